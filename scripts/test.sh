@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The test command: installs what is missing, configures the `dev` preset
+# (debug with AddressSanitizer and UndefinedBehaviorSanitizer), builds and runs
+# every test with CTest. Fails when no test ran.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake --preset dev
+cmake --build --preset dev -j "$(nproc)"
+ctest --preset dev

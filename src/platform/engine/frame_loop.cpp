@@ -1,0 +1,169 @@
+#include "platform/engine/frame_loop.h"
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+
+#include "platform/engine/log.h"
+
+namespace Engine {
+
+FrameLoop& FrameLoop::Main() {
+  static FrameLoop loop;
+  return loop;
+}
+
+FrameLoop::FrameLoop() : clock_(std::make_shared<SteadyClock>()) { Reset(); }
+
+void FrameLoop::SetClock(std::shared_ptr<Clock> clock) {
+  clock_ = clock ? std::move(clock) : std::make_shared<SteadyClock>();
+  Reset();
+}
+
+FrameLoop::Handle FrameLoop::Subscribe(Phase phase, Callback callback, int order) {
+  Handle h = next_handle_++;
+  auto& target = current_phase_ == static_cast<int>(phase) ? pending_[static_cast<int>(phase)]
+                                                           : phases_[static_cast<int>(phase)];
+  target.push_back(Entry{h, order, next_seq_++, std::move(callback), false, false});
+  if (&target == &phases_[static_cast<int>(phase)]) {
+    std::stable_sort(target.begin(), target.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  }
+  return h;
+}
+
+void FrameLoop::Post(Phase phase, Callback callback, int order) {
+  Handle h = next_handle_++;
+  auto& target = current_phase_ >= static_cast<int>(phase) ? pending_[static_cast<int>(phase)]
+                                                           : phases_[static_cast<int>(phase)];
+  target.push_back(Entry{h, order, next_seq_++, std::move(callback), true, false});
+  if (&target == &phases_[static_cast<int>(phase)]) {
+    std::stable_sort(target.begin(), target.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  }
+}
+
+void FrameLoop::Unsubscribe(Handle handle) {
+  for (int p = 0; p < 4; ++p) {
+    for (auto& e : phases_[p]) {
+      if (e.handle == handle) e.removed = true;
+    }
+    for (auto& e : pending_[p]) {
+      if (e.handle == handle) e.removed = true;
+    }
+  }
+}
+
+void FrameLoop::RunPhase(Phase phase) {
+  const int p = static_cast<int>(phase);
+  current_phase_ = p;
+  // Walk by index: entries added during the walk go to pending_ and the vector
+  // itself is not resized while we walk it.
+  for (size_t i = 0; i < phases_[p].size(); ++i) {
+    Entry& e = phases_[p][i];
+    if (e.removed) continue;
+    if (e.once) e.removed = true;
+    try {
+      // Copy: the callback may unsubscribe itself and we must not run a
+      // destroyed std::function.
+      Callback cb = e.callback;
+      cb();
+    } catch (const std::exception& ex) {
+      LogSink::Write(LogLevel::Exception, std::string("Unhandled exception in frame loop: ") + ex.what());
+    } catch (...) {
+      LogSink::Write(LogLevel::Exception, "Unhandled exception in frame loop");
+    }
+  }
+  auto& list = phases_[p];
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Entry& e) { return e.removed; }), list.end());
+  if (!pending_[p].empty()) {
+    for (auto& e : pending_[p]) {
+      if (!e.removed) list.push_back(std::move(e));
+    }
+    pending_[p].clear();
+    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+      return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+    });
+  }
+  current_phase_ = -1;
+}
+
+void FrameLoop::Step() {
+  const double now = clock_->Seconds();
+  double unscaled = now - last_seconds_;
+  if (unscaled < 0) unscaled = 0;
+  last_seconds_ = now;
+  double clamped = std::min(unscaled, time_.maximumDeltaTime);
+
+  time_.frameCount += 1;
+  time_.realtimeSinceStartup = now - start_seconds_;
+  time_.unscaledDeltaTime = unscaled;
+  time_.unscaledTime += unscaled;
+  const double scaled = clamped * time_.timeScale;
+
+  // Fixed steps catch up with the scaled time of this frame.
+  fixed_accumulator_ += scaled;
+  const double fixed = time_.fixedDeltaTime;
+  const double frame_start_time = time_.time;
+  while (fixed > 0 && fixed_accumulator_ + 1e-9 >= fixed) {
+    fixed_accumulator_ -= fixed;
+    time_.fixedTime += fixed;
+    time_.inFixedStep = true;
+    time_.deltaTime = fixed;
+    time_.time = time_.fixedTime;
+    RunPhase(Phase::FixedUpdate);
+  }
+  time_.inFixedStep = false;
+  time_.time = frame_start_time + scaled;
+  time_.deltaTime = scaled;
+  time_.timeSinceLevelLoad = time_.time - level_load_time_;
+  RunPhase(Phase::Update);
+  RunPhase(Phase::LateUpdate);
+  RunPhase(Phase::EndOfFrame);
+}
+
+void FrameLoop::Reset() {
+  for (int p = 0; p < 4; ++p) {
+    phases_[p].clear();
+    pending_[p].clear();
+  }
+  const double fixed = time_.fixedDeltaTime > 0 ? time_.fixedDeltaTime : 0.02;
+  time_ = TimeState{};
+  time_.fixedDeltaTime = fixed;
+  start_seconds_ = clock_->Seconds();
+  last_seconds_ = start_seconds_;
+  fixed_accumulator_ = 0.0;
+  level_load_time_ = 0.0;
+  current_phase_ = -1;
+}
+
+namespace {
+struct ResetEntry {
+  std::string name;
+  std::function<void()> reset;
+};
+std::vector<ResetEntry>& Resets() {
+  static std::vector<ResetEntry> r;
+  return r;
+}
+}  // namespace
+
+void StaticReset::Register(const std::string& name, std::function<void()> reset) {
+  auto& r = Resets();
+  for (auto& e : r) {
+    if (e.name == name) {
+      e.reset = std::move(reset);
+      return;
+    }
+  }
+  r.push_back(ResetEntry{name, std::move(reset)});
+}
+
+void StaticReset::ResetAll() {
+  auto& r = Resets();
+  for (auto it = r.rbegin(); it != r.rend(); ++it) {
+    if (it->reset) it->reset();
+  }
+}
+
+}  // namespace Engine

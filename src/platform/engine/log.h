@@ -1,0 +1,28 @@
+#pragma once
+// The engine's log: one thread-safe sink that every level goes through.
+// Tests install a listener to read the exact lines; otherwise lines go to stderr.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class LogLevel { Log, Warning, Error, Exception, Assert };
+
+const char* LogLevelName(LogLevel level);
+
+class LogSink {
+ public:
+  using Listener = std::function<void(LogLevel, const std::string&)>;
+
+  // Writes one line. Safe from any thread.
+  static void Write(LogLevel level, std::string_view text);
+
+  // Replaces the listener (none restores stderr output). Returns the previous one.
+  static Listener SetListener(Listener listener);
+
+  // When false, lines that reach no listener are dropped instead of printed.
+  static void SetEcho(bool echo);
+};
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#include "platform/engine/frame_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Phase;
+
+class FrameLoopTest : public ZovTest::LoopFixture {};
+
+TEST_F(FrameLoopTest, PhasesRunFixedUpdateLateEndInOrder) {
+  std::vector<std::string> calls;
+  // Subscribed in reverse to show the order comes from the phase, not the call.
+  Loop().Subscribe(Phase::EndOfFrame, [&] { calls.push_back("end"); });
+  Loop().Subscribe(Phase::LateUpdate, [&] { calls.push_back("late"); });
+  Loop().Subscribe(Phase::Update, [&] { calls.push_back("update"); });
+  Loop().Subscribe(Phase::FixedUpdate, [&] { calls.push_back("fixed"); });
+  StepFrame(0.04);
+  EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "fixed", "update", "late", "end"}));
+}
+
+TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {
+  int fixed = 0;
+  Loop().Subscribe(Phase::FixedUpdate, [&] { ++fixed; });
+  RunFor(1.0, 0.01);
+  EXPECT_EQ(fixed, 50);
+  Loop().MutableTime().timeScale = 0.5;
+  RunFor(1.0, 0.01);
+  EXPECT_EQ(fixed, 75);
+  EXPECT_NEAR(Loop().Time().time, 1.5, 1e-9);
+  EXPECT_NEAR(Loop().Time().unscaledTime, 2.0, 1e-9);
+  EXPECT_EQ(Loop().Time().frameCount, 200);
+}
+
+TEST_F(FrameLoopTest, LongFrameIsClampedToMaximumDelta) {
+  int fixed = 0;
+  Loop().Subscribe(Phase::FixedUpdate, [&] { ++fixed; });
+  StepFrame(10.0);
+  EXPECT_EQ(fixed, 16);  // one third of a second at 50 steps a second
+  EXPECT_NEAR(Loop().Time().realtimeSinceStartup, 10.0, 1e-9);
+}
+
+TEST_F(FrameLoopTest, SubscribeAndUnsubscribeDuringAPhase) {
+  std::vector<int> calls;
+  Engine::FrameLoop::Handle self = 0;
+  self = Loop().Subscribe(Phase::Update, [&] {
+    calls.push_back(1);
+    Loop().Unsubscribe(self);
+    Loop().Subscribe(Phase::Update, [&] { calls.push_back(2); });
+  });
+  StepFrame();
+  EXPECT_EQ(calls, (std::vector<int>{1}));
+  StepFrame();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+}
+
+TEST_F(FrameLoopTest, PostRunsOnceInThisOrTheNextFrame) {
+  std::vector<std::string> calls;
+  Loop().Subscribe(Phase::Update, [&] {
+    if (Loop().Time().frameCount == 1) {
+      Loop().Post(Phase::LateUpdate, [&] { calls.push_back("late-same-frame"); });
+      Loop().Post(Phase::Update, [&] { calls.push_back("update-next-frame"); });
+    }
+  });
+  StepFrame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"late-same-frame"}));
+  StepFrame();
+  StepFrame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"late-same-frame", "update-next-frame"}));
+}
+
+TEST_F(FrameLoopTest, AThrowingCallbackIsLoggedAndOthersStillRun) {
+  ZovTest::LogCapture log;
+  int after = 0;
+  Loop().Subscribe(Phase::Update, [] { throw std::runtime_error("boom"); });
+  Loop().Subscribe(Phase::Update, [&] { ++after; });
+  StepFrame();
+  StepFrame();
+  EXPECT_EQ(after, 2);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 2u);
+  EXPECT_TRUE(log.Contains("boom"));
+}
+
+TEST_F(FrameLoopTest, OrderRunsLowerFirst) {
+  std::vector<int> calls;
+  Loop().Subscribe(Phase::Update, [&] { calls.push_back(2); }, 10);
+  Loop().Subscribe(Phase::Update, [&] { calls.push_back(1); }, -10);
+  Loop().Subscribe(Phase::Update, [&] { calls.push_back(3); }, 10);
+  StepFrame();
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
