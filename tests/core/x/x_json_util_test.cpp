@@ -242,6 +242,8 @@ struct Zoo : Zov::X::XObject {
 
 class KindActivator : public Zov::X::XJsonActivator {
  public:
+  // The classes it picks by name must be known before any JSON arrives.
+  KindActivator() { Zov::X::RegisterRecord<Dog>(); }
   std::vector<std::string> asked;
   std::shared_ptr<Zov::X::XObject> CreateInstance(const Zov::X::RecordInfo& type,
                                                   const Zov::X::JsonValue& json) override {
@@ -267,7 +269,6 @@ class KindActivator : public Zov::X::XJsonActivator {
 };
 
 TEST(XJsonUtilTest, TheActivatorChoosesDerivedClasses) {
-  Zov::X::RegisterRecord<Dog>();
   KindActivator activator;
   std::shared_ptr<Zoo> zoo;
   ASSERT_TRUE(XJsonParser::ToObject(zoo, R"({
