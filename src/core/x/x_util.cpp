@@ -1,9 +1,11 @@
 #include "core/x/x_util.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "platform/engine/number_format.h"
+#include "platform/engine/random.h"
 
 namespace XUtil {
 
@@ -121,6 +123,23 @@ int32_t ParseToInt(std::string_view text) { return NumberFormat::ParseInt32(text
 float ParseToFloat(std::string_view text) { return NumberFormat::ParseSingle(text, CultureInfo::InvariantCulture()); }
 
 bool ParseToBool(std::string_view text) { return NumberFormat::ParseBoolean(text); }
+
+std::string MakeUnderLineBuildVersion(std::string_view build_version) {
+  std::string out(build_version);
+  for (char& c : out) {
+    if (c == '.') c = '_';
+  }
+  return out;
+}
+
+std::string MakeNoCacheURL(std::string_view url) {
+  if (url.empty()) return {};
+  return std::string(url) + "?nocache=" + std::to_string(Engine::Random::Range(1, 2'147'483'647));
+}
+
+uint64_t ClockSeed() {
+  return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
 
 void XTimer::Init(float _interval, bool _force_update) {
   interval = _interval;

@@ -1,10 +1,13 @@
 #pragma once
 // The X framework's static helpers: number texts (thousands separators, the
 // short K/M/B form, prices, coin splits, the digits of digit-sprite counters),
-// text-to-value parsing and the small interval timer.
+// text-to-value parsing, build-version and address texts, collection helpers
+// and the small interval timer. The helpers on scene objects belong to the
+// same namespace and live beside the scene layer.
 //
 // Number texts follow the current culture (Engine::CultureInfo).
 #include <array>
+#include <random>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -80,6 +83,50 @@ T ParseToEnum(std::string_view text, T def) {
   } else {
     return ParseToEnum<T>(text);
   }
+}
+
+// ---- texts of builds and addresses ----
+
+// Every "." replaced by "_": "1.2.10" -> "1_2_10"; "" stays "".
+std::string MakeUnderLineBuildVersion(std::string_view build_version);
+// "<url>?nocache=<n>" with n drawn from 1 to 2,147,483,646 on the engine's
+// shared random generator; "" stays "".
+std::string MakeNoCacheURL(std::string_view url);
+
+// ---- collections ----
+
+// out_dic is cleared and receives every entry of source_dic, in its order.
+template <typename Map>
+void CopyDictionary(Map& out_dic, const Map& source_dic) {
+  if (&out_dic == &source_dic) return;
+  out_dic.clear();
+  for (const auto& entry : source_dic) out_dic.insert(entry);
+}
+
+// A seed from the clock, for generators made per call.
+uint64_t ClockSeed();
+
+// Shuffles in place (Fisher-Yates from the back) with a new generator seeded from the clock.
+template <typename T>
+void Shuffle(std::vector<T>& _list) {
+  std::mt19937_64 rng(ClockSeed());
+  size_t n = _list.size();
+  while (n > 1) {
+    const size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(rng);
+    --n;
+    std::swap(_list[k], _list[n]);
+  }
+}
+
+// A new rows x cols array holding the top-left overlap with `source` (rows of
+// any length); the other cells hold T's default value.
+template <typename T>
+std::vector<std::vector<T>> ResizeArray(const std::vector<std::vector<T>>& source, size_t rows, size_t cols) {
+  std::vector<std::vector<T>> out(rows, std::vector<T>(cols));
+  for (size_t r = 0; r < rows && r < source.size(); ++r) {
+    for (size_t c = 0; c < cols && c < source[r].size(); ++c) out[r][c] = source[r][c];
+  }
+  return out;
 }
 
 // ---- interval timer ----

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -226,6 +228,51 @@ TEST(XTimerTest, FiresAtTheIntervalAndDropsTheExcess) {
   const float deltas[] = {0.6f, 0.6f, 0.5f, 0.5f, 2.5f, 0.9f};
   const bool fired[] = {false, true, false, true, true, false};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(t.Tick(deltas[i]), fired[i]) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(XUtilTextTest, BuildVersionAndNoCacheAddress) {
+  EXPECT_EQ(XUtil::MakeUnderLineBuildVersion("1.2.10"), "1_2_10");
+  EXPECT_EQ(XUtil::MakeUnderLineBuildVersion(""), "");
+  EXPECT_EQ(XUtil::MakeUnderLineBuildVersion("..a"), "__a");
+  EXPECT_EQ(XUtil::MakeNoCacheURL(""), "");
+  for (int i = 0; i < 50; ++i) {
+    const std::string url = XUtil::MakeNoCacheURL("http://h/p.json");
+    ASSERT_EQ(url.rfind("http://h/p.json?nocache=", 0), 0u) << url;
+    const long long n = std::stoll(url.substr(24));
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 2'147'483'646);
+  }
+}
+
+TEST(XUtilCollectionTest, CopyShuffleResize) {
+  std::map<std::string, int> out{{"stale", 1}};
+  const std::map<std::string, int> src{{"a", 1}, {"b", 2}};
+  XUtil::CopyDictionary(out, src);
+  EXPECT_EQ(out, src);
+  XUtil::CopyDictionary(out, out);  // copying onto itself keeps it
+  EXPECT_EQ(out, src);
+
+  std::vector<int> one{7};
+  XUtil::Shuffle(one);
+  EXPECT_EQ(one, std::vector<int>{7});
+  std::vector<int> empty;
+  XUtil::Shuffle(empty);
+  EXPECT_TRUE(empty.empty());
+  std::vector<int> many(100);
+  for (int i = 0; i < 100; ++i) many[static_cast<size_t>(i)] = i;
+  XUtil::Shuffle(many);
+  std::vector<int> sorted = many;
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(sorted[static_cast<size_t>(i)], i);
+
+  const std::vector<std::vector<int>> grid{{1, 2}, {3, 4}};
+  EXPECT_EQ(XUtil::ResizeArray(grid, 3, 3), (std::vector<std::vector<int>>{{1, 2, 0}, {3, 4, 0}, {0, 0, 0}}));
+  EXPECT_EQ(XUtil::ResizeArray(grid, 1, 1), (std::vector<std::vector<int>>{{1}}));
+  EXPECT_EQ(XUtil::ResizeArray(grid, 0, 4).size(), 0u);
 }
 
 }  // namespace
