@@ -54,6 +54,14 @@ void FrameLoop::Unsubscribe(Handle handle) {
   }
 }
 
+size_t FrameLoop::CallbackCount(Phase phase) const {
+  const int p = static_cast<int>(phase);
+  size_t count = 0;
+  for (const auto& e : phases_[p]) count += e.removed ? 0 : 1;
+  for (const auto& e : pending_[p]) count += e.removed ? 0 : 1;
+  return count;
+}
+
 void FrameLoop::RunPhase(Phase phase) {
   const int p = static_cast<int>(phase);
   current_phase_ = p;
