@@ -98,9 +98,11 @@ struct TypeOps {
   void* (*emplace_back)(void* list) = nullptr;  // appends a default value, returns it
   void (*pop_back)(void* list) = nullptr;
 
-  // Map (size and reset above apply too). try_emplace: string-keyed maps only;
-  // adds a default value under `key` unless present; `*inserted` tells which.
+  // Map (size and reset above apply too). try_emplace and contains: string-keyed
+  // maps only; try_emplace adds a default value under `key` unless present,
+  // `*inserted` telling which, and answers the value under `key`.
   void* (*try_emplace)(void* map, std::string_view key, bool* inserted) = nullptr;
+  bool (*contains)(const void* map, std::string_view key) = nullptr;
   void (*for_each)(const void* map, void (*visit)(const void* key, const void* value, void* ctx),
                    void* ctx) = nullptr;
 
@@ -228,6 +230,11 @@ void Register(const RecordInfo& info);
 
 template <typename T>
 concept IsRecord = std::is_base_of_v<XObject, T> && std::is_same_v<typename T::ZovRecordSelf, T>;
+
+template <typename T>
+constexpr bool IsRecordOrPointer = IsRecord<T>;
+template <typename R>
+constexpr bool IsRecordOrPointer<std::shared_ptr<R>> = IsRecord<R>;
 
 template <typename T>
 std::shared_ptr<XObject> MakeDefault() {
@@ -450,6 +457,14 @@ constexpr TypeOps MakeTypeOps() {
         auto [it, added] = static_cast<T*>(v)->try_emplace(std::string(key));
         *inserted = added;
         return &it->second;
+      };
+      ops.contains = [](const void* v, std::string_view key) -> bool {
+        const T& map = *static_cast<const T*>(v);
+        if constexpr (requires { map.find(key); }) {
+          return map.find(key) != map.end();
+        } else {
+          return map.find(std::string(key)) != map.end();
+        }
       };
     }
     return ops;

@@ -1,0 +1,35 @@
+#pragma once
+// Records what a stream delivers as text: values as themselves, "E:<what>"
+// for an error and "C" for the end.
+#include <exception>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/rx/observable.h"
+
+namespace RxTest {
+
+class Recorder {
+ public:
+  std::vector<std::string> events;
+
+  template <class T>
+  Rx::Disposable Attach(const Rx::Observable<T>& stream) {
+    return stream.Subscribe(
+        [this](const T& value) {
+          std::ostringstream out;
+          out << value;
+          events.push_back(out.str());
+        },
+        [this](std::exception_ptr error) { events.push_back("E:" + Rx::detail::Describe(error)); },
+        [this] { events.push_back("C"); });
+  }
+};
+
+// Lives as long as something captures it; tests watch it with a weak_ptr to
+// show that a finished subscription let go of what it held.
+struct Token {};
+
+}  // namespace RxTest
