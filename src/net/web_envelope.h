@@ -80,4 +80,16 @@ std::vector<event_alarm> GetEventAlarmList(const Extra& extra);
 // The request body: form fields in order.
 using WebForm = std::vector<std::pair<std::string, std::string>>;
 
+// The envelope of a request record: for a RequestBase the access token and the
+// user id are filled in first; the record's JSON text goes to `requestJson`;
+// the form's one field "data" holds the base64 of its UTF-8 bytes. Nothing when
+// the manager holds no access token or the writing failed (logged).
+std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson, const std::string& callName);
+
+// The answer's body read as the call's response record (a JSON object, or a
+// one-element array of one), the polymorphic records getting their class from
+// their type field; null when the body is no such object.
+template <typename TResponse>
+std::shared_ptr<TResponse> BuildResponse(std::string_view body);
+
 }  // namespace Zov::Net::Web
