@@ -65,32 +65,38 @@ constexpr std::array<std::pair<EResourceType, std::string_view>, 12> kResourceNa
 
 }  // namespace
 
-std::string_view ToString(EModuleType type) {
+std::string_view ModuleTypeName(EModuleType type) {
   for (const auto& [value, name] : kModuleNames) {
     if (value == type) return name;
   }
   return {};
 }
 
-std::string_view ToString(EResourceType type) {
+std::string_view ResourceTypeName(EResourceType type) {
   for (const auto& [value, name] : kResourceNames) {
     if (value == type) return name;
   }
   return {};
 }
 
-std::optional<EModuleType> ParseModuleType(std::string_view text) {
+bool TryParseModuleType(std::string_view text, EModuleType& out) {
   for (const auto& [value, name] : kModuleNames) {
-    if (name == text) return value;
+    if (name == text) {
+      out = value;
+      return true;
+    }
   }
-  return std::nullopt;
+  return false;
 }
 
-std::optional<EResourceType> ParseResourceType(std::string_view text) {
+bool TryParseResourceType(std::string_view text, EResourceType& out) {
   for (const auto& [value, name] : kResourceNames) {
-    if (name == text) return value;
+    if (name == text) {
+      out = value;
+      return true;
+    }
   }
-  return std::nullopt;
+  return false;
 }
 
 namespace {
@@ -133,14 +139,14 @@ bool ParseModuleKey(std::string_view key, ModuleKeyParts& parts) {
   int32_t level = 0;
   if (!ParseDecimal(split.back(), level)) level = 0;
   std::string type_name(split.front());
-  if (split.size() > 2 && !ParseModuleType(split[0])) {
+  EModuleType type = EModuleType::none;
+  if (split.size() > 2 && !TryParseModuleType(split[0], type)) {
     type_name = std::string(split[0]) + "_" + std::string(split[1]);
   }
-  std::optional<EModuleType> type = ParseModuleType(type_name);
-  if (!type) return false;
-  parts.type = *type;
+  if (!TryParseModuleType(type_name, type)) return false;
+  parts.type = type;
   parts.level = level;
-  if (*type == EModuleType::mine && split.size() > 2) {
+  if (type == EModuleType::mine && split.size() > 2) {
     int32_t resource = 0;
     if (ParseDecimal(split[1], resource)) parts.resource = resource;
   }

@@ -3,7 +3,6 @@
 // that travel in records and make table keys and asset names (radar_07,
 // mine_3_05), so they are spelled exactly as the servers write them.
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace Zov::Data {
@@ -63,13 +62,12 @@ enum class EResourceType : int32_t {
   wrecked_ship = 11,
 };
 
-// The member name ("shipfactory_2"); the empty text for a value without a name.
-std::string_view ToString(EModuleType type);
-std::string_view ToString(EResourceType type);
-
-// The member whose name is exactly `name` (case-sensitive), or none.
-std::optional<EModuleType> ParseModuleType(std::string_view name);
-std::optional<EResourceType> ParseResourceType(std::string_view name);
+// The member of that exact name (case included): true and `value` set, or false.
+bool TryParseModuleType(std::string_view text, EModuleType& value);
+bool TryParseResourceType(std::string_view text, EResourceType& value);
+// The member's name ("shipfactory_2"); the empty text for a number that names no member.
+std::string_view ModuleTypeName(EModuleType value);
+std::string_view ResourceTypeName(EResourceType value);
 
 }  // namespace Zov::Data
 

@@ -64,7 +64,7 @@ IModuleShipFactoryTable* Helper::GetModuleShipFactoryTable(Data::EModuleType typ
 IModuleShipFactoryTableItem* Helper::GetModuleShipFactoryTableItem(Data::EModuleType type, int32_t level) {
   IModuleShipFactoryTable* table = GetModuleShipFactoryTable(type);
   if (table == nullptr) return nullptr;
-  return table->GetKeyItem(LevelKey(Data::ToString(type), level));
+  return table->GetKeyItem(LevelKey(Data::ModuleTypeName(type), level));
 }
 
 int32_t Helper::GetModuleShipFactoryAbleProductionMinGrade(Data::EModuleType type, int32_t shipGrade) {

@@ -18,12 +18,12 @@ std::string module_baseTableItem::DESC3() const { return Zov::Extension::ToLocal
 std::string module_baseTableItem::DESC4() const { return Zov::Extension::ToLocalize(DESC4_); }
 
 module_baseTableItem* module_baseTable::GetItem(Data::EModuleType module_type) const {
-  return GetItem(Data::ToString(module_type));
+  return GetItem(Data::ModuleTypeName(module_type));
 }
 
 module_baseTableItem* module_baseTable::GetItem(Data::EModuleType module_type, int32_t resourcetype) const {
   if (resourcetype < 1) return nullptr;
-  return GetItem(std::string(Data::ToString(module_type)) + "_" + std::to_string(resourcetype));
+  return GetItem(std::string(Data::ModuleTypeName(module_type)) + "_" + std::to_string(resourcetype));
 }
 
 module_baseTableItem* module_baseTable::GetItem(Data::EModuleType module_type,
