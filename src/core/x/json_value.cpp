@@ -240,6 +240,15 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
   return found;
 }
 
+void JsonValue::VisitMembers(MemberVisitor visit, void* context) const {
+  dom::element e;
+  if (!Element(*this, &e) || !e.is_object()) return;
+  for (auto field : dom::object(e)) {
+    const JsonValue value = JsonValueAccess::Wrap(field.value);
+    visit(context, field.key, value);
+  }
+}
+
 std::string JsonValue::ToJsonText() const {
   dom::element e;
   if (!Element(*this, &e)) return "null";
