@@ -101,6 +101,7 @@ void LoadSet(benchmark::State& state, const std::vector<TableText>& set) {
     return;
   }
   for (auto _ : state) {
+    Zov::Table::TableLoadScope scope;  // as the table manager loads
     for (const auto& t : set) {
       bool ok = Manager::Find(t.name)->LoadTable(t.text, false);
       benchmark::DoNotOptimize(ok);
@@ -109,11 +110,15 @@ void LoadSet(benchmark::State& state, const std::vector<TableText>& set) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalBytes(set)));
 }
 
-void SimdjsonSet(benchmark::State& state, const std::vector<TableText>& set) {
-  simdjson::dom::parser parser;
+// simdjson alone on the same bytes (already padded). Warm: one parser for the
+// whole run; cold: a new parser per pass over the set, as a table load pass has.
+void SimdjsonSet(benchmark::State& state, const std::vector<TableText>& set, bool warm) {
+  simdjson::dom::parser warm_parser;
   std::vector<simdjson::padded_string> padded;
   for (const auto& t : set) padded.emplace_back(t.text);
   for (auto _ : state) {
+    simdjson::dom::parser cold_parser;
+    simdjson::dom::parser& parser = warm ? warm_parser : cold_parser;
     for (const auto& p : padded) {
       simdjson::dom::element root;
       auto error = parser.parse(p).get(root);
@@ -124,11 +129,12 @@ void SimdjsonSet(benchmark::State& state, const std::vector<TableText>& set) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalBytes(set)));
 }
 
-// The JSON facade's parse alone (simdjson plus the game's number rule).
+// The JSON facade's parse alone (simdjson plus the game's number rule), one
+// document per pass over the set.
 void FacadeSet(benchmark::State& state, const std::vector<TableText>& set) {
   for (auto _ : state) {
+    Zov::X::JsonDocument document;
     for (const auto& t : set) {
-      Zov::X::JsonDocument document;
       bool ok = document.Parse(t.text);
       benchmark::DoNotOptimize(ok);
     }
@@ -137,17 +143,21 @@ void FacadeSet(benchmark::State& state, const std::vector<TableText>& set) {
 }
 
 void BM_LoadSampleSet(benchmark::State& state) { LoadSet(state, SampleSet()); }
-void BM_SimdjsonSampleSet(benchmark::State& state) { SimdjsonSet(state, SampleSet()); }
+void BM_SimdjsonSampleSet(benchmark::State& state) { SimdjsonSet(state, SampleSet(), true); }
+void BM_SimdjsonColdSampleSet(benchmark::State& state) { SimdjsonSet(state, SampleSet(), false); }
 void BM_FacadeSampleSet(benchmark::State& state) { FacadeSet(state, SampleSet()); }
 void BM_LoadLargeSet(benchmark::State& state) { LoadSet(state, LargeSet()); }
-void BM_SimdjsonLargeSet(benchmark::State& state) { SimdjsonSet(state, LargeSet()); }
+void BM_SimdjsonLargeSet(benchmark::State& state) { SimdjsonSet(state, LargeSet(), true); }
+void BM_SimdjsonColdLargeSet(benchmark::State& state) { SimdjsonSet(state, LargeSet(), false); }
 void BM_FacadeLargeSet(benchmark::State& state) { FacadeSet(state, LargeSet()); }
 
 BENCHMARK(BM_LoadSampleSet);
 BENCHMARK(BM_SimdjsonSampleSet);
+BENCHMARK(BM_SimdjsonColdSampleSet);
 BENCHMARK(BM_FacadeSampleSet);
 BENCHMARK(BM_LoadLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonLargeSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonColdLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FacadeLargeSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
