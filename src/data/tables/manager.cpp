@@ -73,6 +73,15 @@ void Manager::LoadAllTables() {
   }
 }
 
+// clang 14 cannot emit the function-type check of -fsanitize=function (part of
+// the fuzz build's undefined-behaviour checks) for the parts of a coroutine.
+#if defined(__clang__)
+#define ZOV_COROUTINE_NO_FUNCTION_CHECK __attribute__((no_sanitize("function")))
+#else
+#define ZOV_COROUTINE_NO_FUNCTION_CHECK
+#endif
+
+ZOV_COROUTINE_NO_FUNCTION_CHECK
 Engine::Routine Manager::InitTable(OnError onError, OnProgress onProgress) {
   // 1. The archive information; the routine goes on whatever the outcome.
   if (const auto& send = Hooks().sendMetaCdn) {
