@@ -424,4 +424,25 @@ TEST_F(SceneObjectTest, ResetDestroysEverything) {
   EXPECT_EQ(Take(), (V{"o.Awake", "o.OnEnable"}));  // no hooks from the reset
 }
 
+TEST_F(SceneObjectTest, DestructionHooksCannotPullObjectsOutAndDestructorsMayUseTheEngine) {
+  struct Rescuer : Engine::Component {
+    Ref<SceneObject> child;
+    void OnDestroy() override { child->transform()->SetParent(Ref<Transform>()); }
+  };
+  struct Maker : Engine::Component {
+    ~Maker() override { SceneObject::Create("made while freeing"); }
+  };
+  auto root = SceneObject::Create("root");
+  auto child = SceneObject::Create("child");
+  child->transform()->SetParent(root->transform());
+  root->AddComponent<Rescuer>()->child = child;
+  child->AddComponent<Maker>();
+  Engine::Destroy(root);
+  EXPECT_FALSE(child);
+  EXPECT_TRUE(child->transform()->parent().Unchecked() == root->transform().Unchecked());
+  StepFrame();
+  EXPECT_EQ(child.Unchecked(), nullptr);
+  EXPECT_TRUE(SceneObject::Find("made while freeing"));
+}
+
 }  // namespace
