@@ -34,7 +34,9 @@ FrameLoop::Handle FrameLoop::Subscribe(Phase phase, Callback callback, int order
 
 void FrameLoop::Post(Phase phase, Callback callback, int order) {
   Handle h = next_handle_++;
-  auto& target = current_phase_ >= static_cast<int>(phase) ? pending_[static_cast<int>(phase)]
+  // Only the list being walked needs the pending list; a phase that already
+  // ran this frame takes the post directly, so it runs in the next frame.
+  auto& target = current_phase_ == static_cast<int>(phase) ? pending_[static_cast<int>(phase)]
                                                            : phases_[static_cast<int>(phase)];
   target.push_back(Entry{h, order, next_seq_++, std::move(callback), true, false});
   if (&target == &phases_[static_cast<int>(phase)]) {
