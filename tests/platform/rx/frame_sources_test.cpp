@@ -19,8 +19,16 @@ using Strings = std::vector<std::string>;
 
 class FrameSourcesTest : public ZovTest::LoopFixture {
  protected:
-  size_t Callbacks(Phase phase) { return Loop().CallbackCount(phase); }
+  void SetUp() override {
+    ZovTest::LoopFixture::SetUp();
+    for (int p = 0; p < 4; ++p) baseline_[p] = Loop().CallbackCount(static_cast<Phase>(p));
+  }
+  // Loop callbacks beyond the engine's own, which were there before the test.
+  size_t Callbacks(Phase phase) { return Loop().CallbackCount(phase) - baseline_[static_cast<int>(phase)]; }
   int64_t Frame() { return Loop().Time().frameCount; }
+
+ private:
+  size_t baseline_[4] = {};
 };
 
 TEST_F(FrameSourcesTest, EveryPhaseSourceCountsItsRunsInPhaseOrder) {
