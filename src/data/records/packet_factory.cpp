@@ -6,6 +6,7 @@
 
 #include "data/records/commander_records.h"
 #include "data/records/council_records.h"
+#include "data/records/mission_records.h"
 #include "data/records/module_records.h"
 #include "data/records/person.h"
 #include "data/records/skin_records.h"
@@ -24,6 +25,7 @@ void EnsurePacketRecordsRegistered() {
     RegisterCouncilRecords();
     RegisterTaskRecords();
     RegisterModuleRecords();
+    RegisterMissionRecords();
   });
 }
 
