@@ -6,6 +6,7 @@
 
 #include "data/records/commander_records.h"
 #include "data/records/council_records.h"
+#include "data/records/guidance_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/module_records.h"
 #include "data/records/person.h"
@@ -26,6 +27,7 @@ void EnsurePacketRecordsRegistered() {
     RegisterTaskRecords();
     RegisterModuleRecords();
     RegisterMissionRecords();
+    RegisterGuidanceRecords();
   });
 }
 
