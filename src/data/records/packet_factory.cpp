@@ -6,6 +6,7 @@
 
 #include "data/records/commander_records.h"
 #include "data/records/council_records.h"
+#include "data/records/event_records.h"
 #include "data/records/guidance_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/module_records.h"
@@ -28,6 +29,7 @@ void EnsurePacketRecordsRegistered() {
     RegisterModuleRecords();
     RegisterMissionRecords();
     RegisterGuidanceRecords();
+    RegisterEventRecords();
   });
 }
 
