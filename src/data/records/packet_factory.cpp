@@ -7,6 +7,7 @@
 #include "data/records/commander_records.h"
 #include "data/records/council_records.h"
 #include "data/records/event_records.h"
+#include "data/records/fleet_records.h"
 #include "data/records/guidance_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/module_records.h"
@@ -30,6 +31,7 @@ void EnsurePacketRecordsRegistered() {
     RegisterMissionRecords();
     RegisterGuidanceRecords();
     RegisterEventRecords();
+    RegisterFleetRecords();
   });
 }
 
