@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/records/council_records.h"
 #include "data/records/event_records.h"
@@ -30,6 +31,7 @@ void EnsurePacketRecordsRegistered() {
     RegisterModuleRecords();
     RegisterMissionRecords();
     RegisterGuidanceRecords();
+    RegisterAccountRecords();
     RegisterEventRecords();
     RegisterFleetRecords();
   });
