@@ -330,6 +330,20 @@ TEST_F(WebCallTest, ModulesGetTheirClassFromTheTypeField) {
   }
 }
 
+TEST_F(WebCallTest, RoutinesWaitForTheResponseAndTheCompletion) {
+  game_.Handle("/api/guild/info", LoopbackReply::Json(R"({"status":0})"));
+  auto call = Manager::Send(std::make_shared<GuildInfo>());
+  std::vector<std::string> steps;
+  Engine::Routines::Start([](std::shared_ptr<GuildInfo> c, std::vector<std::string>& out) -> Engine::Routine {
+    co_await c->WaitForResponse();
+    out.push_back(std::string("response completed=") + (c->IsCompleted() ? "yes" : "no"));
+    co_await c->WaitForComplete();
+    out.push_back("complete");
+  }(call, steps));
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return steps.size() == 2; }));
+  EXPECT_EQ(steps, (std::vector<std::string>{"response completed=no", "complete"}));
+}
+
 TEST_F(WebCallTest, RetriedCallIsQueuedAgainAsTheSameObject) {
   game_.Handle("/api/guild/info", LoopbackReply::Json(R"({"status":0})"));
   int completes = 0;
