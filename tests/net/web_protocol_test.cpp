@@ -183,6 +183,24 @@ TEST_F(WebCallTest, WithoutATokenNothingIsSent) {
   EXPECT_TRUE(ui_->lockCalls.empty());
 }
 
+TEST_F(WebCallTest, ASilentServerTimesOutAfterFifteenSecondsOfTheLoopClock) {
+  game_.GoSilent();
+  auto call = Manager::Send(std::make_shared<GuildInfo>());
+  auto next = Manager::Send(std::make_shared<GuildInfo>(2));
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return game_.RequestCount() == 1; }, 5.0, 0.0));
+  EXPECT_FALSE(Manager::IsSessionValid());
+  RunFor(14.9);
+  EXPECT_EQ(call->State(), ProtocolState::Requesting);
+  RunFor(0.1);
+  EXPECT_EQ(call->State(), ProtocolState::ErrorNetwork);
+  EXPECT_EQ(call->ResponseMessage(), "Code:0 Text:Request timeout");
+  EXPECT_TRUE(Manager::IsSessionValid());
+  // The next call went out when the first one timed out.
+  EXPECT_EQ(next->State(), ProtocolState::Requesting);
+  StepFrame();
+  EXPECT_TRUE(call->IsCompleted());
+}
+
 TEST_F(WebCallTest, ANewCallStartsClean) {
   GuildInfo call;
   EXPECT_EQ(call.State(), ProtocolState::Create);
