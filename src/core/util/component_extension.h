@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/engine/layer_mask.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/scene_object.h"
 
 namespace Vantel::Framework::Extension {

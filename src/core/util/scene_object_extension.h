@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/engine/event_system.h"
-#include "platform/engine/layer_mask.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/scene_object.h"
 
 namespace Vantel::Framework::Extension {

@@ -77,6 +77,10 @@ class FrameLoop {
   const TimeState& Time() const { return time_; }
   TimeState& MutableTime() { return time_; }
 
+  // Callbacks still to run in `phase` (subscriptions and posts, not yet
+  // unsubscribed), so tests can check that a source let go of the loop.
+  size_t CallbackCount(Phase phase) const;
+
   // The phase running now, or -1 between frames.
   int CurrentPhase() const { return current_phase_; }
 

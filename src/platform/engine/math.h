@@ -91,6 +91,20 @@ struct Vector3 {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
   }
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  // The unsigned angle in degrees (0 to 180); 0 when either vector is (nearly) zero.
+  static float Angle(Vector3 from, Vector3 to) {
+    const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (denominator < 1e-15f) return 0.0f;
+    const float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    return std::acos(dot) * Mathf::Rad2Deg;
+  }
+  // The projection of `vector` on the line of `onNormal`; zero for a zero normal.
+  static Vector3 Project(Vector3 vector, Vector3 onNormal) {
+    const float sqr = Dot(onNormal, onNormal);
+    if (sqr < Mathf::Epsilon) return {};
+    const float d = Dot(vector, onNormal);
+    return {onNormal.x * d / sqr, onNormal.y * d / sqr, onNormal.z * d / sqr};
+  }
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     Vector3 d = target - current;
     float m = d.magnitude();
@@ -172,6 +186,38 @@ struct Quaternion {
   }
   static Quaternion Inverse(Quaternion q) { return q.Inverse(); }
   static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  // Unit length; the identity for a (nearly) zero quaternion.
+  Quaternion normalized() const {
+    const float m = std::sqrt(Dot(*this, *this));
+    if (m < Mathf::Epsilon) return identity();
+    return {x / m, y / m, z / m, w / m};
+  }
+  // Normalised linear interpolation along the shorter arc, t clamped to [0, 1].
+  static Quaternion Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+  static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {
+    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    const float u = 1.0f - t;
+    return Quaternion{a.x * u + b.x * sign * t, a.y * u + b.y * sign * t, a.z * u + b.z * sign * t,
+                      a.w * u + b.w * sign * t}
+        .normalized();
+  }
+  // Spherical interpolation along the shorter arc, t clamped to [0, 1].
+  static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+  static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
+    float cos_half = Dot(a, b);
+    float sign = 1.0f;
+    if (cos_half < 0.0f) {
+      cos_half = -cos_half;
+      sign = -1.0f;
+    }
+    if (cos_half > 0.9995f) return LerpUnclamped(a, b, t);  // nearly equal: the chord is the arc
+    const float half = std::acos(Mathf::Clamp(cos_half, -1.0f, 1.0f));
+    const float sin_half = std::sin(half);
+    const float wa = std::sin((1.0f - t) * half) / sin_half;
+    const float wb = std::sin(t * half) / sin_half * sign;
+    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .normalized();
+  }
   Quaternion operator*(Quaternion b) const {
     return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
             w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};
@@ -183,74 +229,6 @@ struct Quaternion {
   }
   bool operator==(Quaternion o) const { return Dot(*this, o) > 1.0f - 1e-6f; }
   bool operator!=(Quaternion o) const { return !(*this == o); }
-};
-
-// A 4x4 matrix, column vectors (m[row][col]); used for the transform's
-// local-to-world placement (translation, rotation and scale).
-struct Matrix4x4 {
-  float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-  static Matrix4x4 identity() { return {}; }
-  static Matrix4x4 TRS(Vector3 t, Quaternion q, Vector3 s) {
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    const float r[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
-                           {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
-                           {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
-    Matrix4x4 o;
-    const float sc[3] = {s.x, s.y, s.z};
-    for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) o.m[i][j] = r[i][j] * sc[j];
-    }
-    o.m[0][3] = t.x;
-    o.m[1][3] = t.y;
-    o.m[2][3] = t.z;
-    return o;
-  }
-  Matrix4x4 operator*(const Matrix4x4& b) const {
-    Matrix4x4 o;
-    for (int i = 0; i < 4; ++i) {
-      for (int j = 0; j < 4; ++j) {
-        float v = 0;
-        for (int k = 0; k < 4; ++k) v += m[i][k] * b.m[k][j];
-        o.m[i][j] = v;
-      }
-    }
-    return o;
-  }
-  // Point through an affine matrix (the bottom row is taken as 0 0 0 1).
-  Vector3 MultiplyPoint3x4(Vector3 p) const {
-    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
-            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
-            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
-  }
-  Vector3 MultiplyVector(Vector3 v) const {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
-  }
-  // Inverse of an affine matrix; a singular one (a zero scale) gives identity.
-  Matrix4x4 inverse() const {
-    const float a = m[0][0], b = m[0][1], c = m[0][2], d = m[1][0], e = m[1][1], f = m[1][2], g = m[2][0],
-                h = m[2][1], i = m[2][2];
-    const float A = e * i - f * h, B = -(d * i - f * g), C = d * h - e * g;
-    const float det = a * A + b * B + c * C;
-    if (std::fabs(det) < 1e-20f) return identity();
-    const float inv = 1.0f / det;
-    Matrix4x4 o;
-    o.m[0][0] = A * inv;
-    o.m[0][1] = -(b * i - c * h) * inv;
-    o.m[0][2] = (b * f - c * e) * inv;
-    o.m[1][0] = B * inv;
-    o.m[1][1] = (a * i - c * g) * inv;
-    o.m[1][2] = -(a * f - c * d) * inv;
-    o.m[2][0] = C * inv;
-    o.m[2][1] = -(a * h - b * g) * inv;
-    o.m[2][2] = (a * e - b * d) * inv;
-    const Vector3 t{m[0][3], m[1][3], m[2][3]};
-    const Vector3 nt = o.MultiplyVector(t);
-    o.m[0][3] = -nt.x;
-    o.m[1][3] = -nt.y;
-    o.m[2][3] = -nt.z;
-    return o;
-  }
 };
 
 struct Color {

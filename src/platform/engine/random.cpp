@@ -7,32 +7,28 @@
 namespace Engine {
 
 namespace {
-constexpr uint32_t kResetSeed = 12345;
 
-std::mt19937& Generator() {
-  static std::mt19937* gen = [] {
-    auto* g = new std::mt19937(std::random_device{}());
-    StaticReset::Register("Engine.Random", [g] { g->seed(kResetSeed); });
-    return g;
-  }();
-  return *gen;
+std::mt19937& State() {
+  static std::mt19937 state{std::random_device{}()};
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    StaticReset::Register("Engine.Random", [] { State().seed(std::random_device{}()); });
+  }
+  return state;
 }
+
 }  // namespace
 
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(uint32_t seed) { State().seed(seed); }
 
-int Random::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-  return d(Generator());
+float Random::value() { return std::uniform_int_distribution<uint32_t>(0, 0xFFFFFF)(State()) / 16777215.0f; }
+
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  return std::uniform_int_distribution<int>(min, max - 1)(State());
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
-  if (maxInclusive <= minInclusive) return minInclusive;
-  std::uniform_real_distribution<float> d(minInclusive, maxInclusive);
-  return d(Generator());
-}
-
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
 }  // namespace Engine

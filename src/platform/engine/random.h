@@ -1,6 +1,7 @@
 #pragma once
-// The engine's random generator: one process-wide sequence, reseedable.
-// Brought back to a fixed seed by StaticReset, so tests are repeatable.
+// The engine's shared random generator. One state for the process, reseedable
+// (tests seed it for repeatable draws); a reset through Engine::StaticReset
+// gives it a fresh seed.
 #include <cstdint>
 
 namespace Engine {
@@ -8,12 +9,12 @@ namespace Engine {
 class Random {
  public:
   static void InitState(uint32_t seed);
-  // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
-  static int Range(int minInclusive, int maxExclusive);
-  // A float in [minInclusive, maxInclusive].
-  static float Range(float minInclusive, float maxInclusive);
-  // A float in [0, 1].
+  // A float in [0, 1], both ends included.
   static float value();
+  // An integer in [min, max); min when max <= min.
+  static int Range(int min, int max);
+  // A float in [min, max], both ends included.
+  static float Range(float min, float max);
 };
 
 }  // namespace Engine

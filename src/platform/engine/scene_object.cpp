@@ -349,7 +349,7 @@ Vector3 Transform::lossyScale() const {
   if (parent_ == nullptr) return local_scale_;
   const Matrix4x4 m = localToWorldMatrix();
   const Quaternion r = rotation();
-  auto column = [&m](int j) { return Vector3{m.m[0][j], m.m[1][j], m.m[2][j]}; };
+  auto column = [&m](int j) { return Vector3{m(0, j), m(1, j), m(2, j)}; };
   return {Vector3::Dot(r * Vector3::right(), column(0)), Vector3::Dot(r * Vector3::up(), column(1)),
           Vector3::Dot(r * Vector3::forward(), column(2))};
 }

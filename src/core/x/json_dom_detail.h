@@ -1,0 +1,80 @@
+#pragma once
+// Internal to the X framework's JSON code (.cpp files under core/x only): the
+// simdjson side of JsonValue. Nothing outside core/x may include this header.
+#include <simdjson.h>
+
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/x/json_value.h"
+#include "core/x/record.h"
+#include "core/x/x_json_activator.h"
+
+namespace Zov::X {
+
+struct JsonValueAccess {
+  static JsonValue Wrap(simdjson::dom::element element);
+  // False for a value attached to no document (a plain null).
+  static bool Unwrap(const JsonValue& value, simdjson::dom::element* element);
+};
+
+namespace detail {
+
+// Parses `text` with the reading rules of json_value.h into `parser`.
+simdjson::error_code ParseDom(simdjson::dom::parser& parser, std::string_view text,
+                              simdjson::dom::element* root);
+
+// A parser with the bounds of JsonDocument.
+void ConfigureParser(simdjson::dom::parser& parser);
+
+// Fills the declared fields of `obj` from `json` (XJsonUtil::Parse).
+void ParseRecord(XObject& obj, simdjson::dom::object json, XJsonActivator* activator);
+
+// Calls visit(key, value) for each member of `object` in document order, a key
+// that appears more than once counted once, at its first position, with its last value.
+template <typename Visit>
+void ForEachMember(simdjson::dom::object object, Visit&& visit) {
+  const size_t count = object.size();
+  bool duplicates = false;
+  std::vector<std::pair<std::string_view, simdjson::dom::element>> members;
+  members.reserve(count);
+  for (auto field : object) members.emplace_back(field.key, field.value);
+  if (members.size() <= 16) {
+    for (size_t i = 0; i < members.size() && !duplicates; ++i) {
+      for (size_t j = i + 1; j < members.size(); ++j) {
+        if (members[i].first == members[j].first) {
+          duplicates = true;
+          break;
+        }
+      }
+    }
+  } else {
+    std::unordered_map<std::string_view, size_t> seen;
+    seen.reserve(members.size());
+    for (size_t i = 0; i < members.size(); ++i) {
+      if (!seen.emplace(members[i].first, i).second) {
+        duplicates = true;
+        break;
+      }
+    }
+  }
+  if (duplicates) {
+    std::unordered_map<std::string_view, size_t> first;
+    std::vector<std::pair<std::string_view, simdjson::dom::element>> collapsed;
+    for (auto& member : members) {
+      auto [it, added] = first.emplace(member.first, collapsed.size());
+      if (added) {
+        collapsed.push_back(member);
+      } else {
+        collapsed[it->second].second = member.second;
+      }
+    }
+    members = std::move(collapsed);
+  }
+  for (auto& [key, value] : members) visit(key, value);
+}
+
+}  // namespace detail
+}  // namespace Zov::X

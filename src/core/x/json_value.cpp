@@ -1,0 +1,298 @@
+#include "core/x/json_value.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "core/x/json_dom_detail.h"
+
+namespace Zov::X {
+
+namespace dom = simdjson::dom;
+
+static_assert(sizeof(dom::element) <= 16, "JsonValue's storage is too small for a DOM element");
+static_assert(std::is_trivially_copyable_v<dom::element>, "JsonValue copies DOM elements as bytes");
+
+JsonValue JsonValueAccess::Wrap(dom::element element) {
+  JsonValue value;
+  std::memcpy(value.element_, &element, sizeof element);
+  value.attached_ = true;
+  return value;
+}
+
+bool JsonValueAccess::Unwrap(const JsonValue& value, dom::element* element) {
+  if (!value.attached_) return false;
+  std::memcpy(static_cast<void*>(element), value.element_, sizeof *element);
+  return true;
+}
+
+namespace detail {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether `token` is one well-formed JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+// Only those are rewritten, so a malformed text never turns into a valid one.
+bool IsJsonNumber(std::string_view token) {
+  size_t i = 0;
+  const size_t n = token.size();
+  if (i < n && token[i] == '-') ++i;
+  if (i >= n) return false;
+  if (token[i] == '0') {
+    ++i;
+  } else if (IsDigit(token[i])) {
+    while (i < n && IsDigit(token[i])) ++i;
+  } else {
+    return false;
+  }
+  if (i < n && token[i] == '.') {
+    ++i;
+    if (i >= n || !IsDigit(token[i])) return false;
+    while (i < n && IsDigit(token[i])) ++i;
+  }
+  if (i < n && (token[i] == 'e' || token[i] == 'E')) {
+    ++i;
+    if (i < n && (token[i] == '+' || token[i] == '-')) ++i;
+    if (i >= n || !IsDigit(token[i])) return false;
+    while (i < n && IsDigit(token[i])) ++i;
+  }
+  return i == n;
+}
+
+// Whether the digits (an optional '-' then only digits) fit a signed 64-bit integer.
+bool FitsInt64(std::string_view token) {
+  bool negative = !token.empty() && token[0] == '-';
+  std::string_view digits = negative ? token.substr(1) : token;
+  if (digits.empty()) return true;  // malformed: the parser reports it
+  // 9223372036854775807 / 9223372036854775808 for the negative side.
+  constexpr std::string_view kMax = "9223372036854775807";
+  constexpr std::string_view kMin = "9223372036854775808";
+  std::string_view limit = negative ? kMin : kMax;
+  if (digits.size() != limit.size()) return digits.size() < limit.size();
+  return digits <= limit;
+}
+
+// The reading rules differ from the parser's: a number without a decimal point
+// that is not a valid 64-bit integer (an exponent, too many digits) reads as 0.
+// Such tokens are rewritten to "0" padded with blanks, so no position moves.
+// Returns the start of the first token to rewrite, or npos.
+size_t NextNumberToRewrite(std::string_view text, size_t from, size_t* length) {
+  size_t i = from;
+  const size_t n = text.size();
+  while (i < n) {
+    char c = text[i];
+    if (c == '"') {
+      // Skip the string, escapes included.
+      ++i;
+      while (i < n) {
+        const void* hit = std::memchr(text.data() + i, '"', n - i);
+        if (!hit) return std::string_view::npos;
+        size_t quote = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        size_t backslashes = 0;
+        while (quote - backslashes > i && text[quote - backslashes - 1] == '\\') ++backslashes;
+        i = quote + 1;
+        if (backslashes % 2 == 0) break;
+      }
+      continue;
+    }
+    if (c == '-' || IsDigit(c)) {
+      size_t start = i;
+      bool dot = false;
+      bool exponent = false;
+      while (i < n) {
+        char t = text[i];
+        if (t == '.') {
+          dot = true;
+        } else if (t == 'e' || t == 'E') {
+          exponent = true;
+        } else if (!(IsDigit(t) || t == '-' || t == '+')) {
+          break;
+        }
+        ++i;
+      }
+      std::string_view token = text.substr(start, i - start);
+      if (!dot && IsJsonNumber(token) && (exponent || !FitsInt64(token))) {
+        *length = token.size();
+        return start;
+      }
+      continue;
+    }
+    ++i;
+  }
+  return std::string_view::npos;
+}
+
+// Whether some 'e' or 'E' follows a digit (inside strings too: then the exact scan decides).
+bool MayHoldExponent(std::string_view text) {
+  for (char letter : {'e', 'E'}) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+      const void* hit = std::memchr(p, letter, static_cast<size_t>(end - p));
+      if (!hit) break;
+      const char* at = static_cast<const char*>(hit);
+      if (at > text.data() && IsDigit(at[-1])) return true;
+      p = at + 1;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void ConfigureParser(dom::parser& parser) {
+  // The size bound is checked by ParseDom (this version's set_max_capacity
+  // inverts its test and would cap documents at 32 bytes).
+  // A failed allocation surfaces as a parse error later.
+  if (parser.allocate(4096, JsonDocument::kMaxDepth) != simdjson::SUCCESS) return;
+}
+
+simdjson::error_code ParseDom(dom::parser& parser, std::string_view text, dom::element* root) {
+  if (text.size() > JsonDocument::kMaxBytes) return simdjson::CAPACITY;
+  if (parser.max_depth() != JsonDocument::kMaxDepth) ConfigureParser(parser);
+  // Most texts hold no number to rewrite: integers beyond 64 bits make the
+  // parser fail with a number error, integers in [2^63, 2^64) come out unsigned
+  // (read as 0), and an exponent needs a digit before an 'e' or 'E', which a
+  // fast search finds. Only then is the text scanned token by token.
+  if (!MayHoldExponent(text)) {
+    auto error = parser.parse(text.data(), text.size(), true).get(*root);
+    if (error != simdjson::NUMBER_ERROR) return error;
+  }
+  size_t length = 0;
+  size_t first = NextNumberToRewrite(text, 0, &length);
+  if (first == std::string_view::npos) {
+    return parser.parse(text.data(), text.size(), true).get(*root);
+  }
+  simdjson::padded_string copy(text.data(), text.size());
+  char* data = copy.data();
+  for (size_t at = first; at != std::string_view::npos; at = NextNumberToRewrite(text, at + length, &length)) {
+    data[at] = '0';
+    std::memset(data + at + 1, ' ', length - 1);
+  }
+  // The document keeps its own copy of the strings, so `copy` may go.
+  return parser.parse(copy).get(*root);
+}
+
+}  // namespace detail
+
+namespace {
+
+bool Element(const JsonValue& value, dom::element* element) { return JsonValueAccess::Unwrap(value, element); }
+
+}  // namespace
+
+JsonKind JsonValue::Kind() const {
+  dom::element e;
+  if (!Element(*this, &e)) return JsonKind::Null;
+  switch (e.type()) {
+    case dom::element_type::ARRAY: return JsonKind::Array;
+    case dom::element_type::OBJECT: return JsonKind::Object;
+    case dom::element_type::INT64: return JsonKind::Int64;
+    case dom::element_type::UINT64: return JsonKind::Int64;  // beyond the signed range: reads as 0
+    case dom::element_type::DOUBLE: return JsonKind::Double;
+    case dom::element_type::STRING: return JsonKind::String;
+    case dom::element_type::BOOL: return JsonKind::Bool;
+    case dom::element_type::NULL_VALUE: return JsonKind::Null;
+  }
+  return JsonKind::Null;
+}
+
+bool JsonValue::GetBool() const {
+  dom::element e;
+  bool b = false;
+  if (Element(*this, &e) && e.get_bool().get(b) == simdjson::SUCCESS) return b;
+  return false;
+}
+
+int64_t JsonValue::GetInt64() const {
+  dom::element e;
+  int64_t v = 0;
+  if (Element(*this, &e) && e.is_int64() && e.get_int64().get(v) == simdjson::SUCCESS) return v;
+  return 0;
+}
+
+double JsonValue::GetDouble() const {
+  dom::element e;
+  if (!Element(*this, &e)) return 0.0;
+  if (e.is_int64()) return static_cast<double>(int64_t(e.get_int64()));
+  double v = 0.0;
+  if (e.is_double() && e.get_double().get(v) == simdjson::SUCCESS) return v;
+  return 0.0;
+}
+
+std::string_view JsonValue::GetString() const {
+  dom::element e;
+  std::string_view s;
+  if (Element(*this, &e) && e.get_string().get(s) == simdjson::SUCCESS) return s;
+  return {};
+}
+
+size_t JsonValue::Size() const {
+  dom::element e;
+  if (!Element(*this, &e)) return 0;
+  if (e.is_array()) return dom::array(e).size();
+  if (e.is_object()) return Members().size();
+  return 0;
+}
+
+std::vector<JsonValue> JsonValue::Elements() const {
+  std::vector<JsonValue> out;
+  dom::element e;
+  if (!Element(*this, &e) || !e.is_array()) return out;
+  for (dom::element child : dom::array(e)) out.push_back(JsonValueAccess::Wrap(child));
+  return out;
+}
+
+std::vector<JsonMember> JsonValue::Members() const {
+  std::vector<JsonMember> out;
+  dom::element e;
+  if (!Element(*this, &e) || !e.is_object()) return out;
+  detail::ForEachMember(dom::object(e), [&](std::string_view key, dom::element value) {
+    out.push_back(JsonMember{key, JsonValueAccess::Wrap(value)});
+  });
+  return out;
+}
+
+std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
+  dom::element e;
+  if (!Element(*this, &e) || !e.is_object()) return std::nullopt;
+  std::optional<JsonValue> found;
+  for (auto field : dom::object(e)) {
+    if (field.key == key) found = JsonValueAccess::Wrap(field.value);
+  }
+  return found;
+}
+
+std::string JsonValue::ToJsonText() const {
+  dom::element e;
+  if (!Element(*this, &e)) return "null";
+  return simdjson::minify(e);
+}
+
+struct JsonDocument::Impl {
+  dom::parser parser;
+  dom::element root;
+  bool parsed = false;
+  std::string error;
+};
+
+JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) { detail::ConfigureParser(impl_->parser); }
+JsonDocument::~JsonDocument() = default;
+
+bool JsonDocument::Parse(std::string_view text) {
+  impl_->parsed = false;
+  impl_->error.clear();
+  auto error = detail::ParseDom(impl_->parser, text, &impl_->root);
+  if (error != simdjson::SUCCESS) {
+    impl_->error = simdjson::error_message(error);
+    return false;
+  }
+  impl_->parsed = true;
+  return true;
+}
+
+JsonValue JsonDocument::Root() const { return impl_->parsed ? JsonValueAccess::Wrap(impl_->root) : JsonValue(); }
+
+const std::string& JsonDocument::Error() const { return impl_->error; }
+
+}  // namespace Zov::X

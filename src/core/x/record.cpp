@@ -1,0 +1,106 @@
+#include "core/x/record.h"
+
+#include <algorithm>
+
+namespace Zov::X {
+
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::unordered_map<std::string_view, const RecordInfo*> by_full_name;
+  std::unordered_multimap<std::string_view, const RecordInfo*> by_short_name;
+};
+
+Registry& TheRegistry() {
+  // Never destroyed, like the infos it points at.
+  static Registry* registry = new Registry();
+  return *registry;
+}
+
+std::string_view ShortNameOf(std::string_view full_name) {
+  size_t dot = full_name.rfind('.');
+  return dot == std::string_view::npos ? full_name : full_name.substr(dot + 1);
+}
+
+}  // namespace
+
+RecordInfo::RecordInfo(std::string_view full_name, const RecordInfo* base, Factory factory,
+                       std::vector<FieldInfo> own_fields)
+    : full_name_(full_name), short_name_(ShortNameOf(full_name)), base_(base), factory_(factory) {
+  if (base_) fields_ = base_->fields_;
+  for (auto& field : own_fields) {
+    // A class that declares a wire name its base already has takes over that
+    // field in place: the member of the derived class is the one read and written.
+    auto same = std::find_if(fields_.begin(), fields_.end(),
+                             [&](const FieldInfo& f) { return f.Name() == field.Name(); });
+    if (same != fields_.end()) {
+      *same = field;
+    } else {
+      fields_.push_back(field);
+    }
+  }
+  index_.reserve(fields_.size());
+  for (size_t i = 0; i < fields_.size(); ++i) index_.emplace(fields_[i].Name(), static_cast<int>(i));
+}
+
+bool RecordInfo::IsA(const RecordInfo& other) const {
+  for (const RecordInfo* info = this; info; info = info->base_) {
+    if (info == &other) return true;
+  }
+  return false;
+}
+
+const FieldInfo* RecordInfo::FindField(std::string_view name) const {
+  int index = FieldIndex(name);
+  return index < 0 ? nullptr : &fields_[static_cast<size_t>(index)];
+}
+
+int RecordInfo::FieldIndex(std::string_view name) const {
+  auto it = index_.find(name);
+  return it == index_.end() ? -1 : it->second;
+}
+
+const RecordInfo& XObject::StaticRecordInfo() {
+  static const RecordInfo* info = [] {
+    auto* made = new RecordInfo(FullName, nullptr, &detail::MakeDefault<XObject>, {});
+    detail::Register(*made);
+    return made;
+  }();
+  return *info;
+}
+
+const RecordInfo* FindRecord(std::string_view full_name) {
+  Registry& registry = TheRegistry();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  auto it = registry.by_full_name.find(full_name);
+  return it == registry.by_full_name.end() ? nullptr : it->second;
+}
+
+std::vector<const RecordInfo*> FindRecordsByShortName(std::string_view short_name) {
+  Registry& registry = TheRegistry();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  std::vector<const RecordInfo*> found;
+  auto [first, last] = registry.by_short_name.equal_range(short_name);
+  for (auto it = first; it != last; ++it) found.push_back(it->second);
+  return found;
+}
+
+const RecordInfo* FindRecordByShortName(std::string_view short_name) {
+  auto found = FindRecordsByShortName(short_name);
+  return found.size() == 1 ? found.front() : nullptr;
+}
+
+namespace detail {
+
+void Register(const RecordInfo& info) {
+  Registry& registry = TheRegistry();
+  std::lock_guard<std::mutex> lock(registry.mutex);
+  if (registry.by_full_name.emplace(info.FullName(), &info).second) {
+    registry.by_short_name.emplace(info.ShortName(), &info);
+  }
+}
+
+}  // namespace detail
+
+}  // namespace Zov::X

@@ -1,0 +1,232 @@
+#include "core/x/x_json_parser.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "core/util/debug.h"
+#include "core/x/json_dom_detail.h"
+
+namespace Zov::X::detail {
+
+namespace dom = simdjson::dom;
+
+namespace {
+
+// One parser per thread, reused; a read that starts while another is under way
+// on the same thread (an activator reading JSON of its own) gets a fresh one.
+struct SharedParser {
+  dom::parser parser;
+  bool busy = false;
+  SharedParser() { ConfigureParser(parser); }
+};
+
+class ParserLease {
+ public:
+  ParserLease() {
+    static thread_local SharedParser shared;
+    if (!shared.busy) {
+      shared.busy = true;
+      shared_ = &shared;
+      parser_ = &shared.parser;
+    } else {
+      own_ = std::make_unique<dom::parser>();
+      ConfigureParser(*own_);
+      parser_ = own_.get();
+    }
+  }
+  ~ParserLease() {
+    if (!shared_) return;
+    // Give back the memory of an unusually large text.
+    if (shared_->parser.capacity() > kKeptCapacity) ConfigureParser(shared_->parser);
+    shared_->busy = false;
+  }
+  ParserLease(const ParserLease&) = delete;
+  ParserLease& operator=(const ParserLease&) = delete;
+
+  dom::parser& Parser() { return *parser_; }
+
+ private:
+  static constexpr size_t kKeptCapacity = 4u << 20;
+  SharedParser* shared_ = nullptr;
+  std::unique_ptr<dom::parser> own_;
+  dom::parser* parser_ = nullptr;
+};
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kMaxWriteDepth = 256;
+
+template <typename T>
+T Load(const void* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+Json WriteScalar(TypeKind kind, const void* p) {
+  switch (kind) {
+    case TypeKind::Bool: return Load<bool>(p);
+    case TypeKind::Int8: return Load<int8_t>(p);
+    case TypeKind::UInt8: return Load<uint8_t>(p);
+    case TypeKind::Int16: return Load<int16_t>(p);
+    case TypeKind::UInt16: return Load<uint16_t>(p);
+    case TypeKind::Int32: return Load<int32_t>(p);
+    case TypeKind::UInt32: return Load<uint32_t>(p);
+    case TypeKind::Int64: return Load<int64_t>(p);
+    case TypeKind::UInt64: return Load<uint64_t>(p);
+    case TypeKind::Float: {
+      // The shortest text of the float, read as a double: 0.1f writes 0.1.
+      float f = Load<float>(p);
+      if (!std::isfinite(f)) return nullptr;
+      char buf[32];
+      auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+      double d = 0.0;
+      std::from_chars(buf, end, d);
+      return d;
+    }
+    case TypeKind::Double: {
+      double d = Load<double>(p);
+      if (!std::isfinite(d)) return nullptr;
+      return d;
+    }
+    case TypeKind::String: return *static_cast<const std::string*>(p);
+    default: return nullptr;
+  }
+}
+
+std::string KeyText(const TypeOps& key, const void* p) {
+  if (key.kind == TypeKind::String) return *static_cast<const std::string*>(p);
+  return WriteScalar(key.kind, p).dump();
+}
+
+class Writer {
+ public:
+  Json Write(const TypeOps& type, const void* p, uint32_t options = kNoFieldOption) {
+    switch (type.kind) {
+      case TypeKind::Enum: return WriteScalar(type.inner->kind, p);
+      case TypeKind::Record: return WriteRecord(*type.as_object(const_cast<void*>(p)));
+      case TypeKind::RecordPtr: {
+        const XObject* object = type.ptr_get(p);
+        return object ? WriteRecord(*object) : Json(nullptr);
+      }
+      case TypeKind::Optional: return type.has_value(p) ? Write(*type.inner, type.value(p)) : Json(nullptr);
+      case TypeKind::List: {
+        size_t size = type.size(p);
+        if (size == 0 && (options & kNullCollection)) return nullptr;
+        if (!Enter()) return nullptr;
+        Json array = Json::array();
+        for (size_t i = 0; i < size; ++i) array.push_back(Write(*type.inner, type.at(p, i)));
+        --depth_;
+        return array;
+      }
+      case TypeKind::Map: {
+        if (type.size(p) == 0 && (options & kNullCollection)) return nullptr;
+        if (!Enter()) return nullptr;
+        Json object = Json::object();
+        struct Context {
+          Writer* writer;
+          const TypeOps* type;
+          Json* object;
+        } context{this, &type, &object};
+        type.for_each(
+            p,
+            [](const void* key, const void* value, void* ctx) {
+              auto* c = static_cast<Context*>(ctx);
+              (*c->object)[KeyText(*c->type->key, key)] = c->writer->Write(*c->type->inner, value);
+            },
+            &context);
+        --depth_;
+        return object;
+      }
+      default: return WriteScalar(type.kind, p);
+    }
+  }
+
+  Json WriteRecord(const XObject& object) {
+    if (!Enter()) return nullptr;
+    Json json = Json::object();
+    for (const FieldInfo& field : object.GetRecordInfo().Fields()) {
+      json[std::string(field.Name())] = Write(field.Type(), field.Get(object), field.Options());
+    }
+    --depth_;
+    return json;
+  }
+
+  bool TooDeep() const { return too_deep_; }
+
+ private:
+  // A chain of records deeper than any real one (a cycle of pointers) is cut
+  // with a null rather than overflowing the stack.
+  bool Enter() {
+    if (depth_ >= kMaxWriteDepth) {
+      too_deep_ = true;
+      return false;
+    }
+    ++depth_;
+    return true;
+  }
+
+  int depth_ = 0;
+  bool too_deep_ = false;
+};
+
+}  // namespace
+
+std::string WriteJson(const TypeOps& type, const void* value) {
+  Writer writer;
+  Json json = writer.Write(type, value);
+  if (writer.TooDeep()) {
+    Debug::LogErrorFormat("XJsonParser.ToJson. Nesting deeper than {0} levels written as null", kMaxWriteDepth);
+  }
+  return json.dump(-1, ' ', true, Json::error_handler_t::replace);
+}
+
+std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, XJsonActivator* activator) {
+  if (json.empty()) return nullptr;
+  ParserLease lease;
+  dom::element root;
+  if (ParseDom(lease.Parser(), json, &root) != simdjson::SUCCESS) return nullptr;
+  if (root.is_array()) {
+    dom::array array(root);
+    if (array.size() != 1) return nullptr;
+    root = array.at(0).value_unsafe();
+  }
+  if (!root.is_object()) return nullptr;
+  auto object = type.Create();
+  if (!object) return nullptr;
+  ParseRecord(*object, dom::object(root), activator);
+  return object;
+}
+
+bool ReadList(const TypeOps& list_type, void* list, std::string_view json, XJsonActivator* activator) {
+  list_type.reset(list);
+  if (json.empty()) return true;
+  const TypeOps& element = *list_type.inner;
+  ParserLease lease;
+  dom::element root;
+  if (ParseDom(lease.Parser(), json, &root) != simdjson::SUCCESS) return false;
+  auto add = [&](dom::object object) -> bool {
+    if (element.kind == TypeKind::Record) {
+      void* slot = list_type.emplace_back(list);
+      ParseRecord(*element.as_object(slot), object, activator);
+      return true;
+    }
+    auto made = element.record().Create();
+    if (!made) return false;
+    XObject* raw = made.get();
+    element.ptr_set(list_type.emplace_back(list), std::move(made));
+    ParseRecord(*raw, object, activator);
+    return true;
+  };
+  if (root.is_object()) return add(dom::object(root));
+  if (!root.is_array()) return false;
+  for (dom::element e : dom::array(root)) {
+    if (!e.is_object() || !add(dom::object(e))) return false;
+  }
+  return true;
+}
+
+}  // namespace Zov::X::detail

@@ -1,0 +1,616 @@
+#include "core/x/x_json_util.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "core/util/debug.h"
+#include "core/x/json_dom_detail.h"
+
+namespace Zov::X {
+
+namespace dom = simdjson::dom;
+
+std::shared_ptr<XObject> XJsonActivator::CreateInstance(const RecordInfo& type, const JsonValue&) {
+  return type.Create();
+}
+
+std::shared_ptr<XObject> XJsonActivator::CreateInstance(const RecordInfo& type, const std::string&,
+                                                        const JsonValue&) {
+  return type.Create();
+}
+
+bool XJsonUtil::IsJson(std::string_view json) {
+  return !json.empty() && (json.front() == '[' || json.front() == '{');
+}
+
+void XJsonUtil::Parse(XObject& obj, const JsonValue& json_dic, XJsonActivator* activator) {
+  dom::element element;
+  if (!JsonValueAccess::Unwrap(json_dic, &element) || !element.is_object()) return;
+  detail::ParseRecord(obj, dom::object(element), activator);
+}
+
+namespace detail {
+
+namespace {
+
+// A failure while a record's fields are filled; ends that record only.
+class MapError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Json { Null, Bool, Int, Double, String, Array, Object };
+
+Json KindOf(dom::element e) {
+  switch (e.type()) {
+    case dom::element_type::NULL_VALUE: return Json::Null;
+    case dom::element_type::BOOL: return Json::Bool;
+    case dom::element_type::INT64:
+    case dom::element_type::UINT64: return Json::Int;
+    case dom::element_type::DOUBLE: return Json::Double;
+    case dom::element_type::STRING: return Json::String;
+    case dom::element_type::ARRAY: return Json::Array;
+    case dom::element_type::OBJECT: return Json::Object;
+  }
+  return Json::Null;
+}
+
+int64_t IntOf(dom::element e) {
+  int64_t v = 0;
+  if (e.get_int64().get(v) != simdjson::SUCCESS) return 0;  // only 0..2^63 overflow; rewritten before parsing
+  return v;
+}
+double DoubleOf(dom::element e) { return double(e.get_double()); }
+bool BoolOf(dom::element e) { return bool(e.get_bool()); }
+std::string_view StringOf(dom::element e) { return std::string_view(e.get_string()); }
+
+// The article-and-name form of the number types in error messages.
+const char* Described(TypeKind kind) {
+  switch (kind) {
+    case TypeKind::Int32: return "an Int32";
+    case TypeKind::Int64: return "an Int64";
+    case TypeKind::UInt16: return "a UInt16";
+    case TypeKind::UInt8: return "an unsigned byte";
+    case TypeKind::Float: return "a Single";
+    case TypeKind::Double: return "a Double";
+    default: return "the field's type";
+  }
+}
+
+[[noreturn]] void Overflow(TypeKind kind) {
+  throw MapError(std::string("Value was either too large or too small for ") + Described(kind) + ".");
+}
+[[noreturn]] void BadFormat() { throw MapError("Input string was not in a correct format."); }
+[[noreturn]] void BadCast(Json from, TypeKind to) {
+  throw MapError(std::string("Unable to cast a JSON ") + (from == Json::Array ? "array" : "object") + " to " +
+                 ScalarName(to) + ".");
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+    if (x != b[i]) return false;
+  }
+  return true;
+}
+
+// Invariant integer text: blanks around, an optional sign, digits only.
+int64_t ParseInteger(std::string_view text, int64_t min, int64_t max, TypeKind kind) {
+  std::string_view s = Trim(text);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty()) BadFormat();
+  // Accumulate as a negative number so the 64-bit minimum fits.
+  int64_t value = 0;
+  bool overflow = false;
+  for (char c : s) {
+    if (c < '0' || c > '9') BadFormat();
+    int digit = c - '0';
+    if (value < (INT64_MIN + digit) / 10) overflow = true;
+    if (!overflow) value = value * 10 - digit;
+  }
+  if (overflow) Overflow(kind);
+  if (!negative) {
+    if (value == INT64_MIN) Overflow(kind);
+    value = -value;
+  }
+  if (value < min || value > max) Overflow(kind);
+  return value;
+}
+
+// Invariant decimal text: blanks around, sign, thousands commas in the integer
+// part, a decimal point, an exponent; or Infinity, -Infinity, NaN.
+double ParseFloating(std::string_view text, TypeKind kind) {
+  std::string_view s = Trim(text);
+  std::string_view unsigned_part = s;
+  bool negative = false;
+  if (!unsigned_part.empty() && (unsigned_part.front() == '-' || unsigned_part.front() == '+')) {
+    negative = unsigned_part.front() == '-';
+    unsigned_part.remove_prefix(1);
+  }
+  if (EqualsNoCase(unsigned_part, "infinity")) return negative ? -HUGE_VAL : HUGE_VAL;
+  if (EqualsNoCase(s, "nan")) return std::nan("");
+  std::string clean;
+  clean.reserve(s.size());
+  if (negative) clean.push_back('-');
+  size_t i = 0;
+  const size_t n = unsigned_part.size();
+  size_t digits = 0;
+  while (i < n && ((unsigned_part[i] >= '0' && unsigned_part[i] <= '9') || (unsigned_part[i] == ',' && digits > 0))) {
+    if (unsigned_part[i] != ',') {
+      clean.push_back(unsigned_part[i]);
+      ++digits;
+    }
+    ++i;
+  }
+  if (i < n && unsigned_part[i] == '.') {
+    clean.push_back('.');
+    ++i;
+    while (i < n && unsigned_part[i] >= '0' && unsigned_part[i] <= '9') {
+      clean.push_back(unsigned_part[i++]);
+      ++digits;
+    }
+  }
+  if (digits == 0) BadFormat();
+  if (i < n && (unsigned_part[i] == 'e' || unsigned_part[i] == 'E')) {
+    clean.push_back('e');
+    ++i;
+    if (i < n && (unsigned_part[i] == '+' || unsigned_part[i] == '-')) clean.push_back(unsigned_part[i++]);
+    size_t exponent_digits = 0;
+    while (i < n && unsigned_part[i] >= '0' && unsigned_part[i] <= '9') {
+      clean.push_back(unsigned_part[i++]);
+      ++exponent_digits;
+    }
+    if (exponent_digits == 0) BadFormat();
+  }
+  if (i != n) BadFormat();
+  double value = 0.0;
+  auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    // Either too large (an error) or too small (zero).
+    double approx = std::strtod(clean.c_str(), nullptr);
+    if (std::isinf(approx)) Overflow(kind);
+    return negative ? -0.0 : 0.0;
+  }
+  if (ec != std::errc() || end != clean.data() + clean.size()) BadFormat();
+  return value;
+}
+
+// A double to an integer: nearest, halves to even; out of range is an error.
+int64_t RoundToInteger(double d, int64_t min, int64_t max, TypeKind kind) {
+  double r = std::nearbyint(d);  // the default rounding mode: to nearest, ties to even
+  if (!(r >= static_cast<double>(min) && r < static_cast<double>(max) + 1.0)) Overflow(kind);
+  return static_cast<int64_t>(r);
+}
+
+struct Range {
+  int64_t min;
+  int64_t max;
+};
+
+Range RangeOf(TypeKind kind) {
+  switch (kind) {
+    case TypeKind::Int32: return {INT32_MIN, INT32_MAX};
+    case TypeKind::UInt16: return {0, UINT16_MAX};
+    case TypeKind::UInt8: return {0, UINT8_MAX};
+    default: return {INT64_MIN, INT64_MAX};
+  }
+}
+
+int64_t ToInteger(dom::element e, TypeKind kind) {
+  Range range = RangeOf(kind);
+  switch (KindOf(e)) {
+    case Json::Null: return 0;
+    case Json::Bool: return BoolOf(e) ? 1 : 0;
+    case Json::Int: {
+      int64_t v = IntOf(e);
+      if (v < range.min || v > range.max) Overflow(kind);
+      return v;
+    }
+    case Json::Double: return RoundToInteger(DoubleOf(e), range.min, range.max, kind);
+    case Json::String: return ParseInteger(StringOf(e), range.min, range.max, kind);
+    case Json::Array:
+    case Json::Object: BadCast(KindOf(e), kind);
+  }
+  return 0;
+}
+
+double ToDouble(dom::element e) {
+  switch (KindOf(e)) {
+    case Json::Null: return 0.0;
+    case Json::Bool: return BoolOf(e) ? 1.0 : 0.0;
+    case Json::Int: return static_cast<double>(IntOf(e));
+    case Json::Double: return DoubleOf(e);
+    case Json::String: return ParseFloating(StringOf(e), TypeKind::Double);
+    case Json::Array:
+    case Json::Object: BadCast(KindOf(e), TypeKind::Double);
+  }
+  return 0.0;
+}
+
+float NarrowToFloat(double d) {
+  // A finite double beyond the float range becomes an infinity, as a plain
+  // narrowing does on IEEE hardware, without the undefined behaviour.
+  if (d > FLT_MAX) return HUGE_VALF;
+  if (d < -FLT_MAX) return -HUGE_VALF;
+  return static_cast<float>(d);
+}
+
+float ToFloat(dom::element e) {
+  switch (KindOf(e)) {
+    case Json::String: {
+      double d = ParseFloating(StringOf(e), TypeKind::Float);
+      if (std::isfinite(d) && std::fabs(d) > FLT_MAX) Overflow(TypeKind::Float);
+      return NarrowToFloat(d);
+    }
+    case Json::Int: return static_cast<float>(IntOf(e));
+    default: return NarrowToFloat(ToDouble(e));
+  }
+}
+
+bool ToBool(dom::element e) {
+  switch (KindOf(e)) {
+    case Json::Null: return false;
+    case Json::Bool: return BoolOf(e);
+    case Json::Int: return IntOf(e) != 0;
+    case Json::Double: return DoubleOf(e) != 0.0;
+    case Json::String: {
+      std::string_view s = Trim(StringOf(e));
+      if (EqualsNoCase(s, "true")) return true;
+      if (EqualsNoCase(s, "false")) return false;
+      throw MapError("String was not recognized as a valid Boolean.");
+    }
+    case Json::Array:
+    case Json::Object: BadCast(KindOf(e), TypeKind::Bool);
+  }
+  return false;
+}
+
+// The text form of a value: numbers in the invariant form, booleans as True and
+// False, arrays and objects as compact JSON.
+std::string ToText(dom::element e) {
+  switch (KindOf(e)) {
+    case Json::Null: return {};
+    case Json::Bool: return BoolOf(e) ? "True" : "False";
+    case Json::Int: return std::to_string(IntOf(e));
+    case Json::Double: return Zov::Text::ToText(DoubleOf(e));
+    case Json::String: return std::string(StringOf(e));
+    case Json::Array:
+    case Json::Object: return simdjson::minify(e);
+  }
+  return {};
+}
+
+// A converted value, made before anything is stored so a failure changes nothing.
+struct Converted {
+  int64_t i = 0;
+  double d = 0.0;
+  float f = 0.0f;
+  bool b = false;
+  std::string s;
+};
+
+Converted Convert(TypeKind kind, dom::element e) {
+  Converted c;
+  switch (kind) {
+    case TypeKind::Bool: c.b = ToBool(e); break;
+    case TypeKind::UInt8:
+    case TypeKind::UInt16:
+    case TypeKind::Int32:
+    case TypeKind::Int64: c.i = ToInteger(e, kind); break;
+    case TypeKind::Float: c.f = ToFloat(e); break;
+    case TypeKind::Double: c.d = ToDouble(e); break;
+    case TypeKind::String: c.s = ToText(e); break;
+    default: break;
+  }
+  return c;
+}
+
+void Store(TypeKind kind, void* p, Converted&& c) {
+  switch (kind) {
+    case TypeKind::Bool: *static_cast<bool*>(p) = c.b; break;
+    case TypeKind::UInt8: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(c.i); break;
+    case TypeKind::UInt16: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(c.i); break;
+    case TypeKind::Int32: *static_cast<int32_t*>(p) = static_cast<int32_t>(c.i); break;
+    case TypeKind::Int64: *static_cast<int64_t*>(p) = c.i; break;
+    case TypeKind::Float: *static_cast<float*>(p) = c.f; break;
+    case TypeKind::Double: *static_cast<double*>(p) = c.d; break;
+    case TypeKind::String: *static_cast<std::string*>(p) = std::move(c.s); break;
+    default: break;
+  }
+}
+
+size_t ScalarSize(TypeKind kind) {
+  switch (kind) {
+    case TypeKind::Bool:
+    case TypeKind::Int8:
+    case TypeKind::UInt8: return 1;
+    case TypeKind::Int16:
+    case TypeKind::UInt16: return 2;
+    case TypeKind::Int32:
+    case TypeKind::UInt32:
+    case TypeKind::Float: return 4;
+    case TypeKind::Int64:
+    case TypeKind::UInt64:
+    case TypeKind::Double: return 8;
+    default: return 0;
+  }
+}
+
+// A value set back to zero (a JSON null): numbers 0, false, the empty text,
+// records and pointers to their empty state.
+void StoreZero(const TypeOps& type, void* p) {
+  switch (type.kind) {
+    case TypeKind::String: static_cast<std::string*>(p)->clear(); break;
+    case TypeKind::Enum: std::memset(p, 0, ScalarSize(type.inner->kind)); break;
+    case TypeKind::Float: *static_cast<float*>(p) = 0.0f; break;
+    case TypeKind::Double: *static_cast<double*>(p) = 0.0; break;
+    case TypeKind::Bool: *static_cast<bool*>(p) = false; break;
+    case TypeKind::Record:
+    case TypeKind::RecordPtr:
+    case TypeKind::List:
+    case TypeKind::Map:
+    case TypeKind::Optional: type.reset(p); break;
+    default: std::memset(p, 0, ScalarSize(type.kind)); break;
+  }
+}
+
+// The kinds a plain field is converted to (anything else is left unchanged).
+bool FieldConverts(TypeKind kind) {
+  switch (kind) {
+    case TypeKind::Double:
+    case TypeKind::Int32:
+    case TypeKind::Float:
+    case TypeKind::Bool:
+    case TypeKind::UInt16:
+    case TypeKind::Int64: return true;
+    default: return false;
+  }
+}
+
+// The kinds list elements and dictionary values are converted to.
+bool ElementConverts(TypeKind kind) {
+  switch (kind) {
+    case TypeKind::Double:
+    case TypeKind::Int32:
+    case TypeKind::Float:
+    case TypeKind::Bool:
+    case TypeKind::String:
+    case TypeKind::Int64:
+    case TypeKind::UInt8: return true;
+    default: return false;
+  }
+}
+
+bool IsClassKind(TypeKind kind) {
+  return kind == TypeKind::Record || kind == TypeKind::RecordPtr || kind == TypeKind::List ||
+         kind == TypeKind::Map;
+}
+
+std::shared_ptr<XObject> Make(const RecordInfo& type, const dom::element* json, XJsonActivator* activator,
+                              const std::string* key) {
+  if (!activator) return type.Create();
+  JsonValue value = json ? JsonValueAccess::Wrap(*json) : JsonValue();
+  auto made = key ? activator->CreateInstance(type, *key, value) : activator->CreateInstance(type, value);
+  if (made && !made->GetRecordInfo().IsA(type)) {
+    throw MapError("Object of type '" + std::string(made->GetRecordInfo().FullName()) +
+                   "' cannot be converted to type '" + std::string(type.FullName()) + "'.");
+  }
+  return made;
+}
+
+// Stores `made` (of the declared class, checked by Make) in a pointer field and answers the object.
+XObject* StorePointer(const TypeOps& type, void* p, std::shared_ptr<XObject> made) {
+  type.ptr_set(p, std::move(made));
+  return type.ptr_get(p);
+}
+
+void ParseFieldBasic(const TypeOps& type, void* p, dom::element v, XJsonActivator* activator) {
+  Json json = KindOf(v);
+  if (json == Json::Null) {
+    StoreZero(type, p);
+    return;
+  }
+  if (json == Json::Object) {
+    if (type.kind == TypeKind::Record) {
+      ParseRecord(*type.as_object(p), dom::object(v), activator);
+    } else if (type.kind == TypeKind::RecordPtr) {
+      XObject* current = type.ptr_get(p);
+      if (!current) {
+        auto made = Make(type.record(), &v, activator, nullptr);
+        if (!made) return;
+        current = StorePointer(type, p, std::move(made));
+      }
+      ParseRecord(*current, dom::object(v), activator);
+    }
+    return;  // an object for a value field leaves it unchanged
+  }
+  if (type.kind == TypeKind::String) {
+    if (json == Json::String) *static_cast<std::string*>(p) = StringOf(v);
+    return;  // a number for a text field leaves it unchanged
+  }
+  if (FieldConverts(type.kind)) {
+    Store(type.kind, p, Convert(type.kind, v));
+    return;
+  }
+  if (type.kind == TypeKind::Optional) {
+    const TypeOps& inner = *type.inner;
+    bool text = inner.kind == TypeKind::String && json == Json::String;
+    if (!text && !FieldConverts(inner.kind)) return;
+    Converted c = Convert(inner.kind, v);
+    void* value = type.has_value(p) ? const_cast<void*>(type.value(p)) : type.emplace(p);
+    Store(inner.kind, value, std::move(c));
+  }
+  // Enumerations, bytes, the other integer widths and records given a scalar: unchanged.
+}
+
+template <typename Range>
+void FillList(const TypeOps& list, void* p, const Range& elements, XJsonActivator* activator) {
+  const TypeOps& element = *list.inner;
+  const TypeKind kind = element.kind;
+  if (IsClassKind(kind)) {
+    for (dom::element e : elements) {
+      Json json = KindOf(e);
+      if (kind == TypeKind::RecordPtr) {
+        std::shared_ptr<XObject> made;
+        if (json == Json::Object || json == Json::Array) {
+          made = Make(element.record(), json == Json::Object ? &e : nullptr, activator, nullptr);
+        }
+        void* slot = list.emplace_back(p);
+        XObject* object = made ? StorePointer(element, slot, std::move(made)) : nullptr;
+        if (object && json == Json::Object) ParseRecord(*object, dom::object(e), nullptr);
+      } else {
+        void* slot = list.emplace_back(p);
+        if (kind == TypeKind::Record && json == Json::Object) {
+          ParseRecord(*element.as_object(slot), dom::object(e), nullptr);
+        } else if (kind == TypeKind::List && json == Json::Array) {
+          FillList(element, slot, dom::array(e), nullptr);
+        }
+      }
+    }
+    return;
+  }
+  for (dom::element e : elements) {
+    Json json = KindOf(e);
+    if (json == Json::Null) {
+      // Zero for the number and boolean kinds, the empty text for text, nothing else.
+      if (ElementConverts(kind)) list.emplace_back(p);
+      continue;
+    }
+    if (!ElementConverts(kind)) continue;
+    Converted c = Convert(kind, e);
+    Store(kind, list.emplace_back(p), std::move(c));
+  }
+}
+
+void ParseFieldList(const TypeOps& list, void* p, dom::element v, XJsonActivator* activator) {
+  switch (KindOf(v)) {
+    case Json::Null: list.reset(p); break;
+    case Json::Array: FillList(list, p, dom::array(v), activator); break;
+    case Json::Object: {
+      std::vector<dom::element> values;
+      ForEachMember(dom::object(v), [&](std::string_view, dom::element value) { values.push_back(value); });
+      FillList(list, p, values, activator);
+      break;
+    }
+    default: break;  // anything else leaves the list as it is
+  }
+}
+
+void ParseFieldDictionary(std::string_view field, const TypeOps& map, void* p, dom::element v,
+                          XJsonActivator* activator) {
+  switch (KindOf(v)) {
+    case Json::Null: map.reset(p); return;
+    case Json::Array:
+      if (dom::array(v).size() == 0) return;
+      break;
+    case Json::Object: {
+      if (map.key->kind != TypeKind::String) return;  // only text keys are read
+      const TypeOps& value_type = *map.inner;
+      const TypeKind kind = value_type.kind;
+      if (!IsClassKind(kind) && !ElementConverts(kind)) return;
+      ForEachMember(dom::object(v), [&](std::string_view key, dom::element e) {
+        if (map.contains(p, key)) throw MapError("An item with the same key has already been added.");
+        bool inserted = false;
+        Json json = KindOf(e);
+        if (kind == TypeKind::RecordPtr) {
+          std::shared_ptr<XObject> made;
+          if (json == Json::Object) {
+            std::string key_text(key);
+            made = Make(value_type.record(), &e, activator, &key_text);
+          }
+          void* slot = map.try_emplace(p, key, &inserted);
+          XObject* object = made ? StorePointer(value_type, slot, std::move(made)) : nullptr;
+          if (object) ParseRecord(*object, dom::object(e), nullptr);
+        } else if (IsClassKind(kind)) {
+          void* slot = map.try_emplace(p, key, &inserted);
+          if (kind == TypeKind::Record && json == Json::Object) {
+            ParseRecord(*value_type.as_object(slot), dom::object(e), nullptr);
+          }
+        } else {
+          Converted c = Convert(kind, e);
+          Store(kind, map.try_emplace(p, key, &inserted), std::move(c));
+        }
+      });
+      return;
+    }
+    default: break;
+  }
+  Debug::LogErrorFormat("Parse Type Error!. json {0} is not dic", field);
+}
+
+}  // namespace
+
+void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
+  const RecordInfo& info = obj.GetRecordInfo();
+  const auto& fields = info.Fields();
+  const size_t count = fields.size();
+  if (count == 0) return;
+
+  // The JSON member for each field (the last one when a key repeats), found in
+  // one pass over the members; then the fields are filled in declared order.
+  constexpr size_t kInline = 32;
+  dom::element inline_slots[kInline];
+  bool inline_present[kInline] = {};
+  std::vector<dom::element> heap_slots;
+  std::unique_ptr<bool[]> heap_present;
+  dom::element* slots = inline_slots;
+  bool* present = inline_present;
+  if (count > kInline) {
+    heap_slots.resize(count);
+    heap_present.reset(new bool[count]());
+    slots = heap_slots.data();
+    present = heap_present.get();
+  }
+  bool any = false;
+  size_t next = 0;  // members mostly come in field order: try the field after the last match first
+  for (auto member : json) {
+    int index = next < count && fields[next].Name() == member.key ? static_cast<int>(next)
+                                                                  : info.FieldIndex(member.key);
+    if (index < 0) continue;
+    next = static_cast<size_t>(index) + 1;
+    slots[index] = member.value;
+    present[index] = true;
+    any = true;
+  }
+  if (!any) return;
+
+  std::string_view current;
+  try {
+    for (size_t i = 0; i < count; ++i) {
+      if (!present[i]) continue;
+      const FieldInfo& field = fields[i];
+      current = field.Name();
+      if (field.Options() & kNullCollection) continue;
+      const TypeOps& type = field.Type();
+      void* p = field.Get(obj);
+      switch (type.kind) {
+        case TypeKind::List: ParseFieldList(type, p, slots[i], activator); break;
+        case TypeKind::Map: ParseFieldDictionary(field.Name(), type, p, slots[i], activator); break;
+        default: ParseFieldBasic(type, p, slots[i], activator); break;
+      }
+    }
+  } catch (const std::exception& ex) {
+    Debug::LogErrorFormat("XJsonUtil.Parse. Exception. {0}. {1} {2}", info.FullName(), current, ex.what());
+  }
+}
+
+}  // namespace detail
+}  // namespace Zov::X

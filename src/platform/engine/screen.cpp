@@ -1,0 +1,53 @@
+#include "platform/engine/screen.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/engine/frame_loop.h"
+
+namespace Engine {
+namespace {
+
+struct State {
+  int width = Screen::kDefaultWidth;
+  int height = Screen::kDefaultHeight;
+  bool fullScreen = true;
+  std::optional<Rect> safeArea;
+  int sleepTimeout = SleepTimeout::SystemSetting;
+};
+
+State& S() {
+  static State* state = [] {
+    auto* s = new State();
+    StaticReset::Register("Engine::Screen", [] { Screen::Reset(); });
+    return s;
+  }();
+  return *state;
+}
+
+}  // namespace
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+bool Screen::fullScreen() { return S().fullScreen; }
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+  auto& s = S();
+  s.width = std::max(0, width);
+  s.height = std::max(0, height);
+  s.fullScreen = fullScreen;
+}
+
+Rect Screen::safeArea() {
+  const auto& s = S();
+  if (s.safeArea) return *s.safeArea;
+  return Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
+}
+
+void Screen::SetSafeArea(const Rect& area) { S().safeArea = area; }
+void Screen::ClearSafeArea() { S().safeArea.reset(); }
+int Screen::sleepTimeout() { return S().sleepTimeout; }
+void Screen::SetSleepTimeout(int timeout) { S().sleepTimeout = timeout; }
+void Screen::Reset() { S() = State(); }
+
+}  // namespace Engine

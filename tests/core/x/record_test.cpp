@@ -1,0 +1,173 @@
+#include "core/x/record.h"
+
+#include <gtest/gtest.h>
+
+namespace RecordTest {
+
+enum class Colour : int32_t { Red = 1, Blue = 2 };
+
+struct Entry : Zov::X::XObject {
+  ZOV_RECORD(Entry, Zov::X::XObject, "Zov.Test.Record.Entry")
+  int32_t amount = 0;
+  static void DescribeFields(Zov::X::Fields<Entry>& f) { f("amount", &Entry::amount); }
+};
+
+struct Animal : Zov::X::XObject {
+  ZOV_RECORD(Animal, Zov::X::XObject, "Zov.Test.Record.Animal")
+  int64_t id = 0;
+  int32_t level = -1;
+  std::string name;
+  static void DescribeFields(Zov::X::Fields<Animal>& f) {
+    f("id", &Animal::id)("level", &Animal::level)("name", &Animal::name);
+  }
+};
+
+struct Dog : Animal {
+  ZOV_RECORD(Dog, Animal, "Zov.Test.Record.Dog")
+  Colour colour = Colour::Red;
+  Entry best;
+  std::shared_ptr<Animal> friend_;
+  std::vector<std::vector<int32_t>> grid;
+  std::map<std::string, Entry> by_name;
+  std::map<int32_t, int64_t> by_id;
+  std::optional<double> weight;
+  int32_t NAME_ = 0;
+  static void DescribeFields(Zov::X::Fields<Dog>& f) {
+    f("colour", &Dog::colour)("best", &Dog::best)("friend", &Dog::friend_)("grid", &Dog::grid)(
+        "by_name", &Dog::by_name)("by_id", &Dog::by_id)("weight", &Dog::weight)("_NAME", &Dog::NAME_);
+  }
+};
+
+// No fields of its own; re-declares nothing.
+struct Puppy : Dog {
+  ZOV_RECORD(Puppy, Dog, "Zov.Test.Record.Puppy")
+};
+
+// Takes over the base's "level" with a member of its own.
+struct Cat : Animal {
+  ZOV_RECORD(Cat, Animal, "Zov.Test.Record.Cat")
+  double level_ = 0.5;
+  static void DescribeFields(Zov::X::Fields<Cat>& f) { f("level", &Cat::level_); }
+};
+
+struct Shape : Zov::X::XObject {
+  ZOV_RECORD(Shape, Zov::X::XObject, "Zov.Test.Record.Shape")
+  virtual double Area() const = 0;
+};
+
+// Two classes with one short name.
+namespace A {
+struct Twin : Zov::X::XObject {
+  ZOV_RECORD(Twin, Zov::X::XObject, "Zov.Test.A.Twin")
+};
+}  // namespace A
+namespace B {
+struct Twin : Zov::X::XObject {
+  ZOV_RECORD(Twin, Zov::X::XObject, "Zov.Test.B.Twin")
+};
+}  // namespace B
+
+std::vector<std::string> Names(const Zov::X::RecordInfo& info) {
+  std::vector<std::string> names;
+  for (const auto& f : info.Fields()) names.emplace_back(f.Name());
+  return names;
+}
+
+TEST(RecordTest, FieldsComeBaseFirstInDeclarationOrder) {
+  const auto& dog = Dog::StaticRecordInfo();
+  EXPECT_EQ(dog.FullName(), "Zov.Test.Record.Dog");
+  EXPECT_EQ(dog.ShortName(), "Dog");
+  EXPECT_EQ(dog.Base(), &Animal::StaticRecordInfo());
+  EXPECT_EQ(Animal::StaticRecordInfo().Base(), &Zov::X::XObject::StaticRecordInfo());
+  EXPECT_EQ(Names(dog), (std::vector<std::string>{"id", "level", "name", "colour", "best", "friend", "grid",
+                                                  "by_name", "by_id", "weight", "_NAME"}));
+  EXPECT_EQ(Names(Puppy::StaticRecordInfo()), Names(dog));
+  EXPECT_EQ(Names(Cat::StaticRecordInfo()), (std::vector<std::string>{"id", "level", "name"}));
+}
+
+TEST(RecordTest, TypeTablesDescribeEachKind) {
+  using Zov::X::TypeKind;
+  const auto& info = Dog::StaticRecordInfo();
+  auto kind = [&](const char* name) { return info.FindField(name)->Type().kind; };
+  EXPECT_EQ(kind("id"), TypeKind::Int64);
+  EXPECT_EQ(kind("level"), TypeKind::Int32);
+  EXPECT_EQ(kind("name"), TypeKind::String);
+  EXPECT_EQ(kind("colour"), TypeKind::Enum);
+  EXPECT_EQ(info.FindField("colour")->Type().inner->kind, TypeKind::Int32);
+  EXPECT_EQ(kind("best"), TypeKind::Record);
+  EXPECT_EQ(&info.FindField("best")->Type().record(), &Entry::StaticRecordInfo());
+  EXPECT_EQ(kind("friend"), TypeKind::RecordPtr);
+  const auto& grid = info.FindField("grid")->Type();
+  EXPECT_EQ(grid.kind, TypeKind::List);
+  EXPECT_EQ(grid.inner->kind, TypeKind::List);
+  EXPECT_EQ(grid.inner->inner->kind, TypeKind::Int32);
+  const auto& by_id = info.FindField("by_id")->Type();
+  EXPECT_EQ(by_id.kind, TypeKind::Map);
+  EXPECT_EQ(by_id.key->kind, TypeKind::Int32);
+  EXPECT_EQ(by_id.try_emplace, nullptr);  // only text keys are filled from JSON
+  EXPECT_NE(info.FindField("by_name")->Type().try_emplace, nullptr);
+  EXPECT_EQ(kind("weight"), TypeKind::Optional);
+  // One table per C++ type, shared by every field of that type.
+  EXPECT_EQ(&info.FindField("level")->Type(), &Zov::X::TypeOpsOf<int32_t>());
+}
+
+TEST(RecordTest, FieldsReachTheirMembersThroughTheBase) {
+  Dog dog;
+  Zov::X::XObject& object = dog;
+  const auto& info = object.GetRecordInfo();
+  ASSERT_EQ(&info, &Dog::StaticRecordInfo());
+  *info.FindField("id")->As<int64_t>(object) = 42;
+  *info.FindField("_NAME")->As<int32_t>(object) = 7;
+  info.FindField("by_name")->As<std::map<std::string, Entry>>(object)->emplace("a", Entry{});
+  EXPECT_EQ(dog.id, 42);
+  EXPECT_EQ(dog.NAME_, 7);
+  EXPECT_EQ(dog.by_name.size(), 1u);
+  EXPECT_EQ(info.FindField("id")->As<int32_t>(object), nullptr);  // wrong type asked
+  EXPECT_EQ(Zov::X::FindField(info, "ID"), nullptr);                // names are case-sensitive
+  EXPECT_EQ(info.FieldIndex("colour"), 3);
+
+  // Type-erased list and pointer operations.
+  const auto& grid = info.FindField("grid")->Type();
+  void* row = grid.emplace_back(info.FindField("grid")->Get(object));
+  *static_cast<int32_t*>(grid.inner->emplace_back(row)) = 5;
+  EXPECT_EQ(dog.grid, (std::vector<std::vector<int32_t>>{{5}}));
+  const auto& ptr = info.FindField("friend")->Type();
+  void* friend_field = info.FindField("friend")->Get(object);
+  EXPECT_FALSE(ptr.ptr_set(friend_field, std::make_shared<Entry>()));  // not an Animal
+  EXPECT_EQ(dog.friend_, nullptr);
+  EXPECT_TRUE(ptr.ptr_set(friend_field, std::make_shared<Dog>()));
+  EXPECT_EQ(&ptr.ptr_get(friend_field)->GetRecordInfo(), &Dog::StaticRecordInfo());
+
+  // A derived class's member replaces the base field of the same wire name.
+  Cat cat;
+  *Cat::StaticRecordInfo().FindField("level")->As<double>(cat) = 2.0;
+  EXPECT_EQ(cat.level_, 2.0);
+  EXPECT_EQ(cat.level, -1);
+}
+
+TEST(RecordTest, RegistryMakesAClassFromItsName) {
+  Zov::X::RegisterRecord<Dog>();
+  const Zov::X::RecordInfo* info = Zov::X::FindRecord("Zov.Test.Record.Dog");
+  ASSERT_NE(info, nullptr);
+  auto made = info->Create();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(&made->GetRecordInfo(), &Dog::StaticRecordInfo());
+  EXPECT_EQ(std::static_pointer_cast<Dog>(made)->level, -1);  // member initialisers apply
+  EXPECT_TRUE(info->IsA(Animal::StaticRecordInfo()));
+  EXPECT_FALSE(Animal::StaticRecordInfo().IsA(*info));
+
+  EXPECT_EQ(Zov::X::FindRecordByShortName("Dog"), info);
+  EXPECT_EQ(Zov::X::FindRecord("Zov.Test.Record.Nope"), nullptr);
+  EXPECT_EQ(Zov::X::FindRecord("Dog"), nullptr);
+
+  Zov::X::RegisterRecord<A::Twin>();
+  Zov::X::RegisterRecord<B::Twin>();
+  EXPECT_EQ(Zov::X::FindRecordByShortName("Twin"), nullptr);  // ambiguous
+  EXPECT_EQ(Zov::X::FindRecordsByShortName("Twin").size(), 2u);
+
+  const auto& shape = Zov::X::RegisterRecord<Shape>();
+  EXPECT_TRUE(shape.IsAbstract());
+  EXPECT_EQ(shape.Create(), nullptr);
+}
+
+}  // namespace RecordTest

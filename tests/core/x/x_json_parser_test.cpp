@@ -1,0 +1,196 @@
+#include "core/x/x_json_parser.h"
+
+#include <gtest/gtest.h>
+
+#include "core/x/json_value.h"
+#include "support/log_capture.h"
+
+namespace XJsonParserTest {
+
+using Zov::X::XJsonParser;
+
+enum class Mode : uint8_t { Off = 0, On = 3 };
+
+struct Leaf : Zov::X::XObject {
+  ZOV_RECORD(Leaf, Zov::X::XObject, "Zov.Test.Parser.Leaf")
+  int32_t id = 0;
+  std::string name;
+  static void DescribeFields(Zov::X::Fields<Leaf>& f) { f("id", &Leaf::id)("name", &Leaf::name); }
+};
+
+struct BigLeaf : Leaf {
+  ZOV_RECORD(BigLeaf, Leaf, "Zov.Test.Parser.BigLeaf")
+  double size = 0.0;
+  static void DescribeFields(Zov::X::Fields<BigLeaf>& f) { f("size", &BigLeaf::size); }
+};
+
+struct Tree : Zov::X::XObject {
+  ZOV_RECORD(Tree, Zov::X::XObject, "Zov.Test.Parser.Tree")
+  bool flag = false;
+  int64_t big = 0;
+  float ratio = 0.0f;
+  double exact = 0.0;
+  std::string text;
+  Mode mode = Mode::Off;
+  std::optional<int32_t> maybe;
+  Leaf leaf;
+  std::shared_ptr<Leaf> ptr;
+  std::vector<Leaf> leaves;
+  std::vector<std::shared_ptr<Leaf>> ptrs;
+  std::vector<std::vector<int64_t>> grid;
+  std::map<std::string, Leaf> named;
+  std::map<int32_t, int64_t> numbered;
+  std::vector<std::string> unset;
+  static void DescribeFields(Zov::X::Fields<Tree>& f) {
+    f("flag", &Tree::flag)("big", &Tree::big)("ratio", &Tree::ratio)("exact", &Tree::exact)("text", &Tree::text)(
+        "mode", &Tree::mode)("maybe", &Tree::maybe)("leaf", &Tree::leaf)("ptr", &Tree::ptr)("leaves", &Tree::leaves)(
+        "ptrs", &Tree::ptrs)("grid", &Tree::grid)("named", &Tree::named)("numbered", &Tree::numbered)(
+        "unset", &Tree::unset, Zov::X::kNullCollection);
+  }
+};
+
+TEST(XJsonParserTest, WritesFieldsInDeclaredOrderWithEscapes) {
+  Tree tree;
+  tree.flag = true;
+  tree.big = -9000000000;
+  tree.ratio = 0.1f;
+  tree.exact = 2.5;
+  tree.text = "a\"\\\n\t\xC3\xA9/";
+  tree.mode = Mode::On;
+  tree.leaf.id = 1;
+  tree.ptr = std::make_shared<BigLeaf>();  // written as its own class
+  tree.grid = {{1, 2}, {}};
+  tree.numbered[-3] = 4;
+  EXPECT_EQ(XJsonParser::ToJson(tree),
+            R"({"flag":true,"big":-9000000000,"ratio":0.1,"exact":2.5,"text":"a\"\\\n\t\u00e9/","mode":3,)"
+            R"("maybe":null,"leaf":{"id":1,"name":""},"ptr":{"id":0,"name":"","size":0.0},"leaves":[],"ptrs":[],)"
+            R"("grid":[[1,2],[]],"named":{},"numbered":{"-3":4},"unset":null})");
+  EXPECT_EQ(XJsonParser::ToJson(std::vector<int32_t>{1, 2}), "[1,2]");
+  EXPECT_EQ(XJsonParser::ToJson(std::shared_ptr<Leaf>()), "null");
+}
+
+TEST(XJsonParserTest, WrittenRecordsReadBackTheSame) {
+  Tree tree;
+  tree.flag = true;
+  tree.big = INT64_MIN;
+  tree.ratio = 3.25f;
+  tree.exact = 0.1;
+  tree.text = "line\nnext \xE2\x82\xAC";
+  tree.maybe = 7;
+  tree.leaf.name = "leaf";
+  tree.ptr = std::make_shared<Leaf>();
+  tree.ptr->id = 5;
+  tree.leaves.resize(2);
+  tree.leaves[1].id = 9;
+  tree.ptrs = {std::make_shared<Leaf>(), nullptr};
+  tree.grid = {{1}, {2, 3}};
+  tree.named["x"].id = 4;
+  std::string text = XJsonParser::ToJson(tree);
+
+  std::shared_ptr<Tree> back;
+  ZovTest::LogCapture log;
+  ASSERT_TRUE(XJsonParser::ToObject(back, text));
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(XJsonParser::ToJson(*back), text);
+  EXPECT_EQ(back->big, INT64_MIN);
+  EXPECT_EQ(back->text, tree.text);
+  EXPECT_EQ(back->ptrs[1], nullptr);
+}
+
+TEST(XJsonParserTest, OneObjectOrAOneElementArray) {
+  struct Case {
+    const char* json;
+    bool ok;
+  };
+  const Case cases[] = {
+      {R"({"id":3})", true}, {R"([{"id":3}])", true}, {R"([{"id":3},{"id":4}])", false},
+      {"[]", false},         {"[5]", false},          {"5", false},
+      {"", false},           {"{", false},            {R"({"id":3} x)", false},
+      {"[[{\"id\":3}]]", false},
+  };
+  for (const auto& c : cases) {
+    auto leaf = std::make_shared<Leaf>();
+    EXPECT_EQ(XJsonParser::ToObject(leaf, c.json), c.ok) << c.json;
+    EXPECT_EQ(leaf != nullptr, c.ok) << c.json;
+    if (c.ok) {
+      EXPECT_EQ(leaf->id, 3) << c.json;
+    }
+  }
+}
+
+TEST(XJsonParserTest, ListsOfObjects) {
+  std::vector<Leaf> leaves(3);  // emptied first
+  EXPECT_TRUE(XJsonParser::ToObject(leaves, ""));
+  EXPECT_TRUE(leaves.empty());
+  EXPECT_TRUE(XJsonParser::ToObject(leaves, R"([{"id":1},{"id":2}])"));
+  ASSERT_EQ(leaves.size(), 2u);
+  EXPECT_EQ(leaves[1].id, 2);
+  EXPECT_TRUE(XJsonParser::ToObject(leaves, R"({"id":7})"));
+  ASSERT_EQ(leaves.size(), 1u);
+  EXPECT_EQ(leaves[0].id, 7);
+  EXPECT_FALSE(XJsonParser::ToObject(leaves, R"([{"id":1},2,{"id":3}])"));
+  EXPECT_EQ(leaves.size(), 1u);  // those before the first non-object stay
+  EXPECT_FALSE(XJsonParser::ToObject(leaves, "5"));
+  EXPECT_FALSE(XJsonParser::ToObject(leaves, "[1"));
+  EXPECT_TRUE(leaves.empty());
+
+  std::vector<std::shared_ptr<Leaf>> ptrs;
+  EXPECT_TRUE(XJsonParser::ToObject(ptrs, R"([{"id":1},{}])"));
+  ASSERT_EQ(ptrs.size(), 2u);
+  EXPECT_EQ(ptrs[0]->id, 1);
+  EXPECT_EQ(&ptrs[1]->GetRecordInfo(), &Leaf::StaticRecordInfo());
+}
+
+TEST(XJsonParserTest, NullCollectionsAreNeverFilled) {
+  std::shared_ptr<Tree> tree;
+  ASSERT_TRUE(XJsonParser::ToObject(tree, R"({"unset":["a"],"grid":[[1]]})"));
+  EXPECT_TRUE(tree->unset.empty());
+  EXPECT_EQ(tree->grid.size(), 1u);
+  tree->unset.push_back("b");
+  EXPECT_NE(XJsonParser::ToJson(*tree).find(R"("unset":["b"])"), std::string::npos);
+}
+
+TEST(JsonValueTest, TreeKeepsDocumentOrderAndTheReadingRules) {
+  Zov::X::JsonDocument doc;
+  ASSERT_TRUE(doc.Parse(R"({"b":1,"a":2.0,"b":3,"s":"x","e":1e2,"f":1.5e2,"n":null,"t":true,"l":[1,"2"],
+                           "huge":-99999999999999999999,"str":"1e5 stays"})"));
+  auto root = doc.Root();
+  ASSERT_EQ(root.Kind(), Zov::X::JsonKind::Object);
+  auto members = root.Members();
+  std::vector<std::string> keys;
+  for (const auto& m : members) keys.emplace_back(m.key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"b", "a", "s", "e", "f", "n", "t", "l", "huge", "str"}));
+  EXPECT_EQ(members[0].value.GetInt64(), 3);  // first position, last value
+  EXPECT_EQ(root.Size(), 10u);
+  EXPECT_EQ(root.Find("a")->Kind(), Zov::X::JsonKind::Double);
+  EXPECT_EQ(root.Find("e")->Kind(), Zov::X::JsonKind::Int64);  // no decimal point: an integer, invalid: 0
+  EXPECT_EQ(root.Find("e")->GetInt64(), 0);
+  EXPECT_EQ(root.Find("f")->GetDouble(), 150.0);
+  EXPECT_EQ(root.Find("huge")->GetInt64(), 0);
+  EXPECT_EQ(root.Find("str")->GetString(), "1e5 stays");
+  EXPECT_TRUE(root.Find("n")->IsNull());
+  EXPECT_TRUE(root.Find("t")->GetBool());
+  EXPECT_FALSE(root.Find("missing").has_value());
+  auto list = root.Find("l")->Elements();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].GetString(), "2");
+  EXPECT_EQ(root.Find("l")->ToJsonText(), R"([1,"2"])");
+  EXPECT_TRUE(Zov::X::JsonValue().IsNull());
+}
+
+TEST(JsonValueTest, BadOrUnboundedInputIsRefused) {
+  Zov::X::JsonDocument doc;
+  auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(doc.Parse(nested(Zov::X::JsonDocument::kMaxDepth)));
+  EXPECT_FALSE(doc.Parse(nested(Zov::X::JsonDocument::kMaxDepth + 1)));
+  EXPECT_FALSE(doc.Error().empty());
+  EXPECT_TRUE(doc.Root().IsNull());
+  for (const char* bad : {"", "{", "[1,]", "1e5e5", "-", "01", "\"\\\"", "tru", "[1 2]", "{\"a\" 1}"}) {
+    EXPECT_FALSE(doc.Parse(bad)) << bad;
+  }
+  std::string big(Zov::X::JsonDocument::kMaxBytes + 1, ' ');
+  big[0] = '1';
+  EXPECT_FALSE(doc.Parse(big));
+}
+
+}  // namespace XJsonParserTest

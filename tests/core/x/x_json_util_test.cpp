@@ -1,0 +1,368 @@
+// The mapper's rules, read through the public facade.
+#include "core/x/x_json_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "core/x/x_json_parser.h"
+#include "support/log_capture.h"
+
+namespace XJsonUtilTest {
+
+using Zov::X::XJsonParser;
+
+enum class Colour : int32_t { Red = 1, Blue = 2 };
+
+struct Item : Zov::X::XObject {
+  ZOV_RECORD(Item, Zov::X::XObject, "Zov.Test.Json.Item")
+  int32_t id = 0;
+  std::string name;
+  static void DescribeFields(Zov::X::Fields<Item>& f) { f("id", &Item::id)("name", &Item::name); }
+};
+
+struct Sample : Zov::X::XObject {
+  ZOV_RECORD(Sample, Zov::X::XObject, "Zov.Test.Json.Sample")
+  float f = 0.5f;
+  double d = 1.5;
+  int32_t i = -1;
+  int64_t l = -1;
+  bool b = false;
+  uint16_t u16 = 1;
+  std::string text = "keep";
+  uint8_t byte_ = 9;
+  int16_t i16 = 9;
+  Colour colour = Colour::Red;
+  std::optional<int32_t> maybe;
+  int32_t after = 0;
+  std::vector<uint8_t> bytes;
+  std::vector<int32_t> ints;
+  std::vector<std::string> texts;
+  std::vector<std::vector<int32_t>> grid;
+  std::vector<Colour> colours;
+  std::map<std::string, int32_t> counts;
+  std::map<int32_t, int32_t> by_id;
+  int32_t tail = 0;
+  static void DescribeFields(Zov::X::Fields<Sample>& f) {
+    f("f", &Sample::f)("d", &Sample::d)("i", &Sample::i)("l", &Sample::l)("b", &Sample::b)("u16", &Sample::u16)(
+        "text", &Sample::text)("byte", &Sample::byte_)("i16", &Sample::i16)("colour", &Sample::colour)(
+        "maybe", &Sample::maybe)("after", &Sample::after)("bytes", &Sample::bytes)("ints", &Sample::ints)(
+        "texts", &Sample::texts)("grid", &Sample::grid)("colours", &Sample::colours)("counts", &Sample::counts)(
+        "by_id", &Sample::by_id)("tail", &Sample::tail);
+  }
+};
+
+std::shared_ptr<Sample> Read(const std::string& json) {
+  std::shared_ptr<Sample> s;
+  EXPECT_TRUE(XJsonParser::ToObject(s, json)) << json;
+  return s ? s : std::make_shared<Sample>();
+}
+
+TEST(XJsonUtilTest, PlainFieldsConvertByTheirType) {
+  struct Case {
+    const char* json;
+    std::function<bool(const Sample&)> check;
+  };
+  const Case cases[] = {
+      {R"({"f":3})", [](const Sample& s) { return s.f == 3.0f; }},
+      {R"({"d":3})", [](const Sample& s) { return s.d == 3.0; }},
+      {R"({"i":2.5})", [](const Sample& s) { return s.i == 2; }},
+      {R"({"i":3.5})", [](const Sample& s) { return s.i == 4; }},
+      {R"({"i":-2.5})", [](const Sample& s) { return s.i == -2; }},
+      {R"({"i":"7"})", [](const Sample& s) { return s.i == 7; }},
+      {R"({"i":" -7 "})", [](const Sample& s) { return s.i == -7; }},
+      {R"({"i":true})", [](const Sample& s) { return s.i == 1; }},
+      {R"({"l":"9000000000"})", [](const Sample& s) { return s.l == 9000000000; }},
+      {R"({"l":1e5})", [](const Sample& s) { return s.l == 0; }},  // no decimal point: an integer, not valid
+      {R"({"l":12345678901234567890})", [](const Sample& s) { return s.l == 0; }},
+      {R"({"l":123456789012345678901,"i":4})", [](const Sample& s) { return s.l == 0 && s.i == 4; }},
+      {R"({"l":-9223372036854775808,"text":"7e1"})",
+       [](const Sample& s) { return s.l == INT64_MIN && s.text == "7e1"; }},
+      {R"({"d":-0})", [](const Sample& s) { return s.d == 0.0 && !std::signbit(s.d); }},
+      {R"({"d":1.5e3})", [](const Sample& s) { return s.d == 1500.0; }},
+      {R"({"d":"1,234.5"})", [](const Sample& s) { return s.d == 1234.5; }},
+      {R"({"f":"2.25"})", [](const Sample& s) { return s.f == 2.25f; }},
+      {R"({"b":2})", [](const Sample& s) { return s.b; }},
+      {R"({"b":" TRUE "})", [](const Sample& s) { return s.b; }},
+      {R"({"u16":65535})", [](const Sample& s) { return s.u16 == 65535; }},
+      {R"({"text":5})", [](const Sample& s) { return s.text == "keep"; }},  // a number: unchanged
+      {R"({"text":{"a":1}})", [](const Sample& s) { return s.text == "keep"; }},
+      {R"({"text":"x"})", [](const Sample& s) { return s.text == "x"; }},
+      {R"({"text":null})", [](const Sample& s) { return s.text.empty(); }},
+      {R"({"i":null})", [](const Sample& s) { return s.i == 0; }},
+      {R"({"i":{"a":1}})", [](const Sample& s) { return s.i == -1; }},
+      // Bytes, other widths and enumerations are not read from JSON, only zeroed by null.
+      {R"({"byte":5,"i16":5,"colour":2})",
+       [](const Sample& s) { return s.byte_ == 9 && s.i16 == 9 && s.colour == Colour::Red; }},
+      {R"({"colour":null})", [](const Sample& s) { return static_cast<int32_t>(s.colour) == 0; }},
+      {R"({"maybe":5})", [](const Sample& s) { return s.maybe == 5; }},
+      {R"({"maybe":"6"})", [](const Sample& s) { return s.maybe == 6; }},
+      {R"({"maybe":5,"maybe":null})", [](const Sample& s) { return !s.maybe; }},  // the last value counts
+      {R"({"I":5,"unknown":5})", [](const Sample& s) { return s.i == -1; }},      // names are exact
+  };
+  for (const auto& c : cases) {
+    ZovTest::LogCapture log;
+    auto s = Read(c.json);
+    EXPECT_TRUE(c.check(*s)) << c.json;
+    EXPECT_TRUE(log.Lines().empty()) << c.json << ": " << (log.Lines().empty() ? "" : log.Texts()[0]);
+  }
+}
+
+TEST(XJsonUtilTest, AFailedConversionEndsOnlyThatObject) {
+  struct Case {
+    const char* json;
+    const char* line;
+  };
+  const Case cases[] = {
+      {R"({"f":1,"i":2147483648,"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Sample. i Value was either too large or too small for an Int32."},
+      {R"({"f":1,"i":2147483647.5,"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Sample. i Value was either too large or too small for an Int32."},
+      {R"({"f":1,"i":"x","tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Sample. i Input string was not in a correct format."},
+      {R"({"f":1,"i":"1.5","tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Sample. i Input string was not in a correct format."},
+      {R"({"f":1,"i":[1],"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Sample. i Unable to cast a JSON array to Int32."},
+      {R"({"f":1,"b":"yes","tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Sample. b String was not recognized as a valid Boolean."},
+      {R"({"f":1,"u16":-1,"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Sample. u16 Value was either too large or too small for a UInt16."},
+      {R"({"f":1,"ints":[1,9999999999],"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Sample. ints Value was either too large or too small for an Int32."},
+  };
+  for (const auto& c : cases) {
+    ZovTest::LogCapture log;
+    auto s = Read(c.json);  // still true
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error), std::vector<std::string>{c.line}) << c.json;
+    EXPECT_EQ(s->f, 1.0f) << c.json;   // fields before the failure are kept
+    EXPECT_EQ(s->tail, 0) << c.json;   // the rest are not read
+    EXPECT_EQ(s->i, -1) << c.json;     // the failing field is untouched
+  }
+  // The elements read before a failing one stay.
+  ZovTest::LogCapture log;
+  EXPECT_EQ(Read(R"({"ints":[1,2,"z",4]})")->ints, (std::vector<int32_t>{1, 2}));
+}
+
+TEST(XJsonUtilTest, ListsAppendAndConvertTheirElements) {
+  auto s = Read(R"({"bytes":[1,null,3],"ints":[1,null,2.5,"4",true],"texts":[1,null,true,"a",1.5,[1,{"b":2}]],
+                    "grid":[[1],[2,3],5,{"x":1}],"colours":[1,null]})");
+  EXPECT_EQ(s->bytes, (std::vector<uint8_t>{1, 0, 3}));
+  EXPECT_EQ(s->ints, (std::vector<int32_t>{1, 0, 2, 4, 1}));
+  EXPECT_EQ(s->texts, (std::vector<std::string>{"1", "", "True", "a", "1.5", "[1,{\"b\":2}]"}));
+  EXPECT_EQ(s->grid, (std::vector<std::vector<int32_t>>{{1}, {2, 3}, {}, {}}));
+  EXPECT_TRUE(s->colours.empty());  // enumeration elements are skipped
+
+  // An object's values stand for an array; null empties; other values change nothing.
+  EXPECT_EQ(Read(R"({"ints":{"a":1,"b":2,"a":3}})")->ints, (std::vector<int32_t>{3, 2}));
+  EXPECT_EQ(Read(R"({"ints":[1],"ints":5})")->ints, (std::vector<int32_t>{}));
+
+  // Appended, never replaced: the same text twice doubles the list; null clears it.
+  auto twice = std::make_shared<Sample>();
+  Zov::X::JsonDocument doc;
+  ASSERT_TRUE(doc.Parse(R"({"ints":[1,2]})"));
+  Zov::X::XJsonUtil::Parse(*twice, doc.Root(), nullptr);
+  Zov::X::XJsonUtil::Parse(*twice, doc.Root(), nullptr);
+  EXPECT_EQ(twice->ints, (std::vector<int32_t>{1, 2, 1, 2}));
+  ASSERT_TRUE(doc.Parse(R"({"ints":null})"));
+  Zov::X::XJsonUtil::Parse(*twice, doc.Root(), nullptr);
+  EXPECT_TRUE(twice->ints.empty());
+}
+
+TEST(XJsonUtilTest, DictionariesTakeTextKeysOnly) {
+  {
+    ZovTest::LogCapture log;
+    auto s = Read(R"({"counts":{"a":1,"b":"2","c":null,"a":4},"by_id":{"1":2},"tail":1})");
+    EXPECT_EQ(s->counts, (std::map<std::string, int32_t>{{"a", 4}, {"b", 2}, {"c", 0}}));
+    EXPECT_TRUE(s->by_id.empty());
+    EXPECT_EQ(s->tail, 1);
+    EXPECT_TRUE(log.Lines().empty());
+  }
+  {
+    ZovTest::LogCapture log;
+    auto s = Read(R"({"counts":[],"by_id":[],"tail":1})");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(s->tail, 1);
+  }
+  {
+    ZovTest::LogCapture log;
+    auto s = Read(R"({"counts":[1],"by_id":"x","tail":1})");
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Parse Type Error!. json counts is not dic",
+                                                     "Parse Type Error!. json by_id is not dic"}));
+    EXPECT_EQ(s->tail, 1);  // the object goes on
+  }
+  {
+    // A key the dictionary already holds ends the object.
+    ZovTest::LogCapture log;
+    auto s = std::make_shared<Sample>();
+    s->counts["b"] = 7;
+    s->by_id[1] = 1;
+    Zov::X::JsonDocument doc;
+    ASSERT_TRUE(doc.Parse(R"({"counts":{"a":1,"b":2,"c":3},"by_id":null,"tail":1})"));
+    Zov::X::XJsonUtil::Parse(*s, doc.Root(), nullptr);
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"XJsonUtil.Parse. Exception. Zov.Test.Json.Sample. counts An "
+                                                    "item with the same key has already been added."});
+    EXPECT_EQ(s->counts, (std::map<std::string, int32_t>{{"a", 1}, {"b", 7}}));
+    EXPECT_EQ(s->by_id.size(), 1u);
+    EXPECT_EQ(s->tail, 0);
+    ASSERT_TRUE(doc.Parse(R"({"by_id":null})"));
+    Zov::X::XJsonUtil::Parse(*s, doc.Root(), nullptr);
+    EXPECT_TRUE(s->by_id.empty());
+  }
+}
+
+// A family whose class the activator picks from "kind".
+struct Animal : Zov::X::XObject {
+  ZOV_RECORD(Animal, Zov::X::XObject, "Zov.Test.Json.Animal")
+  std::string kind;
+  int32_t legs = 0;
+  std::shared_ptr<Animal> child;  // nested through a plain field: the activator applies again
+  static void DescribeFields(Zov::X::Fields<Animal>& f) {
+    f("kind", &Animal::kind)("legs", &Animal::legs)("child", &Animal::child);
+  }
+};
+struct Dog : Animal {
+  ZOV_RECORD(Dog, Animal, "Zov.Test.Json.Dog")
+  int32_t bark = 0;
+  std::vector<std::shared_ptr<Animal>> pack;  // a list inside an element: no activator there
+  static void DescribeFields(Zov::X::Fields<Dog>& f) { f("bark", &Dog::bark)("pack", &Dog::pack); }
+};
+
+struct Zoo : Zov::X::XObject {
+  ZOV_RECORD(Zoo, Zov::X::XObject, "Zov.Test.Json.Zoo")
+  std::shared_ptr<Animal> star;
+  std::vector<std::shared_ptr<Animal>> animals;
+  std::map<std::string, std::shared_ptr<Animal>> keepers;
+  std::vector<Item> items;
+  int32_t tail = 0;
+  static void DescribeFields(Zov::X::Fields<Zoo>& f) {
+    f("star", &Zoo::star)("animals", &Zoo::animals)("keepers", &Zoo::keepers)("items", &Zoo::items)("tail",
+                                                                                                    &Zoo::tail);
+  }
+};
+
+class KindActivator : public Zov::X::XJsonActivator {
+ public:
+  // The classes it picks by name must be known before any JSON arrives.
+  KindActivator() { Zov::X::RegisterRecord<Dog>(); }
+  std::vector<std::string> asked;
+  std::shared_ptr<Zov::X::XObject> CreateInstance(const Zov::X::RecordInfo& type,
+                                                  const Zov::X::JsonValue& json) override {
+    asked.emplace_back(type.ShortName());
+    return Pick(type, json);
+  }
+  std::shared_ptr<Zov::X::XObject> CreateInstance(const Zov::X::RecordInfo& type, const std::string& key,
+                                                  const Zov::X::JsonValue& json) override {
+    asked.push_back(std::string(type.ShortName()) + "@" + key);
+    return Pick(type, json);
+  }
+
+ private:
+  std::shared_ptr<Zov::X::XObject> Pick(const Zov::X::RecordInfo& type, const Zov::X::JsonValue& json) {
+    if (!type.IsA(Animal::StaticRecordInfo())) return XJsonActivator::CreateInstance(type, json);
+    auto kind = json.Find("kind");
+    if (!kind || !kind->IsString()) throw std::runtime_error("no kind");
+    if (kind->GetString() == "none") return nullptr;
+    if (kind->GetString() == "item") return std::make_shared<Item>();
+    const auto* info = Zov::X::FindRecord("Zov.Test.Json." + std::string(kind->GetString()));
+    return info && info->IsA(Animal::StaticRecordInfo()) ? info->Create() : Animal::StaticRecordInfo().Create();
+  }
+};
+
+TEST(XJsonUtilTest, TheActivatorChoosesDerivedClasses) {
+  KindActivator activator;
+  std::shared_ptr<Zoo> zoo;
+  ASSERT_TRUE(XJsonParser::ToObject(zoo, R"({
+      "star": {"kind":"Dog","bark":3,"child":{"kind":"Dog","bark":4}},
+      "animals": [{"kind":"Dog","bark":5,"pack":[{"kind":"Dog","bark":6}]}, {"kind":"Cat"}, 7],
+      "keepers": {"k1": {"kind":"Dog","bark":8}, "k2": 1},
+      "items": [{"id":1}]})",
+                                    &activator));
+  auto* star = dynamic_cast<Dog*>(zoo->star.get());
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->bark, 3);
+  ASSERT_NE(dynamic_cast<Dog*>(star->child.get()), nullptr);  // plain fields at every depth
+  EXPECT_EQ(static_cast<Dog*>(star->child.get())->bark, 4);
+
+  ASSERT_EQ(zoo->animals.size(), 3u);
+  auto* first = dynamic_cast<Dog*>(zoo->animals[0].get());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->bark, 5);
+  ASSERT_EQ(first->pack.size(), 1u);
+  EXPECT_EQ(&first->pack[0]->GetRecordInfo(), &Animal::StaticRecordInfo());  // filled without the activator
+  EXPECT_EQ(&zoo->animals[1]->GetRecordInfo(), &Animal::StaticRecordInfo());  // unknown kind: the base
+  EXPECT_EQ(zoo->animals[2], nullptr);                                        // not an object: null
+  ASSERT_NE(dynamic_cast<Dog*>(zoo->keepers["k1"].get()), nullptr);
+  EXPECT_EQ(zoo->keepers["k2"], nullptr);
+  EXPECT_EQ(zoo->items.size(), 1u);
+  EXPECT_EQ(activator.asked, (std::vector<std::string>{"Animal", "Animal", "Animal", "Animal", "Animal@k1"}));
+}
+
+TEST(XJsonUtilTest, ActivatorFailuresEndTheHolder) {
+  struct Case {
+    const char* json;
+    const char* line;  // nullptr: no line
+    bool star;
+  };
+  const Case cases[] = {
+      {R"({"star":{"legs":4},"tail":1})", "XJsonUtil.Parse. Exception. Zov.Test.Json.Zoo. star no kind", false},
+      {R"({"animals":[{"kind":"Dog"},{"legs":1}],"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Zoo. animals no kind", false},
+      {R"({"star":{"kind":"item"},"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Zoo. star Object of type 'Zov.Test.Json.Item' cannot be "
+       "converted to type 'Zov.Test.Json.Animal'.",
+       false},
+      {R"({"star":{"kind":"none"},"tail":1})", nullptr, false},
+      // Inside the star, a failing child ends the star only.
+      {R"({"star":{"kind":"Dog","child":{"legs":1},"legs":4},"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Dog. child no kind", true},
+  };
+  for (const auto& c : cases) {
+    ZovTest::LogCapture log;
+    KindActivator activator;
+    std::shared_ptr<Zoo> zoo;
+    ASSERT_TRUE(XJsonParser::ToObject(zoo, c.json, &activator));
+    EXPECT_EQ(log.Texts(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.json;
+    EXPECT_EQ(zoo->star != nullptr, c.star) << c.json;
+    EXPECT_EQ(zoo->tail, c.line && !c.star ? 0 : 1) << c.json;
+  }
+  // The list keeps the element made before the failure.
+  KindActivator activator;
+  ZovTest::LogCapture log;
+  std::shared_ptr<Zoo> zoo;
+  XJsonParser::ToObject(zoo, R"({"animals":[{"kind":"Dog"},{"legs":1}]})", &activator);
+  EXPECT_EQ(zoo->animals.size(), 1u);
+}
+
+// An activator that reads JSON of its own while the mapper is under way.
+class ReentrantActivator : public Zov::X::XJsonActivator {
+ public:
+  std::shared_ptr<Zov::X::XObject> CreateInstance(const Zov::X::RecordInfo& type,
+                                                  const Zov::X::JsonValue& json) override {
+    std::shared_ptr<Item> inner;
+    EXPECT_TRUE(XJsonParser::ToObject(inner, R"({"id":99,"name":"inner"})"));
+    EXPECT_EQ(inner->id, 99);
+    return XJsonActivator::CreateInstance(type, json);
+  }
+};
+
+TEST(XJsonUtilTest, AnActivatorMayReadJsonItself) {
+  ReentrantActivator activator;
+  std::shared_ptr<Zoo> zoo;
+  ASSERT_TRUE(XJsonParser::ToObject(zoo, R"({"star":{"kind":"Dog","legs":4},"tail":2})", &activator));
+  ASSERT_NE(zoo->star, nullptr);
+  EXPECT_EQ(zoo->star->legs, 4);
+  EXPECT_EQ(zoo->tail, 2);
+}
+
+TEST(XJsonUtilTest, IsJsonLooksAtTheFirstCharacterOnly) {
+  EXPECT_FALSE(Zov::X::XJsonUtil::IsJson(""));
+  EXPECT_FALSE(Zov::X::XJsonUtil::IsJson(" {"));
+  EXPECT_FALSE(Zov::X::XJsonUtil::IsJson("x{"));
+  EXPECT_TRUE(Zov::X::XJsonUtil::IsJson("{"));
+  EXPECT_TRUE(Zov::X::XJsonUtil::IsJson("[1"));
+}
+
+}  // namespace XJsonUtilTest
