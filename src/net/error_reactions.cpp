@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "core/util/string_format.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
 #include "net/net_seams.h"
 #include "net/ui_seam.h"
 #include "net/web_manager.h"
@@ -32,13 +34,14 @@ ErrorState& State() {
   return state;
 }
 
-// The error-code table's row of a code, the retry setting and the text look-up.
+// The error-code table's row of a code.
 std::optional<ErrorCodeRow> FindRow(int32_t code) {
-  (void)code;
-  return std::nullopt;
+  const Zov::Table::error_codeTableItem* row = Zov::Table::Manager::error_code.GetItem(code);
+  if (!row) return std::nullopt;
+  return ErrorCodeRow{row->KEY, row->MSG_TYPE, row->DESC_, row->INSERT_CODE_NUM, row->SHORTCUT_KEY};
 }
-int32_t RetrySetting() { return 0; }
-std::string Localize(int32_t id) { return std::to_string(id); }
+int32_t RetrySetting() { return Zov::Table::Manager::game_config.GetInt("PROTOCOL_ERROR_RETRY_COUNT"); }
+std::string Localize(int32_t id) { return Zov::Extension::ToLocalize(id); }
 
 // Stops all traffic before a teardown box: socket, web queue, input lock.
 void TearDown() {
