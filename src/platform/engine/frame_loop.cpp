@@ -126,6 +126,7 @@ void FrameLoop::Step() {
     time_.inFixedStep = true;
     time_.deltaTime = fixed;
     time_.time = time_.fixedTime;
+    time_.timeSinceLevelLoad = time_.time - level_load_time_;
     RunPhase(Phase::FixedUpdate);
   }
   time_.inFixedStep = false;
