@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "support/log_capture.h"
@@ -443,6 +444,21 @@ TEST_F(SceneObjectTest, DestructionHooksCannotPullObjectsOutAndDestructorsMayUse
   StepFrame();
   EXPECT_EQ(child.Unchecked(), nullptr);
   EXPECT_TRUE(SceneObject::Find("made while freeing"));
+}
+
+TEST_F(SceneObjectTest, QuittingTellsEveryAwokenComponent) {
+  struct Quitter : Engine::Component {
+    int* quits = nullptr;
+    void OnApplicationQuit() override { ++*quits; }
+  };
+  int quits = 0;
+  SceneObject::Create("a")->AddComponent<Quitter>()->quits = &quits;
+  auto asleep = SceneObject::Create("b");
+  asleep->SetActive(false);
+  asleep->AddComponent<Quitter>()->quits = &quits;  // never awoken: not told
+  Engine::Application::Quit();
+  Engine::Application::Quit();  // the notice goes once
+  EXPECT_EQ(quits, 1);
 }
 
 }  // namespace
