@@ -91,6 +91,20 @@ struct Vector3 {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
   }
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  // The unsigned angle in degrees (0 to 180); 0 when either vector is (nearly) zero.
+  static float Angle(Vector3 from, Vector3 to) {
+    const float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (denominator < 1e-15f) return 0.0f;
+    const float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    return std::acos(dot) * Mathf::Rad2Deg;
+  }
+  // The projection of `vector` on the line of `onNormal`; zero for a zero normal.
+  static Vector3 Project(Vector3 vector, Vector3 onNormal) {
+    const float sqr = Dot(onNormal, onNormal);
+    if (sqr < Mathf::Epsilon) return {};
+    const float d = Dot(vector, onNormal);
+    return {onNormal.x * d / sqr, onNormal.y * d / sqr, onNormal.z * d / sqr};
+  }
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     Vector3 d = target - current;
     float m = d.magnitude();
@@ -172,6 +186,38 @@ struct Quaternion {
   }
   static Quaternion Inverse(Quaternion q) { return q.Inverse(); }
   static float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  // Unit length; the identity for a (nearly) zero quaternion.
+  Quaternion normalized() const {
+    const float m = std::sqrt(Dot(*this, *this));
+    if (m < Mathf::Epsilon) return identity();
+    return {x / m, y / m, z / m, w / m};
+  }
+  // Normalised linear interpolation along the shorter arc, t clamped to [0, 1].
+  static Quaternion Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+  static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t) {
+    const float sign = Dot(a, b) < 0.0f ? -1.0f : 1.0f;
+    const float u = 1.0f - t;
+    return Quaternion{a.x * u + b.x * sign * t, a.y * u + b.y * sign * t, a.z * u + b.z * sign * t,
+                      a.w * u + b.w * sign * t}
+        .normalized();
+  }
+  // Spherical interpolation along the shorter arc, t clamped to [0, 1].
+  static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+  static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
+    float cos_half = Dot(a, b);
+    float sign = 1.0f;
+    if (cos_half < 0.0f) {
+      cos_half = -cos_half;
+      sign = -1.0f;
+    }
+    if (cos_half > 0.9995f) return LerpUnclamped(a, b, t);  // nearly equal: the chord is the arc
+    const float half = std::acos(Mathf::Clamp(cos_half, -1.0f, 1.0f));
+    const float sin_half = std::sin(half);
+    const float wa = std::sin((1.0f - t) * half) / sin_half;
+    const float wb = std::sin(t * half) / sin_half * sign;
+    return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .normalized();
+  }
   Quaternion operator*(Quaternion b) const {
     return {w * b.x + x * b.w + y * b.z - z * b.y, w * b.y + y * b.w + z * b.x - x * b.z,
             w * b.z + z * b.w + x * b.y - y * b.x, w * b.w - x * b.x - y * b.y - z * b.z};

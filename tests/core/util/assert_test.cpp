@@ -58,7 +58,7 @@ TEST(AssertTest, NoEntryAndNotNull) {
 TEST(LogsTest, ErrorsAlwaysOtherLevelsOnlyWithActiveLog) {
   ZovTest::LogCapture log;
   int evaluated = 0;
-  auto arg = [&] { return ++evaluated; };
+  [[maybe_unused]] auto arg = [&] { return ++evaluated; };
   Zov::Utility::Log::Logs::LogErrorFormat("e{0}", 1);
   Zov::Utility::Log::Logs::LogException(std::runtime_error("x"));
   Zov::Utility::Log::Logs::LogWarning("w");

@@ -75,6 +75,18 @@ TEST_F(FrameLoopTest, PostRunsOnceInThisOrTheNextFrame) {
   EXPECT_EQ(calls, (std::vector<std::string>{"late-same-frame", "update-next-frame"}));
 }
 
+TEST_F(FrameLoopTest, PostToAPhaseThatAlreadyRanThisFrameRunsInTheNextFrame) {
+  std::vector<std::string> calls;
+  Loop().Post(Phase::Update, [&] {
+    Loop().Post(Phase::FixedUpdate, [&] { calls.push_back("fixed@" + std::to_string(Loop().Time().frameCount)); });
+  });
+  Loop().Post(Phase::EndOfFrame, [&] {
+    Loop().Post(Phase::Update, [&] { calls.push_back("update@" + std::to_string(Loop().Time().frameCount)); });
+  });
+  StepFrames(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"fixed@2", "update@2"}));
+}
+
 TEST_F(FrameLoopTest, AThrowingCallbackIsLoggedAndOthersStillRun) {
   ZovTest::LogCapture log;
   int after = 0;

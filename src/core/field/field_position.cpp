@@ -1,0 +1,131 @@
+#include "core/field/field_position.h"
+
+#include <mutex>
+
+#include "platform/engine/frame_loop.h"
+
+namespace Zov {
+
+namespace {
+
+struct PositionState {
+  std::shared_ptr<const IFieldConfig> config;
+  float inv_grid_size = 0.1f;
+};
+
+void UseConfig(PositionState& state, std::shared_ptr<const IFieldConfig> config) {
+  state.config = std::move(config);
+  int32_t grid = state.config->SizeOfGrid();
+  state.inv_grid_size = grid != 0 ? 1.0f / static_cast<float>(grid) : 0.0f;
+}
+
+// The configuration is taken from FieldConfig::Instance on first use, and again
+// on first use after a reset.
+PositionState& State() {
+  static PositionState state;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Engine::StaticReset::Register("Zov.FieldPosition", [] { State().config.reset(); });
+  });
+  if (!state.config) UseConfig(state, FieldConfig::Instance());
+  return state;
+}
+
+std::shared_ptr<FieldConfig>& ConfigSlot() {
+  static std::shared_ptr<FieldConfig> instance;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    instance = std::make_shared<FieldConfig>();
+    Engine::StaticReset::Register("Zov.FieldConfig", [] { ConfigSlot() = std::make_shared<FieldConfig>(); });
+  });
+  return instance;
+}
+
+}  // namespace
+
+std::shared_ptr<FieldConfig> FieldConfig::Instance() { return ConfigSlot(); }
+
+void FieldConfig::SetInstance(std::shared_ptr<FieldConfig> config) {
+  ConfigSlot() = config ? std::move(config) : std::make_shared<FieldConfig>();
+}
+
+void FieldPosition::SetFieldConfig(std::shared_ptr<const IFieldConfig> fieldConfig) {
+  if (!fieldConfig) fieldConfig = FieldConfig::Instance();
+  UseConfig(State(), std::move(fieldConfig));
+}
+
+const IFieldConfig& FieldPosition::CurrentFieldConfig() { return *State().config; }
+
+float FieldPosition::InvGridSize() { return State().inv_grid_size; }
+
+FieldPosition::FieldPosition(int32_t sectorId, Engine::Vector2Int locationInSector) {
+  const IFieldConfig& config = CurrentFieldConfig();
+  const int32_t pitch = config.SizeOfSector() + config.GapBetweenSector();
+  const float grid = static_cast<float>(config.SizeOfGrid());
+  SectorId = sectorId;
+  LocationInSector = locationInSector;
+  SectorCoordinates = config.GetSectorCoordiate(sectorId);
+  SectorLocationInGalaxy = SectorCoordinates * pitch;
+  LocationInGalaxy = SectorLocationInGalaxy + locationInSector;
+  SectorWorldPosition = {static_cast<float>(SectorLocationInGalaxy.x) * grid, 0.0f,
+                         static_cast<float>(SectorLocationInGalaxy.y) * grid};
+  WorldPosition = {static_cast<float>(LocationInGalaxy.x) * grid, 0.0f, static_cast<float>(LocationInGalaxy.y) * grid};
+}
+
+FieldPosition::FieldPosition(int32_t sectorId, Engine::Vector2 floatLoactionInSector)
+    : FieldPosition(sectorId, Engine::Vector2Int{static_cast<int32_t>(floatLoactionInSector.x),
+                                                 static_cast<int32_t>(floatLoactionInSector.y)}) {
+  const float grid = static_cast<float>(GridSize());
+  WorldPosition = SectorWorldPosition +
+                  Engine::Vector3{floatLoactionInSector.x * grid, 0.0f, floatLoactionInSector.y * grid};
+}
+
+FieldPosition::FieldPosition(Engine::Vector3 worldPosition) {
+  const IFieldConfig& config = CurrentFieldConfig();
+  const int32_t pitch = config.SizeOfSector() + config.GapBetweenSector();
+  const int32_t grid = config.SizeOfGrid();
+  const int32_t span = grid * pitch;
+  const float q = span != 0 ? 1.0f / static_cast<float>(span) : 0.0f;
+  auto coordinate = [q](float w) {
+    float v = q * w;
+    if (v < 0) v = v - 1;
+    return static_cast<int32_t>(v);
+  };
+  const float inv = InvGridSize();
+  SectorCoordinates = {coordinate(worldPosition.x), coordinate(worldPosition.z)};
+  LocationInSector = {
+      static_cast<int32_t>((worldPosition.x - static_cast<float>(pitch * SectorCoordinates.x * grid)) * inv),
+      static_cast<int32_t>((worldPosition.z - static_cast<float>(pitch * SectorCoordinates.y * grid)) * inv)};
+  SectorId = config.GetSectorId(SectorCoordinates);
+  SectorLocationInGalaxy = SectorCoordinates * pitch;
+  LocationInGalaxy = SectorLocationInGalaxy + LocationInSector;
+  const float g = static_cast<float>(grid);
+  SectorWorldPosition = {static_cast<float>(SectorLocationInGalaxy.x) * g, 0.0f,
+                         static_cast<float>(SectorLocationInGalaxy.y) * g};
+  WorldPosition = {static_cast<float>(LocationInGalaxy.x) * g, 0.0f, static_cast<float>(LocationInGalaxy.y) * g};
+}
+
+FieldPosition FieldPosition::FromLocationInGalaxy(Engine::Vector2Int g) {
+  const int32_t grid = GridSize();
+  return FieldPosition(Engine::Vector3{static_cast<float>(g.x * grid), 0.0f, static_cast<float>(g.y * grid)});
+}
+
+FieldPosition FieldPosition::FromLocationInGalaxy(Engine::Vector2 g) {
+  const float grid = static_cast<float>(GridSize());
+  return FieldPosition(Engine::Vector3{g.x * grid, 0.0f, g.y * grid});
+}
+
+bool FieldPosition::IsOutOfSector() const {
+  const int32_t size = SectorSize();
+  return LocationInSector.x < 0 || LocationInSector.x >= size || LocationInSector.y < 0 ||
+         LocationInSector.y >= size;
+}
+
+int32_t FieldPosition::GetHashCode() const {
+  uint32_t x = static_cast<uint32_t>(LocationInSector.x);
+  uint32_t y = static_cast<uint32_t>(LocationInSector.y);
+  uint32_t s = static_cast<uint32_t>(SectorId) * 397u;
+  return static_cast<int32_t>((x ^ (y << 2)) ^ s);
+}
+
+}  // namespace Zov

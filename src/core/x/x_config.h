@@ -1,0 +1,3 @@
+#pragma once
+// The X framework's configuration class; it has no members.
+class XConfig {};

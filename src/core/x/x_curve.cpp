@@ -1,0 +1,106 @@
+#include "core/x/x_curve.h"
+
+#include <cmath>
+
+using Engine::Vector3;
+
+void XCurve::RateConverter::Init(const std::vector<Vector3>& points) {
+  rates.clear();
+  length_rates.clear();
+  const size_t n = points.size();
+  if (n < 2) return;
+  rates.resize(n);
+  length_rates.resize(n);
+  const float step = 1.0f / static_cast<float>(n - 1);
+  float length = 0.0f;
+  for (size_t i = 0; i < n; ++i) {
+    rates[i] = step * static_cast<float>(i);
+    if (i > 0) length += Vector3::Distance(points[i - 1], points[i]);
+  }
+  length_rates[0] = 0.0f;
+  for (size_t i = 1; i + 1 < n; ++i) {
+    length_rates[i] = length_rates[i - 1] + Vector3::Distance(points[i - 1], points[i]) / length;
+  }
+  length_rates[n - 1] = 1.0f;
+}
+
+float XCurve::RateConverter::ConvertToRate(float length_rate) const {
+  if (rates.empty() || length_rates.size() != rates.size()) return length_rate;
+  if (length_rate <= 0.0f) return 0.0f;
+  if (length_rate >= 1.0f) return 1.0f;
+  for (size_t i = 1; i < length_rates.size(); ++i) {
+    if (length_rate < length_rates[i]) {
+      return rates[i - 1] + (length_rate - length_rates[i - 1]) / (length_rates[i] - length_rates[i - 1]) *
+                                (rates[i] - rates[i - 1]);
+    }
+  }
+  return 0.0f;
+}
+
+std::optional<float> XCurve::PivotRate(EPivot pivot, float pivot_rate) {
+  switch (pivot) {
+    case EPivot::Center:
+      return 0.5f;
+    case EPivot::Start:
+      return 0.0f;
+    case EPivot::End:
+      return 1.0f;
+    case EPivot::Custom:
+    case EPivot::CurveRate:
+      return pivot_rate;
+    case EPivot::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+Vector3 XSpline::GetPoint(const std::vector<Vector3>& path_points, float rate) {
+  if (path_points.empty()) return Vector3{};
+  if (path_points.size() == 1) return path_points[0];
+  std::vector<Vector3> w;
+  w.reserve(path_points.size() + 2);
+  w.push_back(path_points.front());
+  w.insert(w.end(), path_points.begin(), path_points.end());
+  w.push_back(path_points.back());
+  return GetPoint2(w, rate);
+}
+
+Vector3 XSpline::GetPoint2(const std::vector<Vector3>& w, float t) {
+  if (w.size() < 4) return w.empty() ? Vector3{} : w.front();
+  const int m = static_cast<int>(w.size());
+  const float u = static_cast<float>(m - 3) * t;
+  // The segment index stays in the list: rates beyond either end extrapolate
+  // the end segment (a NaN rate gives a NaN point).
+  const double last = m - 4;
+  const double fl = std::floor(static_cast<double>(u));
+  const int k = !(fl > 0.0) ? 0 : static_cast<int>(std::min(fl, last));
+  const float s = u - static_cast<float>(k);
+  const Vector3& p0 = w[static_cast<size_t>(k)];
+  const Vector3& p1 = w[static_cast<size_t>(k) + 1];
+  const Vector3& p2 = w[static_cast<size_t>(k) + 2];
+  const Vector3& p3 = w[static_cast<size_t>(k) + 3];
+  const float s2 = s * s;
+  const float s3 = s2 * s;
+  return (p1 * 2.0f + (p2 - p0) * s + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * s2 +
+          (p1 * 3.0f - p0 - p2 * 3.0f + p3) * s3) *
+         0.5f;
+}
+
+Vector3 XBezier::GetBezier(const std::vector<Vector3>& points, float rate) {
+  Vector3 result;
+  if (points.empty()) return result;
+  const int n = static_cast<int>(points.size()) - 1;
+  // C(n, i) built up term by term, so long curves do not overflow a factorial.
+  double binomial = 1.0;
+  for (int i = 0; i <= n; ++i) {
+    if (i > 0) binomial = binomial * (n - i + 1) / i;
+    const float weight = static_cast<float>(binomial) * static_cast<float>(std::pow(1.0f - rate, n - i)) *
+                         static_cast<float>(std::pow(rate, i));
+    result += points[static_cast<size_t>(i)] * weight;
+  }
+  return result;
+}
+
+Vector3 XLinear::GetPos(Vector3 start_pos, Vector3 end_pos, float rate) {
+  return Vector3::Lerp(start_pos, end_pos, rate);
+}

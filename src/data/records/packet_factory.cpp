@@ -1,0 +1,61 @@
+#include "data/records/packet_factory.h"
+
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "data/records/commander_records.h"
+#include "data/records/council_records.h"
+#include "data/records/module_records.h"
+#include "data/records/person.h"
+#include "data/records/skin_records.h"
+#include "data/records/task_records.h"
+#include "data/records/term.h"
+
+namespace Zov::Data::Source::Packet {
+
+void EnsurePacketRecordsRegistered() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Zov::X::RegisterRecord<Term>();
+    RegisterPersonRecords();
+    RegisterSkinRecords();
+    RegisterCommanderRecords();
+    RegisterCouncilRecords();
+    RegisterTaskRecords();
+    RegisterModuleRecords();
+  });
+}
+
+std::shared_ptr<Zov::X::XObject> CreateFamilyMember(const Zov::X::RecordInfo& base, std::string_view full_name) {
+  EnsurePacketRecordsRegistered();
+  const Zov::X::RecordInfo* found = Zov::X::FindRecord(full_name);
+  if (!found) return base.Create();
+  if (!found->IsA(base)) return nullptr;
+  return found->Create();
+}
+
+const char* PolymorphicTypeKey(const Zov::X::RecordInfo& declared) {
+  if (&declared == &ModuleBase::StaticRecordInfo()) return "module_type";
+  if (&declared == &TaskBase::StaticRecordInfo()) return "task_type";
+  return nullptr;
+}
+
+std::shared_ptr<Zov::X::XObject> CreatePolymorphicRecord(const Zov::X::RecordInfo& declared,
+                                                         std::string_view type_text) {
+  if (&declared == &ModuleBase::StaticRecordInfo()) return ModuleBase::CreateModule(type_text);
+  if (&declared == &TaskBase::StaticRecordInfo()) return TaskBase::CreateTask(type_text);
+  return declared.Create();
+}
+
+std::shared_ptr<Zov::X::XObject> CreatePacketRecord(const Zov::X::RecordInfo& declared,
+                                                    const Zov::X::JsonValue& json_dic) {
+  const char* key = PolymorphicTypeKey(declared);
+  if (!key) return declared.Create();
+  auto value = json_dic.Find(key);
+  if (!value) throw std::runtime_error(std::string("The given key '") + key + "' was not present in the object.");
+  if (!value->IsString()) throw std::runtime_error(std::string("The value of '") + key + "' is not a string.");
+  return CreatePolymorphicRecord(declared, value->GetString());
+}
+
+}  // namespace Zov::Data::Source::Packet

@@ -1,0 +1,46 @@
+#pragma once
+// What the records' derived properties ask of the running client: the game
+// clock and a few facts of the player's own state (account, sector, guild,
+// shelter, sector-achievement log). Those live in layers above the records, so
+// they reach the records through these answers, which the client data store
+// and the game clock install when they start. Until something is installed the
+// answers are neutral: clock 0, no account id, no guild, sector 0, counts 0.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace Zov::Data::Source::Packet {
+
+class RecordContext {
+ public:
+  struct Providers {
+    std::function<double()> SynchronizedSecond;       // game clock: epoch seconds, with fractions
+    std::function<std::string()> MyAccountId;         // the player's account id
+    std::function<int64_t()> MyServerId;              // the player's own sector
+    std::function<int32_t()> MyGuildId;               // the player's guild id, 0 without a guild
+    std::function<int32_t(int32_t)> ShelterShipCount;  // sheltered ships of a ship key
+    std::function<int32_t()> LastReadSectorAchievementLogIndex;
+  };
+
+  // Replaces every answer; returns the previous set so a caller can put it back.
+  static Providers Install(Providers providers);
+  static const Providers& Current();
+
+  static double SynchronizedSecond();
+  static std::string MyAccountId();
+  static int64_t MyServerId();
+  static int32_t MyGuildId();
+  // `Zov.Data.Manager.Guild.IsGuildJoined`: the player's guild id is not 0.
+  static bool IsGuildJoined() { return MyGuildId() != 0; }
+  // `Zov.Data.Manager.Guild.IsMyGuild`: joined, and the id is the own guild's.
+  static bool IsMyGuild(int32_t guild_id) { return IsGuildJoined() && guild_id == MyGuildId(); }
+  // `Zov.Data.Target.Account.IsMe`: ordinal equality with the player's account id.
+  static bool IsMe(const std::string& account_id) { return account_id == MyAccountId(); }
+  static int32_t ShelterShipCount(int32_t ship_key);
+  static int32_t LastReadSectorAchievementLogIndex();
+
+  // Whether the epoch second `seconds` lies strictly before the game clock's now.
+  static bool IsPassed(int64_t seconds) { return SynchronizedSecond() - static_cast<double>(seconds) > 0.0; }
+};
+
+}  // namespace Zov::Data::Source::Packet

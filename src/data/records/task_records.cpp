@@ -1,0 +1,101 @@
+#include "data/records/task_records.h"
+
+#include <array>
+#include <utility>
+
+#include "data/records/packet_factory.h"
+#include "data/records/record_context.h"
+#include "data/records/record_text.h"
+
+namespace Zov::Data {
+
+ETaskType ParseTaskType(std::string_view text) {
+  static constexpr std::array<std::pair<std::string_view, ETaskType>, 10> kNames{{
+      {"none", ETaskType::none},
+      {"upgrade", ETaskType::upgrade},
+      {"destroy", ETaskType::destroy},
+      {"build_ship", ETaskType::build_ship},
+      {"repair_ship", ETaskType::repair_ship},
+      {"manufacture", ETaskType::manufacture},
+      {"crafting", ETaskType::crafting},
+      {"tech_research", ETaskType::tech_research},
+      {"upgrade_ship", ETaskType::upgrade_ship},
+      {"study", ETaskType::study},
+  }};
+  for (const auto& [name, value] : kNames) {
+    if (name == text) return value;
+  }
+  return ETaskType::none;
+}
+
+}  // namespace Zov::Data
+
+namespace Zov::Data::Source::Packet {
+
+Zov::Data::ETaskType TaskBase::TaskType() const {
+  if (task_type == old_task_type) return _task_type;
+  old_task_type = task_type;
+  _task_type = Zov::Data::ParseTaskType(task_type);
+  return _task_type;
+}
+
+std::shared_ptr<Zov::X::XObject> TaskBase::CreateTask(std::string_view task_type) {
+  std::string name = "Zov.Data.Source.Packet.";
+  name += task_type;
+  name += "TaskNet";
+  return CreateFamilyMember(TaskBase::StaticRecordInfo(), name);
+}
+
+int32_t Ship::preset() const { return anchor + sailing + RecordContext::ShelterShipCount(ship_id); }
+
+std::shared_ptr<Ship> Ship::Clone() const {
+  auto copy = std::make_shared<Ship>();
+  copy->ship_id = ship_id;
+  copy->anchor = anchor;
+  copy->sailing = sailing;
+  copy->destroyed = destroyed;
+  return copy;
+}
+
+ShelterShips::ShelterShips(const std::map<std::string, int32_t>& counts) {
+  for (const auto& [key, count] : counts) {
+    if (auto ship_key = TryParseInt32(key)) ships[*ship_key] = count;
+  }
+}
+
+ShelterShips::ShelterShips(const std::map<std::string, int32_t>& counts, int32_t start_time, int32_t end_time)
+    : ShelterShips(counts) {
+  startTime = start_time;
+  endTime = end_time;
+}
+
+void RegisterTaskRecords() {
+  using namespace Zov::X;
+  RegisterRecord<TaskBase>();
+  RegisterRecord<workslotTasknet>();
+  RegisterRecord<upgradeTaskNet>();
+  RegisterRecord<destroyTaskNet>();
+  RegisterRecord<build_shipTaskNet>();
+  RegisterRecord<repair_shipTaskNet>();
+  RegisterRecord<upgrade_shipTaskNet>();
+  RegisterRecord<manufactureTaskNet>();
+  RegisterRecord<craftingTaskNet>();
+  RegisterRecord<tech_researchTaskNet>();
+  RegisterRecord<commandcenterTaskNet>();
+  RegisterRecord<mineTaskNet>();
+  RegisterRecord<workbenchnet>();
+  RegisterRecord<OnTaskCreateNotify>();
+  RegisterRecord<OnTaskDestroyNotify>();
+  RegisterRecord<Ship>();
+  RegisterRecord<Ships>();
+  RegisterRecord<ShelterShips>();
+  RegisterRecord<MineInfo>();
+  RegisterRecord<ResourceItem>();
+  RegisterRecord<Resource>();
+  RegisterRecord<OwnedTechnologies>();
+  RegisterRecord<UpdateResearch>();
+  RegisterRecord<ItemExchangeInfo>();
+  RegisterRecord<UsedShipProduceMaxIncreaseItem>();
+}
+
+}  // namespace Zov::Data::Source::Packet

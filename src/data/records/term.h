@@ -1,0 +1,22 @@
+#pragma once
+// A time span in epoch seconds, shared by the conquest, shield, fire, trade and
+// harvest terms of other records.
+#include <cstdint>
+
+#include "core/x/record.h"
+
+namespace Zov::Data::Source::Packet {
+
+struct Term : Zov::X::XObject {
+  ZOV_RECORD(Term, Zov::X::XObject, "Zov.Data.Source.Packet.Term")
+  int64_t start_time = 0;
+  int64_t end_time = 0;
+
+  static void DescribeFields(Zov::X::Fields<Term>& f) {
+    f("start_time", &Term::start_time)("end_time", &Term::end_time);
+  }
+
+  int64_t TotalSeconds() const { return end_time - start_time; }
+};
+
+}  // namespace Zov::Data::Source::Packet

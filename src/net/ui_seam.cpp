@@ -1,0 +1,77 @@
+#include "net/ui_seam.h"
+
+#include "platform/engine/frame_loop.h"
+
+namespace Zov {
+namespace {
+
+std::shared_ptr<IUiSeam>& Installed() {
+  static std::shared_ptr<IUiSeam> seam;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    Engine::StaticReset::Register("Zov.UI.Seam", [] { Installed().reset(); });
+  }
+  return seam;
+}
+
+// Boxes opened without explicit options show the background and close on a
+// touch on it, like the facade's other popups.
+constexpr bool kDefaultHideBackground = false;
+constexpr bool kDefaultCloseOnBgClick = true;
+
+}  // namespace
+
+void UI::SetSeam(std::shared_ptr<IUiSeam> seam) { Installed() = std::move(seam); }
+IUiSeam* UI::Seam() { return Installed().get(); }
+
+void UI::ShowToastMessage(const std::string& message) {
+  if (auto* s = Seam()) s->ShowToastMessage(message);
+}
+
+void UI::OpenMessageBoxOk(const std::string& message) { OpenMessageBoxOk("", message, nullptr); }
+
+void UI::OpenMessageBoxOk(const std::string& message, Scene::Ui::ResultCallback callback) {
+  OpenMessageBoxOk("", message, std::move(callback));
+}
+
+void UI::OpenMessageBoxOk(const std::string& title, const std::string& message, Scene::Ui::ResultCallback callback) {
+  OpenMessageBoxOk(title, message, std::move(callback), kDefaultHideBackground, kDefaultCloseOnBgClick, "");
+}
+
+void UI::OpenMessageBoxOk(const std::string& title, const std::string& message, Scene::Ui::ResultCallback callback,
+                          bool isHideBackground, bool isCloseOnBgClick, const std::string& ok) {
+  if (auto* s = Seam()) s->OpenMessageBoxOk(title, message, std::move(callback), isHideBackground, isCloseOnBgClick, ok);
+}
+
+void UI::OpenMessageBoxYesNo(const std::string& title, const std::string& message, Scene::Ui::ResultCallback callback,
+                             const std::string& ok, const std::string& cancel, bool isHideBackground,
+                             bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) {
+  if (auto* s = Seam()) {
+    s->OpenMessageBoxYesNo(title, message, std::move(callback), ok, cancel, isHideBackground, isCloseOnBgClick,
+                           okAudioKey, cancelAudioKey);
+  }
+}
+
+void UI::OpenMainPage() {
+  if (auto* s = Seam()) s->OpenMainPage();
+}
+
+}  // namespace Zov
+
+namespace Zov::Scene::Ui {
+
+void Helper::ActivateLock(LockType type) {
+  if (auto* s = UI::Seam()) s->ActivateLock(type);
+}
+void Helper::DeactivateLock() {
+  if (auto* s = UI::Seam()) s->DeactivateLock();
+}
+void Helper::DisableLockForce() {
+  if (auto* s = UI::Seam()) s->DisableLockForce();
+}
+void Helper::EnableLock() {
+  if (auto* s = UI::Seam()) s->EnableLock();
+}
+
+}  // namespace Zov::Scene::Ui

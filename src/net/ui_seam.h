@@ -1,0 +1,85 @@
+#pragma once
+// What the network core asks of the UI framework: the input lock, toasts and
+// message boxes. The UI framework installs its implementation with
+// `Zov::UI::SetSeam`; until then every operation does nothing and a box never
+// closes. Tests install a recording implementation (tests/support/recording_ui.h).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Zov::Scene::Ui {
+
+// Input lock of a request or page. Lock requests are counted; a weaker request
+// never lowers the current level; the level resets when the count reaches 0.
+enum class LockType : int32_t {
+  None = 0,
+  WithoutUi = 1,  // blocks input silently
+  Delayed = 2,    // shows the loading indicator after 1.5 seconds
+  Force = 3,      // shows it at once
+};
+
+// How a popup or message box closed.
+enum class Result : int32_t { Closed = 0, Ok = 1, Yes = 2, No = 3 };
+
+using ResultCallback = std::function<void(Result)>;
+
+class Helper {
+ public:
+  // One more lock request at `type` (nothing while locking is switched off).
+  static void ActivateLock(LockType type);
+  // Ends one lock request; the last one lowers the lock.
+  static void DeactivateLock();
+  // Switches locking off, drops the counted requests and lowers the lock.
+  static void DisableLockForce();
+  // Switches locking on again.
+  static void EnableLock();
+};
+
+}  // namespace Zov::Scene::Ui
+
+namespace Zov {
+
+// The UI framework's side of the seam.
+class IUiSeam {
+ public:
+  virtual ~IUiSeam() = default;
+  virtual void ActivateLock(Scene::Ui::LockType type) = 0;
+  virtual void DeactivateLock() = 0;
+  virtual void DisableLockForce() = 0;
+  virtual void EnableLock() = 0;
+  virtual void ShowToastMessage(const std::string& message) = 0;
+  virtual void OpenMessageBoxOk(const std::string& title, const std::string& message,
+                                Scene::Ui::ResultCallback callback, bool isHideBackground, bool isCloseOnBgClick,
+                                const std::string& ok) = 0;
+  virtual void OpenMessageBoxYesNo(const std::string& title, const std::string& message,
+                                   Scene::Ui::ResultCallback callback, const std::string& ok,
+                                   const std::string& cancel, bool isHideBackground, bool isCloseOnBgClick,
+                                   int okAudioKey, int cancelAudioKey) = 0;
+  virtual void OpenMainPage() = 0;
+};
+
+// The static UI facade, as far as the network core uses it. An empty `ok`
+// label means the box's own default label.
+class UI {
+ public:
+  static void ShowToastMessage(const std::string& message);
+  static void OpenMessageBoxOk(const std::string& message);
+  static void OpenMessageBoxOk(const std::string& message, Scene::Ui::ResultCallback callback);
+  static void OpenMessageBoxOk(const std::string& title, const std::string& message,
+                               Scene::Ui::ResultCallback callback);
+  static void OpenMessageBoxOk(const std::string& title, const std::string& message,
+                               Scene::Ui::ResultCallback callback, bool isHideBackground, bool isCloseOnBgClick,
+                               const std::string& ok);
+  static void OpenMessageBoxYesNo(const std::string& title, const std::string& message,
+                                  Scene::Ui::ResultCallback callback, const std::string& ok = "",
+                                  const std::string& cancel = "", bool isHideBackground = false,
+                                  bool isCloseOnBgClick = true, int okAudioKey = 0, int cancelAudioKey = 0);
+  static void OpenMainPage();
+
+  // Installs the UI framework's implementation (null: none).
+  static void SetSeam(std::shared_ptr<IUiSeam> seam);
+  static IUiSeam* Seam();
+};
+
+}  // namespace Zov

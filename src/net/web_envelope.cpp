@@ -1,0 +1,41 @@
+#include "net/web_envelope.h"
+
+#include <charconv>
+
+namespace Zov::Net::Web {
+namespace {
+
+std::optional<int32_t> ParseInt(std::string_view text) {
+  int32_t value = 0;
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  if (!text.empty() && *begin == '+') ++begin;
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  if (ec != std::errc() || ptr != end || begin == end) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::vector<event_alarm> GetEventAlarmList(const Extra& extra) {
+  std::vector<event_alarm> out;
+  out.reserve(extra.event_alarm.size());
+  for (const std::string& entry : extra.event_alarm) {
+    std::vector<std::string_view> parts;
+    std::string_view rest(entry);
+    while (true) {
+      const size_t slash = rest.find('/');
+      parts.push_back(rest.substr(0, slash));
+      if (slash == std::string_view::npos) break;
+      rest.remove_prefix(slash + 1);
+    }
+    event_alarm alarm;
+    alarm.type = static_cast<event_plural_type>(ParseInt(parts[0]).value_or(0));
+    alarm.event_code = parts.size() > 1 ? ParseInt(parts[1]).value_or(-1) : -1;
+    if (parts.size() > 2) alarm.event_id = std::string(parts[2]);
+    out.push_back(std::move(alarm));
+  }
+  return out;
+}
+
+}  // namespace Zov::Net::Web

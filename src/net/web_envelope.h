@@ -1,0 +1,95 @@
+#pragma once
+// What a web call puts on the wire and what its answer holds: the request
+// records (with the access token and the user id), the response base with its
+// common fields and the extra block, and the envelope itself: a form with one
+// field "data" holding the base64 of the UTF-8 JSON of the request record.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/x/record.h"
+
+namespace Zov::Net::Web {
+
+// Base of every request record; it has no fields.
+struct IRequest : Zov::X::XObject {
+  ZOV_RECORD(IRequest, Zov::X::XObject, "Zov.Net.Web.IRequest")
+};
+
+// Base of requests to the game server and of most gateway requests; both
+// fields are filled when the request is built.
+struct RequestBase : IRequest {
+  ZOV_RECORD(RequestBase, IRequest, "Zov.Net.Web.RequestBase")
+  std::string access_token;
+  std::string user_id;
+  static void DescribeFields(Zov::X::Fields<RequestBase>& f) {
+    f("access_token", &RequestBase::access_token)("user_id", &RequestBase::user_id);
+  }
+};
+
+// Base of gateway requests that carry neither token nor user id.
+struct GatewayRequestBase : IRequest {
+  ZOV_RECORD(GatewayRequestBase, IRequest, "Zov.Net.Web.GatewayRequestBase")
+};
+
+// Side information that may come with any answer; posted to the data store
+// after every successful call.
+struct Extra : Zov::X::XObject {
+  ZOV_RECORD(Extra, Zov::X::XObject, "Zov.Net.Web.Extra")
+  int64_t force_value = -1;  // negative: not sent
+  int32_t refresh_flag = 0;
+  std::vector<std::string> event_alarm;  // "type/code/id"
+  int64_t ship_cost = 0;
+  static void DescribeFields(Zov::X::Fields<Extra>& f) {
+    f("force_value", &Extra::force_value)("refresh_flag", &Extra::refresh_flag)("event_alarm", &Extra::event_alarm)(
+        "ship_cost", &Extra::ship_cost);
+  }
+};
+
+// Base of every response record.
+struct ResponseBase : Zov::X::XObject {
+  ZOV_RECORD(ResponseBase, Zov::X::XObject, "Zov.Net.Web.ResponseBase")
+  int64_t server_time = 0;  // seconds since 1970-01-01 UTC; 0: none
+  std::string user_id;
+  int32_t status = 0;  // 0: success, else a ResponseCode
+  std::string message;
+  std::shared_ptr<Extra> extra = std::make_shared<Extra>();  // null only when the answer says null
+  static void DescribeFields(Zov::X::Fields<ResponseBase>& f) {
+    f("server_time", &ResponseBase::server_time)("user_id", &ResponseBase::user_id)("status", &ResponseBase::status)(
+        "message", &ResponseBase::message)("extra", &ResponseBase::extra);
+  }
+};
+
+enum class event_plural_type : int32_t { none = 0, overlap = 1 };
+
+struct event_alarm {
+  event_plural_type type = event_plural_type::none;
+  int32_t event_code = 0;
+  std::string event_id;
+};
+
+// The extra block's alarms, in order: each text split at "/" into type, event
+// code (-1 when missing) and event id (empty when missing). A part that is not
+// an integer reads as none for the type and -1 for the code.
+std::vector<event_alarm> GetEventAlarmList(const Extra& extra);
+
+// The request body: form fields in order.
+using WebForm = std::vector<std::pair<std::string, std::string>>;
+
+// The envelope of a request record: for a RequestBase the access token and the
+// user id are filled in first; the record's JSON text goes to `requestJson`;
+// the form's one field "data" holds the base64 of its UTF-8 bytes. Nothing when
+// the manager holds no access token or the writing failed (logged).
+std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson, const std::string& callName);
+
+// The answer's body read as the call's response record (a JSON object, or a
+// one-element array of one), the polymorphic records getting their class from
+// their type field; null when the body is no such object.
+template <typename TResponse>
+std::shared_ptr<TResponse> BuildResponse(std::string_view body);
+
+}  // namespace Zov::Net::Web

@@ -1,0 +1,32 @@
+#include "platform/engine/culture.h"
+
+#include "platform/engine/frame_loop.h"
+
+namespace Engine {
+
+namespace {
+
+CultureInfo& Current() {
+  static CultureInfo current;
+  return current;
+}
+
+}  // namespace
+
+const CultureInfo& CultureInfo::InvariantCulture() {
+  static const CultureInfo invariant;
+  return invariant;
+}
+
+const CultureInfo& CultureInfo::CurrentCulture() { return Current(); }
+
+void CultureInfo::SetCurrentCulture(const CultureInfo& culture) {
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    StaticReset::Register("Engine.CultureInfo", [] { Current() = InvariantCulture(); });
+  }
+  Current() = culture;
+}
+
+}  // namespace Engine

@@ -1,0 +1,61 @@
+#pragma once
+// A UI that records what the layers below it asked to show: toasts, message
+// boxes (kept open until the test closes them) and the counted input lock.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/ui_seam.h"
+
+namespace ZovTest {
+
+class RecordingUi final : public Zov::IUiSeam {
+ public:
+  struct Box {
+    bool yesNo = false;
+    std::string title;
+    std::string message;
+    std::string ok;
+    std::string cancel;
+    bool isHideBackground = false;
+    bool isCloseOnBgClick = false;
+    Zov::Scene::Ui::ResultCallback callback;
+    bool open = true;
+  };
+
+  // Installs a new recording UI as the seam and returns it.
+  static std::shared_ptr<RecordingUi> Install();
+
+  // Closes box `index` with `result` and runs its callback.
+  void Close(size_t index, Zov::Scene::Ui::Result result);
+  // Closes the most recent open box.
+  void CloseLast(Zov::Scene::Ui::Result result);
+  size_t OpenBoxCount() const;
+  // The texts of every box opened, in order.
+  std::vector<std::string> BoxMessages() const;
+
+  std::vector<std::string> toasts;
+  std::vector<Box> boxes;
+  int mainPageOpened = 0;
+  // The input lock as the UI framework counts it.
+  int lockCount = 0;
+  Zov::Scene::Ui::LockType lockLevel = Zov::Scene::Ui::LockType::None;
+  bool lockEnabled = true;
+  std::vector<std::string> lockCalls;  // "Activate:<n>", "Deactivate", "DisableForce", "Enable"
+
+  // IUiSeam
+  void ActivateLock(Zov::Scene::Ui::LockType type) override;
+  void DeactivateLock() override;
+  void DisableLockForce() override;
+  void EnableLock() override;
+  void ShowToastMessage(const std::string& message) override { toasts.push_back(message); }
+  void OpenMessageBoxOk(const std::string& title, const std::string& message, Zov::Scene::Ui::ResultCallback callback,
+                        bool isHideBackground, bool isCloseOnBgClick, const std::string& ok) override;
+  void OpenMessageBoxYesNo(const std::string& title, const std::string& message,
+                           Zov::Scene::Ui::ResultCallback callback, const std::string& ok, const std::string& cancel,
+                           bool isHideBackground, bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
+  void OpenMainPage() override { ++mainPageOpened; }
+};
+
+}  // namespace ZovTest
