@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/util/debug.h"
-#include "core/x/json_convert.h"
 #include "core/x/json_dom_detail.h"
 
 namespace Zov::X {
@@ -40,7 +39,10 @@ namespace detail {
 namespace {
 
 // A failure while a record's fields are filled; ends that record only.
-using MapError = JsonConvertError;
+class MapError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 enum class Json { Null, Bool, Int, Double, String, Array, Object };
 
@@ -612,30 +614,3 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
 
 }  // namespace detail
 }  // namespace Zov::X
-
-namespace Zov::X::JsonConvert {
-
-// A value attached to no document is a null, which converts to zero.
-#define ZOV_CONVERT(call, zero)                                        \
-  dom::element element;                                                \
-  if (!JsonValueAccess::Unwrap(value, &element)) return zero;          \
-  return call
-
-int32_t ToInt32(const JsonValue& value) {
-  ZOV_CONVERT(static_cast<int32_t>(detail::ToInteger(element, TypeKind::Int32)), 0);
-}
-int64_t ToInt64(const JsonValue& value) { ZOV_CONVERT(detail::ToInteger(element, TypeKind::Int64), 0); }
-uint16_t ToUInt16(const JsonValue& value) {
-  ZOV_CONVERT(static_cast<uint16_t>(detail::ToInteger(element, TypeKind::UInt16)), 0);
-}
-uint8_t ToByte(const JsonValue& value) {
-  ZOV_CONVERT(static_cast<uint8_t>(detail::ToInteger(element, TypeKind::UInt8)), 0);
-}
-float ToSingle(const JsonValue& value) { ZOV_CONVERT(detail::ToFloat(element), 0.0f); }
-double ToDouble(const JsonValue& value) { ZOV_CONVERT(detail::ToDouble(element), 0.0); }
-bool ToBoolean(const JsonValue& value) { ZOV_CONVERT(detail::ToBool(element), false); }
-std::string ToText(const JsonValue& value) { ZOV_CONVERT(detail::ToText(element), std::string()); }
-
-#undef ZOV_CONVERT
-
-}  // namespace Zov::X::JsonConvert

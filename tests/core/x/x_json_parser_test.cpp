@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/x/json_convert.h"
 #include "core/x/json_value.h"
 #include "support/log_capture.h"
 
@@ -192,40 +191,6 @@ TEST(JsonValueTest, BadOrUnboundedInputIsRefused) {
   std::string big(Zov::X::JsonDocument::kMaxBytes + 1, ' ');
   big[0] = '1';
   EXPECT_FALSE(doc.Parse(big));
-}
-
-}  // namespace XJsonParserTest
-
-namespace XJsonParserTest {
-
-TEST(JsonConvertTest, ConversionsForCodeThatWalksTheTree) {
-  using namespace Zov::X::JsonConvert;
-  Zov::X::JsonDocument doc;
-  ASSERT_TRUE(doc.Parse(R"([7.5, 6.5, "7", "x", 2147483648, 12, 1.5, true, null, [1], 1e40, "3e38"])"));
-  auto v = doc.Root().Elements();
-  EXPECT_EQ(ToInt32(v[0]), 8);
-  EXPECT_EQ(ToInt32(v[1]), 6);
-  EXPECT_EQ(ToInt32(v[2]), 7);
-  EXPECT_EQ(ToText(v[5]), "12");
-  EXPECT_EQ(ToText(v[6]), "1.5");
-  EXPECT_EQ(ToText(v[7]), "True");
-  EXPECT_EQ(ToText(v[9]), "[1]");
-  EXPECT_EQ(ToInt32(v[7]), 1);
-  EXPECT_EQ(ToInt32(v[8]), 0);
-  EXPECT_EQ(ToSingle(v[4]), 2147483648.0f);
-  EXPECT_EQ(ToDouble(v[2]), 7.0);
-  EXPECT_FLOAT_EQ(ToSingle(v[11]), 3e38f);
-  EXPECT_EQ(ToDouble(v[10]), 0.0);  // an exponent without a decimal point reads as the integer 0
-  EXPECT_EQ(ToInt32(Zov::X::JsonValue()), 0);
-  try {
-    ToInt32(v[3]);
-    ADD_FAILURE() << "no error";
-  } catch (const Zov::X::JsonConvertError& e) {
-    EXPECT_STREQ(e.what(), "Input string was not in a correct format.");
-  }
-  EXPECT_THROW(ToInt32(v[4]), Zov::X::JsonConvertError);
-  EXPECT_THROW(ToInt32(v[9]), Zov::X::JsonConvertError);
-  EXPECT_THROW(ToBoolean(v[3]), Zov::X::JsonConvertError);
 }
 
 }  // namespace XJsonParserTest
