@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "core/x/record.h"
+#include "core/x/x_json_parser.h"
+#include "data/records/source_data.h"
+#include "net/json_activator.h"
 
 namespace Zov::Net::Web {
 
@@ -38,8 +41,8 @@ struct GatewayRequestBase : IRequest {
 
 // Side information that may come with any answer; posted to the data store
 // after every successful call.
-struct Extra : Zov::X::XObject {
-  ZOV_RECORD(Extra, Zov::X::XObject, "Zov.Net.Web.Extra")
+struct Extra : Zov::Data::SourceData {
+  ZOV_RECORD(Extra, Zov::Data::SourceData, "Zov.Net.Web.Extra")
   int64_t force_value = -1;  // negative: not sent
   int32_t refresh_flag = 0;
   std::vector<std::string> event_alarm;  // "type/code/id"
@@ -79,5 +82,22 @@ std::vector<event_alarm> GetEventAlarmList(const Extra& extra);
 
 // The request body: form fields in order.
 using WebForm = std::vector<std::pair<std::string, std::string>>;
+
+// The envelope of a request record: for a RequestBase the access token and the
+// user id are filled in first; the record's JSON text goes to `requestJson`;
+// the form's one field "data" holds the base64 of its UTF-8 bytes. Nothing when
+// the manager holds no access token or the writing failed (logged).
+std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson, const std::string& callName);
+
+// The answer's body read as the call's response record (a JSON object, or a
+// one-element array of one), the polymorphic records getting their class from
+// their type field; null when the body is no such object.
+template <typename TResponse>
+std::shared_ptr<TResponse> BuildResponse(std::string_view body) {
+  std::shared_ptr<TResponse> response;
+  auto activator = Zov::Net::JsonActivator::Instance();
+  Zov::X::XJsonParser::ToObject(response, body, activator.get());
+  return response;
+}
 
 }  // namespace Zov::Net::Web

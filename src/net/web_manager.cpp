@@ -4,7 +4,7 @@
 #include <exception>
 #include <optional>
 
-#include "core/util/debug.h"
+#include "core/util/logs.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Net::Web {
@@ -114,7 +114,7 @@ void ProcessBatch() {
       call->Process();
       s.onComplete.Invoke(*call);
     } catch (...) {
-      Debug::LogError("[<color=yellow>Net.Web.Manager</color>]Exception:" + ExceptionText(std::current_exception()) +
+      Zov::Utility::Log::Logs::LogError("[<color=yellow>Net.Web.Manager</color>]Exception:" + ExceptionText(std::current_exception()) +
                       "\n");
     }
   }
@@ -221,7 +221,7 @@ void Manager::InvokeReceivedProtocol(IProtocol& call) {
   try {
     State().onReceived.Invoke(call);
   } catch (...) {
-    Debug::LogError("[<color=yellow>Net.Web.Manager</color>]InvokeReceivedProtocol::Exception " +
+    Zov::Utility::Log::Logs::LogError("[<color=yellow>Net.Web.Manager</color>]InvokeReceivedProtocol::Exception " +
                     ExceptionText(std::current_exception()) + "\n");
   }
 }
@@ -231,7 +231,7 @@ void Manager::ObservableSendProcess(const std::shared_ptr<IProtocol>& call, std:
     State().onPre.Invoke(*call);
   } catch (...) {
     // The call still goes out: a stuck send loop would stop every later call.
-    Debug::LogError("[<color=yellow>Net.Web.Manager</color>]Exception:" + ExceptionText(std::current_exception()) +
+    Zov::Utility::Log::Logs::LogError("[<color=yellow>Net.Web.Manager</color>]Exception:" + ExceptionText(std::current_exception()) +
                     "\n");
   }
   std::weak_ptr<IProtocol> weak = call;

@@ -193,4 +193,6 @@ struct Item : Zov::X::XObject {
   }
 };
 
+void RegisterCommanderRecords();
+
 }  // namespace Zov::Data::Source::Packet

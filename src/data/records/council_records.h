@@ -54,4 +54,6 @@ struct OccupationPlanetWarStoreHistoryItem : Zov::X::XObject {
   }
 };
 
+void RegisterCouncilRecords();
+
 }  // namespace Zov::Data::Source::Packet

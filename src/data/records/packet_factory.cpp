@@ -1,17 +1,39 @@
 #include "data/records/packet_factory.h"
 
 #include <mutex>
+#include <stdexcept>
+#include <string>
 
+#include "data/records/account_records.h"
+#include "data/records/commander_records.h"
+#include "data/records/council_records.h"
+#include "data/records/event_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guidance_records.h"
+#include "data/records/mission_records.h"
 #include "data/records/module_records.h"
+#include "data/records/person.h"
+#include "data/records/skin_records.h"
 #include "data/records/task_records.h"
+#include "data/records/term.h"
 
 namespace Zov::Data::Source::Packet {
 
 void EnsurePacketRecordsRegistered() {
   static std::once_flag once;
   std::call_once(once, [] {
+    Zov::X::RegisterRecord<Term>();
+    RegisterPersonRecords();
+    RegisterSkinRecords();
+    RegisterCommanderRecords();
+    RegisterCouncilRecords();
     RegisterTaskRecords();
     RegisterModuleRecords();
+    RegisterMissionRecords();
+    RegisterGuidanceRecords();
+    RegisterAccountRecords();
+    RegisterEventRecords();
+    RegisterFleetRecords();
   });
 }
 
@@ -34,6 +56,16 @@ std::shared_ptr<Zov::X::XObject> CreatePolymorphicRecord(const Zov::X::RecordInf
   if (&declared == &ModuleBase::StaticRecordInfo()) return ModuleBase::CreateModule(type_text);
   if (&declared == &TaskBase::StaticRecordInfo()) return TaskBase::CreateTask(type_text);
   return declared.Create();
+}
+
+std::shared_ptr<Zov::X::XObject> CreatePacketRecord(const Zov::X::RecordInfo& declared,
+                                                    const Zov::X::JsonValue& json_dic) {
+  const char* key = PolymorphicTypeKey(declared);
+  if (!key) return declared.Create();
+  auto value = json_dic.Find(key);
+  if (!value) throw std::runtime_error(std::string("The given key '") + key + "' was not present in the object.");
+  if (!value->IsString()) throw std::runtime_error(std::string("The value of '") + key + "' is not a string.");
+  return CreatePolymorphicRecord(declared, value->GetString());
 }
 
 }  // namespace Zov::Data::Source::Packet

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/x/json_value.h"
 #include "core/x/record.h"
 
 namespace Zov::Data::Source::Packet {
@@ -18,6 +19,14 @@ const char* PolymorphicTypeKey(const Zov::X::RecordInfo& declared);
 // Create operation); for a class that is no family base, a new `declared`.
 std::shared_ptr<Zov::X::XObject> CreatePolymorphicRecord(const Zov::X::RecordInfo& declared,
                                                          std::string_view type_text);
+
+// What the JSON activator does for `declared` and the JSON object `json_dic`:
+// for a family base, the class named by the object's type member (an error,
+// thrown as std::runtime_error, when that member is missing or not a string,
+// which ends the filling of the record holding the object); for any other
+// class a new `declared`.
+std::shared_ptr<Zov::X::XObject> CreatePacketRecord(const Zov::X::RecordInfo& declared,
+                                                    const Zov::X::JsonValue& json_dic);
 
 // Looks the class `full_name` up among the program's records: a new instance
 // when it is `base` or derives from it; null when it exists but is no `base`

@@ -39,4 +39,6 @@ struct TradeInfo : Zov::X::XObject {
   }
 };
 
+void RegisterPersonRecords();
+
 }  // namespace Zov::Data::Source::Packet

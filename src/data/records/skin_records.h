@@ -53,4 +53,6 @@ class IPacketSkinInformationContainer {
   virtual const std::vector<PacketSkinInformation>& Skins() const = 0;
 };
 
+void RegisterSkinRecords();
+
 }  // namespace Zov::Data::Source::Packet

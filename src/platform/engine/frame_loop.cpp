@@ -20,27 +20,34 @@ void FrameLoop::SetClock(std::shared_ptr<Clock> clock) {
   Reset();
 }
 
-FrameLoop::Handle FrameLoop::Subscribe(Phase phase, Callback callback, int order) {
+FrameLoop::Handle FrameLoop::Add(Phase phase, Callback callback, int order, bool once, bool system) {
+  const int p = static_cast<int>(phase);
   Handle h = next_handle_++;
-  auto& target = current_phase_ == static_cast<int>(phase) ? pending_[static_cast<int>(phase)]
-                                                           : phases_[static_cast<int>(phase)];
-  target.push_back(Entry{h, order, next_seq_++, std::move(callback), false, false});
-  if (&target == &phases_[static_cast<int>(phase)]) {
+  // Only the list being walked takes additions through the pending list: a
+  // subscription or a post made while its phase runs starts with the next run,
+  // and a post for a phase that already ran this frame goes straight to its
+  // list, so it runs in the next frame (through the pending list it would wait
+  // for the run after that).
+  const bool defer = current_phase_ == p;
+  auto& target = defer ? pending_[p] : phases_[p];
+  target.push_back(Entry{h, order, next_seq_++, std::move(callback), once, false, system});
+  if (!defer) {
     std::stable_sort(target.begin(), target.end(),
                      [](const Entry& a, const Entry& b) { return a.order < b.order; });
   }
   return h;
 }
 
+FrameLoop::Handle FrameLoop::Subscribe(Phase phase, Callback callback, int order) {
+  return Add(phase, std::move(callback), order, false, false);
+}
+
+FrameLoop::Handle FrameLoop::SubscribeSystem(Phase phase, Callback callback, int order) {
+  return Add(phase, std::move(callback), order, false, true);
+}
+
 void FrameLoop::Post(Phase phase, Callback callback, int order) {
-  Handle h = next_handle_++;
-  auto& target = current_phase_ >= static_cast<int>(phase) ? pending_[static_cast<int>(phase)]
-                                                           : phases_[static_cast<int>(phase)];
-  target.push_back(Entry{h, order, next_seq_++, std::move(callback), true, false});
-  if (&target == &phases_[static_cast<int>(phase)]) {
-    std::stable_sort(target.begin(), target.end(),
-                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  }
+  Add(phase, std::move(callback), order, true, false);
 }
 
 void FrameLoop::Unsubscribe(Handle handle) {
@@ -52,6 +59,14 @@ void FrameLoop::Unsubscribe(Handle handle) {
       if (e.handle == handle) e.removed = true;
     }
   }
+}
+
+size_t FrameLoop::CallbackCount(Phase phase) const {
+  const int p = static_cast<int>(phase);
+  size_t count = 0;
+  for (const auto& e : phases_[p]) count += e.removed ? 0 : 1;
+  for (const auto& e : pending_[p]) count += e.removed ? 0 : 1;
+  return count;
 }
 
 void FrameLoop::RunPhase(Phase phase) {
@@ -111,6 +126,7 @@ void FrameLoop::Step() {
     time_.inFixedStep = true;
     time_.deltaTime = fixed;
     time_.time = time_.fixedTime;
+    time_.timeSinceLevelLoad = time_.time - level_load_time_;
     RunPhase(Phase::FixedUpdate);
   }
   time_.inFixedStep = false;
@@ -124,8 +140,10 @@ void FrameLoop::Step() {
 
 void FrameLoop::Reset() {
   for (int p = 0; p < 4; ++p) {
-    phases_[p].clear();
-    pending_[p].clear();
+    for (auto* list : {&phases_[p], &pending_[p]}) {
+      list->erase(std::remove_if(list->begin(), list->end(), [](const Entry& e) { return !e.system; }),
+                  list->end());
+    }
   }
   const double fixed = time_.fixedDeltaTime > 0 ? time_.fixedDeltaTime : 0.02;
   time_ = TimeState{};

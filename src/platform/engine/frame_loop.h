@@ -51,6 +51,11 @@ class FrameLoop {
   Handle Subscribe(Phase phase, Callback callback, int order = 0);
   void Unsubscribe(Handle handle);
 
+  // As Subscribe, for the engine's own systems (components, routines,
+  // deferred destruction): such a subscription survives Reset, so the engine
+  // subscribes once per process whatever clock a test installs.
+  Handle SubscribeSystem(Phase phase, Callback callback, int order = 0);
+
   // Runs `callback` once, in `phase` of the current frame if that phase has not
   // run yet this frame, else of the next frame.
   void Post(Phase phase, Callback callback, int order = 0);
@@ -62,10 +67,15 @@ class FrameLoop {
   const TimeState& Time() const { return time_; }
   TimeState& MutableTime() { return time_; }
 
+  // Callbacks still to run in `phase` (subscriptions and posts, not yet
+  // unsubscribed), so tests can check that a source let go of the loop.
+  size_t CallbackCount(Phase phase) const;
+
   // The phase running now, or -1 between frames.
   int CurrentPhase() const { return current_phase_; }
 
-  // Drops every subscription and restarts time at the clock's now.
+  // Drops every subscription except the system ones and restarts time at the
+  // clock's now.
   void Reset();
 
   // Called by scene loading so timeSinceLevelLoad restarts.
@@ -79,7 +89,9 @@ class FrameLoop {
     Callback callback;
     bool once;
     bool removed;
+    bool system;
   };
+  Handle Add(Phase phase, Callback callback, int order, bool once, bool system);
   void RunPhase(Phase phase);
 
   std::shared_ptr<Clock> clock_;

@@ -66,7 +66,7 @@ void RoundTo(Decimal& n, int decimals) {
     int i = pos - 1;
     while (i >= 0 && n.digits[static_cast<size_t>(i)] == '9') --i;
     if (i < 0) {
-      n.digits = "1";
+      n.digits.assign(1, '1');  // not = "1": g++ 12 warns falsely (-Wrestrict) on that
       n.scale += 1;
     } else {
       n.digits[static_cast<size_t>(i)] += 1;

@@ -7,10 +7,18 @@ namespace {
 
 using detail::LoopLink;
 
+// The loop runs a copy of each callback, so what a callback counts lives in
+// a shared struct, not in the callback itself.
+struct Counter {
+  int64_t next = 0;   // the next due frame or value index
+  int64_t index = 0;  // values sent so far
+};
+
 Observable<int64_t> EveryRun(Engine::Phase phase) {
   return Observable<int64_t>([phase](const ObserverPtr<int64_t>& down) {
     auto link = std::make_shared<LoopLink>();
-    link->Start(phase, [down, count = int64_t{0}]() mutable { down->OnNext(count++); });
+    auto counter = std::make_shared<Counter>();
+    link->Start(phase, [down, counter] { down->OnNext(counter->index++); });
     return Disposable(link);
   });
 }
@@ -46,12 +54,14 @@ Observable<int64_t> IntervalFrame(int periodFrames, FrameCountType type) {
   const int64_t period = periodFrames < 1 ? 1 : periodFrames;
   return Observable<int64_t>([period, phase](const ObserverPtr<int64_t>& down) {
     auto link = std::make_shared<LoopLink>();
-    link->Start(phase, [down, period, next = detail::FrameCount() + period, index = int64_t{0}]() mutable {
+    auto counter = std::make_shared<Counter>();
+    counter->next = detail::FrameCount() + period;
+    link->Start(phase, [down, period, counter] {
       const int64_t now = detail::FrameCount();
-      if (now < next) return;
-      next += period;
-      if (next <= now) next = now + period;
-      down->OnNext(index++);
+      if (now < counter->next) return;
+      counter->next += period;
+      if (counter->next <= now) counter->next = now + period;
+      down->OnNext(counter->index++);
     });
     return Disposable(link);
   });
@@ -73,22 +83,26 @@ Observable<int64_t> Timer(double dueSeconds, Scheduler scheduler) {
 
 Observable<int64_t> Timer(double dueSeconds, double periodSeconds, Scheduler scheduler) {
   return Observable<int64_t>([dueSeconds, periodSeconds, scheduler](const ObserverPtr<int64_t>& down) {
+    struct Schedule {
+      double next = 0;
+      int64_t index = 0;
+    };
     auto link = std::make_shared<LoopLink>();
-    const double first = detail::Now(scheduler) + (dueSeconds < 0 ? 0 : dueSeconds);
-    link->Start(detail::PhaseOf(scheduler),
-                [down, scheduler, period = periodSeconds, next = first, index = int64_t{0}]() mutable {
-                  const double now = detail::Now(scheduler);
-                  if (now < next - detail::kTimeEpsilon) return;
-                  if (period <= 0) {
-                    next = now;
-                  } else {
-                    // Keep the schedule's phase; drop periods a long frame skipped.
-                    do {
-                      next += period;
-                    } while (next <= now + detail::kTimeEpsilon);
-                  }
-                  down->OnNext(index++);
-                });
+    auto schedule = std::make_shared<Schedule>();
+    schedule->next = detail::Now(scheduler) + (dueSeconds < 0 ? 0 : dueSeconds);
+    link->Start(detail::PhaseOf(scheduler), [down, scheduler, period = periodSeconds, schedule] {
+      const double now = detail::Now(scheduler);
+      if (now < schedule->next - detail::kTimeEpsilon) return;
+      if (period <= 0) {
+        schedule->next = now;
+      } else {
+        // Keep the schedule's phase; drop periods a long frame skipped.
+        do {
+          schedule->next += period;
+        } while (schedule->next <= now + detail::kTimeEpsilon);
+      }
+      down->OnNext(schedule->index++);
+    });
     return Disposable(link);
   });
 }

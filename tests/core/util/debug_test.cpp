@@ -13,6 +13,12 @@ TEST(DebugTest, LevelsReachTheSinkWithTheirText) {
   Debug::Log("a line");
   Debug::LogWarningFormat("warn {0}", 1.5);
   auto lines = log.Lines();
+#if !ZOV_ACTIVE_LOG
+  // Without the development log levels only the errors are written.
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].text, "3 of five");
+  return;
+#endif
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].level, Engine::LogLevel::Error);
   EXPECT_EQ(lines[1].text, "3 of five");

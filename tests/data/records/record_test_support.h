@@ -1,5 +1,15 @@
 #pragma once
-// Helpers of the record tests: a scoped set of answers for RecordContext.
+// Helpers of the record tests: a scoped set of answers for RecordContext, the
+// activator the web and socket readers use (the same family rules), and a
+// reader of a record from a JSON text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+
+#include "core/x/x_json_activator.h"
+#include "core/x/x_json_parser.h"
+#include "data/records/packet_factory.h"
 #include "data/records/record_context.h"
 
 namespace ZovTest {
@@ -15,5 +25,28 @@ class ScopedRecordContext {
  private:
   Zov::Data::Source::Packet::RecordContext::Providers previous_;
 };
+
+// Picks module, task and map-entity classes the way the network's activator does.
+class PacketActivator : public Zov::X::XJsonActivator {
+ public:
+  std::shared_ptr<Zov::X::XObject> CreateInstance(const Zov::X::RecordInfo& type,
+                                                  const Zov::X::JsonValue& json_dic) override {
+    return Zov::Data::Source::Packet::CreatePacketRecord(type, json_dic);
+  }
+  std::shared_ptr<Zov::X::XObject> CreateInstance(const Zov::X::RecordInfo& type, const std::string&,
+                                                  const Zov::X::JsonValue& json_dic) override {
+    return Zov::Data::Source::Packet::CreatePacketRecord(type, json_dic);
+  }
+};
+
+// T read from `json` through the packet activator; fails the test when the text is no object.
+template <typename T>
+std::shared_ptr<T> Read(std::string_view json) {
+  PacketActivator activator;
+  std::shared_ptr<T> record;
+  EXPECT_TRUE(Zov::X::XJsonParser::ToObject(record, json, &activator)) << json;
+  if (!record) record = std::make_shared<T>();
+  return record;
+}
 
 }  // namespace ZovTest

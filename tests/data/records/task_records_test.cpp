@@ -124,3 +124,58 @@ TEST(TaskRecordsTest, ResourceItemsExistFromTheStart) {
 }
 
 }  // namespace
+
+namespace Zov::Data::Source::Packet {
+struct TaskHolderForTest : Zov::X::XObject {
+  ZOV_RECORD(TaskHolderForTest, Zov::X::XObject, "Zov.Test.TaskHolder")
+  std::vector<std::shared_ptr<TaskBase>> tasks;
+  std::shared_ptr<workbenchnet> workbench;
+  static void DescribeFields(Zov::X::Fields<TaskHolderForTest>& f) {
+    f("tasks", &TaskHolderForTest::tasks)("workbench", &TaskHolderForTest::workbench);
+  }
+};
+}  // namespace Zov::Data::Source::Packet
+
+namespace {
+
+TEST(TaskRecordsJsonTest, TasksAndWorkBenchSlots) {
+  auto holder = ZovTest::Read<TaskHolderForTest>(R"({
+      "tasks": [{"task_id": "t1", "task_type": "build_ship", "time_start": 10, "time_end": 70,
+                 "unit_key": 101, "unit_count": 5, "mid_start_time": 20},
+                {"task_id": "t2", "task_type": "repair_ship", "repair_ship": {"101": 3, "205": 1}},
+                {"task_id": "t3", "task_type": "mine", "owner_module_id": "m1"}],
+      "workbench": {"MU1": {"task_id": "w1", "task_type": "upgrade", "related_module_id": "m2",
+                            "workbench_type": 0},
+                    "MU2": {"task_id": "w2", "task_type": "destroy", "workbench_type": 1,
+                            "paid_workbench_end_time": 999}}})");
+  ASSERT_EQ(holder->tasks.size(), 3u);
+  auto build = std::dynamic_pointer_cast<build_shipTaskNet>(holder->tasks[0]);
+  ASSERT_NE(build, nullptr);
+  EXPECT_EQ(build->unit_count, 5);
+  EXPECT_EQ(build->TaskType(), ETaskType::build_ship);
+  EXPECT_EQ(build->DataKeys(), std::vector<std::string>{"Zov.Data.Source.Packet.build_shipTaskNet.t1"});
+  auto repair = std::dynamic_pointer_cast<repair_shipTaskNet>(holder->tasks[1]);
+  ASSERT_NE(repair, nullptr);
+  EXPECT_EQ(repair->repair_ship, (std::map<std::string, int32_t>{{"101", 3}, {"205", 1}}));
+  EXPECT_EQ(holder->tasks[2]->GetRecordInfo().ShortName(), "mineTaskNet");
+  EXPECT_EQ(holder->tasks[2]->TaskType(), ETaskType::none);
+
+  // The slots exist from the start and are filled in place, whatever their task_type.
+  ASSERT_NE(holder->workbench, nullptr);
+  const auto& mu1 = holder->workbench->MU1;
+  EXPECT_EQ(mu1.GetRecordInfo().ShortName(), "workslotTasknet");
+  EXPECT_EQ(mu1.related_module_id, "m2");
+  EXPECT_EQ(mu1.TaskType(), ETaskType::upgrade);
+  EXPECT_EQ(mu1.DataKeys(), std::vector<std::string>{"Zov.Data.Source.Packet.workslotTasknet"});
+  EXPECT_EQ(holder->workbench->MU2.paid_workbench_end_time, 999);
+}
+
+TEST(TaskRecordsJsonTest, ResourcesExistEvenWhenTheAnswerLacksThem) {
+  auto resource = ZovTest::Read<Resource>(R"({"metal": {"resource_type": "metal", "normal": 7, "protection": 3},
+                                              "gold": 12})");
+  EXPECT_EQ(resource->metal.Quantity(), 10);
+  EXPECT_EQ(resource->gas.Quantity(), 0);
+  EXPECT_EQ(resource->gold, 12);
+}
+
+}  // namespace

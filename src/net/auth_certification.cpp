@@ -1,0 +1,19 @@
+#include "net/auth_certification.h"
+
+#include "platform/engine/player_prefs.h"
+
+namespace Zov::Net::Auth {
+
+namespace {
+std::string Key() { return std::string(AuthCertification::_prefText) + "UUID"; }
+}  // namespace
+
+std::string AuthCertification::UUID() { return Engine::PlayerPrefs::GetString(Key(), ""); }
+
+void AuthCertification::UUID(const std::string& value) {
+  Engine::PlayerPrefs::SetString(Key(), value);
+  // The UUID names the device's account: commit it now rather than at the next pause.
+  Engine::PlayerPrefs::Save();
+}
+
+}  // namespace Zov::Net::Auth

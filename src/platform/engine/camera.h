@@ -1,0 +1,77 @@
+#pragma once
+// A camera as plain data: its world placement, its projection and its
+// viewport, with the conversions between world, viewport and screen points.
+// Nothing is drawn; this is what game code, the widget toolkit's touch
+// dispatch and camera transitions read and write.
+//
+// Conventions (the engine's):
+//   - the camera looks along +z of its rotation; camera space looks down -z;
+//   - viewport points run from (0, 0) at the bottom left to (1, 1) at the top
+//     right of the camera's viewport rectangle; screen points are pixels of
+//     the target (screen or texture) from its bottom left;
+//   - the z of a viewport or screen point is the distance in front of the
+//     camera along its forward direction (world units).
+// The aspect ratio follows the viewport's pixel size until SetAspect fixes
+// it; the projection matrix follows the camera's settings until
+// SetProjectionMatrix fixes it (changing `orthographic` afterwards does not
+// undo that; ResetProjectionMatrix does).
+#include <optional>
+
+#include "platform/engine/math.h"
+#include "platform/engine/matrix4x4.h"
+
+namespace Engine {
+
+class Camera {
+ public:
+  // World placement of the camera's object.
+  Vector3 position;
+  Quaternion rotation;
+
+  bool orthographic = false;
+  float orthographicSize = 5.0f;  // half the viewport's height in world units
+  float fieldOfView = 60.0f;      // vertical, degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  Rect rect{0, 0, 1, 1};  // the viewport, as parts of the target
+  Color backgroundColor{0, 0, 0, 0};
+  int cullingMask = -1;
+  float depth = 0.0f;
+  // Pixel size of what the camera draws to (the screen or a texture).
+  int targetWidth = 1280;
+  int targetHeight = 720;
+
+  Vector3 forward() const { return rotation * Vector3{0, 0, 1}; }
+
+  Rect pixelRect() const {
+    return {rect.x * static_cast<float>(targetWidth), rect.y * static_cast<float>(targetHeight),
+            rect.width * static_cast<float>(targetWidth), rect.height * static_cast<float>(targetHeight)};
+  }
+  int pixelWidth() const { return static_cast<int>(pixelRect().width); }
+  int pixelHeight() const { return static_cast<int>(pixelRect().height); }
+
+  float aspect() const;
+  void SetAspect(float value) { aspect_ = value; }
+  void ResetAspect() { aspect_.reset(); }
+
+  Matrix4x4 projectionMatrix() const;
+  void SetProjectionMatrix(const Matrix4x4& m) { projection_ = m; }
+  void ResetProjectionMatrix() { projection_.reset(); }
+  bool HasCustomProjection() const { return projection_.has_value(); }
+
+  Matrix4x4 worldToCameraMatrix() const;
+  Matrix4x4 cameraToWorldMatrix() const { return worldToCameraMatrix().inverse(); }
+
+  Vector3 WorldToViewportPoint(Vector3 world) const;
+  Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+  Vector3 WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+  Vector3 ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+  Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+  Vector3 ScreenToViewportPoint(Vector3 screen) const;
+
+ private:
+  std::optional<float> aspect_;
+  std::optional<Matrix4x4> projection_;
+};
+
+}  // namespace Engine

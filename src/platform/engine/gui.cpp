@@ -1,0 +1,36 @@
+#include "platform/engine/gui.h"
+
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/registry.h"
+
+namespace Engine {
+
+namespace {
+struct GuiState {
+  std::vector<GUILabel> labels;
+  int screen_width = 1280;
+};
+GuiState& State() {
+  static GuiState* state = [] {
+    auto* s = new GuiState();
+    StaticReset::Register("Engine.GUI", [s] { *s = GuiState(); });
+    return s;
+  }();
+  return *state;
+}
+}  // namespace
+
+void GUI::DrawPass() {
+  State().labels.clear();
+  Registry::Get().GuiPass();
+}
+
+void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) {
+  State().labels.push_back(GUILabel{rect, std::string(text), style});
+}
+
+const std::vector<GUILabel>& GUI::Labels() { return State().labels; }
+int GUI::ScreenWidth() { return State().screen_width; }
+void GUI::SetScreenWidth(int width) { State().screen_width = width; }
+
+}  // namespace Engine

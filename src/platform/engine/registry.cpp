@@ -1,0 +1,671 @@
+#include "platform/engine/registry.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/log.h"
+
+namespace Engine {
+
+namespace {
+void LogError(const std::string& text) { LogSink::Write(LogLevel::Error, text); }
+void LogExceptionText(const std::string& text) { LogSink::Write(LogLevel::Exception, text); }
+}  // namespace
+
+Registry& Registry::Get() {
+  static Registry* registry = [] {
+    auto* r = new Registry();
+    StaticReset::Register("Engine.Registry", [] { Get().Reset(); });
+    return r;
+  }();
+  return *registry;
+}
+
+Registry::Registry() {
+  auto& loop = FrameLoop::Main();
+  loop.SubscribeSystem(Phase::FixedUpdate, [this] { OnFixedUpdate(); }, LoopOrder::Components);
+  loop.SubscribeSystem(Phase::FixedUpdate, [this] { ResumeRoutines(Phase::FixedUpdate); }, LoopOrder::Routines);
+  loop.SubscribeSystem(Phase::Update, [this] { RunSceneOps(); }, LoopOrder::SceneOperations);
+  loop.SubscribeSystem(Phase::Update, [this] { OnUpdate(); }, LoopOrder::Components);
+  loop.SubscribeSystem(Phase::Update, [this] { ResumeRoutines(Phase::Update); }, LoopOrder::Routines);
+  loop.SubscribeSystem(Phase::LateUpdate, [this] { OnLateUpdate(); }, LoopOrder::Components);
+  loop.SubscribeSystem(Phase::EndOfFrame, [this] { ResumeRoutines(Phase::EndOfFrame); }, LoopOrder::Routines);
+  loop.SubscribeSystem(Phase::EndOfFrame, [this] { OnEndOfFrame(); }, LoopOrder::Destruction);
+}
+
+// Brings the engine back to an empty world: every routine is dropped, every
+// object freed without running hooks, scenes, build list and notices cleared.
+void Registry::Reset() {
+  for (auto& t : tasks_) {
+    if (!t->finished && t->root) t->root.destroy();
+    t->finished = true;
+  }
+  tasks_.clear();
+  auto objects = std::move(objects_);
+  auto components = std::move(components_);
+  objects_.clear();
+  components_.clear();
+  for (auto& c : components) {
+    c->destroyed_ = true;
+    c->freed_ = true;
+    c->object_ = nullptr;
+    if (c->is_transform_) {
+      auto* t = static_cast<Transform*>(c.get());
+      t->parent_ = nullptr;
+      t->children_.clear();
+    }
+  }
+  for (auto& o : objects) {
+    o->destroyed_ = true;
+    o->components_.clear();
+    o->transform_ = nullptr;
+    o->on_destroy_.RemoveAllListeners();
+  }
+  components.clear();
+  objects.clear();
+  start_queue_.clear();
+  batch_queue_.clear();
+  free_objects_.clear();
+  free_components_.clear();
+  iterating_ = 0;
+  needs_compact_ = false;
+  batch_ = 0;
+  loading_target_.clear();
+  routine_iterating_ = 0;
+  fixed_steps_ = 0;
+  scenes_.clear();
+  loaded_order_.clear();
+  active_scene_ = 0;
+  build_scenes_.clear();
+  contents_.clear();
+  scene_loaded_.RemoveAllListeners();
+  scene_unloaded_.RemoveAllListeners();
+  active_scene_changed_.RemoveAllListeners();
+  scene_ops_.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+std::shared_ptr<SceneObject> Registry::NewObject(const std::string& name, int scene) {
+  auto o = std::make_shared<SceneObject>();
+  o->name_ = name;
+  auto t = std::make_shared<Transform>();
+  t->object_ = o.get();
+  t->cloner_ = &Component::CloneAs<Transform>;
+  o->components_.push_back(t);
+  o->transform_ = t.get();
+  objects_.push_back(o);
+  components_.push_back(t);
+  AddRoot(scene, o.get());
+  return o;
+}
+
+void Registry::CallHook(Component* c, void (Component::*hook)(), const char* name) {
+  try {
+    (c->*hook)();
+  } catch (const std::exception& ex) {
+    LogExceptionText(std::string("Unhandled exception in ") + name + " of " + TypeName(typeid(*c)) + ": " +
+                     ex.what());
+  } catch (...) {
+    LogExceptionText(std::string("Unhandled exception in ") + name + " of " + TypeName(typeid(*c)));
+  }
+}
+
+// One step towards the state the component should be in; true when a hook ran.
+bool Registry::SyncStep(Component* c) {
+  if (c->freed_ || c->object_ == nullptr) return false;
+  const bool usable = c->IsAlive() && !c->destroying_;
+  const bool object_active = usable && c->object_->activeInHierarchy();
+  if (object_active && !c->awoken_) {
+    c->awoken_ = true;
+    CallHook(c, &Component::Awake, "Awake");
+    return true;
+  }
+  const bool want = object_active && c->enabled_ && c->awoken_;
+  if (want && !c->notified_) {
+    c->notified_ = true;
+    if (!c->started_) start_queue_.push_back(Ref<Component>(c));
+    CallHook(c, &Component::OnEnable, "OnEnable");
+    return true;
+  }
+  if (!want && c->notified_) {
+    c->notified_ = false;
+    CallHook(c, &Component::OnDisable, "OnDisable");
+    return true;
+  }
+  if (!object_active && c->routines_ > 0) StopOwned(c);
+  return false;
+}
+
+void Registry::Sync(Component* c) {
+  if (c == nullptr || c->is_transform_) return;
+  if (batch_ > 0) {
+    batch_queue_.push_back(Ref<Component>(c));
+    return;
+  }
+  // Hooks may change the state again; a few rounds settle any sane sequence.
+  for (int round = 0; round < 16 && SyncStep(c); ++round) {
+  }
+}
+
+void Registry::SyncTree(SceneObject* o) {
+  if (o == nullptr) return;
+  std::vector<Ref<Component>> comps;
+  comps.reserve(o->components_.size());
+  for (auto& c : o->components_) comps.push_back(Ref<Component>(c));
+  for (auto& c : comps) {
+    if (Component* p = c.Unchecked()) Sync(p);
+  }
+  if (o->transform_ == nullptr) return;
+  std::vector<Ref<SceneObject>> children;
+  for (Transform* t : o->transform_->children_) {
+    if (t->object_ != nullptr) children.push_back(Ref<SceneObject>(t->object_));
+  }
+  // Children inactive by their own flag were inactive before and after.
+  for (auto& child : children) {
+    SceneObject* p = child.Unchecked();
+    if (p != nullptr && p->active_self_) SyncTree(p);
+  }
+}
+
+void Registry::EndBatch() {
+  if (batch_ > 0) --batch_;
+  if (batch_ > 0) return;
+  while (!batch_queue_.empty()) {
+    auto queue = std::move(batch_queue_);
+    batch_queue_.clear();
+    for (auto& c : queue) {
+      if (Component* p = c.Unchecked()) Sync(p);
+    }
+  }
+}
+
+void Registry::DestroyObject(SceneObject* root, bool immediate) {
+  if (root == nullptr || !root->IsAlive() || root->destroying_) return;
+  std::vector<SceneObject*> tree;
+  std::vector<SceneObject*> stack{root};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!o->IsAlive() || o->destroying_) continue;
+    tree.push_back(o);
+    if (o->transform_ != nullptr) {
+      auto& ch = o->transform_->children_;
+      for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
+        if ((*it)->object_ != nullptr) stack.push_back((*it)->object_);
+      }
+    }
+  }
+  // Keep everything in memory while hooks run, whatever they destroy.
+  std::vector<std::shared_ptr<Object>> keep;
+  for (SceneObject* o : tree) {
+    keep.push_back(o->shared_from_this());
+    o->destroying_ = true;
+    for (auto& c : o->components_) {
+      keep.push_back(c);
+      c->destroying_ = true;
+    }
+  }
+  for (SceneObject* o : tree) {
+    auto comps = o->components_;
+    for (auto& c : comps) {
+      if (c->notified_ && !c->destroyed_) {
+        c->notified_ = false;
+        CallHook(c.get(), &Component::OnDisable, "OnDisable");
+      }
+    }
+  }
+  for (SceneObject* o : tree) {
+    auto comps = o->components_;
+    for (auto& c : comps) {
+      if (c->destroyed_) continue;
+      if (c->awoken_ && !c->is_transform_) CallHook(c.get(), &Component::OnDestroy, "OnDestroy");
+    }
+    try {
+      o->on_destroy_.Invoke();
+    } catch (const std::exception& ex) {
+      LogExceptionText(std::string("Unhandled exception in a destroy listener: ") + ex.what());
+    }
+    o->on_destroy_.RemoveAllListeners();
+  }
+  for (SceneObject* o : tree) {
+    o->destroyed_ = true;
+    for (auto& c : o->components_) {
+      c->destroyed_ = true;
+      if (c->routines_ > 0) StopOwned(c.get());
+    }
+  }
+  if (immediate) {
+    FreeObject(root);
+    Compact();
+  } else {
+    free_objects_.push_back(Ref<SceneObject>(root));
+  }
+}
+
+void Registry::DestroyComponent(Component* c, bool immediate) {
+  if (c == nullptr || !c->IsAlive() || c->destroying_) return;
+  if (c->is_transform_) {
+    LogError("Destroying a transform is not allowed; destroy its scene object instead.");
+    return;
+  }
+  auto keep = c->shared_from_this();
+  c->destroying_ = true;
+  if (c->notified_) {
+    c->notified_ = false;
+    CallHook(c, &Component::OnDisable, "OnDisable");
+  }
+  if (c->awoken_) CallHook(c, &Component::OnDestroy, "OnDestroy");
+  c->destroyed_ = true;
+  if (c->routines_ > 0) StopOwned(c);
+  if (immediate) {
+    FreeComponent(c);
+    Compact();
+  } else {
+    free_components_.push_back(Ref<Component>(c));
+  }
+}
+
+void Registry::FreeObject(SceneObject* o) {
+  if (o == nullptr || o->freed_) return;
+  auto keep = o->shared_from_this();
+  Transform* t = o->transform_;
+  if (t != nullptr) {
+    auto children = t->children_;
+    for (Transform* child : children) {
+      SceneObject* co = child->object_;
+      if (co == nullptr) continue;
+      if (co->IsAlive()) {
+        // Cannot happen through the public operations; keep a live child.
+        child->SetParent(Ref<Transform>(), true);
+      } else {
+        FreeObject(co);
+      }
+    }
+    if (t->parent_ != nullptr) {
+      auto& siblings = t->parent_->children_;
+      siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+      t->parent_ = nullptr;
+    } else {
+      RemoveRoot(o);
+    }
+    t->children_.clear();
+  }
+  for (auto& c : o->components_) {
+    c->destroyed_ = true;
+    c->freed_ = true;
+    c->object_ = nullptr;
+  }
+  o->components_.clear();
+  o->transform_ = nullptr;
+  o->destroyed_ = true;
+  o->freed_ = true;
+  needs_compact_ = true;
+}
+
+void Registry::FreeComponent(Component* c) {
+  if (c == nullptr || c->freed_) return;
+  auto keep = c->shared_from_this();
+  if (SceneObject* o = c->object_) {
+    auto& list = o->components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+  }
+  c->object_ = nullptr;
+  c->freed_ = true;
+  needs_compact_ = true;
+}
+
+void Registry::MarkFreedTransform(Component* old_transform) {
+  old_transform->destroyed_ = true;
+  old_transform->freed_ = true;
+  old_transform->object_ = nullptr;
+  needs_compact_ = true;
+  Compact();
+}
+
+void Registry::Compact() {
+  if (iterating_ > 0 || !needs_compact_) return;
+  needs_compact_ = false;
+  std::erase_if(objects_, [](const auto& o) { return o->freed_; });
+  std::erase_if(components_, [](const auto& c) { return c->freed_; });
+}
+
+void Registry::FreePending() {
+  // Destruction requested while freeing (by destructors) waits for the next frame.
+  auto objects = std::move(free_objects_);
+  auto comps = std::move(free_components_);
+  free_objects_.clear();
+  free_components_.clear();
+  for (auto& r : comps) FreeComponent(r.Unchecked());
+  for (auto& r : objects) FreeObject(r.Unchecked());
+  Compact();
+}
+
+// ---------------------------------------------------------------- phases
+
+void Registry::StartPass() {
+  if (start_queue_.empty()) return;
+  auto queue = std::move(start_queue_);
+  start_queue_.clear();
+  for (auto& r : queue) {
+    Component* c = r.Unchecked();
+    if (c == nullptr || c->started_ || !c->notified_ || !c->IsAlive() || c->destroying_) continue;
+    c->started_ = true;
+    CallHook(c, &Component::Start, "Start");
+  }
+}
+
+void Registry::OnFixedUpdate() {
+  ++fixed_steps_;
+  StartPass();
+  ++iterating_;
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i].get();
+    if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) {
+      CallHook(c, &Component::FixedUpdate, "FixedUpdate");
+    }
+  }
+  --iterating_;
+  Compact();
+}
+
+void Registry::OnUpdate() {
+  StartPass();
+  ++iterating_;
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i].get();
+    if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) CallHook(c, &Component::Update, "Update");
+  }
+  --iterating_;
+  Compact();
+}
+
+void Registry::OnLateUpdate() {
+  ++iterating_;
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i].get();
+    if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) {
+      CallHook(c, &Component::LateUpdate, "LateUpdate");
+    }
+  }
+  --iterating_;
+  Compact();
+}
+
+void Registry::OnEndOfFrame() { FreePending(); }
+
+void Registry::ApplicationQuit() {
+  ++iterating_;
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i].get();
+    if (c->awoken_ && c->IsAlive() && !c->is_transform_) {
+      CallHook(c, &Component::OnApplicationQuit, "OnApplicationQuit");
+    }
+  }
+  --iterating_;
+  Compact();
+}
+
+void Registry::GuiPass() {
+  ++iterating_;
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i].get();
+    if (c->notified_ && c->started_ && c->IsAlive() && !c->destroying_) CallHook(c, &Component::OnGUI, "OnGUI");
+  }
+  --iterating_;
+  Compact();
+}
+
+void ComponentSystem::ApplicationQuit() { Registry::Get().ApplicationQuit(); }
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle Registry::StartRoutine(Routine routine, Component* owner) {
+  Routine::Handle h = routine.Release();
+  if (!h) return {};
+  auto task = std::make_unique<RoutineTask>();
+  task->id = next_task_++;
+  task->root = h;
+  if (owner != nullptr) {
+    task->owner = Ref<Component>(owner);
+    task->has_owner = true;
+    ++owner->routines_;
+  }
+  h.promise().task = task.get();
+  RoutineTask* t = task.get();
+  tasks_.push_back(std::move(task));
+  const RoutineHandle handle{t->id};
+  Resume(t);
+  return handle;
+}
+
+void Registry::Suspend(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> predicate) {
+  RoutineTask* t = h.promise().task;
+  if (t == nullptr) return;  // not run by the scheduler: it is never resumed
+  const auto& time = FrameLoop::Main().Time();
+  t->resume = h;
+  t->kind = kind;
+  t->frame = time.frameCount;
+  t->phase = FrameLoop::Main().CurrentPhase();
+  t->fixed_step = fixed_steps_;
+  t->predicate = std::move(predicate);
+  switch (kind) {
+    case WaitKind::Seconds:
+      t->deadline = time.time + seconds;
+      break;
+    case WaitKind::SecondsRealtime:
+      t->deadline = time.realtimeSinceStartup + seconds;
+      break;
+    default:
+      t->deadline = 0.0;
+  }
+}
+
+void Registry::Resume(RoutineTask* t) {
+  if (t->finished) return;
+  std::shared_ptr<Object> keep_owner;
+  if (t->has_owner) {
+    if (Component* o = t->owner.Unchecked()) keep_owner = o->shared_from_this();
+  }
+  std::coroutine_handle<> h = t->resume ? t->resume : std::coroutine_handle<>(t->root);
+  t->resume = {};
+  t->predicate = nullptr;
+  t->running = true;
+  h.resume();
+  t->running = false;
+  if (t->stopped || t->root.done()) Finish(t);
+}
+
+void Registry::Finish(RoutineTask* t) {
+  if (t->finished) return;
+  t->finished = true;
+  if (t->root) {
+    if (t->root.done() && t->root.promise().error) {
+      try {
+        std::rethrow_exception(t->root.promise().error);
+      } catch (const std::exception& ex) {
+        LogExceptionText(std::string("Unhandled exception in routine: ") + ex.what());
+      } catch (...) {
+        LogExceptionText("Unhandled exception in routine");
+      }
+    }
+    auto root = t->root;
+    t->root = {};
+    root.destroy();
+  }
+  if (t->has_owner) {
+    if (Component* o = t->owner.Unchecked()) --o->routines_;
+  }
+  CompactRoutines();
+}
+
+void Registry::StopTask(RoutineTask* t) {
+  if (t->finished) return;
+  t->stopped = true;
+  if (!t->running) Finish(t);
+}
+
+void Registry::StopRoutine(uint64_t id, const Component* owner) {
+  ++routine_iterating_;
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    RoutineTask* t = tasks_[i].get();
+    if (t->id != id || t->finished) continue;
+    if (owner == nullptr || (t->has_owner && t->owner.InstanceId() == owner->GetInstanceID())) StopTask(t);
+    break;
+  }
+  --routine_iterating_;
+  CompactRoutines();
+}
+
+void Registry::StopOwned(const Component* owner) {
+  const int64_t id = owner->GetInstanceID();
+  ++routine_iterating_;
+  // Index walk: stopping a routine runs destructors that may start others.
+  for (size_t i = 0; i < tasks_.size(); ++i) {
+    RoutineTask* t = tasks_[i].get();
+    if (t->has_owner && !t->finished && t->owner.InstanceId() == id) StopTask(t);
+  }
+  --routine_iterating_;
+  CompactRoutines();
+}
+
+bool Registry::IsRunning(uint64_t id) const {
+  for (const auto& t : tasks_) {
+    if (t->id == id) return !t->finished;
+  }
+  return false;
+}
+
+size_t Registry::RoutineCount() const {
+  size_t n = 0;
+  for (const auto& t : tasks_) n += t->finished ? 0 : 1;
+  return n;
+}
+
+void Registry::CompactRoutines() {
+  if (routine_iterating_ > 0) return;
+  std::erase_if(tasks_, [](const auto& t) { return t->finished && !t->running; });
+}
+
+void Registry::ResumeRoutines(Phase phase) {
+  const auto& time = FrameLoop::Main().Time();
+  ++routine_iterating_;
+  const size_t n = tasks_.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineTask* t = tasks_[i].get();
+    if (t->finished || t->running || !t->resume) continue;
+    if (t->has_owner) {
+      Component* o = t->owner.Get();
+      if (o == nullptr || o->destroying_ || o->object_ == nullptr || !o->object_->activeInHierarchy()) {
+        StopTask(t);
+        continue;
+      }
+    }
+    bool ready = false;
+    try {
+      switch (phase) {
+        case Phase::FixedUpdate:
+          ready = t->kind == WaitKind::FixedUpdate && fixed_steps_ > t->fixed_step;
+          break;
+        case Phase::EndOfFrame:
+          ready = t->kind == WaitKind::EndOfFrame &&
+                  (time.frameCount > t->frame || t->phase != static_cast<int>(Phase::EndOfFrame));
+          break;
+        case Phase::Update:
+          if (time.frameCount <= t->frame) break;
+          switch (t->kind) {
+            case WaitKind::NextFrame:
+              ready = true;
+              break;
+            case WaitKind::Seconds:
+              ready = time.time + 1e-9 >= t->deadline;
+              break;
+            case WaitKind::SecondsRealtime:
+              ready = time.realtimeSinceStartup + 1e-9 >= t->deadline;
+              break;
+            case WaitKind::Until:
+              ready = !t->predicate || t->predicate();
+              break;
+            case WaitKind::While:
+              ready = !t->predicate || !t->predicate();
+              break;
+            default:
+              break;
+          }
+          break;
+        default:
+          break;
+      }
+    } catch (const std::exception& ex) {
+      LogExceptionText(std::string("Unhandled exception in routine: ") + ex.what());
+      StopTask(t);
+      continue;
+    } catch (...) {
+      LogExceptionText("Unhandled exception in routine");
+      StopTask(t);
+      continue;
+    }
+    if (ready) Resume(t);
+  }
+  --routine_iterating_;
+  CompactRoutines();
+}
+
+namespace detail {
+void SuspendOn(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> predicate) {
+  Registry::Get().Suspend(h, kind, seconds, std::move(predicate));
+}
+}  // namespace detail
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+  if (auto c = h.promise().continuation) return c;
+  return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+  h_.promise().task = parent.promise().task;
+  h_.promise().continuation = parent;
+  return h_;
+}
+
+void Routine::await_resume() {
+  if (h_ && h_.promise().error) {
+    auto error = h_.promise().error;
+    h_.promise().error = nullptr;
+    std::rethrow_exception(error);
+  }
+}
+
+WaitUntilAwaiter Routine::promise_type::await_transform(const std::shared_ptr<AsyncOperation>& op) const {
+  WaitUntilAwaiter w;
+  w.predicate = [op] { return !op || op->isDone; };
+  return w;
+}
+
+RoutineHandle Routines::Start(Routine routine) { return Registry::Get().StartRoutine(std::move(routine), nullptr); }
+void Routines::Stop(RoutineHandle handle) { Registry::Get().StopRoutine(handle.id, nullptr); }
+bool Routines::IsRunning(RoutineHandle handle) { return Registry::Get().IsRunning(handle.id); }
+size_t Routines::Count() { return Registry::Get().RoutineCount(); }
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+  if (!IsAlive() || destroying_ || object_ == nullptr || !object_->activeInHierarchy()) {
+    LogError("StartCoroutine: the scene object '" + (object_ ? object_->name() : std::string()) +
+             "' is inactive or destroyed; the routine was not started");
+    return {};
+  }
+  return Registry::Get().StartRoutine(std::move(routine), this);
+}
+
+void Component::StopCoroutine(RoutineHandle handle) {
+  if (handle.IsValid()) Registry::Get().StopRoutine(handle.id, this);
+}
+
+void Component::StopAllCoroutines() { Registry::Get().StopOwned(this); }
+
+}  // namespace Engine

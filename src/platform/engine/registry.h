@@ -1,0 +1,155 @@
+#pragma once
+// Internal: the engine's object registry, component life cycle, deferred
+// destruction, scenes and the routine scheduler. Game code uses the public
+// headers (scene_object.h, scene_manager.h, routine.h), not this one.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+
+namespace Engine {
+
+// Where the engine's work sits among a phase's subscribers (lower runs first).
+// Other subscribers use the default order 0 and so run after components and
+// routines; the deferred destruction runs last in the frame.
+namespace LoopOrder {
+constexpr int SceneOperations = -300;  // asynchronous scene loads (update)
+constexpr int Components = -200;       // Start, FixedUpdate, Update, LateUpdate
+constexpr int Routines = -100;         // routine resumption, after components
+constexpr int Destruction = 1 << 30;   // end of frame: free what was destroyed
+}  // namespace LoopOrder
+
+struct RoutineTask {
+  uint64_t id = 0;
+  Routine::Handle root;
+  std::coroutine_handle<> resume;  // the innermost routine waiting
+  WaitKind kind = WaitKind::NextFrame;
+  double deadline = 0.0;
+  int64_t frame = 0;
+  int phase = -1;
+  int64_t fixed_step = 0;
+  std::function<bool()> predicate;
+  Ref<Component> owner;
+  bool has_owner = false;
+  bool running = false;
+  bool stopped = false;
+  bool finished = false;
+};
+
+struct SceneData {
+  int handle = 0;
+  std::string name;
+  int build_index = -1;
+  bool loaded = false;
+  bool dont_destroy = false;
+  std::vector<SceneObject*> roots;
+};
+
+class Registry {
+ public:
+  static Registry& Get();
+  static void MarkDead(Object* o) { o->destroyed_ = true; }
+
+  // ---- objects and components ----
+  std::shared_ptr<SceneObject> NewObject(const std::string& name, int scene);
+  void AddComponentRecord(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+  void AddObjectRecord(const std::shared_ptr<SceneObject>& o) { objects_.push_back(o); }
+  void Sync(Component* c);
+  void SyncTree(SceneObject* o);
+  void DestroyObject(SceneObject* o, bool immediate);
+  void DestroyComponent(Component* c, bool immediate);
+  void MarkFreedTransform(Component* old_transform);
+  const std::vector<std::shared_ptr<SceneObject>>& Objects() const { return objects_; }
+  const std::vector<std::shared_ptr<Component>>& Components() const { return components_; }
+  void ApplicationQuit();
+  void GuiPass();
+  // Scene objects created inside a batch get their Awake and OnEnable when
+  // the outermost batch ends, in creation order.
+  void BeginBatch() { ++batch_; }
+  void EndBatch();
+
+  // ---- scenes ----
+  int TargetSceneForNewObjects();
+  SceneData* SceneOf(int handle);
+  void AddRoot(int scene, SceneObject* o, int index = -1);
+  void RemoveRoot(SceneObject* o);
+  void SetSceneOfTree(SceneObject* o, int scene);
+  int DontDestroyScene();
+  Scene LoadScene(const std::string& name, LoadSceneMode mode);
+  bool UnloadScene(int handle, bool allow_last);
+  Scene CreateScene(const std::string& name);
+  void SetActiveScene(int handle);
+  int active_scene_ = 0;
+  std::vector<SceneData> scenes_;    // every scene ever made, by handle - 1
+  std::vector<int> loaded_order_;    // loaded scenes other than the surviving one
+  std::vector<std::string> build_scenes_;
+  std::map<std::string, std::function<void(Scene)>> contents_;
+  EngineEvent<Scene, LoadSceneMode> scene_loaded_;
+  EngineEvent<Scene> scene_unloaded_;
+  EngineEvent<Scene, Scene> active_scene_changed_;
+  struct PendingSceneOp {
+    std::shared_ptr<AsyncOperation> op;
+    std::string name;
+    LoadSceneMode mode;
+    int unload_handle;
+    int64_t frame;
+  };
+  std::vector<PendingSceneOp> scene_ops_;
+
+  // ---- routines ----
+  RoutineHandle StartRoutine(Routine routine, Component* owner);
+  void StopRoutine(uint64_t id, const Component* owner_or_null);
+  void StopOwned(const Component* owner);
+  bool IsRunning(uint64_t id) const;
+  size_t RoutineCount() const;
+  void Suspend(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> predicate);
+
+ private:
+  Registry();
+  void Reset();
+  void OnFixedUpdate();
+  void OnUpdate();
+  void OnLateUpdate();
+  void OnEndOfFrame();
+  void StartPass();
+  void RunSceneOps();
+  void FreePending();
+  void FreeObject(SceneObject* o);
+  void FreeComponent(Component* c);
+  void Compact();
+  void CallHook(Component* c, void (Component::*hook)(), const char* name);
+  bool SyncStep(Component* c);
+  void ResumeRoutines(Phase phase);
+  void Resume(RoutineTask* t);
+  void Finish(RoutineTask* t);
+  void StopTask(RoutineTask* t);
+  void CompactRoutines();
+
+  std::vector<std::shared_ptr<SceneObject>> objects_;        // creation order
+  std::vector<std::shared_ptr<Component>> components_;       // creation order
+  std::vector<Ref<Component>> start_queue_;
+  std::vector<Ref<Component>> batch_queue_;
+  std::vector<Ref<SceneObject>> free_objects_;
+  std::vector<Ref<Component>> free_components_;
+  int iterating_ = 0;
+  bool needs_compact_ = false;
+  int batch_ = 0;
+  std::vector<int> loading_target_;
+
+  std::vector<std::unique_ptr<RoutineTask>> tasks_;
+  uint64_t next_task_ = 1;
+  int routine_iterating_ = 0;
+  int64_t fixed_steps_ = 0;
+};
+
+}  // namespace Engine

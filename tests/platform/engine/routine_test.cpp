@@ -1,0 +1,250 @@
+#include "platform/engine/routine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Ref;
+using Engine::Routine;
+using Engine::SceneObject;
+
+class Host : public Engine::Component {
+ public:
+  std::vector<std::string>* calls = nullptr;
+
+ protected:
+  void Update() override {
+    if (calls) calls->push_back("Update");
+  }
+};
+
+class RoutineTest : public ZovTest::LoopFixture {
+ protected:
+  Ref<Host> MakeHost() {
+    auto h = SceneObject::Create("host")->AddComponent<Host>();
+    h->calls = &calls;
+    return h;
+  }
+  std::vector<std::string> calls;
+};
+
+using V = std::vector<std::string>;
+
+Routine Counter(int* steps) {
+  for (;;) {
+    ++*steps;
+    co_await Engine::WaitForNextFrame{};
+  }
+}
+
+TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitThenOncePerFrameAfterUpdate) {
+  auto host = MakeHost();
+  auto steps = std::make_shared<int>(0);
+  auto body = [](std::vector<std::string>* calls) -> Routine {
+    calls->push_back("first");
+    co_await Engine::WaitForNextFrame{};
+    calls->push_back("second");
+    co_await Engine::WaitForNextFrame{};
+    calls->push_back("third");
+  };
+  auto handle = host->StartCoroutine(body(&calls));
+  EXPECT_TRUE(handle.IsValid());
+  EXPECT_EQ(calls, (V{"first"}));
+  StepFrame(0.01);
+  StepFrame(0.01);
+  StepFrame(0.01);
+  EXPECT_EQ(calls, (V{"first", "Update", "second", "Update", "third", "Update"}));
+  EXPECT_FALSE(Engine::Routines::IsRunning(handle));
+}
+
+TEST_F(RoutineTest, WaitForSecondsResumesAfterThatMuchLoopTime) {
+  auto host = MakeHost();
+  host->calls = nullptr;
+  double resumed_at = -1;
+  auto body = [](double* at) -> Routine {
+    co_await Engine::WaitForSeconds(1.0);
+    *at = Engine::FrameLoop::Main().Time().time;
+  };
+  host->StartCoroutine(body(&resumed_at));
+  RunFor(0.98, 0.02);
+  EXPECT_LT(resumed_at, 0);
+  StepFrame(0.02);
+  EXPECT_NEAR(resumed_at, 1.0, 1e-6);
+
+  // Scaled time: at half speed one second of game time takes two of the clock.
+  Loop().MutableTime().timeScale = 0.5;
+  double scaled = -1, real = -1;
+  auto scaled_body = [](double* at) -> Routine {
+    co_await Engine::WaitForSeconds(1.0);
+    *at = Engine::FrameLoop::Main().Time().realtimeSinceStartup;
+  };
+  auto real_body = [](double* at) -> Routine {
+    co_await Engine::WaitForSecondsRealtime(1.0);
+    *at = Engine::FrameLoop::Main().Time().realtimeSinceStartup;
+  };
+  const double start = Loop().Time().realtimeSinceStartup;
+  host->StartCoroutine(scaled_body(&scaled));
+  host->StartCoroutine(real_body(&real));
+  RunFor(2.0, 0.02);
+  EXPECT_NEAR(real - start, 1.0, 1e-6);
+  EXPECT_NEAR(scaled - start, 2.0, 1e-6);
+}
+
+TEST_F(RoutineTest, StopsWithItsOwnerDestroyedOrDeactivatedButNotDisabled) {
+  auto a = MakeHost();
+  auto b = MakeHost();
+  auto c = MakeHost();
+  a->calls = b->calls = c->calls = nullptr;
+  int sa = 0, sb = 0, sc = 0;
+  a->StartCoroutine(Counter(&sa));
+  b->StartCoroutine(Counter(&sb));
+  c->StartCoroutine(Counter(&sc));
+  EXPECT_EQ(Engine::Routines::Count(), 3u);
+  StepFrame();
+  Engine::Destroy(a->sceneObject());
+  b->sceneObject()->SetActive(false);
+  c->enabled(false);
+  StepFrame();
+  StepFrame();
+  EXPECT_EQ(sa, 2);
+  EXPECT_EQ(sb, 2);
+  EXPECT_EQ(sc, 4);
+  EXPECT_EQ(Engine::Routines::Count(), 1u);
+  // Reactivation does not bring a stopped routine back; starting on an inactive object fails.
+  b->sceneObject()->SetActive(true);
+  StepFrame();
+  EXPECT_EQ(sb, 2);
+  b->sceneObject()->SetActive(false);
+  ZovTest::LogCapture log;
+  EXPECT_FALSE(b->StartCoroutine(Counter(&sb)).IsValid());
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(RoutineTest, StopCoroutineAndStopAllAndARoutineThatDestroysItsOwner) {
+  auto host = MakeHost();
+  host->calls = nullptr;
+  int s1 = 0, s2 = 0;
+  auto h1 = host->StartCoroutine(Counter(&s1));
+  host->StartCoroutine(Counter(&s2));
+  host->StopCoroutine(h1);
+  StepFrame();
+  EXPECT_EQ(s1, 1);
+  EXPECT_EQ(s2, 2);
+  host->StopAllCoroutines();
+  StepFrame();
+  EXPECT_EQ(s2, 2);
+
+  // Destroying the owner from inside the routine ends it at its next wait.
+  auto self_destroy = [](Ref<Host> owner, int* after) -> Routine {
+    co_await Engine::WaitForNextFrame{};
+    Engine::DestroyImmediate(owner->sceneObject());
+    ++*after;  // still runs: the routine ends at its next wait
+    co_await Engine::WaitForNextFrame{};
+    ++*after;
+  };
+  int after = 0;
+  host->StartCoroutine(self_destroy(host, &after));
+  StepFrame();
+  StepFrame();
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(Engine::Routines::Count(), 0u);
+}
+
+TEST_F(RoutineTest, NestedRoutinesRunInlineAndPassTheirExceptionsUp) {
+  auto inner = [](std::vector<std::string>* calls, bool fail) -> Routine {
+    calls->push_back("inner start");
+    co_await Engine::WaitForNextFrame{};
+    if (fail) throw std::runtime_error("inner failed");
+    calls->push_back("inner end");
+  };
+  auto outer = [inner](std::vector<std::string>* calls) -> Routine {
+    calls->push_back("outer start");
+    co_await inner(calls, false);
+    calls->push_back("outer after inner");
+    try {
+      co_await inner(calls, true);
+    } catch (const std::exception& ex) {
+      calls->push_back(std::string("caught ") + ex.what());
+    }
+    co_await inner(calls, true);  // not caught: ends the whole routine
+    calls->push_back("never");
+  };
+  ZovTest::LogCapture log;
+  auto h = Engine::Routines::Start(outer(&calls));
+  EXPECT_EQ(calls, (V{"outer start", "inner start"}));
+  StepFrames(4);
+  EXPECT_EQ(calls, (V{"outer start", "inner start", "inner end", "outer after inner", "inner start",
+                      "caught inner failed", "inner start"}));
+  EXPECT_FALSE(Engine::Routines::IsRunning(h));
+  EXPECT_TRUE(log.Has("Unhandled exception in routine: inner failed"));
+}
+
+TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
+  auto bad = []() -> Routine {
+    co_await Engine::WaitForNextFrame{};
+    throw std::runtime_error("boom");
+  };
+  ZovTest::LogCapture log;
+  int steps = 0;
+  Engine::Routines::Start(bad());
+  Engine::Routines::Start(Counter(&steps));
+  StepFrames(3);
+  EXPECT_EQ(steps, 4);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 1u);
+  EXPECT_EQ(Engine::Routines::Count(), 1u);
+  // Thrown before the first wait: logged at the start, nothing else changes.
+  auto at_once = []() -> Routine {
+    throw std::runtime_error("at once");
+    co_return;
+  };
+  auto h = Engine::Routines::Start(at_once());
+  EXPECT_FALSE(Engine::Routines::IsRunning(h));
+  EXPECT_TRUE(log.Has("Unhandled exception in routine: at once"));
+}
+
+TEST_F(RoutineTest, ConditionEndOfFrameFixedUpdateAndAsyncWaits) {
+  bool flag = false;
+  auto body = [](std::vector<std::string>* calls, bool* f) -> Routine {
+    co_await Engine::WaitUntil([f] { return *f; });
+    calls->push_back("until");
+    co_await Engine::WaitWhile([f] { return *f; });
+    calls->push_back("while");
+    co_await Engine::WaitForEndOfFrame{};
+    calls->push_back("end of frame");
+    co_await Engine::WaitForFixedUpdate{};
+    calls->push_back("fixed");
+    auto op = Engine::SceneManager::LoadSceneAsync("Next");
+    co_await op;
+    calls->push_back("loaded " + Engine::SceneManager::GetActiveScene().name());
+  };
+  Engine::SceneManager::RegisterSceneContent("Next", [](Engine::Scene) {});
+  Loop().Subscribe(Engine::Phase::EndOfFrame, [&] { calls.push_back("frame end"); });
+  Loop().Subscribe(Engine::Phase::FixedUpdate, [&] { calls.push_back("fixed step"); });
+  Engine::Routines::Start(body(&calls, &flag));
+  StepFrame(0.01);
+  EXPECT_EQ(calls, (V{"frame end"}));
+  calls.clear();
+  flag = true;
+  StepFrame(0.01);
+  EXPECT_EQ(calls, (V{"fixed step", "until", "frame end"}));
+  calls.clear();
+  flag = false;
+  StepFrame(0.01);  // "while" resumes in update; the end-of-frame wait ends in this frame's end
+  EXPECT_EQ(calls, (V{"while", "end of frame", "frame end"}));
+  calls.clear();
+  StepFrame(0.02);  // the fixed step wait resumes right after the engine's fixed step
+  EXPECT_EQ(calls, (V{"fixed", "fixed step", "frame end"}));
+  calls.clear();
+  StepFrame(0.01);  // the scene loads at the next frame's update
+  EXPECT_EQ(calls, (V{"fixed step", "loaded Next", "frame end"}));
+}
+
+}  // namespace

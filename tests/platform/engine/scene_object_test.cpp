@@ -1,0 +1,427 @@
+#include "platform/engine/scene_object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/scene_manager.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Transform;
+using Engine::Vector3;
+
+std::vector<std::string>* g_calls = nullptr;
+
+// Records every hook it receives as "<object>.<hook>".
+class Probe : public Engine::Component {
+ public:
+  std::string tag;
+  Ref<SceneObject> link;            // declared: remapped by cloning
+  Ref<Probe> peer;                  // declared
+  std::vector<Ref<Transform>> many;  // declared
+  Ref<SceneObject> undeclared;      // not declared: kept as is
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override {
+    v(link);
+    v(peer);
+    v(many);
+  }
+
+ protected:
+  void Record(const char* hook) {
+    if (g_calls) g_calls->push_back((tag.empty() ? name() : tag) + "." + hook);
+  }
+  void Awake() override { Record("Awake"); }
+  void OnEnable() override { Record("OnEnable"); }
+  void Start() override { Record("Start"); }
+  void FixedUpdate() override { Record("FixedUpdate"); }
+  void Update() override { Record("Update"); }
+  void LateUpdate() override { Record("LateUpdate"); }
+  void OnDisable() override { Record("OnDisable"); }
+  void OnDestroy() override { Record("OnDestroy"); }
+};
+
+class Other : public Engine::Component {};
+
+class SceneObjectTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    g_calls = &calls;
+  }
+  void TearDown() override {
+    LoopFixture::TearDown();
+    g_calls = nullptr;
+  }
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+  std::vector<std::string> calls;
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(SceneObjectTest, HooksFollowTheFrameLoopPhases) {
+  auto o = SceneObject::Create("a");
+  o->AddComponent<Probe>();
+  EXPECT_EQ(Take(), (V{"a.Awake", "a.OnEnable"}));
+  Loop().Subscribe(Engine::Phase::Update, [&] { calls.push_back("subscriber.Update"); });
+  Loop().Subscribe(Engine::Phase::EndOfFrame, [&] { calls.push_back("subscriber.End"); });
+  StepFrame(0.02);
+  EXPECT_EQ(Take(), (V{"a.Start", "a.FixedUpdate", "a.Update", "subscriber.Update", "a.LateUpdate",
+                       "subscriber.End"}));
+  StepFrame(0.01);  // no fixed step in this frame
+  EXPECT_EQ(Take(), (V{"a.Update", "subscriber.Update", "a.LateUpdate", "subscriber.End"}));
+}
+
+TEST_F(SceneObjectTest, StartRunsOnceBeforeTheFirstUpdateEvenWhenAddedMidFrame) {
+  auto a = SceneObject::Create("a");
+  a->AddComponent<Probe>();
+  auto b = SceneObject::Create("b");
+  Loop().Subscribe(Engine::Phase::LateUpdate, [&] {
+    if (Loop().Time().frameCount == 1) b->AddComponent<Probe>();
+  });
+  StepFrame(0.01);
+  StepFrame(0.01);
+  // The second frame has a fixed step: b starts before it.
+  EXPECT_EQ(Take(), (V{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "b.Awake", "b.OnEnable",
+                       "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+                       "b.LateUpdate"}));
+}
+
+TEST_F(SceneObjectTest, AwakeWaitsForActivationAndDisabledComponentsGetNoStart) {
+  auto parent = SceneObject::Create("p");
+  parent->SetActive(false);
+  auto child = SceneObject::Create("c");
+  child->transform()->SetParent(parent->transform());
+  auto probe = child->AddComponent<Probe>();
+  EXPECT_TRUE(Take().empty());
+  probe->enabled(false);
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (V{"c.Awake"}));
+  StepFrame(0.01);
+  EXPECT_TRUE(Take().empty());
+  probe->enabled(true);
+  StepFrame(0.01);
+  EXPECT_EQ(Take(), (V{"c.OnEnable", "c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate"}));
+  // Deactivating the parent disables the child's components; activating again enables them.
+  parent->SetActive(false);
+  parent->SetActive(false);  // written again: nothing new
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (V{"c.OnDisable", "c.OnEnable"}));
+  EXPECT_TRUE(child->activeSelf());
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(probe->enabled());
+  EXPECT_FALSE(probe->isActiveAndEnabled());
+}
+
+TEST_F(SceneObjectTest, DestroyedObjectIsDeadAtOnceAndAChildUntilTheFrameEnds) {
+  auto parent = SceneObject::Create("p");
+  auto child = SceneObject::Create("c");
+  child->transform()->SetParent(parent->transform());
+  auto grandchild = SceneObject::Create("g");
+  grandchild->transform()->SetParent(child->transform());
+  auto probe = child->AddComponent<Probe>();
+  grandchild->AddComponent<Probe>();
+  Take();
+
+  Engine::Destroy(child);
+  EXPECT_EQ(Take(), (V{"c.OnDisable", "g.OnDisable", "c.OnDestroy", "g.OnDestroy"}));
+  EXPECT_FALSE(child);
+  EXPECT_TRUE(child == nullptr);
+  EXPECT_TRUE(child.IsSet());
+  EXPECT_FALSE(probe);
+  EXPECT_FALSE(grandchild);
+  EXPECT_EQ(parent->transform()->childCount(), 1);
+  EXPECT_FALSE(parent->transform()->GetChild(0));
+  EXPECT_FALSE(parent->transform()->Find("c"));
+  EXPECT_FALSE(parent->GetComponentInChildren<Probe>());
+  // Operations through the dead handle do nothing.
+  child->SetActive(false);
+  child->name("renamed");
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(child->name(), "c");
+  EXPECT_FALSE(child->AddComponent<Other>().IsSet());
+
+  StepFrame();
+  EXPECT_EQ(parent->transform()->childCount(), 0);
+  EXPECT_TRUE(Take().empty());  // no Update for the dead
+  // Memory is gone: a scene object handle reaches an inert stand-in, a
+  // component handle throws.
+  EXPECT_EQ(child.Unchecked(), nullptr);
+  child->SetActive(true);
+  EXPECT_FALSE(child->transform()->parent().IsSet());
+  EXPECT_THROW(probe->tag = "x", Engine::MissingReferenceException);
+}
+
+TEST_F(SceneObjectTest, DestroyImmediateRemovesAtOnceAndComponentsCanBeDestroyedAlone) {
+  auto parent = SceneObject::Create("p");
+  auto child = SceneObject::Create("c");
+  child->transform()->SetParent(parent->transform());
+  Engine::DestroyImmediate(child);
+  EXPECT_EQ(parent->transform()->childCount(), 0);
+
+  auto probe = parent->AddComponent<Probe>();
+  Take();
+  Engine::Destroy(probe);
+  EXPECT_EQ(Take(), (V{"p.OnDisable", "p.OnDestroy"}));
+  EXPECT_FALSE(parent->GetComponent<Probe>());
+  EXPECT_TRUE(parent);
+  // GetOrAdd adds a new one, as the old reads as none.
+  auto again = parent->GetOrAddComponent<Probe>();
+  EXPECT_TRUE(again);
+  EXPECT_FALSE(again == probe);
+  ZovTest::LogCapture log;
+  Engine::Destroy(parent->transform());
+  EXPECT_TRUE(parent->transform());
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(SceneObjectTest, OnDestroyRunsOnlyForAwokenComponentsAndHooksSeeThemselvesAlive) {
+  struct Self : Engine::Component {
+    bool alive_in_destroy = false;
+    bool* out = nullptr;
+    void OnDestroy() override {
+      if (out) *out = static_cast<bool>(Ref<Self>(this));
+    }
+  };
+  auto inactive = SceneObject::Create("i");
+  inactive->SetActive(false);
+  inactive->AddComponent<Probe>();
+  Engine::Destroy(inactive);
+  EXPECT_TRUE(Take().empty());
+
+  bool seen = false;
+  auto o = SceneObject::Create("o");
+  o->AddComponent<Self>()->out = &seen;
+  Engine::Destroy(o);
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(SceneObjectTest, AThrowingHookIsLoggedAndTheOthersStillRun) {
+  struct Thrower : Engine::Component {
+    void Update() override { throw std::runtime_error("bad update"); }
+  };
+  ZovTest::LogCapture log;
+  SceneObject::Create("t")->AddComponent<Thrower>();
+  SceneObject::Create("a")->AddComponent<Probe>();
+  Take();
+  StepFrame(0.01);
+  EXPECT_EQ(Take(), (V{"a.Start", "a.Update", "a.LateUpdate"}));
+  EXPECT_TRUE(log.Contains("bad update"));
+}
+
+TEST_F(SceneObjectTest, TransformComposesWorldPlacementThroughParents) {
+  auto p = SceneObject::Create("p");
+  auto c = SceneObject::Create("c");
+  auto pt = p->transform();
+  auto ct = c->transform();
+  pt->position({10, 0, 0});
+  pt->localRotation(Engine::Quaternion::Euler(0, 0, 90));
+  pt->localScale({2, 2, 2});
+  ct->SetParent(pt, false);
+  ct->localPosition({1, 0, 0});
+  EXPECT_EQ(ct->position(), Vector3(10, 2, 0));
+  EXPECT_EQ(ct->lossyScale(), Vector3(2, 2, 2));
+  EXPECT_EQ(pt->InverseTransformPoint(pt->TransformPoint({3, -4, 5})), Vector3(3, -4, 5));
+  EXPECT_NEAR(ct->eulerAngles().z, 90.0f, 1e-3f);
+
+  // Re-parenting keeps the world placement by default and recomputes the local values.
+  ct->SetParent(Ref<Transform>());
+  EXPECT_EQ(ct->position(), Vector3(10, 2, 0));
+  EXPECT_EQ(ct->localPosition(), Vector3(10, 2, 0));
+  EXPECT_EQ(ct->localScale(), Vector3(2, 2, 2));
+  ct->SetParent(pt);
+  EXPECT_EQ(ct->localPosition(), Vector3(1, 0, 0));
+  EXPECT_EQ(ct->localScale(), Vector3(1, 1, 1));
+  // Keeping the local placement moves it in the world.
+  auto q = SceneObject::Create("q");
+  ct->SetParent(q->transform(), false);
+  EXPECT_EQ(ct->position(), Vector3(1, 0, 0));
+}
+
+TEST_F(SceneObjectTest, ChildrenKeepOrderAndFindWalksPaths) {
+  auto root = SceneObject::Create("root");
+  std::vector<Ref<SceneObject>> kids;
+  for (const char* n : {"a", "b", "c"}) {
+    kids.push_back(SceneObject::Create(n));
+    kids.back()->transform()->SetParent(root->transform());
+  }
+  auto deep = SceneObject::Create("d");
+  deep->transform()->SetParent(kids[1]->transform());
+  deep->SetActive(false);
+  auto rt = root->transform();
+  auto names = [&] {
+    std::string s;
+    for (int i = 0; i < rt->childCount(); ++i) s += rt->GetChild(i)->sceneObject()->name();
+    return s;
+  };
+  EXPECT_EQ(names(), "abc");
+  kids[2]->transform()->SetAsFirstSibling();
+  EXPECT_EQ(names(), "cab");
+  kids[2]->transform()->SetSiblingIndex(5);
+  EXPECT_EQ(names(), "abc");
+  kids[0]->transform()->SetSiblingIndex(1);
+  EXPECT_EQ(names(), "bac");
+  EXPECT_EQ(kids[0]->transform()->GetSiblingIndex(), 1);
+
+  EXPECT_TRUE(rt->Find("b/d") == deep->transform());  // inactive children are found
+  EXPECT_FALSE(rt->Find("d"));
+  EXPECT_FALSE(rt->Find("b/x"));
+  EXPECT_TRUE(SceneObject::Find("root/b") == kids[1]);
+  EXPECT_FALSE(SceneObject::Find("b/d"));  // the global search sees active objects only
+  EXPECT_TRUE(SceneObject::Find("/root") == root);
+  EXPECT_FALSE(SceneObject::Find("/b"));
+  EXPECT_TRUE(SceneObject::Find("b") == kids[1]);
+
+  // A parent inside the own subtree is refused.
+  ZovTest::LogCapture log;
+  rt->SetParent(deep->transform());
+  EXPECT_FALSE(rt->parent().IsSet());
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(SceneObjectTest, ComponentLookupsFollowTreeOrderAndActivity) {
+  auto root = SceneObject::Create("root");
+  auto a = SceneObject::Create("a");
+  auto b = SceneObject::Create("b");
+  a->transform()->SetParent(root->transform());
+  b->transform()->SetParent(root->transform());
+  auto a1 = SceneObject::Create("a1");
+  a1->transform()->SetParent(a->transform());
+  auto pb = b->AddComponent<Probe>();
+  auto pa1 = a1->AddComponent<Probe>();
+  EXPECT_TRUE(root->GetComponentInChildren<Probe>() == pa1);
+  a->SetActive(false);
+  EXPECT_TRUE(root->GetComponentInChildren<Probe>() == pb);
+  EXPECT_TRUE(root->GetComponentInChildren<Probe>(true) == pa1);
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 2u);
+  EXPECT_FALSE(a1->GetComponentInParent<Probe>());
+  a->SetActive(true);
+  auto rp = root->AddComponent<Probe>();
+  EXPECT_TRUE(a1->GetComponentInParent<Probe>() == pa1);
+  EXPECT_EQ(a1->GetComponentsInParent<Probe>().size(), 2u);
+  EXPECT_TRUE(Ref<Engine::Component>(pa1).As<Probe>() == pa1);
+  EXPECT_FALSE(Ref<Engine::Component>(pa1).As<Other>().IsSet());
+  EXPECT_TRUE(root->GetComponent(Engine::ComponentType::Of<Probe>()) == rp);
+  EXPECT_TRUE(root->AddComponent(Engine::ComponentType::Of<Other>()).As<Other>());
+}
+
+TEST_F(SceneObjectTest, FindObjectsOfTypeIsInCreationOrderAndSkipsTheInactiveUnlessAsked) {
+  std::vector<Ref<Probe>> made;
+  for (int i = 0; i < 4; ++i) {
+    auto o = SceneObject::Create("o" + std::to_string(i));
+    made.push_back(o->AddComponent<Probe>());
+  }
+  made[1]->sceneObject()->SetActive(false);
+  Engine::Destroy(made[2]->sceneObject());
+  auto found = Engine::FindObjectsOfType<Probe>();
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_TRUE(found[0] == made[0]);
+  EXPECT_TRUE(found[1] == made[3]);
+  EXPECT_EQ(Engine::FindObjectsOfType<Probe>(true).size(), 3u);
+  EXPECT_TRUE(Engine::FindObjectOfType<Probe>() == made[0]);
+  EXPECT_FALSE(Engine::FindObjectOfType<Other>().IsSet());
+}
+
+TEST_F(SceneObjectTest, CloneCopiesTheSubtreeAndRemapsInternalReferences) {
+  auto outside = SceneObject::Create("outside");
+  auto root = SceneObject::Create("tpl");
+  root->layer(5);
+  root->transform()->position({1, 2, 3});
+  auto child = SceneObject::Create("child");
+  child->transform()->SetParent(root->transform());
+  child->transform()->localPosition({0, 1, 0});
+  auto hidden = SceneObject::Create("hidden");
+  hidden->transform()->SetParent(root->transform());
+  hidden->SetActive(false);
+  hidden->AddComponent<Probe>()->tag = "hidden-probe";
+  auto rp = root->AddComponent<Probe>();
+  auto cp = child->AddComponent<Probe>();
+  rp->tag = "root-probe";
+  rp->link = child;
+  rp->peer = cp;
+  rp->many = {child->transform(), outside->transform()};
+  rp->undeclared = child;
+  cp->tag = "child-probe";
+  cp->link = outside;  // outside the subtree: kept
+  cp->peer = rp;
+  Take();
+
+  auto parent = SceneObject::Create("parent");
+  parent->transform()->position({100, 0, 0});
+  auto copy = Engine::Instantiate(root, parent->transform());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(Take(), (V{"root-probe.Awake", "root-probe.OnEnable", "child-probe.Awake", "child-probe.OnEnable"}));
+  EXPECT_EQ(copy->name(), "tpl(Clone)");
+  EXPECT_EQ(copy->layer(), 5);
+  EXPECT_TRUE(copy->transform()->parent() == parent->transform());
+  EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 3));  // the original's local placement
+  ASSERT_EQ(copy->transform()->childCount(), 2);
+  auto copy_child = copy->transform()->GetChild(0)->sceneObject();
+  EXPECT_EQ(copy_child->name(), "child");
+  EXPECT_FALSE(copy->transform()->GetChild(1)->sceneObject()->activeSelf());
+  auto crp = copy->GetComponent<Probe>();
+  auto ccp = copy_child->GetComponent<Probe>();
+  EXPECT_TRUE(crp->link == copy_child);
+  EXPECT_TRUE(crp->peer == ccp);
+  EXPECT_TRUE(crp->many[0] == copy_child->transform());
+  EXPECT_TRUE(crp->many[1] == outside->transform());
+  EXPECT_TRUE(crp->undeclared == child);
+  EXPECT_TRUE(ccp->link == outside);
+  EXPECT_TRUE(ccp->peer == crp);
+  EXPECT_EQ(ccp->tag, "child-probe");
+  // The original is untouched.
+  EXPECT_TRUE(rp->peer == cp);
+  EXPECT_EQ(root->transform()->childCount(), 2);
+
+  // A component original gives the copy's component; no parent keeps the world placement.
+  auto copy2 = Engine::Instantiate(cp);
+  EXPECT_TRUE(copy2);
+  EXPECT_FALSE(copy2 == cp);
+  EXPECT_EQ(copy2->sceneObject()->name(), "child(Clone)");
+  EXPECT_EQ(copy2->transform()->position(), Vector3(1, 3, 3));
+  EXPECT_FALSE(copy2->transform()->parent().IsSet());
+}
+
+TEST_F(SceneObjectTest, RectTransformReplacesThePlainTransform) {
+  auto parent = SceneObject::Create("p");
+  auto o = SceneObject::Create("o");
+  auto kid = SceneObject::Create("k");
+  o->transform()->SetParent(parent->transform());
+  kid->transform()->SetParent(o->transform());
+  o->transform()->localPosition({3, 4, 0});
+  auto old = o->transform();
+  EXPECT_FALSE(o->GetComponent<Engine::RectTransform>());
+  auto rt = o->AddComponent<Engine::RectTransform>();
+  ASSERT_TRUE(rt);
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(o->transform() == rt);
+  EXPECT_TRUE(rt->parent() == parent->transform());
+  EXPECT_TRUE(parent->transform()->GetChild(0) == rt);
+  EXPECT_TRUE(kid->transform()->parent() == rt);
+  EXPECT_EQ(rt->anchoredPosition(), Engine::Vector2(3, 4));
+  EXPECT_TRUE(o->AddComponent<Engine::RectTransform>() == rt);
+  rt->sizeDelta = {200, 100};
+  EXPECT_EQ(rt->rect(), Engine::Rect(-100, -50, 200, 100));
+}
+
+TEST_F(SceneObjectTest, ResetDestroysEverything) {
+  auto o = SceneObject::Create("o");
+  auto p = o->AddComponent<Probe>();
+  Engine::StaticReset::ResetAll();
+  EXPECT_FALSE(o);
+  EXPECT_FALSE(p);
+  EXPECT_TRUE(Engine::FindObjectsOfType<Probe>(true).empty());
+  EXPECT_FALSE(SceneObject::Find("o"));
+  StepFrame();
+  EXPECT_EQ(Take(), (V{"o.Awake", "o.OnEnable"}));  // no hooks from the reset
+}
+
+}  // namespace
