@@ -68,5 +68,55 @@ int64_t AccountServerId() {
   return hook ? hook() : 0;
 }
 
+std::string SystemLanguage() {
+  auto& hook = GetCoreServices().systemLanguage;
+  return hook ? hook() : std::string("ENG");
+}
+
+bool StringRowText(int32_t key, const std::string& language, std::optional<std::string>& text) {
+  text.reset();
+  auto& hook = GetCoreServices().stringRowText;
+  return hook ? hook(key, language, text) : false;
+}
+
+namespace {
+std::string NoTableText(int32_t key) { return key == 0 ? std::string() : std::string("NeedData"); }
+}  // namespace
+
+std::string StringToolText(int32_t key) {
+  auto& hook = GetCoreServices().stringToolText;
+  return hook ? hook(key) : NoTableText(key);
+}
+
+std::string EventStringText(int32_t key) {
+  auto& hook = GetCoreServices().eventStringText;
+  return hook ? hook(key) : NoTableText(key);
+}
+
+std::optional<std::string> ColorHex(int32_t key) {
+  auto& hook = GetCoreServices().colorHex;
+  return hook ? hook(key) : std::nullopt;
+}
+
+std::optional<int32_t> CouncilJobNameId(int32_t key) {
+  auto& hook = GetCoreServices().councilJobNameId;
+  return hook ? hook(key) : std::nullopt;
+}
+
+std::string Localize(int32_t id) {
+  auto& hook = GetCoreServices().localize;
+  return hook ? hook(id) : NoTableText(id);
+}
+
+std::string CommanderNickname() {
+  auto& hook = GetCoreServices().commanderNickname;
+  return hook ? hook() : std::string();
+}
+
+int32_t CommanderLevel() {
+  auto& hook = GetCoreServices().commanderLevel;
+  return hook ? hook() : 0;
+}
+
 }  // namespace CoreService
 }  // namespace Zov

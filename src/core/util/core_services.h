@@ -7,6 +7,7 @@
 // (Engine::StaticReset): the owners install their hooks again after a reset.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/util/game_enums.h"
@@ -41,6 +42,31 @@ struct CoreServices {
   // ---- The account (Zov.Data.Manager.Common.Account) ----
   // server_id of the player's account. Default: 0.
   std::function<int64_t()> accountServerId;
+
+  // ---- Texts (the data tables) ----
+  // The player's language code, a column name of the string table
+  // (Zov.Data.SystemData.SystemLanguage). Default: "ENG".
+  std::function<std::string()> systemLanguage;
+  // The `string` table's row `key`: false when there is none; else `text` is
+  // the row's raw value in `language` as it stands (no fallback, no tags), or
+  // none when the row has no such column. Default: no rows.
+  std::function<bool(int32_t key, const std::string& language, std::optional<std::string>& text)> stringRowText;
+  // The `string_tool` and `event_string` tables' text of `key` in the
+  // player's language, with the string table's rules. Default: "" for 0,
+  // else "NeedData".
+  std::function<std::string(int32_t key)> stringToolText;
+  std::function<std::string(int32_t key)> eventStringText;
+  // HEX_COLOR of the `color_hex` row `key`; none without a row. Default: none.
+  std::function<std::optional<std::string>(int32_t key)> colorHex;
+  // The _NAME text id of the `council_job` row `key`; none without a row. Default: none.
+  std::function<std::optional<int32_t>(int32_t key)> councilJobNameId;
+  // The text of a text id in the player's language (Zov.Extension.ToLocalize).
+  // Default: "" for 0, else "NeedData".
+  std::function<std::string(int32_t id)> localize;
+
+  // ---- The commander (Zov.Data.Manager.Commander) ----
+  std::function<std::string()> commanderNickname;  // Default: "".
+  std::function<int32_t()> commanderLevel;         // Default: 0.
 };
 
 // The installed services (hooks left empty use their defaults).
@@ -59,6 +85,15 @@ void SetResolution(int value);
 void AddOnChangeOptionCallback(const void* owner, std::function<void()> callback);
 void RemoveOnChangeOptionCallback(const void* owner);
 int64_t AccountServerId();
+std::string SystemLanguage();
+bool StringRowText(int32_t key, const std::string& language, std::optional<std::string>& text);
+std::string StringToolText(int32_t key);
+std::string EventStringText(int32_t key);
+std::optional<std::string> ColorHex(int32_t key);
+std::optional<int32_t> CouncilJobNameId(int32_t key);
+std::string Localize(int32_t id);
+std::string CommanderNickname();
+int32_t CommanderLevel();
 }  // namespace CoreService
 
 }  // namespace Zov

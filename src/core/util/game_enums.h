@@ -3,11 +3,13 @@
 // the names and numbers the servers, tables and stored options use. They
 // belong to the client data store, which sits above the core: the store
 // includes this header rather than declaring them again. Member names are the
-// wire texts (Engine::EnumNames below parses and writes them).
+// wire texts (Engine::EnumNames below parses and writes them). The module and
+// resource kinds live in core/data/module_type.h and are included here.
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
+#include "core/data/module_type.h"  // EModuleType, EResourceType
 #include "platform/engine/enum_names.h"
 
 namespace Zov::Data {
@@ -26,69 +28,12 @@ enum class ETaskType : int32_t {
   study = 9,
 };
 
-// Module kinds of the station; `max` is the count.
-enum class EModuleType : int32_t {
-  none = 0,
-  commandcenter = 1,
-  exchange = 2,
-  shipresearch = 3,
-  market = 4,
-  maintenance = 5,
-  storage = 6,
-  crafting = 7,
-  radar = 8,
-  turret = 9,
-  mothertower = 10,
-  embassy = 11,
-  manufacture = 12,
-  laboratory = 13,
-  quiz = 14,
-  shipmanagement = 15,
-  controlcenter = 16,
-  shelter = 17,
-  harbor = 18,
-  supplyship = 19,
-  shipfactory_1 = 20,
-  shipfactory_2 = 21,
-  shipfactory_3 = 22,
-  shipfactory_4 = 23,
-  blackmarket = 24,
-  nuclear = 25,
-  adventuregate = 26,
-  dragontower = 27,
-  mineplatform = 28,
-  mine = 29,
-  fundcenter = 30,
-  eventcenter = 31,
-  rewardcenter = 32,
-  rank = 33,
-  sectorarchive = 34,
-  broadcenter = 35,
-  max = 36,
-};
-
 // The turret module's three abilities; `MAX` is the count.
 enum class eTurret_Type : int32_t {
   TURRET_ABILITY_1 = 0,
   TURRET_ABILITY_2 = 1,
   TURRET_ABILITY_3 = 2,
   MAX = 3,
-};
-
-// Resources.
-enum class EResourceType : int32_t {
-  none = 0,
-  mineral = 1,
-  metal = 2,
-  gas = 3,
-  silver = 4,
-  titanium = 5,
-  moon_stone = 6,
-  victory_token = 7,
-  noble_coin = 8,
-  contribution_point = 9,
-  gold = 10,
-  wrecked_ship = 11,
 };
 
 namespace Ability {
@@ -188,71 +133,12 @@ struct Engine::EnumNames<Zov::Data::ETaskType> {
 };
 
 template <>
-struct Engine::EnumNames<Zov::Data::EModuleType> {
-  static constexpr std::pair<Zov::Data::EModuleType, std::string_view> entries[] = {
-      {Zov::Data::EModuleType::none, "none"},
-      {Zov::Data::EModuleType::commandcenter, "commandcenter"},
-      {Zov::Data::EModuleType::exchange, "exchange"},
-      {Zov::Data::EModuleType::shipresearch, "shipresearch"},
-      {Zov::Data::EModuleType::market, "market"},
-      {Zov::Data::EModuleType::maintenance, "maintenance"},
-      {Zov::Data::EModuleType::storage, "storage"},
-      {Zov::Data::EModuleType::crafting, "crafting"},
-      {Zov::Data::EModuleType::radar, "radar"},
-      {Zov::Data::EModuleType::turret, "turret"},
-      {Zov::Data::EModuleType::mothertower, "mothertower"},
-      {Zov::Data::EModuleType::embassy, "embassy"},
-      {Zov::Data::EModuleType::manufacture, "manufacture"},
-      {Zov::Data::EModuleType::laboratory, "laboratory"},
-      {Zov::Data::EModuleType::quiz, "quiz"},
-      {Zov::Data::EModuleType::shipmanagement, "shipmanagement"},
-      {Zov::Data::EModuleType::controlcenter, "controlcenter"},
-      {Zov::Data::EModuleType::shelter, "shelter"},
-      {Zov::Data::EModuleType::harbor, "harbor"},
-      {Zov::Data::EModuleType::supplyship, "supplyship"},
-      {Zov::Data::EModuleType::shipfactory_1, "shipfactory_1"},
-      {Zov::Data::EModuleType::shipfactory_2, "shipfactory_2"},
-      {Zov::Data::EModuleType::shipfactory_3, "shipfactory_3"},
-      {Zov::Data::EModuleType::shipfactory_4, "shipfactory_4"},
-      {Zov::Data::EModuleType::blackmarket, "blackmarket"},
-      {Zov::Data::EModuleType::nuclear, "nuclear"},
-      {Zov::Data::EModuleType::adventuregate, "adventuregate"},
-      {Zov::Data::EModuleType::dragontower, "dragontower"},
-      {Zov::Data::EModuleType::mineplatform, "mineplatform"},
-      {Zov::Data::EModuleType::mine, "mine"},
-      {Zov::Data::EModuleType::fundcenter, "fundcenter"},
-      {Zov::Data::EModuleType::eventcenter, "eventcenter"},
-      {Zov::Data::EModuleType::rewardcenter, "rewardcenter"},
-      {Zov::Data::EModuleType::rank, "rank"},
-      {Zov::Data::EModuleType::sectorarchive, "sectorarchive"},
-      {Zov::Data::EModuleType::broadcenter, "broadcenter"},
-      {Zov::Data::EModuleType::max, "max"}};
-};
-
-template <>
 struct Engine::EnumNames<Zov::Data::eTurret_Type> {
   static constexpr std::pair<Zov::Data::eTurret_Type, std::string_view> entries[] = {
       {Zov::Data::eTurret_Type::TURRET_ABILITY_1, "TURRET_ABILITY_1"},
       {Zov::Data::eTurret_Type::TURRET_ABILITY_2, "TURRET_ABILITY_2"},
       {Zov::Data::eTurret_Type::TURRET_ABILITY_3, "TURRET_ABILITY_3"},
       {Zov::Data::eTurret_Type::MAX, "MAX"}};
-};
-
-template <>
-struct Engine::EnumNames<Zov::Data::EResourceType> {
-  static constexpr std::pair<Zov::Data::EResourceType, std::string_view> entries[] = {
-      {Zov::Data::EResourceType::none, "none"},
-      {Zov::Data::EResourceType::mineral, "mineral"},
-      {Zov::Data::EResourceType::metal, "metal"},
-      {Zov::Data::EResourceType::gas, "gas"},
-      {Zov::Data::EResourceType::silver, "silver"},
-      {Zov::Data::EResourceType::titanium, "titanium"},
-      {Zov::Data::EResourceType::moon_stone, "moon_stone"},
-      {Zov::Data::EResourceType::victory_token, "victory_token"},
-      {Zov::Data::EResourceType::noble_coin, "noble_coin"},
-      {Zov::Data::EResourceType::contribution_point, "contribution_point"},
-      {Zov::Data::EResourceType::gold, "gold"},
-      {Zov::Data::EResourceType::wrecked_ship, "wrecked_ship"}};
 };
 
 template <>
