@@ -26,8 +26,9 @@ struct NetSeams {
   // Zov.Scene.Mode.GameModeManager.GoToPatchAndAuth and GoToIntro.
   std::function<void()> GoToPatchAndAuth;
   std::function<void()> GoToIntro;
-  // Quits the application.
-  std::function<void()> QuitApplication;
+  // The build options' patch_type (Zov.Utility.Option.BuildOption.GetBuildOption):
+  // the server set of the build, such as "dev" or "real".
+  std::function<std::string()> BuildPatchType;
   // Zov.Net.Socket.Manager.Disconnect, with its IsAuthorized flag cleared.
   std::function<void()> SocketDisconnect;
   // Zov.Shortcut.Shortcut.GetByBaseKey and Execute: runs the shortcut of a

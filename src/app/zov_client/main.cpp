@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "core/util/debug.h"
+#include "net/auth_connection_service.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/player_prefs.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
       streaming = argv[++i];
     } else if (std::strcmp(argv[i], "--resources") == 0 && i + 1 < argc) {
       resources = argv[++i];
+    } else if (std::strcmp(argv[i], "--gateway") == 0 && i + 1 < argc) {
+      // Replaces the gateway address of the connection service's configuration.
+      Zov::Net::Auth::AuthConnectionService::SetGatewayOverride(argv[++i]);
     } else {
       std::fprintf(stderr, "zov-client: unknown argument %s\n", argv[i]);
       return 2;

@@ -580,9 +580,12 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
     present = heap_present.get();
   }
   bool any = false;
+  size_t next = 0;  // members mostly come in field order: try the field after the last match first
   for (auto member : json) {
-    int index = info.FieldIndex(member.key);
+    int index = next < count && fields[next].Name() == member.key ? static_cast<int>(next)
+                                                                  : info.FieldIndex(member.key);
     if (index < 0) continue;
+    next = static_cast<size_t>(index) + 1;
     slots[index] = member.value;
     present[index] = true;
     any = true;

@@ -5,69 +5,6 @@
 
 #include "data/records/packet_factory.h"
 
-namespace Zov::Data {
-
-namespace {
-constexpr std::array<std::pair<std::string_view, EModuleType>, 37> kModuleTypeNames{{
-    {"none", EModuleType::none},
-    {"commandcenter", EModuleType::commandcenter},
-    {"exchange", EModuleType::exchange},
-    {"shipresearch", EModuleType::shipresearch},
-    {"market", EModuleType::market},
-    {"maintenance", EModuleType::maintenance},
-    {"storage", EModuleType::storage},
-    {"crafting", EModuleType::crafting},
-    {"radar", EModuleType::radar},
-    {"turret", EModuleType::turret},
-    {"mothertower", EModuleType::mothertower},
-    {"embassy", EModuleType::embassy},
-    {"manufacture", EModuleType::manufacture},
-    {"laboratory", EModuleType::laboratory},
-    {"quiz", EModuleType::quiz},
-    {"shipmanagement", EModuleType::shipmanagement},
-    {"controlcenter", EModuleType::controlcenter},
-    {"shelter", EModuleType::shelter},
-    {"harbor", EModuleType::harbor},
-    {"supplyship", EModuleType::supplyship},
-    {"shipfactory_1", EModuleType::shipfactory_1},
-    {"shipfactory_2", EModuleType::shipfactory_2},
-    {"shipfactory_3", EModuleType::shipfactory_3},
-    {"shipfactory_4", EModuleType::shipfactory_4},
-    {"blackmarket", EModuleType::blackmarket},
-    {"nuclear", EModuleType::nuclear},
-    {"adventuregate", EModuleType::adventuregate},
-    {"dragontower", EModuleType::dragontower},
-    {"mineplatform", EModuleType::mineplatform},
-    {"mine", EModuleType::mine},
-    {"fundcenter", EModuleType::fundcenter},
-    {"eventcenter", EModuleType::eventcenter},
-    {"rewardcenter", EModuleType::rewardcenter},
-    {"rank", EModuleType::rank},
-    {"sectorarchive", EModuleType::sectorarchive},
-    {"broadcenter", EModuleType::broadcenter},
-    {"max", EModuleType::max},
-}};
-}  // namespace
-
-bool TryParseModuleType(std::string_view text, EModuleType& value) {
-  for (const auto& [name, member] : kModuleTypeNames) {
-    if (name == text) {
-      value = member;
-      return true;
-    }
-  }
-  return false;
-}
-
-std::string_view ModuleTypeName(EModuleType value) {
-  for (const auto& [name, member] : kModuleTypeNames) {
-    if (member == value) return name;
-  }
-  return {};
-}
-
-}  // namespace Zov::Data
-
 namespace Zov::Data::Source::Packet {
 
 Zov::Data::EModuleType ModuleBase::StringToModuleType(std::string_view text) {

@@ -10,59 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/module_type.h"
 #include "data/records/commander_records.h"
 #include "data/records/resource_type.h"
 #include "data/records/source_data.h"
 #include "data/records/task_records.h"
-
-namespace Zov::Data {
-
-enum class EModuleType : int32_t {
-  none = 0,
-  commandcenter = 1,
-  exchange = 2,
-  shipresearch = 3,
-  market = 4,
-  maintenance = 5,
-  storage = 6,
-  crafting = 7,
-  radar = 8,
-  turret = 9,
-  mothertower = 10,
-  embassy = 11,
-  manufacture = 12,
-  laboratory = 13,
-  quiz = 14,
-  shipmanagement = 15,
-  controlcenter = 16,
-  shelter = 17,
-  harbor = 18,
-  supplyship = 19,
-  shipfactory_1 = 20,
-  shipfactory_2 = 21,
-  shipfactory_3 = 22,
-  shipfactory_4 = 23,
-  blackmarket = 24,
-  nuclear = 25,
-  adventuregate = 26,
-  dragontower = 27,
-  mineplatform = 28,
-  mine = 29,
-  fundcenter = 30,
-  eventcenter = 31,
-  rewardcenter = 32,
-  rank = 33,
-  sectorarchive = 34,
-  broadcenter = 35,
-  max = 36,
-};
-
-// The member of that exact name (case included), or nothing.
-bool TryParseModuleType(std::string_view text, EModuleType& value);
-// The member's name; the empty text for a number that names no member.
-std::string_view ModuleTypeName(EModuleType value);
-
-}  // namespace Zov::Data
 
 namespace Zov::Data::Source::Packet {
 

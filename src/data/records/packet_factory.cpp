@@ -4,8 +4,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/records/council_records.h"
+#include "data/records/event_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guidance_records.h"
+#include "data/records/mission_records.h"
 #include "data/records/module_records.h"
 #include "data/records/person.h"
 #include "data/records/skin_records.h"
@@ -24,6 +29,11 @@ void EnsurePacketRecordsRegistered() {
     RegisterCouncilRecords();
     RegisterTaskRecords();
     RegisterModuleRecords();
+    RegisterMissionRecords();
+    RegisterGuidanceRecords();
+    RegisterAccountRecords();
+    RegisterEventRecords();
+    RegisterFleetRecords();
   });
 }
 

@@ -4,22 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Zov::Data {
+#include "core/data/module_type.h"
 
-enum class EResourceType : int32_t {
-  none = 0,
-  mineral = 1,
-  metal = 2,
-  gas = 3,
-  silver = 4,
-  titanium = 5,
-  moon_stone = 6,
-  victory_token = 7,
-  noble_coin = 8,
-  contribution_point = 9,
-  gold = 10,
-  wrecked_ship = 11,
-};
+namespace Zov::Data {
 
 struct EnumExtension {
   // "mineral" 1, "metal" 2, "gas" 3, "silver" 4, "gold" and "credit" 10,

@@ -1,0 +1,20 @@
+#pragma once
+// Commander and skin tables. One declaration per table: ZOV_TABLE(name, key type, columns)
+// (see data/tables/table_columns.h). Members of a row object that no declared
+// column names are ignored, so a column missing here reads nothing yet.
+#include <cstdint>
+#include <string>
+
+#include "data/tables/table_columns.h"
+
+namespace Zov::Table {
+
+ZOV_TABLE_KEYED(commander_exp, int32_t, LEVEL, (int32_t, LEVEL))
+ZOV_TABLE(commander_list, std::string, (std::string, KEY))
+ZOV_TABLE(skin_ability, int32_t, (int32_t, KEY))
+ZOV_TABLE(skin_base, int32_t, (int32_t, KEY))
+ZOV_TABLE(skin_category, int32_t, (int32_t, KEY))
+ZOV_TABLE(skin_group, int32_t, (int32_t, KEY))
+ZOV_TABLE(skin_kind, int32_t, (int32_t, KEY))
+
+}  // namespace Zov::Table

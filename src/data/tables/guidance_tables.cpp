@@ -1,0 +1,34 @@
+#include "data/tables/guidance_tables.h"
+
+#include <algorithm>
+
+namespace Zov::Table {
+
+namespace detail {
+
+std::vector<std::string> TextColumnsByName(const jsonDynamicParser& row, std::string_view prefix) {
+  std::vector<const X::FieldInfo*> columns;
+  for (const X::FieldInfo& field : row.GetRecordInfo().Fields()) {
+    if (field.Type().kind == X::TypeKind::String && field.Name().substr(0, prefix.size()) == prefix) {
+      columns.push_back(&field);
+    }
+  }
+  std::stable_sort(columns.begin(), columns.end(),
+                   [](const X::FieldInfo* a, const X::FieldInfo* b) { return a->Name() < b->Name(); });
+  std::vector<std::string> out;
+  out.reserve(columns.size());
+  for (const X::FieldInfo* field : columns) out.push_back(*field->As<std::string>(row));
+  return out;
+}
+
+}  // namespace detail
+
+std::vector<shortcut_acquireTableItem*> shortcut_acquireTable::GetShortcutKeys(int32_t item) const {
+  std::vector<shortcut_acquireTableItem*> out;
+  for (const auto& entry : dicData) {
+    if (entry.value->ITEM == item) out.push_back(entry.value.get());
+  }
+  return out;
+}
+
+}  // namespace Zov::Table

@@ -1,0 +1,170 @@
+#pragma once
+// Guidance tables: the triggers that watch game facts, the shortcuts that
+// navigate in chains of steps, the tutorials, guides and story scenarios that
+// triggers start, the story-scene lines, the focus targets and the ways to
+// obtain an item. The tables link to one another by key columns; the trigger
+// and shortcut machinery reads them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/tables/table_columns.h"
+
+namespace Zov::Table {
+
+namespace detail {
+// The text columns whose names begin with `prefix`, in the order of their names.
+std::vector<std::string> TextColumnsByName(const jsonDynamicParser& row, std::string_view prefix);
+}  // namespace detail
+
+// One watched condition: a trigger kind (DEFINE_KEY), a target and parameters.
+struct trigger_baseTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW(trigger_baseTableItem, int32_t,
+    (int32_t, KEY)
+    (int32_t, DEFINE_KEY)
+    (std::string, TARGET)
+    (std::string, PARAMETER1)
+    (std::string, PARAMETER2)
+    (std::string, PARAMETER3)
+    (std::string, PARAMETER4)
+    (std::string, PARAMETER5))
+  // PARAMETER1 to PARAMETER5, in the order of their names.
+  std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
+};
+class trigger_baseTable : public XJsonTable<int32_t, trigger_baseTableItem> {};
+
+ZOV_TABLE(trigger_define, int32_t,
+  (int32_t, KEY)
+  (std::string, TYPE)
+  (std::string, TARGET)
+  (std::string, PARAMETER1)
+  (std::string, PARAMETER2)
+  (std::string, PARAMETER3)
+  (std::string, PARAMETER4)
+  (std::string, PARAMETER5))
+
+// One navigation step: a shortcut node kind (DEFINE_KEY) and its parameters.
+struct shortcut_baseTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW(shortcut_baseTableItem, int32_t,
+    (int32_t, KEY)
+    (int32_t, DEFINE_KEY)
+    (std::string, PARAMETER1)
+    (std::string, PARAMETER2)
+    (std::string, PARAMETER3)
+    (std::string, PARAMETER4)
+    (std::string, PARAMETER5)
+    (std::string, PARAMETER6))
+  // PARAMETER1 to PARAMETER6, in the order of their names.
+  std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
+};
+class shortcut_baseTable : public XJsonTable<int32_t, shortcut_baseTableItem> {};
+
+ZOV_TABLE(shortcut_define, int32_t,
+  (int32_t, KEY)
+  (int32_t, KIND)
+  (std::string, DESC)
+  (std::string, PARAMETER1)
+  (std::string, PARAMETER2)
+  (std::string, PARAMETER3)
+  (std::string, PARAMETER4)
+  (std::string, PARAMETER5))
+
+ZOV_TABLE(shortcut_gm, int32_t,
+  (int32_t, KEY)
+  (std::string, MEMO)
+  (int32_t, DEFINE_KEY)
+  (std::string, PARAMETER1)
+  (std::string, PARAMETER2)
+  (std::string, PARAMETER3)
+  (std::string, PARAMETER4))
+
+ZOV_TABLE(shortcut_group, int32_t,
+  (int32_t, KEY)
+  (int32_t, GROUP)
+  (int32_t, SHORTCUT_BASE)
+  (int32_t, ORDER))
+
+struct shortcut_acquireTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW(shortcut_acquireTableItem, int32_t,
+    (int32_t, KEY)
+    (int32_t, ITEM)
+    (std::string, ICON)
+    (int32_t, DESC_, "_DESC")
+    (int32_t, SHORT_CUT_TYPE)
+    (int32_t, SHORTCUT))
+};
+class shortcut_acquireTable : public XJsonTable<int32_t, shortcut_acquireTableItem> {
+ public:
+  // A new list of every row whose ITEM is `item`, in row order.
+  std::vector<shortcut_acquireTableItem*> GetShortcutKeys(int32_t item) const;
+};
+
+ZOV_TABLE(tutorial_sub, int32_t,
+  (int32_t, KEY)
+  (int32_t, TUTORIAL_TRIGGER_GROUP)
+  (int32_t, TUTORIAL_ACTION_GROUP)
+  (int32_t, RESTART)
+  (int32_t, SORT)
+  (int32_t, EXCEPTION_TRIGGER_GROUP)
+  (std::string, EXCEPTION_ACTION))
+
+ZOV_TABLE(tutorial_trigger, int32_t,
+  (int32_t, KEY)
+  (int32_t, TUTORIAL_TRIGGER_GROUP)
+  (int32_t, TRIGGER_BASE))
+
+ZOV_TABLE(tutorial_exception, int32_t,
+  (int32_t, KEY)
+  (int32_t, GROUP)
+  (int32_t, TRIGGER_GROUP))
+
+ZOV_TABLE(tutorial_action, int32_t,
+  (int32_t, KEY)
+  (int32_t, TUTORIAL_ACTION_GROUP)
+  (int32_t, SHORTCUT_BASE)
+  (int32_t, ORDER))
+
+ZOV_TABLE(tutorial_scene, int32_t,
+  (int32_t, KEY)
+  (int32_t, GROUP)
+  (std::string, CHAR_RES_TYPE)
+  (std::string, CHAR_RES)
+  (int32_t, POSITION)
+  (int32_t, NAME_HEXCOLOR)
+  (int32_t, STRING_NAME)
+  (int32_t, STRING_SUB)
+  (int32_t, ORDER))
+
+ZOV_TABLE(action_sub, int32_t,
+  (int32_t, KEY)
+  (int32_t, TUTORIAL_TRIGGER_GROUP)
+  (int32_t, TUTORIAL_ACTION_GROUP))
+
+ZOV_TABLE(action_trigger, int32_t,
+  (int32_t, KEY)
+  (int32_t, TUTORIAL_TRIGGER_GROUP)
+  (int32_t, TRIGGER_BASE))
+
+ZOV_TABLE(scenario_sub, int32_t,
+  (int32_t, KEY)
+  (int32_t, SCENARIO_TRIGGER_GROUP)
+  (int32_t, SCENARIO_ACTION_GROUP)
+  (std::string, TARGET))
+
+ZOV_TABLE(scenario_trigger, int32_t,
+  (int32_t, KEY)
+  (int32_t, SCENARIO_TRIGGER_GROUP)
+  (int32_t, TRIGGER_BASE))
+
+ZOV_TABLE(object_focus, int32_t,
+  (int32_t, KEY)
+  (int32_t, GROUP)
+  (std::string, EFF_RES_NAME)
+  (std::string, OBJECT_ID)
+  (std::string, OBJECT_TYPE)
+  (int32_t, DESC)
+  (int32_t, SHORTCUT)
+  (int32_t, SHORTCUT_TYPE)
+  (int32_t, IS_NEXT_BUTTON))
+
+}  // namespace Zov::Table

@@ -1,0 +1,24 @@
+#pragma once
+// Guild, council and mail tables. One declaration per table: ZOV_TABLE(name, key type, columns)
+// (see data/tables/table_columns.h). Members of a row object that no declared
+// column names are ignored, so a column missing here reads nothing yet.
+#include <cstdint>
+#include <string>
+
+#include "data/tables/table_columns.h"
+
+namespace Zov::Table {
+
+ZOV_TABLE(council_hall, int32_t, (int32_t, KEY))
+ZOV_TABLE(council_job, int32_t, (int32_t, KEY))
+ZOV_TABLE(council_package, int32_t, (int32_t, KEY))
+ZOV_TABLE(guild_attendance, int32_t, (int32_t, KEY))
+ZOV_TABLE(guild_building, int32_t, (int32_t, KEY))
+ZOV_TABLE(guild_language, std::string, (std::string, KEY))
+ZOV_TABLE(guild_permission, int32_t, (int32_t, KEY))
+ZOV_TABLE(guild_quest, int32_t, (int32_t, KEY))
+ZOV_TABLE(mail_base, int32_t, (int32_t, KEY))
+ZOV_TABLE(mail_normal, std::string, (std::string, KEY))
+ZOV_TABLE(mail_share, std::string, (std::string, KEY))
+
+}  // namespace Zov::Table

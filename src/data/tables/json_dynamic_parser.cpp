@@ -1,0 +1,229 @@
+// The row filler: copies a row object's members into a row's columns by column
+// name, converting each value by the column's type with the invariant rules.
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/debug.h"
+#include "core/x/json_value.h"
+#include "core/x/x_json_parser.h"
+#include "data/tables/table_convert.h"
+#include "data/tables/x_json_table.h"
+
+namespace Zov::Table {
+namespace {
+
+using X::FieldInfo;
+using X::JsonKind;
+using X::JsonValue;
+using X::TypeKind;
+using X::XObject;
+
+constexpr const char* kCastMessage = "Object cannot be converted to a number.";
+// Values quoted in a log line are cut to this many bytes.
+constexpr size_t kMaxLoggedValue = 200;
+
+// Converts one value for a column and stores it. Returns false with `message`
+// set when the conversion fails (the column keeps its value); true when the
+// column was stored or is left alone by rule.
+bool Fill(const FieldInfo& field, XObject& row, const JsonValue& v, JsonKind kind, const char*& message) {
+  void* slot = field.Get(row);
+  switch (field.Type().kind) {
+    case TypeKind::Int32: {
+      int32_t& out = *static_cast<int32_t*>(slot);
+      switch (kind) {
+        case JsonKind::Int64: {
+          const int64_t n = v.GetInt64();
+          if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
+            message = Convert::kInt32OverflowMessage;
+            return false;
+          }
+          out = static_cast<int32_t>(n);
+          return true;
+        }
+        case JsonKind::Double:
+          if (!Convert::DoubleToInt32(v.GetDouble(), out)) {
+            message = Convert::kInt32OverflowMessage;
+            return false;
+          }
+          return true;
+        case JsonKind::String: {
+          int32_t n = 0;
+          switch (Convert::ParseInt32(v.GetString(), n)) {
+            case Convert::ParseResult::Ok:
+              out = n;
+              return true;
+            case Convert::ParseResult::Overflow:
+              message = Convert::kInt32OverflowMessage;
+              return false;
+            case Convert::ParseResult::Format:
+              break;
+          }
+          message = Convert::kFormatMessage;
+          return false;
+        }
+        case JsonKind::Bool:
+          out = v.GetBool() ? 1 : 0;
+          return true;
+        default:
+          message = kCastMessage;
+          return false;
+      }
+    }
+    case TypeKind::Float: {
+      float& out = *static_cast<float*>(slot);
+      switch (kind) {
+        // Straight from the integer, so the nearest single is not rounded twice.
+        case JsonKind::Int64: out = static_cast<float>(v.GetInt64()); return true;
+        case JsonKind::Double: out = static_cast<float>(v.GetDouble()); return true;
+        case JsonKind::Bool: out = v.GetBool() ? 1.0f : 0.0f; return true;
+        case JsonKind::String: {
+          float f = 0;
+          if (Convert::ParseFloat(v.GetString(), f, true) != Convert::ParseResult::Ok) {
+            message = Convert::kFormatMessage;
+            return false;
+          }
+          out = f;
+          return true;
+        }
+        default:
+          message = kCastMessage;
+          return false;
+      }
+    }
+    case TypeKind::Double: {
+      double& out = *static_cast<double*>(slot);
+      switch (kind) {
+        case JsonKind::Int64:
+        case JsonKind::Double: out = v.GetDouble(); return true;
+        case JsonKind::Bool: out = v.GetBool() ? 1.0 : 0.0; return true;
+        case JsonKind::String: {
+          double d = 0;
+          if (Convert::ParseDouble(v.GetString(), d, true) != Convert::ParseResult::Ok) {
+            message = Convert::kFormatMessage;
+            return false;
+          }
+          out = d;
+          return true;
+        }
+        default:
+          message = kCastMessage;
+          return false;
+      }
+    }
+    case TypeKind::String:
+      if (kind == JsonKind::String) {
+        static_cast<std::string*>(slot)->assign(v.GetString());
+      } else {
+        *static_cast<std::string*>(slot) = detail::ValueText(v);
+      }
+      return true;
+    // Other column types take only a value of their own type.
+    case TypeKind::Int64:
+      if (kind == JsonKind::Int64) *static_cast<int64_t*>(slot) = v.GetInt64();
+      return true;
+    case TypeKind::Bool:
+      if (kind == JsonKind::Bool) *static_cast<bool*>(slot) = v.GetBool();
+      return true;
+    default:
+      return true;
+  }
+}
+
+std::string ColumnText(const FieldInfo& field, const XObject& row) {
+  const void* slot = field.Get(row);
+  switch (field.Type().kind) {
+    case TypeKind::Bool: return *static_cast<const bool*>(slot) ? "True" : "False";
+    case TypeKind::Int32: return std::to_string(*static_cast<const int32_t*>(slot));
+    case TypeKind::Int64: return std::to_string(*static_cast<const int64_t*>(slot));
+    case TypeKind::Float: return Convert::FloatToText(*static_cast<const float*>(slot));
+    case TypeKind::Double: return Convert::DoubleToText(*static_cast<const double*>(slot));
+    case TypeKind::String: return *static_cast<const std::string*>(slot);
+    default: return std::string();
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
+bool HasValue(const JsonValue& row, std::string_view name) {
+  std::optional<JsonValue> value = row.Find(name);
+  return value.has_value() && !value->IsNull();
+}
+
+std::string ValueText(const JsonValue& value) {
+  switch (value.Kind()) {
+    case JsonKind::Null: return std::string();
+    case JsonKind::Bool: return value.GetBool() ? "True" : "False";
+    case JsonKind::Int64: return std::to_string(value.GetInt64());
+    case JsonKind::Double: return Convert::DoubleToText(value.GetDouble());
+    case JsonKind::String: return std::string(value.GetString());
+    case JsonKind::Array:
+    case JsonKind::Object: return value.ToJsonText();
+  }
+  return std::string();
+}
+
+std::string ExportRowJson(const jsonDynamicParser& row) {
+  // A non-owning pointer, so the writer writes the row's own class.
+  std::shared_ptr<const jsonDynamicParser> view(std::shared_ptr<void>(), &row);
+  return X::XJsonParser::ToJson(std::const_pointer_cast<jsonDynamicParser>(view));
+}
+
+std::string ExportRowsJson(const std::vector<const jsonDynamicParser*>& rows) {
+  std::string out = "[";
+  bool first = true;
+  for (const jsonDynamicParser* row : rows) {
+    if (row == nullptr) continue;
+    if (!first) out.push_back(',');
+    first = false;
+    out += ExportRowJson(*row);
+  }
+  out.push_back(']');
+  return out;
+}
+
+}  // namespace detail
+}  // namespace Zov::Table
+
+void jsonDynamicParser::dynamaicParser(const Zov::X::JsonValue& row, bool /*log*/) {
+  const Zov::X::RecordInfo& info = GetRecordInfo();
+  const auto& fields = info.Fields();
+  // Members come in document order, a repeated name once with its last value;
+  // the columns are filled in declaration order.
+  thread_local std::vector<Zov::X::JsonValue> slots;
+  thread_local std::vector<unsigned char> present;
+  slots.resize(fields.size());
+  present.assign(fields.size(), 0);
+  for (const Zov::X::JsonMember& member : row.Members()) {
+    const int index = info.FieldIndex(member.key);
+    if (index < 0) continue;
+    slots[static_cast<size_t>(index)] = member.value;
+    present[static_cast<size_t>(index)] = 1;
+  }
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (!present[i]) continue;
+    const Zov::X::JsonValue& value = slots[i];
+    const Zov::X::JsonKind kind = value.Kind();
+    if (kind == Zov::X::JsonKind::Null) continue;
+    const char* message = nullptr;
+    if (!Zov::Table::Fill(fields[i], *this, value, kind, message)) {
+      std::string text = Zov::Table::detail::ValueText(value);
+      if (text.size() > Zov::Table::kMaxLoggedValue) text.resize(Zov::Table::kMaxLoggedValue);
+      Debug::LogErrorFormat("jsonDynamicParser() Exception.   {0}.{1}({3})   {2}", info.FullName(), fields[i].Name(),
+                            message, text);
+    }
+  }
+}
+
+std::vector<std::pair<std::string, std::string>> jsonDynamicParser::ExportTable() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const Zov::X::FieldInfo& field : GetRecordInfo().Fields()) {
+    out.emplace_back(std::string(field.Name()), Zov::Table::ColumnText(field, *this));
+  }
+  return out;
+}
+
+std::string jsonDynamicParser::ExportJson() const { return Zov::Table::detail::ExportRowJson(*this); }

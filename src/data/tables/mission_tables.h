@@ -1,0 +1,34 @@
+#pragma once
+// Mission, chapter and quest tables. One declaration per table: ZOV_TABLE(name, key type, columns)
+// (see data/tables/table_columns.h). Members of a row object that no declared
+// column names are ignored, so a column missing here reads nothing yet.
+#include <cstdint>
+#include <string>
+
+#include "data/tables/table_columns.h"
+
+namespace Zov::Table {
+
+ZOV_TABLE(chapter_base, int32_t, (int32_t, KEY))
+ZOV_TABLE(chapter_mission, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_7daily_reward, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_7days, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_achievement, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_daily, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_daily_level, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_daily_reward, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_define, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_etc, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_friend, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_main, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_main_extra, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_package, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_platform, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_sector_achievement, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_sector_achievement_log, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_voyagelog, int32_t, (int32_t, KEY))
+ZOV_TABLE(mission_voyagelog_reward, int32_t, (int32_t, KEY))
+ZOV_TABLE(quest, int32_t, (int32_t, KEY))
+ZOV_TABLE(quest_beginner, int32_t, (int32_t, KEY))
+
+}  // namespace Zov::Table

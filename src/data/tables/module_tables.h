@@ -1,0 +1,528 @@
+#pragma once
+// Module tables: `module_base` (one row per module type, and per mine resource,
+// with the module's texts and behaviour flags) and the level tables (one row per
+// module level: the cost and requirements of the upgrade that starts from that
+// level and the module's values at it). Level rows are keyed "<type>_<level:00>"
+// (radar_07, shipfactory_2_12), mine rows "mine_<resource>_<level:00>" (mine_3_05).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/data/module_type.h"
+#include "data/tables/table_columns.h"
+
+namespace Zov::Table {
+
+// What every level row offers: the columns of the common head and the tail
+// that all level tables share. Each returns the column of its name without the
+// leading underscore.
+class IModuleCommonTableItem {
+ public:
+  virtual ~IModuleCommonTableItem() = default;
+  virtual const std::string& KEY_() const = 0;
+  virtual int32_t TIME_() const = 0;
+  virtual int32_t RESOURCES1_() const = 0;
+  virtual int32_t RESOURCES2_() const = 0;
+  virtual int32_t RESOURCES3_() const = 0;
+  virtual int32_t RESOURCES4_() const = 0;
+  virtual const std::string& NEED_MODULE1_() const = 0;
+  virtual const std::string& NEED_MODULE2_() const = 0;
+  virtual int32_t INF_() const = 0;
+  virtual int32_t EXP_() const = 0;
+  virtual int32_t ITEM_() const = 0;
+  virtual int32_t NUM_() const = 0;
+  virtual int32_t ITEM2_() const = 0;
+  virtual int32_t NUM2_() const = 0;
+};
+
+class IModuleMine : public IModuleCommonTableItem {
+ public:
+  virtual float PRODUCTION_() const = 0;
+  virtual int32_t MAX_() const = 0;
+  virtual int32_t CREDITS_() const = 0;
+};
+
+class IModuleShipFactoryTableItem : public IModuleCommonTableItem {
+ public:
+  virtual int32_t GRADE_() const = 0;
+};
+
+class IModuleCommonTable {
+ public:
+  IModuleCommonTable() = default;
+  IModuleCommonTable(const IModuleCommonTable&) = default;
+  IModuleCommonTable(IModuleCommonTable&&) = default;
+  IModuleCommonTable& operator=(const IModuleCommonTable&) = default;
+  IModuleCommonTable& operator=(IModuleCommonTable&&) = default;
+  virtual ~IModuleCommonTable() = default;
+  // The row with the highest level read from its key (rows of equal level:
+  // the first in row order); computed on every read; null for an empty table.
+  virtual IModuleCommonTableItem* MaxLevelItem() const = 0;
+};
+
+class IModuleShipFactoryTable : public IModuleCommonTable {
+ public:
+  // A new list, on every read, of every row by key, in row order.
+  virtual std::vector<std::pair<std::string, IModuleShipFactoryTableItem*>> Datas() const = 0;
+  virtual IModuleShipFactoryTableItem* GetKeyItem(std::string_view key) const = 0;
+};
+
+// The common head of every level table, first in its columns.
+#define ZOV_MODULE_COMMON_HEAD \
+  (std::string, KEY)           \
+  (int32_t, TIME)              \
+  (int32_t, RESOURCES1)        \
+  (int32_t, RESOURCES2)        \
+  (int32_t, RESOURCES3)        \
+  (int32_t, RESOURCES4)        \
+  (std::string, NEED_MODULE1)  \
+  (std::string, NEED_MODULE2)
+
+#define ZOV_MODULE_COMMON_ACCESSORS                                                      \
+  const std::string& KEY_() const override { return KEY; }                               \
+  int32_t TIME_() const override { return TIME; }                                        \
+  int32_t RESOURCES1_() const override { return RESOURCES1; }                            \
+  int32_t RESOURCES2_() const override { return RESOURCES2; }                            \
+  int32_t RESOURCES3_() const override { return RESOURCES3; }                            \
+  int32_t RESOURCES4_() const override { return RESOURCES4; }                            \
+  const std::string& NEED_MODULE1_() const override { return NEED_MODULE1; }             \
+  const std::string& NEED_MODULE2_() const override { return NEED_MODULE2; }             \
+  int32_t INF_() const override { return INF; }                                          \
+  int32_t EXP_() const override { return EXP; }                                          \
+  int32_t ITEM_() const override { return ITEM; }                                        \
+  int32_t NUM_() const override { return NUM; }                                          \
+  int32_t ITEM2_() const override { return ITEM2; }                                      \
+  int32_t NUM2_() const override { return NUM2; }
+
+namespace detail {
+// The level read from a module key (Helper::GetLevelFromModuleKey).
+int32_t ModuleKeyLevel(std::string_view key);
+}  // namespace detail
+
+// The base of the level tables.
+template <typename T_ITEM>
+class ModuleLevelTable : public XJsonTable<std::string, T_ITEM>, public IModuleCommonTable {
+ public:
+  T_ITEM* MaxLevelItem() const override {
+    T_ITEM* best = nullptr;
+    int32_t best_level = 0;
+    for (const auto& entry : this->dicData) {
+      int32_t level = detail::ModuleKeyLevel(entry.key);
+      if (best == nullptr || level > best_level) {
+        best = entry.value.get();
+        best_level = level;
+      }
+    }
+    return best;
+  }
+};
+
+template <typename T_ITEM>
+class ModuleShipFactoryTable : public XJsonTable<std::string, T_ITEM>, public IModuleShipFactoryTable {
+ public:
+  T_ITEM* MaxLevelItem() const override {
+    T_ITEM* best = nullptr;
+    int32_t best_level = 0;
+    for (const auto& entry : this->dicData) {
+      int32_t level = detail::ModuleKeyLevel(entry.key);
+      if (best == nullptr || level > best_level) {
+        best = entry.value.get();
+        best_level = level;
+      }
+    }
+    return best;
+  }
+  std::vector<std::pair<std::string, IModuleShipFactoryTableItem*>> Datas() const override {
+    std::vector<std::pair<std::string, IModuleShipFactoryTableItem*>> out;
+    out.reserve(this->dicData.Count());
+    for (const auto& entry : this->dicData) out.emplace_back(entry.key, entry.value.get());
+    return out;
+  }
+  IModuleShipFactoryTableItem* GetKeyItem(std::string_view key) const override { return this->GetItem(key); }
+};
+
+struct module_baseTableItem : XJsonTableItem<std::string> {
+  ZOV_TABLE_ROW(module_baseTableItem, std::string,
+    (std::string, KEY)
+    (int32_t, NAME_, "_NAME")
+    (int32_t, DESC1_, "_DESC1")
+    (int32_t, DESC2_, "_DESC2")
+    (int32_t, DESC3_, "_DESC3")
+    (int32_t, DESC4_, "_DESC4")
+    (int32_t, DESC_SUB_, "_DESC_SUB")
+    (std::string, ABILITY1)
+    (std::string, ABILITY2)
+    (std::string, ABILITY3)
+    (int32_t, PROCESS)
+    (int32_t, UPGRADE)
+    (int32_t, OPEN_LEVEL)
+    (int32_t, WRECK)
+    (int32_t, ACTIVE_ALARM_LEVEL)
+    (int32_t, AUTO_OPEN))
+  // The texts of _NAME and _DESC1 to _DESC4 in the player's language.
+  std::string NAME() const;
+  std::string DESC1() const;
+  std::string DESC2() const;
+  std::string DESC3() const;
+  std::string DESC4() const;
+};
+class module_baseTable : public XJsonTable<std::string, module_baseTableItem> {
+ public:
+  using XJsonTable::GetItem;
+  // The row keyed by the type's member name.
+  module_baseTableItem* GetItem(Data::EModuleType module_type) const;
+  // The row keyed "<type>_<resourcetype>"; null for a resource type below 1.
+  module_baseTableItem* GetItem(Data::EModuleType module_type, int32_t resourcetype) const;
+  module_baseTableItem* GetItem(Data::EModuleType module_type, Data::EResourceType resourcetype) const;
+};
+
+// The four mine tables (one per resource) share one shape.
+#define ZOV_MODULE_MINE_COLUMNS \
+  (float, PRODUCTION) \
+  (int32_t, MAX) \
+  (int32_t, CREDITS) \
+  (int32_t, INF) \
+  (int32_t, EXP) \
+  (int32_t, ITEM) \
+  (int32_t, NUM) \
+  (int32_t, ITEM2) \
+  (int32_t, NUM2)
+#define ZOV_MODULE_MINE_ACCESSORS                                 \
+  float PRODUCTION_() const override { return PRODUCTION; }      \
+  int32_t MAX_() const override { return MAX; }                 \
+  int32_t CREDITS_() const override { return CREDITS; }
+
+// The four ship-factory tables (one per ship kind) share one shape.
+#define ZOV_MODULE_SHIPFACTORY_COLUMNS \
+  (int32_t, GRADE) \
+  (int32_t, INF) \
+  (int32_t, EXP) \
+  (int32_t, ITEM) \
+  (int32_t, NUM) \
+  (int32_t, ITEM2) \
+  (int32_t, NUM2)
+
+struct module_blackmarketTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_blackmarketTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, FREE)
+    (int32_t, SLOT)
+    (float, RATE0)
+    (float, RATE1)
+    (float, RATE2)
+    (float, RATE3)
+    (float, RATE4)
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2)
+    (int32_t, PAY))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_blackmarketTable : public ModuleLevelTable<module_blackmarketTableItem> {};
+
+struct module_commandcenterTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_commandcenterTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, HP)
+    (int32_t, REWARD_GROUP)
+    (int32_t, INF)
+    (int32_t, MINE_PLATFORM_COUNT)
+    (int32_t, R1_MAX_COUNT)
+    (int32_t, R2_MAX_COUNT)
+    (int32_t, R3_MAX_COUNT)
+    (int32_t, R4_MAX_COUNT)
+    (int32_t, EXP)
+    (int32_t, DESC_, "_DESC")
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_commandcenterTable : public ModuleLevelTable<module_commandcenterTableItem> {};
+
+struct module_controlcenterTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_controlcenterTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2)
+    (int32_t, MAX_TEAM)
+    (int32_t, MAX_SHIP)
+    (int32_t, INF)
+    (int32_t, EXP))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_controlcenterTable : public ModuleLevelTable<module_controlcenterTableItem> {};
+
+struct module_craftingTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_craftingTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, MAKE_TIME)
+    (float, VALUE)
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_craftingTable : public ModuleLevelTable<module_craftingTableItem> {};
+
+struct module_embassyTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_embassyTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, SUPPORT_NUM)
+    (int32_t, HELP_TIME)
+    (int32_t, MAX_TEAM)
+    (int32_t, MAX_SHIP)
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_embassyTable : public ModuleLevelTable<module_embassyTableItem> {};
+
+struct module_exchangeTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_exchangeTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, FREE)
+    (int32_t, R1)
+    (int32_t, R2)
+    (int32_t, R3)
+    (int32_t, R4)
+    (int32_t, R5)
+    (int32_t, INF)
+    (int32_t, NEED_R1)
+    (int32_t, NEED_R2)
+    (int32_t, NEED_R3)
+    (int32_t, NEED_R4)
+    (int32_t, NEED_R5)
+    (int32_t, MAX_SUPPLY)
+    (int32_t, FEE)
+    (int32_t, SPEED)
+    (int32_t, EXP)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+  int32_t FREE_() const { return FREE; }
+  int32_t R1_() const { return R1; }
+  int32_t R2_() const { return R2; }
+  int32_t R3_() const { return R3; }
+  int32_t R4_() const { return R4; }
+  int32_t R5_() const { return R5; }
+};
+class module_exchangeTable : public ModuleLevelTable<module_exchangeTableItem> {};
+
+struct module_laboratoryTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_laboratoryTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, DESC_, "_DESC")
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_laboratoryTable : public ModuleLevelTable<module_laboratoryTableItem> {};
+
+struct module_maintenanceTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_maintenanceTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, MAX_SHIP)
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, WAIT_TIME)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_maintenanceTable : public ModuleLevelTable<module_maintenanceTableItem> {};
+
+struct module_mine_1TableItem : XJsonTableItem<std::string>, IModuleMine {
+  ZOV_TABLE_ROW(module_mine_1TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_MINE_COLUMNS)
+  ZOV_MODULE_COMMON_ACCESSORS
+  ZOV_MODULE_MINE_ACCESSORS
+};
+class module_mine_1Table : public ModuleLevelTable<module_mine_1TableItem> {};
+
+struct module_mine_2TableItem : XJsonTableItem<std::string>, IModuleMine {
+  ZOV_TABLE_ROW(module_mine_2TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_MINE_COLUMNS)
+  ZOV_MODULE_COMMON_ACCESSORS
+  ZOV_MODULE_MINE_ACCESSORS
+};
+class module_mine_2Table : public ModuleLevelTable<module_mine_2TableItem> {};
+
+struct module_mine_3TableItem : XJsonTableItem<std::string>, IModuleMine {
+  ZOV_TABLE_ROW(module_mine_3TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_MINE_COLUMNS)
+  ZOV_MODULE_COMMON_ACCESSORS
+  ZOV_MODULE_MINE_ACCESSORS
+};
+class module_mine_3Table : public ModuleLevelTable<module_mine_3TableItem> {};
+
+struct module_mine_4TableItem : XJsonTableItem<std::string>, IModuleMine {
+  ZOV_TABLE_ROW(module_mine_4TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_MINE_COLUMNS)
+  ZOV_MODULE_COMMON_ACCESSORS
+  ZOV_MODULE_MINE_ACCESSORS
+};
+class module_mine_4Table : public ModuleLevelTable<module_mine_4TableItem> {};
+
+// Loaded; no client feature reads its rows.
+ZOV_TABLE(module_mothership_station, std::string,
+  (std::string, KEY)
+  (int32_t, TIME)
+  (int32_t, RESOURCES1)
+  (int32_t, RESOURCES2)
+  (int32_t, RESOURCES3)
+  (int32_t, RESOURCES4)
+  (int32_t, AKASHIC_DATA)
+  (std::string, NEED_MODULE1)
+  (std::string, NEED_MODULE2)
+  (int32_t, INF)
+  (int32_t, EXP)
+  (int32_t, ITEM)
+  (int32_t, NUM)
+  (int32_t, ITEM2)
+  (int32_t, NUM2))
+
+struct module_radarTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_radarTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, USE1)
+    (int32_t, USE2)
+    (int32_t, USE3)
+    (int32_t, USE4)
+    (int32_t, DESC_, "_DESC")
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, SEARCH_RANGE)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_radarTable : public ModuleLevelTable<module_radarTableItem> {};
+
+struct module_shelterTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_shelterTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, MAX_SHIP)
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_shelterTable : public ModuleLevelTable<module_shelterTableItem> {};
+
+struct module_shipfactory_1TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
+  ZOV_TABLE_ROW(module_shipfactory_1TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
+  ZOV_MODULE_COMMON_ACCESSORS
+  int32_t GRADE_() const override { return GRADE; }
+};
+class module_shipfactory_1Table : public ModuleShipFactoryTable<module_shipfactory_1TableItem> {};
+
+struct module_shipfactory_2TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
+  ZOV_TABLE_ROW(module_shipfactory_2TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
+  ZOV_MODULE_COMMON_ACCESSORS
+  int32_t GRADE_() const override { return GRADE; }
+};
+class module_shipfactory_2Table : public ModuleShipFactoryTable<module_shipfactory_2TableItem> {};
+
+struct module_shipfactory_3TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
+  ZOV_TABLE_ROW(module_shipfactory_3TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
+  ZOV_MODULE_COMMON_ACCESSORS
+  int32_t GRADE_() const override { return GRADE; }
+};
+class module_shipfactory_3Table : public ModuleShipFactoryTable<module_shipfactory_3TableItem> {};
+
+struct module_shipfactory_4TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
+  ZOV_TABLE_ROW(module_shipfactory_4TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
+  ZOV_MODULE_COMMON_ACCESSORS
+  int32_t GRADE_() const override { return GRADE; }
+};
+class module_shipfactory_4Table : public ModuleShipFactoryTable<module_shipfactory_4TableItem> {};
+
+struct module_shipmanagementTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_shipmanagementTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, MAX_SHIP)
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+  int32_t MAX_SHIP_() const { return MAX_SHIP; }
+};
+class module_shipmanagementTable : public ModuleLevelTable<module_shipmanagementTableItem> {
+ public:
+  // MAX_SHIP of the row "shipmanagement_<level:00>"; 0 without one.
+  int32_t GetMaxShip(int32_t _level) const;
+};
+
+struct module_shipresearchTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_shipresearchTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, MAX_NUM)
+    (float, SPEED)
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_shipresearchTable : public ModuleLevelTable<module_shipresearchTableItem> {};
+
+// Loaded; no client feature reads its rows.
+ZOV_TABLE(module_status, std::string,
+  (std::string, KEY)
+  (int32_t, SORT))
+
+struct module_storageTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_storageTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, SAFE1)
+    (int32_t, SAFE2)
+    (int32_t, SAFE3)
+    (int32_t, SAFE4)
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_storageTable : public ModuleLevelTable<module_storageTableItem> {};
+
+struct module_turretTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
+  ZOV_TABLE_ROW(module_turretTableItem, std::string, ZOV_MODULE_COMMON_HEAD
+    (int32_t, USE1)
+    (int32_t, USE2)
+    (int32_t, USE3)
+    (int32_t, USE4)
+    (int32_t, EFFECT_TIME)
+    (int32_t, TURRET1)
+    (int32_t, TURRET2)
+    (int32_t, TURRET3)
+    (int32_t, INF)
+    (int32_t, EXP)
+    (int32_t, ITEM)
+    (int32_t, NUM)
+    (int32_t, ITEM2)
+    (int32_t, NUM2))
+  ZOV_MODULE_COMMON_ACCESSORS
+};
+class module_turretTable : public ModuleLevelTable<module_turretTableItem> {};
+
+}  // namespace Zov::Table

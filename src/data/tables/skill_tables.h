@@ -1,0 +1,42 @@
+#pragma once
+// Skill and ability tables. One declaration per table: ZOV_TABLE(name, key type, columns)
+// (see data/tables/table_columns.h). Members of a row object that no declared
+// column names are ignored, so a column missing here reads nothing yet.
+#include <cstdint>
+#include <string>
+
+#include "data/tables/table_columns.h"
+
+namespace Zov::Table {
+
+ZOV_TABLE(ability, std::string, (std::string, KEY))
+ZOV_TABLE(ability_base, int32_t, (int32_t, KEY))
+ZOV_TABLE(ability_define, std::string, (std::string, KEY))
+ZOV_TABLE(ability_list, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_ability_council, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_buffitem, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_buffsp, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_buffsp2_list, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_buffsp_list, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_commander, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_commander_active, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_equip, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_equip_value, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_etc, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_guild, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_guild_group, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_hero, std::string, (std::string, KEY))
+ZOV_TABLE(skill_hero_skill_need_num, std::string, (std::string, KEY))
+ZOV_TABLE(skill_job, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_job_list, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_lab, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_lab_preview, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_planet, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_planet_building, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_ship, std::string, (std::string, KEY))
+ZOV_TABLE(skill_stationbufflist, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_turret, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_vip, int32_t, (int32_t, KEY))
+ZOV_TABLE(skill_vip_list, int32_t, (int32_t, KEY))
+
+}  // namespace Zov::Table

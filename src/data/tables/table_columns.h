@@ -1,0 +1,72 @@
+#pragma once
+// One-place column declarations for table rows. A row class lists its columns
+// once, as a sequence of (type, member) or (type, member, "WIRE") entries; the
+// macro makes each a public field (initially 0, 0.0 or the empty text), lists
+// them in declaration order as the row's record fields (the row filler walks
+// that list), and gives GetKey.
+//
+//   struct unit_shipTableItem : XJsonTableItem<int32_t> {
+//     ZOV_TABLE_ROW(unit_shipTableItem, int32_t,
+//       (int32_t, KEY)
+//       (int32_t, NAME_, "_NAME")   // a column C++ cannot spell keeps its wire name
+//       (std::string, PREFAB)
+//       (float, DEF))
+//     // helpers and caches of the row follow; private members are never filled
+//   };
+//
+// A table without helpers of its own declares row and table in one go:
+//
+//   ZOV_TABLE(popup_sort, int32_t, (int32_t, KEY)(int32_t, SORT))
+//
+// Column types are int32_t, float, double and std::string. Entries must not
+// contain a top-level comma inside the type (use an alias).
+#include <cstdint>
+#include <string>
+
+#include "core/x/record.h"
+#include "data/tables/x_json_table.h"
+
+#define ZOV_TABLE_PP_CAT(a, b) ZOV_TABLE_PP_CAT_I(a, b)
+#define ZOV_TABLE_PP_CAT_I(a, b) a##b
+#define ZOV_TABLE_PP_FIRST(a, ...) a
+
+// The wire name of an entry: its third element when given, else the member's spelling.
+#define ZOV_TABLE_COLUMN_WIRE(member, ...) ZOV_TABLE_PP_FIRST(__VA_ARGS__ __VA_OPT__(, ) #member)
+#define ZOV_TABLE_COLUMN_MEMBER(type, member, ...) type member{};
+#define ZOV_TABLE_COLUMN_FIELD(type, member, ...) f(ZOV_TABLE_COLUMN_WIRE(member, __VA_ARGS__), &ZovTableRow::member);
+
+// Walks a sequence (a)(b)(c) without a length limit: A and B call each other,
+// and the name left after the last element is pasted into an empty macro.
+#define ZOV_TABLE_MEMBERS_A(...) ZOV_TABLE_COLUMN_MEMBER(__VA_ARGS__) ZOV_TABLE_MEMBERS_B
+#define ZOV_TABLE_MEMBERS_B(...) ZOV_TABLE_COLUMN_MEMBER(__VA_ARGS__) ZOV_TABLE_MEMBERS_A
+#define ZOV_TABLE_MEMBERS_A_END
+#define ZOV_TABLE_MEMBERS_B_END
+#define ZOV_TABLE_FIELDS_A(...) ZOV_TABLE_COLUMN_FIELD(__VA_ARGS__) ZOV_TABLE_FIELDS_B
+#define ZOV_TABLE_FIELDS_B(...) ZOV_TABLE_COLUMN_FIELD(__VA_ARGS__) ZOV_TABLE_FIELDS_A
+#define ZOV_TABLE_FIELDS_A_END
+#define ZOV_TABLE_FIELDS_B_END
+
+#define ZOV_TABLE_COLUMN_MEMBERS(columns) ZOV_TABLE_PP_CAT(ZOV_TABLE_MEMBERS_A columns, _END)
+#define ZOV_TABLE_COLUMN_FIELDS(columns) ZOV_TABLE_PP_CAT(ZOV_TABLE_FIELDS_A columns, _END)
+
+// The columns of a row whose key is the column KEY.
+#define ZOV_TABLE_ROW(Self, KeyType, columns) ZOV_TABLE_ROW_KEYED(Self, KeyType, KEY, columns)
+
+// The columns of a row whose key is another column (commander_exp is keyed by LEVEL).
+#define ZOV_TABLE_ROW_KEYED(Self, KeyType, KeyMember, columns)                          \
+  ZOV_RECORD(Self, ::XJsonTableItem<KeyType>, "Zov.Table." #Self)           \
+  using ZovTableRow = Self;                                                             \
+  ZOV_TABLE_COLUMN_MEMBERS(columns)                                                     \
+  static void DescribeFields(::Zov::X::Fields<Self>& f) { ZOV_TABLE_COLUMN_FIELDS(columns) } \
+  KeyType GetKey() const override { return KeyMember; }                                 \
+  static constexpr const char* KeyColumn = #KeyMember;
+
+// A table with no operations of its own: its row class `<name>TableItem` and its
+// table class `<name>Table`.
+#define ZOV_TABLE(name, KeyType, columns) ZOV_TABLE_KEYED(name, KeyType, KEY, columns)
+
+#define ZOV_TABLE_KEYED(name, KeyType, KeyMember, columns)                \
+  struct name##TableItem : ::XJsonTableItem<KeyType> {                    \
+    ZOV_TABLE_ROW_KEYED(name##TableItem, KeyType, KeyMember, columns)     \
+  };                                                                      \
+  class name##Table : public ::XJsonTable<KeyType, name##TableItem> {};

@@ -1,0 +1,103 @@
+#include "data/tables/table_services.h"
+
+#include <cmath>
+#include <random>
+
+#include "data/tables/helper.h"
+#include "data/tables/manager.h"
+#include "platform/engine/frame_loop.h"
+
+namespace Zov::Table {
+namespace {
+
+std::mt19937& Generator() {
+  static std::mt19937 generator{std::random_device{}()};
+  return generator;
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The device's language as the start-up texts name it: its three-letter code
+// looked up among string_alert's languages, in capitals.
+std::string DeviceLanguageCode() {
+  std::string code = Helper::stringAlert().SearchLanguage(Service::DeviceIsoLanguage());
+  for (char& c : code) c = Upper(c);
+  return code;
+}
+
+}  // namespace
+
+Services& TableServices() {
+  static Services services;
+  static bool registered = [] {
+    Engine::StaticReset::Register("Zov.Table.Services", [] { services = Services(); });
+    return true;
+  }();
+  (void)registered;
+  return services;
+}
+
+namespace Service {
+
+std::string SystemLanguage() {
+  if (auto& hook = TableServices().systemLanguage) return hook();
+  std::string device = DeviceLanguageCode();
+  if (!device.empty() && Manager::str_table.HasSupportedLanguage(device)) return device;
+  return "ENG";
+}
+
+std::string DeviceLanguage() {
+  if (auto& hook = TableServices().deviceLanguage) return hook();
+  std::string device = DeviceLanguageCode();
+  if (!device.empty() && Helper::stringAlert().HasSupportedLanguage(device)) return device;
+  return "ENG";
+}
+
+std::string DeviceIsoLanguage() {
+  if (auto& hook = TableServices().deviceIsoLanguage) return hook();
+  return "eng";
+}
+
+std::string ParseParam(const std::string& text) {
+  if (auto& hook = TableServices().parseParam) return hook(text);
+  return text;
+}
+
+bool IsConnectionServiceAlive() {
+  if (auto& hook = TableServices().isConnectionServiceAlive) return hook();
+  return true;
+}
+
+bool IsLocalizing() {
+  if (auto& hook = TableServices().isLocalizing) return hook();
+  return false;
+}
+
+bool IsEqualLanguage(std::string_view a, std::string_view b) {
+  if (auto& hook = TableServices().isEqualLanguage) return hook(a, b);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  }
+  return true;
+}
+
+int RandomRange(int min, int max) {
+  if (auto& hook = TableServices().randomRange) return hook(min, max);
+  if (max <= min) return min;
+  return std::uniform_int_distribution<int>(min, max - 1)(Generator());
+}
+
+float AbilityGet(std::string_view key, std::string_view target) {
+  if (auto& hook = TableServices().abilityGet) return hook(key, target);
+  return 0.0f;
+}
+
+int64_t CalcConstructResource(int32_t amount, float reduction) {
+  if (auto& hook = TableServices().calcConstructResource) return hook(amount, reduction);
+  return static_cast<int64_t>(std::floor((100.0 - reduction) * 0.01 * amount));
+}
+
+}  // namespace Service
+}  // namespace Zov::Table

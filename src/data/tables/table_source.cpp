@@ -1,0 +1,98 @@
+#include "data/tables/table_source.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "core/util/debug.h"
+#include "platform/engine/application.h"
+#include "platform/engine/frame_loop.h"
+
+namespace Zov::Table {
+namespace {
+
+std::string& BundleFolderStorage() {
+  static std::string folder;
+  static bool registered = [] {
+    Engine::StaticReset::Register("Zov.Table.TableSource", [] { folder.clear(); });
+    return true;
+  }();
+  (void)registered;
+  return folder;
+}
+
+// Table names are plain file names; anything else never reaches the disk.
+bool IsPlainName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult ReadWhole(const std::filesystem::path& path, std::string& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return ReadResult::Missing;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec) return ReadResult::Failed;
+  if (size > TableSource::kMaxTableBytes) {
+    Debug::LogErrorFormat("TableSource: {0} is larger than {1} bytes and is not read.", path.string(),
+                          TableSource::kMaxTableBytes);
+    return ReadResult::Failed;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return ReadResult::Failed;
+  out.resize(static_cast<size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<size_t>(in.gcount()));
+  // The text is UTF-8; a byte order mark is not part of it.
+  if (out.size() >= 3 && static_cast<unsigned char>(out[0]) == 0xEF && static_cast<unsigned char>(out[1]) == 0xBB &&
+      static_cast<unsigned char>(out[2]) == 0xBF) {
+    out.erase(0, 3);
+  }
+  return ReadResult::Ok;
+}
+
+}  // namespace
+
+void TableSource::SetBundleFolder(const std::string& folder) { BundleFolderStorage() = folder; }
+const std::string& TableSource::BundleFolder() { return BundleFolderStorage(); }
+void TableSource::Reset() { BundleFolderStorage().clear(); }
+
+std::string TableSource::ArchiveFolder() {
+  const std::string& persistent = Engine::Application::persistentDataPath();
+  if (persistent.empty()) return std::string();
+  return (std::filesystem::path(persistent) / kArchiveFolder).string();
+}
+
+std::optional<std::string> TableSource::LoadAssetTable(std::string_view name) {
+  const std::string& bundle = BundleFolder();
+  if (bundle.empty() || !IsPlainName(name)) return std::nullopt;
+  for (const char* extension : {".txt", ".json"}) {
+    std::string text;
+    if (ReadWhole(std::filesystem::path(bundle) / (std::string(name) + extension), text) == ReadResult::Ok) {
+      return text;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string TableSource::GetTable(std::string_view name) {
+  if (!IsPlainName(name)) return std::string();
+  const std::string archive = ArchiveFolder();
+  if (!archive.empty()) {
+    std::string text;
+    if (ReadWhole(std::filesystem::path(archive) / (std::string(name) + ".txt"), text) == ReadResult::Ok) {
+      return text;
+    }
+  }
+  if (BundleFolder().empty()) return std::string();  // no bundle: no load operation
+  if (std::optional<std::string> asset = LoadAssetTable(name)) return *asset;
+  Debug::LogErrorFormat("{0} 테이블 데이터 로드에 실패했습니다. 테이블 번들을 확인해 주세요.", name);
+  return std::string();
+}
+
+}  // namespace Zov::Table

@@ -1,0 +1,41 @@
+#pragma once
+// Where the table texts come from: the unpacked table archive (the file
+// "<name>.txt" of the folder "ZOV_TABLE" under the persistent data folder),
+// else the text asset of that name in the table asset bundle (for now a folder
+// of text assets, "<name>.txt" or "<name>.json").
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Zov::Table {
+
+class TableSource {
+ public:
+  // The archive folder's name under the persistent data folder.
+  static constexpr const char* kArchiveFolder = "ZOV_TABLE";
+  // Largest table text read (bytes); a bigger file is refused with an error line.
+  static constexpr size_t kMaxTableBytes = 64u << 20;
+
+  // The folder that stands for the table asset bundle; empty (the default)
+  // when no bundle is loaded, so the bundle gives no load operation.
+  static void SetBundleFolder(const std::string& folder);
+  static const std::string& BundleFolder();
+
+  // The archive folder: "ZOV_TABLE" in Engine::Application::persistentDataPath();
+  // empty while no persistent data folder is configured.
+  static std::string ArchiveFolder();
+
+  // The table's text: the archive file when it exists (read whole, a byte order
+  // mark dropped), else the bundle's text asset; without a bundle the empty
+  // text; with a bundle that lacks the asset, one error line and the empty
+  // text. Never fails.
+  static std::string GetTable(std::string_view name);
+
+  // The bundle's text asset of that name, or nothing (no bundle, no asset).
+  static std::optional<std::string> LoadAssetTable(std::string_view name);
+
+  // Back to the defaults (no bundle).
+  static void Reset();
+};
+
+}  // namespace Zov::Table

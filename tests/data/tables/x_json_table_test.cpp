@@ -1,0 +1,226 @@
+#include "data/tables/x_json_table.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/table_columns.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace Zov::Table {
+
+// A row with one column of every column type.
+struct test_rowTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW(test_rowTableItem, int32_t,
+    (int32_t, KEY)
+    (int32_t, LEVEL)
+    (float, RATE)
+    (double, SCORE)
+    (std::string, NAME)
+    (int32_t, DESC_, "_DESC"))
+  int32_t cache = -1;  // not a column: never filled
+};
+class test_rowTable : public XJsonTable<int32_t, test_rowTableItem> {};
+
+ZOV_TABLE(test_text, std::string, (std::string, KEY)(int32_t, VALUE))
+
+}  // namespace Zov::Table
+
+namespace {
+
+using Zov::Table::test_rowTable;
+using Zov::Table::test_rowTableItem;
+using Zov::Table::test_textTable;
+
+class XJsonTableTest : public ZovTest::LoopFixture {
+ protected:
+  // Loads one row with `member` (a JSON member text) and returns it.
+  const test_rowTableItem& One(const std::string& member) {
+    table_ = test_rowTable();
+    EXPECT_TRUE(table_.LoadTable("[{\"KEY\":1," + member + "}]", false)) << member;
+    const test_rowTableItem* row = table_.GetItem(1);
+    EXPECT_NE(row, nullptr);
+    static const test_rowTableItem empty;
+    return row ? *row : empty;
+  }
+
+  std::vector<int32_t> Keys() const {
+    std::vector<int32_t> keys;
+    for (const auto& entry : table_.dicData) keys.push_back(entry.key);
+    return keys;
+  }
+
+  test_rowTable table_;
+};
+
+TEST_F(XJsonTableTest, IntColumnsConvertWithTheInvariantRules) {
+  struct Case {
+    const char* member;
+    int32_t level;
+  };
+  const Case cases[] = {
+      {"\"LEVEL\":\"7\"", 7},      {"\"LEVEL\":7.5", 8},        {"\"LEVEL\":6.5", 6},
+      {"\"LEVEL\":-2.5", -2},      {"\"LEVEL\":\" +12 \"", 12}, {"\"LEVEL\":true", 1},
+      {"\"LEVEL\":false", 0},      {"\"LEVEL\":null", 0},       {"\"LEVEL\":1e5", 0},
+      {"\"LEVEL\":-2147483648", std::numeric_limits<int32_t>::min()},
+  };
+  for (const auto& c : cases) {
+    ZovTest::LogCapture log;
+    EXPECT_EQ(One(c.member).LEVEL, c.level) << c.member;
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << c.member;
+  }
+}
+
+TEST_F(XJsonTableTest, AValueThatDoesNotConvertLogsOneLineAndLeavesTheColumn) {
+  struct Case {
+    const char* member;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"\"LEVEL\":\"x\"",
+       "jsonDynamicParser() Exception.   Zov.Table.test_rowTableItem.LEVEL(x)   Input string was not in a correct format."},
+      {"\"LEVEL\":\"1.5\"",
+       "jsonDynamicParser() Exception.   Zov.Table.test_rowTableItem.LEVEL(1.5)   Input string was not in a correct "
+       "format."},
+      {"\"LEVEL\":3000000000",
+       "jsonDynamicParser() Exception.   Zov.Table.test_rowTableItem.LEVEL(3000000000)   Value was either too large "
+       "or too small for an Int32."},
+      {"\"LEVEL\":[1,2]",
+       "jsonDynamicParser() Exception.   Zov.Table.test_rowTableItem.LEVEL([1,2])   Object cannot be converted to a "
+       "number."},
+      {"\"RATE\":\"fast\"",
+       "jsonDynamicParser() Exception.   Zov.Table.test_rowTableItem.RATE(fast)   Input string was not in a correct "
+       "format."},
+      {"\"_DESC\":{\"a\":1}",
+       "jsonDynamicParser() Exception.   Zov.Table.test_rowTableItem._DESC({\"a\":1})   Object cannot be converted to a "
+       "number."},
+  };
+  for (const auto& c : cases) {
+    ZovTest::LogCapture log;
+    const test_rowTableItem& row = One(std::string(c.member) + ",\"NAME\":\"kept\"");
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{c.line}) << c.member;
+    EXPECT_EQ(row.LEVEL, 0);
+    EXPECT_EQ(row.RATE, 0.0f);
+    EXPECT_EQ(row.DESC_, 0);
+    EXPECT_EQ(row.NAME, "kept") << "the other columns are still filled";
+  }
+}
+
+TEST_F(XJsonTableTest, FloatTextAndUnderscoreColumns) {
+  EXPECT_EQ(One("\"RATE\":3000000000").RATE, 3e9f);
+  EXPECT_EQ(One("\"RATE\":\"1,500.5\"").RATE, 1500.5f);
+  EXPECT_EQ(One("\"RATE\":2").RATE, 2.0f);
+  EXPECT_EQ(One("\"SCORE\":0.1").SCORE, 0.1);
+  EXPECT_EQ(One("\"SCORE\":\"2.5e1\"").SCORE, 25.0);
+  EXPECT_EQ(One("\"NAME\":12").NAME, "12");
+  EXPECT_EQ(One("\"NAME\":1.5").NAME, "1.5");
+  EXPECT_EQ(One("\"NAME\":true").NAME, "True");
+  EXPECT_EQ(One("\"NAME\":null").NAME, "");
+  EXPECT_EQ(One("\"NAME\":\"\\u00e9t\\u00e9\"").NAME, "\xc3\xa9t\xc3\xa9");
+  EXPECT_EQ(One("\"_DESC\":100021").DESC_, 100021);
+  EXPECT_EQ(One("\"DESC_\":5").DESC_, 0) << "the wire name is _DESC";
+  EXPECT_EQ(One("\"level\":5").LEVEL, 0) << "column names match case-sensitively";
+  EXPECT_EQ(One("\"LEVEL\":1,\"LEVEL\":2").LEVEL, 2) << "a repeated member keeps its last value";
+  EXPECT_EQ(One("\"cache\":5").cache, -1) << "only declared columns are filled";
+  EXPECT_EQ(One("\"OTHER\":[1,{}]").LEVEL, 0);
+}
+
+TEST_F(XJsonTableTest, RowsKeepFileOrderAndARepeatedKeyReplacesInPlace) {
+  ASSERT_TRUE(table_.LoadTable(R"([{"KEY":5,"NAME":"a"},{"KEY":3},{"KEY":5,"NAME":"b"},{"NAME":"x"},{"NAME":"y"}])",
+                               false));
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{5, 3, 0}));
+  EXPECT_EQ(table_.GetItem(5)->NAME, "b");
+  EXPECT_EQ(table_[0]->NAME, "y") << "rows without KEY land on 0, the last one wins";
+  EXPECT_TRUE(table_.IsExist(3));
+  EXPECT_FALSE(table_.IsExist(4));
+  EXPECT_EQ(table_.GetItem(4), nullptr);
+
+  // is_add keeps the rows, adds new keys at the end and replaces equal keys in place.
+  ASSERT_TRUE(table_.LoadTable(R"([{"KEY":7},{"KEY":3,"NAME":"c"}])", true));
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{5, 3, 0, 7}));
+  EXPECT_EQ(table_.GetItem(3)->NAME, "c");
+
+  // Without is_add the rows are replaced.
+  ASSERT_TRUE(table_.LoadTable(R"([{"KEY":9}])", false));
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{9}));
+}
+
+TEST_F(XJsonTableTest, EmptyTextKeepsTheRowsAndAnEmptyArrayClearsThem) {
+  ASSERT_TRUE(table_.LoadTable(R"([{"KEY":1},{"KEY":2}])", false));
+  EXPECT_FALSE(table_.LoadTable("", false));
+  EXPECT_EQ(table_.RowCount(), 2u);
+  EXPECT_TRUE(table_.LoadTable("[]", true));
+  EXPECT_EQ(table_.RowCount(), 2u);
+  EXPECT_TRUE(table_.LoadTable(" [ ] ", false));
+  EXPECT_EQ(table_.RowCount(), 0u);
+}
+
+TEST_F(XJsonTableTest, ATextThatIsNotAnArrayOfObjectsLeavesTheTableAsItWas) {
+  const char* texts[] = {"{\"KEY\":1}", "[{\"KEY\":1},", "[{\"KEY\":1},2]", "[[]]", "null", "\"[]\"", "[{\"KEY\":1}] x",
+                         "\xff\xfe[]"};
+  for (const char* text : texts) {
+    ASSERT_TRUE(table_.LoadTable(R"([{"KEY":1,"NAME":"old"}])", false));
+    ZovTest::LogCapture log;
+    EXPECT_FALSE(table_.LoadTable(text, false)) << text;
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u) << text;
+    EXPECT_TRUE(log.Contains("XJsonTable.LoadTable() Zov.Table.test_rowTable: ")) << log.Texts()[0];
+    ASSERT_EQ(table_.RowCount(), 1u) << text;
+    EXPECT_EQ(table_.GetItem(1)->NAME, "old") << text;
+  }
+}
+
+TEST_F(XJsonTableTest, TextKeyedRowsWithoutAKeyAreSkippedWithOneLine) {
+  test_textTable table;
+  ZovTest::LogCapture log;
+  ASSERT_TRUE(table.LoadTable(R"([{"KEY":"a","VALUE":1},{"VALUE":2},{"KEY":null},{"KEY":12,"VALUE":3}])", false));
+  EXPECT_EQ(table.RowCount(), 2u);
+  EXPECT_EQ(table.GetItem("12")->VALUE, 3) << "a number key reads as its text";
+  EXPECT_EQ(table.GetItem("A"), nullptr) << "text keys compare exactly";
+  EXPECT_EQ(log.Texts(), std::vector<std::string>{
+                             "XJsonTable.LoadTable() Zov.Table.test_textTable: 2 rows without KEY were skipped."});
+}
+
+TEST_F(XJsonTableTest, ListsOfRowsRefuseARepeatedKey) {
+  auto make = [](int32_t key) {
+    auto row = std::make_unique<test_rowTableItem>();
+    row->KEY = key;
+    return row;
+  };
+  std::vector<std::unique_ptr<test_rowTableItem>> rows;
+  rows.push_back(make(2));
+  rows.push_back(make(1));
+  ASSERT_TRUE(table_.LoadTable(std::move(rows), false));
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{2, 1}));
+
+  std::vector<std::unique_ptr<test_rowTableItem>> repeated;
+  repeated.push_back(make(3));
+  repeated.push_back(make(3));
+  ZovTest::LogCapture log;
+  EXPECT_FALSE(table_.LoadTable(std::move(repeated), false));
+  EXPECT_TRUE(log.Has("XJsonTable.LoadTable() Zov.Table.test_rowTable: the rows repeat the key 3; the table keeps "
+                      "its rows."));
+  std::vector<std::unique_ptr<test_rowTableItem>> clash;
+  clash.push_back(make(1));
+  EXPECT_FALSE(table_.LoadTable(std::move(clash), true));
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{2, 1}));
+}
+
+TEST_F(XJsonTableTest, ExportedRowsLoadBackToTheSameColumns) {
+  ASSERT_TRUE(table_.LoadTable(
+      R"([{"KEY":4,"LEVEL":2,"RATE":0.25,"SCORE":-1.5,"NAME":"q\"uote","_DESC":9},{"KEY":1,"NAME":"b"}])", false));
+  const std::string json = table_.ExportJson();
+  test_rowTable copy;
+  ASSERT_TRUE(copy.LoadTable(json, false)) << json;
+  ASSERT_EQ(copy.RowCount(), 2u);
+  EXPECT_EQ(copy.GetItem(4)->ExportTable(), table_.GetItem(4)->ExportTable());
+  EXPECT_EQ(copy.dicData.At(1)->KEY, 1);
+  const auto columns = table_.GetItem(4)->ExportTable();
+  ASSERT_EQ(columns.size(), 6u);
+  EXPECT_EQ(columns[2], (std::pair<std::string, std::string>{"RATE", "0.25"}));
+  EXPECT_EQ(columns[5], (std::pair<std::string, std::string>{"_DESC", "9"}));
+}
+
+}  // namespace
