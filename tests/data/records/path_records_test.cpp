@@ -192,3 +192,15 @@ TEST_F(PathRecordsTest, APathIsInEveryCellItsLineCrosses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordContextTest, DatesOutsideTheRangeAnswerTheEpoch) {
+  ZovTest::LogCapture log;
+  EXPECT_EQ(RecordContext::ToDate(60).Ticks(),
+            Engine::DateTime::UnixEpochTicks + 60 * Engine::TimeSpan::TicksPerSecond);
+  EXPECT_EQ(RecordContext::ToDate(INT64_MAX).Ticks(), Engine::DateTime::UnixEpochTicks);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+}  // namespace
