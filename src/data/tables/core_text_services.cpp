@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/util/core_services.h"
+#include "core/util/debug_option.h"
 #include "core/util/text_parser.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
@@ -39,6 +40,7 @@ void InstallCoreTextServices() {
   TableServices().parseParam = [](const std::string& text) {
     return Zov::Utility::TextParser::TextParser::ParseParam(text, nullptr, false).Text;
   };
+  TableServices().isLocalizing = [] { return Zov::Debug_::Localizing.IsDebugging(); };
 }
 
 }  // namespace Zov::Table
