@@ -5,6 +5,7 @@
 
 #include "core/util/core_services.h"
 #include "core/util/debug_option.h"
+#include "core/util/iso_codes.h"
 #include "core/util/text_parser.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
@@ -41,6 +42,9 @@ void InstallCoreTextServices() {
     return Zov::Utility::TextParser::TextParser::ParseParam(text, nullptr, false).Text;
   };
   TableServices().isLocalizing = [] { return Zov::Debug_::Localizing.IsDebugging(); };
+  TableServices().isEqualLanguage = [](std::string_view a, std::string_view b) {
+    return Zov::Utility::ISO::ISOLanguage::IsEqualLanguage(a, b);
+  };
 }
 
 }  // namespace Zov::Table
