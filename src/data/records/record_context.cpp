@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/util/debug.h"
+
 namespace Zov::Data::Source::Packet {
 
 namespace {
@@ -45,6 +47,17 @@ int32_t RecordContext::ShelterShipCount(int32_t ship_key) {
 int32_t RecordContext::LastReadSectorAchievementLogIndex() {
   const auto& p = Slot().LastReadSectorAchievementLogIndex;
   return p ? p() : 0;
+}
+
+Engine::DateTime RecordContext::ToDate(int64_t seconds) {
+  constexpr int64_t kTicks = Engine::TimeSpan::TicksPerSecond;
+  constexpr int64_t kMaxSeconds = (Engine::DateTime::MaxTicks - Engine::DateTime::UnixEpochTicks) / kTicks;
+  constexpr int64_t kMinSeconds = -(Engine::DateTime::UnixEpochTicks / kTicks);
+  if (seconds < kMinSeconds || seconds > kMaxSeconds) {
+    Debug::LogErrorFormat("RecordContext.ToDate: {0} seconds lie outside the range of dates", seconds);
+    seconds = 0;
+  }
+  return Engine::DateTime(Engine::DateTime::UnixEpochTicks + seconds * kTicks, Engine::DateTimeKind::Utc);
 }
 
 }  // namespace Zov::Data::Source::Packet

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/date_time.h"
+
 namespace Zov::Data::Source::Packet {
 
 class RecordContext {
@@ -38,6 +40,10 @@ class RecordContext {
   static bool IsMe(const std::string& account_id) { return account_id == MyAccountId(); }
   static int32_t ShelterShipCount(int32_t ship_key);
   static int32_t LastReadSectorAchievementLogIndex();
+
+  // 1970-01-01 00:00 UTC plus `seconds`; the epoch itself, with an error line, for a
+  // count outside the range of dates.
+  static Engine::DateTime ToDate(int64_t seconds);
 
   // Whether the epoch second `seconds` lies strictly before the game clock's now.
   static bool IsPassed(int64_t seconds) { return SynchronizedSecond() - static_cast<double>(seconds) > 0.0; }

@@ -6,6 +6,7 @@
 #include "data/tables/helper.h"
 #include "data/tables/table_source.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/routine.h"
 
 namespace Zov::Table {
 
@@ -60,63 +61,20 @@ void Manager::LoadAllTables() {
   }
 }
 
-std::shared_ptr<InitTableRoutine> Manager::InitTable(OnError onError, OnProgress onProgress) {
-  return std::make_shared<InitTableRoutine>(std::move(onError), std::move(onProgress));
-}
-
-std::shared_ptr<InitTableRoutine> Manager::StartInitTable(OnError onError, OnProgress onProgress,
-                                                          std::function<void()> onEnd) {
-  auto routine = InitTable(std::move(onError), std::move(onProgress));
-  if (!routine->MoveNext()) {
-    if (onEnd) onEnd();
-    return routine;
+Engine::Routine Manager::InitTable(OnError onError, OnProgress onProgress) {
+  // 1. The archive information; the routine goes on whatever the outcome.
+  if (const auto& send = Hooks().sendMetaCdn) {
+    std::function<bool()> completed = send();
+    if (completed) co_await Engine::WaitUntil(std::move(completed));
   }
-  auto handle = std::make_shared<Engine::FrameLoop::Handle>(0);
-  *handle = Engine::FrameLoop::Main().Subscribe(Engine::Phase::Update, [routine, handle, onEnd = std::move(onEnd)] {
-    if (routine->MoveNext()) return;
-    Engine::FrameLoop::Main().Unsubscribe(*handle);
-    if (onEnd) onEnd();
-  });
-  return routine;
-}
-
-InitTableRoutine::InitTableRoutine(OnError onError, OnProgress onProgress)
-    : on_error_(std::move(onError)), on_progress_(std::move(onProgress)) {}
-
-bool InitTableRoutine::MoveNext() {
-  switch (step_) {
-    case Step::Start: {
-      // 1. The archive information; the routine goes on whatever the outcome.
-      const auto& send = Manager::Hooks().sendMetaCdn;
-      waiting_ = send ? send() : std::function<bool()>();
-      step_ = Step::WaitMetaCdn;
-      return true;
-    }
-    case Step::WaitMetaCdn: {
-      if (waiting_ && !waiting_()) return true;
-      // 2. The archive download and unpacking.
-      const auto& meta = Manager::Hooks().initializeServerMeta;
-      waiting_ = meta ? meta(on_error_, on_progress_) : std::function<bool()>();
-      step_ = Step::WaitServerMeta;
-      return true;
-    }
-    case Step::WaitServerMeta:
-      if (waiting_ && !waiting_()) return true;
-      waiting_ = nullptr;
-      // 3. One frame.
-      step_ = Step::WaitFrame;
-      return true;
-    case Step::WaitFrame:
-    case Step::Load:
-      // 4. Every table in one step.
-      step_ = Step::Load;
-      Manager::LoadAllTables();
-      step_ = Step::Done;
-      return false;
-    case Step::Done:
-      return false;
+  // 2. The archive download and unpacking, when the stored version differs.
+  if (const auto& meta = Hooks().initializeServerMeta) {
+    co_await meta(onError, onProgress);
   }
-  return false;
+  // 3. One frame.
+  co_await Engine::WaitForNextFrame{};
+  // 4. Every table, without yielding between tables.
+  LoadAllTables();
 }
 
 }  // namespace Zov::Table

@@ -6,7 +6,6 @@
 // object, so references to a table stay valid across reloads.
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,38 +31,14 @@
 #include "data/tables/system_tables.h"
 #include "data/tables/table_list.h"
 #include "data/tables/trigger_skill_tables.h"
+#include "platform/engine/routine.h"
 
 namespace Zov::Table {
 
-// The table loading of the session start, resumed once per frame by the loop:
-// 1. the archive-information call is sent and awaited (whatever its outcome);
-// 2. the archive download runs and is awaited;
-// 3. one frame passes;
-// 4. in one step, every table in load order is filled from its text (`is_add`
-//    false), so a table whose text is empty keeps the rows it had.
-class InitTableRoutine {
+class Manager {
  public:
   using OnError = std::function<void(const std::string&)>;
   using OnProgress = std::function<void(float)>;
-
-  InitTableRoutine(OnError onError, OnProgress onProgress);
-
-  // Runs the routine up to its next suspension; false once it has ended.
-  bool MoveNext();
-  bool IsDone() const { return step_ == Step::Done; }
-
- private:
-  enum class Step { Start, WaitMetaCdn, WaitServerMeta, WaitFrame, Load, Done };
-  Step step_ = Step::Start;
-  OnError on_error_;
-  OnProgress on_progress_;
-  std::function<bool()> waiting_;
-};
-
-class Manager {
- public:
-  using OnError = InitTableRoutine::OnError;
-  using OnProgress = InitTableRoutine::OnProgress;
 
 #define ZOV_TABLE_MANAGER_FIELD(name, field) static name##Table field;
   ZOV_TABLE_LIST(ZOV_TABLE_MANAGER_FIELD)
@@ -74,22 +49,25 @@ class Manager {
   // come from TableSource::GetTable.
   struct InitTableHooks {
     // Sends the archive-information web call (GatewayMetaCDN) through the web
-    // request manager; the returned test is true once the call has completed.
+    // request manager (lock level Delayed, no callbacks); the returned test is
+    // true once the call has completed, successfully or not.
     std::function<std::function<bool()>()> sendMetaCdn;
-    // Starts the archive download and unpacking (Meta.InitializeServerMeta)
-    // with the routine's callbacks; the returned test is true once it has ended.
-    std::function<std::function<bool()>(const OnError&, const OnProgress&)> initializeServerMeta;
+    // The archive download and unpacking (Meta.InitializeServerMeta) with the
+    // routine's callbacks.
+    std::function<Engine::Routine(const OnError&, const OnProgress&)> initializeServerMeta;
     // The text of one table (Meta.GetTable).
     std::function<std::string(const std::string& name)> getTable;
   };
   static InitTableHooks& Hooks();
 
-  // A new loading routine (see InitTableRoutine); the caller resumes it.
-  static std::shared_ptr<InitTableRoutine> InitTable(OnError onError, OnProgress onProgress);
-  // Starts InitTable on the main frame loop: the first step runs now, the
-  // others in the loop's update phase, one per frame. `onEnd` runs when it ends.
-  static std::shared_ptr<InitTableRoutine> StartInitTable(OnError onError, OnProgress onProgress,
-                                                          std::function<void()> onEnd = {});
+  // The table loading of the session start, a routine resumed by the loop:
+  // 1. the archive-information call is sent and awaited (whatever its outcome);
+  // 2. the archive download runs and is awaited;
+  // 3. one frame passes;
+  // 4. in one step, every table in load order is filled from its text with
+  //    `is_add` false, so a table whose text is empty keeps the rows it had.
+  // `onError` and `onProgress` are handed to the archive download.
+  static Engine::Routine InitTable(OnError onError, OnProgress onProgress);
 
   // Step 4 alone: every table in load order from its text.
   static void LoadAllTables();

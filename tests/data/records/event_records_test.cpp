@@ -31,7 +31,8 @@ TEST(EventRecordsTest, UncreatedRecordFieldsStayMissingWhenAbsent) {
   auto rebels = Read<EventStructureForRebelStrikesBack>(R"({"point": 5, "reward_index": [1]})");
   EXPECT_EQ(rebels->rebels_event, nullptr);
   EXPECT_EQ(rebels->reward_index, (std::vector<int32_t>{1}));
-  auto with = Read<EventStructureForRebelStrikesBack>(R"({"rebels_event": {"rebels_location": [4, 5], "now_round": 2}})");
+  auto with = Read<EventStructureForRebelStrikesBack>(
+      R"({"rebels_event": {"rebels_location": [4, 5], "now_round": 2}})");
   ASSERT_NE(with->rebels_event, nullptr);
   EXPECT_EQ(with->rebels_event->rebels_location, (std::vector<int32_t>{4, 5}));
 
