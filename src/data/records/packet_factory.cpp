@@ -18,6 +18,7 @@
 #include "data/records/map_entity_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/module_records.h"
+#include "data/records/occupation_planet_records.h"
 #include "data/records/path_records.h"
 #include "data/records/person.h"
 #include "data/records/skin_records.h"
@@ -46,6 +47,7 @@ void EnsurePacketRecordsRegistered() {
     RegisterMailReportRecords();
     RegisterMailRecords();
     RegisterFundRecords();
+    RegisterOccupationPlanetRecords();
     RegisterMapEntityRecords();
     RegisterPathRecords();
     Zov::X::RegisterRecord<Zov::Data::Source::GuildFlag>();
