@@ -46,12 +46,13 @@ class TemplateList {
 
   // A list of the prototypes of `templates`: each template's root component of
   // the list's class (a template without one leaves a missing entry, which
-  // Initialize drops).
+  // Initialize drops). The list keeps the templates, and so their prototypes.
   static std::shared_ptr<T> FromTemplates(const std::vector<std::shared_ptr<Engine::Template>>& templates) {
     auto list = std::make_shared<T>();
     for (const auto& t : templates) {
       list->List.push_back(t ? t->template Prototype<TTemplateComponent>() : Engine::Ref<TTemplateComponent>());
     }
+    list->_sources = templates;
     list->OnEnable();
     return list;
   }
@@ -84,6 +85,7 @@ class TemplateList {
  private:
   std::unordered_map<std::type_index, Engine::Ref<TTemplateComponent>> _templates;
   bool _built = false;
+  std::vector<std::shared_ptr<Engine::Template>> _sources;
 };
 
 template <class T, class TTemplateComponent>
