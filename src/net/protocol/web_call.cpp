@@ -1,0 +1,39 @@
+#include "net/protocol/web_call.h"
+
+#include <charconv>
+
+#include "core/util/logs.h"
+
+namespace Zov::Net::Web::Protocol {
+
+void UpdateSourceData(const Records& records) {
+  if (Zov::Net::Seams().UpdateSourceData) Zov::Net::Seams().UpdateSourceData(records);
+}
+
+void Post(std::initializer_list<Slot> slots) {
+  Records records;
+  records.reserve(slots.size());
+  for (const Slot& slot : slots) {
+    if (!slot.skip) records.push_back(slot.record);
+  }
+  UpdateSourceData(records);
+}
+
+std::string DecimalText(int64_t value) { return std::to_string(value); }
+
+std::optional<int32_t> ParseInt32(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int32_t value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+void LogMissingField(std::string_view call, std::string_view field) {
+  Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: the answer has no {1}; nothing posted", std::string(call),
+                                          std::string(field));
+}
+
+}  // namespace Zov::Net::Web::Protocol
