@@ -19,12 +19,23 @@
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
 #include "data/records/term.h"
+// Guild, mail, fund centre and report families.
+#include "data/records/fund_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/records/mail_records.h"
+#include "data/records/mail_report_records.h"
 
 namespace Zov::Data::Source::Packet {
 
 void EnsurePacketRecordsRegistered() {
   static std::once_flag once;
   std::call_once(once, [] {
+    RegisterGuildRecords();
+    RegisterGuildWarRecords();
+    RegisterMailRecords();
+    RegisterMailReportRecords();
+    RegisterFundRecords();
     Zov::X::RegisterRecord<Term>();
     RegisterPersonRecords();
     RegisterSkinRecords();
