@@ -27,7 +27,8 @@
 //
 // The records are named "<namespace>.<Call>+Request" and "+Response"; they
 // live in the namespace `wire::<Call>` beside the call and the call names them
-// `Request` and `Response`.
+// `Request` and `Response`. The family's source file defines their record
+// infos with ZOV_WEB_DEFINE(<Call>), one line per call.
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -209,11 +210,14 @@ class WebCall : public Zov::Net::Web::Protocol_<TProtocol, TRequest, TResponse> 
 #define ZOV_WEB_FIELD_REQ_I(type, name, ...) \
   f(#name, &ZovRecordSelf::name, ::Zov::Net::Web::Protocol::detail::RequestOption<type>(__VA_ARGS__));
 
+// The record info is only declared here; ZOV_WEB_DEFINE in the family's
+// source file builds it, so the field lists are compiled there alone.
 #define ZOV_WEB_RECORD(Kind, Which, Prefix, Name_, Base, ...)                       \
   struct Which : Base {                                                            \
-    ZOV_RECORD(Which, Base, Prefix #Name_ "+" #Which)                               \
+    ZOV_RECORD_DECLARE(Which, Base, Prefix #Name_ "+" #Which)                       \
     ZOV_PP_FOR_EACH(ZOV_WEB_FIELD_DECL, __VA_ARGS__)                               \
-    static void DescribeFields([[maybe_unused]] ::Zov::X::Fields<Which>& f) {      \
+    template <typename F>                                                          \
+    static void DescribeFields([[maybe_unused]] F& f) {                            \
       ZOV_PP_FOR_EACH(ZOV_WEB_FIELD_##Kind, __VA_ARGS__)                           \
     }                                                                              \
   };
@@ -267,6 +271,16 @@ class WebCall : public Zov::Net::Web::Protocol_<TProtocol, TRequest, TResponse> 
   class Name_ : public Base<Name_, wire::Name_::Request, wire::Name_::Response> {              \
    public:                                                                                 \
     ZOV_PP_APPLY(ZOV_WEB_CTOR, (Name_, ZOV_PP_STRIP Args))
+
+// In the family's source file, once per call: the record infos of its
+// request and response (ZOV_WEB_DEFINE_IN for a call in a nested namespace,
+// given relative to Zov::Net::Web::Protocol).
+#define ZOV_WEB_DEFINE(Name_)                \
+  ZOV_RECORD_DEFINE(wire::Name_::Request)    \
+  ZOV_RECORD_DEFINE(wire::Name_::Response)
+#define ZOV_WEB_DEFINE_IN(Ns, Name_)             \
+  ZOV_RECORD_DEFINE(Ns::wire::Name_::Request)    \
+  ZOV_RECORD_DEFINE(Ns::wire::Name_::Response)
 
 // The handler that posts the listed records, in order, in one update; `r` is
 // the response.
