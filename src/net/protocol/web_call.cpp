@@ -3,15 +3,41 @@
 #include <charconv>
 
 #include "core/util/logs.h"
+#include "platform/engine/frame_loop.h"
 
 namespace Zov::Net::Web::Protocol {
 
-void UpdateSourceData(const Records& records) {
-  if (Zov::Net::Seams().UpdateSourceData) Zov::Net::Seams().UpdateSourceData(records);
+namespace {
+
+SourceDataSink& Sink() {
+  static SourceDataSink sink;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    Engine::StaticReset::Register("Zov.Net.Web.Protocol.SourceDataSink", [] { Sink() = nullptr; });
+  }
+  return sink;
+}
+
+}  // namespace
+
+void SetSourceDataSink(SourceDataSink sink) { Sink() = std::move(sink); }
+
+void UpdateSourceData(const SourceDatas& records) {
+  if (Sink()) {
+    Sink()(records);
+    return;
+  }
+  // The data store's entry, behind the network core's hook.
+  if (!Zov::Net::Seams().UpdateSourceData) return;
+  Zov::Net::NetSeams::Records objects;
+  objects.reserve(records.size());
+  for (const auto& record : records) objects.push_back(std::dynamic_pointer_cast<Zov::X::XObject>(record));
+  Zov::Net::Seams().UpdateSourceData(objects);
 }
 
 void Post(std::initializer_list<Slot> slots) {
-  Records records;
+  SourceDatas records;
   records.reserve(slots.size());
   for (const Slot& slot : slots) {
     if (!slot.skip) records.push_back(slot.record);

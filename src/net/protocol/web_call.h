@@ -30,6 +30,7 @@
 // `Request` and `Response`. The family's source file defines their record
 // infos with ZOV_WEB_DEFINE(<Call>), one line per call.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -41,6 +42,7 @@
 #include <vector>
 
 #include "core/x/record.h"
+#include "data/records/source_data.h"
 #include "net/net_seams.h"
 #include "net/web_protocol.h"
 
@@ -71,16 +73,22 @@ using Ptr = std::shared_ptr<T>;
 struct StartsEmptyTag {};
 inline constexpr StartsEmptyTag StartsEmpty{};
 
-using Records = Zov::Net::NetSeams::Records;
+using SourceDataPtr = std::shared_ptr<Zov::Data::ISourceData>;
+using SourceDatas = std::vector<SourceDataPtr>;
 
 // Gives records to the data store in one update (null elements are skipped
 // there).
-void UpdateSourceData(const Records& records);
+void UpdateSourceData(const SourceDatas& records);
+
+// Where the handlers' posts go instead of the data store while it is set
+// (tests read them there). Reset with the other static state.
+using SourceDataSink = std::function<void(const SourceDatas&)>;
+void SetSourceDataSink(SourceDataSink sink);
 
 // One slot of a post: a record, a null (the data store skips it) or nothing
 // at all (IfPresent of a null).
 struct Slot {
-  std::shared_ptr<Zov::X::XObject> record;
+  SourceDataPtr record;
   bool skip = false;
   Slot(std::nullptr_t) {}  // NOLINT: a null slot
   template <typename T>

@@ -10,6 +10,7 @@
 
 #include "core/x/json_value.h"
 #include "net/net_seams.h"
+#include "net/protocol/web_call.h"
 #include "net/web_envelope.h"
 #include "net/web_iprotocol.h"
 #include "net/web_manager.h"
@@ -18,8 +19,6 @@
 
 namespace ZovTest {
 
-// Short class names of the records of one post; a null element is "null".
-std::vector<std::string> RecordNames(const Zov::Net::NetSeams::Records& post);
 
 // The keys of a JSON object text, in document order (empty when it is none).
 std::vector<std::string> JsonKeys(const std::string& json);
@@ -56,14 +55,22 @@ class CatalogueFixture : public LoopFixture {
     return std::dynamic_pointer_cast<T>(posts_[post][index]);
   }
 
-  std::vector<Zov::Net::NetSeams::Records> posts_;
+  std::vector<Zov::Net::Web::Protocol::SourceDatas> posts_;
   std::string accountUserId_ = "user-1";
 };
 
-inline std::vector<std::string> RecordNames(const Zov::Net::NetSeams::Records& post) {
+// Short class names of the records of one post; a null element is "null".
+inline std::vector<std::string> RecordNames(const Zov::Net::Web::Protocol::SourceDatas& post) {
   std::vector<std::string> names;
   for (const auto& record : post) {
-    names.push_back(record ? std::string(record->GetRecordInfo().ShortName()) : "null");
+    if (!record) {
+      names.push_back("null");
+    } else if (auto* object = dynamic_cast<const Zov::X::XObject*>(record.get())) {
+      names.emplace_back(object->GetRecordInfo().ShortName());
+    } else {
+      const std::string key = record->DataKeys().empty() ? "?" : record->DataKeys().front();
+      names.push_back(key.substr(key.rfind('.') + 1));
+    }
   }
   return names;
 }
@@ -88,7 +95,8 @@ inline void CatalogueFixture::SetUp() {
   Zov::Net::Web::Manager::SetAccessToken("token-1");
   Zov::Net::Seams().AccountUserId = [this] { return accountUserId_; };
   Zov::Net::Seams().SetAccountUserId = [this](const std::string& id) { accountUserId_ = id; };
-  Zov::Net::Seams().UpdateSourceData = [this](const Zov::Net::NetSeams::Records& r) { posts_.push_back(r); };
+  Zov::Net::Web::Protocol::SetSourceDataSink(
+      [this](const Zov::Net::Web::Protocol::SourceDatas& r) { posts_.push_back(r); });
 }
 
 inline std::vector<std::vector<std::string>> CatalogueFixture::PostedNames() const {
