@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "core/x/record.h"
+#include "core/x/x_json_parser.h"
+#include "data/records/source_data.h"
+#include "net/json_activator.h"
 
 namespace Zov::Net::Web {
 
@@ -38,8 +41,8 @@ struct GatewayRequestBase : IRequest {
 
 // Side information that may come with any answer; posted to the data store
 // after every successful call.
-struct Extra : Zov::X::XObject {
-  ZOV_RECORD(Extra, Zov::X::XObject, "Zov.Net.Web.Extra")
+struct Extra : Zov::Data::SourceData {
+  ZOV_RECORD(Extra, Zov::Data::SourceData, "Zov.Net.Web.Extra")
   int64_t force_value = -1;  // negative: not sent
   int32_t refresh_flag = 0;
   std::vector<std::string> event_alarm;  // "type/code/id"
@@ -90,6 +93,11 @@ std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson,
 // one-element array of one), the polymorphic records getting their class from
 // their type field; null when the body is no such object.
 template <typename TResponse>
-std::shared_ptr<TResponse> BuildResponse(std::string_view body);
+std::shared_ptr<TResponse> BuildResponse(std::string_view body) {
+  std::shared_ptr<TResponse> response;
+  auto activator = Zov::Net::JsonActivator::Instance();
+  Zov::X::XJsonParser::ToObject(response, body, activator.get());
+  return response;
+}
 
 }  // namespace Zov::Net::Web

@@ -18,4 +18,14 @@ const char* ProtocolStateName(ProtocolState state) {
   return "Unknown";
 }
 
+Engine::Routine IProtocol::WaitForResponse() {
+  std::shared_ptr<IProtocol> self = shared_from_this();
+  while (!self->IsDone()) co_await Engine::WaitForNextFrame{};
+}
+
+Engine::Routine IProtocol::WaitForComplete() {
+  std::shared_ptr<IProtocol> self = shared_from_this();
+  while (!self->IsCompleted()) co_await Engine::WaitForNextFrame{};
+}
+
 }  // namespace Zov::Net::Web

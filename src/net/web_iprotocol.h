@@ -8,6 +8,7 @@
 #include "net/response_code.h"
 #include "net/ui_seam.h"
 #include "net/web_envelope.h"
+#include "platform/engine/routine.h"
 
 namespace Zov::Net::Web {
 
@@ -64,6 +65,13 @@ class IProtocol : public std::enable_shared_from_this<IProtocol> {
   virtual void Process() = 0;
   // Counts one retry and sends the same call again.
   virtual void Retry() = 0;
+
+  // Routines that wait one frame at a time until the call is done, or until
+  // its processing has completed (a call that never reaches processing, such
+  // as one that failed to build, never completes). The call must be held by a
+  // std::shared_ptr; the routine keeps it alive.
+  Engine::Routine WaitForResponse();
+  Engine::Routine WaitForComplete();
 };
 
 }  // namespace Zov::Net::Web

@@ -72,11 +72,10 @@ bool FitsInt64(std::string_view token) {
   return digits <= limit;
 }
 
-// The reading rules differ from the parser's in three places: a number without a
-// decimal point that is not a valid 64-bit integer (exponent, too many digits)
-// reads as 0, and "-0" is the integer 0. Such tokens are rewritten to "0" padded
-// with blanks, so no position moves. Returns the start of the first token to
-// rewrite, or npos.
+// The reading rules differ from the parser's: a number without a decimal point
+// that is not a valid 64-bit integer (an exponent, too many digits) reads as 0.
+// Such tokens are rewritten to "0" padded with blanks, so no position moves.
+// Returns the start of the first token to rewrite, or npos.
 size_t NextNumberToRewrite(std::string_view text, size_t from, size_t* length) {
   size_t i = from;
   const size_t n = text.size();
@@ -112,7 +111,7 @@ size_t NextNumberToRewrite(std::string_view text, size_t from, size_t* length) {
         ++i;
       }
       std::string_view token = text.substr(start, i - start);
-      if (!dot && IsJsonNumber(token) && (exponent || token == "-0" || !FitsInt64(token))) {
+      if (!dot && IsJsonNumber(token) && (exponent || !FitsInt64(token))) {
         *length = token.size();
         return start;
       }
@@ -121,6 +120,22 @@ size_t NextNumberToRewrite(std::string_view text, size_t from, size_t* length) {
     ++i;
   }
   return std::string_view::npos;
+}
+
+// Whether some 'e' or 'E' follows a digit (inside strings too: then the exact scan decides).
+bool MayHoldExponent(std::string_view text) {
+  for (char letter : {'e', 'E'}) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    while (p < end) {
+      const void* hit = std::memchr(p, letter, static_cast<size_t>(end - p));
+      if (!hit) break;
+      const char* at = static_cast<const char*>(hit);
+      if (at > text.data() && IsDigit(at[-1])) return true;
+      p = at + 1;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -136,6 +151,14 @@ simdjson::error_code ParseDom(dom::parser& parser, std::string_view text, dom::e
                               std::vector<char>* scratch) {
   if (text.size() > JsonDocument::kMaxBytes) return simdjson::CAPACITY;
   if (parser.max_depth() != JsonDocument::kMaxDepth) ConfigureParser(parser);
+  // Most texts hold no number to rewrite: integers beyond 64 bits make the
+  // parser fail with a number error, integers in [2^63, 2^64) come out unsigned
+  // (read as 0), and an exponent needs a digit before an 'e' or 'E', which a
+  // fast search finds. Only then is the text scanned token by token.
+  if (!MayHoldExponent(text)) {
+    auto error = parser.parse(text.data(), text.size(), true).get(*root);
+    if (error != simdjson::NUMBER_ERROR) return error;
+  }
   size_t length = 0;
   size_t first = NextNumberToRewrite(text, 0, &length);
   if (first == std::string_view::npos && scratch == nullptr) {
@@ -175,7 +198,7 @@ JsonKind JsonValue::Kind() const {
     case dom::element_type::ARRAY: return JsonKind::Array;
     case dom::element_type::OBJECT: return JsonKind::Object;
     case dom::element_type::INT64: return JsonKind::Int64;
-    case dom::element_type::UINT64: return JsonKind::Int64;  // not produced: rewritten to 0 before parsing
+    case dom::element_type::UINT64: return JsonKind::Int64;  // beyond the signed range: reads as 0
     case dom::element_type::DOUBLE: return JsonKind::Double;
     case dom::element_type::STRING: return JsonKind::String;
     case dom::element_type::BOOL: return JsonKind::Bool;

@@ -79,9 +79,13 @@ int WriteAtomically(const std::string& path, const void* data, size_t size) {
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    temp = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "." +
-                      std::to_string(counter.fetch_add(1))))
-               .string();
+    std::string name = ".";
+    name.append(target.filename().string());
+    name.append(".tmp");
+    name.append(std::to_string(::getpid()));
+    name.push_back('.');
+    name.append(std::to_string(counter.fetch_add(1)));
+    temp = (folder / name).string();
     if (int injected = Injected("open")) return injected;
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return errno;

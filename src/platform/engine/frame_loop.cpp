@@ -23,9 +23,12 @@ void FrameLoop::SetClock(std::shared_ptr<Clock> clock) {
 FrameLoop::Handle FrameLoop::Add(Phase phase, Callback callback, int order, bool once, bool system) {
   const int p = static_cast<int>(phase);
   Handle h = next_handle_++;
-  // A Post for a phase that already ran (or runs now) waits for the next frame;
-  // a subscription made while its phase runs starts with the next run.
-  const bool defer = once ? current_phase_ >= p : current_phase_ == p;
+  // Only the list being walked takes additions through the pending list: a
+  // subscription or a post made while its phase runs starts with the next run,
+  // and a post for a phase that already ran this frame goes straight to its
+  // list, so it runs in the next frame (through the pending list it would wait
+  // for the run after that).
+  const bool defer = current_phase_ == p;
   auto& target = defer ? pending_[p] : phases_[p];
   target.push_back(Entry{h, order, next_seq_++, std::move(callback), once, false, system});
   if (!defer) {
@@ -123,6 +126,7 @@ void FrameLoop::Step() {
     time_.inFixedStep = true;
     time_.deltaTime = fixed;
     time_.time = time_.fixedTime;
+    time_.timeSinceLevelLoad = time_.time - level_load_time_;
     RunPhase(Phase::FixedUpdate);
   }
   time_.inFixedStep = false;

@@ -60,12 +60,16 @@ void MainThreadDispatcher::Initialize() {
   DispatcherState& s = State();
   RegisterReset(s);
   if (s.drain.Running()) return;
-  // The drain is not a stream subscription: it must run before anything else
-  // of the update phase, so handed-over values are seen in the same frame.
-  s.drain.Start(Engine::Phase::Update, [] {
-    const size_t cap = State().maxPerFrame;
-    Drain(cap == 0 ? std::numeric_limits<size_t>::max() : cap);
-  }, std::numeric_limits<int>::min());
+  // The drain runs before anything else of the update phase, so handed-over
+  // values are seen in the same frame. It is a process-wide hook: a loop reset
+  // keeps it, and only the dispatcher's own reset takes it off.
+  s.drain.Start(
+      Engine::Phase::Update,
+      [] {
+        const size_t cap = State().maxPerFrame;
+        Drain(cap == 0 ? std::numeric_limits<size_t>::max() : cap);
+      },
+      std::numeric_limits<int>::min(), true);
 }
 
 void MainThreadDispatcher::SetMaxPerFrame(size_t maxPerFrame) {

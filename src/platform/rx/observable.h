@@ -453,6 +453,10 @@ class Observable {
   std::shared_ptr<const SubscribeFunction> subscribe_;
 };
 
+// The interface name of signatures that take or return a stream.
+template <class T>
+using IObservable = Observable<T>;
+
 // ---- Sources ----
 
 // A stream whose subscription runs `subscribe` (observer) -> Disposable.

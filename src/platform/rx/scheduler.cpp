@@ -47,9 +47,12 @@ Engine::Phase PhaseOf(FrameCountType type) {
 
 int64_t FrameCount() { return Engine::FrameLoop::Main().Time().frameCount; }
 
-void LoopLink::Start(Engine::Phase phase, std::function<void()> tick, int order) {
+void LoopLink::Start(Engine::Phase phase, std::function<void()> tick, int order, bool survivesLoopReset) {
   Stop();
-  if (Engine::FrameLoop* loop = MainLoop()) handle_ = loop->Subscribe(phase, std::move(tick), order);
+  Engine::FrameLoop* loop = MainLoop();
+  if (!loop) return;
+  handle_ = survivesLoopReset ? loop->SubscribeSystem(phase, std::move(tick), order)
+                              : loop->Subscribe(phase, std::move(tick), order);
 }
 
 void LoopLink::Stop() {

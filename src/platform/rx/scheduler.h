@@ -41,8 +41,10 @@ class LoopLink final : public IDisposable {
   LoopLink& operator=(const LoopLink&) = delete;
 
   // Runs `tick` in `phase` of every frame from the next run of that phase
-  // (loop order `order`); replaces a running callback.
-  void Start(Engine::Phase phase, std::function<void()> tick, int order = 0);
+  // (loop order `order`); replaces a running callback. A process-wide hook
+  // (`survivesLoopReset`) stays through FrameLoop::Reset, so its link never
+  // believes in a callback the loop dropped.
+  void Start(Engine::Phase phase, std::function<void()> tick, int order = 0, bool survivesLoopReset = false);
   void Stop();
   bool Running() const { return handle_ != 0; }
   void Dispose() override { Stop(); }

@@ -77,6 +77,9 @@ TEST(XJsonUtilTest, PlainFieldsConvertByTheirType) {
       {R"({"l":"9000000000"})", [](const Sample& s) { return s.l == 9000000000; }},
       {R"({"l":1e5})", [](const Sample& s) { return s.l == 0; }},  // no decimal point: an integer, not valid
       {R"({"l":12345678901234567890})", [](const Sample& s) { return s.l == 0; }},
+      {R"({"l":123456789012345678901,"i":4})", [](const Sample& s) { return s.l == 0 && s.i == 4; }},
+      {R"({"l":-9223372036854775808,"text":"7e1"})",
+       [](const Sample& s) { return s.l == INT64_MIN && s.text == "7e1"; }},
       {R"({"d":-0})", [](const Sample& s) { return s.d == 0.0 && !std::signbit(s.d); }},
       {R"({"d":1.5e3})", [](const Sample& s) { return s.d == 1500.0; }},
       {R"({"d":"1,234.5"})", [](const Sample& s) { return s.d == 1234.5; }},

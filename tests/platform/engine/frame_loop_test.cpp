@@ -75,6 +75,18 @@ TEST_F(FrameLoopTest, PostRunsOnceInThisOrTheNextFrame) {
   EXPECT_EQ(calls, (std::vector<std::string>{"late-same-frame", "update-next-frame"}));
 }
 
+TEST_F(FrameLoopTest, PostToAPhaseThatAlreadyRanThisFrameRunsInTheNextFrame) {
+  std::vector<std::string> calls;
+  Loop().Post(Phase::Update, [&] {
+    Loop().Post(Phase::FixedUpdate, [&] { calls.push_back("fixed@" + std::to_string(Loop().Time().frameCount)); });
+  });
+  Loop().Post(Phase::EndOfFrame, [&] {
+    Loop().Post(Phase::Update, [&] { calls.push_back("update@" + std::to_string(Loop().Time().frameCount)); });
+  });
+  StepFrames(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"fixed@2", "update@2"}));
+}
+
 TEST_F(FrameLoopTest, AThrowingCallbackIsLoggedAndOthersStillRun) {
   ZovTest::LogCapture log;
   int after = 0;
@@ -94,6 +106,27 @@ TEST_F(FrameLoopTest, OrderRunsLowerFirst) {
   Loop().Subscribe(Phase::Update, [&] { calls.push_back(3); }, 10);
   StepFrame();
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(FrameLoopTest, SystemSubscriptionsSurviveResetAndFixedStepsSeeTheirTime) {
+  int system_runs = 0, plain_runs = 0;
+  Engine::FrameLoop loop;
+  auto clock = std::make_shared<Engine::FakeClock>(5.0);
+  loop.SetClock(clock);
+  loop.SubscribeSystem(Phase::Update, [&] { ++system_runs; });
+  loop.Subscribe(Phase::Update, [&] { ++plain_runs; });
+  std::vector<double> fixed_level_times;
+  loop.Subscribe(Phase::FixedUpdate, [&] { fixed_level_times.push_back(loop.Time().timeSinceLevelLoad); });
+  clock->Advance(0.04);
+  loop.Step();
+  EXPECT_EQ(fixed_level_times.size(), 2u);
+  EXPECT_NEAR(fixed_level_times[0], 0.02, 1e-9);
+  EXPECT_NEAR(fixed_level_times[1], 0.04, 1e-9);
+  loop.SetClock(clock);  // resets: plain subscriptions go, system ones stay
+  clock->Advance(0.01);
+  loop.Step();
+  EXPECT_EQ(system_runs, 2);
+  EXPECT_EQ(plain_runs, 1);
 }
 
 }  // namespace

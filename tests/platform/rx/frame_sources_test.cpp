@@ -19,14 +19,22 @@ using Strings = std::vector<std::string>;
 
 class FrameSourcesTest : public ZovTest::LoopFixture {
  protected:
-  size_t Callbacks(Phase phase) { return Loop().CallbackCount(phase); }
+  void SetUp() override {
+    ZovTest::LoopFixture::SetUp();
+    for (int p = 0; p < 4; ++p) baseline_[p] = Loop().CallbackCount(static_cast<Phase>(p));
+  }
+  // Loop callbacks beyond the engine's own, which were there before the test.
+  size_t Callbacks(Phase phase) { return Loop().CallbackCount(phase) - baseline_[static_cast<int>(phase)]; }
   int64_t Frame() { return Loop().Time().frameCount; }
+
+ private:
+  size_t baseline_[4] = {};
 };
 
 TEST_F(FrameSourcesTest, EveryPhaseSourceCountsItsRunsInPhaseOrder) {
   std::vector<std::string> calls;
   auto record = [&](const char* name) {
-    return [&calls, name](int64_t n) { calls.push_back(std::string(name) + std::to_string(n)); };
+    return [&calls, name](int64_t n) { calls.push_back(RxTest::Cat(name, n)); };
   };
   Rx::EveryEndOfFrame().Subscribe(record("end"));
   Rx::EveryLateUpdate().Subscribe(record("late"));
@@ -103,7 +111,7 @@ TEST_F(FrameSourcesTest, NextFrameTimerFrameAndIntervalFrameCountFrames) {
   StepFrames(2);  // frame 2 done; subscriptions below are made between frames
   std::vector<std::string> calls;
   auto at = [&](const char* name) {
-    return [&calls, name, this](auto) { calls.push_back(std::string(name) + "@" + std::to_string(Frame())); };
+    return [&calls, name, this](auto) { calls.push_back(RxTest::Cat(name, "@", Frame())); };
   };
   Rx::NextFrame().Subscribe(at("next"));
   Rx::NextFrame(Rx::FrameCountType::EndOfFrame).Subscribe(at("nextEnd"));
@@ -119,8 +127,7 @@ TEST_F(FrameSourcesTest, TimersFollowTheirSchedulersClock) {
   std::vector<std::string> calls;
   auto at = [&](const char* name) {
     return [&calls, name, this](int64_t n) {
-      calls.push_back(std::string(name) + std::to_string(n) + "@" +
-                      std::to_string(static_cast<int>(std::lround(Loop().Time().realtimeSinceStartup * 10))));
+      calls.push_back(RxTest::Cat(name, n, "@", std::lround(Loop().Time().realtimeSinceStartup * 10)));
     };
   };
   Rx::Timer(1.0).Subscribe(at("scaled"));
@@ -206,8 +213,8 @@ TEST_F(FrameSourcesTest, BatchPerUpdateIsHandledOnTheNextFramesUpdateAndFlushedA
 TEST_F(FrameSourcesTest, DelayFrameMovesEachValueAndTheEndByFrames) {
   Rx::Subject<int> s;
   std::vector<std::string> calls;
-  s.DelayFrame(1).Subscribe([&](int v) { calls.push_back(std::to_string(v) + "@" + std::to_string(Frame())); },
-                            [&] { calls.push_back("C@" + std::to_string(Frame())); });
+  s.DelayFrame(1).Subscribe([&](int v) { calls.push_back(RxTest::Cat(v, "@", Frame())); },
+                            [&] { calls.push_back(RxTest::Cat("C@", Frame())); });
   s.OnNext(1);  // between frames 0 and 1: shows in frame 1
   StepFrame();
   s.OnNext(2);
@@ -223,9 +230,9 @@ TEST_F(FrameSourcesTest, DelayWaitsOnItsClockAndAnErrorPassesAtOnce) {
   std::vector<std::string> calls;
   auto record = [&](Rx::Observable<int> o, const char* name) {
     o.Subscribe([&calls, name, this](
-                    int v) { calls.push_back(std::string(name) + std::to_string(v) + "@" + std::to_string(Frame())); },
-                [&calls, name](std::exception_ptr e) { calls.push_back(std::string(name) + "E:" + Rx::detail::Describe(e)); },
-                [&calls, name, this] { calls.push_back(std::string(name) + "C@" + std::to_string(Frame())); });
+                    int v) { calls.push_back(RxTest::Cat(name, v, "@", Frame())); },
+                [&calls, name](std::exception_ptr e) { calls.push_back(RxTest::Cat(name, "E:", Rx::detail::Describe(e))); },
+                [&calls, name, this] { calls.push_back(RxTest::Cat(name, "C@", Frame())); });
   };
   record(s.Delay(0.5, Rx::Scheduler::MainThreadIgnoreTimeScale), "real");
   record(s.Delay(0.5), "scaled");

@@ -98,16 +98,27 @@ TEST_F(MainThreadDispatcherTest, AThrowingActionIsLoggedAndTheRestRun) {
 }
 
 TEST_F(MainThreadDispatcherTest, ResetDropsWhatWaitsAndUnhooksTheDrain) {
+  const size_t before = Loop().CallbackCount(Engine::Phase::Update);
   MainThreadDispatcher::Initialize();
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), before + 1);
   int ran = 0;
   MainThreadDispatcher::Post([&] { ++ran; });
   Engine::StaticReset::ResetAll();
   EXPECT_EQ(MainThreadDispatcher::PendingCount(), 0u);
-  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), 0u);
+  EXPECT_EQ(Loop().CallbackCount(Engine::Phase::Update), before);
   MainThreadDispatcher::Post([&] { ++ran; });
   StepFrame();
   EXPECT_EQ(ran, 0);  // not hooked again yet
   MainThreadDispatcher::Initialize();
+  StepFrame();
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(MainThreadDispatcherTest, ALoopResetKeepsTheDrain) {
+  MainThreadDispatcher::Initialize();
+  Loop().SetClock(clock_);  // resets the loop, as installing a clock does
+  int ran = 0;
+  MainThreadDispatcher::Post([&] { ++ran; });
   StepFrame();
   EXPECT_EQ(ran, 1);
 }

@@ -90,7 +90,7 @@ TEST(ObservableTest, SubscribeOverloads) {
   ZovTest::LogCapture log;
   Rx::Subject<int> s;
   std::vector<std::string> calls;
-  s.Subscribe([&](int v) { calls.push_back("n" + std::to_string(v)); });
+  s.Subscribe([&](int v) { calls.push_back(RxTest::Cat("n", v)); });
   s.Subscribe([&](int) {}, [&](std::exception_ptr e) { calls.push_back("e:" + Rx::detail::Describe(e)); });
   s.Subscribe([&](int) {}, [&] { calls.push_back("c"); });
   s.Subscribe(

@@ -19,17 +19,17 @@ using Strings = std::vector<std::string>;
 struct ListLog {
   Strings lines;
   void Watch(const Rx::ReactiveCollection<std::string>& list) {
-    list.ObserveAdd().Subscribe([this](const auto& e) { lines.push_back("add " + std::to_string(e.Index) + " " + e.Value); });
+    list.ObserveAdd().Subscribe([this](const auto& e) { lines.push_back(RxTest::Cat("add ", e.Index, " ", e.Value)); });
     list.ObserveRemove().Subscribe(
-        [this](const auto& e) { lines.push_back("remove " + std::to_string(e.Index) + " " + e.Value); });
+        [this](const auto& e) { lines.push_back(RxTest::Cat("remove ", e.Index, " ", e.Value)); });
     list.ObserveReplace().Subscribe([this](const auto& e) {
-      lines.push_back("replace " + std::to_string(e.Index) + " " + e.OldValue + ">" + e.NewValue);
+      lines.push_back(RxTest::Cat("replace ", e.Index, " ", e.OldValue, ">", e.NewValue));
     });
     list.ObserveMove().Subscribe([this](const auto& e) {
-      lines.push_back("move " + std::to_string(e.OldIndex) + ">" + std::to_string(e.NewIndex) + " " + e.Value);
+      lines.push_back(RxTest::Cat("move ", e.OldIndex, ">", e.NewIndex, " ", e.Value));
     });
     list.ObserveReset().Subscribe([this](Rx::Unit) { lines.push_back("reset"); });
-    list.ObserveCountChanged().Subscribe([this](int n) { lines.push_back("count " + std::to_string(n)); });
+    list.ObserveCountChanged().Subscribe([this](int n) { lines.push_back(RxTest::Cat("count ", n)); });
   }
 };
 
@@ -94,14 +94,14 @@ TEST(ReactiveCollectionTest, DisposeEndsTheStreamsAndLeavesTheListUsable) {
 TEST(ReactiveDictionaryTest, EveryChangeIsAnnouncedAndEntriesKeepTheirAddOrder) {
   Rx::ReactiveDictionary<int64_t, std::string> table;
   Strings log;
-  table.ObserveAdd().Subscribe([&](const auto& e) { log.push_back("add " + std::to_string(e.Key) + " " + e.Value); });
+  table.ObserveAdd().Subscribe([&](const auto& e) { log.push_back(RxTest::Cat("add ", e.Key, " ", e.Value)); });
   table.ObserveRemove().Subscribe(
-      [&](const auto& e) { log.push_back("remove " + std::to_string(e.Key) + " " + e.Value); });
+      [&](const auto& e) { log.push_back(RxTest::Cat("remove ", e.Key, " ", e.Value)); });
   table.ObserveReplace().Subscribe([&](const auto& e) {
-    log.push_back("replace " + std::to_string(e.Key) + " " + e.OldValue + ">" + e.NewValue);
+    log.push_back(RxTest::Cat("replace ", e.Key, " ", e.OldValue, ">", e.NewValue));
   });
   table.ObserveReset().Subscribe([&](Rx::Unit) { log.push_back("reset"); });
-  table.ObserveCountChanged().Subscribe([&](int n) { log.push_back("count " + std::to_string(n)); });
+  table.ObserveCountChanged().Subscribe([&](int n) { log.push_back(RxTest::Cat("count ", n)); });
 
   table.Add(5, "e");
   table.Add(3, "c");

@@ -56,10 +56,10 @@ TEST(ReactivePropertyTest, SubscribersSettingTheValueStillLetEveryoneSeeEachValu
   Rx::ReactiveProperty<int> value(0);
   std::vector<std::string> calls;
   value.Subscribe([&](int v) {
-    calls.push_back("a" + std::to_string(v));
+    calls.push_back(RxTest::Cat("a", v));
     if (v == 1) value.SetValue(2);
   });
-  value.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  value.Subscribe([&](int v) { calls.push_back(RxTest::Cat("b", v)); });
   value.SetValue(1);
   EXPECT_EQ(calls, (Strings{"a0", "b0", "a1", "a2", "b2", "b1"}));
   EXPECT_EQ(value.Value(), 2);

@@ -11,6 +11,14 @@
 
 namespace RxTest {
 
+// The parts written one after another, as a stream would print them.
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+  std::ostringstream out;
+  (out << ... << parts);
+  return out.str();
+}
+
 class Recorder {
  public:
   std::vector<std::string> events;
@@ -23,7 +31,7 @@ class Recorder {
           out << value;
           events.push_back(out.str());
         },
-        [this](std::exception_ptr error) { events.push_back("E:" + Rx::detail::Describe(error)); },
+        [this](std::exception_ptr error) { events.push_back(Cat("E:", Rx::detail::Describe(error))); },
         [this] { events.push_back("C"); });
   }
 };

@@ -18,8 +18,8 @@ using Strings = std::vector<std::string>;
 TEST(SubjectTest, DeliversToSubscribersInTheOrderTheyCame) {
   Rx::Subject<int> subject;
   std::vector<std::string> calls;
-  subject.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
-  subject.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  subject.Subscribe([&](int v) { calls.push_back(RxTest::Cat("a", v)); });
+  subject.Subscribe([&](int v) { calls.push_back(RxTest::Cat("b", v)); });
   subject.OnNext(1);
   subject.OnNext(2);
   EXPECT_EQ(calls, (Strings{"a1", "b1", "a2", "b2"}));
@@ -83,11 +83,11 @@ TEST(SubjectTest, ADisposedSubscriptionHearsNothingEvenMidDelivery) {
   std::vector<std::string> calls;
   Rx::Disposable second;
   subject.Subscribe([&](int v) {
-    calls.push_back("a" + std::to_string(v));
+    calls.push_back(RxTest::Cat("a", v));
     second.Dispose();  // the second subscriber is next in this very delivery
   });
-  second = subject.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
-  Rx::Disposable third = subject.Subscribe([&](int v) { calls.push_back("c" + std::to_string(v)); });
+  second = subject.Subscribe([&](int v) { calls.push_back(RxTest::Cat("b", v)); });
+  Rx::Disposable third = subject.Subscribe([&](int v) { calls.push_back(RxTest::Cat("c", v)); });
   subject.OnNext(1);
   third.Dispose();
   subject.OnNext(2);

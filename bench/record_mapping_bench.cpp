@@ -1,0 +1,144 @@
+// Record mapping against simdjson's parse alone of the same bytes: a response
+// of a few thousand module records, each with nested lists and a task.
+#include <benchmark/benchmark.h>
+#include <simdjson.h>
+
+#include <string>
+
+#include "core/x/json_value.h"
+#include "core/x/x_json_parser.h"
+
+namespace {
+
+struct Production : Zov::X::XObject {
+  ZOV_RECORD(Production, Zov::X::XObject, "Zov.Bench.Production")
+  int32_t item_key = 0;
+  int64_t amount = 0;
+  double rate = 0.0;
+  static void DescribeFields(Zov::X::Fields<Production>& f) {
+    f("item_key", &Production::item_key)("amount", &Production::amount)("rate", &Production::rate);
+  }
+};
+
+struct Task : Zov::X::XObject {
+  ZOV_RECORD(Task, Zov::X::XObject, "Zov.Bench.Task")
+  std::string task_type;
+  int64_t start_time = 0;
+  int64_t end_time = 0;
+  std::vector<int32_t> targets;
+  static void DescribeFields(Zov::X::Fields<Task>& f) {
+    f("task_type", &Task::task_type)("start_time", &Task::start_time)("end_time", &Task::end_time)(
+        "targets", &Task::targets);
+  }
+};
+
+struct Module : Zov::X::XObject {
+  ZOV_RECORD(Module, Zov::X::XObject, "Zov.Bench.Module")
+  int64_t id = 0;
+  int32_t level = -1;
+  std::string module_type;
+  bool is_active = false;
+  float hp_ratio = 0.0f;
+  std::vector<int32_t> location;
+  std::vector<Production> production;
+  std::shared_ptr<Task> task;
+  std::map<std::string, int32_t> buffs;
+  static void DescribeFields(Zov::X::Fields<Module>& f) {
+    f("id", &Module::id)("level", &Module::level)("module_type", &Module::module_type)("is_active",
+                                                                                      &Module::is_active)(
+        "hp_ratio", &Module::hp_ratio)("location", &Module::location)("production", &Module::production)(
+        "task", &Module::task)("buffs", &Module::buffs);
+  }
+};
+
+struct Response : Zov::X::XObject {
+  ZOV_RECORD(Response, Zov::X::XObject, "Zov.Bench.Response")
+  int64_t server_time = 0;
+  std::string user_id;
+  int32_t status = 0;
+  std::string message;
+  std::vector<std::shared_ptr<Module>> modules;
+  static void DescribeFields(Zov::X::Fields<Response>& f) {
+    f("server_time", &Response::server_time)("user_id", &Response::user_id)("status", &Response::status)(
+        "message", &Response::message)("modules", &Response::modules);
+  }
+};
+
+std::string MakeResponse(int modules) {
+  std::string s = R"({"server_time":1700000000,"user_id":"u-123456","status":0,"message":"","modules":[)";
+  for (int i = 0; i < modules; ++i) {
+    if (i) s += ',';
+    s += R"({"id":)" + std::to_string(1000000 + i) + R"(,"level":)" + std::to_string(i % 30) +
+         R"(,"module_type":"harbor","is_active":true,"hp_ratio":0.75,"location":[)" + std::to_string(i % 97) + "," +
+         std::to_string(i % 89) + R"(],"production":[)";
+    for (int p = 0; p < 4; ++p) {
+      if (p) s += ',';
+      s += R"({"item_key":)" + std::to_string(20000 + p) + R"(,"amount":)" + std::to_string(i * 10 + p) +
+           R"(,"rate":1.25})";
+    }
+    s += R"(],"task":{"task_type":"build","start_time":1700000000,"end_time":1700003600,"targets":[1,2,3]},)"
+         R"("buffs":{"speed":5,"cost":-3},"unknown_member":"ignored"})";
+  }
+  s += "]}";
+  return s;
+}
+
+const std::string& Text() {
+  static const std::string text = MakeResponse(3000);
+  return text;
+}
+
+void BM_SimdjsonParseOnly(benchmark::State& state) {
+  const std::string& text = Text();
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    auto error = parser.parse(text).get(root);
+    benchmark::DoNotOptimize(error);
+    benchmark::DoNotOptimize(root);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_SimdjsonParseOnly);
+
+// The same parse with the reading rules applied (the number-form check).
+void BM_JsonDocumentParse(benchmark::State& state) {
+  const std::string& text = Text();
+  Zov::X::JsonDocument doc;
+  for (auto _ : state) {
+    bool ok = doc.Parse(text);
+    benchmark::DoNotOptimize(ok);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_JsonDocumentParse);
+
+void BM_RecordMapping(benchmark::State& state) {
+  const std::string& text = Text();
+  Zov::X::XJsonActivator activator;
+  for (auto _ : state) {
+    std::shared_ptr<Response> response;
+    bool ok = Zov::X::XJsonParser::ToObject(response, text, &activator);
+    benchmark::DoNotOptimize(ok);
+    benchmark::DoNotOptimize(response);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_RecordMapping);
+
+void BM_RecordWriting(benchmark::State& state) {
+  std::shared_ptr<Response> response;
+  Zov::X::XJsonParser::ToObject(response, Text());
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string written = Zov::X::XJsonParser::ToJson(*response);
+    bytes = written.size();
+    benchmark::DoNotOptimize(written);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+BENCHMARK(BM_RecordWriting);
+
+}  // namespace
+
+BENCHMARK_MAIN();

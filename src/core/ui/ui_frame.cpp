@@ -1,0 +1,56 @@
+#include "core/ui/ui_frame.h"
+
+#include "core/ui/ui_page.h"
+
+namespace Vantel::Framework::UI {
+
+UiFrame::UiFrame(const UiFrame& other)
+    : BehaviourVantel(other),
+      IUiFrame(other),
+      OnOpenEvent(other.OnOpenEvent),
+      OnTopEvent(other.OnTopEvent),
+      OnWakeUpEvent(other.OnWakeUpEvent),
+      OnSleepEvent(other.OnSleepEvent),
+      OnCloseEvent(other.OnCloseEvent),
+      Title_(other.Title_) {}
+
+bool UiFrame::IsOpened() {
+  Engine::Ref<Engine::SceneObject> o = sceneObject();
+  return o && o->activeSelf();
+}
+
+void UiFrame::OnOpen() { OnOpenEvent.Invoke(); }
+
+void UiFrame::OnTop() { OnTopEvent.Invoke(); }
+
+void UiFrame::OnWakeUp() {
+  if (_isWakedUp) return;
+  OnWakeUpEvent.Invoke();
+  _isWakedUp = true;
+}
+
+void UiFrame::OnSleep() {
+  if (!_isWakedUp) return;
+  if (sceneObject()) OnSleepEvent.Invoke();
+  _isWakedUp = false;
+}
+
+void UiFrame::OnClose() {
+  if (sceneObject()) OnCloseEvent.Invoke();
+}
+
+void UiFrame::OnRelease() {
+  if (!sceneObject()) return;
+  OnSleep();
+  OnClose();
+}
+
+bool UiFrame::Close() {
+  if (!IsOpened() || !ParentPage_) return false;
+  Engine::Ref<UiPage> page = ParentPage_;
+  Engine::Ref<IUiFrame> top = page->GetTop();
+  if (top.IsSet() && top.InstanceId() == GetInstanceID()) return page->BackReverse();
+  return page->CloseUiFrame(Id_);
+}
+
+}  // namespace Vantel::Framework::UI

@@ -1,0 +1,94 @@
+#include "data/records/account_records.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/field/field_config.h"
+#include "data/records/fleet_records.h"
+#include "data/records/record_context.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
+
+namespace Zov::Data::Source::Packet {
+
+namespace {
+double SecondsSince(int64_t epoch_seconds) {
+  return RecordContext::SynchronizedSecond() - static_cast<double>(epoch_seconds);
+}
+}  // namespace
+
+bool AccountSummary::IsOnline() const { return SecondsSince(update_time) < 10.0; }
+
+int64_t AccountSummary::GetLastOnlineTime() const {
+  if (update_time == 0) return 0;
+  return static_cast<int64_t>(std::trunc(SecondsSince(update_time)));
+}
+
+bool AccountSummary::IsMine() const { return RecordContext::IsMe(account_id); }
+
+bool AccountSummary::IsPassedJoinTime(double seconds) const { return SecondsSince(guild_join_time) >= seconds; }
+
+double AccountSummary::GetPassedJoinTime(double seconds) const { return seconds - SecondsSince(guild_join_time); }
+
+std::string AccountSummary::GetGuildPoisionString(GuildPosition position) {
+  switch (position) {
+    case GuildPosition::expert: return Zov::Extension::ToLocalize(100090);
+    case GuildPosition::spokesman: return Zov::Extension::ToLocalize(100091);
+    case GuildPosition::assistant: return Zov::Extension::ToLocalize(100092);
+    case GuildPosition::manager: return Zov::Extension::ToLocalize(100093);
+  }
+  return std::string();
+}
+
+std::vector<const Zov::Table::skill_etcTableItem*> AccountSummary::GetGuildPoisionSkillETC(GuildPosition position) {
+  int32_t key = 0;
+  if (position == GuildPosition::expert) key = 100101;
+  if (position == GuildPosition::spokesman) key = 100102;
+  std::vector<const Zov::Table::skill_etcTableItem*> rows;
+  if (key == 0) return rows;
+  if (const auto* row = Zov::Table::Manager::skill_etc.GetItem(key)) rows.push_back(row);
+  return rows;
+}
+
+int32_t SourceDataExtension::AreaColorPresetIndex(const ZoneAreaInfo& area) {
+  auto config = Zov::FieldConfig::Instance();
+  if (area.guild_color != 0) {
+    return std::min(config->GuildColorEndIndex, area.guild_color + config->GuildColorStartIndex);
+  }
+  if (area.guild_id != 0) return config->GuildColorStartIndex;
+  return config->DefaultColorIndex;
+}
+
+void RegisterAccountRecords() {
+  using namespace Zov::X;
+  RegisterRecord<Account>();
+  RegisterRecord<AccountExtraInfo>();
+  RegisterRecord<AccountSummary>();
+  RegisterRecord<UserAccount>();
+  RegisterRecord<SourceCommanderNicknameChange>();
+  RegisterRecord<UpdateRecordMaxForce>();
+  RegisterRecord<PacketCategoryCountInformation>();
+  RegisterRecord<ServerURL>();
+  RegisterRecord<GatewayAuthenticate>();
+  RegisterRecord<Maintenance>();
+  RegisterRecord<BannerInfo>();
+  RegisterRecord<CommunicationServer>();
+  RegisterRecord<GameServer>();
+  RegisterRecord<ServerInfo>();
+  RegisterRecord<ServerInfos>();
+  RegisterRecord<ServerStatus>();
+  RegisterRecord<MetaCDN>();
+  RegisterRecord<Platform>();
+  RegisterRecord<PushOption>();
+  RegisterRecord<SystemOption>();
+  RegisterRecord<RefreshTime>();
+  RegisterRecord<BriefingAmountData>();
+  RegisterRecord<BriefingNumberData>();
+  RegisterRecord<BriefingResourceData>();
+  RegisterRecord<BriefingKillCountData>();
+  RegisterRecord<SourceDailyBriefing>();
+  RegisterRecord<SourceDailyBriefingNotShowToday>();
+  RegisterRecord<PlayFullSceneEffect>();
+}
+
+}  // namespace Zov::Data::Source::Packet

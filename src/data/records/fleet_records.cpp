@@ -1,0 +1,168 @@
+#include "data/records/fleet_records.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "core/util/debug.h"
+#include "data/records/record_context.h"
+
+namespace Zov::Data::Source::Packet {
+
+namespace {
+// "X{0} : Y{1}" of a location list; the empty text, with an error line, when it is short.
+std::string LocationText(const std::vector<int32_t>& location, const char* what) {
+  if (location.size() < 2) {
+    Debug::LogErrorFormat("{0}: the location holds {1} numbers, not two", what, location.size());
+    return std::string();
+  }
+  return Zov::Text::Format("X{0} : Y{1}", location[0], location[1]);
+}
+}  // namespace
+
+void FleetSummary::MakeShipTypes() {
+  ship_types.clear();
+  for (int32_t id : ship_ids) {
+    const int32_t ship_class = id / 100;
+    auto [it, added] = ship_types.try_emplace(ship_class, id);
+    if (!added && it->second < id) it->second = id;
+  }
+}
+
+std::string AssembleInfo::AttackerInfo::LocationString() const {
+  return LocationText(start_location, "AssembleInfo.AttackerInfo.LocationString");
+}
+
+std::string AssembleInfo::TargetOwnerName() const {
+  if (!target_info) return std::string();
+  std::string guild = target_info->GuildShortName();
+  return guild.empty() ? target_info->owner_name : guild + " " + target_info->owner_name;
+}
+
+Engine::Vector2 AssembleInfo::Dist() const {
+  if (destination.size() < 2) {
+    Debug::LogErrorFormat("AssembleInfo.Dist: the destination holds {0} numbers, not two", destination.size());
+    return Engine::Vector2::zero();
+  }
+  return {static_cast<float>(destination[0]), static_cast<float>(destination[1])};
+}
+
+std::string AssembleInfo::DestinationString() const {
+  return LocationText(destination, "AssembleInfo.DestinationString");
+}
+
+namespace {
+const FleetInfo* LeaderFleet(const AssembleFleetInfo& info, const char* what) {
+  if (!info.assemble_event) {
+    Debug::LogErrorFormat("{0}: the record has no assemble_event", what);
+    return nullptr;
+  }
+  for (const auto& fleet : info.fleet_info) {
+    if (fleet.account_id == info.assemble_event->account_id) return &fleet;
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::string AssembleFleetInfo::AssembleOwnerName() const {
+  const FleetInfo* fleet = LeaderFleet(*this, "AssembleFleetInfo.AssembleOwnerName");
+  return fleet ? "[" + fleet->guild_short_name + "] " + fleet->name : std::string();
+}
+
+std::string AssembleFleetInfo::AssembleOwnerProfile() const {
+  const FleetInfo* fleet = LeaderFleet(*this, "AssembleFleetInfo.AssembleOwnerProfile");
+  return fleet ? fleet->profile_image : std::string();
+}
+
+RadarNotify::Type RadarNotify::ParseType(std::string_view text) {
+  static constexpr std::array<std::pair<std::string_view, Type>, 9> kNames{{
+      {"none", Type::none},
+      {"attack", Type::attack},
+      {"scout", Type::scout},
+      {"attack_assemble", Type::attack_assemble},
+      {"defense_support", Type::defense_support},
+      {"transport", Type::transport},
+      {"defense_assemble", Type::defense_assemble},
+      {"monster_attack", Type::monster_attack},
+      {"monster_attack_assemble", Type::monster_attack_assemble},
+  }};
+  for (const auto& [name, value] : kNames) {
+    if (name == text) return value;
+  }
+  return Type::none;
+}
+
+RadarNotify::RadarNotify(std::string id, std::string_view typeText, int64_t endTime, bool ignore)
+    : event_id(std::move(id)), event_type(ParseType(typeText)), is_ignore(ignore), event_end_time(endTime) {}
+
+ZoneAreaInfosBySectorId::ZoneAreaInfosBySectorId(int32_t sectorId, std::vector<ZoneAreaInfo> infos)
+    : SectorId(sectorId), Infos(std::move(infos)) {
+  for (const auto& area : Infos) {
+    if (area.area_id == 999) return;
+  }
+  ZoneAreaInfo outside;
+  outside.planet_key = "";
+  outside.area_id = 999;
+  outside.guild_id = 0;
+  Infos.push_back(std::move(outside));
+}
+
+int64_t GatherInfo::gather_end_time() const {
+  const float span = static_cast<float>(gather_max) / mining_speed;
+  // Beyond these bounds the truncation to 64 bits has no value.
+  if (!std::isfinite(span) || span >= 9.2e18f || span <= -9.2e18f) {
+    Debug::LogErrorFormat("GatherInfo.gather_end_time: no end for gather_max {0} at mining_speed {1}", gather_max,
+                          mining_speed);
+    return gather_start_time;
+  }
+  return gather_start_time + static_cast<int64_t>(span);
+}
+
+bool AssembleInfoExtension::IsPassed(const AssembleInfo& assembly) {
+  return RecordContext::IsPassed(assembly.time_complete);
+}
+
+void RegisterFleetRecords() {
+  using namespace Zov::X;
+  RegisterRecord<FleetInfo>();
+  RegisterRecord<FleetInfo::TargetInfo>();
+  RegisterRecord<FleetSummary>();
+  RegisterRecord<FleetPreset>();
+  RegisterRecord<FleetPresetList>();
+  RegisterRecord<FieldOperationSlotInfo>();
+  RegisterRecord<PacketFleets>();
+  RegisterRecord<AssembleInfo>();
+  RegisterRecord<AssembleInfo::TargetInfo>();
+  RegisterRecord<AssembleInfo::AttackerInfo>();
+  RegisterRecord<AssembleInfo::ExtraData>();
+  RegisterRecord<AssembleFleetInfo>();
+  RegisterRecord<Situation>();
+  RegisterRecord<Situation::TargetInfo>();
+  RegisterRecord<Situation::ExtraData>();
+  RegisterRecord<SituationList>();
+  RegisterRecord<ApproachInfo>();
+  RegisterRecord<RadarNotify>();
+  RegisterRecord<AddRadarNotify>();
+  RegisterRecord<DeleteRadarNotify>();
+  RegisterRecord<KillInfo>();
+  RegisterRecord<HarvestInfo>();
+  RegisterRecord<DefenseInfo>();
+  RegisterRecord<WarDetailShipInfo>();
+  RegisterRecord<WarDetail>();
+  RegisterRecord<FirstKillInfo>();
+  RegisterRecord<FirstKillInfoForAuthSelect>();
+  RegisterRecord<OnNotifyRemoveFirstKillInfo>();
+  RegisterRecord<SectorDefenceInfo>();
+  RegisterRecord<StationBuff>();
+  RegisterRecord<Station>();
+  RegisterRecord<StationBuffs>();
+  RegisterRecord<commandcenter_hp_update>();
+  RegisterRecord<ZoneAreaInfo>();
+  RegisterRecord<ZoneAreaInfosBySectorId>();
+  RegisterRecord<LastMoveTimeToArea>();
+  RegisterRecord<FieldStructureInfo>();
+  RegisterRecord<PlanetBuildingInfo>();
+  RegisterRecord<GatherInfo>();
+}
+
+}  // namespace Zov::Data::Source::Packet

@@ -1,0 +1,90 @@
+#include "data/records/guidance_records.h"
+
+#include "data/records/record_context.h"
+
+namespace Zov::Data::Source::Packet {
+
+SourceInitializeTurorials::SourceInitializeTurorials(const std::vector<PacketTutorial>& tutorials) {
+  Data.reserve(tutorials.size());
+  for (const auto& t : tutorials) Data.emplace_back(t);
+}
+
+SourceSetTurorials::SourceSetTurorials(const std::vector<PacketTutorial>& tutorials) {
+  Data.reserve(tutorials.size());
+  for (const auto& t : tutorials) Data.emplace_back(t);
+}
+
+GameGuideStates::GameGuideStates(const std::map<std::string, int32_t>* guideInfo) {
+  if (!guideInfo) return;
+  for (const auto& [id, state] : *guideInfo) {
+    GameGuideState entry;
+    entry.ID = id;
+    entry.State = state;
+    List.push_back(std::move(entry));
+  }
+}
+
+GameGuideRewards::GameGuideRewards(const std::map<std::string, int32_t>* rewards) {
+  if (!rewards) return;
+  for (const auto& [id, count] : *rewards) {
+    GameGuideReward entry;
+    entry.ID = id;
+    entry.Count = count;
+    List.push_back(std::move(entry));
+  }
+}
+
+SourceSectorAchievementMissionState::SourceSectorAchievementMissionState(
+    const std::vector<SectorAchievementMissionData>& missions) {
+  for (const auto& mission : missions) {
+    if (mission.flags == 2) {
+      SectorAchievementMissionRewardStateData reward;
+      reward.mission_id = mission.mission_id;
+      reward.reward_time = mission.reward_time;
+      RewardMissoins.push_back(std::move(reward));
+    } else if (mission.flags == 3 || mission.flags == 4) {
+      CompleteMissionKeys.push_back(mission.mission_id);
+    }
+  }
+}
+
+SourceSectorAchievementLogIndex::SourceSectorAchievementLogIndex(int32_t current)
+    : LastReadLogIndex(RecordContext::LastReadSectorAchievementLogIndex()), CurrentLogIndex(current) {}
+
+void RegisterGuidanceRecords() {
+  using namespace Zov::X;
+  RegisterRecord<PacketTutorial>();
+  RegisterRecord<DataTutorial>();
+  RegisterRecord<SourceInitializeTurorials>();
+  RegisterRecord<SourceSetTurorials>();
+  RegisterRecord<SourceSetTurorial>();
+  RegisterRecord<GameGuideState>();
+  RegisterRecord<GameGuideStates>();
+  RegisterRecord<GameGuideReward>();
+  RegisterRecord<GameGuideRewards>();
+  RegisterRecord<SourceScenarioAdd>();
+  RegisterRecord<SourceScenarioRemove>();
+  RegisterRecord<SourceUnlockedUISet>();
+  RegisterRecord<SourceUnlockedUIAdd>();
+  RegisterRecord<SectorAchievementMissionData>();
+  RegisterRecord<SectorAchievementMissionRewardStateData>();
+  RegisterRecord<SectorAchievementLogData>();
+  RegisterRecord<SectorAchievementPopupData>();
+  RegisterRecord<SourceSectorAchievementMissions>();
+  RegisterRecord<SourceSectorAchievementMissionState>();
+  RegisterRecord<SourceSectorAchievementClearMission>();
+  RegisterRecord<SourceSectorAchievementLogIndex>();
+  RegisterRecord<SourceSectorAchievementLogs>();
+  RegisterRecord<SourceSectorAchievementAreaMission>();
+  RegisterRecord<SourceSectorAchievementSetPopupList>();
+  RegisterRecord<SourceSectorAchievementAddPopupList>();
+  RegisterRecord<PacketSectorProjectMission>();
+  RegisterRecord<SourceUpdateSectorProjectMission>();
+  RegisterRecord<SourceUpdateSectorProjectRank>();
+  RegisterRecord<RoamerReward>();
+  RegisterRecord<RoamerRewardCount>();
+  RegisterRecord<OnlineRewardCaptainData>();
+  RegisterRecord<InvitationMission>();
+}
+
+}  // namespace Zov::Data::Source::Packet

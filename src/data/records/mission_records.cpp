@@ -1,0 +1,55 @@
+#include "data/records/mission_records.h"
+
+#include <algorithm>
+
+namespace Zov::Data::Source::Packet {
+
+bool SevenDaysMissionReward::IsGetPointReward(int32_t key) const {
+  return std::find(seven_days_reward_index.begin(), seven_days_reward_index.end(), key) !=
+         seven_days_reward_index.end();
+}
+
+ChapterMissionInfo ChapterMissionInfo::FromChapterInfo(const ChapterInfo& info) {
+  if (!info.chapter_data) return ChapterMissionInfo(0, false);
+  const auto& missions = info.chapter_data->mission_list;
+  auto ready = std::count_if(missions.begin(), missions.end(), [](const ChapterMission& m) { return m.flags == 2; });
+  return ChapterMissionInfo(static_cast<int32_t>(ready), info.chapter_data->cut_scene);
+}
+
+void RegisterMissionRecords() {
+  using namespace Zov::X;
+  RegisterRecord<Mission>();
+  RegisterRecord<ChapterMission>();
+  RegisterRecord<VoyageMission>();
+  RegisterRecord<MissionExtra>();
+  RegisterRecord<DailyMissionReward>();
+  RegisterRecord<SevenDaysMissionReward>();
+  RegisterRecord<MissionDatas>();
+  RegisterRecord<MainMissionData>();
+  RegisterRecord<DailyMissionData>();
+  RegisterRecord<PlatformMissionData>();
+  RegisterRecord<SocketMissionDatas>();
+  RegisterRecord<SocketDailyMissionDatas>();
+  RegisterRecord<SocketSevenDaysMissionDatas>();
+  RegisterRecord<ChapterData>();
+  RegisterRecord<ChapterInfo>();
+  RegisterRecord<ChapterMissionInfo>();
+  RegisterRecord<Achievement>();
+  RegisterRecord<AchievementDatas>();
+  RegisterRecord<RefreshAchievement>();
+  RegisterRecord<SocketRefreshAchievementDatas>();
+  RegisterRecord<ClearAchievement>();
+  RegisterRecord<AttendanceReward>();
+  RegisterRecord<Attendance>();
+  RegisterRecord<AttendanceConsecutive>();
+  RegisterRecord<sAttendance>();
+  RegisterRecord<ReceiveAttendanceReward>();
+  RegisterRecord<OnAttendancecheckNotify>();
+  RegisterRecord<OnAttendanceRewardNotify>();
+  RegisterRecord<RewardWelcomeCheck>();
+  RegisterRecord<OnWelcomeRewardNotify>();
+  RegisterRecord<plural_event>();
+  RegisterRecord<RewardCenterMenu>();
+}
+
+}  // namespace Zov::Data::Source::Packet

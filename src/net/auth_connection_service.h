@@ -1,0 +1,84 @@
+#pragma once
+// Knows which server set the build belongs to and gives its gateway address to
+// the web request manager. The addresses are configuration: the resource
+// "Scene/AuthConnectionService" (assets/resources/Scene/AuthConnectionService.json)
+// holds them per server type, and an address given on the command line
+// replaces the configured one.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/x/record.h"
+#include "platform/engine/enum_names.h"
+
+namespace Zov::Net::Auth {
+
+class AuthConnectionService : public Zov::X::XObject {
+  ZOV_RECORD(AuthConnectionService, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService")
+
+  // The same names as the build options' patch type.
+  enum class ServerType : int32_t { dev = 0, alpha = 1, qa = 2, beta = 3, real = 4, test = 5, public_alpha = 6 };
+
+  struct ServerInfo : Zov::X::XObject {
+    ZOV_RECORD(ServerInfo, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService.ServerInfo")
+    std::string gateway_url;
+    static void DescribeFields(Zov::X::Fields<ServerInfo>& f) { f("gateway_url", &ServerInfo::gateway_url); }
+  };
+
+  struct ServerInfoGroup : Zov::X::XObject {
+    ZOV_RECORD(ServerInfoGroup, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService.ServerInfoGroup")
+    ServerInfo dev, alpha, qa, beta, real, test, public_alpha;
+    static void DescribeFields(Zov::X::Fields<ServerInfoGroup>& f) {
+      f("dev", &ServerInfoGroup::dev)("alpha", &ServerInfoGroup::alpha)("qa", &ServerInfoGroup::qa)(
+          "beta", &ServerInfoGroup::beta)("real", &ServerInfoGroup::real)("test", &ServerInfoGroup::test)(
+          "public_alpha", &ServerInfoGroup::public_alpha);
+    }
+    const ServerInfo& Get(ServerType type) const;
+  };
+
+  static constexpr const char* kTemplate = "Scene/AuthConnectionService";
+
+  ServerType server_type = ServerType::dev;
+  ServerInfoGroup aos_server_group;
+  ServerInfoGroup ios_server_group;  // the Android build does not read it
+  bool isInitNetwork = false;
+
+  static void DescribeFields(Zov::X::Fields<AuthConnectionService>& f) {
+    f("server_type", &AuthConnectionService::server_type)("aos_server_group",
+                                                           &AuthConnectionService::aos_server_group)(
+        "ios_server_group", &AuthConnectionService::ios_server_group)("isInitNetwork",
+                                                                      &AuthConnectionService::isInitNetwork);
+  }
+
+  // The service, made from its template on first use (a missing or unreadable
+  // template gives empty addresses and an error line).
+  static AuthConnectionService& Instance();
+  static bool HasInstance();
+
+  // The build options' patch type parsed as a server type (exact name); dev
+  // with the error "invalid server type parse error" when it does not parse.
+  static ServerType GetServerType();
+  static bool IsServerType(ServerType type);
+
+  // The command line's gateway address; InitService gives it to the web
+  // request manager in place of the configured one. Empty: none.
+  static void SetGatewayOverride(std::string url);
+  static const std::string& GatewayOverride();
+
+  // The entry of aos_server_group for server_type (dev for a value outside the enumeration).
+  const ServerInfo& serverInfo() const;
+  // Stores the type, marks the network chosen and sets the gateway address.
+  void InitService(ServerType type);
+};
+
+}  // namespace Zov::Net::Auth
+
+template <>
+struct Engine::EnumNames<Zov::Net::Auth::AuthConnectionService::ServerType> {
+  using T = Zov::Net::Auth::AuthConnectionService::ServerType;
+  static constexpr std::pair<T, std::string_view> entries[] = {
+      {T::dev, "dev"},   {T::alpha, "alpha"}, {T::qa, "qa"},
+      {T::beta, "beta"}, {T::real, "real"},   {T::test, "test"},
+      {T::public_alpha, "public_alpha"}};
+};

@@ -1,0 +1,26 @@
+#include "net/json_activator.h"
+
+#include <stdexcept>
+
+#include "data/records/packet_factory.h"
+
+namespace Zov::Net {
+
+std::shared_ptr<JsonActivator> JsonActivator::Instance() { return std::make_shared<JsonActivator>(); }
+
+std::shared_ptr<Zov::X::XObject> JsonActivator::CreateInstance(const Zov::X::RecordInfo& type,
+                                                               const Zov::X::JsonValue& json_dic) {
+  const char* key = Zov::Data::Source::Packet::PolymorphicTypeKey(type);
+  if (!key) return XJsonActivator::CreateInstance(type, json_dic);
+  const auto value = json_dic.Find(key);
+  if (!value) throw std::runtime_error(std::string("The type key \"") + key + "\" is missing");
+  if (!value->IsString()) throw std::runtime_error(std::string("The type key \"") + key + "\" is not a text");
+  return Zov::Data::Source::Packet::CreatePolymorphicRecord(type, value->GetString());
+}
+
+std::shared_ptr<Zov::X::XObject> JsonActivator::CreateInstance(const Zov::X::RecordInfo& type, const std::string&,
+                                                               const Zov::X::JsonValue& json_dic) {
+  return CreateInstance(type, json_dic);
+}
+
+}  // namespace Zov::Net

@@ -1,0 +1,66 @@
+#include "net/web_envelope.h"
+
+#include <gtest/gtest.h>
+
+#include "net/response_code.h"
+
+namespace {
+
+using Zov::Net::Web::event_plural_type;
+using Zov::Net::Web::ResponseCode;
+
+TEST(WebEnvelope, EventAlarmsSplitIntoTypeCodeAndId) {
+  struct Case {
+    std::string text;
+    event_plural_type type;
+    int32_t code;
+    std::string id;
+  };
+  const std::vector<Case> cases = {
+      {"1/30001/abc", event_plural_type::overlap, 30001, "abc"},
+      {"0", event_plural_type::none, -1, ""},
+      {"0/12", event_plural_type::none, 12, ""},
+      {"1/2/x/ignored", event_plural_type::overlap, 2, "x"},
+      {"junk/also", event_plural_type::none, -1, ""},
+      {"", event_plural_type::none, -1, ""},
+  };
+  Zov::Net::Web::Extra extra;
+  for (const auto& c : cases) extra.event_alarm.push_back(c.text);
+  const auto alarms = Zov::Net::Web::GetEventAlarmList(extra);
+  ASSERT_EQ(alarms.size(), cases.size());
+  for (size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(alarms[i].type, cases[i].type) << cases[i].text;
+    EXPECT_EQ(alarms[i].event_code, cases[i].code) << cases[i].text;
+    EXPECT_EQ(alarms[i].event_id, cases[i].id) << cases[i].text;
+  }
+}
+
+TEST(WebEnvelope, ResponseDefaultsAndExtraBlock) {
+  auto absent = Zov::Net::Web::BuildResponse<Zov::Net::Web::ResponseBase>(R"({"status":3,"message":"m"})");
+  ASSERT_TRUE(absent);
+  EXPECT_EQ(absent->status, 3);
+  ASSERT_TRUE(absent->extra);
+  EXPECT_EQ(absent->extra->force_value, -1);
+  EXPECT_EQ(absent->extra->refresh_flag, 0);
+  EXPECT_EQ(absent->extra->ship_cost, 0);
+  // A text for an integer field is parsed; a number for a text field is ignored.
+  auto mixed = Zov::Net::Web::BuildResponse<Zov::Net::Web::ResponseBase>(R"({"status":"5","message":5})");
+  ASSERT_TRUE(mixed);
+  EXPECT_EQ(mixed->status, 5);
+  EXPECT_EQ(mixed->message, "");
+  EXPECT_FALSE(Zov::Net::Web::BuildResponse<Zov::Net::Web::ResponseBase>(""));
+  EXPECT_FALSE(Zov::Net::Web::BuildResponse<Zov::Net::Web::ResponseBase>("42"));
+}
+
+TEST(ResponseCodes, NamesAndNumbers) {
+  EXPECT_EQ(Zov::Net::Web::ResponseCodeNameCount(), 538);
+  EXPECT_EQ(Zov::Net::Web::ResponseCodeToString(ResponseCode::Success), "Success");
+  EXPECT_EQ(Zov::Net::Web::ResponseCodeToString(static_cast<ResponseCode>(-40103)), "InsufficientResource");
+  EXPECT_EQ(static_cast<int32_t>(ResponseCode::BlackMarketItemSoldOut), 40341);
+  EXPECT_EQ(static_cast<int32_t>(ResponseCode::CannotMoveStation), -100001);
+  EXPECT_EQ(static_cast<int32_t>(ResponseCode::GuildMemberFull), -45010);
+  EXPECT_EQ(Zov::Net::Web::ResponseCodeToString(static_cast<ResponseCode>(-51005)), "DuplicateRewardRequest");
+  EXPECT_EQ(Zov::Net::Web::ResponseCodeToString(static_cast<ResponseCode>(-7)), "-7");
+}
+
+}  // namespace
