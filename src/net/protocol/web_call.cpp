@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/util/logs.h"
+#include "data/store/manager.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -28,12 +29,7 @@ void UpdateSourceData(const SourceDatas& records) {
     Sink()(records);
     return;
   }
-  // The data store's entry, behind the network core's hook.
-  if (!Zov::Net::Seams().UpdateSourceData) return;
-  Zov::Net::NetSeams::Records objects;
-  objects.reserve(records.size());
-  for (const auto& record : records) objects.push_back(std::dynamic_pointer_cast<Zov::X::XObject>(record));
-  Zov::Net::Seams().UpdateSourceData(objects);
+  Zov::Data::Manager::UpdateSourceData(records);
 }
 
 void Post(std::initializer_list<Slot> slots) {

@@ -76,8 +76,8 @@ inline constexpr StartsEmptyTag StartsEmpty{};
 using SourceDataPtr = std::shared_ptr<Zov::Data::ISourceData>;
 using SourceDatas = std::vector<SourceDataPtr>;
 
-// Gives records to the data store in one update (null elements are skipped
-// there).
+// Gives records to the data store in one update (Zov::Data::Manager::
+// UpdateSourceData; null elements are skipped there).
 void UpdateSourceData(const SourceDatas& records);
 
 // Where the handlers' posts go instead of the data store while it is set

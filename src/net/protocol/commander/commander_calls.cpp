@@ -1,0 +1,44 @@
+#include "net/protocol/commander/commander_calls.h"
+
+#include "data/records/record_context.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(CommanderBuyCharacter)
+ZOV_WEB_DEFINE(CommanderCharacterChange)
+ZOV_WEB_DEFINE(CommanderNationChange)
+ZOV_WEB_DEFINE(CommanderNicknameChange)
+ZOV_WEB_DEFINE(CommanderTextProfileChange)
+ZOV_WEB_DEFINE(CommanderExpUseItem)
+ZOV_WEB_DEFINE(CommanderLevelUpCheck)
+ZOV_WEB_DEFINE(CommanderLevelUpUpdate)
+ZOV_WEB_DEFINE(CommanderGetBattleState)
+ZOV_WEB_DEFINE(CommanderOtherInformation)
+ZOV_WEB_DEFINE(CommanderBlockUser)
+ZOV_WEB_DEFINE(CommanderBlockUserDetailList)
+ZOV_WEB_DEFINE(CommanderSkillInfo)
+ZOV_WEB_DEFINE(CommanderSkillLearn)
+ZOV_WEB_DEFINE(CommanderSkillActive)
+ZOV_WEB_DEFINE(CommanderSkillChangeSet)
+ZOV_WEB_DEFINE(CommanderSkillReset)
+ZOV_WEB_DEFINE(GetFavoriteCoordinate)
+ZOV_WEB_DEFINE(GetGuildFlagList)
+
+CommanderOtherInformation::CommanderOtherInformation(Str target_account_id) {
+  Send.target_account_id = std::move(target_account_id);
+  Send.server_id = static_cast<int32_t>(Packet::RecordContext::MyServerId());
+}
+
+void CommanderOtherInformation::OnSuccess() {
+  const Response& r = *Receive;
+  if (!Need(r.commander_info, "commander_info")) return;
+  Post({r.commander_info, New<Packet::SourceViewSkins>(r.commander_info->skin)});
+}
+
+void CommanderBlockUserDetailList::OnSuccess() {
+  const Response& r = *Receive;
+  if (!r.skin_data.empty()) Post({New<Packet::SourceViewSkins>(r.skin_data)});
+  Post({New<Packet::CommanderBlockDetailList>(r.user_list)});
+}
+
+}  // namespace Zov::Net::Web::Protocol
