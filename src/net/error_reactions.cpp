@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 
 #include "core/util/string_format.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
 #include "net/net_seams.h"
 #include "net/ui_seam.h"
 #include "net/web_manager.h"
@@ -32,13 +33,12 @@ ErrorState& State() {
   return state;
 }
 
-// The error-code table's row of a code, the retry setting and the text look-up.
-std::optional<ErrorCodeRow> FindRow(int32_t code) {
-  (void)code;
-  return std::nullopt;
-}
-int32_t RetrySetting() { return 0; }
-std::string Localize(int32_t id) { return std::to_string(id); }
+using Row = Zov::Table::error_codeTableItem;
+
+// The error-code table's row of a code, or null.
+const Row* FindRow(int32_t code) { return Zov::Table::Manager::error_code.GetItem(code); }
+int32_t RetrySetting() { return Zov::Table::Manager::game_config.GetInt("PROTOCOL_ERROR_RETRY_COUNT"); }
+std::string Localize(int32_t id) { return Zov::Extension::ToLocalize(id); }
 
 // Stops all traffic before a teardown box: socket, web queue, input lock.
 void TearDown() {
@@ -50,8 +50,8 @@ void TearDown() {
 
 }  // namespace
 
-std::string ProcessErrorMessage::MessageText(const ErrorCodeRow& row, int32_t code) {
-  std::string text = Localize(row._DESC);
+std::string ProcessErrorMessage::MessageText(const Row& row, int32_t code) {
+  std::string text = Localize(row.DESC_);
   if (row.INSERT_CODE_NUM != 0) text += "\n" + std::to_string(code);
   return text;
 }
@@ -73,7 +73,7 @@ void ProcessErrorMessage::RemoveFromOpenedError(int32_t code) {
 void ProcessErrorMessage::Clear() { State() = ErrorState{}; }
 
 bool ProcessErrorMessage::Do(int32_t code) {
-  const std::optional<ErrorCodeRow> row = FindRow(code);
+  const Row* row = FindRow(code);
   if (!row) return false;
   switch (row->MSG_TYPE) {
     case static_cast<int32_t>(ErrorMessageType::Toast):
@@ -97,23 +97,19 @@ bool ProcessErrorMessage::Do(int32_t code) {
     case static_cast<int32_t>(ErrorMessageType::SilentOther):
       return true;
     default:
-      return DefaultError(code, &*row, [&row, code] { return MessageText(*row, code); });
+      return DefaultError(code, row, [row, code] { return MessageText(*row, code); });
   }
 }
 
 bool ProcessErrorMessage::DefaultError(int32_t code) { return DefaultError(code, nullptr, nullptr); }
 
-bool ProcessErrorMessage::DefaultError(int32_t code, const ErrorCodeRow* given,
-                                       const std::function<std::string()>& messageText) {
-  std::optional<ErrorCodeRow> found;
-  if (!given) {
+bool ProcessErrorMessage::DefaultError(int32_t code, const Row* row, const std::function<std::string()>& messageText) {
+  if (!row) {
     const int64_t magnitude = std::llabs(static_cast<int64_t>(code));
     if (magnitude > INT32_MAX) return false;
-    found = FindRow(static_cast<int32_t>(magnitude));
-    if (!found) return false;
-    given = &*found;
+    row = FindRow(static_cast<int32_t>(magnitude));
+    if (!row) return false;
   }
-  const ErrorCodeRow* row = given;
   const std::string text = messageText ? messageText() : MessageText(*row, code);
   switch (row->MSG_TYPE) {
     case static_cast<int32_t>(ErrorMessageType::Quit):
@@ -154,7 +150,7 @@ void ResponseProcess::ShowErrorMessage(IProtocol& call) {
 
 void ResponseProcess::ShowErrorMessage(IProtocol& call, int32_t code) {
   if (ProcessErrorMessage::Do(code)) return;
-  const std::optional<ErrorCodeRow> row = FindRow(code);
+  const Row* row = FindRow(code);
   if (row && row->MSG_TYPE == static_cast<int32_t>(ErrorMessageType::Retry)) {
     int32_t limit = RetrySetting();
     if (limit == 0) limit = _defaultProtocolRetryCount;

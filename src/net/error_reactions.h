@@ -9,16 +9,11 @@
 
 #include "net/web_iprotocol.h"
 
-namespace Zov::Net {
+namespace Zov::Table {
+struct error_codeTableItem;
+}
 
-// The columns of an error-code table row that the reactions use.
-struct ErrorCodeRow {
-  int32_t KEY = 0;
-  int32_t MSG_TYPE = 0;
-  int32_t _DESC = 0;            // text id of the message
-  int32_t INSERT_CODE_NUM = 0;  // not 0: the code is written under the message
-  int32_t SHORTCUT_KEY = 0;     // 0: none
-};
+namespace Zov::Net {
 
 // The MSG_TYPE values of the error-code table.
 enum class ErrorMessageType : int32_t {
@@ -40,7 +35,7 @@ class ProcessErrorMessage {
   // The teardown reactions alone (types 13 and 14), the row looked up by the
   // code's absolute value.
   static bool DefaultError(int32_t code);
-  static bool DefaultError(int32_t code, const ErrorCodeRow* row, const std::function<std::string()>& messageText);
+  static bool DefaultError(int32_t code, const Zov::Table::error_codeTableItem* row, const std::function<std::string()>& messageText);
 
   static bool IsOpenedError(int32_t code);
   static void AddToOpenedError(int32_t code);
@@ -50,7 +45,7 @@ class ProcessErrorMessage {
 
   // The message text of a row: the localised _DESC, and the code on a new line
   // when INSERT_CODE_NUM is not 0.
-  static std::string MessageText(const ErrorCodeRow& row, int32_t code);
+  static std::string MessageText(const Zov::Table::error_codeTableItem& row, int32_t code);
 };
 
 }  // namespace Zov::Net

@@ -72,8 +72,8 @@ TEST_F(ConnectionServiceTest, MissingConfigurationGivesEmptyAddresses) {
 }
 
 TEST_F(ConnectionServiceTest, TheShippedConfigurationReads) {
-  const char* source = std::getenv("ZOV_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
+  const char* source = std::getenv("ZOV_SOURCE_DIR");  // set by ctest
+  if (source == nullptr) GTEST_SKIP() << "ZOV_SOURCE_DIR is not set";
   Engine::Application::SetResourcesPath(std::string(source) + "/assets/resources");
   ZovTest::LogCapture log;
   auto& service = AuthConnectionService::Instance();

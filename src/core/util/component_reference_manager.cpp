@@ -1,6 +1,7 @@
 #include "core/util/component_reference_manager.h"
 
 #include <typeinfo>
+#include <vector>
 
 #include "core/util/debug.h"
 #include "platform/engine/frame_loop.h"
@@ -17,10 +18,15 @@ ComponentReferenceManager& ComponentReferenceManager::Instance() {
 std::string ComponentReferenceManager::GetSceneObjectPath(const Engine::Ref<Engine::Component>& component) {
   Engine::Component* c = component.Unchecked();
   if (c == nullptr) return {};
-  std::string path;
+  std::vector<std::string> names;  // the object's first, the root's last
   for (Engine::Ref<Engine::Transform> t = c->transform(); t.Unchecked() != nullptr; t = t.Unchecked()->parent()) {
     Engine::Ref<Engine::SceneObject> o = t.Unchecked()->sceneObject();
-    path = "/" + (o.Unchecked() ? o.Unchecked()->name() : std::string()) + path;
+    names.push_back(o.Unchecked() ? o.Unchecked()->name() : std::string());
+  }
+  std::string path;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    path += '/';
+    path += *it;
   }
   return path;
 }

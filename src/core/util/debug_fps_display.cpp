@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/screen.h"
 
 namespace {
 float Now() { return static_cast<float>(Engine::FrameLoop::Main().Time().timeSinceLevelLoad); }
@@ -41,7 +42,7 @@ void DebugFPSDisplay::OnGUI() {
   if (!style_) {
     Engine::GUIStyle s;
     s.textColor = Engine::Color::white();
-    s.fontSize = static_cast<int>(static_cast<float>(Engine::GUI::ScreenWidth()) / 1280.0f * static_cast<float>(fontSize));
+    s.fontSize = static_cast<int>(static_cast<float>(Engine::Screen::width()) / 1280.0f * static_cast<float>(fontSize));
     style_ = s;
   }
   Engine::GUI::Label(labelRect, LabelText(), *style_);

@@ -422,7 +422,7 @@ XObject* StorePointer(const TypeOps& type, void* p, std::shared_ptr<XObject> mad
   return type.ptr_get(p);
 }
 
-void ParseFieldBasic(const TypeOps& type, void* p, dom::element v, XJsonActivator* activator) {
+void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivator* activator) {
   Json json = KindOf(v);
   if (json == Json::Null) {
     StoreZero(type, p);
@@ -462,7 +462,7 @@ void ParseFieldBasic(const TypeOps& type, void* p, dom::element v, XJsonActivato
 }
 
 template <typename Range>
-void FillList(const TypeOps& list, void* p, const Range& elements, XJsonActivator* activator) {
+void ParseField_List2(const TypeOps& list, void* p, const Range& elements, XJsonActivator* activator) {
   const TypeOps& element = *list.inner;
   const TypeKind kind = element.kind;
   if (IsClassKind(kind)) {
@@ -481,7 +481,7 @@ void FillList(const TypeOps& list, void* p, const Range& elements, XJsonActivato
         if (kind == TypeKind::Record && json == Json::Object) {
           ParseRecord(*element.as_object(slot), dom::object(e), nullptr);
         } else if (kind == TypeKind::List && json == Json::Array) {
-          FillList(element, slot, dom::array(e), nullptr);
+          ParseField_List2(element, slot, dom::array(e), nullptr);
         }
       }
     }
@@ -500,21 +500,21 @@ void FillList(const TypeOps& list, void* p, const Range& elements, XJsonActivato
   }
 }
 
-void ParseFieldList(const TypeOps& list, void* p, dom::element v, XJsonActivator* activator) {
+void ParseField_List(const TypeOps& list, void* p, dom::element v, XJsonActivator* activator) {
   switch (KindOf(v)) {
     case Json::Null: list.reset(p); break;
-    case Json::Array: FillList(list, p, dom::array(v), activator); break;
+    case Json::Array: ParseField_List2(list, p, dom::array(v), activator); break;
     case Json::Object: {
       std::vector<dom::element> values;
       ForEachMember(dom::object(v), [&](std::string_view, dom::element value) { values.push_back(value); });
-      FillList(list, p, values, activator);
+      ParseField_List2(list, p, values, activator);
       break;
     }
     default: break;  // anything else leaves the list as it is
   }
 }
 
-void ParseFieldDictionary(std::string_view field, const TypeOps& map, void* p, dom::element v,
+void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, dom::element v,
                           XJsonActivator* activator) {
   switch (KindOf(v)) {
     case Json::Null: map.reset(p); return;
@@ -602,9 +602,9 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
       const TypeOps& type = field.Type();
       void* p = field.Get(obj);
       switch (type.kind) {
-        case TypeKind::List: ParseFieldList(type, p, slots[i], activator); break;
-        case TypeKind::Map: ParseFieldDictionary(field.Name(), type, p, slots[i], activator); break;
-        default: ParseFieldBasic(type, p, slots[i], activator); break;
+        case TypeKind::List: ParseField_List(type, p, slots[i], activator); break;
+        case TypeKind::Map: ParseField_Dictionary(field.Name(), type, p, slots[i], activator); break;
+        default: ParseField_Basic(type, p, slots[i], activator); break;
       }
     }
   } catch (const std::exception& ex) {

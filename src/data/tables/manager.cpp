@@ -6,13 +6,27 @@
 #include "data/tables/helper.h"
 #include "data/tables/table_source.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/routine.h"
 
 namespace Zov::Table {
 
-// The tables, created empty by static initialisation in load order.
-#define ZOV_TABLE_MANAGER_DEFINE(name, field) name##Table Manager::field;
-ZOV_TABLE_LIST(ZOV_TABLE_MANAGER_DEFINE)
-#undef ZOV_TABLE_MANAGER_DEFINE
+// The tables themselves are defined, created empty by static initialisation,
+// in their families' source files (ZOV_TABLE_DEFINE), each with its reset.
+
+namespace detail {
+namespace {
+struct TableResetEntry {
+  void (*reset)(void* table);
+  void* table;
+};
+std::vector<TableResetEntry>& TableResets() {
+  static std::vector<TableResetEntry> resets;
+  return resets;
+}
+}  // namespace
+
+void RegisterTableReset(void (*reset)(void* table), void* table) { TableResets().push_back({reset, table}); }
+}  // namespace detail
 
 namespace {
 
@@ -46,77 +60,42 @@ ITable* Manager::Find(std::string_view name) {
 }
 
 void Manager::Reset() {
-#define ZOV_TABLE_MANAGER_RESET(name, field) field = name##Table();
-  ZOV_TABLE_LIST(ZOV_TABLE_MANAGER_RESET)
-#undef ZOV_TABLE_MANAGER_RESET
+  for (const auto& entry : detail::TableResets()) entry.reset(entry.table);
   Hooks() = InitTableHooks();
 }
 
 void Manager::LoadAllTables() {
   const auto& getTable = Hooks().getTable;
+  TableLoadScope scope;
   for (const Entry& entry : Tables()) {
     const std::string text = getTable ? getTable(entry.name) : TableSource::GetTable(entry.name);
     entry.table->LoadTable(text, false);
   }
 }
 
-std::shared_ptr<InitTableRoutine> Manager::InitTable(OnError onError, OnProgress onProgress) {
-  return std::make_shared<InitTableRoutine>(std::move(onError), std::move(onProgress));
-}
+// clang 14 cannot emit the function-type check of -fsanitize=function (part of
+// the fuzz build's undefined-behaviour checks) for the parts of a coroutine.
+#if defined(__clang__)
+#define ZOV_COROUTINE_NO_FUNCTION_CHECK __attribute__((no_sanitize("function")))
+#else
+#define ZOV_COROUTINE_NO_FUNCTION_CHECK
+#endif
 
-std::shared_ptr<InitTableRoutine> Manager::StartInitTable(OnError onError, OnProgress onProgress,
-                                                          std::function<void()> onEnd) {
-  auto routine = InitTable(std::move(onError), std::move(onProgress));
-  if (!routine->MoveNext()) {
-    if (onEnd) onEnd();
-    return routine;
+ZOV_COROUTINE_NO_FUNCTION_CHECK
+Engine::Routine Manager::InitTable(OnError onError, OnProgress onProgress) {
+  // 1. The archive information; the routine goes on whatever the outcome.
+  if (const auto& send = Hooks().sendMetaCdn) {
+    std::function<bool()> completed = send();
+    if (completed) co_await Engine::WaitUntil(std::move(completed));
   }
-  auto handle = std::make_shared<Engine::FrameLoop::Handle>(0);
-  *handle = Engine::FrameLoop::Main().Subscribe(Engine::Phase::Update, [routine, handle, onEnd = std::move(onEnd)] {
-    if (routine->MoveNext()) return;
-    Engine::FrameLoop::Main().Unsubscribe(*handle);
-    if (onEnd) onEnd();
-  });
-  return routine;
-}
-
-InitTableRoutine::InitTableRoutine(OnError onError, OnProgress onProgress)
-    : on_error_(std::move(onError)), on_progress_(std::move(onProgress)) {}
-
-bool InitTableRoutine::MoveNext() {
-  switch (step_) {
-    case Step::Start: {
-      // 1. The archive information; the routine goes on whatever the outcome.
-      const auto& send = Manager::Hooks().sendMetaCdn;
-      waiting_ = send ? send() : std::function<bool()>();
-      step_ = Step::WaitMetaCdn;
-      return true;
-    }
-    case Step::WaitMetaCdn: {
-      if (waiting_ && !waiting_()) return true;
-      // 2. The archive download and unpacking.
-      const auto& meta = Manager::Hooks().initializeServerMeta;
-      waiting_ = meta ? meta(on_error_, on_progress_) : std::function<bool()>();
-      step_ = Step::WaitServerMeta;
-      return true;
-    }
-    case Step::WaitServerMeta:
-      if (waiting_ && !waiting_()) return true;
-      waiting_ = nullptr;
-      // 3. One frame.
-      step_ = Step::WaitFrame;
-      return true;
-    case Step::WaitFrame:
-    case Step::Load:
-      // 4. Every table in one step.
-      step_ = Step::Load;
-      Manager::LoadAllTables();
-      step_ = Step::Done;
-      return false;
-    case Step::Done:
-      return false;
+  // 2. The archive download and unpacking, when the stored version differs.
+  if (const auto& meta = Hooks().initializeServerMeta) {
+    co_await meta(onError, onProgress);
   }
-  return false;
+  // 3. One frame.
+  co_await Engine::WaitForNextFrame{};
+  // 4. Every table, without yielding between tables.
+  LoadAllTables();
 }
 
 }  // namespace Zov::Table

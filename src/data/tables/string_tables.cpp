@@ -1,10 +1,12 @@
 #include "data/tables/string_tables.h"
 
 #include <charconv>
+#include <deque>
+#include <cstring>
 #include <string>
 
 #include "data/tables/helper.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"
 
@@ -12,94 +14,175 @@ namespace Zov::Table {
 namespace {
 
 // A text that refers to itself, directly or through others, would expand for
-// ever: nesting stops at this depth and one outermost look-up expands at most
-// this many references; what is left stays in the text as written.
+// ever: nesting stops at this depth, one outermost look-up makes at most this
+// many nested look-ups, and an expanded text stops growing at this size; what
+// is left stays in the text as written.
 constexpr int kMaxNestedDepth = 8;
 constexpr int kMaxNestedLookups = 256;
+constexpr size_t kMaxExpandedBytes = 64 * 1024;
 
 thread_local int nested_depth = 0;
 thread_local int nested_budget = 0;
 
 constexpr std::string_view kReferenceHead = "{@string/";
 
-// The matches of "{@string/<digits>}" in `text`, in order.
-std::vector<std::string> FindReferences(const std::string& text) {
-  std::vector<std::string> found;
-  size_t from = 0;
-  while ((from = text.find(kReferenceHead, from)) != std::string::npos) {
-    size_t p = from + kReferenceHead.size();
-    size_t digits = p;
-    while (p < text.size() && text[p] >= '0' && text[p] <= '9') ++p;
-    if (p > digits && p < text.size() && text[p] == '}') {
-      found.push_back(text.substr(from, p + 1 - from));
-      from = p + 1;
-    } else {
-      from += 1;
-    }
-  }
-  return found;
-}
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-  size_t at = 0;
-  while ((at = text.find(what, at)) != std::string::npos) {
-    text.replace(at, what.size(), with);
-    at += with.size();
-  }
-}
-
-// Replaces every nested reference by the `string` table's text of its id in
-// the player's language.
+// Replaces every nested reference "{@string/<digits>}" by the `string` table's
+// text of its id in the player's language. The text is scanned once, so a
+// replacement is never scanned again; a reference whose number does not read
+// as a 32-bit integer stays.
 void ExpandReferences(std::string& text) {
   if (text.find(kReferenceHead) == std::string::npos) return;
   if (nested_depth >= kMaxNestedDepth) return;
-  for (const std::string& match : FindReferences(text)) {
-    // "{@string/12}" split at '/': the second part without its closing brace.
-    size_t slash = match.find('/');
-    std::string_view number(match.data() + slash + 1, match.size() - slash - 2);
+  std::vector<std::pair<int32_t, std::string>> done;  // the ids expanded by this text
+  std::string out;
+  size_t copied = 0;
+  size_t from = 0;
+  while ((from = text.find(kReferenceHead, from)) != std::string::npos) {
+    const size_t digits = from + kReferenceHead.size();
+    size_t end = digits;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end == digits || end >= text.size() || text[end] != '}') {
+      from += 1;
+      continue;
+    }
     int32_t id = 0;
-    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), id);
-    if (ec != std::errc() || ptr != number.data() + number.size()) continue;  // does not parse: stays
-    if (nested_budget <= 0) return;
-    --nested_budget;
-    ++nested_depth;
-    std::string replacement = Manager::str_table.GetText(id, true);
-    --nested_depth;
-    ReplaceAll(text, match, replacement);
+    auto [ptr, ec] = std::from_chars(text.data() + digits, text.data() + end, id);
+    if (ec != std::errc() || ptr != text.data() + end) {
+      from = end + 1;
+      continue;
+    }
+    const std::string* replacement = nullptr;
+    for (const auto& [known, expanded] : done) {
+      if (known == id) replacement = &expanded;
+    }
+    if (replacement == nullptr) {
+      if (nested_budget <= 0) break;
+      --nested_budget;
+      ++nested_depth;
+      done.emplace_back(id, Manager::str_table.GetText(id, true));
+      --nested_depth;
+      replacement = &done.back().second;
+    }
+    if (out.size() + (from - copied) + replacement->size() > kMaxExpandedBytes) break;
+    out.append(text, copied, from - copied);
+    out.append(*replacement);
+    copied = end + 1;
+    from = end + 1;
   }
+  if (copied == 0) return;
+  out.append(text, copied, std::string::npos);
+  text = std::move(out);
 }
 
 }  // namespace
 
+namespace {
+
+void AppendPart(std::string& out, std::string_view part) {
+  const uint32_t length = static_cast<uint32_t>(part.size());
+  out.append(reinterpret_cast<const char*>(&length), sizeof length);
+  out.append(part);
+}
+
+// Calls visit(name, text) for each member packed in `raw`.
+template <typename Visit>
+void ForEachRaw(const std::string& raw, Visit&& visit) {
+  size_t at = 0;
+  auto part = [&] {
+    uint32_t length = 0;
+    std::memcpy(&length, raw.data() + at, sizeof length);
+    std::string_view view(raw.data() + at + sizeof length, length);
+    at += sizeof length + length;
+    return view;
+  };
+  while (at < raw.size()) {
+    std::string_view name = part();
+    std::string_view text = part();
+    if (!visit(name, text)) return;
+  }
+}
+
+struct RawMembers {
+  std::vector<std::pair<std::string_view, std::string_view>> members;
+  std::deque<std::string> converted;  // the texts of values that are not strings (stay in place)
+  size_t used = 0;
+};
+
+}  // namespace
+
 void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool log) {
-  // Members come in document order, a repeated name once with its last value.
+  // Every member as text in member order; a repeated name keeps its first
+  // place and its last value.
+  thread_local RawMembers raw;
+  raw.members.clear();
+  raw.used = 0;
+  row.VisitMembers(
+      [](void* context, std::string_view key, const X::JsonValue& value) {
+        auto& r = *static_cast<RawMembers*>(context);
+        std::string_view text;
+        if (value.IsString()) {
+          text = value.GetString();
+        } else {
+          if (r.used == r.converted.size()) r.converted.emplace_back();
+          r.converted[r.used] = detail::ValueText(value);
+          text = r.converted[r.used++];
+        }
+        for (auto& entry : r.members) {
+          if (entry.first == key) {
+            entry.second = text;
+            return;
+          }
+        }
+        r.members.emplace_back(key, text);
+      },
+      &raw);
+  size_t bytes = 0;
+  for (const auto& [name, text] : raw.members) bytes += 8 + name.size() + text.size();
   _rawJsonData.clear();
-  for (const X::JsonMember& member : row.Members()) {
-    _rawJsonData.emplace_back(std::string(member.key), detail::ValueText(member.value));
+  _rawJsonData.reserve(bytes);
+  for (const auto& [name, text] : raw.members) {
+    AppendPart(_rawJsonData, name);
+    AppendPart(_rawJsonData, text);
   }
   jsonDynamicParser::dynamaicParser(row, log);
 }
 
-const std::string* LanguageTableItem::GetText(std::string_view language) const {
-  for (const auto& entry : _rawJsonData) {
-    if (entry.first == language) return &entry.second;
-  }
-  return nullptr;
+std::optional<std::string_view> LanguageTableItem::GetText(std::string_view language) const {
+  std::optional<std::string_view> found;
+  ForEachRaw(_rawJsonData, [&](std::string_view name, std::string_view text) {
+    if (name != language) return true;
+    found = text;
+    return false;
+  });
+  return found;
 }
 
 std::vector<std::string> LanguageTableItem::SupportedLanguages() const {
   std::vector<std::string> out;
-  for (const auto& entry : _rawJsonData) {
-    if (entry.first != "KEY") out.push_back(entry.first);
-  }
+  ForEachRaw(_rawJsonData, [&](std::string_view name, std::string_view) {
+    if (name != "KEY") out.emplace_back(name);
+    return true;
+  });
+  return out;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> LanguageTableItem::RawJsonData() const {
+  std::vector<std::pair<std::string_view, std::string_view>> out;
+  ForEachRaw(_rawJsonData, [&](std::string_view name, std::string_view text) {
+    out.emplace_back(name, text);
+    return true;
+  });
   return out;
 }
 
 std::string string_alertTableItem::SearchLanguage(std::string_view languageCode) const {
-  for (const auto& entry : RawJsonData()) {
-    if (Service::IsEqualLanguage(entry.first, languageCode)) return entry.first;
-  }
-  return std::string();
+  std::string found;
+  ForEachRaw(_rawJsonData, [&](std::string_view name, std::string_view) {
+    if (!Service::IsEqualLanguage(name, languageCode)) return true;
+    found = std::string(name);
+    return false;
+  });
+  return found;
 }
 
 namespace detail {
@@ -107,9 +190,9 @@ namespace detail {
 std::string GetLanguageText(const LanguageTableItem* row, int32_t key, std::string_view language) {
   if (!Service::IsConnectionServiceAlive()) return std::string();
   if (row == nullptr) return LanguageTable<stringTableItem>::NoName;
-  const std::string* found = row->GetText(language);
-  if (found == nullptr) found = row->GetText("KOR");
-  std::string text = found ? *found : std::string();
+  std::optional<std::string_view> found = row->GetText(language);
+  if (!found) found = row->GetText("KOR");
+  std::string text = found ? std::string(*found) : std::string();
 
   const bool outermost = nested_depth == 0;
   if (outermost) nested_budget = kMaxNestedLookups;
@@ -126,12 +209,12 @@ std::string GetLanguageText(const LanguageTableItem* row, int32_t key, std::stri
 
 }  // namespace detail
 
-std::string stringTable::GetText(int32_t key, bool useNotFoundLog) const {
+std::string stringTable::GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const {
   if (key == 0) return std::string();
   return GetText(key, Service::SystemLanguage(), useNotFoundLog);
 }
 
-std::string string_alertTable::GetText(int32_t key, bool useNotFoundLog) const {
+std::string string_alertTable::GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const {
   if (key == 0) return std::string();
   return GetText(key, Service::DeviceLanguage(), useNotFoundLog);
 }
@@ -141,12 +224,12 @@ std::string string_alertTable::SearchLanguage(std::string_view languageCode) con
   return first ? first->SearchLanguage(languageCode) : std::string();
 }
 
-std::string string_toolTable::GetText(int32_t key, bool useNotFoundLog) const {
+std::string string_toolTable::GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const {
   if (key == 0) return std::string();
   return GetText(key, Service::SystemLanguage(), useNotFoundLog);
 }
 
-std::string event_stringTable::GetText(int32_t key, bool useNotFoundLog) const {
+std::string event_stringTable::GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const {
   if (key == 0) return std::string();
   return GetText(key, Service::SystemLanguage(), useNotFoundLog);
 }
@@ -165,5 +248,19 @@ string_quizTableItem* string_quizTable::GetRadomItem() const {
   if (dicData.Empty()) return nullptr;
   return dicData.At(static_cast<size_t>(Service::RandomRange(0, static_cast<int>(dicData.Count()))));
 }
+
+}  // namespace Zov::Table
+
+namespace Zov::Table {
+
+// The row records of this family, compiled here once (see data/tables/table_columns.h).
+ZOV_TABLE_ROW_DEFINE(LanguageTableItem)
+ZOV_TABLE_DEFINE_FIELD(string, str_table)
+ZOV_TABLE_DEFINE(string_tool)
+ZOV_TABLE_DEFINE(event_string)
+ZOV_TABLE_ROW_DEFINE(string_alertTableItem)
+ZOV_TABLE_DEFINE(string_help)
+ZOV_TABLE_DEFINE(string_quiz)
+ZOV_TABLE_DEFINE(string_push)
 
 }  // namespace Zov::Table

@@ -1,19 +1,15 @@
 #include "data/tables/table_services.h"
 
 #include <cmath>
-#include <random>
 
 #include "data/tables/helper.h"
 #include "data/tables/manager.h"
+#include "platform/engine/device.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/random.h"
 
 namespace Zov::Table {
 namespace {
-
-std::mt19937& Generator() {
-  static std::mt19937 generator{std::random_device{}()};
-  return generator;
-}
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -56,7 +52,7 @@ std::string DeviceLanguage() {
 
 std::string DeviceIsoLanguage() {
   if (auto& hook = TableServices().deviceIsoLanguage) return hook();
-  return "eng";
+  return Engine::SystemInfo::localeLanguageIso3();
 }
 
 std::string ParseParam(const std::string& text) {
@@ -85,8 +81,7 @@ bool IsEqualLanguage(std::string_view a, std::string_view b) {
 
 int RandomRange(int min, int max) {
   if (auto& hook = TableServices().randomRange) return hook(min, max);
-  if (max <= min) return min;
-  return std::uniform_int_distribution<int>(min, max - 1)(Generator());
+  return Engine::Random::Range(min, max);
 }
 
 float AbilityGet(std::string_view key, std::string_view target) {

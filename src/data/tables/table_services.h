@@ -19,7 +19,8 @@ struct Services {
   // The start-up screens' language (`Zov.Data.SystemData.DeviceLanguage`).
   // Default: the device language when `string_alert` has its column, else ENG.
   std::function<std::string()> deviceLanguage;
-  // The device's ISO 639 three-letter language code. Default: "eng".
+  // The device's ISO 639 three-letter language code. Default: the locale's
+  // (Engine::SystemInfo::localeLanguageIso3).
   std::function<std::string()> deviceIsoLanguage;
   // The text-template parser (`Zov.Utility.TextParser.TextParser.ParseParam`,
   // no parameters, no error log), result text only. Default: the text unchanged.
@@ -33,6 +34,7 @@ struct Services {
   // language. Default: equal without regard to case.
   std::function<bool(std::string_view a, std::string_view b)> isEqualLanguage;
   // The engine's integer random range: a value from `min` to `max` - 1.
+  // Default: Engine::Random::Range.
   std::function<int(int min, int max)> randomRange;
 
   // Cross-table look-ups (the data store's bonuses and formulas).

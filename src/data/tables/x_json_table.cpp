@@ -1,12 +1,13 @@
 #include "data/tables/x_json_table.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/util/debug.h"
 #include "core/x/json_value.h"
 
-namespace Zov::Table::detail {
+namespace Zov::Table {
 namespace {
 
 // "Zov.Table.unit_shipTableItem" names the table "Zov.Table.unit_shipTable".
@@ -19,51 +20,181 @@ std::string TableName(const X::RecordInfo& row_info) {
   return name;
 }
 
-void LogRefused(const RowSink& sink, std::string_view reason) {
-  Debug::LogErrorFormat("XJsonTable.LoadTable() {0}: {1}; the table keeps its rows.", TableName(*sink.row_info),
-                        reason);
+void LogRefused(const X::RecordInfo& row_info, std::string_view reason) {
+  Debug::LogErrorFormat("XJsonTable.LoadTable() {0}: {1}; the table keeps its rows.", TableName(row_info), reason);
 }
+
+std::string KeyText(int32_t key) { return std::to_string(key); }
+const std::string& KeyText(const std::string& key) { return key; }
+
+thread_local X::JsonDocument* current_document = nullptr;
 
 }  // namespace
 
-bool LoadTableText(std::string_view json_text, bool is_add, const RowSink& sink) {
+TableLoadScope::TableLoadScope() : document_(std::make_unique<X::JsonDocument>()), previous_(current_document) {
+  current_document = document_.get();
+}
+TableLoadScope::~TableLoadScope() { current_document = previous_; }
+X::JsonDocument* TableLoadScope::Current() { return current_document; }
+
+template <typename K>
+size_t TableStore<K>::Hash(LookupKey key) {
+  if constexpr (std::is_same_v<K, std::string>) {
+    return std::hash<std::string_view>{}(key);
+  } else {
+    // Keys are often consecutive; spread them over the slots.
+    uint64_t h = static_cast<uint32_t>(key) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+}
+
+// The slot that holds `key`, or the empty slot where it would go.
+template <typename K>
+size_t TableStore<K>::Slot(LookupKey key, size_t mask) const {
+  size_t i = Hash(key) & mask;
+  while (slots_[i] != 0 && !(entries_[slots_[i] - 1].key == key)) i = (i + 1) & mask;
+  return i;
+}
+
+template <typename K>
+void TableStore<K>::Rehash(size_t count) {
+  slots_.assign(count, 0);
+  const size_t mask = count - 1;
+  for (size_t position = 0; position < entries_.size(); ++position) {
+    size_t i = Hash(entries_[position].key) & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<uint32_t>(position + 1);
+  }
+}
+
+template <typename K>
+typename TableStore<K>::Row* TableStore<K>::FindRow(LookupKey key) const {
+  if (slots_.empty()) return nullptr;
+  const size_t slot = Slot(key, slots_.size() - 1);
+  return slots_[slot] == 0 ? nullptr : entries_[slots_[slot] - 1].value.get();
+}
+
+template <typename K>
+void TableStore<K>::Set(K key, std::unique_ptr<Row> value) {
+  // At most half the slots are used.
+  if ((entries_.size() + 1) * 2 > slots_.size()) {
+    size_t count = slots_.empty() ? 16 : slots_.size();
+    while ((entries_.size() + 1) * 2 > count) count *= 2;
+    Rehash(count);
+  }
+  const size_t slot = Slot(key, slots_.size() - 1);
+  if (slots_[slot] != 0) {
+    entries_[slots_[slot] - 1].value = std::move(value);
+    return;
+  }
+  entries_.push_back(Entry{std::move(key), std::move(value)});
+  slots_[slot] = static_cast<uint32_t>(entries_.size());
+}
+
+template <typename K>
+void TableStore<K>::Clear() {
+  entries_.clear();
+  slots_.clear();
+}
+
+template <typename K>
+void TableStore<K>::Reserve(size_t count) {
+  entries_.reserve(count);
+  size_t slots = 16;
+  while (count * 2 > slots) slots *= 2;
+  if (slots > slots_.size()) Rehash(slots);
+}
+
+template <typename K>
+bool XJsonTableBase<K>::LoadTable(std::string_view json_text, bool is_add) {
   if (json_text.empty()) return false;
   // Parse and check the whole text before any row changes.
-  X::JsonDocument document;
-  if (!document.Parse(json_text)) {
-    LogRefused(sink, "the text is not JSON (" + document.Error() + ")");
+  std::unique_ptr<X::JsonDocument> own;
+  X::JsonDocument* document = TableLoadScope::Current();
+  if (document == nullptr) {
+    own = std::make_unique<X::JsonDocument>();
+    document = own.get();
+  }
+  if (!document->Parse(json_text)) {
+    LogRefused(RowInfo(), "the text is not JSON (" + document->Error() + ")");
     return false;
   }
-  const X::JsonValue root = document.Root();
+  const X::JsonValue root = document->Root();
   if (!root.IsArray()) {
-    LogRefused(sink, "the text is not a JSON array of rows");
+    LogRefused(RowInfo(), "the text is not a JSON array of rows");
     return false;
   }
-  const std::vector<X::JsonValue> rows = root.Elements();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].IsObject()) {
-      LogRefused(sink, "element " + std::to_string(i) + " is not a row object");
+  const std::vector<X::JsonValue> objects = root.Elements();
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (!objects[i].IsObject()) {
+      LogRefused(RowInfo(), "element " + std::to_string(i) + " is not a row object");
       return false;
     }
   }
+  TableStore<K>& rows = Rows();
   if (!is_add) {
-    sink.clear(sink.table);
-    sink.reserve(sink.table, rows.size());
+    rows.Clear();
+    rows.Reserve(objects.size());
   }
   size_t skipped = 0;
-  for (const X::JsonValue& row : rows) {
-    if (!sink.add(sink.table, row)) ++skipped;
+  for (const X::JsonValue& object : objects) {
+    if constexpr (std::is_same_v<K, std::string>) {
+      // A text key cannot be missing from the dictionary; such a row is skipped.
+      if (!detail::HasValue(object, KeyColumn())) {
+        ++skipped;
+        continue;
+      }
+    }
+    std::unique_ptr<XJsonTableItem<K>> row = NewRow();
+    row->dynamaicParser(object, false);
+    K key = row->GetKey();
+    rows.Set(std::move(key), std::move(row));
   }
   if (skipped > 0) {
-    Debug::LogErrorFormat("XJsonTable.LoadTable() {0}: {1} rows without {2} were skipped.", TableName(*sink.row_info),
-                          skipped, sink.key_column);
+    Debug::LogErrorFormat("XJsonTable.LoadTable() {0}: {1} rows without {2} were skipped.", TableName(RowInfo()),
+                          skipped, KeyColumn());
   }
   return true;
 }
 
-void LogRepeatedKey(const X::RecordInfo& row_info, std::string_view key) {
-  Debug::LogErrorFormat("XJsonTable.LoadTable() {0}: the rows repeat the key {1}; the table keeps its rows.",
-                        TableName(row_info), key);
+template <typename K>
+bool XJsonTableBase<K>::LoadRows(std::vector<std::unique_ptr<XJsonTableItem<K>>> list, bool is_add) {
+  TableStore<K>& rows = Rows();
+  std::unordered_set<K> seen;
+  for (const auto& row : list) {
+    if (!row) continue;
+    K key = row->GetKey();
+    if ((is_add && rows.ContainsKey(key)) || !seen.insert(key).second) {
+      Debug::LogErrorFormat("XJsonTable.LoadTable() {0}: the rows repeat the key {1}; the table keeps its rows.",
+                            TableName(RowInfo()), KeyText(key));
+      return false;
+    }
+  }
+  if (!is_add) rows.Clear();
+  for (auto& row : list) {
+    if (!row) continue;
+    K key = row->GetKey();
+    rows.Set(std::move(key), std::move(row));
+  }
+  return true;
 }
 
-}  // namespace Zov::Table::detail
+template <typename K>
+std::string XJsonTableBase<K>::ExportJson() const {
+  std::string out = "[";
+  bool first = true;
+  for (const auto& entry : Rows().Entries()) {
+    if (!first) out.push_back(',');
+    first = false;
+    out += detail::ExportRowJson(*entry.value);
+  }
+  out.push_back(']');
+  return out;
+}
+
+template class TableStore<int32_t>;
+template class TableStore<std::string>;
+template class XJsonTableBase<int32_t>;
+template class XJsonTableBase<std::string>;
+
+}  // namespace Zov::Table

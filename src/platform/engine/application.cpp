@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/engine/component.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/log.h"
 #include "platform/engine/player_prefs.h"
@@ -156,6 +157,7 @@ void Application::Quit(int exitCode) {
   if (s.quitRequested) return;
   s.quitRequested = true;
   s.quitExitCode = exitCode;
+  ComponentSystem::ApplicationQuit();  // OnApplicationQuit of every component
   Raise(NoticeKind::Quit, true);
   PlayerPrefs::Save();
 }

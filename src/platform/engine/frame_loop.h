@@ -14,6 +14,16 @@ namespace Engine {
 
 enum class Phase { FixedUpdate = 0, Update = 1, LateUpdate = 2, EndOfFrame = 3 };
 
+// Where the engine's work sits among a phase's subscribers (lower runs first).
+// Other subscribers use the default order 0 and so run after components and
+// routines; the deferred destruction runs last in the frame.
+namespace LoopOrder {
+constexpr int SceneOperations = -300;  // asynchronous scene loads (update)
+constexpr int Components = -200;       // Start, FixedUpdate, Update, LateUpdate
+constexpr int Routines = -100;         // routine resumption, after components
+constexpr int Destruction = 1 << 30;   // end of frame: free what was destroyed
+}  // namespace LoopOrder
+
 // Frame-time facts, read by game code as the engine's time service.
 struct TimeState {
   double realtimeSinceStartup = 0.0;  // clock seconds since the loop started

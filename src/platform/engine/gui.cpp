@@ -8,7 +8,6 @@ namespace Engine {
 namespace {
 struct GuiState {
   std::vector<GUILabel> labels;
-  int screen_width = 1280;
 };
 GuiState& State() {
   static GuiState* state = [] {
@@ -30,7 +29,5 @@ void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) 
 }
 
 const std::vector<GUILabel>& GUI::Labels() { return State().labels; }
-int GUI::ScreenWidth() { return State().screen_width; }
-void GUI::SetScreenWidth(int width) { State().screen_width = width; }
 
 }  // namespace Engine

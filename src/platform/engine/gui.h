@@ -27,10 +27,6 @@ class GUI {
   static void DrawPass();
   static void Label(const Rect& rect, std::string_view text, const GUIStyle& style = {});
   static const std::vector<GUILabel>& Labels();
-  // The width of the screen the GUI draws on, in pixels (1280 until set by the
-  // owner of the screen).
-  static int ScreenWidth();
-  static void SetScreenWidth(int width);
 };
 
 }  // namespace Engine

@@ -327,8 +327,25 @@ void Registry::MarkFreedTransform(Component* old_transform) {
 void Registry::Compact() {
   if (iterating_ > 0 || !needs_compact_) return;
   needs_compact_ = false;
-  std::erase_if(objects_, [](const auto& o) { return o->freed_; });
-  std::erase_if(components_, [](const auto& c) { return c->freed_; });
+  // The freed go out of the lists first and are dropped after, so destructors
+  // that call the engine see consistent lists.
+  std::vector<std::shared_ptr<Object>> dropped;
+  auto split = [&dropped](auto& list) {
+    using Ptr = typename std::decay_t<decltype(list)>::value_type;
+    std::vector<Ptr> kept;
+    kept.reserve(list.size());
+    for (auto& p : list) {
+      if (p->freed_) {
+        dropped.push_back(std::move(p));
+      } else {
+        kept.push_back(std::move(p));
+      }
+    }
+    list = std::move(kept);
+  };
+  split(objects_);
+  split(components_);
+  dropped.clear();
 }
 
 void Registry::FreePending() {

@@ -19,16 +19,6 @@
 
 namespace Engine {
 
-// Where the engine's work sits among a phase's subscribers (lower runs first).
-// Other subscribers use the default order 0 and so run after components and
-// routines; the deferred destruction runs last in the frame.
-namespace LoopOrder {
-constexpr int SceneOperations = -300;  // asynchronous scene loads (update)
-constexpr int Components = -200;       // Start, FixedUpdate, Update, LateUpdate
-constexpr int Routines = -100;         // routine resumption, after components
-constexpr int Destruction = 1 << 30;   // end of frame: free what was destroyed
-}  // namespace LoopOrder
-
 struct RoutineTask {
   uint64_t id = 0;
   Routine::Handle root;

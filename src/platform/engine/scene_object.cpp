@@ -183,7 +183,7 @@ Transform::Transform(const Transform& other)
   MarkTransform();
 }
 
-bool Transform::Usable() const { return IsAlive() && object_ != nullptr; }
+bool Transform::Usable() const { return IsAlive() && object_ != nullptr && !object_->destroying_; }
 
 Ref<Transform> Transform::parent() const { return parent_ ? Ref<Transform>(parent_) : Ref<Transform>(); }
 
@@ -198,7 +198,7 @@ void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) 
   if (!Usable()) return;
   if (value.IsSet() && !value.Alive()) return;
   Transform* np = value.Get();
-  if (np != nullptr && np->object_ == nullptr) return;
+  if (np != nullptr && (np->object_ == nullptr || np->object_->destroying_)) return;
   if (np == parent_) return;
   for (Transform* t = np; t != nullptr; t = t->parent_) {
     if (t == this) {

@@ -6,6 +6,7 @@
 #include "core/util/debug_fps_display.h"
 #include "core/util/profile_scope.h"
 #include "platform/engine/gui.h"
+#include "platform/engine/screen.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(DebugToolsTest, FrameCounterCountsOneSecondWindows) {
   EXPECT_EQ(fps->lastFPS, 5);
   EXPECT_EQ(fps->average, 5);
   EXPECT_EQ(fps->checkCount, 2);
-  Engine::GUI::SetScreenWidth(2560);
+  Engine::Screen::SetResolution(2560, 1440);
   Engine::GUI::DrawPass();
   ASSERT_EQ(Engine::GUI::Labels().size(), 1u);
   EXPECT_EQ(Engine::GUI::Labels()[0].text, "fps : 5  average : 5");

@@ -55,14 +55,14 @@ TEST(XJsonParserTest, WritesFieldsInDeclaredOrderWithEscapes) {
   tree.big = -9000000000;
   tree.ratio = 0.1f;
   tree.exact = 2.5;
-  tree.text = "a\"\\\n\t\xC3\xA9/";
+  tree.text = "a\"\\\n\t\xC3\xA9/\x7F";
   tree.mode = Mode::On;
   tree.leaf.id = 1;
   tree.ptr = std::make_shared<BigLeaf>();  // written as its own class
   tree.grid = {{1, 2}, {}};
   tree.numbered[-3] = 4;
   EXPECT_EQ(XJsonParser::ToJson(tree),
-            R"({"flag":true,"big":-9000000000,"ratio":0.1,"exact":2.5,"text":"a\"\\\n\t\u00e9/","mode":3,)"
+            R"({"flag":true,"big":-9000000000,"ratio":0.1,"exact":2.5,"text":"a\"\\\n\t\u00e9/\u007f","mode":3,)"
             R"("maybe":null,"leaf":{"id":1,"name":""},"ptr":{"id":0,"name":"","size":0.0},"leaves":[],"ptrs":[],)"
             R"("grid":[[1,2],[]],"named":{},"numbered":{"-3":4},"unset":null})");
   EXPECT_EQ(XJsonParser::ToJson(std::vector<int32_t>{1, 2}), "[1,2]");
@@ -176,6 +176,19 @@ TEST(JsonValueTest, TreeKeepsDocumentOrderAndTheReadingRules) {
   EXPECT_EQ(list[1].GetString(), "2");
   EXPECT_EQ(root.Find("l")->ToJsonText(), R"([1,"2"])");
   EXPECT_TRUE(Zov::X::JsonValue().IsNull());
+
+  // VisitMembers sees every member as written, a repeated key each time.
+  std::vector<std::string> visited;
+  root.VisitMembers(
+      [](void* context, std::string_view key, const Zov::X::JsonValue& value) {
+        static_cast<std::vector<std::string>*>(context)->push_back(std::string(key) + "=" + value.ToJsonText());
+      },
+      &visited);
+  ASSERT_EQ(visited.size(), 11u);
+  EXPECT_EQ(visited[0], "b=1");
+  EXPECT_EQ(visited[2], "b=3");
+  EXPECT_EQ(visited[4], "e=0");
+  Zov::X::JsonValue().VisitMembers([](void*, std::string_view, const Zov::X::JsonValue&) { FAIL(); }, nullptr);
 }
 
 TEST(JsonValueTest, BadOrUnboundedInputIsRefused) {

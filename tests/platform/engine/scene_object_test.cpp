@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "support/log_capture.h"
@@ -422,6 +423,42 @@ TEST_F(SceneObjectTest, ResetDestroysEverything) {
   EXPECT_FALSE(SceneObject::Find("o"));
   StepFrame();
   EXPECT_EQ(Take(), (V{"o.Awake", "o.OnEnable"}));  // no hooks from the reset
+}
+
+TEST_F(SceneObjectTest, DestructionHooksCannotPullObjectsOutAndDestructorsMayUseTheEngine) {
+  struct Rescuer : Engine::Component {
+    Ref<SceneObject> child;
+    void OnDestroy() override { child->transform()->SetParent(Ref<Transform>()); }
+  };
+  struct Maker : Engine::Component {
+    ~Maker() override { SceneObject::Create("made while freeing"); }
+  };
+  auto root = SceneObject::Create("root");
+  auto child = SceneObject::Create("child");
+  child->transform()->SetParent(root->transform());
+  root->AddComponent<Rescuer>()->child = child;
+  child->AddComponent<Maker>();
+  Engine::Destroy(root);
+  EXPECT_FALSE(child);
+  EXPECT_TRUE(child->transform()->parent().Unchecked() == root->transform().Unchecked());
+  StepFrame();
+  EXPECT_EQ(child.Unchecked(), nullptr);
+  EXPECT_TRUE(SceneObject::Find("made while freeing"));
+}
+
+TEST_F(SceneObjectTest, QuittingTellsEveryAwokenComponent) {
+  struct Quitter : Engine::Component {
+    int* quits = nullptr;
+    void OnApplicationQuit() override { ++*quits; }
+  };
+  int quits = 0;
+  SceneObject::Create("a")->AddComponent<Quitter>()->quits = &quits;
+  auto asleep = SceneObject::Create("b");
+  asleep->SetActive(false);
+  asleep->AddComponent<Quitter>()->quits = &quits;  // never awoken: not told
+  Engine::Application::Quit();
+  Engine::Application::Quit();  // the notice goes once
+  EXPECT_EQ(quits, 1);
 }
 
 }  // namespace
