@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace Zov::Text {
 
@@ -11,9 +12,18 @@ std::string ToText(double d) {
   if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
   // Shortest text that reads back as the same double, without a trailing ".0".
   char buf[64];
-  for (int precision = 1; precision <= 17; ++precision) {
+  int precision = 1;
+  for (; precision <= 17; ++precision) {
     std::snprintf(buf, sizeof buf, "%.*g", precision, d);
     if (std::strtod(buf, nullptr) == d) break;
+  }
+  // Plain digits for magnitudes that are written without an exponent (80, not
+  // 8e+01): more precision until %g stops using one.
+  const double magnitude = std::fabs(d);
+  if (magnitude >= 1e-5 && magnitude < 1e15) {
+    for (; precision <= 17 && std::strchr(buf, 'e') != nullptr; ++precision) {
+      std::snprintf(buf, sizeof buf, "%.*g", precision, d);
+    }
   }
   return buf;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/log.h"
 #include "platform/engine/transform.h"
 
@@ -228,6 +229,28 @@ Ref<SceneObject> Template::Instantiate(const Ref<Transform>& parent) {
   Ref<SceneObject> p = Prototype();
   if (!p) return {};
   return parent.IsSet() ? Engine::Instantiate(p, parent, false) : Engine::Instantiate(p);
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<Template>>& Resources() {
+  static std::map<std::string, std::shared_ptr<Template>> table;
+  static const bool registered = [] {
+    StaticReset::Register("Engine.TemplateResources", [] { table.clear(); });
+    return true;
+  }();
+  (void)registered;
+  return table;
+}
+}  // namespace
+
+void TemplateResources::Register(const std::string& path, std::shared_ptr<Template> t) {
+  if (t) Resources()[path] = std::move(t);
+}
+
+Ref<SceneObject> TemplateResources::Load(const std::string& path) {
+  auto& table = Resources();
+  auto it = table.find(path);
+  return it == table.end() ? Ref<SceneObject>() : it->second->Prototype();
 }
 
 }  // namespace Engine

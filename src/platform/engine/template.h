@@ -264,6 +264,15 @@ class TemplateBuilder {
   TemplateNode node_;
 };
 
+// Scene-object resources by path: templates registered under a resource path
+// and loaded as their prototypes (the built-in resources of scene objects).
+class TemplateResources {
+ public:
+  static void Register(const std::string& path, std::shared_ptr<Template> t);
+  // The prototype of the template registered under `path`; none when there is none.
+  static Ref<SceneObject> Load(const std::string& path);
+};
+
 // A reference to the component of type T on the node at `path`.
 template <class T>
 TemplateRef RefTo(std::string path = {}) {

@@ -43,6 +43,10 @@ TEST(StringFormatTest, HolesBracesAndMissingArguments) {
   }
   EXPECT_EQ(Zov::Text::ToText(0.1), "0.1");
   EXPECT_EQ(Zov::Text::ToText(3.0), "3");
+  EXPECT_EQ(Zov::Text::ToText(80.0), "80");
+  EXPECT_EQ(Zov::Text::ToText(-1200.0f), "-1200");
+  EXPECT_EQ(Zov::Text::ToText(1.5e10), "15000000000");
+  EXPECT_EQ(Zov::Text::ToText(1e20), "1e+20");
   EXPECT_EQ(Zov::Text::ToText(true), "True");
 }
 
