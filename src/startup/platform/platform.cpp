@@ -1,6 +1,9 @@
 #include "startup/platform/platform.h"
 
 #include "core/util/debug.h"
+#include "net/protocol/gateway/gateway_calls.h"
+#include "net/ui_seam.h"
+#include "net/web_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "startup/platform/default_platform.h"
 
@@ -29,6 +32,10 @@ FacadeState& S() {
 
 std::string MessageOf(const ErrorCodePtr& error) { return error ? error->ErrorMessage : std::string(); }
 
+// The string-table text of an id. The string table is not reachable from
+// here yet: the id stands for its text.
+std::string Text(int id) { return std::to_string(id); }
+
 // Logs out first when a login is held, then runs `login`; a failed logout
 // ends the flow with its message.
 void LoginAfterLogout(const std::function<void()>& login) {
@@ -42,7 +49,7 @@ void LoginAfterLogout(const std::function<void()>& login) {
       login();
       return;
     }
-    Debug::LogError(MessageOf(error));
+    Zov::UI::OpenMessageBoxOk(MessageOf(error));
     S().loginLock = false;
   });
 }
@@ -56,8 +63,9 @@ void OnAuthLogin(bool success, const std::string& provider, const ErrorCodePtr& 
     S().platform->AuthCheck(provider, info);
     return;
   }
-  Debug::LogWarning(MessageOf(error));
-  if (S().onLoginFailed) S().onLoginFailed(error);
+  Zov::UI::OpenMessageBoxOk(MessageOf(error), [error](Zov::Scene::Ui::Result) {
+    if (S().onLoginFailed) S().onLoginFailed(error);
+  });
 }
 
 void OnAuthTutorialLogin(bool success, const std::string& provider, const ErrorCodePtr&, const IPlatformAuthInfoPtr& info) {
@@ -71,10 +79,29 @@ void OnAuthTutorialLogin(bool success, const std::string& provider, const ErrorC
   platform->AuthTutorialCheck(provider, info, [platform] { platform->LoginWithGuest(&OnLoginGuest); });
 }
 
-void OnAuthBind(bool success, const std::string&, const ErrorCodePtr& error, const IPlatformAuthInfoPtr&) {
+void OnAuthBind(const std::string& provider, bool success, const ErrorCodePtr& error) {
   S().loginLock = false;
-  Platform::BindResult result = std::move(S().onBindResult);
-  S().onBindResult = nullptr;
+  if (success) {
+    auto call = std::make_shared<Zov::Net::Web::Protocol::GatewayAuthBindUpdate>(provider);
+    Zov::Net::Web::Manager::Send(call, Zov::Net::Web::Protocol::GatewayAuthBindUpdate::OnComplete{});
+    Zov::UI::ShowToastMessage(Text(100518));
+    Default::DefaultPlatform::SetLastLoginPlatform(provider);
+  }
+  // A copy: the callback may start the next flow.
+  const Platform::BindResult result = S().onBindResult;
+  if (result) result(success, error);
+}
+
+void OnAuthRemoveBind(const std::string& provider, bool success, const ErrorCodePtr& error) {
+  auto platform = S().platform;
+  if (success) {
+    if (provider == platform->GetLastLoggedInProvider()) {
+      const auto remaining = platform->GetAuthInfo()->GetProviderList();
+      Default::DefaultPlatform::SetLastLoginPlatform(remaining.empty() ? std::string() : remaining.front());
+    }
+    Zov::UI::ShowToastMessage(Text(103606));
+  }
+  const Platform::BindResult result = S().onBindResult;
   if (result) result(success, error);
 }
 
@@ -124,14 +151,24 @@ void Platform::AuthBind(const std::string& provider, BindResult onResult) {
   if (!S().platform || S().loginLock) return;
   S().loginLock = true;
   S().onBindResult = std::move(onResult);
-  S().platform->AddMapping(provider, &OnAuthBind);
+  // The flow's own provider: an implementation may answer without one.
+  S().platform->AddMapping(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+                                                const IPlatformAuthInfoPtr&) { OnAuthBind(provider, ok, error); });
 }
 
 void Platform::AuthUnbind(const std::string& provider, BindResult onResult) {
   if (!S().platform || S().loginLock) return;
-  S().loginLock = true;
   S().onBindResult = std::move(onResult);
-  S().platform->RemoveMapping(provider, &OnAuthBind);
+  // The last provider of an account is never unbound.
+  if (S().platform->GetAuthInfo()->GetProviderList().size() < 2) {
+    Zov::UI::OpenMessageBoxOk(Text(103605));
+    return;
+  }
+  Zov::UI::OpenMessageBoxYesNo("", Text(101027), [provider](Zov::Scene::Ui::Result answer) {
+    if (answer != Zov::Scene::Ui::Result::Yes || !S().platform) return;
+    S().platform->RemoveMapping(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+                                                     const IPlatformAuthInfoPtr&) { OnAuthRemoveBind(provider, ok, error); });
+  });
 }
 
 }  // namespace Zov::Platform

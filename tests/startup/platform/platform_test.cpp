@@ -11,8 +11,10 @@
 #include "net/auth_certification.h"
 #include "platform/engine/application.h"
 #include "startup/platform/default_platform.h"
+#include "net/ui_seam.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/recording_ui.h"
 
 namespace {
 
@@ -97,11 +99,18 @@ TEST_F(PlatformTest, AccountFlowsStoreTheChosenProviderAndReleaseTheLock) {
   EXPECT_TRUE(platform->IsLogin());
   EXPECT_TRUE(logs.Contains("cannot go on"));  // the default platform's account check
 
+  auto ui = ZovTest::RecordingUi::Install();
   std::vector<int> results;
   Platform::AuthBind("google", [&](bool ok, const ErrorCodePtr&) { results.push_back(ok); });
+  EXPECT_EQ(results, (std::vector<int>{1}));
+  EXPECT_EQ(platform->GetLastLoggedInProvider(), "google");
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{"100518"}));
+  // The default account lists one provider: unbinding is refused without asking the platform.
   Platform::AuthUnbind("google", [&](bool ok, const ErrorCodePtr&) { results.push_back(ok); });
-  EXPECT_EQ(results, (std::vector<int>{1, 1}));
+  EXPECT_EQ(results, (std::vector<int>{1}));
+  EXPECT_EQ(ui->BoxMessages().back(), "103605");
   EXPECT_FALSE(Platform::IsLoginLocked());
+  Zov::UI::SetSeam(nullptr);
 
   Platform::AuthTutorialLogin("line");
   EXPECT_EQ(platform->GetLastLoggedInProvider(), "line");
