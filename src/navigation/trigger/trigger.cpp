@@ -1,0 +1,180 @@
+#include "navigation/trigger/trigger.h"
+
+#include "core/util/debug.h"
+#include "core/util/scene_object_id.h"
+#include "data/store/local_manager.h"
+#include "data/tables/guidance_tables.h"
+#include "data/tables/manager_decl.h"
+#include "platform/engine/frame_loop.h"
+
+namespace Zov::Trigger {
+
+namespace {
+namespace Local = Zov::Data::Local;
+using Local::Trigger::SourceTriggerUpdate;
+using Local::Trigger::TargetTrigger;
+using Local::Trigger::TriggerType::TriggerActivated;
+
+struct HubState {
+  bool isApplicationQuit = false;
+  std::unique_ptr<TriggerListenerGroup> groupListener;
+  std::unique_ptr<TriggerGeneraterGroup> groupGenerater;
+  std::map<std::string, TriggerPtr> triggerNodes;
+  std::map<int32_t, std::vector<std::string>> triggerBaseTableValues;
+};
+
+void InstallSceneObjectReporter() {
+  Zov::Utility::SceneObjectID::ComponentSceneObjectID::SetTriggerReporter([](const std::string& target, bool activation) {
+    Trigger::Update(std::make_shared<TriggerActivated>(target, activation));
+  });
+}
+
+HubState& State() {
+  static HubState state;
+  static const bool registered = [] {
+    Engine::StaticReset::Register("Zov.Trigger.Trigger", [] {
+      state.groupListener.reset();
+      state.groupGenerater.reset();
+      state = HubState{};
+      Zov::Utility::SceneObjectID::ComponentSceneObjectID::SetTriggerReporter(nullptr);
+    });
+    return true;
+  }();
+  (void)registered;
+  return state;
+}
+
+const TriggerKind* FindKind(const std::string& typeId) {
+  if (typeId.empty()) {
+    Debug::LogError("the trigger type id is empty or missing");
+    return nullptr;
+  }
+  const auto& category = Trigger::TriggerCategory();
+  auto it = category.find(typeId);
+  if (it == category.end()) {
+    Debug::LogErrorFormat("{0} : no trigger type exists for this type id", typeId);
+    return nullptr;
+  }
+  return it->second;
+}
+}  // namespace
+
+const std::map<std::string, const TriggerKind*>& Trigger::TriggerCategory() {
+  // The kinds are compiled in: the registry is the same for the whole process.
+  static const std::map<std::string, const TriggerKind*> category = [] {
+    std::map<std::string, const TriggerKind*> map;
+    std::map<std::string, std::vector<std::string>> classesById;
+    for (const TriggerKind* kind : Local::Trigger::TriggerType::AllKinds()) {
+      classesById[kind->typeId].push_back(kind->className);
+      map.emplace(kind->typeId, kind);  // the first class keeps the id
+    }
+    for (const auto& [id, classes] : classesById) {
+      if (classes.size() < 2) continue;
+      std::string names;
+      for (const std::string& name : classes) names += (names.empty() ? "" : ", ") + name;
+      Debug::LogErrorFormat("trigger types with the same type id {0} : {1}", id, names);
+    }
+    return map;
+  }();
+  return category;
+}
+
+TriggerListenerGroup& Trigger::GroupListener() {
+  HubState& state = State();
+  if (!state.groupListener) state.groupListener = std::make_unique<TriggerListenerGroup>();
+  return *state.groupListener;
+}
+
+TriggerGeneraterGroup& Trigger::GroupGenerater() {
+  HubState& state = State();
+  if (!state.groupGenerater) state.groupGenerater = std::make_unique<TriggerGeneraterGroup>();
+  return *state.groupGenerater;
+}
+
+void Trigger::EnsureTarget() {
+  // Listed for every later reset of the local store; made now when the
+  // store has no container for it yet.
+  Local::Manager::RegisterTargetType<TargetTrigger>();
+  if (!Local::Manager::GetManagedData<TargetTrigger>()) Local::ManagedData::Create<TargetTrigger>();
+}
+
+void Trigger::StartListener() {
+  if (State().isApplicationQuit) return;
+  EnsureTarget();
+  InstallSceneObjectReporter();
+  GroupListener().Run();
+}
+
+void Trigger::StartGenerater() {
+  if (State().isApplicationQuit) return;
+  GroupGenerater().Run();
+}
+
+void Trigger::ResetListenerAll() { GroupListener().AllResetAndReObserve(); }
+
+void Trigger::OnApplicationQuit() { State().isApplicationQuit = true; }
+
+void Trigger::Update(const std::vector<TriggerPtr>& facts) {
+  if (State().isApplicationQuit) return;
+  // The facts may be the shared kind objects that a nested report changes:
+  // copy the array, deliver each fact as it is now.
+  const std::vector<TriggerPtr> copy = facts;
+  for (const TriggerPtr& fact : copy) {
+    if (!fact) continue;
+    Local::Manager::UpdateSourceData<SourceTriggerUpdate>({std::make_shared<SourceTriggerUpdate>(fact)});
+  }
+}
+
+void Trigger::UpdateByBaseKey(const std::vector<int32_t>& keys) { Update(GetByBaseKey(keys)); }
+
+std::vector<TriggerPtr> Trigger::GetByBaseKey(const std::vector<int32_t>& keys) { return FromBaseKeys(keys, true); }
+
+std::vector<TriggerPtr> Trigger::CreateByBaseKey(const std::vector<int32_t>& keys) { return FromBaseKeys(keys, false); }
+
+std::vector<TriggerPtr> Trigger::FromBaseKeys(const std::vector<int32_t>& keys, bool shared) {
+  std::vector<TriggerPtr> facts;
+  for (int32_t key : keys) {
+    if (key == 0) continue;
+    const Zov::Table::trigger_baseTableItem* row = TriggerBaseRow(key);
+    if (!row) {
+      Debug::LogErrorFormat("trigger_base has no row with the KEY : {0}", key);
+      continue;
+    }
+    TriggerPtr fact = shared ? GetByDefineKey(row->DEFINE_KEY) : CreateByDefineKey(row->DEFINE_KEY);
+    if (!fact) {
+      Debug::LogErrorFormat("no trigger definition with the DEFINE_KEY : {0}", row->DEFINE_KEY);
+      continue;
+    }
+    fact->SetTarget(row->TARGET);
+    fact->SetValues(GetTriggerBaseTableValues(key));
+    facts.push_back(std::move(fact));
+  }
+  return facts;
+}
+
+TriggerPtr Trigger::GetByDefineKey(const std::string& typeId) {
+  const TriggerKind* kind = FindKind(typeId);
+  if (!kind) return nullptr;
+  TriggerPtr& node = State().triggerNodes[typeId];
+  if (!node) node = kind->make();
+  return node;
+}
+
+TriggerPtr Trigger::CreateByDefineKey(const std::string& typeId) {
+  const TriggerKind* kind = FindKind(typeId);
+  return kind ? kind->make() : nullptr;
+}
+
+const Zov::Table::trigger_baseTableItem* Trigger::TriggerBaseRow(int32_t key) {
+  return Zov::Table::Manager::trigger_base.GetItem(key);
+}
+
+const std::vector<std::string>& Trigger::GetTriggerBaseTableValues(int32_t key) {
+  auto& values = State().triggerBaseTableValues;
+  auto it = values.find(key);
+  if (it != values.end()) return it->second;
+  const Zov::Table::trigger_baseTableItem* row = TriggerBaseRow(key);
+  return values.emplace(key, row ? row->Parameters() : std::vector<std::string>{}).first->second;
+}
+
+}  // namespace Zov::Trigger

@@ -1,0 +1,103 @@
+#include "navigation/trigger/trigger_listener.h"
+
+#include <algorithm>
+
+#include "platform/engine/frame_loop.h"
+
+namespace Zov::Trigger::Listener {
+
+void BaseTriggerListener::CheckAndRun(const TriggerPtr& fact) {
+  // By index: the list is never changed while a fact is delivered, but an
+  // action may deliver nested facts to this same listener.
+  for (size_t i = 0; i < _condition.size(); ++i) {
+    TriggerConditionPtr condition = _condition[i];
+    condition->UpdateAndCheckAndRun(fact);
+  }
+}
+
+void BaseTriggerListener::ConditionReObserve() {
+  for (const TriggerConditionPtr& condition : _condition) condition->ReObserve({});
+}
+
+TriggerCondition& BaseTriggerListener::AddCondition() {
+  _condition.push_back(std::make_shared<TriggerCondition>());
+  return *_condition.back();
+}
+
+}  // namespace Zov::Trigger::Listener
+
+namespace Zov::Trigger {
+
+namespace {
+using Zov::Data::Local::Trigger::TargetTrigger;
+namespace Local = Zov::Data::Local;
+
+std::vector<Listener::TriggerListenerOptionAttribute>& RegisteredTypes() {
+  static std::vector<Listener::TriggerListenerOptionAttribute> types;
+  static const bool registered = [] {
+    Engine::StaticReset::Register("Zov.Trigger.TriggerListenerGroup.types", [] { types.clear(); });
+    return true;
+  }();
+  (void)registered;
+  return types;
+}
+
+}  // namespace
+
+void TriggerListenerGroup::RegisterListenerType(Listener::TriggerListenerOptionAttribute type) {
+  auto& types = RegisteredTypes();
+  auto it = std::find_if(types.begin(), types.end(), [&](const auto& t) { return t.className == type.className; });
+  if (it != types.end()) {
+    *it = std::move(type);
+  } else {
+    types.push_back(std::move(type));
+  }
+}
+
+TriggerListenerGroup::TriggerListenerGroup() : _triggerListenerTypeTypes(RegisteredTypes()) {
+  std::stable_sort(_triggerListenerTypeTypes.begin(), _triggerListenerTypeTypes.end(),
+                   [](const auto& a, const auto& b) { return a.Order < b.Order; });
+  _callback = Zov::Data::MakeCallback<Local::ITargetData<>>([this](const Local::ITargetDataPtr&) { TriggerUpdate(); });
+}
+
+TriggerListenerGroup::~TriggerListenerGroup() { Unsubscribe(); }
+
+void TriggerListenerGroup::Unsubscribe() { Local::Manager::RemoveOnChangeTargetDataCallback<TargetTrigger>(_callback); }
+
+void TriggerListenerGroup::Run() {
+  // An action may start the group anew while a fact is being delivered: the
+  // old listeners stay alive until the next run but receive nothing more.
+  ++_generation;
+  _retired = std::move(_listeners);
+  _listeners.clear();
+  Unsubscribe();
+  for (const auto& type : _triggerListenerTypeTypes) {
+    if (!type.make) continue;
+    if (auto listener = type.make()) _listeners.push_back(std::move(listener));
+  }
+  Local::Manager::AddOnChangeTargetDataCallback<TargetTrigger>(_callback);
+}
+
+void TriggerListenerGroup::TriggerUpdate() {
+  auto target = Local::Manager::GetTargetData<TargetTrigger>();
+  if (!target || !target->Trigger) return;
+  // The fact is read once: a nested delivery replaces the target's fact.
+  const TriggerPtr fact = target->Trigger;
+  const uint64_t generation = _generation;
+  for (size_t i = 0; i < _listeners.size() && generation == _generation; ++i) _listeners[i]->CheckAndRun(fact);
+}
+
+void TriggerListenerGroup::AllResetAndReObserve() {
+  for (const auto& listener : _listeners) listener->ConditionReObserve();
+}
+
+void TriggerListenerGroup::ResetAndReObserve(const std::string& className) {
+  for (const auto& listener : _listeners) {
+    if (listener->Name() == className) {
+      listener->ConditionReObserve();
+      return;
+    }
+  }
+}
+
+}  // namespace Zov::Trigger

@@ -1,0 +1,191 @@
+#pragma once
+// Trigger facts: one object of one of fifteen kinds, each with a target text
+// and an ordered list of value texts. The same objects serve as the triggers
+// of listener conditions, where they also hold the last matching fact.
+//
+// Value texts have one form everywhere: a truth value "True"/"False", an
+// enumeration value by its name, a number in decimal. Kinds compare targets as
+// exact, case-sensitive texts, and only with objects of the same kind.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/store/local_manager.h"
+
+namespace Zov::Data::Local::Trigger::TriggerType {
+
+class ITriggerType;
+using TriggerPtr = std::shared_ptr<ITriggerType>;
+
+// What the registry keeps of a kind class: its type id, its class name and
+// its parameterless constructor.
+struct TriggerKind {
+  std::string typeId;
+  std::string className;
+  std::function<TriggerPtr()> make;
+};
+
+class ITriggerType {
+ public:
+  virtual ~ITriggerType() = default;
+  virtual const TriggerKind& Kind() const = 0;
+  const std::string& TypeID() const { return Kind().typeId; }
+
+  const std::string& Target() const { return _target; }
+  void SetTarget(std::string target) { _target = std::move(target); }
+  const std::vector<std::string>& Values() const { return _values; }
+  // Texts equal to "none" are dropped; the rest are numbered from 0.
+  void SetValues(const std::vector<std::string>& texts);
+  // Value text i; empty when there is none.
+  std::string Value(size_t index) const;
+
+  // Both targets non-empty, both objects of the same kind, targets equal.
+  bool IsSameTarget(const ITriggerType& other) const;
+  // Holds the fact from now on when it has the same target; else nothing.
+  void Offer(const TriggerPtr& fact);
+  // The held fact has the same target and every value of this trigger
+  // equals the fact's value of the same index.
+  virtual bool Check() const;
+  void Clear() { _held.reset(); }
+  const TriggerPtr& Held() const { return _held; }
+
+  static std::string ToText(bool flag) { return flag ? "True" : "False"; }
+  static std::string ToText(int64_t number) { return std::to_string(number); }
+
+ protected:
+  ITriggerType() = default;
+  ITriggerType(std::string target, std::vector<std::string> values)
+      : _target(std::move(target)), _values(std::move(values)) {}
+
+ private:
+  std::string _target;
+  std::vector<std::string> _values;
+  TriggerPtr _held;
+};
+
+// The common base of every kind: T names its type id (`kTypeID`) and its
+// class name (`kClassName`).
+template <class T>
+class BaseTriggerType : public ITriggerType {
+ public:
+  static const TriggerKind& StaticKind() {
+    static const TriggerKind kind{T::kTypeID, T::kClassName, [] { return std::static_pointer_cast<ITriggerType>(std::make_shared<T>()); }};
+    return kind;
+  }
+  const TriggerKind& Kind() const override { return StaticKind(); }
+
+ protected:
+  using ITriggerType::ITriggerType;
+};
+
+#define ZOV_TRIGGER_KIND(Name, Id)                                                                  \
+  class Name : public BaseTriggerType<Name> {                                                       \
+   public:                                                                                          \
+    static constexpr const char* kTypeID = Id;                                                      \
+    static constexpr const char* kClassName = #Name;                                                \
+    Name() = default;                                                                               \
+    Name(std::string target, std::vector<std::string> values)                                       \
+        : BaseTriggerType(std::move(target), std::move(values)) {}                                  \
+    Name(std::string target, std::string value) : BaseTriggerType(std::move(target), {std::move(value)}) {} \
+    Name(std::string target, bool flag) : BaseTriggerType(std::move(target), {ToText(flag)}) {}     \
+    Name(std::string target, int level) : BaseTriggerType(std::move(target), {ToText(int64_t{level})}) {} \
+    Name(std::string target, const char* value) : BaseTriggerType(std::move(target), {std::string(value)}) {}
+
+// Target: what has the level; value 0 the level, value 1 (conditions only) the
+// compare type "Equals", "NotEquals", "Low" or "High".
+ZOV_TRIGGER_KIND(TriggerLevel, "100001")
+  static constexpr const char* COMMANDER = "Commander";
+  static constexpr const char* VIP = "VIP";
+  bool Check() const override;
+};
+// Made from one text: target "none", the text as value 0.
+ZOV_TRIGGER_KIND(TriggerSelect, "100002")
+  explicit TriggerSelect(std::string what) : BaseTriggerType("none", {std::move(what)}) {}
+};
+ZOV_TRIGGER_KIND(TriggerEpisode, "100003")
+};
+ZOV_TRIGGER_KIND(TriggerLocated, "100004")
+  static constexpr const char* LOGIN = "Login";
+  static constexpr const char* PATCH = "Patch";
+  static constexpr const char* LOBBY = "Lobby";
+  static constexpr const char* FIELD = "Field";
+  static constexpr const char* LOADING = "Loading";
+  static constexpr const char* CINEMATIC = "Cinematic";
+  explicit TriggerLocated(std::string place) : BaseTriggerType("none", {std::move(place)}) {}
+};
+ZOV_TRIGGER_KIND(TriggerTutorial, "100005")
+};
+ZOV_TRIGGER_KIND(TriggerUI, "100006")
+  static constexpr const char* ALL = "All";
+  static constexpr const char* PAGE = "Page";
+  static constexpr const char* POPUP = "Popup";
+  static constexpr const char* OPEN = "Open";
+  static constexpr const char* CLOSE = "Close";
+};
+ZOV_TRIGGER_KIND(TriggerUpgrade, "100007")
+};
+ZOV_TRIGGER_KIND(TriggerFocus, "100008")
+};
+ZOV_TRIGGER_KIND(TriggerWait, "100011")
+};
+ZOV_TRIGGER_KIND(TriggerActivated, "100012")
+  static constexpr const char* VIP = "VIP";
+  static constexpr const char* DRONE = "ConstructionUnit";
+  static constexpr const char* GUILD = "ClanJoin";
+  static constexpr const char* COMMANDER_SKILL_POINT_USE = "CommanderSkillPointUse";
+  static constexpr const char* CAN_USE_ACCEL = "CanUseAccel:";
+  static constexpr const char* CAN_USE_ACCEL_BUILDING_UPGRADE = "CanUseAccel:Upgrade";
+  static constexpr const char* CAN_USE_ACCEL_BUILDING_DESTROY = "CanUseAccel:Destroy";
+  static constexpr const char* CAN_USE_ACCEL_BUILDSHIP = "CanUseAccel:BuildShip";
+  static constexpr const char* CAN_USE_ACCEL_REPAIR = "CanUseAccel:Repair";
+  static constexpr const char* CAN_USE_ACCEL_RESEARCH = "CanUseAccel:Research";
+  static constexpr const char* HERO_STAR_UP = "HeroStarUp";
+  static constexpr const char* FULL_SCENE_EFFECT = "FullSceneEffect";
+  static constexpr const char* HERO_EXP_UP = "HeroExpUp";
+  static constexpr const char* CHAPTER = "Chapter";
+  static constexpr const char* CAN_SETTING_SHIP = "CanSettingShip";
+  static constexpr const char* GUIDE_MODULE_UPGRADE_PAGE = "GuideModuleUpgradePage";
+  static constexpr const char* END_COMMAND_CENTER_LEVEL_UP_EFFECT = "EndCommandCenterLevelUpEffect";
+};
+ZOV_TRIGGER_KIND(TriggerMissionState, "100013")
+};
+ZOV_TRIGGER_KIND(TriggerOwned, "100014")
+};
+ZOV_TRIGGER_KIND(TriggerTiming, "100015")
+};
+ZOV_TRIGGER_KIND(TriggerChapterState, "100016")
+};
+ZOV_TRIGGER_KIND(TriggerModuleState, "100017")
+};
+
+#undef ZOV_TRIGGER_KIND
+
+// Every kind class of the client, in declaration order.
+const std::vector<const TriggerKind*>& AllKinds();
+
+}  // namespace Zov::Data::Local::Trigger::TriggerType
+
+namespace Zov::Data::Local::Trigger {
+
+// The record that carries one fact through the local store.
+class SourceTriggerUpdate : public ISourceData {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Local.Trigger.SourceTriggerUpdate";
+  explicit SourceTriggerUpdate(TriggerType::TriggerPtr trigger = nullptr) : Trigger(std::move(trigger)) {}
+  TriggerType::TriggerPtr Trigger;
+};
+
+// The local target whose current `Trigger` is the fact being delivered.
+class TargetTrigger : public TargetOf<SourceTriggerUpdate> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Local.Trigger.TargetTrigger";
+  bool UpdateBy(const std::shared_ptr<SourceTriggerUpdate>& source) override {
+    Trigger = source ? source->Trigger : nullptr;
+    return Trigger != nullptr;
+  }
+  TriggerType::TriggerPtr Trigger;
+};
+
+}  // namespace Zov::Data::Local::Trigger

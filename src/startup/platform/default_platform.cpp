@@ -1,0 +1,171 @@
+#include "startup/platform/default_platform.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "core/util/debug.h"
+#include "net/auth_certification.h"
+#include "net/protocol/gateway/gateway_calls.h"
+#include "net/response_code.h"
+#include "net/web_manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/player_prefs.h"
+#include "platform/engine/device.h"
+
+namespace Zov::Platform::Default {
+
+namespace {
+using Error::ErrorCode;
+constexpr const char* kLastLoginPlatformKey = "Zov.Data.SystemData.LastLoginPlatform";
+
+std::string LocalTime(int64_t epochSeconds) {
+  std::time_t t = static_cast<std::time_t>(epochSeconds);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[64];
+  std::strftime(text, sizeof(text), "%x %X", &local);
+  return text;
+}
+}  // namespace
+
+std::string DefaultAuthInfo::GetUserId() const { return Zov::Net::Auth::AuthCertification::UUID(); }
+
+std::string DefaultPurchaseInfo::GetPurchasePriceStringByCulture(int productKey) const {
+  // The invariant culture's currency form: the key as an amount with two decimals.
+  char text[48];
+  std::snprintf(text, sizeof(text), "%s%d.00", productKey < 0 ? "-$" : "$", productKey < 0 ? -productKey : productKey);
+  return text;
+}
+
+std::string DefaultPurchaseInfo::GetOSType() const {
+  switch (Engine::Application::platform()) {
+    case Engine::RuntimePlatform::Android:
+      return "1";
+    case Engine::RuntimePlatform::IPhonePlayer:
+      return "2";
+    default:
+      return "0";
+  }
+}
+
+DefaultPlatform::DefaultPlatform()
+    : _authInfo(std::make_shared<DefaultAuthInfo>()),
+      _purchaseInfo(std::make_shared<DefaultPurchaseInfo>()),
+      _initialized(true) {}
+
+ErrorCodePtr DefaultPlatform::SuccessCode() {
+  return std::make_shared<ErrorCode>("", ErrorCode::ErrorTypeEnum::SUCCESS);
+}
+
+void DefaultPlatform::Succeed(const Receive& callback) {
+  if (callback) callback(true, SuccessCode());
+}
+
+void DefaultPlatform::SetLastLoginPlatform(const std::string& provider) {
+  Engine::PlayerPrefs::SetString(kLastLoginPlatformKey, provider);
+}
+
+std::string DefaultPlatform::GetLastLoggedInProvider() const { return Engine::PlayerPrefs::GetString(kLastLoginPlatformKey); }
+
+void DefaultPlatform::Initialize(const Receive& callback) { Succeed(callback); }
+
+void DefaultPlatform::SendGateway(const Receive& callback) {
+  namespace Protocol = Zov::Net::Web::Protocol;
+  Protocol::GatewayAuthenticate::Request request;
+  request.uuid = Zov::Net::Auth::AuthCertification::UUID();
+  request.provider = "device";
+  request.locale = Engine::SystemInfo::localeCountry();
+  request.language = Engine::SystemInfo::systemLanguage();
+  request.force_flag = true;
+  // The pipeline sends no call without a token.
+  Protocol::EnsurePresetAccessToken();
+  auto call = std::make_shared<Protocol::GatewayAuthenticate>(request);
+  Zov::Net::Web::Manager::Send(call, Protocol::GatewayAuthenticate::OnComplete([callback](Protocol::GatewayAuthenticate& done) {
+    if (!callback) return;
+    if (done.Receive && done.Receive->maintenance) {
+      const auto& m = *done.Receive->maintenance;
+      callback(false, std::make_shared<ErrorCode>("Maintenance\n " + LocalTime(m.start_time) + " ~ " + LocalTime(m.end_time),
+                                                  ErrorCode::ErrorTypeEnum::UNKNOWN));
+      return;
+    }
+    callback(done.IsSuccess(),
+             std::make_shared<ErrorCode>("gateway response " + Zov::Net::Web::ResponseCodeToString(done.ResponseCode()),
+                                         ErrorCode::ErrorTypeEnum::UNKNOWN));
+  }));
+}
+
+void DefaultPlatform::LoginWithGuest(const ReceiveInfo& callback) {
+  _isLogin = true;
+  if (callback) callback(true, SuccessCode(), _authInfo);
+}
+
+void DefaultPlatform::LoginForLastLoggedInProvider(const ReceiveInfo& callback) { LoginWithGuest(callback); }
+
+void DefaultPlatform::AuthCheck(const std::string&, const IPlatformAuthInfoPtr&) {
+  Debug::LogError("DefaultPlatform: a provider login cannot go on without the platform services");
+}
+
+void DefaultPlatform::AuthTutorialCheck(const std::string& provider, const IPlatformAuthInfoPtr& info,
+                                        const std::function<void()>&) {
+  AuthCheck(provider, info);
+}
+
+void DefaultPlatform::Login(const std::string& provider, const ReceiveProviderInfo& callback) {
+  _isLogin = true;
+  SetLastLoginPlatform(provider);
+  if (callback) callback(true, "", SuccessCode(), _authInfo);
+}
+
+void DefaultPlatform::RequestItemListPurchasable(const Receive& callback) { Succeed(callback); }
+
+void DefaultPlatform::RequestItemListOfNotConsumed(int, const std::function<void(bool)>& callback) {
+  if (callback) callback(true);
+}
+
+void DefaultPlatform::AddMapping(const std::string&, const ReceiveProviderInfo& callback) {
+  if (callback) callback(true, "", SuccessCode(), _authInfo);
+}
+
+void DefaultPlatform::RemoveMapping(const std::string&, const ReceiveProviderInfo& callback) {
+  if (callback) callback(true, "", SuccessCode(), _authInfo);
+}
+
+void DefaultPlatform::Logout(const Receive& callback) {
+  _isLogin = false;
+  Succeed(callback);
+}
+
+void DefaultPlatform::RegisterPush(bool, bool, bool, const Receive& callback) {
+  Debug::Log("DefaultPlatform: push registration is not available here; answered with success");
+  Succeed(callback);
+}
+
+void DefaultPlatform::Withdraw(const Receive& callback) {
+  _isLogin = false;
+  SetLastLoginPlatform(GUEST());
+  Succeed(callback);
+}
+
+void DefaultPlatform::BuyProductID(int, int, StoreTypePacket, const Receive& onReciept) {
+  if (onReciept) {
+    onReciept(false, std::make_shared<ErrorCode>("no store on this platform", ErrorCode::ErrorTypeEnum::PURCHASE_EXTERNAL_LIBRARY_ERROR));
+  }
+}
+
+void DefaultPlatform::BuyProductEventID(int productKey, int, int id, const Receive& onReciept) {
+  BuyProductID(productKey, id, StoreTypePacket::CreditStore, onReciept);
+}
+
+void DefaultPlatform::ShowNotice(const std::function<void()>& onClosed) {
+  if (onClosed) onClosed();
+}
+
+void DefaultPlatform::OpenURL(const std::string& url, const std::string&) { Engine::Application::OpenURL(url); }
+
+void DefaultPlatform::ErrorLog(const std::string& message, const UserFields& userFields) {
+  std::string text = message;
+  for (const auto& [key, value] : userFields) text += " " + key + "=" + value;
+  Debug::LogError(text);
+}
+
+}  // namespace Zov::Platform::Default

@@ -1,0 +1,174 @@
+#include "startup/platform/platform.h"
+
+#include "core/util/debug.h"
+#include "net/protocol/gateway/gateway_calls.h"
+#include "net/ui_seam.h"
+#include "net/web_manager.h"
+#include "platform/engine/frame_loop.h"
+#include "startup/platform/default_platform.h"
+
+namespace Zov::Platform {
+
+namespace {
+using Interface::IPlatformAuthInfoPtr;
+using Error::ErrorCodePtr;
+
+struct FacadeState {
+  Interface::IPlatformInterfacePtr platform;
+  bool loginLock = false;
+  Platform::BindResult onBindResult;
+  std::function<void(const ErrorCodePtr&)> onLoginFailed;
+};
+
+FacadeState& S() {
+  static FacadeState state;
+  static const bool registered = [] {
+    Engine::StaticReset::Register("Zov.Platform.Platform", [] { state = FacadeState{}; });
+    return true;
+  }();
+  (void)registered;
+  return state;
+}
+
+std::string MessageOf(const ErrorCodePtr& error) { return error ? error->ErrorMessage : std::string(); }
+
+// The string-table text of an id. The string table is not reachable from
+// here yet: the id stands for its text.
+std::string Text(int id) { return std::to_string(id); }
+
+// Logs out first when a login is held, then runs `login`; a failed logout
+// ends the flow with its message.
+void LoginAfterLogout(const std::function<void()>& login) {
+  auto platform = S().platform;
+  if (!platform->IsLogin()) {
+    login();
+    return;
+  }
+  platform->Logout([login](bool success, const ErrorCodePtr& error) {
+    if (success) {
+      login();
+      return;
+    }
+    Zov::UI::OpenMessageBoxOk(MessageOf(error));
+    S().loginLock = false;
+  });
+}
+
+void OnLoginGuest(bool, const ErrorCodePtr&, const IPlatformAuthInfoPtr&) {}
+
+void OnAuthLogin(bool success, const std::string& provider, const ErrorCodePtr& error, const IPlatformAuthInfoPtr& info) {
+  S().loginLock = false;
+  if (success) {
+    Default::DefaultPlatform::SetLastLoginPlatform(provider);
+    S().platform->AuthCheck(provider, info);
+    return;
+  }
+  Zov::UI::OpenMessageBoxOk(MessageOf(error), [error](Zov::Scene::Ui::Result) {
+    if (S().onLoginFailed) S().onLoginFailed(error);
+  });
+}
+
+void OnAuthTutorialLogin(bool success, const std::string& provider, const ErrorCodePtr&, const IPlatformAuthInfoPtr& info) {
+  S().loginLock = false;
+  auto platform = S().platform;
+  if (!success) {
+    platform->LoginWithGuest(&OnLoginGuest);
+    return;
+  }
+  Default::DefaultPlatform::SetLastLoginPlatform(provider);
+  platform->AuthTutorialCheck(provider, info, [platform] { platform->LoginWithGuest(&OnLoginGuest); });
+}
+
+void OnAuthBind(const std::string& provider, bool success, const ErrorCodePtr& error) {
+  S().loginLock = false;
+  if (success) {
+    auto call = std::make_shared<Zov::Net::Web::Protocol::GatewayAuthBindUpdate>(provider);
+    Zov::Net::Web::Manager::Send(call, Zov::Net::Web::Protocol::GatewayAuthBindUpdate::OnComplete{});
+    Zov::UI::ShowToastMessage(Text(100518));
+    Default::DefaultPlatform::SetLastLoginPlatform(provider);
+  }
+  // A copy: the callback may start the next flow.
+  const Platform::BindResult result = S().onBindResult;
+  if (result) result(success, error);
+}
+
+void OnAuthRemoveBind(const std::string& provider, bool success, const ErrorCodePtr& error) {
+  auto platform = S().platform;
+  if (success) {
+    if (provider == platform->GetLastLoggedInProvider()) {
+      const auto remaining = platform->GetAuthInfo()->GetProviderList();
+      Default::DefaultPlatform::SetLastLoginPlatform(remaining.empty() ? std::string() : remaining.front());
+    }
+    Zov::UI::ShowToastMessage(Text(103606));
+  }
+  const Platform::BindResult result = S().onBindResult;
+  if (result) result(success, error);
+}
+
+void Hold(Interface::IPlatformInterfacePtr platform) {
+  if (!S().platform) S().platform = std::move(platform);
+}
+}  // namespace
+
+Interface::IPlatformInterfacePtr Platform::CurrnetPlatform() { return S().platform; }
+
+void Platform::InitializeSdk(const Interface::Receive& callback) {
+  Hold(std::make_shared<Default::DefaultPlatform>());
+  S().platform->Initialize(callback);
+}
+
+void Platform::InitializeDefault(const Interface::Receive& callback) {
+  Hold(std::make_shared<Default::DefaultPlatform>());
+  S().platform->Initialize(callback);
+}
+
+bool Platform::IsInitialized() { return S().platform != nullptr; }
+
+bool Platform::IsLoginLocked() { return S().loginLock; }
+
+void Platform::SetOnLoginFailed(std::function<void(const ErrorCodePtr&)> onFailed) { S().onLoginFailed = std::move(onFailed); }
+
+void Platform::AuthLogin(const std::string& provider) {
+  if (!S().platform || S().loginLock) return;
+  S().loginLock = true;
+  // The flow's own provider is stored: an implementation may answer without one.
+  LoginAfterLogout([provider] {
+    S().platform->Login(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+                                             const IPlatformAuthInfoPtr& info) { OnAuthLogin(ok, provider, error, info); });
+  });
+}
+
+void Platform::AuthTutorialLogin(const std::string& provider) {
+  if (!S().platform || S().loginLock) return;
+  S().loginLock = true;
+  LoginAfterLogout([provider] {
+    S().platform->Login(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+                                             const IPlatformAuthInfoPtr& info) { OnAuthTutorialLogin(ok, provider, error, info); });
+  });
+}
+
+void Platform::AuthBind(const std::string& provider, BindResult onResult) {
+  if (!S().platform || S().loginLock) return;
+  S().loginLock = true;
+  S().onBindResult = std::move(onResult);
+  // The flow's own provider: an implementation may answer without one.
+  S().platform->AddMapping(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+                                                const IPlatformAuthInfoPtr&) { OnAuthBind(provider, ok, error); });
+}
+
+void Platform::AuthUnbind(const std::string& provider, BindResult onResult) {
+  if (!S().platform || S().loginLock) return;
+  S().onBindResult = std::move(onResult);
+  // The last provider of an account is never unbound.
+  if (S().platform->GetAuthInfo()->GetProviderList().size() < 2) {
+    Zov::UI::OpenMessageBoxOk(Text(103605));
+    return;
+  }
+  Zov::UI::OpenMessageBoxYesNo("", Text(101027), [provider](Zov::Scene::Ui::Result answer) {
+    if (answer != Zov::Scene::Ui::Result::Yes || !S().platform) return;
+    S().platform->RemoveMapping(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+                                                     const IPlatformAuthInfoPtr&) { OnAuthRemoveBind(provider, ok, error); });
+  });
+}
+
+}  // namespace Zov::Platform

@@ -1,0 +1,39 @@
+#pragma once
+// The one static facade to the game-platform services: it holds one platform
+// implementation for the whole process and runs the account flows of the
+// account page and the opening cinematic (login with another provider, bind
+// and unbind), which share one login lock.
+#include <functional>
+#include <string>
+
+#include "startup/platform/platform_interface.h"
+
+namespace Zov::Platform {
+
+class Platform {
+ public:
+  using BindResult = std::function<void(bool success, const Error::ErrorCodePtr& error)>;
+
+  // The held implementation (so spelled); none before the first initialisation.
+  static Interface::IPlatformInterfacePtr CurrnetPlatform();
+  // The device builds' entry. The platform SDK does not exist on this
+  // machine: the default platform is held in its place.
+  static void InitializeSdk(const Interface::Receive& callback);
+  // The development login's entry: holds a default platform when none is
+  // held, then initialises the held one.
+  static void InitializeDefault(const Interface::Receive& callback);
+  static bool IsInitialized();
+
+  static void AuthLogin(const std::string& provider);
+  static void AuthTutorialLogin(const std::string& provider);
+  // Nothing (and no result) while another login or bind flow waits.
+  static void AuthBind(const std::string& provider, BindResult onResult);
+  static void AuthUnbind(const std::string& provider, BindResult onResult);
+
+  // For the login scene: called when a failed provider login's box is
+  // answered (goes back to the patch-and-login scene). Empty: nothing.
+  static void SetOnLoginFailed(std::function<void(const Error::ErrorCodePtr&)> onFailed);
+  static bool IsLoginLocked();
+};
+
+}  // namespace Zov::Platform

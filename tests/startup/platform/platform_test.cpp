@@ -1,0 +1,127 @@
+// The platform facade and the default platform: holding one implementation,
+// the account flows and their lock, and the default platform's answers.
+#include "startup/platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/auth_certification.h"
+#include "platform/engine/application.h"
+#include "startup/platform/default_platform.h"
+#include "net/ui_seam.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+using Zov::Platform::Platform;
+using Zov::Platform::Default::DefaultPlatform;
+using Zov::Platform::Error::ErrorCode;
+using Zov::Platform::Error::ErrorCodePtr;
+
+class PlatformTest : public ZovTest::LoopFixture {};
+
+TEST_F(PlatformTest, FacadeHoldsOnePlatformAndAnswersInitialiseAtOnce) {
+  EXPECT_FALSE(Platform::IsInitialized());
+  EXPECT_EQ(Platform::CurrnetPlatform(), nullptr);
+  int answered = 0;
+  Platform::InitializeDefault([&](bool ok, const ErrorCodePtr& e) {
+    answered += ok && e && e->ErrorType == ErrorCode::ErrorTypeEnum::SUCCESS && e->ErrorMessage.empty();
+  });
+  EXPECT_EQ(answered, 1);
+  auto held = Platform::CurrnetPlatform();
+  ASSERT_NE(held, nullptr);
+  Platform::InitializeSdk([&](bool ok, const ErrorCodePtr&) { answered += ok; });
+  EXPECT_EQ(Platform::CurrnetPlatform(), held);  // never replaced
+  EXPECT_EQ(answered, 2);
+  EXPECT_TRUE(held->IsInitialize());
+}
+
+TEST_F(PlatformTest, DefaultPlatformLoginLogoutAndWithdrawKeepTheLastProvider) {
+  DefaultPlatform platform;
+  std::string answeredProvider = "unset";
+  platform.Login("google", [&](bool ok, const std::string& provider, const ErrorCodePtr&, const auto& info) {
+    EXPECT_TRUE(ok);
+    EXPECT_NE(info, nullptr);
+    answeredProvider = provider;
+  });
+  EXPECT_TRUE(platform.IsLogin());
+  EXPECT_EQ(answeredProvider, "");
+  EXPECT_EQ(platform.GetLastLoggedInProvider(), "google");
+  platform.Logout(nullptr);  // an absent callback is not called
+  EXPECT_FALSE(platform.IsLogin());
+  platform.LoginWithGuest(nullptr);
+  EXPECT_TRUE(platform.IsLogin());
+  platform.Withdraw(nullptr);
+  EXPECT_FALSE(platform.IsLogin());
+  EXPECT_EQ(platform.GetLastLoggedInProvider(), "guest");
+}
+
+TEST_F(PlatformTest, DefaultPlatformAnswersPushNoticeAndStoreQueries) {
+  DefaultPlatform platform;
+  int pushAnswers = 0;
+  platform.RegisterPush(true, false, false, [&](bool ok, const ErrorCodePtr&) { pushAnswers += ok; });
+  EXPECT_EQ(pushAnswers, 1);  // answered at once: nobody waits for ever
+  bool closed = false;
+  platform.ShowNotice([&] { closed = true; });
+  EXPECT_TRUE(closed);
+  auto purchase = platform.GetPurchaseInfo();
+  EXPECT_FLOAT_EQ(purchase->GetPurchaseItemPriceDecimal(7), 100.0f);
+  EXPECT_EQ(purchase->GetPurchasePriceStringByCulture(1200), "$1200.00");
+  EXPECT_TRUE(purchase->GetProductID(7).empty());
+  int bought = -1;
+  platform.BuyProductID(1, 2, Zov::Platform::Interface::StoreTypePacket::CreditStore,
+                        [&](bool ok, const ErrorCodePtr&) { bought = ok; });
+  EXPECT_EQ(bought, 0);  // no store here: nothing is granted
+  Zov::Net::Auth::AuthCertification::UUID("device-uuid-1");
+  auto auth = platform.GetAuthInfo();
+  EXPECT_EQ(auth, platform.GetAuthInfo());
+  EXPECT_EQ(auth->GetUserId(), "device-uuid-1");
+  EXPECT_EQ(auth->GetProviderList(), (std::vector<std::string>{"device"}));
+  EXPECT_TRUE(auth->HasOtherLoginInfoWithoutGuest());
+  ZovTest::LogCapture logs;
+  platform.ErrorLog("boom", {{"k", "v"}});
+  EXPECT_TRUE(logs.Contains("boom k=v"));
+}
+
+TEST_F(PlatformTest, AccountFlowsStoreTheChosenProviderAndReleaseTheLock) {
+  Platform::InitializeDefault(nullptr);
+  auto platform = Platform::CurrnetPlatform();
+  platform->LoginWithGuest(nullptr);
+  ZovTest::LogCapture logs;
+  Platform::AuthLogin("facebook");
+  EXPECT_FALSE(Platform::IsLoginLocked());
+  EXPECT_EQ(platform->GetLastLoggedInProvider(), "facebook");  // the flow's provider, not the empty answer
+  EXPECT_TRUE(platform->IsLogin());
+  EXPECT_TRUE(logs.Contains("cannot go on"));  // the default platform's account check
+
+  auto ui = ZovTest::RecordingUi::Install();
+  std::vector<int> results;
+  Platform::AuthBind("google", [&](bool ok, const ErrorCodePtr&) { results.push_back(ok); });
+  EXPECT_EQ(results, (std::vector<int>{1}));
+  EXPECT_EQ(platform->GetLastLoggedInProvider(), "google");
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{"100518"}));
+  // The default account lists one provider: unbinding is refused without asking the platform.
+  Platform::AuthUnbind("google", [&](bool ok, const ErrorCodePtr&) { results.push_back(ok); });
+  EXPECT_EQ(results, (std::vector<int>{1}));
+  EXPECT_EQ(ui->BoxMessages().back(), "103605");
+  EXPECT_FALSE(Platform::IsLoginLocked());
+  Zov::UI::SetSeam(nullptr);
+
+  Platform::AuthTutorialLogin("line");
+  EXPECT_EQ(platform->GetLastLoggedInProvider(), "line");
+}
+
+TEST_F(PlatformTest, FlowsBeforeInitialisationDoNothing) {
+  int results = 0;
+  Platform::AuthBind("google", [&](bool, const ErrorCodePtr&) { ++results; });
+  Platform::AuthLogin("google");
+  EXPECT_EQ(results, 0);
+  EXPECT_FALSE(Platform::IsLoginLocked());
+}
+
+}  // namespace
