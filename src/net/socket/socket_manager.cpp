@@ -35,6 +35,10 @@ struct ManagerState {
   bool isAuthorized = false;  // IsAuthorized
   std::unique_ptr<TCPNetwork> tcp;  // _tcp
   bool isLogedIn = false;  // _isLogedIn
+  // The server refused the login on a connection since the last accepted
+  // one: connecting again does not restore the reconnect tries, so repeated
+  // refusals run out like any other losses.
+  bool loginRefused = false;
   Rx::Subject<PacketList> subjectProcessPacket;  // _subjectProcessPacket
   Rx::Observable<PacketList> observableProcessPacket;
   Rx::Disposable disposableProcessPacket;
@@ -154,12 +158,13 @@ void SetUp(ManagerState& s) {
 
 void HandleConnected() {
   ManagerState& s = S();
-  s.reconnectCount = Manager::_reconnectTryCount;
+  if (!s.loginRefused) s.reconnectCount = Manager::_reconnectTryCount;
   REQUEST_LOGIN login;
   login.account_id = TextOr(Store().AccountId);
   login.user_id = TextOr(Zov::Net::Seams().AccountUserId);
   login.auth_code = Zov::Net::Web::Manager::AccessToken();
-  Manager::Send(REQUEST_LOGIN::MakePacket(login));
+  // Straight to the transport: sending the login must not raise the tries.
+  s.tcp->Send(REQUEST_LOGIN::MakePacket(login));
 }
 
 void HandleDisconnected() {
@@ -177,6 +182,7 @@ void HandleLoginAnswer(const Packet& packet) {
   if (!answer) return;
   if (answer->result) {
     s.isLogedIn = true;
+    s.loginRefused = false;
     Manager::StartCheckNetwork();
     Post({answer});
     return;
@@ -185,6 +191,7 @@ void HandleLoginAnswer(const Packet& packet) {
   // ends like any loss, so the reconnect rules try again and, after the last
   // try, the reconnect failure reaction tells the player.
   Debug::LogError(std::string(kLogPrefix) + "The socket login was refused; the connection is dropped");
+  s.loginRefused = true;
   s.tcp->Disconnect();
 }
 
@@ -230,7 +237,11 @@ void SendChatMessage(int32_t chatType, const std::string& message, const std::st
 }  // namespace
 
 bool Manager::IsAuthorized() { return S().isAuthorized; }
-void Manager::IsAuthorized(bool value) { S().isAuthorized = value; }
+void Manager::IsAuthorized(bool value) {
+  ManagerState& s = S();
+  s.isAuthorized = value;
+  if (value) s.loginRefused = false;
+}
 
 bool Manager::IsConnected() { return S().tcp->Connected(); }
 bool Manager::IsLogedIn() { return IsConnected() && S().isLogedIn; }
@@ -244,6 +255,9 @@ Rx::Observable<bool> Manager::ObservalbeConnect(bool isStartProcessPacket) {
   ManagerState& s = S();
   if (!s.isAuthorized) return Rx::Return(false);
   if (isStartProcessPacket) StartProcessPacket();
+  // A login belongs to its connection: one lost without a notice (processing
+  // was stopped) must not count for the next.
+  if (!s.tcp->Connected()) s.isLogedIn = false;
   const std::string url = TextOr(Store().TcpUrl);
   const int32_t port = Store().TcpPort ? Store().TcpPort() : 0;
   s.tcp->Connect(url, port);
