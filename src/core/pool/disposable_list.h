@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/pool/disposable.h"
+#include "platform/rx/disposable.h"
 
 namespace Zov::Utility::Dispose {
 
@@ -47,6 +47,6 @@ class BasicDisposableList {
   std::vector<Ptr> list_;
 };
 
-using DisposableList = BasicDisposableList<IDisposable>;
+using DisposableList = BasicDisposableList<Rx::IDisposable>;
 
 }  // namespace Zov::Utility::Dispose

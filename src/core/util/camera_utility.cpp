@@ -33,8 +33,8 @@ struct Transition {
 
   void Apply(Camera& cam, float t) const {
     t = Mathf::Clamp01(t);
-    cam.position = Engine::Vector3::Lerp(begin_position, end_position, t);
-    cam.rotation = Engine::Quaternion::Lerp(begin_rotation, end_rotation, t);
+    cam.SetPosition(Engine::Vector3::Lerp(begin_position, end_position, t));
+    cam.SetRotation(Engine::Quaternion::Lerp(begin_rotation, end_rotation, t));
     cam.backgroundColor = Engine::Color::Lerp(begin_background, end_background, t);
     cam.farClipPlane = Mathf::Lerp(begin_far, end_far, t);
     cam.nearClipPlane = Mathf::Lerp(begin_near, end_near, t);
@@ -74,10 +74,10 @@ void CameraUtility::TransitionCamera(const std::shared_ptr<Camera>& org, const s
   tr->duration = duration;
   tr->on_complete = std::move(onComplete);
 
-  tr->begin_position = org->position;
-  tr->end_position = target->position;
-  tr->begin_rotation = org->rotation;
-  tr->end_rotation = target->rotation;
+  tr->begin_position = org->Position();
+  tr->end_position = target->Position();
+  tr->begin_rotation = org->Rotation();
+  tr->end_rotation = target->Rotation();
   tr->begin_background = org->backgroundColor;
   tr->end_background = target->backgroundColor;
   tr->begin_far = org->farClipPlane;

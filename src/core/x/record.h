@@ -293,6 +293,26 @@ class Fields {
   }                                                                                       \
   const ::Zov::X::RecordInfo& GetRecordInfo() const override { return StaticRecordInfo(); }
 
+// ZOV_RECORD for classes in headers that many files include (the 258 table
+// rows): the record info is only declared here and built by ZOV_RECORD_DEFINE
+// in one source file, so the field list is compiled there and nowhere else.
+// (An in-class definition makes every including file compile the field list.)
+// Such a class may declare DescribeFields as a member template,
+//   template <typename F> static void DescribeFields(F& f) { ... }
+// which, too, is only compiled where the record info is defined.
+#define ZOV_RECORD_DECLARE(Self, Base, Name)              \
+ public:                                                  \
+  using ZovRecordSelf = Self;                             \
+  using ZovRecordBase = Base;                             \
+  static constexpr const char* FullName = Name;           \
+  static const ::Zov::X::RecordInfo& StaticRecordInfo();  \
+  const ::Zov::X::RecordInfo& GetRecordInfo() const override;
+
+// Defines what ZOV_RECORD_DECLARE declared; `Self` is the class's qualified name.
+#define ZOV_RECORD_DEFINE(Self)                                                                               \
+  const ::Zov::X::RecordInfo& Self::StaticRecordInfo() { return ::Zov::X::detail::BuildRecordInfo<Self>(); } \
+  const ::Zov::X::RecordInfo& Self::GetRecordInfo() const { return StaticRecordInfo(); }
+
 namespace detail {
 
 template <typename T>

@@ -449,7 +449,8 @@ struct RadarNotify : Zov::X::XObject {
   RadarNotify() = default;
   // The type is the member whose name equals `typeText` exactly, none otherwise.
   RadarNotify(std::string id, std::string_view typeText, int64_t endTime, bool ignore);
-  RadarNotify(std::string id, std::string_view typeText, bool ignore) : RadarNotify(std::move(id), typeText, 0, ignore) {}
+  RadarNotify(std::string id, std::string_view typeText, bool ignore)
+      : RadarNotify(std::move(id), typeText, 0, ignore) {}
 
   static Type ParseType(std::string_view text);
 

@@ -9,9 +9,17 @@
 #include "data/records/council_records.h"
 #include "data/records/event_records.h"
 #include "data/records/fleet_records.h"
+#include "data/records/fund_records.h"
 #include "data/records/guidance_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/records/mail_records.h"
+#include "data/records/mail_report_records.h"
+#include "data/records/map_entity_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/module_records.h"
+#include "data/records/occupation_planet_records.h"
+#include "data/records/path_records.h"
 #include "data/records/person.h"
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
@@ -34,6 +42,15 @@ void EnsurePacketRecordsRegistered() {
     RegisterAccountRecords();
     RegisterEventRecords();
     RegisterFleetRecords();
+    RegisterGuildWarRecords();
+    RegisterGuildRecords();
+    RegisterMailReportRecords();
+    RegisterMailRecords();
+    RegisterFundRecords();
+    RegisterOccupationPlanetRecords();
+    RegisterMapEntityRecords();
+    RegisterPathRecords();
+    Zov::X::RegisterRecord<Zov::Data::Source::GuildFlag>();
   });
 }
 
@@ -48,6 +65,7 @@ std::shared_ptr<Zov::X::XObject> CreateFamilyMember(const Zov::X::RecordInfo& ba
 const char* PolymorphicTypeKey(const Zov::X::RecordInfo& declared) {
   if (&declared == &ModuleBase::StaticRecordInfo()) return "module_type";
   if (&declared == &TaskBase::StaticRecordInfo()) return "task_type";
+  if (&declared == &MapEntity::StaticRecordInfo()) return "type";
   return nullptr;
 }
 
@@ -55,6 +73,7 @@ std::shared_ptr<Zov::X::XObject> CreatePolymorphicRecord(const Zov::X::RecordInf
                                                          std::string_view type_text) {
   if (&declared == &ModuleBase::StaticRecordInfo()) return ModuleBase::CreateModule(type_text);
   if (&declared == &TaskBase::StaticRecordInfo()) return TaskBase::CreateTask(type_text);
+  if (&declared == &MapEntity::StaticRecordInfo()) return MapEntity::CreateMapEntity(type_text);
   return declared.Create();
 }
 

@@ -1,6 +1,10 @@
 #include "data/records/record_context.h"
 
+#include <stdexcept>
 #include <utility>
+
+#include "core/time/timer.h"
+#include "core/util/debug.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -19,7 +23,7 @@ const RecordContext::Providers& RecordContext::Current() { return Slot(); }
 
 double RecordContext::SynchronizedSecond() {
   const auto& p = Slot().SynchronizedSecond;
-  return p ? p() : 0.0;
+  return p ? p() : Vantel::Utility::Timer::SynchronizedSecond();
 }
 
 std::string RecordContext::MyAccountId() {
@@ -45,6 +49,15 @@ int32_t RecordContext::ShelterShipCount(int32_t ship_key) {
 int32_t RecordContext::LastReadSectorAchievementLogIndex() {
   const auto& p = Slot().LastReadSectorAchievementLogIndex;
   return p ? p() : 0;
+}
+
+Engine::DateTime RecordContext::ToDate(int64_t seconds) {
+  try {
+    return Vantel::Utility::Timer::ToEpochFromSeconds(seconds);
+  } catch (const std::out_of_range&) {
+    Debug::LogErrorFormat("RecordContext.ToDate: {0} seconds lie outside the range of dates", seconds);
+    return Vantel::Utility::Timer::Epoch;
+  }
 }
 
 }  // namespace Zov::Data::Source::Packet

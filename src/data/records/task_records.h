@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/records/source_data.h"
+#include "data/tables/ship_tables.h"
 
 namespace Zov::Data {
 
@@ -209,6 +210,8 @@ struct Ship : Zov::Data::SourceData {
     f("ship_id", &Ship::ship_id)("anchor", &Ship::anchor)("sailing", &Ship::sailing)("destroyed", &Ship::destroyed);
   }
 
+  // The unit_ship row of ship_id, or null.
+  const Zov::Table::unit_shipTableItem* table_item() const;
   int32_t total() const { return anchor + sailing + destroyed; }
   int32_t mainternance() const { return anchor + sailing; }
   bool empty() const { return anchor + sailing + destroyed == 0; }

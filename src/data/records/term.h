@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "core/x/record.h"
+#include "data/records/record_context.h"
+#include "platform/engine/date_time.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -16,6 +18,8 @@ struct Term : Zov::X::XObject {
     f("start_time", &Term::start_time)("end_time", &Term::end_time);
   }
 
+  Engine::DateTime StartTime() const { return RecordContext::ToDate(start_time); }
+  Engine::DateTime EndTime() const { return RecordContext::ToDate(end_time); }
   int64_t TotalSeconds() const { return end_time - start_time; }
 };
 

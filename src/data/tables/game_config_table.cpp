@@ -1,4 +1,5 @@
 #include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 
 #include "data/tables/table_convert.h"
 
@@ -29,5 +30,12 @@ std::string game_configTable::GetString(std::string_view key) const {
   const game_configTableItem* row = GetItem(key);
   return row ? row->VALUE : std::string();
 }
+
+}  // namespace Zov::Table
+
+namespace Zov::Table {
+
+// The row records of this family, compiled here once (see data/tables/table_columns.h).
+ZOV_TABLE_DEFINE(game_config)
 
 }  // namespace Zov::Table

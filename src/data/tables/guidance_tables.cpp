@@ -1,4 +1,5 @@
 #include "data/tables/guidance_tables.h"
+#include "data/tables/manager_decl.h"
 
 #include <algorithm>
 
@@ -26,9 +27,32 @@ std::vector<std::string> TextColumnsByName(const jsonDynamicParser& row, std::st
 std::vector<shortcut_acquireTableItem*> shortcut_acquireTable::GetShortcutKeys(int32_t item) const {
   std::vector<shortcut_acquireTableItem*> out;
   for (const auto& entry : dicData) {
-    if (entry.value->ITEM == item) out.push_back(entry.value.get());
+    if (entry.value->ITEM == item) out.push_back(entry.value);
   }
   return out;
 }
+
+}  // namespace Zov::Table
+
+namespace Zov::Table {
+
+// The row records of this family, compiled here once (see data/tables/table_columns.h).
+ZOV_TABLE_DEFINE(trigger_base)
+ZOV_TABLE_DEFINE(trigger_define)
+ZOV_TABLE_DEFINE(shortcut_base)
+ZOV_TABLE_DEFINE(shortcut_define)
+ZOV_TABLE_DEFINE(shortcut_gm)
+ZOV_TABLE_DEFINE(shortcut_group)
+ZOV_TABLE_DEFINE(shortcut_acquire)
+ZOV_TABLE_DEFINE(tutorial_sub)
+ZOV_TABLE_DEFINE(tutorial_trigger)
+ZOV_TABLE_DEFINE(tutorial_exception)
+ZOV_TABLE_DEFINE(tutorial_action)
+ZOV_TABLE_DEFINE(tutorial_scene)
+ZOV_TABLE_DEFINE(action_sub)
+ZOV_TABLE_DEFINE(action_trigger)
+ZOV_TABLE_DEFINE(scenario_sub)
+ZOV_TABLE_DEFINE(scenario_trigger)
+ZOV_TABLE_DEFINE(object_focus)
 
 }  // namespace Zov::Table

@@ -10,7 +10,9 @@
 namespace Zov::Table {
 
 ZOV_TABLE(council_hall, int32_t, (int32_t, KEY))
-ZOV_TABLE(council_job, int32_t, (int32_t, KEY))
+ZOV_TABLE(council_job, int32_t,
+  (int32_t, KEY)
+  (int32_t, NAME_, "_NAME"))
 ZOV_TABLE(council_package, int32_t, (int32_t, KEY))
 ZOV_TABLE(guild_attendance, int32_t, (int32_t, KEY))
 ZOV_TABLE(guild_building, int32_t, (int32_t, KEY))

@@ -172,19 +172,6 @@ std::string ExportRowJson(const jsonDynamicParser& row) {
   return X::XJsonParser::ToJson(std::const_pointer_cast<jsonDynamicParser>(view));
 }
 
-std::string ExportRowsJson(const std::vector<const jsonDynamicParser*>& rows) {
-  std::string out = "[";
-  bool first = true;
-  for (const jsonDynamicParser* row : rows) {
-    if (row == nullptr) continue;
-    if (!first) out.push_back(',');
-    first = false;
-    out += ExportRowJson(*row);
-  }
-  out.push_back(']');
-  return out;
-}
-
 }  // namespace detail
 }  // namespace Zov::Table
 

@@ -10,10 +10,23 @@
 
 namespace Zov::Table {
 
-// The tables, created empty by static initialisation in load order.
-#define ZOV_TABLE_MANAGER_DEFINE(name, field) name##Table Manager::field;
-ZOV_TABLE_LIST(ZOV_TABLE_MANAGER_DEFINE)
-#undef ZOV_TABLE_MANAGER_DEFINE
+// The tables themselves are defined, created empty by static initialisation,
+// in their families' source files (ZOV_TABLE_DEFINE), each with its reset.
+
+namespace detail {
+namespace {
+struct TableResetEntry {
+  void (*reset)(void* table);
+  void* table;
+};
+std::vector<TableResetEntry>& TableResets() {
+  static std::vector<TableResetEntry> resets;
+  return resets;
+}
+}  // namespace
+
+void RegisterTableReset(void (*reset)(void* table), void* table) { TableResets().push_back({reset, table}); }
+}  // namespace detail
 
 namespace {
 
@@ -47,9 +60,7 @@ ITable* Manager::Find(std::string_view name) {
 }
 
 void Manager::Reset() {
-#define ZOV_TABLE_MANAGER_RESET(name, field) field = name##Table();
-  ZOV_TABLE_LIST(ZOV_TABLE_MANAGER_RESET)
-#undef ZOV_TABLE_MANAGER_RESET
+  for (const auto& entry : detail::TableResets()) entry.reset(entry.table);
   Hooks() = InitTableHooks();
 }
 

@@ -1,4 +1,5 @@
 #include "data/tables/module_tables.h"
+#include "data/tables/manager_decl.h"
 
 #include <string>
 
@@ -37,5 +38,36 @@ int32_t module_shipmanagementTable::GetMaxShip(int32_t _level) const {
   const module_shipmanagementTableItem* row = GetItem("shipmanagement_" + std::string(_level < 0 ? "-" : "") + digits);
   return row ? row->MAX_SHIP : 0;
 }
+
+}  // namespace Zov::Table
+
+namespace Zov::Table {
+
+// The row records of this family, compiled here once (see data/tables/table_columns.h).
+ZOV_TABLE_DEFINE(module_base)
+ZOV_TABLE_DEFINE(module_blackmarket)
+ZOV_TABLE_DEFINE(module_commandcenter)
+ZOV_TABLE_DEFINE(module_controlcenter)
+ZOV_TABLE_DEFINE(module_crafting)
+ZOV_TABLE_DEFINE(module_embassy)
+ZOV_TABLE_DEFINE(module_exchange)
+ZOV_TABLE_DEFINE(module_laboratory)
+ZOV_TABLE_DEFINE(module_maintenance)
+ZOV_TABLE_DEFINE(module_mine_1)
+ZOV_TABLE_DEFINE(module_mine_2)
+ZOV_TABLE_DEFINE(module_mine_3)
+ZOV_TABLE_DEFINE(module_mine_4)
+ZOV_TABLE_DEFINE(module_mothership_station)
+ZOV_TABLE_DEFINE(module_radar)
+ZOV_TABLE_DEFINE(module_shelter)
+ZOV_TABLE_DEFINE(module_shipfactory_1)
+ZOV_TABLE_DEFINE(module_shipfactory_2)
+ZOV_TABLE_DEFINE(module_shipfactory_3)
+ZOV_TABLE_DEFINE(module_shipfactory_4)
+ZOV_TABLE_DEFINE(module_shipmanagement)
+ZOV_TABLE_DEFINE(module_shipresearch)
+ZOV_TABLE_DEFINE(module_status)
+ZOV_TABLE_DEFINE(module_storage)
+ZOV_TABLE_DEFINE(module_turret)
 
 }  // namespace Zov::Table

@@ -111,7 +111,7 @@ class ModuleLevelTable : public XJsonTable<std::string, T_ITEM>, public IModuleC
     for (const auto& entry : this->dicData) {
       int32_t level = detail::ModuleKeyLevel(entry.key);
       if (best == nullptr || level > best_level) {
-        best = entry.value.get();
+        best = entry.value;
         best_level = level;
       }
     }
@@ -128,7 +128,7 @@ class ModuleShipFactoryTable : public XJsonTable<std::string, T_ITEM>, public IM
     for (const auto& entry : this->dicData) {
       int32_t level = detail::ModuleKeyLevel(entry.key);
       if (best == nullptr || level > best_level) {
-        best = entry.value.get();
+        best = entry.value;
         best_level = level;
       }
     }
@@ -137,7 +137,7 @@ class ModuleShipFactoryTable : public XJsonTable<std::string, T_ITEM>, public IM
   std::vector<std::pair<std::string, IModuleShipFactoryTableItem*>> Datas() const override {
     std::vector<std::pair<std::string, IModuleShipFactoryTableItem*>> out;
     out.reserve(this->dicData.Count());
-    for (const auto& entry : this->dicData) out.emplace_back(entry.key, entry.value.get());
+    for (const auto& entry : this->dicData) out.emplace_back(entry.key, entry.value);
     return out;
   }
   IModuleShipFactoryTableItem* GetKeyItem(std::string_view key) const override { return this->GetItem(key); }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/tables/helper.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"
 
@@ -12,61 +12,64 @@ namespace Zov::Table {
 namespace {
 
 // A text that refers to itself, directly or through others, would expand for
-// ever: nesting stops at this depth and one outermost look-up expands at most
-// this many references; what is left stays in the text as written.
+// ever: nesting stops at this depth, one outermost look-up makes at most this
+// many nested look-ups, and an expanded text stops growing at this size; what
+// is left stays in the text as written.
 constexpr int kMaxNestedDepth = 8;
 constexpr int kMaxNestedLookups = 256;
+constexpr size_t kMaxExpandedBytes = 64 * 1024;
 
 thread_local int nested_depth = 0;
 thread_local int nested_budget = 0;
 
 constexpr std::string_view kReferenceHead = "{@string/";
 
-// The matches of "{@string/<digits>}" in `text`, in order.
-std::vector<std::string> FindReferences(const std::string& text) {
-  std::vector<std::string> found;
-  size_t from = 0;
-  while ((from = text.find(kReferenceHead, from)) != std::string::npos) {
-    size_t p = from + kReferenceHead.size();
-    size_t digits = p;
-    while (p < text.size() && text[p] >= '0' && text[p] <= '9') ++p;
-    if (p > digits && p < text.size() && text[p] == '}') {
-      found.push_back(text.substr(from, p + 1 - from));
-      from = p + 1;
-    } else {
-      from += 1;
-    }
-  }
-  return found;
-}
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-  size_t at = 0;
-  while ((at = text.find(what, at)) != std::string::npos) {
-    text.replace(at, what.size(), with);
-    at += with.size();
-  }
-}
-
-// Replaces every nested reference by the `string` table's text of its id in
-// the player's language.
+// Replaces every nested reference "{@string/<digits>}" by the `string` table's
+// text of its id in the player's language. The text is scanned once, so a
+// replacement is never scanned again; a reference whose number does not read
+// as a 32-bit integer stays.
 void ExpandReferences(std::string& text) {
   if (text.find(kReferenceHead) == std::string::npos) return;
   if (nested_depth >= kMaxNestedDepth) return;
-  for (const std::string& match : FindReferences(text)) {
-    // "{@string/12}" split at '/': the second part without its closing brace.
-    size_t slash = match.find('/');
-    std::string_view number(match.data() + slash + 1, match.size() - slash - 2);
+  std::vector<std::pair<int32_t, std::string>> done;  // the ids expanded by this text
+  std::string out;
+  size_t copied = 0;
+  size_t from = 0;
+  while ((from = text.find(kReferenceHead, from)) != std::string::npos) {
+    const size_t digits = from + kReferenceHead.size();
+    size_t end = digits;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    if (end == digits || end >= text.size() || text[end] != '}') {
+      from += 1;
+      continue;
+    }
     int32_t id = 0;
-    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), id);
-    if (ec != std::errc() || ptr != number.data() + number.size()) continue;  // does not parse: stays
-    if (nested_budget <= 0) return;
-    --nested_budget;
-    ++nested_depth;
-    std::string replacement = Manager::str_table.GetText(id, true);
-    --nested_depth;
-    ReplaceAll(text, match, replacement);
+    auto [ptr, ec] = std::from_chars(text.data() + digits, text.data() + end, id);
+    if (ec != std::errc() || ptr != text.data() + end) {
+      from = end + 1;
+      continue;
+    }
+    const std::string* replacement = nullptr;
+    for (const auto& [known, expanded] : done) {
+      if (known == id) replacement = &expanded;
+    }
+    if (replacement == nullptr) {
+      if (nested_budget <= 0) break;
+      --nested_budget;
+      ++nested_depth;
+      done.emplace_back(id, Manager::str_table.GetText(id, true));
+      --nested_depth;
+      replacement = &done.back().second;
+    }
+    if (out.size() + (from - copied) + replacement->size() > kMaxExpandedBytes) break;
+    out.append(text, copied, from - copied);
+    out.append(*replacement);
+    copied = end + 1;
+    from = end + 1;
   }
+  if (copied == 0) return;
+  out.append(text, copied, std::string::npos);
+  text = std::move(out);
 }
 
 }  // namespace
@@ -126,12 +129,12 @@ std::string GetLanguageText(const LanguageTableItem* row, int32_t key, std::stri
 
 }  // namespace detail
 
-std::string stringTable::GetText(int32_t key, bool useNotFoundLog) const {
+std::string stringTable::GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const {
   if (key == 0) return std::string();
   return GetText(key, Service::SystemLanguage(), useNotFoundLog);
 }
 
-std::string string_alertTable::GetText(int32_t key, bool useNotFoundLog) const {
+std::string string_alertTable::GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const {
   if (key == 0) return std::string();
   return GetText(key, Service::DeviceLanguage(), useNotFoundLog);
 }
@@ -141,12 +144,12 @@ std::string string_alertTable::SearchLanguage(std::string_view languageCode) con
   return first ? first->SearchLanguage(languageCode) : std::string();
 }
 
-std::string string_toolTable::GetText(int32_t key, bool useNotFoundLog) const {
+std::string string_toolTable::GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const {
   if (key == 0) return std::string();
   return GetText(key, Service::SystemLanguage(), useNotFoundLog);
 }
 
-std::string event_stringTable::GetText(int32_t key, bool useNotFoundLog) const {
+std::string event_stringTable::GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const {
   if (key == 0) return std::string();
   return GetText(key, Service::SystemLanguage(), useNotFoundLog);
 }
@@ -165,5 +168,19 @@ string_quizTableItem* string_quizTable::GetRadomItem() const {
   if (dicData.Empty()) return nullptr;
   return dicData.At(static_cast<size_t>(Service::RandomRange(0, static_cast<int>(dicData.Count()))));
 }
+
+}  // namespace Zov::Table
+
+namespace Zov::Table {
+
+// The row records of this family, compiled here once (see data/tables/table_columns.h).
+ZOV_TABLE_ROW_DEFINE(LanguageTableItem)
+ZOV_TABLE_DEFINE_FIELD(string, str_table)
+ZOV_TABLE_DEFINE(string_tool)
+ZOV_TABLE_DEFINE(event_string)
+ZOV_TABLE_ROW_DEFINE(string_alertTableItem)
+ZOV_TABLE_DEFINE(string_help)
+ZOV_TABLE_DEFINE(string_quiz)
+ZOV_TABLE_DEFINE(string_push)
 
 }  // namespace Zov::Table

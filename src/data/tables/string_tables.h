@@ -6,6 +6,7 @@
 // nested "{@string/N}" references, runs the text-template parser and, with the
 // developer option on, appends the id. `string_help`, `string_quiz` and
 // `string_push` hold tips, quiz questions and push texts.
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,16 +43,16 @@ struct LanguageTableItem : XJsonTableItem<int32_t> {
 };
 
 struct stringTableItem : LanguageTableItem {
-  ZOV_RECORD(stringTableItem, LanguageTableItem, "Zov.Table.stringTableItem")
+  ZOV_RECORD_DECLARE(stringTableItem, LanguageTableItem, "Zov.Table.stringTableItem")
 };
 struct string_toolTableItem : LanguageTableItem {
-  ZOV_RECORD(string_toolTableItem, LanguageTableItem, "Zov.Table.string_toolTableItem")
+  ZOV_RECORD_DECLARE(string_toolTableItem, LanguageTableItem, "Zov.Table.string_toolTableItem")
 };
 struct event_stringTableItem : LanguageTableItem {
-  ZOV_RECORD(event_stringTableItem, LanguageTableItem, "Zov.Table.event_stringTableItem")
+  ZOV_RECORD_DECLARE(event_stringTableItem, LanguageTableItem, "Zov.Table.event_stringTableItem")
 };
 struct string_alertTableItem : LanguageTableItem {
-  ZOV_RECORD(string_alertTableItem, LanguageTableItem, "Zov.Table.string_alertTableItem")
+  ZOV_RECORD_DECLARE(string_alertTableItem, LanguageTableItem, "Zov.Table.string_alertTableItem")
   // The first member name (KEY included) that names the same language as
   // `languageCode` by any of its ISO 639 codes; the empty text when none does.
   std::string SearchLanguage(std::string_view languageCode) const;
@@ -100,9 +101,18 @@ class LanguageTable : public XJsonTable<int32_t, T_ITEM> {
 class stringTable : public LanguageTable<stringTableItem> {
  public:
   using LanguageTable::GetText;
-  // In the player's language (`SystemLanguage`).
-  std::string GetText(int32_t key, bool useNotFoundLog) const;
-  std::string GetText(int32_t key) const { return GetText(key, true); }
+  // In the player's language (`SystemLanguage`). (A bool only: a language
+  // written as a literal must not turn into the flag.)
+  template <std::same_as<bool> B>
+  std::string GetText(int32_t key, B useNotFoundLog) const {
+    return GetTextInOwnLanguage(key, useNotFoundLog);
+  }
+  std::string GetText(int32_t key) const { return GetTextInOwnLanguage(key, true); }
+
+ private:
+  std::string GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const;
+
+ public:
   // The languages of the first row; none when the table is empty.
   std::optional<std::vector<std::string>> SupportedLanguages() const { return FirstRowLanguages(); }
   bool HasSupportedLanguage(std::string_view lan) const { return FirstRowHasLanguage(lan); }
@@ -112,8 +122,16 @@ class string_alertTable : public LanguageTable<string_alertTableItem> {
  public:
   using LanguageTable::GetText;
   // In the start-up screens' language (`DeviceLanguage`).
-  std::string GetText(int32_t key, bool useNotFoundLog) const;
-  std::string GetText(int32_t key) const { return GetText(key, true); }
+  template <std::same_as<bool> B>
+  std::string GetText(int32_t key, B useNotFoundLog) const {
+    return GetTextInOwnLanguage(key, useNotFoundLog);
+  }
+  std::string GetText(int32_t key) const { return GetTextInOwnLanguage(key, true); }
+
+ private:
+  std::string GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const;
+
+ public:
   std::optional<std::vector<std::string>> SupportedLanguages() const { return FirstRowLanguages(); }
   bool HasSupportedLanguage(std::string_view lan) const { return FirstRowHasLanguage(lan); }
   // The first row's SearchLanguage; the empty text when the table is empty.
@@ -123,16 +141,34 @@ class string_alertTable : public LanguageTable<string_alertTableItem> {
 class string_toolTable : public LanguageTable<string_toolTableItem> {
  public:
   using LanguageTable::GetText;
-  std::string GetText(int32_t key, bool useNotFoundLog) const;
-  std::string GetText(int32_t key) const { return GetText(key, true); }
+  // In the player's language (`SystemLanguage`).
+  template <std::same_as<bool> B>
+  std::string GetText(int32_t key, B useNotFoundLog) const {
+    return GetTextInOwnLanguage(key, useNotFoundLog);
+  }
+  std::string GetText(int32_t key) const { return GetTextInOwnLanguage(key, true); }
+
+ private:
+  std::string GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const;
+
+ public:
   std::optional<std::vector<std::string>> SupportedLanguages() const { return FirstRowLanguages(); }
 };
 
 class event_stringTable : public LanguageTable<event_stringTableItem> {
  public:
   using LanguageTable::GetText;
-  std::string GetText(int32_t key, bool useNotFoundLog) const;
-  std::string GetText(int32_t key) const { return GetText(key, true); }
+  // In the player's language (`SystemLanguage`).
+  template <std::same_as<bool> B>
+  std::string GetText(int32_t key, B useNotFoundLog) const {
+    return GetTextInOwnLanguage(key, useNotFoundLog);
+  }
+  std::string GetText(int32_t key) const { return GetTextInOwnLanguage(key, true); }
+
+ private:
+  std::string GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const;
+
+ public:
 };
 
 // Tips shown while loading: a base image and a text id.

@@ -1,4 +1,5 @@
 #include "data/tables/system_tables.h"
+#include "data/tables/manager_decl.h"
 
 #include <algorithm>
 #include <array>
@@ -143,5 +144,26 @@ Engine::Color color_hexTable::GetColor(int32_t key) const {
   const color_hexTableItem* row = GetItem(key);
   return row ? row->Color() : Engine::Color::clear();
 }
+
+}  // namespace Zov::Table
+
+namespace Zov::Table {
+
+// The row records of this family, compiled here once (see data/tables/table_columns.h).
+ZOV_TABLE_DEFINE(error_code)
+ZOV_TABLE_DEFINE(popup_sort)
+ZOV_TABLE_DEFINE(prohibit_word)
+ZOV_TABLE_DEFINE(color_hex)
+ZOV_TABLE_DEFINE(country)
+ZOV_TABLE_DEFINE(platform)
+ZOV_TABLE_DEFINE(help_list)
+ZOV_TABLE_DEFINE(sound_base)
+ZOV_TABLE_DEFINE(sound_group)
+ZOV_TABLE_DEFINE(sound_voice)
+ZOV_TABLE_DEFINE(ad_ui)
+ZOV_TABLE_DEFINE(ui_appearance)
+ZOV_TABLE_DEFINE(ui_open)
+ZOV_TABLE_DEFINE(detail_info)
+ZOV_TABLE_DEFINE(broad_list)
 
 }  // namespace Zov::Table

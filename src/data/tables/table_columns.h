@@ -18,6 +18,9 @@
 //
 //   ZOV_TABLE(popup_sort, int32_t, (int32_t, KEY)(int32_t, SORT))
 //
+// and its family's source file defines the row once: ZOV_TABLE_DEFINE(popup_sort)
+// (ZOV_TABLE_ROW_DEFINE(unit_shipTableItem) for a row declared by hand).
+//
 // Column types are int32_t, float, double and std::string. Entries must not
 // contain a top-level comma inside the type (use an alias).
 #include <cstdint>
@@ -53,13 +56,43 @@
 #define ZOV_TABLE_ROW(Self, KeyType, columns) ZOV_TABLE_ROW_KEYED(Self, KeyType, KEY, columns)
 
 // The columns of a row whose key is another column (commander_exp is keyed by LEVEL).
-#define ZOV_TABLE_ROW_KEYED(Self, KeyType, KeyMember, columns)                          \
-  ZOV_RECORD(Self, ::XJsonTableItem<KeyType>, "Zov.Table." #Self)           \
-  using ZovTableRow = Self;                                                             \
-  ZOV_TABLE_COLUMN_MEMBERS(columns)                                                     \
-  static void DescribeFields(::Zov::X::Fields<Self>& f) { ZOV_TABLE_COLUMN_FIELDS(columns) } \
-  KeyType GetKey() const override { return KeyMember; }                                 \
+#define ZOV_TABLE_ROW_KEYED(Self, KeyType, KeyMember, columns)   \
+  ZOV_RECORD_DECLARE(Self, ::XJsonTableItem<KeyType>, "Zov.Table." #Self) \
+  using ZovTableRow = Self;                                      \
+  ZOV_TABLE_COLUMN_MEMBERS(columns)                              \
+  template <typename ZovFields>                                  \
+  static void DescribeFields(ZovFields& f) {                     \
+    ZOV_TABLE_COLUMN_FIELDS(columns)                             \
+  }                                                              \
+  KeyType GetKey() const override { return KeyMember; }          \
   static constexpr const char* KeyColumn = #KeyMember;
+
+// Every table is defined once, in its family's source file, inside namespace
+// Zov::Table: ZOV_TABLE_DEFINE(popup_sort) defines the row record of
+// popup_sortTableItem and the manager's field Manager::popup_sort (with its
+// reset); ZOV_TABLE_DEFINE_FIELD(string, str_table) the same for a field of
+// another name. A row class that no manager field holds is defined with
+// ZOV_TABLE_ROW_DEFINE(RowClass). Only there is the column list compiled, so
+// the headers stay cheap to include.
+#define ZOV_TABLE_ROW_DEFINE(RowClass) ZOV_RECORD_DEFINE(RowClass)
+#define ZOV_TABLE_DEFINE(name) ZOV_TABLE_DEFINE_FIELD(name, name)
+#define ZOV_TABLE_DEFINE_FIELD(name, field)                                  \
+  ZOV_RECORD_DEFINE(name##TableItem)                                         \
+  name##Table Manager::field;                                                \
+  namespace {                                                                \
+  const ::Zov::Table::detail::TableReset<name##Table> zov_table_reset_##field{&Manager::field}; \
+  }
+
+namespace Zov::Table::detail {
+// Registers how to bring one manager table back to a fresh object.
+void RegisterTableReset(void (*reset)(void* table), void* table);
+template <typename T>
+struct TableReset {
+  explicit TableReset(T* table) {
+    RegisterTableReset([](void* t) { *static_cast<T*>(t) = T(); }, table);
+  }
+};
+}  // namespace Zov::Table::detail
 
 // A table with no operations of its own: its row class `<name>TableItem` and its
 // table class `<name>Table`.

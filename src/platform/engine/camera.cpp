@@ -1,6 +1,70 @@
 #include "platform/engine/camera.h"
 
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/template.h"
+
 namespace Engine {
+
+namespace {
+const bool kCameraFields = [] {
+  TemplateTypes::Register<Camera>()
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("rect", &Camera::rect)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("depth", &Camera::depth);
+  return true;
+}();
+}  // namespace
+
+Vector3 Camera::Position() const {
+  if (Ref<Transform> t = transform()) return t->position();
+  return position;
+}
+
+Quaternion Camera::Rotation() const {
+  if (Ref<Transform> t = transform()) return t->rotation();
+  return rotation;
+}
+
+void Camera::SetPosition(Vector3 value) {
+  if (Ref<Transform> t = transform()) {
+    t->position(value);
+  } else {
+    position = value;
+  }
+}
+
+void Camera::SetRotation(Quaternion value) {
+  if (Ref<Transform> t = transform()) {
+    t->rotation(value);
+  } else {
+    rotation = value;
+  }
+}
+
+int Camera::TargetWidth() const {
+  if (targetTexture) return targetTexture->width();
+  return sceneObject().IsSet() ? Screen::width() : targetWidth;
+}
+
+int Camera::TargetHeight() const {
+  if (targetTexture) return targetTexture->height();
+  return sceneObject().IsSet() ? Screen::height() : targetHeight;
+}
+
+std::vector<Ref<Camera>> Camera::allCameras() {
+  std::vector<Ref<Camera>> out;
+  for (auto& c : FindObjectsOfType<Camera>()) {
+    if (c->enabled()) out.push_back(c);
+  }
+  return out;
+}
 
 float Camera::aspect() const {
   if (aspect_) return *aspect_;
@@ -19,7 +83,7 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-  return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(position, rotation, Vector3::one()).inverse();
+  return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::TRS(Position(), Rotation(), Vector3::one()).inverse();
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {

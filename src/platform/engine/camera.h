@@ -1,8 +1,14 @@
 #pragma once
-// A camera as plain data: its world placement, its projection and its
-// viewport, with the conversions between world, viewport and screen points.
-// Nothing is drawn; this is what game code, the widget toolkit's touch
-// dispatch and camera transitions read and write.
+// A camera as data: its world placement, its projection and its viewport,
+// with the conversions between world, viewport and screen points. Nothing is
+// drawn; this is what game code, the widget toolkit's touch dispatch and
+// camera transitions read and write.
+//
+// A camera is a component: on a scene object it is placed by the object's
+// transform and draws to the screen (or to its target texture); a camera made
+// on its own (std::make_shared<Camera>()) is placed by its `position` and
+// `rotation` and draws to a target of `targetWidth` by `targetHeight` pixels.
+// Position(), Rotation() and their setters work for both.
 //
 // Conventions (the engine's):
 //   - the camera looks along +z of its rotation; camera space looks down -z;
@@ -15,18 +21,32 @@
 // it; the projection matrix follows the camera's settings until
 // SetProjectionMatrix fixes it (changing `orthographic` afterwards does not
 // undo that; ResetProjectionMatrix does).
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/matrix4x4.h"
+#include "platform/engine/texture.h"
 
 namespace Engine {
 
-class Camera {
+class Camera : public Component {
  public:
-  // World placement of the camera's object.
+  Camera() = default;
+  // A copy keeps the settings (and shares the target texture).
+  Camera(const Camera&) = default;
+
+  // World placement of a camera that is not on a scene object.
   Vector3 position;
   Quaternion rotation;
+
+  // The world placement: the transform's on a scene object, else the fields.
+  Vector3 Position() const;
+  Quaternion Rotation() const;
+  void SetPosition(Vector3 value);
+  void SetRotation(Quaternion value);
 
   bool orthographic = false;
   float orthographicSize = 5.0f;  // half the viewport's height in world units
@@ -37,15 +57,23 @@ class Camera {
   Color backgroundColor{0, 0, 0, 0};
   int cullingMask = -1;
   float depth = 0.0f;
-  // Pixel size of what the camera draws to (the screen or a texture).
+  // Pixel size of what a camera without an object or texture draws to.
   int targetWidth = 1280;
   int targetHeight = 720;
+  // Where the camera draws instead of the screen; none for the screen.
+  std::shared_ptr<RenderTexture> targetTexture;
 
-  Vector3 forward() const { return rotation * Vector3{0, 0, 1}; }
+  // The pixel size of the target: the texture's, else the screen's for a
+  // camera on a scene object, else targetWidth by targetHeight.
+  int TargetWidth() const;
+  int TargetHeight() const;
+
+  Vector3 forward() const { return Rotation() * Vector3{0, 0, 1}; }
 
   Rect pixelRect() const {
-    return {rect.x * static_cast<float>(targetWidth), rect.y * static_cast<float>(targetHeight),
-            rect.width * static_cast<float>(targetWidth), rect.height * static_cast<float>(targetHeight)};
+    const float w = static_cast<float>(TargetWidth());
+    const float h = static_cast<float>(TargetHeight());
+    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
   }
   int pixelWidth() const { return static_cast<int>(pixelRect().width); }
   int pixelHeight() const { return static_cast<int>(pixelRect().height); }
@@ -68,6 +96,9 @@ class Camera {
   Vector3 ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
+
+  // Enabled cameras on objects active in the hierarchy, in creation order.
+  static std::vector<Ref<Camera>> allCameras();
 
  private:
   std::optional<float> aspect_;

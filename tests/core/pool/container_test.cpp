@@ -116,7 +116,7 @@ TEST(ContainerTest, EnumKeys) {
   EXPECT_EQ(c.Get(Kind::C), nullptr);
 }
 
-struct Counting : Zov::Utility::Dispose::IDisposable {
+struct Counting : Rx::IDisposable {
   explicit Counting(std::vector<int>* log, int id, bool fail = false) : log_(log), id_(id), fail_(fail) {}
   void Dispose() override {
     log_->push_back(id_);

@@ -171,3 +171,34 @@ TEST(RecordTest, RegistryMakesAClassFromItsName) {
 }
 
 }  // namespace RecordTest
+
+namespace {
+
+// A record declared in a header and defined in one source file.
+struct SplitRecord : Zov::X::XObject {
+  ZOV_RECORD_DECLARE(SplitRecord, Zov::X::XObject, "Zov.Test.SplitRecord")
+  int32_t level = 0;
+  std::string name;
+  template <typename F>
+  static void DescribeFields(F& f) {
+    f("LEVEL", &SplitRecord::level)("_NAME", &SplitRecord::name);
+  }
+};
+
+}  // namespace
+
+ZOV_RECORD_DEFINE(SplitRecord)
+
+namespace {
+
+TEST(RecordTest, DeclaredAndDefinedApartIsTheSameRecord) {
+  SplitRecord r;
+  const Zov::X::RecordInfo& info = r.GetRecordInfo();
+  EXPECT_EQ(&info, &SplitRecord::StaticRecordInfo());
+  EXPECT_EQ(info.FullName(), "Zov.Test.SplitRecord");
+  ASSERT_EQ(info.Fields().size(), 2u);
+  EXPECT_EQ(info.Fields()[1].Name(), "_NAME");
+  EXPECT_EQ(Zov::X::FindRecord("Zov.Test.SplitRecord"), &info);
+}
+
+}  // namespace

@@ -31,7 +31,8 @@ TEST(EventRecordsTest, UncreatedRecordFieldsStayMissingWhenAbsent) {
   auto rebels = Read<EventStructureForRebelStrikesBack>(R"({"point": 5, "reward_index": [1]})");
   EXPECT_EQ(rebels->rebels_event, nullptr);
   EXPECT_EQ(rebels->reward_index, (std::vector<int32_t>{1}));
-  auto with = Read<EventStructureForRebelStrikesBack>(R"({"rebels_event": {"rebels_location": [4, 5], "now_round": 2}})");
+  auto with = Read<EventStructureForRebelStrikesBack>(
+      R"({"rebels_event": {"rebels_location": [4, 5], "now_round": 2}})");
   ASSERT_NE(with->rebels_event, nullptr);
   EXPECT_EQ(with->rebels_event->rebels_location, (std::vector<int32_t>{4, 5}));
 
@@ -70,6 +71,25 @@ TEST(EventRecordsTest, PersonalRewardKeepsItsCamelCaseKey) {
   auto notice = Read<PersonalEventRewardData>(R"({"point": 3, "reward": [1, 2], "missionKey": 44})");
   EXPECT_EQ(notice->missionKey, 44);
   EXPECT_EQ(notice->reward.size(), 2u);
+}
+
+TEST(EventRecordsTest, DarkZoneTargetNames) {
+  Zov::Table::TableServices().parseParam = [](const std::string& text) {
+    return text == "{@string/777}" ? std::string("Guardian") : text;
+  };
+  DarkZoneTarget npc;
+  npc.name = "{@string/777}";
+  EXPECT_EQ(npc.UserOrNPCName(), "Guardian");
+  EXPECT_EQ(npc.FullName_(), "Guardian");
+  EXPECT_EQ(npc.FullNameWithServerId(), "Guardian");
+  DarkZoneDeepTarget deep;
+  deep.name = "Rival";
+  deep.guild_short_name = "GS";
+  deep.server_id = 12;
+  EXPECT_EQ(deep.FullName_(), "[GS] Rival");
+  const BaseDarkZoneTarget& as_base = deep;
+  EXPECT_EQ(as_base.FullNameWithServerId(), "[GS] Rival #12");
+  Engine::StaticReset::ResetAll();
 }
 
 }  // namespace

@@ -163,7 +163,8 @@ TEST(FleetRecordsTest, StationHoldsModulesTasksAndBuffsUnderTheirOwnKeys) {
   ASSERT_EQ(station->tasks.size(), 1u);
   EXPECT_EQ(station->tasks[0]->DataKeys(), std::vector<std::string>{"Zov.Data.Source.Packet.craftingTaskNet.t1"});
   ASSERT_EQ(station->station_buff_list.size(), 1u);
-  EXPECT_EQ(station->station_buff_list[0].DataKeys(), std::vector<std::string>{"Zov.Data.Source.Packet.StationBuff.b1"});
+  EXPECT_EQ(station->station_buff_list[0].DataKeys(),
+            std::vector<std::string>{"Zov.Data.Source.Packet.StationBuff.b1"});
   EXPECT_FLOAT_EQ(station->station_buff_list[0].ability_value, 0.5f);
 }
 

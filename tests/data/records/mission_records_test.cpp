@@ -52,7 +52,8 @@ TEST(MissionRecordsTest, AchievementsAndAttendanceBoards) {
   EXPECT_TRUE(achievements->achievement_info[0].is_cleared);
   EXPECT_EQ(achievements->achievement_clear_count, 6);
 
-  auto board = Read<Attendance>(R"({"id": "b1", "type": 2, "main_reward_list": [{"id": 5, "amount": 10, "day_count": 1}],
+  auto board = Read<Attendance>(R"({"id": "b1", "type": 2,
+                                    "main_reward_list": [{"id": 5, "amount": 10, "day_count": 1}],
                                     "icon_path": "icon"})");
   ASSERT_EQ(board->main_reward_list.size(), 1u);
   EXPECT_EQ(board->main_reward_list[0].amount, 10);

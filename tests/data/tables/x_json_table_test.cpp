@@ -27,6 +27,9 @@ class test_rowTable : public XJsonTable<int32_t, test_rowTableItem> {};
 
 ZOV_TABLE(test_text, std::string, (std::string, KEY)(int32_t, VALUE))
 
+ZOV_TABLE_ROW_DEFINE(test_rowTableItem)
+ZOV_TABLE_ROW_DEFINE(test_textTableItem)
+
 }  // namespace Zov::Table
 
 namespace {

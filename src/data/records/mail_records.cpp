@@ -1,0 +1,97 @@
+#include "data/records/mail_records.h"
+
+#include <utility>
+
+namespace Zov::Data::Source::Packet {
+
+namespace {
+std::vector<DataMessengerRoom> RoomsOf(const std::map<std::string, PacketMessengerRoom>& rooms) {
+  std::vector<DataMessengerRoom> out;
+  out.reserve(rooms.size());
+  for (const auto& [id, room] : rooms) out.emplace_back(id, room);
+  return out;
+}
+}  // namespace
+
+Badges::Badges(const std::map<std::string, PacketBadge>& badges) {
+  Data.reserve(badges.size());
+  for (const auto& [key, badge] : badges) Data.emplace_back(key, badge);
+}
+
+DataMessengerUser::DataMessengerUser(const PacketMessengerMessage& message)
+    : AccountId(message.account_id), NickName(message.sender_name), GuildShortName(message.guild_short_name),
+      VIPGrade(message.vip), ProfileImage(message.profile_image), Param(message.param),
+      SkinAccountId(message.account_id + message.account_id) {}
+
+DataMessengerUser::DataMessengerUser(const PacketMessengerUserInformation& user)
+    : AccountId(user.account_id), NickName(user.sender_name), GuildShortName(user.guild_short_name),
+      VIPGrade(user.vip), ProfileImage(user.profile_image), Param(user.param),
+      SkinAccountId(user.account_id + user.account_id) {}
+
+DataMessengerMessage::DataMessengerMessage(std::string room_id, const PacketMessengerMessage& message)
+    : RoomId(std::move(room_id)), Id(message.object_id), ChatType(message.chat_type), SendTime(message.time_stamp),
+      Message(message.message), Sender(std::make_shared<DataMessengerUser>(message)) {}
+
+DataMessengerRoom::DataMessengerRoom(std::string room_id, const PacketMessengerRoom& room)
+    : Id(std::move(room_id)), Unread(room.unread_message_count), IsLock(room.lock) {
+  if (room.user_info) TargetUser = std::make_shared<DataMessengerUser>(*room.user_info);
+  if (room.last_message) LastMessage = std::make_shared<DataMessengerMessage>(Id, *room.last_message);
+}
+
+DataMessengerRoom::DataMessengerRoom(std::string room_id, const PacketMessengerMessage& message)
+    : Id(std::move(room_id)), Unread(kUnknownUnread), IsLock(false) {
+  LastMessage = std::make_shared<DataMessengerMessage>(Id, message);
+}
+
+SourceMessengerRoomSetAndAdd::SourceMessengerRoomSetAndAdd(const std::map<std::string, PacketMessengerRoom>& rooms)
+    : Data(RoomsOf(rooms)) {}
+
+SourceMessengerRoomSetAndAdd::SourceMessengerRoomSetAndAdd(const std::string& room_id,
+                                                           const PacketMessengerMessage& message) {
+  Data.emplace_back(room_id, message);
+}
+
+SourceMessengerRoomSet::SourceMessengerRoomSet(const std::map<std::string, PacketMessengerRoom>& rooms)
+    : Data(RoomsOf(rooms)) {}
+
+SourceMessengerMessageSetAndAdd::SourceMessengerMessageSetAndAdd(const std::string& room_id,
+                                                                 const std::vector<PacketMessengerMessage>& messages) {
+  Data.reserve(messages.size());
+  for (const auto& message : messages) Data.emplace_back(room_id, message);
+}
+
+void RegisterMailRecords() {
+  using namespace Zov::X;
+  RegisterRecord<PacketBaseMail>();
+  RegisterRecord<PacketMailHeader>();
+  RegisterRecord<PacketMailBody>();
+  RegisterRecord<SourceMailSetAndAdd>();
+  RegisterRecord<SourceMailRemove>();
+  RegisterRecord<GetCategoryUnreceive>();
+  RegisterRecord<PacketMailAlarm>();
+  RegisterRecord<DataMailAlarm>();
+  RegisterRecord<SourceMailAlarmSet>();
+  RegisterRecord<SourceMailAlarmAdd>();
+  RegisterRecord<PacketBadge>();
+  RegisterRecord<Badge>();
+  RegisterRecord<Badges>();
+  RegisterRecord<PacketMessengerMessage>();
+  RegisterRecord<PacketMessengerUserInformation>();
+  RegisterRecord<PacketMessengerRoom>();
+  RegisterRecord<DataMessengerUser>();
+  RegisterRecord<DataMessengerMessage>();
+  RegisterRecord<DataMessengerRoom>();
+  RegisterRecord<SourceMessengerRoomSetAndAdd>();
+  RegisterRecord<SourceMessengerRoomSet>();
+  RegisterRecord<SourceMessengerRoomRemove>();
+  RegisterRecord<SourceMessengerRoomLock>();
+  RegisterRecord<SourceMessengerMessageSetAndAdd>();
+  RegisterRecord<SourceMessengerMessageRemove>();
+  RegisterRecord<ChattingMessage_S>();
+  RegisterRecord<ChattingMessages>();
+  RegisterRecord<FriendInfo>();
+  RegisterRecord<FriendInvite>();
+  RegisterRecord<NotifyFriendInvitationMission>();
+}
+
+}  // namespace Zov::Data::Source::Packet

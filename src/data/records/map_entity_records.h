@@ -1,0 +1,625 @@
+#pragma once
+// Map entities: the objects a sector server shows on the galaxy map, with a fixed
+// position (stations, planets, monsters, camps, the council and its turrets,
+// guild buildings and flags, pirate bases). The class of each comes from its
+// `type` text; the moving kinds are in path_records.h.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/field/carrying.h"
+#include "core/field/field_position.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guild_flag.h"
+#include "data/records/guild_war_records.h"
+#include "data/records/person.h"
+#include "data/records/source_data.h"
+#include "data/records/term.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/guild_tables.h"
+#include "platform/engine/math.h"
+
+namespace Zov::Data::Source::Packet {
+
+// Whether an attack or an arrival on the entity is possible now.
+class IMapEntity {
+ public:
+  virtual ~IMapEntity() = default;
+  virtual bool IsEnableAttack() const = 0;
+  virtual bool IsEnableArrival() const = 0;
+};
+
+// Whose the entity is.
+class IMapEntityWithOwner {
+ public:
+  virtual ~IMapEntityWithOwner() = default;
+  virtual std::string AccountId() const = 0;
+  virtual int32_t GuildId() const = 0;
+  virtual bool IsMine() const = 0;
+  virtual bool IsAlliance() const = 0;
+};
+
+class IMapEntityWithOccupant {
+ public:
+  virtual ~IMapEntityWithOccupant() = default;
+  virtual std::string OccupantId() const = 0;
+  virtual int32_t OccupantGuildId() const = 0;
+};
+
+// Marks an entity the client builds itself; refreshing an area never drops it.
+class ILocalMapEntity {
+ public:
+  virtual ~ILocalMapEntity() = default;
+};
+
+// A text field of an embedded person; the empty text without the person.
+inline std::string PersonText(const std::shared_ptr<Person>& person, std::string Person::*member) {
+  return person ? (*person).*member : std::string();
+}
+inline void SetPersonText(const std::shared_ptr<Person>& person, std::string Person::*member,
+                          const std::string& value) {
+  if (person) (*person).*member = value;
+}
+// The player's guild id is 1 or more and equals `guild_id`.
+bool IsAllianceGuild(int32_t guild_id);
+// A term whose start and end are both set, whose start has passed and whose end has not.
+bool IsRunningTerm(const std::shared_ptr<Term>& term);
+
+struct MapEntity : Zov::X::XObject,
+                   Zov::Data::ISourceData,
+                   Zov::Scene::Field::ICarrying,
+                   IMapEntity {
+  ZOV_RECORD(MapEntity, Zov::X::XObject, "Zov.Data.Source.Packet.MapEntity")
+
+  // The kinds; carried on the wire only as the `type` text.
+  enum class Type : int32_t {
+    none = 0,
+    station = 1,
+    resource_planet = 2,
+    monster = 3,
+    free_camp = 4,
+    path = 5,
+    revolution_station = 6,
+    occupation_planet = 7,
+    center_council = 8,
+    council_turret = 9,
+    field_occupation = 10,
+    guild_building = 11,
+    event_camp = 12,
+    visit_object = 13,
+    battle_in = 14,
+    assemble_path = 15,
+    occupation_planet_building = 16,
+    guild_flag = 17,
+    pirate_resource_base = 18,
+    Count = 19,
+  };
+
+  std::string id;
+  int32_t server_id = 0;
+  std::vector<int32_t> location;
+  std::string name;
+  int32_t flags = 0;
+  std::string type;
+  int32_t entity_size = 1;
+  int64_t update_time = 0;
+  int64_t create_time = 0;
+  std::vector<int32_t> assemble_data;
+  std::map<std::string, int32_t> assemble_guild_dict;
+
+  static void DescribeFields(Zov::X::Fields<MapEntity>& f) {
+    f("id", &MapEntity::id)("server_id", &MapEntity::server_id)("location", &MapEntity::location)
+     ("name", &MapEntity::name)("flags", &MapEntity::flags)("type", &MapEntity::type)
+     ("entity_size", &MapEntity::entity_size)("update_time", &MapEntity::update_time)
+     ("create_time", &MapEntity::create_time)("assemble_data", &MapEntity::assemble_data)
+     ("assemble_guild_dict", &MapEntity::assemble_guild_dict);
+  }
+
+  MapEntity() = default;
+
+  // Own type's full name, a dot and the entity id.
+  std::vector<std::string> DataKeys() const override { return {IdDataKey(*this, id)}; }
+
+  // Virtual operations, in the order the field objects rely on.
+  virtual std::string Name() const { return std::string(); }
+  virtual std::string TableKey() const { return std::string(); }
+  // The field object's template in the world-object bundle: the type text.
+  virtual std::string TemplateName() const { return type; }
+  // The object that draws the entity; the empty text means none.
+  virtual std::string RenderingObjectTemplateName() const { return std::string(); }
+  // The rectangle (galaxy cells) contains the entity's galaxy cell: min edges in, max edges out.
+  bool IsContained(const Engine::Rect& rect) const override;
+  bool IsContains(Engine::Vector2Int locationInGalaxy) const override;
+  // Nothing shown differs: same id, Name and type text.
+  virtual bool Equals(const MapEntity* other) const;
+  // Asked of the stored record with the incoming one that replaces it.
+  virtual bool IsNeedChangeWith(const MapEntity* other) const;
+  virtual void OnChange() {}
+  bool IsEnableAttack() const override { return true; }
+  bool IsEnableArrival() const override { return true; }
+
+  std::string Id() const override { return id; }
+  int32_t SectorId() const override { return server_id; }
+  // The entity's cell as a field position, computed once.
+  const ::Zov::FieldPosition& FieldPosition() const;
+  // `type` as a kind; a text that names no kind reads none (and is read again next time).
+  Type EnumType() const;
+  static Type ParseType(std::string_view text);
+  Engine::Vector3 Position() const { return FieldPosition().WorldPosition; }
+  // The middle of the entity's square footprint, at height 0.
+  Engine::Vector3 CenterPosition() const;
+  // The rallies of a guild gathered against this entity; 0 for a guild id below 1.
+  int32_t GetAssembleCount(int32_t guild_id) const;
+
+  // The class of a map-entity object whose "type" is `type`: the class named
+  // "Zov.Data.Source.Packet." + type + "_MapEntity" when it is a map entity, null
+  // when that class is no map entity, a plain MapEntity when no class has the name.
+  static std::shared_ptr<Zov::X::XObject> CreateMapEntity(std::string_view type);
+
+ private:
+  // Client-side caches: sector -1 marks the position as not computed yet.
+  mutable ::Zov::FieldPosition _fieldPosition = UncomputedPosition();
+  mutable Type _enumType = Type::none;
+  static ::Zov::FieldPosition UncomputedPosition() {
+    ::Zov::FieldPosition p;
+    p.SectorId = -1;
+    return p;
+  }
+};
+
+// A player's station; its id is its owner's account id.
+struct station_MapEntity : MapEntity, IMapEntityWithOwner {
+  ZOV_RECORD(station_MapEntity, MapEntity, "Zov.Data.Source.Packet.station_MapEntity")
+  int64_t last_move_time = 0;
+  int32_t level = 0;
+  std::shared_ptr<Person> owner;
+  bool is_waiting_assemble = false;
+  std::shared_ptr<Term> shield_term;
+  std::shared_ptr<Term> fire_term;
+  std::string nation;
+
+  static void DescribeFields(Zov::X::Fields<station_MapEntity>& f) {
+    f("last_move_time", &station_MapEntity::last_move_time)("level", &station_MapEntity::level)
+     ("owner", &station_MapEntity::owner)("is_waiting_assemble", &station_MapEntity::is_waiting_assemble)
+     ("shield_term", &station_MapEntity::shield_term)("fire_term", &station_MapEntity::fire_term)
+     ("nation", &station_MapEntity::nation);
+  }
+
+  std::string Name() const override { return PersonText(owner, &Person::nickname); }
+  std::string ProfileImage() const { return PersonText(owner, &Person::profile_image); }
+  std::string GuildShortName() const { return PersonText(owner, &Person::guild_short_name); }
+  std::string GuildName() const { return PersonText(owner, &Person::guild_name); }
+  std::string GuildMark() const { return PersonText(owner, &Person::guild_emblem); }
+  void SetGuildShortName(const std::string& value) { SetPersonText(owner, &Person::guild_short_name, value); }
+  void SetGuildName(const std::string& value) { SetPersonText(owner, &Person::guild_name, value); }
+  void SetGuildMark(const std::string& value) { SetPersonText(owner, &Person::guild_emblem, value); }
+  bool IsMyGuildWaitingAssemble() const;
+  // A shield whose start and end are both set, that has started and not ended.
+  bool IsProtected() const { return IsRunningTerm(shield_term); }
+  bool IsFired() const { return IsRunningTerm(fire_term); }
+  bool IsEnableAttack() const override { return !IsProtected(); }
+  std::string AccountId() const override { return id; }
+  int32_t GuildId() const override { return owner ? owner->guild_id : 0; }
+  bool IsMine() const override;
+  bool IsAlliance() const override { return IsAllianceGuild(GuildId()); }
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A resource planet that fleets harvest.
+struct resource_planet_MapEntity : MapEntity, IMapEntityWithOwner {
+  ZOV_RECORD(resource_planet_MapEntity, MapEntity, "Zov.Data.Source.Packet.resource_planet_MapEntity")
+  int32_t level = 0;
+  std::string resource_type;
+  int32_t amount = 0;
+  std::shared_ptr<Person> occupant;
+  std::shared_ptr<Term> harvest_term;
+  float mining_per_seconds = 0;
+
+  static void DescribeFields(Zov::X::Fields<resource_planet_MapEntity>& f) {
+    f("level", &resource_planet_MapEntity::level)("resource_type", &resource_planet_MapEntity::resource_type)
+     ("amount", &resource_planet_MapEntity::amount)("occupant", &resource_planet_MapEntity::occupant)
+     ("harvest_term", &resource_planet_MapEntity::harvest_term)
+     ("mining_per_seconds", &resource_planet_MapEntity::mining_per_seconds);
+  }
+
+  // resource_type, "_" and the level with at least two digits (metal_03).
+  std::string TableKey() const override;
+  std::string AccountName() const { return PersonText(occupant, &Person::nickname); }
+  std::string ProfileImage() const { return PersonText(occupant, &Person::profile_image); }
+  std::string GuildName() const { return PersonText(occupant, &Person::guild_name); }
+  std::string GuildShortName() const { return PersonText(occupant, &Person::guild_short_name); }
+  void SetGuildName(const std::string& value) { SetPersonText(occupant, &Person::guild_name, value); }
+  void SetGuildShortName(const std::string& value) { SetPersonText(occupant, &Person::guild_short_name, value); }
+  int64_t HarvestStartTime() const { return harvest_term ? harvest_term->start_time : 0; }
+  int64_t HarvestEndTime() const { return harvest_term ? harvest_term->end_time : 0; }
+  std::string RenderingObjectTemplateName() const override;
+  std::string AccountId() const override { return PersonText(occupant, &Person::account_id); }
+  int32_t GuildId() const override { return occupant ? occupant->guild_id : 0; }
+  bool IsMine() const override;
+  bool IsAlliance() const override { return IsAllianceGuild(GuildId()); }
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A monster; enemy_group keys its enemy_group row.
+struct monster_MapEntity : MapEntity {
+  ZOV_RECORD(monster_MapEntity, MapEntity, "Zov.Data.Source.Packet.monster_MapEntity")
+  std::string enemy_group;
+  std::string sub_type;
+  int64_t life_limit_time = 0;
+
+  static void DescribeFields(Zov::X::Fields<monster_MapEntity>& f) {
+    f("enemy_group", &monster_MapEntity::enemy_group)("sub_type", &monster_MapEntity::sub_type)
+     ("life_limit_time", &monster_MapEntity::life_limit_time);
+  }
+
+  std::string TableKey() const override { return enemy_group; }
+  // The enemy_group row under enemy_group, or null.
+  const Zov::Table::enemy_groupTableItem* TableItem() const;
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A free camp.
+struct free_camp_MapEntity : MapEntity {
+  ZOV_RECORD(free_camp_MapEntity, MapEntity, "Zov.Data.Source.Packet.free_camp_MapEntity")
+  std::string enemy_group;
+  int32_t current_hp = 0;
+  int32_t max_hp = 0;
+
+  static void DescribeFields(Zov::X::Fields<free_camp_MapEntity>& f) {
+    f("enemy_group", &free_camp_MapEntity::enemy_group)("current_hp", &free_camp_MapEntity::current_hp)
+     ("max_hp", &free_camp_MapEntity::max_hp);
+  }
+
+  std::string TableKey() const override { return enemy_group; }
+  // The enemy_group row under enemy_group, or null.
+  const Zov::Table::enemy_groupTableItem* TableItem() const;
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A rebel station.
+struct revolution_station_MapEntity : MapEntity {
+  ZOV_RECORD(revolution_station_MapEntity, MapEntity, "Zov.Data.Source.Packet.revolution_station_MapEntity")
+  int32_t exired_time = 0;
+
+  static void DescribeFields(Zov::X::Fields<revolution_station_MapEntity>& f) {
+    f("exired_time", &revolution_station_MapEntity::exired_time);
+  }
+
+  std::string RenderingObjectTemplateName() const override { return "event_npc_rebelforces"; }
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A planet that guilds conquer; planet_key keys its planet_etc row.
+struct occupation_planet_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
+  ZOV_RECORD(occupation_planet_MapEntity, MapEntity, "Zov.Data.Source.Packet.occupation_planet_MapEntity")
+  std::shared_ptr<Person> owner;
+  std::shared_ptr<Person> occupant;
+  std::shared_ptr<Term> conquer_term;
+  std::string planet_key;
+  bool occupied = false;
+  int64_t occupied_time = 0;
+  int64_t occupy_start_time = 0;
+
+  static void DescribeFields(Zov::X::Fields<occupation_planet_MapEntity>& f) {
+    f("owner", &occupation_planet_MapEntity::owner)("occupant", &occupation_planet_MapEntity::occupant)
+     ("conquer_term", &occupation_planet_MapEntity::conquer_term)
+     ("planet_key", &occupation_planet_MapEntity::planet_key)
+     ("occupied", &occupation_planet_MapEntity::occupied)
+     ("occupied_time", &occupation_planet_MapEntity::occupied_time)
+     ("occupy_start_time", &occupation_planet_MapEntity::occupy_start_time);
+  }
+
+  // Bit 12 of flags while not occupied.
+  bool IsBattleState() const { return (flags & 4096) != 0 && !occupied; }
+  std::string TableKey() const override { return planet_key; }
+  // The occupant's value when it has one, else the owner's.
+  std::string GuildName() const { return OccupantOrOwnerText(&Person::guild_name); }
+  std::string GuildShortName() const { return OccupantOrOwnerText(&Person::guild_short_name); }
+  std::string GuildMark() const { return OccupantOrOwnerText(&Person::guild_emblem); }
+  // Into the occupant while in battle, else into the owner.
+  void SetGuildName(const std::string& value) { SetPersonText(BattleHolder(), &Person::guild_name, value); }
+  void SetGuildShortName(const std::string& value) { SetPersonText(BattleHolder(), &Person::guild_short_name, value); }
+  void SetGuildMark(const std::string& value) { SetPersonText(BattleHolder(), &Person::guild_emblem, value); }
+  int64_t StartTime() const { return conquer_term ? conquer_term->start_time : 0; }
+  int64_t EndTime() const { return conquer_term ? conquer_term->end_time : 0; }
+  bool IsEnableAttack() const override { return IsBattleState(); }
+  bool IsEnableArrival() const override { return IsEnableAttack(); }
+  std::string AccountId() const override { return PersonText(owner, &Person::account_id); }
+  int32_t GuildId() const override { return owner ? owner->guild_id : 0; }
+  std::string OccupantId() const override { return PersonText(occupant, &Person::account_id); }
+  int32_t OccupantGuildId() const override { return occupant ? occupant->guild_id : 0; }
+  bool IsMine() const override;
+  bool IsAlliance() const override;
+  bool Equals(const MapEntity* other) const override;
+
+ private:
+  std::string OccupantOrOwnerText(std::string Person::*member) const;
+  const std::shared_ptr<Person>& BattleHolder() const { return IsBattleState() ? occupant : owner; }
+};
+
+// The council seat at the centre of a sector.
+struct center_council_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
+  ZOV_RECORD(center_council_MapEntity, MapEntity, "Zov.Data.Source.Packet.center_council_MapEntity")
+  std::shared_ptr<Person> chairman;
+  std::shared_ptr<Person> occupant;
+  std::shared_ptr<Term> conquer_term;
+  std::shared_ptr<Term> shield_term;
+  std::string nation;
+
+  static void DescribeFields(Zov::X::Fields<center_council_MapEntity>& f) {
+    f("chairman", &center_council_MapEntity::chairman)("occupant", &center_council_MapEntity::occupant)
+     ("conquer_term", &center_council_MapEntity::conquer_term)
+     ("shield_term", &center_council_MapEntity::shield_term)("nation", &center_council_MapEntity::nation);
+  }
+
+  bool IsBattleState() const { return (flags & 1024) != 0; }
+  bool IsProtectState() const { return (flags & 2048) != 0; }
+  // The occupant while in battle, else the chairman.
+  const std::shared_ptr<Person>& Holder() const { return IsBattleState() ? occupant : chairman; }
+  std::string OwnerId() const { return PersonText(Holder(), &Person::account_id); }
+  std::string OwnerName() const { return PersonText(Holder(), &Person::nickname); }
+  std::string ProfileImage() const { return PersonText(Holder(), &Person::profile_image); }
+  std::string GuildName() const { return PersonText(Holder(), &Person::guild_name); }
+  std::string GuildShortName() const { return PersonText(Holder(), &Person::guild_short_name); }
+  std::string GuildMark() const;
+  int64_t ConquerStartTime() const { return conquer_term ? conquer_term->start_time : 0; }
+  int64_t ConquerEndTime() const { return conquer_term ? conquer_term->end_time : 0; }
+  int64_t ShieldStartTime() const { return shield_term ? shield_term->start_time : 0; }
+  int64_t ShieldEndTime() const { return shield_term ? shield_term->end_time : 0; }
+  bool IsBuildWaitState() const { return flags == 0 && (!conquer_term || conquer_term->start_time == 0); }
+  bool IsBuildState() const { return flags == 0 && conquer_term && conquer_term->start_time > 0; }
+  bool IsEnableAttack() const override { return IsBattleState(); }
+  bool IsEnableArrival() const override { return IsEnableAttack(); }
+  std::string AccountId() const override { return OwnerId(); }
+  int32_t GuildId() const override { return Holder() ? Holder()->guild_id : 0; }
+  std::string OccupantId() const override { return PersonText(occupant, &Person::account_id); }
+  int32_t OccupantGuildId() const override { return occupant ? occupant->guild_id : 0; }
+  bool IsMine() const override;
+  bool IsAlliance() const override { return IsAllianceGuild(GuildId()); }
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A turret of the council; everything about it is its occupant's.
+struct council_turret_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
+  ZOV_RECORD(council_turret_MapEntity, MapEntity, "Zov.Data.Source.Packet.council_turret_MapEntity")
+  std::shared_ptr<Person> occupant;
+  std::shared_ptr<Term> conquer_term;
+  std::shared_ptr<Term> shield_term;
+
+  static void DescribeFields(Zov::X::Fields<council_turret_MapEntity>& f) {
+    f("occupant", &council_turret_MapEntity::occupant)("conquer_term", &council_turret_MapEntity::conquer_term)
+     ("shield_term", &council_turret_MapEntity::shield_term);
+  }
+
+  std::string OwnerId() const { return PersonText(occupant, &Person::account_id); }
+  std::string OwnerName() const { return PersonText(occupant, &Person::nickname); }
+  std::string ProfileImage() const { return PersonText(occupant, &Person::profile_image); }
+  std::string GuildName() const { return PersonText(occupant, &Person::guild_name); }
+  std::string GuildShortName() const { return PersonText(occupant, &Person::guild_short_name); }
+  std::string GuildMark() const { return PersonText(occupant, &Person::guild_emblem); }
+  int64_t ConquerStartTime() const { return conquer_term ? conquer_term->start_time : 0; }
+  int64_t ConquerEndTime() const { return conquer_term ? conquer_term->end_time : 0; }
+  int64_t ShieldStartTime() const { return shield_term ? shield_term->start_time : 0; }
+  int64_t ShieldEndTime() const { return shield_term ? shield_term->end_time : 0; }
+  bool IsBuildState() const { return flags == 0; }
+  bool IsBattleState() const { return (flags & 1024) != 0; }
+  bool IsProtectState() const { return (flags & 2048) != 0; }
+  std::string RenderingObjectTemplateName() const override { return "conclavecannon"; }
+  bool IsEnableAttack() const override { return IsBattleState(); }
+  bool IsEnableArrival() const override { return IsEnableAttack(); }
+  std::string AccountId() const override { return OwnerId(); }
+  int32_t GuildId() const override { return occupant ? occupant->guild_id : 0; }
+  std::string OccupantId() const override { return PersonText(occupant, &Person::account_id); }
+  int32_t OccupantGuildId() const override { return occupant ? occupant->guild_id : 0; }
+  bool IsMine() const override;
+  bool IsAlliance() const override { return IsAllianceGuild(GuildId()); }
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A field spot held by an occupant.
+struct field_occupation_MapEntity : MapEntity, IMapEntityWithOwner {
+  ZOV_RECORD(field_occupation_MapEntity, MapEntity, "Zov.Data.Source.Packet.field_occupation_MapEntity")
+  std::shared_ptr<Person> occupant;
+  std::string world_fleet_id;
+  std::shared_ptr<Term> trade_term;
+  std::shared_ptr<TradeInfo> trade_info;
+  std::string sub_type;
+
+  static void DescribeFields(Zov::X::Fields<field_occupation_MapEntity>& f) {
+    f("occupant", &field_occupation_MapEntity::occupant)
+     ("world_fleet_id", &field_occupation_MapEntity::world_fleet_id)
+     ("trade_term", &field_occupation_MapEntity::trade_term)
+     ("trade_info", &field_occupation_MapEntity::trade_info)("sub_type", &field_occupation_MapEntity::sub_type);
+  }
+
+  std::string Name() const override { return PersonText(occupant, &Person::nickname); }
+  std::string ProfileImage() const { return PersonText(occupant, &Person::profile_image); }
+  std::string GuildName() const { return PersonText(occupant, &Person::guild_name); }
+  std::string GuildShortName() const { return PersonText(occupant, &Person::guild_short_name); }
+  std::string RenderingObjectTemplateName() const override { return "fieldobjects_occupation"; }
+  std::string AccountId() const override { return PersonText(occupant, &Person::account_id); }
+  int32_t GuildId() const override { return occupant ? occupant->guild_id : 0; }
+  bool IsMine() const override;
+  bool IsAlliance() const override { return IsAllianceGuild(GuildId()); }
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A building placed by a guild.
+struct guild_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
+  ZOV_RECORD(guild_building_MapEntity, MapEntity, "Zov.Data.Source.Packet.guild_building_MapEntity")
+  std::shared_ptr<Person> owner;
+  std::shared_ptr<Person> occupant;
+  std::shared_ptr<Term> conquer_term;
+  int64_t arrange_time = 0;
+  bool complete_construct = false;
+  int64_t complete_time = 0;
+  std::shared_ptr<GuildBuildingEntityInfo> guild_building_info;
+
+  static void DescribeFields(Zov::X::Fields<guild_building_MapEntity>& f) {
+    f("owner", &guild_building_MapEntity::owner)("occupant", &guild_building_MapEntity::occupant)
+     ("conquer_term", &guild_building_MapEntity::conquer_term)
+     ("arrange_time", &guild_building_MapEntity::arrange_time)
+     ("complete_construct", &guild_building_MapEntity::complete_construct)
+     ("complete_time", &guild_building_MapEntity::complete_time)
+     ("guild_building_info", &guild_building_MapEntity::guild_building_info);
+  }
+
+  std::string OwnerId() const { return PersonText(owner, &Person::account_id); }
+  std::string GuildShortName() const { return PersonText(owner, &Person::guild_short_name); }
+  int64_t ConquerStartTime() const { return conquer_term ? conquer_term->start_time : 0; }
+  int64_t ConquerEndTime() const { return conquer_term ? conquer_term->end_time : 0; }
+  // The building's hit points; -1 without building information.
+  int32_t CurrentHp() const { return guild_building_info ? guild_building_info->current_hp : -1; }
+  bool IsEmpty() const { return !guild_building_info || guild_building_info->bare_info; }
+  // flags 2, and the occupant is the player or the player's guild.
+  bool IsMyGuildAttack() const;
+  std::string AccountId() const override { return OwnerId(); }
+  int32_t GuildId() const override { return owner ? owner->guild_id : 0; }
+  std::string OccupantId() const override { return PersonText(occupant, &Person::account_id); }
+  int32_t OccupantGuildId() const override { return occupant ? occupant->guild_id : 0; }
+  // The player's guild id equals the owner's, with no lower bound.
+  bool IsMine() const override;
+  bool IsAlliance() const override { return IsAllianceGuild(GuildId()); }
+  // The guild_building row whose key is guild_building_key read as a decimal number, or null.
+  const Zov::Table::guild_buildingTableItem* TableItem() const;
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A camp of a timed event.
+struct event_camp_MapEntity : MapEntity {
+  ZOV_RECORD(event_camp_MapEntity, MapEntity, "Zov.Data.Source.Packet.event_camp_MapEntity")
+  int32_t level = 0;
+  std::string enemy_group;
+  int64_t current_hp = 0;
+  int64_t max_hp = 0;
+  std::string sub_type;
+  int64_t life_limit_time = 0;
+
+  static void DescribeFields(Zov::X::Fields<event_camp_MapEntity>& f) {
+    f("level", &event_camp_MapEntity::level)("enemy_group", &event_camp_MapEntity::enemy_group)
+     ("current_hp", &event_camp_MapEntity::current_hp)("max_hp", &event_camp_MapEntity::max_hp)
+     ("sub_type", &event_camp_MapEntity::sub_type)("life_limit_time", &event_camp_MapEntity::life_limit_time);
+  }
+
+  // The enemy_group row under enemy_group, or null.
+  const Zov::Table::enemy_groupTableItem* TableItem() const;
+  bool Equals(const MapEntity* other) const override;
+};
+
+// An object that fleets visit.
+struct visit_object_MapEntity : MapEntity {
+  ZOV_RECORD(visit_object_MapEntity, MapEntity, "Zov.Data.Source.Packet.visit_object_MapEntity")
+  int32_t level = 0;
+  std::string enemy_group;
+  std::string sub_type;
+  int64_t life_limit_time = 0;
+
+  static void DescribeFields(Zov::X::Fields<visit_object_MapEntity>& f) {
+    f("level", &visit_object_MapEntity::level)("enemy_group", &visit_object_MapEntity::enemy_group)
+     ("sub_type", &visit_object_MapEntity::sub_type)
+     ("life_limit_time", &visit_object_MapEntity::life_limit_time);
+  }
+
+  std::string TableKey() const override { return enemy_group; }
+  // The enemy_group row under enemy_group, or null.
+  const Zov::Table::enemy_groupTableItem* TableItem() const;
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A building on an occupation planet.
+struct occupation_planet_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
+  ZOV_RECORD(occupation_planet_building_MapEntity, MapEntity,
+             "Zov.Data.Source.Packet.occupation_planet_building_MapEntity")
+  std::shared_ptr<Person> occupant;
+  std::shared_ptr<Person> owner;
+  std::shared_ptr<Term> conquer_term;
+  std::shared_ptr<Term> war_term;
+  bool complete_construct = false;
+  int64_t complete_time = 0;
+  std::shared_ptr<PlanetBuildingInfo> planet_building_info;
+
+  static void DescribeFields(Zov::X::Fields<occupation_planet_building_MapEntity>& f) {
+    f("occupant", &occupation_planet_building_MapEntity::occupant)
+     ("owner", &occupation_planet_building_MapEntity::owner)
+     ("conquer_term", &occupation_planet_building_MapEntity::conquer_term)
+     ("war_term", &occupation_planet_building_MapEntity::war_term)
+     ("complete_construct", &occupation_planet_building_MapEntity::complete_construct)
+     ("complete_time", &occupation_planet_building_MapEntity::complete_time)
+     ("planet_building_info", &occupation_planet_building_MapEntity::planet_building_info);
+  }
+
+  std::string OwnerId() const { return PersonText(owner, &Person::account_id); }
+  bool IsEmpty() const { return !planet_building_info || planet_building_info->bare_info; }
+  int32_t CurrentHP() const { return planet_building_info ? planet_building_info->current_hp : 0; }
+  std::string AccountId() const override { return OwnerId(); }
+  int32_t GuildId() const override { return owner ? owner->guild_id : 0; }
+  std::string OccupantId() const override { return PersonText(occupant, &Person::account_id); }
+  int32_t OccupantGuildId() const override { return occupant ? occupant->guild_id : 0; }
+  bool IsMine() const override;
+  bool IsAlliance() const override;
+  // The planet_building row under occupation_planet_building_key; null below 1 or without info.
+  const Zov::Table::planet_buildingTableItem* TableItem() const;
+  bool Equals(const MapEntity* other) const override;
+};
+
+// A guild's map bookmark shown as a flag. Never on the wire: the client builds it
+// from a guild-flag record.
+struct guildflag_MapEntity : MapEntity, ILocalMapEntity {
+  ZOV_RECORD(guildflag_MapEntity, MapEntity, "Zov.Data.Source.Packet.guildflag_MapEntity")
+
+  Zov::Data::Source::GuildFlag GuildFlag;
+
+  guildflag_MapEntity() = default;
+  explicit guildflag_MapEntity(const Zov::Data::Source::GuildFlag& flag);
+
+  std::string Description() const { return GuildFlag.flag_desc; }
+  int32_t FlagType() const { return GuildFlag.flag_key; }
+  std::string Translated() const { return GuildFlag.translated; }
+  std::string RenderingObjectTemplateName() const override;
+};
+
+// A pirate base that guilds gather from.
+struct pirate_resource_base_MapEntity : MapEntity, IMapEntityWithOwner {
+  ZOV_RECORD(pirate_resource_base_MapEntity, MapEntity, "Zov.Data.Source.Packet.pirate_resource_base_MapEntity")
+  int32_t level = 0;
+  std::string resource_type;
+  int32_t amount = 0;
+  std::shared_ptr<Person> occupant;
+  std::vector<GatherInfo> gather_info;
+
+  static void DescribeFields(Zov::X::Fields<pirate_resource_base_MapEntity>& f) {
+    f("level", &pirate_resource_base_MapEntity::level)
+     ("resource_type", &pirate_resource_base_MapEntity::resource_type)
+     ("amount", &pirate_resource_base_MapEntity::amount)("occupant", &pirate_resource_base_MapEntity::occupant)
+     ("gather_info", &pirate_resource_base_MapEntity::gather_info);
+  }
+
+  // "pirate_resource_planet_Lv{level}_{code}" with R1 mineral, R2 metal, R3 gas, R4 silver,
+  // R0 gold (also "credit") and ETC for anything else.
+  std::string TableKey() const override;
+  // The earliest start, the earliest end and the average speed of the gatherings;
+  // 0 without occupant, without an occupant's guild or without gatherings.
+  int64_t HarvestStartTime() const;
+  int64_t HarvestEndTime() const;
+  float mining_per_seconds() const;
+  // The player's own gathering, or null.
+  const GatherInfo* MyGatherInfo() const;
+  std::string GuildShortName() const { return PersonText(occupant, &Person::guild_short_name); }
+  std::string GuildName() const { return PersonText(occupant, &Person::guild_name); }
+  std::string GuildMark() const { return PersonText(occupant, &Person::guild_emblem); }
+  std::string AccountId() const override { return PersonText(occupant, &Person::account_id); }
+  int32_t GuildId() const override { return occupant ? occupant->guild_id : 0; }
+  bool IsMine() const override;
+  bool IsAlliance() const override { return IsAllianceGuild(GuildId()); }
+  bool Equals(const MapEntity* other) const override;
+
+ private:
+  bool HasGuildGathering() const;
+};
+
+void RegisterMapEntityRecords();
+
+}  // namespace Zov::Data::Source::Packet

@@ -1,0 +1,15 @@
+#include "data/tables/commander_tables.h"
+#include "data/tables/manager_decl.h"
+
+namespace Zov::Table {
+
+// The row records of this family, compiled here once (see data/tables/table_columns.h).
+ZOV_TABLE_DEFINE(commander_exp)
+ZOV_TABLE_DEFINE(commander_list)
+ZOV_TABLE_DEFINE(skin_ability)
+ZOV_TABLE_DEFINE(skin_base)
+ZOV_TABLE_DEFINE(skin_category)
+ZOV_TABLE_DEFINE(skin_group)
+ZOV_TABLE_DEFINE(skin_kind)
+
+}  // namespace Zov::Table

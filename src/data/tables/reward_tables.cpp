@@ -1,0 +1,14 @@
+#include "data/tables/reward_tables.h"
+#include "data/tables/manager_decl.h"
+
+namespace Zov::Table {
+
+// The row records of this family, compiled here once (see data/tables/table_columns.h).
+ZOV_TABLE_DEFINE(item_attendance)
+ZOV_TABLE_DEFINE(item_drop)
+ZOV_TABLE_DEFINE(item_gacha)
+ZOV_TABLE_DEFINE(item_group)
+ZOV_TABLE_DEFINE(item_group_define)
+ZOV_TABLE_DEFINE(item_group_reward)
+
+}  // namespace Zov::Table

@@ -1,0 +1,357 @@
+#include "data/records/map_entity_records.h"
+
+#include <gtest/gtest.h>
+
+#include "core/field/field_position.h"
+#include "data/records/path_records.h"
+#include "platform/engine/frame_loop.h"
+#include "record_test_support.h"
+#include "support/log_capture.h"
+
+namespace Zov::Data::Source::Packet {
+struct MapEntityHolderForTest : Zov::X::XObject {
+  ZOV_RECORD(MapEntityHolderForTest, Zov::X::XObject, "Zov.Test.MapEntityHolder")
+  std::vector<std::shared_ptr<MapEntity>> entities;
+  int32_t after = 0;
+  static void DescribeFields(Zov::X::Fields<MapEntityHolderForTest>& f) {
+    f("entities", &MapEntityHolderForTest::entities)("after", &MapEntityHolderForTest::after);
+  }
+};
+}  // namespace Zov::Data::Source::Packet
+
+namespace {
+
+using namespace Zov::Data::Source::Packet;
+using ZovTest::Read;
+
+class MapEntityTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RecordContext::Providers answers;
+    answers.SynchronizedSecond = [this] { return now_; };
+    answers.MyAccountId = [] { return std::string("me"); };
+    answers.MyGuildId = [this] { return my_guild_; };
+    answers.MyServerId = [] { return int64_t{4}; };
+    context_ = std::make_unique<ZovTest::ScopedRecordContext>(answers);
+  }
+  void TearDown() override {
+    context_.reset();
+    Engine::StaticReset::ResetAll();
+  }
+  std::shared_ptr<Person> MakePerson(const char* account, int32_t guild) {
+    auto p = std::make_shared<Person>();
+    p->account_id = account;
+    p->guild_id = guild;
+    return p;
+  }
+
+  double now_ = 1000.0;
+  int32_t my_guild_ = 0;
+  std::unique_ptr<ZovTest::ScopedRecordContext> context_;
+};
+
+TEST_F(MapEntityTest, TypeTextChoosesTheKindAndFillsItsFields) {
+  auto holder = Read<MapEntityHolderForTest>(R"({"entities": [
+      {"id": "me", "server_id": 4, "location": [10, 20], "type": "station", "level": 7, "nation": "KOR",
+       "owner": {"account_id": "me", "nickname": "Cap", "guild_id": 3, "skin": [{"skin_key": "5", "expire_time": 0}]},
+       "shield_term": {"start_time": 900, "end_time": 1100}},
+      {"id": "r1", "type": "resource_planet", "level": 3, "resource_type": "metal", "mining_per_seconds": 1.5},
+      {"id": "x1", "type": "spaceship_wreck", "name": "carried"},
+      {"id": "p1", "type": "path", "event_command": 301, "way_points": [{"location": [1.5, 2], "pass_time": 50}]},
+      {"id": "b1", "type": "battle_in", "attacker_location": [3.5, 4.5],
+       "extra_data": {"attacker": {"max_hp": 10, "hp": 5, "trigger_list": [{"captain_id": "h", "value": 2.5}]}}}],
+      "after": 9})");
+  ASSERT_EQ(holder->entities.size(), 5u);
+  EXPECT_EQ(holder->after, 9);
+  auto station = std::dynamic_pointer_cast<station_MapEntity>(holder->entities[0]);
+  ASSERT_NE(station, nullptr);
+  EXPECT_EQ(station->DataKeys(), std::vector<std::string>{"Zov.Data.Source.Packet.station_MapEntity.me"});
+  EXPECT_EQ(station->Name(), "Cap");
+  EXPECT_EQ(station->entity_size, 1);
+  ASSERT_NE(station->owner, nullptr);
+  ASSERT_EQ(station->owner->skin.size(), 1u);
+  EXPECT_TRUE(station->IsProtected());
+  EXPECT_FALSE(station->IsEnableAttack());
+  EXPECT_TRUE(station->IsMine());
+  EXPECT_EQ(station->FieldPosition().LocationInSector, (Engine::Vector2Int{10, 20}));
+
+  EXPECT_EQ(holder->entities[1]->GetRecordInfo().ShortName(), "resource_planet_MapEntity");
+  EXPECT_EQ(holder->entities[1]->TableKey(), "metal_03");
+  EXPECT_EQ(holder->entities[1]->RenderingObjectTemplateName(), "asteroid_metal");
+
+  // No class of that name: the base, named only by its template.
+  const auto& unknown = *holder->entities[2];
+  EXPECT_EQ(unknown.GetRecordInfo().ShortName(), "MapEntity");
+  EXPECT_EQ(unknown.TemplateName(), "spaceship_wreck");
+  EXPECT_EQ(unknown.Name(), "");
+  EXPECT_EQ(unknown.RenderingObjectTemplateName(), "");
+  EXPECT_TRUE(unknown.IsEnableAttack());
+  EXPECT_TRUE(unknown.IsEnableArrival());
+  EXPECT_EQ(unknown.EnumType(), MapEntity::Type::none);
+
+  auto path = std::dynamic_pointer_cast<path_MapEntity>(holder->entities[3]);
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->FleetCommand(), FleetCarrierEntity::Command::STATION_BATTLE_DEPART);
+  EXPECT_EQ(path->target_entity_size, 1);
+  EXPECT_FALSE(path->IsEnableAttack());
+  auto battle = std::dynamic_pointer_cast<battle_in_MapEntity>(holder->entities[4]);
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(battle->extra_data.attacker.hp, 5);
+  ASSERT_EQ(battle->extra_data.attacker.trigger_list.size(), 1u);
+  EXPECT_FLOAT_EQ(battle->extra_data.attacker.trigger_list[0].value, 2.5f);
+}
+
+TEST_F(MapEntityTest, AnEntityWithoutTypeEndsTheHoldersFilling) {
+  ZovTest::LogCapture log;
+  auto holder =
+      Read<MapEntityHolderForTest>(R"({"entities": [{"id": "a", "type": "monster"}, {"id": "b"}], "after": 9})");
+  EXPECT_EQ(holder->after, 0);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+  EXPECT_TRUE(log.Contains("Zov.Test.MapEntityHolder. entities"));
+}
+
+TEST_F(MapEntityTest, KindNamesAndPositions) {
+  struct Case {
+    const char* text;
+    MapEntity::Type type;
+  };
+  const Case cases[] = {{"none", MapEntity::Type::none},
+                        {"guild_flag", MapEntity::Type::guild_flag},
+                        {"pirate_resource_base", MapEntity::Type::pirate_resource_base},
+                        {"Station", MapEntity::Type::none}};
+  for (const auto& c : cases) {
+    MapEntity e;
+    e.type = c.text;
+    EXPECT_EQ(e.EnumType(), c.type) << c.text;
+  }
+  EXPECT_EQ(static_cast<int>(MapEntity::ParseType("guild_flag")), 17);
+
+  MapEntity big;
+  big.location = {4, 6};
+  big.entity_size = 3;
+  const auto world = big.FieldPosition().WorldPosition;
+  const float grid = static_cast<float>(Zov::FieldPosition::GridSize());
+  EXPECT_FLOAT_EQ(big.CenterPosition().x, world.x + 1.5f * grid);
+  EXPECT_FLOAT_EQ(big.CenterPosition().z, world.z + 1.5f * grid);
+  EXPECT_FLOAT_EQ(big.CenterPosition().y, 0.0f);
+  EXPECT_TRUE(big.IsContains(Engine::Vector2Int{4, 6}));
+  EXPECT_TRUE(big.IsContained(Engine::Rect(4, 6, 1, 1)));
+  EXPECT_FALSE(big.IsContained(Engine::Rect(3, 5, 1, 1)));  // max edges are outside
+
+  big.assemble_guild_dict = {{"0", 5}, {"12", 2}};
+  EXPECT_EQ(big.GetAssembleCount(0), 0);
+  EXPECT_EQ(big.GetAssembleCount(12), 2);
+  EXPECT_EQ(big.GetAssembleCount(13), 0);
+}
+
+TEST_F(MapEntityTest, ShortLocationFallsBackToTheSectorOriginWithAnErrorLine) {
+  ZovTest::LogCapture log;
+  MapEntity e;
+  e.location = {5};
+  EXPECT_EQ(e.FieldPosition().LocationInSector, (Engine::Vector2Int{0, 0}));
+  EXPECT_EQ(e.FieldPosition().LocationInSector, (Engine::Vector2Int{0, 0}));
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(MapEntityTest, StationShieldsFireAndEquality) {
+  station_MapEntity s;
+  s.id = "acc";
+  s.owner = MakePerson("acc", 3);
+  s.shield_term = std::make_shared<Term>();
+  s.shield_term->start_time = 0;
+  s.shield_term->end_time = 5000;
+  EXPECT_FALSE(s.IsProtected());
+  s.shield_term->start_time = 999;
+  EXPECT_TRUE(s.IsProtected());
+  now_ = 5000.0;
+  EXPECT_TRUE(s.IsProtected());  // the end second itself has not passed yet
+  now_ = 5000.5;
+  EXPECT_FALSE(s.IsProtected());
+  EXPECT_TRUE(s.IsEnableAttack());
+  EXPECT_FALSE(s.IsFired());
+
+  my_guild_ = 3;
+  s.is_waiting_assemble = true;
+  EXPECT_TRUE(s.IsMyGuildWaitingAssemble());
+  EXPECT_TRUE(s.IsAlliance());
+  EXPECT_FALSE(s.IsMine());
+
+  station_MapEntity t = s;
+  t.owner = std::make_shared<Person>(*s.owner);
+  EXPECT_TRUE(s.Equals(&t));
+  t.owner->skin.emplace_back();
+  EXPECT_FALSE(s.Equals(&t));
+  MapEntity base;
+  base.id = s.id;
+  EXPECT_FALSE(s.Equals(&base));
+}
+
+TEST_F(MapEntityTest, PlanetsCouncilAndTurretStates) {
+  resource_planet_MapEntity wreck;
+  wreck.resource_type = "wrecked_ship";
+  EXPECT_EQ(wreck.RenderingObjectTemplateName(), "event_npc_wrecked_ship");
+
+  occupation_planet_MapEntity planet;
+  planet.flags = 4096;
+  planet.occupied = true;
+  EXPECT_FALSE(planet.IsBattleState());
+  EXPECT_FALSE(planet.IsEnableAttack());
+  EXPECT_FALSE(planet.IsEnableArrival());
+  planet.occupied = false;
+  EXPECT_TRUE(planet.IsEnableArrival());
+  planet.owner = MakePerson("o", 2);
+  planet.owner->guild_name = "Owners";
+  planet.occupant = MakePerson("me", 9);
+  EXPECT_EQ(planet.GuildName(), "Owners");  // the occupant has none
+  planet.SetGuildName("Raiders");           // in battle: into the occupant
+  EXPECT_EQ(planet.occupant->guild_name, "Raiders");
+  EXPECT_EQ(planet.GuildName(), "Raiders");
+  EXPECT_TRUE(planet.IsMine());
+  my_guild_ = 2;
+  EXPECT_FALSE(planet.IsAlliance());  // the occupant's guild decides
+  planet.occupant->guild_id = 0;
+  EXPECT_TRUE(planet.IsAlliance());
+
+  center_council_MapEntity council;
+  EXPECT_TRUE(council.IsBuildWaitState());
+  council.conquer_term = std::make_shared<Term>();
+  council.conquer_term->start_time = 10;
+  EXPECT_TRUE(council.IsBuildState());
+  EXPECT_FALSE(council.IsBuildWaitState());
+  council.chairman = MakePerson("chair", 1);
+  council.occupant = MakePerson("raider", 2);
+  EXPECT_EQ(council.OwnerId(), "chair");
+  council.flags = 1024;
+  EXPECT_EQ(council.OwnerId(), "raider");
+  EXPECT_EQ(council.GuildId(), 2);
+  EXPECT_TRUE(council.IsEnableAttack());
+  EXPECT_FALSE(council.IsBuildState());
+
+  council_turret_MapEntity turret;
+  EXPECT_TRUE(turret.IsBuildState());
+  EXPECT_EQ(turret.RenderingObjectTemplateName(), "conclavecannon");
+  turret.flags = 2048;
+  EXPECT_TRUE(turret.IsProtectState());
+  EXPECT_FALSE(turret.IsEnableAttack());
+}
+
+TEST_F(MapEntityTest, GuildBuildingsFlagsAndPirateBases) {
+  guild_building_MapEntity building;
+  EXPECT_EQ(building.CurrentHp(), -1);
+  EXPECT_TRUE(building.IsEmpty());
+  EXPECT_TRUE(building.IsMine());  // no guild matches an owner of guild 0
+  building.guild_building_info = std::make_shared<GuildBuildingEntityInfo>();
+  building.guild_building_info->current_hp = 70;
+  EXPECT_EQ(building.CurrentHp(), 70);
+  EXPECT_FALSE(building.IsEmpty());
+  building.flags = 2;
+  building.occupant = MakePerson("me", 0);
+  EXPECT_TRUE(building.IsMyGuildAttack());
+
+  Zov::Data::Source::GuildFlag flag;
+  flag.x_pos = 12;
+  flag.y_pos = 7;
+  flag.flag_key = 3;
+  flag.nickname = "Ace";
+  flag.flag_desc = "meet here";
+  guildflag_MapEntity marker(flag);
+  EXPECT_EQ(marker.id, "[guild_flag](12,7)");
+  EXPECT_EQ(marker.RenderingObjectTemplateName(), "fx_field_bookmark_alliance_03");
+  EXPECT_EQ(marker.type, "guild_flag");
+  EXPECT_EQ(marker.server_id, 4);
+  EXPECT_EQ(marker.location, (std::vector<int32_t>{12, 7}));
+  EXPECT_EQ(marker.Description(), "meet here");
+  EXPECT_EQ(marker.EnumType(), MapEntity::Type::guild_flag);
+
+  struct Case {
+    const char* resource;
+    int32_t level;
+    const char* key;
+  };
+  const Case keys[] = {{"credit", 5, "pirate_resource_planet_Lv5_R0"},
+                       {"wrecked_ship", 5, "pirate_resource_planet_Lv5_ETC"},
+                       {"mineral", 2, "pirate_resource_planet_Lv2_R1"},
+                       {"silver", 9, "pirate_resource_planet_Lv9_R4"}};
+  for (const auto& c : keys) {
+    pirate_resource_base_MapEntity base;
+    base.resource_type = c.resource;
+    base.level = c.level;
+    EXPECT_EQ(base.TableKey(), c.key);
+  }
+
+  pirate_resource_base_MapEntity base;
+  GatherInfo a, b;
+  a.account_id = "me";
+  a.gather_start_time = 100;
+  a.gather_max = 100;
+  a.mining_speed = 1.0f;
+  b.gather_start_time = 50;
+  b.gather_max = 300;
+  b.mining_speed = 3.0f;
+  base.gather_info = {a, b};
+  base.occupant = MakePerson("o", 0);
+  EXPECT_EQ(base.HarvestStartTime(), 0);
+  EXPECT_FLOAT_EQ(base.mining_per_seconds(), 0.0f);
+  base.occupant->guild_id = 6;
+  EXPECT_EQ(base.HarvestStartTime(), 50);
+  EXPECT_EQ(base.HarvestEndTime(), 150);
+  EXPECT_FLOAT_EQ(base.mining_per_seconds(), 2.0f);
+  ASSERT_NE(base.MyGatherInfo(), nullptr);
+  EXPECT_EQ(base.MyGatherInfo()->gather_start_time, 100);
+}
+
+TEST_F(MapEntityTest, TableRowsOfTheKinds) {
+  ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(R"([{"KEY": "pirate_3"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(R"([{"KEY": 12}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_building.LoadTable(R"([{"KEY": 4}])", false));
+  monster_MapEntity monster;
+  monster.enemy_group = "pirate_3";
+  ASSERT_NE(monster.TableItem(), nullptr);
+  EXPECT_EQ(monster.TableKey(), "pirate_3");
+  monster.enemy_group = "pirate_4";
+  EXPECT_EQ(monster.TableItem(), nullptr);
+
+  guild_building_MapEntity building;
+  EXPECT_EQ(building.TableItem(), nullptr);
+  building.guild_building_info = std::make_shared<GuildBuildingEntityInfo>();
+  building.guild_building_info->guild_building_key = "12";
+  ASSERT_NE(building.TableItem(), nullptr);
+  building.guild_building_info->guild_building_key = "twelve";
+  EXPECT_EQ(building.TableItem(), nullptr);
+
+  occupation_planet_building_MapEntity planet_building;
+  EXPECT_EQ(planet_building.TableItem(), nullptr);
+  planet_building.planet_building_info = std::make_shared<PlanetBuildingInfo>();
+  planet_building.planet_building_info->occupation_planet_building_key = 4;
+  EXPECT_NE(planet_building.TableItem(), nullptr);
+  planet_building.planet_building_info->occupation_planet_building_key = 0;
+  EXPECT_EQ(planet_building.TableItem(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapEntityFactoryTest, TypeTextToClass) {
+  struct Case {
+    const char* type;
+    const char* short_name;
+  };
+  const Case cases[] = {{"station", "station_MapEntity"},
+                        {"occupation_planet_building", "occupation_planet_building_MapEntity"},
+                        {"assemble_path", "assemble_path_MapEntity"},
+                        {"battle_in", "battle_in_MapEntity"},
+                        // The flag's class is spelt guildflag_ and is only built on the client.
+                        {"guild_flag", "MapEntity"},
+                        {"Station", "MapEntity"},
+                        {"", "MapEntity"}};
+  for (const auto& c : cases) {
+    auto made = MapEntity::CreateMapEntity(c.type);
+    ASSERT_NE(made, nullptr) << c.type;
+    EXPECT_EQ(made->GetRecordInfo().ShortName(), c.short_name) << c.type;
+  }
+  EXPECT_STREQ(PolymorphicTypeKey(MapEntity::StaticRecordInfo()), "type");
+  EXPECT_EQ(PolymorphicTypeKey(station_MapEntity::StaticRecordInfo()), nullptr);
+}
+
+}  // namespace

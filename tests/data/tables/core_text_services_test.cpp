@@ -1,0 +1,79 @@
+#include "data/tables/core_text_services.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/util/string_utility.h"
+#include "core/util/text_parser.h"
+#include "data/tables/manager.h"
+#include "data/tables/table_services.h"
+#include "data/tables/to_localize.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Table::Manager;
+using Zov::Utility::String::Format;
+using Zov::Utility::TextParser::Params;
+using Zov::Utility::TextParser::TextParser;
+
+// The real tables, filled from table text, behind the core's text helpers.
+class CoreTextServicesTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    ASSERT_TRUE(Manager::str_table.LoadTable(R"([
+      {"KEY":1,"KOR":"k1","ENG":"Fleet {@string/2} ready\\n{@color/5}now{@color/0}"},
+      {"KEY":2,"KOR":"k2","ENG":"Alpha"},
+      {"KEY":3,"KOR":"only korean"},
+      {"KEY":4,"KOR":"k4","ENG":"Hello {@param/who}"},
+      {"KEY":104830,"KOR":"일","ENG":"d"},
+      {"KEY":5000,"KOR":"k","ENG":"Chancellor"}])",
+                                             false));
+    ASSERT_TRUE(Manager::string_tool.LoadTable(R"([{"KEY":99,"KOR":"k","ENG":"Tool text"}])", false));
+    ASSERT_TRUE(Manager::event_string.LoadTable(R"([{"KEY":7,"KOR":"k","ENG":"Event {@string/2}"}])", false));
+    ASSERT_TRUE(Manager::color_hex.LoadTable(R"([{"KEY":1,"HEX_COLOR":"FFFFFF"},{"KEY":5,"HEX_COLOR":"FF0000"}])",
+                                             false));
+    ASSERT_TRUE(Manager::council_job.LoadTable(R"([{"KEY":3,"_NAME":5000}])", false));
+    Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
+    Zov::Table::InstallCoreTextServices();
+  }
+};
+
+TEST_F(CoreTextServicesTest, TableTextsPassThroughTheTemplateParser) {
+  EXPECT_EQ(Zov::Extension::ToLocalize(0), "");
+  EXPECT_EQ(Zov::Extension::ToLocalize(123456), "NeedData");
+  EXPECT_EQ(Zov::Extension::ToLocalize(1), "Fleet Alpha ready\n[FF0000]now[-]");
+  EXPECT_EQ(Zov::Extension::ToLocalize(3), "only korean");
+  EXPECT_EQ(Zov::Extension::ToLocalize(2, 5), "[FF0000]Alpha[-]");
+  EXPECT_EQ(Zov::Extension::ToLocalize(2, 77), "Alpha");
+  // A table text parsed without parameters keeps its parameter tags.
+  EXPECT_EQ(Zov::Extension::ToLocalize(4), "Hello {@param/who}");
+}
+
+TEST_F(CoreTextServicesTest, StringTagsReadTheTablesDirectly) {
+  const Params who = {{"who", "Ann"}, {"job", "3"}};
+  struct Case {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"{@string/2}", "Alpha"},
+      {"[{@string/3}]", "[]"},  // no English column: the tag goes
+      {"{@string/99}", "Tool text"},  // not in `string`: string_tool
+      {"{@string/4}", "Hello Ann"},
+      {"{@event_string/7}", "Event Alpha"},
+      {"{@council_position/job}", "Chancellor"},
+      {"{@color/9}x", "[FFFFFF]x"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextParser::ParseParam(c.text, who, false).Text, c.expected) << c.text;
+  }
+}
+
+TEST_F(CoreTextServicesTest, TimeTextsUseTheDayText) {
+  EXPECT_EQ(Format::ToTimeText(int64_t{93784}), "1d 02:03:04");
+  EXPECT_EQ(Format::ToTimeText(int64_t{3600}), "01:00:00");
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "data/tables/string_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/tables/helper.h"
+#include "data/tables/manager.h"
+#include "data/tables/table_services.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/application.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Table::Manager;
+using Zov::Table::TableServices;
+
+std::string SourceDir() {
+  const char* dir = std::getenv("ZOV_SOURCE_DIR");
+  return dir ? dir : ".";
+}
+
+class StringTablesTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    TableServices().systemLanguage = [this] { return language_; };
+    ASSERT_TRUE(Manager::str_table.LoadTable(R"([
+      {"KEY":0,"KOR":"영","ENG":"zero"},
+      {"KEY":5,"KOR":"예","ENG":"Yes"},
+      {"KEY":7,"KOR":"가"},
+      {"KEY":8,"KOR":"나","ENG":null},
+      {"KEY":9,"ENG":"only english"},
+      {"KEY":10,"KOR":"레벨{@string/12}","ENG":"Lv.{@string/12} up and {@string/12}","JPN":"れべる"},
+      {"KEY":11,"ENG":"[{@string/0}|{@string/404}|{@string/99999999999}|{@string/x}|{@string/}]"},
+      {"KEY":12,"KOR":"최대","ENG":"Max"},
+      {"KEY":20,"ENG":"loop {@string/20}"},
+      {"KEY":21,"ENG":"a{@string/22}"},
+      {"KEY":22,"ENG":"b{@string/21}"},
+      {"KEY":30,"ENG":"{@string/31}{@string/31}{@string/31}{@string/31}"},
+      {"KEY":31,"ENG":"{@string/30}"}
+    ])",
+                                             false));
+  }
+
+  std::string language_ = "ENG";
+};
+
+TEST_F(StringTablesTest, LanguageFallbackAndMissingTexts) {
+  struct Case {
+    int32_t key;
+    const char* language;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, "ENG", ""},            // id 0 is the empty text even with a row 0
+      {5, "ENG", "Yes"},         {5, "KOR", "예"},
+      {7, "ENG", "가"},          // no ENG member: the Korean text
+      {8, "ENG", ""},            // an ENG member holding null is an empty text
+      {9, "RUS", ""},            // neither the language nor Korean
+      {404, "ENG", "NeedData"},  // no row
+      {10, "JPN", "れべる"},     // a language without a column, from the row's members
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Manager::str_table.GetText(c.key, c.language), c.text) << c.key << " " << c.language;
+  }
+  EXPECT_EQ(Manager::str_table.GetText(5), "Yes") << "the player's language";
+  language_ = "KOR";
+  EXPECT_EQ(Zov::Extension::ToLocalize(5), "예");
+  EXPECT_EQ(Zov::Extension::ToLocalize(5, "ENG"), "Yes");
+}
+
+TEST_F(StringTablesTest, NestedReferencesTakeTheStringTableInThePlayersLanguage) {
+  EXPECT_EQ(Manager::str_table.GetText(10, "ENG"), "Lv.Max up and Max");
+  EXPECT_EQ(Manager::str_table.GetText(11, "ENG"),
+            "[|NeedData|{@string/99999999999}|{@string/x}|{@string/}]");
+  language_ = "KOR";
+  EXPECT_EQ(Manager::str_table.GetText(10, "ENG"), "Lv.최대 up and 최대") << "nested ids use the player's language";
+
+  Zov::Table::event_stringTable events;
+  ASSERT_TRUE(events.LoadTable(R"([{"KEY":12,"ENG":"event"},{"KEY":1,"ENG":"Reward {@string/12}"}])", false));
+  language_ = "ENG";
+  EXPECT_EQ(events.GetText(1), "Reward Max") << "from the string table, not from event_string";
+}
+
+TEST_F(StringTablesTest, TextsThatReferToThemselvesStop) {
+  EXPECT_EQ(Manager::str_table.GetText(20, "ENG").rfind("loop loop loop", 0), 0u);
+  const std::string cycle = Manager::str_table.GetText(21, "ENG");
+  EXPECT_EQ(cycle.rfind("abababab", 0), 0u) << cycle;
+  EXPECT_NE(cycle.find("{@string/"), std::string::npos) << "the reference left at the depth limit stays";
+  // Four references per level would make 4^depth look-ups without the budget.
+  const std::string wide = Manager::str_table.GetText(30, "ENG");
+  EXPECT_LT(wide.size(), 100000u);
+  EXPECT_EQ(Manager::str_table.GetText(12, "ENG"), "Max") << "a later look-up starts afresh";
+}
+
+TEST_F(StringTablesTest, TemplateParserShutdownAndDeveloperOption) {
+  TableServices().parseParam = [](const std::string& text) { return "<<" + text + ">>"; };
+  EXPECT_EQ(Manager::str_table.GetText(10, "ENG"), "<<Lv.<<Max>> up and <<Max>>>>");
+  TableServices().parseParam = nullptr;
+
+  bool localizing = true;
+  TableServices().isLocalizing = [&] { return localizing; };
+  EXPECT_EQ(Manager::str_table.GetText(5, "ENG"), "Yes<5>");
+  EXPECT_EQ(Manager::str_table.GetText(10, "ENG"), "Lv.Max<12> up and Max<12><10>");
+  EXPECT_EQ(Manager::str_table.GetText(0, "ENG"), "");
+  localizing = false;
+
+  TableServices().isConnectionServiceAlive = [] { return false; };
+  EXPECT_EQ(Manager::str_table.GetText(5, "ENG"), "");
+  EXPECT_EQ(Manager::str_table.GetText(404, "ENG"), "");
+}
+
+TEST_F(StringTablesTest, SupportedLanguagesComeFromTheFirstRow) {
+  EXPECT_EQ(Manager::str_table.SupportedLanguages(), (std::vector<std::string>{"KOR", "ENG"}));
+  EXPECT_TRUE(Manager::str_table.HasSupportedLanguage("ENG"));
+  EXPECT_FALSE(Manager::str_table.HasSupportedLanguage("eng"));
+  EXPECT_FALSE(Manager::str_table.HasSupportedLanguage("JPN"));
+  Zov::Table::string_toolTable empty;
+  EXPECT_FALSE(empty.SupportedLanguages().has_value());
+}
+
+TEST_F(StringTablesTest, StringAlertLoadsOnceFromTheBuiltInResources) {
+  TableServices().systemLanguage = nullptr;
+  Engine::Application::SetResourcesPath(SourceDir() + "/assets/resources");
+  Zov::Table::string_alertTable& alert = Zov::Table::Helper::stringAlert();
+  ASSERT_GT(alert.RowCount(), 0u);
+  EXPECT_EQ(&Zov::Table::Helper::stringAlert(), &alert);
+  EXPECT_EQ(alert.SearchLanguage("rus"), "RUS");
+  EXPECT_EQ(alert.SearchLanguage("Kor"), "KOR");
+  EXPECT_EQ(alert.SearchLanguage("fra"), "");
+
+  // The device language when string_alert has its column, else ENG.
+  TableServices().deviceIsoLanguage = [] { return std::string("kor"); };
+  EXPECT_EQ(alert.GetText(5), "확인");
+  TableServices().deviceIsoLanguage = [] { return std::string("fra"); };
+  EXPECT_EQ(alert.GetText(5), "OK");
+  TableServices().deviceLanguage = [] { return std::string("RUS"); };
+  EXPECT_EQ(alert.GetText(5), "ОК");
+
+  // The player's language follows the same rule against the string table.
+  TableServices().deviceIsoLanguage = [] { return std::string("kor"); };
+  EXPECT_EQ(Manager::str_table.GetText(5), "예");
+  Engine::Application::SetResourcesPath("");
+}
+
+TEST_F(StringTablesTest, AMissingResourceLeavesStringAlertEmpty) {
+  Engine::Application::SetResourcesPath("");
+  EXPECT_EQ(Zov::Table::Helper::stringAlert().RowCount(), 0u);
+  EXPECT_EQ(Zov::Table::Helper::stringAlert().GetText(1), "NeedData");
+  EXPECT_EQ(Zov::Table::Helper::stringAlert().SearchLanguage("eng"), "");
+}
+
+TEST_F(StringTablesTest, TipsAndQuizDrawARowAndLocaliseTheirTexts) {
+  ASSERT_TRUE(Manager::string_help.LoadTable(R"([{"KEY":1,"_DESC1":5},{"KEY":2,"_DESC1":12}])", false));
+  ASSERT_TRUE(Manager::string_quiz.LoadTable(R"([{"KEY":1,"_DESC1":5,"_DESC2":12,"_DESC3":404,"ANSWER":2}])", false));
+  TableServices().randomRange = [](int min, int max) { return max - 1 + min * 0; };
+  ASSERT_NE(Manager::string_help.GetRadomItem(), nullptr);
+  EXPECT_EQ(Manager::string_help.GetRadomItem()->KEY, 2);
+  EXPECT_EQ(Manager::string_help.GetRadomItem()->DESC1(), "Max");
+  const auto* quiz = Manager::string_quiz.GetRadomItem();
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_EQ(quiz->DESC1() + "/" + quiz->DESC2() + "/" + quiz->DESC3(), "Yes/Max/NeedData");
+  Zov::Table::string_helpTable empty;
+  EXPECT_EQ(empty.GetRadomItem(), nullptr);
+}
+
+}  // namespace
