@@ -21,6 +21,9 @@ struct NetSeams {
   std::function<void(const Records&)> UpdateSourceData;
   // The user_id of the account held by the data store (Zov.Data.Manager.Common.Account).
   std::function<std::string()> AccountUserId;
+  // Gives the account held by the data store a new user_id and stores it back
+  // (the gateway authentication's answer names the user).
+  std::function<void(const std::string&)> SetAccountUserId;
   // Vantel.Utility.Timer.Sync: the server time as ticks (100 ns) since 1970-01-01 UTC.
   std::function<void(int64_t)> TimerSync;
   // Zov.Scene.Mode.GameModeManager.GoToPatchAndAuth and GoToIntro.

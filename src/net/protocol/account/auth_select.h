@@ -1,0 +1,88 @@
+#pragma once
+// The account selection: the session's first call to the game server, which
+// replaces the gateway's access token with the session's and hands back the
+// whole state of the account.
+#include "data/records/account_records.h"
+#include "data/records/commander_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/mission_records.h"
+#include "data/records/skin_records.h"
+#include "data/records/task_records.h"
+#include "net/protocol/web_call.h"
+
+namespace Zov::Net::Web::Protocol {
+
+// The request and response of the account snapshot calls.
+namespace wire::AuthBase {
+using namespace ::Zov::Data::Source::Packet;
+struct Request : RequestBase {
+  ZOV_RECORD(Request, RequestBase, "Zov.Net.Web.Protocol.AuthBase+Request")
+  Str device_id;
+  Str client_version;
+  static void DescribeFields(::Zov::X::Fields<Request>& f) {
+    f("device_id", &Request::device_id)("client_version", &Request::client_version);
+  }
+};
+struct Response : ResponseBase {
+  ZOV_RECORD(Response, ResponseBase, "Zov.Net.Web.Protocol.AuthBase+Response")
+  std::string access_token;
+  Ptr<Account> account = std::make_shared<Account>();
+  std::string help_url;
+  Ptr<Station> station;
+  List<Ship> ships;
+  List<hero> heroes;
+  List<int32_t> tech_researches;
+  Ptr<FirstKillInfo> last_first_kill_info;
+  Ptr<MissionDatas> mission = std::make_shared<MissionDatas>();
+  Ptr<AchievementDatas> achievement = std::make_shared<AchievementDatas>();
+  Ptr<AccountExtraInfo> personal_info;
+  Dict<int32_t> item_exchange_info;
+  List<PacketSkinInformation> activate_skin_list;
+  List<int32_t> ui_open_list;
+  static void DescribeFields(::Zov::X::Fields<Response>& f) {
+    f("access_token", &Response::access_token)("account", &Response::account)("help_url", &Response::help_url)
+     ("station", &Response::station)("ships", &Response::ships)("heroes", &Response::heroes)
+     ("tech_researches", &Response::tech_researches)("last_first_kill_info", &Response::last_first_kill_info)
+     ("mission", &Response::mission)("achievement", &Response::achievement)
+     ("personal_info", &Response::personal_info)("item_exchange_info", &Response::item_exchange_info)
+     ("activate_skin_list", &Response::activate_skin_list)("ui_open_list", &Response::ui_open_list);
+  }
+};
+}  // namespace wire::AuthBase
+
+// The snapshot handler shared by the account snapshot calls.
+template <typename TProtocol, typename TRequest, typename TResponse>
+class AuthBase : public WebCall<TProtocol, TRequest, TResponse, ProtocolType::Normal> {
+ public:
+  void OnSuccess() override;
+};
+
+namespace wire::AuthSelect {
+struct Request : wire::AuthBase::Request {
+  ZOV_RECORD(Request, wire::AuthBase::Request, "Zov.Net.Web.Protocol.AuthSelect+Request")
+  Str uuid;
+  static void DescribeFields(::Zov::X::Fields<Request>& f) { f("uuid", &Request::uuid); }
+};
+struct Response : wire::AuthBase::Response {
+  ZOV_RECORD(Response, wire::AuthBase::Response, "Zov.Net.Web.Protocol.AuthSelect+Response")
+};
+}  // namespace wire::AuthSelect
+
+class AuthSelect : public AuthBase<AuthSelect, wire::AuthSelect::Request, wire::AuthSelect::Response> {
+ public:
+  static constexpr const char* kPath = "/api/user/auth_select";
+  // Fills the device id, the client's version and the stored device UUID.
+  AuthSelect();
+  std::string Url() const override { return kPath; }
+};
+
+// Installs the session's clock offset and access token from a snapshot answer.
+void ApplySessionStart(int64_t serverTime, const std::string& accessToken);
+
+template <typename TProtocol, typename TRequest, typename TResponse>
+void AuthBase<TProtocol, TRequest, TResponse>::OnSuccess() {
+  const TResponse& r = *this->Receive;
+  ApplySessionStart(r.server_time, r.access_token);
+}
+
+}  // namespace Zov::Net::Web::Protocol

@@ -1,0 +1,51 @@
+#include "net/protocol/gateway/gateway_calls.h"
+
+#include "net/web_manager.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(GatewayServerStatus)
+ZOV_WEB_DEFINE(GatewayUUIDGet)
+ZOV_WEB_DEFINE(GatewayAuthenticate)
+ZOV_WEB_DEFINE(GatewayAuthenticateSdk)
+ZOV_WEB_DEFINE(GatewayMetaCDN)
+ZOV_WEB_DEFINE(GatewayServerList)
+ZOV_WEB_DEFINE(GatewayAuthBindSdkCheck)
+ZOV_WEB_DEFINE(GatewayAuthBindUpdate)
+ZOV_WEB_DEFINE(GatewayAuthBind)
+ZOV_WEB_DEFINE(GatewayAuthBindCheck)
+ZOV_WEB_DEFINE(GatewayAuthBindReplace)
+ZOV_WEB_DEFINE(GatewayAuthUnbind)
+ZOV_WEB_DEFINE(GatewayAccountUpdate)
+ZOV_WEB_DEFINE(GatewayAccountRemove)
+
+void EnsurePresetAccessToken() {
+  if (Manager::AccessToken().empty()) Manager::SetAccessToken(kPresetAccessToken);
+}
+
+namespace {
+
+// Both authentication answers: a maintenance answer changes nothing; otherwise
+// the account takes the user id, the manager the token, and the data store the
+// sector's addresses and the banners in one update. An answer without the
+// sector's addresses changes nothing either: a token without a game address
+// would leave a session that can send nothing.
+template <typename TCall>
+void ApplyAuthentication(TCall& call) {
+  const auto& r = *call.Receive;
+  if (r.maintenance) return;
+  if (!r.server_url) {
+    LogMissingField(call.Name(), "server_url");
+    return;
+  }
+  if (Zov::Net::Seams().SetAccountUserId) Zov::Net::Seams().SetAccountUserId(r.user_id);
+  Manager::SetAccessToken(r.access_token);
+  Post({New<Packet::GatewayAuthenticate>(*r.server_url), r.banner_info});
+}
+
+}  // namespace
+
+void GatewayAuthenticate::OnSuccess() { ApplyAuthentication(*this); }
+void GatewayAuthenticateSdk::OnSuccess() { ApplyAuthentication(*this); }
+
+}  // namespace Zov::Net::Web::Protocol

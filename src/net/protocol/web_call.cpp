@@ -1,0 +1,65 @@
+#include "net/protocol/web_call.h"
+
+#include <charconv>
+
+#include "core/util/logs.h"
+#include "platform/engine/frame_loop.h"
+
+namespace Zov::Net::Web::Protocol {
+
+namespace {
+
+SourceDataSink& Sink() {
+  static SourceDataSink sink;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    Engine::StaticReset::Register("Zov.Net.Web.Protocol.SourceDataSink", [] { Sink() = nullptr; });
+  }
+  return sink;
+}
+
+}  // namespace
+
+void SetSourceDataSink(SourceDataSink sink) { Sink() = std::move(sink); }
+
+void UpdateSourceData(const SourceDatas& records) {
+  if (Sink()) {
+    Sink()(records);
+    return;
+  }
+  // The data store's entry, behind the network core's hook.
+  if (!Zov::Net::Seams().UpdateSourceData) return;
+  Zov::Net::NetSeams::Records objects;
+  objects.reserve(records.size());
+  for (const auto& record : records) objects.push_back(std::dynamic_pointer_cast<Zov::X::XObject>(record));
+  Zov::Net::Seams().UpdateSourceData(objects);
+}
+
+void Post(std::initializer_list<Slot> slots) {
+  SourceDatas records;
+  records.reserve(slots.size());
+  for (const Slot& slot : slots) {
+    if (!slot.skip) records.push_back(slot.record);
+  }
+  UpdateSourceData(records);
+}
+
+std::string DecimalText(int64_t value) { return std::to_string(value); }
+
+std::optional<int32_t> ParseInt32(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int32_t value = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+void LogMissingField(std::string_view call, std::string_view field) {
+  Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: the answer has no {1}; nothing posted", std::string(call),
+                                          std::string(field));
+}
+
+}  // namespace Zov::Net::Web::Protocol

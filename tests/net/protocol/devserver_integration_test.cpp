@@ -1,0 +1,134 @@
+// Real calls of the catalogue over real sockets to the development server,
+// run in this process on an ephemeral port.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/util/base64.h"
+#include "devserver/dev_server.h"
+#include "devserver/web_api.h"
+#include "net/auth_manager.h"
+#include "net/protocol/account/auth_select.h"
+#include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/gateway/gateway_calls.h"
+#include "net/protocol/gateway/gateway_option_calls.h"
+#include "support/http_pump.h"
+
+namespace {
+
+namespace P = Zov::Net::Web::Protocol;
+using Zov::Net::Web::Manager;
+
+std::string DataDir() {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  return std::string(source ? source : ".") + "/assets/devserver";
+}
+
+class DevServerTest : public ZovTest::CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    Zov::DevServer::Options options;
+    options.dataDir = DataDir();
+    ASSERT_TRUE(server_.Start(options)) << server_.Error();
+    Manager::SetGatewayUrl(server_.WebUrl());
+    Manager::SetAccessToken("");
+    accountUserId_.clear();
+  }
+  void TearDown() override {
+    server_.Stop();
+    CatalogueFixture::TearDown();
+  }
+  template <typename TCall>
+  bool Run(const std::shared_ptr<TCall>& call) {
+    Manager::Send(call, typename TCall::OnComplete{});
+    EXPECT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return call->IsCompleted(); })) << call->Name();
+    return call->IsSuccess();
+  }
+  // Device login: the placeholder token, the UUID and the authentication.
+  void LogIn() {
+    P::EnsurePresetAccessToken();
+    auto uuid = std::make_shared<P::GatewayUUIDGet>(std::string("device-1"));
+    ASSERT_TRUE(Run(uuid));
+    P::GatewayAuthenticate::Request request;
+    request.uuid = uuid->Receive->uuid;
+    request.provider = "device";
+    request.force_flag = true;
+    auto auth = std::make_shared<P::GatewayAuthenticate>(request);
+    ASSERT_TRUE(Run(auth));
+    Manager::SetGameUrl(auth->Receive->server_url->game_url);
+  }
+
+  Zov::DevServer::DevServer server_;
+};
+
+TEST_F(DevServerTest, TheGatewayStepsAndTheAccountSelectionRunEndToEnd) {
+  P::EnsurePresetAccessToken();
+  auto status = std::make_shared<P::GatewayServerStatus>();
+  ASSERT_TRUE(Run(status));
+  EXPECT_EQ(status->RequestJson, "{}");
+  ASSERT_EQ(PostedNames().size(), 1u);
+  EXPECT_EQ(PostedNames()[0], (std::vector<std::string>{"ServerStatus"}));
+
+  LogIn();
+  const std::string gatewayToken = Manager::AccessToken();
+  EXPECT_NE(gatewayToken, "preset_marker");
+  EXPECT_EQ(accountUserId_, "dev-user-1");
+  EXPECT_EQ(Manager::GameUrl(), server_.WebUrl());
+
+  auto meta = std::make_shared<P::GatewayMetaCDN>();
+  ASSERT_TRUE(Run(meta));
+  EXPECT_EQ(meta->Receive->version, "1");
+
+  auto select = std::make_shared<P::AuthSelect>();
+  ASSERT_TRUE(Run(select));
+  EXPECT_NE(Manager::AccessToken(), gatewayToken) << "the session's own token replaces the gateway's";
+  EXPECT_EQ(select->Receive->account->account_id, "dev-account-1");
+  EXPECT_EQ(select->Receive->station->location, (std::vector<int32_t>{120, 340}));
+}
+
+TEST_F(DevServerTest, OptionUpdatesAreKeptAndReadBack) {
+  LogIn();
+  auto update = std::make_shared<P::Option::System::Update>(false, true);
+  ASSERT_TRUE(Run(update));
+  EXPECT_FALSE(update->Receive->options->system_equip);
+  auto get = std::make_shared<P::Option::System::Get>();
+  ASSERT_TRUE(Run(get));
+  EXPECT_FALSE(get->Receive->options->system_equip);
+  EXPECT_TRUE(get->Receive->options->system_vip_show);
+}
+
+TEST_F(DevServerTest, ACallWithoutAValidSessionIsRefused) {
+  ZovTest::LogCapture log;
+  Manager::SetAccessToken("forged-token");
+  Manager::SetGameUrl(server_.WebUrl());
+  auto select = std::make_shared<P::AuthSelect>();
+  EXPECT_FALSE(Run(select));
+  EXPECT_EQ(select->State(), Zov::Net::Web::ProtocolState::ResponsedFail);
+  EXPECT_EQ(select->Receive->status, Zov::DevServer::kStatusInvalidSession);
+  EXPECT_FALSE(log.Contains("forged-token")) << "a token never reaches the log";
+
+  // The gateway token alone does not open the game calls that need a selected account.
+  LogIn();
+  auto meta = std::make_shared<P::GatewayMetaCDN>();
+  EXPECT_TRUE(Run(meta));
+}
+
+TEST(DevServerApiTest, PathsOutsideTheCatalogueAndBadEnvelopesAreRefused) {
+  Zov::DevServer::WebApi api(DataDir());
+  const std::string empty = Zov::Utility::Base64::Encode("{}");
+  EXPECT_EQ(api.Answer("/gateway/status", empty).httpStatus, 200);
+  EXPECT_EQ(api.Answer("/../account", empty).httpStatus, 404);
+  EXPECT_EQ(api.Answer("/gateway//status", empty).httpStatus, 404);
+  EXPECT_EQ(api.Answer("/Gateway/Status", empty).httpStatus, 404);
+  EXPECT_EQ(api.Answer("/gateway/status", "not base64!").httpStatus, 400);
+  EXPECT_EQ(api.Answer("/gateway/status", Zov::Utility::Base64::Encode("[1,2]")).httpStatus, 400);
+  // A login the server does not know.
+  const auto refused = api.Answer("/gateway/authenticate", Zov::Utility::Base64::Encode(R"({"provider":"x"})"));
+  EXPECT_NE(refused.body.find("\"status\":-20000"), std::string::npos) << refused.body;
+  EXPECT_EQ(api.IssuedTokens(), 0u);
+}
+
+}  // namespace

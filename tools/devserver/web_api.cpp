@@ -1,0 +1,170 @@
+#include "devserver/web_api.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/util/base64.h"
+
+namespace Zov::DevServer {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr size_t kMaxRequestBytes = 1u << 20;
+
+// A path the sample folder may answer: "/" and lower-case letters, digits,
+// "_" and "/" only, no empty segment, so it can name no file outside the folder.
+bool IsSafeCallPath(const std::string& path) {
+  if (path.size() < 2 || path.size() > 200 || path[0] != '/' || path.back() == '/') return false;
+  char previous = 0;
+  for (char c : path) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '/';
+    if (!ok || (c == '/' && previous == '/')) return false;
+    previous = c;
+  }
+  return true;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::optional<Json> ReadJsonFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  Json json = Json::parse(text.str(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  return json;
+}
+
+std::string TextOf(const Json& request, const char* key) {
+  auto it = request.find(key);
+  return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int64_t NowSeconds() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The envelope of every answer, then the call's own fields.
+WebAnswer Envelope(const std::string& userId, int status, const std::string& message, const Json& fields) {
+  Json out = Json::object();
+  out["server_time"] = NowSeconds();
+  out["user_id"] = userId;
+  out["status"] = status;
+  out["message"] = message;
+  out["extra"] = Json::object();
+  for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
+  return WebAnswer{200, out.dump()};
+}
+
+WebAnswer Refuse(int status, const std::string& message) { return Envelope("", status, message, Json::object()); }
+
+}  // namespace
+
+WebApi::WebApi(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+
+void WebApi::SetGameUrl(std::string url) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  gameUrl_ = std::move(url);
+}
+
+void WebApi::SetSocketAddress(std::string host, int port) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  socketHost_ = std::move(host);
+  socketPort_ = port;
+}
+
+size_t WebApi::IssuedTokens() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return tokens_.size();
+}
+
+WebAnswer WebApi::Answer(const std::string& path, const std::string& data) {
+  if (!IsSafeCallPath(path)) return WebAnswer{404, "{}"};
+  if (data.size() > kMaxRequestBytes) return WebAnswer{413, "{}"};
+  std::optional<std::string> decoded = Zov::Utility::Base64::Decode(data);
+  if (!decoded) return WebAnswer{400, "{}"};
+  const Json request = Json::parse(*decoded, nullptr, false);
+  if (request.is_discarded() || !request.is_object()) return WebAnswer{400, "{}"};
+
+  std::lock_guard<std::mutex> lock(mutex_);
+  const std::optional<Json> sample = ReadJsonFile(dataDir_ + "/web" + path + ".json");
+  const std::optional<Json> account = ReadJsonFile(dataDir_ + "/account.json");
+  if (!account) return WebAnswer{500, "{}"};
+  const std::string accountUser = account->value("user_id", std::string("dev-user"));
+  const Json fields = sample.value_or(Json::object());
+
+  // Identity and status: no token needed.
+  if (path == "/gateway/status") return Envelope("", 0, "", fields);
+  if (path == "/gateway/uuid/get") {
+    std::string& uuid = uuids_[TextOf(request, "device_id")];
+    if (uuid.empty()) uuid = "dev-uuid-" + std::to_string(++counter_);
+    Json answer = fields;
+    answer["uuid"] = uuid;
+    return Envelope("", 0, "", answer);
+  }
+  if (path == "/gateway/authenticate" || path == "/gateway/authenticate/sdk") {
+    const bool device = path == "/gateway/authenticate";
+    const bool known = device ? TextOf(request, "provider") == "device" && !TextOf(request, "uuid").empty()
+                              : !TextOf(request, "auth_id").empty();
+    if (!known) return Refuse(kStatusAuthFailure, "unknown login");
+    const std::string token = "gw-" + std::to_string(++counter_) + "-" + std::to_string(NowSeconds());
+    tokens_[token] = Session{accountUser, false};
+    Json answer = fields;
+    answer["access_token"] = token;
+    answer["server_url"] = Json{{"server_id", account->value("server_id", 1)},
+                                {"game_url", gameUrl_},
+                                {"tcp_url", socketHost_},
+                                {"tcp_port", socketPort_}};
+    return Envelope(accountUser, 0, "", answer);
+  }
+
+  // Everything else carries the token that authentication or the account
+  // selection handed out, and the user it was handed to.
+  auto session = tokens_.find(TextOf(request, "access_token"));
+  if (session == tokens_.end() || TextOf(request, "user_id") != session->second.userId) {
+    return Refuse(kStatusInvalidSession, "invalid session");
+  }
+  const std::string userId = session->second.userId;
+
+  if (path == "/api/user/auth_select") {
+    const std::string token = "session-" + std::to_string(++counter_) + "-" + std::to_string(NowSeconds());
+    tokens_[token] = Session{userId, true};
+    Json answer = fields;
+    answer["access_token"] = token;
+    Json& accountRecord = answer["account"];
+    if (!accountRecord.is_object()) accountRecord = Json::object();
+    accountRecord["user_id"] = userId;
+    accountRecord["account_id"] = account->value("account_id", std::string());
+    accountRecord["server_id"] = account->value("server_id", 1);
+    return Envelope(userId, 0, "", answer);
+  }
+  if (StartsWith(path, "/gateway/user/options/")) {
+    // Updates keep the flags they were given (the request minus its base
+    // fields); reads answer what was kept, else the sample.
+    const bool update = path.size() > 7 && path.compare(path.size() - 7, 7, "/update") == 0;
+    const std::string kind = path.substr(0, path.rfind('/'));
+    if (update) {
+      Json flags = request;
+      flags.erase("access_token");
+      flags.erase("user_id");
+      options_[kind] = flags.dump();
+    }
+    auto kept = options_.find(kind);
+    if (kept == options_.end()) return Envelope(userId, 0, "", fields);
+    Json answer = fields;
+    answer[kind == "/gateway/user/options/platform" ? "platform" : "options"] = Json::parse(kept->second);
+    return Envelope(userId, 0, "", answer);
+  }
+  if (StartsWith(path, "/gateway/")) return Envelope(userId, 0, "", fields);
+  if (!session->second.selected) return Refuse(kStatusInvalidSession, "no account selected");
+  if (!sample) return WebAnswer{404, "{}"};
+  return Envelope(userId, 0, "", fields);
+}
+
+}  // namespace Zov::DevServer

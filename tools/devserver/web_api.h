@@ -1,0 +1,60 @@
+#pragma once
+// The development server's web API: one answer per POST of the client's
+// envelope (form field "data" = base64 of the request JSON), built from the
+// sample data folder. Gateway calls that hand out identities and tokens are
+// answered by code; every other call by its sample file, under the
+// envelope's common fields. Thread-safe: the HTTP server calls it from its
+// worker threads.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace Zov::DevServer {
+
+struct WebAnswer {
+  int httpStatus = 200;
+  std::string body;  // JSON text
+};
+
+// Codes the client knows (its response codes).
+inline constexpr int kStatusAuthFailure = -20000;
+inline constexpr int kStatusInvalidSession = -20001;
+
+class WebApi {
+ public:
+  // `dataDir` holds "account.json" and the answers under "web/" (the call's
+  // path plus ".json").
+  explicit WebApi(std::string dataDir);
+
+  // The game address that authentication hands out (this server's own web address).
+  void SetGameUrl(std::string url);
+  // The socket address that authentication hands out (port 0: no socket server).
+  void SetSocketAddress(std::string host, int port);
+
+  // Answers a POST to `path` whose form field "data" is `data`.
+  WebAnswer Answer(const std::string& path, const std::string& data);
+
+  // Counts, for tests and the log.
+  size_t IssuedTokens() const;
+
+ private:
+  struct Session {
+    std::string userId;
+    bool selected = false;  // the account was selected with this token
+  };
+
+  std::string dataDir_;
+  mutable std::mutex mutex_;
+  std::string gameUrl_;
+  std::string socketHost_ = "127.0.0.1";
+  int socketPort_ = 0;
+  uint64_t counter_ = 0;
+  std::map<std::string, Session> tokens_;
+  std::map<std::string, std::string> uuids_;  // device id -> uuid
+  std::map<std::string, std::string> options_;  // option kind -> JSON object text
+};
+
+}  // namespace Zov::DevServer
