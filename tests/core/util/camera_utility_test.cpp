@@ -124,6 +124,8 @@ TEST_F(CameraUtilityTest, TheObservableIsColdAndEmitsTheMovedCameraOnceThenCompl
   StepFrame(0.25);
   EXPECT_EQ(org->position, Vector3());  // nothing runs before a subscription
 
+  // Process-wide hooks may hold loop callbacks too: count against a baseline.
+  const size_t idle = Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update);
   int values = 0, ends = 0;
   std::shared_ptr<Camera> got;
   stream.Subscribe([&](const std::shared_ptr<Camera>& c) { ++values; got = c; }, [&] { ++ends; });
@@ -134,7 +136,7 @@ TEST_F(CameraUtilityTest, TheObservableIsColdAndEmitsTheMovedCameraOnceThenCompl
   EXPECT_EQ(values, 1);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(got, org);
-  EXPECT_EQ(Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update), 0);
+  EXPECT_EQ(Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update), idle);
 
   // A second subscription records anew from where the camera is now.
   target->position = {6, 0, 0};
@@ -147,6 +149,7 @@ TEST_F(CameraUtilityTest, TheObservableIsColdAndEmitsTheMovedCameraOnceThenCompl
 
 TEST_F(CameraUtilityTest, DisposingStopsTheTransitionWithoutAValue) {
   target->position = {4, 0, 0};
+  const size_t idle = Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update);
   int values = 0, ends = 0;
   auto sub = CameraUtility::TransitionObservable(org, target, 1.0f)
                  .Subscribe([&](const std::shared_ptr<Camera>&) { ++values; }, [&] { ++ends; });
@@ -157,7 +160,7 @@ TEST_F(CameraUtilityTest, DisposingStopsTheTransitionWithoutAValue) {
   EXPECT_TRUE(org->position == Vector3(1, 0, 0));
   EXPECT_EQ(values, 0);
   EXPECT_EQ(ends, 0);
-  EXPECT_EQ(Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update), 0);
+  EXPECT_EQ(Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update), idle);
 }
 
 TEST_F(CameraUtilityTest, AMissingCameraCompletesAtOnce) {
