@@ -15,12 +15,21 @@
 #include <memory>
 
 #include "platform/engine/camera.h"
+#include "platform/rx/observable.h"
 
 namespace Vantel::Utility {
 
 class CameraUtility {
  public:
   using OnComplete = std::function<void(const std::shared_ptr<Engine::Camera>&)>;
+
+  // A cold stream: each subscription runs one transition of `org` toward
+  // `target` and, when it ends, emits `org` once and completes. Disposing the
+  // subscription stops the transition where it is. A camera already gone at
+  // subscription, or `org` gone during the run, completes without a value.
+  static Rx::Observable<std::shared_ptr<Engine::Camera>> TransitionObservable(
+      const std::shared_ptr<Engine::Camera>& org, const std::shared_ptr<const Engine::Camera>& target,
+      float durationInSec);
 
   // Starts a transition of `org` toward `target`; `onComplete` (may be empty)
   // receives `org` when it ends. Two transitions of one camera both write every frame.

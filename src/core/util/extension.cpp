@@ -31,4 +31,12 @@ void SetParentWithReset(const Engine::Ref<Engine::Transform>& transform, const E
   Reset(transform);
 }
 
+float GetTimeLength(const Engine::AnimationCurve& curve) {
+  return curve.keys().empty() ? 0.0f : curve.keys().back().time;
+}
+
+float GetLastValue(const Engine::AnimationCurve& curve) {
+  return curve.keys().empty() ? 0.0f : curve.keys().back().value;
+}
+
 }  // namespace Zov::Extension

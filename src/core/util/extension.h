@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/engine/animation_curve.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -23,6 +24,11 @@ double LeftSeconds(const Engine::DateTime& time);
 // `moment` (a span standing for a moment counted in ticks from 1 January of
 // year 1) minus now.
 Engine::TimeSpan LeftTime(Engine::TimeSpan moment);
+
+// The time of the curve's last key; 0 without keys.
+float GetTimeLength(const Engine::AnimationCurve& curve);
+// The value of the curve's last key; 0 without keys.
+float GetLastValue(const Engine::AnimationCurve& curve);
 
 // Local position (0, 0, 0), rotation identity, scale (1, 1, 1).
 void Reset(const Engine::Ref<Engine::Transform>& transform);

@@ -104,3 +104,76 @@ Vector3 XBezier::GetBezier(const std::vector<Vector3>& points, float rate) {
 Vector3 XLinear::GetPos(Vector3 start_pos, Vector3 end_pos, float rate) {
   return Vector3::Lerp(start_pos, end_pos, rate);
 }
+
+// ---- components ----
+
+std::vector<Vector3> XCurve::GetPathPoints(const std::vector<Engine::Ref<Engine::Transform>>& point_list, bool local) {
+  std::vector<Vector3> out;
+  out.reserve(point_list.size());
+  for (const auto& t : point_list) {
+    Engine::Transform* tr = t.Get();
+    out.push_back(tr == nullptr ? Vector3() : (local ? tr->localPosition() : tr->position()));
+  }
+  return out;
+}
+
+void XCurve::EnsurePathPoints(bool local_position) {
+  if (path_points) return;
+  path_points = GetPathPoints(point_list, local_position);
+  rate_converter.Init(*path_points);
+}
+
+void XCurve::ClearPathPoints() { path_points.reset(); }
+
+void XCurve::Pivot() {
+  const std::optional<float> rate = PivotRate(pivot, pivot_rate);
+  Engine::Transform* target = pivot_point.Get();
+  if (!rate || target == nullptr) return;
+  target->position(GetPos(*rate, false, false));
+}
+
+void XCurve::OnValidate() {
+  pivot_rate = Engine::Mathf::Clamp01(pivot_rate);
+  Pivot();
+}
+
+Vector3 XSpline::GetPos(float rate, bool local_position, bool is_lenght_rate) {
+  EnsurePathPoints(local_position);
+  if (is_lenght_rate) rate = rate_converter.ConvertToRate(rate);
+  return GetPoint(*path_points, rate);
+}
+
+Vector3 XBezier::GetPos(float rate, bool local_position, bool is_lenght_rate) {
+  if (is_lenght_rate) {
+    EnsurePathPoints(local_position);
+    rate = rate_converter.ConvertToRate(rate);
+  }
+  return GetBezier(GetPathPoints(point_list, local_position), rate);
+}
+
+Vector3 XLinear::GetPos(float rate) {
+  is_init = true;
+  if (Engine::Transform* s = start.Get()) start_pos = s->position();
+  if (Engine::Transform* e = end.Get()) end_pos = e->position();
+  return GetPos(start_pos, end_pos, Engine::Mathf::Clamp01(rate));
+}
+
+void XLinear::Pivot() {
+  const std::optional<float> rate = XCurve::PivotRate(static_cast<XCurve::EPivot>(pivot), pivot_rate);
+  Engine::Transform* target = pivot_point.Get();
+  if (!rate || target == nullptr) return;
+  target->position(GetPos(*rate));
+}
+
+void XLinear::OnValidate() {
+  pivot_rate = Engine::Mathf::Clamp01(pivot_rate);
+  Pivot();
+}
+
+void XLockTransform::Lock() {
+  Engine::Transform* t = transform().Get();
+  if (t == nullptr) return;
+  t->localPosition(Vector3());
+  t->localRotation(Engine::Quaternion::identity());
+  t->localScale(Vector3(1, 1, 1));
+}

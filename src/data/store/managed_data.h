@@ -319,4 +319,17 @@ class ManagedData<TTarget> : public detail::ManagedDataBase<TTarget> {
   std::vector<UpdateEventByMethodInfo> _updateEventByMethodInfoList;
 };
 
+// Assigns the container's current value to itself, so its change callbacks
+// run again with the unchanged value (every container form alike). Nothing for
+// no container.
+template <class TTarget>
+void SendValueUpdated(IManagedData<TTarget>& data) {
+  data.SetValue(data.Value());
+}
+template <class TContainer>
+  requires std::is_base_of_v<IManagedData<>, TContainer>
+void SendValueUpdated(const std::shared_ptr<TContainer>& data) {
+  if (data) data->SetValue(data->Value());
+}
+
 }  // namespace Zov::Data

@@ -5,14 +5,22 @@
 namespace Engine {
 namespace {
 
-int& VSync() {
-  static int* value = [] {
-    auto* v = new int(1);
+struct State {
+  int vsync = 1;
+  int level = 0;
+  bool expensive = false;
+};
+
+State& S() {
+  static State* value = [] {
+    auto* v = new State();
     StaticReset::Register("Engine::QualitySettings", [] { QualitySettings::Reset(); });
     return v;
   }();
   return *value;
 }
+
+int& VSync() { return S().vsync; }
 
 }  // namespace
 
@@ -20,6 +28,15 @@ int QualitySettings::vSyncCount() { return VSync(); }
 
 void QualitySettings::SetVSyncCount(int count) { VSync() = count < 0 ? 0 : count; }
 
-void QualitySettings::Reset() { VSync() = 1; }
+int QualitySettings::GetQualityLevel() { return S().level; }
+
+void QualitySettings::SetQualityLevel(int index, bool applyExpensiveChanges) {
+  S().level = index < 0 ? 0 : index;
+  S().expensive = applyExpensiveChanges;
+}
+
+bool QualitySettings::lastChangeWasExpensive() { return S().expensive; }
+
+void QualitySettings::Reset() { S() = State(); }
 
 }  // namespace Engine

@@ -115,3 +115,60 @@ TEST_F(CameraUtilityTest, AGoneCameraEndsTheTransitionSilently) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraUtilityTest, TheObservableIsColdAndEmitsTheMovedCameraOnceThenCompletes) {
+  target->position = {4, 0, 0};
+  auto stream = CameraUtility::TransitionObservable(org, target, 0.5f);
+  StepFrame(0.25);
+  EXPECT_EQ(org->position, Vector3());  // nothing runs before a subscription
+
+  // Process-wide hooks may hold loop callbacks too: count against a baseline.
+  const size_t idle = Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update);
+  int values = 0, ends = 0;
+  std::shared_ptr<Camera> got;
+  stream.Subscribe([&](const std::shared_ptr<Camera>& c) { ++values; got = c; }, [&] { ++ends; });
+  StepFrame(0.25);
+  EXPECT_TRUE(org->position == Vector3(2, 0, 0));
+  EXPECT_EQ(values, 0);
+  StepFrame(0.25);
+  EXPECT_EQ(values, 1);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(got, org);
+  EXPECT_EQ(Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update), idle);
+
+  // A second subscription records anew from where the camera is now.
+  target->position = {6, 0, 0};
+  stream.Subscribe([&](const std::shared_ptr<Camera>&) { ++values; });
+  StepFrame(0.25);
+  EXPECT_TRUE(org->position == Vector3(4, 0, 0));
+  StepFrame(0.25);
+  EXPECT_EQ(values, 2);
+}
+
+TEST_F(CameraUtilityTest, DisposingStopsTheTransitionWithoutAValue) {
+  target->position = {4, 0, 0};
+  const size_t idle = Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update);
+  int values = 0, ends = 0;
+  auto sub = CameraUtility::TransitionObservable(org, target, 1.0f)
+                 .Subscribe([&](const std::shared_ptr<Camera>&) { ++values; }, [&] { ++ends; });
+  StepFrame(0.25);
+  EXPECT_TRUE(org->position == Vector3(1, 0, 0));
+  sub.Dispose();
+  StepFrames(8, 0.25);
+  EXPECT_TRUE(org->position == Vector3(1, 0, 0));
+  EXPECT_EQ(values, 0);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(Engine::FrameLoop::Main().CallbackCount(Engine::Phase::Update), idle);
+}
+
+TEST_F(CameraUtilityTest, AMissingCameraCompletesAtOnce) {
+  int values = 0, ends = 0;
+  CameraUtility::TransitionObservable(org, nullptr, 1.0f)
+      .Subscribe([&](const std::shared_ptr<Camera>&) { ++values; }, [&] { ++ends; });
+  EXPECT_EQ(values, 0);
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace

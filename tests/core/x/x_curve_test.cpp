@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "platform/engine/scene_object.h"
+#include "support/loop_fixture.h"
+
 namespace {
 
 using Engine::Vector3;
@@ -80,6 +83,127 @@ TEST(XCurveTest, LinearAndPivotRates) {
   EXPECT_EQ(XCurve::PivotRate(XCurve::EPivot::End, 0.3f), 1.0f);
   EXPECT_EQ(XCurve::PivotRate(XCurve::EPivot::Custom, 0.3f), 0.3f);
   EXPECT_EQ(XCurve::PivotRate(XCurve::EPivot::CurveRate, 0.3f), 0.3f);
+}
+
+}  // namespace
+
+namespace {
+
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Transform;
+
+class XCurveComponentTest : public ZovTest::LoopFixture {
+ protected:
+  // A parent at (100, 0, 0) with children at the given local positions.
+  std::vector<Ref<Transform>> Points(const std::vector<Vector3>& local) {
+    parent = SceneObject::Create("path")->transform();
+    parent->position({100, 0, 0});
+    std::vector<Ref<Transform>> out;
+    for (const Vector3& p : local) {
+      Ref<Transform> t = SceneObject::Create("point")->transform();
+      t->SetParent(parent, false);
+      t->localPosition(p);
+      out.push_back(t);
+    }
+    return out;
+  }
+  Ref<Transform> parent;
+};
+
+TEST_F(XCurveComponentTest, SplineCachesItsControlPointsOnFirstUse) {
+  auto spline = SceneObject::Create("spline")->AddComponent<XSpline>();
+  spline->point_list = Points({{0, 0, 0}, {10, 0, 0}, {30, 0, 0}});
+  ExpectNear(spline->GetPos(0.0f, true, false), {0, 0, 0}, "local start");
+  ExpectNear(spline->GetPos(1.0f, true, false), {30, 0, 0}, "local end");
+  ASSERT_TRUE(spline->path_points.has_value());
+  EXPECT_EQ(spline->path_points->size(), 3u);
+  // A third of the polygon's length is the first inner point (rate 0.5).
+  ExpectNear(spline->GetPos(1.0f / 3.0f, true, true), {10, 0, 0}, "length rate", 1e-4f);
+
+  // Moving a point changes nothing until the cache is cleared; the cache also
+  // keeps the space it was filled in.
+  spline->point_list[2]->localPosition({40, 0, 0});
+  ExpectNear(spline->GetPos(1.0f, false, false), {30, 0, 0}, "cached");
+  spline->ClearPathPoints();
+  ExpectNear(spline->GetPos(1.0f, false, false), {140, 0, 0}, "world after clearing");
+}
+
+TEST_F(XCurveComponentTest, BezierReadsItsPointsOnEveryCall) {
+  auto bezier = SceneObject::Create("bezier")->AddComponent<XBezier>();
+  ExpectNear(bezier->GetPos(0.5f, false, false), {0, 0, 0}, "no points");
+  bezier->point_list = Points({{0, 0, 0}, {10, 0, 0}});
+  ExpectNear(bezier->GetPos(0.25f, false, false), {102.5f, 0, 0}, "world segment");
+  bezier->point_list[1]->localPosition({20, 0, 0});
+  ExpectNear(bezier->GetPos(0.25f, true, false), {5, 0, 0}, "moved point seen");
+  EXPECT_FALSE(bezier->path_points.has_value());  // no cache without a length rate
+  ExpectNear(bezier->GetPos(0.5f, true, true), {10, 0, 0}, "length rate");
+  EXPECT_TRUE(bezier->path_points.has_value());
+}
+
+TEST_F(XCurveComponentTest, PivotPlacesThePivotObjectByItsSetting) {
+  auto spline = SceneObject::Create("spline")->AddComponent<XSpline>();
+  spline->point_list = Points({{0, 0, 0}, {10, 0, 0}});
+  spline->pivot_point = SceneObject::Create("pivot")->transform();
+  auto linear = SceneObject::Create("linear")->AddComponent<XLinear>();
+  linear->start = spline->point_list[0];
+  linear->end = spline->point_list[1];
+  linear->pivot_point = SceneObject::Create("pivot2")->transform();
+
+  struct Case {
+    int pivot;
+    float rate;
+    float expected_x;  // world x on the segment
+  };
+  const std::vector<Vector3> world = {{100, 0, 0}, {110, 0, 0}};
+  const Case cases[] = {{1, 0.9f, 105}, {2, 0.9f, 100}, {3, 0.9f, 110}, {4, 0.3f, 103}, {5, 0.7f, 107}};
+  for (const Case& c : cases) {
+    spline->pivot = static_cast<XCurve::EPivot>(c.pivot);
+    spline->pivot_rate = c.rate;
+    spline->Pivot();
+    const float rate = c.pivot == 1 ? 0.5f : c.pivot == 2 ? 0.0f : c.pivot == 3 ? 1.0f : c.rate;
+    EXPECT_NEAR(spline->pivot_point->position().x, XSpline::GetPoint(world, rate).x, 1e-4f) << "curve pivot " << c.pivot;
+    linear->pivot = static_cast<XLinear::EPivot>(c.pivot);
+    linear->pivot_rate = c.rate;
+    linear->Pivot();
+    EXPECT_NEAR(linear->pivot_point->position().x, c.expected_x, 1e-4f) << "linear pivot " << c.pivot;
+  }
+  spline->pivot = XCurve::EPivot::None;
+  spline->pivot_point->position({-1, 0, 0});
+  spline->Pivot();
+  EXPECT_EQ(spline->pivot_point->position().x, -1.0f);
+
+  linear->pivot = XLinear::EPivot::Custom;
+  linear->pivot_rate = 3.0f;
+  linear->OnValidate();  // keeps the rate in [0, 1]
+  EXPECT_EQ(linear->pivot_rate, 1.0f);
+  EXPECT_NEAR(linear->pivot_point->position().x, 110.0f, 1e-4f);
+}
+
+TEST_F(XCurveComponentTest, LinearKeepsTheLastEndsWhenAnEndIsGone) {
+  auto linear = SceneObject::Create("linear")->AddComponent<XLinear>();
+  auto pts = Points({{0, 0, 0}, {10, 0, 0}});
+  linear->start = pts[0];
+  linear->end = pts[1];
+  EXPECT_FALSE(linear->is_init);
+  ExpectNear(linear->GetPos(2.0f), {110, 0, 0}, "clamped");
+  EXPECT_TRUE(linear->is_init);
+  Engine::ObjectOps::DestroyImmediate(pts[1]->sceneObject());
+  ExpectNear(linear->GetPos(0.5f), {105, 0, 0}, "last read end");
+}
+
+TEST_F(XCurveComponentTest, LockTransformResetsItsLocalPlacement) {
+  auto obj = SceneObject::Create("locked");
+  obj->transform()->localPosition({1, 2, 3});
+  obj->transform()->localScale({2, 2, 2});
+  obj->transform()->localRotation(Engine::Quaternion::Euler(0, 90, 0));
+  auto lock = obj->AddComponent<XLockTransform>();  // wakes at once on an active object
+  EXPECT_EQ(obj->transform()->localPosition(), Vector3());
+  EXPECT_EQ(obj->transform()->localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(obj->transform()->localRotation(), Engine::Quaternion::identity());
+  obj->transform()->localPosition({5, 0, 0});
+  lock->Lock();
+  EXPECT_EQ(obj->transform()->localPosition(), Vector3());
 }
 
 }  // namespace

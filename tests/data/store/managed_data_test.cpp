@@ -47,6 +47,26 @@ TEST_F(ManagedDataTest, AContainerWithoutDataKeysChangesOnlyThroughValue) {
   EXPECT_EQ(told, 1);
 }
 
+TEST_F(ManagedDataTest, SendValueUpdatedNotifiesWithTheUnchangedValue) {
+  auto box = ManagedData<TargetAB, RecA, RecB>::Create(std::make_shared<TargetAB>());
+  std::shared_ptr<TargetAB> seen;
+  box->AddCallback(MakeCallback<TargetAB>([&](const std::shared_ptr<TargetAB>& t) {
+    ++told;
+    seen = t;
+  }));
+  const auto before = box->Value();
+  Zov::Data::SendValueUpdated(box);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(seen, before);
+  EXPECT_EQ(box->Value(), before);
+  std::shared_ptr<Zov::Data::IManagedData<TargetAB>> as_interface = box;
+  Zov::Data::SendValueUpdated(as_interface);
+  Zov::Data::SendValueUpdated(*box);
+  EXPECT_EQ(told, 3);
+  Zov::Data::SendValueUpdated(std::shared_ptr<Zov::Data::IManagedData<TargetAB>>());  // nothing
+  EXPECT_EQ(told, 3);
+}
+
 TEST_F(ManagedDataTest, TheRecordFormUsesTheRecordsKeysWithoutApplyingIt) {
   KeyedRec probe({"module.7"}, 9);
   auto box = ManagedData<TargetA, RecA>::Create("7", probe, std::make_shared<TargetA>());

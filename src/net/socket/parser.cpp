@@ -1,0 +1,128 @@
+#include "net/socket/parser.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace Zov::Net::Socket::Utility {
+
+namespace {
+
+constexpr int kGzipWindowBits = 15 + 16;  // a gzip wrapper, not zlib's
+constexpr int kMemLevel = 8;
+
+class Deflater {
+ public:
+  Deflater() {
+    if (deflateInit2(&z_, Parser::kCompressionLevel, Z_DEFLATED, kGzipWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+      throw std::runtime_error("gzip: deflateInit2 failed");
+    }
+  }
+  ~Deflater() { deflateEnd(&z_); }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+  z_stream& Stream() { return z_; }
+
+ private:
+  z_stream z_{};
+};
+
+class Inflater {
+ public:
+  Inflater() {
+    if (inflateInit2(&z_, kGzipWindowBits) != Z_OK) throw std::runtime_error("gzip: inflateInit2 failed");
+  }
+  ~Inflater() { inflateEnd(&z_); }
+  Inflater(const Inflater&) = delete;
+  Inflater& operator=(const Inflater&) = delete;
+  z_stream& Stream() { return z_; }
+
+ private:
+  z_stream z_{};
+};
+
+}  // namespace
+
+Parser::Bytes Parser::CompressGZip(const uint8_t* data, size_t size) {
+  if (size > std::numeric_limits<uInt>::max()) throw std::length_error("gzip: input too large");
+  Deflater deflater;
+  z_stream& z = deflater.Stream();
+  z.next_in = const_cast<Bytef*>(data);
+  z.avail_in = static_cast<uInt>(size);
+  Bytes out;
+  unsigned char buffer[kCopyBufferSize];
+  int rc = Z_OK;
+  do {
+    z.next_out = buffer;
+    z.avail_out = sizeof buffer;
+    rc = deflate(&z, Z_FINISH);
+    if (rc == Z_STREAM_ERROR) throw std::runtime_error("gzip: deflate failed");
+    out.insert(out.end(), buffer, buffer + (sizeof buffer - z.avail_out));
+  } while (rc != Z_STREAM_END);
+  return out;
+}
+
+Parser::Bytes Parser::DecompressGZip(const uint8_t* data, size_t size, size_t maxBytes) {
+  if (size > std::numeric_limits<uInt>::max()) throw std::length_error("gzip: input too large");
+  Bytes out;
+  if (size == 0) throw std::runtime_error("gzip: empty payload");
+  Inflater inflater;
+  z_stream& z = inflater.Stream();
+  z.next_in = const_cast<Bytef*>(data);
+  z.avail_in = static_cast<uInt>(size);
+  unsigned char buffer[4096];
+  for (;;) {
+    z.next_out = buffer;
+    z.avail_out = sizeof buffer;
+    const int rc = inflate(&z, Z_NO_FLUSH);
+    const size_t produced = sizeof buffer - z.avail_out;
+    if (produced > maxBytes - out.size()) {
+      throw std::length_error("gzip: payload inflates past " + std::to_string(maxBytes) + " bytes");
+    }
+    out.insert(out.end(), buffer, buffer + produced);
+    if (rc == Z_STREAM_END) {
+      // Further gzip members follow on directly; anything else ends the payload.
+      if (z.avail_in == 0) break;
+      if (inflateReset(&z) != Z_OK) throw std::runtime_error("gzip: inflateReset failed");
+      continue;
+    }
+    if (rc == Z_BUF_ERROR) throw std::runtime_error("gzip: truncated payload");
+    if (rc != Z_OK) throw std::runtime_error(std::string("gzip: ") + (z.msg ? z.msg : "invalid data"));
+  }
+  return out;
+}
+
+Parser::Bytes Parser::StringToByte(std::string_view text) {
+  return CompressGZip(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+std::string Parser::ByteToString(const uint8_t* data, size_t size) {
+  const Bytes raw = DecompressGZip(data, size);
+  return std::string(raw.begin(), raw.end());
+}
+
+std::string Parser::ByteToString(const Bytes& bytes) { return ByteToString(bytes.data(), bytes.size()); }
+
+Packet Parser::MakePacket(uint16_t id, std::string_view json) {
+  const Bytes compressed = StringToByte(json);
+  const size_t size = std::min<size_t>(compressed.size(), std::numeric_limits<uint16_t>::max());
+  Packet packet(id, static_cast<uint16_t>(size));
+  if (compressed.size() == size) packet.SetData(compressed.data(), 0, static_cast<int>(size));
+  return packet;
+}
+
+Parser::Bytes Parser::PacketToByte(const Packet& packet) {
+  Bytes out;
+  out.reserve(Packet::PACKET_HEADER_SIZE + packet._size);
+  out.push_back(static_cast<uint8_t>(packet._size & 0xff));
+  out.push_back(static_cast<uint8_t>(packet._size >> 8));
+  out.push_back(static_cast<uint8_t>(packet._msgid & 0xff));
+  out.push_back(static_cast<uint8_t>(packet._msgid >> 8));
+  if (packet._contents) out.insert(out.end(), packet._contents->begin(), packet._contents->end());
+  return out;
+}
+
+}  // namespace Zov::Net::Socket::Utility

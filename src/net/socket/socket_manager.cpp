@@ -1,0 +1,436 @@
+#include "net/socket/socket_manager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+
+#include "core/util/debug.h"
+#include "core/util/string_format.h"
+#include "data/tables/manager.h"
+#include "net/error_reactions.h"
+#include "net/net_seams.h"
+#include "net/socket/connection_messages.h"
+#include "net/socket/notice_handling.h"
+#include "net/socket/socket_seams.h"
+#include "net/socket/tcp_network.h"
+#include "net/ui_seam.h"
+#include "net/web_manager.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/rx/subject.h"
+
+namespace Zov::Net::Socket {
+
+namespace {
+
+using namespace Zov::Net::Socket::Protocol;
+using PacketList = std::vector<std::shared_ptr<Packet>>;
+using Zov::Scene::Ui::LockType;
+
+constexpr const char* kLogPrefix = "[<color=Green>Net.Socket.Manager</color>]";
+
+struct ManagerState {
+  bool setUp = false;
+  bool isAuthorized = false;  // IsAuthorized
+  std::unique_ptr<TCPNetwork> tcp;  // _tcp
+  bool isLogedIn = false;  // _isLogedIn
+  // The server refused the login on a connection since the last accepted
+  // one: connecting again does not restore the reconnect tries, so repeated
+  // refusals run out like any other losses.
+  bool loginRefused = false;
+  Rx::Subject<PacketList> subjectProcessPacket;  // _subjectProcessPacket
+  Rx::Observable<PacketList> observableProcessPacket;
+  Rx::Disposable disposableProcessPacket;
+  bool processing = false;
+  Rx::Subject<int> subjectReconnectNetwork;  // _subjectReconnectNetwork
+  Rx::Disposable reconnectPipeline;
+  double networkCheckTime = Manager::TIME_TO_CHECK;  // _networkCheckTime
+  int reconnectCount = Manager::_reconnectTryCount;   // _reconnectCount
+  Rx::Observable<int64_t> observableCheckNetwork;
+  Rx::Disposable disposableCheckNetwork;
+  bool checking = false;
+  Engine::FrameLoop::Handle pollHandle = 0;
+  // The wait of the last connect started and forgotten (one at a time, so
+  // repeated reconnects do not pile up waits that never end).
+  Rx::Disposable connectWait;
+  std::optional<double> pausedAt;
+};
+
+void SetUp(ManagerState& s);
+void ResetState();
+
+ManagerState& Raw() {
+  static ManagerState state;
+  static bool registered = false;
+  if (!registered) {
+    registered = true;
+    Engine::StaticReset::Register("Zov.Net.Socket.Manager", ResetState);
+  }
+  return state;
+}
+
+// The state, set up on first use.
+ManagerState& S() {
+  ManagerState& s = Raw();
+  if (!s.setUp) SetUp(s);
+  return s;
+}
+
+void ResetState() {
+  ManagerState& s = Raw();
+  if (!s.setUp) return;
+  s.connectWait.Dispose();
+  s.disposableProcessPacket.Dispose();
+  s.disposableCheckNetwork.Dispose();
+  s.reconnectPipeline.Dispose();
+  if (s.pollHandle != 0) Engine::FrameLoop::Main().Unsubscribe(s.pollHandle);
+  s.tcp.reset();  // joins the transport's threads
+  s = ManagerState{};
+}
+
+double RealTime() { return Engine::FrameLoop::Main().Time().realtimeSinceStartup; }
+
+void Post(const NetSeams::Records& records) {
+  if (Zov::Net::Seams().UpdateSourceData) Zov::Net::Seams().UpdateSourceData(records);
+}
+
+std::string TextOr(const std::function<std::string()>& query) { return query ? query() : std::string(); }
+
+// One hand-over: each packet in order; an error ends the hand-over (the
+// packets after it are not handled) and is logged; the next one goes on.
+void ProcessHandOver(const PacketList& packets) {
+  try {
+    for (const auto& packet : packets) {
+      if (packet) Manager::ProcessPacket(*packet);
+    }
+  } catch (const std::exception& e) {
+    Debug::LogError(std::string(kLogPrefix) + "Exception:" + e.what() + "\n");
+  } catch (...) {
+    Debug::LogError(std::string(kLogPrefix) + "Exception:unknown exception\n");
+  }
+}
+
+// The background poller's work, once per frame on the main thread: the
+// transport's timers, then at most 4 packets handed to the pipeline.
+void Poll() {
+  ManagerState& s = Raw();
+  if (!s.setUp || !s.tcp) return;
+  s.tcp->Update();
+  if (!s.tcp->HasData()) return;
+  // A copy: handlers may reach the transport while the list is walked.
+  const PacketList packets = s.tcp->GetQueueData();
+  s.subjectProcessPacket.OnNext(packets);
+}
+
+void SetUp(ManagerState& s) {
+  s.setUp = true;
+  s.isAuthorized = false;
+  s.tcp = std::make_unique<TCPNetwork>();
+  s.isLogedIn = false;
+  s.subjectProcessPacket = Rx::Subject<PacketList>();
+  s.subjectReconnectNetwork = Rx::Subject<int>();
+  s.observableProcessPacket = s.subjectProcessPacket.Share();
+  s.observableCheckNetwork =
+      Rx::Interval(s.networkCheckTime, Rx::Scheduler::MainThreadIgnoreTimeScale)
+          .Where([](const int64_t&) { return Manager::IsAuthorized() && !Manager::IsLogedIn(); })
+          .First();
+  s.networkCheckTime = Manager::TIME_TO_CHECK;
+  s.reconnectCount = Manager::_reconnectTryCount;
+  s.pollHandle = Engine::FrameLoop::Main().Subscribe(Engine::Phase::Update, Poll, Manager::kPollOrder);
+  s.reconnectPipeline = s.subjectReconnectNetwork.Delay(Manager::_reconnectTryDelay, Rx::Scheduler::MainThreadIgnoreTimeScale)
+                            .Subscribe([](const int& tries) {
+                              if (tries > 0) {
+                                Manager::Connect();
+                              } else {
+                                ProcessErrorMessage::Do(Manager::kReconnectFailedErrorCode);
+                              }
+                            });
+  // The error reactions that tear the game down disconnect through this seam.
+  if (!Zov::Net::Seams().SocketDisconnect) {
+    Zov::Net::Seams().SocketDisconnect = [] {
+      Manager::IsAuthorized(false);
+      Manager::Disconnect();
+    };
+  }
+  Manager::StartProcessPacket();
+}
+
+void HandleConnected() {
+  ManagerState& s = S();
+  if (!s.loginRefused) s.reconnectCount = Manager::_reconnectTryCount;
+  REQUEST_LOGIN login;
+  login.account_id = TextOr(Store().AccountId);
+  login.user_id = TextOr(Zov::Net::Seams().AccountUserId);
+  login.auth_code = Zov::Net::Web::Manager::AccessToken();
+  // Straight to the transport: sending the login must not raise the tries.
+  s.tcp->Send(REQUEST_LOGIN::MakePacket(login));
+}
+
+void HandleDisconnected() {
+  ManagerState& s = S();
+  s.isLogedIn = false;
+  Manager::StopCheckNetwork();
+  const int tries = s.reconnectCount;
+  s.subjectReconnectNetwork.OnNext(tries);
+  s.reconnectCount -= 1;
+}
+
+void HandleLoginAnswer(const Packet& packet) {
+  ManagerState& s = S();
+  auto answer = RESPONSE_LOGIN::ParsePacket(packet);
+  if (!answer) return;
+  if (answer->result) {
+    s.isLogedIn = true;
+    s.loginRefused = false;
+    Manager::StartCheckNetwork();
+    Post({answer});
+    return;
+  }
+  // A refused login would leave the connection open and unused for ever: it
+  // ends like any loss, so the reconnect rules try again and, after the last
+  // try, the reconnect failure reaction tells the player.
+  Debug::LogError(std::string(kLogPrefix) + "The socket login was refused; the connection is dropped");
+  s.loginRefused = true;
+  s.tcp->Disconnect();
+}
+
+void HandleErrorPacket(const Packet& packet) {
+  auto error = ERROR_PACKET::ParsePacket(packet);
+  if (!error) throw std::runtime_error("ERROR_PACKET: the payload is no message object");
+  const int32_t code = error->error_code;
+  auto& calls = WebCalls();
+  switch (code) {
+    case -100006:
+      if (calls.GetLastMoveTimeToArea) calls.GetLastMoveTimeToArea(LockType::Delayed);
+      break;
+    case -100005:
+      if (calls.GetOccupationPlanetAreaInfo) {
+        const int64_t serverId = Store().AccountServerId ? Store().AccountServerId() : 0;
+        calls.GetOccupationPlanetAreaInfo(static_cast<int32_t>(serverId), LockType::Delayed);
+      }
+      break;
+    case -100001:
+      if (calls.Refresh) calls.Refresh({RefreshFlag::Inventory, RefreshFlag::Resource}, LockType::Delayed, nullptr);
+      break;
+    default:
+      break;
+  }
+  Manager::ShowErrorMessage(code);
+}
+
+void HandleChatAnswer(const Packet& packet) {
+  auto answer = RESPONSE_SEND_CHAT_MESSAGE::ParsePacket(packet);
+  if (!answer) throw std::runtime_error("RESPONSE_SEND_CHAT_MESSAGE: the payload is no message object");
+  if (answer->result >= 1 && Store().ProhibitChatting) Store().ProhibitChatting(answer->result);
+}
+
+void SendChatMessage(int32_t chatType, const std::string& message, const std::string& param) {
+  REQUEST_SEND_CHAT_MESSAGE chat;
+  chat.chat_type = chatType;
+  chat.message = message;
+  chat.profile_image = TextOr(Store().ProfileURL);
+  chat.param = param;
+  Manager::Send(REQUEST_SEND_CHAT_MESSAGE::MakePacket(chat));
+}
+
+}  // namespace
+
+bool Manager::IsAuthorized() { return S().isAuthorized; }
+void Manager::IsAuthorized(bool value) {
+  ManagerState& s = S();
+  s.isAuthorized = value;
+  if (value) s.loginRefused = false;
+}
+
+bool Manager::IsConnected() { return S().tcp->Connected(); }
+bool Manager::IsLogedIn() { return IsConnected() && S().isLogedIn; }
+
+int Manager::ReconnectCount() { return S().reconnectCount; }
+TCPNetwork& Manager::Transport() { return *S().tcp; }
+
+Rx::Observable<bool> Manager::ObservableConnect() { return ObservalbeConnect(true); }
+
+Rx::Observable<bool> Manager::ObservalbeConnect(bool isStartProcessPacket) {
+  ManagerState& s = S();
+  if (!s.isAuthorized) return Rx::Return(false);
+  if (isStartProcessPacket) StartProcessPacket();
+  // A login belongs to its connection: one lost without a notice (processing
+  // was stopped) must not count for the next.
+  if (!s.tcp->Connected()) s.isLogedIn = false;
+  const std::string url = TextOr(Store().TcpUrl);
+  const int32_t port = Store().TcpPort ? Store().TcpPort() : 0;
+  s.tcp->Connect(url, port);
+  return Rx::EveryFixedUpdate()
+      .Where([](const int64_t&) { return Manager::IsLogedIn(); })
+      .First()
+      .Select([](const int64_t&) { return true; });
+}
+
+void Manager::Connect() {
+  ManagerState& s = S();
+  s.connectWait.Dispose();
+  s.connectWait = ObservableConnect().Subscribe([](const bool&) {});
+}
+
+void Manager::Disconnect() {
+  ManagerState& s = S();
+  s.isLogedIn = false;
+  s.tcp->Disconnect();
+  StopProcessPacket();
+  StopCheckNetwork();
+}
+
+void Manager::StartProcessPacket() {
+  ManagerState& s = S();
+  StopProcessPacket();
+  s.disposableProcessPacket = s.observableProcessPacket.Subscribe([](const PacketList& packets) { ProcessHandOver(packets); });
+  s.processing = true;
+}
+
+void Manager::StopProcessPacket() {
+  ManagerState& s = S();
+  s.disposableProcessPacket.Dispose();
+  s.disposableProcessPacket = Rx::Disposable();
+  s.processing = false;
+}
+
+void Manager::StartCheckNetwork() {
+  ManagerState& s = S();
+  StopCheckNetwork();
+  s.disposableCheckNetwork = s.observableCheckNetwork.Subscribe([](const int64_t&) {
+    ManagerState& state = S();
+    state.reconnectCount = _reconnectTryCount;
+    state.subjectReconnectNetwork.OnNext(_reconnectTryCount);
+  });
+  s.checking = true;
+}
+
+void Manager::StopCheckNetwork() {
+  ManagerState& s = S();
+  s.disposableCheckNetwork.Dispose();
+  s.disposableCheckNetwork = Rx::Disposable();
+  s.checking = false;
+}
+
+bool Manager::IsProcessingPacket() { return S().processing; }
+bool Manager::IsCheckingNetwork() { return S().checking; }
+
+bool Manager::Send(const Packet& packet) {
+  ManagerState& s = S();
+  if (!s.isLogedIn) s.reconnectCount = std::min(_reconnectTryCount, s.reconnectCount + 1);
+  return s.tcp->Send(packet);
+}
+
+void Manager::SendMapSearch(int32_t pos_x, int32_t pos_y, int32_t level, const std::string& type,
+                            const std::string& res_type) {
+  REQUEST_MAP_ENTITY_SEARCH search;
+  search.location = {pos_x, pos_y};
+  search.entity_level = level;
+  search.entity_type = type;
+  search.resource_type = res_type;
+  Send(REQUEST_MAP_ENTITY_SEARCH::MakePacket(search));
+}
+
+void Manager::SendShortCut(int32_t posX, int32_t posY, const std::string& entityID) {
+  REQUEST_SHORT_CUT_LOCATION shortcut;
+  if (!(posX < 1 && posY < 1)) shortcut.location = {posX, posY};
+  shortcut.entity_id = entityID;
+  Send(REQUEST_SHORT_CUT_LOCATION::MakePacket(shortcut));
+}
+
+std::string Manager::SendChat(int32_t chat_type, const std::string& message) {
+  const std::string param = Store().MakeChatParam ? Store().MakeChatParam(message) : std::string();
+  SendChatMessage(chat_type, message, param);
+  return param;
+}
+
+void Manager::LogChat(const std::string& message) { SendChat(0, message + ".\nStackTrace : "); }
+
+void Manager::ResendChat(const std::string& message, const std::string& param) {
+  const int32_t chatType = Store().LastMessageGroupChatType ? Store().LastMessageGroupChatType() : 0;
+  SendChatMessage(chatType, message, param);
+}
+
+void Manager::SendDefenceRequestChat(int32_t posX, int32_t posY) {
+  constexpr int32_t kGuildDefenseSupportRequest = 1009;
+  const std::string param =
+      Store().MakeDefenseSupportRequestParam ? Store().MakeDefenseSupportRequestParam(posX, posY) : std::string();
+  SendChatMessage(kGuildDefenseSupportRequest, "{@string/102566}", param);
+}
+
+void Manager::ShowErrorMessage(int32_t errorCode) {
+  if (ProcessErrorMessage::DefaultError(errorCode)) return;
+  if (ProcessErrorMessage::IsOpenedError(errorCode)) return;
+  ProcessErrorMessage::AddToOpenedError(errorCode);
+  const auto* row = Zov::Table::Manager::error_code.GetItem(std::abs(errorCode));
+  const std::string text = row ? ProcessErrorMessage::MessageText(*row, errorCode)
+                               : Zov::Text::Format("Error On Socket Recieved : Error Code({0})", errorCode);
+  Zov::UI::OpenMessageBoxOk("", text, [errorCode](Zov::Scene::Ui::Result) {
+    ProcessErrorMessage::RemoveFromOpenedError(errorCode);
+  });
+}
+
+void Manager::ProcessPacket(const Packet& packet) {
+  S();
+  switch (static_cast<PacketType>(packet._msgid)) {
+    case PacketType::PROTOCOL_CONNECTED_RES:
+      HandleConnected();
+      return;
+    case PacketType::PROTOCOL_DISCONNECTED_RES:
+      HandleDisconnected();
+      return;
+    case PacketType::PING:
+      Send(PONG::MakePacket());
+      return;
+    case PacketType::RESPONSE_LOGIN:
+      HandleLoginAnswer(packet);
+      return;
+    case PacketType::RESPONSE_SEND_CHAT_MESSAGE:
+      HandleChatAnswer(packet);
+      return;
+    case PacketType::ERROR_PACKET:
+      HandleErrorPacket(packet);
+      return;
+    default:
+      // The server's notices about the game; everything else is ignored.
+      ProcessNotice(packet);
+      return;
+  }
+}
+
+void Manager::OnApplicationPause() {
+  ManagerState& s = S();
+  StopProcessPacket();
+  StopCheckNetwork();
+  s.pausedAt = RealTime();
+}
+
+void Manager::OnApplicationResume(std::function<void(bool)> onReady) {
+  ManagerState& s = S();
+  const double away = s.pausedAt ? RealTime() - *s.pausedAt : 0.0;
+  s.pausedAt.reset();
+  if (away > kPauseDropSeconds) Disconnect();
+  if (!Zov::Net::Web::Manager::IsSessionValid()) {
+    IsAuthorized(false);
+    if (Zov::Net::Seams().GoToIntro) Zov::Net::Seams().GoToIntro();
+    if (onReady) onReady(false);
+    return;
+  }
+  if (!IsConnected()) {
+    s.connectWait.Dispose();
+    s.connectWait = ObservableConnect().Subscribe([onReady](const bool& ok) {
+      if (onReady) onReady(ok);
+    });
+    return;
+  }
+  Send(PONG::MakePacket());
+  StartProcessPacket();
+  StartCheckNetwork();
+  auto login = std::make_shared<RESPONSE_LOGIN>();
+  login->result = true;
+  Post({login});
+  if (onReady) onReady(true);
+}
+
+}  // namespace Zov::Net::Socket
