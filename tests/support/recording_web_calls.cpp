@@ -26,10 +26,7 @@ std::shared_ptr<RecordingWebCalls> RecordingWebCalls::Install() {
   std::weak_ptr<RecordingWebCalls> weak = rec;
   auto add = [weak](std::string line, std::function<void()> succeed = nullptr,
                     std::function<void(std::shared_ptr<Zov::X::XObject>)> package = nullptr) {
-    if (auto r = weak.lock()) {
-      r->calls.push_back({std::move(line), std::move(succeed)});
-      r->packageCallbacks.push_back(std::move(package));
-    }
+    if (auto r = weak.lock()) r->calls.push_back({std::move(line), std::move(succeed), std::move(package)});
   };
   auto& w = Zov::Net::Socket::WebCalls();
   w.GetLastMoveTimeToArea = [add](Lock l) { add("GetLastMoveTimeToArea:" + LockText(l)); };
@@ -66,14 +63,9 @@ std::vector<std::string> RecordingWebCalls::Lines() const {
 
 void RecordingWebCalls::Succeed(size_t index, std::shared_ptr<Zov::X::XObject> package) {
   if (index >= calls.size()) return;
-  if (calls[index].succeed) {
-    auto succeed = calls[index].succeed;
-    succeed();
-  }
-  if (packageCallbacks[index]) {
-    auto callback = packageCallbacks[index];
-    callback(std::move(package));
-  }
+  // Copies: a callback may record further calls.
+  if (auto succeed = calls[index].succeed) succeed();
+  if (auto callback = calls[index].succeedWithPackage) callback(std::move(package));
 }
 
 }  // namespace ZovTest

@@ -16,7 +16,8 @@ class RecordingWebCalls {
  public:
   struct Call {
     std::string line;
-    std::function<void()> succeed;  // runs the call's success callback (if it has one)
+    std::function<void()> succeed;  // the call's success callback (if it has one)
+    std::function<void(std::shared_ptr<Zov::X::XObject>)> succeedWithPackage;  // StoreProductInfo's
   };
 
   // Installs recording operations in Zov::Net::Socket::WebCalls().
@@ -27,7 +28,6 @@ class RecordingWebCalls {
   void Succeed(size_t index, std::shared_ptr<Zov::X::XObject> package = nullptr);
 
   std::vector<Call> calls;
-  std::vector<std::function<void(std::shared_ptr<Zov::X::XObject>)>> packageCallbacks;  // by call index
 };
 
 }  // namespace ZovTest

@@ -7,6 +7,7 @@
 
 #include "core/util/debug.h"
 #include "core/util/string_format.h"
+#include "data/records/record_context.h"
 #include "data/tables/manager.h"
 #include "net/error_reactions.h"
 #include "net/net_seams.h"
@@ -160,7 +161,7 @@ void HandleConnected() {
   ManagerState& s = S();
   if (!s.loginRefused) s.reconnectCount = Manager::_reconnectTryCount;
   REQUEST_LOGIN login;
-  login.account_id = TextOr(Store().AccountId);
+  login.account_id = Zov::Data::Source::Packet::RecordContext::MyAccountId();
   login.user_id = TextOr(Zov::Net::Seams().AccountUserId);
   login.auth_code = Zov::Net::Web::Manager::AccessToken();
   // Straight to the transport: sending the login must not raise the tries.
@@ -206,7 +207,7 @@ void HandleErrorPacket(const Packet& packet) {
       break;
     case -100005:
       if (calls.GetOccupationPlanetAreaInfo) {
-        const int64_t serverId = Store().AccountServerId ? Store().AccountServerId() : 0;
+        const int64_t serverId = Zov::Data::Source::Packet::RecordContext::MyServerId();
         calls.GetOccupationPlanetAreaInfo(static_cast<int32_t>(serverId), LockType::Delayed);
       }
       break;

@@ -2,14 +2,14 @@
 // What the socket manager and its notice handlers use of subsystems that sit
 // above the network core (the client data store and device-local store, the
 // client state, the web call catalogue, toasts and ordered popups, shortcut
-// navigation, the text-template parser). Each owner installs its operations
+// navigation). Each owner installs its operations
 // at start-up; until then a call does nothing and a query answers a neutral
 // value (empty text, 0, false). Posting records to the data store goes
-// through `Zov::Net::Seams().UpdateSourceData`. Reset with the other static
-// state.
+// through `Zov::Net::Seams().UpdateSourceData`; the player's account id,
+// sector and guild come from the records' RecordContext, which the data store
+// installs. Reset with the other static state.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,10 +91,6 @@ struct StoreSeam {
   // `Zov.Data.Manager.Common.GatewayAuthenticate`: `server_url.tcp_url` and `tcp_port`.
   std::function<std::string()> TcpUrl;
   std::function<int32_t()> TcpPort;
-  // `Zov.Data.Manager.Common.Account`: `account_id` and `server_id` (the user
-  // id is `Zov::Net::Seams().AccountUserId`).
-  std::function<std::string()> AccountId;
-  std::function<int64_t()> AccountServerId;
   // `Zov.Data.Manager.Common.AccountProfile.ProfileURL`.
   std::function<std::string()> ProfileURL;
   // `Zov.Data.Local.ChattingMessage.Source.ChatParam.MakeChatParam`.
@@ -110,9 +106,6 @@ struct StoreSeam {
   std::function<bool(const std::string& roomId)> ExistRoomById;
   // `Zov.Data.Manager.Module.GetUnique(type)` exists and `IsConstructed`.
   std::function<bool(int32_t moduleType)> IsModuleConstructed;
-  // `Zov.Data.Manager.Guild.IsGuildJoined` and the own guild's `guild_id`.
-  std::function<bool()> IsGuildJoined;
-  std::function<int32_t()> MyGuildId;
   // `Zov.Data.Manager.Field.GuildFlags.ClearAllFlags`.
   std::function<void()> ClearAllGuildFlags;
   // `Zov.Data.Local.Manager.UpdateSourceData` of a
@@ -127,8 +120,6 @@ struct StoreSeam {
   // The shortcut node `Zov.Shortcut.Node.FocusFieldPosition` set to the
   // position and executed.
   std::function<void(int32_t serverId, int32_t x, int32_t y)> FocusFieldPosition;
-  // `Zov.Utility.TextParser.TextParser.ParseParam` (text, parameters), the result's text.
-  std::function<std::string(const std::string& text, const std::map<std::string, std::string>& param)> ParseParam;
 };
 
 // The installed operations (reset with the other static state).

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "data/records/record_context.h"
 #include "data/tables/manager.h"
 #include "net/auth_manager.h"
 #include "net/net_seams.h"
@@ -50,8 +51,10 @@ class SocketManagerTest : public ZovTest::LoopFixture {
     auto& store = Zov::Net::Socket::Store();
     store.TcpUrl = [] { return std::string("127.0.0.1"); };
     store.TcpPort = [this] { return static_cast<int32_t>(port_); };
-    store.AccountId = [] { return std::string("acc-1"); };
-    store.AccountServerId = [] { return int64_t{17}; };
+    Zov::Data::Source::Packet::RecordContext::Providers context;
+    context.MyAccountId = [] { return std::string("acc-1"); };
+    context.MyServerId = [] { return int64_t{17}; };
+    previousContext_ = Zov::Data::Source::Packet::RecordContext::Install(context);
     auto& seams = Zov::Net::Seams();
     seams.AccountUserId = [] { return std::string("user-1"); };
     seams.UpdateSourceData = [this](const Zov::Net::NetSeams::Records& records) {
@@ -73,6 +76,7 @@ class SocketManagerTest : public ZovTest::LoopFixture {
         false);
   }
   void TearDown() override {
+    Zov::Data::Source::Packet::RecordContext::Install(previousContext_);
     Zov::Table::Manager::str_table.dicData.Clear();
     Zov::Table::Manager::error_code.dicData.Clear();
     LoopFixture::TearDown();
@@ -124,6 +128,7 @@ class SocketManagerTest : public ZovTest::LoopFixture {
 
   LoopbackSocketServer server_;
   uint16_t port_ = 0;
+  Zov::Data::Source::Packet::RecordContext::Providers previousContext_;
   std::shared_ptr<ZovTest::RecordingUi> ui_;
   std::shared_ptr<ZovTest::RecordingWebCalls> calls_;
   std::vector<std::vector<std::string>> posts_;
