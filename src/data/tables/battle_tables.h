@@ -23,3 +23,17 @@ ZOV_TABLE(roamer_string_group, int32_t, (int32_t, KEY))
 ZOV_TABLE(wrecked_ship_reward, int32_t, (int32_t, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, battle_expect)
+ZOV_TABLE_EXTERN(std::string, battle_limit)
+ZOV_TABLE_EXTERN(int32_t, command_base)
+ZOV_TABLE_EXTERN(int32_t, command_case)
+ZOV_TABLE_EXTERN(int32_t, exchange_rate)
+ZOV_TABLE_EXTERN(int32_t, explore_rate)
+ZOV_TABLE_EXTERN(std::string, resource_info)
+ZOV_TABLE_EXTERN(std::string, resource_planet)
+ZOV_TABLE_EXTERN(int32_t, roamer_list)
+ZOV_TABLE_EXTERN(int32_t, roamer_path)
+ZOV_TABLE_EXTERN(int32_t, roamer_string_group)
+ZOV_TABLE_EXTERN(int32_t, wrecked_ship_reward)

@@ -30,7 +30,7 @@ struct item_baseTableItem : XJsonTableItem<int32_t> {
     (int32_t, DESC_, "_DESC")
     (int32_t, DESC_ETC_, "_DESC_ETC"))
 };
-class item_baseTable : public XJsonTable<int32_t, item_baseTableItem> {};
+class item_baseTable : public XJsonTable<int32_t, item_baseTableItem> {ZOV_TABLE_CLASS(item_base) };
 
 // A look-up of item_base by a key written as text.
 struct item_base_Extension {
@@ -60,3 +60,20 @@ ZOV_TABLE(item_upgrade, int32_t, (int32_t, KEY))
 ZOV_TABLE(item_use, int32_t, (int32_t, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, item_base)
+ZOV_TABLE_EXTERN(int32_t, item_code)
+ZOV_TABLE_EXTERN(int32_t, item_limit)
+ZOV_TABLE_EXTERN(int32_t, item_megaphone)
+ZOV_TABLE_EXTERN(int32_t, item_option)
+ZOV_TABLE_EXTERN(int32_t, item_option_base)
+ZOV_TABLE_EXTERN(int32_t, item_option_group)
+ZOV_TABLE_EXTERN(std::string, item_option_list)
+ZOV_TABLE_EXTERN(int32_t, item_option_rate)
+ZOV_TABLE_EXTERN(int32_t, item_random_credit)
+ZOV_TABLE_EXTERN(int32_t, item_ship)
+ZOV_TABLE_EXTERN(int32_t, item_swap)
+ZOV_TABLE_EXTERN(int32_t, item_timebox)
+ZOV_TABLE_EXTERN(int32_t, item_upgrade)
+ZOV_TABLE_EXTERN(int32_t, item_use)

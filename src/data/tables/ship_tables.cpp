@@ -37,3 +37,13 @@ ZOV_TABLE_DEFINE(team_autoset)
 ZOV_TABLE_DEFINE(unit_ship)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(int32_t, laboratory_list)
+ZOV_TABLE_INSTANTIATE(std::string, shipautoset)
+ZOV_TABLE_INSTANTIATE(int32_t, shipmatch)
+ZOV_TABLE_INSTANTIATE(int32_t, shipresearch_list)
+ZOV_TABLE_INSTANTIATE(std::string, ship_ability)
+ZOV_TABLE_INSTANTIATE(std::string, super_team)
+ZOV_TABLE_INSTANTIATE(int32_t, team_autoset)
+ZOV_TABLE_INSTANTIATE(int32_t, unit_ship)

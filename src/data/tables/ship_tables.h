@@ -65,6 +65,17 @@ class unit_shipTable : public XJsonTable<int32_t, unit_shipTableItem> {
   }
   // A new list of every row of this kind, in row order.
   std::vector<unit_shipTableItem*> GetShipTableData(KIND _kind) const;
+ ZOV_TABLE_CLASS(unit_ship)
 };
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, laboratory_list)
+ZOV_TABLE_EXTERN(std::string, shipautoset)
+ZOV_TABLE_EXTERN(int32_t, shipmatch)
+ZOV_TABLE_EXTERN(int32_t, shipresearch_list)
+ZOV_TABLE_EXTERN(std::string, ship_ability)
+ZOV_TABLE_EXTERN(std::string, super_team)
+ZOV_TABLE_EXTERN(int32_t, team_autoset)
+ZOV_TABLE_EXTERN(int32_t, unit_ship)
