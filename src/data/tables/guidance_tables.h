@@ -31,7 +31,9 @@ struct trigger_baseTableItem : XJsonTableItem<int32_t> {
   // PARAMETER1 to PARAMETER5, in the order of their names.
   std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
 };
-class trigger_baseTable : public XJsonTable<int32_t, trigger_baseTableItem> {ZOV_TABLE_CLASS(trigger_base) };
+class trigger_baseTable : public XJsonTable<int32_t, trigger_baseTableItem> {
+  ZOV_TABLE_CLASS(trigger_base)
+};
 
 ZOV_TABLE(trigger_define, int32_t,
   (int32_t, KEY)
@@ -57,7 +59,9 @@ struct shortcut_baseTableItem : XJsonTableItem<int32_t> {
   // PARAMETER1 to PARAMETER6, in the order of their names.
   std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
 };
-class shortcut_baseTable : public XJsonTable<int32_t, shortcut_baseTableItem> {ZOV_TABLE_CLASS(shortcut_base) };
+class shortcut_baseTable : public XJsonTable<int32_t, shortcut_baseTableItem> {
+  ZOV_TABLE_CLASS(shortcut_base)
+};
 
 ZOV_TABLE(shortcut_define, int32_t,
   (int32_t, KEY)

@@ -30,7 +30,9 @@ struct item_baseTableItem : XJsonTableItem<int32_t> {
     (int32_t, DESC_, "_DESC")
     (int32_t, DESC_ETC_, "_DESC_ETC"))
 };
-class item_baseTable : public XJsonTable<int32_t, item_baseTableItem> {ZOV_TABLE_CLASS(item_base) };
+class item_baseTable : public XJsonTable<int32_t, item_baseTableItem> {
+  ZOV_TABLE_CLASS(item_base)
+};
 
 // A look-up of item_base by a key written as text.
 struct item_base_Extension {

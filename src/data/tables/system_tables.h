@@ -145,7 +145,9 @@ struct detail_infoTableItem : XJsonTableItem<int32_t> {
     (int32_t, SHOW))
   enum class Kind : int32_t { Life = 1, Battle = 2 };
 };
-class detail_infoTable : public XJsonTable<int32_t, detail_infoTableItem> {ZOV_TABLE_CLASS(detail_info) };
+class detail_infoTable : public XJsonTable<int32_t, detail_infoTableItem> {
+  ZOV_TABLE_CLASS(detail_info)
+};
 
 ZOV_TABLE(broad_list, int32_t,
   (int32_t, KEY)
