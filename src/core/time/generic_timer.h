@@ -227,8 +227,12 @@ class GenericTimer : public TimerInstance {
     if (timer == Vantel::Utility::Timer::NullTimerInstance()) return timer;
     _taskTimers.emplace_back(key, timer);
     std::weak_ptr<TimerInstance> weak = weak_from_this();
-    auto remove = [weak, key](const ITimerPtr&) {
-      if (auto self = std::static_pointer_cast<GenericTimer>(weak.lock())) self->OnRemove(key);
+    std::weak_ptr<Vantel::Utility::ITimer> tracked = timer;
+    // Only while the key still holds this timer: a caller may run an old timer
+    // again after the key got a new one.
+    auto remove = [weak, tracked, key](const ITimerPtr&) {
+      auto self = std::static_pointer_cast<GenericTimer>(weak.lock());
+      if (self && self->Get(key) == tracked.lock()) self->OnRemove(key);
     };
     timer->ObservableOnEnd().Subscribe(remove);
     timer->ObservableOnCanceled().Subscribe(remove);

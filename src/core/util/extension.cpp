@@ -18,4 +18,17 @@ Engine::TimeSpan LeftTime(Engine::TimeSpan moment) {
   return Engine::TimeSpan(moment.Ticks() - Timer::Now().Ticks());
 }
 
+void Reset(const Engine::Ref<Engine::Transform>& transform) {
+  if (!transform) return;
+  transform->localPosition(Engine::Vector3{0, 0, 0});
+  transform->localRotation(Engine::Quaternion::identity());
+  transform->localScale(Engine::Vector3{1, 1, 1});
+}
+
+void SetParentWithReset(const Engine::Ref<Engine::Transform>& transform, const Engine::Ref<Engine::Transform>& parent) {
+  if (!transform) return;
+  transform->parent(parent);
+  Reset(transform);
+}
+
 }  // namespace Zov::Extension

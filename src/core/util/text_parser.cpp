@@ -109,7 +109,18 @@ std::string StackTrace() {
   return out;
 }
 
-std::string TwoDigits(int value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+// Joins pieces into one text (also avoids a false -Wrestrict of g++ 12 on
+// a literal added to a temporary text).
+std::string Cat(std::initializer_list<std::string_view> pieces) {
+  std::string out;
+  for (std::string_view p : pieces) out.append(p);
+  return out;
+}
+
+std::string TwoDigits(int value) {
+  std::string digits = std::to_string(value);
+  return value < 10 ? Cat({"0", digits}) : digits;
+}
 
 // "yyyy/MM/dd hh:mm tt" with the 12-hour clock.
 std::string FormatLocalDate(const Engine::DateTime& local) {
@@ -213,15 +224,15 @@ ParseResult TextParser::ParseParam(std::string_view source, const Params* messag
       const std::string with = replacement.value_or(std::string());
       const size_t occurrences = with.size() > tag.size() ? CountOf(text, tag) : 0;
       if (occurrences > 0 && text.size() + occurrences * (with.size() - tag.size()) > kMaxTextLength) {
-        Debug::LogError("\"" + std::string(source) + "\" grows beyond " + std::to_string(kMaxTextLength) +
-                        " bytes while its tags are parsed; the rest of its tags are left as they are.");
+        Debug::LogError(Cat({"\"", source, "\" grows beyond ", std::to_string(kMaxTextLength),
+                             " bytes while its tags are parsed; the rest of its tags are left as they are."}));
         break;
       }
       ReplaceAll(text, tag, with);
 
       if (i == _maxLoop - 1) {
-        std::string message = "\"" + std::string(source) + "\" could not be parsed within " +
-                              std::to_string(_maxLoop) + " passes. Please check the text and its parameters.";
+        std::string message = Cat({"\"", source, "\" could not be parsed within ", std::to_string(_maxLoop),
+                                   " passes. Please check the text and its parameters."});
         if (message_params != nullptr) {
           for (const auto& [key, value] : *message_params) message += "\n{" + key + ":" + value + "}";
         }
@@ -260,7 +271,7 @@ ParseValue Color::Parse(const std::string& source, const Params*) {
   if (*key == 0) return Ok("[-]");
   std::optional<std::string> hex = CoreService::ColorHex(*key);
   if (!hex || hex->empty()) hex = CoreService::ColorHex(1);
-  return Ok("[" + hex.value_or(std::string()) + "]");
+  return Ok(Cat({"[", hex.value_or(std::string()), "]"}));
 }
 
 ParseValue CouncilPosition::Parse(const std::string& source, const Params* params) {

@@ -23,8 +23,10 @@ struct JsonValueAccess {
 namespace detail {
 
 // Parses `text` with the reading rules of json_value.h into `parser`.
+// With `scratch`, the text is copied into it (grown, never shrunk) rather than
+// into a buffer allocated for this parse: for parsers that read many texts.
 simdjson::error_code ParseDom(simdjson::dom::parser& parser, std::string_view text,
-                              simdjson::dom::element* root);
+                              simdjson::dom::element* root, std::vector<char>* scratch = nullptr);
 
 // A parser with the bounds of JsonDocument.
 void ConfigureParser(simdjson::dom::parser& parser);

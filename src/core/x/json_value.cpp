@@ -147,7 +147,8 @@ void ConfigureParser(dom::parser& parser) {
   if (parser.allocate(4096, JsonDocument::kMaxDepth) != simdjson::SUCCESS) return;
 }
 
-simdjson::error_code ParseDom(dom::parser& parser, std::string_view text, dom::element* root) {
+simdjson::error_code ParseDom(dom::parser& parser, std::string_view text, dom::element* root,
+                              std::vector<char>* scratch) {
   if (text.size() > JsonDocument::kMaxBytes) return simdjson::CAPACITY;
   if (parser.max_depth() != JsonDocument::kMaxDepth) ConfigureParser(parser);
   // Most texts hold no number to rewrite: integers beyond 64 bits make the
@@ -160,17 +161,26 @@ simdjson::error_code ParseDom(dom::parser& parser, std::string_view text, dom::e
   }
   size_t length = 0;
   size_t first = NextNumberToRewrite(text, 0, &length);
-  if (first == std::string_view::npos) {
+  if (first == std::string_view::npos && scratch == nullptr) {
     return parser.parse(text.data(), text.size(), true).get(*root);
   }
-  simdjson::padded_string copy(text.data(), text.size());
-  char* data = copy.data();
+  simdjson::padded_string copy;
+  char* data = nullptr;
+  if (scratch != nullptr) {
+    if (scratch->size() < text.size() + simdjson::SIMDJSON_PADDING) scratch->resize(text.size() + simdjson::SIMDJSON_PADDING);
+    data = scratch->data();
+    std::memcpy(data, text.data(), text.size());
+    std::memset(data + text.size(), 0, simdjson::SIMDJSON_PADDING);
+  } else {
+    copy = simdjson::padded_string(text.data(), text.size());
+    data = copy.data();
+  }
   for (size_t at = first; at != std::string_view::npos; at = NextNumberToRewrite(text, at + length, &length)) {
     data[at] = '0';
     std::memset(data + at + 1, ' ', length - 1);
   }
-  // The document keeps its own copy of the strings, so `copy` may go.
-  return parser.parse(copy).get(*root);
+  // The document keeps its own copy of the strings, so the copy may go.
+  return parser.parse(data, text.size(), false).get(*root);
 }
 
 }  // namespace detail
@@ -263,6 +273,15 @@ std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
   return found;
 }
 
+void JsonValue::VisitMembers(MemberVisitor visit, void* context) const {
+  dom::element e;
+  if (!Element(*this, &e) || !e.is_object()) return;
+  for (auto field : dom::object(e)) {
+    const JsonValue value = JsonValueAccess::Wrap(field.value);
+    visit(context, field.key, value);
+  }
+}
+
 std::string JsonValue::ToJsonText() const {
   dom::element e;
   if (!Element(*this, &e)) return "null";
@@ -271,6 +290,7 @@ std::string JsonValue::ToJsonText() const {
 
 struct JsonDocument::Impl {
   dom::parser parser;
+  std::vector<char> scratch;  // the padded copy of the text, kept for the next parse
   dom::element root;
   bool parsed = false;
   std::string error;
@@ -282,7 +302,7 @@ JsonDocument::~JsonDocument() = default;
 bool JsonDocument::Parse(std::string_view text) {
   impl_->parsed = false;
   impl_->error.clear();
-  auto error = detail::ParseDom(impl_->parser, text, &impl_->root);
+  auto error = detail::ParseDom(impl_->parser, text, &impl_->root, &impl_->scratch);
   if (error != simdjson::SUCCESS) {
     impl_->error = simdjson::error_message(error);
     return false;

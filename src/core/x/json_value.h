@@ -46,6 +46,11 @@ class JsonValue {
   std::vector<JsonMember> Members() const;
   // Objects: the value under key (the last one when repeated); none otherwise.
   std::optional<JsonValue> Find(std::string_view key) const;
+  // Objects: calls visit(context, key, value) for each member in document
+  // order, a repeated key each time it appears (Members() counts it once).
+  // Allocates nothing: for readers that walk many objects (the table loader).
+  using MemberVisitor = void (*)(void* context, std::string_view key, const JsonValue& value);
+  void VisitMembers(MemberVisitor visit, void* context) const;
 
   // The value written back as compact JSON text.
   std::string ToJsonText() const;

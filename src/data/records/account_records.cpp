@@ -6,6 +6,8 @@
 #include "core/field/field_config.h"
 #include "data/records/fleet_records.h"
 #include "data/records/record_context.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -27,6 +29,26 @@ bool AccountSummary::IsMine() const { return RecordContext::IsMe(account_id); }
 bool AccountSummary::IsPassedJoinTime(double seconds) const { return SecondsSince(guild_join_time) >= seconds; }
 
 double AccountSummary::GetPassedJoinTime(double seconds) const { return seconds - SecondsSince(guild_join_time); }
+
+std::string AccountSummary::GetGuildPoisionString(GuildPosition position) {
+  switch (position) {
+    case GuildPosition::expert: return Zov::Extension::ToLocalize(100090);
+    case GuildPosition::spokesman: return Zov::Extension::ToLocalize(100091);
+    case GuildPosition::assistant: return Zov::Extension::ToLocalize(100092);
+    case GuildPosition::manager: return Zov::Extension::ToLocalize(100093);
+  }
+  return std::string();
+}
+
+std::vector<const Zov::Table::skill_etcTableItem*> AccountSummary::GetGuildPoisionSkillETC(GuildPosition position) {
+  int32_t key = 0;
+  if (position == GuildPosition::expert) key = 100101;
+  if (position == GuildPosition::spokesman) key = 100102;
+  std::vector<const Zov::Table::skill_etcTableItem*> rows;
+  if (key == 0) return rows;
+  if (const auto* row = Zov::Table::Manager::skill_etc.GetItem(key)) rows.push_back(row);
+  return rows;
+}
 
 int32_t SourceDataExtension::AreaColorPresetIndex(const ZoneAreaInfo& area) {
   auto config = Zov::FieldConfig::Instance();

@@ -13,6 +13,7 @@
 #include "data/records/skin_records.h"
 #include "data/records/source_data.h"
 #include "data/records/task_records.h"
+#include "data/tables/skill_tables.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -129,6 +130,11 @@ struct AccountSummary : Zov::Data::SourceData, IPacketSkinInformationContainer {
   bool IsPassedJoinTime(double seconds) const;
   // `seconds` minus the seconds passed since guild_join_time (negative once passed).
   double GetPassedJoinTime(double seconds) const;
+
+  // The position's name (texts 100090 to 100093); the empty text for any other value.
+  static std::string GetGuildPoisionString(GuildPosition position);
+  // The skill_etc row of the expert (100101) or the spokesman (100102); none for the others.
+  static std::vector<const Zov::Table::skill_etcTableItem*> GetGuildPoisionSkillETC(GuildPosition position);
 };
 
 struct UserAccount : Zov::X::XObject {

@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/frame_loop.h"
+
 namespace Zov::Data::Source::Packet {
 
 namespace {
 Commander::TargetDataSource& InstalledTargetDataSource() {
   static Commander::TargetDataSource source;
+  static bool registered = [] {
+    Engine::StaticReset::Register("Zov.Data.Source.Packet.Commander.TargetDataSource", [] { source = nullptr; });
+    return true;
+  }();
+  (void)registered;
   return source;
 }
 

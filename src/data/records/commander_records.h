@@ -1,6 +1,8 @@
 #pragma once
-// The commander, action points, captains, equipment and items as the other
-// records of the server carry them.
+// The player's commander (with the builder that success handlers use to post
+// it from the current state), other commanders, action points, captains and
+// their equipment, recruitment results, and the inventory with its change and
+// reward notices.
 #include <cstdint>
 #include <functional>
 #include <map>

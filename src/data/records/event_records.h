@@ -220,6 +220,13 @@ struct BaseDarkZoneTarget : Zov::X::XObject {
   }
 
   virtual ~BaseDarkZoneTarget() = default;
+
+  // `name` with its text tags expanded.
+  std::string UserOrNPCName() const;
+  // The name after the bracketed guild short name and a blank, when there is one.
+  // (FullName in the record's own terms; the record's type name already holds that name.)
+  std::string FullName_() const;
+  virtual std::string FullNameWithServerId() const { return FullName_(); }
 };
 
 struct DarkZoneTarget : BaseDarkZoneTarget {
@@ -233,6 +240,9 @@ struct DarkZoneDeepTarget : BaseDarkZoneTarget {
   static void DescribeFields(Zov::X::Fields<DarkZoneDeepTarget>& f) {
     f("server_id", &DarkZoneDeepTarget::server_id);
   }
+
+  // "{0} #{1}" with the full name and the target's sector.
+  std::string FullNameWithServerId() const override;
 };
 
 struct BaseDarkZoneScout : Zov::X::XObject {

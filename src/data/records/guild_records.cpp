@@ -6,6 +6,7 @@
 #include "core/util/string_format.h"
 #include "data/records/record_text.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/frame_loop.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -25,6 +26,11 @@ bool HasVoted(const ParticipantInfo& participant) {
 
 GuildVoteInfo::MemberLookup& InstalledMemberLookup() {
   static GuildVoteInfo::MemberLookup lookup;
+  static bool registered = [] {
+    Engine::StaticReset::Register("Zov.Data.Source.Packet.GuildVoteInfo.MemberLookup", [] { lookup = nullptr; });
+    return true;
+  }();
+  (void)registered;
   return lookup;
 }
 }  // namespace

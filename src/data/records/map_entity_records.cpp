@@ -10,6 +10,7 @@
 #include "data/records/record_context.h"
 #include "data/records/record_text.h"
 #include "data/records/resource_type.h"
+#include "data/tables/manager.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -170,6 +171,19 @@ bool resource_planet_MapEntity::Equals(const MapEntity* other) const {
 
 // ---- monster, camps, rebels ----
 
+namespace {
+const Zov::Table::enemy_groupTableItem* EnemyGroupRow(const std::string& key) {
+  return Zov::Table::Manager::enemy_group.GetItem(key);
+}
+}  // namespace
+
+const Zov::Table::enemy_groupTableItem* monster_MapEntity::TableItem() const { return EnemyGroupRow(enemy_group); }
+const Zov::Table::enemy_groupTableItem* free_camp_MapEntity::TableItem() const { return EnemyGroupRow(enemy_group); }
+const Zov::Table::enemy_groupTableItem* event_camp_MapEntity::TableItem() const { return EnemyGroupRow(enemy_group); }
+const Zov::Table::enemy_groupTableItem* visit_object_MapEntity::TableItem() const {
+  return EnemyGroupRow(enemy_group);
+}
+
 bool monster_MapEntity::Equals(const MapEntity* other) const {
   const auto* o = SameKind<monster_MapEntity>(this, other);
   return o && enemy_group == o->enemy_group;
@@ -254,6 +268,12 @@ bool field_occupation_MapEntity::Equals(const MapEntity* other) const {
 
 // ---- guild building ----
 
+const Zov::Table::guild_buildingTableItem* guild_building_MapEntity::TableItem() const {
+  if (!guild_building_info) return nullptr;
+  auto key = TryParseInt32(guild_building_info->guild_building_key);
+  return key ? Zov::Table::Manager::guild_building.GetItem(*key) : nullptr;
+}
+
 bool guild_building_MapEntity::IsMyGuildAttack() const {
   if (flags != 2) return false;
   if (RecordContext::IsMe(OccupantId())) return true;
@@ -271,6 +291,11 @@ bool guild_building_MapEntity::Equals(const MapEntity* other) const {
 }
 
 // ---- occupation planet building ----
+
+const Zov::Table::planet_buildingTableItem* occupation_planet_building_MapEntity::TableItem() const {
+  if (!planet_building_info || planet_building_info->occupation_planet_building_key < 1) return nullptr;
+  return Zov::Table::Manager::planet_building.GetItem(planet_building_info->occupation_planet_building_key);
+}
 
 bool occupation_planet_building_MapEntity::IsMine() const { return RecordContext::IsMe(OwnerId()); }
 

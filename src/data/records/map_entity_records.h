@@ -18,6 +18,8 @@
 #include "data/records/person.h"
 #include "data/records/source_data.h"
 #include "data/records/term.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/guild_tables.h"
 #include "platform/engine/math.h"
 
 namespace Zov::Data::Source::Packet {
@@ -254,6 +256,8 @@ struct monster_MapEntity : MapEntity {
   }
 
   std::string TableKey() const override { return enemy_group; }
+  // The enemy_group row under enemy_group, or null.
+  const Zov::Table::enemy_groupTableItem* TableItem() const;
   bool Equals(const MapEntity* other) const override;
 };
 
@@ -270,6 +274,8 @@ struct free_camp_MapEntity : MapEntity {
   }
 
   std::string TableKey() const override { return enemy_group; }
+  // The enemy_group row under enemy_group, or null.
+  const Zov::Table::enemy_groupTableItem* TableItem() const;
   bool Equals(const MapEntity* other) const override;
 };
 
@@ -477,6 +483,8 @@ struct guild_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWith
   // The player's guild id equals the owner's, with no lower bound.
   bool IsMine() const override;
   bool IsAlliance() const override { return IsAllianceGuild(GuildId()); }
+  // The guild_building row whose key is guild_building_key read as a decimal number, or null.
+  const Zov::Table::guild_buildingTableItem* TableItem() const;
   bool Equals(const MapEntity* other) const override;
 };
 
@@ -496,6 +504,8 @@ struct event_camp_MapEntity : MapEntity {
      ("sub_type", &event_camp_MapEntity::sub_type)("life_limit_time", &event_camp_MapEntity::life_limit_time);
   }
 
+  // The enemy_group row under enemy_group, or null.
+  const Zov::Table::enemy_groupTableItem* TableItem() const;
   bool Equals(const MapEntity* other) const override;
 };
 
@@ -514,6 +524,8 @@ struct visit_object_MapEntity : MapEntity {
   }
 
   std::string TableKey() const override { return enemy_group; }
+  // The enemy_group row under enemy_group, or null.
+  const Zov::Table::enemy_groupTableItem* TableItem() const;
   bool Equals(const MapEntity* other) const override;
 };
 
@@ -548,6 +560,8 @@ struct occupation_planet_building_MapEntity : MapEntity, IMapEntityWithOwner, IM
   int32_t OccupantGuildId() const override { return occupant ? occupant->guild_id : 0; }
   bool IsMine() const override;
   bool IsAlliance() const override;
+  // The planet_building row under occupation_planet_building_key; null below 1 or without info.
+  const Zov::Table::planet_buildingTableItem* TableItem() const;
   bool Equals(const MapEntity* other) const override;
 };
 

@@ -9,33 +9,27 @@
 #include "data/records/council_records.h"
 #include "data/records/event_records.h"
 #include "data/records/fleet_records.h"
+#include "data/records/fund_records.h"
 #include "data/records/guidance_records.h"
+#include "data/records/guild_records.h"
 #include "data/records/guild_war_records.h"
+#include "data/records/mail_records.h"
+#include "data/records/mail_report_records.h"
 #include "data/records/map_entity_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/module_records.h"
+#include "data/records/occupation_planet_records.h"
 #include "data/records/path_records.h"
 #include "data/records/person.h"
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
 #include "data/records/term.h"
-// Guild, mail, fund centre and report families.
-#include "data/records/fund_records.h"
-#include "data/records/guild_records.h"
-#include "data/records/guild_war_records.h"
-#include "data/records/mail_records.h"
-#include "data/records/mail_report_records.h"
 
 namespace Zov::Data::Source::Packet {
 
 void EnsurePacketRecordsRegistered() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterGuildRecords();
-    RegisterGuildWarRecords();
-    RegisterMailRecords();
-    RegisterMailReportRecords();
-    RegisterFundRecords();
     Zov::X::RegisterRecord<Term>();
     RegisterPersonRecords();
     RegisterSkinRecords();
@@ -49,6 +43,11 @@ void EnsurePacketRecordsRegistered() {
     RegisterEventRecords();
     RegisterFleetRecords();
     RegisterGuildWarRecords();
+    RegisterGuildRecords();
+    RegisterMailReportRecords();
+    RegisterMailRecords();
+    RegisterFundRecords();
+    RegisterOccupationPlanetRecords();
     RegisterMapEntityRecords();
     RegisterPathRecords();
     Zov::X::RegisterRecord<Zov::Data::Source::GuildFlag>();

@@ -1,6 +1,9 @@
 #include "data/records/path_records.h"
 
 #include "core/util/debug.h"
+#include "core/util/mathm.h"
+#include "data/records/record_text.h"
+#include "data/tables/to_localize.h"
 #include "data/records/record_context.h"
 
 namespace Zov::Data::Source::Packet {
@@ -9,6 +12,10 @@ namespace Zov::Data::Source::Packet {
 
 std::string FleetCarrierEntity::Name() const {
   if (!owner) return std::string();
+  // Rebels carry a text id as their nickname; a nickname that is no number is shown as it is.
+  if (path_MapEntityCommandExtension::IsRebelsAttackCommand(FleetCommand())) {
+    if (auto text_id = TryParseInt32(owner->nickname)) return Zov::Extension::ToLocalize(*text_id);
+  }
   return owner->nickname;
 }
 
@@ -64,6 +71,18 @@ Engine::Vector3 PathRoute::World(const std::vector<PathFieldPositionWayPoint>& p
 Engine::DateTime PathRoute::Time(const std::vector<PathFieldPositionWayPoint>& points, bool first) {
   if (points.empty()) return first ? Engine::DateTime::MaxValue() : Engine::DateTime::MinValue();
   return (first ? points.front() : points.back()).PassTime;
+}
+
+bool PathRoute::IsPassCull(const std::vector<PathFieldPositionWayPoint>& points, const Engine::Rect& rect) {
+  return Vantel::Utility::Mathm::Intersect(rect, Location(points, true), Location(points, false));
+}
+
+bool PathRoute::IsPassCull(const std::vector<PathFieldPositionWayPoint>& points,
+                           const std::vector<Engine::Vector3>& corners) {
+  const Engine::Vector2 first = Location(points, true);
+  const Engine::Vector2 last = Location(points, false);
+  return Vantel::Utility::Mathm::RectIntersect(corners, Engine::Vector3{first.x, first.y, 0.0f},
+                                               Engine::Vector3{last.x, last.y, 0.0f});
 }
 
 // ---- path ----

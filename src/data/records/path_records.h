@@ -35,6 +35,11 @@ class PathRoute {
   static Engine::Vector2 Location(const std::vector<PathFieldPositionWayPoint>& points, bool first);
   static Engine::Vector3 World(const std::vector<PathFieldPositionWayPoint>& points, bool first);
   static Engine::DateTime Time(const std::vector<PathFieldPositionWayPoint>& points, bool first);
+  // Whether the straight line from the first to the last way point (galaxy cells)
+  // touches a rectangle, or a quadrilateral given by its corners' x and y.
+  static bool IsPassCull(const std::vector<PathFieldPositionWayPoint>& points, const Engine::Rect& rect);
+  static bool IsPassCull(const std::vector<PathFieldPositionWayPoint>& points,
+                         const std::vector<Engine::Vector3>& corners);
 
  private:
   mutable std::optional<::Zov::FieldPosition> target_;
@@ -154,6 +159,12 @@ struct path_MapEntity : FleetCarrierEntity {
   Zov::Data::EResourceType TargetResourceType() const {
     return Zov::Data::EnumExtension::ToResourceType(extra_data.resource_type);
   }
+  bool IsPassCull(const Engine::Rect& rect) const { return PathRoute::IsPassCull(FieldPositionWayPoints(), rect); }
+  bool IsPassCull(const std::vector<Engine::Vector3>& corners) const {
+    return PathRoute::IsPassCull(FieldPositionWayPoints(), corners);
+  }
+  // In a culling cell when its line from first to last way point touches it.
+  bool IsContained(const Engine::Rect& rect) const override { return IsPassCull(rect); }
   // A path never occupies a cell.
   bool IsContains(Engine::Vector2Int) const override { return false; }
   bool Equals(const MapEntity* other) const override;
@@ -198,6 +209,11 @@ struct assemble_path_MapEntity : MapEntity {
   Engine::Vector3 EndPosition() const { return PathRoute::World(FieldPositionWayPoints(), false); }
   Engine::DateTime StartTime() const { return PathRoute::Time(FieldPositionWayPoints(), true); }
   Engine::DateTime EndTime() const { return PathRoute::Time(FieldPositionWayPoints(), false); }
+  bool IsPassCull(const Engine::Rect& rect) const { return PathRoute::IsPassCull(FieldPositionWayPoints(), rect); }
+  bool IsPassCull(const std::vector<Engine::Vector3>& corners) const {
+    return PathRoute::IsPassCull(FieldPositionWayPoints(), corners);
+  }
+  bool IsContained(const Engine::Rect& rect) const override { return IsPassCull(rect); }
   bool IsContains(Engine::Vector2Int) const override { return false; }
   int32_t GuildId() const { return owner ? owner->guild_id : 0; }
 

@@ -1,7 +1,9 @@
 #include "data/records/record_context.h"
 
+#include <stdexcept>
 #include <utility>
 
+#include "core/time/timer.h"
 #include "core/util/debug.h"
 
 namespace Zov::Data::Source::Packet {
@@ -21,7 +23,7 @@ const RecordContext::Providers& RecordContext::Current() { return Slot(); }
 
 double RecordContext::SynchronizedSecond() {
   const auto& p = Slot().SynchronizedSecond;
-  return p ? p() : 0.0;
+  return p ? p() : Vantel::Utility::Timer::SynchronizedSecond();
 }
 
 std::string RecordContext::MyAccountId() {
@@ -50,14 +52,12 @@ int32_t RecordContext::LastReadSectorAchievementLogIndex() {
 }
 
 Engine::DateTime RecordContext::ToDate(int64_t seconds) {
-  constexpr int64_t kTicks = Engine::TimeSpan::TicksPerSecond;
-  constexpr int64_t kMaxSeconds = (Engine::DateTime::MaxTicks - Engine::DateTime::UnixEpochTicks) / kTicks;
-  constexpr int64_t kMinSeconds = -(Engine::DateTime::UnixEpochTicks / kTicks);
-  if (seconds < kMinSeconds || seconds > kMaxSeconds) {
+  try {
+    return Vantel::Utility::Timer::ToEpochFromSeconds(seconds);
+  } catch (const std::out_of_range&) {
     Debug::LogErrorFormat("RecordContext.ToDate: {0} seconds lie outside the range of dates", seconds);
-    seconds = 0;
+    return Vantel::Utility::Timer::Epoch;
   }
-  return Engine::DateTime(Engine::DateTime::UnixEpochTicks + seconds * kTicks, Engine::DateTimeKind::Utc);
 }
 
 }  // namespace Zov::Data::Source::Packet

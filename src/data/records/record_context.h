@@ -1,10 +1,11 @@
 #pragma once
 // What the records' derived properties ask of the running client: the game
 // clock and a few facts of the player's own state (account, sector, guild,
-// shelter, sector-achievement log). Those live in layers above the records, so
-// they reach the records through these answers, which the client data store
-// and the game clock install when they start. Until something is installed the
-// answers are neutral: clock 0, no account id, no guild, sector 0, counts 0.
+// shelter, sector-achievement log). The player's state lives in layers above
+// the records, so it reaches them through these answers, which the client data
+// store installs when it starts. Until something is installed the clock is the
+// game clock and the other answers are neutral: no account id, no guild,
+// sector 0, counts 0.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +17,7 @@ namespace Zov::Data::Source::Packet {
 class RecordContext {
  public:
   struct Providers {
-    std::function<double()> SynchronizedSecond;       // game clock: epoch seconds, with fractions
+    std::function<double()> SynchronizedSecond;       // epoch seconds now; default: the game clock
     std::function<std::string()> MyAccountId;         // the player's account id
     std::function<int64_t()> MyServerId;              // the player's own sector
     std::function<int32_t()> MyGuildId;               // the player's guild id, 0 without a guild

@@ -6,6 +6,7 @@
 #include "data/records/packet_factory.h"
 #include "data/records/record_context.h"
 #include "data/records/record_text.h"
+#include "data/tables/manager.h"
 
 namespace Zov::Data {
 
@@ -44,6 +45,10 @@ std::shared_ptr<Zov::X::XObject> TaskBase::CreateTask(std::string_view task_type
   name += task_type;
   name += "TaskNet";
   return CreateFamilyMember(TaskBase::StaticRecordInfo(), name);
+}
+
+const Zov::Table::unit_shipTableItem* Ship::table_item() const {
+  return Zov::Table::Manager::unit_ship.GetItem(ship_id);
 }
 
 int32_t Ship::preset() const { return anchor + sailing + RecordContext::ShelterShipCount(ship_id); }

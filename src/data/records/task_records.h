@@ -9,22 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/util/game_enums.h"  // ETaskType
 #include "data/records/source_data.h"
+#include "data/tables/ship_tables.h"
 
 namespace Zov::Data {
-
-enum class ETaskType : int32_t {
-  none = 0,
-  upgrade = 1,
-  destroy = 2,
-  build_ship = 3,
-  repair_ship = 4,
-  manufacture = 5,
-  crafting = 6,
-  tech_research = 7,
-  upgrade_ship = 8,
-  study = 9,
-};
 
 // The member of that exact name (case included); none for any other text.
 ETaskType ParseTaskType(std::string_view text);
@@ -209,6 +198,8 @@ struct Ship : Zov::Data::SourceData {
     f("ship_id", &Ship::ship_id)("anchor", &Ship::anchor)("sailing", &Ship::sailing)("destroyed", &Ship::destroyed);
   }
 
+  // The unit_ship row of ship_id, or null.
+  const Zov::Table::unit_shipTableItem* table_item() const;
   int32_t total() const { return anchor + sailing + destroyed; }
   int32_t mainternance() const { return anchor + sailing; }
   bool empty() const { return anchor + sailing + destroyed == 0; }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/util/core_services.h"
+#include "core/util/debug_option.h"
+#include "core/util/iso_codes.h"
 #include "core/util/text_parser.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
@@ -38,6 +40,10 @@ void InstallCoreTextServices() {
   // without an error log.
   TableServices().parseParam = [](const std::string& text) {
     return Zov::Utility::TextParser::TextParser::ParseParam(text, nullptr, false).Text;
+  };
+  TableServices().isLocalizing = [] { return Zov::Debug_::Localizing.IsDebugging(); };
+  TableServices().isEqualLanguage = [](std::string_view a, std::string_view b) {
+    return Zov::Utility::ISO::ISOLanguage::IsEqualLanguage(a, b);
   };
 }
 

@@ -175,21 +175,66 @@ std::string ExportRowJson(const jsonDynamicParser& row) {
 }  // namespace detail
 }  // namespace Zov::Table
 
+namespace Zov::Table {
+namespace {
+
+// The member order of the last row filled: rows of one table list their
+// members alike, so a name is usually found by one comparison instead of a
+// hash look-up.
+struct MemberOrder {
+  const X::RecordInfo* info = nullptr;
+  std::vector<std::pair<std::string, int>> names;  // member name, column index or -1
+};
+
+struct FillContext {
+  const X::RecordInfo* info;
+  MemberOrder* order;
+  size_t position;
+  std::vector<JsonValue>* slots;
+  std::vector<unsigned char>* present;
+};
+
+int ColumnIndex(FillContext& c, std::string_view key) {
+  auto& names = c.order->names;
+  const size_t i = c.position++;
+  if (i < names.size() && names[i].first == key) return names[i].second;
+  const int index = c.info->FieldIndex(key);
+  if (i < names.size()) {
+    names[i].first.assign(key);
+    names[i].second = index;
+  } else if (names.size() < 512) {
+    names.emplace_back(std::string(key), index);
+  }
+  return index;
+}
+
+void VisitMember(void* context, std::string_view key, const JsonValue& value) {
+  FillContext& c = *static_cast<FillContext*>(context);
+  const int index = ColumnIndex(c, key);
+  if (index < 0) return;
+  // A repeated member overwrites: the last one counts.
+  (*c.slots)[static_cast<size_t>(index)] = value;
+  (*c.present)[static_cast<size_t>(index)] = 1;
+}
+
+}  // namespace
+}  // namespace Zov::Table
+
 void jsonDynamicParser::dynamaicParser(const Zov::X::JsonValue& row, bool /*log*/) {
   const Zov::X::RecordInfo& info = GetRecordInfo();
   const auto& fields = info.Fields();
-  // Members come in document order, a repeated name once with its last value;
-  // the columns are filled in declaration order.
   thread_local std::vector<Zov::X::JsonValue> slots;
   thread_local std::vector<unsigned char> present;
+  thread_local Zov::Table::MemberOrder order;
   slots.resize(fields.size());
   present.assign(fields.size(), 0);
-  for (const Zov::X::JsonMember& member : row.Members()) {
-    const int index = info.FieldIndex(member.key);
-    if (index < 0) continue;
-    slots[static_cast<size_t>(index)] = member.value;
-    present[static_cast<size_t>(index)] = 1;
+  if (order.info != &info) {
+    order.info = &info;
+    order.names.clear();
   }
+  Zov::Table::FillContext context{&info, &order, 0, &slots, &present};
+  row.VisitMembers(&Zov::Table::VisitMember, &context);
+  // The columns are filled in declaration order.
   for (size_t i = 0; i < fields.size(); ++i) {
     if (!present[i]) continue;
     const Zov::X::JsonValue& value = slots[i];

@@ -53,6 +53,7 @@ void Manager::Reset() {
 
 void Manager::LoadAllTables() {
   const auto& getTable = Hooks().getTable;
+  TableLoadScope scope;
   for (const Entry& entry : Tables()) {
     const std::string text = getTable ? getTable(entry.name) : TableSource::GetTable(entry.name);
     entry.table->LoadTable(text, false);

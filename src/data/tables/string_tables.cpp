@@ -1,6 +1,8 @@
 #include "data/tables/string_tables.h"
 
 #include <charconv>
+#include <deque>
+#include <cstring>
 #include <string>
 
 #include "data/tables/helper.h"
@@ -74,35 +76,113 @@ void ExpandReferences(std::string& text) {
 
 }  // namespace
 
+namespace {
+
+void AppendPart(std::string& out, std::string_view part) {
+  const uint32_t length = static_cast<uint32_t>(part.size());
+  out.append(reinterpret_cast<const char*>(&length), sizeof length);
+  out.append(part);
+}
+
+// Calls visit(name, text) for each member packed in `raw`.
+template <typename Visit>
+void ForEachRaw(const std::string& raw, Visit&& visit) {
+  size_t at = 0;
+  auto part = [&] {
+    uint32_t length = 0;
+    std::memcpy(&length, raw.data() + at, sizeof length);
+    std::string_view view(raw.data() + at + sizeof length, length);
+    at += sizeof length + length;
+    return view;
+  };
+  while (at < raw.size()) {
+    std::string_view name = part();
+    std::string_view text = part();
+    if (!visit(name, text)) return;
+  }
+}
+
+struct RawMembers {
+  std::vector<std::pair<std::string_view, std::string_view>> members;
+  std::deque<std::string> converted;  // the texts of values that are not strings (stay in place)
+  size_t used = 0;
+};
+
+}  // namespace
+
 void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool log) {
-  // Members come in document order, a repeated name once with its last value.
+  // Every member as text in member order; a repeated name keeps its first
+  // place and its last value.
+  thread_local RawMembers raw;
+  raw.members.clear();
+  raw.used = 0;
+  row.VisitMembers(
+      [](void* context, std::string_view key, const X::JsonValue& value) {
+        auto& r = *static_cast<RawMembers*>(context);
+        std::string_view text;
+        if (value.IsString()) {
+          text = value.GetString();
+        } else {
+          if (r.used == r.converted.size()) r.converted.emplace_back();
+          r.converted[r.used] = detail::ValueText(value);
+          text = r.converted[r.used++];
+        }
+        for (auto& entry : r.members) {
+          if (entry.first == key) {
+            entry.second = text;
+            return;
+          }
+        }
+        r.members.emplace_back(key, text);
+      },
+      &raw);
+  size_t bytes = 0;
+  for (const auto& [name, text] : raw.members) bytes += 8 + name.size() + text.size();
   _rawJsonData.clear();
-  for (const X::JsonMember& member : row.Members()) {
-    _rawJsonData.emplace_back(std::string(member.key), detail::ValueText(member.value));
+  _rawJsonData.reserve(bytes);
+  for (const auto& [name, text] : raw.members) {
+    AppendPart(_rawJsonData, name);
+    AppendPart(_rawJsonData, text);
   }
   jsonDynamicParser::dynamaicParser(row, log);
 }
 
-const std::string* LanguageTableItem::GetText(std::string_view language) const {
-  for (const auto& entry : _rawJsonData) {
-    if (entry.first == language) return &entry.second;
-  }
-  return nullptr;
+std::optional<std::string_view> LanguageTableItem::GetText(std::string_view language) const {
+  std::optional<std::string_view> found;
+  ForEachRaw(_rawJsonData, [&](std::string_view name, std::string_view text) {
+    if (name != language) return true;
+    found = text;
+    return false;
+  });
+  return found;
 }
 
 std::vector<std::string> LanguageTableItem::SupportedLanguages() const {
   std::vector<std::string> out;
-  for (const auto& entry : _rawJsonData) {
-    if (entry.first != "KEY") out.push_back(entry.first);
-  }
+  ForEachRaw(_rawJsonData, [&](std::string_view name, std::string_view) {
+    if (name != "KEY") out.emplace_back(name);
+    return true;
+  });
+  return out;
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> LanguageTableItem::RawJsonData() const {
+  std::vector<std::pair<std::string_view, std::string_view>> out;
+  ForEachRaw(_rawJsonData, [&](std::string_view name, std::string_view text) {
+    out.emplace_back(name, text);
+    return true;
+  });
   return out;
 }
 
 std::string string_alertTableItem::SearchLanguage(std::string_view languageCode) const {
-  for (const auto& entry : RawJsonData()) {
-    if (Service::IsEqualLanguage(entry.first, languageCode)) return entry.first;
-  }
-  return std::string();
+  std::string found;
+  ForEachRaw(_rawJsonData, [&](std::string_view name, std::string_view) {
+    if (!Service::IsEqualLanguage(name, languageCode)) return true;
+    found = std::string(name);
+    return false;
+  });
+  return found;
 }
 
 namespace detail {
@@ -110,9 +190,9 @@ namespace detail {
 std::string GetLanguageText(const LanguageTableItem* row, int32_t key, std::string_view language) {
   if (!Service::IsConnectionServiceAlive()) return std::string();
   if (row == nullptr) return LanguageTable<stringTableItem>::NoName;
-  const std::string* found = row->GetText(language);
-  if (found == nullptr) found = row->GetText("KOR");
-  std::string text = found ? *found : std::string();
+  std::optional<std::string_view> found = row->GetText(language);
+  if (!found) found = row->GetText("KOR");
+  std::string text = found ? std::string(*found) : std::string();
 
   const bool outermost = nested_depth == 0;
   if (outermost) nested_budget = kMaxNestedLookups;

@@ -31,15 +31,19 @@ struct LanguageTableItem : XJsonTableItem<int32_t> {
   // Keeps every member as text, then fills the columns.
   void dynamaicParser(const X::JsonValue& row, bool log) override;
 
-  // The text of the member named by the language code, or null.
-  const std::string* GetText(std::string_view language) const;
+  // The text of the member named by the language code, or none.
+  std::optional<std::string_view> GetText(std::string_view language) const;
   // The member names except "KEY", in member order.
   std::vector<std::string> SupportedLanguages() const;
   // Every member as (name, text), in member order.
-  const std::vector<std::pair<std::string, std::string>>& RawJsonData() const { return _rawJsonData; }
+  std::vector<std::pair<std::string_view, std::string_view>> RawJsonData() const;
 
- private:
-  std::vector<std::pair<std::string, std::string>> _rawJsonData;
+ protected:
+  // Every member of the row object as text, in member order, packed in one
+  // buffer (a language table has hundreds of thousands of rows): for each
+  // member its name's length, its name, its text's length and its text, the
+  // lengths as four bytes.
+  std::string _rawJsonData;
 };
 
 struct stringTableItem : LanguageTableItem {

@@ -27,47 +27,99 @@ void LogRefused(const X::RecordInfo& row_info, std::string_view reason) {
 std::string KeyText(int32_t key) { return std::to_string(key); }
 const std::string& KeyText(const std::string& key) { return key; }
 
+thread_local X::JsonDocument* current_document = nullptr;
+
 }  // namespace
+
+TableLoadScope::TableLoadScope() : document_(std::make_unique<X::JsonDocument>()), previous_(current_document) {
+  current_document = document_.get();
+}
+TableLoadScope::~TableLoadScope() { current_document = previous_; }
+X::JsonDocument* TableLoadScope::Current() { return current_document; }
+
+template <typename K>
+size_t TableStore<K>::Hash(LookupKey key) {
+  if constexpr (std::is_same_v<K, std::string>) {
+    return std::hash<std::string_view>{}(key);
+  } else {
+    // Keys are often consecutive; spread them over the slots.
+    uint64_t h = static_cast<uint32_t>(key) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+}
+
+// The slot that holds `key`, or the empty slot where it would go.
+template <typename K>
+size_t TableStore<K>::Slot(LookupKey key, size_t mask) const {
+  size_t i = Hash(key) & mask;
+  while (slots_[i] != 0 && !(entries_[slots_[i] - 1].key == key)) i = (i + 1) & mask;
+  return i;
+}
+
+template <typename K>
+void TableStore<K>::Rehash(size_t count) {
+  slots_.assign(count, 0);
+  const size_t mask = count - 1;
+  for (size_t position = 0; position < entries_.size(); ++position) {
+    size_t i = Hash(entries_[position].key) & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<uint32_t>(position + 1);
+  }
+}
 
 template <typename K>
 typename TableStore<K>::Row* TableStore<K>::FindRow(LookupKey key) const {
-  auto it = index_.find(key);
-  return it == index_.end() ? nullptr : entries_[it->second].value.get();
+  if (slots_.empty()) return nullptr;
+  const size_t slot = Slot(key, slots_.size() - 1);
+  return slots_[slot] == 0 ? nullptr : entries_[slots_[slot] - 1].value.get();
 }
 
 template <typename K>
 void TableStore<K>::Set(K key, std::unique_ptr<Row> value) {
-  auto it = index_.find(key);
-  if (it != index_.end()) {
-    entries_[it->second].value = std::move(value);
+  // At most half the slots are used.
+  if ((entries_.size() + 1) * 2 > slots_.size()) {
+    size_t count = slots_.empty() ? 16 : slots_.size();
+    while ((entries_.size() + 1) * 2 > count) count *= 2;
+    Rehash(count);
+  }
+  const size_t slot = Slot(key, slots_.size() - 1);
+  if (slots_[slot] != 0) {
+    entries_[slots_[slot] - 1].value = std::move(value);
     return;
   }
-  index_.emplace(key, entries_.size());
   entries_.push_back(Entry{std::move(key), std::move(value)});
+  slots_[slot] = static_cast<uint32_t>(entries_.size());
 }
 
 template <typename K>
 void TableStore<K>::Clear() {
   entries_.clear();
-  index_.clear();
+  slots_.clear();
 }
 
 template <typename K>
 void TableStore<K>::Reserve(size_t count) {
   entries_.reserve(count);
-  index_.reserve(count);
+  size_t slots = 16;
+  while (count * 2 > slots) slots *= 2;
+  if (slots > slots_.size()) Rehash(slots);
 }
 
 template <typename K>
 bool XJsonTableBase<K>::LoadTable(std::string_view json_text, bool is_add) {
   if (json_text.empty()) return false;
   // Parse and check the whole text before any row changes.
-  X::JsonDocument document;
-  if (!document.Parse(json_text)) {
-    LogRefused(RowInfo(), "the text is not JSON (" + document.Error() + ")");
+  std::unique_ptr<X::JsonDocument> own;
+  X::JsonDocument* document = TableLoadScope::Current();
+  if (document == nullptr) {
+    own = std::make_unique<X::JsonDocument>();
+    document = own.get();
+  }
+  if (!document->Parse(json_text)) {
+    LogRefused(RowInfo(), "the text is not JSON (" + document->Error() + ")");
     return false;
   }
-  const X::JsonValue root = document.Root();
+  const X::JsonValue root = document->Root();
   if (!root.IsArray()) {
     LogRefused(RowInfo(), "the text is not a JSON array of rows");
     return false;

@@ -22,7 +22,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,13 +53,6 @@ class XJsonTableItem : public jsonDynamicParser {
 
 namespace Zov::Table {
 
-namespace detail {
-struct StringHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-}  // namespace detail
-
 // The rows of a table by key, in insertion order. A row stored under a key that
 // is already present replaces the old row at the old row's position.
 template <typename K>
@@ -75,7 +67,7 @@ class TableStore {
 
   size_t Count() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }
-  bool ContainsKey(LookupKey key) const { return index_.find(key) != index_.end(); }
+  bool ContainsKey(LookupKey key) const { return FindRow(key) != nullptr; }
   Row* FindRow(LookupKey key) const;
   Row* RowAt(size_t position) const { return position < entries_.size() ? entries_[position].value.get() : nullptr; }
   const std::vector<Entry>& Entries() const { return entries_; }
@@ -85,11 +77,13 @@ class TableStore {
   void Reserve(size_t count);
 
  private:
-  using Index = std::conditional_t<std::is_same_v<K, std::string>,
-                                   std::unordered_map<std::string, size_t, detail::StringHash, std::equal_to<>>,
-                                   std::unordered_map<K, size_t>>;
+  // Open addressing over positions in entries_: one flat array, no node per row.
+  size_t Slot(LookupKey key, size_t mask) const;
+  void Rehash(size_t slots);
+  static size_t Hash(LookupKey key);
+
   std::vector<Entry> entries_;
-  Index index_;
+  std::vector<uint32_t> slots_;  // entries_ position + 1; 0 is an empty slot
 };
 
 extern template class TableStore<int32_t>;
@@ -188,6 +182,23 @@ class XJsonTableBase : public ITable {
 
 extern template class XJsonTableBase<int32_t>;
 extern template class XJsonTableBase<std::string>;
+
+// While one lives on a thread, the table loads of that thread share one JSON
+// parser, whose buffers grow to the largest text and are freed with the scope.
+// For loading many tables in a row (the table manager's load of every table).
+class TableLoadScope {
+ public:
+  TableLoadScope();
+  ~TableLoadScope();
+  TableLoadScope(const TableLoadScope&) = delete;
+  TableLoadScope& operator=(const TableLoadScope&) = delete;
+  // The shared document of the innermost scope on this thread, or null.
+  static X::JsonDocument* Current();
+
+ private:
+  std::unique_ptr<X::JsonDocument> document_;
+  X::JsonDocument* previous_;
+};
 
 namespace detail {
 // Whether the row object has a member of this name that is not null.

@@ -18,15 +18,21 @@ int64_t NextInstanceId() {
 Object::Object() : instance_id_(NextInstanceId()) {}
 Object::Object(const Object&) : std::enable_shared_from_this<Object>(), instance_id_(NextInstanceId()) {}
 
-std::string TypeName(const std::type_info& type) {
+namespace {
+std::string Demangle(const char* mangled) {
   int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string out = (status == 0 && demangled != nullptr) ? demangled : type.name();
+  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+  std::string out = (status == 0 && demangled != nullptr) ? demangled : mangled;
   std::free(demangled);
   return out;
 }
+}  // namespace
 
-std::string TypeFullName(const std::type_info& type) {
+std::string TypeName(const std::type_info& type) { return Demangle(type.name()); }
+std::string TypeName(std::type_index type) { return Demangle(type.name()); }
+std::string TypeFullName(const std::type_info& type) { return TypeFullName(std::type_index(type)); }
+
+std::string TypeFullName(std::type_index type) {
   std::string name = TypeName(type);
   std::string out;
   out.reserve(name.size());

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 namespace Engine {
@@ -33,8 +34,10 @@ class MissingReferenceException : public std::runtime_error {
 
 // The C++ name of a type, demangled ("Vantel::Framework::UI::UiFrame").
 std::string TypeName(const std::type_info& type);
+std::string TypeName(std::type_index type);
 // The dotted full name of a type ("Vantel.Framework.UI.UiFrame").
 std::string TypeFullName(const std::type_info& type);
+std::string TypeFullName(std::type_index type);
 
 class Object : public std::enable_shared_from_this<Object> {
  public:

@@ -303,10 +303,14 @@ M TemplateValueAs(const TemplateValue& value, const TemplateResolver& resolver) 
     detail::ThrowKind(value, "enum (int)");
   } else if constexpr (std::is_integral_v<M>) {
     if (auto* i = std::get_if<int64_t>(&v)) {
-      if (*i < static_cast<int64_t>(std::numeric_limits<M>::min()) ||
-          static_cast<uint64_t>(*i) > static_cast<uint64_t>(std::numeric_limits<M>::max())) {
-        throw TemplateError("value " + std::to_string(*i) + " is out of range");
+      bool fits;
+      if constexpr (std::is_signed_v<M>) {
+        fits = *i >= static_cast<int64_t>(std::numeric_limits<M>::min()) &&
+               *i <= static_cast<int64_t>(std::numeric_limits<M>::max());
+      } else {
+        fits = *i >= 0 && static_cast<uint64_t>(*i) <= static_cast<uint64_t>(std::numeric_limits<M>::max());
       }
+      if (!fits) throw TemplateError("value " + std::to_string(*i) + " is out of range");
       return static_cast<M>(*i);
     }
     detail::ThrowKind(value, "int");

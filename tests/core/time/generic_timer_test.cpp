@@ -206,6 +206,18 @@ TEST_F(KeyedTimerTest, ATimerDisposedByItsHolderIsReplacedOnTheNextAdd) {
   EXPECT_EQ(registry->All().size(), 1u);
 }
 
+TEST_F(KeyedTimerTest, AnOldTimerRunAgainLeavesTheKeysNewTimerAlone) {
+  auto registry = TestTimer::Instance();
+  ITimerPtr old = registry->AddOrSet(6, kSecond);
+  RunFor(1.5);
+  ASSERT_EQ(registry->Get(6), nullptr);
+  ITimerPtr fresh = registry->AddOrSet(6, 60 * kSecond, "t", "m", 0);
+  old->Restart(kSecond, 0, false);  // the caller kept the old timer
+  RunFor(1.5);
+  EXPECT_EQ(registry->Get(6), fresh);
+  EXPECT_EQ(LocalNotifications::Pending().size(), 1u);
+}
+
 TEST_F(KeyedTimerTest, CancelAllNotificationKeepsTheTimers) {
   auto registry = TestTimer::Instance();
   registry->AddOrSet(1, 60 * kSecond, "t", "m", 0);

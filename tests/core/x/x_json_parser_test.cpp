@@ -176,6 +176,19 @@ TEST(JsonValueTest, TreeKeepsDocumentOrderAndTheReadingRules) {
   EXPECT_EQ(list[1].GetString(), "2");
   EXPECT_EQ(root.Find("l")->ToJsonText(), R"([1,"2"])");
   EXPECT_TRUE(Zov::X::JsonValue().IsNull());
+
+  // VisitMembers sees every member as written, a repeated key each time.
+  std::vector<std::string> visited;
+  root.VisitMembers(
+      [](void* context, std::string_view key, const Zov::X::JsonValue& value) {
+        static_cast<std::vector<std::string>*>(context)->push_back(std::string(key) + "=" + value.ToJsonText());
+      },
+      &visited);
+  ASSERT_EQ(visited.size(), 11u);
+  EXPECT_EQ(visited[0], "b=1");
+  EXPECT_EQ(visited[2], "b=3");
+  EXPECT_EQ(visited[4], "e=0");
+  Zov::X::JsonValue().VisitMembers([](void*, std::string_view, const Zov::X::JsonValue&) { FAIL(); }, nullptr);
 }
 
 TEST(JsonValueTest, BadOrUnboundedInputIsRefused) {

@@ -93,4 +93,17 @@ TEST(AccountRecordsTest, AreaColourPresets) {
   Engine::StaticReset::ResetAll();
 }
 
+TEST(AccountRecordsTest, GuildPositionNamesAndSkills) {
+  ZovTest::ScopedTexts texts(R"([{"KEY": 100090, "ENG": "Expert"}, {"KEY": 100093, "ENG": "Manager"}])");
+  using Position = AccountSummary::GuildPosition;
+  EXPECT_EQ(AccountSummary::GetGuildPoisionString(Position::expert), "Expert");
+  EXPECT_EQ(AccountSummary::GetGuildPoisionString(Position::manager), "Manager");
+  EXPECT_EQ(AccountSummary::GetGuildPoisionString(static_cast<Position>(9)), "");
+  ASSERT_TRUE(Zov::Table::Manager::skill_etc.LoadTable(R"([{"KEY": 100101}, {"KEY": 100102}])", false));
+  auto rows = AccountSummary::GetGuildPoisionSkillETC(Position::spokesman);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->KEY, 100102);
+  EXPECT_TRUE(AccountSummary::GetGuildPoisionSkillETC(Position::assistant).empty());
+}
+
 }  // namespace

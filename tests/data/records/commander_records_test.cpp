@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/frame_loop.h"
 #include "record_test_support.h"
 
 namespace {
@@ -186,6 +187,15 @@ TEST(CommanderRecordsTest, BuilderReadsTheInstalledSource) {
   EXPECT_EQ(commander.level, 4);
   EXPECT_EQ(commander.nation, "DE");
   Commander::InstallTargetDataSource(std::move(previous));
+
+  // A static reset drops an installed source.
+  Commander::InstallTargetDataSource([] {
+    Commander::TargetData state;
+    state.Nickname = "stale";
+    return state;
+  });
+  Engine::StaticReset::ResetAll();
+  EXPECT_EQ(Commander().SetDefaultByTargetData().nickname, "");
 }
 
 TEST(CommanderRecordsTest, SettersChainAndWiden) {

@@ -73,4 +73,23 @@ TEST(EventRecordsTest, PersonalRewardKeepsItsCamelCaseKey) {
   EXPECT_EQ(notice->reward.size(), 2u);
 }
 
+TEST(EventRecordsTest, DarkZoneTargetNames) {
+  Zov::Table::TableServices().parseParam = [](const std::string& text) {
+    return text == "{@string/777}" ? std::string("Guardian") : text;
+  };
+  DarkZoneTarget npc;
+  npc.name = "{@string/777}";
+  EXPECT_EQ(npc.UserOrNPCName(), "Guardian");
+  EXPECT_EQ(npc.FullName_(), "Guardian");
+  EXPECT_EQ(npc.FullNameWithServerId(), "Guardian");
+  DarkZoneDeepTarget deep;
+  deep.name = "Rival";
+  deep.guild_short_name = "GS";
+  deep.server_id = 12;
+  EXPECT_EQ(deep.FullName_(), "[GS] Rival");
+  const BaseDarkZoneTarget& as_base = deep;
+  EXPECT_EQ(as_base.FullNameWithServerId(), "[GS] Rival #12");
+  Engine::StaticReset::ResetAll();
+}
+
 }  // namespace

@@ -300,6 +300,34 @@ TEST_F(MapEntityTest, GuildBuildingsFlagsAndPirateBases) {
   EXPECT_EQ(base.MyGatherInfo()->gather_start_time, 100);
 }
 
+TEST_F(MapEntityTest, TableRowsOfTheKinds) {
+  ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(R"([{"KEY": "pirate_3"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(R"([{"KEY": 12}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::planet_building.LoadTable(R"([{"KEY": 4}])", false));
+  monster_MapEntity monster;
+  monster.enemy_group = "pirate_3";
+  ASSERT_NE(monster.TableItem(), nullptr);
+  EXPECT_EQ(monster.TableKey(), "pirate_3");
+  monster.enemy_group = "pirate_4";
+  EXPECT_EQ(monster.TableItem(), nullptr);
+
+  guild_building_MapEntity building;
+  EXPECT_EQ(building.TableItem(), nullptr);
+  building.guild_building_info = std::make_shared<GuildBuildingEntityInfo>();
+  building.guild_building_info->guild_building_key = "12";
+  ASSERT_NE(building.TableItem(), nullptr);
+  building.guild_building_info->guild_building_key = "twelve";
+  EXPECT_EQ(building.TableItem(), nullptr);
+
+  occupation_planet_building_MapEntity planet_building;
+  EXPECT_EQ(planet_building.TableItem(), nullptr);
+  planet_building.planet_building_info = std::make_shared<PlanetBuildingInfo>();
+  planet_building.planet_building_info->occupation_planet_building_key = 4;
+  EXPECT_NE(planet_building.TableItem(), nullptr);
+  planet_building.planet_building_info->occupation_planet_building_key = 0;
+  EXPECT_EQ(planet_building.TableItem(), nullptr);
+}
+
 }  // namespace
 
 namespace {

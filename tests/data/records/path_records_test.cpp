@@ -164,4 +164,43 @@ TEST_F(PathRecordsTest, ShortTargetLocationAnswersTheSectorOriginWithAnErrorLine
   EXPECT_EQ(rally.target_entity_size, 1);
 }
 
+TEST_F(PathRecordsTest, RebelsAreNamedByTheTextIdInTheirNickname) {
+  ZovTest::ScopedTexts texts(R"([{"KEY": 4100, "KOR": "반란군", "ENG": "Rebel Fleet"}])");
+  path_MapEntity path;
+  path.owner = std::make_shared<Person>();
+  path.owner->nickname = "4100";
+  path.event_command = 842;
+  EXPECT_EQ(path.Name(), "Rebel Fleet");
+  path.event_command = 301;
+  EXPECT_EQ(path.Name(), "4100");
+  path.event_command = 872;
+  path.owner->nickname = "Rebel Leader";
+  EXPECT_EQ(path.Name(), "Rebel Leader");
+}
+
+TEST_F(PathRecordsTest, APathIsInEveryCellItsLineCrosses) {
+  path_MapEntity path;
+  path.way_points = {Point(0.0f, 5.0f, 10), Point(20.0f, 5.0f, 20)};
+  // No way point lies inside, the line crosses it.
+  EXPECT_TRUE(path.IsContained(Engine::Rect(8.0f, 0.0f, 4.0f, 10.0f)));
+  EXPECT_FALSE(path.IsContained(Engine::Rect(8.0f, 6.0f, 4.0f, 4.0f)));
+  const std::vector<Engine::Vector3> quad = {{8, 0, 0}, {12, 0, 0}, {12, 10, 0}, {8, 10, 0}};
+  EXPECT_TRUE(path.IsPassCull(quad));
+  assemble_path_MapEntity rally;
+  rally.way_points = path.way_points;
+  EXPECT_TRUE(rally.IsContained(Engine::Rect(8.0f, 0.0f, 4.0f, 10.0f)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecordContextTest, DatesOutsideTheRangeAnswerTheEpoch) {
+  ZovTest::LogCapture log;
+  EXPECT_EQ(RecordContext::ToDate(60).Ticks(),
+            Engine::DateTime::UnixEpochTicks + 60 * Engine::TimeSpan::TicksPerSecond);
+  EXPECT_EQ(RecordContext::ToDate(INT64_MAX).Ticks(), Engine::DateTime::UnixEpochTicks);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
 }  // namespace

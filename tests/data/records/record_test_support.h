@@ -11,6 +11,9 @@
 #include "core/x/x_json_parser.h"
 #include "data/records/packet_factory.h"
 #include "data/records/record_context.h"
+#include "data/tables/manager.h"
+#include "data/tables/table_services.h"
+#include "platform/engine/frame_loop.h"
 
 namespace ZovTest {
 
@@ -48,5 +51,18 @@ std::shared_ptr<T> Read(std::string_view json) {
   if (!record) record = std::make_shared<T>();
   return record;
 }
+
+// English texts for the given ids, from the `string` table; everything goes back
+// to its fresh state when the guard ends.
+class ScopedTexts {
+ public:
+  explicit ScopedTexts(std::string_view string_rows_json) {
+    Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
+    EXPECT_TRUE(Zov::Table::Manager::str_table.LoadTable(string_rows_json, false));
+  }
+  ~ScopedTexts() { Engine::StaticReset::ResetAll(); }
+  ScopedTexts(const ScopedTexts&) = delete;
+  ScopedTexts& operator=(const ScopedTexts&) = delete;
+};
 
 }  // namespace ZovTest

@@ -178,4 +178,15 @@ TEST(TaskRecordsJsonTest, ResourcesExistEvenWhenTheAnswerLacksThem) {
   EXPECT_EQ(resource->gold, 12);
 }
 
+TEST(TaskRecordsJsonTest, ShipRowComesFromTheShipTable) {
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY": 101, "PREFAB": "frigate_01"}])", false));
+  Ship ship;
+  ship.ship_id = 101;
+  ASSERT_NE(ship.table_item(), nullptr);
+  EXPECT_EQ(ship.table_item()->PREFAB, "frigate_01");
+  ship.ship_id = 102;
+  EXPECT_EQ(ship.table_item(), nullptr);
+  Engine::StaticReset::ResetAll();
+}
+
 }  // namespace

@@ -1,0 +1,92 @@
+#include "core/ui/ui_frame_pool.h"
+
+#include "core/util/debug.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+
+namespace Vantel::Framework::UI {
+
+namespace {
+
+struct PoolState {
+  Engine::Ref<UiFramePool> instance;
+  bool isInit = false;
+  std::optional<Engine::EngineEvent<Engine::Scene>::Handle> unloadHandler;
+};
+
+PoolState& State() {
+  static PoolState state;
+  static const bool registered = [] {
+    Engine::StaticReset::Register("Vantel.Framework.UI.UiFramePool", [] {
+      if (state.unloadHandler) Engine::SceneManager::sceneUnloaded().RemoveListener(*state.unloadHandler);
+      state = PoolState{};
+    });
+    return true;
+  }();
+  (void)registered;
+  return state;
+}
+
+}  // namespace
+
+Engine::Ref<UiFramePool> UiFramePool::Instance() {
+  PoolState& s = State();
+  if (!s.isInit) {
+    Engine::Ref<Engine::SceneObject> o = Engine::SceneObject::Create("UiFramePool");
+    Engine::DontDestroyOnLoad(o);
+    s.instance = o->AddComponent<UiFramePool>();
+    if (!s.unloadHandler) {
+      s.unloadHandler = Engine::SceneManager::sceneUnloaded().AddListener([](Engine::Scene) {
+        if (auto pool = State().instance) pool->_uiFramePool.reset();
+      });
+    }
+    s.isInit = true;
+  }
+  if (s.instance && !s.instance->_uiFramePool) s.instance->_uiFramePool = std::make_unique<FramePool>();
+  return s.instance;
+}
+
+bool UiFramePool::IsInit() { return State().isInit; }
+void UiFramePool::IsInit(bool value) { State().isInit = value; }
+
+UiFramePool::FramePool& UiFramePool::Pools() {
+  if (!_uiFramePool) _uiFramePool = std::make_unique<FramePool>();
+  return *_uiFramePool;
+}
+
+void UiFramePool::Initialize(std::shared_ptr<UI::UiFrameTemplateList> templateList) {
+  if (auto pool = Instance()) pool->UiFrameTemplateList = std::move(templateList);
+}
+
+void UiFramePool::ClearTemplateList() {
+  if (auto pool = Instance()) pool->UiFrameTemplateList.reset();
+  Clear();
+}
+
+void UiFramePool::Clear() {
+  if (auto pool = Instance()) pool->Pools().ClearAllPool();
+}
+
+std::shared_ptr<PooledObject<UI::UiFrame>> UiFramePool::GetUiFrameFromPool(std::type_index frameClass,
+                                                                          const Engine::Ref<Engine::Transform>& parent) {
+  Engine::Ref<UiFramePool> self = Instance();
+  if (!self) return nullptr;
+  FramePool& pools = self->Pools();
+  if (!pools.IsContainsSource(frameClass)) {
+    if (!self->UiFrameTemplateList) {
+      Debug::LogError("UiFramePool: the frame template list is not set");
+      return nullptr;
+    }
+    if (Engine::Ref<UI::UiFrame> t = self->UiFrameTemplateList->GetTemplate(frameClass)) {
+      pools.AddToInstantiateSource(frameClass, t, 1);
+    }
+  }
+  return pools.GetPooledObject(frameClass, [parent](const Engine::Ref<UI::UiFrame>& frame) {
+    if (!parent) return;
+    frame->transform()->SetParent(parent, false);
+    frame->transform()->localScale({1, 1, 1});
+  });
+}
+
+}  // namespace Vantel::Framework::UI

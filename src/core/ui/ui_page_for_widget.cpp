@@ -1,0 +1,44 @@
+#include "core/ui/ui_page_for_widget.h"
+
+#include "core/ui/ui_frame_extension.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/ui_rect.h"
+
+namespace Vantel::Framework::UI::Widget {
+
+namespace {
+const bool kFields = [] {
+  Engine::TemplateTypes::Register<UiPageForWidget>().Inherits<UiPage>();
+  return true;
+}();
+}  // namespace
+
+UiPageForWidget::UiFrameFormForWidget::UiFrameFormForWidget(std::type_index frameClass,
+                                                            const Engine::Ref<UiPage>& parentPage,
+                                                            const Engine::Ref<Engine::Transform>& parentTransform)
+    : UiFrameForm(frameClass, parentPage, parentTransform) {
+  Engine::Ref<UI::UiFrame> frame = UiFrame();
+  if (!frame || !parentTransform) return;
+  Engine::Ref<Widgets::UiRect> rect = frame->sceneObject()->GetComponent<Widgets::UiRect>();
+  if (!rect || !parentTransform->GetComponent<Widgets::UiRect>()) return;
+  rect->SetAnchor(parentTransform->sceneObject(), 0, 0, 0, 0);
+}
+
+void UiPageForWidget::InitializePage() {
+  MyPannel = GetComponent<Widgets::Panel>();
+  if (!MyPannel) return;
+  MyPannel->clipSoftness = {0, 0};
+  MyPannel->clipping = Widgets::Clipping::ConstrainButDontClip;
+}
+
+std::shared_ptr<UiPage::IUiFrameForm> UiPageForWidget::CreateUiFrameForm(
+    std::type_index frameClass, const Engine::Ref<UiPage>& parentPage,
+    const Engine::Ref<Engine::Transform>& parentTransform) {
+  return std::make_shared<UiFrameFormForWidget>(frameClass, parentPage, parentTransform);
+}
+
+void UiPageForWidget::OnSetTopUiFrameForm(const std::shared_ptr<HistoryItem>&) {
+  UiFrameExtension::AdjustUIPannelDepth(Engine::Ref<UI::UiFrame>(this));
+}
+
+}  // namespace Vantel::Framework::UI::Widget

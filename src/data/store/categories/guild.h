@@ -1,0 +1,15 @@
+#pragma once
+// The Guild category of the client data store. Its containers and accessors
+// come with the features that read them.
+#include "data/store/manager.h"
+
+namespace Zov::Data {
+
+class Manager::Guild : public Manager::IDataCategory {
+ public:
+  Guild() { Init(); }
+  void Init() override {}
+  void Reset() override { Init(); }
+};
+
+}  // namespace Zov::Data

@@ -1,0 +1,15 @@
+#pragma once
+// The Skin category of the client data store. Its containers and accessors
+// come with the features that read them.
+#include "data/store/manager.h"
+
+namespace Zov::Data {
+
+class Manager::Skin : public Manager::IDataCategory {
+ public:
+  Skin() { Init(); }
+  void Init() override {}
+  void Reset() override { Init(); }
+};
+
+}  // namespace Zov::Data

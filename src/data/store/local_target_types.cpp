@@ -1,0 +1,13 @@
+#include "data/store/local_target_types.h"
+
+#include "data/store/local_manager.h"
+
+namespace Zov::Data::Local::detail {
+
+void RegisterBuiltInLocalTargetTypes() {
+  // The toast queue, the ordered popup queue, the chat state and the trigger
+  // facts register their targets here as they are built:
+  //   Manager::RegisterTargetType<Trigger::Target::TargetTrigger>();
+}
+
+}  // namespace Zov::Data::Local::detail

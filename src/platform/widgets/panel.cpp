@@ -1,0 +1,90 @@
+#include "platform/widgets/panel.h"
+
+#include "platform/engine/screen.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/ui_root.h"
+
+namespace Widgets {
+
+namespace {
+const bool kFields = [] {
+  Engine::TemplateTypes::Register<Panel>()
+      .Inherits<UiRect>()
+      .Field("clipping", &Panel::clipping)
+      .Field("clipSoftness", &Panel::clipSoftness)
+      .Property("depth", static_cast<void (Panel::*)(int)>(&Panel::depth))
+      .Property("baseClipRegion", static_cast<void (Panel::*)(Engine::Vector4)>(&Panel::baseClipRegion))
+      .Property("clipOffset", static_cast<void (Panel::*)(Engine::Vector2)>(&Panel::clipOffset))
+      .Property("alpha", static_cast<void (Panel::*)(float)>(&Panel::alpha));
+  return true;
+}();
+}  // namespace
+
+void Panel::depth(int value) {
+  if (depth_ == value) return;
+  depth_ = value;
+  Invalidate(false);
+}
+
+void Panel::baseClipRegion(Engine::Vector4 value) {
+  baseClipRegion_ = value;
+  Invalidate(false);
+}
+
+void Panel::clipOffset(Engine::Vector2 value) {
+  clipOffset_ = value;
+  Invalidate(false);
+}
+
+void Panel::alpha(float value) {
+  alpha_ = value;
+  Invalidate(true);
+}
+
+Engine::Vector4 Panel::finalClipRegion() const {
+  if (clipping != Clipping::None) {
+    return {baseClipRegion_.x + clipOffset_.x, baseClipRegion_.y + clipOffset_.y, baseClipRegion_.z,
+            baseClipRegion_.w};
+  }
+  Engine::Vector2 size{static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+  if (Engine::Ref<Engine::SceneObject> o = sceneObject()) {
+    if (auto root = o->GetComponentInParent<UiRoot>(true)) size = root->activeSize();
+  }
+  return {0, 0, size.x, size.y};
+}
+
+Engine::Vector2 Panel::GetViewSize() const {
+  const Engine::Vector4 r = finalClipRegion();
+  return {r.z, r.w};
+}
+
+std::array<Engine::Vector3, 4> Panel::localCorners() const {
+  const Engine::Vector4 r = finalClipRegion();
+  const float x0 = r.x - r.z * 0.5f, x1 = r.x + r.z * 0.5f;
+  const float y0 = r.y - r.w * 0.5f, y1 = r.y + r.w * 0.5f;
+  return {Engine::Vector3{x0, y0, 0}, Engine::Vector3{x0, y1, 0}, Engine::Vector3{x1, y1, 0},
+          Engine::Vector3{x1, y0, 0}};
+}
+
+bool Panel::IsVisible(Engine::Vector3 worldPosition) const {
+  if (clipping != Clipping::SoftClip) return true;
+  Engine::Ref<Engine::Transform> t = transform();
+  if (!t) return false;
+  const Engine::Vector3 p = t->InverseTransformPoint(worldPosition);
+  const Engine::Vector4 r = finalClipRegion();
+  return p.x >= r.x - r.z * 0.5f && p.x <= r.x + r.z * 0.5f && p.y >= r.y - r.w * 0.5f && p.y <= r.y + r.w * 0.5f;
+}
+
+std::vector<Engine::Ref<Panel>> Panel::list() { return Engine::FindObjectsOfType<Panel>(true); }
+
+void Panel::OnAnchor(float left, float bottom, float right, float top) {
+  if (clipping == Clipping::None) return;  // nothing to size
+  Engine::Ref<Engine::Transform> t = transform();
+  if (!t) return;
+  const Engine::Vector3 p = t->localPosition();
+  const float cx = (left + right) * 0.5f - p.x - clipOffset_.x;
+  const float cy = (bottom + top) * 0.5f - p.y - clipOffset_.y;
+  baseClipRegion({cx, cy, right - left, top - bottom});
+}
+
+}  // namespace Widgets

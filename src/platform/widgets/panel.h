@@ -1,0 +1,59 @@
+#pragma once
+// A panel: a group of widgets drawn together, with its own draw depth, and
+// optionally a clip region that limits what shows (soft clipping), or that
+// only constrains the content (constrained, nothing cut off). The clip region
+// is `baseClipRegion` (centre x, y and size w, h in the panel's local space)
+// moved by `clipOffset`; a scroll view moves the panel's transform and the
+// clip offset the opposite way, so the region stays in place on screen while
+// the content moves.
+#include <vector>
+
+#include "platform/widgets/ui_rect.h"
+
+namespace Widgets {
+
+enum class Clipping { None = 0, SoftClip = 1, ConstrainButDontClip = 2 };
+
+class Panel : public UiRect {
+ public:
+  Panel() = default;
+  Panel(const Panel&) = default;
+
+  Clipping clipping = Clipping::None;
+  Engine::Vector2 clipSoftness{4, 4};
+
+  int depth() const { return depth_; }
+  void depth(int value);
+
+  Engine::Vector4 baseClipRegion() const { return baseClipRegion_; }
+  void baseClipRegion(Engine::Vector4 value);
+  Engine::Vector2 clipOffset() const { return clipOffset_; }
+  void clipOffset(Engine::Vector2 value);
+
+  float alpha() const override { return alpha_; }
+  void alpha(float value) override;
+
+  // The clip region with the offset applied; without clipping, the whole
+  // view (the UI root's size, or the screen's) centred on the panel.
+  Engine::Vector4 finalClipRegion() const;
+  // The size of the visible area.
+  Engine::Vector2 GetViewSize() const;
+  // Whether a world point lies inside the region (always, unless soft clipped).
+  bool IsVisible(Engine::Vector3 worldPosition) const;
+
+  std::array<Engine::Vector3, 4> localCorners() const override;
+
+  // Live panels, in creation order.
+  static std::vector<Engine::Ref<Panel>> list();
+
+ protected:
+  void OnAnchor(float left, float bottom, float right, float top) override;
+
+ private:
+  int depth_ = 0;
+  float alpha_ = 1.0f;
+  Engine::Vector4 baseClipRegion_{0, 0, 300, 200};
+  Engine::Vector2 clipOffset_{0, 0};
+};
+
+}  // namespace Widgets

@@ -1,0 +1,73 @@
+#include "platform/widgets/sprite.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/template.h"
+
+namespace Widgets {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<Atlas>>& Atlases() {
+  static std::map<std::string, std::shared_ptr<Atlas>> atlases;
+  static const bool registered = [] {
+    Engine::StaticReset::Register("Widgets.Atlas", [] { Atlases().clear(); });
+    return true;
+  }();
+  (void)registered;
+  return atlases;
+}
+
+const bool kFields = [] {
+  Engine::TemplateTypes::Register<Sprite>()
+      .Inherits<Widget>()
+      .Custom("atlas",
+              [](Sprite& s, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
+                const std::string name = Engine::TemplateValueAs<std::string>(v, r);
+                s.atlas = Atlas::Find(name);
+                if (!s.atlas && !name.empty()) throw Engine::TemplateError("no atlas named '" + name + "'");
+              })
+      .Field("spriteName", &Sprite::spriteName)
+      .Field("type", &Sprite::type)
+      .Field("fillDirection", &Sprite::fillDirection)
+      .Field("invert", &Sprite::invert)
+      .Property("fillAmount", static_cast<void (Sprite::*)(float)>(&Sprite::fillAmount));
+  return true;
+}();
+
+}  // namespace
+
+const SpriteData* Atlas::GetSprite(const std::string& spriteName) const {
+  for (const auto& s : spriteList) {
+    if (s.name == spriteName) return &s;
+  }
+  return nullptr;
+}
+
+void Atlas::Register(const std::shared_ptr<Atlas>& atlas) {
+  if (atlas) Atlases()[atlas->name] = atlas;
+}
+
+std::shared_ptr<Atlas> Atlas::Find(const std::string& name) {
+  auto& all = Atlases();
+  auto it = all.find(name);
+  return it == all.end() ? nullptr : it->second;
+}
+
+void Sprite::fillAmount(float value) {
+  value = std::clamp(value, 0.0f, 1.0f);
+  if (value == fillAmount_) return;
+  fillAmount_ = value;
+  Invalidate(false);
+}
+
+void Sprite::MakePixelPerfect() {
+  Widget::MakePixelPerfect();
+  if (type != Type::Simple && type != Type::Filled) return;
+  if (!atlas) return;
+  if (const SpriteData* s = atlas->GetSprite(spriteName)) SetDimensions(s->width, s->height);
+}
+
+}  // namespace Widgets

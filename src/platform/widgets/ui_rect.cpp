@@ -1,0 +1,160 @@
+#include "platform/widgets/ui_rect.h"
+
+#include <algorithm>
+
+#include "platform/engine/template.h"
+
+namespace Widgets {
+
+namespace {
+
+// The point in `space`'s local coordinates (world when unset).
+Engine::Vector3 Into(const Engine::Ref<Engine::Transform>& space, Engine::Vector3 world) {
+  return space ? space->InverseTransformPoint(world) : world;
+}
+
+const bool kFields = [] {
+  auto b = Engine::TemplateTypes::Register<UiRect>();
+  for (auto [name, side] : {std::pair{"leftAnchor", &UiRect::leftAnchor}, std::pair{"rightAnchor", &UiRect::rightAnchor},
+                            std::pair{"bottomAnchor", &UiRect::bottomAnchor}, std::pair{"topAnchor", &UiRect::topAnchor}}) {
+    b.Custom(std::string(name) + ".target", [side](UiRect& r, const Engine::TemplateValue& v, const Engine::TemplateResolver& res) {
+      (r.*side).target = Engine::TemplateValueAs<Engine::Ref<Engine::Transform>>(v, res);
+    });
+    b.Custom(std::string(name) + ".relative", [side](UiRect& r, const Engine::TemplateValue& v, const Engine::TemplateResolver& res) {
+      (r.*side).relative = Engine::TemplateValueAs<float>(v, res);
+    });
+    b.Custom(std::string(name) + ".absolute", [side](UiRect& r, const Engine::TemplateValue& v, const Engine::TemplateResolver& res) {
+      (r.*side).absolute = Engine::TemplateValueAs<int>(v, res);
+    });
+  }
+  b.Field("updateAnchors", &UiRect::updateAnchors);
+  return true;
+}();
+
+}  // namespace
+
+Engine::Vector2 PivotOffset(Pivot pivot) {
+  switch (pivot) {
+    case Pivot::TopLeft: return {0.0f, 1.0f};
+    case Pivot::Top: return {0.5f, 1.0f};
+    case Pivot::TopRight: return {1.0f, 1.0f};
+    case Pivot::Left: return {0.0f, 0.5f};
+    case Pivot::Center: return {0.5f, 0.5f};
+    case Pivot::Right: return {1.0f, 0.5f};
+    case Pivot::BottomLeft: return {0.0f, 0.0f};
+    case Pivot::Bottom: return {0.5f, 0.0f};
+    case Pivot::BottomRight: return {1.0f, 0.0f};
+  }
+  return {0.5f, 0.5f};
+}
+
+void Bounds::Encapsulate(Engine::Vector3 p) {
+  min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+  max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+}
+
+bool UiRect::isAnchored() const {
+  return leftAnchor.target.IsSet() || rightAnchor.target.IsSet() || bottomAnchor.target.IsSet() ||
+         topAnchor.target.IsSet();
+}
+
+void UiRect::SetAnchor(const Engine::Ref<Engine::Transform>& target, int left, int bottom, int right, int top) {
+  leftAnchor.Set(target, 0.0f, left);
+  rightAnchor.Set(target, 1.0f, right);
+  bottomAnchor.Set(target, 0.0f, bottom);
+  topAnchor.Set(target, 1.0f, top);
+  UpdateAnchors();
+}
+
+void UiRect::SetAnchor(const Engine::Ref<Engine::SceneObject>& target, int left, int bottom, int right, int top) {
+  SetAnchor(target ? target->transform() : Engine::Ref<Engine::Transform>(), left, bottom, right, top);
+}
+
+void UiRect::ResetAndUpdateAnchors() {
+  // Targets first, so a chain of anchored rectangles settles in one call.
+  for (const AnchorPoint* a : {&leftAnchor, &rightAnchor, &bottomAnchor, &topAnchor}) {
+    if (!a->target) continue;
+    if (auto r = a->target->GetComponent<UiRect>(); r && r.Get() != this && r->isAnchored()) r->UpdateAnchors();
+  }
+  UpdateAnchors();
+}
+
+void UiRect::UpdateAnchors() {
+  if (!isAnchored() || !IsAlive()) return;
+  Engine::Ref<Engine::Transform> self = transform();
+  if (!self) return;
+  Engine::Ref<Engine::Transform> space = self->parent();
+  // The current sides, for the sides that are not anchored.
+  const auto mine = GetSides(space);
+  float left = mine[0].x, top = mine[1].y, right = mine[2].x, bottom = mine[3].y;
+
+  auto side = [&](const AnchorPoint& a, bool horizontal, float& out) {
+    if (!a.target) return;
+    float low, high;
+    if (auto r = a.target->GetComponent<UiRect>(); r && r.Get() != this) {
+      const auto s = r->GetSides(space);
+      low = horizontal ? s[0].x : s[3].y;
+      high = horizontal ? s[2].x : s[1].y;
+    } else {
+      const Engine::Vector3 p = Into(space, a.target->position());
+      low = high = horizontal ? p.x : p.y;
+    }
+    out = low + (high - low) * a.relative + static_cast<float>(a.absolute);
+  };
+  side(leftAnchor, true, left);
+  side(rightAnchor, true, right);
+  side(bottomAnchor, false, bottom);
+  side(topAnchor, false, top);
+  OnAnchor(left, bottom, right, top);
+}
+
+float UiRect::finalAlpha() const {
+  Engine::Ref<UiRect> parent = parentRect();
+  return alpha() * (parent ? parent->finalAlpha() : 1.0f);
+}
+
+std::array<Engine::Vector3, 4> UiRect::worldCorners() const {
+  auto c = localCorners();
+  if (Engine::Ref<Engine::Transform> t = transform()) {
+    for (auto& p : c) p = t->TransformPoint(p);
+  }
+  return c;
+}
+
+std::array<Engine::Vector3, 4> UiRect::GetSides(const Engine::Ref<Engine::Transform>& relativeTo) const {
+  auto c = worldCorners();
+  for (auto& p : c) p = Into(relativeTo, p);
+  return {(c[0] + c[1]) * 0.5f, (c[1] + c[2]) * 0.5f, (c[2] + c[3]) * 0.5f, (c[3] + c[0]) * 0.5f};
+}
+
+void UiRect::Invalidate(bool includeChildren) {
+  ++changeCount_;
+  if (!includeChildren) return;
+  if (Engine::Ref<Engine::SceneObject> o = sceneObject()) {
+    for (auto& r : o->GetComponentsInChildren<UiRect>(true)) {
+      if (r.Get() != this) ++r->changeCount_;
+    }
+  }
+}
+
+Engine::Ref<UiRect> UiRect::parentRect() const {
+  Engine::Ref<Engine::Transform> t = transform();
+  if (!t) return {};
+  Engine::Ref<Engine::Transform> p = t->parent();
+  return p ? p->sceneObject()->GetComponentInParent<UiRect>(true) : Engine::Ref<UiRect>();
+}
+
+void UiRect::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(leftAnchor.target);
+  v(rightAnchor.target);
+  v(bottomAnchor.target);
+  v(topAnchor.target);
+}
+
+void UiRect::OnEnable() { UpdateAnchors(); }
+
+void UiRect::Update() {
+  if (updateAnchors == AnchorUpdate::OnUpdate) UpdateAnchors();
+}
+
+}  // namespace Widgets

@@ -1,0 +1,102 @@
+#include "platform/widgets/widget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/template.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/panel.h"
+
+namespace Widgets {
+
+namespace {
+const bool kFields = [] {
+  Engine::TemplateTypes::Register<Widget>()
+      .Inherits<UiRect>()
+      .Field("color", &Widget::color)
+      .Field("autoResizeBoxCollider", &Widget::autoResizeBoxCollider)
+      .Property("depth", static_cast<void (Widget::*)(int)>(&Widget::depth))
+      .Property("width", static_cast<void (Widget::*)(int)>(&Widget::width))
+      .Property("height", static_cast<void (Widget::*)(int)>(&Widget::height))
+      .Property("pivot", static_cast<void (Widget::*)(Pivot)>(&Widget::pivot))
+      .Property("alpha", static_cast<void (Widget::*)(float)>(&Widget::alpha));
+  return true;
+}();
+}  // namespace
+
+void Widget::depth(int value) {
+  if (depth_ == value) return;
+  depth_ = value;
+  if (auto p = panel()) p->Invalidate(false);
+}
+
+void Widget::SetDimensions(int w, int h) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  if (w == width_ && h == height_) return;
+  width_ = w;
+  height_ = h;
+  Invalidate(false);
+  if (autoResizeBoxCollider) ResizeCollider();
+  OnResize();
+}
+
+void Widget::pivot(Pivot value) {
+  if (pivot_ == value) return;
+  pivot_ = value;
+  Invalidate(false);
+  if (autoResizeBoxCollider) ResizeCollider();
+}
+
+void Widget::alpha(float value) {
+  color.a = value;
+  Invalidate(true);
+}
+
+Engine::Ref<Panel> Widget::panel() const {
+  Engine::Ref<Engine::SceneObject> o = sceneObject();
+  return o ? o->GetComponentInParent<Panel>(true) : Engine::Ref<Panel>();
+}
+
+Engine::Vector4 Widget::drawingDimensions() const {
+  const Engine::Vector2 po = pivotOffset();
+  const float x0 = -po.x * static_cast<float>(width_);
+  const float y0 = -po.y * static_cast<float>(height_);
+  return {x0, y0, x0 + static_cast<float>(width_), y0 + static_cast<float>(height_)};
+}
+
+std::array<Engine::Vector3, 4> Widget::localCorners() const {
+  const Engine::Vector4 d = drawingDimensions();
+  return {Engine::Vector3{d.x, d.y, 0}, Engine::Vector3{d.x, d.w, 0}, Engine::Vector3{d.z, d.w, 0},
+          Engine::Vector3{d.z, d.y, 0}};
+}
+
+void Widget::ResizeCollider() {
+  Engine::Ref<Engine::SceneObject> o = sceneObject();
+  if (!o) return;
+  Engine::Ref<BoxCollider> box = o->GetComponent<BoxCollider>();
+  if (!box) return;
+  const Engine::Vector4 d = drawingDimensions();
+  box->center = {(d.x + d.z) * 0.5f, (d.y + d.w) * 0.5f, box->center.z};
+  box->size = {d.z - d.x, d.w - d.y, box->size.z};
+}
+
+void Widget::MakePixelPerfect() {
+  Engine::Ref<Engine::Transform> t = transform();
+  if (!t) return;
+  const Engine::Vector3 p = t->localPosition();
+  t->localPosition({std::round(p.x), std::round(p.y), p.z});
+}
+
+void Widget::OnAnchor(float left, float bottom, float right, float top) {
+  Engine::Ref<Engine::Transform> t = transform();
+  if (!t) return;
+  const int w = static_cast<int>(std::lround(right - left));
+  const int h = static_cast<int>(std::lround(top - bottom));
+  const Engine::Vector2 po = pivotOffset();
+  const Engine::Vector3 p = t->localPosition();
+  t->localPosition({left + po.x * (right - left), bottom + po.y * (top - bottom), p.z});
+  SetDimensions(w, h);
+}
+
+}  // namespace Widgets

@@ -1,0 +1,64 @@
+#pragma once
+// A widget: a rectangle with a draw depth, a size, a pivot, a colour and an
+// alpha. Widgets draw in their panel (the nearest panel on the widget's
+// object or above it), by depth.
+#include "platform/widgets/ui_rect.h"
+
+namespace Widgets {
+
+class Panel;
+
+class Widget : public UiRect {
+ public:
+  Widget() = default;
+  Widget(const Widget&) = default;
+
+  Engine::Color color = Engine::Color::white();
+  // Keep a box collider on the object sized to the widget.
+  bool autoResizeBoxCollider = false;
+
+  int depth() const { return depth_; }
+  void depth(int value);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void width(int value) { SetDimensions(value, height_); }
+  void height(int value) { SetDimensions(width_, value); }
+  // The size (at least 0 each way).
+  void SetDimensions(int w, int h);
+  Engine::Vector2 localSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+  // Setting the pivot moves the rectangle around the object's position; the
+  // position itself stays.
+  Pivot pivot() const { return pivot_; }
+  void pivot(Pivot value);
+  Engine::Vector2 pivotOffset() const { return PivotOffset(pivot_); }
+
+  float alpha() const override { return color.a; }
+  void alpha(float value) override;
+
+  // The nearest panel on this object or above it; none when there is none.
+  Engine::Ref<Panel> panel() const;
+
+  std::array<Engine::Vector3, 4> localCorners() const override;
+  // The local rectangle as (left, bottom, right, top).
+  Engine::Vector4 drawingDimensions() const;
+
+  // Sizes the box collider on this object to the widget.
+  void ResizeCollider();
+  // Whole-unit position and, in subclasses, the natural size of the content.
+  virtual void MakePixelPerfect();
+
+ protected:
+  void OnAnchor(float left, float bottom, float right, float top) override;
+  // The size changed (subclasses re-lay their content).
+  virtual void OnResize() {}
+
+ private:
+  int depth_ = 0;
+  int width_ = 100;
+  int height_ = 100;
+  Pivot pivot_ = Pivot::Center;
+};
+
+}  // namespace Widgets

@@ -1,0 +1,52 @@
+#include "platform/widgets/widget_tools.h"
+
+#include <algorithm>
+
+namespace Widgets {
+
+Engine::Ref<Engine::SceneObject> WidgetTools::AddChild(const Engine::Ref<Engine::SceneObject>& parent,
+                                                       const std::string& name) {
+  Engine::Ref<Engine::SceneObject> child = Engine::SceneObject::Create(name);
+  if (parent) {
+    child->transform()->SetParent(parent->transform(), false);
+    child->layer(parent->layer());
+  }
+  child->transform()->localPosition({0, 0, 0});
+  child->transform()->localRotation(Engine::Quaternion());
+  child->transform()->localScale({1, 1, 1});
+  return child;
+}
+
+int WidgetTools::CalculateNextDepth(const Engine::Ref<Engine::SceneObject>& sceneObject) {
+  if (!sceneObject) return 0;
+  int next = 0;
+  for (auto& w : sceneObject->GetComponentsInChildren<Widget>(true)) next = std::max(next, w->depth() + 1);
+  return next;
+}
+
+Bounds WidgetTools::CalculateRelativeWidgetBounds(const Engine::Ref<Engine::Transform>& relativeTo,
+                                                  const Engine::Ref<Engine::Transform>& content) {
+  Bounds b{};
+  if (!content) return b;
+  bool any = false;
+  for (auto& w : content->sceneObject()->GetComponentsInChildren<Widget>()) {
+    if (!w->enabled()) continue;
+    for (Engine::Vector3 p : w->worldCorners()) {
+      if (relativeTo) p = relativeTo->InverseTransformPoint(p);
+      if (!any) {
+        b.min = b.max = p;
+        any = true;
+      } else {
+        b.Encapsulate(p);
+      }
+    }
+  }
+  return b;
+}
+
+void WidgetTools::UpdateWidgetCollider(const Engine::Ref<Engine::SceneObject>& sceneObject) {
+  if (!sceneObject) return;
+  if (auto w = sceneObject->GetComponent<Widget>()) w->ResizeCollider();
+}
+
+}  // namespace Widgets

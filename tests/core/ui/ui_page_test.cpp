@@ -1,0 +1,254 @@
+#include "core/ui/ui_page.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ui/ui_frame_pool.h"
+#include "platform/engine/scene_manager.h"
+#include "support/log_capture.h"
+#include "ui_test_frames.h"
+
+namespace UiTest {
+namespace {
+
+using Vantel::Framework::UI::UiFramePool;
+
+class UiPageTest : public PageFixture {
+ protected:
+  void SetUp() override {
+    PageFixture::SetUp();
+    InstallDefault();
+    host = ScenePage<HostPage>("H");
+    Take();
+  }
+  // Records the top and open-page streams into the log too.
+  V Watch() {
+    subs.Add(host->OnTopPageChangedObservable().Subscribe(
+        [](const Ref<UiFrame>& f) { Note("top " + (f ? Short(f->name()) : std::string("none"))); }));
+    subs.Add(host->OnOpenPageObservable().Subscribe([](const Ref<UiFrame>& f) { Note("openpage " + Short(f->name())); }));
+    return Take();
+  }
+  Ref<HostPage> host;
+  Rx::CompositeDisposable subs;
+};
+
+TEST_F(UiPageTest, AnExclusiveOpenHidesTheOthersInTheSystemsOrder) {
+  auto a = host->OpenUiFrame<FrameA>();
+  ASSERT_TRUE(a);
+  Take();
+  EXPECT_EQ(Watch(), (V{"top A"}));  // the top stream gives the current top at once
+  auto b = host->OpenUiFrame<FrameB>(true, std::make_shared<Content>("x"));
+  ASSERT_TRUE(b);
+  EXPECT_EQ(Take(), (V{"B active", "B open", "H childopen B", "A inactive", "A sleep", "openpage B", "B content x",
+                       "B top", "B wake", "top B", "H settop B"}));
+  EXPECT_EQ(b->ParentPage(), host);
+  EXPECT_EQ(b->transform()->parent(), host->transform());
+  EXPECT_EQ(host->GetTop().InstanceId(), b.InstanceId());
+}
+
+TEST_F(UiPageTest, ANonExclusiveOpenLeavesTheOthersAlone) {
+  auto a = host->OpenUiFrame<FrameA>();
+  Take();
+  host->OpenUiFrame<FrameB>(false);
+  EXPECT_EQ(Take(), (V{"B active", "B open", "H childopen B", "B top", "B wake", "H settop B"}));
+  EXPECT_TRUE(a->sceneObject()->activeSelf());
+}
+
+TEST_F(UiPageTest, BackClosesTheTopAndShowsTheOneBelowWithItsContent) {
+  host->OpenUiFrame<FrameA>(true, std::make_shared<Content>("a"));
+  auto b = host->OpenUiFrame<FrameB>();
+  Watch();
+  Take();
+  EXPECT_TRUE(host->Back());
+  EXPECT_EQ(Take(), (V{"H back", "B back", "H childclose B", "B inactive", "B sleep", "B close", "top A", "A content a",
+                       "A active", "A top", "A wake", "H settop A"}));
+  EXPECT_FALSE(b->sceneObject()->activeSelf());  // back in the pool
+  EXPECT_EQ(host->OpenedUiFrames().Count(), 1u);
+}
+
+TEST_F(UiPageTest, APageClosedByItsPageClosesItsChildrenWithoutChildNotices) {
+  auto p = host->OpenUiFrame<ChildPage>();
+  p->OpenUiFrame<FrameC>();
+  Take();
+  EXPECT_TRUE(host->CloseUiFrame(p));
+  EXPECT_EQ(Take(), (V{"H childclose P", "P inactive", "C inactive", "C sleep", "P sleep", "C close", "P close"}));
+  EXPECT_EQ(p->OpenedUiFrames().Count(), 0u);
+  EXPECT_EQ(p->PageHistory().Count(), 0u);
+  EXPECT_FALSE(p->CurrentTopPage().Value());
+  // Its subscriptions ended: a frame opened on it now reaches no hook.
+  EXPECT_EQ(host->OpenedUiFrames().Count(), 0u);
+}
+
+TEST_F(UiPageTest, FrameIdsAreSharedAndFreedIdsComeBackFirst) {
+  std::vector<Ref<FrameA>> frames;
+  for (int i = 0; i < 5; ++i) frames.push_back(host->OpenNewUiFrame<FrameA>(false));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(frames[static_cast<size_t>(i)]->Id(), i + 1);
+  EXPECT_TRUE(host->CloseUiFrame(int64_t{3}));
+  EXPECT_TRUE(host->CloseUiFrame(int64_t{5}));
+  EXPECT_FALSE(host->CloseUiFrame(int64_t{5}));  // no longer open
+  // Another page takes from the same counter.
+  auto other = ScenePage<HostPage>("H2");
+  EXPECT_EQ(other->OpenUiFrame<FrameB>()->Id(), 3);
+  EXPECT_EQ(host->OpenNewUiFrame<FrameA>()->Id(), 5);
+  EXPECT_EQ(host->OpenNewUiFrame<FrameA>()->Id(), 6);
+}
+
+TEST_F(UiPageTest, ReopeningTheTopMakesNoCallsAndOpeningAnotherAddsAHistoryEntry) {
+  auto a = host->OpenUiFrame<FrameA>();
+  auto b = host->OpenUiFrame<FrameB>();
+  Take();
+  EXPECT_EQ(host->OpenUiFrame<FrameB>(true, std::make_shared<Content>("lost")), b);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(host->PageHistory().Count(), 2u);
+
+  // A back-enabled frame that is open but not the top: a second entry, shown.
+  EXPECT_EQ(host->OpenUiFrame<FrameA>(true, std::make_shared<Content>("again")), a);
+  EXPECT_EQ(Take(), (V{"B inactive", "B sleep", "A content again", "A active", "A top", "A wake", "H settop A"}));
+  EXPECT_EQ(host->PageHistory().Count(), 3u);
+  EXPECT_EQ(host->OpenedUiFrames().Count(), 2u);
+
+  // Closing A removes only its last entry; the earlier one stays, is skipped by
+  // Back and makes GetTop answer none while it is last.
+  EXPECT_TRUE(host->CloseUiFrame(a));
+  ASSERT_EQ(host->PageHistory().Count(), 2u);
+  EXPECT_TRUE(host->GetTop().InstanceId() == b.InstanceId());
+  host->CloseUiFrame(b);
+  EXPECT_EQ(host->PageHistory().Count(), 1u);
+  EXPECT_FALSE(host->GetTop());
+  Take();
+  EXPECT_FALSE(host->Back());
+  EXPECT_EQ(Take(), (V{"H back"}));  // nothing reached
+}
+
+TEST_F(UiPageTest, AFrameWithoutBackBecomesTheTopButNeverEntersTheHistory) {
+  auto a = host->OpenUiFrame<FrameA>();
+  Watch();
+  auto n = host->OpenUiFrame<NoBackFrame>();
+  EXPECT_EQ(Take(), (V{"N active", "N open", "H childopen N", "A inactive", "A sleep", "N top", "N wake", "top N",
+                       "H settop N"}));
+  EXPECT_EQ(host->PageHistory().Count(), 1u);
+  EXPECT_EQ(host->GetTop().InstanceId(), a.InstanceId());
+  EXPECT_EQ(host->CurrentTopPage().Value()->Form->UiFrame(), n);
+  // Back finds no open back-enabled entry (A is hidden) and closes nothing.
+  EXPECT_FALSE(host->Back());
+  EXPECT_TRUE(n->IsOpened());
+  // Opening it again while it is the top makes no calls.
+  Take();
+  host->OpenUiFrame<NoBackFrame>();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(UiPageTest, BackOnTheOnlyDecliningFrameClosesItAndThenHasNothingToClose) {
+  host->OpenUiFrame<FrameA>();
+  Take();
+  EXPECT_TRUE(host->Back());
+  EXPECT_EQ(host->OpenedUiFrames().Count(), 0u);
+  EXPECT_FALSE(host->Back());
+  // A frame that handles the back key itself stays.
+  auto b = host->OpenUiFrame<FrameB>();
+  b->backHandled = true;
+  EXPECT_TRUE(host->Back());
+  EXPECT_TRUE(b->IsOpened());
+}
+
+TEST_F(UiPageTest, AHiddenFrameStaysHiddenWhenAnotherAboveItCloses) {
+  auto a = host->OpenUiFrame<FrameA>();
+  auto b = host->OpenUiFrame<FrameB>();
+  auto c = host->OpenUiFrame<FrameC>();
+  EXPECT_FALSE(a->IsOpened());
+  EXPECT_FALSE(b->IsOpened());
+  host->Back();  // closes C, shows B only
+  EXPECT_TRUE(b->IsOpened());
+  EXPECT_FALSE(a->IsOpened());
+  // A plain close of the top leaves the frame below as it was.
+  host->CloseUiFrame(b);
+  EXPECT_FALSE(a->IsOpened());
+  EXPECT_EQ(host->CurrentTopPage().Value()->Form->UiFrame(), a);
+  (void)c;
+}
+
+TEST_F(UiPageTest, ClassesCompareExactlyExceptForTypedCloses) {
+  auto sub = host->OpenUiFrame<SubOfA>(false);
+  EXPECT_FALSE(host->GetOpened<FrameA>());
+  EXPECT_EQ(host->GetOpened<SubOfA>(), sub);
+  auto a = host->OpenUiFrame<FrameA>(false);
+  EXPECT_NE(a.InstanceId(), sub.InstanceId());  // not reused for the base class
+  auto p = host->OpenUiFrame<ChildPage>(false);
+  auto inner = p->OpenUiFrame<FrameA>(false);
+  EXPECT_EQ(host->GetOpenedAll<FrameA>(), (std::vector<Ref<FrameA>>{a, inner}));
+  EXPECT_EQ(host->GetOpened(a->Id()), a);
+  host->CloseAllUiFrame<FrameA>();  // the subclass too
+  EXPECT_FALSE(host->GetOpened<SubOfA>());
+  EXPECT_FALSE(host->GetOpened<FrameA>());
+  EXPECT_TRUE(host->GetOpened<ChildPage>());
+  Take();
+  host->CloseAllUiFrame();
+  EXPECT_EQ(Take(), (V{"P inactive", "A inactive", "A sleep", "P sleep", "A close", "P close"}));
+}
+
+TEST_F(UiPageTest, AClassWithoutATemplateOpensNothingAndChangesNothing) {
+  class Unlisted : public UiFrame {};
+  ZovTest::LogCapture capture;
+  auto a = host->OpenUiFrame<FrameA>();
+  EXPECT_FALSE(host->OpenUiFrame<Unlisted>());
+  EXPECT_TRUE(capture.Contains("check that the class is in the frame template list"));
+  EXPECT_TRUE(a->IsOpened());
+  EXPECT_EQ(host->OpenedUiFrames().Count(), 1u);
+  EXPECT_EQ(host->PageHistory().Count(), 1u);
+  UiFramePool::ClearTemplateList();
+  EXPECT_FALSE(host->OpenUiFrame<FrameB>());
+  EXPECT_TRUE(capture.Has("UiFramePool: the frame template list is not set"));
+}
+
+TEST_F(UiPageTest, OpenedChildrenFollowThePagesTopWakeAndSleep) {
+  auto p = host->OpenUiFrame<ChildPage>();
+  auto c = p->OpenUiFrame<FrameC>(false);
+  auto hidden = p->OpenUiFrame<FrameA>(false);
+  hidden->sceneObject()->SetActive(false);
+  Take();
+  p->OnSleep();
+  EXPECT_EQ(Take(), (V{"C sleep", "P sleep"}));
+  p->OnTop();
+  p->OnWakeUp();
+  EXPECT_EQ(Take(), (V{"P top", "C top", "P wake", "C wake"}));
+}
+
+class UiFramePoolTest : public PageFixture {};
+
+TEST_F(UiFramePoolTest, OnePoolObjectAndPerClassPoolsThatASceneUnloadEmpties) {
+  auto first = UiFramePool::Instance();
+  EXPECT_EQ(UiFramePool::Instance(), first);
+  EXPECT_TRUE(UiFramePool::IsInit());
+  EXPECT_EQ(first->name(), "UiFramePool");
+  EXPECT_EQ(first->sceneObject()->scene(), Engine::SceneManager::DontDestroyOnLoadScene());
+
+  Engine::SceneManager::RegisterSceneContent("One", [](Engine::Scene) {});
+  Engine::SceneManager::RegisterSceneContent("Two", [](Engine::Scene) {});
+  Engine::SceneManager::LoadScene("One");
+  InstallDefault();
+  auto parent = Engine::SceneObject::Create("Parent");
+  parent->transform()->localScale({2, 2, 2});
+  auto handle = UiFramePool::GetUiFrameFromPool<FrameA>(parent->transform());
+  ASSERT_TRUE(handle->Target());
+  EXPECT_EQ(handle->Target()->transform()->parent(), parent->transform());
+  EXPECT_EQ(handle->Target()->transform()->localScale(), (Engine::Vector3{1, 1, 1}));
+  EXPECT_FALSE(handle->Target()->sceneObject()->activeSelf());  // the pool does not activate
+  EXPECT_TRUE(UiFramePool::Instance()->Pools().IsContainsSource(typeid(FrameA)));
+
+  Engine::SceneManager::LoadScene("Two");
+  EXPECT_EQ(UiFramePool::Instance(), first);
+  EXPECT_EQ(UiFramePool::Instance()->Pools().SourceCount(), 0);
+  // The next request builds a new source (one preloaded frame) from the list.
+  auto loose = UiFramePool::GetUiFrameFromPool(typeid(FrameA), {});
+  ASSERT_TRUE(loose);
+  EXPECT_FALSE(loose->Target()->transform()->parent());  // no parent: left where it is
+  EXPECT_EQ(loose->Target()->sceneObject()->scene().name(), "Two");
+
+  // A class missing from the list: none, silently.
+  ZovTest::LogCapture capture;
+  class Unlisted : public UiFrame {};
+  EXPECT_FALSE(UiFramePool::GetUiFrameFromPool<Unlisted>({})->Target());
+  EXPECT_TRUE(capture.Lines().empty());
+}
+
+}  // namespace
+}  // namespace UiTest

@@ -1,0 +1,115 @@
+// Local signals through the store: one notice per target per post, in record
+// order; the refresh-time target's schedule; bookmark keys.
+#include "data/store/signal_targets.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/task_timer.h"
+#include "core/time/timer.h"
+#include "data/store/categories/common.h"
+#include "data/store/managed_data.h"
+#include "data/store/store_calls.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Data::MakeCallback;
+using Zov::Data::ManagedData;
+using Zov::Data::Manager;
+namespace Source = Zov::Data::Source;
+namespace Target = Zov::Data::Target;
+
+class SignalTargetsTest : public ZovTest::LoopFixture {
+ protected:
+  template <class T>
+  void Follow(const std::string& name) {
+    auto cb = MakeCallback<T>([this, name](const std::shared_ptr<T>&) { told.push_back(name); });
+    callbacks.push_back(std::static_pointer_cast<const void>(cb));
+    Manager::AddOnChangeTargetDataCallback<T>(cb);
+  }
+  std::vector<std::string> told;
+  std::vector<std::shared_ptr<const void>> callbacks;
+};
+
+TEST_F(SignalTargetsTest, AModeChangeTellsEachListenerOnceInRecordOrder) {
+  Manager::Reset();  // the Common category's signal containers
+  Follow<Target::OnHideMainUi>("hide");
+  Follow<Target::OnEndMode>("end");
+  Follow<Target::OnLoadStart>("load");
+  Follow<Target::OnStartMode>("start");
+  auto hide = std::make_shared<Source::HideMainUi>();
+  hide->Delay = 0.5f;
+  Manager::UpdateSourceData({hide, std::make_shared<Source::EndMode>(), std::make_shared<Source::LoadStart>(),
+                             std::make_shared<Source::EndMode>()});
+  EXPECT_EQ(told, (std::vector<std::string>{"hide", "end", "load"}));
+  EXPECT_FLOAT_EQ(Manager::GetTargetData<Target::OnHideMainUi>()->Source->Delay, 0.5f);
+}
+
+class RefreshTimeTest : public SignalTargetsTest {
+ protected:
+  void SetUp() override {
+    SignalTargetsTest::SetUp();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+    Follow<Target::OnRefreshTime>("refresh");
+    Zov::Data::Calls().RefreshGetTime = [this] { ++sent; };
+  }
+  void Post(int64_t seconds) {
+    Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::RefreshTime>(seconds)});
+  }
+  bool TimerRuns() { return Zov::TaskTimer::Instance()->IsWorking(Zov::TaskTimer::Key::RefreshTime); }
+
+  int sent = 0;
+};
+
+TEST_F(RefreshTimeTest, ATimeToComeSchedulesTheCallAndTellsNobody) {
+  Post(1'000'010);
+  EXPECT_TRUE(told.empty());
+  EXPECT_TRUE(TimerRuns());
+  RunFor(9.0, 0.5);
+  EXPECT_EQ(sent, 0);
+  RunFor(2.0, 0.5);
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(Manager::Common::RefreshTime()->RefreshTime, Vantel::Utility::Timer::ToEpochFromSeconds(int64_t{1'000'010}));
+}
+
+TEST_F(RefreshTimeTest, ASecondRecordReplacesTheSchedule) {
+  Post(1'000'010);
+  Post(1'000'030);
+  RunFor(15.0, 0.5);
+  EXPECT_EQ(sent, 0);
+  RunFor(20.0, 0.5);
+  EXPECT_EQ(sent, 1);
+}
+
+TEST_F(RefreshTimeTest, ATimeAlreadyComeCancelsTheTimerAndTellsTheListeners) {
+  Post(1'000'010);
+  Post(999'000);
+  EXPECT_EQ(told, (std::vector<std::string>{"refresh"}));
+  EXPECT_FALSE(TimerRuns());
+  RunFor(20.0, 0.5);
+  EXPECT_EQ(sent, 0);
+}
+
+TEST_F(RefreshTimeTest, ATimeBeyondTheDateRangeSchedulesNothing) {
+  Post(INT64_MAX);
+  EXPECT_TRUE(told.empty());
+  EXPECT_FALSE(TimerRuns());
+}
+
+TEST(BookmarkTest, TheKeyCombinesBothCoordinates) {
+  struct Case {
+    int32_t x, y, key;
+  } cases[] = {{1, 2, 35}, {0, 5, 5}, {3, 0, 99}, {-1, 0, -33}, {INT32_MAX, 0, static_cast<int32_t>(0x7FFFFFFFu * 33u)}};
+  for (const Case& c : cases) {
+    Source::Bookmark mark;
+    mark.posX = c.x;
+    mark.posY = c.y;
+    EXPECT_EQ(mark.Key(), c.key) << c.x << "," << c.y;
+  }
+}
+
+}  // namespace

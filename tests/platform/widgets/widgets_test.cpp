@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget_tools.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Vector3;
+using namespace Widgets;
+
+class WidgetsTest : public ZovTest::LoopFixture {
+ protected:
+  template <class T>
+  Ref<T> Make(const std::string& name, const Ref<SceneObject>& parent = {}) {
+    auto o = parent ? WidgetTools::AddChild(parent, name) : SceneObject::Create(name);
+    return o->AddComponent<T>();
+  }
+};
+
+TEST_F(WidgetsTest, AnchorsFollowTheirTargetsWhenApplied) {
+  auto frame = Make<Widget>("Frame");
+  frame->SetDimensions(400, 300);
+  auto child = Make<Widget>("Child", frame->sceneObject());
+  child->pivot(Pivot::TopLeft);
+
+  // Filling the parent with offsets.
+  child->SetAnchor(frame->transform(), 10, 20, -30, -40);
+  EXPECT_EQ(child->width(), 400 - 10 - 30);
+  EXPECT_EQ(child->height(), 300 - 20 - 40);
+  EXPECT_EQ(child->transform()->localPosition(), (Vector3{-200 + 10, 150 - 40, 0}));
+
+  // A target that changes is followed when the anchors are applied again.
+  frame->SetDimensions(200, 100);
+  EXPECT_EQ(child->width(), 360);
+  child->UpdateAnchors();
+  EXPECT_EQ(child->width(), 160);
+  EXPECT_EQ(child->height(), 40);
+
+  // Only left and right anchored: the height is the widget's own.
+  auto bar = Make<Widget>("Bar", frame->sceneObject());
+  bar->SetDimensions(10, 25);
+  bar->leftAnchor.Set(frame->transform(), 0.0f, 0);
+  bar->rightAnchor.Set(frame->transform(), 0.5f, 0);
+  bar->UpdateAnchors();
+  EXPECT_EQ(bar->width(), 100);
+  EXPECT_EQ(bar->height(), 25);
+  EXPECT_FLOAT_EQ(bar->transform()->localPosition().x, -50.0f);
+
+  // A panel's rectangle is its clip region, offset included.
+  auto panel = Make<Panel>("Panel");
+  panel->clipping = Clipping::SoftClip;
+  panel->baseClipRegion({0, 0, 300, 200});
+  panel->clipOffset({50, 0});
+  auto fill = Make<Widget>("Fill", panel->sceneObject());
+  fill->SetAnchor(panel->transform(), 0, 0, 0, 0);
+  EXPECT_EQ(fill->width(), 300);
+  EXPECT_EQ(fill->transform()->localPosition(), (Vector3{50, 0, 0}));
+}
+
+TEST_F(WidgetsTest, AlphaMultipliesDownTheTreeAndDepthsAreCounted) {
+  auto panel = Make<Panel>("Panel");
+  panel->alpha(0.5f);
+  auto outer = Make<Widget>("Outer", panel->sceneObject());
+  outer->alpha(0.5f);
+  auto inner = Make<Sprite>("Inner", outer->sceneObject());
+  inner->alpha(0.5f);
+  EXPECT_FLOAT_EQ(inner->finalAlpha(), 0.125f);
+  EXPECT_EQ(inner->panel(), panel);
+  auto nested = Make<Panel>("Nested", outer->sceneObject());
+  nested->alpha(0.5f);
+  EXPECT_FLOAT_EQ(nested->finalAlpha(), 0.125f);
+
+  outer->depth(4);
+  inner->depth(9);
+  EXPECT_EQ(WidgetTools::CalculateNextDepth(panel->sceneObject()), 10);
+  EXPECT_EQ(WidgetTools::CalculateNextDepth(SceneObject::Create("Empty")), 0);
+  auto added = WidgetTools::AddWidget<Widget>(panel->sceneObject());
+  EXPECT_EQ(added->depth(), 10);
+  const int before = panel->changeCount();
+  inner->depth(3);
+  EXPECT_GT(panel->changeCount(), before);
+}
+
+TEST_F(WidgetsTest, LabelsSpritesAndTexturesTakeTheirContentsSize) {
+  auto label = Make<Label>("Label");
+  label->fontSize = 20;
+  label->text("Hello");
+  EXPECT_EQ(label->printedSize(), (Engine::Vector2{50, 20}));
+  EXPECT_EQ(label->width(), 100);  // not a resizing label
+  label->overflowMethod(Label::Overflow::ResizeFreely);
+  EXPECT_EQ(label->width(), 50);
+  label->text("ab\n\xED\x95\x9C\xEA\xB8\x80");  // two wide glyphs on the second line
+  EXPECT_EQ(label->width(), 40);
+  EXPECT_EQ(label->height(), 40);
+
+  auto atlas = std::make_shared<Atlas>("Icons", std::vector<SpriteData>{{"star", 32, 48}});
+  auto sprite = Make<Sprite>("Sprite");
+  sprite->atlas = atlas;
+  sprite->spriteName = "star";
+  EXPECT_TRUE(sprite->isValid());
+  sprite->MakePixelPerfect();
+  EXPECT_EQ(sprite->width(), 32);
+  EXPECT_EQ(sprite->height(), 48);
+  sprite->fillAmount(1.5f);
+  EXPECT_FLOAT_EQ(sprite->fillAmount(), 1.0f);
+  sprite->fillAmount(-1.0f);
+  EXPECT_FLOAT_EQ(sprite->fillAmount(), 0.0f);
+
+  auto texture = Make<TextureWidget>("Texture");
+  texture->mainTexture(std::make_shared<Engine::RenderTexture>(640, 360, 24));
+  texture->MakePixelPerfect();
+  EXPECT_EQ(texture->width(), 640);
+}
+
+TEST_F(WidgetsTest, BoxCollidersFollowTheirWidget) {
+  auto w = Make<Widget>("Button");
+  auto box = w->sceneObject()->AddComponent<BoxCollider>();
+  w->autoResizeBoxCollider = true;
+  w->pivot(Pivot::BottomLeft);
+  w->SetDimensions(80, 40);
+  EXPECT_EQ(box->center, (Vector3{40, 20, 0}));
+  EXPECT_EQ(box->size, (Vector3{80, 40, 0}));
+}
+
+// A vertical list: a soft-clipped view 200 by 250, content 500 high from its top.
+class ScrollViewTest : public WidgetsTest {
+ protected:
+  void SetUp() override {
+    WidgetsTest::SetUp();
+    panel = Make<Panel>("View");
+    panel->clipping = Clipping::SoftClip;
+    panel->baseClipRegion({0, 0, 200, 250});
+    view = panel->sceneObject()->AddComponent<ScrollView>();
+    view->movement = ScrollView::Movement::Vertical;
+    view->contentPivot = Pivot::Top;
+    bar = SceneObject::Create("Bar")->AddComponent<ScrollBar>();
+    view->verticalScrollBar = bar;
+    content = Make<Widget>("Content", panel->sceneObject());
+    content->pivot(Pivot::Top);
+    content->SetDimensions(200, 500);
+  }
+  // The content's top in the view's frame (0: at the view's top edge).
+  float TopInView() const {
+    const float viewTop = panel->finalClipRegion().y + 125;
+    return view->bounds().max.y - viewTop;
+  }
+  Ref<Panel> panel;
+  Ref<ScrollView> view;
+  Ref<ScrollBar> bar;
+  Ref<Widget> content;
+};
+
+TEST_F(ScrollViewTest, ResetAndDragAmountPlaceTheContentInTheView) {
+  view->ResetPosition();
+  EXPECT_NEAR(TopInView(), 0.0f, 1e-3);
+  EXPECT_NEAR(bar->value(), 0.0f, 1e-4);
+  EXPECT_NEAR(bar->barSize(), 0.5f, 1e-4);
+  // The panel moves and its clip offset moves back: the view stays on screen.
+  const auto sum = [&] { return panel->transform()->localPosition().y + panel->clipOffset().y; };
+  const float invariant = sum();
+  view->SetDragAmount(0, 1, true);
+  EXPECT_NEAR(TopInView(), 250.0f, 1e-3);  // the bottom edge shows
+  EXPECT_NEAR(bar->value(), 1.0f, 1e-4);
+  EXPECT_NEAR(sum(), invariant, 1e-3);
+  EXPECT_FLOAT_EQ(panel->transform()->localPosition().x, 0.0f);  // vertical only
+}
+
+TEST_F(ScrollViewTest, RestrictingPullsTheContentBackAtOnceOrOverFrames) {
+  view->ResetPosition();
+  view->MoveRelative({0, -60, 0});  // pulled down past the top
+  EXPECT_TRUE(view->RestrictWithinBounds(true));
+  EXPECT_NEAR(TopInView(), 0.0f, 1e-3);
+  EXPECT_FALSE(view->RestrictWithinBounds(true));
+
+  view->MoveRelative({0, 400, 0});  // pushed up past the bottom
+  EXPECT_TRUE(view->RestrictWithinBounds(false));
+  EXPECT_NEAR(TopInView(), 400.0f, 1e-3);  // nothing moved yet
+  StepFrame();
+  EXPECT_LT(TopInView(), 400.0f);
+  RunFor(3.0);
+  EXPECT_FALSE(view->isMoving());
+  EXPECT_NEAR(TopInView(), 250.0f, 1e-2);
+
+  // Content smaller than the view is aligned by its pivot.
+  content->SetDimensions(200, 100);
+  view->MoveRelative({0, 30, 0});
+  view->RestrictWithinBounds(true);
+  EXPECT_NEAR(TopInView(), 0.0f, 1e-3);
+}
+
+TEST_F(WidgetsTest, GridsLayOutTheirActiveChildrenInCells) {
+  auto grid = SceneObject::Create("Grid")->AddComponent<Grid>();
+  grid->cellWidth = 100;
+  grid->cellHeight = 50;
+  grid->maxPerLine = 2;
+  std::vector<Ref<SceneObject>> cells;
+  for (const char* n : {"d", "c", "x", "b", "a"}) cells.push_back(WidgetTools::AddChild(grid->sceneObject(), n));
+  cells[2]->SetActive(false);
+  grid->Reposition();
+  EXPECT_EQ(cells[0]->transform()->localPosition(), (Vector3{0, 0, 0}));
+  EXPECT_EQ(cells[1]->transform()->localPosition(), (Vector3{100, 0, 0}));
+  EXPECT_EQ(cells[3]->transform()->localPosition(), (Vector3{0, -50, 0}));
+  EXPECT_EQ(cells[4]->transform()->localPosition(), (Vector3{100, -50, 0}));
+  grid->sorting = Grid::Sorting::Alphabetic;
+  grid->arrangement = Grid::Arrangement::Vertical;
+  grid->pivot = Pivot::Center;
+  grid->Reposition();
+  // a b / c d in columns, centred: columns at -50 and 50, rows at 25 and -25.
+  EXPECT_EQ(cells[4]->transform()->localPosition(), (Vector3{-50, 25, 0}));
+  EXPECT_EQ(cells[3]->transform()->localPosition(), (Vector3{-50, -25, 0}));
+  EXPECT_EQ(cells[1]->transform()->localPosition(), (Vector3{50, 25, 0}));
+}
+
+// A UI root 720 units high on a 1920 by 1080 screen, its camera at the centre.
+class RaycastTest : public WidgetsTest {
+ protected:
+  void SetUp() override {
+    WidgetsTest::SetUp();
+    root = SceneObject::Create("UI Root")->AddComponent<UiRoot>();
+    root->sceneObject()->layer(5);
+    auto camObject = WidgetTools::AddChild(root->sceneObject(), "Camera");
+    camObject->transform()->localPosition({0, 0, -100});
+    camera = camObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 5;
+    camera->nearClipPlane = -1000;
+    camera->farClipPlane = 1000;
+    ui = camObject->AddComponent<UiCamera>();
+    root->UpdateScale();
+  }
+  Ref<Widget> Button(const std::string& name, const Ref<SceneObject>& parent, int depth, float x) {
+    auto w = Make<Widget>(name, parent);
+    w->depth(depth);
+    w->transform()->localPosition({x, 0, 0});
+    w->sceneObject()->AddComponent<BoxCollider>();
+    w->autoResizeBoxCollider = true;
+    w->SetDimensions(200, 200);
+    return w;
+  }
+  std::vector<std::string> Names(Engine::Vector2 screen) const {
+    std::vector<std::string> out;
+    for (const auto& h : ui->Raycast(screen)) out.push_back(h.sceneObject->name());
+    return out;
+  }
+  Ref<UiRoot> root;
+  Ref<Engine::Camera> camera;
+  Ref<UiCamera> ui;
+};
+
+TEST_F(RaycastTest, HitsComeTopmostFirstAndRespectClippingAndLayers) {
+  EXPECT_TRUE(camera->orthographic);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 360.0f);
+  auto back = Make<Panel>("Back", root->sceneObject());
+  auto front = Make<Panel>("Front", root->sceneObject());
+  front->depth(2);
+  Button("Low", back->sceneObject(), 9, 0);
+  Button("High", back->sceneObject(), 1, 50);
+  Button("Over", front->sceneObject(), 0, 0);
+  // The screen centre is the root's origin: every box covers it.
+  EXPECT_EQ(Names({960, 540}), (std::vector<std::string>{"Over", "Low", "High"}));
+  // 1080 pixels show 720 units: 120 units right of the centre is 180 pixels.
+  EXPECT_EQ(Names({960 + 180, 540}), (std::vector<std::string>{"High"}));
+  EXPECT_TRUE(Names({5000, 540}).empty());
+
+  // A soft-clipped panel hides what lies outside its region.
+  front->clipping = Clipping::SoftClip;
+  front->baseClipRegion({-200, 0, 100, 100});
+  EXPECT_EQ(Names({960, 540}), (std::vector<std::string>{"Low", "High"}));
+  // Layers the camera does not draw, or the receiver mask refuses, are not hit.
+  back->sceneObject()->transform()->Find("Low")->sceneObject()->layer(3);
+  EXPECT_EQ(Names({960, 540}), (std::vector<std::string>{"High"}));
+  ui->eventReceiverMask = 0;
+  EXPECT_TRUE(Names({960, 540}).empty());
+
+  EXPECT_EQ(UiCamera::FindCameraForLayer(5), camera);
+  EXPECT_FALSE(UiCamera::FindCameraForLayer(3));
+}
+
+TEST_F(WidgetsTest, WidgetTemplatesKeepTheirAnchorsInsideTheClone) {
+  auto t = Engine::TemplateBuilder("Popup")
+               .Add<Widget>({{"width", 300}, {"height", 200}, {"depth", 3}, {"pivot", Pivot::TopLeft}})
+               .Child(Engine::TemplateBuilder("Title").Add<Label>(
+                   {{"text", "Hi"},
+                    {"leftAnchor.target", Engine::RefTo<Engine::Transform>()},
+                    {"rightAnchor.target", Engine::RefTo<Engine::Transform>()},
+                    {"rightAnchor.relative", 1.0},
+                    {"topAnchor.target", Engine::RefTo<Engine::Transform>()},
+                    {"topAnchor.relative", 1.0},
+                    {"bottomAnchor.target", Engine::RefTo<Engine::Transform>()},
+                    {"bottomAnchor.relative", 1.0},
+                    {"bottomAnchor.absolute", -40}}))
+               .Make();
+  Ref<SceneObject> popup = t->Instantiate();
+  auto title = popup->transform()->Find("Title")->GetComponent<Label>();
+  EXPECT_EQ(title->text(), "Hi");
+  EXPECT_EQ(title->leftAnchor.target, popup->transform());
+  // Anchored when it woke: full width, 40 high at the top.
+  EXPECT_EQ(title->width(), 300);
+  EXPECT_EQ(title->height(), 40);
+  EXPECT_EQ(popup->GetComponent<Widget>()->depth(), 3);
+}
+
+}  // namespace
