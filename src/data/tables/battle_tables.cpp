@@ -1,6 +1,91 @@
 #include "data/tables/battle_tables.h"
 #include "data/tables/manager_decl.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace Zov::Table {
+
+battle_expectTableItem* battle_expectTable::GetItemByTypeAndPoint(int32_t level, int32_t kind, int32_t point) const {
+  std::vector<battle_expectTableItem*> rows;
+  for (const auto& entry : dicData) {
+    if (entry.value->ENEMY_LEVEL == level && entry.value->ENEMY_KIND == kind) rows.push_back(entry.value);
+  }
+  if (rows.empty()) return nullptr;
+  std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->BP > b->BP; });
+  for (auto* row : rows) {
+    if (row->BP <= point) return row;
+  }
+  return rows.back();
+}
+
+int32_t battle_limitTable::GetAP(std::string_view _key) const {
+  const battle_limitTableItem* row = GetItem(_key);
+  return row ? row->AP : 0;
+}
+
+float battle_limitTable::GetSpeedAdjust(std::string_view _key) const {
+  const battle_limitTableItem* row = GetItem(_key);
+  return row ? static_cast<float>(row->SPEED_ADJUST) : 100.0f;
+}
+
+bool battle_limitTable::GetNeedItem(std::string_view _key, int32_t& item_key, int32_t& num) const {
+  const battle_limitTableItem* row = GetItem(_key);
+  if (row == nullptr) return false;
+  item_key = row->NEED_ITEM;
+  num = row->NEED_NUM;
+  return true;
+}
+
+command_caseTableItem::NameParser command_caseTableItem::CommandParser = nullptr;
+command_caseTableItem::NameParser command_caseTableItem::TargetTypeParser = nullptr;
+
+namespace {
+// A member name through the installed parser, or a decimal number; 0 otherwise.
+int32_t ParseCommand(const std::string& text) {
+  int32_t value = 0;
+  if (command_caseTableItem::CommandParser && command_caseTableItem::CommandParser(text, value)) return value;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec == std::errc() && ptr == end && !text.empty()) return value;
+  return 0;
+}
+}  // namespace
+
+int32_t command_caseTableItem::StartCommand() {
+  if (_startCommand == kCommandNotParsed) _startCommand = ParseCommand(START_COMMAND);
+  return _startCommand;
+}
+
+int32_t command_caseTableItem::ActionCommand() {
+  if (_actionCommand == kCommandNotParsed) _actionCommand = ParseCommand(ACTION_COMMAND);
+  return _actionCommand;
+}
+
+int32_t command_caseTableItem::TargetType() {
+  if (_targetType == kTargetNotParsed) {
+    std::string lower = BATTLE_LIMIT_KEY;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    int32_t value = 0;
+    _targetType = TargetTypeParser && TargetTypeParser(lower, value) ? value : 0;
+  }
+  return _targetType;
+}
+
+float explore_rateTable::GetRateByBattlePoint(int32_t point) const {
+  const explore_rateTableItem* last = nullptr;
+  for (const auto& entry : dicData) {
+    last = entry.value;
+    if (entry.value->BP >= point) return entry.value->ADD_RATE;
+  }
+  return last ? last->ADD_RATE : 0.0f;
+}
+
+}  // namespace Zov::Table
+
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).
@@ -18,3 +103,17 @@ ZOV_TABLE_DEFINE(roamer_string_group)
 ZOV_TABLE_DEFINE(wrecked_ship_reward)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(int32_t, battle_expect)
+ZOV_TABLE_INSTANTIATE(std::string, battle_limit)
+ZOV_TABLE_INSTANTIATE(int32_t, command_base)
+ZOV_TABLE_INSTANTIATE(int32_t, command_case)
+ZOV_TABLE_INSTANTIATE(int32_t, exchange_rate)
+ZOV_TABLE_INSTANTIATE(int32_t, explore_rate)
+ZOV_TABLE_INSTANTIATE(std::string, resource_info)
+ZOV_TABLE_INSTANTIATE(std::string, resource_planet)
+ZOV_TABLE_INSTANTIATE(int32_t, roamer_list)
+ZOV_TABLE_INSTANTIATE(int32_t, roamer_path)
+ZOV_TABLE_INSTANTIATE(int32_t, roamer_string_group)
+ZOV_TABLE_INSTANTIATE(int32_t, wrecked_ship_reward)

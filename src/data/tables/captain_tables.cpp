@@ -12,3 +12,11 @@ ZOV_TABLE_DEFINE(hero_list)
 ZOV_TABLE_DEFINE(hero_status)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(std::string, hero_awakening)
+ZOV_TABLE_INSTANTIATE(std::string, hero_base)
+ZOV_TABLE_INSTANTIATE(int32_t, hero_exp)
+ZOV_TABLE_INSTANTIATE(int32_t, hero_lines)
+ZOV_TABLE_INSTANTIATE(std::string, hero_list)
+ZOV_TABLE_INSTANTIATE(std::string, hero_status)

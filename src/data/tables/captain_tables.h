@@ -17,3 +17,11 @@ ZOV_TABLE(hero_list, std::string, (std::string, KEY))
 ZOV_TABLE(hero_status, std::string, (std::string, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(std::string, hero_awakening)
+ZOV_TABLE_EXTERN(std::string, hero_base)
+ZOV_TABLE_EXTERN(int32_t, hero_exp)
+ZOV_TABLE_EXTERN(int32_t, hero_lines)
+ZOV_TABLE_EXTERN(std::string, hero_list)
+ZOV_TABLE_EXTERN(std::string, hero_status)

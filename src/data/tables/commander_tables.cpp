@@ -13,3 +13,12 @@ ZOV_TABLE_DEFINE(skin_group)
 ZOV_TABLE_DEFINE(skin_kind)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(int32_t, commander_exp)
+ZOV_TABLE_INSTANTIATE(std::string, commander_list)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_ability)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_base)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_category)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_group)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_kind)

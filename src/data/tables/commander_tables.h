@@ -18,3 +18,12 @@ ZOV_TABLE(skin_group, int32_t, (int32_t, KEY))
 ZOV_TABLE(skin_kind, int32_t, (int32_t, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, commander_exp)
+ZOV_TABLE_EXTERN(std::string, commander_list)
+ZOV_TABLE_EXTERN(int32_t, skin_ability)
+ZOV_TABLE_EXTERN(int32_t, skin_base)
+ZOV_TABLE_EXTERN(int32_t, skin_category)
+ZOV_TABLE_EXTERN(int32_t, skin_group)
+ZOV_TABLE_EXTERN(int32_t, skin_kind)

@@ -11,3 +11,10 @@ ZOV_TABLE_DEFINE(item_commander_equip_info)
 ZOV_TABLE_DEFINE(item_commander_equip_set)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(int32_t, item_captain_equip_info)
+ZOV_TABLE_INSTANTIATE(int32_t, item_captain_equip_set)
+ZOV_TABLE_INSTANTIATE(int32_t, item_combine)
+ZOV_TABLE_INSTANTIATE(int32_t, item_commander_equip_info)
+ZOV_TABLE_INSTANTIATE(int32_t, item_commander_equip_set)

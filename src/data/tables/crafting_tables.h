@@ -16,3 +16,10 @@ ZOV_TABLE(item_commander_equip_info, int32_t, (int32_t, KEY))
 ZOV_TABLE(item_commander_equip_set, int32_t, (int32_t, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, item_captain_equip_info)
+ZOV_TABLE_EXTERN(int32_t, item_captain_equip_set)
+ZOV_TABLE_EXTERN(int32_t, item_combine)
+ZOV_TABLE_EXTERN(int32_t, item_commander_equip_info)
+ZOV_TABLE_EXTERN(int32_t, item_commander_equip_set)

@@ -23,3 +23,17 @@ ZOV_TABLE(planet_etc, std::string, (std::string, KEY))
 ZOV_TABLE(planet_trade, int32_t, (int32_t, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, enemy_defense_event_group)
+ZOV_TABLE_EXTERN(int32_t, enemy_ggroup)
+ZOV_TABLE_EXTERN(std::string, enemy_group)
+ZOV_TABLE_EXTERN(int32_t, enemy_group_dialogue)
+ZOV_TABLE_EXTERN(int32_t, enemy_group_dialogue_group)
+ZOV_TABLE_EXTERN(std::string, enemy_list)
+ZOV_TABLE_EXTERN(std::string, enemy_list_dev)
+ZOV_TABLE_EXTERN(std::string, enemy_status)
+ZOV_TABLE_EXTERN(std::string, pirate_resource_planet)
+ZOV_TABLE_EXTERN(int32_t, planet_building)
+ZOV_TABLE_EXTERN(std::string, planet_etc)
+ZOV_TABLE_EXTERN(int32_t, planet_trade)

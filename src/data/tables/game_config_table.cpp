@@ -39,3 +39,6 @@ namespace Zov::Table {
 ZOV_TABLE_DEFINE(game_config)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(std::string, game_config)

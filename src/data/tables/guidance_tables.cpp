@@ -56,3 +56,22 @@ ZOV_TABLE_DEFINE(scenario_trigger)
 ZOV_TABLE_DEFINE(object_focus)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(int32_t, action_sub)
+ZOV_TABLE_INSTANTIATE(int32_t, action_trigger)
+ZOV_TABLE_INSTANTIATE(int32_t, object_focus)
+ZOV_TABLE_INSTANTIATE(int32_t, scenario_sub)
+ZOV_TABLE_INSTANTIATE(int32_t, scenario_trigger)
+ZOV_TABLE_INSTANTIATE(int32_t, shortcut_acquire)
+ZOV_TABLE_INSTANTIATE(int32_t, shortcut_base)
+ZOV_TABLE_INSTANTIATE(int32_t, shortcut_define)
+ZOV_TABLE_INSTANTIATE(int32_t, shortcut_gm)
+ZOV_TABLE_INSTANTIATE(int32_t, shortcut_group)
+ZOV_TABLE_INSTANTIATE(int32_t, trigger_base)
+ZOV_TABLE_INSTANTIATE(int32_t, trigger_define)
+ZOV_TABLE_INSTANTIATE(int32_t, tutorial_action)
+ZOV_TABLE_INSTANTIATE(int32_t, tutorial_exception)
+ZOV_TABLE_INSTANTIATE(int32_t, tutorial_scene)
+ZOV_TABLE_INSTANTIATE(int32_t, tutorial_sub)
+ZOV_TABLE_INSTANTIATE(int32_t, tutorial_trigger)

@@ -31,7 +31,9 @@ struct trigger_baseTableItem : XJsonTableItem<int32_t> {
   // PARAMETER1 to PARAMETER5, in the order of their names.
   std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
 };
-class trigger_baseTable : public XJsonTable<int32_t, trigger_baseTableItem> {};
+class trigger_baseTable : public XJsonTable<int32_t, trigger_baseTableItem> {
+  ZOV_TABLE_CLASS(trigger_base)
+};
 
 ZOV_TABLE(trigger_define, int32_t,
   (int32_t, KEY)
@@ -57,7 +59,9 @@ struct shortcut_baseTableItem : XJsonTableItem<int32_t> {
   // PARAMETER1 to PARAMETER6, in the order of their names.
   std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
 };
-class shortcut_baseTable : public XJsonTable<int32_t, shortcut_baseTableItem> {};
+class shortcut_baseTable : public XJsonTable<int32_t, shortcut_baseTableItem> {
+  ZOV_TABLE_CLASS(shortcut_base)
+};
 
 ZOV_TABLE(shortcut_define, int32_t,
   (int32_t, KEY)
@@ -97,6 +101,7 @@ class shortcut_acquireTable : public XJsonTable<int32_t, shortcut_acquireTableIt
  public:
   // A new list of every row whose ITEM is `item`, in row order.
   std::vector<shortcut_acquireTableItem*> GetShortcutKeys(int32_t item) const;
+ ZOV_TABLE_CLASS(shortcut_acquire)
 };
 
 ZOV_TABLE(tutorial_sub, int32_t,
@@ -168,3 +173,22 @@ ZOV_TABLE(object_focus, int32_t,
   (int32_t, IS_NEXT_BUTTON))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, action_sub)
+ZOV_TABLE_EXTERN(int32_t, action_trigger)
+ZOV_TABLE_EXTERN(int32_t, object_focus)
+ZOV_TABLE_EXTERN(int32_t, scenario_sub)
+ZOV_TABLE_EXTERN(int32_t, scenario_trigger)
+ZOV_TABLE_EXTERN(int32_t, shortcut_acquire)
+ZOV_TABLE_EXTERN(int32_t, shortcut_base)
+ZOV_TABLE_EXTERN(int32_t, shortcut_define)
+ZOV_TABLE_EXTERN(int32_t, shortcut_gm)
+ZOV_TABLE_EXTERN(int32_t, shortcut_group)
+ZOV_TABLE_EXTERN(int32_t, trigger_base)
+ZOV_TABLE_EXTERN(int32_t, trigger_define)
+ZOV_TABLE_EXTERN(int32_t, tutorial_action)
+ZOV_TABLE_EXTERN(int32_t, tutorial_exception)
+ZOV_TABLE_EXTERN(int32_t, tutorial_scene)
+ZOV_TABLE_EXTERN(int32_t, tutorial_sub)
+ZOV_TABLE_EXTERN(int32_t, tutorial_trigger)

@@ -17,3 +17,16 @@ ZOV_TABLE_DEFINE(mail_normal)
 ZOV_TABLE_DEFINE(mail_share)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(int32_t, council_hall)
+ZOV_TABLE_INSTANTIATE(int32_t, council_job)
+ZOV_TABLE_INSTANTIATE(int32_t, council_package)
+ZOV_TABLE_INSTANTIATE(int32_t, guild_attendance)
+ZOV_TABLE_INSTANTIATE(int32_t, guild_building)
+ZOV_TABLE_INSTANTIATE(std::string, guild_language)
+ZOV_TABLE_INSTANTIATE(int32_t, guild_permission)
+ZOV_TABLE_INSTANTIATE(int32_t, guild_quest)
+ZOV_TABLE_INSTANTIATE(int32_t, mail_base)
+ZOV_TABLE_INSTANTIATE(std::string, mail_normal)
+ZOV_TABLE_INSTANTIATE(std::string, mail_share)

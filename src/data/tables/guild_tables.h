@@ -24,3 +24,16 @@ ZOV_TABLE(mail_normal, std::string, (std::string, KEY))
 ZOV_TABLE(mail_share, std::string, (std::string, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, council_hall)
+ZOV_TABLE_EXTERN(int32_t, council_job)
+ZOV_TABLE_EXTERN(int32_t, council_package)
+ZOV_TABLE_EXTERN(int32_t, guild_attendance)
+ZOV_TABLE_EXTERN(int32_t, guild_building)
+ZOV_TABLE_EXTERN(std::string, guild_language)
+ZOV_TABLE_EXTERN(int32_t, guild_permission)
+ZOV_TABLE_EXTERN(int32_t, guild_quest)
+ZOV_TABLE_EXTERN(int32_t, mail_base)
+ZOV_TABLE_EXTERN(std::string, mail_normal)
+ZOV_TABLE_EXTERN(std::string, mail_share)

@@ -12,16 +12,6 @@ namespace Zov::Table {
 
 std::unique_ptr<string_alertTable> Helper::_stringAlert;
 
-namespace {
-
-std::string LevelKey(std::string_view type, int32_t level) {
-  // "{0}_{1:00}": at least two digits.
-  std::string digits = std::to_string(level < 0 ? -static_cast<int64_t>(level) : static_cast<int64_t>(level));
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return std::string(type) + "_" + (level < 0 ? "-" : "") + digits;
-}
-
-}  // namespace
 
 string_alertTable& Helper::stringAlert() {
   if (!_stringAlert) {
@@ -64,7 +54,7 @@ IModuleShipFactoryTable* Helper::GetModuleShipFactoryTable(Data::EModuleType typ
 IModuleShipFactoryTableItem* Helper::GetModuleShipFactoryTableItem(Data::EModuleType type, int32_t level) {
   IModuleShipFactoryTable* table = GetModuleShipFactoryTable(type);
   if (table == nullptr) return nullptr;
-  return table->GetKeyItem(LevelKey(Data::ModuleTypeName(type), level));
+  return table->GetKeyItem(ModuleLevelKey(type, level));
 }
 
 int32_t Helper::GetModuleShipFactoryAbleProductionMinGrade(Data::EModuleType type, int32_t shipGrade) {

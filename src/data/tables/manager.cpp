@@ -11,22 +11,7 @@
 namespace Zov::Table {
 
 // The tables themselves are defined, created empty by static initialisation,
-// in their families' source files (ZOV_TABLE_DEFINE), each with its reset.
-
-namespace detail {
-namespace {
-struct TableResetEntry {
-  void (*reset)(void* table);
-  void* table;
-};
-std::vector<TableResetEntry>& TableResets() {
-  static std::vector<TableResetEntry> resets;
-  return resets;
-}
-}  // namespace
-
-void RegisterTableReset(void (*reset)(void* table), void* table) { TableResets().push_back({reset, table}); }
-}  // namespace detail
+// in their families' source files (ZOV_TABLE_DEFINE), each with its ResetTable.
 
 namespace {
 
@@ -43,14 +28,16 @@ Manager::InitTableHooks& Manager::Hooks() {
   return hooks;
 }
 
-const std::vector<Manager::Entry>& Manager::Tables() {
-  static const std::vector<Entry> tables = {
-#define ZOV_TABLE_MANAGER_ENTRY(name, field) Entry{#name, &Manager::field},
-      ZOV_TABLE_LIST(ZOV_TABLE_MANAGER_ENTRY)
+namespace {
+// Addresses of static objects only, so the array is filled at compile time.
+const Manager::Entry kTables[] = {
+#define ZOV_TABLE_MANAGER_ENTRY(name, field) Manager::Entry{#name, &Manager::field},
+    ZOV_TABLE_LIST(ZOV_TABLE_MANAGER_ENTRY)
 #undef ZOV_TABLE_MANAGER_ENTRY
-  };
-  return tables;
-}
+};
+}  // namespace
+
+std::span<const Manager::Entry> Manager::Tables() { return kTables; }
 
 ITable* Manager::Find(std::string_view name) {
   for (const Entry& entry : Tables()) {
@@ -60,7 +47,7 @@ ITable* Manager::Find(std::string_view name) {
 }
 
 void Manager::Reset() {
-  for (const auto& entry : detail::TableResets()) entry.reset(entry.table);
+  for (const Entry& entry : Tables()) entry.table->ResetTable();
   Hooks() = InitTableHooks();
 }
 

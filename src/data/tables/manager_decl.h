@@ -4,6 +4,7 @@
 // else includes data/tables/manager.h, which makes every table complete.
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,13 +60,13 @@ class Manager {
     const char* name;
     ITable* table;
   };
-  // Every table in load order.
-  static const std::vector<Entry>& Tables();
+  // Every table in load order (a static array: no allocation, no start-up code).
+  static std::span<const Entry> Tables();
   // The table of this name, or null.
   static ITable* Find(std::string_view name);
 
-  // Every table back to a fresh, empty object, the hooks cleared (tests; also
-  // registered with Engine::StaticReset).
+  // Every table back to a fresh, empty object through its own ResetTable, the
+  // hooks cleared (tests; also registered with Engine::StaticReset).
   static void Reset();
 };
 

@@ -20,3 +20,19 @@ ZOV_TABLE_DEFINE(server_list)
 ZOV_TABLE_DEFINE(station_base_prefab)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(int32_t, alliance_bookmark)
+ZOV_TABLE_INSTANTIATE(int32_t, beacon_link)
+ZOV_TABLE_INSTANTIATE(int32_t, field_search)
+ZOV_TABLE_INSTANTIATE(int32_t, map_area)
+ZOV_TABLE_INSTANTIATE(std::string, map_base)
+ZOV_TABLE_INSTANTIATE(std::string, map_ggroup)
+ZOV_TABLE_INSTANTIATE(std::string, map_ggroup_alpha)
+ZOV_TABLE_INSTANTIATE(std::string, map_ggroup_event)
+ZOV_TABLE_INSTANTIATE(std::string, map_planet_area)
+ZOV_TABLE_INSTANTIATE(int32_t, obj_kolonie)
+ZOV_TABLE_INSTANTIATE(std::string, sectormap_icon)
+ZOV_TABLE_INSTANTIATE(std::string, server_achievement)
+ZOV_TABLE_INSTANTIATE(int32_t, server_list)
+ZOV_TABLE_INSTANTIATE(int32_t, station_base_prefab)

@@ -25,3 +25,19 @@ ZOV_TABLE(server_list, int32_t, (int32_t, KEY))
 ZOV_TABLE(station_base_prefab, int32_t, (int32_t, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, alliance_bookmark)
+ZOV_TABLE_EXTERN(int32_t, beacon_link)
+ZOV_TABLE_EXTERN(int32_t, field_search)
+ZOV_TABLE_EXTERN(int32_t, map_area)
+ZOV_TABLE_EXTERN(std::string, map_base)
+ZOV_TABLE_EXTERN(std::string, map_ggroup)
+ZOV_TABLE_EXTERN(std::string, map_ggroup_alpha)
+ZOV_TABLE_EXTERN(std::string, map_ggroup_event)
+ZOV_TABLE_EXTERN(std::string, map_planet_area)
+ZOV_TABLE_EXTERN(int32_t, obj_kolonie)
+ZOV_TABLE_EXTERN(std::string, sectormap_icon)
+ZOV_TABLE_EXTERN(std::string, server_achievement)
+ZOV_TABLE_EXTERN(int32_t, server_list)
+ZOV_TABLE_EXTERN(int32_t, station_base_prefab)

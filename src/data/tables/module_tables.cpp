@@ -32,11 +32,100 @@ module_baseTableItem* module_baseTable::GetItem(Data::EModuleType module_type,
   return GetItem(module_type, static_cast<int32_t>(resourcetype));
 }
 
-int32_t module_shipmanagementTable::GetMaxShip(int32_t _level) const {
-  std::string digits = std::to_string(_level < 0 ? -static_cast<int64_t>(_level) : static_cast<int64_t>(_level));
+namespace {
+// "{0}_{1:00}": at least two digits, a minus sign before them.
+std::string TwoDigitKey(std::string_view head, int32_t level) {
+  std::string digits = std::to_string(level < 0 ? -static_cast<int64_t>(level) : static_cast<int64_t>(level));
   if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  const module_shipmanagementTableItem* row = GetItem("shipmanagement_" + std::string(_level < 0 ? "-" : "") + digits);
+  return std::string(head) + "_" + (level < 0 ? "-" : "") + digits;
+}
+
+template <typename T>
+IModuleCommonTableItem* LevelRow(const T& table, const std::string& key) {
+  return table.GetItem(key);
+}
+}  // namespace
+
+std::string ModuleLevelKey(Data::EModuleType module_type, int32_t level) {
+  return TwoDigitKey(Data::ModuleTypeName(module_type), level);
+}
+
+std::string MineLevelKey(int32_t resourcetype, int32_t level) {
+  return TwoDigitKey("mine_" + std::to_string(resourcetype), level);
+}
+
+int32_t module_shipmanagementTable::GetMaxShip(int32_t _level) const {
+  const module_shipmanagementTableItem* row = GetItem(TwoDigitKey("shipmanagement", _level));
   return row ? row->MAX_SHIP : 0;
+}
+
+IModuleCommonTable* GetModuleLevelTable(Data::EModuleType module_type, Data::EResourceType resourcetype) {
+  using T = Data::EModuleType;
+  switch (module_type) {
+    case T::commandcenter: return &Manager::module_commandcenter;
+    case T::exchange: return &Manager::module_exchange;
+    case T::shipresearch: return &Manager::module_shipresearch;
+    case T::maintenance: return &Manager::module_maintenance;
+    case T::storage: return &Manager::module_storage;
+    case T::crafting: return &Manager::module_crafting;
+    case T::radar: return &Manager::module_radar;
+    case T::turret: return &Manager::module_turret;
+    case T::embassy: return &Manager::module_embassy;
+    case T::laboratory: return &Manager::module_laboratory;
+    case T::shipmanagement: return &Manager::module_shipmanagement;
+    case T::controlcenter: return &Manager::module_controlcenter;
+    case T::shelter: return &Manager::module_shelter;
+    case T::shipfactory_1: return &Manager::module_shipfactory_1;
+    case T::shipfactory_2: return &Manager::module_shipfactory_2;
+    case T::shipfactory_3: return &Manager::module_shipfactory_3;
+    case T::shipfactory_4: return &Manager::module_shipfactory_4;
+    case T::blackmarket: return &Manager::module_blackmarket;
+    case T::mine:
+      switch (resourcetype) {
+        case Data::EResourceType::mineral: return &Manager::module_mine_1;
+        case Data::EResourceType::metal: return &Manager::module_mine_2;
+        case Data::EResourceType::gas: return &Manager::module_mine_3;
+        case Data::EResourceType::silver: return &Manager::module_mine_4;
+        default: return nullptr;
+      }
+    default: return nullptr;
+  }
+}
+
+IModuleCommonTableItem* GetModuleLevelItem(Data::EModuleType module_type, Data::EResourceType resourcetype,
+                                           int32_t level) {
+  using T = Data::EModuleType;
+  const std::string key = module_type == T::mine ? MineLevelKey(static_cast<int32_t>(resourcetype), level)
+                                                 : ModuleLevelKey(module_type, level);
+  switch (module_type) {
+    case T::commandcenter: return LevelRow(Manager::module_commandcenter, key);
+    case T::exchange: return LevelRow(Manager::module_exchange, key);
+    case T::shipresearch: return LevelRow(Manager::module_shipresearch, key);
+    case T::maintenance: return LevelRow(Manager::module_maintenance, key);
+    case T::storage: return LevelRow(Manager::module_storage, key);
+    case T::crafting: return LevelRow(Manager::module_crafting, key);
+    case T::radar: return LevelRow(Manager::module_radar, key);
+    case T::turret: return LevelRow(Manager::module_turret, key);
+    case T::embassy: return LevelRow(Manager::module_embassy, key);
+    case T::laboratory: return LevelRow(Manager::module_laboratory, key);
+    case T::shipmanagement: return LevelRow(Manager::module_shipmanagement, key);
+    case T::controlcenter: return LevelRow(Manager::module_controlcenter, key);
+    case T::shelter: return LevelRow(Manager::module_shelter, key);
+    case T::shipfactory_1: return LevelRow(Manager::module_shipfactory_1, key);
+    case T::shipfactory_2: return LevelRow(Manager::module_shipfactory_2, key);
+    case T::shipfactory_3: return LevelRow(Manager::module_shipfactory_3, key);
+    case T::shipfactory_4: return LevelRow(Manager::module_shipfactory_4, key);
+    case T::blackmarket: return LevelRow(Manager::module_blackmarket, key);
+    case T::mine:
+      switch (resourcetype) {
+        case Data::EResourceType::mineral: return LevelRow(Manager::module_mine_1, key);
+        case Data::EResourceType::metal: return LevelRow(Manager::module_mine_2, key);
+        case Data::EResourceType::gas: return LevelRow(Manager::module_mine_3, key);
+        case Data::EResourceType::silver: return LevelRow(Manager::module_mine_4, key);
+        default: return nullptr;
+      }
+    default: return nullptr;
+  }
 }
 
 }  // namespace Zov::Table
@@ -71,3 +160,30 @@ ZOV_TABLE_DEFINE(module_storage)
 ZOV_TABLE_DEFINE(module_turret)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(std::string, module_base)
+ZOV_TABLE_INSTANTIATE(std::string, module_blackmarket)
+ZOV_TABLE_INSTANTIATE(std::string, module_commandcenter)
+ZOV_TABLE_INSTANTIATE(std::string, module_controlcenter)
+ZOV_TABLE_INSTANTIATE(std::string, module_crafting)
+ZOV_TABLE_INSTANTIATE(std::string, module_embassy)
+ZOV_TABLE_INSTANTIATE(std::string, module_exchange)
+ZOV_TABLE_INSTANTIATE(std::string, module_laboratory)
+ZOV_TABLE_INSTANTIATE(std::string, module_maintenance)
+ZOV_TABLE_INSTANTIATE(std::string, module_mine_1)
+ZOV_TABLE_INSTANTIATE(std::string, module_mine_2)
+ZOV_TABLE_INSTANTIATE(std::string, module_mine_3)
+ZOV_TABLE_INSTANTIATE(std::string, module_mine_4)
+ZOV_TABLE_INSTANTIATE(std::string, module_mothership_station)
+ZOV_TABLE_INSTANTIATE(std::string, module_radar)
+ZOV_TABLE_INSTANTIATE(std::string, module_shelter)
+ZOV_TABLE_INSTANTIATE(std::string, module_shipfactory_1)
+ZOV_TABLE_INSTANTIATE(std::string, module_shipfactory_2)
+ZOV_TABLE_INSTANTIATE(std::string, module_shipfactory_3)
+ZOV_TABLE_INSTANTIATE(std::string, module_shipfactory_4)
+ZOV_TABLE_INSTANTIATE(std::string, module_shipmanagement)
+ZOV_TABLE_INSTANTIATE(std::string, module_shipresearch)
+ZOV_TABLE_INSTANTIATE(std::string, module_status)
+ZOV_TABLE_INSTANTIATE(std::string, module_storage)
+ZOV_TABLE_INSTANTIATE(std::string, module_turret)

@@ -96,6 +96,14 @@ class IModuleShipFactoryTable : public IModuleCommonTable {
   int32_t ITEM2_() const override { return ITEM2; }                                      \
   int32_t NUM2_() const override { return NUM2; }
 
+// The key of a module's level row: the type's member name, an underscore and
+// the level with at least two digits ("{0}_{1:00}": radar_07, shipfactory_3_12,
+// radar_100; a negative level keeps its sign before the digits, radar_-05).
+std::string ModuleLevelKey(Data::EModuleType module_type, int32_t level);
+// The key of a mine's level row: "mine_<resource>_<level:00>" (a gas mine of
+// level 5: mine_3_05).
+std::string MineLevelKey(int32_t resourcetype, int32_t level);
+
 namespace detail {
 // The level read from a module key (Helper::GetLevelFromModuleKey).
 int32_t ModuleKeyLevel(std::string_view key);
@@ -176,6 +184,7 @@ class module_baseTable : public XJsonTable<std::string, module_baseTableItem> {
   // The row keyed "<type>_<resourcetype>"; null for a resource type below 1.
   module_baseTableItem* GetItem(Data::EModuleType module_type, int32_t resourcetype) const;
   module_baseTableItem* GetItem(Data::EModuleType module_type, Data::EResourceType resourcetype) const;
+ ZOV_TABLE_CLASS(module_base)
 };
 
 // The four mine tables (one per resource) share one shape.
@@ -222,7 +231,9 @@ struct module_blackmarketTableItem : XJsonTableItem<std::string>, IModuleCommonT
     (int32_t, PAY))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_blackmarketTable : public ModuleLevelTable<module_blackmarketTableItem> {};
+class module_blackmarketTable : public ModuleLevelTable<module_blackmarketTableItem> {
+  ZOV_TABLE_CLASS(module_blackmarket)
+};
 
 struct module_commandcenterTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_commandcenterTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -242,7 +253,9 @@ struct module_commandcenterTableItem : XJsonTableItem<std::string>, IModuleCommo
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_commandcenterTable : public ModuleLevelTable<module_commandcenterTableItem> {};
+class module_commandcenterTable : public ModuleLevelTable<module_commandcenterTableItem> {
+  ZOV_TABLE_CLASS(module_commandcenter)
+};
 
 struct module_controlcenterTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_controlcenterTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -256,7 +269,9 @@ struct module_controlcenterTableItem : XJsonTableItem<std::string>, IModuleCommo
     (int32_t, EXP))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_controlcenterTable : public ModuleLevelTable<module_controlcenterTableItem> {};
+class module_controlcenterTable : public ModuleLevelTable<module_controlcenterTableItem> {
+  ZOV_TABLE_CLASS(module_controlcenter)
+};
 
 struct module_craftingTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_craftingTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -270,7 +285,9 @@ struct module_craftingTableItem : XJsonTableItem<std::string>, IModuleCommonTabl
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_craftingTable : public ModuleLevelTable<module_craftingTableItem> {};
+class module_craftingTable : public ModuleLevelTable<module_craftingTableItem> {
+  ZOV_TABLE_CLASS(module_crafting)
+};
 
 struct module_embassyTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_embassyTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -286,7 +303,9 @@ struct module_embassyTableItem : XJsonTableItem<std::string>, IModuleCommonTable
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_embassyTable : public ModuleLevelTable<module_embassyTableItem> {};
+class module_embassyTable : public ModuleLevelTable<module_embassyTableItem> {
+  ZOV_TABLE_CLASS(module_embassy)
+};
 
 struct module_exchangeTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_exchangeTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -318,7 +337,9 @@ struct module_exchangeTableItem : XJsonTableItem<std::string>, IModuleCommonTabl
   int32_t R4_() const { return R4; }
   int32_t R5_() const { return R5; }
 };
-class module_exchangeTable : public ModuleLevelTable<module_exchangeTableItem> {};
+class module_exchangeTable : public ModuleLevelTable<module_exchangeTableItem> {
+  ZOV_TABLE_CLASS(module_exchange)
+};
 
 struct module_laboratoryTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_laboratoryTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -331,7 +352,9 @@ struct module_laboratoryTableItem : XJsonTableItem<std::string>, IModuleCommonTa
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_laboratoryTable : public ModuleLevelTable<module_laboratoryTableItem> {};
+class module_laboratoryTable : public ModuleLevelTable<module_laboratoryTableItem> {
+  ZOV_TABLE_CLASS(module_laboratory)
+};
 
 struct module_maintenanceTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_maintenanceTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -345,35 +368,45 @@ struct module_maintenanceTableItem : XJsonTableItem<std::string>, IModuleCommonT
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_maintenanceTable : public ModuleLevelTable<module_maintenanceTableItem> {};
+class module_maintenanceTable : public ModuleLevelTable<module_maintenanceTableItem> {
+  ZOV_TABLE_CLASS(module_maintenance)
+};
 
 struct module_mine_1TableItem : XJsonTableItem<std::string>, IModuleMine {
   ZOV_TABLE_ROW(module_mine_1TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_MINE_COLUMNS)
   ZOV_MODULE_COMMON_ACCESSORS
   ZOV_MODULE_MINE_ACCESSORS
 };
-class module_mine_1Table : public ModuleLevelTable<module_mine_1TableItem> {};
+class module_mine_1Table : public ModuleLevelTable<module_mine_1TableItem> {
+  ZOV_TABLE_CLASS(module_mine_1)
+};
 
 struct module_mine_2TableItem : XJsonTableItem<std::string>, IModuleMine {
   ZOV_TABLE_ROW(module_mine_2TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_MINE_COLUMNS)
   ZOV_MODULE_COMMON_ACCESSORS
   ZOV_MODULE_MINE_ACCESSORS
 };
-class module_mine_2Table : public ModuleLevelTable<module_mine_2TableItem> {};
+class module_mine_2Table : public ModuleLevelTable<module_mine_2TableItem> {
+  ZOV_TABLE_CLASS(module_mine_2)
+};
 
 struct module_mine_3TableItem : XJsonTableItem<std::string>, IModuleMine {
   ZOV_TABLE_ROW(module_mine_3TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_MINE_COLUMNS)
   ZOV_MODULE_COMMON_ACCESSORS
   ZOV_MODULE_MINE_ACCESSORS
 };
-class module_mine_3Table : public ModuleLevelTable<module_mine_3TableItem> {};
+class module_mine_3Table : public ModuleLevelTable<module_mine_3TableItem> {
+  ZOV_TABLE_CLASS(module_mine_3)
+};
 
 struct module_mine_4TableItem : XJsonTableItem<std::string>, IModuleMine {
   ZOV_TABLE_ROW(module_mine_4TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_MINE_COLUMNS)
   ZOV_MODULE_COMMON_ACCESSORS
   ZOV_MODULE_MINE_ACCESSORS
 };
-class module_mine_4Table : public ModuleLevelTable<module_mine_4TableItem> {};
+class module_mine_4Table : public ModuleLevelTable<module_mine_4TableItem> {
+  ZOV_TABLE_CLASS(module_mine_4)
+};
 
 // Loaded; no client feature reads its rows.
 ZOV_TABLE(module_mothership_station, std::string,
@@ -409,7 +442,9 @@ struct module_radarTableItem : XJsonTableItem<std::string>, IModuleCommonTableIt
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_radarTable : public ModuleLevelTable<module_radarTableItem> {};
+class module_radarTable : public ModuleLevelTable<module_radarTableItem> {
+  ZOV_TABLE_CLASS(module_radar)
+};
 
 struct module_shelterTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_shelterTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -422,35 +457,45 @@ struct module_shelterTableItem : XJsonTableItem<std::string>, IModuleCommonTable
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_shelterTable : public ModuleLevelTable<module_shelterTableItem> {};
+class module_shelterTable : public ModuleLevelTable<module_shelterTableItem> {
+  ZOV_TABLE_CLASS(module_shelter)
+};
 
 struct module_shipfactory_1TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
   ZOV_TABLE_ROW(module_shipfactory_1TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
   ZOV_MODULE_COMMON_ACCESSORS
   int32_t GRADE_() const override { return GRADE; }
 };
-class module_shipfactory_1Table : public ModuleShipFactoryTable<module_shipfactory_1TableItem> {};
+class module_shipfactory_1Table : public ModuleShipFactoryTable<module_shipfactory_1TableItem> {
+  ZOV_TABLE_CLASS(module_shipfactory_1)
+};
 
 struct module_shipfactory_2TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
   ZOV_TABLE_ROW(module_shipfactory_2TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
   ZOV_MODULE_COMMON_ACCESSORS
   int32_t GRADE_() const override { return GRADE; }
 };
-class module_shipfactory_2Table : public ModuleShipFactoryTable<module_shipfactory_2TableItem> {};
+class module_shipfactory_2Table : public ModuleShipFactoryTable<module_shipfactory_2TableItem> {
+  ZOV_TABLE_CLASS(module_shipfactory_2)
+};
 
 struct module_shipfactory_3TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
   ZOV_TABLE_ROW(module_shipfactory_3TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
   ZOV_MODULE_COMMON_ACCESSORS
   int32_t GRADE_() const override { return GRADE; }
 };
-class module_shipfactory_3Table : public ModuleShipFactoryTable<module_shipfactory_3TableItem> {};
+class module_shipfactory_3Table : public ModuleShipFactoryTable<module_shipfactory_3TableItem> {
+  ZOV_TABLE_CLASS(module_shipfactory_3)
+};
 
 struct module_shipfactory_4TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
   ZOV_TABLE_ROW(module_shipfactory_4TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
   ZOV_MODULE_COMMON_ACCESSORS
   int32_t GRADE_() const override { return GRADE; }
 };
-class module_shipfactory_4Table : public ModuleShipFactoryTable<module_shipfactory_4TableItem> {};
+class module_shipfactory_4Table : public ModuleShipFactoryTable<module_shipfactory_4TableItem> {
+  ZOV_TABLE_CLASS(module_shipfactory_4)
+};
 
 struct module_shipmanagementTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_shipmanagementTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -468,6 +513,7 @@ class module_shipmanagementTable : public ModuleLevelTable<module_shipmanagement
  public:
   // MAX_SHIP of the row "shipmanagement_<level:00>"; 0 without one.
   int32_t GetMaxShip(int32_t _level) const;
+ ZOV_TABLE_CLASS(module_shipmanagement)
 };
 
 struct module_shipresearchTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -482,7 +528,9 @@ struct module_shipresearchTableItem : XJsonTableItem<std::string>, IModuleCommon
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_shipresearchTable : public ModuleLevelTable<module_shipresearchTableItem> {};
+class module_shipresearchTable : public ModuleLevelTable<module_shipresearchTableItem> {
+  ZOV_TABLE_CLASS(module_shipresearch)
+};
 
 // Loaded; no client feature reads its rows.
 ZOV_TABLE(module_status, std::string,
@@ -503,7 +551,9 @@ struct module_storageTableItem : XJsonTableItem<std::string>, IModuleCommonTable
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_storageTable : public ModuleLevelTable<module_storageTableItem> {};
+class module_storageTable : public ModuleLevelTable<module_storageTableItem> {
+  ZOV_TABLE_CLASS(module_storage)
+};
 
 struct module_turretTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_turretTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -523,6 +573,48 @@ struct module_turretTableItem : XJsonTableItem<std::string>, IModuleCommonTableI
     (int32_t, NUM2))
   ZOV_MODULE_COMMON_ACCESSORS
 };
-class module_turretTable : public ModuleLevelTable<module_turretTableItem> {};
+class module_turretTable : public ModuleLevelTable<module_turretTableItem> {
+  ZOV_TABLE_CLASS(module_turret)
+};
 
+}  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(std::string, module_base)
+ZOV_TABLE_EXTERN(std::string, module_blackmarket)
+ZOV_TABLE_EXTERN(std::string, module_commandcenter)
+ZOV_TABLE_EXTERN(std::string, module_controlcenter)
+ZOV_TABLE_EXTERN(std::string, module_crafting)
+ZOV_TABLE_EXTERN(std::string, module_embassy)
+ZOV_TABLE_EXTERN(std::string, module_exchange)
+ZOV_TABLE_EXTERN(std::string, module_laboratory)
+ZOV_TABLE_EXTERN(std::string, module_maintenance)
+ZOV_TABLE_EXTERN(std::string, module_mine_1)
+ZOV_TABLE_EXTERN(std::string, module_mine_2)
+ZOV_TABLE_EXTERN(std::string, module_mine_3)
+ZOV_TABLE_EXTERN(std::string, module_mine_4)
+ZOV_TABLE_EXTERN(std::string, module_mothership_station)
+ZOV_TABLE_EXTERN(std::string, module_radar)
+ZOV_TABLE_EXTERN(std::string, module_shelter)
+ZOV_TABLE_EXTERN(std::string, module_shipfactory_1)
+ZOV_TABLE_EXTERN(std::string, module_shipfactory_2)
+ZOV_TABLE_EXTERN(std::string, module_shipfactory_3)
+ZOV_TABLE_EXTERN(std::string, module_shipfactory_4)
+ZOV_TABLE_EXTERN(std::string, module_shipmanagement)
+ZOV_TABLE_EXTERN(std::string, module_shipresearch)
+ZOV_TABLE_EXTERN(std::string, module_status)
+ZOV_TABLE_EXTERN(std::string, module_storage)
+ZOV_TABLE_EXTERN(std::string, module_turret)
+
+namespace Zov::Table {
+// The level table of a module: "module_" and the type's member name; a mine
+// takes the table of its resource (mineral module_mine_1 .. silver
+// module_mine_4). Null for a type without a level table (market, quiz, ...) and
+// for a mine of any other resource.
+IModuleCommonTable* GetModuleLevelTable(Data::EModuleType module_type,
+                                        Data::EResourceType resourcetype = Data::EResourceType::none);
+// The row of that level in the module's level table (key by ModuleLevelKey, for
+// a mine by MineLevelKey), or null when there is no table or no such row.
+IModuleCommonTableItem* GetModuleLevelItem(Data::EModuleType module_type, Data::EResourceType resourcetype,
+                                           int32_t level);
 }  // namespace Zov::Table

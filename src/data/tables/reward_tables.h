@@ -17,3 +17,11 @@ ZOV_TABLE(item_group_define, int32_t, (int32_t, KEY))
 ZOV_TABLE(item_group_reward, int32_t, (int32_t, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, item_attendance)
+ZOV_TABLE_EXTERN(std::string, item_drop)
+ZOV_TABLE_EXTERN(int32_t, item_gacha)
+ZOV_TABLE_EXTERN(int32_t, item_group)
+ZOV_TABLE_EXTERN(int32_t, item_group_define)
+ZOV_TABLE_EXTERN(int32_t, item_group_reward)

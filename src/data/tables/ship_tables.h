@@ -1,22 +1,192 @@
 #pragma once
-// Ship, research and fleet tables. One declaration per table: ZOV_TABLE(name, key type, columns)
-// (see data/tables/table_columns.h). Members of a row object that no declared
-// column names are ignored, so a column missing here reads nothing yet.
+// Ship, research and fleet tables: the ship models (unit_ship), the automatic
+// fleet set-up (team_autoset) and six tables that are loaded and kept as they
+// are (ship_ability, shipmatch, shipautoset, shipresearch_list,
+// laboratory_list, super_team). Columns: see data/tables/table_columns.h.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/tables/table_columns.h"
 
 namespace Zov::Table {
 
-ZOV_TABLE(laboratory_list, int32_t, (int32_t, KEY))
-ZOV_TABLE(shipautoset, std::string, (std::string, KEY))
-ZOV_TABLE(shipmatch, int32_t, (int32_t, KEY))
-ZOV_TABLE(shipresearch_list, int32_t, (int32_t, KEY))
-ZOV_TABLE(ship_ability, std::string, (std::string, KEY))
-ZOV_TABLE(super_team, std::string, (std::string, KEY))
-ZOV_TABLE(team_autoset, int32_t, (int32_t, KEY))
+struct laboratory_listTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW(laboratory_listTableItem, int32_t,
+    (int32_t, KEY)
+    (int32_t, KIND)
+    (std::string, ICON)
+    (int32_t, NAME_, "_NAME")
+    (int32_t, DESC_, "_DESC")
+    (std::string, ABILITY)
+    (int32_t, COUNT)
+    (int32_t, RATE)
+    (int32_t, VALUE1)
+    (int32_t, VALUE2)
+    (int32_t, LAB_KEY)
+    (int32_t, LEVEL)
+    (int32_t, PREVIOUS1)
+    (int32_t, PREVIOUS2)
+    (int32_t, PREVIOUS3)
+    (int32_t, PREVIOUS4)
+    (int32_t, PREVIOUS5)
+    (int32_t, NEXT1)
+    (int32_t, NEXT2)
+    (int32_t, NEXT3)
+    (int32_t, NEXT4)
+    (int32_t, NEXT5)
+    (int32_t, TIME)
+    (int32_t, RESOURCES1)
+    (int32_t, RESOURCES2)
+    (int32_t, RESOURCES3)
+    (int32_t, RESOURCES4)
+    (int32_t, INF)
+    (int32_t, POS))
+  // The texts of _NAME and _DESC in the player's language.
+  std::string NAME() const;
+  std::string DESC() const;
+};
+class laboratory_listTable : public XJsonTable<int32_t, laboratory_listTableItem> {
+  ZOV_TABLE_CLASS(laboratory_list)
+};
+
+ZOV_TABLE(shipautoset, std::string,
+  (std::string, KEY)
+  (int32_t, TYPE_11)
+  (int32_t, TYPE_12)
+  (int32_t, TYPE_21)
+  (int32_t, TYPE_22)
+  (int32_t, TYPE_31)
+  (int32_t, TYPE_32)
+  (int32_t, TYPE_41)
+  (int32_t, TYPE_42))
+
+struct shipmatchTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW(shipmatchTableItem, int32_t,
+    (int32_t, KEY)
+    (int32_t, BATTLE_ORDER)
+    (int32_t, MAX)
+    (int32_t, TYPE_11)
+    (int32_t, TYPE_12)
+    (int32_t, TYPE_21)
+    (int32_t, TYPE_22)
+    (int32_t, TYPE_31)
+    (int32_t, TYPE_32)
+    (int32_t, TYPE_41)
+    (int32_t, TYPE_42))
+};
+class shipmatchTable : public XJsonTable<int32_t, shipmatchTableItem> {
+ public:
+  // Always 100: every ship deals its full damage to every target; no row is read.
+  int32_t GetDamageRate(std::string_view attacker, int32_t target) const;
+  ZOV_TABLE_CLASS(shipmatch)
+};
+
+ZOV_TABLE(shipresearch_list, int32_t,
+  (int32_t, KEY)
+  (int32_t, NEED)
+  (int32_t, NEXT)
+  (int32_t, SHIP)
+  (int32_t, GRADE)
+  (int32_t, ICON)
+  (int32_t, TIME)
+  (int32_t, TEC)
+  (int32_t, RESOURCES1)
+  (int32_t, RESOURCES2)
+  (int32_t, RESOURCES3)
+  (int32_t, RESOURCES4)
+  (int32_t, ITEM1)
+  (int32_t, ITEM2)
+  (int32_t, ITEM3)
+  (int32_t, NUM1)
+  (int32_t, NUM2)
+  (int32_t, NUM3)
+  (int32_t, INF))
+
+struct ship_abilityTableItem : XJsonTableItem<std::string> {
+  ZOV_TABLE_ROW(ship_abilityTableItem, std::string,
+    (std::string, KEY)
+    (int32_t, NAME_, "_NAME")
+    (std::string, ICON)
+    (std::string, ABILITY)
+    (int32_t, KIND)
+    (int32_t, TARGET)
+    (int32_t, RATE)
+    (int32_t, VALUE)
+    (int32_t, DESC1_, "_DESC1")
+    (int32_t, DESC2_, "_DESC2"))
+  // The text of _NAME in the player's language.
+  std::string NAME() const;
+};
+class ship_abilityTable : public XJsonTable<std::string, ship_abilityTableItem> {
+  ZOV_TABLE_CLASS(ship_ability)
+};
+
+ZOV_TABLE(super_team, std::string,
+  (std::string, KEY)
+  (int32_t, TYPE)
+  (int32_t, USE)
+  (int32_t, ITEM)
+  (int32_t, NUM))
+
+// The weights by which the client picks a captain and orders the ships when it
+// fills a fleet for a target by itself.
+struct team_autosetTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW(team_autosetTableItem, int32_t,
+    (int32_t, KEY)
+    (std::string, TYPE)
+    (std::string, TARGET)
+    (float, CMD_P)
+    (float, ATK_P)
+    (float, DEF_P)
+    (float, SPD_P)
+    (int32_t, ABIL_K_1)
+    (int32_t, ABIL_K_2)
+    (int32_t, ABIL_K_3)
+    (int32_t, ABIL_K_4)
+    (int32_t, ABIL_K_5)
+    (int32_t, ABIL_K_6)
+    (int32_t, ABIL_K_7)
+    (int32_t, ABIL_K_8)
+    (int32_t, ABIL_K_9)
+    (int32_t, ABIL_K_10)
+    (float, ABIL_P_1)
+    (float, ABIL_P_2)
+    (float, ABIL_P_3)
+    (float, ABIL_P_4)
+    (float, ABIL_P_5)
+    (float, ABIL_P_6)
+    (float, ABIL_P_7)
+    (float, ABIL_P_8)
+    (float, ABIL_P_9)
+    (float, ABIL_P_10)
+    (std::string, SHIP_PRIORITY)
+    (std::string, SHIP_A)
+    (std::string, SHIP_B)
+    (std::string, SHIP_C)
+    (std::string, SHIP_D))
+  // TARGET equals targetType.
+  bool Equals(std::string_view targetType) const { return TARGET == targetType; }
+  // A new list, on every read, of (ability key, weight) for ABIL_K_n above 0,
+  // n from 1 to 10. A repeated key keeps its first weight (logged).
+  std::vector<std::pair<int32_t, float>> AbilityPoints() const;
+  // 4 for SHIP_A, 3 for SHIP_B, 2 for SHIP_C, 1 for SHIP_D, else 0.
+  int32_t KindPoint(std::string_view kind) const;
+  // With k the KindPoint of "ship_<kind>": k * 100 + grade when SHIP_PRIORITY
+  // is "TYPE", else grade * 100 + k.
+  int32_t ShipDepartPoint(int32_t grade, int32_t kind) const;
+};
+class team_autosetTable : public XJsonTable<int32_t, team_autosetTableItem> {
+ public:
+  using XJsonTable::GetItem;
+  // Among the rows of TYPE "DEFAULT", in row order, the first whose TARGET is
+  // targetType; null when none.
+  team_autosetTableItem* GetItem(std::string_view targetType) const;
+  ZOV_TABLE_CLASS(team_autoset)
+};
+
 // One row per ship model: production and repair costs and combat values.
 struct unit_shipTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(unit_shipTableItem, int32_t,
@@ -54,6 +224,10 @@ struct unit_shipTableItem : XJsonTableItem<int32_t> {
     (std::string, TYPE_ICON))
   // The text of _NAME in the player's language.
   std::string NAME() const;
+  // The texture atlas of the ship: PREFAB up to its first underscore (all of
+  // it without one) and "_0105" below grade 6, "_0910" above grade 8, "_0608"
+  // otherwise.
+  std::string AtlasName() const;
 };
 class unit_shipTable : public XJsonTable<int32_t, unit_shipTableItem> {
  public:
@@ -65,6 +239,17 @@ class unit_shipTable : public XJsonTable<int32_t, unit_shipTableItem> {
   }
   // A new list of every row of this kind, in row order.
   std::vector<unit_shipTableItem*> GetShipTableData(KIND _kind) const;
+ ZOV_TABLE_CLASS(unit_ship)
 };
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, laboratory_list)
+ZOV_TABLE_EXTERN(std::string, shipautoset)
+ZOV_TABLE_EXTERN(int32_t, shipmatch)
+ZOV_TABLE_EXTERN(int32_t, shipresearch_list)
+ZOV_TABLE_EXTERN(std::string, ship_ability)
+ZOV_TABLE_EXTERN(std::string, super_team)
+ZOV_TABLE_EXTERN(int32_t, team_autoset)
+ZOV_TABLE_EXTERN(int32_t, unit_ship)

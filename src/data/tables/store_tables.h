@@ -28,3 +28,22 @@ ZOV_TABLE(store_vip_box, int32_t, (int32_t, KEY))
 ZOV_TABLE(store_vip_limit, int32_t, (int32_t, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, store_bank)
+ZOV_TABLE_EXTERN(int32_t, store_blackmarket)
+ZOV_TABLE_EXTERN(int32_t, store_blackmarket_kind)
+ZOV_TABLE_EXTERN(int32_t, store_buff)
+ZOV_TABLE_EXTERN(int32_t, store_common)
+ZOV_TABLE_EXTERN(int32_t, store_consume)
+ZOV_TABLE_EXTERN(int32_t, store_council)
+ZOV_TABLE_EXTERN(int32_t, store_credit)
+ZOV_TABLE_EXTERN(int32_t, store_emblem)
+ZOV_TABLE_EXTERN(int32_t, store_event_store)
+ZOV_TABLE_EXTERN(int32_t, store_guild)
+ZOV_TABLE_EXTERN(int32_t, store_inapp)
+ZOV_TABLE_EXTERN(int32_t, store_parts)
+ZOV_TABLE_EXTERN(int32_t, store_planet_war)
+ZOV_TABLE_EXTERN(int32_t, store_resource)
+ZOV_TABLE_EXTERN(int32_t, store_vip_box)
+ZOV_TABLE_EXTERN(int32_t, store_vip_limit)

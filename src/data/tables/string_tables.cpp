@@ -259,8 +259,19 @@ ZOV_TABLE_DEFINE_FIELD(string, str_table)
 ZOV_TABLE_DEFINE(string_tool)
 ZOV_TABLE_DEFINE(event_string)
 ZOV_TABLE_ROW_DEFINE(string_alertTableItem)
+// Held by the helper, not by the manager.
+void string_alertTable::ResetTable() { *this = string_alertTable(); }
 ZOV_TABLE_DEFINE(string_help)
 ZOV_TABLE_DEFINE(string_quiz)
 ZOV_TABLE_DEFINE(string_push)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(int32_t, event_string)
+ZOV_TABLE_INSTANTIATE(int32_t, string)
+ZOV_TABLE_INSTANTIATE(int32_t, string_alert)
+ZOV_TABLE_INSTANTIATE(int32_t, string_help)
+ZOV_TABLE_INSTANTIATE(int32_t, string_push)
+ZOV_TABLE_INSTANTIATE(int32_t, string_quiz)
+ZOV_TABLE_INSTANTIATE(int32_t, string_tool)

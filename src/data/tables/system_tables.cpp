@@ -167,3 +167,20 @@ ZOV_TABLE_DEFINE(detail_info)
 ZOV_TABLE_DEFINE(broad_list)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(std::string, ad_ui)
+ZOV_TABLE_INSTANTIATE(int32_t, broad_list)
+ZOV_TABLE_INSTANTIATE(int32_t, color_hex)
+ZOV_TABLE_INSTANTIATE(int32_t, country)
+ZOV_TABLE_INSTANTIATE(int32_t, detail_info)
+ZOV_TABLE_INSTANTIATE(int32_t, error_code)
+ZOV_TABLE_INSTANTIATE(int32_t, help_list)
+ZOV_TABLE_INSTANTIATE(std::string, platform)
+ZOV_TABLE_INSTANTIATE(int32_t, popup_sort)
+ZOV_TABLE_INSTANTIATE(std::string, prohibit_word)
+ZOV_TABLE_INSTANTIATE(int32_t, sound_base)
+ZOV_TABLE_INSTANTIATE(int32_t, sound_group)
+ZOV_TABLE_INSTANTIATE(int32_t, sound_voice)
+ZOV_TABLE_INSTANTIATE(int32_t, ui_appearance)
+ZOV_TABLE_INSTANTIATE(int32_t, ui_open)

@@ -41,6 +41,7 @@ class prohibit_wordTable : public XJsonTable<std::string, prohibit_wordTableItem
   bool HasProhibitWordGuild(std::string_view name) const;
   bool HasProhibitWordCommanderNickName(std::string_view nickname) const;
   bool HasProhibitWordCommanderTextProfile(std::string_view text) const;
+ ZOV_TABLE_CLASS(prohibit_word)
 };
 
 struct color_hexTableItem : XJsonTableItem<int32_t> {
@@ -55,6 +56,7 @@ class color_hexTable : public XJsonTable<int32_t, color_hexTableItem> {
  public:
   // The row's colour; fully transparent black without a row.
   Engine::Color GetColor(int32_t key) const;
+ ZOV_TABLE_CLASS(color_hex)
 };
 
 ZOV_TABLE(country, int32_t,
@@ -113,6 +115,7 @@ class ad_uiTable : public XJsonTable<std::string, ad_uiTableItem> {
   ad_uiTableItem* GetGachaAD() const { return GetItem(CAPTAIN_GACHA_FREE_AD); }
   ad_uiTableItem* GetFleetBoostAD() const { return GetItem(FLEET_BOOST_TIME_AD); }
   ad_uiTableItem* GetBroadcastCenterAD() const { return GetItem(BROADCAST_CENTER_ON); }
+ ZOV_TABLE_CLASS(ad_ui)
 };
 
 ZOV_TABLE(ui_appearance, int32_t,
@@ -142,7 +145,9 @@ struct detail_infoTableItem : XJsonTableItem<int32_t> {
     (int32_t, SHOW))
   enum class Kind : int32_t { Life = 1, Battle = 2 };
 };
-class detail_infoTable : public XJsonTable<int32_t, detail_infoTableItem> {};
+class detail_infoTable : public XJsonTable<int32_t, detail_infoTableItem> {
+  ZOV_TABLE_CLASS(detail_info)
+};
 
 ZOV_TABLE(broad_list, int32_t,
   (int32_t, KEY)
@@ -150,3 +155,20 @@ ZOV_TABLE(broad_list, int32_t,
   (int32_t, BTN_COOL_TIME))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(std::string, ad_ui)
+ZOV_TABLE_EXTERN(int32_t, broad_list)
+ZOV_TABLE_EXTERN(int32_t, color_hex)
+ZOV_TABLE_EXTERN(int32_t, country)
+ZOV_TABLE_EXTERN(int32_t, detail_info)
+ZOV_TABLE_EXTERN(int32_t, error_code)
+ZOV_TABLE_EXTERN(int32_t, help_list)
+ZOV_TABLE_EXTERN(std::string, platform)
+ZOV_TABLE_EXTERN(int32_t, popup_sort)
+ZOV_TABLE_EXTERN(std::string, prohibit_word)
+ZOV_TABLE_EXTERN(int32_t, sound_base)
+ZOV_TABLE_EXTERN(int32_t, sound_group)
+ZOV_TABLE_EXTERN(int32_t, sound_voice)
+ZOV_TABLE_EXTERN(int32_t, ui_appearance)
+ZOV_TABLE_EXTERN(int32_t, ui_open)

@@ -69,30 +69,32 @@
 
 // Every table is defined once, in its family's source file, inside namespace
 // Zov::Table: ZOV_TABLE_DEFINE(popup_sort) defines the row record of
-// popup_sortTableItem and the manager's field Manager::popup_sort (with its
-// reset); ZOV_TABLE_DEFINE_FIELD(string, str_table) the same for a field of
+// popup_sortTableItem, the manager's field Manager::popup_sort and the table's
+// ResetTable; ZOV_TABLE_DEFINE_FIELD(string, str_table) the same for a field of
 // another name. A row class that no manager field holds is defined with
 // ZOV_TABLE_ROW_DEFINE(RowClass). Only there is the column list compiled, so
 // the headers stay cheap to include.
 #define ZOV_TABLE_ROW_DEFINE(RowClass) ZOV_RECORD_DEFINE(RowClass)
 #define ZOV_TABLE_DEFINE(name) ZOV_TABLE_DEFINE_FIELD(name, name)
-#define ZOV_TABLE_DEFINE_FIELD(name, field)                                  \
-  ZOV_RECORD_DEFINE(name##TableItem)                                         \
-  name##Table Manager::field;                                                \
-  namespace {                                                                \
-  const ::Zov::Table::detail::TableReset<name##Table> zov_table_reset_##field{&Manager::field}; \
-  }
+#define ZOV_TABLE_DEFINE_FIELD(name, field)                      \
+  ZOV_RECORD_DEFINE(name##TableItem)                             \
+  name##Table Manager::field;                                    \
+  void name##Table::ResetTable() { *this = name##Table(); }
 
-namespace Zov::Table::detail {
-// Registers how to bring one manager table back to a fresh object.
-void RegisterTableReset(void (*reset)(void* table), void* table);
-template <typename T>
-struct TableReset {
-  explicit TableReset(T* table) {
-    RegisterTableReset([](void* t) { *static_cast<T*>(t) = T(); }, table);
-  }
-};
-}  // namespace Zov::Table::detail
+// Last in the body of every table class written by hand: declares the table's
+// ResetTable (defined by ZOV_TABLE_DEFINE). Being the class's first virtual
+// defined out of line, it also keeps the class's virtual table in the family's
+// source file.
+#define ZOV_TABLE_CLASS(name) \
+ public:                      \
+  void ResetTable() override;
+
+// After the family header's namespace, one line per table: the table's
+// XJsonTable specialisation is instantiated only in the family's source file
+// (ZOV_TABLE_INSTANTIATE there, at global scope), never where the header is
+// included.
+#define ZOV_TABLE_EXTERN(KeyType, name) extern template class XJsonTable<KeyType, ::Zov::Table::name##TableItem>;
+#define ZOV_TABLE_INSTANTIATE(KeyType, name) template class XJsonTable<KeyType, ::Zov::Table::name##TableItem>;
 
 // A table with no operations of its own: its row class `<name>TableItem` and its
 // table class `<name>Table`.
@@ -102,4 +104,6 @@ struct TableReset {
   struct name##TableItem : ::XJsonTableItem<KeyType> {                    \
     ZOV_TABLE_ROW_KEYED(name##TableItem, KeyType, KeyMember, columns)     \
   };                                                                      \
-  class name##Table : public ::XJsonTable<KeyType, name##TableItem> {};
+  class name##Table : public ::XJsonTable<KeyType, name##TableItem> {       \
+    ZOV_TABLE_CLASS(name)                                                 \
+  };

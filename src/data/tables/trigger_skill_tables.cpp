@@ -8,3 +8,7 @@ ZOV_TABLE_DEFINE(skill_hero_trigger)
 ZOV_TABLE_DEFINE(skill_trigger_log)
 
 }  // namespace Zov::Table
+
+// The table classes of this family, instantiated here once.
+ZOV_TABLE_INSTANTIATE(int32_t, skill_hero_trigger)
+ZOV_TABLE_INSTANTIATE(int32_t, skill_trigger_log)

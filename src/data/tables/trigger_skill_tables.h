@@ -13,3 +13,7 @@ ZOV_TABLE(skill_hero_trigger, int32_t, (int32_t, KEY))
 ZOV_TABLE(skill_trigger_log, int32_t, (int32_t, KEY))
 
 }  // namespace Zov::Table
+
+// Instantiated once, in this family's source file.
+ZOV_TABLE_EXTERN(int32_t, skill_hero_trigger)
+ZOV_TABLE_EXTERN(int32_t, skill_trigger_log)

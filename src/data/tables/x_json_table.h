@@ -148,6 +148,8 @@ class ITable {
   virtual const X::RecordInfo& RowInfo() const = 0;
   // The table as a JSON array of its rows, in row order.
   virtual std::string ExportJson() const = 0;
+  // Brings the table back to a fresh, empty object (its caches included).
+  virtual void ResetTable() = 0;
 };
 
 // Everything of a table that does not depend on its row class.

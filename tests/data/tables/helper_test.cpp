@@ -61,6 +61,46 @@ TEST_F(HelperTest, ModuleTablesByTypeAndLevel) {
   EXPECT_EQ(Manager::module_shipmanagement.GetMaxShip(4), 0);
 }
 
+TEST_F(HelperTest, LevelKeysAndLevelTablesOfModuleTypes) {
+  struct KeyCase {
+    std::string key;
+    const char* expected;
+  };
+  const KeyCase keys[] = {
+      {Zov::Table::ModuleLevelKey(EModuleType::radar, 7), "radar_07"},
+      {Zov::Table::ModuleLevelKey(EModuleType::radar, 0), "radar_00"},
+      {Zov::Table::ModuleLevelKey(EModuleType::radar, 100), "radar_100"},
+      {Zov::Table::ModuleLevelKey(EModuleType::shipfactory_3, 12), "shipfactory_3_12"},
+      {Zov::Table::ModuleLevelKey(EModuleType::radar, -5), "radar_-05"},
+      {Zov::Table::MineLevelKey(3, 5), "mine_3_05"},
+      {Zov::Table::MineLevelKey(1, 10), "mine_1_10"},
+  };
+  for (const auto& c : keys) EXPECT_EQ(c.key, c.expected);
+
+  using Zov::Table::GetModuleLevelTable;
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::radar), &Manager::module_radar);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::blackmarket), &Manager::module_blackmarket);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::shipfactory_4), &Manager::module_shipfactory_4);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::mine, EResourceType::gas), &Manager::module_mine_3);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::mine, EResourceType::silver), &Manager::module_mine_4);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::mine, EResourceType::gold), nullptr);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::mine), nullptr);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::market), nullptr);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::quiz), nullptr);
+
+  ASSERT_TRUE(Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_05","MAX":500},{"KEY":"mine_3_06","MAX":600}])", false));
+  ASSERT_TRUE(Manager::module_radar.LoadTable(R"([{"KEY":"radar_00","INF":0},{"KEY":"radar_07","INF":70}])", false));
+  using Zov::Table::GetModuleLevelItem;
+  auto* mine = dynamic_cast<Zov::Table::IModuleMine*>(GetModuleLevelItem(EModuleType::mine, EResourceType::gas, 5));
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(mine->MAX_(), 500);
+  EXPECT_EQ(GetModuleLevelItem(EModuleType::radar, EResourceType::none, 7)->INF_(), 70);
+  EXPECT_EQ(GetModuleLevelItem(EModuleType::radar, EResourceType::none, 0)->KEY_(), "radar_00");
+  EXPECT_EQ(GetModuleLevelItem(EModuleType::radar, EResourceType::none, 8), nullptr);
+  EXPECT_EQ(GetModuleLevelItem(EModuleType::mine, EResourceType::metal, 5), nullptr);
+  EXPECT_EQ(GetModuleLevelItem(EModuleType::market, EResourceType::none, 1), nullptr);
+}
+
 TEST_F(HelperTest, ShipFactoriesByModuleType) {
   ASSERT_TRUE(Manager::module_shipfactory_1.LoadTable(
       R"([{"KEY":"shipfactory_1_00","GRADE":1},{"KEY":"shipfactory_1_01","GRADE":1},

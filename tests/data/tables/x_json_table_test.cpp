@@ -23,12 +23,16 @@ struct test_rowTableItem : XJsonTableItem<int32_t> {
     (int32_t, DESC_, "_DESC"))
   int32_t cache = -1;  // not a column: never filled
 };
-class test_rowTable : public XJsonTable<int32_t, test_rowTableItem> {};
+class test_rowTable : public XJsonTable<int32_t, test_rowTableItem> {
+ public:
+  void ResetTable() override { *this = test_rowTable(); }
+};
 
 ZOV_TABLE(test_text, std::string, (std::string, KEY)(int32_t, VALUE))
 
 ZOV_TABLE_ROW_DEFINE(test_rowTableItem)
 ZOV_TABLE_ROW_DEFINE(test_textTableItem)
+void test_textTable::ResetTable() { *this = test_textTable(); }
 
 }  // namespace Zov::Table
 
