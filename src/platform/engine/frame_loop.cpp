@@ -178,8 +178,10 @@ void StaticReset::Register(const std::string& name, std::function<void()> reset)
 }
 
 void StaticReset::ResetAll() {
-  auto& r = Resets();
-  for (auto it = r.rbegin(); it != r.rend(); ++it) {
+  // A reset may register another manager's reset (it touches that manager for
+  // the first time), which grows the list: walk a copy, newest first.
+  const std::vector<ResetEntry> snapshot = Resets();
+  for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
     if (it->reset) it->reset();
   }
 }

@@ -130,3 +130,27 @@ TEST_F(FrameLoopTest, SystemSubscriptionsSurviveResetAndFixedStepsSeeTheirTime) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StaticResetTest, AResetThatRegistersAnotherDoesNotBreakTheWalk) {
+  int inner = 0;
+  int outer = 0;
+  Engine::StaticReset::Register("Test.Outer", [&] {
+    ++outer;
+    // Enough registrations to force the list to grow while it is walked.
+    for (int i = 0; i < 64; ++i) {
+      Engine::StaticReset::Register("Test.Inner." + std::to_string(i), [&] { ++inner; });
+    }
+  });
+  Engine::StaticReset::ResetAll();
+  EXPECT_EQ(outer, 1);
+  Engine::StaticReset::ResetAll();
+  EXPECT_EQ(outer, 2);
+  EXPECT_EQ(inner, 64);
+  // Leave nothing behind that points at this test's locals.
+  Engine::StaticReset::Register("Test.Outer", nullptr);
+  for (int i = 0; i < 64; ++i) Engine::StaticReset::Register("Test.Inner." + std::to_string(i), nullptr);
+}
+
+}  // namespace
