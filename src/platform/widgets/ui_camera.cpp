@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/event_system.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/panel.h"
@@ -69,6 +70,23 @@ std::vector<RaycastHit> UiCamera::Raycast(Engine::Vector2 screenPoint) const {
     return a.depth > b.depth;
   });
   return hits;
+}
+
+std::vector<RaycastHit> UiCamera::RaycastAll(Engine::Vector2 screenPoint) {
+  std::vector<RaycastHit> all;
+  for (auto& ui : list()) {
+    std::vector<RaycastHit> hits = ui->Raycast(screenPoint);
+    all.insert(all.end(), hits.begin(), hits.end());
+  }
+  return all;
+}
+
+void UiCamera::OnEnable() {
+  Engine::EventSystems::EventSystem::SetRaycaster([](Engine::Vector2 screenPoint) {
+    std::vector<Engine::Ref<Engine::SceneObject>> objects;
+    for (const auto& hit : RaycastAll(screenPoint)) objects.push_back(hit.sceneObject);
+    return objects;
+  });
 }
 
 std::vector<Engine::Ref<UiCamera>> UiCamera::list() {

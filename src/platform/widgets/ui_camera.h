@@ -36,10 +36,17 @@ class UiCamera : public Engine::Component {
   // first; none when the point lies outside the camera's viewport.
   std::vector<RaycastHit> Raycast(Engine::Vector2 screenPoint) const;
 
+  // The hits of every UI camera, the highest camera depth first. While a UI
+  // camera is enabled this is the event system's raycast.
+  static std::vector<RaycastHit> RaycastAll(Engine::Vector2 screenPoint);
+
   // Enabled UI cameras on active objects, highest camera depth first.
   static std::vector<Engine::Ref<UiCamera>> list();
   // The camera that draws `layer`: a UI camera's first, else any camera's.
   static Engine::Ref<Engine::Camera> FindCameraForLayer(int layer);
+
+ protected:
+  void OnEnable() override;
 };
 
 }  // namespace Widgets

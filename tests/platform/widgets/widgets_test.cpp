@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/event_system.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
@@ -290,6 +291,15 @@ TEST_F(RaycastTest, HitsComeTopmostFirstAndRespectClippingAndLayers) {
 
   EXPECT_EQ(UiCamera::FindCameraForLayer(5), camera);
   EXPECT_FALSE(UiCamera::FindCameraForLayer(3));
+
+  // The event system's raycast is the UI cameras'.
+  ui->eventReceiverMask = -1;
+  Engine::EventSystems::PointerEventData data;
+  data.position = {960, 540};
+  std::vector<Engine::EventSystems::RaycastResult> results;
+  Engine::EventSystems::EventSystem::current()->RaycastAll(data, results);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].sceneObject->name(), "High");
 }
 
 TEST_F(WidgetsTest, WidgetTemplatesKeepTheirAnchorsInsideTheClone) {
