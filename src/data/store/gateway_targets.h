@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/records/account_records.h"
-#include "data/store/target_data.h"
+#include "data/state/target_data.h"
 
 namespace Zov::Data::Source {
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/store/target_data.h"
+#include "data/state/target_data.h"
 
 namespace Zov::Data::Local {
 

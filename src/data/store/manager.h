@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "data/records/source_data.h"
-#include "data/store/target_data.h"
+#include "data/state/target_data.h"
 
 namespace Zov::Data::Source::Packet {
 struct AttendanceConsecutive;
@@ -129,6 +129,9 @@ class Manager {
   class GameViewInput;
   class Scenario;
   class ConditionalUI;
+
+  // Posted when the player opens a push or local notification.
+  struct NotificationShortcutData;
 
   // The static constructor: makes the registries and the 27 categories (each
   // initialised) on first use, and installs the store's hooks in the layers

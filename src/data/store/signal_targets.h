@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "data/records/account_records.h"
-#include "data/store/signal_records.h"
-#include "data/store/target_data.h"
+#include "data/state/signal_records.h"
+#include "data/state/target_data.h"
 #include "platform/engine/date_time.h"
 #include "platform/rx/disposable.h"
 

@@ -10,7 +10,12 @@
 namespace Zov::Table {
 
 ZOV_TABLE(ability, std::string, (std::string, KEY))
-ZOV_TABLE(ability_base, int32_t, (int32_t, KEY))
+// ABILITY, TYPE and TARGET hold the names of Zov::Data::Ability::Key, Type and Target.
+ZOV_TABLE(ability_base, int32_t,
+  (int32_t, KEY)
+  (std::string, ABILITY)
+  (std::string, TYPE)
+  (std::string, TARGET))
 ZOV_TABLE(ability_define, std::string, (std::string, KEY))
 ZOV_TABLE(ability_list, int32_t, (int32_t, KEY))
 ZOV_TABLE(skill_ability_council, int32_t, (int32_t, KEY))

@@ -7,7 +7,7 @@
 
 #include "core/x/record.h"
 #include "data/records/source_data.h"
-#include "data/store/target_data.h"
+#include "data/state/target_data.h"
 
 namespace StoreTest {
 

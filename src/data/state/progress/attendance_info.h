@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "data/records/mission_records.h"
-#include "data/store/target_data.h"
+#include "data/state/target_data.h"
 
 namespace Zov::Data::Target {
 

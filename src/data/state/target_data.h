@@ -74,3 +74,38 @@ constexpr const char* FullNameOf() {
 }
 
 }  // namespace Zov::Data
+
+namespace Zov::Data {
+
+// A target that keeps the last record of one type and counts every record as
+// a change: the least a client-state class does until its feature gives it
+// more to do. A class overrides `UpdateBy` for the record types it handles
+// itself.
+template <class TSource>
+class KeepsLast : public ITargetData<TSource> {
+ public:
+  bool UpdateBy(const std::shared_ptr<TSource>& source) override {
+    last_ = source;
+    return true;
+  }
+  const std::shared_ptr<TSource>& LastOf() const { return last_; }
+
+ protected:
+  std::shared_ptr<TSource> last_;
+};
+
+// KeepsLast for several record types, listed for the one-parameter container.
+template <class... TSource>
+class RecordKeeper : public KeepsLast<TSource>... {
+ public:
+  using Sources = TypeList<TSource...>;
+  using KeepsLast<TSource>::UpdateBy...;
+
+  // The last record of that type (null before the first).
+  template <class T>
+  const std::shared_ptr<T>& Last() const {
+    return KeepsLast<T>::LastOf();
+  }
+};
+
+}  // namespace Zov::Data

@@ -1,0 +1,29 @@
+#pragma once
+// The nuclear module's chosen convergence and battery item, and the bonuses
+// they give (an ability container).
+#include <cstdint>
+#include <memory>
+
+#include "data/state/ability_container.h"
+#include "data/state/local_records.h"
+#include "data/state/target_data.h"
+
+namespace Zov::Data::Target {
+
+class NuclearBuff : public ITargetData<Source::NuclearBuff>, public IAbilityContainer {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.NuclearBuff";
+
+  int32_t ConvergenceKey = 0;  // 0: none
+  int32_t BatteryItemKey = 0;  // 0: none
+
+  // Takes both keys (an empty or non-numeric text reads as 0); a change
+  // clears this container's cached answers first.
+  bool UpdateBy(const std::shared_ptr<Source::NuclearBuff>& source) override;
+
+  // The convergence and battery bonus rows come with the nuclear feature;
+  // until then the nuclear state gives no bonus.
+  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
+};
+
+}  // namespace Zov::Data::Target

@@ -1,0 +1,228 @@
+#pragma once
+// Client-state objects filled from two kinds of source, a server record and
+// the matching table row, without hand-written copy code: a class derives
+// from BaseDataBinding<Self> and lists, once, each bound field with the
+// source type and the source member (or members) that feed it:
+//
+//   class Skin : public BaseDataBinding<Skin> {
+//    public:
+//     int32_t Key = 0;
+//     std::vector<int32_t> Time;
+//     static void DescribeBindings(DataBindings<Skin>& b) {
+//       b(&Skin::Key, DataBindingAttribute::Of<Zov::Table::skin_baseTableItem>({"KEY"}));
+//       b(&Skin::Time, DataBindingAttribute::Of<Zov::Table::event_baseTableItem>({"TIME_SUB1", "TIME_SUB2"}));
+//     }
+//   };
+//
+// `UpdateValue` with one or more sources copies, for each source, every field
+// bound to that source's class (or a base of it), then calls
+// OnAfterUpdateValue with the source. Sources are records (server records
+// and table rows); members are their declared fields by name.
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/x/record.h"
+
+namespace Zov::Data {
+
+class IDataBinding {
+ public:
+  virtual ~IDataBinding() = default;
+};
+
+// The source class and the names of its fields that feed one bound field.
+struct DataBindingAttribute {
+  std::vector<std::string> MemberNames;
+  const X::RecordInfo* SourceTypes = nullptr;
+
+  DataBindingAttribute(const X::RecordInfo& sourceType, std::vector<std::string> memberNames)
+      : MemberNames(std::move(memberNames)), SourceTypes(&sourceType) {}
+  template <class TSource>
+  static DataBindingAttribute Of(std::vector<std::string> memberNames) {
+    return DataBindingAttribute(TSource::StaticRecordInfo(), std::move(memberNames));
+  }
+};
+
+// Two source fields are of one type when their declared types are the same
+// (a missing field counts as having no type).
+struct FieldTypeEqualityComparer {
+  bool Equals(const X::FieldInfo* a, const X::FieldInfo* b) const {
+    return (a ? &a->Type() : nullptr) == (b ? &b->Type() : nullptr);
+  }
+  size_t GetHashCode(const X::FieldInfo* field) const {
+    return std::hash<const void*>()(field ? static_cast<const void*>(&field->Type()) : nullptr);
+  }
+};
+
+template <class... TSELF>
+class BaseDataBinding;
+
+template <class TSELF>
+class DataBindings;
+
+namespace detail {
+
+// One bound field of a binding class.
+struct BoundField {
+  DataBindingAttribute attribute;
+  // Applies the looked-up members of `source` to the field of `self`.
+  void (*apply)(void* self, const void* member, const X::XObject& source, const std::vector<const X::FieldInfo*>& members,
+                const std::vector<std::string>& names);
+  // The member pointer's bytes, read back by `apply`.
+  alignas(std::max_align_t) unsigned char member[16] = {};
+};
+
+void ReportMissingMember(const X::XObject& source, const std::string& name);
+void ReportTypeMismatch(const X::XObject& source, const std::string& name);
+
+// The record object a member holds (a record by value or a shared pointer to one), or null.
+const X::XObject* MemberObject(const X::XObject& source, const X::FieldInfo& field);
+
+}  // namespace detail
+
+// The non-generic base: the update and the hook after each source.
+template <>
+class BaseDataBinding<> : public IDataBinding {
+ public:
+  // Applies each source in order (null entries skipped).
+  void UpdateValue(const std::vector<const X::XObject*>& sources);
+
+ protected:
+  // Called after each source has been applied.
+  virtual void OnAfterUpdateValue(const X::XObject* /*source*/) {}
+  // The class's bound fields in declaration order, gathered once.
+  virtual const std::vector<detail::BoundField>& fields() const = 0;
+  FieldTypeEqualityComparer fieldTypeEqualityComparer() const { return {}; }
+};
+
+template <class TSELF>
+class BaseDataBinding<TSELF> : public BaseDataBinding<> {
+ public:
+  TSELF& UpdateValue(const std::vector<const X::XObject*>& sources) {
+    BaseDataBinding<>::UpdateValue(sources);
+    return static_cast<TSELF&>(*this);
+  }
+
+ protected:
+  const std::vector<detail::BoundField>& fields() const override {
+    static const std::vector<detail::BoundField> bound = [] {
+      DataBindings<TSELF> b;
+      TSELF::DescribeBindings(b);
+      return b.Take();
+    }();
+    return bound;
+  }
+};
+
+template <class T>
+inline constexpr bool IsDataBinding = std::is_base_of_v<BaseDataBinding<>, T>;
+
+template <class TSELF>
+class DataBindings {
+ public:
+  template <class M>
+  DataBindings& operator()(M TSELF::*member, DataBindingAttribute attribute) {
+    detail::BoundField field{std::move(attribute), &Apply<M>};
+    static_assert(sizeof(member) <= sizeof(field.member), "member pointer too large");
+    std::memcpy(field.member, &member, sizeof(member));
+    fields_.push_back(std::move(field));
+    return *this;
+  }
+  std::vector<detail::BoundField> Take() { return std::move(fields_); }
+
+ private:
+  template <class M>
+  static void Apply(void* selfPtr, const void* memberBytes, const X::XObject& source,
+                    const std::vector<const X::FieldInfo*>& members, const std::vector<std::string>& names) {
+    M TSELF::*member;
+    std::memcpy(&member, memberBytes, sizeof(member));
+    M& target = static_cast<TSELF*>(selfPtr)->*member;
+    if (names.size() == 1) {
+      SetOne(target, source, members[0], names[0]);
+      return;
+    }
+    if constexpr (IsVector<M>::value) {
+      using E = typename M::value_type;
+      M values(names.size());
+      for (size_t i = 0; i < names.size(); ++i) {
+        if (!members[i]) {
+          detail::ReportMissingMember(source, names[i]);
+          continue;
+        }
+        SetElement(values[i], source, *members[i], names[i]);
+      }
+      target = std::move(values);
+      (void)sizeof(E);
+    }
+  }
+
+  template <class V>
+  struct IsVector : std::false_type {};
+  template <class E, class A>
+  struct IsVector<std::vector<E, A>> : std::true_type {};
+  template <class V>
+  struct IsShared : std::false_type {};
+  template <class E>
+  struct IsShared<std::shared_ptr<E>> : std::true_type {};
+  template <class V>
+  struct IsSharedBinding : std::false_type {};
+  template <class E>
+  struct IsSharedBinding<std::shared_ptr<E>> : std::bool_constant<IsDataBinding<E>> {};
+  template <class V>
+  struct IsOptional : std::false_type {};
+  template <class E>
+  struct IsOptional<std::optional<E>> : std::true_type {};
+
+  // One member into one field: a null value leaves the field as it was.
+  template <class M>
+  static void SetOne(M& target, const X::XObject& source, const X::FieldInfo* field, const std::string& name) {
+    if (!field) {
+      detail::ReportMissingMember(source, name);
+      return;
+    }
+    if constexpr (IsDataBinding<M>) {
+      if (const X::XObject* object = detail::MemberObject(source, *field)) {
+        target = M();
+        target.UpdateValue({object});
+      }
+    } else if constexpr (IsSharedBinding<M>::value) {
+      if (const X::XObject* object = detail::MemberObject(source, *field)) {
+        target = std::make_shared<typename M::element_type>();
+        target->UpdateValue({object});
+      }
+    } else {
+      const M* value = field->As<M>(source);
+      if (!value) {
+        detail::ReportTypeMismatch(source, name);
+        return;
+      }
+      if constexpr (IsShared<M>::value || IsOptional<M>::value) {
+        if (!*value) return;
+      }
+      target = *value;
+    }
+  }
+
+  // One member into one element of an array field (a null value stays empty).
+  template <class E>
+  static void SetElement(E& element, const X::XObject& source, const X::FieldInfo& field, const std::string& name) {
+    if constexpr (IsDataBinding<E>) {
+      if (const X::XObject* object = detail::MemberObject(source, field)) element.UpdateValue({object});
+    } else {
+      if (const E* value = field.As<E>(source)) {
+        element = *value;
+      } else {
+        detail::ReportTypeMismatch(source, name);
+      }
+    }
+  }
+
+  std::vector<detail::BoundField> fields_;
+};
+
+}  // namespace Zov::Data

@@ -1,0 +1,39 @@
+#include "data/store/account_state.h"
+
+#include "data/records/guild_records.h"
+#include "data/store/manager.h"
+
+namespace Zov::Data::Target {
+
+bool Account::UpdateBy(const std::shared_ptr<Source::Packet::Account>& source) {
+  user_id = source->user_id;
+  server_id = source->server_id;
+  account_id = source->account_id;
+  auto membership = std::make_shared<Source::Packet::MyGuild>(source->guild_id, source->guild_rank);
+  resources = source->resources;
+  captain_gacha_max_free_count = source->captain_gacha_max_free_count;
+  sector_move_first_connect = source->sector_move_first_connect;
+  Manager::UpdateSourceData({membership});
+  return true;
+}
+
+bool VisitCountData::UpdateBy(const std::shared_ptr<Source::VisitCount>& source) {
+  _visits = source->BattleCount ? *source->BattleCount : std::map<std::string, int32_t>{};
+  _last_update_time = Engine::DateTime::UtcNow();
+  return true;
+}
+
+bool VisitCountData::UpdateBy(const std::shared_ptr<Source::Packet::AccountExtraInfo>& source) {
+  return UpdateBy(std::make_shared<Source::VisitCount>(std::make_shared<std::map<std::string, int32_t>>(source->battle_count)));
+}
+
+int32_t VisitCountData::VisitCount(const std::string& typeName) const {
+  auto found = _visits.find(typeName);
+  return found == _visits.end() ? 0 : found->second;
+}
+
+bool VisitCountData::NeedRefresh() const {
+  return Engine::DateTime::UtcNow().DayOfYear() != _last_update_time.DayOfYear();
+}
+
+}  // namespace Zov::Data::Target

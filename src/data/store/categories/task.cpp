@@ -1,0 +1,256 @@
+#include "data/store/categories/task.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "data/state/base/task_data.h"
+#include "data/store/managed_data.h"
+#include "platform/engine/frame_loop.h"
+
+namespace Zov::Data {
+
+namespace P = Source::Packet;
+namespace T = Target;
+
+namespace {
+
+struct TaskState {
+  std::vector<std::string> _resisteredTaskIds;
+  std::unordered_map<const void*, Callback<ITargetData<>>> _taskDataCallbacks;
+  std::shared_ptr<IManagedData<T::WorkBenchData>> _workbenchs;
+  Manager::Task::Tasks _tempDataTaskBuffer;
+  std::vector<std::shared_ptr<T::DataTaskBase>> _tempDataTaskBaseBuffer;
+};
+
+TaskState& S() {
+  static TaskState state;
+  static const bool registered = [] {
+    Engine::StaticReset::Register("Zov.Data.Manager.Task", [] { state = TaskState{}; });
+    return true;
+  }();
+  (void)registered;
+  return state;
+}
+
+template <class TTarget, class TRecord>
+IManagedDataPtr MakeContainer(const std::shared_ptr<P::TaskBase>& task) {
+  return ManagedData<TTarget, TRecord>::Create(task->task_id, *task, std::make_shared<TTarget>());
+}
+
+IManagedDataPtr CreateFor(const std::shared_ptr<P::TaskBase>& task) {
+  switch (task->TaskType()) {
+    case ETaskType::build_ship: return MakeContainer<T::build_shipTask, P::build_shipTaskNet>(task);
+    case ETaskType::repair_ship: return MakeContainer<T::repair_shipTask, P::repair_shipTaskNet>(task);
+    case ETaskType::manufacture: return MakeContainer<T::manufactureTask, P::manufactureTaskNet>(task);
+    case ETaskType::crafting: return MakeContainer<T::craftingTask, P::craftingTaskNet>(task);
+    case ETaskType::tech_research: return MakeContainer<T::tech_researchTask, P::tech_researchTaskNet>(task);
+    case ETaskType::upgrade_ship: return MakeContainer<T::upgrade_shipTask, P::upgrade_shipTaskNet>(task);
+    default: return nullptr;
+  }
+}
+
+std::shared_ptr<T::DataTask> TaskOf(const IManagedDataPtr& data) {
+  return data ? std::dynamic_pointer_cast<T::DataTask>(data->Data()) : nullptr;
+}
+
+Callback<ITargetData<>> WrapperOf(const Manager::Task::TaskCallback& callback) {
+  auto& wrappers = S()._taskDataCallbacks;
+  auto found = wrappers.find(callback.get());
+  if (found != wrappers.end()) return found->second;
+  auto wrapper = MakeCallback<ITargetData<>>(
+      [callback](const ITargetDataPtr& target) { (*callback)(std::dynamic_pointer_cast<T::DataTask>(target)); });
+  wrappers.emplace(callback.get(), wrapper);
+  return wrapper;
+}
+
+template <class Keep>
+Manager::Task::Tasks Filter(Keep keep) {
+  Manager::Task::Tasks found;
+  for (const auto& task : Manager::Task::Gather()) {
+    if (keep(*task)) found.push_back(task);
+  }
+  return found;
+}
+
+const Manager::Task::Tasks& Fill(Manager::Task::Tasks tasks) {
+  auto& buffer = S()._tempDataTaskBuffer;
+  buffer = std::move(tasks);
+  return buffer;
+}
+
+}  // namespace
+
+void Manager::Task::Init() {
+  S()._workbenchs = ManagedData<T::WorkBenchData, P::workbenchnet, P::workslotTasknet>::Create(
+      std::make_shared<T::WorkBenchData>());
+  ManagedData<T::TaskCreateNotify, P::OnTaskCreateNotify>::Create(std::make_shared<T::TaskCreateNotify>());
+  ManagedData<T::TaskDestroyNotify, P::OnTaskDestroyNotify>::Create(std::make_shared<T::TaskDestroyNotify>());
+}
+
+void Manager::Task::Reset() {
+  S()._resisteredTaskIds.clear();
+  S()._taskDataCallbacks.clear();
+  Init();
+}
+
+IManagedDataPtr Manager::Task::Register(const std::shared_ptr<P::TaskBase>& task) {
+  Manager::EnsureCreated();
+  if (!task) return nullptr;
+  switch (task->TaskType()) {
+    case ETaskType::build_ship:
+    case ETaskType::repair_ship:
+    case ETaskType::manufacture:
+    case ETaskType::crafting:
+    case ETaskType::tech_research:
+    case ETaskType::upgrade_ship: break;
+    default: return nullptr;
+  }
+  auto& ids = S()._resisteredTaskIds;
+  if (std::find(ids.begin(), ids.end(), task->task_id) != ids.end()) Unregister(task->task_id);
+  ids.push_back(task->task_id);
+  return CreateFor(task);
+}
+
+void Manager::Task::Unregister(const std::string& taskId) {
+  Manager::EnsureCreated();
+  auto target = Manager::GetTargetData<T::DataTask>(taskId);
+  if (!target) return;
+  target->Clear();
+  Manager::UnresisterManagedData(taskId);
+  auto& ids = S()._resisteredTaskIds;
+  if (auto at = std::find(ids.begin(), ids.end(), taskId); at != ids.end()) ids.erase(at);
+}
+
+void Manager::Task::UnresisterAll() {
+  Manager::EnsureCreated();
+  const std::vector<std::string> ids = S()._resisteredTaskIds;
+  for (const std::string& id : ids) Unregister(id);
+  S()._resisteredTaskIds.clear();
+}
+
+std::shared_ptr<T::DataTaskBase> Manager::Task::Get(const std::string& taskId) {
+  const auto benches = Workbenchs();
+  if (benches && benches->MU1->TaskId() == taskId) return benches->MU1;
+  if (benches && benches->MU2->TaskId() == taskId) return benches->MU2;
+  return Manager::GetTargetData<T::DataTaskBase>(taskId);
+}
+
+std::shared_ptr<T::DataTaskBase> Manager::Task::Get(const std::string& moduleId, ETaskType type) {
+  for (const auto& task : GetAll(moduleId)) {
+    if (task->TaskType() == type) return task;
+  }
+  return nullptr;
+}
+
+const std::vector<std::shared_ptr<T::DataTaskBase>>& Manager::Task::GetAll(const std::string& moduleId) {
+  Manager::EnsureCreated();
+  auto& buffer = S()._tempDataTaskBaseBuffer;
+  buffer.clear();
+  if (const auto benches = Workbenchs()) {
+    if (auto slot = benches->GetSlot(moduleId)) buffer.push_back(slot);
+  }
+  for (const std::string& id : S()._resisteredTaskIds) {
+    auto task = Manager::GetTargetData<T::DataTaskBase>(id);
+    if (task && task->BindModuleId() == moduleId) buffer.push_back(task);
+  }
+  return buffer;
+}
+
+Manager::Task::Tasks Manager::Task::Gather() {
+  Manager::EnsureCreated();
+  Tasks found;
+  for (const std::string& id : S()._resisteredTaskIds) {
+    if (auto task = TaskOf(Manager::GetManagedData(id))) found.push_back(task);
+  }
+  return found;
+}
+
+Manager::Task::Tasks Manager::Task::Gather(ETaskType type) {
+  return Filter([type](const T::DataTask& t) { return t.TaskType() == type; });
+}
+
+Manager::Task::Tasks Manager::Task::Gather(EModuleType moduleType) {
+  return Filter([moduleType](const T::DataTask& t) { return t.BindModuleType() == moduleType; });
+}
+
+Manager::Task::Tasks Manager::Task::Gather(EModuleType moduleType, ETaskType type) {
+  return Filter([=](const T::DataTask& t) { return t.BindModuleType() == moduleType && t.TaskType() == type; });
+}
+
+const Manager::Task::Tasks& Manager::Task::GetAll() { return Fill(Gather()); }
+
+std::shared_ptr<T::DataTask> Manager::Task::GetMain(EModuleType moduleType) {
+  const Tasks& tasks = Fill(Gather(moduleType));
+  return tasks.empty() ? nullptr : tasks.front();
+}
+
+std::shared_ptr<T::DataTask> Manager::Task::GetMain(EModuleType moduleType, ETaskType type) {
+  const Tasks& tasks = Fill(Gather(moduleType, type));
+  return tasks.empty() ? nullptr : tasks.front();
+}
+
+std::shared_ptr<T::DataTask> Manager::Task::GetUnique(ETaskType type) {
+  const Tasks& tasks = Fill(Gather(type));
+  return tasks.empty() ? nullptr : tasks.front();
+}
+
+std::vector<IManagedDataPtr> Manager::Task::GatherManagedTasks(ETaskType type) {
+  Manager::EnsureCreated();
+  std::vector<IManagedDataPtr> found;
+  for (const std::string& id : S()._resisteredTaskIds) {
+    IManagedDataPtr data = Manager::GetManagedData(id);
+    if (auto task = TaskOf(data); task && task->TaskType() == type) found.push_back(data);
+  }
+  return found;
+}
+
+void Manager::Task::AddOnChangeCallback(const std::string& taskId, const TaskCallback& callback) {
+  Manager::EnsureCreated();
+  if (!callback) return;
+  auto wrapper = WrapperOf(callback);
+  if (IManagedDataPtr data = Manager::GetManagedData(taskId)) data->AddCallback(wrapper);
+}
+
+void Manager::Task::RemoveOnChangeCallback(const std::string& taskId, const TaskCallback& callback) {
+  Manager::EnsureCreated();
+  if (!callback) return;
+  auto& wrappers = S()._taskDataCallbacks;
+  auto found = wrappers.find(callback.get());
+  if (found == wrappers.end()) return;
+  if (IManagedDataPtr data = Manager::GetManagedData(taskId)) data->RemoveCallback(found->second);
+  wrappers.erase(found);
+}
+
+void Manager::Task::AddOnChangeCallbackAll(ETaskType type, const TaskCallback& callback) {
+  Manager::EnsureCreated();
+  if (!callback) return;
+  auto wrapper = WrapperOf(callback);
+  for (const IManagedDataPtr& data : GatherManagedTasks(type)) data->AddCallback(wrapper);
+}
+
+void Manager::Task::RemoveOnChangeCallbackAll(ETaskType type, const TaskCallback& callback) {
+  Manager::EnsureCreated();
+  if (!callback) return;
+  auto& wrappers = S()._taskDataCallbacks;
+  auto found = wrappers.find(callback.get());
+  if (found == wrappers.end()) return;
+  for (const IManagedDataPtr& data : GatherManagedTasks(type)) data->RemoveCallback(found->second);
+  wrappers.erase(found);
+}
+
+std::vector<std::string>& Manager::Task::ResisteredTaskIds() {
+  Manager::EnsureCreated();
+  return S()._resisteredTaskIds;
+}
+
+std::shared_ptr<T::WorkBenchData> Manager::Task::Workbenchs() {
+  Manager::EnsureCreated();
+  return S()._workbenchs ? S()._workbenchs->Value() : nullptr;
+}
+
+void Manager::Task::SetWorkbenchs(const std::shared_ptr<T::WorkBenchData>& value) {
+  Manager::EnsureCreated();
+  if (S()._workbenchs) S()._workbenchs->SetValue(value);
+}
+
+}  // namespace Zov::Data

@@ -1,0 +1,40 @@
+#pragma once
+// The shortcut of a push or local notification that the player opened: kept
+// until the game mode can run it (after a load or a resume).
+#include <cstdint>
+#include <memory>
+
+#include "data/state/signal_records.h"
+#include "data/state/target_data.h"
+#include "data/store/manager.h"
+
+namespace Zov::Data {
+
+struct Manager::NotificationShortcutData : Zov::Data::SourceData {
+  ZOV_RECORD(NotificationShortcutData, Zov::Data::SourceData, "Zov.Data.Manager.NotificationShortcutData")
+  int32_t shortcut = 0;  // a shortcut_base key
+  NotificationShortcutData() = default;
+  explicit NotificationShortcutData(int32_t key) : shortcut(key) {}
+};
+
+}  // namespace Zov::Data
+
+namespace Zov::Data::Target {
+
+class OnPushShortcut
+    : public TargetOf<Manager::NotificationShortcutData, Source::LoadEnd, Source::ApplicationResumed> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnPushShortcut";
+
+  // The shortcut waiting to run; 0 when none.
+  int32_t shortcut = 0;
+
+  // Keeps the shortcut when the shortcut table has that key; otherwise an
+  // error line and no change.
+  bool UpdateBy(const std::shared_ptr<Manager::NotificationShortcutData>& source) override;
+  // A load or a resume tells the listeners when a shortcut waits.
+  bool UpdateBy(const std::shared_ptr<Source::LoadEnd>&) override { return shortcut != 0; }
+  bool UpdateBy(const std::shared_ptr<Source::ApplicationResumed>&) override { return shortcut != 0; }
+};
+
+}  // namespace Zov::Data::Target
