@@ -6,5 +6,28 @@ namespace Zov::Net::Web::Protocol::ClientState {
 std::optional<HeldHero> FindHero(const std::string&) { return std::nullopt; }
 HeldGacha Gacha() { return {}; }
 std::optional<int64_t> ChatGroupPrevIndex(int32_t) { return std::nullopt; }
+void ClearChatGroup(const std::string&) {}
+
+std::vector<Zov::Data::Source::Packet::GuildSupportData> EmptyGuildSupportList() { return {}; }
+void ClearAllGuildFlags() {}
+std::shared_ptr<Zov::Data::Source::Packet::GuildMissionInfo> GuildMissionCopy() {
+  return std::make_shared<Zov::Data::Source::Packet::GuildMissionInfo>();
+}
+
+bool SetTaskSupportId(const std::string&, int64_t) { return false; }
+void RegisterTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&) {}
+void UnregisterTask(const std::string&) {}
+void CompleteTask(const std::string&) {}
+
+std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serverId) {
+  auto copy = std::make_shared<Zov::Data::Source::Packet::CouncilInfo>();
+  copy->server_id = serverId;
+  return copy;
+}
+void ClearCouncilLog(int64_t) {}
+
+void AppendChapterRewardMissionKeys(const std::vector<int32_t>&) {}
+
+std::optional<DarkZoneEnemy> FindDarkZoneEnemy(bool, const std::string&) { return std::nullopt; }
 
 }  // namespace Zov::Net::Web::Protocol::ClientState
