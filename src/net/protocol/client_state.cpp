@@ -19,10 +19,14 @@ void RegisterTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&) {
 void UnregisterTask(const std::string&) {}
 void CompleteTask(const std::string&) {}
 
+namespace {
+struct NoCouncil : Zov::Data::Source::Packet::CouncilInfo::IClientState {
+  std::shared_ptr<const Zov::Data::Source::Packet::CouncilInfo> Get(int64_t) const override { return nullptr; }
+};
+}  // namespace
+
 std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serverId) {
-  auto copy = std::make_shared<Zov::Data::Source::Packet::CouncilInfo>();
-  copy->server_id = serverId;
-  return copy;
+  return Zov::Data::Source::Packet::CouncilInfo::FromClientState(NoCouncil{}, serverId);
 }
 void ClearCouncilLog(int64_t) {}
 

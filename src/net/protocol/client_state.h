@@ -54,7 +54,7 @@ void UnregisterTask(const std::string& taskId);
 void CompleteTask(const std::string& taskId);
 
 // Zov.Data.Manager.Council.CouncilInfo: a new council record copied from the
-// one held for the sector (the record's copy constructor); only the server id
+// one held for the sector (the record's copy rule); null, with an error line,
 // when none is held.
 std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serverId);
 // Zov.Data.Manager.Council.CouncilLogList: empties the log held for a sector, in place.
