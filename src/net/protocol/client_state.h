@@ -5,8 +5,14 @@
 // answers "not held" and a change does nothing; the calls then behave as the
 // design says for state the client does not hold.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "data/records/council_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/task_records.h"
 
 namespace Zov::Net::Web::Protocol::ClientState {
 
@@ -27,5 +33,43 @@ HeldGacha Gacha();
 // Zov.Data.Manager.Common chat messages: the prev_index of the chat group of a
 // message type, when the client holds that group.
 std::optional<int64_t> ChatGroupPrevIndex(int32_t messageType);
+// Zov.Data.Manager.Common chat messages: empties the group of that name ("guild").
+void ClearChatGroup(const std::string& group);
+
+// Zov.Data.Manager.Guild.GuildSupport: empties the support list the target
+// holds, in place, and answers it (now empty).
+std::vector<Zov::Data::Source::Packet::GuildSupportData> EmptyGuildSupportList();
+// Zov.Data.Manager.Field.GuildFlags.ClearAllFlags.
+void ClearAllGuildFlags();
+// ExtensionGuildMission.ToSourceGuildInfo of Zov.Data.Manager.Guild.GuildMission:
+// a new record with the quest state the client holds.
+std::shared_ptr<Zov::Data::Source::Packet::GuildMissionInfo> GuildMissionCopy();
+
+// Zov.Data.Manager.Task: sets the guild support id of a held task; false when
+// the task is not held.
+bool SetTaskSupportId(const std::string& taskId, int64_t supportId);
+// Zov.Data.Manager.Task.Register / Unregister / Get(...) marked completed.
+void RegisterTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task);
+void UnregisterTask(const std::string& taskId);
+void CompleteTask(const std::string& taskId);
+
+// Zov.Data.Manager.Council.CouncilInfo: a new council record copied from the
+// one held for the sector (the record's copy rule); null, with an error line,
+// when none is held.
+std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serverId);
+// Zov.Data.Manager.Council.CouncilLogList: empties the log held for a sector, in place.
+void ClearCouncilLog(int64_t serverId);
+
+// Zov.Data.Manager.Chapter.ChapterInfo.SetRewardMissionKeyList: appends keys.
+void AppendChapterRewardMissionKeys(const std::vector<int32_t>& keys);
+
+// Zov.Data.Manager.Event dark-zone state (normal or deep): the enemy of the
+// target list with this account id, as shown when an attack is sent.
+struct DarkZoneEnemy {
+  std::string guildShortName;
+  std::string nickname;
+  std::string profileImage;
+};
+std::optional<DarkZoneEnemy> FindDarkZoneEnemy(bool deep, const std::string& accountId);
 
 }  // namespace Zov::Net::Web::Protocol::ClientState

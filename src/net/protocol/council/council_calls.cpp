@@ -1,0 +1,114 @@
+#include "net/protocol/council/council_calls.h"
+
+#include "data/records/record_context.h"
+#include "net/protocol/client_state.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(CouncilInformation)
+ZOV_WEB_DEFINE(CouncilOccupyInfo)
+ZOV_WEB_DEFINE(EventCouncilWar)
+ZOV_WEB_DEFINE(CouncilApppointment)
+ZOV_WEB_DEFINE(CouncilApppointmentConsul)
+ZOV_WEB_DEFINE(CouncilPositionDismiss)
+ZOV_WEB_DEFINE(CouncilChangeServerName)
+ZOV_WEB_DEFINE(CouncilChangeServerFlag)
+ZOV_WEB_DEFINE(CouncilNoticeSet)
+ZOV_WEB_DEFINE(CouncilConsulHistory)
+ZOV_WEB_DEFINE(CouncilActivityLog)
+ZOV_WEB_DEFINE(GetCouncilBattleLog)
+ZOV_WEB_DEFINE(CouncilTop100Get)
+ZOV_WEB_DEFINE(CouncilAbilityGet)
+ZOV_WEB_DEFINE(CouncilAbilityUse)
+ZOV_WEB_DEFINE(CouncilHackingInfo)
+ZOV_WEB_DEFINE(CouncilHackingVirus)
+ZOV_WEB_DEFINE(CouncilHackingPanopticon)
+ZOV_WEB_DEFINE(CouncilHackingShutdown)
+ZOV_WEB_DEFINE(CouncilHackingSteal)
+ZOV_WEB_DEFINE(CouncilContribute)
+ZOV_WEB_DEFINE(CouncilContributeRanking)
+ZOV_WEB_DEFINE(CouncilPackagePresent)
+ZOV_WEB_DEFINE(CouncilPackageHistory)
+ZOV_WEB_DEFINE(CouncilResourceBuffEnable)
+ZOV_WEB_DEFINE(CouncilStoreBuy)
+
+int64_t CouncilServerId(int64_t serverId) { return serverId == -1 ? Packet::RecordContext::MyServerId() : serverId; }
+
+void CouncilInformation::OnSuccess() {
+  const Response& r = *Receive;
+  if (!Need(r.council, "council")) return;
+  Post({r.council, New<Packet::CouncilStatus>(r.council_state, r.state_end_time, r.council->server_id)});
+}
+
+void CouncilChangeServerName::OnSuccess() {
+  auto council = ClientState::CouncilCopy(Send.server_id);
+  if (!council) return;
+  council->server_name = Receive->server_name;
+  Post({council});
+}
+
+void CouncilChangeServerFlag::OnSuccess() {
+  auto council = ClientState::CouncilCopy(Send.server_id);
+  if (!council) return;
+  council->server_flag = Receive->server_flag;
+  Post({council});
+}
+
+CouncilActivityLog::CouncilActivityLog(int32_t start_id, int64_t server_id) {
+  if (start_id == 0) ClientState::ClearCouncilLog(server_id);
+  Send.start_id = start_id;
+  Send.server_id = CouncilServerId(server_id);
+}
+
+void CouncilAbilityUse::OnSuccess() {
+  const Response& r = *Receive;
+  auto council = ClientState::CouncilCopy(Send.server_id);
+  if (!council) return;
+  council->noble_coin = r.council_noble_coin;
+  Post({New<Packet::CouncilAbilityInfoUse>(r.council_ability), council, r.resources});
+}
+
+void CouncilHackingSteal::OnSuccess() {
+  const Response& r = *Receive;
+  auto council = ClientState::CouncilCopy(Send.server_id);
+  if (!council) return;
+  council->noble_coin = r.council_coin;
+  Post({r.resources, council,
+        New<Packet::OnNotifyCouncilHackingGatherResource>(r.result, static_cast<int64_t>(Send.use_noble_coin),
+                                                          r.result_noble_coin)});
+}
+
+void CouncilContribute::OnSuccess() {
+  const Response& r = *Receive;
+  auto council = ClientState::CouncilCopy(Send.server_id);
+  if (!council) return;
+  council->noble_coin = r.council_noble_coin;
+  Post({r.resources, council, New<Packet::OnNotifyCouncilContribute>(static_cast<int64_t>(Send.contribute_coin))});
+}
+
+void CouncilPackagePresent::OnSuccess() {
+  const Response& r = *Receive;
+  auto council = ClientState::CouncilCopy(Send.server_id);
+  if (!council) return;
+  // Only the counts the answer names change.
+  const std::pair<const char*, int32_t Packet::CouncilInfo::*> counts[] = {
+      {"101", &Packet::CouncilInfo::package_101_count},
+      {"102", &Packet::CouncilInfo::package_102_count},
+      {"103", &Packet::CouncilInfo::package_103_count}};
+  for (const auto& [key, member] : counts) {
+    auto it = r.package_info.find(key);
+    if (it != r.package_info.end()) (*council).*member = it->second;
+  }
+  Post({council});
+}
+
+void CouncilResourceBuffEnable::OnSuccess() {
+  const Response& r = *Receive;
+  auto council = ClientState::CouncilCopy(Send.server_id);
+  if (!council) return;
+  council->resource_buff_type = r.resource_buff_type;
+  council->resource_buff_end_time = r.resource_buff_end_time;
+  Post({council});
+}
+
+}  // namespace Zov::Net::Web::Protocol

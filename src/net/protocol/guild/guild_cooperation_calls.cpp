@@ -1,0 +1,92 @@
+#include "net/protocol/guild/guild_cooperation_calls.h"
+
+#include "net/protocol/client_state.h"
+#include "net/protocol/guild/guild_membership_calls.h"
+#include "net/web_manager.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(GuildActionResearchStatus)
+ZOV_WEB_DEFINE(GuildActionResearchInfo)
+ZOV_WEB_DEFINE(GuildActionResearchDonate)
+ZOV_WEB_DEFINE(GuildActionResearchInstantDonate)
+ZOV_WEB_DEFINE(GuildActionResearchRecommend)
+ZOV_WEB_DEFINE(GuildActionResearchUpgrade)
+ZOV_WEB_DEFINE(GuildActionResearchUpgradeComplete)
+ZOV_WEB_DEFINE(GuildActionResearchRemoveCooltime)
+ZOV_WEB_DEFINE(GuildActionDonateInfo)
+ZOV_WEB_DEFINE(GuildActionQuestStatus)
+ZOV_WEB_DEFINE(GuildActionQuestAccept)
+ZOV_WEB_DEFINE(GuildActionQuestRefresh)
+ZOV_WEB_DEFINE(GuildActionQuestFinish)
+ZOV_WEB_DEFINE(GuildActionQuestRequestHelp)
+ZOV_WEB_DEFINE(GuildActionQuestHelp)
+ZOV_WEB_DEFINE(GuildActionQuestFinishHelp)
+ZOV_WEB_DEFINE(GuildActionCallSupport)
+ZOV_WEB_DEFINE(GuildRequestResourceSupport)
+ZOV_WEB_DEFINE(GuildActionKickbackInfo)
+ZOV_WEB_DEFINE(GuildActionKickbackReceive)
+
+void GuildActionQuestAccept::OnSuccess() {
+  const Response& r = *Receive;
+  auto quests = ClientState::GuildMissionCopy();
+  quests->quest_list = r.quest_list;
+  quests->quest_left_count = r.quest_left_count;
+  quests->quest_my_list = r.quest_my_list;
+  Post({quests, GoldRecord(r.gold)});
+}
+
+void GuildActionQuestRefresh::OnSuccess() {
+  const Response& r = *Receive;
+  auto quests = ClientState::GuildMissionCopy();
+  quests->quest_list = r.quest_list;
+  quests->refresh_count = r.refresh_count;
+  quests->next_refresh_time = r.next_refresh_time;
+  Post({quests, GoldRecord(r.gold)});
+}
+
+void GuildActionQuestFinish::OnSuccess() {
+  const Response& r = *Receive;
+  auto quests = ClientState::GuildMissionCopy();
+  quests->quest_my_list = r.quest_my_list;
+  Post({quests, New<Packet::Items>(r.item_list), r.resources});
+}
+
+void GuildActionQuestRequestHelp::OnSuccess() {
+  auto quests = ClientState::GuildMissionCopy();
+  quests->quest_my_list = Receive->quest_my_list;
+  Post({quests});
+}
+
+void GuildActionQuestHelp::OnSuccess() {
+  const Response& r = *Receive;
+  auto quests = ClientState::GuildMissionCopy();
+  quests->quest_help_list = r.quest_help_list;
+  quests->help_left_count = r.help_left_count;
+  Post({quests});
+}
+
+void GuildActionQuestFinishHelp::OnSuccess() {
+  const Response& r = *Receive;
+  auto quests = ClientState::GuildMissionCopy();
+  quests->quest_help_list = r.quest_help_list;
+  Post({quests, New<Packet::Items>(r.item_list), GoldRecord(r.gold), r.resources});
+}
+
+void GuildActionCallSupport::OnSuccess() {
+  const Response& r = *Receive;
+  if (!r.result) return;
+  // A task the client no longer holds (it may have ended meanwhile) gets no
+  // support id; the guild's support list is refreshed all the same.
+  if (!ClientState::SetTaskSupportId(Send.task_id.value_or(""), r.support_id)) {
+    Zov::Utility::Log::Logs::LogErrorFormat("GuildActionCallSupport.OnSuccess: no task {0} is held",
+                                            Send.task_id.value_or(""));
+  }
+  Manager::Send(std::make_shared<GuildActionSupportList>());
+}
+
+GuildRequestResourceSupport::GuildRequestResourceSupport(::Zov::Data::EResourceType resource_type) {
+  Send.resource_type = std::string(::Zov::Data::ResourceTypeName(resource_type));
+}
+
+}  // namespace Zov::Net::Web::Protocol

@@ -1,0 +1,34 @@
+#include "net/protocol/guild/guild_management_calls.h"
+
+#include "net/protocol/prohibit_filter.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(GuildPositionApplicantList)
+ZOV_WEB_DEFINE(GuildPositionApply)
+ZOV_WEB_DEFINE(GuildPositionAppointment)
+ZOV_WEB_DEFINE(GuildRemarkWrite)
+ZOV_WEB_DEFINE(GuildVoteCreate)
+ZOV_WEB_DEFINE(GuildVoteDelete)
+ZOV_WEB_DEFINE(GuildVoteList)
+ZOV_WEB_DEFINE(GuildVoting)
+ZOV_WEB_DEFINE(GuildActionCommandSend)
+ZOV_WEB_DEFINE(GuildActionSendMessage)
+ZOV_WEB_DEFINE(GuildPRCount)
+ZOV_WEB_DEFINE(GuildPRSend)
+
+GuildVoteCreate::GuildVoteCreate(std::string title, std::string description, int32_t vote_type, int32_t show_option,
+                                 int32_t time_type, std::vector<std::string> members,
+                                 const std::vector<std::string>& items) {
+  Send.filter_title = ToProhibitFilterText(title);
+  Send.title = std::move(title);
+  Send.description = std::move(description);
+  Send.vote_type = vote_type;
+  Send.time_type = time_type;
+  Send.show_option = show_option;
+  Send.members = std::move(members);
+  Str* slots[] = {&Send.item_1, &Send.item_2, &Send.item_3, &Send.item_4, &Send.item_5, &Send.item_6};
+  for (size_t i = 0; i < items.size() && i < 6; ++i) *slots[i] = items[i];
+}
+
+}  // namespace Zov::Net::Web::Protocol
