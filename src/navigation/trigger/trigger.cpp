@@ -36,7 +36,8 @@ HubState& State() {
       state.groupListener.reset();
       state.groupGenerater.reset();
       state = HubState{};
-      Zov::Utility::SceneObjectID::ComponentSceneObjectID::SetTriggerReporter(nullptr);
+      // The reporter hook is reset with the marker's own static state; a
+      // reset never registers new resets.
     });
     return true;
   }();

@@ -57,10 +57,16 @@ void TriggerListenerGroup::RegisterListenerType(Listener::TriggerListenerOptionA
 TriggerListenerGroup::TriggerListenerGroup() : _triggerListenerTypeTypes(RegisteredTypes()) {
   std::stable_sort(_triggerListenerTypeTypes.begin(), _triggerListenerTypeTypes.end(),
                    [](const auto& a, const auto& b) { return a.Order < b.Order; });
-  _callback = Zov::Data::MakeCallback<Local::ITargetData<>>([this](const Local::ITargetDataPtr&) { TriggerUpdate(); });
+  // The store may outlive the group (static resets run in any order): the
+  // callback checks that the group is still there, and the destructor does
+  // not reach into the store.
+  auto alive = _alive;
+  _callback = Zov::Data::MakeCallback<Local::ITargetData<>>([this, alive](const Local::ITargetDataPtr&) {
+    if (*alive) TriggerUpdate();
+  });
 }
 
-TriggerListenerGroup::~TriggerListenerGroup() { Unsubscribe(); }
+TriggerListenerGroup::~TriggerListenerGroup() { *_alive = false; }
 
 void TriggerListenerGroup::Unsubscribe() { Local::Manager::RemoveOnChangeTargetDataCallback<TargetTrigger>(_callback); }
 

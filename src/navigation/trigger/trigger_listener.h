@@ -72,6 +72,7 @@ class TriggerListenerGroup {
   std::vector<std::unique_ptr<Listener::BaseTriggerListener>> _listeners;
   std::vector<std::unique_ptr<Listener::BaseTriggerListener>> _retired;
   uint64_t _generation = 0;
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   Zov::Data::Local::LocalCallback _callback;
 };
 
