@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <mutex>
+#include <utility>
 
 #include "platform/engine/log.h"
 
@@ -167,14 +168,21 @@ std::vector<ResetEntry>& Resets() {
 }  // namespace
 
 void StaticReset::Register(const std::string& name, std::function<void()> reset) {
-  auto& r = Resets();
-  for (auto& e : r) {
-    if (e.name == name) {
-      e.reset = std::move(reset);
-      return;
+  // The replaced function is destroyed only after the list is no longer
+  // touched: its captured state may itself register on destruction.
+  std::function<void()> replaced;
+  {
+    auto& r = Resets();
+    bool found = false;
+    for (size_t i = 0; i < r.size(); ++i) {
+      if (r[i].name == name) {
+        replaced = std::exchange(r[i].reset, std::move(reset));
+        found = true;
+        break;
+      }
     }
+    if (!found) r.push_back(ResetEntry{name, std::move(reset)});
   }
-  r.push_back(ResetEntry{name, std::move(reset)});
 }
 
 void StaticReset::ResetAll() {
