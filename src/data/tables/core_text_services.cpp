@@ -19,7 +19,7 @@ void InstallCoreTextServices() {
   core.stringRowText = [](int32_t key, const std::string& language, std::optional<std::string>& text) {
     const stringTableItem* row = Manager::str_table.GetItem(key);
     if (row == nullptr) return false;
-    if (const std::string* value = row->GetText(language)) text = *value;
+    if (std::optional<std::string_view> value = row->GetText(language)) text = std::string(*value);
     return true;
   };
   core.stringToolText = [](int32_t key) { return Manager::string_tool.GetText(key); };
