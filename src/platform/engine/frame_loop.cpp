@@ -161,9 +161,11 @@ struct ResetEntry {
   std::string name;
   std::function<void()> reset;
 };
+// Never destroyed: static objects that go away while the program ends may
+// still register on their way out.
 std::vector<ResetEntry>& Resets() {
-  static std::vector<ResetEntry> r;
-  return r;
+  static auto* r = new std::vector<ResetEntry>();
+  return *r;
 }
 }  // namespace
 
