@@ -35,7 +35,7 @@ TEST(StringFormatTest, HolesBracesAndMissingArguments) {
       {"{0}-{1}-{0}", "a-2-a"},
       {"{{0}} {0}", "{0} a"},
       {"{2} stays", "{2} stays"},
-      {"{0:N0} drops the spec", "a drops the spec"},
+      {"{0:N0} drops the format", "a drops the format"},
       {"open {", "open {"},
   };
   for (const auto& c : cases) {
