@@ -9,6 +9,38 @@
 
 namespace Zov::Table {
 
+// What the client state and the mission texts read of any mission-like row,
+// whatever its table (mission, chapter, event and sector achievement rows).
+// `_KEY` ... `_SHORT_CUT_TYPE` of the design are KEY_() ... SHORT_CUT_TYPE_();
+// DESC1 and DESC2 are text ids.
+class IMissionItem {
+ public:
+  IMissionItem() = default;
+  IMissionItem(const IMissionItem&) = default;
+  IMissionItem& operator=(const IMissionItem&) = default;
+  virtual ~IMissionItem() = default;
+  virtual int32_t KEY_() const = 0;
+  virtual int32_t KIND_() const = 0;
+  virtual int32_t CODE_() const = 0;
+  virtual std::string MODULE_LEVEL_() const = 0;
+  virtual std::string ICON_TYPE_() const = 0;
+  virtual int32_t SORT_() const = 0;
+  virtual std::string TARGET_STRING_() const = 0;
+  virtual int32_t TARGET_INT_() const = 0;
+  virtual int32_t VALUE_() const = 0;
+  virtual int32_t DESC1() const = 0;
+  virtual int32_t DESC2() const = 0;
+  virtual int32_t SHORT_CUT1_() const = 0;
+  virtual int32_t SHORT_CUT_TYPE_() const = 0;
+};
+
+// The kinds by which the client state lists missions.
+enum class MissionKind : int32_t {
+  MainRecommanded = 1, MainGeneral = 2, Achivement = 3, Daily = 4, Beginer7Days = 5, VoyageLog = 10,
+  Comeback7Days = 11,
+};
+enum class MissionTargetKind : int32_t { None = 0, Module = 1, Item = 2, Captain = 3, Research = 4, Ship = 5 };
+
 ZOV_TABLE(chapter_base, int32_t, (int32_t, KEY))
 ZOV_TABLE(chapter_mission, int32_t, (int32_t, KEY))
 ZOV_TABLE(mission_7daily_reward, int32_t,
