@@ -143,6 +143,11 @@ bool station_MapEntity::IsMyGuildWaitingAssemble() const {
   return owner && owner->guild_id > 0 && RecordContext::IsMyGuild(owner->guild_id) && is_waiting_assemble;
 }
 
+std::string station_MapEntity::RenderingObjectTemplateName() const {
+  if (std::optional<std::string> skin = OwnerSkinTemplateName(owner.get(), 1)) return *skin;
+  return Zov::Table::Manager::station_base_prefab.GetTemplateName(level);
+}
+
 bool station_MapEntity::IsMine() const { return RecordContext::IsMe(id); }
 
 bool station_MapEntity::Equals(const MapEntity* other) const {

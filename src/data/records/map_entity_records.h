@@ -190,6 +190,9 @@ struct station_MapEntity : MapEntity, IMapEntityWithOwner {
 
   std::string Name() const override { return PersonText(owner, &Person::nickname); }
   std::string ProfileImage() const { return PersonText(owner, &Person::profile_image); }
+  // The owner's station skin template (skin kind 1), else the station model of
+  // the level (station_base_prefab), empty without a row.
+  std::string RenderingObjectTemplateName() const override;
   std::string GuildShortName() const { return PersonText(owner, &Person::guild_short_name); }
   std::string GuildName() const { return PersonText(owner, &Person::guild_name); }
   std::string GuildMark() const { return PersonText(owner, &Person::guild_emblem); }

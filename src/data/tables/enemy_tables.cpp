@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/util/debug.h"
+#include "data/tables/row_columns.h"
 #include "data/tables/row_select.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"
@@ -77,9 +78,9 @@ namespace {
 int32_t IndexedColumn(const enemy_listTableItem& row, const char* prefix, int32_t index) {
   const std::string name = prefix + std::to_string(index + 1);
   if (index >= 0 && index < 8) {
-    if (const int32_t* value = detail::ColumnByName<int32_t>(row, name)) return *value;
+    if (const int32_t* value = RowColumns::FindInt(row, name)) return *value;
   }
-  Debug::LogErrorFormat("{0}: no column {1}", row.GetRecordInfo().FullName(), name);
+  RowColumns::LogMissing(row, name);
   return 0;
 }
 
@@ -89,7 +90,7 @@ int32_t enemy_listTableItem::GetSlot(int32_t index) const { return IndexedColumn
 int32_t enemy_listTableItem::GetNum(int32_t index) const { return IndexedColumn(*this, "NUM", index); }
 
 std::optional<std::string> enemy_listTableItem::GetSlotKey(int32_t index) const {
-  if (const std::string* text = detail::ColumnByName<std::string>(*this, "SLOT_" + std::to_string(index + 1))) {
+  if (const std::string* text = RowColumns::FindText(*this, "SLOT_" + std::to_string(index + 1))) {
     return *text;
   }
   return std::nullopt;

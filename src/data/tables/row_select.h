@@ -34,19 +34,3 @@ typename Table::ItemType* FirstRow(const Table& table, Keep keep) {
 }
 
 }  // namespace Zov::Table::detail
-
-#include <string_view>
-
-#include "core/x/record.h"
-
-namespace Zov::Table::detail {
-
-// A row's column by a name composed at run time: the column of that wire name
-// and type, or null when the row has none.
-template <typename M>
-const M* ColumnByName(const Zov::X::XObject& row, std::string_view name) {
-  const Zov::X::FieldInfo* field = row.GetRecordInfo().FindField(name);
-  return field != nullptr ? field->As<M>(row) : nullptr;
-}
-
-}  // namespace Zov::Table::detail

@@ -415,4 +415,19 @@ TEST_F(MapEntityTest, TemplateNamesHitPointsAndNamesFromTheTables) {
   EXPECT_EQ(base.RenderingObjectTemplateName(), "");
 }
 
+TEST_F(MapEntityTest, StationModelsBySkinOrLevel) {
+  using Zov::Table::Manager;
+  ASSERT_TRUE(Manager::station_base_prefab.LoadTable(R"([{"KEY": 5, "PREFAB": "station_05"}])", false));
+  ASSERT_TRUE(Manager::skin_base.LoadTable(R"([{"KEY": 301, "GROUP": 30}])", false));
+  ASSERT_TRUE(Manager::skin_group.LoadTable(R"([{"KEY": 30, "KIND": 1, "PREFAB": "station_skin_gold"}])", false));
+  station_MapEntity station;
+  station.level = 5;
+  EXPECT_EQ(station.RenderingObjectTemplateName(), "station_05");
+  station.level = 6;
+  EXPECT_EQ(station.RenderingObjectTemplateName(), "");
+  station.owner = std::make_shared<Person>();
+  station.owner->skin.emplace_back("301", 0);
+  EXPECT_EQ(station.RenderingObjectTemplateName(), "station_skin_gold");
+}
+
 }  // namespace
