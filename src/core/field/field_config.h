@@ -27,8 +27,8 @@ class IFieldConfig {
 
 // The configuration asset's values, with the defaults its constructor sets
 // (the loaded asset replaces every one). Where sectors sit comes from the server
-// list; until a look-up is connected every sector sits at (0, 0) and no
-// coordinate names a sector.
+// list; without a look-up every sector sits at (0, 0) and no coordinate names a
+// sector.
 class FieldConfig : public IFieldConfig {
  public:
   int32_t _sectorSize = 1200;
@@ -67,12 +67,15 @@ class FieldConfig : public IFieldConfig {
   int32_t SizeOfGrid() const override { return _gridSize; }
   int32_t RefreshGridCount() const { return _refreshGridCount; }
   int32_t MaxLoadCountOnSameFrame() const { return _maxLoadCountOnSameFrame; }
-  Engine::Vector2Int GetSectorCoordiate(int32_t sectorId) const override {
-    return SectorCoordinateLookup ? SectorCoordinateLookup(sectorId) : Engine::Vector2Int{};
-  }
-  int32_t GetSectorId(Engine::Vector2Int sectorCoordinate) const override {
-    return SectorIdLookup ? SectorIdLookup(sectorCoordinate) : 0;
-  }
+  // The sector's coordinates on the sector grid, and the sector at coordinates:
+  // this object's look-ups when set, else the process-wide ones (the server
+  // list table's, registered by the tables); (0, 0) and 0 without either.
+  Engine::Vector2Int GetSectorCoordiate(int32_t sectorId) const override;
+  int32_t GetSectorId(Engine::Vector2Int sectorCoordinate) const override;
+  // The process-wide look-ups, registered once by the layer that holds the
+  // server list; they outlive static resets.
+  static void SetDefaultSectorLookups(std::function<Engine::Vector2Int(int32_t)> coordinate,
+                                      std::function<int32_t(Engine::Vector2Int)> sectorId);
 
   // The number colour of a trigger-skill effect type (skill_hero_trigger's
   // Fx.Type): ATTACK 1, HEAL 2, BUFF_ATK 3, BUFF_DEF 4, DEBUFF_ATK 5 and

@@ -80,6 +80,34 @@ void FieldConfig::SetInstance(std::shared_ptr<FieldConfig> config) {
   state._isInitialized = true;
 }
 
+namespace {
+struct SectorLookups {
+  std::function<Engine::Vector2Int(int32_t)> coordinate;
+  std::function<int32_t(Engine::Vector2Int)> sectorId;
+};
+SectorLookups& DefaultSectorLookups() {
+  static SectorLookups lookups;
+  return lookups;
+}
+}  // namespace
+
+void FieldConfig::SetDefaultSectorLookups(std::function<Engine::Vector2Int(int32_t)> coordinate,
+                                          std::function<int32_t(Engine::Vector2Int)> sectorId) {
+  DefaultSectorLookups() = SectorLookups{std::move(coordinate), std::move(sectorId)};
+}
+
+Engine::Vector2Int FieldConfig::GetSectorCoordiate(int32_t sectorId) const {
+  if (SectorCoordinateLookup) return SectorCoordinateLookup(sectorId);
+  const SectorLookups& lookups = DefaultSectorLookups();
+  return lookups.coordinate ? lookups.coordinate(sectorId) : Engine::Vector2Int{};
+}
+
+int32_t FieldConfig::GetSectorId(Engine::Vector2Int sectorCoordinate) const {
+  if (SectorIdLookup) return SectorIdLookup(sectorCoordinate);
+  const SectorLookups& lookups = DefaultSectorLookups();
+  return lookups.sectorId ? lookups.sectorId(sectorCoordinate) : 0;
+}
+
 Engine::Color FieldConfig::GetFontColor(int32_t fxTypeKey) const {
   switch (fxTypeKey) {
     case 1: return AttackSkillFontColor;

@@ -156,17 +156,24 @@ const Engine::Rect& server_listTableItem::SectorBound() const {
   return *sectorBound_;
 }
 
-void server_listTable::ConnectFieldConfig(FieldConfig& config) {
-  config.SectorCoordinateLookup = [](int32_t sectorId) {
-    const server_listTableItem* row = Manager::server_list.GetItem(sectorId);
-    return row != nullptr ? Engine::Vector2Int{row->POS_X, row->POS_Y} : Engine::Vector2Int{};
-  };
-  config.SectorIdLookup = [](Engine::Vector2Int c) {
-    const server_listTableItem* row = detail::FirstRow(
-        Manager::server_list, [c](const server_listTableItem& r) { return r.POS_X == c.x && r.POS_Y == c.y; });
-    return row != nullptr ? row->KEY : 0;
-  };
+Engine::Vector2Int server_listTable::GetSectorCoordinate(int32_t sectorId) {
+  const server_listTableItem* row = Manager::server_list.GetItem(sectorId);
+  return row != nullptr ? Engine::Vector2Int{row->POS_X, row->POS_Y} : Engine::Vector2Int{};
 }
+
+int32_t server_listTable::GetSectorId(Engine::Vector2Int c) {
+  const server_listTableItem* row = detail::FirstRow(
+      Manager::server_list, [c](const server_listTableItem& r) { return r.POS_X == c.x && r.POS_Y == c.y; });
+  return row != nullptr ? row->KEY : 0;
+}
+
+namespace {
+// Linked in with the server list itself, so every configuration without
+// look-ups of its own reads this table.
+[[maybe_unused]] const bool kSectorLookupsRegistered =
+    (FieldConfig::SetDefaultSectorLookups(&server_listTable::GetSectorCoordinate, &server_listTable::GetSectorId),
+     true);
+}  // namespace
 
 std::string station_base_prefabTable::GetTemplateName(int32_t level) const {
   const station_base_prefabTableItem* row = GetItem(level);

@@ -183,10 +183,12 @@ struct server_listTableItem : XJsonTableItem<int32_t> {
 };
 class server_listTable : public XJsonTable<int32_t, server_listTableItem> {
  public:
-  // Makes the field configuration find sectors in Manager::server_list: a
-  // sector's coordinates are (POS_X, POS_Y) of its row, (0, 0) without one; the
-  // sector at coordinates is the KEY of the first row there, 0 when none.
-  static void ConnectFieldConfig(FieldConfig& config);
+  // The field configuration finds sectors in Manager::server_list (registered
+  // as its process-wide look-ups when the tables are linked in): a sector's
+  // coordinates are (POS_X, POS_Y) of its row, (0, 0) without one; the sector
+  // at coordinates is the KEY of the first row there, 0 when none.
+  static Engine::Vector2Int GetSectorCoordinate(int32_t sectorId);
+  static int32_t GetSectorId(Engine::Vector2Int sectorCoordinate);
   ZOV_TABLE_CLASS(server_list)
 };
 

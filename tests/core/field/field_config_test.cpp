@@ -112,4 +112,19 @@ TEST_F(FieldConfigTest, CellsAsWorldPoints) {
   EXPECT_EQ(g.LocationInSector, Engine::Vector2Int(4, 5));
 }
 
+TEST_F(FieldConfigTest, OwnSectorLookUpsComeBeforeTheProcessWideOnes) {
+  FieldConfig::SetDefaultSectorLookups([](int32_t id) { return Engine::Vector2Int{id, id}; },
+                                       [](Engine::Vector2Int c) { return c.x * 10 + c.y; });
+  FieldConfig plain;
+  EXPECT_EQ(plain.GetSectorCoordiate(4), Engine::Vector2Int(4, 4));
+  EXPECT_EQ(plain.GetSectorId({2, 3}), 23);
+  FieldConfig own;
+  own.SectorCoordinateLookup = [](int32_t) { return Engine::Vector2Int{9, 9}; };
+  EXPECT_EQ(own.GetSectorCoordiate(4), Engine::Vector2Int(9, 9));
+  EXPECT_EQ(own.GetSectorId({2, 3}), 23);
+  FieldConfig::SetDefaultSectorLookups(nullptr, nullptr);
+  EXPECT_EQ(plain.GetSectorCoordiate(4), Engine::Vector2Int(0, 0));
+  EXPECT_EQ(plain.GetSectorId({2, 3}), 0);
+}
+
 }  // namespace

@@ -117,12 +117,12 @@ TEST_F(MapTablesTest, SectorsFromTheServerList) {
   ASSERT_TRUE(Manager::server_list.LoadTable(
       R"([{"KEY":7,"POS_X":2,"POS_Y":3},{"KEY":8,"POS_X":1,"POS_Y":1},{"KEY":9,"POS_X":1,"POS_Y":1}])", false));
   auto config = std::make_shared<Zov::FieldConfig>();
-  Zov::Table::server_listTable::ConnectFieldConfig(*config);
   Zov::FieldPosition::SetFieldConfig(config);
   EXPECT_EQ(config->GetSectorCoordiate(7), Engine::Vector2Int(2, 3));
   EXPECT_EQ(config->GetSectorCoordiate(70), Engine::Vector2Int(0, 0));
   EXPECT_EQ(config->GetSectorId({1, 1}), 8) << "the first row at the coordinates";
   EXPECT_EQ(config->GetSectorId({5, 5}), 0);
+  EXPECT_EQ(Zov::FieldConfig::Instance()->GetSectorCoordiate(7), Engine::Vector2Int(2, 3)) << "the default too";
 
   const auto* row = Manager::server_list.GetItem(7);
   EXPECT_EQ(row->SectorFieldPosition().LocationInGalaxy, Engine::Vector2Int(2412, 3618));

@@ -128,7 +128,6 @@ TEST_F(SampleTablesTest, MapAndEnemySamplesFollowTheirColumns) {
   EXPECT_EQ(Manager::map_base.GetValue(1199, 1199), std::optional<std::string>("9"));
 
   auto config = std::make_shared<Zov::FieldConfig>();
-  Zov::Table::server_listTable::ConnectFieldConfig(*config);
   EXPECT_EQ(config->GetSectorId({1, 0}), 2);
   EXPECT_EQ(config->GetSectorCoordiate(3), Engine::Vector2Int(0, 1));
 
