@@ -34,6 +34,10 @@ void InstallStoreHooks() {
     return module ? module->ModuleType() : EModuleType::none;
   };
   StateSeamsOf().AnnounceWorkbenchs = [] { Manager::Task::SetWorkbenchs(Manager::Task::Workbenchs()); };
+  StateSeamsOf().UniqueModuleLevel = [](EModuleType type) {
+    const auto module = Manager::Module::GetUnique(type);
+    return module ? module->Level() : 0;
+  };
 
   Net::Seams().AccountUserId = [] {
     const auto account = Manager::Common::Account();

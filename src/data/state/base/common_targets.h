@@ -17,6 +17,7 @@
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
 #include "data/state/ability_container.h"
+#include "data/state/base/technology_data.h"
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
@@ -131,19 +132,6 @@ class CashData : public ITargetData<P::Cash, P::Account> {
   int64_t gold = 0;
   bool UpdateBy(const std::shared_ptr<P::Cash>& source) override;
   bool UpdateBy(const std::shared_ptr<P::Account>& source) override;
-};
-
-// The research tree: an ability container (the technology bonus rows come
-// with the laboratory's feature).
-class TechnologyData : public RecordKeeper<P::OwnedTechnologies, P::UpdateResearch, P::OnTaskDestroyNotify>,
-                       public IAbilityContainer {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.TechnologyData";
-  bool UpdateBy(const std::shared_ptr<P::OwnedTechnologies>& source) override;
-  bool UpdateBy(const std::shared_ptr<P::UpdateResearch>& source) override;
-  // A notice without a task changes nothing.
-  bool UpdateBy(const std::shared_ptr<P::OnTaskDestroyNotify>& source) override;
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
 };
 
 // The fleets out on the field.
