@@ -11,6 +11,14 @@
 #include "core/data/module_type.h"
 #include "data/records/source_data.h"
 
+namespace Zov::Data::Source::Packet {
+struct GuildBattleInfo;
+}  // namespace Zov::Data::Source::Packet
+
+namespace Zov::Data::Target {
+class RadarApproachList;
+}  // namespace Zov::Data::Target
+
 namespace Zov::Data {
 
 struct StateSeams {
@@ -31,6 +39,20 @@ struct StateSeams {
   std::function<void(int32_t soundKey)> PlaySoundUI;
   // Reports one `TriggerLevel` fact (target text and level) to the trigger hub.
   std::function<void(const std::string& target, int32_t level)> ReportTriggerLevel;
+
+  // The Common category's radar list (`Zov.Data.Manager.Common.ApproachInfo`).
+  std::function<std::shared_ptr<Target::RadarApproachList>()> ApproachInfo;
+  // The guild's battle board as its last record (`Zov.Data.Manager.Guild.GuildBattleInfo`).
+  std::function<std::shared_ptr<const Source::Packet::GuildBattleInfo>()> GuildBattleInfo;
+
+  // Web calls, installed by the call catalogue; unset: nothing is sent.
+  using OnText = std::function<void(const std::string&)>;
+  // `Zov.Net.Web.Protocol.GetFavoriteCoordinate` under the Delayed lock;
+  // on success the answer's favorite_coordinate_string.
+  std::function<void(OnText onSuccess)> GetFavoriteCoordinate;
+  // `Zov.Net.Web.Protocol.SetFavoriteCoordinate` with the bookmark text under
+  // the Delayed lock; on success the answer's favorite_coordinate_string.
+  std::function<void(const std::string& favorite, OnText onSuccess)> SetFavoriteCoordinate;
 };
 
 StateSeams& StateSeamsOf();

@@ -6,6 +6,9 @@
 #include "data/state/state_seams.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
+#include "data/state/base/radar_data.h"
+#include "data/state/social/guild_targets.h"
 #include "data/store/categories/meta.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
@@ -34,6 +37,11 @@ void InstallStoreHooks() {
     return module ? module->ModuleType() : EModuleType::none;
   };
   StateSeamsOf().AnnounceWorkbenchs = [] { Manager::Task::SetWorkbenchs(Manager::Task::Workbenchs()); };
+  StateSeamsOf().ApproachInfo = [] { return Manager::Common::ApproachInfo(); };
+  StateSeamsOf().GuildBattleInfo = []() -> std::shared_ptr<const Source::Packet::GuildBattleInfo> {
+    const auto board = Manager::Guild::GuildBattleInfo();
+    return board ? board->Last<Source::Packet::GuildBattleInfo>() : nullptr;
+  };
   StateSeamsOf().UniqueModuleLevel = [](EModuleType type) {
     const auto module = Manager::Module::GetUnique(type);
     return module ? module->Level() : 0;
@@ -49,6 +57,10 @@ void InstallStoreHooks() {
   context.MyAccountId = [] {
     const auto account = Manager::Common::Account();
     return account ? account->account_id : std::string();
+  };
+  context.MyGuildId = [] {
+    const auto guild = Manager::Guild::MyGuild();
+    return guild ? guild->guild_id : 0;
   };
   context.MyServerId = [] {
     const auto account = Manager::Common::Account();
