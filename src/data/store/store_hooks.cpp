@@ -7,8 +7,12 @@
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
+#include "data/state/base/field_entities.h"
 #include "data/state/base/radar_data.h"
+#include "data/state/social/chat_state.h"
 #include "data/state/social/guild_targets.h"
+#include "data/store/categories/field.h"
+#include "net/socket/socket_seams.h"
 #include "data/store/categories/meta.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
@@ -45,6 +49,31 @@ void InstallStoreHooks() {
   StateSeamsOf().UniqueModuleLevel = [](EModuleType type) {
     const auto module = Manager::Module::GetUnique(type);
     return module ? module->Level() : 0;
+  };
+
+  // The chat state's sender facts.
+  Target::DataChat::Seams().LocalSender = [] {
+    Target::DataChat::ChatSeams::Sender sender;
+    if (const auto account = Manager::Common::Account()) sender.accountID = account->account_id;
+    if (const auto guild = Manager::Guild::GuildData()) sender.guildShortName = guild->short_name;
+    if (const auto members = Manager::Guild::GuildMemberList()) {
+      if (const auto me = members->GetGuildMemeber(sender.accountID)) sender.guildPosition = me->guild_position;
+    }
+    if (const auto profile = Manager::Common::AccountProfile()) sender.profileImage = profile->ProfileURLOrCharacter();
+    return sender;
+  };
+
+  // What the socket layer asks of the chat state and the guild flags.
+  Net::Socket::Store().LastMessageGroupChatType = [] {
+    const auto chat = Manager::Common::ChatMessages();
+    const auto group = chat ? chat->lastMessageGroup() : nullptr;
+    return group && !group->messageTypes().empty() ? static_cast<int32_t>(group->messageTypes().front()) : 0;
+  };
+  Net::Socket::Store().ClearMessageGroup = [](const std::string& groupId) {
+    if (const auto chat = Manager::Common::ChatMessages()) chat->ClearMessageGroup(groupId);
+  };
+  Net::Socket::Store().ClearAllGuildFlags = [] {
+    if (const auto flags = Manager::Field::GuildFlags()) flags->ClearAllFlags();
   };
 
   Net::Seams().AccountUserId = [] {
