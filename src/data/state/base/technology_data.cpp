@@ -14,14 +14,10 @@ constexpr int32_t kResearchCompleteText = 105708;
 constexpr int32_t kResearchCompleteSound = 406236;
 }  // namespace
 
-TechnologyRow::TechnologyRow(const Table::skill_labTableItem& row) : Table::skill_labTableItem(row) {
-  for (int32_t id : {PREVIOUS1, PREVIOUS2, PREVIOUS3, PREVIOUS4, PREVIOUS5}) {
-    if (id != 0) _previous.push_back(id);
-  }
-}
+TechnologyRow::TechnologyRow(const Table::skill_labTableItem& row) : Table::skill_labTableItem(row) {}
 
 TechnologyViewRow::TechnologyViewRow(const Table::skill_lab_previewTableItem& row)
-    : _order(row.ORDER), _category(row.CATEGORY), _groupIds{row.GROUP1, row.GROUP2, row.GROUP3, row.GROUP4, row.GROUP5} {}
+    : _order(row.Order()), _category(row.Category()), _groupIds(row.GroupIds()) {}
 
 // ---- TechnologyGroup ----
 

@@ -29,19 +29,17 @@ class TechnologyRow : public Table::skill_labTableItem, public SkillTree::ITable
   explicit TechnologyRow(const Table::skill_labTableItem& row);
   int32_t Id() const override { return KEY; }
   // PREVIOUS1 to PREVIOUS5 without the zeros, in column order.
-  const std::vector<int32_t>& Previous() const override { return _previous; }
+  const std::vector<int32_t>& Previous() const override { return Table::skill_labTableItem::Previous(); }
   int32_t GroupId() const override { return GROUP; }
   int32_t Grade() const override { return GRADE; }
   int32_t Category() const override { return CATEGORY; }
-
- private:
-  std::vector<int32_t> _previous;
 };
 
 // A skill_lab_preview row as a view row (all five groups, zeros included).
 class TechnologyViewRow : public SkillTree::IViewTableRow {
  public:
   explicit TechnologyViewRow(const Table::skill_lab_previewTableItem& row);
+  // All five groups, zeros included.
   int32_t Order() const override { return _order; }
   int32_t Category() const override { return _category; }
   const std::vector<int32_t>& GroupIds() const override { return _groupIds; }
