@@ -1,6 +1,8 @@
 #include "data/store/store_hooks.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "data/records/record_context.h"
 #include "data/state/state_seams.h"
@@ -22,9 +24,56 @@
 #include "data/tables/manager.h"
 #include "net/net_seams.h"
 
+// The chat parameter classes and the laboratory formula come with their own
+// parts of the store; the hooks below connect them once they are present.
+#if __has_include("data/store/local/chat_param.h")
+#include "data/store/local/chat_param.h"
+#define ZOV_STORE_HAS_CHAT_PARAMS 1
+#endif
+#if __has_include("data/store/formulas/production_formulas.h")
+#include "data/store/formulas/production_formulas.h"
+#define ZOV_STORE_HAS_PRODUCTION_FORMULAS 1
+#endif
+
 namespace Zov::Data::detail {
 
+namespace {
+
+void InstallStateFormulasAndChatParams() {
+#ifdef ZOV_STORE_HAS_PRODUCTION_FORMULAS
+  StateSeamsOf().CalculateResearchResource = [](EResourceType type, int64_t amount) -> int64_t {
+    return Formula::Laboratory::CalculateResearchResource(type, amount);
+  };
+#endif
+#ifdef ZOV_STORE_HAS_CHAT_PARAMS
+  namespace CS = Zov::Data::Local::ChattingMessage::Source;
+  auto& chat = Target::DataChat::Seams();
+  chat.ParseParam = [](Target::DataChat::MessageType type, const std::string& text) {
+    return CS::ParseChatParam(static_cast<int16_t>(type), text);
+  };
+  chat.IsTagedID = [](const CS::IChatParam& param, const std::string& accountId) {
+    const auto* tagged = dynamic_cast<const CS::ChatParam*>(&param);
+    return tagged != nullptr && tagged->IsTagedID(accountId);
+  };
+  chat.MegaphonePrefabName = [](const CS::IChatParam& param) {
+    const auto* megaphone = dynamic_cast<const CS::ChatParamMegaphone*>(&param);
+    return megaphone != nullptr ? megaphone->prefab_name : std::string();
+  };
+  chat.GMAlarm = [](const CS::IChatParam& param) -> std::optional<int32_t> {
+    const auto* gm = dynamic_cast<const CS::ChatParamGMMessage*>(&param);
+    if (gm == nullptr) return std::nullopt;
+    return gm->alarm;
+  };
+  chat.ParseMessage = [](const CS::IChatParam& param, const std::string& content) -> std::optional<std::string> {
+    return const_cast<CS::IChatParam&>(param).ParseMessage(content);
+  };
+#endif
+}
+
+}  // namespace
+
 void InstallStoreHooks() {
+  InstallStateFormulasAndChatParams();
   Net::Seams().UpdateSourceData = [](const Net::NetSeams::Records& records) {
     SourceDatas sources;
     sources.reserve(records.size());

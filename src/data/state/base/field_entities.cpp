@@ -125,7 +125,9 @@ bool FieldEntities::RemoveEntity(const EntityPtr& entity) {
 
 void FieldEntities::RefreshArea(const Engine::Rect& area, const std::vector<EntityPtr>& entities) {
   auto notice = std::make_shared<S::MAP_ENTITIES_REMOVE_NOTIFY>();
-  for (const auto& [id, held] : _entities) {
+  for (const auto& entry : _entities) {
+    const std::string& id = entry.first;
+    const EntityPtr& held = entry.second;
     if (!held || !held->IsContained(area)) continue;
     if (dynamic_cast<const P::ILocalMapEntity*>(held.get()) != nullptr) continue;
     const bool answered = std::any_of(entities.begin(), entities.end(),
