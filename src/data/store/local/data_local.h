@@ -1,0 +1,20 @@
+#pragma once
+// Typed access to the device-local store's targets.
+#include <memory>
+
+#include "data/store/local/ordered_toast.h"
+#include "data/store/local/toast_message.h"
+
+namespace Zov::Data::Local {
+
+class DataLocal {
+ public:
+  static std::shared_ptr<ToastMessage::Target::TargetToastMessage> ToastMessage() {
+    return Manager::GetTargetData<ToastMessage::Target::TargetToastMessage>();
+  }
+  static std::shared_ptr<OrderedToast::Target::TargetOrderedToast> OrderedToastMessage() {
+    return Manager::GetTargetData<OrderedToast::Target::TargetOrderedToast>();
+  }
+};
+
+}  // namespace Zov::Data::Local
