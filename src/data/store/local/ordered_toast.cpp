@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/util/debug.h"
+#include "data/store/local/ordered_processes.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "data/tables/manager.h"
@@ -142,6 +143,11 @@ void OrderedToast::UpdateProcessCondition(OrderedToastProcessConditionType condi
 }
 
 ProcessPtr OrderedToast::CreateProcess(const std::string& className) {
+  static const bool builtIn = [] {
+    Process::detail::RegisterBuiltInProcesses();
+    return true;
+  }();
+  (void)builtIn;
   if (className.empty()) {
     Debug::LogError("OrderedToast.CreateProcess: no class name");
     return nullptr;
