@@ -2,6 +2,7 @@
 // Typed access to the device-local store's targets.
 #include <memory>
 
+#include "data/store/local/chat_state.h"
 #include "data/store/local/ordered_toast.h"
 #include "data/store/local/toast_message.h"
 
@@ -14,6 +15,12 @@ class DataLocal {
   }
   static std::shared_ptr<OrderedToast::Target::TargetOrderedToast> OrderedToastMessage() {
     return Manager::GetTargetData<OrderedToast::Target::TargetOrderedToast>();
+  }
+  static std::shared_ptr<ChattingMessage::Target::TargetHashTag> HashTags() {
+    return Manager::GetTargetData<ChattingMessage::Target::TargetHashTag>();
+  }
+  static std::shared_ptr<ChattingMessage::Target::TargetStandByChatMessage> StandByChatMessage() {
+    return Manager::GetTargetData<ChattingMessage::Target::TargetStandByChatMessage>();
   }
 };
 

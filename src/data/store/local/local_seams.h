@@ -25,6 +25,9 @@ struct LocalSeams {
   std::function<void(const std::string& node, bool forceOpen, std::function<void()> onEnd)> RunShortcutNode;
   // Zov.Trigger.Trigger.Update with one TriggerActivated fact.
   std::function<void(const std::string& target, bool activated)> ReportActivated;
+  // The id of the chat group shown now (the `id` of `lastMessageGroup` of
+  // Zov.Data.Manager.Common.ChatMessages). Default: the empty text.
+  std::function<std::string()> CurrentChatGroup;
   // Zov.Utility.AttributionPYM.AttributionHelper.ReportEvent.
   std::function<void(const std::string& eventText)> ReportAttributionEvent;
 
