@@ -168,7 +168,9 @@ TEST_F(ChatTest, TheSendingBanByReason) {
         {std::make_shared<Chat::Source::SourceProhibitChatting>(c.reason)});
     EXPECT_EQ(ui->toasts.size(), c.toast ? 1u : 0u) << c.reason;
     EXPECT_FALSE(ban->CheckChatSendEnable());
-    if (c.toast) EXPECT_EQ(ui->toasts.back(), c.toast);
+    if (c.toast) {
+      EXPECT_EQ(ui->toasts.back(), c.toast);
+    }
     RunFor(c.blocked - 0.1);
     EXPECT_FALSE(ban->CheckChatSendEnable()) << c.reason;
     RunFor(0.2);
