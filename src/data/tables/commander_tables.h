@@ -9,13 +9,28 @@
 
 namespace Zov::Table {
 
-ZOV_TABLE_KEYED(commander_exp, int32_t, LEVEL, (int32_t, LEVEL))
-ZOV_TABLE(commander_list, std::string, (std::string, KEY))
+ZOV_TABLE_KEYED(commander_exp, int32_t, LEVEL,
+  (int32_t, LEVEL)
+  (int32_t, EXP)
+  (int64_t, EXP_STACK)
+  (int32_t, INF))
+ZOV_TABLE(commander_list, std::string,
+  (std::string, KEY)
+  (int32_t, PRICE))
 ZOV_TABLE(skin_ability, int32_t, (int32_t, KEY))
-ZOV_TABLE(skin_base, int32_t, (int32_t, KEY))
+ZOV_TABLE(skin_base, int32_t,
+  (int32_t, KEY)
+  (int32_t, GROUP)
+  (int32_t, KIND)
+  (int32_t, CHECK_ITEM))
 ZOV_TABLE(skin_category, int32_t, (int32_t, KEY))
-ZOV_TABLE(skin_group, int32_t, (int32_t, KEY))
-ZOV_TABLE(skin_kind, int32_t, (int32_t, KEY))
+ZOV_TABLE(skin_group, int32_t,
+  (int32_t, KEY)
+  (int32_t, CATEGORY)
+  (int32_t, KIND))
+ZOV_TABLE(skin_kind, int32_t,
+  (int32_t, KEY)
+  (int32_t, CATEGORY))
 
 }  // namespace Zov::Table
 

@@ -9,7 +9,9 @@
 
 namespace Zov::Table {
 
-ZOV_TABLE(council_hall, int32_t, (int32_t, KEY))
+ZOV_TABLE(council_hall, int32_t,
+  (int32_t, KEY)
+  (int32_t, NAME_, "_NAME"))
 ZOV_TABLE(council_job, int32_t,
   (int32_t, KEY)
   (int32_t, NAME_, "_NAME"))

@@ -27,6 +27,10 @@ namespace Zov::Data::Source::Packet {
 struct Account;
 }  // namespace Zov::Data::Source::Packet
 
+namespace Zov::Table {
+struct skill_labTableItem;
+}  // namespace Zov::Table
+
 namespace Zov::Data::Target {
 
 namespace P = Zov::Data::Source::Packet;
@@ -135,10 +139,21 @@ class CashData : public ITargetData<P::Cash, P::Account> {
 
 // The research tree: an ability container (the technology bonus rows come
 // with the laboratory's feature).
+// One researched technology and its skill_lab row.
+struct Technology {
+  const Table::skill_labTableItem* TableItem = nullptr;
+};
+// One technology line; `Activate` is its researched technology, or null.
+struct TechnologyGroup {
+  std::shared_ptr<Technology> Activate;
+};
+
 class TechnologyData : public RecordKeeper<P::OwnedTechnologies, P::UpdateResearch, P::OnTaskDestroyNotify>,
                        public IAbilityContainer {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.TechnologyData";
+  // The research tree by line; the research feature builds it from the records.
+  std::vector<TechnologyGroup> Groups;
   bool UpdateBy(const std::shared_ptr<P::OwnedTechnologies>& source) override;
   bool UpdateBy(const std::shared_ptr<P::UpdateResearch>& source) override;
   // A notice without a task changes nothing.
