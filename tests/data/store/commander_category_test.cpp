@@ -177,3 +177,22 @@ TEST_F(CommanderCategoryTest, SkillsAndBlockList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommanderCategoryTest, RecordsBuiltFromTheStateCarryTheHeldCommander) {
+  auto commander = Commander(3, 120);
+  commander->slogan = "hello";
+  commander->block_user_list = {"x"};
+  Post({commander});
+  P::Commander built;
+  built.SetDefaultByTargetData();
+  EXPECT_EQ(built.level, 3);
+  EXPECT_EQ(built.nickname, "Kim");
+  EXPECT_EQ(built.exp, 120);
+  EXPECT_EQ(built.slogan, "hello");
+  EXPECT_EQ(built.owned_character, (std::vector<std::string>{"bought"}));
+  EXPECT_EQ(built.block_user_list, (std::vector<std::string>{"x"}));
+}
+
+}  // namespace

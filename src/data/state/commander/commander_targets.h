@@ -51,20 +51,25 @@ class CommanderEquipment
   static constexpr const char* FullName = "Zov.Data.Target.CommanderEquipment";
   std::map<std::string, std::string> equipmentItems;
   std::map<std::string, CommanderDetail::P::CommanderEquipPreset> equipmentPreset;
+  // A record has been applied since the target was made.
+  bool IsUpdated = false;
 
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::Commander>& source) override {
     IAbilityContainerExtension::ClearCachedAbilityValue(this);
     equipmentItems = source->equipment;
     equipmentPreset = source->equip_preset;
+    IsUpdated = true;
     return true;
   }
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderEquipment>& source) override {
     IAbilityContainerExtension::ClearCachedAbilityValue(this);
     equipmentItems = source->commander_equip_info;
+    IsUpdated = true;
     return true;
   }
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderEquipmentPreset>& source) override {
     equipmentPreset = source->equip_info;
+    IsUpdated = true;
     return true;
   }
   float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }

@@ -34,6 +34,10 @@ std::shared_ptr<IManagedData<T::CommanderInfromationOther>> Manager::Commander::
 std::shared_ptr<IManagedData<T::CommanderLevelUpReward>> Manager::Commander::_commanderLevelUpReward;
 std::shared_ptr<IManagedData<T::CommanderActionPoint>> Manager::Commander::_commanderActionPoint;
 
+namespace {
+const T::CommanderInformation& Info();
+}  // namespace
+
 void Manager::Commander::Init() {
   _commanderInformation = ManagedData<T::CommanderInformation>::Create(std::make_shared<T::CommanderInformation>());
   _commanderEquipment = ManagedData<T::CommanderEquipment>::Create(std::make_shared<T::CommanderEquipment>());
@@ -44,6 +48,28 @@ void Manager::Commander::Init() {
   _commanderActionPoint = ManagedData<T::CommanderActionPoint>::Create(std::make_shared<T::CommanderActionPoint>());
   ManagedData<T::CommanderBattleInformation>::Create(std::make_shared<T::CommanderBattleInformation>());
   ManagedData<T::TargetCommanderNicknameChange>::Create(std::make_shared<T::TargetCommanderNicknameChange>());
+
+  // Commander records that call handlers build from the current state (then
+  // change one field of) read that state here; without it every such record
+  // would post an empty commander.
+  P::Commander::InstallTargetDataSource([] {
+    P::Commander::TargetData state;
+    const T::CommanderInformation& info = Info();
+    state.Level = info.level;
+    state.Nickname = info.nickname;
+    state.Experience = info.exp;
+    state.Character = info.character;
+    state.Nation = info.nation;
+    state.TextProfile = info.textProfile;
+    state.PurchasedCharacters = info.PurchasedCharacters;
+    if (const auto equipment = Manager::Commander::CommanderEquipment(); equipment && equipment->IsUpdated) {
+      state.EquipmentList = equipment->equipmentItems;
+      state.PresetEquipmentList = equipment->equipmentPreset;
+    }
+    state.SkillSourceData = Manager::Commander::GetSkillSourceData();
+    state.BlockListSourceData = Manager::Commander::BlockAccountIdList();
+    return state;
+  });
 }
 
 namespace {
