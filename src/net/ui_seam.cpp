@@ -29,6 +29,10 @@ void UI::ShowToastMessage(const std::string& message) {
   if (auto* s = Seam()) s->ShowToastMessage(message);
 }
 
+void UI::ShowToastMessageBottomShip(int32_t shipId, const std::string& message) {
+  if (auto* s = Seam()) s->ShowToastMessageBottomShip(shipId, message);
+}
+
 void UI::OpenMessageBoxOk(const std::string& message) { OpenMessageBoxOk("", message, nullptr); }
 
 void UI::OpenMessageBoxOk(const std::string& message, Scene::Ui::ResultCallback callback) {

@@ -57,6 +57,8 @@ class IUiSeam {
                                    const std::string& cancel, bool isHideBackground, bool isCloseOnBgClick,
                                    int okAudioKey, int cancelAudioKey) = 0;
   virtual void OpenMainPage() = 0;
+  // The toast at the bottom that shows a ship beside its text.
+  virtual void ShowToastMessageBottomShip(int32_t /*shipId*/, const std::string& /*message*/) {}
 };
 
 // The static UI facade, as far as the network core uses it. An empty `ok`
@@ -64,6 +66,7 @@ class IUiSeam {
 class UI {
  public:
   static void ShowToastMessage(const std::string& message);
+  static void ShowToastMessageBottomShip(int32_t shipId, const std::string& message);
   static void OpenMessageBoxOk(const std::string& message);
   static void OpenMessageBoxOk(const std::string& message, Scene::Ui::ResultCallback callback);
   static void OpenMessageBoxOk(const std::string& title, const std::string& message,
