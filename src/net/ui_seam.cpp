@@ -33,6 +33,10 @@ void UI::ShowToastMessageBottomShip(int32_t shipId, const std::string& message) 
   if (auto* s = Seam()) s->ShowToastMessageBottomShip(shipId, message);
 }
 
+void UI::ShowToastReceiveItems(const std::map<std::string, int32_t>& received) {
+  if (auto* s = Seam()) s->ShowToastReceiveItems(received);
+}
+
 void UI::OpenMessageBoxOk(const std::string& message) { OpenMessageBoxOk("", message, nullptr); }
 
 void UI::OpenMessageBoxOk(const std::string& message, Scene::Ui::ResultCallback callback) {

@@ -4,6 +4,7 @@
 // `Zov::UI::SetSeam`; until then every operation does nothing and a box never
 // closes. Tests install a recording implementation (tests/support/recording_ui.h).
 #include <cstdint>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,8 @@ class IUiSeam {
   virtual void OpenMainPage() = 0;
   // The toast at the bottom that shows a ship beside its text.
   virtual void ShowToastMessageBottomShip(int32_t /*shipId*/, const std::string& /*message*/) {}
+  // The received-items toast, shown at once, for item key (or resource name) to amount.
+  virtual void ShowToastReceiveItems(const std::map<std::string, int32_t>& /*received*/) {}
 };
 
 // The static UI facade, as far as the network core uses it. An empty `ok`
@@ -67,6 +70,7 @@ class UI {
  public:
   static void ShowToastMessage(const std::string& message);
   static void ShowToastMessageBottomShip(int32_t shipId, const std::string& message);
+  static void ShowToastReceiveItems(const std::map<std::string, int32_t>& received);
   static void OpenMessageBoxOk(const std::string& message);
   static void OpenMessageBoxOk(const std::string& message, Scene::Ui::ResultCallback callback);
   static void OpenMessageBoxOk(const std::string& title, const std::string& message,

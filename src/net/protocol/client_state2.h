@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/records/guild_records.h"
+#include "data/records/mail_records.h"
+#include "data/records/mission_records.h"
 
 namespace Zov::Net::Web::Protocol::ClientState {
 
@@ -25,6 +27,17 @@ int32_t MyGuildId();
 // Zov.Data.Manager.Guild.GuildMemberList: the held member list, changed in
 // place by the member calls; null when none is held.
 std::vector<Zov::Data::Source::Packet::AccountSummary>* HeldGuildMembers();
+// Zov.Data.Manager.Guild.GuildSupport: the held help-request list, changed
+// in place by the help call; null when none is held.
+std::vector<Zov::Data::Source::Packet::GuildSupportData>* HeldGuildSupportList();
+// Zov.Data.Manager.ToSourceAttendanceInfo of Zov.Data.Manager.Mission.AttendanceInfo:
+// the held attendance board with the given progress; null when none is held.
+std::shared_ptr<Zov::Data::Source::Packet::sAttendance> AttendanceCopy(
+    std::shared_ptr<Zov::Data::Source::Packet::AttendanceConsecutive> myData);
+// Zov.Data.Manager.ToSourceFriendInviteData of Zov.Data.Manager.Mission.FriendInviteInfo:
+// the held friend invitation with the given mentor; null when none is held.
+std::shared_ptr<Zov::Data::Source::Packet::FriendInvite> FriendInviteCopy(
+    std::shared_ptr<Zov::Data::Source::Packet::FriendInfo> mentor);
 // What a guild leave empties, in place, in the guild targets: the cached
 // ability sums of the research, member, building and planet lists, then the
 // research, member, building, occupied-planet and help-request lists.
