@@ -128,6 +128,24 @@ TEST_F(StationCallsTest, SpeedUpsFinishTheirTaskOnlyInTheFinishingForm) {
   EXPECT_EQ(PostedNames(), (Names{{"Items", "craftingTaskNet", "HeroInventory"}}));
 }
 
+TEST_F(StationCallsTest, AResearchSpeedUpAnnouncesTheFinishedTechnologyOnlyWhenItFinished) {
+  for (bool completed : {false, true}) {
+    SCOPED_TRACE(completed);
+    posts_.clear();
+    P::InventoryAccTechResearch call(std::string("r1"), std::map<std::string, int32_t>{});
+    Answer(call, std::string(R"({"status":0,"research_id":9,"task":{"task_id":"r1","task_type":"tech_research",)") +
+                     R"("research_key":42},"is_completed":)" + (completed ? "true" : "false") + "}");
+    ASSERT_EQ(posts_.size(), 1u);
+    auto names = RecordNames(posts_[0]);
+    if (!completed) {
+      EXPECT_EQ(names, (std::vector<std::string>{"Items", "tech_researchTaskNet"}));
+    } else {
+      ASSERT_EQ(names, (std::vector<std::string>{"Items", "OnTaskDestroyNotify", "UpdateResearch"}));
+      EXPECT_EQ(Posted<Packet::UpdateResearch>(0, 2)->techId, 42);
+    }
+  }
+}
+
 TEST_F(StationCallsTest, ItemCallsBuildTheirRequestsAndPostsAsTold) {
   P::InventoryBoxItemUse none(10, 1, 0);
   EXPECT_EQ(JsonValueText(RequestJson(none), "selected_item"), "\"\"");
