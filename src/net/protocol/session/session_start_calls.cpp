@@ -1,0 +1,16 @@
+#include "net/protocol/session/session_start_calls.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(GetSectorAchievementAlarm)
+ZOV_WEB_DEFINE(FleetInfoList)
+ZOV_WEB_DEFINE(RefreshGetTime)
+ZOV_WEB_DEFINE(CreditStoreProductList)
+ZOV_WEB_DEFINE(PackageStoreProductList)
+ZOV_WEB_DEFINE(RadarGetSituation)
+ZOV_WEB_DEFINE(GetChapterInfo)
+ZOV_WEB_DEFINE(CommonAdGet)
+ZOV_WEB_DEFINE(GuildInfo)
+ZOV_WEB_DEFINE(RefreshGuild)
+
+}  // namespace Zov::Net::Web::Protocol
