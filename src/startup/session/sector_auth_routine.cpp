@@ -130,6 +130,21 @@ void SendFirstRequests() {
   Send(std::make_shared<Protocol::CommonAdGet>());
 }
 
+// The socket connection of step 7, followed until its observable finished.
+struct SocketConnectWait {
+  bool finished = false;
+  Rx::Disposable subscription;
+  SocketConnectWait() {
+    subscription = Socket::Manager::ObservableConnect().Subscribe(
+        [](const bool&) {}, [this](std::exception_ptr) { finished = true; }, [this] { finished = true; });
+  }
+  // Also ended when the manager gave up reconnecting or the session was torn
+  // down, so a socket that never logs in cannot hold the session start for ever.
+  bool Ended() const {
+    return finished || Socket::Manager::ReconnectCount() < 0 || !Socket::Manager::IsAuthorized();
+  }
+};
+
 }  // namespace
 
 Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDelegate onProgress) {
@@ -172,15 +187,10 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
   // 7. Connect and log in the socket. Its result is not examined; the wait
   // also ends when the manager gave up reconnecting or the session was torn
   // down, so a socket that never logs in cannot hold the routine for ever.
-  {
-    auto finished = std::make_shared<bool>(false);
-    Rx::Disposable connect = Socket::Manager::ObservableConnect().Subscribe(
-        [](const bool&) {}, [finished](std::exception_ptr) { *finished = true; }, [finished] { *finished = true; });
-    co_await Engine::WaitUntil([finished] {
-      return *finished || Socket::Manager::ReconnectCount() < 0 || !Socket::Manager::IsAuthorized();
-    });
-    connect.Dispose();
-  }
+  auto connected = std::make_shared<SocketConnectWait>();
+  const std::function<bool()> connectEnded = [connected] { return connected->Ended(); };
+  co_await Engine::WaitUntil(connectEnded);
+  connected->subscription.Dispose();
 
   // 8.
   Report(onProgress, AuthState::Account, 1.0f);
