@@ -285,7 +285,7 @@ TEST_F(SectorAuthRoutineTest, TheSocketLoginCarriesTheTokenOfTheAccountSelection
   EXPECT_LT(FrameOf(AuthState::Account), Loop().Time().frameCount);
 }
 
-TEST_F(SectorAuthRoutineTest, APlayerInAGuildFetchesItsGuildAndReportsTheEndAFrameLater) {
+TEST_F(SectorAuthRoutineTest, APlayerInAGuildFetchesItsGuildBeforeTheEndReportAndTheFlagList) {
   Start();
   RunToEnd();
   const int64_t withoutGuild = FrameOf(AuthState::End) - FrameOf(AuthState::Account);
