@@ -168,10 +168,18 @@ std::vector<Engine::Ref<PoolMember>>& Pool::push() {
   return _push;
 }
 
-bool Pool::CheckAndLoadResource() {
+
+static Pool::BundleLoader& BundleLoaderSlot() {
+  static Pool::BundleLoader loader;
+  return loader;
+}
+
+void Pool::SetBundleLoader(BundleLoader loader) { BundleLoaderSlot() = std::move(loader); }
+
+bool Pool::LoadTemplate(const std::function<Engine::Ref<Engine::SceneObject>()>& load) {
   if (_resourcePath.empty()) return false;
   if (!_resource) {
-    _resource = Engine::TemplateResources::Load(_resourcePath);
+    _resource = load();
     if (!_resource) {
       // A placeholder: an empty object named after the file.
       Engine::Ref<Engine::Transform> holder = NewChild(transform(), "[Resource]", true);
@@ -179,6 +187,17 @@ bool Pool::CheckAndLoadResource() {
     }
   }
   return true;
+}
+
+bool Pool::CheckAndLoadResource() {
+  return LoadTemplate([this] { return Engine::TemplateResources::Load(_resourcePath); });
+}
+
+bool Pool::CheckAndLoadBundle() {
+  return LoadTemplate([this] {
+    const BundleLoader& load = BundleLoaderSlot();
+    return load ? load(kEffectsBundleKind, _resourcePath) : Engine::Ref<Engine::SceneObject>();
+  });
 }
 
 Engine::Ref<PoolMember> Pool::Pop() {

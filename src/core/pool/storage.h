@@ -131,6 +131,17 @@ class Pool : public Engine::Component {
   // Whether the path is set; loads the template first (a placeholder when
   // the resource does not load).
   bool CheckAndLoadResource();
+  // The same, with the template taken from the effects template bundle
+  // through the bundle loader (a placeholder when there is no loader or the
+  // asset does not load).
+  bool CheckAndLoadBundle();
+
+  // The bundle kind of the effects templates.
+  static constexpr int kEffectsBundleKind = 20;
+  // How the bundle form reaches the asset-bundle manager, which lives in the
+  // start-up layer above this one: (bundle kind, asset path) to a template.
+  using BundleLoader = std::function<Engine::Ref<Engine::SceneObject>(int bundleKind, const std::string& path)>;
+  static void SetBundleLoader(BundleLoader loader);
 
   Pool& SetResourcePath(const std::string& path);
   Pool& SetCapacity(int capacity);
@@ -158,6 +169,9 @@ class Pool : public Engine::Component {
   void Start() override;
 
  private:
+  // The template from `load` on first use, else a placeholder; false for an empty path.
+  bool LoadTemplate(const std::function<Engine::Ref<Engine::SceneObject>()>& load);
+
   std::string _resourcePath;
   Engine::Ref<Engine::SceneObject> _resource;
   int _currentCapacity = 0;

@@ -59,6 +59,9 @@
 #define ZOV_TABLE_ROW_KEYED(Self, KeyType, KeyMember, columns)   \
   ZOV_RECORD_DECLARE(Self, ::XJsonTableItem<KeyType>, "Zov.Table." #Self) \
   using ZovTableRow = Self;                                      \
+  Self() = default;                                              \
+  /* a row filled at once from a row object */                   \
+  explicit Self(const ::Zov::X::JsonValue& row) { dynamaicParser(row, true); } \
   ZOV_TABLE_COLUMN_MEMBERS(columns)                              \
   template <typename ZovFields>                                  \
   static void DescribeFields(ZovFields& f) {                     \

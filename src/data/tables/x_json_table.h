@@ -27,6 +27,7 @@
 
 #include "core/x/json_value.h"
 #include "core/x/record.h"
+#include "platform/engine/application.h"
 
 class jsonDynamicParser : public Zov::X::XObject {
   ZOV_RECORD(jsonDynamicParser, Zov::X::XObject, "jsonDynamicParser")
@@ -165,6 +166,10 @@ class XJsonTableBase : public ITable {
   // replacing the earlier row in place; true. A text-keyed row without its key
   // is skipped (one error line counts them).
   bool LoadTable(std::string_view json_text, bool is_add) override;
+  // The same from a text asset; false when there is no asset.
+  bool LoadTable(const Engine::TextAsset* asset, bool is_add) {
+    return asset != nullptr && LoadTable(std::string_view(asset->text), is_add);
+  }
   size_t RowCount() const override { return Rows().Count(); }
   std::string ExportJson() const override;
 

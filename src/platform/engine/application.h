@@ -90,6 +90,12 @@ class Application {
   static void Reset();
 };
 
+// A loaded text resource: its name and its whole text.
+struct TextAsset {
+  std::string name;
+  std::string text;
+};
+
 // The built-in resources: text files below Application::resourcesPath(),
 // named without their extension ("String/string_alert").
 class Resources {

@@ -15,8 +15,11 @@ Engine::Vector3 Into(const Engine::Ref<Engine::Transform>& space, Engine::Vector
 
 const bool kFields = [] {
   auto b = Engine::TemplateTypes::Register<UiRect>();
-  for (auto [name, side] : {std::pair{"leftAnchor", &UiRect::leftAnchor}, std::pair{"rightAnchor", &UiRect::rightAnchor},
-                            std::pair{"bottomAnchor", &UiRect::bottomAnchor}, std::pair{"topAnchor", &UiRect::topAnchor}}) {
+  for (auto entry : {std::pair{"leftAnchor", &UiRect::leftAnchor}, std::pair{"rightAnchor", &UiRect::rightAnchor},
+                     std::pair{"bottomAnchor", &UiRect::bottomAnchor}, std::pair{"topAnchor", &UiRect::topAnchor}}) {
+    // A plain variable, not a structured binding: clang 14 cannot capture bindings.
+    const char* name = entry.first;
+    auto side = entry.second;
     b.Custom(std::string(name) + ".target", [side](UiRect& r, const Engine::TemplateValue& v, const Engine::TemplateResolver& res) {
       (r.*side).target = Engine::TemplateValueAs<Engine::Ref<Engine::Transform>>(v, res);
     });

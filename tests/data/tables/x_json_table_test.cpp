@@ -231,3 +231,28 @@ TEST_F(XJsonTableTest, ExportedRowsLoadBackToTheSameColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(XJsonTableTest, ARowMadeFromARowObjectIsFilledAtOnce) {
+  Zov::X::JsonDocument doc;
+  ASSERT_TRUE(doc.Parse(R"({"KEY":4,"LEVEL":6.5,"NAME":"radar","UNKNOWN":1})"));
+  const test_rowTableItem row(doc.Root());
+  EXPECT_EQ(row.GetKey(), 4);
+  EXPECT_EQ(row.LEVEL, 6);  // half to even, as in a table load
+  EXPECT_EQ(row.NAME, "radar");
+  EXPECT_EQ(row.cache, -1);
+}
+
+TEST_F(XJsonTableTest, TheTextAssetFormLoadsTheAssetsTextAndRefusesNoAsset) {
+  const Engine::TextAsset asset{"test_row", R"([{"KEY":1},{"KEY":2}])"};
+  EXPECT_TRUE(table_.LoadTable(&asset, false));
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 2}));
+  EXPECT_FALSE(table_.LoadTable(static_cast<const Engine::TextAsset*>(nullptr), false));
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 2}));
+  const Engine::TextAsset more{"test_row", R"([{"KEY":3}])"};
+  EXPECT_TRUE(table_.LoadTable(&more, true));
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 2, 3}));
+}
+
+}  // namespace

@@ -143,7 +143,8 @@ void Manager::Module::Unresister(const std::string& moduleId) {
 void Manager::Module::Arrange(const std::vector<std::shared_ptr<P::ModuleBase>>& modules) {
   Manager::EnsureCreated();
   std::vector<std::string> gone;
-  for (const auto& [id, data] : S()._resisteredModules) {
+  for (const auto& entry : S()._resisteredModules) {
+    const std::string& id = entry.first;
     const bool kept = std::any_of(modules.begin(), modules.end(), [&](const auto& m) { return m && m->module_id == id; });
     if (!kept) gone.push_back(id);
   }

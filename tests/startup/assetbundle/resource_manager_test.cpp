@@ -1,0 +1,69 @@
+// The bundle table, the direct asset loads of the resource manager, and the
+// storage pools' bundle form of the template loader going through it.
+#include "startup/assetbundle/resource_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/pool/storage.h"
+#include "platform/engine/template.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Core_::Manager_::Storage_::Storage;
+using Zov::Assetbundle::ResourceManager;
+using Kind = BundleDefine::bundleKind;
+
+class ResourceManagerTest : public ZovTest::LoopFixture {};
+
+TEST(BundleDefineTest, EachKindIsNamedAfterItselfAndNothingLiesBeyondTheTable) {
+  const struct {
+    Kind kind;
+    const char* name;
+  } cases[] = {{Kind::captain, "captain"},
+               {Kind::table, "table"},
+               {Kind::effects_prefabs, "effects_prefabs"},
+               {Kind::ui_appearance, "ui_appearance"},
+               {Kind::ui_atlas_icon_pirate, "ui_atlas_icon_pirate"},
+               {Kind::ui_atlas_icon_event_commandbook, "ui_atlas_icon_event_commandbook"},
+               {Kind::ui_skin_skin_profile, "ui_skin_skin_profile"}};
+  for (const auto& c : cases) EXPECT_EQ(BundleDefine::BundleName(c.kind).value_or("-"), c.name);
+  EXPECT_EQ(static_cast<int>(Kind::table), 11);
+  EXPECT_EQ(static_cast<int>(Kind::effects_prefabs), 20);
+  EXPECT_EQ(static_cast<int>(Kind::ui_appearance), 34);
+  EXPECT_EQ(static_cast<int>(Kind::ui_atlas_icon_captain), 57);
+  EXPECT_EQ(static_cast<int>(Kind::Max), 78);
+  EXPECT_FALSE(BundleDefine::BundleName(Kind::Max));
+  EXPECT_FALSE(BundleDefine::BundleName(static_cast<Kind>(-1)));
+  EXPECT_TRUE(BundleDefine::BundleVariants.empty());
+}
+
+TEST_F(ResourceManagerTest, LoadsReadTheBuiltInTemplatesAndRefuseKindsBeyondTheTable) {
+  Engine::TemplateResources::Register("Fx/Glow", Engine::TemplateBuilder("Glow").Make());
+  auto rm = ResourceManager::Instance();
+  EXPECT_FALSE(rm->IsPatchMode());
+  auto op = rm->LoadAssets(Kind::effects_prefabs, "Fx/Glow", false);
+  ASSERT_TRUE(op);
+  EXPECT_EQ(op->bundleName(), "effects_prefabs");
+  ASSERT_TRUE(op->GetAsset<Engine::SceneObject>());
+  EXPECT_EQ(op->GetAsset<Engine::SceneObject>()->name(), "Glow");
+  EXPECT_FALSE(rm->LoadAssets(Kind::effects_prefabs, "Fx/Missing", true)->GetAsset<Engine::SceneObject>());
+  EXPECT_EQ(rm->LoadAssets(Kind::Max, "Fx/Glow", false), nullptr);
+}
+
+TEST_F(ResourceManagerTest, ThePoolsBundleFormTakesTheTemplateFromTheEffectsBundle) {
+  Engine::TemplateResources::Register("Fx/Glow", Engine::TemplateBuilder("Glow").Make());
+  ResourceManager::Instance();
+  auto storage = Storage::instance();
+  auto pool = storage->MakePool("Fx/Glow");
+  ASSERT_TRUE(pool->CheckAndLoadBundle());
+  ASSERT_TRUE(pool->resource());
+  EXPECT_EQ(pool->resource()->name(), "Glow");
+
+  auto missing = storage->MakePool("Fx/Nowhere");
+  ASSERT_TRUE(missing->CheckAndLoadBundle());
+  EXPECT_EQ(missing->resource()->name(), "Nowhere");  // a placeholder named after the file
+  EXPECT_EQ(missing->resource()->transform()->parent()->name(), "[Resource]");
+}
+
+}  // namespace
