@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/util/debug.h"
-#include "data/tables/table_source.h"
+#include "startup/assetbundle/resource_manager.h"
 #include "net/auth_certification.h"
 #include "net/auth_connection_service.h"
 #include "net/protocol/gateway/gateway_calls.h"
@@ -205,16 +205,24 @@ void DevAuth::OnCheckStatus(bool success) {
   }
 }
 
-// Patch mode stays off on this machine: the static bundles are the folders
-// under the streaming assets, and no bundle is downloaded.
-void DevAuth::OnPatch() { Patch_End(); }
+// Without patch mode no bundle is downloaded; either way the static bundles
+// are loaded and the sequence goes on (also after a failed patch).
+void DevAuth::OnPatch() {
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources && resources->IsPatchMode()) {
+    BeginPatch();
+    return;
+  }
+  Patch_End();
+}
 
+// Patching needs the bundle downloads, which this client does not have yet:
+// the sequence goes on as after a failed patch.
 void DevAuth::BeginPatch() { Patch_End(); }
 
 void DevAuth::Patch_End() {
-  if (Zov::Table::TableSource::BundleFolder().empty()) {
-    Zov::Table::TableSource::SetBundleFolder(Engine::Application::streamingAssetsPath() + "/tables");
-  }
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources) resources->LoadStaticBundle();
   SetNextState();
 }
 
