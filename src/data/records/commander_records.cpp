@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Data::Source::Packet {
@@ -159,6 +161,16 @@ Items::Items(const Item* one) {
 Items::Items(const std::map<std::string, Item>& by_key) : items(ItemsFromValues(by_key)) {}
 
 Items::Items(const std::map<std::string, int32_t>& amounts) : items(ItemsFromAmounts(amounts)) {}
+
+NotifyReceiveItems::NotifyReceiveItems(int32_t rewardGroupKey, int32_t mineral, int32_t metal, int32_t gas,
+                                       int32_t silver)
+    : ReceiveItems(std::vector<Item>()), ReceiveMineral(mineral), ReceiveMetal(metal), ReceiveGas(gas),
+      ReceiveSilver(silver) {
+  if (rewardGroupKey == 0) return;
+  const Zov::Table::item_group_rewardTableItem* row = Zov::Table::Manager::item_group_reward.GetItem(rewardGroupKey);
+  if (row == nullptr) return;
+  for (int32_t group : row->Groups()) Zov::Table::Manager::item_group.GetRewardItemsByCode(group, *ReceiveItems);
+}
 
 NotifyReceiveItems::NotifyReceiveItems(std::vector<Item> items, int32_t mineral, int32_t metal, int32_t gas,
                                        int32_t silver)

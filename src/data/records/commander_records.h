@@ -632,6 +632,11 @@ struct NotifyReceiveItems : Zov::Data::SourceData {
   int32_t ReceiveSilver = 0;
 
   NotifyReceiveItems() = default;
+  // The items of a reward group: for each group of its item_group_reward row,
+  // the item_group rows of that code by ascending key; an empty list for a key
+  // of 0 or a missing row.
+  explicit NotifyReceiveItems(int32_t rewardGroupKey, int32_t mineral = 0, int32_t metal = 0, int32_t gas = 0,
+                              int32_t silver = 0);
   explicit NotifyReceiveItems(std::vector<Item> items, int32_t mineral = 0, int32_t metal = 0, int32_t gas = 0,
                               int32_t silver = 0);
   // The dictionary's values; absent gives an absent sequence.

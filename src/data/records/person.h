@@ -2,6 +2,7 @@
 // The owner, occupant or chairman shown on map entities, and the trade offer of
 // a field occupation.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ struct TradeInfo : Zov::X::XObject {
      ("guild_short_name", &TradeInfo::guild_short_name);
   }
 };
+
+// The skin template of an owner for a skin kind (1 the station, 5 to 8 the
+// fleet carriers): the PREFAB of the skin_group of the first skin in list order
+// that is still valid (expire_time 0, or a future epoch second), has a
+// skin_base row and a GROUP not ending in 1, and whose group is of that KIND.
+// None without person, without skins or without a match.
+std::optional<std::string> OwnerSkinTemplateName(const Person* person, int32_t skinKind);
 
 void RegisterPersonRecords();
 

@@ -1,6 +1,22 @@
 #include "data/tables/commander_tables.h"
 #include "data/tables/manager_decl.h"
 
+#include "core/util/debug.h"
+
+namespace Zov::Table {
+
+commander_expTableItem* commander_expTable::GetItemByExpStack(int64_t exp) const {
+  for (const auto& entry : dicData) {
+    const int64_t span = entry.value->EXP;
+    const int64_t stack = entry.value->EXP_STACK;
+    if (span >= 1 && stack - span <= exp && exp < stack) return entry.value;
+  }
+  Debug::LogErrorFormat("commander_exp.GetItemByExpStack: no level for experience {0}", exp);
+  return nullptr;
+}
+
+}  // namespace Zov::Table
+
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).

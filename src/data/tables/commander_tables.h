@@ -1,7 +1,7 @@
 #pragma once
-// Commander and skin tables. One declaration per table: ZOV_TABLE(name, key type, columns)
-// (see data/tables/table_columns.h). Members of a row object that no declared
-// column names are ignored, so a column missing here reads nothing yet.
+// Commander and skin tables: the commander's experience curve and
+// appearances; the skins, their groups, categories, kinds and set abilities.
+// Columns: see data/tables/table_columns.h.
 #include <cstdint>
 #include <string>
 
@@ -9,13 +9,41 @@
 
 namespace Zov::Table {
 
-ZOV_TABLE_KEYED(commander_exp, int32_t, LEVEL, (int32_t, LEVEL))
-ZOV_TABLE(commander_list, std::string, (std::string, KEY))
-ZOV_TABLE(skin_ability, int32_t, (int32_t, KEY))
-ZOV_TABLE(skin_base, int32_t, (int32_t, KEY))
-ZOV_TABLE(skin_category, int32_t, (int32_t, KEY))
-ZOV_TABLE(skin_group, int32_t, (int32_t, KEY))
-ZOV_TABLE(skin_kind, int32_t, (int32_t, KEY))
+// One row per commander level: EXP is what the level spans, EXP_STACK the
+// cumulative experience at which it ends; SP and SP_STACK its skill points.
+struct commander_expTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW_KEYED(commander_expTableItem, int32_t, LEVEL,
+    (int32_t, LEVEL)(int32_t, EXP)(int32_t, SP)(int32_t, EXP_STACK)(int32_t, SP_STACK)(int32_t, INF)(int32_t, REWARD))
+};
+class commander_expTable : public XJsonTable<int32_t, commander_expTableItem> {
+ public:
+  // The first row with EXP of 1 or more whose range [EXP_STACK - EXP,
+  // EXP_STACK) holds the experience; null with an error line when none does.
+  commander_expTableItem* GetItemByExpStack(int64_t exp) const;
+  ZOV_TABLE_CLASS(commander_exp)
+};
+
+ZOV_TABLE(commander_list, std::string,
+  (std::string, KEY)(int32_t, NAME_, "_NAME")(std::string, PROFILE_IMAGE)(std::string, THUMBNAIL_IMAGE)
+  (int32_t, CREDIT_NUM)(int32_t, PRICE)(int32_t, DEFAULT))
+// ABILITY_KEY is an ability_base key.
+ZOV_TABLE(skin_ability, int32_t,
+  (int32_t, KEY)(int32_t, GROUP)(int32_t, ABILITY_KEY)(float, VALUE)(int32_t, DESC1_, "_DESC1")
+  (int32_t, DESC2_, "_DESC2"))
+// GROUP is the skin_group key the skin belongs to.
+ZOV_TABLE(skin_base, int32_t,
+  (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, CATEGORY)(int32_t, GROUP)
+  (int32_t, SET_NUM)(int32_t, KIND)(std::string, PREVIEW_IMAGE)(std::string, PREVIEW)(std::string, PREFAB)
+  (int32_t, TIME)(int32_t, ABILITY)(int32_t, CHECK_ITEM))
+// DEFUALT is spelled so in the table files.
+ZOV_TABLE(skin_category, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, NAME_, "_NAME")(int32_t, DEFUALT))
+ZOV_TABLE(skin_group, int32_t,
+  (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, CATEGORY)(int32_t, KIND)
+  (int32_t, SET_NUM)(std::string, PREVIEW_IMAGE)(std::string, PREVIEW)(std::string, PREFAB)(int32_t, ICON)
+  (int32_t, ABILITY))
+// CATEGORY is a skin_category key.
+ZOV_TABLE(skin_kind, int32_t,
+  (int32_t, KEY)(int32_t, CATEGORY)(int32_t, NAME_, "_NAME")(std::string, RESOURCE_NAME)(std::string, ICON))
 
 }  // namespace Zov::Table
 

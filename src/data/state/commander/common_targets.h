@@ -30,6 +30,8 @@ class HeroList : public RecordKeeper<Source::Packet::Heroes, Source::Packet::her
 
   std::vector<std::shared_ptr<Source::Packet::hero>> heroes;
 
+  // The record types kept as they come.
+  using RecordKeeper::UpdateBy;
   // The whole list.
   bool UpdateBy(const std::shared_ptr<Source::Packet::Heroes>& source) override;
   // One captain, replaced or added by hero id.
@@ -76,6 +78,7 @@ class Gacha : public RecordKeeper<Source::Packet::Gacha, Source::Packet::Refresh
   static constexpr const char* FullName = "Zov.Data.Target.Gacha";
   int64_t GachaStartTime = 0;
   int64_t GachaEndTime = 0;
+  using RecordKeeper::UpdateBy;
   bool UpdateBy(const std::shared_ptr<Source::Packet::Gacha>& source) override {
     GachaStartTime = source->captain_gacha_cool_start_time;
     GachaEndTime = source->captain_gacha_cool_end_time;

@@ -27,7 +27,7 @@ class GatewayAuthenticate;
 class HelpUrl;
 class HeroInventory;
 class Inventory;
-class Item;
+struct Item;
 class OnAccountExtraInfo;
 class OnItemExchangeInfo;
 class OnItemReward;
