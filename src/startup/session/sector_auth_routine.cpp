@@ -28,6 +28,7 @@
 #include "net/protocol/mail/mail_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "net/protocol/session/session_start_calls.h"
+#include "net/protocol/store/store_calls.h"
 #include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
 #include "platform/engine/date_time.h"

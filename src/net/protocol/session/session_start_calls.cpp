@@ -5,8 +5,6 @@ namespace Zov::Net::Web::Protocol {
 ZOV_WEB_DEFINE(GetSectorAchievementAlarm)
 ZOV_WEB_DEFINE(FleetInfoList)
 ZOV_WEB_DEFINE(RefreshGetTime)
-ZOV_WEB_DEFINE(CreditStoreProductList)
-ZOV_WEB_DEFINE(PackageStoreProductList)
 ZOV_WEB_DEFINE(RadarGetSituation)
 ZOV_WEB_DEFINE(GetChapterInfo)
 ZOV_WEB_DEFINE(CommonAdGet)

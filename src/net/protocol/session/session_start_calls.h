@@ -23,16 +23,6 @@ ZOV_WEB_CALL(RefreshGetTime, Normal, "/api/user/account/refresh/get_time",
              (ResponseBase, (int64_t, next_refresh_time)),
              ())
 
-ZOV_WEB_CALL(CreditStoreProductList, Normal, "/api/user/account/store/bm/product/list",
-             (RequestBase, (int32_t, store_type, 1)),
-             (ResponseBase),
-             ())
-
-ZOV_WEB_CALL(PackageStoreProductList, Normal, "/api/user/account/store/bm/product/list",
-             (RequestBase, (int32_t, store_type, 2)),
-             (ResponseBase),
-             ())
-
 ZOV_WEB_CALL(RadarGetSituation, Normal, "/api/user/account/battle/get_situation",
              (RequestBase),
              (ResponseBase, (List<Situation>, situation_list, StartsEmpty)),
