@@ -11,7 +11,9 @@
 #include "core/util/game_enums.h"
 #include "core/util/option_extension.h"
 #include "data/records/fleet_records.h"
-#include "data/records/record_context.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/account_state.h"
+#include "data/store/categories/guild.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
@@ -63,10 +65,18 @@ std::function<bool()> Finished(const std::shared_ptr<TCall>& call) {
   return [call] { return call->IsCompleted() || call->State() == Web::ProtocolState::Create; };
 }
 
-bool IsGuildJoined() { return Zov::Data::Source::Packet::RecordContext::IsGuildJoined(); }
+bool IsGuildJoined() { return Zov::Data::Manager::Guild::IsGuildJoined(); }
+
+int32_t MyGuildId() {
+  const auto mine = Zov::Data::Manager::Guild::MyGuild();
+  return mine ? mine->guild_id : 0;
+}
 
 // The account's sector (Zov.Data.Manager.Common.Account).
-int64_t AccountServerId() { return Zov::Data::Source::Packet::RecordContext::MyServerId(); }
+int64_t AccountServerId() {
+  const auto account = Zov::Data::Manager::Common::Account();
+  return account ? account->server_id : 0;
+}
 
 // The push flags in the order of the push update's request.
 std::shared_ptr<Protocol::Option::Push::Update> MakePushUpdate() {
@@ -216,8 +226,7 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
 
   // 12. The player's guild.
   if (IsGuildJoined()) {
-    auto guild = Send(std::make_shared<Protocol::GuildInfo>(AccountServerId(),
-                                                            Zov::Data::Source::Packet::RecordContext::MyGuildId()),
+    auto guild = Send(std::make_shared<Protocol::GuildInfo>(AccountServerId(), MyGuildId()),
                       nullptr, [](Protocol::GuildInfo&) { Send(std::make_shared<Protocol::RefreshGuild>()); });
     co_await Engine::WaitUntil(Finished(guild));
   }

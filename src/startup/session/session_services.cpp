@@ -13,7 +13,16 @@
 #include "data/store/gateway_targets.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
+#include "data/store/categories/field.h"
+#include "data/store/local/ordered_toast.h"
+#include "data/store/settings/system_data.h"
+#include "data/state/base/field_entities.h"
+#include "data/state/base/radar_data.h"
+#include "data/state/base/technology_data.h"
+#include "data/state/social/chat_state.h"
+#include "data/tables/core_text_services.h"
 #include "data/tables/manager_decl.h"
+#include "net/protocol/state/state_calls.h"
 #include "net/net_seams.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/socket/socket_seams.h"
@@ -65,23 +74,30 @@ SessionStartSteps& SessionStart() {
   return *steps;
 }
 
-// The research tree is built by the technology model when it holds one.
-void SessionStartSteps::InitializeTechnology() {}
+void SessionStartSteps::InitializeTechnology() {
+  if (auto technology = Data::Manager::Common::Technology()) technology->Initialize();
+}
 
-// The chat state keeps no message groups before the chat model holds them.
-void SessionStartSteps::ClearAllMessageGroup() {}
+void SessionStartSteps::ClearAllMessageGroup() {
+  if (auto chat = Data::Manager::Common::ChatMessages()) chat->ClearAllMessageGroup();
+}
 
-// The bookmarks are fetched by the field's bookmark model when it exists.
-void SessionStartSteps::RequestBookmark() {}
+void SessionStartSteps::RequestBookmark() {
+  if (auto bookmarks = Data::Manager::Field::Bookmarks()) bookmarks->RequestBookmark();
+}
 
-// The VIP chat channel is closed until the VIP category tells otherwise.
+// The VIP category does not tell yet whether the VIP chat channel is open:
+// it counts as closed.
 bool SessionStartSteps::IsVipChatEnable() { return false; }
 
-bool SessionStartSteps::ReceiveAdsAgree() { return Engine::PlayerPrefs::GetInt(kReceiveAdsAgreeKey, 0) != 0; }
+bool SessionStartSteps::ReceiveAdsAgree() { return Data::SystemData::ReceiveAdsAgree(); }
 
-// The approach notices are kept by the radar model when it exists; the
-// session start posts the radar notice itself.
-void SessionStartSteps::UpdateApproachInfo(const std::vector<Zov::Data::Source::Packet::Situation>&) {}
+void SessionStartSteps::UpdateApproachInfo(const std::vector<Zov::Data::Source::Packet::Situation>& situations) {
+  auto approach = Data::Manager::Common::ApproachInfo();
+  if (!approach) return;
+  std::vector<Zov::Data::Source::Packet::Situation> copy = situations;
+  approach->UpdateApproachInfo(copy);
+}
 
 void SessionStartSteps::CheckSpecialPackagePopup() {
   const std::string userId = Net::Seams().AccountUserId ? Net::Seams().AccountUserId() : std::string();
@@ -109,11 +125,19 @@ void SessionStartSteps::QueueFirstPopups() {
   AddOrderedPopup("OpenUiPromotion");
 }
 
-// Kept here until the ordered popup queue takes its processes.
-void SessionStartSteps::AddOrderedPopup(const std::string& process) { queued_.push_back(process); }
+void SessionStartSteps::AddOrderedPopup(const std::string& process) {
+  auto made = Data::Local::OrderedToast::OrderedToast::CreateProcess(process);
+  if (!made) return;
+  queued_.push_back(process);
+  Data::Local::OrderedToast::OrderedToast::AddProcess(made, true);
+}
 
 void InstallClientServices() {
   Data::Manager::EnsureCreated();
+  // The texts of the core (string table look-ups) and the web calls the
+  // client-state models send.
+  Table::InstallCoreTextServices();
+  Net::Web::Protocol::InstallStateCalls();
   auto& seams = Net::Seams();
   if (!seams.TimerSync) seams.TimerSync = [](int64_t ticks) { Vantel::Utility::Timer::Sync(ticks); };
   if (!seams.SetAccountUserId) {

@@ -4,7 +4,7 @@
 //
 // The client state's operations are grouped here, each forwarding to the
 // model that owns it; where that model does not hold the operation yet the
-// step does the least the session start needs (noted at each).
+// step does the least the session start needs (noted at the definition).
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,16 +32,14 @@ class SessionStartSteps {
   // The daily briefing and promotion popups of the session's start.
   void QueueFirstPopups();
 
-  // Zov.Data.Local.OrderedToast.OrderedToast.AddProcess of the process of
-  // this name, with an empty data record and overlap allowed.
+  // Zov.Data.Local.OrderedToast.OrderedToast.AddProcess of a new process of
+  // this class name, with an empty data record and overlap allowed.
   void AddOrderedPopup(const std::string& process);
-  // The processes queued so far, oldest first (the ordered popup queue reads
-  // them; tests too).
+  // The processes the session start handed to the ordered popup queue, oldest first.
   const std::vector<std::string>& QueuedPopups() const { return queued_; }
 
   static constexpr const char* kLastShowTodayKey = "Zov.PackagePopup.LastShowToday.";
   static constexpr const char* kDontShowTodayKey = "Zov.PackagePopup.DonShowToday.";
-  static constexpr const char* kReceiveAdsAgreeKey = "Zov.Data.System.ReceiveAdsAgree";
 
  private:
   std::vector<std::string> queued_;
@@ -50,12 +48,14 @@ class SessionStartSteps {
 // The one instance (reset with the other static state).
 SessionStartSteps& SessionStart();
 
-// Installs the operations that the network core, the socket client and the
-// table loader call through their seams and that only this layer can give:
-// the game clock's synchronisation, the sector's socket address from the
-// gateway's answer, the archive-information call of the table loading, and
-// the data store's record entry. Idempotent; a seam someone else installed
-// is kept.
+// Installs the operations that the network core, the socket client, the
+// table loader and the client-state models call through their seams and that
+// only this layer can give: the data store (with its own hooks), the core's
+// text services, the client-state models' web calls, the game clock's
+// synchronisation, the gateway answer's user id, the sector's socket address
+// from the gateway's answer and the archive-information call of the table
+// loading. Idempotent; a seam of the last four that someone else installed is
+// kept.
 void InstallClientServices();
 
 }  // namespace Zov::Startup

@@ -13,7 +13,11 @@
 
 #include "core/util/base64.h"
 #include "core/util/core_services.h"
-#include "data/records/record_context.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/account_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
+#include "data/store/settings/system_data.h"
 #include "net/auth_manager.h"
 #include "net/net_seams.h"
 #include "net/socket/socket_manager.h"
@@ -91,16 +95,13 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
     Zov::Platform::Platform::InitializeDefault(nullptr);
     // The account as the data store holds it once the account selection
     // posted it.
-    previousContext_ = Zov::Data::Source::Packet::RecordContext::Current();
-    auto context = previousContext_;
-    context.MyAccountId = [] { return std::string("acc-1"); };
-    context.MyServerId = [] { return int64_t{17}; };
-    Zov::Data::Source::Packet::RecordContext::Install(context);
-    Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
+    auto account = Zov::Data::Manager::Common::Account();
+    account->user_id = "user-1";
+    account->account_id = "acc-1";
+    account->server_id = 17;
   }
 
   void TearDown() override {
-    Zov::Data::Source::Packet::RecordContext::Install(previousContext_);
     Zov::Net::Socket::Manager::Disconnect();
     LoopFixture::TearDown();
   }
@@ -176,7 +177,6 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
     return PathOf(http_->Requests()[p->requestsSent - 1].request.url);
   }
 
-  Zov::Data::Source::Packet::RecordContext::Providers previousContext_;
   std::shared_ptr<ZovTest::RecordingUi> ui_;
   std::shared_ptr<FakeHttpClient> http_;
   LoopbackSocketServer socket_;
@@ -203,6 +203,7 @@ const std::vector<std::string> kFirstRequests = {
     "/api/user/account/store/bm/product/list",
     "/api/user/account/store/bm/product/list",
     "/api/user/account/battle/get_situation",
+    "/api/commander/favorite_coordinate/get",  // the bookmarks
     "/api/user/account/message/get_notify",
     "/api/user/chapter/get/info",
     "/api/common/advertising/get",
@@ -293,9 +294,7 @@ TEST_F(SectorAuthRoutineTest, APlayerInAGuildFetchesItsGuildBeforeTheEndReportAn
   EXPECT_EQ(LastPathBefore(AuthState::End), "/gateway/user/options/push/get");
 
   // The same player, now in guild 42.
-  Zov::Data::Source::Packet::RecordContext::Providers context = Zov::Data::Source::Packet::RecordContext::Current();
-  context.MyGuildId = [] { return int32_t{42}; };
-  Zov::Data::Source::Packet::RecordContext::Install(context);
+  Zov::Data::Manager::Guild::MyGuild()->guild_id = 42;
   const size_t before = http_->Requests().size();
   progress_.clear();
   Start();
@@ -335,7 +334,7 @@ TEST_F(SectorAuthRoutineTest, ThePushUpdateGoesOutOnlyWhenTheNightFlagDiffersFro
     flags_[PushAlarmType::app_night] = c.night;
     flags_[PushAlarmType::app_event] = true;
     flags_[PushAlarmType::system_chatingtag] = true;
-    Engine::PlayerPrefs::SetInt(Zov::Startup::SessionStartSteps::kReceiveAdsAgreeKey, c.agree ? 1 : 0);
+    Zov::Data::SystemData::SetReceiveAdsAgree(c.agree);
     const size_t before = http_->Requests().size();
     Start();
     RunToEnd();
