@@ -29,6 +29,7 @@
 #include "net/protocol/gateway/gateway_option_calls.h"
 #include "net/protocol/mail/mail_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
+#include "net/protocol/reward/reward_calls.h"
 #include "net/protocol/session/session_start_calls.h"
 #include "net/protocol/store/store_calls.h"
 #include "net/socket/socket_manager.h"

@@ -22,6 +22,7 @@
 #include "data/state/social/chat_state.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/manager_decl.h"
+#include "net/protocol/socket_web_calls.h"
 #include "net/protocol/state/state_calls.h"
 #include "net/net_seams.h"
 #include "net/protocol/gateway/gateway_calls.h"
@@ -138,6 +139,8 @@ void InstallClientServices() {
   // client-state models send.
   Table::InstallCoreTextServices();
   Net::Web::Protocol::InstallStateCalls();
+  // The web calls that socket notices send.
+  Net::Web::Protocol::InstallSocketWebCalls();
   auto& seams = Net::Seams();
   if (!seams.TimerSync) seams.TimerSync = [](int64_t ticks) { Vantel::Utility::Timer::Sync(ticks); };
   if (!seams.SetAccountUserId) {

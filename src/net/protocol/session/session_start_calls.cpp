@@ -2,12 +2,9 @@
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GetSectorAchievementAlarm)
 ZOV_WEB_DEFINE(FleetInfoList)
 ZOV_WEB_DEFINE(RefreshGetTime)
 ZOV_WEB_DEFINE(RadarGetSituation)
-ZOV_WEB_DEFINE(GetChapterInfo)
-ZOV_WEB_DEFINE(CommonAdGet)
 ZOV_WEB_DEFINE(GuildInfo)
 ZOV_WEB_DEFINE(RefreshGuild)
 

@@ -8,11 +8,6 @@
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_CALL(GetSectorAchievementAlarm, Normal, "/api/user/achievement/check",
-             (RequestBase),
-             (ResponseBase),
-             ())
-
 ZOV_WEB_CALL(FleetInfoList, Normal, "/api/user/account/battle/get_fleet_list",
              (RequestBase),
              (ResponseBase),
@@ -26,16 +21,6 @@ ZOV_WEB_CALL(RefreshGetTime, Normal, "/api/user/account/refresh/get_time",
 ZOV_WEB_CALL(RadarGetSituation, Normal, "/api/user/account/battle/get_situation",
              (RequestBase),
              (ResponseBase, (List<Situation>, situation_list, StartsEmpty)),
-             ())
-
-ZOV_WEB_CALL(GetChapterInfo, Normal, "/api/user/chapter/get/info",
-             (RequestBase),
-             (ResponseBase),
-             ())
-
-ZOV_WEB_CALL(CommonAdGet, Normal, "/api/common/advertising/get",
-             (RequestBase),
-             (ResponseBase),
              ())
 
 ZOV_WEB_CALL(GuildInfo, Normal, "/api/guild/info",
