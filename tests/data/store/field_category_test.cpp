@@ -100,9 +100,12 @@ TEST_F(FieldCategoryTest, SharedRecordsNotifyInCreationOrderAfterEveryTargetIsUp
   Follow<T::OnZoneAreaInfos>("OnZoneAreaInfos");
 
   auto add = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
+  auto entity = std::make_shared<P::MapEntity>();
+  entity->id = "e1";
+  add->entities = {entity};
   bool storedSeen = false;
   auto check = MakeCallback<T::OnAddFieldEntities>([&](const std::shared_ptr<T::OnAddFieldEntities>&) {
-    storedSeen = Manager::Field::Entities()->Last<S::MAP_ENTITIES_ADD_NOTIFY>() == add;
+    storedSeen = Manager::Field::Entities()->Entities().count("e1") == 1;
   });
   Manager::AddOnChangeTargetDataCallback<T::OnAddFieldEntities>(check);
   Manager::UpdateSourceData({add});
@@ -110,7 +113,9 @@ TEST_F(FieldCategoryTest, SharedRecordsNotifyInCreationOrderAfterEveryTargetIsUp
   EXPECT_TRUE(storedSeen);  // the signal's listener already sees the stored target updated
 
   order.clear();
-  Manager::UpdateSourceData({std::make_shared<S::MAP_ENTITIES_REMOVE_NOTIFY>()});
+  auto remove = std::make_shared<S::MAP_ENTITIES_REMOVE_NOTIFY>();
+  remove->entities = {entity};
+  Manager::UpdateSourceData({remove});
   EXPECT_EQ(order, (std::vector<std::string>{"OnRemoveFieldEntities", "FieldEntities"}));
 
   order.clear();

@@ -12,6 +12,7 @@
 #include "data/records/account_records.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_flag_red_dot_source.h"
+#include "data/state/base/field_entities.h"
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
@@ -34,15 +35,12 @@ ZOV_FIELD_TARGET(OnResponseMapEntities, FieldDetail::S::RESPONSE_MAP_ENTITIES)
 ZOV_FIELD_TARGET(OnResponseMapEntitiesEnd, FieldDetail::S::RESPONSE_MAP_ENTITIES_END)
 ZOV_FIELD_TARGET(OnRemoveFieldEntities, FieldDetail::S::MAP_ENTITIES_REMOVE_NOTIFY)
 ZOV_FIELD_TARGET(OnAddFieldEntities, FieldDetail::S::MAP_ENTITIES_ADD_NOTIFY)
-ZOV_FIELD_TARGET(FieldEntities, FieldDetail::S::MAP_ENTITIES_ADD_NOTIFY, FieldDetail::S::MAP_ENTITIES_REMOVE_NOTIFY)
 ZOV_FIELD_TARGET(OnZoneAreaInfo, FieldDetail::P::ZoneAreaInfosBySectorId)
 ZOV_FIELD_TARGET(OnUpdateZoneAreaInfo, FieldDetail::S::OCCUPATION_PLANET_AREA_UPDATE_NOTIFY)
 ZOV_FIELD_TARGET(OnFieldShortcut, FieldDetail::S::RESPONSE_SHORT_CUT_LOCATION)
 ZOV_FIELD_TARGET(LastKill, FieldDetail::S::MONSTER_FIRST_KILL_NOTIFY, FieldDetail::P::FirstKillInfo,
                  FieldDetail::P::Account, FieldDetail::P::FirstKillInfoForAuthSelect,
                  FieldDetail::P::OnNotifyRemoveFirstKillInfo)
-ZOV_FIELD_TARGET(Bookmarks, Zov::Data::Source::AddBookmark, Zov::Data::Source::DeleteBookmark)
-ZOV_FIELD_TARGET(GuildFlag, Zov::Data::Source::GuildFlagList, FieldDetail::S::GUILD_FLAG_NOTIFY)
 ZOV_FIELD_TARGET(OnFieldCameraLookAtUpdate, Zov::Data::Source::FieldCameraLookAtUpdate)
 ZOV_FIELD_TARGET(OnViewSectorChanged, Zov::Data::Source::ViewSectorChanged)
 ZOV_FIELD_TARGET(LastMoveTimeToArea, FieldDetail::P::LastMoveTimeToArea)

@@ -289,8 +289,9 @@ int32_t Manager::Commander::ResearchPower() {
   const auto technology = Manager::Common::Technology();
   int32_t power = 0;
   if (!technology) return 0;
-  for (const T::TechnologyGroup& group : technology->Groups) {
-    if (group.Activate && group.Activate->TableItem) power += group.Activate->TableItem->INF;
+  for (const auto& group : technology->Groups()) {
+    const auto* active = group ? group->Activate() : nullptr;
+    if (active && active->TableItem()) power += active->TableItem()->INF;
   }
   return power;
 }
