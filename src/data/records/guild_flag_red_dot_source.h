@@ -8,13 +8,13 @@ namespace Zov::Data::Source {
 
 struct GuildFlagRedDotSource : Zov::Data::SourceData {
   ZOV_RECORD(GuildFlagRedDotSource, Zov::Data::SourceData, "Zov.Data.Source.GuildFlagRedDotSource")
-  bool enable = false;
+  bool isEnable = false;
 
   GuildFlagRedDotSource() = default;
-  explicit GuildFlagRedDotSource(bool on) : enable(on) {}
+  explicit GuildFlagRedDotSource(bool on) : isEnable(on) {}
 
   static void DescribeFields(Zov::X::Fields<GuildFlagRedDotSource>& f) {
-    f("enable", &GuildFlagRedDotSource::enable);
+    f("isEnable", &GuildFlagRedDotSource::isEnable);
   }
 };
 

@@ -21,6 +21,31 @@ std::string FleetCarrierEntity::Name() const {
 
 bool FleetCarrierEntity::IsMine() const { return RecordContext::IsMe(AccountId()); }
 
+std::optional<std::string> FleetCarrierEntity::GetSkinTemplateName(Command command) const {
+  using Ext = path_MapEntityCommandExtension;
+  int32_t kind = 0;
+  if (IsAssemble()) {
+    kind = 8;
+  } else if (Ext::IsAttackCommand(command) || Ext::IsBattleCommand(command)) {
+    kind = 5;
+  } else if (Ext::IsHarvestCommand(command)) {
+    kind = 6;
+  } else if (Ext::IsScoutCommand(command)) {
+    kind = 7;
+  } else {
+    return std::nullopt;
+  }
+  std::optional<std::string> name = OwnerSkinTemplateName(owner.get(), kind);
+  if (name && Ext::IsHuntingCommand(command)) {
+    static constexpr std::string_view from = "enemy01";
+    static constexpr std::string_view to = "monster";
+    for (size_t at = name->find(from); at != std::string::npos; at = name->find(from, at + to.size())) {
+      name->replace(at, from.size(), to);
+    }
+  }
+  return name;
+}
+
 // ---- routes ----
 
 const ::Zov::FieldPosition& PathRoute::TargetFieldPosition(const MapEntity& entity,

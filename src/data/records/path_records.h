@@ -81,6 +81,11 @@ struct FleetCarrierEntity : MapEntity, IMapEntityWithOwner {
   void SetGuildShortName(const std::string& value) { SetPersonText(owner, &Person::guild_short_name, value); }
   // More than one fleet: a rally.
   bool IsAssemble() const { return fleet_summaries.size() > 1; }
+  // The owner's skin template for a command: skin kind 8 for a rally, else 5
+  // for an attack or battle code, 6 for a harvest code, 7 for a scout code;
+  // none for other codes. Hunting codes (101, 201) turn every "enemy01" of the
+  // name into "monster".
+  std::optional<std::string> GetSkinTemplateName(Command command) const;
   Engine::Vector2Int TargetLocation() const { return TargetFieldPosition().LocationInSector; }
   Engine::Vector2Int TargetLocationInGalaxy() const { return TargetFieldPosition().LocationInGalaxy; }
 

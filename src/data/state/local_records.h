@@ -13,6 +13,7 @@
 
 #include "data/records/fleet_records.h"
 #include "data/records/guild_flag.h"
+#include "data/records/guild_flag_red_dot_source.h"
 #include "data/records/source_data.h"
 
 namespace Zov::Data::Source {
@@ -31,13 +32,6 @@ struct GuildFlagList : Zov::Data::SourceData {
   std::vector<GuildFlag> guild_flag_list;
   GuildFlagList() = default;
   explicit GuildFlagList(std::vector<GuildFlag> flags) : guild_flag_list(std::move(flags)) {}
-};
-
-struct GuildFlagRedDotSource : Zov::Data::SourceData {
-  ZOV_RECORD(GuildFlagRedDotSource, Zov::Data::SourceData, "Zov.Data.Source.GuildFlagRedDotSource")
-  bool isEnable = false;
-  GuildFlagRedDotSource() = default;
-  explicit GuildFlagRedDotSource(bool enable) : isEnable(enable) {}
 };
 
 // One advertising counter: a plain value.

@@ -18,4 +18,17 @@ void PostToStore(const std::vector<std::shared_ptr<ISourceData>>& records) {
   if (const auto& post = StateSeamsOf().UpdateSourceData) post(records);
 }
 
+int32_t UniqueModuleLevel(EModuleType type) {
+  const auto& level = StateSeamsOf().UniqueModuleLevel;
+  return level ? level(type) : 0;
+}
+
+void PlaySoundUI(int32_t soundKey) {
+  if (const auto& play = StateSeamsOf().PlaySoundUI) play(soundKey);
+}
+
+void ReportTriggerLevel(const std::string& target, int32_t level) {
+  if (const auto& report = StateSeamsOf().ReportTriggerLevel) report(target, level);
+}
+
 }  // namespace Zov::Data

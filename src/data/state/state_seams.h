@@ -2,6 +2,7 @@
 // What client-state targets ask of the data store above them: a target that
 // posts records of its own (the nuclear module's buff, for one) hands them to
 // the store through this entry, which the store installs when it starts.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,14 @@
 
 #include "core/data/module_type.h"
 #include "data/records/source_data.h"
+
+namespace Zov::Data::Source::Packet {
+struct GuildBattleInfo;
+}  // namespace Zov::Data::Source::Packet
+
+namespace Zov::Data::Target {
+class RadarApproachList;
+}  // namespace Zov::Data::Target
 
 namespace Zov::Data {
 
@@ -20,11 +29,40 @@ struct StateSeams {
   // Re-announces the work benches (sets the task category's Workbenchs to its
   // current value) after a slot's countdown ended.
   std::function<void()> AnnounceWorkbenchs;
+
+  // The level of the unique module of a type (0 when none is registered).
+  std::function<int32_t(EModuleType)> UniqueModuleLevel;
+  // `Zov.Data.Formula.Laboratory.CalculateResearchResource`: a research cost
+  // after the cost bonuses. Unset: the amount unchanged.
+  std::function<int64_t(EResourceType, int64_t amount)> CalculateResearchResource;
+  // `Zov.Sound.SoundHelper.PlaySoundUI`.
+  std::function<void(int32_t soundKey)> PlaySoundUI;
+  // Reports one `TriggerLevel` fact (target text and level) to the trigger hub.
+  std::function<void(const std::string& target, int32_t level)> ReportTriggerLevel;
+
+  // The Common category's radar list (`Zov.Data.Manager.Common.ApproachInfo`).
+  std::function<std::shared_ptr<Target::RadarApproachList>()> ApproachInfo;
+  // The guild's battle board as its last record (`Zov.Data.Manager.Guild.GuildBattleInfo`).
+  std::function<std::shared_ptr<const Source::Packet::GuildBattleInfo>()> GuildBattleInfo;
+
+  // Web calls, installed by the call catalogue; unset: nothing is sent.
+  using OnText = std::function<void(const std::string&)>;
+  // `Zov.Net.Web.Protocol.GetFavoriteCoordinate` under the Delayed lock;
+  // on success the answer's favorite_coordinate_string.
+  std::function<void(OnText onSuccess)> GetFavoriteCoordinate;
+  // `Zov.Net.Web.Protocol.SetFavoriteCoordinate` with the bookmark text under
+  // the Delayed lock; on success the answer's favorite_coordinate_string.
+  std::function<void(const std::string& favorite, OnText onSuccess)> SetFavoriteCoordinate;
 };
 
 StateSeams& StateSeamsOf();
 
 // Posts the records through the installed entry; nothing before the store starts.
 void PostToStore(const std::vector<std::shared_ptr<ISourceData>>& records);
+
+// Through the installed entries; nothing (or the neutral answer) without them.
+int32_t UniqueModuleLevel(EModuleType type);
+void PlaySoundUI(int32_t soundKey);
+void ReportTriggerLevel(const std::string& target, int32_t level);
 
 }  // namespace Zov::Data

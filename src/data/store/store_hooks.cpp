@@ -1,11 +1,20 @@
 #include "data/store/store_hooks.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "data/records/record_context.h"
 #include "data/state/state_seams.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
+#include "data/state/base/field_entities.h"
+#include "data/state/base/radar_data.h"
+#include "data/state/social/chat_state.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/field.h"
+#include "net/socket/socket_seams.h"
 #include "data/store/categories/meta.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
@@ -16,9 +25,56 @@
 #include "data/tables/manager.h"
 #include "net/net_seams.h"
 
+// The chat parameter classes and the laboratory formula come with their own
+// parts of the store; the hooks below connect them once they are present.
+#if __has_include("data/store/local/chat_param.h")
+#include "data/store/local/chat_param.h"
+#define ZOV_STORE_HAS_CHAT_PARAMS 1
+#endif
+#if __has_include("data/store/formulas/production_formulas.h")
+#include "data/store/formulas/production_formulas.h"
+#define ZOV_STORE_HAS_PRODUCTION_FORMULAS 1
+#endif
+
 namespace Zov::Data::detail {
 
+namespace {
+
+void InstallStateFormulasAndChatParams() {
+#ifdef ZOV_STORE_HAS_PRODUCTION_FORMULAS
+  StateSeamsOf().CalculateResearchResource = [](EResourceType type, int64_t amount) -> int64_t {
+    return Formula::Laboratory::CalculateResearchResource(type, amount);
+  };
+#endif
+#ifdef ZOV_STORE_HAS_CHAT_PARAMS
+  namespace CS = Zov::Data::Local::ChattingMessage::Source;
+  auto& chat = Target::DataChat::Seams();
+  chat.ParseParam = [](Target::DataChat::MessageType type, const std::string& text) {
+    return CS::ParseChatParam(static_cast<int16_t>(type), text);
+  };
+  chat.IsTagedID = [](const CS::IChatParam& param, const std::string& accountId) {
+    const auto* tagged = dynamic_cast<const CS::ChatParam*>(&param);
+    return tagged != nullptr && tagged->IsTagedID(accountId);
+  };
+  chat.MegaphonePrefabName = [](const CS::IChatParam& param) {
+    const auto* megaphone = dynamic_cast<const CS::ChatParamMegaphone*>(&param);
+    return megaphone != nullptr ? megaphone->prefab_name : std::string();
+  };
+  chat.GMAlarm = [](const CS::IChatParam& param) -> std::optional<int32_t> {
+    const auto* gm = dynamic_cast<const CS::ChatParamGMMessage*>(&param);
+    if (gm == nullptr) return std::nullopt;
+    return gm->alarm;
+  };
+  chat.ParseMessage = [](const CS::IChatParam& param, const std::string& content) -> std::optional<std::string> {
+    return const_cast<CS::IChatParam&>(param).ParseMessage(content);
+  };
+#endif
+}
+
+}  // namespace
+
 void InstallStoreHooks() {
+  InstallStateFormulasAndChatParams();
   Net::Seams().UpdateSourceData = [](const Net::NetSeams::Records& records) {
     SourceDatas sources;
     sources.reserve(records.size());
@@ -35,6 +91,40 @@ void InstallStoreHooks() {
     return module ? module->ModuleType() : EModuleType::none;
   };
   StateSeamsOf().AnnounceWorkbenchs = [] { Manager::Task::SetWorkbenchs(Manager::Task::Workbenchs()); };
+  StateSeamsOf().ApproachInfo = [] { return Manager::Common::ApproachInfo(); };
+  StateSeamsOf().GuildBattleInfo = []() -> std::shared_ptr<const Source::Packet::GuildBattleInfo> {
+    const auto board = Manager::Guild::GuildBattleInfo();
+    return board ? board->Last<Source::Packet::GuildBattleInfo>() : nullptr;
+  };
+  StateSeamsOf().UniqueModuleLevel = [](EModuleType type) {
+    const auto module = Manager::Module::GetUnique(type);
+    return module ? module->Level() : 0;
+  };
+
+  // The chat state's sender facts.
+  Target::DataChat::Seams().LocalSender = [] {
+    Target::DataChat::ChatSeams::Sender sender;
+    if (const auto account = Manager::Common::Account()) sender.accountID = account->account_id;
+    if (const auto guild = Manager::Guild::GuildData()) sender.guildShortName = guild->short_name;
+    if (const auto members = Manager::Guild::GuildMemberList()) {
+      if (const auto me = members->GetGuildMemeber(sender.accountID)) sender.guildPosition = me->guild_position;
+    }
+    if (const auto profile = Manager::Common::AccountProfile()) sender.profileImage = profile->ProfileURLOrCharacter();
+    return sender;
+  };
+
+  // What the socket layer asks of the chat state and the guild flags.
+  Net::Socket::Store().LastMessageGroupChatType = [] {
+    const auto chat = Manager::Common::ChatMessages();
+    const auto group = chat ? chat->lastMessageGroup() : nullptr;
+    return group && !group->messageTypes().empty() ? static_cast<int32_t>(group->messageTypes().front()) : 0;
+  };
+  Net::Socket::Store().ClearMessageGroup = [](const std::string& groupId) {
+    if (const auto chat = Manager::Common::ChatMessages()) chat->ClearMessageGroup(groupId);
+  };
+  Net::Socket::Store().ClearAllGuildFlags = [] {
+    if (const auto flags = Manager::Field::GuildFlags()) flags->ClearAllFlags();
+  };
 
   Net::Seams().AccountUserId = [] {
     const auto account = Manager::Common::Account();
@@ -46,6 +136,10 @@ void InstallStoreHooks() {
   context.MyAccountId = [] {
     const auto account = Manager::Common::Account();
     return account ? account->account_id : std::string();
+  };
+  context.MyGuildId = [] {
+    const auto guild = Manager::Guild::MyGuild();
+    return guild ? guild->guild_id : 0;
   };
   context.MyServerId = [] {
     const auto account = Manager::Common::Account();

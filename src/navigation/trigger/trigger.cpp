@@ -2,6 +2,7 @@
 
 #include "core/util/debug.h"
 #include "core/util/scene_object_id.h"
+#include "data/state/state_seams.h"
 #include "data/store/local_manager.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
@@ -27,6 +28,13 @@ void InstallSceneObjectReporter() {
   Zov::Utility::SceneObjectID::ComponentSceneObjectID::SetTriggerReporter([](const std::string& target, bool activation) {
     Trigger::Update(std::make_shared<TriggerActivated>(target, activation));
   });
+}
+
+// The client-state targets below this library report level facts through their seam.
+void InstallStateReporter() {
+  Zov::Data::StateSeamsOf().ReportTriggerLevel = [](const std::string& target, int32_t level) {
+    Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerLevel>(target, std::vector<std::string>{std::to_string(level)}));
+  };
 }
 
 HubState& State() {
@@ -103,6 +111,7 @@ void Trigger::StartListener() {
   if (State().isApplicationQuit) return;
   EnsureTarget();
   InstallSceneObjectReporter();
+  InstallStateReporter();
   GroupListener().Run();
 }
 

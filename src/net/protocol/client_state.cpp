@@ -1,15 +1,31 @@
 #include "net/protocol/client_state.h"
 
+#include "data/state/base/field_entities.h"
+#include "data/state/social/chat_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/field.h"
+
 namespace Zov::Net::Web::Protocol::ClientState {
 
 // The categories that hold these are not in the data store yet.
 std::optional<HeldHero> FindHero(const std::string&) { return std::nullopt; }
 HeldGacha Gacha() { return {}; }
-std::optional<int64_t> ChatGroupPrevIndex(int32_t) { return std::nullopt; }
-void ClearChatGroup(const std::string&) {}
+std::optional<int64_t> ChatGroupPrevIndex(int32_t messageType) {
+  const auto chat = Zov::Data::Manager::Common::ChatMessages();
+  const auto group = chat ? chat->GetMessageGroupsByMessageType(
+                                static_cast<Zov::Data::Target::DataChat::MessageType>(messageType))
+                          : nullptr;
+  if (!group) return std::nullopt;
+  return group->PrevIndex();
+}
+void ClearChatGroup(const std::string& group) {
+  if (const auto chat = Zov::Data::Manager::Common::ChatMessages()) chat->ClearMessageGroup(group);
+}
 
 std::vector<Zov::Data::Source::Packet::GuildSupportData> EmptyGuildSupportList() { return {}; }
-void ClearAllGuildFlags() {}
+void ClearAllGuildFlags() {
+  if (const auto flags = Zov::Data::Manager::Field::GuildFlags()) flags->ClearAllFlags();
+}
 std::shared_ptr<Zov::Data::Source::Packet::GuildMissionInfo> GuildMissionCopy() {
   return std::make_shared<Zov::Data::Source::Packet::GuildMissionInfo>();
 }

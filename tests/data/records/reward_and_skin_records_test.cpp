@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records/commander_records.h"
+#include "data/records/path_records.h"
 #include "data/records/person.h"
 #include "data/records/record_context.h"
 #include "data/tables/commander_tables.h"
@@ -79,6 +80,36 @@ TEST_F(RewardAndSkinRecordsTest, OwnerSkinTemplateIsTheFirstValidSkinOfTheKind) 
   };
   for (const Case& c : cases) EXPECT_EQ(OwnerSkinTemplateName(&c.owner, c.kind), c.want) << c.owner.skin.size();
   EXPECT_EQ(OwnerSkinTemplateName(nullptr, 1), none);
+}
+
+TEST_F(RewardAndSkinRecordsTest, FleetCarrierSkinByCommand) {
+  using Zov::Data::Source::Packet::path_MapEntity;
+  using Command = path_MapEntity::Command;
+  RecordContext::Providers answers;
+  answers.SynchronizedSecond = [] { return 1000.0; };
+  ZovTest::ScopedRecordContext context(answers);
+  ASSERT_TRUE(Manager::skin_base.LoadTable(R"([{"KEY":5,"GROUP":50},{"KEY":6,"GROUP":60},{"KEY":7,"GROUP":70},
+    {"KEY":8,"GROUP":80}])", false));
+  ASSERT_TRUE(Manager::skin_group.LoadTable(R"([{"KEY":50,"KIND":5,"PREFAB":"carrier_enemy01_enemy01"},
+    {"KEY":60,"KIND":6,"PREFAB":"carrier_harvest"},{"KEY":70,"KIND":7,"PREFAB":"carrier_scout"},
+    {"KEY":80,"KIND":8,"PREFAB":"carrier_rally"}])", false));
+  path_MapEntity path;
+  path.owner = std::make_shared<Person>();
+  for (const char* key : {"5", "6", "7", "8"}) path.owner->skin.emplace_back(key, 0);
+  struct Case {
+    int32_t command;
+    std::optional<std::string> want;
+  };
+  const std::optional<std::string> none;
+  for (const Case& c : {Case{301, "carrier_enemy01_enemy01"}, Case{101, "carrier_monster_monster"},
+                        Case{201, "carrier_monster_monster"}, Case{170, "carrier_enemy01_enemy01"},
+                        Case{501, "carrier_harvest"}, Case{701, "carrier_scout"}, Case{999, none}, Case{0, none}}) {
+    EXPECT_EQ(path.GetSkinTemplateName(static_cast<Command>(c.command)), c.want) << c.command;
+  }
+  path.fleet_summaries.resize(2);
+  EXPECT_EQ(path.GetSkinTemplateName(static_cast<Command>(999)), "carrier_rally") << "a rally takes kind 8";
+  path.owner.reset();
+  EXPECT_EQ(path.GetSkinTemplateName(static_cast<Command>(301)), none);
 }
 
 }  // namespace

@@ -341,7 +341,7 @@ TEST_F(NoticeTest, GuildRefreshByCondition) {
 TEST_F(NoticeTest, AGuildFlagIsPostedWithItsMarkAndItsMapEntity) {
   Notice(2205, R"({"is_add":true,"guild_flag_info":{"guild_id":3,"x_pos":10,"y_pos":20,"flag_key":2,"nickname":"Z"}})");
   EXPECT_EQ(PostNames(), (Names{{"GUILD_FLAG_NOTIFY", "GuildFlagRedDotSource"}, {"MAP_ENTITIES_ADD_NOTIFY"}}));
-  EXPECT_TRUE(Posted<Zov::Data::Source::GuildFlagRedDotSource>(0, 1)->enable);
+  EXPECT_TRUE(Posted<Zov::Data::Source::GuildFlagRedDotSource>(0, 1)->isEnable);
   auto add = Posted<MAP_ENTITIES_ADD_NOTIFY>(1);
   EXPECT_EQ(add->seq_id, 0);
   ASSERT_EQ(add->entities.size(), 1u);
@@ -353,7 +353,7 @@ TEST_F(NoticeTest, AGuildFlagIsPostedWithItsMarkAndItsMapEntity) {
   posts_.clear();
   Notice(2205, R"({"is_add":false,"guild_flag_info":{"x_pos":10,"y_pos":20}})");
   EXPECT_EQ(PostNames(), (Names{{"GUILD_FLAG_NOTIFY", "GuildFlagRedDotSource"}, {"MAP_ENTITIES_REMOVE_NOTIFY"}}));
-  EXPECT_FALSE(Posted<Zov::Data::Source::GuildFlagRedDotSource>(0, 1)->enable);
+  EXPECT_FALSE(Posted<Zov::Data::Source::GuildFlagRedDotSource>(0, 1)->isEnable);
   EXPECT_EQ(Posted<MAP_ENTITIES_REMOVE_NOTIFY>(1)->entities[0]->id, flag->id);
 }
 

@@ -228,24 +228,6 @@ bool CashData::UpdateBy(const std::shared_ptr<P::Account>& source) {
   return true;
 }
 
-// TechnologyData.
-
-bool TechnologyData::UpdateBy(const std::shared_ptr<P::OwnedTechnologies>& source) {
-  IAbilityContainerExtension::ClearCachedAbilityValue(this);
-  return KeepsLast<P::OwnedTechnologies>::UpdateBy(source);
-}
-
-bool TechnologyData::UpdateBy(const std::shared_ptr<P::UpdateResearch>& source) {
-  IAbilityContainerExtension::ClearCachedAbilityValue(this);
-  return KeepsLast<P::UpdateResearch>::UpdateBy(source);
-}
-
-bool TechnologyData::UpdateBy(const std::shared_ptr<P::OnTaskDestroyNotify>& source) {
-  if (!source->taskData) return false;
-  IAbilityContainerExtension::ClearCachedAbilityValue(this);
-  return KeepsLast<P::OnTaskDestroyNotify>::UpdateBy(source);
-}
-
 // FieldOperationSlot.
 
 bool FieldOperationSlot::UpdateBy(const std::shared_ptr<P::FieldOperationSlotInfo>& source) {

@@ -17,6 +17,8 @@
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
 #include "data/state/ability_container.h"
+#include "data/state/base/radar_data.h"
+#include "data/state/base/technology_data.h"
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
@@ -133,19 +135,6 @@ class CashData : public ITargetData<P::Cash, P::Account> {
   bool UpdateBy(const std::shared_ptr<P::Account>& source) override;
 };
 
-// The research tree: an ability container (the technology bonus rows come
-// with the laboratory's feature).
-class TechnologyData : public RecordKeeper<P::OwnedTechnologies, P::UpdateResearch, P::OnTaskDestroyNotify>,
-                       public IAbilityContainer {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.TechnologyData";
-  bool UpdateBy(const std::shared_ptr<P::OwnedTechnologies>& source) override;
-  bool UpdateBy(const std::shared_ptr<P::UpdateResearch>& source) override;
-  // A notice without a task changes nothing.
-  bool UpdateBy(const std::shared_ptr<P::OnTaskDestroyNotify>& source) override;
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
-};
-
 // The fleets out on the field.
 class FieldOperationSlot : public ITargetData<P::FleetInfo, P::FieldOperationSlotInfo> {
  public:
@@ -166,11 +155,8 @@ class FieldOperationSlot : public ITargetData<P::FleetInfo, P::FieldOperationSlo
 ZOV_KEEPER_TARGET(OnItemReward, "Zov.Data.Target.OnItemReward", Source::ItemReward)
 ZOV_KEEPER_TARGET(FleetPresetList, "Zov.Data.Target.FleetPresetList", P::FleetPresetList)
 ZOV_KEEPER_TARGET(FieldStruct, "Zov.Data.Target.FieldStruct", P::FieldStructureInfo)
-ZOV_KEEPER_TARGET(RadarApproachList, "Zov.Data.Target.RadarApproachList", P::AddRadarNotify, P::DeleteRadarNotify)
 ZOV_KEEPER_TARGET(UsedShipProduceMaxIncreaseItem, "Zov.Data.Target.UsedShipProduceMaxIncreaseItem",
                   P::AccountExtraInfo, P::UsedShipProduceMaxIncreaseItem)
-ZOV_KEEPER_TARGET(TargetDepartPowerUpGuideOpenCount, "Zov.Data.Target.TargetDepartPowerUpGuideOpenCount",
-                  Source::SourceDepartPowerUpGuideOpenCount, P::AccountExtraInfo)
 ZOV_KEEPER_TARGET(TargetPirateResourcePlanetFleetInfo, "Zov.Data.Target.TargetPirateResourcePlanetFleetInfo",
                   Source::SourcePirateResourcePlanetFleetInfo)
 ZOV_KEEPER_TARGET(OnResponseModuleUpgradeRequest, "Zov.Data.Target.OnResponseModuleUpgradeRequest",
@@ -181,7 +167,6 @@ ZOV_KEEPER_TARGET(OnResponseModuleDestroyRequest, "Zov.Data.Target.OnResponseMod
                   Source::ResponseModuleDestroyRequest)
 ZOV_KEEPER_TARGET(OnResponseModuleDestroyComplete, "Zov.Data.Target.OnResponseModuleDestroyComplete",
                   Source::ResponseModuleDestroyComplete)
-ZOV_KEEPER_TARGET(SituationDataList, "Zov.Data.Target.SituationDataList", P::SituationList)
 ZOV_KEEPER_TARGET(OnResourcesGatherNotify, "Zov.Data.Target.OnResourcesGatherNotify", P::Resource)
 ZOV_KEEPER_TARGET(OnCreditGatherNotify, "Zov.Data.Target.OnCreditGatherNotify", P::Cash)
 ZOV_KEEPER_TARGET(OnShipCoastNotify, "Zov.Data.Target.OnShipCoastNotify", Net::Web::Extra)

@@ -3,6 +3,8 @@
 #include "data/state/commander/nuclear_buff.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
+#include "data/state/social/guild_targets.h"
 
 namespace Zov::Data::detail {
 
@@ -23,10 +25,10 @@ std::vector<IAbilityContainer*> AbilityContainers() {
       AsContainer(Manager::Ability::NuclearBuff()),  // 6 nuclear buff
       nullptr,                                      // 7 commander skills (Commander.CommanderSkillList)
       nullptr,                                      // 8 commander equipment (Commander.CommanderEquipment)
-      nullptr,                                      // 9 guild research (Guild.GuildResearch)
-      nullptr,                                      // 10 guild members (Guild.GuildMemberList)
-      nullptr,                                      // 11 guild buildings (Guild.GuildBuildingList)
-      nullptr,                                      // 12 occupied planets (Guild.GuildOccupationPlanetList)
+      AsContainer(Manager::Guild::GuildResearch()),  // 9 guild research
+      AsContainer(Manager::Guild::GuildMemberList()),  // 10 guild members
+      AsContainer(Manager::Guild::GuildBuildingList()),  // 11 guild buildings
+      AsContainer(Manager::Guild::GuildOccupationPlanetList()),  // 12 occupied planets
       nullptr,                                      // 13 council (Council.CouncilInfo)
       nullptr,                                      // 14 council abilities (Council.CouncilAbilityInfo)
   };

@@ -3,6 +3,7 @@
 #include "data/state/base/common_targets.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/progress/common_targets.h"
+#include "data/state/social/chat_state.h"
 #include "data/store/account_state.h"
 #include "data/store/gateway_targets.h"
 #include "data/store/managed_data.h"
@@ -35,6 +36,7 @@ std::shared_ptr<IManagedData<T::HeroInventory>> Manager::Common::_heroInventory;
 std::shared_ptr<IManagedData<T::TechnologyData>> Manager::Common::_technologies;
 std::shared_ptr<IManagedData<T::HelpUrl>> Manager::Common::_helpUrl;
 std::shared_ptr<IManagedData<T::Option>> Manager::Common::_option;
+std::shared_ptr<IManagedData<T::DataChat::MessageNotify>> Manager::Common::_chatMessages;
 std::shared_ptr<IManagedData<T::OnItemReward>> Manager::Common::_onItemReward;
 std::shared_ptr<IManagedData<T::OnItemExchangeInfo>> Manager::Common::_onItemExchangeInfo;
 std::shared_ptr<IManagedData<T::FleetPresetList>> Manager::Common::_fleetPresets;
@@ -107,6 +109,7 @@ void Manager::Common::Init() {
   _technologies = ManagedData<T::TechnologyData>::Create(std::make_shared<T::TechnologyData>());
   _helpUrl = ManagedData<T::HelpUrl, Source::HelpUrl>::Create(std::make_shared<T::HelpUrl>());
   _option = ManagedData<T::Option>::Create(std::make_shared<T::Option>());
+  _chatMessages = ManagedData<T::DataChat::MessageNotify>::Create(std::make_shared<T::DataChat::MessageNotify>());
   _onItemReward = ManagedData<T::OnItemReward, Source::ItemReward>::Create(std::make_shared<T::OnItemReward>());
   _onItemExchangeInfo = ManagedData<T::OnItemExchangeInfo>::Create(std::make_shared<T::OnItemExchangeInfo>());
   _fleetPresets = ManagedData<T::FleetPresetList, P::FleetPresetList>::Create(std::make_shared<T::FleetPresetList>());
@@ -198,6 +201,10 @@ std::shared_ptr<T::TechnologyData> Manager::Common::Technology() { return ValueO
 void Manager::Common::SetTechnology(const std::shared_ptr<T::TechnologyData>& value) { SetValueOf(_technologies, value); }
 std::shared_ptr<T::Option> Manager::Common::Option() { return ValueOf(_option); }
 void Manager::Common::SetOption(const std::shared_ptr<T::Option>& value) { SetValueOf(_option, value); }
+std::shared_ptr<T::DataChat::MessageNotify> Manager::Common::ChatMessages() { return ValueOf(_chatMessages); }
+void Manager::Common::SetChatMessages(const std::shared_ptr<T::DataChat::MessageNotify>& value) {
+  SetValueOf(_chatMessages, value);
+}
 std::shared_ptr<T::OnItemReward> Manager::Common::ItemReward() { return ValueOf(_onItemReward); }
 void Manager::Common::SetItemReward(const std::shared_ptr<T::OnItemReward>& value) { SetValueOf(_onItemReward, value); }
 std::shared_ptr<T::OnItemExchangeInfo> Manager::Common::ItemExchangeInfo() { return ValueOf(_onItemExchangeInfo); }

@@ -48,6 +48,9 @@ class TargetPromotion;
 class TechnologyData;
 class UsedShipProduceMaxIncreaseItem;
 class VisitCountData;
+namespace DataChat {
+class MessageNotify;
+}  // namespace DataChat
 namespace DataHero {
 class HeroList;
 class HeroNewUpgradableSkillData;
@@ -100,6 +103,8 @@ class Manager::Common : public Manager::IDataCategory {
   static std::shared_ptr<Target::TechnologyData> Technology();
   static void SetTechnology(const std::shared_ptr<Target::TechnologyData>& value);
   static std::shared_ptr<Target::Option> Option();
+  static std::shared_ptr<Target::DataChat::MessageNotify> ChatMessages();
+  static void SetChatMessages(const std::shared_ptr<Target::DataChat::MessageNotify>& value);
   static void SetOption(const std::shared_ptr<Target::Option>& value);
   static std::shared_ptr<Target::OnItemReward> ItemReward();
   static void SetItemReward(const std::shared_ptr<Target::OnItemReward>& value);
@@ -175,6 +180,7 @@ class Manager::Common : public Manager::IDataCategory {
   static std::shared_ptr<IManagedData<Target::TechnologyData>> _technologies;
   static std::shared_ptr<IManagedData<Target::HelpUrl>> _helpUrl;
   static std::shared_ptr<IManagedData<Target::Option>> _option;
+  static std::shared_ptr<IManagedData<Target::DataChat::MessageNotify>> _chatMessages;
   static std::shared_ptr<IManagedData<Target::OnItemReward>> _onItemReward;
   static std::shared_ptr<IManagedData<Target::OnItemExchangeInfo>> _onItemExchangeInfo;
   static std::shared_ptr<IManagedData<Target::FleetPresetList>> _fleetPresets;

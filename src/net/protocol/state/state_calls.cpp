@@ -1,0 +1,35 @@
+#include "net/protocol/state/state_calls.h"
+
+#include <memory>
+#include <string>
+
+#include "data/state/social/chat_state.h"
+#include "data/state/state_seams.h"
+#include "net/protocol/commander/commander_calls.h"
+#include "net/protocol/common/common_calls.h"
+#include "net/web_manager.h"
+
+namespace Zov::Net::Web::Protocol {
+
+void InstallStateCalls() {
+  auto& seams = Zov::Data::StateSeamsOf();
+  seams.GetFavoriteCoordinate = [](Zov::Data::StateSeams::OnText onSuccess) {
+    Manager::Send(
+        std::make_shared<GetFavoriteCoordinate>(), nullptr,
+        [onSuccess = std::move(onSuccess)](GetFavoriteCoordinate& call) {
+          if (onSuccess && call.Receive) onSuccess(call.Receive->favorite_coordinate_string);
+        },
+        nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  Zov::Data::Target::DataChat::Seams().GetPrevChattingMessage = [](int32_t chatType, int64_t index,
+                                                                   std::function<void()> onComplete) {
+    Manager::Send(
+        std::make_shared<GetPrevChattingMessage>(chatType, index),
+        [onComplete = std::move(onComplete)](GetPrevChattingMessage&) {
+          if (onComplete) onComplete();
+        },
+        nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+}
+
+}  // namespace Zov::Net::Web::Protocol
