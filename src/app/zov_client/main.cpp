@@ -15,7 +15,11 @@
 #include "net/auth_manager.h"
 #include "net/net_seams.h"
 #include "net/protocol/account/auth_select.h"
+#include "net/protocol/galaxy/galaxy_calls.h"
 #include "net/protocol/gateway/gateway_calls.h"
+#include "net/protocol/reward/reward_calls.h"
+#include "net/protocol/socket_web_calls.h"
+#include "net/protocol/station/station_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/device.h"
 #include "platform/engine/application.h"
@@ -103,6 +107,21 @@ int RunLogin() {
   const auto& account = select->Receive->account;
   std::printf("login: account selection ok: account %s, sector %lld, token ***\n",
               account ? account->account_id.c_str() : "", account ? static_cast<long long>(account->server_id) : 0LL);
+
+  // The first reads of the session from the game server. The full client's
+  // session start sends many more and fills the data store from them.
+  Protocol::InstallSocketWebCalls();
+  auto location = std::make_shared<Protocol::GetStationLocation>();
+  if (!RunCall("station location", location)) return 1;
+  const auto& cell = location->Receive->location;
+  std::printf("login: station at %d, %d\n", cell.size() > 0 ? cell[0] : 0, cell.size() > 1 ? cell[1] : 0);
+  auto galaxy = std::make_shared<Protocol::GalaxyInfoList>();
+  if (!RunCall("galaxy sectors", galaxy)) return 1;
+  std::printf("login: galaxy of %zu sectors\n", galaxy->Receive->server_list.size());
+  auto chapter = std::make_shared<Protocol::GetChapterInfo>();
+  if (!RunCall("chapter", chapter)) return 1;
+  const auto& info = chapter->Receive->chapter_info;
+  std::printf("login: chapter %d\n", info ? info->chapter_number : 0);
   return 0;
 }
 
