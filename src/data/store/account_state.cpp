@@ -1,7 +1,9 @@
 #include "data/store/account_state.h"
 
 #include "data/records/guild_records.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
+#include "net/socket/notice_messages.h"
 
 namespace Zov::Data::Target {
 
@@ -13,6 +15,7 @@ bool Account::UpdateBy(const std::shared_ptr<Source::Packet::Account>& source) {
   resources = source->resources;
   captain_gacha_max_free_count = source->captain_gacha_max_free_count;
   sector_move_first_connect = source->sector_move_first_connect;
+  if (const auto& report = Local::LocalSeamsOf().ReportActivated) report("ClanJoin", source->guild_id != 0);
   Manager::UpdateSourceData({membership});
   return true;
 }
@@ -34,6 +37,16 @@ int32_t VisitCountData::VisitCount(const std::string& typeName) const {
 
 bool VisitCountData::NeedRefresh() const {
   return Engine::DateTime::UtcNow().DayOfYear() != _last_update_time.DayOfYear();
+}
+
+bool RefreshFlag::UpdateBy(const std::shared_ptr<Net::Web::Extra>& source) {
+  Flag = source->refresh_flag;
+  return Flag != 0;
+}
+
+bool RefreshFlag::UpdateBy(const std::shared_ptr<Net::Socket::Protocol::REFRESH_INFO_NOTIFY>& source) {
+  Flag = source->refresh_flag;
+  return Flag != 0;
 }
 
 }  // namespace Zov::Data::Target

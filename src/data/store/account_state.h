@@ -14,6 +14,10 @@
 #include "net/web_envelope.h"
 #include "platform/engine/date_time.h"
 
+namespace Zov::Net::Socket::Protocol {
+struct REFRESH_INFO_NOTIFY;
+}  // namespace Zov::Net::Socket::Protocol
+
 namespace Zov::Data::Target {
 
 class Account : public ITargetData<Source::Packet::Account> {
@@ -102,6 +106,16 @@ class VisitCountData : public TargetOf<Source::Packet::AccountExtraInfo, Source:
 
   std::map<std::string, int32_t> _visits;
   Engine::DateTime _last_update_time = Engine::DateTime::MinValue();
+};
+
+// The refresh flag of the last web answer or refresh notice: listeners are
+// told of every flag that is not 0, a repeated one too, and never of 0.
+class RefreshFlag : public TargetOf<Net::Web::Extra, Net::Socket::Protocol::REFRESH_INFO_NOTIFY> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.RefreshFlag";
+  int32_t Flag = 0;
+  bool UpdateBy(const std::shared_ptr<Net::Web::Extra>& source) override;
+  bool UpdateBy(const std::shared_ptr<Net::Socket::Protocol::REFRESH_INFO_NOTIFY>& source) override;
 };
 
 }  // namespace Zov::Data::Target

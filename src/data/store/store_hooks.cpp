@@ -21,6 +21,7 @@
 #include "data/state/base/module_data.h"
 #include "core/time/timer.h"
 #include "data/store/manager.h"
+#include "data/store/local/chat_hooks.h"
 #include "data/store/settings/settings_hooks.h"
 #include "data/tables/manager.h"
 #include "net/net_seams.h"
@@ -154,6 +155,7 @@ void InstallStoreHooks() {
   tables.getTable = [](const std::string& name) { return Manager::Meta::GetTable(name); };
 
   InstallSettingsHooks();
+  Local::detail::InstallChatHooks();
 }
 
 }  // namespace Zov::Data::detail

@@ -1,6 +1,10 @@
 #include "navigation/trigger/trigger_type.h"
 
+#include "core/util/debug.h"
+
 #include <charconv>
+#include <cstdlib>
+#include <string_view>
 #include <typeinfo>
 
 namespace Zov::Data::Local::Trigger::TriggerType {
@@ -67,5 +71,124 @@ const std::vector<const TriggerKind*>& AllKinds() {
   };
   return kinds;
 }
+
+
+// ---- Typed values ----
+
+void ITriggerType::SetValue(size_t index, std::string text) {
+  if (index < _values.size()) {
+    _values[index] = std::move(text);
+  } else if (index == _values.size()) {
+    _values.push_back(std::move(text));
+  }
+}
+
+bool ITriggerType::ValueEquals(const ITriggerType& fact) const {
+  if (!TargetEquals(fact)) return false;
+  for (size_t i = 0; i < _values.size(); ++i) {
+    if (i >= fact._values.size() || fact._values[i] != _values[i]) return false;
+  }
+  return true;
+}
+
+namespace {
+
+void ConvertError(const std::string& text, const char* type) {
+  Debug::LogError("ExtensionConvert.ConvertTo() \"" + text + "\" is no " + type);
+}
+
+template <class T>
+T ConvertNumber(const std::string& text, const char* type) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) {
+    ConvertError(text, type);
+    return T{};
+  }
+  return value;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+    const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+template <>
+std::string ITriggerType::GetValue<std::string>(size_t index) const {
+  return Value(index);
+}
+
+template <>
+bool ITriggerType::GetValue<bool>(size_t index) const {
+  const std::string text = Value(index);
+  if (text.empty()) return false;
+  if (SameLetters(text, "true")) return true;
+  if (!SameLetters(text, "false")) ConvertError(text, "bool");
+  return false;
+}
+
+template <>
+int32_t ITriggerType::GetValue<int32_t>(size_t index) const {
+  const std::string text = Value(index);
+  return text.empty() ? 0 : ConvertNumber<int32_t>(text, "int");
+}
+
+template <>
+int64_t ITriggerType::GetValue<int64_t>(size_t index) const {
+  const std::string text = Value(index);
+  return text.empty() ? 0 : ConvertNumber<int64_t>(text, "long");
+}
+
+template <>
+float ITriggerType::GetValue<float>(size_t index) const {
+  const std::string text = Value(index);
+  if (text.empty()) return 0.0f;
+  char* end = nullptr;
+  const float value = std::strtof(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) {
+    ConvertError(text, "float");
+    return 0.0f;
+  }
+  return value;
+}
+
+// ---- Typed facts: enumeration values by name ----
+
+namespace {
+template <size_t N>
+std::string NameOf(const char* const (&names)[N], int32_t value) {
+  return value >= 0 && static_cast<size_t>(value) < N ? names[value] : std::to_string(value);
+}
+constexpr const char* kStartEnd[] = {"Start", "End"};
+}  // namespace
+
+TriggerEpisode::TriggerEpisode(std::string target, EpisodeState state)
+    : BaseTriggerType(std::move(target), {NameOf({"Start", "Ing", "End"}, static_cast<int32_t>(state))}) {}
+TriggerUI::TriggerUI(std::string target, UIState state)
+    : BaseTriggerType(std::move(target), {NameOf({"Open", "Close"}, static_cast<int32_t>(state))}) {}
+TriggerFocus::TriggerFocus(std::string target, FocusState state)
+    : BaseTriggerType(std::move(target), {NameOf(kStartEnd, static_cast<int32_t>(state))}) {}
+TriggerWait::TriggerWait(std::string target, WaitState state)
+    : BaseTriggerType(std::move(target), {NameOf(kStartEnd, static_cast<int32_t>(state))}) {}
+TriggerMissionState::TriggerMissionState(std::string target, MissionState state)
+    : BaseTriggerType(std::move(target),
+                      {NameOf({"None", "Processing", "ReadyToReward", "Completed"}, static_cast<int32_t>(state))}) {}
+TriggerTiming::TriggerTiming(std::string target, TimingType type)
+    : BaseTriggerType(std::move(target), {NameOf({"MailUnreadAdd"}, static_cast<int32_t>(type))}) {}
+TriggerChapterState::TriggerChapterState(std::string target, ChpaterState state)
+    : BaseTriggerType(std::move(target), {NameOf({"None", "BeforeWatched", "Processing", "Clear", "ReadyToReward",
+                                                  "Completed"},
+                                                 static_cast<int32_t>(state))}) {}
+TriggerModuleState::TriggerModuleState(std::string target, ModuleState state)
+    : BaseTriggerType(std::move(target),
+                      {NameOf({"None", "Wreck", "Constructable", "Constructed"}, static_cast<int32_t>(state))}) {}
 
 }  // namespace Zov::Data::Local::Trigger::TriggerType

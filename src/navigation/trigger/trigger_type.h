@@ -54,6 +54,23 @@ class ITriggerType {
   static std::string ToText(bool flag) { return flag ? "True" : "False"; }
   static std::string ToText(int64_t number) { return std::to_string(number); }
 
+  size_t ValueCount() const { return _values.size(); }
+  // Replaces the text at `index`, or adds it when the index is the next one.
+  void SetValue(size_t index, std::string text);
+  // Value `index` as a T, with the invariant culture: the default of T outside
+  // the values or for an empty text; a text that does not convert gives the
+  // default and an error line that begins "ExtensionConvert.ConvertTo()".
+  // T is std::string, bool ("True"/"False", any case), an integer or a float.
+  template <class T>
+  T GetValue(size_t index) const;
+  // The operations under the names the trigger tables' users know.
+  void SetTriggerData(const TriggerPtr& fact) { Offer(fact); }
+  bool TargetEquals(const ITriggerType& fact) const { return IsSameTarget(fact); }
+  // TargetEquals, and every own value text equals the fact's at the same
+  // index; a value the fact lacks makes it false.
+  bool ValueEquals(const ITriggerType& fact) const;
+  void ClearInputData() { Clear(); }
+
  protected:
   ITriggerType() = default;
   ITriggerType(std::string target, std::vector<std::string> values)
@@ -64,6 +81,17 @@ class ITriggerType {
   std::vector<std::string> _values;
   TriggerPtr _held;
 };
+
+template <>
+std::string ITriggerType::GetValue<std::string>(size_t index) const;
+template <>
+bool ITriggerType::GetValue<bool>(size_t index) const;
+template <>
+int32_t ITriggerType::GetValue<int32_t>(size_t index) const;
+template <>
+int64_t ITriggerType::GetValue<int64_t>(size_t index) const;
+template <>
+float ITriggerType::GetValue<float>(size_t index) const;
 
 // The common base of every kind: T names its type id (`kTypeID`) and its
 // class name (`kClassName`).
@@ -105,6 +133,8 @@ ZOV_TRIGGER_KIND(TriggerSelect, "100002")
   explicit TriggerSelect(std::string what) : BaseTriggerType("none", {std::move(what)}) {}
 };
 ZOV_TRIGGER_KIND(TriggerEpisode, "100003")
+  enum class EpisodeState : int32_t { Start, Ing, End };
+  TriggerEpisode(std::string target, EpisodeState state);
 };
 ZOV_TRIGGER_KIND(TriggerLocated, "100004")
   static constexpr const char* LOGIN = "Login";
@@ -123,12 +153,20 @@ ZOV_TRIGGER_KIND(TriggerUI, "100006")
   static constexpr const char* POPUP = "Popup";
   static constexpr const char* OPEN = "Open";
   static constexpr const char* CLOSE = "Close";
+  enum class UIState : int32_t { Open, Close };
+  TriggerUI(std::string target, UIState state);
 };
 ZOV_TRIGGER_KIND(TriggerUpgrade, "100007")
+  TriggerUpgrade(std::string target, int level, bool state)
+      : BaseTriggerType(std::move(target), {ToText(int64_t{level}), ToText(state)}) {}
 };
 ZOV_TRIGGER_KIND(TriggerFocus, "100008")
+  enum class FocusState : int32_t { Start, End };
+  TriggerFocus(std::string target, FocusState state);
 };
 ZOV_TRIGGER_KIND(TriggerWait, "100011")
+  enum class WaitState : int32_t { Start, End };
+  TriggerWait(std::string target, WaitState state);
 };
 ZOV_TRIGGER_KIND(TriggerActivated, "100012")
   static constexpr const char* VIP = "VIP";
@@ -150,14 +188,22 @@ ZOV_TRIGGER_KIND(TriggerActivated, "100012")
   static constexpr const char* END_COMMAND_CENTER_LEVEL_UP_EFFECT = "EndCommandCenterLevelUpEffect";
 };
 ZOV_TRIGGER_KIND(TriggerMissionState, "100013")
+  enum class MissionState : int32_t { None, Processing, ReadyToReward, Completed };
+  TriggerMissionState(std::string target, MissionState state);
 };
 ZOV_TRIGGER_KIND(TriggerOwned, "100014")
 };
 ZOV_TRIGGER_KIND(TriggerTiming, "100015")
+  enum class TimingType : int32_t { MailUnreadAdd };
+  TriggerTiming(std::string target, TimingType type);
 };
 ZOV_TRIGGER_KIND(TriggerChapterState, "100016")
+  enum class ChpaterState : int32_t { None, BeforeWatched, Processing, Clear, ReadyToReward, Completed };
+  TriggerChapterState(std::string target, ChpaterState state);
 };
 ZOV_TRIGGER_KIND(TriggerModuleState, "100017")
+  enum class ModuleState : int32_t { None, Wreck, Constructable, Constructed };
+  TriggerModuleState(std::string target, ModuleState state);
 };
 
 #undef ZOV_TRIGGER_KIND

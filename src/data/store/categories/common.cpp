@@ -10,6 +10,7 @@
 #include "data/store/push_shortcut.h"
 #include "data/store/settings/option.h"
 #include "data/store/signal_targets.h"
+#include "net/socket/notice_messages.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Data {
@@ -131,6 +132,7 @@ void Manager::Common::Init() {
   _pirateResourcePlanetFleetInfo = ManagedData<T::TargetPirateResourcePlanetFleetInfo>::Create(std::make_shared<T::TargetPirateResourcePlanetFleetInfo>());
 
   // Signal containers, kept only by the store's registries.
+  ManagedData<T::RefreshFlag>::Create(std::make_shared<T::RefreshFlag>());
   ManagedData<T::OnShowMainUi>::Create(std::make_shared<T::OnShowMainUi>());
   ManagedData<T::OnHideMainUi>::Create(std::make_shared<T::OnHideMainUi>());
   ManagedData<T::OnStartMode, Source::StartMode>::Create(std::make_shared<T::OnStartMode>());

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/state/social/chat_state.h"
+#include "data/store/manager.h"
 #include "data/store/local/chat_state.h"
 #include "data/store/local/data_local.h"
 #include "data/store/local/local_seams.h"
@@ -193,6 +195,23 @@ TEST_F(ChatTest, UnsentAndReusableTexts) {
   EXPECT_EQ(reuse->message, "again");
   Manager::Reset();
   EXPECT_EQ(Manager::GetTargetData<Chat::Target::TargetReuseMessage>()->message, "");
+}
+
+TEST_F(ChatTest, TheChatStateReadsPayloadsThroughTheStore) {
+  Zov::Data::Manager::EnsureCreated();
+  namespace DataChat = Zov::Data::Target::DataChat;
+  const auto& seams = DataChat::Seams();
+  ASSERT_TRUE(seams.ParseParam);
+  auto param = seams.ParseParam(DataChat::MessageType::Guild,
+                                R"({"hashTags":[{"username":"Kim","account_id":"a1"}],"gm":2})");
+  ASSERT_NE(param, nullptr);
+  EXPECT_TRUE(seams.IsTagedID(*param, "a1"));
+  EXPECT_EQ(seams.ParseMessage(*param, "hi @Kim"), "hi [70A1FFFF]@Kim[-]");
+  EXPECT_FALSE(seams.GMAlarm(*param).has_value());
+  auto gm = seams.ParseParam(DataChat::MessageType::SystemMegaphone, R"({"alarm":3})");
+  ASSERT_NE(gm, nullptr);
+  EXPECT_EQ(seams.GMAlarm(*gm), 3);
+  EXPECT_EQ(seams.ParseParam(DataChat::MessageType::System, "{}"), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "data/store/local/chat_hooks.h"
+
+#include <memory>
+
+#include "data/state/social/chat_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/local/chat_param.h"
+#include "data/store/local/local_seams.h"
+
+namespace Zov::Data::Local::detail {
+
+void InstallChatHooks() {
+  namespace Chat = Zov::Data::Target::DataChat;
+  using namespace ChattingMessage::Source;
+  Chat::ChatSeams& seams = Chat::Seams();
+  seams.ParseParam = [](Chat::MessageType type, const std::string& text) {
+    return ParseChatParam(static_cast<int16_t>(type), text);
+  };
+  seams.IsTagedID = [](const IChatParam& param, const std::string& accountId) {
+    const auto* chat = dynamic_cast<const ChatParam*>(&param);
+    return chat != nullptr && chat->IsTagedID(accountId);
+  };
+  seams.MegaphonePrefabName = [](const IChatParam& param) {
+    const auto* megaphone = dynamic_cast<const ChatParamMegaphone*>(&param);
+    return megaphone ? megaphone->prefab_name : std::string();
+  };
+  seams.GMAlarm = [](const IChatParam& param) -> std::optional<int32_t> {
+    const auto* gm = dynamic_cast<const ChatParamGMMessage*>(&param);
+    if (!gm) return std::nullopt;
+    return gm->alarm;
+  };
+  seams.ParseMessage = [](const IChatParam& param, const std::string& content) -> std::optional<std::string> {
+    return const_cast<IChatParam&>(param).ParseMessage(content);
+  };
+  LocalSeamsOf().CurrentChatGroup = [] {
+    const auto messages = Zov::Data::Manager::Common::ChatMessages();
+    const auto group = messages ? messages->lastMessageGroup() : nullptr;
+    return group ? group->Id() : std::string();
+  };
+}
+
+}  // namespace Zov::Data::Local::detail

@@ -1,0 +1,42 @@
+#include "net/protocol/local_process_calls.h"
+
+#include <memory>
+#include <utility>
+
+#include "data/store/local/local_seams.h"
+#include "net/protocol/commander/commander_equipment_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "net/web_manager.h"
+
+namespace Zov::Net::Web::Protocol {
+
+void InstallLocalProcessCalls() {
+  auto& seams = Zov::Data::Local::LocalSeamsOf();
+  seams.GuildRecommend = [](std::function<void(bool, int64_t)> done) {
+    Manager::Send(std::make_shared<GuildRecommend>(),
+                  GuildRecommend::OnComplete([done = std::move(done)](GuildRecommend& call) {
+                    const bool ok = call.IsSuccess() && call.Receive;
+                    if (done) done(ok, ok ? call.Receive->guild_id : 0);
+                  }),
+                  nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.VIPSetCheckTime = [](int64_t checkTime, std::function<void(bool)> done) {
+    Manager::Send(std::make_shared<VIPSetCheckTime>(checkTime),
+                  VIPSetCheckTime::OnComplete([done = std::move(done)](VIPSetCheckTime& call) {
+                    if (done) done(call.IsSuccess());
+                  }),
+                  nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.MailRead = [](const std::string& categoryName, const std::string& messageId, bool isRead,
+                      std::function<void(bool, const std::string&)> done) {
+    Manager::Send(std::make_shared<MailRead>(categoryName, messageId, isRead),
+                  MailRead::OnComplete([done = std::move(done)](MailRead& call) {
+                    const bool ok = call.IsSuccess() && call.Receive && call.Receive->read_message;
+                    if (done) done(ok, ok ? call.Receive->read_message->message_id : std::string());
+                  }),
+                  nullptr, nullptr, Zov::Scene::Ui::LockType::None);
+  };
+}
+
+}  // namespace Zov::Net::Web::Protocol

@@ -1,0 +1,72 @@
+// The web calls installed for the ordered popup processes: each answers its
+// callback once, with the answer's value on success and a failure otherwise.
+#include "net/protocol/local_process_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/store/local/local_seams.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
+#include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+using ZovTest::FakeHttpClient;
+
+class LocalProcessCallsTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    ui = ZovTest::RecordingUi::Install();
+    http = FakeHttpClient::Install();
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Protocol::InstallLocalProcessCalls();
+  }
+  std::shared_ptr<ZovTest::RecordingUi> ui;
+  std::shared_ptr<FakeHttpClient> http;
+};
+
+TEST_F(LocalProcessCallsTest, TheGuildRecommendationAnswersItsGuildOrAFailure) {
+  struct Case {
+    Engine::Net::HttpResponse response;
+    bool ok;
+    int64_t guild;
+  };
+  const Case cases[] = {
+      {FakeHttpClient::Ok(R"({"status":0,"guild_id":7,"name":"Stars"})"), true, 7},
+      {FakeHttpClient::Ok(R"({"status":1,"message":"m"})"), false, 0},
+      {FakeHttpClient::NetworkError("down"), false, 0},
+  };
+  for (const Case& c : cases) {
+    http->SetResponder([&c](const Engine::Net::HttpRequest&) { return c.response; });
+    std::vector<std::string> answers;
+    Zov::Data::Local::LocalSeamsOf().GuildRecommend([&answers](bool ok, int64_t guild) {
+      answers.push_back(std::string(ok ? "ok:" : "fail:") + std::to_string(guild));
+    });
+    StepFrames(5);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], std::string(c.ok ? "ok:" : "fail:") + std::to_string(c.guild));
+    while (ui->OpenBoxCount() > 0) ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+  }
+  EXPECT_NE(http->Requests().front().request.url.find("/api/guild/recommend_guild"), std::string::npos);
+}
+
+TEST_F(LocalProcessCallsTest, ReadingAMailAnswersTheReadMessageId) {
+  http->SetResponder([](const Engine::Net::HttpRequest&) {
+    return FakeHttpClient::Ok(R"({"status":0,"read_message":{"message_id":"m9"},"badge":{}})");
+  });
+  std::string read;
+  Zov::Data::Local::LocalSeamsOf().MailRead("battle", "m9", false, [&read](bool ok, const std::string& id) {
+    read = ok ? id : "failed";
+  });
+  StepFrames(5);
+  EXPECT_EQ(read, "m9");
+}
+
+}  // namespace
