@@ -57,6 +57,31 @@ void UI::OpenMainPage() {
   if (auto* s = Seam()) s->OpenMainPage();
 }
 
+bool UI::IsOpenedPage() {
+  auto* s = Seam();
+  return s && s->IsOpenedPage();
+}
+
+bool UI::IsOpenedPageOrPopup() {
+  auto* s = Seam();
+  return s && s->IsOpenedPageOrPopup();
+}
+
+bool UI::IsOpenedFocus() {
+  auto* s = Seam();
+  return s && s->IsOpenedFocus();
+}
+
+bool UI::IsTopContent(const std::string& contentClass) {
+  auto* s = Seam();
+  return s && s->IsTopContent(contentClass);
+}
+
+bool UI::OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) {
+  auto* s = Seam();
+  return s && s->OpenPopup(popupClass, content, std::move(onClosed));
+}
+
 }  // namespace Zov
 
 namespace Zov::Scene::Ui {

@@ -57,6 +57,27 @@ class IUiSeam {
                                    const std::string& cancel, bool isHideBackground, bool isCloseOnBgClick,
                                    int okAudioKey, int cancelAudioKey) = 0;
   virtual void OpenMainPage() = 0;
+
+  // What the automatic popups ask of the screen. A UI without them answers
+  // that nothing is open and opens nothing.
+  virtual bool IsOpenedPage() { return false; }
+  virtual bool IsOpenedPageOrPopup() { return false; }
+  // The tutorial's focus overlay.
+  virtual bool IsOpenedFocus() { return false; }
+  // Whether the top content is of that class (full name).
+  virtual bool IsTopContent(const std::string& contentClass) {
+    (void)contentClass;
+    return false;
+  }
+  // Opens a popup or content of that class (full name) with the data its
+  // setter receives, summarised as text; `onClosed` runs once when it
+  // closes. False when it could not be opened (`onClosed` never runs then).
+  virtual bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) {
+    (void)popupClass;
+    (void)content;
+    (void)onClosed;
+    return false;
+  }
 };
 
 // The static UI facade, as far as the network core uses it. An empty `ok`
@@ -76,6 +97,12 @@ class UI {
                                   const std::string& cancel = "", bool isHideBackground = false,
                                   bool isCloseOnBgClick = true, int okAudioKey = 0, int cancelAudioKey = 0);
   static void OpenMainPage();
+  static bool IsOpenedPage();
+  static bool IsOpenedPageOrPopup();
+  static bool IsOpenedFocus();
+  static bool IsTopContent(const std::string& contentClass);
+  // False when there is no UI or the popup could not be opened.
+  static bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed);
 
   // Installs the UI framework's implementation (null: none).
   static void SetSeam(std::shared_ptr<IUiSeam> seam);

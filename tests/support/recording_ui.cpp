@@ -93,4 +93,30 @@ void RecordingUi::OpenMessageBoxYesNo(const std::string& title, const std::strin
   boxes.push_back(std::move(b));
 }
 
+bool RecordingUi::OpenPopup(const std::string& popupClass, const std::string& content,
+                            Zov::Scene::Ui::ResultCallback onClosed) {
+  if (failOpen) return false;
+  popups.push_back(Popup{popupClass, content, std::move(onClosed), true});
+  return true;
+}
+
+void RecordingUi::ClosePopup(size_t index, Result result) {
+  if (index >= popups.size() || !popups[index].open) return;
+  popups[index].open = false;
+  auto callback = popups[index].onClosed;  // the callback may open further popups
+  if (callback) callback(result);
+}
+
+size_t RecordingUi::OpenPopupCount() const {
+  size_t count = 0;
+  for (const auto& popup : popups) count += popup.open ? 1 : 0;
+  return count;
+}
+
+std::vector<std::string> RecordingUi::PopupClasses() const {
+  std::vector<std::string> classes;
+  for (const auto& popup : popups) classes.push_back(popup.popupClass);
+  return classes;
+}
+
 }  // namespace ZovTest

@@ -35,7 +35,26 @@ class RecordingUi final : public Zov::IUiSeam {
   // The texts of every box opened, in order.
   std::vector<std::string> BoxMessages() const;
 
+  struct Popup {
+    std::string popupClass;
+    std::string content;
+    Zov::Scene::Ui::ResultCallback onClosed;
+    bool open = true;
+  };
+  // Closes popup `index` and runs its close callback (once).
+  void ClosePopup(size_t index, Zov::Scene::Ui::Result result = Zov::Scene::Ui::Result::Closed);
+  size_t OpenPopupCount() const;
+  // The classes of every popup opened, in order.
+  std::vector<std::string> PopupClasses() const;
+
   std::vector<std::string> toasts;
+  std::vector<Popup> popups;
+  // What the screen answers; failOpen makes every OpenPopup fail.
+  bool openedPage = false;
+  bool openedPopup = false;
+  bool openedFocus = false;
+  std::string topContent;
+  bool failOpen = false;
   std::vector<Box> boxes;
   int mainPageOpened = 0;
   // The input lock as the UI framework counts it.
@@ -56,6 +75,12 @@ class RecordingUi final : public Zov::IUiSeam {
                            Zov::Scene::Ui::ResultCallback callback, const std::string& ok, const std::string& cancel,
                            bool isHideBackground, bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
   void OpenMainPage() override { ++mainPageOpened; }
+  bool IsOpenedPage() override { return openedPage; }
+  bool IsOpenedPageOrPopup() override { return openedPage || openedPopup || OpenPopupCount() > 0; }
+  bool IsOpenedFocus() override { return openedFocus; }
+  bool IsTopContent(const std::string& contentClass) override { return !topContent.empty() && topContent == contentClass; }
+  bool OpenPopup(const std::string& popupClass, const std::string& content,
+                 Zov::Scene::Ui::ResultCallback onClosed) override;
 };
 
 }  // namespace ZovTest

@@ -1,7 +1,9 @@
 #include "core/field/field_position.h"
 
+#include <exception>
 #include <mutex>
 
+#include "core/util/debug.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov {
@@ -31,22 +33,91 @@ PositionState& State() {
   return state;
 }
 
-std::shared_ptr<FieldConfig>& ConfigSlot() {
-  static std::shared_ptr<FieldConfig> instance;
+struct ConfigState {
+  std::shared_ptr<FieldConfig> _instance;
+  bool _isInitialized = false;
+  FieldConfig::AssetLoader loader;
+};
+
+ConfigState& Config() {
+  static ConfigState state;
   static std::once_flag once;
-  std::call_once(once, [] {
-    instance = std::make_shared<FieldConfig>();
-    Engine::StaticReset::Register("Zov.FieldConfig", [] { ConfigSlot() = std::make_shared<FieldConfig>(); });
-  });
-  return instance;
+  std::call_once(once, [] { Engine::StaticReset::Register("Zov.FieldConfig", [] { Config() = ConfigState(); }); });
+  return state;
+}
+
+std::shared_ptr<FieldConfig> Defaults(ConfigState& state) {
+  if (!state._instance) state._instance = std::make_shared<FieldConfig>();
+  return state._instance;
 }
 
 }  // namespace
 
-std::shared_ptr<FieldConfig> FieldConfig::Instance() { return ConfigSlot(); }
+std::shared_ptr<FieldConfig> FieldConfig::Instance() {
+  ConfigState& state = Config();
+  if (state._isInitialized) return state._instance;
+  if (!state.loader) return Defaults(state);
+  try {
+    std::shared_ptr<FieldConfig> asset = state.loader(kBundleKind, kAssetName);
+    state._isInitialized = true;
+    if (!asset) {
+      Debug::LogErrorFormat("FieldConfig: no asset {0} in {1}; the default sizes are used.", kAssetName, kBundleKind);
+      return Defaults(state);
+    }
+    state._instance = std::move(asset);
+  } catch (const std::exception&) {
+    // Swallowed: the defaults serve this call and the next call loads again.
+    return Defaults(state);
+  }
+  return state._instance;
+}
+
+void FieldConfig::SetAssetLoader(AssetLoader loader) { Config().loader = std::move(loader); }
 
 void FieldConfig::SetInstance(std::shared_ptr<FieldConfig> config) {
-  ConfigSlot() = config ? std::move(config) : std::make_shared<FieldConfig>();
+  ConfigState& state = Config();
+  state._instance = config ? std::move(config) : std::make_shared<FieldConfig>();
+  state._isInitialized = true;
+}
+
+namespace {
+struct SectorLookups {
+  std::function<Engine::Vector2Int(int32_t)> coordinate;
+  std::function<int32_t(Engine::Vector2Int)> sectorId;
+};
+SectorLookups& DefaultSectorLookups() {
+  static SectorLookups lookups;
+  return lookups;
+}
+}  // namespace
+
+void FieldConfig::SetDefaultSectorLookups(std::function<Engine::Vector2Int(int32_t)> coordinate,
+                                          std::function<int32_t(Engine::Vector2Int)> sectorId) {
+  DefaultSectorLookups() = SectorLookups{std::move(coordinate), std::move(sectorId)};
+}
+
+Engine::Vector2Int FieldConfig::GetSectorCoordiate(int32_t sectorId) const {
+  if (SectorCoordinateLookup) return SectorCoordinateLookup(sectorId);
+  const SectorLookups& lookups = DefaultSectorLookups();
+  return lookups.coordinate ? lookups.coordinate(sectorId) : Engine::Vector2Int{};
+}
+
+int32_t FieldConfig::GetSectorId(Engine::Vector2Int sectorCoordinate) const {
+  if (SectorIdLookup) return SectorIdLookup(sectorCoordinate);
+  const SectorLookups& lookups = DefaultSectorLookups();
+  return lookups.sectorId ? lookups.sectorId(sectorCoordinate) : 0;
+}
+
+Engine::Color FieldConfig::GetFontColor(int32_t fxTypeKey) const {
+  switch (fxTypeKey) {
+    case 1: return AttackSkillFontColor;
+    case 2: return HealSkillFontColor;
+    case 3: return AttackBuffSkillFontColor;
+    case 4: return DefenceBuffSkillFontColor;
+    case 5: return AttackDebuffSkillFontColor;
+    case 6: return DefenceDebuffSkillFontColor;
+    default: return DamageFontColor;
+  }
 }
 
 void FieldPosition::SetFieldConfig(std::shared_ptr<const IFieldConfig> fieldConfig) {

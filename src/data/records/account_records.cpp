@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/field/field_config.h"
+#include "core/util/string_format.h"
 #include "data/records/fleet_records.h"
 #include "data/records/record_context.h"
 #include "data/tables/manager.h"
@@ -36,6 +37,21 @@ std::string AccountSummary::GetGuildPoisionString(GuildPosition position) {
     case GuildPosition::spokesman: return Zov::Extension::ToLocalize(100091);
     case GuildPosition::assistant: return Zov::Extension::ToLocalize(100092);
     case GuildPosition::manager: return Zov::Extension::ToLocalize(100093);
+  }
+  return std::string();
+}
+
+std::string AccountSummary::GetGuildPoisionDescString(GuildPosition position) {
+  switch (position) {
+    case GuildPosition::expert:
+    case GuildPosition::spokesman: {
+      const auto* row = Zov::Table::Manager::skill_etc.GetItem(position == GuildPosition::expert ? 100101 : 100102);
+      if (row == nullptr) return std::string();
+      const std::string desc2 = row->DESC2_ != 0 ? Zov::Extension::ToLocalize(row->DESC2_) : std::string();
+      return Zov::Text::Format("{0} {1}{2}", Zov::Extension::ToLocalize(row->DESC1_), row->VALUE, desc2);
+    }
+    case GuildPosition::assistant: return Zov::Extension::ToLocalize(101359);
+    case GuildPosition::manager: return Zov::Extension::ToLocalize(101361);
   }
   return std::string();
 }

@@ -133,6 +133,10 @@ struct AccountSummary : Zov::Data::SourceData, IPacketSkinInformationContainer {
 
   // The position's name (texts 100090 to 100093); the empty text for any other value.
   static std::string GetGuildPoisionString(GuildPosition position);
+  // What a position grants: for the expert and the spokesman "{_DESC1} {VALUE}{_DESC2}"
+  // of their skill_etc row (no _DESC2 text when it is 0; empty without the row);
+  // the texts 101359 (assistant) and 101361 (manager); else empty.
+  static std::string GetGuildPoisionDescString(GuildPosition position);
   // The skill_etc row of the expert (100101) or the spokesman (100102); none for the others.
   static std::vector<const Zov::Table::skill_etcTableItem*> GetGuildPoisionSkillETC(GuildPosition position);
 };

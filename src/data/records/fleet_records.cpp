@@ -2,10 +2,15 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/util/debug.h"
+#include "core/util/string_format.h"
 #include "data/records/record_context.h"
+#include "data/records/record_text.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -31,6 +36,85 @@ void FleetSummary::MakeShipTypes() {
 
 std::string AssembleInfo::AttackerInfo::LocationString() const {
   return LocationText(start_location, "AssembleInfo.AttackerInfo.LocationString");
+}
+
+namespace {
+
+using Zov::Extension::ToLocalize;
+using Zov::Table::Manager;
+
+std::string GuildBuildingName(int32_t key) {
+  const auto* row = Manager::guild_building.GetItem(key);
+  return row ? ToLocalize(row->NAME_) : std::string();
+}
+
+// Text 103026 with the base's LEVEL, a blank and the base's name.
+std::string PirateBaseName(const std::string& planet_key) {
+  const auto* row = Manager::pirate_resource_planet.GetItem(planet_key);
+  if (!row) return std::string();
+  return Zov::Text::Format(ToLocalize(103026), row->LEVEL) + " " + ToLocalize(row->NAME_);
+}
+
+// The text whose id the name holds; empty when it is not a number.
+std::string TextOfNumber(const std::string& name) {
+  const std::optional<int32_t> id = TryParseInt32(name);
+  return id ? ToLocalize(*id) : std::string();
+}
+
+}  // namespace
+
+std::string AssembleInfo::TargetName() const {
+  if (!target_info) return std::string();
+  const TargetInfo& t = *target_info;
+  if (t.IsStationTarget()) return t.name;
+  if (t.IsGuildBuildingTarget()) return GuildBuildingName(t.guild_building_key);
+  if (t.IsCenterCouncilTarget()) return ToLocalize(101596);
+  if (t.IsCouncilTurretTarget()) return ToLocalize(100680);
+  if (t.IsOccupationPlanetTarget()) return TextOfNumber(t.name);
+  if (t.IsPirateResourceBase()) return PirateBaseName(t.planet_key);
+  if (t.IsEventCampTarget() || t.IsMonsterTarget()) {
+    const auto* row = Manager::enemy_group.GetItem(t.enemy_group);
+    return row ? Zov::Text::Format("Lv.{0} {1}", row->LEVEL, ToLocalize(row->NAME_)) : std::string();
+  }
+  return TextOfNumber(t.name);
+}
+
+std::string Situation::TargetIconName() const {
+  static const std::string kChanged = "icon_battle_destination_changed";
+  if (!target_info) return kChanged;
+  const TargetInfo& t = *target_info;
+  if (t.IsStation()) return "icon_guild_commandcenter";
+  if (t.IsGuildBuilding()) {
+    const auto* row = Manager::guild_building.GetItem(t.guild_building_key);
+    return row ? row->IMAGE : kChanged;
+  }
+  if (t.IsCenterCouncil()) return "icon_guild_assembly";
+  if (t.IsCouncilTurret()) return "icon_guild_turret";
+  if (t.IsOccupationPlanet()) {
+    const auto* row = Manager::planet_etc.GetItem(t.planet_key);
+    return Zov::Text::Format("icon_occupation_planet_g0{0}", row ? row->GRADE : 1);
+  }
+  if (t.IsFieldOccupation()) return "icon_occupation";
+  if (t.IsPirateResourceBase()) {
+    const auto* row = Manager::pirate_resource_planet.GetItem(t.planet_key);
+    return row ? row->ICON : kChanged;
+  }
+  return kChanged;
+}
+
+std::string Situation::TargetName() const {
+  if (!target_info) return std::string();
+  const TargetInfo& t = *target_info;
+  if (t.IsStation()) return RecordContext::IsMe(t.object_id) ? ToLocalize(105814) : t.name;
+  if (t.IsCenterCouncil()) return ToLocalize(101596);
+  if (t.IsCouncilTurret()) return ToLocalize(100680);
+  if (t.IsGuildBuilding()) return GuildBuildingName(t.guild_building_key);
+  if (t.IsOccupationPlanet()) {
+    const auto* row = Manager::planet_etc.GetItem(t.planet_key);
+    return row ? ToLocalize(row->NAME_) : std::string();
+  }
+  if (t.IsPirateResourceBase()) return PirateBaseName(t.planet_key);
+  return t.name;
 }
 
 std::string AssembleInfo::TargetOwnerName() const {

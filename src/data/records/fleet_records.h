@@ -293,6 +293,12 @@ struct AssembleInfo : Zov::Data::SourceData {
 
   // The target's owner name, after its bracketed guild short name and a blank when it has one.
   std::string TargetOwnerName() const;
+  // The target's name by its kind: the table names of guild buildings, pirate
+  // bases ("<level text> <name>"), event camps and monsters ("Lv.{0} {1}"),
+  // fixed texts of the council's objects, the text whose id the name holds for
+  // occupation planets and other kinds, the name itself for stations; empty
+  // without a target.
+  std::string TargetName() const;
   std::string TargetGuildShortName() const { return target_info ? target_info->guild_short_name : std::string(); }
   Engine::Vector2 Dist() const;
   // "X{0} : Y{1}" of destination.
@@ -394,6 +400,14 @@ struct Situation : Zov::X::XObject {
 
   FleetCarrierEntityCommand FleetCommand() const { return static_cast<FleetCarrierEntityCommand>(event_command); }
   bool IsAssemble() const { return total_troops > 1; }
+  // The sprite of the target by its kind (guild building IMAGE, occupation
+  // planet grade, pirate base ICON, fixed sprites); "icon_battle_destination_changed"
+  // without a target or a table row.
+  std::string TargetIconName() const;
+  // The target's name by its kind (the player's own station: text 105814;
+  // table names of guild buildings, occupation planets and pirate bases; fixed
+  // texts of the council's objects; else the target's name). Empty without a target.
+  std::string TargetName() const;
 };
 
 struct SituationList : Zov::Data::SourceData {

@@ -11,6 +11,7 @@
 #include "data/records/record_text.h"
 #include "data/records/resource_type.h"
 #include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -142,6 +143,11 @@ bool station_MapEntity::IsMyGuildWaitingAssemble() const {
   return owner && owner->guild_id > 0 && RecordContext::IsMyGuild(owner->guild_id) && is_waiting_assemble;
 }
 
+std::string station_MapEntity::RenderingObjectTemplateName() const {
+  if (std::optional<std::string> skin = OwnerSkinTemplateName(owner.get(), 1)) return *skin;
+  return Zov::Table::Manager::station_base_prefab.GetTemplateName(level);
+}
+
 bool station_MapEntity::IsMine() const { return RecordContext::IsMe(id); }
 
 bool station_MapEntity::Equals(const MapEntity* other) const {
@@ -184,6 +190,15 @@ const Zov::Table::enemy_groupTableItem* visit_object_MapEntity::TableItem() cons
   return EnemyGroupRow(enemy_group);
 }
 
+namespace {
+std::string PrefabOf(const Zov::Table::enemy_groupTableItem* row) { return row ? row->PREFAB : std::string(); }
+}  // namespace
+
+std::string monster_MapEntity::RenderingObjectTemplateName() const { return PrefabOf(TableItem()); }
+std::string free_camp_MapEntity::RenderingObjectTemplateName() const { return PrefabOf(TableItem()); }
+std::string event_camp_MapEntity::RenderingObjectTemplateName() const { return PrefabOf(TableItem()); }
+std::string visit_object_MapEntity::RenderingObjectTemplateName() const { return PrefabOf(TableItem()); }
+
 bool monster_MapEntity::Equals(const MapEntity* other) const {
   const auto* o = SameKind<monster_MapEntity>(this, other);
   return o && enemy_group == o->enemy_group;
@@ -211,6 +226,16 @@ bool visit_object_MapEntity::Equals(const MapEntity* other) const {
 }
 
 // ---- occupation planet ----
+
+std::string occupation_planet_MapEntity::RenderingObjectTemplateName() const {
+  const auto* row = Zov::Table::Manager::planet_etc.GetItem(planet_key);
+  return row ? row->PREFAB : std::string();
+}
+
+std::string occupation_planet_MapEntity::SubTemplateName() const {
+  const auto* row = Zov::Table::Manager::planet_etc.GetItem(planet_key);
+  return row ? row->PREFAB_TOP : std::string();
+}
 
 std::string occupation_planet_MapEntity::OccupantOrOwnerText(std::string Person::*member) const {
   if (occupant && !((*occupant).*member).empty()) return (*occupant).*member;
@@ -274,6 +299,17 @@ const Zov::Table::guild_buildingTableItem* guild_building_MapEntity::TableItem()
   return key ? Zov::Table::Manager::guild_building.GetItem(*key) : nullptr;
 }
 
+int32_t guild_building_MapEntity::MaxHp() const {
+  const Zov::Table::guild_buildingTableItem* row = TableItem();
+  return row ? row->HP : -1;
+}
+
+std::string guild_building_MapEntity::RenderingObjectTemplateName() const {
+  const Zov::Table::guild_buildingTableItem* row = TableItem();
+  if (!row) return std::string();
+  return complete_construct ? row->PREFAB_NAME : row->PREFAB_NAME + "_ing";
+}
+
 bool guild_building_MapEntity::IsMyGuildAttack() const {
   if (flags != 2) return false;
   if (RecordContext::IsMe(OccupantId())) return true;
@@ -295,6 +331,18 @@ bool guild_building_MapEntity::Equals(const MapEntity* other) const {
 const Zov::Table::planet_buildingTableItem* occupation_planet_building_MapEntity::TableItem() const {
   if (!planet_building_info || planet_building_info->occupation_planet_building_key < 1) return nullptr;
   return Zov::Table::Manager::planet_building.GetItem(planet_building_info->occupation_planet_building_key);
+}
+
+int32_t occupation_planet_building_MapEntity::MaxHP() const {
+  const Zov::Table::planet_buildingTableItem* row = TableItem();
+  return row ? row->HP : 0;
+}
+
+std::string occupation_planet_building_MapEntity::RenderingObjectTemplateName() const {
+  if (flags == 0) return "planet_platform_module_01";
+  const Zov::Table::planet_buildingTableItem* row = TableItem();
+  if (!row) return std::string();
+  return complete_construct ? row->PREFAB : "planet_building_resource_ing";
 }
 
 bool occupation_planet_building_MapEntity::IsMine() const { return RecordContext::IsMe(OwnerId()); }
@@ -331,6 +379,16 @@ std::string guildflag_MapEntity::RenderingObjectTemplateName() const {
 }
 
 // ---- pirate resource base ----
+
+std::string pirate_resource_base_MapEntity::Name() const {
+  const auto* row = Zov::Table::Manager::pirate_resource_planet.GetItem(TableKey());
+  return row ? Zov::Extension::ToLocalize(row->NAME_) : std::string();
+}
+
+std::string pirate_resource_base_MapEntity::RenderingObjectTemplateName() const {
+  const auto* row = Zov::Table::Manager::pirate_resource_planet.GetItem(TableKey());
+  return row ? row->PREFAB : std::string();
+}
 
 std::string pirate_resource_base_MapEntity::TableKey() const {
   const char* code = "ETC";

@@ -190,6 +190,9 @@ struct station_MapEntity : MapEntity, IMapEntityWithOwner {
 
   std::string Name() const override { return PersonText(owner, &Person::nickname); }
   std::string ProfileImage() const { return PersonText(owner, &Person::profile_image); }
+  // The owner's station skin template (skin kind 1), else the station model of
+  // the level (station_base_prefab), empty without a row.
+  std::string RenderingObjectTemplateName() const override;
   std::string GuildShortName() const { return PersonText(owner, &Person::guild_short_name); }
   std::string GuildName() const { return PersonText(owner, &Person::guild_name); }
   std::string GuildMark() const { return PersonText(owner, &Person::guild_emblem); }
@@ -258,6 +261,8 @@ struct monster_MapEntity : MapEntity {
   std::string TableKey() const override { return enemy_group; }
   // The enemy_group row under enemy_group, or null.
   const Zov::Table::enemy_groupTableItem* TableItem() const;
+  // The row's PREFAB; empty without row.
+  std::string RenderingObjectTemplateName() const override;
   bool Equals(const MapEntity* other) const override;
 };
 
@@ -276,6 +281,8 @@ struct free_camp_MapEntity : MapEntity {
   std::string TableKey() const override { return enemy_group; }
   // The enemy_group row under enemy_group, or null.
   const Zov::Table::enemy_groupTableItem* TableItem() const;
+  // The row's PREFAB; empty without row.
+  std::string RenderingObjectTemplateName() const override;
   bool Equals(const MapEntity* other) const override;
 };
 
@@ -315,6 +322,9 @@ struct occupation_planet_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityW
   // Bit 12 of flags while not occupied.
   bool IsBattleState() const { return (flags & 4096) != 0 && !occupied; }
   std::string TableKey() const override { return planet_key; }
+  // PREFAB and PREFAB_TOP of the planet_etc row under planet_key; empty without row.
+  std::string RenderingObjectTemplateName() const override;
+  std::string SubTemplateName() const;
   // The occupant's value when it has one, else the owner's.
   std::string GuildName() const { return OccupantOrOwnerText(&Person::guild_name); }
   std::string GuildShortName() const { return OccupantOrOwnerText(&Person::guild_short_name); }
@@ -473,6 +483,10 @@ struct guild_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWith
   int64_t ConquerEndTime() const { return conquer_term ? conquer_term->end_time : 0; }
   // The building's hit points; -1 without building information.
   int32_t CurrentHp() const { return guild_building_info ? guild_building_info->current_hp : -1; }
+  // The table row's HP; -1 without row.
+  int32_t MaxHp() const;
+  // Empty without table row; the row's PREFAB_NAME once built, else PREFAB_NAME + "_ing".
+  std::string RenderingObjectTemplateName() const override;
   bool IsEmpty() const { return !guild_building_info || guild_building_info->bare_info; }
   // flags 2, and the occupant is the player or the player's guild.
   bool IsMyGuildAttack() const;
@@ -506,6 +520,8 @@ struct event_camp_MapEntity : MapEntity {
 
   // The enemy_group row under enemy_group, or null.
   const Zov::Table::enemy_groupTableItem* TableItem() const;
+  // The row's PREFAB; empty without row.
+  std::string RenderingObjectTemplateName() const override;
   bool Equals(const MapEntity* other) const override;
 };
 
@@ -526,6 +542,8 @@ struct visit_object_MapEntity : MapEntity {
   std::string TableKey() const override { return enemy_group; }
   // The enemy_group row under enemy_group, or null.
   const Zov::Table::enemy_groupTableItem* TableItem() const;
+  // The row's PREFAB; empty without row.
+  std::string RenderingObjectTemplateName() const override;
   bool Equals(const MapEntity* other) const override;
 };
 
@@ -554,6 +572,11 @@ struct occupation_planet_building_MapEntity : MapEntity, IMapEntityWithOwner, IM
   std::string OwnerId() const { return PersonText(owner, &Person::account_id); }
   bool IsEmpty() const { return !planet_building_info || planet_building_info->bare_info; }
   int32_t CurrentHP() const { return planet_building_info ? planet_building_info->current_hp : 0; }
+  // The table row's HP; 0 without row.
+  int32_t MaxHP() const;
+  // "planet_platform_module_01" while flags is 0; else empty without table row,
+  // the row's PREFAB once built, "planet_building_resource_ing" before.
+  std::string RenderingObjectTemplateName() const override;
   std::string AccountId() const override { return OwnerId(); }
   int32_t GuildId() const override { return owner ? owner->guild_id : 0; }
   std::string OccupantId() const override { return PersonText(occupant, &Person::account_id); }
@@ -600,6 +623,10 @@ struct pirate_resource_base_MapEntity : MapEntity, IMapEntityWithOwner {
   // "pirate_resource_planet_Lv{level}_{code}" with R1 mineral, R2 metal, R3 gas, R4 silver,
   // R0 gold (also "credit") and ETC for anything else.
   std::string TableKey() const override;
+  // The text of _NAME and the PREFAB of the pirate_resource_planet row under
+  // TableKey; empty without row.
+  std::string Name() const override;
+  std::string RenderingObjectTemplateName() const override;
   // The earliest start, the earliest end and the average speed of the gatherings;
   // 0 without occupant, without an occupant's guild or without gatherings.
   int64_t HarvestStartTime() const;

@@ -21,6 +21,7 @@
 #include "data/state/base/module_data.h"
 #include "core/time/timer.h"
 #include "data/store/manager.h"
+#include "data/store/settings/settings_hooks.h"
 #include "data/tables/manager.h"
 #include "net/net_seams.h"
 
@@ -151,6 +152,8 @@ void InstallStoreHooks() {
     return Manager::Meta::InitializeServerMeta(onError, onProgress);
   };
   tables.getTable = [](const std::string& name) { return Manager::Meta::GetTable(name); };
+
+  InstallSettingsHooks();
 }
 
 }  // namespace Zov::Data::detail

@@ -1,6 +1,136 @@
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 
+#include <set>
+
+#include "core/util/debug.h"
+#include "data/tables/row_select.h"
+#include "data/tables/table_convert.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/number_format.h"
+
+namespace Zov::Table {
+
+using detail::SortedRows;
+
+std::string event_baseTableItem::NAME() const { return Zov::Extension::ToLocalize(NAME_); }
+std::string event_baseTableItem::DESC() const { return Zov::Extension::ToLocalize(DESC_); }
+
+event_collect_levelTableItem* event_collect_levelTable::GetMaxTableItem(int32_t subKey) const {
+  event_collect_levelTableItem* best = nullptr;
+  for (const auto& entry : dicData) {
+    if (entry.value->SUB_KEY != subKey) continue;
+    if (best == nullptr || entry.value->LEVEL > best->LEVEL) best = entry.value;
+  }
+  return best;
+}
+
+int32_t event_collect_missionTable::GetMaxStep(int32_t missionKey) const {
+  const event_collect_missionTableItem* row = GetItem(missionKey);
+  if (row == nullptr) return 0;
+  std::set<int32_t> visited{row->KEY};
+  for (;;) {
+    const event_collect_missionTableItem* next = GetItem(row->NEXT);
+    if (next == nullptr) return row->STEP;
+    if (!visited.insert(next->KEY).second) {
+      Debug::LogErrorFormat("event_collect_mission: the NEXT chain from {0} comes back to {1}", missionKey, next->KEY);
+      return row->STEP;
+    }
+    row = next;
+  }
+}
+
+int32_t event_configTable::GetInt(std::string_view key) const {
+  const event_configTableItem* row = GetItem(key);
+  int32_t value = 0;
+  if (row == nullptr || Convert::ParseInt32(row->VALUE, value) != Convert::ParseResult::Ok) return 0;
+  return value;
+}
+
+int64_t event_configTable::GetLong(std::string_view key) const {
+  const event_configTableItem* row = GetItem(key);
+  int64_t value = 0;
+  if (row == nullptr || Convert::ParseInt64(row->VALUE, value) != Convert::ParseResult::Ok) return 0;
+  return value;
+}
+
+float event_configTable::GetFloat(std::string_view key) const {
+  const event_configTableItem* row = GetItem(key);
+  if (row == nullptr) return 0.0f;
+  return Engine::NumberFormat::TryParseSingle(row->VALUE).value_or(0.0f);
+}
+
+std::string event_configTable::GetString(std::string_view key) const {
+  const event_configTableItem* row = GetItem(key);
+  return row != nullptr ? row->VALUE : std::string();
+}
+
+std::vector<event_get_pointTableItem*> event_get_pointTable::GetList(int32_t eventCode, int32_t missionCode) const {
+  return SortedRows(
+      *this, [&](const event_get_pointTableItem& r) { return r.EVENT_CODE == eventCode && r.MISSION_CODE == missionCode; },
+      [](const event_get_pointTableItem& r) { return r.KEY; });
+}
+
+std::string event_mission_groupTableItem::DESC() const { return Zov::Extension::ToLocalize(DESC_); }
+
+std::vector<event_mission_stageTableItem*> event_mission_stageTable::GetPointList(int32_t eventCode) const {
+  return SortedRows(
+      *this, [&](const event_mission_stageTableItem& r) { return r.EVENT_CODE == eventCode; },
+      [](const event_mission_stageTableItem& r) { return r.STEP; });
+}
+
+int32_t event_personalTableItem::GetRewardGroup(int32_t index) const {
+  switch (index) {
+    case 1: return P_REWARD_GROUP1;
+    case 2: return P_REWARD_GROUP2;
+    case 3: return P_REWARD_GROUP3;
+    default: return 0;
+  }
+}
+
+std::map<int32_t, std::string> event_personalTableItem::MissionList() const {
+  std::map<int32_t, std::string> out;
+  if (MISSION_CODE1 >= 1) {
+    out.emplace(MISSION_CODE1, Zov::Extension::ToLocalize(DESC1_));
+  } else if (MISSION_CODE2 >= 1) {
+    out.emplace(MISSION_CODE2, Zov::Extension::ToLocalize(DESC2_));
+  } else if (MISSION_CODE3 >= 1) {
+    out.emplace(MISSION_CODE3, Zov::Extension::ToLocalize(DESC3_));
+  }
+  return out;
+}
+
+event_personalTableItem* event_personalTable::GetPersonalEventItem(int32_t kind, int32_t level) const {
+  const std::vector<event_personalTableItem*> rows = SortedRows(
+      *this, [&](const event_personalTableItem& r) { return r.KIND == kind; },
+      [](const event_personalTableItem& r) { return r.LEVEL; });
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i + 1 == rows.size()) return rows[i];
+    if (level >= rows[i]->LEVEL && level < rows[i + 1]->LEVEL) return rows[i];
+  }
+  return nullptr;
+}
+
+std::vector<event_reward_pointTableItem*> event_reward_pointTable::GetPointList(int32_t eventCode) const {
+  return SortedRows(
+      *this, [&](const event_reward_pointTableItem& r) { return r.EVENT_CODE == eventCode; },
+      [](const event_reward_pointTableItem& r) { return r.POINT1; });
+}
+
+std::vector<event_reward_pointTableItem*> event_reward_pointTable::GetPointList(int32_t eventCode, int32_t code) const {
+  return SortedRows(
+      *this, [&](const event_reward_pointTableItem& r) { return r.EVENT_CODE == eventCode && r.CODE == code; },
+      [](const event_reward_pointTableItem& r) { return r.POINT1; });
+}
+
+std::vector<event_reward_pointTableItem*> event_reward_pointTable::GetPoint2List(int32_t eventCode, int32_t code) const {
+  return SortedRows(
+      *this, [&](const event_reward_pointTableItem& r) { return r.EVENT_CODE == eventCode && r.CODE == code; },
+      [](const event_reward_pointTableItem& r) { return r.POINT2; });
+}
+
+}  // namespace Zov::Table
+
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).

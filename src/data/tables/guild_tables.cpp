@@ -1,6 +1,71 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 
+#include "core/util/debug.h"
+#include "data/tables/row_select.h"
+#include "data/tables/to_localize.h"
+
+namespace Zov::Table {
+
+std::vector<council_hallTableItem*> council_hallTable::GetCouncilHallList(CouncillHallKind kind) const {
+  const int32_t value = static_cast<int32_t>(kind);
+  return detail::SelectRows(*this, [value](const council_hallTableItem& r) { return r.KIND == value; });
+}
+
+namespace {
+
+// The title text ids of council positions 1 to 17.
+int32_t JobTitleId(int32_t key) {
+  static constexpr int32_t kIds[] = {103049, 100830, 100831, 100832, 100833, 100834, 100835, 100836, 100837,
+                                     100839, 100840, 100953, 100954, 100955, 100956, 100957, 100959};
+  return key >= 1 && key <= 17 ? kIds[key - 1] : 0;
+}
+
+}  // namespace
+
+std::string council_jobTableItem::GetJobString(int32_t key) {
+  const int32_t id = JobTitleId(key);
+  return id != 0 ? Zov::Extension::ToLocalize(id) : std::string();
+}
+
+std::string council_jobTableItem::GetJobString(CouncilJob job) {
+  const int32_t key = static_cast<int32_t>(job);
+  return key >= 2 && key <= 17 ? GetJobString(key) : std::string();
+}
+
+std::string council_jobTableItem::GetJobColor() const {
+  if (KEY >= 1 && KEY <= 9) return "[89CCFFFF]";
+  if (KEY >= 10 && KEY <= 17) return "[FF4545FF]";
+  return std::string();
+}
+
+council_jobTableItem* council_jobTableItem::GetJobTableItem(CouncilJob job) {
+  const int32_t key = static_cast<int32_t>(job);
+  return key >= 1 && key <= 17 ? Manager::council_job.GetItem(key) : nullptr;
+}
+
+council_jobTableItem* council_jobTableItem::GetJobTableItem(int32_t key) {
+  if (key >= 1 && key <= 17) return Manager::council_job.GetItem(key);
+  Debug::LogError("GetJobTableItem : invalid council_job key");
+  return nullptr;
+}
+
+std::vector<int32_t> guild_buildingTableItem::GetAbilityList() const {
+  std::vector<int32_t> out;
+  for (int32_t ability : {ABILITY1, ABILITY2, ABILITY3, ABILITY4, ABILITY5}) {
+    if (ability > 0) out.push_back(ability);
+  }
+  return out;
+}
+
+std::vector<guild_buildingTableItem*> guild_buildingTable::GetItemList(int32_t kind) const {
+  return detail::SelectRows(*this, [kind](const guild_buildingTableItem& r) { return r.KIND == kind; });
+}
+
+std::string guild_questTableItem::NAME() const { return Zov::Extension::ToLocalize(NAME_); }
+
+}  // namespace Zov::Table
+
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).

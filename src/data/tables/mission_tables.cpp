@@ -1,6 +1,116 @@
 #include "data/tables/mission_tables.h"
 #include "data/tables/manager_decl.h"
 
+#include <algorithm>
+
+#include "core/util/string_format.h"
+#include "data/tables/row_select.h"
+#include "data/tables/to_localize.h"
+
+namespace Zov::Table {
+
+using Zov::Extension::ToLocalize;
+
+std::string mission_dailyTableItem::TARGET_STRING_() const { return ToLocalize(TARGET_STRING); }
+
+const std::vector<const mission_daily_rewardTableItem*>& mission_daily_rewardTable::FindItem(int32_t level) {
+  auto found = dicLevel_.find(level);
+  if (found != dicLevel_.end()) return found->second.view;
+  LevelList& list = dicLevel_[level];
+  for (const auto& entry : dicData) {
+    if (entry.value->LEVEL != level) continue;
+    list.rows.push_back(std::make_shared<const mission_daily_rewardTableItem>(*entry.value));
+    list.view.push_back(list.rows.back().get());
+  }
+  return list.view;
+}
+
+namespace {
+bool CarriesResult(int32_t category) { return category == 2 || category == 3 || category == 4; }
+}  // namespace
+
+std::string mission_sector_achievementTableItem::NAME() const {
+  std::string text = ToLocalize(NAME_);
+  if (!CarriesResult(CATEGORY)) return text;
+  return Zov::Text::Format(text, RESULT_VALUE, ToLocalize(DESC3_));
+}
+
+std::string mission_sector_achievementTableItem::CONDITION() const {
+  std::string text = ToLocalize(DESC1_);
+  if (CarriesResult(CATEGORY)) return Zov::Text::Format(text, RESULT_VALUE, ToLocalize(DESC3_));
+  return Zov::Text::Format(text, ToLocalize(DESC3_));
+}
+
+std::string mission_sector_achievementTableItem::ICON_() const {
+  return ICON_TYPE == 2 ? "icon_commander_" + ICON : ICON;
+}
+
+std::vector<mission_voyagelogTableItem*> mission_voyagelogTable::GetGroup(int32_t group) const {
+  return detail::SelectRows(*this, [group](const mission_voyagelogTableItem& r) { return r.GROUP == group; });
+}
+
+int32_t mission_voyagelogTable::GetWeekMax(int32_t group) const {
+  int32_t week = 0;
+  for (const mission_voyagelogTableItem* row : GetGroup(group)) week = std::max(week, row->MISSION_WEEK);
+  return week;
+}
+
+std::vector<mission_voyagelog_rewardTableItem*> mission_voyagelog_rewardTable::GetGroup(int32_t group) const {
+  return detail::SelectRows(
+      *this, [group](const mission_voyagelog_rewardTableItem& r) { return r.GROUP == group && r.KIND == 1; });
+}
+
+mission_voyagelog_rewardTableItem* mission_voyagelog_rewardTable::GetGroupLastMission(int32_t group) const {
+  return detail::FirstRow(
+      *this, [group](const mission_voyagelog_rewardTableItem& r) { return r.GROUP == group && r.KIND == 2; });
+}
+
+int32_t mission_voyagelog_rewardTable::GetLevelExp(int32_t group, int32_t level) const {
+  const mission_voyagelog_rewardTableItem* row = detail::FirstRow(*this, [&](const mission_voyagelog_rewardTableItem& r) {
+    return r.GROUP == group && r.LEVEL == level && r.KIND == 1;
+  });
+  return row != nullptr ? row->EXP : 0;
+}
+
+int32_t mission_voyagelog_rewardTable::GetMaxLevel(int32_t group) const {
+  int32_t level = 0;
+  for (const mission_voyagelog_rewardTableItem* row : GetGroup(group)) level = std::max(level, row->LEVEL);
+  return level;
+}
+
+int32_t mission_voyagelog_rewardTable::GetLevelUpTotalCredit(int32_t group, int32_t startLevel,
+                                                             int32_t endLevel) const {
+  int32_t total = 0;
+  for (const mission_voyagelog_rewardTableItem* row : GetGroup(group)) {
+    if (row->LEVEL > startLevel && row->LEVEL <= endLevel) total += row->CREDIT;
+  }
+  return total;
+}
+
+std::vector<int32_t> mission_voyagelog_rewardTable::GetLevelUpTotalReward(int32_t group, int32_t startLevel,
+                                                                         int32_t endLevel) const {
+  std::vector<mission_voyagelog_rewardTableItem*> rows;
+  for (mission_voyagelog_rewardTableItem* row : GetGroup(group)) {
+    if (row->LEVEL > startLevel && row->LEVEL <= endLevel) rows.push_back(row);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const mission_voyagelog_rewardTableItem* a,
+                                                const mission_voyagelog_rewardTableItem* b) { return a->LEVEL < b->LEVEL; });
+  std::vector<int32_t> out;
+  out.reserve(rows.size() * 2);
+  for (const mission_voyagelog_rewardTableItem* row : rows) {
+    out.push_back(row->RAID_REWARD_GROUP);
+    out.push_back(row->FREE_REWARD_GROUP);
+  }
+  return out;
+}
+
+std::string questTableItem::DESC1() const { return ToLocalize(DESC1_); }
+std::string questTableItem::DESC2() const { return ToLocalize(DESC2_); }
+std::string quest_beginnerTableItem::DESC1() const { return ToLocalize(DESC1_); }
+std::string quest_beginnerTableItem::DESC2() const { return ToLocalize(DESC2_); }
+
+}  // namespace Zov::Table
+
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).

@@ -1,6 +1,63 @@
 #include "data/tables/store_tables.h"
 #include "data/tables/manager_decl.h"
 
+#include "data/tables/row_select.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/application.h"
+
+namespace Zov::Table {
+
+std::string store_bankTableItem::NAME() const { return Zov::Extension::ToLocalize(NAME_); }
+std::string store_buffTableItem::NAME() const { return Zov::Extension::ToLocalize(NAME_); }
+
+store_inappTable::store_inappTable()
+    : reportMap_{{"aosid1200", "128_PYM Gift 1200"},     {"iosid1200", "128_PYM Gift 1200"},
+                 {"aosid5900", "129_PYM Gift 5900"},     {"iosid5900", "129_PYM Gift 5900"},
+                 {"aosid12000", "130_PYM Gift 12000"},   {"iosid12000", "130_PYM Gift 12000"},
+                 {"aosid15000", "131_PYM Gift 15000"},   {"iosid15000", "131_PYM Gift 15000"},
+                 {"aosid25000", "132_PYM Gift 25000"},   {"iosid25000", "132_PYM Gift 25000"},
+                 {"aosid65000", "133_PYM Gift 65000"},   {"iosid65000", "133_PYM Gift 65000"},
+                 {"aosid119000", "134_PYM Gift 119000"}, {"iosid119000", "134_PYM Gift 119000"}} {}
+
+std::string store_inappTable::GetProductAttributionReportText(std::string_view product) const {
+  const Engine::RuntimePlatform platform = Engine::Application::platform();
+  for (const auto& entry : dicData) {
+    const store_inappTableItem& row = *entry.value;
+    if (row.SDK != product) continue;
+    const std::string* id = nullptr;
+    if (platform == Engine::RuntimePlatform::Android) {
+      id = &row.AOS;
+    } else if (platform == Engine::RuntimePlatform::IPhonePlayer) {
+      id = &row.IOS;
+    }
+    if (id == nullptr) continue;
+    auto found = reportMap_.find(*id);
+    if (found != reportMap_.end()) return found->second;
+  }
+  return "invalid purchase report " + std::string(product);
+}
+
+const store_partsTableItem* store_partsTable::FindItem(int32_t itemId) {
+  auto kept = dicItem_.find(itemId);
+  if (kept != dicItem_.end()) return kept->second.get();
+  const store_partsTableItem* row =
+      detail::FirstRow(*this, [itemId](const store_partsTableItem& r) { return r.ITEM == itemId; });
+  if (row == nullptr) return nullptr;
+  return dicItem_.emplace(itemId, std::make_shared<const store_partsTableItem>(*row)).first->second.get();
+}
+
+int32_t store_partsTable::GetPrice(int32_t itemId) {
+  const store_partsTableItem* row = FindItem(itemId);
+  return row != nullptr ? row->VALUE : 0;
+}
+
+store_vip_boxTableItem* store_vip_boxTable::GetItemByVIPName(std::string_view vipName) const {
+  if (vipName.empty()) return nullptr;
+  return detail::FirstRow(*this, [vipName](const store_vip_boxTableItem& r) { return r.NAME == vipName; });
+}
+
+}  // namespace Zov::Table
+
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).

@@ -94,5 +94,20 @@ int64_t CalcConstructResource(int32_t amount, float reduction) {
   return static_cast<int64_t>(std::floor((100.0 - reduction) * 0.01 * amount));
 }
 
+int32_t CalculateBattlePower(const std::map<int32_t, int32_t>& ships) {
+  if (auto& hook = TableServices().calculateBattlePower) return hook(ships);
+  double total = 0.0;
+  for (const auto& [ship, count] : ships) {
+    if (const unit_shipTableItem* row = Manager::unit_ship.GetItem(ship)) total += static_cast<double>(row->INF) * count;
+  }
+  return static_cast<int32_t>(std::floor(total));
+}
+
+float CalcOtherFleetBattlePoint(const std::map<int32_t, int32_t>& ships, std::string_view mainCaptainKey,
+                                std::string_view subCaptainKey, int32_t targetType) {
+  if (auto& hook = TableServices().calcOtherFleetBattlePoint) return hook(ships, mainCaptainKey, subCaptainKey, targetType);
+  return 0.0f;
+}
+
 }  // namespace Service
 }  // namespace Zov::Table

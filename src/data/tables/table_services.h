@@ -6,6 +6,7 @@
 // tools). Reset with the other static state (Engine::StaticReset).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,16 @@ struct Services {
   // `Zov.Data.Helper.CalcConstructResource`. Default: the data store's rate
   // decrease, floor((100 - reduction) x 0.01 x amount).
   std::function<int64_t(int32_t amount, float reduction)> calcConstructResource;
+  // `Zov.Data.Formula.Field.CalculateBattlePower` of a fleet (ship id to count).
+  // Default: the sum of unit_ship's INF times the count over the ships with a
+  // row, rounded down.
+  std::function<int32_t(const std::map<int32_t, int32_t>& ships)> calculateBattlePower;
+  // `Zov.Data.Formula.Field.CalcOtherFleetBattlePoint` of another player's or an
+  // enemy's fleet under its two captains (keys) against a map-entity type.
+  // Default: 0.
+  std::function<float(const std::map<int32_t, int32_t>& ships, std::string_view mainCaptainKey,
+                      std::string_view subCaptainKey, int32_t targetType)>
+      calcOtherFleetBattlePoint;
 };
 
 // The installed services (hooks left empty use their defaults).
@@ -60,6 +71,9 @@ bool IsEqualLanguage(std::string_view a, std::string_view b);
 int RandomRange(int min, int max);
 float AbilityGet(std::string_view key, std::string_view target);
 int64_t CalcConstructResource(int32_t amount, float reduction);
+int32_t CalculateBattlePower(const std::map<int32_t, int32_t>& ships);
+float CalcOtherFleetBattlePoint(const std::map<int32_t, int32_t>& ships, std::string_view mainCaptainKey,
+                                std::string_view subCaptainKey, int32_t targetType);
 }  // namespace Service
 
 }  // namespace Zov::Table

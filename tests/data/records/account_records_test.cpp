@@ -106,4 +106,20 @@ TEST(AccountRecordsTest, GuildPositionNamesAndSkills) {
   EXPECT_TRUE(AccountSummary::GetGuildPoisionSkillETC(Position::assistant).empty());
 }
 
+TEST(AccountRecordsTest, GuildPositionDescriptions) {
+  ZovTest::ScopedTexts texts(R"([{"KEY": 10, "ENG": "Research speed"}, {"KEY": 11, "ENG": "%"},
+    {"KEY": 101359, "ENG": "Helps the master"}, {"KEY": 101361, "ENG": "Manages members"}])");
+  using Position = AccountSummary::GuildPosition;
+  EXPECT_EQ(AccountSummary::GetGuildPoisionDescString(Position::expert), "") << "no skill_etc row";
+  ASSERT_TRUE(Zov::Table::Manager::skill_etc.LoadTable(
+      R"([{"KEY": 100101, "_DESC1": 10, "VALUE": 2.5, "_DESC2": 11}, {"KEY": 100102, "_DESC1": 10, "VALUE": 3}])",
+      false));
+  EXPECT_EQ(AccountSummary::GetGuildPoisionDescString(Position::expert), "Research speed 2.5%");
+  EXPECT_EQ(AccountSummary::GetGuildPoisionDescString(Position::spokesman), "Research speed 3");
+  EXPECT_EQ(AccountSummary::GetGuildPoisionDescString(Position::assistant), "Helps the master");
+  EXPECT_EQ(AccountSummary::GetGuildPoisionDescString(Position::manager), "Manages members");
+  EXPECT_EQ(AccountSummary::GetGuildPoisionDescString(static_cast<Position>(9)), "");
+  Engine::StaticReset::ResetAll();
+}
+
 }  // namespace

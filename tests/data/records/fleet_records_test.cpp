@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/manager.h"
+#include "platform/engine/frame_loop.h"
 #include "record_test_support.h"
 #include "support/log_capture.h"
 
@@ -185,6 +187,80 @@ TEST(FleetRecordsTest, SituationsAndReports) {
 
   auto detail = Read<WarDetail>(R"({"nickname": "n", "ship_data": {"101": {"kill": 4, "dead": 1}}})");
   EXPECT_EQ(detail->ship_data.at("101").kill, 4);
+}
+
+TEST(FleetRecordsTest, TargetNamesAndIconsFromTheTables) {
+  using Zov::Table::Manager;
+  ZovTest::ScopedRecordContext context([] {
+    Zov::Data::Source::Packet::RecordContext::Providers answers;
+    answers.MyAccountId = [] { return std::string("me"); };
+    return answers;
+  }());
+  ASSERT_TRUE(Manager::str_table.LoadTable(R"([{"KEY":105814,"ENG":"My base"},{"KEY":101596,"ENG":"Council"},
+    {"KEY":103026,"ENG":"Lv.{0}"},{"KEY":70,"ENG":"Tower"},{"KEY":71,"ENG":"Vega"},{"KEY":72,"ENG":"Gas Base"},
+    {"KEY":73,"ENG":"Raiders"},{"KEY":900,"ENG":"Nine hundred"}])",
+                                           false));
+  ASSERT_TRUE(Manager::guild_building.LoadTable(R"([{"KEY":12,"_NAME":70,"IMAGE":"icon_tower"}])", false));
+  ASSERT_TRUE(Manager::planet_etc.LoadTable(R"([{"KEY":"p7","_NAME":71,"GRADE":3}])", false));
+  ASSERT_TRUE(Manager::pirate_resource_planet.LoadTable(
+      R"([{"KEY":"prp_2","LEVEL":2,"_NAME":72,"ICON":"icon_prp"}])", false));
+  ASSERT_TRUE(Manager::enemy_group.LoadTable(R"([{"KEY":"pirate_3","LEVEL":3,"_NAME":73}])", false));
+
+  struct Case {
+    const char* type;
+    const char* name;
+    const char* object_id;
+    const char* situationName;
+    const char* icon;
+  };
+  for (const Case& c : {Case{"station", "Bob", "me", "My base", "icon_guild_commandcenter"},
+                        Case{"station", "Bob", "you", "Bob", "icon_guild_commandcenter"},
+                        Case{"center_council", "x", "", "Council", "icon_guild_assembly"},
+                        Case{"guild_building", "x", "", "Tower", "icon_tower"},
+                        Case{"occupation_planet", "x", "", "Vega", "icon_occupation_planet_g03"},
+                        Case{"pirate_resource_base", "x", "", "Lv.2 Gas Base", "icon_prp"},
+                        Case{"monster", "Zed", "", "Zed", "icon_battle_destination_changed"}}) {
+    Situation situation;
+    situation.target_info = std::make_shared<Situation::TargetInfo>();
+    situation.target_info->target_type = c.type;
+    situation.target_info->name = c.name;
+    situation.target_info->object_id = c.object_id;
+    situation.target_info->guild_building_key = 12;
+    situation.target_info->planet_key = std::string(c.type) == "pirate_resource_base" ? "prp_2" : "p7";
+    EXPECT_EQ(situation.TargetName(), c.situationName) << c.type;
+    EXPECT_EQ(situation.TargetIconName(), c.icon) << c.type;
+  }
+  Situation bare;
+  EXPECT_EQ(bare.TargetName(), "");
+  EXPECT_EQ(bare.TargetIconName(), "icon_battle_destination_changed");
+  bare.target_info = std::make_shared<Situation::TargetInfo>();
+  bare.target_info->target_type = "occupation_planet";
+  bare.target_info->planet_key = "p8";
+  EXPECT_EQ(bare.TargetIconName(), "icon_occupation_planet_g01") << "grade 1 without a row";
+  EXPECT_EQ(bare.TargetName(), "");
+
+  struct AssembleCase {
+    const char* type;
+    const char* name;
+    const char* expected;
+  };
+  for (const AssembleCase& c : {AssembleCase{"station", "Bob", "Bob"}, AssembleCase{"guild_building", "x", "Tower"},
+                                AssembleCase{"occupation_planet", "900", "Nine hundred"},
+                                AssembleCase{"occupation_planet", "p7", ""},
+                                AssembleCase{"pirate_resource_base", "x", "Lv.2 Gas Base"},
+                                AssembleCase{"monster", "x", "Lv.3 Raiders"}, AssembleCase{"event_camp", "x", "Lv.3 Raiders"},
+                                AssembleCase{"other", "900", "Nine hundred"}, AssembleCase{"other", "abc", ""}}) {
+    AssembleInfo assemble;
+    assemble.target_info = std::make_shared<AssembleInfo::TargetInfo>();
+    assemble.target_info->target_type = c.type;
+    assemble.target_info->name = c.name;
+    assemble.target_info->guild_building_key = 12;
+    assemble.target_info->planet_key = "prp_2";
+    assemble.target_info->enemy_group = "pirate_3";
+    EXPECT_EQ(assemble.TargetName(), c.expected) << c.type << " " << c.name;
+  }
+  EXPECT_EQ(AssembleInfo().TargetName(), "");
+  Engine::StaticReset::ResetAll();
 }
 
 }  // namespace

@@ -354,4 +354,80 @@ TEST(MapEntityFactoryTest, TypeTextToClass) {
   EXPECT_EQ(PolymorphicTypeKey(station_MapEntity::StaticRecordInfo()), nullptr);
 }
 
+TEST_F(MapEntityTest, TemplateNamesHitPointsAndNamesFromTheTables) {
+  using Zov::Table::Manager;
+  ASSERT_TRUE(Manager::str_table.LoadTable(R"([{"KEY": 61, "ENG": "Pirate Base"}])", false));
+  ASSERT_TRUE(Manager::enemy_group.LoadTable(R"([{"KEY": "pirate_3", "PREFAB": "pirate_ship_03"}])", false));
+  ASSERT_TRUE(Manager::guild_building.LoadTable(R"([{"KEY": 12, "HP": 900, "PREFAB_NAME": "guild_tower"}])", false));
+  ASSERT_TRUE(Manager::planet_building.LoadTable(R"([{"KEY": 4, "HP": 300, "PREFAB": "planet_gun"}])", false));
+  ASSERT_TRUE(Manager::planet_etc.LoadTable(R"([{"KEY": "p7", "PREFAB": "planet_07", "PREFAB_TOP": "planet_07_top"}])",
+                                            false));
+  ASSERT_TRUE(Manager::pirate_resource_planet.LoadTable(
+      R"([{"KEY": "pirate_resource_planet_Lv2_R3", "PREFAB": "pirate_base_gas", "_NAME": 61}])", false));
+
+  monster_MapEntity monster;
+  monster.enemy_group = "pirate_3";
+  EXPECT_EQ(monster.RenderingObjectTemplateName(), "pirate_ship_03");
+  visit_object_MapEntity visit;
+  visit.enemy_group = "pirate_3";
+  EXPECT_EQ(visit.RenderingObjectTemplateName(), "pirate_ship_03");
+  event_camp_MapEntity camp;
+  camp.enemy_group = "nope";
+  EXPECT_EQ(camp.RenderingObjectTemplateName(), "");
+
+  occupation_planet_MapEntity planet;
+  planet.planet_key = "p7";
+  EXPECT_EQ(planet.RenderingObjectTemplateName(), "planet_07");
+  EXPECT_EQ(planet.SubTemplateName(), "planet_07_top");
+  planet.planet_key = "p8";
+  EXPECT_EQ(planet.RenderingObjectTemplateName(), "");
+  EXPECT_EQ(planet.SubTemplateName(), "");
+
+  guild_building_MapEntity building;
+  EXPECT_EQ(building.MaxHp(), -1);
+  EXPECT_EQ(building.RenderingObjectTemplateName(), "");
+  building.guild_building_info = std::make_shared<GuildBuildingEntityInfo>();
+  building.guild_building_info->guild_building_key = "12";
+  EXPECT_EQ(building.MaxHp(), 900);
+  EXPECT_EQ(building.RenderingObjectTemplateName(), "guild_tower_ing");
+  building.complete_construct = true;
+  EXPECT_EQ(building.RenderingObjectTemplateName(), "guild_tower");
+
+  occupation_planet_building_MapEntity planet_building;
+  EXPECT_EQ(planet_building.RenderingObjectTemplateName(), "planet_platform_module_01") << "flags 0";
+  planet_building.flags = 1;
+  EXPECT_EQ(planet_building.RenderingObjectTemplateName(), "");
+  EXPECT_EQ(planet_building.MaxHP(), 0);
+  planet_building.planet_building_info = std::make_shared<PlanetBuildingInfo>();
+  planet_building.planet_building_info->occupation_planet_building_key = 4;
+  EXPECT_EQ(planet_building.MaxHP(), 300);
+  EXPECT_EQ(planet_building.RenderingObjectTemplateName(), "planet_building_resource_ing");
+  planet_building.complete_construct = true;
+  EXPECT_EQ(planet_building.RenderingObjectTemplateName(), "planet_gun");
+
+  pirate_resource_base_MapEntity base;
+  base.level = 2;
+  base.resource_type = "gas";
+  EXPECT_EQ(base.Name(), "Pirate Base");
+  EXPECT_EQ(base.RenderingObjectTemplateName(), "pirate_base_gas");
+  base.level = 3;
+  EXPECT_EQ(base.Name(), "");
+  EXPECT_EQ(base.RenderingObjectTemplateName(), "");
+}
+
+TEST_F(MapEntityTest, StationModelsBySkinOrLevel) {
+  using Zov::Table::Manager;
+  ASSERT_TRUE(Manager::station_base_prefab.LoadTable(R"([{"KEY": 5, "PREFAB": "station_05"}])", false));
+  ASSERT_TRUE(Manager::skin_base.LoadTable(R"([{"KEY": 301, "GROUP": 30}])", false));
+  ASSERT_TRUE(Manager::skin_group.LoadTable(R"([{"KEY": 30, "KIND": 1, "PREFAB": "station_skin_gold"}])", false));
+  station_MapEntity station;
+  station.level = 5;
+  EXPECT_EQ(station.RenderingObjectTemplateName(), "station_05");
+  station.level = 6;
+  EXPECT_EQ(station.RenderingObjectTemplateName(), "");
+  station.owner = std::make_shared<Person>();
+  station.owner->skin.emplace_back("301", 0);
+  EXPECT_EQ(station.RenderingObjectTemplateName(), "station_skin_gold");
+}
+
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "core/field/field_config.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
@@ -109,6 +112,31 @@ TEST_F(SampleTablesTest, TextIdsAndLinksResolve) {
   // The built-in start-up texts.
   EXPECT_EQ(Zov::Table::Helper::stringAlert().GetText(5, "ENG"), "OK");
   EXPECT_EQ(*Zov::Table::Helper::stringAlert().SupportedLanguages(), (std::vector<std::string>{"KOR", "ENG", "RUS"}));
+}
+
+TEST_F(SampleTablesTest, MapAndEnemySamplesFollowTheirColumns) {
+  LoadAll();
+  // map_base: KEY and the thirty zone columns X1 to X30, in this order, all texts.
+  const auto& fields = Manager::map_base.RowInfo().Fields();
+  ASSERT_EQ(fields.size(), 31u);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    EXPECT_EQ(fields[i].Name(), i == 0 ? std::string("KEY") : "X" + std::to_string(i)) << i;
+    EXPECT_EQ(fields[i].Type().kind, Zov::X::TypeKind::String) << i;
+  }
+  EXPECT_EQ(Manager::map_base.RowCount(), 30u);
+  EXPECT_EQ(Manager::map_base.GetValue(14 * 40, 14 * 40), std::optional<std::string>("B1"));
+  EXPECT_EQ(Manager::map_base.GetValue(1199, 1199), std::optional<std::string>("9"));
+
+  auto config = std::make_shared<Zov::FieldConfig>();
+  EXPECT_EQ(config->GetSectorId({1, 0}), 2);
+  EXPECT_EQ(config->GetSectorCoordiate(3), Engine::Vector2Int(0, 1));
+
+  const auto* group = Manager::enemy_group.GetItem("pirate_01");
+  ASSERT_NE(group, nullptr);
+  for (const std::string& key : group->GetGroupKeyList()) EXPECT_NE(Manager::enemy_list.GetItem(key), nullptr) << key;
+  EXPECT_EQ(Manager::enemy_list.GetItem("pirate_fleet_01")->DepartShips().size(), 2u);
+  EXPECT_EQ(Manager::event_config.GetInt("COMMUNITY_EVENT_REWARD"), 7001);
+  EXPECT_EQ(Manager::event_config.GetString("ONLINE_CAPTAIN_REWARD"), "online_captain");
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ TEST_F(TcpNetworkTest, ConnectQueuesTheConnectedNoticeAndFramesFlowBothWays) {
   EXPECT_EQ(notice->code, 0);
   EXPECT_TRUE(Net().Connect("127.0.0.1", server_.Port()));  // connected: nothing changes
   EXPECT_EQ(Net().SockUuid(), uuid);
+  // The client can see its connect complete before the server's accept has run.
+  ASSERT_TRUE(WaitUntil([&] { return server_.HasClient(); }));
   EXPECT_EQ(server_.ConnectionCount(), 1);
 
   server_.Send(1011, "{\"type\":1011}");

@@ -1,0 +1,165 @@
+#include "data/store/formulas/field_formulas.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/util/mathm.h"
+#include "data/state/base/common_targets.h"
+#include "data/store/categories/ability.h"
+#include "data/store/categories/common.h"
+#include "data/tables/manager.h"
+#include "platform/engine/frame_loop.h"
+
+namespace Zov::Data::Formula {
+
+namespace {
+
+using AbilityTarget = Data::Ability::Target;
+using Engine::Vector3;
+
+const Table::game_configTable& Config() { return Table::Manager::game_config; }
+
+std::vector<Engine::Rect>& Areas() {
+  static std::vector<Engine::Rect> areas;
+  static const bool registered = [] {
+    Engine::StaticReset::Register("Zov.Data.Formula.Field", [] { areas.clear(); });
+    return true;
+  }();
+  (void)registered;
+  return areas;
+}
+
+float InfOf(int32_t shipId, int32_t count) {
+  const auto* row = Table::Manager::unit_ship.GetItem(shipId);
+  return row ? row->INF * static_cast<float>(count) : 0.0f;
+}
+
+// 100 / ((100 - v) x 0.01) - 100: the extra time inside the slow zone, in percent.
+float ExtraPercent() {
+  const int32_t v = Config().GetInt("FIELD_MOVE_SPEED_DOWN_VALUE");
+  return static_cast<float>(100.0 / ((100 - v) * 0.01) - 100.0);
+}
+
+}  // namespace
+
+const std::vector<Engine::Rect>& Field::DebuffAreaList() {
+  auto& areas = Areas();
+  if (areas.empty()) {
+    const int32_t n = Config().GetInt("FIELD_MOVE_SPEED_DOWN_RANGE");
+    const float side = static_cast<float>(2 * n + 1);
+    areas.emplace_back(static_cast<float>(601 - n), static_cast<float>(601 - n), side, side);
+  }
+  return areas;
+}
+
+int32_t Field::CalculateBattlePower(const std::map<int32_t, int32_t>* ships) {
+  if (ships == nullptr) return 0;
+  float sum = 0.0f;
+  for (const auto& [id, count] : *ships) sum += InfOf(id, count);
+  return static_cast<int32_t>(std::floor(sum));
+}
+
+int32_t Field::CalculateBattlePower(const std::map<std::string, int32_t>* ships) {
+  if (ships == nullptr) return 0;
+  float sum = 0.0f;
+  for (const auto& [text, count] : *ships) {
+    int32_t id = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (ec != std::errc() || end != text.data() + text.size()) continue;
+    sum += InfOf(id, count);
+  }
+  return static_cast<int32_t>(std::floor(sum));
+}
+
+Data::Ability::Target Field::GetAbilityTargetTypeByFieldObjectType(EntityType type, const std::string* subType) {
+  switch (type) {
+    case EntityType::station:
+      if (subType && *subType == "attack") return AbilityTarget::station_atk;
+      if (subType && *subType == "defence") return AbilityTarget::station_def;
+      return AbilityTarget::none;
+    case EntityType::resource_planet:
+    case EntityType::guild_building:
+    case EntityType::pirate_resource_base:
+      if (type == EntityType::resource_planet && (subType == nullptr || subType->empty())) {
+        return AbilityTarget::resource_planet;
+      }
+      if (subType == nullptr) return AbilityTarget::none;
+      if (*subType == "mineral") return AbilityTarget::r1;
+      if (*subType == "metal") return AbilityTarget::r2;
+      if (*subType == "gas") return AbilityTarget::r3;
+      if (*subType == "silver") return AbilityTarget::r4;
+      if (*subType == "gold") return AbilityTarget::credit;
+      return AbilityTarget::none;
+    case EntityType::monster:
+      return AbilityTarget::pirate;
+    case EntityType::free_camp:
+    case EntityType::event_camp:
+      return AbilityTarget::fcamp;
+    default:
+      return AbilityTarget::none;
+  }
+}
+
+float Field::CalculateMoveSecondsPerCell(float shipSpeedAvg) {
+  const auto& config = Config();
+  return static_cast<float>(config.GetFloat("BASE_MOVEMENT_SPEED") /
+                            ((config.GetFloat("BASE_MOVEMENT_VALUE") + config.GetFloat("BASE_MOVEMENT_FACTOR") * shipSpeedAvg) *
+                             0.01));
+}
+
+float Field::CalcMoveSpeedDownDistance(Vector3 startPos, Vector3 endPos) {
+  float sum = 0.0f;
+  for (const Engine::Rect& area : DebuffAreaList()) {
+    const bool startIn = area.Contains({startPos.x, startPos.y});
+    const bool endIn = area.Contains({endPos.x, endPos.y});
+    if (startIn && endIn) return Vector3::Distance(startPos, endPos);
+    const Vector3 lowerLeft(area.xMin(), area.yMin()), upperLeft(area.xMin(), area.yMax());
+    const Vector3 lowerRight(area.xMax(), area.yMin()), upperRight(area.xMax(), area.yMax());
+    const Vector3 edges[4][2] = {
+        {lowerLeft, upperLeft}, {upperRight, lowerRight}, {lowerLeft, lowerRight}, {upperLeft, upperRight}};
+    std::vector<Vector3> points;
+    for (const auto& edge : edges) {
+      Vector3 hit;
+      if (Vantel::Utility::Mathm::GetIntersectPosition(startPos, endPos, edge[0], edge[1], hit)) points.push_back(hit);
+    }
+    if (points.size() == 1) {
+      sum += startIn ? Vector3::Distance(startPos, points[0]) : Vector3::Distance(points[0], endPos);
+    } else if (points.size() == 2) {
+      sum += Vector3::Distance(points[0], points[1]);
+    }
+  }
+  return sum;
+}
+
+int64_t Field::CalcMoveTimeWithDebuffArea(Vector3 startPos, Vector3 endPos, float moveSecPerCell) {
+  const float distance = Vector3::Distance(startPos, endPos);
+  const float slow = CalcMoveSpeedDownDistance(startPos, endPos);
+  const float extra = ExtraPercent();
+  const double seconds = extra * (slow * moveSecPerCell) * 0.01 + distance * moveSecPerCell;
+  return Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME") + static_cast<int64_t>(seconds);
+}
+
+int64_t Field::TravelFromStation(Engine::Vector2Int targetPos, double speedAdjust) {
+  const int64_t satelliteSpeed = static_cast<int64_t>((Data::Ability::SCOUT_SPEED() + 100.0f) * 0.01 *
+                                                      static_cast<double>(Config().GetLong("SATELLITE_BASE_SPEED")));
+  float s = CalculateMoveSecondsPerCell(static_cast<float>(satelliteSpeed));
+  if (speedAdjust >= 0) s = static_cast<float>(s * speedAdjust * 0.01);
+  Engine::Vector2Int origin{0, 0};
+  if (const auto station = Data::Manager::Common::Station(); station && station->location.size() >= 2) {
+    origin = {station->location[0], station->location[1]};
+  }
+  const int32_t dx = origin.x - targetPos.x, dy = origin.y - targetPos.y;
+  const float distance = std::sqrt(static_cast<float>(dy * dy + dx * dx));
+  const float slow = CalcMoveSpeedDownDistance(Vector3(static_cast<float>(origin.x), static_cast<float>(origin.y), 0),
+                                               Vector3(static_cast<float>(targetPos.x), static_cast<float>(targetPos.y), 0));
+  const double seconds = ExtraPercent() * (s * slow) * 0.01 + s * distance;
+  return Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME") + static_cast<int64_t>(seconds);
+}
+
+int64_t Field::CalcScoutMoveTime(Engine::Vector2Int targetPos) { return TravelFromStation(targetPos, -1); }
+
+int64_t Field::CalcVisitMoveTime(Engine::Vector2Int targetPos, const std::string& battleLimitKey) {
+  return TravelFromStation(targetPos, Table::Manager::battle_limit.GetSpeedAdjust(battleLimitKey));
+}
+
+}  // namespace Zov::Data::Formula

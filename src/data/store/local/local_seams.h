@@ -1,0 +1,48 @@
+#pragma once
+// What the device-local features (the ordered popup processes and the mail
+// alarms) call above the store or in client state that later work builds:
+// the game modes, the tutorial, the shortcut nodes, the trigger hub, the
+// install-attribution service and the web calls. Each owner installs its
+// operation at start-up. Until then a query answers the neutral value, an
+// action does nothing and a web call fails at once, so a process that
+// depends on it ends instead of holding the queue. Reset with the other
+// static state.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Zov::Data::Local {
+
+struct LocalSeams {
+  // Zov.Scene.Mode.GameModeManager.IsGameModeLobby / IsGameModeField.
+  std::function<bool()> IsGameModeLobby;
+  std::function<bool()> IsGameModeField;
+  // Zov.Data.Manager.Tutorial.IsRunning.
+  std::function<bool()> IsTutorialRunning;
+  // Runs the shortcut node of that class (full name) with forced opening as
+  // given; `onEnd` runs once when the node ends, whatever its result.
+  std::function<void(const std::string& node, bool forceOpen, std::function<void()> onEnd)> RunShortcutNode;
+  // Zov.Trigger.Trigger.Update with one TriggerActivated fact.
+  std::function<void(const std::string& target, bool activated)> ReportActivated;
+  // The id of the chat group shown now (the `id` of `lastMessageGroup` of
+  // Zov.Data.Manager.Common.ChatMessages). Default: the empty text.
+  std::function<std::string()> CurrentChatGroup;
+  // Zov.Utility.AttributionPYM.AttributionHelper.ReportEvent.
+  std::function<void(const std::string& eventText)> ReportAttributionEvent;
+
+  // ---- Web calls (input lock Delayed unless said otherwise) ----
+  // Zov.Net.Web.Protocol.GuildRecommend ("/api/guild/recommend_guild").
+  std::function<void(std::function<void(bool ok, int64_t guildId)> done)> GuildRecommend;
+  // Zov.Net.Web.Protocol.VIPSetCheckTime ("/api/commander/vip/set_vip_check_time").
+  std::function<void(int64_t checkTime, std::function<void(bool ok)> done)> VIPSetCheckTime;
+  // Zov.Net.Web.Protocol.MailRead ("/api/user/account/message/read_message"),
+  // no input lock; `readMessageId` is the message_id of the answer's read_message.
+  std::function<void(const std::string& categoryName, const std::string& messageId, bool isRead,
+                     std::function<void(bool ok, const std::string& readMessageId)> done)>
+      MailRead;
+};
+
+LocalSeams& LocalSeamsOf();
+
+}  // namespace Zov::Data::Local

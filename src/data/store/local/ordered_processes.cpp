@@ -1,0 +1,316 @@
+#include "data/store/local/ordered_processes.h"
+
+#include <utility>
+
+#include "core/util/string_format.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/full_scene_effect.h"
+#include "data/store/categories/module.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/signal_targets.h"
+#include "data/store/account_state.h"
+#include "data/store/settings/date_text.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
+#include "net/ui_seam.h"
+#include "platform/engine/player_prefs.h"
+
+namespace Zov::Data::Local::OrderedToast::Process {
+
+namespace {
+
+bool Ask(const std::function<bool()>& query) { return query && query(); }
+
+int32_t CommandCenterLevel() {
+  const auto module = Zov::Data::Manager::Module::GetUnique(EModuleType::commandcenter);
+  return module ? module->Level() : 0;
+}
+
+int32_t Setting(const char* key) { return Table::Manager::game_config.GetInt(key); }
+
+bool IsCurrent(const std::string* currentType, const char* className) {
+  return currentType != nullptr && *currentType == className;
+}
+
+std::string Join(const std::vector<int32_t>& values) {
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + std::to_string(values[i]);
+  return text;
+}
+
+std::string Join(const std::vector<std::string>& values) {
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + values[i];
+  return text;
+}
+
+void RunShortcutThenEnd(OrderedToastProcessFrame& process, const char* node) {
+  const auto& run = LocalSeamsOf().RunShortcutNode;
+  if (!run) {
+    process.EndProcess();
+    return;
+  }
+  std::weak_ptr<OrderedToastProcessFrame> weak = process.weak_from_this();
+  run(node, false, [weak] {
+    if (auto self = weak.lock()) self->EndProcess();
+  });
+}
+
+}  // namespace
+
+// ---- Screen ----
+
+bool Screen::TutorialRunning() { return Ask(LocalSeamsOf().IsTutorialRunning); }
+bool Screen::FullSceneEffectActive() { return Zov::Data::Manager::FullSceneEffect::IsActivated(); }
+bool Screen::Free() {
+  return !TutorialRunning() && !UI::IsOpenedPageOrPopup() && !UI::IsOpenedFocus() && !FullSceneEffectActive();
+}
+bool Screen::InLobby() { return Ask(LocalSeamsOf().IsGameModeLobby); }
+bool Screen::InField() { return Ask(LocalSeamsOf().IsGameModeField); }
+
+// ---- PopupProcess ----
+
+template <class TData>
+void PopupProcess<TData>::StartPresentation() {
+  if (_presentation) Zov::Data::Manager::FullSceneEffect::SetActivated(true);
+}
+
+template <class TData>
+void PopupProcess<TData>::Finish() {
+  if (this->HasEnded()) return;
+  if (_presentation) Zov::Data::Manager::FullSceneEffect::SetActivated(false);
+  this->EndProcess();
+}
+
+template <class TData>
+void PopupProcess<TData>::OpenAndEndOnClose(const std::string& popupClass, const std::string& content) {
+  StartPresentation();
+  std::weak_ptr<OrderedToastProcessFrame> weak = this->weak_from_this();
+  const bool opened = UI::OpenPopup(popupClass, content, [weak](Scene::Ui::Result) {
+    if (auto self = std::static_pointer_cast<PopupProcess<TData>>(weak.lock())) self->Finish();
+  });
+  if (!opened) Finish();
+}
+
+// ---- The processes ----
+
+bool OpenUiPopupDailyBriefing::IsExcutable() { return Screen::Free(); }
+void OpenUiPopupDailyBriefing::Excute() { RunShortcutThenEnd(*this, "Zov.Shortcut.Node.OpenUiDailyBriefing"); }
+
+bool OpenUiPackage::IsExcutable() { return Screen::InLobby() && Screen::Free(); }
+void OpenUiPackage::Excute() {
+  if (!_data || !_data->product) {
+    Finish();
+    return;
+  }
+  OpenAndEndOnClose("Zov.Scene.Ui.Content.Popup.UiPopupPackageBuy",
+                    "product=" + std::to_string(_data->product->ID) + ";popup=" + std::to_string(_data->popup));
+}
+
+namespace {
+constexpr const char* kStorePackage = "Zov.Scene.Ui.Content.StoreBM.UiStorePackage";
+}
+
+bool OpenPopupVIP1SpecialPackage::IsExcutable() { return UI::IsTopContent(kStorePackage); }
+bool OpenPopupVIP1SpecialPackage::IsRemovable(const std::string*) { return !UI::IsTopContent(kStorePackage); }
+void OpenPopupVIP1SpecialPackage::Excute() {
+  OpenAndEndOnClose("Zov.Scene.Ui.Content.Popup.UiPopupVIP1SpecialPackage", "");
+}
+
+bool OpenPopupBeginnerPay::IsExcutable() { return UI::IsTopContent(kStorePackage); }
+bool OpenPopupBeginnerPay::IsRemovable(const std::string*) { return !UI::IsTopContent(kStorePackage); }
+void OpenPopupBeginnerPay::Excute() {
+  OpenAndEndOnClose("Zov.Scene.Ui.Content.Module.FundCenter.BeginnerPay.UiPopupBeginnerPay", "");
+}
+
+bool PlayVIPLevelUp::IsExcutable() {
+  return !Screen::TutorialRunning() && !Screen::FullSceneEffectActive() &&
+         (UI::IsTopContent("Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse") ||
+          UI::IsTopContent("Zov.Scene.Ui.Content.Inventory.UiInventoryMain"));
+}
+void PlayVIPLevelUp::Excute() {
+  OpenAndEndOnClose("Zov.Scene.Ui.Content.Fx.VIPLevelUp.UiPopupVIPLevelUp", _data ? Join(_data->_grades) : "");
+}
+
+bool PlayFirstKill::IsExcutable() {
+  return !Screen::TutorialRunning() && !UI::IsOpenedPageOrPopup() && !Screen::FullSceneEffectActive() &&
+         !UI::IsOpenedFocus() && (Screen::InLobby() || Screen::InField());
+}
+void PlayFirstKill::Excute() {
+  if (!_data || _data->_enemyKey.empty() || !Table::Manager::enemy_group.IsExist(_data->_enemyKey)) {
+    Finish();
+    return;
+  }
+  OpenAndEndOnClose("Zov.Scene.Ui.Content.Fx.FirstKill.UiPopupFirstKillResult",
+                    "items=" + Join(_data->_rewardItems) + ";enemy=" + _data->_enemyKey);
+}
+
+bool OpenPopupWelcomAlarm::IsExcutable() { return Screen::InLobby() && Screen::Free(); }
+void OpenPopupWelcomAlarm::Excute() {
+  OpenAndEndOnClose("Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiPopupWelcomeAlarm",
+                    _data ? _data->Title + "|" + _data->Message : "|");
+}
+
+bool OpenUiGuildRecommend::IsExcutable() { return Screen::InLobby() && Screen::Free(); }
+void OpenUiGuildRecommend::Excute() {
+  const auto& call = LocalSeamsOf().GuildRecommend;
+  if (!call) {
+    Finish();
+    return;
+  }
+  std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
+  call([weak](bool ok, int64_t guildId) {
+    auto self = std::static_pointer_cast<OpenUiGuildRecommend>(weak.lock());
+    if (!self) return;
+    if (!ok || guildId == 0) {
+      self->Finish();
+      return;
+    }
+    self->OpenAndEndOnClose("Zov.Scene.Ui.Content.Guild.GuildDailyQuest.UiPopupGuildRecommend",
+                            std::to_string(guildId));
+  });
+}
+
+bool OpenUiItemExpiration::IsExcutable() { return Screen::Free(); }
+void OpenUiItemExpiration::Excute() { OpenAndEndOnClose("Zov.Scene.Ui.Content.Popup.UiPopupItemLimit", Join(_expireItems)); }
+
+bool OpenPopupReview::IsExcutable() { return (Screen::InLobby() || Screen::InField()) && Screen::Free(); }
+bool OpenPopupReview::IsRemovable(const std::string* currentType) { return IsCurrent(currentType, ClassName); }
+void OpenPopupReview::Excute() { OpenAndEndOnClose("Zov.Scene.Ui.Content.Popup.UiPopupReview", ""); }
+
+bool OpenPopupSpecialPackage::IsExcutable() {
+  return Screen::InLobby() && Screen::Free() && CommandCenterLevel() >= Setting("BESTPACKE_AD_COMMAND_CENTER_LV");
+}
+bool OpenPopupSpecialPackage::IsRemovable(const std::string*) {
+  const auto account = Zov::Data::Manager::Common::Account();
+  const auto refresh = Zov::Data::Manager::Common::RefreshTime();
+  if (!account || !refresh) return false;
+  return SpecialPackageDailyRule::IsHiddenToday(account->user_id, refresh->RefreshTime, Engine::DateTime::UtcNow());
+}
+void OpenPopupSpecialPackage::Excute() {
+  // The popup lists the lobby-popup category of the store's package product
+  // list; until the Store category holds that list there is no such
+  // category, and the process ends as it does without one.
+  Finish();
+}
+
+bool PlayNotifyEventPersonalReward::IsExcutable() {
+  return !Screen::TutorialRunning() && !UI::IsOpenedPageOrPopup() && !Screen::FullSceneEffectActive() &&
+         !UI::IsOpenedFocus();
+}
+bool PlayNotifyEventPersonalReward::IsRemovable(const std::string* currentType) {
+  return IsCurrent(currentType, ClassName);
+}
+void PlayNotifyEventPersonalReward::Excute() {
+  std::string content;
+  if (_data) {
+    content = "mission=" + std::to_string(_data->_missionKey) + ";point=" + std::to_string(_data->_point) +
+              ";reward=" + Join(_data->_rewardIndex);
+  }
+  OpenAndEndOnClose("Zov.Scene.Ui.Content.Fx.NotifyEventPersonalReward.UiPopupNotifyEventPersonalReward", content);
+}
+
+bool OpenUiPromotion::IsExcutable() { return Screen::Free(); }
+void OpenUiPromotion::Excute() { RunShortcutThenEnd(*this, "Zov.Shortcut.Node.OpenUiPopupPromotion"); }
+
+bool NotifyMoveSector::IsExcutable() { return Screen::InLobby(); }
+void NotifyMoveSector::Excute() {
+  const auto account = Zov::Data::Manager::Common::Account();
+  const int64_t serverId = account ? account->server_id : 0;
+  UI::ShowToastMessage(Text::Format(Extension::ToLocalize(101727), serverId));
+  Finish();
+}
+
+bool OpenMessageboxOk::IsExcutable() { return !Screen::TutorialRunning() && !UI::IsOpenedFocus(); }
+void OpenMessageboxOk::Excute() {
+  if (UI::Seam() == nullptr) {  // no box would ever close
+    Finish();
+    return;
+  }
+  std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
+  UI::OpenMessageBoxOk(_data ? _data->message : std::string(), [weak](Scene::Ui::Result) {
+    if (auto self = std::static_pointer_cast<OpenMessageboxOk>(weak.lock())) self->Finish();
+  });
+}
+
+// ---- SpecialPackageDailyRule ----
+
+std::string SpecialPackageDailyRule::LastShowKey(const std::string& userId) {
+  return "Zov.PackagePopup.LastShowToday." + userId;
+}
+std::string SpecialPackageDailyRule::DontShowKey(const std::string& userId) {
+  return "Zov.PackagePopup.DonShowToday." + userId;
+}
+
+bool SpecialPackageDailyRule::InCurrentPeriod(const std::string& userId, const Engine::DateTime& refreshTime,
+                                              const Engine::DateTime& utcNow) {
+  Engine::DateTime stored = utcNow;
+  const std::string key = LastShowKey(userId);
+  if (Engine::PlayerPrefs::HasKey(key)) {
+    const auto last = Settings::DateFromText(Engine::PlayerPrefs::GetString(key, ""));
+    if (!last) return false;  // no showing that can be read: outside the period, so the toggle lapses
+    stored = *last;
+  }
+  try {
+    const Engine::DateTime end = Engine::DateTime(stored.Year(), stored.Month(), stored.Day(), refreshTime.Hour(),
+                                                  refreshTime.Minute(), refreshTime.Second())
+                                     .Add(Engine::TimeSpan::FromHoursWhole(24));
+    return end.Ticks() == refreshTime.Ticks();
+  } catch (const std::out_of_range&) {
+    return false;
+  }
+}
+
+bool SpecialPackageDailyRule::IsHiddenToday(const std::string& userId, const Engine::DateTime& refreshTime,
+                                            const Engine::DateTime& utcNow) {
+  return InCurrentPeriod(userId, refreshTime, utcNow) && Engine::PlayerPrefs::GetInt(DontShowKey(userId), 0) != 0;
+}
+
+void SpecialPackageDailyRule::ResetOutdatedToggle(const std::string& userId, const Engine::DateTime& refreshTime,
+                                                  const Engine::DateTime& utcNow) {
+  if (InCurrentPeriod(userId, refreshTime, utcNow)) return;
+  Engine::PlayerPrefs::SetInt(DontShowKey(userId), 0);
+  Engine::PlayerPrefs::Save();
+}
+
+void SpecialPackageDailyRule::MarkShown(const std::string& userId, const Engine::DateTime& utcNow) {
+  Engine::PlayerPrefs::SetString(LastShowKey(userId), Settings::DateToText(utcNow));
+  Engine::PlayerPrefs::Save();
+}
+
+void SpecialPackageDailyRule::SetDontShowToday(const std::string& userId, bool dontShow) {
+  Engine::PlayerPrefs::SetInt(DontShowKey(userId), dontShow ? 1 : 0);
+  Engine::PlayerPrefs::Save();
+}
+
+// ---- Registry ----
+
+namespace detail {
+
+template <class TProcess>
+void Enter() {
+  OrderedToast::RegisterProcess<TProcess>();
+}
+
+void RegisterBuiltInProcesses() {
+  Enter<OpenUiPopupDailyBriefing>();
+  Enter<OpenUiPackage>();
+  Enter<OpenPopupVIP1SpecialPackage>();
+  Enter<OpenPopupBeginnerPay>();
+  Enter<PlayVIPLevelUp>();
+  Enter<PlayFirstKill>();
+  Enter<OpenPopupWelcomAlarm>();
+  Enter<OpenUiGuildRecommend>();
+  Enter<OpenUiItemExpiration>();
+  Enter<OpenPopupReview>();
+  Enter<OpenPopupSpecialPackage>();
+  Enter<PlayNotifyEventPersonalReward>();
+  Enter<OpenUiPromotion>();
+  Enter<NotifyMoveSector>();
+  Enter<OpenMessageboxOk>();
+}
+
+}  // namespace detail
+
+}  // namespace Zov::Data::Local::OrderedToast::Process

@@ -1,0 +1,104 @@
+// Field formulas: battle power, bonus targets, the slow zone and travel times.
+#include "data/store/formulas/field_formulas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "data/store/categories/common.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Data::Formula::Field;
+using Engine::Vector3;
+using Target = Zov::Data::Ability::Target;
+using Type = Field::EntityType;
+using Zov::Data::Manager;
+
+class FieldFormulasTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    // The slow zone: n = 10, cells 591 .. 611 (601 - 10 up to, not with, 612).
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"FIELD_MOVE_SPEED_DOWN_RANGE","VALUE":"10"},{"KEY":"FIELD_MOVE_SPEED_DOWN_VALUE","VALUE":"50"},
+            {"KEY":"BASE_MOVEMENT_MINIMUM_TIME","VALUE":"5"},{"KEY":"BASE_MOVEMENT_SPEED","VALUE":"3600"},
+            {"KEY":"BASE_MOVEMENT_VALUE","VALUE":"100"},{"KEY":"BASE_MOVEMENT_FACTOR","VALUE":"2"},
+            {"KEY":"SATELLITE_BASE_SPEED","VALUE":"50"}])",
+        false));
+    Manager::Reset();
+  }
+};
+
+TEST_F(FieldFormulasTest, BattlePowerIsTheRoundedDownSumOfInfluence) {
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":1,"INF":1.5},{"KEY":2,"INF":0.1}])", false));
+  struct Case {
+    std::map<int32_t, int32_t> ships;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{{{1, 3}}, 4}, Case{{{1, 3}, {2, 5}}, 5}, Case{{{99, 10}}, 0}, Case{{}, 0}}) {
+    EXPECT_EQ(Field::CalculateBattlePower(&c.ships), c.expected);
+  }
+  const std::map<std::string, int32_t> texts{{"1", 3}, {"x", 9}, {"2a", 9}};
+  EXPECT_EQ(Field::CalculateBattlePower(&texts), 4);
+  EXPECT_EQ(Field::CalculateBattlePower(static_cast<const std::map<int32_t, int32_t>*>(nullptr)), 0);
+}
+
+TEST_F(FieldFormulasTest, TheBonusTargetOfAnAttackedObject) {
+  struct Case {
+    Type type;
+    const char* sub;  // null: none
+    Target expected;
+  };
+  for (const Case& c : {Case{Type::station, "attack", Target::station_atk}, Case{Type::station, "defence", Target::station_def},
+                        Case{Type::station, "x", Target::none}, Case{Type::resource_planet, nullptr, Target::resource_planet},
+                        Case{Type::resource_planet, "", Target::resource_planet}, Case{Type::resource_planet, "gas", Target::r3},
+                        Case{Type::guild_building, "mineral", Target::r1}, Case{Type::guild_building, "", Target::none},
+                        Case{Type::pirate_resource_base, "gold", Target::credit}, Case{Type::pirate_resource_base, "silver", Target::r4},
+                        Case{Type::resource_planet, "metal", Target::r2}, Case{Type::monster, "anything", Target::pirate},
+                        Case{Type::free_camp, nullptr, Target::fcamp}, Case{Type::event_camp, "x", Target::fcamp},
+                        Case{Type::path, nullptr, Target::none}}) {
+    const std::string sub = c.sub ? c.sub : "";
+    EXPECT_EQ(Field::GetAbilityTargetTypeByFieldObjectType(c.type, c.sub ? &sub : nullptr), c.expected)
+        << static_cast<int>(c.type) << " " << (c.sub ? c.sub : "null");
+  }
+}
+
+TEST_F(FieldFormulasTest, SlowLengthOfAPath) {
+  ASSERT_EQ(Field::DebuffAreaList().size(), 1u);
+  EXPECT_EQ(Field::DebuffAreaList()[0], Engine::Rect(591, 591, 21, 21));
+  struct Case {
+    Vector3 start, end;
+    float expected;
+  };
+  for (const Case& c : {Case{{595, 600}, {605, 600}, 10},   // inside: all of it
+                        Case{{580, 600}, {620, 600}, 21},   // across: the chord
+                        Case{{600, 600}, {620, 600}, 12},   // from inside out
+                        Case{{580, 600}, {600, 600}, 9},    // from outside in
+                        Case{{500, 500}, {550, 550}, 0}}) { // outside
+    EXPECT_FLOAT_EQ(Field::CalcMoveSpeedDownDistance(c.start, c.end), c.expected)
+        << c.start.x << "," << c.start.y << " -> " << c.end.x << "," << c.end.y;
+  }
+}
+
+TEST_F(FieldFormulasTest, TravelTimesAddTheSlowZonesExtraTime) {
+  // v = 50: twice as long inside; 10 cells inside at 2 s: 20 + 20 extra + the minimum 5.
+  EXPECT_EQ(Field::CalcMoveTimeWithDebuffArea({595, 600}, {605, 600}, 2.0f), 45);
+  EXPECT_EQ(Field::CalcMoveTimeWithDebuffArea({500, 500}, {503, 504}, 1.5f), 5 + 7);  // 5 cells x 1.5 = 7.5
+  // 3600 / ((100 + 2 x 50) x 0.01) = 1800 s per cell.
+  EXPECT_FLOAT_EQ(Field::CalculateMoveSecondsPerCell(50.0f), 1800.0f);
+
+  // Scout and visit from the station at (0, 0): the satellite moves at 50, 1800 s per cell.
+  EXPECT_EQ(Field::CalcScoutMoveTime({3, 4}), 5 + 9000);
+  EXPECT_EQ(Field::CalcVisitMoveTime({3, 4}, "no_row"), 5 + 9000) << "no battle-limit row: the scout's speed";
+  ASSERT_TRUE(Zov::Table::Manager::battle_limit.LoadTable(R"([{"KEY":"slow","SPEED_ADJUST":150}])", false));
+  EXPECT_EQ(Field::CalcVisitMoveTime({3, 4}, "slow"), 5 + 13500);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// Chat parameters and the local chat state: coordinates, mentions, masking,
+// markup that a player cannot inject, payloads by message type, the sending
+// ban and the unsent texts.
+#include "data/store/local/chat_param.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/store/local/chat_state.h"
+#include "data/store/local/data_local.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/core_text_services.h"
+#include "data/tables/manager.h"
+#include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+namespace Chat = Zov::Data::Local::ChattingMessage;
+using Chat::Source::ChatParam;
+using Chat::Source::Location;
+using Zov::Data::Local::DataLocal;
+using Zov::Data::Local::Manager;
+
+class ChatTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    ui = ZovTest::RecordingUi::Install();
+    Zov::Table::InstallCoreTextServices();  // the "string" tags read the string table
+    Zov::Data::Local::LocalSeamsOf().CurrentChatGroup = [this] { return group; };
+    ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+        R"([{"KEY":101383,"ENG":"everyone"},{"KEY":101261,"ENG":"slow down"},{"KEY":101262,"ENG":"wait"},
+            {"KEY":102566,"ENG":"defend [b]here[/b]"}])",
+        false));
+    ASSERT_TRUE(Zov::Table::Manager::prohibit_word.LoadTable(
+        R"([{"KEY":"ab","TYPE":1},{"KEY":"abc","TYPE":1},{"KEY":"nick","TYPE":2}])", false));
+    Manager::Reset();
+  }
+  void Pick(const std::string& name, const std::string& id) {
+    Manager::UpdateSourceData<Chat::Source::SourceHashTag>({std::make_shared<Chat::Source::SourceHashTag>(name, id)});
+  }
+  std::shared_ptr<ZovTest::RecordingUi> ui;
+  std::string group = "all";
+};
+
+TEST_F(ChatTest, CoordinatesAreWholeWordPairsOfAtMostFourDigitsUpTo1199) {
+  struct Case {
+    const char* text;
+    std::vector<Location> expected;
+  };
+  for (const Case& c : {Case{"512:300 and 1500:20", {{512, 300}}}, Case{"12345:1", {}}, Case{"1:23456", {}},
+                        Case{"go to 1199:0, then 0:1199!", {{1199, 0}, {0, 1199}}}, Case{"a12:34 12:34b", {}},
+                        Case{"(7:8)", {{7, 8}}}, Case{"1:2:3", {{1, 2}}}, Case{"no pairs", {}}}) {
+    const auto pairs = ChatParam::MakeLocationListParam(c.text);
+    EXPECT_EQ(pairs.value_or(std::vector<Location>{}), c.expected) << c.text;
+    EXPECT_EQ(pairs.has_value(), !c.expected.empty()) << c.text;
+  }
+  EXPECT_EQ(ChatParam::MakeLoicationParam("x 1500:1 3:4 5:6"), (Location{3, 4}));
+  EXPECT_FALSE(ChatParam::MakeLoicationParam("1500:1").has_value());
+}
+
+TEST_F(ChatTest, ThePayloadOfASentLine) {
+  Pick("Kim", "a1");
+  Pick("Lee", "a2");
+  Pick("Kim", "a1");  // once per account
+  const std::string json = ChatParam::MakeChatParam("@Kim meet at 512:300, xabcx {@string/102566}");
+  EXPECT_EQ(json,
+            R"({"hashTags":[{"username":"Kim","account_id":"a1"}],"locations":[[512,300]],)"
+            R"("filtered_list":["ab","abc"],"gm":0,"translate":false})");
+  EXPECT_FALSE(DataLocal::HashTags()->LastUserName().has_value()) << "sending empties the pending mentions";
+  EXPECT_EQ(ChatParam::MakeChatParam("hello"),
+            R"({"hashTags":[],"locations":[],"filtered_list":[],"gm":0,"translate":true})");
+}
+
+TEST_F(ChatTest, MentionsBelongToTheirGroup) {
+  int changes = 0;
+  auto cb = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>(
+      [&changes](const Zov::Data::Local::ITargetDataPtr&) { ++changes; });
+  Manager::AddOnChangeTargetDataCallback<Chat::Target::TargetHashTag>(cb);
+  group = "guild";
+  Pick("Kim", "a1");
+  Pick("Kim", "a1");
+  EXPECT_EQ(changes, 1);
+  group = "all";
+  EXPECT_FALSE(DataLocal::HashTags()->LastUserName().has_value());
+  EXPECT_FALSE(DataLocal::HashTags()->ConfirmAndGetTagList("@Kim").has_value());
+  group = "guild";
+  EXPECT_EQ(DataLocal::HashTags()->LastUserName(), "Kim");
+  const auto sent = DataLocal::HashTags()->ConfirmAndGetTagList("no mention left");
+  ASSERT_TRUE(sent.has_value());
+  EXPECT_TRUE(sent->empty());
+  EXPECT_FALSE(DataLocal::HashTags()->LastUserName().has_value());
+}
+
+TEST_F(ChatTest, ShownTextMarksMentionsAndCoordinatesAndMasksLongestWordsFirst) {
+  ChatParam param;
+  param.hashTags.push_back({});
+  param.hashTags.back().username = "Kim";
+  param.hashTags.back().account_id = "a1";
+  param.hashTags.push_back({});
+  param.hashTags.back().account_id = "all";
+  param.locations = {{512, 300}, {9}};
+  param.filtered_list = {"ab", "abc", "a b"};
+  EXPECT_EQ(param.ParseMessage("@Kim @all 512:300 xabcx a b"),
+            "[70A1FFFF]@Kim[-] [70A1FFFF]@everyone[-] "
+            "[70A1FFFF][u][url=512:300]512:300[/url][/u][-] x***x * *");
+  EXPECT_TRUE(param.IsTagedID("a1"));
+  EXPECT_FALSE(param.IsTagedID("a2"));
+  EXPECT_FALSE(param.IsGMMessage());
+  ChatParam filtered;
+  EXPECT_TRUE(filtered.Filtering("an abc"));
+  EXPECT_TRUE(filtered.Filtering("abc again"));
+  EXPECT_EQ(filtered.filtered_list, (std::vector<std::string>{"ab", "abc"}));
+}
+
+TEST_F(ChatTest, APlayerCannotWriteMarkupLinksOrTemplateTags) {
+  ChatParam param;
+  param.hashTags.push_back({});
+  param.hashTags.back().username = "[url=evil]x";
+  param.hashTags.back().account_id = "a9";
+  const std::string shown =
+      param.ParseMessage("[FF0000]red[-] [url=http://x]click[/url] {@color/1}c{@color/0} {@string/102566} @[url=evil]x");
+  EXPECT_EQ(shown,
+            "[[]FF0000]red[[]-] [[]url=http://x]click[[]/url] {@color/1}c{@color/0} defend [b]here[/b] "
+            "[70A1FFFF]@[[]url=evil]x[-]");
+}
+
+TEST_F(ChatTest, PayloadsReadByMessageType) {
+  using namespace Chat::Source;
+  const std::string text = R"({"text_params":{"name":"Kim"},"gm":1,"captain_id":"c7"})";
+  auto captain = std::dynamic_pointer_cast<ChatParamShareCaptain>(ParseChatParam(2002, text));
+  ASSERT_NE(captain, nullptr);
+  EXPECT_EQ(captain->captain_id, "c7");
+  EXPECT_TRUE(captain->IsGMMessage());
+  EXPECT_EQ(captain->ParseMessage("hi {@param/name}"), "hi Kim");
+  EXPECT_NE(std::dynamic_pointer_cast<ChatParamMegaphone>(ParseChatParam(4000, R"({"prefab_name":"p"})")), nullptr);
+  auto defense = std::dynamic_pointer_cast<ChatParamDefenseSupportRequest>(
+      ParseChatParam(1009, R"({"target_location":[12,34]})"));
+  ASSERT_NE(defense, nullptr);
+  EXPECT_EQ(defense->target_location, (std::vector<int32_t>{12, 34}));
+  auto plain = std::dynamic_pointer_cast<ChatParam>(ParseChatParam(0, R"({"locations":[[1,2]],"translate":false})"));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_FALSE(plain->translate);
+  for (int16_t other : {int16_t{1013}, int16_t{5001}, int16_t{77}}) EXPECT_EQ(ParseChatParam(other, "{}"), nullptr);
+  EXPECT_EQ(ParseChatParam(0, ""), nullptr);
+  EXPECT_EQ(ParseChatParam(0, "not json"), nullptr);
+}
+
+TEST_F(ChatTest, TheSendingBanByReason) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"CHAT_WARNING_TOTAL_COOLTIME","VALUE":"60","TYPE":"int"}])", false));
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1000000}));
+  auto ban = Manager::GetTargetData<Chat::Target::TargetProhibiChatting>();
+  EXPECT_TRUE(ban->CheckChatSendEnable());
+  struct Case {
+    int32_t reason;
+    double blocked;
+    const char* toast;
+  };
+  for (const Case& c : {Case{1, 60, "slow down"}, Case{2, 1, "wait"}, Case{3, 1, nullptr}}) {
+    ui->toasts.clear();
+    Manager::UpdateSourceData<Chat::Source::SourceProhibitChatting>(
+        {std::make_shared<Chat::Source::SourceProhibitChatting>(c.reason)});
+    EXPECT_EQ(ui->toasts.size(), c.toast ? 1u : 0u) << c.reason;
+    EXPECT_FALSE(ban->CheckChatSendEnable());
+    if (c.toast) {
+      EXPECT_EQ(ui->toasts.back(), c.toast);
+    }
+    RunFor(c.blocked - 0.1);
+    EXPECT_FALSE(ban->CheckChatSendEnable()) << c.reason;
+    RunFor(0.2);
+    EXPECT_TRUE(ban->CheckChatSendEnable()) << c.reason;
+  }
+}
+
+TEST_F(ChatTest, UnsentAndReusableTexts) {
+  Manager::UpdateSourceData<Chat::Source::SourceStandByChatMessage>(
+      {std::make_shared<Chat::Source::SourceStandByChatMessage>("guild", "half a line")});
+  EXPECT_EQ(DataLocal::StandByChatMessage()->GetStandByMessage("all"), "");
+  EXPECT_EQ(DataLocal::StandByChatMessage()->GetStandByMessage("guild"), "half a line");
+  EXPECT_EQ(DataLocal::StandByChatMessage()->GetStandByMessage("guild"), "");
+
+  auto reuse = Manager::GetTargetData<Chat::Target::TargetReuseMessage>();
+  Manager::UpdateSourceData<Chat::Source::SourceReuseMessage>({std::make_shared<Chat::Source::SourceReuseMessage>("")});
+  EXPECT_EQ(reuse->message, "");
+  Manager::UpdateSourceData<Chat::Source::SourceReuseMessage>(
+      {std::make_shared<Chat::Source::SourceReuseMessage>("again")});
+  EXPECT_EQ(reuse->message, "again");
+  Manager::Reset();
+  EXPECT_EQ(Manager::GetTargetData<Chat::Target::TargetReuseMessage>()->message, "");
+}
+
+}  // namespace
