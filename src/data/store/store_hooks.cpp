@@ -8,6 +8,8 @@
 #include "data/state/state_seams.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/formulas/production_formulas.h"
+#include "data/store/local/chat_param.h"
 #include "data/store/categories/guild.h"
 #include "data/state/base/field_entities.h"
 #include "data/state/base/radar_data.h"
@@ -26,28 +28,14 @@
 #include "data/tables/manager.h"
 #include "net/net_seams.h"
 
-// The chat parameter classes and the laboratory formula come with their own
-// parts of the store; the hooks below connect them once they are present.
-#if __has_include("data/store/local/chat_param.h")
-#include "data/store/local/chat_param.h"
-#define ZOV_STORE_HAS_CHAT_PARAMS 1
-#endif
-#if __has_include("data/store/formulas/production_formulas.h")
-#include "data/store/formulas/production_formulas.h"
-#define ZOV_STORE_HAS_PRODUCTION_FORMULAS 1
-#endif
-
 namespace Zov::Data::detail {
 
 namespace {
 
 void InstallStateFormulasAndChatParams() {
-#ifdef ZOV_STORE_HAS_PRODUCTION_FORMULAS
   StateSeamsOf().CalculateResearchResource = [](EResourceType type, int64_t amount) -> int64_t {
     return Formula::Laboratory::CalculateResearchResource(type, amount);
   };
-#endif
-#ifdef ZOV_STORE_HAS_CHAT_PARAMS
   namespace CS = Zov::Data::Local::ChattingMessage::Source;
   auto& chat = Target::DataChat::Seams();
   chat.ParseParam = [](Target::DataChat::MessageType type, const std::string& text) {
@@ -69,7 +57,6 @@ void InstallStateFormulasAndChatParams() {
   chat.ParseMessage = [](const CS::IChatParam& param, const std::string& content) -> std::optional<std::string> {
     return const_cast<CS::IChatParam&>(param).ParseMessage(content);
   };
-#endif
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void InstallSceneObjectReporter() {
 // The client-state targets below this library report level facts through their seam.
 void InstallStateReporter() {
   Zov::Data::StateSeamsOf().ReportTriggerLevel = [](const std::string& target, int32_t level) {
-    Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerLevel>(target, std::vector<std::string>{std::to_string(level)}));
+    Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerLevel>(target, level));
   };
 }
 

@@ -147,6 +147,12 @@ TEST_F(RadarDataTest, ARebuildKeepsIgnoreMarksAndHoldsResourceSupportAsNone) {
   // Guild 0 equals the guild id of a player without a guild: a rally of "my guild".
   EXPECT_EQ(radar.dic_approach.at("rally")->event_type, P::RadarNotify::Type::defense_assemble);
   EXPECT_EQ(radar.AttackCount() + radar.SupportCount() + radar.ScoutCount(), 1);
+
+  // A list the caller keeps unchanged rebuilds the same way.
+  const std::vector<P::Situation> frozen{Situation("scout", 701, 1, 9)};
+  radar.UpdateApproachInfo(frozen);
+  EXPECT_EQ(radar.TotalCount(), 1);
+  EXPECT_EQ(radar.ScoutCount(), 1);
 }
 
 TEST_F(RadarDataTest, ANewSituationListReplacesTheOldAndRebuildsTheStoresApproaches) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/util/scene_object_id.h"
+#include "data/state/state_seams.h"
 #include "data/store/local_manager.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
@@ -330,6 +331,22 @@ TEST_F(TriggerTest, SceneObjectIdMarkerReportsItsActivation) {
   object->SetActive(false);
   object->SetActive(true);
   EXPECT_FALSE(seen.empty());
+}
+
+TEST_F(TriggerTest, ClientStateLevelFactsReachTheListenersOnceStarted) {
+  std::vector<std::string> seen;
+  // Before the listeners start, a client-state report reaches nothing.
+  Zov::Data::ReportTriggerLevel("Tech:10", 2);
+  StartWith([&](TestListener<1>& l) {
+    l.Add().AddTriggerByType<TT::TriggerLevel>("Tech:10", {"2", "Equals"}).SetOnAction([&](TriggerCondition&) {
+      seen.push_back("Tech:10");
+      return false;
+    });
+  });
+  Zov::Data::ReportTriggerLevel("Tech:10", 1);
+  EXPECT_TRUE(seen.empty());
+  Zov::Data::ReportTriggerLevel("Tech:10", 2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Tech:10"}));
 }
 
 }  // namespace

@@ -153,6 +153,11 @@ void RadarApproachList::UpdateApproachInfo(std::vector<P::Situation>& situations
   }
 }
 
+void RadarApproachList::UpdateApproachInfo(const std::vector<P::Situation>& situations) {
+  std::vector<P::Situation> copy = situations;
+  UpdateApproachInfo(copy);
+}
+
 bool RadarApproachList::IsAttackNotify(const RadarNotify& notify) {
   using T = RadarNotify::Type;
   return notify.event_type == T::attack || notify.event_type == T::attack_assemble ||

@@ -69,6 +69,8 @@ class RadarApproachList : public TargetOf<RadarDetail::P::AddRadarNotify, RadarD
   // Rebuilds every approach from a situation list; the ignore marks of the
   // approaches held are copied onto their situations first. Fires no change.
   void UpdateApproachInfo(std::vector<RadarDetail::P::Situation>& situations);
+  // The same for a list the caller keeps unchanged (the marks go to a copy).
+  void UpdateApproachInfo(const std::vector<RadarDetail::P::Situation>& situations);
   // Holds the approach and starts its countdown to its end time. An id held
   // already is replaced.
   void AddApproachNotify(const std::string& eventID, const std::shared_ptr<RadarNotify>& notify);
