@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/map_entity_records.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/commander/commander_equipment_calls.h"
@@ -18,6 +19,7 @@
 #include "net/protocol/mail/mail_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "net/protocol/store/store_calls.h"
+#include "net/socket/notice_messages.h"
 #include "support/recording_ui.h"
 
 namespace {
@@ -62,6 +64,7 @@ TEST_F(AccountGuildMailCallsTest, EachCallPostsItsRecordsInOrder) {
       Row<P::CommanderBlockUserDetailList>("CommanderBlockUserDetailList without skins", "{}",
                                            {{"CommanderBlockDetailList"}}),
       Row<P::CommanderGetBattleState>("CommanderGetBattleState without battle_info", "{}", {{"BattleInformation"}}),
+      Row<P::GetGuildFlagList>("GetGuildFlagList with no flags", "{}", {{"GuildFlagList", "MAP_ENTITIES_ADD_NOTIFY"}}),
       Row<P::VIPGetFreeBox>("VIPGetFreeBox", R"({"vip_privilege_info":{},"reward":{"gas":3}})",
                             {{"VIPPrivilegeInfo", "Items", "NotifyReceiveItems"}}),
       // hero, common, skins, tutorial
@@ -96,6 +99,19 @@ TEST_F(AccountGuildMailCallsTest, TheAdvertisingCountersAreReadAndTheCouponCodeI
   ASSERT_EQ(info->advertising.count("recruit"), 1u);
   EXPECT_EQ(info->advertising.at("recruit").count, 2);
   EXPECT_EQ(info->advertising.at("recruit").last_time, 5);
+}
+
+TEST_F(AccountGuildMailCallsTest, TheGuildFlagsAreAnnouncedAsNewMapEntitiesInListOrder) {
+  P::GetGuildFlagList call;
+  Answer(call, R"({"guild_flags":[{"x_pos":1,"y_pos":2,"flag_key":3},{"x_pos":4,"y_pos":5,"flag_key":6}]})");
+  ASSERT_EQ(PostedNames(), (Names{{"GuildFlagList", "MAP_ENTITIES_ADD_NOTIFY"}}));
+  auto notice = Posted<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>(0, 1);
+  EXPECT_EQ(notice->seq_id, 0);
+  ASSERT_EQ(notice->entities.size(), 2u);
+  auto second = std::dynamic_pointer_cast<Packet::guildflag_MapEntity>(notice->entities[1]);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->GuildFlag.flag_key, 6);
+  EXPECT_EQ(Posted<Zov::Data::Source::GuildFlagList>(0, 0)->guild_flag_list.size(), 2u);
 }
 
 TEST_F(AccountGuildMailCallsTest, APackagePurchaseWithADuplicateReceiptStillPostsItsRecords) {
