@@ -6,6 +6,7 @@
 #include "data/records/guild_flag.h"
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
+#include "data/state/local_records.h"
 #include "net/protocol/web_call.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -148,6 +149,7 @@ ZOV_WEB_CALL(GetFavoriteCoordinate, Normal, "/api/commander/favorite_coordinate/
 ZOV_WEB_CALL(GetGuildFlagList, Normal, "/api/commander/guild_flag/get",
              (RequestBase),
              (ResponseBase, (List<::Zov::Data::Source::GuildFlag>, guild_flags, StartsEmpty)),
-             ())
+             (),
+             ZOV_CUSTOM)
 
 }  // namespace Zov::Net::Web::Protocol

@@ -1,0 +1,124 @@
+// What the commander, store, hero, common, guild, council, occupation planet
+// and mail calls post for recorded answers, in order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/map_entity_records.h"
+#include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/commander/commander_calls.h"
+#include "net/protocol/commander/commander_equipment_calls.h"
+#include "net/protocol/common/common_calls.h"
+#include "net/protocol/council/council_calls.h"
+#include "net/protocol/guild/guild_management_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
+#include "net/protocol/hero/hero_calls.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "net/protocol/planet/occupation_planet_calls.h"
+#include "net/protocol/store/store_calls.h"
+#include "net/socket/notice_messages.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+namespace P = Zov::Net::Web::Protocol;
+namespace Packet = Zov::Data::Source::Packet;
+using Names = std::vector<std::vector<std::string>>;
+
+class AccountGuildMailCallsTest : public ZovTest::CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    ui_ = ZovTest::RecordingUi::Install();
+  }
+
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    Names posts;
+  };
+  // Builds the call with `args` and answers it with `json`.
+  template <typename T, typename... A>
+  Case Row(const char* name, const std::string& json, Names posts, A... args) {
+    return {name,
+            [this, json, args...] {
+              auto call = std::make_shared<T>(args...);
+              Answer(*call, json);
+            },
+            std::move(posts)};
+  }
+
+  std::shared_ptr<ZovTest::RecordingUi> ui_;
+};
+
+TEST_F(AccountGuildMailCallsTest, EachCallPostsItsRecordsInOrder) {
+  const std::vector<Case> cases = {
+      // commander
+      Row<P::CommanderSkillLearn>("CommanderSkillLearn", R"({"skill_set":{}})",
+                                  {{"CommanderSkillSet", "CommanderActiveSkillInformationList"}}, std::vector<int32_t>{1}),
+      Row<P::CommanderBlockUser>("CommanderBlockUser", R"({"block_list":["a"]})", {{"CommanderUpdateBlockList"}}, true,
+                                 P::Str("a")),
+      Row<P::CommanderBlockUserDetailList>("CommanderBlockUserDetailList without skins", "{}",
+                                           {{"CommanderBlockDetailList"}}),
+      Row<P::CommanderGetBattleState>("CommanderGetBattleState without battle_info", "{}", {{"BattleInformation"}}),
+      Row<P::GetGuildFlagList>("GetGuildFlagList with no flags", "{}", {{"GuildFlagList", "MAP_ENTITIES_ADD_NOTIFY"}}),
+      Row<P::VIPGetFreeBox>("VIPGetFreeBox", R"({"vip_privilege_info":{},"reward":{"gas":3}})",
+                            {{"VIPPrivilegeInfo", "Items", "NotifyReceiveItems"}}),
+      // hero, common, skins, tutorial
+      Row<P::HeroExchangePieces>("HeroExchangePieces", "{}", {{"Items"}}, P::Str("p"), 1, P::Str("c")),
+      Row<P::CommonAdGet>("CommonAdGet", R"({"advertising":{"recruit":{"count":2,"last_time":5}}})", {{"AdInfo"}}),
+      Row<P::TutorialGet>("TutorialGet", "{}", {{"SourceSetTurorials"}}),
+      // guild and council
+      Row<P::GuildVoteList>("GuildVoteList", "{}", {{"GuildVoteList"}}),
+      Row<P::GuildActionSupportList>("GuildActionSupportList", "{}", {{"GuildSupport"}}),
+      Row<P::CouncilHackingPanopticon>("CouncilHackingPanopticon", R"({"resources":{},"hacking_info":{}})",
+                                       {{"Resource", "CouncilHackingInfo"}}, int64_t{3}, 10),
+      // occupation planets and mail
+      Row<P::GetOccupationPlanetAreaInfo>("GetOccupationPlanetAreaInfo", R"({"server_id":4})",
+                                          {{"ZoneAreaInfosBySectorId"}}, 4),
+      Row<P::MailAlarm>("MailAlarm", "{}", {{"SourceMailAlarmSet"}}),
+      Row<P::MailGetCategorys>("MailGetCategorys", R"({"badge_list":{"1":{}}})", {{"Badges"}}),
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    c.run();
+    EXPECT_EQ(PostedNames(), c.posts);
+  }
+}
+
+TEST_F(AccountGuildMailCallsTest, TheAdvertisingCountersAreReadAndTheCouponCodeIsSentAsNull) {
+  P::CommonAdGet call;
+  EXPECT_EQ(ZovTest::JsonValueText(RequestJson(call), "coupon_code"), "null");
+  Answer(call, R"({"advertising":{"recruit":{"count":2,"last_time":5}}})");
+  auto info = Posted<Zov::Data::Source::AdInfo>(0, 0);
+  ASSERT_TRUE(info);
+  ASSERT_EQ(info->advertising.count("recruit"), 1u);
+  EXPECT_EQ(info->advertising.at("recruit").count, 2);
+  EXPECT_EQ(info->advertising.at("recruit").last_time, 5);
+}
+
+TEST_F(AccountGuildMailCallsTest, TheGuildFlagsAreAnnouncedAsNewMapEntitiesInListOrder) {
+  P::GetGuildFlagList call;
+  Answer(call, R"({"guild_flags":[{"x_pos":1,"y_pos":2,"flag_key":3},{"x_pos":4,"y_pos":5,"flag_key":6}]})");
+  ASSERT_EQ(PostedNames(), (Names{{"GuildFlagList", "MAP_ENTITIES_ADD_NOTIFY"}}));
+  auto notice = Posted<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>(0, 1);
+  EXPECT_EQ(notice->seq_id, 0);
+  ASSERT_EQ(notice->entities.size(), 2u);
+  auto second = std::dynamic_pointer_cast<Packet::guildflag_MapEntity>(notice->entities[1]);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->GuildFlag.flag_key, 6);
+  EXPECT_EQ(Posted<Zov::Data::Source::GuildFlagList>(0, 0)->guild_flag_list.size(), 2u);
+}
+
+TEST_F(AccountGuildMailCallsTest, APackagePurchaseWithADuplicateReceiptStillPostsItsRecords) {
+  P::PackageStoreProductBuy call(P::Str("android"), 5, P::Str("receipt"));
+  Answer(call, R"({"result":2,"resource":{},"inventory":{}})");
+  EXPECT_EQ(ui_->toasts, (std::vector<std::string>{"Duplicate Receipt Failed"}));
+  EXPECT_EQ(PostedNames(), (Names{{"Resource", "Inventory"}}));
+}
+
+}  // namespace
