@@ -12,8 +12,7 @@
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/gateway/gateway_calls.h"
-#include "net/protocol/reward/reward_calls.h"
-#include "net/protocol/reward/attendance_reward_calls.h"
+#include "net/protocol/reward/reward_calls2.h"
 #include "net/protocol/station/laboratory_calls.h"
 #include "support/http_pump.h"
 

@@ -4,8 +4,7 @@
 
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/commander/commander_calls2.h"
-#include "net/protocol/event/event_calls.h"
-#include "net/protocol/event/standing_event_calls.h"
+#include "net/protocol/event/event_calls2.h"
 #include "net/protocol/guild/guild_action_calls2.h"
 #include "net/protocol/guild/guild_edit_calls2.h"
 #include "net/protocol/guild/guild_membership_calls.h"
@@ -13,8 +12,7 @@
 #include "net/protocol/messenger/messenger_calls.h"
 #include "net/protocol/mission/mission_calls.h"
 #include "net/protocol/ranking/ranking_calls.h"
-#include "net/protocol/reward/reward_calls.h"
-#include "net/protocol/reward/attendance_reward_calls.h"
+#include "net/protocol/reward/reward_calls2.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "net/protocol/reward/attendance_reward_calls.h"
+#include "net/protocol/reward/reward_calls2.h"
 
 #include "core/util/logs.h"
 #include "net/protocol/client_state2.h"

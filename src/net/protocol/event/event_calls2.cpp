@@ -1,4 +1,4 @@
-#include "net/protocol/event/standing_event_calls.h"
+#include "net/protocol/event/event_calls2.h"
 
 #include "net/ui_seam.h"
 
