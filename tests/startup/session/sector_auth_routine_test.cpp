@@ -115,6 +115,8 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
       if (refuseSelect_) body["status"] = -20001;
       body["access_token"] = kSessionToken;
       body["account"] = {{"user_id", "user-1"}, {"account_id", "acc-1"}, {"server_id", 17}};
+      body["station"] = {{"location", {0, 0}}, {"modules", Json::object()}, {"tasks", Json::array()},
+                         {"station_buff_list", Json::array()}};
     }
     return FakeHttpClient::Ok(body.dump());
   }
