@@ -3,6 +3,7 @@
 #include "core/util/debug.h"
 #include "core/util/scene_object_id.h"
 #include "data/state/state_seams.h"
+#include "data/store/categories/tutorial.h"
 #include "data/store/local_manager.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
@@ -34,6 +35,9 @@ void InstallSceneObjectReporter() {
 void InstallStateReporter() {
   Zov::Data::StateSeamsOf().ReportTriggerLevel = [](const std::string& target, int32_t level) {
     Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerLevel>(target, std::vector<std::string>{std::to_string(level)}));
+  };
+  Zov::Data::Manager::Tutorial::Calls().ReportTutorial = [](const std::string& id, const std::string& stateName) {
+    Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
   };
 }
 
