@@ -13,6 +13,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/scenario.h"
 #include "data/store/categories/tutorial.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_toast.h"
 #include "data/store/local_manager.h"
 #include "data/store/manager.h"
@@ -377,6 +378,29 @@ TEST_F(TriggerListenersTest, UiGeneratorSeedsClosesAndSwitchesInOrder) {
   // Made anew at the next login: every seed again.
   Trigger::StartGenerater();
   EXPECT_EQ(seen.size(), 68u);
+  Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TriggerListenersTest, LoginConnectsTheTutorialListToTheHubAndThePopupQueue) {
+  Login();
+  std::vector<std::string> seen;
+  auto callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([&seen](const Zov::Data::Local::ITargetDataPtr&) {
+    auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();
+    seen.push_back(target->Trigger->Target() + ":" + target->Trigger->Values().at(0));
+  });
+  Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+  Manager::Tutorial::Data()->SetState(7, State::Running, nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"7:Communicating"}));
+  ASSERT_TRUE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning);
+  EXPECT_TRUE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning());
+  Answer();
+  Manager::Tutorial::Data()->SetState(7, State::End, nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"7:Communicating", "7:Running", "7:End"}));
+  EXPECT_FALSE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning());
   Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
 }
 
