@@ -405,3 +405,36 @@ TEST_F(TriggerListenersTest, LoginConnectsTheTutorialListToTheHubAndThePopupQueu
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TriggerListenersTest, LoginFillRestartsOrEndsTutorialsLeftUnderWay) {
+  LoadTutorials(R"([
+    {"KEY":101,"TUTORIAL_TRIGGER_GROUP":10,"TUTORIAL_ACTION_GROUP":500,"SORT":1,"RESTART":1},
+    {"KEY":102,"TUTORIAL_TRIGGER_GROUP":10,"TUTORIAL_ACTION_GROUP":501,"SORT":2,"RESTART":0},
+    {"KEY":103,"TUTORIAL_TRIGGER_GROUP":10,"TUTORIAL_ACTION_GROUP":501,"SORT":3},
+    {"KEY":104,"TUTORIAL_TRIGGER_GROUP":10,"TUTORIAL_ACTION_GROUP":501,"SORT":4}])");
+  Login();
+  auto entry = [](const std::string& id, int32_t state) {
+    Zov::Data::Source::Packet::DataTutorial t;
+    t.Id = id;
+    t.State = state;
+    return t;
+  };
+  ZovTest::LogCapture logs;
+  Manager::Tutorial::Data()->SetTutorials({entry("101", 1), entry("102", 1), entry("103", 3), entry("900", 2), entry("x1", 1)});
+  EXPECT_TRUE(logs.Contains("x1"));
+  EXPECT_EQ(StateOf(101), State::None);
+  EXPECT_EQ(StateOf(102), State::End);
+  EXPECT_EQ(StateOf(103), State::End);
+  EXPECT_EQ(StateOf(104), State::None);
+  EXPECT_EQ(StateOf(900), State::End);
+  EXPECT_EQ(Manager::Tutorial::Data()->States().size(), 5u);
+  EXPECT_FALSE(Manager::Tutorial::IsRunning());
+  // The fill's "None" facts let the restarted tutorial start first (lowest SORT).
+  Fact("A");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].id, 101);
+}
+
+}  // namespace

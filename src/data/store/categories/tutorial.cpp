@@ -1,5 +1,11 @@
 #include "data/store/categories/tutorial.h"
 
+#include <charconv>
+
+#include "core/util/debug.h"
+#include "data/records/guidance_records.h"
+#include "data/tables/guidance_tables.h"
+#include "data/tables/manager_decl.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Data::Target::DataTutorial {
@@ -34,6 +40,31 @@ void TargetTutorial::SetState(int32_t id, State state, std::function<void()> onS
     list->UpdateState(id, static_cast<State>(answered));
     if (onSuccess) onSuccess();
   });
+}
+
+void TargetTutorial::SetTutorials(const std::vector<Source::Packet::DataTutorial>& tutorials) {
+  std::map<int32_t, State> states;
+  for (const auto& entry : Zov::Table::Manager::tutorial_sub.dicData) states[entry.value->KEY] = State::None;
+  for (const auto& tutorial : tutorials) {
+    int32_t id = 0;
+    const char* first = tutorial.Id.data();
+    const char* last = first + tutorial.Id.size();
+    const auto parsed = std::from_chars(first, last, id);
+    if (tutorial.Id.empty() || parsed.ec != std::errc() || parsed.ptr != last) {
+      Debug::LogErrorFormat("the tutorial id is not a number : {0}", tutorial.Id);
+      continue;
+    }
+    State state = static_cast<State>(tutorial.State);
+    if (state == State::Running) {
+      const auto* row = Zov::Table::Manager::tutorial_sub.GetItem(id);
+      state = row && row->RESTART == 1 ? State::None : State::End;
+    } else if (state == State::Communicating) {
+      state = State::End;
+    }
+    states[id] = state;
+  }
+  _states.clear();
+  for (const auto& entry : states) Set(entry.first, entry.second);
 }
 
 void TargetTutorial::UpdateState(int32_t id, State state) { Set(id, state); }

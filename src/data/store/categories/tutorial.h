@@ -8,8 +8,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/store/manager.h"
+
+namespace Zov::Data::Source::Packet {
+struct DataTutorial;
+}  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Data::Target::DataTutorial {
 
@@ -23,6 +28,12 @@ class TargetTutorial : public std::enable_shared_from_this<TargetTutorial> {
   // and, when it succeeds, takes the server's state and runs `onSuccess`.
   // Nothing runs when the request fails.
   void SetState(int32_t id, State state, std::function<void()> onSuccess);
+  // The login's fill: an entry per `tutorial_sub` KEY (None), then the
+  // server's states, where a tutorial left Running starts over (None) when its
+  // row has RESTART 1 and ends otherwise, and one left Communicating ends.
+  // Every entry's state is reported, in id order. An id that is not a number
+  // is logged and skipped.
+  void SetTutorials(const std::vector<Source::Packet::DataTutorial>& tutorials);
   // Takes a state the server holds for the tutorial and reports it.
   void UpdateState(int32_t id, State state);
   // None for a tutorial the list does not hold.
