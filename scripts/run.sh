@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
-# The client's main job, as far as it exists: builds the release preset, starts
-# the loopback development server on a free port and runs zov-client against
-# it: the gateway steps and the account selection, one line per step.
+# The client's main job: builds the release preset, starts the loopback
+# development server on free ports and runs zov-client's development sequence
+# against it: gateway login, server status, table archive, account selection,
+# socket login and the first requests of the session, one line per step, then
+# a few seconds of the live session. Extra arguments go to zov-client (for
+# example --seconds 30, or --seconds with no limit left out: see README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh >/dev/null
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target zov-client zov-devserver >/dev/null
+cmake --build --preset release -j "${ZOV_JOBS:-$(nproc)}" --target zov-client zov-devserver >/dev/null
 bin=build/release
 server_bin=$(find "$bin" -name zov-devserver -type f -perm -u+x | head -n 1)
 client_bin=$(find "$bin" -name zov-client -type f -perm -u+x | head -n 1)
 data=$(mktemp -d)
 log="$data/devserver.log"
-"$server_bin" --data assets/devserver >"$log" 2>&1 &
+"$server_bin" --data assets/devserver --log >"$log" 2>&1 &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$data"' EXIT
 url=""
 for _ in $(seq 1 100); do
   url=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$log" | head -n 1 || true)
@@ -27,5 +30,15 @@ if [ -z "$url" ]; then
   exit 1
 fi
 echo "run: development server at $url"
-"$client_bin" --login --gateway "$url" --persistent-data "$data/persistent" \
-  --resources assets/resources "$@"
+# The client's developer log (tables missing from the sample set, for
+# example) goes to $data/client.log; its steps go to the terminal.
+set +e
+"$client_bin" --gateway "$url" --data "$data/persistent" --uuid dev-device \
+  --resources assets/resources --streaming-assets assets --seconds 5 "$@" 2>"$data/client.log"
+status=$?
+set -e
+if [ "$status" -ne 0 ]; then
+  echo "run: zov-client exited with $status; its log:" >&2
+  grep -v '^\[Log\]' "$data/client.log" | tail -n 20 >&2 || true
+fi
+exit "$status"

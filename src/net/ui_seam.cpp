@@ -29,6 +29,10 @@ void UI::ShowToastMessage(const std::string& message) {
   if (auto* s = Seam()) s->ShowToastMessage(message);
 }
 
+void UI::ShowToastMessageBottomShip(int32_t shipId, const std::string& message) {
+  if (auto* s = Seam()) s->ShowToastMessageBottomShip(shipId, message);
+}
+
 void UI::OpenMessageBoxOk(const std::string& message) { OpenMessageBoxOk("", message, nullptr); }
 
 void UI::OpenMessageBoxOk(const std::string& message, Scene::Ui::ResultCallback callback) {
@@ -80,6 +84,14 @@ bool UI::IsTopContent(const std::string& contentClass) {
 bool UI::OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) {
   auto* s = Seam();
   return s && s->OpenPopup(popupClass, content, std::move(onClosed));
+}
+
+void UI::ShowToastReceiveItems(const std::map<std::string, int32_t>* rewardItems, int32_t receiveMineral,
+                               int32_t receiveMetal, int32_t receiveGas, int32_t receiveSilver) {
+  if (auto* s = Seam()) {
+    s->ShowToastReceiveItems(rewardItems ? *rewardItems : std::map<std::string, int32_t>{}, receiveMineral,
+                             receiveMetal, receiveGas, receiveSilver);
+  }
 }
 
 }  // namespace Zov

@@ -5,6 +5,7 @@
 // closes. Tests install a recording implementation (tests/support/recording_ui.h).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,10 @@ class IUiSeam {
   virtual void DeactivateLock() = 0;
   virtual void DisableLockForce() = 0;
   virtual void EnableLock() = 0;
+  // The received-items toast: one item per pair (item id to count) and the
+  // four resource amounts.
+  virtual void ShowToastReceiveItems(const std::map<std::string, int32_t>& /*rewardItems*/, int32_t /*mineral*/,
+                                     int32_t /*metal*/, int32_t /*gas*/, int32_t /*silver*/) {}
   virtual void ShowToastMessage(const std::string& message) = 0;
   virtual void OpenMessageBoxOk(const std::string& title, const std::string& message,
                                 Scene::Ui::ResultCallback callback, bool isHideBackground, bool isCloseOnBgClick,
@@ -78,6 +83,8 @@ class IUiSeam {
     (void)onClosed;
     return false;
   }
+  // The toast at the bottom that shows a ship beside its text.
+  virtual void ShowToastMessageBottomShip(int32_t /*shipId*/, const std::string& /*message*/) {}
 };
 
 // The static UI facade, as far as the network core uses it. An empty `ok`
@@ -85,6 +92,7 @@ class IUiSeam {
 class UI {
  public:
   static void ShowToastMessage(const std::string& message);
+  static void ShowToastMessageBottomShip(int32_t shipId, const std::string& message);
   static void OpenMessageBoxOk(const std::string& message);
   static void OpenMessageBoxOk(const std::string& message, Scene::Ui::ResultCallback callback);
   static void OpenMessageBoxOk(const std::string& title, const std::string& message,
@@ -103,6 +111,9 @@ class UI {
   static bool IsTopContent(const std::string& contentClass);
   // False when there is no UI or the popup could not be opened.
   static bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed);
+  // A null map shows no items.
+  static void ShowToastReceiveItems(const std::map<std::string, int32_t>* rewardItems, int32_t receiveMineral,
+                                    int32_t receiveMetal, int32_t receiveGas, int32_t receiveSilver);
 
   // Installs the UI framework's implementation (null: none).
   static void SetSeam(std::shared_ptr<IUiSeam> seam);

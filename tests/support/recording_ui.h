@@ -3,6 +3,7 @@
 // boxes (kept open until the test closes them) and the counted input lock.
 #include <cstddef>
 #include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,23 @@ class RecordingUi final : public Zov::IUiSeam {
   bool IsTopContent(const std::string& contentClass) override { return !topContent.empty() && topContent == contentClass; }
   bool OpenPopup(const std::string& popupClass, const std::string& content,
                  Zov::Scene::Ui::ResultCallback onClosed) override;
+
+  // The received-items toasts: the items as "key=count" joined by ",", then
+  // ";" and the four amounts ("mineral,metal,gas,silver").
+  std::vector<std::string> receiveToasts;
+  void ShowToastReceiveItems(const std::map<std::string, int32_t>& rewardItems, int32_t mineral, int32_t metal,
+                             int32_t gas, int32_t silver) override {
+    std::string text;
+    for (const auto& [key, count] : rewardItems) text += (text.empty() ? "" : ",") + key + "=" + std::to_string(count);
+    text += ";" + std::to_string(mineral) + "," + std::to_string(metal) + "," + std::to_string(gas) + "," +
+            std::to_string(silver);
+    receiveToasts.push_back(text);
+  }
+  // The bottom ship toasts as "<ship id>:<text>".
+  std::vector<std::string> shipToasts;
+  void ShowToastMessageBottomShip(int32_t shipId, const std::string& message) override {
+    shipToasts.push_back(std::to_string(shipId) + ":" + message);
+  }
 };
 
 }  // namespace ZovTest

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "devserver/socket_server.h"
 #include "devserver/web_api.h"
+#include "devserver/table_archive_zip.h"
 
 namespace Zov::DevServer {
 
@@ -14,6 +16,7 @@ DevServer::DevServer() = default;
 DevServer::~DevServer() { Stop(); }
 
 std::string DevServer::WebUrl() const { return "http://" + options_.host + ":" + std::to_string(webPort_); }
+int DevServer::SocketPort() const { return socket_ ? socket_->Port() : 0; }
 
 bool DevServer::Start(const Options& options) {
   Stop();
@@ -24,6 +27,23 @@ bool DevServer::Start(const Options& options) {
     return false;
   }
   api_ = std::make_unique<WebApi>(options.dataDir);
+  api_->SetRefuseAccountSelection(options.refuseAccountSelection);
+  tableArchive_.clear();
+  const std::string tablesDir = options.tablesDir.empty() ? options.dataDir + "/../tables" : options.tablesDir;
+  if (stat(tablesDir.c_str(), &info) == 0 && !BuildTableArchive(tablesDir, &tableArchive_, &error_)) {
+    api_.reset();
+    return false;
+  }
+  socket_ = std::make_unique<SocketServer>();
+  WebApi* api = api_.get();
+  if (!socket_->Start(options.host, options.socketPort,
+                      [api](const std::string& token, std::string* userId) { return api->IsSelectedSession(token, userId); },
+                      options.logRequests)) {
+    error_ = socket_->Error();
+    socket_.reset();
+    api_.reset();
+    return false;
+  }
   web_ = std::make_unique<httplib::Server>();
   web_->set_payload_max_length(2u << 20);
   web_->set_read_timeout(5, 0);
@@ -39,6 +59,14 @@ bool DevServer::Start(const Options& options) {
     res.set_content(answer.body, "application/json");
     if (log) std::fprintf(stderr, "zov-devserver: %s -> %d\n", req.path.c_str(), answer.httpStatus);
   });
+  // The table archive under any version name: the sample tables are one set.
+  web_->Get(R"(/tables/[A-Za-z0-9._-]+\.zip)", [this](const httplib::Request&, httplib::Response& res) {
+    if (tableArchive_.empty()) {
+      res.status = 404;
+      return;
+    }
+    res.set_content(tableArchive_, "application/zip");
+  });
   if (options.webPort == 0) {
     webPort_ = web_->bind_to_any_port(options.host);
   } else {
@@ -47,12 +75,14 @@ bool DevServer::Start(const Options& options) {
   if (webPort_ <= 0) {
     error_ = "cannot listen on " + options.host + ":" + std::to_string(options.webPort);
     web_.reset();
+    socket_.reset();
     api_.reset();
     webPort_ = 0;
     return false;
   }
   api_->SetGameUrl(WebUrl());
-  api_->SetSocketAddress(options.host, options.socketPort);
+  api_->SetSocketAddress(options.host, socket_->Port());
+  if (!tableArchive_.empty()) api_->SetTableArchiveUrl(WebUrl() + "/tables");
   webThread_ = std::thread([this] { web_->listen_after_bind(); });
   while (!web_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
@@ -62,6 +92,7 @@ void DevServer::Stop() {
   if (web_) web_->stop();
   if (webThread_.joinable()) webThread_.join();
   web_.reset();
+  socket_.reset();
   api_.reset();
   webPort_ = 0;
 }

@@ -2,9 +2,9 @@
 // The loopback development server: the web API on 127.0.0.1 (an ephemeral
 // port unless one is asked for), answered from a sample data folder. It runs
 // on its own threads; Start returns once it accepts connections and Stop ends
-// it promptly. The socket protocol's server belongs beside the web server
-// here (see Options::socketPort and DevServer::SocketPort), sharing the
-// sessions the web API issues.
+// it promptly. Beside the web API it runs the sector's socket server, which
+// logs in the sessions the web API issued, and serves the table archive (a zip
+// of the sample tables) at "<web address>/tables/<version>.zip".
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,6 +15,7 @@ class Server;
 
 namespace Zov::DevServer {
 
+class SocketServer;
 class WebApi;
 
 struct Options {
@@ -22,7 +23,11 @@ struct Options {
   int webPort = 0;  // 0: any free port
   std::string dataDir = "assets/devserver";
   bool logRequests = false;  // one line per call on stderr: path and outcome, never a body or token
-  int socketPort = 0;        // handed out as the sector's socket port; 0 until a socket server exists
+  int socketPort = 0;        // the socket server's port; 0: any free port
+  // The tables of the archive; empty: the folder "tables" beside the data
+  // folder. A folder that does not exist serves no archive.
+  std::string tablesDir;
+  bool refuseAccountSelection = false;      // the account selection fails (tests of that path)
 };
 
 class DevServer {
@@ -39,13 +44,17 @@ class DevServer {
   int WebPort() const { return webPort_; }
   // "http://127.0.0.1:<port>": both the gateway address and the game address.
   std::string WebUrl() const;
+  int SocketPort() const;
   const std::string& Error() const { return error_; }
   WebApi& Api() { return *api_; }
+  SocketServer& Socket() { return *socket_; }
 
  private:
   Options options_;
   std::unique_ptr<WebApi> api_;
   std::unique_ptr<httplib::Server> web_;
+  std::unique_ptr<SocketServer> socket_;
+  std::string tableArchive_;  // the zip's bytes
   std::thread webThread_;
   int webPort_ = 0;
   std::string error_;

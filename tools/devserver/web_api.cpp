@@ -79,6 +79,24 @@ void WebApi::SetSocketAddress(std::string host, int port) {
   socketPort_ = port;
 }
 
+void WebApi::SetTableArchiveUrl(std::string url) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  tableArchiveUrl_ = std::move(url);
+}
+
+void WebApi::SetRefuseAccountSelection(bool refuse) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  refuseSelection_ = refuse;
+}
+
+bool WebApi::IsSelectedSession(const std::string& token, std::string* userId) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = tokens_.find(token);
+  if (it == tokens_.end() || !it->second.selected) return false;
+  if (userId) *userId = it->second.userId;
+  return true;
+}
+
 size_t WebApi::IssuedTokens() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return tokens_.size();
@@ -133,6 +151,7 @@ WebAnswer WebApi::Answer(const std::string& path, const std::string& data) {
   const std::string userId = session->second.userId;
 
   if (path == "/api/user/auth_select") {
+    if (refuseSelection_) return Refuse(kStatusInvalidSession, "account selection refused");
     const std::string token = "session-" + std::to_string(++counter_) + "-" + std::to_string(NowSeconds());
     tokens_[token] = Session{userId, true};
     Json answer = fields;
@@ -159,6 +178,11 @@ WebAnswer WebApi::Answer(const std::string& path, const std::string& data) {
     if (kept == options_.end()) return Envelope(userId, 0, "", fields);
     Json answer = fields;
     answer[kind == "/gateway/user/options/platform" ? "platform" : "options"] = Json::parse(kept->second);
+    return Envelope(userId, 0, "", answer);
+  }
+  if (path == "/gateway/meta/cdn/server" && !tableArchiveUrl_.empty()) {
+    Json answer = fields;
+    answer["url"] = tableArchiveUrl_;
     return Envelope(userId, 0, "", answer);
   }
   if (StartsWith(path, "/gateway/")) return Envelope(userId, 0, "", fields);

@@ -34,6 +34,16 @@ class WebApi {
   // The socket address that authentication hands out (port 0: no socket server).
   void SetSocketAddress(std::string host, int port);
 
+  // The table archive's address that the archive-information call hands out
+  // (empty: the sample file's).
+  void SetTableArchiveUrl(std::string url);
+  // While set, the account selection is refused (the session's token stays
+  // the gateway's, so nothing after it can log in).
+  void SetRefuseAccountSelection(bool refuse);
+
+  // True when `token` selected the account; gives the token's user.
+  bool IsSelectedSession(const std::string& token, std::string* userId) const;
+
   // Answers a POST to `path` whose form field "data" is `data`.
   WebAnswer Answer(const std::string& path, const std::string& data);
 
@@ -51,6 +61,8 @@ class WebApi {
   std::string gameUrl_;
   std::string socketHost_ = "127.0.0.1";
   int socketPort_ = 0;
+  std::string tableArchiveUrl_;
+  bool refuseSelection_ = false;
   uint64_t counter_ = 0;
   std::map<std::string, Session> tokens_;
   std::map<std::string, std::string> uuids_;  // device id -> uuid

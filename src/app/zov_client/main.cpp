@@ -1,155 +1,213 @@
-// zov-client: the headless game client. Until the session start is in place it
-// runs the frame loop on the real clock for a few frames and reports what it
-// did; with --login it runs the gateway steps and the account selection
-// against the gateway and prints one line per step.
+// zov-client: the headless game client. It runs the development sequence on
+// the real-time frame loop: the server selection (this command line stands
+// for the selection screen), the gateway authentication, the server status,
+// the patch step and the session start, then keeps the session alive (web
+// calls, socket pings and reconnects, timers) until it is interrupted or the
+// given seconds have passed. One line per step; never a token.
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
-#include <thread>
-#include <chrono>
 
-#include "core/util/debug.h"
-#include "net/auth_certification.h"
 #include "net/auth_connection_service.h"
 #include "net/auth_manager.h"
 #include "net/net_seams.h"
-#include "net/protocol/account/auth_select.h"
-#include "net/protocol/gateway/gateway_calls.h"
+#include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
-#include "platform/engine/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_object.h"
+#include "platform/net/http.h"
+#include "startup/session/dev_auth.h"
+#include "startup/session/session_services.h"
 
 namespace {
 
-namespace Web = Zov::Net::Web;
-namespace Protocol = Zov::Net::Web::Protocol;
+using Zov::Net::Auth::AuthConnectionService;
+using Zov::Net::Auth::AuthManager;
+using Zov::Net::Auth::DevAuth;
+using State = DevAuth::DevAuthState;
 
-// Sends one call and runs the frame loop until it has been processed (or 30 s
-// of real time passed). Prints the failure; true on success.
-template <typename TCall>
-bool RunCall(const char* step, const std::shared_ptr<TCall>& call) {
-  auto& loop = Engine::FrameLoop::Main();
-  Web::Manager::Send(call, typename TCall::OnComplete{});
-  const double deadline = loop.Time().realtimeSinceStartup + 30.0;
-  while (!call->IsCompleted() && loop.Time().realtimeSinceStartup < deadline) {
-    loop.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+volatile std::sig_atomic_t g_interrupted = 0;
+void OnSignal(int) { g_interrupted = 1; }
+
+const char* AuthStateName(AuthManager::AuthState state) {
+  switch (state) {
+    case AuthManager::AuthState::None: return "None";
+    case AuthManager::AuthState::Table: return "Table";
+    case AuthManager::AuthState::Network: return "Network";
+    case AuthManager::AuthState::Account: return "Account";
+    case AuthManager::AuthState::End: return "End";
   }
-  if (call->IsSuccess()) return true;
-  const int status = call->Receive ? call->Receive->status : 0;
-  std::printf("login: %s failed: %s, status %d\n", step, Web::ProtocolStateName(call->State()), status);
-  return false;
+  return "?";
 }
 
-// The gateway steps and the account selection. Tokens and the device UUID are
-// credentials: they are never printed.
-int RunLogin() {
-  auto& seams = Zov::Net::Seams();
-  // Until the build options are read, the client is a development build.
-  if (!seams.BuildPatchType) seams.BuildPatchType = [] { return std::string("dev"); };
-  Zov::Net::Auth::AuthConnectionService::Instance().InitService(
-      Zov::Net::Auth::AuthConnectionService::GetServerType());
-  Zov::Net::Auth::AuthManager::InitializeNetEvents();
-  // Until the data store holds the account, the user id lives here.
-  static std::string userId;
-  if (!seams.AccountUserId) seams.AccountUserId = [] { return userId; };
-  if (!seams.SetAccountUserId) seams.SetAccountUserId = [](const std::string& id) { userId = id; };
-  std::printf("login: gateway %s\n", Web::Manager::GatewayUrl().c_str());
+struct Options {
+  std::string gateway;
+  std::string data = Engine::Application::DefaultPersistentDataPath();
+  std::optional<std::string> uuid;
+  std::string serverType = "dev";
+  std::optional<double> seconds;
+  std::string resources = "assets/resources";
+  std::string streaming = "assets";
+};
 
-  Protocol::EnsurePresetAccessToken();
-  auto status = std::make_shared<Protocol::GatewayServerStatus>();
-  if (!RunCall("server status", status)) return 1;
-  std::printf("login: server status ok\n");
+int Usage(const char* problem) {
+  std::fprintf(stderr,
+               "zov-client: %s\n"
+               "usage: zov-client [--gateway URL] [--data DIR] [--uuid TEXT] [--server-type dev|alpha|test|qa]\n"
+               "                  [--seconds N] [--resources DIR] [--streaming-assets DIR]\n",
+               problem);
+  return 2;
+}
 
-  if (Zov::Net::Auth::AuthCertification::UUID().empty()) {
-    auto uuid = std::make_shared<Protocol::GatewayUUIDGet>(Engine::SystemInfo::deviceUniqueIdentifier());
-    if (!RunCall("device uuid", uuid)) return 1;
-    Zov::Net::Auth::AuthCertification::UUID(uuid->Receive->uuid);
-    std::printf("login: device uuid received (***)\n");
-  } else {
-    std::printf("login: device uuid stored (***)\n");
+// One frame of the real-time loop; waits a little for network activity so
+// that the loop neither spins nor delays answers.
+void Frame() {
+  Engine::FrameLoop::Main().Step();
+  Engine::Net::Http::Client().WaitForActivity(10);
+}
+
+// Presses what the selection screen offers: the typed UUID, then the server set.
+void Select(Zov::Net::Web::Utility::DevSelectNetwork& screen, const Options& options) {
+  if (options.uuid) {
+    screen.UUID = *options.uuid;
+    screen.ApplyUUID();
   }
+  if (options.serverType == "alpha") {
+    screen.OnAlpha();
+  } else if (options.serverType == "test") {
+    screen.OnTest();
+  } else if (options.serverType == "qa") {
+    screen.OnQA();
+  } else {
+    screen.OnDev();
+  }
+}
 
-  Protocol::GatewayAuthenticate::Request request;
-  request.uuid = Zov::Net::Auth::AuthCertification::UUID();
-  request.provider = "device";
-  request.locale = Engine::SystemInfo::localeCountry();
-  request.language = Engine::SystemInfo::systemLanguage();
-  request.force_flag = true;
-  Protocol::EnsurePresetAccessToken();
-  auto auth = std::make_shared<Protocol::GatewayAuthenticate>(request);
-  if (!RunCall("gateway authentication", auth)) return 1;
-  if (auth->Receive->maintenance) {
-    std::printf("login: gateway authentication: the service is in maintenance\n");
+int Run(const Options& options) {
+  Zov::Startup::InstallClientServices();
+  auto& seams = Zov::Net::Seams();
+  // The build's server set is the one chosen here.
+  const std::string serverType = options.serverType;
+  if (!seams.BuildPatchType) seams.BuildPatchType = [serverType] { return serverType; };
+  if (!options.gateway.empty()) AuthConnectionService::SetGatewayOverride(options.gateway);
+
+  // What the client does, call by call: the path and the outcome only.
+  Zov::Net::Web::Manager::OnCompleteProtocol().Add([](Zov::Net::Web::IProtocol& call) {
+    std::printf("zov-client: web %s %s\n", call.Name().c_str(), Zov::Net::Web::ProtocolStateName(call.State()));
+  });
+
+  auto object = Engine::SceneObject::Create("DevAuth");
+  auto dev = object->AddComponent<DevAuth>();
+  State shown = State::None;
+  auto showState = [&shown, dev] {
+    if (dev->cur_state == shown) return;
+    shown = dev->cur_state;
+    std::printf("zov-client: %s\n", Zov::Net::Auth::DevAuthStateName(shown));
+    if (shown == State::ServerAuth) {
+      std::printf("zov-client: gateway %s\n", Zov::Net::Web::Manager::GatewayUrl().c_str());
+    }
+  };
+  dev->onSessionProgress = [showState](AuthManager::AuthState state, float value) {
+    showState();
+    std::printf("zov-client: session start %s %.2f\n", AuthStateName(state), static_cast<double>(value));
+  };
+  dev->onSessionError = [](const std::string& error) { std::printf("zov-client: session start error: %s\n", error.c_str()); };
+  std::optional<bool> finished;
+  dev->BeginDev([&finished](bool ok) { finished = ok; });
+
+  bool loggedIn = false;
+  while (!finished && !g_interrupted) {
+    Frame();
+    showState();
+    for (auto& screen : Engine::FindObjectsOfType<Zov::Net::Web::Utility::DevSelectNetwork>()) {
+      if (!screen->_isClicked) Select(*screen.Get(), options);
+    }
+    if (!dev->LastFailure().empty()) {
+      std::printf("zov-client: stopped: %s\n", dev->LastFailure().c_str());
+      if (dev->LastFailure().find("ErrorNetwork") != std::string::npos) {
+        std::printf("zov-client: the gateway %s cannot be reached\n", Zov::Net::Web::Manager::GatewayUrl().c_str());
+      }
+      return 1;
+    }
+    if (Zov::Net::Socket::Manager::IsLogedIn() != loggedIn) {
+      loggedIn = !loggedIn;
+      std::printf("zov-client: socket %s\n", loggedIn ? "logged in" : "not logged in");
+    }
+    std::fflush(stdout);
+  }
+  if (g_interrupted) {
+    std::printf("zov-client: interrupted in %s\n", Zov::Net::Auth::DevAuthStateName(dev->cur_state));
     return 1;
   }
-  // The data store's gateway target sets the game address; without it, the answer does.
-  if (Web::Manager::GameUrl().empty() && auth->Receive->server_url) {
-    Web::Manager::SetGameUrl(auth->Receive->server_url->game_url);
+  showState();
+  if (!*finished) {
+    std::printf("zov-client: stopped: %s\n",
+                dev->LastFailure().empty() ? "the sequence ended in Error" : dev->LastFailure().c_str());
+    return 1;
   }
-  std::printf("login: gateway authentication ok: user %s, token ***, game address %s\n", userId.c_str(),
-              Web::Manager::GameUrl().c_str());
 
-  auto meta = std::make_shared<Protocol::GatewayMetaCDN>();
-  if (!RunCall("table archive address", meta)) return 1;
-  std::printf("login: table archive version %s.%s\n", meta->Receive->version.c_str(),
-              meta->Receive->sub_version.c_str());
-
-  auto select = std::make_shared<Protocol::AuthSelect>();
-  if (!RunCall("account selection", select)) return 1;
-  const auto& account = select->Receive->account;
-  std::printf("login: account selection ok: account %s, sector %lld, token ***\n",
-              account ? account->account_id.c_str() : "", account ? static_cast<long long>(account->server_id) : 0LL);
+  // The session lives on: calls, socket pings and reconnects, timers.
+  const auto& time = Engine::FrameLoop::Main().Time();
+  const double end = options.seconds ? time.realtimeSinceStartup + *options.seconds : -1.0;
+  while (!g_interrupted && !Engine::Application::isQuitRequested() && (end < 0 || time.realtimeSinceStartup < end)) {
+    Frame();
+    if (Zov::Net::Socket::Manager::IsLogedIn() != loggedIn) {
+      loggedIn = !loggedIn;
+      std::printf("zov-client: socket %s\n", loggedIn ? "logged in" : "not logged in");
+      std::fflush(stdout);
+    }
+  }
+  std::printf("zov-client: session ended after %.1f s\n", time.realtimeSinceStartup);
+  Zov::Net::Socket::Manager::Disconnect();
+  if (Engine::Application::isQuitRequested()) return Engine::Application::quitExitCode();
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = 1.0;
-  bool login = false;
-  std::string persistent = Engine::Application::DefaultPersistentDataPath();
-  std::string streaming = "assets/streaming";
-  std::string resources = "assets/resources";
+  Options options;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
-      seconds = std::atof(argv[++i]);
-    } else if (std::strcmp(argv[i], "--persistent-data") == 0 && i + 1 < argc) {
-      persistent = argv[++i];
-    } else if (std::strcmp(argv[i], "--streaming-assets") == 0 && i + 1 < argc) {
-      streaming = argv[++i];
-    } else if (std::strcmp(argv[i], "--resources") == 0 && i + 1 < argc) {
-      resources = argv[++i];
-    } else if (std::strcmp(argv[i], "--login") == 0) {
-      login = true;
-    } else if (std::strcmp(argv[i], "--gateway") == 0 && i + 1 < argc) {
-      // Replaces the gateway address of the connection service's configuration.
-      Zov::Net::Auth::AuthConnectionService::SetGatewayOverride(argv[++i]);
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--gateway" && hasValue) {
+      options.gateway = argv[++i];
+    } else if (arg == "--data" && hasValue) {
+      options.data = argv[++i];
+    } else if (arg == "--uuid" && hasValue) {
+      options.uuid = argv[++i];
+    } else if (arg == "--server-type" && hasValue) {
+      options.serverType = argv[++i];
+      if (options.serverType != "dev" && options.serverType != "alpha" && options.serverType != "test" &&
+          options.serverType != "qa") {
+        return Usage("--server-type takes dev, alpha, test or qa");
+      }
+    } else if (arg == "--seconds" && hasValue) {
+      char* end = nullptr;
+      const double seconds = std::strtod(argv[++i], &end);
+      if (!end || *end != '\0' || !(seconds >= 0)) return Usage("--seconds takes a number of seconds");
+      options.seconds = seconds;
+    } else if (arg == "--resources" && hasValue) {
+      options.resources = argv[++i];
+    } else if (arg == "--streaming-assets" && hasValue) {
+      options.streaming = argv[++i];
     } else {
-      std::fprintf(stderr, "zov-client: unknown argument %s\n", argv[i]);
-      return 2;
+      return Usage(("unknown or incomplete argument " + arg).c_str());
     }
   }
-  Engine::Application::SetPersistentDataPath(persistent);
-  Engine::Application::SetStreamingAssetsPath(streaming);
-  Engine::Application::SetResourcesPath(resources);
-  if (login) {
-    const int result = RunLogin();
-    Engine::PlayerPrefs::Save();
-    return result;
-  }
-  auto& loop = Engine::FrameLoop::Main();
-  int fixed = 0;
-  loop.Subscribe(Engine::Phase::FixedUpdate, [&] { ++fixed; });
-  while (loop.Time().realtimeSinceStartup < seconds && !Engine::Application::isQuitRequested()) {
-    loop.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(16));
-  }
-  std::printf("zov-client: ran %lld frames and %d fixed steps in %.2f s\n",
-              static_cast<long long>(loop.Time().frameCount), fixed, loop.Time().realtimeSinceStartup);
+  Engine::Application::SetPersistentDataPath(options.data);
+  Engine::Application::SetStreamingAssetsPath(options.streaming);
+  Engine::Application::SetResourcesPath(options.resources);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  const int result = Run(options);
   Engine::PlayerPrefs::Save();
-  return Engine::Application::isQuitRequested() ? Engine::Application::quitExitCode() : 0;
+  std::fflush(stdout);
+  return result;
 }

@@ -174,6 +174,10 @@ class DataBindings {
   template <class E>
   struct IsSharedBinding<std::shared_ptr<E>> : std::bool_constant<IsDataBinding<E>> {};
   template <class V>
+  struct IsBindingVector : std::false_type {};
+  template <class E, class A>
+  struct IsBindingVector<std::vector<E, A>> : std::bool_constant<IsDataBinding<E>> {};
+  template <class V>
   struct IsOptional : std::false_type {};
   template <class E>
   struct IsOptional<std::optional<E>> : std::true_type {};
@@ -195,6 +199,10 @@ class DataBindings {
         target = std::make_shared<typename M::element_type>();
         target->UpdateValue({object});
       }
+    } else if constexpr (IsBindingVector<M>::value) {
+      // An array of binding objects is filled only from several members; no
+      // source field holds binding objects.
+      detail::ReportTypeMismatch(source, name);
     } else {
       const M* value = field->As<M>(source);
       if (!value) {

@@ -35,9 +35,16 @@ struct GuildFlagList : Zov::Data::SourceData {
 };
 
 // One advertising counter: a plain value.
-struct AdData {
+// A plain value (no data-store record); mapped so that the advertising
+// answer can be read.
+struct AdData : Zov::X::XObject {
+  ZOV_RECORD(AdData, Zov::X::XObject, "Zov.Data.Source.AdData")
   int32_t count = 0;
   int64_t last_time = 0;
+
+  static void DescribeFields(Zov::X::Fields<AdData>& f) {
+    f("count", &AdData::count)("last_time", &AdData::last_time);
+  }
 };
 
 struct AdInfo : Zov::Data::SourceData {

@@ -2,6 +2,7 @@
 // The web calls that the store's own targets send. The web call catalogue
 // sits above the store, so it installs each call here at start-up; until then
 // a call does nothing. Reset with the other static state.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,10 @@ struct StoreCalls {
   // Zov.Net.Web.Protocol.GetStationLocation ("/api/user/station/location/get"),
   // lock level Delayed, no callbacks.
   std::function<void()> GetStationLocation;
+  // Zov.Net.Web.Protocol.CouncilAbilityUse ("/api/council/ability/use") aimed
+  // at a player: (server id, ability key as decimal text, target account id),
+  // lock level Delayed, only a completion callback, told whether it succeeded.
+  std::function<void(int64_t, const std::string&, const std::string&, std::function<void(bool)>)> CouncilAbilityUse;
 };
 
 StoreCalls& Calls();

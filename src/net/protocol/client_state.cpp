@@ -4,6 +4,8 @@
 #include "data/state/social/chat_state.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
+#include "data/state/base/task_data.h"
+#include "data/store/categories/task.h"
 
 namespace Zov::Net::Web::Protocol::ClientState {
 
@@ -31,9 +33,13 @@ std::shared_ptr<Zov::Data::Source::Packet::GuildMissionInfo> GuildMissionCopy() 
 }
 
 bool SetTaskSupportId(const std::string&, int64_t) { return false; }
-void RegisterTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&) {}
-void UnregisterTask(const std::string&) {}
-void CompleteTask(const std::string&) {}
+void RegisterTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) {
+  if (task) Zov::Data::Manager::Task::Register(task);
+}
+void UnregisterTask(const std::string& taskId) { Zov::Data::Manager::Task::Unregister(taskId); }
+void CompleteTask(const std::string& taskId) {
+  if (auto task = Zov::Data::Manager::Task::Get(taskId)) task->SetIsCompleted(true);
+}
 
 namespace {
 struct NoCouncil : Zov::Data::Source::Packet::CouncilInfo::IClientState {

@@ -1,6 +1,8 @@
 #include "startup/assetbundle/resource_manager.h"
 
 #include "core/pool/storage.h"
+#include "data/tables/table_source.h"
+#include "platform/engine/application.h"
 #include "platform/engine/template.h"
 
 namespace Zov::Assetbundle {
@@ -19,6 +21,16 @@ void ResourceManager::Init() {
     auto op = ResourceManager::Instance()->LoadAssets(static_cast<BundleDefine::bundleKind>(kind), path, false);
     return op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();
   });
+}
+
+}  // namespace Zov::Assetbundle
+
+namespace Zov::Assetbundle {
+
+void ResourceManager::LoadStaticBundle() {
+  if (Zov::Table::TableSource::BundleFolder().empty()) {
+    Zov::Table::TableSource::SetBundleFolder(Engine::Application::streamingAssetsPath() + "/tables");
+  }
 }
 
 }  // namespace Zov::Assetbundle

@@ -50,6 +50,10 @@ class ResourceManager : public XSingletonSceneObject<ResourceManager> {
   std::shared_ptr<AssetBundleLoadOperation> LoadAssets(BundleDefine::bundleKind kind, const std::string& assetName,
                                                        bool bAsync);
 
+  // Loads the static bundles. Without patch mode the table bundle is the
+  // folder "tables" of the streaming assets (unless one is set already).
+  void LoadStaticBundle();
+
   // Lets the storage pools' bundle loader reach this manager.
   void Init() override;
 };

@@ -137,3 +137,40 @@ TEST(DataBindingTest, ASourceNoFieldNamesStillRunsTheHook) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Pair : Zov::X::XObject {
+  ZOV_RECORD(Pair, Zov::X::XObject, "BindingTest.Pair")
+  std::shared_ptr<Detail> first;
+  std::shared_ptr<Detail> second;
+  static void DescribeFields(Zov::X::Fields<Pair>& f) { f("first", &Pair::first)("second", &Pair::second); }
+};
+
+class PairView : public BaseDataBinding<PairView> {
+ public:
+  std::vector<DetailView> Both;
+  std::vector<DetailView> WithMissing;
+  static void DescribeBindings(DataBindings<PairView>& b) {
+    b(&PairView::Both, DataBindingAttribute::Of<Pair>({"first", "second"}))
+     (&PairView::WithMissing, DataBindingAttribute::Of<Pair>({"absent1", "absent2"}));
+  }
+};
+
+TEST(DataBindingTest, AnArrayOfBindingClassesGetsOneNewObjectPerMember) {
+  ZovTest::LogCapture log;
+  Pair pair;
+  pair.first = std::make_shared<Detail>();
+  pair.first->text = "one";  // second stays null: its element stays empty
+  PairView view;
+  view.Both = {DetailView(), DetailView(), DetailView()};
+  view.Both[0].Text = "old";
+  view.UpdateValue({&pair});
+  ASSERT_EQ(view.Both.size(), 2u);
+  EXPECT_EQ(view.Both[0].Text, "one");
+  EXPECT_EQ(view.Both[1].Text, "");
+  EXPECT_EQ(view.WithMissing.size(), 2u);  // none of the members exists: empty elements, one error each
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+}
+
+}  // namespace

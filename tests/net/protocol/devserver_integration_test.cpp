@@ -13,7 +13,12 @@
 #include "net/protocol/account/auth_select.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/gateway/gateway_calls.h"
+#include "net/protocol/event/event_calls.h"
+#include "net/protocol/fund/fund_center_calls.h"
+#include "net/protocol/galaxy/galaxy_calls.h"
 #include "net/protocol/gateway/gateway_option_calls.h"
+#include "net/protocol/reward/reward_calls.h"
+#include "net/protocol/station/station_calls.h"
 #include "support/http_pump.h"
 
 namespace {
@@ -114,6 +119,29 @@ TEST_F(DevServerTest, ACallWithoutAValidSessionIsRefused) {
   LogIn();
   auto meta = std::make_shared<P::GatewayMetaCDN>();
   EXPECT_TRUE(Run(meta));
+}
+
+TEST_F(DevServerTest, TheSessionStartReadsOfTheGameServerArePostedFromTheSamples) {
+  LogIn();
+  ASSERT_TRUE(Run(std::make_shared<P::AuthSelect>()));
+  posts_.clear();
+  ASSERT_TRUE(Run(std::make_shared<P::EventLobbyGet>()));
+  ASSERT_TRUE(Run(std::make_shared<P::FundCenterMenuAndReward>()));
+  auto chapter = std::make_shared<P::GetChapterInfo>();
+  ASSERT_TRUE(Run(chapter));
+  ASSERT_TRUE(Run(std::make_shared<P::GalaxyInfoList>()));
+  auto location = std::make_shared<P::GetStationLocation>();
+  ASSERT_TRUE(Run(location));
+  ASSERT_TRUE(Run(std::make_shared<P::welcomecheck>()));
+  EXPECT_EQ(PostedNames(), (std::vector<std::vector<std::string>>{{"EveneLobby"},
+                                                                   {"FundCenterMenu", "FundCenterReward"},
+                                                                   {"ChapterInfo", "ChapterMissionInfo"},
+                                                                   {"ServerInfos"},
+                                                                   {"STATION_LOCATION_UPDATE_NOTIFY"},
+                                                                   {"RewardWelcomeCheck"}}));
+  EXPECT_EQ(Posted<Zov::Data::Source::Packet::ChapterMissionInfo>(2, 1)->reward_number, 1);
+  EXPECT_EQ(location->Receive->location, (std::vector<int32_t>{120, 340}));
+  EXPECT_EQ(location->Url(), "/api/user/station/location/get");
 }
 
 TEST(DevServerApiTest, PathsOutsideTheCatalogueAndBadEnvelopesAreRefused) {

@@ -1,9 +1,18 @@
 #include "data/state/base/module_data.h"
 
+#include "data/tables/module_tables.h"
+
 #include "data/state/local_records.h"
 #include "data/state/state_seams.h"
 
 namespace Zov::Data::Target {
+
+Table::IModuleCommonTableItem* ModuleData::LevelItem() const {
+  if (!_moduleBase) return nullptr;
+  EResourceType resource = EResourceType::none;
+  if (auto mine = std::dynamic_pointer_cast<Source::Packet::mine_module>(_moduleBase)) resource = mine->ResourceType();
+  return Table::GetModuleLevelItem(_moduleType, resource, Level());
+}
 
 void ModuleData::SetModuleBase(const std::shared_ptr<Source::Packet::ModuleBase>& record) {
   _moduleBase = record;

@@ -10,6 +10,10 @@
 #include "data/records/module_records.h"
 #include "data/state/target_data.h"
 
+namespace Zov::Table {
+class IModuleCommonTableItem;
+}  // namespace Zov::Table
+
 namespace Zov::Data::Target {
 
 // The base of every module target.
@@ -27,6 +31,9 @@ class ModuleData : public virtual ITargetData<> {
   int32_t Level() const { return _moduleBase ? _moduleBase->level : 0; }
   // Built: a level above 0.
   bool IsConstructed() const { return Level() > 0; }
+  // The row of the module's level in its level table (a mine's by its
+  // resource), or null for a module without one.
+  Table::IModuleCommonTableItem* LevelItem() const;
 
  protected:
   std::shared_ptr<Source::Packet::ModuleBase> _moduleBase;

@@ -4,6 +4,10 @@
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/council.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/commander.h"
+#include "data/state/commander/commander_targets.h"
 #include "data/state/social/guild_targets.h"
 
 namespace Zov::Data::detail {
@@ -23,14 +27,14 @@ std::vector<IAbilityContainer*> AbilityContainers() {
       AsContainer(Manager::Common::HeroList()),      // 4 captains
       nullptr,                                      // 5 VIP buffs (VIP.Buff)
       AsContainer(Manager::Ability::NuclearBuff()),  // 6 nuclear buff
-      nullptr,                                      // 7 commander skills (Commander.CommanderSkillList)
-      nullptr,                                      // 8 commander equipment (Commander.CommanderEquipment)
+      AsContainer(Manager::Commander::CommanderSkillList()),  // 7 commander skills
+      AsContainer(Manager::Commander::CommanderEquipment()),  // 8 commander equipment
       AsContainer(Manager::Guild::GuildResearch()),  // 9 guild research
       AsContainer(Manager::Guild::GuildMemberList()),  // 10 guild members
       AsContainer(Manager::Guild::GuildBuildingList()),  // 11 guild buildings
       AsContainer(Manager::Guild::GuildOccupationPlanetList()),  // 12 occupied planets
-      nullptr,                                      // 13 council (Council.CouncilInfo)
-      nullptr,                                      // 14 council abilities (Council.CouncilAbilityInfo)
+      AsContainer(Manager::Council::CouncilInfo()),  // 13 council
+      AsContainer(Manager::Council::CouncilAbilityInfo()),  // 14 council abilities
   };
 }
 

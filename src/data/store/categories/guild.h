@@ -95,7 +95,6 @@ class Manager::Guild : public Manager::IDataCategory {
   // In a guild, and it is that one.
   static bool IsMyGuild(int32_t guildId);
   // In a guild, and the embassy exists with a level above 0.
-  static bool IsAbleGuildSupport() { return IsGuildSupportAvailable(); }
   static bool IsGuildSupportAvailable();
   // The embassy is built, the command centre has "GUILD_CREATE_LEVEL" and the
   // player has "GUILD_CREATE_CASH" gold; false without either module.

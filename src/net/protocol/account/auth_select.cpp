@@ -1,7 +1,12 @@
 #include "net/protocol/account/auth_select.h"
 
 #include "core/x/x_date_time.h"
+#include "core/util/logs.h"
+#include "data/store/categories/module.h"
+#include "data/store/gateway_targets.h"
 #include "net/auth_certification.h"
+#include "net/protocol/account/refresh_task.h"
+#include "net/protocol/calls2_support.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
@@ -18,6 +23,63 @@ AuthSelect::AuthSelect() {
 void ApplySessionStart(int64_t serverTime, const std::string& accessToken) {
   ::XDateTime::Init(::XDateTime::EpochToDateTime(serverTime));
   Manager::SetAccessToken(accessToken);
+}
+
+bool PostAccountSnapshot(const wire::AuthBase::Response& r, const std::string& responseJson,
+                         const std::string& callName) {
+  if (!r.station) {
+    LogMissingField(callName, "station");
+    return false;
+  }
+  const Packet::Station& station = *r.station;
+  if (IsExplicitNull(responseJson, {"station", "tasks"})) {
+    LogMissingField(callName, "station.tasks");
+    return false;
+  }
+
+  std::vector<std::shared_ptr<Packet::ModuleBase>> modules;
+  for (const auto& entry : station.modules) modules.push_back(entry.second);
+  Zov::Data::Manager::Module::Arrange(modules);
+
+  const Packet::Account& account = *r.account;
+  SourceDatas list;
+  list.push_back(New<Zov::Data::Source::HelpUrl>(r.help_url));
+  list.push_back(r.account);
+  list.push_back(account.resources);
+  list.push_back(r.inventory);
+  list.push_back(account.commander);
+  list.push_back(account.action_point);
+  list.push_back(New<Packet::Cash>(account.gold));
+  list.push_back(New<Packet::Ships>(r.ships));
+  list.push_back(r.station);
+  list.push_back(New<Packet::StationBuffs>(station.station_buff_list));
+  list.push_back(New<Packet::Heroes>(r.heroes));
+  list.push_back(New<Packet::OwnedTechnologies>(r.tech_researches));
+  list.push_back(r.mission);
+  list.push_back(r.achievement);
+  list.push_back(New<Packet::SourceInitializeTurorials>(account.tutorials));
+  list.push_back(New<Packet::Gacha>(account.captain_gacha_free_count, account.captain_gacha_cool_start_time,
+                                    account.captain_gacha_cool_end_time));
+  if (r.last_first_kill_info) {
+    list.push_back(New<Packet::FirstKillInfoForAuthSelect>(r.last_first_kill_info->reward_items,
+                                                           r.last_first_kill_info->enemy_group_key));
+  }
+  for (const auto& module : modules) list.push_back(module);
+  RefreshTask::AddSourceDatas(list, station.tasks);
+  list.push_back(New<Packet::workbenchnet>(station.workbenches));
+  AddIfPresent(list, r.personal_info);
+  if (!IsExplicitNull(responseJson, {"item_exchange_info"})) {
+    list.push_back(New<Packet::ItemExchangeInfo>(r.item_exchange_info));
+  }
+  list.push_back(New<Packet::SourceSkinMine>(r.activate_skin_list));
+  std::vector<Packet::PacketSkinInformation> applied;
+  for (const auto& skin : r.activate_skin_list) {
+    if (skin.apply) applied.push_back(skin);
+  }
+  list.push_back(New<Packet::SourceViewSkins>("", account.account_id, applied));
+  list.push_back(New<Packet::SourceUnlockedUISet>(r.ui_open_list));
+  UpdateSourceData(list);
+  return true;
 }
 
 }  // namespace Zov::Net::Web::Protocol

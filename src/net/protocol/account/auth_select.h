@@ -9,6 +9,7 @@
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
 #include "net/protocol/web_call.h"
+#include "net/web_iprotocol.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -29,6 +30,7 @@ struct Response : ResponseBase {
   Ptr<Account> account = std::make_shared<Account>();
   std::string help_url;
   Ptr<Station> station;
+  Ptr<Inventory> inventory = std::make_shared<Inventory>();
   List<Ship> ships;
   List<hero> heroes;
   List<int32_t> tech_researches;
@@ -41,7 +43,7 @@ struct Response : ResponseBase {
   List<int32_t> ui_open_list;
   static void DescribeFields(::Zov::X::Fields<Response>& f) {
     f("access_token", &Response::access_token)("account", &Response::account)("help_url", &Response::help_url)
-     ("station", &Response::station)("ships", &Response::ships)("heroes", &Response::heroes)
+     ("station", &Response::station)("inventory", &Response::inventory)("ships", &Response::ships)("heroes", &Response::heroes)
      ("tech_researches", &Response::tech_researches)("last_first_kill_info", &Response::last_first_kill_info)
      ("mission", &Response::mission)("achievement", &Response::achievement)
      ("personal_info", &Response::personal_info)("item_exchange_info", &Response::item_exchange_info)
@@ -79,10 +81,21 @@ class AuthSelect : public AuthBase<AuthSelect, wire::AuthSelect::Request, wire::
 // Installs the session's clock offset and access token from a snapshot answer.
 void ApplySessionStart(int64_t serverTime, const std::string& accessToken);
 
+// Arranges the station's modules, then posts the whole snapshot in one
+// update. False (nothing posted, one error line) when the answer cannot be
+// applied: no station, or its task list sent as null.
+bool PostAccountSnapshot(const wire::AuthBase::Response& r, const std::string& responseJson,
+                         const std::string& callName);
+
+// A snapshot that cannot be applied turns the call into a failure, so the
+// caller (the sector login) does not go on as if the account were loaded.
 template <typename TProtocol, typename TRequest, typename TResponse>
 void AuthBase<TProtocol, TRequest, TResponse>::OnSuccess() {
   const TResponse& r = *this->Receive;
   ApplySessionStart(r.server_time, r.access_token);
+  if (!PostAccountSnapshot(r, this->ResponseJson, this->Name())) {
+    this->SetState(ProtocolState::FailParseResponse, "the account snapshot cannot be applied");
+  }
 }
 
 }  // namespace Zov::Net::Web::Protocol

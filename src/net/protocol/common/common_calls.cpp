@@ -5,6 +5,7 @@
 
 namespace Zov::Net::Web::Protocol {
 
+ZOV_WEB_DEFINE(CommonAdGet)
 ZOV_WEB_DEFINE(CommonUseCoupon)
 ZOV_WEB_DEFINE(CommonUserFind)
 ZOV_WEB_DEFINE(CommonMultipleUserInfo)

@@ -11,6 +11,7 @@
 #include "data/records/module_records.h"
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
+#include "data/state/local_records.h"
 #include "net/protocol/web_call.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -19,6 +20,13 @@ namespace Zov::Net::Web::Protocol {
 inline constexpr int32_t kGuildScoutReportShareMessageType = 1004;
 
 // ---- common services ------------------------------------------------------
+// `coupon_code` is sent as null.
+ZOV_WEB_CALL(CommonAdGet, Normal, "/api/common/advertising/get",
+             (RequestBase, (Str, coupon_code)),
+             (ResponseBase, (Dict<Zov::Data::Source::AdData>, advertising, StartsEmpty)),
+             (),
+             ZOV_POST(New<Zov::Data::Source::AdInfo>(r.advertising)))
+
 // The caller reads `title`.
 ZOV_WEB_CALL(CommonUseCoupon, Normal, "/api/common/coupon/use",
              (RequestBase, (Str, coupon_code)),

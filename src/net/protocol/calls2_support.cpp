@@ -1,0 +1,36 @@
+#include "net/protocol/calls2_support.h"
+
+#include "core/x/json_value.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+
+namespace Zov::Net::Web::Protocol {
+
+bool IsExplicitNull(const std::string& json, std::initializer_list<std::string_view> path) {
+  if (json.empty()) return false;
+  Zov::X::JsonDocument doc;
+  if (!doc.Parse(json)) return false;
+  std::optional<Zov::X::JsonValue> value = doc.Root();
+  if (value->IsArray()) {
+    auto elements = value->Elements();
+    if (elements.size() != 1) return false;
+    value = elements.front();
+  }
+  for (std::string_view key : path) {
+    if (!value || !value->IsObject()) return false;
+    value = value->Find(key);
+  }
+  return value && value->IsNull();
+}
+
+std::string UniqueModuleId(Zov::Data::EModuleType type) {
+  auto module = Zov::Data::Manager::Module::GetUnique(type);
+  return module ? module->ModuleId() : std::string();
+}
+
+std::string CommandCenterModuleId() {
+  auto module = Zov::Data::Manager::Module::GetUnique<Zov::Data::Target::CommandCenterData>();
+  return module ? module->ModuleId() : std::string();
+}
+
+}  // namespace Zov::Net::Web::Protocol

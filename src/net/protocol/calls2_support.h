@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers the station, account and guild call handlers share: whether
+// an answer sent a key as an explicit null (the records cannot tell a null
+// list from an empty one), and the record list a handler fills and posts.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/data/module_type.h"
+#include "net/protocol/web_call.h"
+
+namespace Zov::Net::Web::Protocol {
+
+// True when the answer's JSON holds the key path with a null value (the
+// answer may be an object or a one-element array of one).
+bool IsExplicitNull(const std::string& json, std::initializer_list<std::string_view> path);
+
+// The module id of the station's one module of that type (its first
+// registered one); the empty text when the station has none.
+std::string UniqueModuleId(Zov::Data::EModuleType type);
+// The module id of the station's command centre; the empty text when none.
+std::string CommandCenterModuleId();
+
+// Appends a record unless it is null.
+template <typename T>
+void AddIfPresent(SourceDatas& list, const std::shared_ptr<T>& record) {
+  if (record) list.push_back(record);
+}
+
+}  // namespace Zov::Net::Web::Protocol

@@ -1,0 +1,90 @@
+#include "net/protocol/event/dark_zone_calls.h"
+
+#include "net/protocol/client_state.h"
+#include "net/protocol/event/event_calls.h"
+
+namespace Zov::Net::Web::Protocol {
+
+namespace {
+
+using Zov::Data::Target::EventDarkZoneType;
+
+Ptr<Packet::SourceMailSetAndAdd> Report(const char* category, const Ptr<Packet::PacketMailBody>& report) {
+  return New<Packet::SourceMailSetAndAdd>(category, std::vector<std::shared_ptr<Packet::PacketBaseMail>>{report});
+}
+
+}  // namespace
+
+// The handlers of one variant; see the header for the arguments. `IsDeep` tells
+// the variant, `MyInfo`, `RankInfo` and `HallInfo` are the records posted,
+// `ScoutNotice` the scout notice and `Mail` the report's mail category.
+#define ZOV_DARK_ZONE_DEFINE(P, IsDeep, Rank, MyInfo, RankInfo, HallInfo, ScoutNotice, Mail)                           \
+  ZOV_WEB_DEFINE(P##Info)                                                                                        \
+  ZOV_WEB_DEFINE(P##Battle)                                                                                      \
+  ZOV_WEB_DEFINE(P##BattleTicketBuy)                                                                             \
+  ZOV_WEB_DEFINE(P##DefenceFleetSet)                                                                             \
+  ZOV_WEB_DEFINE(P##Scout)                                                                                       \
+  ZOV_WEB_DEFINE(P##RefreshEnemy)                                                                                \
+  ZOV_WEB_DEFINE(P##ReportGet)                                                                                   \
+  ZOV_WEB_DEFINE(P##Ranking)                                                                                     \
+  ZOV_WEB_DEFINE(P##HallOfFame)                                                                                  \
+  ZOV_WEB_DEFINE(P##HallOfFameLike)                                                                              \
+                                                                                                                 \
+  void P##Info::OnSuccess() { Post({Receive->event_info, New<Packet::MyInfo>(Receive->my_ranking)}); }           \
+                                                                                                                 \
+  P##Battle::P##Battle(Str target_account_id, List<std::string> captains, Dict<int32_t> ships) {                 \
+    Send.target_account_id = std::move(target_account_id);                                                       \
+    Send.captains = std::move(captains);                                                                         \
+    Send.ships = std::move(ships);                                                                               \
+    if (auto enemy = ClientState::FindDarkZoneEnemy(IsDeep, Send.target_account_id.value_or(""))) {               \
+      _guildShortName = enemy->guildShortName;                                                                   \
+      _nickname = enemy->nickname;                                                                               \
+      _profileImage = enemy->profileImage;                                                                       \
+    }                                                                                                            \
+  }                                                                                                              \
+                                                                                                                 \
+  void P##Battle::OnSuccess() {                                                                                  \
+    const Response& r = *Receive;                                                                                \
+    auto result = New<Packet::OnDarkZoneBattleResult>();                                                         \
+    result->dark_zone_type = IsDeep ? EventDarkZoneType::Deep : EventDarkZoneType::Normal;                         \
+    result->is_win = r.battle_result == 1;                                                                       \
+    result->report_id = r.report_id;                                                                             \
+    result->guild_short_name = _guildShortName;                                                                  \
+    result->nickname = _nickname;                                                                                \
+    result->profile_image = _profileImage;                                                                       \
+    result->enemy_original_point = r.enemy_original_point;                                                       \
+    result->enemy_update_point = r.enemy_update_point;                                                           \
+    result->my_original_point = r.my_original_point;                                                             \
+    result->my_update_point = r.my_update_point;                                                                 \
+    result->get_reward = r.get_reward;                                                                           \
+    Post({r.event_info, New<Packet::MyInfo>(r.my_ranking), New<Packet::Items>(r.reward), result});               \
+  }                                                                                                              \
+                                                                                                                 \
+  void P##Scout::OnSuccess() {                                                                                   \
+    Post({Receive->event_info, Receive->resources,                                                               \
+          New<Packet::ScoutNotice>(Send.target_account_id.value_or(""))});                                       \
+  }                                                                                                              \
+                                                                                                                 \
+  void P##ReportGet::OnSuccess() { Post({Report(Mail, Receive->report)}); }                                      \
+                                                                                                                 \
+  void P##Ranking::OnSuccess() {                                                                                 \
+    const Response& r = *Receive;                                                                                \
+    PostRanking(#Rank, r.skin_data, New<Packet::RankInfo>(r.ranking_data, r.my_ranking));                        \
+  }                                                                                                              \
+                                                                                                                 \
+  void P##HallOfFame::OnSuccess() { Post({New<Packet::HallInfo>(Receive->data, Receive->now_count)}); }          \
+                                                                                                                 \
+  void P##HallOfFameLike::OnSuccess() {                                                                          \
+    const Response& r = *Receive;                                                                                \
+    Post({New<Packet::HallInfo>(r.data, r.now_count), New<Packet::Items>(r.item_info),                           \
+          New<Packet::NotifyReceiveItems>(&r.reward)});                                                          \
+  }
+
+ZOV_DARK_ZONE_DEFINE(EventDarkZone, false, RankingDarkZone, RankingDarkZoneMyInfo, RankingDarkZoneInfo,
+                     RankingDarkZoneHallOfHonorInfo, OnNotifyEventDarkZoneScout, "dark_zone_battle")
+ZOV_DARK_ZONE_DEFINE(EventDarkZoneDeep, true, RankingDarkZoneDeep, RankingDarkZoneDeepMyInfo, RankingDarkZoneDeepInfo,
+                     RankingDarkZoneDeepHallOfHonorInfo, OnNotifyEventDarkZoneDeepScout, "dark_zone_deep_battle")
+
+#undef ZOV_DARK_ZONE_DEFINE
+
+}  // namespace Zov::Net::Web::Protocol

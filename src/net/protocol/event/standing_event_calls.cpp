@@ -1,0 +1,52 @@
+#include "net/protocol/event/standing_event_calls.h"
+
+#include "net/ui_seam.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(CollectLegacyGet)
+ZOV_WEB_DEFINE(CollectLegacyGetDailyMission)
+ZOV_WEB_DEFINE(CollectLegacyGetDailyMissionReward)
+ZOV_WEB_DEFINE(CollectLegacyGetLevelUpReward)
+ZOV_WEB_DEFINE(CollectLegacySendEventItem)
+ZOV_WEB_DEFINE(SectorDefenseInformation)
+ZOV_WEB_DEFINE(SectorDefenseReward)
+ZOV_WEB_DEFINE(RescuePrisonerInfo)
+ZOV_WEB_DEFINE(RescuePrisonerReward)
+ZOV_WEB_DEFINE(SectorProjectMission)
+ZOV_WEB_DEFINE(SectorProjectRank)
+ZOV_WEB_DEFINE(SectorProjectReward)
+ZOV_WEB_DEFINE(GameGuideState)
+
+void CollectLegacyGet::OnSuccess() {
+  const Response& r = *Receive;
+  const std::string type = Send.event_type.value_or("");
+  Post({New<Packet::EventCollectLegacy>(type, r.event_key, r.event_exp), New<Packet::EventCollectItem>(type, r.event_item),
+        New<Packet::EventCollectLegacyRewardIndexList>(type, r.reward_index_list)});
+}
+
+// The toast comes before the records reach the store.
+void CollectLegacyGetDailyMissionReward::OnSuccess() {
+  const Response& r = *Receive;
+  const std::string type = Send.event_type.value_or("");
+  Zov::UI::ShowToastReceiveItems(&r.reward_info, 0, 0, 0, 0);
+  Post({New<Packet::Items>(r.reward), New<Packet::EventCollectLegacyMission>(type, r.mission),
+        New<Packet::EventCollectItem>(type, r.event_item)});
+}
+
+void CollectLegacyGetLevelUpReward::OnSuccess() {
+  const Response& r = *Receive;
+  Zov::UI::ShowToastReceiveItems(&r.reward_info, 0, 0, 0, 0);
+  Post({New<Packet::Items>(r.reward),
+        New<Packet::EventCollectLegacyRewardIndexList>(Send.event_type.value_or(""), r.reward_index_list)});
+}
+
+void CollectLegacySendEventItem::OnSuccess() {
+  const Response& r = *Receive;
+  const std::string type = Send.event_type.value_or("");
+  Post({New<Packet::Items>(r.use_items), New<Packet::EventCollectLegacy>(type, r.event_key, r.event_exp),
+        New<Packet::EventCollectItem>(type, r.event_item),
+        New<Packet::EventCollectLegacyRewardIndexList>(type, r.reward_index_list)});
+}
+
+}  // namespace Zov::Net::Web::Protocol

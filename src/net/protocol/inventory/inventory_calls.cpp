@@ -1,0 +1,74 @@
+#include "net/protocol/inventory/inventory_calls.h"
+
+#include "data/state/signal_records.h"
+#include "data/store/categories/task.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(InventoryAccWorkbench)
+ZOV_WEB_DEFINE(InventoryAccRepairShip)
+ZOV_WEB_DEFINE(InventoryAccTechResearch)
+ZOV_WEB_DEFINE(InventoryAccCraftEquip)
+ZOV_WEB_DEFINE(InventoryBuildShip)
+ZOV_WEB_DEFINE(InventoryGetInventory)
+ZOV_WEB_DEFINE(InventoryResetNewItem)
+ZOV_WEB_DEFINE(InventoryBoxItemUse)
+ZOV_WEB_DEFINE(InventoryNormalUse)
+ZOV_WEB_DEFINE(InventoryResourceUseAll)
+ZOV_WEB_DEFINE(InventoryResourceUseMany)
+ZOV_WEB_DEFINE(InventoryShipProduceItemUse)
+ZOV_WEB_DEFINE(InventoryShipProduceMaxIncrease)
+ZOV_WEB_DEFINE(InventoryCombination)
+ZOV_WEB_DEFINE(InventoryWorkbenchUse)
+
+SourceDataPtr FinishTask(const std::shared_ptr<Packet::TaskBase>& task) {
+  Zov::Data::Manager::Task::Unregister(task->task_id);
+  return New<Packet::OnTaskDestroyNotify>(Packet::OnTaskDestroyNotify::Reason::Completed, task);
+}
+
+bool InventoryAccWorkbench::UpdateSourceDatas(SourceDatas& list) {
+  list.push_back(Receive->workbench);
+  return true;
+}
+
+bool InventoryAccRepairShip::UpdateSourceDatas(SourceDatas& list) {
+  list.push_back(New<Packet::Ships>(Receive->ships));
+  return true;
+}
+
+bool InventoryAccTechResearch::UpdateSourceDatas(SourceDatas& list) {
+  const Response& r = *Receive;
+  if (!r.task || !r.is_completed) return true;
+  auto research = std::dynamic_pointer_cast<Packet::tech_researchTaskNet>(r.task);
+  if (!research) {
+    LogMissingField(Name(), "task (a research task)");
+    return false;
+  }
+  list.push_back(New<Packet::UpdateResearch>(Packet::UpdateResearch::State::Complete, research->research_key));
+  return true;
+}
+
+bool InventoryAccCraftEquip::UpdateSourceDatas(SourceDatas& list) {
+  list.push_back(Receive->hero_inventory);
+  return true;
+}
+
+bool InventoryBuildShip::UpdateSourceDatas(SourceDatas&) { return true; }
+
+void InventoryBoxItemUse::OnSuccess() {
+  const Response& r = *Receive;
+  auto reward = New<Zov::Data::Source::ItemReward>();
+  reward->RewardItems = r.reward;
+  Post({New<Packet::Items>(r.item_list), reward});
+}
+
+void InventoryWorkbenchUse::OnSuccess() {
+  const Response& r = *Receive;
+  if (Send.is_use_gold) {
+    Post({r.workbench, New<Packet::Cash>(r.gold)});
+  } else {
+    Post({r.workbench, New<Packet::Items>(r.item_info.get())});
+  }
+}
+
+}  // namespace Zov::Net::Web::Protocol

@@ -1,0 +1,22 @@
+#include "net/protocol/planet/occupation_planet_calls2.h"
+
+#include "core/util/logs.h"
+#include "net/protocol/client_state2.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(DiscardOccupationPlanet)
+ZOV_WEB_DEFINE(ArrangeOccupationPlanetBuilding)
+ZOV_WEB_DEFINE(RetrieveOccupationPlanetBuilding)
+
+void ArrangeOccupationPlanetBuilding::OnSuccess() {
+  auto guild = ClientState::GuildCopy();
+  if (!guild) {
+    Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: no guild is held; nothing posted", Name());
+    return;
+  }
+  guild->point = Receive->guild_point;
+  Post({guild});
+}
+
+}  // namespace Zov::Net::Web::Protocol

@@ -1,0 +1,110 @@
+#include "net/protocol/reward/reward_calls.h"
+
+#include <algorithm>
+
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
+#include "net/protocol/client_state.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(OnlineRewardCaptainCheck)
+ZOV_WEB_DEFINE(OnlineRewardCaptainReward)
+ZOV_WEB_DEFINE(GetSevenMissionReward)
+ZOV_WEB_DEFINE(GetSevenMissionPointReward)
+ZOV_WEB_DEFINE(GetReturnSevenMissionReward)
+ZOV_WEB_DEFINE(GetReturnSevenMissionPointReward)
+ZOV_WEB_DEFINE(welcomecheck)
+ZOV_WEB_DEFINE(welcomereward)
+ZOV_WEB_DEFINE(GetChapterInfo)
+ZOV_WEB_DEFINE(GetChapterMissionReward)
+ZOV_WEB_DEFINE(GetChapterReward)
+ZOV_WEB_DEFINE(OpenNewChapter)
+ZOV_WEB_DEFINE(GetSectorAchievementAlarm)
+ZOV_WEB_DEFINE(GetSectorAchievementClearAreaMissionList)
+ZOV_WEB_DEFINE(GetSectorAchievementLogList)
+ZOV_WEB_DEFINE(GetSectorAchievementMissionList)
+ZOV_WEB_DEFINE(GetSectorAchievementMissionReward)
+ZOV_WEB_DEFINE(GetSectorAchievementPopupList)
+
+namespace {
+
+// The received items of a reward group. The item group tables do not hold
+// their group columns yet, so the notice carries no items.
+Ptr<Packet::NotifyReceiveItems> RewardGroupReceipt(int32_t /*rewardGroup*/) {
+  return New<Packet::NotifyReceiveItems>(std::vector<Packet::Item>{});
+}
+
+// The seven-day reward step: the missions, the new holdings, and the received
+// items of the key's row (nothing when the key is no number or has no row).
+template <typename TTable, typename TResponse>
+void PostSevenDayReward(const TTable& table, const Str& key, const TResponse& r) {
+  Ptr<Packet::NotifyReceiveItems> received;
+  if (auto number = ParseInt32(key.value_or(""))) {
+    if (const auto* row = table.GetItem(*number)) received = RewardGroupReceipt(row->REWARD_GROUP);
+  }
+  Post({r.mission, New<Packet::Items>(r.reward), received});
+}
+
+// The chapter summary: the missions ready to reward and the cut scene flag;
+// null, with a log line, when the answer lacks the chapter.
+Ptr<Packet::ChapterMissionInfo> ChapterSummary(std::string_view call, const Ptr<Packet::ChapterInfo>& info) {
+  if (!info) {
+    LogMissingField(call, "chapter_info");
+    return nullptr;
+  }
+  if (!info->chapter_data) {
+    LogMissingField(call, "chapter_info.chapter_data");
+    return nullptr;
+  }
+  const auto& missions = info->chapter_data->mission_list;
+  const auto ready = std::count_if(missions.begin(), missions.end(),
+                                   [](const Packet::ChapterMission& mission) { return mission.flags == 2; });
+  return New<Packet::ChapterMissionInfo>(static_cast<int32_t>(ready), info->chapter_data->cut_scene);
+}
+
+}  // namespace
+
+void GetSevenMissionReward::OnSuccess() {
+  PostSevenDayReward(Zov::Table::Manager::mission_7days, Send.mission_id, *Receive);
+}
+void GetSevenMissionPointReward::OnSuccess() {
+  PostSevenDayReward(Zov::Table::Manager::mission_7daily_reward, Send.reward_id, *Receive);
+}
+void GetReturnSevenMissionReward::OnSuccess() {
+  PostSevenDayReward(Zov::Table::Manager::mission_7days, Send.mission_id, *Receive);
+}
+void GetReturnSevenMissionPointReward::OnSuccess() {
+  PostSevenDayReward(Zov::Table::Manager::mission_7daily_reward, Send.reward_id, *Receive);
+}
+
+void GetChapterInfo::OnSuccess() {
+  auto summary = ChapterSummary(Name(), Receive->chapter_info);
+  if (!summary) return;
+  Post({Receive->chapter_info, summary});
+}
+
+void GetChapterMissionReward::OnSuccess() {
+  const Response& r = *Receive;
+  // The rewarded keys reach the chapter state before the post, so its change
+  // callbacks already see them.
+  ClientState::AppendChapterRewardMissionKeys(r.mission_keys);
+  auto summary = ChapterSummary(Name(), r.chapter_info);
+  if (!summary) return;
+  Post({r.chapter_info, r.resources, New<Packet::Items>(r.items), summary});
+}
+
+void GetChapterReward::OnSuccess() {
+  const Response& r = *Receive;
+  auto summary = ChapterSummary(Name(), r.chapter_info);
+  if (!summary) return;
+  Post({r.chapter_info, r.resources, New<Packet::Items>(r.items), summary});
+}
+
+void OpenNewChapter::OnSuccess() {
+  auto summary = ChapterSummary(Name(), Receive->chapter_info);
+  if (!summary) return;
+  Post({Receive->chapter_info, summary});
+}
+
+}  // namespace Zov::Net::Web::Protocol

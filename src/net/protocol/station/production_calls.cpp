@@ -1,0 +1,83 @@
+#include "net/protocol/station/production_calls.h"
+
+#include "data/state/base/task_data.h"
+#include "data/store/categories/task.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(ManufactureAdd)
+ZOV_WEB_DEFINE(ManufactureChange)
+ZOV_WEB_DEFINE(ManufactureDelete)
+ZOV_WEB_DEFINE(ManufactureComplete)
+ZOV_WEB_DEFINE(ManufactureCompose)
+ZOV_WEB_DEFINE(ManufactureDissolve)
+ZOV_WEB_DEFINE(ManufactureOpenSlot)
+ZOV_WEB_DEFINE(ManufactureReceive)
+ZOV_WEB_DEFINE(CraftingEquip)
+ZOV_WEB_DEFINE(CraftingComplete)
+ZOV_WEB_DEFINE(CraftingCombine)
+ZOV_WEB_DEFINE(CraftingDissolve)
+
+namespace {
+using TaskCategory = Zov::Data::Manager::Task;
+using Reason = Packet::OnTaskDestroyNotify::Reason;
+
+template <typename TResponse>
+void PostModuleAndTask(const TResponse& r) {
+  if (r.task) {
+    TaskCategory::Register(r.task);
+    Post({r.module, r.task, New<Packet::OnTaskCreateNotify>(r.task)});
+  } else {
+    Post({r.module});
+  }
+}
+}  // namespace
+
+void ManufactureAdd::OnSuccess() { PostModuleAndTask(*Receive); }
+void ManufactureChange::OnSuccess() { PostModuleAndTask(*Receive); }
+
+void ManufactureComplete::OnSuccess() {
+  const Response& r = *Receive;
+  SourceDatas list;
+  if (r.complete_task) {
+    TaskCategory::Unregister(r.complete_task->task_id);
+    list.push_back(New<Packet::OnTaskDestroyNotify>(Reason::Completed, r.complete_task));
+  }
+  if (r.new_task) {
+    TaskCategory::Register(r.new_task);
+    list.push_back(r.module);
+    list.push_back(r.new_task);
+    list.push_back(New<Packet::Cash>(r.gold));
+    list.push_back(New<Packet::OnTaskCreateNotify>(r.new_task));
+  } else {
+    list.push_back(r.module);
+    list.push_back(New<Packet::Cash>(r.gold));
+  }
+  UpdateSourceData(list);
+}
+
+void CraftingEquip::OnSuccess() {
+  const Response& r = *Receive;
+  if (r.task) {
+    TaskCategory::Register(r.task);
+    Post({r.hero_inventory, r.task, r.resources, New<Packet::OnTaskCreateNotify>(r.task), r.inventory});
+  } else {
+    Post({r.hero_inventory, r.resources, r.inventory});
+  }
+}
+
+void CraftingComplete::OnSuccess() {
+  const Response& r = *Receive;
+  if (!Need(r.task, "task")) return;
+  const std::string taskId = r.task->task_id;
+  if (r.complete_craft_task) {
+    if (auto target = TaskCategory::Get(taskId)) target->SetIsCompleted(true);
+    Post({r.resources, r.hero_inventory});
+    return;
+  }
+  TaskCategory::Unregister(taskId);
+  Post({r.resources, r.hero_inventory, New<Packet::OnTaskDestroyNotify>(Reason::Completed, r.task)});
+  // The result popups of the crafting screens come with those screens.
+}
+
+}  // namespace Zov::Net::Web::Protocol

@@ -1,0 +1,116 @@
+#include "net/protocol/station/station_calls.h"
+
+#include "core/util/string_format.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/client_state.h"
+#include "net/socket/notice_messages.h"
+#include "net/ui_seam.h"
+#include "platform/engine/enum_names.h"
+
+namespace Zov::Net::Web::Protocol {
+
+ZOV_WEB_DEFINE(GetStationLocation)
+ZOV_WEB_DEFINE(StationMove)
+ZOV_WEB_DEFINE(StationMoveToGuildArea)
+ZOV_WEB_DEFINE(ExchangeResource)
+ZOV_WEB_DEFINE(SupplyShipReceive)
+ZOV_WEB_DEFINE(TurretUse)
+ZOV_WEB_DEFINE(Fundcenter_join)
+ZOV_WEB_DEFINE(Fundcenter_withdraw)
+ZOV_WEB_DEFINE(ShipDisuse)
+ZOV_WEB_DEFINE(ShipRepairProduce)
+ZOV_WEB_DEFINE(ShipRepairComplete)
+ZOV_WEB_DEFINE(ShipUpgrade)
+ZOV_WEB_DEFINE(ShipUpgradeComplete)
+ZOV_WEB_DEFINE(ShipUpgradeMidComplete)
+
+namespace {
+
+using Zov::Net::Socket::Protocol::STATION_LOCATION_UPDATE_NOTIFY;
+using Destroyed = Packet::OnTaskDestroyNotify::Reason;
+
+// The station's new location, posted like the socket's notice.
+Ptr<STATION_LOCATION_UPDATE_NOTIFY> LocationNotice(const List<int32_t>& location) {
+  auto notice = New<STATION_LOCATION_UPDATE_NOTIFY>();
+  notice->location = location;
+  return notice;
+}
+
+// The localised name of a ship model; empty when the row is missing.
+std::string ShipName(int32_t shipId) {
+  const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipId);
+  return row ? row->NAME() : std::string();
+}
+
+}  // namespace
+
+void GetStationLocation::OnSuccess() { Post({LocationNotice(Receive->location)}); }
+
+void StationMove::OnSuccess() {
+  const Response& r = *Receive;
+  Post({LocationNotice(r.move_location), New<Packet::Items>(r.use_item.get()), r.resources});
+}
+
+void StationMoveToGuildArea::OnSuccess() {
+  Post({LocationNotice(Receive->move_location), New<Packet::LastMoveTimeToArea>(Receive->last_move_time)});
+}
+
+TurretUse::TurretUse(Str module_id, Zov::Data::eTurret_Type turret_type) {
+  Send.module_id = std::move(module_id);
+  if (auto name = Engine::EnumToName(turret_type)) Send.turret_type = std::string(*name);
+}
+
+void ShipRepairProduce::OnSuccess() {
+  const Response& r = *Receive;
+  if (r.task) {
+    // Registered first, so that its new container gets the task of this post.
+    ClientState::RegisterTask(r.task);
+    Post({New<Packet::Ships>(r.ships), r.resource, r.task, New<Packet::OnTaskCreateNotify>(r.task)});
+  } else {
+    Post({New<Packet::Ships>(r.ships), r.resource});
+  }
+}
+
+void ShipRepairComplete::OnSuccess() {
+  const Response& r = *Receive;
+  if (r.complete_task) ClientState::UnregisterTask(r.complete_task->task_id);
+  // The gold spent changes the resources only when gold was used.
+  Post({New<Packet::Ships>(r.ships), New<Packet::OnTaskDestroyNotify>(Destroyed::Completed, r.complete_task),
+        IfPresent(Send.is_use_gold ? r.resource : nullptr)});
+}
+
+void ShipUpgrade::OnSuccess() {
+  const Response& r = *Receive;
+  if (r.task) {
+    ClientState::RegisterTask(r.task);
+    Post({r.task, New<Packet::OnTaskCreateNotify>(r.task), r.resource, IfPresent(r.ship)});
+  } else {
+    Post({r.resource, IfPresent(r.ship)});
+  }
+}
+
+void ShipUpgradeComplete::OnSuccess() {
+  const Response& r = *Receive;
+  if (!Need(r.task, "task")) return;
+  if (r.complete_build_ship_task) {
+    ClientState::CompleteTask(r.task->task_id);
+    Post({New<Packet::Cash>(r.gold)});
+    return;
+  }
+  if (!Need(r.ship, "ship")) return;
+  ClientState::UnregisterTask(r.task->task_id);
+  Post({r.ship, New<Packet::OnTaskDestroyNotify>(Destroyed::Completed, r.task), New<Packet::Cash>(r.gold)});
+  Zov::UI::ShowToastMessageBottomShip(
+      r.ship->ship_id, Zov::Text::Format(Zov::Extension::ToLocalize(100913), ShipName(r.ship->ship_id)));
+}
+
+void ShipUpgradeMidComplete::OnSuccess() {
+  const Response& r = *Receive;
+  if (!Need(r.ship, "ship")) return;
+  Post({r.ship, r.task});
+  Zov::UI::ShowToastMessageBottomShip(r.ship->ship_id, Zov::Text::Format(Zov::Extension::ToLocalize(105936)));
+}
+
+}  // namespace Zov::Net::Web::Protocol

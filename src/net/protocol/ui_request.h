@@ -1,0 +1,18 @@
+#pragma once
+// The request base of the page-tagged calls: a page that waits for the
+// socket's refresh notice of its own request puts its type name in `ui_gid`,
+// which travels ahead of the call's own fields.
+#include <optional>
+#include <string>
+
+#include "net/web_envelope.h"
+
+namespace Zov::Scene::Ui {
+
+struct RequestBase : Zov::Net::Web::RequestBase {
+  ZOV_RECORD(RequestBase, Zov::Net::Web::RequestBase, "Zov.Scene.Ui.RequestBase")
+  std::optional<std::string> ui_gid;
+  static void DescribeFields(Zov::X::Fields<RequestBase>& f) { f("ui_gid", &RequestBase::ui_gid); }
+};
+
+}  // namespace Zov::Scene::Ui

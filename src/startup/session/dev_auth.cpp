@@ -1,0 +1,257 @@
+#include "startup/session/dev_auth.h"
+
+#include <memory>
+#include <string>
+
+#include "core/util/debug.h"
+#include "startup/assetbundle/resource_manager.h"
+#include "net/auth_certification.h"
+#include "net/auth_connection_service.h"
+#include "net/protocol/gateway/gateway_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/device.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "startup/platform/platform.h"
+
+namespace Zov::Net::Web::Utility {
+
+using ServerType = Zov::Net::Auth::AuthConnectionService::ServerType;
+
+void DevSelectNetwork::Awake() {
+  GUI_UNIT_X = static_cast<float>(Engine::Screen::width()) / 120.0f;
+  GUI_UNIT_Y = static_cast<float>(Engine::Screen::height()) / 120.0f;
+  auto rect = [this](float x, float y, float w, float h) {
+    return Engine::Rect(x * GUI_UNIT_X, y * GUI_UNIT_Y, w * GUI_UNIT_X, h * GUI_UNIT_Y);
+  };
+  rect_dev = rect(40, 40, 40, 12);
+  rect_alpha = rect(40, 60, 40, 12);
+  rect_test = rect(40, 80, 40, 12);
+  rect_qa = rect(40, 100, 40, 12);
+  rect_label = rect(20, 10, 20, 5);
+  rect_input = rect(40, 10, 40, 5);
+  rect_Button = rect(40, 20, 40, 8);
+  UUID = Zov::Net::Auth::AuthCertification::UUID();
+}
+
+void DevSelectNetwork::OnGUI() {
+  const float scale = static_cast<float>(Engine::Screen::height()) / 1280.0f;
+  auto style = [scale](float size) {
+    Engine::GUIStyle s;
+    s.fontSize = static_cast<int>(size * scale);
+    return s;
+  };
+  guistyle_button = style(20);
+  Engine::GUI::Label(rect_label, "ACCOUNT ID : ", style(20));
+  Engine::GUI::Label(rect_input, UUID, style(24));
+  Engine::GUI::Label(rect_Button, "\xEC\xA0\x81\xEC\x9A\xA9", style(24));  // apply
+  Engine::GUI::Label(rect_dev, "Dev\n(\xEA\xB0\x9C\xEB\xB0\x9C)", guistyle_button);
+  Engine::GUI::Label(rect_alpha, "Alpha\n(\xEC\x95\x8C\xED\x8C\x8C)", guistyle_button);
+  Engine::GUI::Label(rect_test, "Test\n(\xED\x85\x8C\xEC\x8A\xA4\xED\x8A\xB8)", guistyle_button);
+}
+
+void DevSelectNetwork::ApplyUUID() { Zov::Net::Auth::AuthCertification::UUID(UUID); }
+
+void DevSelectNetwork::OnDev() { Select(static_cast<int32_t>(ServerType::dev)); }
+void DevSelectNetwork::OnAlpha() { Select(static_cast<int32_t>(ServerType::alpha)); }
+void DevSelectNetwork::OnTest() { Select(static_cast<int32_t>(ServerType::test)); }
+void DevSelectNetwork::OnQA() { Select(static_cast<int32_t>(ServerType::qa)); }
+
+void DevSelectNetwork::Select(int32_t serverType) {
+  if (_isClicked) return;
+  _isClicked = true;
+  Zov::Net::Auth::AuthConnectionService::Instance().InitService(static_cast<ServerType>(serverType));
+  const XCallback_Bool done = callback;
+  Engine::Destroy(Engine::Ref<DevSelectNetwork>(this));
+  if (done) done(true);
+}
+
+}  // namespace Zov::Net::Web::Utility
+
+namespace Zov::Net::Auth {
+
+namespace Protocol = Zov::Net::Web::Protocol;
+using State = DevAuth::DevAuthState;
+
+const char* DevAuthStateName(DevAuth::DevAuthState state) {
+  switch (state) {
+    case State::None: return "None";
+    case State::SelectNetwork: return "SelectNetwork";
+    case State::ServerAuth: return "ServerAuth";
+    case State::ServerStatus: return "ServerStatus";
+    case State::Patch: return "Patch";
+    case State::InitBase: return "InitBase";
+    case State::ServerData: return "ServerData";
+    case State::Finish: return "Finish";
+    case State::Error: return "Error";
+  }
+  return "Unknown";
+}
+
+namespace {
+
+template <typename TCall>
+std::string FailureOf(const char* step, const TCall& call) {
+  const int status = call.Receive ? call.Receive->status : 0;
+  return std::string(step) + " failed: " + Web::ProtocolStateName(call.State()) + ", status " +
+         std::to_string(status);
+}
+
+}  // namespace
+
+void DevAuth::BeginDev(XCallback_Bool callback) {
+  is_auto = true;
+  _callback = std::move(callback);
+  lastFailure_.clear();
+  StartCoroutine(EnterState(State::SelectNetwork));
+}
+
+void DevAuth::SetNextState() {
+  if (is_auto) {
+    SetNextState(static_cast<State>(static_cast<int32_t>(cur_state) + 1));
+  } else if (_state_finished_callback) {
+    _state_finished_callback(cur_state);
+  }
+}
+
+void DevAuth::SetNextState(State state) { StartCoroutine(EnterState(state)); }
+
+void DevAuth::SetError(const std::string& text) {
+  Debug::LogError(text);
+  SetNextState(State::Error);
+}
+
+Engine::Routine DevAuth::EnterState(State state) {
+  if (state == cur_state) co_return;
+  co_await Engine::WaitForSeconds(kStateDelay);
+  cur_state = state;
+  RunStep();
+}
+
+void DevAuth::RunStep() {
+  switch (cur_state) {
+    case State::SelectNetwork: OnSelectNetwork(); break;
+    case State::ServerAuth: OnServerAuth(); break;
+    case State::ServerStatus: OnServerStatus(); break;
+    case State::Patch: OnPatch(); break;
+    case State::InitBase: OnInitBase(); break;
+    case State::ServerData: OnServerData(); break;
+    case State::Finish: OnFinish(); break;
+    case State::Error: OnError(); break;
+    case State::None: break;
+  }
+}
+
+void DevAuth::OnSelectNetwork() {
+  if (AuthConnectionService::Instance().isInitNetwork) {
+    SetNextState();
+    return;
+  }
+  auto screen = sceneObject()->AddComponent<Web::Utility::DevSelectNetwork>();
+  Engine::Ref<DevAuth> self(this);
+  screen->Init([self](bool selected) {
+    if (self) self->OnSelectNetwork_End(selected);
+  });
+}
+
+void DevAuth::OnSelectNetwork_End(bool) { SetNextState(); }
+
+void DevAuth::OnServerAuth() {
+  Protocol::GatewayAuthenticate::Request request;
+  request.uuid = AuthCertification::UUID();
+  request.provider = "device";
+  request.locale = Engine::SystemInfo::localeCountry();
+  request.language = Engine::SystemInfo::systemLanguage();
+  request.force_flag = true;
+  for (auto* text : {&request.client_version, &request.auth_id, &request.auth_token, &request.device_id,
+                     &request.device_type, &request.device_model, &request.device_token, &request.platform}) {
+    *text = std::string();
+  }
+  Protocol::EnsurePresetAccessToken();
+  Engine::Ref<DevAuth> self(this);
+  Web::Manager::Send(std::make_shared<Protocol::GatewayAuthenticate>(request),
+                     [self](Protocol::GatewayAuthenticate& call) {
+                       if (!self) return;
+                       if (call.IsSuccess() && call.Receive && !call.Receive->maintenance) {
+                         self->SetNextState();
+                       } else if (call.IsSuccess()) {
+                         self->lastFailure_ = "ServerAuth failed: the service is in maintenance";
+                       } else {
+                         self->lastFailure_ = FailureOf("ServerAuth", call);
+                       }
+                     });
+}
+
+void DevAuth::OnServerStatus() {
+  Engine::Ref<DevAuth> self(this);
+  Web::Manager::Send(std::make_shared<Protocol::GatewayServerStatus>(), [self](Protocol::GatewayServerStatus& call) {
+    if (!self) return;
+    if (!call.IsSuccess()) {
+      self->lastFailure_ = FailureOf("ServerStatus", call);
+      return;
+    }
+    Zov::Platform::Platform::InitializeDefault([self](bool success, const Zov::Platform::Error::ErrorCodePtr&) {
+      if (self) self->OnCheckStatus(success);
+    });
+  });
+}
+
+void DevAuth::OnCheckStatus(bool success) {
+  if (success) {
+    SetNextState();
+  } else {
+    lastFailure_ = "ServerStatus failed: the platform did not initialise";
+  }
+}
+
+// Without patch mode no bundle is downloaded; either way the static bundles
+// are loaded and the sequence goes on (also after a failed patch).
+void DevAuth::OnPatch() {
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources && resources->IsPatchMode()) {
+    BeginPatch();
+    return;
+  }
+  Patch_End();
+}
+
+// Patching needs the bundle downloads, which this client does not have yet:
+// the sequence goes on as after a failed patch.
+void DevAuth::BeginPatch() { Patch_End(); }
+
+void DevAuth::Patch_End() {
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources) resources->LoadStaticBundle();
+  SetNextState();
+}
+
+void DevAuth::OnInitBase() { SetNextState(); }
+
+void DevAuth::OnServerData() { StartCoroutine(ServerDataRoutine()); }
+
+Engine::Routine DevAuth::ServerDataRoutine() {
+  // A failed account selection is no finished sequence: it ends in Error.
+  auto failed = std::make_shared<bool>(false);
+  AuthManager::ErrorDelegate onError = [this, failed](const std::string& text) {
+    if (text == AuthManager::kAuthSelectFailed) *failed = true;
+    if (onSessionError) onSessionError(text);
+  };
+  co_await AuthManager::SectorAuthRoutine(onError, onSessionProgress);
+  if (*failed) {
+    lastFailure_ = AuthManager::kAuthSelectFailed;
+    SetNextState(State::Error);
+    co_return;
+  }
+  SetNextState();
+}
+
+void DevAuth::OnFinish() {
+  if (_callback) _callback(true);
+}
+
+void DevAuth::OnError() {
+  if (_callback) _callback(false);
+}
+
+}  // namespace Zov::Net::Auth

@@ -1,0 +1,61 @@
+#pragma once
+// What the session start asks of the client state, and the wiring of the
+// process-wide services that the network core reaches through its seams.
+//
+// The client state's operations are grouped here, each forwarding to the
+// model that owns it; where that model does not hold the operation yet the
+// step does the least the session start needs (noted at the definition).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/fleet_records.h"
+
+namespace Zov::Startup {
+
+class SessionStartSteps {
+ public:
+  // `Initialize` of Zov.Data.Manager.Common.Technology: the research tree.
+  void InitializeTechnology();
+  // `ClearAllMessageGroup` of Zov.Data.Manager.Common.ChatMessages.
+  void ClearAllMessageGroup();
+  // `RequestBookmark` of Zov.Data.Manager.Field.Bookmarks.
+  void RequestBookmark();
+  // Zov.Data.Manager.VIP.IsVipChatEnable.
+  bool IsVipChatEnable();
+  // Zov.Data.SystemData.ReceiveAdsAgree: the stored advertising-push agreement.
+  bool ReceiveAdsAgree();
+  // `UpdateApproachInfo` of Zov.Data.Manager.Common.ApproachInfo.
+  void UpdateApproachInfo(const std::vector<Zov::Data::Source::Packet::Situation>& situations);
+  // The special-package popup check after the package store list arrived.
+  void CheckSpecialPackagePopup();
+  // The daily briefing and promotion popups of the session's start.
+  void QueueFirstPopups();
+
+  // Zov.Data.Local.OrderedToast.OrderedToast.AddProcess of a new process of
+  // this class name, with an empty data record and overlap allowed.
+  void AddOrderedPopup(const std::string& process);
+  // The processes the session start handed to the ordered popup queue, oldest first.
+  const std::vector<std::string>& QueuedPopups() const { return queued_; }
+
+  static constexpr const char* kLastShowTodayKey = "Zov.PackagePopup.LastShowToday.";
+  static constexpr const char* kDontShowTodayKey = "Zov.PackagePopup.DonShowToday.";
+
+ private:
+  std::vector<std::string> queued_;
+};
+
+// The one instance (reset with the other static state).
+SessionStartSteps& SessionStart();
+
+// Installs the operations that the network core, the socket client, the
+// table loader and the client-state models call through their seams and that
+// only this layer can give: the data store (with its own hooks), the core's
+// text services, the client-state models' web calls, the game clock's
+// synchronisation, the gateway answer's user id, the sector's socket address
+// from the gateway's answer and the archive-information call of the table
+// loading. Idempotent; a seam of the last four that someone else installed is
+// kept.
+void InstallClientServices();
+
+}  // namespace Zov::Startup

@@ -1,0 +1,198 @@
+// The Commander category: the name with the guild tag, experience bounds and
+// percentages, owned characters, equipment and skill look-ups, power parts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/guild_records.h"
+#include "data/state/commander/commander_targets.h"
+#include "data/store/categories/commander.h"
+#include "data/tables/manager.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Data::Manager;
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Data::Target;
+
+constexpr int64_t kNow = 2'000'000'000;
+
+class CommanderCategoryTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Zov::Table::Manager::commander_exp.LoadTable(
+        R"([{"LEVEL":2,"EXP":100,"EXP_STACK":50,"INF":20},{"LEVEL":3,"EXP":200,"EXP_STACK":150,"INF":30},
+            {"LEVEL":4,"EXP":400,"EXP_STACK":350,"INF":40}])",
+        false);
+    Zov::Table::Manager::commander_list.LoadTable(R"([{"KEY":"free","PRICE":0},{"KEY":"paid","PRICE":500}])", false);
+    Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"COMMANDER_MAX_LEVEL","VALUE":"3","TYPE":"int"},{"KEY":"ENERGY_MAX","VALUE":"100","TYPE":"int"}])",
+        false);
+    Manager::Reset();
+  }
+  void TearDown() override {
+    Zov::Table::Manager::commander_exp.dicData.Clear();
+    Zov::Table::Manager::commander_list.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    LoopFixture::TearDown();
+  }
+  static std::shared_ptr<P::Commander> Commander(int32_t level, int32_t exp) {
+    auto commander = std::make_shared<P::Commander>();
+    commander->nickname = "Kim";
+    commander->level = level;
+    commander->exp = exp;
+    commander->character = "worn";
+    commander->owned_character = {"bought"};
+    return commander;
+  }
+  static void Post(const std::vector<std::shared_ptr<Zov::Data::ISourceData>>& records) {
+    Manager::UpdateSourceData(records);
+  }
+};
+
+TEST_F(CommanderCategoryTest, FullNameCarriesTheGuildTagOnlyInAGuild) {
+  Post({Commander(2, 0)});
+  EXPECT_EQ(Manager::Commander::FullName(), "Kim");
+  EXPECT_EQ(Manager::Commander::FullNameWithLineBreak(), "Kim");
+  auto guild = std::make_shared<P::Guild>();
+  guild->short_name = "ABC";
+  Post({std::make_shared<P::MyGuild>(7, 1), guild});
+  EXPECT_EQ(Manager::Commander::FullName(), "[ABC]Kim");
+  EXPECT_EQ(Manager::Commander::FullNameWithLineBreak(), "[ABC]\nKim");
+  auto rename = std::make_shared<P::SourceCommanderNicknameChange>();
+  rename->nickname = "Lee";
+  Post({rename});
+  EXPECT_EQ(Manager::Commander::FullName(), "[ABC]Lee");
+}
+
+TEST_F(CommanderCategoryTest, ExperienceBoundsClampTheLevelIntoTheTable) {
+  struct Case {
+    int32_t level;
+    int32_t exp;
+    int64_t maxExperience;
+    bool ableToAdd;
+    float percent;
+    int64_t stack;
+  } cases[] = {
+      {1, 50, 100, true, 50.0f, 50},      // below the lowest row: the lowest row
+      {2, 1, 100, true, 1.0f, 1},         // no row below: the stack is the level's own experience
+      {3, 199, 200, true, 99.5f, 249},    // at the maximum, still short of the bound
+      {3, 200, 200, false, 100.0f, 250},  // at the maximum and the bound
+      {4, 500, 200, false, 250.0f, 650},  // above the maximum: the maximum's row, no cap
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Post({Commander(c.level, c.exp)});
+    EXPECT_EQ(Manager::Commander::MinLevel(), 2);
+    EXPECT_EQ(Manager::Commander::MaxExperience(), c.maxExperience);
+    EXPECT_EQ(Manager::Commander::IsAbleAddExperience(), c.ableToAdd);
+    EXPECT_FLOAT_EQ(Manager::Commander::ExperiencePercent(), c.percent);
+    EXPECT_EQ(Manager::Commander::ExperienceStack(), c.stack);
+  }
+  Post({Commander(3, 0)});
+  EXPECT_EQ(Manager::Commander::CommanderPower(), 30);
+  EXPECT_EQ(Manager::Commander::TotalPower(), 30);
+}
+
+TEST_F(CommanderCategoryTest, ActionPointPercentIsCappedAndRoundedToTwoDecimals) {
+  auto points = std::make_shared<P::ActionPoint>();
+  points->action_point = 120;
+  Post({points});
+  EXPECT_EQ(Manager::Commander::MaxActionPoint(), 100);
+  EXPECT_FLOAT_EQ(Manager::Commander::ActionPointPercent(), 100.0f);
+  Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"ENERGY_MAX","VALUE":"3","TYPE":"int"}])", false);
+  points->action_point = 1;
+  Post({points});
+  EXPECT_FLOAT_EQ(Manager::Commander::ActionPointPercent(), 33.33f);
+  // A maximum of 0 answers 0 rather than dividing by it.
+  Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"ENERGY_MAX","VALUE":"0","TYPE":"int"}])", false);
+  EXPECT_FLOAT_EQ(Manager::Commander::ActionPointPercent(), 0.0f);
+}
+
+TEST_F(CommanderCategoryTest, OwnedCharactersAndEquipmentLookUps) {
+  Post({Commander(2, 0)});
+  EXPECT_TRUE(Manager::Commander::IsOwnedCharacter("worn"));
+  EXPECT_TRUE(Manager::Commander::IsOwnedCharacter("bought"));
+  EXPECT_TRUE(Manager::Commander::IsOwnedCharacter("free"));
+  EXPECT_FALSE(Manager::Commander::IsOwnedCharacter("paid"));
+  EXPECT_FALSE(Manager::Commander::IsOwnedCharacter("unknown"));
+
+  Post({std::make_shared<P::CommanderEquipment>(std::map<std::string, std::string>{{"2301", ""}, {"2302", "i7"}})});
+  EXPECT_FALSE(Manager::Commander::IsEquipedCode("2301"));
+  ASSERT_NE(Manager::Commander::GetEquipedId("2301"), nullptr);
+  EXPECT_EQ(*Manager::Commander::GetEquipedId("2301"), "");
+  EXPECT_EQ(Manager::Commander::GetEquipedId("2309"), nullptr);
+  EXPECT_TRUE(Manager::Commander::IsEquipedCode("2302"));
+  EXPECT_TRUE(Manager::Commander::IsEquipedCode("2302", "i7"));
+  EXPECT_FALSE(Manager::Commander::IsEquipedCode("2301", "i7"));
+  EXPECT_TRUE(Manager::Commander::IsEquipedId("i7"));
+  EXPECT_FALSE(Manager::Commander::IsEquipedId("2302"));  // ids are compared, not slot codes
+}
+
+TEST_F(CommanderCategoryTest, SkillsAndBlockList) {
+  auto skills = std::make_shared<P::CommanderSkillInfo>();
+  skills->selected_skill_set = "1";
+  skills->skill_set_list["1"].skills = {11, 12};
+  skills->skill_set_list["2"].skills = {13};
+  P::CommanderActiveSkillInformation running;
+  running.skill_key = "12";
+  running.end_time = kNow + 30;
+  running.reuse_possible_time = kNow + 90;
+  P::CommanderActiveSkillInformation cooling;
+  cooling.skill_key = "13";
+  cooling.end_time = kNow - 30;
+  cooling.reuse_possible_time = kNow + 30;
+  skills->active_skill_info = {running, cooling};
+  auto commander = Commander(2, 0);
+  commander->skill = skills;
+  commander->block_user_list = {"a", "b"};
+  Post({commander});
+
+  EXPECT_EQ(Manager::Commander::GetSkillSourceData(), skills);
+  ASSERT_NE(Manager::Commander::ActivatedSkillPreset(), nullptr);
+  EXPECT_EQ(Manager::Commander::ActivatedSkillPreset()->skills, (std::vector<int32_t>{11, 12}));
+  EXPECT_EQ(Manager::Commander::GetSkillPreset("3"), nullptr);
+  EXPECT_TRUE(Manager::Commander::IsLearnActiveSkill());
+  EXPECT_TRUE(Manager::Commander::IsActivatedActiveSkill(12));
+  EXPECT_FALSE(Manager::Commander::IsActivatedActiveSkill(13));
+  EXPECT_TRUE(Manager::Commander::IsCoolTimeActiveSkill(13));
+  EXPECT_FALSE(Manager::Commander::IsActivatedActiveSkill(99));
+  EXPECT_FALSE(Manager::Commander::IsCoolTimeActiveSkill(99));
+
+  EXPECT_EQ(Manager::Commander::BlockUserCount(), 2);
+  EXPECT_TRUE(Manager::Commander::IsBlockByAccoutId("b"));
+  Manager::Commander::GetBlockListSourceData().push_back("c");  // the target's own list
+  EXPECT_TRUE(Manager::Commander::IsBlockByAccoutId("c"));
+  P::CommanderBlockUserInfo info;
+  info.account_id = "b";
+  Post({std::make_shared<P::CommanderBlockDetailList>(std::vector<P::CommanderBlockUserInfo>{info})});
+  ASSERT_NE(Manager::Commander::GetBlcokUserInformation("b"), nullptr);
+  EXPECT_EQ(Manager::Commander::GetBlcokUserInformation("a"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommanderCategoryTest, RecordsBuiltFromTheStateCarryTheHeldCommander) {
+  auto commander = Commander(3, 120);
+  commander->slogan = "hello";
+  commander->block_user_list = {"x"};
+  Post({commander});
+  P::Commander built;
+  built.SetDefaultByTargetData();
+  EXPECT_EQ(built.level, 3);
+  EXPECT_EQ(built.nickname, "Kim");
+  EXPECT_EQ(built.exp, 120);
+  EXPECT_EQ(built.slogan, "hello");
+  EXPECT_EQ(built.owned_character, (std::vector<std::string>{"bought"}));
+  EXPECT_EQ(built.block_user_list, (std::vector<std::string>{"x"}));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The Council and Ranking categories and the council hall's forced-move
+// command: the confirmation, the ability call and the end of the command.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/account_records.h"
+#include "data/state/social/council_targets.h"
+#include "data/store/categories/council.h"
+#include "data/store/categories/ranking.h"
+#include "data/store/store_calls.h"
+#include "data/tables/manager.h"
+#include "net/ui_popup_seam.h"
+#include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+using Zov::Data::Manager;
+using Zov::Scene::Ui::Result;
+namespace P = Zov::Data::Source::Packet;
+
+struct RecordingPopups : Zov::IUiPopupSeam {
+  void OpenPopUp(const std::string& popupClass, const std::vector<std::string>& content) override {
+    calls.push_back("open " + popupClass + (content.empty() ? "" : " " + content[0]));
+  }
+  void ClosePopUp(const std::string& popupClass) override { calls.push_back("close " + popupClass); }
+  std::vector<std::string> calls;
+};
+
+struct AbilityCall {
+  int64_t serverId;
+  std::string key;
+  std::string target;
+  std::function<void(bool)> done;
+};
+
+class CouncilCategoryTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    ui = ZovTest::RecordingUi::Install();
+    popups = std::make_shared<RecordingPopups>();
+    Zov::UiPopups::SetSeam(popups);
+    Zov::Data::Calls().CouncilAbilityUse = [this](int64_t server, const std::string& key, const std::string& target,
+                                                  std::function<void(bool)> done) {
+      calls.push_back(AbilityCall{server, key, target, std::move(done)});
+    };
+    Zov::Table::Manager::str_table.LoadTable(
+        R"([{"KEY":100944,"ENG":"Use {1} on {0}?"},{"KEY":5208,"ENG":"Forced move"}])", false);
+    Zov::Table::Manager::council_hall.LoadTable(R"([{"KEY":208,"_NAME":5208}])", false);
+    Manager::Reset();
+    auto account = std::make_shared<P::Account>();
+    account->server_id = 12;
+    Manager::UpdateSourceData({account});
+    // The council affairs popup starts the targeting mode for action 208.
+    Manager::Council::ForceMoveCommand = true;
+    Manager::Council::CouncilFieldActionTableItem = Zov::Table::Manager::council_hall.GetItem(208);
+  }
+  void TearDown() override {
+    Zov::Table::Manager::str_table.dicData.Clear();
+    Zov::Table::Manager::council_hall.dicData.Clear();
+    Zov::UI::SetSeam(nullptr);
+    Zov::UiPopups::SetSeam(nullptr);
+    LoopFixture::TearDown();
+  }
+  std::shared_ptr<ZovTest::RecordingUi> ui;
+  std::shared_ptr<RecordingPopups> popups;
+  std::vector<AbilityCall> calls;
+};
+
+constexpr const char* kAffairs = "close Zov.Scene.Ui.Content.Council.UiPopupCouncilAffaris";
+
+TEST_F(CouncilCategoryTest, DecliningKeepsTheModeAndTheNextTapAsksAgain) {
+  Manager::Council::ShowForceMoveCommand("Kim", "acc-1");
+  ASSERT_EQ(ui->BoxMessages(), (std::vector<std::string>{"Use Forced move on Kim?"}));
+  ui->CloseLast(Result::No);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Manager::Council::ForceMoveCommand);
+
+  Manager::Reset();  // a store reset keeps the mode and the action
+  EXPECT_TRUE(Manager::Council::ForceMoveCommand);
+  ASSERT_NE(Manager::Council::CouncilFieldActionTableItem, nullptr);
+
+  Manager::Council::ShowForceMoveCommand("Lee", "acc-2");
+  EXPECT_EQ(ui->BoxMessages().back(), "Use Forced move on Lee?");
+  ui->CloseLast(Result::Yes);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].key, "208");
+  EXPECT_EQ(calls[0].target, "acc-2");
+  EXPECT_TRUE(Manager::Council::ForceMoveCommand);  // until the call completes
+
+  calls[0].done(true);
+  EXPECT_EQ(popups->calls, (std::vector<std::string>{
+                               "open Zov.Scene.Ui.Content.Council.UiPopupCouncilAbilityUse 208", kAffairs}));
+  EXPECT_FALSE(Manager::Council::ForceMoveCommand);
+  EXPECT_EQ(Manager::Council::CouncilFieldActionTableItem, nullptr);
+  EXPECT_TRUE(ui->toasts.empty());
+}
+
+TEST_F(CouncilCategoryTest, AFailedCallEndsTheModeWithoutTheAbilityPopup) {
+  Manager::Council::ShowForceMoveCommand("Kim", "acc-1");
+  ui->CloseLast(Result::Yes);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].serverId, 12);
+  calls[0].done(false);
+  EXPECT_EQ(popups->calls, (std::vector<std::string>{kAffairs}));
+  EXPECT_EQ(ui->toasts.size(), 1u);
+  EXPECT_FALSE(Manager::Council::ForceMoveCommand);
+  EXPECT_EQ(Manager::Council::CouncilFieldActionTableItem, nullptr);
+}
+
+TEST_F(CouncilCategoryTest, CouncilRecordsAreKeptPerSectorAndRankingsByEntryType) {
+  auto own = std::make_shared<P::CouncilInfo>();
+  own->server_id = 12;
+  auto other = std::make_shared<P::CouncilInfo>();
+  other->server_id = 3;
+  Manager::UpdateSourceData({own, other});
+  EXPECT_EQ(Manager::Council::CouncilInfo()->Get(3), other);
+  auto replacing = std::make_shared<P::CouncilInfo>();
+  replacing->server_id = 3;
+  Manager::UpdateSourceData({replacing});
+  EXPECT_EQ(Manager::Council::CouncilInfo()->Get(3), replacing);
+  EXPECT_EQ(Manager::Council::CouncilInfo()->Get(4), nullptr);
+
+  // Each leaderboard takes only the ranking record of its own entry type.
+  auto force = std::make_shared<P::RankingInfo<P::RankingUserForce>>();
+  Manager::UpdateSourceData({force, std::make_shared<P::RankingInfo<P::RankingGuildForce>>()});
+  EXPECT_EQ(Manager::Ranking::UserForce()->Last<P::RankingInfo<P::RankingUserForce>>(), force);
+  EXPECT_EQ(Manager::Ranking::UserKillCount()->Last<P::RankingInfo<P::RankingUserKillCount>>(), nullptr);
+  EXPECT_NE(Manager::Ranking::GuildForce()->Last<P::RankingInfo<P::RankingGuildForce>>(), nullptr);
+
+  auto held = Manager::Ranking::UserForce();
+  Manager::Reset();
+  EXPECT_NE(Manager::Ranking::UserForce(), held);
+  EXPECT_EQ(Manager::Council::CouncilInfo()->Get(3), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The account snapshot: the order of its one post, the module arrangement
+// before it, the task refresh, and the answers it cannot apply.
+#include <gtest/gtest.h>
+
+#include "data/state/base/task_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/store/gateway_targets.h"
+#include "net/protocol/account/auth_select.h"
+#include "net/protocol/account/refresh_task.h"
+#include "net/protocol/catalogue_test_support.h"
+
+namespace {
+
+namespace P = Zov::Net::Web::Protocol;
+namespace Packet = Zov::Data::Source::Packet;
+using Zov::Net::Web::Manager;
+using Zov::Net::Web::ProtocolState;
+using ZovTest::JsonValueText;
+using ZovTest::RecordNames;
+using Names = std::vector<std::vector<std::string>>;
+using TaskCategory = Zov::Data::Manager::Task;
+
+class AccountSnapshotTest : public ZovTest::CatalogueFixture {
+ protected:
+  void Run(P::AuthSelect& call, const std::string& json) {
+    call.ResponseJson = json;
+    Answer(call, json);
+  }
+  static std::shared_ptr<Packet::TaskBase> Task(const std::string& id) {
+    auto task = std::make_shared<Packet::build_shipTaskNet>();
+    task->task_id = id;
+    task->task_type = "build_ship";
+    return task;
+  }
+};
+
+const char* kSnapshot = R"({"status":0,"server_time":1700000000,"access_token":"session-2",
+  "account":{"account_id":"acc-9","gold":77,"resources":{},"commander":{},"action_point":{},
+             "captain_gacha_free_count":2,"captain_gacha_cool_start_time":10,"captain_gacha_cool_end_time":20},
+  "help_url":"http://help","tech_researches":[4,5],
+  "station":{"modules":{"m1":{"module_id":"m1","module_type":"laboratory","level":1}},
+             "tasks":[{"task_id":"t1","task_type":"build_ship"}],"workbenches":{},"station_buff_list":[]},
+  "activate_skin_list":[{"skin_key":"5","apply":true},{"skin_key":"6","apply":false}],
+  "ui_open_list":[3]})";
+
+TEST_F(AccountSnapshotTest, PostsEveryRecordInOneUpdateInOrderAfterArrangingTheModules) {
+  bool moduleRegisteredAtPost = false;
+  bool taskRegisteredAtPost = false;
+  P::SetSourceDataSink([&](const P::SourceDatas& r) {
+    moduleRegisteredAtPost = Zov::Data::Manager::Module::Get("m1") != nullptr;
+    taskRegisteredAtPost = TaskCategory::Get("t1") != nullptr;
+    posts_.push_back(r);
+  });
+  P::AuthSelect call;
+  Run(call, kSnapshot);
+
+  EXPECT_EQ(call.State(), ProtocolState::Responsed);
+  EXPECT_EQ(Manager::AccessToken(), "session-2");
+  EXPECT_TRUE(moduleRegisteredAtPost) << "Module.Arrange runs before the post";
+  EXPECT_TRUE(taskRegisteredAtPost);
+  ASSERT_EQ(posts_.size(), 1u);
+  const std::vector<std::string> names = RecordNames(posts_[0]);
+  const std::vector<std::string> expected{
+      "HelpUrl", "Account", "Resource", "Inventory", "Commander", "ActionPoint", "Cash", "Ships", "Station",
+      "StationBuffs", "Heroes", "OwnedTechnologies", "MissionDatas", "AchievementDatas",
+      "SourceInitializeTurorials", "Gacha", names.size() > 16 ? names[16] : "?", "OnTaskCreateNotify",
+      "build_shipTaskNet", "workbenchnet", "ItemExchangeInfo", "SourceSkinMine", "SourceViewSkins",
+      "SourceUnlockedUISet"};
+  EXPECT_EQ(names, expected);
+  EXPECT_NE(names[16].find("module"), std::string::npos) << names[16];
+
+  EXPECT_EQ(Posted<Zov::Data::Source::HelpUrl>(0, 0)->help_url, "http://help");
+  EXPECT_EQ(Posted<Packet::Cash>(0, 6)->gold, 77);
+  auto gacha = Posted<Packet::Gacha>(0, 15);
+  EXPECT_EQ(gacha->captain_gacha_free_count, 2);
+  EXPECT_EQ(gacha->captain_gacha_cool_start_time, 10);
+  EXPECT_EQ(gacha->captain_gacha_cool_end_time, 20);
+  EXPECT_EQ(Posted<Packet::OwnedTechnologies>(0, 11)->list, (std::vector<int32_t>{4, 5}));
+  call.Receive->tech_researches.push_back(6);
+  EXPECT_EQ(Posted<Packet::OwnedTechnologies>(0, 11)->list.size(), 2u) << "a copy";
+  EXPECT_EQ(Posted<Packet::SourceSkinMine>(0, 21)->ActivateSkins.size(), 2u);
+  auto view = Posted<Packet::SourceViewSkins>(0, 22);
+  ASSERT_EQ(view->Skins.size(), 1u) << "only the applied skin";
+}
+
+TEST_F(AccountSnapshotTest, OptionalPartsAppearOnlyWhenSent) {
+  struct Case {
+    const char* extra;
+    const char* present;
+    const char* absent;
+  };
+  const Case cases[] = {
+      {R"("last_first_kill_info":{"enemy_group_key":"g1","reward_items":{"7":1}},)", "FirstKillInfoForAuthSelect",
+       ""},
+      {R"("personal_info":{},)", "AccountExtraInfo", "FirstKillInfoForAuthSelect"},
+      {R"("item_exchange_info":null,)", "", "ItemExchangeInfo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extra);
+    posts_.clear();
+    std::string json = std::string(R"({"status":0,)") + c.extra + R"("station":{}})";
+    P::AuthSelect call;
+    Run(call, json);
+    ASSERT_EQ(posts_.size(), 1u);
+    auto names = RecordNames(posts_[0]);
+    auto has = [&](const std::string& n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+    if (*c.present) {
+      EXPECT_TRUE(has(c.present));
+    }
+    if (*c.absent) {
+      EXPECT_FALSE(has(c.absent));
+    }
+  }
+}
+
+TEST_F(AccountSnapshotTest, AnAnswerThatCannotBeAppliedIsAFailureAndPostsNothing) {
+  for (const char* json : {R"({"status":0,"access_token":"s3"})", R"({"status":0,"station":{"tasks":null}})"}) {
+    SCOPED_TRACE(json);
+    ZovTest::LogCapture logs;
+    posts_.clear();
+    P::AuthSelect call;
+    bool failed = false;
+    bool succeeded = false;
+    call.PrepareSend(nullptr, [&](P::AuthSelect&) { succeeded = true; }, [&](P::AuthSelect&) { failed = true; });
+    call.ResponseJson = json;
+    call.Receive = Zov::Net::Web::BuildResponse<P::AuthSelect::Response>(json);
+    call.SetState(ProtocolState::Responsed, "");
+    call.Process();
+    EXPECT_TRUE(posts_.empty());
+    EXPECT_FALSE(call.IsSuccess());
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(succeeded);
+  }
+}
+
+TEST_F(AccountSnapshotTest, TaskRefreshRegistersNewTasksAndEndsVanishedOnes) {
+  for (const char* id : {"kept", "gone"}) {
+    auto task = Task(id);
+    TaskCategory::Register(task);
+    Zov::Data::Manager::UpdateSourceData({task});
+  }
+  P::SourceDatas out;
+  P::RefreshTask::AddSourceDatas(out, {Task("kept"), Task("new")});
+  EXPECT_EQ(RecordNames(out),
+            (std::vector<std::string>{"OnTaskCreateNotify", "OnTaskDestroyNotify", "build_shipTaskNet",
+                                      "build_shipTaskNet"}));
+  auto created = std::dynamic_pointer_cast<Packet::OnTaskCreateNotify>(out[0]);
+  EXPECT_EQ(created->taskData->task_id, "new");
+  auto destroyed = std::dynamic_pointer_cast<Packet::OnTaskDestroyNotify>(out[1]);
+  ASSERT_TRUE(destroyed->taskData);
+  EXPECT_EQ(destroyed->taskData->task_id, "gone") << "the record the target held";
+  EXPECT_EQ(TaskCategory::ResisteredTaskIds(), (std::vector<std::string>{"kept", "new"}));
+
+  P::SourceDatas none;
+  P::RefreshTask::AddSourceDatas(none, {});
+  EXPECT_TRUE(none.empty());
+  EXPECT_EQ(TaskCategory::ResisteredTaskIds().size(), 2u) << "an empty list changes no registration";
+}
+
+}  // namespace

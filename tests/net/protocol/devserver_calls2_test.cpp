@@ -1,0 +1,88 @@
+// The account snapshot, the refreshes and a few station and reward calls over
+// real sockets against the development server's sample answers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "devserver/dev_server.h"
+#include "net/net_seams.h"
+#include "net/protocol/account/auth_select.h"
+#include "net/protocol/account/refresh_calls.h"
+#include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/gateway/gateway_calls.h"
+#include "net/protocol/reward/reward_calls.h"
+#include "net/protocol/reward/attendance_reward_calls.h"
+#include "net/protocol/station/laboratory_calls.h"
+#include "support/http_pump.h"
+
+namespace {
+
+namespace P = Zov::Net::Web::Protocol;
+using Zov::Net::Web::Manager;
+
+class DevServerCalls2Test : public ZovTest::CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    Zov::DevServer::Options options;
+    options.dataDir = std::string(source ? source : ".") + "/assets/devserver";
+    ASSERT_TRUE(server_.Start(options)) << server_.Error();
+    Manager::SetGatewayUrl(server_.WebUrl());
+    Manager::SetAccessToken("");
+    accountUserId_.clear();
+  }
+  void TearDown() override {
+    server_.Stop();
+    CatalogueFixture::TearDown();
+  }
+  template <typename TCall>
+  bool Run(const std::shared_ptr<TCall>& call) {
+    Manager::Send(call, typename TCall::OnComplete{});
+    EXPECT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return call->IsCompleted(); })) << call->Name();
+    return call->IsSuccess();
+  }
+
+  Zov::DevServer::DevServer server_;
+};
+
+TEST_F(DevServerCalls2Test, TheSnapshotIsPostedAndTheRefreshesAnswer) {
+  P::EnsurePresetAccessToken();
+  auto uuid = std::make_shared<P::GatewayUUIDGet>(std::string("device-3"));
+  ASSERT_TRUE(Run(uuid));
+  P::GatewayAuthenticate::Request request;
+  request.uuid = uuid->Receive->uuid;
+  request.provider = "device";
+  auto auth = std::make_shared<P::GatewayAuthenticate>(request);
+  ASSERT_TRUE(Run(auth));
+  Manager::SetGameUrl(auth->Receive->server_url->game_url);
+  posts_.clear();
+  auto select = std::make_shared<P::AuthSelect>();
+  ASSERT_TRUE(Run(select));
+  ASSERT_EQ(posts_.size(), 1u) << "the whole snapshot in one update";
+  EXPECT_EQ(ZovTest::RecordNames(posts_[0]).front(), "HelpUrl");
+  EXPECT_EQ(ZovTest::RecordNames(posts_[0]).back(), "SourceUnlockedUISet");
+
+  // Arranging the modules brought the data store up, which installs its own
+  // account look-up; the snapshot's account went to this test's sink instead.
+  Zov::Net::Seams().AccountUserId = [this] { return accountUserId_; };
+  posts_.clear();
+  auto refresh = std::make_shared<P::Refresh>(std::vector<P::Refresh::Flag>{P::Refresh::Flag::Ship});
+  ASSERT_TRUE(Run(refresh));
+  // The sample answers the task, ship and resource parts; an empty task list posts nothing.
+  EXPECT_EQ(PostedNames(), (std::vector<std::vector<std::string>>{{"Ships", "Resource"}}));
+
+  posts_.clear();
+  auto time = std::make_shared<P::RefreshGetTime>();
+  ASSERT_TRUE(Run(time));
+  auto lab = std::make_shared<P::LaboratoryGetList>();
+  ASSERT_TRUE(Run(lab));
+  auto attendance = std::make_shared<P::attendancecheck>();
+  ASSERT_TRUE(Run(attendance));
+  EXPECT_EQ(PostedNames(), (std::vector<std::vector<std::string>>{
+                               {"RefreshTime"}, {"OwnedTechnologies"}, {"OnAttendancecheckNotify"}}));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The development sequence end to end: the client's gateway login, server
+// status, table archive, account selection, socket login and first requests
+// against the development server, run in this process on loopback while the
+// test owns the loop's clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/tables/manager.h"
+#include "data/tables/table_source.h"
+#include "devserver/dev_server.h"
+#include "devserver/socket_server.h"
+#include "net/auth_certification.h"
+#include "net/auth_connection_service.h"
+#include "net/socket/socket_manager.h"
+#include "net/web_manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/scene_object.h"
+#include "startup/session/dev_auth.h"
+#include "startup/session/session_services.h"
+#include "support/http_pump.h"
+#include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+using Zov::Net::Auth::DevAuth;
+using State = DevAuth::DevAuthState;
+
+std::string SourceDir() {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  return source ? source : ".";
+}
+
+class DevSequenceTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    ui_ = ZovTest::RecordingUi::Install();
+    data_ = std::filesystem::temp_directory_path() /
+            ("zov-dev-sequence-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    Engine::Application::SetPersistentDataPath(data_.string());
+    Engine::Application::SetStreamingAssetsPath(SourceDir() + "/assets");
+    Engine::Application::SetResourcesPath(SourceDir() + "/assets/resources");
+  }
+  void TearDown() override {
+    Zov::Net::Socket::Manager::Disconnect();
+    LoopFixture::TearDown();
+    server_.Stop();
+    std::filesystem::remove_all(data_);
+  }
+
+  void StartServer(bool refuseSelection) {
+    Zov::DevServer::Options options;
+    options.dataDir = SourceDir() + "/assets/devserver";
+    options.refuseAccountSelection = refuseSelection;
+    ASSERT_TRUE(server_.Start(options)) << server_.Error();
+    Zov::Net::Auth::AuthConnectionService::SetGatewayOverride(server_.WebUrl());
+    Zov::Net::Auth::AuthCertification::UUID("dev-device");
+    Zov::Startup::InstallClientServices();
+  }
+
+  // Runs the sequence, choosing the dev servers on the selection screen,
+  // until it finished or stopped in a state.
+  void RunSequence() {
+    auto object = Engine::SceneObject::Create("DevAuth");
+    dev_ = object->AddComponent<DevAuth>();
+    dev_->BeginDev([this](bool ok) { finished_ = ok; });
+    ASSERT_TRUE(ZovTest::PumpUntil(
+        Clock(),
+        [this] {
+          for (auto& screen : Engine::FindObjectsOfType<Zov::Net::Web::Utility::DevSelectNetwork>()) {
+            if (!screen->_isClicked) screen->OnDev();
+          }
+          return finished_.has_value() || !dev_->LastFailure().empty();
+        },
+        30.0));
+  }
+
+  std::shared_ptr<ZovTest::RecordingUi> ui_;
+  Zov::DevServer::DevServer server_;
+  std::filesystem::path data_;
+  Engine::Ref<DevAuth> dev_;
+  std::optional<bool> finished_;
+};
+
+TEST_F(DevSequenceTest, ReachesFinishWithTheTablesLoadedAndTheSocketLoggedIn) {
+  StartServer(false);
+  RunSequence();
+  ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
+  EXPECT_EQ(dev_->cur_state, State::Finish);
+  EXPECT_TRUE(dev_->LastFailure().empty());
+
+  // The gateway chose the development server and handed out its game address.
+  EXPECT_TRUE(Zov::Net::Auth::AuthConnectionService::Instance().isInitNetwork);
+  EXPECT_EQ(Zov::Net::Web::Manager::GameUrl(), server_.WebUrl());
+  // The table archive was downloaded and unpacked, and the tables read from it.
+  EXPECT_TRUE(std::filesystem::exists(data_ / "ZOV_TABLE" / "game_config.txt"));
+  EXPECT_GT(Zov::Table::Manager::error_code.dicData.Count(), 0u);
+  // The session's token (the account selection's) logged the socket in.
+  EXPECT_EQ(Zov::Net::Web::Manager::AccessToken().rfind("session-", 0), 0u);
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [] { return Zov::Net::Socket::Manager::IsLogedIn(); }));
+  EXPECT_EQ(server_.Socket().Connections(), 1);
+  EXPECT_EQ(server_.Socket().LoggedIn(), 1);
+  // Every first request was answered: nothing waits in the web queue and no
+  // error reaction was shown.
+  EXPECT_TRUE(ui_->boxes.empty());
+  EXPECT_EQ(ui_->lockLevel, Zov::Scene::Ui::LockType::None);
+  EXPECT_EQ(Zov::Startup::SessionStart().QueuedPopups().front(), "OpenUiPopupDailyBriefing");
+}
+
+TEST_F(DevSequenceTest, ARefusedAccountSelectionEndsInErrorWithoutASocketAttempt) {
+  StartServer(true);
+  RunSequence();
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [this] { return finished_.has_value(); }));
+  EXPECT_EQ(finished_, std::optional<bool>(false));
+  EXPECT_EQ(dev_->cur_state, State::Error);
+  EXPECT_EQ(dev_->LastFailure(), "AuthSelect Failed");
+  RunFor(5.0, 0.05);
+  EXPECT_EQ(server_.Socket().Connections(), 0);
+  EXPECT_FALSE(Zov::Net::Socket::Manager::IsAuthorized());
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The development server's socket side: the sector's socket server on
+// loopback, speaking the client's frames (size LE u16, id LE u16, gzip JSON).
+// It answers the socket login (accepted only with a token that selected the
+// account on the web side) and the client's pings, and pings nobody. One
+// thread serves the listener and every connection.
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace Zov::DevServer {
+
+class SocketServer {
+ public:
+  // Answers whether a login's token may log in, and gives its user.
+  using CheckToken = std::function<bool(const std::string& token, std::string* userId)>;
+
+  SocketServer() = default;
+  ~SocketServer();
+  SocketServer(const SocketServer&) = delete;
+  SocketServer& operator=(const SocketServer&) = delete;
+
+  // Listens on host:port (0: any free port); false with Error() otherwise.
+  bool Start(const std::string& host, int port, CheckToken check, bool log);
+  void Stop();
+  int Port() const { return port_; }
+  const std::string& Error() const { return error_; }
+  // Connections accepted and logins accepted so far.
+  int Connections() const { return accepted_.load(); }
+  int LoggedIn() const { return loggedIn_.load(); }
+
+ private:
+  void Run();
+
+  int listen_ = -1;
+  int wake_ = -1;
+  int port_ = 0;
+  bool log_ = false;
+  CheckToken check_;
+  std::atomic<bool> stop_{false};
+  std::atomic<int> accepted_{0};
+  std::atomic<int> loggedIn_{0};
+  std::thread thread_;
+  std::string error_;
+};
+
+}  // namespace Zov::DevServer
