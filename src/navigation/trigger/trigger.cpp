@@ -3,6 +3,8 @@
 #include "core/util/debug.h"
 #include "core/util/scene_object_id.h"
 #include "data/state/state_seams.h"
+#include "data/store/categories/tutorial.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/local_manager.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
@@ -35,6 +37,11 @@ void InstallStateReporter() {
   Zov::Data::StateSeamsOf().ReportTriggerLevel = [](const std::string& target, int32_t level) {
     Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerLevel>(target, level));
   };
+  Zov::Data::Manager::Tutorial::Calls().ReportTutorial = [](const std::string& id, const std::string& stateName) {
+    Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
+  };
+  // The ordered popup processes hold back while a tutorial runs.
+  Zov::Data::Local::LocalSeamsOf().IsTutorialRunning = [] { return Zov::Data::Manager::Tutorial::IsRunning(); };
 }
 
 HubState& State() {

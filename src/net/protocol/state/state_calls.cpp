@@ -5,6 +5,7 @@
 
 #include "data/state/social/chat_state.h"
 #include "data/state/state_seams.h"
+#include "data/store/categories/tutorial.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/common/common_calls.h"
 #include "net/web_manager.h"
@@ -18,6 +19,20 @@ void InstallStateCalls() {
         std::make_shared<GetFavoriteCoordinate>(), nullptr,
         [onSuccess = std::move(onSuccess)](GetFavoriteCoordinate& call) {
           if (onSuccess && call.Receive) onSuccess(call.Receive->favorite_coordinate_string);
+        },
+        nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
+                                                         std::function<void(bool, int32_t)> done) {
+    Manager::Send(
+        std::make_shared<TutorialSet>(std::to_string(id), state), nullptr,
+        [done](TutorialSet& call) {
+          if (!done) return;
+          if (call.Receive && call.Receive->result) {
+            done(true, call.Receive->result->flag);
+          } else {
+            done(false, 0);
+          }
         },
         nullptr, Zov::Scene::Ui::LockType::Delayed);
   };
