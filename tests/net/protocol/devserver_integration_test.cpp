@@ -124,6 +124,9 @@ TEST_F(DevServerTest, ACallWithoutAValidSessionIsRefused) {
 TEST_F(DevServerTest, TheSessionStartReadsOfTheGameServerArePostedFromTheSamples) {
   LogIn();
   ASSERT_TRUE(Run(std::make_shared<P::AuthSelect>()));
+  // Arranging the snapshot's modules brought the data store up, which installs
+  // its own account look-up; the snapshot's account went to this test's sink.
+  Zov::Net::Seams().AccountUserId = [this] { return accountUserId_; };
   posts_.clear();
   ASSERT_TRUE(Run(std::make_shared<P::EventLobbyGet>()));
   ASSERT_TRUE(Run(std::make_shared<P::FundCenterMenuAndReward>()));

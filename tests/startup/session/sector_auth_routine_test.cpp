@@ -107,6 +107,7 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
   }
 
   // Every call succeeds with an empty answer, except what the test changes.
+  int32_t guildId_ = 0;
   std::optional<Engine::Net::HttpResponse> Answer(const Engine::Net::HttpRequest& request) {
     EXPECT_EQ(http_->OpenCount(), 1u) << "a second request went out before the first was answered";
     const std::string path = PathOf(request.url);
@@ -114,7 +115,7 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
     if (path == "/api/user/auth_select") {
       if (refuseSelect_) body["status"] = -20001;
       body["access_token"] = kSessionToken;
-      body["account"] = {{"user_id", "user-1"}, {"account_id", "acc-1"}, {"server_id", 17}};
+      body["account"] = {{"user_id", "user-1"}, {"account_id", "acc-1"}, {"server_id", 17}, {"guild_id", guildId_}};
       body["station"] = {{"location", {0, 0}}, {"modules", Json::object()}, {"tasks", Json::array()},
                          {"station_buff_list", Json::array()}};
     }
@@ -295,8 +296,8 @@ TEST_F(SectorAuthRoutineTest, APlayerInAGuildFetchesItsGuildBeforeTheEndReportAn
   EXPECT_EQ(PathsAfter("/gateway/user/options/push/get"), kFirstRequests);
   EXPECT_EQ(LastPathBefore(AuthState::End), "/gateway/user/options/push/get");
 
-  // The same player, now in guild 42.
-  Zov::Data::Manager::Guild::MyGuild()->guild_id = 42;
+  // The same player, now in guild 42 (the account selection brings the guild).
+  guildId_ = 42;
   const size_t before = http_->Requests().size();
   progress_.clear();
   Start();
