@@ -19,6 +19,8 @@
 #include "data/store/signal_targets.h"
 #include "data/tables/manager_decl.h"
 #include "navigation/trigger/trigger.h"
+#include "navigation/trigger/trigger_generaters.h"
+#include "navigation/trigger/trigger_listeners.h"
 #include "navigation/trigger/trigger_type.h"
 #include "net/auth_manager.h"
 #include "net/protocol/account/auth_select.h"
@@ -175,6 +177,7 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
   co_await Table::Manager::InitTable(onError, tableProgress);
 
   // 3. Listeners and the research tree.
+  Trigger::Listener::RegisterBuiltInListeners();
   Trigger::Trigger::StartListener();
   session.InitializeTechnology();
   Report(onProgress, AuthState::Network, 1.0f);
@@ -239,6 +242,7 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
   // 13. The first requests, the first popups and the trigger generators.
   SendFirstRequests();
   session.QueueFirstPopups();
+  Trigger::Generater::RegisterBuiltInGeneraters();
   Trigger::Trigger::StartGenerater();
 }
 
