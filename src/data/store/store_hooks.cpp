@@ -32,37 +32,16 @@ namespace Zov::Data::detail {
 
 namespace {
 
-void InstallStateFormulasAndChatParams() {
+void InstallStateFormulas() {
   StateSeamsOf().CalculateResearchResource = [](EResourceType type, int64_t amount) -> int64_t {
     return Formula::Laboratory::CalculateResearchResource(type, amount);
-  };
-  namespace CS = Zov::Data::Local::ChattingMessage::Source;
-  auto& chat = Target::DataChat::Seams();
-  chat.ParseParam = [](Target::DataChat::MessageType type, const std::string& text) {
-    return CS::ParseChatParam(static_cast<int16_t>(type), text);
-  };
-  chat.IsTagedID = [](const CS::IChatParam& param, const std::string& accountId) {
-    const auto* tagged = dynamic_cast<const CS::ChatParam*>(&param);
-    return tagged != nullptr && tagged->IsTagedID(accountId);
-  };
-  chat.MegaphonePrefabName = [](const CS::IChatParam& param) {
-    const auto* megaphone = dynamic_cast<const CS::ChatParamMegaphone*>(&param);
-    return megaphone != nullptr ? megaphone->prefab_name : std::string();
-  };
-  chat.GMAlarm = [](const CS::IChatParam& param) -> std::optional<int32_t> {
-    const auto* gm = dynamic_cast<const CS::ChatParamGMMessage*>(&param);
-    if (gm == nullptr) return std::nullopt;
-    return gm->alarm;
-  };
-  chat.ParseMessage = [](const CS::IChatParam& param, const std::string& content) -> std::optional<std::string> {
-    return const_cast<CS::IChatParam&>(param).ParseMessage(content);
   };
 }
 
 }  // namespace
 
 void InstallStoreHooks() {
-  InstallStateFormulasAndChatParams();
+  InstallStateFormulas();
   Net::Seams().UpdateSourceData = [](const Net::NetSeams::Records& records) {
     SourceDatas sources;
     sources.reserve(records.size());
