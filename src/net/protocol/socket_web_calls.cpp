@@ -3,11 +3,14 @@
 #include <memory>
 #include <utility>
 
+#include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/common/common_calls.h"
 #include "net/protocol/council/council_calls.h"
 #include "net/protocol/event/event_calls.h"
 #include "net/protocol/fund/fund_center_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
+#include "net/protocol/guild/guild_membership_calls2.h"
+#include "net/protocol/messenger/messenger_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "net/protocol/store/store_calls.h"
 #include "net/socket/socket_seams.h"
@@ -18,6 +21,23 @@ namespace Zov::Net::Web::Protocol {
 namespace {
 
 using LockType = Zov::Scene::Ui::LockType;
+
+// The flags of the seam as the call's own flags (the same bit values).
+template <typename TFlag, typename TSeamFlag>
+std::vector<TFlag> FlagsOf(const std::vector<TSeamFlag>& flags) {
+  std::vector<TFlag> out;
+  out.reserve(flags.size());
+  for (TSeamFlag flag : flags) out.push_back(static_cast<TFlag>(static_cast<int32_t>(flag)));
+  return out;
+}
+
+// Queues a call that runs `success` (when given) after its handler.
+template <typename TCall>
+void SendThen(std::shared_ptr<TCall> call, LockType lock, std::function<void()> success) {
+  typename TCall::OnComplete done;
+  if (success) done = [success = std::move(success)](TCall&) { success(); };
+  Manager::Send(std::move(call), nullptr, std::move(done), nullptr, lock);
+}
 
 // Queues a call without callbacks.
 template <typename TCall, typename... A>
@@ -41,6 +61,17 @@ void InstallSocketWebCalls() {
   calls.PackageStoreProductList = [](LockType lock) { SendPlain<PackageStoreProductList>(lock); };
   calls.GetPrevChattingMessage = [](int32_t chatType, int64_t chatDataIndex, LockType lock) {
     SendPlain<GetPrevChattingMessage>(lock, chatType, chatDataIndex);
+  };
+  calls.Refresh = [](std::vector<Zov::Net::Socket::RefreshFlag> flags, LockType lock, std::function<void()> success) {
+    SendThen(std::make_shared<Refresh>(FlagsOf<Refresh::Flag>(flags)), lock, std::move(success));
+  };
+  calls.RefreshGuild = [](std::vector<Zov::Net::Socket::RefreshGuildFlag> flags, LockType lock) {
+    SendPlain<RefreshGuild>(lock, FlagsOf<RefreshGuild::Flag>(flags));
+  };
+  calls.RemoveFirstKillInfo = [](LockType lock) { SendPlain<RemoveFirstKillInfo>(lock); };
+  calls.GuildMember = [](int32_t guildId, LockType lock) { SendPlain<GuildMember>(lock, guildId); };
+  calls.MessengerGetRooms = [](LockType lock, std::function<void()> success) {
+    SendThen(std::make_shared<MessengerGetRooms>(), lock, std::move(success));
   };
   calls.StoreProductInfo = [](int32_t packageId, LockType lock,
                               std::function<void(std::shared_ptr<Zov::X::XObject>)> onPackage) {

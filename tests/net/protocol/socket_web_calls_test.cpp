@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/base64.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/socket/socket_seams.h"
 #include "support/fake_http_client.h"
@@ -36,6 +37,15 @@ class SocketWebCallsTest : public ZovTest::CatalogueFixture {
     return paths;
   }
 
+  // The request JSON of the `index`-th request: its form field "data", base64-decoded.
+  std::string DataOf(size_t index) const {
+    for (const auto& [name, value] : Engine::Net::FormUrlDecode(http_->Requests()[index].request.body)) {
+      if (name != "data") continue;
+      if (auto text = Zov::Utility::Base64::Decode(value)) return *text;
+    }
+    return {};
+  }
+
   std::shared_ptr<ZovTest::FakeHttpClient> http_;
 };
 
@@ -57,6 +67,30 @@ TEST_F(SocketWebCallsTest, EachOperationSendsItsCall) {
                          "/api/guild/action/support_list", "/api/user/event/rebels/get",
                          "/api/user/account/fund/reward", "/api/user/account/store/bm/product/list",
                          "/api/user/chat/get"}));
+}
+
+TEST_F(SocketWebCallsTest, TheRefreshGuildAndMessengerOperationsSendTheirCallsWithTheirFlags) {
+  using Zov::Net::Socket::RefreshFlag;
+  using Zov::Net::Socket::RefreshGuildFlag;
+  auto& calls = Zov::Net::Socket::WebCalls();
+  int refreshed = 0;
+  int rooms = 0;
+  calls.Refresh({RefreshFlag::Module, RefreshFlag::Task}, LockType::Delayed, [&] { ++refreshed; });
+  calls.RefreshGuild({RefreshGuildFlag::Info, RefreshGuildFlag::Member}, LockType::None);
+  calls.RemoveFirstKillInfo(LockType::None);
+  calls.GuildMember(42, LockType::None);
+  calls.MessengerGetRooms(LockType::None, [&] { ++rooms; });
+  StepFrames(30);
+  EXPECT_EQ(Paths(), (std::vector<std::string>{
+                         "/api/user/account/refresh/flag", "/api/user/account/refresh_guild/flag",
+                         "/api/user/account/refresh/remove_first_kill_info", "/api/guild/members",
+                         "/api/user/account/private_message/get_recent"}));
+  ASSERT_EQ(http_->Requests().size(), 5u);
+  EXPECT_NE(DataOf(0).find("\"refresh_flag\":5"), std::string::npos);
+  EXPECT_NE(DataOf(1).find("\"refresh_flag\":3"), std::string::npos);
+  EXPECT_NE(DataOf(3).find("\"target_guild_id\":42"), std::string::npos);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(rooms, 1);
 }
 
 TEST_F(SocketWebCallsTest, ThePackageAnswerReachesTheNoticesCallback) {
