@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh >/dev/null
 cmake --preset release >/dev/null
-cmake --build --preset release -j "${ZOV_JOBS:-$(nproc)}" --target zov-client zov-devserver >/dev/null
+cmake --build --preset release -j "${ZOV_JOBS:-$(bash scripts/jobs.sh)}" --target zov-client zov-devserver >/dev/null
 bin=build/release
 server_bin=$(find "$bin" -name zov-devserver -type f -perm -u+x | head -n 1)
 client_bin=$(find "$bin" -name zov-client -type f -perm -u+x | head -n 1)

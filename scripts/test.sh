@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset dev
-cmake --build --preset dev -j "$(nproc)"
+cmake --build --preset dev -j "$(bash scripts/jobs.sh)"
 ctest --preset dev
