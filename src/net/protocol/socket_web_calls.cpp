@@ -22,15 +22,6 @@ namespace {
 
 using LockType = Zov::Scene::Ui::LockType;
 
-// The flags of the seam as the call's own flags (the same bit values).
-template <typename TFlag, typename TSeamFlag>
-std::vector<TFlag> FlagsOf(const std::vector<TSeamFlag>& flags) {
-  std::vector<TFlag> out;
-  out.reserve(flags.size());
-  for (TSeamFlag flag : flags) out.push_back(static_cast<TFlag>(static_cast<int32_t>(flag)));
-  return out;
-}
-
 // Queues a call that runs `success` (when given) after its handler.
 template <typename TCall>
 void SendThen(std::shared_ptr<TCall> call, LockType lock, std::function<void()> success) {
@@ -63,10 +54,10 @@ void InstallSocketWebCalls() {
     SendPlain<GetPrevChattingMessage>(lock, chatType, chatDataIndex);
   };
   calls.Refresh = [](std::vector<Zov::Net::Socket::RefreshFlag> flags, LockType lock, std::function<void()> success) {
-    SendThen(std::make_shared<Refresh>(FlagsOf<Refresh::Flag>(flags)), lock, std::move(success));
+    SendThen(std::make_shared<Refresh>(std::move(flags)), lock, std::move(success));
   };
   calls.RefreshGuild = [](std::vector<Zov::Net::Socket::RefreshGuildFlag> flags, LockType lock) {
-    SendPlain<RefreshGuild>(lock, FlagsOf<RefreshGuild::Flag>(flags));
+    SendPlain<RefreshGuild>(lock, std::move(flags));
   };
   calls.RemoveFirstKillInfo = [](LockType lock) { SendPlain<RemoveFirstKillInfo>(lock); };
   calls.GuildMember = [](int32_t guildId, LockType lock) { SendPlain<GuildMember>(lock, guildId); };

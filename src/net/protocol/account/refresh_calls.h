@@ -15,6 +15,7 @@
 #include "data/records/guild_war_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
+#include "net/socket/socket_seams.h"
 #include "net/protocol/web_call.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -116,23 +117,8 @@ ZOV_WEB_CALL_OPEN(Refresh, Normal, "/api/user/account/refresh/flag",
                   (ResponseBase, (int32_t, refresh_flag),
                    (Ptr<wire::RefreshParts::RefreshInfo>, refresh_info, StartsEmpty)),
                   ())
-  enum class Flag : int32_t {
-    Module = 1,
-    Workbench = 2,
-    Task = 4,
-    Ship = 8,
-    Captain = 16,
-    Resource = 32,
-    Commander = 64,
-    Inventory = 128,
-    GuildRank = 256,
-    Fleet = 512,
-    FirstKill = 1024,
-    ActionPoint = 2048,
-    StationBuffList = 4096,
-    BattleCount = 8192,
-    StationLocation = 16384,
-  };
+  // The same bits as the socket notices ask for.
+  using Flag = Zov::Net::Socket::RefreshFlag;
   using RefreshInfo = wire::RefreshParts::RefreshInfo;
   explicit Refresh(int32_t flag) { Send.refresh_flag = flag; }
   // The bitwise OR of the flags (0 for none).
@@ -146,24 +132,8 @@ ZOV_WEB_CALL_OPEN(RefreshGuild, Normal, "/api/user/account/refresh_guild/flag",
                   (RequestBase, (int32_t, refresh_flag)),
                   (ResponseBase, (Ptr<wire::RefreshParts::GuildRefreshInfo>, refresh_info, StartsEmpty)),
                   ())
-  enum class Flag : int32_t {
-    Info = 1,
-    Member = 2,
-    ApplicantList = 4,
-    JoinRequestList = 8,
-    Mission = 16,
-    Support = 32,
-    Research = 64,
-    War = 128,
-    DailyQuest = 256,
-    Kickback = 512,
-    VoteList = 1024,
-    GuildMaintenance = 2048,
-    GuildBuilding = 4096,
-    GuildOccupiedPlanet = 8192,
-    GuildFlags = 32768,
-    PirateResourceBaseCount = 65536,
-  };
+  // The same bits as the socket notices ask for.
+  using Flag = Zov::Net::Socket::RefreshGuildFlag;
   using RefreshInfo = wire::RefreshParts::GuildRefreshInfo;
   using Research = wire::RefreshParts::GuildResearch_;
   using DailyQuest = wire::RefreshParts::GuildDailyQuest_;

@@ -1,5 +1,7 @@
 #include "net/protocol/fund/fund_center_calls.h"
 
+#include "net/protocol/store/store_calls.h"
+
 #include "net/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -56,21 +58,7 @@ void FundCenterBmBuy::OnSuccess() {
   if (r.resource || r.inventory || r.workbench) {
     Post({IfPresent(r.resource), IfPresent(r.inventory), IfPresent(r.workbench)});
   }
-  switch (r.result) {
-    case 0:
-      Zov::UI::ShowToastMessage("Unknown Purchase Failed");
-      break;
-    case 2:
-      Zov::UI::ShowToastMessage("Duplicate Receipt Failed");
-      break;
-    case 3:
-    case 4:
-    case 5:
-      Zov::UI::ShowToastMessage("Invalid Receipt Failed");
-      break;
-    default:
-      break;
-  }
+  ShowPurchaseResultToast(r.result);
 }
 
 void FundcenterContinuePayReceive::OnSuccess() {
