@@ -7,6 +7,8 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/full_scene_effect.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/vip.h"
+#include "data/state/commander/vip_targets.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/signal_targets.h"
 #include "data/store/account_state.h"
@@ -172,6 +174,46 @@ void OpenUiGuildRecommend::Excute() {
   });
 }
 
+namespace {
+// The expiry is still to be told: no VIP period runs and the server's check
+// time lies before the period's end.
+bool IsVipExpiryUntold() {
+  return !Zov::Data::Manager::VIP::IsActive() &&
+         Zov::Data::Manager::VIP::LastVipExpirationAlarmTime() < Zov::Data::Manager::VIP::EndTime();
+}
+}  // namespace
+
+bool OpenUiVIPExpiration::IsExcutable() {
+  return !Screen::TutorialRunning() && !Screen::FullSceneEffectActive() && !UI::IsOpenedFocus();
+}
+bool OpenUiVIPExpiration::IsRemovable(const std::string*) { return !IsVipExpiryUntold(); }
+void OpenUiVIPExpiration::Excute() {
+  const auto& call = LocalSeamsOf().VIPSetCheckTime;
+  if (!IsVipExpiryUntold() || !call || UI::Seam() == nullptr) {  // nothing to tell, or no box would ever close
+    Finish();
+    return;
+  }
+  std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
+  call(Zov::Data::Manager::VIP::EndTime(), [weak](bool ok) {
+    auto self = std::static_pointer_cast<OpenUiVIPExpiration>(weak.lock());
+    if (!self) return;
+    if (!ok) {
+      self->Finish();
+      return;
+    }
+    UI::OpenMessageBoxYesNo("", Extension::ToLocalize(102363), [weak](Scene::Ui::Result result) {
+      auto process = std::static_pointer_cast<OpenUiVIPExpiration>(weak.lock());
+      if (result == Scene::Ui::Result::Yes) {
+        UI::OpenPopup("Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse",
+                      "title=" + Extension::ToLocalize(102360) + ";type=" +
+                          std::to_string(static_cast<int32_t>(Zov::Data::Target::EnumVIPProductType::Active)),
+                      nullptr);
+      }
+      if (process) process->Finish();
+    });
+  });
+}
+
 bool OpenUiItemExpiration::IsExcutable() { return Screen::Free(); }
 void OpenUiItemExpiration::Excute() { OpenAndEndOnClose("Zov.Scene.Ui.Content.Popup.UiPopupItemLimit", Join(_expireItems)); }
 
@@ -302,6 +344,7 @@ void RegisterBuiltInProcesses() {
   Enter<PlayFirstKill>();
   Enter<OpenPopupWelcomAlarm>();
   Enter<OpenUiGuildRecommend>();
+  Enter<OpenUiVIPExpiration>();
   Enter<OpenUiItemExpiration>();
   Enter<OpenPopupReview>();
   Enter<OpenPopupSpecialPackage>();

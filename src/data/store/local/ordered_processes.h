@@ -99,6 +99,12 @@ ZOV_ORDERED_PROCESS(OpenPopupWelcomAlarm, 11, WelcomeData, false)
 ZOV_ORDERED_PROCESS(OpenUiGuildRecommend, 13, NoData, false)
 };
 
+// Tells the player that the VIP period has ended, once the server has taken
+// the end as its check time.
+ZOV_ORDERED_PROCESS(OpenUiVIPExpiration, 14, NoData, false)
+  bool IsRemovable(const std::string* currentType) override;
+};
+
 ZOV_ORDERED_PROCESS(OpenUiItemExpiration, 15, NoData, false)
   void SetExpireItems(std::vector<std::string> items) { _expireItems = std::move(items); }
 
