@@ -23,6 +23,9 @@
 #include "data/tables/core_text_services.h"
 #include "data/tables/manager_decl.h"
 #include "net/protocol/socket_web_calls.h"
+#include "net/protocol/council/council_store_calls.h"
+#include "net/protocol/local_process_calls.h"
+#include "data/store/categories/vip.h"
 #include "net/protocol/state/state_calls.h"
 #include "net/net_seams.h"
 #include "net/protocol/gateway/gateway_calls.h"
@@ -87,9 +90,7 @@ void SessionStartSteps::RequestBookmark() {
   if (auto bookmarks = Data::Manager::Field::Bookmarks()) bookmarks->RequestBookmark();
 }
 
-// The VIP category does not tell yet whether the VIP chat channel is open:
-// it counts as closed.
-bool SessionStartSteps::IsVipChatEnable() { return false; }
+bool SessionStartSteps::IsVipChatEnable() { return Data::Manager::VIP::IsVipChatEnable(); }
 
 bool SessionStartSteps::ReceiveAdsAgree() { return Data::SystemData::ReceiveAdsAgree(); }
 
@@ -141,6 +142,10 @@ void InstallClientServices() {
   Net::Web::Protocol::InstallStateCalls();
   // The web calls that socket notices send.
   Net::Web::Protocol::InstallSocketWebCalls();
+  // The calls the store and its ordered popups send themselves (the council
+  // hall's forced move; the guild recommendation, the VIP check time, mail reads).
+  Net::Web::Protocol::InstallCouncilStoreCalls();
+  Net::Web::Protocol::InstallLocalProcessCalls();
   auto& seams = Net::Seams();
   if (!seams.TimerSync) seams.TimerSync = [](int64_t ticks) { Vantel::Utility::Timer::Sync(ticks); };
   if (!seams.SetAccountUserId) {

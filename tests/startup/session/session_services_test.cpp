@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/time/timer.h"
+#include "data/records/commander_records.h"
 #include "data/store/categories/common.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
+#include "data/store/store_calls.h"
 #include "data/store/signal_targets.h"
 #include "net/net_seams.h"
 #include "platform/engine/date_time.h"
@@ -54,6 +61,29 @@ TEST_F(SpecialPackageCheckTest, QueuesThePopupUnlessThePlayerDeclinedItForThisRe
               c.queued ? std::vector<std::string>{"OpenPopupSpecialPackage"} : std::vector<std::string>{});
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(std::string(SessionStartSteps::kDontShowTodayKey) + "u1", -1),
               c.dontShowAfter);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using ClientServicesTest = SpecialPackageCheckTest;
+
+// What the store and its ordered popups send themselves reaches the web
+// calls once the client services are installed, and the VIP chat history is
+// asked for exactly while the player's VIP chat runs.
+TEST_F(ClientServicesTest, StoreCallsAreInstalledAndVipChatFollowsTheVipState) {
+  EXPECT_TRUE(Zov::Data::Calls().CouncilAbilityUse);
+  EXPECT_TRUE(Zov::Data::Local::LocalSeamsOf().VIPSetCheckTime);
+  EXPECT_TRUE(Zov::Data::Local::LocalSeamsOf().GuildRecommend);
+
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  for (const auto& [chatEnd, enabled] : {std::pair<int64_t, bool>{now + 60, true}, {now - 60, false}}) {
+    auto commander = std::make_shared<Zov::Data::Source::Packet::Commander>();
+    commander->vip_chat_time = chatEnd;
+    Zov::Data::Manager::UpdateSourceData({commander});
+    EXPECT_EQ(SessionStart().IsVipChatEnable(), enabled) << chatEnd;
   }
 }
 
