@@ -140,12 +140,12 @@ void InstallClientServices() {
   // client-state models send.
   Table::InstallCoreTextServices();
   Net::Web::Protocol::InstallStateCalls();
+  // The web calls that the ordered popup processes send.
+  Net::Web::Protocol::InstallLocalProcessCalls();
   // The web calls that socket notices send.
   Net::Web::Protocol::InstallSocketWebCalls();
-  // The calls the store and its ordered popups send themselves (the council
-  // hall's forced move; the guild recommendation, the VIP check time, mail reads).
+  // The calls the store sends itself (the council hall's forced move).
   Net::Web::Protocol::InstallCouncilStoreCalls();
-  Net::Web::Protocol::InstallLocalProcessCalls();
   auto& seams = Net::Seams();
   if (!seams.TimerSync) seams.TimerSync = [](int64_t ticks) { Vantel::Utility::Timer::Sync(ticks); };
   if (!seams.SetAccountUserId) {

@@ -10,6 +10,7 @@
 #include "data/store/categories/vip.h"
 #include "data/state/commander/vip_targets.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/local/sector_achievement_clear_process.h"
 #include "data/store/signal_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/settings/date_text.h"
@@ -352,6 +353,7 @@ void RegisterBuiltInProcesses() {
   Enter<OpenUiPromotion>();
   Enter<NotifyMoveSector>();
   Enter<OpenMessageboxOk>();
+  Enter<OpenUiPopupSectorAchievementMissionClear>();
 }
 
 }  // namespace detail
