@@ -4,6 +4,7 @@
 // expiry notice, VIP chat, the free-box privilege and the product lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "data/store/categories/ability.h"
 #include "data/store/categories/vip.h"
 #include "data/tables/manager.h"
+#include "platform/engine/component.h"
+#include "platform/engine/scene_object.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
@@ -175,6 +178,32 @@ TEST_F(VipCategoryTest, ActiveBuffsCountOnlyWhileTheVipPeriodRuns) {
   Post({Vip(9, 0, 0)});
   EXPECT_TRUE(Manager::VIP::Buffs().empty());
   EXPECT_FALSE(Manager::VIP::IsKickbackAllReceiptActive());
+}
+
+struct Page : Engine::Component {};
+
+TEST_F(VipCategoryTest, HandlersOfADestroyedOwnerHearNothingMore) {
+  Post({Vip(2, 0, kNow + 3)});
+  const auto info = Manager::VIP::Information();
+  std::vector<std::string> heard;
+  auto page = Engine::SceneObject::Create("VipPage")->AddComponent<Page>();
+  auto other = Engine::SceneObject::Create("Other")->AddComponent<Page>();
+  using Zov::Data::MakeCallback;
+  using Timer = Vantel::Utility::ITimer;
+  info->AddOnActivateUpdate(page, MakeCallback<Timer>([&heard](const auto&) { heard.push_back("page tick"); }));
+  info->AddOnDeactivate(page, MakeCallback<Timer>([&heard](const auto&) { heard.push_back("page end"); }));
+  info->AddOnDeactivate(other, MakeCallback<Timer>([&heard](const auto&) { heard.push_back("other end"); }));
+  const auto removed = MakeCallback<Timer>([&heard](const auto&) { heard.push_back("removed"); });
+  info->AddOnDeactivate(removed);
+  info->RemoveOnDeactivate(removed);
+  RunFor(1.5, 0.5);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "page tick"), static_cast<long>(heard.size()))
+      << "only ticks while the period runs";
+  heard.clear();
+  Engine::Destroy(page);
+  RunFor(2.0, 0.5);
+  EXPECT_EQ(heard, (std::vector<std::string>{"other end"}));
 }
 
 TEST_F(VipCategoryTest, BuffTableQueries) {

@@ -15,6 +15,8 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
 #include "platform/rx/disposable.h"
 
 namespace Zov::Data::Target {
@@ -31,25 +33,6 @@ constexpr int32_t kNotificationMessage = 300377;
 constexpr int kNotificationShortcut = 3000301;
 
 bool IsVipActive() { return TaskTimer::Instance()->IsWorking(TaskTimer::Key::VipEnd); }
-
-template <class H>
-void AddHandler(std::vector<H>& list, const H& handler) {
-  if (handler) list.push_back(handler);
-}
-
-template <class H>
-void RemoveHandler(std::vector<H>& list, const H& handler) {
-  // The last subscription of that handler goes first.
-  auto found = std::find(list.rbegin(), list.rend(), handler);
-  if (found != list.rend()) list.erase(std::next(found).base());
-}
-
-// Each handler of the list as it was when the notice began.
-template <class H>
-void Raise(const std::vector<H>& list, const ITimerPtr& timer) {
-  const std::vector<H> handlers = list;
-  for (const H& handler : handlers) (*handler)(timer);
-}
 
 }  // namespace
 
@@ -120,6 +103,44 @@ float VIPBuff::GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Ta
 
 // ---- VIPInformation ----
 
+struct VIPInformation::HandlerEntry {
+  Handler handler;
+  Engine::Ref<Engine::Component> owner;
+  bool owned = false;
+};
+
+template <class E>
+static void AddEntry(std::vector<E>& list, const VIPInformation::Handler& handler,
+                     const Engine::Ref<Engine::Component>* owner) {
+  if (!handler) return;
+  E entry;
+  entry.handler = handler;
+  if (owner) {
+    entry.owner = *owner;
+    entry.owned = true;
+  }
+  list.push_back(std::move(entry));
+}
+
+template <class E>
+static void RemoveEntry(std::vector<E>& list, const VIPInformation::Handler& handler) {
+  // The last subscription of that handler goes first.
+  auto found = std::find_if(list.rbegin(), list.rend(), [&handler](const E& e) { return e.handler == handler; });
+  if (found != list.rend()) list.erase(std::next(found).base());
+}
+
+// Each handler of the list as it was when the notice began; the handlers of
+// destroyed owners leave first.
+template <class E>
+static void RaiseEntries(std::vector<E>& list, const ITimerPtr& timer) {
+  std::erase_if(list, [](const E& e) { return e.owned && !e.owner; });
+  const std::vector<E> entries = list;
+  for (const E& entry : entries) {
+    if (entry.owned && !entry.owner) continue;  // destroyed by an earlier handler
+    (*entry.handler)(timer);
+  }
+}
+
 VIPInformation::VIPInformation() = default;
 
 VIPInformation::~VIPInformation() {
@@ -183,20 +204,26 @@ bool VIPInformation::UpdateBy(const std::shared_ptr<P::AccountExtraInfo>& source
 void VIPInformation::OnVipEnd(const ITimerPtr& timer) {
   // The ACTIVE bonuses stop counting before anyone hears of the end.
   ClearVipBuffAbilityCache();
-  Raise(_onDeactivate, timer);
+  RaiseEntries(_onDeactivate, timer);
   RefreshtVIPExpirationAlarm();
   ReportTriggerActivated(kTriggerTarget, false);
 }
 
 void VIPInformation::OnVipTick(const ITimerPtr& timer) {
   if (!timer || timer->RemainTicks() <= 0) return;
-  Raise(_onActivateUpdate, timer);
+  RaiseEntries(_onActivateUpdate, timer);
 }
 
-void VIPInformation::AddOnDeactivate(const Handler& handler) { AddHandler(_onDeactivate, handler); }
-void VIPInformation::RemoveOnDeactivate(const Handler& handler) { RemoveHandler(_onDeactivate, handler); }
-void VIPInformation::AddOnActivateUpdate(const Handler& handler) { AddHandler(_onActivateUpdate, handler); }
-void VIPInformation::RemoveOnActivateUpdate(const Handler& handler) { RemoveHandler(_onActivateUpdate, handler); }
+void VIPInformation::AddOnDeactivate(const Handler& handler) { AddEntry(_onDeactivate, handler, nullptr); }
+void VIPInformation::RemoveOnDeactivate(const Handler& handler) { RemoveEntry(_onDeactivate, handler); }
+void VIPInformation::AddOnActivateUpdate(const Handler& handler) { AddEntry(_onActivateUpdate, handler, nullptr); }
+void VIPInformation::RemoveOnActivateUpdate(const Handler& handler) { RemoveEntry(_onActivateUpdate, handler); }
+void VIPInformation::AddOnDeactivate(const Engine::Ref<Engine::Component>& owner, const Handler& handler) {
+  AddEntry(_onDeactivate, handler, &owner);
+}
+void VIPInformation::AddOnActivateUpdate(const Engine::Ref<Engine::Component>& owner, const Handler& handler) {
+  AddEntry(_onActivateUpdate, handler, &owner);
+}
 
 std::vector<int32_t> VIPInformation::GetAndRefreshLevelUpList() {
   if (_levelUpEffectGrade >= VipGrade) return {};

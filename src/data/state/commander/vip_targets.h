@@ -26,6 +26,12 @@ namespace Rx {
 class CompositeDisposable;
 }  // namespace Rx
 
+namespace Engine {
+class Component;
+template <class T>
+class Ref;
+}  // namespace Engine
+
 namespace Zov::Data::Target {
 
 namespace VIPDetail {
@@ -95,6 +101,10 @@ class VIPInformation : public TargetOf<VIPDetail::P::AccountExtraInfo, VIPDetail
   void RemoveOnDeactivate(const Handler& handler);
   void AddOnActivateUpdate(const Handler& handler);
   void RemoveOnActivateUpdate(const Handler& handler);
+  // The same, leaving the list when `owner` is destroyed: a destroyed
+  // owner's handler is dropped unheard.
+  void AddOnDeactivate(const Engine::Ref<Engine::Component>& owner, const Handler& handler);
+  void AddOnActivateUpdate(const Engine::Ref<Engine::Component>& owner, const Handler& handler);
 
   // The grades from the one the level-up effect last showed up to the current
   // grade, both included; empty when the grade has not risen. The effect's
@@ -110,8 +120,9 @@ class VIPInformation : public TargetOf<VIPDetail::P::AccountExtraInfo, VIPDetail
   void OnVipTick(const Vantel::Utility::ITimerPtr& timer);
   void DropSubscriptions();
 
-  std::vector<Handler> _onDeactivate;
-  std::vector<Handler> _onActivateUpdate;
+  struct HandlerEntry;
+  std::vector<HandlerEntry> _onDeactivate;
+  std::vector<HandlerEntry> _onActivateUpdate;
   int32_t _levelUpEffectGrade = -1;
   int64_t _handledCheckTime = -1;
   std::unique_ptr<Rx::CompositeDisposable> _subscriptions;
