@@ -14,7 +14,10 @@
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "data/store/categories/field.h"
+#include "data/store/categories/tutorial.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_toast.h"
+#include "data/store/settings/settings_seams.h"
 #include "data/store/settings/system_data.h"
 #include "data/state/base/field_entities.h"
 #include "data/state/base/radar_data.h"
@@ -22,6 +25,9 @@
 #include "data/state/social/chat_state.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/manager_decl.h"
+#include "navigation/trigger/trigger.h"
+#include "navigation/trigger/trigger_type.h"
+#include "net/protocol/local_process_calls.h"
 #include "net/protocol/socket_web_calls.h"
 #include "net/protocol/state/state_calls.h"
 #include "net/net_seams.h"
@@ -31,6 +37,7 @@
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/player_prefs.h"
+#include "startup/assetbundle/resource_manager.h"
 
 namespace Zov::Startup {
 namespace {
@@ -141,6 +148,23 @@ void InstallClientServices() {
   Net::Web::Protocol::InstallStateCalls();
   // The web calls that socket notices send.
   Net::Web::Protocol::InstallSocketWebCalls();
+  // The web calls of the ordered popups and the mail alarms, and what those
+  // ask of the trigger hub and the tutorial.
+  Net::Web::Protocol::InstallLocalProcessCalls();
+  auto& local = Data::Local::LocalSeamsOf();
+  if (!local.ReportActivated) {
+    local.ReportActivated = [](const std::string& target, bool activated) {
+      Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerActivated>(target, activated));
+    };
+  }
+  if (!local.IsTutorialRunning) local.IsTutorialRunning = [] { return Data::Manager::Tutorial::IsRunning(); };
+  // The interface language picks the asset bundles' language variant.
+  auto& settings = Data::SettingsSeamsOf();
+  if (!settings.ActivateLanguageVariants) {
+    settings.ActivateLanguageVariants = [](const std::string& language) {
+      Assetbundle::ResourceManager::Instance()->ActivateLanguageVariants(language);
+    };
+  }
   auto& seams = Net::Seams();
   if (!seams.TimerSync) seams.TimerSync = [](int64_t ticks) { Vantel::Utility::Timer::Sync(ticks); };
   if (!seams.SetAccountUserId) {

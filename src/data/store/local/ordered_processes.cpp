@@ -220,8 +220,6 @@ void OpenUiDailyAttendance::Excute() {
   });
 }
 
-// The presentation's effect goes on before the request, so nothing else
-// starts over it while the answer is on its way; every ending switches it off.
 bool PlayCommandCenterLevelUp::IsExcutable() { return Screen::InLobby() && Screen::Free(); }
 void PlayCommandCenterLevelUp::Excute() {
   const auto reward = Zov::Data::Manager::Module::CommandCenterLevelUpReward();
@@ -231,7 +229,6 @@ void PlayCommandCenterLevelUp::Excute() {
     Finish();
     return;
   }
-  StartPresentation();
   std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
   call(level, [weak](bool ok, int32_t checkLevel, int32_t beforeLevel) {
     auto self = std::static_pointer_cast<PlayCommandCenterLevelUp>(weak.lock());
@@ -254,7 +251,6 @@ void PlayCommanderLevelUp::Excute() {
     Finish();
     return;
   }
-  StartPresentation();
   std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
   call(level, [weak](bool ok, int32_t checkLevel, int32_t beforeLevel) {
     auto self = std::static_pointer_cast<PlayCommanderLevelUp>(weak.lock());

@@ -287,14 +287,12 @@ class LevelUpTest : public OrderedProcessesTest {
   void AnswerLevelUps(bool ok, int32_t check, int32_t before) {
     auto answer = [this, ok, check, before](int32_t checked, Answer done) {
       sent.push_back(checked);
-      effectDuringCall = Zov::Data::Manager::FullSceneEffect::IsActivated();
       done(ok, check, before);
     };
     LocalSeamsOf().CommandCenterLevelUpUpdate = answer;
     LocalSeamsOf().CommanderLevelUpUpdate = answer;
   }
   std::vector<int32_t> sent;
-  bool effectDuringCall = false;
   std::vector<std::string> events;
 };
 
@@ -334,12 +332,12 @@ TEST_F(LevelUpTest, CommandCentreLevelUpsListTheStepsOfRewardedLevels) {
     auto process = Add<P::PlayCommandCenterLevelUp>();
     StepFrame();
     EXPECT_EQ(sent, std::vector<int32_t>{8});
-    EXPECT_TRUE(effectDuringCall) << "nothing else starts while the answer is on its way";
     if (c.popup) {
       ASSERT_EQ(ui->popups.size(), 1u);
       EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Fx.CommandCenterLevelUp.UiPopupCommandCenterLevelUp");
       EXPECT_EQ(ui->popups[0].content, c.popup);
       EXPECT_FALSE(process->HasEnded());
+      EXPECT_TRUE(Zov::Data::Manager::FullSceneEffect::IsActivated()) << "on while the presentation shows";
       ui->ClosePopup(0);
     } else {
       EXPECT_TRUE(ui->popups.empty());
