@@ -22,6 +22,7 @@
 #include "data/store/categories/task.h"
 #include "data/store/categories/vip.h"
 #include "data/state/commander/vip_targets.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_toast.h"
 #include "data/state/base/module_data.h"
 #include "core/time/timer.h"
@@ -91,6 +92,10 @@ void InstallStoreHooks() {
   StateSeamsOf().ClearVipBuffAbilityCache = [] {
     if (const auto buff = Manager::VIP::Buff()) IAbilityContainerExtension::ClearCachedAbilityValue(buff.get());
   };
+  auto& local = Local::LocalSeamsOf();
+  local.VipIsActive = [] { return Manager::VIP::IsActive(); };
+  local.VipEndTime = [] { return Manager::VIP::EndTime(); };
+  local.LastVipExpirationAlarmTime = [] { return Manager::VIP::LastVipExpirationAlarmTime(); };
   StateSeamsOf().AddOrderedProcess = [](const std::string& process) {
     if (auto made = Local::OrderedToast::OrderedToast::CreateProcess(process)) {
       Local::OrderedToast::OrderedToast::AddProcess(made, true);
