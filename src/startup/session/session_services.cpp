@@ -24,6 +24,7 @@
 #include "data/tables/manager_decl.h"
 #include "net/protocol/socket_web_calls.h"
 #include "net/protocol/state/state_calls.h"
+#include "net/protocol/local_process_calls.h"
 #include "net/net_seams.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/socket/socket_seams.h"
@@ -139,6 +140,8 @@ void InstallClientServices() {
   // client-state models send.
   Table::InstallCoreTextServices();
   Net::Web::Protocol::InstallStateCalls();
+  // The web calls that the ordered popup processes send.
+  Net::Web::Protocol::InstallLocalProcessCalls();
   // The web calls that socket notices send.
   Net::Web::Protocol::InstallSocketWebCalls();
   auto& seams = Net::Seams();

@@ -41,6 +41,10 @@ struct LocalSeams {
   std::function<void(const std::string& categoryName, const std::string& messageId, bool isRead,
                      std::function<void(bool ok, const std::string& readMessageId)> done)>
       MailRead;
+  // Zov.Net.Web.Protocol.SetSectorAchievementPopupList ("/api/user/achievement/popup_list/set"):
+  // the shown mission ids; `result` is the answer's result.
+  std::function<void(const std::vector<std::string>& popupList, std::function<void(bool ok, bool result)> done)>
+      SetSectorAchievementPopupList;
 };
 
 LocalSeams& LocalSeamsOf();

@@ -8,6 +8,7 @@
 #include "data/store/categories/full_scene_effect.h"
 #include "data/store/categories/module.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/local/sector_achievement_clear_process.h"
 #include "data/store/signal_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/settings/date_text.h"
@@ -309,6 +310,7 @@ void RegisterBuiltInProcesses() {
   Enter<OpenUiPromotion>();
   Enter<NotifyMoveSector>();
   Enter<OpenMessageboxOk>();
+  Enter<OpenUiPopupSectorAchievementMissionClear>();
 }
 
 }  // namespace detail
