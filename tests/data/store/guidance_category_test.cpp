@@ -119,6 +119,29 @@ TEST_F(GuidanceCategoryTest, SetStateHoldsCommunicatingUntilTheAnswerRecord) {
   EXPECT_EQ(Manager::Tutorial::Data()->Informations().back().Id, "40");
 }
 
+TEST_F(GuidanceCategoryTest, TheForcedTutorialNeedsTheTextIdCall) {
+  auto login = std::make_shared<P::SourceInitializeTurorials>();
+  login->Data = {Tutorial("ForceTutorial", 0)};
+  Manager::UpdateSourceData({login});
+  ZovTest::LogCapture log;
+  Manager::Tutorial::SetState("ForceTutorial", State::End, nullptr);  // only the numeric call installed
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(log.Contains("ForceTutorial"));
+  EXPECT_EQ(Manager::Tutorial::GetState("ForceTutorial"), State::End);  // set locally all the same
+
+  std::vector<std::string> byId;
+  Manager::Tutorial::Calls().TutorialSetById = [&byId](const std::string& id, int32_t state,
+                                                       std::function<void(bool, int32_t)> done) {
+    byId.push_back(id + "=" + std::to_string(state));
+    done(true, state);
+  };
+  Manager::Tutorial::SetState("ForceTutorial", State::Running, nullptr);
+  Manager::Tutorial::SetState("10", State::End, nullptr);
+  EXPECT_EQ(byId, (std::vector<std::string>{"ForceTutorial=1", "10=2"}));
+  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(Manager::Tutorial::GetState("ForceTutorial"), State::Running);
+}
+
 TEST_F(GuidanceCategoryTest, TheCameraPoseWaitsToBeUsed) {
   EXPECT_FALSE(Manager::Tutorial::InitCamera()->IsUnused);
   auto pose = std::make_shared<Zov::Data::Source::InitCamera>();

@@ -113,10 +113,10 @@ void TargetTutorial::SetState(const std::string& id, State state, std::function<
   const auto it = std::find_if(_informations.begin(), _informations.end(),
                                [&id](const Information& e) { return e.Id == id; });
   if (it != _informations.end()) it->SetState(state == State::End ? State::End : State::Communicating);
+  const auto& calls = Manager::Tutorial::Calls();
   const auto number = NumberOf(id);
-  const auto& send = Manager::Tutorial::Calls().TutorialSet;
-  if (!send) return;
-  if (!number) {
+  if (!calls.TutorialSetById && !calls.TutorialSet) return;
+  if (!calls.TutorialSetById && !number) {
     Debug::LogErrorFormat("the tutorial id is not a number : {0}", id);
     return;
   }
@@ -125,14 +125,19 @@ void TargetTutorial::SetState(const std::string& id, State state, std::function<
   // call's own answer record normally sets the state first; the state is
   // taken here only when that has not happened, so no fact is doubled.
   std::weak_ptr<TargetTutorial> self = weak_from_this();
-  send(*number, static_cast<int32_t>(state), [self, id, onSuccess = std::move(onSuccess)](bool ok, int32_t answered) {
+  auto done = [self, id, onSuccess = std::move(onSuccess)](bool ok, int32_t answered) {
     if (!ok) return;
     auto list = self.lock();
     if (!list) return;
     const State answeredState = static_cast<State>(answered);
     if (list->GetState(id) != answeredState || !list->Contains(id)) list->Apply(id, answeredState);
     if (onSuccess) onSuccess();
-  });
+  };
+  if (calls.TutorialSetById) {
+    calls.TutorialSetById(id, static_cast<int32_t>(state), std::move(done));
+  } else {
+    calls.TutorialSet(*number, static_cast<int32_t>(state), std::move(done));
+  }
 }
 
 void TargetTutorial::SetState(int32_t id, State state, std::function<void()> onSuccess) {

@@ -113,6 +113,10 @@ class Manager::Tutorial : public Manager::IDataCategory {
     // The tutorial-set web call ("/api/user/tutorial/set") with the Delayed
     // input lock; `done` gets whether it succeeded and the answered state.
     std::function<void(int32_t id, int32_t state, std::function<void(bool ok, int32_t answeredState)> done)> TutorialSet;
+    // The same call for any tutorial id (such as "ForceTutorial"); used when
+    // installed, else numeric ids go through TutorialSet.
+    std::function<void(const std::string& id, int32_t state, std::function<void(bool ok, int32_t answeredState)> done)>
+        TutorialSetById;
   };
 
   Tutorial() { Init(); }
