@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "data/store/local/local_seams.h"
+#include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/commander/commander_equipment_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/protocol/mail/mail_calls.h"
 #include "net/protocol/mission/mission_calls.h"
+#include "net/protocol/reward/reward_calls2.h"
+#include "net/protocol/station/module_calls.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -28,6 +31,35 @@ void InstallLocalProcessCalls() {
     Manager::Send(std::make_shared<VIPSetCheckTime>(checkTime),
                   VIPSetCheckTime::OnComplete([done = std::move(done)](VIPSetCheckTime& call) {
                     if (done) done(call.IsSuccess());
+                  }),
+                  nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.AttendanceCheck = [](std::function<void(bool, int32_t, int32_t, int32_t)> done) {
+    Manager::Send(std::make_shared<attendancecheck>(),
+                  attendancecheck::OnComplete([done = std::move(done)](attendancecheck& call) {
+                    const bool ok = call.IsSuccess() && call.Receive;
+                    if (!done) return;
+                    if (ok) {
+                      done(true, call.Receive->check_day, call.Receive->check_week, call.Receive->reward_flag);
+                    } else {
+                      done(false, 0, 0, 0);
+                    }
+                  }),
+                  nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.CommandCenterLevelUpUpdate = [](int32_t checkedLevel, std::function<void(bool, int32_t, int32_t)> done) {
+    Manager::Send(std::make_shared<CommandCenterLevelUpUpdate>(checkedLevel),
+                  CommandCenterLevelUpUpdate::OnComplete([done = std::move(done)](CommandCenterLevelUpUpdate& call) {
+                    const bool ok = call.IsSuccess() && call.Receive;
+                    if (done) done(ok, ok ? call.Receive->check_level : 0, ok ? call.Receive->before_level : 0);
+                  }),
+                  nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.CommanderLevelUpUpdate = [](int32_t checkedLevel, std::function<void(bool, int32_t, int32_t)> done) {
+    Manager::Send(std::make_shared<CommanderLevelUpUpdate>(checkedLevel),
+                  CommanderLevelUpUpdate::OnComplete([done = std::move(done)](CommanderLevelUpUpdate& call) {
+                    const bool ok = call.IsSuccess() && call.Receive;
+                    if (done) done(ok, ok ? call.Receive->check_level : 0, ok ? call.Receive->before_level : 0);
                   }),
                   nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
   };
