@@ -31,4 +31,21 @@ void ReportTriggerLevel(const std::string& target, int32_t level) {
   if (const auto& report = StateSeamsOf().ReportTriggerLevel) report(target, level);
 }
 
+void ReportTriggerActivated(const std::string& target, bool activated) {
+  if (const auto& report = StateSeamsOf().ReportTriggerActivated) report(target, activated);
+}
+
+void AddOrderedProcess(const std::string& process) {
+  if (const auto& add = StateSeamsOf().AddOrderedProcess) add(process);
+}
+
+int32_t VipGrade() {
+  const auto& grade = StateSeamsOf().VipGrade;
+  return grade ? grade() : 0;
+}
+
+void ClearVipBuffAbilityCache() {
+  if (const auto& clear = StateSeamsOf().ClearVipBuffAbilityCache) clear();
+}
+
 }  // namespace Zov::Data

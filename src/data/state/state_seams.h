@@ -39,6 +39,14 @@ struct StateSeams {
   std::function<void(int32_t soundKey)> PlaySoundUI;
   // Reports one `TriggerLevel` fact (target text and level) to the trigger hub.
   std::function<void(const std::string& target, int32_t level)> ReportTriggerLevel;
+  // Reports one `TriggerActivated` fact (target text and whether it is on).
+  std::function<void(const std::string& target, bool activated)> ReportTriggerActivated;
+  // Queues an ordered popup process by class name, overlap allowed.
+  std::function<void(const std::string& process)> AddOrderedProcess;
+  // The VIP category's grade (`Zov.Data.Manager.VIP.Grade`) and the clearing
+  // of its buff container's cached answers (`Zov.Data.Manager.VIP.Buff`).
+  std::function<int32_t()> VipGrade;
+  std::function<void()> ClearVipBuffAbilityCache;
 
   // The Common category's radar list (`Zov.Data.Manager.Common.ApproachInfo`).
   std::function<std::shared_ptr<Target::RadarApproachList>()> ApproachInfo;
@@ -64,5 +72,9 @@ void PostToStore(const std::vector<std::shared_ptr<ISourceData>>& records);
 int32_t UniqueModuleLevel(EModuleType type);
 void PlaySoundUI(int32_t soundKey);
 void ReportTriggerLevel(const std::string& target, int32_t level);
+void ReportTriggerActivated(const std::string& target, bool activated);
+void AddOrderedProcess(const std::string& process);
+int32_t VipGrade();
+void ClearVipBuffAbilityCache();
 
 }  // namespace Zov::Data

@@ -21,6 +21,10 @@
 #include "data/store/categories/meta.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
+#include "data/store/categories/vip.h"
+#include "data/state/commander/vip_targets.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local/ordered_toast.h"
 #include "data/state/base/module_data.h"
 #include "core/time/timer.h"
 #include "data/store/manager.h"
@@ -91,7 +95,23 @@ void InstallStoreHooks() {
       if (const auto me = members->GetGuildMemeber(sender.accountID)) sender.guildPosition = me->guild_position;
     }
     if (const auto profile = Manager::Common::AccountProfile()) sender.profileImage = profile->ProfileURLOrCharacter();
+    sender.VIP = Manager::VIP::Grade();
     return sender;
+  };
+
+  // What the VIP targets ask of their category and of the ordered popups.
+  StateSeamsOf().VipGrade = [] { return Manager::VIP::Grade(); };
+  StateSeamsOf().ClearVipBuffAbilityCache = [] {
+    if (const auto buff = Manager::VIP::Buff()) IAbilityContainerExtension::ClearCachedAbilityValue(buff.get());
+  };
+  auto& local = Local::LocalSeamsOf();
+  local.VipIsActive = [] { return Manager::VIP::IsActive(); };
+  local.VipEndTime = [] { return Manager::VIP::EndTime(); };
+  local.LastVipExpirationAlarmTime = [] { return Manager::VIP::LastVipExpirationAlarmTime(); };
+  StateSeamsOf().AddOrderedProcess = [](const std::string& process) {
+    if (auto made = Local::OrderedToast::OrderedToast::CreateProcess(process)) {
+      Local::OrderedToast::OrderedToast::AddProcess(made, true);
+    }
   };
 
   // What the socket layer asks of the chat state and the guild flags.
