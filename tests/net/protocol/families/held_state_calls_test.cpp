@@ -1,5 +1,5 @@
 // Handlers that read or patch the state the data store already holds: the
-// guild quests, the recruitment cool-down, a captain's level before an
+// guild quests, the sector's council, the recruitment cool-down, a captain's level before an
 // experience item, a task's guild support id and the guild's help list.
 #include <gtest/gtest.h>
 
@@ -14,7 +14,9 @@
 #include "data/store/categories/guild.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/records/council_records.h"
 #include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/council/council_calls.h"
 #include "net/protocol/guild/guild_cooperation_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/protocol/hero/hero_calls.h"
@@ -143,6 +145,33 @@ TEST_F(HeldStateCallsTest, AnAcceptedHelpCallMarksTheHeldTaskAndARemovedGuildEmp
   EXPECT_TRUE(support->guildSupportList.empty()) << "emptied in place";
   ASSERT_EQ(PostedNames(), (Names{{"MyGuild", "GuildSupport"}}));
   EXPECT_TRUE(Posted<Packet::GuildSupport>(0, 1)->guildSupportList.empty());
+}
+
+TEST_F(HeldStateCallsTest, ACouncilChangeKeepsWhatTheHeldCouncilHadBesidesTheChangedField) {
+  auto held = std::make_shared<Packet::CouncilInfo>();
+  held->server_id = 7;
+  held->server_name = "Old";
+  held->server_flag = "flag-3";
+  held->noble_coin = 40;
+  Hold({held});
+  P::CouncilChangeServerName rename(7, std::string("New"));
+  Answer(rename, R"({"status":0,"server_name":"New"})");
+  P::CouncilChangeServerFlag reflag(7, std::string("flag-4"));
+  Answer(reflag, R"({"status":0,"server_flag":"flag-4"})");
+  ASSERT_EQ(PostedNames(), (Names{{"CouncilInfo"}, {"CouncilInfo"}}));
+  auto renamed = Posted<Packet::CouncilInfo>(0, 0);
+  EXPECT_EQ(renamed->server_id, 7);
+  EXPECT_EQ(renamed->server_name, "New");
+  EXPECT_EQ(renamed->server_flag, "flag-3");
+  EXPECT_EQ(renamed->noble_coin, 40);
+  EXPECT_EQ(Posted<Packet::CouncilInfo>(1, 0)->server_flag, "flag-4");
+
+  posts_.clear();
+  ZovTest::LogCapture log;
+  P::CouncilChangeServerName elsewhere(8, std::string("Other"));
+  Answer(elsewhere, R"({"status":0,"server_name":"Other"})");
+  EXPECT_TRUE(posts_.empty()) << "no council is held for sector 8";
+  EXPECT_TRUE(log.Has("CouncilInfo: no council is held for sector 8"));
 }
 
 }  // namespace
