@@ -75,47 +75,6 @@ TEST_F(LocalProcessCallsTest, ReadingAMailAnswersTheReadMessageId) {
   EXPECT_EQ(read, "m9");
 }
 
-TEST_F(LocalProcessCallsTest, LevelUpAndAttendanceChecksAnswerTheirLevelsAndDays) {
-  auto& seams = Zov::Data::Local::LocalSeamsOf();
-  std::vector<std::string> answers;
-  auto levels = [&answers](bool ok, int32_t check, int32_t before) {
-    answers.push_back(std::string(ok ? "ok:" : "fail:") + std::to_string(check) + "/" + std::to_string(before));
-  };
-  struct Case {
-    const char* path;
-    std::function<void()> send;
-    const char* body;
-    const char* answer;
-  };
-  const Case cases[] = {
-      {"/api/command_center/level_up/update", [&] { seams.CommandCenterLevelUpUpdate(8, levels); },
-       R"({"status":0,"check_level":8,"before_level":5})", "ok:8/5"},
-      {"/api/commander/level_up/update", [&] { seams.CommanderLevelUpUpdate(13, levels); },
-       R"({"status":0,"check_level":13,"before_level":10})", "ok:13/10"},
-      {"/api/command_center/level_up/update", [&] { seams.CommandCenterLevelUpUpdate(8, levels); },
-       R"({"status":1,"message":"m"})", "fail:0/0"},
-      {"/api/user/reward/attendance/check",
-       [&] {
-         seams.AttendanceCheck([&answers](bool ok, int32_t day, int32_t week, int32_t flag) {
-           answers.push_back(std::string(ok ? "ok:" : "fail:") + std::to_string(day) + "/" + std::to_string(week) +
-                             "/" + std::to_string(flag));
-         });
-       },
-       R"({"status":0,"check_day":3,"check_week":2,"reward_flag":1})", "ok:3/2/1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    answers.clear();
-    const std::string body = c.body;
-    http->SetResponder([body](const Engine::Net::HttpRequest&) { return FakeHttpClient::Ok(body); });
-    c.send();
-    StepFrames(5);
-    ASSERT_EQ(answers, std::vector<std::string>{c.answer});
-    EXPECT_NE(http->Requests().back().request.url.find(c.path), std::string::npos);
-    while (ui->OpenBoxCount() > 0) ui->CloseLast(Zov::Scene::Ui::Result::Ok);
-  }
-}
-
 TEST_F(LocalProcessCallsTest, TheShownAnnouncementsLeaveTheWaitingListOnlyWhenTheServerTookThem) {
   namespace P = Zov::Data::Source::Packet;
   struct Case {
@@ -167,6 +126,47 @@ TEST_F(LocalProcessCallsTest, TheShownAnnouncementsLeaveTheWaitingListOnlyWhenTh
   });
   EXPECT_EQ(answers, (std::vector<std::string>{"fail"}));
   Zov::Net::Web::Manager::IsEnable(true);
+}
+
+TEST_F(LocalProcessCallsTest, LevelUpAndAttendanceChecksAnswerTheirLevelsAndDays) {
+  auto& seams = Zov::Data::Local::LocalSeamsOf();
+  std::vector<std::string> answers;
+  auto levels = [&answers](bool ok, int32_t check, int32_t before) {
+    answers.push_back(std::string(ok ? "ok:" : "fail:") + std::to_string(check) + "/" + std::to_string(before));
+  };
+  struct Case {
+    const char* path;
+    std::function<void()> send;
+    const char* body;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"/api/command_center/level_up/update", [&] { seams.CommandCenterLevelUpUpdate(8, levels); },
+       R"({"status":0,"check_level":8,"before_level":5})", "ok:8/5"},
+      {"/api/commander/level_up/update", [&] { seams.CommanderLevelUpUpdate(13, levels); },
+       R"({"status":0,"check_level":13,"before_level":10})", "ok:13/10"},
+      {"/api/command_center/level_up/update", [&] { seams.CommandCenterLevelUpUpdate(8, levels); },
+       R"({"status":1,"message":"m"})", "fail:0/0"},
+      {"/api/user/reward/attendance/check",
+       [&] {
+         seams.AttendanceCheck([&answers](bool ok, int32_t day, int32_t week, int32_t flag) {
+           answers.push_back(std::string(ok ? "ok:" : "fail:") + std::to_string(day) + "/" + std::to_string(week) +
+                             "/" + std::to_string(flag));
+         });
+       },
+       R"({"status":0,"check_day":3,"check_week":2,"reward_flag":1})", "ok:3/2/1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    answers.clear();
+    const std::string body = c.body;
+    http->SetResponder([body](const Engine::Net::HttpRequest&) { return FakeHttpClient::Ok(body); });
+    c.send();
+    StepFrames(5);
+    ASSERT_EQ(answers, std::vector<std::string>{c.answer});
+    EXPECT_NE(http->Requests().back().request.url.find(c.path), std::string::npos);
+    while (ui->OpenBoxCount() > 0) ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+  }
 }
 
 }  // namespace
