@@ -31,6 +31,7 @@
 #include "net/protocol/local_process_calls.h"
 #include "net/protocol/socket_web_calls.h"
 #include "net/protocol/state/state_calls.h"
+#include "net/protocol/local_process_calls.h"
 #include "net/net_seams.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/socket/socket_seams.h"
