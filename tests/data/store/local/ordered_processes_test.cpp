@@ -12,6 +12,7 @@
 
 #include "data/records/commander_records.h"
 #include "data/records/module_records.h"
+#include "data/records/skin_records.h"
 #include "data/state/progress/common_targets.h"
 #include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
@@ -564,9 +565,10 @@ TEST_F(LevelUpTest, TheSpecialPackageListsTheShownProductsOfTheLobbyCategory) {
   products[0].ID = 10;
   products[1].ID = 11;
   products[2].ID = 12;
-  LocalSeamsOf().PackageStoreProduct = [&] {
-    return Zov::Data::Local::PackageStoreView{&categories, &products};
+  auto post = [&] {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::PackageStoreProductList>(categories, products, 0)});
   };
+  post();
   Add<P::OpenPopupSpecialPackage>();
   StepFrame();
   ASSERT_EQ(ui->popups.size(), 1u);
@@ -575,6 +577,7 @@ TEST_F(LevelUpTest, TheSpecialPackageListsTheShownProductsOfTheLobbyCategory) {
   ui->ClosePopup(0);
 
   categories[1].LOBBY_POPUP = 2;
+  post();
   auto none = Add<P::OpenPopupSpecialPackage>();
   StepFrame();
   EXPECT_TRUE(none->HasEnded());
