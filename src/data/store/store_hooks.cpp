@@ -21,6 +21,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
 #include "core/time/timer.h"
 #include "data/store/manager.h"
 #include "data/store/local/chat_hooks.h"
@@ -66,6 +67,23 @@ void InstallStoreHooks() {
   StateSeamsOf().UniqueModuleLevel = [](EModuleType type) {
     const auto module = Manager::Module::GetUnique(type);
     return module ? module->Level() : 0;
+  };
+
+  StateSeamsOf().ModuleLevels = [](EModuleType type, EResourceType resource) {
+    std::vector<int32_t> levels;
+    if (type == EModuleType::mine && resource != EResourceType::none) {
+      for (const auto& mine : Manager::Module::GetAll(resource)) levels.push_back(mine->Level());
+    } else {
+      for (const auto& module : Manager::Module::GetAll(type)) levels.push_back(module->Level());
+    }
+    return levels;
+  };
+  StateSeamsOf().ModuleTaskTypes = [](const std::string& moduleId) {
+    std::vector<ETaskType> types;
+    for (const auto& task : Manager::Task::GetAll(moduleId)) {
+      if (task) types.push_back(task->TaskType());
+    }
+    return types;
   };
 
   // The chat state's sender facts.

@@ -1,11 +1,106 @@
 #pragma once
-// The generators of the client that report facts by themselves. Only those
-// whose watched data the store holds so far are here.
+// The generators of the client: they watch the client data store and report
+// facts by themselves, first the current state while they are made, then on
+// every change of what they watch (most only when the reported value
+// changes). Their subscriptions end with them; a store reset leaves them
+// subscribed to discarded containers, so they report nothing until the next
+// sector login makes them anew.
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "core/data/module_type.h"
+#include "data/state/target_data.h"
 #include "navigation/trigger/trigger_generater_group.h"
+#include "navigation/trigger/trigger_type.h"
+#include "platform/rx/disposable.h"
+
+namespace Zov::Data::Target {
+class ModuleData;
+class DataTask;
+class Resources;
+class Inventory;
+class WorkBenchData;
+class TaskCreateNotify;
+class TaskDestroyNotify;
+class OnResponseModuleUpgradeRequest;
+class OnResponseModuleUpgradeComplete;
+class OnResponseModuleDestroyRequest;
+class OnResponseModuleDestroyComplete;
+namespace DataMail {
+class TargetCategory;
+}  // namespace DataMail
+}  // namespace Zov::Data::Target
 
 namespace Zov::Trigger::Generater {
+
+// The name of a module in trigger targets: its type name; a mine's resource
+// type name; a mine platform's type name directly followed by its number.
+std::string ModuleTriggerName(const Data::Target::ModuleData& module);
+
+// Speed-up chances of tasks: ship builds, repairs and research under way.
+class GeneraterActivatedByTask : public BaseTriggerGenerater {
+ public:
+  static constexpr const char* kClassName = "GeneraterActivatedByTask";
+  GeneraterActivatedByTask();
+  ~GeneraterActivatedByTask() override;
+  std::string Name() const override { return kClassName; }
+  // Ends every subscription and watch (also called at application quit).
+  void Teardown();
+
+ private:
+  void OnTaskCreate(const std::shared_ptr<Data::Target::TaskCreateNotify>& notice);
+  void OnTaskDestroy(const std::shared_ptr<Data::Target::TaskDestroyNotify>& notice);
+
+  bool _isApplicationQuit = false;
+  bool _tornDown = false;
+  uint64_t _quitListener = 0;
+  // Task id to the completion watch of a ship build under way.
+  std::map<std::string, Rx::Disposable> _disposables;
+  Data::Callback<Data::Target::TaskCreateNotify> _onCreate;
+  Data::Callback<Data::Target::TaskDestroyNotify> _onDestroy;
+};
+
+// New unread mail per category.
+class GeneraterMailCategoryData : public BaseTriggerGenerater {
+ public:
+  static constexpr const char* kClassName = "GeneraterMailCategoryData";
+  GeneraterMailCategoryData();
+  ~GeneraterMailCategoryData() override;
+  std::string Name() const override { return kClassName; }
+
+ private:
+  void OnChange(const std::shared_ptr<Data::Target::DataMail::TargetCategory>& categories);
+  std::map<std::string, int32_t> _categoryUnreadMailCount;
+  Data::Callback<Data::Target::DataMail::TargetCategory> _callback;
+};
+
+// Levels, upgrades, activation and construction states of the modules.
+class GeneraterModuleData : public BaseTriggerGenerater {
+ public:
+  static constexpr const char* kClassName = "GeneraterModuleData";
+  GeneraterModuleData();
+  ~GeneraterModuleData() override;
+  std::string Name() const override { return kClassName; }
+
+  void Refresh(const std::shared_ptr<Data::Target::ModuleData>& module);
+  void Active(const std::shared_ptr<Data::Target::ModuleData>& module);
+  void RefreshModuleState(const std::shared_ptr<Data::Target::ModuleData>& module);
+
+ private:
+  void RefreshByModuleId(const std::string& moduleId);
+  void RefreshAllModuleStates();
+
+  std::map<std::string, Data::Local::Trigger::TriggerType::TriggerModuleState::ModuleState> _moduleStates;
+  // One callback per module type: a callback is forgotten at its first removal.
+  std::map<Data::EModuleType, Data::Callback<Data::Target::ModuleData>> _moduleCallbacks;
+  Data::Callback<Data::Target::OnResponseModuleUpgradeRequest> _onUpgradeRequest;
+  Data::Callback<Data::Target::OnResponseModuleUpgradeComplete> _onUpgradeComplete;
+  Data::Callback<Data::Target::OnResponseModuleDestroyRequest> _onDestroyRequest;
+  Data::Callback<Data::Target::OnResponseModuleDestroyComplete> _onDestroyComplete;
+};
 
 // Reports the starting facts of the closes and switches that conditions wait
 // for: every listed page closed, every listed effect switched off.

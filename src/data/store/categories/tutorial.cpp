@@ -37,7 +37,10 @@ void TargetTutorial::SetState(int32_t id, State state, std::function<void()> onS
     if (!ok) return;
     auto list = self.lock();
     if (!list) return;
-    list->UpdateState(id, static_cast<State>(answered));
+    // The call's own answer record may have set the state already: report it once.
+    if (list->States().count(id) == 0 || list->GetState(id) != static_cast<State>(answered)) {
+      list->UpdateState(id, static_cast<State>(answered));
+    }
     if (onSuccess) onSuccess();
   });
 }
@@ -69,6 +72,18 @@ void TargetTutorial::SetTutorials(const std::vector<Source::Packet::DataTutorial
 
 void TargetTutorial::UpdateState(int32_t id, State state) { Set(id, state); }
 
+void TargetTutorial::UpdateState(const Source::Packet::DataTutorial& tutorial) {
+  int32_t id = 0;
+  const char* first = tutorial.Id.data();
+  const char* last = first + tutorial.Id.size();
+  const auto parsed = std::from_chars(first, last, id);
+  if (tutorial.Id.empty() || parsed.ec != std::errc() || parsed.ptr != last) {
+    Debug::LogErrorFormat("the tutorial id is not a number : {0}", tutorial.Id);
+    return;
+  }
+  UpdateState(id, static_cast<State>(tutorial.State));
+}
+
 TargetTutorial::State TargetTutorial::GetState(int32_t id) const {
   auto it = _states.find(id);
   return it == _states.end() ? State::None : it->second;
@@ -92,7 +107,37 @@ Target::DataTutorial::TargetTutorialPtr& DataSlot() {
 }
 }  // namespace
 
-void Manager::Tutorial::Init() { DataSlot() = std::make_shared<Target::DataTutorial::TargetTutorial>(); }
+// The list follows the login snapshot's tutorials (SourceInitializeTurorials),
+// the tutorial list answer (SourceSetTurorials) and each tutorial-set answer
+// (SourceSetTurorial).
+void Manager::Tutorial::Init() {
+  auto list = std::make_shared<Target::DataTutorial::TargetTutorial>();
+  DataSlot() = list;
+  std::weak_ptr<Target::DataTutorial::TargetTutorial> weak = list;
+  auto event = std::make_shared<UpdateEvent>(
+      [weak](const SourceDataPtr& record) {
+        auto target = weak.lock();
+        if (!target) return false;
+        if (auto init = std::dynamic_pointer_cast<Source::Packet::SourceInitializeTurorials>(record)) {
+          target->SetTutorials(init->Data);
+          return true;
+        }
+        if (auto set = std::dynamic_pointer_cast<Source::Packet::SourceSetTurorials>(record)) {
+          for (const auto& tutorial : set->Data) target->UpdateState(tutorial);
+          return true;
+        }
+        if (auto one = std::dynamic_pointer_cast<Source::Packet::SourceSetTurorial>(record)) {
+          if (!one->Data) return false;
+          target->UpdateState(*one->Data);
+          return true;
+        }
+        return false;
+      },
+      [] {});
+  Manager::ResisterUpdateEvent({Source::Packet::SourceInitializeTurorials::FullName, Source::Packet::SourceSetTurorials::FullName,
+                                Source::Packet::SourceSetTurorial::FullName},
+                               event);
+}
 
 const Target::DataTutorial::TargetTutorialPtr& Manager::Tutorial::Data() {
   (void)Calls();  // registers the reset

@@ -36,6 +36,8 @@ class TargetTutorial : public std::enable_shared_from_this<TargetTutorial> {
   void SetTutorials(const std::vector<Source::Packet::DataTutorial>& tutorials);
   // Takes a state the server holds for the tutorial and reports it.
   void UpdateState(int32_t id, State state);
+  // The same for a server entry; an id that is not a number is logged and skipped.
+  void UpdateState(const Source::Packet::DataTutorial& tutorial);
   // None for a tutorial the list does not hold.
   State GetState(int32_t id) const;
   // True while some entry is Running or Communicating.

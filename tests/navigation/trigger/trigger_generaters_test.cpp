@@ -1,0 +1,300 @@
+// The generators against a small station: what each reports when it is made,
+// what a change of its data reports, and what it keeps quiet about.
+#include "navigation/trigger/trigger_generaters.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/mail_records.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/state/signal_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/store/local_manager.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "navigation/trigger/trigger.h"
+#include "platform/engine/application.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace Table = Zov::Table;
+using Zov::Data::Manager;
+using Zov::Trigger::Trigger;
+using Facts = std::vector<std::string>;
+
+constexpr int64_t kNow = 1'800'000'000;
+
+// Records every fact the hub delivers as "Kind Target=v1,v2".
+class GeneraterTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Manager::Reset();
+    Zov::Data::Local::Manager::Reset();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Trigger::StartListener();
+    callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([this](const Zov::Data::Local::ITargetDataPtr&) {
+      auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();
+      std::string values;
+      for (const auto& value : target->Trigger->Values()) values += (values.empty() ? "" : ",") + value;
+      seen.push_back(target->Trigger->Kind().className + " " + target->Trigger->Target() + "=" + values);
+    });
+    Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+  }
+  void TearDown() override {
+    Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+    LoopFixture::TearDown();
+  }
+  // The facts seen since the last call.
+  Facts Take() { return std::exchange(seen, {}); }
+  static void Post(const std::vector<std::shared_ptr<Zov::Data::ISourceData>>& records) { Manager::UpdateSourceData(records); }
+
+  template <class R>
+  static std::shared_ptr<R> AddModule(const std::string& id, const std::string& type, int32_t level, bool isLock = false,
+                                      bool isWreck = false) {
+    auto record = std::make_shared<R>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    record->is_lock = isLock;
+    record->is_wreck = isWreck;
+    Manager::Module::Resister(record);
+    Post({record});
+    return record;
+  }
+  template <class R>
+  static std::shared_ptr<R> AddTask(const std::string& id, const std::string& type, int64_t start, int64_t end) {
+    auto task = std::make_shared<R>();
+    task->task_id = id;
+    task->task_type = type;
+    task->time_start = start;
+    task->time_end = end;
+    Manager::Task::Register(task);
+    Post({task});
+    return task;
+  }
+
+  std::vector<std::string> seen;
+  Zov::Data::Callback<Zov::Data::Local::ITargetData<>> callback;
+};
+
+// ---- Tasks ----
+
+TEST_F(GeneraterTest, TasksUnderWayAtStartReportTheirSpeedUps) {
+  AddTask<P::build_shipTaskNet>("b1", "build_ship", kNow - 10, kNow + 100);
+  AddTask<P::tech_researchTaskNet>("r1", "tech_research", kNow - 10, kNow - 1);
+  AddTask<P::craftingTaskNet>("c1", "crafting", kNow - 10, kNow + 100);
+  Zov::Trigger::Generater::GeneraterActivatedByTask generater;
+  // A ship build under way reads as a repair; finished research is off; crafting reports nothing.
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated CanUseAccel:Repair=True", "TriggerActivated CanUseAccel:Research=False"}));
+}
+
+TEST_F(GeneraterTest, ShipBuildsReportTrueWhenCreatedAndFalseWhenTheLastWatchedOneCompletes) {
+  Zov::Trigger::Generater::GeneraterActivatedByTask generater;
+  EXPECT_TRUE(Take().empty());
+  auto first = AddTask<P::build_shipTaskNet>("b1", "build_ship", kNow - 10, kNow + 5);
+  auto second = AddTask<P::build_shipTaskNet>("b2", "build_ship", kNow - 10, kNow + 50);
+  Post({std::make_shared<P::OnTaskCreateNotify>(first)});
+  Post({std::make_shared<P::OnTaskCreateNotify>(second)});
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated CanUseAccel:BuildShip=True", "TriggerActivated CanUseAccel:BuildShip=True"}));
+  // The first completes: the second is still watched.
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 10));
+  StepFrames(3);
+  EXPECT_TRUE(Take().empty());
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 60));
+  StepFrames(3);
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated CanUseAccel:BuildShip=False"}));
+  StepFrames(3);
+  EXPECT_TRUE(Take().empty());
+
+  // Repairs and research go on and off with their notices.
+  auto repair = AddTask<P::repair_shipTaskNet>("p1", "repair_ship", kNow, kNow + 500);
+  auto research = AddTask<P::tech_researchTaskNet>("t1", "tech_research", kNow, kNow + 500);
+  Post({std::make_shared<P::OnTaskCreateNotify>(repair)});
+  Post({std::make_shared<P::OnTaskCreateNotify>(research)});
+  Post({std::make_shared<P::OnTaskDestroyNotify>(P::OnTaskDestroyNotify::Reason::Completed, repair)});
+  Post({std::make_shared<P::OnTaskDestroyNotify>(P::OnTaskDestroyNotify::Reason::Canceled, research)});
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated CanUseAccel:Repair=True", "TriggerActivated CanUseAccel:Research=True",
+                           "TriggerActivated CanUseAccel:Repair=False", "TriggerActivated CanUseAccel:Research=False"}));
+}
+
+TEST_F(GeneraterTest, AShipBuildThatEndsIsNoLongerWatched) {
+  Zov::Trigger::Generater::GeneraterActivatedByTask generater;
+  auto build = AddTask<P::build_shipTaskNet>("b1", "build_ship", kNow - 10, kNow + 50);
+  auto other = AddTask<P::build_shipTaskNet>("b2", "build_ship", kNow - 10, kNow + 500);
+  Post({std::make_shared<P::OnTaskCreateNotify>(build)});
+  Post({std::make_shared<P::OnTaskCreateNotify>(other)});
+  Post({std::make_shared<P::OnTaskDestroyNotify>(P::OnTaskDestroyNotify::Reason::Canceled, other)});
+  Manager::Task::Unregister("b2");
+  EXPECT_EQ(Take().back(), "TriggerActivated CanUseAccel:BuildShip=False");
+  // The cancelled build's watch is gone, so the remaining one completing is the last.
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 60));
+  StepFrames(2);
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated CanUseAccel:BuildShip=False"}));
+}
+
+TEST_F(GeneraterTest, TaskWatchesEndAtQuitAndNothingMoreIsReported) {
+  auto generater = std::make_unique<Zov::Trigger::Generater::GeneraterActivatedByTask>();
+  auto build = AddTask<P::build_shipTaskNet>("b1", "build_ship", kNow - 10, kNow + 50);
+  Post({std::make_shared<P::OnTaskCreateNotify>(build)});
+  Take();
+  Engine::Application::Quit();
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 60));
+  StepFrames(2);
+  generater.reset();
+  EXPECT_TRUE(Take().empty());
+}
+
+// ---- Mail ----
+
+TEST_F(GeneraterTest, MailReportsOnlyARiseOfAnUnreadCountAlreadySeen) {
+  Zov::Trigger::Generater::GeneraterMailCategoryData generater;
+  auto badge = [](const std::string& category, int32_t unread) {
+    auto record = std::make_shared<P::Badge>();
+    record->CategoryMetaKey = category;
+    record->UnreadCount = unread;
+    Post({record});
+  };
+  const struct {
+    int32_t unread;
+    bool reported;
+  } steps[] = {{2, false}, {3, true}, {1, false}, {2, true}, {2, false}};
+  for (const auto& step : steps) {
+    badge("battle", step.unread);
+    EXPECT_EQ(Take(), step.reported ? Facts{"TriggerTiming battle=MailUnreadAdd"} : Facts{}) << step.unread;
+  }
+  // Another category seen for the first time reports nothing.
+  badge("system", 4);
+  EXPECT_TRUE(Take().empty());
+}
+
+// ---- Modules ----
+
+class ModuleGeneraterTest : public GeneraterTest {
+ protected:
+  void SetUp() override {
+    GeneraterTest::SetUp();
+    ASSERT_TRUE(Table::Manager::module_base.LoadTable(
+        R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1},{"KEY":"market","UPGRADE":0,"OPEN_LEVEL":3},
+            {"KEY":"harbor","UPGRADE":0,"OPEN_LEVEL":7}])",
+        false));
+    ASSERT_TRUE(Table::Manager::module_radar.LoadTable(
+        R"([{"KEY":"radar_00","NEED_MODULE1":"commandcenter_05","NEED_MODULE2":"none"},{"KEY":"radar_01"},{"KEY":"radar_02"}])",
+        false));
+    ASSERT_TRUE(Table::Manager::module_commandcenter.LoadTable(
+        R"([{"KEY":"commandcenter_05"},{"KEY":"commandcenter_06"},{"KEY":"commandcenter_30"}])", false));
+  }
+};
+
+TEST_F(ModuleGeneraterTest, EachModuleReportsLevelActivationAndState) {
+  struct Case {
+    const char* name;
+    int32_t centreLevel;
+    std::string type;
+    int32_t level;
+    bool isLock;
+    bool isWreck;
+    const char* activated;
+    const char* state;
+  };
+  const Case cases[] = {
+      {"built radar", 5, "radar", 2, false, false, "True", "Constructed"},
+      {"radar whose requirement is met", 5, "radar", 0, false, false, "False", "Constructable"},
+      {"radar whose requirement is not met", 4, "radar", 0, false, false, "False", "None"},
+      {"wreck whose requirement is met", 5, "radar", 0, false, true, "False", "Wreck"},
+      {"wreck whose requirement is not met", 4, "radar", 0, false, true, "False", "None"},
+      {"placeholder opened by the centre", 5, "market", -1, false, false, "True", "Constructed"},
+      {"locked placeholder", 5, "market", -1, true, false, "False", "Constructable"},
+      {"placeholder not opened yet", 5, "harbor", -1, false, false, "False", "None"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::Reset();
+    AddModule<P::commandcenter_module>("cc", "commandcenter", c.centreLevel);
+    if (c.type == "radar") {
+      AddModule<P::radar_module>("m", c.type, c.level, c.isLock, c.isWreck);
+    } else if (c.type == "market") {
+      AddModule<P::market_module>("m", c.type, c.level, c.isLock, c.isWreck);
+    } else {
+      AddModule<P::harbor_module>("m", c.type, c.level, c.isLock, c.isWreck);
+    }
+    Take();
+    Zov::Trigger::Generater::GeneraterModuleData generater;
+    const std::string level = std::to_string(c.level);
+    const std::string next = std::to_string(c.level + 1);
+    const std::string centre = std::to_string(c.centreLevel);
+    EXPECT_EQ(Take(), (Facts{"TriggerLevel Module:commandcenter=" + centre,
+                             "TriggerUpgrade Module:commandcenter=" + std::to_string(c.centreLevel + 1) + ",False",
+                             "TriggerActivated Module:commandcenter=True", "TriggerModuleState commandcenter=Constructed",
+                             "TriggerLevel Module:" + c.type + "=" + level,
+                             "TriggerUpgrade Module:" + c.type + "=" + next + ",False",
+                             "TriggerActivated Module:" + c.type + "=" + c.activated,
+                             "TriggerModuleState " + c.type + "=" + c.state}));
+  }
+}
+
+TEST_F(ModuleGeneraterTest, ChangesReportActivationAlwaysAndTheStateOnlyWhenItChanged) {
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 5);
+  auto radar = AddModule<P::radar_module>("r", "radar", 0);
+  Zov::Trigger::Generater::GeneraterModuleData generater;
+  Take();
+  // Its first construction starts: an upgrade task of the radar unlocks it.
+  auto benches = std::make_shared<P::workbenchnet>();
+  benches->MU1.task_id = "w1";
+  benches->MU1.task_type = "upgrade";
+  benches->MU1.related_module_id = "r";
+  Post({benches});
+  Post({radar});
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated Module:radar=True"}));  // still Constructable: level 0
+  radar->level = 1;
+  Post({radar});
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated Module:radar=True", "TriggerModuleState radar=Constructed"}));
+
+  // Answers report the answered module's level; a completion also every state (unchanged: nothing).
+  Post({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(radar)});
+  EXPECT_EQ(Take(), (Facts{"TriggerLevel Module:radar=1", "TriggerUpgrade Module:radar=2,True"}));
+  ZovTest::LogCapture logs;
+  auto gone = std::make_shared<P::radar_module>();
+  gone->module_id = "destroyed";
+  Post({std::make_shared<Zov::Data::Source::ResponseModuleDestroyRequest>(gone)});
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(logs.Contains("module data empty"));
+}
+
+TEST_F(ModuleGeneraterTest, MinesAndPlatformsAreNamedByResourceAndNumberAndHaveNoState) {
+  auto mine = std::make_shared<P::mine_module>();
+  mine->module_id = "mine-1";
+  mine->module_type = "mine";
+  mine->level = 3;
+  mine->resource_type = "gas";
+  Manager::Module::Resister(mine);
+  Post({mine});
+  auto platform = std::make_shared<P::mineplatform_module>();
+  platform->module_id = "p2";
+  platform->module_type = "mineplatform";
+  platform->level = -1;
+  platform->platform_number = 2;
+  Manager::Module::Resister(platform);
+  Post({platform});
+  Zov::Trigger::Generater::GeneraterModuleData generater;
+  const Facts facts = Take();
+  ASSERT_EQ(facts.size(), 6u);
+  EXPECT_EQ(facts[0], "TriggerLevel Module:gas=3");
+  EXPECT_EQ(facts[2], "TriggerActivated Module:mine=True");
+  EXPECT_EQ(facts[3], "TriggerLevel Module:mineplatform2=-1");
+  for (const auto& fact : facts) EXPECT_EQ(fact.find("TriggerModuleState"), std::string::npos) << fact;
+}
+
+}  // namespace
+
