@@ -7,6 +7,7 @@
 #include "data/state/base/common_targets.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
+#include "data/store/formulas/production_formulas.h"
 #include "data/tables/manager.h"
 #include "platform/engine/frame_loop.h"
 
@@ -69,6 +70,58 @@ int32_t Field::CalculateBattlePower(const std::map<std::string, int32_t>* ships)
     sum += InfOf(id, count);
   }
   return static_cast<int32_t>(std::floor(sum));
+}
+
+float Field::CalcOtherShipBattlePoint(const Table::unit_shipTableItem& ship, std::string_view mainCaptainKey,
+                                      std::string_view subCaptainKey, int32_t targetType) {
+  (void)targetType;
+  using Key = Data::Ability::Key;
+  const AbilityTarget shipTarget = ShipProduct::ToAbilityTarget(ship.KIND);
+  // Kind 3 has no attack key of its own.
+  const Key kindAttack = ship.KIND == 3 ? Key::none : ShipProduct::ToAbilityKey(Key::ship_atk, ship.KIND);
+  float trig = 0.0f;
+  float atk = 0.0f;
+  float def = 0.0f;
+  float hp = 0.0f;
+  for (std::string_view captainKey : {mainCaptainKey, subCaptainKey}) {
+    if (captainKey.empty()) continue;
+    const auto* captain = Table::Manager::hero_base.GetItem(std::string(captainKey));
+    if (!captain) continue;
+    for (const std::string& skillKey : captain->Skills()) {
+      const auto* skill = Table::Manager::skill_hero.GetItem(skillKey);
+      if (!skill) continue;
+      if (skill->TYPE == 1) {
+        trig += Config().GetFloat("TEAM_INF_TRIGGER_SKILL_3");
+        continue;
+      }
+      const auto* ability = Table::Manager::ability_base.GetItem(skill->ABILITY_KEY);
+      if (!ability || ability->AbilityType() != Data::Ability::Type::hero) continue;
+      const AbilityTarget target = ability->AbilityTarget();
+      if (target != AbilityTarget::all && target != shipTarget) continue;
+      const Key key = ability->AbilityKey();
+      if (key == Key::ship_atk || (key == kindAttack && kindAttack != Key::none)) {
+        atk += skill->VALUE;
+      } else if (key == Key::ship_def) {
+        def += skill->VALUE;
+      } else if (key == Key::ship_hp) {
+        hp += skill->VALUE;
+      }
+    }
+  }
+  return (1.0f + (trig + def) * 0.01f) * ship.DEF * Config().GetFloat("TEAM_INF_DEF_ADJUST") +
+         (1.0f + (trig + atk) * 0.01f) * static_cast<float>(ship.ATK) * Config().GetFloat("TEAM_INF_ATK_ADJUST") +
+         (1.0f + (trig + hp) * 0.01f) * static_cast<float>(ship.HP) * Config().GetFloat("TEAM_INF_HP_ADJUST");
+}
+
+float Field::CalcOtherFleetBattlePoint(const std::map<int32_t, int32_t>& ships, std::string_view mainCaptainKey,
+                                       std::string_view subCaptainKey, int32_t targetType) {
+  float sum = 0.0f;
+  for (const auto& entry : ships) {
+    const auto* row = Table::Manager::unit_ship.GetItem(entry.first);
+    if (!row) continue;
+    sum += CalcOtherShipBattlePoint(*row, mainCaptainKey, subCaptainKey, targetType) * static_cast<float>(entry.second);
+  }
+  return sum;
 }
 
 Data::Ability::Target Field::GetAbilityTargetTypeByFieldObjectType(EntityType type, const std::string* subType) {

@@ -7,12 +7,17 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/util/game_enums.h"
 #include "data/records/map_entity_records.h"
 #include "platform/engine/math.h"
 #include "platform/engine/vector2int.h"
+
+namespace Zov::Table {
+struct unit_shipTableItem;
+}  // namespace Zov::Table
 
 namespace Zov::Data::Formula {
 
@@ -28,6 +33,16 @@ class Field {
   static int32_t CalculateBattlePower(const std::map<int32_t, int32_t>* ships);
   // The same with ship ids as text (ids that are not integers are skipped).
   static int32_t CalculateBattlePower(const std::map<std::string, int32_t>* ships);
+  // The battle point of one ship of a fleet known only by its captains'
+  // hero_base keys: their skills' hero abilities for all ships or for the
+  // ship's kind raise defence, attack and hit points by percent, a trigger
+  // skill raises all three by TEAM_INF_TRIGGER_SKILL_3. Empty or unknown keys
+  // add nothing; the target type is not used.
+  static float CalcOtherShipBattlePoint(const Table::unit_shipTableItem& ship, std::string_view mainCaptainKey,
+                                        std::string_view subCaptainKey, int32_t targetType);
+  // The sum of that point times the count over the ships with a row; not rounded.
+  static float CalcOtherFleetBattlePoint(const std::map<int32_t, int32_t>& ships, std::string_view mainCaptainKey,
+                                         std::string_view subCaptainKey, int32_t targetType);
   static Data::Ability::Target GetAbilityTargetTypeByFieldObjectType(EntityType type, const std::string* subType);
 
   // BASE_MOVEMENT_SPEED / ((BASE_MOVEMENT_VALUE + BASE_MOVEMENT_FACTOR x v) x 0.01).
