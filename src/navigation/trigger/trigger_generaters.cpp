@@ -48,7 +48,11 @@ void RegisterBuiltInGeneraters() {
   TriggerGeneraterGroup::RegisterGeneraterType(
       {GeneraterMailCategoryData::kClassName, [] { return std::make_unique<GeneraterMailCategoryData>(); }});
   TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterMineModuleData::kClassName, [] { return std::make_unique<GeneraterMineModuleData>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
       {GeneraterModuleData::kClassName, [] { return std::make_unique<GeneraterModuleData>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterResourcesData::kClassName, [] { return std::make_unique<GeneraterResourcesData>(); }});
   TriggerGeneraterGroup::RegisterGeneraterType({GeneraterUI::kClassName, [] { return std::make_unique<GeneraterUI>(); }});
 }
 

@@ -102,6 +102,43 @@ class GeneraterModuleData : public BaseTriggerGenerater {
   Data::Callback<Data::Target::OnResponseModuleDestroyComplete> _onDestroyComplete;
 };
 
+// Whether mines of each basic resource hold enough to be collected; the
+// computation runs at most once a second however often mines change.
+class GeneraterMineModuleData : public BaseTriggerGenerater {
+ public:
+  static constexpr const char* kClassName = "GeneraterMineModuleData";
+  GeneraterMineModuleData();
+  ~GeneraterMineModuleData() override;
+  std::string Name() const override { return kClassName; }
+
+  // Mineral, metal, gas and silver: some mine of the resource is filled to at
+  // least 1 or above "MINE_GET_RESOURCE_RATE" percent of what it can store.
+  static std::map<Data::EResourceType, bool> ComputeMineStatus();
+
+ private:
+  void OnMineModuleUpdate();
+  void OnMinePlatformModuleUpdate();
+
+  std::map<Data::EResourceType, bool> _mineModuleStatus;
+  // The pending delayed computation; empty when none is.
+  Rx::Disposable _cancelable;
+  Data::Callback<Data::Target::ModuleData> _onMine;
+  Data::Callback<Data::Target::ModuleData> _onPlatform;
+};
+
+// Whether the held resources pay each module's next upgrade.
+class GeneraterResourcesData : public BaseTriggerGenerater {
+ public:
+  static constexpr const char* kClassName = "GeneraterResourcesData";
+  GeneraterResourcesData();
+  ~GeneraterResourcesData() override;
+  std::string Name() const override { return kClassName; }
+
+ private:
+  void Report();
+  Data::Callback<Data::Target::Resources> _callback;
+};
+
 // Reports the starting facts of the closes and switches that conditions wait
 // for: every listed page closed, every listed effect switched off.
 class GeneraterUI : public BaseTriggerGenerater {

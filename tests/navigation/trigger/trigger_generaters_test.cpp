@@ -12,6 +12,7 @@
 #include "data/records/mail_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
+#include "data/state/base/module_data.h"
 #include "data/state/signal_records.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
@@ -294,6 +295,121 @@ TEST_F(ModuleGeneraterTest, MinesAndPlatformsAreNamedByResourceAndNumberAndHaveN
   EXPECT_EQ(facts[2], "TriggerActivated Module:mine=True");
   EXPECT_EQ(facts[3], "TriggerLevel Module:mineplatform2=-1");
   for (const auto& fact : facts) EXPECT_EQ(fact.find("TriggerModuleState"), std::string::npos) << fact;
+}
+
+// ---- Mines and resources ----
+
+class StationGeneraterTest : public GeneraterTest {
+ protected:
+  void SetUp() override {
+    GeneraterTest::SetUp();
+    ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"MINE_GET_RESOURCE_RATE","VALUE":"200"}])", false));
+    ASSERT_TRUE(Table::Manager::module_mine_2.LoadTable(R"([{"KEY":"mine_2_01","MAX":100}])", false));
+    ASSERT_TRUE(Table::Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_01","MAX":1000}])", false));
+  }
+  // A mine producing `perSecond` for the last 100 seconds.
+  static std::shared_ptr<P::mine_module> AddMine(const std::string& id, const std::string& resource, double perSecond) {
+    auto mine = std::make_shared<P::mine_module>();
+    mine->module_id = id;
+    mine->module_type = "mine";
+    mine->level = 1;
+    mine->resource_type = resource;
+    P::mine_module::Pps entry;
+    entry.start_time = kNow - 100;
+    entry.pps_base = perSecond;
+    mine->pps_time_line = {entry};
+    Manager::Module::Resister(mine);
+    Post({mine});
+    return mine;
+  }
+};
+
+TEST_F(StationGeneraterTest, AFullMineIsCollectableWhateverTheRateAndChangesFoldIntoOneSecond) {
+  AddMine("m", "metal", 1.0);  // 100 of 100: full, although the rate asks for 200 %
+  auto gas = AddMine("g", "gas", 1.0);  // 100 of 1000
+  Zov::Trigger::Generater::GeneraterMineModuleData generater;
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated ResourceGathering:mineral=False", "TriggerActivated ResourceGathering:metal=True",
+                           "TriggerActivated ResourceGathering:gas=False", "TriggerActivated ResourceGathering:silver=False"}));
+  // The gas mine fills and empties again within the second: one computation sees no change.
+  gas->pps_time_line[0].pps_base = 20.0;
+  Post({gas});
+  StepFrames(25);  // half a second
+  gas->pps_time_line[0].pps_base = 1.0;
+  Post({gas});
+  StepFrames(50);
+  EXPECT_TRUE(Take().empty());
+  // Filled for good: reported once the second has passed.
+  gas->pps_time_line[0].pps_base = 20.0;
+  Post({gas});
+  EXPECT_TRUE(Take().empty());
+  StepFrames(55);
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated ResourceGathering:gas=True"}));
+}
+
+TEST_F(StationGeneraterTest, MineProductionFollowsTheScheduleAndTheBoost) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<double>> entries;  // start offset, base, own percent
+    std::vector<double> boost;                 // start offset, end offset, percent; empty: none
+    double perSecond;
+    double produced;
+  };
+  const Case cases[] = {
+      {"one entry", {{-100, 2, 10}}, {}, 2.2, 220},
+      {"one entry with a boost", {{-100, 2, 10}}, {-50, 50, 50}, 3.2, 370},
+      {"two entries", {{-40, 3, 0}, {-100, 2, 0}}, {}, 3, 240},
+      {"a boost inside one segment", {{-100, 2, 0}}, {-80, -60, 50}, 2, 200},
+      {"no schedule", {}, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto record = std::make_shared<P::mine_module>();
+    record->module_type = "mine";
+    for (const auto& e : c.entries) {
+      P::mine_module::Pps entry;
+      entry.start_time = kNow + static_cast<int64_t>(e[0]);
+      entry.pps_base = e[1];
+      entry.pps_buff = static_cast<int32_t>(e[2]);
+      record->pps_time_line.push_back(entry);
+    }
+    if (!c.boost.empty()) {
+      record->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+      record->buff_info->start_time = kNow + static_cast<int64_t>(c.boost[0]);
+      record->buff_info->end_time = kNow + static_cast<int64_t>(c.boost[1]);
+      record->buff_info->buff_value = static_cast<int32_t>(c.boost[2]);
+    }
+    Zov::Data::Target::MineData mine;
+    mine.UpdateBy(record);
+    EXPECT_NEAR(mine.ProductPerSecond(), c.perSecond, 1e-9);
+    EXPECT_NEAR(mine.CurrentProducted(), c.produced, 1e-6);
+  }
+}
+
+TEST_F(StationGeneraterTest, EachModuleReportsWhetherItsNextUpgradeIsPaid) {
+  ASSERT_TRUE(Table::Manager::module_radar.LoadTable(R"([{"KEY":"radar_01","RESOURCES1":100,"RESOURCES3":50}])", false));
+  AddModule<P::radar_module>("r", "radar", 1);
+  auto platform = std::make_shared<P::mineplatform_module>();
+  platform->module_id = "p";
+  platform->module_type = "mineplatform";
+  platform->level = -1;
+  platform->platform_number = 3;
+  Manager::Module::Resister(platform);
+  Post({platform});
+  AddMine("m", "metal", 0.0);
+  Zov::Trigger::Generater::GeneraterResourcesData generater;
+  // Nothing held yet: the radar's upgrade is not paid; modules without a level row always are.
+  EXPECT_EQ(Take(), (Facts{"TriggerOwned ModuleUpgradeNeedResource:radar=False",
+                           "TriggerOwned ModuleUpgradeNeedResource:mineplatform3=True",
+                           "TriggerOwned ModuleUpgradeNeedResource:mine=True"}));
+  auto resources = std::make_shared<P::Resource>();
+  resources->mineral.normal = 60;
+  resources->mineral.protection = 40;
+  resources->gas.normal = 49;
+  Post({resources});
+  EXPECT_EQ(Take().front(), "TriggerOwned ModuleUpgradeNeedResource:radar=False");
+  resources->gas.normal = 50;
+  Post({resources});
+  EXPECT_EQ(Take().front(), "TriggerOwned ModuleUpgradeNeedResource:radar=True");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 
+#include "core/time/timer.h"
 #include "data/state/local_records.h"
 #include "data/state/state_seams.h"
 
@@ -143,6 +144,55 @@ std::vector<std::string> ModuleFixFakeData::UpgradeRequireModuleKeys() const {
 void ModuleData::SetModuleBase(const std::shared_ptr<Source::Packet::ModuleBase>& record) {
   _moduleBase = record;
   _moduleType = record ? record->ModuleType() : EModuleType::none;
+}
+
+namespace {
+std::vector<Source::Packet::mine_module::Pps> SortedSchedule(const Source::Packet::mine_module& mine) {
+  auto schedule = mine.pps_time_line;
+  std::stable_sort(schedule.begin(), schedule.end(),
+                   [](const auto& a, const auto& b) { return a.start_time < b.start_time; });
+  return schedule;
+}
+}  // namespace
+
+double MineData::ProductPerSecond() const {
+  auto mine = std::dynamic_pointer_cast<Source::Packet::mine_module>(_moduleBase);
+  if (!mine || mine->pps_time_line.empty()) return 0.0;
+  const auto schedule = SortedSchedule(*mine);
+  const double now = Vantel::Utility::Timer::SynchronizedSecond();
+  for (auto entry = schedule.rbegin(); entry != schedule.rend(); ++entry) {
+    const double start = static_cast<double>(entry->start_time);
+    if (!(start < now)) continue;
+    double percent = entry->pps_buff;
+    if (const auto& boost = mine->buff_info) {
+      const double boostStart = static_cast<double>(boost->start_time);
+      const double boostEnd = static_cast<double>(boost->end_time);
+      if ((start >= boostStart && start < boostEnd) || (now > boostStart && now <= boostEnd)) percent += boost->buff_value;
+    }
+    return entry->pps_base * (1.0 + percent * 0.01);
+  }
+  return 0.0;
+}
+
+double MineData::CurrentProducted() const {
+  auto mine = std::dynamic_pointer_cast<Source::Packet::mine_module>(_moduleBase);
+  if (!mine || mine->pps_time_line.empty()) return 0.0;
+  const auto schedule = SortedSchedule(*mine);
+  double end = Vantel::Utility::Timer::SynchronizedSecond();
+  double sum = 0.0;
+  for (auto entry = schedule.rbegin(); entry != schedule.rend(); ++entry) {
+    const double start = static_cast<double>(entry->start_time);
+    sum += entry->pps_base * (1.0 + entry->pps_buff * 0.01) * (end - start);
+    if (const auto& boost = mine->buff_info) {
+      const double boostStart = static_cast<double>(boost->start_time);
+      const double boostEnd = static_cast<double>(boost->end_time);
+      if ((start >= boostStart && start < boostEnd) || (end > boostStart && end <= boostEnd)) {
+        sum += entry->pps_base * (1.0 + boost->buff_value * 0.01) * (std::min(end, boostEnd) - std::max(start, boostStart));
+      }
+    }
+    end = start;
+  }
+  return sum;
 }
 
 bool nuclearData::UpdateBy(const std::shared_ptr<Source::Packet::nuclear_module>& source) {

@@ -199,6 +199,11 @@ class MineData : public ModuleFixData, public ITargetData<Source::Packet::mine_m
     ResourceType = source->ResourceType();
     return true;
   }
+  // The production per second of the schedule entry running now (its base
+  // raised by its own and, while it runs, the boost's percent); 0 without one.
+  double ProductPerSecond() const;
+  // What the schedule produced from its first entry up to now on the game clock.
+  double CurrentProducted() const;
 };
 
 // The nuclear module: every record also posts the chosen convergence and
