@@ -30,6 +30,8 @@
 #include "data/store/settings/settings_hooks.h"
 #include "data/tables/manager.h"
 #include "net/net_seams.h"
+#include "data/store/categories/mission.h"
+#include "data/state/progress/mission_targets.h"
 
 namespace Zov::Data::detail {
 
@@ -140,6 +142,11 @@ void InstallStoreHooks() {
   context.MyServerId = [] {
     const auto account = Manager::Common::Account();
     return account ? account->server_id : int64_t{0};
+  };
+  // A live sector-achievement notice keeps the read mark the log holds.
+  context.LastReadSectorAchievementLogIndex = [] {
+    const auto logs = Manager::Mission::SectorAchievementLogs();
+    return logs ? logs->LastReadLogIndex : 0;
   };
   Source::Packet::RecordContext::Install(std::move(context));
 

@@ -2,6 +2,7 @@
 
 #include "data/state/base/field_entities.h"
 #include "data/state/social/chat_state.h"
+#include "data/store/categories/chapter.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
 #include "data/state/base/task_data.h"
@@ -52,7 +53,9 @@ std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serv
 }
 void ClearCouncilLog(int64_t) {}
 
-void AppendChapterRewardMissionKeys(const std::vector<int32_t>&) {}
+void AppendChapterRewardMissionKeys(const std::vector<int32_t>& keys) {
+  if (const auto chapter = Zov::Data::Manager::Chapter::ChapterInfo()) chapter->SetRewardMissionKeyList(keys);
+}
 
 std::optional<DarkZoneEnemy> FindDarkZoneEnemy(bool, const std::string&) { return std::nullopt; }
 

@@ -1,9 +1,16 @@
 #include "startup/assetbundle/resource_manager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/pool/storage.h"
+#include "core/util/debug.h"
+#include "data/tables/helper.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_source.h"
 #include "platform/engine/application.h"
 #include "platform/engine/template.h"
+#include "startup/assetbundle/resources.h"
 
 namespace Zov::Assetbundle {
 
@@ -31,6 +38,31 @@ void ResourceManager::LoadStaticBundle() {
   if (Zov::Table::TableSource::BundleFolder().empty()) {
     Zov::Table::TableSource::SetBundleFolder(Engine::Application::streamingAssetsPath() + "/tables");
   }
+}
+
+}  // namespace Zov::Assetbundle
+
+namespace Zov::Assetbundle {
+
+void ResourceManager::ActivateLanguageVariants(const std::string& language) {
+  const auto supported = Zov::Table::Helper::stringAlert().SupportedLanguages();
+  if (!supported) {
+    Debug::LogError("invalid supported language");
+    return;
+  }
+  std::vector<std::string> variants = Resources::ActiveVariants();
+  variants.erase(std::remove_if(variants.begin(), variants.end(),
+                                [&](const std::string& variant) {
+                                  return std::find(supported->begin(), supported->end(), variant) != supported->end();
+                                }),
+                 variants.end());
+  variants.push_back(language);
+  Resources::ActiveVariants(std::move(variants));
+}
+
+bool ResourceManager::IsActiveVariants(const std::string& variant) const {
+  const auto& variants = Resources::ActiveVariants();
+  return std::find(variants.begin(), variants.end(), variant) != variants.end();
 }
 
 }  // namespace Zov::Assetbundle

@@ -54,6 +54,14 @@ class ResourceManager : public XSingletonSceneObject<ResourceManager> {
   // folder "tables" of the streaming assets (unless one is set already).
   void LoadStaticBundle();
 
+  // Makes `language` (a three-letter code) the one language among the active
+  // variants: every language of the alert table's supported list is taken
+  // out, other variants ("sd") stay. Without such a list: an error line and
+  // nothing changes.
+  void ActivateLanguageVariants(const std::string& language);
+  // Whether one active variant equals the text.
+  bool IsActiveVariants(const std::string& variant) const;
+
   // Lets the storage pools' bundle loader reach this manager.
   void Init() override;
 };

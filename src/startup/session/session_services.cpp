@@ -14,7 +14,11 @@
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "data/store/categories/field.h"
+#include "data/store/categories/tutorial.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local/ordered_processes.h"
 #include "data/store/local/ordered_toast.h"
+#include "data/store/settings/settings_seams.h"
 #include "data/store/settings/system_data.h"
 #include "data/state/base/field_entities.h"
 #include "data/state/base/radar_data.h"
@@ -22,8 +26,12 @@
 #include "data/state/social/chat_state.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/manager_decl.h"
+#include "navigation/trigger/trigger.h"
+#include "navigation/trigger/trigger_type.h"
+#include "net/protocol/local_process_calls.h"
 #include "net/protocol/socket_web_calls.h"
 #include "net/protocol/state/state_calls.h"
+#include "net/protocol/local_process_calls.h"
 #include "net/net_seams.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/socket/socket_seams.h"
@@ -31,40 +39,9 @@
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/player_prefs.h"
+#include "startup/assetbundle/resource_manager.h"
 
 namespace Zov::Startup {
-namespace {
-
-// A date written as "yyyy-MM-dd HH:mm:ss" (or with a "T" between date and
-// time, and optional fractions); nothing for any other text.
-std::optional<Engine::DateTime> ParseDateText(const std::string& text) {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  char separator = 0;
-  int consumed = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &year, &month, &day, &separator, &hour, &minute,
-                  &second, &consumed) != 7 ||
-      (separator != ' ' && separator != 'T')) {
-    return std::nullopt;
-  }
-  try {
-    return Engine::DateTime(year, month, day, hour, minute, second);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
-std::string DateText(const Engine::DateTime& d) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.Year(), d.Month(), d.Day(), d.Hour(),
-                d.Minute(), d.Second());
-  return text;
-}
-
-Engine::DateTime DateOnly(const Engine::DateTime& d) {
-  return Engine::DateTime(d.Ticks() - d.Ticks() % Engine::TimeSpan::TicksPerDay);
-}
-
-}  // namespace
 
 SessionStartSteps& SessionStart() {
   static SessionStartSteps* steps = [] {
@@ -100,24 +77,18 @@ void SessionStartSteps::UpdateApproachInfo(const std::vector<Zov::Data::Source::
   approach->UpdateApproachInfo(copy);
 }
 
+// The popup's own daily rule decides: hidden only while the last showing lies
+// in the current daily period and the player declined it; a last showing
+// outside the period (or one that cannot be read) clears the refusal first,
+// so a damaged date never hides the popup for good.
 void SessionStartSteps::CheckSpecialPackagePopup() {
+  using Rule = Data::Local::OrderedToast::Process::SpecialPackageDailyRule;
   const std::string userId = Net::Seams().AccountUserId ? Net::Seams().AccountUserId() : std::string();
-  const std::string lastShown =
-      Engine::PlayerPrefs::GetString(kLastShowTodayKey + userId, DateText(Engine::DateTime::UtcNow()));
-  const std::optional<Engine::DateTime> parsed = ParseDateText(lastShown);
-  if (!parsed) return;
   const auto refreshTarget = Data::Manager::Common::RefreshTime();
   const Engine::DateTime reset = refreshTarget ? refreshTarget->RefreshTime : Engine::DateTime();
-  const Engine::TimeSpan resetTimeOfDay(reset.Ticks() % Engine::TimeSpan::TicksPerDay);
-  Engine::DateTime expected;
-  try {
-    expected = DateOnly(*parsed) + resetTimeOfDay + Engine::TimeSpan(Engine::TimeSpan::TicksPerDay);
-  } catch (const std::exception&) {
-    return;
-  }
-  const std::string dontShowKey = kDontShowTodayKey + userId;
-  if (reset == expected && Engine::PlayerPrefs::GetInt(dontShowKey, 0) != 0) return;
-  if (reset != expected) Engine::PlayerPrefs::SetInt(dontShowKey, 0);
+  const Engine::DateTime now = Engine::DateTime::UtcNow();
+  if (Rule::IsHiddenToday(userId, reset, now)) return;
+  Rule::ResetOutdatedToggle(userId, reset, now);
   AddOrderedPopup("OpenPopupSpecialPackage");
 }
 
@@ -141,6 +112,23 @@ void InstallClientServices() {
   Net::Web::Protocol::InstallStateCalls();
   // The web calls that socket notices send.
   Net::Web::Protocol::InstallSocketWebCalls();
+  // The web calls of the ordered popups and the mail alarms, and what those
+  // ask of the trigger hub and the tutorial.
+  Net::Web::Protocol::InstallLocalProcessCalls();
+  auto& local = Data::Local::LocalSeamsOf();
+  if (!local.ReportActivated) {
+    local.ReportActivated = [](const std::string& target, bool activated) {
+      Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerActivated>(target, activated));
+    };
+  }
+  if (!local.IsTutorialRunning) local.IsTutorialRunning = [] { return Data::Manager::Tutorial::IsRunning(); };
+  // The interface language picks the asset bundles' language variant.
+  auto& settings = Data::SettingsSeamsOf();
+  if (!settings.ActivateLanguageVariants) {
+    settings.ActivateLanguageVariants = [](const std::string& language) {
+      Assetbundle::ResourceManager::Instance()->ActivateLanguageVariants(language);
+    };
+  }
   auto& seams = Net::Seams();
   if (!seams.TimerSync) seams.TimerSync = [](int64_t ticks) { Vantel::Utility::Timer::Sync(ticks); };
   if (!seams.SetAccountUserId) {

@@ -51,11 +51,13 @@ SessionStartSteps& SessionStart();
 // Installs the operations that the network core, the socket client, the
 // table loader and the client-state models call through their seams and that
 // only this layer can give: the data store (with its own hooks), the core's
-// text services, the client-state models' web calls, the game clock's
-// synchronisation, the gateway answer's user id, the sector's socket address
-// from the gateway's answer and the archive-information call of the table
-// loading. Idempotent; a seam of the last four that someone else installed is
-// kept.
+// text services, the client-state models' web calls, the web calls of the
+// ordered popups and mail alarms, the trigger hub's activation facts and the
+// tutorial state for the popups, the asset bundles' language switch for the
+// device settings, the game clock's synchronisation, the gateway answer's
+// user id, the sector's socket address from the gateway's answer and the
+// archive-information call of the table loading. Idempotent; a seam other
+// than a web call that someone else installed is kept.
 void InstallClientServices();
 
 }  // namespace Zov::Startup

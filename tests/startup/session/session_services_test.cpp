@@ -3,14 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "data/store/categories/common.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/settings/settings_seams.h"
+#include "data/store/settings/system_data.h"
+#include "data/tables/helper.h"
+#include "data/tables/string_tables.h"
 #include "data/store/signal_targets.h"
 #include "net/net_seams.h"
+#include "platform/engine/application.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/player_prefs.h"
+#include "startup/assetbundle/resource_manager.h"
+#include "startup/assetbundle/resources.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -27,7 +37,7 @@ class SpecialPackageCheckTest : public ZovTest::LoopFixture {
   }
 };
 
-TEST_F(SpecialPackageCheckTest, QueuesThePopupUnlessThePlayerDeclinedItForThisResetOrTheDateIsUnreadable) {
+TEST_F(SpecialPackageCheckTest, QueuesThePopupUnlessThePlayerDeclinedItForThisReset) {
   // The next daily reset: 2030-05-02 04:00.
   const Engine::DateTime reset(2030, 5, 2, 4, 0, 0);
   struct Case {
@@ -40,8 +50,9 @@ TEST_F(SpecialPackageCheckTest, QueuesThePopupUnlessThePlayerDeclinedItForThisRe
       {"2030-05-01 22:10:00", 1, false, 1},  // declined today: the reset is the day after plus 04:00
       {"2030-05-01T09:00:00", 0, true, 0},   // shown today, not declined
       {"2030-04-29 10:00:00", 1, true, 0},   // a new day began: the refusal is forgotten
-      {"yesterday", 0, false, 0},            // unreadable: nothing
-      {"", 0, false, 0},
+      {"yesterday", 1, true, 0},             // unreadable: never hidden for good, the refusal lapses
+      {"", 1, true, 0},
+      {"5/1/2030 10:00:00 PM", 1, false, 1},  // the form earlier builds wrote: declined today
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lastShown ? c.lastShown : "(none)");
@@ -55,6 +66,64 @@ TEST_F(SpecialPackageCheckTest, QueuesThePopupUnlessThePlayerDeclinedItForThisRe
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(std::string(SessionStartSteps::kDontShowTodayKey) + "u1", -1),
               c.dontShowAfter);
   }
+}
+
+class SessionWiringTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");  // the language list is a resource
+    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  }
+  void TearDown() override {
+    Engine::Application::SetResourcesPath("");
+    LoopFixture::TearDown();
+  }
+};
+
+TEST_F(SessionWiringTest, TheStartedSessionGivesThePopupsTheirCallsAndTheSettingsTheirLanguageSwitch) {
+  Zov::Startup::InstallClientServices();
+  const auto& local = Zov::Data::Local::LocalSeamsOf();
+  const std::pair<const char*, bool> installed[] = {
+      {"GuildRecommend", static_cast<bool>(local.GuildRecommend)},
+      {"VIPSetCheckTime", static_cast<bool>(local.VIPSetCheckTime)},
+      {"MailRead", static_cast<bool>(local.MailRead)},
+      {"AttendanceCheck", static_cast<bool>(local.AttendanceCheck)},
+      {"CommandCenterLevelUpUpdate", static_cast<bool>(local.CommandCenterLevelUpUpdate)},
+      {"CommanderLevelUpUpdate", static_cast<bool>(local.CommanderLevelUpUpdate)},
+      {"ReportActivated", static_cast<bool>(local.ReportActivated)},
+      {"IsTutorialRunning", static_cast<bool>(local.IsTutorialRunning)},
+      {"ActivateLanguageVariants", static_cast<bool>(Zov::Data::SettingsSeamsOf().ActivateLanguageVariants)},
+  };
+  for (const auto& [name, present] : installed) EXPECT_TRUE(present) << name;
+  EXPECT_FALSE(local.IsTutorialRunning());
+
+  // A seam someone installed before is kept.
+  Zov::Data::Local::LocalSeamsOf().IsTutorialRunning = [] { return true; };
+  Zov::Startup::InstallClientServices();
+  EXPECT_TRUE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning());
+}
+
+TEST_F(SessionWiringTest, ChoosingALanguageLeavesExactlyThatLanguageAmongTheActiveVariants) {
+  Zov::Startup::InstallClientServices();
+  {
+    Engine::Application::SetResourcesPath("");  // no built-in alert table either
+    Zov::Table::Helper::Reset();
+    ZovTest::LogCapture log;
+    Zov::Data::SettingsSeamsOf().ActivateLanguageVariants("KOR");
+    EXPECT_TRUE(log.Contains("invalid supported language")) << "no alert table: nothing changes";
+    EXPECT_TRUE(Zov::Assetbundle::Resources::ActiveVariants().empty());
+  }
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  ASSERT_TRUE(Zov::Table::Helper::stringAlert().LoadTable(R"([{"KEY":1,"ENG":"a","KOR":"b","JPN":"c"}])", false));
+  Zov::Assetbundle::Resources::ActiveVariants({"sd", "ENG", "hd"});
+  Zov::Data::SystemData::SetSystemLanguage("kor");
+  EXPECT_EQ(Zov::Assetbundle::Resources::ActiveVariants(), (std::vector<std::string>{"sd", "hd", "KOR"}));
+  Zov::Data::SystemData::SetSystemLanguage("JPN");
+  EXPECT_EQ(Zov::Assetbundle::Resources::ActiveVariants(), (std::vector<std::string>{"sd", "hd", "JPN"}));
+  EXPECT_TRUE(Zov::Assetbundle::ResourceManager::Instance()->IsActiveVariants("JPN"));
+  EXPECT_FALSE(Zov::Assetbundle::ResourceManager::Instance()->IsActiveVariants("KOR"));
 }
 
 }  // namespace

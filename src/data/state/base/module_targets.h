@@ -15,15 +15,34 @@ namespace Zov::Data::Target {
     static constexpr const char* FullName = FullText; \
   };
 
-ZOV_KEEPER_TARGET(CommandCenterLevelUpReward, "Zov.Data.Target.CommandCenterLevelUpReward",
-                  Source::Packet::AccountExtraInfo, Source::Packet::CommandCenterLevelUpCheck,
-                  Source::Packet::CommandCenterLevelUpUpdate)
 ZOV_KEEPER_TARGET(CommandCenterHpUpdate, "Zov.Data.Target.CommandCenterHpUpdate", Source::Packet::commandcenter_hp_update)
 ZOV_KEEPER_TARGET(AddMine, "Zov.Data.Target.AddMine", Source::Packet::OnAddMine)
 ZOV_KEEPER_TARGET(DestroyMine, "Zov.Data.Target.DestroyMine", Source::Packet::OnDestroyMine)
 ZOV_KEEPER_TARGET(MineGatherNotify, "Zov.Data.Target.MineGatherNotify", Source::Packet::OnMineGatherNotify)
 
 #undef ZOV_KEEPER_TARGET
+
+// The highest command-centre level whose level-up reward the server counts as
+// checked, from whichever of its three records came last.
+class CommandCenterLevelUpReward
+    : public RecordKeeper<Source::Packet::AccountExtraInfo, Source::Packet::CommandCenterLevelUpCheck,
+                          Source::Packet::CommandCenterLevelUpUpdate> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.CommandCenterLevelUpReward";
+  int32_t CheckCommandCenterLevel = 0;
+  bool UpdateBy(const std::shared_ptr<Source::Packet::AccountExtraInfo>& source) override {
+    CheckCommandCenterLevel = source->command_center_level_up_check;
+    return KeepsLast<Source::Packet::AccountExtraInfo>::UpdateBy(source);
+  }
+  bool UpdateBy(const std::shared_ptr<Source::Packet::CommandCenterLevelUpCheck>& source) override {
+    CheckCommandCenterLevel = source->checked_level;
+    return KeepsLast<Source::Packet::CommandCenterLevelUpCheck>::UpdateBy(source);
+  }
+  bool UpdateBy(const std::shared_ptr<Source::Packet::CommandCenterLevelUpUpdate>& source) override {
+    CheckCommandCenterLevel = source->check_level;
+    return KeepsLast<Source::Packet::CommandCenterLevelUpUpdate>::UpdateBy(source);
+  }
+};
 
 // The favourite nuclear convergences, in the order they were added.
 class NuclearFavorites : public TargetOf<Source::Packet::AddNuclearFavorite, Source::Packet::RemoveNuclearFavorite> {

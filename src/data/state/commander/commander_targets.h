@@ -168,6 +168,21 @@ class CommanderLevelUpReward
                           CommanderDetail::P::CommanderLevelUpCheck, CommanderDetail::P::CommanderLevelUpUpdate> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.CommanderLevelUpReward";
+  // The highest commander level whose level-up reward the server counts as checked.
+  int32_t CheckCommanderLevel = 0;
+  using RecordKeeper::UpdateBy;
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::AccountExtraInfo>& source) override {
+    CheckCommanderLevel = source->commander_level_up_check;
+    return KeepsLast<CommanderDetail::P::AccountExtraInfo>::UpdateBy(source);
+  }
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderLevelUpCheck>& source) override {
+    CheckCommanderLevel = source->checked_level;
+    return KeepsLast<CommanderDetail::P::CommanderLevelUpCheck>::UpdateBy(source);
+  }
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderLevelUpUpdate>& source) override {
+    CheckCommanderLevel = source->check_level;
+    return KeepsLast<CommanderDetail::P::CommanderLevelUpUpdate>::UpdateBy(source);
+  }
 };
 
 // The action points; the charge timer comes with the commander feature.

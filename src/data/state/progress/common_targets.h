@@ -3,6 +3,8 @@
 // Each keeps what the store's callers read; the event features give them the
 // rest of their behaviour.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "data/records/account_records.h"
 #include "data/records/skin_records.h"
@@ -15,6 +17,14 @@ namespace Zov::Data::Target {
 class EventAlarm : public KeepsLast<Net::Web::Extra> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.EventAlarm";
+  // The alarms of the last answer, in its order.
+  std::vector<Net::Web::event_alarm> event_alarm;
+  // Always a change, so subscribers hear of every successful answer.
+  bool UpdateBy(const std::shared_ptr<Net::Web::Extra>& source) override;
+  // Whether an alarm of that event is on: an "overlap" alarm by its event id,
+  // a plain one by the name of its event code (its digits when the code has
+  // no name).
+  bool HasAnyAlram(const std::string& eventId) const;
 };
 
 class BroadcastCenterInfo : public RecordKeeper<Source::Packet::BroadcastCenterInfo> {

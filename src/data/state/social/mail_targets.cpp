@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/util/text_parser.h"
 #include "data/records/record_context.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
 
 namespace Zov::Data::Target {
 
@@ -24,14 +28,82 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 
 namespace DataMail {
 
+Classification TargetCategory::Information::Classification() const {
+  if (Kind == 1 && CategoryId == "private_message") return Classification::Messenger;
+  if (Kind == 1 && CategoryId == "battle") return Classification::MailWar;
+  if (Kind == 2) return Classification::Report;
+  return Classification::Mail;
+}
+
 TargetCategory::Information& TargetCategory::Entry(const std::string& categoryId) {
   for (const auto& info : Informations) {
     if (info && info->CategoryId == categoryId) return *info;
   }
   auto added = std::make_shared<Information>();
   added->CategoryId = categoryId;
+  for (const auto& row : Table::Manager::mail_base.dicData) {
+    if (row.value && row.value->CATEGORY == categoryId) {
+      added->Kind = row.value->KIND;
+      break;
+    }
+  }
   Informations.push_back(added);
   return *added;
+}
+
+namespace {
+
+const Table::mail_normalTableItem* NormalRow(const TargetMail::Mail& mail) {
+  return mail.Source ? Table::Manager::mail_normal.GetItem(mail.Source->message_type) : nullptr;
+}
+
+std::string Parse(const std::string& text, const std::map<std::string, std::string>& params) {
+  if (text.empty()) return text;
+  return Utility::TextParser::TextParser::ParseParam(text, params, false).Text;
+}
+
+}  // namespace
+
+const std::map<std::string, std::string>& TargetMail::Mail::MessageParams() const {
+  static const std::map<std::string, std::string> none;
+  return Source ? Source->message_params : none;
+}
+
+std::string TargetMail::Mail::Title() const {
+  const auto* header = dynamic_cast<const P::PacketMailHeader*>(Source.get());
+  return header ? header->title : std::string();
+}
+
+std::string TargetMail::Mail::MainText() const {
+  const auto* body = dynamic_cast<const P::PacketMailBody*>(Source.get());
+  return body ? body->context : std::string();
+}
+
+const std::map<std::string, int32_t>& TargetMail::Mail::AttachedItems() const {
+  static const std::map<std::string, int32_t> none;
+  const auto* body = dynamic_cast<const P::PacketMailBody*>(Source.get());
+  return body ? body->attachments : none;
+}
+
+std::shared_ptr<P::ExtraData> TargetMail::Mail::ExtraData() const {
+  const auto* body = dynamic_cast<const P::PacketMailBody*>(Source.get());
+  return body ? body->extra_data : nullptr;
+}
+
+std::string TargetMail::Mail::AlarmType() const {
+  const auto* row = NormalRow(*this);
+  return row ? row->ALARM_TYPE : std::string();
+}
+
+std::string TargetMail::Mail::ContentsSubtitle() const {
+  const auto* row = NormalRow(*this);
+  return Parse(row && row->POPUP_TITLE != 0 ? Extension::ToLocalize(row->POPUP_TITLE) : Title(), MessageParams());
+}
+
+std::string TargetMail::Mail::ContentsMainText() const {
+  const auto* row = NormalRow(*this);
+  return Parse(row && row->POPUP_CONTENT != 0 ? Extension::ToLocalize(row->POPUP_CONTENT) : MainText(),
+               MessageParams());
 }
 
 bool TargetCategory::UpdateBy(const std::shared_ptr<P::Badge>& source) {

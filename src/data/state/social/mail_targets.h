@@ -5,6 +5,7 @@
 // store's callers read; the messaging features give them the rest.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ constexpr ViewLocationBitFlag operator&(ViewLocationBitFlag a, ViewLocationBitFl
   return static_cast<ViewLocationBitFlag>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
 }
 
+// What a mail category holds.
+enum class Classification : int32_t { Mail = 1, Report = 2, Messenger = 3, MailWar = 4 };
+
 // The mail categories and their counters. A badge names its category by id;
 // a category not listed yet is added.
 class TargetCategory : public TargetOf<P::Badge, P::Badges, P::GetCategoryUnreceive> {
@@ -41,6 +45,9 @@ class TargetCategory : public TargetOf<P::Badge, P::Badges, P::GetCategoryUnrece
     int32_t UnreadCount = 0;
     int32_t TotalCount = 0;
     int32_t UnreceiveCount = 0;
+    // KIND of the "mail_base" row of the category (0 without one).
+    int32_t Kind = 0;
+    DataMail::Classification Classification() const;
   };
   std::vector<std::shared_ptr<Information>> Informations;
 
@@ -61,6 +68,21 @@ class TargetMail : public TargetOf<P::SourceMailSetAndAdd, P::SourceMailRemove> 
     std::string CategoryId;
     int64_t SendTimeSeconds = 0;
     std::shared_ptr<P::PacketBaseMail> Source;
+
+    // What the alarms read of the mail's record and of the "mail_normal" row
+    // of its type; empty when the record does not carry it.
+    const std::map<std::string, std::string>& MessageParams() const;
+    std::string Title() const;
+    std::string MainText() const;
+    const std::map<std::string, int32_t>& AttachedItems() const;
+    std::shared_ptr<P::ExtraData> ExtraData() const;
+    // ALARM_TYPE of the type's row ("War", "KillMonster" ...).
+    std::string AlarmType() const;
+    // The row's POPUP_TITLE text when not 0, else Title; the row's
+    // POPUP_CONTENT text when not 0, else MainText; both with their
+    // parameter tags filled from MessageParams.
+    std::string ContentsSubtitle() const;
+    std::string ContentsMainText() const;
   };
   const std::vector<std::shared_ptr<Mail>>& Mails() const { return _mails; }
 

@@ -12,7 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "data/records/skin_records.h"
+
 namespace Zov::Data::Local {
+
+// The package store as the Store category holds it: its categories and the
+// packages on sale (null: none held).
+struct PackageStoreView {
+  const std::vector<Zov::Data::Source::Packet::PackageStoreCategory>* PackageCategoryList = nullptr;
+  const std::vector<Zov::Data::Source::Packet::PackageStoreProduct>* PakcageProductList = nullptr;
+};
 
 struct LocalSeams {
   // Zov.Scene.Mode.GameModeManager.IsGameModeLobby / IsGameModeField.
@@ -30,17 +39,45 @@ struct LocalSeams {
   std::function<std::string()> CurrentChatGroup;
   // Zov.Utility.AttributionPYM.AttributionHelper.ReportEvent.
   std::function<void(const std::string& eventText)> ReportAttributionEvent;
+  // Runs the shortcut node of that class (full name) set to `value` (a mail
+  // category for the mail list, a mail id for the mail popup).
+  std::function<void(const std::string& node, const std::string& value)> RunShortcutNodeSetTo;
+
+  // ---- Client state of features that install their own answers ----
+  // Zov.Data.Manager.VIP.IsActive, EndTime and the VIP information's
+  // LastVipExpirationAlarmTime (epoch seconds). Defaults: false, 0, 0.
+  std::function<bool()> VipIsActive;
+  std::function<int64_t()> VipEndTime;
+  std::function<int64_t()> LastVipExpirationAlarmTime;
+  // Zov.Data.Manager.Store.PackageStoreProduct. Default: none held.
+  std::function<PackageStoreView()> PackageStoreProduct;
+  // ShowCompletedNotify of Zov.Data.Manager.Store.TimeBoxListData.
+  std::function<void()> ShowCompletedTimeCapsuleNotify;
 
   // ---- Web calls (input lock Delayed unless said otherwise) ----
   // Zov.Net.Web.Protocol.GuildRecommend ("/api/guild/recommend_guild").
   std::function<void(std::function<void(bool ok, int64_t guildId)> done)> GuildRecommend;
   // Zov.Net.Web.Protocol.VIPSetCheckTime ("/api/commander/vip/set_vip_check_time").
   std::function<void(int64_t checkTime, std::function<void(bool ok)> done)> VIPSetCheckTime;
+  // Zov.Net.Web.Protocol.attendancecheck ("/api/user/reward/attendance/check").
+  std::function<void(std::function<void(bool ok, int32_t checkDay, int32_t checkWeek, int32_t rewardFlag)> done)>
+      AttendanceCheck;
+  // Zov.Net.Web.Protocol.CommandCenterLevelUpUpdate ("/api/command_center/level_up/update")
+  // and CommanderLevelUpUpdate ("/api/commander/level_up/update"): the answer's
+  // check_level and before_level.
+  std::function<void(int32_t checkedLevel, std::function<void(bool ok, int32_t checkLevel, int32_t beforeLevel)> done)>
+      CommandCenterLevelUpUpdate;
+  std::function<void(int32_t checkedLevel, std::function<void(bool ok, int32_t checkLevel, int32_t beforeLevel)> done)>
+      CommanderLevelUpUpdate;
   // Zov.Net.Web.Protocol.MailRead ("/api/user/account/message/read_message"),
   // no input lock; `readMessageId` is the message_id of the answer's read_message.
   std::function<void(const std::string& categoryName, const std::string& messageId, bool isRead,
                      std::function<void(bool ok, const std::string& readMessageId)> done)>
       MailRead;
+  // Zov.Net.Web.Protocol.SetSectorAchievementPopupList ("/api/user/achievement/popup_list/set"):
+  // the shown mission ids; `result` is the answer's result.
+  std::function<void(const std::vector<std::string>& popupList, std::function<void(bool ok, bool result)> done)>
+      SetSectorAchievementPopupList;
 };
 
 LocalSeams& LocalSeamsOf();

@@ -2,12 +2,19 @@
 
 #include <utility>
 
+#include "core/util/debug.h"
 #include "core/util/string_format.h"
 #include "data/state/base/module_data.h"
+#include "data/state/base/module_targets.h"
+#include "data/state/commander/commander_targets.h"
+#include "data/state/progress/common_targets.h"
+#include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/full_scene_effect.h"
 #include "data/store/categories/module.h"
+#include "data/store/local/alarm_toast.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/local/sector_achievement_clear_process.h"
 #include "data/store/signal_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/settings/date_text.h"
@@ -43,6 +50,71 @@ std::string Join(const std::vector<std::string>& values) {
   std::string text;
   for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + values[i];
   return text;
+}
+
+// The levels a level-up answer covers, before_level + 1 to check_level. A
+// server answer spans the levels of one check; a span beyond any level table
+// is cut, so a damaged answer cannot keep the frame busy.
+constexpr int64_t kMaxLevelSpan = 1000;
+
+std::vector<int32_t> LevelsGained(int32_t beforeLevel, int32_t checkLevel) {
+  std::vector<int32_t> levels;
+  const int64_t first = static_cast<int64_t>(beforeLevel) + 1;
+  int64_t last = checkLevel;
+  if (last - first + 1 > kMaxLevelSpan) {
+    Debug::LogError("a level-up answer spans too many levels: " + std::to_string(beforeLevel) + " to " +
+                    std::to_string(checkLevel));
+    last = first + kMaxLevelSpan - 1;
+  }
+  for (int64_t level = first; level <= last; ++level) levels.push_back(static_cast<int32_t>(level));
+  return levels;
+}
+
+// The command-centre levels of the answer that carry a reward, each entered as
+// the level its step starts from. Levels from the attribution start level on
+// are reported to the install-attribution service on the way.
+std::vector<int32_t> CommandCenterRewardSteps(int32_t beforeLevel, int32_t checkLevel) {
+  const int32_t attributionStart = Setting("ATTRIBUTION_LOG_COMMANDCENTER_START_LEVEL");
+  const auto& report = LocalSeamsOf().ReportAttributionEvent;
+  std::vector<int32_t> steps;
+  for (const int32_t level : LevelsGained(beforeLevel, checkLevel)) {
+    if (level >= attributionStart && report) report(Text::Format("command center lv{0} complete", level));
+    bool rewarded = false;
+    if (const auto* row = Table::Manager::module_commandcenter.GetItem(
+            Table::ModuleLevelKey(EModuleType::commandcenter, level))) {
+      rewarded = row->REWARD_GROUP != 0;
+    }
+    if (!rewarded) {
+      for (const auto& entry : Table::Manager::module_base.dicData) {
+        if (entry.value && entry.value->ACTIVE_ALARM_LEVEL == level) {
+          rewarded = true;
+          break;
+        }
+      }
+    }
+    if (rewarded) steps.push_back(level - 1);
+  }
+  return steps;
+}
+
+std::vector<int32_t> CommanderRewardSteps(int32_t beforeLevel, int32_t checkLevel) {
+  std::vector<int32_t> steps;
+  for (const int32_t level : LevelsGained(beforeLevel, checkLevel)) {
+    const auto* row = Table::Manager::commander_exp.GetItem(level);
+    if (row && row->REWARD != 0) steps.push_back(level - 1);
+  }
+  return steps;
+}
+
+bool HasAttendanceAlarm() {
+  const auto alarm = Zov::Data::Manager::Common::EventAlarm();
+  return alarm && alarm->HasAnyAlram("Attendance");
+}
+
+bool VipActive() { return Ask(LocalSeamsOf().VipIsActive); }
+int64_t VipEnd() { return LocalSeamsOf().VipEndTime ? LocalSeamsOf().VipEndTime() : 0; }
+int64_t VipLastAlarm() {
+  return LocalSeamsOf().LastVipExpirationAlarmTime ? LocalSeamsOf().LastVipExpirationAlarmTime() : 0;
 }
 
 void RunShortcutThenEnd(OrderedToastProcessFrame& process, const char* node) {
@@ -124,6 +196,75 @@ void OpenPopupBeginnerPay::Excute() {
   OpenAndEndOnClose("Zov.Scene.Ui.Content.Module.FundCenter.BeginnerPay.UiPopupBeginnerPay", "");
 }
 
+bool OpenUiDailyAttendance::IsExcutable() {
+  return Screen::InLobby() && HasAttendanceAlarm() && Screen::Free() &&
+         CommandCenterLevel() >= Setting("ATTENDANCE_AD_COMMAND_CENTER_LV");
+}
+bool OpenUiDailyAttendance::IsRemovable(const std::string*) { return !HasAttendanceAlarm(); }
+void OpenUiDailyAttendance::Excute() {
+  const auto& call = LocalSeamsOf().AttendanceCheck;
+  if (!call) {
+    Finish();
+    return;
+  }
+  std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
+  call([weak](bool ok, int32_t checkDay, int32_t checkWeek, int32_t rewardFlag) {
+    auto self = std::static_pointer_cast<OpenUiDailyAttendance>(weak.lock());
+    if (!self) return;
+    if (!ok) {
+      self->Finish();
+      return;
+    }
+    self->OpenAndEndOnClose("Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiDailyattendancePopup",
+                            "check_day=" + std::to_string(checkDay) + ";check_week=" + std::to_string(checkWeek) +
+                                ";reward_flag=" + std::to_string(rewardFlag));
+  });
+}
+
+bool PlayCommandCenterLevelUp::IsExcutable() { return Screen::InLobby() && Screen::Free(); }
+void PlayCommandCenterLevelUp::Excute() {
+  const auto reward = Zov::Data::Manager::Module::CommandCenterLevelUpReward();
+  const int32_t level = CommandCenterLevel();
+  const auto& call = LocalSeamsOf().CommandCenterLevelUpUpdate;
+  if ((reward && level == reward->CheckCommandCenterLevel) || !call) {
+    Finish();
+    return;
+  }
+  std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
+  call(level, [weak](bool ok, int32_t checkLevel, int32_t beforeLevel) {
+    auto self = std::static_pointer_cast<PlayCommandCenterLevelUp>(weak.lock());
+    if (!self) return;
+    const std::vector<int32_t> steps = ok ? CommandCenterRewardSteps(beforeLevel, checkLevel) : std::vector<int32_t>();
+    if (steps.empty()) {
+      self->Finish();
+      return;
+    }
+    self->OpenAndEndOnClose("Zov.Scene.Ui.Content.Fx.CommandCenterLevelUp.UiPopupCommandCenterLevelUp", Join(steps));
+  });
+}
+
+bool PlayCommanderLevelUp::IsExcutable() { return Screen::InLobby() && Screen::Free(); }
+void PlayCommanderLevelUp::Excute() {
+  const auto reward = Zov::Data::Manager::Commander::LevelUpReward();
+  const int32_t level = Zov::Data::Manager::Commander::Level();
+  const auto& call = LocalSeamsOf().CommanderLevelUpUpdate;
+  if ((reward && level == reward->CheckCommanderLevel) || !call) {
+    Finish();
+    return;
+  }
+  std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
+  call(level, [weak](bool ok, int32_t checkLevel, int32_t beforeLevel) {
+    auto self = std::static_pointer_cast<PlayCommanderLevelUp>(weak.lock());
+    if (!self) return;
+    const std::vector<int32_t> steps = ok ? CommanderRewardSteps(beforeLevel, checkLevel) : std::vector<int32_t>();
+    if (steps.empty()) {
+      self->Finish();
+      return;
+    }
+    self->OpenAndEndOnClose("Zov.Scene.Ui.Content.Fx.CommanderLevelUp.UiPopupCommanderLevelUp", Join(steps));
+  });
+}
+
 bool PlayVIPLevelUp::IsExcutable() {
   return !Screen::TutorialRunning() && !Screen::FullSceneEffectActive() &&
          (UI::IsTopContent("Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse") ||
@@ -172,6 +313,37 @@ void OpenUiGuildRecommend::Excute() {
   });
 }
 
+bool OpenUiVIPExpiration::IsExcutable() {
+  return !Screen::TutorialRunning() && !Screen::FullSceneEffectActive() && !UI::IsOpenedFocus();
+}
+bool OpenUiVIPExpiration::IsRemovable(const std::string*) { return VipActive() || VipLastAlarm() >= VipEnd(); }
+void OpenUiVIPExpiration::Excute() {
+  const int64_t endTime = VipEnd();
+  const auto& call = LocalSeamsOf().VIPSetCheckTime;
+  if (VipActive() || VipLastAlarm() >= endTime || !call || UI::Seam() == nullptr) {  // no box would ever close
+    Finish();
+    return;
+  }
+  std::weak_ptr<OrderedToastProcessFrame> weak = weak_from_this();
+  call(endTime, [weak](bool ok) {
+    auto self = std::static_pointer_cast<OpenUiVIPExpiration>(weak.lock());
+    if (!self) return;
+    if (!ok) {
+      self->Finish();
+      return;
+    }
+    UI::OpenMessageBoxYesNo("", Extension::ToLocalize(102363), [weak](Scene::Ui::Result result) {
+      auto process = std::static_pointer_cast<OpenUiVIPExpiration>(weak.lock());
+      if (result == Scene::Ui::Result::Yes) {
+        // The VIP item content, on its active-VIP products.
+        UI::OpenPopup("Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse",
+                      "title=" + Extension::ToLocalize(102360) + ";type=Active", nullptr);
+      }
+      if (process) process->Finish();
+    });
+  });
+}
+
 bool OpenUiItemExpiration::IsExcutable() { return Screen::Free(); }
 void OpenUiItemExpiration::Excute() { OpenAndEndOnClose("Zov.Scene.Ui.Content.Popup.UiPopupItemLimit", Join(_expireItems)); }
 
@@ -189,10 +361,29 @@ bool OpenPopupSpecialPackage::IsRemovable(const std::string*) {
   return SpecialPackageDailyRule::IsHiddenToday(account->user_id, refresh->RefreshTime, Engine::DateTime::UtcNow());
 }
 void OpenPopupSpecialPackage::Excute() {
-  // The popup lists the lobby-popup category of the store's package product
-  // list; until the Store category holds that list there is no such
-  // category, and the process ends as it does without one.
-  Finish();
+  const auto& read = LocalSeamsOf().PackageStoreProduct;
+  const PackageStoreView store = read ? read() : PackageStoreView();
+  const Zov::Data::Source::Packet::PackageStoreCategory* category = nullptr;
+  if (store.PackageCategoryList) {
+    for (const auto& candidate : *store.PackageCategoryList) {
+      if (candidate.LOBBY_POPUP == 1) {
+        category = &candidate;
+        break;
+      }
+    }
+  }
+  if (!category) {
+    Finish();
+    return;
+  }
+  std::vector<int32_t> shown;
+  for (const auto& entry : category->SHOW) {
+    if (entry.POPUP != 1 || !store.PakcageProductList) continue;
+    for (const auto& product : *store.PakcageProductList) {
+      if (product.ID == entry.SHOW_ID) shown.push_back(product.ID);
+    }
+  }
+  OpenAndEndOnClose("Zov.Scene.Ui.Content.Popup.UiPopupSpecialPackage", Join(shown));
 }
 
 bool PlayNotifyEventPersonalReward::IsExcutable() {
@@ -213,6 +404,12 @@ void PlayNotifyEventPersonalReward::Excute() {
 
 bool OpenUiPromotion::IsExcutable() { return Screen::Free(); }
 void OpenUiPromotion::Excute() { RunShortcutThenEnd(*this, "Zov.Shortcut.Node.OpenUiPopupPromotion"); }
+
+bool NotifyCompletedTimeCapsule::IsExcutable() { return Screen::InLobby(); }
+void NotifyCompletedTimeCapsule::Excute() {
+  if (const auto& show = LocalSeamsOf().ShowCompletedTimeCapsuleNotify) show();
+  Finish();
+}
 
 bool NotifyMoveSector::IsExcutable() { return Screen::InLobby(); }
 void NotifyMoveSector::Excute() {
@@ -298,17 +495,24 @@ void RegisterBuiltInProcesses() {
   Enter<OpenUiPackage>();
   Enter<OpenPopupVIP1SpecialPackage>();
   Enter<OpenPopupBeginnerPay>();
+  Enter<OpenUiDailyAttendance>();
+  Enter<PlayCommandCenterLevelUp>();
+  Enter<PlayCommanderLevelUp>();
   Enter<PlayVIPLevelUp>();
   Enter<PlayFirstKill>();
   Enter<OpenPopupWelcomAlarm>();
   Enter<OpenUiGuildRecommend>();
+  Enter<OpenUiVIPExpiration>();
   Enter<OpenUiItemExpiration>();
   Enter<OpenPopupReview>();
   Enter<OpenPopupSpecialPackage>();
   Enter<PlayNotifyEventPersonalReward>();
   Enter<OpenUiPromotion>();
+  Enter<NotifyCompletedTimeCapsule>();
   Enter<NotifyMoveSector>();
   Enter<OpenMessageboxOk>();
+  Enter<OpenUiPopupSectorAchievementMissionClear>();
+  AlarmToast::detail::RegisterAlarmProcesses();
 }
 
 }  // namespace detail

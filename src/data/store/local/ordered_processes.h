@@ -76,6 +76,19 @@ ZOV_ORDERED_PROCESS(OpenPopupBeginnerPay, 4, NoData, false)
   bool IsRemovable(const std::string* currentType) override;
 };
 
+ZOV_ORDERED_PROCESS(OpenUiDailyAttendance, 5, NoData, false)
+  bool IsRemovable(const std::string* currentType) override;
+};
+
+// The level-up presentations: the server's answer names the levels gained
+// since the last check; each level that carries a reward enters the popup's
+// list as the level its step starts from.
+ZOV_ORDERED_PROCESS(PlayCommandCenterLevelUp, 6, NoData, true)
+};
+
+ZOV_ORDERED_PROCESS(PlayCommanderLevelUp, 7, NoData, true)
+};
+
 struct GradesData : IOrderedToastProcessData {
   std::vector<int32_t> _grades;
 };
@@ -97,6 +110,10 @@ ZOV_ORDERED_PROCESS(OpenPopupWelcomAlarm, 11, WelcomeData, false)
 };
 
 ZOV_ORDERED_PROCESS(OpenUiGuildRecommend, 13, NoData, false)
+};
+
+ZOV_ORDERED_PROCESS(OpenUiVIPExpiration, 14, NoData, false)
+  bool IsRemovable(const std::string* currentType) override;
 };
 
 ZOV_ORDERED_PROCESS(OpenUiItemExpiration, 15, NoData, false)
@@ -124,6 +141,9 @@ ZOV_ORDERED_PROCESS(PlayNotifyEventPersonalReward, 22, PersonalRewardData, true)
 };
 
 ZOV_ORDERED_PROCESS(OpenUiPromotion, 23, NoData, false)
+};
+
+ZOV_ORDERED_PROCESS(NotifyCompletedTimeCapsule, 0, NoData, false)
 };
 
 ZOV_ORDERED_PROCESS(NotifyMoveSector, 0, NoData, false)

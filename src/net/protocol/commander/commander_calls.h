@@ -144,8 +144,7 @@ ZOV_WEB_CALL(GetFavoriteCoordinate, Normal, "/api/commander/favorite_coordinate/
              (ResponseBase, (std::string, favorite_coordinate_string)),
              ())
 
-// Pending: its handler posts a guild-flag list record and a map-entity add
-// notice, neither of which exists yet; until they do it posts nothing.
+// Posts the flag list and a map-entity add notice with one flag entity per flag.
 ZOV_WEB_CALL(GetGuildFlagList, Normal, "/api/commander/guild_flag/get",
              (RequestBase),
              (ResponseBase, (List<::Zov::Data::Source::GuildFlag>, guild_flags, StartsEmpty)),

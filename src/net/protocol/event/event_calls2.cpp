@@ -1,5 +1,8 @@
 #include "net/protocol/event/event_calls2.h"
 
+#include "core/util/logs.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
 #include "net/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -47,6 +50,19 @@ void CollectLegacySendEventItem::OnSuccess() {
   Post({New<Packet::Items>(r.use_items), New<Packet::EventCollectLegacy>(type, r.event_key, r.event_exp),
         New<Packet::EventCollectItem>(type, r.event_item),
         New<Packet::EventCollectLegacyRewardIndexList>(type, r.reward_index_list)});
+}
+
+void SectorProjectReward::OnSuccess() {
+  const Response& r = *Receive;
+  Ptr<Packet::NotifyReceiveItems> received;
+  const auto id = ParseInt32(Send.mission_id.value_or(""));
+  if (const auto* row = id ? Zov::Table::Manager::event_new_sector.GetItem(*id) : nullptr) {
+    received = New<Packet::NotifyReceiveItems>(row->REWARD_GROUP);
+  } else {
+    Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: no event_new_sector row for mission {1}; no received items",
+                                            Name(), Send.mission_id.value_or(""));
+  }
+  Post({New<Packet::SourceUpdateSectorProjectMission>(r.mission), New<Packet::Items>(r.reward), received});
 }
 
 }  // namespace Zov::Net::Web::Protocol

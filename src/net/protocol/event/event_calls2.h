@@ -104,14 +104,15 @@ ZOV_WEB_CALL(SectorProjectRank, Normal, "/api/user/event/sector_project/rank",
              (),
              ZOV_POST(New<Packet::SourceUpdateSectorProjectRank>(r.force_rank, r.commander_rank, r.command_center_rank)))
 
-// The received-items notice of the mission's reward group comes with the
-// event_new_sector table's reward column.
+// The received items are those of the mission's reward group in
+// event_new_sector. A mission without a row still updates the missions and
+// the holdings; only the notice is left out.
 ZOV_WEB_CALL_OPEN(SectorProjectReward, Normal, "/api/user/event/sector_project/get_mission_reward",
                   (RequestBase, (Str, mission_id)),
                   (ResponseBase, (List<PacketSectorProjectMission>, mission, StartsEmpty), (Dict<Item>, reward, StartsEmpty)),
                   ())
   explicit SectorProjectReward(int32_t mission_id) { Send.mission_id = DecimalText(mission_id); }
-  ZOV_POST(New<Packet::SourceUpdateSectorProjectMission>(r.mission), New<Packet::Items>(r.reward))
+  ZOV_CUSTOM
 };
 
 // ---- game guide ---------------------------------------------------------------------------

@@ -26,10 +26,11 @@ inline std::vector<int32_t> PointList(FieldPoint p) { return {p.x, p.y}; }
 // The user id of the current account (empty before the account is known).
 std::string CurrentUserId();
 
-// An assembled attack, as the attack list carries it.
+// An assembled attack, as the attack list carries it; an answer without an
+// id keeps -1.
 struct WorldEvent : Zov::X::XObject {
   ZOV_RECORD(WorldEvent, Zov::X::XObject, "Zov.Net.Web.Protocol.WorldEvent")
-  std::string id;
+  int32_t id = -1;
   std::string account_id;
   std::vector<int32_t> destination;
   int32_t priority = 0;
@@ -39,7 +40,7 @@ struct WorldEvent : Zov::X::XObject {
   int32_t min_count = 0;
   bool auto_depart = false;
   bool auto_cancel = false;
-  int32_t depart_authority = 0;
+  bool depart_authority = false;
   int32_t level = 0;
   std::string name;
   std::string target_type;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "data/store/local/local_seams.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
+
 namespace Zov::Net::Web::Protocol {
 
 ZOV_WEB_DEFINE(MissionList)
@@ -10,6 +14,25 @@ ZOV_WEB_DEFINE(MissionGetExtraReward)
 ZOV_WEB_DEFINE(SetSectorAchievementLogIndex)
 ZOV_WEB_DEFINE(SetSectorAchievementPopupList)
 ZOV_WEB_DEFINE(SetChapterCutsceneWatched)
+
+void MissionGetReward::OnSuccess() {
+  const Response& r = *Receive;
+  const auto* row = Zov::Table::Manager::mission_main.GetItem(Send.mission_id);
+  Ptr<Packet::NotifyReceiveItems> received;
+  if (row) {
+    received = New<Packet::NotifyReceiveItems>(row->REWARD, row->RESOURCE1, row->RESOURCE2, row->RESOURCE3,
+                                               row->RESOURCE4);
+  }
+  Post({New<Packet::MainMissionData>(r.main_mission), r.main_extra, r.resources, r.commander,
+        New<Packet::Items>(r.reward), received});
+  AttributionMissionId(Send.mission_id);
+}
+
+void MissionGetReward::AttributionMissionId(int32_t missionId) {
+  const auto* row = Zov::Table::Manager::mission_main.GetItem(missionId);
+  if (!row || row->APPS_LOG_CODE.empty()) return;
+  if (const auto& report = Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent) report(row->APPS_LOG_CODE);
+}
 
 void SetSectorAchievementPopupList::OnSuccess() {
   if (!Receive->result) return;

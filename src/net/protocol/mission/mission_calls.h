@@ -13,15 +13,18 @@ namespace Zov::Net::Web::Protocol {
 ZOV_WEB_CALL(MissionList, Normal, "/api/user/account/mission/mission_list",
              (RequestBase), (ResponseBase, (Ptr<MissionDatas>, mission, StartsEmpty)), (), ZOV_POST(r.mission))
 
-// The received-items notice of the mission's reward row and the install
-// attribution event come with the mission_main table's reward columns.
-ZOV_WEB_CALL(MissionGetReward, Normal, "/api/user/account/mission/get_reward",
-             (RequestBase, (int32_t, mission_id)),
-             (ResponseBase, (List<Mission>, main_mission, StartsEmpty), (Ptr<MissionExtra>, main_extra, StartsEmpty),
-              (Ptr<Resource>, resources), (Ptr<Commander>, commander), (Dict<Item>, reward, StartsEmpty)),
-             (mission_id),
-             ZOV_POST(New<Packet::MainMissionData>(r.main_mission), r.main_extra, r.resources, r.commander,
-                      New<Packet::Items>(r.reward)))
+// The received items come from the mission's mission_main row (its reward
+// group and four amounts); after the post the row's install-attribution event,
+// when it names one, is reported.
+ZOV_WEB_CALL_OPEN(MissionGetReward, Normal, "/api/user/account/mission/get_reward",
+                  (RequestBase, (int32_t, mission_id)),
+                  (ResponseBase, (List<Mission>, main_mission, StartsEmpty), (Ptr<MissionExtra>, main_extra, StartsEmpty),
+                   (Ptr<Resource>, resources), (Ptr<Commander>, commander), (Dict<Item>, reward, StartsEmpty)),
+                  (mission_id))
+  // Reports the APPS_LOG_CODE of the mission's row, when there is one.
+  static void AttributionMissionId(int32_t missionId);
+  ZOV_CUSTOM
+};
 
 ZOV_WEB_CALL(MissionGetExtraReward, Normal, "/api/user/account/mission/get_extra_reward",
              (RequestBase),

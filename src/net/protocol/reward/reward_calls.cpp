@@ -29,19 +29,13 @@ ZOV_WEB_DEFINE(GetSectorAchievementPopupList)
 
 namespace {
 
-// The received items of a reward group. The item group tables do not hold
-// their group columns yet, so the notice carries no items.
-Ptr<Packet::NotifyReceiveItems> RewardGroupReceipt(int32_t /*rewardGroup*/) {
-  return New<Packet::NotifyReceiveItems>(std::vector<Packet::Item>{});
-}
-
 // The seven-day reward step: the missions, the new holdings, and the received
 // items of the key's row (nothing when the key is no number or has no row).
 template <typename TTable, typename TResponse>
 void PostSevenDayReward(const TTable& table, const Str& key, const TResponse& r) {
   Ptr<Packet::NotifyReceiveItems> received;
   if (auto number = ParseInt32(key.value_or(""))) {
-    if (const auto* row = table.GetItem(*number)) received = RewardGroupReceipt(row->REWARD_GROUP);
+    if (const auto* row = table.GetItem(*number)) received = New<Packet::NotifyReceiveItems>(row->REWARD_GROUP);
   }
   Post({r.mission, New<Packet::Items>(r.reward), received});
 }

@@ -1,6 +1,8 @@
 #include "net/protocol/reward/reward_calls2.h"
 
 #include "core/util/logs.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
 #include "net/protocol/client_state2.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -40,6 +42,29 @@ void RewardInvitationRegister::OnSuccess() {
     return;
   }
   Post({invite});
+}
+
+void DailymissionPointReward::OnSuccess() {
+  const Response& r = *Receive;
+  Ptr<Packet::NotifyReceiveItems> received;
+  if (auto id = ParseInt32(Send.daily_mission_reward_id.value_or(""))) {
+    if (const auto* row = Zov::Table::Manager::mission_daily_reward.GetItem(*id)) {
+      received = New<Packet::NotifyReceiveItems>(row->REWARD_GROUP, row->R1, row->R2, row->R3, row->R4);
+    }
+  }
+  Post({r.resources, New<Packet::Items>(r.reward), New<Packet::DailyMissionData>(r.daily_mission, r.daily_mission_reward),
+        received});
+}
+
+void DailymissionReward::OnSuccess() {
+  const Response& r = *Receive;
+  Ptr<Packet::NotifyReceiveItems> received;
+  if (auto id = ParseInt32(Send.mission_id.value_or(""))) {
+    if (const auto* row = Zov::Table::Manager::mission_daily.GetItem(*id)) {
+      received = New<Packet::NotifyReceiveItems>(std::vector<Packet::Item>{}, row->R1, row->R2, row->R3, row->R4);
+    }
+  }
+  Post({r.resources, New<Packet::DailyMissionData>(r.daily_mission, r.daily_mission_reward), received});
 }
 
 }  // namespace Zov::Net::Web::Protocol

@@ -93,15 +93,16 @@ ZOV_WEB_CALL_OPEN(RewardInvitationReward, Normal, "/api/user/reward/invitation/r
 
 ZOV_WEB_CALL(DailymissionSocial, Normal, "/api/user/reward/dailymission/facebook", (RequestBase), (ResponseBase), ())
 
-// The received-items notices of these two come with the reward columns of
-// the daily mission tables; until then nothing stands in their place.
+// The received items of these two come from the table row of the rewarded
+// id: the reward group and amounts of mission_daily_reward, the amounts alone
+// of mission_daily. Without a row nothing stands in the notice's place.
 ZOV_WEB_CALL_OPEN(DailymissionPointReward, Normal, "/api/user/reward/dailymission/reward",
                   (RequestBase, (Str, daily_mission_reward_id)),
                   (ResponseBase, (Ptr<DailyMissionReward>, daily_mission_reward), (List<Mission>, daily_mission, StartsEmpty),
                    (Dict<Item>, reward, StartsEmpty), (Ptr<Resource>, resources)),
                   ())
   explicit DailymissionPointReward(int32_t dailyrewardId) { Send.daily_mission_reward_id = DecimalText(dailyrewardId); }
-  ZOV_POST(r.resources, New<Packet::Items>(r.reward), New<Packet::DailyMissionData>(r.daily_mission, r.daily_mission_reward))
+  ZOV_CUSTOM
 };
 
 ZOV_WEB_CALL_OPEN(DailymissionReward, Normal, "/api/user/reward/dailymission/get_reward",
@@ -110,7 +111,7 @@ ZOV_WEB_CALL_OPEN(DailymissionReward, Normal, "/api/user/reward/dailymission/get
                    (Ptr<Resource>, resources)),
                   ())
   explicit DailymissionReward(int32_t mission_id) { Send.mission_id = DecimalText(mission_id); }
-  ZOV_POST(r.resources, New<Packet::DailyMissionData>(r.daily_mission, r.daily_mission_reward))
+  ZOV_CUSTOM
 };
 
 }  // namespace Zov::Net::Web::Protocol

@@ -2,6 +2,10 @@
 
 #include "data/state/base/task_data.h"
 #include "data/store/categories/task.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "core/x/x_json_parser.h"
+#include "net/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -21,6 +25,20 @@ ZOV_WEB_DEFINE(CraftingDissolve)
 namespace {
 using TaskCategory = Zov::Data::Manager::Task;
 using Reason = Packet::OnTaskDestroyNotify::Reason;
+
+// The result popup of a finished crafting: the first crafted equipment decides,
+// by its item's code, between the commander and the captain popup.
+void ShowCraftingResult(const std::map<std::string, Packet::EquipItem>& crafted) {
+  const Packet::EquipItem* equip = crafted.empty() ? nullptr : &crafted.begin()->second;
+  const auto* row = Zov::Table::Manager::item_base.GetItem(equip ? equip->item_key : 0);
+  if (!row) return;
+  if (Zov::Table::item_baseTableItem::isEquipCommanderCode(row->CODE)) {
+    UI::OpenPopup("Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingComplete",
+                  Zov::X::XJsonParser::ToJson(*equip), nullptr);
+  } else if (Zov::Table::item_baseTableItem::isEquipCaptainCode(row->CODE)) {
+    UI::OpenPopup("Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingCaptainComplete", equip->id, nullptr);
+  }
+}
 
 template <typename TResponse>
 void PostModuleAndTask(const TResponse& r) {
@@ -77,7 +95,7 @@ void CraftingComplete::OnSuccess() {
   }
   TaskCategory::Unregister(taskId);
   Post({r.resources, r.hero_inventory, New<Packet::OnTaskDestroyNotify>(Reason::Completed, r.task)});
-  // The result popups of the crafting screens come with those screens.
+  ShowCraftingResult(r.hero_equip);
 }
 
 }  // namespace Zov::Net::Web::Protocol

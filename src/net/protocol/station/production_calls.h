@@ -108,7 +108,7 @@ ZOV_WEB_CALL_OPEN(CraftingEquip, Normal, "/api/user/station/crafting/equip",
   ZOV_CUSTOM
 };
 
-// Opens the crafting result popup only once the popups exist.
+// A completion that ends the task opens the result popup of the crafted equipment.
 ZOV_WEB_CALL(CraftingComplete, Normal, "/api/user/station/crafting/complete",
              (RequestBase, (Str, task_id), (int32_t, is_use_gold)),
              (ResponseBase, (Ptr<TaskBase>, task), (Ptr<HeroInventory>, hero_inventory),

@@ -96,7 +96,7 @@ ZOV_WEB_CALL_OPEN(StoreProductCheck, Normal, "/api/user/account/store/bm/product
 };
 
 ZOV_WEB_CALL_ON_OPEN(StoreBMProductList, CreditStoreProductList, (wire::StoreBMProductList::Request),
-                     (ResponseBase, (List<CreditStoreProduct>, product_list), (int64_t, time)), ())
+                     (ResponseBase, (List<CreditStoreProduct>, product_list, StartsEmpty), (int64_t, time)), ())
   CreditStoreProductList() { Send.store_type = static_cast<int32_t>(Packet::StoreTypePacket::CreditStore); }
   ZOV_POST(New<Packet::CreditStoreProductList>(r.product_list, r.time))
 };

@@ -5,11 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/records/commander_records.h"
+#include "data/records/module_records.h"
+#include "data/state/progress/common_targets.h"
+#include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/module.h"
 #include "data/store/categories/full_scene_effect.h"
 #include "data/store/account_state.h"
 #include "data/store/local/local_seams.h"
@@ -18,6 +24,7 @@
 #include "data/store/signal_targets.h"
 #include "data/tables/manager.h"
 #include "platform/engine/player_prefs.h"
+#include "support/log_capture.h"
 #include "support/recording_ui.h"
 
 namespace {
@@ -215,7 +222,9 @@ TEST_F(OrderedProcessesTest, ProcessesAreCreatedByName) {
   for (const char* name : {"OpenUiPopupDailyBriefing", "OpenUiPackage", "OpenPopupVIP1SpecialPackage",
                            "OpenPopupBeginnerPay", "PlayVIPLevelUp", "PlayFirstKill", "OpenPopupWelcomAlarm",
                            "OpenUiGuildRecommend", "OpenUiItemExpiration", "OpenPopupReview", "OpenPopupSpecialPackage",
-                           "PlayNotifyEventPersonalReward", "OpenUiPromotion", "NotifyMoveSector", "OpenMessageboxOk"}) {
+                           "PlayNotifyEventPersonalReward", "OpenUiPromotion", "NotifyMoveSector", "OpenMessageboxOk",
+                           "OpenUiDailyAttendance", "PlayCommandCenterLevelUp", "PlayCommanderLevelUp",
+                           "OpenUiVIPExpiration", "NotifyCompletedTimeCapsule"}) {
     auto made = OrderedToast::CreateProcess(name);
     ASSERT_NE(made, nullptr) << name;
     EXPECT_EQ(made->TypeName(), name);
@@ -244,6 +253,312 @@ TEST_F(OrderedProcessesTest, TheDailyHideRuleNeverHidesForGoodOnAnUnreadableDate
   }
   Rule::MarkShown("u1", now);
   EXPECT_EQ(Engine::PlayerPrefs::GetString(Rule::LastShowKey("u1")), "2026-05-01T18:00:00.0000000");
+}
+
+// ---- Level-up presentations, attendance, VIP expiry, time capsules, special package ----
+
+namespace PK = Zov::Data::Source::Packet;
+
+class LevelUpTest : public OrderedProcessesTest {
+ protected:
+  void Config(const std::vector<std::pair<std::string, std::string>>& settings) {
+    std::string rows = "[";
+    for (const auto& [key, value] : settings) {
+      rows += std::string(rows.size() > 1 ? "," : "") + R"({"KEY":")" + key + R"(","VALUE":")" + value +
+              R"(","TYPE":"int"})";
+    }
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(rows + "]", false));
+  }
+  void CommandCenterAt(int32_t level) {
+    auto center = std::make_shared<PK::commandcenter_module>();
+    center->module_id = "cc";
+    center->module_type = "commandcenter";
+    center->level = level;
+    Zov::Data::Manager::Module::Resister(center);
+    Zov::Data::Manager::UpdateSourceData({center});
+  }
+  void CommanderAt(int32_t level) {
+    auto commander = std::make_shared<PK::Commander>();
+    commander->level = level;
+    Zov::Data::Manager::UpdateSourceData({commander});
+  }
+  // The level-up call as the server answers it; `sent` records checked_level.
+  using Answer = std::function<void(bool, int32_t, int32_t)>;
+  void AnswerLevelUps(bool ok, int32_t check, int32_t before) {
+    auto answer = [this, ok, check, before](int32_t checked, Answer done) {
+      sent.push_back(checked);
+      done(ok, check, before);
+    };
+    LocalSeamsOf().CommandCenterLevelUpUpdate = answer;
+    LocalSeamsOf().CommanderLevelUpUpdate = answer;
+  }
+  std::vector<int32_t> sent;
+  std::vector<std::string> events;
+};
+
+TEST_F(LevelUpTest, CommandCentreLevelUpsListTheStepsOfRewardedLevels) {
+  Config({{"ATTRIBUTION_LOG_COMMANDCENTER_START_LEVEL", "7"}});
+  LocalSeamsOf().ReportAttributionEvent = [this](const std::string& text) { events.push_back(text); };
+  struct Case {
+    const char* name;
+    const char* commandCenterRows;
+    const char* baseRows;
+    int32_t before, check;
+    bool ok;
+    const char* popup;  // null: the process ends without one
+  };
+  const Case cases[] = {
+      {"levels 5 to 8, a reward only at 7", R"([{"KEY":"commandcenter_07","REWARD_GROUP":3},{"KEY":"commandcenter_06"}])",
+       "[]", 5, 8, true, "6"},
+      {"an alarm level of any module counts", "[]", R"([{"KEY":"radar","ACTIVE_ALARM_LEVEL":6}])", 5, 8, true, "5"},
+      {"no rewarded level", R"([{"KEY":"commandcenter_07","REWARD_GROUP":0}])", "[]", 5, 8, true, nullptr},
+      {"the call fails", R"([{"KEY":"commandcenter_07","REWARD_GROUP":3}])", "[]", 5, 8, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui->popups.clear();
+    sent.clear();
+    events.clear();
+    Zov::Table::Manager::module_commandcenter.dicData.Clear();
+    Zov::Table::Manager::module_base.dicData.Clear();
+    if (std::string(c.commandCenterRows) != "[]") {
+      ASSERT_TRUE(Zov::Table::Manager::module_commandcenter.LoadTable(c.commandCenterRows, false));
+    }
+    if (std::string(c.baseRows) != "[]") {
+      ASSERT_TRUE(Zov::Table::Manager::module_base.LoadTable(c.baseRows, false));
+    }
+    CommandCenterAt(8);
+    AnswerLevelUps(c.ok, c.check, c.before);
+    auto process = Add<P::PlayCommandCenterLevelUp>();
+    StepFrame();
+    EXPECT_EQ(sent, std::vector<int32_t>{8});
+    if (c.popup) {
+      ASSERT_EQ(ui->popups.size(), 1u);
+      EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Fx.CommandCenterLevelUp.UiPopupCommandCenterLevelUp");
+      EXPECT_EQ(ui->popups[0].content, c.popup);
+      EXPECT_FALSE(process->HasEnded());
+      EXPECT_TRUE(Zov::Data::Manager::FullSceneEffect::IsActivated()) << "on while the presentation shows";
+      ui->ClosePopup(0);
+    } else {
+      EXPECT_TRUE(ui->popups.empty());
+    }
+    EXPECT_TRUE(process->HasEnded());
+    EXPECT_FALSE(Zov::Data::Manager::FullSceneEffect::IsActivated());
+    EXPECT_EQ(events, c.ok ? (std::vector<std::string>{"command center lv7 complete", "command center lv8 complete"})
+                           : std::vector<std::string>{});
+  }
+}
+
+TEST_F(LevelUpTest, AnAlreadyCheckedLevelSendsNothing) {
+  AnswerLevelUps(true, 8, 5);
+  CommandCenterAt(8);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::CommandCenterLevelUpCheck>(8)});
+  CommanderAt(12);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::CommanderLevelUpCheck>(12)});
+  auto center = Add<P::PlayCommandCenterLevelUp>();
+  auto commander = Add<P::PlayCommanderLevelUp>();
+  StepFrames(2);
+  EXPECT_TRUE(center->HasEnded());
+  EXPECT_TRUE(commander->HasEnded());
+  EXPECT_TRUE(sent.empty());
+  for (const std::string& fact : facts) EXPECT_EQ(fact.find(":on"), std::string::npos) << "never switched on";
+  EXPECT_FALSE(Zov::Data::Manager::FullSceneEffect::IsActivated());
+}
+
+TEST_F(LevelUpTest, CommanderLevelUpsRewardTheLevelsWithARewardRow) {
+  ASSERT_TRUE(Zov::Table::Manager::commander_exp.LoadTable(
+      R"([{"LEVEL":11,"REWARD":0},{"LEVEL":12,"REWARD":5},{"LEVEL":13,"REWARD":2}])", false));
+  CommanderAt(13);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::CommanderLevelUpCheck>(10)});
+  AnswerLevelUps(true, 14, 10);  // 14 has no row
+  Add<P::PlayCommanderLevelUp>();
+  StepFrame();
+  EXPECT_EQ(sent, std::vector<int32_t>{13});
+  ASSERT_EQ(ui->popups.size(), 1u);
+  EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Fx.CommanderLevelUp.UiPopupCommanderLevelUp");
+  EXPECT_EQ(ui->popups[0].content, "11,12");
+}
+
+TEST_F(LevelUpTest, ADamagedLevelSpanIsCutInsteadOfHoldingTheFrame) {
+  ZovTest::LogCapture log;
+  ASSERT_TRUE(Zov::Table::Manager::commander_exp.LoadTable(R"([{"LEVEL":3,"REWARD":1}])", false));
+  CommanderAt(3);
+  AnswerLevelUps(true, INT_MAX, 0);
+  auto process = Add<P::PlayCommanderLevelUp>();
+  StepFrame();
+  ASSERT_EQ(ui->popups.size(), 1u);
+  EXPECT_EQ(ui->popups[0].content, "2");
+  EXPECT_TRUE(log.Contains("spans too many levels"));
+  AnswerLevelUps(true, INT_MIN, INT_MAX);  // before + 1 would overflow: an empty span
+  ui->ClosePopup(0);
+  auto second = Add<P::PlayCommanderLevelUp>();
+  StepFrame();
+  EXPECT_TRUE(second->HasEnded());
+  EXPECT_EQ(ui->popups.size(), 1u);
+}
+
+TEST_F(LevelUpTest, AttendanceWaitsForItsAlarmAndTheCommandCentreLevel) {
+  Config({{"ATTENDANCE_AD_COMMAND_CENTER_LV", "5"}});
+  int calls = 0;
+  bool ok = false;
+  LocalSeamsOf().AttendanceCheck = [&](std::function<void(bool, int32_t, int32_t, int32_t)> done) {
+    ++calls;
+    done(ok, 3, 2, 1);
+  };
+  auto alarm = [](const std::vector<std::string>& texts) {
+    auto extra = std::make_shared<Zov::Net::Web::Extra>();
+    extra->event_alarm = texts;
+    Zov::Data::Manager::UpdateSourceData({extra});
+  };
+  // Without the alarm the process leaves the queue unopened.
+  auto dropped = Add<P::OpenUiDailyAttendance>();
+  StepFrame();
+  EXPECT_TRUE(OrderedToast::GetTarget()->Processes().empty());
+  EXPECT_FALSE(dropped->HasEnded());
+
+  alarm({"0/0"});
+  CommandCenterAt(4);
+  auto waiting = Add<P::OpenUiDailyAttendance>();
+  StepFrame();
+  EXPECT_EQ(calls, 0) << "the command centre is below the setting";
+  CommandCenterAt(5);
+  OrderedToast::NextProcess();
+  StepFrame();
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(waiting->HasEnded()) << "a failed check ends it";
+  EXPECT_TRUE(ui->popups.empty());
+
+  ok = true;
+  alarm({"0/0"});
+  Add<P::OpenUiDailyAttendance>();
+  StepFrame();
+  ASSERT_EQ(ui->popups.size(), 1u);
+  EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiDailyattendancePopup");
+  EXPECT_EQ(ui->popups[0].content, "check_day=3;check_week=2;reward_flag=1");
+}
+
+TEST_F(LevelUpTest, EventAlarmsMatchByCodeNameOrByEventId) {
+  auto extra = std::make_shared<Zov::Net::Web::Extra>();
+  extra->event_alarm = {"0/3", "1/7/spring", "0/77", "5/0"};
+  Zov::Data::Manager::UpdateSourceData({extra});
+  const auto target = Zov::Data::Manager::Common::EventAlarm();
+  ASSERT_NE(target, nullptr);
+  struct Case {
+    const char* id;
+    bool on;
+  };
+  for (const Case& c : {Case{"CalendarAttendance", true}, Case{"spring", true}, Case{"77", true},
+                        Case{"Attendance", false}, Case{"FriendInvite", false}, Case{"7", false}}) {
+    EXPECT_EQ(target->HasAnyAlram(c.id), c.on) << c.id;
+  }
+}
+
+TEST_F(LevelUpTest, TheVipExpiryAlarmAsksOnceOverAPopupButNotOverATutorial) {
+  bool active = false;
+  int64_t end = 5000;
+  int64_t last = 1000;
+  LocalSeamsOf().VipIsActive = [&] { return active; };
+  LocalSeamsOf().VipEndTime = [&] { return end; };
+  LocalSeamsOf().LastVipExpirationAlarmTime = [&] { return last; };
+  std::vector<int64_t> checkTimes;
+  bool ok = true;
+  LocalSeamsOf().VIPSetCheckTime = [&](int64_t time, std::function<void(bool)> done) {
+    checkTimes.push_back(time);
+    done(ok);
+  };
+  struct Drop {
+    bool active;
+    int64_t last;
+  };
+  for (const Drop& d : {Drop{true, 1000}, Drop{false, 5000}, Drop{false, 6000}}) {
+    active = d.active;
+    last = d.last;
+    Add<P::OpenUiVIPExpiration>();
+    StepFrame();
+    EXPECT_TRUE(OrderedToast::GetTarget()->Processes().empty()) << d.active << " " << d.last;
+  }
+  EXPECT_TRUE(checkTimes.empty());
+
+  active = false;
+  last = 1000;
+  ui->openedPopup = true;
+  tutorial = true;
+  Add<P::OpenUiVIPExpiration>();
+  StepFrame();
+  EXPECT_TRUE(checkTimes.empty()) << "waits for the tutorial";
+  tutorial = false;
+  OrderedToast::NextProcess();
+  StepFrame();
+  EXPECT_EQ(checkTimes, std::vector<int64_t>{5000});
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_TRUE(ui->boxes[0].yesNo);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  EXPECT_EQ(ui->PopupClasses(), std::vector<std::string>{"Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse"});
+  EXPECT_EQ(ui->popups[0].content.substr(ui->popups[0].content.find(";")), ";type=Active");
+  EXPECT_EQ(Current(), nullptr);
+
+  ok = false;
+  auto failed = Add<P::OpenUiVIPExpiration>();
+  StepFrame();
+  EXPECT_TRUE(failed->HasEnded());
+  EXPECT_EQ(ui->boxes.size(), 1u) << "no box after a failed call";
+
+  ok = true;
+  Add<P::OpenUiVIPExpiration>();
+  StepFrame();
+  ui->CloseLast(Zov::Scene::Ui::Result::No);
+  EXPECT_EQ(ui->popups.size(), 1u) << "No opens nothing";
+  EXPECT_EQ(Current(), nullptr);
+}
+
+TEST_F(LevelUpTest, TheSpecialPackageListsTheShownProductsOfTheLobbyCategory) {
+  std::vector<PK::PackageStoreCategory> categories(2);
+  categories[0].LOBBY_POPUP = 0;
+  categories[0].SHOW.resize(1);
+  categories[0].SHOW[0].SHOW_ID = 11;
+  categories[0].SHOW[0].POPUP = 1;
+  categories[1].LOBBY_POPUP = 1;
+  categories[1].SHOW.resize(3);
+  categories[1].SHOW[0].SHOW_ID = 12;
+  categories[1].SHOW[0].POPUP = 1;
+  categories[1].SHOW[1].SHOW_ID = 11;
+  categories[1].SHOW[1].POPUP = 0;
+  categories[1].SHOW[2].SHOW_ID = 10;
+  categories[1].SHOW[2].POPUP = 1;
+  std::vector<PK::PackageStoreProduct> products(3);
+  products[0].ID = 10;
+  products[1].ID = 11;
+  products[2].ID = 12;
+  LocalSeamsOf().PackageStoreProduct = [&] {
+    return Zov::Data::Local::PackageStoreView{&categories, &products};
+  };
+  Add<P::OpenPopupSpecialPackage>();
+  StepFrame();
+  ASSERT_EQ(ui->popups.size(), 1u);
+  EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Popup.UiPopupSpecialPackage");
+  EXPECT_EQ(ui->popups[0].content, "12,10");
+  ui->ClosePopup(0);
+
+  categories[1].LOBBY_POPUP = 2;
+  auto none = Add<P::OpenPopupSpecialPackage>();
+  StepFrame();
+  EXPECT_TRUE(none->HasEnded());
+  EXPECT_EQ(ui->popups.size(), 1u);
+}
+
+TEST_F(LevelUpTest, CompletedTimeCapsulesAreToldInTheHomeBase) {
+  int told = 0;
+  LocalSeamsOf().ShowCompletedTimeCapsuleNotify = [&] { ++told; };
+  lobby = false;
+  auto process = Add<P::NotifyCompletedTimeCapsule>();
+  StepFrame();
+  EXPECT_EQ(told, 0);
+  lobby = true;
+  OrderedToast::NextProcess();
+  StepFrame();
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(process->HasEnded());
+  EXPECT_EQ(Current(), nullptr);
 }
 
 }  // namespace

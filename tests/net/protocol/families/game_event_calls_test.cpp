@@ -327,6 +327,49 @@ TEST_F(GameEventCallsTest, ChapterAnswersPostTheChapterAndItsSummaryOrNothingWit
   EXPECT_TRUE(log.Has("OpenNewChapter.OnSuccess: the answer has no chapter_info.chapter_data; nothing posted"));
 }
 
+TEST_F(GameEventCallsTest, SevenDayRewardsShowTheItemsOfTheRowsRewardGroupNotTheAnswersMap) {
+  using Zov::Table::Manager;
+  ASSERT_TRUE(Manager::item_group.LoadTable(
+      R"([{"KEY":7002,"CODE":70,"ITEM":102,"NUM":2},{"KEY":7001,"CODE":70,"ITEM":101,"NUM":1}])", false));
+  ASSERT_TRUE(Manager::item_group_reward.LoadTable(R"([{"KEY":40,"GROUP1":70}])", false));
+  ASSERT_TRUE(Manager::mission_7days.LoadTable(R"([{"KEY":3,"REWARD_GROUP":40}])", false));
+  ASSERT_TRUE(Manager::mission_7daily_reward.LoadTable(R"([{"KEY":5,"REWARD_GROUP":40}])", false));
+  const std::string answer = R"({"mission":{},"reward":{"9":{"item_id":"9","amount":4}}})";
+  using Received = std::vector<std::pair<std::string, int32_t>>;
+  const Received fromGroup = {{"101", 1}, {"102", 2}};
+  struct SevenCase {
+    const char* name;
+    std::function<void()> run;
+    bool received;
+  };
+  const std::vector<SevenCase> cases = {
+      {"GetSevenMissionReward", [&] { Call<P::GetSevenMissionReward>(answer, 3)(); }, true},
+      {"GetSevenMissionPointReward", [&] { Call<P::GetSevenMissionPointReward>(answer, 5)(); }, true},
+      {"GetReturnSevenMissionReward", [&] { Call<P::GetReturnSevenMissionReward>(answer, 3)(); }, true},
+      {"GetReturnSevenMissionPointReward", [&] { Call<P::GetReturnSevenMissionPointReward>(answer, 5)(); }, true},
+      // each key is looked up in its own call's table only
+      {"GetSevenMissionReward, a point key", [&] { Call<P::GetSevenMissionReward>(answer, 5)(); }, false},
+      {"GetReturnSevenMissionPointReward, a mission key",
+       [&] { Call<P::GetReturnSevenMissionPointReward>(answer, 3)(); }, false},
+  };
+  for (const SevenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    c.run();
+    ASSERT_EQ(PostedNames(), (Names{{"MissionDatas", "Items", c.received ? "NotifyReceiveItems" : "null"}}));
+    auto held = Posted<Packet::Items>(0, 1);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(held->items.size(), 1u);
+    EXPECT_EQ(held->items[0].item_id, "9") << "the holdings come from the answer";
+    if (!c.received) continue;
+    auto notice = Posted<Packet::NotifyReceiveItems>(0, 2);
+    ASSERT_TRUE(notice->ReceiveItems.has_value());
+    Received got;
+    for (const auto& item : *notice->ReceiveItems) got.emplace_back(item.item_id, item.amount);
+    EXPECT_EQ(got, fromGroup);
+  }
+}
+
 TEST_F(GameEventCallsTest, TheSectorOfTheClearedAreaMissionsComesFromTheAnswer) {
   Call<P::GetSectorAchievementClearAreaMissionList>(R"({"server_id":12,"complete_list":["a"]})", 7)();
   auto area = Posted<Packet::SourceSectorAchievementAreaMission>(0, 0);

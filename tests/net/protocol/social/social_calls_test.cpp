@@ -2,6 +2,14 @@
 // handlers' orders, their skin posts and their constructor rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
+#include "data/store/local/local_seams.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager.h"
+#include "data/tables/mission_tables.h"
+#include "data/tables/reward_tables.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/commander/commander_calls2.h"
 #include "net/protocol/event/event_calls2.h"
@@ -167,6 +175,95 @@ TEST_F(SocialCallsTest, RewardEventAndProgressionRules) {
   ASSERT_EQ(posts_.size(), 1u);
   EXPECT_EQ(posts_[0][0]->DataKeys(), (std::vector<std::string>{"Zov.Net.Web.Protocol.AccountChangeProfileImage+Response"}));
   EXPECT_EQ(P::QuizReward(std::string("q"), 1).Url(), P::QuizStatus().Url());
+}
+
+// Rows of the reward tables shared by the received-items tests: group 40 holds
+// items 101 and 102.
+void LoadRewardRows() {
+  using Zov::Table::Manager;
+  ASSERT_TRUE(Manager::item_group.LoadTable(
+      R"([{"KEY":7002,"CODE":70,"ITEM":102,"NUM":2},{"KEY":7001,"CODE":70,"ITEM":101,"NUM":1}])", false));
+  ASSERT_TRUE(Manager::item_group_reward.LoadTable(R"([{"KEY":40,"GROUP1":70}])", false));
+  ASSERT_TRUE(Manager::mission_daily_reward.LoadTable(
+      R"([{"KEY":6,"R1":1,"R2":2,"R3":3,"R4":4,"REWARD_GROUP":40}])", false));
+  ASSERT_TRUE(Manager::mission_daily.LoadTable(R"([{"KEY":8,"R1":5,"R2":6,"R3":7,"R4":8,"REWARD_GROUP":40}])", false));
+  ASSERT_TRUE(Manager::event_new_sector.LoadTable(R"([{"KEY":9,"REWARD_GROUP":40}])", false));
+  ASSERT_TRUE(Manager::mission_main.LoadTable(
+      R"([{"KEY":11,"RESOURCE1":10,"RESOURCE2":20,"RESOURCE3":30,"RESOURCE4":40,"REWARD":40,"APPS_LOG_CODE":"m11_done"},
+          {"KEY":12,"REWARD":40}])", false));
+}
+
+// A notice as "<items>;<mineral>,<metal>,<gas>,<silver>", items as id=amount.
+std::string NoticeText(const Packet::NotifyReceiveItems& notice) {
+  std::string text = notice.ReceiveItems ? "" : "absent";
+  if (notice.ReceiveItems) {
+    for (const auto& item : *notice.ReceiveItems) {
+      text += (text.empty() ? "" : ",") + item.item_id + "=" + std::to_string(item.amount);
+    }
+  }
+  return text + ";" + std::to_string(notice.ReceiveMineral) + "," + std::to_string(notice.ReceiveMetal) + "," +
+         std::to_string(notice.ReceiveGas) + "," + std::to_string(notice.ReceiveSilver);
+}
+
+TEST_F(SocialCallsTest, RewardNoticesComeFromTheRewardedRowOrAreLeftOut) {
+  LoadRewardRows();
+  struct NoticeCase {
+    const char* name;
+    std::function<void()> run;
+    Names posts;
+    std::string notice;  // "" when the last slot is null
+  };
+  const std::string daily = R"({"status":0,"resources":{},"reward":{"5":{"item_id":"5","amount":1}}})";
+  const std::string mission = R"({"status":0,"resources":{},"commander":{},"reward":{"5":{"item_id":"5"}}})";
+  const std::string project = R"({"status":0,"mission":[{"mission_id":9}],"reward":{"5":{"item_id":"5"}}})";
+  auto run = [this](auto call, std::string json) {
+    return [this, call, json]() mutable { Answer(*call, json); };
+  };
+  const std::vector<NoticeCase> cases = {
+      {"DailymissionPointReward with a row", run(std::make_shared<P::DailymissionPointReward>(6), daily),
+       {{"Resource", "Items", "DailyMissionData", "NotifyReceiveItems"}}, "101=1,102=2;1,2,3,4"},
+      {"DailymissionPointReward without a row", run(std::make_shared<P::DailymissionPointReward>(7), daily),
+       {{"Resource", "Items", "DailyMissionData", "null"}}, ""},
+      {"DailymissionReward: amounts only", run(std::make_shared<P::DailymissionReward>(8), daily),
+       {{"Resource", "DailyMissionData", "NotifyReceiveItems"}}, ";5,6,7,8"},
+      {"DailymissionReward without a row", run(std::make_shared<P::DailymissionReward>(6), daily),
+       {{"Resource", "DailyMissionData", "null"}}, ""},
+      {"SectorProjectReward with a row", run(std::make_shared<P::SectorProjectReward>(9), project),
+       {{"SourceUpdateSectorProjectMission", "Items", "NotifyReceiveItems"}}, "101=1,102=2;0,0,0,0"},
+      {"SectorProjectReward without a row", run(std::make_shared<P::SectorProjectReward>(10), project),
+       {{"SourceUpdateSectorProjectMission", "Items", "null"}}, ""},
+      {"MissionGetReward with a row", run(std::make_shared<P::MissionGetReward>(11), mission),
+       {{"MainMissionData", "MissionExtra", "Resource", "Commander", "Items", "NotifyReceiveItems"}},
+       "101=1,102=2;10,20,30,40"},
+      {"MissionGetReward without a row", run(std::make_shared<P::MissionGetReward>(13), mission),
+       {{"MainMissionData", "MissionExtra", "Resource", "Commander", "Items", "null"}}, ""},
+  };
+  for (const NoticeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    c.run();
+    ASSERT_EQ(PostedNames(), c.posts);
+    const size_t last = c.posts[0].size() - 1;
+    if (c.notice.empty()) continue;
+    auto notice = Posted<Packet::NotifyReceiveItems>(0, last);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(NoticeText(*notice), c.notice);
+  }
+}
+
+TEST_F(SocialCallsTest, AMainMissionRewardReportsItsAttributionEventAfterThePost) {
+  LoadRewardRows();
+  std::vector<std::pair<std::string, size_t>> reports;  // event, posts made by then
+  Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent = [&](const std::string& event) {
+    reports.emplace_back(event, posts_.size());
+  };
+  for (int32_t key : {11, 12, 13}) {
+    P::MissionGetReward call(key);
+    Answer(call, R"({"status":0})");
+  }
+  EXPECT_EQ(posts_.size(), 3u);
+  EXPECT_EQ(reports, (std::vector<std::pair<std::string, size_t>>{{"m11_done", 1}}))
+      << "only the row with a code reports, once its records were posted";
 }
 
 }  // namespace

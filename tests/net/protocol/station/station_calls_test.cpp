@@ -4,6 +4,8 @@
 
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/protocol/inventory/inventory_calls.h"
@@ -11,6 +13,7 @@
 #include "net/protocol/station/mine_calls.h"
 #include "net/protocol/station/production_calls.h"
 #include "net/protocol/station/support_module_calls.h"
+#include "support/recording_ui.h"
 
 namespace {
 
@@ -80,6 +83,49 @@ TEST_F(StationCallsTest, ManufactureCompletionEndsTheOldTaskBeforeStartingTheNex
   Answer(early, R"({"status":0,"task":{"task_id":"c","task_type":"crafting"},"complete_craft_task":{"task_type":"crafting"},
       "resources":{},"hero_inventory":{}})");
   EXPECT_EQ(PostedNames(), (Names{{"Resource", "HeroInventory"}}));
+}
+
+TEST_F(StationCallsTest, AFinishedCraftingOpensThePopupOfTheFirstCraftedEquipmentsKind) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":500,"CODE":2301},{"KEY":501,"CODE":1604},{"KEY":502,"CODE":10}])", false));
+  const std::string commanderPopup = "Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingComplete";
+  const std::string captainPopup = "Zov.Scene.Ui.Content.Module.Crafting.Popup.UiPopupCraftingCaptainComplete";
+  const std::string ended = R"("status":0,"task":{"task_id":"c","task_type":"crafting"},"resources":{},"hero_inventory":{})";
+  struct CraftCase {
+    const char* name;
+    std::string equip;  // the hero_equip member
+    bool finishedEarly;
+    std::vector<std::string> popups;
+    std::string content;
+  };
+  const std::vector<CraftCase> cases = {
+      {"commander equipment, the first entry by key", R"("hero_equip":{"b":{"id":"e2","item_key":501},"a":{"id":"e1","item_key":500,"grade":3}})",
+       false, {commanderPopup}, ""},
+      {"captain equipment", R"("hero_equip":{"a":{"id":"e7","item_key":501}})", false, {captainPopup}, "e7"},
+      {"another code", R"("hero_equip":{"a":{"id":"e8","item_key":502}})", false, {}, ""},
+      {"no item_base row", R"("hero_equip":{"a":{"id":"e9","item_key":999}})", false, {}, ""},
+      {"nothing crafted", R"("hero_equip":{})", false, {}, ""},
+      {"the task was finished before", R"("hero_equip":{"a":{"id":"e1","item_key":500}},"complete_craft_task":{"task_type":"crafting"})",
+       true, {}, ""},
+  };
+  for (const CraftCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    auto ui = ZovTest::RecordingUi::Install();
+    TaskCategory::Register(Task("c", "crafting"));
+    P::CraftingComplete call(std::string("c"), 0);
+    Answer(call, "{" + ended + "," + c.equip + "}");
+    EXPECT_EQ(PostedNames(), c.finishedEarly ? (Names{{"Resource", "HeroInventory"}})
+                                             : (Names{{"Resource", "HeroInventory", "OnTaskDestroyNotify"}}));
+    ASSERT_EQ(ui->PopupClasses(), c.popups);
+    if (c.popups.empty()) continue;
+    if (c.popups[0] == captainPopup) {
+      EXPECT_EQ(ui->popups[0].content, c.content) << "the captain popup gets the equipment's id";
+    } else {
+      EXPECT_EQ(JsonValueText(ui->popups[0].content, "id"), "\"e1\"") << "the commander popup gets the record";
+      EXPECT_EQ(JsonValueText(ui->popups[0].content, "grade"), "3");
+    }
+  }
 }
 
 TEST_F(StationCallsTest, SupportModulesPostInTheirOwnOrder) {

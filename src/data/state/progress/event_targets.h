@@ -1,0 +1,96 @@
+#pragma once
+// Client-state targets of the timed events that the Event category holds.
+// Each keeps the last record of every type it accepts; the event features
+// give them the rest of their behaviour. The roaming-ship count and the
+// occupation-planet schedule keep the fields their readers take.
+#include <cstdint>
+#include <memory>
+
+#include "data/records/account_records.h"
+#include "data/records/council_records.h"
+#include "data/records/event_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guidance_records.h"
+#include "data/records/mission_records.h"
+#include "data/records/occupation_planet_records.h"
+#include "data/state/target_data.h"
+#include "net/socket/notice_messages.h"
+
+namespace Zov::Data::Target {
+
+namespace EventDetail {
+namespace P = Zov::Data::Source::Packet;
+namespace S = Zov::Net::Socket::Protocol;
+}  // namespace EventDetail
+
+#define ZOV_EVENT_TARGET(Name, ...)                                 \
+  class Name : public RecordKeeper<__VA_ARGS__> {                   \
+   public:                                                          \
+    static constexpr const char* FullName = "Zov.Data.Target." #Name; \
+  };
+
+ZOV_EVENT_TARGET(EveneCenter, EventDetail::P::EveneLobby)
+ZOV_EVENT_TARGET(EventStructureForPersonalData, EventDetail::P::EventStructureForPersonal)
+ZOV_EVENT_TARGET(EventStructureForSectorData, EventDetail::P::EventStructureForSector)
+ZOV_EVENT_TARGET(EventStructureForJourneyWarData, EventDetail::P::EventStructureForJourneyWar)
+ZOV_EVENT_TARGET(EventStructureForRebelStrikesBackData, EventDetail::P::EventStructureForRebelStrikesBack)
+ZOV_EVENT_TARGET(EventStructureForUnidentifiedSignalData, EventDetail::P::EventStructureForUnidentifiedSignal)
+ZOV_EVENT_TARGET(EventStructureForNocturnFestaStore, EventDetail::P::EventStructureNocturnFestaStore)
+ZOV_EVENT_TARGET(EventCouncilWarData, EventDetail::P::EventCouncilWar)
+ZOV_EVENT_TARGET(TargetEventCollect, EventDetail::P::EventCollectLegacy, EventDetail::P::EventCollectLegacyRewardIndexList,
+                 EventDetail::P::EventCollectLegacyMission, EventDetail::P::EventCollectItem)
+ZOV_EVENT_TARGET(PrisonerEventInfo, EventDetail::P::PrisonerEventInfo)
+ZOV_EVENT_TARGET(JourneyWarRankingData, EventDetail::P::JourneyWarRanking)
+ZOV_EVENT_TARGET(EventStructureForSNSFavoriteData, EventDetail::P::EventStructureForSNSFavorite)
+ZOV_EVENT_TARGET(EventStructureForOccupationPlanetWarData, EventDetail::P::EventStructureForOccupationPlanetWar,
+                 EventDetail::P::RankingInfo<EventDetail::P::RankingOccupationPlanetWar>,
+                 EventDetail::S::OCCUPATION_PLANET_WAR_EVENT_STATUS_CHANGE_NOTIFY)
+ZOV_EVENT_TARGET(EventStructureForDarkZoneData, EventDetail::P::EventStructureForDarkZone)
+ZOV_EVENT_TARGET(EventStructureForDarkZoneDeepData, EventDetail::P::EventStructureForDarkZoneDeep)
+ZOV_EVENT_TARGET(OnNotifyEventDarkZoneRefreshEnemyData, EventDetail::P::OnNotifyEventDarkZoneRefreshEnemy)
+ZOV_EVENT_TARGET(OnNotifyEventDarkZoneScoutData, EventDetail::P::OnNotifyEventDarkZoneScout)
+ZOV_EVENT_TARGET(OnNotifyEventDarkZoneDeepScoutData, EventDetail::P::OnNotifyEventDarkZoneDeepScout)
+ZOV_EVENT_TARGET(OnDarkZoneBattleResultData, EventDetail::P::OnDarkZoneBattleResult)
+ZOV_EVENT_TARGET(OnRoamerReward, EventDetail::P::RoamerReward)
+ZOV_EVENT_TARGET(OnRewardCenterMenu, EventDetail::P::RewardCenterMenu)
+ZOV_EVENT_TARGET(OnRewardWelcomeCheck, EventDetail::P::RewardWelcomeCheck)
+ZOV_EVENT_TARGET(OnEventPersonalRewardNotifyData, EventDetail::P::SocketRefreshPersonalEventNotify)
+ZOV_EVENT_TARGET(OccupationPlanetInfo, EventDetail::P::OccupationPlanetInfo)
+ZOV_EVENT_TARGET(OccupationPlanetStatusData, EventDetail::P::OccupationPlanetGradeStatusList)
+ZOV_EVENT_TARGET(EventSectorDefense, EventDetail::P::SectorDefenceInfo)
+ZOV_EVENT_TARGET(TargetEventSectorProject, EventDetail::P::SourceUpdateSectorProjectMission,
+                 EventDetail::P::SourceUpdateSectorProjectRank)
+
+#undef ZOV_EVENT_TARGET
+
+// The number of rewarded roaming-ship touches today, from the roaming reward
+// answer or from the login snapshot; every record is a change.
+class OnRoamerRewardCount
+    : public TargetOf<EventDetail::P::AccountExtraInfo, EventDetail::P::RoamerRewardCount> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnRoamerRewardCount";
+  int32_t roamer_touch_count = 0;
+
+  bool UpdateBy(const std::shared_ptr<EventDetail::P::AccountExtraInfo>& source) override {
+    roamer_touch_count = source->roamer_touch_count;
+    return true;
+  }
+  bool UpdateBy(const std::shared_ptr<EventDetail::P::RoamerRewardCount>& source) override {
+    roamer_touch_count = source->roamer_touch_count;
+    return true;
+  }
+};
+
+// The occupation-planet event schedule; none before the first record.
+class OnOccupationPlanetEventInfo : public TargetOf<EventDetail::P::OccupationPlanetEventInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnOccupationPlanetEventInfo";
+  std::shared_ptr<EventDetail::P::OccupationPlanetEventInfo> EventInfo;
+
+  bool UpdateBy(const std::shared_ptr<EventDetail::P::OccupationPlanetEventInfo>& source) override {
+    EventInfo = source;
+    return true;
+  }
+};
+
+}  // namespace Zov::Data::Target

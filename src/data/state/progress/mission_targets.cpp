@@ -1,0 +1,179 @@
+#include "data/state/progress/mission_targets.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "data/records/record_context.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
+
+namespace Zov::Data::Target {
+
+namespace P = Zov::Data::Source::Packet;
+
+namespace {
+
+// A mission id as the servers send it: decimal digits with an optional sign,
+// within 32 bits; anything else is no id.
+std::optional<int32_t> ParseMissionId(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return value;
+}
+
+int32_t MySectorId() { return static_cast<int32_t>(P::RecordContext::MyServerId()); }
+
+// The distinct mission keys that open areas, in order of first appearance.
+std::vector<int32_t> AreaMissionKeyValues() {
+  std::vector<int32_t> keys;
+  for (const auto& entry : Table::Manager::map_area.dicData) {
+    const int32_t key = entry.value->SECTOR_ACHIEVEMENT_KEY;
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  }
+  return keys;
+}
+
+// The `map_area` keys, in row order, whose mission passes the test.
+template <class Open>
+std::vector<int32_t> AreasWhere(Open open) {
+  std::vector<int32_t> areas;
+  for (const auto& entry : Table::Manager::map_area.dicData) {
+    if (open(entry.value->SECTOR_ACHIEVEMENT_KEY)) areas.push_back(entry.value->KEY);
+  }
+  return areas;
+}
+
+}  // namespace
+
+bool FriendInviteInfo::UpdateBy(const std::shared_ptr<P::FriendInvite>& source) {
+  InvitationCode = source->invitation_code;
+  InvitationList = source->invitation_list;
+  MentorInformation = source->mentor_info;
+  RewardAlarmList = source->reward_alarm_list;
+  invite_gain_reward_step = source->invite_gain_reward_step;
+  return true;
+}
+
+bool TargetSectorAchievementLogs::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementLogIndex>& source) {
+  LastReadLogIndex = source->LastReadLogIndex;
+  CurrentLogIndex = source->CurrentLogIndex;
+  return true;
+}
+
+bool TargetSectorAchievementLogs::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementLogs>& source) {
+  LastLogs = source;
+  return true;
+}
+
+bool TargetSectorAchievementPopupList::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementSetPopupList>& source) {
+  PopupInformations.clear();
+  for (const auto& popup : source->Popups) PopupInformations.emplace_back().Set(popup);
+  return true;
+}
+
+bool TargetSectorAchievementPopupList::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementAddPopupList>& source) {
+  for (const auto& popup : source->AddPopups) {
+    auto held = std::find_if(PopupInformations.begin(), PopupInformations.end(),
+                             [&popup](const SectorAchievementPopupInformation& i) { return i.MissionId == popup.mission_id; });
+    if (held != PopupInformations.end()) {
+      held->Set(popup);
+    } else {
+      PopupInformations.emplace_back().Set(popup);
+    }
+  }
+  for (const auto& id : source->RemoveMissionIds) {
+    auto held = std::find_if(PopupInformations.begin(), PopupInformations.end(),
+                             [&id](const SectorAchievementPopupInformation& i) { return i.MissionId == id; });
+    if (held != PopupInformations.end()) PopupInformations.erase(held);
+  }
+  return true;
+}
+
+void SectorAchievementAreaHistory::SetClearMissionKeys(const std::vector<std::string>& keys) {
+  _clearMissionKeys.clear();
+  for (const auto& key : keys) {
+    if (const auto id = ParseMissionId(key)) _clearMissionKeys.push_back(*id);
+  }
+  std::sort(_clearMissionKeys.begin(), _clearMissionKeys.end());
+  _clearMissionKeys.erase(std::unique(_clearMissionKeys.begin(), _clearMissionKeys.end()), _clearMissionKeys.end());
+  OpenAreaIds = AreasWhere([this](int32_t mission) { return mission == 0 || IsClearMission(mission); });
+}
+
+bool SectorAchievementAreaHistory::IsClearMission(int32_t missionId) const {
+  return std::binary_search(_clearMissionKeys.begin(), _clearMissionKeys.end(), missionId);
+}
+
+bool SectorAchievementAreaHistory::IsOpenArea(int32_t areaId) const {
+  return std::find(OpenAreaIds.begin(), OpenAreaIds.end(), areaId) != OpenAreaIds.end();
+}
+
+const std::vector<std::string>& TargetSectorAchievementAreaHistoryList::AreaMissionKeys() {
+  if (!_areaMissionKeysMade) {
+    for (const int32_t key : AreaMissionKeyValues()) _areaMissionKeys.push_back(std::to_string(key));
+    _areaMissionKeysMade = true;
+  }
+  return _areaMissionKeys;
+}
+
+std::shared_ptr<SectorAchievementAreaHistory> TargetSectorAchievementAreaHistoryList::GetOrAddHistoryData(
+    int32_t sectorId) {
+  auto& held = AreaHistoryList[sectorId];
+  if (!held) held = std::make_shared<SectorAchievementAreaHistory>(sectorId);
+  return held;
+}
+
+bool TargetSectorAchievementAreaHistoryList::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementMissionState>& source) {
+  const auto& areaKeys = AreaMissionKeys();
+  auto& mine = _mySectorAchievementAreaMissoinKeys;
+  bool added = false;
+  const auto take = [&](const std::string& key) {
+    if (std::find(areaKeys.begin(), areaKeys.end(), key) == areaKeys.end()) return;
+    if (std::find(mine.begin(), mine.end(), key) != mine.end()) return;
+    mine.push_back(key);
+    added = true;
+  };
+  for (const auto& reward : source->RewardMissoins) take(reward.mission_id);
+  for (const auto& key : source->CompleteMissionKeys) take(key);
+  if (!added) return false;
+  GetOrAddHistoryData(MySectorId())->SetClearMissionKeys(mine);
+  return true;
+}
+
+bool TargetSectorAchievementAreaHistoryList::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementAreaMission>& source) {
+  if (source->SectorId == MySectorId()) _mySectorAchievementAreaMissoinKeys = source->ClearMissions;
+  GetOrAddHistoryData(source->SectorId)->SetClearMissionKeys(source->ClearMissions);
+  return true;
+}
+
+const std::vector<int32_t>& TargetUpdateSectorAchievementAreaHistory::AreaMissionKeys() {
+  if (!_areaMissionKeysMade) {
+    _areaMissionKeys = AreaMissionKeyValues();
+    _areaMissionKeysMade = true;
+  }
+  return _areaMissionKeys;
+}
+
+bool TargetUpdateSectorAchievementAreaHistory::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementClearMission>& source) {
+  OpenAreaIds.clear();
+  SectorId = MySectorId();
+  const auto& areaKeys = AreaMissionKeys();
+  std::vector<int32_t> opened;
+  const auto take = [&](const std::string& key) {
+    const auto id = ParseMissionId(key);
+    if (id && std::find(areaKeys.begin(), areaKeys.end(), *id) != areaKeys.end()) opened.push_back(*id);
+  };
+  for (const auto& reward : source->RewardMissoins) take(reward.mission_id);
+  for (const auto& key : source->CompleteMissionKeys) take(key);
+  if (!opened.empty()) {
+    OpenAreaIds = AreasWhere(
+        [&opened](int32_t mission) { return std::find(opened.begin(), opened.end(), mission) != opened.end(); });
+  }
+  return !OpenAreaIds.empty();
+}
+
+}  // namespace Zov::Data::Target

@@ -1,0 +1,171 @@
+#pragma once
+// Client-state targets of missions, attendance, invitations and sector
+// achievements that the Mission category holds. Targets without behaviour of
+// their own keep the last record of each type; the sector-achievement popup
+// list, the area histories, the clear signal and the log indexes follow their
+// records as their readers need.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/fund_records.h"
+#include "data/records/guidance_records.h"
+#include "data/records/mail_records.h"
+#include "data/records/mission_records.h"
+#include "data/state/target_data.h"
+
+namespace Zov::Data::Target {
+
+namespace MissionDetail {
+namespace P = Zov::Data::Source::Packet;
+}  // namespace MissionDetail
+
+#define ZOV_MISSION_TARGET(Name, ...)                                 \
+  class Name : public RecordKeeper<__VA_ARGS__> {                     \
+   public:                                                            \
+    static constexpr const char* FullName = "Zov.Data.Target." #Name; \
+  };
+
+ZOV_MISSION_TARGET(Missions, MissionDetail::P::MissionDatas, MissionDetail::P::MainMissionData,
+                   MissionDetail::P::SocketMissionDatas, MissionDetail::P::MissionExtra,
+                   MissionDetail::P::DailyMissionData, MissionDetail::P::SocketSevenDaysMissionDatas,
+                   MissionDetail::P::FundCenterVoyageLogList, MissionDetail::P::SocketDailyMissionDatas)
+ZOV_MISSION_TARGET(PlatformMissions, MissionDetail::P::PlatformMissionData)
+ZOV_MISSION_TARGET(AttendancecheckNotify, MissionDetail::P::OnAttendancecheckNotify)
+ZOV_MISSION_TARGET(AttendanceRewardNotify, MissionDetail::P::OnAttendanceRewardNotify)
+ZOV_MISSION_TARGET(WelcomeRewardNotify, MissionDetail::P::OnWelcomeRewardNotify)
+ZOV_MISSION_TARGET(OnlineRewardCaptainInfo, MissionDetail::P::OnlineRewardCaptainData)
+ZOV_MISSION_TARGET(NotifyFriendInvitationMissionInfo, MissionDetail::P::NotifyFriendInvitationMission)
+ZOV_MISSION_TARGET(TargetSectorAchievementMissions, MissionDetail::P::SourceSectorAchievementMissions)
+ZOV_MISSION_TARGET(TargetSectorAchievementAlarm, MissionDetail::P::SourceSectorAchievementLogIndex,
+                   MissionDetail::P::SourceSectorAchievementMissionState)
+ZOV_MISSION_TARGET(TargetSectorAchievementHistory, MissionDetail::P::SourceSectorAchievementMissionState)
+ZOV_MISSION_TARGET(OnNotifyUpdateSevenDaysMissionsData, MissionDetail::P::SocketSevenDaysMissionDatas)
+ZOV_MISSION_TARGET(OnNotifyUpdateDailyMissionsData, MissionDetail::P::SocketDailyMissionDatas)
+ZOV_MISSION_TARGET(OnReceiveAttendanceReward, MissionDetail::P::ReceiveAttendanceReward)
+
+#undef ZOV_MISSION_TARGET
+
+// The friend invitation: the code, the players invited, the inviter, the
+// reward alarms and the reward steps taken, as the last record gave them.
+class FriendInviteInfo : public ITargetData<MissionDetail::P::FriendInvite> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.FriendInviteInfo";
+  std::string InvitationCode;
+  std::vector<MissionDetail::P::FriendInfo> InvitationList;
+  std::shared_ptr<MissionDetail::P::FriendInfo> MentorInformation;
+  std::vector<std::string> RewardAlarmList;
+  std::vector<std::string> invite_gain_reward_step;
+
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::FriendInvite>& source) override;
+};
+
+// The sector log: its read and current indexes, and the last page of entries.
+class TargetSectorAchievementLogs
+    : public TargetOf<MissionDetail::P::SourceSectorAchievementLogIndex, MissionDetail::P::SourceSectorAchievementLogs> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.TargetSectorAchievementLogs";
+  int32_t LastReadLogIndex = 0;
+  int32_t CurrentLogIndex = 0;
+  std::shared_ptr<MissionDetail::P::SourceSectorAchievementLogs> LastLogs;
+
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementLogIndex>& source) override;
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementLogs>& source) override;
+};
+
+// One cleared-mission announcement that still waits to be shown.
+struct SectorAchievementPopupInformation {
+  std::string MissionId;
+  std::map<std::string, std::string> MessageParam;
+
+  SectorAchievementPopupInformation& Set(const MissionDetail::P::SectorAchievementPopupData& popup) {
+    MissionId = popup.mission_id;
+    MessageParam = popup.message_param;
+    return *this;
+  }
+};
+
+// The announcements waiting to be shown: replaced by the list the server
+// keeps, then merged and trimmed as announcements are added and confirmed.
+class TargetSectorAchievementPopupList
+    : public TargetOf<MissionDetail::P::SourceSectorAchievementAddPopupList,
+                      MissionDetail::P::SourceSectorAchievementSetPopupList> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.TargetSectorAchievementPopupList";
+  std::vector<SectorAchievementPopupInformation> PopupInformations;
+
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementAddPopupList>& source) override;
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementSetPopupList>& source) override;
+};
+
+// Which map areas of one sector are open.
+class SectorAchievementAreaHistory {
+ public:
+  explicit SectorAchievementAreaHistory(int32_t sectorId) : SectorId(sectorId) {}
+
+  int32_t SectorId = 0;
+  // The `map_area` keys open in the sector, in table row order.
+  std::vector<int32_t> OpenAreaIds;
+
+  // Takes the sector's cleared missions (keys that are not decimal integers
+  // are left out) and opens every area whose mission is among them or that
+  // needs none.
+  void SetClearMissionKeys(const std::vector<std::string>& keys);
+  bool IsOpenArea(int32_t areaId) const;
+  bool IsClearMission(int32_t missionId) const;
+
+ private:
+  std::vector<int32_t> _clearMissionKeys;  // sorted, distinct
+};
+
+// The area histories by sector id: the player's own sector follows the
+// mission states, other sectors come from the area mission list.
+class TargetSectorAchievementAreaHistoryList
+    : public TargetOf<MissionDetail::P::SourceSectorAchievementMissionState,
+                      MissionDetail::P::SourceSectorAchievementAreaMission> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.TargetSectorAchievementAreaHistoryList";
+  std::map<int32_t, std::shared_ptr<SectorAchievementAreaHistory>> AreaHistoryList;
+
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementMissionState>& source) override;
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementAreaMission>& source) override;
+  // The sector's history, made empty when missing.
+  std::shared_ptr<SectorAchievementAreaHistory> GetOrAddHistoryData(int32_t sectorId);
+
+ private:
+  const std::vector<std::string>& AreaMissionKeys();
+  std::vector<std::string> _mySectorAchievementAreaMissoinKeys;
+  std::vector<std::string> _areaMissionKeys;
+  bool _areaMissionKeysMade = false;
+};
+
+// A signal that missions were cleared while playing: a change only when the
+// notice names any mission.
+class TargetSectorAchievementClearMission : public TargetOf<MissionDetail::P::SourceSectorAchievementClearMission> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.TargetSectorAchievementClearMission";
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementClearMission>& source) override {
+    return !source->RewardMissoins.empty() || !source->CompleteMissionKeys.empty();
+  }
+};
+
+// The areas that the last live clear notice opened in the player's sector;
+// a change only when it opened any.
+class TargetUpdateSectorAchievementAreaHistory
+    : public TargetOf<MissionDetail::P::SourceSectorAchievementClearMission> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.TargetUpdateSectorAchievementAreaHistory";
+  int32_t SectorId = 0;
+  std::vector<int32_t> OpenAreaIds;
+
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementClearMission>& source) override;
+
+ private:
+  const std::vector<int32_t>& AreaMissionKeys();
+  std::vector<int32_t> _areaMissionKeys;
+  bool _areaMissionKeysMade = false;
+};
+
+}  // namespace Zov::Data::Target

@@ -1,0 +1,36 @@
+#pragma once
+// The ordered process that announces the sector achievement missions cleared
+// while the player was away or busy. It waits for the home base, a usable
+// sector achievement building and a free screen; then it tells the server
+// which announcements it shows (ordered by mission id text) and, once the
+// server has taken them, shows them in one popup as a presentation.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/store/local/ordered_processes.h"
+
+namespace Zov::Data::Local::OrderedToast::Process {
+
+class OpenUiPopupSectorAchievementMissionClear : public BaseOrderedToastProcess<NoData> {
+ public:
+  static constexpr const char* ClassName = "OpenUiPopupSectorAchievementMissionClear";
+  static constexpr int32_t PopupId = 17;
+  static constexpr const char* PopupClass =
+      "Zov.Scene.Ui.Content.Module.SectorAchievement.UiPopupSectorAchievementMissionClear";
+
+  OpenUiPopupSectorAchievementMissionClear() : BaseOrderedToastProcess<NoData>(ClassName, &PopupId) {}
+  bool IsExcutable() override;
+  void Excute() override;
+
+  // The sector achievement building exists and the command centre has
+  // reached its opening level.
+  static bool IsModuleInteractable();
+
+ private:
+  void Open(const std::vector<std::string>& missionIds);
+  // Switches the full-scene effect off and ends the process, once.
+  void Finish();
+};
+
+}  // namespace Zov::Data::Local::OrderedToast::Process

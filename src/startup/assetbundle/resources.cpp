@@ -1,0 +1,32 @@
+#include "startup/assetbundle/resources.h"
+
+#include <utility>
+
+#include "platform/engine/frame_loop.h"
+#include "startup/assetbundle/bundle_define.h"
+
+namespace Zov::Assetbundle {
+
+namespace {
+
+std::vector<std::string>& Active() {
+  static std::vector<std::string> variants;
+  static const bool registered = [] {
+    Engine::StaticReset::Register("Zov.Assetbundle.Resources", [] { Active().clear(); });
+    return true;
+  }();
+  (void)registered;
+  return variants;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Resources::ActiveVariants() {
+  auto& variants = Active();
+  if (variants.empty()) variants = BundleDefine::BundleVariants;
+  return variants;
+}
+
+void Resources::ActiveVariants(std::vector<std::string> variants) { Active() = std::move(variants); }
+
+}  // namespace Zov::Assetbundle
