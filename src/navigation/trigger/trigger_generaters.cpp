@@ -46,6 +46,10 @@ void RegisterBuiltInGeneraters() {
   TriggerGeneraterGroup::RegisterGeneraterType(
       {GeneraterActivatedByTask::kClassName, [] { return std::make_unique<GeneraterActivatedByTask>(); }});
   TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterActivatedHeroStarUp::kClassName, [] { return std::make_unique<GeneraterActivatedHeroStarUp>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterChapterState::kClassName, [] { return std::make_unique<GeneraterChapterState>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
       {GeneraterMailCategoryData::kClassName, [] { return std::make_unique<GeneraterMailCategoryData>(); }});
   TriggerGeneraterGroup::RegisterGeneraterType(
       {GeneraterMineModuleData::kClassName, [] { return std::make_unique<GeneraterMineModuleData>(); }});
@@ -53,6 +57,8 @@ void RegisterBuiltInGeneraters() {
       {GeneraterModuleData::kClassName, [] { return std::make_unique<GeneraterModuleData>(); }});
   TriggerGeneraterGroup::RegisterGeneraterType(
       {GeneraterResourcesData::kClassName, [] { return std::make_unique<GeneraterResourcesData>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterWorkBenchData::kClassName, [] { return std::make_unique<GeneraterWorkBenchData>(); }});
   TriggerGeneraterGroup::RegisterGeneraterType({GeneraterUI::kClassName, [] { return std::make_unique<GeneraterUI>(); }});
 }
 

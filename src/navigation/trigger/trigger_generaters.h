@@ -25,6 +25,7 @@ class Inventory;
 class WorkBenchData;
 class TaskCreateNotify;
 class TaskDestroyNotify;
+class ChapterMissionInfo;
 class OnResponseModuleUpgradeRequest;
 class OnResponseModuleUpgradeComplete;
 class OnResponseModuleDestroyRequest;
@@ -32,6 +33,9 @@ class OnResponseModuleDestroyComplete;
 namespace DataMail {
 class TargetCategory;
 }  // namespace DataMail
+namespace DataHero {
+class HeroList;
+}  // namespace DataHero
 }  // namespace Zov::Data::Target
 
 namespace Zov::Trigger::Generater {
@@ -61,6 +65,49 @@ class GeneraterActivatedByTask : public BaseTriggerGenerater {
   std::map<std::string, Rx::Disposable> _disposables;
   Data::Callback<Data::Target::TaskCreateNotify> _onCreate;
   Data::Callback<Data::Target::TaskDestroyNotify> _onDestroy;
+};
+
+// The state of every story chapter and of the current chapter's missions.
+// Nothing is reported before the chapter missions first change.
+class GeneraterChapterState : public BaseTriggerGenerater {
+ public:
+  static constexpr const char* kClassName = "GeneraterChapterState";
+  GeneraterChapterState();
+  ~GeneraterChapterState() override;
+  std::string Name() const override { return kClassName; }
+  void Teardown();
+
+ private:
+  void OnChange(const std::shared_ptr<Data::Target::ChapterMissionInfo>& missions);
+
+  bool _isApplicationQuit = false;
+  bool _tornDown = false;
+  uint64_t _quitListener = 0;
+  std::map<int32_t, Data::Local::Trigger::TriggerType::TriggerChapterState::ChpaterState> _triggerChapterStates;
+  std::map<int32_t, Data::Local::Trigger::TriggerType::TriggerMissionState::MissionState> _chapterMissionStates;
+  Data::Callback<Data::Target::ChapterMissionInfo> _callback;
+};
+
+// Whether some captain can rise a star and whether experience items can be used.
+class GeneraterActivatedHeroStarUp : public BaseTriggerGenerater {
+ public:
+  static constexpr const char* kClassName = "GeneraterActivatedHeroStarUp";
+  // The item that gives captains experience.
+  static constexpr int32_t kExperienceItem = 1302;
+  GeneraterActivatedHeroStarUp();
+  ~GeneraterActivatedHeroStarUp() override;
+  std::string Name() const override { return kClassName; }
+  void Teardown();
+  void Refresh(bool isResetData);
+
+ private:
+  bool _isApplicationQuit = false;
+  bool _tornDown = false;
+  uint64_t _quitListener = 0;
+  bool _canUpgradeStar = false;
+  bool _canUseExperience = false;
+  Data::Callback<Data::Target::DataHero::HeroList> _onHeroes;
+  Data::Callback<Data::Target::Inventory> _onInventory;
 };
 
 // New unread mail per category.
@@ -137,6 +184,23 @@ class GeneraterResourcesData : public BaseTriggerGenerater {
  private:
   void Report();
   Data::Callback<Data::Target::Resources> _callback;
+};
+
+// The construction units: whether the paid one is up, and which running
+// construction or removal could still be sped up (not yet in its free time).
+class GeneraterWorkBenchData : public BaseTriggerGenerater {
+ public:
+  static constexpr const char* kClassName = "GeneraterWorkBenchData";
+  GeneraterWorkBenchData();
+  ~GeneraterWorkBenchData() override;
+  std::string Name() const override { return kClassName; }
+  void Refresh(const std::shared_ptr<Data::Target::WorkBenchData>& workbench);
+
+ private:
+  Rx::Disposable _dronActivatedDisposable;
+  // Work-bench timer key (as its number) to the free-time watch of its slot.
+  std::map<int32_t, Rx::Disposable> _canUseEccelDisposables;
+  Data::Callback<Data::Target::WorkBenchData> _callback;
 };
 
 // Reports the starting facts of the closes and switches that conditions wait

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/commander_records.h"
 #include "data/records/mail_records.h"
+#include "data/records/mission_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
@@ -18,8 +20,10 @@
 #include "data/store/categories/task.h"
 #include "data/store/local_manager.h"
 #include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
 #include "data/tables/module_tables.h"
 #include "navigation/trigger/trigger.h"
 #include "platform/engine/application.h"
@@ -410,6 +414,165 @@ TEST_F(StationGeneraterTest, EachModuleReportsWhetherItsNextUpgradeIsPaid) {
   resources->gas.normal = 50;
   Post({resources});
   EXPECT_EQ(Take().front(), "TriggerOwned ModuleUpgradeNeedResource:radar=True");
+}
+
+// ---- Chapters ----
+
+TEST_F(GeneraterTest, ChaptersAndTheirMissionsReportOnChangeOnly) {
+  ASSERT_TRUE(Table::Manager::chapter_base.LoadTable(
+      R"([{"KEY":10001,"CHAPTER_NO":1},{"KEY":10002,"CHAPTER_NO":2},{"KEY":10003,"CHAPTER_NO":3},{"KEY":10004,"CHAPTER_NO":4}])",
+      false));
+  ASSERT_TRUE(Table::Manager::chapter_mission.LoadTable(R"([{"KEY":701,"VALUE":5},{"KEY":702,"VALUE":5},{"KEY":703,"VALUE":5}])", false));
+  auto mission = [](const std::string& id, int32_t flags) {
+    P::ChapterMission m;
+    m.mission_id = id;
+    m.flags = flags;
+    return m;
+  };
+  auto chapter = std::make_shared<P::ChapterInfo>();
+  chapter->chapter_number = 3;
+  chapter->chapter_data = std::make_shared<P::ChapterData>();
+  chapter->chapter_data->mission_list = {mission("701", 2), mission("702", 1), mission("703", 4)};
+  Post({chapter});
+  Zov::Trigger::Generater::GeneraterChapterState generater;
+  EXPECT_TRUE(Take().empty());  // nothing before the missions first change
+
+  // Chapter 3 current, its story not seen yet.
+  Post({std::make_shared<P::ChapterMissionInfo>(1, false)});
+  EXPECT_EQ(Take(), (Facts{"TriggerChapterState 1=Completed", "TriggerChapterState 2=Completed",
+                           "TriggerChapterState 3=BeforeWatched", "TriggerChapterState 4=None",
+                           "TriggerMissionState Chapter:701=Completed", "TriggerMissionState Chapter:702=Processing",
+                           "TriggerMissionState Chapter:703=4"}));
+  Post({std::make_shared<P::ChapterMissionInfo>(1, false)});
+  EXPECT_TRUE(Take().empty());
+
+  // Watched: one mission waits for its reward, two are open.
+  Post({std::make_shared<P::ChapterMissionInfo>(1, true)});
+  EXPECT_EQ(Take(), (Facts{"TriggerChapterState 3=Processing"}));
+  // The server counts every open mission as waiting: clear.
+  Post({std::make_shared<P::ChapterMissionInfo>(3, true)});
+  EXPECT_EQ(Take(), (Facts{"TriggerChapterState 3=Clear"}));
+
+  // No current chapter: nothing.
+  chapter->chapter_number = 0;
+  Post({chapter});
+  Post({std::make_shared<P::ChapterMissionInfo>(0, false)});
+  EXPECT_TRUE(Take().empty());
+}
+
+// ---- Work bench ----
+
+TEST_F(StationGeneraterTest, WorkBenchSlotsReportWhatCanBeSpedUpUntilTheirFreeTime) {
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"CONSTRUCTION_FREE_TIME","VALUE":"300"}])", false));
+  AddModule<P::radar_module>("r", "radar", 1);
+  AddMine("m", "gas", 0.0);
+  auto slot = [](const std::string& id, const std::string& type, const std::string& module, int64_t end, int32_t bench,
+                 int64_t paidEnd) {
+    P::workslotTasknet s;
+    s.task_id = id;
+    s.task_type = type;
+    s.related_module_id = module;
+    s.time_start = kNow - 10;
+    s.time_end = end;
+    s.workbench_type = bench;
+    s.paid_workbench_end_time = paidEnd;
+    return s;
+  };
+  auto bench = std::make_shared<P::workbenchnet>();
+  bench->MU1 = slot("w1", "upgrade", "r", kNow + 1000, 0, 0);
+  bench->MU2 = slot("w2", "destroy", "m", kNow + 5000, 1, kNow + 500);
+  Post({bench});
+  Zov::Trigger::Generater::GeneraterWorkBenchData generater;
+  // Constructions come first: the removal is not reported while one runs.
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated ConstructionUnit=True", "TriggerActivated CanUseAccel:Upgrade=True",
+                           "TriggerActivated CanUseAccel:Upgrade:radar=True"}));
+  // The construction reaches its free time; the removal is still watched.
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 701));
+  StepFrames(2);
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated CanUseAccel:Upgrade:radar=False"}));
+
+  // Only the removal left, its paid unit over: the mine is named by its type here.
+  bench->MU1 = P::workslotTasknet();
+  bench->MU2 = slot("w2", "destroy", "m", kNow + 5000, 1, kNow + 600);
+  Post({bench});
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated ConstructionUnit=False", "TriggerActivated CanUseAccel:Destroy=True",
+                           "TriggerActivated CanUseAccel:Destroy:mine=True"}));
+  StepFrames(3);
+  EXPECT_TRUE(Take().empty());  // a removal never reaches a free time
+}
+
+TEST_F(StationGeneraterTest, TheLastWatchedConstructionTurnsTheSpeedUpOff) {
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"CONSTRUCTION_FREE_TIME","VALUE":"300"}])", false));
+  AddModule<P::radar_module>("r", "radar", 1);
+  auto bench = std::make_shared<P::workbenchnet>();
+  bench->MU1.task_id = "w1";
+  bench->MU1.task_type = "upgrade";
+  bench->MU1.related_module_id = "r";
+  bench->MU1.time_start = kNow - 10;
+  bench->MU1.time_end = kNow + 400;
+  Post({bench});
+  Zov::Trigger::Generater::GeneraterWorkBenchData generater;
+  Take();
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 101));
+  StepFrames(2);
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated CanUseAccel:Upgrade=False", "TriggerActivated CanUseAccel:Upgrade:radar=False"}));
+}
+
+// ---- Captains ----
+
+TEST_F(GeneraterTest, CaptainsReportStarUpsAtTheirLevelCapAndExperienceItemsBelowIt) {
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"2"},{"KEY":"HERO_LEVEL_MAX_STAR_1","VALUE":"10"},
+          {"KEY":"HERO_LEVEL_MAX_STAR_2","VALUE":"20"}])",
+      false));
+  ASSERT_TRUE(Table::Manager::hero_exp.LoadTable(R"([{"LEVEL":10},{"LEVEL":20}])", false));
+  ASSERT_TRUE(Table::Manager::hero_base.LoadTable(
+      R"([{"KEY":"h1_1","LIST_KEY":"h1","STAR":1,"NEED_ITEM":500,"NEED_NUM":10},
+          {"KEY":"h1_2","LIST_KEY":"h1","STAR":2,"NEED_ITEM":500,"NEED_NUM":30},
+          {"KEY":"h2_2","LIST_KEY":"h2","STAR":2,"NEED_ITEM":501,"NEED_NUM":5}])",
+      false));
+  auto captain = [](const std::string& id, int32_t level, bool departed) {
+    P::hero h;
+    h.hero_id = id;
+    h.level = level;
+    h.flags = departed ? static_cast<int32_t>(P::hero::HeroFlags::depart) : 0;
+    return h;
+  };
+  auto hold = [](const std::string& item, int32_t amount) {
+    P::Item i;
+    i.item_id = item;
+    i.amount = amount;
+    Post({std::make_shared<P::Items>(std::vector<P::Item>{i})});
+  };
+  // h1 at the cap of its first star; h2 at the highest star (never rises).
+  Post({std::make_shared<P::Heroes>(std::vector<P::hero>{captain("h1_1", 10, false), captain("h2_2", 20, false)})});
+  hold("500", 29);
+  hold("501", 99);
+  Zov::Trigger::Generater::GeneraterActivatedHeroStarUp generater;
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated HeroStarUp=False", "TriggerActivated HeroExpUp=False"}));
+  hold("500", 30);  // the second star's pieces
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated HeroStarUp=True"}));
+  hold("1302", 1);  // every captain at its cap: nothing to use it on
+  EXPECT_TRUE(Take().empty());
+
+  struct Step {
+    std::vector<P::hero> captains;
+    Facts facts;
+  };
+  const Step steps[] = {
+      // Below the cap but away with a fleet: counts for nothing.
+      {{captain("h1_1", 10, false), captain("h2_2", 20, false), captain("h1_1", 3, true)}, {}},
+      {{captain("h1_1", 10, false), captain("h2_2", 20, false), captain("h1_1", 3, false)}, {"TriggerActivated HeroExpUp=True"}},
+      // The star-up candidate leaves with a fleet.
+      {{captain("h1_1", 10, true), captain("h2_2", 20, false), captain("h1_1", 3, false)}, {"TriggerActivated HeroStarUp=False"}},
+  };
+  for (const Step& step : steps) {
+    Post({std::make_shared<P::Heroes>(step.captains)});
+    EXPECT_EQ(Take(), step.facts);
+  }
+  // Without the experience item, never.
+  hold("1302", 0);
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated HeroExpUp=False"}));
 }
 
 }  // namespace

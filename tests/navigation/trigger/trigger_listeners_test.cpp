@@ -365,8 +365,13 @@ TEST_F(TriggerListenersTest, UiGeneratorSeedsClosesAndSwitchesInOrder) {
   std::vector<std::string> seen;
   auto callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([&seen](const Zov::Data::Local::ITargetDataPtr&) {
     auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();
-    // The mine generator reports its four resources too (an empty station has no other facts).
-    if (target->Trigger->Target().rfind("ResourceGathering:", 0) == 0) return;
+    // The other generators' facts of an empty station: the four mine resources,
+    // the captains and the paid construction unit.
+    const std::string& name = target->Trigger->Target();
+    if (name.rfind("ResourceGathering:", 0) == 0 || name == "HeroStarUp" || name == "HeroExpUp" ||
+        name == "ConstructionUnit") {
+      return;
+    }
     seen.push_back(target->Trigger->Target() + ":" + target->Trigger->Values().at(0));
   });
   Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
