@@ -99,7 +99,8 @@ void GeneraterActivatedByTask::OnTaskCreate(const std::shared_ptr<T::TaskCreateN
           const Rx::Disposable watch = found->second;
           _disposables.erase(found);
           watch.Dispose();
-          if (_disposables.empty()) Activated(TT::TriggerActivated::CAN_USE_ACCEL_BUILDSHIP, false);
+          // A task that is gone (the store was reset) completed nothing.
+          if (current && _disposables.empty()) Activated(TT::TriggerActivated::CAN_USE_ACCEL_BUILDSHIP, false);
         });
       }
       Activated(TT::TriggerActivated::CAN_USE_ACCEL_BUILDSHIP, true);
