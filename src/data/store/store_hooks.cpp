@@ -10,7 +10,6 @@
 #include "data/store/categories/common.h"
 #include "data/store/formulas/field_formulas.h"
 #include "data/store/formulas/production_formulas.h"
-#include "data/tables/table_services.h"
 #include "data/store/local/chat_param.h"
 #include "data/store/categories/guild.h"
 #include "data/state/base/field_entities.h"
@@ -29,6 +28,7 @@
 #include "data/store/local/chat_hooks.h"
 #include "data/store/settings/settings_hooks.h"
 #include "data/tables/manager.h"
+#include "data/tables/table_services.h"
 #include "net/net_seams.h"
 #include "data/store/categories/mission.h"
 #include "data/state/progress/mission_targets.h"
@@ -41,14 +41,15 @@ void InstallStateFormulas() {
   StateSeamsOf().CalculateResearchResource = [](EResourceType type, int64_t amount) -> int64_t {
     return Formula::Laboratory::CalculateResearchResource(type, amount);
   };
-  // The enemy tables value fleets with the field formulas.
-  auto& services = Table::TableServices();
-  services.calculateBattlePower = [](const std::map<int32_t, int32_t>& ships) {
+  // The enemy tables' fleet estimates.
+  Table::TableServices().calculateBattlePower = [](const std::map<int32_t, int32_t>& ships) {
     return Formula::Field::CalculateBattlePower(&ships);
   };
-  services.calcOtherFleetBattlePoint = [](const std::map<int32_t, int32_t>& ships, std::string_view mainCaptainKey,
-                                          std::string_view subCaptainKey, int32_t targetType) {
-    return Formula::Field::CalcOtherFleetBattlePoint(ships, mainCaptainKey, subCaptainKey, targetType);
+  Table::TableServices().calcOtherFleetBattlePoint = [](const std::map<int32_t, int32_t>& ships,
+                                                        std::string_view mainCaptainKey, std::string_view subCaptainKey,
+                                                        int32_t targetType) {
+    return Formula::Field::CalcOtherFleetBattlePoint(ships, std::string(mainCaptainKey), std::string(subCaptainKey),
+                                                     targetType);
   };
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// A captain as the client reads it: its server record joined with its
-// hero_base row (the captain at its current star). So far the star, level
-// and departure questions that the triggers ask.
+// One captain: its server record joined with its hero_base row (the captain
+// at its current star). It answers the star, level and departure questions
+// that the triggers ask, and the stats and ability sums that the battle and
+// speed estimates read. The captain feature fills the stats in from the
+// captain's rows; until then, and for a captain the player has not acquired,
+// those answer 0.
 #include <cstdint>
 #include <memory>
 
+#include "core/util/game_enums.h"
 #include "data/records/commander_records.h"
 
 namespace Zov::Table {
@@ -16,8 +20,24 @@ namespace Zov::Data::Target::DataHero {
 class Hero {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.DataHero.Hero";
+  Hero() = default;
   // An acquired captain (one the player holds).
   explicit Hero(std::shared_ptr<Source::Packet::hero> record);
+  Hero(const Hero&) = default;
+  Hero& operator=(const Hero&) = default;
+  virtual ~Hero() = default;
+
+  virtual float ATK() const { return 0.0f; }
+  virtual float DEF() const { return 0.0f; }
+  virtual float SPD() const { return 0.0f; }
+  // For each learned trigger skill, "TEAM_INF_TRIGGER_SKILL_{level}".
+  virtual float TriggerSkillINF() const { return 0.0f; }
+  // The skills' values of that key and type whose target is exactly `target`.
+  virtual float GetSkillAbilityValueJustTarget(Ability::Key, Ability::Type, Ability::Target) const { return 0.0f; }
+  // Skills + equipment + equipment set + position, target exactly `target`.
+  virtual float GetTotalAbilityValueJustTarget(Ability::Key, Ability::Type, Ability::Target) const { return 0.0f; }
+  // The same four sums where abilities that target `all` count as well.
+  virtual float GetTotalAbilityValue(Ability::Key, Ability::Type, Ability::Target) const { return 0.0f; }
 
   const std::shared_ptr<Source::Packet::hero>& Record() const { return _record; }
   const Table::hero_baseTableItem* BaseItem() const;
