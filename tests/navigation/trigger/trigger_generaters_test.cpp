@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
 #include "data/records/mail_records.h"
@@ -573,6 +574,21 @@ TEST_F(GeneraterTest, CaptainsReportStarUpsAtTheirLevelCapAndExperienceItemsBelo
   // Without the experience item, never.
   hold("1302", 0);
   EXPECT_EQ(Take(), (Facts{"TriggerActivated HeroExpUp=False"}));
+}
+
+TEST_F(StationGeneraterTest, ThePaidConstructionUnitGoesOffWhenItsPeriodEnds) {
+  auto bench = std::make_shared<P::workbenchnet>();
+  bench->MU2.task_type = "";
+  bench->MU2.workbench_type = 1;
+  bench->MU2.task_id = "w2";
+  bench->MU2.paid_workbench_end_time = kNow + 50;
+  Post({bench});
+  Zov::TaskTimer::Instance()->AddOrSetWithSeconds(Zov::TaskTimerKey::PaidWorkBenchSlotRemain, kNow, kNow + 50);
+  Zov::Trigger::Generater::GeneraterWorkBenchData generater;
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated ConstructionUnit=True"}));
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 60));
+  StepFrames(3);
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated ConstructionUnit=False"}));
 }
 
 }  // namespace
