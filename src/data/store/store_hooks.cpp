@@ -92,10 +92,17 @@ void InstallStoreHooks() {
     }
     return levels;
   };
+  // Read without the category's shared result list: a caller may be walking
+  // that list while it asks a module about itself.
   StateSeamsOf().ModuleTaskTypes = [](const std::string& moduleId) {
     std::vector<ETaskType> types;
-    for (const auto& task : Manager::Task::GetAll(moduleId)) {
-      if (task) types.push_back(task->TaskType());
+    if (moduleId.empty()) return types;
+    if (const auto benches = Manager::Task::Workbenchs()) {
+      if (const auto slot = benches->GetSlot(moduleId)) types.push_back(slot->TaskType());
+    }
+    for (const std::string& id : Manager::Task::ResisteredTaskIds()) {
+      const auto task = Manager::GetTargetData<Target::DataTaskBase>(id);
+      if (task && task->BindModuleId() == moduleId) types.push_back(task->TaskType());
     }
     return types;
   };
