@@ -23,6 +23,16 @@ int32_t UniqueModuleLevel(EModuleType type) {
   return level ? level(type) : 0;
 }
 
+std::vector<int32_t> ModuleLevels(EModuleType type, EResourceType resource) {
+  const auto& levels = StateSeamsOf().ModuleLevels;
+  return levels ? levels(type, resource) : std::vector<int32_t>{};
+}
+
+std::vector<ETaskType> ModuleTaskTypes(const std::string& moduleId) {
+  const auto& tasks = StateSeamsOf().ModuleTaskTypes;
+  return tasks ? tasks(moduleId) : std::vector<ETaskType>{};
+}
+
 void PlaySoundUI(int32_t soundKey) {
   if (const auto& play = StateSeamsOf().PlaySoundUI) play(soundKey);
 }

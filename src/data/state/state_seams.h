@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/module_type.h"
+#include "core/util/game_enums.h"
 #include "data/records/source_data.h"
 
 namespace Zov::Data::Source::Packet {
@@ -32,6 +33,11 @@ struct StateSeams {
 
   // The level of the unique module of a type (0 when none is registered).
   std::function<int32_t(EModuleType)> UniqueModuleLevel;
+  // The levels of the registered modules of a type (for type mine with a
+  // resource other than none: the mines of that resource), in store order.
+  std::function<std::vector<int32_t>(EModuleType, EResourceType)> ModuleLevels;
+  // The task types of the tasks the task category holds for a module id.
+  std::function<std::vector<ETaskType>(const std::string&)> ModuleTaskTypes;
   // `Zov.Data.Formula.Laboratory.CalculateResearchResource`: a research cost
   // after the cost bonuses. Unset: the amount unchanged.
   std::function<int64_t(EResourceType, int64_t amount)> CalculateResearchResource;
@@ -70,6 +76,8 @@ void PostToStore(const std::vector<std::shared_ptr<ISourceData>>& records);
 
 // Through the installed entries; nothing (or the neutral answer) without them.
 int32_t UniqueModuleLevel(EModuleType type);
+std::vector<int32_t> ModuleLevels(EModuleType type, EResourceType resource = EResourceType::none);
+std::vector<ETaskType> ModuleTaskTypes(const std::string& moduleId);
 void PlaySoundUI(int32_t soundKey);
 void ReportTriggerLevel(const std::string& target, int32_t level);
 void ReportTriggerActivated(const std::string& target, bool activated);

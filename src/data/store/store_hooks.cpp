@@ -26,6 +26,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_toast.h"
 #include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
 #include "core/time/timer.h"
 #include "data/store/manager.h"
 #include "data/store/local/chat_hooks.h"
@@ -84,6 +85,30 @@ void InstallStoreHooks() {
   StateSeamsOf().UniqueModuleLevel = [](EModuleType type) {
     const auto module = Manager::Module::GetUnique(type);
     return module ? module->Level() : 0;
+  };
+
+  StateSeamsOf().ModuleLevels = [](EModuleType type, EResourceType resource) {
+    std::vector<int32_t> levels;
+    if (type == EModuleType::mine && resource != EResourceType::none) {
+      for (const auto& mine : Manager::Module::GetAll(resource)) levels.push_back(mine->Level());
+    } else {
+      for (const auto& module : Manager::Module::GetAll(type)) levels.push_back(module->Level());
+    }
+    return levels;
+  };
+  // Read without the category's shared result list: a caller may be walking
+  // that list while it asks a module about itself.
+  StateSeamsOf().ModuleTaskTypes = [](const std::string& moduleId) {
+    std::vector<ETaskType> types;
+    if (moduleId.empty()) return types;
+    if (const auto benches = Manager::Task::Workbenchs()) {
+      if (const auto slot = benches->GetSlot(moduleId)) types.push_back(slot->TaskType());
+    }
+    for (const std::string& id : Manager::Task::ResisteredTaskIds()) {
+      const auto task = Manager::GetTargetData<Target::DataTaskBase>(id);
+      if (task && task->BindModuleId() == moduleId) types.push_back(task->TaskType());
+    }
+    return types;
   };
 
   // The chat state's sender facts.

@@ -147,9 +147,11 @@ class Guild : public RecordKeeper<GuildDetail::P::Guild, GuildDetail::P::GuildLo
  public:
   static constexpr const char* FullName = "Zov.Data.Target.Guild";
   std::string short_name;
+  std::string master_name;
   using RecordKeeper::UpdateBy;
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::Guild>& source) override {
     short_name = source->short_name;
+    master_name = source->master_name;
     return KeepsLast<GuildDetail::P::Guild>::UpdateBy(source);
   }
 };
