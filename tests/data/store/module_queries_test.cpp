@@ -108,4 +108,41 @@ TEST_F(ModuleQueriesTest, PlaceholdersOpenAtTheCommandCentresLevel) {
   EXPECT_TRUE(market->IsInteractable());
 }
 
+TEST_F(ModuleQueriesTest, MinePlatformsOpenByTheConditionOfTheirRow) {
+  ASSERT_TRUE(Zov::Table::Manager::platform.LoadTable(
+      R"([{"KEY":"mineplatform_2","CONDITION_TYPE":"module","CONDITION_VALUE":"commandcenter","CONDITION_LEVEL":10},
+          {"KEY":"mineplatform_3","CONDITION_TYPE":"module","CONDITION_VALUE":"radar","CONDITION_LEVEL":3},
+          {"KEY":"mineplatform_4","CONDITION_TYPE":"quest"}])",
+      false));
+  auto centre = Add<P::commandcenter_module>("cc", "commandcenter", 9);
+  auto platform = [](const std::string& id, int32_t number) {
+    auto record = std::make_shared<P::mineplatform_module>();
+    record->module_id = id;
+    record->module_type = "mineplatform";
+    record->level = -1;
+    record->platform_number = number;
+    Manager::Module::Resister(record);
+    Manager::UpdateSourceData({record});
+    return std::dynamic_pointer_cast<T::mineplatformData>(Manager::Module::Get(id));
+  };
+  const auto second = platform("p2", 2);
+  const auto third = platform("p3", 3);
+  const auto fourth = platform("p4", 4);
+  ASSERT_TRUE(second && third && fourth);
+  EXPECT_EQ(second->FakeModuleUnlockLevel(), 10);
+  EXPECT_FALSE(second->IsInteractable());
+  // No radar yet: the command centre's level stands in (9 of 3).
+  EXPECT_EQ(third->UnlockConditionModuleLevel(), 9);
+  EXPECT_TRUE(third->IsInteractable());
+  Add<P::radar_module>("r", "radar", 2);
+  EXPECT_FALSE(third->IsInteractable());
+  // Another kind of condition: the placeholder's own opening level (none: -1).
+  EXPECT_EQ(fourth->FakeModuleUnlockLevel(), -1);
+  EXPECT_TRUE(fourth->IsInteractable());
+  centre->level = 10;
+  Manager::UpdateSourceData({centre});
+  EXPECT_TRUE(second->IsInteractable());
+}
+
 }  // namespace
+

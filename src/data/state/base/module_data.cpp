@@ -6,6 +6,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "data/tables/system_tables.h"
 
 #include "core/time/timer.h"
 #include "data/state/local_records.h"
@@ -100,6 +101,14 @@ bool ModuleData::IsOkUpgradeRequireModule() const {
 
 bool ModuleData::IsUnlockable() const {
   if (IsConstructed()) return false;
+  if (const auto* platform = dynamic_cast<const mineplatformData*>(this)) {
+    const auto* row = platform->PlatformTableItem();
+    // A platform number without a row has nothing to meet.
+    if (!row || row->CONDITION_TYPE != "module") return true;
+    const auto levels = ModuleLevels(Source::Packet::ModuleBase::StringToModuleType(row->CONDITION_VALUE));
+    if (levels.empty()) return false;
+    return *std::max_element(levels.begin(), levels.end()) >= row->CONDITION_LEVEL;
+  }
   return IsAllowUpgrade() && IsOkUpgradeRequireLevel() && IsOkUpgradeRequireModule();
 }
 
@@ -132,9 +141,28 @@ int32_t ModuleFixFakeData::FakeModuleUnlockLevel() const {
   return Table::Manager::game_config.GetInt(fallback);
 }
 
-int32_t ModuleFixFakeData::UnlockConditionModuleLevel() {
+int32_t ModuleFixFakeData::UnlockConditionModuleLevel() const {
   const auto levels = ModuleLevels(EModuleType::commandcenter);
   return levels.empty() ? -1 : levels.front();
+}
+
+const Table::platformTableItem* mineplatformData::PlatformTableItem() const {
+  return Table::Manager::platform.GetItem(std::string(ModuleTypeName(_moduleType)) + "_" + std::to_string(platform_number));
+}
+
+int32_t mineplatformData::FakeModuleUnlockLevel() const {
+  const auto* row = PlatformTableItem();
+  if (row && row->CONDITION_TYPE == "module") return row->CONDITION_LEVEL;
+  return ModuleFixFakeData::FakeModuleUnlockLevel();
+}
+
+int32_t mineplatformData::UnlockConditionModuleLevel() const {
+  const auto* row = PlatformTableItem();
+  if (row && row->CONDITION_TYPE == "module") {
+    const auto levels = ModuleLevels(Source::Packet::ModuleBase::StringToModuleType(row->CONDITION_VALUE));
+    if (!levels.empty()) return *std::max_element(levels.begin(), levels.end());
+  }
+  return ModuleFixFakeData::UnlockConditionModuleLevel();
 }
 
 std::vector<std::string> ModuleFixFakeData::UpgradeRequireModuleKeys() const {

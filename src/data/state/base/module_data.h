@@ -14,6 +14,7 @@
 namespace Zov::Table {
 class IModuleCommonTableItem;
 struct module_baseTableItem;
+struct platformTableItem;
 }  // namespace Zov::Table
 
 namespace Zov::Data::Target {
@@ -87,7 +88,7 @@ class ModuleFixFakeData : public ModuleData {
   // (OPEN_CONTENTS_...) instead.
   virtual int32_t FakeModuleUnlockLevel() const;
   // The level of the first command centre, or -1 without one.
-  static int32_t UnlockConditionModuleLevel();
+  virtual int32_t UnlockConditionModuleLevel() const;
   bool IsInteractable() const override { return UnlockConditionModuleLevel() >= FakeModuleUnlockLevel(); }
   bool IsLock() const override { return _moduleBase && _moduleBase->is_lock; }
   // The command-centre level that opens it, as a key ("commandcenter_7").
@@ -166,7 +167,6 @@ ZOV_MODULE_TARGET(ShipFactory4Data, ModuleFixData, shipfactory_4_module)
 ZOV_MODULE_TARGET(blackmarketData, ModuleFixData, blackmarket_module)
 ZOV_MODULE_TARGET(adventuregateData, ModuleFixFakeData, adventuregate_module)
 ZOV_MODULE_TARGET(dragontowerData, ModuleFixData, dragontower_module)
-ZOV_MODULE_TARGET(mineplatformData, ModuleFixFakeData, mineplatform_module)
 ZOV_MODULE_TARGET(fundcenterData, ModuleFixFakeData, fundcenter_module)
 ZOV_MODULE_TARGET(eventcenterData, ModuleFixFakeData, eventcenter_module)
 ZOV_MODULE_TARGET(rewardcenterData, ModuleFixFakeData, rewardcenter_module)
@@ -187,6 +187,27 @@ class CommandCenterData : public ModuleFixData, public ITargetData<Source::Packe
     Hp = source->hp;
     return true;
   }
+};
+
+// A mine platform, opened by the condition of its `platform` row
+// ("mineplatform_<number>"): with CONDITION_TYPE "module", when the best
+// module of CONDITION_VALUE's type reaches CONDITION_LEVEL.
+class mineplatformData : public ModuleFixFakeData, public ITargetData<Source::Packet::mineplatform_module> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.mineplatformData";
+  int32_t platform_number = 0;
+  bool UpdateBy(const std::shared_ptr<Source::Packet::mineplatform_module>& source) override {
+    platform_number = source->platform_number;
+    SetModuleBase(source);
+    return true;
+  }
+  // The platform row, or null.
+  const Table::platformTableItem* PlatformTableItem() const;
+  // CONDITION_LEVEL of a "module" condition; else the placeholder's answer.
+  int32_t FakeModuleUnlockLevel() const override;
+  // The best level of the condition's module type (when the player has one)
+  // for a "module" condition; else the command centre's level.
+  int32_t UnlockConditionModuleLevel() const override;
 };
 
 class MineData : public ModuleFixData, public ITargetData<Source::Packet::mine_module> {
