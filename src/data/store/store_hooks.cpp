@@ -8,6 +8,7 @@
 #include "data/state/state_seams.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/formulas/field_formulas.h"
 #include "data/store/formulas/production_formulas.h"
 #include "data/store/local/chat_param.h"
 #include "data/store/categories/guild.h"
@@ -26,6 +27,7 @@
 #include "data/store/local/chat_hooks.h"
 #include "data/store/settings/settings_hooks.h"
 #include "data/tables/manager.h"
+#include "data/tables/table_services.h"
 #include "net/net_seams.h"
 #include "data/store/categories/mission.h"
 #include "data/state/progress/mission_targets.h"
@@ -37,6 +39,16 @@ namespace {
 void InstallStateFormulas() {
   StateSeamsOf().CalculateResearchResource = [](EResourceType type, int64_t amount) -> int64_t {
     return Formula::Laboratory::CalculateResearchResource(type, amount);
+  };
+  // The enemy tables' fleet estimates.
+  Table::TableServices().calculateBattlePower = [](const std::map<int32_t, int32_t>& ships) {
+    return Formula::Field::CalculateBattlePower(&ships);
+  };
+  Table::TableServices().calcOtherFleetBattlePoint = [](const std::map<int32_t, int32_t>& ships,
+                                                        std::string_view mainCaptainKey, std::string_view subCaptainKey,
+                                                        int32_t targetType) {
+    return Formula::Field::CalcOtherFleetBattlePoint(ships, std::string(mainCaptainKey), std::string(subCaptainKey),
+                                                     targetType);
   };
 }
 

@@ -3,11 +3,13 @@
 #include "core/util/debug.h"
 #include "core/util/scene_object_id.h"
 #include "data/state/state_seams.h"
+#include "data/store/categories/scenario.h"
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local_manager.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "navigation/shortcut/shortcut.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Trigger {
@@ -42,6 +44,15 @@ void InstallStateReporter() {
   };
   // The ordered popup processes hold back while a tutorial runs.
   Zov::Data::Local::LocalSeamsOf().IsTutorialRunning = [] { return Zov::Data::Manager::Tutorial::IsRunning(); };
+  // The store's switches (full-screen effect, guild joined, unlocked
+  // interface, scenarios) report their facts here, and a played scenario
+  // runs its shortcut group.
+  Zov::Data::Local::LocalSeamsOf().ReportActivated = [](const std::string& target, bool activated) {
+    Trigger::Update(std::make_shared<TriggerActivated>(target, activated));
+  };
+  Zov::Data::Manager::Scenario::RunShortcutGroup() = [](const std::string& group) {
+    Zov::Shortcut::Shortcut::RunGroup(group, nullptr);
+  };
 }
 
 HubState& State() {

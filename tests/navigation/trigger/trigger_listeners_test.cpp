@@ -321,6 +321,7 @@ TEST_F(GuideTest, PlaysAgainOnlyAfterAllFactsAgainAndYieldsToTutorialsAndShortcu
   EXPECT_EQ(Runs().size(), 2u);
 
   // A tutorial running (requested counts): refused too.
+  Manager::Tutorial::Data()->UpdateState(101, State::None);  // the login's entry
   Manager::Tutorial::Data()->SetState(101, State::Running, nullptr);
   BothFacts();
   EXPECT_EQ(Runs().size(), 2u);
@@ -386,7 +387,7 @@ TEST_F(TriggerListenersTest, UiGeneratorSeedsClosesAndSwitchesInOrder) {
 namespace {
 
 TEST_F(TriggerListenersTest, LoginConnectsTheTutorialListToTheHubAndThePopupQueue) {
-  Login();
+  Login({7});
   std::vector<std::string> seen;
   auto callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([&seen](const Zov::Data::Local::ITargetDataPtr&) {
     auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();

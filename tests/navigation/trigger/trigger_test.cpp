@@ -10,9 +10,12 @@
 
 #include "core/util/scene_object_id.h"
 #include "data/state/state_seams.h"
+#include "data/store/categories/full_scene_effect.h"
+#include "data/store/categories/scenario.h"
 #include "data/store/local_manager.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "navigation/shortcut/shortcut.h"
 #include "platform/engine/scene_object.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -347,6 +350,30 @@ TEST_F(TriggerTest, ClientStateLevelFactsReachTheListenersOnceStarted) {
   EXPECT_TRUE(seen.empty());
   Zov::Data::ReportTriggerLevel("Tech:10", 2);
   EXPECT_EQ(seen, (std::vector<std::string>{"Tech:10"}));
+}
+
+TEST_F(TriggerTest, TheStoresSwitchFactsAndScenarioGroupsReachTheHubOnceStarted) {
+  ASSERT_TRUE(Zov::Table::Manager::scenario_sub.LoadTable(R"([{"KEY":900,"SCENARIO_ACTION_GROUP":600}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_group.LoadTable(R"([{"KEY":1,"GROUP":600,"ORDER":1,"SHORTCUT_BASE":9}])", false));
+  std::vector<std::string> seen;
+  StartWith([&](TestListener<1>& l) {
+    l.Add().AddTriggerByType<TT::TriggerActivated>("FullSceneEffect", {"True"}).SetOnAction([&](TriggerCondition&) {
+      seen.push_back("effect");
+      return false;
+    });
+    l.Add().AddTriggerByType<TT::TriggerActivated>("Scenario:900", {"True"}).SetOnAction([&](TriggerCondition&) {
+      seen.push_back("scenario");
+      return false;
+    });
+  });
+  Zov::Data::Manager::FullSceneEffect::SetActivated(true);
+  Zov::Data::Manager::Scenario::AddScenario(900);
+  Zov::Data::Manager::Scenario::ActivateScenario(900);
+  EXPECT_EQ(seen, (std::vector<std::string>{"effect", "scenario"}));
+  ASSERT_EQ(Zov::Shortcut::Shortcut::GroupRuns().size(), 1u);
+  EXPECT_EQ(Zov::Shortcut::Shortcut::GroupRuns()[0].group, 600);
+  Zov::Table::Manager::scenario_sub.dicData.Clear();
+  Zov::Table::Manager::shortcut_group.dicData.Clear();
 }
 
 }  // namespace

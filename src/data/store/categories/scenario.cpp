@@ -1,51 +1,93 @@
 #include "data/store/categories/scenario.h"
 
-#include <algorithm>
-
+#include "core/util/string_format.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/managed_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "platform/engine/frame_loop.h"
 
-namespace Zov::Data::Target::DataScenario {
+namespace Zov::Data::Target::Scenario {
 
-bool TargetScenario::Contains(int32_t key) const {
-  return std::any_of(_entries.begin(), _entries.end(), [key](const Entry& e) { return e.Key == key; });
+const Zov::Table::scenario_subTableItem* ScenarioInformation::TableItem() const {
+  return Zov::Table::Manager::scenario_sub.GetItem(MetaKey);
+}
+
+std::string ScenarioInformation::TargetId() const {
+  const auto* row = TableItem();
+  return row ? row->TARGET : std::string();
+}
+
+int32_t ScenarioInformation::ShortcutGroupKey() const {
+  const auto* row = TableItem();
+  return row ? row->SCENARIO_ACTION_GROUP : 0;
 }
 
 bool TargetScenario::UpdateBy(const std::shared_ptr<Source::Packet::SourceScenarioAdd>& source) {
   if (!source || Contains(source->ScenarioSubMetaKey)) return false;
-  Entry entry;
-  entry.Key = source->ScenarioSubMetaKey;
-  // A copy of what the list needs: a table reload must not leave it dangling.
-  if (const auto* row = Zov::Table::Manager::scenario_sub.GetItem(entry.Key)) {
-    entry.ActionGroup = row->SCENARIO_ACTION_GROUP;
-    entry.Target = row->TARGET;
-  }
-  _entries.push_back(std::move(entry));
+  ScenarioObjects[source->ScenarioSubMetaKey] = ScenarioInformation().Set(source->ScenarioSubMetaKey);
   return true;
 }
 
 bool TargetScenario::UpdateBy(const std::shared_ptr<Source::Packet::SourceScenarioRemove>& source) {
-  if (!source) return false;
-  const int32_t key = source->ScenarioSubMetaKey;
-  auto it = std::find_if(_entries.begin(), _entries.end(), [key](const Entry& e) { return e.Key == key; });
-  if (it == _entries.end()) return false;
-  _entries.erase(it);
-  return true;
+  return source && ScenarioObjects.erase(source->ScenarioSubMetaKey) != 0;
 }
 
-}  // namespace Zov::Data::Target::DataScenario
+std::vector<TargetScenario::Entry> TargetScenario::Entries() const {
+  std::vector<Entry> entries;
+  for (const auto& held : ScenarioObjects) entries.push_back({held.first, held.second.ShortcutGroupKey(), held.second.TargetId()});
+  return entries;
+}
+
+}  // namespace Zov::Data::Target::Scenario
 
 namespace Zov::Data {
 
-namespace T = Target::DataScenario;
+namespace T = Target::Scenario;
 
 void Manager::Scenario::Init() { ManagedData<T::TargetScenario>::Create(std::make_shared<T::TargetScenario>()); }
 
 std::shared_ptr<T::TargetScenario> Manager::Scenario::Data() { return GetTargetData<T::TargetScenario>(); }
 
-void Manager::Scenario::AddScenario(int32_t scenarioKey) {
-  UpdateSourceData(SourceDatas{std::make_shared<Source::Packet::SourceScenarioAdd>(scenarioKey)});
+const T::ScenarioInformation* Manager::Scenario::GetInformationByTargetId(const std::string& targetId) {
+  const auto data = Data();
+  if (!data) return nullptr;
+  for (const auto& held : data->ScenarioObjects) {
+    if (held.second.TargetId() == targetId) return &held.second;
+  }
+  return nullptr;
+}
+
+void Manager::Scenario::AddScenario(int32_t scenarioSubMetaKey) {
+  UpdateSourceData(SourceDatas{std::make_shared<Source::Packet::SourceScenarioAdd>(scenarioSubMetaKey)});
+}
+
+void Manager::Scenario::ActivateScenario(int32_t scenarioSubMetaKey) {
+  const auto data = Data();
+  if (!data) return;
+  const auto it = data->ScenarioObjects.find(scenarioSubMetaKey);
+  if (it == data->ScenarioObjects.end()) return;
+  // The entry leaves with the removal: keep what the last step needs.
+  const int32_t group = it->second.ShortcutGroupKey();
+  UpdateSourceData(SourceDatas{std::make_shared<Source::Packet::SourceScenarioRemove>(scenarioSubMetaKey)});
+  if (const auto& report = Local::LocalSeamsOf().ReportActivated) {
+    const std::string target = Zov::Text::Format("Scenario:{0}", scenarioSubMetaKey);
+    report(target, true);
+    report(target, false);
+  }
+  if (group != 0) {
+    if (const auto& run = RunShortcutGroup()) run(std::to_string(group));
+  }
+}
+
+std::function<void(const std::string&)>& Manager::Scenario::RunShortcutGroup() {
+  static std::function<void(const std::string&)> run;
+  static const bool registered = [] {
+    Engine::StaticReset::Register("Zov.Data.Manager.Scenario.RunShortcutGroup", [] { run = nullptr; });
+    return true;
+  }();
+  (void)registered;
+  return run;
 }
 
 }  // namespace Zov::Data

@@ -1,14 +1,30 @@
 #include "data/store/categories/tutorial.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "core/util/debug.h"
-#include "data/records/guidance_records.h"
+#include "data/store/categories/category_access.h"
+#include "data/store/managed_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Data::Target::DataTutorial {
+
+namespace {
+
+std::optional<int32_t> NumberOf(const std::string& id) {
+  int32_t value = 0;
+  const char* first = id.data();
+  const char* last = first + id.size();
+  const auto parsed = std::from_chars(first, last, value);
+  if (id.empty() || parsed.ec != std::errc() || parsed.ptr != last) return std::nullopt;
+  return value;
+}
+
+}  // namespace
 
 std::string TargetTutorial::StateName(State state) {
   switch (state) {
@@ -20,94 +36,192 @@ std::string TargetTutorial::StateName(State state) {
   return std::to_string(static_cast<int>(state));
 }
 
-void TargetTutorial::Set(int32_t id, State state) {
-  _states[id] = state;
+TargetTutorial::Information& TargetTutorial::Information::SetState(State state) {
+  _state = state;
   const auto& report = Manager::Tutorial::Calls().ReportTutorial;
-  if (report) report(std::to_string(id), StateName(state));
+  if (report) report(Id, StateName(state));
+  return *this;
 }
 
-void TargetTutorial::SetState(int32_t id, State state, std::function<void()> onSuccess) {
-  Set(id, state == State::End ? State::End : State::Communicating);
-  const auto& send = Manager::Tutorial::Calls().TutorialSet;
-  if (!send) return;
-  // The list may be replaced by a store reset before the answer comes: the
-  // answer goes to the list that sent the request, if it still exists.
-  std::weak_ptr<TargetTutorial> self = weak_from_this();
-  send(id, static_cast<int32_t>(state), [self, id, onSuccess = std::move(onSuccess)](bool ok, int32_t answered) {
-    if (!ok) return;
-    auto list = self.lock();
-    if (!list) return;
-    list->UpdateState(id, static_cast<State>(answered));
-    if (onSuccess) onSuccess();
-  });
+TargetTutorial::Information& TargetTutorial::Information::Set(const Source::Packet::DataTutorial* tutorial) {
+  return SetState(tutorial ? static_cast<State>(tutorial->State) : State::None);
 }
 
 void TargetTutorial::SetTutorials(const std::vector<Source::Packet::DataTutorial>& tutorials) {
-  std::map<int32_t, State> states;
-  for (const auto& entry : Zov::Table::Manager::tutorial_sub.dicData) states[entry.value->KEY] = State::None;
-  for (const auto& tutorial : tutorials) {
-    int32_t id = 0;
-    const char* first = tutorial.Id.data();
-    const char* last = first + tutorial.Id.size();
-    const auto parsed = std::from_chars(first, last, id);
-    if (tutorial.Id.empty() || parsed.ec != std::errc() || parsed.ptr != last) {
-      Debug::LogErrorFormat("the tutorial id is not a number : {0}", tutorial.Id);
-      continue;
-    }
+  std::vector<Source::Packet::DataTutorial> normalised = tutorials;
+  for (auto& tutorial : normalised) {
+    const auto id = NumberOf(tutorial.Id);
+    if (!id) Debug::LogErrorFormat("the tutorial id is not a number : {0}", tutorial.Id);
     State state = static_cast<State>(tutorial.State);
-    if (state == State::Running) {
-      const auto* row = Zov::Table::Manager::tutorial_sub.GetItem(id);
-      state = row && row->RESTART == 1 ? State::None : State::End;
-    } else if (state == State::Communicating) {
-      state = State::End;
+    if (id && state == State::Running) {
+      const auto* row = Zov::Table::Manager::tutorial_sub.GetItem(*id);
+      if (row && row->RESTART == 1) state = State::None;
     }
-    states[id] = state;
+    if (state == State::Running || state == State::Communicating) state = State::End;
+    tutorial.State = static_cast<int32_t>(state);
   }
-  _states.clear();
-  for (const auto& entry : states) Set(entry.first, entry.second);
+  auto firstWith = [&normalised](const std::string& id) -> const Source::Packet::DataTutorial* {
+    const auto it = std::find_if(normalised.begin(), normalised.end(),
+                                 [&id](const Source::Packet::DataTutorial& t) { return t.Id == id; });
+    return it == normalised.end() ? nullptr : &*it;
+  };
+
+  _informations.clear();
+  std::vector<std::string> tableIds;
+  for (const auto& entry : Zov::Table::Manager::tutorial_sub.dicData) {
+    std::string id = std::to_string(entry.value->KEY);
+    tableIds.push_back(id);
+    _informations.emplace_back(id);
+    _informations.back().Set(firstWith(id));
+  }
+  for (const auto& tutorial : normalised) {
+    if (std::find(tableIds.begin(), tableIds.end(), tutorial.Id) != tableIds.end()) continue;
+    _informations.emplace_back(tutorial.Id);
+    _informations.back().Set(&tutorial);
+  }
 }
 
-void TargetTutorial::UpdateState(int32_t id, State state) { Set(id, state); }
-
-TargetTutorial::State TargetTutorial::GetState(int32_t id) const {
-  auto it = _states.find(id);
-  return it == _states.end() ? State::None : it->second;
+void TargetTutorial::Apply(const std::string& id, State state) {
+  const auto it = std::find_if(_informations.begin(), _informations.end(),
+                               [&id](const Information& e) { return e.Id == id; });
+  if (it != _informations.end()) {
+    it->SetState(state);
+  } else {
+    _informations.emplace_back(id);
+    _informations.back().SetState(state);
+  }
 }
 
-bool TargetTutorial::IsRunning() const {
-  for (const auto& entry : _states) {
-    if (entry.second == State::Running || entry.second == State::Communicating) return true;
+bool TargetTutorial::UpdateBy(const std::shared_ptr<Source::Packet::SourceInitializeTurorials>& source) {
+  SetTutorials(source ? source->Data : std::vector<Source::Packet::DataTutorial>{});
+  return true;
+}
+
+bool TargetTutorial::UpdateBy(const std::shared_ptr<Source::Packet::SourceSetTurorials>& source) {
+  if (source) {
+    for (const auto& tutorial : source->Data) Apply(tutorial.Id, static_cast<State>(tutorial.State));
   }
-  return false;
+  return true;
+}
+
+bool TargetTutorial::UpdateBy(const std::shared_ptr<Source::Packet::SourceSetTurorial>& source) {
+  if (source && source->Data) Apply(source->Data->Id, static_cast<State>(source->Data->State));
+  return true;
+}
+
+void TargetTutorial::SetState(const std::string& id, State state, std::function<void()> onSuccess) {
+  const auto it = std::find_if(_informations.begin(), _informations.end(),
+                               [&id](const Information& e) { return e.Id == id; });
+  if (it != _informations.end()) it->SetState(state == State::End ? State::End : State::Communicating);
+  const auto& calls = Manager::Tutorial::Calls();
+  const auto number = NumberOf(id);
+  if (!calls.TutorialSetById && !calls.TutorialSet) return;
+  if (!calls.TutorialSetById && !number) {
+    Debug::LogErrorFormat("the tutorial id is not a number : {0}", id);
+    return;
+  }
+  // The list may be replaced by a store reset before the answer comes: the
+  // answer goes to the list that sent the request, if it still exists. The
+  // call's own answer record normally sets the state first; the state is
+  // taken here only when that has not happened, so no fact is doubled.
+  std::weak_ptr<TargetTutorial> self = weak_from_this();
+  auto done = [self, id, onSuccess = std::move(onSuccess)](bool ok, int32_t answered) {
+    if (!ok) return;
+    auto list = self.lock();
+    if (!list) return;
+    const State answeredState = static_cast<State>(answered);
+    if (list->GetState(id) != answeredState || !list->Contains(id)) list->Apply(id, answeredState);
+    if (onSuccess) onSuccess();
+  };
+  if (calls.TutorialSetById) {
+    calls.TutorialSetById(id, static_cast<int32_t>(state), std::move(done));
+  } else {
+    calls.TutorialSet(*number, static_cast<int32_t>(state), std::move(done));
+  }
+}
+
+void TargetTutorial::SetState(int32_t id, State state, std::function<void()> onSuccess) {
+  SetState(std::to_string(id), state, std::move(onSuccess));
+}
+
+void TargetTutorial::UpdateState(int32_t id, State state) { Apply(std::to_string(id), state); }
+
+TargetTutorial::State TargetTutorial::GetState(const std::string& id) const {
+  const auto it = std::find_if(_informations.begin(), _informations.end(),
+                               [&id](const Information& e) { return e.Id == id; });
+  return it == _informations.end() ? State::None : it->state();
+}
+
+bool TargetTutorial::Contains(const std::string& id) const {
+  return std::any_of(_informations.begin(), _informations.end(), [&id](const Information& e) { return e.Id == id; });
+}
+
+bool TargetTutorial::ContainsState(State state) const {
+  return std::any_of(_informations.begin(), _informations.end(),
+                     [state](const Information& e) { return e.state() == state; });
+}
+
+std::map<int32_t, TargetTutorial::State> TargetTutorial::States() const {
+  std::map<int32_t, State> states;
+  for (const auto& entry : _informations) {
+    if (const auto id = NumberOf(entry.Id)) states.emplace(*id, entry.state());
+  }
+  return states;
 }
 
 }  // namespace Zov::Data::Target::DataTutorial
 
+namespace Zov::Data::Target {
+
+bool OnInitCamera::UpdateBy(const std::shared_ptr<Source::InitCamera>& source) {
+  Info = source;
+  IsUnused = true;
+  return true;
+}
+
+}  // namespace Zov::Data::Target
+
 namespace Zov::Data {
 
+namespace TT = Target::DataTutorial;
+
 namespace {
-Target::DataTutorial::TargetTutorialPtr& DataSlot() {
-  static Target::DataTutorial::TargetTutorialPtr data;
-  return data;
-}
+std::shared_ptr<IManagedData<TT::TargetTutorial>> _tutorial;
+std::shared_ptr<IManagedData<Target::OnInitCamera>> _initCamera;
 }  // namespace
 
-void Manager::Tutorial::Init() { DataSlot() = std::make_shared<Target::DataTutorial::TargetTutorial>(); }
-
-const Target::DataTutorial::TargetTutorialPtr& Manager::Tutorial::Data() {
-  (void)Calls();  // registers the reset
-  auto& data = DataSlot();
-  if (!data) data = std::make_shared<Target::DataTutorial::TargetTutorial>();
-  return data;
+void Manager::Tutorial::Init() {
+  _tutorial = ManagedData<TT::TargetTutorial>::Create(std::make_shared<TT::TargetTutorial>());
+  _initCamera = ManagedData<Target::OnInitCamera>::Create(std::make_shared<Target::OnInitCamera>());
 }
+
+TT::TargetTutorialPtr Manager::Tutorial::Data() {
+  (void)Calls();  // registers the reset
+  return detail::ValueOf(_tutorial);
+}
+
+bool Manager::Tutorial::ContainsState(State state) {
+  const auto data = Data();
+  return data && data->ContainsState(state);
+}
+
+bool Manager::Tutorial::IsRunning() { return ContainsState(State::Running) || ContainsState(State::Communicating); }
+
+Manager::Tutorial::State Manager::Tutorial::GetState(const std::string& id) {
+  const auto data = Data();
+  return data ? data->GetState(id) : State::None;
+}
+
+void Manager::Tutorial::SetState(const std::string& tutorialId, State state, std::function<void()> onSuccess) {
+  if (const auto data = Data()) data->SetState(tutorialId, state, std::move(onSuccess));
+}
+
+std::shared_ptr<Target::OnInitCamera> Manager::Tutorial::InitCamera() { return detail::ValueOf(_initCamera); }
 
 Manager::Tutorial::TutorialCalls& Manager::Tutorial::Calls() {
   static TutorialCalls calls;
   static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Manager.Tutorial.Calls", [] {
-      calls = TutorialCalls{};
-      DataSlot().reset();
-    });
+    Engine::StaticReset::Register("Zov.Data.Manager.Tutorial.Calls", [] { calls = TutorialCalls{}; });
     return true;
   }();
   (void)registered;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/util/string_format.h"
 #include "core/util/text_parser.h"
 #include "core/x/x_json_parser.h"
 #include "data/store/local/chat_state.h"
@@ -185,6 +186,14 @@ std::string ChatParam::ParseMessage(const std::string& content) {
 
 std::string ChatParamText::ParseMessage(const std::string& content) {
   return Utility::TextParser::TextParser::ParseParam(content, &text_params, false).Text;
+}
+
+std::string ChatParamAchievement::ParseMessage(const std::string& content) {
+  const std::string text = ChatParamText::ParseMessage(content);
+  const auto* row = Zov::Table::Manager::mission_achievement.GetItem(achievement_key);
+  if (!row) return text;
+  const std::string prefix = Zov::Text::Format(Extension::ToLocalize(row->DESC1_), row->STEP);
+  return "[FFA800]" + prefix + " [-]" + text;
 }
 
 // ---- By message type ----

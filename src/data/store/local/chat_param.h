@@ -145,10 +145,17 @@ ZOV_CHAT_PARAM_TEXT(ChatParamPersonalChattingVote, std::string vote_id; int32_t 
                           "short_cut", &ChatParamPersonalChattingVote::short_cut)("end_time",
                                                                                   &ChatParamPersonalChattingVote::end_time);
                     })
-ZOV_CHAT_PARAM_TEXT(ChatParamAchievement, int32_t achievement_key = 0;
-                    static void DescribeFields(Zov::X::Fields<ChatParamAchievement>& f) {
-                      f("achievement_key", &ChatParamAchievement::achievement_key);
-                    })
+// A sector achievement: the text comes after the achievement's step title
+// ("[FFA800]" + the mission_achievement row's DESC1 with its STEP + " [-]");
+// without a row, the text alone.
+struct ChatParamAchievement : ChatParamText {
+  ZOV_RECORD(ChatParamAchievement, ChatParamText, "Zov.Data.Local.ChattingMessage.Source.ChatParamAchievement")
+  int32_t achievement_key = 0;
+  static void DescribeFields(Zov::X::Fields<ChatParamAchievement>& f) {
+    f("achievement_key", &ChatParamAchievement::achievement_key);
+  }
+  std::string ParseMessage(const std::string& content) override;
+};
 
 #undef ZOV_CHAT_PARAM_TEXT
 

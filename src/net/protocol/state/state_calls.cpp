@@ -36,6 +36,20 @@ void InstallStateCalls() {
         },
         nullptr, Zov::Scene::Ui::LockType::Delayed);
   };
+  Zov::Data::Manager::Tutorial::Calls().TutorialSetById = [](const std::string& id, int32_t state,
+                                                             std::function<void(bool, int32_t)> done) {
+    Manager::Send(
+        std::make_shared<TutorialSet>(id, state), nullptr,
+        [done](TutorialSet& call) {
+          if (!done) return;
+          if (call.Receive && call.Receive->result) {
+            done(true, call.Receive->result->flag);
+          } else {
+            done(false, 0);
+          }
+        },
+        nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
   Zov::Data::Target::DataChat::Seams().GetPrevChattingMessage = [](int32_t chatType, int64_t index,
                                                                    std::function<void()> onComplete) {
     Manager::Send(

@@ -153,6 +153,20 @@ TEST_F(ChatTest, PayloadsReadByMessageType) {
   EXPECT_EQ(ParseChatParam(0, "not json"), nullptr);
 }
 
+TEST_F(ChatTest, ASectorAchievementLeadsWithItsStepTitle) {
+  using namespace Chat::Source;
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":5001,"ENG":"Sector step {0}"}])", true));
+  ASSERT_TRUE(Zov::Table::Manager::mission_achievement.LoadTable(R"([{"KEY":40,"STEP":3,"_DESC1":5001}])", false));
+  const std::string payload = R"({"text_params":{"who":"Kim"},"achievement_key":40})";
+  auto achievement = std::dynamic_pointer_cast<ChatParamAchievement>(ParseChatParam(18, payload));
+  ASSERT_NE(achievement, nullptr);
+  EXPECT_EQ(achievement->ParseMessage("{@param/who} cleared it"), "[FFA800]Sector step 3 [-]Kim cleared it");
+  // Without its row the text stands alone.
+  achievement->achievement_key = 41;
+  EXPECT_EQ(achievement->ParseMessage("{@param/who} cleared it"), "Kim cleared it");
+  Zov::Table::Manager::mission_achievement.dicData.Clear();
+}
+
 TEST_F(ChatTest, TheSendingBanByReason) {
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
       R"([{"KEY":"CHAT_WARNING_TOTAL_COOLTIME","VALUE":"60","TYPE":"int"}])", false));
