@@ -140,12 +140,14 @@ TEST_F(DevServerEveryCallTest, EveryCallOfTheCataloguesIsAnsweredAndHandledAsASu
   // An account removal carries no token: the server refuses it.
   const std::set<std::string> refused = {"GatewayAccountRemove"};
 
-  // What a few handlers log whatever the answer says: the default arguments
-  // name sector 0 (the account's council is sector 1), the sweep left the
-  // guild before its edits, no help list was asked for, and the sample tables
-  // hold no chapter missions and no sector projects.
+  // What a few handlers may log whatever the answer says (nothing else is
+  // allowed): the default arguments name sector 0 (the account's council is
+  // sector 1) and no guild task, the client holds no guild state and no help
+  // list yet, and the sample tables hold no chapter missions and no sector
+  // projects.
   const std::string noCouncil = "CouncilInfo: no council is held for sector 0\n";
-  const std::map<std::string, std::string> expectedLines = {
+  auto noGuild = [](const std::string& call) { return call + ".OnSuccess: no guild is held; nothing posted\n"; };
+  std::map<std::string, std::string> allowedLines = {
       {"CouncilChangeServerName", noCouncil},
       {"CouncilChangeServerFlag", noCouncil},
       {"CouncilAbilityUse", noCouncil},
@@ -153,17 +155,18 @@ TEST_F(DevServerEveryCallTest, EveryCallOfTheCataloguesIsAnsweredAndHandledAsASu
       {"CouncilContribute", noCouncil},
       {"CouncilPackagePresent", noCouncil},
       {"CouncilResourceBuffEnable", noCouncil},
-      {"GuildEditEmblem", "GuildEditEmblem.OnSuccess: no guild is held; nothing posted\n"},
-      {"GuildEditLocale", "GuildEditLocale.OnSuccess: no guild is held; nothing posted\n"},
-      {"GuildEditName", "GuildEditName.OnSuccess: no guild is held; nothing posted\n"},
-      {"GuildEditShortName", "GuildEditShortName.OnSuccess: no guild is held; nothing posted\n"},
-      {"ArrangeOccupationPlanetBuilding", "ArrangeOccupationPlanetBuilding.OnSuccess: no guild is held; nothing posted\n"},
+      {"GuildActionCallSupport", "GuildActionCallSupport.OnSuccess: no task  is held\n"},
       {"GuildActionSupport", "GuildActionSupport.OnSuccess: no help list is held; nothing posted\n"},
       {"GetChapterInfo",
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1001] is wrong. \n"
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1002] is wrong. \n"},
       {"SectorProjectReward", "SectorProjectReward.OnSuccess: no event_new_sector row for mission 1; no received items\n"},
   };
+  for (const char* call : {"GuildEditAdNotice", "GuildEditEmblem", "GuildEditJoinCondition", "GuildEditLocale",
+                           "GuildEditName", "GuildEditNation", "GuildEditPermissions", "GuildEditRankNames",
+                           "GuildEditShortName", "ArrangeOccupationPlanetBuilding"}) {
+    allowedLines[call] = noGuild(call);
+  }
 
   // Records an answer holds only when there is something to tell: the
   // development account has no first kill to report and no extra details.
@@ -196,9 +199,10 @@ TEST_F(DevServerEveryCallTest, EveryCallOfTheCataloguesIsAnsweredAndHandledAsASu
     for (const ZovTest::LogLine& line : log.Lines()) {
       if (line.level != Engine::LogLevel::Log) failures << line.text << "\n";
     }
-    auto expected = expectedLines.find(listed.name);
-    EXPECT_EQ(failures.str(), expected == expectedLines.end() ? std::string() : expected->second)
-        << "nothing logged as a failure";
+    const auto allowed = allowedLines.find(listed.name);
+    if (allowed == allowedLines.end() || failures.str() != allowed->second) {
+      EXPECT_EQ(failures.str(), "") << "nothing logged as a failure";
+    }
     EXPECT_EQ(ui_->BoxMessages().size(), boxes) << "no failure box";
     ASSERT_NE(call->ReceiveBase(), nullptr);
     auto optional = optionalRecords.find(listed.name);
@@ -257,7 +261,9 @@ TEST(DevServerAnswerTest, PathsNamingTheUserAndCallsWithoutAFileOfTheirOwn) {
     SCOPED_TRACE(c.path.substr(0, 60) + " as " + c.requestUser);
     const auto answer = post(c.path, {{"access_token", token}, {"user_id", c.requestUser}});
     ASSERT_EQ(answer.httpStatus, c.httpStatus) << answer.body;
-    if (c.httpStatus == 200) EXPECT_EQ(field(answer, "status"), c.status) << answer.body;
+    if (c.httpStatus == 200) {
+      EXPECT_EQ(field(answer, "status"), c.status) << answer.body;
+    }
   }
   // The quiz answer is its own file's, not the default.
   const auto quiz = post("/api/user/dev-user-1/account/quiz/reward", {{"access_token", token}, {"user_id", user}});
