@@ -23,12 +23,39 @@ int32_t UniqueModuleLevel(EModuleType type) {
   return level ? level(type) : 0;
 }
 
+std::vector<int32_t> ModuleLevels(EModuleType type, EResourceType resource) {
+  const auto& levels = StateSeamsOf().ModuleLevels;
+  return levels ? levels(type, resource) : std::vector<int32_t>{};
+}
+
+std::vector<ETaskType> ModuleTaskTypes(const std::string& moduleId) {
+  const auto& tasks = StateSeamsOf().ModuleTaskTypes;
+  return tasks ? tasks(moduleId) : std::vector<ETaskType>{};
+}
+
 void PlaySoundUI(int32_t soundKey) {
   if (const auto& play = StateSeamsOf().PlaySoundUI) play(soundKey);
 }
 
 void ReportTriggerLevel(const std::string& target, int32_t level) {
   if (const auto& report = StateSeamsOf().ReportTriggerLevel) report(target, level);
+}
+
+void ReportTriggerActivated(const std::string& target, bool activated) {
+  if (const auto& report = StateSeamsOf().ReportTriggerActivated) report(target, activated);
+}
+
+void AddOrderedProcess(const std::string& process) {
+  if (const auto& add = StateSeamsOf().AddOrderedProcess) add(process);
+}
+
+int32_t VipGrade() {
+  const auto& grade = StateSeamsOf().VipGrade;
+  return grade ? grade() : 0;
+}
+
+void ClearVipBuffAbilityCache() {
+  if (const auto& clear = StateSeamsOf().ClearVipBuffAbilityCache) clear();
 }
 
 }  // namespace Zov::Data

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/module_type.h"
+#include "core/util/game_enums.h"
 #include "data/records/source_data.h"
 
 namespace Zov::Data::Source::Packet {
@@ -32,6 +33,11 @@ struct StateSeams {
 
   // The level of the unique module of a type (0 when none is registered).
   std::function<int32_t(EModuleType)> UniqueModuleLevel;
+  // The levels of the registered modules of a type (for type mine with a
+  // resource other than none: the mines of that resource), in store order.
+  std::function<std::vector<int32_t>(EModuleType, EResourceType)> ModuleLevels;
+  // The task types of the tasks the task category holds for a module id.
+  std::function<std::vector<ETaskType>(const std::string&)> ModuleTaskTypes;
   // `Zov.Data.Formula.Laboratory.CalculateResearchResource`: a research cost
   // after the cost bonuses. Unset: the amount unchanged.
   std::function<int64_t(EResourceType, int64_t amount)> CalculateResearchResource;
@@ -39,6 +45,14 @@ struct StateSeams {
   std::function<void(int32_t soundKey)> PlaySoundUI;
   // Reports one `TriggerLevel` fact (target text and level) to the trigger hub.
   std::function<void(const std::string& target, int32_t level)> ReportTriggerLevel;
+  // Reports one `TriggerActivated` fact (target text and whether it is on).
+  std::function<void(const std::string& target, bool activated)> ReportTriggerActivated;
+  // Queues an ordered popup process by class name, overlap allowed.
+  std::function<void(const std::string& process)> AddOrderedProcess;
+  // The VIP category's grade (`Zov.Data.Manager.VIP.Grade`) and the clearing
+  // of its buff container's cached answers (`Zov.Data.Manager.VIP.Buff`).
+  std::function<int32_t()> VipGrade;
+  std::function<void()> ClearVipBuffAbilityCache;
 
   // The Common category's radar list (`Zov.Data.Manager.Common.ApproachInfo`).
   std::function<std::shared_ptr<Target::RadarApproachList>()> ApproachInfo;
@@ -62,7 +76,13 @@ void PostToStore(const std::vector<std::shared_ptr<ISourceData>>& records);
 
 // Through the installed entries; nothing (or the neutral answer) without them.
 int32_t UniqueModuleLevel(EModuleType type);
+std::vector<int32_t> ModuleLevels(EModuleType type, EResourceType resource = EResourceType::none);
+std::vector<ETaskType> ModuleTaskTypes(const std::string& moduleId);
 void PlaySoundUI(int32_t soundKey);
 void ReportTriggerLevel(const std::string& target, int32_t level);
+void ReportTriggerActivated(const std::string& target, bool activated);
+void AddOrderedProcess(const std::string& process);
+int32_t VipGrade();
+void ClearVipBuffAbilityCache();
 
 }  // namespace Zov::Data

@@ -21,7 +21,12 @@
 #include "data/store/categories/meta.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
+#include "data/store/categories/vip.h"
+#include "data/state/commander/vip_targets.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local/ordered_toast.h"
 #include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
 #include "core/time/timer.h"
 #include "data/store/manager.h"
 #include "data/store/local/chat_hooks.h"
@@ -82,6 +87,30 @@ void InstallStoreHooks() {
     return module ? module->Level() : 0;
   };
 
+  StateSeamsOf().ModuleLevels = [](EModuleType type, EResourceType resource) {
+    std::vector<int32_t> levels;
+    if (type == EModuleType::mine && resource != EResourceType::none) {
+      for (const auto& mine : Manager::Module::GetAll(resource)) levels.push_back(mine->Level());
+    } else {
+      for (const auto& module : Manager::Module::GetAll(type)) levels.push_back(module->Level());
+    }
+    return levels;
+  };
+  // Read without the category's shared result list: a caller may be walking
+  // that list while it asks a module about itself.
+  StateSeamsOf().ModuleTaskTypes = [](const std::string& moduleId) {
+    std::vector<ETaskType> types;
+    if (moduleId.empty()) return types;
+    if (const auto benches = Manager::Task::Workbenchs()) {
+      if (const auto slot = benches->GetSlot(moduleId)) types.push_back(slot->TaskType());
+    }
+    for (const std::string& id : Manager::Task::ResisteredTaskIds()) {
+      const auto task = Manager::GetTargetData<Target::DataTaskBase>(id);
+      if (task && task->BindModuleId() == moduleId) types.push_back(task->TaskType());
+    }
+    return types;
+  };
+
   // The chat state's sender facts.
   Target::DataChat::Seams().LocalSender = [] {
     Target::DataChat::ChatSeams::Sender sender;
@@ -91,7 +120,23 @@ void InstallStoreHooks() {
       if (const auto me = members->GetGuildMemeber(sender.accountID)) sender.guildPosition = me->guild_position;
     }
     if (const auto profile = Manager::Common::AccountProfile()) sender.profileImage = profile->ProfileURLOrCharacter();
+    sender.VIP = Manager::VIP::Grade();
     return sender;
+  };
+
+  // What the VIP targets ask of their category and of the ordered popups.
+  StateSeamsOf().VipGrade = [] { return Manager::VIP::Grade(); };
+  StateSeamsOf().ClearVipBuffAbilityCache = [] {
+    if (const auto buff = Manager::VIP::Buff()) IAbilityContainerExtension::ClearCachedAbilityValue(buff.get());
+  };
+  auto& local = Local::LocalSeamsOf();
+  local.VipIsActive = [] { return Manager::VIP::IsActive(); };
+  local.VipEndTime = [] { return Manager::VIP::EndTime(); };
+  local.LastVipExpirationAlarmTime = [] { return Manager::VIP::LastVipExpirationAlarmTime(); };
+  StateSeamsOf().AddOrderedProcess = [](const std::string& process) {
+    if (auto made = Local::OrderedToast::OrderedToast::CreateProcess(process)) {
+      Local::OrderedToast::OrderedToast::AddProcess(made, true);
+    }
   };
 
   // What the socket layer asks of the chat state and the guild flags.

@@ -39,6 +39,9 @@ void InstallStateReporter() {
   Zov::Data::StateSeamsOf().ReportTriggerLevel = [](const std::string& target, int32_t level) {
     Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerLevel>(target, level));
   };
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = [](const std::string& target, bool activated) {
+    Trigger::Update(std::make_shared<TriggerActivated>(target, activated));
+  };
   Zov::Data::Manager::Tutorial::Calls().ReportTutorial = [](const std::string& id, const std::string& stateName) {
     Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
   };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/state/base/module_data.h"
 #include "navigation/trigger/trigger.h"
 
 namespace Zov::Trigger::Generater {
@@ -10,6 +11,17 @@ namespace Zov::Trigger::Generater {
 namespace {
 namespace TT = Zov::Data::Local::Trigger::TriggerType;
 }  // namespace
+
+std::string ModuleTriggerName(const Data::Target::ModuleData& module) {
+  const auto& record = module.ModuleBase();
+  if (auto mine = std::dynamic_pointer_cast<Data::Source::Packet::mine_module>(record)) {
+    return std::string(Data::ResourceTypeName(mine->ResourceType()));
+  }
+  if (auto platform = std::dynamic_pointer_cast<Data::Source::Packet::mineplatform_module>(record)) {
+    return std::string(Data::ModuleTypeName(module.ModuleType())) + std::to_string(platform->platform_number);
+  }
+  return std::string(Data::ModuleTypeName(module.ModuleType()));
+}
 
 GeneraterUI::GeneraterUI() {
   static const std::vector<std::string> pages{
@@ -30,6 +42,23 @@ GeneraterUI::GeneraterUI() {
 }
 
 void RegisterBuiltInGeneraters() {
+  // Declaration order: the order in which they are made and report.
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterActivatedByTask::kClassName, [] { return std::make_unique<GeneraterActivatedByTask>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterActivatedHeroStarUp::kClassName, [] { return std::make_unique<GeneraterActivatedHeroStarUp>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterChapterState::kClassName, [] { return std::make_unique<GeneraterChapterState>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterMailCategoryData::kClassName, [] { return std::make_unique<GeneraterMailCategoryData>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterMineModuleData::kClassName, [] { return std::make_unique<GeneraterMineModuleData>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterModuleData::kClassName, [] { return std::make_unique<GeneraterModuleData>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterResourcesData::kClassName, [] { return std::make_unique<GeneraterResourcesData>(); }});
+  TriggerGeneraterGroup::RegisterGeneraterType(
+      {GeneraterWorkBenchData::kClassName, [] { return std::make_unique<GeneraterWorkBenchData>(); }});
   TriggerGeneraterGroup::RegisterGeneraterType({GeneraterUI::kClassName, [] { return std::make_unique<GeneraterUI>(); }});
 }
 

@@ -1,18 +1,33 @@
 #include "net/protocol/client_state.h"
 
 #include "data/state/base/field_entities.h"
+#include "data/state/base/task_data.h"
+#include "data/state/commander/common_targets.h"
 #include "data/state/social/chat_state.h"
+#include "data/state/social/council_targets.h"
+#include "data/state/social/guild_targets.h"
 #include "data/store/categories/chapter.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/council.h"
 #include "data/store/categories/field.h"
-#include "data/state/base/task_data.h"
+#include "data/store/categories/guild.h"
 #include "data/store/categories/task.h"
 
 namespace Zov::Net::Web::Protocol::ClientState {
 
-// The categories that hold these are not in the data store yet.
-std::optional<HeldHero> FindHero(const std::string&) { return std::nullopt; }
-HeldGacha Gacha() { return {}; }
+std::optional<HeldHero> FindHero(const std::string& heroId) {
+  const auto list = Zov::Data::Manager::Common::HeroList();
+  if (!list) return std::nullopt;
+  for (const auto& hero : list->heroes) {
+    if (hero && hero->hero_id == heroId) return HeldHero{hero->level, hero->exp};
+  }
+  return std::nullopt;
+}
+HeldGacha Gacha() {
+  const auto gacha = Zov::Data::Manager::Common::Gacha();
+  if (!gacha) return {};
+  return {gacha->GachaStartTime, gacha->GachaEndTime};
+}
 std::optional<int64_t> ChatGroupPrevIndex(int32_t messageType) {
   const auto chat = Zov::Data::Manager::Common::ChatMessages();
   const auto group = chat ? chat->GetMessageGroupsByMessageType(
@@ -25,15 +40,27 @@ void ClearChatGroup(const std::string& group) {
   if (const auto chat = Zov::Data::Manager::Common::ChatMessages()) chat->ClearMessageGroup(group);
 }
 
-std::vector<Zov::Data::Source::Packet::GuildSupportData> EmptyGuildSupportList() { return {}; }
+std::vector<Zov::Data::Source::Packet::GuildSupportData> EmptyGuildSupportList() {
+  const auto support = Zov::Data::Manager::Guild::GuildSupport();
+  if (!support) return {};
+  support->guildSupportList.clear();
+  return support->guildSupportList;
+}
 void ClearAllGuildFlags() {
   if (const auto flags = Zov::Data::Manager::Field::GuildFlags()) flags->ClearAllFlags();
 }
 std::shared_ptr<Zov::Data::Source::Packet::GuildMissionInfo> GuildMissionCopy() {
+  const auto target = Zov::Data::Manager::Guild::GuildMission();
+  if (target && target->Source) return std::make_shared<Zov::Data::Source::Packet::GuildMissionInfo>(*target->Source);
   return std::make_shared<Zov::Data::Source::Packet::GuildMissionInfo>();
 }
 
-bool SetTaskSupportId(const std::string&, int64_t) { return false; }
+bool SetTaskSupportId(const std::string& taskId, int64_t supportId) {
+  const auto task = Zov::Data::Manager::Task::Get(taskId);
+  if (!task || !task->Record()) return false;
+  task->Record()->support_id = supportId;
+  return true;
+}
 void RegisterTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) {
   if (task) Zov::Data::Manager::Task::Register(task);
 }
@@ -43,13 +70,19 @@ void CompleteTask(const std::string& taskId) {
 }
 
 namespace {
-struct NoCouncil : Zov::Data::Source::Packet::CouncilInfo::IClientState {
-  std::shared_ptr<const Zov::Data::Source::Packet::CouncilInfo> Get(int64_t) const override { return nullptr; }
+// The councils the council category holds, by sector.
+struct HeldCouncils : Zov::Data::Source::Packet::CouncilInfo::IClientState {
+  std::shared_ptr<const Zov::Data::Source::Packet::CouncilInfo> Get(int64_t serverId) const override {
+    const auto target = Zov::Data::Manager::Council::CouncilInfo();
+    if (!target) return nullptr;
+    const auto it = target->Infos.find(serverId);
+    return it == target->Infos.end() ? nullptr : it->second;
+  }
 };
 }  // namespace
 
 std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serverId) {
-  return Zov::Data::Source::Packet::CouncilInfo::FromClientState(NoCouncil{}, serverId);
+  return Zov::Data::Source::Packet::CouncilInfo::FromClientState(HeldCouncils{}, serverId);
 }
 void ClearCouncilLog(int64_t) {}
 

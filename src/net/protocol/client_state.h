@@ -57,7 +57,8 @@ void CompleteTask(const std::string& taskId);
 // one held for the sector (the record's copy rule); null, with an error line,
 // when none is held.
 std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serverId);
-// Zov.Data.Manager.Council.CouncilLogList: empties the log held for a sector, in place.
+// Zov.Data.Manager.Council.CouncilLogList: empties the log held for a sector,
+// in place (the council category keeps no log per sector yet: nothing to empty).
 void ClearCouncilLog(int64_t serverId);
 
 // Zov.Data.Manager.Chapter.ChapterInfo.SetRewardMissionKeyList: appends keys.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/field/field_config.h"
 #include "core/pool/storage.h"
 #include "core/util/debug.h"
 #include "data/tables/helper.h"
@@ -10,6 +11,7 @@
 #include "data/tables/table_source.h"
 #include "platform/engine/application.h"
 #include "platform/engine/template.h"
+#include "startup/assetbundle/field_config_asset.h"
 #include "startup/assetbundle/resources.h"
 
 namespace Zov::Assetbundle {
@@ -23,7 +25,14 @@ std::shared_ptr<AssetBundleLoadOperation> ResourceManager::LoadAssets(BundleDefi
                                                     Engine::TemplateResources::Load(assetName));
 }
 
+std::optional<std::string> ResourceManager::LoadText(BundleDefine::bundleKind kind, const std::string& assetName) const {
+  const auto bundle = BundleDefine::BundleName(kind);
+  if (!bundle) return std::nullopt;
+  return Engine::Resources::LoadText(std::string(*bundle) + "/" + assetName);
+}
+
 void ResourceManager::Init() {
+  Zov::FieldConfig::SetAssetLoader(&LoadFieldConfig);
   Core_::Manager_::Storage_::Pool::SetBundleLoader([](int kind, const std::string& path) {
     auto op = ResourceManager::Instance()->LoadAssets(static_cast<BundleDefine::bundleKind>(kind), path, false);
     return op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();

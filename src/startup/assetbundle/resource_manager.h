@@ -4,6 +4,7 @@
 // directly from the built-in templates; the bundle kind only has to lie in
 // the bundle table.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/pool/x_singleton_scene_object.h"
@@ -50,6 +51,11 @@ class ResourceManager : public XSingletonSceneObject<ResourceManager> {
   std::shared_ptr<AssetBundleLoadOperation> LoadAssets(BundleDefine::bundleKind kind, const std::string& assetName,
                                                        bool bAsync);
 
+  // The text of a data asset of a bundle kind: the built-in text resource
+  // "<bundle name>/<asset name>"; none when the kind lies beyond the bundle
+  // table or the resource is missing.
+  std::optional<std::string> LoadText(BundleDefine::bundleKind kind, const std::string& assetName) const;
+
   // Loads the static bundles. Without patch mode the table bundle is the
   // folder "tables" of the streaming assets (unless one is set already).
   void LoadStaticBundle();
@@ -62,7 +68,8 @@ class ResourceManager : public XSingletonSceneObject<ResourceManager> {
   // Whether one active variant equals the text.
   bool IsActiveVariants(const std::string& variant) const;
 
-  // Lets the storage pools' bundle loader reach this manager.
+  // Lets the storage pools' bundle loader and the field configuration's
+  // asset loader reach this manager.
   void Init() override;
 };
 

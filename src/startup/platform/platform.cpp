@@ -1,9 +1,13 @@
 #include "startup/platform/platform.h"
 
 #include "core/util/debug.h"
+#include "data/store/settings/system_data.h"
+#include "net/net_seams.h"
+#include "net/protocol/commander/commander_calls2.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/ui_seam.h"
 #include "net/web_manager.h"
+#include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "startup/platform/default_platform.h"
 
@@ -168,6 +172,54 @@ void Platform::AuthUnbind(const std::string& provider, BindResult onResult) {
     if (answer != Zov::Scene::Ui::Result::Yes || !S().platform) return;
     S().platform->RemoveMapping(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
                                                      const IPlatformAuthInfoPtr&) { OnAuthRemoveBind(provider, ok, error); });
+  });
+}
+
+void Platform::RequestWithdrawal() {
+  if (!S().platform) return;
+  Zov::UI::OpenMessageBoxYesNo("", Text(100581), [](Zov::Scene::Ui::Result answer) {
+    if (answer != Zov::Scene::Ui::Result::Yes || !S().platform) return;
+    S().platform->RequestWithdrawal([](bool success, const ErrorCodePtr& error) {
+      if (!success) {
+        Zov::UI::OpenMessageBoxOk(MessageOf(error));
+        return;
+      }
+      using Withdraw = Zov::Net::Web::Protocol::AccountManageWithdraw;
+      // A failed call shows only the web pipeline's own reaction.
+      Zov::Net::Web::Manager::Send(std::make_shared<Withdraw>(), Withdraw::OnComplete{}, [](Withdraw&) {
+        Zov::UI::OpenMessageBoxOk(Text(101671), Text(106463), [](Zov::Scene::Ui::Result) { Engine::Application::Quit(); },
+                                  false, true, Text(103613));
+      });
+    });
+  });
+}
+
+void Platform::RequestCreate() {
+  auto platform = S().platform;
+  if (!platform) return;
+  const auto info = platform->GetAuthInfo();
+  if (!info || !info->HasOtherLoginInfoWithoutGuest()) {
+    Zov::UI::OpenMessageBoxOk(Text(104027));
+    return;
+  }
+  Zov::UI::OpenMessageBoxYesNo("", Text(100594), [](Zov::Scene::Ui::Result answer) {
+    if (answer != Zov::Scene::Ui::Result::Yes || !S().platform) return;
+    S().platform->Logout([](bool success, const ErrorCodePtr& error) {
+      if (!success) {
+        Zov::UI::OpenMessageBoxOk(MessageOf(error));
+        return;
+      }
+      Zov::Data::SystemData::SetCreateAccount(true);
+      auto held = S().platform;
+      if (!held) return;
+      held->LoginWithGuest([](bool, const ErrorCodePtr&, const IPlatformAuthInfoPtr&) {
+        auto current = S().platform;
+        if (!current) return;
+        current->Withdraw([](bool, const ErrorCodePtr&) {
+          if (Zov::Net::Seams().GoToPatchAndAuth) Zov::Net::Seams().GoToPatchAndAuth();
+        });
+      });
+    });
   });
 }
 

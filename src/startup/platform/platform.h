@@ -29,6 +29,14 @@ class Platform {
   // Nothing (and no result) while another login or bind flow waits.
   static void AuthBind(const std::string& provider, BindResult onResult);
   static void AuthUnbind(const std::string& provider, BindResult onResult);
+  // Asks the player (Yes/No), then starts the platform withdrawal with its
+  // grace period and tells the server; once the server agreed and the
+  // player closed the notice, the application quits.
+  static void RequestWithdrawal();
+  // Starts over with a new guest account after asking the player; refused
+  // for an account that has no provider besides the guest mapping, which
+  // would be lost.
+  static void RequestCreate();
 
   // For the login scene: called when a failed provider login's box is
   // answered (goes back to the patch-and-login scene). Empty: nothing.

@@ -30,8 +30,10 @@
 #include "navigation/trigger/trigger_type.h"
 #include "net/protocol/local_process_calls.h"
 #include "net/protocol/socket_web_calls.h"
-#include "net/protocol/state/state_calls.h"
+#include "net/protocol/council/council_store_calls.h"
 #include "net/protocol/local_process_calls.h"
+#include "data/store/categories/vip.h"
+#include "net/protocol/state/state_calls.h"
 #include "net/net_seams.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/socket/socket_seams.h"
@@ -64,9 +66,7 @@ void SessionStartSteps::RequestBookmark() {
   if (auto bookmarks = Data::Manager::Field::Bookmarks()) bookmarks->RequestBookmark();
 }
 
-// The VIP category does not tell yet whether the VIP chat channel is open:
-// it counts as closed.
-bool SessionStartSteps::IsVipChatEnable() { return false; }
+bool SessionStartSteps::IsVipChatEnable() { return Data::Manager::VIP::IsVipChatEnable(); }
 
 bool SessionStartSteps::ReceiveAdsAgree() { return Data::SystemData::ReceiveAdsAgree(); }
 
@@ -129,6 +129,8 @@ void InstallClientServices() {
       Assetbundle::ResourceManager::Instance()->ActivateLanguageVariants(language);
     };
   }
+  // The calls the store sends itself (the council hall's forced move).
+  Net::Web::Protocol::InstallCouncilStoreCalls();
   auto& seams = Net::Seams();
   if (!seams.TimerSync) seams.TimerSync = [](int64_t ticks) { Vantel::Utility::Timer::Sync(ticks); };
   if (!seams.SetAccountUserId) {

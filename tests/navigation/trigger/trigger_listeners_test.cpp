@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/guidance_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/scenario.h"
@@ -365,6 +366,13 @@ TEST_F(TriggerListenersTest, UiGeneratorSeedsClosesAndSwitchesInOrder) {
   std::vector<std::string> seen;
   auto callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([&seen](const Zov::Data::Local::ITargetDataPtr&) {
     auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();
+    // The other generators' facts of an empty station: the four mine resources,
+    // the captains and the paid construction unit.
+    const std::string& name = target->Trigger->Target();
+    if (name.rfind("ResourceGathering:", 0) == 0 || name == "HeroStarUp" || name == "HeroExpUp" ||
+        name == "ConstructionUnit") {
+      return;
+    }
     seen.push_back(target->Trigger->Target() + ":" + target->Trigger->Values().at(0));
   });
   Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
@@ -436,6 +444,56 @@ TEST_F(TriggerListenersTest, LoginFillRestartsOrEndsTutorialsLeftUnderWay) {
   Fact("A");
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].id, 101);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TriggerListenersTest, TheStoreFeedsTheTutorialListFromTheSnapshotAndTheSetAnswers) {
+  LoadTutorials(R"([
+    {"KEY":101,"TUTORIAL_TRIGGER_GROUP":10,"TUTORIAL_ACTION_GROUP":500,"SORT":1,"RESTART":1},
+    {"KEY":102,"TUTORIAL_TRIGGER_GROUP":10,"TUTORIAL_ACTION_GROUP":501,"SORT":2}])");
+  Login();
+  std::vector<std::string> seen;
+  // A fact reported while another is delivered is seen first; the outer
+  // delivery then reads the same (latest) fact again, which is skipped.
+  std::shared_ptr<Zov::Data::Local::Trigger::TriggerType::ITriggerType> last;
+  auto callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([&seen, &last](const Zov::Data::Local::ITargetDataPtr&) {
+    auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();
+    if (target->Trigger == last) return;
+    last = target->Trigger;
+    if (target->Trigger->Kind().className == "TriggerTutorial") {
+      seen.push_back(target->Trigger->Target() + ":" + target->Trigger->Values().at(0));
+    }
+  });
+  Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+  auto packet = [](const std::string& id, int32_t flag) {
+    Zov::Data::Source::Packet::PacketTutorial t;
+    t.tutorial_id = id;
+    t.flag = flag;
+    return t;
+  };
+  namespace P = Zov::Data::Source::Packet;
+  // The login snapshot: 101 was left running and restarts, 102 was left running and ends.
+  Manager::UpdateSourceData({std::make_shared<P::SourceInitializeTurorials>(
+      std::vector<P::PacketTutorial>{packet("101", 1), packet("102", 1)})});
+  EXPECT_EQ(seen, (std::vector<std::string>{"101:None", "102:End"}));
+  seen.clear();
+
+  // 101 starts; the set call's answer record and its callback report the server's state once.
+  Fact("A");
+  ASSERT_EQ(requests.size(), 1u);
+  Manager::UpdateSourceData({std::make_shared<P::SourceSetTurorial>(packet("101", 1))});
+  Answer();
+  EXPECT_EQ(seen, (std::vector<std::string>{"101:Communicating", "101:Running"}));
+  EXPECT_EQ(Runs(), (std::vector<int32_t>{500}));
+
+  // The tutorial list answer sets the listed states.
+  seen.clear();
+  Manager::UpdateSourceData({std::make_shared<P::SourceSetTurorials>(std::vector<P::PacketTutorial>{packet("102", 0)})});
+  EXPECT_EQ(seen, (std::vector<std::string>{"102:None"}));
+  Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
 }
 
 }  // namespace

@@ -4,7 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/field/field_config.h"
 #include "core/pool/storage.h"
+#include "platform/engine/application.h"
+#include "platform/engine/frame_loop.h"
+#include "support/log_capture.h"
 #include "platform/engine/template.h"
 #include "support/loop_fixture.h"
 
@@ -64,6 +75,51 @@ TEST_F(ResourceManagerTest, ThePoolsBundleFormTakesTheTemplateFromTheEffectsBund
   ASSERT_TRUE(missing->CheckAndLoadBundle());
   EXPECT_EQ(missing->resource()->name(), "Nowhere");  // a placeholder named after the file
   EXPECT_EQ(missing->resource()->transform()->parent()->name(), "[Resource]");
+}
+
+// The field configuration is read from its data asset once the resource
+// manager is up.
+TEST_F(ResourceManagerTest, TheShippedFieldConfigurationAssetHoldsTheDefaults) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  ResourceManager::Instance();
+  ZovTest::LogCapture logs;
+  const auto shipped = Zov::FieldConfig::Instance();
+  const Zov::FieldConfig defaults;
+  EXPECT_FALSE(logs.Contains("FieldConfig"));
+  EXPECT_EQ(shipped->SizeOfSector(), defaults.SizeOfSector());
+  EXPECT_EQ(shipped->GuildColorEndIndex, defaults.GuildColorEndIndex);
+  EXPECT_FLOAT_EQ(shipped->HealSkillFontColor.r, 38.0f);
+  EXPECT_FLOAT_EQ(shipped->SkillValueTweenTarget.y, 100.0f);
+}
+
+TEST_F(ResourceManagerTest, AFieldConfigurationAssetReplacesTheValuesItHoldsInShape) {
+  const struct {
+    const char* text;
+    int32_t sectorSize;
+    float damageY;
+    bool logged;
+  } cases[] = {
+      // A colour of the wrong length keeps its default.
+      {R"({"_sectorSize":900,"DamagePosition":[3,4],"DamageFontColor":[1,2]})", 900, 4.0f, false},
+      {"not json", 1200, 100.0f, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Engine::StaticReset::ResetAll();
+    const auto folder = std::filesystem::temp_directory_path() / ("zov-field-config-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "scene_config");
+    std::ofstream(folder / "scene_config" / "FieldConfig.json") << c.text;
+    Engine::Application::SetResourcesPath(folder.string());
+    ResourceManager::Instance();
+    ZovTest::LogCapture logs;
+    const auto config = Zov::FieldConfig::Instance();
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(config->SizeOfSector(), c.sectorSize);
+    EXPECT_FLOAT_EQ(config->DamagePosition.y, c.damageY);
+    EXPECT_FLOAT_EQ(config->DamageFontColor.g, 255.0f);
+    EXPECT_EQ(logs.Contains("FieldConfig"), c.logged);
+  }
 }
 
 }  // namespace

@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "data/store/settings/system_data.h"
 #include "net/auth_certification.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "startup/platform/default_platform.h"
 #include "net/ui_seam.h"
+#include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
@@ -124,4 +128,76 @@ TEST_F(PlatformTest, FlowsBeforeInitialisationDoNothing) {
   EXPECT_FALSE(Platform::IsLoginLocked());
 }
 
+TEST_F(PlatformTest, WithdrawalAsksThenTellsTheServerAndQuitsAfterTheNotice) {
+  using Zov::Scene::Ui::Result;
+  auto ui = ZovTest::RecordingUi::Install();
+  auto http = ZovTest::FakeHttpClient::Install();
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  Platform::InitializeDefault(nullptr);
+
+  // No: nothing is asked of the platform or the server.
+  Platform::RequestWithdrawal();
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_TRUE(ui->boxes[0].yesNo);
+  EXPECT_EQ(ui->boxes[0].message, "100581");
+  ui->CloseLast(Result::No);
+  StepFrames(3);
+  EXPECT_TRUE(http->Requests().empty());
+
+  // Yes, and a failed call: only the pipeline's own reaction, no quit.
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":1})"); });
+  Platform::RequestWithdrawal();
+  ui->CloseLast(Result::Yes);
+  StepFrames(5);
+  ASSERT_EQ(http->Requests().size(), 1u);
+  EXPECT_NE(http->Requests()[0].request.url.find("/api/user/account/manage/withdraw"), std::string::npos);
+  for (const auto& box : ui->boxes) EXPECT_NE(box.message, "106463");
+  while (ui->OpenBoxCount() > 0) ui->CloseLast(Result::Ok);
+  EXPECT_FALSE(Engine::Application::isQuitRequested());
+
+  // Yes, and the server agrees: the notice, and the quit once it is answered.
+  http->SetResponder([](const Engine::Net::HttpRequest&) {
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":true})");
+  });
+  Platform::RequestWithdrawal();
+  ui->CloseLast(Result::Yes);
+  StepFrames(5);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  const auto& notice = ui->boxes.back();
+  EXPECT_EQ(notice.title, "101671");
+  EXPECT_EQ(notice.message, "106463");
+  EXPECT_EQ(notice.ok, "103613");
+  EXPECT_FALSE(Engine::Application::isQuitRequested());
+  ui->CloseLast(Result::Ok);
+  EXPECT_TRUE(Engine::Application::isQuitRequested());
+  Zov::UI::SetSeam(nullptr);
+}
+
+TEST_F(PlatformTest, StartingOverAsksThenLogsInAsGuestWithdrawsAndGoesBackToLogin) {
+  using Zov::Scene::Ui::Result;
+  auto ui = ZovTest::RecordingUi::Install();
+  int wentBack = 0;
+  Zov::Net::Seams().GoToPatchAndAuth = [&wentBack] { ++wentBack; };
+  Platform::InitializeDefault(nullptr);
+  auto platform = Platform::CurrnetPlatform();
+  platform->Login("google", nullptr);
+
+  Platform::RequestCreate();
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  EXPECT_EQ(ui->boxes[0].message, "100594");
+  ui->CloseLast(Result::Closed);  // only Yes agrees
+  EXPECT_TRUE(platform->IsLogin());
+  EXPECT_FALSE(Zov::Data::SystemData::CreateAccount());
+  EXPECT_EQ(wentBack, 0);
+
+  Platform::RequestCreate();
+  ui->CloseLast(Result::Yes);
+  EXPECT_TRUE(Zov::Data::SystemData::CreateAccount());
+  EXPECT_FALSE(platform->IsLogin());  // the guest login was withdrawn
+  EXPECT_EQ(wentBack, 1);
+  Zov::UI::SetSeam(nullptr);
+}
+
 }  // namespace
+

@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/time/timer.h"
+#include "data/records/commander_records.h"
 #include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/settings/settings_seams.h"
 #include "data/store/settings/system_data.h"
 #include "data/tables/helper.h"
 #include "data/tables/string_tables.h"
+#include "data/store/manager.h"
+#include "data/store/store_calls.h"
 #include "data/store/signal_targets.h"
 #include "net/net_seams.h"
 #include "platform/engine/application.h"
@@ -124,6 +130,29 @@ TEST_F(SessionWiringTest, ChoosingALanguageLeavesExactlyThatLanguageAmongTheActi
   EXPECT_EQ(Zov::Assetbundle::Resources::ActiveVariants(), (std::vector<std::string>{"sd", "hd", "JPN"}));
   EXPECT_TRUE(Zov::Assetbundle::ResourceManager::Instance()->IsActiveVariants("JPN"));
   EXPECT_FALSE(Zov::Assetbundle::ResourceManager::Instance()->IsActiveVariants("KOR"));
+}
+
+}  // namespace
+
+namespace {
+
+using ClientServicesTest = SpecialPackageCheckTest;
+
+// What the store and its ordered popups send themselves reaches the web
+// calls once the client services are installed, and the VIP chat history is
+// asked for exactly while the player's VIP chat runs.
+TEST_F(ClientServicesTest, StoreCallsAreInstalledAndVipChatFollowsTheVipState) {
+  EXPECT_TRUE(Zov::Data::Calls().CouncilAbilityUse);
+  EXPECT_TRUE(Zov::Data::Local::LocalSeamsOf().VIPSetCheckTime);
+  EXPECT_TRUE(Zov::Data::Local::LocalSeamsOf().GuildRecommend);
+
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  for (const auto& [chatEnd, enabled] : {std::pair<int64_t, bool>{now + 60, true}, {now - 60, false}}) {
+    auto commander = std::make_shared<Zov::Data::Source::Packet::Commander>();
+    commander->vip_chat_time = chatEnd;
+    Zov::Data::Manager::UpdateSourceData({commander});
+    EXPECT_EQ(SessionStart().IsVipChatEnable(), enabled) << chatEnd;
+  }
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ class Resources : public KeepsLast<P::Resource> {
   // The current amount of a resource (normal plus protected for mineral,
   // metal, gas and silver); 0 before the first record and for none.
   int64_t GetTotal(EResourceType type) const;
+  // The held amount covers the need; a negative need never is.
+  bool IsEnough(EResourceType type, int64_t need) const { return need >= 0 && GetTotal(type) >= need; }
 };
 
 // One inventory entry.

@@ -30,6 +30,10 @@ void DataTaskBase::Apply(const std::shared_ptr<Source::Packet::TaskBase>& record
   _taskTimer->Start();
 }
 
+bool DataTaskBase::IsCompleted() const {
+  return IsStarted() && Timer::SynchronizedSecond() > static_cast<double>(_record->time_end);
+}
+
 void DataTaskBase::SetIsCompleted(bool completed) {
   if (!completed || !_record) return;
   _record->time_end = static_cast<int64_t>(Timer::SynchronizedSecond());

@@ -28,6 +28,10 @@ class DataTaskBase : public virtual ITargetData<> {
   EModuleType BindModuleType() const;
   // The countdown to the task's end (null without a record).
   const Vantel::Utility::ITimerPtr& TaskTimer() const { return _taskTimer; }
+  // Started: the record's start lies after 1970-01-01 00:00:00 UTC.
+  bool IsStarted() const { return _record && _record->time_start > 0; }
+  // Started, and the game clock is past the task's end.
+  bool IsCompleted() const;
   // Marks the task done now: its end becomes now and the countdown ends.
   void SetIsCompleted(bool completed);
   // Drops the record and ends the countdown's subscription.

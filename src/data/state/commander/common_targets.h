@@ -39,8 +39,10 @@ class HeroList : public RecordKeeper<Source::Packet::Heroes, Source::Packet::her
 
   // The captain of that base key (its hero id), or null.
   std::shared_ptr<Source::Packet::hero> GetHeroByHeroBaseKey(const std::string& heroBaseKey) const;
-  // The captains' power; the per-captain power rows come with the captain feature.
-  int32_t GetHeroPower() const { return 0; }
+  // The captains' power: the sum of INF over the acquired captains (those of
+  // a hero_list row in use), each read from the hero_exp row of its level at
+  // its grade.
+  int32_t GetHeroPower() const;
 
   float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
 };

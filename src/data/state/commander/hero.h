@@ -1,15 +1,28 @@
 #pragma once
-// One captain as the battle and speed estimates read it: base stats at its
-// star grade, the trigger skills' share and its ability sums. The captain
-// feature fills these in from the captain's rows; a captain the player has
-// not acquired answers 0 everywhere, which is what this base answers.
+// One captain: its server record joined with its hero_base row (the captain
+// at its current star). It answers the star, level and departure questions
+// that the triggers ask, and the stats and ability sums that the battle and
+// speed estimates read. The captain feature fills the stats in from the
+// captain's rows; until then, and for a captain the player has not acquired,
+// those answer 0.
+#include <cstdint>
+#include <memory>
+
 #include "core/util/game_enums.h"
+#include "data/records/commander_records.h"
+
+namespace Zov::Table {
+struct hero_baseTableItem;
+}  // namespace Zov::Table
 
 namespace Zov::Data::Target::DataHero {
 
 class Hero {
  public:
+  static constexpr const char* FullName = "Zov.Data.Target.DataHero.Hero";
   Hero() = default;
+  // An acquired captain (one the player holds).
+  explicit Hero(std::shared_ptr<Source::Packet::hero> record);
   Hero(const Hero&) = default;
   Hero& operator=(const Hero&) = default;
   virtual ~Hero() = default;
@@ -25,6 +38,30 @@ class Hero {
   virtual float GetTotalAbilityValueJustTarget(Ability::Key, Ability::Type, Ability::Target) const { return 0.0f; }
   // The same four sums where abilities that target `all` count as well.
   virtual float GetTotalAbilityValue(Ability::Key, Ability::Type, Ability::Target) const { return 0.0f; }
+
+  const std::shared_ptr<Source::Packet::hero>& Record() const { return _record; }
+  const Table::hero_baseTableItem* BaseItem() const;
+  // STAR of the base row; 1 without a row.
+  int32_t Star() const;
+  int32_t Level() const { return _record ? _record->level : 0; }
+  // Away with a fleet (bit 2 of the record's flags).
+  bool IsDeparted() const;
+  // At least the maximum level of its star (game setting
+  // "HERO_LEVEL_MAX_STAR_{star}", a hero_exp LEVEL; 0 without a row).
+  bool IsMaxLevel() const;
+  // The highest star, game setting "HERO_STAR_LEVEL_MAX".
+  static int32_t MaxStar();
+  static int32_t GetHeroMaxLevel(int32_t star);
+  // The item of the captain's pieces (the base row's NEED_ITEM; 0 without a row).
+  int32_t NeedItem() const;
+  // Pieces for the next star: that star's NEED_NUM; the largest 32-bit value
+  // (never affordable) at the highest star or without the row.
+  int32_t NeedItemCountForUpgrade() const;
+  // Can rise a star with `heldPieces` of its pieces: only at the maximum level of its star.
+  bool IsUpgradable(int32_t heldPieces) const;
+
+ private:
+  std::shared_ptr<Source::Packet::hero> _record;
 };
 
 }  // namespace Zov::Data::Target::DataHero

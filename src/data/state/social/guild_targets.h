@@ -7,7 +7,9 @@
 // Each keeps what the store's callers read; the guild's own features give
 // them the rest of their behaviour.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,10 @@
 #include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/guild_war_records.h"
+#include "core/data/module_type.h"
 #include "data/state/ability_container.h"
+#include "data/state/base/common_targets.h"
+#include "data/state/progress/occupation_planet_resource.h"
 #include "data/state/target_data.h"
 #include "net/socket/notice_messages.h"
 
@@ -53,15 +58,75 @@ ZOV_GUILD_TARGET(OnUpdateGuildInfoNotify, GuildDetail::S::UPDATE_GUILD_INFO_NOTI
 
 #undef ZOV_GUILD_TARGET
 
-// The guild's daily and random quests. Their reward tiers are built from the
-// guild_attendance rows by the guild feature; until then no tier is open.
+// The guild's daily and random quests: per quest (a guild_attendance row)
+// its progress and up to five reward tiers, each taken, locked or open.
 class DataGuildDailyQuest
-    : public RecordKeeper<GuildDetail::P::GuildDailyQuestInfo, GuildDetail::P::GuildDailyQuestStatus,
-                          GuildDetail::P::GuildDailyQuestReward, GuildDetail::P::GuildNextRefreshTime> {
+    : public TargetOf<GuildDetail::P::GuildDailyQuestInfo, GuildDetail::P::GuildDailyQuestStatus,
+                      GuildDetail::P::GuildDailyQuestReward, GuildDetail::P::GuildNextRefreshTime> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.DataGuildDailyQuest";
-  // Reward tiers in state Open over the daily and random quests.
-  int32_t GetCompleteQuestCount() const { return 0; }
+
+  enum class RewardState : int32_t { Empty = 0, Lock = 1, Open = 2 };
+  struct RewardItem {
+    std::string ItemId;
+    int32_t Count = 0;
+  };
+  struct RewardInformation {
+    int32_t IndexByCount = 0;  // 1, 2, ... over the tiers with a count
+    int32_t Count = 0;         // progress the tier needs
+    RewardState rewardStateType = RewardState::Lock;
+    std::vector<Item> Items;
+    std::map<EResourceType, int64_t> resources;
+  };
+  struct QuestInformation {
+    std::string MetaKey;
+    std::string Title;
+    std::string Description;
+    int32_t ProgressCount = 0;
+    int32_t MaxCount = 0;
+    std::vector<RewardInformation> RewardInformations;
+  };
+  // One tier while building: the items of its reward group and its positive
+  // resource amounts (mineral, metal, gas, silver).
+  struct TempRewardInformation {
+    TempRewardInformation(int32_t groupId, int32_t r1, int32_t r2, int32_t r3, int32_t r4);
+    int32_t Count = 0;
+    std::vector<Item> Items;
+    std::map<EResourceType, int64_t> resources;
+  };
+
+  int64_t RefreshEndTime = 0;  // epoch seconds
+
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildDailyQuestInfo>& source) override;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildDailyQuestStatus>& source) override;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildDailyQuestReward>& source) override;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildNextRefreshTime>& source) override;
+
+  std::vector<QuestInformation>& DailyQuest();
+  std::vector<QuestInformation>& RandomQuests();
+  const std::vector<RewardItem>& LastRewardItem() const { return _lastRewardItem; }
+
+  // The views of a source; none without a source.
+  std::optional<std::vector<QuestInformation>> GetQuestInformation(
+      const std::optional<std::map<std::string, int32_t>>& source) const;
+
+  // Tiers in state Open.
+  int32_t GetDailyCompleteQuestCount();
+  int32_t GetRandomCompleteQuestCount();
+  int32_t GetCompleteQuestCount();
+  // That resource summed over the Open tiers.
+  int64_t GetDailyCompleteQuestResource(EResourceType type);
+  int64_t GetRandomCompleteQuestResource(EResourceType type);
+
+ private:
+  void Rebuild();
+
+  std::optional<std::map<std::string, int32_t>> _dailyQuestSource;
+  std::optional<std::map<std::string, int32_t>> _randomQuestSource;
+  std::vector<GuildDetail::P::GuildCoopMission> _rewardedItemInformation;
+  std::optional<std::vector<QuestInformation>> _dailyQuest;
+  std::optional<std::vector<QuestInformation>> _randomQuest;
+  std::vector<RewardItem> _lastRewardItem;
 };
 
 // The player's membership.
@@ -82,9 +147,11 @@ class Guild : public RecordKeeper<GuildDetail::P::Guild, GuildDetail::P::GuildLo
  public:
   static constexpr const char* FullName = "Zov.Data.Target.Guild";
   std::string short_name;
+  std::string master_name;
   using RecordKeeper::UpdateBy;
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::Guild>& source) override {
     short_name = source->short_name;
+    master_name = source->master_name;
     return KeepsLast<GuildDetail::P::Guild>::UpdateBy(source);
   }
 };
@@ -234,20 +301,18 @@ class GuildOccupationPlanetListInfo : public TargetOf<GuildDetail::P::GuildOccup
   float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
 };
 
-// The resource stores of the guild's occupied planets. The guild feature
-// fills the stores from the record and the planet tables.
+// The resource stores of the guild's occupied planets: each planet's
+// production since its start time, counting on from now at the summed rate
+// of all planets, up to the "OCCUPIED_PLANET_R1_REWARD_MAX" ... "R4" caps.
 class GuildOccupationPlanetResourceInfo : public RecordKeeper<GuildDetail::P::GuildOccupationPlanetResource> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildOccupationPlanetResourceInfo";
-  struct Store {
-    double rate = 0;
-    int64_t amount = 0;
-    int64_t max_amount = 0;
-    bool IsFull() const { return rate > 0 && amount >= max_amount; }
-  };
-  Store mineral, metal, gas, silver;
+  OccupationPlanetResource mineral, metal, gas, silver;
   // The guild's occupied-planet list (the Guild category links it).
   std::weak_ptr<GuildOccupationPlanetListInfo> PlanetList;
+
+  // Rebuilds the four stores; a planet without a planet_etc row adds nothing.
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildOccupationPlanetResource>& source) override;
   // Some store is full while the guild holds at least one planet.
   bool RedDot() const;
 };

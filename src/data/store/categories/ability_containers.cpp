@@ -9,6 +9,8 @@
 #include "data/store/categories/commander.h"
 #include "data/state/commander/commander_targets.h"
 #include "data/state/social/guild_targets.h"
+#include "data/store/categories/vip.h"
+#include "data/state/commander/vip_targets.h"
 
 namespace Zov::Data::detail {
 
@@ -25,7 +27,7 @@ std::vector<IAbilityContainer*> AbilityContainers() {
       AsContainer(Manager::Common::Ships()),         // 2 ships
       AsContainer(Manager::Common::StationBuff()),   // 3 station buffs
       AsContainer(Manager::Common::HeroList()),      // 4 captains
-      nullptr,                                      // 5 VIP buffs (VIP.Buff)
+      AsContainer(Manager::VIP::Buff()),            // 5 VIP buffs
       AsContainer(Manager::Ability::NuclearBuff()),  // 6 nuclear buff
       AsContainer(Manager::Commander::CommanderSkillList()),  // 7 commander skills
       AsContainer(Manager::Commander::CommanderEquipment()),  // 8 commander equipment

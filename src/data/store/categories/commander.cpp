@@ -14,6 +14,8 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/vip.h"
+#include "data/state/commander/vip_targets.h"
 #include "data/store/managed_data.h"
 #include "data/tables/commander_tables.h"
 #include "data/tables/game_config_table.h"
@@ -69,6 +71,11 @@ void Manager::Commander::Init() {
     }
     state.SkillSourceData = Manager::Commander::GetSkillSourceData();
     state.BlockListSourceData = Manager::Commander::BlockAccountIdList();
+    if (const auto vip = Manager::VIP::Information()) {
+      state.VIPGrade = vip->VipGrade;
+      state.VIPExperience = vip->VipExp;
+      state.VipEndTime = vip->VipEndTime;
+    }
     return state;
   });
 }

@@ -3,9 +3,14 @@
 #include <memory>
 
 #include "data/state/social/chat_state.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
 #include "data/store/local/chat_param.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/local/toast_top_notice.h"
+#include "net/socket/socket_seams.h"
 
 namespace Zov::Data::Local::detail {
 
@@ -31,6 +36,23 @@ void InstallChatHooks() {
   };
   seams.ParseMessage = [](const IChatParam& param, const std::string& content) -> std::optional<std::string> {
     return const_cast<IChatParam&>(param).ParseMessage(content);
+  };
+  seams.ShowTopNotice = [](const std::string& text, const std::string& templateName) {
+    auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageTopNotice::Data>();
+    data->Text = text;
+    data->TemplateName = templateName;
+    ToastMessage::ToastMessage::AddMessage(data);
+  };
+  // The server's system notices scroll in the same frame.
+  Zov::Net::Socket::Store().AddTopNoticeToast = [](const std::string& text) {
+    auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageTopNotice::Data>();
+    data->Text = text;
+    ToastMessage::ToastMessage::AddMessage(data);
+  };
+  seams.IsBlocked = [](const std::string& accountId) { return Zov::Data::Manager::Commander::IsBlockByAccoutId(accountId); };
+  seams.GuildMasterName = [] {
+    const auto guild = Zov::Data::Manager::Guild::GuildData();
+    return guild ? guild->master_name : std::string();
   };
   LocalSeamsOf().CurrentChatGroup = [] {
     const auto messages = Zov::Data::Manager::Common::ChatMessages();

@@ -12,16 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/records/skin_records.h"
-
 namespace Zov::Data::Local {
-
-// The package store as the Store category holds it: its categories and the
-// packages on sale (null: none held).
-struct PackageStoreView {
-  const std::vector<Zov::Data::Source::Packet::PackageStoreCategory>* PackageCategoryList = nullptr;
-  const std::vector<Zov::Data::Source::Packet::PackageStoreProduct>* PakcageProductList = nullptr;
-};
 
 struct LocalSeams {
   // Zov.Scene.Mode.GameModeManager.IsGameModeLobby / IsGameModeField.
@@ -49,8 +40,6 @@ struct LocalSeams {
   std::function<bool()> VipIsActive;
   std::function<int64_t()> VipEndTime;
   std::function<int64_t()> LastVipExpirationAlarmTime;
-  // Zov.Data.Manager.Store.PackageStoreProduct. Default: none held.
-  std::function<PackageStoreView()> PackageStoreProduct;
   // ShowCompletedNotify of Zov.Data.Manager.Store.TimeBoxListData.
   std::function<void()> ShowCompletedTimeCapsuleNotify;
 

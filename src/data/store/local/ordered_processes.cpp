@@ -12,6 +12,8 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/full_scene_effect.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/store.h"
+#include "data/state/commander/store_targets.h"
 #include "data/store/local/alarm_toast.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/sector_achievement_clear_process.h"
@@ -361,11 +363,11 @@ bool OpenPopupSpecialPackage::IsRemovable(const std::string*) {
   return SpecialPackageDailyRule::IsHiddenToday(account->user_id, refresh->RefreshTime, Engine::DateTime::UtcNow());
 }
 void OpenPopupSpecialPackage::Excute() {
-  const auto& read = LocalSeamsOf().PackageStoreProduct;
-  const PackageStoreView store = read ? read() : PackageStoreView();
+  const auto store = Zov::Data::Manager::Store::PackageStoreProduct();
+  const auto& list = store ? store->Last<Zov::Data::Source::Packet::PackageStoreProductList>() : nullptr;
   const Zov::Data::Source::Packet::PackageStoreCategory* category = nullptr;
-  if (store.PackageCategoryList) {
-    for (const auto& candidate : *store.PackageCategoryList) {
+  if (list) {
+    for (const auto& candidate : list->category_list) {
       if (candidate.LOBBY_POPUP == 1) {
         category = &candidate;
         break;
@@ -378,8 +380,8 @@ void OpenPopupSpecialPackage::Excute() {
   }
   std::vector<int32_t> shown;
   for (const auto& entry : category->SHOW) {
-    if (entry.POPUP != 1 || !store.PakcageProductList) continue;
-    for (const auto& product : *store.PakcageProductList) {
+    if (entry.POPUP != 1) continue;
+    for (const auto& product : list->product_list) {
       if (product.ID == entry.SHOW_ID) shown.push_back(product.ID);
     }
   }

@@ -184,7 +184,7 @@ ZOV_WEB_CALL_OPEN(DefenceSupportReturn, Normal, "/api/user/account/battle/defenc
 };
 
 ZOV_WEB_CALL_OPEN(FieldOccupationReturn, Normal, "/api/user/account/battle/field_occupation_return",
-                  (RequestBase, (Str, target_entity_id), (List<int32_t>, location)),
+                  (RequestBase, (Str, target_entity_id), (List<int32_t>, location, StartsEmpty)),
                   (ResponseBase),
                   ())
   FieldOccupationReturn(Str targetID, FieldPoint location) {

@@ -61,17 +61,17 @@ std::string MailCategoryMetaKey(const std::string& categoryId) {
 
 void MailGetList::OnSuccess() {
   const Response& r = *Receive;
+  // The first page also carries the category's unreceived counts; a first
+  // page without them is not taken at all.
+  const bool firstPage = Send.page == std::optional<std::string>("0");
+  if (firstPage && !Need(r.unrecv, "unrecv")) return;
   std::vector<Packet::DataSkinInformation> skins;
   for (const auto& header : r.messages) AddMailSkins(header, skins);
   PostSkins(std::move(skins));
   const std::string category = Send.category_name.value_or("");
   auto mails = New<Packet::SourceMailSetAndAdd>(category, AsMails(r.messages));
-  // The first page also carries the category's unreceived counts (an answer
-  // without them leaves the counts the client holds).
   Ptr<Packet::GetCategoryUnreceive> counts;
-  if (Send.page == std::optional<std::string>("0") && r.unrecv) {
-    counts = New<Packet::GetCategoryUnreceive>(category, *r.unrecv);
-  }
+  if (firstPage) counts = New<Packet::GetCategoryUnreceive>(category, *r.unrecv);
   Post({mails, IfPresent(counts)});
 }
 

@@ -7,6 +7,7 @@
 #include "data/state/state_seams.h"
 #include "data/store/categories/tutorial.h"
 #include "net/protocol/commander/commander_calls.h"
+#include "net/protocol/commander/commander_calls2.h"
 #include "net/protocol/common/common_calls.h"
 #include "net/web_manager.h"
 
@@ -18,6 +19,14 @@ void InstallStateCalls() {
     Manager::Send(
         std::make_shared<GetFavoriteCoordinate>(), nullptr,
         [onSuccess = std::move(onSuccess)](GetFavoriteCoordinate& call) {
+          if (onSuccess && call.Receive) onSuccess(call.Receive->favorite_coordinate_string);
+        },
+        nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.SetFavoriteCoordinate = [](const std::string& favorite, Zov::Data::StateSeams::OnText onSuccess) {
+    Manager::Send(
+        std::make_shared<SetFavoriteCoordinate>(favorite), nullptr,
+        [onSuccess = std::move(onSuccess)](SetFavoriteCoordinate& call) {
           if (onSuccess && call.Receive) onSuccess(call.Receive->favorite_coordinate_string);
         },
         nullptr, Zov::Scene::Ui::LockType::Delayed);

@@ -62,7 +62,7 @@ ZOV_WEB_CALL_OPEN(MineGatherResource, Normal, "/api/user/station/mine/gather",
 };
 
 ZOV_WEB_CALL_OPEN(MineInstallDrone, Normal, "/api/user/station/mine/install_drone",
-                  (RequestBase, (Dict<int32_t>, installed_drone)),
+                  (RequestBase, (Dict<int32_t>, installed_drone, StartsEmpty)),
                   (ResponseBase, (Ptr<ModuleBase>, module)),
                   ())
   MineInstallDrone(int32_t mineralDrone, int32_t metalDrone, int32_t gasDrone, int32_t silverDrone) {

@@ -102,3 +102,39 @@ TEST_F(FieldFormulasTest, TravelTimesAddTheSlowZonesExtraTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enemy fleets are valued through the store's formulas once the store is up.
+TEST_F(FieldFormulasTest, EnemyFleetsAreValuedUnderTheirCaptainsSkills) {
+  namespace Table = Zov::Table;
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"TEAM_INF_DEF_ADJUST","VALUE":"1"},{"KEY":"TEAM_INF_ATK_ADJUST","VALUE":"1"},
+          {"KEY":"TEAM_INF_HP_ADJUST","VALUE":"1"},{"KEY":"TEAM_INF_TRIGGER_SKILL_3","VALUE":"10"}])",
+      false));
+  ASSERT_TRUE(Table::Manager::unit_ship.LoadTable(R"([{"KEY":1,"KIND":1,"ATK":10,"DEF":5,"HP":100,"INF":1.5}])", false));
+  // A trigger skill (+10 to all three), an attack skill for every ship (+20),
+  // and a defence skill for another kind (not counted).
+  ASSERT_TRUE(Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":7,"TYPE":"hero","ABILITY":"ship_atk","TARGET":"all"},
+          {"KEY":8,"TYPE":"hero","ABILITY":"ship_def","TARGET":"ship_2"}])",
+      false));
+  ASSERT_TRUE(Table::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"s_atk","TYPE":0,"ABILITY_KEY":7,"VALUE":20},{"KEY":"s_trig","TYPE":1},
+          {"KEY":"s_def2","TYPE":0,"ABILITY_KEY":8,"VALUE":50}])",
+      false));
+  ASSERT_TRUE(Table::Manager::hero_base.LoadTable(
+      R"([{"KEY":"h1_1","LIST_KEY":"h1","STAR":1,"ABILITY1":"s_atk","ABILITY2":"s_trig","ABILITY3":"s_def2"}])", false));
+  ASSERT_TRUE(Table::Manager::enemy_list.LoadTable(R"([{"KEY":"e1","SLOT_1":1,"NUM1":2}])", false));
+  ASSERT_TRUE(Table::Manager::enemy_group.LoadTable(
+      R"([{"KEY":"g1","GROUP_1":"e1","GROUP_2":"e9","HERO_CODE":"h1_1"},{"KEY":"g2","GROUP_1":"e1","HERO_CODE":"nobody"}])",
+      false));
+  Manager::EnsureCreated();
+  // Per ship: 1.1 x 5 + 1.3 x 10 + 1.1 x 100 = 128.5; two ships; the missing fleet adds nothing.
+  EXPECT_EQ(Table::Manager::enemy_group.GetItem("g1")->BattlePoint(), 257);
+  // An unknown captain adds nothing: 5 + 10 + 100 per ship.
+  EXPECT_EQ(Table::Manager::enemy_group.GetItem("g2")->BattlePoint(), 230);
+  EXPECT_EQ(Table::Manager::enemy_list.GetItem("e1")->BattlePoint(), 3);
+}
+
+}  // namespace

@@ -15,6 +15,11 @@
 #include "data/store/local/chat_state.h"
 #include "data/store/local/data_local.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/local/toast_message.h"
+#include "data/store/local/toast_top_notice.h"
+#include "data/records/commander_records.h"
+#include "data/records/guild_records.h"
+#include "net/socket/socket_seams.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/manager.h"
 #include "support/loop_fixture.h"
@@ -226,6 +231,41 @@ TEST_F(ChatTest, TheChatStateReadsPayloadsThroughTheStore) {
   ASSERT_NE(gm, nullptr);
   EXPECT_EQ(seams.GMAlarm(*gm), 3);
   EXPECT_EQ(seams.ParseParam(DataChat::MessageType::System, "{}"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The chat state's questions about the player are answered from the store:
+// the block list, the guild master, and top notices going to the toast queue.
+TEST_F(ChatTest, TheStoreAnswersBlocksTheGuildMasterAndQueuesTopNotices) {
+  namespace DataChat = Zov::Data::Target::DataChat;
+  namespace P = Zov::Data::Source::Packet;
+  using Notice = Zov::Scene::Ui::Content::ToastMessage::ToastMessageTopNotice;
+  namespace Toast = Zov::Data::Local::ToastMessage;
+  Zov::Data::Manager::EnsureCreated();
+  Toast::ToastMessage::RegisterView<Notice::Data>(Notice::FullName, Toast::ToastCategory::Notice);
+  const auto& seams = DataChat::Seams();
+  ASSERT_TRUE(seams.IsBlocked && seams.GuildMasterName && seams.ShowTopNotice);
+
+  EXPECT_FALSE(seams.IsBlocked("a2"));
+  EXPECT_EQ(seams.GuildMasterName(), "");
+  auto guild = std::make_shared<P::Guild>();
+  guild->master_name = "Rhea";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::CommanderUpdateBlockList>(std::vector<std::string>{"a2"}), guild});
+  EXPECT_TRUE(seams.IsBlocked("a2"));
+  EXPECT_FALSE(seams.IsBlocked("a3"));
+  EXPECT_EQ(seams.GuildMasterName(), "Rhea");
+
+  seams.ShowTopNotice("sale!", "megaphone_002");
+  Zov::Net::Socket::Store().AddTopNoticeToast("maintenance soon");
+  ASSERT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Notice), 2);
+  const auto first = Toast::ToastMessage::GetData<Notice::Data>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Text, "sale!");
+  EXPECT_EQ(first->TemplateName, "megaphone_002");
 }
 
 }  // namespace

@@ -12,12 +12,15 @@
 
 #include "data/records/commander_records.h"
 #include "data/records/module_records.h"
+#include "data/records/skin_records.h"
 #include "data/state/progress/common_targets.h"
 #include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/full_scene_effect.h"
 #include "data/store/account_state.h"
+#include "core/time/timer.h"
+#include "data/records/account_records.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/store/settings/prefs_fixture.h"
@@ -216,6 +219,39 @@ TEST_F(OrderedProcessesTest, ShortcutProcessesEndWhenTheirNodeEnds) {
   end();
   StepFrame();
   EXPECT_EQ(nodes.back(), "Zov.Shortcut.Node.OpenUiPopupPromotion");
+}
+
+// Through the VIP category's own answers: its records queue the notice.
+TEST_F(OrderedProcessesTest, TheVipExpiryIsToldAfterTheServerTookTheCheckTime) {
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    ui->boxes.clear();
+    ui->popups.clear();
+    Zov::Data::Manager::Reset();
+    std::vector<int64_t> sent;
+    LocalSeamsOf().VIPSetCheckTime = [&sent, ok](int64_t checkTime, std::function<void(bool)> done) {
+      sent.push_back(checkTime);
+      done(ok);
+    };
+    auto extra = std::make_shared<Zov::Data::Source::Packet::AccountExtraInfo>();
+    extra->vip_last_check_time = now - 100;
+    auto commander = std::make_shared<Zov::Data::Source::Packet::Commander>();
+    commander->vip_end_time = now - 10;
+    ui->openedPopup = true;  // a popup on the screen does not hold it back
+    Zov::Data::Manager::UpdateSourceData({extra, commander});
+    StepFrame();
+    EXPECT_EQ(sent, (std::vector<int64_t>{now - 10}));
+    ASSERT_EQ(ui->boxes.size(), ok ? 1u : 0u);
+    if (ok) {
+      ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+      ASSERT_EQ(ui->popups.size(), 1u);
+      EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse");
+      EXPECT_NE(ui->popups[0].content.find("type=Active"), std::string::npos);
+    }
+    EXPECT_EQ(Current(), nullptr);
+    ui->openedPopup = false;
+  }
 }
 
 TEST_F(OrderedProcessesTest, ProcessesAreCreatedByName) {
@@ -529,9 +565,10 @@ TEST_F(LevelUpTest, TheSpecialPackageListsTheShownProductsOfTheLobbyCategory) {
   products[0].ID = 10;
   products[1].ID = 11;
   products[2].ID = 12;
-  LocalSeamsOf().PackageStoreProduct = [&] {
-    return Zov::Data::Local::PackageStoreView{&categories, &products};
+  auto post = [&] {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::PackageStoreProductList>(categories, products, 0)});
   };
+  post();
   Add<P::OpenPopupSpecialPackage>();
   StepFrame();
   ASSERT_EQ(ui->popups.size(), 1u);
@@ -540,6 +577,7 @@ TEST_F(LevelUpTest, TheSpecialPackageListsTheShownProductsOfTheLobbyCategory) {
   ui->ClosePopup(0);
 
   categories[1].LOBBY_POPUP = 2;
+  post();
   auto none = Add<P::OpenPopupSpecialPackage>();
   StepFrame();
   EXPECT_TRUE(none->HasEnded());

@@ -121,4 +121,50 @@ TEST_F(AccountGuildMailCallsTest, APackagePurchaseWithADuplicateReceiptStillPost
   EXPECT_EQ(PostedNames(), (Names{{"Resource", "Inventory"}}));
 }
 
+TEST_F(AccountGuildMailCallsTest, OnlyTheFirstMailPageCarriesTheUnreceivedCountsAndNeedsThem) {
+  const std::string headers =
+      R"("messages":[{"message_id":"m1","skin_data":[{"account_id":"a","skin_key":"3"},{"account_id":"","skin_key":"4"}]},
+                     {"message_id":"m2"}])";
+  const std::string counts = R"("unrecv":{"normal":2,"package":1,"lock":5})";
+  struct PageCase {
+    const char* name;
+    int32_t page;
+    std::string json;
+    Names posts;
+  };
+  const std::vector<PageCase> cases = {
+      {"first page", 0, "{" + headers + "," + counts + "}",
+       {{"SourceViewSkins"}, {"SourceMailSetAndAdd", "GetCategoryUnreceive"}}},
+      {"later page with counts", 1, "{" + headers + "," + counts + "}", {{"SourceViewSkins"}, {"SourceMailSetAndAdd"}}},
+      {"later page without counts", 2, "{" + headers + "}", {{"SourceViewSkins"}, {"SourceMailSetAndAdd"}}},
+      {"first page without counts", 0, "{" + headers + "}", {}},
+      {"first page without skins", 0, R"({"messages":[{"message_id":"m3"}],)" + counts + "}",
+       {{"SourceMailSetAndAdd", "GetCategoryUnreceive"}}},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    ZovTest::LogCapture log;
+    P::MailGetList call(std::string("system"), c.page);
+    Answer(call, c.json);
+    ASSERT_EQ(PostedNames(), c.posts);
+    if (c.posts.empty()) {
+      EXPECT_TRUE(log.Has("MailGetList.OnSuccess: the answer has no unrecv; nothing posted"));
+      continue;
+    }
+    if (c.posts[0][0] == "SourceViewSkins") {
+      const auto& skins = Posted<Packet::SourceViewSkins>(0, 0)->Skins;
+      ASSERT_EQ(skins.size(), 1u) << "a skin without an account id is dropped";
+      EXPECT_EQ(skins[0].OwnerAccountId, "am1") << "the owner is the account id followed by the mail id";
+    }
+    if (c.posts.back().size() == 2) {
+      auto unreceived = Posted<Packet::GetCategoryUnreceive>(c.posts.size() - 1, 1);
+      EXPECT_EQ(unreceived->CategoryId, "system");
+      EXPECT_EQ(unreceived->UnreceiveNormalAttachedMailCount, 2);
+      EXPECT_EQ(unreceived->UnreceivePackageAttachedMailCount, 1);
+      EXPECT_EQ(unreceived->LockMailCount, 5);
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,74 @@
+#include "startup/assetbundle/field_config_asset.h"
+
+#include <string>
+
+#include "core/x/x_json_parser.h"
+#include "startup/assetbundle/bundle_define.h"
+#include "startup/assetbundle/resource_manager.h"
+
+namespace Zov::Assetbundle {
+
+namespace {
+void Pair(const std::vector<float>& values, Engine::Vector2& into) {
+  if (values.size() == 2) into = Engine::Vector2(values[0], values[1]);
+}
+void Colour(const std::vector<float>& values, Engine::Color& into) {
+  if (values.size() == 4) into = Engine::Color(values[0], values[1], values[2], values[3]);
+}
+}  // namespace
+
+void FieldConfigAsset::DescribeFields(Zov::X::Fields<FieldConfigAsset>& f) {
+  using A = FieldConfigAsset;
+  f("_sectorSize", &A::_sectorSize)("_zoneSize", &A::_zoneSize)("_sectorGap", &A::_sectorGap)("_gridSize", &A::_gridSize)
+   ("_refreshGridCount", &A::_refreshGridCount)("_maxLoadCountOnSameFrame", &A::_maxLoadCountOnSameFrame)
+   ("DefaultColorIndex", &A::DefaultColorIndex)("GuildColorStartIndex", &A::GuildColorStartIndex)
+   ("GuildColorEndIndex", &A::GuildColorEndIndex)("MinimumAngleBetweenFleet", &A::MinimumAngleBetweenFleet)
+   ("FleetPositiongDuration", &A::FleetPositiongDuration)("DamagePosition", &A::DamagePosition)
+   ("FleetDamagePositionRandomRange", &A::FleetDamagePositionRandomRange)
+   ("ObjectDamagePositionRandomRange", &A::ObjectDamagePositionRandomRange)
+   ("SkillValueTweenTarget", &A::SkillValueTweenTarget)("DamageFontSize", &A::DamageFontSize)
+   ("SkillFontSize", &A::SkillFontSize)("DamageFontColor", &A::DamageFontColor)
+   ("AttackSkillFontColor", &A::AttackSkillFontColor)("AttackDebuffSkillFontColor", &A::AttackDebuffSkillFontColor)
+   ("DefenceDebuffSkillFontColor", &A::DefenceDebuffSkillFontColor)("HealSkillFontColor", &A::HealSkillFontColor)
+   ("AttackBuffSkillFontColor", &A::AttackBuffSkillFontColor)("DefenceBuffSkillFontColor", &A::DefenceBuffSkillFontColor);
+}
+
+std::shared_ptr<FieldConfig> FieldConfigAsset::ToConfig() const {
+  auto config = std::make_shared<FieldConfig>();
+  config->_sectorSize = _sectorSize;
+  config->_zoneSize = _zoneSize;
+  config->_sectorGap = _sectorGap;
+  config->_gridSize = _gridSize;
+  config->_refreshGridCount = _refreshGridCount;
+  config->_maxLoadCountOnSameFrame = _maxLoadCountOnSameFrame;
+  config->DefaultColorIndex = DefaultColorIndex;
+  config->GuildColorStartIndex = GuildColorStartIndex;
+  config->GuildColorEndIndex = GuildColorEndIndex;
+  config->MinimumAngleBetweenFleet = MinimumAngleBetweenFleet;
+  config->FleetPositiongDuration = FleetPositiongDuration;
+  Pair(DamagePosition, config->DamagePosition);
+  Pair(FleetDamagePositionRandomRange, config->FleetDamagePositionRandomRange);
+  Pair(ObjectDamagePositionRandomRange, config->ObjectDamagePositionRandomRange);
+  Pair(SkillValueTweenTarget, config->SkillValueTweenTarget);
+  config->DamageFontSize = DamageFontSize;
+  config->SkillFontSize = SkillFontSize;
+  Colour(DamageFontColor, config->DamageFontColor);
+  Colour(AttackSkillFontColor, config->AttackSkillFontColor);
+  Colour(AttackDebuffSkillFontColor, config->AttackDebuffSkillFontColor);
+  Colour(DefenceDebuffSkillFontColor, config->DefenceDebuffSkillFontColor);
+  Colour(HealSkillFontColor, config->HealSkillFontColor);
+  Colour(AttackBuffSkillFontColor, config->AttackBuffSkillFontColor);
+  Colour(DefenceBuffSkillFontColor, config->DefenceBuffSkillFontColor);
+  return config;
+}
+
+std::shared_ptr<FieldConfig> LoadFieldConfig(std::string_view bundleKind, std::string_view assetName) {
+  if (bundleKind != FieldConfig::kBundleKind) return nullptr;
+  const auto text = ResourceManager::Instance()->LoadText(BundleDefine::bundleKind::scene_config, std::string(assetName));
+  if (!text) return nullptr;
+  std::shared_ptr<FieldConfigAsset> asset;
+  if (!Zov::X::XJsonParser::ToObject(asset, *text)) return nullptr;
+  return asset->ToConfig();
+}
+
+}  // namespace Zov::Assetbundle

@@ -1,0 +1,111 @@
+// What a module answers about itself against the station it is part of:
+// requirement keys, locks of modules being built, wrecks, placeholders.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Data::Target;
+using Zov::Data::Manager;
+
+class ModuleQueriesTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Manager::Reset();
+  }
+  template <class R>
+  static std::shared_ptr<R> Add(const std::string& id, const std::string& type, int32_t level, bool isWreck = false) {
+    auto record = std::make_shared<R>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    record->is_wreck = isWreck;
+    Manager::Module::Resister(record);
+    Manager::UpdateSourceData({record});
+    return record;
+  }
+};
+
+TEST_F(ModuleQueriesTest, RequirementKeysAreMetByTheBestModuleOfTheirKind) {
+  Add<P::commandcenter_module>("cc", "commandcenter", 5);
+  Add<P::embassy_module>("e1", "embassy", 2);
+  Add<P::embassy_module>("e2", "embassy", 4);
+  auto gas = std::make_shared<P::mine_module>();
+  gas->module_id = "g";
+  gas->module_type = "mine";
+  gas->level = 3;
+  gas->resource_type = "gas";
+  Manager::Module::Resister(gas);
+  Manager::UpdateSourceData({gas});
+  const struct {
+    const char* key;
+    bool met;
+  } cases[] = {
+      {"", true},          {"none", true},        {"commandcenter_05", true}, {"commandcenter_06", false},
+      {"embassy_04", true}, {"embassy_05", false}, {"radar_03", true},         // no radar: no requirement
+      {"mine_3_03", true}, {"mine_3_04", false},  {"mine_2_01", false},       // no metal mine: unmet
+      {"nosuchmodule_01", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(T::ModuleData::CheckUpgradeRequireModule(c.key), c.met) << c.key;
+  }
+}
+
+TEST_F(ModuleQueriesTest, ABuildingUnderConstructionIsNeitherLockedNorAWreck) {
+  ASSERT_TRUE(Zov::Table::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_00","NEED_MODULE1":"commandcenter_09"},{"KEY":"radar_01"}])", false));
+  Add<P::commandcenter_module>("cc", "commandcenter", 5);
+  Add<P::radar_module>("r", "radar", 0, true);
+  auto radar = Manager::Module::Get("r");
+  ASSERT_NE(radar, nullptr);
+  EXPECT_TRUE(radar->IsLock());
+  EXPECT_TRUE(radar->IsWreck());
+  EXPECT_FALSE(radar->IsInteractable());  // its requirement is not met
+  EXPECT_TRUE(radar->IsOkUpgradeRequireLevel());
+
+  auto benches = std::make_shared<P::workbenchnet>();
+  benches->MU1.task_id = "w1";
+  benches->MU1.task_type = "upgrade";
+  benches->MU1.related_module_id = "r";
+  Manager::UpdateSourceData({benches});
+  EXPECT_TRUE(radar->IsUpgrading());
+  EXPECT_FALSE(radar->IsLock());
+  EXPECT_FALSE(radar->IsWreck());
+  EXPECT_TRUE(radar->IsInteractable());  // a task of its own runs
+  EXPECT_FALSE(radar->IsAllowUpgrade());  // busy, and one task at a time
+}
+
+TEST_F(ModuleQueriesTest, PlaceholdersOpenAtTheCommandCentresLevel) {
+  ASSERT_TRUE(Zov::Table::Manager::module_base.LoadTable(
+      R"([{"KEY":"market","UPGRADE":0,"OPEN_LEVEL":7},{"KEY":"manufacture","UPGRADE":0,"OPEN_LEVEL":-1}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"OPEN_CONTENTS_MANUFACTURE","VALUE":"4"}])", false));
+  Add<P::market_module>("mk", "market", -1);
+  Add<P::manufacture_module>("mf", "manufacture", -1);
+  auto market = std::dynamic_pointer_cast<T::ModuleFixFakeData>(Manager::Module::Get("mk"));
+  auto manufacture = std::dynamic_pointer_cast<T::ModuleFixFakeData>(Manager::Module::Get("mf"));
+  ASSERT_TRUE(market && manufacture);
+  EXPECT_TRUE(market->IsConstructed());
+  EXPECT_EQ(market->UpgradeRequireModuleKeys(), (std::vector<std::string>{"commandcenter_7"}));
+  EXPECT_EQ(manufacture->FakeModuleUnlockLevel(), 4);  // the game setting stands in for a missing level
+  EXPECT_FALSE(market->IsInteractable());              // no command centre: -1
+  auto centre = Add<P::commandcenter_module>("cc", "commandcenter", 6);
+  EXPECT_FALSE(market->IsInteractable());
+  EXPECT_TRUE(manufacture->IsInteractable());
+  centre->level = 7;
+  Manager::UpdateSourceData({centre});
+  EXPECT_TRUE(market->IsInteractable());
+}
+
+}  // namespace

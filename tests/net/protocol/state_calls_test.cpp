@@ -1,0 +1,62 @@
+// The client-state models' web calls: the bookmarks are read and saved on the
+// server, each answer's text reaching the model.
+#include "net/protocol/state/state_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/base64.h"
+#include "data/state/state_seams.h"
+#include "platform/net/http.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
+#include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+using ZovTest::FakeHttpClient;
+
+class StateCallsTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    ui = ZovTest::RecordingUi::Install();
+    http = FakeHttpClient::Install();
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Protocol::InstallStateCalls();
+  }
+  std::shared_ptr<ZovTest::RecordingUi> ui;
+  std::shared_ptr<FakeHttpClient> http;
+};
+
+TEST_F(StateCallsTest, BookmarksAreSavedWithTheirTextAndTheAnswerComesBack) {
+  http->SetResponder([](const Engine::Net::HttpRequest&) {
+    return FakeHttpClient::Ok(R"({"status":0,"favorite_coordinate_string":"[saved]"})");
+  });
+  std::vector<std::string> answers;
+  Zov::Data::StateSeamsOf().SetFavoriteCoordinate("[{\"type\":1}]", [&answers](const std::string& text) { answers.push_back(text); });
+  StepFrames(5);
+  ASSERT_EQ(http->Requests().size(), 1u);
+  const auto& request = http->Requests()[0].request;
+  EXPECT_NE(request.url.find("/api/commander/favorite_coordinate/set"), std::string::npos);
+  std::string data;
+  for (const auto& [name, value] : Engine::Net::FormUrlDecode(request.body)) {
+    if (name == "data") data = Zov::Utility::Base64::Decode(value).value_or("");
+  }
+  EXPECT_NE(data.find(R"("favorite_coordinate_string":"[{\"type\":1}]")"), std::string::npos) << data;
+  EXPECT_EQ(answers, (std::vector<std::string>{"[saved]"}));
+
+  // A refused save calls nothing back.
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return FakeHttpClient::Ok(R"({"status":1})"); });
+  Zov::Data::StateSeamsOf().SetFavoriteCoordinate("x", [&answers](const std::string& text) { answers.push_back(text); });
+  StepFrames(5);
+  while (ui->OpenBoxCount() > 0) ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+  EXPECT_EQ(answers.size(), 1u);
+}
+
+}  // namespace
