@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "core/util/base64.h"
@@ -14,6 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr size_t kMaxRequestBytes = 1u << 20;
+constexpr size_t kMaxPathBytes = 400;
 
 // A path the sample folder may answer: "/" and lower-case letters, digits,
 // "_" and "/" only, no empty segment, so it can name no file outside the folder.
@@ -43,6 +45,20 @@ std::optional<Json> ReadJsonFile(const std::string& file) {
 std::string TextOf(const Json& request, const char* key) {
   auto it = request.find(key);
   return it != request.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The answer of a game call without a file of its own: the nearest
+// "any-call.json" in the call's folder or a folder above it, up to the
+// call's top folder ("web/api/"). A "-" can be in no call path, so no call's
+// own file is ever taken for one of these.
+std::optional<Json> ReadFolderDefault(const std::string& webDir, const std::string& path) {
+  const size_t top = path.find('/', 1);
+  if (top == std::string::npos) return std::nullopt;
+  for (size_t end = path.rfind('/'); end != std::string::npos && end >= top; end = path.rfind('/', end - 1)) {
+    if (std::optional<Json> json = ReadJsonFile(webDir + path.substr(0, end) + "/any-call.json")) return json;
+    if (end == top) break;
+  }
+  return std::nullopt;
 }
 
 int64_t NowSeconds() {
@@ -102,16 +118,27 @@ size_t WebApi::IssuedTokens() const {
   return tokens_.size();
 }
 
-WebAnswer WebApi::Answer(const std::string& path, const std::string& data) {
-  if (!IsSafeCallPath(path)) return WebAnswer{404, "{}"};
+WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
+  if (callPath.size() > kMaxPathBytes) return WebAnswer{404, "{}"};
   if (data.size() > kMaxRequestBytes) return WebAnswer{413, "{}"};
   std::optional<std::string> decoded = Zov::Utility::Base64::Decode(data);
   if (!decoded) return WebAnswer{400, "{}"};
   const Json request = Json::parse(*decoded, nullptr, false);
   if (request.is_discarded() || !request.is_object()) return WebAnswer{400, "{}"};
+  // Calls that name their user in the path ("/api/user/<user id>/account/...")
+  // share one answer folder: the segment becomes "user_id". Whether the user
+  // is the session's is checked below, with the token.
+  std::string path = callPath;
+  const std::string requestUser = TextOf(request, "user_id");
+  const std::string userPrefix = "/api/user/" + requestUser + "/";
+  if (!requestUser.empty() && StartsWith(path, userPrefix.c_str())) {
+    path = "/api/user/user_id/" + path.substr(userPrefix.size());
+  }
+  if (!IsSafeCallPath(path)) return WebAnswer{404, "{}"};
 
   std::lock_guard<std::mutex> lock(mutex_);
-  const std::optional<Json> sample = ReadJsonFile(dataDir_ + "/web" + path + ".json");
+  std::optional<Json> sample = ReadJsonFile(dataDir_ + "/web" + path + ".json");
+  if (!sample && StartsWith(path, "/api/")) sample = ReadFolderDefault(dataDir_ + "/web", path);
   const std::optional<Json> account = ReadJsonFile(dataDir_ + "/account.json");
   if (!account) return WebAnswer{500, "{}"};
   const std::string accountUser = account->value("user_id", std::string("dev-user"));

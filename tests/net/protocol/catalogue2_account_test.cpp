@@ -20,8 +20,10 @@ const std::map<int32_t, int32_t> noShips;
 
 using ZovTest::Catalogue2Test;
 
-TEST_F(Catalogue2Test, AccountCallsHaveTheirPathsAndRequestKeys) {
-  ZovTest::CheckRows({
+}  // namespace
+
+std::vector<ZovTest::CallRow> ZovTest::AccountCallRows() {
+  return {
       ZovTest::Call<AuthSelect>("AuthSelect", "/api/user/auth_select", "device_id,client_version,uuid"),
       ZovTest::Call<Refresh>("Refresh", "/api/user/account/refresh/flag", "refresh_flag", 0),
       ZovTest::Call<RefreshGuild>("RefreshGuild", "/api/user/account/refresh_guild/flag", "refresh_flag"),
@@ -30,7 +32,13 @@ TEST_F(Catalogue2Test, AccountCallsHaveTheirPathsAndRequestKeys) {
       ZovTest::Call<RefreshModule>("RefreshModule", "/api/user/account/refresh/module", "module_type", EModuleType::laboratory),
       ZovTest::Call<RefreshReconnect>("RefreshReconnect", "/api/user/account/refresh/reconnect", ""),
       ZovTest::Call<RemoveFirstKillInfo>("RemoveFirstKillInfo", "/api/user/account/refresh/remove_first_kill_info", ""),
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Catalogue2Test, AccountCallsHaveTheirPathsAndRequestKeys) {
+  ZovTest::CheckRows(ZovTest::AccountCallRows());
 }
 
 }  // namespace

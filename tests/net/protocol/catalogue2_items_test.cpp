@@ -17,9 +17,11 @@ const std::map<std::string, int64_t> noAmounts;
 const std::vector<int32_t> noPoint;
 #define DISPATCH "hero_id,giantWarship,destination,target_type,target_entity_id,departureShips"
 
-TEST_F(Catalogue2Test, ItemLaboratoryAndFleetCallsHaveTheirPathsAndRequestKeys) {
+}  // namespace
+
+std::vector<ZovTest::CallRow> ZovTest::ItemCallRows() {
   const char* acc = "task_id,task_type,item_data,ad";
-  ZovTest::CheckRows({
+  return {
       Call<InventoryAccWorkbench>("InventoryAccWorkbench", "/api/user/account/item/inventory/accelerator/workbench", acc, s, noItems),
       Call<InventoryAccRepairShip>("InventoryAccRepairShip", "/api/user/account/item/inventory/accelerator/repair_ship", acc, s, noItems),
       Call<InventoryAccTechResearch>("InventoryAccTechResearch", "/api/user/account/item/inventory/accelerator/tech_research", acc, s, noItems),
@@ -63,7 +65,13 @@ TEST_F(Catalogue2Test, ItemLaboratoryAndFleetCallsHaveTheirPathsAndRequestKeys) 
       Call<DiscardOccupationPlanet>("DiscardOccupationPlanet", "/api/planet/discard", "ui_gid,planet_key", s),
       Call<ArrangeOccupationPlanetBuilding>("ArrangeOccupationPlanetBuilding", "/api/planet/building/arrange", "building_key,target_entity_id", s, s),
       Call<RetrieveOccupationPlanetBuilding>("RetrieveOccupationPlanetBuilding", "/api/planet/building/retrieve", "target_entity_id", s),
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Catalogue2Test, ItemLaboratoryAndFleetCallsHaveTheirPathsAndRequestKeys) {
+  ZovTest::CheckRows(ZovTest::ItemCallRows());
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ const std::map<int32_t, int32_t> noShips;
 
 using ZovTest::Catalogue2Test;
 
-TEST_F(Catalogue2Test, MineCallsHaveTheirPathsAndRequestKeys) {
-  ZovTest::CheckRows({
+}  // namespace
+
+std::vector<ZovTest::CallRow> ZovTest::MineCallRows() {
+  return {
       ZovTest::Call<MinePlatformUnlock>("MinePlatformUnlock", "/api/user/station/module/unlock_platform", "module_id", s),
       ZovTest::Call<Minebuild>("Minebuild", "/api/user/station/mine/build", "module_id,resource_type,is_use_gold", s, s, false),
       ZovTest::Call<Minedestroy>("Minedestroy", "/api/user/station/mine/destroy", "module_id,resource_type,is_use_gold", s, s, false),
@@ -29,7 +31,13 @@ TEST_F(Catalogue2Test, MineCallsHaveTheirPathsAndRequestKeys) {
       ZovTest::Call<MineGatherResource>("MineGatherResource", "/api/user/station/mine/gather", "resource_type,module_id", s, s),
       ZovTest::Call<MineInstallDrone>("MineInstallDrone", "/api/user/station/mine/install_drone", "installed_drone", 0, 0, 0, 0),
       ZovTest::Call<MineProductBoostBuff>("MineProductBoostBuff", "/api/user/station/mine/buff", "resource_type,module_id,use_gold,item_id,use_count", s, s, false, s, 0),
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Catalogue2Test, MineCallsHaveTheirPathsAndRequestKeys) {
+  ZovTest::CheckRows(ZovTest::MineCallRows());
 }
 
 }  // namespace

@@ -20,8 +20,10 @@ const std::map<int32_t, int32_t> noShips;
 
 using ZovTest::Catalogue2Test;
 
-TEST_F(Catalogue2Test, ProductionCallsHaveTheirPathsAndRequestKeys) {
-  ZovTest::CheckRows({
+}  // namespace
+
+std::vector<ZovTest::CallRow> ZovTest::ProductionCallRows() {
+  return {
       ZovTest::Call<ManufactureAdd>("ManufactureAdd", "/api/user/station/manufacture/add", "module_id,item_key", s),
       ZovTest::Call<ManufactureChange>("ManufactureChange", "/api/user/station/manufacture/change", "module_id,item_key,slot_num", s, 0),
       ZovTest::Call<ManufactureDelete>("ManufactureDelete", "/api/user/station/manufacture/delete", "module_id,item_key,slot_num", s, 0),
@@ -34,7 +36,13 @@ TEST_F(Catalogue2Test, ProductionCallsHaveTheirPathsAndRequestKeys) {
       ZovTest::Call<CraftingComplete>("CraftingComplete", "/api/user/station/crafting/complete", "task_id,is_use_gold", s, 0),
       ZovTest::Call<CraftingCombine>("CraftingCombine", "/api/user/station/crafting/combine", "equip_id_1,equip_id_2,equip_id_3,equip_id_4", s, s, s, s),
       ZovTest::Call<CraftingDissolve>("CraftingDissolve", "/api/user/station/crafting/dissolve", "module_id,equip_id", s),
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Catalogue2Test, ProductionCallsHaveTheirPathsAndRequestKeys) {
+  ZovTest::CheckRows(ZovTest::ProductionCallRows());
 }
 
 }  // namespace

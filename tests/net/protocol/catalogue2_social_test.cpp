@@ -22,8 +22,10 @@ const std::vector<int32_t> noInts;
 const std::vector<int64_t> noMasks;
 const std::map<std::string, int32_t> noShips;
 
-TEST_F(Catalogue2Test, CommanderAndGuildCallsHaveTheirPathsAndRequestKeys) {
-  ZovTest::CheckRows({
+}  // namespace
+
+std::vector<ZovTest::CallRow> ZovTest::CommanderGuildCallRows() {
+  return {
       Call<CommanderActionPointUseItem>("CommanderActionPointUseItem", "/api/commander/action_point/use_item", "item_id,item_count", s, 1),
       Call<CommanderBeginnerMoveSector>("CommanderBeginnerMoveSector", "/api/commander/beginner_move_sector", "account_id,server_id", s, s),
       Call<SetFavoriteCoordinate>("SetFavoriteCoordinate", "/api/commander/favorite_coordinate/set", "favorite_coordinate_string", s),
@@ -89,11 +91,19 @@ TEST_F(Catalogue2Test, CommanderAndGuildCallsHaveTheirPathsAndRequestKeys) {
       Call<GuildBattleHistory>("GuildBattleHistory", "/api/guild/war/battle_result_history", "page", 1),
       Call<GuildBattleDefenceSupportHistory>("GuildBattleDefenceSupportHistory", "/api/user/account/battle/defence_support_history", "page", 1),
       Call<GuildMasterLocation>("GuildMasterLocation", "/api/guild/war/master_location", ""),
-  });
+  };
 }
 
-TEST_F(Catalogue2Test, MessagingRewardEventRankingAndMissionCallsHaveTheirPathsAndRequestKeys) {
-  ZovTest::CheckRows({
+namespace {
+
+TEST_F(Catalogue2Test, CommanderAndGuildCallsHaveTheirPathsAndRequestKeys) {
+  ZovTest::CheckRows(ZovTest::CommanderGuildCallRows());
+}
+
+}  // namespace
+
+std::vector<ZovTest::CallRow> ZovTest::MessagingCallRows() {
+  return {
       Call<MessengerGetRooms>("MessengerGetRooms", "/api/user/account/private_message/get_recent", ""),
       Call<MessengerGetMessages>("MessengerGetMessages", "/api/user/account/private_message/get_list", "target_account_id,time_before", s, int64_t{1}),
       Call<MessengerSendMessage>("MessengerSendMessage", "/api/user/account/private_message/send", "target_account_id,contents,param", s, s),
@@ -151,7 +161,13 @@ TEST_F(Catalogue2Test, MessagingRewardEventRankingAndMissionCallsHaveTheirPathsA
       Call<SetSectorAchievementLogIndex>("SetSectorAchievementLogIndex", "/api/user/achievement/log/set", "log_index", 1),
       Call<SetSectorAchievementPopupList>("SetSectorAchievementPopupList", "/api/user/achievement/popup_list/set", "popup_list", noTexts),
       Call<SetChapterCutsceneWatched>("SetChapterCutsceneWatched", "/api/user/chapter/set_cutscene_seen", ""),
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Catalogue2Test, MessagingRewardEventRankingAndMissionCallsHaveTheirPathsAndRequestKeys) {
+  ZovTest::CheckRows(ZovTest::MessagingCallRows());
 }
 
 }  // namespace

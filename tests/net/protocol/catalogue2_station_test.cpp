@@ -20,8 +20,10 @@ const std::map<int32_t, int32_t> noShips;
 
 using ZovTest::Catalogue2Test;
 
-TEST_F(Catalogue2Test, StationCallsHaveTheirPathsAndRequestKeys) {
-  ZovTest::CheckRows({
+}  // namespace
+
+std::vector<ZovTest::CallRow> ZovTest::StationCallRows() {
+  return {
       ZovTest::Call<ModuleUnlock>("ModuleUnlock", "/api/user/station/module/unlock", "module_id", s),
       ZovTest::Call<ModuleUpgrade>("ModuleUpgrade", "/api/user/station/module/upgrade", "is_use_gold,module_id", s, false),
       ZovTest::Call<ModuleWreckRemove>("ModuleWreckRemove", "/api/user/station/module/clear_wreck", "module_id", s),
@@ -32,7 +34,13 @@ TEST_F(Catalogue2Test, StationCallsHaveTheirPathsAndRequestKeys) {
       ZovTest::Call<ShipComplete>("ShipComplete", "/api/user/station/ship/complete", "is_use_gold,task_id", s, false),
       ZovTest::Call<ShelterShipMove>("ShelterShipMove", "/api/user/station/shelter/move_ship", "is_inbound,ship_data,set_time_type,module_id", s, false, noShips, 0),
       ZovTest::Call<CommandCenterLevelUpUpdate>("CommandCenterLevelUpUpdate", "/api/command_center/level_up/update", "checked_level", 0),
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Catalogue2Test, StationCallsHaveTheirPathsAndRequestKeys) {
+  ZovTest::CheckRows(ZovTest::StationCallRows());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/protocol/catalogue_list.h"
 #include "net/protocol/catalogue_test_support.h"
 
 namespace ZovTest {
@@ -19,6 +20,7 @@ struct CallRow {
   std::function<void(std::string&, std::string&, bool&, bool&, std::string&)> make;
   const char* path;
   const char* keys;  // after the base fields, comma-separated, in order
+  SendCall send;     // a fresh call with the same arguments, through the manager
 };
 
 template <typename T, typename... A>
@@ -32,7 +34,7 @@ CallRow Call(const char* name, const char* path, const char* keys, A... args) {
                    prepared = call->PrepareSend();
                    json = call->RequestJson;
                  },
-                 path, keys};
+                 path, keys, SenderOf<T>(args...)};
 }
 
 // One fixture for every family's table of calls.

@@ -20,8 +20,10 @@ const std::map<int32_t, int32_t> noShips;
 
 using ZovTest::Catalogue2Test;
 
-TEST_F(Catalogue2Test, SupportCallsHaveTheirPathsAndRequestKeys) {
-  ZovTest::CheckRows({
+}  // namespace
+
+std::vector<ZovTest::CallRow> ZovTest::SupportCallRows() {
+  return {
       ZovTest::Call<NuclearBattery>("NuclearBattery", "/api/user/station/nuclear/release_battery", "battery_item_key,module_id", NuclearBattery::eAction::release_battery, 0, s),
       ZovTest::Call<NuclearConvergence>("NuclearConvergence", "/api/user/station/nuclear/set_convergence", "convergence_key,module_id", NuclearConvergence::eAction::set_convergence, 0, s),
       ZovTest::Call<NuclearCatalyst>("NuclearCatalyst", "/api/user/station/nuclear/sell_catalyst", "item_key,module_id", NuclearCatalyst::eAction::sell_catalyst, 0, s),
@@ -35,7 +37,13 @@ TEST_F(Catalogue2Test, SupportCallsHaveTheirPathsAndRequestKeys) {
       ZovTest::Call<BroadcastCenterReceiveReward>("BroadcastCenterReceiveReward", "/api/user/station/broadcast_center/receive/reward", "reward_key", 0),
       ZovTest::Call<CommandCenterRepair>("CommandCenterRepair", "/api/user/station/commandcenter/repair", "module_id,is_immediate", false),
       ZovTest::Call<CommandCenterSuppressFire>("CommandCenterSuppressFire", "/api/user/station/commandcenter/suppress_fire", "module_id"),
-  });
+  };
+}
+
+namespace {
+
+TEST_F(Catalogue2Test, SupportCallsHaveTheirPathsAndRequestKeys) {
+  ZovTest::CheckRows(ZovTest::SupportCallRows());
 }
 
 }  // namespace

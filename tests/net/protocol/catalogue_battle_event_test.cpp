@@ -20,8 +20,10 @@ constexpr auto N = Zov::Net::Web::ProtocolType::Normal;
 
 class BattleEventCatalogueTest : public ZovTest::CatalogueFixture {};
 
-TEST_F(BattleEventCatalogueTest, BattleAndEventCallsHaveTheirPathKindAndRequestKeys) {
-  const std::vector<CatalogueRow> rows = {
+}  // namespace
+
+std::vector<ZovTest::CatalogueRow> ZovTest::BattleEventCatalogueRows() {
+  return {
       // 6.117
       {"GetAssembleMemberList", Make<GetAssembleMemberList>(decltype(GetAssembleMemberList::Request::event_id){}), "/api/user/account/battle/get_assemble_member_list", N, BASE ",event_id"},
       {"GetAssembleWaitList", Make<GetAssembleWaitList>(decltype(GetAssembleWaitList::Request::target_entity_id){}, decltype(GetAssembleWaitList::Request::guild_id){}), "/api/user/account/battle/get_assemble_wait_list", N, BASE ",target_entity_id,guild_id"},
@@ -82,7 +84,12 @@ TEST_F(BattleEventCatalogueTest, BattleAndEventCallsHaveTheirPathKindAndRequestK
       {"EventUnidentifiedSignalRankingGuild", Make<EventUnidentifiedSignalRankingGuild>(), "/api/user/period_event/unidentified_signal/ranking", N, BASE},
       {"EventUnidentifiedSignalRankingGuildMemberPoint", Make<EventUnidentifiedSignalRankingGuildMemberPoint>(), "/api/user/period_event/unidentified_signal/member_point", N, BASE},
   };
-  ZovTest::CheckCatalogueRows(rows);
+}
+
+namespace {
+
+TEST_F(BattleEventCatalogueTest, BattleAndEventCallsHaveTheirPathKindAndRequestKeys) {
+  ZovTest::CheckCatalogueRows(ZovTest::BattleEventCatalogueRows());
 }
 
 }  // namespace

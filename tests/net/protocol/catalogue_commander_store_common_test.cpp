@@ -21,8 +21,10 @@ constexpr auto N = Zov::Net::Web::ProtocolType::Normal;
 
 class CommanderStoreCatalogueTest : public ZovTest::CatalogueFixture {};
 
-TEST_F(CommanderStoreCatalogueTest, CommanderStoreHeroAndCommonCallsHaveTheirPathKindAndRequestKeys) {
-  const std::vector<CatalogueRow> rows = {
+}  // namespace
+
+std::vector<ZovTest::CatalogueRow> ZovTest::CommanderStoreCatalogueRows() {
+  return {
       // 6.104
       {"CommanderBuyCharacter", Make<CommanderBuyCharacter>(decltype(CommanderBuyCharacter::Request::character){}, decltype(CommanderBuyCharacter::Request::price){}), "/api/commander/character/purchase_character", N, BASE ",character,price"},
       {"CommanderCharacterChange", Make<CommanderCharacterChange>(decltype(CommanderCharacterChange::Request::character){}, decltype(CommanderCharacterChange::Request::use_gold){}, decltype(CommanderCharacterChange::Request::price){}), "/api/commander/character/change", N, BASE ",character,use_gold,price"},
@@ -105,7 +107,12 @@ TEST_F(CommanderStoreCatalogueTest, CommanderStoreHeroAndCommonCallsHaveTheirPat
       {"StationAttackInfo", Make<StationAttackInfo>(), "/api/user/account/refresh/station_attack_info", N, BASE},
       {"GetModule", Make<GetModule>(int64_t{}), "/api/user/account/get/module", N, BASE ",module_id"},
   };
-  ZovTest::CheckCatalogueRows(rows);
+}
+
+namespace {
+
+TEST_F(CommanderStoreCatalogueTest, CommanderStoreHeroAndCommonCallsHaveTheirPathKindAndRequestKeys) {
+  ZovTest::CheckCatalogueRows(ZovTest::CommanderStoreCatalogueRows());
 }
 
 }  // namespace

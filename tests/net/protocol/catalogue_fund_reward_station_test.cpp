@@ -20,8 +20,10 @@ constexpr auto N = Zov::Net::Web::ProtocolType::Normal;
 
 class FundRewardCatalogueTest : public ZovTest::CatalogueFixture {};
 
-TEST_F(FundRewardCatalogueTest, FundRewardGalaxyAndStationCallsHaveTheirPathKindAndRequestKeys) {
-  const std::vector<CatalogueRow> rows = {
+}  // namespace
+
+std::vector<ZovTest::CatalogueRow> ZovTest::FundRewardCatalogueRows() {
+  return {
       // 6.122
       {"FundCenterMenuAndReward", Make<FundCenterMenuAndReward>(), "/api/user/account/fund/menu_reward", N, BASE},
       {"FundCenterReward", Make<FundCenterReward>(), "/api/user/account/fund/reward", N, BASE},
@@ -91,7 +93,12 @@ TEST_F(FundRewardCatalogueTest, FundRewardGalaxyAndStationCallsHaveTheirPathKind
       {"FundCenterRecordPayList", Make<FundCenterRecordPayList>(int32_t{}), "/api/user/account/fund/list", N, BASE ",event_id"},
       {"FundCenterVoyageLogList", Make<FundCenterVoyageLogList>(int32_t{}), "/api/user/account/fund/list", N, BASE ",event_id"},
   };
-  ZovTest::CheckCatalogueRows(rows);
+}
+
+namespace {
+
+TEST_F(FundRewardCatalogueTest, FundRewardGalaxyAndStationCallsHaveTheirPathKindAndRequestKeys) {
+  ZovTest::CheckCatalogueRows(ZovTest::FundRewardCatalogueRows());
 }
 
 }  // namespace

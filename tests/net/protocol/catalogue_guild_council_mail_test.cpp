@@ -23,8 +23,10 @@ constexpr auto N = Zov::Net::Web::ProtocolType::Normal;
 
 class GuildCouncilCatalogueTest : public ZovTest::CatalogueFixture {};
 
-TEST_F(GuildCouncilCatalogueTest, GuildCouncilPlanetAndMailCallsHaveTheirPathKindAndRequestKeys) {
-  const std::vector<CatalogueRow> rows = {
+}  // namespace
+
+std::vector<ZovTest::CatalogueRow> ZovTest::GuildCouncilCatalogueRows() {
+  return {
       // 6.109
       {"GuildSearch", Make<GuildSearch>(decltype(GuildSearch::Request::search_word){}, decltype(GuildSearch::Request::page){}), "/api/guild/search", N, BASE ",search_word,page"},
       {"GuildRecommend", Make<GuildRecommend>(), "/api/guild/recommend_guild", N, BASE},
@@ -132,7 +134,12 @@ TEST_F(GuildCouncilCatalogueTest, GuildCouncilPlanetAndMailCallsHaveTheirPathKin
       {"MailGetBattleDetails", Make<MailGetBattleDetails>(decltype(MailGetBattleDetails::Request::category_name){}, decltype(MailGetBattleDetails::Request::message_id){}), "/api/user/account/message/get_details", N, BASE ",category_name,message_id"},
       {"MailGetLatestScoutMessageID", Make<MailGetLatestScoutMessageID>(decltype(MailGetLatestScoutMessageID::Request::pos_x){}, decltype(MailGetLatestScoutMessageID::Request::pos_y){}), "/api/user/account/message/get_latest_scout", N, BASE ",pos_x,pos_y"},
   };
-  ZovTest::CheckCatalogueRows(rows);
+}
+
+namespace {
+
+TEST_F(GuildCouncilCatalogueTest, GuildCouncilPlanetAndMailCallsHaveTheirPathKindAndRequestKeys) {
+  ZovTest::CheckCatalogueRows(ZovTest::GuildCouncilCatalogueRows());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "net/protocol/catalogue_list.h"
 #include "net/protocol/catalogue_test_support.h"
 
 namespace ZovTest {
@@ -21,19 +22,29 @@ struct BuiltCall {
   std::string json;
 };
 
+// Builds the call (operator()) or sends a fresh one through the manager.
+struct CallMaker {
+  std::function<BuiltCall()> build;
+  SendCall send;
+  BuiltCall operator()() const { return build(); }
+};
+
 template <typename T, typename... A>
-std::function<BuiltCall()> Make(A... args) {
-  return [=] {
+CallMaker Make(A... args) {
+  CallMaker maker;
+  maker.build = [=] {
     auto call = std::make_shared<T>(args...);
     BuiltCall built{call->Name(), call->Url(), call->Type(), call->PrepareSend(), ""};
     built.json = call->RequestJson;
     return built;
   };
+  maker.send = SenderOf<T>(args...);
+  return maker;
 }
 
 struct CatalogueRow {
   const char* name;
-  std::function<BuiltCall()> make;
+  CallMaker make;
   const char* path;
   Zov::Net::Web::ProtocolType kind;
   const char* keys;  // comma-separated, in order

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/protocol/catalogue_rows.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/protocol/gateway/gateway_option_calls.h"
@@ -17,31 +18,8 @@ namespace {
 using namespace Zov::Net::Web::Protocol;
 using Zov::Net::Web::ProtocolType;
 
-struct Built {
-  std::string name;
-  std::string url;
-  ProtocolType type = ProtocolType::Normal;
-  bool prepared = false;
-  std::string json;
-};
-
-template <typename T, typename... A>
-std::function<Built()> Make(A... args) {
-  return [=] {
-    auto call = std::make_shared<T>(args...);
-    Built built{call->Name(), call->Url(), call->Type(), call->PrepareSend(), ""};
-    built.json = call->RequestJson;
-    return built;
-  };
-}
-
-struct Row {
-  const char* name;
-  std::function<Built()> make;
-  const char* path;
-  ProtocolType kind;
-  const char* keys;  // comma-separated, in order
-};
+using ZovTest::CatalogueRow;
+using ZovTest::Make;
 
 constexpr ProtocolType G = ProtocolType::Gateway;
 constexpr ProtocolType N = ProtocolType::Normal;
@@ -49,7 +27,9 @@ constexpr ProtocolType N = ProtocolType::Normal;
 
 const std::string s;  // the default text argument
 
-std::vector<Row> Rows() {
+}  // namespace
+
+std::vector<ZovTest::CatalogueRow> ZovTest::GatewayCatalogueRows() {
   return {
       // gateway
       {"GatewayServerStatus", Make<GatewayServerStatus>(), "/gateway/status", G, ""},
@@ -92,6 +72,8 @@ std::vector<Row> Rows() {
   };
 }
 
+namespace {
+
 std::string Join(const std::vector<std::string>& keys) {
   std::ostringstream out;
   for (size_t i = 0; i < keys.size(); ++i) out << (i ? "," : "") << keys[i];
@@ -102,9 +84,9 @@ class CatalogueTest : public ZovTest::CatalogueFixture {};
 
 TEST_F(CatalogueTest, EveryCallHasItsPathKindAndRequestKeys) {
   int gateway = 0;
-  for (const Row& row : Rows()) {
+  for (const CatalogueRow& row : ZovTest::GatewayCatalogueRows()) {
     SCOPED_TRACE(row.name);
-    Built built = row.make();
+    ZovTest::BuiltCall built = row.make();
     EXPECT_EQ(built.name, row.name);
     EXPECT_EQ(built.url, row.path);
     EXPECT_EQ(built.type, row.kind);
