@@ -24,7 +24,7 @@ class BattleEventCatalogueTest : public ZovTest::CatalogueFixture {};
 
 std::vector<ZovTest::CatalogueRow> ZovTest::BattleEventCatalogueRows() {
   return {
-      // 6.117
+      // Battles and assemblies
       {"GetAssembleMemberList", Make<GetAssembleMemberList>(decltype(GetAssembleMemberList::Request::event_id){}), "/api/user/account/battle/get_assemble_member_list", N, BASE ",event_id"},
       {"GetAssembleWaitList", Make<GetAssembleWaitList>(decltype(GetAssembleWaitList::Request::target_entity_id){}, decltype(GetAssembleWaitList::Request::guild_id){}), "/api/user/account/battle/get_assemble_wait_list", N, BASE ",target_entity_id,guild_id"},
       {"GetObjectAssembleInfo", Make<GetObjectAssembleInfo>(decltype(GetObjectAssembleInfo::Request::object_id){}), "/api/user/account/battle/get_object_assemble_info", N, BASE ",object_id"},
@@ -36,7 +36,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::BattleEventCatalogueRows() {
       {"HarvestFleetReturn", Make<HarvestFleetReturn>(decltype(HarvestFleetReturn::Request::target_entity_id){}), "/api/user/account/battle/harvest_fleet_return", N, BASE ",target_entity_id"},
       {"GetBattleCount", Make<GetBattleCount>(), "/api/user/account/battle/battle_count", N, BASE},
       {"UpdateDepartPowerUpPopupCount", Make<UpdateDepartPowerUpPopupCount>(decltype(UpdateDepartPowerUpPopupCount::Request::count){}), "/api/user/account/battle/update_depart_powerup_popup_count", N, BASE ",count"},
-      // 6.118
+      // Event lobby and timed events
       {"EventLobbyGet", Make<EventLobbyGet>(), "/api/user/event/lobby/get", N, BASE},
       {"EventPersonalGet", Make<EventPersonalGet>(), "/api/user/event/personal/get", N, BASE},
       {"EventPersonalRank", Make<EventPersonalRank>(), "/api/user/event/personal/rank", N, BASE},
@@ -49,7 +49,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::BattleEventCatalogueRows() {
       {"EventJourneyWarRank", Make<EventJourneyWarRank>(), "/api/user/event/war_road/rank", N, BASE},
       {"EventCommunityInfo", Make<EventCommunityInfo>(), "/api/user/event/community/info", N, BASE},
       {"EventCommunityReward", Make<EventCommunityReward>(), "/api/user/event/community/reward", N, BASE},
-      // 6.119
+      // Dark zone
       {"EventDarkZoneInfo", Make<EventDarkZoneInfo>(Str{}), "/api/user/period_event/dark_zone/info", N, BASE ",event_type"},
       {"EventDarkZoneDeepInfo", Make<EventDarkZoneDeepInfo>(Str{}), "/api/user/period_event/dark_zone_deep/info", N, BASE ",event_type"},
       {"EventDarkZoneBattle", Make<EventDarkZoneBattle>(Str{}, List<std::string>{}, Dict<int32_t>{}), "/api/user/period_event/dark_zone/battle", N, BASE ",target_account_id,captains,ships"},
@@ -64,14 +64,14 @@ std::vector<ZovTest::CatalogueRow> ZovTest::BattleEventCatalogueRows() {
       {"EventDarkZoneDeepRefreshEnemy", Make<EventDarkZoneDeepRefreshEnemy>(), "/api/user/period_event/dark_zone_deep/refresh_enemy", N, BASE},
       {"EventDarkZoneReportGet", Make<EventDarkZoneReportGet>(Str{}), "/api/user/period_event/dark_zone/report/get", N, BASE ",report_id"},
       {"EventDarkZoneDeepReportGet", Make<EventDarkZoneDeepReportGet>(Str{}), "/api/user/period_event/dark_zone_deep/report/get", N, BASE ",report_id"},
-      // 6.120
+      // Dark zone rankings and hall of fame
       {"EventDarkZoneRanking", Make<EventDarkZoneRanking>(), "/api/user/period_event/dark_zone/ranking", N, BASE},
       {"EventDarkZoneDeepRanking", Make<EventDarkZoneDeepRanking>(), "/api/user/period_event/dark_zone_deep/ranking", N, BASE},
       {"EventDarkZoneHallOfFame", Make<EventDarkZoneHallOfFame>(), "/api/user/period_event/dark_zone/hall_of_fame", N, BASE},
       {"EventDarkZoneDeepHallOfFame", Make<EventDarkZoneDeepHallOfFame>(), "/api/user/period_event/dark_zone_deep/hall_of_fame", N, BASE},
       {"EventDarkZoneHallOfFameLike", Make<EventDarkZoneHallOfFameLike>(Str{}), "/api/user/period_event/dark_zone/hall_of_fame/like", N, BASE ",target_account_id"},
       {"EventDarkZoneDeepHallOfFameLike", Make<EventDarkZoneDeepHallOfFameLike>(Str{}), "/api/user/period_event/dark_zone_deep/hall_of_fame/like", N, BASE ",target_account_id"},
-      // 6.121
+      // Occupation planet war, nocturn festa and unidentified signals
       {"EventOccupationPlanetWarStatus", Make<EventOccupationPlanetWarStatus>(), "/api/user/period_event/planet_war/status", N, BASE},
       {"EventOccupationPlanetWarRanking", Make<EventOccupationPlanetWarRanking>(), "/api/user/period_event/planet_war/rank", N, BASE},
       {"EventOccupationPlanetWarStoreBuy", Make<EventOccupationPlanetWarStoreBuy>(int32_t{}, int32_t{}), "/api/user/period_event/planet_war/buy", N, BASE ",store_key,quantity"},

@@ -25,7 +25,7 @@ class CommanderStoreCatalogueTest : public ZovTest::CatalogueFixture {};
 
 std::vector<ZovTest::CatalogueRow> ZovTest::CommanderStoreCatalogueRows() {
   return {
-      // 6.104
+      // Commander
       {"CommanderBuyCharacter", Make<CommanderBuyCharacter>(decltype(CommanderBuyCharacter::Request::character){}, decltype(CommanderBuyCharacter::Request::price){}), "/api/commander/character/purchase_character", N, BASE ",character,price"},
       {"CommanderCharacterChange", Make<CommanderCharacterChange>(decltype(CommanderCharacterChange::Request::character){}, decltype(CommanderCharacterChange::Request::use_gold){}, decltype(CommanderCharacterChange::Request::price){}), "/api/commander/character/change", N, BASE ",character,use_gold,price"},
       {"CommanderNationChange", Make<CommanderNationChange>(decltype(CommanderNationChange::Request::change_value){}), "/api/commander/nation/change", N, BASE ",change_value"},
@@ -45,7 +45,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::CommanderStoreCatalogueRows() {
       {"CommanderSkillReset", Make<CommanderSkillReset>(decltype(CommanderSkillReset::Request::skill_set_num){}, decltype(CommanderSkillReset::Request::use_gold){}), "/api/commander/skill/reset", N, BASE ",skill_set_num,use_gold"},
       {"GetFavoriteCoordinate", Make<GetFavoriteCoordinate>(), "/api/commander/favorite_coordinate/get", N, BASE},
       {"GetGuildFlagList", Make<GetGuildFlagList>(), "/api/commander/guild_flag/get", N, BASE},
-      // 6.105
+      // Commander equipment, presets and VIP
       {"CommanderEquip", Make<CommanderEquip>(decltype(CommanderEquip::Request::equip_code){}, decltype(CommanderEquip::Request::equip_id){}), "/api/commander/equip/equip", N, BASE ",equip_code,equip_id"},
       {"CommanderUnequip", Make<CommanderUnequip>(decltype(CommanderUnequip::Request::equip_code){}, decltype(CommanderUnequip::Request::equip_id){}), "/api/commander/equip/un_equip", N, BASE ",equip_code,equip_id"},
       {"CommanderEquipPresetSave", Make<CommanderEquipPresetSave>(decltype(CommanderEquipPresetSave::Request::preset_number){}, decltype(CommanderEquipPresetSave::Request::preset_name){}, decltype(CommanderEquipPresetSave::Request::equip_id_2301){}, decltype(CommanderEquipPresetSave::Request::equip_id_2302){}, decltype(CommanderEquipPresetSave::Request::equip_id_2303){}, decltype(CommanderEquipPresetSave::Request::equip_id_2304){}, decltype(CommanderEquipPresetSave::Request::equip_id_2305){}, decltype(CommanderEquipPresetSave::Request::equip_id_2306){}, decltype(CommanderEquipPresetSave::Request::convergence){}, decltype(CommanderEquipPresetSave::Request::battery){}), "/api/commander/equip/preset/save", N, BASE ",preset_number,preset_name,equip_id_2301,equip_id_2302,equip_id_2303,equip_id_2304,equip_id_2305,equip_id_2306,convergence,battery"},
@@ -58,7 +58,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::CommanderStoreCatalogueRows() {
       {"VIPCheckPurchaseSpecialPackage", Make<VIPCheckPurchaseSpecialPackage>(decltype(VIPCheckPurchaseSpecialPackage::Request::box_key){}), "/api/commander/vip_privilege/special_package/check", N, BASE ",box_key"},
       {"VIPUseItem", Make<VIPUseItem>(decltype(VIPUseItem::Request::item_id){}, decltype(VIPUseItem::Request::item_count){}), "/api/commander/vip/use_item", N, BASE ",item_id,item_count"},
       {"VIPSetCheckTime", Make<VIPSetCheckTime>(decltype(VIPSetCheckTime::Request::check_time){}), "/api/commander/vip/set_vip_check_time", N, BASE ",check_time"},
-      // 6.106
+      // Store
       {"StoreProductList", Make<StoreProductList>(Packet::EStoreType{}), "/api/user/account/store/product/list", N, BASE ",store_type"},
       {"StoreProductBuy", Make<StoreProductBuy>(decltype(StoreProductBuy::Request::store_type){}, decltype(StoreProductBuy::Request::meta_key){}, decltype(StoreProductBuy::Request::item_id){}, decltype(StoreProductBuy::Request::count){}, decltype(StoreProductBuy::Request::price){}), "/api/user/account/store/product/buy", N, BASE ",store_type,meta_key,item_id,count,price"},
       {"StoreVIPProductList", Make<StoreVIPProductList>(), "/api/user/account/store/vip_product/list", N, BASE},
@@ -71,7 +71,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::CommanderStoreCatalogueRows() {
       {"VIPSpecialPackageProductBuy", Make<VIPSpecialPackageProductBuy>(Str{}, int32_t{}, Str{}), "/api/user/account/store/bm/product/buy", N, BASE ",ostype,store_type,item_key,receipt"},
       {"CommonCheckBillNonConsume", Make<CommonCheckBillNonConsume>(decltype(CommonCheckBillNonConsume::Request::ostype){}), "/api/common/check/bill/non_consume", N, BASE ",ostype"},
       {"GetPromotionInformations", Make<GetPromotionInformations>(), "/api/user/account/store/bm/promotion/info", N, BASE},
-      // 6.107
+      // Captains
       {"HeroGet", Make<HeroGet>(), "/api/user/account/hero/get_have_heroes", N, BASE},
       {"HeroChangeName", Make<HeroChangeName>(decltype(HeroChangeName::Request::hero_id){}, decltype(HeroChangeName::Request::custom_name){}), "/api/user/account/hero/change_name", N, BASE ",hero_id,custom_name"},
       {"HeroGetChangeNameCount", Make<HeroGetChangeNameCount>(), "/api/user/account/hero/get_change_count", N, BASE},
@@ -82,7 +82,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::CommanderStoreCatalogueRows() {
       {"HeroGetGachaStatus", Make<HeroGetGachaStatus>(), "/api/user/account/hero/gacha/status", N, BASE},
       {"HeroGacha", Make<HeroGacha>(decltype(HeroGacha::Request::use_free_count){}, decltype(HeroGacha::Request::item_id){}, decltype(HeroGacha::Request::use_count){}), "/api/user/account/hero/hero_gacha", N, BASE ",use_free_count,item_id,use_count"},
       {"HeroFreeTicketReset", Make<HeroFreeTicketReset>(), "/api/user/account/hero/free_ticket/reset", N, BASE},
-      // 6.108
+      // Common, share, chat, skin, tutorial and refresh
       {"CommonAdGet", Make<CommonAdGet>(), "/api/common/advertising/get", N, BASE ",coupon_code"},
       {"CommonUseCoupon", Make<CommonUseCoupon>(decltype(CommonUseCoupon::Request::coupon_code){}), "/api/common/coupon/use", N, BASE ",coupon_code"},
       {"CommonUserFind", Make<CommonUserFind>(decltype(CommonUserFind::Request::name){}, decltype(CommonUserFind::Request::no_guild){}), "/api/common/user/find", N, BASE ",name,no_guild"},

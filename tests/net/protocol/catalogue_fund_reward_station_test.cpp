@@ -24,10 +24,10 @@ class FundRewardCatalogueTest : public ZovTest::CatalogueFixture {};
 
 std::vector<ZovTest::CatalogueRow> ZovTest::FundRewardCatalogueRows() {
   return {
-      // 6.122
+      // Fund centre menus and lists
       {"FundCenterMenuAndReward", Make<FundCenterMenuAndReward>(), "/api/user/account/fund/menu_reward", N, BASE},
       {"FundCenterReward", Make<FundCenterReward>(), "/api/user/account/fund/reward", N, BASE},
-      // 6.123
+      // Fund centre purchases, receipts, bank and voyage log
       {"FundCenterBuy", Make<FundCenterBuy>(decltype(FundCenterBuy::Request::fund_key){}, decltype(FundCenterBuy::Request::gold){}), "/api/user/account/fund/bank/buy", N, BASE ",fund_key,gold"},
       {"FundCenterBankWithdraw", Make<FundCenterBankWithdraw>(decltype(FundCenterBankWithdraw::Request::fund_key){}), "/api/user/account/fund/bank/withdraw", N, BASE ",fund_key"},
       {"FundCenterBmBuy", Make<FundCenterBmBuy>(Str{}, int32_t{}, int32_t{}, Str{}), "/api/user/account/fund/bm/buy", N, BASE ",ostype,event_id,item_key,receipt"},
@@ -44,7 +44,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::FundRewardCatalogueRows() {
       {"FundcenterVoyageLogRewardReceive", Make<FundcenterVoyageLogRewardReceive>(decltype(FundcenterVoyageLogRewardReceive::Request::reward_key){}, decltype(FundcenterVoyageLogRewardReceive::Request::premium){}), "/api/user/account/fund/voyagelog/reward/receive", N, BASE ",reward_key,premium"},
       {"FundcenterVoyageLogRewardReceiveAll", Make<FundcenterVoyageLogRewardReceiveAll>(), "/api/user/account/fund/voyagelog/reward/receive/all", N, BASE},
       {"FundcenterVoyageLogRewardReceiveMax", Make<FundcenterVoyageLogRewardReceiveMax>(), "/api/user/account/fund/voyagelog/reward/receive/max", N, BASE},
-      // 6.124
+      // Reward centre, chapters and sector achievements
       {"OnlineRewardCaptainCheck", Make<OnlineRewardCaptainCheck>(), "/api/user/reward/keeping/check", N, BASE},
       {"OnlineRewardCaptainReward", Make<OnlineRewardCaptainReward>(decltype(OnlineRewardCaptainReward::Request::event_kind){}, decltype(OnlineRewardCaptainReward::Request::reward_step){}), "/api/user/reward/keeping/reward", N, BASE ",event_kind,reward_step"},
       {"GetSevenMissionReward", Make<GetSevenMissionReward>(int32_t{}), "/api/user/reward/seven_mission/reward", N, BASE ",mission_id"},
@@ -63,11 +63,11 @@ std::vector<ZovTest::CatalogueRow> ZovTest::FundRewardCatalogueRows() {
       {"GetSectorAchievementMissionList", Make<GetSectorAchievementMissionList>(), "/api/user/achievement/mission/list", N, BASE},
       {"GetSectorAchievementMissionReward", Make<GetSectorAchievementMissionReward>(decltype(GetSectorAchievementMissionReward::Request::mission_id){}), "/api/user/achievement/mission/reward", N, BASE ",mission_id"},
       {"GetSectorAchievementPopupList", Make<GetSectorAchievementPopupList>(), "/api/user/achievement/popup_list/get", N, BASE},
-      // 6.125
+      // Galaxy server list and game guide
       {"GalaxyInfoList", Make<GalaxyInfoList>(), "/api/portal_server/galaxy_info_list", N, BASE},
       {"GamaGuideComplete", Make<GamaGuideComplete>(decltype(GamaGuideComplete::Request::game_guide_index){}), "/api/user/event/game_guide/complete", N, BASE ",game_guide_index"},
       {"GamaGuideReward", Make<GamaGuideReward>(decltype(GamaGuideReward::Request::game_guide_index){}), "/api/user/event/game_guide/reward", N, BASE ",game_guide_index"},
-      // 6.126
+      // Station
       {"GetStationLocation", Make<GetStationLocation>(), "/api/user/station/location/get", N, BASE},
       {"StationMove", Make<StationMove>(Engine::Vector2Int{}, Str{}, bool{}), "/api/user/station/module/move", N, BASE ",move_location,item_id,is_random,is_gold"},
       {"StationMoveToGuildArea", Make<StationMoveToGuildArea>(Engine::Vector2Int{}), "/api/user/station/module/move_to_planet", N, BASE ",move_location"},
@@ -82,7 +82,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::FundRewardCatalogueRows() {
       {"ShipUpgrade", Make<ShipUpgrade>(int32_t{}, int32_t{}, Str{}, int32_t{}, bool{}), "/api/user/station/ship/upgrade", N, BASE ",ship_id,upgrade_ship_id,ship_count,module_id,is_use_gold"},
       {"ShipUpgradeComplete", Make<ShipUpgradeComplete>(Str{}, bool{}), "/api/user/station/ship/upgrade/complete", N, BASE ",is_use_gold,task_id"},
       {"ShipUpgradeMidComplete", Make<ShipUpgradeMidComplete>(decltype(ShipUpgradeMidComplete::Request::task_id){}), "/api/user/station/ship/complete/mid", N, BASE ",task_id"},
-      // 6.122
+      // Fund centre menus and lists
       {"FundCenterAdvancedAuthList", Make<FundCenterAdvancedAuthList>(int32_t{}), "/api/user/account/fund/list", N, BASE ",event_id"},
       {"FundCenterAttendanceBookList", Make<FundCenterAttendanceBookList>(int32_t{}), "/api/user/account/fund/list", N, BASE ",event_id"},
       {"FundCenterBankList", Make<FundCenterBankList>(int32_t{}), "/api/user/account/fund/list", N, BASE ",event_id"},

@@ -27,7 +27,7 @@ class GuildCouncilCatalogueTest : public ZovTest::CatalogueFixture {};
 
 std::vector<ZovTest::CatalogueRow> ZovTest::GuildCouncilCatalogueRows() {
   return {
-      // 6.109
+      // Guild membership and joining
       {"GuildSearch", Make<GuildSearch>(decltype(GuildSearch::Request::search_word){}, decltype(GuildSearch::Request::page){}), "/api/guild/search", N, BASE ",search_word,page"},
       {"GuildRecommend", Make<GuildRecommend>(), "/api/guild/recommend_guild", N, BASE},
       {"GuildRecommendUser", Make<GuildRecommendUser>(decltype(GuildRecommendUser::Request::level){}, decltype(GuildRecommendUser::Request::page){}), "/api/guild/recommend_user", N, BASE ",level,page"},
@@ -39,7 +39,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::GuildCouncilCatalogueRows() {
       {"GuildRejectJoin", Make<GuildRejectJoin>(decltype(GuildRejectJoin::Request::target_account_id){}), "/api/guild/reject/join", N, BASE ",target_account_id"},
       {"GuildRemove", Make<GuildRemove>(), "/api/guild/remove", N, BASE},
       {"GuildMy", Make<GuildMy>(), "/api/guild/my", N, BASE},
-      // 6.110
+      // Guild positions, remarks, votes, commands and recruiting
       {"GuildPositionApplicantList", Make<GuildPositionApplicantList>(), "/api/guild/position/applicant_list", N, BASE},
       {"GuildPositionApply", Make<GuildPositionApply>(decltype(GuildPositionApply::Request::position){}), "/api/guild/position/apply", N, BASE ",position"},
       {"GuildPositionAppointment", Make<GuildPositionAppointment>(decltype(GuildPositionAppointment::Request::target_account_id){}, decltype(GuildPositionAppointment::Request::guild_position){}, decltype(GuildPositionAppointment::Request::is_appointment){}), "/api/guild/position/appointment", N, BASE ",target_account_id,guild_position,is_appointment"},
@@ -52,7 +52,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::GuildCouncilCatalogueRows() {
       {"GuildActionSendMessage", Make<GuildActionSendMessage>(decltype(GuildActionSendMessage::Request::guild_id){}, decltype(GuildActionSendMessage::Request::contents){}, decltype(GuildActionSendMessage::Request::param){}), "/api/guild/action/send_message", N, BASE ",guild_id,contents,param"},
       {"GuildPRCount", Make<GuildPRCount>(), "/api/guild/action/pr/count", N, BASE},
       {"GuildPRSend", Make<GuildPRSend>(decltype(GuildPRSend::Request::price){}, decltype(GuildPRSend::Request::pr_msg){}), "/api/guild/action/pr/send", N, BASE ",price,pr_msg"},
-      // 6.111
+      // Guild research, donations, quests, help and kickbacks
       {"GuildActionResearchStatus", Make<GuildActionResearchStatus>(), "/api/guild/action/research/status", N, BASE},
       {"GuildActionResearchInfo", Make<GuildActionResearchInfo>(decltype(GuildActionResearchInfo::Request::research_key){}), "/api/guild/action/research/info", N, BASE ",research_key"},
       {"GuildActionResearchDonate", Make<GuildActionResearchDonate>(decltype(GuildActionResearchDonate::Request::research_key){}, decltype(GuildActionResearchDonate::Request::button_num){}, decltype(GuildActionResearchDonate::Request::resource_type){}, decltype(GuildActionResearchDonate::Request::resource_num){}), "/api/guild/action/research/donate", N, BASE ",research_key,button_num,resource_type,resource_num"},
@@ -73,7 +73,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::GuildCouncilCatalogueRows() {
       {"GuildRequestResourceSupport", Make<GuildRequestResourceSupport>(decltype(GuildRequestResourceSupport::Request::resource_type){}), "/api/guild/action/resource_support", N, BASE ",resource_type"},
       {"GuildActionKickbackInfo", Make<GuildActionKickbackInfo>(), "/api/guild/action/kickback/info", N, BASE},
       {"GuildActionKickbackReceive", Make<GuildActionKickbackReceive>(), "/api/guild/action/kickback/receive", N, BASE ",item_id,is_all"},
-      // 6.112
+      // Guild buildings, occupied planets and war status
       {"GetGuildMaintenanceStatus", Make<GetGuildMaintenanceStatus>(decltype(GetGuildMaintenanceStatus::Request::target_entity_id){}), "/api/guild/building/guild_maintenance_status", N, BASE ",target_entity_id"},
       {"GetGuildMaintenancePersonalStatus", Make<GetGuildMaintenancePersonalStatus>(decltype(GetGuildMaintenancePersonalStatus::Request::target_entity_id){}), "/api/guild/building/guild_maintenance_personal_status", N, BASE ",target_entity_id"},
       {"GetGuildResourceMiningStatus", Make<GetGuildResourceMiningStatus>(decltype(GetGuildResourceMiningStatus::Request::target_entity_id){}), "/api/guild/building/mining_info", N, BASE ",target_entity_id"},
@@ -82,7 +82,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::GuildCouncilCatalogueRows() {
       {"GuildOccupationPlanetList", Make<GuildOccupationPlanetList>(), "/api/guild/action/planet_list", N, BASE},
       {"GuildOccupationPlanetResourceGather", Make<GuildOccupationPlanetResourceGather>(), "/api/guild/action/planet/resource/gather", N, BASE},
       {"GuildWarStatus", Make<GuildWarStatus>(), "/api/guild/war/status", N, BASE},
-      // 6.113
+      // Council information, positions, settings and logs
       {"CouncilInformation", Make<CouncilInformation>(int64_t{}), "/api/council/information/get", N, BASE ",server_id"},
       {"CouncilOccupyInfo", Make<CouncilOccupyInfo>(), "/api/council/occupy_info", N, BASE},
       {"EventCouncilWar", Make<EventCouncilWar>(), "/api/council/event_info", N, BASE},
@@ -96,7 +96,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::GuildCouncilCatalogueRows() {
       {"CouncilActivityLog", Make<CouncilActivityLog>(int32_t{}, int64_t{}), "/api/council/activity_log", N, BASE ",server_id,start_id"},
       {"GetCouncilBattleLog", Make<GetCouncilBattleLog>(int64_t{}, Str{}, int32_t{}, int32_t{}), "/api/council/detail_log", N, BASE ",server_id,object_type,location"},
       {"CouncilTop100Get", Make<CouncilTop100Get>(), "/api/council/top100/get", N, BASE},
-      // 6.114
+      // Council abilities, hacking, contributions, packages and store
       {"CouncilAbilityGet", Make<CouncilAbilityGet>(int64_t{}), "/api/council/ability/get", N, BASE ",server_id"},
       {"CouncilAbilityUse", Make<CouncilAbilityUse>(int64_t{}, Str{}, Str{}), "/api/council/ability/use", N, BASE ",ability_key,server_id,target_account_id,location"},
       {"CouncilHackingInfo", Make<CouncilHackingInfo>(int64_t{}), "/api/council/hacking/info", N, BASE ",server_id"},
@@ -110,7 +110,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::GuildCouncilCatalogueRows() {
       {"CouncilPackageHistory", Make<CouncilPackageHistory>(), "/api/council/package/history", N, BASE},
       {"CouncilResourceBuffEnable", Make<CouncilResourceBuffEnable>(Str{}, int64_t{}), "/api/council/resource_buff/enable", N, BASE ",server_id,resource_buff_type"},
       {"CouncilStoreBuy", Make<CouncilStoreBuy>(decltype(CouncilStoreBuy::Request::store_key){}, decltype(CouncilStoreBuy::Request::item_key){}, decltype(CouncilStoreBuy::Request::count){}), "/api/council/store/buy", N, BASE ",store_key,item_key,count"},
-      // 6.115
+      // Occupation planets
       {"GetOccupationPlanetList", Make<GetOccupationPlanetList>(), "/api/planet/list", N, BASE},
       {"GetOccupationPlanetInfo", Make<GetOccupationPlanetInfo>(decltype(GetOccupationPlanetInfo::Request::target_entity_id){}, decltype(GetOccupationPlanetInfo::Request::server_id){}), "/api/planet/info", N, BASE ",target_entity_id,server_id"},
       {"GetOccupationPlanetAchievement", Make<GetOccupationPlanetAchievement>(), "/api/planet/achievement", N, BASE},
@@ -120,7 +120,7 @@ std::vector<ZovTest::CatalogueRow> ZovTest::GuildCouncilCatalogueRows() {
       {"GetOccupationPlanetScore", Make<GetOccupationPlanetScore>(decltype(GetOccupationPlanetScore::Request::target_entity_id){}), "/api/planet/score", N, BASE ",target_entity_id"},
       {"GetOccupationPlanetTradeList", Make<GetOccupationPlanetTradeList>(decltype(GetOccupationPlanetTradeList::Request::planet_key){}), "/api/planet/trade_list", N, BASE ",planet_key"},
       {"GetLastMoveTimeToArea", Make<GetLastMoveTimeToArea>(), "/api/planet/get_last_move_time", N, BASE},
-      // 6.116
+      // Mail
       {"MailAlarm", Make<MailAlarm>(), "/api/user/account/message/get_notify", N, BASE},
       {"MailGetCategorys", Make<MailGetCategorys>(), "/api/user/account/message/get_badges", N, BASE},
       {"MailGetList", Make<MailGetList>(Str{}, int32_t{}), "/api/user/account/message/get_messages", N, BASE ",category_name,page"},
