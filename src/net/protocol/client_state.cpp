@@ -84,7 +84,10 @@ struct HeldCouncils : Zov::Data::Source::Packet::CouncilInfo::IClientState {
 std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serverId) {
   return Zov::Data::Source::Packet::CouncilInfo::FromClientState(HeldCouncils{}, serverId);
 }
-void ClearCouncilLog(int64_t) {}
+void ClearCouncilLog(int64_t serverId) {
+  const auto logs = Zov::Data::Manager::Council::CouncilLogList();
+  if (logs && logs->HasLog(serverId)) logs->Get(serverId).clear();
+}
 
 void AppendChapterRewardMissionKeys(const std::vector<int32_t>& keys) {
   if (const auto chapter = Zov::Data::Manager::Chapter::ChapterInfo()) chapter->SetRewardMissionKeyList(keys);
