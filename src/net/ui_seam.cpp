@@ -86,6 +86,10 @@ bool UI::OpenPopup(const std::string& popupClass, const std::string& content, Sc
   return s && s->OpenPopup(popupClass, content, std::move(onClosed));
 }
 
+void UI::ClosePopupByClass(const std::string& popupClass) {
+  if (auto* s = Seam()) s->ClosePopupByClass(popupClass);
+}
+
 void UI::ShowToastReceiveItems(const std::map<std::string, int32_t>* rewardItems, int32_t receiveMineral,
                                int32_t receiveMetal, int32_t receiveGas, int32_t receiveSilver) {
   if (auto* s = Seam()) {

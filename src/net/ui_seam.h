@@ -83,6 +83,8 @@ class IUiSeam {
     (void)onClosed;
     return false;
   }
+  // Closes every open popup of that class (full name).
+  virtual void ClosePopupByClass(const std::string& popupClass) { (void)popupClass; }
   // The toast at the bottom that shows a ship beside its text.
   virtual void ShowToastMessageBottomShip(int32_t /*shipId*/, const std::string& /*message*/) {}
 };
@@ -111,6 +113,7 @@ class UI {
   static bool IsTopContent(const std::string& contentClass);
   // False when there is no UI or the popup could not be opened.
   static bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed);
+  static void ClosePopupByClass(const std::string& popupClass);
   // A null map shows no items.
   static void ShowToastReceiveItems(const std::map<std::string, int32_t>* rewardItems, int32_t receiveMineral,
                                     int32_t receiveMetal, int32_t receiveGas, int32_t receiveSilver);

@@ -107,6 +107,13 @@ void RecordingUi::ClosePopup(size_t index, Result result) {
   if (callback) callback(result);
 }
 
+void RecordingUi::ClosePopupByClass(const std::string& popupClass) {
+  closedClasses.push_back(popupClass);
+  for (size_t i = 0; i < popups.size(); ++i) {
+    if (popups[i].popupClass == popupClass) ClosePopup(i);
+  }
+}
+
 size_t RecordingUi::OpenPopupCount() const {
   size_t count = 0;
   for (const auto& popup : popups) count += popup.open ? 1 : 0;

@@ -82,6 +82,9 @@ class RecordingUi final : public Zov::IUiSeam {
   bool IsTopContent(const std::string& contentClass) override { return !topContent.empty() && topContent == contentClass; }
   bool OpenPopup(const std::string& popupClass, const std::string& content,
                  Zov::Scene::Ui::ResultCallback onClosed) override;
+  // Closes the open popups of the class and records the class.
+  void ClosePopupByClass(const std::string& popupClass) override;
+  std::vector<std::string> closedClasses;
 
   // The received-items toasts: the items as "key=count" joined by ",", then
   // ";" and the four amounts ("mineral,metal,gas,silver").

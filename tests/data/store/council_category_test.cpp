@@ -12,7 +12,6 @@
 #include "data/store/categories/ranking.h"
 #include "data/store/store_calls.h"
 #include "data/tables/manager.h"
-#include "net/ui_popup_seam.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 
@@ -21,14 +20,6 @@ namespace {
 using Zov::Data::Manager;
 using Zov::Scene::Ui::Result;
 namespace P = Zov::Data::Source::Packet;
-
-struct RecordingPopups : Zov::IUiPopupSeam {
-  void OpenPopUp(const std::string& popupClass, const std::vector<std::string>& content) override {
-    calls.push_back("open " + popupClass + (content.empty() ? "" : " " + content[0]));
-  }
-  void ClosePopUp(const std::string& popupClass) override { calls.push_back("close " + popupClass); }
-  std::vector<std::string> calls;
-};
 
 struct AbilityCall {
   int64_t serverId;
@@ -42,8 +33,6 @@ class CouncilCategoryTest : public ZovTest::LoopFixture {
   void SetUp() override {
     LoopFixture::SetUp();
     ui = ZovTest::RecordingUi::Install();
-    popups = std::make_shared<RecordingPopups>();
-    Zov::UiPopups::SetSeam(popups);
     Zov::Data::Calls().CouncilAbilityUse = [this](int64_t server, const std::string& key, const std::string& target,
                                                   std::function<void(bool)> done) {
       calls.push_back(AbilityCall{server, key, target, std::move(done)});
@@ -63,15 +52,13 @@ class CouncilCategoryTest : public ZovTest::LoopFixture {
     Zov::Table::Manager::str_table.dicData.Clear();
     Zov::Table::Manager::council_hall.dicData.Clear();
     Zov::UI::SetSeam(nullptr);
-    Zov::UiPopups::SetSeam(nullptr);
     LoopFixture::TearDown();
   }
   std::shared_ptr<ZovTest::RecordingUi> ui;
-  std::shared_ptr<RecordingPopups> popups;
   std::vector<AbilityCall> calls;
 };
 
-constexpr const char* kAffairs = "close Zov.Scene.Ui.Content.Council.UiPopupCouncilAffaris";
+constexpr const char* kAffairs = "Zov.Scene.Ui.Content.Council.UiPopupCouncilAffaris";
 
 TEST_F(CouncilCategoryTest, DecliningKeepsTheModeAndTheNextTapAsksAgain) {
   Manager::Council::ShowForceMoveCommand("Kim", "acc-1");
@@ -93,8 +80,9 @@ TEST_F(CouncilCategoryTest, DecliningKeepsTheModeAndTheNextTapAsksAgain) {
   EXPECT_TRUE(Manager::Council::ForceMoveCommand);  // until the call completes
 
   calls[0].done(true);
-  EXPECT_EQ(popups->calls, (std::vector<std::string>{
-                               "open Zov.Scene.Ui.Content.Council.UiPopupCouncilAbilityUse 208", kAffairs}));
+  ASSERT_EQ(ui->PopupClasses(), std::vector<std::string>{"Zov.Scene.Ui.Content.Council.UiPopupCouncilAbilityUse"});
+  EXPECT_EQ(ui->popups[0].content, "208");
+  EXPECT_EQ(ui->closedClasses, std::vector<std::string>{kAffairs});
   EXPECT_FALSE(Manager::Council::ForceMoveCommand);
   EXPECT_EQ(Manager::Council::CouncilFieldActionTableItem, nullptr);
   EXPECT_TRUE(ui->toasts.empty());
@@ -106,7 +94,8 @@ TEST_F(CouncilCategoryTest, AFailedCallEndsTheModeWithoutTheAbilityPopup) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].serverId, 12);
   calls[0].done(false);
-  EXPECT_EQ(popups->calls, (std::vector<std::string>{kAffairs}));
+  EXPECT_TRUE(ui->popups.empty());
+  EXPECT_EQ(ui->closedClasses, std::vector<std::string>{kAffairs});
   EXPECT_EQ(ui->toasts.size(), 1u);
   EXPECT_FALSE(Manager::Council::ForceMoveCommand);
   EXPECT_EQ(Manager::Council::CouncilFieldActionTableItem, nullptr);

@@ -309,10 +309,14 @@ TEST_F(SocketManagerTest, TheNetworkCheckReconnectsALossThatNoNoticeReported) {
   ASSERT_TRUE(Pump([&] { return !Manager::IsConnected(); }));
   const double lostAt = Loop().Time().realtimeSinceStartup;
   EXPECT_TRUE(Manager::IsCheckingNetwork());
-  ASSERT_TRUE(Pump([&] { return Manager::IsLogedIn(); }, 10.0, 0.05));
+  // Timed to the reconnect attempt, not to the login: the login's round trip
+  // runs on real sockets while every frame moves the clock on, so on a loaded
+  // machine it could add whole seconds of clock time.
+  ASSERT_TRUE(Pump([&] { return Manager::Transport().IsConnecting() || Manager::IsConnected(); }, 10.0, 0.05));
   const double back = Loop().Time().realtimeSinceStartup - lostAt;
   EXPECT_LE(back, 10.0 + 3.0 + 0.5);  // the next check, then the reconnect delay
   EXPECT_GE(back, 3.0);
+  ASSERT_TRUE(Pump([&] { return Manager::IsLogedIn(); }, 10.0, 0.005));
   EXPECT_EQ(server_.ConnectionCount(), 2);
   EXPECT_TRUE(Manager::IsProcessingPacket());
 }

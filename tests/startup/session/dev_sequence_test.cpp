@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +44,7 @@ class DevSequenceTest : public ZovTest::LoopFixture {
     LoopFixture::SetUp();
     ui_ = ZovTest::RecordingUi::Install();
     data_ = std::filesystem::temp_directory_path() /
-            ("zov-dev-sequence-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ("zov-dev-sequence-" + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);

@@ -10,7 +10,6 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
-#include "net/ui_popup_seam.h"
 #include "net/ui_seam.h"
 #include "platform/engine/frame_loop.h"
 #include "data/state/social/council_targets.h"
@@ -72,13 +71,13 @@ constexpr const char* kAffairsPopup = "Zov.Scene.Ui.Content.Council.UiPopupCounc
 
 void EndForceMoveCommand(bool succeeded, const Table::council_hallTableItem* row) {
   if (succeeded) {
-    UiPopups::OpenPopUp(kAbilityUsePopup, {row ? std::to_string(row->KEY) : std::string()});
+    UI::OpenPopup(kAbilityUsePopup, row ? std::to_string(row->KEY) : std::string(), nullptr);
   } else {
     UI::ShowToastMessage("Council ability use failed");
   }
   Manager::Council::ForceMoveCommand = false;
   Manager::Council::CouncilFieldActionTableItem = nullptr;
-  UiPopups::ClosePopUp(kAffairsPopup);
+  UI::ClosePopupByClass(kAffairsPopup);
 }
 
 }  // namespace
