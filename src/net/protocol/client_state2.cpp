@@ -26,8 +26,10 @@ int32_t MyGuildId() {
   const auto guild = Zov::Data::Manager::Guild::MyGuild();
   return guild ? guild->guild_id : 0;
 }
-// The member target keeps shared summaries, not the plain list the member calls change.
-std::vector<Zov::Data::Source::Packet::AccountSummary>* HeldGuildMembers() { return nullptr; }
+std::vector<std::shared_ptr<Zov::Data::Source::Packet::AccountSummary>>* HeldGuildMembers() {
+  const auto members = Zov::Data::Manager::Guild::GuildMemberList();
+  return members ? &members->user_list : nullptr;
+}
 void EmptyGuildStateOnLeave() {
   using Zov::Data::IAbilityContainerExtension;
   using G = Zov::Data::Manager::Guild;

@@ -30,7 +30,7 @@ std::shared_ptr<Zov::Data::Source::Packet::Guild> GuildCopy();
 int32_t MyGuildId();
 // Zov.Data.Manager.Guild.GuildMemberList: the held member list, changed in
 // place by the member calls; null when none is held.
-std::vector<Zov::Data::Source::Packet::AccountSummary>* HeldGuildMembers();
+std::vector<std::shared_ptr<Zov::Data::Source::Packet::AccountSummary>>* HeldGuildMembers();
 // Zov.Data.Manager.Guild.GuildSupport: the held help-request list, changed
 // in place by the help call; null when none is held.
 std::vector<Zov::Data::Source::Packet::GuildSupportData>* HeldGuildSupportList();

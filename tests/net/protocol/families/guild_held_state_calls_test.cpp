@@ -1,7 +1,7 @@
 // The guild calls that read the guild state the store holds: the default
 // guild refresh asks for what the player's rank and masks allow, a point
 // change posts a copy of the held guild, the help call and a leave change the
-// held lists in place.
+// held lists in place, and the member calls change the held member list.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/guild/guild_action_calls2.h"
+#include "net/protocol/guild/guild_edit_calls2.h"
 #include "net/protocol/guild/guild_membership_calls2.h"
 #include "support/log_capture.h"
 
@@ -104,6 +105,31 @@ TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
   EXPECT_TRUE(Manager::Guild::GuildSupport()->guildSupportList.empty());
   EXPECT_TRUE(Manager::Guild::GuildOccupationPlanetList()->planet_key_list.empty());
   EXPECT_EQ(PostedNames(), (Names{{"MyGuild", "GuildSupport"}}));
+}
+
+TEST_F(GuildHeldStateCallsTest, MemberCallsChangeTheHeldMemberListAndPostIt) {
+  std::vector<Packet::AccountSummary> members(3);
+  members[0].account_id = "a";
+  members[1].account_id = "b";
+  members[2].account_id = "c";
+  Manager::UpdateSourceData({std::make_shared<Packet::GuildMemberList>(members)});
+  auto summary = [](const std::vector<Packet::AccountSummary>& list) {
+    std::string text;
+    for (const auto& m : list) text += m.account_id + ":" + std::to_string(m.guild_rank) + " ";
+    return text;
+  };
+
+  P::GuildEditMemberPromote promote(std::string("b"), 3);
+  Answer(promote, R"({"status":0,"target_account_id":"b","guild_rank":3})");
+  EXPECT_EQ(Manager::Guild::GuildMemberList()->GetGuildMemeber("b")->guild_rank, 3);
+
+  P::GuildDeport deport(std::string("a"), 0);
+  Answer(deport, R"({"status":0,"result":true})");
+  EXPECT_EQ(Manager::Guild::GuildMemberList()->user_list.size(), 2u);
+
+  ASSERT_EQ(PostedNames(), (Names{{"GuildMemberList"}, {"GuildMemberList"}}));
+  EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(0, 0)->user_list), "a:0 b:3 c:0 ");
+  EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(1, 0)->user_list), "b:3 c:0 ");
 }
 
 }  // namespace
