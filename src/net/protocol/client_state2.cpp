@@ -14,6 +14,8 @@ namespace Zov::Net::Web::Protocol::ClientState {
 
 bool IsGuildMaster() { return Zov::Data::Manager::Guild::IsGuildMaster(); }
 bool GuildHasPermission(Zov::Data::Target::GuildPermission permission) {
+  // Outside a guild there is nothing to hold: no permission, and no complaint about missing masks.
+  if (!Zov::Data::Manager::Guild::IsGuildJoined()) return false;
   const auto guild = Zov::Data::Manager::Guild::GuildData();
   return guild && guild->HasPermission(permission);
 }

@@ -20,7 +20,7 @@ namespace Zov::Net::Web::Protocol::ClientState {
 // Zov.Data.Manager.Guild.IsGuildMaster.
 bool IsGuildMaster();
 // Zov.Data.Target.Guild.HasPermission of Zov.Data.Manager.Guild.GuildData;
-// false when no guild is held.
+// false, without asking, when the player is in no guild.
 bool GuildHasPermission(Zov::Data::Target::GuildPermission permission);
 // A new guild record copied from Zov.Data.Manager.Guild.GuildData; null when
 // no guild is held.
