@@ -54,6 +54,11 @@ int32_t VipGrade() {
   return grade ? grade() : 0;
 }
 
+int32_t MyGuildRank() {
+  const auto& rank = StateSeamsOf().MyGuildRank;
+  return rank ? rank() : 0;
+}
+
 void ClearVipBuffAbilityCache() {
   if (const auto& clear = StateSeamsOf().ClearVipBuffAbilityCache) clear();
 }

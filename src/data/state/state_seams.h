@@ -53,6 +53,8 @@ struct StateSeams {
   // of its buff container's cached answers (`Zov.Data.Manager.VIP.Buff`).
   std::function<int32_t()> VipGrade;
   std::function<void()> ClearVipBuffAbilityCache;
+  // The player's guild rank (`guild_rank` of `Zov.Data.Manager.Guild.MyGuild`).
+  std::function<int32_t()> MyGuildRank;
 
   // The Common category's radar list (`Zov.Data.Manager.Common.ApproachInfo`).
   std::function<std::shared_ptr<Target::RadarApproachList>()> ApproachInfo;
@@ -83,6 +85,7 @@ void ReportTriggerLevel(const std::string& target, int32_t level);
 void ReportTriggerActivated(const std::string& target, bool activated);
 void AddOrderedProcess(const std::string& process);
 int32_t VipGrade();
+int32_t MyGuildRank();
 void ClearVipBuffAbilityCache();
 
 }  // namespace Zov::Data

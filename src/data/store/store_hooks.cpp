@@ -126,6 +126,10 @@ void InstallStoreHooks() {
 
   // What the VIP targets ask of their category and of the ordered popups.
   StateSeamsOf().VipGrade = [] { return Manager::VIP::Grade(); };
+  StateSeamsOf().MyGuildRank = [] {
+    const auto guild = Manager::Guild::MyGuild();
+    return guild ? guild->guild_rank : 0;
+  };
   StateSeamsOf().ClearVipBuffAbilityCache = [] {
     if (const auto buff = Manager::VIP::Buff()) IAbilityContainerExtension::ClearCachedAbilityValue(buff.get());
   };

@@ -2,6 +2,7 @@
 
 #include "data/state/base/field_entities.h"
 #include "data/state/base/task_data.h"
+#include "data/state/progress/event_targets.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/social/chat_state.h"
 #include "data/state/social/council_targets.h"
@@ -9,6 +10,7 @@
 #include "data/store/categories/chapter.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/council.h"
+#include "data/store/categories/event.h"
 #include "data/store/categories/field.h"
 #include "data/store/categories/guild.h"
 #include "data/store/categories/task.h"
@@ -84,12 +86,24 @@ struct HeldCouncils : Zov::Data::Source::Packet::CouncilInfo::IClientState {
 std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serverId) {
   return Zov::Data::Source::Packet::CouncilInfo::FromClientState(HeldCouncils{}, serverId);
 }
-void ClearCouncilLog(int64_t) {}
+void ClearCouncilLog(int64_t serverId) {
+  const auto logs = Zov::Data::Manager::Council::CouncilLogList();
+  if (logs && logs->HasLog(serverId)) logs->Get(serverId).clear();
+}
 
 void AppendChapterRewardMissionKeys(const std::vector<int32_t>& keys) {
   if (const auto chapter = Zov::Data::Manager::Chapter::ChapterInfo()) chapter->SetRewardMissionKeyList(keys);
 }
 
-std::optional<DarkZoneEnemy> FindDarkZoneEnemy(bool, const std::string&) { return std::nullopt; }
+std::optional<DarkZoneEnemy> FindDarkZoneEnemy(bool deep, const std::string& accountId) {
+  const Zov::Data::Source::Packet::BaseDarkZoneTarget* enemy = nullptr;
+  if (deep) {
+    if (const auto zone = Zov::Data::Manager::Event::EventStructureForDarkZoneDeepData()) enemy = zone->GetTargetData(accountId);
+  } else {
+    if (const auto zone = Zov::Data::Manager::Event::EventStructureForDarkZoneData()) enemy = zone->GetTargetData(accountId);
+  }
+  if (!enemy) return std::nullopt;
+  return DarkZoneEnemy{enemy->guild_short_name, enemy->UserOrNPCName(), enemy->profile_image};
+}
 
 }  // namespace Zov::Net::Web::Protocol::ClientState

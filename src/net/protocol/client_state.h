@@ -58,7 +58,7 @@ void CompleteTask(const std::string& taskId);
 // when none is held.
 std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serverId);
 // Zov.Data.Manager.Council.CouncilLogList: empties the log held for a sector,
-// in place (the council category keeps no log per sector yet: nothing to empty).
+// in place; nothing when none is held.
 void ClearCouncilLog(int64_t serverId);
 
 // Zov.Data.Manager.Chapter.ChapterInfo.SetRewardMissionKeyList: appends keys.

@@ -5,6 +5,7 @@
 // occupation-planet schedule keep the fields their readers take.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
@@ -45,8 +46,29 @@ ZOV_EVENT_TARGET(EventStructureForSNSFavoriteData, EventDetail::P::EventStructur
 ZOV_EVENT_TARGET(EventStructureForOccupationPlanetWarData, EventDetail::P::EventStructureForOccupationPlanetWar,
                  EventDetail::P::RankingInfo<EventDetail::P::RankingOccupationPlanetWar>,
                  EventDetail::S::OCCUPATION_PLANET_WAR_EVENT_STATUS_CHANGE_NOTIFY)
-ZOV_EVENT_TARGET(EventStructureForDarkZoneData, EventDetail::P::EventStructureForDarkZone)
-ZOV_EVENT_TARGET(EventStructureForDarkZoneDeepData, EventDetail::P::EventStructureForDarkZoneDeep)
+// A dark-zone variant: every record replaces the structure, opponents included.
+template <class TRecord>
+class DarkZoneStructure : public RecordKeeper<TRecord> {
+ public:
+  // The first opponent with exactly that account id; none for an empty id.
+  const EventDetail::P::BaseDarkZoneTarget* GetTargetData(const std::string& accountId) const {
+    const auto& record = this->template Last<TRecord>();
+    if (accountId.empty() || !record) return nullptr;
+    for (const auto& target : record->target_list) {
+      if (target.account_id == accountId) return &target;
+    }
+    return nullptr;
+  }
+};
+
+class EventStructureForDarkZoneData : public DarkZoneStructure<EventDetail::P::EventStructureForDarkZone> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.EventStructureForDarkZoneData";
+};
+class EventStructureForDarkZoneDeepData : public DarkZoneStructure<EventDetail::P::EventStructureForDarkZoneDeep> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.EventStructureForDarkZoneDeepData";
+};
 ZOV_EVENT_TARGET(OnNotifyEventDarkZoneRefreshEnemyData, EventDetail::P::OnNotifyEventDarkZoneRefreshEnemy)
 ZOV_EVENT_TARGET(OnNotifyEventDarkZoneScoutData, EventDetail::P::OnNotifyEventDarkZoneScout)
 ZOV_EVENT_TARGET(OnNotifyEventDarkZoneDeepScoutData, EventDetail::P::OnNotifyEventDarkZoneDeepScout)

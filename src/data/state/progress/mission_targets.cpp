@@ -50,6 +50,18 @@ std::vector<int32_t> AreasWhere(Open open) {
 
 }  // namespace
 
+bool TargetSectorAchievementHistory::UpdateBy(
+    const std::shared_ptr<MissionDetail::P::SourceSectorAchievementMissionState>& source) {
+  KeepsLast<MissionDetail::P::SourceSectorAchievementMissionState>::UpdateBy(source);
+  bool added = false;
+  auto add = [&](const std::string& text) {
+    if (const auto key = ParseMissionId(text)) added |= _clearMissionKeys.insert(*key).second;
+  };
+  for (const auto& reward : source->RewardMissoins) add(reward.mission_id);
+  for (const auto& key : source->CompleteMissionKeys) add(key);
+  return added;
+}
+
 bool FriendInviteInfo::UpdateBy(const std::shared_ptr<P::FriendInvite>& source) {
   InvitationCode = source->invitation_code;
   InvitationList = source->invitation_list;

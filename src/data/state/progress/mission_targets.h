@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,12 +42,37 @@ ZOV_MISSION_TARGET(NotifyFriendInvitationMissionInfo, MissionDetail::P::NotifyFr
 ZOV_MISSION_TARGET(TargetSectorAchievementMissions, MissionDetail::P::SourceSectorAchievementMissions)
 ZOV_MISSION_TARGET(TargetSectorAchievementAlarm, MissionDetail::P::SourceSectorAchievementLogIndex,
                    MissionDetail::P::SourceSectorAchievementMissionState)
-ZOV_MISSION_TARGET(TargetSectorAchievementHistory, MissionDetail::P::SourceSectorAchievementMissionState)
 ZOV_MISSION_TARGET(OnNotifyUpdateSevenDaysMissionsData, MissionDetail::P::SocketSevenDaysMissionDatas)
 ZOV_MISSION_TARGET(OnNotifyUpdateDailyMissionsData, MissionDetail::P::SocketDailyMissionDatas)
 ZOV_MISSION_TARGET(OnReceiveAttendanceReward, MissionDetail::P::ReceiveAttendanceReward)
 
 #undef ZOV_MISSION_TARGET
+
+// The missions cleared in the player's own sector, gathered from every
+// mission-state record (rewarded missions, then completed keys); the keys
+// only grow. The last record stays readable.
+class TargetSectorAchievementHistory : public RecordKeeper<MissionDetail::P::SourceSectorAchievementMissionState> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.TargetSectorAchievementHistory";
+  using RecordKeeper::UpdateBy;
+  // A change only when a new key was added.
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementMissionState>& source) override;
+  bool IsCleared(int32_t missionKey) const { return _clearMissionKeys.count(missionKey) != 0; }
+
+ private:
+  std::set<int32_t> _clearMissionKeys;
+};
+
+// Whether a content row that names a sector achievement is open: not for no
+// row, always for key 0, else once the player's sector cleared that mission.
+struct SectorAchievementDataExtension {
+  template <class TRow>
+  static bool IsOpenContents(const TRow* row, const TargetSectorAchievementHistory* history) {
+    if (!row) return false;
+    const int32_t key = row->SectorAchievementKey();
+    return key == 0 || (history && history->IsCleared(key));
+  }
+};
 
 // The friend invitation: the code, the players invited, the inviter, the
 // reward alarms and the reward steps taken, as the last record gave them.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "data/records/council_records.h"
 #include "data/state/ability_container.h"
@@ -60,6 +61,32 @@ class CouncilAbilityInfo
   float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
 };
 
+// The activity log pages loaded so far, per sector, oldest page first. Pages
+// are only appended; the first-page request empties a sector's list in place.
+class CouncilActivityLogList : public ITargetData<CouncilDetail::P::CouncilActivityLogList> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.CouncilActivityLogList";
+  using Log = CouncilDetail::P::CouncilActivityLog;
+  // A full page holds this many entries; a shorter one is the last.
+  static constexpr size_t PageSize = 20;
+
+  bool UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilActivityLogList>& source) override;
+
+  // Whether any page was loaded for the sector.
+  bool HasLog(int64_t serverId) const { return logs_.count(serverId) != 0; }
+  // The sector's list, which the caller may change in place; for a sector
+  // without one, a new empty list that the target does not keep.
+  std::vector<Log>& Get(int64_t serverId);
+  // Whether another page may exist: the loaded count is a whole number of pages (0 too).
+  bool HasRemainLog(int64_t serverId) const;
+  // The id of the last loaded entry (the next page starts after it); 0 when none.
+  int32_t GetLastIndex(int64_t serverId) const;
+
+ private:
+  std::map<int64_t, std::vector<Log>> logs_;
+  std::vector<Log> unheld_;
+};
+
 #define ZOV_KEEPER_TARGET(Name, FullText, ...)        \
   class Name : public RecordKeeper<__VA_ARGS__> {     \
    public:                                            \
@@ -70,8 +97,6 @@ ZOV_KEEPER_TARGET(CouncilHackingInfo, "Zov.Data.Target.CouncilHackingInfo", Coun
 ZOV_KEEPER_TARGET(CouncilContributeRanking, "Zov.Data.Target.CouncilContributeRanking",
                   CouncilDetail::P::CouncilContributeRanking)
 ZOV_KEEPER_TARGET(CouncilTop100UserList, "Zov.Data.Target.CouncilTop100UserList", CouncilDetail::P::CouncilTop100UserList)
-ZOV_KEEPER_TARGET(CouncilActivityLogList, "Zov.Data.Target.CouncilActivityLogList",
-                  CouncilDetail::P::CouncilActivityLogList)
 ZOV_KEEPER_TARGET(CouncilConsulList, "Zov.Data.Target.CouncilConsulList", CouncilDetail::P::CouncilConsulList)
 ZOV_KEEPER_TARGET(CouncilOccupyInfo, "Zov.Data.Target.CouncilOccupyInfo", CouncilDetail::P::CouncilOccupyInfo)
 ZOV_KEEPER_TARGET(OnNotifyCouncilHackingGatherResourceInfo, "Zov.Data.Target.OnNotifyCouncilHackingGatherResourceInfo",

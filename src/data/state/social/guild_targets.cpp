@@ -13,6 +13,7 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/records/record_context.h"
+#include "data/state/state_seams.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
@@ -290,6 +291,18 @@ int32_t DataGuildDailyQuest::GetCompleteQuestCount() {
 int64_t DataGuildDailyQuest::GetDailyCompleteQuestResource(EResourceType type) { return OpenResource(DailyQuest(), type); }
 int64_t DataGuildDailyQuest::GetRandomCompleteQuestResource(EResourceType type) {
   return OpenResource(RandomQuests(), type);
+}
+
+bool Guild::HasPermission(GuildPermission permission) const {
+  if (permissions.empty()) {
+    Debug::LogError("Please update guildInfo before get guild permission data");
+    return false;
+  }
+  const int32_t rank = MyGuildRank();
+  if (rank == 5) return true;
+  const int64_t index = int64_t{rank} - 1;
+  if (index < 0 || index >= static_cast<int64_t>(permissions.size())) return false;
+  return (permissions[static_cast<size_t>(index)] & GuildPermissionClass::ToLongPermission(permission)) > 0;
 }
 
 }  // namespace Zov::Data::Target

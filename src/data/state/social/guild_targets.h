@@ -142,18 +142,42 @@ class MyGuild : public TargetOf<GuildDetail::P::MyGuild> {
   }
 };
 
+// A guild permission; the value is its bit in a rank's 64-bit permission mask.
+enum class GuildPermission : int32_t {
+  CHANGE_NATION = 0, REQUEST_MOVE, SEND_GUILD_ORDER, CHANGE_RANK_NAME, CHANGE_EMBLEM, CHANGE_SHORT_NAME,
+  CHANGE_NAME, DISSOLVE, CHANGE_MASTER, DEPORT_MEMBER, CHANGE_AD, CHANGE_JOIN_CONDITION, INVITE_MEMBER,
+  CHANGE_NOTICE, CHANGE_LANGUAGE, USE_GUILD_STORE, RESEARCH, START_EVENT, GUILD_MESSAGE_CONTROL, MEMBER_DEMOTE,
+  MEMBER_PROMOTE, LEAVE, RANKING_INFO, SUPPORT, SUPPORT_RESOURCE, SEE_MEMBER, MAIL, MEMBER_LOCATION,
+  MEMBER_ONLINE, SOCIAL, CHANGE_SOCIAL, GUILD_TAG, MANAGE_VOTE, MEMBER_CMD_LEVEL, DELETE_GUILD_MSG,
+  DISCARD_OCCUPATION_PLANET, PLANET_COLOR_CHAGNE, ADD_GUILD_FLAG,
+};
+
+struct GuildPermissionClass {
+  // The single-bit mask of a permission (its value taken modulo 64).
+  static int64_t ToLongPermission(GuildPermission permission) {
+    return static_cast<int64_t>(uint64_t{1} << (static_cast<uint32_t>(permission) & 63u));
+  }
+};
+
 // The player's guild.
 class Guild : public RecordKeeper<GuildDetail::P::Guild, GuildDetail::P::GuildLogList> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.Guild";
   std::string short_name;
   std::string master_name;
+  // One mask per rank, index rank - 1.
+  std::vector<int64_t> permissions;
   using RecordKeeper::UpdateBy;
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::Guild>& source) override {
     short_name = source->short_name;
     master_name = source->master_name;
+    permissions = source->permissions;
     return KeepsLast<GuildDetail::P::Guild>::UpdateBy(source);
   }
+  // Whether the player's rank (the store's membership) holds the permission:
+  // the master holds all once any mask arrived; false, with an error line,
+  // before the masks arrived.
+  bool HasPermission(GuildPermission permission) const;
 };
 
 // The guild's members: a whole list, or one member summary replaced by account id.

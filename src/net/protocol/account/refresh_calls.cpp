@@ -2,6 +2,7 @@
 
 #include "data/records/map_entity_records.h"
 #include "data/state/local_records.h"
+#include "data/state/social/guild_targets.h"
 #include "data/store/categories/task.h"
 #include "net/protocol/account/refresh_task.h"
 #include "net/protocol/calls2_support.h"
@@ -93,7 +94,7 @@ RefreshGuild::RefreshGuild() : RefreshGuild(GetRefreshFlag()) {}
 RefreshGuild::RefreshGuild(const std::vector<Flag>& flags) { Send.refresh_flag = OrOf(flags); }
 
 std::vector<RefreshGuild::Flag> RefreshGuild::GetRefreshFlag() {
-  return GetRefreshFlag(ClientState::IsGuildMaster(), ClientState::GuildHasPermission("INVITE_MEMBER"));
+  return GetRefreshFlag(ClientState::IsGuildMaster(), ClientState::GuildHasPermission(Zov::Data::Target::GuildPermission::INVITE_MEMBER));
 }
 
 std::vector<RefreshGuild::Flag> RefreshGuild::GetRefreshFlag(bool isGuildMaster, bool mayInviteMembers) {

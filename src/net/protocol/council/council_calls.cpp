@@ -55,9 +55,10 @@ void CouncilChangeServerFlag::OnSuccess() {
 }
 
 CouncilActivityLog::CouncilActivityLog(int32_t start_id, int64_t server_id) {
-  if (start_id == 0) ClientState::ClearCouncilLog(server_id);
-  Send.start_id = start_id;
+  // The log is kept under the sector id the answer is posted with, so -1 empties the player's own.
   Send.server_id = CouncilServerId(server_id);
+  if (start_id == 0) ClientState::ClearCouncilLog(Send.server_id);
+  Send.start_id = start_id;
 }
 
 void CouncilAbilityUse::OnSuccess() {

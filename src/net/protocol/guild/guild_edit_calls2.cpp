@@ -55,8 +55,8 @@ std::vector<const Packet::IPacketSkinInformationContainer*> SkinContainers(
 void UpdateMemberRank(const std::string& accountId, int32_t rank) {
   if (auto* members = ClientState::HeldGuildMembers()) {
     for (auto& member : *members) {
-      if (member.account_id == accountId) {
-        member.guild_rank = rank;
+      if (member && member->account_id == accountId) {
+        member->guild_rank = rank;
         break;
       }
     }

@@ -38,7 +38,12 @@ std::shared_ptr<Packet::Guild> ExtensionGuildData::ToSourceGuild(int32_t point) 
 
 std::shared_ptr<Packet::GuildMemberList> ExtensionGuildData::ToNetGuildMemberList() {
   auto* members = ClientState::HeldGuildMembers();
-  return members ? New<Packet::GuildMemberList>(*members) : nullptr;
+  if (!members) return nullptr;
+  std::vector<Packet::AccountSummary> list;
+  for (const auto& member : *members) {
+    if (member) list.push_back(*member);
+  }
+  return New<Packet::GuildMemberList>(std::move(list));
 }
 
 std::shared_ptr<Packet::GuildMissionInfo> ExtensionGuildMission::ToSourceGuildInfo() {
@@ -105,7 +110,7 @@ void GuildDeport::OnSuccess() {
   if (auto* members = ClientState::HeldGuildMembers()) {
     const std::string target = Send.target_account_id.value_or("");
     for (auto it = members->begin(); it != members->end(); ++it) {
-      if (it->account_id == target) {
+      if (*it && (*it)->account_id == target) {
         members->erase(it);
         break;
       }

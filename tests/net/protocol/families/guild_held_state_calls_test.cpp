@@ -1,0 +1,135 @@
+// The guild calls that read the guild state the store holds: the default
+// guild refresh asks for what the player's rank and masks allow, a point
+// change posts a copy of the held guild, the help call and a leave change the
+// held lists in place, and the member calls change the held member list.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/guild_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "net/protocol/account/refresh_calls.h"
+#include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/guild/guild_action_calls2.h"
+#include "net/protocol/guild/guild_edit_calls2.h"
+#include "net/protocol/guild/guild_membership_calls2.h"
+#include "support/log_capture.h"
+
+namespace {
+
+namespace P = Zov::Net::Web::Protocol;
+namespace Packet = Zov::Data::Source::Packet;
+using Zov::Data::Manager;
+using Names = std::vector<std::vector<std::string>>;
+
+constexpr int64_t kInvite = int64_t{1} << 12;  // INVITE_MEMBER
+
+class GuildHeldStateCallsTest : public ZovTest::CatalogueFixture {
+ protected:
+  void SetUp() override {
+    CatalogueFixture::SetUp();
+    Manager::Reset();
+  }
+  static void HoldGuild(int32_t rank, std::vector<int64_t> masks) {
+    auto guild = std::make_shared<Packet::Guild>();
+    guild->guild_id = 5;
+    guild->name = "Wardens";
+    guild->point = 10;
+    guild->permissions = std::move(masks);
+    Manager::UpdateSourceData({std::make_shared<Packet::MyGuild>(5, rank), guild});
+  }
+};
+
+TEST_F(GuildHeldStateCallsTest, TheDefaultGuildRefreshFollowsTheHeldRankAndMasks) {
+  const int32_t all = 1 | 2 | 4 | 8 | 16 | 32 | 64 | 128 | 256 | 512 | 1024 | 2048 | 4096 | 8192 | 32768 | 65536;
+  const int32_t applicants = 4;
+  const int32_t joinRequests = 8;
+  struct Case {
+    const char* name;
+    int32_t rank;  // 0: no guild held
+    std::vector<int64_t> masks;
+    int32_t flags;
+  };
+  const Case cases[] = {
+      {"no guild", 0, {}, all & ~applicants & ~joinRequests},
+      {"member allowed to invite", 2, {0, kInvite}, all & ~applicants},
+      {"member without the bit", 2, {kInvite, 0}, all & ~applicants & ~joinRequests},
+      {"master, mask 0", 5, {0}, all},
+      {"master before the masks", 5, {}, all & ~joinRequests},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::Reset();
+    if (c.rank != 0) HoldGuild(c.rank, c.masks);
+    P::RefreshGuild call;
+    EXPECT_EQ(call.Send.refresh_flag, c.flags);
+  }
+}
+
+TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
+  HoldGuild(2, {0, kInvite});
+  Packet::GuildSupportData mine, theirs;
+  mine.id = 1;
+  mine.account_id = "";  // the player (no account held in tests)
+  theirs.id = 2;
+  theirs.account_id = "other";
+  Manager::UpdateSourceData({std::make_shared<Packet::GuildSupport>(std::vector<Packet::GuildSupportData>{mine, theirs}),
+                             std::make_shared<Packet::GuildOccupationPlanetList>(std::vector<std::string>{"p1"})});
+
+  P::GuildActionStoreFill fill(3, 4);
+  Answer(fill, R"({"status":0,"guild_point":25})");
+  ASSERT_EQ(PostedNames(), (Names{{"null", "Guild"}}));
+  const auto copy = Posted<Packet::Guild>(0, 1);
+  EXPECT_EQ(copy->point, 25);
+  EXPECT_EQ(copy->name, "Wardens");
+  EXPECT_EQ(copy->permissions, (std::vector<int64_t>{0, kInvite}));
+  EXPECT_EQ(Manager::Guild::GuildData()->Last<Packet::Guild>()->point, 10) << "the held record is not changed";
+
+  posts_.clear();
+  P::GuildActionSupport help(false, 2);
+  Answer(help, R"({"status":0,"is_all":false,"support_count":1})");
+  const auto& held = Manager::Guild::GuildSupport()->guildSupportList;
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held[0].id, 1);
+  ASSERT_EQ(PostedNames(), (Names{{"GuildSupport"}}));
+  EXPECT_EQ(Posted<Packet::GuildSupport>(0, 0)->guildSupportList.size(), 1u);
+
+  posts_.clear();
+  P::GuildLeave leave;
+  Answer(leave, R"({"status":0,"result":true})");
+  EXPECT_TRUE(Manager::Guild::GuildSupport()->guildSupportList.empty());
+  EXPECT_TRUE(Manager::Guild::GuildOccupationPlanetList()->planet_key_list.empty());
+  EXPECT_EQ(PostedNames(), (Names{{"MyGuild", "GuildSupport"}}));
+}
+
+TEST_F(GuildHeldStateCallsTest, MemberCallsChangeTheHeldMemberListAndPostIt) {
+  std::vector<Packet::AccountSummary> members(3);
+  members[0].account_id = "a";
+  members[1].account_id = "b";
+  members[2].account_id = "c";
+  Manager::UpdateSourceData({std::make_shared<Packet::GuildMemberList>(members)});
+  auto summary = [](const std::vector<Packet::AccountSummary>& list) {
+    std::string text;
+    for (const auto& m : list) text += m.account_id + ":" + std::to_string(m.guild_rank) + " ";
+    return text;
+  };
+
+  P::GuildEditMemberPromote promote(std::string("b"), 3);
+  Answer(promote, R"({"status":0,"target_account_id":"b","guild_rank":3})");
+  EXPECT_EQ(Manager::Guild::GuildMemberList()->GetGuildMemeber("b")->guild_rank, 3);
+
+  P::GuildDeport deport(std::string("a"), 0);
+  Answer(deport, R"({"status":0,"result":true})");
+  EXPECT_EQ(Manager::Guild::GuildMemberList()->user_list.size(), 2u);
+
+  ASSERT_EQ(PostedNames(), (Names{{"GuildMemberList"}, {"GuildMemberList"}}));
+  EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(0, 0)->user_list), "a:0 b:3 c:0 ");
+  EXPECT_EQ(summary(Posted<Packet::GuildMemberList>(1, 0)->user_list), "b:3 c:0 ");
+}
+
+}  // namespace
