@@ -55,6 +55,8 @@ struct StateSeams {
   std::function<void()> ClearVipBuffAbilityCache;
   // The player's guild rank (`guild_rank` of `Zov.Data.Manager.Guild.MyGuild`).
   std::function<int32_t()> MyGuildRank;
+  // The name of the player's guild ("" without one).
+  std::function<std::string()> MyGuildName;
 
   // The Common category's radar list (`Zov.Data.Manager.Common.ApproachInfo`).
   std::function<std::shared_ptr<Target::RadarApproachList>()> ApproachInfo;

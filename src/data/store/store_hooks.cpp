@@ -130,6 +130,11 @@ void InstallStoreHooks() {
     const auto guild = Manager::Guild::MyGuild();
     return guild ? guild->guild_rank : 0;
   };
+  StateSeamsOf().MyGuildName = [] {
+    const auto guild = Manager::Guild::GuildData();
+    const auto& record = guild ? guild->Last<Source::Packet::Guild>() : nullptr;
+    return record ? record->name : std::string();
+  };
   StateSeamsOf().ClearVipBuffAbilityCache = [] {
     if (const auto buff = Manager::VIP::Buff()) IAbilityContainerExtension::ClearCachedAbilityValue(buff.get());
   };

@@ -268,3 +268,23 @@ TEST_F(GuildCategoryTest, SupportAndBattleRecordsSignalBothBadgeTargetsAfterTheG
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuildCategoryTest, TheAdvertisementFallsBackToTheDefaultTextWithTheGuildName) {
+  Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":103296,"ENG":"Join {0} today"}])", false);
+  auto guild = std::make_shared<P::Guild>();
+  guild->name = "Stars";
+  Post({guild});
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {{"Recruiting pilots", "Recruiting pilots"}, {"", "Join Stars today"}, {" \t\n", "Join Stars today"}};
+  for (const Case& c : cases) {
+    Post({std::make_shared<P::GuildPRInfo>(1, c.text)});
+    EXPECT_EQ(Manager::Guild::GuildPRInfo()->GetPRString(), c.shown) << '"' << c.text << '"';
+  }
+}
+
+}  // namespace

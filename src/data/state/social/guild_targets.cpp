@@ -9,6 +9,7 @@
 
 #include "core/time/timer.h"
 #include "core/util/debug.h"
+#include "core/util/string_format.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
@@ -291,6 +292,13 @@ int32_t DataGuildDailyQuest::GetCompleteQuestCount() {
 int64_t DataGuildDailyQuest::GetDailyCompleteQuestResource(EResourceType type) { return OpenResource(DailyQuest(), type); }
 int64_t DataGuildDailyQuest::GetRandomCompleteQuestResource(EResourceType type) {
   return OpenResource(RandomQuests(), type);
+}
+
+std::string GuildPRInfo::GetPRString() const {
+  const auto& record = Last<P::GuildPRInfo>();
+  if (record && record->pr_text.find_first_not_of(" \t\n\v\f\r") != std::string::npos) return record->pr_text;
+  const auto& guildName = StateSeamsOf().MyGuildName;
+  return Text::Format(Extension::ToLocalize(103296), guildName ? guildName() : std::string());
 }
 
 bool Guild::HasPermission(GuildPermission permission) const {

@@ -48,7 +48,6 @@ ZOV_GUILD_TARGET(GuildBattleSupportHistoryList, GuildDetail::P::GuildBattleSuppo
 ZOV_GUILD_TARGET(GuildBattleHistoryList, GuildDetail::P::GuildBattleHistoryList)
 ZOV_GUILD_TARGET(GuildVoteList, GuildDetail::P::GuildVoteList, GuildDetail::P::GuildVoteInfo)
 ZOV_GUILD_TARGET(GuildMaintenanceButtonInfo, GuildDetail::P::GuildMaintenanceButtonInfo)
-ZOV_GUILD_TARGET(GuildPRInfo, GuildDetail::P::GuildPRInfo)
 ZOV_GUILD_TARGET(GuildOccupiedPlanetCountInfo, GuildDetail::P::GuildOccupiedPlanetInfoRefresh)
 ZOV_GUILD_TARGET(OtherGuildInfo, GuildDetail::P::OtherGuildInfo, GuildDetail::P::OtherGuildMemberInfo)
 ZOV_GUILD_TARGET(GuildPirateResourceBaseCount, GuildDetail::P::SourceGuildPirateResourceBaseCount)
@@ -157,6 +156,15 @@ struct GuildPermissionClass {
   static int64_t ToLongPermission(GuildPermission permission) {
     return static_cast<int64_t>(uint64_t{1} << (static_cast<uint32_t>(permission) & 63u));
   }
+};
+
+// The guild's recruiting advertisement.
+class GuildPRInfo : public RecordKeeper<GuildDetail::P::GuildPRInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildPRInfo";
+  // The advertisement text; when none was written (null, empty or blank),
+  // the default text 103296 with the player's guild name.
+  std::string GetPRString() const;
 };
 
 // The player's guild.
