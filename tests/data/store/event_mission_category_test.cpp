@@ -277,6 +277,7 @@ TEST_F(EventMissionCategoryTest, ThePopupListIsReplacedMergedAndTrimmedByMission
     const char* what;
     std::shared_ptr<Zov::Data::ISourceData> record;
     std::vector<std::string> ids;
+    std::string nameOfSecond;  // the second entry's "name" parameter, when it has one
   };
   auto add = [](std::vector<P::SectorAchievementPopupData> popups, std::vector<std::string> removed) {
     auto record = std::make_shared<P::SourceSectorAchievementAddPopupList>(std::move(removed));
@@ -285,17 +286,19 @@ TEST_F(EventMissionCategoryTest, ThePopupListIsReplacedMergedAndTrimmedByMission
   };
   const std::vector<Step> steps = {
       {"set", std::make_shared<P::SourceSectorAchievementSetPopupList>(
-                  std::vector<P::SectorAchievementPopupData>{Popup("30"), Popup("4"), Popup("100")}),
-       {"30", "4", "100"}},
-      {"add merges by id, appends new ones", add({Popup("4", "second"), Popup("5")}, {}), {"30", "4", "100", "5"}},
-      {"removals after additions, unknown ids ignored", add({}, {"30", "77", "5"}), {"4", "100"}},
-      {"set with nothing empties", std::make_shared<P::SourceSectorAchievementSetPopupList>(), {}},
+                  std::vector<P::SectorAchievementPopupData>{Popup("30"), Popup("4", "first"), Popup("100")}),
+       {"30", "4", "100"}, "first"},
+      {"add merges by id, appends new ones", add({Popup("4", "second"), Popup("5")}, {}), {"30", "4", "100", "5"},
+       "second"},
+      {"removals after additions, unknown ids ignored", add({Popup("6")}, {"30", "77", "6", "5"}), {"4", "100"}, ""},
+      {"set with nothing empties", std::make_shared<P::SourceSectorAchievementSetPopupList>(), {}, ""},
   };
   for (const auto& step : steps) {
     Post({step.record});
     EXPECT_EQ(PopupIds(), step.ids) << step.what;
-    if (std::string(step.what).rfind("add merges", 0) == 0) {
-      EXPECT_EQ(Manager::Mission::SectorAchievementPopupList()->PopupInformations[1].MessageParam.at("name"), "second");
+    if (!step.nameOfSecond.empty()) {
+      const auto& second = Manager::Mission::SectorAchievementPopupList()->PopupInformations.at(1);
+      EXPECT_EQ(second.MessageParam.at("name"), step.nameOfSecond) << step.what;
     }
   }
 }

@@ -111,8 +111,10 @@ TEST_F(DevSequenceTest, ReachesFinishWithTheTablesLoadedAndTheSocketLoggedIn) {
   EXPECT_EQ(server_.Socket().LoggedIn(), 1);
   // Every first request was answered: nothing waits in the web queue and no
   // error reaction was shown.
+  // The answers travel over real loopback sockets, so a loaded machine may
+  // still have the last of them in flight when the socket logs in.
+  EXPECT_TRUE(ZovTest::PumpUntil(Clock(), [this] { return ui_->lockLevel == Zov::Scene::Ui::LockType::None; }));
   EXPECT_TRUE(ui_->boxes.empty());
-  EXPECT_EQ(ui_->lockLevel, Zov::Scene::Ui::LockType::None);
   EXPECT_EQ(Zov::Startup::SessionStart().QueuedPopups().front(), "OpenUiPopupDailyBriefing");
 }
 

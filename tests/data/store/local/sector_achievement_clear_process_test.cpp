@@ -198,7 +198,7 @@ TEST_F(SectorAchievementClearProcessTest, AnEmptyListEndsAtOnceWithoutACall) {
   EXPECT_TRUE(process->HasEnded());
   EXPECT_TRUE(sent.empty());
   EXPECT_FALSE(Effect());
-  EXPECT_EQ(OrderedToast::CreateProcess("OpenUiPopupSectorAchievementMissionClear") != nullptr, true)
+  EXPECT_NE(OrderedToast::CreateProcess("OpenUiPopupSectorAchievementMissionClear"), nullptr)
       << "the queue knows the class by name";
 }
 
