@@ -10,7 +10,7 @@
 #include "net/net_seams.h"
 #include "net/protocol/account/auth_select.h"
 #include "net/protocol/account/refresh_calls.h"
-#include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/devserver_fixture.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/protocol/reward/reward_calls2.h"
 #include "net/protocol/station/laboratory_calls.h"
@@ -21,42 +21,10 @@ namespace {
 namespace P = Zov::Net::Web::Protocol;
 using Zov::Net::Web::Manager;
 
-class DevServerCalls2Test : public ZovTest::CatalogueFixture {
- protected:
-  void SetUp() override {
-    CatalogueFixture::SetUp();
-    const char* source = std::getenv("ZOV_SOURCE_DIR");
-    Zov::DevServer::Options options;
-    options.dataDir = std::string(source ? source : ".") + "/assets/devserver";
-    ASSERT_TRUE(server_.Start(options)) << server_.Error();
-    Manager::SetGatewayUrl(server_.WebUrl());
-    Manager::SetAccessToken("");
-    accountUserId_.clear();
-  }
-  void TearDown() override {
-    server_.Stop();
-    CatalogueFixture::TearDown();
-  }
-  template <typename TCall>
-  bool Run(const std::shared_ptr<TCall>& call) {
-    Manager::Send(call, typename TCall::OnComplete{});
-    EXPECT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return call->IsCompleted(); })) << call->Name();
-    return call->IsSuccess();
-  }
-
-  Zov::DevServer::DevServer server_;
-};
+class DevServerCalls2Test : public ZovTest::DevServerFixture {};
 
 TEST_F(DevServerCalls2Test, TheSnapshotIsPostedAndTheRefreshesAnswer) {
-  P::EnsurePresetAccessToken();
-  auto uuid = std::make_shared<P::GatewayUUIDGet>(std::string("device-3"));
-  ASSERT_TRUE(Run(uuid));
-  P::GatewayAuthenticate::Request request;
-  request.uuid = uuid->Receive->uuid;
-  request.provider = "device";
-  auto auth = std::make_shared<P::GatewayAuthenticate>(request);
-  ASSERT_TRUE(Run(auth));
-  Manager::SetGameUrl(auth->Receive->server_url->game_url);
+  ASSERT_NO_FATAL_FAILURE(LogIn("device-3"));
   posts_.clear();
   auto select = std::make_shared<P::AuthSelect>();
   ASSERT_TRUE(Run(select));

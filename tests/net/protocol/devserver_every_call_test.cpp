@@ -23,7 +23,7 @@
 #include "net/protocol/catalogue2_support.h"
 #include "net/protocol/catalogue_list.h"
 #include "net/protocol/catalogue_rows.h"
-#include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/devserver_fixture.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "support/http_pump.h"
 #include "support/log_capture.h"
@@ -67,17 +67,10 @@ std::string LeftOutRecords(const Zov::X::XObject& answer) {
   return names;
 }
 
-class DevServerEveryCallTest : public ZovTest::CatalogueFixture {
+class DevServerEveryCallTest : public ZovTest::DevServerFixture {
  protected:
   void SetUp() override {
-    CatalogueFixture::SetUp();
-    const char* source = std::getenv("ZOV_SOURCE_DIR");
-    Zov::DevServer::Options options;
-    options.dataDir = std::string(source ? source : ".") + "/assets/devserver";
-    ASSERT_TRUE(server_.Start(options)) << server_.Error();
-    Manager::SetGatewayUrl(server_.WebUrl());
-    Manager::SetAccessToken("");
-    accountUserId_.clear();
+    DevServerFixture::SetUp();
     ui_ = ZovTest::RecordingUi::Install();
     // From the account selection on, the posts go to the data store itself,
     // so that calls that change what an earlier answer gave find it held (and
@@ -86,33 +79,14 @@ class DevServerEveryCallTest : public ZovTest::CatalogueFixture {
       if (toStore_) Zov::Data::Manager::UpdateSourceData(records);
     });
   }
-  void TearDown() override {
-    server_.Stop();
-    CatalogueFixture::TearDown();
-  }
-  template <typename TCall>
-  bool Run(const std::shared_ptr<TCall>& call) {
-    Manager::Send(call, typename TCall::OnComplete{});
-    EXPECT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return call->IsCompleted(); })) << call->Name();
-    return call->IsSuccess();
-  }
 
-  Zov::DevServer::DevServer server_;
   std::shared_ptr<ZovTest::RecordingUi> ui_;
   bool toStore_ = false;
 };
 
 TEST_F(DevServerEveryCallTest, EveryCallOfTheCataloguesIsAnsweredAndHandledAsASuccess) {
   // The device login and the account selection, with real arguments.
-  P::EnsurePresetAccessToken();
-  auto uuid = std::make_shared<P::GatewayUUIDGet>(std::string("device-sweep"));
-  ASSERT_TRUE(Run(uuid));
-  P::GatewayAuthenticate::Request request;
-  request.uuid = uuid->Receive->uuid;
-  request.provider = "device";
-  auto auth = std::make_shared<P::GatewayAuthenticate>(request);
-  ASSERT_TRUE(Run(auth));
-  Manager::SetGameUrl(auth->Receive->server_url->game_url);
+  ASSERT_NO_FATAL_FAILURE(LogIn("device-sweep"));
   toStore_ = true;
   ASSERT_TRUE(Run(std::make_shared<P::AuthSelect>()));
   const std::string user = "dev-user-1";

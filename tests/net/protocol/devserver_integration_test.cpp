@@ -11,7 +11,7 @@
 #include "devserver/web_api.h"
 #include "net/auth_manager.h"
 #include "net/protocol/account/auth_select.h"
-#include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/devserver_fixture.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/protocol/event/event_calls.h"
 #include "net/protocol/fund/fund_center_calls.h"
@@ -26,47 +26,9 @@ namespace {
 namespace P = Zov::Net::Web::Protocol;
 using Zov::Net::Web::Manager;
 
-std::string DataDir() {
-  const char* source = std::getenv("ZOV_SOURCE_DIR");
-  return std::string(source ? source : ".") + "/assets/devserver";
-}
-
-class DevServerTest : public ZovTest::CatalogueFixture {
+class DevServerTest : public ZovTest::DevServerFixture {
  protected:
-  void SetUp() override {
-    CatalogueFixture::SetUp();
-    Zov::DevServer::Options options;
-    options.dataDir = DataDir();
-    ASSERT_TRUE(server_.Start(options)) << server_.Error();
-    Manager::SetGatewayUrl(server_.WebUrl());
-    Manager::SetAccessToken("");
-    accountUserId_.clear();
-  }
-  void TearDown() override {
-    server_.Stop();
-    CatalogueFixture::TearDown();
-  }
-  template <typename TCall>
-  bool Run(const std::shared_ptr<TCall>& call) {
-    Manager::Send(call, typename TCall::OnComplete{});
-    EXPECT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return call->IsCompleted(); })) << call->Name();
-    return call->IsSuccess();
-  }
-  // Device login: the placeholder token, the UUID and the authentication.
-  void LogIn() {
-    P::EnsurePresetAccessToken();
-    auto uuid = std::make_shared<P::GatewayUUIDGet>(std::string("device-1"));
-    ASSERT_TRUE(Run(uuid));
-    P::GatewayAuthenticate::Request request;
-    request.uuid = uuid->Receive->uuid;
-    request.provider = "device";
-    request.force_flag = true;
-    auto auth = std::make_shared<P::GatewayAuthenticate>(request);
-    ASSERT_TRUE(Run(auth));
-    Manager::SetGameUrl(auth->Receive->server_url->game_url);
-  }
-
-  Zov::DevServer::DevServer server_;
+  void LogIn() { DevServerFixture::LogIn("device-1", true); }
 };
 
 TEST_F(DevServerTest, TheGatewayStepsAndTheAccountSelectionRunEndToEnd) {
@@ -148,7 +110,7 @@ TEST_F(DevServerTest, TheSessionStartReadsOfTheGameServerArePostedFromTheSamples
 }
 
 TEST(DevServerApiTest, PathsOutsideTheCatalogueAndBadEnvelopesAreRefused) {
-  Zov::DevServer::WebApi api(DataDir());
+  Zov::DevServer::WebApi api(ZovTest::DevServerDataDir());
   const std::string empty = Zov::Utility::Base64::Encode("{}");
   EXPECT_EQ(api.Answer("/gateway/status", empty).httpStatus, 200);
   EXPECT_EQ(api.Answer("/../account", empty).httpStatus, 404);
