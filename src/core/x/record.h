@@ -41,6 +41,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Zov::X {
@@ -252,6 +253,58 @@ const RecordInfo& RegisterRecord() {
   return T::StaticRecordInfo();
 }
 
+// A wire name that differs from the member's spelling (an extra of ZOV_FIELDS).
+struct Wire {
+  const char* name;
+};
+
+// Field types with a comma, spelt without one for ZOV_FIELDS.
+template <typename V>
+using Dict = std::map<std::string, V>;
+template <typename V>
+using IntDict = std::map<int32_t, V>;
+template <typename V>
+using LongDict = std::map<int64_t, V>;
+
+namespace detail {
+// The extras of a ZOV_FIELDS entry: the one that is neither a wire name nor an
+// option is the initial value.
+template <typename A>
+constexpr bool IsFieldTag = std::is_same_v<std::decay_t<A>, Wire> || std::is_same_v<std::decay_t<A>, FieldOption>;
+
+template <typename T>
+T FieldInit() {
+  return T{};
+}
+template <typename T, typename A, typename... Rest>
+T FieldInit(A&& first, Rest&&... rest) {
+  if constexpr (IsFieldTag<A>) {
+    return FieldInit<T>(std::forward<Rest>(rest)...);
+  } else {
+    return T(std::forward<A>(first));
+  }
+}
+
+constexpr std::string_view FieldWire(std::string_view member) { return member; }
+template <typename A, typename... Rest>
+constexpr std::string_view FieldWire(std::string_view member, const A& first, const Rest&... rest) {
+  if constexpr (std::is_same_v<A, Wire>) {
+    return first.name;
+  } else {
+    return FieldWire(member, rest...);
+  }
+}
+
+template <typename... A>
+constexpr uint32_t FieldOptions(const A&... extras) {
+  uint32_t options = kNoFieldOption;
+  ([&] {
+    if constexpr (std::is_same_v<A, FieldOption>) options |= extras;
+  }(), ...);
+  return options;
+}
+}  // namespace detail
+
 // The field list builder handed to T::DescribeFields.
 template <typename T>
 class Fields {
@@ -307,6 +360,50 @@ class Fields {
   static constexpr const char* FullName = Name;           \
   static const ::Zov::X::RecordInfo& StaticRecordInfo();  \
   const ::Zov::X::RecordInfo& GetRecordInfo() const override;
+
+// The fields of a record declared with ZOV_RECORD_DECLARE, each written once:
+// a sequence of (type, member) or (type, member, extras...) entries, in wire
+// order, that makes each a public member and lists it as a field. Extras, in
+// any order: an initial value (else the member is value-initialised), field
+// options (kNullCollection) and a wire name that C++ cannot spell
+// (`Zov::X::Wire{"friend"}`).
+//
+//   struct TargetInfo : Zov::X::XObject {
+//     ZOV_RECORD_DECLARE(TargetInfo, Zov::X::XObject, "Zov.Data.Source.Packet.FleetInfo.TargetInfo")
+//     ZOV_FIELDS(
+//       (int32_t, level, -1)
+//       (std::string, name)
+//       (Zov::X::Dict<int32_t>, ships)              // a type with a comma needs an alias
+//       (std::vector<Item>, items, Zov::X::kNullCollection)
+//       (std::string, friend_, Zov::X::Wire{"friend"}))
+//     // members that are not fields, and operations, follow
+//   };
+//
+// The field list is a member template, compiled only where ZOV_RECORD_DEFINE
+// builds the record info. Nested records used by a field are declared before
+// ZOV_FIELDS; a class has at most one ZOV_FIELDS.
+#define ZOV_FIELDS(entries) \
+  ZOV_FIELDS_PP_CAT(ZOV_FIELDS_MEMBERS_A entries, _END) \
+  template <typename ZovFieldList> \
+  static void DescribeFields(ZovFieldList& f) { ZOV_FIELDS_PP_CAT(ZOV_FIELDS_LIST_A entries, _END) }
+
+#define ZOV_FIELDS_PP_CAT(a, b) ZOV_FIELDS_PP_CAT_I(a, b)
+#define ZOV_FIELDS_PP_CAT_I(a, b) a##b
+#define ZOV_FIELDS_MEMBER(type, member, ...) \
+  type member{__VA_OPT__(::Zov::X::detail::FieldInit<type>(__VA_ARGS__))};
+#define ZOV_FIELDS_ENTRY(type, member, ...) \
+  f(::Zov::X::detail::FieldWire(#member __VA_OPT__(, ) __VA_ARGS__), &ZovRecordSelf::member, \
+    ::Zov::X::detail::FieldOptions(__VA_ARGS__));
+// Walks a sequence (a)(b)(c) without a length limit: A and B call each other,
+// and the name left after the last element is pasted into an empty macro.
+#define ZOV_FIELDS_MEMBERS_A(...) ZOV_FIELDS_MEMBER(__VA_ARGS__) ZOV_FIELDS_MEMBERS_B
+#define ZOV_FIELDS_MEMBERS_B(...) ZOV_FIELDS_MEMBER(__VA_ARGS__) ZOV_FIELDS_MEMBERS_A
+#define ZOV_FIELDS_MEMBERS_A_END
+#define ZOV_FIELDS_MEMBERS_B_END
+#define ZOV_FIELDS_LIST_A(...) ZOV_FIELDS_ENTRY(__VA_ARGS__) ZOV_FIELDS_LIST_B
+#define ZOV_FIELDS_LIST_B(...) ZOV_FIELDS_ENTRY(__VA_ARGS__) ZOV_FIELDS_LIST_A
+#define ZOV_FIELDS_LIST_A_END
+#define ZOV_FIELDS_LIST_B_END
 
 // Defines what ZOV_RECORD_DECLARE declared; `Self` is the class's qualified name.
 #define ZOV_RECORD_DEFINE(Self)                                                                               \

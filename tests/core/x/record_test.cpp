@@ -202,3 +202,45 @@ TEST(RecordTest, DeclaredAndDefinedApartIsTheSameRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Part : Zov::X::XObject {
+  ZOV_RECORD_DECLARE(Part, Zov::X::XObject, "Zov.Test.Part")
+  ZOV_FIELDS(
+    (int32_t, level, -1)
+    (std::string, name, "guest")
+    (Zov::X::Dict<int32_t>, ships)
+    (std::vector<int32_t>, slots, Zov::X::kNullCollection)
+    (std::string, friend_, Zov::X::Wire{"friend"})
+    (bool, active))
+  int32_t not_a_field = 7;
+};
+
+}  // namespace
+
+ZOV_RECORD_DEFINE(Part)
+
+namespace {
+
+// The one-place declaration: every entry is a member with its initial value
+// and a field in entry order, with its options and its wire name.
+TEST(RecordTest, FieldsDeclaredOnceAreMembersAndFieldsInOrder) {
+  Part part;
+  EXPECT_EQ(part.level, -1);
+  EXPECT_EQ(part.name, "guest");
+  EXPECT_TRUE(part.ships.empty());
+  EXPECT_EQ(part.friend_, "");
+  EXPECT_FALSE(part.active);
+  const Zov::X::RecordInfo& info = Part::StaticRecordInfo();
+  std::vector<std::string> names;
+  for (const auto& field : info.Fields()) names.emplace_back(field.Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"level", "name", "ships", "slots", "friend", "active"}));
+  EXPECT_EQ(info.FindField("slots")->Options(), Zov::X::kNullCollection);
+  EXPECT_EQ(info.FindField("name")->Options(), Zov::X::kNoFieldOption);
+  part.friend_ = "yes";
+  EXPECT_EQ(*info.FindField("friend")->As<std::string>(part), "yes");
+  EXPECT_EQ(info.FindField("ships")->Type().kind, Zov::X::TypeKind::Map);
+}
+
+}  // namespace
