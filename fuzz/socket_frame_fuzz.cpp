@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/socket/connection_messages.h"
+#include "data/records/socket/connection_messages.h"
 #include "net/socket/frame_cutter.h"
 #include "net/socket/notice_handling.h"
 #include "net/socket/parser.h"

@@ -9,7 +9,7 @@
 
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
-#include "net/web_envelope.h"
+#include "data/records/web_envelope.h"
 #include "platform/engine/log.h"
 #include "platform/net/http.h"
 

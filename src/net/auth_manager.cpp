@@ -4,7 +4,7 @@
 
 #include "net/error_reactions.h"
 #include "net/net_seams.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "net/web_manager.h"
 #include "platform/engine/frame_loop.h"
 

@@ -8,7 +8,7 @@
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "net/net_seams.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "net/response_code.h"
-#include "net/ui_seam.h"
-#include "net/web_envelope.h"
+#include "core/ui/ui_seam.h"
+#include "data/records/web_envelope.h"
 #include "platform/engine/routine.h"
 
 namespace Zov::Net::Web {

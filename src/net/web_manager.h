@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "net/web_iprotocol.h"
 
 namespace Zov::Net::Web {

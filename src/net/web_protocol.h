@@ -25,7 +25,7 @@
 
 #include "core/util/logs.h"
 #include "core/util/string_format.h"
-#include "net/web_envelope.h"
+#include "net/web_form.h"
 #include "net/web_iprotocol.h"
 #include "net/web_manager.h"
 #include "platform/net/http.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace ZovTest {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "net/socket/frame_cutter.h"
-#include "net/socket/packet.h"
-#include "net/socket/packet_type.h"
+#include "data/records/socket/packet.h"
+#include "data/records/socket/packet_type.h"
 #include "net/socket/parser.h"
 
 namespace Zov::DevServer {

@@ -3,7 +3,7 @@
 #include "data/records/guild_records.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/notice_messages.h"
 
 namespace Zov::Data::Target {
 

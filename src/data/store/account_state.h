@@ -11,7 +11,7 @@
 #include "data/records/commander_records.h"
 #include "data/state/local_records.h"
 #include "data/state/target_data.h"
-#include "net/web_envelope.h"
+#include "data/records/web_envelope.h"
 #include "platform/engine/date_time.h"
 
 namespace Zov::Net::Socket::Protocol {

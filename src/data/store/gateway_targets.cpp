@@ -1,12 +1,12 @@
 #include "data/store/gateway_targets.h"
 
-#include "net/web_manager.h"
+#include "data/store/store_calls.h"
 
 namespace Zov::Data::Target {
 
 bool GatewayAuthenticate::UpdateBy(const std::shared_ptr<Source::Packet::GatewayAuthenticate>& source) {
   server_url = source->server_url;
-  Net::Web::Manager::SetGameUrl(server_url.game_url);
+  if (const auto& setGameUrl = Calls().SetGameUrl) setGameUrl(server_url.game_url);
   return true;
 }
 

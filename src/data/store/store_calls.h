@@ -1,7 +1,8 @@
 #pragma once
-// The web calls that the store's own targets send. The web call catalogue
-// sits above the store, so it installs each call here at start-up; until then
-// a call does nothing. Reset with the other static state.
+// The web calls that the store's own targets send, and what they set in the
+// web request manager. The network sits above the store, so the catalogue and
+// the start-up wiring install each operation here at start-up; until then a
+// call does nothing. Reset with the other static state.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,9 @@ struct StoreCalls {
   // at a player: (server id, ability key as decimal text, target account id),
   // lock level Delayed, only a completion callback, told whether it succeeded.
   std::function<void(int64_t, const std::string&, const std::string&, std::function<void(bool)>)> CouncilAbilityUse;
+  // Zov.Net.Web.Manager.SetGameUrl: where the game server's calls go, from
+  // the gateway's answer.
+  std::function<void(const std::string& url)> SetGameUrl;
 };
 
 StoreCalls& Calls();

@@ -17,7 +17,6 @@
 #include "data/state/social/chat_state.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/field.h"
-#include "net/socket/socket_seams.h"
 #include "data/store/categories/meta.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
@@ -33,7 +32,6 @@
 #include "data/store/settings/settings_hooks.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
-#include "net/net_seams.h"
 #include "data/store/categories/mission.h"
 #include "data/state/progress/mission_targets.h"
 
@@ -61,13 +59,6 @@ void InstallStateFormulas() {
 
 void InstallStoreHooks() {
   InstallStateFormulas();
-  Net::Seams().UpdateSourceData = [](const Net::NetSeams::Records& records) {
-    SourceDatas sources;
-    sources.reserve(records.size());
-    for (const auto& record : records) sources.push_back(std::dynamic_pointer_cast<ISourceData>(record));
-    Manager::UpdateSourceData(sources);
-  };
-
   StateSeamsOf().UpdateSourceData = [](const std::vector<std::shared_ptr<ISourceData>>& records) {
     Manager::UpdateSourceData(records);
   };
@@ -146,24 +137,6 @@ void InstallStoreHooks() {
     if (auto made = Local::OrderedToast::OrderedToast::CreateProcess(process)) {
       Local::OrderedToast::OrderedToast::AddProcess(made, true);
     }
-  };
-
-  // What the socket layer asks of the chat state and the guild flags.
-  Net::Socket::Store().LastMessageGroupChatType = [] {
-    const auto chat = Manager::Common::ChatMessages();
-    const auto group = chat ? chat->lastMessageGroup() : nullptr;
-    return group && !group->messageTypes().empty() ? static_cast<int32_t>(group->messageTypes().front()) : 0;
-  };
-  Net::Socket::Store().ClearMessageGroup = [](const std::string& groupId) {
-    if (const auto chat = Manager::Common::ChatMessages()) chat->ClearMessageGroup(groupId);
-  };
-  Net::Socket::Store().ClearAllGuildFlags = [] {
-    if (const auto flags = Manager::Field::GuildFlags()) flags->ClearAllFlags();
-  };
-
-  Net::Seams().AccountUserId = [] {
-    const auto account = Manager::Common::Account();
-    return account ? account->user_id : std::string();
   };
 
   Source::Packet::RecordContext::Providers context = Source::Packet::RecordContext::Current();

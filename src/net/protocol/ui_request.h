@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "net/web_envelope.h"
+#include "data/records/web_envelope.h"
 
 namespace Zov::Scene::Ui {
 

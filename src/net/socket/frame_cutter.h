@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "net/socket/packet.h"
+#include "data/records/socket/packet.h"
 
 namespace Zov::Net::Socket {
 

@@ -16,11 +16,11 @@
 #include "data/records/record_context.h"
 #include "data/tables/to_localize.h"
 #include "net/net_seams.h"
-#include "net/socket/connection_messages.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/connection_messages.h"
+#include "data/records/socket/notice_messages.h"
 #include "net/socket/socket_manager.h"
 #include "net/socket/socket_seams.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Socket {
 

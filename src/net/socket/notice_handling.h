@@ -4,7 +4,7 @@
 // posted to the data store, web calls, toasts and boxes.
 #include <cstdint>
 
-#include "net/socket/packet.h"
+#include "data/records/socket/packet.h"
 
 namespace Zov::Net::Socket {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/socket/packet.h"
+#include "data/records/socket/packet.h"
 
 namespace Zov::Net::Socket::Utility {
 

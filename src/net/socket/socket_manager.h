@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "net/socket/packet.h"
+#include "data/records/socket/packet.h"
 #include "platform/rx/observable.h"
 
 namespace Zov::Net::Socket {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/x/record.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Socket {
 

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "core/util/debug.h"
-#include "net/socket/connection_messages.h"
+#include "data/records/socket/connection_messages.h"
 #include "net/socket/frame_cutter.h"
 #include "net/socket/parser.h"
 #include "platform/engine/frame_loop.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "net/socket/la_queue.h"
-#include "net/socket/packet.h"
+#include "data/records/socket/packet.h"
 
 namespace Zov::Net::Socket {
 

@@ -5,7 +5,7 @@
 #include "net/net_seams.h"
 #include "net/protocol/commander/commander_calls2.h"
 #include "net/protocol/gateway/gateway_calls.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"

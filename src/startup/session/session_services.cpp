@@ -36,12 +36,12 @@
 #include "net/protocol/state/state_calls.h"
 #include "net/net_seams.h"
 #include "net/protocol/gateway/gateway_calls.h"
-#include "net/socket/socket_seams.h"
 #include "net/web_manager.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/player_prefs.h"
 #include "startup/assetbundle/resource_manager.h"
+#include "startup/session/store_network_wiring.h"
 
 namespace Zov::Startup {
 
@@ -133,25 +133,9 @@ void InstallClientServices() {
   Net::Web::Protocol::InstallCouncilStoreCalls();
   auto& seams = Net::Seams();
   if (!seams.TimerSync) seams.TimerSync = [](int64_t ticks) { Vantel::Utility::Timer::Sync(ticks); };
-  if (!seams.SetAccountUserId) {
-    seams.SetAccountUserId = [](const std::string& userId) {
-      auto account = Data::Manager::Common::Account();
-      if (account) account->user_id = userId;
-    };
-  }
-  auto& store = Net::Socket::Store();
-  if (!store.TcpUrl) {
-    store.TcpUrl = [] {
-      auto gateway = Data::Manager::Common::GatewayAuthenticate();
-      return gateway ? gateway->server_url.tcp_url : std::string();
-    };
-  }
-  if (!store.TcpPort) {
-    store.TcpPort = [] {
-      auto gateway = Data::Manager::Common::GatewayAuthenticate();
-      return gateway ? gateway->server_url.tcp_port : int32_t{0};
-    };
-  }
+  // The store's records, account and chat state for the network core and the
+  // socket client, and the game address and scene change for the store.
+  InstallStoreNetworkWiring();
   auto& tables = Table::Manager::Hooks();
   if (!tables.sendMetaCdn) {
     tables.sendMetaCdn = [] {

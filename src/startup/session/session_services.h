@@ -54,10 +54,12 @@ SessionStartSteps& SessionStart();
 // text services, the client-state models' web calls, the web calls of the
 // ordered popups and mail alarms, the trigger hub's activation facts and the
 // tutorial state for the popups, the asset bundles' language switch for the
-// device settings, the game clock's synchronisation, the gateway answer's
-// user id, the sector's socket address from the gateway's answer and the
-// archive-information call of the table loading. Idempotent; a seam other
-// than a web call that someone else installed is kept.
+// device settings, the game clock's synchronisation, the wiring between the
+// store and the network (InstallStoreNetworkWiring: the posted records, the
+// account's user id, the sector's socket address from the gateway's answer,
+// the chat state for the socket client, the game address and the scene change
+// for the store) and the archive-information call of the table loading.
+// Idempotent; a seam other than a web call that someone else installed is kept.
 void InstallClientServices();
 
 }  // namespace Zov::Startup

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/records/record_context.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/state/base/field_targets.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/field.h"

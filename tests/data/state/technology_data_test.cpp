@@ -13,7 +13,7 @@
 
 #include "data/state/state_seams.h"
 #include "data/tables/manager.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 

@@ -13,7 +13,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/notice_messages.h"
 #include "platform/engine/date_time.h"
 #include "support/loop_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/state/state_seams.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/store/categories/chapter.h"
 #include "data/tables/manager.h"
 #include "support/log_capture.h"

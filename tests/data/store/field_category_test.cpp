@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/state/base/field_targets.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/store/categories/field.h"
 #include "support/loop_fixture.h"
 

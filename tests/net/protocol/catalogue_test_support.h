@@ -11,7 +11,7 @@
 #include "core/x/json_value.h"
 #include "net/net_seams.h"
 #include "net/protocol/web_call.h"
-#include "net/web_envelope.h"
+#include "data/records/web_envelope.h"
 #include "net/web_iprotocol.h"
 #include "net/web_manager.h"
 #include "support/log_capture.h"

@@ -1,6 +1,6 @@
 // Message classes to packets and back: the JSON each one writes, what reading
 // accepts, and the data key a posted message carries.
-#include "net/socket/connection_messages.h"
+#include "data/records/socket/connection_messages.h"
 
 #include <gtest/gtest.h>
 

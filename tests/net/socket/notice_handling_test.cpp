@@ -13,7 +13,7 @@
 #include "data/tables/manager.h"
 #include "net/net_seams.h"
 #include "net/socket/notice_handling.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/notice_messages.h"
 #include "net/socket/parser.h"
 #include "net/socket/socket_manager.h"
 #include "net/socket/socket_seams.h"

@@ -14,7 +14,7 @@
 #include "data/tables/manager.h"
 #include "net/auth_manager.h"
 #include "net/net_seams.h"
-#include "net/socket/connection_messages.h"
+#include "data/records/socket/connection_messages.h"
 #include "net/socket/parser.h"
 #include "net/socket/socket_seams.h"
 #include "net/socket/tcp_network.h"

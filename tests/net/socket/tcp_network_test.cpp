@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/socket/connection_messages.h"
+#include "data/records/socket/connection_messages.h"
 #include "net/socket/parser.h"
 #include "support/log_capture.h"
 #include "support/loopback_socket_server.h"

@@ -14,7 +14,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "startup/platform/default_platform.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"

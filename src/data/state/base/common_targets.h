@@ -22,7 +22,7 @@
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
-#include "net/web_envelope.h"
+#include "data/records/web_envelope.h"
 #include "platform/rx/disposable.h"
 
 namespace Zov::Data::Source::Packet {

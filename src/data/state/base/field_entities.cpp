@@ -5,6 +5,7 @@
 
 #include "core/x/json_value.h"
 #include "data/records/record_context.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/state/state_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"

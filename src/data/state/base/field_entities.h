@@ -16,8 +16,14 @@
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
-#include "net/socket/notice_messages.h"
 #include "platform/engine/math.h"
+
+// The socket messages are only named here (data/records/socket/notice_messages.h).
+namespace Zov::Net::Socket::Protocol {
+struct GUILD_FLAG_NOTIFY;
+struct MAP_ENTITIES_ADD_NOTIFY;
+struct MAP_ENTITIES_REMOVE_NOTIFY;
+}  // namespace Zov::Net::Socket::Protocol
 
 namespace Zov::Data::Target {
 

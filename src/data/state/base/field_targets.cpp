@@ -1,5 +1,7 @@
 #include "data/state/base/field_targets.h"
 
+#include "data/records/socket/notice_messages.h"
+
 namespace Zov::Data::Target {
 
 bool OnZoneAreaInfos::UpdateBy(const std::shared_ptr<FieldDetail::P::ZoneAreaInfosBySectorId>& source) {

@@ -16,7 +16,22 @@
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
-#include "net/socket/notice_messages.h"
+
+// The socket messages are only named here (data/records/socket/notice_messages.h).
+namespace Zov::Net::Socket::Protocol {
+struct ATTACK_COUNCIL_TURRET_NOTIFY;
+struct FLEET_INFO_UPDATE_NOTIFY;
+struct MAP_ENTITIES_ADD_NOTIFY;
+struct MAP_ENTITIES_REMOVE_NOTIFY;
+struct MONSTER_FIRST_KILL_NOTIFY;
+struct OCCUPATION_PLANET_AREA_UPDATE_NOTIFY;
+struct RESPONSE_MAP_ENTITIES;
+struct RESPONSE_MAP_ENTITIES_END;
+struct RESPONSE_MAP_ENTITY_SEARCH;
+struct RESPONSE_SHORT_CUT_LOCATION;
+struct STATION_ENTITY_MOVE_END_NOTIFY;
+struct STATION_ENTITY_MOVE_START_NOTIFY;
+}  // namespace Zov::Net::Socket::Protocol
 
 namespace Zov::Data::Target {
 

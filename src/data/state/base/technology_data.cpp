@@ -4,7 +4,7 @@
 #include "data/state/state_seams.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "platform/engine/number_format.h"
 
 namespace Zov::Data {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/records/socket/notice_messages.h"
 #include "data/state/state_seams.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"

@@ -9,7 +9,11 @@
 #include "data/records/mission_records.h"
 #include "data/state/progress/mission_entry.h"
 #include "data/state/target_data.h"
-#include "net/socket/notice_messages.h"
+
+// The socket messages are only named here (data/records/socket/notice_messages.h).
+namespace Zov::Net::Socket::Protocol {
+struct CHAPTER_MISSION_UPDATE;
+}  // namespace Zov::Net::Socket::Protocol
 
 namespace Zov::Data::Target {
 

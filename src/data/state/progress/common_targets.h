@@ -9,7 +9,7 @@
 #include "data/records/account_records.h"
 #include "data/records/skin_records.h"
 #include "data/state/target_data.h"
-#include "net/web_envelope.h"
+#include "data/records/web_envelope.h"
 
 namespace Zov::Data::Target {
 

@@ -15,7 +15,11 @@
 #include "data/records/mission_records.h"
 #include "data/records/occupation_planet_records.h"
 #include "data/state/target_data.h"
-#include "net/socket/notice_messages.h"
+
+// The socket messages are only named here (data/records/socket/notice_messages.h).
+namespace Zov::Net::Socket::Protocol {
+struct OCCUPATION_PLANET_WAR_EVENT_STATUS_CHANGE_NOTIFY;
+}  // namespace Zov::Net::Socket::Protocol
 
 namespace Zov::Data::Target {
 

@@ -19,7 +19,7 @@
 
 #include "data/records/mail_records.h"
 #include "data/state/target_data.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/notice_messages.h"
 #include "platform/engine/date_time.h"
 
 namespace Zov::Data::Local::ChattingMessage::Source {

@@ -22,7 +22,12 @@
 #include "data/state/base/common_targets.h"
 #include "data/state/progress/occupation_planet_resource.h"
 #include "data/state/target_data.h"
-#include "net/socket/notice_messages.h"
+
+// The socket messages are only named here (data/records/socket/notice_messages.h).
+namespace Zov::Net::Socket::Protocol {
+struct GUILD_EVENT_NOTIFY;
+struct UPDATE_GUILD_INFO_NOTIFY;
+}  // namespace Zov::Net::Socket::Protocol
 
 namespace Zov::Data::Target {
 

@@ -10,7 +10,7 @@
 #include "data/store/push_shortcut.h"
 #include "data/store/settings/option.h"
 #include "data/store/signal_targets.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/notice_messages.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Data {

@@ -10,7 +10,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "platform/engine/frame_loop.h"
 #include "data/state/social/council_targets.h"
 #include "data/store/categories/category_access.h"

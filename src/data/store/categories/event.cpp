@@ -1,5 +1,6 @@
 #include "data/store/categories/event.h"
 
+#include "data/records/socket/notice_messages.h"
 #include "data/state/progress/event_targets.h"
 #include "data/store/categories/category_access.h"
 #include "data/store/managed_data.h"

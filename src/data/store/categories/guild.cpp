@@ -5,6 +5,7 @@
 #include "core/util/string_format.h"
 #include "core/util/string_utility.h"
 #include "data/records/record_context.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/state/base/module_data.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/account_state.h"
@@ -16,7 +17,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Data {
 

@@ -16,7 +16,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
 

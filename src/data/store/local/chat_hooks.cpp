@@ -10,7 +10,6 @@
 #include "data/store/local/chat_param.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/toast_top_notice.h"
-#include "net/socket/socket_seams.h"
 
 namespace Zov::Data::Local::detail {
 
@@ -41,12 +40,6 @@ void InstallChatHooks() {
     auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageTopNotice::Data>();
     data->Text = text;
     data->TemplateName = templateName;
-    ToastMessage::ToastMessage::AddMessage(data);
-  };
-  // The server's system notices scroll in the same frame.
-  Zov::Net::Socket::Store().AddTopNoticeToast = [](const std::string& text) {
-    auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageTopNotice::Data>();
-    data->Text = text;
     ToastMessage::ToastMessage::AddMessage(data);
   };
   seams.IsBlocked = [](const std::string& accountId) { return Zov::Data::Manager::Commander::IsBlockByAccoutId(accountId); };

@@ -6,7 +6,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Data::Local::ChattingMessage {
 

@@ -22,7 +22,7 @@
 #include "data/store/settings/date_text.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "platform/engine/player_prefs.h"
 
 namespace Zov::Data::Local::OrderedToast::Process {

@@ -12,7 +12,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Data::Local::OrderedToast::Process {
 

@@ -9,7 +9,6 @@
 #include "data/tables/helper.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
-#include "net/net_seams.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "platform/engine/frame_loop.h"
@@ -93,7 +92,7 @@ void SystemData::SetSystemLanguage(const std::string& value) {
   s.systemLanguage = Upper(value);
   PlayerPrefs::SetString(Key("SystemLanguage"), s.systemLanguage);
   ActivateLanguageVariants(s.systemLanguage);
-  if (auto& goToPatch = Net::Seams().GoToPatchAndAuth) goToPatch();
+  if (auto& goToPatch = SettingsSeamsOf().GoToPatchAndAuth) goToPatch();
   ClearTranslationCache();
   PlayerPrefs::Save();
 }

@@ -7,7 +7,7 @@
 #include "net/protocol/account/refresh_task.h"
 #include "net/protocol/calls2_support.h"
 #include "net/protocol/client_state2.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/notice_messages.h"
 
 namespace Zov::Net::Web::Protocol {
 

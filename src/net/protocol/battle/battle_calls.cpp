@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/tables/to_localize.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 

@@ -2,7 +2,7 @@
 
 #include "data/records/map_entity_records.h"
 #include "data/records/record_context.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/notice_messages.h"
 
 namespace Zov::Net::Web::Protocol {
 

@@ -1,7 +1,7 @@
 #include "net/protocol/commander/commander_calls2.h"
 
 #include "data/tables/to_localize.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 

@@ -3,7 +3,7 @@
 #include "core/util/logs.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 

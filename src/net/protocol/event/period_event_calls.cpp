@@ -3,7 +3,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
 #include "net/protocol/event/event_calls.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 

@@ -2,7 +2,7 @@
 
 #include "net/protocol/store/store_calls.h"
 
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 

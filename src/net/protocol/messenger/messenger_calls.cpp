@@ -2,7 +2,7 @@
 
 #include "data/tables/to_localize.h"
 #include "net/socket/socket_seams.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 

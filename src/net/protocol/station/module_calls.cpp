@@ -7,7 +7,7 @@
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
 #include "core/util/string_format.h"
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "platform/engine/enum_names.h"
 
 namespace Zov::Net::Web::Protocol {

@@ -5,8 +5,8 @@
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/client_state.h"
-#include "net/socket/notice_messages.h"
-#include "net/ui_seam.h"
+#include "data/records/socket/notice_messages.h"
+#include "core/ui/ui_seam.h"
 #include "platform/engine/enum_names.h"
 
 namespace Zov::Net::Web::Protocol {

@@ -1,6 +1,6 @@
 #include "net/protocol/store/store_calls.h"
 
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {

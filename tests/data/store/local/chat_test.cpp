@@ -19,7 +19,6 @@
 #include "data/store/local/toast_top_notice.h"
 #include "data/records/commander_records.h"
 #include "data/records/guild_records.h"
-#include "net/socket/socket_seams.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/manager.h"
 #include "support/loop_fixture.h"
@@ -260,8 +259,7 @@ TEST_F(ChatTest, TheStoreAnswersBlocksTheGuildMasterAndQueuesTopNotices) {
   EXPECT_EQ(seams.GuildMasterName(), "Rhea");
 
   seams.ShowTopNotice("sale!", "megaphone_002");
-  Zov::Net::Socket::Store().AddTopNoticeToast("maintenance soon");
-  ASSERT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Notice), 2);
+  ASSERT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Notice), 1);
   const auto first = Toast::ToastMessage::GetData<Notice::Data>();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->Text, "sale!");

@@ -13,7 +13,6 @@
 #include "data/store/settings/prefs_fixture.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager.h"
-#include "net/net_seams.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "platform/engine/player_prefs.h"
@@ -30,7 +29,7 @@ class SystemDataTest : public StoreTest::PrefsFixture {
     const char* source = std::getenv("ZOV_SOURCE_DIR");  // the language list is a resource
     Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
     Zov::Data::SettingsSeamsOf().ActivateLanguageVariants = [this](const std::string& l) { activated.push_back(l); };
-    Zov::Net::Seams().GoToPatchAndAuth = [this] { ++patchAndAuth; };
+    Zov::Data::SettingsSeamsOf().GoToPatchAndAuth = [this] { ++patchAndAuth; };
     ASSERT_TRUE(Zov::Table::Helper::stringAlert().LoadTable(R"([{"KEY":1,"ENG":"a","KOR":"b","FRA":"c"}])", false));
     ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":1,"ENG":"a","KOR":"b"}])", false));
   }

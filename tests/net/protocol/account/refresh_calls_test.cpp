@@ -6,7 +6,7 @@
 
 #include "data/store/categories/task.h"
 #include "net/protocol/catalogue_test_support.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/notice_messages.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "net/protocol/mail/mail_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "net/protocol/store/store_calls.h"
-#include "net/socket/notice_messages.h"
+#include "data/records/socket/notice_messages.h"
 #include "support/recording_ui.h"
 
 namespace {

@@ -1,9 +1,11 @@
-#include "net/socket/protocol_base.h"
-
+// The packing half of the message base: declared with the message records,
+// built with the socket client, because only the network core packs and reads
+// packets and the payload codec is its own.
 #include <stdexcept>
+#include <string>
 
 #include "core/x/x_json_parser.h"
-#include "net/json_activator.h"
+#include "data/records/socket/protocol_base.h"
 #include "net/socket/parser.h"
 
 namespace Zov::Net::Socket::Protocol::detail {
@@ -17,11 +19,6 @@ Packet MakePacket(const ProtocolBase_& message) {
 std::string PayloadText(const Packet& packet) {
   if (!packet._contents) throw std::invalid_argument("packet " + std::to_string(packet._msgid) + " has no payload");
   return Utility::Parser::ByteToString(*packet._contents);
-}
-
-std::shared_ptr<Zov::X::XObject> ReadMessage(const Zov::X::RecordInfo& type, const std::string& json) {
-  JsonActivator activator;
-  return Zov::X::detail::ReadOne(type, json, &activator);
 }
 
 }  // namespace Zov::Net::Socket::Protocol::detail

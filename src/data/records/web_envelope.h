@@ -1,20 +1,19 @@
 #pragma once
 // What a web call puts on the wire and what its answer holds: the request
 // records (with the access token and the user id), the response base with its
-// common fields and the extra block, and the envelope itself: a form with one
-// field "data" holding the base64 of the UTF-8 JSON of the request record.
+// common fields and the extra block, and the reading of an answer's body. The
+// network core wraps a request record in its form (net/web_form.h): one field
+// "data" holding the base64 of the UTF-8 JSON of the record.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/x/record.h"
 #include "core/x/x_json_parser.h"
+#include "data/records/json_activator.h"
 #include "data/records/source_data.h"
-#include "net/json_activator.h"
 
 namespace Zov::Net::Web {
 
@@ -79,15 +78,6 @@ struct event_alarm {
 // code (-1 when missing) and event id (empty when missing). A part that is not
 // an integer reads as none for the type and -1 for the code.
 std::vector<event_alarm> GetEventAlarmList(const Extra& extra);
-
-// The request body: form fields in order.
-using WebForm = std::vector<std::pair<std::string, std::string>>;
-
-// The envelope of a request record: for a RequestBase the access token and the
-// user id are filled in first; the record's JSON text goes to `requestJson`;
-// the form's one field "data" holds the base64 of its UTF-8 bytes. Nothing when
-// the manager holds no access token or the writing failed (logged).
-std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson, const std::string& callName);
 
 // The answer's body read as the call's response record (a JSON object, or a
 // one-element array of one), the polymorphic records getting their class from

@@ -1,13 +1,14 @@
-#include "net/web_envelope.h"
+#include "data/records/web_envelope.h"
 
 #include <gtest/gtest.h>
 
-#include "net/response_code.h"
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Zov::Net::Web::event_plural_type;
-using Zov::Net::Web::ResponseCode;
 
 TEST(WebEnvelope, EventAlarmsSplitIntoTypeCodeAndId) {
   struct Case {
@@ -50,17 +51,6 @@ TEST(WebEnvelope, ResponseDefaultsAndExtraBlock) {
   EXPECT_EQ(mixed->message, "");
   EXPECT_FALSE(Zov::Net::Web::BuildResponse<Zov::Net::Web::ResponseBase>(""));
   EXPECT_FALSE(Zov::Net::Web::BuildResponse<Zov::Net::Web::ResponseBase>("42"));
-}
-
-TEST(ResponseCodes, NamesAndNumbers) {
-  EXPECT_EQ(Zov::Net::Web::ResponseCodeNameCount(), 538);
-  EXPECT_EQ(Zov::Net::Web::ResponseCodeToString(ResponseCode::Success), "Success");
-  EXPECT_EQ(Zov::Net::Web::ResponseCodeToString(static_cast<ResponseCode>(-40103)), "InsufficientResource");
-  EXPECT_EQ(static_cast<int32_t>(ResponseCode::BlackMarketItemSoldOut), 40341);
-  EXPECT_EQ(static_cast<int32_t>(ResponseCode::CannotMoveStation), -100001);
-  EXPECT_EQ(static_cast<int32_t>(ResponseCode::GuildMemberFull), -45010);
-  EXPECT_EQ(Zov::Net::Web::ResponseCodeToString(static_cast<ResponseCode>(-51005)), "DuplicateRewardRequest");
-  EXPECT_EQ(Zov::Net::Web::ResponseCodeToString(static_cast<ResponseCode>(-7)), "-7");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "net/ui_seam.h"
+#include "core/ui/ui_seam.h"
 
 #include "platform/engine/frame_loop.h"
 

@@ -1,4 +1,4 @@
-#include "net/json_activator.h"
+#include "data/records/json_activator.h"
 
 #include <stdexcept>
 

@@ -20,7 +20,7 @@
 #include "data/records/module_records.h"
 #include "data/records/occupation_planet_records.h"
 #include "data/records/skin_records.h"
-#include "net/socket/protocol_base.h"
+#include "data/records/socket/protocol_base.h"
 
 namespace Zov::Net::Socket::Protocol {
 

@@ -1,11 +1,8 @@
-#include "net/web_envelope.h"
+#include "data/records/web_envelope.h"
 
 #include <charconv>
-
-#include "core/util/base64.h"
-#include "core/util/logs.h"
-#include "net/net_seams.h"
-#include "net/web_manager.h"
+#include <optional>
+#include <string_view>
 
 namespace Zov::Net::Web {
 namespace {
@@ -20,34 +17,7 @@ std::optional<int32_t> ParseInt(std::string_view text) {
   return value;
 }
 
-std::string CurrentExceptionText() {
-  try {
-    if (auto ep = std::current_exception()) std::rethrow_exception(ep);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  } catch (...) {
-  }
-  return "unknown exception";
-}
-
 }  // namespace
-
-std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson, const std::string& callName) {
-  const std::string& token = Manager::AccessToken();
-  if (token.empty()) return std::nullopt;
-  try {
-    if (auto* base = dynamic_cast<RequestBase*>(&request)) {
-      base->access_token = token;
-      base->user_id = Seams().AccountUserId ? Seams().AccountUserId() : std::string();
-    }
-    requestJson = Zov::X::XJsonParser::ToJson(request);
-    return WebForm{{"data", Zov::Utility::Base64::Encode(requestJson)}};
-  } catch (...) {
-    Zov::Utility::Log::Logs::LogError("Protocol::" + callName + " BuildRequest Exception Message: " +
-                                      CurrentExceptionText() + " \nStack: ");
-    return std::nullopt;
-  }
-}
 
 std::vector<event_alarm> GetEventAlarmList(const Extra& extra) {
   std::vector<event_alarm> out;

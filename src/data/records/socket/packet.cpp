@@ -1,4 +1,4 @@
-#include "net/socket/packet.h"
+#include "data/records/socket/packet.h"
 
 namespace Zov::Net::Socket {
 

@@ -14,8 +14,8 @@
 
 #include "core/x/record.h"
 #include "data/records/source_data.h"
-#include "net/socket/packet.h"
-#include "net/socket/packet_type.h"
+#include "data/records/socket/packet.h"
+#include "data/records/socket/packet_type.h"
 
 namespace Zov::Net::Socket::Protocol {
 
@@ -29,6 +29,8 @@ struct ProtocolBase_ : Zov::Data::SourceData {
 };
 
 namespace detail {
+// The packing, defined with the socket client (zov_net): only the network core
+// packs and reads packets, so a lower library that called these would fail to link.
 // The JSON text of a message, packed as a packet of its `type`.
 Packet MakePacket(const ProtocolBase_& message);
 // The payload's JSON text; throws when the packet has no payload or it is no gzip stream.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "net/socket/protocol_base.h"
+#include "data/records/socket/protocol_base.h"
 
 namespace Zov::Net::Socket::Protocol {
 

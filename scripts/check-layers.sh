@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# The library ladder holds: no source or header of a lower library includes a
+# header of a higher one, and a test includes only headers of its group's
+# library, of the libraries below it and of tests/support.
+#
+# The ladder is written here, once. The folders of each library come from
+# src/CMakeLists.txt and the test groups from tests/CMakeLists.txt; the check
+# fails as well when CMake disagrees with the ladder: a library missing, added
+# or out of order, a link to a library that is not below, a library that does
+# not link the rung right below it, or a top-level folder of src/ whose
+# libraries are not one contiguous run of rungs. Text only, no compiler.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Bottom to top. src/app (the executables) stands above the last rung.
+LADDER="zov_platform zov_core zov_data_tables zov_data_records zov_data_state zov_data_store zov_net zov_net_protocol zov_navigation zov_startup"
+
+# One line per call of `function` in a CMake file: "name|dir dir ...|dep dep ...".
+cmake_calls() {
+  local function=$1 file=$2
+  sed 's/#.*//' "$file" | tr '\n' ' ' | awk -v fn="$function" '
+    {
+      text = $0
+      while ((start = index(text, fn "(")) > 0) {
+        text = substr(text, start + length(fn) + 1)
+        stop = index(text, ")")
+        body = substr(text, 1, stop - 1)
+        text = substr(text, stop + 1)
+        n = split(body, word, /[ \t]+/)
+        name = ""; dirs = ""; deps = ""; key = ""
+        for (i = 1; i <= n; i++) {
+          w = word[i]
+          if (w == "") continue
+          if (name == "") { name = w; continue }
+          if (w ~ /^(DIRS|EXCLUDE|DEPS|PRIVATE_DEPS)$/) { key = w; continue }
+          if (key == "DIRS") dirs = dirs " " w
+          else if (key == "DEPS") deps = deps " " w
+        }
+        print name "|" dirs "|" deps
+      }
+    }'
+}
+
+{
+  echo "ladder $LADDER"
+  cmake_calls zov_library src/CMakeLists.txt | sed 's/^/lib|/'
+  cmake_calls zov_test_group tests/CMakeLists.txt | sed 's/^/group|/'
+  find src tests -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's/^/file|/'
+  # file:line:text of every quoted include
+  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src tests --include='*.h' --include='*.cpp' |
+    sed -E 's/^([^:]+):([0-9]+):[^"]*"([^"]+)".*/inc|\1|\2|\3/'
+} | awk -F'|' '
+  function fail(message) { print "check-layers: " message > "/dev/stderr"; failed = 1 }
+  function top(path) { sub(/\/.*/, "", path); return path }
+  function dirname(path) { sub(/\/[^\/]*$/, "", path); return path }
+  # The library (rank) that owns a file of src/, by the longest folder that holds it.
+  function src_rank(path,    best, len, d) {
+    if (path ~ /^src\/app\//) return rungs
+    best = -1; len = 0
+    for (d in lib_dir) if (index(path, "src/" d "/") == 1 && length(d) > len) { best = lib_dir[d]; len = length(d) }
+    return best
+  }
+  # The test group that owns a file of tests/ (its name), by the longest folder that holds it.
+  function test_group(path,    best, len, d) {
+    best = ""; len = 0
+    for (d in group_dir) if (index(path, "tests/" d "/") == 1 && length(d) > len) { best = group_dir[d]; len = length(d) }
+    return best
+  }
+  function rank_name(r) { return r == rungs ? "src/app" : ladder[r] }
+
+  $1 ~ /^ladder / {
+    rungs = split(substr($1, 8), ladder, " ")
+    for (i = 1; i <= rungs; i++) { rank[ladder[i]] = i - 1; ladder[i - 1] = ladder[i] }
+    delete ladder[rungs]
+    next
+  }
+  $1 == "lib" {
+    name = $2
+    if (!(name in rank)) { fail("src/CMakeLists.txt declares " name ", which the ladder does not hold"); next }
+    r = rank[name]
+    if (r != libs) fail("src/CMakeLists.txt declares " name " as library " libs + 1 " of the ladder; the ladder has it at " r + 1)
+    libs++
+    declared[name] = 1
+    n = split($3, dirs, " ")
+    for (i = 1; i <= n; i++) {
+      lib_dir[dirs[i]] = r
+      folder_ranks[top(dirs[i])] = folder_ranks[top(dirs[i])] " " r
+    }
+    n = split($4, deps, " ")
+    below = 0
+    for (i = 1; i <= n; i++) {
+      if (deps[i] !~ /^zov_/) continue
+      if (!(deps[i] in rank)) fail(name " links " deps[i] ", which the ladder does not hold")
+      else if (rank[deps[i]] >= r) fail(name " links " deps[i] ", which does not sit below it")
+      else if (rank[deps[i]] == r - 1) below = 1
+    }
+    if (r > 0 && !below) fail(name " does not link " ladder[r - 1] ", the rung right below it")
+    next
+  }
+  $1 == "group" {
+    n = split($3, dirs, " ")
+    m = split($4, deps, " ")
+    best = -1
+    for (i = 1; i <= m; i++) {
+      if (deps[i] !~ /^zov_/) continue
+      if (!(deps[i] in rank)) { fail("test group " $2 " links " deps[i] ", which the ladder does not hold"); continue }
+      if (rank[deps[i]] > best) best = rank[deps[i]]
+    }
+    group_rank[$2] = best
+    for (i = 1; i <= n; i++) group_dir[dirs[i]] = $2
+    next
+  }
+  $1 == "file" { exists[$2] = 1; files[++nfiles] = $2; next }
+  $1 == "inc" { inc_file[++nincs] = $2; inc_line[nincs] = $3; inc_path[nincs] = $4; next }
+
+  END {
+    for (name in rank) if (!(name in declared)) fail("the ladder holds " name ", which src/CMakeLists.txt does not declare")
+    # Each top-level folder of src/ is one rung or a contiguous run of rungs.
+    for (f in folder_ranks) {
+      n = split(folder_ranks[f], rs, " ")
+      lo = rungs; hi = -1
+      for (i = 1; i <= n; i++) { if (rs[i] + 0 < lo) lo = rs[i] + 0; if (rs[i] + 0 > hi) hi = rs[i] + 0 }
+      for (r = lo; r <= hi; r++) {
+        found = 0
+        for (i = 1; i <= n; i++) if (rs[i] + 0 == r) found = 1
+        if (!found) fail("src/" f "/ holds " ladder[lo] " and " ladder[hi] " but not " ladder[r] " between them")
+      }
+    }
+    for (i = 1; i <= nfiles; i++) {
+      p = files[i]
+      if (p ~ /^src\// && src_rank(p) < 0) fail(p ": belongs to no library of src/CMakeLists.txt")
+      if (p ~ /^tests\// && p !~ /^tests\/support\// && test_group(p) == "") fail(p ": belongs to no test group of tests/CMakeLists.txt")
+    }
+    for (i = 1; i <= nincs; i++) {
+      p = inc_file[i]; h = inc_path[i]; where = p ":" inc_line[i] ": includes " h
+      if (p ~ /^src\//) {
+        own = src_rank(p)
+        if (own < 0) continue
+        target = exists[dirname(p) "/" h] ? dirname(p) "/" h : "src/" h
+        if (!(target in exists)) continue
+        r = src_rank(target)
+        if (r > own) fail(where " of " rank_name(r) ", above " rank_name(own))
+      } else if (p ~ /^tests\// && p !~ /^tests\/support\//) {
+        g = test_group(p)
+        if (g == "") continue
+        own = group_rank[g]
+        if (exists[dirname(p) "/" h]) target = dirname(p) "/" h
+        else if (exists["tests/" h]) target = "tests/" h
+        else target = "src/" h
+        if (!(target in exists) || target ~ /^tests\/support\//) continue
+        if (target ~ /^tests\//) {
+          tg = test_group(target)
+          if (tg != "" && group_rank[tg] > own) fail(where " of the test group " tg ", above " g)
+          continue
+        }
+        r = src_rank(target)
+        if (r > own) fail(where " of " rank_name(r) ", above " rank_name(own) " that " g " links")
+      }
+    }
+    if (failed) exit 1
+    print "check-layers: " rungs " rungs, " nfiles " files, " nincs " includes: the ladder holds"
+  }'

@@ -1,0 +1,44 @@
+#include "net/web_form.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "core/util/base64.h"
+#include "core/util/logs.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+
+namespace Zov::Net::Web {
+namespace {
+
+std::string CurrentExceptionText() {
+  try {
+    if (auto ep = std::current_exception()) std::rethrow_exception(ep);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  } catch (...) {
+  }
+  return "unknown exception";
+}
+
+}  // namespace
+
+std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson, const std::string& callName) {
+  const std::string& token = Manager::AccessToken();
+  if (token.empty()) return std::nullopt;
+  try {
+    if (auto* base = dynamic_cast<RequestBase*>(&request)) {
+      base->access_token = token;
+      base->user_id = Seams().AccountUserId ? Seams().AccountUserId() : std::string();
+    }
+    requestJson = Zov::X::XJsonParser::ToJson(request);
+    return WebForm{{"data", Zov::Utility::Base64::Encode(requestJson)}};
+  } catch (...) {
+    Zov::Utility::Log::Logs::LogError("Protocol::" + callName + " BuildRequest Exception Message: " +
+                                      CurrentExceptionText() + " \nStack: ");
+    return std::nullopt;
+  }
+}
+
+}  // namespace Zov::Net::Web
