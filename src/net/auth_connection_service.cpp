@@ -88,3 +88,10 @@ void AuthConnectionService::InitService(ServerType type) {
 }
 
 }  // namespace Zov::Net::Auth
+
+// The record infos of auth_connection_service.h.
+ZOV_RECORD_DEFINE(Zov::Net::Auth::AuthConnectionService)
+ZOV_RECORD_DEFINE(Zov::Net::Auth::AuthConnectionService::ServerInfo)
+
+// The record infos of auth_connection_service.h.
+ZOV_RECORD_DEFINE(Zov::Net::Auth::AuthConnectionService::ServerInfoGroup)

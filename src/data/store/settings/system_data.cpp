@@ -193,3 +193,6 @@ std::string SystemData::GetDeviceLocale() {
 }
 
 }  // namespace Zov::Data
+
+// The record infos of system_data.h.
+ZOV_RECORD_DEFINE(Zov::Data::SystemData::TranslationData)

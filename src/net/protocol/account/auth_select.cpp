@@ -83,3 +83,9 @@ bool PostAccountSnapshot(const wire::AuthBase::Response& r, const std::string& r
 }
 
 }  // namespace Zov::Net::Web::Protocol
+
+// The record infos of auth_select.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::AuthBase::Request)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::AuthBase::Response)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::AuthSelect::Request)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::AuthSelect::Response)

@@ -213,3 +213,9 @@ void RefreshReconnect::OnSuccess() {
 }
 
 }  // namespace Zov::Net::Web::Protocol
+
+// The record infos of refresh_calls.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::RefreshParts::RefreshInfo)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::RefreshParts::GuildResearch_)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::RefreshParts::GuildDailyQuest_)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::RefreshParts::GuildRefreshInfo)

@@ -35,3 +35,7 @@ void RecordMaxForceGet::OnSuccess() {
 void AccountChangeProfileImage::OnSuccess() { Post({Receive}); }
 
 }  // namespace Zov::Net::Web::Protocol
+
+// The record infos of commander_calls2.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::SourceResponseBase)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::QuizState)

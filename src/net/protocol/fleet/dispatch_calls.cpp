@@ -41,3 +41,6 @@ void AssembleAttackList::OnSuccess() {
 }
 
 }  // namespace Zov::Net::Web::Protocol
+
+// The record infos of dispatch_calls.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::WorldEvent)

@@ -72,3 +72,7 @@ void InventoryWorkbenchUse::OnSuccess() {
 }
 
 }  // namespace Zov::Net::Web::Protocol
+
+// The record infos of inventory_calls.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::InventoryAcc::Request)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::InventoryAcc::Response)
