@@ -21,9 +21,9 @@ namespace {
 namespace P = Zov::Net::Web::Protocol;
 using Zov::Net::Web::Manager;
 
-class DevServerCalls2Test : public ZovTest::DevServerFixture {};
+class DevServerSnapshotTest : public ZovTest::DevServerFixture {};
 
-TEST_F(DevServerCalls2Test, TheSnapshotIsPostedAndTheRefreshesAnswer) {
+TEST_F(DevServerSnapshotTest, TheSnapshotIsPostedAndTheRefreshesAnswer) {
   ASSERT_NO_FATAL_FAILURE(LogIn("device-3"));
   posts_.clear();
   auto select = std::make_shared<P::AuthSelect>();
