@@ -1,7 +1,9 @@
-# A few units need several times the memory of the others (the data store's
-# and the call catalogue's, under the sanitizers). Their targets compile in the
-# Ninja pool `zov_heavy`, sized here so that a full pool at its peak plus the
-# build's other jobs at theirs fit the memory available at configure time:
+# A few units need several times the memory of the others (the data store's,
+# the call catalogue's and the start-up's, under the sanitizers), and so do the
+# links of the programs above the store. Those targets compile, and every
+# target links, in the Ninja pool `zov_heavy`, sized here so that a full pool
+# at its peak plus the build's other jobs at theirs fit the memory available
+# at configure time:
 #   heavy jobs = (available - jobs * unit) / (heavy unit - unit)
 # where jobs is what scripts/jobs.sh gives the build (ZOV_JOBS when set,
 # otherwise one per core within memory). The per-job figures are measured and
@@ -57,7 +59,10 @@ else()
   set(_zov_heavy_why "${_zov_avail_mb} MB available, ${_zov_jobs} jobs of ${_zov_ZOV_UNIT_MB} MB, heavy units ${_zov_ZOV_HEAVY_UNIT_MB} MB")
 endif()
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS zov_heavy=${_zov_heavy_jobs})
-message(STATUS "Heavy compile jobs: ${_zov_heavy_jobs} (${_zov_heavy_why})")
+message(STATUS "Heavy compile and link jobs: ${_zov_heavy_jobs} (${_zov_heavy_why})")
+# A sanitized link of a program above the store peaks near a heavy unit; the
+# small links and archives wait in the pool for a moment, which costs little.
+set(CMAKE_JOB_POOL_LINK zov_heavy)
 
 # Puts the compile jobs of the given targets in the heavy pool.
 function(zov_heavy_compile)
