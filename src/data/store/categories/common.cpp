@@ -75,16 +75,16 @@ void SetValueOf(const std::shared_ptr<IManagedData<TTarget>>& data, const std::s
 }  // namespace
 
 void Manager::Common::Init() {
-  static const bool registered = [] {
-    // A full teardown (tests) forgets the kept server status too.
-    Engine::StaticReset::Register("Zov.Data.Manager.Common", [] { _serverStatus.reset(); });
+  // A full teardown (tests) forgets the kept server status too.
+  static const Engine::ResetRegistration reset("Zov.Data.Manager.Common", [] { _serverStatus.reset(); });
+  static const bool hooked = [] {
     // A station buff that runs out announces the change through its property.
     T::StationBuffData::SetOnExpired([](T::StationBuffData& buffs) {
       if (_stationBuff && _stationBuff->Value().get() == &buffs) _stationBuff->SetValue(_stationBuff->Value());
     });
     return true;
   }();
-  (void)registered;
+  (void)hooked;
 
   // Stored containers, in creation order.
   _account = ManagedData<T::Account, P::Account>::Create(std::make_shared<T::Account>());
