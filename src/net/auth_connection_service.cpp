@@ -18,13 +18,8 @@ struct ServiceState {
 };
 
 ServiceState& State() {
-  static ServiceState state;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.Net.Auth.AuthConnectionService", [] { State() = ServiceState{}; });
-  }
-  return state;
+  static Engine::ResettableStatic<ServiceState> state("Zov.Net.Auth.AuthConnectionService");
+  return *state;
 }
 
 std::shared_ptr<AuthConnectionService> FromTemplate() {

@@ -11,13 +11,8 @@ namespace Zov::Data::Source::Packet {
 
 namespace {
 Commander::TargetDataSource& InstalledTargetDataSource() {
-  static Commander::TargetDataSource source;
-  static bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Source.Packet.Commander.TargetDataSource", [] { source = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return source;
+  static Engine::ResettableStatic<Commander::TargetDataSource> source("Zov.Data.Source.Packet.Commander.TargetDataSource");
+  return *source;
 }
 
 std::vector<Item> ItemsFromAmounts(const std::map<std::string, int32_t>& amounts) {

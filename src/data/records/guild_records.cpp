@@ -25,13 +25,8 @@ bool HasVoted(const ParticipantInfo& participant) {
 }
 
 GuildVoteInfo::MemberLookup& InstalledMemberLookup() {
-  static GuildVoteInfo::MemberLookup lookup;
-  static bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Source.Packet.GuildVoteInfo.MemberLookup", [] { lookup = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return lookup;
+  static Engine::ResettableStatic<GuildVoteInfo::MemberLookup> lookup("Zov.Data.Source.Packet.GuildVoteInfo.MemberLookup");
+  return *lookup;
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "data/store/settings/option.h"
 #include "data/store/signal_targets.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/resettable_static.h"
 
 namespace Zov::Data {
 
@@ -28,12 +29,8 @@ std::shared_ptr<IManagedData<T::HelpUrl>> Manager::Common::_helpUrl;
 std::shared_ptr<IManagedData<T::Option>> Manager::Common::_option;
 
 void Manager::Common::InitAccount() {
-  static const bool registered = [] {
-    // A full teardown (tests) forgets the kept server status too.
-    Engine::StaticReset::Register("Zov.Data.Manager.Common", [] { _serverStatus.reset(); });
-    return true;
-  }();
-  (void)registered;
+  // A full teardown (tests) forgets the kept server status too.
+  static const Engine::ResetRegistration reset("Zov.Data.Manager.Common", [] { _serverStatus.reset(); });
 
   _account = ManagedData<T::Account, P::Account>::Create(std::make_shared<T::Account>());
   _accountExtraInfo = ManagedData<T::OnAccountExtraInfo, P::AccountExtraInfo>::Create(std::make_shared<T::OnAccountExtraInfo>());

@@ -29,13 +29,8 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.SystemData", [] { state = State(); });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<State> state("Zov.Data.SystemData");
+  return *state;
 }
 
 std::string Key(const char* name) { return std::string(SystemData::_prefText) + name; }
@@ -64,13 +59,8 @@ void ActivateLanguageVariants(const std::string& language) {
 }  // namespace
 
 SettingsSeams& SettingsSeamsOf() {
-  static SettingsSeams seams;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.SettingsSeams", [] { seams = SettingsSeams(); });
-    return true;
-  }();
-  (void)registered;
-  return seams;
+  static Engine::ResettableStatic<SettingsSeams> seams("Zov.Data.SettingsSeams");
+  return *seams;
 }
 
 std::string SystemData::SystemLanguage() {
