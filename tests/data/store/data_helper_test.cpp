@@ -15,8 +15,10 @@
 #include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
 #include "data/records/module_records.h"
+#include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
 #include "data/store/data_helper.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
@@ -220,6 +222,17 @@ TEST_F(DataHelperTest, TheTurretIsBusyWhileAnAbilityRunsOrCoolsDown) {
   EXPECT_FALSE(Helper::IsModuleBusy(EModuleType::radar));
   ASSERT_NE(Manager::Module::Get("t"), nullptr);
   EXPECT_TRUE(Helper::IsAbleTask(*Manager::Module::Get("t")));
+
+  // A task of the module's type makes it busy whatever its abilities do.
+  auto task = std::make_shared<P::build_shipTaskNet>();
+  task->task_id = "u1";
+  task->task_type = "build_ship";
+  task->owner_module_id = "t";
+  Manager::Task::Register(task);
+  Manager::UpdateSourceData({task});
+  EXPECT_TRUE(Helper::IsModuleBusy(EModuleType::turret));
+  EXPECT_FALSE(Helper::IsAbleTask(*Manager::Module::Get("t")));
+  EXPECT_FALSE(Helper::IsModuleBusy(EModuleType::radar));
 }
 
 TEST_F(DataHelperTest, ConstructionCostsFollowTheBonuses) {
