@@ -11,7 +11,7 @@
 # the step ran. Options:
 #   --jobs N    build jobs (default: scripts/jobs.sh); CI's run gets it as ZOV_JOBS
 #   --rev REV   the commit to measure (default HEAD)
-#   --keep      keep the scratch folder (it is printed)
+#   --keep      keep the scratch folder and its clones (it is printed)
 # Usage: scripts/bench-build.sh [--jobs N] [--rev REV] [--keep] [dev] [release] [ci]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -113,7 +113,7 @@ SHIM
       grep '\.o$' "$units" | sed -E 's#^([0-9]+) [^ ]+ .*CMakeFiles/([^/]+)\.dir/.*#\1 \2#' |
         awk '{ if ($1 > m[$2]) m[$2] = $1 } END { for (t in m) printf "           %6d MB  %s\n", m[t] / 1024, t }' |
         sort -k1,1nr
-      [ "$keep" -eq 1 ] && echo "dev      every unit: $units"
+      if [ "$keep" -eq 1 ]; then echo "dev      every unit: $units"; fi
       ;;
     release)
       timed release-cfg cmake --preset release
@@ -123,4 +123,6 @@ SHIM
       timed ci env CI=true bash .ci/run
       ;;
   esac
+  # A sanitized debug build takes about 15 GB of disk: one clone at a time.
+  [ "$keep" -eq 1 ] || rm -rf "$dir"
 done
