@@ -22,14 +22,18 @@ function(zov_library name)
   endif()
 endfunction()
 
-# One test program per library group: every *_test.cpp below the folder.
+# One test program per library group: every *_test.cpp below the folders
+# (less the EXCLUDE folders), linked with only the libraries it tests (DEPS).
 function(zov_test_group name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*_test.cpp")
     list(APPEND sources ${found})
+  endforeach()
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "/tests/${ex}/")
   endforeach()
   if(NOT sources)
     return()

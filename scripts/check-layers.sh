@@ -72,6 +72,10 @@ cmake_calls() {
     rungs = split(substr($1, 8), ladder, " ")
     for (i = 1; i <= rungs; i++) { rank[ladder[i]] = i - 1; ladder[i - 1] = ladder[i] }
     delete ladder[rungs]
+    # The test fixtures of tests/support sit on the rung they link.
+    support_rank["zov_test_support"] = rank["zov_platform"]
+    support_rank["zov_test_support_ui"] = rank["zov_core"]
+    support_rank["zov_test_support_net"] = rank["zov_net"]
     next
   }
   $1 == "lib" {
@@ -103,6 +107,7 @@ cmake_calls() {
     best = -1
     for (i = 1; i <= m; i++) {
       if (deps[i] !~ /^zov_/) continue
+      if (deps[i] in support_rank) { if (support_rank[deps[i]] > best) best = support_rank[deps[i]]; continue }
       if (!(deps[i] in rank)) { fail("test group " $2 " links " deps[i] ", which the ladder does not hold"); continue }
       if (rank[deps[i]] > best) best = rank[deps[i]]
     }

@@ -18,13 +18,8 @@ struct ServiceState {
 };
 
 ServiceState& State() {
-  static ServiceState state;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.Net.Auth.AuthConnectionService", [] { State() = ServiceState{}; });
-  }
-  return state;
+  static Engine::ResettableStatic<ServiceState> state("Zov.Net.Auth.AuthConnectionService");
+  return *state;
 }
 
 std::shared_ptr<AuthConnectionService> FromTemplate() {
@@ -88,3 +83,10 @@ void AuthConnectionService::InitService(ServerType type) {
 }
 
 }  // namespace Zov::Net::Auth
+
+// The record infos of auth_connection_service.h.
+ZOV_RECORD_DEFINE(Zov::Net::Auth::AuthConnectionService)
+ZOV_RECORD_DEFINE(Zov::Net::Auth::AuthConnectionService::ServerInfo)
+
+// The record infos of auth_connection_service.h.
+ZOV_RECORD_DEFINE(Zov::Net::Auth::AuthConnectionService::ServerInfoGroup)

@@ -15,41 +15,37 @@
 namespace Zov::Net::Auth {
 
 class AuthConnectionService : public Zov::X::XObject {
-  ZOV_RECORD(AuthConnectionService, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService")
+  ZOV_RECORD_DECLARE(AuthConnectionService, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService")
 
   // The same names as the build options' patch type.
   enum class ServerType : int32_t { dev = 0, alpha = 1, qa = 2, beta = 3, real = 4, test = 5, public_alpha = 6 };
 
   struct ServerInfo : Zov::X::XObject {
-    ZOV_RECORD(ServerInfo, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService.ServerInfo")
-    std::string gateway_url;
-    static void DescribeFields(Zov::X::Fields<ServerInfo>& f) { f("gateway_url", &ServerInfo::gateway_url); }
+    ZOV_RECORD_DECLARE(ServerInfo, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService.ServerInfo")
+    ZOV_FIELDS(
+      (std::string, gateway_url))
   };
 
   struct ServerInfoGroup : Zov::X::XObject {
-    ZOV_RECORD(ServerInfoGroup, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService.ServerInfoGroup")
-    ServerInfo dev, alpha, qa, beta, real, test, public_alpha;
-    static void DescribeFields(Zov::X::Fields<ServerInfoGroup>& f) {
-      f("dev", &ServerInfoGroup::dev)("alpha", &ServerInfoGroup::alpha)("qa", &ServerInfoGroup::qa)(
-          "beta", &ServerInfoGroup::beta)("real", &ServerInfoGroup::real)("test", &ServerInfoGroup::test)(
-          "public_alpha", &ServerInfoGroup::public_alpha);
-    }
+    ZOV_RECORD_DECLARE(ServerInfoGroup, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService.ServerInfoGroup")
+    ZOV_FIELDS(
+      (ServerInfo, dev)
+      (ServerInfo, alpha)
+      (ServerInfo, qa)
+      (ServerInfo, beta)
+      (ServerInfo, real)
+      (ServerInfo, test)
+      (ServerInfo, public_alpha))
     const ServerInfo& Get(ServerType type) const;
   };
 
   static constexpr const char* kTemplate = "Scene/AuthConnectionService";
 
-  ServerType server_type = ServerType::dev;
-  ServerInfoGroup aos_server_group;
-  ServerInfoGroup ios_server_group;  // the Android build does not read it
-  bool isInitNetwork = false;
-
-  static void DescribeFields(Zov::X::Fields<AuthConnectionService>& f) {
-    f("server_type", &AuthConnectionService::server_type)("aos_server_group",
-                                                           &AuthConnectionService::aos_server_group)(
-        "ios_server_group", &AuthConnectionService::ios_server_group)("isInitNetwork",
-                                                                      &AuthConnectionService::isInitNetwork);
-  }
+  ZOV_FIELDS(
+    (ServerType, server_type, ServerType::dev)
+    (ServerInfoGroup, aos_server_group)
+    (ServerInfoGroup, ios_server_group)  // the Android build does not read it
+    (bool, isInitNetwork))
 
   // The service, made from its template on first use (a missing or unreadable
   // template gives empty addresses and an error line).

@@ -23,14 +23,9 @@ struct Tokens {
 };
 
 Tokens& Installed() {
-  static Tokens tokens;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    // The manager's own reset drops its handlers; forget the tokens with it.
-    Engine::StaticReset::Register("Zov.Net.Auth.AuthManager.Events", [] { Installed() = Tokens{}; });
-  }
-  return tokens;
+  // The manager's own reset drops its handlers; forget the tokens with it.
+  static Engine::ResettableStatic<Tokens> tokens("Zov.Net.Auth.AuthManager.Events");
+  return *tokens;
 }
 
 constexpr int64_t kTicksPerSecond = 10'000'000;

@@ -24,13 +24,8 @@ struct ErrorState {
 };
 
 ErrorState& State() {
-  static ErrorState state;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.Net.ProcessErrorMessage", [] { State() = ErrorState{}; });
-  }
-  return state;
+  static Engine::ResettableStatic<ErrorState> state("Zov.Net.ProcessErrorMessage");
+  return *state;
 }
 
 using Row = Zov::Table::error_codeTableItem;

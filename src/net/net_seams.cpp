@@ -5,13 +5,8 @@
 namespace Zov::Net {
 
 NetSeams& Seams() {
-  static NetSeams seams;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.Net.Seams", [] { Seams() = NetSeams{}; });
-  }
-  return seams;
+  static Engine::ResettableStatic<NetSeams> seams("Zov.Net.Seams");
+  return *seams;
 }
 
 }  // namespace Zov::Net

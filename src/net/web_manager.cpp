@@ -69,13 +69,8 @@ void ResetState() {
 }
 
 ManagerState& State() {
-  static ManagerState state;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.Net.Web.Manager", ResetState);
-  }
-  return state;
+  static Engine::ResettableStatic<ManagerState> state("Zov.Net.Web.Manager", ResetState);
+  return *state;
 }
 
 double SteadyNow() { return Engine::FrameLoop::Main().GetClock().Seconds(); }

@@ -104,6 +104,8 @@ class Manager {
   static void ObservableSendProcess(const std::shared_ptr<IProtocol>& call, std::function<void()> finished);
 
  private:
+  // A retry queues the same call again without going through Send.
+  friend class ProtocolCore;
   static void Enqueue(const std::shared_ptr<IProtocol>& call, bool prepared);
 };
 

@@ -1,5 +1,8 @@
 #include "net/web_protocol.h"
 
+#include <optional>
+#include <utility>
+
 namespace Zov::Net::Web::detail {
 
 std::string ShortTypeName(const std::type_info& type) {
@@ -40,3 +43,115 @@ Outcome JudgeTransport(const Engine::Net::HttpResponse& response) {
 }
 
 }  // namespace Zov::Net::Web::detail
+
+namespace Zov::Net::Web {
+
+ProtocolCore::~ProtocolCore() = default;
+
+bool ProtocolCore::PrepareSendWith(CoreCallback onComplete, CoreCallback onSuccess, CoreCallback onFail) {
+  _onComplete = std::move(onComplete);
+  _onSuccess = std::move(onSuccess);
+  _onFail = std::move(onFail);
+  return PrepareSend();
+}
+
+bool ProtocolCore::PrepareSend() {
+  _isCompleted = false;
+  std::optional<WebForm> form = BuildRequest(*SendBase(), RequestJson, Name());
+  if (form) {
+    _form = std::move(*form);
+    SetState(ProtocolState::Waiting, "");
+    return true;
+  }
+  SetState(ProtocolState::FailBuildRequest, "");
+  return false;
+}
+
+std::string ProtocolCore::GetFullUrl() const {
+  return (Type() == ProtocolType::Gateway ? Manager::GatewayUrl() : Manager::GameUrl()) + Url();
+}
+
+void ProtocolCore::ObservableRequest(int timeoutSeconds, std::function<void()> finished) {
+  SetState(ProtocolState::Requesting, "");
+  std::weak_ptr<IProtocol> weak = weak_from_this();
+  _requestId = Engine::Net::Http::Send(
+      Engine::Net::MakeFormPost(GetFullUrl(), _form, timeoutSeconds),
+      [weak, finished = std::move(finished)](const Engine::Net::HttpResponse& response) {
+        auto self = std::static_pointer_cast<ProtocolCore>(weak.lock());
+        if (!self) return;
+        self->_requestId = 0;
+        self->Judge(response);
+        if (finished) finished();
+      });
+}
+
+void ProtocolCore::CancelRequest() {
+  if (_requestId != 0) Engine::Net::Http::Abort(_requestId);
+  _requestId = 0;
+}
+
+void ProtocolCore::Process() {
+  if (!IsDone()) return;
+  Manager::InvokeReceivedProtocol(*this);
+  try {
+    if (IsSuccess()) {
+      OnSuccess();
+    } else {
+      OnError();
+      if (_state == ProtocolState::ResponsedFail) {
+        Zov::Utility::Log::Logs::LogErrorFormat("{0}: Error Response - Status: {1}\nMessage:{2}", Name(),
+                                                ResponseCodeToString(ResponseCode()), _responseMessage);
+      } else {
+        Zov::Utility::Log::Logs::LogErrorFormat("{0}: Protocol Fail - State:{1}\nError:{2}", Name(),
+                                                ProtocolStateName(_state), _responseMessage);
+      }
+    }
+  } catch (...) {
+    Zov::Utility::Log::Logs::LogErrorFormat("Net.Web.Protocol::Callback Exception IsSuccess:{0} {1}\n{2}",
+                                            IsSuccess(), detail::CurrentExceptionText(), "");
+  }
+  try {
+    if (_onComplete) _onComplete(*this);
+    if (IsSuccess()) {
+      if (_onSuccess) _onSuccess(*this);
+    } else {
+      if (_onFail) _onFail(*this);
+    }
+  } catch (...) {
+    Zov::Utility::Log::Logs::LogError("Net.Web.Protocol::OnComplete Exception " + detail::CurrentExceptionText() +
+                                      "\n");
+  }
+  _isCompleted = true;
+}
+
+void ProtocolCore::Retry() {
+  ++_retryCount;
+  // The same call again, with the callbacks it holds, as a send with them would queue it.
+  if (!Manager::IsEnable()) return;
+  SetLockType(_lockType);
+  Manager::Enqueue(shared_from_this(), PrepareSend());
+}
+
+void ProtocolCore::SetState(ProtocolState state, const std::string& error) {
+  _state = state;
+  _responseMessage = error;
+  if (IsDone() && !IsSuccess()) detail::LogStateChange(Name(), state, error);
+}
+
+void ProtocolCore::Judge(const Engine::Net::HttpResponse& response) {
+  detail::Outcome outcome = detail::JudgeTransport(response);
+  if (!outcome.parse) {
+    SetState(outcome.state, outcome.text);
+    return;
+  }
+  ResponseJson = response.body;
+  if (!ReadResponse(ResponseJson)) {
+    SetState(ProtocolState::FailParseResponse, "");
+  } else if (ReceiveBase()->status != 0) {
+    SetState(ProtocolState::ResponsedFail, ReceiveBase()->message);
+  } else {
+    SetState(ProtocolState::Responsed, "");
+  }
+}
+
+}  // namespace Zov::Net::Web

@@ -48,11 +48,80 @@ struct Outcome {
 Outcome JudgeTransport(const Engine::Net::HttpResponse& response);
 }  // namespace detail
 
+// What every call shares, compiled once: the state machine, the lock type and
+// retry count, the three callbacks, the HTTP POST of the request, the judging
+// of the answer and the processing that runs the handlers. The typed shell
+// below adds only the request and response records and the class's name.
+class ProtocolCore : public IProtocol {
+ public:
+  // A callback as the core holds it: the shell casts back to the call's class.
+  using CoreCallback = std::function<void(IProtocol&)>;
+
+  // The JSON text of the last built request and the body of the last successful answer.
+  std::string RequestJson;
+  std::string ResponseJson;
+
+  // The call's path, such as "/api/guild/info".
+  virtual std::string Url() const = 0;
+  virtual ProtocolType Type() const { return ProtocolType::Normal; }
+  // Turns the response into records for the data store.
+  virtual void OnSuccess() = 0;
+  virtual void OnError() {}
+
+  // IProtocol
+  ProtocolState State() const override { return _state; }
+  bool IsDone() const override { return _state > ProtocolState::Requesting; }
+  bool IsSuccess() const override { return _state == ProtocolState::Responsed; }
+  bool IsCompleted() const override { return _isCompleted; }
+  Zov::Scene::Ui::LockType LockType() const override { return _lockType; }
+  std::string ResponseMessage() const override { return _responseMessage; }
+  int32_t RetryCount() const override { return _retryCount; }
+  void SetLockType(Zov::Scene::Ui::LockType lockType) override { _lockType = lockType; }
+  bool PrepareSend() override;
+  void ObservableRequest(int timeoutSeconds, std::function<void()> finished) override;
+  void CancelRequest() override;
+  void Process() override;
+  void Retry() override;
+
+  // The address: the game-server or gateway address followed by Url.
+  std::string GetFullUrl() const;
+
+  // Sets the state and its text; a change into a failure is logged.
+  void SetState(ProtocolState state, const std::string& error);
+
+ protected:
+  ProtocolCore() = default;
+  ~ProtocolCore() override;
+
+  // Stores the callbacks (each may be null), then builds the request.
+  bool PrepareSendWith(CoreCallback onComplete, CoreCallback onSuccess, CoreCallback onFail);
+  // Reads the answer's body into the response record; false when it is none.
+  virtual bool ReadResponse(std::string_view body) = 0;
+
+  // A name that replaces the class's own; nothing sets it.
+  std::string _name;
+
+ private:
+  void Judge(const Engine::Net::HttpResponse& response);
+
+  ProtocolState _state = ProtocolState::Create;
+  bool _isCompleted = false;
+  std::string _responseMessage;
+  int32_t _retryCount = 0;
+  Zov::Scene::Ui::LockType _lockType = Zov::Scene::Ui::LockType::Delayed;
+  CoreCallback _onComplete;
+  CoreCallback _onSuccess;
+  CoreCallback _onFail;
+  WebForm _form;
+  Engine::Net::HttpRequestId _requestId = 0;
+};
+
 // C++ allows no class template and namespace of one name side by side; the
 // namespace Zov::Net::Web::Protocol holds the call catalogue, so the base is
-// Protocol_.
+// Protocol_. A thin typed shell over ProtocolCore: the request and response
+// records, the class's name and the typed callbacks.
 template <typename TProtocol, typename TRequest, typename TResponse>
-class Protocol_ : public IProtocol {
+class Protocol_ : public ProtocolCore {
   static_assert(std::is_base_of_v<IRequest, TRequest>, "TRequest must be a request record");
   static_assert(std::is_base_of_v<ResponseBase, TResponse>, "TResponse must derive from ResponseBase");
 
@@ -67,161 +136,35 @@ class Protocol_ : public IProtocol {
   TRequest Send;
   // The parsed response; null until the first parsed answer.
   std::shared_ptr<TResponse> Receive;
-  // The JSON text of the last built request and the body of the last successful answer.
-  std::string RequestJson;
-  std::string ResponseJson;
 
-  // The call's path, such as "/api/guild/info".
-  virtual std::string Url() const = 0;
-  virtual ProtocolType Type() const { return ProtocolType::Normal; }
-  // Turns the response into records for the data store.
-  virtual void OnSuccess() = 0;
-  virtual void OnError() {}
-
-  // IProtocol
   std::string Name() const override {
     if (!_name.empty()) return _name;
     static const std::string name = detail::ShortTypeName(typeid(TProtocol));
     return name;
   }
-  ProtocolState State() const override { return _state; }
-  bool IsDone() const override { return _state > ProtocolState::Requesting; }
-  bool IsSuccess() const override { return _state == ProtocolState::Responsed; }
-  bool IsCompleted() const override { return _isCompleted; }
-  Zov::Scene::Ui::LockType LockType() const override { return _lockType; }
   IRequest* SendBase() override { return &Send; }
   ResponseBase* ReceiveBase() override { return Receive.get(); }
   Web::ResponseCode ResponseCode() const override {
     return Receive ? static_cast<Web::ResponseCode>(Receive->status) : Web::ResponseCode::Success;
   }
-  std::string ResponseMessage() const override { return _responseMessage; }
-  int32_t RetryCount() const override { return _retryCount; }
-  void SetLockType(Zov::Scene::Ui::LockType lockType) override { _lockType = lockType; }
 
+  using ProtocolCore::PrepareSend;
   // Stores the callbacks, then builds the request.
   bool PrepareSend(OnComplete onComplete, OnComplete onSuccess, OnComplete onFail) {
-    _onComplete = std::move(onComplete);
-    _onSuccess = std::move(onSuccess);
-    _onFail = std::move(onFail);
-    return PrepareSend();
-  }
-
-  bool PrepareSend() override {
-    _isCompleted = false;
-    std::optional<WebForm> form = BuildRequest(Send, RequestJson, Name());
-    if (form) {
-      _form = std::move(*form);
-      SetState(ProtocolState::Waiting, "");
-      return true;
-    }
-    SetState(ProtocolState::FailBuildRequest, "");
-    return false;
-  }
-
-  // The address: the game-server or gateway address followed by Url.
-  std::string GetFullUrl() const {
-    return (Type() == ProtocolType::Gateway ? Manager::GatewayUrl() : Manager::GameUrl()) + Url();
-  }
-
-  void ObservableRequest(int timeoutSeconds, std::function<void()> finished) override {
-    SetState(ProtocolState::Requesting, "");
-    std::weak_ptr<IProtocol> weak = weak_from_this();
-    _requestId = Engine::Net::Http::Send(
-        Engine::Net::MakeFormPost(GetFullUrl(), _form, timeoutSeconds),
-        [weak, finished = std::move(finished)](const Engine::Net::HttpResponse& response) {
-          auto self = std::static_pointer_cast<Protocol_>(weak.lock());
-          if (!self) return;
-          self->_requestId = 0;
-          self->Judge(response);
-          if (finished) finished();
-        });
-  }
-
-  void CancelRequest() override {
-    if (_requestId != 0) Engine::Net::Http::Abort(_requestId);
-    _requestId = 0;
-  }
-
-  void Process() override {
-    if (!IsDone()) return;
-    Manager::InvokeReceivedProtocol(*this);
-    try {
-      if (IsSuccess()) {
-        OnSuccess();
-      } else {
-        OnError();
-        if (_state == ProtocolState::ResponsedFail) {
-          Zov::Utility::Log::Logs::LogErrorFormat("{0}: Error Response - Status: {1}\nMessage:{2}", Name(),
-                                                  ResponseCodeToString(ResponseCode()), _responseMessage);
-        } else {
-          Zov::Utility::Log::Logs::LogErrorFormat("{0}: Protocol Fail - State:{1}\nError:{2}", Name(),
-                                                  ProtocolStateName(_state), _responseMessage);
-        }
-      }
-    } catch (...) {
-      Zov::Utility::Log::Logs::LogErrorFormat("Net.Web.Protocol::Callback Exception IsSuccess:{0} {1}\n{2}",
-                                              IsSuccess(), detail::CurrentExceptionText(), "");
-    }
-    try {
-      TProtocol& self = static_cast<TProtocol&>(*this);
-      if (_onComplete) _onComplete(self);
-      if (IsSuccess()) {
-        if (_onSuccess) _onSuccess(self);
-      } else {
-        if (_onFail) _onFail(self);
-      }
-    } catch (...) {
-      Zov::Utility::Log::Logs::LogError("Net.Web.Protocol::OnComplete Exception " + detail::CurrentExceptionText() +
-                                        "\n");
-    }
-    _isCompleted = true;
-  }
-
-  void Retry() override {
-    ++_retryCount;
-    Manager::Send(std::static_pointer_cast<TProtocol>(shared_from_this()), _onComplete, _onSuccess, _onFail,
-                  _lockType);
-  }
-
-  // Sets the state and its text; a change into a failure is logged.
-  void SetState(ProtocolState state, const std::string& error) {
-    _state = state;
-    _responseMessage = error;
-    if (IsDone() && !IsSuccess()) detail::LogStateChange(Name(), state, error);
+    return PrepareSendWith(Typed(std::move(onComplete)), Typed(std::move(onSuccess)), Typed(std::move(onFail)));
   }
 
  protected:
-  // A name that replaces the class's own; nothing sets it.
-  std::string _name;
-
- private:
-  void Judge(const Engine::Net::HttpResponse& response) {
-    detail::Outcome outcome = detail::JudgeTransport(response);
-    if (!outcome.parse) {
-      SetState(outcome.state, outcome.text);
-      return;
-    }
-    ResponseJson = response.body;
-    Receive = BuildResponse<TResponse>(ResponseJson);
-    if (!Receive) {
-      SetState(ProtocolState::FailParseResponse, "");
-    } else if (Receive->status != 0) {
-      SetState(ProtocolState::ResponsedFail, Receive->message);
-    } else {
-      SetState(ProtocolState::Responsed, "");
-    }
+  bool ReadResponse(std::string_view body) override {
+    Receive = BuildResponse<TResponse>(body);
+    return Receive != nullptr;
   }
 
-  ProtocolState _state = ProtocolState::Create;
-  bool _isCompleted = false;
-  std::string _responseMessage;
-  int32_t _retryCount = 0;
-  Zov::Scene::Ui::LockType _lockType = Zov::Scene::Ui::LockType::Delayed;
-  OnComplete _onComplete;
-  OnComplete _onSuccess;
-  OnComplete _onFail;
-  WebForm _form;
-  Engine::Net::HttpRequestId _requestId = 0;
+ private:
+  static CoreCallback Typed(OnComplete call) {
+    if (!call) return nullptr;
+    return [call = std::move(call)](IProtocol& self) { call(static_cast<TProtocol&>(self)); };
+  }
 };
 
 }  // namespace Zov::Net::Web

@@ -1,7 +1,6 @@
 #include "core/field/field_position.h"
 
 #include <exception>
-#include <mutex>
 
 #include "core/util/debug.h"
 #include "platform/engine/frame_loop.h"
@@ -24,13 +23,10 @@ void UseConfig(PositionState& state, std::shared_ptr<const IFieldConfig> config)
 // The configuration is taken from FieldConfig::Instance on first use, and again
 // on first use after a reset.
 PositionState& State() {
-  static PositionState state;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    Engine::StaticReset::Register("Zov.FieldPosition", [] { State().config.reset(); });
-  });
-  if (!state.config) UseConfig(state, FieldConfig::Instance());
-  return state;
+  static Engine::ResettableStatic<PositionState> state("Zov.FieldPosition",
+                                                        [](PositionState& s) { s.config.reset(); });
+  if (!state->config) UseConfig(*state, FieldConfig::Instance());
+  return *state;
 }
 
 struct ConfigState {
@@ -40,10 +36,8 @@ struct ConfigState {
 };
 
 ConfigState& Config() {
-  static ConfigState state;
-  static std::once_flag once;
-  std::call_once(once, [] { Engine::StaticReset::Register("Zov.FieldConfig", [] { Config() = ConfigState(); }); });
-  return state;
+  static Engine::ResettableStatic<ConfigState> state("Zov.FieldConfig");
+  return *state;
 }
 
 std::shared_ptr<FieldConfig> Defaults(ConfigState& state) {

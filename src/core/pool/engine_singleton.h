@@ -50,7 +50,7 @@ class EngineSingleton : public BehaviourVantel {
 
  private:
   static void RegisterReset() {
-    Singletons::RegisterResetOnce<EngineSingleton, T>([] {
+    static const Engine::ResetRegistration reset(Singletons::ResetName<EngineSingleton, T>(), [] {
       _instance = {};
       _isInitialized = false;
     });

@@ -57,6 +57,7 @@ class MonoSingleton : public Engine::Component, public IMonoSinglton {
 
  private:
   static void RegisterReset() {
-    Vantel::Framework::Singletons::RegisterResetOnce<MonoSingleton, T>([] { _instance = {}; });
+    static const Engine::ResetRegistration reset(Vantel::Framework::Singletons::ResetName<MonoSingleton, T>(),
+                                                 [] { _instance = {}; });
   }
 };

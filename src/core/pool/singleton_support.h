@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the singleton bases: the error line for several instances and the
-// per-class reset registration.
+// name of each class's reset.
 #include <string>
 #include <typeinfo>
 
@@ -13,14 +13,10 @@ inline constexpr const char* kSeveralInstances =
     "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the scene "
     "might fix it.";
 
-// Registers `reset` once per (base, class) pair, named after both.
-template <class Base, class T, class Fn>
-void RegisterResetOnce(Fn reset) {
-  static const bool registered = [&reset] {
-    Engine::StaticReset::Register(Engine::TypeName(typeid(Base)) + "<" + Engine::TypeName(typeid(T)) + ">", reset);
-    return true;
-  }();
-  (void)registered;
+// A (base, class) pair registers its reset under a name made of both.
+template <class Base, class T>
+std::string ResetName() {
+  return Engine::TypeName(typeid(Base)) + "<" + Engine::TypeName(typeid(T)) + ">";
 }
 
 }  // namespace Vantel::Framework::Singletons

@@ -18,13 +18,8 @@ struct StorageState {
 };
 
 StorageState& State() {
-  static StorageState state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("_Core._Manager._Storage", [] { state = StorageState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<StorageState> state("_Core._Manager._Storage");
+  return *state;
 }
 
 std::string FileNameOf(const std::string& path) {

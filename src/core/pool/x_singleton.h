@@ -8,7 +8,8 @@ template <class T>
 class XSingleton {
  public:
   static T* instance() {
-    Vantel::Framework::Singletons::RegisterResetOnce<XSingleton, T>([] { m_Instance.reset(); });
+    static const Engine::ResetRegistration reset(Vantel::Framework::Singletons::ResetName<XSingleton, T>(),
+                                                 [] { m_Instance.reset(); });
     if (!m_Instance) m_Instance = std::make_unique<T>();
     return m_Instance.get();
   }

@@ -15,11 +15,7 @@ using Vantel::Utility::Timer;
 using Table = std::map<int64_t, std::map<int, CouncilTimer::InfoPtr>>;
 
 Table& CouncilTimerDicData() {
-  static Table* table = [] {
-    auto* t = new Table();
-    Engine::StaticReset::Register("Zov.CouncilTimer", [] { CouncilTimerDicData().clear(); });
-    return t;
-  }();
+  static Engine::ResettableStatic<Table, Engine::StaticLifetime::NeverEnds> table("Zov.CouncilTimer");
   return *table;
 }
 

@@ -7,12 +7,8 @@
 namespace Zov {
 
 std::vector<std::shared_ptr<TimerInstance>>& TimerInstance::TimerInstances() {
-  static auto* instances = [] {
-    auto* list = new std::vector<std::shared_ptr<TimerInstance>>();
-    // Timers and hooks have their own resets; here the registries are only forgotten.
-    Engine::StaticReset::Register("Zov.TimerInstance", [] { TimerInstances().clear(); });
-    return list;
-  }();
+  // Timers and hooks have their own resets; here the registries are only forgotten.
+  static Engine::ResettableStatic<std::vector<std::shared_ptr<TimerInstance>>, Engine::StaticLifetime::NeverEnds> instances("Zov.TimerInstance");
   return *instances;
 }
 

@@ -57,11 +57,7 @@ struct SeamState {
 };
 
 SeamState& S() {
-  static SeamState* state = [] {
-    auto* s = new SeamState();
-    Engine::StaticReset::Register("Zov.LocalNotificationSeam", [] { S() = SeamState(); });
-    return s;
-  }();
+  static Engine::ResettableStatic<SeamState, Engine::StaticLifetime::NeverEnds> state("Zov.LocalNotificationSeam");
   return *state;
 }
 

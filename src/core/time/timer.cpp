@@ -36,11 +36,7 @@ struct ClockState {
 void ResetClockState();
 
 ClockState& S() {
-  static ClockState* state = [] {
-    auto* s = new ClockState();
-    Engine::StaticReset::Register("Vantel.Utility.Timer", [] { ResetClockState(); });
-    return s;
-  }();
+  static Engine::ResettableStatic<ClockState, Engine::StaticLifetime::NeverEnds> state("Vantel.Utility.Timer", ResetClockState);
   return *state;
 }
 

@@ -21,13 +21,8 @@ struct PlaneState {
 };
 
 PlaneState& Planes() {
-  static PlaneState state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Vantel.Framework.UI.UiEffectPage", [] { state = PlaneState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<PlaneState> state("Vantel.Framework.UI.UiEffectPage");
+  return *state;
 }
 
 // The nearest page on this object or above it.

@@ -19,16 +19,12 @@ struct DelayedPass {
 };
 
 DelayedPass& Pass() {
-  static DelayedPass pass;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Vantel.Framework.UI.Widget.UiFrameExtension", [] {
-      pass._disposableAdjustUIPanelTransform.Dispose();
-      pass = DelayedPass{};
-    });
-    return true;
-  }();
-  (void)registered;
-  return pass;
+  static Engine::ResettableStatic<DelayedPass> pass("Vantel.Framework.UI.Widget.UiFrameExtension",
+                                                     [](DelayedPass& p) {
+                                                       p._disposableAdjustUIPanelTransform.Dispose();
+                                                       p = DelayedPass{};
+                                                     });
+  return *pass;
 }
 
 }  // namespace

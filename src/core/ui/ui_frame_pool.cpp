@@ -16,16 +16,11 @@ struct PoolState {
 };
 
 PoolState& State() {
-  static PoolState state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Vantel.Framework.UI.UiFramePool", [] {
-      if (state.unloadHandler) Engine::SceneManager::sceneUnloaded().RemoveListener(*state.unloadHandler);
-      state = PoolState{};
-    });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<PoolState> state("Vantel.Framework.UI.UiFramePool", [](PoolState& s) {
+    if (s.unloadHandler) Engine::SceneManager::sceneUnloaded().RemoveListener(*s.unloadHandler);
+    s = PoolState{};
+  });
+  return *state;
 }
 
 }  // namespace

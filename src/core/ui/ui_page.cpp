@@ -21,13 +21,8 @@ struct IdState {
 };
 
 IdState& Ids() {
-  static IdState state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Vantel.Framework.UI.UiPage", [] { state = IdState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<IdState> state("Vantel.Framework.UI.UiPage");
+  return *state;
 }
 
 // The page-effect frame class, looked up by name once (per reset).

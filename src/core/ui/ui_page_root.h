@@ -46,7 +46,7 @@ class UiPageRoot : public UiPage {
 
  private:
   static void RegisterReset() {
-    Singletons::RegisterResetOnce<UiPageRoot, TPageType>([] {
+    static const Engine::ResetRegistration reset(Singletons::ResetName<UiPageRoot, TPageType>(), [] {
       _isInstanced = false;
       _instance = {};
       _isInit = false;  // the engine reset dropped the handler

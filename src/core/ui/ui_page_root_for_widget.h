@@ -47,7 +47,7 @@ class UiPageRootForWidget : public UiPageForWidget {
 
  private:
   static void RegisterReset() {
-    Singletons::RegisterResetOnce<UiPageRootForWidget, TPageType>([] {
+    static const Engine::ResetRegistration reset(Singletons::ResetName<UiPageRootForWidget, TPageType>(), [] {
       IsInstanced_ = false;
       _instance = {};
       _isInit = false;

@@ -6,13 +6,8 @@ namespace Zov {
 namespace {
 
 std::shared_ptr<IUiSeam>& Installed() {
-  static std::shared_ptr<IUiSeam> seam;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.UI.Seam", [] { Installed().reset(); });
-  }
-  return seam;
+  static Engine::ResettableStatic<std::shared_ptr<IUiSeam>> seam("Zov.UI.Seam");
+  return *seam;
 }
 
 // Boxes opened without explicit options show the background and close on a

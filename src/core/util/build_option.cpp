@@ -57,3 +57,7 @@ bool BuildVersionData::HasFile() { return Engine::Resources::LoadText(BUILD_HEAD
 void BuildVersionData::SavePackerJson(const VersionInfo& info) { Save(BUILD_HEADER_FILE_PATH(), info); }
 
 }  // namespace Zov::Utility::Option
+
+// The record infos of build_option.h.
+ZOV_RECORD_DEFINE(Zov::Utility::Option::BuildOptionData::OptionInfo)
+ZOV_RECORD_DEFINE(Zov::Utility::Option::BuildVersionData::VersionInfo)

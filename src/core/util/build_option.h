@@ -21,14 +21,11 @@ class BuildOptionData {
 
   // The record holds the value names, not their numbers.
   struct OptionInfo : Zov::X::XObject {
-    ZOV_RECORD(OptionInfo, Zov::X::XObject, "Zov.Utility.Option.BuildOptionData.OptionInfo")
-    std::string patch_type = "dev";
-    std::string store_type = "None";
-    bool build_aab = false;
-    static void DescribeFields(Zov::X::Fields<OptionInfo>& f) {
-      f("patch_type", &OptionInfo::patch_type)("store_type", &OptionInfo::store_type)("build_aab",
-                                                                                        &OptionInfo::build_aab);
-    }
+    ZOV_RECORD_DECLARE(OptionInfo, Zov::X::XObject, "Zov.Utility.Option.BuildOptionData.OptionInfo")
+    ZOV_FIELDS(
+      (std::string, patch_type, "dev")
+      (std::string, store_type, "None")
+      (bool, build_aab))
   };
 
   // The built-in resource that holds the record.
@@ -54,12 +51,10 @@ class BuildOption {
 class BuildVersionData {
  public:
   struct VersionInfo : Zov::X::XObject {
-    ZOV_RECORD(VersionInfo, Zov::X::XObject, "Zov.Utility.Option.BuildVersionData.VersionInfo")
-    std::string build_version;
-    int32_t build_version_code = 0;
-    static void DescribeFields(Zov::X::Fields<VersionInfo>& f) {
-      f("build_version", &VersionInfo::build_version)("build_version_code", &VersionInfo::build_version_code);
-    }
+    ZOV_RECORD_DECLARE(VersionInfo, Zov::X::XObject, "Zov.Utility.Option.BuildVersionData.VersionInfo")
+    ZOV_FIELDS(
+      (std::string, build_version)
+      (int32_t, build_version_code))
   };
 
   static constexpr const char* BUILD_HEADER_FILE_NAME = "BuildVersion";

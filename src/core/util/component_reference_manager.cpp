@@ -7,11 +7,7 @@
 #include "platform/engine/frame_loop.h"
 
 ComponentReferenceManager& ComponentReferenceManager::Instance() {
-  static ComponentReferenceManager* instance = [] {
-    auto* m = new ComponentReferenceManager();
-    Engine::StaticReset::Register("ComponentReferenceManager", [m] { *m = ComponentReferenceManager(); });
-    return m;
-  }();
+  static Engine::ResettableStatic<ComponentReferenceManager, Engine::StaticLifetime::NeverEnds> instance("ComponentReferenceManager");
   return *instance;
 }
 

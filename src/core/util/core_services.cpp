@@ -7,11 +7,7 @@
 namespace Zov {
 
 CoreServices& GetCoreServices() {
-  static CoreServices* services = [] {
-    auto* s = new CoreServices();
-    Engine::StaticReset::Register("Zov.CoreServices", [] { GetCoreServices() = CoreServices(); });
-    return s;
-  }();
+  static Engine::ResettableStatic<CoreServices, Engine::StaticLifetime::NeverEnds> services("Zov.CoreServices");
   return *services;
 }
 

@@ -25,16 +25,12 @@ struct Registries {
 };
 
 Registries& State() {
-  static Registries* r = [] {
-    auto* s = new Registries();
-    Engine::StaticReset::Register("Zov.Scene.FindSceneObject", [s] {
-      s->generated = false;
-      s->find_types.clear();
-      s->serving.clear();
-      s->instance = {};
-    });
-    return s;
-  }();
+  static Engine::ResettableStatic<Registries, Engine::StaticLifetime::NeverEnds> r("Zov.Scene.FindSceneObject", [](Registries& s) {
+    s.generated = false;
+    s.find_types.clear();
+    s.serving.clear();
+    s.instance = {};
+  });
   if (!r->built_in_registered) {
     r->built_in_registered = true;
     FindSceneObject::RegisterServingClass<Utility::SceneObjectID::ComponentSceneObjectID>();

@@ -42,14 +42,12 @@ std::vector<ISOLanguage::ISOLanguageData>* LoadLanguages() {
 
 // The language table is read from a resource, so a reset (tests) reads it again.
 std::vector<ISOLanguage::ISOLanguageData>*& LanguageTable() {
-  static std::vector<ISOLanguage::ISOLanguageData>* table = [] {
-    Engine::StaticReset::Register("Zov.Utility.ISO.ISOLanguage", [] {
-      delete LanguageTable();
-      LanguageTable() = nullptr;
-    });
-    return nullptr;
-  }();
-  return table;
+  static Engine::ResettableStatic<std::vector<ISOLanguage::ISOLanguageData>*> table(
+      "Zov.Utility.ISO.ISOLanguage", [](std::vector<ISOLanguage::ISOLanguageData>*& t) {
+        delete t;
+        t = nullptr;
+      });
+  return *table;
 }
 
 const ISOLanguage::ISOLanguageData* FindLanguage(std::string_view argument, bool byAlpha2, bool byAlpha3) {

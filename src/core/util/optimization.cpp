@@ -16,11 +16,7 @@ struct OriginScreen {
 };
 
 OriginScreen& Origin() {
-  static OriginScreen* origin = [] {
-    auto* o = new OriginScreen();
-    Engine::StaticReset::Register("Zov.Utility.Optimization", [] { Origin() = OriginScreen(); });
-    return o;
-  }();
+  static Engine::ResettableStatic<OriginScreen, Engine::StaticLifetime::NeverEnds> origin("Zov.Utility.Optimization");
   return *origin;
 }
 

@@ -6,11 +6,8 @@ namespace Zov::Utility::SceneObjectID {
 
 namespace {
 ComponentSceneObjectID::TriggerReporter& Reporter() {
-  static ComponentSceneObjectID::TriggerReporter* r = [] {
-    auto* p = new ComponentSceneObjectID::TriggerReporter();
-    Engine::StaticReset::Register("Zov.Utility.SceneObjectID.ComponentSceneObjectID", [p] { *p = nullptr; });
-    return p;
-  }();
+  static Engine::ResettableStatic<ComponentSceneObjectID::TriggerReporter, Engine::StaticLifetime::NeverEnds> r(
+      "Zov.Utility.SceneObjectID.ComponentSceneObjectID");
   return *r;
 }
 }  // namespace

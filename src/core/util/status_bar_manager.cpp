@@ -12,11 +12,7 @@ struct State {
 };
 
 State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    Engine::StaticReset::Register("StatusBarManager", [] { S() = State(); });
-    return s;
-  }();
+  static Engine::ResettableStatic<State, Engine::StaticLifetime::NeverEnds> state("StatusBarManager");
   return *state;
 }
 

@@ -31,11 +31,7 @@ struct PoolState {
 };
 
 PoolState& Pool() {
-  static PoolState* state = [] {
-    auto* s = new PoolState();
-    Engine::StaticReset::Register("Zov.Utility.String.StringBuilderPool", [] { Pool() = PoolState(); });
-    return s;
-  }();
+  static Engine::ResettableStatic<PoolState, Engine::StaticLifetime::NeverEnds> state("Zov.Utility.String.StringBuilderPool");
   return *state;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/x/record_registry.h"
+
 namespace Zov::X {
 
 namespace {
@@ -84,6 +86,19 @@ std::vector<const RecordInfo*> FindRecordsByShortName(std::string_view short_nam
   auto [first, last] = registry.by_short_name.equal_range(short_name);
   for (auto it = first; it != last; ++it) found.push_back(it->second);
   return found;
+}
+
+std::vector<const RecordInfo*> RegisteredRecords() {
+  Registry& registry = TheRegistry();
+  std::vector<const RecordInfo*> all;
+  {
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    all.reserve(registry.by_full_name.size());
+    for (const auto& [name, info] : registry.by_full_name) all.push_back(info);
+  }
+  std::sort(all.begin(), all.end(),
+            [](const RecordInfo* a, const RecordInfo* b) { return a->FullName() < b->FullName(); });
+  return all;
 }
 
 const RecordInfo* FindRecordByShortName(std::string_view short_name) {

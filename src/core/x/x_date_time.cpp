@@ -16,11 +16,7 @@ const Engine::DateTime& Epoch() {
 Engine::TimeSpan XDateTime::offset;
 
 void XDateTime::Init(const Engine::DateTime& cur_time) {
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("XDateTime", [] { offset = Engine::TimeSpan::Zero(); });
-  }
+  static const Engine::ResetRegistration reset("XDateTime", [] { offset = Engine::TimeSpan::Zero(); });
   offset = cur_time - Engine::DateTime::Now();
 }
 

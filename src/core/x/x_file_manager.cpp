@@ -22,13 +22,8 @@ namespace fs = std::filesystem;
 namespace {
 
 XFileManager::SaveFault& Fault() {
-  static XFileManager::SaveFault fault;
-  static bool registered = [] {
-    Engine::StaticReset::Register("XFileManager", [] { Fault() = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return fault;
+  static Engine::ResettableStatic<XFileManager::SaveFault> fault("XFileManager");
+  return *fault;
 }
 
 int Injected(std::string_view step) {

@@ -56,17 +56,13 @@ class XInfo : public MonoSingleton<T> {
 
  private:
   static void RegisterInfoReset() {
-    static const bool registered = [] {
-      Engine::StaticReset::Register(std::string("XInfo<") + typeid(T).name() + ">", [] {
-        baseScreenX = 1280.0f;
-        baseScreenY = 720.0f;
-        screenWidth = screenHeight = 0.0f;
-        screenRateX = screenRateY = 1.0f;
-        deltaTime = 0.0f;
-      });
-      return true;
-    }();
-    (void)registered;
+    static const Engine::ResetRegistration reset(std::string("XInfo<") + typeid(T).name() + ">", [] {
+      baseScreenX = 1280.0f;
+      baseScreenY = 720.0f;
+      screenWidth = screenHeight = 0.0f;
+      screenRateX = screenRateY = 1.0f;
+      deltaTime = 0.0f;
+    });
   }
 };
 

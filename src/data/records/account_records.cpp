@@ -108,3 +108,33 @@ void RegisterAccountRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of account_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Account)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::AccountExtraInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::AccountSummary)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::UserAccount)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::SourceCommanderNicknameChange)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::UpdateRecordMaxForce)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PacketCategoryCountInformation)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ServerURL)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GatewayAuthenticate)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Maintenance)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BannerInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommunicationServer)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GameServer)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ServerInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ServerInfos)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ServerStatus)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::MetaCDN)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Platform)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PushOption)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::SystemOption)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RefreshTime)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BriefingAmountData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BriefingNumberData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BriefingResourceData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BriefingKillCountData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::SourceDailyBriefing)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::SourceDailyBriefingNotShowToday)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PlayFullSceneEffect)

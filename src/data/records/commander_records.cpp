@@ -11,13 +11,8 @@ namespace Zov::Data::Source::Packet {
 
 namespace {
 Commander::TargetDataSource& InstalledTargetDataSource() {
-  static Commander::TargetDataSource source;
-  static bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Source.Packet.Commander.TargetDataSource", [] { source = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return source;
+  static Engine::ResettableStatic<Commander::TargetDataSource> source("Zov.Data.Source.Packet.Commander.TargetDataSource");
+  return *source;
 }
 
 std::vector<Item> ItemsFromAmounts(const std::map<std::string, int32_t>& amounts) {
@@ -243,3 +238,45 @@ void RegisterCommanderRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of commander_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderEquipPreset)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderSkillSet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderActiveSkillInformation)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderSkillInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Commander)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ActionPointStaticCps)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ActionPointDynamicCps)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ActionPoint)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::hero)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::EquipItem)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::HeroInventory)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ScoutOtherHero)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Item)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderEquipment)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderEquipmentPreset)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderActiveSkillInformationList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderActiveSkillPreset)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BattleInformation)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderOther)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderOther::Information)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderUpdateBlockList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderBlockUserInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderBlockDetailList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderLevelUpCheck)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CommanderLevelUpUpdate)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ActionPointCharge)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Heroes)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::OtherHero)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::EquipItemList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ResultItem)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::HeroGachaResult)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Gacha)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::NotifyHeroAddExp)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::NotifyHeroStarUp)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::NotifyHeroUpgradeSkill)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ReadHeroNewUpgradableSkill)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Items)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Inventory)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::InventoryNewItems)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::NotifyReceiveItems)

@@ -7,30 +7,6 @@
 
 namespace Zov::Data::Source::Packet {
 
-void CouncilInfo::DescribeFields(Zov::X::Fields<CouncilInfo>& f) {
-  using C = CouncilInfo;
-  f("server_id", &C::server_id)("server_name", &C::server_name)("server_flag", &C::server_flag)
-   ("noble_coin", &C::noble_coin)("notice", &C::notice)("consul", &C::consul)("elder", &C::elder)
-   ("judge", &C::judge)("inspector", &C::inspector)("financier", &C::financier)("military", &C::military)
-   ("executor", &C::executor)("scholar", &C::scholar)("expert", &C::expert)("traitor", &C::traitor)
-   ("wanted", &C::wanted)("terrorist", &C::terrorist)("deserter", &C::deserter)("remnant", &C::remnant)
-   ("mercenary", &C::mercenary)("prisoner", &C::prisoner)("spy", &C::spy)
-   ("elder_appointable_time", &C::elder_appointable_time)("judge_appointable_time", &C::judge_appointable_time)
-   ("inspector_appointable_time", &C::inspector_appointable_time)
-   ("financier_appointable_time", &C::financier_appointable_time)
-   ("military_appointable_time", &C::military_appointable_time)
-   ("executor_appointable_time", &C::executor_appointable_time)
-   ("scholar_appointable_time", &C::scholar_appointable_time)("expert_appointable_time", &C::expert_appointable_time)
-   ("traitor_appointable_time", &C::traitor_appointable_time)("wanted_appointable_time", &C::wanted_appointable_time)
-   ("terrorist_appointable_time", &C::terrorist_appointable_time)
-   ("deserter_appointable_time", &C::deserter_appointable_time)
-   ("remnant_appointable_time", &C::remnant_appointable_time)
-   ("mercenary_appointable_time", &C::mercenary_appointable_time)
-   ("prisoner_appointable_time", &C::prisoner_appointable_time)("spy_appointable_time", &C::spy_appointable_time)
-   ("package_101_count", &C::package_101_count)("package_102_count", &C::package_102_count)
-   ("package_103_count", &C::package_103_count)("resource_buff_type", &C::resource_buff_type)
-   ("resource_buff_end_time", &C::resource_buff_end_time);
-}
 
 std::shared_ptr<CouncilInfo> CouncilInfo::FromClientState(const IClientState& state, int64_t server_id) {
   auto held = state.Get(server_id);
@@ -128,3 +104,61 @@ void RegisterCouncilRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of council_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilStatus)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilOccupyInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilHackingInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilAbilityData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilAbilityInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilAbilityInfoUse)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::OnNotifyCouncilContribute)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::OnNotifyCouncilHackingGatherResource)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilContributeRankingData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilContributeRanking)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilTop100UserList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilPackageHistoryData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilActivityLog)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilActivityLogList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilConsul)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilConsulList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilBattleLog)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingBase)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingGuild)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingUser)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BaseRankingDarkZone)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZone)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZoneDeep)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BaseRankingDarkZoneHallOfHonor)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZoneHallOfHonor)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZoneDeepHallOfHonor)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZoneInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZoneDeepInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZoneMyInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZoneDeepMyInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZoneHallOfHonorInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingDarkZoneDeepHallOfHonorInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingUnidentifiedSignalMemberPointInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::JourneyWarGradeRank)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::JourneyWarHistoryRank)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::JourneyWarUserRank)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::JourneyWarRanking)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::OccupationPlanetWarStoreHistoryItem)
+
+// The record infos of the kinds declared by macro in council_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingGuildForce)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingGuildKillCount)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingUserForce)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingUserKillCount)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingUserCommandCenterLevel)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingUserCommanderLevel)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingSector)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingPersonal)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingeRebelStrikesBack)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingeRebelStrikesBackGuild)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingUnidentifiedSignalGuild)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingOccupationPlanetWar)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RankingUnidentifiedSignalMemberPoint)
+
+// The record infos of council_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CouncilInfo)

@@ -24,54 +24,53 @@ namespace Zov::Data::Source::Packet {
 // appointed again, the packages 101 to 103 still to give, and the sector
 // resource buff in force.
 struct CouncilInfo : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilInfo")
+  ZOV_RECORD_DECLARE(CouncilInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilInfo")
   using Holder = std::shared_ptr<AccountSummary>;
 
-  int64_t server_id = 0;
-  std::string server_name;
-  std::string server_flag;
-  int64_t noble_coin = 0;
-  std::string notice;
-  Holder consul;
-  Holder elder;
-  Holder judge;
-  Holder inspector;
-  Holder financier;
-  Holder military;
-  Holder executor;
-  Holder scholar;
-  Holder expert;
-  Holder traitor;
-  Holder wanted;
-  Holder terrorist;
-  Holder deserter;
-  Holder remnant;
-  Holder mercenary;
-  Holder prisoner;
-  Holder spy;
-  int64_t elder_appointable_time = 0;
-  int64_t judge_appointable_time = 0;
-  int64_t inspector_appointable_time = 0;
-  int64_t financier_appointable_time = 0;
-  int64_t military_appointable_time = 0;
-  int64_t executor_appointable_time = 0;
-  int64_t scholar_appointable_time = 0;
-  int64_t expert_appointable_time = 0;
-  int64_t traitor_appointable_time = 0;
-  int64_t wanted_appointable_time = 0;
-  int64_t terrorist_appointable_time = 0;
-  int64_t deserter_appointable_time = 0;
-  int64_t remnant_appointable_time = 0;
-  int64_t mercenary_appointable_time = 0;
-  int64_t prisoner_appointable_time = 0;
-  int64_t spy_appointable_time = 0;
-  int32_t package_101_count = 0;
-  int32_t package_102_count = 0;
-  int32_t package_103_count = 0;
-  std::string resource_buff_type;
-  int32_t resource_buff_end_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<CouncilInfo>& f);
+  ZOV_FIELDS(
+    (int64_t, server_id)
+    (std::string, server_name)
+    (std::string, server_flag)
+    (int64_t, noble_coin)
+    (std::string, notice)
+    (Holder, consul)
+    (Holder, elder)
+    (Holder, judge)
+    (Holder, inspector)
+    (Holder, financier)
+    (Holder, military)
+    (Holder, executor)
+    (Holder, scholar)
+    (Holder, expert)
+    (Holder, traitor)
+    (Holder, wanted)
+    (Holder, terrorist)
+    (Holder, deserter)
+    (Holder, remnant)
+    (Holder, mercenary)
+    (Holder, prisoner)
+    (Holder, spy)
+    (int64_t, elder_appointable_time)
+    (int64_t, judge_appointable_time)
+    (int64_t, inspector_appointable_time)
+    (int64_t, financier_appointable_time)
+    (int64_t, military_appointable_time)
+    (int64_t, executor_appointable_time)
+    (int64_t, scholar_appointable_time)
+    (int64_t, expert_appointable_time)
+    (int64_t, traitor_appointable_time)
+    (int64_t, wanted_appointable_time)
+    (int64_t, terrorist_appointable_time)
+    (int64_t, deserter_appointable_time)
+    (int64_t, remnant_appointable_time)
+    (int64_t, mercenary_appointable_time)
+    (int64_t, prisoner_appointable_time)
+    (int64_t, spy_appointable_time)
+    (int32_t, package_101_count)
+    (int32_t, package_102_count)
+    (int32_t, package_103_count)
+    (std::string, resource_buff_type)
+    (int32_t, resource_buff_end_time))
 
   // The client-state council: the record it holds for a sector (the player's
   // own for -1), or null.
@@ -87,21 +86,17 @@ struct CouncilInfo : Zov::Data::SourceData {
 
 // The council's state by name and when it ends.
 struct CouncilStatus : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilStatus, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilStatus")
+  ZOV_RECORD_DECLARE(CouncilStatus, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilStatus")
   enum class State : int32_t { none = 0, peace = 1, war = 2, election = 3 };
-
-  std::string council_state;
-  int32_t state_end_time = 0;
-  int64_t server_id = 0;
 
   CouncilStatus() = default;
   CouncilStatus(std::string state, int32_t end_time, int64_t server)
       : council_state(std::move(state)), state_end_time(end_time), server_id(server) {}
 
-  static void DescribeFields(Zov::X::Fields<CouncilStatus>& f) {
-    f("council_state", &CouncilStatus::council_state)("state_end_time", &CouncilStatus::state_end_time)
-     ("server_id", &CouncilStatus::server_id);
-  }
+  ZOV_FIELDS(
+    (std::string, council_state)
+    (int32_t, state_end_time)
+    (int64_t, server_id))
 
   // The state named by `council_state` (names match exactly); none for any other text.
   State GetState() const;
@@ -109,13 +104,7 @@ struct CouncilStatus : Zov::Data::SourceData {
 
 // The guild and player holding the council seat, and the conquest and election windows.
 struct CouncilOccupyInfo : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilOccupyInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilOccupyInfo")
-  int64_t guild_id = 0;
-  std::string account_id;
-  int64_t conquer_start_time = 0;
-  int64_t conquer_end_time = 0;
-  int64_t election_start_time = 0;
-  int64_t election_end_time = 0;
+  ZOV_RECORD_DECLARE(CouncilOccupyInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilOccupyInfo")
 
   CouncilOccupyInfo() = default;
   // Note the order: the election window comes before the conquest window.
@@ -124,255 +113,196 @@ struct CouncilOccupyInfo : Zov::Data::SourceData {
       : guild_id(guild), account_id(std::move(account)), conquer_start_time(conquer_start),
         conquer_end_time(conquer_end), election_start_time(election_start), election_end_time(election_end) {}
 
-  static void DescribeFields(Zov::X::Fields<CouncilOccupyInfo>& f) {
-    f("guild_id", &CouncilOccupyInfo::guild_id)("account_id", &CouncilOccupyInfo::account_id)
-     ("conquer_start_time", &CouncilOccupyInfo::conquer_start_time)
-     ("conquer_end_time", &CouncilOccupyInfo::conquer_end_time)
-     ("election_start_time", &CouncilOccupyInfo::election_start_time)
-     ("election_end_time", &CouncilOccupyInfo::election_end_time);
-  }
+  ZOV_FIELDS(
+    (int64_t, guild_id)
+    (std::string, account_id)
+    (int64_t, conquer_start_time)
+    (int64_t, conquer_end_time)
+    (int64_t, election_start_time)
+    (int64_t, election_end_time))
 };
 
 // The three hacking programs: points and active window of each.
 struct CouncilHackingInfo : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilHackingInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilHackingInfo")
-  int64_t server_id = 0;
-  int64_t virus_point = 0;
-  int64_t virus_start_time = 0;
-  int64_t virus_end_time = 0;
-  int64_t panopticon_point = 0;
-  int64_t panopticon_start_time = 0;
-  int64_t panopticon_end_time = 0;
-  int64_t shutdown_point = 0;
-  int64_t shutdown_start_time = 0;
-  int64_t shutdown_end_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<CouncilHackingInfo>& f) {
-    using H = CouncilHackingInfo;
-    f("server_id", &H::server_id)("virus_point", &H::virus_point)("virus_start_time", &H::virus_start_time)
-     ("virus_end_time", &H::virus_end_time)("panopticon_point", &H::panopticon_point)
-     ("panopticon_start_time", &H::panopticon_start_time)("panopticon_end_time", &H::panopticon_end_time)
-     ("shutdown_point", &H::shutdown_point)("shutdown_start_time", &H::shutdown_start_time)
-     ("shutdown_end_time", &H::shutdown_end_time);
-  }
+  ZOV_RECORD_DECLARE(CouncilHackingInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilHackingInfo")
+  ZOV_FIELDS(
+    (int64_t, server_id)
+    (int64_t, virus_point)
+    (int64_t, virus_start_time)
+    (int64_t, virus_end_time)
+    (int64_t, panopticon_point)
+    (int64_t, panopticon_start_time)
+    (int64_t, panopticon_end_time)
+    (int64_t, shutdown_point)
+    (int64_t, shutdown_start_time)
+    (int64_t, shutdown_end_time))
 };
 
 // One council ability's use.
 struct CouncilAbilityData : Zov::X::XObject {
-  ZOV_RECORD(CouncilAbilityData, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilAbilityData")
-  int32_t start_time = 0;
-  int32_t end_time = 0;
-  int32_t reuse_possible_time = 0;
-  int32_t use_count = 0;
-
-  static void DescribeFields(Zov::X::Fields<CouncilAbilityData>& f) {
-    f("start_time", &CouncilAbilityData::start_time)("end_time", &CouncilAbilityData::end_time)
-     ("reuse_possible_time", &CouncilAbilityData::reuse_possible_time)("use_count", &CouncilAbilityData::use_count);
-  }
+  ZOV_RECORD_DECLARE(CouncilAbilityData, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilAbilityData")
+  ZOV_FIELDS(
+    (int32_t, start_time)
+    (int32_t, end_time)
+    (int32_t, reuse_possible_time)
+    (int32_t, use_count))
 };
 
 // All council abilities of a sector, by ability key.
 struct CouncilAbilityInfo : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilAbilityInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilAbilityInfo")
-  std::map<std::string, CouncilAbilityData> councilAbilityInfo;
-  int32_t serverId = 0;
+  ZOV_RECORD_DECLARE(CouncilAbilityInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilAbilityInfo")
 
   CouncilAbilityInfo() = default;
   CouncilAbilityInfo(std::map<std::string, CouncilAbilityData> abilities, int32_t server_id)
       : councilAbilityInfo(std::move(abilities)), serverId(server_id) {}
 
-  static void DescribeFields(Zov::X::Fields<CouncilAbilityInfo>& f) {
-    f("councilAbilityInfo", &CouncilAbilityInfo::councilAbilityInfo, Zov::X::kNullCollection)
-     ("serverId", &CouncilAbilityInfo::serverId);
-  }
+  ZOV_FIELDS(
+    (Zov::X::Dict<CouncilAbilityData>, councilAbilityInfo, Zov::X::kNullCollection)
+    (int32_t, serverId))
 };
 
 // The abilities after a use.
 struct CouncilAbilityInfoUse : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilAbilityInfoUse, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilAbilityInfoUse")
-  std::map<std::string, CouncilAbilityData> councilAbilityInfo;
+  ZOV_RECORD_DECLARE(CouncilAbilityInfoUse, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilAbilityInfoUse")
 
   CouncilAbilityInfoUse() = default;
   explicit CouncilAbilityInfoUse(std::map<std::string, CouncilAbilityData> abilities)
       : councilAbilityInfo(std::move(abilities)) {}
 
-  static void DescribeFields(Zov::X::Fields<CouncilAbilityInfoUse>& f) {
-    f("councilAbilityInfo", &CouncilAbilityInfoUse::councilAbilityInfo, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (Zov::X::Dict<CouncilAbilityData>, councilAbilityInfo, Zov::X::kNullCollection))
 };
 
 // Noble coins the player just contributed.
 struct OnNotifyCouncilContribute : Zov::Data::SourceData {
-  ZOV_RECORD(OnNotifyCouncilContribute, Zov::Data::SourceData, "Zov.Data.Source.Packet.OnNotifyCouncilContribute")
-  int64_t use_noble_coin = 0;
+  ZOV_RECORD_DECLARE(OnNotifyCouncilContribute, Zov::Data::SourceData, "Zov.Data.Source.Packet.OnNotifyCouncilContribute")
 
   OnNotifyCouncilContribute() = default;
   explicit OnNotifyCouncilContribute(int64_t coins) : use_noble_coin(coins) {}
 
-  static void DescribeFields(Zov::X::Fields<OnNotifyCouncilContribute>& f) {
-    f("use_noble_coin", &OnNotifyCouncilContribute::use_noble_coin);
-  }
+  ZOV_FIELDS(
+    (int64_t, use_noble_coin))
 };
 
 // The result of a coin theft.
 struct OnNotifyCouncilHackingGatherResource : Zov::Data::SourceData {
-  ZOV_RECORD(OnNotifyCouncilHackingGatherResource, Zov::Data::SourceData,
+  ZOV_RECORD_DECLARE(OnNotifyCouncilHackingGatherResource, Zov::Data::SourceData,
              "Zov.Data.Source.Packet.OnNotifyCouncilHackingGatherResource")
-  int32_t result = 0;
-  int64_t use_noble_coin = 0;
-  int64_t result_noble_coin = 0;
 
   OnNotifyCouncilHackingGatherResource() = default;
   OnNotifyCouncilHackingGatherResource(int32_t outcome, int64_t used, int64_t gained)
       : result(outcome), use_noble_coin(used), result_noble_coin(gained) {}
 
-  static void DescribeFields(Zov::X::Fields<OnNotifyCouncilHackingGatherResource>& f) {
-    f("result", &OnNotifyCouncilHackingGatherResource::result)
-     ("use_noble_coin", &OnNotifyCouncilHackingGatherResource::use_noble_coin)
-     ("result_noble_coin", &OnNotifyCouncilHackingGatherResource::result_noble_coin);
-  }
+  ZOV_FIELDS(
+    (int32_t, result)
+    (int64_t, use_noble_coin)
+    (int64_t, result_noble_coin))
 };
 
 // One contributor.
 struct CouncilContributeRankingData : Zov::X::XObject {
-  ZOV_RECORD(CouncilContributeRankingData, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilContributeRankingData")
-  std::string account_id;
-  std::string name;
-  std::string guild_short_name;
-  std::string profile_image;
-  int32_t contribution_coin = 0;
-  int32_t rank = 0;
-
-  static void DescribeFields(Zov::X::Fields<CouncilContributeRankingData>& f) {
-    using C = CouncilContributeRankingData;
-    f("account_id", &C::account_id)("name", &C::name)("guild_short_name", &C::guild_short_name)
-     ("profile_image", &C::profile_image)("contribution_coin", &C::contribution_coin)("rank", &C::rank);
-  }
+  ZOV_RECORD_DECLARE(CouncilContributeRankingData, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilContributeRankingData")
+  ZOV_FIELDS(
+    (std::string, account_id)
+    (std::string, name)
+    (std::string, guild_short_name)
+    (std::string, profile_image)
+    (int32_t, contribution_coin)
+    (int32_t, rank))
 };
 
 struct CouncilContributeRanking : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilContributeRanking, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilContributeRanking")
-  std::vector<CouncilContributeRankingData> ranking_data;
-  std::shared_ptr<CouncilContributeRankingData> my_ranking;
+  ZOV_RECORD_DECLARE(CouncilContributeRanking, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilContributeRanking")
 
   CouncilContributeRanking() = default;
   CouncilContributeRanking(std::vector<CouncilContributeRankingData> entries,
                            std::shared_ptr<CouncilContributeRankingData> mine)
       : ranking_data(std::move(entries)), my_ranking(std::move(mine)) {}
 
-  static void DescribeFields(Zov::X::Fields<CouncilContributeRanking>& f) {
-    f("ranking_data", &CouncilContributeRanking::ranking_data, Zov::X::kNullCollection)
-     ("my_ranking", &CouncilContributeRanking::my_ranking);
-  }
+  ZOV_FIELDS(
+    (std::vector<CouncilContributeRankingData>, ranking_data, Zov::X::kNullCollection)
+    (std::shared_ptr<CouncilContributeRankingData>, my_ranking))
 };
 
 // The sector's top 100 players.
 struct CouncilTop100UserList : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilTop100UserList, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilTop100UserList")
-  std::vector<AccountSummary> user_list;
+  ZOV_RECORD_DECLARE(CouncilTop100UserList, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilTop100UserList")
 
   CouncilTop100UserList() = default;
   explicit CouncilTop100UserList(std::vector<AccountSummary> users) : user_list(std::move(users)) {}
 
-  static void DescribeFields(Zov::X::Fields<CouncilTop100UserList>& f) {
-    f("user_list", &CouncilTop100UserList::user_list, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (std::vector<AccountSummary>, user_list, Zov::X::kNullCollection))
 };
 
 // One council package given.
 struct CouncilPackageHistoryData : Zov::X::XObject {
-  ZOV_RECORD(CouncilPackageHistoryData, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilPackageHistoryData")
-  int32_t council_position = 0;
-  std::string giver_name;
-  std::string giver_guild_short_name;
-  std::string receiver_account_id;
-  std::string receiver_name;
-  std::string receiver_guild_short_name;
-  int32_t package_code = 0;
-  int32_t present_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<CouncilPackageHistoryData>& f) {
-    using P = CouncilPackageHistoryData;
-    f("council_position", &P::council_position)("giver_name", &P::giver_name)
-     ("giver_guild_short_name", &P::giver_guild_short_name)("receiver_account_id", &P::receiver_account_id)
-     ("receiver_name", &P::receiver_name)("receiver_guild_short_name", &P::receiver_guild_short_name)
-     ("package_code", &P::package_code)("present_time", &P::present_time);
-  }
+  ZOV_RECORD_DECLARE(CouncilPackageHistoryData, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilPackageHistoryData")
+  ZOV_FIELDS(
+    (int32_t, council_position)
+    (std::string, giver_name)
+    (std::string, giver_guild_short_name)
+    (std::string, receiver_account_id)
+    (std::string, receiver_name)
+    (std::string, receiver_guild_short_name)
+    (int32_t, package_code)
+    (int32_t, present_time))
 };
 
 // One council activity line.
 struct CouncilActivityLog : Zov::X::XObject {
-  ZOV_RECORD(CouncilActivityLog, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilActivityLog")
-  int64_t server_id = 0;
-  int32_t id = 0;
-  int32_t log_type = 0;
-  std::map<std::string, std::string> log_param;
-  int64_t log_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<CouncilActivityLog>& f) {
-    f("server_id", &CouncilActivityLog::server_id)("id", &CouncilActivityLog::id)
-     ("log_type", &CouncilActivityLog::log_type)("log_param", &CouncilActivityLog::log_param)
-     ("log_time", &CouncilActivityLog::log_time);
-  }
+  ZOV_RECORD_DECLARE(CouncilActivityLog, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilActivityLog")
+  ZOV_FIELDS(
+    (int64_t, server_id)
+    (int32_t, id)
+    (int32_t, log_type)
+    (Zov::X::Dict<std::string>, log_param)
+    (int64_t, log_time))
 };
 
 struct CouncilActivityLogList : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilActivityLogList, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilActivityLogList")
-  int64_t server_id = 0;
-  std::vector<CouncilActivityLog> log_list;
+  ZOV_RECORD_DECLARE(CouncilActivityLogList, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilActivityLogList")
 
   CouncilActivityLogList() = default;
   CouncilActivityLogList(std::vector<CouncilActivityLog> logs, int64_t server)
       : server_id(server), log_list(std::move(logs)) {}
 
-  static void DescribeFields(Zov::X::Fields<CouncilActivityLogList>& f) {
-    f("server_id", &CouncilActivityLogList::server_id)
-     ("log_list", &CouncilActivityLogList::log_list, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (int64_t, server_id)
+    (std::vector<CouncilActivityLog>, log_list, Zov::X::kNullCollection))
 };
 
 // One past consul and the order of the term.
 struct CouncilConsul : Zov::X::XObject {
-  ZOV_RECORD(CouncilConsul, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilConsul")
-  std::string account_id;
-  std::string name;
-  std::string profile_image;
-  std::string guild_short_name;
-  std::string order;
-  int64_t appoint_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<CouncilConsul>& f) {
-    f("account_id", &CouncilConsul::account_id)("name", &CouncilConsul::name)
-     ("profile_image", &CouncilConsul::profile_image)("guild_short_name", &CouncilConsul::guild_short_name)
-     ("order", &CouncilConsul::order)("appoint_time", &CouncilConsul::appoint_time);
-  }
+  ZOV_RECORD_DECLARE(CouncilConsul, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilConsul")
+  ZOV_FIELDS(
+    (std::string, account_id)
+    (std::string, name)
+    (std::string, profile_image)
+    (std::string, guild_short_name)
+    (std::string, order)
+    (int64_t, appoint_time))
 };
 
 struct CouncilConsulList : Zov::Data::SourceData {
-  ZOV_RECORD(CouncilConsulList, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilConsulList")
-  int64_t serverId = 0;
-  std::vector<CouncilConsul> consul_list;
+  ZOV_RECORD_DECLARE(CouncilConsulList, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilConsulList")
 
   CouncilConsulList() = default;
   CouncilConsulList(std::vector<CouncilConsul> consuls, int64_t server_id)
       : serverId(server_id), consul_list(std::move(consuls)) {}
 
-  static void DescribeFields(Zov::X::Fields<CouncilConsulList>& f) {
-    f("serverId", &CouncilConsulList::serverId)("consul_list", &CouncilConsulList::consul_list, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (int64_t, serverId)
+    (std::vector<CouncilConsul>, consul_list, Zov::X::kNullCollection))
 };
 
 // One council battle log line.
 struct CouncilBattleLog : Zov::X::XObject {
-  ZOV_RECORD(CouncilBattleLog, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilBattleLog")
-  int64_t log_time = 0;
-  std::string msg;
-  std::map<std::string, std::string> msg_params;
-
-  static void DescribeFields(Zov::X::Fields<CouncilBattleLog>& f) {
-    f("log_time", &CouncilBattleLog::log_time)("msg", &CouncilBattleLog::msg)
-     ("msg_params", &CouncilBattleLog::msg_params);
-  }
+  ZOV_RECORD_DECLARE(CouncilBattleLog, Zov::X::XObject, "Zov.Data.Source.Packet.CouncilBattleLog")
+  ZOV_FIELDS(
+    (int64_t, log_time)
+    (std::string, msg)
+    (Zov::X::Dict<std::string>, msg_params))
 
   // The "profile_image" parameter, or the empty text.
   std::string ProfileImage() const;
@@ -383,44 +313,31 @@ struct CouncilBattleLog : Zov::X::XObject {
 // Every ranking entry. RankingContent is the entry's shown value with group
 // separators and no decimals; entries without a value show nothing.
 struct RankingBase : Zov::X::XObject {
-  ZOV_RECORD(RankingBase, Zov::X::XObject, "Zov.Data.Source.Packet.RankingBase")
-  int32_t rank = 0;
-
-  static void DescribeFields(Zov::X::Fields<RankingBase>& f) {
-    f("rank", &RankingBase::rank);
-  }
+  ZOV_RECORD_DECLARE(RankingBase, Zov::X::XObject, "Zov.Data.Source.Packet.RankingBase")
+  ZOV_FIELDS(
+    (int32_t, rank))
 
   virtual std::string RankingContent() const { return std::string(); }
 };
 
 struct RankingGuild : RankingBase {
-  ZOV_RECORD(RankingGuild, RankingBase, "Zov.Data.Source.Packet.RankingGuild")
-  int32_t guild_id = 0;
-  std::string guild_name;
-  std::string guild_short_name;
-  std::string guild_emblem;
-  std::string master_name;
-
-  static void DescribeFields(Zov::X::Fields<RankingGuild>& f) {
-    f("guild_id", &RankingGuild::guild_id)("guild_name", &RankingGuild::guild_name)
-     ("guild_short_name", &RankingGuild::guild_short_name)("guild_emblem", &RankingGuild::guild_emblem)
-     ("master_name", &RankingGuild::master_name);
-  }
+  ZOV_RECORD_DECLARE(RankingGuild, RankingBase, "Zov.Data.Source.Packet.RankingGuild")
+  ZOV_FIELDS(
+    (int32_t, guild_id)
+    (std::string, guild_name)
+    (std::string, guild_short_name)
+    (std::string, guild_emblem)
+    (std::string, master_name))
 };
 
 struct RankingUser : RankingBase {
-  ZOV_RECORD(RankingUser, RankingBase, "Zov.Data.Source.Packet.RankingUser")
-  std::string account_id;
-  std::string name;
-  std::string profile_image;
-  std::string guild_short_name;
-  std::string guild_name;
-
-  static void DescribeFields(Zov::X::Fields<RankingUser>& f) {
-    f("account_id", &RankingUser::account_id)("name", &RankingUser::name)
-     ("profile_image", &RankingUser::profile_image)("guild_short_name", &RankingUser::guild_short_name)
-     ("guild_name", &RankingUser::guild_name);
-  }
+  ZOV_RECORD_DECLARE(RankingUser, RankingBase, "Zov.Data.Source.Packet.RankingUser")
+  ZOV_FIELDS(
+    (std::string, account_id)
+    (std::string, name)
+    (std::string, profile_image)
+    (std::string, guild_short_name)
+    (std::string, guild_name))
 
   // The owner key of the entry's skins: the account id followed by the short
   // name of the entry's own type ("RankingUserForce", ...).
@@ -433,10 +350,8 @@ std::string FormatRankingValue(int64_t value);
 // A ranking kind: its base, its value field (type, wire name) and nothing else.
 #define ZOV_RANKING_ENTRY(Name, Base, Type, field)                                        \
   struct Name : Base {                                                                    \
-    ZOV_RECORD(Name, Base, "Zov.Data.Source.Packet." #Name)                               \
-    Type field = 0;                                                                       \
-                                                                                          \
-    static void DescribeFields(Zov::X::Fields<Name>& f) { f(#field, &Name::field); }      \
+    ZOV_RECORD_DECLARE(Name, Base, "Zov.Data.Source.Packet." #Name)                       \
+    ZOV_FIELDS((Type, field))                                                             \
                                                                                           \
     std::string RankingContent() const override { return FormatRankingValue(field); }     \
   };
@@ -456,13 +371,10 @@ ZOV_RANKING_ENTRY(RankingUnidentifiedSignalMemberPoint, RankingUser, int32_t, po
 #undef ZOV_RANKING_ENTRY
 
 struct BaseRankingDarkZone : RankingUser {
-  ZOV_RECORD(BaseRankingDarkZone, RankingUser, "Zov.Data.Source.Packet.BaseRankingDarkZone")
-  int32_t point = 0;
-  int32_t force = 0;
-
-  static void DescribeFields(Zov::X::Fields<BaseRankingDarkZone>& f) {
-    f("point", &BaseRankingDarkZone::point)("force", &BaseRankingDarkZone::force);
-  }
+  ZOV_RECORD_DECLARE(BaseRankingDarkZone, RankingUser, "Zov.Data.Source.Packet.BaseRankingDarkZone")
+  ZOV_FIELDS(
+    (int32_t, point)
+    (int32_t, force))
 
   std::string RankingContent() const override { return FormatRankingValue(point); }
   // `name` with its text tags expanded, so that a non-player name given as a tag shows as text.
@@ -470,28 +382,21 @@ struct BaseRankingDarkZone : RankingUser {
 };
 
 struct RankingDarkZone : BaseRankingDarkZone {
-  ZOV_RECORD(RankingDarkZone, BaseRankingDarkZone, "Zov.Data.Source.Packet.RankingDarkZone")
+  ZOV_RECORD_DECLARE(RankingDarkZone, BaseRankingDarkZone, "Zov.Data.Source.Packet.RankingDarkZone")
 };
 
 struct RankingDarkZoneDeep : BaseRankingDarkZone {
-  ZOV_RECORD(RankingDarkZoneDeep, BaseRankingDarkZone, "Zov.Data.Source.Packet.RankingDarkZoneDeep")
-  int32_t server_id = 0;
-
-  static void DescribeFields(Zov::X::Fields<RankingDarkZoneDeep>& f) {
-    f("server_id", &RankingDarkZoneDeep::server_id);
-  }
+  ZOV_RECORD_DECLARE(RankingDarkZoneDeep, BaseRankingDarkZone, "Zov.Data.Source.Packet.RankingDarkZoneDeep")
+  ZOV_FIELDS(
+    (int32_t, server_id))
 };
 
 struct BaseRankingDarkZoneHallOfHonor : RankingUser {
-  ZOV_RECORD(BaseRankingDarkZoneHallOfHonor, RankingUser, "Zov.Data.Source.Packet.BaseRankingDarkZoneHallOfHonor")
-  int32_t point = 0;
-  int32_t force = 0;
-  int32_t like_count = 0;
-
-  static void DescribeFields(Zov::X::Fields<BaseRankingDarkZoneHallOfHonor>& f) {
-    f("point", &BaseRankingDarkZoneHallOfHonor::point)("force", &BaseRankingDarkZoneHallOfHonor::force)
-     ("like_count", &BaseRankingDarkZoneHallOfHonor::like_count);
-  }
+  ZOV_RECORD_DECLARE(BaseRankingDarkZoneHallOfHonor, RankingUser, "Zov.Data.Source.Packet.BaseRankingDarkZoneHallOfHonor")
+  ZOV_FIELDS(
+    (int32_t, point)
+    (int32_t, force)
+    (int32_t, like_count))
 
   std::string RankingContent() const override { return FormatRankingValue(point); }
   // `name`, after "[" short name "] " when there is a guild short name. (The
@@ -500,18 +405,16 @@ struct BaseRankingDarkZoneHallOfHonor : RankingUser {
 };
 
 struct RankingDarkZoneHallOfHonor : BaseRankingDarkZoneHallOfHonor {
-  ZOV_RECORD(RankingDarkZoneHallOfHonor, BaseRankingDarkZoneHallOfHonor,
+  ZOV_RECORD_DECLARE(RankingDarkZoneHallOfHonor, BaseRankingDarkZoneHallOfHonor,
              "Zov.Data.Source.Packet.RankingDarkZoneHallOfHonor")
 };
 
 struct RankingDarkZoneDeepHallOfHonor : BaseRankingDarkZoneHallOfHonor {
-  ZOV_RECORD(RankingDarkZoneDeepHallOfHonor, BaseRankingDarkZoneHallOfHonor,
+  ZOV_RECORD_DECLARE(RankingDarkZoneDeepHallOfHonor, BaseRankingDarkZoneHallOfHonor,
              "Zov.Data.Source.Packet.RankingDarkZoneDeepHallOfHonor")
-  int32_t server_id = 0;
 
-  static void DescribeFields(Zov::X::Fields<RankingDarkZoneDeepHallOfHonor>& f) {
-    f("server_id", &RankingDarkZoneDeepHallOfHonor::server_id);
-  }
+  ZOV_FIELDS(
+    (int32_t, server_id))
 };
 
 namespace detail {
@@ -543,9 +446,6 @@ struct RankingInfoName {
 template <typename TRanking>
 struct RankingInfo : Zov::Data::SourceData {
   ZOV_RECORD(RankingInfo, Zov::Data::SourceData, detail::RankingInfoName<TRanking>::value)
-  int64_t server_id = 0;
-  std::vector<TRanking> ranking_data;
-  std::shared_ptr<TRanking> my_ranking;
 
   RankingInfo() = default;
   RankingInfo(int64_t server, std::vector<TRanking> entries, std::shared_ptr<TRanking> mine)
@@ -553,10 +453,10 @@ struct RankingInfo : Zov::Data::SourceData {
   // For the player's own sector.
   RankingInfo(std::vector<TRanking> entries, std::shared_ptr<TRanking> mine);
 
-  static void DescribeFields(Zov::X::Fields<RankingInfo>& f) {
-    f("server_id", &RankingInfo::server_id)("ranking_data", &RankingInfo::ranking_data, Zov::X::kNullCollection)
-     ("my_ranking", &RankingInfo::my_ranking);
-  }
+  ZOV_FIELDS(
+    (int64_t, server_id)
+    (std::vector<TRanking>, ranking_data, Zov::X::kNullCollection)
+    (std::shared_ptr<TRanking>, my_ranking))
 };
 
 // The player's own sector (the account's server id).
@@ -569,197 +469,154 @@ RankingInfo<TRanking>::RankingInfo(std::vector<TRanking> entries, std::shared_pt
 // ---- event rankings ----
 
 struct RankingDarkZoneInfo : Zov::Data::SourceData {
-  ZOV_RECORD(RankingDarkZoneInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.RankingDarkZoneInfo")
-  std::vector<RankingDarkZone> ranking_data;
-  std::shared_ptr<RankingDarkZone> my_ranking;
+  ZOV_RECORD_DECLARE(RankingDarkZoneInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.RankingDarkZoneInfo")
 
   RankingDarkZoneInfo() = default;
   RankingDarkZoneInfo(std::vector<RankingDarkZone> entries, std::shared_ptr<RankingDarkZone> mine)
       : ranking_data(std::move(entries)), my_ranking(std::move(mine)) {}
 
-  static void DescribeFields(Zov::X::Fields<RankingDarkZoneInfo>& f) {
-    f("ranking_data", &RankingDarkZoneInfo::ranking_data, Zov::X::kNullCollection)
-     ("my_ranking", &RankingDarkZoneInfo::my_ranking);
-  }
+  ZOV_FIELDS(
+    (std::vector<RankingDarkZone>, ranking_data, Zov::X::kNullCollection)
+    (std::shared_ptr<RankingDarkZone>, my_ranking))
 };
 
 struct RankingDarkZoneDeepInfo : Zov::Data::SourceData {
-  ZOV_RECORD(RankingDarkZoneDeepInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.RankingDarkZoneDeepInfo")
-  std::vector<RankingDarkZoneDeep> ranking_data;
-  std::shared_ptr<RankingDarkZoneDeep> my_ranking;
+  ZOV_RECORD_DECLARE(RankingDarkZoneDeepInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.RankingDarkZoneDeepInfo")
 
   RankingDarkZoneDeepInfo() = default;
   RankingDarkZoneDeepInfo(std::vector<RankingDarkZoneDeep> entries, std::shared_ptr<RankingDarkZoneDeep> mine)
       : ranking_data(std::move(entries)), my_ranking(std::move(mine)) {}
 
-  static void DescribeFields(Zov::X::Fields<RankingDarkZoneDeepInfo>& f) {
-    f("ranking_data", &RankingDarkZoneDeepInfo::ranking_data, Zov::X::kNullCollection)
-     ("my_ranking", &RankingDarkZoneDeepInfo::my_ranking);
-  }
+  ZOV_FIELDS(
+    (std::vector<RankingDarkZoneDeep>, ranking_data, Zov::X::kNullCollection)
+    (std::shared_ptr<RankingDarkZoneDeep>, my_ranking))
 };
 
 // The player's own dark-zone entry after a dark-zone battle.
 struct RankingDarkZoneMyInfo : Zov::Data::SourceData {
-  ZOV_RECORD(RankingDarkZoneMyInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.RankingDarkZoneMyInfo")
-  std::shared_ptr<RankingDarkZone> myRanking;
+  ZOV_RECORD_DECLARE(RankingDarkZoneMyInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.RankingDarkZoneMyInfo")
 
   RankingDarkZoneMyInfo() = default;
   explicit RankingDarkZoneMyInfo(std::shared_ptr<RankingDarkZone> mine) : myRanking(std::move(mine)) {}
 
-  static void DescribeFields(Zov::X::Fields<RankingDarkZoneMyInfo>& f) {
-    f("myRanking", &RankingDarkZoneMyInfo::myRanking);
-  }
+  ZOV_FIELDS(
+    (std::shared_ptr<RankingDarkZone>, myRanking))
 };
 
 struct RankingDarkZoneDeepMyInfo : Zov::Data::SourceData {
-  ZOV_RECORD(RankingDarkZoneDeepMyInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.RankingDarkZoneDeepMyInfo")
-  std::shared_ptr<RankingDarkZoneDeep> myRanking;
+  ZOV_RECORD_DECLARE(RankingDarkZoneDeepMyInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.RankingDarkZoneDeepMyInfo")
 
   RankingDarkZoneDeepMyInfo() = default;
   explicit RankingDarkZoneDeepMyInfo(std::shared_ptr<RankingDarkZoneDeep> mine) : myRanking(std::move(mine)) {}
 
-  static void DescribeFields(Zov::X::Fields<RankingDarkZoneDeepMyInfo>& f) {
-    f("myRanking", &RankingDarkZoneDeepMyInfo::myRanking);
-  }
+  ZOV_FIELDS(
+    (std::shared_ptr<RankingDarkZoneDeep>, myRanking))
 };
 
 // The hall of honour and the likes given so far.
 struct RankingDarkZoneHallOfHonorInfo : Zov::Data::SourceData {
-  ZOV_RECORD(RankingDarkZoneHallOfHonorInfo, Zov::Data::SourceData,
+  ZOV_RECORD_DECLARE(RankingDarkZoneHallOfHonorInfo, Zov::Data::SourceData,
              "Zov.Data.Source.Packet.RankingDarkZoneHallOfHonorInfo")
-  std::vector<RankingDarkZoneHallOfHonor> ranking_data;
-  int32_t now_count = 0;
 
   RankingDarkZoneHallOfHonorInfo() = default;
   RankingDarkZoneHallOfHonorInfo(std::vector<RankingDarkZoneHallOfHonor> entries, int32_t count)
       : ranking_data(std::move(entries)), now_count(count) {}
 
-  static void DescribeFields(Zov::X::Fields<RankingDarkZoneHallOfHonorInfo>& f) {
-    f("ranking_data", &RankingDarkZoneHallOfHonorInfo::ranking_data, Zov::X::kNullCollection)
-     ("now_count", &RankingDarkZoneHallOfHonorInfo::now_count);
-  }
+  ZOV_FIELDS(
+    (std::vector<RankingDarkZoneHallOfHonor>, ranking_data, Zov::X::kNullCollection)
+    (int32_t, now_count))
 };
 
 struct RankingDarkZoneDeepHallOfHonorInfo : Zov::Data::SourceData {
-  ZOV_RECORD(RankingDarkZoneDeepHallOfHonorInfo, Zov::Data::SourceData,
+  ZOV_RECORD_DECLARE(RankingDarkZoneDeepHallOfHonorInfo, Zov::Data::SourceData,
              "Zov.Data.Source.Packet.RankingDarkZoneDeepHallOfHonorInfo")
-  std::vector<RankingDarkZoneDeepHallOfHonor> ranking_data;
-  int32_t now_count = 0;
 
   RankingDarkZoneDeepHallOfHonorInfo() = default;
   RankingDarkZoneDeepHallOfHonorInfo(std::vector<RankingDarkZoneDeepHallOfHonor> entries, int32_t count)
       : ranking_data(std::move(entries)), now_count(count) {}
 
-  static void DescribeFields(Zov::X::Fields<RankingDarkZoneDeepHallOfHonorInfo>& f) {
-    f("ranking_data", &RankingDarkZoneDeepHallOfHonorInfo::ranking_data, Zov::X::kNullCollection)
-     ("now_count", &RankingDarkZoneDeepHallOfHonorInfo::now_count);
-  }
+  ZOV_FIELDS(
+    (std::vector<RankingDarkZoneDeepHallOfHonor>, ranking_data, Zov::X::kNullCollection)
+    (int32_t, now_count))
 };
 
 // Guild members' points in the unidentified-signal event.
 struct RankingUnidentifiedSignalMemberPointInfo : Zov::Data::SourceData {
-  ZOV_RECORD(RankingUnidentifiedSignalMemberPointInfo, Zov::Data::SourceData,
+  ZOV_RECORD_DECLARE(RankingUnidentifiedSignalMemberPointInfo, Zov::Data::SourceData,
              "Zov.Data.Source.Packet.RankingUnidentifiedSignalMemberPointInfo")
-  std::vector<RankingUnidentifiedSignalMemberPoint> member_point_data;
-  std::shared_ptr<RankingUnidentifiedSignalMemberPoint> my_point;
-  int64_t server_id = 0;
 
   RankingUnidentifiedSignalMemberPointInfo() = default;
   // For the player's own sector.
   RankingUnidentifiedSignalMemberPointInfo(std::vector<RankingUnidentifiedSignalMemberPoint> entries,
                                            std::shared_ptr<RankingUnidentifiedSignalMemberPoint> mine);
 
-  static void DescribeFields(Zov::X::Fields<RankingUnidentifiedSignalMemberPointInfo>& f) {
-    f("member_point_data", &RankingUnidentifiedSignalMemberPointInfo::member_point_data, Zov::X::kNullCollection)
-     ("my_point", &RankingUnidentifiedSignalMemberPointInfo::my_point)
-     ("server_id", &RankingUnidentifiedSignalMemberPointInfo::server_id);
-  }
+  ZOV_FIELDS(
+    (std::vector<RankingUnidentifiedSignalMemberPoint>, member_point_data, Zov::X::kNullCollection)
+    (std::shared_ptr<RankingUnidentifiedSignalMemberPoint>, my_point)
+    (int64_t, server_id))
 };
 
 // Journey-war entries; points and dates of the first two arrive as text.
 struct JourneyWarGradeRank : Zov::X::XObject {
-  ZOV_RECORD(JourneyWarGradeRank, Zov::X::XObject, "Zov.Data.Source.Packet.JourneyWarGradeRank")
-  int32_t rank = 0;
-  std::string account_id;
-  std::string rotate;
-  std::string point;
-  std::string name;
-  std::string profile_image;
-  std::string guild_short_name;
-
-  static void DescribeFields(Zov::X::Fields<JourneyWarGradeRank>& f) {
-    f("rank", &JourneyWarGradeRank::rank)("account_id", &JourneyWarGradeRank::account_id)
-     ("rotate", &JourneyWarGradeRank::rotate)("point", &JourneyWarGradeRank::point)("name", &JourneyWarGradeRank::name)
-     ("profile_image", &JourneyWarGradeRank::profile_image)("guild_short_name", &JourneyWarGradeRank::guild_short_name);
-  }
+  ZOV_RECORD_DECLARE(JourneyWarGradeRank, Zov::X::XObject, "Zov.Data.Source.Packet.JourneyWarGradeRank")
+  ZOV_FIELDS(
+    (int32_t, rank)
+    (std::string, account_id)
+    (std::string, rotate)
+    (std::string, point)
+    (std::string, name)
+    (std::string, profile_image)
+    (std::string, guild_short_name))
 };
 
 struct JourneyWarHistoryRank : Zov::X::XObject {
-  ZOV_RECORD(JourneyWarHistoryRank, Zov::X::XObject, "Zov.Data.Source.Packet.JourneyWarHistoryRank")
-  std::string id;
-  std::string account_id;
-  std::string record_date;
-  std::string name;
-  std::string profile_image;
-  std::string guild_short_name;
-  std::string guild_name;
-  std::string point;
-  std::string update_time;
-  int32_t rank = 0;
-
-  static void DescribeFields(Zov::X::Fields<JourneyWarHistoryRank>& f) {
-    using J = JourneyWarHistoryRank;
-    f("id", &J::id)("account_id", &J::account_id)("record_date", &J::record_date)("name", &J::name)
-     ("profile_image", &J::profile_image)("guild_short_name", &J::guild_short_name)("guild_name", &J::guild_name)
-     ("point", &J::point)("update_time", &J::update_time)("rank", &J::rank);
-  }
+  ZOV_RECORD_DECLARE(JourneyWarHistoryRank, Zov::X::XObject, "Zov.Data.Source.Packet.JourneyWarHistoryRank")
+  ZOV_FIELDS(
+    (std::string, id)
+    (std::string, account_id)
+    (std::string, record_date)
+    (std::string, name)
+    (std::string, profile_image)
+    (std::string, guild_short_name)
+    (std::string, guild_name)
+    (std::string, point)
+    (std::string, update_time)
+    (int32_t, rank))
 };
 
 struct JourneyWarUserRank : Zov::X::XObject {
-  ZOV_RECORD(JourneyWarUserRank, Zov::X::XObject, "Zov.Data.Source.Packet.JourneyWarUserRank")
-  int32_t point = 0;
-  int32_t my_grade_rank = 0;
-  int32_t total_point = 0;
-  int32_t my_total_rank = 0;
-
-  static void DescribeFields(Zov::X::Fields<JourneyWarUserRank>& f) {
-    f("point", &JourneyWarUserRank::point)("my_grade_rank", &JourneyWarUserRank::my_grade_rank)
-     ("total_point", &JourneyWarUserRank::total_point)("my_total_rank", &JourneyWarUserRank::my_total_rank);
-  }
+  ZOV_RECORD_DECLARE(JourneyWarUserRank, Zov::X::XObject, "Zov.Data.Source.Packet.JourneyWarUserRank")
+  ZOV_FIELDS(
+    (int32_t, point)
+    (int32_t, my_grade_rank)
+    (int32_t, total_point)
+    (int32_t, my_total_rank))
 };
 
 // The journey-war event ranking; its skins are posted with the suffix "JourneyWarRanking".
 struct JourneyWarRanking : Zov::Data::SourceData {
-  ZOV_RECORD(JourneyWarRanking, Zov::Data::SourceData, "Zov.Data.Source.Packet.JourneyWarRanking")
-  std::vector<JourneyWarGradeRank> ranking_data;
-  std::vector<JourneyWarHistoryRank> history_data;
-  std::shared_ptr<JourneyWarUserRank> user_event_data;
+  ZOV_RECORD_DECLARE(JourneyWarRanking, Zov::Data::SourceData, "Zov.Data.Source.Packet.JourneyWarRanking")
 
   JourneyWarRanking() = default;
   JourneyWarRanking(std::vector<JourneyWarGradeRank> grades, std::vector<JourneyWarHistoryRank> history,
                     std::shared_ptr<JourneyWarUserRank> mine)
       : ranking_data(std::move(grades)), history_data(std::move(history)), user_event_data(std::move(mine)) {}
 
-  static void DescribeFields(Zov::X::Fields<JourneyWarRanking>& f) {
-    f("ranking_data", &JourneyWarRanking::ranking_data, Zov::X::kNullCollection)
-     ("history_data", &JourneyWarRanking::history_data, Zov::X::kNullCollection)
-     ("user_event_data", &JourneyWarRanking::user_event_data);
-  }
+  ZOV_FIELDS(
+    (std::vector<JourneyWarGradeRank>, ranking_data, Zov::X::kNullCollection)
+    (std::vector<JourneyWarHistoryRank>, history_data, Zov::X::kNullCollection)
+    (std::shared_ptr<JourneyWarUserRank>, user_event_data))
 };
 
 // One purchase in the planet-war store, in the planet-war event record.
 struct OccupationPlanetWarStoreHistoryItem : Zov::X::XObject {
-  ZOV_RECORD(OccupationPlanetWarStoreHistoryItem, Zov::X::XObject,
+  ZOV_RECORD_DECLARE(OccupationPlanetWarStoreHistoryItem, Zov::X::XObject,
              "Zov.Data.Source.Packet.OccupationPlanetWarStoreHistoryItem")
-  int32_t store_key = 0;
-  int32_t item_id = 0;
-  int32_t count = 0;
 
-  static void DescribeFields(Zov::X::Fields<OccupationPlanetWarStoreHistoryItem>& f) {
-    f("store_key", &OccupationPlanetWarStoreHistoryItem::store_key)
-     ("item_id", &OccupationPlanetWarStoreHistoryItem::item_id)
-     ("count", &OccupationPlanetWarStoreHistoryItem::count);
-  }
+  ZOV_FIELDS(
+    (int32_t, store_key)
+    (int32_t, item_id)
+    (int32_t, count))
 };
 
 void RegisterCouncilRecords();

@@ -81,3 +81,38 @@ void RegisterFundRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of fund_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterMenu)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterReward)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundAdvanceAuthProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundBankProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BeginnerPayItem)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterBeginnerPayProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundDateBonusProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundDateBonusProduct::Item)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundBuildingProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundAttendanceBookProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundAttendanceBookProduct::Item)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundRecordPayProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundRecordPayProduct::Item)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundRecordPayProduct::Product)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ContinuePayItem)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ContinuePayMission)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterContinuePayProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterVoyageLogProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterItem)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterBankWithdraw)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterBankBuy)
+
+// The record infos of the kinds declared by macro in fund_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterAdvanceAuthList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterBankList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterBeginnerPayList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterDateBonusList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterBuildingList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterAttendanceBookList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterRecordPayList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterContinueList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FundCenterVoyageLogList)

@@ -7,15 +7,13 @@
 namespace Zov::Data::Source {
 
 struct GuildFlagRedDotSource : Zov::Data::SourceData {
-  ZOV_RECORD(GuildFlagRedDotSource, Zov::Data::SourceData, "Zov.Data.Source.GuildFlagRedDotSource")
-  bool isEnable = false;
+  ZOV_RECORD_DECLARE(GuildFlagRedDotSource, Zov::Data::SourceData, "Zov.Data.Source.GuildFlagRedDotSource")
 
   GuildFlagRedDotSource() = default;
   explicit GuildFlagRedDotSource(bool on) : isEnable(on) {}
 
-  static void DescribeFields(Zov::X::Fields<GuildFlagRedDotSource>& f) {
-    f("isEnable", &GuildFlagRedDotSource::isEnable);
-  }
+  ZOV_FIELDS(
+    (bool, isEnable))
 };
 
 }  // namespace Zov::Data::Source

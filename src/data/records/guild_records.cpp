@@ -25,13 +25,8 @@ bool HasVoted(const ParticipantInfo& participant) {
 }
 
 GuildVoteInfo::MemberLookup& InstalledMemberLookup() {
-  static GuildVoteInfo::MemberLookup lookup;
-  static bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Source.Packet.GuildVoteInfo.MemberLookup", [] { lookup = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return lookup;
+  static Engine::ResettableStatic<GuildVoteInfo::MemberLookup> lookup("Zov.Data.Source.Packet.GuildVoteInfo.MemberLookup");
+  return *lookup;
 }
 }  // namespace
 
@@ -154,3 +149,46 @@ void RegisterGuildRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of guild_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildSummary)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Guild)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::MyGuild)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::OtherGuildInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::OtherGuildMemberInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildMemberList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RequestJoin)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildJoinUserList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildJoinRequest)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildRecommendInformation)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildUserInvitRecommendList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildPositionApplicantInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildPositionApplicantList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildPRInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildLog)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildLogList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ParticipantInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildVoteInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildVoteList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildSupportData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildSupport)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildMission)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildMissionInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildResearch)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildResearchList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildResearchState)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ResearchButtonData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildResearchButtonState)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildDonateInfoData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildDonateInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildKickbackStatusData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildKickbackStatus)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildStoreItemInfoData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildStoreHistoryData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildStoreInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildCoopMission)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildDailyQuestInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildDailyQuestStatus)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildDailyQuestReward)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildNextRefreshTime)

@@ -87,3 +87,27 @@ void RegisterGuildWarRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of guild_war_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBattleInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildWarStatusDetailCount)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBattleInfoRefresh)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBattleUpdate)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBattleHistory)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBattleHistoryList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBattleSupportHistory)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBattleSupportHistoryList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBuildingInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBuildingList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildBuildingEntityInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildMaintenanceButtonInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildMaintenanceShipInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildMaintenanceInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildMaintenancePersonalStatus)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildStorageInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildStorageMyStockInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildResourceMiningInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildOccupiedPlanetInfoRefresh)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildOccupationPlanetList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::GuildOccupationPlanetResource)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::SourceGuildPirateResourceBaseCount)

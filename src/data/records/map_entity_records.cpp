@@ -464,3 +464,21 @@ void RegisterMapEntityRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of map_entity_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::station_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::resource_planet_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::monster_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::free_camp_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::revolution_station_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::occupation_planet_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::center_council_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::council_turret_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::field_occupation_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::guild_building_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::event_camp_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::visit_object_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::occupation_planet_building_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::guildflag_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::pirate_resource_base_MapEntity)

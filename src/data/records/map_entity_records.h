@@ -72,7 +72,7 @@ struct MapEntity : Zov::X::XObject,
                    Zov::Data::ISourceData,
                    Zov::Scene::Field::ICarrying,
                    IMapEntity {
-  ZOV_RECORD(MapEntity, Zov::X::XObject, "Zov.Data.Source.Packet.MapEntity")
+  ZOV_RECORD_DECLARE(MapEntity, Zov::X::XObject, "Zov.Data.Source.Packet.MapEntity")
 
   // The kinds; carried on the wire only as the `type` text.
   enum class Type : int32_t {
@@ -98,25 +98,18 @@ struct MapEntity : Zov::X::XObject,
     Count = 19,
   };
 
-  std::string id;
-  int32_t server_id = 0;
-  std::vector<int32_t> location;
-  std::string name;
-  int32_t flags = 0;
-  std::string type;
-  int32_t entity_size = 1;
-  int64_t update_time = 0;
-  int64_t create_time = 0;
-  std::vector<int32_t> assemble_data;
-  std::map<std::string, int32_t> assemble_guild_dict;
-
-  static void DescribeFields(Zov::X::Fields<MapEntity>& f) {
-    f("id", &MapEntity::id)("server_id", &MapEntity::server_id)("location", &MapEntity::location)
-     ("name", &MapEntity::name)("flags", &MapEntity::flags)("type", &MapEntity::type)
-     ("entity_size", &MapEntity::entity_size)("update_time", &MapEntity::update_time)
-     ("create_time", &MapEntity::create_time)("assemble_data", &MapEntity::assemble_data)
-     ("assemble_guild_dict", &MapEntity::assemble_guild_dict);
-  }
+  ZOV_FIELDS(
+    (std::string, id)
+    (int32_t, server_id)
+    (std::vector<int32_t>, location)
+    (std::string, name)
+    (int32_t, flags)
+    (std::string, type)
+    (int32_t, entity_size, 1)
+    (int64_t, update_time)
+    (int64_t, create_time)
+    (std::vector<int32_t>, assemble_data)
+    (Zov::X::Dict<int32_t>, assemble_guild_dict))
 
   MapEntity() = default;
 
@@ -172,21 +165,15 @@ struct MapEntity : Zov::X::XObject,
 
 // A player's station; its id is its owner's account id.
 struct station_MapEntity : MapEntity, IMapEntityWithOwner {
-  ZOV_RECORD(station_MapEntity, MapEntity, "Zov.Data.Source.Packet.station_MapEntity")
-  int64_t last_move_time = 0;
-  int32_t level = 0;
-  std::shared_ptr<Person> owner;
-  bool is_waiting_assemble = false;
-  std::shared_ptr<Term> shield_term;
-  std::shared_ptr<Term> fire_term;
-  std::string nation;
-
-  static void DescribeFields(Zov::X::Fields<station_MapEntity>& f) {
-    f("last_move_time", &station_MapEntity::last_move_time)("level", &station_MapEntity::level)
-     ("owner", &station_MapEntity::owner)("is_waiting_assemble", &station_MapEntity::is_waiting_assemble)
-     ("shield_term", &station_MapEntity::shield_term)("fire_term", &station_MapEntity::fire_term)
-     ("nation", &station_MapEntity::nation);
-  }
+  ZOV_RECORD_DECLARE(station_MapEntity, MapEntity, "Zov.Data.Source.Packet.station_MapEntity")
+  ZOV_FIELDS(
+    (int64_t, last_move_time)
+    (int32_t, level)
+    (std::shared_ptr<Person>, owner)
+    (bool, is_waiting_assemble)
+    (std::shared_ptr<Term>, shield_term)
+    (std::shared_ptr<Term>, fire_term)
+    (std::string, nation))
 
   std::string Name() const override { return PersonText(owner, &Person::nickname); }
   std::string ProfileImage() const { return PersonText(owner, &Person::profile_image); }
@@ -213,20 +200,14 @@ struct station_MapEntity : MapEntity, IMapEntityWithOwner {
 
 // A resource planet that fleets harvest.
 struct resource_planet_MapEntity : MapEntity, IMapEntityWithOwner {
-  ZOV_RECORD(resource_planet_MapEntity, MapEntity, "Zov.Data.Source.Packet.resource_planet_MapEntity")
-  int32_t level = 0;
-  std::string resource_type;
-  int32_t amount = 0;
-  std::shared_ptr<Person> occupant;
-  std::shared_ptr<Term> harvest_term;
-  float mining_per_seconds = 0;
-
-  static void DescribeFields(Zov::X::Fields<resource_planet_MapEntity>& f) {
-    f("level", &resource_planet_MapEntity::level)("resource_type", &resource_planet_MapEntity::resource_type)
-     ("amount", &resource_planet_MapEntity::amount)("occupant", &resource_planet_MapEntity::occupant)
-     ("harvest_term", &resource_planet_MapEntity::harvest_term)
-     ("mining_per_seconds", &resource_planet_MapEntity::mining_per_seconds);
-  }
+  ZOV_RECORD_DECLARE(resource_planet_MapEntity, MapEntity, "Zov.Data.Source.Packet.resource_planet_MapEntity")
+  ZOV_FIELDS(
+    (int32_t, level)
+    (std::string, resource_type)
+    (int32_t, amount)
+    (std::shared_ptr<Person>, occupant)
+    (std::shared_ptr<Term>, harvest_term)
+    (float, mining_per_seconds))
 
   // resource_type, "_" and the level with at least two digits (metal_03).
   std::string TableKey() const override;
@@ -248,15 +229,11 @@ struct resource_planet_MapEntity : MapEntity, IMapEntityWithOwner {
 
 // A monster; enemy_group keys its enemy_group row.
 struct monster_MapEntity : MapEntity {
-  ZOV_RECORD(monster_MapEntity, MapEntity, "Zov.Data.Source.Packet.monster_MapEntity")
-  std::string enemy_group;
-  std::string sub_type;
-  int64_t life_limit_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<monster_MapEntity>& f) {
-    f("enemy_group", &monster_MapEntity::enemy_group)("sub_type", &monster_MapEntity::sub_type)
-     ("life_limit_time", &monster_MapEntity::life_limit_time);
-  }
+  ZOV_RECORD_DECLARE(monster_MapEntity, MapEntity, "Zov.Data.Source.Packet.monster_MapEntity")
+  ZOV_FIELDS(
+    (std::string, enemy_group)
+    (std::string, sub_type)
+    (int64_t, life_limit_time))
 
   std::string TableKey() const override { return enemy_group; }
   // The enemy_group row under enemy_group, or null.
@@ -268,15 +245,11 @@ struct monster_MapEntity : MapEntity {
 
 // A free camp.
 struct free_camp_MapEntity : MapEntity {
-  ZOV_RECORD(free_camp_MapEntity, MapEntity, "Zov.Data.Source.Packet.free_camp_MapEntity")
-  std::string enemy_group;
-  int32_t current_hp = 0;
-  int32_t max_hp = 0;
-
-  static void DescribeFields(Zov::X::Fields<free_camp_MapEntity>& f) {
-    f("enemy_group", &free_camp_MapEntity::enemy_group)("current_hp", &free_camp_MapEntity::current_hp)
-     ("max_hp", &free_camp_MapEntity::max_hp);
-  }
+  ZOV_RECORD_DECLARE(free_camp_MapEntity, MapEntity, "Zov.Data.Source.Packet.free_camp_MapEntity")
+  ZOV_FIELDS(
+    (std::string, enemy_group)
+    (int32_t, current_hp)
+    (int32_t, max_hp))
 
   std::string TableKey() const override { return enemy_group; }
   // The enemy_group row under enemy_group, or null.
@@ -288,12 +261,9 @@ struct free_camp_MapEntity : MapEntity {
 
 // A rebel station.
 struct revolution_station_MapEntity : MapEntity {
-  ZOV_RECORD(revolution_station_MapEntity, MapEntity, "Zov.Data.Source.Packet.revolution_station_MapEntity")
-  int32_t exired_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<revolution_station_MapEntity>& f) {
-    f("exired_time", &revolution_station_MapEntity::exired_time);
-  }
+  ZOV_RECORD_DECLARE(revolution_station_MapEntity, MapEntity, "Zov.Data.Source.Packet.revolution_station_MapEntity")
+  ZOV_FIELDS(
+    (int32_t, exired_time))
 
   std::string RenderingObjectTemplateName() const override { return "event_npc_rebelforces"; }
   bool Equals(const MapEntity* other) const override;
@@ -301,23 +271,15 @@ struct revolution_station_MapEntity : MapEntity {
 
 // A planet that guilds conquer; planet_key keys its planet_etc row.
 struct occupation_planet_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
-  ZOV_RECORD(occupation_planet_MapEntity, MapEntity, "Zov.Data.Source.Packet.occupation_planet_MapEntity")
-  std::shared_ptr<Person> owner;
-  std::shared_ptr<Person> occupant;
-  std::shared_ptr<Term> conquer_term;
-  std::string planet_key;
-  bool occupied = false;
-  int64_t occupied_time = 0;
-  int64_t occupy_start_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<occupation_planet_MapEntity>& f) {
-    f("owner", &occupation_planet_MapEntity::owner)("occupant", &occupation_planet_MapEntity::occupant)
-     ("conquer_term", &occupation_planet_MapEntity::conquer_term)
-     ("planet_key", &occupation_planet_MapEntity::planet_key)
-     ("occupied", &occupation_planet_MapEntity::occupied)
-     ("occupied_time", &occupation_planet_MapEntity::occupied_time)
-     ("occupy_start_time", &occupation_planet_MapEntity::occupy_start_time);
-  }
+  ZOV_RECORD_DECLARE(occupation_planet_MapEntity, MapEntity, "Zov.Data.Source.Packet.occupation_planet_MapEntity")
+  ZOV_FIELDS(
+    (std::shared_ptr<Person>, owner)
+    (std::shared_ptr<Person>, occupant)
+    (std::shared_ptr<Term>, conquer_term)
+    (std::string, planet_key)
+    (bool, occupied)
+    (int64_t, occupied_time)
+    (int64_t, occupy_start_time))
 
   // Bit 12 of flags while not occupied.
   bool IsBattleState() const { return (flags & 4096) != 0 && !occupied; }
@@ -352,18 +314,13 @@ struct occupation_planet_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityW
 
 // The council seat at the centre of a sector.
 struct center_council_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
-  ZOV_RECORD(center_council_MapEntity, MapEntity, "Zov.Data.Source.Packet.center_council_MapEntity")
-  std::shared_ptr<Person> chairman;
-  std::shared_ptr<Person> occupant;
-  std::shared_ptr<Term> conquer_term;
-  std::shared_ptr<Term> shield_term;
-  std::string nation;
-
-  static void DescribeFields(Zov::X::Fields<center_council_MapEntity>& f) {
-    f("chairman", &center_council_MapEntity::chairman)("occupant", &center_council_MapEntity::occupant)
-     ("conquer_term", &center_council_MapEntity::conquer_term)
-     ("shield_term", &center_council_MapEntity::shield_term)("nation", &center_council_MapEntity::nation);
-  }
+  ZOV_RECORD_DECLARE(center_council_MapEntity, MapEntity, "Zov.Data.Source.Packet.center_council_MapEntity")
+  ZOV_FIELDS(
+    (std::shared_ptr<Person>, chairman)
+    (std::shared_ptr<Person>, occupant)
+    (std::shared_ptr<Term>, conquer_term)
+    (std::shared_ptr<Term>, shield_term)
+    (std::string, nation))
 
   bool IsBattleState() const { return (flags & 1024) != 0; }
   bool IsProtectState() const { return (flags & 2048) != 0; }
@@ -394,15 +351,11 @@ struct center_council_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWith
 
 // A turret of the council; everything about it is its occupant's.
 struct council_turret_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
-  ZOV_RECORD(council_turret_MapEntity, MapEntity, "Zov.Data.Source.Packet.council_turret_MapEntity")
-  std::shared_ptr<Person> occupant;
-  std::shared_ptr<Term> conquer_term;
-  std::shared_ptr<Term> shield_term;
-
-  static void DescribeFields(Zov::X::Fields<council_turret_MapEntity>& f) {
-    f("occupant", &council_turret_MapEntity::occupant)("conquer_term", &council_turret_MapEntity::conquer_term)
-     ("shield_term", &council_turret_MapEntity::shield_term);
-  }
+  ZOV_RECORD_DECLARE(council_turret_MapEntity, MapEntity, "Zov.Data.Source.Packet.council_turret_MapEntity")
+  ZOV_FIELDS(
+    (std::shared_ptr<Person>, occupant)
+    (std::shared_ptr<Term>, conquer_term)
+    (std::shared_ptr<Term>, shield_term))
 
   std::string OwnerId() const { return PersonText(occupant, &Person::account_id); }
   std::string OwnerName() const { return PersonText(occupant, &Person::nickname); }
@@ -431,19 +384,13 @@ struct council_turret_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWith
 
 // A field spot held by an occupant.
 struct field_occupation_MapEntity : MapEntity, IMapEntityWithOwner {
-  ZOV_RECORD(field_occupation_MapEntity, MapEntity, "Zov.Data.Source.Packet.field_occupation_MapEntity")
-  std::shared_ptr<Person> occupant;
-  std::string world_fleet_id;
-  std::shared_ptr<Term> trade_term;
-  std::shared_ptr<TradeInfo> trade_info;
-  std::string sub_type;
-
-  static void DescribeFields(Zov::X::Fields<field_occupation_MapEntity>& f) {
-    f("occupant", &field_occupation_MapEntity::occupant)
-     ("world_fleet_id", &field_occupation_MapEntity::world_fleet_id)
-     ("trade_term", &field_occupation_MapEntity::trade_term)
-     ("trade_info", &field_occupation_MapEntity::trade_info)("sub_type", &field_occupation_MapEntity::sub_type);
-  }
+  ZOV_RECORD_DECLARE(field_occupation_MapEntity, MapEntity, "Zov.Data.Source.Packet.field_occupation_MapEntity")
+  ZOV_FIELDS(
+    (std::shared_ptr<Person>, occupant)
+    (std::string, world_fleet_id)
+    (std::shared_ptr<Term>, trade_term)
+    (std::shared_ptr<TradeInfo>, trade_info)
+    (std::string, sub_type))
 
   std::string Name() const override { return PersonText(occupant, &Person::nickname); }
   std::string ProfileImage() const { return PersonText(occupant, &Person::profile_image); }
@@ -459,23 +406,15 @@ struct field_occupation_MapEntity : MapEntity, IMapEntityWithOwner {
 
 // A building placed by a guild.
 struct guild_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
-  ZOV_RECORD(guild_building_MapEntity, MapEntity, "Zov.Data.Source.Packet.guild_building_MapEntity")
-  std::shared_ptr<Person> owner;
-  std::shared_ptr<Person> occupant;
-  std::shared_ptr<Term> conquer_term;
-  int64_t arrange_time = 0;
-  bool complete_construct = false;
-  int64_t complete_time = 0;
-  std::shared_ptr<GuildBuildingEntityInfo> guild_building_info;
-
-  static void DescribeFields(Zov::X::Fields<guild_building_MapEntity>& f) {
-    f("owner", &guild_building_MapEntity::owner)("occupant", &guild_building_MapEntity::occupant)
-     ("conquer_term", &guild_building_MapEntity::conquer_term)
-     ("arrange_time", &guild_building_MapEntity::arrange_time)
-     ("complete_construct", &guild_building_MapEntity::complete_construct)
-     ("complete_time", &guild_building_MapEntity::complete_time)
-     ("guild_building_info", &guild_building_MapEntity::guild_building_info);
-  }
+  ZOV_RECORD_DECLARE(guild_building_MapEntity, MapEntity, "Zov.Data.Source.Packet.guild_building_MapEntity")
+  ZOV_FIELDS(
+    (std::shared_ptr<Person>, owner)
+    (std::shared_ptr<Person>, occupant)
+    (std::shared_ptr<Term>, conquer_term)
+    (int64_t, arrange_time)
+    (bool, complete_construct)
+    (int64_t, complete_time)
+    (std::shared_ptr<GuildBuildingEntityInfo>, guild_building_info))
 
   std::string OwnerId() const { return PersonText(owner, &Person::account_id); }
   std::string GuildShortName() const { return PersonText(owner, &Person::guild_short_name); }
@@ -504,19 +443,14 @@ struct guild_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWith
 
 // A camp of a timed event.
 struct event_camp_MapEntity : MapEntity {
-  ZOV_RECORD(event_camp_MapEntity, MapEntity, "Zov.Data.Source.Packet.event_camp_MapEntity")
-  int32_t level = 0;
-  std::string enemy_group;
-  int64_t current_hp = 0;
-  int64_t max_hp = 0;
-  std::string sub_type;
-  int64_t life_limit_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<event_camp_MapEntity>& f) {
-    f("level", &event_camp_MapEntity::level)("enemy_group", &event_camp_MapEntity::enemy_group)
-     ("current_hp", &event_camp_MapEntity::current_hp)("max_hp", &event_camp_MapEntity::max_hp)
-     ("sub_type", &event_camp_MapEntity::sub_type)("life_limit_time", &event_camp_MapEntity::life_limit_time);
-  }
+  ZOV_RECORD_DECLARE(event_camp_MapEntity, MapEntity, "Zov.Data.Source.Packet.event_camp_MapEntity")
+  ZOV_FIELDS(
+    (int32_t, level)
+    (std::string, enemy_group)
+    (int64_t, current_hp)
+    (int64_t, max_hp)
+    (std::string, sub_type)
+    (int64_t, life_limit_time))
 
   // The enemy_group row under enemy_group, or null.
   const Zov::Table::enemy_groupTableItem* TableItem() const;
@@ -527,17 +461,12 @@ struct event_camp_MapEntity : MapEntity {
 
 // An object that fleets visit.
 struct visit_object_MapEntity : MapEntity {
-  ZOV_RECORD(visit_object_MapEntity, MapEntity, "Zov.Data.Source.Packet.visit_object_MapEntity")
-  int32_t level = 0;
-  std::string enemy_group;
-  std::string sub_type;
-  int64_t life_limit_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<visit_object_MapEntity>& f) {
-    f("level", &visit_object_MapEntity::level)("enemy_group", &visit_object_MapEntity::enemy_group)
-     ("sub_type", &visit_object_MapEntity::sub_type)
-     ("life_limit_time", &visit_object_MapEntity::life_limit_time);
-  }
+  ZOV_RECORD_DECLARE(visit_object_MapEntity, MapEntity, "Zov.Data.Source.Packet.visit_object_MapEntity")
+  ZOV_FIELDS(
+    (int32_t, level)
+    (std::string, enemy_group)
+    (std::string, sub_type)
+    (int64_t, life_limit_time))
 
   std::string TableKey() const override { return enemy_group; }
   // The enemy_group row under enemy_group, or null.
@@ -549,25 +478,17 @@ struct visit_object_MapEntity : MapEntity {
 
 // A building on an occupation planet.
 struct occupation_planet_building_MapEntity : MapEntity, IMapEntityWithOwner, IMapEntityWithOccupant {
-  ZOV_RECORD(occupation_planet_building_MapEntity, MapEntity,
+  ZOV_RECORD_DECLARE(occupation_planet_building_MapEntity, MapEntity,
              "Zov.Data.Source.Packet.occupation_planet_building_MapEntity")
-  std::shared_ptr<Person> occupant;
-  std::shared_ptr<Person> owner;
-  std::shared_ptr<Term> conquer_term;
-  std::shared_ptr<Term> war_term;
-  bool complete_construct = false;
-  int64_t complete_time = 0;
-  std::shared_ptr<PlanetBuildingInfo> planet_building_info;
 
-  static void DescribeFields(Zov::X::Fields<occupation_planet_building_MapEntity>& f) {
-    f("occupant", &occupation_planet_building_MapEntity::occupant)
-     ("owner", &occupation_planet_building_MapEntity::owner)
-     ("conquer_term", &occupation_planet_building_MapEntity::conquer_term)
-     ("war_term", &occupation_planet_building_MapEntity::war_term)
-     ("complete_construct", &occupation_planet_building_MapEntity::complete_construct)
-     ("complete_time", &occupation_planet_building_MapEntity::complete_time)
-     ("planet_building_info", &occupation_planet_building_MapEntity::planet_building_info);
-  }
+  ZOV_FIELDS(
+    (std::shared_ptr<Person>, occupant)
+    (std::shared_ptr<Person>, owner)
+    (std::shared_ptr<Term>, conquer_term)
+    (std::shared_ptr<Term>, war_term)
+    (bool, complete_construct)
+    (int64_t, complete_time)
+    (std::shared_ptr<PlanetBuildingInfo>, planet_building_info))
 
   std::string OwnerId() const { return PersonText(owner, &Person::account_id); }
   bool IsEmpty() const { return !planet_building_info || planet_building_info->bare_info; }
@@ -591,7 +512,7 @@ struct occupation_planet_building_MapEntity : MapEntity, IMapEntityWithOwner, IM
 // A guild's map bookmark shown as a flag. Never on the wire: the client builds it
 // from a guild-flag record.
 struct guildflag_MapEntity : MapEntity, ILocalMapEntity {
-  ZOV_RECORD(guildflag_MapEntity, MapEntity, "Zov.Data.Source.Packet.guildflag_MapEntity")
+  ZOV_RECORD_DECLARE(guildflag_MapEntity, MapEntity, "Zov.Data.Source.Packet.guildflag_MapEntity")
 
   Zov::Data::Source::GuildFlag GuildFlag;
 
@@ -606,19 +527,13 @@ struct guildflag_MapEntity : MapEntity, ILocalMapEntity {
 
 // A pirate base that guilds gather from.
 struct pirate_resource_base_MapEntity : MapEntity, IMapEntityWithOwner {
-  ZOV_RECORD(pirate_resource_base_MapEntity, MapEntity, "Zov.Data.Source.Packet.pirate_resource_base_MapEntity")
-  int32_t level = 0;
-  std::string resource_type;
-  int32_t amount = 0;
-  std::shared_ptr<Person> occupant;
-  std::vector<GatherInfo> gather_info;
-
-  static void DescribeFields(Zov::X::Fields<pirate_resource_base_MapEntity>& f) {
-    f("level", &pirate_resource_base_MapEntity::level)
-     ("resource_type", &pirate_resource_base_MapEntity::resource_type)
-     ("amount", &pirate_resource_base_MapEntity::amount)("occupant", &pirate_resource_base_MapEntity::occupant)
-     ("gather_info", &pirate_resource_base_MapEntity::gather_info);
-  }
+  ZOV_RECORD_DECLARE(pirate_resource_base_MapEntity, MapEntity, "Zov.Data.Source.Packet.pirate_resource_base_MapEntity")
+  ZOV_FIELDS(
+    (int32_t, level)
+    (std::string, resource_type)
+    (int32_t, amount)
+    (std::shared_ptr<Person>, occupant)
+    (std::vector<GatherInfo>, gather_info))
 
   // "pirate_resource_planet_Lv{level}_{code}" with R1 mineral, R2 metal, R3 gas, R4 silver,
   // R0 gold (also "credit") and ETC for anything else.

@@ -162,3 +162,14 @@ void RegisterPathRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of path_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::FleetCarrierEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PathLocation)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::path_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::path_MapEntity::ExtraData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::assemble_path_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::battle_in_MapEntity)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::battle_in_MapEntity::ExtraData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::battle_in_MapEntity::ExtraData::Fighter)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill)

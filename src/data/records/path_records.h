@@ -48,24 +48,17 @@ class PathRoute {
 
 // A map entity that carries fleets (a fleet on its way, a battle): never a target itself.
 struct FleetCarrierEntity : MapEntity, IMapEntityWithOwner {
-  ZOV_RECORD(FleetCarrierEntity, MapEntity, "Zov.Data.Source.Packet.FleetCarrierEntity")
+  ZOV_RECORD_DECLARE(FleetCarrierEntity, MapEntity, "Zov.Data.Source.Packet.FleetCarrierEntity")
 
   using Command = FleetCarrierEntityCommand;
 
-  std::shared_ptr<Person> owner;
-  std::string target_object_type;
-  std::vector<FleetSummary> fleet_summaries;
-  int32_t event_command = 0;
-  int32_t target_guild_id = 0;
-  std::string profile_image;
-
-  static void DescribeFields(Zov::X::Fields<FleetCarrierEntity>& f) {
-    f("owner", &FleetCarrierEntity::owner)("target_object_type", &FleetCarrierEntity::target_object_type)
-     ("fleet_summaries", &FleetCarrierEntity::fleet_summaries)
-     ("event_command", &FleetCarrierEntity::event_command)
-     ("target_guild_id", &FleetCarrierEntity::target_guild_id)
-     ("profile_image", &FleetCarrierEntity::profile_image);
-  }
+  ZOV_FIELDS(
+    (std::shared_ptr<Person>, owner)
+    (std::string, target_object_type)
+    (std::vector<FleetSummary>, fleet_summaries)
+    (int32_t, event_command)
+    (int32_t, target_guild_id)
+    (std::string, profile_image))
 
   bool IsEnableAttack() const override { return false; }
   bool IsEnableArrival() const override { return false; }
@@ -98,49 +91,35 @@ struct FleetCarrierEntity : MapEntity, IMapEntityWithOwner {
 // One way point: a cell of the entity's sector (fractions allowed) and when the fleet
 // passes it.
 struct PathLocation : Zov::X::XObject {
-  ZOV_RECORD(PathLocation, Zov::X::XObject, "Zov.Data.Source.Packet.PathLocation")
-  std::vector<float> location;
-  int64_t pass_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<PathLocation>& f) {
-    f("location", &PathLocation::location)("pass_time", &PathLocation::pass_time);
-  }
+  ZOV_RECORD_DECLARE(PathLocation, Zov::X::XObject, "Zov.Data.Source.Packet.PathLocation")
+  ZOV_FIELDS(
+    (std::vector<float>, location)
+    (int64_t, pass_time))
 };
 
 // A fleet on its way along timed way points.
 struct path_MapEntity : FleetCarrierEntity {
-  ZOV_RECORD(path_MapEntity, FleetCarrierEntity, "Zov.Data.Source.Packet.path_MapEntity")
+  ZOV_RECORD_DECLARE(path_MapEntity, FleetCarrierEntity, "Zov.Data.Source.Packet.path_MapEntity")
 
   using FieldPositionWayPoint = PathFieldPositionWayPoint;
 
   struct ExtraData : Zov::X::XObject {
-    ZOV_RECORD(ExtraData, Zov::X::XObject, "Zov.Data.Source.Packet.path_MapEntity.ExtraData")
-    std::string enemy_group;
-    std::string grade_group;
-    std::string target_nickname;
-    std::string guild_short_name;
-    std::string resource_type;
-
-    static void DescribeFields(Zov::X::Fields<ExtraData>& f) {
-      f("enemy_group", &ExtraData::enemy_group)("grade_group", &ExtraData::grade_group)
-       ("target_nickname", &ExtraData::target_nickname)("guild_short_name", &ExtraData::guild_short_name)
-       ("resource_type", &ExtraData::resource_type);
-    }
+    ZOV_RECORD_DECLARE(ExtraData, Zov::X::XObject, "Zov.Data.Source.Packet.path_MapEntity.ExtraData")
+    ZOV_FIELDS(
+      (std::string, enemy_group)
+      (std::string, grade_group)
+      (std::string, target_nickname)
+      (std::string, guild_short_name)
+      (std::string, resource_type))
   };
 
-  path_MapEntity::ExtraData extra_data;
-  std::vector<int32_t> target_location;
-  int32_t target_entity_size = 1;
-  std::string target_object_id;
-  std::vector<PathLocation> way_points;
-  bool is_defeated = false;
-
-  static void DescribeFields(Zov::X::Fields<path_MapEntity>& f) {
-    f("extra_data", &path_MapEntity::extra_data)("target_location", &path_MapEntity::target_location)
-     ("target_entity_size", &path_MapEntity::target_entity_size)
-     ("target_object_id", &path_MapEntity::target_object_id)("way_points", &path_MapEntity::way_points)
-     ("is_defeated", &path_MapEntity::is_defeated);
-  }
+  ZOV_FIELDS(
+    (path_MapEntity::ExtraData, extra_data)
+    (std::vector<int32_t>, target_location)
+    (int32_t, target_entity_size, 1)
+    (std::string, target_object_id)
+    (std::vector<PathLocation>, way_points)
+    (bool, is_defeated))
 
   // Set when the server sent the path again with an earlier arrival; the display clears it.
   bool IsBoosted = false;
@@ -184,22 +163,17 @@ struct path_MapEntity : FleetCarrierEntity {
 // The path of a rally. Not a fleet carrier: its names, equality and attack answers are
 // the base's.
 struct assemble_path_MapEntity : MapEntity {
-  ZOV_RECORD(assemble_path_MapEntity, MapEntity, "Zov.Data.Source.Packet.assemble_path_MapEntity")
+  ZOV_RECORD_DECLARE(assemble_path_MapEntity, MapEntity, "Zov.Data.Source.Packet.assemble_path_MapEntity")
 
   using FieldPositionWayPoint = PathFieldPositionWayPoint;
-  std::shared_ptr<Person> owner;
-  std::vector<int32_t> target_location;
-  int32_t target_entity_size = 1;
-  std::string target_object_id;
-  std::vector<PathLocation> way_points;
-  bool is_defeated = false;
 
-  static void DescribeFields(Zov::X::Fields<assemble_path_MapEntity>& f) {
-    f("owner", &assemble_path_MapEntity::owner)("target_location", &assemble_path_MapEntity::target_location)
-     ("target_entity_size", &assemble_path_MapEntity::target_entity_size)
-     ("target_object_id", &assemble_path_MapEntity::target_object_id)
-     ("way_points", &assemble_path_MapEntity::way_points)("is_defeated", &assemble_path_MapEntity::is_defeated);
-  }
+  ZOV_FIELDS(
+    (std::shared_ptr<Person>, owner)
+    (std::vector<int32_t>, target_location)
+    (int32_t, target_entity_size, 1)
+    (std::string, target_object_id)
+    (std::vector<PathLocation>, way_points)
+    (bool, is_defeated))
 
   const ::Zov::FieldPosition& TargetFieldPosition() const {
     return _route.TargetFieldPosition(*this, target_location);
@@ -228,44 +202,35 @@ struct assemble_path_MapEntity : MapEntity {
 
 // A fight under way at a target.
 struct battle_in_MapEntity : FleetCarrierEntity {
-  ZOV_RECORD(battle_in_MapEntity, FleetCarrierEntity, "Zov.Data.Source.Packet.battle_in_MapEntity")
+  ZOV_RECORD_DECLARE(battle_in_MapEntity, FleetCarrierEntity, "Zov.Data.Source.Packet.battle_in_MapEntity")
 
   struct ExtraData : Zov::X::XObject {
-    ZOV_RECORD(ExtraData, Zov::X::XObject, "Zov.Data.Source.Packet.battle_in_MapEntity.ExtraData")
+    ZOV_RECORD_DECLARE(ExtraData, Zov::X::XObject, "Zov.Data.Source.Packet.battle_in_MapEntity.ExtraData")
 
     struct Fighter : Zov::X::XObject {
-      ZOV_RECORD(Fighter, Zov::X::XObject, "Zov.Data.Source.Packet.battle_in_MapEntity.ExtraData.Fighter")
+      ZOV_RECORD_DECLARE(Fighter, Zov::X::XObject, "Zov.Data.Source.Packet.battle_in_MapEntity.ExtraData.Fighter")
 
       struct TriggerSkill : Zov::X::XObject {
-        ZOV_RECORD(TriggerSkill, Zov::X::XObject,
+        ZOV_RECORD_DECLARE(TriggerSkill, Zov::X::XObject,
                    "Zov.Data.Source.Packet.battle_in_MapEntity.ExtraData.Fighter.TriggerSkill")
-        std::string captain_id;
-        std::string trigger_key;
-        std::string effect_key;
-        float value = 0;
 
-        static void DescribeFields(Zov::X::Fields<TriggerSkill>& f) {
-          f("captain_id", &TriggerSkill::captain_id)("trigger_key", &TriggerSkill::trigger_key)
-           ("effect_key", &TriggerSkill::effect_key)("value", &TriggerSkill::value);
-        }
+        ZOV_FIELDS(
+          (std::string, captain_id)
+          (std::string, trigger_key)
+          (std::string, effect_key)
+          (float, value))
       };
 
-      int32_t max_hp = 0;
-      int32_t hp = 0;
-      int32_t damage = 0;
-      bool buff_atk = false;
-      bool buff_def = false;
-      bool debuff_atk = false;
-      bool debuff_def = false;
-      std::vector<battle_in_MapEntity::ExtraData::Fighter::TriggerSkill> trigger_list;
-      bool all_destroy = false;
-
-      static void DescribeFields(Zov::X::Fields<Fighter>& f) {
-        f("max_hp", &Fighter::max_hp)("hp", &Fighter::hp)("damage", &Fighter::damage)
-         ("buff_atk", &Fighter::buff_atk)("buff_def", &Fighter::buff_def)("debuff_atk", &Fighter::debuff_atk)
-         ("debuff_def", &Fighter::debuff_def)("trigger_list", &Fighter::trigger_list)
-         ("all_destroy", &Fighter::all_destroy);
-      }
+      ZOV_FIELDS(
+        (int32_t, max_hp)
+        (int32_t, hp)
+        (int32_t, damage)
+        (bool, buff_atk)
+        (bool, buff_def)
+        (bool, debuff_atk)
+        (bool, debuff_def)
+        (std::vector<battle_in_MapEntity::ExtraData::Fighter::TriggerSkill>, trigger_list)
+        (bool, all_destroy))
 
       // max_hp, hp and damage only.
       bool Equals(const Fighter& other) const {
@@ -273,29 +238,20 @@ struct battle_in_MapEntity : FleetCarrierEntity {
       }
     };
 
-    battle_in_MapEntity::ExtraData::Fighter attacker;
-    battle_in_MapEntity::ExtraData::Fighter defender;
-
-    static void DescribeFields(Zov::X::Fields<ExtraData>& f) {
-      f("attacker", &ExtraData::attacker)("defender", &ExtraData::defender);
-    }
+    ZOV_FIELDS(
+      (battle_in_MapEntity::ExtraData::Fighter, attacker)
+      (battle_in_MapEntity::ExtraData::Fighter, defender))
 
     bool Equals(const ExtraData& other) const {
       return attacker.Equals(other.attacker) && defender.Equals(other.defender);
     }
   };
 
-  std::string defender_object_id;
-  std::vector<float> attacker_location;
-  battle_in_MapEntity::ExtraData extra_data;
-  std::vector<FleetSummary> defender_fleet_summaries;
-
-  static void DescribeFields(Zov::X::Fields<battle_in_MapEntity>& f) {
-    f("defender_object_id", &battle_in_MapEntity::defender_object_id)
-     ("attacker_location", &battle_in_MapEntity::attacker_location)
-     ("extra_data", &battle_in_MapEntity::extra_data)
-     ("defender_fleet_summaries", &battle_in_MapEntity::defender_fleet_summaries);
-  }
+  ZOV_FIELDS(
+    (std::string, defender_object_id)
+    (std::vector<float>, attacker_location)
+    (battle_in_MapEntity::ExtraData, extra_data)
+    (std::vector<FleetSummary>, defender_fleet_summaries))
 
   // The attacker's place: cell (0, 0) of the battle's sector while attacker_location
   // holds fewer than two numbers, else the fractional cell, computed once.

@@ -26,3 +26,7 @@ void RegisterPersonRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of person.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Person)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::TradeInfo)

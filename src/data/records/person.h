@@ -11,33 +11,24 @@
 namespace Zov::Data::Source::Packet {
 
 struct Person : Zov::X::XObject {
-  ZOV_RECORD(Person, Zov::X::XObject, "Zov.Data.Source.Packet.Person")
-  std::string account_id;
-  std::string nickname;
-  std::string profile_image;
-  int32_t guild_id = 0;
-  std::string guild_short_name;
-  std::string guild_name;
-  std::string guild_emblem;
-  std::vector<SkinInformation> skin;
-
-  static void DescribeFields(Zov::X::Fields<Person>& f) {
-    f("account_id", &Person::account_id)("nickname", &Person::nickname)("profile_image", &Person::profile_image)
-     ("guild_id", &Person::guild_id)("guild_short_name", &Person::guild_short_name)
-     ("guild_name", &Person::guild_name)("guild_emblem", &Person::guild_emblem)("skin", &Person::skin);
-  }
+  ZOV_RECORD_DECLARE(Person, Zov::X::XObject, "Zov.Data.Source.Packet.Person")
+  ZOV_FIELDS(
+    (std::string, account_id)
+    (std::string, nickname)
+    (std::string, profile_image)
+    (int32_t, guild_id)
+    (std::string, guild_short_name)
+    (std::string, guild_name)
+    (std::string, guild_emblem)
+    (std::vector<SkinInformation>, skin))
 };
 
 struct TradeInfo : Zov::X::XObject {
-  ZOV_RECORD(TradeInfo, Zov::X::XObject, "Zov.Data.Source.Packet.TradeInfo")
-  std::string trade_key;
-  std::string planet_key;
-  std::string guild_short_name;
-
-  static void DescribeFields(Zov::X::Fields<TradeInfo>& f) {
-    f("trade_key", &TradeInfo::trade_key)("planet_key", &TradeInfo::planet_key)
-     ("guild_short_name", &TradeInfo::guild_short_name);
-  }
+  ZOV_RECORD_DECLARE(TradeInfo, Zov::X::XObject, "Zov.Data.Source.Packet.TradeInfo")
+  ZOV_FIELDS(
+    (std::string, trade_key)
+    (std::string, planet_key)
+    (std::string, guild_short_name))
 };
 
 // The skin template of an owner for a skin kind (1 the station, 5 to 8 the

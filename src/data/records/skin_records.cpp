@@ -118,3 +118,42 @@ void RegisterSkinRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of skin_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::SkinInformation)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PacketSkinInformation)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::DataSkinInformation)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::SourceSkinMine)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::SourceViewSkins)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::VIPExpirationAlarmTime)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::VIPPrivilegeInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::VIPSpecialPackageProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::StoreVIPInformation)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::StoreVIPBuyList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ProductInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::DiscountInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::StoreDiscountList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CreditStoreProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::CreditStoreProductList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PackageStoreProductItem)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PackageStoreProduct)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PackageStoreCategoryItem)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PackageStoreCategory)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PackageStoreProudctList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PackageStoreProductList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PackageFreebox)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Cash)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::TimeBox)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::TimeBoxList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::PromotionData)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::SourcePromotions)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::NuclearFavorite)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::AddNuclearFavorite)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::RemoveNuclearFavorite)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::BroadcastCenterInfo)
+
+// The record infos of the kinds declared by macro in skin_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::StoreResourceProductList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::StoreConsumeProductList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::StoreInventoryProductList)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::StoreBuffProductList)

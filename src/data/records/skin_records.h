@@ -20,19 +20,16 @@
 namespace Zov::Data::Source::Packet {
 
 struct SkinInformation : Zov::X::XObject {
-  ZOV_RECORD(SkinInformation, Zov::X::XObject, "Zov.Data.Source.Packet.SkinInformation")
-  std::string skin_key;
-  int64_t expire_time = 0;
-  std::string account_id;
+  ZOV_RECORD_DECLARE(SkinInformation, Zov::X::XObject, "Zov.Data.Source.Packet.SkinInformation")
 
   SkinInformation() = default;
   // Also parses the key.
   SkinInformation(std::string skinKey, int64_t expireTime);
 
-  static void DescribeFields(Zov::X::Fields<SkinInformation>& f) {
-    f("skin_key", &SkinInformation::skin_key)("expire_time", &SkinInformation::expire_time)
-     ("account_id", &SkinInformation::account_id);
-  }
+  ZOV_FIELDS(
+    (std::string, skin_key)
+    (int64_t, expire_time)
+    (std::string, account_id))
 
   // The cached key: kNotParsed until SkinKey() or the keyed constructor parsed it.
   static constexpr int32_t kNotParsed = std::numeric_limits<int32_t>::min();
@@ -55,8 +52,7 @@ struct SkinInformation : Zov::X::XObject {
 };
 
 struct PacketSkinInformation : SkinInformation {
-  ZOV_RECORD(PacketSkinInformation, SkinInformation, "Zov.Data.Source.Packet.PacketSkinInformation")
-  bool apply = false;
+  ZOV_RECORD_DECLARE(PacketSkinInformation, SkinInformation, "Zov.Data.Source.Packet.PacketSkinInformation")
 
   PacketSkinInformation() = default;
   PacketSkinInformation(std::string skinKey, int64_t expireTime, bool applied)
@@ -66,9 +62,8 @@ struct PacketSkinInformation : SkinInformation {
     return PacketSkinInformation(other.skin_key, other.expire_time, other.apply);
   }
 
-  static void DescribeFields(Zov::X::Fields<PacketSkinInformation>& f) {
-    f("apply", &PacketSkinInformation::apply);
-  }
+  ZOV_FIELDS(
+    (bool, apply))
 };
 
 // A record that holds a skin list.
@@ -80,11 +75,7 @@ class IPacketSkinInformationContainer {
 
 // A skin as the skin views hold it, under its owner key (account id and suffix).
 struct DataSkinInformation : Zov::X::XObject {
-  ZOV_RECORD(DataSkinInformation, Zov::X::XObject, "Zov.Data.Source.Packet.DataSkinInformation")
-  int32_t Key = 0;
-  bool Apply = false;
-  int64_t ExpireTime = 0;
-  std::string OwnerAccountId;
+  ZOV_RECORD_DECLARE(DataSkinInformation, Zov::X::XObject, "Zov.Data.Source.Packet.DataSkinInformation")
 
   DataSkinInformation() = default;
   // Owner key: the skin's account id.
@@ -94,30 +85,28 @@ struct DataSkinInformation : Zov::X::XObject {
   // Owner key: `owner` followed by `suffix`.
   DataSkinInformation(const std::string& suffix, const std::string& owner, const PacketSkinInformation& skin);
 
-  static void DescribeFields(Zov::X::Fields<DataSkinInformation>& f) {
-    f("Key", &DataSkinInformation::Key)("Apply", &DataSkinInformation::Apply)
-     ("ExpireTime", &DataSkinInformation::ExpireTime)("OwnerAccountId", &DataSkinInformation::OwnerAccountId);
-  }
+  ZOV_FIELDS(
+    (int32_t, Key)
+    (bool, Apply)
+    (int64_t, ExpireTime)
+    (std::string, OwnerAccountId))
 };
 
 // The player's own active skins.
 struct SourceSkinMine : Zov::Data::SourceData {
-  ZOV_RECORD(SourceSkinMine, Zov::Data::SourceData, "Zov.Data.Source.Packet.SourceSkinMine")
-  std::vector<DataSkinInformation> ActivateSkins;
+  ZOV_RECORD_DECLARE(SourceSkinMine, Zov::Data::SourceData, "Zov.Data.Source.Packet.SourceSkinMine")
 
   SourceSkinMine() = default;
   // One skin each, in order, with the player's own account id as suffix.
   explicit SourceSkinMine(const std::vector<PacketSkinInformation>& skins);
 
-  static void DescribeFields(Zov::X::Fields<SourceSkinMine>& f) {
-    f("ActivateSkins", &SourceSkinMine::ActivateSkins, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (std::vector<DataSkinInformation>, ActivateSkins, Zov::X::kNullCollection))
 };
 
 // Skins to show beside other players' names, under their owner keys.
 struct SourceViewSkins : Zov::Data::SourceData {
-  ZOV_RECORD(SourceViewSkins, Zov::Data::SourceData, "Zov.Data.Source.Packet.SourceViewSkins")
-  std::vector<DataSkinInformation> Skins;
+  ZOV_RECORD_DECLARE(SourceViewSkins, Zov::Data::SourceData, "Zov.Data.Source.Packet.SourceViewSkins")
 
   SourceViewSkins() = default;
   // The skins that have an account id, in order, with an empty suffix.
@@ -133,68 +122,54 @@ struct SourceViewSkins : Zov::Data::SourceData {
   explicit SourceViewSkins(const std::vector<const IPacketSkinInformationContainer*>& containers);
   SourceViewSkins(const std::string& suffix, const std::vector<const IPacketSkinInformationContainer*>& containers);
 
-  static void DescribeFields(Zov::X::Fields<SourceViewSkins>& f) {
-    f("Skins", &SourceViewSkins::Skins, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (std::vector<DataSkinInformation>, Skins, Zov::X::kNullCollection))
 };
 
 // When the player last saw the VIP-expiry alarm.
 struct VIPExpirationAlarmTime : Zov::Data::SourceData {
-  ZOV_RECORD(VIPExpirationAlarmTime, Zov::Data::SourceData, "Zov.Data.Source.Packet.VIPExpirationAlarmTime")
-  int64_t check_time = 0;
+  ZOV_RECORD_DECLARE(VIPExpirationAlarmTime, Zov::Data::SourceData, "Zov.Data.Source.Packet.VIPExpirationAlarmTime")
 
   VIPExpirationAlarmTime() = default;
   explicit VIPExpirationAlarmTime(int64_t time) : check_time(time) {}
 
-  static void DescribeFields(Zov::X::Fields<VIPExpirationAlarmTime>& f) {
-    f("check_time", &VIPExpirationAlarmTime::check_time);
-  }
+  ZOV_FIELDS(
+    (int64_t, check_time))
 };
 
 struct VIPPrivilegeInfo : Zov::Data::SourceData {
-  ZOV_RECORD(VIPPrivilegeInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.VIPPrivilegeInfo")
-  int64_t next_free_box_time = 0;  // 0: the free box can be taken now
-  std::vector<int32_t> special_box_purchase_list;
-
-  static void DescribeFields(Zov::X::Fields<VIPPrivilegeInfo>& f) {
-    f("next_free_box_time", &VIPPrivilegeInfo::next_free_box_time)
-     ("special_box_purchase_list", &VIPPrivilegeInfo::special_box_purchase_list);
-  }
+  ZOV_RECORD_DECLARE(VIPPrivilegeInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.VIPPrivilegeInfo")
+  ZOV_FIELDS(
+    (int64_t, next_free_box_time)  // 0: the free box can be taken now
+    (std::vector<int32_t>, special_box_purchase_list))
 };
 
 struct VIPSpecialPackageProduct : Zov::X::XObject {
-  ZOV_RECORD(VIPSpecialPackageProduct, Zov::X::XObject, "Zov.Data.Source.Packet.VIPSpecialPackageProduct")
-  int32_t KEY = 0;
-  int32_t REWARD_KEY = 0;
-
-  static void DescribeFields(Zov::X::Fields<VIPSpecialPackageProduct>& f) {
-    f("KEY", &VIPSpecialPackageProduct::KEY)("REWARD_KEY", &VIPSpecialPackageProduct::REWARD_KEY);
-  }
+  ZOV_RECORD_DECLARE(VIPSpecialPackageProduct, Zov::X::XObject, "Zov.Data.Source.Packet.VIPSpecialPackageProduct")
+  ZOV_FIELDS(
+    (int32_t, KEY)
+    (int32_t, REWARD_KEY))
 };
 
 // VIP store product key to the count bought.
 struct StoreVIPInformation : Zov::Data::SourceData {
-  ZOV_RECORD(StoreVIPInformation, Zov::Data::SourceData, "Zov.Data.Source.Packet.StoreVIPInformation")
-  std::map<std::string, int32_t> BuyList;
+  ZOV_RECORD_DECLARE(StoreVIPInformation, Zov::Data::SourceData, "Zov.Data.Source.Packet.StoreVIPInformation")
 
   StoreVIPInformation() = default;
   explicit StoreVIPInformation(std::map<std::string, int32_t> bought) : BuyList(std::move(bought)) {}
 
-  static void DescribeFields(Zov::X::Fields<StoreVIPInformation>& f) {
-    f("BuyList", &StoreVIPInformation::BuyList, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (Zov::X::Dict<int32_t>, BuyList, Zov::X::kNullCollection))
 };
 
 struct StoreVIPBuyList : Zov::Data::SourceData {
-  ZOV_RECORD(StoreVIPBuyList, Zov::Data::SourceData, "Zov.Data.Source.Packet.StoreVIPBuyList")
-  std::map<std::string, int32_t> BuyList;
+  ZOV_RECORD_DECLARE(StoreVIPBuyList, Zov::Data::SourceData, "Zov.Data.Source.Packet.StoreVIPBuyList")
 
   StoreVIPBuyList() = default;
   explicit StoreVIPBuyList(std::map<std::string, int32_t> bought) : BuyList(std::move(bought)) {}
 
-  static void DescribeFields(Zov::X::Fields<StoreVIPBuyList>& f) {
-    f("BuyList", &StoreVIPBuyList::BuyList, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (Zov::X::Dict<int32_t>, BuyList, Zov::X::kNullCollection))
 };
 
 // The store a product list belongs to.
@@ -203,52 +178,38 @@ enum class EStoreType : int32_t { Resource = 1, Consume = 2, Common = 3, Buff = 
 enum class StoreTypePacket : int32_t { CreditStore = 1, PackageStore = 2, VIPSpecialPackage = 3 };
 
 struct ProductInfo : Zov::X::XObject {
-  ZOV_RECORD(ProductInfo, Zov::X::XObject, "Zov.Data.Source.Packet.ProductInfo")
-  int32_t IS_SELL = 0;  // 1: on sale
-  int32_t ITEM = 0;
-  int32_t SELL_TYPE = 0;
-  int32_t CASH = 0;
-
-  static void DescribeFields(Zov::X::Fields<ProductInfo>& f) {
-    f("IS_SELL", &ProductInfo::IS_SELL)("ITEM", &ProductInfo::ITEM)("SELL_TYPE", &ProductInfo::SELL_TYPE)
-     ("CASH", &ProductInfo::CASH);
-  }
+  ZOV_RECORD_DECLARE(ProductInfo, Zov::X::XObject, "Zov.Data.Source.Packet.ProductInfo")
+  ZOV_FIELDS(
+    (int32_t, IS_SELL)  // 1: on sale
+    (int32_t, ITEM)
+    (int32_t, SELL_TYPE)
+    (int32_t, CASH))
 };
 
 // A discount on one or more store items (`item_id`: keys separated by commas)
 // for a time window. `discount_result` (item key to discounted price) has
 // integer keys and is not created, so JSON never fills it.
 struct DiscountInfo : Zov::X::XObject {
-  ZOV_RECORD(DiscountInfo, Zov::X::XObject, "Zov.Data.Source.Packet.DiscountInfo")
-  int32_t id = 0;
-  std::string item_id;
-  int32_t discount_value = 0;
-  int64_t start_time = 0;
-  int64_t end_time = 0;
-  std::map<int32_t, int32_t> discount_result;
-
-  static void DescribeFields(Zov::X::Fields<DiscountInfo>& f) {
-    f("id", &DiscountInfo::id)("item_id", &DiscountInfo::item_id)("discount_value", &DiscountInfo::discount_value)
-     ("start_time", &DiscountInfo::start_time)("end_time", &DiscountInfo::end_time)
-     ("discount_result", &DiscountInfo::discount_result, Zov::X::kNullCollection);
-  }
+  ZOV_RECORD_DECLARE(DiscountInfo, Zov::X::XObject, "Zov.Data.Source.Packet.DiscountInfo")
+  ZOV_FIELDS(
+    (int32_t, id)
+    (std::string, item_id)
+    (int32_t, discount_value)
+    (int64_t, start_time)
+    (int64_t, end_time)
+    (Zov::X::IntDict<int32_t>, discount_result, Zov::X::kNullCollection))
 };
 
 // The product lists of the four item stores: product key to product, and the discounts.
 #define ZOV_STORE_PRODUCT_LIST(Name)                                                                  \
   struct Name : Zov::Data::SourceData {                                                               \
-    ZOV_RECORD(Name, Zov::Data::SourceData, "Zov.Data.Source.Packet." #Name)                          \
-    std::map<std::string, ProductInfo> TableItems;                                                    \
-    std::vector<DiscountInfo> DiscountInfos;                                                          \
+    ZOV_RECORD_DECLARE(Name, Zov::Data::SourceData, "Zov.Data.Source.Packet." #Name)                  \
+    ZOV_FIELDS((Zov::X::Dict<ProductInfo>, TableItems, Zov::X::kNullCollection)                       \
+               (std::vector<DiscountInfo>, DiscountInfos, Zov::X::kNullCollection))                   \
                                                                                                       \
     Name() = default;                                                                                 \
     Name(std::map<std::string, ProductInfo> products, std::vector<DiscountInfo> discounts)            \
         : TableItems(std::move(products)), DiscountInfos(std::move(discounts)) {}                     \
-                                                                                                      \
-    static void DescribeFields(Zov::X::Fields<Name>& f) {                                             \
-      f("TableItems", &Name::TableItems, Zov::X::kNullCollection)                                     \
-       ("DiscountInfos", &Name::DiscountInfos, Zov::X::kNullCollection);                              \
-    }                                                                                                 \
   };
 ZOV_STORE_PRODUCT_LIST(StoreResourceProductList)
 ZOV_STORE_PRODUCT_LIST(StoreConsumeProductList)
@@ -258,217 +219,165 @@ ZOV_STORE_PRODUCT_LIST(StoreBuffProductList)
 
 // Nothing posts it.
 struct StoreDiscountList : Zov::X::XObject {
-  ZOV_RECORD(StoreDiscountList, Zov::X::XObject, "Zov.Data.Source.Packet.StoreDiscountList")
-  std::vector<DiscountInfo> DiscountInfos;
+  ZOV_RECORD_DECLARE(StoreDiscountList, Zov::X::XObject, "Zov.Data.Source.Packet.StoreDiscountList")
 
   StoreDiscountList() = default;
   explicit StoreDiscountList(std::vector<DiscountInfo> discounts) : DiscountInfos(std::move(discounts)) {}
 
-  static void DescribeFields(Zov::X::Fields<StoreDiscountList>& f) {
-    f("DiscountInfos", &StoreDiscountList::DiscountInfos, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (std::vector<DiscountInfo>, DiscountInfos, Zov::X::kNullCollection))
 };
 
 // One credit (gold) pack. A bonus kind of 1 or 2 shows its bonus text only while `BUY` is 0.
 struct CreditStoreProduct : Zov::Data::SourceData {
-  ZOV_RECORD(CreditStoreProduct, Zov::Data::SourceData, "Zov.Data.Source.Packet.CreditStoreProduct")
-  int32_t KEY = 0;
-  int32_t SORT = 0;
-  int32_t CREDIT = 0;
-  int32_t BONUS_CREDIT = 0;
-  int32_t TAG = 0;  // 1 hot, 2 new
-  int32_t BONUS_TYPE = 0;
-  int32_t PRODUCT_KEY = 0;
-  int32_t BUY = 0;  // 0: not bought yet
-  std::string ICON;
-
-  static void DescribeFields(Zov::X::Fields<CreditStoreProduct>& f) {
-    f("KEY", &CreditStoreProduct::KEY)("SORT", &CreditStoreProduct::SORT)("CREDIT", &CreditStoreProduct::CREDIT)
-     ("BONUS_CREDIT", &CreditStoreProduct::BONUS_CREDIT)("TAG", &CreditStoreProduct::TAG)
-     ("BONUS_TYPE", &CreditStoreProduct::BONUS_TYPE)("PRODUCT_KEY", &CreditStoreProduct::PRODUCT_KEY)
-     ("BUY", &CreditStoreProduct::BUY)("ICON", &CreditStoreProduct::ICON);
-  }
+  ZOV_RECORD_DECLARE(CreditStoreProduct, Zov::Data::SourceData, "Zov.Data.Source.Packet.CreditStoreProduct")
+  ZOV_FIELDS(
+    (int32_t, KEY)
+    (int32_t, SORT)
+    (int32_t, CREDIT)
+    (int32_t, BONUS_CREDIT)
+    (int32_t, TAG)  // 1 hot, 2 new
+    (int32_t, BONUS_TYPE)
+    (int32_t, PRODUCT_KEY)
+    (int32_t, BUY)  // 0: not bought yet
+    (std::string, ICON))
 };
 
 // `time` is the list time the purchase check sends back.
 struct CreditStoreProductList : Zov::Data::SourceData {
-  ZOV_RECORD(CreditStoreProductList, Zov::Data::SourceData, "Zov.Data.Source.Packet.CreditStoreProductList")
-  std::vector<CreditStoreProduct> product_list;
-  int64_t time = 0;
+  ZOV_RECORD_DECLARE(CreditStoreProductList, Zov::Data::SourceData, "Zov.Data.Source.Packet.CreditStoreProductList")
 
   CreditStoreProductList() = default;
   CreditStoreProductList(std::vector<CreditStoreProduct> products, int64_t list_time)
       : product_list(std::move(products)), time(list_time) {}
 
-  static void DescribeFields(Zov::X::Fields<CreditStoreProductList>& f) {
-    f("product_list", &CreditStoreProductList::product_list)("time", &CreditStoreProductList::time);
-  }
+  ZOV_FIELDS(
+    (std::vector<CreditStoreProduct>, product_list)
+    (int64_t, time))
 };
 
 struct PackageStoreProductItem : Zov::X::XObject {
-  ZOV_RECORD(PackageStoreProductItem, Zov::X::XObject, "Zov.Data.Source.Packet.PackageStoreProductItem")
-  int32_t COM_ID = 0;
-  int32_t ITEM_ID = 0;
-  int32_t AMOUNT = 0;
-  int32_t ACCENT = 0;  // 1: shown highlighted
-  int32_t GUILD_PRESENT = 0;
-
-  static void DescribeFields(Zov::X::Fields<PackageStoreProductItem>& f) {
-    f("COM_ID", &PackageStoreProductItem::COM_ID)("ITEM_ID", &PackageStoreProductItem::ITEM_ID)
-     ("AMOUNT", &PackageStoreProductItem::AMOUNT)("ACCENT", &PackageStoreProductItem::ACCENT)
-     ("GUILD_PRESENT", &PackageStoreProductItem::GUILD_PRESENT);
-  }
+  ZOV_RECORD_DECLARE(PackageStoreProductItem, Zov::X::XObject, "Zov.Data.Source.Packet.PackageStoreProductItem")
+  ZOV_FIELDS(
+    (int32_t, COM_ID)
+    (int32_t, ITEM_ID)
+    (int32_t, AMOUNT)
+    (int32_t, ACCENT)  // 1: shown highlighted
+    (int32_t, GUILD_PRESENT))
 };
 
 // One package offer with its purchase limits, sale, banners, shortcut and items.
 struct PackageStoreProduct : Zov::Data::SourceData {
-  ZOV_RECORD(PackageStoreProduct, Zov::Data::SourceData, "Zov.Data.Source.Packet.PackageStoreProduct")
-  int32_t ID = 0;
-  std::string NAME;
-  std::string DESC;
-  std::string BANNER;
-  std::string BANNER_POPUP;
-  int32_t BUY_DATE_TYPE = 0;
-  int32_t BUY_END_TIME = 0;
-  int32_t BUY_COUNT_TYPE = 0;
-  int32_t BUY_VALUE_1 = 0;
-  int32_t BUY_VALUE_2 = 0;
-  int32_t BUY_LEFTOVER_COUNT = 0;
-  int32_t GOLD_PAID = 0;
-  int32_t SALE_PER = 0;
-  int32_t PRODUCT_KEY = 0;
-  std::string ICON;
-  std::string SHORTCUT;
-  int32_t TAG = 0;
-  int32_t POPUP_TYPE = 0;
-  std::vector<int32_t> CURRENT;
-  std::vector<PackageStoreProductItem> ITEM;
-  int32_t ORDER = 0;
-
-  static void DescribeFields(Zov::X::Fields<PackageStoreProduct>& f) {
-    f("ID", &PackageStoreProduct::ID)("NAME", &PackageStoreProduct::NAME)("DESC", &PackageStoreProduct::DESC)
-     ("BANNER", &PackageStoreProduct::BANNER)("BANNER_POPUP", &PackageStoreProduct::BANNER_POPUP)
-     ("BUY_DATE_TYPE", &PackageStoreProduct::BUY_DATE_TYPE)("BUY_END_TIME", &PackageStoreProduct::BUY_END_TIME)
-     ("BUY_COUNT_TYPE", &PackageStoreProduct::BUY_COUNT_TYPE)("BUY_VALUE_1", &PackageStoreProduct::BUY_VALUE_1)
-     ("BUY_VALUE_2", &PackageStoreProduct::BUY_VALUE_2)
-     ("BUY_LEFTOVER_COUNT", &PackageStoreProduct::BUY_LEFTOVER_COUNT)
-     ("GOLD_PAID", &PackageStoreProduct::GOLD_PAID)("SALE_PER", &PackageStoreProduct::SALE_PER)
-     ("PRODUCT_KEY", &PackageStoreProduct::PRODUCT_KEY)("ICON", &PackageStoreProduct::ICON)
-     ("SHORTCUT", &PackageStoreProduct::SHORTCUT)("TAG", &PackageStoreProduct::TAG)
-     ("POPUP_TYPE", &PackageStoreProduct::POPUP_TYPE)("CURRENT", &PackageStoreProduct::CURRENT)
-     ("ITEM", &PackageStoreProduct::ITEM)("ORDER", &PackageStoreProduct::ORDER);
-  }
+  ZOV_RECORD_DECLARE(PackageStoreProduct, Zov::Data::SourceData, "Zov.Data.Source.Packet.PackageStoreProduct")
+  ZOV_FIELDS(
+    (int32_t, ID)
+    (std::string, NAME)
+    (std::string, DESC)
+    (std::string, BANNER)
+    (std::string, BANNER_POPUP)
+    (int32_t, BUY_DATE_TYPE)
+    (int32_t, BUY_END_TIME)
+    (int32_t, BUY_COUNT_TYPE)
+    (int32_t, BUY_VALUE_1)
+    (int32_t, BUY_VALUE_2)
+    (int32_t, BUY_LEFTOVER_COUNT)
+    (int32_t, GOLD_PAID)
+    (int32_t, SALE_PER)
+    (int32_t, PRODUCT_KEY)
+    (std::string, ICON)
+    (std::string, SHORTCUT)
+    (int32_t, TAG)
+    (int32_t, POPUP_TYPE)
+    (std::vector<int32_t>, CURRENT)
+    (std::vector<PackageStoreProductItem>, ITEM)
+    (int32_t, ORDER))
 };
 
 struct PackageStoreCategoryItem : Zov::X::XObject {
-  ZOV_RECORD(PackageStoreCategoryItem, Zov::X::XObject, "Zov.Data.Source.Packet.PackageStoreCategoryItem")
-  int32_t CATEGORY_ID = 0;
-  int32_t SHOW_ID = 0;
-  int32_t ORDER = 0;
-  int32_t POPUP = 0;
-
-  static void DescribeFields(Zov::X::Fields<PackageStoreCategoryItem>& f) {
-    f("CATEGORY_ID", &PackageStoreCategoryItem::CATEGORY_ID)("SHOW_ID", &PackageStoreCategoryItem::SHOW_ID)
-     ("ORDER", &PackageStoreCategoryItem::ORDER)("POPUP", &PackageStoreCategoryItem::POPUP);
-  }
+  ZOV_RECORD_DECLARE(PackageStoreCategoryItem, Zov::X::XObject, "Zov.Data.Source.Packet.PackageStoreCategoryItem")
+  ZOV_FIELDS(
+    (int32_t, CATEGORY_ID)
+    (int32_t, SHOW_ID)
+    (int32_t, ORDER)
+    (int32_t, POPUP))
 };
 
 // A tab of the package store.
 struct PackageStoreCategory : Zov::X::XObject {
-  ZOV_RECORD(PackageStoreCategory, Zov::X::XObject, "Zov.Data.Source.Packet.PackageStoreCategory")
-  int32_t ID = 0;
-  std::string NAME;
-  std::string ICON;
-  int32_t ORDER = 0;
-  int32_t LOBBY_POPUP = 0;
-  std::vector<PackageStoreCategoryItem> SHOW;
-
-  static void DescribeFields(Zov::X::Fields<PackageStoreCategory>& f) {
-    f("ID", &PackageStoreCategory::ID)("NAME", &PackageStoreCategory::NAME)("ICON", &PackageStoreCategory::ICON)
-     ("ORDER", &PackageStoreCategory::ORDER)("LOBBY_POPUP", &PackageStoreCategory::LOBBY_POPUP)
-     ("SHOW", &PackageStoreCategory::SHOW);
-  }
+  ZOV_RECORD_DECLARE(PackageStoreCategory, Zov::X::XObject, "Zov.Data.Source.Packet.PackageStoreCategory")
+  ZOV_FIELDS(
+    (int32_t, ID)
+    (std::string, NAME)
+    (std::string, ICON)
+    (int32_t, ORDER)
+    (int32_t, LOBBY_POPUP)
+    (std::vector<PackageStoreCategoryItem>, SHOW))
 };
 
 // The package list as the server sends it (the type name is spelt so).
 struct PackageStoreProudctList : Zov::X::XObject {
-  ZOV_RECORD(PackageStoreProudctList, Zov::X::XObject, "Zov.Data.Source.Packet.PackageStoreProudctList")
-  std::vector<PackageStoreCategory> category_list;
-  std::vector<PackageStoreProduct> show_list;
-  int32_t reward_free_box = 0;
-
-  static void DescribeFields(Zov::X::Fields<PackageStoreProudctList>& f) {
-    f("category_list", &PackageStoreProudctList::category_list)("show_list", &PackageStoreProudctList::show_list)
-     ("reward_free_box", &PackageStoreProudctList::reward_free_box);
-  }
+  ZOV_RECORD_DECLARE(PackageStoreProudctList, Zov::X::XObject, "Zov.Data.Source.Packet.PackageStoreProudctList")
+  ZOV_FIELDS(
+    (std::vector<PackageStoreCategory>, category_list)
+    (std::vector<PackageStoreProduct>, show_list)
+    (int32_t, reward_free_box))
 };
 
 struct PackageStoreProductList : Zov::Data::SourceData {
-  ZOV_RECORD(PackageStoreProductList, Zov::Data::SourceData, "Zov.Data.Source.Packet.PackageStoreProductList")
-  std::vector<PackageStoreCategory> category_list;
-  std::vector<PackageStoreProduct> product_list;
-  int64_t time = 0;
+  ZOV_RECORD_DECLARE(PackageStoreProductList, Zov::Data::SourceData, "Zov.Data.Source.Packet.PackageStoreProductList")
 
   PackageStoreProductList() = default;
   PackageStoreProductList(std::vector<PackageStoreCategory> categories, std::vector<PackageStoreProduct> shown,
                           int64_t list_time)
       : category_list(std::move(categories)), product_list(std::move(shown)), time(list_time) {}
 
-  static void DescribeFields(Zov::X::Fields<PackageStoreProductList>& f) {
-    f("category_list", &PackageStoreProductList::category_list)
-     ("product_list", &PackageStoreProductList::product_list)("time", &PackageStoreProductList::time);
-  }
+  ZOV_FIELDS(
+    (std::vector<PackageStoreCategory>, category_list)
+    (std::vector<PackageStoreProduct>, product_list)
+    (int64_t, time))
 };
 
 // Whether the package store's free box is still to be taken.
 struct PackageFreebox : Zov::Data::SourceData {
-  ZOV_RECORD(PackageFreebox, Zov::Data::SourceData, "Zov.Data.Source.Packet.PackageFreebox")
-  int32_t reward_free_box = 0;
+  ZOV_RECORD_DECLARE(PackageFreebox, Zov::Data::SourceData, "Zov.Data.Source.Packet.PackageFreebox")
 
   PackageFreebox() = default;
   explicit PackageFreebox(int32_t free_box) : reward_free_box(free_box) {}
 
-  static void DescribeFields(Zov::X::Fields<PackageFreebox>& f) {
-    f("reward_free_box", &PackageFreebox::reward_free_box);
-  }
+  ZOV_FIELDS(
+    (int32_t, reward_free_box))
 };
 
 // The player's gold after a change.
 struct Cash : Zov::Data::SourceData {
-  ZOV_RECORD(Cash, Zov::Data::SourceData, "Zov.Data.Source.Packet.Cash")
-  int64_t gold = 0;
+  ZOV_RECORD_DECLARE(Cash, Zov::Data::SourceData, "Zov.Data.Source.Packet.Cash")
 
   Cash() = default;
   explicit Cash(int64_t amount) : gold(amount) {}
 
-  static void DescribeFields(Zov::X::Fields<Cash>& f) { f("gold", &Cash::gold); }
+  ZOV_FIELDS(
+    (int64_t, gold))
 };
 
 // One timed reward box in a slot.
 struct TimeBox : Zov::X::XObject {
-  ZOV_RECORD(TimeBox, Zov::X::XObject, "Zov.Data.Source.Packet.TimeBox")
-  int32_t slot = 0;
-  int32_t gained = 0;
-  int32_t reward_grade = 0;
-  int64_t time_box_start = 0;
-  int64_t time_box_end = 0;
-  int64_t time_box_origin_end = 0;  // the first opening time, before any speed-up
-  int32_t reward_group = 0;
-  int32_t origin_item = 0;
-  int32_t key = 0;
-
-  static void DescribeFields(Zov::X::Fields<TimeBox>& f) {
-    f("slot", &TimeBox::slot)("gained", &TimeBox::gained)("reward_grade", &TimeBox::reward_grade)
-     ("time_box_start", &TimeBox::time_box_start)("time_box_end", &TimeBox::time_box_end)
-     ("time_box_origin_end", &TimeBox::time_box_origin_end)("reward_group", &TimeBox::reward_group)
-     ("origin_item", &TimeBox::origin_item)("key", &TimeBox::key);
-  }
+  ZOV_RECORD_DECLARE(TimeBox, Zov::X::XObject, "Zov.Data.Source.Packet.TimeBox")
+  ZOV_FIELDS(
+    (int32_t, slot)
+    (int32_t, gained)
+    (int32_t, reward_grade)
+    (int64_t, time_box_start)
+    (int64_t, time_box_end)
+    (int64_t, time_box_origin_end)  // the first opening time, before any speed-up
+    (int32_t, reward_group)
+    (int32_t, origin_item)
+    (int32_t, key))
 };
 
 // A list of time boxes given to the data store as one record under the key
 // "Zov.Data.Source.Packet.TimeBoxList". It has no fields: it is the list.
 struct TimeBoxList : Zov::X::XObject, Zov::Data::ISourceData {
-  ZOV_RECORD(TimeBoxList, Zov::X::XObject, "Zov.Data.Source.Packet.TimeBoxList")
+  ZOV_RECORD_DECLARE(TimeBoxList, Zov::X::XObject, "Zov.Data.Source.Packet.TimeBoxList")
 
   TimeBoxList() = default;
   // Copies the elements.
@@ -488,22 +397,18 @@ struct TimeBoxList : Zov::X::XObject, Zov::Data::ISourceData {
 
 // One promotion banner with its display order and the shortcut it opens.
 struct PromotionData : Zov::X::XObject {
-  ZOV_RECORD(PromotionData, Zov::X::XObject, "Zov.Data.Source.Packet.PromotionData")
-  std::string KEY;
-  int32_t SORT = 0;
-  int32_t SHORTCUT_TYPE = 0;
-  int32_t SHORTCUT_INFO = 0;
-  std::string BANNER;
-
-  static void DescribeFields(Zov::X::Fields<PromotionData>& f) {
-    f("KEY", &PromotionData::KEY)("SORT", &PromotionData::SORT)("SHORTCUT_TYPE", &PromotionData::SHORTCUT_TYPE)
-     ("SHORTCUT_INFO", &PromotionData::SHORTCUT_INFO)("BANNER", &PromotionData::BANNER);
-  }
+  ZOV_RECORD_DECLARE(PromotionData, Zov::X::XObject, "Zov.Data.Source.Packet.PromotionData")
+  ZOV_FIELDS(
+    (std::string, KEY)
+    (int32_t, SORT)
+    (int32_t, SHORTCUT_TYPE)
+    (int32_t, SHORTCUT_INFO)
+    (std::string, BANNER))
 };
 
 // The promotion banners; a property, no fields.
 struct SourcePromotions : Zov::Data::SourceData {
-  ZOV_RECORD(SourcePromotions, Zov::Data::SourceData, "Zov.Data.Source.Packet.SourcePromotions")
+  ZOV_RECORD_DECLARE(SourcePromotions, Zov::Data::SourceData, "Zov.Data.Source.Packet.SourcePromotions")
   std::vector<PromotionData> Promotions;
 
   SourcePromotions() = default;
@@ -512,52 +417,40 @@ struct SourcePromotions : Zov::Data::SourceData {
 
 // One favourite nuclear convergence, kept in the device preference "nuclear_favorites".
 struct NuclearFavorite : Zov::X::XObject {
-  ZOV_RECORD(NuclearFavorite, Zov::X::XObject, "Zov.Data.Source.Packet.NuclearFavorite")
-  int32_t ConvergenceKey = 0;
-
-  static void DescribeFields(Zov::X::Fields<NuclearFavorite>& f) {
-    f("ConvergenceKey", &NuclearFavorite::ConvergenceKey);
-  }
+  ZOV_RECORD_DECLARE(NuclearFavorite, Zov::X::XObject, "Zov.Data.Source.Packet.NuclearFavorite")
+  ZOV_FIELDS(
+    (int32_t, ConvergenceKey))
 };
 
 struct AddNuclearFavorite : Zov::Data::SourceData {
-  ZOV_RECORD(AddNuclearFavorite, Zov::Data::SourceData, "Zov.Data.Source.Packet.AddNuclearFavorite")
-  std::vector<int32_t> add_convergence_keys;
+  ZOV_RECORD_DECLARE(AddNuclearFavorite, Zov::Data::SourceData, "Zov.Data.Source.Packet.AddNuclearFavorite")
 
   AddNuclearFavorite() = default;
   explicit AddNuclearFavorite(int32_t key) : add_convergence_keys{key} {}
   explicit AddNuclearFavorite(std::vector<int32_t> keys) : add_convergence_keys(std::move(keys)) {}
 
-  static void DescribeFields(Zov::X::Fields<AddNuclearFavorite>& f) {
-    f("add_convergence_keys", &AddNuclearFavorite::add_convergence_keys, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (std::vector<int32_t>, add_convergence_keys, Zov::X::kNullCollection))
 };
 
 struct RemoveNuclearFavorite : Zov::Data::SourceData {
-  ZOV_RECORD(RemoveNuclearFavorite, Zov::Data::SourceData, "Zov.Data.Source.Packet.RemoveNuclearFavorite")
-  std::vector<int32_t> remove_convergence_keys;
+  ZOV_RECORD_DECLARE(RemoveNuclearFavorite, Zov::Data::SourceData, "Zov.Data.Source.Packet.RemoveNuclearFavorite")
 
   RemoveNuclearFavorite() = default;
   explicit RemoveNuclearFavorite(int32_t key) : remove_convergence_keys{key} {}
   explicit RemoveNuclearFavorite(std::vector<int32_t> keys) : remove_convergence_keys(std::move(keys)) {}
 
-  static void DescribeFields(Zov::X::Fields<RemoveNuclearFavorite>& f) {
-    f("remove_convergence_keys", &RemoveNuclearFavorite::remove_convergence_keys, Zov::X::kNullCollection);
-  }
+  ZOV_FIELDS(
+    (std::vector<int32_t>, remove_convergence_keys, Zov::X::kNullCollection))
 };
 
 // The advert reward centre: the last reward time, the current step and the steps rewarded.
 struct BroadcastCenterInfo : Zov::Data::SourceData {
-  ZOV_RECORD(BroadcastCenterInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.BroadcastCenterInfo")
-  int64_t last_time = 0;
-  int32_t now_broadcast_center_key = 0;
-  std::vector<int32_t> reward_list;
-
-  static void DescribeFields(Zov::X::Fields<BroadcastCenterInfo>& f) {
-    f("last_time", &BroadcastCenterInfo::last_time)
-     ("now_broadcast_center_key", &BroadcastCenterInfo::now_broadcast_center_key)
-     ("reward_list", &BroadcastCenterInfo::reward_list);
-  }
+  ZOV_RECORD_DECLARE(BroadcastCenterInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.BroadcastCenterInfo")
+  ZOV_FIELDS(
+    (int64_t, last_time)
+    (int32_t, now_broadcast_center_key)
+    (std::vector<int32_t>, reward_list))
 };
 
 void RegisterSkinRecords();

@@ -19,7 +19,7 @@ class ISourceData {
 
 // Base of the posted records whose one key is their type's full name.
 struct SourceData : Zov::X::XObject, ISourceData {
-  ZOV_RECORD(SourceData, Zov::X::XObject, "Zov.Data.SourceData")
+  ZOV_RECORD_DECLARE(SourceData, Zov::X::XObject, "Zov.Data.SourceData")
 
   std::vector<std::string> DataKeys() const override { return {std::string(GetRecordInfo().FullName())}; }
 };

@@ -104,3 +104,30 @@ void RegisterTaskRecords() {
 }
 
 }  // namespace Zov::Data::Source::Packet
+
+// The record infos of task_records.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::TaskBase)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::workslotTasknet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::upgradeTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::destroyTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::build_shipTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::repair_shipTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::upgrade_shipTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::manufactureTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::craftingTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::tech_researchTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::commandcenterTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::mineTaskNet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::workbenchnet)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::OnTaskCreateNotify)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::OnTaskDestroyNotify)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Ship)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Ships)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ShelterShips)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::MineInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ResourceItem)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::Resource)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::OwnedTechnologies)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::UpdateResearch)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::ItemExchangeInfo)
+ZOV_RECORD_DEFINE(Zov::Data::Source::Packet::UsedShipProduceMaxIncreaseItem)

@@ -10,13 +10,10 @@
 namespace Zov::Data::Source::Packet {
 
 struct Term : Zov::X::XObject {
-  ZOV_RECORD(Term, Zov::X::XObject, "Zov.Data.Source.Packet.Term")
-  int64_t start_time = 0;
-  int64_t end_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<Term>& f) {
-    f("start_time", &Term::start_time)("end_time", &Term::end_time);
-  }
+  ZOV_RECORD_DECLARE(Term, Zov::X::XObject, "Zov.Data.Source.Packet.Term")
+  ZOV_FIELDS(
+    (int64_t, start_time)
+    (int64_t, end_time))
 
   Engine::DateTime StartTime() const { return RecordContext::ToDate(start_time); }
   Engine::DateTime EndTime() const { return RecordContext::ToDate(end_time); }

@@ -41,3 +41,10 @@ std::vector<event_alarm> GetEventAlarmList(const Extra& extra) {
 }
 
 }  // namespace Zov::Net::Web
+
+// The record infos of web_envelope.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::IRequest)
+ZOV_RECORD_DEFINE(Zov::Net::Web::RequestBase)
+ZOV_RECORD_DEFINE(Zov::Net::Web::GatewayRequestBase)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Extra)
+ZOV_RECORD_DEFINE(Zov::Net::Web::ResponseBase)

@@ -19,51 +19,43 @@ namespace Zov::Net::Web {
 
 // Base of every request record; it has no fields.
 struct IRequest : Zov::X::XObject {
-  ZOV_RECORD(IRequest, Zov::X::XObject, "Zov.Net.Web.IRequest")
+  ZOV_RECORD_DECLARE(IRequest, Zov::X::XObject, "Zov.Net.Web.IRequest")
 };
 
 // Base of requests to the game server and of most gateway requests; both
 // fields are filled when the request is built.
 struct RequestBase : IRequest {
-  ZOV_RECORD(RequestBase, IRequest, "Zov.Net.Web.RequestBase")
-  std::string access_token;
-  std::string user_id;
-  static void DescribeFields(Zov::X::Fields<RequestBase>& f) {
-    f("access_token", &RequestBase::access_token)("user_id", &RequestBase::user_id);
-  }
+  ZOV_RECORD_DECLARE(RequestBase, IRequest, "Zov.Net.Web.RequestBase")
+  ZOV_FIELDS(
+    (std::string, access_token)
+    (std::string, user_id))
 };
 
 // Base of gateway requests that carry neither token nor user id.
 struct GatewayRequestBase : IRequest {
-  ZOV_RECORD(GatewayRequestBase, IRequest, "Zov.Net.Web.GatewayRequestBase")
+  ZOV_RECORD_DECLARE(GatewayRequestBase, IRequest, "Zov.Net.Web.GatewayRequestBase")
 };
 
 // Side information that may come with any answer; posted to the data store
 // after every successful call.
 struct Extra : Zov::Data::SourceData {
-  ZOV_RECORD(Extra, Zov::Data::SourceData, "Zov.Net.Web.Extra")
-  int64_t force_value = -1;  // negative: not sent
-  int32_t refresh_flag = 0;
-  std::vector<std::string> event_alarm;  // "type/code/id"
-  int64_t ship_cost = 0;
-  static void DescribeFields(Zov::X::Fields<Extra>& f) {
-    f("force_value", &Extra::force_value)("refresh_flag", &Extra::refresh_flag)("event_alarm", &Extra::event_alarm)(
-        "ship_cost", &Extra::ship_cost);
-  }
+  ZOV_RECORD_DECLARE(Extra, Zov::Data::SourceData, "Zov.Net.Web.Extra")
+  ZOV_FIELDS(
+    (int64_t, force_value, -1)  // negative: not sent
+    (int32_t, refresh_flag)
+    (std::vector<std::string>, event_alarm)  // "type/code/id"
+    (int64_t, ship_cost))
 };
 
 // Base of every response record.
 struct ResponseBase : Zov::X::XObject {
-  ZOV_RECORD(ResponseBase, Zov::X::XObject, "Zov.Net.Web.ResponseBase")
-  int64_t server_time = 0;  // seconds since 1970-01-01 UTC; 0: none
-  std::string user_id;
-  int32_t status = 0;  // 0: success, else a ResponseCode
-  std::string message;
-  std::shared_ptr<Extra> extra = std::make_shared<Extra>();  // null only when the answer says null
-  static void DescribeFields(Zov::X::Fields<ResponseBase>& f) {
-    f("server_time", &ResponseBase::server_time)("user_id", &ResponseBase::user_id)("status", &ResponseBase::status)(
-        "message", &ResponseBase::message)("extra", &ResponseBase::extra);
-  }
+  ZOV_RECORD_DECLARE(ResponseBase, Zov::X::XObject, "Zov.Net.Web.ResponseBase")
+  ZOV_FIELDS(
+    (int64_t, server_time)  // seconds since 1970-01-01 UTC; 0: none
+    (std::string, user_id)
+    (int32_t, status)  // 0: success, else a ResponseCode
+    (std::string, message)
+    (std::shared_ptr<Extra>, extra, std::make_shared<Extra>()))  // null only when the answer says null
 };
 
 enum class event_plural_type : int32_t { none = 0, overlap = 1 };

@@ -19,7 +19,7 @@
 namespace Zov::Data::Source {
 
 struct VisitCount : Zov::Data::SourceData {
-  ZOV_RECORD(VisitCount, Zov::Data::SourceData, "Zov.Data.Source.VisitCount")
+  ZOV_RECORD_DECLARE(VisitCount, Zov::Data::SourceData, "Zov.Data.Source.VisitCount")
   // Null stands for "no dictionary".
   std::shared_ptr<std::map<std::string, int32_t>> BattleCount;
   VisitCount() = default;
@@ -28,7 +28,7 @@ struct VisitCount : Zov::Data::SourceData {
 };
 
 struct GuildFlagList : Zov::Data::SourceData {
-  ZOV_RECORD(GuildFlagList, Zov::Data::SourceData, "Zov.Data.Source.GuildFlagList")
+  ZOV_RECORD_DECLARE(GuildFlagList, Zov::Data::SourceData, "Zov.Data.Source.GuildFlagList")
   std::vector<GuildFlag> guild_flag_list;
   GuildFlagList() = default;
   explicit GuildFlagList(std::vector<GuildFlag> flags) : guild_flag_list(std::move(flags)) {}
@@ -38,17 +38,14 @@ struct GuildFlagList : Zov::Data::SourceData {
 // A plain value (no data-store record); mapped so that the advertising
 // answer can be read.
 struct AdData : Zov::X::XObject {
-  ZOV_RECORD(AdData, Zov::X::XObject, "Zov.Data.Source.AdData")
-  int32_t count = 0;
-  int64_t last_time = 0;
-
-  static void DescribeFields(Zov::X::Fields<AdData>& f) {
-    f("count", &AdData::count)("last_time", &AdData::last_time);
-  }
+  ZOV_RECORD_DECLARE(AdData, Zov::X::XObject, "Zov.Data.Source.AdData")
+  ZOV_FIELDS(
+    (int32_t, count)
+    (int64_t, last_time))
 };
 
 struct AdInfo : Zov::Data::SourceData {
-  ZOV_RECORD(AdInfo, Zov::Data::SourceData, "Zov.Data.Source.AdInfo")
+  ZOV_RECORD_DECLARE(AdInfo, Zov::Data::SourceData, "Zov.Data.Source.AdInfo")
   std::map<std::string, AdData> advertising;
   AdInfo() = default;
   explicit AdInfo(std::map<std::string, AdData> ads) : advertising(std::move(ads)) {}
@@ -56,7 +53,7 @@ struct AdInfo : Zov::Data::SourceData {
 
 // The player's chosen nuclear convergence and battery item, as texts.
 struct NuclearBuff : Zov::Data::SourceData {
-  ZOV_RECORD(NuclearBuff, Zov::Data::SourceData, "Zov.Data.Source.NuclearBuff")
+  ZOV_RECORD_DECLARE(NuclearBuff, Zov::Data::SourceData, "Zov.Data.Source.NuclearBuff")
   std::string convergence;
   std::string battery_item_key;
   NuclearBuff() = default;
@@ -66,7 +63,7 @@ struct NuclearBuff : Zov::Data::SourceData {
 
 namespace Commander {
 struct SourceProfile : Zov::Data::SourceData {
-  ZOV_RECORD(SourceProfile, Zov::Data::SourceData, "Zov.Data.Source.Commander.SourceProfile")
+  ZOV_RECORD_DECLARE(SourceProfile, Zov::Data::SourceData, "Zov.Data.Source.Commander.SourceProfile")
   std::string AcountId;
   std::string ImageURL;
   SourceProfile() = default;
@@ -76,13 +73,13 @@ struct SourceProfile : Zov::Data::SourceData {
 }  // namespace Commander
 
 struct SourceDepartPowerUpGuideOpenCount : Zov::Data::SourceData {
-  ZOV_RECORD(SourceDepartPowerUpGuideOpenCount, Zov::Data::SourceData,
+  ZOV_RECORD_DECLARE(SourceDepartPowerUpGuideOpenCount, Zov::Data::SourceData,
              "Zov.Data.Source.SourceDepartPowerUpGuideOpenCount")
   int32_t OpenCount = 0;
 };
 
 struct SourcePirateResourcePlanetFleetInfo : Zov::Data::SourceData {
-  ZOV_RECORD(SourcePirateResourcePlanetFleetInfo, Zov::Data::SourceData,
+  ZOV_RECORD_DECLARE(SourcePirateResourcePlanetFleetInfo, Zov::Data::SourceData,
              "Zov.Data.Source.SourcePirateResourcePlanetFleetInfo")
   int32_t max_member_count = 0;
   int32_t max_ship_count = 0;

@@ -28,7 +28,7 @@ namespace Zov::Data::Source {
 
 #define ZOV_SIGNAL_RECORD(Name, FullText)                   \
   struct Name : Zov::Data::SourceData {                     \
-    ZOV_RECORD(Name, Zov::Data::SourceData, FullText)       \
+    ZOV_RECORD_DECLARE(Name, Zov::Data::SourceData, FullText)       \
   };
 
 // Game modes and scenes.
@@ -51,28 +51,28 @@ ZOV_SIGNAL_RECORD(HideFieldSelectMark, "Zov.Data.Source.HideFieldSelectMark")
 ZOV_SIGNAL_RECORD(NofityPurchaseDataChanged, "Zov.Data.Source.NofityPurchaseDataChanged")
 
 struct ShowMainUi : Zov::Data::SourceData {
-  ZOV_RECORD(ShowMainUi, Zov::Data::SourceData, "Zov.Data.Source.ShowMainUi")
+  ZOV_RECORD_DECLARE(ShowMainUi, Zov::Data::SourceData, "Zov.Data.Source.ShowMainUi")
   float Delay = 0.0f;                  // seconds
   std::function<void()> OnFinished;    // run by the listener when the screen is back
 };
 
 struct HideMainUi : Zov::Data::SourceData {
-  ZOV_RECORD(HideMainUi, Zov::Data::SourceData, "Zov.Data.Source.HideMainUi")
+  ZOV_RECORD_DECLARE(HideMainUi, Zov::Data::SourceData, "Zov.Data.Source.HideMainUi")
   float Delay = 0.0f;
 };
 
 struct ViewSectorChanged : Zov::Data::SourceData {
-  ZOV_RECORD(ViewSectorChanged, Zov::Data::SourceData, "Zov.Data.Source.ViewSectorChanged")
+  ZOV_RECORD_DECLARE(ViewSectorChanged, Zov::Data::SourceData, "Zov.Data.Source.ViewSectorChanged")
   int32_t SectorId = 0;
 };
 
 struct FieldCameraLookAtUpdate : Zov::Data::SourceData {
-  ZOV_RECORD(FieldCameraLookAtUpdate, Zov::Data::SourceData, "Zov.Data.Source.FieldCameraLookAtUpdate")
+  ZOV_RECORD_DECLARE(FieldCameraLookAtUpdate, Zov::Data::SourceData, "Zov.Data.Source.FieldCameraLookAtUpdate")
   Engine::Vector3 LookAt;
 };
 
 struct InitCamera : Zov::Data::SourceData {
-  ZOV_RECORD(InitCamera, Zov::Data::SourceData, "Zov.Data.Source.InitCamera")
+  ZOV_RECORD_DECLARE(InitCamera, Zov::Data::SourceData, "Zov.Data.Source.InitCamera")
   Engine::Vector3 WorldPosition;
   Engine::Quaternion WorldRotation;
   float ZoomPivotValue = 0.0f;
@@ -80,19 +80,19 @@ struct InitCamera : Zov::Data::SourceData {
 
 // The selected field object is not owned by the signal: the field keeps it.
 struct ShowFieldCommand : Zov::Data::SourceData {
-  ZOV_RECORD(ShowFieldCommand, Zov::Data::SourceData, "Zov.Data.Source.ShowFieldCommand")
+  ZOV_RECORD_DECLARE(ShowFieldCommand, Zov::Data::SourceData, "Zov.Data.Source.ShowFieldCommand")
   Zov::Scene::Field::Object::IFieldObjectSelectable* Selected = nullptr;
   std::optional<Zov::FieldPosition> FieldPosition;
 };
 
 struct ShowFieldSelectMark : Zov::Data::SourceData {
-  ZOV_RECORD(ShowFieldSelectMark, Zov::Data::SourceData, "Zov.Data.Source.ShowFieldSelectMark")
+  ZOV_RECORD_DECLARE(ShowFieldSelectMark, Zov::Data::SourceData, "Zov.Data.Source.ShowFieldSelectMark")
   Zov::Scene::Field::Object::IFieldObjectSelectable* Selected = nullptr;
   Zov::FieldPosition FieldPosition;
 };
 
 struct AddBattleInEntities : Zov::Data::SourceData {
-  ZOV_RECORD(AddBattleInEntities, Zov::Data::SourceData, "Zov.Data.Source.AddBattleInEntities")
+  ZOV_RECORD_DECLARE(AddBattleInEntities, Zov::Data::SourceData, "Zov.Data.Source.AddBattleInEntities")
   std::vector<std::shared_ptr<Source::Packet::battle_in_MapEntity>> BattleInMapEntities;
   AddBattleInEntities() = default;
   explicit AddBattleInEntities(const std::vector<std::shared_ptr<Source::Packet::battle_in_MapEntity>>& entities)
@@ -100,7 +100,7 @@ struct AddBattleInEntities : Zov::Data::SourceData {
 };
 
 struct RemoveBattleInEntities : Zov::Data::SourceData {
-  ZOV_RECORD(RemoveBattleInEntities, Zov::Data::SourceData, "Zov.Data.Source.RemoveBattleInEntities")
+  ZOV_RECORD_DECLARE(RemoveBattleInEntities, Zov::Data::SourceData, "Zov.Data.Source.RemoveBattleInEntities")
   std::vector<std::shared_ptr<Source::Packet::battle_in_MapEntity>> BattleInMapEntities;
   RemoveBattleInEntities() = default;
   explicit RemoveBattleInEntities(const std::vector<std::shared_ptr<Source::Packet::battle_in_MapEntity>>& entities)
@@ -121,19 +121,19 @@ struct Bookmark {
 };
 
 struct AddBookmark : Zov::Data::SourceData {
-  ZOV_RECORD(AddBookmark, Zov::Data::SourceData, "Zov.Data.Source.AddBookmark")
+  ZOV_RECORD_DECLARE(AddBookmark, Zov::Data::SourceData, "Zov.Data.Source.AddBookmark")
   Source::Bookmark Bookmark;
 };
 
 struct DeleteBookmark : Zov::Data::SourceData {
-  ZOV_RECORD(DeleteBookmark, Zov::Data::SourceData, "Zov.Data.Source.DeleteBookmark")
+  ZOV_RECORD_DECLARE(DeleteBookmark, Zov::Data::SourceData, "Zov.Data.Source.DeleteBookmark")
   Source::Bookmark Bookmark;
 };
 
 // Module request answers, posted by the success handlers of the module calls.
 #define ZOV_MODULE_SIGNAL_RECORD(Name, FullText)                  \
   struct Name : Zov::Data::SourceData {                           \
-    ZOV_RECORD(Name, Zov::Data::SourceData, FullText)             \
+    ZOV_RECORD_DECLARE(Name, Zov::Data::SourceData, FullText)             \
     std::shared_ptr<Source::Packet::ModuleBase> ModuleData;       \
     Name() = default;                                             \
     explicit Name(std::shared_ptr<Source::Packet::ModuleBase> m)  \
@@ -146,12 +146,12 @@ ZOV_MODULE_SIGNAL_RECORD(ResponseModuleDestroyComplete, "Zov.Data.Source.Respons
 #undef ZOV_MODULE_SIGNAL_RECORD
 
 struct PaidWorkbenchActivated : Zov::Data::SourceData {
-  ZOV_RECORD(PaidWorkbenchActivated, Zov::Data::SourceData, "Zov.Data.Source.PaidWorkbenchActivated")
+  ZOV_RECORD_DECLARE(PaidWorkbenchActivated, Zov::Data::SourceData, "Zov.Data.Source.PaidWorkbenchActivated")
   int64_t AddedSeconds = 0;
 };
 
 struct ItemReward : Zov::Data::SourceData {
-  ZOV_RECORD(ItemReward, Zov::Data::SourceData, "Zov.Data.Source.ItemReward")
+  ZOV_RECORD_DECLARE(ItemReward, Zov::Data::SourceData, "Zov.Data.Source.ItemReward")
   std::map<std::string, int32_t> RewardItems;  // item key -> count
 };
 
@@ -162,25 +162,25 @@ ZOV_SIGNAL_RECORD(CloseLobbyModuleCommand, "Zov.Data.Source.Lobby.CloseLobbyModu
 // Touches on the game view that hit no 3D interface object.
 namespace GameViewInput {
 struct Click : Zov::Data::SourceData {
-  ZOV_RECORD(Click, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.Click")
+  ZOV_RECORD_DECLARE(Click, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.Click")
   Engine::Vector2 TouchPosition;
 };
 struct DragStart : Zov::Data::SourceData {
-  ZOV_RECORD(DragStart, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.DragStart")
+  ZOV_RECORD_DECLARE(DragStart, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.DragStart")
   Engine::Vector2 TouchPosition;
 };
 struct Drag : Zov::Data::SourceData {
-  ZOV_RECORD(Drag, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.Drag")
+  ZOV_RECORD_DECLARE(Drag, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.Drag")
   Engine::Vector2 Delta;
   Engine::Vector2 TouchPosition;
 };
 struct DragEnd : Zov::Data::SourceData {
-  ZOV_RECORD(DragEnd, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.DragEnd")
+  ZOV_RECORD_DECLARE(DragEnd, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.DragEnd")
   Engine::Vector2 TouchPosition;
 };
 ZOV_SIGNAL_RECORD(PinchStart, "Zov.Data.Source.GameViewInput.PinchStart")
 struct Pinch : Zov::Data::SourceData {
-  ZOV_RECORD(Pinch, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.Pinch")
+  ZOV_RECORD_DECLARE(Pinch, Zov::Data::SourceData, "Zov.Data.Source.GameViewInput.Pinch")
   float Delta = 0.0f;
 };
 ZOV_SIGNAL_RECORD(PinchEnd, "Zov.Data.Source.GameViewInput.PinchEnd")

@@ -5,13 +5,8 @@
 namespace Zov::Data {
 
 StateSeams& StateSeamsOf() {
-  static StateSeams seams;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.StateSeams", [] { seams = StateSeams{}; });
-    return true;
-  }();
-  (void)registered;
-  return seams;
+  static Engine::ResettableStatic<StateSeams> seams("Zov.Data.StateSeams");
+  return *seams;
 }
 
 void PostToStore(const std::vector<std::shared_ptr<ISourceData>>& records) {

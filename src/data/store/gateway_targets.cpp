@@ -11,3 +11,6 @@ bool GatewayAuthenticate::UpdateBy(const std::shared_ptr<Source::Packet::Gateway
 }
 
 }  // namespace Zov::Data::Target
+
+// The record infos of gateway_targets.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::HelpUrl)

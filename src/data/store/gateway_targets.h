@@ -12,7 +12,7 @@ namespace Zov::Data::Source {
 
 // The help address of the account snapshot.
 struct HelpUrl : Zov::Data::SourceData {
-  ZOV_RECORD(HelpUrl, Zov::Data::SourceData, "Zov.Data.Source.HelpUrl")
+  ZOV_RECORD_DECLARE(HelpUrl, Zov::Data::SourceData, "Zov.Data.Source.HelpUrl")
   std::string help_url;
   HelpUrl() = default;
   explicit HelpUrl(std::string url) : help_url(std::move(url)) {}

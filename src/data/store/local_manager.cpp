@@ -116,7 +116,7 @@ void Manager::EnsureCreated() {
   State& s = S();
   if (s.created) return;
   s.created = true;
-  Engine::StaticReset::Register("Zov.Data.Local.Manager", &Teardown);
+  static const Engine::ResetRegistration reset("Zov.Data.Local.Manager", &Teardown);
   detail::RegisterBuiltInLocalTargetTypes();
   Reset();
 }

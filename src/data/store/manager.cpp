@@ -62,7 +62,7 @@ void Manager::EnsureCreated() {
   State& s = S();
   if (s.created) return;
   s.created = true;
-  Engine::StaticReset::Register("Zov.Data.Manager", &Teardown);
+  static const Engine::ResetRegistration reset("Zov.Data.Manager", &Teardown);
   detail::CreateCategories(s._dataCategories);
   detail::InstallStoreHooks();
 }

@@ -13,9 +13,12 @@
 // Beside the dispatch the store keeps a registry from target key to container
 // (read, replace, subscribe) and its 27 feature categories, which create the
 // containers and give the features typed accessors. Main thread only.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/source_data.h"
@@ -75,17 +78,119 @@ class IManagedData<> {
   virtual const std::string& Key() const = 0;
 };
 
-template <class TTarget>
-class IManagedData<TTarget> : public IManagedData<> {
+namespace detail {
+
+struct ManagedState;
+
+// Everything a container does, for every target class at once: the key, the
+// held target (as the target interface, with the same object seen as the
+// container's target class beside it), the change callbacks, the update events
+// and their dispatch. Compiled once (managed_data.cpp); the typed containers
+// only hand it plain functions that know their classes, so a container class
+// costs the compiler a few one-line functions, no lambdas and no virtual
+// functions of its own.
+class ManagedDataCore : public IManagedData<> {
  public:
-  using IManagedData<>::AddCallback;
-  using IManagedData<>::RemoveCallback;
-  virtual std::shared_ptr<TTarget> Value() const = 0;
+  // Applies one record to the held target, given as the container's target
+  // class; true when the target changed.
+  using UpdateFunction = bool (*)(void* target, const SourceDataPtr& record);
+  // The target as the container's target class, or null when it is not one.
+  using ViewFunction = void* (*)(ITargetData<>* target);
+  // Calls one change callback (the function object it was added with) with the
+  // held target.
+  using CallFunction = void (*)(const void* callback, const ITargetDataPtr& target, void* view);
+
+  // One update event of the container and the data keys it is registered under.
+  struct UpdateEventByMethodInfo {
+    UpdateEventPtr _updateEvent;
+    std::vector<std::string> _sourceKeys;
+  };
+
+  // Takes ownership of a new container and registers it in the store under
+  // its key (a taken key keeps its container). One owner type for every
+  // container class; the typed forms alias it.
+  static std::shared_ptr<ManagedDataCore> Enter(ManagedDataCore* made);
+
+  ManagedDataCore(const ManagedDataCore&) = delete;
+  ManagedDataCore& operator=(const ManagedDataCore&) = delete;
+  ~ManagedDataCore() override;
+
+  ITargetDataPtr Data() const final;
+  void SetData(const ITargetDataPtr& data) final;
+  void AddCallback(const Callback<ITargetData<>>& callback) final;
+  void RemoveCallback(const Callback<ITargetData<>>& callback) final;
+  void Dispose() final;
+  const std::string& Key() const final;
+
+  // The number of change callbacks (tests, diagnostics).
+  size_t CallbackCount() const;
+
+ protected:
+  // `view` is `target` as the container's target class.
+  ManagedDataCore(std::string key, ViewFunction viewOf, ITargetDataPtr target, void* view);
+
+  const ITargetDataPtr& HeldTarget() const;
+  void* HeldView() const;
+  // Holds the target and runs the change callbacks with it.
+  void Store(ITargetDataPtr target, void* view);
+
+  // Callbacks are told in the order they were added. Removing goes by identity
+  // (the callback object) and takes its latest subscription. A null callback
+  // is ignored.
+  void Subscribe(std::shared_ptr<const void> callback, CallFunction call);
+  void Unsubscribe(const void* callback);
+
+  // A new update event that applies records through `update` to whatever
+  // target the container holds when the record comes, and runs the change
+  // callbacks once per dispatch that changed it. The event shares the held
+  // target and the callbacks, not the container: a container dropped without
+  // Dispose keeps following its records until the store is reset.
+  UpdateEventPtr MakeUpdateEvent(UpdateFunction update) const;
+  // Registers the event under the keys; Dispose unregisters the followed
+  // events in registration order.
+  void Follow(std::vector<std::string> dataKeys, UpdateEventPtr event);
+  // The followed events, in registration order.
+  const std::vector<UpdateEventByMethodInfo>& Followed() const { return _followed; }
+
+ private:
+  std::string _key;
+  ViewFunction _viewOf;
+  std::shared_ptr<ManagedState> _state;
+  std::vector<UpdateEventByMethodInfo> _followed;
+};
+
+template <class TTarget>
+void* ViewAs(ITargetData<>* target) {
+  return dynamic_cast<TTarget*>(target);
+}
+
+template <class TTarget>
+void CallAs(const void* callback, const ITargetDataPtr& target, void* view) {
+  (*static_cast<const OnChange<TTarget>*>(callback))(std::shared_ptr<TTarget>(target, static_cast<TTarget*>(view)));
+}
+
+}  // namespace detail
+
+// A container of one target class: the typed face of the core. Made only by
+// the container forms of data/store/managed_data.h.
+template <class TTarget>
+class IManagedData<TTarget> : public detail::ManagedDataCore {
+ public:
+  using detail::ManagedDataCore::AddCallback;
+  using detail::ManagedDataCore::RemoveCallback;
+
+  std::shared_ptr<TTarget> Value() const {
+    return std::shared_ptr<TTarget>(this->HeldTarget(), static_cast<TTarget*>(this->HeldView()));
+  }
   // Stores the target and runs the change callbacks with it (also for the
   // object already held).
-  virtual void SetValue(const std::shared_ptr<TTarget>& value) = 0;
-  virtual void AddCallback(const Callback<TTarget>& callback) = 0;
-  virtual void RemoveCallback(const Callback<TTarget>& callback) = 0;
+  void SetValue(const std::shared_ptr<TTarget>& value) { this->Store(value, value.get()); }
+  void AddCallback(const Callback<TTarget>& callback) { this->Subscribe(callback, &detail::CallAs<TTarget>); }
+  void RemoveCallback(const Callback<TTarget>& callback) { this->Unsubscribe(callback.get()); }
+
+ protected:
+  IManagedData(std::string key, const std::shared_ptr<TTarget>& target)
+      : detail::ManagedDataCore(std::move(key), &detail::ViewAs<TTarget>, target, target.get()) {}
 };
 
 using IManagedDataPtr = std::shared_ptr<IManagedData<>>;

@@ -4,8 +4,8 @@
 #include "data/state/base/module_data.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
+#include "data/store/data_helper.h"
 #include "data/tables/module_tables.h"
-#include "data/tables/table_services.h"
 
 namespace Zov::Data::Target {
 
@@ -33,7 +33,7 @@ int64_t ModuleDataExtension::GetNeedResourceForUpgrade(const ModuleData& module,
                                                        EResourceType type, float allReduction) {
   (void)module;
   const float own = Manager::Ability::Get(Ability::Key::const_resource_down, ToAbilityTarget(type));
-  return Table::Service::CalcConstructResource(GetNeedAmount(row, type), own + allReduction);
+  return Helper::CalcConstructResource(GetNeedAmount(row, type), own + allReduction);
 }
 
 bool ModuleDataExtension::IsEnoughNeedResourceForUpgrade(const ModuleData& module) {

@@ -16,3 +16,5 @@ bool OnPushShortcut::UpdateBy(const std::shared_ptr<Manager::NotificationShortcu
 }
 
 }  // namespace Zov::Data::Target
+
+ZOV_RECORD_DEFINE(Zov::Data::Manager::NotificationShortcutData)

@@ -11,7 +11,8 @@
 namespace Zov::Data {
 
 struct Manager::NotificationShortcutData : Zov::Data::SourceData {
-  ZOV_RECORD(NotificationShortcutData, Zov::Data::SourceData, "Zov.Data.Manager.NotificationShortcutData")
+  ZOV_RECORD_DECLARE(NotificationShortcutData, Zov::Data::SourceData, "Zov.Data.Manager.NotificationShortcutData")
+  // Made by the client, never read from JSON: no fields.
   int32_t shortcut = 0;  // a shortcut_base key
   NotificationShortcutData() = default;
   explicit NotificationShortcutData(int32_t key) : shortcut(key) {}

@@ -5,13 +5,8 @@
 namespace Zov::Data {
 
 StoreCalls& Calls() {
-  static StoreCalls calls;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.StoreCalls", [] { calls = StoreCalls{}; });
-    return true;
-  }();
-  (void)registered;
-  return calls;
+  static Engine::ResettableStatic<StoreCalls> calls("Zov.Data.StoreCalls");
+  return *calls;
 }
 
 }  // namespace Zov::Data

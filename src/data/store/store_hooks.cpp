@@ -8,6 +8,7 @@
 #include "data/state/state_seams.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/data_helper.h"
 #include "data/store/formulas/field_formulas.h"
 #include "data/store/formulas/production_formulas.h"
 #include "data/store/local/chat_param.h"
@@ -42,6 +43,10 @@ namespace {
 void InstallStateFormulas() {
   StateSeamsOf().CalculateResearchResource = [](EResourceType type, int64_t amount) -> int64_t {
     return Formula::Laboratory::CalculateResearchResource(type, amount);
+  };
+  // The tables' upgrade costs reduce with the store's one formula.
+  Table::TableServices().calcConstructResource = [](int32_t amount, float reduction) {
+    return Helper::CalcConstructResource(amount, reduction);
   };
   // The enemy tables' fleet estimates.
   Table::TableServices().calculateBattlePower = [](const std::map<int32_t, int32_t>& ships) {

@@ -25,13 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::function<void(std::string_view)>& StageHook() {
-  static std::function<void(std::string_view)> hook;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.TableArchive", [] { hook = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return hook;
+  static Engine::ResettableStatic<std::function<void(std::string_view)>> hook("Zov.Data.TableArchive");
+  return *hook;
 }
 
 struct Bounds {
@@ -40,13 +35,8 @@ struct Bounds {
 };
 
 Bounds& TestBounds() {
-  static Bounds bounds;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.TableArchive.Bounds", [] { bounds = Bounds{}; });
-    return true;
-  }();
-  (void)registered;
-  return bounds;
+  static Engine::ResettableStatic<Bounds> bounds("Zov.Data.TableArchive.Bounds");
+  return *bounds;
 }
 
 uint64_t MaxUnpacked() { return TestBounds().unpacked ? TestBounds().unpacked : TableArchive::kMaxUnpackedBytes; }

@@ -15,11 +15,7 @@ std::unique_ptr<string_alertTable> Helper::_stringAlert;
 
 string_alertTable& Helper::stringAlert() {
   if (!_stringAlert) {
-    static bool registered = [] {
-      Engine::StaticReset::Register("Zov.Table.Helper", [] { Helper::Reset(); });
-      return true;
-    }();
-    (void)registered;
+    static const Engine::ResetRegistration reset("Zov.Table.Helper", &Helper::Reset);
     _stringAlert = std::make_unique<string_alertTable>();
     if (std::optional<std::string> text = Engine::Resources::LoadText(kStringAlertResource)) {
       _stringAlert->LoadTable(*text, false);

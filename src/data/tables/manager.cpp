@@ -15,16 +15,12 @@ namespace Zov::Table {
 
 namespace {
 
-const bool kResetRegistered = [] {
-  Engine::StaticReset::Register("Zov.Table.Manager", [] { Manager::Reset(); });
-  return true;
-}();
+const Engine::ResetRegistration kReset("Zov.Table.Manager", &Manager::Reset);
 
 }  // namespace
 
 Manager::InitTableHooks& Manager::Hooks() {
   static InitTableHooks hooks;
-  (void)kResetRegistered;
   return hooks;
 }
 

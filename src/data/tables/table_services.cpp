@@ -25,13 +25,8 @@ std::string DeviceLanguageCode() {
 }  // namespace
 
 Services& TableServices() {
-  static Services services;
-  static bool registered = [] {
-    Engine::StaticReset::Register("Zov.Table.Services", [] { services = Services(); });
-    return true;
-  }();
-  (void)registered;
-  return services;
+  static Engine::ResettableStatic<Services> services("Zov.Table.Services");
+  return *services;
 }
 
 namespace Service {

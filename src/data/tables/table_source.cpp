@@ -12,13 +12,8 @@ namespace Zov::Table {
 namespace {
 
 std::string& BundleFolderStorage() {
-  static std::string folder;
-  static bool registered = [] {
-    Engine::StaticReset::Register("Zov.Table.TableSource", [] { folder.clear(); });
-    return true;
-  }();
-  (void)registered;
-  return folder;
+  static Engine::ResettableStatic<std::string> folder("Zov.Table.TableSource");
+  return *folder;
 }
 
 // Table names are plain file names; anything else never reaches the disk.

@@ -198,3 +198,6 @@ template class XJsonTableBase<int32_t>;
 template class XJsonTableBase<std::string>;
 
 }  // namespace Zov::Table
+
+// The record infos of x_json_table.h.
+ZOV_RECORD_DEFINE(jsonDynamicParser)

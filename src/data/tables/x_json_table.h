@@ -30,7 +30,7 @@
 #include "platform/engine/application.h"
 
 class jsonDynamicParser : public Zov::X::XObject {
-  ZOV_RECORD(jsonDynamicParser, Zov::X::XObject, "jsonDynamicParser")
+  ZOV_RECORD_DECLARE(jsonDynamicParser, Zov::X::XObject, "jsonDynamicParser")
 
   // Fills the columns from a row object by column name, in declaration order:
   // a missing or null member leaves the column as it is; a value that cannot be

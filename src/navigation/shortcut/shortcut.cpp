@@ -20,13 +20,8 @@ struct RunnerState {
 };
 
 RunnerState& State() {
-  static RunnerState state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Shortcut.Shortcut", [] { state = RunnerState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<RunnerState> state("Zov.Shortcut.Shortcut");
+  return *state;
 }
 
 bool HasGroup(int32_t group) {

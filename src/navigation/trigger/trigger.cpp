@@ -59,19 +59,14 @@ void InstallStateReporter() {
 }
 
 HubState& State() {
-  static HubState state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Trigger.Trigger", [] {
-      state.groupListener.reset();
-      state.groupGenerater.reset();
-      state = HubState{};
-      // The reporter hook is reset with the marker's own static state; a
-      // reset never registers new resets.
-    });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<HubState> state("Zov.Trigger.Trigger", [](HubState& s) {
+    s.groupListener.reset();
+    s.groupGenerater.reset();
+    s = HubState{};
+    // The reporter hook is reset with the marker's own static state; a
+    // reset never registers new resets.
+  });
+  return *state;
 }
 
 const TriggerKind* FindKind(const std::string& typeId) {

@@ -8,13 +8,8 @@ namespace Zov::Trigger {
 
 namespace {
 std::vector<TriggerGeneraterType>& RegisteredTypes() {
-  static std::vector<TriggerGeneraterType> types;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Trigger.TriggerGeneraterGroup.types", [] { types.clear(); });
-    return true;
-  }();
-  (void)registered;
-  return types;
+  static Engine::ResettableStatic<std::vector<TriggerGeneraterType>> types("Zov.Trigger.TriggerGeneraterGroup.types");
+  return *types;
 }
 }  // namespace
 

@@ -33,13 +33,8 @@ using Zov::Data::Local::Trigger::TargetTrigger;
 namespace Local = Zov::Data::Local;
 
 std::vector<Listener::TriggerListenerOptionAttribute>& RegisteredTypes() {
-  static std::vector<Listener::TriggerListenerOptionAttribute> types;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Trigger.TriggerListenerGroup.types", [] { types.clear(); });
-    return true;
-  }();
-  (void)registered;
-  return types;
+  static Engine::ResettableStatic<std::vector<Listener::TriggerListenerOptionAttribute>> types("Zov.Trigger.TriggerListenerGroup.types");
+  return *types;
 }
 
 }  // namespace

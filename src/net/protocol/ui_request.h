@@ -10,9 +10,9 @@
 namespace Zov::Scene::Ui {
 
 struct RequestBase : Zov::Net::Web::RequestBase {
-  ZOV_RECORD(RequestBase, Zov::Net::Web::RequestBase, "Zov.Scene.Ui.RequestBase")
-  std::optional<std::string> ui_gid;
-  static void DescribeFields(Zov::X::Fields<RequestBase>& f) { f("ui_gid", &RequestBase::ui_gid); }
+  ZOV_RECORD_DECLARE(RequestBase, Zov::Net::Web::RequestBase, "Zov.Scene.Ui.RequestBase")
+  ZOV_FIELDS(
+    (std::optional<std::string>, ui_gid))
 };
 
 }  // namespace Zov::Scene::Ui

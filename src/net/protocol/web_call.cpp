@@ -11,13 +11,8 @@ namespace Zov::Net::Web::Protocol {
 namespace {
 
 SourceDataSink& Sink() {
-  static SourceDataSink sink;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.Net.Web.Protocol.SourceDataSink", [] { Sink() = nullptr; });
-  }
-  return sink;
+  static Engine::ResettableStatic<SourceDataSink> sink("Zov.Net.Web.Protocol.SourceDataSink");
+  return *sink;
 }
 
 }  // namespace

@@ -28,7 +28,9 @@
 // The records are named "<namespace>.<Call>+Request" and "+Response"; they
 // live in the namespace `wire::<Call>` beside the call and the call names them
 // `Request` and `Response`. The family's source file defines their record
-// infos with ZOV_WEB_DEFINE(<Call>), one line per call.
+// infos and registers its calls in one list, ZOV_WEB_CALLS(<function>,
+// <Call>...) of net/protocol/call_registry.h; ZOV_WEB_DEFINE(<Name>) defines
+// the record infos alone, for records of ZOV_WEB_RECORDS that no call owns.
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -174,6 +176,8 @@ constexpr uint32_t RequestOption(const V&...) {
 template <typename TProtocol, typename TRequest, typename TResponse, ProtocolType Kind>
 class WebCall : public Zov::Net::Web::Protocol_<TProtocol, TRequest, TResponse> {
  public:
+  // The kind without a call at hand (the call registry reads it).
+  static constexpr ProtocolType kKind = Kind;
   ProtocolType Type() const override { return Kind; }
   void OnSuccess() override {}
 
@@ -218,8 +222,8 @@ class WebCall : public Zov::Net::Web::Protocol_<TProtocol, TRequest, TResponse> 
 #define ZOV_WEB_FIELD_REQ_I(type, name, ...) \
   f(#name, &ZovRecordSelf::name, ::Zov::Net::Web::Protocol::detail::RequestOption<type>(__VA_ARGS__));
 
-// The record info is only declared here; ZOV_WEB_DEFINE in the family's
-// source file builds it, so the field lists are compiled there alone.
+// The record info is only declared here; ZOV_WEB_CALLS (or ZOV_WEB_DEFINE) in
+// the family's source file builds it, so the field lists are compiled there alone.
 #define ZOV_WEB_RECORD(Kind, Which, Prefix, Name_, Base, ...)                       \
   struct Which : Base {                                                            \
     ZOV_RECORD_DECLARE(Which, Base, Prefix #Name_ "+" #Which)                       \
@@ -280,15 +284,12 @@ class WebCall : public Zov::Net::Web::Protocol_<TProtocol, TRequest, TResponse> 
    public:                                                                                 \
     ZOV_PP_APPLY(ZOV_WEB_CTOR, (Name_, ZOV_PP_STRIP Args))
 
-// In the family's source file, once per call: the record infos of its
-// request and response (ZOV_WEB_DEFINE_IN for a call in a nested namespace,
-// given relative to Zov::Net::Web::Protocol).
+// In the family's source file: the record infos of the request and response
+// of ZOV_WEB_RECORDS(Prefix, Name_, ...) when no call is registered for them
+// (the calls themselves are listed in ZOV_WEB_CALLS, which defines theirs).
 #define ZOV_WEB_DEFINE(Name_)                \
   ZOV_RECORD_DEFINE(wire::Name_::Request)    \
   ZOV_RECORD_DEFINE(wire::Name_::Response)
-#define ZOV_WEB_DEFINE_IN(Ns, Name_)             \
-  ZOV_RECORD_DEFINE(Ns::wire::Name_::Request)    \
-  ZOV_RECORD_DEFINE(Ns::wire::Name_::Response)
 
 // The handler that posts the listed records, in order, in one update; `r` is
 // the response.

@@ -22,3 +22,4 @@ std::string PayloadText(const Packet& packet) {
 }
 
 }  // namespace Zov::Net::Socket::Protocol::detail
+

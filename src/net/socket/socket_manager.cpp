@@ -62,13 +62,8 @@ void SetUp(ManagerState& s);
 void ResetState();
 
 ManagerState& Raw() {
-  static ManagerState state;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.Net.Socket.Manager", ResetState);
-  }
-  return state;
+  static Engine::ResettableStatic<ManagerState> state("Zov.Net.Socket.Manager", ResetState);
+  return *state;
 }
 
 // The state, set up on first use.

@@ -5,23 +5,13 @@
 namespace Zov::Net::Socket {
 
 WebCallSeam& WebCalls() {
-  static WebCallSeam seam;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.Net.Socket.WebCalls", [] { WebCalls() = WebCallSeam{}; });
-  }
-  return seam;
+  static Engine::ResettableStatic<WebCallSeam> seam("Zov.Net.Socket.WebCalls");
+  return *seam;
 }
 
 StoreSeam& Store() {
-  static StoreSeam seam;
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    Engine::StaticReset::Register("Zov.Net.Socket.Store", [] { Store() = StoreSeam{}; });
-  }
-  return seam;
+  static Engine::ResettableStatic<StoreSeam> seam("Zov.Net.Socket.Store");
+  return *seam;
 }
 
 }  // namespace Zov::Net::Socket

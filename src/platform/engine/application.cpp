@@ -43,11 +43,7 @@ struct State {
 };
 
 State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    StaticReset::Register("Engine::Application", [] { Application::Reset(); });
-    return s;
-  }();
+  static ResettableStatic<State, StaticLifetime::NeverEnds> state("Engine::Application", &Application::Reset);
   return *state;
 }
 

@@ -21,11 +21,7 @@ const CultureInfo& CultureInfo::InvariantCulture() {
 const CultureInfo& CultureInfo::CurrentCulture() { return Current(); }
 
 void CultureInfo::SetCurrentCulture(const CultureInfo& culture) {
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    StaticReset::Register("Engine.CultureInfo", [] { Current() = InvariantCulture(); });
-  }
+  static const ResetRegistration reset("Engine.CultureInfo", [] { Current() = InvariantCulture(); });
   Current() = culture;
 }
 

@@ -40,20 +40,11 @@ struct WallClockState {
   bool fake = false;
   int64_t utc_ticks = 0;
   TimeSpan offset;
-  bool registered = false;
 };
 
 WallClockState& Wall() {
-  static WallClockState state;
-  if (!state.registered) {
-    state.registered = true;
-    StaticReset::Register("Engine.WallClock", [] {
-      Wall().fake = false;
-      Wall().utc_ticks = 0;
-      Wall().offset = TimeSpan::Zero();
-    });
-  }
-  return state;
+  static ResettableStatic<WallClockState> state("Engine.WallClock");
+  return *state;
 }
 
 int64_t SystemUtcTicks() {

@@ -120,12 +120,11 @@ struct State {
 };
 
 State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    s->ReadHost();
-    StaticReset::Register("Engine::SystemInfo", [] { SystemInfo::Reset(); });
-    return s;
-  }();
+  static ResettableStatic<State, StaticLifetime::NeverEnds> state("Engine::SystemInfo", &SystemInfo::Reset, [] {
+    State host;
+    host.ReadHost();
+    return host;
+  }());
   return *state;
 }
 

@@ -11,14 +11,10 @@ struct State {
   Vector2 pointer{};
 };
 State& Get() {
-  static State* state = [] {
-    auto* s = new State();
-    StaticReset::Register("Engine.EventSystem", [s] {
-      s->raycaster = nullptr;
-      s->pointer = {};
-    });
-    return s;
-  }();
+  static ResettableStatic<State, StaticLifetime::NeverEnds> state("Engine.EventSystem", [](State& s) {
+    s.raycaster = nullptr;
+    s.pointer = {};
+  });
   return *state;
 }
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/engine/clock.h"
+// Every manager that registers a reset does so through these helpers.
+#include "platform/engine/resettable_static.h"
 
 namespace Engine {
 
@@ -118,7 +120,8 @@ class FrameLoop {
 };
 
 // Static managers register how to bring themselves back to a fresh state, so
-// tests stay independent. Registration happens when a manager is first used.
+// tests stay independent. Registration happens when a manager is first used,
+// through ResettableStatic or ResetRegistration (resettable_static.h).
 class StaticReset {
  public:
   static void Register(const std::string& name, std::function<void()> reset);

@@ -10,11 +10,7 @@ struct GuiState {
   std::vector<GUILabel> labels;
 };
 GuiState& State() {
-  static GuiState* state = [] {
-    auto* s = new GuiState();
-    StaticReset::Register("Engine.GUI", [s] { *s = GuiState(); });
-    return s;
-  }();
+  static ResettableStatic<GuiState, StaticLifetime::NeverEnds> state("Engine.GUI");
   return *state;
 }
 }  // namespace

@@ -28,11 +28,7 @@ Table BuiltIn() {
 }
 
 Table& Names() {
-  static Table* table = [] {
-    auto* t = new Table(BuiltIn());
-    StaticReset::Register("Engine::LayerMask", [] { LayerMask::Reset(); });
-    return t;
-  }();
+  static ResettableStatic<Table, StaticLifetime::NeverEnds> table("Engine::LayerMask", &LayerMask::Reset, BuiltIn());
   return *table;
 }
 

@@ -25,11 +25,7 @@ struct State {
 };
 
 State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    StaticReset::Register("Engine::LocalNotifications", [] { LocalNotifications::Reset(); });
-    return s;
-  }();
+  static ResettableStatic<State, StaticLifetime::NeverEnds> state("Engine::LocalNotifications", &LocalNotifications::Reset);
   return *state;
 }
 

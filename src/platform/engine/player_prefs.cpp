@@ -341,13 +341,8 @@ class Store {
 };
 
 Store& TheStore() {
-  static Store store;
-  static const bool registered = [] {
-    StaticReset::Register("Engine::PlayerPrefs", [] { TheStore().Close(); });
-    return true;
-  }();
-  (void)registered;
-  return store;
+  static ResettableStatic<Store> store("Engine::PlayerPrefs", [](Store& s) { s.Close(); });
+  return *store;
 }
 
 }  // namespace

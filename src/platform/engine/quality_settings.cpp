@@ -12,11 +12,7 @@ struct State {
 };
 
 State& S() {
-  static State* value = [] {
-    auto* v = new State();
-    StaticReset::Register("Engine::QualitySettings", [] { QualitySettings::Reset(); });
-    return v;
-  }();
+  static ResettableStatic<State, StaticLifetime::NeverEnds> value("Engine::QualitySettings", &QualitySettings::Reset);
   return *value;
 }
 

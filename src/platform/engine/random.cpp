@@ -9,13 +9,9 @@ namespace Engine {
 namespace {
 
 std::mt19937& State() {
-  static std::mt19937 state{std::random_device{}()};
-  static bool registered = false;
-  if (!registered) {
-    registered = true;
-    StaticReset::Register("Engine.Random", [] { State().seed(std::random_device{}()); });
-  }
-  return state;
+  static ResettableStatic<std::mt19937> state(
+      "Engine.Random", [](std::mt19937& s) { s.seed(std::random_device{}()); }, std::random_device{}());
+  return *state;
 }
 
 }  // namespace

@@ -14,12 +14,9 @@ void LogExceptionText(const std::string& text) { LogSink::Write(LogLevel::Except
 }  // namespace
 
 Registry& Registry::Get() {
-  static Registry* registry = [] {
-    auto* r = new Registry();
-    StaticReset::Register("Engine.Registry", [] { Get().Reset(); });
-    return r;
-  }();
-  return *registry;
+  // A pointer that is never deleted (the constructor is the registry's own).
+  static ResettableStatic<Registry*> registry("Engine.Registry", [](Registry*& r) { r->Reset(); }, new Registry());
+  return **registry;
 }
 
 Registry::Registry() {

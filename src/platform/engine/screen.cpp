@@ -17,11 +17,7 @@ struct State {
 };
 
 State& S() {
-  static State* state = [] {
-    auto* s = new State();
-    StaticReset::Register("Engine::Screen", [] { Screen::Reset(); });
-    return s;
-  }();
+  static ResettableStatic<State, StaticLifetime::NeverEnds> state("Engine::Screen", &Screen::Reset);
   return *state;
 }
 

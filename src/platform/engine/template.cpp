@@ -233,13 +233,8 @@ Ref<SceneObject> Template::Instantiate(const Ref<Transform>& parent) {
 
 namespace {
 std::map<std::string, std::shared_ptr<Template>>& Resources() {
-  static std::map<std::string, std::shared_ptr<Template>> table;
-  static const bool registered = [] {
-    StaticReset::Register("Engine.TemplateResources", [] { table.clear(); });
-    return true;
-  }();
-  (void)registered;
-  return table;
+  static ResettableStatic<std::map<std::string, std::shared_ptr<Template>>> table("Engine.TemplateResources");
+  return *table;
 }
 }  // namespace
 

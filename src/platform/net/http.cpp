@@ -36,7 +36,6 @@ struct HttpState {
   std::unordered_map<HttpRequestId, Pending> pending;
   HttpRequestId nextId = 1;
   FrameLoop::Handle pollHandle = 0;
-  bool registered = false;
 };
 
 HttpState& State() {
@@ -54,11 +53,10 @@ void AbortAllPending(HttpState& s) {
   }
 }
 
+// Registered from the calls that install a transport, not from every use of
+// the state.
 void EnsureRegistered() {
-  HttpState& s = State();
-  if (s.registered) return;
-  s.registered = true;
-  StaticReset::Register("Engine.Net.Http", [] {
+  static const ResetRegistration reset("Engine.Net.Http", [] {
     HttpState& st = State();
     AbortAllPending(st);
     if (st.pollHandle != 0) FrameLoop::Main().Unsubscribe(st.pollHandle);

@@ -21,7 +21,6 @@ struct DispatcherState {
   // Main thread only.
   detail::LoopLink drain;
   size_t maxPerFrame = 0;
-  bool resetRegistered = false;
 };
 
 DispatcherState& State() {
@@ -41,11 +40,8 @@ void ResetDispatcher() {
   // `dropped` dies here, outside the lock: an action's captures may post.
 }
 
-void RegisterReset(DispatcherState& s) {
-  if (s.resetRegistered) return;
-  s.resetRegistered = true;
-  Engine::StaticReset::Register("Rx.MainThreadDispatcher", &ResetDispatcher);
-}
+// Registered from the main thread's calls only, never from a posting thread.
+void RegisterReset() { static const Engine::ResetRegistration reset("Rx.MainThreadDispatcher", &ResetDispatcher); }
 
 }  // namespace
 
@@ -58,7 +54,7 @@ void MainThreadDispatcher::Post(std::function<void()> action) {
 
 void MainThreadDispatcher::Initialize() {
   DispatcherState& s = State();
-  RegisterReset(s);
+  RegisterReset();
   if (s.drain.Running()) return;
   // The drain runs before anything else of the update phase, so handed-over
   // values are seen in the same frame. It is a process-wide hook: a loop reset
@@ -74,7 +70,7 @@ void MainThreadDispatcher::Initialize() {
 
 void MainThreadDispatcher::SetMaxPerFrame(size_t maxPerFrame) {
   DispatcherState& s = State();
-  RegisterReset(s);
+  RegisterReset();
   s.maxPerFrame = maxPerFrame;
 }
 

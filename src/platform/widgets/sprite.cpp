@@ -11,13 +11,8 @@ namespace Widgets {
 namespace {
 
 std::map<std::string, std::shared_ptr<Atlas>>& Atlases() {
-  static std::map<std::string, std::shared_ptr<Atlas>> atlases;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Widgets.Atlas", [] { Atlases().clear(); });
-    return true;
-  }();
-  (void)registered;
-  return atlases;
+  static Engine::ResettableStatic<std::map<std::string, std::shared_ptr<Atlas>>> atlases("Widgets.Atlas");
+  return *atlases;
 }
 
 const bool kFields = [] {

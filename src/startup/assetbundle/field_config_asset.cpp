@@ -17,21 +17,6 @@ void Colour(const std::vector<float>& values, Engine::Color& into) {
 }
 }  // namespace
 
-void FieldConfigAsset::DescribeFields(Zov::X::Fields<FieldConfigAsset>& f) {
-  using A = FieldConfigAsset;
-  f("_sectorSize", &A::_sectorSize)("_zoneSize", &A::_zoneSize)("_sectorGap", &A::_sectorGap)("_gridSize", &A::_gridSize)
-   ("_refreshGridCount", &A::_refreshGridCount)("_maxLoadCountOnSameFrame", &A::_maxLoadCountOnSameFrame)
-   ("DefaultColorIndex", &A::DefaultColorIndex)("GuildColorStartIndex", &A::GuildColorStartIndex)
-   ("GuildColorEndIndex", &A::GuildColorEndIndex)("MinimumAngleBetweenFleet", &A::MinimumAngleBetweenFleet)
-   ("FleetPositiongDuration", &A::FleetPositiongDuration)("DamagePosition", &A::DamagePosition)
-   ("FleetDamagePositionRandomRange", &A::FleetDamagePositionRandomRange)
-   ("ObjectDamagePositionRandomRange", &A::ObjectDamagePositionRandomRange)
-   ("SkillValueTweenTarget", &A::SkillValueTweenTarget)("DamageFontSize", &A::DamageFontSize)
-   ("SkillFontSize", &A::SkillFontSize)("DamageFontColor", &A::DamageFontColor)
-   ("AttackSkillFontColor", &A::AttackSkillFontColor)("AttackDebuffSkillFontColor", &A::AttackDebuffSkillFontColor)
-   ("DefenceDebuffSkillFontColor", &A::DefenceDebuffSkillFontColor)("HealSkillFontColor", &A::HealSkillFontColor)
-   ("AttackBuffSkillFontColor", &A::AttackBuffSkillFontColor)("DefenceBuffSkillFontColor", &A::DefenceBuffSkillFontColor);
-}
 
 std::shared_ptr<FieldConfig> FieldConfigAsset::ToConfig() const {
   auto config = std::make_shared<FieldConfig>();
@@ -72,3 +57,6 @@ std::shared_ptr<FieldConfig> LoadFieldConfig(std::string_view bundleKind, std::s
 }
 
 }  // namespace Zov::Assetbundle
+
+// The record infos of field_config_asset.h.
+ZOV_RECORD_DEFINE(Zov::Assetbundle::FieldConfigAsset)

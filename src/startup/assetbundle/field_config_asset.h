@@ -13,34 +13,33 @@
 namespace Zov::Assetbundle {
 
 struct FieldConfigAsset : Zov::X::XObject {
-  ZOV_RECORD(FieldConfigAsset, Zov::X::XObject, "Zov.FieldConfig")
-  int32_t _sectorSize = 1200;
-  int32_t _zoneSize = 40;
-  int32_t _sectorGap = 6;
-  int32_t _gridSize = 10;
-  int32_t _refreshGridCount = 20;
-  int32_t _maxLoadCountOnSameFrame = 10;
-  int32_t DefaultColorIndex = 64;
-  int32_t GuildColorStartIndex = 16;
-  int32_t GuildColorEndIndex = 63;
-  float MinimumAngleBetweenFleet = 45.0f;
-  float FleetPositiongDuration = 2.0f;
-  // Pairs as [x, y]; colours as [r, g, b, a] on a 0 to 255 scale.
-  std::vector<float> DamagePosition;
-  std::vector<float> FleetDamagePositionRandomRange;
-  std::vector<float> ObjectDamagePositionRandomRange;
-  std::vector<float> SkillValueTweenTarget;
-  int32_t DamageFontSize = 25;
-  int32_t SkillFontSize = 35;
-  std::vector<float> DamageFontColor;
-  std::vector<float> AttackSkillFontColor;
-  std::vector<float> AttackDebuffSkillFontColor;
-  std::vector<float> DefenceDebuffSkillFontColor;
-  std::vector<float> HealSkillFontColor;
-  std::vector<float> AttackBuffSkillFontColor;
-  std::vector<float> DefenceBuffSkillFontColor;
-
-  static void DescribeFields(Zov::X::Fields<FieldConfigAsset>& f);
+  ZOV_RECORD_DECLARE(FieldConfigAsset, Zov::X::XObject, "Zov.FieldConfig")
+  ZOV_FIELDS(
+    (int32_t, _sectorSize, 1200)
+    (int32_t, _zoneSize, 40)
+    (int32_t, _sectorGap, 6)
+    (int32_t, _gridSize, 10)
+    (int32_t, _refreshGridCount, 20)
+    (int32_t, _maxLoadCountOnSameFrame, 10)
+    (int32_t, DefaultColorIndex, 64)
+    (int32_t, GuildColorStartIndex, 16)
+    (int32_t, GuildColorEndIndex, 63)
+    (float, MinimumAngleBetweenFleet, 45.0f)
+    (float, FleetPositiongDuration, 2.0f)
+    // Pairs as [x, y]; colours as [r, g, b, a] on a 0 to 255 scale.
+    (std::vector<float>, DamagePosition)
+    (std::vector<float>, FleetDamagePositionRandomRange)
+    (std::vector<float>, ObjectDamagePositionRandomRange)
+    (std::vector<float>, SkillValueTweenTarget)
+    (int32_t, DamageFontSize, 25)
+    (int32_t, SkillFontSize, 35)
+    (std::vector<float>, DamageFontColor)
+    (std::vector<float>, AttackSkillFontColor)
+    (std::vector<float>, AttackDebuffSkillFontColor)
+    (std::vector<float>, DefenceDebuffSkillFontColor)
+    (std::vector<float>, HealSkillFontColor)
+    (std::vector<float>, AttackBuffSkillFontColor)
+    (std::vector<float>, DefenceBuffSkillFontColor))
 
   // The configuration with this asset's values over the defaults.
   std::shared_ptr<FieldConfig> ToConfig() const;

@@ -10,13 +10,8 @@ namespace Zov::Assetbundle {
 namespace {
 
 std::vector<std::string>& Active() {
-  static std::vector<std::string> variants;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Assetbundle.Resources", [] { Active().clear(); });
-    return true;
-  }();
-  (void)registered;
-  return variants;
+  static Engine::ResettableStatic<std::vector<std::string>> variants("Zov.Assetbundle.Resources");
+  return *variants;
 }
 
 }  // namespace

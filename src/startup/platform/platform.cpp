@@ -25,13 +25,8 @@ struct FacadeState {
 };
 
 FacadeState& S() {
-  static FacadeState state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Platform.Platform", [] { state = FacadeState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<FacadeState> state("Zov.Platform.Platform");
+  return *state;
 }
 
 std::string MessageOf(const ErrorCodePtr& error) { return error ? error->ErrorMessage : std::string(); }

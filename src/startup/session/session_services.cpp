@@ -46,11 +46,7 @@
 namespace Zov::Startup {
 
 SessionStartSteps& SessionStart() {
-  static SessionStartSteps* steps = [] {
-    auto* s = new SessionStartSteps();
-    Engine::StaticReset::Register("Zov.Startup.SessionStart", [] { SessionStart() = SessionStartSteps(); });
-    return s;
-  }();
+  static Engine::ResettableStatic<SessionStartSteps, Engine::StaticLifetime::NeverEnds> steps("Zov.Startup.SessionStart");
   return *steps;
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/x/record_registry.h"
+
 namespace RecordTest {
 
 enum class Colour : int32_t { Red = 1, Blue = 2 };
@@ -168,6 +172,19 @@ TEST(RecordTest, RegistryMakesAClassFromItsName) {
   const auto& shape = Zov::X::RegisterRecord<Shape>();
   EXPECT_TRUE(shape.IsAbstract());
   EXPECT_EQ(shape.Create(), nullptr);
+}
+
+TEST(RecordTest, TheWholeRegistryIsListedOnceEachByFullName) {
+  const auto& dog = Zov::X::RegisterRecord<Dog>();
+  const auto& first = Zov::X::RegisterRecord<A::Twin>();
+  const auto& second = Zov::X::RegisterRecord<B::Twin>();
+  const std::vector<const Zov::X::RecordInfo*> all = Zov::X::RegisteredRecords();
+  for (const Zov::X::RecordInfo* info : {&dog, &first, &second, &Zov::X::XObject::StaticRecordInfo()}) {
+    EXPECT_EQ(std::count(all.begin(), all.end(), info), 1) << info->FullName();
+  }
+  EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const Zov::X::RecordInfo* a, const Zov::X::RecordInfo* b) {
+    return a->FullName() < b->FullName();
+  }));
 }
 
 }  // namespace RecordTest

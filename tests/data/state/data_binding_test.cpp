@@ -173,4 +173,21 @@ TEST(DataBindingTest, AnArrayOfBindingClassesGetsOneNewObjectPerMember) {
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
 }
 
+TEST(DataBindingTest, FieldsCompareByTheirDeclaredType) {
+  const Zov::Data::FieldTypeEqualityComparer comparer;
+  const auto& row = Row::StaticRecordInfo();
+  const auto* sub1 = row.FindField("TIME_SUB1");
+  const auto* sub2 = row.FindField("TIME_SUB2");
+  const auto* title = row.FindField("TITLE");
+  const auto* id = Mail::StaticRecordInfo().FindField("id");
+  ASSERT_TRUE(sub1 && sub2 && title && id);
+  EXPECT_TRUE(comparer.Equals(sub1, sub2));
+  EXPECT_TRUE(comparer.Equals(title, id)) << "two text fields of different records";
+  EXPECT_FALSE(comparer.Equals(sub1, title));
+  EXPECT_FALSE(comparer.Equals(sub1, nullptr));
+  EXPECT_TRUE(comparer.Equals(nullptr, nullptr)) << "two missing fields both have no type";
+  EXPECT_EQ(comparer.GetHashCode(title), comparer.GetHashCode(id));
+  EXPECT_EQ(comparer.GetHashCode(nullptr), comparer.GetHashCode(nullptr));
+}
+
 }  // namespace

@@ -183,4 +183,92 @@ TEST_F(ManagedDataTest, AContainerDroppedWithoutDisposeFollowsItsRecordsUntilRes
   EXPECT_EQ(target->total, 2);
 }
 
+// Typed and interface callbacks share one list in the order they were added;
+// removing takes the latest subscription of that very callback object and
+// nothing for one never added.
+TEST_F(ManagedDataTest, CallbackRemovalTakesTheLatestSubscriptionOfThatObject) {
+  struct Case {
+    std::string ops;  // "+x" adds, "-x" removes; x, y typed callbacks, z an interface callback
+    std::vector<std::string> told;
+  };
+  const std::vector<Case> cases = {
+      {"+x +z +x -x", {"x", "z"}},
+      {"+x +z +x -z", {"x", "x"}},
+      {"+x +y +x -x -x", {"y"}},
+      {"+x -y -z", {"x"}},
+      {"+z +x -x +y +x", {"z", "y", "x"}},
+  };
+  for (const Case& c : cases) {
+    auto box = ManagedData<TargetA, RecA>::Create(std::make_shared<TargetA>());
+    std::vector<std::string> told;
+    auto x = MakeCallback<TargetA>([&](const auto&) { told.push_back("x"); });
+    auto y = MakeCallback<TargetA>([&](const auto&) { told.push_back("y"); });
+    auto z = MakeCallback<ITargetData<>>([&](const auto&) { told.push_back("z"); });
+    for (size_t i = 0; i + 1 < c.ops.size(); i += 3) {
+      const bool add = c.ops[i] == '+';
+      switch (c.ops[i + 1]) {
+        case 'x': add ? box->AddCallback(x) : box->RemoveCallback(x); break;
+        case 'y': add ? box->AddCallback(y) : box->RemoveCallback(y); break;
+        default: add ? box->AddCallback(z) : box->RemoveCallback(z); break;
+      }
+    }
+    box->SetValue(box->Value());
+    EXPECT_EQ(told, c.told) << c.ops;
+    EXPECT_EQ(box->CallbackCount(), c.told.size()) << c.ops;
+  }
+}
+
+TEST_F(ManagedDataTest, ACallbackThatRemovesItselfAndDropsItsLastOwnerFinishesThisNotification) {
+  auto box = ManagedData<TargetA, RecA>::Create(std::make_shared<TargetA>("held"));
+  Zov::Data::Callback<TargetA> self;
+  self = MakeCallback<TargetA>([&box, &self](const std::shared_ptr<TargetA>& t) {
+    box->RemoveCallback(self);
+    self.reset();  // the notification under way is now the only owner of this callback
+    Trace().push_back("self " + t->name);
+  });
+  box->AddCallback(self);
+  box->AddCallback(
+      MakeCallback<TargetA>([](const std::shared_ptr<TargetA>& t) { Trace().push_back("after " + t->name); }));
+  box->SetValue(box->Value());
+  box->SetValue(box->Value());
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"self held", "after held", "after held"}));
+  EXPECT_EQ(box->CallbackCount(), 1u);
+}
+
+// A callback that replaces the target starts a notification of its own with
+// the new one; the rest of the first notification still sees the old one.
+TEST_F(ManagedDataTest, EveryCallbackOfANotificationSeesTheTargetHeldWhenItBegan) {
+  auto box = ManagedData<TargetA, RecA>::Create(std::make_shared<TargetA>("old"));
+  box->AddCallback(MakeCallback<TargetA>([&box](const std::shared_ptr<TargetA>& t) {
+    Trace().push_back("first " + t->name);
+    if (t->name == "old") box->SetValue(std::make_shared<TargetA>("new"));
+  }));
+  box->AddCallback(MakeCallback<ITargetData<>>([](const std::shared_ptr<ITargetData<>>& t) {
+    Trace().push_back("second " + std::dynamic_pointer_cast<TargetA>(t)->name);
+  }));
+  box->SetValue(box->Value());
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"first old", "first new", "second new", "second old"}));
+  EXPECT_EQ(box->Value()->name, "new");
+}
+
+// The update events share the target and the callbacks, not the container: a
+// container dropped without Dispose is gone at once, while its target follows
+// its records until the reset lets it go.
+TEST_F(ManagedDataTest, ADroppedContainerIsFreedAtOnceAndItsTargetAtTheNextReset) {
+  std::weak_ptr<ManagedData<TargetAB, RecA, RecB>> container;
+  std::weak_ptr<TargetAB> target;
+  {
+    auto box = ManagedData<TargetAB, RecA, RecB>::Create(std::make_shared<TargetAB>());
+    container = box;
+    target = box->Value();
+    Manager::UnresisterManagedData(TargetAB::FullName);
+  }
+  EXPECT_TRUE(container.expired());
+  Manager::UpdateSourceData({std::make_shared<RecA>(1), std::make_shared<RecB>(2)});
+  ASSERT_FALSE(target.expired());
+  EXPECT_EQ(target.lock()->a + target.lock()->b, 3);
+  Manager::Reset();
+  EXPECT_TRUE(target.expired());
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "data/store/managed_data.h"
@@ -211,8 +214,21 @@ TEST_F(ManagerTest, AnErrorStopsTheDispatchAndKeepsWhatWasApplied) {
   EXPECT_EQ(Trace(), (std::vector<std::string>{"first.UpdateBy(3)"}));  // nobody told
 }
 
-TEST_F(ManagerTest, TheStoreHasItsTwentySevenCategories) {
-  EXPECT_EQ(Manager::DataCategories().size(), 27u);
+TEST_F(ManagerTest, EveryCategoryIsMadeOnceAndKeptAcrossResets) {
+  const auto& categories = Manager::DataCategories();
+  ASSERT_FALSE(categories.empty());
+  std::set<std::type_index> kinds;
+  for (const auto& category : categories) {
+    ASSERT_NE(category, nullptr);
+    const Manager::IDataCategory& made = *category;
+    EXPECT_TRUE(kinds.insert(typeid(made)).second) << typeid(made).name() << " twice";
+  }
+  // Starting over resets each category in place; none is made again.
+  std::vector<const Manager::IDataCategory*> before;
+  for (const auto& category : categories) before.push_back(category.get());
+  Manager::Reset();
+  ASSERT_EQ(Manager::DataCategories().size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Manager::DataCategories()[i].get(), before[i]);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// Every call of both catalogues, sent through the real web manager over real
-// sockets to the development server: each one is answered from its sample
-// data and completes as a success, with its handler run and nothing logged
-// or shown as a failure.
+// Every registered call, sent through the real web manager over real sockets
+// to the development server: each one is answered from its sample data and
+// completes as a success, with its handler run and nothing logged or shown as
+// a failure. And every sample answer is one that a registered call asks for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -20,40 +21,47 @@
 #include "devserver/web_api.h"
 #include "net/net_seams.h"
 #include "net/protocol/account/auth_select.h"
-#include "net/protocol/catalogue2_support.h"
-#include "net/protocol/catalogue_list.h"
-#include "net/protocol/catalogue_rows.h"
+#include "net/protocol/call_registry.h"
+#include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/devserver_fixture.h"
 #include "net/protocol/gateway/gateway_calls.h"
+#include "net/protocol/station/support_module_calls.h"
 #include "support/http_pump.h"
 #include "support/log_capture.h"
 #include "support/recording_ui.h"
-
 
 namespace {
 
 namespace P = Zov::Net::Web::Protocol;
 using Zov::Net::Web::Manager;
+using SendCall = std::function<std::shared_ptr<Zov::Net::Web::IProtocol>()>;
 
-struct ListedCall {
+// Calls whose constructor argument picks their path: the registry's default
+// calls take the first action, these the other one.
+struct OtherPath {
   std::string name;
-  std::string path;
-  ZovTest::SendCall send;
+  std::shared_ptr<Zov::Net::Web::IProtocol> (*create)();
+  std::string url;
 };
-
-std::vector<ListedCall> EveryCatalogueCall() {
-  std::vector<ListedCall> calls;
-  for (auto rows : {ZovTest::GatewayCatalogueRows, ZovTest::BattleEventCatalogueRows,
-                    ZovTest::CommanderStoreCatalogueRows, ZovTest::FundRewardCatalogueRows,
-                    ZovTest::GuildCouncilCatalogueRows}) {
-    for (const ZovTest::CatalogueRow& row : rows()) calls.push_back({row.name, row.path, row.make.send});
-  }
-  for (auto rows : {ZovTest::AccountCallRows, ZovTest::ItemCallRows, ZovTest::MineCallRows,
-                    ZovTest::ProductionCallRows, ZovTest::CommanderGuildCallRows, ZovTest::MessagingCallRows,
-                    ZovTest::StationCallRows, ZovTest::SupportCallRows}) {
-    for (const ZovTest::CallRow& row : rows()) calls.push_back({row.name, row.path, row.send});
-  }
-  return calls;
+std::vector<OtherPath> OtherPathCalls() {
+  return {
+      {"NuclearBattery",
+       []() -> std::shared_ptr<Zov::Net::Web::IProtocol> {
+         return std::make_shared<P::NuclearBattery>(P::NuclearBattery::eAction::release_battery, P::Str{}, P::Str{});
+       },
+       "/api/user/station/nuclear/release_battery"},
+      {"NuclearConvergence",
+       []() -> std::shared_ptr<Zov::Net::Web::IProtocol> {
+         return std::make_shared<P::NuclearConvergence>(P::NuclearConvergence::eAction::release_convergence, P::Str{},
+                                                        P::Str{});
+       },
+       "/api/user/station/nuclear/release_convergence"},
+      {"NuclearCatalyst",
+       []() -> std::shared_ptr<Zov::Net::Web::IProtocol> {
+         return std::make_shared<P::NuclearCatalyst>(P::NuclearCatalyst::eAction::sell_catalyst, P::Str{}, P::Str{});
+       },
+       "/api/user/station/nuclear/sell_catalyst"},
+  };
 }
 
 // The record fields of an answer that stayed null (the sample left them out).
@@ -84,7 +92,7 @@ class DevServerEveryCallTest : public ZovTest::DevServerFixture {
   bool toStore_ = false;
 };
 
-TEST_F(DevServerEveryCallTest, EveryCallOfTheCataloguesIsAnsweredAndHandledAsASuccess) {
+TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess) {
   // The device login and the account selection, with real arguments.
   ASSERT_NO_FATAL_FAILURE(LogIn("device-sweep"));
   toStore_ = true;
@@ -92,28 +100,29 @@ TEST_F(DevServerEveryCallTest, EveryCallOfTheCataloguesIsAnsweredAndHandledAsASu
   const std::string user = "dev-user-1";
   ASSERT_EQ(Zov::Net::Seams().AccountUserId(), user);
 
-  // The logins themselves: with default arguments they name no device and no
-  // login, which the server refuses; they ran above with real ones.
-  const std::set<std::string> logins = {"GatewayAuthenticate", "GatewayAuthenticateSdk"};
+  // The calls the sweep leaves out, and why.
+  const std::map<std::string, std::string> leftOut = {
+      // The logins themselves: with default arguments they name no device and
+      // no login, which the server refuses; they ran above with real ones.
+      {"Zov.Net.Web.Protocol.GatewayAuthenticate", "the login, sent above"},
+      {"Zov.Net.Web.Protocol.GatewayAuthenticateSdk", "the platform login, which needs a platform's token"},
+  };
   // The gateway's account calls carry the user and token as their own fields:
   // they are sent with the session's.
-  std::map<std::string, ZovTest::SendCall> withSession;
-  withSession["GatewayServerList"] = [&](std::function<void()> completed) {
+  std::map<std::string, SendCall> withSession;
+  withSession["GatewayServerList"] = [&] {
     auto call = std::make_shared<P::GatewayServerList>();
     call->Send.user_id = user;
     call->Send.access_token = Manager::AccessToken();
     call->Send.server_id = 1;
-    Manager::Send(call, P::GatewayServerList::OnComplete([completed](P::GatewayServerList&) { completed(); }));
-    return std::shared_ptr<Zov::Net::Web::IProtocol>(call);
+    return Manager::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(call));
   };
-  withSession["GatewayAccountUpdate"] = [&](std::function<void()> completed) {
-    auto call = std::make_shared<P::GatewayAccountUpdate>(user, Manager::AccessToken(), 1, "dev-account-1", "1");
-    Manager::Send(call, P::GatewayAccountUpdate::OnComplete([completed](P::GatewayAccountUpdate&) { completed(); }));
-    return std::shared_ptr<Zov::Net::Web::IProtocol>(call);
+  withSession["GatewayAccountUpdate"] = [&] {
+    return Manager::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(
+        std::make_shared<P::GatewayAccountUpdate>(user, Manager::AccessToken(), 1, "dev-account-1", "1")));
   };
   // An account removal carries no token: the server refuses it.
   const std::set<std::string> refused = {"GatewayAccountRemove"};
-
   // What a few handlers may log whatever the answer says (nothing else is
   // allowed): the default arguments name sector 0 (the account's council is
   // sector 1) and no guild task, the client holds no guild state and no help
@@ -134,7 +143,7 @@ TEST_F(DevServerEveryCallTest, EveryCallOfTheCataloguesIsAnsweredAndHandledAsASu
       {"GetChapterInfo",
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1001] is wrong. \n"
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1002] is wrong. \n"},
-      {"SectorProjectReward", "SectorProjectReward.OnSuccess: no event_new_sector row for mission 1; no received items\n"},
+      {"SectorProjectReward", "SectorProjectReward.OnSuccess: no event_new_sector row for mission 0; no received items\n"},
   };
   for (const char* call : {"GuildEditAdNotice", "GuildEditEmblem", "GuildEditJoinCondition", "GuildEditLocale",
                            "GuildEditName", "GuildEditNation", "GuildEditPermissions", "GuildEditRankNames",
@@ -148,43 +157,103 @@ TEST_F(DevServerEveryCallTest, EveryCallOfTheCataloguesIsAnsweredAndHandledAsASu
       {"AuthSelect", "last_first_kill_info personal_info "},
   };
 
-  const std::vector<ListedCall> calls = EveryCatalogueCall();
-  ASSERT_GT(calls.size(), 500u);
-  std::set<std::string> paths;
+  // Every registered call with its default arguments, then the other paths.
+  struct Sent {
+    std::string name;
+    std::string trace;
+    SendCall send;
+  };
+  std::vector<Sent> sweep;
+  ASSERT_FALSE(P::RegisteredCalls().empty());
+  for (const P::CallInfo& info : P::RegisteredCalls()) {
+    if (leftOut.count(info.fullName)) continue;
+    auto special = withSession.find(info.name);
+    SendCall send = special != withSession.end() ? special->second
+                                                 : SendCall([&info] { return Manager::Send(info.create()); });
+    sweep.push_back({info.name, info.fullName, send});
+  }
+  for (const OtherPath& other : OtherPathCalls()) {
+    sweep.push_back({other.name, other.url, [create = other.create] { return Manager::Send(create()); }});
+  }
+
+  Zov::Net::Web::IProtocol* current = nullptr;
+  bool completed = false;
+  Manager::OnCompleteProtocol().Add([&](Zov::Net::Web::IProtocol& call) {
+    if (&call == current) completed = true;
+  });
   ZovTest::LogCapture log;
-  for (const ListedCall& listed : calls) {
-    if (logins.count(listed.name)) continue;
-    SCOPED_TRACE(listed.name + " " + listed.path);
-    paths.insert(listed.path);
+  for (const Sent& sent : sweep) {
+    SCOPED_TRACE(sent.trace);
     log.Clear();
     const size_t boxes = ui_->BoxMessages().size();
-    bool completed = false;
-    auto send = withSession.count(listed.name) ? withSession[listed.name] : listed.send;
-    auto call = send([&] { completed = true; });
+    completed = false;
+    auto call = sent.send();
+    current = call.get();
     ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return call->IsCompleted(); }));
-    if (refused.count(listed.name)) {
+    if (refused.count(sent.name)) {
       EXPECT_EQ(call->ResponseCode(), static_cast<Zov::Net::Web::ResponseCode>(Zov::DevServer::kStatusInvalidSession));
       continue;
     }
     EXPECT_TRUE(call->IsSuccess()) << "state " << static_cast<int>(call->State()) << ": " << call->ResponseMessage();
     EXPECT_EQ(static_cast<int>(call->ResponseCode()), 0);
-    EXPECT_TRUE(completed) << "the complete callback ran";
+    EXPECT_TRUE(completed) << "the manager told of its completion";
     std::ostringstream failures;
     for (const ZovTest::LogLine& line : log.Lines()) {
       if (line.level != Engine::LogLevel::Log) failures << line.text << "\n";
     }
-    const auto allowed = allowedLines.find(listed.name);
+    const auto allowed = allowedLines.find(sent.name);
     if (allowed == allowedLines.end() || failures.str() != allowed->second) {
       EXPECT_EQ(failures.str(), "") << "nothing logged as a failure";
     }
     EXPECT_EQ(ui_->BoxMessages().size(), boxes) << "no failure box";
     ASSERT_NE(call->ReceiveBase(), nullptr);
-    auto optional = optionalRecords.find(listed.name);
+    auto optional = optionalRecords.find(sent.name);
     EXPECT_EQ(LeftOutRecords(*call->ReceiveBase()), optional == optionalRecords.end() ? "" : optional->second)
         << "the sample holds every record of the answer";
   }
-  // Calls of one path (the option families' Get and Update) share its answer.
-  EXPECT_GT(paths.size(), 500u);
+  // The lists above name registered calls only.
+  for (const auto& [name, why] : leftOut) EXPECT_NE(P::FindCall(name), nullptr) << name;
+  std::set<std::string> names;
+  for (const P::CallInfo& info : P::RegisteredCalls()) names.insert(info.name);
+  for (const auto& [name, send] : withSession) EXPECT_TRUE(names.count(name)) << name;
+  for (const std::string& name : refused) EXPECT_TRUE(names.count(name)) << name;
+  for (const auto& [name, lines] : allowedLines) EXPECT_TRUE(names.count(name)) << name;
+  for (const auto& [name, records] : optionalRecords) EXPECT_TRUE(names.count(name)) << name;
+}
+
+class DevServerSampleTest : public ZovTest::CatalogueFixture {};
+
+// A sample answer that no call asks for is stale (its call was renamed or
+// removed) or belongs to a family that was never registered.
+TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
+  std::set<std::string> paths;
+  for (const P::CallInfo& info : P::RegisteredCalls()) {
+    auto call = info.create();
+    // Some constructors read held state, which brings the data store up with
+    // its own account look-up; the paths that name the user read this test's.
+    Zov::Net::Seams().AccountUserId = [this] { return accountUserId_; };
+    paths.insert(info.url(*call));
+  }
+  for (const OtherPath& other : OtherPathCalls()) {
+    const P::CallInfo* info = P::FindCall("Zov.Net.Web.Protocol." + other.name);
+    ASSERT_NE(info, nullptr) << other.name;
+    EXPECT_EQ(info->url(*other.create()), other.url);
+    paths.insert(other.url);
+  }
+  const std::filesystem::path web = std::filesystem::path(ZovTest::DevServerDataDir()) / "web";
+  ASSERT_TRUE(std::filesystem::is_directory(web));
+  size_t samples = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(web)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    if (entry.path().filename() == "any-call.json") continue;  // a folder's default, not a call's
+    ++samples;
+    std::string path = "/" + entry.path().lexically_relative(web).replace_extension().generic_string();
+    // The sample of a path that names the user stands for every user.
+    const std::string userSegment = "/api/user/user_id/";
+    if (path.rfind(userSegment, 0) == 0) path.replace(0, userSegment.size(), "/api/user/" + accountUserId_ + "/");
+    EXPECT_TRUE(paths.count(path)) << entry.path().generic_string() << " answers no registered call";
+  }
+  EXPECT_GT(samples, 0u);
 }
 
 }  // namespace

@@ -14,3 +14,5 @@ std::shared_ptr<Zov::X::XObject> ReadMessage(const Zov::X::RecordInfo& type, con
 }
 
 }  // namespace Zov::Net::Socket::Protocol::detail
+
+ZOV_RECORD_DEFINE(Zov::Net::Socket::Protocol::ProtocolBase_)

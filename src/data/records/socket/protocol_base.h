@@ -22,10 +22,8 @@ namespace Zov::Net::Socket::Protocol {
 // The non-generic base (ProtocolBase in the message model; C++ cannot give a
 // class and a class template one name).
 struct ProtocolBase_ : Zov::Data::SourceData {
-  ZOV_RECORD(ProtocolBase_, Zov::Data::SourceData, "Zov.Net.Socket.Protocol.ProtocolBase")
-  uint16_t type = 0;
-
-  static void DescribeFields(Zov::X::Fields<ProtocolBase_>& f) { f("type", &ProtocolBase_::type); }
+  ZOV_RECORD_DECLARE(ProtocolBase_, Zov::Data::SourceData, "Zov.Net.Socket.Protocol.ProtocolBase")
+  ZOV_FIELDS((uint16_t, type))
 };
 
 namespace detail {
@@ -60,6 +58,6 @@ struct ProtocolBase : ProtocolBase_ {
 // Declares a message class: its record (full name "Zov.Net.Socket.Protocol.<Class>")
 // and its id in PacketType.
 #define ZOV_SOCKET_MESSAGE(Class, Id)                                                                \
-  ZOV_RECORD(Class, ::Zov::Net::Socket::Protocol::ProtocolBase_, "Zov.Net.Socket.Protocol." #Class) \
+  ZOV_RECORD_DECLARE(Class, ::Zov::Net::Socket::Protocol::ProtocolBase_, "Zov.Net.Socket.Protocol." #Class) \
   static constexpr ::Zov::Net::Socket::Protocol::PacketType kPacketType =                            \
       ::Zov::Net::Socket::Protocol::PacketType::Id;

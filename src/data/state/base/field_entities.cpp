@@ -17,13 +17,8 @@ namespace P = Zov::Data::Source::Packet;
 namespace S = Zov::Net::Socket::Protocol;
 
 FieldWorldSeams& FieldWorld() {
-  static FieldWorldSeams seams;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Target.FieldWorldSeams", [] { seams = FieldWorldSeams{}; });
-    return true;
-  }();
-  (void)registered;
-  return seams;
+  static Engine::ResettableStatic<FieldWorldSeams> seams("Zov.Data.Target.FieldWorldSeams");
+  return *seams;
 }
 
 namespace {
@@ -46,13 +41,8 @@ struct FieldSettings {
 };
 
 FieldSettings& Settings() {
-  static FieldSettings settings;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Target.FieldEntities.Settings", [] { settings = FieldSettings{}; });
-    return true;
-  }();
-  (void)registered;
-  return settings;
+  static Engine::ResettableStatic<FieldSettings> settings("Zov.Data.Target.FieldEntities.Settings");
+  return *settings;
 }
 
 int32_t Cached(int32_t& value, const char* key) {

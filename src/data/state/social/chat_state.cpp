@@ -16,13 +16,8 @@ namespace P = Zov::Data::Source::Packet;
 namespace S = Zov::Net::Socket::Protocol;
 
 ChatSeams& Seams() {
-  static ChatSeams seams;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Target.DataChat.ChatSeams", [] { seams = ChatSeams{}; });
-    return true;
-  }();
-  (void)registered;
-  return seams;
+  static Engine::ResettableStatic<ChatSeams> seams("Zov.Data.Target.DataChat.ChatSeams");
+  return *seams;
 }
 
 namespace {

@@ -162,6 +162,16 @@ class Manager::Common : public Manager::IDataCategory {
   static int32_t GetItemCountInInventory(int64_t id);
 
  private:
+  // Init's parts, in creation order, each in the file named for what it holds
+  // (common_account.cpp, common_holdings.cpp, common_fleets_items.cpp,
+  // common_notices.cpp, common_chat_refresh.cpp, common_signals.cpp).
+  static void InitAccount();
+  static void InitHoldings();
+  static void InitFleetsAndItems();
+  static void InitNotices();
+  static void InitChatAndRefresh();
+  static void InitSignals();
+
   static std::shared_ptr<IManagedData<Target::Account>> _account;
   static std::shared_ptr<IManagedData<Target::OnAccountExtraInfo>> _accountExtraInfo;
   static std::shared_ptr<IManagedData<Target::ServerStatus>> _serverStatus;

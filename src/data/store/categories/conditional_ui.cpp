@@ -114,13 +114,8 @@ void Manager::ConditionalUI::CheckUI(int32_t uiKey) {
 }
 
 std::function<bool(const std::string&)>& Manager::ConditionalUI::IsUIClass() {
-  static std::function<bool(const std::string&)> known;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Manager.ConditionalUI.IsUIClass", [] { known = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return known;
+  static Engine::ResettableStatic<std::function<bool(const std::string&)>> known("Zov.Data.Manager.ConditionalUI.IsUIClass");
+  return *known;
 }
 
 }  // namespace Zov::Data

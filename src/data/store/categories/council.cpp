@@ -57,14 +57,11 @@ const Table::council_hallTableItem* Manager::Council::CouncilFieldActionTableIte
 
 namespace {
 
-const bool kForceMoveResetRegistered = [] {
-  // A full teardown (tests) ends the command too; a store reset does not.
-  Engine::StaticReset::Register("Zov.Data.Manager.Council.ForceMove", [] {
-    Manager::Council::ForceMoveCommand = false;
-    Manager::Council::CouncilFieldActionTableItem = nullptr;
-  });
-  return true;
-}();
+// A full teardown (tests) ends the command too; a store reset does not.
+const Engine::ResetRegistration kForceMoveReset("Zov.Data.Manager.Council.ForceMove", [] {
+  Manager::Council::ForceMoveCommand = false;
+  Manager::Council::CouncilFieldActionTableItem = nullptr;
+});
 
 constexpr const char* kAbilityUsePopup = "Zov.Scene.Ui.Content.Council.UiPopupCouncilAbilityUse";
 constexpr const char* kAffairsPopup = "Zov.Scene.Ui.Content.Council.UiPopupCouncilAffaris";
@@ -83,7 +80,6 @@ void EndForceMoveCommand(bool succeeded, const Table::council_hallTableItem* row
 }  // namespace
 
 void Manager::Council::ShowForceMoveCommand(const std::string& ownerName, const std::string& accountId) {
-  (void)kForceMoveResetRegistered;
   const Table::council_hallTableItem* row = CouncilFieldActionTableItem;
   if (!row) return;  // no action chosen: nothing to confirm
   const std::string text = Text::Format(Extension::ToLocalize(100944), ownerName, Extension::ToLocalize(row->NAME_));

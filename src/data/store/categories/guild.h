@@ -49,7 +49,8 @@ class Manager::Guild : public Manager::IDataCategory {
  public:
   Guild() { Init(); }
   // Makes the 34 containers in their fixed order (a record that feeds two
-  // targets updates them in this order) and keeps the first 31.
+  // targets updates them in this order): the 11 of the membership, then the
+  // 23 of what the guild does, of which the last 3 (signals) are not kept.
   void Init() override;
   void Reset() override { Init(); }
 
@@ -109,6 +110,10 @@ class Manager::Guild : public Manager::IDataCategory {
   static bool IsPassedOccupationPlanetCheckTime();
 
  private:
+  // Init's parts: guild.cpp, guild_activities.cpp.
+  static void InitMembership();
+  static void InitActivities();
+
   static std::shared_ptr<IManagedData<Target::MyGuild>> _myGuild;
   static std::shared_ptr<IManagedData<Target::Guild>> _guild;
   static std::shared_ptr<IManagedData<Target::GuildMemberList>> _guildMemberList;

@@ -25,13 +25,8 @@ struct ModuleState {
 };
 
 ModuleState& S() {
-  static ModuleState state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Manager.Module", [] { state = ModuleState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<ModuleState> state("Zov.Data.Manager.Module");
+  return *state;
 }
 
 template <class TTarget, class TRecord>

@@ -81,13 +81,8 @@ void Manager::Scenario::ActivateScenario(int32_t scenarioSubMetaKey) {
 }
 
 std::function<void(const std::string&)>& Manager::Scenario::RunShortcutGroup() {
-  static std::function<void(const std::string&)> run;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Manager.Scenario.RunShortcutGroup", [] { run = nullptr; });
-    return true;
-  }();
-  (void)registered;
-  return run;
+  static Engine::ResettableStatic<std::function<void(const std::string&)>> run("Zov.Data.Manager.Scenario.RunShortcutGroup");
+  return *run;
 }
 
 }  // namespace Zov::Data

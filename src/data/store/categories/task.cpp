@@ -23,13 +23,8 @@ struct TaskState {
 };
 
 TaskState& S() {
-  static TaskState state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Manager.Task", [] { state = TaskState{}; });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<TaskState> state("Zov.Data.Manager.Task");
+  return *state;
 }
 
 template <class TTarget, class TRecord>

@@ -219,13 +219,8 @@ void Manager::Tutorial::SetState(const std::string& tutorialId, State state, std
 std::shared_ptr<Target::OnInitCamera> Manager::Tutorial::InitCamera() { return detail::ValueOf(_initCamera); }
 
 Manager::Tutorial::TutorialCalls& Manager::Tutorial::Calls() {
-  static TutorialCalls calls;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Manager.Tutorial.Calls", [] { calls = TutorialCalls{}; });
-    return true;
-  }();
-  (void)registered;
-  return calls;
+  static Engine::ResettableStatic<TutorialCalls> calls("Zov.Data.Manager.Tutorial.Calls");
+  return *calls;
 }
 
 }  // namespace Zov::Data

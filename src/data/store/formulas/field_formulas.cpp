@@ -21,13 +21,8 @@ using Engine::Vector3;
 const Table::game_configTable& Config() { return Table::Manager::game_config; }
 
 std::vector<Engine::Rect>& Areas() {
-  static std::vector<Engine::Rect> areas;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Formula.Field", [] { areas.clear(); });
-    return true;
-  }();
-  (void)registered;
-  return areas;
+  static Engine::ResettableStatic<std::vector<Engine::Rect>> areas("Zov.Data.Formula.Field");
+  return *areas;
 }
 
 float InfOf(int32_t shipId, int32_t count) {

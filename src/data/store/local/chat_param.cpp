@@ -252,3 +252,25 @@ std::shared_ptr<IChatParam> ParseChatParam(int16_t messageType, const std::strin
 }
 
 }  // namespace Zov::Data::Local::ChattingMessage::Source
+
+// The record infos of chat_param.h.
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatHashTag)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParam)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamMegaphone)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamText)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamGMMessage)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamShareCaptain)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamShareReport)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamGuildTimeLine)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamGuildMissionRequest)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamEquipmentShare)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamResourceSupportRequest)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamDefenseSupportRequest)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamGuildStoreItemRequest)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamGuildStoreItemRecharge)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamShareGuildVoteResult)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamGuildAD)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamGuildCreate)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamCreateAssemble)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamPersonalChattingVote)
+ZOV_RECORD_DEFINE(Zov::Data::Local::ChattingMessage::Source::ChatParamAchievement)

@@ -28,27 +28,22 @@ class IChatParam {
 };
 
 struct ChatHashTag : Zov::X::XObject {
-  ZOV_RECORD(ChatHashTag, Zov::X::XObject, "Zov.Data.Local.ChattingMessage.Source.ChatParam+HashTag")
-  std::string username;
-  std::string account_id;
-  static void DescribeFields(Zov::X::Fields<ChatHashTag>& f) {
-    f("username", &ChatHashTag::username)("account_id", &ChatHashTag::account_id);
-  }
+  ZOV_RECORD_DECLARE(ChatHashTag, Zov::X::XObject, "Zov.Data.Local.ChattingMessage.Source.ChatParam+HashTag")
+  ZOV_FIELDS(
+    (std::string, username)
+    (std::string, account_id))
 };
 
 using Location = std::vector<int32_t>;  // [x, y]
 
 struct ChatParam : Zov::X::XObject, IChatParam {
-  ZOV_RECORD(ChatParam, Zov::X::XObject, "Zov.Data.Local.ChattingMessage.Source.ChatParam")
-  std::vector<ChatHashTag> hashTags;
-  std::vector<Location> locations;
-  std::vector<std::string> filtered_list;
-  int32_t gm = 0;
-  bool translate = true;
-  static void DescribeFields(Zov::X::Fields<ChatParam>& f) {
-    f("hashTags", &ChatParam::hashTags)("locations", &ChatParam::locations)("filtered_list", &ChatParam::filtered_list)(
-        "gm", &ChatParam::gm)("translate", &ChatParam::translate);
-  }
+  ZOV_RECORD_DECLARE(ChatParam, Zov::X::XObject, "Zov.Data.Local.ChattingMessage.Source.ChatParam")
+  ZOV_FIELDS(
+    (std::vector<ChatHashTag>, hashTags)
+    (std::vector<Location>, locations)
+    (std::vector<std::string>, filtered_list)
+    (int32_t, gm)
+    (bool, translate, true))
 
   // The payload of a line the player sends, as JSON text.
   static std::string MakeChatParam(const std::string& message);
@@ -67,93 +62,50 @@ struct ChatParam : Zov::X::XObject, IChatParam {
 };
 
 struct ChatParamMegaphone : ChatParam {
-  ZOV_RECORD(ChatParamMegaphone, ChatParam, "Zov.Data.Local.ChattingMessage.Source.ChatParamMegaphone")
-  std::string prefab_name;
-  static void DescribeFields(Zov::X::Fields<ChatParamMegaphone>& f) {
-    f("prefab_name", &ChatParamMegaphone::prefab_name);
-  }
+  ZOV_RECORD_DECLARE(ChatParamMegaphone, ChatParam, "Zov.Data.Local.ChattingMessage.Source.ChatParamMegaphone")
+  ZOV_FIELDS(
+    (std::string, prefab_name))
 };
 
 // System-made messages: a template whose values come with the payload.
 struct ChatParamText : Zov::X::XObject, IChatParam {
-  ZOV_RECORD(ChatParamText, Zov::X::XObject, "Zov.Data.Local.ChattingMessage.Source.ChatParamText")
-  std::map<std::string, std::string> text_params;
-  int32_t gm = 0;
-  static void DescribeFields(Zov::X::Fields<ChatParamText>& f) {
-    f("text_params", &ChatParamText::text_params)("gm", &ChatParamText::gm);
-  }
+  ZOV_RECORD_DECLARE(ChatParamText, Zov::X::XObject, "Zov.Data.Local.ChattingMessage.Source.ChatParamText")
+  ZOV_FIELDS(
+    (Zov::X::Dict<std::string>, text_params)
+    (int32_t, gm))
   std::string ParseMessage(const std::string& content) override;
   bool IsGMMessage() const override { return gm > 0; }
 };
 
 #define ZOV_CHAT_PARAM_TEXT(Name, ...)                                                                    \
   struct Name : ChatParamText {                                                                           \
-    ZOV_RECORD(Name, ChatParamText, "Zov.Data.Local.ChattingMessage.Source." #Name)                       \
-    __VA_ARGS__                                                                                           \
+    ZOV_RECORD_DECLARE(Name, ChatParamText, "Zov.Data.Local.ChattingMessage.Source." #Name)               \
+    __VA_OPT__(ZOV_FIELDS(__VA_ARGS__))                                                                   \
   };
 
-ZOV_CHAT_PARAM_TEXT(ChatParamGMMessage, std::string short_cut; int32_t alarm = 0;
-                    static void DescribeFields(Zov::X::Fields<ChatParamGMMessage>& f) {
-                      f("short_cut", &ChatParamGMMessage::short_cut)("alarm", &ChatParamGMMessage::alarm);
-                    })
-ZOV_CHAT_PARAM_TEXT(ChatParamShareCaptain, std::string captain_id;
-                    static void DescribeFields(Zov::X::Fields<ChatParamShareCaptain>& f) {
-                      f("captain_id", &ChatParamShareCaptain::captain_id);
-                    })
-ZOV_CHAT_PARAM_TEXT(ChatParamShareReport, std::string report_id;
-                    static void DescribeFields(Zov::X::Fields<ChatParamShareReport>& f) {
-                      f("report_id", &ChatParamShareReport::report_id);
-                    })
+ZOV_CHAT_PARAM_TEXT(ChatParamGMMessage, (std::string, short_cut) (int32_t, alarm))
+ZOV_CHAT_PARAM_TEXT(ChatParamShareCaptain, (std::string, captain_id))
+ZOV_CHAT_PARAM_TEXT(ChatParamShareReport, (std::string, report_id))
 ZOV_CHAT_PARAM_TEXT(ChatParamGuildTimeLine)
-ZOV_CHAT_PARAM_TEXT(ChatParamGuildMissionRequest, std::string guild_mission;
-                    static void DescribeFields(Zov::X::Fields<ChatParamGuildMissionRequest>& f) {
-                      f("guild_mission", &ChatParamGuildMissionRequest::guild_mission);
-                    })
-ZOV_CHAT_PARAM_TEXT(ChatParamEquipmentShare, std::string item_key; int32_t grade = 0;
-                    static void DescribeFields(Zov::X::Fields<ChatParamEquipmentShare>& f) {
-                      f("item_key", &ChatParamEquipmentShare::item_key)("grade", &ChatParamEquipmentShare::grade);
-                    })
-ZOV_CHAT_PARAM_TEXT(ChatParamResourceSupportRequest, std::string account_id;
-                    static void DescribeFields(Zov::X::Fields<ChatParamResourceSupportRequest>& f) {
-                      f("account_id", &ChatParamResourceSupportRequest::account_id);
-                    })
-ZOV_CHAT_PARAM_TEXT(ChatParamDefenseSupportRequest, std::vector<int32_t> target_location;
-                    static void DescribeFields(Zov::X::Fields<ChatParamDefenseSupportRequest>& f) {
-                      f("target_location", &ChatParamDefenseSupportRequest::target_location);
-                    })
+ZOV_CHAT_PARAM_TEXT(ChatParamGuildMissionRequest, (std::string, guild_mission))
+ZOV_CHAT_PARAM_TEXT(ChatParamEquipmentShare, (std::string, item_key) (int32_t, grade))
+ZOV_CHAT_PARAM_TEXT(ChatParamResourceSupportRequest, (std::string, account_id))
+ZOV_CHAT_PARAM_TEXT(ChatParamDefenseSupportRequest, (std::vector<int32_t>, target_location))
 ZOV_CHAT_PARAM_TEXT(ChatParamGuildStoreItemRequest)
 ZOV_CHAT_PARAM_TEXT(ChatParamGuildStoreItemRecharge)
-ZOV_CHAT_PARAM_TEXT(ChatParamShareGuildVoteResult, int32_t vote_id = 0;
-                    static void DescribeFields(Zov::X::Fields<ChatParamShareGuildVoteResult>& f) {
-                      f("vote_id", &ChatParamShareGuildVoteResult::vote_id);
-                    })
-ZOV_CHAT_PARAM_TEXT(ChatParamGuildAD, int32_t guild_id = 0;
-                    static void DescribeFields(Zov::X::Fields<ChatParamGuildAD>& f) {
-                      f("guild_id", &ChatParamGuildAD::guild_id);
-                    })
-ZOV_CHAT_PARAM_TEXT(ChatParamGuildCreate, int32_t guild_id = 0;
-                    static void DescribeFields(Zov::X::Fields<ChatParamGuildCreate>& f) {
-                      f("guild_id", &ChatParamGuildCreate::guild_id);
-                    })
-ZOV_CHAT_PARAM_TEXT(ChatParamCreateAssemble, std::string assemble_id;
-                    static void DescribeFields(Zov::X::Fields<ChatParamCreateAssemble>& f) {
-                      f("assemble_id", &ChatParamCreateAssemble::assemble_id);
-                    })
-ZOV_CHAT_PARAM_TEXT(ChatParamPersonalChattingVote, std::string vote_id; int32_t short_cut = 0; int64_t end_time = 0;
-                    static void DescribeFields(Zov::X::Fields<ChatParamPersonalChattingVote>& f) {
-                      f("vote_id", &ChatParamPersonalChattingVote::vote_id)(
-                          "short_cut", &ChatParamPersonalChattingVote::short_cut)("end_time",
-                                                                                  &ChatParamPersonalChattingVote::end_time);
-                    })
+
+ZOV_CHAT_PARAM_TEXT(ChatParamShareGuildVoteResult, (int32_t, vote_id))
+ZOV_CHAT_PARAM_TEXT(ChatParamGuildAD, (int32_t, guild_id))
+ZOV_CHAT_PARAM_TEXT(ChatParamGuildCreate, (int32_t, guild_id))
+ZOV_CHAT_PARAM_TEXT(ChatParamCreateAssemble, (std::string, assemble_id))
+ZOV_CHAT_PARAM_TEXT(ChatParamPersonalChattingVote, (std::string, vote_id) (int32_t, short_cut) (int64_t, end_time))
 // A sector achievement: the text comes after the achievement's step title
 // ("[FFA800]" + the mission_achievement row's DESC1 with its STEP + " [-]");
 // without a row, the text alone.
 struct ChatParamAchievement : ChatParamText {
-  ZOV_RECORD(ChatParamAchievement, ChatParamText, "Zov.Data.Local.ChattingMessage.Source.ChatParamAchievement")
-  int32_t achievement_key = 0;
-  static void DescribeFields(Zov::X::Fields<ChatParamAchievement>& f) {
-    f("achievement_key", &ChatParamAchievement::achievement_key);
-  }
+  ZOV_RECORD_DECLARE(ChatParamAchievement, ChatParamText, "Zov.Data.Local.ChattingMessage.Source.ChatParamAchievement")
+  ZOV_FIELDS(
+    (int32_t, achievement_key))
   std::string ParseMessage(const std::string& content) override;
 };
 

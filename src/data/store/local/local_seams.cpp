@@ -5,13 +5,8 @@
 namespace Zov::Data::Local {
 
 LocalSeams& LocalSeamsOf() {
-  static LocalSeams seams;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.Local.LocalSeams", [] { seams = LocalSeams(); });
-    return true;
-  }();
-  (void)registered;
-  return seams;
+  static Engine::ResettableStatic<LocalSeams> seams("Zov.Data.Local.LocalSeams");
+  return *seams;
 }
 
 }  // namespace Zov::Data::Local

@@ -172,3 +172,6 @@ bool Option::UpdateBy(const std::shared_ptr<Source::Packet::SystemOption>& sourc
 }
 
 }  // namespace Zov::Data::Target
+
+// The record infos of option.h.
+ZOV_RECORD_DEFINE(Zov::Data::Source::OptionUpdated)

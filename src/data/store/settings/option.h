@@ -19,7 +19,7 @@ namespace Zov::Data::Source {
 
 // Posted after the options were changed on the device: saves the switch sets.
 struct OptionUpdated : Zov::Data::SourceData {
-  ZOV_RECORD(OptionUpdated, Zov::Data::SourceData, "Zov.Data.Source.OptionUpdated")
+  ZOV_RECORD_DECLARE(OptionUpdated, Zov::Data::SourceData, "Zov.Data.Source.OptionUpdated")
 };
 
 }  // namespace Zov::Data::Source

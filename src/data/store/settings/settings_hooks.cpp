@@ -20,13 +20,8 @@ using Target::Option;
 
 // One change callback per owner, on the option container of the store now.
 std::map<const void*, Callback<Option>>& OptionCallbacks() {
-  static std::map<const void*, Callback<Option>> callbacks;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.OptionCallbacks", [] { callbacks.clear(); });
-    return true;
-  }();
-  (void)registered;
-  return callbacks;
+  static Engine::ResettableStatic<std::map<const void*, Callback<Option>>> callbacks("Zov.Data.OptionCallbacks");
+  return *callbacks;
 }
 
 void RemoveOptionCallback(const void* owner) {

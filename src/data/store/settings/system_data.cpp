@@ -28,13 +28,8 @@ struct State {
 };
 
 State& S() {
-  static State state;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.SystemData", [] { state = State(); });
-    return true;
-  }();
-  (void)registered;
-  return state;
+  static Engine::ResettableStatic<State> state("Zov.Data.SystemData");
+  return *state;
 }
 
 std::string Key(const char* name) { return std::string(SystemData::_prefText) + name; }
@@ -63,13 +58,8 @@ void ActivateLanguageVariants(const std::string& language) {
 }  // namespace
 
 SettingsSeams& SettingsSeamsOf() {
-  static SettingsSeams seams;
-  static const bool registered = [] {
-    Engine::StaticReset::Register("Zov.Data.SettingsSeams", [] { seams = SettingsSeams(); });
-    return true;
-  }();
-  (void)registered;
-  return seams;
+  static Engine::ResettableStatic<SettingsSeams> seams("Zov.Data.SettingsSeams");
+  return *seams;
 }
 
 std::string SystemData::SystemLanguage() {
@@ -192,3 +182,6 @@ std::string SystemData::GetDeviceLocale() {
 }
 
 }  // namespace Zov::Data
+
+// The record infos of system_data.h.
+ZOV_RECORD_DEFINE(Zov::Data::SystemData::TranslationData)

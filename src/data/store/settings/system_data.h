@@ -19,11 +19,9 @@ class SystemData {
 
   // The cache of machine translations: source text to its translation.
   struct TranslationData : Zov::X::XObject {
-    ZOV_RECORD(TranslationData, Zov::X::XObject, "Zov.Data.SystemData+TranslationData")
-    std::map<std::string, std::string> translateDictionary;
-    static void DescribeFields(Zov::X::Fields<TranslationData>& f) {
-      f("translateDictionary", &TranslationData::translateDictionary);
-    }
+    ZOV_RECORD_DECLARE(TranslationData, Zov::X::XObject, "Zov.Data.SystemData+TranslationData")
+    ZOV_FIELDS(
+      (Zov::X::Dict<std::string>, translateDictionary))
   };
 
   // The interface language code ("SystemLanguage"). The first read on a

@@ -5,6 +5,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/gateway_targets.h"
 #include "net/auth_certification.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/account/refresh_task.h"
 #include "net/protocol/calls2_support.h"
 #include "net/web_manager.h"
@@ -12,6 +13,10 @@
 #include "platform/engine/device.h"
 
 namespace Zov::Net::Web::Protocol {
+
+// The snapshot records are declared in the header with their fields (they are
+// not ZOV_WEB_CALL records), so the call is registered alone.
+void RegisterAccountSelectionCalls(CallRegistry& registry) { registry.Add<AuthSelect>("AuthSelect"); }
 
 AuthSelect::AuthSelect() {
   Send.device_id = Engine::SystemInfo::deviceUniqueIdentifier();
@@ -83,3 +88,9 @@ bool PostAccountSnapshot(const wire::AuthBase::Response& r, const std::string& r
 }
 
 }  // namespace Zov::Net::Web::Protocol
+
+// The record infos of auth_select.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::AuthBase::Request)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::AuthBase::Response)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::AuthSelect::Request)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::AuthSelect::Response)

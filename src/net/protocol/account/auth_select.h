@@ -17,38 +17,29 @@ namespace Zov::Net::Web::Protocol {
 namespace wire::AuthBase {
 using namespace ::Zov::Data::Source::Packet;
 struct Request : RequestBase {
-  ZOV_RECORD(Request, RequestBase, "Zov.Net.Web.Protocol.AuthBase+Request")
-  Str device_id;
-  Str client_version;
-  static void DescribeFields(::Zov::X::Fields<Request>& f) {
-    f("device_id", &Request::device_id)("client_version", &Request::client_version);
-  }
+  ZOV_RECORD_DECLARE(Request, RequestBase, "Zov.Net.Web.Protocol.AuthBase+Request")
+  ZOV_FIELDS(
+    (Str, device_id)
+    (Str, client_version))
 };
 struct Response : ResponseBase {
-  ZOV_RECORD(Response, ResponseBase, "Zov.Net.Web.Protocol.AuthBase+Response")
-  std::string access_token;
-  Ptr<Account> account = std::make_shared<Account>();
-  std::string help_url;
-  Ptr<Station> station;
-  Ptr<Inventory> inventory = std::make_shared<Inventory>();
-  List<Ship> ships;
-  List<hero> heroes;
-  List<int32_t> tech_researches;
-  Ptr<FirstKillInfo> last_first_kill_info;
-  Ptr<MissionDatas> mission = std::make_shared<MissionDatas>();
-  Ptr<AchievementDatas> achievement = std::make_shared<AchievementDatas>();
-  Ptr<AccountExtraInfo> personal_info;
-  Dict<int32_t> item_exchange_info;
-  List<PacketSkinInformation> activate_skin_list;
-  List<int32_t> ui_open_list;
-  static void DescribeFields(::Zov::X::Fields<Response>& f) {
-    f("access_token", &Response::access_token)("account", &Response::account)("help_url", &Response::help_url)
-     ("station", &Response::station)("inventory", &Response::inventory)("ships", &Response::ships)("heroes", &Response::heroes)
-     ("tech_researches", &Response::tech_researches)("last_first_kill_info", &Response::last_first_kill_info)
-     ("mission", &Response::mission)("achievement", &Response::achievement)
-     ("personal_info", &Response::personal_info)("item_exchange_info", &Response::item_exchange_info)
-     ("activate_skin_list", &Response::activate_skin_list)("ui_open_list", &Response::ui_open_list);
-  }
+  ZOV_RECORD_DECLARE(Response, ResponseBase, "Zov.Net.Web.Protocol.AuthBase+Response")
+  ZOV_FIELDS(
+    (std::string, access_token)
+    (Ptr<Account>, account, std::make_shared<Account>())
+    (std::string, help_url)
+    (Ptr<Station>, station)
+    (Ptr<Inventory>, inventory, std::make_shared<Inventory>())
+    (List<Ship>, ships)
+    (List<hero>, heroes)
+    (List<int32_t>, tech_researches)
+    (Ptr<FirstKillInfo>, last_first_kill_info)
+    (Ptr<MissionDatas>, mission, std::make_shared<MissionDatas>())
+    (Ptr<AchievementDatas>, achievement, std::make_shared<AchievementDatas>())
+    (Ptr<AccountExtraInfo>, personal_info)
+    (Dict<int32_t>, item_exchange_info)
+    (List<PacketSkinInformation>, activate_skin_list)
+    (List<int32_t>, ui_open_list))
 };
 }  // namespace wire::AuthBase
 
@@ -61,12 +52,12 @@ class AuthBase : public WebCall<TProtocol, TRequest, TResponse, ProtocolType::No
 
 namespace wire::AuthSelect {
 struct Request : wire::AuthBase::Request {
-  ZOV_RECORD(Request, wire::AuthBase::Request, "Zov.Net.Web.Protocol.AuthSelect+Request")
-  Str uuid;
-  static void DescribeFields(::Zov::X::Fields<Request>& f) { f("uuid", &Request::uuid); }
+  ZOV_RECORD_DECLARE(Request, wire::AuthBase::Request, "Zov.Net.Web.Protocol.AuthSelect+Request")
+  ZOV_FIELDS(
+    (Str, uuid))
 };
 struct Response : wire::AuthBase::Response {
-  ZOV_RECORD(Response, wire::AuthBase::Response, "Zov.Net.Web.Protocol.AuthSelect+Response")
+  ZOV_RECORD_DECLARE(Response, wire::AuthBase::Response, "Zov.Net.Web.Protocol.AuthSelect+Response")
 };
 }  // namespace wire::AuthSelect
 

@@ -5,19 +5,27 @@
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/task.h"
 #include "net/protocol/account/refresh_task.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/calls2_support.h"
 #include "net/protocol/client_state2.h"
 #include "data/records/socket/notice_messages.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(Refresh)
-ZOV_WEB_DEFINE(RefreshGuild)
-ZOV_WEB_DEFINE(RefreshGetTime)
-ZOV_WEB_DEFINE(RefreshHeroInventory)
-ZOV_WEB_DEFINE(RefreshModule)
-ZOV_WEB_DEFINE(RefreshReconnect)
-ZOV_WEB_DEFINE(RemoveFirstKillInfo)
+// The flags are taken as a number or as a list: the default call asks for none.
+template <>
+std::shared_ptr<IProtocol> DefaultCall<Refresh>() {
+  return std::make_shared<Refresh>(int32_t{0});
+}
+
+ZOV_WEB_CALLS(RegisterRefreshCalls,
+              Refresh,
+              RefreshGuild,
+              RefreshGetTime,
+              RefreshHeroInventory,
+              RefreshModule,
+              RefreshReconnect,
+              RemoveFirstKillInfo)
 
 namespace {
 
@@ -213,3 +221,9 @@ void RefreshReconnect::OnSuccess() {
 }
 
 }  // namespace Zov::Net::Web::Protocol
+
+// The record infos of refresh_calls.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::RefreshParts::RefreshInfo)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::RefreshParts::GuildResearch_)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::RefreshParts::GuildDailyQuest_)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::RefreshParts::GuildRefreshInfo)

@@ -25,88 +25,63 @@ using namespace ::Zov::Data::Source::Packet;
 
 // The refreshed state of an account refresh; every part exists from the start.
 struct RefreshInfo : Zov::X::XObject {
-  ZOV_RECORD(RefreshInfo, Zov::X::XObject, "Zov.Net.Web.Protocol.Refresh+RefreshInfo")
-  Dict<Ptr<ModuleBase>> modules;
-  Ptr<workbenchnet> workbenches = std::make_shared<workbenchnet>();
-  List<Ptr<TaskBase>> tasks;
-  List<Ship> ships;
-  List<hero> heroes;
-  Ptr<Resource> resources = std::make_shared<Resource>();
-  Ptr<Commander> commander = std::make_shared<Commander>();
-  Ptr<Inventory> inventory = std::make_shared<Inventory>();
-  List<int32_t> account;  // the guild id, then the guild rank
-  List<FleetInfo> fleet_info;
-  Ptr<FirstKillInfo> first_kill = std::make_shared<FirstKillInfo>();
-  Ptr<ActionPoint> action_point = std::make_shared<ActionPoint>();
-  List<StationBuff> station_buff_list;
-  Dict<int32_t> battle_count;
-  List<int32_t> station_location;
-  static void DescribeFields(::Zov::X::Fields<RefreshInfo>& f) {
-    f("modules", &RefreshInfo::modules)("workbenches", &RefreshInfo::workbenches)("tasks", &RefreshInfo::tasks)
-     ("ships", &RefreshInfo::ships)("heroes", &RefreshInfo::heroes)("resources", &RefreshInfo::resources)
-     ("commander", &RefreshInfo::commander)("inventory", &RefreshInfo::inventory)("account", &RefreshInfo::account)
-     ("fleet_info", &RefreshInfo::fleet_info)("first_kill", &RefreshInfo::first_kill)
-     ("action_point", &RefreshInfo::action_point)("station_buff_list", &RefreshInfo::station_buff_list)
-     ("battle_count", &RefreshInfo::battle_count)("station_location", &RefreshInfo::station_location);
-  }
+  ZOV_RECORD_DECLARE(RefreshInfo, Zov::X::XObject, "Zov.Net.Web.Protocol.Refresh+RefreshInfo")
+  ZOV_FIELDS(
+    (Dict<Ptr<ModuleBase>>, modules)
+    (Ptr<workbenchnet>, workbenches, std::make_shared<workbenchnet>())
+    (List<Ptr<TaskBase>>, tasks)
+    (List<Ship>, ships)
+    (List<hero>, heroes)
+    (Ptr<Resource>, resources, std::make_shared<Resource>())
+    (Ptr<Commander>, commander, std::make_shared<Commander>())
+    (Ptr<Inventory>, inventory, std::make_shared<Inventory>())
+    (List<int32_t>, account)  // the guild id, then the guild rank
+    (List<FleetInfo>, fleet_info)
+    (Ptr<FirstKillInfo>, first_kill, std::make_shared<FirstKillInfo>())
+    (Ptr<ActionPoint>, action_point, std::make_shared<ActionPoint>())
+    (List<StationBuff>, station_buff_list)
+    (Dict<int32_t>, battle_count)
+    (List<int32_t>, station_location))
 };
 
 struct GuildResearch_ : Zov::X::XObject {
-  ZOV_RECORD(GuildResearch_, Zov::X::XObject, "Zov.Net.Web.Protocol.RefreshGuild+Research")
-  List<GuildResearch> research_list;
-  Ptr<GuildResearchState> research_state;
-  static void DescribeFields(::Zov::X::Fields<GuildResearch_>& f) {
-    f("research_list", &GuildResearch_::research_list)("research_state", &GuildResearch_::research_state);
-  }
+  ZOV_RECORD_DECLARE(GuildResearch_, Zov::X::XObject, "Zov.Net.Web.Protocol.RefreshGuild+Research")
+  ZOV_FIELDS(
+    (List<GuildResearch>, research_list)
+    (Ptr<GuildResearchState>, research_state))
 };
 
 struct GuildDailyQuest_ : Zov::X::XObject {
-  ZOV_RECORD(GuildDailyQuest_, Zov::X::XObject, "Zov.Net.Web.Protocol.RefreshGuild+DailyQuest")
-  Ptr<GuildDailyQuestInfo> coop_mission_info;
-  List<GuildCoopMission> coop_mission_status;
-  static void DescribeFields(::Zov::X::Fields<GuildDailyQuest_>& f) {
-    f("coop_mission_info", &GuildDailyQuest_::coop_mission_info)
-     ("coop_mission_status", &GuildDailyQuest_::coop_mission_status);
-  }
+  ZOV_RECORD_DECLARE(GuildDailyQuest_, Zov::X::XObject, "Zov.Net.Web.Protocol.RefreshGuild+DailyQuest")
+  ZOV_FIELDS(
+    (Ptr<GuildDailyQuestInfo>, coop_mission_info)
+    (List<GuildCoopMission>, coop_mission_status))
 };
 
 // The refreshed state of a guild refresh.
 struct GuildRefreshInfo : Zov::X::XObject {
-  ZOV_RECORD(GuildRefreshInfo, Zov::X::XObject, "Zov.Net.Web.Protocol.RefreshGuild+RefreshInfo")
-  Ptr<Guild> guild_info;
-  List<AccountSummary> guild_member;
-  List<GuildPositionApplicantInfo> guild_position_application_list;
-  Dict<int64_t> appoint_time_limit;
-  List<RequestJoin> guild_request_list;
-  Ptr<GuildMissionInfo> quest_status = std::make_shared<GuildMissionInfo>();
-  List<GuildSupportData> guild_support_list;
-  Ptr<GuildResearch_> guild_research_status;
-  int32_t guild_war_status_count = 0;
-  Ptr<GuildWarStatusDetailCount> guild_war_status_detail_count = std::make_shared<GuildWarStatusDetailCount>();
-  Ptr<GuildDailyQuest_> guild_coop_status;
-  List<GuildKickbackStatusData> guild_kickback_info;
-  List<GuildVoteInfo> vote_list;
-  Ptr<GuildMaintenanceButtonInfo> guild_maintenance = std::make_shared<GuildMaintenanceButtonInfo>();
-  List<GuildBuildingInfo> guild_building;
-  List<std::string> occupation_planet_occupy;
-  List<std::string> occupation_planet_owned;
-  Dict<int64_t> resource_start_time;
-  List<::Zov::Data::Source::GuildFlag> guild_flags;
-  int32_t guild_pirate_resource_base_count = 0;
-  static void DescribeFields(::Zov::X::Fields<GuildRefreshInfo>& f) {
-    using R = GuildRefreshInfo;
-    f("guild_info", &R::guild_info)("guild_member", &R::guild_member)
-     ("guild_position_application_list", &R::guild_position_application_list)
-     ("appoint_time_limit", &R::appoint_time_limit)("guild_request_list", &R::guild_request_list)
-     ("quest_status", &R::quest_status)("guild_support_list", &R::guild_support_list)
-     ("guild_research_status", &R::guild_research_status)("guild_war_status_count", &R::guild_war_status_count)
-     ("guild_war_status_detail_count", &R::guild_war_status_detail_count)("guild_coop_status", &R::guild_coop_status)
-     ("guild_kickback_info", &R::guild_kickback_info)("vote_list", &R::vote_list)
-     ("guild_maintenance", &R::guild_maintenance)("guild_building", &R::guild_building)
-     ("occupation_planet_occupy", &R::occupation_planet_occupy)
-     ("occupation_planet_owned", &R::occupation_planet_owned)("resource_start_time", &R::resource_start_time)
-     ("guild_flags", &R::guild_flags)("guild_pirate_resource_base_count", &R::guild_pirate_resource_base_count);
-  }
+  ZOV_RECORD_DECLARE(GuildRefreshInfo, Zov::X::XObject, "Zov.Net.Web.Protocol.RefreshGuild+RefreshInfo")
+  ZOV_FIELDS(
+    (Ptr<Guild>, guild_info)
+    (List<AccountSummary>, guild_member)
+    (List<GuildPositionApplicantInfo>, guild_position_application_list)
+    (Dict<int64_t>, appoint_time_limit)
+    (List<RequestJoin>, guild_request_list)
+    (Ptr<GuildMissionInfo>, quest_status, std::make_shared<GuildMissionInfo>())
+    (List<GuildSupportData>, guild_support_list)
+    (Ptr<GuildResearch_>, guild_research_status)
+    (int32_t, guild_war_status_count)
+    (Ptr<GuildWarStatusDetailCount>, guild_war_status_detail_count, std::make_shared<GuildWarStatusDetailCount>())
+    (Ptr<GuildDailyQuest_>, guild_coop_status)
+    (List<GuildKickbackStatusData>, guild_kickback_info)
+    (List<GuildVoteInfo>, vote_list)
+    (Ptr<GuildMaintenanceButtonInfo>, guild_maintenance, std::make_shared<GuildMaintenanceButtonInfo>())
+    (List<GuildBuildingInfo>, guild_building)
+    (List<std::string>, occupation_planet_occupy)
+    (List<std::string>, occupation_planet_owned)
+    (Dict<int64_t>, resource_start_time)
+    (List<::Zov::Data::Source::GuildFlag>, guild_flags)
+    (int32_t, guild_pirate_resource_base_count))
 };
 
 }  // namespace wire::RefreshParts

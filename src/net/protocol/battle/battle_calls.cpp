@@ -3,21 +3,23 @@
 #include <algorithm>
 
 #include "data/tables/to_localize.h"
+#include "net/protocol/call_registry.h"
 #include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GetAssembleMemberList)
-ZOV_WEB_DEFINE(GetAssembleWaitList)
-ZOV_WEB_DEFINE(GetObjectAssembleInfo)
-ZOV_WEB_DEFINE(GetDefenceSupporters)
-ZOV_WEB_DEFINE(GetDefenseSupportersOther)
-ZOV_WEB_DEFINE(GetDetailFleetInfo)
-ZOV_WEB_DEFINE(GetGuildBuildingFleetInfo)
-ZOV_WEB_DEFINE(GetPirateResourcePlanetInfo)
-ZOV_WEB_DEFINE(HarvestFleetReturn)
-ZOV_WEB_DEFINE(GetBattleCount)
-ZOV_WEB_DEFINE(UpdateDepartPowerUpPopupCount)
+ZOV_WEB_CALLS(RegisterBattleCalls,
+              GetAssembleMemberList,
+              GetAssembleWaitList,
+              GetObjectAssembleInfo,
+              GetDefenceSupporters,
+              GetDefenseSupportersOther,
+              GetDetailFleetInfo,
+              GetGuildBuildingFleetInfo,
+              GetPirateResourcePlanetInfo,
+              HarvestFleetReturn,
+              GetBattleCount,
+              UpdateDepartPowerUpPopupCount)
 
 namespace {
 

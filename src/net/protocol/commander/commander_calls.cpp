@@ -2,29 +2,31 @@
 
 #include "data/records/map_entity_records.h"
 #include "data/records/record_context.h"
+#include "net/protocol/call_registry.h"
 #include "data/records/socket/notice_messages.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(CommanderBuyCharacter)
-ZOV_WEB_DEFINE(CommanderCharacterChange)
-ZOV_WEB_DEFINE(CommanderNationChange)
-ZOV_WEB_DEFINE(CommanderNicknameChange)
-ZOV_WEB_DEFINE(CommanderTextProfileChange)
-ZOV_WEB_DEFINE(CommanderExpUseItem)
-ZOV_WEB_DEFINE(CommanderLevelUpCheck)
-ZOV_WEB_DEFINE(CommanderLevelUpUpdate)
-ZOV_WEB_DEFINE(CommanderGetBattleState)
-ZOV_WEB_DEFINE(CommanderOtherInformation)
-ZOV_WEB_DEFINE(CommanderBlockUser)
-ZOV_WEB_DEFINE(CommanderBlockUserDetailList)
-ZOV_WEB_DEFINE(CommanderSkillInfo)
-ZOV_WEB_DEFINE(CommanderSkillLearn)
-ZOV_WEB_DEFINE(CommanderSkillActive)
-ZOV_WEB_DEFINE(CommanderSkillChangeSet)
-ZOV_WEB_DEFINE(CommanderSkillReset)
-ZOV_WEB_DEFINE(GetFavoriteCoordinate)
-ZOV_WEB_DEFINE(GetGuildFlagList)
+ZOV_WEB_CALLS(RegisterCommanderCalls,
+              CommanderBuyCharacter,
+              CommanderCharacterChange,
+              CommanderNationChange,
+              CommanderNicknameChange,
+              CommanderTextProfileChange,
+              CommanderExpUseItem,
+              CommanderLevelUpCheck,
+              CommanderLevelUpUpdate,
+              CommanderGetBattleState,
+              CommanderOtherInformation,
+              CommanderBlockUser,
+              CommanderBlockUserDetailList,
+              CommanderSkillInfo,
+              CommanderSkillLearn,
+              CommanderSkillActive,
+              CommanderSkillChangeSet,
+              CommanderSkillReset,
+              GetFavoriteCoordinate,
+              GetGuildFlagList)
 
 CommanderOtherInformation::CommanderOtherInformation(Str target_account_id) {
   Send.target_account_id = std::move(target_account_id);

@@ -16,7 +16,7 @@ namespace Zov::Net::Web::Protocol {
 // A response that is itself a record for the data store, keyed by its type's
 // full name.
 struct SourceResponseBase : ResponseBase, Zov::Data::ISourceData {
-  ZOV_RECORD(SourceResponseBase, ResponseBase, "Zov.Net.Web.Protocol.SourceResponseBase")
+  ZOV_RECORD_DECLARE(SourceResponseBase, ResponseBase, "Zov.Net.Web.Protocol.SourceResponseBase")
   std::vector<std::string> DataKeys() const override { return {std::string(GetRecordInfo().FullName())}; }
 };
 
@@ -119,7 +119,7 @@ ZOV_WEB_CALL(AccountManageWithdrawCheck, Normal, "/api/user/account/manage/withd
 
 // The quiz state the server sends back; the client never reads it.
 struct QuizState : Zov::X::XObject {
-  ZOV_RECORD(QuizState, Zov::X::XObject, "Zov.Net.Web.Protocol.QuizState")
+  ZOV_RECORD_DECLARE(QuizState, Zov::X::XObject, "Zov.Net.Web.Protocol.QuizState")
 };
 
 // The quiz calls share one path; only their request bodies differ.

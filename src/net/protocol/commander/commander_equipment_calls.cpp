@@ -1,18 +1,21 @@
 #include "net/protocol/commander/commander_equipment_calls.h"
 
+#include "net/protocol/call_registry.h"
+
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(CommanderEquip)
-ZOV_WEB_DEFINE(CommanderUnequip)
-ZOV_WEB_DEFINE(CommanderEquipPresetSave)
-ZOV_WEB_DEFINE(CommanderEquipPresetApply)
-ZOV_WEB_DEFINE(CommanderEquipPresetOpenChargedSlot)
-ZOV_WEB_DEFINE(CommanderGetFleetPresets)
-ZOV_WEB_DEFINE(CommanderSetFleetPresets)
-ZOV_WEB_DEFINE(VIPGetPrivilegeInfo)
-ZOV_WEB_DEFINE(VIPGetFreeBox)
-ZOV_WEB_DEFINE(VIPCheckPurchaseSpecialPackage)
-ZOV_WEB_DEFINE(VIPUseItem)
-ZOV_WEB_DEFINE(VIPSetCheckTime)
+ZOV_WEB_CALLS(RegisterCommanderEquipmentCalls,
+              CommanderEquip,
+              CommanderUnequip,
+              CommanderEquipPresetSave,
+              CommanderEquipPresetApply,
+              CommanderEquipPresetOpenChargedSlot,
+              CommanderGetFleetPresets,
+              CommanderSetFleetPresets,
+              VIPGetPrivilegeInfo,
+              VIPGetFreeBox,
+              VIPCheckPurchaseSpecialPackage,
+              VIPUseItem,
+              VIPSetCheckTime)
 
 }  // namespace Zov::Net::Web::Protocol

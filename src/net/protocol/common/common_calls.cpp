@@ -1,33 +1,41 @@
 #include "net/protocol/common/common_calls.h"
 
 #include "data/records/record_context.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(CommonAdGet)
-ZOV_WEB_DEFINE(CommonUseCoupon)
-ZOV_WEB_DEFINE(CommonUserFind)
-ZOV_WEB_DEFINE(CommonMultipleUserInfo)
-ZOV_WEB_DEFINE(GetDailyBriefing)
-ZOV_WEB_DEFINE(OffDailyBriefing)
-ZOV_WEB_DEFINE(GetMonsterSpawnMaxLevel)
-ZOV_WEB_DEFINE(GetSharedCaptainInfo)
-ZOV_WEB_DEFINE(GetSharedGuildVoteResult)
-ZOV_WEB_DEFINE(GetSharedReportInfo)
-ZOV_WEB_DEFINE(GetPrevChattingMessage)
-ZOV_WEB_DEFINE(UseMegaphone)
-ZOV_WEB_DEFINE(SkinGetList)
-ZOV_WEB_DEFINE(SkinActivate)
-ZOV_WEB_DEFINE(SkinApply)
-ZOV_WEB_DEFINE(SkinGetDetail)
-ZOV_WEB_DEFINE(TutorialGet)
-ZOV_WEB_DEFINE(TutorialSet)
-ZOV_WEB_DEFINE(TutorialDelete)
-ZOV_WEB_DEFINE(TutorialFirstReward)
-ZOV_WEB_DEFINE(ShipInfoRefresh)
-ZOV_WEB_DEFINE(StationAttackInfo)
-ZOV_WEB_DEFINE(GetModule)
+// The module id is taken as a number or as a text: the default call names module 0.
+template <>
+std::shared_ptr<IProtocol> DefaultCall<GetModule>() {
+  return std::make_shared<GetModule>(int64_t{0});
+}
+
+ZOV_WEB_CALLS(RegisterCommonCalls,
+              CommonAdGet,
+              CommonUseCoupon,
+              CommonUserFind,
+              CommonMultipleUserInfo,
+              GetDailyBriefing,
+              OffDailyBriefing,
+              GetMonsterSpawnMaxLevel,
+              GetSharedCaptainInfo,
+              GetSharedGuildVoteResult,
+              GetSharedReportInfo,
+              GetPrevChattingMessage,
+              UseMegaphone,
+              SkinGetList,
+              SkinActivate,
+              SkinApply,
+              SkinGetDetail,
+              TutorialGet,
+              TutorialSet,
+              TutorialDelete,
+              TutorialFirstReward,
+              ShipInfoRefresh,
+              StationAttackInfo,
+              GetModule)
 
 Ptr<Packet::SourceViewSkins> OwnSkinView(const List<Packet::PacketSkinInformation>& skins) {
   std::vector<Packet::PacketSkinInformation> applied;

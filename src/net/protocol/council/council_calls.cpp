@@ -1,36 +1,38 @@
 #include "net/protocol/council/council_calls.h"
 
 #include "data/records/record_context.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(CouncilInformation)
-ZOV_WEB_DEFINE(CouncilOccupyInfo)
-ZOV_WEB_DEFINE(EventCouncilWar)
-ZOV_WEB_DEFINE(CouncilApppointment)
-ZOV_WEB_DEFINE(CouncilApppointmentConsul)
-ZOV_WEB_DEFINE(CouncilPositionDismiss)
-ZOV_WEB_DEFINE(CouncilChangeServerName)
-ZOV_WEB_DEFINE(CouncilChangeServerFlag)
-ZOV_WEB_DEFINE(CouncilNoticeSet)
-ZOV_WEB_DEFINE(CouncilConsulHistory)
-ZOV_WEB_DEFINE(CouncilActivityLog)
-ZOV_WEB_DEFINE(GetCouncilBattleLog)
-ZOV_WEB_DEFINE(CouncilTop100Get)
-ZOV_WEB_DEFINE(CouncilAbilityGet)
-ZOV_WEB_DEFINE(CouncilAbilityUse)
-ZOV_WEB_DEFINE(CouncilHackingInfo)
-ZOV_WEB_DEFINE(CouncilHackingVirus)
-ZOV_WEB_DEFINE(CouncilHackingPanopticon)
-ZOV_WEB_DEFINE(CouncilHackingShutdown)
-ZOV_WEB_DEFINE(CouncilHackingSteal)
-ZOV_WEB_DEFINE(CouncilContribute)
-ZOV_WEB_DEFINE(CouncilContributeRanking)
-ZOV_WEB_DEFINE(CouncilPackagePresent)
-ZOV_WEB_DEFINE(CouncilPackageHistory)
-ZOV_WEB_DEFINE(CouncilResourceBuffEnable)
-ZOV_WEB_DEFINE(CouncilStoreBuy)
+ZOV_WEB_CALLS(RegisterCouncilCalls,
+              CouncilInformation,
+              CouncilOccupyInfo,
+              EventCouncilWar,
+              CouncilApppointment,
+              CouncilApppointmentConsul,
+              CouncilPositionDismiss,
+              CouncilChangeServerName,
+              CouncilChangeServerFlag,
+              CouncilNoticeSet,
+              CouncilConsulHistory,
+              CouncilActivityLog,
+              GetCouncilBattleLog,
+              CouncilTop100Get,
+              CouncilAbilityGet,
+              CouncilAbilityUse,
+              CouncilHackingInfo,
+              CouncilHackingVirus,
+              CouncilHackingPanopticon,
+              CouncilHackingShutdown,
+              CouncilHackingSteal,
+              CouncilContribute,
+              CouncilContributeRanking,
+              CouncilPackagePresent,
+              CouncilPackageHistory,
+              CouncilResourceBuffEnable,
+              CouncilStoreBuy)
 
 int64_t CouncilServerId(int64_t serverId) { return serverId == -1 ? Packet::RecordContext::MyServerId() : serverId; }
 

@@ -1,5 +1,6 @@
 #include "net/protocol/event/dark_zone_calls.h"
 
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 #include "net/protocol/event/event_calls.h"
 
@@ -15,21 +16,32 @@ Ptr<Packet::SourceMailSetAndAdd> Report(const char* category, const Ptr<Packet::
 
 }  // namespace
 
+ZOV_WEB_CALLS(RegisterDarkZoneCalls,
+              EventDarkZoneInfo,
+              EventDarkZoneBattle,
+              EventDarkZoneBattleTicketBuy,
+              EventDarkZoneDefenceFleetSet,
+              EventDarkZoneScout,
+              EventDarkZoneRefreshEnemy,
+              EventDarkZoneReportGet,
+              EventDarkZoneRanking,
+              EventDarkZoneHallOfFame,
+              EventDarkZoneHallOfFameLike,
+              EventDarkZoneDeepInfo,
+              EventDarkZoneDeepBattle,
+              EventDarkZoneDeepBattleTicketBuy,
+              EventDarkZoneDeepDefenceFleetSet,
+              EventDarkZoneDeepScout,
+              EventDarkZoneDeepRefreshEnemy,
+              EventDarkZoneDeepReportGet,
+              EventDarkZoneDeepRanking,
+              EventDarkZoneDeepHallOfFame,
+              EventDarkZoneDeepHallOfFameLike)
+
 // The handlers of one variant; see the header for the arguments. `IsDeep` tells
 // the variant, `MyInfo`, `RankInfo` and `HallInfo` are the records posted,
 // `ScoutNotice` the scout notice and `Mail` the report's mail category.
 #define ZOV_DARK_ZONE_DEFINE(P, IsDeep, Rank, MyInfo, RankInfo, HallInfo, ScoutNotice, Mail)                           \
-  ZOV_WEB_DEFINE(P##Info)                                                                                        \
-  ZOV_WEB_DEFINE(P##Battle)                                                                                      \
-  ZOV_WEB_DEFINE(P##BattleTicketBuy)                                                                             \
-  ZOV_WEB_DEFINE(P##DefenceFleetSet)                                                                             \
-  ZOV_WEB_DEFINE(P##Scout)                                                                                       \
-  ZOV_WEB_DEFINE(P##RefreshEnemy)                                                                                \
-  ZOV_WEB_DEFINE(P##ReportGet)                                                                                   \
-  ZOV_WEB_DEFINE(P##Ranking)                                                                                     \
-  ZOV_WEB_DEFINE(P##HallOfFame)                                                                                  \
-  ZOV_WEB_DEFINE(P##HallOfFameLike)                                                                              \
-                                                                                                                 \
   void P##Info::OnSuccess() { Post({Receive->event_info, New<Packet::MyInfo>(Receive->my_ranking)}); }           \
                                                                                                                  \
   P##Battle::P##Battle(Str target_account_id, List<std::string> captains, Dict<int32_t> ships) {                 \

@@ -1,19 +1,22 @@
 #include "net/protocol/event/event_calls.h"
 
+#include "net/protocol/call_registry.h"
+
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(EventLobbyGet)
-ZOV_WEB_DEFINE(EventPersonalGet)
-ZOV_WEB_DEFINE(EventPersonalRank)
-ZOV_WEB_DEFINE(EventSectorGet)
-ZOV_WEB_DEFINE(EventSectorRank)
-ZOV_WEB_DEFINE(EventSectorReward)
-ZOV_WEB_DEFINE(EventRebelsinfo)
-ZOV_WEB_DEFINE(EventRebelsStart)
-ZOV_WEB_DEFINE(EventJourneyWarGet)
-ZOV_WEB_DEFINE(EventJourneyWarRank)
-ZOV_WEB_DEFINE(EventCommunityInfo)
-ZOV_WEB_DEFINE(EventCommunityReward)
+ZOV_WEB_CALLS(RegisterEventCalls,
+              EventLobbyGet,
+              EventPersonalGet,
+              EventPersonalRank,
+              EventSectorGet,
+              EventSectorRank,
+              EventSectorReward,
+              EventRebelsinfo,
+              EventRebelsStart,
+              EventJourneyWarGet,
+              EventJourneyWarRank,
+              EventCommunityInfo,
+              EventCommunityReward)
 
 void PostRanking(const std::string& skinSuffix, const List<Packet::PacketSkinInformation>& skins,
                  SourceDataPtr ranking) {

@@ -3,23 +3,35 @@
 #include "core/util/logs.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
+#include "net/protocol/call_registry.h"
 #include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(CollectLegacyGet)
-ZOV_WEB_DEFINE(CollectLegacyGetDailyMission)
-ZOV_WEB_DEFINE(CollectLegacyGetDailyMissionReward)
-ZOV_WEB_DEFINE(CollectLegacyGetLevelUpReward)
-ZOV_WEB_DEFINE(CollectLegacySendEventItem)
-ZOV_WEB_DEFINE(SectorDefenseInformation)
-ZOV_WEB_DEFINE(SectorDefenseReward)
-ZOV_WEB_DEFINE(RescuePrisonerInfo)
-ZOV_WEB_DEFINE(RescuePrisonerReward)
-ZOV_WEB_DEFINE(SectorProjectMission)
-ZOV_WEB_DEFINE(SectorProjectRank)
-ZOV_WEB_DEFINE(SectorProjectReward)
-ZOV_WEB_DEFINE(GameGuideState)
+// The event type is taken as a text or as a number: the default calls name none.
+template <>
+std::shared_ptr<IProtocol> DefaultCall<RescuePrisonerInfo>() {
+  return std::make_shared<RescuePrisonerInfo>(Str{});
+}
+template <>
+std::shared_ptr<IProtocol> DefaultCall<RescuePrisonerReward>() {
+  return std::make_shared<RescuePrisonerReward>(Str{}, Str{});
+}
+
+ZOV_WEB_CALLS(RegisterEventProgressCalls,
+              CollectLegacyGet,
+              CollectLegacyGetDailyMission,
+              CollectLegacyGetDailyMissionReward,
+              CollectLegacyGetLevelUpReward,
+              CollectLegacySendEventItem,
+              SectorDefenseInformation,
+              SectorDefenseReward,
+              RescuePrisonerInfo,
+              RescuePrisonerReward,
+              SectorProjectMission,
+              SectorProjectRank,
+              SectorProjectReward,
+              GameGuideState)
 
 void CollectLegacyGet::OnSuccess() {
   const Response& r = *Receive;

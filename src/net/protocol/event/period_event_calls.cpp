@@ -2,22 +2,24 @@
 
 #include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/event/event_calls.h"
 #include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(EventOccupationPlanetWarStatus)
-ZOV_WEB_DEFINE(EventOccupationPlanetWarRanking)
-ZOV_WEB_DEFINE(EventOccupationPlanetWarStoreBuy)
-ZOV_WEB_DEFINE(EventOccupationPlanetWarToggleStoreAlarm)
-ZOV_WEB_DEFINE(EventNocturnFestaStoreInfo)
-ZOV_WEB_DEFINE(EventNocturnFestaExchangeEventItem)
-ZOV_WEB_DEFINE(EventUnidentifiedSignalInfo)
-ZOV_WEB_DEFINE(EventUnidentifiedSignalSubmit)
-ZOV_WEB_DEFINE(EventUnidentifiedSignalReward)
-ZOV_WEB_DEFINE(EventUnidentifiedSignalRankingGuild)
-ZOV_WEB_DEFINE(EventUnidentifiedSignalRankingGuildMemberPoint)
+ZOV_WEB_CALLS(RegisterPeriodEventCalls,
+              EventOccupationPlanetWarStatus,
+              EventOccupationPlanetWarRanking,
+              EventOccupationPlanetWarStoreBuy,
+              EventOccupationPlanetWarToggleStoreAlarm,
+              EventNocturnFestaStoreInfo,
+              EventNocturnFestaExchangeEventItem,
+              EventUnidentifiedSignalInfo,
+              EventUnidentifiedSignalSubmit,
+              EventUnidentifiedSignalReward,
+              EventUnidentifiedSignalRankingGuild,
+              EventUnidentifiedSignalRankingGuildMemberPoint)
 
 void EventOccupationPlanetWarRanking::OnSuccess() {
   const Response& r = *Receive;

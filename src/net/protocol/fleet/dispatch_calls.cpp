@@ -2,28 +2,30 @@
 
 #include "data/state/local_records.h"
 #include "net/net_seams.h"
+#include "net/protocol/call_registry.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(DepartTeam)
-ZOV_WEB_DEFINE(DefenceSupport)
-ZOV_WEB_DEFINE(CreateAssembleBattle)
-ZOV_WEB_DEFINE(AssembleJoin)
-ZOV_WEB_DEFINE(DepartPlanetTrade)
-ZOV_WEB_DEFINE(DepartScout)
-ZOV_WEB_DEFINE(DepartVisit)
-ZOV_WEB_DEFINE(DepartTransport)
-ZOV_WEB_DEFINE(DepartGuildStorage)
-ZOV_WEB_DEFINE(AccelerateFleet)
-ZOV_WEB_DEFINE(ReturnFleet)
-ZOV_WEB_DEFINE(DefenceSupportReturn)
-ZOV_WEB_DEFINE(FieldOccupationReturn)
-ZOV_WEB_DEFINE(AssembleDismiss)
-ZOV_WEB_DEFINE(BanishAssembleMember)
-ZOV_WEB_DEFINE(AssembleAttackList)
-ZOV_WEB_DEFINE(FleetInfoList)
-ZOV_WEB_DEFINE(RadarGetSituation)
-ZOV_WEB_DEFINE(RadarGetDetailSituation)
+ZOV_WEB_CALLS(RegisterDispatchCalls,
+              DepartTeam,
+              DefenceSupport,
+              CreateAssembleBattle,
+              AssembleJoin,
+              DepartPlanetTrade,
+              DepartScout,
+              DepartVisit,
+              DepartTransport,
+              DepartGuildStorage,
+              AccelerateFleet,
+              ReturnFleet,
+              DefenceSupportReturn,
+              FieldOccupationReturn,
+              AssembleDismiss,
+              BanishAssembleMember,
+              AssembleAttackList,
+              FleetInfoList,
+              RadarGetSituation,
+              RadarGetDetailSituation)
 
 std::string CurrentUserId() {
   return Zov::Net::Seams().AccountUserId ? Zov::Net::Seams().AccountUserId() : std::string();
@@ -41,3 +43,6 @@ void AssembleAttackList::OnSuccess() {
 }
 
 }  // namespace Zov::Net::Web::Protocol
+
+// The record infos of dispatch_calls.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::WorldEvent)

@@ -29,30 +29,23 @@ std::string CurrentUserId();
 // An assembled attack, as the attack list carries it; an answer without an
 // id keeps -1.
 struct WorldEvent : Zov::X::XObject {
-  ZOV_RECORD(WorldEvent, Zov::X::XObject, "Zov.Net.Web.Protocol.WorldEvent")
-  int32_t id = -1;
-  std::string account_id;
-  std::vector<int32_t> destination;
-  int32_t priority = 0;
-  int32_t command = 0;
-  int64_t time_started = 0;
-  int64_t time_complete = 0;
-  int32_t min_count = 0;
-  bool auto_depart = false;
-  bool auto_cancel = false;
-  bool depart_authority = false;
-  int32_t level = 0;
-  std::string name;
-  std::string target_type;
-  std::string guild_short_name;
-  static void DescribeFields(Zov::X::Fields<WorldEvent>& f) {
-    f("id", &WorldEvent::id)("account_id", &WorldEvent::account_id)("destination", &WorldEvent::destination)
-     ("priority", &WorldEvent::priority)("command", &WorldEvent::command)("time_started", &WorldEvent::time_started)
-     ("time_complete", &WorldEvent::time_complete)("min_count", &WorldEvent::min_count)
-     ("auto_depart", &WorldEvent::auto_depart)("auto_cancel", &WorldEvent::auto_cancel)
-     ("depart_authority", &WorldEvent::depart_authority)("level", &WorldEvent::level)("name", &WorldEvent::name)
-     ("target_type", &WorldEvent::target_type)("guild_short_name", &WorldEvent::guild_short_name);
-  }
+  ZOV_RECORD_DECLARE(WorldEvent, Zov::X::XObject, "Zov.Net.Web.Protocol.WorldEvent")
+  ZOV_FIELDS(
+    (int32_t, id, -1)
+    (std::string, account_id)
+    (std::vector<int32_t>, destination)
+    (int32_t, priority)
+    (int32_t, command)
+    (int64_t, time_started)
+    (int64_t, time_complete)
+    (int32_t, min_count)
+    (bool, auto_depart)
+    (bool, auto_cancel)
+    (bool, depart_authority)
+    (int32_t, level)
+    (std::string, name)
+    (std::string, target_type)
+    (std::string, guild_short_name))
 };
 
 // ---- dispatches built by the dispatch page ----------------------------------------

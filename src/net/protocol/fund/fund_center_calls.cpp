@@ -1,38 +1,40 @@
 #include "net/protocol/fund/fund_center_calls.h"
 
+#include "net/protocol/call_registry.h"
 #include "net/protocol/store/store_calls.h"
 
 #include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(FundCenterAdvancedAuthList)
-ZOV_WEB_DEFINE(FundCenterAttendanceBookList)
-ZOV_WEB_DEFINE(FundCenterBankList)
-ZOV_WEB_DEFINE(FundCenterBeginnerPayList)
-ZOV_WEB_DEFINE(FundCenterBuildingList)
-ZOV_WEB_DEFINE(FundCenterContinuePayList)
-ZOV_WEB_DEFINE(FundCenterDateBonusList)
-ZOV_WEB_DEFINE(FundCenterRecordPayList)
-ZOV_WEB_DEFINE(FundCenterVoyageLogList)
-ZOV_WEB_DEFINE(FundCenterMenuAndReward)
-ZOV_WEB_DEFINE(FundCenterReward)
-ZOV_WEB_DEFINE(FundCenterBuy)
-ZOV_WEB_DEFINE(FundCenterBankWithdraw)
-ZOV_WEB_DEFINE(FundCenterBmBuy)
-ZOV_WEB_DEFINE(FundcenterAttendanceBookReceive)
-ZOV_WEB_DEFINE(FundcenterAuthReceive)
-ZOV_WEB_DEFINE(FundcenterBeginnerReceive)
-ZOV_WEB_DEFINE(FundcenterBuiildingReceive)
-ZOV_WEB_DEFINE(FundcenterdatebonusReceive)
-ZOV_WEB_DEFINE(FundcenterVoyageLogMissionReceive)
-ZOV_WEB_DEFINE(FundcenterContinuePayReceive)
-ZOV_WEB_DEFINE(FundcenterContinuePayComplete)
-ZOV_WEB_DEFINE(FundcenterRecordPayReceive)
-ZOV_WEB_DEFINE(FundcenterVoyageLogLevelBuy)
-ZOV_WEB_DEFINE(FundcenterVoyageLogRewardReceive)
-ZOV_WEB_DEFINE(FundcenterVoyageLogRewardReceiveAll)
-ZOV_WEB_DEFINE(FundcenterVoyageLogRewardReceiveMax)
+ZOV_WEB_CALLS(RegisterFundCenterCalls,
+              FundCenterAdvancedAuthList,
+              FundCenterAttendanceBookList,
+              FundCenterBankList,
+              FundCenterBeginnerPayList,
+              FundCenterBuildingList,
+              FundCenterContinuePayList,
+              FundCenterDateBonusList,
+              FundCenterRecordPayList,
+              FundCenterVoyageLogList,
+              FundCenterMenuAndReward,
+              FundCenterReward,
+              FundCenterBuy,
+              FundCenterBankWithdraw,
+              FundCenterBmBuy,
+              FundcenterAttendanceBookReceive,
+              FundcenterAuthReceive,
+              FundcenterBeginnerReceive,
+              FundcenterBuiildingReceive,
+              FundcenterdatebonusReceive,
+              FundcenterVoyageLogMissionReceive,
+              FundcenterContinuePayReceive,
+              FundcenterContinuePayComplete,
+              FundcenterRecordPayReceive,
+              FundcenterVoyageLogLevelBuy,
+              FundcenterVoyageLogRewardReceive,
+              FundcenterVoyageLogRewardReceiveAll,
+              FundcenterVoyageLogRewardReceiveMax)
 
 namespace {
 

@@ -1,9 +1,12 @@
 #include "net/protocol/galaxy/galaxy_calls.h"
 
+#include "net/protocol/call_registry.h"
+
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GalaxyInfoList)
-ZOV_WEB_DEFINE(GamaGuideComplete)
-ZOV_WEB_DEFINE(GamaGuideReward)
+ZOV_WEB_CALLS(RegisterGalaxyCalls,
+              GalaxyInfoList,
+              GamaGuideComplete,
+              GamaGuideReward)
 
 }  // namespace Zov::Net::Web::Protocol

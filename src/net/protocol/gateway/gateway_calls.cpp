@@ -1,23 +1,25 @@
 #include "net/protocol/gateway/gateway_calls.h"
 
+#include "net/protocol/call_registry.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GatewayServerStatus)
-ZOV_WEB_DEFINE(GatewayUUIDGet)
-ZOV_WEB_DEFINE(GatewayAuthenticate)
-ZOV_WEB_DEFINE(GatewayAuthenticateSdk)
-ZOV_WEB_DEFINE(GatewayMetaCDN)
-ZOV_WEB_DEFINE(GatewayServerList)
-ZOV_WEB_DEFINE(GatewayAuthBindSdkCheck)
-ZOV_WEB_DEFINE(GatewayAuthBindUpdate)
-ZOV_WEB_DEFINE(GatewayAuthBind)
-ZOV_WEB_DEFINE(GatewayAuthBindCheck)
-ZOV_WEB_DEFINE(GatewayAuthBindReplace)
-ZOV_WEB_DEFINE(GatewayAuthUnbind)
-ZOV_WEB_DEFINE(GatewayAccountUpdate)
-ZOV_WEB_DEFINE(GatewayAccountRemove)
+ZOV_WEB_CALLS(RegisterGatewayCalls,
+              GatewayServerStatus,
+              GatewayUUIDGet,
+              GatewayAuthenticate,
+              GatewayAuthenticateSdk,
+              GatewayMetaCDN,
+              GatewayServerList,
+              GatewayAuthBindSdkCheck,
+              GatewayAuthBindUpdate,
+              GatewayAuthBind,
+              GatewayAuthBindCheck,
+              GatewayAuthBindReplace,
+              GatewayAuthUnbind,
+              GatewayAccountUpdate,
+              GatewayAccountRemove)
 
 void EnsurePresetAccessToken() {
   if (Manager::AccessToken().empty()) Manager::SetAccessToken(kPresetAccessToken);

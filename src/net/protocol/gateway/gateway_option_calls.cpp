@@ -1,13 +1,16 @@
 #include "net/protocol/gateway/gateway_option_calls.h"
 
+#include "net/protocol/call_registry.h"
+
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE_IN(Option::Push, Get)
-ZOV_WEB_DEFINE_IN(Option::Push, Update)
-ZOV_WEB_DEFINE_IN(Option::System, Get)
-ZOV_WEB_DEFINE_IN(Option::System, Update)
-ZOV_WEB_DEFINE_IN(Option::Platform, Get)
-ZOV_WEB_DEFINE(GatewayUserOptionGet)
-ZOV_WEB_DEFINE(GatewayUserOptionUpdate)
+ZOV_WEB_CALLS(RegisterGatewayOptionCalls,
+              Option::Push::Get,
+              Option::Push::Update,
+              Option::System::Get,
+              Option::System::Update,
+              Option::Platform::Get,
+              GatewayUserOptionGet,
+              GatewayUserOptionUpdate)
 
 }  // namespace Zov::Net::Web::Protocol

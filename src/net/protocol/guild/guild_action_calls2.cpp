@@ -2,32 +2,34 @@
 
 #include "core/util/logs.h"
 #include "data/records/record_context.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state2.h"
 #include "net/protocol/guild/guild_membership_calls2.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GuildActionStoreAsk)
-ZOV_WEB_DEFINE(GuildActionStoreBuy)
-ZOV_WEB_DEFINE(GuildActionStoreFill)
-ZOV_WEB_DEFINE(GuildActionStoreHistory)
-ZOV_WEB_DEFINE(GuildActionStoreInfo)
-ZOV_WEB_DEFINE(GuildActionSupport)
-ZOV_WEB_DEFINE(GuildDailyQuest)
-ZOV_WEB_DEFINE(GuildDailyQuestRewardGain)
-ZOV_WEB_DEFINE(GuildDailyQuestRewardGainAll)
-ZOV_WEB_DEFINE(GuildLogList)
-ZOV_WEB_DEFINE(GuildChangePRText)
-ZOV_WEB_DEFINE(GuildBuildingArrange)
-ZOV_WEB_DEFINE(GuildBuildingInfoGetAll)
-ZOV_WEB_DEFINE(GuildBuildingRetrieve)
-ZOV_WEB_DEFINE(GuildBuildingDestructReturn)
-ZOV_WEB_DEFINE(GuildMaintenanceDisuseShip)
-ZOV_WEB_DEFINE(GuildMaintenanceRepairShip)
-ZOV_WEB_DEFINE(GuildMaintenanceRepairComplete)
-ZOV_WEB_DEFINE(GuildBattleHistory)
-ZOV_WEB_DEFINE(GuildBattleDefenceSupportHistory)
-ZOV_WEB_DEFINE(GuildMasterLocation)
+ZOV_WEB_CALLS(RegisterGuildActionCalls,
+              GuildActionStoreAsk,
+              GuildActionStoreBuy,
+              GuildActionStoreFill,
+              GuildActionStoreHistory,
+              GuildActionStoreInfo,
+              GuildActionSupport,
+              GuildDailyQuest,
+              GuildDailyQuestRewardGain,
+              GuildDailyQuestRewardGainAll,
+              GuildLogList,
+              GuildChangePRText,
+              GuildBuildingArrange,
+              GuildBuildingInfoGetAll,
+              GuildBuildingRetrieve,
+              GuildBuildingDestructReturn,
+              GuildMaintenanceDisuseShip,
+              GuildMaintenanceRepairShip,
+              GuildMaintenanceRepairComplete,
+              GuildBattleHistory,
+              GuildBattleDefenceSupportHistory,
+              GuildMasterLocation)
 
 namespace {
 

@@ -1,31 +1,39 @@
 #include "net/protocol/guild/guild_cooperation_calls.h"
 
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GuildActionResearchStatus)
-ZOV_WEB_DEFINE(GuildActionResearchInfo)
-ZOV_WEB_DEFINE(GuildActionResearchDonate)
-ZOV_WEB_DEFINE(GuildActionResearchInstantDonate)
-ZOV_WEB_DEFINE(GuildActionResearchRecommend)
-ZOV_WEB_DEFINE(GuildActionResearchUpgrade)
-ZOV_WEB_DEFINE(GuildActionResearchUpgradeComplete)
-ZOV_WEB_DEFINE(GuildActionResearchRemoveCooltime)
-ZOV_WEB_DEFINE(GuildActionDonateInfo)
-ZOV_WEB_DEFINE(GuildActionQuestStatus)
-ZOV_WEB_DEFINE(GuildActionQuestAccept)
-ZOV_WEB_DEFINE(GuildActionQuestRefresh)
-ZOV_WEB_DEFINE(GuildActionQuestFinish)
-ZOV_WEB_DEFINE(GuildActionQuestRequestHelp)
-ZOV_WEB_DEFINE(GuildActionQuestHelp)
-ZOV_WEB_DEFINE(GuildActionQuestFinishHelp)
-ZOV_WEB_DEFINE(GuildActionCallSupport)
-ZOV_WEB_DEFINE(GuildRequestResourceSupport)
-ZOV_WEB_DEFINE(GuildActionKickbackInfo)
-ZOV_WEB_DEFINE(GuildActionKickbackReceive)
+// The resource is taken as its name or as the enumeration: the default call names none.
+template <>
+std::shared_ptr<IProtocol> DefaultCall<GuildRequestResourceSupport>() {
+  return std::make_shared<GuildRequestResourceSupport>(Str{});
+}
+
+ZOV_WEB_CALLS(RegisterGuildCooperationCalls,
+              GuildActionResearchStatus,
+              GuildActionResearchInfo,
+              GuildActionResearchDonate,
+              GuildActionResearchInstantDonate,
+              GuildActionResearchRecommend,
+              GuildActionResearchUpgrade,
+              GuildActionResearchUpgradeComplete,
+              GuildActionResearchRemoveCooltime,
+              GuildActionDonateInfo,
+              GuildActionQuestStatus,
+              GuildActionQuestAccept,
+              GuildActionQuestRefresh,
+              GuildActionQuestFinish,
+              GuildActionQuestRequestHelp,
+              GuildActionQuestHelp,
+              GuildActionQuestFinishHelp,
+              GuildActionCallSupport,
+              GuildRequestResourceSupport,
+              GuildActionKickbackInfo,
+              GuildActionKickbackReceive)
 
 void GuildActionQuestAccept::OnSuccess() {
   const Response& r = *Receive;

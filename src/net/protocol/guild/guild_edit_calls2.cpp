@@ -3,25 +3,27 @@
 #include <functional>
 
 #include "core/util/logs.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state2.h"
 #include "net/protocol/guild/guild_membership_calls2.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GuildEditAdNotice)
-ZOV_WEB_DEFINE(GuildEditAreaColor)
-ZOV_WEB_DEFINE(GuildEditChangeMaster)
-ZOV_WEB_DEFINE(GuildEditEmblem)
-ZOV_WEB_DEFINE(GuildEditJoinCondition)
-ZOV_WEB_DEFINE(GuildEditLocale)
-ZOV_WEB_DEFINE(GuildEditMemberDemote)
-ZOV_WEB_DEFINE(GuildEditMemberPromote)
-ZOV_WEB_DEFINE(GuildEditMemberTransferMaster)
-ZOV_WEB_DEFINE(GuildEditName)
-ZOV_WEB_DEFINE(GuildEditNation)
-ZOV_WEB_DEFINE(GuildEditPermissions)
-ZOV_WEB_DEFINE(GuildEditRankNames)
-ZOV_WEB_DEFINE(GuildEditShortName)
+ZOV_WEB_CALLS(RegisterGuildEditCalls,
+              GuildEditAdNotice,
+              GuildEditAreaColor,
+              GuildEditChangeMaster,
+              GuildEditEmblem,
+              GuildEditJoinCondition,
+              GuildEditLocale,
+              GuildEditMemberDemote,
+              GuildEditMemberPromote,
+              GuildEditMemberTransferMaster,
+              GuildEditName,
+              GuildEditNation,
+              GuildEditPermissions,
+              GuildEditRankNames,
+              GuildEditShortName)
 
 namespace {
 

@@ -1,21 +1,23 @@
 #include "net/protocol/guild/guild_management_calls.h"
 
+#include "net/protocol/call_registry.h"
 #include "net/protocol/prohibit_filter.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GuildPositionApplicantList)
-ZOV_WEB_DEFINE(GuildPositionApply)
-ZOV_WEB_DEFINE(GuildPositionAppointment)
-ZOV_WEB_DEFINE(GuildRemarkWrite)
-ZOV_WEB_DEFINE(GuildVoteCreate)
-ZOV_WEB_DEFINE(GuildVoteDelete)
-ZOV_WEB_DEFINE(GuildVoteList)
-ZOV_WEB_DEFINE(GuildVoting)
-ZOV_WEB_DEFINE(GuildActionCommandSend)
-ZOV_WEB_DEFINE(GuildActionSendMessage)
-ZOV_WEB_DEFINE(GuildPRCount)
-ZOV_WEB_DEFINE(GuildPRSend)
+ZOV_WEB_CALLS(RegisterGuildManagementCalls,
+              GuildPositionApplicantList,
+              GuildPositionApply,
+              GuildPositionAppointment,
+              GuildRemarkWrite,
+              GuildVoteCreate,
+              GuildVoteDelete,
+              GuildVoteList,
+              GuildVoting,
+              GuildActionCommandSend,
+              GuildActionSendMessage,
+              GuildPRCount,
+              GuildPRSend)
 
 GuildVoteCreate::GuildVoteCreate(std::string title, std::string description, int32_t vote_type, int32_t show_option,
                                  int32_t time_type, std::vector<std::string> members,

@@ -1,21 +1,23 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GuildSearch)
-ZOV_WEB_DEFINE(GuildRecommend)
-ZOV_WEB_DEFINE(GuildRecommendUser)
-ZOV_WEB_DEFINE(GuildRequestGuildList)
-ZOV_WEB_DEFINE(GuildRequestCancelJoin)
-ZOV_WEB_DEFINE(GuildAcceptInvite)
-ZOV_WEB_DEFINE(GuildRejectInvite)
-ZOV_WEB_DEFINE(GuildAcceptJoin)
-ZOV_WEB_DEFINE(GuildRejectJoin)
-ZOV_WEB_DEFINE(GuildRemove)
-ZOV_WEB_DEFINE(GuildMy)
-ZOV_WEB_DEFINE(GuildActionSupportList)
+ZOV_WEB_CALLS(RegisterGuildMembershipCalls,
+              GuildSearch,
+              GuildRecommend,
+              GuildRecommendUser,
+              GuildRequestGuildList,
+              GuildRequestCancelJoin,
+              GuildAcceptInvite,
+              GuildRejectInvite,
+              GuildAcceptJoin,
+              GuildRejectJoin,
+              GuildRemove,
+              GuildMy,
+              GuildActionSupportList)
 
 void GuildRecommend::OnSuccess() {
   const Response& r = *Receive;

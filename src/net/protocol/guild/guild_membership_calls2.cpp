@@ -2,6 +2,7 @@
 
 #include "core/util/logs.h"
 #include "data/records/record_context.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 #include "net/protocol/client_state2.h"
 #include "net/protocol/common/common_calls.h"
@@ -10,20 +11,21 @@
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GuildCreate)
-ZOV_WEB_DEFINE(GuildCheckName)
-ZOV_WEB_DEFINE(GuildCheckShortName)
-ZOV_WEB_DEFINE(GuildJoin)
-ZOV_WEB_DEFINE(GuildLeave)
-ZOV_WEB_DEFINE(GuildList)
-ZOV_WEB_DEFINE(GuildInfo)
-ZOV_WEB_DEFINE(GuildInvite)
-ZOV_WEB_DEFINE(GuildInviteExist)
-ZOV_WEB_DEFINE(GuildJoinUserList)
-ZOV_WEB_DEFINE(GuildDeport)
-ZOV_WEB_DEFINE(GuildMember)
-ZOV_WEB_DEFINE(GuildMemberWithExchangeList)
-ZOV_WEB_DEFINE(GuildMemberWithLocation)
+ZOV_WEB_CALLS(RegisterGuildMemberCalls,
+              GuildCreate,
+              GuildCheckName,
+              GuildCheckShortName,
+              GuildJoin,
+              GuildLeave,
+              GuildList,
+              GuildInfo,
+              GuildInvite,
+              GuildInviteExist,
+              GuildJoinUserList,
+              GuildDeport,
+              GuildMember,
+              GuildMemberWithExchangeList,
+              GuildMemberWithLocation)
 
 namespace {
 constexpr int32_t kRankMaster = 5;

@@ -1,15 +1,18 @@
 #include "net/protocol/guild/guild_territory_calls.h"
 
+#include "net/protocol/call_registry.h"
+
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GetGuildMaintenanceStatus)
-ZOV_WEB_DEFINE(GetGuildMaintenancePersonalStatus)
-ZOV_WEB_DEFINE(GetGuildResourceMiningStatus)
-ZOV_WEB_DEFINE(GetGuildStorageStatus)
-ZOV_WEB_DEFINE(GetGuildStoragePersonalStatus)
-ZOV_WEB_DEFINE(GuildOccupationPlanetList)
-ZOV_WEB_DEFINE(GuildOccupationPlanetResourceGather)
-ZOV_WEB_DEFINE(GuildWarStatus)
+ZOV_WEB_CALLS(RegisterGuildTerritoryCalls,
+              GetGuildMaintenanceStatus,
+              GetGuildMaintenancePersonalStatus,
+              GetGuildResourceMiningStatus,
+              GetGuildStorageStatus,
+              GetGuildStoragePersonalStatus,
+              GuildOccupationPlanetList,
+              GuildOccupationPlanetResourceGather,
+              GuildWarStatus)
 
 namespace {
 

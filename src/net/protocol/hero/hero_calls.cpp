@@ -1,19 +1,21 @@
 #include "net/protocol/hero/hero_calls.h"
 
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(HeroGet)
-ZOV_WEB_DEFINE(HeroChangeName)
-ZOV_WEB_DEFINE(HeroGetChangeNameCount)
-ZOV_WEB_DEFINE(HeroAddExp)
-ZOV_WEB_DEFINE(HeroLevelUpSkill)
-ZOV_WEB_DEFINE(HeroEquip)
-ZOV_WEB_DEFINE(HeroExchangePieces)
-ZOV_WEB_DEFINE(HeroGetGachaStatus)
-ZOV_WEB_DEFINE(HeroGacha)
-ZOV_WEB_DEFINE(HeroFreeTicketReset)
+ZOV_WEB_CALLS(RegisterHeroCalls,
+              HeroGet,
+              HeroChangeName,
+              HeroGetChangeNameCount,
+              HeroAddExp,
+              HeroLevelUpSkill,
+              HeroEquip,
+              HeroExchangePieces,
+              HeroGetGachaStatus,
+              HeroGacha,
+              HeroFreeTicketReset)
 
 namespace {
 

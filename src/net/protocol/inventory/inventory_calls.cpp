@@ -2,24 +2,40 @@
 
 #include "data/state/signal_records.h"
 #include "data/store/categories/task.h"
+#include "net/protocol/call_registry.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(InventoryAccWorkbench)
-ZOV_WEB_DEFINE(InventoryAccRepairShip)
-ZOV_WEB_DEFINE(InventoryAccTechResearch)
-ZOV_WEB_DEFINE(InventoryAccCraftEquip)
-ZOV_WEB_DEFINE(InventoryBuildShip)
-ZOV_WEB_DEFINE(InventoryGetInventory)
-ZOV_WEB_DEFINE(InventoryResetNewItem)
-ZOV_WEB_DEFINE(InventoryBoxItemUse)
-ZOV_WEB_DEFINE(InventoryNormalUse)
-ZOV_WEB_DEFINE(InventoryResourceUseAll)
-ZOV_WEB_DEFINE(InventoryResourceUseMany)
-ZOV_WEB_DEFINE(InventoryShipProduceItemUse)
-ZOV_WEB_DEFINE(InventoryShipProduceMaxIncrease)
-ZOV_WEB_DEFINE(InventoryCombination)
-ZOV_WEB_DEFINE(InventoryWorkbenchUse)
+// The speed-ups take the spent items or an advertisement flag: the default
+// call spends no items.
+#define ZOV_INVENTORY_ACC_DEFAULT(Name_)                                          \
+  template <>                                                                     \
+  std::shared_ptr<IProtocol> DefaultCall<Name_>() {                               \
+    return std::make_shared<Name_>(Str{}, std::map<std::string, int32_t>{});      \
+  }
+ZOV_INVENTORY_ACC_DEFAULT(InventoryAccWorkbench)
+ZOV_INVENTORY_ACC_DEFAULT(InventoryAccRepairShip)
+ZOV_INVENTORY_ACC_DEFAULT(InventoryAccTechResearch)
+ZOV_INVENTORY_ACC_DEFAULT(InventoryAccCraftEquip)
+ZOV_INVENTORY_ACC_DEFAULT(InventoryBuildShip)
+#undef ZOV_INVENTORY_ACC_DEFAULT
+
+ZOV_WEB_CALLS(RegisterInventoryCalls,
+              InventoryAccWorkbench,
+              InventoryAccRepairShip,
+              InventoryAccTechResearch,
+              InventoryAccCraftEquip,
+              InventoryBuildShip,
+              InventoryGetInventory,
+              InventoryResetNewItem,
+              InventoryBoxItemUse,
+              InventoryNormalUse,
+              InventoryResourceUseAll,
+              InventoryResourceUseMany,
+              InventoryShipProduceItemUse,
+              InventoryShipProduceMaxIncrease,
+              InventoryCombination,
+              InventoryWorkbenchUse)
 
 SourceDataPtr FinishTask(const std::shared_ptr<Packet::TaskBase>& task) {
   Zov::Data::Manager::Task::Unregister(task->task_id);
@@ -72,3 +88,7 @@ void InventoryWorkbenchUse::OnSuccess() {
 }
 
 }  // namespace Zov::Net::Web::Protocol
+
+// The record infos of inventory_calls.h.
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::InventoryAcc::Request)
+ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::wire::InventoryAcc::Response)

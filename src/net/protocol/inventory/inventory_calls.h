@@ -18,27 +18,21 @@ namespace Zov::Net::Web::Protocol {
 namespace wire::InventoryAcc {
 using namespace ::Zov::Data::Source::Packet;
 struct Request : RequestBase {
-  ZOV_RECORD(Request, RequestBase, "Zov.Net.Web.Protocol.InventoryAcc+Request")
-  Str task_id;
-  Str task_type;
-  // Absent (written as null) for an advertisement speed-up.
-  Dict<int32_t> item_data;
-  bool ad = false;
-  static void DescribeFields(::Zov::X::Fields<Request>& f) {
-    f("task_id", &Request::task_id)("task_type", &Request::task_type)
-     ("item_data", &Request::item_data, ::Zov::X::kNullCollection)("ad", &Request::ad);
-  }
+  ZOV_RECORD_DECLARE(Request, RequestBase, "Zov.Net.Web.Protocol.InventoryAcc+Request")
+  ZOV_FIELDS(
+    (Str, task_id)
+    (Str, task_type)
+    // Absent (written as null) for an advertisement speed-up.
+    (Dict<int32_t>, item_data, Zov::X::kNullCollection)
+    (bool, ad))
 };
 struct Response : ResponseBase {
-  ZOV_RECORD(Response, ResponseBase, "Zov.Net.Web.Protocol.InventoryAcc+Response")
-  Dict<Item> item_info;
-  Ptr<TaskBase> task;
-  Ptr<ModuleBase> module;
-  bool is_completed = false;
-  static void DescribeFields(::Zov::X::Fields<Response>& f) {
-    f("item_info", &Response::item_info)("task", &Response::task)("module", &Response::module)
-     ("is_completed", &Response::is_completed);
-  }
+  ZOV_RECORD_DECLARE(Response, ResponseBase, "Zov.Net.Web.Protocol.InventoryAcc+Response")
+  ZOV_FIELDS(
+    (Dict<Item>, item_info)
+    (Ptr<TaskBase>, task)
+    (Ptr<ModuleBase>, module)
+    (bool, is_completed))
 };
 }  // namespace wire::InventoryAcc
 

@@ -2,21 +2,23 @@
 
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
+#include "net/protocol/call_registry.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(MailAlarm)
-ZOV_WEB_DEFINE(MailGetCategorys)
-ZOV_WEB_DEFINE(MailGetList)
-ZOV_WEB_DEFINE(MailGetListReport)
-ZOV_WEB_DEFINE(MailRead)
-ZOV_WEB_DEFINE(MailLock)
-ZOV_WEB_DEFINE(MailReceiveItem)
-ZOV_WEB_DEFINE(MailReadAllAndReceiveItem)
-ZOV_WEB_DEFINE(MailRemove)
-ZOV_WEB_DEFINE(MailRemoveAll)
-ZOV_WEB_DEFINE(MailGetBattleDetails)
-ZOV_WEB_DEFINE(MailGetLatestScoutMessageID)
+ZOV_WEB_CALLS(RegisterMailCalls,
+              MailAlarm,
+              MailGetCategorys,
+              MailGetList,
+              MailGetListReport,
+              MailRead,
+              MailLock,
+              MailReceiveItem,
+              MailReadAllAndReceiveItem,
+              MailRemove,
+              MailRemoveAll,
+              MailGetBattleDetails,
+              MailGetLatestScoutMessageID)
 
 namespace {
 

@@ -1,27 +1,29 @@
 #include "net/protocol/messenger/messenger_calls.h"
 
 #include "data/tables/to_localize.h"
+#include "net/protocol/call_registry.h"
 #include "net/socket/socket_seams.h"
 #include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(MessengerGetRooms)
-ZOV_WEB_DEFINE(MessengerGetMessages)
-ZOV_WEB_DEFINE(MessengerSendMessage)
-ZOV_WEB_DEFINE(MessengerSendMessageGuild)
-ZOV_WEB_DEFINE(MessengerCancelMessage)
-ZOV_WEB_DEFINE(MessengerLeaveRoom)
-ZOV_WEB_DEFINE(MessengerLockRoom)
-ZOV_WEB_DEFINE(MessengerReadRoom)
-ZOV_WEB_DEFINE(MessengerReadRoomAll)
-ZOV_WEB_DEFINE(BuyMegaphone)
-ZOV_WEB_DEFINE(CancelChattingMessage)
-ZOV_WEB_DEFINE(ChatUserAccuse)
-ZOV_WEB_DEFINE(ShareCaptain)
-ZOV_WEB_DEFINE(ShareEquipment)
-ZOV_WEB_DEFINE(ShareGuildVoteResult)
-ZOV_WEB_DEFINE(ShareReport)
+ZOV_WEB_CALLS(RegisterMessengerCalls,
+              MessengerGetRooms,
+              MessengerGetMessages,
+              MessengerSendMessage,
+              MessengerSendMessageGuild,
+              MessengerCancelMessage,
+              MessengerLeaveRoom,
+              MessengerLockRoom,
+              MessengerReadRoom,
+              MessengerReadRoomAll,
+              BuyMegaphone,
+              CancelChattingMessage,
+              ChatUserAccuse,
+              ShareCaptain,
+              ShareEquipment,
+              ShareGuildVoteResult,
+              ShareReport)
 
 namespace {
 

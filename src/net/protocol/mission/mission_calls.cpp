@@ -5,15 +5,17 @@
 #include "data/store/local/local_seams.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
+#include "net/protocol/call_registry.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(MissionList)
-ZOV_WEB_DEFINE(MissionGetReward)
-ZOV_WEB_DEFINE(MissionGetExtraReward)
-ZOV_WEB_DEFINE(SetSectorAchievementLogIndex)
-ZOV_WEB_DEFINE(SetSectorAchievementPopupList)
-ZOV_WEB_DEFINE(SetChapterCutsceneWatched)
+ZOV_WEB_CALLS(RegisterMissionCalls,
+              MissionList,
+              MissionGetReward,
+              MissionGetExtraReward,
+              SetSectorAchievementLogIndex,
+              SetSectorAchievementPopupList,
+              SetChapterCutsceneWatched)
 
 void MissionGetReward::OnSuccess() {
   const Response& r = *Receive;

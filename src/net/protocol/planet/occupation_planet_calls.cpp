@@ -1,15 +1,18 @@
 #include "net/protocol/planet/occupation_planet_calls.h"
 
+#include "net/protocol/call_registry.h"
+
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GetOccupationPlanetList)
-ZOV_WEB_DEFINE(GetOccupationPlanetInfo)
-ZOV_WEB_DEFINE(GetOccupationPlanetAchievement)
-ZOV_WEB_DEFINE(GetOccupationPlanetAreaInfo)
-ZOV_WEB_DEFINE(GetOccupationPlanetBuildingFleets)
-ZOV_WEB_DEFINE(GetOccupationPlanetEventSchedule)
-ZOV_WEB_DEFINE(GetOccupationPlanetScore)
-ZOV_WEB_DEFINE(GetOccupationPlanetTradeList)
-ZOV_WEB_DEFINE(GetLastMoveTimeToArea)
+ZOV_WEB_CALLS(RegisterOccupationPlanetCalls,
+              GetOccupationPlanetList,
+              GetOccupationPlanetInfo,
+              GetOccupationPlanetAchievement,
+              GetOccupationPlanetAreaInfo,
+              GetOccupationPlanetBuildingFleets,
+              GetOccupationPlanetEventSchedule,
+              GetOccupationPlanetScore,
+              GetOccupationPlanetTradeList,
+              GetLastMoveTimeToArea)
 
 }  // namespace Zov::Net::Web::Protocol

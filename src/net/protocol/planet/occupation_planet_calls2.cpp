@@ -1,13 +1,15 @@
 #include "net/protocol/planet/occupation_planet_calls2.h"
 
 #include "core/util/logs.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state2.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(DiscardOccupationPlanet)
-ZOV_WEB_DEFINE(ArrangeOccupationPlanetBuilding)
-ZOV_WEB_DEFINE(RetrieveOccupationPlanetBuilding)
+ZOV_WEB_CALLS(RegisterOccupationPlanetBuildingCalls,
+              DiscardOccupationPlanet,
+              ArrangeOccupationPlanetBuilding,
+              RetrieveOccupationPlanetBuilding)
 
 void ArrangeOccupationPlanetBuilding::OnSuccess() {
   auto guild = ClientState::GuildCopy();

@@ -1,17 +1,19 @@
 #include "net/protocol/ranking/ranking_calls.h"
 
 #include "data/records/record_context.h"
+#include "net/protocol/call_registry.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(RankingGuildForce)
-ZOV_WEB_DEFINE(RankingGuildKillCount)
-ZOV_WEB_DEFINE(RankingUserForce)
-ZOV_WEB_DEFINE(RankingUserKillCount)
-ZOV_WEB_DEFINE(RankingUserCommandCenterLevel)
-ZOV_WEB_DEFINE(RankingUserCommanderLevel)
-ZOV_WEB_DEFINE(RankingeRebelStrikesBack)
-ZOV_WEB_DEFINE(RankingeRebelStrikesBackGuild)
+ZOV_WEB_CALLS(RegisterRankingCalls,
+              RankingGuildForce,
+              RankingGuildKillCount,
+              RankingUserForce,
+              RankingUserKillCount,
+              RankingUserCommandCenterLevel,
+              RankingUserCommanderLevel,
+              RankingeRebelStrikesBack,
+              RankingeRebelStrikesBackGuild)
 
 void RankingeRebelStrikesBack::OnSuccess() {
   const Response& r = *Receive;

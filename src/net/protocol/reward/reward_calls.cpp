@@ -4,28 +4,30 @@
 
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(OnlineRewardCaptainCheck)
-ZOV_WEB_DEFINE(OnlineRewardCaptainReward)
-ZOV_WEB_DEFINE(GetSevenMissionReward)
-ZOV_WEB_DEFINE(GetSevenMissionPointReward)
-ZOV_WEB_DEFINE(GetReturnSevenMissionReward)
-ZOV_WEB_DEFINE(GetReturnSevenMissionPointReward)
-ZOV_WEB_DEFINE(welcomecheck)
-ZOV_WEB_DEFINE(welcomereward)
-ZOV_WEB_DEFINE(GetChapterInfo)
-ZOV_WEB_DEFINE(GetChapterMissionReward)
-ZOV_WEB_DEFINE(GetChapterReward)
-ZOV_WEB_DEFINE(OpenNewChapter)
-ZOV_WEB_DEFINE(GetSectorAchievementAlarm)
-ZOV_WEB_DEFINE(GetSectorAchievementClearAreaMissionList)
-ZOV_WEB_DEFINE(GetSectorAchievementLogList)
-ZOV_WEB_DEFINE(GetSectorAchievementMissionList)
-ZOV_WEB_DEFINE(GetSectorAchievementMissionReward)
-ZOV_WEB_DEFINE(GetSectorAchievementPopupList)
+ZOV_WEB_CALLS(RegisterRewardCalls,
+              OnlineRewardCaptainCheck,
+              OnlineRewardCaptainReward,
+              GetSevenMissionReward,
+              GetSevenMissionPointReward,
+              GetReturnSevenMissionReward,
+              GetReturnSevenMissionPointReward,
+              welcomecheck,
+              welcomereward,
+              GetChapterInfo,
+              GetChapterMissionReward,
+              GetChapterReward,
+              OpenNewChapter,
+              GetSectorAchievementAlarm,
+              GetSectorAchievementClearAreaMissionList,
+              GetSectorAchievementLogList,
+              GetSectorAchievementMissionList,
+              GetSectorAchievementMissionReward,
+              GetSectorAchievementPopupList)
 
 namespace {
 

@@ -3,24 +3,26 @@
 #include "core/util/logs.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state2.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(attendancecheck)
-ZOV_WEB_DEFINE(attendancereward)
-ZOV_WEB_DEFINE(RewardCustomAttendanceCheck)
-ZOV_WEB_DEFINE(RewardCustomAttendanceReward)
-ZOV_WEB_DEFINE(LobbyCheck)
-ZOV_WEB_DEFINE(RewardInvitationCheck)
-ZOV_WEB_DEFINE(RewardInvitationGetOwner)
-ZOV_WEB_DEFINE(RewardInvitationGetReward)
-ZOV_WEB_DEFINE(RewardInvitationMission)
-ZOV_WEB_DEFINE(RewardInvitationRegister)
-ZOV_WEB_DEFINE(RewardInvitationReward)
-ZOV_WEB_DEFINE(DailymissionSocial)
-ZOV_WEB_DEFINE(DailymissionPointReward)
-ZOV_WEB_DEFINE(DailymissionReward)
+ZOV_WEB_CALLS(RegisterAttendanceAndInvitationCalls,
+              attendancecheck,
+              attendancereward,
+              RewardCustomAttendanceCheck,
+              RewardCustomAttendanceReward,
+              LobbyCheck,
+              RewardInvitationCheck,
+              RewardInvitationGetOwner,
+              RewardInvitationGetReward,
+              RewardInvitationMission,
+              RewardInvitationRegister,
+              RewardInvitationReward,
+              DailymissionSocial,
+              DailymissionPointReward,
+              DailymissionReward)
 
 void RewardCustomAttendanceReward::OnSuccess() {
   const Response& r = *Receive;

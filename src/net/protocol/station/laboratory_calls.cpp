@@ -1,15 +1,17 @@
 #include "net/protocol/station/laboratory_calls.h"
 
 #include "data/store/categories/task.h"
+#include "net/protocol/call_registry.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(LaboratoryGetList)
-ZOV_WEB_DEFINE(LaboratoryStartResearch)
-ZOV_WEB_DEFINE(LaboratoryCompleteResearch)
-ZOV_WEB_DEFINE(HeroPosition)
-ZOV_WEB_DEFINE(HeroRelease)
-ZOV_WEB_DEFINE(HeroUpgradeStar)
+ZOV_WEB_CALLS(RegisterLaboratoryCalls,
+              LaboratoryGetList,
+              LaboratoryStartResearch,
+              LaboratoryCompleteResearch,
+              HeroPosition,
+              HeroRelease,
+              HeroUpgradeStar)
 
 namespace {
 using State = Packet::UpdateResearch::State;

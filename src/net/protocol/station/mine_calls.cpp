@@ -2,16 +2,18 @@
 
 #include "data/state/signal_records.h"
 #include "data/store/categories/module.h"
+#include "net/protocol/call_registry.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(MinePlatformUnlock)
-ZOV_WEB_DEFINE(Minebuild)
-ZOV_WEB_DEFINE(Minedestroy)
-ZOV_WEB_DEFINE(Minemove)
-ZOV_WEB_DEFINE(MineGatherResource)
-ZOV_WEB_DEFINE(MineInstallDrone)
-ZOV_WEB_DEFINE(MineProductBoostBuff)
+ZOV_WEB_CALLS(RegisterMineCalls,
+              MinePlatformUnlock,
+              Minebuild,
+              Minedestroy,
+              Minemove,
+              MineGatherResource,
+              MineInstallDrone,
+              MineProductBoostBuff)
 
 namespace {
 

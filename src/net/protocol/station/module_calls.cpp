@@ -7,21 +7,23 @@
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
 #include "core/util/string_format.h"
+#include "net/protocol/call_registry.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/enum_names.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(ModuleUnlock)
-ZOV_WEB_DEFINE(ModuleUpgrade)
-ZOV_WEB_DEFINE(ModuleWreckRemove)
-ZOV_WEB_DEFINE(ModuleComplete)
-ZOV_WEB_DEFINE(TaskCancel)
-ZOV_WEB_DEFINE(CheckPlatform)
-ZOV_WEB_DEFINE(ShipBuild)
-ZOV_WEB_DEFINE(ShipComplete)
-ZOV_WEB_DEFINE(ShelterShipMove)
-ZOV_WEB_DEFINE(CommandCenterLevelUpUpdate)
+ZOV_WEB_CALLS(RegisterModuleCalls,
+              ModuleUnlock,
+              ModuleUpgrade,
+              ModuleWreckRemove,
+              ModuleComplete,
+              TaskCancel,
+              CheckPlatform,
+              ShipBuild,
+              ShipComplete,
+              ShelterShipMove,
+              CommandCenterLevelUpUpdate)
 
 namespace {
 using TaskCategory = Zov::Data::Manager::Task;

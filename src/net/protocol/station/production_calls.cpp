@@ -5,22 +5,24 @@
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "core/x/x_json_parser.h"
+#include "net/protocol/call_registry.h"
 #include "core/ui/ui_seam.h"
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(ManufactureAdd)
-ZOV_WEB_DEFINE(ManufactureChange)
-ZOV_WEB_DEFINE(ManufactureDelete)
-ZOV_WEB_DEFINE(ManufactureComplete)
-ZOV_WEB_DEFINE(ManufactureCompose)
-ZOV_WEB_DEFINE(ManufactureDissolve)
-ZOV_WEB_DEFINE(ManufactureOpenSlot)
-ZOV_WEB_DEFINE(ManufactureReceive)
-ZOV_WEB_DEFINE(CraftingEquip)
-ZOV_WEB_DEFINE(CraftingComplete)
-ZOV_WEB_DEFINE(CraftingCombine)
-ZOV_WEB_DEFINE(CraftingDissolve)
+ZOV_WEB_CALLS(RegisterProductionCalls,
+              ManufactureAdd,
+              ManufactureChange,
+              ManufactureDelete,
+              ManufactureComplete,
+              ManufactureCompose,
+              ManufactureDissolve,
+              ManufactureOpenSlot,
+              ManufactureReceive,
+              CraftingEquip,
+              CraftingComplete,
+              CraftingCombine,
+              CraftingDissolve)
 
 namespace {
 using TaskCategory = Zov::Data::Manager::Task;

@@ -4,6 +4,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
+#include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 #include "data/records/socket/notice_messages.h"
 #include "core/ui/ui_seam.h"
@@ -11,20 +12,21 @@
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(GetStationLocation)
-ZOV_WEB_DEFINE(StationMove)
-ZOV_WEB_DEFINE(StationMoveToGuildArea)
-ZOV_WEB_DEFINE(ExchangeResource)
-ZOV_WEB_DEFINE(SupplyShipReceive)
-ZOV_WEB_DEFINE(TurretUse)
-ZOV_WEB_DEFINE(Fundcenter_join)
-ZOV_WEB_DEFINE(Fundcenter_withdraw)
-ZOV_WEB_DEFINE(ShipDisuse)
-ZOV_WEB_DEFINE(ShipRepairProduce)
-ZOV_WEB_DEFINE(ShipRepairComplete)
-ZOV_WEB_DEFINE(ShipUpgrade)
-ZOV_WEB_DEFINE(ShipUpgradeComplete)
-ZOV_WEB_DEFINE(ShipUpgradeMidComplete)
+ZOV_WEB_CALLS(RegisterStationCalls,
+              GetStationLocation,
+              StationMove,
+              StationMoveToGuildArea,
+              ExchangeResource,
+              SupplyShipReceive,
+              TurretUse,
+              Fundcenter_join,
+              Fundcenter_withdraw,
+              ShipDisuse,
+              ShipRepairProduce,
+              ShipRepairComplete,
+              ShipUpgrade,
+              ShipUpgradeComplete,
+              ShipUpgradeMidComplete)
 
 namespace {
 

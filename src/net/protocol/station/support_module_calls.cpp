@@ -1,19 +1,37 @@
 #include "net/protocol/station/support_module_calls.h"
 
+#include "net/protocol/call_registry.h"
+
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_DEFINE(NuclearBattery)
-ZOV_WEB_DEFINE(NuclearConvergence)
-ZOV_WEB_DEFINE(NuclearCatalyst)
-ZOV_WEB_DEFINE(NuclearBuybattery)
-ZOV_WEB_DEFINE(NuclearResetBattery)
-ZOV_WEB_DEFINE(NuclearConvergenceUnlock)
-ZOV_WEB_DEFINE(NuclearbuyAllCatalyst)
-ZOV_WEB_DEFINE(BlackMarketRenewal)
-ZOV_WEB_DEFINE(BlackMarketTrade)
-ZOV_WEB_DEFINE(BroadcastCenterGet)
-ZOV_WEB_DEFINE(BroadcastCenterReceiveReward)
-ZOV_WEB_DEFINE(CommandCenterRepair)
-ZOV_WEB_DEFINE(CommandCenterSuppressFire)
+// The nuclear actions take their item key as a number or as a text, so the
+// default call is spelt out: the first action, no key, no module.
+template <>
+std::shared_ptr<IProtocol> DefaultCall<NuclearBattery>() {
+  return std::make_shared<NuclearBattery>(NuclearBattery::eAction{}, Str{}, Str{});
+}
+template <>
+std::shared_ptr<IProtocol> DefaultCall<NuclearConvergence>() {
+  return std::make_shared<NuclearConvergence>(NuclearConvergence::eAction{}, Str{}, Str{});
+}
+template <>
+std::shared_ptr<IProtocol> DefaultCall<NuclearCatalyst>() {
+  return std::make_shared<NuclearCatalyst>(NuclearCatalyst::eAction{}, Str{}, Str{});
+}
+
+ZOV_WEB_CALLS(RegisterSupportModuleCalls,
+              NuclearBattery,
+              NuclearConvergence,
+              NuclearCatalyst,
+              NuclearBuybattery,
+              NuclearResetBattery,
+              NuclearConvergenceUnlock,
+              NuclearbuyAllCatalyst,
+              BlackMarketRenewal,
+              BlackMarketTrade,
+              BroadcastCenterGet,
+              BroadcastCenterReceiveReward,
+              CommandCenterRepair,
+              CommandCenterSuppressFire)
 
 }  // namespace Zov::Net::Web::Protocol

@@ -1,26 +1,30 @@
 #include "net/protocol/store/store_calls.h"
 
+#include "net/protocol/call_registry.h"
 #include "core/ui/ui_seam.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
 
+// The paid stores' shared request and response, which no call owns.
 ZOV_WEB_DEFINE(StoreBMProductList)
 ZOV_WEB_DEFINE(StoreBMProductBuy)
-ZOV_WEB_DEFINE(StoreProductList)
-ZOV_WEB_DEFINE(StoreProductBuy)
-ZOV_WEB_DEFINE(StoreVIPProductList)
-ZOV_WEB_DEFINE(StoreVIPProductBuy)
-ZOV_WEB_DEFINE(StoreProductCheck)
-ZOV_WEB_DEFINE(CreditStoreProductList)
-ZOV_WEB_DEFINE(PackageStoreProductList)
-ZOV_WEB_DEFINE(StoreProductInfo)
-ZOV_WEB_DEFINE(PackageFreeboxReceive)
-ZOV_WEB_DEFINE(CreditStoreProductBuy)
-ZOV_WEB_DEFINE(PackageStoreProductBuy)
-ZOV_WEB_DEFINE(VIPSpecialPackageProductBuy)
-ZOV_WEB_DEFINE(CommonCheckBillNonConsume)
-ZOV_WEB_DEFINE(GetPromotionInformations)
+
+ZOV_WEB_CALLS(RegisterStoreCalls,
+              StoreProductList,
+              StoreProductBuy,
+              StoreVIPProductList,
+              StoreVIPProductBuy,
+              StoreProductCheck,
+              CreditStoreProductList,
+              PackageStoreProductList,
+              StoreProductInfo,
+              PackageFreeboxReceive,
+              CreditStoreProductBuy,
+              PackageStoreProductBuy,
+              VIPSpecialPackageProductBuy,
+              CommonCheckBillNonConsume,
+              GetPromotionInformations)
 
 void ShowPurchaseResultToast(int32_t result) {
   switch (result) {

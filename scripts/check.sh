@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# CI's cheap checks, run first so that a broken tree fails in seconds, not
+# after the builds:
+#   1. no committed conflict marker in any tracked file (needs only git);
+#   2. the library ladder holds (scripts/check-layers.sh; text only);
+#   3. every header under src/ compiles on its own (scripts/check-headers.sh;
+#      it needs the compiler and the dependency headers, so it installs them
+#      first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Lines as git writes them around a conflict: "<<<<<<< ours", a lone
+# "=======", ">>>>>>> theirs" (a CR before the end of line counts too).
+if git grep -nI -E $'^(<<<<<<<( |\r?$)|=======\r?$|>>>>>>>( |\r?$))' -- . ; then
+  echo "check: conflict markers in the tracked files above" >&2
+  exit 1
+fi
+echo "check: no conflict markers"
+
+bash scripts/check-layers.sh
+
+bash scripts/install-deps.sh
+bash scripts/check-headers.sh

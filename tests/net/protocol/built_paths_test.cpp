@@ -1,0 +1,60 @@
+// Paths that a call builds when they are read rather than declares: the
+// account's user id, read each time, and the nuclear module's action.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/commander/commander_calls2.h"
+#include "net/protocol/fleet/dispatch_calls.h"
+#include "net/protocol/station/support_module_calls.h"
+
+namespace {
+
+namespace P = Zov::Net::Web::Protocol;
+
+class BuiltPathsTest : public ZovTest::CatalogueFixture {};
+
+TEST_F(BuiltPathsTest, AccountPathsNameTheUserIdReadWhenThePathIsRead) {
+  P::AssembleAttackList attacks(std::string("acc"));
+  P::AccountChangeProfileImage image(std::string("face"));
+  P::QuizReward reward(std::string("q"), 1);
+  P::QuizStatus status;
+  struct Case {
+    std::function<std::string()> url;
+    std::string tail;
+  };
+  const std::vector<Case> cases = {
+      {[&] { return attacks.Url(); }, "/account/mpvp/attack/list"},
+      {[&] { return image.Url(); }, "/account/change_profile_image"},
+      {[&] { return reward.Url(); }, "/account/quiz/reward"},
+      {[&] { return status.Url(); }, "/account/quiz/reward"},
+  };
+  for (const std::string user : {"user-1", "user-2"}) {
+    accountUserId_ = user;  // after the calls were made
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.tail);
+      EXPECT_EQ(c.url(), "/api/user/" + user + c.tail);
+    }
+  }
+}
+
+TEST_F(BuiltPathsTest, NuclearCallsEndTheirPathWithTheirAction) {
+  using Battery = P::NuclearBattery::eAction;
+  using Convergence = P::NuclearConvergence::eAction;
+  using Catalyst = P::NuclearCatalyst::eAction;
+  const std::string key, module;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {P::NuclearBattery(Battery::set_battery, key, module).Url(), "set_battery"},
+      {P::NuclearBattery(Battery::release_battery, 3, module).Url(), "release_battery"},
+      {P::NuclearConvergence(Convergence::set_convergence, key, module).Url(), "set_convergence"},
+      {P::NuclearConvergence(Convergence::release_convergence, 3, module).Url(), "release_convergence"},
+      {P::NuclearCatalyst(Catalyst::buy_catalyst, key, module).Url(), "buy_catalyst"},
+      {P::NuclearCatalyst(Catalyst::sell_catalyst, 3, module).Url(), "sell_catalyst"},
+  };
+  for (const auto& [url, action] : cases) EXPECT_EQ(url, "/api/user/station/nuclear/" + action);
+}
+
+}  // namespace
