@@ -6,9 +6,11 @@
 # The ladder is written here, once. The folders of each library come from
 # src/CMakeLists.txt and the test groups from tests/CMakeLists.txt; the check
 # fails as well when CMake disagrees with the ladder: a library missing, added
-# or out of order, a link to a library that is not below, a library that does
-# not link the rung right below it, or a top-level folder of src/ whose
-# libraries are not one contiguous run of rungs. Text only, no compiler.
+# or out of order, a link to a library that is not below, a library above the
+# first that links none, or a top-level folder of src/ whose libraries are not
+# one contiguous run of rungs. A library may include the headers of the
+# libraries it links, directly or through them, and no others: a rung need not
+# link every rung below it (the network core links the records, not the store). Text only, no compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -92,13 +94,17 @@ cmake_calls() {
     }
     n = split($4, deps, " ")
     below = 0
+    reach[r, r] = 1
     for (i = 1; i <= n; i++) {
       if (deps[i] !~ /^zov_/) continue
       if (!(deps[i] in rank)) fail(name " links " deps[i] ", which the ladder does not hold")
       else if (rank[deps[i]] >= r) fail(name " links " deps[i] ", which does not sit below it")
-      else if (rank[deps[i]] == r - 1) below = 1
+      else {
+        below = 1
+        for (x = 0; x < r; x++) if ((rank[deps[i]], x) in reach) reach[r, x] = 1
+      }
     }
-    if (r > 0 && !below) fail(name " does not link " ladder[r - 1] ", the rung right below it")
+    if (r > 0 && !below) fail(name " links no library below it")
     next
   }
   $1 == "group" {
@@ -107,9 +113,11 @@ cmake_calls() {
     best = -1
     for (i = 1; i <= m; i++) {
       if (deps[i] !~ /^zov_/) continue
-      if (deps[i] in support_rank) { if (support_rank[deps[i]] > best) best = support_rank[deps[i]]; continue }
-      if (!(deps[i] in rank)) { fail("test group " $2 " links " deps[i] ", which the ladder does not hold"); continue }
-      if (rank[deps[i]] > best) best = rank[deps[i]]
+      if (deps[i] in support_rank) d = support_rank[deps[i]]
+      else if (deps[i] in rank) d = rank[deps[i]]
+      else { fail("test group " $2 " links " deps[i] ", which the ladder does not hold"); continue }
+      if (d > best) best = d
+      for (x = 0; x <= d; x++) if ((d, x) in reach) group_reach[$2, x] = 1
     }
     group_rank[$2] = best
     for (i = 1; i <= n; i++) group_dir[dirs[i]] = $2
@@ -144,7 +152,9 @@ cmake_calls() {
         target = exists[dirname(p) "/" h] ? dirname(p) "/" h : "src/" h
         if (!(target in exists)) continue
         r = src_rank(target)
-        if (r > own) fail(where " of " rank_name(r) ", above " rank_name(own))
+        if (own == rungs) { if (r == rungs) continue; continue }
+        if (r == rungs) fail(where " of src/app, above " rank_name(own))
+        else if (!((own, r) in reach)) fail(where " of " rank_name(r) ", which " rank_name(own) " does not link")
       } else if (p ~ /^tests\// && p !~ /^tests\/support\//) {
         g = test_group(p)
         if (g == "") continue
@@ -159,7 +169,8 @@ cmake_calls() {
           continue
         }
         r = src_rank(target)
-        if (r > own) fail(where " of " rank_name(r) ", above " rank_name(own) " that " g " links")
+        if (r < 0) continue
+        if (r == rungs || !((g, r) in group_reach)) fail(where " of " rank_name(r) ", which " g " does not link")
       }
     }
     if (failed) exit 1
