@@ -20,16 +20,6 @@ std::optional<int32_t> ParseInt(std::string_view text) {
   return value;
 }
 
-std::string CurrentExceptionText() {
-  try {
-    if (auto ep = std::current_exception()) std::rethrow_exception(ep);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  } catch (...) {
-  }
-  return "unknown exception";
-}
-
 }  // namespace
 
 std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson, const std::string& callName) {
@@ -43,8 +33,8 @@ std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson,
     requestJson = Zov::X::XJsonParser::ToJson(request);
     return WebForm{{"data", Zov::Utility::Base64::Encode(requestJson)}};
   } catch (...) {
-    Zov::Utility::Log::Logs::LogError("Protocol::" + callName + " BuildRequest Exception Message: " +
-                                      CurrentExceptionText() + " \nStack: ");
+    Zov::Utility::Log::Logs::LogError(
+        "Protocol::" + callName + " BuildRequest Exception Message: " + Engine::CurrentExceptionText() + " \nStack: ");
     return std::nullopt;
   }
 }

@@ -13,16 +13,6 @@ std::string ShortTypeName(const std::type_info& type) {
   return name;
 }
 
-std::string CurrentExceptionText() {
-  try {
-    if (auto ep = std::current_exception()) std::rethrow_exception(ep);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  } catch (...) {
-  }
-  return "unknown exception";
-}
-
 void LogStateChange(const std::string& name, ProtocolState state, const std::string& error) {
   if (error.empty()) {
     Zov::Utility::Log::Logs::LogErrorFormat("Protocol::{0} - {1}", name, ProtocolStateName(state));

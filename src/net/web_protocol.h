@@ -35,8 +35,6 @@ namespace Zov::Net::Web {
 namespace detail {
 // The class name without its namespaces ("GuildInfo").
 std::string ShortTypeName(const std::type_info& type);
-// The text of the exception being handled.
-std::string CurrentExceptionText();
 // Logs the error line of a state change into a failure.
 void LogStateChange(const std::string& name, ProtocolState state, const std::string& error);
 // Judges a finished HTTP exchange: the state, its text and whether the body is to be parsed.
@@ -160,7 +158,7 @@ class Protocol_ : public IProtocol {
       }
     } catch (...) {
       Zov::Utility::Log::Logs::LogErrorFormat("Net.Web.Protocol::Callback Exception IsSuccess:{0} {1}\n{2}",
-                                              IsSuccess(), detail::CurrentExceptionText(), "");
+                                              IsSuccess(), Engine::CurrentExceptionText(), "");
     }
     try {
       TProtocol& self = static_cast<TProtocol&>(*this);
@@ -171,7 +169,7 @@ class Protocol_ : public IProtocol {
         if (_onFail) _onFail(self);
       }
     } catch (...) {
-      Zov::Utility::Log::Logs::LogError("Net.Web.Protocol::OnComplete Exception " + detail::CurrentExceptionText() +
+      Zov::Utility::Log::Logs::LogError("Net.Web.Protocol::OnComplete Exception " + Engine::CurrentExceptionText() +
                                         "\n");
     }
     _isCompleted = true;
