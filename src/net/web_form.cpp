@@ -1,6 +1,5 @@
 #include "net/web_form.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -8,22 +7,9 @@
 #include "core/util/logs.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"
+#include "platform/engine/log.h"
 
 namespace Zov::Net::Web {
-namespace {
-
-std::string CurrentExceptionText() {
-  try {
-    if (auto ep = std::current_exception()) std::rethrow_exception(ep);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  } catch (...) {
-  }
-  return "unknown exception";
-}
-
-}  // namespace
-
 std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson, const std::string& callName) {
   const std::string& token = Manager::AccessToken();
   if (token.empty()) return std::nullopt;
@@ -36,7 +22,7 @@ std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson,
     return WebForm{{"data", Zov::Utility::Base64::Encode(requestJson)}};
   } catch (...) {
     Zov::Utility::Log::Logs::LogError("Protocol::" + callName + " BuildRequest Exception Message: " +
-                                      CurrentExceptionText() + " \nStack: ");
+                                      Engine::CurrentExceptionText() + " \nStack: ");
     return std::nullopt;
   }
 }

@@ -75,16 +75,6 @@ ManagerState& State() {
 
 double SteadyNow() { return Engine::FrameLoop::Main().GetClock().Seconds(); }
 
-std::string ExceptionText(std::exception_ptr ep) {
-  try {
-    if (ep) std::rethrow_exception(ep);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  } catch (...) {
-  }
-  return "unknown exception";
-}
-
 // The calls that finished in an earlier frame, processed in the order they
 // finished, each followed by OnCompleteProtocol.
 void ProcessBatch() {
@@ -109,8 +99,8 @@ void ProcessBatch() {
       call->Process();
       s.onComplete.Invoke(*call);
     } catch (...) {
-      Zov::Utility::Log::Logs::LogError("[<color=yellow>Net.Web.Manager</color>]Exception:" + ExceptionText(std::current_exception()) +
-                      "\n");
+      Zov::Utility::Log::Logs::LogError(
+          "[<color=yellow>Net.Web.Manager</color>]Exception:" + Engine::CurrentExceptionText() + "\n");
     }
   }
 }
@@ -217,7 +207,7 @@ void Manager::InvokeReceivedProtocol(IProtocol& call) {
     State().onReceived.Invoke(call);
   } catch (...) {
     Zov::Utility::Log::Logs::LogError("[<color=yellow>Net.Web.Manager</color>]InvokeReceivedProtocol::Exception " +
-                    ExceptionText(std::current_exception()) + "\n");
+                                      Engine::CurrentExceptionText() + "\n");
   }
 }
 
@@ -226,8 +216,8 @@ void Manager::ObservableSendProcess(const std::shared_ptr<IProtocol>& call, std:
     State().onPre.Invoke(*call);
   } catch (...) {
     // The call still goes out: a stuck send loop would stop every later call.
-    Zov::Utility::Log::Logs::LogError("[<color=yellow>Net.Web.Manager</color>]Exception:" + ExceptionText(std::current_exception()) +
-                    "\n");
+    Zov::Utility::Log::Logs::LogError(
+        "[<color=yellow>Net.Web.Manager</color>]Exception:" + Engine::CurrentExceptionText() + "\n");
   }
   std::weak_ptr<IProtocol> weak = call;
   call->ObservableRequest(kRequestTimeoutSeconds, [weak, finished = std::move(finished)] {

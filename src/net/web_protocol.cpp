@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/engine/log.h"
+
 namespace Zov::Net::Web::detail {
 
 std::string ShortTypeName(const std::type_info& type) {
@@ -14,16 +16,6 @@ std::string ShortTypeName(const std::type_info& type) {
   if (const size_t angle = name.find('<'); angle != std::string::npos) name.resize(angle);
   if (const size_t colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
   return name;
-}
-
-std::string CurrentExceptionText() {
-  try {
-    if (auto ep = std::current_exception()) std::rethrow_exception(ep);
-  } catch (const std::exception& ex) {
-    return ex.what();
-  } catch (...) {
-  }
-  return "unknown exception";
 }
 
 void LogStateChange(const std::string& name, ProtocolState state, const std::string& error) {
@@ -108,7 +100,7 @@ void ProtocolCore::Process() {
     }
   } catch (...) {
     Zov::Utility::Log::Logs::LogErrorFormat("Net.Web.Protocol::Callback Exception IsSuccess:{0} {1}\n{2}",
-                                            IsSuccess(), detail::CurrentExceptionText(), "");
+                                            IsSuccess(), Engine::CurrentExceptionText(), "");
   }
   try {
     if (_onComplete) _onComplete(*this);
@@ -118,7 +110,7 @@ void ProtocolCore::Process() {
       if (_onFail) _onFail(*this);
     }
   } catch (...) {
-    Zov::Utility::Log::Logs::LogError("Net.Web.Protocol::OnComplete Exception " + detail::CurrentExceptionText() +
+    Zov::Utility::Log::Logs::LogError("Net.Web.Protocol::OnComplete Exception " + Engine::CurrentExceptionText() +
                                       "\n");
   }
   _isCompleted = true;

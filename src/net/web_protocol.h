@@ -35,8 +35,6 @@ namespace Zov::Net::Web {
 namespace detail {
 // The class name without its namespaces ("GuildInfo").
 std::string ShortTypeName(const std::type_info& type);
-// The text of the exception being handled.
-std::string CurrentExceptionText();
 // Logs the error line of a state change into a failure.
 void LogStateChange(const std::string& name, ProtocolState state, const std::string& error);
 // Judges a finished HTTP exchange: the state, its text and whether the body is to be parsed.

@@ -23,8 +23,7 @@ void UseConfig(PositionState& state, std::shared_ptr<const IFieldConfig> config)
 // The configuration is taken from FieldConfig::Instance on first use, and again
 // on first use after a reset.
 PositionState& State() {
-  static Engine::ResettableStatic<PositionState> state("Zov.FieldPosition",
-                                                        [](PositionState& s) { s.config.reset(); });
+  static Engine::ResettableStatic<PositionState> state("Zov.FieldPosition", [](PositionState& s) { s.config.reset(); });
   if (!state->config) UseConfig(*state, FieldConfig::Instance());
   return *state;
 }

@@ -75,7 +75,7 @@ class XSingletonSceneObject : public Engine::Component, public IMonoSinglton {
 
  private:
   static void RegisterReset() {
-    static const Engine::ResetRegistration reset(
-        Vantel::Framework::Singletons::ResetName<XSingletonSceneObject, T>(), [] { _instance = {}; });
+    static const Engine::ResetRegistration reset(Vantel::Framework::Singletons::ResetName<XSingletonSceneObject, T>(),
+                                                 [] { _instance = {}; });
   }
 };

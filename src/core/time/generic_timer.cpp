@@ -8,7 +8,8 @@ namespace Zov {
 
 std::vector<std::shared_ptr<TimerInstance>>& TimerInstance::TimerInstances() {
   // Timers and hooks have their own resets; here the registries are only forgotten.
-  static Engine::ResettableStatic<std::vector<std::shared_ptr<TimerInstance>>, Engine::StaticLifetime::NeverEnds> instances("Zov.TimerInstance");
+  static Engine::ResettableStatic<std::vector<std::shared_ptr<TimerInstance>>, Engine::StaticLifetime::NeverEnds>
+      instances("Zov.TimerInstance");
   return *instances;
 }
 

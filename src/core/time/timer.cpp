@@ -36,7 +36,8 @@ struct ClockState {
 void ResetClockState();
 
 ClockState& S() {
-  static Engine::ResettableStatic<ClockState, Engine::StaticLifetime::NeverEnds> state("Vantel.Utility.Timer", ResetClockState);
+  static Engine::ResettableStatic<ClockState, Engine::StaticLifetime::NeverEnds> state("Vantel.Utility.Timer",
+                                                                                       ResetClockState);
   return *state;
 }
 

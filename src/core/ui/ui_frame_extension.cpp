@@ -19,11 +19,10 @@ struct DelayedPass {
 };
 
 DelayedPass& Pass() {
-  static Engine::ResettableStatic<DelayedPass> pass("Vantel.Framework.UI.Widget.UiFrameExtension",
-                                                     [](DelayedPass& p) {
-                                                       p._disposableAdjustUIPanelTransform.Dispose();
-                                                       p = DelayedPass{};
-                                                     });
+  static Engine::ResettableStatic<DelayedPass> pass("Vantel.Framework.UI.Widget.UiFrameExtension", [](DelayedPass& p) {
+    p._disposableAdjustUIPanelTransform.Dispose();
+    p = DelayedPass{};
+  });
   return *pass;
 }
 

@@ -7,7 +7,8 @@
 #include "platform/engine/frame_loop.h"
 
 ComponentReferenceManager& ComponentReferenceManager::Instance() {
-  static Engine::ResettableStatic<ComponentReferenceManager, Engine::StaticLifetime::NeverEnds> instance("ComponentReferenceManager");
+  static Engine::ResettableStatic<ComponentReferenceManager, Engine::StaticLifetime::NeverEnds> instance(
+      "ComponentReferenceManager");
   return *instance;
 }
 

@@ -25,12 +25,14 @@ struct Registries {
 };
 
 Registries& State() {
-  static Engine::ResettableStatic<Registries, Engine::StaticLifetime::NeverEnds> r("Zov.Scene.FindSceneObject", [](Registries& s) {
+  constexpr auto forgetDerived = [](Registries& s) {
     s.generated = false;
     s.find_types.clear();
     s.serving.clear();
     s.instance = {};
-  });
+  };
+  static Engine::ResettableStatic<Registries, Engine::StaticLifetime::NeverEnds> r("Zov.Scene.FindSceneObject",
+                                                                                   forgetDerived);
   if (!r->built_in_registered) {
     r->built_in_registered = true;
     FindSceneObject::RegisterServingClass<Utility::SceneObjectID::ComponentSceneObjectID>();

@@ -31,7 +31,8 @@ struct PoolState {
 };
 
 PoolState& Pool() {
-  static Engine::ResettableStatic<PoolState, Engine::StaticLifetime::NeverEnds> state("Zov.Utility.String.StringBuilderPool");
+  static Engine::ResettableStatic<PoolState, Engine::StaticLifetime::NeverEnds> state(
+      "Zov.Utility.String.StringBuilderPool");
   return *state;
 }
 

@@ -11,7 +11,8 @@ namespace Zov::Data::Source::Packet {
 
 namespace {
 Commander::TargetDataSource& InstalledTargetDataSource() {
-  static Engine::ResettableStatic<Commander::TargetDataSource> source("Zov.Data.Source.Packet.Commander.TargetDataSource");
+  static Engine::ResettableStatic<Commander::TargetDataSource> source(
+      "Zov.Data.Source.Packet.Commander.TargetDataSource");
   return *source;
 }
 

@@ -25,7 +25,8 @@ bool HasVoted(const ParticipantInfo& participant) {
 }
 
 GuildVoteInfo::MemberLookup& InstalledMemberLookup() {
-  static Engine::ResettableStatic<GuildVoteInfo::MemberLookup> lookup("Zov.Data.Source.Packet.GuildVoteInfo.MemberLookup");
+  static Engine::ResettableStatic<GuildVoteInfo::MemberLookup> lookup(
+      "Zov.Data.Source.Packet.GuildVoteInfo.MemberLookup");
   return *lookup;
 }
 }  // namespace

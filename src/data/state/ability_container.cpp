@@ -17,8 +17,9 @@ using Answers = std::unordered_map<IAbilityContainerExtension::CachedAbilityKey,
 // _cachedAbilityValues. Never destroyed: containers held by other static
 // objects may still go away while the program ends.
 std::unordered_map<const IAbilityContainer*, Answers>& Cache() {
-  static Engine::ResettableStatic<std::unordered_map<const IAbilityContainer*, Answers>, Engine::StaticLifetime::NeverEnds> cache(
-      "Zov.Data.IAbilityContainerExtension", &IAbilityContainerExtension::Reset);
+  static Engine::ResettableStatic<std::unordered_map<const IAbilityContainer*, Answers>,
+                                  Engine::StaticLifetime::NeverEnds>
+      cache("Zov.Data.IAbilityContainerExtension", &IAbilityContainerExtension::Reset);
   return *cache;
 }
 

@@ -33,7 +33,8 @@ using Zov::Data::Local::Trigger::TargetTrigger;
 namespace Local = Zov::Data::Local;
 
 std::vector<Listener::TriggerListenerOptionAttribute>& RegisteredTypes() {
-  static Engine::ResettableStatic<std::vector<Listener::TriggerListenerOptionAttribute>> types("Zov.Trigger.TriggerListenerGroup.types");
+  static Engine::ResettableStatic<std::vector<Listener::TriggerListenerOptionAttribute>> types(
+      "Zov.Trigger.TriggerListenerGroup.types");
   return *types;
 }
 

@@ -100,10 +100,8 @@ void ProcessHandOver(const PacketList& packets) {
     for (const auto& packet : packets) {
       if (packet) Manager::ProcessPacket(*packet);
     }
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string(kLogPrefix) + "Exception:" + e.what() + "\n");
   } catch (...) {
-    Debug::LogError(std::string(kLogPrefix) + "Exception:unknown exception\n");
+    Debug::LogError(std::string(kLogPrefix) + "Exception:" + Engine::CurrentExceptionText() + "\n");
   }
 }
 

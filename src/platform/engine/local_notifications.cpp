@@ -25,7 +25,8 @@ struct State {
 };
 
 State& S() {
-  static ResettableStatic<State, StaticLifetime::NeverEnds> state("Engine::LocalNotifications", &LocalNotifications::Reset);
+  static ResettableStatic<State, StaticLifetime::NeverEnds> state("Engine::LocalNotifications",
+                                                                  &LocalNotifications::Reset);
   return *state;
 }
 

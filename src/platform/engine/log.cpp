@@ -1,6 +1,7 @@
 #include "platform/engine/log.h"
 
 #include <cstdio>
+#include <exception>
 #include <mutex>
 
 namespace Engine {
@@ -51,6 +52,16 @@ LogSink::Listener LogSink::SetListener(Listener listener) {
 void LogSink::SetEcho(bool echo) {
   std::lock_guard<std::mutex> lock(SinkMutex());
   Echo() = echo;
+}
+
+std::string CurrentExceptionText() {
+  try {
+    if (const std::exception_ptr error = std::current_exception()) std::rethrow_exception(error);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  } catch (...) {
+  }
+  return "unknown exception";
 }
 
 }  // namespace Engine

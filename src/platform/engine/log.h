@@ -25,4 +25,9 @@ class LogSink {
   static void SetEcho(bool echo);
 };
 
+// The text a line gives for the exception being handled (call it inside a
+// catch block): what() of a std::exception, else "unknown exception", as also
+// when no exception is being handled.
+std::string CurrentExceptionText();
+
 }  // namespace Engine

@@ -15,7 +15,8 @@ void LogExceptionText(const std::string& text) { LogSink::Write(LogLevel::Except
 
 Registry& Registry::Get() {
   // A pointer that is never deleted (the constructor is the registry's own).
-  static ResettableStatic<Registry*> registry("Engine.Registry", [](Registry*& r) { r->Reset(); }, new Registry());
+  static ResettableStatic<Registry*> registry(
+      "Engine.Registry", [](Registry*& r) { r->Reset(); }, new Registry());
   return **registry;
 }
 

@@ -10,10 +10,8 @@ std::string Describe(const std::exception_ptr& error) {
   if (!error) return "no error";
   try {
     std::rethrow_exception(error);
-  } catch (const std::exception& ex) {
-    return ex.what();
   } catch (...) {
-    return "unknown exception";
+    return Engine::CurrentExceptionText();
   }
 }
 

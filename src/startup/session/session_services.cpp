@@ -46,7 +46,8 @@
 namespace Zov::Startup {
 
 SessionStartSteps& SessionStart() {
-  static Engine::ResettableStatic<SessionStartSteps, Engine::StaticLifetime::NeverEnds> steps("Zov.Startup.SessionStart");
+  static Engine::ResettableStatic<SessionStartSteps, Engine::StaticLifetime::NeverEnds> steps(
+      "Zov.Startup.SessionStart");
   return *steps;
 }
 

@@ -114,7 +114,8 @@ void Manager::ConditionalUI::CheckUI(int32_t uiKey) {
 }
 
 std::function<bool(const std::string&)>& Manager::ConditionalUI::IsUIClass() {
-  static Engine::ResettableStatic<std::function<bool(const std::string&)>> known("Zov.Data.Manager.ConditionalUI.IsUIClass");
+  static Engine::ResettableStatic<std::function<bool(const std::string&)>> known(
+      "Zov.Data.Manager.ConditionalUI.IsUIClass");
   return *known;
 }
 

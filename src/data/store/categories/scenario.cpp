@@ -81,7 +81,8 @@ void Manager::Scenario::ActivateScenario(int32_t scenarioSubMetaKey) {
 }
 
 std::function<void(const std::string&)>& Manager::Scenario::RunShortcutGroup() {
-  static Engine::ResettableStatic<std::function<void(const std::string&)>> run("Zov.Data.Manager.Scenario.RunShortcutGroup");
+  static Engine::ResettableStatic<std::function<void(const std::string&)>> run(
+      "Zov.Data.Manager.Scenario.RunShortcutGroup");
   return *run;
 }
 
