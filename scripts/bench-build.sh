@@ -100,13 +100,13 @@ SHIM
       PATH="$shims:$PATH" timed dev cmake --build --preset dev -j "$jobs"
       grep -v -e CMakeScratch -e CMakeTmp "$units" >"$units.tmp" && mv "$units.tmp" "$units"
       echo "dev      $(grep -c '\.o$' "$units") compile units; the heaviest by peak memory (MB, seconds, unit):"
-      grep '\.o$' "$units" | sort -k1,1nr | head -n 8 |
+      grep '\.o$' "$units" | sort -k1,1nr | sed -n '1,8p' |
         awk '{ printf "           %6d MB %6.1f s  %s\n", $1 / 1024, $2, $3 }' | sed "s#CMakeFiles/[^ ]*\.dir/##"
       echo "dev      the slowest units (seconds, MB, unit):"
-      grep '\.o$' "$units" | sort -k2,2nr | head -n 5 |
+      grep '\.o$' "$units" | sort -k2,2nr | sed -n '1,5p' |
         awk '{ printf "           %6.1f s %6d MB  %s\n", $2, $1 / 1024, $3 }' | sed "s#CMakeFiles/[^ ]*\.dir/##"
       echo "dev      the heaviest link (MB, seconds, output):"
-      grep -v '\.o$' "$units" | grep -v ' -$' | sort -k1,1nr | head -n 1 |
+      grep -v '\.o$' "$units" | grep -v ' -$' | sort -k1,1nr | sed -n '1,1p' |
         awk '{ printf "           %6d MB %6.1f s  %s\n", $1 / 1024, $2, $3 }'
       # Per-target peaks, to choose what goes in the heavy pool.
       echo "dev      peak unit per target (MB):"
