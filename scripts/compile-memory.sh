@@ -8,11 +8,12 @@
 # update both lines when they do, and take a target out of the pool
 # (src/CMakeLists.txt, tests/CMakeLists.txt) once its units fit ZOV_UNIT_MB.
 #
-# ZOV_UNIT_MB: the heaviest unit outside the heavy pool (any compile job).
-#   Measured: 1507 MB, tests/data/records/mail_records_test.cpp.
-# ZOV_HEAVY_UNIT_MB: the heaviest job of all (a job in the heavy pool).
-#   Measured: 4720 MB, src/data/store/categories/common.cpp; next the link of
-#   zov_net_protocol_tests (4590 MB with --no-keep-memory) and
-#   tests/net/protocol/catalogue2_social_test.cpp (4241 MB).
-ZOV_UNIT_MB=1550
-ZOV_HEAVY_UNIT_MB=4750
+# ZOV_UNIT_MB: the heaviest compile unit (every unit compiles outside the
+#   heavy pool since the records and the store's containers left the headers).
+#   Measured: 1293 MB, tests/net/protocol/families/game_event_calls_test.cpp.
+# ZOV_HEAVY_UNIT_MB: the heaviest job of all, a job in the heavy pool: the
+#   links of the sanitized programs above the store.
+#   Measured: 1791 MB, the link of zov_startup_tests (zov_net_protocol_tests
+#   1786 MB, zov-client 1739 MB; --no-keep-memory, line tables only).
+ZOV_UNIT_MB=1300
+ZOV_HEAVY_UNIT_MB=1800
