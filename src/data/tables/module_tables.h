@@ -203,7 +203,9 @@ class module_baseTable : public XJsonTable<std::string, module_baseTableItem> {
   int32_t MAX_() const override { return MAX; }                 \
   int32_t CREDITS_() const override { return CREDITS; }
 
-// The four ship-factory tables (one per ship kind) share one shape.
+// The four ship-factory tables (one per ship kind) share one shape: their
+// columns, row helpers and table base are written once here, and each table
+// is one ZOV_MODULE_SHIPFACTORY_TABLE line naming its two classes in full.
 #define ZOV_MODULE_SHIPFACTORY_COLUMNS \
   (int32_t, GRADE) \
   (int32_t, INF) \
@@ -212,6 +214,15 @@ class module_baseTable : public XJsonTable<std::string, module_baseTableItem> {
   (int32_t, NUM) \
   (int32_t, ITEM2) \
   (int32_t, NUM2)
+#define ZOV_MODULE_SHIPFACTORY_TABLE(TableClass, RowClass)                                              \
+  struct RowClass : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {                          \
+    ZOV_TABLE_ROW(RowClass, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)         \
+    ZOV_MODULE_COMMON_ACCESSORS                                                                         \
+    int32_t GRADE_() const override { return GRADE; }                                                   \
+  };                                                                                                    \
+  class TableClass : public ModuleShipFactoryTable<RowClass> {                                          \
+    ZOV_TABLE_CLASS(TableClass)                                                                         \
+  };
 
 struct module_blackmarketTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_blackmarketTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -461,41 +472,10 @@ class module_shelterTable : public ModuleLevelTable<module_shelterTableItem> {
   ZOV_TABLE_CLASS(module_shelterTable)
 };
 
-struct module_shipfactory_1TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
-  ZOV_TABLE_ROW(module_shipfactory_1TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
-  ZOV_MODULE_COMMON_ACCESSORS
-  int32_t GRADE_() const override { return GRADE; }
-};
-class module_shipfactory_1Table : public ModuleShipFactoryTable<module_shipfactory_1TableItem> {
-  ZOV_TABLE_CLASS(module_shipfactory_1Table)
-};
-
-struct module_shipfactory_2TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
-  ZOV_TABLE_ROW(module_shipfactory_2TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
-  ZOV_MODULE_COMMON_ACCESSORS
-  int32_t GRADE_() const override { return GRADE; }
-};
-class module_shipfactory_2Table : public ModuleShipFactoryTable<module_shipfactory_2TableItem> {
-  ZOV_TABLE_CLASS(module_shipfactory_2Table)
-};
-
-struct module_shipfactory_3TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
-  ZOV_TABLE_ROW(module_shipfactory_3TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
-  ZOV_MODULE_COMMON_ACCESSORS
-  int32_t GRADE_() const override { return GRADE; }
-};
-class module_shipfactory_3Table : public ModuleShipFactoryTable<module_shipfactory_3TableItem> {
-  ZOV_TABLE_CLASS(module_shipfactory_3Table)
-};
-
-struct module_shipfactory_4TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
-  ZOV_TABLE_ROW(module_shipfactory_4TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
-  ZOV_MODULE_COMMON_ACCESSORS
-  int32_t GRADE_() const override { return GRADE; }
-};
-class module_shipfactory_4Table : public ModuleShipFactoryTable<module_shipfactory_4TableItem> {
-  ZOV_TABLE_CLASS(module_shipfactory_4Table)
-};
+ZOV_MODULE_SHIPFACTORY_TABLE(module_shipfactory_1Table, module_shipfactory_1TableItem)
+ZOV_MODULE_SHIPFACTORY_TABLE(module_shipfactory_2Table, module_shipfactory_2TableItem)
+ZOV_MODULE_SHIPFACTORY_TABLE(module_shipfactory_3Table, module_shipfactory_3TableItem)
+ZOV_MODULE_SHIPFACTORY_TABLE(module_shipfactory_4Table, module_shipfactory_4TableItem)
 
 struct module_shipmanagementTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_shipmanagementTableItem, std::string, ZOV_MODULE_COMMON_HEAD
