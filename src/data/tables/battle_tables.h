@@ -26,7 +26,7 @@ class battle_expectTable : public XJsonTable<int32_t, battle_expectTableItem> {
   // (ties in row order), the first whose BP is at most `point`, else the one of
   // the lowest BP; null when no row has this level and kind.
   battle_expectTableItem* GetItemByTypeAndPoint(int32_t level, int32_t kind, int32_t point) const;
-  ZOV_TABLE_CLASS(battle_expect)
+  ZOV_TABLE_CLASS(battle_expectTable)
 };
 
 struct battle_limitTableItem : XJsonTableItem<std::string> {
@@ -60,10 +60,10 @@ class battle_limitTable : public XJsonTable<std::string, battle_limitTableItem> 
   // With a row: NEED_ITEM and NEED_NUM into the outputs, true; else false and
   // the outputs untouched.
   bool GetNeedItem(std::string_view _key, int32_t& item_key, int32_t& num) const;
-  ZOV_TABLE_CLASS(battle_limit)
+  ZOV_TABLE_CLASS(battle_limitTable)
 };
 
-ZOV_TABLE(command_base, int32_t,
+ZOV_TABLE(command_baseTable, command_baseTableItem, int32_t,
   (int32_t, KEY)
   (std::string, ABILITY)
   (std::string, TARGET)
@@ -119,10 +119,10 @@ struct command_caseTableItem : XJsonTableItem<int32_t> {
   int32_t _targetType = kTargetNotParsed;
 };
 class command_caseTable : public XJsonTable<int32_t, command_caseTableItem> {
-  ZOV_TABLE_CLASS(command_case)
+  ZOV_TABLE_CLASS(command_caseTable)
 };
 
-ZOV_TABLE(exchange_rate, int32_t,
+ZOV_TABLE(exchange_rateTable, exchange_rateTableItem, int32_t,
   (int32_t, KEY)
   (float, RATE)
   (float, DICE))
@@ -138,10 +138,10 @@ class explore_rateTable : public XJsonTable<int32_t, explore_rateTableItem> {
   // ADD_RATE of the first row in row order whose BP is at least `point`, else
   // of the last row; 0 for an empty table.
   float GetRateByBattlePoint(int32_t point) const;
-  ZOV_TABLE_CLASS(explore_rate)
+  ZOV_TABLE_CLASS(explore_rateTable)
 };
 
-ZOV_TABLE(resource_info, std::string,
+ZOV_TABLE(resource_infoTable, resource_infoTableItem, std::string,
   (std::string, KEY)
   (float, SPD)
   (float, LOD))
@@ -162,24 +162,24 @@ struct resource_planetTableItem : XJsonTableItem<std::string> {
   int32_t SectorAchievementKey() const { return ARCHIVE; }
 };
 class resource_planetTable : public XJsonTable<std::string, resource_planetTableItem> {
-  ZOV_TABLE_CLASS(resource_planet)
+  ZOV_TABLE_CLASS(resource_planetTable)
 };
 
-ZOV_TABLE(roamer_list, int32_t,
+ZOV_TABLE(roamer_listTable, roamer_listTableItem, int32_t,
   (int32_t, KEY)
   (std::string, PREFAB_FILENAME)
   (int32_t, TOUCH_REWARD_GROUP)
   (int32_t, TOUCH_STRING_GROUP)
   (int32_t, RANDOM_SPAWN))
-ZOV_TABLE(roamer_path, int32_t,
+ZOV_TABLE(roamer_pathTable, roamer_pathTableItem, int32_t,
   (int32_t, KEY)
   (std::string, PATH_NAME)
   (std::string, ROAMER_LIST))
-ZOV_TABLE(roamer_string_group, int32_t,
+ZOV_TABLE(roamer_string_groupTable, roamer_string_groupTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, STRING_GROUP)
   (int32_t, STRING_, "_STRING"))
-ZOV_TABLE(wrecked_ship_reward, int32_t,
+ZOV_TABLE(wrecked_ship_rewardTable, wrecked_ship_rewardTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, GROUP)
   (int32_t, DICE)
@@ -192,15 +192,15 @@ ZOV_TABLE(wrecked_ship_reward, int32_t,
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, battle_expect)
-ZOV_TABLE_EXTERN(std::string, battle_limit)
-ZOV_TABLE_EXTERN(int32_t, command_base)
-ZOV_TABLE_EXTERN(int32_t, command_case)
-ZOV_TABLE_EXTERN(int32_t, exchange_rate)
-ZOV_TABLE_EXTERN(int32_t, explore_rate)
-ZOV_TABLE_EXTERN(std::string, resource_info)
-ZOV_TABLE_EXTERN(std::string, resource_planet)
-ZOV_TABLE_EXTERN(int32_t, roamer_list)
-ZOV_TABLE_EXTERN(int32_t, roamer_path)
-ZOV_TABLE_EXTERN(int32_t, roamer_string_group)
-ZOV_TABLE_EXTERN(int32_t, wrecked_ship_reward)
+ZOV_TABLE_EXTERN(int32_t, battle_expectTableItem)
+ZOV_TABLE_EXTERN(std::string, battle_limitTableItem)
+ZOV_TABLE_EXTERN(int32_t, command_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, command_caseTableItem)
+ZOV_TABLE_EXTERN(int32_t, exchange_rateTableItem)
+ZOV_TABLE_EXTERN(int32_t, explore_rateTableItem)
+ZOV_TABLE_EXTERN(std::string, resource_infoTableItem)
+ZOV_TABLE_EXTERN(std::string, resource_planetTableItem)
+ZOV_TABLE_EXTERN(int32_t, roamer_listTableItem)
+ZOV_TABLE_EXTERN(int32_t, roamer_pathTableItem)
+ZOV_TABLE_EXTERN(int32_t, roamer_string_groupTableItem)
+ZOV_TABLE_EXTERN(int32_t, wrecked_ship_rewardTableItem)

@@ -142,19 +142,19 @@ hero_statusTableItem* hero_statusTable::GetItemByListKeyAndLevel(std::string_vie
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).
-ZOV_TABLE_DEFINE(hero_awakening)
-ZOV_TABLE_DEFINE(hero_base)
-ZOV_TABLE_DEFINE(hero_exp)
-ZOV_TABLE_DEFINE(hero_lines)
-ZOV_TABLE_DEFINE(hero_list)
-ZOV_TABLE_DEFINE(hero_status)
+ZOV_TABLE_DEFINE(hero_awakeningTable, hero_awakeningTableItem, hero_awakening)
+ZOV_TABLE_DEFINE(hero_baseTable, hero_baseTableItem, hero_base)
+ZOV_TABLE_DEFINE(hero_expTable, hero_expTableItem, hero_exp)
+ZOV_TABLE_DEFINE(hero_linesTable, hero_linesTableItem, hero_lines)
+ZOV_TABLE_DEFINE(hero_listTable, hero_listTableItem, hero_list)
+ZOV_TABLE_DEFINE(hero_statusTable, hero_statusTableItem, hero_status)
 
 }  // namespace Zov::Table
 
 // The table classes of this family, instantiated here once.
-ZOV_TABLE_INSTANTIATE(std::string, hero_awakening)
-ZOV_TABLE_INSTANTIATE(std::string, hero_base)
-ZOV_TABLE_INSTANTIATE(int32_t, hero_exp)
-ZOV_TABLE_INSTANTIATE(int32_t, hero_lines)
-ZOV_TABLE_INSTANTIATE(std::string, hero_list)
-ZOV_TABLE_INSTANTIATE(std::string, hero_status)
+ZOV_TABLE_INSTANTIATE(std::string, hero_awakeningTableItem)
+ZOV_TABLE_INSTANTIATE(std::string, hero_baseTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, hero_expTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, hero_linesTableItem)
+ZOV_TABLE_INSTANTIATE(std::string, hero_listTableItem)
+ZOV_TABLE_INSTANTIATE(std::string, hero_statusTableItem)

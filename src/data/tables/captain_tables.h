@@ -12,7 +12,7 @@
 
 namespace Zov::Table {
 
-ZOV_TABLE(hero_awakening, std::string, (std::string, KEY)(float, DICE))
+ZOV_TABLE(hero_awakeningTable, hero_awakeningTableItem, std::string, (std::string, KEY)(float, DICE))
 
 struct hero_baseTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(hero_baseTableItem, std::string,
@@ -49,7 +49,7 @@ class hero_baseTable : public XJsonTable<std::string, hero_baseTableItem> {
   // A new list of the rows of this LIST_KEY in row order; null with an error
   // line for an empty list key.
   std::optional<std::vector<hero_baseTableItem*>> GetItemsByListKey(std::string_view listKey) const;
-  ZOV_TABLE_CLASS(hero_base)
+  ZOV_TABLE_CLASS(hero_baseTable)
 };
 
 // One row per captain level; three columns per captain grade 1 to 3.
@@ -88,10 +88,10 @@ class hero_expTable : public XJsonTable<int32_t, hero_expTableItem> {
   // [EXP_STACK - EXP, EXP_STACK) holds the experience; null with an error line
   // when none does.
   hero_expTableItem* GetItemByExpStack(int32_t grade, int32_t exp) const;
-  ZOV_TABLE_CLASS(hero_exp)
+  ZOV_TABLE_CLASS(hero_expTable)
 };
 
-ZOV_TABLE(hero_lines, int32_t, (int32_t, KEY)(std::string, HERO_KEY)(int32_t, LINES_, "_LINES"))
+ZOV_TABLE(hero_linesTable, hero_linesTableItem, int32_t, (int32_t, KEY)(std::string, HERO_KEY)(int32_t, LINES_, "_LINES"))
 
 struct hero_listTableItem : XJsonTableItem<std::string> {
   ZOV_TABLE_ROW(hero_listTableItem, std::string,
@@ -112,7 +112,7 @@ struct hero_listTableItem : XJsonTableItem<std::string> {
   int32_t SectorAchievementKey() const { return ARCHIVE; }
 };
 class hero_listTable : public XJsonTable<std::string, hero_listTableItem> {
-  ZOV_TABLE_CLASS(hero_list)
+  ZOV_TABLE_CLASS(hero_listTable)
 };
 
 // KEY is "{list key}_{level:D2}". The float columns are the six stats (plain,
@@ -217,15 +217,15 @@ class hero_statusTable : public XJsonTable<std::string, hero_statusTableItem> {
  public:
   // The row keyed "{listKey}_{level:D2}"; null (silently) for an empty list key or a missing row.
   hero_statusTableItem* GetItemByListKeyAndLevel(std::string_view listKey, int32_t level) const;
-  ZOV_TABLE_CLASS(hero_status)
+  ZOV_TABLE_CLASS(hero_statusTable)
 };
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(std::string, hero_awakening)
-ZOV_TABLE_EXTERN(std::string, hero_base)
-ZOV_TABLE_EXTERN(int32_t, hero_exp)
-ZOV_TABLE_EXTERN(int32_t, hero_lines)
-ZOV_TABLE_EXTERN(std::string, hero_list)
-ZOV_TABLE_EXTERN(std::string, hero_status)
+ZOV_TABLE_EXTERN(std::string, hero_awakeningTableItem)
+ZOV_TABLE_EXTERN(std::string, hero_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, hero_expTableItem)
+ZOV_TABLE_EXTERN(int32_t, hero_linesTableItem)
+ZOV_TABLE_EXTERN(std::string, hero_listTableItem)
+ZOV_TABLE_EXTERN(std::string, hero_statusTableItem)

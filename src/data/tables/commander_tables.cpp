@@ -20,21 +20,21 @@ commander_expTableItem* commander_expTable::GetItemByExpStack(int64_t exp) const
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).
-ZOV_TABLE_DEFINE(commander_exp)
-ZOV_TABLE_DEFINE(commander_list)
-ZOV_TABLE_DEFINE(skin_ability)
-ZOV_TABLE_DEFINE(skin_base)
-ZOV_TABLE_DEFINE(skin_category)
-ZOV_TABLE_DEFINE(skin_group)
-ZOV_TABLE_DEFINE(skin_kind)
+ZOV_TABLE_DEFINE(commander_expTable, commander_expTableItem, commander_exp)
+ZOV_TABLE_DEFINE(commander_listTable, commander_listTableItem, commander_list)
+ZOV_TABLE_DEFINE(skin_abilityTable, skin_abilityTableItem, skin_ability)
+ZOV_TABLE_DEFINE(skin_baseTable, skin_baseTableItem, skin_base)
+ZOV_TABLE_DEFINE(skin_categoryTable, skin_categoryTableItem, skin_category)
+ZOV_TABLE_DEFINE(skin_groupTable, skin_groupTableItem, skin_group)
+ZOV_TABLE_DEFINE(skin_kindTable, skin_kindTableItem, skin_kind)
 
 }  // namespace Zov::Table
 
 // The table classes of this family, instantiated here once.
-ZOV_TABLE_INSTANTIATE(int32_t, commander_exp)
-ZOV_TABLE_INSTANTIATE(std::string, commander_list)
-ZOV_TABLE_INSTANTIATE(int32_t, skin_ability)
-ZOV_TABLE_INSTANTIATE(int32_t, skin_base)
-ZOV_TABLE_INSTANTIATE(int32_t, skin_category)
-ZOV_TABLE_INSTANTIATE(int32_t, skin_group)
-ZOV_TABLE_INSTANTIATE(int32_t, skin_kind)
+ZOV_TABLE_INSTANTIATE(int32_t, commander_expTableItem)
+ZOV_TABLE_INSTANTIATE(std::string, commander_listTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_abilityTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_baseTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_categoryTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_groupTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, skin_kindTableItem)

@@ -20,38 +20,38 @@ class commander_expTable : public XJsonTable<int32_t, commander_expTableItem> {
   // The first row with EXP of 1 or more whose range [EXP_STACK - EXP,
   // EXP_STACK) holds the experience; null with an error line when none does.
   commander_expTableItem* GetItemByExpStack(int64_t exp) const;
-  ZOV_TABLE_CLASS(commander_exp)
+  ZOV_TABLE_CLASS(commander_expTable)
 };
 
-ZOV_TABLE(commander_list, std::string,
+ZOV_TABLE(commander_listTable, commander_listTableItem, std::string,
   (std::string, KEY)(int32_t, NAME_, "_NAME")(std::string, PROFILE_IMAGE)(std::string, THUMBNAIL_IMAGE)
   (int32_t, CREDIT_NUM)(int32_t, PRICE)(int32_t, DEFAULT))
 // ABILITY_KEY is an ability_base key.
-ZOV_TABLE(skin_ability, int32_t,
+ZOV_TABLE(skin_abilityTable, skin_abilityTableItem, int32_t,
   (int32_t, KEY)(int32_t, GROUP)(int32_t, ABILITY_KEY)(float, VALUE)(int32_t, DESC1_, "_DESC1")
   (int32_t, DESC2_, "_DESC2"))
 // GROUP is the skin_group key the skin belongs to.
-ZOV_TABLE(skin_base, int32_t,
+ZOV_TABLE(skin_baseTable, skin_baseTableItem, int32_t,
   (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, CATEGORY)(int32_t, GROUP)
   (int32_t, SET_NUM)(int32_t, KIND)(std::string, PREVIEW_IMAGE)(std::string, PREVIEW)(std::string, PREFAB)
   (int32_t, TIME)(int32_t, ABILITY)(int32_t, CHECK_ITEM))
 // DEFUALT is spelled so in the table files.
-ZOV_TABLE(skin_category, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, NAME_, "_NAME")(int32_t, DEFUALT))
-ZOV_TABLE(skin_group, int32_t,
+ZOV_TABLE(skin_categoryTable, skin_categoryTableItem, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, NAME_, "_NAME")(int32_t, DEFUALT))
+ZOV_TABLE(skin_groupTable, skin_groupTableItem, int32_t,
   (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, CATEGORY)(int32_t, KIND)
   (int32_t, SET_NUM)(std::string, PREVIEW_IMAGE)(std::string, PREVIEW)(std::string, PREFAB)(int32_t, ICON)
   (int32_t, ABILITY))
 // CATEGORY is a skin_category key.
-ZOV_TABLE(skin_kind, int32_t,
+ZOV_TABLE(skin_kindTable, skin_kindTableItem, int32_t,
   (int32_t, KEY)(int32_t, CATEGORY)(int32_t, NAME_, "_NAME")(std::string, RESOURCE_NAME)(std::string, ICON))
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, commander_exp)
-ZOV_TABLE_EXTERN(std::string, commander_list)
-ZOV_TABLE_EXTERN(int32_t, skin_ability)
-ZOV_TABLE_EXTERN(int32_t, skin_base)
-ZOV_TABLE_EXTERN(int32_t, skin_category)
-ZOV_TABLE_EXTERN(int32_t, skin_group)
-ZOV_TABLE_EXTERN(int32_t, skin_kind)
+ZOV_TABLE_EXTERN(int32_t, commander_expTableItem)
+ZOV_TABLE_EXTERN(std::string, commander_listTableItem)
+ZOV_TABLE_EXTERN(int32_t, skin_abilityTableItem)
+ZOV_TABLE_EXTERN(int32_t, skin_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, skin_categoryTableItem)
+ZOV_TABLE_EXTERN(int32_t, skin_groupTableItem)
+ZOV_TABLE_EXTERN(int32_t, skin_kindTableItem)

@@ -139,17 +139,17 @@ const std::string& item_captain_equip_setTableItem::IconSmall() const {
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).
-ZOV_TABLE_DEFINE(item_captain_equip_info)
-ZOV_TABLE_DEFINE(item_captain_equip_set)
-ZOV_TABLE_DEFINE(item_combine)
-ZOV_TABLE_DEFINE(item_commander_equip_info)
-ZOV_TABLE_DEFINE(item_commander_equip_set)
+ZOV_TABLE_DEFINE(item_captain_equip_infoTable, item_captain_equip_infoTableItem, item_captain_equip_info)
+ZOV_TABLE_DEFINE(item_captain_equip_setTable, item_captain_equip_setTableItem, item_captain_equip_set)
+ZOV_TABLE_DEFINE(item_combineTable, item_combineTableItem, item_combine)
+ZOV_TABLE_DEFINE(item_commander_equip_infoTable, item_commander_equip_infoTableItem, item_commander_equip_info)
+ZOV_TABLE_DEFINE(item_commander_equip_setTable, item_commander_equip_setTableItem, item_commander_equip_set)
 
 }  // namespace Zov::Table
 
 // The table classes of this family, instantiated here once.
-ZOV_TABLE_INSTANTIATE(int32_t, item_captain_equip_info)
-ZOV_TABLE_INSTANTIATE(int32_t, item_captain_equip_set)
-ZOV_TABLE_INSTANTIATE(int32_t, item_combine)
-ZOV_TABLE_INSTANTIATE(int32_t, item_commander_equip_info)
-ZOV_TABLE_INSTANTIATE(int32_t, item_commander_equip_set)
+ZOV_TABLE_INSTANTIATE(int32_t, item_captain_equip_infoTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, item_captain_equip_setTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, item_combineTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, item_commander_equip_infoTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, item_commander_equip_setTableItem)

@@ -65,7 +65,7 @@ class item_combineTable : public XJsonTable<int32_t, item_combineTableItem> {
   std::vector<item_combineTableItem*> GetItemListByKind(int32_t kind) const;
   // The first row whose RESULT is the item, or null.
   item_combineTableItem* GetItemByRESULT(int32_t result) const;
-  ZOV_TABLE_CLASS(item_combine)
+  ZOV_TABLE_CLASS(item_combineTable)
 };
 
 // The crafting recipes of captain equipment: COMBINE_n a material code with
@@ -97,7 +97,7 @@ class item_captain_equip_infoTable : public XJsonTable<int32_t, item_captain_equ
   std::vector<item_captain_equip_infoTableItem*> GetInfoList(int32_t setKey) const;
   // Whether some row can be crafted now.
   bool ExistShouldCraft() const;
-  ZOV_TABLE_CLASS(item_captain_equip_info)
+  ZOV_TABLE_CLASS(item_captain_equip_infoTable)
 };
 
 // A captain equipment set: OPTION_n_NUM pieces unlock the nth bonus (ability key and value).
@@ -131,15 +131,15 @@ struct item_captain_equip_setTableItem : XJsonTableItem<int32_t> {
   mutable std::string icon_small_;
 };
 class item_captain_equip_setTable : public XJsonTable<int32_t, item_captain_equip_setTableItem> {
-  ZOV_TABLE_CLASS(item_captain_equip_set)
+  ZOV_TABLE_CLASS(item_captain_equip_setTable)
 };
 
 // The same layouts for commander equipment; nothing reads them yet.
-ZOV_TABLE(item_commander_equip_info, int32_t,
+ZOV_TABLE(item_commander_equip_infoTable, item_commander_equip_infoTableItem, int32_t,
   (int32_t, KEY)(int32_t, SET_KEY)(int32_t, COMBINE_1)(int32_t, COMBINE_1_MIN_GRADE)(int32_t, COMBINE_1_NUM)
   (int32_t, COMBINE_2)(int32_t, COMBINE_2_MIN_GRADE)(int32_t, COMBINE_2_NUM)(int32_t, ITEM_1)(int32_t, ITEM_1_NUM)
   (int32_t, ITEM_2)(int32_t, ITEM_2_NUM)(int32_t, TIME)(int32_t, R5)(int32_t, ASEMBLE))
-ZOV_TABLE(item_commander_equip_set, int32_t,
+ZOV_TABLE(item_commander_equip_setTable, item_commander_equip_setTableItem, int32_t,
   (int32_t, KEY)(int32_t, SORT)(int32_t, LEVEL)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")
   (std::string, ICON)(int32_t, OPTION_1_NUM)(int32_t, OPTION_1_ABILITY)(int32_t, OPTION_1_VALUE)
   (int32_t, OPTION_2_NUM)(int32_t, OPTION_2_ABILITY)(int32_t, OPTION_2_VALUE)(int32_t, OPTION_3_NUM)
@@ -148,8 +148,8 @@ ZOV_TABLE(item_commander_equip_set, int32_t,
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, item_captain_equip_info)
-ZOV_TABLE_EXTERN(int32_t, item_captain_equip_set)
-ZOV_TABLE_EXTERN(int32_t, item_combine)
-ZOV_TABLE_EXTERN(int32_t, item_commander_equip_info)
-ZOV_TABLE_EXTERN(int32_t, item_commander_equip_set)
+ZOV_TABLE_EXTERN(int32_t, item_captain_equip_infoTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_captain_equip_setTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_combineTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_commander_equip_infoTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_commander_equip_setTableItem)

@@ -15,7 +15,7 @@
 
 namespace Zov::Table {
 
-ZOV_TABLE(enemy_defense_event_group, int32_t,
+ZOV_TABLE(enemy_defense_event_groupTable, enemy_defense_event_groupTableItem, int32_t,
   (int32_t, KEY)(int32_t, GRADE_GROUP)(int32_t, STEP)(std::string, NORMAL_GROUP)(std::string, SPECIAL_GROUP1)
   (std::string, SPECIAL_GROUP2)(std::string, SPECIAL_GROUP3)(int32_t, MAX1)(int32_t, MAX2)(int32_t, MAX3))
 
@@ -24,7 +24,7 @@ struct enemy_ggroupTableItem : XJsonTableItem<int32_t> {
   std::string NAME() const;
 };
 class enemy_ggroupTable : public XJsonTable<int32_t, enemy_ggroupTableItem> {
-  ZOV_TABLE_CLASS(enemy_ggroup)
+  ZOV_TABLE_CLASS(enemy_ggroupTable)
 };
 
 // One enemy group; KEY is the group key map entities and reports carry.
@@ -62,7 +62,7 @@ class enemy_groupTable : public XJsonTable<std::string, enemy_groupTableItem> {
   int32_t GetRewardPoint(std::string_view key) const;
   // The first row of this KIND and LEVEL, or null.
   enemy_groupTableItem* GetItemByKindLevel(int32_t kind, int32_t level) const;
-  ZOV_TABLE_CLASS(enemy_group)
+  ZOV_TABLE_CLASS(enemy_groupTable)
 };
 
 // A dialogue code for each moment of a battle; every read of a moment picks a line anew.
@@ -77,7 +77,7 @@ struct enemy_group_dialogueTableItem : XJsonTableItem<int32_t> {
   std::string BattleEndLose() const;
 };
 class enemy_group_dialogueTable : public XJsonTable<int32_t, enemy_group_dialogueTableItem> {
-  ZOV_TABLE_CLASS(enemy_group_dialogue)
+  ZOV_TABLE_CLASS(enemy_group_dialogueTable)
 };
 
 // The lines of each dialogue CODE, one per row.
@@ -90,7 +90,7 @@ class enemy_group_dialogue_groupTable : public XJsonTable<int32_t, enemy_group_d
   // The text of one of the code's lines, picked at random with equal chance;
   // the empty text (and an error line) for a code without lines.
   std::string GetString(int32_t code) const;
-  ZOV_TABLE_CLASS(enemy_group_dialogue_group)
+  ZOV_TABLE_CLASS(enemy_group_dialogue_groupTable)
 };
 
 // One fleet of up to 8 ship kinds: SLOT_<n> a unit_ship key, NUM<n> its count.
@@ -110,13 +110,13 @@ struct enemy_listTableItem : XJsonTableItem<std::string> {
   int32_t BattlePoint() const;
 };
 class enemy_listTable : public XJsonTable<std::string, enemy_listTableItem> {
-  ZOV_TABLE_CLASS(enemy_list)
+  ZOV_TABLE_CLASS(enemy_listTable)
 };
-ZOV_TABLE(enemy_list_dev, std::string,
+ZOV_TABLE(enemy_list_devTable, enemy_list_devTableItem, std::string,
   (std::string, KEY)(int32_t, SLOT_1)(int32_t, SLOT_2)(int32_t, SLOT_3)(int32_t, SLOT_4)(int32_t, SLOT_5)(int32_t, SLOT_6)(int32_t, SLOT_7)(int32_t, SLOT_8)
   (int32_t, NUM1)(int32_t, NUM2)(int32_t, NUM3)(int32_t, NUM4)(int32_t, NUM5)(int32_t, NUM6)(int32_t, NUM7)(int32_t, NUM8))
 
-ZOV_TABLE(enemy_status, std::string,
+ZOV_TABLE(enemy_statusTable, enemy_statusTableItem, std::string,
   (std::string, KEY)(int32_t, CMD)(int32_t, SPL)(int32_t, LOD)(int32_t, ATK)(int32_t, DEF)(int32_t, CRI)(int32_t, SPD)
   (int32_t, EVD)(int32_t, ACC))
 
@@ -130,10 +130,10 @@ struct pirate_resource_planetTableItem : XJsonTableItem<std::string> {
   int32_t TotalAmount() const;
 };
 class pirate_resource_planetTable : public XJsonTable<std::string, pirate_resource_planetTableItem> {
-  ZOV_TABLE_CLASS(pirate_resource_planet)
+  ZOV_TABLE_CLASS(pirate_resource_planetTable)
 };
 
-ZOV_TABLE(planet_building, int32_t,
+ZOV_TABLE(planet_buildingTable, planet_buildingTableItem, int32_t,
   (int32_t, KEY)(int32_t, NAME_, "_NAME")(std::string, PREFAB)(int32_t, PLATFORM)(int32_t, HP)(int32_t, GP3)
   (int32_t, ABILITY1)(int32_t, ABILITY2)(int32_t, ABILITY3)(std::string, ICON))
 
@@ -150,7 +150,7 @@ class planet_etcTable : public XJsonTable<std::string, planet_etcTableItem> {
  public:
   // PREFAB of the key's row, or the empty text.
   std::string GetPrefabName(std::string_view key) const;
-  ZOV_TABLE_CLASS(planet_etc)
+  ZOV_TABLE_CLASS(planet_etcTable)
 };
 
 // One trade offer of planet PLANET_KEY: PRICE_R1 to R4 asked (mineral, metal,
@@ -175,21 +175,21 @@ struct planet_tradeTableItem : XJsonTableItem<int32_t> {
   int32_t BonusItemKey() const { return BONUS_ITEM; }
 };
 class planet_tradeTable : public XJsonTable<int32_t, planet_tradeTableItem> {
-  ZOV_TABLE_CLASS(planet_trade)
+  ZOV_TABLE_CLASS(planet_tradeTable)
 };
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, enemy_defense_event_group)
-ZOV_TABLE_EXTERN(int32_t, enemy_ggroup)
-ZOV_TABLE_EXTERN(std::string, enemy_group)
-ZOV_TABLE_EXTERN(int32_t, enemy_group_dialogue)
-ZOV_TABLE_EXTERN(int32_t, enemy_group_dialogue_group)
-ZOV_TABLE_EXTERN(std::string, enemy_list)
-ZOV_TABLE_EXTERN(std::string, enemy_list_dev)
-ZOV_TABLE_EXTERN(std::string, enemy_status)
-ZOV_TABLE_EXTERN(std::string, pirate_resource_planet)
-ZOV_TABLE_EXTERN(int32_t, planet_building)
-ZOV_TABLE_EXTERN(std::string, planet_etc)
-ZOV_TABLE_EXTERN(int32_t, planet_trade)
+ZOV_TABLE_EXTERN(int32_t, enemy_defense_event_groupTableItem)
+ZOV_TABLE_EXTERN(int32_t, enemy_ggroupTableItem)
+ZOV_TABLE_EXTERN(std::string, enemy_groupTableItem)
+ZOV_TABLE_EXTERN(int32_t, enemy_group_dialogueTableItem)
+ZOV_TABLE_EXTERN(int32_t, enemy_group_dialogue_groupTableItem)
+ZOV_TABLE_EXTERN(std::string, enemy_listTableItem)
+ZOV_TABLE_EXTERN(std::string, enemy_list_devTableItem)
+ZOV_TABLE_EXTERN(std::string, enemy_statusTableItem)
+ZOV_TABLE_EXTERN(std::string, pirate_resource_planetTableItem)
+ZOV_TABLE_EXTERN(int32_t, planet_buildingTableItem)
+ZOV_TABLE_EXTERN(std::string, planet_etcTableItem)
+ZOV_TABLE_EXTERN(int32_t, planet_tradeTableItem)

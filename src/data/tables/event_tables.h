@@ -53,10 +53,10 @@ class event_baseTable : public XJsonTable<int32_t, event_baseTableItem> {
     FriendInvite = 5, OnlineReward = 102, SevenDays = 103, ComebackAttendance = 200, ComebackMission = 201,
     PackageBuy = 100001, Max = 100002,
   };
-  ZOV_TABLE_CLASS(event_base)
+  ZOV_TABLE_CLASS(event_baseTable)
 };
 
-ZOV_TABLE(event_collect_field, int32_t,
+ZOV_TABLE(event_collect_fieldTable, event_collect_fieldTableItem, int32_t,
   (int32_t, KEY)(int32_t, SUB_KEY)(int32_t, MISSION_CODE)(int32_t, TARGET_STRING)(int32_t, TARGET_INT)
   (int32_t, VALUE)(int32_t, DICE)(int32_t, REWARD_GROUP))
 
@@ -69,7 +69,7 @@ class event_collect_levelTable : public XJsonTable<int32_t, event_collect_levelT
   // Of the rows of this sub key, the one of the greatest LEVEL (the first in
   // table order among equals); null when no row has the sub key.
   event_collect_levelTableItem* GetMaxTableItem(int32_t subKey) const;
-  ZOV_TABLE_CLASS(event_collect_level)
+  ZOV_TABLE_CLASS(event_collect_levelTable)
 };
 
 struct event_collect_missionTableItem : XJsonTableItem<int32_t>, IMissionItem {
@@ -110,7 +110,7 @@ class event_collect_missionTable : public XJsonTable<int32_t, event_collect_miss
   // A chain that comes back to a row already visited stops there, logs an
   // error and answers the STEP of the last row before the repeat.
   int32_t GetMaxStep(int32_t missionKey) const;
-  ZOV_TABLE_CLASS(event_collect_mission)
+  ZOV_TABLE_CLASS(event_collect_missionTable)
 };
 
 struct event_configTableItem : XJsonTableItem<std::string> {
@@ -126,15 +126,15 @@ class event_configTable : public XJsonTable<std::string, event_configTableItem> 
   float GetFloat(std::string_view key) const;
   // VALUE, or the empty text for a missing row.
   std::string GetString(std::string_view key) const;
-  ZOV_TABLE_CLASS(event_config)
+  ZOV_TABLE_CLASS(event_configTable)
 };
 
-ZOV_TABLE(event_destroy_bonus, int32_t,
+ZOV_TABLE(event_destroy_bonusTable, event_destroy_bonusTableItem, int32_t,
   (int32_t, KEY)(int32_t, DESTROYSHIP)(int32_t, BONUS_LEVEL)(int32_t, REWARD_GROUP)(std::string, MODULE_LEVEL)
   (int32_t, STRING))
-ZOV_TABLE(event_fcamp_festa, std::string,
+ZOV_TABLE(event_fcamp_festaTable, event_fcamp_festaTableItem, std::string,
   (std::string, KEY)(int32_t, DAMAGE)(int32_t, POINT_ITEM_CODE)(int32_t, POINT_ITEM_NUM))
-ZOV_TABLE(event_friend, int32_t, (int32_t, KEY)(int32_t, SLOT)(int32_t, FRIEND_STACK)(int32_t, REWARD))
+ZOV_TABLE(event_friendTable, event_friendTableItem, int32_t, (int32_t, KEY)(int32_t, SLOT)(int32_t, FRIEND_STACK)(int32_t, REWARD))
 
 struct event_get_pointTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(event_get_pointTableItem, int32_t,
@@ -166,13 +166,13 @@ class event_get_pointTable : public XJsonTable<int32_t, event_get_pointTableItem
  public:
   // The rows of this event and mission code, by KEY.
   std::vector<event_get_pointTableItem*> GetList(int32_t eventCode, int32_t missionCode) const;
-  ZOV_TABLE_CLASS(event_get_point)
+  ZOV_TABLE_CLASS(event_get_pointTable)
 };
 
-ZOV_TABLE(event_guide, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, DESC_, "_DESC")(int32_t, REWARD))
+ZOV_TABLE(event_guideTable, event_guideTableItem, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, DESC_, "_DESC")(int32_t, REWARD))
 // _DESC of a guide page is a text: a text id in decimal digits on a description
 // page (TYPE 1), an image name on an image page (TYPE 2).
-ZOV_TABLE(event_guide_contents, int32_t,
+ZOV_TABLE(event_guide_contentsTable, event_guide_contentsTableItem, int32_t,
   (int32_t, KEY)(int32_t, STEP)(int32_t, SORT)(int32_t, TYPE)(std::string, DESC_, "_DESC"))
 
 struct event_mission_groupTableItem : XJsonTableItem<int32_t> {
@@ -181,7 +181,7 @@ struct event_mission_groupTableItem : XJsonTableItem<int32_t> {
   std::string DESC() const;
 };
 class event_mission_groupTable : public XJsonTable<int32_t, event_mission_groupTableItem> {
-  ZOV_TABLE_CLASS(event_mission_group)
+  ZOV_TABLE_CLASS(event_mission_groupTable)
 };
 
 struct event_mission_stageTableItem : XJsonTableItem<int32_t> {
@@ -192,13 +192,13 @@ class event_mission_stageTable : public XJsonTable<int32_t, event_mission_stageT
  public:
   // The rows of this event, by STEP.
   std::vector<event_mission_stageTableItem*> GetPointList(int32_t eventCode) const;
-  ZOV_TABLE_CLASS(event_mission_stage)
+  ZOV_TABLE_CLASS(event_mission_stageTable)
 };
 
-ZOV_TABLE(event_new_sector, int32_t,
+ZOV_TABLE(event_new_sectorTable, event_new_sectorTableItem, int32_t,
   (int32_t, KEY)(int32_t, KIND)(int32_t, MISSION_CODE)(std::string, TARGET_STRING)(int32_t, TARGET_INT)
   (int32_t, VALUE)(int32_t, DESC1_, "_DESC1")(int32_t, REWARD_GROUP))
-ZOV_TABLE(event_online_reward, int32_t,
+ZOV_TABLE(event_online_rewardTable, event_online_rewardTableItem, int32_t,
   (int32_t, KEY)(int32_t, KIND)(int32_t, STEP)(int32_t, TIME)(int32_t, DESC_, "_DESC")(int32_t, REWARD_GROUP))
 
 // One kind of personal event and level band from LEVEL; in P1_R1 to P3_R4 the
@@ -245,13 +245,13 @@ class event_personalTable : public XJsonTable<int32_t, event_personalTableItem> 
   // else the last (highest) row, also for a level below the lowest band; null
   // when no row has the kind.
   event_personalTableItem* GetPersonalEventItem(int32_t kind, int32_t level) const;
-  ZOV_TABLE_CLASS(event_personal)
+  ZOV_TABLE_CLASS(event_personalTable)
 };
 
-ZOV_TABLE(event_pirate_attack_elite, std::string,
+ZOV_TABLE(event_pirate_attack_eliteTable, event_pirate_attack_eliteTableItem, std::string,
   (std::string, KEY)(int32_t, PIRATE_LEVEL)(int32_t, SUMMON_RATE)(std::string, ELITE_PIRATE_CODE)
   (int32_t, ELITE_PIRATE_LEVEL))
-ZOV_TABLE(event_rank_limit, int32_t, (int32_t, KEY)(int32_t, RANK_LIMIT))
+ZOV_TABLE(event_rank_limitTable, event_rank_limitTableItem, int32_t, (int32_t, KEY)(int32_t, RANK_LIMIT))
 
 struct event_reward_pointTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(event_reward_pointTableItem, int32_t,
@@ -265,25 +265,25 @@ class event_reward_pointTable : public XJsonTable<int32_t, event_reward_pointTab
   std::vector<event_reward_pointTableItem*> GetPointList(int32_t eventCode, int32_t code) const;
   // The rows of this event and code, by POINT2.
   std::vector<event_reward_pointTableItem*> GetPoint2List(int32_t eventCode, int32_t code) const;
-  ZOV_TABLE_CLASS(event_reward_point)
+  ZOV_TABLE_CLASS(event_reward_pointTable)
 };
 
-ZOV_TABLE(event_reward_rank, int32_t,
+ZOV_TABLE(event_reward_rankTable, event_reward_rankTableItem, int32_t,
   (int32_t, KEY)(int32_t, EVENT_CODE)(int32_t, CODE)(int32_t, TYPE)(int32_t, RANK_MIN)(int32_t, RANK_MAX)
   (int32_t, REWARD_GROUP)(int32_t, GP3))
-ZOV_TABLE(event_reward_ui, int32_t, (int32_t, KEY)(int32_t, EVENT_CODE)(int32_t, ITEM))
-ZOV_TABLE(event_sector_defense, int32_t,
+ZOV_TABLE(event_reward_uiTable, event_reward_uiTableItem, int32_t, (int32_t, KEY)(int32_t, EVENT_CODE)(int32_t, ITEM))
+ZOV_TABLE(event_sector_defenseTable, event_sector_defenseTableItem, int32_t,
   (int32_t, KEY)(int32_t, MISSION_TYPE)(int32_t, MISSION_DESC_, "_MISSION_DESC")(int32_t, LIST_ORDER)
   (int32_t, MISSION_KEY)(int32_t, MISSION_VALUE)(int32_t, REWARD_GROUP))
-ZOV_TABLE(event_sns_link, std::string, (std::string, KEY)(std::string, LINK))
-ZOV_TABLE(event_sns_share, std::string,
+ZOV_TABLE(event_sns_linkTable, event_sns_linkTableItem, std::string, (std::string, KEY)(std::string, LINK))
+ZOV_TABLE(event_sns_shareTable, event_sns_shareTableItem, std::string,
   (std::string, KEY)(int32_t, TYPE)(int32_t, MISSION_CODE)(int32_t, TARGET_STRING)(int32_t, TARGET_INT)
   (int32_t, VALUE)(int32_t, SHARE_DESC)(std::string, LINK)(std::string, BANNER)(int32_t, DESC1_, "_DESC1")
   (int32_t, DESC2_, "_DESC2")(int32_t, DESC3_, "_DESC3"))
-ZOV_TABLE(event_tool, int32_t,
+ZOV_TABLE(event_toolTable, event_toolTableItem, int32_t,
   (int32_t, KEY)(std::string, CATEGORY)(int32_t, NAME_, "_NAME")(int32_t, USE)(std::string, PARAM))
-ZOV_TABLE(event_type, int32_t, (int32_t, KEY)(std::string, UI)(int32_t, SUB_KEY)(int32_t, UI_SHORTCUT))
-ZOV_TABLE(event_ui_collection, int32_t,
+ZOV_TABLE(event_typeTable, event_typeTableItem, int32_t, (int32_t, KEY)(std::string, UI)(int32_t, SUB_KEY)(int32_t, UI_SHORTCUT))
+ZOV_TABLE(event_ui_collectionTable, event_ui_collectionTableItem, int32_t,
   (int32_t, KEY)(int32_t, LEVEL_DESC)(int32_t, GET_DESC)(int32_t, ITEM_ICON)(std::string, BOX_ICON)(int32_t, TAB1)
   (int32_t, TAB2)(int32_t, TAB3)(int32_t, BTN_LOCKED)(int32_t, BTN_OPEN1)(int32_t, BTN_OPEN2)(int32_t, BTN_EMPTY)
   (int32_t, BTN_MOVE)(int32_t, MISSION_DESC)(int32_t, SUB_TITLE1)(int32_t, SUB_DESC1)(int32_t, SUB_TITLE2)
@@ -291,12 +291,12 @@ ZOV_TABLE(event_ui_collection, int32_t,
   (int32_t, MOB_DESC2)(int32_t, MOB_DESC3)(int32_t, POPUP1)(int32_t, POPUP2)(int32_t, POPUP3))
 // KEY is the event code; the int columns but BTN3_SHORTCUT are text ids, the
 // text columns sprite names.
-ZOV_TABLE(event_ui_rescueprisoner, int32_t,
+ZOV_TABLE(event_ui_rescueprisonerTable, event_ui_rescueprisonerTableItem, int32_t,
   (int32_t, KEY)(int32_t, SUB_TITLE1)(int32_t, SUB_TITLE2)(int32_t, DESC1_, "_DESC1")(int32_t, POINT_TITLE)
   (int32_t, POINT_NAME)(int32_t, MOB1_NAME)(int32_t, MOB1_DESC)(std::string, MOB1_ICON)(int32_t, MOB2_NAME)
   (int32_t, MOB2_DESC)(std::string, MOB2_ICON)(int32_t, BTN1_STRING)(int32_t, BTN2_STRING)(int32_t, BTN3_STRING)
   (int32_t, BTN3_SHORTCUT)(std::string, BOX_LOCKED)(std::string, BOX_OPEN)(std::string, BOX_EMPTY))
-ZOV_TABLE(event_variation, int32_t,
+ZOV_TABLE(event_variationTable, event_variationTableItem, int32_t,
   (int32_t, KEY)(int32_t, SUB_KEY)(std::string, MOB_SUB_KEY1)(std::string, MOB_SUB_KEY2)(std::string, MOB_SUB_KEY3)
   (int32_t, RESPAWN)(int32_t, SUMMON_ITEM)(int32_t, SUMMON_TIME)(int32_t, GET_POINT)(int32_t, REWARD_POINT)
   (std::string, ATTACK_MAIL)(std::string, REWARD_MAIL)(int32_t, COLLECT)(int32_t, COLLECT_ITEM)
@@ -306,32 +306,32 @@ ZOV_TABLE(event_variation, int32_t,
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, event_base)
-ZOV_TABLE_EXTERN(int32_t, event_collect_field)
-ZOV_TABLE_EXTERN(int32_t, event_collect_level)
-ZOV_TABLE_EXTERN(int32_t, event_collect_mission)
-ZOV_TABLE_EXTERN(std::string, event_config)
-ZOV_TABLE_EXTERN(int32_t, event_destroy_bonus)
-ZOV_TABLE_EXTERN(std::string, event_fcamp_festa)
-ZOV_TABLE_EXTERN(int32_t, event_friend)
-ZOV_TABLE_EXTERN(int32_t, event_get_point)
-ZOV_TABLE_EXTERN(int32_t, event_guide)
-ZOV_TABLE_EXTERN(int32_t, event_guide_contents)
-ZOV_TABLE_EXTERN(int32_t, event_mission_group)
-ZOV_TABLE_EXTERN(int32_t, event_mission_stage)
-ZOV_TABLE_EXTERN(int32_t, event_new_sector)
-ZOV_TABLE_EXTERN(int32_t, event_online_reward)
-ZOV_TABLE_EXTERN(int32_t, event_personal)
-ZOV_TABLE_EXTERN(std::string, event_pirate_attack_elite)
-ZOV_TABLE_EXTERN(int32_t, event_rank_limit)
-ZOV_TABLE_EXTERN(int32_t, event_reward_point)
-ZOV_TABLE_EXTERN(int32_t, event_reward_rank)
-ZOV_TABLE_EXTERN(int32_t, event_reward_ui)
-ZOV_TABLE_EXTERN(int32_t, event_sector_defense)
-ZOV_TABLE_EXTERN(std::string, event_sns_link)
-ZOV_TABLE_EXTERN(std::string, event_sns_share)
-ZOV_TABLE_EXTERN(int32_t, event_tool)
-ZOV_TABLE_EXTERN(int32_t, event_type)
-ZOV_TABLE_EXTERN(int32_t, event_ui_collection)
-ZOV_TABLE_EXTERN(int32_t, event_ui_rescueprisoner)
-ZOV_TABLE_EXTERN(int32_t, event_variation)
+ZOV_TABLE_EXTERN(int32_t, event_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_collect_fieldTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_collect_levelTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_collect_missionTableItem)
+ZOV_TABLE_EXTERN(std::string, event_configTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_destroy_bonusTableItem)
+ZOV_TABLE_EXTERN(std::string, event_fcamp_festaTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_friendTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_get_pointTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_guideTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_guide_contentsTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_mission_groupTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_mission_stageTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_new_sectorTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_online_rewardTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_personalTableItem)
+ZOV_TABLE_EXTERN(std::string, event_pirate_attack_eliteTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_rank_limitTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_reward_pointTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_reward_rankTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_reward_uiTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_sector_defenseTableItem)
+ZOV_TABLE_EXTERN(std::string, event_sns_linkTableItem)
+ZOV_TABLE_EXTERN(std::string, event_sns_shareTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_toolTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_typeTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_ui_collectionTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_ui_rescueprisonerTableItem)
+ZOV_TABLE_EXTERN(int32_t, event_variationTableItem)

@@ -36,9 +36,9 @@ std::string game_configTable::GetString(std::string_view key) const {
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).
-ZOV_TABLE_DEFINE(game_config)
+ZOV_TABLE_DEFINE(game_configTable, game_configTableItem, game_config)
 
 }  // namespace Zov::Table
 
 // The table classes of this family, instantiated here once.
-ZOV_TABLE_INSTANTIATE(std::string, game_config)
+ZOV_TABLE_INSTANTIATE(std::string, game_configTableItem)

@@ -29,10 +29,10 @@ class game_configTable : public XJsonTable<std::string, game_configTableItem> {
   std::string GetString(std::string_view key) const;
   // Whether GetInt of the key is above 0 (a text such as true reads as false).
   bool Is(std::string_view key) const { return GetInt(key) > 0; }
- ZOV_TABLE_CLASS(game_config)
+ ZOV_TABLE_CLASS(game_configTable)
 };
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(std::string, game_config)
+ZOV_TABLE_EXTERN(std::string, game_configTableItem)

@@ -32,10 +32,10 @@ struct trigger_baseTableItem : XJsonTableItem<int32_t> {
   std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
 };
 class trigger_baseTable : public XJsonTable<int32_t, trigger_baseTableItem> {
-  ZOV_TABLE_CLASS(trigger_base)
+  ZOV_TABLE_CLASS(trigger_baseTable)
 };
 
-ZOV_TABLE(trigger_define, int32_t,
+ZOV_TABLE(trigger_defineTable, trigger_defineTableItem, int32_t,
   (int32_t, KEY)
   (std::string, TYPE)
   (std::string, TARGET)
@@ -60,10 +60,10 @@ struct shortcut_baseTableItem : XJsonTableItem<int32_t> {
   std::vector<std::string> Parameters() const { return detail::TextColumnsByName(*this, "PARAMETER"); }
 };
 class shortcut_baseTable : public XJsonTable<int32_t, shortcut_baseTableItem> {
-  ZOV_TABLE_CLASS(shortcut_base)
+  ZOV_TABLE_CLASS(shortcut_baseTable)
 };
 
-ZOV_TABLE(shortcut_define, int32_t,
+ZOV_TABLE(shortcut_defineTable, shortcut_defineTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, KIND)
   (std::string, DESC)
@@ -73,7 +73,7 @@ ZOV_TABLE(shortcut_define, int32_t,
   (std::string, PARAMETER4)
   (std::string, PARAMETER5))
 
-ZOV_TABLE(shortcut_gm, int32_t,
+ZOV_TABLE(shortcut_gmTable, shortcut_gmTableItem, int32_t,
   (int32_t, KEY)
   (std::string, MEMO)
   (int32_t, DEFINE_KEY)
@@ -82,7 +82,7 @@ ZOV_TABLE(shortcut_gm, int32_t,
   (std::string, PARAMETER3)
   (std::string, PARAMETER4))
 
-ZOV_TABLE(shortcut_group, int32_t,
+ZOV_TABLE(shortcut_groupTable, shortcut_groupTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, GROUP)
   (int32_t, SHORTCUT_BASE)
@@ -101,10 +101,10 @@ class shortcut_acquireTable : public XJsonTable<int32_t, shortcut_acquireTableIt
  public:
   // A new list of every row whose ITEM is `item`, in row order.
   std::vector<shortcut_acquireTableItem*> GetShortcutKeys(int32_t item) const;
- ZOV_TABLE_CLASS(shortcut_acquire)
+ ZOV_TABLE_CLASS(shortcut_acquireTable)
 };
 
-ZOV_TABLE(tutorial_sub, int32_t,
+ZOV_TABLE(tutorial_subTable, tutorial_subTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, TUTORIAL_TRIGGER_GROUP)
   (int32_t, TUTORIAL_ACTION_GROUP)
@@ -113,23 +113,23 @@ ZOV_TABLE(tutorial_sub, int32_t,
   (int32_t, EXCEPTION_TRIGGER_GROUP)
   (std::string, EXCEPTION_ACTION))
 
-ZOV_TABLE(tutorial_trigger, int32_t,
+ZOV_TABLE(tutorial_triggerTable, tutorial_triggerTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, TUTORIAL_TRIGGER_GROUP)
   (int32_t, TRIGGER_BASE))
 
-ZOV_TABLE(tutorial_exception, int32_t,
+ZOV_TABLE(tutorial_exceptionTable, tutorial_exceptionTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, GROUP)
   (int32_t, TRIGGER_GROUP))
 
-ZOV_TABLE(tutorial_action, int32_t,
+ZOV_TABLE(tutorial_actionTable, tutorial_actionTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, TUTORIAL_ACTION_GROUP)
   (int32_t, SHORTCUT_BASE)
   (int32_t, ORDER))
 
-ZOV_TABLE(tutorial_scene, int32_t,
+ZOV_TABLE(tutorial_sceneTable, tutorial_sceneTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, GROUP)
   (std::string, CHAR_RES_TYPE)
@@ -140,28 +140,28 @@ ZOV_TABLE(tutorial_scene, int32_t,
   (int32_t, STRING_SUB)
   (int32_t, ORDER))
 
-ZOV_TABLE(action_sub, int32_t,
+ZOV_TABLE(action_subTable, action_subTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, TUTORIAL_TRIGGER_GROUP)
   (int32_t, TUTORIAL_ACTION_GROUP))
 
-ZOV_TABLE(action_trigger, int32_t,
+ZOV_TABLE(action_triggerTable, action_triggerTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, TUTORIAL_TRIGGER_GROUP)
   (int32_t, TRIGGER_BASE))
 
-ZOV_TABLE(scenario_sub, int32_t,
+ZOV_TABLE(scenario_subTable, scenario_subTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, SCENARIO_TRIGGER_GROUP)
   (int32_t, SCENARIO_ACTION_GROUP)
   (std::string, TARGET))
 
-ZOV_TABLE(scenario_trigger, int32_t,
+ZOV_TABLE(scenario_triggerTable, scenario_triggerTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, SCENARIO_TRIGGER_GROUP)
   (int32_t, TRIGGER_BASE))
 
-ZOV_TABLE(object_focus, int32_t,
+ZOV_TABLE(object_focusTable, object_focusTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, GROUP)
   (std::string, EFF_RES_NAME)
@@ -175,20 +175,20 @@ ZOV_TABLE(object_focus, int32_t,
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, action_sub)
-ZOV_TABLE_EXTERN(int32_t, action_trigger)
-ZOV_TABLE_EXTERN(int32_t, object_focus)
-ZOV_TABLE_EXTERN(int32_t, scenario_sub)
-ZOV_TABLE_EXTERN(int32_t, scenario_trigger)
-ZOV_TABLE_EXTERN(int32_t, shortcut_acquire)
-ZOV_TABLE_EXTERN(int32_t, shortcut_base)
-ZOV_TABLE_EXTERN(int32_t, shortcut_define)
-ZOV_TABLE_EXTERN(int32_t, shortcut_gm)
-ZOV_TABLE_EXTERN(int32_t, shortcut_group)
-ZOV_TABLE_EXTERN(int32_t, trigger_base)
-ZOV_TABLE_EXTERN(int32_t, trigger_define)
-ZOV_TABLE_EXTERN(int32_t, tutorial_action)
-ZOV_TABLE_EXTERN(int32_t, tutorial_exception)
-ZOV_TABLE_EXTERN(int32_t, tutorial_scene)
-ZOV_TABLE_EXTERN(int32_t, tutorial_sub)
-ZOV_TABLE_EXTERN(int32_t, tutorial_trigger)
+ZOV_TABLE_EXTERN(int32_t, action_subTableItem)
+ZOV_TABLE_EXTERN(int32_t, action_triggerTableItem)
+ZOV_TABLE_EXTERN(int32_t, object_focusTableItem)
+ZOV_TABLE_EXTERN(int32_t, scenario_subTableItem)
+ZOV_TABLE_EXTERN(int32_t, scenario_triggerTableItem)
+ZOV_TABLE_EXTERN(int32_t, shortcut_acquireTableItem)
+ZOV_TABLE_EXTERN(int32_t, shortcut_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, shortcut_defineTableItem)
+ZOV_TABLE_EXTERN(int32_t, shortcut_gmTableItem)
+ZOV_TABLE_EXTERN(int32_t, shortcut_groupTableItem)
+ZOV_TABLE_EXTERN(int32_t, trigger_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, trigger_defineTableItem)
+ZOV_TABLE_EXTERN(int32_t, tutorial_actionTableItem)
+ZOV_TABLE_EXTERN(int32_t, tutorial_exceptionTableItem)
+ZOV_TABLE_EXTERN(int32_t, tutorial_sceneTableItem)
+ZOV_TABLE_EXTERN(int32_t, tutorial_subTableItem)
+ZOV_TABLE_EXTERN(int32_t, tutorial_triggerTableItem)

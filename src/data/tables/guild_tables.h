@@ -25,7 +25,7 @@ class council_hallTable : public XJsonTable<int32_t, council_hallTableItem> {
   enum class CouncillHallKind : int32_t { Hacking = 1, Affairs = 2 };
   // The rows of this KIND, in table order.
   std::vector<council_hallTableItem*> GetCouncilHallList(CouncillHallKind kind) const;
-  ZOV_TABLE_CLASS(council_hall)
+  ZOV_TABLE_CLASS(council_hallTable)
 };
 
 // One council position; KEY is a CouncilJob value.
@@ -52,11 +52,11 @@ struct council_jobTableItem : XJsonTableItem<int32_t> {
   static council_jobTableItem* GetJobTableItem(int32_t key);
 };
 class council_jobTable : public XJsonTable<int32_t, council_jobTableItem> {
-  ZOV_TABLE_CLASS(council_job)
+  ZOV_TABLE_CLASS(council_jobTable)
 };
 
-ZOV_TABLE(council_package, int32_t, (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, GROUP_REWARD)(int32_t, LIMIT))
-ZOV_TABLE(guild_attendance, int32_t,
+ZOV_TABLE(council_packageTable, council_packageTableItem, int32_t, (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, GROUP_REWARD)(int32_t, LIMIT))
+ZOV_TABLE(guild_attendanceTable, guild_attendanceTableItem, int32_t,
   (int32_t, KEY)(int32_t, TYPE)(int32_t, KIND)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, POINT1)(int32_t, POINT2)
   (int32_t, POINT3)(int32_t, POINT4)(int32_t, POINT5)(int32_t, P1_R1)(int32_t, P2_R1)(int32_t, P3_R1)(int32_t, P4_R1)
   (int32_t, P5_R1)(int32_t, P1_R2)(int32_t, P2_R2)(int32_t, P3_R2)(int32_t, P4_R2)(int32_t, P5_R2)(int32_t, P1_R3)
@@ -77,12 +77,12 @@ class guild_buildingTable : public XJsonTable<int32_t, guild_buildingTableItem> 
  public:
   // The rows of this KIND, in table order.
   std::vector<guild_buildingTableItem*> GetItemList(int32_t kind) const;
-  ZOV_TABLE_CLASS(guild_building)
+  ZOV_TABLE_CLASS(guild_buildingTable)
 };
 
-ZOV_TABLE(guild_language, std::string, (std::string, KEY)(int32_t, NAME_, "_NAME"))
+ZOV_TABLE(guild_languageTable, guild_languageTableItem, std::string, (std::string, KEY)(int32_t, NAME_, "_NAME"))
 // A permission's bit in the guild's permission masks is its row's position in table order.
-ZOV_TABLE(guild_permission, int32_t,
+ZOV_TABLE(guild_permissionTable, guild_permissionTableItem, int32_t,
   (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, R4)(int32_t, R3)(int32_t, R2)(int32_t, R1)(int32_t, DISPLAY)
   (int32_t, INDEX))
 
@@ -94,10 +94,10 @@ struct guild_questTableItem : XJsonTableItem<int32_t> {
   std::string NAME() const;
 };
 class guild_questTable : public XJsonTable<int32_t, guild_questTableItem> {
-  ZOV_TABLE_CLASS(guild_quest)
+  ZOV_TABLE_CLASS(guild_questTable)
 };
 
-ZOV_TABLE(mail_base, int32_t,
+ZOV_TABLE(mail_baseTable, mail_baseTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, KIND)
   (std::string, CATEGORY)
@@ -108,7 +108,7 @@ ZOV_TABLE(mail_base, int32_t,
   (int32_t, SORT)
   (int32_t, VIEW_BIT)
   (std::string, LIST_BANNER))
-ZOV_TABLE(mail_normal, std::string,
+ZOV_TABLE(mail_normalTable, mail_normalTableItem, std::string,
   (std::string, KEY)(std::string, OPEN_TYPE)(std::string, CATEGORY)(std::string, ICON)(int32_t, LIST_TITLE)
   (int32_t, LIST_DESC)(std::string, BANNER)(int32_t, POPUP_TITLE)(int32_t, POPUP_CONTENT)(std::string, ALARM_TYPE)
   (int32_t, BLOCK_RECEIPT)(int32_t, EVENT_CODE)(int32_t, SHORT_CUT_TYPE)(int32_t, SHORT_CUT))
@@ -123,21 +123,21 @@ class mail_shareTable : public XJsonTable<std::string, mail_shareTableItem> {
  public:
   // Flags: 1 sector chat, 2 guild chat (3 both).
   enum class ShareType : int32_t { None = 0, SectorChat = 1, GuildChat = 2 };
-  ZOV_TABLE_CLASS(mail_share)
+  ZOV_TABLE_CLASS(mail_shareTable)
 };
 inline auto mail_shareTableItem::ShareBit() const { return static_cast<mail_shareTable::ShareType>(SHARE_BIT); }
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, council_hall)
-ZOV_TABLE_EXTERN(int32_t, council_job)
-ZOV_TABLE_EXTERN(int32_t, council_package)
-ZOV_TABLE_EXTERN(int32_t, guild_attendance)
-ZOV_TABLE_EXTERN(int32_t, guild_building)
-ZOV_TABLE_EXTERN(std::string, guild_language)
-ZOV_TABLE_EXTERN(int32_t, guild_permission)
-ZOV_TABLE_EXTERN(int32_t, guild_quest)
-ZOV_TABLE_EXTERN(int32_t, mail_base)
-ZOV_TABLE_EXTERN(std::string, mail_normal)
-ZOV_TABLE_EXTERN(std::string, mail_share)
+ZOV_TABLE_EXTERN(int32_t, council_hallTableItem)
+ZOV_TABLE_EXTERN(int32_t, council_jobTableItem)
+ZOV_TABLE_EXTERN(int32_t, council_packageTableItem)
+ZOV_TABLE_EXTERN(int32_t, guild_attendanceTableItem)
+ZOV_TABLE_EXTERN(int32_t, guild_buildingTableItem)
+ZOV_TABLE_EXTERN(std::string, guild_languageTableItem)
+ZOV_TABLE_EXTERN(int32_t, guild_permissionTableItem)
+ZOV_TABLE_EXTERN(int32_t, guild_questTableItem)
+ZOV_TABLE_EXTERN(int32_t, mail_baseTableItem)
+ZOV_TABLE_EXTERN(std::string, mail_normalTableItem)
+ZOV_TABLE_EXTERN(std::string, mail_shareTableItem)

@@ -127,7 +127,7 @@ class item_baseTable : public XJsonTable<int32_t, item_baseTableItem> {
   // A row of this key exists and its CODE (KIND) is the argument.
   bool EqualCode(int32_t key, CodeType code) const;
   bool EqualKind(int32_t key, KindType kind) const;
-  ZOV_TABLE_CLASS(item_base)
+  ZOV_TABLE_CLASS(item_baseTable)
 };
 
 // A look-up of item_base by a key written as text.
@@ -137,12 +137,12 @@ struct item_base_Extension {
 };
 
 // _DESC of item_code is a plain text, not a text id.
-ZOV_TABLE(item_code, int32_t, (int32_t, KEY)(std::string, DESC_, "_DESC"))
-ZOV_TABLE(item_limit, int32_t, (int32_t, KEY)(int32_t, TYPE)(int32_t, EVENT_CODE)(int32_t, TIME)(int32_t, SWAP_ITEM))
-ZOV_TABLE(item_megaphone, int32_t,
+ZOV_TABLE(item_codeTable, item_codeTableItem, int32_t, (int32_t, KEY)(std::string, DESC_, "_DESC"))
+ZOV_TABLE(item_limitTable, item_limitTableItem, int32_t, (int32_t, KEY)(int32_t, TYPE)(int32_t, EVENT_CODE)(int32_t, TIME)(int32_t, SWAP_ITEM))
+ZOV_TABLE(item_megaphoneTable, item_megaphoneTableItem, int32_t,
   (int32_t, KEY)(std::string, PREFAB_NAME)(int32_t, NAME_, "_NAME")(int32_t, ITEM))
-ZOV_TABLE(item_option, int32_t, (int32_t, KEY)(int32_t, SLOT1)(int32_t, SLOT2)(int32_t, SLOT3)(int32_t, SLOT4))
-ZOV_TABLE(item_option_base, int32_t,
+ZOV_TABLE(item_optionTable, item_optionTableItem, int32_t, (int32_t, KEY)(int32_t, SLOT1)(int32_t, SLOT2)(int32_t, SLOT3)(int32_t, SLOT4))
+ZOV_TABLE(item_option_baseTable, item_option_baseTableItem, int32_t,
   (int32_t, KEY)(int32_t, RESOURCE1)(int32_t, RESOURCE2)(int32_t, RESOURCE3)(int32_t, RESOURCE4))
 
 struct item_option_groupTableItem : XJsonTableItem<int32_t> {
@@ -154,7 +154,7 @@ class item_option_groupTable : public XJsonTable<int32_t, item_option_groupTable
   // ABILITY_101, _102 or _103 of the item's row by the group; the empty text
   // for a missing row or another group.
   std::string GetOption(int32_t item_key, int32_t ability_group) const;
-  ZOV_TABLE_CLASS(item_option_group)
+  ZOV_TABLE_CLASS(item_option_groupTable)
 };
 
 struct item_option_listTableItem : XJsonTableItem<std::string> {
@@ -172,7 +172,7 @@ struct item_option_listTableItem : XJsonTableItem<std::string> {
   std::string DESC2() const;
 };
 class item_option_listTable : public XJsonTable<std::string, item_option_listTableItem> {
-  ZOV_TABLE_CLASS(item_option_list)
+  ZOV_TABLE_CLASS(item_option_listTable)
 };
 
 struct item_option_rateTableItem : XJsonTableItem<int32_t> {
@@ -194,21 +194,21 @@ class item_option_rateTable : public XJsonTable<int32_t, item_option_rateTableIt
   // STEP1 to STEP(gap + 1) of the row keyed by the gap, for gap 1 to 5; 0 for
   // any other gap, and 0 with an error line for a missing row.
   int32_t GetTotalValue(int32_t gap) const;
-  ZOV_TABLE_CLASS(item_option_rate)
+  ZOV_TABLE_CLASS(item_option_rateTable)
 };
 
-ZOV_TABLE(item_random_credit, int32_t,
+ZOV_TABLE(item_random_creditTable, item_random_creditTableItem, int32_t,
   (int32_t, KEY)(int32_t, KIND)(int32_t, MAX_USER)(int32_t, MIN_CREDIT)(int32_t, MAX_CREDIT)
   (int32_t, LIMIT_CREDIT_MIN)(int32_t, LIMIT_CREDIT_MAX)(int32_t, TIMER))
-ZOV_TABLE(item_ship, int32_t,
+ZOV_TABLE(item_shipTable, item_shipTableItem, int32_t,
   (int32_t, KEY)(int32_t, KIND)(int32_t, GRADE)(int32_t, ATK)(int32_t, SPD)(int32_t, LOADGE)(int32_t, AVOID)
   (int32_t, ACC)(int32_t, GET_POINT))
-ZOV_TABLE(item_swap, int32_t,
+ZOV_TABLE(item_swapTable, item_swapTableItem, int32_t,
   (int32_t, KEY)(int32_t, ITEM_KEY)(int32_t, ITEM_NUM)(int32_t, RESULT_KEY)(int32_t, RESULT_NUM)(int32_t, LIMIT))
-ZOV_TABLE(item_timebox, int32_t,
+ZOV_TABLE(item_timeboxTable, item_timeboxTableItem, int32_t,
   (int32_t, KEY)(int32_t, ITEM)(int32_t, GRADE)(float, DICE)(int32_t, TIME)(int32_t, REWARD_GROUP)
   (std::string, EFX)(int32_t, DESC_, "_DESC"))
-ZOV_TABLE(item_upgrade, int32_t,
+ZOV_TABLE(item_upgradeTable, item_upgradeTableItem, int32_t,
   (int32_t, KEY)(int32_t, GRADE)(int32_t, R1)(int32_t, R2)(int32_t, R3)(int32_t, R4)(int32_t, STACK1)
   (int32_t, STACK2)(int32_t, STACK3)(int32_t, STACK4)(int32_t, DICE1)(int32_t, DICE2)(int32_t, DICE3))
 
@@ -218,24 +218,24 @@ struct item_useTableItem : XJsonTableItem<int32_t> {
   enum class Use_Type : int32_t { Accelerate = 1, ResourceBox = 2, WorkBenchTimeAdd = 3, Accelerate_Ship = 4 };
 };
 class item_useTable : public XJsonTable<int32_t, item_useTableItem> {
-  ZOV_TABLE_CLASS(item_use)
+  ZOV_TABLE_CLASS(item_useTable)
 };
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, item_base)
-ZOV_TABLE_EXTERN(int32_t, item_code)
-ZOV_TABLE_EXTERN(int32_t, item_limit)
-ZOV_TABLE_EXTERN(int32_t, item_megaphone)
-ZOV_TABLE_EXTERN(int32_t, item_option)
-ZOV_TABLE_EXTERN(int32_t, item_option_base)
-ZOV_TABLE_EXTERN(int32_t, item_option_group)
-ZOV_TABLE_EXTERN(std::string, item_option_list)
-ZOV_TABLE_EXTERN(int32_t, item_option_rate)
-ZOV_TABLE_EXTERN(int32_t, item_random_credit)
-ZOV_TABLE_EXTERN(int32_t, item_ship)
-ZOV_TABLE_EXTERN(int32_t, item_swap)
-ZOV_TABLE_EXTERN(int32_t, item_timebox)
-ZOV_TABLE_EXTERN(int32_t, item_upgrade)
-ZOV_TABLE_EXTERN(int32_t, item_use)
+ZOV_TABLE_EXTERN(int32_t, item_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_codeTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_limitTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_megaphoneTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_optionTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_option_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_option_groupTableItem)
+ZOV_TABLE_EXTERN(std::string, item_option_listTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_option_rateTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_random_creditTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_shipTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_swapTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_timeboxTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_upgradeTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_useTableItem)

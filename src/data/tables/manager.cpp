@@ -27,7 +27,7 @@ Manager::InitTableHooks& Manager::Hooks() {
 namespace {
 // Addresses of static objects only, so the array is filled at compile time.
 const Manager::Entry kTables[] = {
-#define ZOV_TABLE_MANAGER_ENTRY(name, field) Manager::Entry{#name, &Manager::field},
+#define ZOV_TABLE_MANAGER_ENTRY(name, TableClass, field) Manager::Entry{#name, &Manager::field},
     ZOV_TABLE_LIST(ZOV_TABLE_MANAGER_ENTRY)
 #undef ZOV_TABLE_MANAGER_ENTRY
 };

@@ -15,7 +15,7 @@
 
 namespace Zov::Table {
 
-#define ZOV_TABLE_FORWARD(name, field) class name##Table;
+#define ZOV_TABLE_FORWARD(name, TableClass, field) class TableClass;
 ZOV_TABLE_LIST(ZOV_TABLE_FORWARD)
 #undef ZOV_TABLE_FORWARD
 
@@ -24,7 +24,7 @@ class Manager {
   using OnError = std::function<void(const std::string&)>;
   using OnProgress = std::function<void(float)>;
 
-#define ZOV_TABLE_MANAGER_FIELD(name, field) static name##Table field;
+#define ZOV_TABLE_MANAGER_FIELD(name, TableClass, field) static TableClass field;
   ZOV_TABLE_LIST(ZOV_TABLE_MANAGER_FIELD)
 #undef ZOV_TABLE_MANAGER_FIELD
 

@@ -21,8 +21,8 @@
 
 namespace Zov::Table {
 
-ZOV_TABLE(alliance_bookmark, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, NAME_, "_NAME"))
-ZOV_TABLE(beacon_link, int32_t,
+ZOV_TABLE(alliance_bookmarkTable, alliance_bookmarkTableItem, int32_t, (int32_t, KEY)(std::string, ICON)(int32_t, NAME_, "_NAME"))
+ZOV_TABLE(beacon_linkTable, beacon_linkTableItem, int32_t,
   (int32_t, KEY)(int32_t, EVENT_CODE)(std::string, FIRST)(std::string, SECOND)(int32_t, SECOND_DICE)(int32_t, MAP_GROUP))
 
 // One kind of object the field search offers (MAIN_TYPE with SUB_TYPE).
@@ -37,7 +37,7 @@ class field_searchTable : public XJsonTable<int32_t, field_searchTableItem> {
   field_searchTableItem* FindItem(std::string_view mainType, std::string_view subType) const;
   // The level stored in the preferences under "last_target_<type>_<subType>"; 1 when none.
   static int32_t GetLastSearchLevel(const std::string& type, const std::string& subType);
-  ZOV_TABLE_CLASS(field_search)
+  ZOV_TABLE_CLASS(field_searchTable)
 };
 
 // One area; ATTACHED_AREA lists the ids of the areas attached to it.
@@ -55,7 +55,7 @@ struct map_areaTableItem : XJsonTableItem<int32_t>, Data::Target::ISectorAchieve
   mutable std::optional<std::vector<int32_t>> attachedAreas_;
 };
 class map_areaTable : public XJsonTable<int32_t, map_areaTableItem> {
-  ZOV_TABLE_CLASS(map_area)
+  ZOV_TABLE_CLASS(map_areaTable)
 };
 
 // One row of zones of a sector, keyed "Y<row from 1>"; X<n> is the zone in column n.
@@ -77,19 +77,19 @@ class map_baseTable : public XJsonTable<std::string, map_baseTableItem> {
   // The zone text of cell (x, y): the empty text without the row ToYKey(y);
   // none when the row has no column ToXKey(x) (a zone beyond 30).
   std::optional<std::string> GetValue(int32_t x, int32_t y) const;
-  ZOV_TABLE_CLASS(map_base)
+  ZOV_TABLE_CLASS(map_baseTable)
 };
 
-ZOV_TABLE(map_ggroup, std::string,
+ZOV_TABLE(map_ggroupTable, map_ggroupTableItem, std::string,
   (std::string, KEY)(std::string, ZONE)(std::string, SUB_KEY)(int32_t, MOB_GROUP_ID)(int32_t, MOB_MAX))
-ZOV_TABLE(map_ggroup_alpha, std::string,
+ZOV_TABLE(map_ggroup_alphaTable, map_ggroup_alphaTableItem, std::string,
   (std::string, KEY)
     (int32_t, MOB1)(int32_t, MOB2)(int32_t, MOB3)(int32_t, MOB4)(int32_t, MOB5)(int32_t, MOB6)
     (int32_t, MOB7)(int32_t, CREDIT)(int32_t, R1)(int32_t, R2)(int32_t, R3)(int32_t, R4)
     (int32_t, REVOLUTION_STATION)(int32_t, MOB1_MAX)(int32_t, MOB2_MAX)(int32_t, MOB3_MAX)(int32_t, MOB4_MAX)(int32_t, MOB5_MAX)
     (int32_t, MOB6_MAX)(int32_t, MOB7_MAX)(int32_t, CREDIT_MAX)(int32_t, R1_MAX)(int32_t, R2_MAX)(int32_t, R3_MAX)
     (int32_t, R4_MAX))
-ZOV_TABLE(map_ggroup_event, std::string,
+ZOV_TABLE(map_ggroup_eventTable, map_ggroup_eventTableItem, std::string,
   (std::string, KEY)
     (int32_t, MOB1)(int32_t, MOB2)(int32_t, MOB3)(int32_t, MOB4)(int32_t, MOB5)(int32_t, MOB1_MAX)
     (int32_t, MOB2_MAX)(int32_t, MOB3_MAX)(int32_t, MOB4_MAX)(int32_t, MOB5_MAX))
@@ -114,11 +114,11 @@ class map_planet_areaTable : public XJsonTable<std::string, map_planet_areaTable
 
  private:
   mutable std::optional<std::map<int32_t, std::vector<Engine::Vector2Int>>> areas_;
-  ZOV_TABLE_CLASS(map_planet_area)
+  ZOV_TABLE_CLASS(map_planet_areaTable)
 };
 
 // Home-base colony objects by command-centre level.
-ZOV_TABLE(obj_kolonie, int32_t, (int32_t, KEY)(std::string, KOLONIE)(int32_t, COMMAND_CENTER_LV))
+ZOV_TABLE(obj_kolonieTable, obj_kolonieTableItem, int32_t, (int32_t, KEY)(std::string, KOLONIE)(int32_t, COMMAND_CENTER_LV))
 
 // KEY names a Type; ICON is its sprite on the space map, SORT its drawing order.
 struct sectormap_iconTableItem : XJsonTableItem<std::string> {
@@ -138,7 +138,7 @@ class sectormap_iconTable : public XJsonTable<std::string, sectormap_iconTableIt
  public:
   // The rows' IconType by SORT, greatest first (equal SORT in table order), read anew on each call.
   std::vector<sectormap_iconTableItem::Type> IconDepthOrder() const;
-  ZOV_TABLE_CLASS(sectormap_icon)
+  ZOV_TABLE_CLASS(sectormap_iconTable)
 };
 
 // One sector achievement shown for occupation planets; KEY holds decimal digits.
@@ -165,7 +165,7 @@ struct server_achievementTableItem : XJsonTableItem<std::string>, IMissionItem {
   std::string TARGET_KIND_() const { return std::string(); }
 };
 class server_achievementTable : public XJsonTable<std::string, server_achievementTableItem> {
-  ZOV_TABLE_CLASS(server_achievement)
+  ZOV_TABLE_CLASS(server_achievementTable)
 };
 
 // One sector: KEY is its id (its game server's), POS_X and POS_Y its place on
@@ -189,7 +189,7 @@ class server_listTable : public XJsonTable<int32_t, server_listTableItem> {
   // at coordinates is the KEY of the first row there, 0 when none.
   static Engine::Vector2Int GetSectorCoordinate(int32_t sectorId);
   static int32_t GetSectorId(Engine::Vector2Int sectorCoordinate);
-  ZOV_TABLE_CLASS(server_list)
+  ZOV_TABLE_CLASS(server_listTable)
 };
 
 // KEY is a station level, PREFAB the station model shown for it.
@@ -200,23 +200,23 @@ class station_base_prefabTable : public XJsonTable<int32_t, station_base_prefabT
  public:
   // PREFAB of the level's row, or the empty text.
   std::string GetTemplateName(int32_t level) const;
-  ZOV_TABLE_CLASS(station_base_prefab)
+  ZOV_TABLE_CLASS(station_base_prefabTable)
 };
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, alliance_bookmark)
-ZOV_TABLE_EXTERN(int32_t, beacon_link)
-ZOV_TABLE_EXTERN(int32_t, field_search)
-ZOV_TABLE_EXTERN(int32_t, map_area)
-ZOV_TABLE_EXTERN(std::string, map_base)
-ZOV_TABLE_EXTERN(std::string, map_ggroup)
-ZOV_TABLE_EXTERN(std::string, map_ggroup_alpha)
-ZOV_TABLE_EXTERN(std::string, map_ggroup_event)
-ZOV_TABLE_EXTERN(std::string, map_planet_area)
-ZOV_TABLE_EXTERN(int32_t, obj_kolonie)
-ZOV_TABLE_EXTERN(std::string, sectormap_icon)
-ZOV_TABLE_EXTERN(std::string, server_achievement)
-ZOV_TABLE_EXTERN(int32_t, server_list)
-ZOV_TABLE_EXTERN(int32_t, station_base_prefab)
+ZOV_TABLE_EXTERN(int32_t, alliance_bookmarkTableItem)
+ZOV_TABLE_EXTERN(int32_t, beacon_linkTableItem)
+ZOV_TABLE_EXTERN(int32_t, field_searchTableItem)
+ZOV_TABLE_EXTERN(int32_t, map_areaTableItem)
+ZOV_TABLE_EXTERN(std::string, map_baseTableItem)
+ZOV_TABLE_EXTERN(std::string, map_ggroupTableItem)
+ZOV_TABLE_EXTERN(std::string, map_ggroup_alphaTableItem)
+ZOV_TABLE_EXTERN(std::string, map_ggroup_eventTableItem)
+ZOV_TABLE_EXTERN(std::string, map_planet_areaTableItem)
+ZOV_TABLE_EXTERN(int32_t, obj_kolonieTableItem)
+ZOV_TABLE_EXTERN(std::string, sectormap_iconTableItem)
+ZOV_TABLE_EXTERN(std::string, server_achievementTableItem)
+ZOV_TABLE_EXTERN(int32_t, server_listTableItem)
+ZOV_TABLE_EXTERN(int32_t, station_base_prefabTableItem)

@@ -53,7 +53,7 @@ enum class MissionTargetKind : int32_t { None = 0, Module = 1, Item = 2, Captain
   int32_t VALUE_() const override { return VALUE; }
 
 // One story chapter. TITLE is a text id although it lacks the underscore.
-ZOV_TABLE(chapter_base, int32_t,
+ZOV_TABLE(chapter_baseTable, chapter_baseTableItem, int32_t,
   (int32_t, KEY)(int32_t, CHAPTER_NO)(std::string, CHAPTER_STRING)(int32_t, LEVEL)(int32_t, TITLE)(int32_t, DESC)
   (std::string, ICON)(int32_t, CHAPTER_MISSION_GROUP)(int32_t, REWARD_GROUP)(int32_t, R1)(int32_t, R2)(int32_t, R3)
   (int32_t, R4)(int32_t, CREDIT)(int32_t, START_SHORTCUT_GROUP)(int32_t, ENDING_SHORTCUT_GROUP)
@@ -78,10 +78,10 @@ struct chapter_missionTableItem : XJsonTableItem<int32_t>, IMissionItem {
   std::string TARGET_KIND_() const { return std::string(); }
 };
 class chapter_missionTable : public XJsonTable<int32_t, chapter_missionTableItem> {
-  ZOV_TABLE_CLASS(chapter_mission)
+  ZOV_TABLE_CLASS(chapter_missionTable)
 };
 
-ZOV_TABLE(mission_7daily_reward, int32_t,
+ZOV_TABLE(mission_7daily_rewardTable, mission_7daily_rewardTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, KIND)
   (int32_t, GRADE)
@@ -118,7 +118,7 @@ struct mission_7daysTableItem : XJsonTableItem<int32_t>, IMissionItem {
   std::string TARGET_KIND_() const { return std::string(); }
 };
 class mission_7daysTable : public XJsonTable<int32_t, mission_7daysTableItem> {
-  ZOV_TABLE_CLASS(mission_7days)
+  ZOV_TABLE_CLASS(mission_7daysTable)
 };
 
 struct mission_achievementTableItem : XJsonTableItem<int32_t>, IMissionItem {
@@ -141,7 +141,7 @@ struct mission_achievementTableItem : XJsonTableItem<int32_t>, IMissionItem {
   std::string TARGET_KIND_() const { return std::string(); }
 };
 class mission_achievementTable : public XJsonTable<int32_t, mission_achievementTableItem> {
-  ZOV_TABLE_CLASS(mission_achievement)
+  ZOV_TABLE_CLASS(mission_achievementTable)
 };
 
 // TARGET_STRING of a daily mission is a text id.
@@ -166,10 +166,10 @@ struct mission_dailyTableItem : XJsonTableItem<int32_t>, IMissionItem {
   std::string TARGET_KIND_() const { return std::string(); }
 };
 class mission_dailyTable : public XJsonTable<int32_t, mission_dailyTableItem> {
-  ZOV_TABLE_CLASS(mission_daily)
+  ZOV_TABLE_CLASS(mission_dailyTable)
 };
 
-ZOV_TABLE(mission_daily_level, int32_t,
+ZOV_TABLE(mission_daily_levelTable, mission_daily_levelTableItem, int32_t,
   (int32_t, KEY)(int32_t, QUEST1)(int32_t, QUEST2)(int32_t, QUEST3)(int32_t, QUEST4)(int32_t, QUEST5)(int32_t, QUEST6)
   (int32_t, QUEST7)(int32_t, QUEST8)(int32_t, QUEST9)(int32_t, QUEST10)(int32_t, QUEST11)(int32_t, QUEST12)
   (int32_t, QUEST13)(int32_t, QUEST14)(int32_t, QUEST15)(int32_t, QUEST16)(int32_t, QUEST17)(int32_t, QUEST18)
@@ -197,10 +197,10 @@ class mission_daily_rewardTable : public XJsonTable<int32_t, mission_daily_rewar
     std::vector<const mission_daily_rewardTableItem*> view;
   };
   std::map<int32_t, LevelList> dicLevel_;
-  ZOV_TABLE_CLASS(mission_daily_reward)
+  ZOV_TABLE_CLASS(mission_daily_rewardTable)
 };
 
-ZOV_TABLE(mission_define, int32_t, (int32_t, KEY)(std::string, DESC))
+ZOV_TABLE(mission_defineTable, mission_defineTableItem, int32_t, (int32_t, KEY)(std::string, DESC))
 
 struct mission_etcTableItem : XJsonTableItem<int32_t>, IMissionItem {
   ZOV_TABLE_ROW(mission_etcTableItem, int32_t,
@@ -221,10 +221,10 @@ struct mission_etcTableItem : XJsonTableItem<int32_t>, IMissionItem {
   std::string TARGET_KIND_() const { return std::string(); }
 };
 class mission_etcTable : public XJsonTable<int32_t, mission_etcTableItem> {
-  ZOV_TABLE_CLASS(mission_etc)
+  ZOV_TABLE_CLASS(mission_etcTable)
 };
 
-ZOV_TABLE(mission_friend, int32_t,
+ZOV_TABLE(mission_friendTable, mission_friendTableItem, int32_t,
   (int32_t, KEY)(int32_t, NEXT)(int32_t, GROUP)(int32_t, STEP)(int32_t, CODE)(std::string, TARGET_STRING)
   (int32_t, TARGET_INT)(int32_t, VALUE)(int32_t, REWARD)(int32_t, DESC1_, "_DESC1")(int32_t, DESC2_, "_DESC2")
   (int32_t, SHORT_CUT_TYPE)(int32_t, SHORT_CUT1))
@@ -249,13 +249,13 @@ struct mission_mainTableItem : XJsonTableItem<int32_t>, IMissionItem {
   int32_t SHORT_CUT_TYPE_() const override { return SHORT_CUT_TYPE; }
 };
 class mission_mainTable : public XJsonTable<int32_t, mission_mainTableItem> {
-  ZOV_TABLE_CLASS(mission_main)
+  ZOV_TABLE_CLASS(mission_mainTable)
 };
 
 // MISSION_COUNT main missions earn REWARD_GROUP; END_CHECK 1 marks the last row.
-ZOV_TABLE(mission_main_extra, int32_t,
+ZOV_TABLE(mission_main_extraTable, mission_main_extraTableItem, int32_t,
   (int32_t, KEY)(int32_t, END_CHECK)(int32_t, MISSION_COUNT)(int32_t, REWARD_GROUP))
-ZOV_TABLE(mission_package, int32_t,
+ZOV_TABLE(mission_packageTable, mission_packageTableItem, int32_t,
   (int32_t, KEY)(int32_t, KIND)(int32_t, GROUP)(std::string, MODULE_LEVEL)(int32_t, CODE)(std::string, TARGET_STRING)
   (int32_t, TARGET_INT)(int32_t, VALUE)(std::string, MEMO))
 
@@ -277,7 +277,7 @@ struct mission_platformTableItem : XJsonTableItem<int32_t>, IMissionItem {
   std::string TARGET_KIND_() const { return std::string(); }
 };
 class mission_platformTable : public XJsonTable<int32_t, mission_platformTableItem> {
-  ZOV_TABLE_CLASS(mission_platform)
+  ZOV_TABLE_CLASS(mission_platformTable)
 };
 
 // CATEGORY 2, 3 and 4: name and condition carry RESULT_VALUE and the text of _DESC3.
@@ -311,10 +311,10 @@ struct mission_sector_achievementTableItem : XJsonTableItem<int32_t>, IMissionIt
   std::string ICON_() const;
 };
 class mission_sector_achievementTable : public XJsonTable<int32_t, mission_sector_achievementTableItem> {
-  ZOV_TABLE_CLASS(mission_sector_achievement)
+  ZOV_TABLE_CLASS(mission_sector_achievementTable)
 };
 
-ZOV_TABLE(mission_sector_achievement_log, int32_t,
+ZOV_TABLE(mission_sector_achievement_logTable, mission_sector_achievement_logTableItem, int32_t,
   (int32_t, KEY)(int32_t, ACHIEVEMENT)(int32_t, LOG_TYPE)(int32_t, UI_TYPE)(int32_t, LOG)(int32_t, SHORT_CUT_TYPE)
   (int32_t, SHORT_CUT))
 
@@ -342,7 +342,7 @@ class mission_voyagelogTable : public XJsonTable<int32_t, mission_voyagelogTable
   std::vector<mission_voyagelogTableItem*> GetGroup(int32_t group) const;
   // The greatest MISSION_WEEK of the group's rows, from 0.
   int32_t GetWeekMax(int32_t group) const;
-  ZOV_TABLE_CLASS(mission_voyagelog)
+  ZOV_TABLE_CLASS(mission_voyagelogTable)
 };
 
 // Within a pass GROUP, KIND 1 rows are the level rows and the KIND 2 row is the last reward.
@@ -365,7 +365,7 @@ class mission_voyagelog_rewardTable : public XJsonTable<int32_t, mission_voyagel
   int32_t GetLevelUpTotalCredit(int32_t group, int32_t startLevel, int32_t endLevel) const;
   // For the same rows by LEVEL: RAID_REWARD_GROUP, then FREE_REWARD_GROUP of each.
   std::vector<int32_t> GetLevelUpTotalReward(int32_t group, int32_t startLevel, int32_t endLevel) const;
-  ZOV_TABLE_CLASS(mission_voyagelog_reward)
+  ZOV_TABLE_CLASS(mission_voyagelog_rewardTable)
 };
 
 struct questTableItem : XJsonTableItem<int32_t> {
@@ -381,7 +381,7 @@ struct questTableItem : XJsonTableItem<int32_t> {
   std::string DESC2() const;
 };
 class questTable : public XJsonTable<int32_t, questTableItem> {
-  ZOV_TABLE_CLASS(quest)
+  ZOV_TABLE_CLASS(questTable)
 };
 
 struct quest_beginnerTableItem : XJsonTableItem<int32_t> {
@@ -395,30 +395,30 @@ struct quest_beginnerTableItem : XJsonTableItem<int32_t> {
   std::string DESC2() const;
 };
 class quest_beginnerTable : public XJsonTable<int32_t, quest_beginnerTableItem> {
-  ZOV_TABLE_CLASS(quest_beginner)
+  ZOV_TABLE_CLASS(quest_beginnerTable)
 };
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, chapter_base)
-ZOV_TABLE_EXTERN(int32_t, chapter_mission)
-ZOV_TABLE_EXTERN(int32_t, mission_7daily_reward)
-ZOV_TABLE_EXTERN(int32_t, mission_7days)
-ZOV_TABLE_EXTERN(int32_t, mission_achievement)
-ZOV_TABLE_EXTERN(int32_t, mission_daily)
-ZOV_TABLE_EXTERN(int32_t, mission_daily_level)
-ZOV_TABLE_EXTERN(int32_t, mission_daily_reward)
-ZOV_TABLE_EXTERN(int32_t, mission_define)
-ZOV_TABLE_EXTERN(int32_t, mission_etc)
-ZOV_TABLE_EXTERN(int32_t, mission_friend)
-ZOV_TABLE_EXTERN(int32_t, mission_main)
-ZOV_TABLE_EXTERN(int32_t, mission_main_extra)
-ZOV_TABLE_EXTERN(int32_t, mission_package)
-ZOV_TABLE_EXTERN(int32_t, mission_platform)
-ZOV_TABLE_EXTERN(int32_t, mission_sector_achievement)
-ZOV_TABLE_EXTERN(int32_t, mission_sector_achievement_log)
-ZOV_TABLE_EXTERN(int32_t, mission_voyagelog)
-ZOV_TABLE_EXTERN(int32_t, mission_voyagelog_reward)
-ZOV_TABLE_EXTERN(int32_t, quest)
-ZOV_TABLE_EXTERN(int32_t, quest_beginner)
+ZOV_TABLE_EXTERN(int32_t, chapter_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, chapter_missionTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_7daily_rewardTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_7daysTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_achievementTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_dailyTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_daily_levelTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_daily_rewardTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_defineTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_etcTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_friendTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_mainTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_main_extraTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_packageTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_platformTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_sector_achievementTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_sector_achievement_logTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_voyagelogTableItem)
+ZOV_TABLE_EXTERN(int32_t, mission_voyagelog_rewardTableItem)
+ZOV_TABLE_EXTERN(int32_t, questTableItem)
+ZOV_TABLE_EXTERN(int32_t, quest_beginnerTableItem)

@@ -184,7 +184,7 @@ class module_baseTable : public XJsonTable<std::string, module_baseTableItem> {
   // The row keyed "<type>_<resourcetype>"; null for a resource type below 1.
   module_baseTableItem* GetItem(Data::EModuleType module_type, int32_t resourcetype) const;
   module_baseTableItem* GetItem(Data::EModuleType module_type, Data::EResourceType resourcetype) const;
- ZOV_TABLE_CLASS(module_base)
+ ZOV_TABLE_CLASS(module_baseTable)
 };
 
 // The four mine tables (one per resource) share one shape.
@@ -203,7 +203,9 @@ class module_baseTable : public XJsonTable<std::string, module_baseTableItem> {
   int32_t MAX_() const override { return MAX; }                 \
   int32_t CREDITS_() const override { return CREDITS; }
 
-// The four ship-factory tables (one per ship kind) share one shape.
+// The four ship-factory tables (one per ship kind) share one shape: their
+// columns, row helpers and table base are written once here, and each table
+// is one ZOV_MODULE_SHIPFACTORY_TABLE line naming its two classes in full.
 #define ZOV_MODULE_SHIPFACTORY_COLUMNS \
   (int32_t, GRADE) \
   (int32_t, INF) \
@@ -212,6 +214,15 @@ class module_baseTable : public XJsonTable<std::string, module_baseTableItem> {
   (int32_t, NUM) \
   (int32_t, ITEM2) \
   (int32_t, NUM2)
+#define ZOV_MODULE_SHIPFACTORY_TABLE(TableClass, RowClass)                                              \
+  struct RowClass : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {                          \
+    ZOV_TABLE_ROW(RowClass, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)         \
+    ZOV_MODULE_COMMON_ACCESSORS                                                                         \
+    int32_t GRADE_() const override { return GRADE; }                                                   \
+  };                                                                                                    \
+  class TableClass : public ModuleShipFactoryTable<RowClass> {                                          \
+    ZOV_TABLE_CLASS(TableClass)                                                                         \
+  };
 
 struct module_blackmarketTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_blackmarketTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -232,7 +243,7 @@ struct module_blackmarketTableItem : XJsonTableItem<std::string>, IModuleCommonT
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_blackmarketTable : public ModuleLevelTable<module_blackmarketTableItem> {
-  ZOV_TABLE_CLASS(module_blackmarket)
+  ZOV_TABLE_CLASS(module_blackmarketTable)
 };
 
 struct module_commandcenterTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -254,7 +265,7 @@ struct module_commandcenterTableItem : XJsonTableItem<std::string>, IModuleCommo
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_commandcenterTable : public ModuleLevelTable<module_commandcenterTableItem> {
-  ZOV_TABLE_CLASS(module_commandcenter)
+  ZOV_TABLE_CLASS(module_commandcenterTable)
 };
 
 struct module_controlcenterTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -270,7 +281,7 @@ struct module_controlcenterTableItem : XJsonTableItem<std::string>, IModuleCommo
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_controlcenterTable : public ModuleLevelTable<module_controlcenterTableItem> {
-  ZOV_TABLE_CLASS(module_controlcenter)
+  ZOV_TABLE_CLASS(module_controlcenterTable)
 };
 
 struct module_craftingTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -286,7 +297,7 @@ struct module_craftingTableItem : XJsonTableItem<std::string>, IModuleCommonTabl
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_craftingTable : public ModuleLevelTable<module_craftingTableItem> {
-  ZOV_TABLE_CLASS(module_crafting)
+  ZOV_TABLE_CLASS(module_craftingTable)
 };
 
 struct module_embassyTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -304,7 +315,7 @@ struct module_embassyTableItem : XJsonTableItem<std::string>, IModuleCommonTable
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_embassyTable : public ModuleLevelTable<module_embassyTableItem> {
-  ZOV_TABLE_CLASS(module_embassy)
+  ZOV_TABLE_CLASS(module_embassyTable)
 };
 
 struct module_exchangeTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -338,7 +349,7 @@ struct module_exchangeTableItem : XJsonTableItem<std::string>, IModuleCommonTabl
   int32_t R5_() const { return R5; }
 };
 class module_exchangeTable : public ModuleLevelTable<module_exchangeTableItem> {
-  ZOV_TABLE_CLASS(module_exchange)
+  ZOV_TABLE_CLASS(module_exchangeTable)
 };
 
 struct module_laboratoryTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -353,7 +364,7 @@ struct module_laboratoryTableItem : XJsonTableItem<std::string>, IModuleCommonTa
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_laboratoryTable : public ModuleLevelTable<module_laboratoryTableItem> {
-  ZOV_TABLE_CLASS(module_laboratory)
+  ZOV_TABLE_CLASS(module_laboratoryTable)
 };
 
 struct module_maintenanceTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -369,7 +380,7 @@ struct module_maintenanceTableItem : XJsonTableItem<std::string>, IModuleCommonT
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_maintenanceTable : public ModuleLevelTable<module_maintenanceTableItem> {
-  ZOV_TABLE_CLASS(module_maintenance)
+  ZOV_TABLE_CLASS(module_maintenanceTable)
 };
 
 struct module_mine_1TableItem : XJsonTableItem<std::string>, IModuleMine {
@@ -378,7 +389,7 @@ struct module_mine_1TableItem : XJsonTableItem<std::string>, IModuleMine {
   ZOV_MODULE_MINE_ACCESSORS
 };
 class module_mine_1Table : public ModuleLevelTable<module_mine_1TableItem> {
-  ZOV_TABLE_CLASS(module_mine_1)
+  ZOV_TABLE_CLASS(module_mine_1Table)
 };
 
 struct module_mine_2TableItem : XJsonTableItem<std::string>, IModuleMine {
@@ -387,7 +398,7 @@ struct module_mine_2TableItem : XJsonTableItem<std::string>, IModuleMine {
   ZOV_MODULE_MINE_ACCESSORS
 };
 class module_mine_2Table : public ModuleLevelTable<module_mine_2TableItem> {
-  ZOV_TABLE_CLASS(module_mine_2)
+  ZOV_TABLE_CLASS(module_mine_2Table)
 };
 
 struct module_mine_3TableItem : XJsonTableItem<std::string>, IModuleMine {
@@ -396,7 +407,7 @@ struct module_mine_3TableItem : XJsonTableItem<std::string>, IModuleMine {
   ZOV_MODULE_MINE_ACCESSORS
 };
 class module_mine_3Table : public ModuleLevelTable<module_mine_3TableItem> {
-  ZOV_TABLE_CLASS(module_mine_3)
+  ZOV_TABLE_CLASS(module_mine_3Table)
 };
 
 struct module_mine_4TableItem : XJsonTableItem<std::string>, IModuleMine {
@@ -405,11 +416,11 @@ struct module_mine_4TableItem : XJsonTableItem<std::string>, IModuleMine {
   ZOV_MODULE_MINE_ACCESSORS
 };
 class module_mine_4Table : public ModuleLevelTable<module_mine_4TableItem> {
-  ZOV_TABLE_CLASS(module_mine_4)
+  ZOV_TABLE_CLASS(module_mine_4Table)
 };
 
 // Loaded; no client feature reads its rows.
-ZOV_TABLE(module_mothership_station, std::string,
+ZOV_TABLE(module_mothership_stationTable, module_mothership_stationTableItem, std::string,
   (std::string, KEY)
   (int32_t, TIME)
   (int32_t, RESOURCES1)
@@ -443,7 +454,7 @@ struct module_radarTableItem : XJsonTableItem<std::string>, IModuleCommonTableIt
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_radarTable : public ModuleLevelTable<module_radarTableItem> {
-  ZOV_TABLE_CLASS(module_radar)
+  ZOV_TABLE_CLASS(module_radarTable)
 };
 
 struct module_shelterTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -458,44 +469,13 @@ struct module_shelterTableItem : XJsonTableItem<std::string>, IModuleCommonTable
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_shelterTable : public ModuleLevelTable<module_shelterTableItem> {
-  ZOV_TABLE_CLASS(module_shelter)
+  ZOV_TABLE_CLASS(module_shelterTable)
 };
 
-struct module_shipfactory_1TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
-  ZOV_TABLE_ROW(module_shipfactory_1TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
-  ZOV_MODULE_COMMON_ACCESSORS
-  int32_t GRADE_() const override { return GRADE; }
-};
-class module_shipfactory_1Table : public ModuleShipFactoryTable<module_shipfactory_1TableItem> {
-  ZOV_TABLE_CLASS(module_shipfactory_1)
-};
-
-struct module_shipfactory_2TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
-  ZOV_TABLE_ROW(module_shipfactory_2TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
-  ZOV_MODULE_COMMON_ACCESSORS
-  int32_t GRADE_() const override { return GRADE; }
-};
-class module_shipfactory_2Table : public ModuleShipFactoryTable<module_shipfactory_2TableItem> {
-  ZOV_TABLE_CLASS(module_shipfactory_2)
-};
-
-struct module_shipfactory_3TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
-  ZOV_TABLE_ROW(module_shipfactory_3TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
-  ZOV_MODULE_COMMON_ACCESSORS
-  int32_t GRADE_() const override { return GRADE; }
-};
-class module_shipfactory_3Table : public ModuleShipFactoryTable<module_shipfactory_3TableItem> {
-  ZOV_TABLE_CLASS(module_shipfactory_3)
-};
-
-struct module_shipfactory_4TableItem : XJsonTableItem<std::string>, IModuleShipFactoryTableItem {
-  ZOV_TABLE_ROW(module_shipfactory_4TableItem, std::string, ZOV_MODULE_COMMON_HEAD ZOV_MODULE_SHIPFACTORY_COLUMNS)
-  ZOV_MODULE_COMMON_ACCESSORS
-  int32_t GRADE_() const override { return GRADE; }
-};
-class module_shipfactory_4Table : public ModuleShipFactoryTable<module_shipfactory_4TableItem> {
-  ZOV_TABLE_CLASS(module_shipfactory_4)
-};
+ZOV_MODULE_SHIPFACTORY_TABLE(module_shipfactory_1Table, module_shipfactory_1TableItem)
+ZOV_MODULE_SHIPFACTORY_TABLE(module_shipfactory_2Table, module_shipfactory_2TableItem)
+ZOV_MODULE_SHIPFACTORY_TABLE(module_shipfactory_3Table, module_shipfactory_3TableItem)
+ZOV_MODULE_SHIPFACTORY_TABLE(module_shipfactory_4Table, module_shipfactory_4TableItem)
 
 struct module_shipmanagementTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
   ZOV_TABLE_ROW(module_shipmanagementTableItem, std::string, ZOV_MODULE_COMMON_HEAD
@@ -513,7 +493,7 @@ class module_shipmanagementTable : public ModuleLevelTable<module_shipmanagement
  public:
   // MAX_SHIP of the row "shipmanagement_<level:00>"; 0 without one.
   int32_t GetMaxShip(int32_t _level) const;
- ZOV_TABLE_CLASS(module_shipmanagement)
+ ZOV_TABLE_CLASS(module_shipmanagementTable)
 };
 
 struct module_shipresearchTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -529,11 +509,11 @@ struct module_shipresearchTableItem : XJsonTableItem<std::string>, IModuleCommon
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_shipresearchTable : public ModuleLevelTable<module_shipresearchTableItem> {
-  ZOV_TABLE_CLASS(module_shipresearch)
+  ZOV_TABLE_CLASS(module_shipresearchTable)
 };
 
 // Loaded; no client feature reads its rows.
-ZOV_TABLE(module_status, std::string,
+ZOV_TABLE(module_statusTable, module_statusTableItem, std::string,
   (std::string, KEY)
   (int32_t, SORT))
 
@@ -552,7 +532,7 @@ struct module_storageTableItem : XJsonTableItem<std::string>, IModuleCommonTable
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_storageTable : public ModuleLevelTable<module_storageTableItem> {
-  ZOV_TABLE_CLASS(module_storage)
+  ZOV_TABLE_CLASS(module_storageTable)
 };
 
 struct module_turretTableItem : XJsonTableItem<std::string>, IModuleCommonTableItem {
@@ -574,37 +554,37 @@ struct module_turretTableItem : XJsonTableItem<std::string>, IModuleCommonTableI
   ZOV_MODULE_COMMON_ACCESSORS
 };
 class module_turretTable : public ModuleLevelTable<module_turretTableItem> {
-  ZOV_TABLE_CLASS(module_turret)
+  ZOV_TABLE_CLASS(module_turretTable)
 };
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(std::string, module_base)
-ZOV_TABLE_EXTERN(std::string, module_blackmarket)
-ZOV_TABLE_EXTERN(std::string, module_commandcenter)
-ZOV_TABLE_EXTERN(std::string, module_controlcenter)
-ZOV_TABLE_EXTERN(std::string, module_crafting)
-ZOV_TABLE_EXTERN(std::string, module_embassy)
-ZOV_TABLE_EXTERN(std::string, module_exchange)
-ZOV_TABLE_EXTERN(std::string, module_laboratory)
-ZOV_TABLE_EXTERN(std::string, module_maintenance)
-ZOV_TABLE_EXTERN(std::string, module_mine_1)
-ZOV_TABLE_EXTERN(std::string, module_mine_2)
-ZOV_TABLE_EXTERN(std::string, module_mine_3)
-ZOV_TABLE_EXTERN(std::string, module_mine_4)
-ZOV_TABLE_EXTERN(std::string, module_mothership_station)
-ZOV_TABLE_EXTERN(std::string, module_radar)
-ZOV_TABLE_EXTERN(std::string, module_shelter)
-ZOV_TABLE_EXTERN(std::string, module_shipfactory_1)
-ZOV_TABLE_EXTERN(std::string, module_shipfactory_2)
-ZOV_TABLE_EXTERN(std::string, module_shipfactory_3)
-ZOV_TABLE_EXTERN(std::string, module_shipfactory_4)
-ZOV_TABLE_EXTERN(std::string, module_shipmanagement)
-ZOV_TABLE_EXTERN(std::string, module_shipresearch)
-ZOV_TABLE_EXTERN(std::string, module_status)
-ZOV_TABLE_EXTERN(std::string, module_storage)
-ZOV_TABLE_EXTERN(std::string, module_turret)
+ZOV_TABLE_EXTERN(std::string, module_baseTableItem)
+ZOV_TABLE_EXTERN(std::string, module_blackmarketTableItem)
+ZOV_TABLE_EXTERN(std::string, module_commandcenterTableItem)
+ZOV_TABLE_EXTERN(std::string, module_controlcenterTableItem)
+ZOV_TABLE_EXTERN(std::string, module_craftingTableItem)
+ZOV_TABLE_EXTERN(std::string, module_embassyTableItem)
+ZOV_TABLE_EXTERN(std::string, module_exchangeTableItem)
+ZOV_TABLE_EXTERN(std::string, module_laboratoryTableItem)
+ZOV_TABLE_EXTERN(std::string, module_maintenanceTableItem)
+ZOV_TABLE_EXTERN(std::string, module_mine_1TableItem)
+ZOV_TABLE_EXTERN(std::string, module_mine_2TableItem)
+ZOV_TABLE_EXTERN(std::string, module_mine_3TableItem)
+ZOV_TABLE_EXTERN(std::string, module_mine_4TableItem)
+ZOV_TABLE_EXTERN(std::string, module_mothership_stationTableItem)
+ZOV_TABLE_EXTERN(std::string, module_radarTableItem)
+ZOV_TABLE_EXTERN(std::string, module_shelterTableItem)
+ZOV_TABLE_EXTERN(std::string, module_shipfactory_1TableItem)
+ZOV_TABLE_EXTERN(std::string, module_shipfactory_2TableItem)
+ZOV_TABLE_EXTERN(std::string, module_shipfactory_3TableItem)
+ZOV_TABLE_EXTERN(std::string, module_shipfactory_4TableItem)
+ZOV_TABLE_EXTERN(std::string, module_shipmanagementTableItem)
+ZOV_TABLE_EXTERN(std::string, module_shipresearchTableItem)
+ZOV_TABLE_EXTERN(std::string, module_statusTableItem)
+ZOV_TABLE_EXTERN(std::string, module_storageTableItem)
+ZOV_TABLE_EXTERN(std::string, module_turretTableItem)
 
 namespace Zov::Table {
 // The level table of a module: "module_" and the type's member name; a mine

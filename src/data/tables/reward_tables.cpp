@@ -180,19 +180,19 @@ std::optional<std::vector<int32_t>> item_dropTable::GetDropItemList(std::string_
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).
-ZOV_TABLE_DEFINE(item_attendance)
-ZOV_TABLE_DEFINE(item_drop)
-ZOV_TABLE_DEFINE(item_gacha)
-ZOV_TABLE_DEFINE(item_group)
-ZOV_TABLE_DEFINE(item_group_define)
-ZOV_TABLE_DEFINE(item_group_reward)
+ZOV_TABLE_DEFINE(item_attendanceTable, item_attendanceTableItem, item_attendance)
+ZOV_TABLE_DEFINE(item_dropTable, item_dropTableItem, item_drop)
+ZOV_TABLE_DEFINE(item_gachaTable, item_gachaTableItem, item_gacha)
+ZOV_TABLE_DEFINE(item_groupTable, item_groupTableItem, item_group)
+ZOV_TABLE_DEFINE(item_group_defineTable, item_group_defineTableItem, item_group_define)
+ZOV_TABLE_DEFINE(item_group_rewardTable, item_group_rewardTableItem, item_group_reward)
 
 }  // namespace Zov::Table
 
 // The table classes of this family, instantiated here once.
-ZOV_TABLE_INSTANTIATE(int32_t, item_attendance)
-ZOV_TABLE_INSTANTIATE(std::string, item_drop)
-ZOV_TABLE_INSTANTIATE(int32_t, item_gacha)
-ZOV_TABLE_INSTANTIATE(int32_t, item_group)
-ZOV_TABLE_INSTANTIATE(int32_t, item_group_define)
-ZOV_TABLE_INSTANTIATE(int32_t, item_group_reward)
+ZOV_TABLE_INSTANTIATE(int32_t, item_attendanceTableItem)
+ZOV_TABLE_INSTANTIATE(std::string, item_dropTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, item_gachaTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, item_groupTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, item_group_defineTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, item_group_rewardTableItem)

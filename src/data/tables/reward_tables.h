@@ -38,7 +38,7 @@ class item_attendanceTable : public XJsonTable<int32_t, item_attendanceTableItem
   // The KEYs of the item_group rows of group GROUP1 of the row's reward group,
   // in row order; empty when the attendance or reward row is missing.
   std::vector<int32_t> GetGroupList(int32_t key) const;
-  ZOV_TABLE_CLASS(item_attendance)
+  ZOV_TABLE_CLASS(item_attendanceTable)
 };
 
 // One item of one item group: group KEY / 1000 for the key look-ups, group CODE for the code look-ups.
@@ -62,7 +62,7 @@ class item_groupTable : public XJsonTable<int32_t, item_groupTableItem> {
   void GetRewardItemsByCode(int32_t code, std::vector<Zov::Data::Source::Packet::Item>& list) const;
   // Calls back (when given) with ITEM, NUM and DICE of each row of this CODE, in row order.
   void GetItemsByCode(int32_t code, const std::function<void(int32_t item, int32_t count, float chance)>& callback) const;
-  ZOV_TABLE_CLASS(item_group)
+  ZOV_TABLE_CLASS(item_groupTable)
 };
 
 struct item_group_defineTableItem : XJsonTableItem<int32_t> {
@@ -74,7 +74,7 @@ class item_group_defineTable : public XJsonTable<int32_t, item_group_defineTable
   // The KIND of the define row of GROUP1 of the reward group named by the
   // item's item_use VALUE; -1 when any of the three rows is missing.
   int32_t GetGroupDefineKind(int32_t itemKey) const;
-  ZOV_TABLE_CLASS(item_group_define)
+  ZOV_TABLE_CLASS(item_group_defineTable)
 };
 
 // GROUP1 to GROUP20 are item group ids; 0 or less is unused.
@@ -108,7 +108,7 @@ class item_group_rewardTable : public XJsonTable<int32_t, item_group_rewardTable
  public:
   // Per group of the row, in order, item_group's GetRewardItemsByCode; empty for a missing row.
   std::vector<Zov::Data::Target::Item> GetRewardItems(int32_t id) const;
-  ZOV_TABLE_CLASS(item_group_reward)
+  ZOV_TABLE_CLASS(item_group_rewardTable)
 };
 
 struct item_gachaTableItem : XJsonTableItem<int32_t> {
@@ -121,7 +121,7 @@ class item_gachaTable : public XJsonTable<int32_t, item_gachaTableItem> {
   enum class GachaCode : int32_t { NormalHero = 10, NormalOther = 11, AdvanceHero = 12, AdvanceOther = 13 };
   // A new list of the rows of this CODE, in row order.
   std::vector<item_gachaTableItem*> GetItemsByGachaCode(GachaCode code) const;
-  ZOV_TABLE_CLASS(item_gacha)
+  ZOV_TABLE_CLASS(item_gachaTable)
 };
 
 struct item_dropTableItem : XJsonTableItem<std::string> {
@@ -143,15 +143,15 @@ class item_dropTable : public XJsonTable<std::string, item_dropTableItem> {
  public:
   // The row's GetDropItemList, or null for a missing row.
   std::optional<std::vector<int32_t>> GetDropItemList(std::string_view key) const;
-  ZOV_TABLE_CLASS(item_drop)
+  ZOV_TABLE_CLASS(item_dropTable)
 };
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, item_attendance)
-ZOV_TABLE_EXTERN(std::string, item_drop)
-ZOV_TABLE_EXTERN(int32_t, item_gacha)
-ZOV_TABLE_EXTERN(int32_t, item_group)
-ZOV_TABLE_EXTERN(int32_t, item_group_define)
-ZOV_TABLE_EXTERN(int32_t, item_group_reward)
+ZOV_TABLE_EXTERN(int32_t, item_attendanceTableItem)
+ZOV_TABLE_EXTERN(std::string, item_dropTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_gachaTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_groupTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_group_defineTableItem)
+ZOV_TABLE_EXTERN(int32_t, item_group_rewardTableItem)

@@ -85,23 +85,23 @@ std::vector<unit_shipTableItem*> unit_shipTable::GetShipTableData(KIND _kind) co
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).
-ZOV_TABLE_DEFINE(laboratory_list)
-ZOV_TABLE_DEFINE(shipautoset)
-ZOV_TABLE_DEFINE(shipmatch)
-ZOV_TABLE_DEFINE(shipresearch_list)
-ZOV_TABLE_DEFINE(ship_ability)
-ZOV_TABLE_DEFINE(super_team)
-ZOV_TABLE_DEFINE(team_autoset)
-ZOV_TABLE_DEFINE(unit_ship)
+ZOV_TABLE_DEFINE(laboratory_listTable, laboratory_listTableItem, laboratory_list)
+ZOV_TABLE_DEFINE(shipautosetTable, shipautosetTableItem, shipautoset)
+ZOV_TABLE_DEFINE(shipmatchTable, shipmatchTableItem, shipmatch)
+ZOV_TABLE_DEFINE(shipresearch_listTable, shipresearch_listTableItem, shipresearch_list)
+ZOV_TABLE_DEFINE(ship_abilityTable, ship_abilityTableItem, ship_ability)
+ZOV_TABLE_DEFINE(super_teamTable, super_teamTableItem, super_team)
+ZOV_TABLE_DEFINE(team_autosetTable, team_autosetTableItem, team_autoset)
+ZOV_TABLE_DEFINE(unit_shipTable, unit_shipTableItem, unit_ship)
 
 }  // namespace Zov::Table
 
 // The table classes of this family, instantiated here once.
-ZOV_TABLE_INSTANTIATE(int32_t, laboratory_list)
-ZOV_TABLE_INSTANTIATE(std::string, shipautoset)
-ZOV_TABLE_INSTANTIATE(int32_t, shipmatch)
-ZOV_TABLE_INSTANTIATE(int32_t, shipresearch_list)
-ZOV_TABLE_INSTANTIATE(std::string, ship_ability)
-ZOV_TABLE_INSTANTIATE(std::string, super_team)
-ZOV_TABLE_INSTANTIATE(int32_t, team_autoset)
-ZOV_TABLE_INSTANTIATE(int32_t, unit_ship)
+ZOV_TABLE_INSTANTIATE(int32_t, laboratory_listTableItem)
+ZOV_TABLE_INSTANTIATE(std::string, shipautosetTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, shipmatchTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, shipresearch_listTableItem)
+ZOV_TABLE_INSTANTIATE(std::string, ship_abilityTableItem)
+ZOV_TABLE_INSTANTIATE(std::string, super_teamTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, team_autosetTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, unit_shipTableItem)

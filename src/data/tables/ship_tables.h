@@ -49,10 +49,10 @@ struct laboratory_listTableItem : XJsonTableItem<int32_t> {
   std::string DESC() const;
 };
 class laboratory_listTable : public XJsonTable<int32_t, laboratory_listTableItem> {
-  ZOV_TABLE_CLASS(laboratory_list)
+  ZOV_TABLE_CLASS(laboratory_listTable)
 };
 
-ZOV_TABLE(shipautoset, std::string,
+ZOV_TABLE(shipautosetTable, shipautosetTableItem, std::string,
   (std::string, KEY)
   (int32_t, TYPE_11)
   (int32_t, TYPE_12)
@@ -81,10 +81,10 @@ class shipmatchTable : public XJsonTable<int32_t, shipmatchTableItem> {
  public:
   // Always 100: every ship deals its full damage to every target; no row is read.
   int32_t GetDamageRate(std::string_view attacker, int32_t target) const;
-  ZOV_TABLE_CLASS(shipmatch)
+  ZOV_TABLE_CLASS(shipmatchTable)
 };
 
-ZOV_TABLE(shipresearch_list, int32_t,
+ZOV_TABLE(shipresearch_listTable, shipresearch_listTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, NEED)
   (int32_t, NEXT)
@@ -121,10 +121,10 @@ struct ship_abilityTableItem : XJsonTableItem<std::string> {
   std::string NAME() const;
 };
 class ship_abilityTable : public XJsonTable<std::string, ship_abilityTableItem> {
-  ZOV_TABLE_CLASS(ship_ability)
+  ZOV_TABLE_CLASS(ship_abilityTable)
 };
 
-ZOV_TABLE(super_team, std::string,
+ZOV_TABLE(super_teamTable, super_teamTableItem, std::string,
   (std::string, KEY)
   (int32_t, TYPE)
   (int32_t, USE)
@@ -184,7 +184,7 @@ class team_autosetTable : public XJsonTable<int32_t, team_autosetTableItem> {
   // Among the rows of TYPE "DEFAULT", in row order, the first whose TARGET is
   // targetType; null when none.
   team_autosetTableItem* GetItem(std::string_view targetType) const;
-  ZOV_TABLE_CLASS(team_autoset)
+  ZOV_TABLE_CLASS(team_autosetTable)
 };
 
 // One row per ship model: production and repair costs and combat values.
@@ -239,17 +239,17 @@ class unit_shipTable : public XJsonTable<int32_t, unit_shipTableItem> {
   }
   // A new list of every row of this kind, in row order.
   std::vector<unit_shipTableItem*> GetShipTableData(KIND _kind) const;
- ZOV_TABLE_CLASS(unit_ship)
+ ZOV_TABLE_CLASS(unit_shipTable)
 };
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, laboratory_list)
-ZOV_TABLE_EXTERN(std::string, shipautoset)
-ZOV_TABLE_EXTERN(int32_t, shipmatch)
-ZOV_TABLE_EXTERN(int32_t, shipresearch_list)
-ZOV_TABLE_EXTERN(std::string, ship_ability)
-ZOV_TABLE_EXTERN(std::string, super_team)
-ZOV_TABLE_EXTERN(int32_t, team_autoset)
-ZOV_TABLE_EXTERN(int32_t, unit_ship)
+ZOV_TABLE_EXTERN(int32_t, laboratory_listTableItem)
+ZOV_TABLE_EXTERN(std::string, shipautosetTableItem)
+ZOV_TABLE_EXTERN(int32_t, shipmatchTableItem)
+ZOV_TABLE_EXTERN(int32_t, shipresearch_listTableItem)
+ZOV_TABLE_EXTERN(std::string, ship_abilityTableItem)
+ZOV_TABLE_EXTERN(std::string, super_teamTableItem)
+ZOV_TABLE_EXTERN(int32_t, team_autosetTableItem)
+ZOV_TABLE_EXTERN(int32_t, unit_shipTableItem)

@@ -43,7 +43,7 @@ struct abilityTableItem : XJsonTableItem<std::string> {
   std::string NAME() const;
 };
 class abilityTable : public XJsonTable<std::string, abilityTableItem> {
-  ZOV_TABLE_CLASS(ability)
+  ZOV_TABLE_CLASS(abilityTable)
 };
 
 // TYPE, ABILITY and TARGET hold the names of Zov::Data::Ability::Type, Key and Target.
@@ -63,11 +63,11 @@ struct ability_baseTableItem : XJsonTableItem<int32_t> {
   Zov::Data::Ability::Target AbilityTarget() const;
 };
 class ability_baseTable : public XJsonTable<int32_t, ability_baseTableItem> {
-  ZOV_TABLE_CLASS(ability_base)
+  ZOV_TABLE_CLASS(ability_baseTable)
 };
 
 // DESC is plain text.
-ZOV_TABLE(ability_define, std::string, (std::string, KEY)(int32_t, CODE)(std::string, DESC))
+ZOV_TABLE(ability_defineTable, ability_defineTableItem, std::string, (std::string, KEY)(int32_t, CODE)(std::string, DESC))
 
 struct ability_listTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(ability_listTableItem, int32_t,
@@ -83,7 +83,7 @@ struct ability_listTableItem : XJsonTableItem<int32_t> {
   std::string DESC2() const;
 };
 class ability_listTable : public XJsonTable<int32_t, ability_listTableItem> {
-  ZOV_TABLE_CLASS(ability_list)
+  ZOV_TABLE_CLASS(ability_listTable)
 };
 
 // ---- skill rows ----
@@ -97,7 +97,7 @@ struct skill_ability_councilTableItem : XJsonTableItem<int32_t>, ISkillTableItem
   std::string DESC() const;
 };
 class skill_ability_councilTable : public XJsonTable<int32_t, skill_ability_councilTableItem> {
-  ZOV_TABLE_CLASS(skill_ability_council)
+  ZOV_TABLE_CLASS(skill_ability_councilTable)
 };
 
 struct skill_buffitemTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
@@ -106,7 +106,7 @@ struct skill_buffitemTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_SKILL_TABLE_ITEM(ICON)
 };
 class skill_buffitemTable : public XJsonTable<int32_t, skill_buffitemTableItem> {
-  ZOV_TABLE_CLASS(skill_buffitem)
+  ZOV_TABLE_CLASS(skill_buffitemTable)
 };
 
 // The nuclear buffs.
@@ -124,7 +124,7 @@ struct skill_buffspTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   std::string DESC4() const;
 };
 class skill_buffspTable : public XJsonTable<int32_t, skill_buffspTableItem> {
-  ZOV_TABLE_CLASS(skill_buffsp)
+  ZOV_TABLE_CLASS(skill_buffspTable)
 };
 
 // The nuclear battery list. _NAME is a text id, ICON a number; ABILITYn a skill_buffsp key (0: none).
@@ -141,7 +141,7 @@ struct skill_buffsp2_listTableItem : XJsonTableItem<int32_t> {
   std::vector<skill_buffspTableItem*> GetAllAbility() const;
 };
 class skill_buffsp2_listTable : public XJsonTable<int32_t, skill_buffsp2_listTableItem> {
-  ZOV_TABLE_CLASS(skill_buffsp2_list)
+  ZOV_TABLE_CLASS(skill_buffsp2_listTable)
 };
 
 // The nuclear convergence list. NAME is a text id and ICON a number, without
@@ -165,7 +165,7 @@ struct skill_buffsp_listTableItem : XJsonTableItem<int32_t> {
   std::vector<skill_buffspTableItem*> GetAllAbility() const;
 };
 class skill_buffsp_listTable : public XJsonTable<int32_t, skill_buffsp_listTableItem> {
-  ZOV_TABLE_CLASS(skill_buffsp_list)
+  ZOV_TABLE_CLASS(skill_buffsp_listTable)
 };
 
 // The commander's skill tree.
@@ -188,7 +188,7 @@ struct skill_commanderTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   mutable bool previous_built_ = false;
 };
 class skill_commanderTable : public XJsonTable<int32_t, skill_commanderTableItem> {
-  ZOV_TABLE_CLASS(skill_commander)
+  ZOV_TABLE_CLASS(skill_commanderTable)
 };
 
 // The active commander skills (durations in seconds), keyed by the skill_commander key.
@@ -201,7 +201,7 @@ struct skill_commander_activeTableItem : XJsonTableItem<int32_t> {
   std::string DescriptionCoolTime() const;
 };
 class skill_commander_activeTable : public XJsonTable<int32_t, skill_commander_activeTableItem> {
-  ZOV_TABLE_CLASS(skill_commander_active)
+  ZOV_TABLE_CLASS(skill_commander_activeTable)
 };
 
 // The abilities of equipment items. VALUE names a value column of skill_equip_value.
@@ -219,10 +219,10 @@ class skill_equipTable : public XJsonTable<int32_t, skill_equipTableItem> {
  public:
   // The rows of this ITEM_KEY in row order.
   std::vector<skill_equipTableItem*> GetSkillEquip(int32_t itemKey) const;
-  ZOV_TABLE_CLASS(skill_equip)
+  ZOV_TABLE_CLASS(skill_equipTable)
 };
 
-ZOV_TABLE(skill_equip_value, int32_t,
+ZOV_TABLE(skill_equip_valueTable, skill_equip_valueTableItem, int32_t,
   (int32_t, KEY)(float, A1)(float, A2)(float, A3)(float, A4)(float, A5)(float, A6)(float, A7)(float, A8)(float, A9)
   (float, A10)(float, S1)(float, S2)(float, S3)(float, S4)(float, S5)(float, S6)(float, S7)(float, S8)(float, S9)
   (float, S10))
@@ -237,7 +237,7 @@ struct skill_etcTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   std::string DESC() const;
 };
 class skill_etcTable : public XJsonTable<int32_t, skill_etcTableItem> {
-  ZOV_TABLE_CLASS(skill_etc)
+  ZOV_TABLE_CLASS(skill_etcTable)
 };
 
 // Guild research.
@@ -264,10 +264,10 @@ class skill_guildTable : public XJsonTable<int32_t, skill_guildTableItem> {
  public:
   // The manager's skill_guild rows of this GRADE, in row order.
   static std::vector<skill_guildTableItem*> GetGuildSkillTableItem(int32_t grade);
-  ZOV_TABLE_CLASS(skill_guild)
+  ZOV_TABLE_CLASS(skill_guildTable)
 };
 
-ZOV_TABLE(skill_guild_group, int32_t, (int32_t, KEY)(int32_t, GROUP)(int32_t, TYPE)(int32_t, NUM))
+ZOV_TABLE(skill_guild_groupTable, skill_guild_groupTableItem, int32_t, (int32_t, KEY)(int32_t, GROUP)(int32_t, TYPE)(int32_t, NUM))
 
 // Captain skills. TYPE 1 is a trigger skill whose ABILITY_KEY is a skill_hero_trigger key.
 struct skill_heroTableItem : XJsonTableItem<std::string>, ISkillTableItem {
@@ -278,7 +278,7 @@ struct skill_heroTableItem : XJsonTableItem<std::string>, ISkillTableItem {
   ZOV_SKILL_TABLE_ITEM(ICON)
 };
 class skill_heroTable : public XJsonTable<std::string, skill_heroTableItem> {
-  ZOV_TABLE_CLASS(skill_hero)
+  ZOV_TABLE_CLASS(skill_heroTable)
 };
 
 // KEY is a skill_hero key; NEED_NUM_n the items needed to raise the skill from level n.
@@ -291,7 +291,7 @@ struct skill_hero_skill_need_numTableItem : XJsonTableItem<std::string> {
   int32_t GetNeedNum(int32_t level) const;
 };
 class skill_hero_skill_need_numTable : public XJsonTable<std::string, skill_hero_skill_need_numTableItem> {
-  ZOV_TABLE_CLASS(skill_hero_skill_need_num)
+  ZOV_TABLE_CLASS(skill_hero_skill_need_numTable)
 };
 
 // Captain positions.
@@ -312,7 +312,7 @@ class skill_jobTable : public XJsonTable<int32_t, skill_jobTableItem> {
  public:
   // The rows of this GROUP in row order.
   std::vector<skill_jobTableItem*> GetSkillJobList(int32_t group) const;
-  ZOV_TABLE_CLASS(skill_job)
+  ZOV_TABLE_CLASS(skill_jobTable)
 };
 
 struct skill_job_listTableItem : XJsonTableItem<int32_t> {
@@ -329,7 +329,7 @@ struct skill_job_listTableItem : XJsonTableItem<int32_t> {
   }
 };
 class skill_job_listTable : public XJsonTable<int32_t, skill_job_listTableItem> {
-  ZOV_TABLE_CLASS(skill_job_list)
+  ZOV_TABLE_CLASS(skill_job_listTable)
 };
 
 // Laboratory research; a row of the skill tree (Id, Previous, GroupId, Grade, Category).
@@ -358,7 +358,7 @@ class skill_labTable : public XJsonTable<int32_t, skill_labTableItem> {
  public:
   // The localised _NAME of the first row with this ABILITY_KEY, or the empty text.
   std::string GetSkillNameByAbilityKey(int32_t abilityKey) const;
-  ZOV_TABLE_CLASS(skill_lab)
+  ZOV_TABLE_CLASS(skill_labTable)
 };
 
 // The layout of the laboratory tree pages; a view row of the skill tree (Order, Category, GroupIds).
@@ -379,7 +379,7 @@ class skill_lab_previewTable : public XJsonTable<int32_t, skill_lab_previewTable
  public:
   // A new list of the rows of this CATEGORY in row order.
   std::vector<skill_lab_previewTableItem*> GetItemsByCategory(int32_t category) const;
-  ZOV_TABLE_CLASS(skill_lab_preview)
+  ZOV_TABLE_CLASS(skill_lab_previewTable)
 };
 
 // Occupied planets.
@@ -392,7 +392,7 @@ struct skill_planetTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   std::string DESC() const;
 };
 class skill_planetTable : public XJsonTable<int32_t, skill_planetTableItem> {
-  ZOV_TABLE_CLASS(skill_planet)
+  ZOV_TABLE_CLASS(skill_planetTable)
 };
 
 struct skill_planet_buildingTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
@@ -404,7 +404,7 @@ struct skill_planet_buildingTableItem : XJsonTableItem<int32_t>, ISkillTableItem
   std::string DESC() const;
 };
 class skill_planet_buildingTable : public XJsonTable<int32_t, skill_planet_buildingTableItem> {
-  ZOV_TABLE_CLASS(skill_planet_building)
+  ZOV_TABLE_CLASS(skill_planet_buildingTable)
 };
 
 // Ship skills.
@@ -420,11 +420,11 @@ class skill_shipTable : public XJsonTable<std::string, skill_shipTableItem> {
  public:
   // Null for the key "none"; otherwise the row, or null.
   ISkillTableItem* GetSkillItem(std::string_view key) const;
-  ZOV_TABLE_CLASS(skill_ship)
+  ZOV_TABLE_CLASS(skill_shipTable)
 };
 
 // _DESC is plain text, not a text id.
-ZOV_TABLE(skill_stationbufflist, int32_t, (int32_t, KEY)(std::string, DESC_, "_DESC"))
+ZOV_TABLE(skill_stationbufflistTable, skill_stationbufflistTableItem, int32_t, (int32_t, KEY)(std::string, DESC_, "_DESC"))
 
 struct skill_turretTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_TABLE_ROW(skill_turretTableItem, int32_t,
@@ -433,7 +433,7 @@ struct skill_turretTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_SKILL_TABLE_ITEM(ICON)
 };
 class skill_turretTable : public XJsonTable<int32_t, skill_turretTableItem> {
-  ZOV_TABLE_CLASS(skill_turret)
+  ZOV_TABLE_CLASS(skill_turretTable)
 };
 
 struct skill_vipTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
@@ -444,40 +444,40 @@ struct skill_vipTableItem : XJsonTableItem<int32_t>, ISkillTableItem {
   ZOV_SKILL_TABLE_ITEM(ICON)
 };
 class skill_vipTable : public XJsonTable<int32_t, skill_vipTableItem> {
-  ZOV_TABLE_CLASS(skill_vip)
+  ZOV_TABLE_CLASS(skill_vipTable)
 };
 
-ZOV_TABLE(skill_vip_list, int32_t, (int32_t, KEY)(std::string, NAME)(int32_t, EXP)(int32_t, GROUP))
+ZOV_TABLE(skill_vip_listTable, skill_vip_listTableItem, int32_t, (int32_t, KEY)(std::string, NAME)(int32_t, EXP)(int32_t, GROUP))
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(std::string, ability)
-ZOV_TABLE_EXTERN(int32_t, ability_base)
-ZOV_TABLE_EXTERN(std::string, ability_define)
-ZOV_TABLE_EXTERN(int32_t, ability_list)
-ZOV_TABLE_EXTERN(int32_t, skill_ability_council)
-ZOV_TABLE_EXTERN(int32_t, skill_buffitem)
-ZOV_TABLE_EXTERN(int32_t, skill_buffsp)
-ZOV_TABLE_EXTERN(int32_t, skill_buffsp2_list)
-ZOV_TABLE_EXTERN(int32_t, skill_buffsp_list)
-ZOV_TABLE_EXTERN(int32_t, skill_commander)
-ZOV_TABLE_EXTERN(int32_t, skill_commander_active)
-ZOV_TABLE_EXTERN(int32_t, skill_equip)
-ZOV_TABLE_EXTERN(int32_t, skill_equip_value)
-ZOV_TABLE_EXTERN(int32_t, skill_etc)
-ZOV_TABLE_EXTERN(int32_t, skill_guild)
-ZOV_TABLE_EXTERN(int32_t, skill_guild_group)
-ZOV_TABLE_EXTERN(std::string, skill_hero)
-ZOV_TABLE_EXTERN(std::string, skill_hero_skill_need_num)
-ZOV_TABLE_EXTERN(int32_t, skill_job)
-ZOV_TABLE_EXTERN(int32_t, skill_job_list)
-ZOV_TABLE_EXTERN(int32_t, skill_lab)
-ZOV_TABLE_EXTERN(int32_t, skill_lab_preview)
-ZOV_TABLE_EXTERN(int32_t, skill_planet)
-ZOV_TABLE_EXTERN(int32_t, skill_planet_building)
-ZOV_TABLE_EXTERN(std::string, skill_ship)
-ZOV_TABLE_EXTERN(int32_t, skill_stationbufflist)
-ZOV_TABLE_EXTERN(int32_t, skill_turret)
-ZOV_TABLE_EXTERN(int32_t, skill_vip)
-ZOV_TABLE_EXTERN(int32_t, skill_vip_list)
+ZOV_TABLE_EXTERN(std::string, abilityTableItem)
+ZOV_TABLE_EXTERN(int32_t, ability_baseTableItem)
+ZOV_TABLE_EXTERN(std::string, ability_defineTableItem)
+ZOV_TABLE_EXTERN(int32_t, ability_listTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_ability_councilTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_buffitemTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_buffspTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_buffsp2_listTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_buffsp_listTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_commanderTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_commander_activeTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_equipTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_equip_valueTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_etcTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_guildTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_guild_groupTableItem)
+ZOV_TABLE_EXTERN(std::string, skill_heroTableItem)
+ZOV_TABLE_EXTERN(std::string, skill_hero_skill_need_numTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_jobTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_job_listTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_labTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_lab_previewTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_planetTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_planet_buildingTableItem)
+ZOV_TABLE_EXTERN(std::string, skill_shipTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_stationbufflistTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_turretTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_vipTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_vip_listTableItem)

@@ -21,13 +21,13 @@ struct store_bankTableItem : XJsonTableItem<int32_t> {
   std::string NAME() const;
 };
 class store_bankTable : public XJsonTable<int32_t, store_bankTableItem> {
-  ZOV_TABLE_CLASS(store_bank)
+  ZOV_TABLE_CLASS(store_bankTable)
 };
 
 // ITEM times NUM from LEVEL, priced in SELL_TYPE (1 to 4 the resources, 5 credits).
-ZOV_TABLE(store_blackmarket, int32_t,
+ZOV_TABLE(store_blackmarketTable, store_blackmarketTableItem, int32_t,
   (int32_t, KEY)(int32_t, ITEM)(int32_t, NUM)(int32_t, KIND)(int32_t, LEVEL)(int32_t, SELL_TYPE))
-ZOV_TABLE(store_blackmarket_kind, int32_t, (int32_t, KEY)(float, DICE))
+ZOV_TABLE(store_blackmarket_kindTable, store_blackmarket_kindTableItem, int32_t, (int32_t, KEY)(float, DICE))
 
 struct store_buffTableItem : XJsonTableItem<int32_t> {
   ZOV_TABLE_ROW(store_buffTableItem, int32_t,
@@ -36,18 +36,18 @@ struct store_buffTableItem : XJsonTableItem<int32_t> {
   std::string NAME() const;
 };
 class store_buffTable : public XJsonTable<int32_t, store_buffTableItem> {
-  ZOV_TABLE_CLASS(store_buff)
+  ZOV_TABLE_CLASS(store_buffTable)
 };
 
-ZOV_TABLE(store_common, int32_t,
+ZOV_TABLE(store_commonTable, store_commonTableItem, int32_t,
   (int32_t, KEY)(int32_t, SHOP)(int32_t, KIND)(int32_t, SORT)(int32_t, ITEM)(int32_t, SELL_TYPE)(int32_t, CASH))
-ZOV_TABLE(store_consume, int32_t,
+ZOV_TABLE(store_consumeTable, store_consumeTableItem, int32_t,
   (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, DESC_, "_DESC")(int32_t, KIND)(int32_t, IS_SELL)(int32_t, ITEM)
   (int32_t, SORT)(int32_t, VALUE)(int32_t, SELL_TYPE)(int32_t, CASH)(int32_t, IS_VIP))
-ZOV_TABLE(store_council, int32_t, (int32_t, KEY)(int32_t, SORT)(int32_t, ITEM)(int32_t, NUM)(int32_t, COIN))
-ZOV_TABLE(store_credit, int32_t, (int32_t, KEY)(int32_t, SORT)(int32_t, CASH)(int32_t, BONUS_CASH)(float, PRICE))
-ZOV_TABLE(store_emblem, int32_t, (int32_t, KEY)(std::string, IMAGE)(int32_t, SALE)(int32_t, SELL_TYPE)(int32_t, CASH))
-ZOV_TABLE(store_event_store, int32_t,
+ZOV_TABLE(store_councilTable, store_councilTableItem, int32_t, (int32_t, KEY)(int32_t, SORT)(int32_t, ITEM)(int32_t, NUM)(int32_t, COIN))
+ZOV_TABLE(store_creditTable, store_creditTableItem, int32_t, (int32_t, KEY)(int32_t, SORT)(int32_t, CASH)(int32_t, BONUS_CASH)(float, PRICE))
+ZOV_TABLE(store_emblemTable, store_emblemTableItem, int32_t, (int32_t, KEY)(std::string, IMAGE)(int32_t, SALE)(int32_t, SELL_TYPE)(int32_t, CASH))
+ZOV_TABLE(store_event_storeTable, store_event_storeTableItem, int32_t,
   (int32_t, KEY)(int32_t, KIND)(int32_t, EVENT_CODE)(int32_t, EVENT_ITEM_CODE)(int32_t, EVENT_ITEM_NUM)
   (int32_t, SALES_ITEM_CODE)(int32_t, LIMIT)(int32_t, SORT))
 
@@ -61,7 +61,7 @@ struct store_guildTableItem : XJsonTableItem<int32_t> {
   bool HasLimit() const { return BUY_LIMIT != 0; }
 };
 class store_guildTable : public XJsonTable<int32_t, store_guildTableItem> {
-  ZOV_TABLE_CLASS(store_guild)
+  ZOV_TABLE_CLASS(store_guildTable)
 };
 
 // One in-app product: SDK is its id in the platform services, AOS, IOS and
@@ -81,7 +81,7 @@ class store_inappTable : public XJsonTable<int32_t, store_inappTableItem> {
 
  private:
   std::map<std::string, std::string, std::less<>> reportMap_;
-  ZOV_TABLE_CLASS(store_inapp)
+  ZOV_TABLE_CLASS(store_inappTable)
 };
 
 // ITEM is the part's item key, VALUE its price.
@@ -101,17 +101,17 @@ class store_partsTable : public XJsonTable<int32_t, store_partsTableItem> {
 
  private:
   std::map<int32_t, std::shared_ptr<const store_partsTableItem>> dicItem_;
-  ZOV_TABLE_CLASS(store_parts)
+  ZOV_TABLE_CLASS(store_partsTable)
 };
 
-ZOV_TABLE(store_planet_war, int32_t,
+ZOV_TABLE(store_planet_warTable, store_planet_warTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, TYPE)
   (int32_t, SORT)
   (int32_t, ITEM)
   (int32_t, LIMIT)
   (int32_t, POINT))
-ZOV_TABLE(store_resource, int32_t,
+ZOV_TABLE(store_resourceTable, store_resourceTableItem, int32_t,
   (int32_t, KEY)(int32_t, NAME_, "_NAME")(int32_t, KIND)(int32_t, IS_SELL)(int32_t, ITEM)(int32_t, SORT)
   (int32_t, VALUE)(int32_t, CASH))
 
@@ -124,30 +124,30 @@ class store_vip_boxTable : public XJsonTable<int32_t, store_vip_boxTableItem> {
  public:
   // The first row whose NAME is vipName (case-sensitive); null for an empty name.
   store_vip_boxTableItem* GetItemByVIPName(std::string_view vipName) const;
-  ZOV_TABLE_CLASS(store_vip_box)
+  ZOV_TABLE_CLASS(store_vip_boxTable)
 };
 
-ZOV_TABLE(store_vip_limit, int32_t,
+ZOV_TABLE(store_vip_limitTable, store_vip_limitTableItem, int32_t,
   (int32_t, KEY)(int32_t, VIP)(int32_t, SORT)(int32_t, ITEM)(int32_t, NUM)(int32_t, LIMIT)(int32_t, CASH)
   (int32_t, DISCOUNT_RATE))
 
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, store_bank)
-ZOV_TABLE_EXTERN(int32_t, store_blackmarket)
-ZOV_TABLE_EXTERN(int32_t, store_blackmarket_kind)
-ZOV_TABLE_EXTERN(int32_t, store_buff)
-ZOV_TABLE_EXTERN(int32_t, store_common)
-ZOV_TABLE_EXTERN(int32_t, store_consume)
-ZOV_TABLE_EXTERN(int32_t, store_council)
-ZOV_TABLE_EXTERN(int32_t, store_credit)
-ZOV_TABLE_EXTERN(int32_t, store_emblem)
-ZOV_TABLE_EXTERN(int32_t, store_event_store)
-ZOV_TABLE_EXTERN(int32_t, store_guild)
-ZOV_TABLE_EXTERN(int32_t, store_inapp)
-ZOV_TABLE_EXTERN(int32_t, store_parts)
-ZOV_TABLE_EXTERN(int32_t, store_planet_war)
-ZOV_TABLE_EXTERN(int32_t, store_resource)
-ZOV_TABLE_EXTERN(int32_t, store_vip_box)
-ZOV_TABLE_EXTERN(int32_t, store_vip_limit)
+ZOV_TABLE_EXTERN(int32_t, store_bankTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_blackmarketTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_blackmarket_kindTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_buffTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_commonTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_consumeTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_councilTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_creditTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_emblemTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_event_storeTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_guildTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_inappTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_partsTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_planet_warTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_resourceTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_vip_boxTableItem)
+ZOV_TABLE_EXTERN(int32_t, store_vip_limitTableItem)

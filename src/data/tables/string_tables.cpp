@@ -255,23 +255,23 @@ namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).
 ZOV_TABLE_ROW_DEFINE(LanguageTableItem)
-ZOV_TABLE_DEFINE_FIELD(string, str_table)
-ZOV_TABLE_DEFINE(string_tool)
-ZOV_TABLE_DEFINE(event_string)
+ZOV_TABLE_DEFINE(stringTable, stringTableItem, str_table)
+ZOV_TABLE_DEFINE(string_toolTable, string_toolTableItem, string_tool)
+ZOV_TABLE_DEFINE(event_stringTable, event_stringTableItem, event_string)
 ZOV_TABLE_ROW_DEFINE(string_alertTableItem)
 // Held by the helper, not by the manager.
 void string_alertTable::ResetTable() { *this = string_alertTable(); }
-ZOV_TABLE_DEFINE(string_help)
-ZOV_TABLE_DEFINE(string_quiz)
-ZOV_TABLE_DEFINE(string_push)
+ZOV_TABLE_DEFINE(string_helpTable, string_helpTableItem, string_help)
+ZOV_TABLE_DEFINE(string_quizTable, string_quizTableItem, string_quiz)
+ZOV_TABLE_DEFINE(string_pushTable, string_pushTableItem, string_push)
 
 }  // namespace Zov::Table
 
 // The table classes of this family, instantiated here once.
-ZOV_TABLE_INSTANTIATE(int32_t, event_string)
-ZOV_TABLE_INSTANTIATE(int32_t, string)
-ZOV_TABLE_INSTANTIATE(int32_t, string_alert)
-ZOV_TABLE_INSTANTIATE(int32_t, string_help)
-ZOV_TABLE_INSTANTIATE(int32_t, string_push)
-ZOV_TABLE_INSTANTIATE(int32_t, string_quiz)
-ZOV_TABLE_INSTANTIATE(int32_t, string_tool)
+ZOV_TABLE_INSTANTIATE(int32_t, event_stringTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, stringTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, string_alertTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, string_helpTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, string_pushTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, string_quizTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, string_toolTableItem)

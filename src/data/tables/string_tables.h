@@ -120,7 +120,7 @@ class stringTable : public LanguageTable<stringTableItem> {
   // The languages of the first row; none when the table is empty.
   std::optional<std::vector<std::string>> SupportedLanguages() const { return FirstRowLanguages(); }
   bool HasSupportedLanguage(std::string_view lan) const { return FirstRowHasLanguage(lan); }
- ZOV_TABLE_CLASS(string)
+ ZOV_TABLE_CLASS(stringTable)
 };
 
 class string_alertTable : public LanguageTable<string_alertTableItem> {
@@ -141,7 +141,7 @@ class string_alertTable : public LanguageTable<string_alertTableItem> {
   bool HasSupportedLanguage(std::string_view lan) const { return FirstRowHasLanguage(lan); }
   // The first row's SearchLanguage; the empty text when the table is empty.
   std::string SearchLanguage(std::string_view languageCode) const;
- ZOV_TABLE_CLASS(string_alert)
+ ZOV_TABLE_CLASS(string_alertTable)
 };
 
 class string_toolTable : public LanguageTable<string_toolTableItem> {
@@ -159,7 +159,7 @@ class string_toolTable : public LanguageTable<string_toolTableItem> {
 
  public:
   std::optional<std::vector<std::string>> SupportedLanguages() const { return FirstRowLanguages(); }
- ZOV_TABLE_CLASS(string_tool)
+ ZOV_TABLE_CLASS(string_toolTable)
 };
 
 class event_stringTable : public LanguageTable<event_stringTableItem> {
@@ -176,7 +176,7 @@ class event_stringTable : public LanguageTable<event_stringTableItem> {
   std::string GetTextInOwnLanguage(int32_t key, bool useNotFoundLog) const;
 
  public:
- ZOV_TABLE_CLASS(event_string)
+ ZOV_TABLE_CLASS(event_stringTable)
 };
 
 // Tips shown while loading: a base image and a text id.
@@ -191,7 +191,7 @@ class string_helpTable : public XJsonTable<int32_t, string_helpTableItem> {
  public:
   // A row drawn uniformly from the rows; null for an empty table.
   string_helpTableItem* GetRadomItem() const;
- ZOV_TABLE_CLASS(string_help)
+ ZOV_TABLE_CLASS(string_helpTable)
 };
 
 struct string_quizTableItem : XJsonTableItem<int32_t> {
@@ -209,10 +209,10 @@ class string_quizTable : public XJsonTable<int32_t, string_quizTableItem> {
  public:
   // A row drawn uniformly from the rows; null for an empty table.
   string_quizTableItem* GetRadomItem() const;
- ZOV_TABLE_CLASS(string_quiz)
+ ZOV_TABLE_CLASS(string_quizTable)
 };
 
-ZOV_TABLE(string_push, int32_t,
+ZOV_TABLE(string_pushTable, string_pushTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, TITLE_, "_TITLE")
   (int32_t, DESC_, "_DESC")
@@ -221,10 +221,10 @@ ZOV_TABLE(string_push, int32_t,
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, event_string)
-ZOV_TABLE_EXTERN(int32_t, string)
-ZOV_TABLE_EXTERN(int32_t, string_alert)
-ZOV_TABLE_EXTERN(int32_t, string_help)
-ZOV_TABLE_EXTERN(int32_t, string_push)
-ZOV_TABLE_EXTERN(int32_t, string_quiz)
-ZOV_TABLE_EXTERN(int32_t, string_tool)
+ZOV_TABLE_EXTERN(int32_t, event_stringTableItem)
+ZOV_TABLE_EXTERN(int32_t, stringTableItem)
+ZOV_TABLE_EXTERN(int32_t, string_alertTableItem)
+ZOV_TABLE_EXTERN(int32_t, string_helpTableItem)
+ZOV_TABLE_EXTERN(int32_t, string_pushTableItem)
+ZOV_TABLE_EXTERN(int32_t, string_quizTableItem)
+ZOV_TABLE_EXTERN(int32_t, string_toolTableItem)

@@ -15,14 +15,14 @@
 namespace Zov::Table {
 
 // The reaction to a response or error code (looked up by its absolute value).
-ZOV_TABLE(error_code, int32_t,
+ZOV_TABLE(error_codeTable, error_codeTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, MSG_TYPE)
   (int32_t, DESC_, "_DESC")
   (int32_t, INSERT_CODE_NUM)
   (int32_t, SHORTCUT_KEY))
 
-ZOV_TABLE(popup_sort, int32_t,
+ZOV_TABLE(popup_sortTable, popup_sortTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, SORT))
 
@@ -41,7 +41,7 @@ class prohibit_wordTable : public XJsonTable<std::string, prohibit_wordTableItem
   bool HasProhibitWordGuild(std::string_view name) const;
   bool HasProhibitWordCommanderNickName(std::string_view nickname) const;
   bool HasProhibitWordCommanderTextProfile(std::string_view text) const;
- ZOV_TABLE_CLASS(prohibit_word)
+ ZOV_TABLE_CLASS(prohibit_wordTable)
 };
 
 struct color_hexTableItem : XJsonTableItem<int32_t> {
@@ -56,14 +56,14 @@ class color_hexTable : public XJsonTable<int32_t, color_hexTableItem> {
  public:
   // The row's colour; fully transparent black without a row.
   Engine::Color GetColor(int32_t key) const;
- ZOV_TABLE_CLASS(color_hex)
+ ZOV_TABLE_CLASS(color_hexTable)
 };
 
-ZOV_TABLE(country, int32_t,
+ZOV_TABLE(countryTable, countryTableItem, int32_t,
   (int32_t, KEY)
   (std::string, CODE))
 
-ZOV_TABLE(platform, std::string,
+ZOV_TABLE(platformTable, platformTableItem, std::string,
   (std::string, KEY)
   (std::string, CONDITION_TYPE)
   (std::string, CONDITION_VALUE)
@@ -71,25 +71,25 @@ ZOV_TABLE(platform, std::string,
   (std::string, ENEMY_GROUP)
   (int32_t, QUEST))
 
-ZOV_TABLE(help_list, int32_t,
+ZOV_TABLE(help_listTable, help_listTableItem, int32_t,
   (int32_t, KEY)
   (std::string, URL)
   (int32_t, TITLE)
   (std::string, FILE_TYPE))
 
-ZOV_TABLE(sound_base, int32_t,
+ZOV_TABLE(sound_baseTable, sound_baseTableItem, int32_t,
   (int32_t, KEY)
   (std::string, NAME)
   (std::string, PLAY_TYPE)
   (int32_t, VOLUME))
 
-ZOV_TABLE(sound_group, int32_t,
+ZOV_TABLE(sound_groupTable, sound_groupTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, BASE_KEY)
   (int32_t, GROUP)
   (int32_t, LOOP_COUNT))
 
-ZOV_TABLE(sound_voice, int32_t,
+ZOV_TABLE(sound_voiceTable, sound_voiceTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, BASE_KEY))
 
@@ -115,14 +115,14 @@ class ad_uiTable : public XJsonTable<std::string, ad_uiTableItem> {
   ad_uiTableItem* GetGachaAD() const { return GetItem(CAPTAIN_GACHA_FREE_AD); }
   ad_uiTableItem* GetFleetBoostAD() const { return GetItem(FLEET_BOOST_TIME_AD); }
   ad_uiTableItem* GetBroadcastCenterAD() const { return GetItem(BROADCAST_CENTER_ON); }
- ZOV_TABLE_CLASS(ad_ui)
+ ZOV_TABLE_CLASS(ad_uiTable)
 };
 
-ZOV_TABLE(ui_appearance, int32_t,
+ZOV_TABLE(ui_appearanceTable, ui_appearanceTableItem, int32_t,
   (int32_t, KEY)
   (std::string, PREFAB))
 
-ZOV_TABLE(ui_open, int32_t,
+ZOV_TABLE(ui_openTable, ui_openTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, NAME_, "_NAME")
   (std::string, UI_TYPE)
@@ -146,10 +146,10 @@ struct detail_infoTableItem : XJsonTableItem<int32_t> {
   enum class Kind : int32_t { Life = 1, Battle = 2 };
 };
 class detail_infoTable : public XJsonTable<int32_t, detail_infoTableItem> {
-  ZOV_TABLE_CLASS(detail_info)
+  ZOV_TABLE_CLASS(detail_infoTable)
 };
 
-ZOV_TABLE(broad_list, int32_t,
+ZOV_TABLE(broad_listTable, broad_listTableItem, int32_t,
   (int32_t, KEY)
   (int32_t, REWARD)
   (int32_t, BTN_COOL_TIME))
@@ -157,18 +157,18 @@ ZOV_TABLE(broad_list, int32_t,
 }  // namespace Zov::Table
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(std::string, ad_ui)
-ZOV_TABLE_EXTERN(int32_t, broad_list)
-ZOV_TABLE_EXTERN(int32_t, color_hex)
-ZOV_TABLE_EXTERN(int32_t, country)
-ZOV_TABLE_EXTERN(int32_t, detail_info)
-ZOV_TABLE_EXTERN(int32_t, error_code)
-ZOV_TABLE_EXTERN(int32_t, help_list)
-ZOV_TABLE_EXTERN(std::string, platform)
-ZOV_TABLE_EXTERN(int32_t, popup_sort)
-ZOV_TABLE_EXTERN(std::string, prohibit_word)
-ZOV_TABLE_EXTERN(int32_t, sound_base)
-ZOV_TABLE_EXTERN(int32_t, sound_group)
-ZOV_TABLE_EXTERN(int32_t, sound_voice)
-ZOV_TABLE_EXTERN(int32_t, ui_appearance)
-ZOV_TABLE_EXTERN(int32_t, ui_open)
+ZOV_TABLE_EXTERN(std::string, ad_uiTableItem)
+ZOV_TABLE_EXTERN(int32_t, broad_listTableItem)
+ZOV_TABLE_EXTERN(int32_t, color_hexTableItem)
+ZOV_TABLE_EXTERN(int32_t, countryTableItem)
+ZOV_TABLE_EXTERN(int32_t, detail_infoTableItem)
+ZOV_TABLE_EXTERN(int32_t, error_codeTableItem)
+ZOV_TABLE_EXTERN(int32_t, help_listTableItem)
+ZOV_TABLE_EXTERN(std::string, platformTableItem)
+ZOV_TABLE_EXTERN(int32_t, popup_sortTableItem)
+ZOV_TABLE_EXTERN(std::string, prohibit_wordTableItem)
+ZOV_TABLE_EXTERN(int32_t, sound_baseTableItem)
+ZOV_TABLE_EXTERN(int32_t, sound_groupTableItem)
+ZOV_TABLE_EXTERN(int32_t, sound_voiceTableItem)
+ZOV_TABLE_EXTERN(int32_t, ui_appearanceTableItem)
+ZOV_TABLE_EXTERN(int32_t, ui_openTableItem)

@@ -16,9 +16,10 @@
 //
 // A table without helpers of its own declares row and table in one go:
 //
-//   ZOV_TABLE(popup_sort, int32_t, (int32_t, KEY)(int32_t, SORT))
+//   ZOV_TABLE(popup_sortTable, popup_sortTableItem, int32_t, (int32_t, KEY)(int32_t, SORT))
 //
-// and its family's source file defines the row once: ZOV_TABLE_DEFINE(popup_sort)
+// and its family's source file defines the row once:
+// ZOV_TABLE_DEFINE(popup_sortTable, popup_sortTableItem, popup_sort)
 // (ZOV_TABLE_ROW_DEFINE(unit_shipTableItem) for a row declared by hand).
 //
 // Column types are int32_t, float, double and std::string. Entries must not
@@ -71,42 +72,44 @@
   static constexpr const char* KeyColumn = #KeyMember;
 
 // Every table is defined once, in its family's source file, inside namespace
-// Zov::Table: ZOV_TABLE_DEFINE(popup_sort) defines the row record of
-// popup_sortTableItem, the manager's field Manager::popup_sort and the table's
-// ResetTable; ZOV_TABLE_DEFINE_FIELD(string, str_table) the same for a field of
-// another name. A row class that no manager field holds is defined with
+// Zov::Table: ZOV_TABLE_DEFINE(popup_sortTable, popup_sortTableItem, popup_sort)
+// defines the row record of popup_sortTableItem, the manager's field
+// Manager::popup_sort and the table's ResetTable (only `string` is held under
+// another name: ZOV_TABLE_DEFINE(stringTable, stringTableItem, str_table)). A
+// row class that no manager field holds is defined with
 // ZOV_TABLE_ROW_DEFINE(RowClass). Only there is the column list compiled, so
-// the headers stay cheap to include.
+// the headers stay cheap to include. Every class is named in full, never pasted
+// from a stem, so a search for the class lands on its declaration.
 #define ZOV_TABLE_ROW_DEFINE(RowClass) ZOV_RECORD_DEFINE(RowClass)
-#define ZOV_TABLE_DEFINE(name) ZOV_TABLE_DEFINE_FIELD(name, name)
-#define ZOV_TABLE_DEFINE_FIELD(name, field)                      \
-  ZOV_RECORD_DEFINE(name##TableItem)                             \
-  name##Table Manager::field;                                    \
-  void name##Table::ResetTable() { *this = name##Table(); }
+#define ZOV_TABLE_DEFINE(TableClass, RowClass, field) \
+  ZOV_RECORD_DEFINE(RowClass)                         \
+  TableClass Manager::field;                          \
+  void TableClass::ResetTable() { *this = TableClass(); }
 
-// Last in the body of every table class written by hand: declares the table's
-// ResetTable (defined by ZOV_TABLE_DEFINE). Being the class's first virtual
-// defined out of line, it also keeps the class's virtual table in the family's
-// source file.
-#define ZOV_TABLE_CLASS(name) \
- public:                      \
+// Last in the body of every table class written by hand, given that class:
+// declares the table's ResetTable (defined by ZOV_TABLE_DEFINE). Being the
+// class's first virtual defined out of line, it also keeps the class's virtual
+// table in the family's source file.
+#define ZOV_TABLE_CLASS(TableClass) \
+ public:                            \
   void ResetTable() override;
 
-// After the family header's namespace, one line per table: the table's
-// XJsonTable specialisation is instantiated only in the family's source file
-// (ZOV_TABLE_INSTANTIATE there, at global scope), never where the header is
-// included.
-#define ZOV_TABLE_EXTERN(KeyType, name) extern template class XJsonTable<KeyType, ::Zov::Table::name##TableItem>;
-#define ZOV_TABLE_INSTANTIATE(KeyType, name) template class XJsonTable<KeyType, ::Zov::Table::name##TableItem>;
+// After the family header's namespace, one line per table, given its row class:
+// the table's XJsonTable specialisation is instantiated only in the family's
+// source file (ZOV_TABLE_INSTANTIATE there, at global scope), never where the
+// header is included.
+#define ZOV_TABLE_EXTERN(KeyType, RowClass) extern template class XJsonTable<KeyType, ::Zov::Table::RowClass>;
+#define ZOV_TABLE_INSTANTIATE(KeyType, RowClass) template class XJsonTable<KeyType, ::Zov::Table::RowClass>;
 
-// A table with no operations of its own: its row class `<name>TableItem` and its
-// table class `<name>Table`.
-#define ZOV_TABLE(name, KeyType, columns) ZOV_TABLE_KEYED(name, KeyType, KEY, columns)
+// A table with no operations of its own: its table class and its row class,
+// both spelled in full (the table's name in the archive is the stem,
+// "popup_sort" for popup_sortTable, as table_list.h lists it).
+#define ZOV_TABLE(TableClass, RowClass, KeyType, columns) ZOV_TABLE_KEYED(TableClass, RowClass, KeyType, KEY, columns)
 
-#define ZOV_TABLE_KEYED(name, KeyType, KeyMember, columns)                \
-  struct name##TableItem : ::XJsonTableItem<KeyType> {                    \
-    ZOV_TABLE_ROW_KEYED(name##TableItem, KeyType, KeyMember, columns)     \
-  };                                                                      \
-  class name##Table : public ::XJsonTable<KeyType, name##TableItem> {       \
-    ZOV_TABLE_CLASS(name)                                                 \
+#define ZOV_TABLE_KEYED(TableClass, RowClass, KeyType, KeyMember, columns) \
+  struct RowClass : ::XJsonTableItem<KeyType> {                            \
+    ZOV_TABLE_ROW_KEYED(RowClass, KeyType, KeyMember, columns)             \
+  };                                                                       \
+  class TableClass : public ::XJsonTable<KeyType, RowClass> {              \
+    ZOV_TABLE_CLASS(TableClass)                                            \
   };

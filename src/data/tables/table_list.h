@@ -1,268 +1,268 @@
 #pragma once
 // Every table that Zov::Table::Manager holds, in load order: names compared
 // character by character with the underscore after every letter and digit
-// (commander_exp before command_base). X(name, field): the table `name` is the
-// class `nameTable` held in the static field `Manager::field`; only `string` is
-// held under another name, `str_table`.
+// (commander_exp before command_base). X(name, TableClass, field): the table
+// whose name in the archive is `name`, of class `TableClass`, held in the static
+// field `Manager::field`; only `string` is held under another name, `str_table`.
 // Adding a table: one line here, its class in its family header, its row columns there.
 #define ZOV_TABLE_LIST(X) \
-  X(ability, ability) \
-  X(ability_base, ability_base) \
-  X(ability_define, ability_define) \
-  X(ability_list, ability_list) \
-  X(action_sub, action_sub) \
-  X(action_trigger, action_trigger) \
-  X(ad_ui, ad_ui) \
-  X(alliance_bookmark, alliance_bookmark) \
-  X(battle_expect, battle_expect) \
-  X(battle_limit, battle_limit) \
-  X(beacon_link, beacon_link) \
-  X(broad_list, broad_list) \
-  X(chapter_base, chapter_base) \
-  X(chapter_mission, chapter_mission) \
-  X(color_hex, color_hex) \
-  X(commander_exp, commander_exp) \
-  X(commander_list, commander_list) \
-  X(command_base, command_base) \
-  X(command_case, command_case) \
-  X(council_hall, council_hall) \
-  X(council_job, council_job) \
-  X(council_package, council_package) \
-  X(country, country) \
-  X(detail_info, detail_info) \
-  X(enemy_defense_event_group, enemy_defense_event_group) \
-  X(enemy_ggroup, enemy_ggroup) \
-  X(enemy_group, enemy_group) \
-  X(enemy_group_dialogue, enemy_group_dialogue) \
-  X(enemy_group_dialogue_group, enemy_group_dialogue_group) \
-  X(enemy_list, enemy_list) \
-  X(enemy_list_dev, enemy_list_dev) \
-  X(enemy_status, enemy_status) \
-  X(error_code, error_code) \
-  X(event_base, event_base) \
-  X(event_collect_field, event_collect_field) \
-  X(event_collect_level, event_collect_level) \
-  X(event_collect_mission, event_collect_mission) \
-  X(event_config, event_config) \
-  X(event_destroy_bonus, event_destroy_bonus) \
-  X(event_fcamp_festa, event_fcamp_festa) \
-  X(event_friend, event_friend) \
-  X(event_get_point, event_get_point) \
-  X(event_guide, event_guide) \
-  X(event_guide_contents, event_guide_contents) \
-  X(event_mission_group, event_mission_group) \
-  X(event_mission_stage, event_mission_stage) \
-  X(event_new_sector, event_new_sector) \
-  X(event_online_reward, event_online_reward) \
-  X(event_personal, event_personal) \
-  X(event_pirate_attack_elite, event_pirate_attack_elite) \
-  X(event_rank_limit, event_rank_limit) \
-  X(event_reward_point, event_reward_point) \
-  X(event_reward_rank, event_reward_rank) \
-  X(event_reward_ui, event_reward_ui) \
-  X(event_sector_defense, event_sector_defense) \
-  X(event_sns_link, event_sns_link) \
-  X(event_sns_share, event_sns_share) \
-  X(event_string, event_string) \
-  X(event_tool, event_tool) \
-  X(event_type, event_type) \
-  X(event_ui_collection, event_ui_collection) \
-  X(event_ui_rescueprisoner, event_ui_rescueprisoner) \
-  X(event_variation, event_variation) \
-  X(exchange_rate, exchange_rate) \
-  X(explore_rate, explore_rate) \
-  X(field_search, field_search) \
-  X(game_config, game_config) \
-  X(guild_attendance, guild_attendance) \
-  X(guild_building, guild_building) \
-  X(guild_language, guild_language) \
-  X(guild_permission, guild_permission) \
-  X(guild_quest, guild_quest) \
-  X(help_list, help_list) \
-  X(hero_awakening, hero_awakening) \
-  X(hero_base, hero_base) \
-  X(hero_exp, hero_exp) \
-  X(hero_lines, hero_lines) \
-  X(hero_list, hero_list) \
-  X(hero_status, hero_status) \
-  X(item_attendance, item_attendance) \
-  X(item_base, item_base) \
-  X(item_captain_equip_info, item_captain_equip_info) \
-  X(item_captain_equip_set, item_captain_equip_set) \
-  X(item_code, item_code) \
-  X(item_combine, item_combine) \
-  X(item_commander_equip_info, item_commander_equip_info) \
-  X(item_commander_equip_set, item_commander_equip_set) \
-  X(item_drop, item_drop) \
-  X(item_gacha, item_gacha) \
-  X(item_group, item_group) \
-  X(item_group_define, item_group_define) \
-  X(item_group_reward, item_group_reward) \
-  X(item_limit, item_limit) \
-  X(item_megaphone, item_megaphone) \
-  X(item_option, item_option) \
-  X(item_option_base, item_option_base) \
-  X(item_option_group, item_option_group) \
-  X(item_option_list, item_option_list) \
-  X(item_option_rate, item_option_rate) \
-  X(item_random_credit, item_random_credit) \
-  X(item_ship, item_ship) \
-  X(item_swap, item_swap) \
-  X(item_timebox, item_timebox) \
-  X(item_upgrade, item_upgrade) \
-  X(item_use, item_use) \
-  X(laboratory_list, laboratory_list) \
-  X(mail_base, mail_base) \
-  X(mail_normal, mail_normal) \
-  X(mail_share, mail_share) \
-  X(map_area, map_area) \
-  X(map_base, map_base) \
-  X(map_ggroup, map_ggroup) \
-  X(map_ggroup_alpha, map_ggroup_alpha) \
-  X(map_ggroup_event, map_ggroup_event) \
-  X(map_planet_area, map_planet_area) \
-  X(mission_7daily_reward, mission_7daily_reward) \
-  X(mission_7days, mission_7days) \
-  X(mission_achievement, mission_achievement) \
-  X(mission_daily, mission_daily) \
-  X(mission_daily_level, mission_daily_level) \
-  X(mission_daily_reward, mission_daily_reward) \
-  X(mission_define, mission_define) \
-  X(mission_etc, mission_etc) \
-  X(mission_friend, mission_friend) \
-  X(mission_main, mission_main) \
-  X(mission_main_extra, mission_main_extra) \
-  X(mission_package, mission_package) \
-  X(mission_platform, mission_platform) \
-  X(mission_sector_achievement, mission_sector_achievement) \
-  X(mission_sector_achievement_log, mission_sector_achievement_log) \
-  X(mission_voyagelog, mission_voyagelog) \
-  X(mission_voyagelog_reward, mission_voyagelog_reward) \
-  X(module_base, module_base) \
-  X(module_blackmarket, module_blackmarket) \
-  X(module_commandcenter, module_commandcenter) \
-  X(module_controlcenter, module_controlcenter) \
-  X(module_crafting, module_crafting) \
-  X(module_embassy, module_embassy) \
-  X(module_exchange, module_exchange) \
-  X(module_laboratory, module_laboratory) \
-  X(module_maintenance, module_maintenance) \
-  X(module_mine_1, module_mine_1) \
-  X(module_mine_2, module_mine_2) \
-  X(module_mine_3, module_mine_3) \
-  X(module_mine_4, module_mine_4) \
-  X(module_mothership_station, module_mothership_station) \
-  X(module_radar, module_radar) \
-  X(module_shelter, module_shelter) \
-  X(module_shipfactory_1, module_shipfactory_1) \
-  X(module_shipfactory_2, module_shipfactory_2) \
-  X(module_shipfactory_3, module_shipfactory_3) \
-  X(module_shipfactory_4, module_shipfactory_4) \
-  X(module_shipmanagement, module_shipmanagement) \
-  X(module_shipresearch, module_shipresearch) \
-  X(module_status, module_status) \
-  X(module_storage, module_storage) \
-  X(module_turret, module_turret) \
-  X(object_focus, object_focus) \
-  X(obj_kolonie, obj_kolonie) \
-  X(pirate_resource_planet, pirate_resource_planet) \
-  X(planet_building, planet_building) \
-  X(planet_etc, planet_etc) \
-  X(planet_trade, planet_trade) \
-  X(platform, platform) \
-  X(popup_sort, popup_sort) \
-  X(prohibit_word, prohibit_word) \
-  X(quest, quest) \
-  X(quest_beginner, quest_beginner) \
-  X(resource_info, resource_info) \
-  X(resource_planet, resource_planet) \
-  X(roamer_list, roamer_list) \
-  X(roamer_path, roamer_path) \
-  X(roamer_string_group, roamer_string_group) \
-  X(scenario_sub, scenario_sub) \
-  X(scenario_trigger, scenario_trigger) \
-  X(sectormap_icon, sectormap_icon) \
-  X(server_achievement, server_achievement) \
-  X(server_list, server_list) \
-  X(shipautoset, shipautoset) \
-  X(shipmatch, shipmatch) \
-  X(shipresearch_list, shipresearch_list) \
-  X(ship_ability, ship_ability) \
-  X(shortcut_acquire, shortcut_acquire) \
-  X(shortcut_base, shortcut_base) \
-  X(shortcut_define, shortcut_define) \
-  X(shortcut_gm, shortcut_gm) \
-  X(shortcut_group, shortcut_group) \
-  X(skill_ability_council, skill_ability_council) \
-  X(skill_buffitem, skill_buffitem) \
-  X(skill_buffsp, skill_buffsp) \
-  X(skill_buffsp2_list, skill_buffsp2_list) \
-  X(skill_buffsp_list, skill_buffsp_list) \
-  X(skill_commander, skill_commander) \
-  X(skill_commander_active, skill_commander_active) \
-  X(skill_equip, skill_equip) \
-  X(skill_equip_value, skill_equip_value) \
-  X(skill_etc, skill_etc) \
-  X(skill_guild, skill_guild) \
-  X(skill_guild_group, skill_guild_group) \
-  X(skill_hero, skill_hero) \
-  X(skill_hero_skill_need_num, skill_hero_skill_need_num) \
-  X(skill_hero_trigger, skill_hero_trigger) \
-  X(skill_job, skill_job) \
-  X(skill_job_list, skill_job_list) \
-  X(skill_lab, skill_lab) \
-  X(skill_lab_preview, skill_lab_preview) \
-  X(skill_planet, skill_planet) \
-  X(skill_planet_building, skill_planet_building) \
-  X(skill_ship, skill_ship) \
-  X(skill_stationbufflist, skill_stationbufflist) \
-  X(skill_trigger_log, skill_trigger_log) \
-  X(skill_turret, skill_turret) \
-  X(skill_vip, skill_vip) \
-  X(skill_vip_list, skill_vip_list) \
-  X(skin_ability, skin_ability) \
-  X(skin_base, skin_base) \
-  X(skin_category, skin_category) \
-  X(skin_group, skin_group) \
-  X(skin_kind, skin_kind) \
-  X(sound_base, sound_base) \
-  X(sound_group, sound_group) \
-  X(sound_voice, sound_voice) \
-  X(station_base_prefab, station_base_prefab) \
-  X(store_bank, store_bank) \
-  X(store_blackmarket, store_blackmarket) \
-  X(store_blackmarket_kind, store_blackmarket_kind) \
-  X(store_buff, store_buff) \
-  X(store_common, store_common) \
-  X(store_consume, store_consume) \
-  X(store_council, store_council) \
-  X(store_credit, store_credit) \
-  X(store_emblem, store_emblem) \
-  X(store_event_store, store_event_store) \
-  X(store_guild, store_guild) \
-  X(store_inapp, store_inapp) \
-  X(store_parts, store_parts) \
-  X(store_planet_war, store_planet_war) \
-  X(store_resource, store_resource) \
-  X(store_vip_box, store_vip_box) \
-  X(store_vip_limit, store_vip_limit) \
-  X(string, str_table) \
-  X(string_help, string_help) \
-  X(string_push, string_push) \
-  X(string_quiz, string_quiz) \
-  X(string_tool, string_tool) \
-  X(super_team, super_team) \
-  X(team_autoset, team_autoset) \
-  X(trigger_base, trigger_base) \
-  X(trigger_define, trigger_define) \
-  X(tutorial_action, tutorial_action) \
-  X(tutorial_exception, tutorial_exception) \
-  X(tutorial_scene, tutorial_scene) \
-  X(tutorial_sub, tutorial_sub) \
-  X(tutorial_trigger, tutorial_trigger) \
-  X(ui_appearance, ui_appearance) \
-  X(ui_open, ui_open) \
-  X(unit_ship, unit_ship) \
-  X(wrecked_ship_reward, wrecked_ship_reward)
+  X(ability, abilityTable, ability) \
+  X(ability_base, ability_baseTable, ability_base) \
+  X(ability_define, ability_defineTable, ability_define) \
+  X(ability_list, ability_listTable, ability_list) \
+  X(action_sub, action_subTable, action_sub) \
+  X(action_trigger, action_triggerTable, action_trigger) \
+  X(ad_ui, ad_uiTable, ad_ui) \
+  X(alliance_bookmark, alliance_bookmarkTable, alliance_bookmark) \
+  X(battle_expect, battle_expectTable, battle_expect) \
+  X(battle_limit, battle_limitTable, battle_limit) \
+  X(beacon_link, beacon_linkTable, beacon_link) \
+  X(broad_list, broad_listTable, broad_list) \
+  X(chapter_base, chapter_baseTable, chapter_base) \
+  X(chapter_mission, chapter_missionTable, chapter_mission) \
+  X(color_hex, color_hexTable, color_hex) \
+  X(commander_exp, commander_expTable, commander_exp) \
+  X(commander_list, commander_listTable, commander_list) \
+  X(command_base, command_baseTable, command_base) \
+  X(command_case, command_caseTable, command_case) \
+  X(council_hall, council_hallTable, council_hall) \
+  X(council_job, council_jobTable, council_job) \
+  X(council_package, council_packageTable, council_package) \
+  X(country, countryTable, country) \
+  X(detail_info, detail_infoTable, detail_info) \
+  X(enemy_defense_event_group, enemy_defense_event_groupTable, enemy_defense_event_group) \
+  X(enemy_ggroup, enemy_ggroupTable, enemy_ggroup) \
+  X(enemy_group, enemy_groupTable, enemy_group) \
+  X(enemy_group_dialogue, enemy_group_dialogueTable, enemy_group_dialogue) \
+  X(enemy_group_dialogue_group, enemy_group_dialogue_groupTable, enemy_group_dialogue_group) \
+  X(enemy_list, enemy_listTable, enemy_list) \
+  X(enemy_list_dev, enemy_list_devTable, enemy_list_dev) \
+  X(enemy_status, enemy_statusTable, enemy_status) \
+  X(error_code, error_codeTable, error_code) \
+  X(event_base, event_baseTable, event_base) \
+  X(event_collect_field, event_collect_fieldTable, event_collect_field) \
+  X(event_collect_level, event_collect_levelTable, event_collect_level) \
+  X(event_collect_mission, event_collect_missionTable, event_collect_mission) \
+  X(event_config, event_configTable, event_config) \
+  X(event_destroy_bonus, event_destroy_bonusTable, event_destroy_bonus) \
+  X(event_fcamp_festa, event_fcamp_festaTable, event_fcamp_festa) \
+  X(event_friend, event_friendTable, event_friend) \
+  X(event_get_point, event_get_pointTable, event_get_point) \
+  X(event_guide, event_guideTable, event_guide) \
+  X(event_guide_contents, event_guide_contentsTable, event_guide_contents) \
+  X(event_mission_group, event_mission_groupTable, event_mission_group) \
+  X(event_mission_stage, event_mission_stageTable, event_mission_stage) \
+  X(event_new_sector, event_new_sectorTable, event_new_sector) \
+  X(event_online_reward, event_online_rewardTable, event_online_reward) \
+  X(event_personal, event_personalTable, event_personal) \
+  X(event_pirate_attack_elite, event_pirate_attack_eliteTable, event_pirate_attack_elite) \
+  X(event_rank_limit, event_rank_limitTable, event_rank_limit) \
+  X(event_reward_point, event_reward_pointTable, event_reward_point) \
+  X(event_reward_rank, event_reward_rankTable, event_reward_rank) \
+  X(event_reward_ui, event_reward_uiTable, event_reward_ui) \
+  X(event_sector_defense, event_sector_defenseTable, event_sector_defense) \
+  X(event_sns_link, event_sns_linkTable, event_sns_link) \
+  X(event_sns_share, event_sns_shareTable, event_sns_share) \
+  X(event_string, event_stringTable, event_string) \
+  X(event_tool, event_toolTable, event_tool) \
+  X(event_type, event_typeTable, event_type) \
+  X(event_ui_collection, event_ui_collectionTable, event_ui_collection) \
+  X(event_ui_rescueprisoner, event_ui_rescueprisonerTable, event_ui_rescueprisoner) \
+  X(event_variation, event_variationTable, event_variation) \
+  X(exchange_rate, exchange_rateTable, exchange_rate) \
+  X(explore_rate, explore_rateTable, explore_rate) \
+  X(field_search, field_searchTable, field_search) \
+  X(game_config, game_configTable, game_config) \
+  X(guild_attendance, guild_attendanceTable, guild_attendance) \
+  X(guild_building, guild_buildingTable, guild_building) \
+  X(guild_language, guild_languageTable, guild_language) \
+  X(guild_permission, guild_permissionTable, guild_permission) \
+  X(guild_quest, guild_questTable, guild_quest) \
+  X(help_list, help_listTable, help_list) \
+  X(hero_awakening, hero_awakeningTable, hero_awakening) \
+  X(hero_base, hero_baseTable, hero_base) \
+  X(hero_exp, hero_expTable, hero_exp) \
+  X(hero_lines, hero_linesTable, hero_lines) \
+  X(hero_list, hero_listTable, hero_list) \
+  X(hero_status, hero_statusTable, hero_status) \
+  X(item_attendance, item_attendanceTable, item_attendance) \
+  X(item_base, item_baseTable, item_base) \
+  X(item_captain_equip_info, item_captain_equip_infoTable, item_captain_equip_info) \
+  X(item_captain_equip_set, item_captain_equip_setTable, item_captain_equip_set) \
+  X(item_code, item_codeTable, item_code) \
+  X(item_combine, item_combineTable, item_combine) \
+  X(item_commander_equip_info, item_commander_equip_infoTable, item_commander_equip_info) \
+  X(item_commander_equip_set, item_commander_equip_setTable, item_commander_equip_set) \
+  X(item_drop, item_dropTable, item_drop) \
+  X(item_gacha, item_gachaTable, item_gacha) \
+  X(item_group, item_groupTable, item_group) \
+  X(item_group_define, item_group_defineTable, item_group_define) \
+  X(item_group_reward, item_group_rewardTable, item_group_reward) \
+  X(item_limit, item_limitTable, item_limit) \
+  X(item_megaphone, item_megaphoneTable, item_megaphone) \
+  X(item_option, item_optionTable, item_option) \
+  X(item_option_base, item_option_baseTable, item_option_base) \
+  X(item_option_group, item_option_groupTable, item_option_group) \
+  X(item_option_list, item_option_listTable, item_option_list) \
+  X(item_option_rate, item_option_rateTable, item_option_rate) \
+  X(item_random_credit, item_random_creditTable, item_random_credit) \
+  X(item_ship, item_shipTable, item_ship) \
+  X(item_swap, item_swapTable, item_swap) \
+  X(item_timebox, item_timeboxTable, item_timebox) \
+  X(item_upgrade, item_upgradeTable, item_upgrade) \
+  X(item_use, item_useTable, item_use) \
+  X(laboratory_list, laboratory_listTable, laboratory_list) \
+  X(mail_base, mail_baseTable, mail_base) \
+  X(mail_normal, mail_normalTable, mail_normal) \
+  X(mail_share, mail_shareTable, mail_share) \
+  X(map_area, map_areaTable, map_area) \
+  X(map_base, map_baseTable, map_base) \
+  X(map_ggroup, map_ggroupTable, map_ggroup) \
+  X(map_ggroup_alpha, map_ggroup_alphaTable, map_ggroup_alpha) \
+  X(map_ggroup_event, map_ggroup_eventTable, map_ggroup_event) \
+  X(map_planet_area, map_planet_areaTable, map_planet_area) \
+  X(mission_7daily_reward, mission_7daily_rewardTable, mission_7daily_reward) \
+  X(mission_7days, mission_7daysTable, mission_7days) \
+  X(mission_achievement, mission_achievementTable, mission_achievement) \
+  X(mission_daily, mission_dailyTable, mission_daily) \
+  X(mission_daily_level, mission_daily_levelTable, mission_daily_level) \
+  X(mission_daily_reward, mission_daily_rewardTable, mission_daily_reward) \
+  X(mission_define, mission_defineTable, mission_define) \
+  X(mission_etc, mission_etcTable, mission_etc) \
+  X(mission_friend, mission_friendTable, mission_friend) \
+  X(mission_main, mission_mainTable, mission_main) \
+  X(mission_main_extra, mission_main_extraTable, mission_main_extra) \
+  X(mission_package, mission_packageTable, mission_package) \
+  X(mission_platform, mission_platformTable, mission_platform) \
+  X(mission_sector_achievement, mission_sector_achievementTable, mission_sector_achievement) \
+  X(mission_sector_achievement_log, mission_sector_achievement_logTable, mission_sector_achievement_log) \
+  X(mission_voyagelog, mission_voyagelogTable, mission_voyagelog) \
+  X(mission_voyagelog_reward, mission_voyagelog_rewardTable, mission_voyagelog_reward) \
+  X(module_base, module_baseTable, module_base) \
+  X(module_blackmarket, module_blackmarketTable, module_blackmarket) \
+  X(module_commandcenter, module_commandcenterTable, module_commandcenter) \
+  X(module_controlcenter, module_controlcenterTable, module_controlcenter) \
+  X(module_crafting, module_craftingTable, module_crafting) \
+  X(module_embassy, module_embassyTable, module_embassy) \
+  X(module_exchange, module_exchangeTable, module_exchange) \
+  X(module_laboratory, module_laboratoryTable, module_laboratory) \
+  X(module_maintenance, module_maintenanceTable, module_maintenance) \
+  X(module_mine_1, module_mine_1Table, module_mine_1) \
+  X(module_mine_2, module_mine_2Table, module_mine_2) \
+  X(module_mine_3, module_mine_3Table, module_mine_3) \
+  X(module_mine_4, module_mine_4Table, module_mine_4) \
+  X(module_mothership_station, module_mothership_stationTable, module_mothership_station) \
+  X(module_radar, module_radarTable, module_radar) \
+  X(module_shelter, module_shelterTable, module_shelter) \
+  X(module_shipfactory_1, module_shipfactory_1Table, module_shipfactory_1) \
+  X(module_shipfactory_2, module_shipfactory_2Table, module_shipfactory_2) \
+  X(module_shipfactory_3, module_shipfactory_3Table, module_shipfactory_3) \
+  X(module_shipfactory_4, module_shipfactory_4Table, module_shipfactory_4) \
+  X(module_shipmanagement, module_shipmanagementTable, module_shipmanagement) \
+  X(module_shipresearch, module_shipresearchTable, module_shipresearch) \
+  X(module_status, module_statusTable, module_status) \
+  X(module_storage, module_storageTable, module_storage) \
+  X(module_turret, module_turretTable, module_turret) \
+  X(object_focus, object_focusTable, object_focus) \
+  X(obj_kolonie, obj_kolonieTable, obj_kolonie) \
+  X(pirate_resource_planet, pirate_resource_planetTable, pirate_resource_planet) \
+  X(planet_building, planet_buildingTable, planet_building) \
+  X(planet_etc, planet_etcTable, planet_etc) \
+  X(planet_trade, planet_tradeTable, planet_trade) \
+  X(platform, platformTable, platform) \
+  X(popup_sort, popup_sortTable, popup_sort) \
+  X(prohibit_word, prohibit_wordTable, prohibit_word) \
+  X(quest, questTable, quest) \
+  X(quest_beginner, quest_beginnerTable, quest_beginner) \
+  X(resource_info, resource_infoTable, resource_info) \
+  X(resource_planet, resource_planetTable, resource_planet) \
+  X(roamer_list, roamer_listTable, roamer_list) \
+  X(roamer_path, roamer_pathTable, roamer_path) \
+  X(roamer_string_group, roamer_string_groupTable, roamer_string_group) \
+  X(scenario_sub, scenario_subTable, scenario_sub) \
+  X(scenario_trigger, scenario_triggerTable, scenario_trigger) \
+  X(sectormap_icon, sectormap_iconTable, sectormap_icon) \
+  X(server_achievement, server_achievementTable, server_achievement) \
+  X(server_list, server_listTable, server_list) \
+  X(shipautoset, shipautosetTable, shipautoset) \
+  X(shipmatch, shipmatchTable, shipmatch) \
+  X(shipresearch_list, shipresearch_listTable, shipresearch_list) \
+  X(ship_ability, ship_abilityTable, ship_ability) \
+  X(shortcut_acquire, shortcut_acquireTable, shortcut_acquire) \
+  X(shortcut_base, shortcut_baseTable, shortcut_base) \
+  X(shortcut_define, shortcut_defineTable, shortcut_define) \
+  X(shortcut_gm, shortcut_gmTable, shortcut_gm) \
+  X(shortcut_group, shortcut_groupTable, shortcut_group) \
+  X(skill_ability_council, skill_ability_councilTable, skill_ability_council) \
+  X(skill_buffitem, skill_buffitemTable, skill_buffitem) \
+  X(skill_buffsp, skill_buffspTable, skill_buffsp) \
+  X(skill_buffsp2_list, skill_buffsp2_listTable, skill_buffsp2_list) \
+  X(skill_buffsp_list, skill_buffsp_listTable, skill_buffsp_list) \
+  X(skill_commander, skill_commanderTable, skill_commander) \
+  X(skill_commander_active, skill_commander_activeTable, skill_commander_active) \
+  X(skill_equip, skill_equipTable, skill_equip) \
+  X(skill_equip_value, skill_equip_valueTable, skill_equip_value) \
+  X(skill_etc, skill_etcTable, skill_etc) \
+  X(skill_guild, skill_guildTable, skill_guild) \
+  X(skill_guild_group, skill_guild_groupTable, skill_guild_group) \
+  X(skill_hero, skill_heroTable, skill_hero) \
+  X(skill_hero_skill_need_num, skill_hero_skill_need_numTable, skill_hero_skill_need_num) \
+  X(skill_hero_trigger, skill_hero_triggerTable, skill_hero_trigger) \
+  X(skill_job, skill_jobTable, skill_job) \
+  X(skill_job_list, skill_job_listTable, skill_job_list) \
+  X(skill_lab, skill_labTable, skill_lab) \
+  X(skill_lab_preview, skill_lab_previewTable, skill_lab_preview) \
+  X(skill_planet, skill_planetTable, skill_planet) \
+  X(skill_planet_building, skill_planet_buildingTable, skill_planet_building) \
+  X(skill_ship, skill_shipTable, skill_ship) \
+  X(skill_stationbufflist, skill_stationbufflistTable, skill_stationbufflist) \
+  X(skill_trigger_log, skill_trigger_logTable, skill_trigger_log) \
+  X(skill_turret, skill_turretTable, skill_turret) \
+  X(skill_vip, skill_vipTable, skill_vip) \
+  X(skill_vip_list, skill_vip_listTable, skill_vip_list) \
+  X(skin_ability, skin_abilityTable, skin_ability) \
+  X(skin_base, skin_baseTable, skin_base) \
+  X(skin_category, skin_categoryTable, skin_category) \
+  X(skin_group, skin_groupTable, skin_group) \
+  X(skin_kind, skin_kindTable, skin_kind) \
+  X(sound_base, sound_baseTable, sound_base) \
+  X(sound_group, sound_groupTable, sound_group) \
+  X(sound_voice, sound_voiceTable, sound_voice) \
+  X(station_base_prefab, station_base_prefabTable, station_base_prefab) \
+  X(store_bank, store_bankTable, store_bank) \
+  X(store_blackmarket, store_blackmarketTable, store_blackmarket) \
+  X(store_blackmarket_kind, store_blackmarket_kindTable, store_blackmarket_kind) \
+  X(store_buff, store_buffTable, store_buff) \
+  X(store_common, store_commonTable, store_common) \
+  X(store_consume, store_consumeTable, store_consume) \
+  X(store_council, store_councilTable, store_council) \
+  X(store_credit, store_creditTable, store_credit) \
+  X(store_emblem, store_emblemTable, store_emblem) \
+  X(store_event_store, store_event_storeTable, store_event_store) \
+  X(store_guild, store_guildTable, store_guild) \
+  X(store_inapp, store_inappTable, store_inapp) \
+  X(store_parts, store_partsTable, store_parts) \
+  X(store_planet_war, store_planet_warTable, store_planet_war) \
+  X(store_resource, store_resourceTable, store_resource) \
+  X(store_vip_box, store_vip_boxTable, store_vip_box) \
+  X(store_vip_limit, store_vip_limitTable, store_vip_limit) \
+  X(string, stringTable, str_table) \
+  X(string_help, string_helpTable, string_help) \
+  X(string_push, string_pushTable, string_push) \
+  X(string_quiz, string_quizTable, string_quiz) \
+  X(string_tool, string_toolTable, string_tool) \
+  X(super_team, super_teamTable, super_team) \
+  X(team_autoset, team_autosetTable, team_autoset) \
+  X(trigger_base, trigger_baseTable, trigger_base) \
+  X(trigger_define, trigger_defineTable, trigger_define) \
+  X(tutorial_action, tutorial_actionTable, tutorial_action) \
+  X(tutorial_exception, tutorial_exceptionTable, tutorial_exception) \
+  X(tutorial_scene, tutorial_sceneTable, tutorial_scene) \
+  X(tutorial_sub, tutorial_subTable, tutorial_sub) \
+  X(tutorial_trigger, tutorial_triggerTable, tutorial_trigger) \
+  X(ui_appearance, ui_appearanceTable, ui_appearance) \
+  X(ui_open, ui_openTable, ui_open) \
+  X(unit_ship, unit_shipTable, unit_ship) \
+  X(wrecked_ship_reward, wrecked_ship_rewardTable, wrecked_ship_reward)
 
 #define ZOV_TABLE_COUNT 258

@@ -115,11 +115,11 @@ skill_trigger_logTableItem* skill_trigger_logTable::GetItemByEffectKey(std::stri
 namespace Zov::Table {
 
 // The row records of this family, compiled here once (see data/tables/table_columns.h).
-ZOV_TABLE_DEFINE(skill_hero_trigger)
-ZOV_TABLE_DEFINE(skill_trigger_log)
+ZOV_TABLE_DEFINE(skill_hero_triggerTable, skill_hero_triggerTableItem, skill_hero_trigger)
+ZOV_TABLE_DEFINE(skill_trigger_logTable, skill_trigger_logTableItem, skill_trigger_log)
 
 }  // namespace Zov::Table
 
 // The table classes of this family, instantiated here once.
-ZOV_TABLE_INSTANTIATE(int32_t, skill_hero_trigger)
-ZOV_TABLE_INSTANTIATE(int32_t, skill_trigger_log)
+ZOV_TABLE_INSTANTIATE(int32_t, skill_hero_triggerTableItem)
+ZOV_TABLE_INSTANTIATE(int32_t, skill_trigger_logTableItem)

@@ -95,7 +95,7 @@ struct skill_hero_triggerTableItem : XJsonTableItem<int32_t> {
   mutable bool fxes_built_ = false;
 };
 class skill_hero_triggerTable : public XJsonTable<int32_t, skill_hero_triggerTableItem> {
-  ZOV_TABLE_CLASS(skill_hero_trigger)
+  ZOV_TABLE_CLASS(skill_hero_triggerTable)
 };
 
 // STRING_A, STRING_B1, STRING_B2 and STRING_TURN are text ids.
@@ -108,7 +108,7 @@ class skill_trigger_logTable : public XJsonTable<int32_t, skill_trigger_logTable
  public:
   // The first row of this EFF_KEY, or null.
   skill_trigger_logTableItem* GetItemByEffectKey(std::string_view effKey) const;
-  ZOV_TABLE_CLASS(skill_trigger_log)
+  ZOV_TABLE_CLASS(skill_trigger_logTable)
 };
 
 }  // namespace Zov::Table
@@ -124,5 +124,5 @@ struct Engine::EnumNames<Zov::Table::skill_hero_triggerTableItem::Fx::Type> {
 };
 
 // Instantiated once, in this family's source file.
-ZOV_TABLE_EXTERN(int32_t, skill_hero_trigger)
-ZOV_TABLE_EXTERN(int32_t, skill_trigger_log)
+ZOV_TABLE_EXTERN(int32_t, skill_hero_triggerTableItem)
+ZOV_TABLE_EXTERN(int32_t, skill_trigger_logTableItem)

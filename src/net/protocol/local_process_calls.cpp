@@ -11,7 +11,7 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/protocol/mail/mail_calls.h"
 #include "net/protocol/mission/mission_calls.h"
-#include "net/protocol/reward/reward_calls2.h"
+#include "net/protocol/reward/attendance_invitation_calls.h"
 #include "net/protocol/station/module_calls.h"
 #include "net/web_manager.h"
 

@@ -9,7 +9,6 @@
 #include "net/protocol/event/event_calls.h"
 #include "net/protocol/fund/fund_center_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
-#include "net/protocol/guild/guild_membership_calls2.h"
 #include "net/protocol/messenger/messenger_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
 #include "net/protocol/store/store_calls.h"

@@ -3,7 +3,7 @@
 #include "core/util/debug.h"
 #include "data/store/settings/system_data.h"
 #include "net/net_seams.h"
-#include "net/protocol/commander/commander_calls2.h"
+#include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "core/ui/ui_seam.h"
 #include "net/web_manager.h"

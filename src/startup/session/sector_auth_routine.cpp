@@ -34,7 +34,7 @@
 #include "net/protocol/reward/reward_calls.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
-#include "net/protocol/guild/guild_membership_calls2.h"
+#include "net/protocol/guild/guild_membership_calls.h"
 #include "net/protocol/store/store_calls.h"
 #include "net/socket/socket_manager.h"
 #include "net/web_manager.h"

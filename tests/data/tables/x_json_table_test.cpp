@@ -28,7 +28,7 @@ class test_rowTable : public XJsonTable<int32_t, test_rowTableItem> {
   void ResetTable() override { *this = test_rowTable(); }
 };
 
-ZOV_TABLE(test_text, std::string, (std::string, KEY)(int32_t, VALUE))
+ZOV_TABLE(test_textTable, test_textTableItem, std::string, (std::string, KEY)(int32_t, VALUE))
 
 ZOV_TABLE_ROW_DEFINE(test_rowTableItem)
 ZOV_TABLE_ROW_DEFINE(test_textTableItem)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "net/protocol/catalogue_test_support.h"
-#include "net/protocol/commander/commander_calls2.h"
+#include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/protocol/station/support_module_calls.h"
 

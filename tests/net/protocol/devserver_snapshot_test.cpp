@@ -12,7 +12,7 @@
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/devserver_fixture.h"
 #include "net/protocol/gateway/gateway_calls.h"
-#include "net/protocol/reward/reward_calls2.h"
+#include "net/protocol/reward/attendance_invitation_calls.h"
 #include "net/protocol/station/laboratory_calls.h"
 #include "support/http_pump.h"
 

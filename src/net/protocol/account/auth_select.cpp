@@ -7,7 +7,7 @@
 #include "net/auth_certification.h"
 #include "net/protocol/call_registry.h"
 #include "net/protocol/account/refresh_task.h"
-#include "net/protocol/calls2_support.h"
+#include "net/protocol/handler_support.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"

@@ -6,8 +6,8 @@
 #include "data/store/categories/task.h"
 #include "net/protocol/account/refresh_task.h"
 #include "net/protocol/call_registry.h"
-#include "net/protocol/calls2_support.h"
-#include "net/protocol/client_state2.h"
+#include "net/protocol/handler_support.h"
+#include "net/protocol/client_state.h"
 #include "data/records/socket/notice_messages.h"
 
 namespace Zov::Net::Web::Protocol {

@@ -7,7 +7,7 @@
 #include "data/state/state_seams.h"
 #include "data/store/categories/tutorial.h"
 #include "net/protocol/commander/commander_calls.h"
-#include "net/protocol/commander/commander_calls2.h"
+#include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/common/common_calls.h"
 #include "net/web_manager.h"
 

@@ -7,7 +7,7 @@
 #include "data/records/module_records.h"
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
-#include "net/protocol/calls2_support.h"
+#include "net/protocol/handler_support.h"
 #include "net/protocol/web_call.h"
 
 namespace Zov::Net::Web::Protocol {

@@ -15,9 +15,9 @@
 #include "data/store/manager.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/catalogue_test_support.h"
-#include "net/protocol/guild/guild_action_calls2.h"
-#include "net/protocol/guild/guild_edit_calls2.h"
-#include "net/protocol/guild/guild_membership_calls2.h"
+#include "net/protocol/guild/guild_action_calls.h"
+#include "net/protocol/guild/guild_edit_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -11,16 +11,15 @@
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
 #include "net/protocol/catalogue_test_support.h"
-#include "net/protocol/commander/commander_calls2.h"
-#include "net/protocol/event/event_calls2.h"
-#include "net/protocol/guild/guild_action_calls2.h"
-#include "net/protocol/guild/guild_edit_calls2.h"
+#include "net/protocol/commander/commander_account_calls.h"
+#include "net/protocol/event/event_progress_calls.h"
+#include "net/protocol/guild/guild_action_calls.h"
+#include "net/protocol/guild/guild_edit_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
-#include "net/protocol/guild/guild_membership_calls2.h"
 #include "net/protocol/messenger/messenger_calls.h"
 #include "net/protocol/mission/mission_calls.h"
 #include "net/protocol/ranking/ranking_calls.h"
-#include "net/protocol/reward/reward_calls2.h"
+#include "net/protocol/reward/attendance_invitation_calls.h"
 
 namespace {
 

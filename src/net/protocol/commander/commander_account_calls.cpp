@@ -1,4 +1,4 @@
-#include "net/protocol/commander/commander_calls2.h"
+#include "net/protocol/commander/commander_account_calls.h"
 
 #include "data/tables/to_localize.h"
 #include "net/protocol/call_registry.h"
@@ -38,6 +38,6 @@ void AccountChangeProfileImage::OnSuccess() { Post({Receive}); }
 
 }  // namespace Zov::Net::Web::Protocol
 
-// The record infos of commander_calls2.h.
+// The record infos of commander_account_calls.h.
 ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::SourceResponseBase)
 ZOV_RECORD_DEFINE(Zov::Net::Web::Protocol::QuizState)

@@ -1,11 +1,11 @@
-#include "net/protocol/guild/guild_edit_calls2.h"
+#include "net/protocol/guild/guild_edit_calls.h"
 
 #include <functional>
 
 #include "core/util/logs.h"
 #include "net/protocol/call_registry.h"
-#include "net/protocol/client_state2.h"
-#include "net/protocol/guild/guild_membership_calls2.h"
+#include "net/protocol/client_state.h"
+#include "net/protocol/guild/guild_membership_calls.h"
 
 namespace Zov::Net::Web::Protocol {
 

@@ -1,4 +1,4 @@
-#include "net/protocol/calls2_support.h"
+#include "net/protocol/handler_support.h"
 
 #include "core/x/json_value.h"
 #include "data/state/base/module_data.h"

@@ -1,10 +1,10 @@
-#include "net/protocol/reward/reward_calls2.h"
+#include "net/protocol/reward/attendance_invitation_calls.h"
 
 #include "core/util/logs.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "net/protocol/call_registry.h"
-#include "net/protocol/client_state2.h"
+#include "net/protocol/client_state.h"
 
 namespace Zov::Net::Web::Protocol {
 

@@ -1,6 +1,6 @@
 // The calls that post a copy of held client state: the copy carries what the
 // Mission category holds, with the answer's part put in.
-#include "net/protocol/client_state2.h"
+#include "net/protocol/client_state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "data/state/progress/mission_targets.h"
 #include "data/store/categories/mission.h"
 #include "data/store/manager.h"
-#include "net/protocol/reward/reward_calls2.h"
+#include "net/protocol/reward/attendance_invitation_calls.h"
 #include "net/web_manager.h"
 #include "support/fake_http_client.h"
 #include "support/loop_fixture.h"

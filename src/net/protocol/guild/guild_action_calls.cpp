@@ -1,10 +1,10 @@
-#include "net/protocol/guild/guild_action_calls2.h"
+#include "net/protocol/guild/guild_action_calls.h"
 
 #include "core/util/logs.h"
 #include "data/records/record_context.h"
 #include "net/protocol/call_registry.h"
-#include "net/protocol/client_state2.h"
-#include "net/protocol/guild/guild_membership_calls2.h"
+#include "net/protocol/client_state.h"
+#include "net/protocol/guild/guild_membership_calls.h"
 
 namespace Zov::Net::Web::Protocol {
 

@@ -1,8 +1,8 @@
-#include "net/protocol/planet/occupation_planet_calls2.h"
+#include "net/protocol/planet/occupation_planet_building_calls.h"
 
 #include "core/util/logs.h"
 #include "net/protocol/call_registry.h"
-#include "net/protocol/client_state2.h"
+#include "net/protocol/client_state.h"
 
 namespace Zov::Net::Web::Protocol {
 

@@ -1,4 +1,4 @@
-#include "net/protocol/event/event_calls2.h"
+#include "net/protocol/event/event_progress_calls.h"
 
 #include "core/util/logs.h"
 #include "data/tables/event_tables.h"
