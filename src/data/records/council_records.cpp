@@ -9,6 +9,8 @@ namespace Zov::Data::Source::Packet {
 
 
 std::shared_ptr<CouncilInfo> CouncilInfo::FromClientState(const IClientState& state, int64_t server_id) {
+  // -1 names the player's own sector, as the council calls and the council target read it.
+  if (server_id == -1) server_id = RecordContext::MyServerId();
   auto held = state.Get(server_id);
   if (!held) {
     Debug::LogErrorFormat("CouncilInfo: no council is held for sector {0}", server_id);

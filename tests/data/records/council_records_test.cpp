@@ -72,6 +72,20 @@ TEST(CouncilRecordsTest, CopyFromTheClientStateKeepsEveryField) {
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 
+TEST(CouncilRecordsTest, CopyOfSectorMinusOneIsTheOwnSectorsCouncil) {
+  auto held = std::make_shared<CouncilInfo>();
+  held->server_id = 12;
+  held->notice = "own";
+  HeldCouncils state;
+  state.by_sector[12] = held;
+  auto guard = OwnSector(12);
+
+  auto copy = CouncilInfo::FromClientState(state, -1);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->server_id, 12);
+  EXPECT_EQ(copy->notice, "own");
+}
+
 TEST(CouncilRecordsTest, StatusNamesAndOtherSmallOperations) {
   const std::pair<const char*, CouncilStatus::State> cases[] = {
       {"none", CouncilStatus::State::none},   {"peace", CouncilStatus::State::peace},
