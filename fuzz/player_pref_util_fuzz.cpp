@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/util/base64.h"
-#include "core/util/player_pref_util.h"
+#include "core/util/files/base64.h"
+#include "core/util/files/player_pref_util.h"
 #include "core/x/record.h"
 
 namespace {

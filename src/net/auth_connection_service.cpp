@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "core/x/x_json_parser.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "net/net_seams.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/util/base64.h"
-#include "core/util/logs.h"
+#include "core/util/files/base64.h"
+#include "core/util/debug/logs.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"
 #include "platform/engine/log.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <optional>
 
-#include "core/util/logs.h"
+#include "core/util/debug/logs.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Net::Web {

@@ -23,8 +23,8 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "core/util/logs.h"
-#include "core/util/string_format.h"
+#include "core/util/debug/logs.h"
+#include "core/util/text/string_format.h"
 #include "net/web_form.h"
 #include "net/web_iprotocol.h"
 #include "net/web_manager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/base64.h"
+#include "core/util/files/base64.h"
 #include "data/records/module_records.h"
 #include "net/auth_manager.h"
 #include "net/net_seams.h"

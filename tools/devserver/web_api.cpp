@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "core/util/base64.h"
+#include "core/util/files/base64.h"
 
 namespace Zov::DevServer {
 namespace {

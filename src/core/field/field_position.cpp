@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov {

@@ -7,7 +7,7 @@
 
 #include "core/pool/singleton_support.h"
 #include "core/ui/behaviour_vantel.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 
 namespace Vantel::Framework {
 

@@ -5,7 +5,7 @@
 
 #include "core/pool/imono_singlton.h"
 #include "core/pool/singleton_support.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/scene_object.h"
 
 template <class T>

@@ -30,7 +30,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "platform/engine/scene_object.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/rx/reactive_property.h"

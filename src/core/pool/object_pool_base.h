@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/pool/object_pool.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/scene_object.h"
 
 namespace Vantel::Framework {

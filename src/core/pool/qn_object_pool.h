@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/pool/object_pool_base.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/scene_object.h"
 
 template <class T = Engine::SceneObject>

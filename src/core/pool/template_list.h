@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/pool/engine_singleton.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/template.h"
 
 namespace Vantel::Framework {

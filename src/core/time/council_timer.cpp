@@ -1,8 +1,8 @@
 #include "core/time/council_timer.h"
 
 #include "core/time/timer.h"
-#include "core/util/core_services.h"
-#include "core/util/extension.h"
+#include "core/util/game/core_services.h"
+#include "core/util/scene/extension.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov {

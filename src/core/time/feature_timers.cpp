@@ -1,8 +1,8 @@
 #include "core/time/feature_timers.h"
 
 #include "core/time/notification_ids.h"
-#include "core/util/core_services.h"
-#include "core/util/option_extension.h"
+#include "core/util/game/core_services.h"
+#include "core/util/game/option_extension.h"
 
 namespace Zov {
 

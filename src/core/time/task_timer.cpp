@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/util/core_services.h"
-#include "core/util/option_extension.h"
+#include "core/util/game/core_services.h"
+#include "core/util/game/option_extension.h"
 
 namespace Zov {
 

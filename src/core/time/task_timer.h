@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/time/generic_timer.h"
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 
 namespace Zov {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/time/timer.h"
-#include "core/util/extension.h"
+#include "core/util/scene/extension.h"
 
 namespace Zov::Utility::Time::Extensions {
 

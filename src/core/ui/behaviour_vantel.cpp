@@ -1,7 +1,7 @@
 #include "core/ui/behaviour_vantel.h"
 
-#include "core/util/debug.h"
-#include "core/util/find_object_helper.h"
+#include "core/util/debug/debug.h"
+#include "core/util/scene/find_object_helper.h"
 
 namespace Vantel::Framework {
 

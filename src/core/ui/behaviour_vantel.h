@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/scene_object_extension.h"
+#include "core/util/scene/scene_object_extension.h"
 #include "platform/engine/engine_event.h"
 #include "platform/engine/scene_object.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/ui/ui_page.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/screen.h"

@@ -1,6 +1,6 @@
 #include "core/ui/ui_frame_pool.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"

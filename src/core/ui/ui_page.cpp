@@ -4,8 +4,8 @@
 
 #include "core/ui/ui_effect_page.h"
 #include "core/ui/ui_frame_pool.h"
-#include "core/util/debug.h"
-#include "core/util/scene_object_extension.h"
+#include "core/util/debug/debug.h"
+#include "core/util/scene/scene_object_extension.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/template.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/widget_tools.h"

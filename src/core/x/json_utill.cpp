@@ -1,6 +1,6 @@
 #include "core/x/json_utill.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/application.h"
 
 namespace Zov::X {

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 

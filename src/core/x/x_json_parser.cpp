@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "core/x/json_dom_detail.h"
 
 namespace Zov::X::detail {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "core/x/json_dom_detail.h"
 
 namespace Zov::X {

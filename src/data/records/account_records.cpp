@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/field/field_config.h"
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/records/fleet_records.h"
 #include "data/records/record_context.h"
 #include "data/tables/manager.h"

@@ -1,6 +1,6 @@
 #include "data/records/council_records.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/records/record_context.h"
 #include "data/tables/table_services.h"
 #include "platform/engine/number_format.h"

@@ -1,6 +1,6 @@
 #include "data/records/event_records.h"
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/records/record_text.h"
 #include "data/tables/table_services.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/util/debug.h"
-#include "core/util/string_format.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
 #include "data/records/record_context.h"
 #include "data/records/record_text.h"
 #include "data/tables/manager.h"

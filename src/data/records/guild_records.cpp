@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/records/record_text.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/frame_loop.h"

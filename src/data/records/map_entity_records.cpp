@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/records/packet_factory.h"
 #include "data/records/record_context.h"
 #include "data/records/record_text.h"

@@ -1,7 +1,7 @@
 #include "data/records/path_records.h"
 
-#include "core/util/debug.h"
-#include "core/util/mathm.h"
+#include "core/util/debug/debug.h"
+#include "core/util/math/mathm.h"
 #include "data/records/record_text.h"
 #include "data/tables/to_localize.h"
 #include "data/records/record_context.h"

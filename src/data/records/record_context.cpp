@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/time/timer.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 
 namespace Zov::Data::Source::Packet {
 

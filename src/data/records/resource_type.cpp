@@ -1,9 +1,9 @@
 #include "data/records/resource_type.h"
 
 #include "core/time/task_timer.h"
-#include "core/util/game_enums.h"
-#include "core/util/string_format.h"
-#include "core/util/type_extensions.h"
+#include "core/util/game/game_enums.h"
+#include "core/util/text/string_format.h"
+#include "core/util/game/type_extensions.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 

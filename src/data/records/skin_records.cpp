@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/records/record_context.h"
 #include "data/records/record_text.h"
 

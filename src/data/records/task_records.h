@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/util/game_enums.h"  // ETaskType
+#include "core/util/game/game_enums.h"  // ETaskType
 #include "data/records/source_data.h"
 #include "data/tables/ship_tables.h"
 

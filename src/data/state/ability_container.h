@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 
 namespace Zov::Data {
 

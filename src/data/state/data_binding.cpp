@@ -1,6 +1,6 @@
 #include "data/state/data_binding.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 
 namespace Zov::Data {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/records/commander_records.h"
 #include "data/state/base/common_targets.h"
 #include "data/store/categories/common.h"

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "core/time/timer.h"
-#include "core/util/debug.h"
-#include "core/util/game_enums.h"
-#include "core/util/string_format.h"
+#include "core/util/debug/debug.h"
+#include "core/util/game/game_enums.h"
+#include "core/util/text/string_format.h"
 #include "data/records/module_records.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/base/module_data.h"

@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/store/local_target_types.h"
 #include "platform/engine/frame_loop.h"
 

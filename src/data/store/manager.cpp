@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/records/mission_records.h"
 #include "data/state/progress/attendance_info.h"
 #include "data/store/categories/categories.h"

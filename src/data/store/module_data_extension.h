@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/data/module_type.h"
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 
 namespace Zov::Table {
 class IModuleCommonTableItem;

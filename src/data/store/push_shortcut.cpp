@@ -1,6 +1,6 @@
 #include "data/store/push_shortcut.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 

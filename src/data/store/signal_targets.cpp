@@ -4,7 +4,7 @@
 
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/store/store_calls.h"
 
 namespace Zov::Data::Target {

@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 

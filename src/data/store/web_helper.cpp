@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "core/util/debug.h"
-#include "core/util/string_format.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
 #include "data/records/account_records.h"
 #include "data/store/categories/common.h"
 #include "data/store/gateway_targets.h"

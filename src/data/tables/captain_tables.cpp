@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/util/debug.h"
-#include "core/util/string_format.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/row_columns.h"
 
 namespace Zov::Table {

@@ -1,7 +1,7 @@
 #include "data/tables/commander_tables.h"
 #include "data/tables/manager_decl.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 
 namespace Zov::Table {
 

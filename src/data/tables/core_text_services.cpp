@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/util/core_services.h"
-#include "core/util/debug_option.h"
-#include "core/util/iso_codes.h"
-#include "core/util/text_parser.h"
+#include "core/util/game/core_services.h"
+#include "core/util/debug/debug_option.h"
+#include "core/util/text/iso_codes.h"
+#include "core/util/text/text_parser.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/row_columns.h"
 #include "data/tables/row_select.h"
 #include "data/tables/table_services.h"

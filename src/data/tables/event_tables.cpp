@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/row_select.h"
 #include "data/tables/table_convert.h"
 #include "data/tables/to_localize.h"

@@ -1,7 +1,7 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/row_select.h"
 #include "data/tables/to_localize.h"
 

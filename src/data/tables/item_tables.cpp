@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/util/debug.h"
-#include "core/util/string_format.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/to_localize.h"
 
 namespace Zov::Table {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
 #include "core/x/x_json_parser.h"
 #include "data/tables/table_convert.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/row_select.h"
 #include "data/tables/to_localize.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/row_columns.h"
 

@@ -1,6 +1,6 @@
 #include "data/tables/row_columns.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 
 namespace Zov::Table {
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/to_localize.h"
 
 namespace Zov::Table {

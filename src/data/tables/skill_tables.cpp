@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/util/string_format.h"
-#include "core/util/string_utility.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/row_columns.h"
 #include "data/tables/table_convert.h"

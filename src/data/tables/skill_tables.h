@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/tables/table_columns.h"
 
 namespace Zov::Table {

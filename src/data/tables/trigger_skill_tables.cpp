@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/row_columns.h"
 #include "data/tables/table_convert.h"
 

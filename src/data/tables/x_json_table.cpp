@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
 
 namespace Zov::Table {

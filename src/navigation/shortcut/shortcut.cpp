@@ -3,7 +3,7 @@
 #include <charconv>
 #include <memory>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/frame_loop.h"

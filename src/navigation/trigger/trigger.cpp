@@ -1,7 +1,7 @@
 #include "navigation/trigger/trigger.h"
 
-#include "core/util/debug.h"
-#include "core/util/scene_object_id.h"
+#include "core/util/debug/debug.h"
+#include "core/util/scene/scene_object_id.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/scenario.h"
 #include "data/store/categories/tutorial.h"

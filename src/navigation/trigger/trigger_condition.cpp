@@ -1,6 +1,6 @@
 #include "navigation/trigger/trigger_condition.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/guidance_tables.h"
 #include "navigation/trigger/trigger.h"
 

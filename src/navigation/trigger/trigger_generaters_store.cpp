@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"

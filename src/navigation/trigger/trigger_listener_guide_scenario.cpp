@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/data/module_type.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/scenario.h"

@@ -1,7 +1,7 @@
 #include <map>
 #include <vector>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/store/categories/tutorial.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"

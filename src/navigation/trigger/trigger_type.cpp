@@ -1,6 +1,6 @@
 #include "navigation/trigger/trigger_type.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 
 #include <charconv>
 #include <cstdlib>

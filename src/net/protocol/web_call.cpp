@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "core/util/logs.h"
+#include "core/util/debug/logs.h"
 #include "data/store/manager.h"
 #include "platform/engine/frame_loop.h"
 

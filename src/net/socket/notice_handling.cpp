@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/util/debug.h"
-#include "core/util/string_format.h"
-#include "core/util/text_parser.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/text_parser.h"
 #include "data/records/guild_flag_red_dot_source.h"
 #include "data/records/guild_records.h"
 #include "data/records/record_context.h"

@@ -15,7 +15,7 @@
 #include <random>
 #include <thread>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/records/socket/connection_messages.h"
 #include "net/socket/frame_cutter.h"
 #include "net/socket/parser.h"

@@ -5,7 +5,7 @@
 
 #include "core/field/field_config.h"
 #include "core/pool/storage.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/helper.h"
 #include "data/tables/string_tables.h"
 #include "data/tables/table_source.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "net/auth_certification.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/response_code.h"

@@ -1,6 +1,6 @@
 #include "startup/platform/platform.h"
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/store/settings/system_data.h"
 #include "net/net_seams.h"
 #include "net/protocol/commander/commander_account_calls.h"

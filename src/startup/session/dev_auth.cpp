@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "net/auth_certification.h"
 #include "net/auth_connection_service.h"

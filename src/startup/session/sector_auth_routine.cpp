@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "core/util/debug.h"
-#include "core/util/game_enums.h"
-#include "core/util/option_extension.h"
+#include "core/util/debug/debug.h"
+#include "core/util/game/game_enums.h"
+#include "core/util/game/option_extension.h"
 #include "data/records/fleet_records.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/account_state.h"

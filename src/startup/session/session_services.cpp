@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/time/timer.h"
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/records/record_context.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/time/local_notification_seam.h"
-#include "core/util/core_services.h"
+#include "core/util/game/core_services.h"
 
 namespace TimerTest {
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "core/time/task_timer.h"
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/records/in_app_purchase_payload.h"
 #include "data/records/resource_type.h"
 #include "data/tables/manager.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/util/string_utility.h"
-#include "core/util/text_parser.h"
+#include "core/util/text/string_utility.h"
+#include "core/util/text/text_parser.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"

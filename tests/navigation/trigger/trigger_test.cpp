@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/scene_object_id.h"
+#include "core/util/scene/scene_object_id.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/full_scene_effect.h"
 #include "data/store/categories/scenario.h"

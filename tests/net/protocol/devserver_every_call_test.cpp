@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/base64.h"
+#include "core/util/files/base64.h"
 #include "core/x/record.h"
 #include "data/store/manager.h"
 #include "devserver/dev_server.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/util/base64.h"
+#include "core/util/files/base64.h"
 #include "devserver/dev_server.h"
 #include "devserver/web_api.h"
 #include "net/auth_manager.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/base64.h"
+#include "core/util/files/base64.h"
 #include "data/records/guidance_records.h"
 #include "data/state/progress/mission_targets.h"
 #include "data/store/categories/mission.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/base64.h"
+#include "core/util/files/base64.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/socket/socket_seams.h"
 #include "support/fake_http_client.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/base64.h"
+#include "core/util/files/base64.h"
 #include "data/state/state_seams.h"
 #include "platform/net/http.h"
 #include "net/web_manager.h"

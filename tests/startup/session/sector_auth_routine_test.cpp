@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/util/base64.h"
-#include "core/util/core_services.h"
+#include "core/util/files/base64.h"
+#include "core/util/game/core_services.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"

@@ -7,7 +7,7 @@
 
 #include "core/data/module_type.h"
 #include "core/time/itimer.h"
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/records/task_records.h"
 #include "data/state/target_data.h"
 

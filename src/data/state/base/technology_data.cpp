@@ -1,6 +1,6 @@
 #include "data/state/base/technology_data.h"
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/state/state_seams.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"

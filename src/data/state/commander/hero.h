@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/records/commander_records.h"
 
 namespace Zov::Table {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 
 namespace Zov::Data::Target {
 

@@ -6,8 +6,8 @@
 
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
-#include "core/util/debug.h"
-#include "core/util/extension.h"
+#include "core/util/debug/debug.h"
+#include "core/util/scene/extension.h"
 #include "data/state/state_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"

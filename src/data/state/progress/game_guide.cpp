@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"

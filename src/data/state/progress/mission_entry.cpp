@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 

@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "core/time/timer.h"
-#include "core/util/debug.h"
-#include "core/util/string_format.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"

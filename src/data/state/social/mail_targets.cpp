@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/util/text_parser.h"
+#include "core/util/text/text_parser.h"
 #include "data/records/record_context.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/state/ability_container.h"
 #include "data/store/manager.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/store/categories/category_access.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/managed_data.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/state/base/common_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/util/string_format.h"
-#include "core/util/string_utility.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
 #include "data/records/record_context.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/state/base/module_data.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/store/gateway_targets.h"
 #include "data/store/managed_data.h"
 #include "data/store/settings/system_data.h"

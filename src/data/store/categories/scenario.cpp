@@ -1,6 +1,6 @@
 #include "data/store/categories/scenario.h"
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/managed_data.h"
 #include "data/tables/guidance_tables.h"

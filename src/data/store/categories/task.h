@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/data/module_type.h"
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/store/manager.h"
 
 namespace Zov::Data::Source::Packet {

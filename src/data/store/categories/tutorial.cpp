@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/store/categories/category_access.h"
 #include "data/store/managed_data.h"
 #include "data/tables/guidance_tables.h"

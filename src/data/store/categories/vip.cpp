@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/time/task_timer.h"
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/state/commander/vip_targets.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/category_access.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/util/mathm.h"
+#include "core/util/math/mathm.h"
 #include "data/state/base/common_targets.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"

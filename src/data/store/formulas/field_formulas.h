@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/records/map_entity_records.h"
 #include "data/state/commander/hero.h"
 #include "platform/engine/math.h"

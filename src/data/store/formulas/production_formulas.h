@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "core/data/module_type.h"
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/state/base/common_targets.h"
 
 namespace Zov::Table {

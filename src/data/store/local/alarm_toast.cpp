@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/util/debug.h"
-#include "core/util/string_format.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/full_scene_effect.h"
 #include "data/store/categories/mail.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/util/string_format.h"
-#include "core/util/text_parser.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/text_parser.h"
 #include "core/x/x_json_parser.h"
 #include "data/store/local/chat_state.h"
 #include "data/store/local_manager.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/util/debug.h"
-#include "core/util/string_format.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/module_targets.h"
 #include "data/state/commander/commander_targets.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "data/store/local/ordered_processes.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"

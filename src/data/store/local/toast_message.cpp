@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "core/util/debug.h"
+#include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Data::Local::ToastMessage {

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/time/timer.h"
-#include "core/util/base64.h"
-#include "core/util/optimization.h"
+#include "core/util/files/base64.h"
+#include "core/util/device/optimization.h"
 #include "data/store/settings/date_text.h"
 #include "platform/engine/player_prefs.h"
 

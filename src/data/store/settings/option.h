@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/records/account_records.h"
 #include "data/state/target_data.h"
 #include "platform/engine/date_time.h"

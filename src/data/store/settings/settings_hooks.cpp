@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/util/core_services.h"
+#include "core/util/game/core_services.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/store/settings/option.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/util/iso_codes.h"
+#include "core/util/text/iso_codes.h"
 #include "core/x/x_json_parser.h"
 #include "data/store/settings/settings_seams.h"
 #include "data/tables/helper.h"

@@ -1,7 +1,7 @@
 #include "net/protocol/account/auth_select.h"
 
 #include "core/x/x_date_time.h"
-#include "core/util/logs.h"
+#include "core/util/debug/logs.h"
 #include "data/store/categories/module.h"
 #include "data/store/gateway_targets.h"
 #include "net/auth_certification.h"

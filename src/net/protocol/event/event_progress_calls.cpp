@@ -1,6 +1,6 @@
 #include "net/protocol/event/event_progress_calls.h"
 
-#include "core/util/logs.h"
+#include "core/util/debug/logs.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
 #include "net/protocol/call_registry.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/util/logs.h"
+#include "core/util/debug/logs.h"
 #include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 #include "net/protocol/guild/guild_membership_calls.h"

@@ -1,6 +1,6 @@
 #include "net/protocol/guild/guild_membership_calls.h"
 
-#include "core/util/logs.h"
+#include "core/util/debug/logs.h"
 #include "data/records/record_context.h"
 #include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"

@@ -1,6 +1,6 @@
 #include "net/protocol/planet/occupation_planet_building_calls.h"
 
-#include "core/util/logs.h"
+#include "core/util/debug/logs.h"
 #include "net/protocol/call_registry.h"
 #include "net/protocol/client_state.h"
 

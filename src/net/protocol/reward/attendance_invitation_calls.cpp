@@ -1,6 +1,6 @@
 #include "net/protocol/reward/attendance_invitation_calls.h"
 
-#include "core/util/logs.h"
+#include "core/util/debug/logs.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "net/protocol/call_registry.h"

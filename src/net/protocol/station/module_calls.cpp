@@ -6,7 +6,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "net/protocol/call_registry.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/enum_names.h"

@@ -4,7 +4,7 @@
 // missions of a mine platform and the command-centre level-up notice.
 #include <map>
 
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/records/commander_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/module_records.h"

@@ -1,6 +1,6 @@
 #include "net/protocol/station/station_calls.h"
 
-#include "core/util/string_format.h"
+#include "core/util/text/string_format.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"

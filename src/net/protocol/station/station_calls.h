@@ -2,7 +2,7 @@
 // The player's station: moving it, its location, the exchange, the supply
 // ship, turret abilities, the station's fund, and the home base's ship jobs
 // (discarding, repairs, upgrades).
-#include "core/util/game_enums.h"
+#include "core/util/game/game_enums.h"
 #include "data/records/commander_records.h"
 #include "data/records/module_records.h"
 #include "data/records/fleet_records.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/time/timer.h"
-#include "core/util/core_services.h"
-#include "core/util/option_extension.h"
+#include "core/util/game/core_services.h"
+#include "core/util/game/option_extension.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/store/settings/date_text.h"

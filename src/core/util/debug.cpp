@@ -1,9 +1,0 @@
-#include "core/util/debug.h"
-
-bool Debug::isDebugBuild() {
-#if ZOV_ACTIVE_LOG
-  return true;
-#else
-  return false;
-#endif
-}

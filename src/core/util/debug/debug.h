@@ -1,0 +1,61 @@
+#pragma once
+// The game's logging layer. Errors and exceptions are always written; the log
+// and warning levels exist only in development builds (ZOV_ACTIVE_LOG), where
+// in other builds the calls and their arguments compile away.
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "core/util/text/string_format.h"
+#include "platform/engine/log.h"
+
+class Debug {
+ public:
+  static bool isDebugBuild();
+
+  static void LogError(std::string_view message) { Engine::LogSink::Write(Engine::LogLevel::Error, message); }
+  template <typename... Args>
+  static void LogErrorFormat(std::string_view format, const Args&... args) {
+    LogError(Zov::Text::Format(format, args...));
+  }
+  static void LogException(const std::exception& ex) {
+    Engine::LogSink::Write(Engine::LogLevel::Exception, ex.what());
+  }
+  static void LogException(std::string_view what) { Engine::LogSink::Write(Engine::LogLevel::Exception, what); }
+
+#if ZOV_ACTIVE_LOG
+  static void Log(std::string_view message) { Engine::LogSink::Write(Engine::LogLevel::Log, message); }
+  static void LogWarning(std::string_view message) { Engine::LogSink::Write(Engine::LogLevel::Warning, message); }
+  template <typename... Args>
+  static void LogFormat(std::string_view format, const Args&... args) {
+    Log(Zov::Text::Format(format, args...));
+  }
+  template <typename... Args>
+  static void LogWarningFormat(std::string_view format, const Args&... args) {
+    LogWarning(Zov::Text::Format(format, args...));
+  }
+  // Asserts of the original do nothing; they stay so call sites read the same.
+  template <typename... Args>
+  static void Assert(bool, const Args&...) {}
+#else
+  template <typename... Args>
+  static void Log(const Args&...) {}
+  template <typename... Args>
+  static void LogWarning(const Args&...) {}
+  template <typename... Args>
+  static void LogFormat(const Args&...) {}
+  template <typename... Args>
+  static void LogWarningFormat(const Args&...) {}
+  template <typename... Args>
+  static void Assert(const Args&...) {}
+#endif
+};
+
+// In builds without the log levels, skip evaluating the arguments as well.
+#if ZOV_ACTIVE_LOG
+#define ZOV_LOG(...) ::Debug::LogFormat(__VA_ARGS__)
+#define ZOV_LOG_WARNING(...) ::Debug::LogWarningFormat(__VA_ARGS__)
+#else
+#define ZOV_LOG(...) ((void)0)
+#define ZOV_LOG_WARNING(...) ((void)0)
+#endif
