@@ -19,6 +19,7 @@
 #include "data/records/path_records.h"
 #include "data/records/source_data.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 
 namespace Zov::Scene::Field::Object {
 class IFieldObjectSelectable;
@@ -78,16 +79,18 @@ struct InitCamera : Zov::Data::SourceData {
   float ZoomPivotValue = 0.0f;
 };
 
-// The selected field object is not owned by the signal: the field keeps it.
+// The selected field object is not owned by the signal: the field keeps it, and
+// may destroy it (a scene change) while a listener still holds the signal, so
+// the signal holds a reference that reads as none once the object is gone.
 struct ShowFieldCommand : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(ShowFieldCommand, Zov::Data::SourceData, "Zov.Data.Source.ShowFieldCommand")
-  Zov::Scene::Field::Object::IFieldObjectSelectable* Selected = nullptr;
+  Engine::Ref<Zov::Scene::Field::Object::IFieldObjectSelectable> Selected;
   std::optional<Zov::FieldPosition> FieldPosition;
 };
 
 struct ShowFieldSelectMark : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(ShowFieldSelectMark, Zov::Data::SourceData, "Zov.Data.Source.ShowFieldSelectMark")
-  Zov::Scene::Field::Object::IFieldObjectSelectable* Selected = nullptr;
+  Engine::Ref<Zov::Scene::Field::Object::IFieldObjectSelectable> Selected;  // as above
   Zov::FieldPosition FieldPosition;
 };
 

@@ -237,6 +237,8 @@ class Manager {
 
   // Posted when the player opens a push or local notification.
   struct NotificationShortcutData;
+  // The table file list in the content network's list layout (meta_data.h).
+  class MetaData;
 
   // The static constructor: makes the registries and the 27 categories (each
   // initialised) on first use, and installs the store's hooks in the layers

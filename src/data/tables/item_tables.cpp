@@ -7,6 +7,7 @@
 
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
+#include "core/util/text/value_format.h"
 #include "data/tables/to_localize.h"
 
 namespace Zov::Table {
@@ -36,7 +37,7 @@ std::string item_baseTableItem::DESC() const {
     case 4: value = ship->AVOID; break;
     default: value = ship->ACC; break;
   }
-  return Zov::Text::Format(text, value);
+  return Zov::Text::FormatValues(text, value);
 }
 
 item_baseTableItem::InventoryUseType item_baseTableItem::UseInInventoryType() const {

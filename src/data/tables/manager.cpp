@@ -68,12 +68,19 @@ ZOV_COROUTINE_NO_FUNCTION_CHECK
 Engine::Routine Manager::InitTable(OnError onError, OnProgress onProgress) {
   // 1. The archive information; the routine goes on whatever the outcome.
   if (const auto& send = Hooks().sendMetaCdn) {
-    std::function<bool()> completed = send();
+    std::function<bool()> completed = send(onError);
     if (completed) co_await Engine::WaitUntil(std::move(completed));
   }
   // 2. The archive download and unpacking, when the stored version differs.
+  // A download that failed on its last attempt ends that routine with the
+  // error, which has been told to onError on every attempt: the session goes
+  // on with the tables unpacked earlier or those of the bundle.
   if (const auto& meta = Hooks().initializeServerMeta) {
-    co_await meta(onError, onProgress);
+    try {
+      co_await meta(onError, onProgress);
+    } catch (...) {
+      // Already reported; nothing is left to undo.
+    }
   }
   // 3. One frame.
   co_await Engine::WaitForNextFrame{};

@@ -34,8 +34,10 @@ class Manager {
   struct InitTableHooks {
     // Sends the archive-information web call (GatewayMetaCDN) through the web
     // request manager (lock level Delayed, no callbacks); the returned test is
-    // true once the call has completed, successfully or not.
-    std::function<std::function<bool()>()> sendMetaCdn;
+    // true once the call has completed, successfully or not, or can no longer
+    // complete (never queued, or its request could not be built: that one is
+    // told to `onError`).
+    std::function<std::function<bool()>(const OnError& onError)> sendMetaCdn;
     // The archive download and unpacking (Meta.InitializeServerMeta) with the
     // routine's callbacks.
     std::function<Engine::Routine(const OnError&, const OnProgress&)> initializeServerMeta;
@@ -46,11 +48,13 @@ class Manager {
 
   // The table loading of the session start, a routine resumed by the loop:
   // 1. the archive-information call is sent and awaited (whatever its outcome);
-  // 2. the archive download runs and is awaited;
+  // 2. the archive download runs and is awaited (a download that failed on
+  //    its last attempt has been told to `onError`: the tables are then read
+  //    from the files unpacked earlier or from the bundle);
   // 3. one frame passes;
   // 4. in one step, every table in load order is filled from its text with
   //    `is_add` false, so a table whose text is empty keeps the rows it had.
-  // `onError` and `onProgress` are handed to the archive download.
+  // `onError` is handed to steps 1 and 2, `onProgress` to the archive download.
   static Engine::Routine InitTable(OnError onError, OnProgress onProgress);
 
   // Step 4 alone: every table in load order from its text.

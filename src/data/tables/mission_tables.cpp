@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/util/text/string_format.h"
+#include "core/util/text/value_format.h"
 #include "data/tables/row_select.h"
 #include "data/tables/to_localize.h"
 
@@ -32,12 +33,12 @@ bool CarriesResult(int32_t category) { return category == 2 || category == 3 || 
 std::string mission_sector_achievementTableItem::NAME() const {
   std::string text = ToLocalize(NAME_);
   if (!CarriesResult(CATEGORY)) return text;
-  return Zov::Text::Format(text, RESULT_VALUE, ToLocalize(DESC3_));
+  return Zov::Text::FormatValues(text, RESULT_VALUE, ToLocalize(DESC3_));
 }
 
 std::string mission_sector_achievementTableItem::CONDITION() const {
   std::string text = ToLocalize(DESC1_);
-  if (CarriesResult(CATEGORY)) return Zov::Text::Format(text, RESULT_VALUE, ToLocalize(DESC3_));
+  if (CarriesResult(CATEGORY)) return Zov::Text::FormatValues(text, RESULT_VALUE, ToLocalize(DESC3_));
   return Zov::Text::Format(text, ToLocalize(DESC3_));
 }
 

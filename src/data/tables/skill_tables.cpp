@@ -1,17 +1,17 @@
 #include "data/tables/skill_tables.h"
 #include "data/tables/manager_decl.h"
 
-#include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/util/text/string_format.h"
 #include "core/util/text/string_utility.h"
+#include "core/util/text/value_format.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/row_columns.h"
 #include "data/tables/table_convert.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/number_format.h"
 
 namespace Zov::Table {
 
@@ -32,28 +32,8 @@ std::string JoinTexts(std::initializer_list<int32_t> ids) {
 // The localised text of a non-zero id, the empty text for 0.
 std::string TextOrEmpty(int32_t id) { return id != 0 ? ToLocalize(id) : std::string(); }
 
-// A value in the general number format (the shortest text that reads back).
-std::string General(float value) { return Convert::FloatToText(value); }
-
-// A value rounded to a whole number (halves away from zero) with group separators.
-std::string WholeGrouped(float value) {
-  const double rounded = std::round(static_cast<double>(value));
-  if (!(rounded >= -9.2e18 && rounded <= 9.2e18)) return General(value);
-  return Zov::Utility::String::Format::ToFormattedNumber(static_cast<int64_t>(rounded));
-}
-
-// At most three decimals, no trailing zeros ("1.5", "2", "0.125").
-std::string UpToThreeDecimals(float value) {
-  const double v = static_cast<double>(value);
-  if (!std::isfinite(v)) return General(value);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3f", std::round(v * 1000.0) / 1000.0);
-  std::string text = buf;
-  while (!text.empty() && text.back() == '0') text.pop_back();
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  if (text == "-0") text = "0";
-  return text;
-}
+// A value in the general number format (at most 7 significant digits: 0.9, not 0.90000004).
+std::string General(float value) { return Engine::NumberFormat::Format(value, "G"); }
 
 // A member name (exact case) or a decimal value of the enumeration; none otherwise.
 template <typename E>
@@ -75,8 +55,8 @@ std::vector<int32_t> NonZero(std::initializer_list<int32_t> values) {
 
 // "{0} {1:N0}" of the first text and the value, with the second text after it when its id is 1 or more.
 std::string ValueDesc(int32_t desc1, float value, int32_t desc2) {
-  if (desc2 < 1) return Zov::Text::Format("{0} {1}", ToLocalize(desc1), WholeGrouped(value));
-  return Zov::Text::Format("{0} {1}{2}", ToLocalize(desc1), WholeGrouped(value), ToLocalize(desc2));
+  if (desc2 < 1) return Zov::Text::FormatValues("{0} {1:N0}", ToLocalize(desc1), value);
+  return Zov::Text::FormatValues("{0} {1:N0}{2}", ToLocalize(desc1), value, ToLocalize(desc2));
 }
 
 template <typename Row, typename Table, typename Pred>
@@ -132,7 +112,7 @@ std::string skill_planet_buildingTableItem::DESC() const { return ValueDesc(DESC
 std::string skill_planetTableItem::DESC() const {
   const std::string text = ToLocalize(DESC1_);
   if (text.empty()) return text;
-  return Zov::Text::Format(text, General(VALUE));
+  return Zov::Text::FormatValues(text, VALUE);
 }
 
 std::string skill_shipTableItem::DESC() const {
@@ -236,9 +216,8 @@ float skill_equipTableItem::GetAbilityValue(int32_t grade) const {
 }
 
 std::string skill_equipTableItem::GetAbilityString(int32_t grade) const {
-  const std::string value = UpToThreeDecimals(GetAbilityValue(grade));
-  if (DESC2_ == 0) return value;
-  return value + ToLocalize(DESC2_);
+  if (DESC2_ == 0) return Zov::Text::FormatValues("{0:0.###}", GetAbilityValue(grade));
+  return Zov::Text::FormatValues("{0:0.###}{1}", GetAbilityValue(grade), ToLocalize(DESC2_));
 }
 
 // ---- guild research ----

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/sector_achievement_contents_item.h"
 #include "core/util/game/game_enums.h"
 #include "data/tables/table_columns.h"
 
@@ -146,7 +147,7 @@ class skill_buffsp2_listTable : public XJsonTable<int32_t, skill_buffsp2_listTab
 
 // The nuclear convergence list. NAME is a text id and ICON a number, without
 // the leading "_"; ABILITYn a skill_buffsp key (0: none).
-struct skill_buffsp_listTableItem : XJsonTableItem<int32_t> {
+struct skill_buffsp_listTableItem : XJsonTableItem<int32_t>, Data::Target::ISectorAchievementContentsItem {
   ZOV_TABLE_ROW(skill_buffsp_listTableItem, int32_t,
     (int32_t, KEY)(int32_t, NAME)(int32_t, ICON)(int32_t, GRADE)(int32_t, LOCK)(int32_t, PRICE)(int32_t, PARTS1)
     (int32_t, PARTS2)(int32_t, PARTS3)(int32_t, PARTS4)(int32_t, ABILITY1)(int32_t, ABILITY2)(int32_t, ABILITY3)
@@ -156,7 +157,7 @@ struct skill_buffsp_listTableItem : XJsonTableItem<int32_t> {
   // The localised NAME; ICON as decimal text.
   std::string NAME_() const;
   std::string ICON_() const { return std::to_string(ICON); }
-  int32_t SectorAchievementKey() const { return ARCHIVE; }
+  int32_t SectorAchievementKey() const override { return ARCHIVE; }
   // ABILITY1 to ABILITY6 for eABILITY1 to eABILITY6; 0 for another value.
   int32_t GetBuffSpTableItemKey(eABILITY ability) const;
   skill_buffspTableItem* GetAbility(eABILITY ability) const;

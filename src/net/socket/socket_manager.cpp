@@ -1,6 +1,7 @@
 #include "net/socket/socket_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <optional>
@@ -357,7 +358,10 @@ void Manager::ShowErrorMessage(int32_t errorCode) {
   if (ProcessErrorMessage::DefaultError(errorCode)) return;
   if (ProcessErrorMessage::IsOpenedError(errorCode)) return;
   ProcessErrorMessage::AddToOpenedError(errorCode);
-  const auto* row = Zov::Table::Manager::error_code.GetItem(std::abs(errorCode));
+  // The magnitude in 64 bits: -2147483648 has none in 32 (and no row).
+  const int64_t magnitude = std::llabs(static_cast<int64_t>(errorCode));
+  const auto* row = magnitude <= INT32_MAX ? Zov::Table::Manager::error_code.GetItem(static_cast<int32_t>(magnitude))
+                                           : nullptr;
   const std::string text = row ? ProcessErrorMessage::MessageText(*row, errorCode)
                                : Zov::Text::Format("Error On Socket Recieved : Error Code({0})", errorCode);
   Zov::UI::OpenMessageBoxOk("", text, [errorCode](Zov::Scene::Ui::Result) {

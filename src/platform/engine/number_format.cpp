@@ -247,7 +247,48 @@ std::string Render(Decimal n, const Pattern& pat, const CultureInfo& culture) {
   return out;
 }
 
+// "G"/"g" with an optional precision: the general format.
+bool IsGeneral(std::string_view format, int* precision) {
+  char letter = 0;
+  return IsStandard(format, &letter, precision) && (letter == 'G' || letter == 'g');
+}
+
+// The general format: the shortest text of at most `digits` significant digits,
+// in plain notation unless the exponent is -5 or below, or not below `digits`
+// ("1.5E+20", "1E-07": at least two exponent digits).
+std::string RenderGeneral(Decimal n, int digits, bool lower, const CultureInfo& culture) {
+  RoundTo(n, digits - n.scale);
+  if (n.digits.empty()) return "0";
+  const int exponent = n.scale - 1;
+  if (exponent > -5 && exponent < digits) {
+    Pattern pat;
+    pat.min_int = 1;
+    pat.max_frac = std::numeric_limits<int>::max() / 2;
+    return Render(std::move(n), pat, culture);
+  }
+  std::string out;
+  if (n.negative) out += culture.negativeSign;
+  out.push_back(n.digits[0]);
+  if (n.digits.size() > 1) {
+    out += culture.numberDecimalSeparator;
+    out.append(n.digits, 1);
+  }
+  out.push_back(lower ? 'e' : 'E');
+  out += exponent < 0 ? culture.negativeSign : culture.positiveSign;
+  const std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
+  if (power.size() < 2) out.push_back('0');
+  out += power;
+  return out;
+}
+
 std::string FormatFloating(double value, int significant, std::string_view format, const CultureInfo& culture) {
+  int precision = -1;
+  if (IsGeneral(format, &precision)) {
+    if (std::isnan(value)) return culture.nanSymbol;
+    if (std::isinf(value)) return value > 0 ? culture.positiveInfinitySymbol : culture.negativeInfinitySymbol;
+    const int digits = precision > 0 && precision < significant ? precision : significant;
+    return RenderGeneral(FromDouble(value, significant), digits, format[0] == 'g', culture);
+  }
   const Pattern pat = MakePattern(format, false, culture);
   if (std::isnan(value)) return culture.nanSymbol;
   if (std::isinf(value)) return value > 0 ? culture.positiveInfinitySymbol : culture.negativeInfinitySymbol;
@@ -431,6 +472,10 @@ std::string Format(float value, std::string_view format, const CultureInfo& cult
 }
 
 std::string Format(int64_t value, std::string_view format, const CultureInfo& culture) {
+  int precision = -1;
+  if (IsGeneral(format, &precision)) {
+    return RenderGeneral(FromInteger(value), precision > 0 ? precision : 19, format[0] == 'g', culture);
+  }
   return Render(FromInteger(value), MakePattern(format, true, culture), culture);
 }
 

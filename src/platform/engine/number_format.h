@@ -3,6 +3,11 @@
 // format strings do it, for the subset the client uses.
 //
 // Formats:
+//   - standard "G"/"g" (general): the shortest text of at most the type's
+//     significant digits (15 for doubles, 7 for floats, every digit of an
+//     integer) or of the precision when it is smaller, in plain notation
+//     unless the exponent is -5 or below, or not below that digit count, then
+//     scientific ("1.5E+20", "1E-05").
 //   - standard "N"/"n" and "F"/"f" with an optional precision of up to two
 //     digits (decimals; without one, the culture's numberDecimalDigits): "N"
 //     groups the integer part, "F" does not. "D"/"d" (integers only): at least

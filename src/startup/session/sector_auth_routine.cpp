@@ -42,6 +42,7 @@
 #include "platform/engine/player_prefs.h"
 #include "platform/rx/disposable.h"
 #include "startup/platform/platform.h"
+#include "startup/session/call_wait.h"
 #include "startup/session/session_services.h"
 
 namespace Zov::Net::Auth {
@@ -63,11 +64,12 @@ std::shared_ptr<TCall> Send(std::shared_ptr<TCall> call, typename TCall::OnCompl
   return Manager::Send(std::move(call), std::move(onComplete), std::move(onSuccess));
 }
 
-// Done when the call completed, or when it was never queued (the manager
-// was disabled): waiting on it then would never end.
+// Done when the call completed, was never queued (the manager was disabled)
+// or could not be built (then never sent, and told to the error callback):
+// waiting on either of the last two would never end.
 template <typename TCall>
-std::function<bool()> Finished(const std::shared_ptr<TCall>& call) {
-  return [call] { return call->IsCompleted() || call->State() == Web::ProtocolState::Create; };
+std::function<bool()> Finished(const std::shared_ptr<TCall>& call, const AuthManager::ErrorDelegate& onError) {
+  return [call, onError] { return Startup::CallEnded(*call, onError); };
 }
 
 bool IsGuildJoined() { return Zov::Data::Manager::Guild::IsGuildJoined(); }
@@ -184,7 +186,7 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
 
   // 4. The account selection; its answer carries the session's token.
   auto select = Send(std::make_shared<Protocol::AuthSelect>());
-  co_await Engine::WaitUntil(Finished(select));
+  co_await Engine::WaitUntil(Finished(select, nullptr));  // its failure is told below
   if (!select->IsSuccess()) {
     if (onError) onError(kAuthSelectFailed);
     co_return;
@@ -217,14 +219,14 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
   Send(std::make_shared<Protocol::Option::Platform::Get>());
   Send(std::make_shared<Protocol::Option::System::Get>());
   auto pushGet = Send(std::make_shared<Protocol::Option::Push::Get>());
-  co_await Engine::WaitUntil(Finished(pushGet));
+  co_await Engine::WaitUntil(Finished(pushGet, onError));
 
   // 10. The night push follows the stored advertising agreement.
   const bool adsAgree = session.ReceiveAdsAgree();
   if (Zov::OptionExtension::IsOn(PushAlarmType::app_night) != adsAgree) {
     Zov::OptionExtension::Set(PushAlarmType::app_night, adsAgree);
     auto update = Send(MakePushUpdate());
-    co_await Engine::WaitUntil(Finished(update));
+    co_await Engine::WaitUntil(Finished(update, onError));
   }
 
   // 11. Push registration; a failure is only logged.
@@ -234,7 +236,7 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
   if (IsGuildJoined()) {
     auto guild = Send(std::make_shared<Protocol::GuildInfo>(AccountServerId(), MyGuildId()),
                       nullptr, [](Protocol::GuildInfo&) { Send(std::make_shared<Protocol::RefreshGuild>()); });
-    co_await Engine::WaitUntil(Finished(guild));
+    co_await Engine::WaitUntil(Finished(guild, onError));
   }
   Report(onProgress, AuthState::End, 1.0f);
   co_await Engine::WaitForNextFrame{};

@@ -30,6 +30,7 @@
 #include "navigation/trigger/trigger_type.h"
 #include "net/protocol/local_process_calls.h"
 #include "net/protocol/socket_web_calls.h"
+#include "startup/session/call_wait.h"
 #include "net/protocol/council/council_store_calls.h"
 #include "net/protocol/local_process_calls.h"
 #include "data/store/categories/vip.h"
@@ -135,11 +136,9 @@ void InstallClientServices() {
   InstallStoreNetworkWiring();
   auto& tables = Table::Manager::Hooks();
   if (!tables.sendMetaCdn) {
-    tables.sendMetaCdn = [] {
+    tables.sendMetaCdn = [](const Table::Manager::OnError& onError) {
       auto call = Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::GatewayMetaCDN>());
-      return std::function<bool()>([call] {
-        return call->IsCompleted() || call->State() == Net::Web::ProtocolState::Create;
-      });
+      return std::function<bool()>([call, onError] { return CallEnded(*call, onError); });
     };
   }
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tables/manager.h"
 #include "platform/engine/frame_loop.h"
 #include "record_test_support.h"
+#include "support/loop_fixture.h"
 
 namespace {
 
@@ -246,6 +248,31 @@ TEST(CommanderRecordsTest, ReceivedItemsFromAnAmountMap) {
   NotifyReceiveItems given(&amounts, 0, 0, 9, 0);
   EXPECT_EQ(given.ReceiveMineral, 0);  // the amounts given win over the map's keys
   EXPECT_EQ(given.ReceiveGas, 9);
+}
+
+class NotifyReceiveItemsTablesTest : public ZovTest::LoopFixture {};
+
+TEST_F(NotifyReceiveItemsTablesTest, ARewardGroupListsItsGroupsItemsByAscendingKey) {
+  namespace Table = Zov::Table;
+  // Group 7 before group 3 (column order); inside a group, rows by key.
+  ASSERT_TRUE(Table::Manager::item_group_reward.LoadTable(R"([{"KEY":50,"GROUP1":7,"GROUP2":0,"GROUP3":3}])", false));
+  ASSERT_TRUE(Table::Manager::item_group.LoadTable(
+      R"([{"KEY":12,"CODE":7,"ITEM":702,"NUM":2},{"KEY":11,"CODE":7,"ITEM":701,"NUM":1},
+          {"KEY":20,"CODE":3,"ITEM":301,"NUM":9},{"KEY":30,"CODE":4,"ITEM":401,"NUM":5}])",
+      false));
+  NotifyReceiveItems notice(50, 1, 2, 3, 4);
+  ASSERT_TRUE(notice.ReceiveItems.has_value());
+  std::vector<std::pair<std::string, int32_t>> items;
+  for (const auto& item : *notice.ReceiveItems) items.emplace_back(item.item_id, item.amount);
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, int32_t>>{{"701", 1}, {"702", 2}, {"301", 9}}));
+  EXPECT_EQ(std::vector<int32_t>({notice.ReceiveMineral, notice.ReceiveMetal, notice.ReceiveGas, notice.ReceiveSilver}),
+            (std::vector<int32_t>{1, 2, 3, 4}));
+  // No group (key 0) and a missing row give an empty list, never an absent one.
+  for (int32_t key : {0, 51}) {
+    NotifyReceiveItems none(key);
+    ASSERT_TRUE(none.ReceiveItems.has_value()) << key;
+    EXPECT_TRUE(none.ReceiveItems->empty()) << key;
+  }
 }
 
 }  // namespace

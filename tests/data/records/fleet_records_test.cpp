@@ -6,6 +6,7 @@
 #include "platform/engine/frame_loop.h"
 #include "record_test_support.h"
 #include "support/log_capture.h"
+#include "support/loop_fixture.h"
 
 namespace {
 
@@ -189,7 +190,11 @@ TEST(FleetRecordsTest, SituationsAndReports) {
   EXPECT_EQ(detail->ship_data.at("101").kill, 4);
 }
 
-TEST(FleetRecordsTest, TargetNamesAndIconsFromTheTables) {
+// Loads tables: the fixture resets the static managers around the test, so a
+// failed assertion leaves nothing loaded for the tests after it.
+class FleetRecordsTablesTest : public ZovTest::LoopFixture {};
+
+TEST_F(FleetRecordsTablesTest, TargetNamesAndIconsFromTheTables) {
   using Zov::Table::Manager;
   ZovTest::ScopedRecordContext context([] {
     Zov::Data::Source::Packet::RecordContext::Providers answers;
@@ -260,7 +265,6 @@ TEST(FleetRecordsTest, TargetNamesAndIconsFromTheTables) {
     EXPECT_EQ(assemble.TargetName(), c.expected) << c.type << " " << c.name;
   }
   EXPECT_EQ(AssembleInfo().TargetName(), "");
-  Engine::StaticReset::ResetAll();
 }
 
 }  // namespace

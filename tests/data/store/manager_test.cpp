@@ -12,6 +12,7 @@
 
 #include "data/store/managed_data.h"
 #include "data/store/store_test_types.h"
+#include "platform/engine/object.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -214,15 +215,26 @@ TEST_F(ManagerTest, AnErrorStopsTheDispatchAndKeepsWhatWasApplied) {
   EXPECT_EQ(Trace(), (std::vector<std::string>{"first.UpdateBy(3)"}));  // nobody told
 }
 
-TEST_F(ManagerTest, EveryCategoryIsMadeOnceAndKeptAcrossResets) {
+TEST_F(ManagerTest, EveryCategoryIsMadeOnceInCreationOrderAndKeptAcrossResets) {
   const auto& categories = Manager::DataCategories();
   ASSERT_FALSE(categories.empty());
   std::set<std::type_index> kinds;
+  std::vector<std::string> names;
   for (const auto& category : categories) {
     ASSERT_NE(category, nullptr);
     const Manager::IDataCategory& made = *category;
     EXPECT_TRUE(kinds.insert(typeid(made)).second) << typeid(made).name() << " twice";
+    names.push_back(Engine::TypeFullName(typeid(made)));
   }
+  // Creation order is reset order, and later categories read earlier ones.
+  std::vector<std::string> expected;
+  for (const char* name : {"Common", "Ability", "Achievement", "Commander", "Council", "Event", "Field",
+                           "FullSceneEffect", "FundCenter", "GameGuide", "Guild", "Mail", "Messenger", "Meta",
+                           "Mission", "Module", "Ranking", "Reddot", "Skin", "Store", "Task", "Tutorial", "VIP",
+                           "Chapter", "GameViewInput", "Scenario", "ConditionalUI"}) {
+    expected.push_back(std::string("Zov.Data.Manager.") + name);
+  }
+  EXPECT_EQ(names, expected);
   // Starting over resets each category in place; none is made again.
   std::vector<const Manager::IDataCategory*> before;
   for (const auto& category : categories) before.push_back(category.get());

@@ -1,6 +1,8 @@
 #include "data/tables/manager.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 #include <unistd.h>
 
 #include <algorithm>
@@ -153,7 +155,7 @@ TEST_F(ManagerTest, WithoutABundleTheTablesStayEmptyAndNothingIsLogged) {
 TEST_F(ManagerTest, InitTableWaitsForTheArchiveStepsThenLoadsInOneFrame) {
   std::vector<std::string> steps;
   int frames_until_answer = 3;
-  Manager::Hooks().sendMetaCdn = [&] {
+  Manager::Hooks().sendMetaCdn = [&](const Manager::OnError&) {
     steps.push_back("send");
     return std::function<bool()>([&] { return --frames_until_answer <= 0; });
   };
@@ -184,6 +186,36 @@ TEST_F(ManagerTest, InitTableWaitsForTheArchiveStepsThenLoadsInOneFrame) {
   EXPECT_EQ(progress, 1.0f);
   EXPECT_EQ(Manager::game_config.GetInt("A"), 1);
   EXPECT_GE(frames, 5);
+}
+
+TEST_F(ManagerTest, AnArchiveDownloadThatFailedForGoodStillLoadsTheTablesAtHand) {
+  // The archive-information call's failure and the download's last failure
+  // both reach the error callback; the tables then come from what is at hand.
+  Manager::Hooks().sendMetaCdn = [](const Manager::OnError& onError) {
+    onError("meta call");
+    return std::function<bool()>([] { return true; });
+  };
+  Manager::Hooks().initializeServerMeta = [](const Manager::OnError& onError, const Manager::OnProgress&) -> Engine::Routine {
+    onError("download");
+    co_await Engine::WaitForNextFrame{};
+    throw std::runtime_error("download failed on its last attempt");
+  };
+  Manager::Hooks().getTable = [](const std::string& name) {
+    return std::string(name == "game_config" ? R"([{"KEY":"A","VALUE":"1"}])" : "");
+  };
+  std::vector<std::string> errors;
+  bool ended = false;
+  auto run = [&]() -> Engine::Routine {
+    co_await Manager::InitTable([&](const std::string& error) { errors.push_back(error); }, nullptr);
+    ended = true;
+  };
+  ZovTest::LogCapture log;
+  const Engine::RoutineHandle handle = Engine::Routines::Start(run());
+  for (int frames = 0; Engine::Routines::IsRunning(handle) && frames < 20; ++frames) StepFrame();
+  EXPECT_TRUE(ended) << "the waiting routine goes on";
+  EXPECT_EQ(errors, (std::vector<std::string>{"meta call", "download"}));
+  EXPECT_EQ(Manager::game_config.GetInt("A"), 1);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << "nothing escaped to the loop";
 }
 
 TEST_F(ManagerTest, ResetBringsEveryTableBackEmptyInPlace) {

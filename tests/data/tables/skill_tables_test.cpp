@@ -24,7 +24,7 @@ class SkillTablesTest : public ZovTest::LoopFixture {
     Zov::Table::InstallCoreTextServices();  // the day unit of the time texts
     ASSERT_TRUE(Manager::str_table.LoadTable(R"([
       {"KEY":1,"ENG":"Attack"},{"KEY":2,"ENG":" up"},{"KEY":3,"ENG":"!"},{"KEY":4,"ENG":"?"},
-      {"KEY":5,"ENG":"Gain {0} ore"},{"KEY":6,"ENG":"%"},
+      {"KEY":5,"ENG":"Gain {0} ore"},{"KEY":6,"ENG":"%"},{"KEY":7,"ENG":"{0:N1}%"},{"KEY":8,"ENG":"x{0:0.#}"},
       {"KEY":105819,"ENG":"Lasts {0}"},{"KEY":105820,"ENG":"Passive"},{"KEY":105821,"ENG":"Every {0}"},
       {"KEY":104830,"ENG":"d"}])", false));
   }
@@ -61,14 +61,15 @@ TEST_F(SkillTablesTest, DescriptionTexts) {
   ASSERT_TRUE(Manager::skill_etc.LoadTable(R"([{"KEY":1,"_DESC1":1,"VALUE":12.6},
     {"KEY":2,"_DESC1":1,"VALUE":12345.4,"_DESC2":6}])", false));
   ASSERT_TRUE(Manager::skill_planet_building.LoadTable(R"([{"KEY":1,"_DESC1":1,"VALUE":2.5,"_DESC2":6}])", false));
-  ASSERT_TRUE(Manager::skill_planet.LoadTable(R"([{"KEY":1,"_DESC1":5,"VALUE":1.5},{"KEY":2,"VALUE":1.5}])", false));
+  ASSERT_TRUE(Manager::skill_planet.LoadTable(R"([{"KEY":1,"_DESC1":5,"VALUE":1.5},{"KEY":2,"VALUE":1.5},
+    {"KEY":3,"_DESC1":7,"VALUE":1234.56},{"KEY":4,"_DESC1":8,"VALUE":2.25},{"KEY":5,"_DESC1":5,"VALUE":0.3}])", false));
   ASSERT_TRUE(Manager::skill_ship.LoadTable(R"([{"KEY":"a","_DESC1":1,"VALUE":0,"_DESC2":2},
     {"KEY":"b","_DESC1":1,"VALUE":0.5,"_DESC2":2,"_DESC4":3},{"KEY":"none","_DESC1":1}])", false));
   ASSERT_TRUE(Manager::skill_commander.LoadTable(R"([{"KEY":1,"TYPE":1,"_DESC1":1,"VALUE":5,"_DESC2":6},
     {"KEY":2,"TYPE":0,"_DESC1":1,"VALUE":7.5,"_DESC2":6},{"KEY":3,"_DESC1":1,"VALUE":3},
     {"KEY":4,"PREVIOUS2":7,"PREVIOUS5":9}])", false));
   ASSERT_TRUE(Manager::skill_guild.LoadTable(R"([{"KEY":1,"_DESC1":1,"VALUE":1.5,"_DESC3":3,"GP1":10,"GP2":20,
-    "GP3":30,"GRADE":2},{"KEY":2,"GRADE":1},{"KEY":3,"GRADE":2}])", false));
+    "GP3":30,"GRADE":2},{"KEY":2,"GRADE":1},{"KEY":3,"GRADE":2},{"KEY":4,"_DESC1":1,"VALUE":0.1}])", false));
   ASSERT_TRUE(Manager::game_config.LoadTable(R"([{"KEY":"GUILD_DONATE_BTN2_POINT_RATE","VALUE":"2"},
     {"KEY":"GUILD_DONATE_BTN3_POINT_RATE","VALUE":"5"},{"KEY":"GUILD_DONATE_BTN2_HONOR_RATE","VALUE":"3"},
     {"KEY":"GUILD_DONATE_BTN3_HONOR_RATE","VALUE":"7"}])", false));
@@ -90,6 +91,10 @@ TEST_F(SkillTablesTest, DescriptionTexts) {
            Case{Manager::skill_planet_building.GetItem(1)->DESC(), "Attack 3%"},
            Case{Manager::skill_planet.GetItem(1)->DESC(), "Gain 1.5 ore"},
            Case{Manager::skill_planet.GetItem(2)->DESC(), ""},
+           // A data text's format part formats the value; a plain hole writes its general format.
+           Case{Manager::skill_planet.GetItem(3)->DESC(), "1,234.6%"},
+           Case{Manager::skill_planet.GetItem(4)->DESC(), "x2.3"},
+           Case{Manager::skill_planet.GetItem(5)->DESC(), "Gain 0.3 ore"},
            Case{Manager::skill_ship.GetItem("a")->DESC(), "Attack up"},
            Case{Manager::skill_ship.GetItem("b")->DESC(), "Attack 0.5 up!"},
            Case{Manager::skill_commander.GetItem(1)->Description(), "Attack"},
@@ -97,6 +102,8 @@ TEST_F(SkillTablesTest, DescriptionTexts) {
            Case{Manager::skill_commander.GetItem(3)->Description(), "Attack 3"},
            Case{guild.GetDesc(3), "Attack 4.5!"},
            Case{guild.GetDesc(0), "Attack 0!"},
+           // 0.1f * 9 is 0.90000004: the general format keeps 7 significant digits.
+           Case{Manager::skill_guild.GetItem(4)->GetDesc(9), "Attack 0.9"},
            Case{Manager::skill_commander_active.GetItem(1)->DescriptionActiveTime(), "[FF9900FF]Passive[-]"},
            Case{Manager::skill_commander_active.GetItem(1)->DescriptionCoolTime(), "[FFFFFFFF]Every 1d 01:01:01[-]"},
            Case{Manager::skill_commander_active.GetItem(2)->DescriptionActiveTime(), "[FF9900FF]Lasts 00:01:05[-]"},
@@ -165,7 +172,9 @@ TEST_F(SkillTablesTest, ListsAndLookUps) {
   EXPECT_EQ(list.GetPARTS(P::ePARTS4), 4);
   EXPECT_EQ(list.GetPARTS(static_cast<P>(-1)), 0);
   EXPECT_EQ(list.ICON_(), "77");
-  EXPECT_EQ(list.SectorAchievementKey(), 5);
+  // The sector achievement that opens the list, read as any unlockable content.
+  const Zov::Data::Target::ISectorAchievementContentsItem& contents = list;
+  EXPECT_EQ(contents.SectorAchievementKey(), 5);
   ASSERT_EQ(list.GetAllAbility().size(), 2u);
   EXPECT_EQ(list.GetAllAbility()[1]->KEY, 13);
   using E2 = Zov::Table::skill_buffsp2_listTableItem::eABILITY;

@@ -57,7 +57,10 @@ TEST_F(TriggerSkillTablesTest, EffectsKeysTurnsAndValues) {
   ASSERT_NE(row.Eff3Fx(), nullptr);
   EXPECT_EQ(row.Eff3Fx()->TypeKey, Fx::Type::None);
   EXPECT_EQ(row.Eff4Fx(), nullptr);
-  EXPECT_EQ(&row.EffFxes(), &row.EffFxes());
+  // Built once: a later read hands out the same effect objects, not new ones
+  // (the copy keeps the first one alive, so a rebuilt one cannot reuse its memory).
+  const std::shared_ptr<Fx> first = row.Eff1Fx();
+  EXPECT_EQ(row.EffFxes()[0].get(), first.get());
 
   EXPECT_EQ(row.GetEffIndex("burn"), 2);
   EXPECT_EQ(row.GetEffIndex("shield"), 1);

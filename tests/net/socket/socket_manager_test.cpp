@@ -446,6 +446,11 @@ TEST_F(SocketDispatchTest, ErrorPacketsSendTheirRefreshBeforeTheBoxAndShowOneBox
   EXPECT_EQ(lines[4], "GetLastMoveTimeToArea:2");
   EXPECT_EQ(lines.size(), 5u);
   EXPECT_EQ(ui_->BoxMessages().back(), "Error On Socket Recieved : Error Code(777)");
+  ui_->CloseLast(Result::Ok);
+
+  // The most negative code has no 32-bit magnitude: no row, the plain text.
+  Manager::ProcessPacket(Message(9999, R"({"error_code":-2147483648})"));
+  EXPECT_EQ(ui_->BoxMessages().back(), "Error On Socket Recieved : Error Code(-2147483648)");
 }
 
 TEST_F(SocketDispatchTest, AnErrorCodeWhoseReactionTearsTheGameDownShowsNoSocketBox) {

@@ -66,6 +66,28 @@ TEST(NumberFormatTest, StandardFormatsAndIntegersAreExact) {
   EXPECT_EQ(NF::Format(-std::numeric_limits<double>::infinity(), "0.#", inv), "-Infinity");
 }
 
+TEST(NumberFormatTest, GeneralIsTheShortestTextOfTheTypesDigits) {
+  const CultureInfo& inv = CultureInfo::InvariantCulture();
+  // Floats keep 7 significant digits: 0.1f * 9 is 0.90000004 and shows as 0.9.
+  EXPECT_EQ(NF::Format(0.1f * 9.0f, "G", inv), "0.9");
+  EXPECT_EQ(NF::Format(0.1f, "G", inv), "0.1");
+  EXPECT_EQ(NF::Format(1234567.0f, "G", inv), "1234567");
+  EXPECT_EQ(NF::Format(12345678.0f, "G", inv), "1.234568E+07");
+  EXPECT_EQ(NF::Format(-0.5f, "g", inv), "-0.5");
+  EXPECT_EQ(NF::Format(0.0f, "G", inv), "0");
+  // Doubles keep 15.
+  EXPECT_EQ(NF::Format(0.1 + 0.2, "G", inv), "0.3");
+  EXPECT_EQ(NF::Format(1.5e20, "G", inv), "1.5E+20");
+  EXPECT_EQ(NF::Format(0.0001, "G", inv), "0.0001");
+  EXPECT_EQ(NF::Format(0.00001, "g", inv), "1e-05");
+  EXPECT_EQ(NF::Format(9.9999996, "G3", inv), "10");
+  EXPECT_EQ(NF::Format(std::nan(""), "G", inv), "NaN");
+  // Integers are exact; a smaller precision rounds them.
+  EXPECT_EQ(NF::Format(std::numeric_limits<int64_t>::min(), "G", inv), "-9223372036854775808");
+  EXPECT_EQ(NF::Format(int32_t{12345}, "G2", inv), "1.2E+04");
+  EXPECT_EQ(NF::Format(2.5f, "G", CommaDecimal()), "2,5");
+}
+
 TEST(NumberFormatTest, CultureSeparators) {
   const CultureInfo de = CommaDecimal();
   EXPECT_EQ(NF::Format(1234567.25, "#,#.#", de), "1.234.567,3");
@@ -74,7 +96,7 @@ TEST(NumberFormatTest, CultureSeparators) {
 }
 
 TEST(NumberFormatTest, FormatsOutsideTheSubsetThrow) {
-  for (const char* f : {"", "G", "0%", "0;0", "0.0e0", "0,", "0,.0", "0'open", "0 x 0"}) {
+  for (const char* f : {"", "0%", "0;0", "0.0e0", "0,", "0,.0", "0'open", "0 x 0"}) {
     EXPECT_THROW(NF::Format(1.0, f), std::invalid_argument) << f;
   }
   EXPECT_THROW(NF::Format(1.0, "D2"), std::invalid_argument);

@@ -405,4 +405,15 @@ TEST_F(SectorAuthRoutineTest, AFailedAccountSelectionEndsTheRoutineWithoutASocke
   EXPECT_EQ(ui_->lockLevel, Zov::Scene::Ui::LockType::None);
 }
 
+TEST_F(SectorAuthRoutineTest, ACallThatCannotBeBuiltEndsItsWaitWithTheErrorCallback) {
+  // No token: neither the archive information nor the account selection can
+  // be built, so neither is sent, and neither wait may hang.
+  Zov::Net::Web::Manager::SetAccessToken("");
+  Start();
+  RunToEnd();
+  EXPECT_EQ(errors_, (std::vector<std::string>{"GatewayMetaCDN FailBuildRequest", "AuthSelect Failed"}));
+  EXPECT_TRUE(Paths().empty());
+  EXPECT_EQ(socket_.ConnectionCount(), 0);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/util/debug/debug.h"
 #include "core/util/math/mathm.h"
 #include "data/state/base/common_targets.h"
 #include "data/store/categories/ability.h"
@@ -28,6 +29,17 @@ std::vector<Engine::Rect>& Areas() {
 float InfOf(int32_t shipId, int32_t count) {
   const auto* row = Table::Manager::unit_ship.GetItem(shipId);
   return row ? row->INF * static_cast<float>(count) : 0.0f;
+}
+
+// A value truncated toward zero to 64 bits. A speed-down of 100 or a missing
+// movement setting divides by zero, and an infinity or NaN has no integer: that
+// logs one error line and counts as nothing, so the travel time is the minimum.
+int64_t Truncated(double value, const char* what) {
+  if (!(value > -9.2e18 && value < 9.2e18)) {
+    Debug::LogErrorFormat("Formula.Field.{0}: no value for {1}", what, value);
+    return 0;
+  }
+  return static_cast<int64_t>(value);
 }
 
 // 100 / ((100 - v) x 0.01) - 100: the extra time inside the slow zone, in percent.
@@ -122,7 +134,7 @@ double ShipBattlePoint(int32_t n, const Table::unit_shipTableItem& ship, const F
   hp += StatOf(b, &Field::Hero::TriggerSkillINF);
   if (occupied) hp += S(m, b, Key::ship_hp, occ);
 
-  const double defN = static_cast<double>(ship.DEF) * n;
+  const double defN = static_cast<double>(ship.DEF * static_cast<float>(n));
   const double atkN = static_cast<double>(static_cast<int64_t>(ship.ATK) * n);
   const double hpN = static_cast<double>(static_cast<int64_t>(ship.HP) * n);
   return (1 + def * 0.01) * defN * Cfg("TEAM_INF_DEF_ADJUST") + (1 + atk * 0.01) * atkN * Cfg("TEAM_INF_ATK_ADJUST") +
@@ -260,12 +272,15 @@ int64_t Field::CalcMoveTimeWithDebuffArea(Vector3 startPos, Vector3 endPos, floa
   const float slow = CalcMoveSpeedDownDistance(startPos, endPos);
   const float extra = ExtraPercent();
   const double seconds = extra * (slow * moveSecPerCell) * 0.01 + distance * moveSecPerCell;
-  return Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME") + static_cast<int64_t>(seconds);
+  return Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME") + Truncated(seconds, "CalcMoveTimeWithDebuffArea");
 }
 
 int64_t Field::TravelFromStation(Engine::Vector2Int targetPos, double speedAdjust) {
-  const int64_t satelliteSpeed = static_cast<int64_t>((Data::Ability::SCOUT_SPEED() + 100.0f) * 0.01 *
-                                                      static_cast<double>(Config().GetLong("SATELLITE_BASE_SPEED")));
+  // A float product throughout: (5 + 100) x 0.01 x 100 is 104.99999 in floats, so 104 (doubles would give 105).
+  const float satelliteFactor = (Data::Ability::SCOUT_SPEED() + 100.0f) * 0.01f;
+  const int64_t satelliteSpeed = Truncated(
+      static_cast<double>(satelliteFactor * static_cast<float>(Config().GetLong("SATELLITE_BASE_SPEED"))),
+      "satellite speed");
   float s = CalculateMoveSecondsPerCell(static_cast<float>(satelliteSpeed));
   if (speedAdjust >= 0) s = static_cast<float>(s * speedAdjust * 0.01);
   Engine::Vector2Int origin{0, 0};
@@ -277,7 +292,7 @@ int64_t Field::TravelFromStation(Engine::Vector2Int targetPos, double speedAdjus
   const float slow = CalcMoveSpeedDownDistance(Vector3(static_cast<float>(origin.x), static_cast<float>(origin.y), 0),
                                                Vector3(static_cast<float>(targetPos.x), static_cast<float>(targetPos.y), 0));
   const double seconds = ExtraPercent() * (s * slow) * 0.01 + s * distance;
-  return Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME") + static_cast<int64_t>(seconds);
+  return Config().GetLong("BASE_MOVEMENT_MINIMUM_TIME") + Truncated(seconds, "travel time");
 }
 
 int64_t Field::CalcScoutMoveTime(Engine::Vector2Int targetPos) { return TravelFromStation(targetPos, -1); }
@@ -293,12 +308,12 @@ float Field::CalcOtherShipBattlePoint(const Table::unit_shipTableItem& ship, con
 
 float Field::CalcOtherFleetBattlePoint(const std::map<int32_t, int32_t>& ships, const std::string& mainCaptainKey,
                                        const std::string& subCaptainKey, int32_t /*targetType*/) {
-  double sum = 0.0;
+  float sum = 0.0f;
   for (const auto& [id, count] : ships) {
     const auto* row = Table::Manager::unit_ship.GetItem(id);
-    if (row) sum += OtherShipBattlePoint(*row, mainCaptainKey, subCaptainKey) * count;
+    if (row) sum += static_cast<float>(OtherShipBattlePoint(*row, mainCaptainKey, subCaptainKey)) * static_cast<float>(count);
   }
-  return static_cast<float>(sum);
+  return sum;
 }
 
 float Field::CalcShipBattlePoint(int32_t shipCount, const Table::unit_shipTableItem& ship, const Hero* heroMain,
@@ -311,12 +326,14 @@ float Field::CalcShipBattlePoint(int32_t shipCount, const Table::unit_shipTableI
 int64_t Field::CalcFleetBattlePoint(const std::map<int32_t, int32_t>& ships, const Hero* heroMain, const Hero* heroSub,
                                     EntityType targetType, bool isMine, bool isTargetOccupiedObject,
                                     const std::string* subType) {
-  double sum = 0.0;
+  // A float sum of the float points: a sum on a whole number stays on it (a
+  // double 1.0000000149 of an adjustment of 0.1 would round up to 2).
+  float sum = 0.0f;
   for (const auto& [id, count] : ships) {
     const auto* row = Table::Manager::unit_ship.GetItem(id);
-    if (row) sum += ShipBattlePoint(count, *row, heroMain, heroSub, targetType, isMine, isTargetOccupiedObject, subType);
+    if (row) sum += CalcShipBattlePoint(count, *row, heroMain, heroSub, targetType, isMine, isTargetOccupiedObject, subType);
   }
-  return static_cast<int64_t>(std::ceil(sum));
+  return Truncated(std::ceil(static_cast<double>(sum)), "CalcFleetBattlePoint");
 }
 
 float Field::CalcShipBaseSpeed(const Table::unit_shipTableItem& ship, const Hero* heroMain, const Hero* heroSub,

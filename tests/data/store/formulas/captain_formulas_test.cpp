@@ -149,6 +149,16 @@ TEST_F(CaptainFormulasTest, WhichTermsCountInTheOwnFleetsBattlePoint) {
   EXPECT_EQ(Field::CalcFleetBattlePoint({}, nullptr, nullptr, Entity::monster, false, false, nullptr), 0);
 }
 
+TEST_F(CaptainFormulasTest, AFleetPointOnAWholeNumberIsNotRoundedUp) {
+  // An adjustment of 0.1 is 0.100000001490116 as a float: ten attack make
+  // 1.0000000149 in doubles (a ceiling of 2), and exactly 1 as the float point.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TEAM_INF_ATK_ADJUST","VALUE":"0.1"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":1,"KIND":1,"ATK":10},{"KEY":2,"KIND":1,"ATK":20}])", false));
+  EXPECT_EQ(Field::CalcFleetBattlePoint({{1, 1}}, nullptr, nullptr, Entity::monster, false, false, nullptr), 1);
+  EXPECT_EQ(Field::CalcFleetBattlePoint({{1, 1}, {2, 2}}, nullptr, nullptr, Entity::monster, false, false, nullptr), 5);
+  EXPECT_EQ(Field::CalcOtherFleetBattlePoint({{1, 3}, {2, 1}}, "", "", 0), 5.0f);
+}
+
 TEST_F(CaptainFormulasTest, AnotherFleetsPointComesFromItsCaptainsRows) {
   // h1: trigger 5, ship_atk 10 (all), ship_def 20 on kind 1, ship_hp on kind 2 (not this ship), a missing skill;
   // h2: ship_atk_1 30, a commander ability and a missing ability (neither counts).

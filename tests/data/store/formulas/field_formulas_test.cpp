@@ -8,9 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "core/time/timer.h"
+#include "data/records/fleet_records.h"
+#include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -99,6 +103,55 @@ TEST_F(FieldFormulasTest, TravelTimesAddTheSlowZonesExtraTime) {
   EXPECT_EQ(Field::CalcVisitMoveTime({3, 4}, "no_row"), 5 + 9000) << "no battle-limit row: the scout's speed";
   ASSERT_TRUE(Zov::Table::Manager::battle_limit.LoadTable(R"([{"KEY":"slow","SPEED_ADJUST":150}])", false));
   EXPECT_EQ(Field::CalcVisitMoveTime({3, 4}, "slow"), 5 + 13500);
+}
+
+TEST_F(FieldFormulasTest, TheSatelliteSpeedIsAFloatProduct) {
+  // A scout-speed bonus of 5 through a station buff: (5 + 100) x 0.01 x 100 is
+  // 104.99999 in floats, so the satellite moves at 104 (doubles would give 105).
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1000}));
+  std::vector<std::unique_ptr<Zov::Table::ability_baseTableItem>> rows;
+  auto row = std::make_unique<Zov::Table::ability_baseTableItem>();
+  row->KEY = 1;
+  row->ABILITY = "scout_speed";
+  row->TYPE = "all";
+  row->TARGET = "none";
+  rows.push_back(std::move(row));
+  Zov::Table::Manager::ability_base.LoadTable(std::move(rows), false);
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"BASE_MOVEMENT_SPEED","VALUE":"10400"},{"KEY":"BASE_MOVEMENT_VALUE","VALUE":"0"},
+          {"KEY":"BASE_MOVEMENT_FACTOR","VALUE":"1"},{"KEY":"SATELLITE_BASE_SPEED","VALUE":"100"},
+          {"KEY":"FIELD_MOVE_SPEED_DOWN_VALUE","VALUE":"50"}])",
+      false));
+  Zov::Data::Source::Packet::StationBuff buff;
+  buff.id = "scout";
+  buff.ability_key = 1;
+  buff.ability_value = 5;
+  buff.end_time = 2000;
+  Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::StationBuffs>(
+      std::vector<Zov::Data::Source::Packet::StationBuff>{buff})});
+  ASSERT_FLOAT_EQ(Zov::Data::Ability::SCOUT_SPEED(), 5.0f);
+  // 10400 / (104 x 0.01) = 10000 s per cell, one cell away.
+  EXPECT_EQ(Field::CalcScoutMoveTime({1, 0}), 10000);
+}
+
+TEST_F(FieldFormulasTest, AZeroDivisorGivesTheMinimumTimeAndOneErrorLine) {
+  // A speed-down of 100 (an infinite extra; NaN on a path that stays outside
+  // the zone), and missing movement settings (0 / 0 seconds per cell).
+  for (const char* speedDown : {"100", "50"}) {
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"BASE_MOVEMENT_MINIMUM_TIME","VALUE":"5"},{"KEY":"FIELD_MOVE_SPEED_DOWN_VALUE","VALUE":")") +
+            speedDown + "\"}]",
+        false));
+    const float secondsPerCell = std::string(speedDown) == "100" ? 2.0f : Field::CalculateMoveSecondsPerCell(0);
+    for (const auto& [start, end] : {std::pair{Vector3(601, 601), Vector3(601.5f, 601)}, std::pair{Vector3(0, 0), Vector3(3, 4)}}) {
+      ZovTest::LogCapture log;
+      EXPECT_EQ(Field::CalcMoveTimeWithDebuffArea(start, end, secondsPerCell), 5) << speedDown << " " << start.x;
+      EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << speedDown << " " << start.x;
+    }
+    ZovTest::LogCapture log;
+    EXPECT_EQ(Field::CalcScoutMoveTime({3, 4}), 5) << speedDown;
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u) << speedDown;
+  }
 }
 
 }  // namespace

@@ -71,6 +71,31 @@ TEST_F(GuildHeldStateCallsTest, TheDefaultGuildRefreshFollowsTheHeldRankAndMasks
   }
 }
 
+TEST_F(GuildHeldStateCallsTest, AGuildEditPostsTheEditedCopyOnlyWhenTheServerAgreed) {
+  HoldGuild(5, {0});
+  for (bool agreed : {true, false}) {
+    SCOPED_TRACE(agreed);
+    posts_.clear();
+    P::GuildEditNation nation(std::string("KR"));
+    Answer(nation, std::string(R"({"status":0,"result":)") + (agreed ? "true" : "false") + "}");
+    if (!agreed) {
+      EXPECT_TRUE(posts_.empty());
+      continue;
+    }
+    ASSERT_EQ(PostedNames(), (Names{{"Guild"}}));
+    EXPECT_EQ(Posted<Packet::Guild>(0, 0)->nation, "KR");
+    EXPECT_EQ(Posted<Packet::Guild>(0, 0)->name, "Wardens") << "a copy of the held guild";
+  }
+  // With no guild held nothing can be edited, whatever the answer: one error line.
+  Manager::Reset();
+  posts_.clear();
+  ZovTest::LogCapture log;
+  P::GuildEditNation nation(std::string("KR"));
+  Answer(nation, R"({"status":0,"result":true})");
+  EXPECT_TRUE(posts_.empty());
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
 TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
   HoldGuild(2, {0, kInvite});
   Packet::GuildSupportData mine, theirs;

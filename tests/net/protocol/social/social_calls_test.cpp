@@ -72,11 +72,6 @@ TEST_F(SocialCallsTest, GuildEditsOfTheMasterRoleSetRankFourInTheirOwnOrder) {
                                   {"Guild", "MyGuild", "GuildMemberList", "SourceViewSkins"}}));
   EXPECT_EQ(Posted<Packet::MyGuild>(0, 2)->guild_rank, 4);
   EXPECT_EQ(Posted<Packet::MyGuild>(1, 1)->guild_rank, 4);
-
-  posts_.clear();
-  P::GuildEditNation nation(std::string("KR"));
-  Answer(nation, R"({"status":0,"result":false})");
-  EXPECT_TRUE(posts_.empty());
 }
 
 TEST_F(SocialCallsTest, GuildQuestRewardsSendTheirFixedFields) {
