@@ -1,6 +1,7 @@
 #include "core/ui/ui_seam.h"
 
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov {
 namespace {
@@ -109,5 +110,11 @@ void Helper::DisableLockForce() {
 void Helper::EnableLock() {
   if (auto* s = UI::Seam()) s->EnableLock();
 }
+
+namespace {
+// The UI framework's implementation, for the start-up check.
+void ListUiSeam(Engine::SeamGroup::Visitor& visitor) { visitor.Member("Seam", UI::Seam() != nullptr); }
+const Engine::SeamGroup kUiSeamGroup("Zov::UI::SetSeam", &ListUiSeam, 0, 0);
+}  // namespace
 
 }  // namespace Zov::Scene::Ui

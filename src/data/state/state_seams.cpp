@@ -1,6 +1,7 @@
 #include "data/state/state_seams.h"
 
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data {
 
@@ -57,5 +58,34 @@ int32_t MyGuildRank() {
 void ClearVipBuffAbilityCache() {
   if (const auto& clear = StateSeamsOf().ClearVipBuffAbilityCache) clear();
 }
+
+// The seams above, for the start-up check (Engine::SeamRegistry).
+namespace {
+
+void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = StateSeamsOf();
+  ZOV_SEAM_MEMBER(visitor, seams, UpdateSourceData);
+  ZOV_SEAM_MEMBER(visitor, seams, ModuleTypeOf);
+  ZOV_SEAM_MEMBER(visitor, seams, AnnounceWorkbenchs);
+  ZOV_SEAM_MEMBER(visitor, seams, UniqueModuleLevel);
+  ZOV_SEAM_MEMBER(visitor, seams, ModuleLevels);
+  ZOV_SEAM_MEMBER(visitor, seams, ModuleTaskTypes);
+  ZOV_SEAM_MEMBER(visitor, seams, CalculateResearchResource);
+  ZOV_SEAM_MEMBER(visitor, seams, PlaySoundUI);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerLevel);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerActivated);
+  ZOV_SEAM_MEMBER(visitor, seams, AddOrderedProcess);
+  ZOV_SEAM_MEMBER(visitor, seams, VipGrade);
+  ZOV_SEAM_MEMBER(visitor, seams, ClearVipBuffAbilityCache);
+  ZOV_SEAM_MEMBER(visitor, seams, MyGuildRank);
+  ZOV_SEAM_MEMBER(visitor, seams, MyGuildName);
+  ZOV_SEAM_MEMBER(visitor, seams, ApproachInfo);
+  ZOV_SEAM_MEMBER(visitor, seams, GuildBattleInfo);
+  ZOV_SEAM_MEMBER(visitor, seams, GetFavoriteCoordinate);
+  ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);
+}
+const Engine::SeamGroup kStateSeamsGroup("Zov::Data::StateSeamsOf()", &ListStateSeams, sizeof(StateSeams), sizeof(std::function<void()>));
+
+}  // namespace
 
 }  // namespace Zov::Data

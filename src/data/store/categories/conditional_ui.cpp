@@ -9,6 +9,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target::ConditionalUI {
 
@@ -118,5 +119,12 @@ std::function<bool(const std::string&)>& Manager::ConditionalUI::IsUIClass() {
       "Zov.Data.Manager.ConditionalUI.IsUIClass");
   return *known;
 }
+
+namespace {
+void ListIsUIClass(Engine::SeamGroup::Visitor& visitor) {
+  visitor.Member("IsUIClass", static_cast<bool>(Manager::ConditionalUI::IsUIClass()));
+}
+const Engine::SeamGroup kIsUIClassGroup("Zov::Data::Manager::ConditionalUI", &ListIsUIClass, 0, 0);
+}  // namespace
 
 }  // namespace Zov::Data

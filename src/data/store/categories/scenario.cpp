@@ -6,6 +6,7 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target::Scenario {
 
@@ -85,5 +86,12 @@ std::function<void(const std::string&)>& Manager::Scenario::RunShortcutGroup() {
       "Zov.Data.Manager.Scenario.RunShortcutGroup");
   return *run;
 }
+
+namespace {
+void ListRunShortcutGroup(Engine::SeamGroup::Visitor& visitor) {
+  visitor.Member("RunShortcutGroup", static_cast<bool>(Manager::Scenario::RunShortcutGroup()));
+}
+const Engine::SeamGroup kRunShortcutGroupGroup("Zov::Data::Manager::Scenario", &ListRunShortcutGroup, 0, 0);
+}  // namespace
 
 }  // namespace Zov::Data
