@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/util/core_services.h"
 #include "data/records/account_records.h"
+#include "data/records/commander_records.h"
+#include "data/state/social/chat_state.h"
 #include "data/records/socket/connection_messages.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
@@ -159,6 +162,21 @@ TEST_F(ClientSessionTest, ASocketLoginOfAnUnplacedStationAsksWhereItIs) {
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(target->Result, c.result);
   }
+}
+
+TEST_F(ClientSessionTest, ThePlayersWaitingChatLineIsSignedWithTheCommandersNickname) {
+  Zov::Startup::InstallClientServices();
+  auto commander = std::make_shared<P::Commander>();
+  commander->nickname = "Vega";
+  commander->level = 12;
+  Zov::Net::Seams().UpdateSourceData({commander});
+  const auto sender = Zov::Data::Target::DataChat::Seams().LocalSender();
+  EXPECT_EQ(sender.senderName, "Vega");
+  EXPECT_EQ(sender.guildShortName, "") << "no guild";
+  EXPECT_EQ(sender.guildPosition, 0);
+  // The core's texts read the same commander.
+  EXPECT_EQ(Zov::CoreService::CommanderNickname(), "Vega");
+  EXPECT_EQ(Zov::CoreService::CommanderLevel(), 12);
 }
 
 }  // namespace
