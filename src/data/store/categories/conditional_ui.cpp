@@ -16,7 +16,7 @@ namespace Zov::Data::Target::ConditionalUI {
 namespace {
 
 void ReportUnlocked(int32_t key) {
-  if (const auto& report = Local::LocalSeamsOf().ReportActivated) report(Zov::Text::Format("UnlockedUI:{0}", key), true);
+  ZOV_CALL_SEAM(Local::LocalSeamsOf().ReportActivated, Zov::Text::Format("UnlockedUI:{0}", key), true);
 }
 
 UnlockedUIInformation Entry(int32_t key, bool isNew) {

@@ -77,7 +77,7 @@ void Manager::Scenario::ActivateScenario(int32_t scenarioSubMetaKey) {
     report(target, false);
   }
   if (group != 0) {
-    if (const auto& run = RunShortcutGroup()) run(std::to_string(group));
+    ZOV_CALL_SEAM(RunShortcutGroup(), std::to_string(group));
   }
 }
 

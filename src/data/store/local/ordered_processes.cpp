@@ -24,6 +24,7 @@
 #include "data/tables/to_localize.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Local::OrderedToast::Process {
 
@@ -409,7 +410,7 @@ void OpenUiPromotion::Excute() { RunShortcutThenEnd(*this, "Zov.Shortcut.Node.Op
 
 bool NotifyCompletedTimeCapsule::IsExcutable() { return Screen::InLobby(); }
 void NotifyCompletedTimeCapsule::Excute() {
-  if (const auto& show = LocalSeamsOf().ShowCompletedTimeCapsuleNotify) show();
+  ZOV_CALL_SEAM(LocalSeamsOf().ShowCompletedTimeCapsuleNotify);
   Finish();
 }
 
