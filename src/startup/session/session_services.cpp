@@ -255,9 +255,11 @@ void InstallClient(const ClientSetup& setup) {
     static bool leaving = false;
     if (leaving) return;
     leaving = true;
+    struct Done {
+      ~Done() { leaving = false; }
+    } done;
     Data::Manager::UpdateSourceData({std::move(notice)});
     LeaveSession();
-    leaving = false;
     ZOV_CALL_SEAM(start);
   };
   KeepOrInstall(seams.GoToIntro, [leave] { leave(std::make_shared<Data::Source::GoToIntroScene>()); });
