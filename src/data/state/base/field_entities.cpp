@@ -190,7 +190,7 @@ bool Bookmarks::UpdateBy(const std::shared_ptr<Zov::Data::Source::DeleteBookmark
 
 void Bookmarks::RequestBookmark() {
   const auto& call = StateSeamsOf().GetFavoriteCoordinate;
-  if (!call) return;
+  if (!Engine::SeamInstalled("StateSeamsOf().GetFavoriteCoordinate", call)) return;
   std::weak_ptr<Bookmarks> self = weak_from_this();
   call([self](const std::string& text) {
     if (auto target = self.lock()) target->RefreshBookmark(text);
@@ -199,7 +199,7 @@ void Bookmarks::RequestBookmark() {
 
 void Bookmarks::SaveBookmark() {
   const auto& call = StateSeamsOf().SetFavoriteCoordinate;
-  if (!call) return;
+  if (!Engine::SeamInstalled("StateSeamsOf().SetFavoriteCoordinate", call)) return;
   std::weak_ptr<Bookmarks> self = weak_from_this();
   call(ToJson(_list ? *_list : std::vector<Bookmark>{}), [self](const std::string& text) {
     if (auto target = self.lock()) target->RefreshBookmark(text);

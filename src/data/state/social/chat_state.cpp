@@ -126,7 +126,7 @@ bool Message::isMine() const { return accountID == P::RecordContext::MyAccountId
 bool Message::isTagMe() const {
   if (!param || isRead) return false;
   const auto& tagged = Seams().IsTagedID;
-  if (!tagged) return false;
+  if (!Engine::SeamInstalled("Seams().IsTagedID", tagged)) return false;
   return tagged(*param, "all") || tagged(*param, P::RecordContext::MyAccountId());
 }
 
@@ -367,7 +367,7 @@ void MessageNotify::GetPrevChatMessage() {
   auto group = lastMessageGroup();
   const auto position = std::find(_messageGroups.begin(), _messageGroups.end(), group) - _messageGroups.begin();
   const auto& send = Seams().GetPrevChattingMessage;
-  if (!send) return;
+  if (!Engine::SeamInstalled("Seams().GetPrevChattingMessage", send)) return;
   std::shared_ptr<bool> waiting = _isWaitReceiveData;
   *waiting = true;
   send(static_cast<int32_t>(position), group->PrevIndex(), [waiting] { *waiting = false; });

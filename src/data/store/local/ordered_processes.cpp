@@ -122,7 +122,7 @@ int64_t VipLastAlarm() {
 
 void RunShortcutThenEnd(OrderedToastProcessFrame& process, const char* node) {
   const auto& run = LocalSeamsOf().RunShortcutNode;
-  if (!run) {
+  if (!Engine::SeamInstalled("LocalSeamsOf().RunShortcutNode", run)) {
     process.EndProcess();
     return;
   }
@@ -206,7 +206,7 @@ bool OpenUiDailyAttendance::IsExcutable() {
 bool OpenUiDailyAttendance::IsRemovable(const std::string*) { return !HasAttendanceAlarm(); }
 void OpenUiDailyAttendance::Excute() {
   const auto& call = LocalSeamsOf().AttendanceCheck;
-  if (!call) {
+  if (!Engine::SeamInstalled("LocalSeamsOf().AttendanceCheck", call)) {
     Finish();
     return;
   }
@@ -299,7 +299,7 @@ void OpenPopupWelcomAlarm::Excute() {
 bool OpenUiGuildRecommend::IsExcutable() { return Screen::InLobby() && Screen::Free(); }
 void OpenUiGuildRecommend::Excute() {
   const auto& call = LocalSeamsOf().GuildRecommend;
-  if (!call) {
+  if (!Engine::SeamInstalled("LocalSeamsOf().GuildRecommend", call)) {
     Finish();
     return;
   }
