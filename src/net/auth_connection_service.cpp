@@ -8,6 +8,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Net::Auth {
 namespace {
@@ -60,7 +61,7 @@ AuthConnectionService& AuthConnectionService::Instance() {
 bool AuthConnectionService::HasInstance() { return State().instance != nullptr; }
 
 AuthConnectionService::ServerType AuthConnectionService::GetServerType() {
-  const std::string patchType = Seams().BuildPatchType ? Seams().BuildPatchType() : std::string();
+  const std::string patchType = ZOV_CALL_SEAM(Seams().BuildPatchType);
   if (auto type = Engine::EnumFromName<ServerType>(patchType)) return *type;
   Debug::LogError("invalid server type parse error");
   return ServerType::dev;

@@ -7,6 +7,7 @@
 #include "core/ui/ui_seam.h"
 #include "net/web_manager.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Net::Auth {
 namespace {
@@ -57,10 +58,10 @@ void AuthManager::OnReceivedProtocol(Web::IProtocol& call) {
   Web::ResponseBase* response = call.ReceiveBase();
   if (!response) return;
   // A time too large for ticks is no time the server can mean; it is ignored.
-  if (response->server_time > 0 && response->server_time <= INT64_MAX / kTicksPerSecond && Seams().TimerSync) {
-    Seams().TimerSync(response->server_time * kTicksPerSecond);
+  if (response->server_time > 0 && response->server_time <= INT64_MAX / kTicksPerSecond) {
+    ZOV_CALL_SEAM(Seams().TimerSync, response->server_time * kTicksPerSecond);
   }
-  if (Seams().UpdateSourceData) Seams().UpdateSourceData(NetSeams::Records{response->extra});
+  ZOV_CALL_SEAM(Seams().UpdateSourceData, NetSeams::Records{response->extra});
 }
 
 void AuthManager::OnCompleteProtocol(Web::IProtocol& call) {

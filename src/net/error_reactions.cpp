@@ -10,6 +10,7 @@
 #include "net/net_seams.h"
 #include "core/ui/ui_seam.h"
 #include "net/web_manager.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 
@@ -37,7 +38,7 @@ std::string Localize(int32_t id) { return Zov::Extension::ToLocalize(id); }
 
 // Stops all traffic before a teardown box: socket, web queue, input lock.
 void TearDown() {
-  if (Seams().SocketDisconnect) Seams().SocketDisconnect();
+  ZOV_CALL_SEAM(Seams().SocketDisconnect);
   Web::Manager::Clear();
   Web::Manager::IsEnable(false);
   Zov::Scene::Ui::Helper::DisableLockForce();
@@ -84,7 +85,7 @@ bool ProcessErrorMessage::Do(int32_t code) {
         RemoveFromOpenedError(code);
         if (shortcut == 0) return;
         if (type == static_cast<int32_t>(ErrorMessageType::MessageBoxShortcutOnOk) && result != Result::Ok) return;
-        if (Seams().RunShortcut) Seams().RunShortcut(shortcut);
+        ZOV_CALL_SEAM(Seams().RunShortcut, shortcut);
       });
       return true;
     }
@@ -125,7 +126,7 @@ bool ProcessErrorMessage::DefaultError(int32_t code, const Row* row, const std::
       UI::OpenMessageBoxOk(text, [](Result) {
         Web::Manager::IsEnable(true);
         Zov::Scene::Ui::Helper::EnableLock();
-        if (Seams().GoToIntro) Seams().GoToIntro();
+        ZOV_CALL_SEAM(Seams().GoToIntro);
       });
       return true;
     default:
@@ -152,7 +153,7 @@ void ResponseProcess::ShowErrorMessage(IProtocol& call, int32_t code) {
     const std::string text = ProcessErrorMessage::MessageText(*row, code);
     if (call.RetryCount() >= limit) {
       UI::OpenMessageBoxOk("", text, [](Result) {
-        if (Seams().GoToPatchAndAuth) Seams().GoToPatchAndAuth();
+        ZOV_CALL_SEAM(Seams().GoToPatchAndAuth);
       });
     } else {
       // The box keeps the call alive until it is retried.

@@ -8,6 +8,7 @@
 #include "net/net_seams.h"
 #include "net/web_manager.h"
 #include "platform/engine/log.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Net::Web {
 std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson, const std::string& callName) {
@@ -16,7 +17,7 @@ std::optional<WebForm> BuildRequest(IRequest& request, std::string& requestJson,
   try {
     if (auto* base = dynamic_cast<RequestBase*>(&request)) {
       base->access_token = token;
-      base->user_id = Seams().AccountUserId ? Seams().AccountUserId() : std::string();
+      base->user_id = ZOV_CALL_SEAM(Seams().AccountUserId);
     }
     requestJson = Zov::X::XJsonParser::ToJson(request);
     return WebForm{{"data", Zov::Utility::Base64::Encode(requestJson)}};

@@ -14,7 +14,8 @@
 
 #include "net/auth_connection_service.h"
 #include "net/auth_manager.h"
-#include "net/net_seams.h"
+#include "core/ui/ui_seam.h"
+#include "data/tables/table_services.h"
 #include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
@@ -54,13 +55,15 @@ struct Options {
   std::optional<double> seconds;
   std::string resources = "assets/resources";
   std::string streaming = "assets";
+  // How the headless UI answers a Yes/No box.
+  Zov::Scene::Ui::Result answer = Zov::Scene::Ui::Result::No;
 };
 
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "zov-client: %s\n"
                "usage: zov-client [--gateway URL] [--data DIR] [--uuid TEXT] [--server-type dev|alpha|test|qa]\n"
-               "                  [--seconds N] [--resources DIR] [--streaming-assets DIR]\n",
+               "                  [--seconds N] [--resources DIR] [--streaming-assets DIR] [--answer yes|no]\n",
                problem);
   return 2;
 }
@@ -90,11 +93,16 @@ void Select(Zov::Net::Web::Utility::DevSelectNetwork& screen, const Options& opt
 }
 
 int Run(const Options& options) {
-  Zov::Startup::InstallClientServices();
-  auto& seams = Zov::Net::Seams();
-  // The build's server set is the one chosen here.
-  const std::string serverType = options.serverType;
-  if (!seams.BuildPatchType) seams.BuildPatchType = [serverType] { return serverType; };
+  // Set when the session was left (back to the intro or to patch and login):
+  // the start sequence runs again.
+  bool startAgain = false;
+  Zov::Startup::ClientSetup setup;
+  setup.serverType = options.serverType;
+  setup.yesNoAnswer = options.answer;
+  setup.startAgain = [&startAgain] { startAgain = true; };
+  Zov::Startup::InstallClient(setup);
+  // Texts carry their string-table id, so each printed box names its text.
+  Zov::Table::TableServices().isLocalizing = [] { return true; };
   if (!options.gateway.empty()) AuthConnectionService::SetGatewayOverride(options.gateway);
 
   // What the client does, call by call: the path and the outcome only.
@@ -118,50 +126,63 @@ int Run(const Options& options) {
     std::printf("zov-client: session start %s %.2f\n", AuthStateName(state), static_cast<double>(value));
   };
   dev->onSessionError = [](const std::string& error) { std::printf("zov-client: session start error: %s\n", error.c_str()); };
-  std::optional<bool> finished;
-  dev->BeginDev([&finished](bool ok) { finished = ok; });
 
-  bool loggedIn = false;
-  while (!finished && !g_interrupted) {
-    Frame();
-    showState();
-    for (auto& screen : Engine::FindObjectsOfType<Zov::Net::Web::Utility::DevSelectNetwork>()) {
-      if (!screen->_isClicked) Select(*screen.Get(), options);
-    }
-    if (!dev->LastFailure().empty()) {
-      std::printf("zov-client: stopped: %s\n", dev->LastFailure().c_str());
-      if (dev->LastFailure().find("ErrorNetwork") != std::string::npos) {
-        std::printf("zov-client: the gateway %s cannot be reached\n", Zov::Net::Web::Manager::GatewayUrl().c_str());
-      }
-      return 1;
-    }
-    if (Zov::Net::Socket::Manager::IsLogedIn() != loggedIn) {
-      loggedIn = !loggedIn;
-      std::printf("zov-client: socket %s\n", loggedIn ? "logged in" : "not logged in");
-    }
-    std::fflush(stdout);
-  }
-  if (g_interrupted) {
-    std::printf("zov-client: interrupted in %s\n", Zov::Net::Auth::DevAuthStateName(dev->cur_state));
-    return 1;
-  }
-  showState();
-  if (!*finished) {
-    std::printf("zov-client: stopped: %s\n",
-                dev->LastFailure().empty() ? "the sequence ended in Error" : dev->LastFailure().c_str());
-    return 1;
-  }
-
-  // The session lives on: calls, socket pings and reconnects, timers.
   const auto& time = Engine::FrameLoop::Main().Time();
   const double end = options.seconds ? time.realtimeSinceStartup + *options.seconds : -1.0;
-  while (!g_interrupted && !Engine::Application::isQuitRequested() && (end < 0 || time.realtimeSinceStartup < end)) {
-    Frame();
-    if (Zov::Net::Socket::Manager::IsLogedIn() != loggedIn) {
-      loggedIn = !loggedIn;
-      std::printf("zov-client: socket %s\n", loggedIn ? "logged in" : "not logged in");
+  auto timeLeft = [&time, end] { return end < 0 || time.realtimeSinceStartup < end; };
+  bool loggedIn = false;
+  auto showLogin = [&loggedIn] {
+    if (Zov::Net::Socket::Manager::IsLogedIn() == loggedIn) return;
+    loggedIn = !loggedIn;
+    std::printf("zov-client: socket %s\n", loggedIn ? "logged in" : "not logged in");
+  };
+  for (;;) {
+    startAgain = false;
+    dev->clear();
+    std::optional<bool> finished;
+    dev->BeginDev([&finished](bool ok) { finished = ok; });
+    while (!finished && !g_interrupted && !startAgain) {
+      Frame();
+      showState();
+      for (auto& screen : Engine::FindObjectsOfType<Zov::Net::Web::Utility::DevSelectNetwork>()) {
+        if (!screen->_isClicked) Select(*screen.Get(), options);
+      }
+      if (!dev->LastFailure().empty()) {
+        std::printf("zov-client: stopped: %s\n", dev->LastFailure().c_str());
+        if (dev->LastFailure().find("ErrorNetwork") != std::string::npos) {
+          std::printf("zov-client: the gateway %s cannot be reached\n", Zov::Net::Web::Manager::GatewayUrl().c_str());
+        }
+        return 1;
+      }
+      showLogin();
       std::fflush(stdout);
     }
+    if (startAgain) {
+      std::printf("zov-client: session left, starting again\n");
+      continue;
+    }
+    if (g_interrupted) {
+      std::printf("zov-client: interrupted in %s\n", Zov::Net::Auth::DevAuthStateName(dev->cur_state));
+      return 1;
+    }
+    showState();
+    if (!*finished) {
+      std::printf("zov-client: stopped: %s\n",
+                  dev->LastFailure().empty() ? "the sequence ended in Error" : dev->LastFailure().c_str());
+      return 1;
+    }
+
+    // The session lives on: calls, socket pings and reconnects, timers.
+    while (!g_interrupted && !Engine::Application::isQuitRequested() && timeLeft() && !startAgain) {
+      Frame();
+      showLogin();
+      std::fflush(stdout);
+    }
+    if (startAgain && !g_interrupted && timeLeft()) {
+      std::printf("zov-client: session left, starting again\n");
+      continue;
+    }
+    break;
   }
   std::printf("zov-client: session ended after %.1f s\n", time.realtimeSinceStartup);
   Zov::Net::Socket::Manager::Disconnect();
@@ -197,6 +218,10 @@ int main(int argc, char** argv) {
       options.resources = argv[++i];
     } else if (arg == "--streaming-assets" && hasValue) {
       options.streaming = argv[++i];
+    } else if (arg == "--answer" && hasValue) {
+      const std::string answer = argv[++i];
+      if (answer != "yes" && answer != "no") return Usage("--answer takes yes or no");
+      options.answer = answer == "yes" ? Zov::Scene::Ui::Result::Yes : Zov::Scene::Ui::Result::No;
     } else {
       return Usage(("unknown or incomplete argument " + arg).c_str());
     }

@@ -1,8 +1,8 @@
 #pragma once
 // What the network core asks of the UI framework: the input lock, toasts and
 // message boxes. The UI framework installs its implementation with
-// `Zov::UI::SetSeam`; until then every operation does nothing and a box never
-// closes. Tests install a recording implementation (tests/support/recording_ui.h).
+// `Zov::UI::SetSeam`; without one nothing is shown, a box never closes and the
+// missing seam is logged by name. Tests install tests/support/recording_ui.h.
 #include <cstdint>
 #include <functional>
 #include <map>

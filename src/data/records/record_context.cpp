@@ -5,6 +5,7 @@
 
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -59,5 +60,21 @@ Engine::DateTime RecordContext::ToDate(int64_t seconds) {
     return Vantel::Utility::Timer::Epoch;
   }
 }
+
+// The seams above, for the start-up check (Engine::SeamRegistry).
+namespace {
+
+void ListProviders(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = RecordContext::Current();
+  ZOV_SEAM_MEMBER(visitor, seams, MyAccountId);
+  ZOV_SEAM_MEMBER(visitor, seams, MyServerId);
+  ZOV_SEAM_MEMBER(visitor, seams, MyGuildId);
+  ZOV_SEAM_MEMBER(visitor, seams, ShelterShipCount);
+  ZOV_SEAM_MEMBER(visitor, seams, LastReadSectorAchievementLogIndex);
+  visitor.Member("SynchronizedSecond", true);  // has a default of its own
+}
+const Engine::SeamGroup kProvidersGroup("Zov::Data::Source::Packet::RecordContext::Current()", &ListProviders, sizeof(RecordContext::Providers), sizeof(std::function<void()>));
+
+}  // namespace
 
 }  // namespace Zov::Data::Source::Packet

@@ -4,6 +4,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/records/socket/notice_messages.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
 
@@ -15,7 +16,7 @@ bool Account::UpdateBy(const std::shared_ptr<Source::Packet::Account>& source) {
   resources = source->resources;
   captain_gacha_max_free_count = source->captain_gacha_max_free_count;
   sector_move_first_connect = source->sector_move_first_connect;
-  if (const auto& report = Local::LocalSeamsOf().ReportActivated) report("ClanJoin", source->guild_id != 0);
+  ZOV_CALL_SEAM(Local::LocalSeamsOf().ReportActivated, std::string("ClanJoin"), source->guild_id != 0);
   Manager::UpdateSourceData({membership});
   return true;
 }

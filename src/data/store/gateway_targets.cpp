@@ -1,12 +1,13 @@
 #include "data/store/gateway_targets.h"
 
 #include "data/store/store_calls.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
 
 bool GatewayAuthenticate::UpdateBy(const std::shared_ptr<Source::Packet::GatewayAuthenticate>& source) {
   server_url = source->server_url;
-  if (const auto& setGameUrl = Calls().SetGameUrl) setGameUrl(server_url.game_url);
+  ZOV_CALL_SEAM(Calls().SetGameUrl, server_url.game_url);
   return true;
 }
 

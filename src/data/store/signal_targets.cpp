@@ -5,7 +5,10 @@
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
+#include "data/state/base/common_targets.h"
+#include "data/store/categories/common.h"
 #include "data/store/store_calls.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
 
@@ -35,10 +38,18 @@ bool OnRefreshTime::UpdateBy(const std::shared_ptr<Data::Source::Packet::Refresh
   Vantel::Utility::ITimerPtr timer = timers->AddOrSet(TaskTimer::Key::RefreshTime, refreshTicks - nowTicks);
   if (timer) {
     _disposableRefreshTime = timer->ObservableOnEnd().Subscribe([](const Vantel::Utility::ITimerPtr&) {
-      if (const auto& send = Calls().RefreshGetTime) send();
+      ZOV_CALL_SEAM(Calls().RefreshGetTime);
     });
   }
   return false;
+}
+
+bool OnSocketLogIn::UpdateBy(const std::shared_ptr<Zov::Net::Socket::Protocol::RESPONSE_LOGIN>& source) {
+  Result = source && source->result;
+  const auto station = Manager::Common::Station();
+  const bool unplaced = !station || station->location == std::vector<int32_t>{0, 0};
+  if (Result && unplaced) ZOV_CALL_SEAM(Calls().GetStationLocation);
+  return true;
 }
 
 }  // namespace Zov::Data::Target

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "data/records/account_records.h"
+#include "data/records/socket/connection_messages.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
 #include "platform/engine/date_time.h"
@@ -95,6 +97,27 @@ class OnRefreshTime : public TargetOf<Data::Source::Packet::RefreshTime> {
 
  private:
   Rx::Disposable _disposableRefreshTime;
+};
+
+// The socket login's answer. A successful login of a station still at (0, 0)
+// (never placed in this session) asks the server where the station is.
+class OnSocketLogIn : public ITargetData<Zov::Net::Socket::Protocol::RESPONSE_LOGIN> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnSocketLogIn";
+  bool Result = false;
+  bool UpdateBy(const std::shared_ptr<Zov::Net::Socket::Protocol::RESPONSE_LOGIN>& source) override;
+};
+
+// The socket's refresh notice: the tag a page put on its request, so that the
+// page waiting for it knows its refresh came.
+class OnUiRefresh : public TargetOf<Zov::Net::Socket::Protocol::UI_REFRESH_NOTIFY> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnUiRefresh";
+  std::string UiGuid;
+  bool UpdateBy(const std::shared_ptr<Zov::Net::Socket::Protocol::UI_REFRESH_NOTIFY>& source) override {
+    UiGuid = source ? source->ui_gid : std::string();
+    return true;
+  }
 };
 
 #undef ZOV_SIGNAL_TARGET

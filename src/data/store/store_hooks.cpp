@@ -7,6 +7,8 @@
 #include "data/records/record_context.h"
 #include "data/state/state_seams.h"
 #include "data/store/account_state.h"
+#include "data/state/base/common_targets.h"
+#include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
 #include "data/store/data_helper.h"
 #include "data/store/formulas/field_formulas.h"
@@ -111,11 +113,15 @@ void InstallStoreHooks() {
   Target::DataChat::Seams().LocalSender = [] {
     Target::DataChat::ChatSeams::Sender sender;
     if (const auto account = Manager::Common::Account()) sender.accountID = account->account_id;
-    if (const auto guild = Manager::Guild::GuildData()) sender.guildShortName = guild->short_name;
-    if (const auto members = Manager::Guild::GuildMemberList()) {
-      if (const auto me = members->GetGuildMemeber(sender.accountID)) sender.guildPosition = me->guild_position;
+    // The guild's marks only while the player is in a guild.
+    if (Source::Packet::RecordContext::MyGuildId() > 0) {
+      if (const auto guild = Manager::Guild::GuildData()) sender.guildShortName = guild->short_name;
+      if (const auto members = Manager::Guild::GuildMemberList()) {
+        if (const auto me = members->GetGuildMemeber(sender.accountID)) sender.guildPosition = me->guild_position;
+      }
     }
     if (const auto profile = Manager::Common::AccountProfile()) sender.profileImage = profile->ProfileURLOrCharacter();
+    sender.senderName = Manager::Commander::Nickname();
     sender.VIP = Manager::VIP::Grade();
     return sender;
   };
@@ -162,6 +168,14 @@ void InstallStoreHooks() {
   context.LastReadSectorAchievementLogIndex = [] {
     const auto logs = Manager::Mission::SectorAchievementLogs();
     return logs ? logs->LastReadLogIndex : 0;
+  };
+  // The ships sheltered now, by ship key.
+  context.ShelterShipCount = [](int32_t shipKey) {
+    const auto shelter = Manager::Common::ShelterShips();
+    const auto& last = shelter ? shelter->LastOf() : nullptr;
+    if (!last) return 0;
+    const auto found = last->ships.find(shipKey);
+    return found == last->ships.end() ? 0 : found->second;
   };
   Source::Packet::RecordContext::Install(std::move(context));
 

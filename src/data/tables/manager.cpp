@@ -7,6 +7,7 @@
 #include "data/tables/table_source.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Table {
 
@@ -87,5 +88,18 @@ Engine::Routine Manager::InitTable(OnError onError, OnProgress onProgress) {
   // 4. Every table, without yielding between tables.
   LoadAllTables();
 }
+
+// The seams above, for the start-up check (Engine::SeamRegistry).
+namespace {
+
+void ListInitTableHooks(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = Manager::Hooks();
+  ZOV_SEAM_MEMBER(visitor, seams, sendMetaCdn);
+  ZOV_SEAM_MEMBER(visitor, seams, initializeServerMeta);
+  ZOV_SEAM_MEMBER(visitor, seams, getTable);
+}
+const Engine::SeamGroup kInitTableHooksGroup("Zov::Table::Manager::Hooks()", &ListInitTableHooks, sizeof(Manager::InitTableHooks), sizeof(std::function<void()>));
+
+}  // namespace
 
 }  // namespace Zov::Table

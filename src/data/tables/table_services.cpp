@@ -7,6 +7,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/random.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Table {
 namespace {
@@ -105,4 +106,26 @@ float CalcOtherFleetBattlePoint(const std::map<int32_t, int32_t>& ships, std::st
 }
 
 }  // namespace Service
+// The seams above, for the start-up check (Engine::SeamRegistry).
+namespace {
+
+void ListServices(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = TableServices();
+  ZOV_SEAM_MEMBER(visitor, seams, systemLanguage);
+  ZOV_SEAM_MEMBER(visitor, seams, deviceLanguage);
+  ZOV_SEAM_MEMBER(visitor, seams, parseParam);
+  ZOV_SEAM_MEMBER(visitor, seams, isConnectionServiceAlive);
+  ZOV_SEAM_MEMBER(visitor, seams, abilityGet);
+  ZOV_SEAM_MEMBER(visitor, seams, calcConstructResource);
+  ZOV_SEAM_MEMBER(visitor, seams, calculateBattlePower);
+  ZOV_SEAM_MEMBER(visitor, seams, calcOtherFleetBattlePoint);
+  visitor.Member("deviceIsoLanguage", true);  // has a default of its own
+  visitor.Member("isLocalizing", true);  // has a default of its own
+  visitor.Member("isEqualLanguage", true);  // has a default of its own
+  visitor.Member("randomRange", true);  // has a default of its own
+}
+const Engine::SeamGroup kServicesGroup("Zov::Table::TableServices()", &ListServices, sizeof(Services), sizeof(std::function<void()>));
+
+}  // namespace
+
 }  // namespace Zov::Table

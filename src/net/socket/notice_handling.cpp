@@ -21,6 +21,7 @@
 #include "net/socket/socket_manager.h"
 #include "net/socket/socket_seams.h"
 #include "core/ui/ui_seam.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Net::Socket {
 
@@ -33,13 +34,7 @@ namespace Src = Zov::Data::Source::Packet;
 using Records = Zov::Net::NetSeams::Records;
 
 void Post(const Records& records) {
-  if (Zov::Net::Seams().UpdateSourceData) Zov::Net::Seams().UpdateSourceData(records);
-}
-
-// Runs a web call of the seam when its owner installed it.
-template <typename F, typename... Args>
-void Call(const F& call, Args&&... args) {
-  if (call) call(std::forward<Args>(args)...);
+  ZOV_CALL_SEAM(Zov::Net::Seams().UpdateSourceData, records);
 }
 
 // The message in the packet; a handler that reads its fields cannot go on
@@ -58,7 +53,7 @@ void PostMessage(const Packet& packet) {
 }
 
 bool IsEmbassyConstructed() {
-  return Store().IsModuleConstructed && Store().IsModuleConstructed(Manager::kEmbassyModuleType);
+  return ZOV_CALL_SEAM(Store().IsModuleConstructed, Manager::kEmbassyModuleType);
 }
 
 std::string ExpandText(const std::string& text, const std::map<std::string, std::string>& param) {
@@ -96,12 +91,12 @@ void OnChatMessage(const Packet& packet) {
 
 void OnFirstKill(const Packet& packet) {
   PostMessage<MONSTER_FIRST_KILL_NOTIFY>(packet);
-  Call(WebCalls().RemoveFirstKillInfo, LockType::None);
+  ZOV_CALL_SEAM(WebCalls().RemoveFirstKillInfo, LockType::None);
 }
 
 void OnCouncilPosition(const Packet& packet) {
   PostMessage<COUNCIL_POSITION_CHANGE_NOTIFY>(packet);
-  Call(WebCalls().CouncilInformation, RecordContext::MyServerId(), LockType::Delayed);
+  ZOV_CALL_SEAM(WebCalls().CouncilInformation, RecordContext::MyServerId(), LockType::Delayed);
 }
 
 void OnCouncilAbility(const Packet& packet) {
@@ -117,14 +112,14 @@ void OnPrivateMessage(const Packet& packet) {
   if (!message->message_info) throw std::runtime_error("ARRIVE_PRIVATE_MESSAGE_NOTIFY: no message_info");
   const Src::PacketMessengerMessage info = *message->message_info;
   const std::string& roomId = info.account_id;
-  const bool roomHeld = Store().ExistRoomById && Store().ExistRoomById(roomId);
+  const bool roomHeld = ZOV_CALL_SEAM(Store().ExistRoomById, roomId);
   if (roomHeld && !RecordContext::IsMe(roomId)) {
     if (!info.skin.empty()) Post({std::make_shared<Src::SourceViewSkins>(info.object_id, info.skin)});
     Post({std::make_shared<Src::SourceMessengerRoomSetAndAdd>(roomId, info),
           std::make_shared<Src::SourceMessengerMessageSetAndAdd>(roomId, std::vector<Src::PacketMessengerMessage>{info})});
     return;
   }
-  Call(WebCalls().MessengerGetRooms, LockType::Delayed, [info] {
+  ZOV_CALL_SEAM(WebCalls().MessengerGetRooms, LockType::Delayed, [info] {
     Post({std::make_shared<Src::SourceMessengerMessageSetAndAdd>(info.account_id,
                                                                  std::vector<Src::PacketMessengerMessage>{info})});
   });
@@ -134,22 +129,22 @@ void OnCallGuildSupport(const Packet& packet) {
   auto message = Read<CALL_GUILD_SUPPORT_NOTIFY>(packet);
   if (!message->call_support_info) throw std::runtime_error("CALL_GUILD_SUPPORT_NOTIFY: no call_support_info");
   if (RecordContext::IsMe(message->call_support_info->account_id) || !IsEmbassyConstructed()) return;
-  Call(WebCalls().GuildActionSupportList, LockType::Delayed);
+  ZOV_CALL_SEAM(WebCalls().GuildActionSupportList, LockType::Delayed);
 }
 
 void OnReceiveSupport(const Packet& packet) {
   constexpr int32_t kSupportArrivedText = 101482;
   auto message = Read<RECEIVE_SUPPORT>(packet);
   if (!message->support_info) throw std::runtime_error("RECEIVE_SUPPORT: no support_info");
-  if (IsEmbassyConstructed()) Call(WebCalls().GuildActionSupportList, LockType::Delayed);
+  if (IsEmbassyConstructed()) ZOV_CALL_SEAM(WebCalls().GuildActionSupportList, LockType::Delayed);
   Zov::UI::ShowToastMessage(
       Zov::Text::Format(Zov::Extension::ToLocalize(kSupportArrivedText), message->support_info->nickname));
-  Call(WebCalls().Refresh, std::vector<RefreshFlag>{RefreshFlag::Task, RefreshFlag::Workbench}, LockType::None,
+  ZOV_CALL_SEAM(WebCalls().Refresh, std::vector<RefreshFlag>{RefreshFlag::Task, RefreshFlag::Workbench}, LockType::None,
        WebCallSeam::Success());
 }
 
 void RefreshGuild(std::vector<RefreshGuildFlag> flags) {
-  Call(WebCalls().RefreshGuild, std::move(flags), LockType::Delayed);
+  ZOV_CALL_SEAM(WebCalls().RefreshGuild, std::move(flags), LockType::Delayed);
 }
 
 void OnGuildRefresh(const Packet& packet) {
@@ -162,21 +157,21 @@ void OnGuildRefresh(const Packet& packet) {
       break;
     case 5:
       // Out of the guild: its chat, its flags on the field and the membership go.
-      Call(Store().ClearMessageGroup, std::string("guild"));
-      Call(Store().ClearAllGuildFlags);
+      ZOV_CALL_SEAM(Store().ClearMessageGroup, std::string("guild"));
+      ZOV_CALL_SEAM(Store().ClearAllGuildFlags);
       Post({std::make_shared<Src::MyGuild>(0, 0)});
       break;
     case 8:
     case 25:
     case 26:
-      Call(WebCalls().Refresh, std::vector<RefreshFlag>{RefreshFlag::GuildRank}, LockType::Delayed,
+      ZOV_CALL_SEAM(WebCalls().Refresh, std::vector<RefreshFlag>{RefreshFlag::GuildRank}, LockType::Delayed,
            [] { RefreshGuild({G::Info, G::Member}); });
       break;
     case 22:
     case 24:
-      Call(WebCalls().Refresh, std::vector<RefreshFlag>{RefreshFlag::GuildRank}, LockType::Delayed, [] {
+      ZOV_CALL_SEAM(WebCalls().Refresh, std::vector<RefreshFlag>{RefreshFlag::GuildRank}, LockType::Delayed, [] {
         RefreshGuild({G::Info, G::GuildFlags});
-        Call(WebCalls().GetPrevChattingMessage, int32_t{1}, int64_t{0}, LockType::Delayed);
+        ZOV_CALL_SEAM(WebCalls().GetPrevChattingMessage, int32_t{1}, int64_t{0}, LockType::Delayed);
       });
       break;
     case 29:
@@ -254,17 +249,17 @@ void OnCouncilConquer(const Packet& packet) {
 
 void OnSystemNotice(const Packet& packet) {
   auto message = Read<SYSTEM_NOTICE_MESSAGE_NOTIFY>(packet);
-  Call(Store().AddTopNoticeToast, ExpandText(message->notice_message, message->param));
+  ZOV_CALL_SEAM(Store().AddTopNoticeToast, ExpandText(message->notice_message, message->param));
 }
 
 void OnGuildPosition(const Packet& packet) {
   PostMessage<GUILD_POSITION_CHANGE_NOTIFY>(packet);
-  if (RecordContext::IsGuildJoined()) Call(WebCalls().GuildMember, RecordContext::MyGuildId(), LockType::Delayed);
+  if (RecordContext::IsGuildJoined()) ZOV_CALL_SEAM(WebCalls().GuildMember, RecordContext::MyGuildId(), LockType::Delayed);
 }
 
 void OnGuildWar(const Packet& packet) {
   PostMessage<GUILD_WAR_EVENT_NOTIFY>(packet);
-  Call(WebCalls().RefreshGuild, std::vector<RefreshGuildFlag>{RefreshGuildFlag::War}, LockType::None);
+  ZOV_CALL_SEAM(WebCalls().RefreshGuild, std::vector<RefreshGuildFlag>{RefreshGuildFlag::War}, LockType::None);
 }
 
 void OnPackagePopup(const Packet& packet) {
@@ -273,7 +268,7 @@ void OnPackagePopup(const Packet& packet) {
   const size_t cut = text.find('_');
   const int32_t packageId = ParseInt(std::string_view(text).substr(0, cut));
   const std::string kindText = cut == std::string::npos ? std::string() : text.substr(cut + 1);
-  Call(WebCalls().StoreProductInfo, packageId, LockType::Delayed,
+  ZOV_CALL_SEAM(WebCalls().StoreProductInfo, packageId, LockType::Delayed,
        [kindText](std::shared_ptr<Zov::X::XObject> package) {
          int32_t popup = 0;
          if (!kindText.empty()) {
@@ -286,15 +281,15 @@ void OnPackagePopup(const Packet& packet) {
              return;
            }
          }
-         Call(WebCalls().PackageStoreProductList, LockType::Delayed);
-         Call(Store().AddPackagePopup, std::move(package), popup);
+         ZOV_CALL_SEAM(WebCalls().PackageStoreProductList, LockType::Delayed);
+         ZOV_CALL_SEAM(Store().AddPackagePopup, std::move(package), popup);
        });
 }
 
 void OnRefreshEvent(const Packet& packet) {
   constexpr int32_t kRebelEvent = 112;
   auto message = Read<REFRESH_EVENT>(packet);
-  if (message->event_id == kRebelEvent) Call(WebCalls().EventRebelsinfo, LockType::Delayed);
+  if (message->event_id == kRebelEvent) ZOV_CALL_SEAM(WebCalls().EventRebelsinfo, LockType::Delayed);
 }
 
 void OnServerAchievement(const Packet& packet) {
@@ -315,7 +310,7 @@ void OnSpawnPopup(const Packet& packet) {
   Zov::UI::OpenMessageBoxYesNo(
       ToLocalize(101671), ToLocalize(105404),
       [serverId, x, y](Zov::Scene::Ui::Result result) {
-        if (result == Zov::Scene::Ui::Result::Yes) Call(Store().FocusFieldPosition, serverId, x, y);
+        if (result == Zov::Scene::Ui::Result::Yes) ZOV_CALL_SEAM(Store().FocusFieldPosition, serverId, x, y);
       },
       ToLocalize(105405), ToLocalize(101656), false, true);
 }
@@ -340,7 +335,7 @@ const std::unordered_map<uint16_t, Handler>& Handlers() {
     on(P::STATION_ENTITY_MOVE_END_NOTIFY, PostMessage<STATION_ENTITY_MOVE_END_NOTIFY>);
     on(P::FLEET_INFO_UPDATE_NOTIFY, PostMessage<FLEET_INFO_UPDATE_NOTIFY>);
     on(P::STATION_LOCATION_UPDATE_NOTIFY, PostMessage<STATION_LOCATION_UPDATE_NOTIFY>);
-    on(P::ATTACKED_STATION_NOTIFY, [](const Packet&) { Call(WebCalls().StationAttackInfo, LockType::Delayed); });
+    on(P::ATTACKED_STATION_NOTIFY, [](const Packet&) { ZOV_CALL_SEAM(WebCalls().StationAttackInfo, LockType::Delayed); });
     on(P::MONSTEER_FIRST_KILL_NOTIFY, OnFirstKill);
     on(P::ATTACK_COUNCIL_TURRET_NOTIFY, PostMessage<ATTACK_COUNCIL_TURRET_NOTIFY>);
     on(P::COUNCIL_POSITION_CHANGE_NOTIFY, OnCouncilPosition);
@@ -393,7 +388,7 @@ const std::unordered_map<uint16_t, Handler>& Handlers() {
     on(P::REFRESH_INFO_NOTIFY, PostMessage<REFRESH_INFO_NOTIFY>);
     on(P::PACKAGE_POPUP, OnPackagePopup);
     on(P::REFRESH_EVENT, OnRefreshEvent);
-    on(P::COMPLETE_VOYAGELOG_MISSION, [](const Packet&) { Call(WebCalls().FundCenterReward, LockType::Delayed); });
+    on(P::COMPLETE_VOYAGELOG_MISSION, [](const Packet&) { ZOV_CALL_SEAM(WebCalls().FundCenterReward, LockType::Delayed); });
     on(P::SERVER_ACHIEVEMENT_UPDATE, OnServerAchievement);
     on(P::CHAPTER_MISSION_UPDATE, PostMessage<CHAPTER_MISSION_UPDATE>);
     on(P::UI_REFRESH_NOTIFY, PostMessage<UI_REFRESH_NOTIFY>);

@@ -19,6 +19,7 @@
 #include "core/ui/ui_seam.h"
 #include "net/web_manager.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/rx/subject.h"
 
@@ -89,10 +90,9 @@ void ResetState() {
 double RealTime() { return Engine::FrameLoop::Main().Time().realtimeSinceStartup; }
 
 void Post(const NetSeams::Records& records) {
-  if (Zov::Net::Seams().UpdateSourceData) Zov::Net::Seams().UpdateSourceData(records);
+  ZOV_CALL_SEAM(Zov::Net::Seams().UpdateSourceData, records);
 }
 
-std::string TextOr(const std::function<std::string()>& query) { return query ? query() : std::string(); }
 
 // One hand-over: each packet in order; an error ends the hand-over (the
 // packets after it are not handled) and is logged; the next one goes on.
@@ -156,7 +156,7 @@ void HandleConnected() {
   if (!s.loginRefused) s.reconnectCount = Manager::_reconnectTryCount;
   REQUEST_LOGIN login;
   login.account_id = Zov::Data::Source::Packet::RecordContext::MyAccountId();
-  login.user_id = TextOr(Zov::Net::Seams().AccountUserId);
+  login.user_id = ZOV_CALL_SEAM(Zov::Net::Seams().AccountUserId);
   login.auth_code = Zov::Net::Web::Manager::AccessToken();
   // Straight to the transport: sending the login must not raise the tries.
   s.tcp->Send(REQUEST_LOGIN::MakePacket(login));
@@ -217,14 +217,14 @@ void HandleErrorPacket(const Packet& packet) {
 void HandleChatAnswer(const Packet& packet) {
   auto answer = RESPONSE_SEND_CHAT_MESSAGE::ParsePacket(packet);
   if (!answer) throw std::runtime_error("RESPONSE_SEND_CHAT_MESSAGE: the payload is no message object");
-  if (answer->result >= 1 && Store().ProhibitChatting) Store().ProhibitChatting(answer->result);
+  if (answer->result >= 1) ZOV_CALL_SEAM(Store().ProhibitChatting, answer->result);
 }
 
 void SendChatMessage(int32_t chatType, const std::string& message, const std::string& param) {
   REQUEST_SEND_CHAT_MESSAGE chat;
   chat.chat_type = chatType;
   chat.message = message;
-  chat.profile_image = TextOr(Store().ProfileURL);
+  chat.profile_image = ZOV_CALL_SEAM(Store().ProfileURL);
   chat.param = param;
   Manager::Send(REQUEST_SEND_CHAT_MESSAGE::MakePacket(chat));
 }
@@ -253,8 +253,8 @@ Rx::Observable<bool> Manager::ObservalbeConnect(bool isStartProcessPacket) {
   // A login belongs to its connection: one lost without a notice (processing
   // was stopped) must not count for the next.
   if (!s.tcp->Connected()) s.isLogedIn = false;
-  const std::string url = TextOr(Store().TcpUrl);
-  const int32_t port = Store().TcpPort ? Store().TcpPort() : 0;
+  const std::string url = ZOV_CALL_SEAM(Store().TcpUrl);
+  const int32_t port = ZOV_CALL_SEAM(Store().TcpPort);
   s.tcp->Connect(url, port);
   return Rx::EveryFixedUpdate()
       .Where([](const int64_t&) { return Manager::IsLogedIn(); })
@@ -335,7 +335,7 @@ void Manager::SendShortCut(int32_t posX, int32_t posY, const std::string& entity
 }
 
 std::string Manager::SendChat(int32_t chat_type, const std::string& message) {
-  const std::string param = Store().MakeChatParam ? Store().MakeChatParam(message) : std::string();
+  const std::string param = ZOV_CALL_SEAM(Store().MakeChatParam, message);
   SendChatMessage(chat_type, message, param);
   return param;
 }
@@ -343,14 +343,14 @@ std::string Manager::SendChat(int32_t chat_type, const std::string& message) {
 void Manager::LogChat(const std::string& message) { SendChat(0, message + ".\nStackTrace : "); }
 
 void Manager::ResendChat(const std::string& message, const std::string& param) {
-  const int32_t chatType = Store().LastMessageGroupChatType ? Store().LastMessageGroupChatType() : 0;
+  const int32_t chatType = ZOV_CALL_SEAM(Store().LastMessageGroupChatType);
   SendChatMessage(chatType, message, param);
 }
 
 void Manager::SendDefenceRequestChat(int32_t posX, int32_t posY) {
   constexpr int32_t kGuildDefenseSupportRequest = 1009;
   const std::string param =
-      Store().MakeDefenseSupportRequestParam ? Store().MakeDefenseSupportRequestParam(posX, posY) : std::string();
+      ZOV_CALL_SEAM(Store().MakeDefenseSupportRequestParam, posX, posY);
   SendChatMessage(kGuildDefenseSupportRequest, "{@string/102566}", param);
 }
 
@@ -411,7 +411,7 @@ void Manager::OnApplicationResume(std::function<void(bool)> onReady) {
   if (away > kPauseDropSeconds) Disconnect();
   if (!Zov::Net::Web::Manager::IsSessionValid()) {
     IsAuthorized(false);
-    if (Zov::Net::Seams().GoToIntro) Zov::Net::Seams().GoToIntro();
+    ZOV_CALL_SEAM(Zov::Net::Seams().GoToIntro);
     if (onReady) onReady(false);
     return;
   }

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/util/debug/debug.h"
+#include "data/store/settings/system_data.h"
 #include "net/auth_certification.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/response_code.h"
@@ -16,7 +17,6 @@ namespace Zov::Platform::Default {
 
 namespace {
 using Error::ErrorCode;
-constexpr const char* kLastLoginPlatformKey = "Zov.Data.SystemData.LastLoginPlatform";
 
 std::string LocalTime(int64_t epochSeconds) {
   std::time_t t = static_cast<std::time_t>(epochSeconds);
@@ -61,11 +61,10 @@ void DefaultPlatform::Succeed(const Receive& callback) {
   if (callback) callback(true, SuccessCode());
 }
 
-void DefaultPlatform::SetLastLoginPlatform(const std::string& provider) {
-  Engine::PlayerPrefs::SetString(kLastLoginPlatformKey, provider);
-}
+// The one stored last provider, the device settings' own.
+void DefaultPlatform::SetLastLoginPlatform(const std::string& provider) { Data::SystemData::SetLastLoginPlatform(provider); }
 
-std::string DefaultPlatform::GetLastLoggedInProvider() const { return Engine::PlayerPrefs::GetString(kLastLoginPlatformKey); }
+std::string DefaultPlatform::GetLastLoggedInProvider() const { return Data::SystemData::LastLoginPlatform(); }
 
 void DefaultPlatform::Initialize(const Receive& callback) { Succeed(callback); }
 

@@ -2,6 +2,7 @@
 
 #include "core/util/debug/debug.h"
 #include "data/store/settings/system_data.h"
+#include "data/tables/to_localize.h"
 #include "net/net_seams.h"
 #include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/gateway/gateway_calls.h"
@@ -9,6 +10,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 #include "startup/platform/default_platform.h"
 
 namespace Zov::Platform {
@@ -21,7 +23,6 @@ struct FacadeState {
   Interface::IPlatformInterfacePtr platform;
   bool loginLock = false;
   Platform::BindResult onBindResult;
-  std::function<void(const ErrorCodePtr&)> onLoginFailed;
 };
 
 FacadeState& S() {
@@ -31,9 +32,8 @@ FacadeState& S() {
 
 std::string MessageOf(const ErrorCodePtr& error) { return error ? error->ErrorMessage : std::string(); }
 
-// The string-table text of an id. The string table is not reachable from
-// here yet: the id stands for its text.
-std::string Text(int id) { return std::to_string(id); }
+// The string-table text of an id, in the player's language.
+std::string Text(int id) { return Zov::Extension::ToLocalize(id); }
 
 // Logs out first when a login is held, then runs `login`; a failed logout
 // ends the flow with its message.
@@ -62,9 +62,10 @@ void OnAuthLogin(bool success, const std::string& provider, const ErrorCodePtr& 
     S().platform->AuthCheck(provider, info);
     return;
   }
-  Zov::UI::OpenMessageBoxOk(MessageOf(error), [error](Zov::Scene::Ui::Result) {
-    if (S().onLoginFailed) S().onLoginFailed(error);
-  });
+  // Back at patch and login, the stored provider is tried again.
+  Data::SystemData::SetLastLoginPlatformSpecified(true);
+  Zov::UI::OpenMessageBoxOk(MessageOf(error),
+                            [](Zov::Scene::Ui::Result) { ZOV_CALL_SEAM(Zov::Net::Seams().GoToPatchAndAuth); });
 }
 
 void OnAuthTutorialLogin(bool success, const std::string& provider, const ErrorCodePtr&, const IPlatformAuthInfoPtr& info) {
@@ -125,7 +126,6 @@ bool Platform::IsInitialized() { return S().platform != nullptr; }
 
 bool Platform::IsLoginLocked() { return S().loginLock; }
 
-void Platform::SetOnLoginFailed(std::function<void(const ErrorCodePtr&)> onFailed) { S().onLoginFailed = std::move(onFailed); }
 
 void Platform::AuthLogin(const std::string& provider) {
   if (!S().platform || S().loginLock) return;

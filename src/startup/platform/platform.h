@@ -38,9 +38,6 @@ class Platform {
   // would be lost.
   static void RequestCreate();
 
-  // For the login scene: called when a failed provider login's box is
-  // answered (goes back to the patch-and-login scene). Empty: nothing.
-  static void SetOnLoginFailed(std::function<void(const Error::ErrorCodePtr&)> onFailed);
   static bool IsLoginLocked();
 };
 

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 
+#include "core/time/generic_timer.h"
 #include "core/time/timer.h"
+#include "core/util/game/core_services.h"
 #include "core/util/debug/debug.h"
 #include "data/records/record_context.h"
 #include "data/store/account_state.h"
@@ -13,7 +15,17 @@
 #include "data/store/gateway_targets.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
+#include "data/store/store_calls.h"
+#include "data/store/categories/ability.h"
+#include "data/store/categories/commander.h"
 #include "data/store/categories/field.h"
+#include "data/store/categories/scenario.h"
+#include "data/store/local_manager.h"
+#include "data/state/signal_records.h"
+#include "data/state/state_seams.h"
+#include "data/tables/guidance_tables.h"
+#include "data/tables/table_services.h"
+#include "navigation/shortcut/shortcut.h"
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_processes.h"
@@ -35,14 +47,22 @@
 #include "net/protocol/local_process_calls.h"
 #include "data/store/categories/vip.h"
 #include "net/protocol/state/state_calls.h"
+#include "net/error_reactions.h"
 #include "net/net_seams.h"
+#include "net/protocol/account/refresh_calls.h"
+#include "net/protocol/station/station_calls.h"
+#include "net/socket/socket_manager.h"
+#include "platform/engine/enum_names.h"
+#include "platform/engine/seam.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/application.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/player_prefs.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/session/store_network_wiring.h"
+#include "startup/ui/headless_ui.h"
 
 namespace Zov::Startup {
 
@@ -102,6 +122,80 @@ void SessionStartSteps::AddOrderedPopup(const std::string& process) {
   Data::Local::OrderedToast::OrderedToast::AddProcess(made, true);
 }
 
+namespace {
+
+template <typename F, typename G>
+void KeepOrInstall(F& seam, G&& operation) {
+  if (!seam) seam = std::forward<G>(operation);
+}
+
+// What the client asks of the server on its own: the next refresh time and
+// the station's place.
+void InstallStoreRequests() {
+  auto& calls = Data::Calls();
+  KeepOrInstall(calls.RefreshGetTime, [] {
+    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::RefreshGetTime>(), Scene::Ui::LockType::Delayed);
+  });
+  KeepOrInstall(calls.GetStationLocation, [] {
+    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::GetStationLocation>(), Scene::Ui::LockType::Delayed);
+  });
+}
+
+// The tables' cross-look-ups into the store and whether texts can still be had.
+void InstallTableServices() {
+  auto& services = Table::TableServices();
+  KeepOrInstall(services.abilityGet, [](std::string_view key, std::string_view target) {
+    const auto abilityKey = Engine::EnumFromName<Data::Ability::Key>(key);
+    const auto abilityTarget = Engine::EnumFromName<Data::Ability::Target>(target);
+    if (!abilityKey || !abilityTarget) return 0.0f;
+    return Data::Manager::Ability::Get(*abilityKey, *abilityTarget);
+  });
+  // Texts go on until the application is told to quit.
+  KeepOrInstall(services.isConnectionServiceAlive, [] { return !Engine::Application::isQuitRequested(); });
+  auto& core = GetCoreServices();
+  KeepOrInstall(core.accountServerId, [] {
+    const auto account = Data::Manager::Common::Account();
+    return account ? account->server_id : int64_t{0};
+  });
+  KeepOrInstall(core.commanderNickname, [] { return Data::Manager::Commander::Nickname(); });
+  KeepOrInstall(core.commanderLevel, [] { return Data::Manager::Commander::Level(); });
+}
+
+// The trigger hub's facts and the shortcut runner, for the store and the
+// client state below them.
+void InstallNavigation() {
+  auto& state = Data::StateSeamsOf();
+  KeepOrInstall(state.ReportTriggerActivated, [](const std::string& target, bool activated) {
+    Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerActivated>(target, activated));
+  });
+  KeepOrInstall(state.ReportTriggerLevel, [](const std::string& target, int32_t level) {
+    Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerLevel>(target, int{level}));
+  });
+  KeepOrInstall(Data::Manager::Tutorial::Calls().ReportTutorial, [](const std::string& id, const std::string& stateName) {
+    Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
+  });
+  KeepOrInstall(Data::Manager::Scenario::RunShortcutGroup(),
+                [](const std::string& group) { Shortcut::Shortcut::RunGroup(group, nullptr); });
+  // A shortcut_base key runs its shortcut when the table has it. The shortcut
+  // nodes that would execute it are not built yet, so a found shortcut is
+  // reported as such.
+  KeepOrInstall(Net::Seams().RunShortcut, [](int key) {
+    if (!Table::Manager::shortcut_base.GetItem(key)) return;
+    Engine::ReportUnsetSeam("Zov.Shortcut.Shortcut.Execute");
+  });
+}
+
+}  // namespace
+
+void LeaveSession() {
+  Net::Socket::Manager::IsAuthorized(false);
+  Net::Socket::Manager::Disconnect();
+  TimerInstance::ReleaseAll();
+  Data::Manager::Reset();
+  Data::Local::Manager::Reset();
+  Net::ProcessErrorMessage::Clear();
+}
+
 void InstallClientServices() {
   Data::Manager::EnsureCreated();
   // The texts of the core (string table look-ups) and the web calls the
@@ -134,6 +228,9 @@ void InstallClientServices() {
   // The store's records, account and chat state for the network core and the
   // socket client, and the game address and scene change for the store.
   InstallStoreNetworkWiring();
+  InstallStoreRequests();
+  InstallTableServices();
+  InstallNavigation();
   auto& tables = Table::Manager::Hooks();
   if (!tables.sendMetaCdn) {
     tables.sendMetaCdn = [](const Table::Manager::OnError& onError) {
@@ -141,6 +238,35 @@ void InstallClientServices() {
       return std::function<bool()>([call, onError] { return CallEnded(*call, onError); });
     };
   }
+}
+
+void InstallClient(const ClientSetup& setup) {
+  InstallClientServices();
+  auto& seams = Net::Seams();
+  const std::string serverType = setup.serverType;
+  if (!seams.BuildPatchType) seams.BuildPatchType = [serverType] { return serverType; };
+  if (!Zov::UI::Seam()) Zov::UI::SetSeam(std::make_shared<HeadlessUi>(setup.yesNoAnswer));
+
+  // Leaving the session, as the game modes will do it: the notice record goes
+  // out while the session's data still exists, then the teardown, then the
+  // start sequence again. A call made while one runs is ignored.
+  auto leave = [start = setup.startAgain](std::shared_ptr<Data::ISourceData> notice) {
+    static bool leaving = false;
+    if (leaving) return;
+    leaving = true;
+    struct Done {
+      ~Done() { leaving = false; }
+    } done;
+    Data::Manager::UpdateSourceData({std::move(notice)});
+    LeaveSession();
+    ZOV_CALL_SEAM(start);
+  };
+  KeepOrInstall(seams.GoToIntro, [leave] { leave(std::make_shared<Data::Source::GoToIntroScene>()); });
+  KeepOrInstall(seams.GoToPatchAndAuth, [leave] { leave(std::make_shared<Data::Source::GoToPatchScene>()); });
+  KeepOrInstall(seams.SocketDisconnect, [] {
+    Net::Socket::Manager::IsAuthorized(false);
+    Net::Socket::Manager::Disconnect();
+  });
 }
 
 }  // namespace Zov::Startup

@@ -5,10 +5,12 @@
 // The client state's operations are grouped here, each forwarding to the
 // model that owns it; where that model does not hold the operation yet the
 // step does the least the session start needs (noted at the definition).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ui/ui_seam.h"
 #include "data/records/fleet_records.h"
 
 namespace Zov::Startup {
@@ -61,5 +63,26 @@ SessionStartSteps& SessionStart();
 // for the store) and the archive-information call of the table loading.
 // Idempotent; a seam other than a web call that someone else installed is kept.
 void InstallClientServices();
+
+// What the headless client adds to InstallClientServices: the build's server
+// set and the UI that stands in for the screen.
+struct ClientSetup {
+  std::string serverType = "dev";
+  // The answer of every Yes/No box.
+  Scene::Ui::Result yesNoAnswer = Scene::Ui::Result::No;
+  // Runs the start sequence again after the session was left (back to the
+  // intro or to patch and login).
+  std::function<void()> startAgain;
+};
+
+// Ends the session: the socket (no reconnect), every timer, the data store
+// and the device-local store, and the error boxes' memory (so the next
+// session may restart again).
+void LeaveSession();
+
+// The client's whole start-up installation, as zov-client runs it: the
+// services above, the build's server set (kept when one is installed) and the
+// headless UI (kept when a UI is installed).
+void InstallClient(const ClientSetup& setup);
 
 }  // namespace Zov::Startup

@@ -10,13 +10,25 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
 #include "data/store/gateway_targets.h"
+#include "core/x/x_json_parser.h"
+#include "data/records/skin_records.h"
+#include "data/store/categories/messenger.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/local/chat_param.h"
+#include "data/store/local/chat_state.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local/ordered_processes.h"
+#include "data/store/local/ordered_toast.h"
 #include "data/store/local/toast_top_notice.h"
+#include "data/store/local_manager.h"
 #include "data/store/manager.h"
 #include "data/store/settings/settings_seams.h"
 #include "data/store/store_calls.h"
 #include "net/net_seams.h"
 #include "net/socket/socket_seams.h"
 #include "net/web_manager.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Startup {
 
@@ -77,11 +89,47 @@ void InstallStoreNetworkWiring() {
     Data::Local::ToastMessage::ToastMessage::AddMessage(data);
   });
 
+  // What a line the player sends carries besides its text.
+  KeepOrInstall(socket.MakeChatParam, [](const std::string& message) { return Data::Local::ChattingMessage::Source::ChatParam::MakeChatParam(message); });
+  KeepOrInstall(socket.MakeDefenseSupportRequestParam, [](int32_t x, int32_t y) {
+    Data::Local::ChattingMessage::Source::ChatParamDefenseSupportRequest param;
+    param.target_location = {x, y};
+    return X::XJsonParser::ToJson(param);
+  });
+  KeepOrInstall(socket.ProfileURL, [] {
+    const auto profile = Manager::Common::AccountProfile();
+    return profile ? profile->ProfileURL : std::string();
+  });
+  // A server chat ban becomes the local record the chat page shows.
+  KeepOrInstall(socket.ProhibitChatting, [](int32_t reason) {
+    Data::Local::Manager::UpdateSourceData(std::vector<std::shared_ptr<Data::Local::ChattingMessage::Source::SourceProhibitChatting>>{
+        std::make_shared<Data::Local::ChattingMessage::Source::SourceProhibitChatting>(reason)});
+  });
+  KeepOrInstall(socket.ExistRoomById, [](const std::string& roomId) { return Manager::Messenger::ExistRoomById(roomId); });
+  KeepOrInstall(socket.IsModuleConstructed, [](int32_t moduleType) {
+    const auto module = Manager::Module::GetUnique(static_cast<Data::EModuleType>(moduleType));
+    return module && module->IsConstructed();
+  });
+  KeepOrInstall(socket.AddPackagePopup, [](std::shared_ptr<X::XObject> product, int32_t popup) {
+    using Data::Local::OrderedToast::OrderedToast;
+    using Data::Local::OrderedToast::Process::OpenUiPackage;
+    auto data = std::make_shared<Data::Local::OrderedToast::Process::PackageData>();
+    data->product = std::dynamic_pointer_cast<Data::Source::Packet::PackageStoreProduct>(product);
+    data->popup = popup;
+    auto process = OrderedToast::CreateProcess<OpenUiPackage>();
+    process->SetData(std::move(data));
+    OrderedToast::AddProcess(process, true);
+  });
+  // The field's camera moves through the shortcut node, which the shortcut
+  // navigation runs.
+  KeepOrInstall(socket.FocusFieldPosition, [](int32_t serverId, int32_t x, int32_t y) {
+    ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetTo, std::string("Zov.Shortcut.Node.FocusFieldPosition"),
+                  std::to_string(serverId) + "," + std::to_string(x) + "," + std::to_string(y));
+  });
+
   // What the store's targets and settings ask of the network and the game modes.
   KeepOrInstall(Data::Calls().SetGameUrl, [](const std::string& url) { Net::Web::Manager::SetGameUrl(url); });
-  KeepOrInstall(Data::SettingsSeamsOf().GoToPatchAndAuth, [] {
-    if (const auto& goToPatch = Net::Seams().GoToPatchAndAuth) goToPatch();
-  });
+  KeepOrInstall(Data::SettingsSeamsOf().GoToPatchAndAuth, [] { ZOV_CALL_SEAM(Net::Seams().GoToPatchAndAuth); });
 }
 
 }  // namespace Zov::Startup

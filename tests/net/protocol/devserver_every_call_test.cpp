@@ -16,6 +16,8 @@
 
 #include "core/util/files/base64.h"
 #include "core/x/record.h"
+#include "data/state/state_seams.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "devserver/dev_server.h"
 #include "devserver/web_api.h"
@@ -86,6 +88,11 @@ class DevServerEveryCallTest : public ZovTest::DevServerFixture {
     P::SetSourceDataSink([this](const P::SourceDatas& records) {
       if (toStore_) Zov::Data::Manager::UpdateSourceData(records);
     });
+    // The trigger hub sits above the catalogue and start-up wires it; the
+    // facts the answers report are not what this sweep checks.
+    Zov::Data::StateSeamsOf().ReportTriggerLevel = [](const std::string&, int32_t) {};
+    Zov::Data::StateSeamsOf().ReportTriggerActivated = [](const std::string&, bool) {};
+    Zov::Data::Local::LocalSeamsOf().ReportActivated = [](const std::string&, bool) {};
   }
 
   std::shared_ptr<ZovTest::RecordingUi> ui_;

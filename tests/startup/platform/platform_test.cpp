@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/store/settings/system_data.h"
+#include "data/tables/manager.h"
 #include "net/auth_certification.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"
@@ -27,7 +28,23 @@ using Zov::Platform::Default::DefaultPlatform;
 using Zov::Platform::Error::ErrorCode;
 using Zov::Platform::Error::ErrorCodePtr;
 
-class PlatformTest : public ZovTest::LoopFixture {};
+// Every text id the facade shows has a row, so a box shows the table's text.
+class PlatformTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    std::string rows;
+    for (int id : {100581, 106463, 101671, 103613, 100594, 104027, 101027, 103606}) {
+      rows += std::string(rows.empty() ? "" : ",") + R"({"KEY":)" + std::to_string(id) + R"(,"ENG":"text )" +
+              std::to_string(id) + R"("})";
+    }
+    Zov::Table::Manager::str_table.LoadTable("[" + rows + "]", false);
+  }
+  void TearDown() override {
+    Zov::Table::Manager::str_table.dicData.Clear();
+    LoopFixture::TearDown();
+  }
+};
 
 TEST_F(PlatformTest, FacadeHoldsOnePlatformAndAnswersInitialiseAtOnce) {
   EXPECT_FALSE(Platform::IsInitialized());
@@ -93,6 +110,9 @@ TEST_F(PlatformTest, DefaultPlatformAnswersPushNoticeAndStoreQueries) {
 }
 
 TEST_F(PlatformTest, AccountFlowsStoreTheChosenProviderAndReleaseTheLock) {
+  // The facade's texts are the string table's.
+  Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":100518,"ENG":"Linked"},{"KEY":103605,"ENG":"Keep one login"}])", false);
   Platform::InitializeDefault(nullptr);
   auto platform = Platform::CurrnetPlatform();
   platform->LoginWithGuest(nullptr);
@@ -108,16 +128,21 @@ TEST_F(PlatformTest, AccountFlowsStoreTheChosenProviderAndReleaseTheLock) {
   Platform::AuthBind("google", [&](bool ok, const ErrorCodePtr&) { results.push_back(ok); });
   EXPECT_EQ(results, (std::vector<int>{1}));
   EXPECT_EQ(platform->GetLastLoggedInProvider(), "google");
-  EXPECT_EQ(ui->toasts, (std::vector<std::string>{"100518"}));
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{"Linked"}));
   // The default account lists one provider: unbinding is refused without asking the platform.
   Platform::AuthUnbind("google", [&](bool ok, const ErrorCodePtr&) { results.push_back(ok); });
   EXPECT_EQ(results, (std::vector<int>{1}));
-  EXPECT_EQ(ui->BoxMessages().back(), "103605");
+  EXPECT_EQ(ui->BoxMessages().back(), "Keep one login");
   EXPECT_FALSE(Platform::IsLoginLocked());
   Zov::UI::SetSeam(nullptr);
+  Zov::Table::Manager::str_table.dicData.Clear();
 
   Platform::AuthTutorialLogin("line");
   EXPECT_EQ(platform->GetLastLoggedInProvider(), "line");
+  // One stored provider, the device settings' own.
+  EXPECT_EQ(Zov::Data::SystemData::LastLoginPlatform(), "line");
+  Zov::Data::SystemData::SetLastLoginPlatform("naver");
+  EXPECT_EQ(platform->GetLastLoggedInProvider(), "naver");
 }
 
 TEST_F(PlatformTest, FlowsBeforeInitialisationDoNothing) {
@@ -140,7 +165,7 @@ TEST_F(PlatformTest, WithdrawalAsksThenTellsTheServerAndQuitsAfterTheNotice) {
   Platform::RequestWithdrawal();
   ASSERT_EQ(ui->boxes.size(), 1u);
   EXPECT_TRUE(ui->boxes[0].yesNo);
-  EXPECT_EQ(ui->boxes[0].message, "100581");
+  EXPECT_EQ(ui->boxes[0].message, "text 100581");
   ui->CloseLast(Result::No);
   StepFrames(3);
   EXPECT_TRUE(http->Requests().empty());
@@ -152,7 +177,7 @@ TEST_F(PlatformTest, WithdrawalAsksThenTellsTheServerAndQuitsAfterTheNotice) {
   StepFrames(5);
   ASSERT_EQ(http->Requests().size(), 1u);
   EXPECT_NE(http->Requests()[0].request.url.find("/api/user/account/manage/withdraw"), std::string::npos);
-  for (const auto& box : ui->boxes) EXPECT_NE(box.message, "106463");
+  for (const auto& box : ui->boxes) EXPECT_NE(box.message, "text 106463");
   while (ui->OpenBoxCount() > 0) ui->CloseLast(Result::Ok);
   EXPECT_FALSE(Engine::Application::isQuitRequested());
 
@@ -165,9 +190,9 @@ TEST_F(PlatformTest, WithdrawalAsksThenTellsTheServerAndQuitsAfterTheNotice) {
   StepFrames(5);
   ASSERT_EQ(ui->OpenBoxCount(), 1u);
   const auto& notice = ui->boxes.back();
-  EXPECT_EQ(notice.title, "101671");
-  EXPECT_EQ(notice.message, "106463");
-  EXPECT_EQ(notice.ok, "103613");
+  EXPECT_EQ(notice.title, "text 101671");
+  EXPECT_EQ(notice.message, "text 106463");
+  EXPECT_EQ(notice.ok, "text 103613");
   EXPECT_FALSE(Engine::Application::isQuitRequested());
   ui->CloseLast(Result::Ok);
   EXPECT_TRUE(Engine::Application::isQuitRequested());
@@ -185,7 +210,7 @@ TEST_F(PlatformTest, StartingOverAsksThenLogsInAsGuestWithdrawsAndGoesBackToLogi
 
   Platform::RequestCreate();
   ASSERT_EQ(ui->boxes.size(), 1u);
-  EXPECT_EQ(ui->boxes[0].message, "100594");
+  EXPECT_EQ(ui->boxes[0].message, "text 100594");
   ui->CloseLast(Result::Closed);  // only Yes agrees
   EXPECT_TRUE(platform->IsLogin());
   EXPECT_FALSE(Zov::Data::SystemData::CreateAccount());

@@ -218,7 +218,9 @@ TEST_F(SectorAuthRoutineTest, RunsTheStepsInOrderAndSendsTheFirstRequestsOneAtAT
   EXPECT_TRUE(errors_.empty());
 
   std::vector<std::string> expected = {
-      "/gateway/meta/cdn/server",  "/api/user/auth_select",          "/gateway/user/options/platform/get",
+      // The socket login of a station not yet placed asks where it is.
+      "/gateway/meta/cdn/server",  "/api/user/auth_select", "/api/user/station/location/get",
+      "/gateway/user/options/platform/get",
       "/gateway/user/options/system/get", "/gateway/user/options/push/get"};
   expected.insert(expected.end(), kFirstRequests.begin(), kFirstRequests.end());
   EXPECT_EQ(Paths(), expected);
@@ -307,7 +309,7 @@ TEST_F(SectorAuthRoutineTest, APlayerInAGuildFetchesItsGuildBeforeTheEndReportAn
   const std::vector<std::string> all = Paths();
   std::vector<std::string> second(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
   std::vector<std::string> expected = {"/gateway/meta/cdn/server", "/api/user/auth_select",
-                                       "/gateway/user/options/platform/get", "/gateway/user/options/system/get",
+                                       "/api/user/station/location/get", "/gateway/user/options/platform/get", "/gateway/user/options/system/get",
                                        "/gateway/user/options/push/get", "/api/guild/info"};
   // RefreshGuild follows GuildInfo's success at once, ahead of the first requests.
   expected.push_back("/api/user/account/refresh_guild/flag");

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov {
 
@@ -115,4 +116,34 @@ int32_t CommanderLevel() {
 }
 
 }  // namespace CoreService
+// The seams above, for the start-up check (Engine::SeamRegistry).
+namespace {
+
+void ListCoreServices(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = GetCoreServices();
+  ZOV_SEAM_MEMBER(visitor, seams, pushAlarmIsOn);
+  ZOV_SEAM_MEMBER(visitor, seams, pushAlarmSet);
+  ZOV_SEAM_MEMBER(visitor, seams, systemIsOn);
+  ZOV_SEAM_MEMBER(visitor, seams, systemSet);
+  ZOV_SEAM_MEMBER(visitor, seams, vsync);
+  ZOV_SEAM_MEMBER(visitor, seams, setVsync);
+  ZOV_SEAM_MEMBER(visitor, seams, resolution);
+  ZOV_SEAM_MEMBER(visitor, seams, setResolution);
+  ZOV_SEAM_MEMBER(visitor, seams, addOnChangeOptionCallback);
+  ZOV_SEAM_MEMBER(visitor, seams, removeOnChangeOptionCallback);
+  ZOV_SEAM_MEMBER(visitor, seams, accountServerId);
+  ZOV_SEAM_MEMBER(visitor, seams, systemLanguage);
+  ZOV_SEAM_MEMBER(visitor, seams, stringRowText);
+  ZOV_SEAM_MEMBER(visitor, seams, stringToolText);
+  ZOV_SEAM_MEMBER(visitor, seams, eventStringText);
+  ZOV_SEAM_MEMBER(visitor, seams, colorHex);
+  ZOV_SEAM_MEMBER(visitor, seams, councilJobNameId);
+  ZOV_SEAM_MEMBER(visitor, seams, localize);
+  ZOV_SEAM_MEMBER(visitor, seams, commanderNickname);
+  ZOV_SEAM_MEMBER(visitor, seams, commanderLevel);
+}
+const Engine::SeamGroup kCoreServicesGroup("Zov::GetCoreServices()", &ListCoreServices, sizeof(CoreServices), sizeof(std::function<void()>));
+
+}  // namespace
+
 }  // namespace Zov

@@ -10,6 +10,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
 
@@ -189,7 +190,7 @@ bool Bookmarks::UpdateBy(const std::shared_ptr<Zov::Data::Source::DeleteBookmark
 
 void Bookmarks::RequestBookmark() {
   const auto& call = StateSeamsOf().GetFavoriteCoordinate;
-  if (!call) return;
+  if (!Engine::SeamInstalled("StateSeamsOf().GetFavoriteCoordinate", call)) return;
   std::weak_ptr<Bookmarks> self = weak_from_this();
   call([self](const std::string& text) {
     if (auto target = self.lock()) target->RefreshBookmark(text);
@@ -198,7 +199,7 @@ void Bookmarks::RequestBookmark() {
 
 void Bookmarks::SaveBookmark() {
   const auto& call = StateSeamsOf().SetFavoriteCoordinate;
-  if (!call) return;
+  if (!Engine::SeamInstalled("StateSeamsOf().SetFavoriteCoordinate", call)) return;
   std::weak_ptr<Bookmarks> self = weak_from_this();
   call(ToJson(_list ? *_list : std::vector<Bookmark>{}), [self](const std::string& text) {
     if (auto target = self.lock()) target->RefreshBookmark(text);
@@ -300,5 +301,19 @@ void GuildFlag::ClearAllFlags() {
   PostToStore({notice, std::make_shared<Zov::Data::Source::GuildFlagRedDotSource>(false)});
   GuildFlagList.clear();
 }
+
+// The seams above, for the start-up check (Engine::SeamRegistry).
+namespace {
+
+void ListFieldWorldSeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = FieldWorld();
+  ZOV_SEAM_MEMBER(visitor, seams, CullAdd);
+  ZOV_SEAM_MEMBER(visitor, seams, CullRemove);
+  ZOV_SEAM_MEMBER(visitor, seams, AreaAdd);
+  ZOV_SEAM_MEMBER(visitor, seams, AreaRemove);
+}
+const Engine::SeamGroup kFieldWorldSeamsGroup("Zov::Data::Target::FieldWorld()", &ListFieldWorldSeams, sizeof(FieldWorldSeams), sizeof(std::function<void()>));
+
+}  // namespace
 
 }  // namespace Zov::Data::Target

@@ -2,6 +2,7 @@
 
 #include "core/time/timer.h"
 #include "data/state/state_seams.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
 
@@ -66,7 +67,7 @@ void WorkBenchSlotTask::Set(const Source::Packet::workslotTasknet& slot) {
 }
 
 void WorkBenchSlotTask::OnCountdownEnded() {
-  if (const auto& announce = StateSeamsOf().AnnounceWorkbenchs) announce();
+  ZOV_CALL_SEAM(StateSeamsOf().AnnounceWorkbenchs);
 }
 
 bool WorkBenchData::UpdateBy(const std::shared_ptr<Source::Packet::workbenchnet>& source) {

@@ -9,6 +9,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target::DataChat {
 
@@ -125,7 +126,7 @@ bool Message::isMine() const { return accountID == P::RecordContext::MyAccountId
 bool Message::isTagMe() const {
   if (!param || isRead) return false;
   const auto& tagged = Seams().IsTagedID;
-  if (!tagged) return false;
+  if (!Engine::SeamInstalled("Seams().IsTagedID", tagged)) return false;
   return tagged(*param, "all") || tagged(*param, P::RecordContext::MyAccountId());
 }
 
@@ -366,7 +367,7 @@ void MessageNotify::GetPrevChatMessage() {
   auto group = lastMessageGroup();
   const auto position = std::find(_messageGroups.begin(), _messageGroups.end(), group) - _messageGroups.begin();
   const auto& send = Seams().GetPrevChattingMessage;
-  if (!send) return;
+  if (!Engine::SeamInstalled("Seams().GetPrevChattingMessage", send)) return;
   std::shared_ptr<bool> waiting = _isWaitReceiveData;
   *waiting = true;
   send(static_cast<int32_t>(position), group->PrevIndex(), [waiting] { *waiting = false; });
@@ -388,6 +389,26 @@ MessagePtr MessageNotify::lastMessage() {
   if (!last) return latest;
   return last->time < latest->time ? latest : last;
 }
+
+// The seams above, for the start-up check (Engine::SeamRegistry).
+namespace {
+
+void ListChatSeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = Seams();
+  ZOV_SEAM_MEMBER(visitor, seams, ParseParam);
+  ZOV_SEAM_MEMBER(visitor, seams, IsTagedID);
+  ZOV_SEAM_MEMBER(visitor, seams, MegaphonePrefabName);
+  ZOV_SEAM_MEMBER(visitor, seams, GMAlarm);
+  ZOV_SEAM_MEMBER(visitor, seams, ParseMessage);
+  ZOV_SEAM_MEMBER(visitor, seams, ShowTopNotice);
+  ZOV_SEAM_MEMBER(visitor, seams, IsBlocked);
+  ZOV_SEAM_MEMBER(visitor, seams, GuildMasterName);
+  ZOV_SEAM_MEMBER(visitor, seams, LocalSender);
+  ZOV_SEAM_MEMBER(visitor, seams, GetPrevChattingMessage);
+}
+const Engine::SeamGroup kChatSeamsGroup("Zov::Data::Target::DataChat::Seams()", &ListChatSeams, sizeof(ChatSeams), sizeof(std::function<void()>));
+
+}  // namespace
 
 }  // namespace Zov::Data::Target::DataChat
 

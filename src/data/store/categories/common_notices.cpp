@@ -35,7 +35,16 @@ std::shared_ptr<IManagedData<T::TargetDailyBriefing>> Manager::Common::_dailyBri
 std::shared_ptr<IManagedData<T::TargetPromotion>> Manager::Common::_promotion;
 std::shared_ptr<IManagedData<T::TargetPirateResourcePlanetFleetInfo>> Manager::Common::_pirateResourcePlanetFleetInfo;
 
+namespace {
+// The socket's login answer and refresh notice: listeners reach them through
+// the store by target name.
+std::shared_ptr<IManagedData<T::OnSocketLogIn>> onSocketLogIn;
+std::shared_ptr<IManagedData<T::OnUiRefresh>> onUiRefresh;
+}  // namespace
+
 void Manager::Common::InitNotices() {
+  onSocketLogIn = ManagedData<T::OnSocketLogIn, Zov::Net::Socket::Protocol::RESPONSE_LOGIN>::Create(std::make_shared<T::OnSocketLogIn>());
+  onUiRefresh = ManagedData<T::OnUiRefresh>::Create(std::make_shared<T::OnUiRefresh>());
   _forceValue = ManagedData<T::ForceValue>::Create(std::make_shared<T::ForceValue>());
   _eventAlarm = ManagedData<T::EventAlarm, Net::Web::Extra>::Create(std::make_shared<T::EventAlarm>());
   _approach_info = ManagedData<T::RadarApproachList, P::AddRadarNotify, P::DeleteRadarNotify>::Create(std::make_shared<T::RadarApproachList>());

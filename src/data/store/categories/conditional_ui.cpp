@@ -9,13 +9,14 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target::ConditionalUI {
 
 namespace {
 
 void ReportUnlocked(int32_t key) {
-  if (const auto& report = Local::LocalSeamsOf().ReportActivated) report(Zov::Text::Format("UnlockedUI:{0}", key), true);
+  ZOV_CALL_SEAM(Local::LocalSeamsOf().ReportActivated, Zov::Text::Format("UnlockedUI:{0}", key), true);
 }
 
 UnlockedUIInformation Entry(int32_t key, bool isNew) {
@@ -118,5 +119,12 @@ std::function<bool(const std::string&)>& Manager::ConditionalUI::IsUIClass() {
       "Zov.Data.Manager.ConditionalUI.IsUIClass");
   return *known;
 }
+
+namespace {
+void ListIsUIClass(Engine::SeamGroup::Visitor& visitor) {
+  visitor.Member("IsUIClass", static_cast<bool>(Manager::ConditionalUI::IsUIClass()));
+}
+const Engine::SeamGroup kIsUIClassGroup("Zov::Data::Manager::ConditionalUI", &ListIsUIClass, 0, 0);
+}  // namespace
 
 }  // namespace Zov::Data

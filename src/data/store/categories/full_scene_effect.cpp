@@ -2,6 +2,7 @@
 
 #include "data/store/local/local_seams.h"
 #include "data/store/managed_data.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data {
 
@@ -11,7 +12,7 @@ std::shared_ptr<IManagedData<Target::FullSceneEffect>> _fullSceneEffect;
 
 bool Target::FullSceneEffect::UpdateBy(const std::shared_ptr<Source::Packet::PlayFullSceneEffect>& source) {
   if (!source || source->IsActivated == _isActivated) return false;
-  if (const auto& report = Local::LocalSeamsOf().ReportActivated) report("FullSceneEffect", source->IsActivated);
+  ZOV_CALL_SEAM(Local::LocalSeamsOf().ReportActivated, std::string("FullSceneEffect"), source->IsActivated);
   _isActivated = source->IsActivated;
   return true;
 }

@@ -6,6 +6,7 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target::Scenario {
 
@@ -76,7 +77,7 @@ void Manager::Scenario::ActivateScenario(int32_t scenarioSubMetaKey) {
     report(target, false);
   }
   if (group != 0) {
-    if (const auto& run = RunShortcutGroup()) run(std::to_string(group));
+    ZOV_CALL_SEAM(RunShortcutGroup(), std::to_string(group));
   }
 }
 
@@ -85,5 +86,12 @@ std::function<void(const std::string&)>& Manager::Scenario::RunShortcutGroup() {
       "Zov.Data.Manager.Scenario.RunShortcutGroup");
   return *run;
 }
+
+namespace {
+void ListRunShortcutGroup(Engine::SeamGroup::Visitor& visitor) {
+  visitor.Member("RunShortcutGroup", static_cast<bool>(Manager::Scenario::RunShortcutGroup()));
+}
+const Engine::SeamGroup kRunShortcutGroupGroup("Zov::Data::Manager::Scenario", &ListRunShortcutGroup, 0, 0);
+}  // namespace
 
 }  // namespace Zov::Data

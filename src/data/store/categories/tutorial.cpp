@@ -10,6 +10,7 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target::DataTutorial {
 
@@ -222,5 +223,18 @@ Manager::Tutorial::TutorialCalls& Manager::Tutorial::Calls() {
   static Engine::ResettableStatic<TutorialCalls> calls("Zov.Data.Manager.Tutorial.Calls");
   return *calls;
 }
+
+// The seams above, for the start-up check (Engine::SeamRegistry).
+namespace {
+
+void ListTutorialCalls(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = Manager::Tutorial::Calls();
+  ZOV_SEAM_MEMBER(visitor, seams, ReportTutorial);
+  ZOV_SEAM_MEMBER(visitor, seams, TutorialSet);
+  visitor.Member("TutorialSetById", true);  // has a default of its own
+}
+const Engine::SeamGroup kTutorialCallsGroup("Zov::Data::Manager::Tutorial::Calls()", &ListTutorialCalls, sizeof(Manager::Tutorial::TutorialCalls), sizeof(std::function<void()>));
+
+}  // namespace
 
 }  // namespace Zov::Data

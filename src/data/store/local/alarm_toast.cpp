@@ -17,6 +17,7 @@
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
 #include "core/ui/ui_seam.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
 
@@ -65,7 +66,7 @@ bool BattleToastReady() {
 }
 
 void RunShortcut(const char* node, const std::string& value) {
-  if (const auto& run = LocalSeamsOf().RunShortcutNodeSetTo) run(node, value);
+  ZOV_CALL_SEAM(LocalSeamsOf().RunShortcutNodeSetTo, node, value);
 }
 
 void AddBattleToast(const std::shared_ptr<Battle::Data>& data) {

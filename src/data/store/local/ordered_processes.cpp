@@ -24,6 +24,7 @@
 #include "data/tables/to_localize.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Local::OrderedToast::Process {
 
@@ -121,7 +122,7 @@ int64_t VipLastAlarm() {
 
 void RunShortcutThenEnd(OrderedToastProcessFrame& process, const char* node) {
   const auto& run = LocalSeamsOf().RunShortcutNode;
-  if (!run) {
+  if (!Engine::SeamInstalled("LocalSeamsOf().RunShortcutNode", run)) {
     process.EndProcess();
     return;
   }
@@ -205,7 +206,7 @@ bool OpenUiDailyAttendance::IsExcutable() {
 bool OpenUiDailyAttendance::IsRemovable(const std::string*) { return !HasAttendanceAlarm(); }
 void OpenUiDailyAttendance::Excute() {
   const auto& call = LocalSeamsOf().AttendanceCheck;
-  if (!call) {
+  if (!Engine::SeamInstalled("LocalSeamsOf().AttendanceCheck", call)) {
     Finish();
     return;
   }
@@ -298,7 +299,7 @@ void OpenPopupWelcomAlarm::Excute() {
 bool OpenUiGuildRecommend::IsExcutable() { return Screen::InLobby() && Screen::Free(); }
 void OpenUiGuildRecommend::Excute() {
   const auto& call = LocalSeamsOf().GuildRecommend;
-  if (!call) {
+  if (!Engine::SeamInstalled("LocalSeamsOf().GuildRecommend", call)) {
     Finish();
     return;
   }
@@ -409,7 +410,7 @@ void OpenUiPromotion::Excute() { RunShortcutThenEnd(*this, "Zov.Shortcut.Node.Op
 
 bool NotifyCompletedTimeCapsule::IsExcutable() { return Screen::InLobby(); }
 void NotifyCompletedTimeCapsule::Excute() {
-  if (const auto& show = LocalSeamsOf().ShowCompletedTimeCapsuleNotify) show();
+  ZOV_CALL_SEAM(LocalSeamsOf().ShowCompletedTimeCapsuleNotify);
   Finish();
 }
 

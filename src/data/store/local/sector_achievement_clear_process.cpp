@@ -13,6 +13,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "core/ui/ui_seam.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Local::OrderedToast::Process {
 
@@ -45,7 +46,7 @@ void OpenUiPopupSectorAchievementMissionClear::Excute() {
   for (const auto& information : ordered) ids.push_back(information.MissionId);
 
   const auto& send = LocalSeamsOf().SetSectorAchievementPopupList;
-  if (!send) {  // no call can be made: the announcements keep waiting
+  if (!Engine::SeamInstalled("LocalSeamsOf().SetSectorAchievementPopupList", send)) {  // no call can be made: the announcements keep waiting
     Finish();
     return;
   }

@@ -13,6 +13,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data {
 
@@ -180,6 +181,18 @@ std::string SystemData::GetDeviceLocale() {
   const std::string& country = Engine::SystemInfo::localeCountry();
   return country.empty() ? std::string("US") : country;
 }
+
+// The seams above, for the start-up check (Engine::SeamRegistry).
+namespace {
+
+void ListSettingsSeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = SettingsSeamsOf();
+  ZOV_SEAM_MEMBER(visitor, seams, ActivateLanguageVariants);
+  ZOV_SEAM_MEMBER(visitor, seams, GoToPatchAndAuth);
+}
+const Engine::SeamGroup kSettingsSeamsGroup("Zov::Data::SettingsSeamsOf()", &ListSettingsSeams, sizeof(SettingsSeams), sizeof(std::function<void()>));
+
+}  // namespace
 
 }  // namespace Zov::Data
 

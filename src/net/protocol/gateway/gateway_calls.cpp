@@ -2,6 +2,7 @@
 
 #include "net/protocol/call_registry.h"
 #include "net/web_manager.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -40,7 +41,7 @@ void ApplyAuthentication(TCall& call) {
     LogMissingField(call.Name(), "server_url");
     return;
   }
-  if (Zov::Net::Seams().SetAccountUserId) Zov::Net::Seams().SetAccountUserId(r.user_id);
+  ZOV_CALL_SEAM(Zov::Net::Seams().SetAccountUserId, r.user_id);
   Manager::SetAccessToken(r.access_token);
   Post({New<Packet::GatewayAuthenticate>(*r.server_url), r.banner_info});
 }

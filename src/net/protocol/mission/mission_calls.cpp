@@ -6,6 +6,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "net/protocol/call_registry.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Net::Web::Protocol {
 
@@ -33,7 +34,7 @@ void MissionGetReward::OnSuccess() {
 void MissionGetReward::AttributionMissionId(int32_t missionId) {
   const auto* row = Zov::Table::Manager::mission_main.GetItem(missionId);
   if (!row || row->APPS_LOG_CODE.empty()) return;
-  if (const auto& report = Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent) report(row->APPS_LOG_CODE);
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent, row->APPS_LOG_CODE);
 }
 
 void SetSectorAchievementPopupList::OnSuccess() {

@@ -1,0 +1,42 @@
+#pragma once
+// The client's UI while it runs without a screen: one printed line per toast
+// and message box (the text as the string table gives it, its text id
+// included when the texts carry ids), an OK box acknowledged one frame after
+// it opened, a Yes/No box answered by a fixed policy. Boxes must close, or a
+// retry box never retries and a quit box never quits.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/ui/ui_seam.h"
+
+namespace Zov::Startup {
+
+class HeadlessUi final : public IUiSeam {
+ public:
+  // `yesNoAnswer` answers every Yes/No box; lines go to `out`.
+  explicit HeadlessUi(Scene::Ui::Result yesNoAnswer = Scene::Ui::Result::No, std::FILE* out = stdout);
+
+  void ActivateLock(Scene::Ui::LockType) override {}
+  void DeactivateLock() override {}
+  void DisableLockForce() override {}
+  void EnableLock() override {}
+  void ShowToastMessage(const std::string& message) override;
+  void ShowToastMessageBottomShip(int32_t shipId, const std::string& message) override;
+  void OpenMessageBoxOk(const std::string& title, const std::string& message, Scene::Ui::ResultCallback callback,
+                        bool isHideBackground, bool isCloseOnBgClick, const std::string& ok) override;
+  void OpenMessageBoxYesNo(const std::string& title, const std::string& message, Scene::Ui::ResultCallback callback,
+                           const std::string& ok, const std::string& cancel, bool isHideBackground,
+                           bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
+  void OpenMainPage() override;
+
+ private:
+  void Print(const char* kind, const std::string& title, const std::string& message);
+  // Runs the box's callback in the next frame, as a player's tap would.
+  static void Answer(Scene::Ui::ResultCallback callback, Scene::Ui::Result result);
+
+  Scene::Ui::Result yesNoAnswer_;
+  std::FILE* out_;
+};
+
+}  // namespace Zov::Startup

@@ -1,0 +1,182 @@
+// What the client's start-up installation does when it is used: the restart
+// of an error reaction goes back to the start, the headless UI closes its
+// boxes, and the socket's chat and notices reach the stores.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/game/core_services.h"
+#include "data/records/account_records.h"
+#include "data/records/commander_records.h"
+#include "data/state/social/chat_state.h"
+#include "data/records/socket/connection_messages.h"
+#include "data/store/account_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/local/chat_state.h"
+#include "data/store/local_manager.h"
+#include "data/store/manager.h"
+#include "data/store/signal_targets.h"
+#include "data/store/store_calls.h"
+#include "data/tables/manager.h"
+#include "net/error_reactions.h"
+#include "net/net_seams.h"
+#include "net/socket/socket_seams.h"
+#include "net/web_manager.h"
+#include "platform/engine/frame_loop.h"
+#include "startup/session/session_services.h"
+#include "startup/ui/headless_ui.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Ui::Result;
+
+class ClientSessionTest : public ZovTest::LoopFixture {
+ protected:
+  void TearDown() override {
+    Zov::Table::Manager::str_table.dicData.Clear();
+    Zov::Table::Manager::error_code.dicData.Clear();
+    LoopFixture::TearDown();
+  }
+};
+
+TEST_F(ClientSessionTest, ARestartErrorTearsTheSessionDownAndRunsTheStartAgainOnce) {
+  int starts = 0;
+  Zov::Startup::ClientSetup setup;
+  setup.startAgain = [&starts] { ++starts; };
+  Zov::Startup::InstallClient(setup);
+  Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":103,"ENG":"Go to the intro"}])", false);
+  Zov::Table::Manager::error_code.LoadTable(
+      R"([{"KEY":503,"MSG_TYPE":13,"_DESC":103,"INSERT_CODE_NUM":0,"SHORTCUT_KEY":0}])", false);
+  auto account = std::make_shared<P::Account>();
+  account->user_id = "u1";
+  Zov::Net::Seams().UpdateSourceData({account});
+  ASSERT_EQ(Zov::Data::Manager::Common::Account()->user_id, "u1");
+
+  EXPECT_TRUE(Zov::Net::ProcessErrorMessage::Do(503));
+  EXPECT_TRUE(Zov::Net::ProcessErrorMessage::Do(503)) << "a second restart while the first runs";
+  EXPECT_FALSE(Zov::Net::Web::Manager::IsEnable()) << "traffic stops before the box";
+  EXPECT_EQ(starts, 0) << "the box is still open";
+
+  Engine::FrameLoop::Main().Step();  // the headless UI acknowledges the box
+  Engine::FrameLoop::Main().Step();
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(Zov::Net::Web::Manager::IsEnable());
+  const auto afterReset = Zov::Data::Manager::Common::Account();
+  EXPECT_TRUE(!afterReset || afterReset->user_id.empty()) << "the session's data is gone";
+  EXPECT_FALSE(Zov::Net::ProcessErrorMessage::IsOpenedError(503)) << "the restart flag and open codes are cleared";
+
+  // The next session may restart again.
+  EXPECT_TRUE(Zov::Net::ProcessErrorMessage::Do(503));
+  Engine::FrameLoop::Main().Step();
+  Engine::FrameLoop::Main().Step();
+  EXPECT_EQ(starts, 2);
+}
+
+TEST_F(ClientSessionTest, TheHeadlessUiPrintsEachBoxAndClosesIt) {
+  std::FILE* out = std::tmpfile();
+  ASSERT_NE(out, nullptr);
+  struct Case {
+    Result policy;
+    Result yesNoAnswer;
+  };
+  for (const Case& c : {Case{Result::No, Result::No}, Case{Result::Yes, Result::Yes}}) {
+    Zov::UI::SetSeam(std::make_shared<Zov::Startup::HeadlessUi>(c.policy, out));
+    std::vector<Result> answers;
+    Zov::UI::OpenMessageBoxOk("Read this<102>", [&answers](Result r) { answers.push_back(r); });
+    Zov::UI::OpenMessageBoxYesNo("", "Quit?<100581>", [&answers](Result r) { answers.push_back(r); });
+    Zov::UI::ShowToastMessage("Saved<100518>");
+    EXPECT_TRUE(answers.empty()) << "nothing answers in the frame the box opened";
+    Engine::FrameLoop::Main().Step();
+    EXPECT_EQ(answers, (std::vector<Result>{Result::Ok, c.yesNoAnswer}));
+    Engine::FrameLoop::Main().Step();
+    EXPECT_EQ(answers.size(), 2u) << "each box answers once";
+  }
+  std::rewind(out);
+  std::string printed;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, out)) printed += buffer;
+  std::fclose(out);
+  EXPECT_EQ(printed,
+            "zov-client: box ok: Read this<102>\n"
+            "zov-client: box yes/no (answered no): Quit?<100581>\n"
+            "zov-client: toast: Saved<100518>\n"
+            "zov-client: box ok: Read this<102>\n"
+            "zov-client: box yes/no (answered yes): Quit?<100581>\n"
+            "zov-client: toast: Saved<100518>\n");
+}
+
+TEST_F(ClientSessionTest, TheSocketsChatAndBanReachTheStores) {
+  Zov::Startup::InstallClientServices();
+  const auto& socket = Zov::Net::Socket::Store();
+  EXPECT_NE(socket.MakeChatParam("meet at 12:34").find("\"locations\":[[12,34]]"), std::string::npos)
+      << socket.MakeChatParam("meet at 12:34");
+  EXPECT_NE(socket.MakeDefenseSupportRequestParam(7, 9).find("\"target_location\":[7,9]"), std::string::npos)
+      << socket.MakeDefenseSupportRequestParam(7, 9);
+
+  EXPECT_EQ(socket.ProfileURL(), "");
+  auto account = std::make_shared<P::Account>();
+  account->profile_image = "face-3";
+  Zov::Net::Seams().UpdateSourceData({account});
+  EXPECT_EQ(socket.ProfileURL(), "face-3");
+
+  namespace Chat = Zov::Data::Local::ChattingMessage;
+  socket.ProhibitChatting(2);
+  const auto ban = Zov::Data::Local::Manager::GetTargetData<Chat::Target::TargetProhibiChatting>();
+  ASSERT_NE(ban, nullptr);
+  EXPECT_EQ(ban->prohibit_reason, 2);
+  EXPECT_FALSE(ban->CheckChatSendEnable());
+
+  EXPECT_FALSE(socket.ExistRoomById("room-1")) << "no rooms held";
+  EXPECT_FALSE(socket.IsModuleConstructed(1)) << "no modules held";
+}
+
+TEST_F(ClientSessionTest, ASocketLoginOfAnUnplacedStationAsksWhereItIs) {
+  int requests = 0;
+  Zov::Data::Calls().GetStationLocation = [&requests] { ++requests; };
+  Zov::Startup::InstallClientServices();
+  struct Case {
+    bool result;
+    std::vector<int32_t> location;  // empty: no station record
+    int requests;
+  };
+  const Case cases[] = {{true, {}, 1}, {true, {0, 0}, 1}, {true, {3, 4}, 0}, {false, {}, 0}, {false, {3, 4}, 0}};
+  for (const Case& c : cases) {
+    Zov::Data::Manager::Reset();
+    if (!c.location.empty()) {
+      auto station = std::make_shared<P::Station>();
+      station->location = c.location;
+      Zov::Net::Seams().UpdateSourceData({station});
+    }
+    requests = 0;
+    auto login = std::make_shared<Zov::Net::Socket::Protocol::RESPONSE_LOGIN>();
+    login->result = c.result;
+    Zov::Net::Seams().UpdateSourceData({login});
+    EXPECT_EQ(requests, c.requests) << "login " << c.result << ", location size " << c.location.size();
+    const auto target = Zov::Data::Manager::GetTargetData<Zov::Data::Target::OnSocketLogIn>(Zov::Data::Target::OnSocketLogIn::FullName);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Result, c.result);
+  }
+}
+
+TEST_F(ClientSessionTest, ThePlayersWaitingChatLineIsSignedWithTheCommandersNickname) {
+  Zov::Startup::InstallClientServices();
+  auto commander = std::make_shared<P::Commander>();
+  commander->nickname = "Vega";
+  commander->level = 12;
+  Zov::Net::Seams().UpdateSourceData({commander});
+  const auto sender = Zov::Data::Target::DataChat::Seams().LocalSender();
+  EXPECT_EQ(sender.senderName, "Vega");
+  EXPECT_EQ(sender.guildShortName, "") << "no guild";
+  EXPECT_EQ(sender.guildPosition, 0);
+  // The core's texts read the same commander.
+  EXPECT_EQ(Zov::CoreService::CommanderNickname(), "Vega");
+  EXPECT_EQ(Zov::CoreService::CommanderLevel(), 12);
+}
+
+}  // namespace
