@@ -10,6 +10,7 @@
 #include "core/util/debug.h"
 #include "core/util/game_enums.h"
 #include "core/util/option_extension.h"
+#include "core/x/x_profiler.h"
 #include "data/records/fleet_records.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/account_state.h"
@@ -165,6 +166,7 @@ struct SocketConnectWait {
 
 Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDelegate onProgress) {
   auto& session = Startup::SessionStart();
+  XProfiler::BeginCheckTime("ServerData");
 
   // 1. The web hooks.
   InitializeNetEvents();
@@ -244,6 +246,7 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
   session.QueueFirstPopups();
   Trigger::Generater::RegisterBuiltInGeneraters();
   Trigger::Trigger::StartGenerater();
+  XProfiler::EndCheckTime();
 }
 
 }  // namespace Zov::Net::Auth
