@@ -121,6 +121,9 @@ bool CouncilTimer::RemoveInternal(int key, int64_t serverId) {
   auto it = server->second.find(key);
   if (it == server->second.end()) return false;
   InfoPtr info = it->second;
+  // The entry leaves the table before its cancel notices run: a handler that
+  // removes the kind again finds nothing (rather than stopping the timer that
+  // is publishing, without end), and one that adds it again keeps its new entry.
   server->second.erase(it);
   if (info->timer) info->timer->Stop();
   if (info->cooltimeTimer) info->cooltimeTimer->Stop();

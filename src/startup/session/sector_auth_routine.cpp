@@ -10,6 +10,7 @@
 #include "core/util/debug/debug.h"
 #include "core/util/game/game_enums.h"
 #include "core/util/game/option_extension.h"
+#include "core/x/x_profiler.h"
 #include "data/records/fleet_records.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/account_state.h"
@@ -167,6 +168,7 @@ struct SocketConnectWait {
 
 Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDelegate onProgress) {
   auto& session = Startup::SessionStart();
+  XProfiler::BeginCheckTime("ServerData");
 
   // 1. The web hooks.
   InitializeNetEvents();
@@ -246,6 +248,7 @@ Engine::Routine AuthManager::SectorAuthRoutine(ErrorDelegate onError, ProgressDe
   session.QueueFirstPopups();
   Trigger::Generater::RegisterBuiltInGeneraters();
   Trigger::Trigger::StartGenerater();
+  XProfiler::EndCheckTime();
 }
 
 }  // namespace Zov::Net::Auth

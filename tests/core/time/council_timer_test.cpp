@@ -155,7 +155,12 @@ TEST_F(CouncilTimerTest, RemoveCancelsOneEntryAndLeavesTheRest) {
   auto other = CouncilTimer::AddOrSet(kServer, Key::RapidSupport, now, now + 60 * kSecond, 0);
   auto elsewhere = CouncilTimer::AddOrSet(kServer + 1, Key::WideAreaProtection, now, now + 60 * kSecond, 0);
   TimerRecorder rt(info->timer), rc(info->cooltimeTimer);
+  // A cancel handler that removes the kind again finds nothing to remove.
+  std::vector<bool> removedAgain;
+  info->cooltimeTimer->ObservableOnCanceled().Subscribe(
+      [&](const ITimerPtr&) { removedAgain.push_back(CouncilTimer::Remove(Key::WideAreaProtection, kServer)); });
   EXPECT_TRUE(CouncilTimer::Remove(Key::WideAreaProtection, kServer));
+  EXPECT_EQ(removedAgain, (std::vector<bool>{false}));
   EXPECT_FALSE(CouncilTimer::Remove(Key::WideAreaProtection, kServer));
   EXPECT_EQ(rt.Milestones(), (Strings{"canceled"}));
   EXPECT_EQ(rc.Milestones(), (Strings{"canceled"}));

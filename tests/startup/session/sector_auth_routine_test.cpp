@@ -13,6 +13,7 @@
 
 #include "core/util/files/base64.h"
 #include "core/util/game/core_services.h"
+#include "core/x/x_profiler.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
@@ -214,6 +215,8 @@ const std::vector<std::string> kFirstRequests = {
 
 TEST_F(SectorAuthRoutineTest, RunsTheStepsInOrderAndSendsTheFirstRequestsOneAtATime) {
   Start();
+  EXPECT_EQ(XProfiler::check_time_key, "ServerData");
+  const float probeAtStart = XProfiler::check_time;
   RunToEnd();
   EXPECT_TRUE(errors_.empty());
 
@@ -265,6 +268,10 @@ TEST_F(SectorAuthRoutineTest, RunsTheStepsInOrderAndSendsTheFirstRequestsOneAtAT
   // The first popups, then the special package once the package list arrived.
   EXPECT_EQ(Zov::Startup::SessionStart().QueuedPopups(),
             (std::vector<std::string>{"OpenUiPopupDailyBriefing", "OpenUiPromotion", "OpenPopupSpecialPackage"}));
+
+  // The timing probe marked the start and then the end of the routine.
+  EXPECT_EQ(XProfiler::check_time_key, "ServerData");
+  EXPECT_GT(XProfiler::check_time, probeAtStart);
 }
 
 TEST_F(SectorAuthRoutineTest, WithoutAProgressCallbackTheSameCallsGoOut) {

@@ -34,9 +34,15 @@ class Debug {
   static void LogWarningFormat(std::string_view format, const Args&... args) {
     LogWarning(Zov::Text::Format(format, args...));
   }
-  // Asserts of the original do nothing; they stay so call sites read the same.
+  // Asserts do nothing in any build; they stay so call sites read the same.
   template <typename... Args>
   static void Assert(bool, const Args&...) {}
+  template <typename... Args>
+  static void AssertFormat(bool, const Args&...) {}
+  template <typename... Args>
+  static void LogAssertion(const Args&...) {}
+  template <typename... Args>
+  static void LogAssertionFormat(const Args&...) {}
 #else
   template <typename... Args>
   static void Log(const Args&...) {}
@@ -48,6 +54,12 @@ class Debug {
   static void LogWarningFormat(const Args&...) {}
   template <typename... Args>
   static void Assert(const Args&...) {}
+  template <typename... Args>
+  static void AssertFormat(const Args&...) {}
+  template <typename... Args>
+  static void LogAssertion(const Args&...) {}
+  template <typename... Args>
+  static void LogAssertionFormat(const Args&...) {}
 #endif
 };
 

@@ -26,6 +26,18 @@ TEST(DebugTest, LevelsReachTheSinkWithTheirText) {
   EXPECT_EQ(lines[3].text, "warn 1.5");
 }
 
+TEST(DebugTest, AssertionsWriteNothingInAnyBuild) {
+  ZovTest::LogCapture log;
+  Debug::Assert(false, "a failed assert");
+  Debug::AssertFormat(false, "{0} failed", 1);
+  Debug::LogAssertion("an assertion");
+  Debug::LogAssertionFormat("assertion {0}", 2);
+  Debug::LogError("the one line");
+  auto lines = log.Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].text, "the one line");
+}
+
 TEST(StringFormatTest, HolesBracesAndMissingArguments) {
   struct Case {
     const char* format;
