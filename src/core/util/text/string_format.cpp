@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/util/text/format_holes.h"
+
 namespace Zov::Text {
 
 std::string ToText(double d) {
@@ -28,26 +30,28 @@ std::string ToText(double d) {
   return buf;
 }
 
-std::string FormatList(std::string_view format, const std::vector<std::string>& args) {
+namespace detail {
+
+std::string FormatHoles(std::string_view format, size_t count, HoleWriter hole, const void* context) {
   std::string out;
   out.reserve(format.size() + 16);
   for (size_t i = 0; i < format.size(); ++i) {
-    char c = format[i];
+    const char c = format[i];
     if (c == '{') {
       if (i + 1 < format.size() && format[i + 1] == '{') {
         out.push_back('{');
         ++i;
         continue;
       }
-      size_t close = format.find('}', i);
+      const size_t close = format.find('}', i);
       if (close == std::string_view::npos) {
         out.append(format.substr(i));
         break;
       }
-      std::string_view inner = format.substr(i + 1, close - i - 1);
-      size_t colon = inner.find_first_of(":,");
-      std::string_view number = inner.substr(0, colon);
-      bool digits = !number.empty();
+      const std::string_view inner = format.substr(i + 1, close - i - 1);
+      const std::string_view number = inner.substr(0, inner.find_first_of(":,"));
+      // At most nine digits, so the index cannot overflow.
+      bool digits = !number.empty() && number.size() <= 9;
       size_t index = 0;
       for (char d : number) {
         if (d < '0' || d > '9') {
@@ -56,8 +60,10 @@ std::string FormatList(std::string_view format, const std::vector<std::string>& 
         }
         index = index * 10 + static_cast<size_t>(d - '0');
       }
-      if (digits && index < args.size()) {
-        out.append(args[index]);
+      if (digits && index < count) {
+        // "{0,5:N1}": the alignment is not applied; the format part follows the colon.
+        const size_t colon = inner.find(':');
+        hole(context, index, colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1), out);
       } else {
         out.append(format.substr(i, close - i + 1));
       }
@@ -70,6 +76,17 @@ std::string FormatList(std::string_view format, const std::vector<std::string>& 
     }
   }
   return out;
+}
+
+}  // namespace detail
+
+std::string FormatList(std::string_view format, const std::vector<std::string>& args) {
+  return detail::FormatHoles(
+      format, args.size(),
+      [](const void* context, size_t index, std::string_view, std::string& out) {
+        out.append((*static_cast<const std::vector<std::string>*>(context))[index]);
+      },
+      &args);
 }
 
 }  // namespace Zov::Text

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/util/text/format_holes.h"
 #include "platform/engine/number_format.h"
 
 namespace Zov::Text {
@@ -33,48 +34,12 @@ std::string HoleText(const ValueArg& arg, std::string_view part) {
 }  // namespace
 
 std::string FormatValueList(std::string_view format, const std::vector<ValueArg>& args) {
-  std::string out;
-  out.reserve(format.size() + 16);
-  for (size_t i = 0; i < format.size(); ++i) {
-    const char c = format[i];
-    if (c == '{') {
-      if (i + 1 < format.size() && format[i + 1] == '{') {
-        out.push_back('{');
-        ++i;
-        continue;
-      }
-      const size_t close = format.find('}', i);
-      if (close == std::string_view::npos) {
-        out.append(format.substr(i));
-        break;
-      }
-      const std::string_view inner = format.substr(i + 1, close - i - 1);
-      const std::string_view number = inner.substr(0, inner.find_first_of(":,"));
-      bool digits = !number.empty() && number.size() <= 9;
-      size_t index = 0;
-      for (char d : number) {
-        if (d < '0' || d > '9') {
-          digits = false;
-          break;
-        }
-        index = index * 10 + static_cast<size_t>(d - '0');
-      }
-      if (digits && index < args.size()) {
-        // "{0,5:N1}": the alignment is not applied; the format part follows the colon.
-        const size_t colon = inner.find(':');
-        out.append(HoleText(args[index], colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1)));
-      } else {
-        out.append(format.substr(i, close - i + 1));
-      }
-      i = close;
-    } else if (c == '}' && i + 1 < format.size() && format[i + 1] == '}') {
-      out.push_back('}');
-      ++i;
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
+  return detail::FormatHoles(
+      format, args.size(),
+      [](const void* context, size_t index, std::string_view part, std::string& out) {
+        out.append(HoleText((*static_cast<const std::vector<ValueArg>*>(context))[index], part));
+      },
+      &args);
 }
 
 }  // namespace Zov::Text
