@@ -39,5 +39,5 @@ if [ -s "$out/failed" ]; then
   exit 1
 fi
 echo "check-headers: $count headers compile on their own ($(( $(date +%s) - start )) s, $jobs jobs); the slowest:"
-sort -nr "$out/times" | head -n 5 | awk '{ printf "  %5.1f s  %s\n", $1 / 1000, $2 }'
+sort -nr "$out/times" | sed -n '1,5p' | awk '{ printf "  %5.1f s  %s\n", $1 / 1000, $2 }'
 
