@@ -12,6 +12,25 @@
 #include "platform/engine/application.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/device.h"
+#include "startup/platform/device_gateway_request.h"
+
+namespace Zov::Platform {
+
+Zov::Net::Web::Protocol::GatewayAuthenticate::Request DeviceGatewayRequest() {
+  Zov::Net::Web::Protocol::GatewayAuthenticate::Request request;
+  request.uuid = Zov::Net::Auth::AuthCertification::UUID();
+  request.provider = "device";
+  request.locale = Zov::Data::SystemData::SystemLocale();
+  request.language = Zov::Data::SystemData::SystemLanguage();
+  request.force_flag = true;
+  for (auto* text : {&request.client_version, &request.auth_id, &request.auth_token, &request.device_id,
+                     &request.device_type, &request.device_model, &request.device_token, &request.platform}) {
+    *text = std::string();
+  }
+  return request;
+}
+
+}  // namespace Zov::Platform
 
 namespace Zov::Platform::Default {
 
@@ -70,15 +89,9 @@ void DefaultPlatform::Initialize(const Receive& callback) { Succeed(callback); }
 
 void DefaultPlatform::SendGateway(const Receive& callback) {
   namespace Protocol = Zov::Net::Web::Protocol;
-  Protocol::GatewayAuthenticate::Request request;
-  request.uuid = Zov::Net::Auth::AuthCertification::UUID();
-  request.provider = "device";
-  request.locale = Engine::SystemInfo::localeCountry();
-  request.language = Engine::SystemInfo::systemLanguage();
-  request.force_flag = true;
   // The pipeline sends no call without a token.
   Protocol::EnsurePresetAccessToken();
-  auto call = std::make_shared<Protocol::GatewayAuthenticate>(request);
+  auto call = std::make_shared<Protocol::GatewayAuthenticate>(DeviceGatewayRequest());
   Zov::Net::Web::Manager::Send(call, Protocol::GatewayAuthenticate::OnComplete([callback](Protocol::GatewayAuthenticate& done) {
     if (!callback) return;
     if (done.Receive && done.Receive->maintenance) {

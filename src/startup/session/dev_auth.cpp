@@ -13,6 +13,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "startup/platform/device_gateway_request.h"
 #include "startup/platform/platform.h"
 
 namespace Zov::Net::Web::Utility {
@@ -158,19 +159,9 @@ void DevAuth::OnSelectNetwork() {
 void DevAuth::OnSelectNetwork_End(bool) { SetNextState(); }
 
 void DevAuth::OnServerAuth() {
-  Protocol::GatewayAuthenticate::Request request;
-  request.uuid = AuthCertification::UUID();
-  request.provider = "device";
-  request.locale = Engine::SystemInfo::localeCountry();
-  request.language = Engine::SystemInfo::systemLanguage();
-  request.force_flag = true;
-  for (auto* text : {&request.client_version, &request.auth_id, &request.auth_token, &request.device_id,
-                     &request.device_type, &request.device_model, &request.device_token, &request.platform}) {
-    *text = std::string();
-  }
   Protocol::EnsurePresetAccessToken();
   Engine::Ref<DevAuth> self(this);
-  Web::Manager::Send(std::make_shared<Protocol::GatewayAuthenticate>(request),
+  Web::Manager::Send(std::make_shared<Protocol::GatewayAuthenticate>(Zov::Platform::DeviceGatewayRequest()),
                      [self](Protocol::GatewayAuthenticate& call) {
                        if (!self) return;
                        if (call.IsSuccess() && call.Receive && !call.Receive->maintenance) {

@@ -14,7 +14,10 @@
 #include "net/net_seams.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
+#include "platform/engine/device.h"
+#include "platform/engine/player_prefs.h"
 #include "startup/platform/default_platform.h"
+#include "startup/platform/device_gateway_request.h"
 #include "core/ui/ui_seam.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
@@ -222,6 +225,26 @@ TEST_F(PlatformTest, StartingOverAsksThenLogsInAsGuestWithdrawsAndGoesBackToLogi
   EXPECT_FALSE(platform->IsLogin());  // the guest login was withdrawn
   EXPECT_EQ(wentBack, 1);
   Zov::UI::SetSeam(nullptr);
+}
+
+TEST_F(PlatformTest, TheDeviceGatewayLoginCarriesTheDeviceSettingsLocaleAndInterfaceLanguage) {
+  struct Case {
+    const char* locale;
+    const char* country;
+  };
+  // French is not among the main texts, so the interface language is the
+  // fallback code; the device's own language name must not go to the gateway.
+  for (const Case& c : {Case{"fr_FR", "FR"}, Case{"", "US"}}) {
+    SCOPED_TRACE(c.locale);
+    Engine::PlayerPrefs::DeleteAll();
+    Engine::SystemInfo::SetLocale(c.locale);
+    const auto request = Zov::Platform::DeviceGatewayRequest();
+    EXPECT_EQ(request.locale, c.country);
+    EXPECT_EQ(request.language, "ENG");
+    EXPECT_EQ(request.language, Zov::Data::SystemData::SystemLanguage());
+    EXPECT_EQ(request.provider, "device");
+    EXPECT_TRUE(request.force_flag);
+  }
 }
 
 }  // namespace
