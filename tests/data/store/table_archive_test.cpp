@@ -3,10 +3,12 @@
 #include "data/store/table_archive.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,8 +48,11 @@ class TableArchiveTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
-    base = fs::temp_directory_path() / ("zov_archive_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a '/': one folder level, not two, so
+    // that TearDown removes all of it.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    base = fs::temp_directory_path() / ("zov_archive_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(base);
     root = base / "persistent";
     fs::create_directories(root);
