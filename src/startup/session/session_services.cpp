@@ -30,6 +30,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_processes.h"
 #include "data/store/local/ordered_toast.h"
+#include "data/store/settings/date_text.h"
 #include "data/store/settings/settings_seams.h"
 #include "data/store/settings/system_data.h"
 #include "data/state/base/field_entities.h"
@@ -105,6 +106,13 @@ void SessionStartSteps::CheckSpecialPackagePopup() {
   const auto refreshTarget = Data::Manager::Common::RefreshTime();
   const Engine::DateTime reset = refreshTarget ? refreshTarget->RefreshTime : Engine::DateTime();
   const Engine::DateTime now = Engine::DateTime::UtcNow();
+  // A last showing that is stored but cannot be read as a date ends the check:
+  // no popup at login (the popup's own hide rule lets such a text lapse).
+  const std::string lastShown = Rule::LastShowKey(userId);
+  if (Engine::PlayerPrefs::HasKey(lastShown) &&
+      !Data::Settings::DateFromText(Engine::PlayerPrefs::GetString(lastShown, ""))) {
+    return;
+  }
   if (Rule::IsHiddenToday(userId, reset, now)) return;
   Rule::ResetOutdatedToggle(userId, reset, now);
   AddOrderedPopup("OpenPopupSpecialPackage");

@@ -56,8 +56,8 @@ TEST_F(SpecialPackageCheckTest, QueuesThePopupUnlessThePlayerDeclinedItForThisRe
       {"2030-05-01 22:10:00", 1, false, 1},  // declined today: the reset is the day after plus 04:00
       {"2030-05-01T09:00:00", 0, true, 0},   // shown today, not declined
       {"2030-04-29 10:00:00", 1, true, 0},   // a new day began: the refusal is forgotten
-      {"yesterday", 1, true, 0},             // unreadable: never hidden for good, the refusal lapses
-      {"", 1, true, 0},
+      {"yesterday", 1, false, 1},            // unreadable: the check stops, no popup and nothing reset
+      {"", 1, false, 1},
       {"5/1/2030 10:00:00 PM", 1, false, 1},  // the form earlier builds wrote: declined today
   };
   for (const Case& c : cases) {
