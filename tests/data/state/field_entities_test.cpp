@@ -309,4 +309,11 @@ TEST_F(FieldEntitiesTest, GuildFlagNoticesAndClearingAllFlags) {
   EXPECT_EQ(order, (std::vector<std::string>{"remove:2", "dot:off"}));
 }
 
+TEST_F(FieldEntitiesTest, AMissingRedDotRecordChangesNothing) {
+  T::GuildFlagRedDot dot;
+  dot.RedDot = true;
+  EXPECT_FALSE(dot.UpdateBy(nullptr));
+  EXPECT_TRUE(dot.RedDot);
+}
+
 }  // namespace

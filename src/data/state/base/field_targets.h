@@ -77,6 +77,7 @@ class GuildFlagRedDot : public TargetOf<Zov::Data::Source::GuildFlagRedDotSource
   static constexpr const char* FullName = "Zov.Data.Target.GuildFlagRedDot";
   bool RedDot = false;
   bool UpdateBy(const std::shared_ptr<Zov::Data::Source::GuildFlagRedDotSource>& source) override {
+    if (!source) return false;
     RedDot = source->isEnable;
     return true;
   }
