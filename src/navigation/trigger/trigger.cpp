@@ -10,6 +10,7 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/shortcut.h"
+#include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Trigger {
@@ -22,6 +23,8 @@ using Local::Trigger::TriggerType::TriggerActivated;
 
 struct HubState {
   bool isApplicationQuit = false;
+  // The hub is no component: it hears the quit through the application's notice.
+  uint64_t quitListener = 0;
   std::unique_ptr<TriggerListenerGroup> groupListener;
   std::unique_ptr<TriggerGeneraterGroup> groupGenerater;
   std::map<std::string, TriggerPtr> triggerNodes;
@@ -125,6 +128,9 @@ void Trigger::EnsureTarget() {
 
 void Trigger::StartListener() {
   if (State().isApplicationQuit) return;
+  if (State().quitListener == 0) {
+    State().quitListener = Engine::Application::AddQuitListener([] { Trigger::OnApplicationQuit(); });
+  }
   EnsureTarget();
   InstallSceneObjectReporter();
   InstallStateReporter();

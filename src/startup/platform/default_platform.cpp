@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "data/store/settings/system_data.h"
 #include "net/auth_certification.h"
@@ -114,7 +115,8 @@ void DefaultPlatform::LoginWithGuest(const ReceiveInfo& callback) {
 void DefaultPlatform::LoginForLastLoggedInProvider(const ReceiveInfo& callback) { LoginWithGuest(callback); }
 
 void DefaultPlatform::AuthCheck(const std::string&, const IPlatformAuthInfoPtr&) {
-  Debug::LogError("DefaultPlatform: a provider login cannot go on without the platform services");
+  // A developer's message, not a player's text: only a development build has this platform.
+  Zov::UI::OpenMessageBoxOk("DefaultPlatform: a provider login cannot go on without the platform services");
 }
 
 void DefaultPlatform::AuthTutorialCheck(const std::string& provider, const IPlatformAuthInfoPtr& info,

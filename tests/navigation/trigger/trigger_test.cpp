@@ -16,6 +16,7 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/shortcut.h"
+#include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -246,6 +247,21 @@ TEST_F(TriggerTest, FactsBeforeStartOrAfterStoreResetReachNothing) {
   Trigger::StartListener();  // subscribed once, not twice
   Report(Act("A", true));
   EXPECT_EQ(fired, 3);
+}
+
+TEST_F(TriggerTest, AfterTheApplicationQuitsNoFactIsDelivered) {
+  int fired = 0;
+  StartWith([&](TestListener<1>& l) {
+    l.Add().AddTriggerByType<TT::TriggerActivated>("A", {"True"}).SetOnAction([&](TriggerCondition&) {
+      ++fired;
+      return false;
+    });
+  });
+  Report(Act("A", true));
+  EXPECT_EQ(fired, 1);
+  Engine::Application::Quit();
+  Report(Act("A", true));
+  EXPECT_EQ(fired, 1);
 }
 
 TEST_F(TriggerTest, ResetListenerReopensCompleteConditions) {

@@ -119,12 +119,13 @@ TEST_F(PlatformTest, AccountFlowsStoreTheChosenProviderAndReleaseTheLock) {
   Platform::InitializeDefault(nullptr);
   auto platform = Platform::CurrnetPlatform();
   platform->LoginWithGuest(nullptr);
-  ZovTest::LogCapture logs;
+  auto checkUi = ZovTest::RecordingUi::Install();
   Platform::AuthLogin("facebook");
   EXPECT_FALSE(Platform::IsLoginLocked());
   EXPECT_EQ(platform->GetLastLoggedInProvider(), "facebook");  // the flow's provider, not the empty answer
   EXPECT_TRUE(platform->IsLogin());
-  EXPECT_TRUE(logs.Contains("cannot go on"));  // the default platform's account check
+  ASSERT_EQ(checkUi->boxes.size(), 1u);  // the default platform's account check
+  EXPECT_NE(checkUi->boxes[0].message.find("cannot go on"), std::string::npos);
 
   auto ui = ZovTest::RecordingUi::Install();
   std::vector<int> results;
@@ -245,6 +246,20 @@ TEST_F(PlatformTest, TheDeviceGatewayLoginCarriesTheDeviceSettingsLocaleAndInter
     EXPECT_EQ(request.provider, "device");
     EXPECT_TRUE(request.force_flag);
   }
+}
+
+TEST_F(PlatformTest, AProviderCheckOnTheDefaultPlatformShowsAnOkBoxAndNothingElse) {
+  auto ui = ZovTest::RecordingUi::Install();
+  Zov::Platform::Default::DefaultPlatform platform;
+  platform.AuthCheck("google", nullptr);
+  bool continued = false;
+  platform.AuthTutorialCheck("google", nullptr, [&] { continued = true; });
+  ASSERT_EQ(ui->boxes.size(), 2u);
+  for (const auto& box : ui->boxes) {
+    EXPECT_FALSE(box.yesNo);
+    EXPECT_NE(box.message.find("cannot go on"), std::string::npos);
+  }
+  EXPECT_FALSE(continued);
 }
 
 }  // namespace
