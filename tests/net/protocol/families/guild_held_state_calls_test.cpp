@@ -104,7 +104,9 @@ TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
   theirs.id = 2;
   theirs.account_id = "other";
   Manager::UpdateSourceData({std::make_shared<Packet::GuildSupport>(std::vector<Packet::GuildSupportData>{mine, theirs}),
-                             std::make_shared<Packet::GuildOccupationPlanetList>(std::vector<std::string>{"p1"})});
+                             std::make_shared<Packet::GuildOccupationPlanetList>(std::vector<std::string>{"p1"}),
+                             std::make_shared<Packet::GuildResearchList>(std::vector<Packet::GuildResearch>(2)),
+                             std::make_shared<Packet::GuildBuildingList>(std::vector<Packet::GuildBuildingInfo>(1))});
 
   P::GuildActionStoreFill fill(3, 4);
   Answer(fill, R"({"status":0,"guild_point":25})");
@@ -129,6 +131,8 @@ TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
   Answer(leave, R"({"status":0,"result":true})");
   EXPECT_TRUE(Manager::Guild::GuildSupport()->guildSupportList.empty());
   EXPECT_TRUE(Manager::Guild::GuildOccupationPlanetList()->planet_key_list.empty());
+  EXPECT_TRUE(Manager::Guild::GuildResearch()->Last<Packet::GuildResearchList>()->guildResearchList.empty());
+  EXPECT_TRUE(Manager::Guild::GuildBuildingList()->Last<Packet::GuildBuildingList>()->building_list.empty());
   EXPECT_EQ(PostedNames(), (Names{{"MyGuild", "GuildSupport"}}));
 }
 
