@@ -9,16 +9,6 @@
 
 namespace Zov::Data::Local::Trigger::TriggerType {
 
-namespace {
-// A whole decimal text as a number; nullopt-like flag for anything else.
-bool ParseLevel(const std::string& text, int64_t& out) {
-  if (text.empty()) return false;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
-}  // namespace
-
 void ITriggerType::SetValues(const std::vector<std::string>& texts) {
   _values.clear();
   for (const std::string& text : texts) {
@@ -49,10 +39,9 @@ bool ITriggerType::Check() const {
 bool TriggerLevel::Check() const {
   const TriggerPtr& held = Held();
   if (!held || !IsSameTarget(*held)) return false;
-  int64_t factLevel = 0;
-  int64_t conditionLevel = 0;
-  // A level that is not a whole number never compares.
-  if (!ParseLevel(held->Value(0), factLevel) || !ParseLevel(Value(0), conditionLevel)) return false;
+  // A level that is not a whole number reads as 0, with the conversion's error line.
+  const int64_t factLevel = held->GetValue<int64_t>(0);
+  const int64_t conditionLevel = GetValue<int64_t>(0);
   const std::string compare = Value(1);
   if (compare == "Equals") return factLevel == conditionLevel;
   if (compare == "NotEquals") return factLevel != conditionLevel;

@@ -158,6 +158,9 @@ TEST_F(TriggerTest, MatchingRulesOfTheKinds) {
       {level("Commander", {"5", "NotEquals"}), levelFact("Commander", 5), false},
       {level("Commander", {"5", "Other"}), levelFact("Commander", 5), false},
       {level("Commander", {"5", "Equals"}), levelFact("VIP", 5), false},
+      // A level that is not a whole number reads as 0 (with its conversion error line).
+      {level("Commander", {"abc", "High"}), levelFact("Commander", 1), true},
+      {level("Commander", {"abc", "Equals"}), levelFact("Commander", 0), true},
       // Same target text, other kind: never taken.
       {level("VIP", {"1", "Equals"}), Act("VIP", true), false},
       {std::make_shared<TT::TriggerActivated>("VIP", true), levelFact("VIP", 1), false},

@@ -153,9 +153,15 @@ std::string ChatParam::ReplaceFilteredText(const std::string& text) const {
                    [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   std::string out = text;
   for (const auto& word : words) {
-    std::string mask = word;
-    for (char& c : mask) {
-      if (c != ' ') c = '*';
+    // One '*' per character: a UTF-8 continuation byte (10xxxxxx) adds none.
+    std::string mask;
+    for (const char c : word) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (c == ' ') {
+        mask.push_back(' ');
+      } else if ((byte & 0xC0) != 0x80) {
+        mask.push_back('*');
+      }
     }
     ReplaceAll(out, word, mask);
   }

@@ -118,6 +118,10 @@ TEST_F(ChatTest, ShownTextMarksMentionsAndCoordinatesAndMasksLongestWordsFirst) 
   EXPECT_TRUE(param.IsTagedID("a1"));
   EXPECT_FALSE(param.IsTagedID("a2"));
   EXPECT_FALSE(param.IsGMMessage());
+  // A word of another script is masked by characters, not by bytes.
+  ChatParam wide;
+  wide.filtered_list = {"\xEC\x95\x88\xEB\x85\x95", "\xC3\xA9t\xC3\xA9"};  // two Hangul syllables; "été"
+  EXPECT_EQ(wide.ParseMessage("x \xEC\x95\x88\xEB\x85\x95 \xC3\xA9t\xC3\xA9"), "x ** ***");
   ChatParam filtered;
   EXPECT_TRUE(filtered.Filtering("an abc"));
   EXPECT_TRUE(filtered.Filtering("abc again"));
