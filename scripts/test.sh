@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The test command: installs what is missing, configures the `dev` preset
+# The dev build and every test (a step of the test command, .ci/run): installs what is missing, configures the `dev` preset
 # (debug with AddressSanitizer and UndefinedBehaviorSanitizer), builds and runs
 # every test with CTest. Fails when no test ran.
 set -euo pipefail
