@@ -38,6 +38,13 @@ bool SeamInstalled(std::string_view name, const F& seam) {
   return false;
 }
 
+// Installs `operation` into `seam` unless something is installed there
+// already (a test's fixture, or an earlier installation).
+template <typename F, typename G>
+void KeepOrInstall(F& seam, G&& operation) {
+  if (!seam) seam = std::forward<G>(operation);
+}
+
 // The same with the seam's own expression as its name.
 #define ZOV_CALL_SEAM(seam, ...) ::Engine::CallSeam(#seam, seam __VA_OPT__(, ) __VA_ARGS__)
 #define ZOV_SEAM_INSTALLED(seam) ::Engine::SeamInstalled(#seam, seam)

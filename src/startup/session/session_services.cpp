@@ -30,7 +30,6 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_processes.h"
 #include "data/store/local/ordered_toast.h"
-#include "data/store/settings/date_text.h"
 #include "data/store/settings/settings_seams.h"
 #include "data/store/settings/system_data.h"
 #include "data/state/base/field_entities.h"
@@ -60,7 +59,6 @@
 #include "platform/engine/application.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/player_prefs.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/session/store_network_wiring.h"
 #include "startup/ui/headless_ui.h"
@@ -96,23 +94,17 @@ void SessionStartSteps::UpdateApproachInfo(const std::vector<Zov::Data::Source::
   approach->UpdateApproachInfo(copy);
 }
 
-// The popup's own daily rule decides: hidden only while the last showing lies
-// in the current daily period and the player declined it; a last showing
-// outside the period (or one that cannot be read) clears the refusal first,
-// so a damaged date never hides the popup for good.
+// A last showing that is stored but cannot be read ends the check: no popup
+// and nothing reset. Otherwise the popup's own daily rule decides: hidden only
+// while the last showing lies in the current daily period and the player
+// declined it; a last showing outside the period clears the refusal first.
 void SessionStartSteps::CheckSpecialPackagePopup() {
   using Rule = Data::Local::OrderedToast::Process::SpecialPackageDailyRule;
   const std::string userId = Net::Seams().AccountUserId ? Net::Seams().AccountUserId() : std::string();
   const auto refreshTarget = Data::Manager::Common::RefreshTime();
   const Engine::DateTime reset = refreshTarget ? refreshTarget->RefreshTime : Engine::DateTime();
   const Engine::DateTime now = Engine::DateTime::UtcNow();
-  // A last showing that is stored but cannot be read as a date ends the check:
-  // no popup at login (the popup's own hide rule lets such a text lapse).
-  const std::string lastShown = Rule::LastShowKey(userId);
-  if (Engine::PlayerPrefs::HasKey(lastShown) &&
-      !Data::Settings::DateFromText(Engine::PlayerPrefs::GetString(lastShown, ""))) {
-    return;
-  }
+  if (Rule::HasUnreadableLastShowing(userId)) return;
   if (Rule::IsHiddenToday(userId, reset, now)) return;
   Rule::ResetOutdatedToggle(userId, reset, now);
   AddOrderedPopup("OpenPopupSpecialPackage");
@@ -132,10 +124,7 @@ void SessionStartSteps::AddOrderedPopup(const std::string& process) {
 
 namespace {
 
-template <typename F, typename G>
-void KeepOrInstall(F& seam, G&& operation) {
-  if (!seam) seam = std::forward<G>(operation);
-}
+using Engine::KeepOrInstall;
 
 // What the client asks of the server on its own: the next refresh time and
 // the station's place.

@@ -34,10 +34,7 @@ namespace Zov::Startup {
 
 namespace {
 
-template <typename F, typename G>
-void KeepOrInstall(F& seam, G&& operation) {
-  if (!seam) seam = std::forward<G>(operation);
-}
+using Engine::KeepOrInstall;
 
 }  // namespace
 

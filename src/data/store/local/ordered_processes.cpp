@@ -462,6 +462,11 @@ bool SpecialPackageDailyRule::InCurrentPeriod(const std::string& userId, const E
   }
 }
 
+bool SpecialPackageDailyRule::HasUnreadableLastShowing(const std::string& userId) {
+  const std::string key = LastShowKey(userId);
+  return Engine::PlayerPrefs::HasKey(key) && !Settings::DateFromText(Engine::PlayerPrefs::GetString(key, ""));
+}
+
 bool SpecialPackageDailyRule::IsHiddenToday(const std::string& userId, const Engine::DateTime& refreshTime,
                                             const Engine::DateTime& utcNow) {
   return InCurrentPeriod(userId, refreshTime, utcNow) && Engine::PlayerPrefs::GetInt(DontShowKey(userId), 0) != 0;

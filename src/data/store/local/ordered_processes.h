@@ -171,6 +171,8 @@ class SpecialPackageDailyRule {
   // popup for good.
   static bool IsHiddenToday(const std::string& userId, const Engine::DateTime& refreshTime,
                             const Engine::DateTime& utcNow);
+  // Whether a last showing is stored but cannot be read as a date.
+  static bool HasUnreadableLastShowing(const std::string& userId);
   // At login: a last showing outside the current period clears the toggle.
   static void ResetOutdatedToggle(const std::string& userId, const Engine::DateTime& refreshTime,
                                   const Engine::DateTime& utcNow);
