@@ -30,8 +30,8 @@ if [ -z "$url" ]; then
   exit 1
 fi
 echo "run: development server at $url"
-# The client's developer log (tables missing from the sample set, for
-# example) goes to $data/client.log; its steps go to the terminal.
+# The client's developer log goes to $data/client.log; its steps go to the
+# terminal.
 set +e
 "$client_bin" --gateway "$url" --data "$data/persistent" --uuid dev-device \
   --resources assets/resources --streaming-assets assets --seconds 5 "$@" 2>"$data/client.log"

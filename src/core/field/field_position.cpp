@@ -1,7 +1,5 @@
 #include "core/field/field_position.h"
 
-#include <exception>
-
 #include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
 
@@ -58,8 +56,9 @@ std::shared_ptr<FieldConfig> FieldConfig::Instance() {
       return Defaults(state);
     }
     state._instance = std::move(asset);
-  } catch (const std::exception&) {
-    // Swallowed: the defaults serve this call and the next call loads again.
+  } catch (...) {
+    // Whatever the load throws is swallowed: the defaults serve this call and
+    // the next call loads again.
     return Defaults(state);
   }
   return state._instance;

@@ -5,6 +5,7 @@
 #include "core/util/debug/debug.h"
 #include "data/store/local_target_types.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/log.h"
 
 namespace Zov::Data::Local {
 
@@ -203,10 +204,10 @@ void Manager::RegisterTargetType(const std::string& name, std::function<std::sha
   types.push_back(TargetType{name, std::move(make)});
 }
 
-void Manager::ReportCallbackError(std::string_view message, std::string_view callbackName, std::string_view target) {
-  Debug::LogError(message);
-  Debug::LogErrorFormat("Check the callback {0} that follows {1}.", callbackName.empty() ? "(unnamed)" : callbackName,
-                        target);
+void Manager::ReportCallbackError(std::string_view declaringClass, std::string_view method) {
+  Debug::LogError(Engine::CurrentExceptionText());
+  Debug::LogErrorFormat("Check the method {0} of {1}.", method.empty() ? "(unnamed)" : method,
+                        declaringClass.empty() ? "(unnamed)" : declaringClass);
 }
 
 }  // namespace Zov::Data::Local

@@ -197,16 +197,16 @@ class Manager {
   }
 
   // Calls the callback with the target as TTarget (null for another class).
-  // An error raised by the callback is logged, naming the callback, and
-  // raised again.
+  // Whatever the callback throws is logged, naming the callback's method and
+  // the class that declares it, and thrown again.
   template <class TTarget>
   static void Invoke(const std::function<void(const std::shared_ptr<TTarget>&)>& callback, const ITargetDataPtr& target,
-                     std::string_view callbackName = {}) {
+                     std::string_view declaringClass = {}, std::string_view method = {}) {
     if (!callback) return;
     try {
       callback(std::dynamic_pointer_cast<TTarget>(target));
-    } catch (const std::exception& e) {
-      ReportCallbackError(e.what(), callbackName, Zov::Data::FullNameOf<TTarget>());
+    } catch (...) {
+      ReportCallbackError(declaringClass, method);
       throw;
     }
   }
@@ -223,7 +223,8 @@ class Manager {
  private:
   static void Dispatch(const std::string& key, const std::vector<std::shared_ptr<ISourceData>>& records);
   static void RegisterTargetType(const std::string& name, std::function<std::shared_ptr<ManagedData>()> make);
-  static void ReportCallbackError(std::string_view message, std::string_view callbackName, std::string_view target);
+  // Inside the catch block: the exception's text, then the callback to check.
+  static void ReportCallbackError(std::string_view declaringClass, std::string_view method);
 
   template <class TSource>
   static void CollectSourceTypes(std::vector<std::string>& types) {

@@ -3,14 +3,13 @@
 #include "data/store/local_manager.h"
 #include "data/store/local/chat_state.h"
 #include "data/store/local/ordered_toast.h"
+#include "data/store/local/target_trigger.h"
 #include "data/store/local/toast_message.h"
 
 namespace Zov::Data::Local::detail {
 
 void RegisterBuiltInLocalTargetTypes() {
-  // The toast queue, the ordered popup queue, the chat state and the trigger
-  // facts register their targets here as they are built:
-  //   Manager::RegisterTargetType<Trigger::Target::TargetTrigger>();
+  Manager::RegisterTargetType<Trigger::Target::TargetTrigger>();
   Manager::RegisterTargetType<ToastMessage::Target::TargetToastMessage>();
   Manager::RegisterTargetType<OrderedToast::Target::TargetOrderedToast>();
   Manager::RegisterTargetType<ChattingMessage::Target::TargetHashTag>();

@@ -4,8 +4,10 @@
 #include <unordered_map>
 
 #include "core/util/debug/debug.h"
+#include "data/records/mail_records.h"
 #include "data/records/mission_records.h"
 #include "data/state/progress/attendance_info.h"
+#include "data/state/progress/mission_targets.h"
 #include "data/store/categories/categories.h"
 #include "data/store/store_hooks.h"
 #include "platform/engine/frame_loop.h"
@@ -168,6 +170,15 @@ std::shared_ptr<Source::Packet::sAttendance> Manager::ToSourceAttendanceInfo(
     const Target::AttendanceInfo& target, std::shared_ptr<Source::Packet::AttendanceConsecutive> myData) {
   auto record = std::make_shared<Source::Packet::sAttendance>(target.my_data, target.attendance);
   record->my_data = std::move(myData);
+  return record;
+}
+
+std::shared_ptr<Source::Packet::FriendInvite> Manager::ToSourceFriendInviteData(
+    const Target::FriendInviteInfo& target, std::shared_ptr<Source::Packet::FriendInfo> mentor) {
+  auto record = std::make_shared<Source::Packet::FriendInvite>(
+      target.InvitationCode, target.InvitationList, target.MentorInformation, target.RewardAlarmList,
+      target.invite_gain_reward_step);
+  record->mentor_info = std::move(mentor);
   return record;
 }
 

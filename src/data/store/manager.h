@@ -27,10 +27,13 @@
 namespace Zov::Data::Source::Packet {
 struct AttendanceConsecutive;
 struct sAttendance;
+struct FriendInfo;
+struct FriendInvite;
 }  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Data::Target {
 class AttendanceInfo;
+class FriendInviteInfo;
 }  // namespace Zov::Data::Target
 
 namespace Zov::Data {
@@ -315,6 +318,10 @@ class Manager {
   // counts, with `my_data` replaced by the given one.
   static std::shared_ptr<Source::Packet::sAttendance> ToSourceAttendanceInfo(
       const Target::AttendanceInfo& target, std::shared_ptr<Source::Packet::AttendanceConsecutive> myData);
+  // A new friend-invitation record holding the target's code, invitation
+  // list, reward alarms and reward steps, with the given mentor.
+  static std::shared_ptr<Source::Packet::FriendInvite> ToSourceFriendInviteData(
+      const Target::FriendInviteInfo& target, std::shared_ptr<Source::Packet::FriendInfo> mentor);
 
   // The categories in creation order (tests, diagnostics).
   static const std::vector<std::unique_ptr<IDataCategory>>& DataCategories();

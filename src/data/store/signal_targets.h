@@ -44,6 +44,25 @@ ZOV_SIGNAL_TARGET(OnGoToPatchScene, "Zov.Data.Target.OnGoToPatchScene", Data::So
 ZOV_SIGNAL_TARGET(OnApplicationResumed, "Zov.Data.Target.OnApplicationResumed", Data::Source::ApplicationResumed)
 ZOV_SIGNAL_TARGET(OnTutorialCinematicEnd, "Zov.Data.Target.OnTutorialCinematicEnd", Data::Source::TutorialCinematicEnd)
 
+// The last instant-message notice of the socket; screens follow it by type.
+class OnInstantMessageRecieve : public TargetOf<Zov::Net::Socket::Protocol::INSTANCE_MESSAGE_NOTIFY> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnInstantMessageRecieve";
+  std::shared_ptr<Zov::Net::Socket::Protocol::INSTANCE_MESSAGE_NOTIFY> Data;
+  bool UpdateBy(const std::shared_ptr<Zov::Net::Socket::Protocol::INSTANCE_MESSAGE_NOTIFY>& source) override {
+    Data = source;
+    return true;
+  }
+};
+
+// The socket's connection events and the server's ping. No category makes a
+// container for them: a screen that wants them makes its own.
+ZOV_SIGNAL_TARGET(OnSocketConnected, "Zov.Data.Target.OnSocketConnected",
+                  Zov::Net::Socket::Protocol::PROTOCOL_CONNECTED_RES)
+ZOV_SIGNAL_TARGET(OnSocketDisconnected, "Zov.Data.Target.OnSocketDisconnected",
+                  Zov::Net::Socket::Protocol::PROTOCOL_DISCONNECTED_RES)
+ZOV_SIGNAL_TARGET(OnPing, "Zov.Data.Target.OnPing", Zov::Net::Socket::Protocol::PING)
+
 // Read by the listener for the delay and the finish action.
 ZOV_SOURCE_TARGET(OnShowMainUi, "Zov.Data.Target.OnShowMainUi", Data::Source::ShowMainUi)
 ZOV_SOURCE_TARGET(OnHideMainUi, "Zov.Data.Target.OnHideMainUi", Data::Source::HideMainUi)

@@ -63,15 +63,26 @@ std::string TableSource::ArchiveFolder() {
   return (std::filesystem::path(persistent) / kArchiveFolder).string();
 }
 
-std::optional<std::string> TableSource::LoadAssetTable(std::string_view name) {
-  const std::string& bundle = BundleFolder();
-  if (bundle.empty() || !IsPlainName(name)) return std::nullopt;
+namespace {
+
+// The bundle's asset of that name, by the extensions a table text may have.
+ReadResult ReadBundleTable(std::string_view name, std::string& text) {
+  const std::string& bundle = TableSource::BundleFolder();
+  if (bundle.empty() || !IsPlainName(name)) return ReadResult::Missing;
+  ReadResult result = ReadResult::Missing;
   for (const char* extension : {".txt", ".json"}) {
-    std::string text;
-    if (ReadWhole(std::filesystem::path(bundle) / (std::string(name) + extension), text) == ReadResult::Ok) {
-      return text;
-    }
+    const ReadResult read = ReadWhole(std::filesystem::path(bundle) / (std::string(name) + extension), text);
+    if (read == ReadResult::Ok) return read;
+    if (read == ReadResult::Failed) result = read;
   }
+  return result;
+}
+
+}  // namespace
+
+std::optional<std::string> TableSource::LoadAssetTable(std::string_view name) {
+  std::string text;
+  if (ReadBundleTable(name, text) == ReadResult::Ok) return text;
   return std::nullopt;
 }
 
@@ -84,8 +95,15 @@ std::string TableSource::GetTable(std::string_view name) {
       return text;
     }
   }
-  if (BundleFolder().empty()) return std::string();  // no bundle: no load operation
-  if (std::optional<std::string> asset = LoadAssetTable(name)) return *asset;
+  std::string text;
+  switch (ReadBundleTable(name, text)) {
+    case ReadResult::Ok:
+      return text;
+    case ReadResult::Missing:  // the bundle has no such asset: nothing to load
+      return std::string();
+    case ReadResult::Failed:
+      break;
+  }
   Debug::LogErrorFormat("{0} 테이블 데이터 로드에 실패했습니다. 테이블 번들을 확인해 주세요.", name);
   return std::string();
 }

@@ -26,9 +26,10 @@ class TableSource {
   static std::string ArchiveFolder();
 
   // The table's text: the archive file when it exists (read whole, a byte order
-  // mark dropped), else the bundle's text asset; without a bundle the empty
-  // text; with a bundle that lacks the asset, one error line and the empty
-  // text. Never fails.
+  // mark dropped), else the bundle's text asset; the empty text without a
+  // bundle or when the bundle lacks the asset (nothing to load, so no line);
+  // one error line and the empty text when the bundle holds the asset but it
+  // cannot be read. Never fails.
   static std::string GetTable(std::string_view name);
 
   // The bundle's text asset of that name, or nothing (no bundle, no asset).

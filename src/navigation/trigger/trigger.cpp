@@ -17,8 +17,7 @@ namespace Zov::Trigger {
 
 namespace {
 namespace Local = Zov::Data::Local;
-using Local::Trigger::SourceTriggerUpdate;
-using Local::Trigger::TargetTrigger;
+using Local::Trigger::Source::SourceTriggerUpdate;
 using Local::Trigger::TriggerType::TriggerActivated;
 
 struct HubState {
@@ -119,19 +118,11 @@ TriggerGeneraterGroup& Trigger::GroupGenerater() {
   return *state.groupGenerater;
 }
 
-void Trigger::EnsureTarget() {
-  // Listed for every later reset of the local store; made now when the
-  // store has no container for it yet.
-  Local::Manager::RegisterTargetType<TargetTrigger>();
-  if (!Local::Manager::GetManagedData<TargetTrigger>()) Local::ManagedData::Create<TargetTrigger>();
-}
-
 void Trigger::StartListener() {
   if (State().isApplicationQuit) return;
   if (State().quitListener == 0) {
     State().quitListener = Engine::Application::AddQuitListener([] { Trigger::OnApplicationQuit(); });
   }
-  EnsureTarget();
   InstallSceneObjectReporter();
   InstallStateReporter();
   GroupListener().Run();

@@ -70,7 +70,6 @@ class Trigger {
 
  private:
   static std::vector<TriggerPtr> FromBaseKeys(const std::vector<int32_t>& keys, bool shared);
-  static void EnsureTarget();
 };
 
 }  // namespace Zov::Trigger

@@ -29,7 +29,7 @@ TriggerCondition& BaseTriggerListener::AddCondition() {
 namespace Zov::Trigger {
 
 namespace {
-using Zov::Data::Local::Trigger::TargetTrigger;
+using Zov::Data::Local::Trigger::Target::TargetTrigger;
 namespace Local = Zov::Data::Local;
 
 std::vector<Listener::TriggerListenerOptionAttribute>& RegisteredTypes() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/store/local/target_trigger.h"
 #include "data/store/local_manager.h"
 
 namespace Zov::Data::Local::Trigger::TriggerType {
@@ -212,26 +213,3 @@ ZOV_TRIGGER_KIND(TriggerModuleState, "100017")
 const std::vector<const TriggerKind*>& AllKinds();
 
 }  // namespace Zov::Data::Local::Trigger::TriggerType
-
-namespace Zov::Data::Local::Trigger {
-
-// The record that carries one fact through the local store.
-class SourceTriggerUpdate : public ISourceData {
- public:
-  static constexpr const char* FullName = "Zov.Data.Local.Trigger.SourceTriggerUpdate";
-  explicit SourceTriggerUpdate(TriggerType::TriggerPtr trigger = nullptr) : Trigger(std::move(trigger)) {}
-  TriggerType::TriggerPtr Trigger;
-};
-
-// The local target whose current `Trigger` is the fact being delivered.
-class TargetTrigger : public TargetOf<SourceTriggerUpdate> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Local.Trigger.TargetTrigger";
-  bool UpdateBy(const std::shared_ptr<SourceTriggerUpdate>& source) override {
-    Trigger = source ? source->Trigger : nullptr;
-    return Trigger != nullptr;
-  }
-  TriggerType::TriggerPtr Trigger;
-};
-
-}  // namespace Zov::Data::Local::Trigger

@@ -165,9 +165,7 @@ std::shared_ptr<Zov::Data::Source::Packet::FriendInvite> FriendInviteCopy(
     std::shared_ptr<Zov::Data::Source::Packet::FriendInfo> mentor) {
   const auto held = Zov::Data::Manager::Mission::FriendInviteInfo();
   if (!held) return nullptr;
-  return std::make_shared<Zov::Data::Source::Packet::FriendInvite>(
-      held->InvitationCode, held->InvitationList, std::move(mentor), held->RewardAlarmList,
-      held->invite_gain_reward_step);
+  return Zov::Data::Manager::ToSourceFriendInviteData(*held, std::move(mentor));
 }
 std::vector<Zov::Data::Source::Packet::GuildSupportData>* HeldGuildSupportList() {
   const auto support = Zov::Data::Manager::Guild::GuildSupport();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/field/field_config.h"
+#include "core/field/field_position.h"
 #include "core/pool/storage.h"
 #include "core/util/debug/debug.h"
 #include "data/tables/helper.h"
@@ -33,6 +34,9 @@ std::optional<std::string> ResourceManager::LoadText(BundleDefine::bundleKind ki
 
 void ResourceManager::Init() {
   Zov::FieldConfig::SetAssetLoader(&LoadFieldConfig);
+  // Positions built until now used the default sizes: from here on they use
+  // the configuration asset's.
+  Zov::FieldPosition::SetFieldConfig(Zov::FieldConfig::Instance());
   Core_::Manager_::Storage_::Pool::SetBundleLoader([](int kind, const std::string& path) {
     auto op = ResourceManager::Instance()->LoadAssets(static_cast<BundleDefine::bundleKind>(kind), path, false);
     return op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();

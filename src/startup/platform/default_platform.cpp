@@ -149,10 +149,9 @@ void DefaultPlatform::Logout(const Receive& callback) {
   Succeed(callback);
 }
 
-void DefaultPlatform::RegisterPush(bool, bool, bool, const Receive& callback) {
-  Debug::Log("DefaultPlatform: push registration is not available here; answered with success");
-  Succeed(callback);
-}
+// There is no push service here, so there is nothing to answer: the one
+// caller (the session start) does not wait for the callback.
+void DefaultPlatform::RegisterPush(bool, bool, bool, const Receive&) {}
 
 void DefaultPlatform::Withdraw(const Receive& callback) {
   _isLogin = false;

@@ -58,7 +58,7 @@ class DefaultPlatform : public IPlatformInterface {
   void AddMapping(const std::string& provider, const ReceiveProviderInfo& callback) override;
   void RemoveMapping(const std::string& provider, const ReceiveProviderInfo& callback) override;
   void Logout(const Receive& callback) override;
-  // Answers at once with success: nobody waits for ever on this device.
+  // Does nothing and never calls back: there is no push service here.
   void RegisterPush(bool pushEnabled, bool adAgreement, bool adAgreementNight, const Receive& callback) override;
   void Withdraw(const Receive& callback) override;
   void RequestWithdrawal(const Receive& callback) override { Succeed(callback); }

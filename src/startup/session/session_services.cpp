@@ -256,6 +256,9 @@ void InstallClient(const ClientSetup& setup) {
     } done;
     Data::Manager::UpdateSourceData({std::move(notice)});
     LeaveSession();
+    // The stores' reset dropped every page's subscription: open them again
+    // for the next session, as the mode pages do when they open.
+    OpenClientPages();
     ZOV_CALL_SEAM(start);
   };
   KeepOrInstall(seams.GoToIntro, [leave] { leave(std::make_shared<Data::Source::GoToIntroScene>()); });
@@ -264,6 +267,7 @@ void InstallClient(const ClientSetup& setup) {
     Net::Socket::Manager::IsAuthorized(false);
     Net::Socket::Manager::Disconnect();
   });
+  OpenClientPages();
 }
 
 }  // namespace Zov::Startup

@@ -81,8 +81,10 @@ struct ClientSetup {
 void LeaveSession();
 
 // The client's whole start-up installation, as zov-client runs it: the
-// services above, the build's server set (kept when one is installed) and the
-// headless UI (kept when a UI is installed).
+// services above, the build's server set (kept when one is installed), the
+// headless UI (kept when a UI is installed) and the pages it keeps open (the
+// toast page and the ordered-toast page's driver, opened again whenever the
+// session is left).
 void InstallClient(const ClientSetup& setup);
 
 }  // namespace Zov::Startup

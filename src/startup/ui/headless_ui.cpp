@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "data/store/local/alarm_toast.h"
+#include "data/store/local/ordered_toast.h"
+#include "data/store/local/toast_message.h"
+#include "data/store/local/toast_top_notice.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/resettable_static.h"
 
 namespace Zov::Startup {
 
@@ -49,5 +54,92 @@ void HeadlessUi::OpenMessageBoxYesNo(const std::string& title, const std::string
 }
 
 void HeadlessUi::OpenMainPage() {}
+
+// ---- HeadlessToastPage ----
+
+namespace {
+
+namespace Toast = Zov::Data::Local::ToastMessage;
+using TopNotice = Scene::Ui::Content::ToastMessage::ToastMessageTopNotice;
+using BattleAlarm = Scene::Ui::Content::ToastMessage::ToastMessageBottomAlarmBattle;
+
+// The line a toast's view would put on screen.
+std::string ToastLine(const Toast::Source::SourceToastMessage& toast) {
+  if (auto notice = std::dynamic_pointer_cast<TopNotice::Data>(toast.Data)) return "notice: " + notice->Text;
+  if (auto battle = std::dynamic_pointer_cast<BattleAlarm::Data>(toast.Data)) {
+    return "battle alarm: " + battle->Title + ": " + battle->Description;
+  }
+  return "toast: " + toast.UiType->Name;
+}
+
+}  // namespace
+
+HeadlessToastPage::HeadlessToastPage(std::FILE* out) : out_(out) {}
+
+void HeadlessToastPage::Open() {
+  if (live_) return;
+  Toast::ToastMessage::RegisterView<TopNotice::Data>(TopNotice::FullName, Toast::ToastCategory::Notice);
+  BattleAlarm::Register();
+  live_ = std::make_shared<bool>(true);
+  onChange_ = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>(
+      [this](const Zov::Data::Local::ITargetDataPtr&) { OnQueueChanged(); });
+  Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Toast::Target::TargetToastMessage>(onChange_);
+  for (int32_t category = 0; category < Toast::kToastCategoryCount; ++category) {
+    Toast::ToastMessage::GoToNext(static_cast<Toast::ToastCategory>(category));
+  }
+}
+
+void HeadlessToastPage::Close() {
+  if (!live_) return;
+  *live_ = false;
+  live_.reset();
+  Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Toast::Target::TargetToastMessage>(onChange_);
+  onChange_.reset();
+}
+
+// The head of the category that just opened is shown; its "frame" closes in
+// the next update, as a view's does when its animation ends, and the
+// category of its view moves on.
+void HeadlessToastPage::OnQueueChanged() {
+  const auto target = Toast::ToastMessage::GetTarget();
+  if (!target) return;
+  const Toast::ToastCategory category = target->OpenCategory();
+  if (!target->StateOf(category).IsOpen) return;
+  const auto toast = Toast::ToastMessage::GetData(category);
+  if (!toast || !toast->UiType) return;
+  std::fprintf(out_, "zov-client: %s\n", ToastLine(*toast).c_str());
+  std::fflush(out_);
+  const Toast::ToastCategory closes = toast->UiType->CloseCategory();
+  Engine::FrameLoop::Main().Post(Engine::Phase::Update, [live = std::weak_ptr<bool>(live_), closes] {
+    const auto alive = live.lock();
+    if (alive && *alive) Toast::ToastMessage::GoToNext(closes);
+  });
+}
+
+// ---- The client's pages ----
+
+namespace {
+
+struct ClientPages {
+  std::unique_ptr<HeadlessToastPage> toasts;
+  std::unique_ptr<Zov::Data::Local::OrderedToast::OrderedToastDriver> orderedToasts;
+};
+
+ClientPages& Pages() {
+  static Engine::ResettableStatic<ClientPages, Engine::StaticLifetime::NeverEnds> pages("Zov.Startup.ClientPages");
+  return *pages;
+}
+
+}  // namespace
+
+void OpenClientPages() {
+  ClientPages& pages = Pages();
+  pages.toasts.reset();
+  pages.orderedToasts.reset();
+  pages.toasts = std::make_unique<HeadlessToastPage>();
+  pages.toasts->Open();
+  pages.orderedToasts = std::make_unique<Zov::Data::Local::OrderedToast::OrderedToastDriver>();
+  pages.orderedToasts->Open();
+}
 
 }  // namespace Zov::Startup

@@ -4,11 +4,17 @@
 // included when the texts carry ids), an OK box acknowledged one frame after
 // it opened, a Yes/No box answered by a fixed policy. Boxes must close, or a
 // retry box never retries and a quit box never quits.
+//
+// `HeadlessToastPage` is the toast page without a screen: it shows the head
+// of each toast category as one printed line and closes it a frame later, so
+// the category moves on. `OpenClientPages` opens it and the ordered-toast
+// page's driver for the running client.
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "core/ui/ui_seam.h"
+#include "data/store/local_manager.h"
 
 namespace Zov::Startup {
 
@@ -38,5 +44,34 @@ class HeadlessUi final : public IUiSeam {
   Scene::Ui::Result yesNoAnswer_;
   std::FILE* out_;
 };
+
+class HeadlessToastPage {
+ public:
+  // Lines go to `out`.
+  explicit HeadlessToastPage(std::FILE* out = stdout);
+  HeadlessToastPage(const HeadlessToastPage&) = delete;
+  HeadlessToastPage& operator=(const HeadlessToastPage&) = delete;
+  ~HeadlessToastPage() { Close(); }
+
+  // Enters the views it shows with the toast queue, follows the queue and
+  // moves every category on once, as the toast page does when it opens.
+  void Open();
+  // Stops following; a toast still on show no longer moves its category.
+  void Close();
+
+ private:
+  void OnQueueChanged();
+
+  std::FILE* out_;
+  Zov::Data::Local::LocalCallback onChange_;
+  // Cleared on close, so a close posted for an earlier queue does nothing.
+  std::shared_ptr<bool> live_;
+};
+
+// Opens the pages the running client keeps open: the toast page (lines to
+// stdout) and the ordered-toast page's driver, which starts the ordered
+// popups once the game mode has loaded. Pages opened before are closed
+// first, so this also reopens them after the stores were reset.
+void OpenClientPages();
 
 }  // namespace Zov::Startup

@@ -89,17 +89,23 @@ TEST_F(FieldConfigTest, AMissingAssetKeepsTheDefaultsAndAThrowingLoadIsRetried) 
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
   }
 
-  Engine::StaticReset::ResetAll();
-  loads = 0;
-  FieldConfig::SetAssetLoader([&](std::string_view, std::string_view) -> std::shared_ptr<FieldConfig> {
-    if (++loads == 1) throw std::runtime_error("bundle busy");
-    auto asset = std::make_shared<FieldConfig>();
-    asset->_zoneSize = 30;
-    return asset;
-  });
-  ASSERT_NE(FieldConfig::Instance(), nullptr);
-  EXPECT_EQ(FieldConfig::Instance()->SizeOfZone(), 30) << "the second call loads again";
-  EXPECT_EQ(loads, 2);
+  // Whatever the first load throws, a standard exception or not, the next call loads again.
+  for (const bool standard : {true, false}) {
+    Engine::StaticReset::ResetAll();
+    loads = 0;
+    FieldConfig::SetAssetLoader([&](std::string_view, std::string_view) -> std::shared_ptr<FieldConfig> {
+      if (++loads == 1) {
+        if (standard) throw std::runtime_error("bundle busy");
+        throw 7;
+      }
+      auto asset = std::make_shared<FieldConfig>();
+      asset->_zoneSize = 30;
+      return asset;
+    });
+    ASSERT_NE(FieldConfig::Instance(), nullptr) << standard;
+    EXPECT_EQ(FieldConfig::Instance()->SizeOfZone(), 30) << "the second call loads again";
+    EXPECT_EQ(loads, 2);
+  }
 }
 
 TEST_F(FieldConfigTest, CellsAsWorldPoints) {

@@ -220,6 +220,30 @@ TEST_F(EventMissionCategoryTest, SettersReplaceTheTargetAndTellSubscribersWithTh
   EXPECT_EQ(invite->invite_gain_reward_step, (std::vector<std::string>{"1", "2"}));
 }
 
+// After an invitation registration the held invitation is posted again with
+// the new mentor: everything else comes back as it was.
+TEST_F(EventMissionCategoryTest, TheFriendInvitationPostedAgainTakesTheNewMentorAndKeepsTheRest) {
+  std::vector<P::FriendInfo> invited(2);
+  invited[0].account_id = "a1";
+  invited[1].account_id = "a2";
+  Post({std::make_shared<P::FriendInvite>("CODE", invited, nullptr, std::vector<std::string>{"alarm"},
+                                          std::vector<std::string>{"1"})});
+  auto mentor = std::make_shared<P::FriendInfo>();
+  mentor->account_id = "m1";
+  const auto held = Manager::Mission::FriendInviteInfo();
+  const auto record = Manager::ToSourceFriendInviteData(*held, mentor);
+  EXPECT_EQ(held->MentorInformation, nullptr) << "the target itself is unchanged";
+  Post({record});
+  const auto after = Manager::Mission::FriendInviteInfo();
+  ASSERT_NE(after->MentorInformation, nullptr);
+  EXPECT_EQ(after->MentorInformation->account_id, "m1");
+  EXPECT_EQ(after->InvitationCode, "CODE");
+  ASSERT_EQ(after->InvitationList.size(), 2u);
+  EXPECT_EQ(after->InvitationList[1].account_id, "a2");
+  EXPECT_EQ(after->RewardAlarmList, (std::vector<std::string>{"alarm"}));
+  EXPECT_EQ(after->invite_gain_reward_step, (std::vector<std::string>{"1"}));
+}
+
 TEST_F(EventMissionCategoryTest, TheRoamerCountFollowsItsRecordsAndIsWrittenWithoutCallbacks) {
   Follow<T::OnRoamerRewardCount>("roamer");
   EXPECT_EQ(Manager::Event::RoamerRewardCount(), 0);

@@ -134,11 +134,17 @@ TEST_F(LocalManagerTest, InvokeLogsAFailingCallbackAndRaisesAgain) {
   std::function<void(const std::shared_ptr<Board>&)> bad = [](const std::shared_ptr<Board>& b) {
     if (b) throw std::runtime_error("boom");
   };
-  EXPECT_THROW(Local::Manager::Invoke<Board>(bad, Local::Manager::GetTargetData<Board>(), "UiToastPage::Update"),
+  EXPECT_THROW(Local::Manager::Invoke<Board>(bad, Local::Manager::GetTargetData<Board>(), "UiToastPage", "Update"),
                std::runtime_error);
   EXPECT_TRUE(log.Has("boom"));
-  EXPECT_TRUE(log.Has("Check the callback UiToastPage::Update that follows LocalTest.Board."));
+  EXPECT_TRUE(log.Has("Check the method Update of UiToastPage."));
   EXPECT_NO_THROW(Local::Manager::Invoke<Board>(bad, std::make_shared<LoudBoard>()));  // another class: null
+
+  // Whatever the callback throws is reported and thrown on, not only standard exceptions.
+  std::function<void(const std::shared_ptr<Board>&)> odd = [](const std::shared_ptr<Board>&) { throw 7; };
+  EXPECT_THROW(Local::Manager::Invoke<Board>(odd, nullptr, "UiChatPage", "OnHashTag"), int);
+  EXPECT_TRUE(log.Has("unknown exception"));
+  EXPECT_TRUE(log.Has("Check the method OnHashTag of UiChatPage."));
 }
 
 }  // namespace

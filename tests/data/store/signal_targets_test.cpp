@@ -35,6 +35,26 @@ class SignalTargetsTest : public ZovTest::LoopFixture {
   std::vector<std::shared_ptr<const void>> callbacks;
 };
 
+// The connection events reach only a container a screen made for them.
+TEST_F(SignalTargetsTest, SocketEventsReachOnlyAContainerAScreenMade) {
+  namespace S = Zov::Net::Socket::Protocol;
+  Manager::Reset();
+  for (const char* name : {"Zov.Data.Target.OnSocketConnected", "Zov.Data.Target.OnSocketDisconnected",
+                           "Zov.Data.Target.OnPing"}) {
+    EXPECT_EQ(Manager::GetManagedData(name), nullptr) << name << ": no category makes it";
+  }
+  ManagedData<Target::OnSocketConnected, S::PROTOCOL_CONNECTED_RES>::Create(std::make_shared<Target::OnSocketConnected>());
+  ManagedData<Target::OnSocketDisconnected, S::PROTOCOL_DISCONNECTED_RES>::Create(
+      std::make_shared<Target::OnSocketDisconnected>());
+  ManagedData<Target::OnPing, S::PING>::Create(std::make_shared<Target::OnPing>());
+  Follow<Target::OnSocketConnected>("connected");
+  Follow<Target::OnSocketDisconnected>("disconnected");
+  Follow<Target::OnPing>("ping");
+  Manager::UpdateSourceData({std::make_shared<S::PING>(), std::make_shared<S::PROTOCOL_DISCONNECTED_RES>(),
+                             std::make_shared<S::PROTOCOL_CONNECTED_RES>(), std::make_shared<S::PING>()});
+  EXPECT_EQ(told, (std::vector<std::string>{"ping", "disconnected", "connected"})) << "once each, in record order";
+}
+
 TEST_F(SignalTargetsTest, AModeChangeTellsEachListenerOnceInRecordOrder) {
   Manager::Reset();  // the Common category's signal containers
   Follow<Target::OnHideMainUi>("hide");

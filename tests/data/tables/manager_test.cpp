@@ -116,9 +116,19 @@ TEST_F(ManagerTest, InitTableReadsTheArchiveBeforeTheBundleInLoadOrder) {
   EXPECT_EQ(Manager::country.GetItem(82)->CODE, "KR");
   ASSERT_EQ(asked.size(), 258u);
   for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i], Manager::Tables()[i].name);
-  // Every table without a file logs that its data is missing.
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 255u);
+  // A table the bundle does not hold has nothing to load: the empty text, no line.
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(ManagerTest, ABundleTableThatCannotBeReadIsLoggedByName) {
+  TableSource::SetBundleFolder((root_ / "bundle").string());
+  Write(Bundle("unit_ship"), "");
+  std::filesystem::resize_file(Bundle("unit_ship"), TableSource::kMaxTableBytes + 1);  // sparse: no real bytes
+  ZovTest::LogCapture log;
+  EXPECT_EQ(TableSource::GetTable("unit_ship"), "");
   EXPECT_TRUE(log.Has("unit_ship 테이블 데이터 로드에 실패했습니다. 테이블 번들을 확인해 주세요."));
+  EXPECT_EQ(TableSource::GetTable("hero_base"), "") << "not in the bundle";
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u) << "the size refusal and the table's line, nothing for hero_base";
 }
 
 TEST_F(ManagerTest, TablesWithoutTextKeepTheirRows) {
@@ -136,7 +146,7 @@ TEST_F(ManagerTest, TablesWithoutTextKeepTheirRows) {
   EXPECT_EQ(Manager::help_list.RowCount(), 1u);
   EXPECT_EQ(Manager::popup_sort.RowCount(), 1u);
   EXPECT_EQ(&Manager::str_table, before) << "loading never replaces a table object";
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 257u) << "one line per table without text";
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << "tables the bundle lacks have nothing to load";
   for (const auto& entry : Manager::Tables()) {
     if (entry.table != &Manager::str_table && entry.table != &Manager::help_list &&
         entry.table != &Manager::popup_sort) {

@@ -66,8 +66,8 @@ TEST_F(SampleTablesTest, EveryFileIsATableAndLoadsCleanly) {
 
   ZovTest::LogCapture log;
   LoadAll();
-  // The only error lines: the tables the sample set has no file for.
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), Manager::Tables().size() - files.size());
+  // No error line: a table the sample set has no file for has nothing to load.
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
   EXPECT_FALSE(log.Contains("jsonDynamicParser()"));
   EXPECT_FALSE(log.Contains("XJsonTable.LoadTable()"));
   for (const std::string& name : files) EXPECT_GT(Manager::Find(name)->RowCount(), 0u) << name;

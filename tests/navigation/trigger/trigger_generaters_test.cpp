@@ -51,15 +51,15 @@ class GeneraterTest : public ZovTest::LoopFixture {
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
     Trigger::StartListener();
     callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([this](const Zov::Data::Local::ITargetDataPtr&) {
-      auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();
+      auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::Target::TargetTrigger>();
       std::string values;
       for (const auto& value : target->Trigger->Values()) values += (values.empty() ? "" : ",") + value;
       seen.push_back(target->Trigger->Kind().className + " " + target->Trigger->Target() + "=" + values);
     });
-    Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+    Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
   }
   void TearDown() override {
-    Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+    Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
     LoopFixture::TearDown();
   }
   // The facts seen since the last call.

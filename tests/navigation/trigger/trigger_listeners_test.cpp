@@ -365,7 +365,7 @@ TEST_F(TriggerListenersTest, UiGeneratorSeedsClosesAndSwitchesInOrder) {
   Login();
   std::vector<std::string> seen;
   auto callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([&seen](const Zov::Data::Local::ITargetDataPtr&) {
-    auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();
+    auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::Target::TargetTrigger>();
     // The other generators' facts of an empty station: the four mine resources,
     // the captains and the paid construction unit.
     const std::string& name = target->Trigger->Target();
@@ -375,7 +375,7 @@ TEST_F(TriggerListenersTest, UiGeneratorSeedsClosesAndSwitchesInOrder) {
     }
     seen.push_back(target->Trigger->Target() + ":" + target->Trigger->Values().at(0));
   });
-  Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+  Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
   Zov::Trigger::Generater::RegisterBuiltInGeneraters();
   Trigger::StartGenerater();
   ASSERT_EQ(seen.size(), 34u);
@@ -387,7 +387,7 @@ TEST_F(TriggerListenersTest, UiGeneratorSeedsClosesAndSwitchesInOrder) {
   // Made anew at the next login: every seed again.
   Trigger::StartGenerater();
   EXPECT_EQ(seen.size(), 68u);
-  Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+  Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
 }
 
 }  // namespace
@@ -398,10 +398,10 @@ TEST_F(TriggerListenersTest, LoginConnectsTheTutorialListToTheHubAndThePopupQueu
   Login({7});
   std::vector<std::string> seen;
   auto callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([&seen](const Zov::Data::Local::ITargetDataPtr&) {
-    auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();
+    auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::Target::TargetTrigger>();
     seen.push_back(target->Trigger->Target() + ":" + target->Trigger->Values().at(0));
   });
-  Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+  Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
   Manager::Tutorial::Data()->SetState(7, State::Running, nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"7:Communicating"}));
   ASSERT_TRUE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning);
@@ -410,7 +410,7 @@ TEST_F(TriggerListenersTest, LoginConnectsTheTutorialListToTheHubAndThePopupQueu
   Manager::Tutorial::Data()->SetState(7, State::End, nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"7:Communicating", "7:Running", "7:End"}));
   EXPECT_FALSE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning());
-  Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+  Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
 }
 
 }  // namespace
@@ -460,14 +460,14 @@ TEST_F(TriggerListenersTest, TheStoreFeedsTheTutorialListFromTheSnapshotAndTheSe
   // delivery then reads the same (latest) fact again, which is skipped.
   std::shared_ptr<Zov::Data::Local::Trigger::TriggerType::ITriggerType> last;
   auto callback = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>([&seen, &last](const Zov::Data::Local::ITargetDataPtr&) {
-    auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::TargetTrigger>();
+    auto target = Zov::Data::Local::Manager::GetTargetData<Zov::Data::Local::Trigger::Target::TargetTrigger>();
     if (target->Trigger == last) return;
     last = target->Trigger;
     if (target->Trigger->Kind().className == "TriggerTutorial") {
       seen.push_back(target->Trigger->Target() + ":" + target->Trigger->Values().at(0));
     }
   });
-  Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+  Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
   auto packet = [](const std::string& id, int32_t flag) {
     Zov::Data::Source::Packet::PacketTutorial t;
     t.tutorial_id = id;
@@ -493,7 +493,7 @@ TEST_F(TriggerListenersTest, TheStoreFeedsTheTutorialListFromTheSnapshotAndTheSe
   seen.clear();
   Manager::UpdateSourceData({std::make_shared<P::SourceSetTurorials>(std::vector<P::PacketTutorial>{packet("102", 0)})});
   EXPECT_EQ(seen, (std::vector<std::string>{"102:None"}));
-  Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::TargetTrigger>(callback);
+  Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
 }
 
 }  // namespace

@@ -232,7 +232,14 @@ TEST_F(TriggerTest, NestedFactsAreDeliveredDepthFirst) {
 
 TEST_F(TriggerTest, FactsBeforeStartOrAfterStoreResetReachNothing) {
   int fired = 0;
-  Trigger::Update(Act("A", true));  // no listener yet: nothing, no crash
+  const TriggerPtr early = Act("A", true);
+  Trigger::Update(early);  // no listener yet: nothing, no crash
+  // The fact is still kept: the target has its container, under its full name, from the store's reset on.
+  const auto held = Zov::Data::Local::Manager::GetManagedData("Zov.Data.Local.Trigger.Target.TargetTrigger");
+  ASSERT_NE(held, nullptr);
+  const auto target = std::dynamic_pointer_cast<Zov::Data::Local::Trigger::Target::TargetTrigger>(held->Value());
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->Trigger, early);
   StartWith([&](TestListener<1>& l) {
     l.Add().AddTriggerByType<TT::TriggerActivated>("A", {"True"}).SetOnAction([&](TriggerCondition&) {
       ++fired;

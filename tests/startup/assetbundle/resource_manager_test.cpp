@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/field/field_config.h"
+#include "core/field/field_position.h"
 #include "core/pool/storage.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
@@ -111,8 +112,8 @@ TEST_F(ResourceManagerTest, AFieldConfigurationAssetReplacesTheValuesItHoldsInSh
     std::filesystem::create_directories(folder / "scene_config");
     std::ofstream(folder / "scene_config" / "FieldConfig.json") << c.text;
     Engine::Application::SetResourcesPath(folder.string());
-    ResourceManager::Instance();
     ZovTest::LogCapture logs;
+    ResourceManager::Instance();
     const auto config = Zov::FieldConfig::Instance();
     std::filesystem::remove_all(folder);
     EXPECT_EQ(config->SizeOfSector(), c.sectorSize);
@@ -120,6 +121,20 @@ TEST_F(ResourceManagerTest, AFieldConfigurationAssetReplacesTheValuesItHoldsInSh
     EXPECT_FLOAT_EQ(config->DamageFontColor.g, 255.0f);
     EXPECT_EQ(logs.Contains("FieldConfig"), c.logged);
   }
+}
+
+// Positions built before the resource manager started used the default
+// sizes; once it has started they use the asset's.
+TEST_F(ResourceManagerTest, PositionsFollowTheFieldConfigurationAssetOnceTheManagerHasStarted) {
+  const auto folder = std::filesystem::temp_directory_path() / ("zov-field-position-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "scene_config");
+  std::ofstream(folder / "scene_config" / "FieldConfig.json") << R"({"_sectorSize":900,"_gridSize":20})";
+  Engine::Application::SetResourcesPath(folder.string());
+  EXPECT_EQ(Zov::FieldPosition::CurrentFieldConfig().SizeOfSector(), 1200) << "before: the defaults";
+  ResourceManager::Instance();
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(Zov::FieldPosition::CurrentFieldConfig().SizeOfSector(), 900);
+  EXPECT_FLOAT_EQ(Zov::FieldPosition::InvGridSize(), 0.05f);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(PlatformTest, DefaultPlatformAnswersPushNoticeAndStoreQueries) {
   DefaultPlatform platform;
   int pushAnswers = 0;
   platform.RegisterPush(true, false, false, [&](bool ok, const ErrorCodePtr&) { pushAnswers += ok; });
-  EXPECT_EQ(pushAnswers, 1);  // answered at once: nobody waits for ever
+  EXPECT_EQ(pushAnswers, 0);  // no push service here: never answered, and the session start does not wait for it
   bool closed = false;
   platform.ShowNotice([&] { closed = true; });
   EXPECT_TRUE(closed);

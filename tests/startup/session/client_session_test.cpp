@@ -15,7 +15,10 @@
 #include "data/records/socket/connection_messages.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
+#include "data/store/local/alarm_toast.h"
 #include "data/store/local/chat_state.h"
+#include "data/store/local/ordered_toast.h"
+#include "data/store/local/toast_message.h"
 #include "data/store/local_manager.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
@@ -109,6 +112,68 @@ TEST_F(ClientSessionTest, TheHeadlessUiPrintsEachBoxAndClosesIt) {
             "zov-client: box ok: Read this<102>\n"
             "zov-client: box yes/no (answered yes): Quit?<100581>\n"
             "zov-client: toast: Saved<100518>\n");
+}
+
+// A process that records its start and ends at once.
+class Probe : public Zov::Data::Local::OrderedToast::OrderedToastProcessFrame {
+ public:
+  explicit Probe(std::vector<std::string>& runs, std::string name)
+      : OrderedToastProcessFrame(name, &kNoPopupId), runs_(runs), name_(std::move(name)) {}
+  bool IsExcutable() override { return true; }
+  void Excute() override {
+    runs_.push_back(name_);
+    EndProcess();
+  }
+
+ private:
+  static constexpr int32_t kNoPopupId = 0;
+  std::vector<std::string>& runs_;
+  std::string name_;
+};
+
+TEST_F(ClientSessionTest, TheStartedClientRunsOrderedPopupsOnceTheModeHasLoadedAgainAfterLeaving) {
+  namespace OT = Zov::Data::Local::OrderedToast;
+  Zov::Startup::InstallClient(Zov::Startup::ClientSetup{});
+  std::vector<std::string> runs;
+  for (const char* session : {"first", "second"}) {
+    OT::OrderedToast::AddProcess(std::make_shared<Probe>(runs, std::string(session) + " early"), true);
+    Engine::FrameLoop::Main().Step();
+    EXPECT_TRUE(runs.empty()) << session << ": nothing starts before the game mode has loaded";
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::LoadEnd>()});
+    Engine::FrameLoop::Main().Step();
+    OT::OrderedToast::AddProcess(std::make_shared<Probe>(runs, std::string(session) + " late"), true);
+    Engine::FrameLoop::Main().Step();
+    Engine::FrameLoop::Main().Step();
+    EXPECT_EQ(runs, (std::vector<std::string>{std::string(session) + " early", std::string(session) + " late"}));
+    runs.clear();
+    Zov::Net::Seams().GoToIntro();  // the stores are reset; the pages open again
+  }
+}
+
+TEST_F(ClientSessionTest, TheStartedClientShowsEachToastAsALineAndMovesItsCategoryOn) {
+  namespace Toast = Zov::Data::Local::ToastMessage;
+  using Battle = Zov::Scene::Ui::Content::ToastMessage::ToastMessageBottomAlarmBattle;
+  Zov::Startup::InstallClient(Zov::Startup::ClientSetup{});
+  testing::internal::CaptureStdout();
+  Zov::Net::Socket::Store().AddTopNoticeToast("Maintenance at noon");
+  Zov::Net::Socket::Store().AddTopNoticeToast("Double rewards");
+  auto battle = std::make_shared<Battle::Data>();
+  battle->Title = "Base attacked";
+  battle->Description = "Defended";
+  Toast::ToastMessage::AddMessage(battle);
+  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Notice), 2) << "the notices reach the queue";
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "zov-client: notice: Maintenance at noon\n"
+            "zov-client: battle alarm: Base attacked: Defended\n")
+      << "one toast per category at a time, categories side by side";
+  testing::internal::CaptureStdout();
+  Engine::FrameLoop::Main().Step();
+  Engine::FrameLoop::Main().Step();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "zov-client: notice: Double rewards\n");
+  Engine::FrameLoop::Main().Step();
+  Engine::FrameLoop::Main().Step();
+  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Notice), 0);
+  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Bottom), 0);
 }
 
 TEST_F(ClientSessionTest, TheSocketsChatAndBanReachTheStores) {

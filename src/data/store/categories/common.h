@@ -31,6 +31,8 @@ struct Item;
 class OnAccountExtraInfo;
 class OnItemExchangeInfo;
 class OnItemReward;
+class OccupationPlanetTradeInfoList;
+class OccupationPlanetTradingHistory;
 class OnRefreshTime;
 class Option;
 class RadarApproachList;
@@ -144,6 +146,9 @@ class Manager::Common : public Manager::IDataCategory {
   static void SetDailyBriefing(const std::shared_ptr<Target::TargetDailyBriefing>& value);
   static std::shared_ptr<Target::TargetPromotion> Promotion();
   static void SetPromotion(const std::shared_ptr<Target::TargetPromotion>& value);
+  // The sector's planet trade offers and the player's trades: read only.
+  static std::shared_ptr<Target::OccupationPlanetTradeInfoList> OccupationPlanetTradeInfoList();
+  static std::shared_ptr<Target::OccupationPlanetTradingHistory> MyTradingHistory();
   static std::shared_ptr<Target::TargetPirateResourcePlanetFleetInfo> PirateResourcePlanetFleetInfo();
   static void SetPirateResourcePlanetFleetInfo(const std::shared_ptr<Target::TargetPirateResourcePlanetFleetInfo>& value);
 
@@ -163,13 +168,15 @@ class Manager::Common : public Manager::IDataCategory {
 
  private:
   // Init's parts, in creation order, each in the file named for what it holds
-  // (common_account.cpp, common_holdings.cpp, common_fleets_items.cpp,
-  // common_notices.cpp, common_chat_refresh.cpp, common_signals.cpp).
+  // (common_account.cpp: the account and the options, common_holdings.cpp,
+  // common_chat_refresh.cpp, common_fleets_items.cpp, common_notices.cpp,
+  // common_signals.cpp).
   static void InitAccount();
   static void InitHoldings();
+  static void InitOptions();
+  static void InitChat();
   static void InitFleetsAndItems();
   static void InitNotices();
-  static void InitChatAndRefresh();
   static void InitSignals();
 
   static std::shared_ptr<IManagedData<Target::Account>> _account;
@@ -210,6 +217,8 @@ class Manager::Common : public Manager::IDataCategory {
   static std::shared_ptr<IManagedData<Target::TargetDepartPowerUpGuideOpenCount>> _departPowerUpGuideOpenCount;
   static std::shared_ptr<IManagedData<Target::TargetDailyBriefing>> _dailyBriefing;
   static std::shared_ptr<IManagedData<Target::TargetPromotion>> _promotion;
+  static std::shared_ptr<IManagedData<Target::OccupationPlanetTradeInfoList>> _occupationPlanetTradeInfoList;
+  static std::shared_ptr<IManagedData<Target::OccupationPlanetTradingHistory>> _myTradingHistory;
   static std::shared_ptr<IManagedData<Target::TargetPirateResourcePlanetFleetInfo>> _pirateResourcePlanetFleetInfo;
 };
 

@@ -42,6 +42,9 @@ void Manager::Common::InitAccount() {
   _bannerInfo = ManagedData<T::BannerInfo, P::BannerInfo>::Create(std::make_shared<T::BannerInfo>());
   _gatewayAuthenticate = ManagedData<T::GatewayAuthenticate, P::GatewayAuthenticate>::Create(std::make_shared<T::GatewayAuthenticate>());
   _accountProfile = ManagedData<T::AccountProfile>::Create(std::make_shared<T::AccountProfile>());
+}
+
+void Manager::Common::InitOptions() {
   _helpUrl = ManagedData<T::HelpUrl, Source::HelpUrl>::Create(std::make_shared<T::HelpUrl>());
   _option = ManagedData<T::Option>::Create(std::make_shared<T::Option>());
 }

@@ -1,10 +1,9 @@
-// The Common category's two containers that socket notices feed: the chat
-// messages and the refresh flag (a signal). Apart from the other parts
-// because the socket notices' header is the heaviest the category reads.
+// The Common category's chat messages, which socket notices feed. Apart from
+// the other stored parts because the socket notices' header is the heaviest
+// the category reads.
 #include "data/store/categories/common.h"
 
 #include "data/state/social/chat_state.h"
-#include "data/store/account_state.h"
 #include "data/store/categories/category_access.h"
 #include "data/store/managed_data.h"
 #include "data/records/socket/notice_messages.h"
@@ -17,10 +16,8 @@ using detail::ValueOf;
 
 std::shared_ptr<IManagedData<T::DataChat::MessageNotify>> Manager::Common::_chatMessages;
 
-void Manager::Common::InitChatAndRefresh() {
+void Manager::Common::InitChat() {
   _chatMessages = ManagedData<T::DataChat::MessageNotify>::Create(std::make_shared<T::DataChat::MessageNotify>());
-  // Kept only by the store's registries, like the other signals.
-  ManagedData<T::RefreshFlag>::Create(std::make_shared<T::RefreshFlag>());
 }
 
 std::shared_ptr<T::DataChat::MessageNotify> Manager::Common::ChatMessages() { return ValueOf(_chatMessages); }

@@ -1,13 +1,14 @@
 // The Common category's counters and notices: force value and record, event
 // alarms, radar warnings, visits, captain skills, refresh time, ads, the
-// broadcast centre, guide counts, the daily briefing, promotions and the
-// pirate fleets.
+// broadcast centre, guide counts, the daily briefing, promotions, the planet
+// trades and the pirate fleets.
 #include "data/store/categories/common.h"
 
 #include "data/state/base/common_targets.h"
 #include "data/state/base/radar_data.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/progress/common_targets.h"
+#include "data/state/social/planet_trade_targets.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/category_access.h"
 #include "data/store/managed_data.h"
@@ -33,18 +34,11 @@ std::shared_ptr<IManagedData<T::BroadcastCenterInfo>> Manager::Common::_broadcas
 std::shared_ptr<IManagedData<T::TargetDepartPowerUpGuideOpenCount>> Manager::Common::_departPowerUpGuideOpenCount;
 std::shared_ptr<IManagedData<T::TargetDailyBriefing>> Manager::Common::_dailyBriefing;
 std::shared_ptr<IManagedData<T::TargetPromotion>> Manager::Common::_promotion;
+std::shared_ptr<IManagedData<T::OccupationPlanetTradeInfoList>> Manager::Common::_occupationPlanetTradeInfoList;
+std::shared_ptr<IManagedData<T::OccupationPlanetTradingHistory>> Manager::Common::_myTradingHistory;
 std::shared_ptr<IManagedData<T::TargetPirateResourcePlanetFleetInfo>> Manager::Common::_pirateResourcePlanetFleetInfo;
 
-namespace {
-// The socket's login answer and refresh notice: listeners reach them through
-// the store by target name.
-std::shared_ptr<IManagedData<T::OnSocketLogIn>> onSocketLogIn;
-std::shared_ptr<IManagedData<T::OnUiRefresh>> onUiRefresh;
-}  // namespace
-
 void Manager::Common::InitNotices() {
-  onSocketLogIn = ManagedData<T::OnSocketLogIn, Zov::Net::Socket::Protocol::RESPONSE_LOGIN>::Create(std::make_shared<T::OnSocketLogIn>());
-  onUiRefresh = ManagedData<T::OnUiRefresh>::Create(std::make_shared<T::OnUiRefresh>());
   _forceValue = ManagedData<T::ForceValue>::Create(std::make_shared<T::ForceValue>());
   _eventAlarm = ManagedData<T::EventAlarm, Net::Web::Extra>::Create(std::make_shared<T::EventAlarm>());
   _approach_info = ManagedData<T::RadarApproachList, P::AddRadarNotify, P::DeleteRadarNotify>::Create(std::make_shared<T::RadarApproachList>());
@@ -58,9 +52,15 @@ void Manager::Common::InitNotices() {
   _departPowerUpGuideOpenCount = ManagedData<T::TargetDepartPowerUpGuideOpenCount>::Create(std::make_shared<T::TargetDepartPowerUpGuideOpenCount>());
   _dailyBriefing = ManagedData<T::TargetDailyBriefing>::Create(std::make_shared<T::TargetDailyBriefing>());
   _promotion = ManagedData<T::TargetPromotion>::Create(std::make_shared<T::TargetPromotion>());
+  _occupationPlanetTradeInfoList = ManagedData<T::OccupationPlanetTradeInfoList>::Create(std::make_shared<T::OccupationPlanetTradeInfoList>());
+  _myTradingHistory = ManagedData<T::OccupationPlanetTradingHistory>::Create(std::make_shared<T::OccupationPlanetTradingHistory>());
   _pirateResourcePlanetFleetInfo = ManagedData<T::TargetPirateResourcePlanetFleetInfo>::Create(std::make_shared<T::TargetPirateResourcePlanetFleetInfo>());
 }
 
+std::shared_ptr<T::OccupationPlanetTradeInfoList> Manager::Common::OccupationPlanetTradeInfoList() {
+  return ValueOf(_occupationPlanetTradeInfoList);
+}
+std::shared_ptr<T::OccupationPlanetTradingHistory> Manager::Common::MyTradingHistory() { return ValueOf(_myTradingHistory); }
 std::shared_ptr<T::ForceValue> Manager::Common::ForceValue() { return ValueOf(_forceValue); }
 void Manager::Common::SetForceValue(const std::shared_ptr<T::ForceValue>& value) { SetValueOf(_forceValue, value); }
 std::shared_ptr<T::EventAlarm> Manager::Common::EventAlarm() { return ValueOf(_eventAlarm); }

@@ -16,6 +16,7 @@ namespace P = Source::Packet;
 namespace T = Target;
 
 void Manager::Common::InitSignals() {
+  ManagedData<T::RefreshFlag>::Create(std::make_shared<T::RefreshFlag>());
   ManagedData<T::OnShowMainUi>::Create(std::make_shared<T::OnShowMainUi>());
   ManagedData<T::OnHideMainUi>::Create(std::make_shared<T::OnHideMainUi>());
   ManagedData<T::OnStartMode, Source::StartMode>::Create(std::make_shared<T::OnStartMode>());
@@ -25,6 +26,9 @@ void Manager::Common::InitSignals() {
   ManagedData<T::OnLoadStart, Source::LoadStart>::Create(std::make_shared<T::OnLoadStart>());
   ManagedData<T::OnLoadEnd, Source::LoadEnd>::Create(std::make_shared<T::OnLoadEnd>());
   ManagedData<T::OnApplicationResumed, Source::ApplicationResumed>::Create(std::make_shared<T::OnApplicationResumed>());
+  ManagedData<T::OnSocketLogIn, Zov::Net::Socket::Protocol::RESPONSE_LOGIN>::Create(std::make_shared<T::OnSocketLogIn>());
+  ManagedData<T::OnInstantMessageRecieve, Zov::Net::Socket::Protocol::INSTANCE_MESSAGE_NOTIFY>::Create(
+      std::make_shared<T::OnInstantMessageRecieve>());
   ManagedData<T::ProfileImageData, P::Account>::Create(std::make_shared<T::ProfileImageData>());
   ManagedData<T::OnResponseModuleUpgradeRequest, Source::ResponseModuleUpgradeRequest>::Create(std::make_shared<T::OnResponseModuleUpgradeRequest>());
   ManagedData<T::OnResponseModuleUpgradeComplete, Source::ResponseModuleUpgradeComplete>::Create(std::make_shared<T::OnResponseModuleUpgradeComplete>());
@@ -39,6 +43,7 @@ void Manager::Common::InitSignals() {
   ManagedData<T::DataHero::OnNotifyHeroUpgradeSkill, P::NotifyHeroUpgradeSkill>::Create(std::make_shared<T::DataHero::OnNotifyHeroUpgradeSkill>());
   ManagedData<T::DataHero::OnNotifyHeroAddExp, P::NotifyHeroAddExp>::Create(std::make_shared<T::DataHero::OnNotifyHeroAddExp>());
   ManagedData<T::OnNotifyReceiveItems>::Create(std::make_shared<T::OnNotifyReceiveItems>());
+  ManagedData<T::OnUiRefresh>::Create(std::make_shared<T::OnUiRefresh>());
   ManagedData<T::OnPushShortcut>::Create(std::make_shared<T::OnPushShortcut>());
   ManagedData<T::OnTutorialCinematicEnd, Source::TutorialCinematicEnd>::Create(std::make_shared<T::OnTutorialCinematicEnd>());
   ManagedData<T::OnPaidWorkbenchActivated>::Create(std::make_shared<T::OnPaidWorkbenchActivated>());

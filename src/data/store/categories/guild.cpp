@@ -41,26 +41,7 @@ std::shared_ptr<IManagedData<T::GuildPRInfo>> Manager::Guild::_guildPRInfo;
 std::shared_ptr<IManagedData<T::OtherGuildInfo>> Manager::Guild::_otherGuildInfo;
 std::shared_ptr<IManagedData<T::TargetGuildJoinedHistory>> Manager::Guild::_guildJoinedHistory;
 
-void Manager::Guild::Init() {
-  // Membership first, then what the guild does; a record type that several
-  // containers read updates them and tells their callbacks in this order.
-  InitMembership();
-  InitActivities();
-}
-
-void Manager::Guild::InitMembership() {
-  _myGuild = ManagedData<T::MyGuild, P::MyGuild>::Create(std::make_shared<T::MyGuild>());
-  _guild = ManagedData<T::Guild>::Create(std::make_shared<T::Guild>());
-  _guildMemberList = ManagedData<T::GuildMemberList, P::GuildMemberList, P::AccountSummary>::Create(std::make_shared<T::GuildMemberList>());
-  _guildRequestList = ManagedData<T::GuildJoinRequestList, P::GuildJoinRequest>::Create(std::make_shared<T::GuildJoinRequestList>());
-  _guildJoinUserList = ManagedData<T::GuildJoinUserList, P::GuildJoinUserList>::Create(std::make_shared<T::GuildJoinUserList>());
-  _guildRecommend = ManagedData<T::GuildRecommend, P::GuildRecommendInformation>::Create(std::make_shared<T::GuildRecommend>());
-  _guildUserInvitRecommendList = ManagedData<T::DataGuildUserInvitRecommendList, P::GuildUserInvitRecommendList>::Create(std::make_shared<T::DataGuildUserInvitRecommendList>());
-  _guildApplicantList = ManagedData<T::GuildApplicantInfo, P::GuildPositionApplicantList>::Create(std::make_shared<T::GuildApplicantInfo>());
-  _guildPRInfo = ManagedData<T::GuildPRInfo, P::GuildPRInfo>::Create(std::make_shared<T::GuildPRInfo>());
-  _otherGuildInfo = ManagedData<T::OtherGuildInfo, P::OtherGuildInfo, P::OtherGuildMemberInfo>::Create(std::make_shared<T::OtherGuildInfo>());
-  _guildJoinedHistory = ManagedData<T::TargetGuildJoinedHistory>::Create(std::make_shared<T::TargetGuildJoinedHistory>());
-}
+void Manager::Guild::Init() { InitContainers(); }
 
 std::shared_ptr<T::MyGuild> Manager::Guild::MyGuild() { return ValueOf(_myGuild); }
 std::shared_ptr<T::Guild> Manager::Guild::GuildData() { return ValueOf(_guild); }

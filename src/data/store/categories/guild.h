@@ -110,9 +110,11 @@ class Manager::Guild : public Manager::IDataCategory {
   static bool IsPassedOccupationPlanetCheckTime();
 
  private:
-  // Init's parts: guild.cpp, guild_activities.cpp.
-  static void InitMembership();
-  static void InitActivities();
+  // Makes every container in the category's creation order, which is the
+  // order in which a record type that several containers read updates them
+  // and tells their callbacks (guild_activities.cpp, the file with the
+  // lighter includes).
+  static void InitContainers();
 
   static std::shared_ptr<IManagedData<Target::MyGuild>> _myGuild;
   static std::shared_ptr<IManagedData<Target::Guild>> _guild;

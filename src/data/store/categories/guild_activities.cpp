@@ -1,7 +1,7 @@
-// The Guild category's containers of what the guild does together: missions,
-// research, support and donations, kickbacks, the store, buildings, daily
-// quests, maintenance, battles and their histories, votes, planets and pirate
-// bases, and the guild's notices.
+// The Guild category's containers, all made here in creation order, and the
+// accessors of what the guild does together: missions, research, support and
+// donations, kickbacks, the store, buildings, daily quests, maintenance,
+// battles and their histories, votes, planets and pirate bases.
 #include "data/store/categories/guild.h"
 
 #include "data/state/social/guild_targets.h"
@@ -37,26 +37,37 @@ std::shared_ptr<IManagedData<T::GuildOccupationPlanetListInfo>> Manager::Guild::
 std::shared_ptr<IManagedData<T::GuildOccupationPlanetResourceInfo>> Manager::Guild::_guildOccupationPlanetResource;
 std::shared_ptr<IManagedData<T::GuildPirateResourceBaseCount>> Manager::Guild::_guildPirateResourceBaseCount;
 
-void Manager::Guild::InitActivities() {
+void Manager::Guild::InitContainers() {
+  _myGuild = ManagedData<T::MyGuild, P::MyGuild>::Create(std::make_shared<T::MyGuild>());
+  _guild = ManagedData<T::Guild>::Create(std::make_shared<T::Guild>());
+  _guildMemberList = ManagedData<T::GuildMemberList, P::GuildMemberList, P::AccountSummary>::Create(std::make_shared<T::GuildMemberList>());
+  _guildRequestList = ManagedData<T::GuildJoinRequestList, P::GuildJoinRequest>::Create(std::make_shared<T::GuildJoinRequestList>());
+  _guildJoinUserList = ManagedData<T::GuildJoinUserList, P::GuildJoinUserList>::Create(std::make_shared<T::GuildJoinUserList>());
   _guildMissionInfo = ManagedData<T::GuildMissionInfo, P::GuildMissionInfo>::Create(std::make_shared<T::GuildMissionInfo>());
   _guildResearch = ManagedData<T::GuildResearch, P::GuildResearch, P::GuildResearchList>::Create(std::make_shared<T::GuildResearch>());
   _guildResearchState = ManagedData<T::GuildResearchState, P::GuildResearchState>::Create(std::make_shared<T::GuildResearchState>());
   _guildResearchButtonState = ManagedData<T::GuildResearchButtonState, P::GuildResearchButtonState>::Create(std::make_shared<T::GuildResearchButtonState>());
   _guildSupportList = ManagedData<T::GuildSupport, P::GuildSupport>::Create(std::make_shared<T::GuildSupport>());
   _guildDonateInfo = ManagedData<T::GuildDonateInfo, P::GuildDonateInfo>::Create(std::make_shared<T::GuildDonateInfo>());
+  _guildRecommend = ManagedData<T::GuildRecommend, P::GuildRecommendInformation>::Create(std::make_shared<T::GuildRecommend>());
   _guildKickbackStatus = ManagedData<T::GuildKickbackStatus, P::GuildKickbackStatus>::Create(std::make_shared<T::GuildKickbackStatus>());
   _guildStoreInfo = ManagedData<T::GuildStoreInfo>::Create(std::make_shared<T::GuildStoreInfo>());
   _guildBattleInfo = ManagedData<T::GuildBattleInfo>::Create(std::make_shared<T::GuildBattleInfo>());
+  _guildUserInvitRecommendList = ManagedData<T::DataGuildUserInvitRecommendList, P::GuildUserInvitRecommendList>::Create(std::make_shared<T::DataGuildUserInvitRecommendList>());
   _guildBuildingList = ManagedData<T::GuildBuildingInfoList, P::GuildBuildingInfo, P::GuildBuildingList>::Create(std::make_shared<T::GuildBuildingInfoList>());
   _guildDailyQuest = ManagedData<T::DataGuildDailyQuest>::Create();
+  _guildApplicantList = ManagedData<T::GuildApplicantInfo, P::GuildPositionApplicantList>::Create(std::make_shared<T::GuildApplicantInfo>());
   _guildMaintenanceInfo = ManagedData<T::GuildMaintenanceInfo, P::GuildMaintenancePersonalStatus>::Create(std::make_shared<T::GuildMaintenanceInfo>());
   _guildBattleSupportHistoryList = ManagedData<T::GuildBattleSupportHistoryList, P::GuildBattleSupportHistoryList>::Create(std::make_shared<T::GuildBattleSupportHistoryList>());
   _guildBattleHistoryList = ManagedData<T::GuildBattleHistoryList, P::GuildBattleHistoryList>::Create(std::make_shared<T::GuildBattleHistoryList>());
   _guildVoteList = ManagedData<T::GuildVoteList, P::GuildVoteList, P::GuildVoteInfo>::Create(std::make_shared<T::GuildVoteList>());
   _guildMaintenanceButton = ManagedData<T::GuildMaintenanceButtonInfo, P::GuildMaintenanceButtonInfo>::Create(std::make_shared<T::GuildMaintenanceButtonInfo>());
+  _guildPRInfo = ManagedData<T::GuildPRInfo, P::GuildPRInfo>::Create(std::make_shared<T::GuildPRInfo>());
   _guildOccupiedPlanetCount = ManagedData<T::GuildOccupiedPlanetCountInfo, P::GuildOccupiedPlanetInfoRefresh>::Create(std::make_shared<T::GuildOccupiedPlanetCountInfo>());
   _guildOccupationPlanetList = ManagedData<T::GuildOccupationPlanetListInfo, P::GuildOccupationPlanetList>::Create(std::make_shared<T::GuildOccupationPlanetListInfo>());
   _guildOccupationPlanetResource = ManagedData<T::GuildOccupationPlanetResourceInfo, P::GuildOccupationPlanetResource>::Create(std::make_shared<T::GuildOccupationPlanetResourceInfo>());
+  _otherGuildInfo = ManagedData<T::OtherGuildInfo, P::OtherGuildInfo, P::OtherGuildMemberInfo>::Create(std::make_shared<T::OtherGuildInfo>());
+  _guildJoinedHistory = ManagedData<T::TargetGuildJoinedHistory>::Create(std::make_shared<T::TargetGuildJoinedHistory>());
   _guildPirateResourceBaseCount = ManagedData<T::GuildPirateResourceBaseCount, P::SourceGuildPirateResourceBaseCount>::Create(std::make_shared<T::GuildPirateResourceBaseCount>());
   ManagedData<T::GuildBattleUpdate, P::GuildBattleUpdate>::Create(std::make_shared<T::GuildBattleUpdate>());
   ManagedData<T::OnGuildEventNotify, S::GUILD_EVENT_NOTIFY>::Create(std::make_shared<T::OnGuildEventNotify>());

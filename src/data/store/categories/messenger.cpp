@@ -37,7 +37,10 @@ bool Manager::Messenger::ExistRoomById(const std::string& room_id) { return GetR
 
 std::vector<std::shared_ptr<Manager::Messenger::Room>> Manager::Messenger::GetRecentRooms() {
   std::vector<std::shared_ptr<Room>> rooms = Rooms();
+  // An empty entry sorts after every room (and keeps its place among the
+  // others), so the look-up never reads through it.
   std::stable_sort(rooms.begin(), rooms.end(), [](const std::shared_ptr<Room>& a, const std::shared_ptr<Room>& b) {
+    if (!a || !b) return a != nullptr && b == nullptr;
     return a->LastMessageSendTimeSeconds > b->LastMessageSendTimeSeconds;
   });
   return rooms;

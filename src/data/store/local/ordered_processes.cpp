@@ -357,10 +357,14 @@ void OpenPopupReview::Excute() { OpenAndEndOnClose("Zov.Scene.Ui.Content.Popup.U
 bool OpenPopupSpecialPackage::IsExcutable() {
   return Screen::InLobby() && Screen::Free() && CommandCenterLevel() >= Setting("BESTPACKE_AD_COMMAND_CENTER_LV");
 }
+// The same check as at login: a last showing that cannot be read drops the
+// popup, as does the daily hide rule.
 bool OpenPopupSpecialPackage::IsRemovable(const std::string*) {
   const auto account = Zov::Data::Manager::Common::Account();
+  if (!account) return false;
+  if (SpecialPackageDailyRule::HasUnreadableLastShowing(account->user_id)) return true;
   const auto refresh = Zov::Data::Manager::Common::RefreshTime();
-  if (!account || !refresh) return false;
+  if (!refresh) return false;
   return SpecialPackageDailyRule::IsHiddenToday(account->user_id, refresh->RefreshTime, Engine::DateTime::UtcNow());
 }
 void OpenPopupSpecialPackage::Excute() {

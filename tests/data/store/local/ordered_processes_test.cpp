@@ -291,6 +291,33 @@ TEST_F(OrderedProcessesTest, TheDailyHideRuleNeverHidesForGoodOnAnUnreadableDate
   EXPECT_EQ(Engine::PlayerPrefs::GetString(Rule::LastShowKey("u1")), "2026-05-01T18:00:00.0000000");
 }
 
+TEST_F(OrderedProcessesTest, AWaitingSpecialPackageIsDroppedOnceItsLastShowingCannotBeRead) {
+  using Rule = P::SpecialPackageDailyRule;
+  auto account = std::make_shared<Zov::Data::Source::Packet::Account>();
+  account->user_id = "u1";
+  Zov::Data::Manager::UpdateSourceData({account});
+  lobby = false;  // it waits
+  struct Case {
+    const char* stored;
+    bool dropped;
+  };
+  for (const Case& c : {Case{"not a date", true}, Case{"", true}, Case{"2026-05-01T10:00:00.0000000", false}}) {
+    Zov::Data::Local::Manager::Reset();
+    driver.Close();
+    driver.Open();
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::LoadEnd>()});
+    Engine::PlayerPrefs::DeleteAll();
+    auto waiting = Add<P::OpenPopupSpecialPackage>();
+    StepFrame();
+    ASSERT_EQ(OrderedToast::GetTarget()->Processes().size(), 1u) << c.stored;
+    Engine::PlayerPrefs::SetString(Rule::LastShowKey("u1"), c.stored);
+    OrderedToast::NextProcess();
+    StepFrame();
+    EXPECT_EQ(OrderedToast::GetTarget()->Processes().empty(), c.dropped) << c.stored;
+    EXPECT_FALSE(waiting->HasEnded()) << c.stored;
+  }
+}
+
 // ---- Level-up presentations, attendance, VIP expiry, time capsules, special package ----
 
 namespace PK = Zov::Data::Source::Packet;
