@@ -20,6 +20,7 @@
 #include "net/protocol/guild/guild_territory_calls.h"
 #include "net/protocol/hero/hero_calls.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -193,6 +194,28 @@ TEST_F(GuildCouncilHeroCallsTest, CouncilAnswersPatchTheHeldCouncilOfTheirSector
   EXPECT_EQ(counts->package_101_count, 1);
   EXPECT_EQ(counts->package_102_count, 7);
   EXPECT_EQ(counts->package_103_count, 3);
+}
+
+TEST_F(GuildCouncilHeroCallsTest, ACouncilActionPostsWhatItSpentAndDidEvenWithoutTheSectorsCouncil) {
+  ZovTest::LogCapture log;
+  const std::vector<Case> cases = {
+      Row<P::CouncilAbilityUse>("ability", R"({"council_noble_coin":3,"resources":{}})",
+                                {{"CouncilAbilityInfoUse", "null", "Resource"}}, int64_t{8}, P::Str("k"),
+                                P::Str("acc")),
+      Row<P::CouncilHackingSteal>("steal", R"({"council_coin":35,"resources":{},"result":1})",
+                                  {{"Resource", "null", "OnNotifyCouncilHackingGatherResource"}}, int64_t{8}, 15),
+      Row<P::CouncilContribute>("contribution", R"({"council_noble_coin":60,"resources":{}})",
+                                {{"Resource", "null", "OnNotifyCouncilContribute"}}, int64_t{8}, 10),
+      Row<P::CouncilResourceBuffEnable>("buff, which posts the council alone", R"({"resource_buff_type":"gas"})", {},
+                                        P::Str("gas"), int64_t{8}),
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    posts_.clear();
+    c.run();
+    EXPECT_EQ(PostedNames(), c.posts);
+  }
+  EXPECT_TRUE(log.Has("CouncilInfo: no council is held for sector 8"));
 }
 
 TEST_F(GuildCouncilHeroCallsTest, ConstructorsWriteTheirArgumentsAsTheServerReadsThem) {
