@@ -123,7 +123,14 @@ bool GuildHasPermission(Zov::Data::Target::GuildPermission permission) {
 std::shared_ptr<Zov::Data::Source::Packet::Guild> GuildCopy() {
   const auto guild = Zov::Data::Manager::Guild::GuildData();
   const auto& held = guild ? guild->Last<Zov::Data::Source::Packet::Guild>() : nullptr;
-  return held ? std::make_shared<Zov::Data::Source::Packet::Guild>(*held) : nullptr;
+  if (!held) return nullptr;
+  // The target's own values win over those of the record it last took: they
+  // are what the client shows now, and the copy is posted back as the guild.
+  auto copy = std::make_shared<Zov::Data::Source::Packet::Guild>(*held);
+  copy->short_name = guild->short_name;
+  copy->master_name = guild->master_name;
+  copy->permissions = guild->permissions;
+  return copy;
 }
 int32_t MyGuildId() {
   const auto guild = Zov::Data::Manager::Guild::MyGuild();

@@ -13,6 +13,7 @@
 #include "net/protocol/call_registry.h"
 #include "net/net_seams.h"
 #include "net/protocol/catalogue_test_support.h"
+#include "net/protocol/ui_request.h"
 
 namespace {
 
@@ -124,6 +125,27 @@ TEST_F(CallRegistryTest, EveryRequestCarriesItsBasesFieldsFirstThenItsOwn) {
           << base->FullName();
     }
   }
+}
+
+TEST_F(CallRegistryTest, ACallWithATaggedRequestIsOneAPageCanWaitOn) {
+  // A call that carries the page tag but is not a page-tagged call would leave
+  // its page no way to read the tag it waits for.
+  size_t tagged = 0;
+  for (const P::CallInfo& info : P::RegisteredCalls()) {
+    SCOPED_TRACE(info.fullName);
+    std::shared_ptr<Zov::Net::Web::IProtocol> call = info.create();
+    auto page = std::dynamic_pointer_cast<Zov::Scene::Ui::IProtocolWithSocketResponse>(call);
+    const bool carriesTag = info.request->IsA(Zov::Scene::Ui::RequestBase::StaticRecordInfo());
+    EXPECT_EQ(page != nullptr, carriesTag);
+    if (!page) continue;
+    ++tagged;
+    page->UiGuid("Zov.Scene.Ui.Content.Module.Embassy.UiDefenceSupport");
+    std::string json;
+    ASSERT_TRUE(Zov::Net::Web::BuildRequest(*call->SendBase(), json, call->Name()));
+    EXPECT_EQ(ZovTest::JsonValueText(json, "ui_gid"), "\"Zov.Scene.Ui.Content.Module.Embassy.UiDefenceSupport\"");
+    EXPECT_EQ(page->UiGuid(), "Zov.Scene.Ui.Content.Module.Embassy.UiDefenceSupport");
+  }
+  EXPECT_GT(tagged, 0u);
 }
 
 }  // namespace

@@ -136,7 +136,10 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   // list yet, and the sample tables hold no chapter missions and no sector
   // projects.
   const std::string noCouncil = "CouncilInfo: no council is held for sector 0\n";
-  auto noGuild = [](const std::string& call) { return call + ".OnSuccess: no guild is held; nothing posted\n"; };
+  auto noGuild = [](const std::string& call) {
+    return call + (call == "ArrangeOccupationPlanetBuilding" ? ".OnSuccess: no guild is held; nothing posted\n"
+                                                             : ".OnSuccess: no guild is held; no guild posted\n");
+  };
   std::map<std::string, std::string> allowedLines = {
       {"CouncilChangeServerName", noCouncil},
       {"CouncilChangeServerFlag", noCouncil},

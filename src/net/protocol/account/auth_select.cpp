@@ -2,6 +2,7 @@
 
 #include "core/x/x_date_time.h"
 #include "core/util/debug/logs.h"
+#include "core/util/device/build_option.h"
 #include "data/store/categories/module.h"
 #include "data/store/gateway_targets.h"
 #include "net/auth_certification.h"
@@ -20,8 +21,10 @@ void RegisterAccountSelectionCalls(CallRegistry& registry) { registry.Add<AuthSe
 
 AuthSelect::AuthSelect() {
   Send.device_id = Engine::SystemInfo::deviceUniqueIdentifier();
-  // The build's version text (the build options hold no other version yet).
-  Send.client_version = Engine::Application::version();
+  // The version the build placed among the resources; a build without that
+  // file still tells the server its application version.
+  const auto build = Zov::Utility::Option::BuildVersion::GetBuildVersion();
+  Send.client_version = build ? build->build_version : Engine::Application::version();
   Send.uuid = Zov::Net::Auth::AuthCertification::UUID();
 }
 

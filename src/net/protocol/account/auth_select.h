@@ -78,8 +78,9 @@ void ApplySessionStart(int64_t serverTime, const std::string& accessToken);
 bool PostAccountSnapshot(const wire::AuthBase::Response& r, const std::string& responseJson,
                          const std::string& callName);
 
-// A snapshot that cannot be applied turns the call into a failure, so the
-// caller (the sector login) does not go on as if the account were loaded.
+// A snapshot that cannot be applied turns the call into a failure, although
+// the server answered with success: a caller that saw success (the sector
+// login) would go on with a half-loaded account, no station and no tasks.
 template <typename TProtocol, typename TRequest, typename TResponse>
 void AuthBase<TProtocol, TRequest, TResponse>::OnSuccess() {
   const TResponse& r = *this->Receive;

@@ -63,19 +63,22 @@ CouncilActivityLog::CouncilActivityLog(int32_t start_id, int64_t server_id) {
   Send.start_id = start_id;
 }
 
+// The handlers below that post more than the council copy post the rest even
+// when no council is held for the sector (the copy's slot stays empty): what
+// was spent and what the action did happened whether or not the client holds
+// that sector's council.
+
 void CouncilAbilityUse::OnSuccess() {
   const Response& r = *Receive;
   auto council = ClientState::CouncilCopy(Send.server_id);
-  if (!council) return;
-  council->noble_coin = r.council_noble_coin;
+  if (council) council->noble_coin = r.council_noble_coin;
   Post({New<Packet::CouncilAbilityInfoUse>(r.council_ability), council, r.resources});
 }
 
 void CouncilHackingSteal::OnSuccess() {
   const Response& r = *Receive;
   auto council = ClientState::CouncilCopy(Send.server_id);
-  if (!council) return;
-  council->noble_coin = r.council_coin;
+  if (council) council->noble_coin = r.council_coin;
   Post({r.resources, council,
         New<Packet::OnNotifyCouncilHackingGatherResource>(r.result, static_cast<int64_t>(Send.use_noble_coin),
                                                           r.result_noble_coin)});
@@ -84,8 +87,7 @@ void CouncilHackingSteal::OnSuccess() {
 void CouncilContribute::OnSuccess() {
   const Response& r = *Receive;
   auto council = ClientState::CouncilCopy(Send.server_id);
-  if (!council) return;
-  council->noble_coin = r.council_noble_coin;
+  if (council) council->noble_coin = r.council_noble_coin;
   Post({r.resources, council, New<Packet::OnNotifyCouncilContribute>(static_cast<int64_t>(Send.contribute_coin))});
 }
 

@@ -148,10 +148,11 @@ ZOV_WEB_CALL_OPEN(DepartGuildStorage, Normal, "/api/user/account/battle/depart_g
 };
 
 // ---- fleets under way ----------------------------------------------------------------
-ZOV_WEB_CALL_OPEN(AccelerateFleet, Normal, "/api/user/account/battle/accelerate_fleet",
-                  (UiRequestBase, (Str, path_entity_id), (Str, item_id), (bool, ad)),
-                  (ResponseBase, (Ptr<Item>, item_info)),
-                  ())
+// The request goes out as given: its tag is what the sending page wrote.
+ZOV_UI_WEB_CALL_OPEN(AccelerateFleet, "/api/user/account/battle/accelerate_fleet",
+                     (UiRequestBase, (Str, path_entity_id), (Str, item_id), (bool, ad)),
+                     (ResponseBase, (Ptr<Item>, item_info)),
+                     ())
   explicit AccelerateFleet(Request request) { Send = std::move(request); }
   ZOV_POST(New<Packet::Items>(r.item_info.get()))
 };
@@ -162,12 +163,11 @@ ZOV_WEB_CALL(ReturnFleet, Normal, "/api/user/account/battle/return_fleet",
              (path_entity_id, item_id),
              ZOV_POST(New<Packet::Items>(r.item_info.get())))
 
-ZOV_WEB_CALL_OPEN(DefenceSupportReturn, Normal, "/api/user/account/battle/defence_support_return",
-                  (UiRequestBase, (Str, target_entity_id), (Str, target_account_id)),
-                  (ResponseBase),
-                  ())
-  DefenceSupportReturn(Str targetId, Str targetAccountId, Str uiGuid) {
-    Send.ui_gid = std::move(uiGuid);
+ZOV_UI_WEB_CALL_OPEN(DefenceSupportReturn, "/api/user/account/battle/defence_support_return",
+                     (UiRequestBase, (Str, target_entity_id), (Str, target_account_id)),
+                     (ResponseBase),
+                     ())
+  DefenceSupportReturn(Str targetId, Str targetAccountId, std::string uiGuid) : UiProtocol(std::move(uiGuid)) {
     Send.target_entity_id = std::move(targetId);
     Send.target_account_id = std::move(targetAccountId);
   }
@@ -192,12 +192,11 @@ ZOV_WEB_CALL(AssembleDismiss, Normal, "/api/user/account/battle/assemble_fleet_d
              (ResponseBase),
              (event_id))
 
-ZOV_WEB_CALL_OPEN(BanishAssembleMember, Normal, "/api/user/account/battle/assemble_fleet_return",
-                  (UiRequestBase, (Str, event_id), (Str, fleet_id)),
-                  (ResponseBase),
-                  ())
-  BanishAssembleMember(Str eventID, Str fleetID, Str uiGuid) {
-    Send.ui_gid = std::move(uiGuid);
+ZOV_UI_WEB_CALL_OPEN(BanishAssembleMember, "/api/user/account/battle/assemble_fleet_return",
+                     (UiRequestBase, (Str, event_id), (Str, fleet_id)),
+                     (ResponseBase),
+                     ())
+  BanishAssembleMember(Str eventID, Str fleetID, std::string uiGuid) : UiProtocol(std::move(uiGuid)) {
     Send.event_id = std::move(eventID);
     Send.fleet_id = std::move(fleetID);
   }

@@ -38,6 +38,8 @@ void ApplyAuthentication(TCall& call) {
   const auto& r = *call.Receive;
   if (r.maintenance) return;
   if (!r.server_url) {
+    // Checked before the user id and the token are installed: a token without
+    // a game address would only make the session look signed in.
     LogMissingField(call.Name(), "server_url");
     return;
   }

@@ -97,21 +97,20 @@ ZOV_WEB_CALL(GuildBuildingInfoGetAll, Normal, "/api/guild/building/get_all",
              (RequestBase), (ResponseBase, (List<GuildBuildingInfo>, guild_building_info, StartsEmpty)), (),
              ZOV_POST(New<Packet::GuildBuildingList>(r.guild_building_info)))
 
-ZOV_WEB_CALL_OPEN(GuildBuildingRetrieve, Normal, "/api/guild/building/retrieve",
-                  (::Zov::Scene::Ui::RequestBase, (Str, building_key)),
-                  (ResponseBase, (List<GuildBuildingInfo>, guild_building_info, StartsEmpty)), ())
-  GuildBuildingRetrieve(Str buildingKey, Str uiGuid) {
-    Send.ui_gid = std::move(uiGuid);
+ZOV_UI_WEB_CALL_OPEN(GuildBuildingRetrieve, "/api/guild/building/retrieve",
+                     (::Zov::Scene::Ui::RequestBase, (Str, building_key)),
+                     (ResponseBase, (List<GuildBuildingInfo>, guild_building_info, StartsEmpty)), ())
+  GuildBuildingRetrieve(Str buildingKey, std::string uiGuid) : UiProtocol(std::move(uiGuid)) {
     Send.building_key = std::move(buildingKey);
   }
   explicit GuildBuildingRetrieve(Str buildingKey) : GuildBuildingRetrieve(std::move(buildingKey), std::string()) {}
 };
 
-ZOV_WEB_CALL_OPEN(GuildBuildingDestructReturn, Normal, "/api/user/account/battle/guild_building_destruct_return",
-                  (::Zov::Scene::Ui::RequestBase, (Str, target_entity_id), (Str, target_account_id)),
-                  (ResponseBase, (bool, return_result)), ())
-  GuildBuildingDestructReturn(Str targetEntityId, Str targetAccountId, Str uiGuid) {
-    Send.ui_gid = std::move(uiGuid);
+ZOV_UI_WEB_CALL_OPEN(GuildBuildingDestructReturn, "/api/user/account/battle/guild_building_destruct_return",
+                     (::Zov::Scene::Ui::RequestBase, (Str, target_entity_id), (Str, target_account_id)),
+                     (ResponseBase, (bool, return_result)), ())
+  GuildBuildingDestructReturn(Str targetEntityId, Str targetAccountId, std::string uiGuid)
+      : UiProtocol(std::move(uiGuid)) {
     Send.target_entity_id = std::move(targetEntityId);
     Send.target_account_id = std::move(targetAccountId);
   }

@@ -30,11 +30,11 @@ namespace {
 constexpr int32_t kRankFormerMaster = 4;
 
 // A copy of the held guild with `edit` applied; null (one error line) when no
-// guild is held, so nothing is posted.
+// guild is held, so no guild is posted (a post's other records still go).
 std::shared_ptr<Packet::Guild> EditedGuild(const std::string& call, const std::function<void(Packet::Guild&)>& edit) {
   auto guild = ClientState::GuildCopy();
   if (!guild) {
-    Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: no guild is held; nothing posted", call);
+    Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: no guild is held; no guild posted", call);
     return nullptr;
   }
   edit(*guild);
@@ -87,8 +87,8 @@ void GuildEditChangeMaster::OnSuccess() {
 
 void GuildEditEmblem::OnSuccess() {
   const Response& r = *Receive;
-  auto guild = EditedGuild(Name(), [&](Packet::Guild& g) { g.emblem = r.emblem; });
-  if (guild) Post({guild, New<Packet::Cash>(r.gold)});
+  // The gold was spent whether or not a guild is held to copy.
+  Post({EditedGuild(Name(), [&](Packet::Guild& g) { g.emblem = r.emblem; }), New<Packet::Cash>(r.gold)});
 }
 
 void GuildEditJoinCondition::OnSuccess() {
@@ -116,8 +116,7 @@ void GuildEditMemberTransferMaster::OnSuccess() {
 
 void GuildEditName::OnSuccess() {
   const Response& r = *Receive;
-  auto guild = EditedGuild(Name(), [&](Packet::Guild& g) { g.name = r.name; });
-  if (guild) Post({New<Packet::Cash>(r.gold), guild});
+  Post({New<Packet::Cash>(r.gold), EditedGuild(Name(), [&](Packet::Guild& g) { g.name = r.name; })});
 }
 
 void GuildEditNation::OnSuccess() {
@@ -137,8 +136,7 @@ void GuildEditRankNames::OnSuccess() {
 
 void GuildEditShortName::OnSuccess() {
   const Response& r = *Receive;
-  auto guild = EditedGuild(Name(), [&](Packet::Guild& g) { g.short_name = r.short_name; });
-  if (guild) Post({guild, New<Packet::Cash>(r.gold)});
+  Post({EditedGuild(Name(), [&](Packet::Guild& g) { g.short_name = r.short_name; }), New<Packet::Cash>(r.gold)});
 }
 
 }  // namespace Zov::Net::Web::Protocol

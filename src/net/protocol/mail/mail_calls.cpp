@@ -1,5 +1,6 @@
 #include "net/protocol/mail/mail_calls.h"
 
+#include "core/util/debug/logs.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "net/protocol/call_registry.h"
@@ -63,13 +64,17 @@ std::string MailCategoryMetaKey(const std::string& categoryId) {
 
 void MailGetList::OnSuccess() {
   const Response& r = *Receive;
-  // The first page also carries the category's unreceived counts; a first
-  // page without them is not taken at all.
-  const bool firstPage = Send.page == std::optional<std::string>("0");
-  if (firstPage && !Need(r.unrecv, "unrecv")) return;
   std::vector<Packet::DataSkinInformation> skins;
   for (const auto& header : r.messages) AddMailSkins(header, skins);
   PostSkins(std::move(skins));
+  // The first page also carries the category's unreceived counts, which go
+  // out with its headers; a first page without them leaves the mails as the
+  // client holds them rather than post headers with counts it cannot give.
+  const bool firstPage = Send.page == std::optional<std::string>("0");
+  if (firstPage && !r.unrecv) {
+    Zov::Utility::Log::Logs::LogError("MailGetList.OnSuccess: the answer has no unrecv; only the skins posted");
+    return;
+  }
   const std::string category = Send.category_name.value_or("");
   auto mails = New<Packet::SourceMailSetAndAdd>(category, AsMails(r.messages));
   Ptr<Packet::GetCategoryUnreceive> counts;

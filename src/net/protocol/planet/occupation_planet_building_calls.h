@@ -7,12 +7,11 @@
 
 namespace Zov::Net::Web::Protocol {
 
-ZOV_WEB_CALL_OPEN(DiscardOccupationPlanet, Normal, "/api/planet/discard",
-                  (::Zov::Scene::Ui::RequestBase, (Str, planet_key)),
-                  (ResponseBase, (bool, result)),
-                  ())
-  DiscardOccupationPlanet(Str planetKey, Str uiGuild) {
-    Send.ui_gid = std::move(uiGuild);
+ZOV_UI_WEB_CALL_OPEN(DiscardOccupationPlanet, "/api/planet/discard",
+                     (::Zov::Scene::Ui::RequestBase, (Str, planet_key)),
+                     (ResponseBase, (bool, result)),
+                     ())
+  DiscardOccupationPlanet(Str planetKey, std::string uiGuild) : UiProtocol(std::move(uiGuild)) {
     Send.planet_key = std::move(planetKey);
   }
   explicit DiscardOccupationPlanet(Str planetKey) : DiscardOccupationPlanet(std::move(planetKey), std::string()) {}

@@ -26,15 +26,18 @@ ZOV_WEB_CALLS(RegisterAttendanceAndInvitationCalls,
 
 void RewardCustomAttendanceReward::OnSuccess() {
   const Response& r = *Receive;
-  auto attendance = ClientState::AttendanceCopy(r.my_data);
-  if (!attendance) {
-    Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: no attendance is held; nothing posted", Name());
-    return;
-  }
   std::vector<Packet::Item> items;
   for (const auto& entry : r.attendance) items.push_back(entry.second);
-  Post({New<Packet::Items>(items), attendance, New<Packet::NotifyReceiveItems>(items),
-        New<Packet::ReceiveAttendanceReward>(attendance->my_data, attendance->attendance)});
+  // The items were received whether or not an attendance is held to copy;
+  // only the attendance records need the held one.
+  auto attendance = ClientState::AttendanceCopy(r.my_data);
+  Ptr<Packet::ReceiveAttendanceReward> received;
+  if (attendance) {
+    received = New<Packet::ReceiveAttendanceReward>(attendance->my_data, attendance->attendance);
+  } else {
+    Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: no attendance is held; no attendance posted", Name());
+  }
+  Post({New<Packet::Items>(items), attendance, New<Packet::NotifyReceiveItems>(items), received});
 }
 
 void RewardInvitationRegister::OnSuccess() {

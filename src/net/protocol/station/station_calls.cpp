@@ -1,5 +1,6 @@
 #include "net/protocol/station/station_calls.h"
 
+#include "core/util/debug/logs.h"
 #include "core/util/text/string_format.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
@@ -44,6 +45,14 @@ Ptr<STATION_LOCATION_UPDATE_NOTIFY> LocationNotice(const List<int32_t>& location
 std::string ShipName(int32_t shipId) {
   const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipId);
   return row ? row->NAME() : std::string();
+}
+
+// The bottom ship toast names the answer's ship; an answer without one has
+// already been posted, so only the toast is left out.
+bool NeedForToast(std::string_view call, const Ptr<Packet::Ship>& ship) {
+  if (ship) return true;
+  Zov::Utility::Log::Logs::LogErrorFormat("{0}.OnSuccess: the answer has no ship; no toast shown", std::string(call));
+  return false;
 }
 
 }  // namespace
@@ -101,17 +110,19 @@ void ShipUpgradeComplete::OnSuccess() {
     Post({New<Packet::Cash>(r.gold)});
     return;
   }
-  if (!Need(r.ship, "ship")) return;
+  // The server has ended the task: it leaves the client and the gold is
+  // posted even when the answer names no ship; only the toast needs one.
   ClientState::UnregisterTask(r.task->task_id);
   Post({r.ship, New<Packet::OnTaskDestroyNotify>(Destroyed::Completed, r.task), New<Packet::Cash>(r.gold)});
+  if (!NeedForToast(Name(), r.ship)) return;
   Zov::UI::ShowToastMessageBottomShip(
       r.ship->ship_id, Zov::Text::Format(Zov::Extension::ToLocalize(100913), ShipName(r.ship->ship_id)));
 }
 
 void ShipUpgradeMidComplete::OnSuccess() {
   const Response& r = *Receive;
-  if (!Need(r.ship, "ship")) return;
   Post({r.ship, r.task});
+  if (!NeedForToast(Name(), r.ship)) return;
   Zov::UI::ShowToastMessageBottomShip(r.ship->ship_id, Zov::Text::Format(Zov::Extension::ToLocalize(105936)));
 }
 

@@ -2,6 +2,11 @@
 // before it, the task refresh, and the answers it cannot apply.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "data/state/base/task_data.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
@@ -9,6 +14,7 @@
 #include "net/protocol/account/auth_select.h"
 #include "net/protocol/account/refresh_task.h"
 #include "net/protocol/catalogue_test_support.h"
+#include "platform/engine/application.h"
 
 namespace {
 
@@ -156,6 +162,37 @@ TEST_F(AccountSnapshotTest, TaskRefreshRegistersNewTasksAndEndsVanishedOnes) {
   P::RefreshTask::AddSourceDatas(none, {});
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(TaskCategory::ResisteredTaskIds().size(), 2u) << "an empty list changes no registration";
+}
+
+TEST_F(AccountSnapshotTest, TheClientVersionIsTheBuildVersionTheBuildPlacedAmongTheResources) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::path(::testing::TempDir()) / "version-XXXXXX").string();
+  const std::string dir = mkdtemp(tmpl.data());
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const std::string before = Engine::Application::resourcesPath();
+  struct Case {
+    const char* name;
+    std::string resources;
+    const char* file;  // BuildVersion.json written there; null: none
+    std::string sent;
+  };
+  const Case cases[] = {
+      {"the build's version", dir, R"({"build_version":"7.3.1","build_version_code":45})", "7.3.1"},
+      {"no version file", dir, nullptr, Engine::Application::version()},
+      {"the client's own resources", std::string(source) + "/assets/resources", nullptr,
+       Engine::Application::version()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(fs::path(dir) / "BuildVersion.json");
+    if (c.file) std::ofstream(fs::path(dir) / "BuildVersion.json") << c.file;
+    Engine::Application::SetResourcesPath(c.resources);
+    P::AuthSelect call;
+    EXPECT_EQ(JsonValueText(RequestJson(call), "client_version"), "\"" + c.sent + "\"");
+  }
+  Engine::Application::SetResourcesPath(before);
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(AccountGuildMailCallsTest, OnlyTheFirstMailPageCarriesTheUnreceivedCounts
        {{"SourceViewSkins"}, {"SourceMailSetAndAdd", "GetCategoryUnreceive"}}},
       {"later page with counts", 1, "{" + headers + "," + counts + "}", {{"SourceViewSkins"}, {"SourceMailSetAndAdd"}}},
       {"later page without counts", 2, "{" + headers + "}", {{"SourceViewSkins"}, {"SourceMailSetAndAdd"}}},
-      {"first page without counts", 0, "{" + headers + "}", {}},
+      {"first page without counts", 0, "{" + headers + "}", {{"SourceViewSkins"}}},
       {"first page without skins", 0, R"({"messages":[{"message_id":"m3"}],)" + counts + "}",
        {{"SourceMailSetAndAdd", "GetCategoryUnreceive"}}},
   };
@@ -148,10 +148,8 @@ TEST_F(AccountGuildMailCallsTest, OnlyTheFirstMailPageCarriesTheUnreceivedCounts
     P::MailGetList call(std::string("system"), c.page);
     Answer(call, c.json);
     ASSERT_EQ(PostedNames(), c.posts);
-    if (c.posts.empty()) {
-      EXPECT_TRUE(log.Has("MailGetList.OnSuccess: the answer has no unrecv; nothing posted"));
-      continue;
-    }
+    EXPECT_EQ(log.Has("MailGetList.OnSuccess: the answer has no unrecv; only the skins posted"),
+              c.posts.size() == 1 && c.posts[0][0] == "SourceViewSkins" && c.page == 0);
     if (c.posts[0][0] == "SourceViewSkins") {
       const auto& skins = Posted<Packet::SourceViewSkins>(0, 0)->Skins;
       ASSERT_EQ(skins.size(), 1u) << "a skin without an account id is dropped";

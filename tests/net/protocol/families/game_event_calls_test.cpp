@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/store/categories/task.h"
 #include "data/tables/manager.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/catalogue_test_support.h"
@@ -25,6 +26,7 @@ namespace {
 namespace P = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using Names = std::vector<std::vector<std::string>>;
+using TaskCategory = Zov::Data::Manager::Task;
 
 class GameEventCallsTest : public ZovTest::CatalogueFixture {
  protected:
@@ -406,6 +408,21 @@ TEST_F(GameEventCallsTest, ShipUpgradeCompletionTellsABuildTaskFromTheUpgrade) {
   Call<P::ShipUpgradeComplete>(R"({"gold":1})", P::Str("t"), true)();
   EXPECT_TRUE(posts_.empty());
   EXPECT_TRUE(log.Has("ShipUpgradeComplete.OnSuccess: the answer has no task; nothing posted"));
+}
+
+TEST_F(GameEventCallsTest, AShipJobAnswerWithoutItsShipStillEndsTheJobAndOnlyLeavesTheToastOut) {
+  auto task = std::make_shared<Packet::upgrade_shipTaskNet>();
+  task->task_id = "t";
+  task->task_type = "upgrade_ship";
+  TaskCategory::Register(task);
+  ZovTest::LogCapture log;
+  Call<P::ShipUpgradeComplete>(R"({"task":{"task_id":"t","task_type":"upgrade_ship"},"gold":40})", P::Str("t"), true)();
+  Call<P::ShipUpgradeMidComplete>(R"({"task":{"task_id":"m","task_type":"upgrade_ship"}})", P::Str("m"))();
+  EXPECT_EQ(PostedNames(), (Names{{"null", "OnTaskDestroyNotify", "Cash"}, {"null", "upgrade_shipTaskNet"}}));
+  EXPECT_EQ(TaskCategory::Get("t"), nullptr) << "the ended upgrade leaves the task category";
+  EXPECT_TRUE(ui_->shipToasts.empty());
+  EXPECT_TRUE(log.Has("ShipUpgradeComplete.OnSuccess: the answer has no ship; no toast shown"));
+  EXPECT_TRUE(log.Has("ShipUpgradeMidComplete.OnSuccess: the answer has no ship; no toast shown"));
 }
 
 TEST_F(GameEventCallsTest, StationRequestsWriteTheirArgumentsAsTheServerReadsThem) {

@@ -4,6 +4,7 @@
 // held lists in place, and the member calls change the held member list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,61 @@ TEST_F(GuildHeldStateCallsTest, AGuildEditPostsTheEditedCopyOnlyWhenTheServerAgr
   Answer(nation, R"({"status":0,"result":true})");
   EXPECT_TRUE(posts_.empty());
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+}
+
+TEST_F(GuildHeldStateCallsTest, APaidGuildEditPostsItsGoldEvenWithNoGuildHeldToCopy) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    Names held;     // a guild is held
+    Names notHeld;  // no guild is held
+  };
+  const std::vector<Case> cases = {
+      {"emblem", [this] { P::GuildEditEmblem c(std::string("e")); Answer(c, R"({"status":0,"emblem":"e","gold":7})"); },
+       {{"Guild", "Cash"}}, {{"null", "Cash"}}},
+      {"name", [this] { P::GuildEditName c(std::string("n")); Answer(c, R"({"status":0,"name":"n","gold":7})"); },
+       {{"Cash", "Guild"}}, {{"Cash", "null"}}},
+      {"short name",
+       [this] { P::GuildEditShortName c(std::string("s")); Answer(c, R"({"status":0,"short_name":"s","gold":7})"); },
+       {{"Guild", "Cash"}}, {{"null", "Cash"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::Reset();
+    HoldGuild(5, {0});
+    posts_.clear();
+    c.run();
+    EXPECT_EQ(PostedNames(), c.held);
+
+    Manager::Reset();
+    posts_.clear();
+    ZovTest::LogCapture log;
+    c.run();
+    EXPECT_EQ(PostedNames(), c.notHeld);
+    const auto& post = posts_.at(0);
+    const auto cash = std::dynamic_pointer_cast<Packet::Cash>(post[c.notHeld[0][0] == "Cash" ? 0 : 1]);
+    ASSERT_TRUE(cash);
+    EXPECT_EQ(cash->gold, 7);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+  }
+}
+
+TEST_F(GuildHeldStateCallsTest, TheGuildCopyTakesTheValuesTheGuildTargetHoldsNow) {
+  HoldGuild(5, {0, kInvite});
+  // The target's own values, changed after the record it last took.
+  const auto target = Manager::Guild::GuildData();
+  target->short_name = "NOW";
+  target->master_name = "Current";
+  target->permissions = {kInvite};
+  P::GuildEditLocale locale(std::string("ko"));
+  Answer(locale, R"({"status":0,"result":true})");
+  const auto copy = Posted<Packet::Guild>(0, 0);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->locale, "ko");
+  EXPECT_EQ(copy->name, "Wardens") << "the rest is the held record's";
+  EXPECT_EQ(copy->short_name, "NOW");
+  EXPECT_EQ(copy->master_name, "Current");
+  EXPECT_EQ(copy->permissions, (std::vector<int64_t>{kInvite}));
 }
 
 TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {

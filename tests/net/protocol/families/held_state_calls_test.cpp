@@ -9,9 +9,11 @@
 
 #include "data/records/commander_records.h"
 #include "data/records/guild_records.h"
+#include "data/records/mission_records.h"
 #include "data/state/base/task_data.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/mission.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
 #include "data/records/council_records.h"
@@ -20,6 +22,7 @@
 #include "net/protocol/guild/guild_cooperation_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/protocol/hero/hero_calls.h"
+#include "net/protocol/reward/attendance_invitation_calls.h"
 
 namespace {
 
@@ -172,6 +175,26 @@ TEST_F(HeldStateCallsTest, ACouncilChangeKeepsWhatTheHeldCouncilHadBesidesTheCha
   Answer(elsewhere, R"({"status":0,"server_name":"Other"})");
   EXPECT_TRUE(posts_.empty()) << "no council is held for sector 8";
   EXPECT_TRUE(log.Has("CouncilInfo: no council is held for sector 8"));
+}
+
+TEST_F(HeldStateCallsTest, AnAttendanceRewardPostsTheReceivedItemsEvenWithNoAttendanceHeld) {
+  const char* answer = R"({"status":0,"my_data":{"consecutive":3},"attendance":{"a":{"item_id":"401","amount":2}}})";
+  Hold({std::make_shared<Packet::sAttendance>(std::make_shared<Packet::AttendanceConsecutive>(),
+                                              std::make_shared<Packet::Attendance>())});
+  P::RewardCustomAttendanceReward held(std::string("ev"), 1, 3);
+  Answer(held, answer);
+  EXPECT_EQ(PostedNames(), (Names{{"Items", "sAttendance", "NotifyReceiveItems", "ReceiveAttendanceReward"}}));
+
+  Zov::Data::Manager::Mission::AttendanceInfo(nullptr);
+  posts_.clear();
+  ZovTest::LogCapture log;
+  P::RewardCustomAttendanceReward none(std::string("ev"), 1, 3);
+  Answer(none, answer);
+  ASSERT_EQ(PostedNames(), (Names{{"Items", "null", "NotifyReceiveItems", "null"}}));
+  const auto items = Posted<Packet::Items>(0, 0);
+  ASSERT_EQ(items->items.size(), 1u);
+  EXPECT_EQ(items->items[0].item_id, "401");
+  EXPECT_TRUE(log.Has("RewardCustomAttendanceReward.OnSuccess: no attendance is held; no attendance posted"));
 }
 
 }  // namespace

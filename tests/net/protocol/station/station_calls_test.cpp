@@ -231,6 +231,10 @@ TEST_F(StationCallsTest, FleetCallsFillTheirRequests) {
             (std::vector<std::string>{"access_token", "user_id", "ui_gid", "target_entity_id", "target_account_id"}));
   EXPECT_EQ(JsonValueText(json, "ui_gid"), "\"\"");
   EXPECT_EQ(JsonValueText(json, "target_account_id"), "\"\"");
+  P::BanishAssembleMember banish(std::string("e"), std::string("f"), "Zov.Scene.Ui.UiAssembleStatus");
+  EXPECT_EQ(banish.UiGuid(), "Zov.Scene.Ui.UiAssembleStatus") << "the page's tag, read through the call";
+  EXPECT_EQ(ZovTest::JsonKeys(RequestJson(banish)),
+            (std::vector<std::string>{"access_token", "user_id", "ui_gid", "event_id", "fleet_id"}));
   P::DepartScout scout(P::FieldPoint{3, 9}, std::string("e"));
   EXPECT_EQ(JsonValueText(RequestJson(scout), "destination"), "[3,9]");
 
