@@ -9,7 +9,11 @@
 
 #include "core/time/timer.h"
 #include "data/records/account_records.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/records/module_records.h"
+#include "data/state/state_seams.h"
+#include "platform/engine/seam.h"
 #include "data/tables/ship_tables.h"
 #include "platform/rx/frame_sources.h"
 
@@ -244,6 +248,22 @@ bool FieldOperationSlot::UpdateBy(const std::shared_ptr<P::FleetInfo>& source) {
     *same = *source;
   }
   return true;
+}
+
+bool OnResponseModuleUpgradeComplete::UpdateBy(const std::shared_ptr<Source::ResponseModuleUpgradeComplete>& source) {
+  KeepsLast<Source::ResponseModuleUpgradeComplete>::UpdateBy(source);
+  const auto& module = source ? source->ModuleData : nullptr;
+  if (module && module->ModuleType() == EModuleType::commandcenter &&
+      module->level == Table::Manager::game_config.GetInt("SHIELD_EXPIRE_COMMAND_CENTER_LV")) {
+    ZOV_CALL_SEAM(StateSeamsOf().RefreshFlags, int64_t{4096});  // the station buff list
+  }
+  return true;
+}
+
+const std::shared_ptr<Source::Packet::ModuleBase>& OnResponseModuleUpgradeComplete::ModuleData() const {
+  static const std::shared_ptr<Source::Packet::ModuleBase> none;
+  const auto& last = Last<Source::ResponseModuleUpgradeComplete>();
+  return last ? last->ModuleData : none;
 }
 
 }  // namespace Zov::Data::Target

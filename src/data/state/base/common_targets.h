@@ -163,8 +163,6 @@ ZOV_KEEPER_TARGET(TargetPirateResourcePlanetFleetInfo, "Zov.Data.Target.TargetPi
                   Source::SourcePirateResourcePlanetFleetInfo)
 ZOV_KEEPER_TARGET(OnResponseModuleUpgradeRequest, "Zov.Data.Target.OnResponseModuleUpgradeRequest",
                   Source::ResponseModuleUpgradeRequest)
-ZOV_KEEPER_TARGET(OnResponseModuleUpgradeComplete, "Zov.Data.Target.OnResponseModuleUpgradeComplete",
-                  Source::ResponseModuleUpgradeComplete)
 ZOV_KEEPER_TARGET(OnResponseModuleDestroyRequest, "Zov.Data.Target.OnResponseModuleDestroyRequest",
                   Source::ResponseModuleDestroyRequest)
 ZOV_KEEPER_TARGET(OnResponseModuleDestroyComplete, "Zov.Data.Target.OnResponseModuleDestroyComplete",
@@ -178,5 +176,14 @@ ZOV_KEEPER_TARGET(OnAddBattleInEntities, "Zov.Data.Target.OnAddBattleInEntities"
 ZOV_KEEPER_TARGET(OnRemoveBattleInEntities, "Zov.Data.Target.OnRemoveBattleInEntities", Source::RemoveBattleInEntities)
 
 #undef ZOV_KEEPER_TARGET
+
+// A finished module upgrade. The command centre reaching the level at which
+// the new-player shield ends asks for the station buffs again.
+class OnResponseModuleUpgradeComplete : public RecordKeeper<Source::ResponseModuleUpgradeComplete> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnResponseModuleUpgradeComplete";
+  bool UpdateBy(const std::shared_ptr<Source::ResponseModuleUpgradeComplete>& source) override;
+  const std::shared_ptr<Source::Packet::ModuleBase>& ModuleData() const;
+};
 
 }  // namespace Zov::Data::Target
