@@ -11,9 +11,12 @@
 #include "data/records/fleet_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/common_targets.h"
+#include "data/state/base/module_targets.h"
 #include "data/state/signal_records.h"
 #include "data/tables/manager.h"
 #include "home_base_fixture.h"
+#include "platform/engine/player_prefs.h"
+#include "data/records/skin_records.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -398,6 +401,27 @@ TEST_F(ModuleKindsTest, AStoreResetLeavesNoCountdownOfTheModulesRunning) {
   RunFor(10.0, 0.5);
   EXPECT_TRUE(calls.empty());  // the fire's refresh died with its target
   EXPECT_EQ(PostedOf<P::commandcenter_hp_update>(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModuleKindsTest, FavouriteConvergencesLiveOnTheDeviceAndDropRemovedRows) {
+  ASSERT_TRUE(Zov::Table::Manager::skill_buffsp_list.LoadTable(R"([{"KEY":1},{"KEY":2},{"KEY":3}])", false));
+  Engine::PlayerPrefs::SetString("nuclear_favorites", R"([{"ConvergenceKey":2},{"ConvergenceKey":9}])");
+  const auto favorites = Manager::Module::NuclearFavorites();
+  ASSERT_EQ(favorites->Favorites().size(), 1u);  // 9 has no row any more
+  EXPECT_TRUE(favorites->IsFavorites(2));
+  Post({std::make_shared<P::AddNuclearFavorite>(std::vector<int32_t>{3, 2})});
+  Post({std::make_shared<P::RemoveNuclearFavorite>(7)});  // not held: still saved
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("nuclear_favorites"), R"([{"ConvergenceKey":2},{"ConvergenceKey":3}])");
+  Post({std::make_shared<P::RemoveNuclearFavorite>(2)});
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("nuclear_favorites"), R"([{"ConvergenceKey":3}])");
+
+  Engine::PlayerPrefs::SetString("nuclear_favorites", "not json");
+  Manager::Reset();
+  EXPECT_TRUE(Manager::Module::NuclearFavorites()->Favorites().empty());
 }
 
 }  // namespace

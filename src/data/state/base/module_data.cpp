@@ -386,26 +386,59 @@ int32_t MineData::GetMineCount(EResourceType resource) {
 
 }  // namespace Zov::Data::Target
 
-#include <algorithm>
-
+#include "core/x/x_json_parser.h"
 #include "data/state/base/module_targets.h"
+#include "data/tables/skill_tables.h"
+#include "platform/engine/player_prefs.h"
 
 namespace Zov::Data::Target {
 
-bool NuclearFavorites::UpdateBy(const std::shared_ptr<Source::Packet::AddNuclearFavorite>& source) {
-  bool changed = false;
-  for (int32_t key : source->add_convergence_keys) {
-    if (std::find(ConvergenceKeys.begin(), ConvergenceKeys.end(), key) != ConvergenceKeys.end()) continue;
-    ConvergenceKeys.push_back(key);
-    changed = true;
+const std::vector<Source::Packet::NuclearFavorite>& NuclearFavorites::Favorites() {
+  if (_favorites) return *_favorites;
+  _favorites.emplace();
+  if (!Engine::PlayerPrefs::HasKey(playerPrefsKey)) return *_favorites;
+  std::vector<Source::Packet::NuclearFavorite> stored;
+  if (!X::XJsonParser::ToObject(stored, Engine::PlayerPrefs::GetString(playerPrefsKey))) stored.clear();
+  // A convergence dropped from the table drops out of the list (and of the
+  // preference at the next save).
+  for (const auto& favorite : stored) {
+    if (Table::Manager::skill_buffsp_list.GetItem(favorite.ConvergenceKey)) _favorites->push_back(favorite);
   }
-  return changed;
+  return *_favorites;
+}
+
+bool NuclearFavorites::IsFavorites(int32_t convergenceKey) {
+  const auto& favorites = Favorites();
+  return std::any_of(favorites.begin(), favorites.end(),
+                     [convergenceKey](const auto& favorite) { return favorite.ConvergenceKey == convergenceKey; });
+}
+
+bool NuclearFavorites::UpdateBy(const std::shared_ptr<Source::Packet::AddNuclearFavorite>& source) {
+  Favorites();
+  for (int32_t key : source->add_convergence_keys) {
+    if (IsFavorites(key)) continue;
+    Source::Packet::NuclearFavorite favorite;
+    favorite.ConvergenceKey = key;
+    _favorites->push_back(favorite);
+  }
+  SaveFavorites();
+  return true;
 }
 
 bool NuclearFavorites::UpdateBy(const std::shared_ptr<Source::Packet::RemoveNuclearFavorite>& source) {
-  const size_t before = ConvergenceKeys.size();
-  for (int32_t key : source->remove_convergence_keys) std::erase(ConvergenceKeys, key);
-  return ConvergenceKeys.size() != before;
+  Favorites();
+  for (int32_t key : source->remove_convergence_keys) {
+    auto found = std::find_if(_favorites->begin(), _favorites->end(),
+                              [key](const auto& favorite) { return favorite.ConvergenceKey == key; });
+    if (found != _favorites->end()) _favorites->erase(found);
+  }
+  SaveFavorites();
+  return true;
+}
+
+void NuclearFavorites::SaveFavorites() {
+  Engine::PlayerPrefs::SetString(playerPrefsKey, X::XJsonParser::ToJson(Favorites()));
+  Engine::PlayerPrefs::Save();
 }
 
 }  // namespace Zov::Data::Target
