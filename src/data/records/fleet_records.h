@@ -501,14 +501,14 @@ struct SectorDefenceInfo : BaseEventStructure {
     (int64_t, next_event_time))
 };
 
-// One active station buff; its period is in epoch seconds held as 32-bit integers.
+// One active station buff; its period in epoch seconds, 64-bit like every epoch on the wire.
 struct StationBuff : Zov::X::XObject, Zov::Data::ISourceData {
   ZOV_RECORD_DECLARE(StationBuff, Zov::X::XObject, "Zov.Data.Source.Packet.StationBuff")
   ZOV_FIELDS(
     (std::string, id)
     (int32_t, ability_key)
-    (int32_t, start_time)
-    (int32_t, end_time)
+    (int64_t, start_time)
+    (int64_t, end_time)
     (int32_t, use_item_id)
     (float, ability_value))
 

@@ -122,8 +122,8 @@ struct shelter_module : ModuleBase {
   ZOV_RECORD_DECLARE(shelter_module, ModuleBase, "Zov.Data.Source.Packet.shelter_module")
   ZOV_FIELDS(
     (Zov::X::Dict<int32_t>, ships)
-    (int32_t, start_time)
-    (int32_t, end_time))
+    (int64_t, start_time)
+    (int64_t, end_time))
 };
 
 struct supplyship_module : ModuleBase {

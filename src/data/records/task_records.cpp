@@ -68,7 +68,7 @@ ShelterShips::ShelterShips(const std::map<std::string, int32_t>& counts) {
   }
 }
 
-ShelterShips::ShelterShips(const std::map<std::string, int32_t>& counts, int32_t start_time, int32_t end_time)
+ShelterShips::ShelterShips(const std::map<std::string, int32_t>& counts, int64_t start_time, int64_t end_time)
     : ShelterShips(counts) {
   startTime = start_time;
   endTime = end_time;

@@ -191,12 +191,12 @@ struct ShelterShips : Zov::Data::SourceData {
   ShelterShips() = default;
   // Copies every entry whose key reads as an integer; the others are skipped.
   explicit ShelterShips(const std::map<std::string, int32_t>& counts);
-  ShelterShips(const std::map<std::string, int32_t>& counts, int32_t start_time, int32_t end_time);
+  ShelterShips(const std::map<std::string, int32_t>& counts, int64_t start_time, int64_t end_time);
 
   ZOV_FIELDS(
     (Zov::X::IntDict<int32_t>, ships, Zov::X::kNullCollection)
-    (int32_t, startTime)
-    (int32_t, endTime))
+    (int64_t, startTime)
+    (int64_t, endTime))
 };
 
 // Carried by no call of the client.

@@ -62,10 +62,15 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, UpdateSourceData);
   ZOV_SEAM_MEMBER(visitor, seams, ModuleTypeOf);
   ZOV_SEAM_MEMBER(visitor, seams, AnnounceWorkbenchs);
+  ZOV_SEAM_MEMBER(visitor, seams, GetModule);
+  ZOV_SEAM_MEMBER(visitor, seams, RefreshLobbyModule);
+  ZOV_SEAM_MEMBER(visitor, seams, Technology);
   ZOV_SEAM_MEMBER(visitor, seams, UniqueModuleLevel);
   ZOV_SEAM_MEMBER(visitor, seams, ModuleLevels);
   ZOV_SEAM_MEMBER(visitor, seams, ModuleTaskTypes);
   ZOV_SEAM_MEMBER(visitor, seams, CalculateResearchResource);
+  ZOV_SEAM_MEMBER(visitor, seams, CalculateMaxStorage);
+  ZOV_SEAM_MEMBER(visitor, seams, CalcConstructFreeTime);
   ZOV_SEAM_MEMBER(visitor, seams, PlaySoundUI);
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerLevel);
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerActivated);
@@ -76,6 +81,14 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, MyGuildName);
   ZOV_SEAM_MEMBER(visitor, seams, ApproachInfo);
   ZOV_SEAM_MEMBER(visitor, seams, GuildBattleInfo);
+  ZOV_SEAM_MEMBER(visitor, seams, RefreshModule);
+  ZOV_SEAM_MEMBER(visitor, seams, RefreshFlags);
+  ZOV_SEAM_MEMBER(visitor, seams, ShipRepairComplete);
+  ZOV_SEAM_MEMBER(visitor, seams, LaboratoryCompleteResearch);
+  ZOV_SEAM_MEMBER(visitor, seams, ModuleComplete);
+  ZOV_SEAM_MEMBER(visitor, seams, IsGuildSupportAvailable);
+  ZOV_SEAM_MEMBER(visitor, seams, GuildActionSupportList);
+  ZOV_SEAM_MEMBER(visitor, seams, MyServerId);
   ZOV_SEAM_MEMBER(visitor, seams, GetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);
 }

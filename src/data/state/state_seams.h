@@ -18,6 +18,8 @@ struct GuildBattleInfo;
 
 namespace Zov::Data::Target {
 class RadarApproachList;
+class ModuleData;
+class TechnologyData;
 }  // namespace Zov::Data::Target
 
 namespace Zov::Data {
@@ -31,6 +33,13 @@ struct StateSeams {
   // current value) after a slot's countdown ended.
   std::function<void()> AnnounceWorkbenchs;
 
+  // The module target registered under an id (`Zov.Data.Manager.Module.Get`), or null.
+  std::function<std::shared_ptr<Target::ModuleData>(const std::string&)> GetModule;
+  // The research target (`Zov.Data.Manager.Common.Technology`), or null.
+  std::function<std::shared_ptr<Target::TechnologyData>()> Technology;
+  // While the home-base scene runs, refreshes its object of the module's type
+  // (a ship build's middle stage ended).
+  std::function<void(const std::shared_ptr<Target::ModuleData>&)> RefreshLobbyModule;
   // The level of the unique module of a type (0 when none is registered).
   std::function<int32_t(EModuleType)> UniqueModuleLevel;
   // The levels of the registered modules of a type (for type mine with a
@@ -41,6 +50,12 @@ struct StateSeams {
   // `Zov.Data.Formula.Laboratory.CalculateResearchResource`: a research cost
   // after the cost bonuses. Unset: the amount unchanged.
   std::function<int64_t(EResourceType, int64_t amount)> CalculateResearchResource;
+  // `Zov.Data.Formula.Mine.CalculateMaxStorage`: a mine's storage limit after
+  // the mine-storage bonuses. Unset: the base limit.
+  std::function<int64_t(EResourceType, int32_t baseMax)> CalculateMaxStorage;
+  // `Zov.Data.Helper.CalcConstructFreeTime`: the seconds of a construction that
+  // finish free of charge.
+  std::function<double()> CalcConstructFreeTime;
   // `Zov.Sound.SoundHelper.PlaySoundUI`.
   std::function<void(int32_t soundKey)> PlaySoundUI;
   // Reports one `TriggerLevel` fact (target text and level) to the trigger hub.
@@ -62,6 +77,26 @@ struct StateSeams {
   std::function<std::shared_ptr<Target::RadarApproachList>()> ApproachInfo;
   // The guild's battle board as its last record (`Zov.Data.Manager.Guild.GuildBattleInfo`).
   std::function<std::shared_ptr<const Source::Packet::GuildBattleInfo>()> GuildBattleInfo;
+
+  // Home-base calls, installed by the call catalogue. `done` runs once the
+  // call has finished, answered or not, so a target can send again.
+  using OnDone = std::function<void()>;
+  // `Zov.Net.Web.Protocol.RefreshModule` of a type, Delayed lock, no callbacks.
+  std::function<void(EModuleType)> RefreshModule;
+  // `Zov.Net.Web.Protocol.Refresh` with the given flag bits, Delayed lock, no callbacks.
+  std::function<void(int64_t flags)> RefreshFlags;
+  // `ShipRepairComplete` (task id, no gold) under Delayed (true) or None.
+  std::function<void(const std::string& taskId, bool delayedLock, OnDone done)> ShipRepairComplete;
+  // `LaboratoryCompleteResearch` (task id, task type text, no gold) under Delayed (true) or None.
+  std::function<void(const std::string& taskId, const std::string& taskType, bool delayedLock, OnDone done)>
+      LaboratoryCompleteResearch;
+  // `ModuleComplete` (task id, no gold) under the Delayed lock.
+  std::function<void(const std::string& taskId, OnDone done)> ModuleComplete;
+  // `Zov.Data.Manager.Guild.IsGuildSupportAvailable`, and the guild help list call (Delayed).
+  std::function<bool()> IsGuildSupportAvailable;
+  std::function<void()> GuildActionSupportList;
+  // The account's `server_id` (the player's sector).
+  std::function<int64_t()> MyServerId;
 
   // Web calls, installed by the call catalogue; unset: nothing is sent.
   using OnText = std::function<void(const std::string&)>;

@@ -46,6 +46,10 @@ void InstallStateFormulas() {
   StateSeamsOf().CalculateResearchResource = [](EResourceType type, int64_t amount) -> int64_t {
     return Formula::Laboratory::CalculateResearchResource(type, amount);
   };
+  StateSeamsOf().CalculateMaxStorage = [](EResourceType type, int32_t baseMax) -> int64_t {
+    return Formula::Mine::CalculateMaxStorage(type, baseMax);
+  };
+  StateSeamsOf().CalcConstructFreeTime = [] { return static_cast<double>(Helper::CalcConstructFreeTime()); };
   // The tables' upgrade costs reduce with the store's one formula.
   Table::TableServices().calcConstructResource = [](int32_t amount, float reduction) {
     return Helper::CalcConstructResource(amount, reduction);
@@ -74,6 +78,8 @@ void InstallStoreHooks() {
     const auto module = Manager::Module::Get(moduleId);
     return module ? module->ModuleType() : EModuleType::none;
   };
+  StateSeamsOf().GetModule = [](const std::string& moduleId) { return Manager::Module::Get(moduleId); };
+  StateSeamsOf().Technology = [] { return Manager::Common::Technology(); };
   StateSeamsOf().AnnounceWorkbenchs = [] { Manager::Task::SetWorkbenchs(Manager::Task::Workbenchs()); };
   StateSeamsOf().ApproachInfo = [] { return Manager::Common::ApproachInfo(); };
   StateSeamsOf().GuildBattleInfo = []() -> std::shared_ptr<const Source::Packet::GuildBattleInfo> {
@@ -136,6 +142,11 @@ void InstallStoreHooks() {
     const auto guild = Manager::Guild::GuildData();
     const auto& record = guild ? guild->Last<Source::Packet::Guild>() : nullptr;
     return record ? record->name : std::string();
+  };
+  StateSeamsOf().IsGuildSupportAvailable = [] { return Manager::Guild::IsGuildSupportAvailable(); };
+  StateSeamsOf().MyServerId = []() -> int64_t {
+    const auto account = Manager::Common::Account();
+    return account ? account->server_id : 0;
   };
   StateSeamsOf().ClearVipBuffAbilityCache = [] {
     if (const auto buff = Manager::VIP::Buff()) IAbilityContainerExtension::ClearCachedAbilityValue(buff.get());

@@ -141,11 +141,12 @@ TEST_F(AbilitySumTest, TargetsMatchExactlyAndGetAllByTargetAddsTheAllBonus) {
 }
 
 TEST_F(AbilitySumTest, IsActivateNeedsASumAboveZero) {
+  // A held buff keeps its first value: each step is a buff of its own.
   PostBuffs({Buff("a", 4, 1, now + 100)});
   EXPECT_TRUE(Manager::Ability::IsActivate(Key::shield, Type::all, Target::none));
-  PostBuffs({Buff("a", 4, 0, now + 100)});
+  PostBuffs({Buff("b", 4, 0, now + 100)});
   EXPECT_FALSE(Manager::Ability::IsActivate(Key::shield, Type::all, Target::none));
-  PostBuffs({Buff("a", 4, -3, now + 100)});
+  PostBuffs({Buff("c", 4, -3, now + 100)});
   EXPECT_FALSE(Manager::Ability::IsActivate(Key::shield, Type::all, Target::none));
   EXPECT_FLOAT_EQ(Ability::SHIELD(), -3);
 }
@@ -153,7 +154,7 @@ TEST_F(AbilitySumTest, IsActivateNeedsASumAboveZero) {
 TEST_F(AbilitySumTest, ARecordClearsOnlyItsContainerAndAResetStartsAfresh) {
   PostBuffs({Buff("a", 4, 1, now + 100)});
   EXPECT_FLOAT_EQ(Ability::SHIELD(), 1);
-  PostBuffs({Buff("a", 4, 2, now + 100)});
+  PostBuffs({Buff("b", 4, 2, now + 100)});
   EXPECT_FLOAT_EQ(Ability::SHIELD(), 2);
   Manager::Reset();
   EXPECT_FLOAT_EQ(Ability::SHIELD(), 0);

@@ -199,6 +199,10 @@ TEST_F(TaskTest, RegisteringAnIdAgainClearsTheOldTaskAndMovesItToTheEnd) {
 
 TEST_F(TaskTest, TheWorkBenchSlotsAnswerFirst) {
   EXPECT_EQ(Manager::Task::Get(""), Manager::Task::Workbenchs()->MU1);  // slot 1 holds no task
+  // Tasks bind to registered modules only.
+  auto radar = Module<P::radar_module>("radar-1", "radar");
+  Manager::Module::Resister(radar);
+  Post({radar});
   auto benches = std::make_shared<P::workbenchnet>();
   benches->MU1.task_id = "w1";
   benches->MU1.task_type = "upgrade";

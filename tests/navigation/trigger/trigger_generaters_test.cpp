@@ -79,11 +79,29 @@ class GeneraterTest : public ZovTest::LoopFixture {
     Post({record});
     return record;
   }
+  // A task runs in a module of its kind (tasks count down only there), made on first use.
+  static std::string TaskModule(const std::string& type) {
+    const std::string id = "module-of-" + type;
+    if (Manager::Module::Get(id)) return id;
+    if (type == "build_ship" || type == "upgrade_ship") {
+      AddModule<P::shipfactory_1_module>(id, "shipfactory_1", 1);
+    } else if (type == "repair_ship") {
+      AddModule<P::maintenance_module>(id, "maintenance", 1);
+    } else if (type == "tech_research") {
+      AddModule<P::laboratory_module>(id, "laboratory", 1);
+    } else if (type == "crafting") {
+      AddModule<P::crafting_module>(id, "crafting", 1);
+    } else if (type == "manufacture") {
+      AddModule<P::manufacture_module>(id, "manufacture", 1);
+    }
+    return id;
+  }
   template <class R>
   static std::shared_ptr<R> AddTask(const std::string& id, const std::string& type, int64_t start, int64_t end) {
     auto task = std::make_shared<R>();
     task->task_id = id;
     task->task_type = type;
+    task->owner_module_id = TaskModule(type);
     task->time_start = start;
     task->time_end = end;
     Manager::Task::Register(task);
@@ -488,9 +506,13 @@ TEST_F(StationGeneraterTest, WorkBenchSlotsReportWhatCanBeSpedUpUntilTheirFreeTi
   EXPECT_EQ(Take(), (Facts{"TriggerActivated ConstructionUnit=True", "TriggerActivated CanUseAccel:Upgrade=True",
                            "TriggerActivated CanUseAccel:Upgrade:radar=True"}));
   // The construction reaches its free time; the removal is still watched.
+  // The paid unit's period ended on the way (kNow + 500), which announces the
+  // work bench again: the removal is reported then, the paid unit off.
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 701));
   StepFrames(2);
-  EXPECT_EQ(Take(), (Facts{"TriggerActivated CanUseAccel:Upgrade:radar=False"}));
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated CanUseAccel:Upgrade:radar=False", "TriggerActivated ConstructionUnit=False",
+                           "TriggerActivated CanUseAccel:Destroy=True", "TriggerActivated CanUseAccel:Destroy:mine=True",
+                           "TriggerActivated ConstructionUnit=False"}));
 
   // Only the removal left, its paid unit over: the mine is named by its type here.
   bench->MU1 = P::workslotTasknet();
@@ -588,7 +610,8 @@ TEST_F(StationGeneraterTest, ThePaidConstructionUnitGoesOffWhenItsPeriodEnds) {
   EXPECT_EQ(Take(), (Facts{"TriggerActivated ConstructionUnit=True"}));
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow + 60));
   StepFrames(3);
-  EXPECT_EQ(Take(), (Facts{"TriggerActivated ConstructionUnit=False"}));
+  // Once from the unit's own countdown, once from the work bench announced at its end.
+  EXPECT_EQ(Take(), (Facts{"TriggerActivated ConstructionUnit=False", "TriggerActivated ConstructionUnit=False"}));
 }
 
 }  // namespace

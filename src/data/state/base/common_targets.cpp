@@ -9,7 +9,15 @@
 
 #include "core/time/timer.h"
 #include "data/records/account_records.h"
+#include "core/time/time_extensions.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/records/module_records.h"
+#include "data/state/state_seams.h"
+#include "platform/engine/seam.h"
 #include "data/tables/ship_tables.h"
 #include "platform/rx/frame_sources.h"
 
@@ -99,9 +107,37 @@ bool Inventory::UpdateBy(const std::shared_ptr<P::InventoryNewItems>& source) {
 // StationData.
 
 bool StationData::UpdateBy(const std::shared_ptr<P::Station>& source) {
-  last_ = source;
-  if (source->location.size() >= 2) location = {source->location[0], source->location[1]};
+  if (!source) return false;
+  KeepsLast<P::Station>::UpdateBy(source);
+  SetPosition(source->location);
   return true;
+}
+
+bool StationData::UpdateBy(const std::shared_ptr<Net::Socket::Protocol::STATION_LOCATION_UPDATE_NOTIFY>& source) {
+  if (!source) return false;
+  KeepsLast<Net::Socket::Protocol::STATION_LOCATION_UPDATE_NOTIFY>::UpdateBy(source);
+  SetPosition(source->location);
+  return true;
+}
+
+void StationData::SetPosition(const std::vector<int32_t>& cell) {
+  if (cell.size() != 2) return;
+  if (_position) _oldPosition = _position;
+  const auto& serverId = StateSeamsOf().MyServerId;
+  const auto sector = static_cast<int32_t>(serverId ? serverId() : 0);
+  _position = FieldPosition(sector, cell[0], cell[1]);
+  if (!_oldPosition) _oldPosition = _position;
+  location = {cell[0], cell[1]};
+}
+
+FieldPosition StationData::Position() const { return _position ? *_position : FieldPosition(0, 0, 0); }
+
+FieldPosition StationData::OldPosition() const { return _oldPosition ? *_oldPosition : FieldPosition(0, 0, 0); }
+
+Engine::Vector3 StationData::CenterPosition() const {
+  if (!_position) return Engine::Vector3{};
+  const auto grid = static_cast<float>(FieldPosition::GridSize());
+  return Engine::Vector3{_position->WorldPosition.x + grid, 0.0f, _position->WorldPosition.z + grid};
 }
 
 // StationBuffData.
@@ -109,82 +145,119 @@ bool StationData::UpdateBy(const std::shared_ptr<P::Station>& source) {
 namespace {
 
 std::function<void(StationBuffData&)>& OnExpired() {
+  // Installed once by the Common category for the process, like its property.
   static std::function<void(StationBuffData&)> onExpired;
   return onExpired;
 }
 
-double NowSeconds() { return Vantel::Utility::Timer::SynchronizedSecond(); }
-
 }  // namespace
 
-StationBuffData::~StationBuffData() { _expiry.Dispose(); }
+StationBuff::StationBuff(const P::StationBuff& record)
+    : Value(record.ability_value), _key(record.id), _itemKey(record.use_item_id), _abilityKey(record.ability_key) {
+  _timer = Vantel::Utility::Timer::CreateFromSeconds(record.start_time, record.end_time, int64_t{0});
+  _timer->Start();
+}
+
+StationBuff::~StationBuff() { Dispose(); }
+
+const Table::item_baseTableItem* StationBuff::ItemRow() const { return Table::Manager::item_base.GetItem(_itemKey); }
+
+const Table::ability_baseTableItem* StationBuff::AbilityRow() const {
+  return Table::Manager::ability_base.GetItem(_abilityKey);
+}
+
+void StationBuff::Update(const P::StationBuff& record) {
+  if (!_timer || _timer->IsDisposed()) {
+    _timer = Vantel::Utility::Timer::CreateFromSeconds(record.start_time, record.end_time, int64_t{0});
+    _timer->Start();
+    return;
+  }
+  _timer->Set(Vantel::Utility::Timer::SecondsToTick(record.start_time), Vantel::Utility::Timer::SecondsToTick(record.end_time));
+}
+
+void StationBuff::Dispose() {
+  if (_timer) _timer->Dispose();
+}
+
+StationBuffData::~StationBuffData() {
+  for (auto& [id, watch] : _endWatches) watch.Dispose();
+  for (const auto& buff : _container) buff->Dispose();
+}
 
 void StationBuffData::SetOnExpired(std::function<void(StationBuffData&)> onExpired) { OnExpired() = std::move(onExpired); }
 
+std::shared_ptr<StationBuff> StationBuffData::GetByItemId(int32_t itemKey) const {
+  for (const auto& buff : _container) {
+    const auto* row = buff->ItemRow();
+    if (row && row->KEY == itemKey) return buff;
+  }
+  return nullptr;
+}
+
 bool StationBuffData::UpdateBy(const std::shared_ptr<P::StationBuffs>& source) {
+  if (!source) return false;
   IAbilityContainerExtension::ClearCachedAbilityValue(this);
-  _buffs = source->Buffs;
-  Schedule();
+  for (auto& [id, watch] : _endWatches) watch.Dispose();
+  _endWatches.clear();
+  for (size_t i = _container.size(); i-- > 0;) {
+    const std::string id = _container[i]->key();
+    const bool listed = std::any_of(source->Buffs.begin(), source->Buffs.end(),
+                                    [&](const P::StationBuff& b) { return b.id == id; });
+    if (!listed) RemoveBuff(id);
+  }
+  for (const P::StationBuff& record : source->Buffs) Apply(record);
   return true;
 }
 
 bool StationBuffData::UpdateBy(const std::shared_ptr<P::StationBuff>& source) {
   IAbilityContainerExtension::ClearCachedAbilityValue(this);
-  auto same = std::find_if(_buffs.begin(), _buffs.end(), [&](const P::StationBuff& b) { return b.id == source->id; });
-  if (same == _buffs.end()) {
-    _buffs.push_back(*source);
-  } else {
-    *same = *source;
-  }
-  Schedule();
+  Apply(*source);
   return true;
 }
 
-bool StationBuffData::RemoveExpired() {
-  const double now = NowSeconds();
-  const auto before = _buffs.size();
-  std::erase_if(_buffs, [now](const P::StationBuff& b) { return b.end_time > 0 && b.end_time <= now; });
-  const bool removed = _buffs.size() != before;
-  if (removed) IAbilityContainerExtension::ClearCachedAbilityValue(this);
-  Schedule();
-  return removed;
+void StationBuffData::Apply(const P::StationBuff& record) {
+  if (Utility::Time::Extensions::IsSecondsPassed(record.end_time)) {
+    RemoveBuff(record.id);
+    return;
+  }
+  std::shared_ptr<StationBuff> buff;
+  for (const auto& held : _container) {
+    if (held->key() == record.id) buff = held;
+  }
+  if (buff) {
+    buff->Update(record);
+  } else {
+    buff = std::make_shared<StationBuff>(record);
+    _container.push_back(buff);
+  }
+  // One end watch per buff, so a buff's end is announced once however many
+  // records it had.
+  const std::string id = record.id;
+  auto& watch = _endWatches[id];
+  watch.Dispose();
+  watch = buff->Timer()->ObservableOnEnd().Subscribe([this, id](const Vantel::Utility::ITimerPtr&) {
+    RemoveBuff(id);
+    IAbilityContainerExtension::ClearCachedAbilityValue(this);
+    if (OnExpired()) OnExpired()(*this);
+  });
+}
+
+void StationBuffData::RemoveBuff(const std::string& id) {
+  for (auto it = _container.begin(); it != _container.end(); ++it) {
+    if ((*it)->key() != id) continue;
+    const auto buff = *it;  // its timer may be the one whose end runs this
+    _container.erase(it);
+    buff->Dispose();
+    return;
+  }
 }
 
 float StationBuffData::GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) {
-  const double now = NowSeconds();
   float sum = 0.0f;
-  for (const P::StationBuff& buff : _buffs) {
-    if (buff.end_time > 0 && buff.end_time <= now) continue;
-    if (AbilityBaseMatches(buff.ability_key, key, type, target)) sum += buff.ability_value;
+  for (const auto& buff : _container) {
+    if (buff->AbilityRow() && AbilityBaseMatches(buff->AbilityKey(), key, type, target)) sum += buff->Value;
   }
   return sum;
-}
-
-void StationBuffData::Schedule() {
-  _expiry.Dispose();
-  _expiry = Rx::Disposable();
-  const double now = NowSeconds();
-  double next = std::numeric_limits<double>::infinity();
-  for (const P::StationBuff& buff : _buffs) {
-    if (buff.end_time > now) next = std::min(next, static_cast<double>(buff.end_time));
-  }
-  if (std::isinf(next)) return;
-  // Watches the game clock every frame: a buff ends when the synchronised
-  // time passes its end, also after the clock was synchronised again.
-  struct Watch {
-    StationBuffData* self;
-    double end;
-  };
-  auto watch = std::make_shared<Watch>(Watch{this, next});
-  Rx::Disposable subscription = Rx::EveryUpdate().Subscribe([watch](const int64_t&) {
-    if (!watch->self || NowSeconds() < watch->end) return;
-    StationBuffData* self = std::exchange(watch->self, nullptr);
-    if (self->RemoveExpired() && OnExpired()) OnExpired()(*self);
-  });
-  _expiry = Rx::Disposable::Create([watch, subscription] {
-    watch->self = nullptr;
-    subscription.Dispose();
-  });
 }
 
 // ShipData.
@@ -244,6 +317,22 @@ bool FieldOperationSlot::UpdateBy(const std::shared_ptr<P::FleetInfo>& source) {
     *same = *source;
   }
   return true;
+}
+
+bool OnResponseModuleUpgradeComplete::UpdateBy(const std::shared_ptr<Source::ResponseModuleUpgradeComplete>& source) {
+  KeepsLast<Source::ResponseModuleUpgradeComplete>::UpdateBy(source);
+  const auto& module = source ? source->ModuleData : nullptr;
+  if (module && module->ModuleType() == EModuleType::commandcenter &&
+      module->level == Table::Manager::game_config.GetInt("SHIELD_EXPIRE_COMMAND_CENTER_LV")) {
+    ZOV_CALL_SEAM(StateSeamsOf().RefreshFlags, int64_t{4096});  // the station buff list
+  }
+  return true;
+}
+
+const std::shared_ptr<Source::Packet::ModuleBase>& OnResponseModuleUpgradeComplete::ModuleData() const {
+  static const std::shared_ptr<Source::Packet::ModuleBase> none;
+  const auto& last = Last<Source::ResponseModuleUpgradeComplete>();
+  return last ? last->ModuleData : none;
 }
 
 }  // namespace Zov::Data::Target

@@ -5,12 +5,16 @@
 // gathering and rewards. Each keeps what the store's callers read; the home
 // base's own features give them the rest of their behaviour.
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/data/module_type.h"
+#include "core/field/field_position.h"
+#include "core/time/itimer.h"
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
@@ -28,6 +32,15 @@
 namespace Zov::Data::Source::Packet {
 struct Account;
 }  // namespace Zov::Data::Source::Packet
+
+namespace Zov::Net::Socket::Protocol {
+struct STATION_LOCATION_UPDATE_NOTIFY;
+}  // namespace Zov::Net::Socket::Protocol
+
+namespace Zov::Table {
+struct item_baseTableItem;
+struct ability_baseTableItem;
+}  // namespace Zov::Table
 
 namespace Zov::Data::Target {
 
@@ -66,12 +79,51 @@ class Inventory : public TargetOf<P::Inventory, P::Items, P::InventoryNewItems> 
   bool UpdateBy(const std::shared_ptr<P::InventoryNewItems>& source) override;
 };
 
-class StationData : public KeepsLast<P::Station> {
+// The station's cell: current and previous, in the player's sector. The first
+// position sets both; each later one moves the current one to the previous.
+class StationData : public RecordKeeper<P::Station, Net::Socket::Protocol::STATION_LOCATION_UPDATE_NOTIFY> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.StationData";
-  // The station's cell (x, y); (0, 0) before the first record.
+  // The station's cell (x, y); (0, 0) before the first position.
   std::vector<int32_t> location{0, 0};
   bool UpdateBy(const std::shared_ptr<P::Station>& source) override;
+  bool UpdateBy(const std::shared_ptr<Net::Socket::Protocol::STATION_LOCATION_UPDATE_NOTIFY>& source) override;
+  // A pair of integers moves the station; any other list changes nothing.
+  void SetPosition(const std::vector<int32_t>& cell);
+  // Sector 0 at cell (0, 0) without a position.
+  FieldPosition Position() const;
+  FieldPosition OldPosition() const;
+  // The centre of the current cell in the world; zero without a position.
+  Engine::Vector3 CenterPosition() const;
+
+ private:
+  std::optional<FieldPosition> _position;
+  std::optional<FieldPosition> _oldPosition;
+};
+
+// One active station buff: its ability value until its timer ends.
+class StationBuff {
+ public:
+  explicit StationBuff(const P::StationBuff& record);
+  ~StationBuff();
+  StationBuff(const StationBuff&) = delete;
+  StationBuff& operator=(const StationBuff&) = delete;
+  const std::string& key() const { return _key; }
+  // The rows of the item that gave it and of its ability, looked up on each call.
+  const Table::item_baseTableItem* ItemRow() const;
+  const Table::ability_baseTableItem* AbilityRow() const;
+  int32_t AbilityKey() const { return _abilityKey; }
+  const Vantel::Utility::ITimerPtr& Timer() const { return _timer; }
+  float Value = 0.0f;
+  // A later record of the buff moves its period; the rows and value stay.
+  void Update(const P::StationBuff& record);
+  void Dispose();
+
+ private:
+  std::string _key;
+  int32_t _itemKey = 0;
+  int32_t _abilityKey = 0;
+  Vantel::Utility::ITimerPtr _timer;
 };
 
 // The station buffs: an ability container of the active buffs. A buff that
@@ -86,15 +138,17 @@ class StationBuffData : public ITargetData<P::StationBuffs, P::StationBuff>, pub
   StationBuffData& operator=(const StationBuffData&) = delete;
   ~StationBuffData() override;
 
-  const std::vector<P::StationBuff>& Buffs() const { return _buffs; }
+  // The buffs in the order they came.
+  const std::vector<std::shared_ptr<StationBuff>>& Container() const { return _container; }
+  const std::vector<std::shared_ptr<StationBuff>>& Buffs() const { return _container; }
+  // The first buff given by the item, or null.
+  std::shared_ptr<StationBuff> GetByItemId(int32_t itemKey) const;
 
-  // The whole list: the cache is cleared first.
+  // The whole list: buffs it lacks leave; a null list changes nothing.
   bool UpdateBy(const std::shared_ptr<P::StationBuffs>& source) override;
-  // One buff, added or replaced by id.
+  // One buff, added or moved by id.
   bool UpdateBy(const std::shared_ptr<P::StationBuff>& source) override;
-  // Called when the store's clock passes the earliest end: drops the buffs
-  // that have ended and answers whether any did.
-  bool RemoveExpired();
+  void RemoveBuff(const std::string& id);
 
   float GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) override;
 
@@ -103,9 +157,9 @@ class StationBuffData : public ITargetData<P::StationBuffs, P::StationBuff>, pub
   static void SetOnExpired(std::function<void(StationBuffData&)> onExpired);
 
  private:
-  void Schedule();
-  std::vector<P::StationBuff> _buffs;
-  Rx::Disposable _expiry;
+  void Apply(const P::StationBuff& record);
+  std::vector<std::shared_ptr<StationBuff>> _container;
+  std::map<std::string, Rx::Disposable> _endWatches;
 };
 
 // The ships: an ability container (the ship bonus rows come with the ships' feature).
@@ -157,14 +211,10 @@ class FieldOperationSlot : public ITargetData<P::FleetInfo, P::FieldOperationSlo
 ZOV_KEEPER_TARGET(OnItemReward, "Zov.Data.Target.OnItemReward", Source::ItemReward)
 ZOV_KEEPER_TARGET(FleetPresetList, "Zov.Data.Target.FleetPresetList", P::FleetPresetList)
 ZOV_KEEPER_TARGET(FieldStruct, "Zov.Data.Target.FieldStruct", P::FieldStructureInfo)
-ZOV_KEEPER_TARGET(UsedShipProduceMaxIncreaseItem, "Zov.Data.Target.UsedShipProduceMaxIncreaseItem",
-                  P::AccountExtraInfo, P::UsedShipProduceMaxIncreaseItem)
 ZOV_KEEPER_TARGET(TargetPirateResourcePlanetFleetInfo, "Zov.Data.Target.TargetPirateResourcePlanetFleetInfo",
                   Source::SourcePirateResourcePlanetFleetInfo)
 ZOV_KEEPER_TARGET(OnResponseModuleUpgradeRequest, "Zov.Data.Target.OnResponseModuleUpgradeRequest",
                   Source::ResponseModuleUpgradeRequest)
-ZOV_KEEPER_TARGET(OnResponseModuleUpgradeComplete, "Zov.Data.Target.OnResponseModuleUpgradeComplete",
-                  Source::ResponseModuleUpgradeComplete)
 ZOV_KEEPER_TARGET(OnResponseModuleDestroyRequest, "Zov.Data.Target.OnResponseModuleDestroyRequest",
                   Source::ResponseModuleDestroyRequest)
 ZOV_KEEPER_TARGET(OnResponseModuleDestroyComplete, "Zov.Data.Target.OnResponseModuleDestroyComplete",
@@ -178,5 +228,30 @@ ZOV_KEEPER_TARGET(OnAddBattleInEntities, "Zov.Data.Target.OnAddBattleInEntities"
 ZOV_KEEPER_TARGET(OnRemoveBattleInEntities, "Zov.Data.Target.OnRemoveBattleInEntities", Source::RemoveBattleInEntities)
 
 #undef ZOV_KEEPER_TARGET
+
+// The extra ship-production maximum bought with an item, from whichever of
+// its two records came last.
+class UsedShipProduceMaxIncreaseItem : public RecordKeeper<P::AccountExtraInfo, P::UsedShipProduceMaxIncreaseItem> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.UsedShipProduceMaxIncreaseItem";
+  int64_t ship_produce_max_increase_buff = 0;
+  bool UpdateBy(const std::shared_ptr<P::AccountExtraInfo>& source) override {
+    ship_produce_max_increase_buff = source->ship_produce_max_increase_buff;
+    return KeepsLast<P::AccountExtraInfo>::UpdateBy(source);
+  }
+  bool UpdateBy(const std::shared_ptr<P::UsedShipProduceMaxIncreaseItem>& source) override {
+    ship_produce_max_increase_buff = source->ship_produce_max_increase_buff;
+    return KeepsLast<P::UsedShipProduceMaxIncreaseItem>::UpdateBy(source);
+  }
+};
+
+// A finished module upgrade. The command centre reaching the level at which
+// the new-player shield ends asks for the station buffs again.
+class OnResponseModuleUpgradeComplete : public RecordKeeper<Source::ResponseModuleUpgradeComplete> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnResponseModuleUpgradeComplete";
+  bool UpdateBy(const std::shared_ptr<Source::ResponseModuleUpgradeComplete>& source) override;
+  const std::shared_ptr<Source::Packet::ModuleBase>& ModuleData() const;
+};
 
 }  // namespace Zov::Data::Target

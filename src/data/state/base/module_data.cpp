@@ -9,6 +9,8 @@
 #include "data/tables/system_tables.h"
 
 #include "core/time/timer.h"
+#include "core/util/debug/debug.h"
+#include "data/tables/to_localize.h"
 #include "data/state/local_records.h"
 #include "data/state/state_seams.h"
 
@@ -172,6 +174,64 @@ std::vector<std::string> ModuleFixFakeData::UpgradeRequireModuleKeys() const {
 void ModuleData::SetModuleBase(const std::shared_ptr<Source::Packet::ModuleBase>& record) {
   _moduleBase = record;
   _moduleType = record ? record->ModuleType() : EModuleType::none;
+  _moduleKey = GetModuleKey(Level());
+}
+
+bool ModuleData::UpdateInternal(const std::shared_ptr<Source::Packet::ModuleBase>& record) {
+  SetModuleBase(record);
+  if (_moduleType != EModuleType::none) return true;
+  Debug::LogError("The module type is not defined in EModuleType. " + ModuleId() + "," +
+                  (record ? std::string(record->GetRecordInfo().FullName()) : std::string()));
+  return false;
+}
+
+std::string ModuleData::GetModuleKey(int32_t level) const { return Table::ModuleLevelKey(_moduleType, level); }
+
+std::string ModuleData::AssetName() const { return std::string(ModuleTypeName(_moduleType)); }
+
+std::string ModuleData::Name() const {
+  const auto* row = BaseTableItem();
+  return row ? row->NAME() : std::string();
+}
+
+bool ModuleData::IsWorking(const std::vector<ETaskType>& types) const {
+  for (ETaskType type : ModuleTaskTypes(ModuleId())) {
+    if (std::find(types.begin(), types.end(), type) != types.end()) return true;
+  }
+  return false;
+}
+
+bool ModuleData::IsAutoUnlock() const {
+  const auto* row = BaseTableItem();
+  return IsFakeModule() && row && row->AUTO_OPEN == 1;
+}
+
+bool ModuleData::IsWreckable() const {
+  const auto* row = BaseTableItem();
+  return row && row->WRECK != 0;
+}
+
+bool ModuleFixData::IsShowHud() const {
+  if (!IsLock()) return true;
+  if (IsWreck()) return false;
+  for (const auto& key : UpgradeRequireModuleKeys()) {
+    if (CheckUpgradeRequireModule(key)) continue;
+    ModuleKeyParts parts;
+    // An unreadable key, or a mine key with no mine at all: nothing to show yet.
+    if (!ParseModuleKey(key, parts)) return false;
+    const auto best = BestCandidateLevel(parts);
+    return best && *best >= parts.level - 1;
+  }
+  return true;
+}
+
+bool ModuleFixFakeData::IsShowHud() const {
+  if (IsWreck()) return false;
+  return UnlockConditionModuleLevel() >= FakeModuleUnlockLevel() - 1;
+}
+
+std::string mineplatformData::AssetName() const {
+  return std::string(ModuleTypeName(_moduleType)) + "_" + std::to_string(platform_number);
 }
 
 namespace {
@@ -202,6 +262,10 @@ double MineData::ProductPerSecond() const {
   return 0.0;
 }
 
+// The boost term below adds the boosted rate (base x (1 + boost%)) on top of
+// the segment's own rate for the overlap, not only the boost's share as
+// ProductPerSecond does. The server's figures agree with this sum (one entry of
+// 2/s at +10%, 100 s, a +50% boost over the last 50 s gives 370), so it stays.
 double MineData::CurrentProducted() const {
   auto mine = std::dynamic_pointer_cast<Source::Packet::mine_module>(_moduleBase);
   if (!mine || mine->pps_time_line.empty()) return 0.0;
@@ -223,34 +287,158 @@ double MineData::CurrentProducted() const {
   return sum;
 }
 
-bool nuclearData::UpdateBy(const std::shared_ptr<Source::Packet::nuclear_module>& source) {
-  SetModuleBase(source);
-  PostToStore({std::make_shared<Source::NuclearBuff>(source->convergence, source->battery_item_key)});
-  return true;
+std::shared_ptr<Source::Packet::mine_module> MineData::MineModule() const {
+  return std::dynamic_pointer_cast<Source::Packet::mine_module>(_moduleBase);
+}
+
+int32_t MineData::PlatformNumber() const {
+  const auto mine = MineModule();
+  return mine ? mine->platform_number : 0;
+}
+
+std::string MineData::PlatformId() const {
+  const auto mine = MineModule();
+  return mine ? mine->platform_id : std::string();
+}
+
+int32_t MineData::SlotNumber() const {
+  const auto mine = MineModule();
+  return mine ? mine->slot_number : 0;
+}
+
+Table::IModuleMine* MineData::MineTableItem() const { return dynamic_cast<Table::IModuleMine*>(LevelItem()); }
+
+std::string MineData::GetModuleKey(int32_t level) const {
+  return MakeModuleKey(EModuleType::mine, MineResource(_moduleBase), level);
+}
+
+std::string MineData::AssetName() const {
+  return std::string(ModuleTypeName(EModuleType::mine)) + "_" +
+         std::to_string(static_cast<int32_t>(MineResource(_moduleBase)));
+}
+
+std::string MineData::Name() const {
+  const EResourceType resource = MineResource(_moduleBase);
+  if (resource == EResourceType::none) return ModuleData::Name();
+  return EnumExtension::ToText(EModuleType::mine, resource);
+}
+
+int64_t MineData::MaxStorable() const {
+  const auto* row = MineTableItem();
+  const int32_t baseMax = row ? row->MAX_() : 0;
+  const auto& formula = StateSeamsOf().CalculateMaxStorage;
+  return formula ? formula(ResourceType, baseMax) : int64_t{baseMax};
+}
+
+bool MineData::HasBuff() const {
+  const auto mine = MineModule();
+  if (!mine || !mine->buff_info) return false;
+  const double now = Vantel::Utility::Timer::SynchronizedSecond();
+  return now >= static_cast<double>(mine->buff_info->start_time) && now < static_cast<double>(mine->buff_info->end_time);
+}
+
+double MineData::RemainSecondsToStoredMax() const {
+  const double perSecond = ProductPerSecond();
+  if (perSecond == 0.0) return 0.0;
+  return (static_cast<double>(MaxStorable()) - CurrentProducted()) / perSecond;
+}
+
+std::string MineData::MakeModuleKey(EModuleType type, EResourceType resource, int32_t level) {
+  if (type != EModuleType::mine) return Table::ModuleLevelKey(type, level);
+  return Table::MineLevelKey(static_cast<int32_t>(resource), level);
+}
+
+Table::IModuleCommonTable* MineData::GetMineTable(EResourceType resource) {
+  return Table::GetModuleLevelTable(EModuleType::mine, resource);
+}
+
+Table::IModuleMine* MineData::GetMineTableItem(EResourceType resource, const std::string& key) {
+  switch (resource) {
+    case EResourceType::mineral: return Table::Manager::module_mine_1.GetItem(key);
+    case EResourceType::metal: return Table::Manager::module_mine_2.GetItem(key);
+    case EResourceType::gas: return Table::Manager::module_mine_3.GetItem(key);
+    case EResourceType::silver: return Table::Manager::module_mine_4.GetItem(key);
+    default: return nullptr;
+  }
+}
+
+Table::IModuleMine* MineData::GetMineTableItem(EModuleType type, EResourceType resource, int32_t level) {
+  return GetMineTableItem(resource, MakeModuleKey(type, resource, level));
+}
+
+int32_t MineData::GetMaxMineCount(EResourceType resource) {
+  const int32_t level = UniqueModuleLevel(EModuleType::commandcenter);
+  const auto* row = Table::Manager::module_commandcenter.GetItem(Table::ModuleLevelKey(EModuleType::commandcenter, level));
+  if (!row) return 0;
+  switch (resource) {
+    case EResourceType::mineral: return row->R1_MAX_COUNT;
+    case EResourceType::metal: return row->R2_MAX_COUNT;
+    case EResourceType::gas: return row->R3_MAX_COUNT;
+    case EResourceType::silver: return row->R4_MAX_COUNT;
+    default: return 0;
+  }
+}
+
+int32_t MineData::GetMineCount(EResourceType resource) {
+  if (resource == EResourceType::none) return 0;
+  return static_cast<int32_t>(ModuleLevels(EModuleType::mine, resource).size());
 }
 
 }  // namespace Zov::Data::Target
 
-#include <algorithm>
-
+#include "core/x/x_json_parser.h"
 #include "data/state/base/module_targets.h"
+#include "data/tables/skill_tables.h"
+#include "platform/engine/player_prefs.h"
 
 namespace Zov::Data::Target {
 
-bool NuclearFavorites::UpdateBy(const std::shared_ptr<Source::Packet::AddNuclearFavorite>& source) {
-  bool changed = false;
-  for (int32_t key : source->add_convergence_keys) {
-    if (std::find(ConvergenceKeys.begin(), ConvergenceKeys.end(), key) != ConvergenceKeys.end()) continue;
-    ConvergenceKeys.push_back(key);
-    changed = true;
+const std::vector<Source::Packet::NuclearFavorite>& NuclearFavorites::Favorites() {
+  if (_favorites) return *_favorites;
+  _favorites.emplace();
+  if (!Engine::PlayerPrefs::HasKey(playerPrefsKey)) return *_favorites;
+  std::vector<Source::Packet::NuclearFavorite> stored;
+  if (!X::XJsonParser::ToObject(stored, Engine::PlayerPrefs::GetString(playerPrefsKey))) stored.clear();
+  // A convergence dropped from the table drops out of the list (and of the
+  // preference at the next save).
+  for (const auto& favorite : stored) {
+    if (Table::Manager::skill_buffsp_list.GetItem(favorite.ConvergenceKey)) _favorites->push_back(favorite);
   }
-  return changed;
+  return *_favorites;
+}
+
+bool NuclearFavorites::IsFavorites(int32_t convergenceKey) {
+  const auto& favorites = Favorites();
+  return std::any_of(favorites.begin(), favorites.end(),
+                     [convergenceKey](const auto& favorite) { return favorite.ConvergenceKey == convergenceKey; });
+}
+
+bool NuclearFavorites::UpdateBy(const std::shared_ptr<Source::Packet::AddNuclearFavorite>& source) {
+  Favorites();
+  for (int32_t key : source->add_convergence_keys) {
+    if (IsFavorites(key)) continue;
+    Source::Packet::NuclearFavorite favorite;
+    favorite.ConvergenceKey = key;
+    _favorites->push_back(favorite);
+  }
+  SaveFavorites();
+  return true;
 }
 
 bool NuclearFavorites::UpdateBy(const std::shared_ptr<Source::Packet::RemoveNuclearFavorite>& source) {
-  const size_t before = ConvergenceKeys.size();
-  for (int32_t key : source->remove_convergence_keys) std::erase(ConvergenceKeys, key);
-  return ConvergenceKeys.size() != before;
+  Favorites();
+  for (int32_t key : source->remove_convergence_keys) {
+    auto found = std::find_if(_favorites->begin(), _favorites->end(),
+                              [key](const auto& favorite) { return favorite.ConvergenceKey == key; });
+    if (found != _favorites->end()) _favorites->erase(found);
+  }
+  SaveFavorites();
+  return true;
+}
+
+void NuclearFavorites::SaveFavorites() {
+  Engine::PlayerPrefs::SetString(playerPrefsKey, X::XJsonParser::ToJson(Favorites()));
+  Engine::PlayerPrefs::Save();
 }
 
 }  // namespace Zov::Data::Target

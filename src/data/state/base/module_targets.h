@@ -7,6 +7,10 @@
 #include "data/records/skin_records.h"
 #include "data/state/target_data.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Zov::Data::Target {
 
 #define ZOV_KEEPER_TARGET(Name, FullText, ...)        \
@@ -44,15 +48,23 @@ class CommandCenterLevelUpReward
   }
 };
 
-// The favourite nuclear convergences, in the order they were added.
+// The favourite nuclear convergences, in the order they were added, kept on
+// the device under "nuclear_favorites" and rewritten after every change.
 class NuclearFavorites : public TargetOf<Source::Packet::AddNuclearFavorite, Source::Packet::RemoveNuclearFavorite> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.NuclearFavorites";
-  std::vector<int32_t> ConvergenceKeys;
-  // Adds the keys not held yet; a change when one was added.
+  const std::string playerPrefsKey = "nuclear_favorites";
+  // Loaded on first use: the stored ones whose convergence has a row.
+  const std::vector<Source::Packet::NuclearFavorite>& Favorites();
+  bool IsFavorites(int32_t convergenceKey);
+  // Adds the keys not held yet, then saves.
   bool UpdateBy(const std::shared_ptr<Source::Packet::AddNuclearFavorite>& source) override;
-  // Removes the keys held; a change when one was removed.
+  // Removes the first favourite of each key, then saves.
   bool UpdateBy(const std::shared_ptr<Source::Packet::RemoveNuclearFavorite>& source) override;
+  void SaveFavorites();
+
+ private:
+  std::optional<std::vector<Source::Packet::NuclearFavorite>> _favorites;
 };
 
 }  // namespace Zov::Data::Target

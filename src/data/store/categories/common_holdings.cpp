@@ -6,6 +6,7 @@
 #include "data/state/commander/common_targets.h"
 #include "data/store/categories/category_access.h"
 #include "data/store/managed_data.h"
+#include "data/records/socket/notice_messages.h"
 
 namespace Zov::Data {
 
@@ -37,7 +38,7 @@ void Manager::Common::InitHoldings() {
 
   _resources = ManagedData<T::Resources, P::Resource>::Create(std::make_shared<T::Resources>());
   _inventory = ManagedData<T::Inventory>::Create(std::make_shared<T::Inventory>());
-  _station = ManagedData<T::StationData, P::Station>::Create(std::make_shared<T::StationData>());
+  _station = ManagedData<T::StationData, P::Station, Net::Socket::Protocol::STATION_LOCATION_UPDATE_NOTIFY>::Create(std::make_shared<T::StationData>());
   _stationBuff = ManagedData<T::StationBuffData, P::StationBuffs, P::StationBuff>::Create(std::make_shared<T::StationBuffData>());
   _ships = ManagedData<T::ShipData, P::Ships, P::Ship>::Create(std::make_shared<T::ShipData>());
   _shelterShips = ManagedData<T::ShelterShipData, P::ShelterShips>::Create(std::make_shared<T::ShelterShipData>());

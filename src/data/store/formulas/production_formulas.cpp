@@ -116,13 +116,7 @@ int32_t ShipProduct::CalculateMaxProduct(int32_t kind) {
   const auto* research = ShipResearchRow();
   if (research == nullptr) return 0;
   int64_t buff = 0;
-  if (const auto used = Manager::Common::UsedShipProduceMaxIncreaseItem()) {
-    if (const auto& record = used->Last<Source::Packet::UsedShipProduceMaxIncreaseItem>()) {
-      buff = record->ship_produce_max_increase_buff;
-    } else if (const auto& extra = used->Last<Source::Packet::AccountExtraInfo>()) {
-      buff = extra->ship_produce_max_increase_buff;
-    }
-  }
+  if (const auto used = Manager::Common::UsedShipProduceMaxIncreaseItem()) buff = used->ship_produce_max_increase_buff;
   const float bonus = Manager::Ability::GetAllByTarget(Key::makeship_max, ToAbilityTarget(kind)) + static_cast<float>(buff);
   return Narrow(Ability::CalculateValueIncrease(research->MAX_NUM, bonus));
 }

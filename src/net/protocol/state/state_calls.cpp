@@ -9,6 +9,11 @@
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/common/common_calls.h"
+#include "net/protocol/account/refresh_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
+#include "net/protocol/station/laboratory_calls.h"
+#include "net/protocol/station/module_calls.h"
+#include "net/protocol/station/station_calls.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -31,6 +36,40 @@ void InstallStateCalls() {
         },
         nullptr, Zov::Scene::Ui::LockType::Delayed);
   };
+  using Zov::Scene::Ui::LockType;
+  seams.RefreshModule = [](Zov::Data::EModuleType type) {
+    Manager::Send(std::make_shared<RefreshModule>(type), LockType::Delayed);
+  };
+  seams.RefreshFlags = [](int64_t flags) {
+    Manager::Send(std::make_shared<Refresh>(std::vector<Refresh::Flag>{static_cast<Refresh::Flag>(flags)}),
+                  LockType::Delayed);
+  };
+  seams.ShipRepairComplete = [](const std::string& taskId, bool delayedLock, Zov::Data::StateSeams::OnDone done) {
+    Manager::Send(
+        std::make_shared<ShipRepairComplete>(taskId, false),
+        [done = std::move(done)](ShipRepairComplete&) {
+          if (done) done();
+        },
+        nullptr, nullptr, delayedLock ? LockType::Delayed : LockType::None);
+  };
+  seams.LaboratoryCompleteResearch = [](const std::string& taskId, const std::string& taskType, bool delayedLock,
+                                        Zov::Data::StateSeams::OnDone done) {
+    Manager::Send(
+        std::make_shared<LaboratoryCompleteResearch>(taskId, taskType, false),
+        [done = std::move(done)](LaboratoryCompleteResearch&) {
+          if (done) done();
+        },
+        nullptr, nullptr, delayedLock ? LockType::Delayed : LockType::None);
+  };
+  seams.ModuleComplete = [](const std::string& taskId, Zov::Data::StateSeams::OnDone done) {
+    Manager::Send(
+        std::make_shared<ModuleComplete>(taskId, false),
+        [done = std::move(done)](ModuleComplete&) {
+          if (done) done();
+        },
+        nullptr, nullptr, LockType::Delayed);
+  };
+  seams.GuildActionSupportList = [] { Manager::Send(std::make_shared<GuildActionSupportList>(), LockType::Delayed); };
   Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
                                                          std::function<void(bool, int32_t)> done) {
     Manager::Send(

@@ -1,0 +1,268 @@
+// Running tasks and the work benches on the fake clock: keys and progress,
+// early completion, the completion calls and the paid slot's period.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/task_timer.h"
+#include "data/records/task_records.h"
+#include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
+#include "data/state/base/technology_data.h"
+#include "data/state/signal_records.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/task.h"
+#include "data/tables/manager.h"
+#include "home_base_fixture.h"
+
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Data::Target;
+using Vantel::Utility::Timer;
+using Zov::TaskTimer;
+using Zov::TaskTimerKey;
+using Zov::Data::Manager;
+
+constexpr int64_t kTick = 10'000'000;
+
+class TaskTargetsTest : public ZovTest::HomeBaseFixture {
+ protected:
+  void SetUp() override {
+    HomeBaseFixture::SetUp();
+    Zov::Data::StateSeamsOf().AnnounceWorkbenchs = [this] { ++announced; };
+  }
+  template <class R>
+  std::shared_ptr<R> Task(const std::string& id, const std::string& type, const std::string& module, int64_t start,
+                          int64_t end) {
+    auto task = std::make_shared<R>();
+    task->task_id = id;
+    task->task_type = type;
+    task->owner_module_id = module;
+    task->time_start = start;
+    task->time_end = end;
+    task->origin_end_time = end;
+    return task;
+  }
+  // Registers the task and posts its record, as the calls that start one do.
+  template <class R>
+  std::shared_ptr<T::DataTask> Start(const std::shared_ptr<R>& task) {
+    Manager::Task::Register(task);
+    Post({task});
+    return Manager::GetTargetData<T::DataTask>(task->task_id);
+  }
+  static P::workslotTasknet Slot(const std::string& id, const std::string& module, int32_t bench, int64_t end,
+                                 int64_t paidEnd = 0) {
+    P::workslotTasknet slot;
+    slot.task_id = id;
+    slot.task_type = id.empty() ? "" : "upgrade";
+    slot.related_module_id = module;
+    slot.workbench_type = bench;
+    slot.time_start = kNow - 10;
+    slot.time_end = end;
+    slot.origin_end_time = end;
+    slot.paid_workbench_end_time = paidEnd;
+    return slot;
+  }
+  void Benches(const P::workslotTasknet& mu1, const P::workslotTasknet& mu2) {
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1 = mu1;
+    benches->MU2 = mu2;
+    Post({benches});
+  }
+  int announced = 0;
+};
+
+TEST_F(TaskTargetsTest, AShipTaskCountsDownUnderItsFactorysKeyOnly) {
+  Add<P::shipfactory_3_module>("f3", "shipfactory_3");
+  Add<P::radar_module>("r", "radar");
+  const auto built = Start(Task<P::build_shipTaskNet>("b", "build_ship", "f3", kNow - 10, kNow + 90));
+  EXPECT_EQ(built->TimerKey(), TaskTimerKey::ProduceShip_3);
+  ASSERT_NE(built->TaskTimer(), nullptr);
+  EXPECT_NEAR(built->TaskTimer()->RemainSeconds(), 90.0, 0.01);
+  ASSERT_EQ(notifications->scheduled.size(), 1u);
+  EXPECT_EQ(notifications->scheduled[0].shortcut, 22 + 2000092);
+
+  const auto elsewhere = Start(Task<P::build_shipTaskNet>("b2", "build_ship", "r", kNow - 10, kNow + 90));
+  EXPECT_EQ(elsewhere->TimerKey(), TaskTimerKey::None);
+  EXPECT_EQ(elsewhere->TaskTimer(), nullptr);
+  EXPECT_FALSE(elsewhere->IsStarted());  // no key: the times keep their defaults
+  // Ship tasks do not complete themselves: a passed end keeps its countdown.
+  const auto late = Start(Task<P::build_shipTaskNet>("b", "build_ship", "f3", kNow - 100, kNow - 1));
+  EXPECT_TRUE(late->IsCompleted());
+  EXPECT_NE(TaskTimer::Instance()->Get(TaskTimerKey::ProduceShip_3), nullptr);
+}
+
+TEST_F(TaskTargetsTest, ProgressCountsTheTimeRemovedBySpeedUpsAsDone) {
+  Add<P::maintenance_module>("m", "maintenance");
+  auto record = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 50);
+  record->origin_end_time = kNow + 90;  // 40 s of speed-up
+  const auto task = Start(record);
+  EXPECT_EQ(task->StartTicks, (kNow - 10) * kTick);
+  EXPECT_EQ(task->OriginEndTicks, (kNow + 90) * kTick);
+  // Started 10 s ago: 40 s removed + the 10 s passed on the countdown.
+  EXPECT_NEAR(static_cast<double>(task->ProgressTicks() - task->StartTicks) / kTick, 50.0, 0.05);
+  RunFor(20.0, 0.5);
+  EXPECT_NEAR(static_cast<double>(task->ProgressTicks() - task->StartTicks) / kTick, 70.0, 0.6);
+  RunFor(40.0, 0.5);  // past the end: never beyond the span
+  EXPECT_LE(task->ProgressTicks(), task->OriginEndTicks);
+}
+
+TEST_F(TaskTargetsTest, AnEarlyCompletionStandsWhenTheCountdownIsReadAgain) {
+  Add<P::shipfactory_1_module>("f1", "shipfactory_1");
+  const auto task = Start(Task<P::build_shipTaskNet>("b", "build_ship", "f1", kNow - 10, kNow + 600));
+  int ended = 0;
+  task->TaskTimer()->ObservableOnEnd().Subscribe([&](const auto&) { ++ended; });
+  RunFor(1.0);
+  task->SetIsCompleted(true);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(task->time_end, Timer::Now());
+  const auto end = task->time_end;
+  EXPECT_LT(end, Timer::ToEpochFromSeconds(kNow + 600));
+  EXPECT_EQ(task->TaskTimer(), nullptr);  // not made again from the record's old end
+  EXPECT_EQ(task->time_end, end);
+  RunFor(1.0);
+  EXPECT_TRUE(task->IsCompleted());
+  EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::ProduceShip_1), nullptr);
+}
+
+TEST_F(TaskTargetsTest, ARepairAsksForItsCompletionOnceWhileTheCallIsOnItsWay) {
+  Add<P::maintenance_module>("m", "maintenance");
+  auto record = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 100, kNow - 1);
+  const auto task = Start(record);
+  EXPECT_EQ(calls, (std::vector<std::string>{"ShipRepairComplete rp Delayed"}));
+  EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), nullptr);  // ended at once
+  EXPECT_TRUE(notifications->scheduled.empty());
+  Post({record});  // a refresh re-sends the ended task's record
+  Post({record});
+  EXPECT_EQ(calls.size(), 1u);
+  Answer();
+  Post({record});
+  EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(TaskTargetsTest, ARunningRepairAsksForItsCompletionASecondAfterItsEnd) {
+  Add<P::maintenance_module>("m", "maintenance");
+  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 20));
+  EXPECT_EQ(notifications->scheduled.size(), 1u);
+  EXPECT_EQ(notifications->scheduled[0].shortcut, 2000105);
+  RunFor(20.5, 0.25);
+  EXPECT_TRUE(calls.empty());
+  RunFor(1.0, 0.25);
+  EXPECT_EQ(calls, (std::vector<std::string>{"ShipRepairComplete rp None"}));
+}
+
+TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
+  ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1}])", false));
+  Manager::Common::Technology()->Initialize();
+  Add<P::laboratory_module>("lab", "laboratory");
+  auto record = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow - 10, kNow + 100);
+  record->research_key = 1001;
+  Start(record);
+  ASSERT_EQ(notifications->scheduled.size(), 1u);
+  EXPECT_EQ(notifications->scheduled[0].shortcut, 2000109);
+  ASSERT_EQ(PostedOf<P::UpdateResearch>(), 1);
+  EXPECT_TRUE(Manager::Common::Technology()->Researchings.contains(1001));
+
+  auto later = std::make_shared<P::tech_researchTaskNet>(*record);
+  later->time_end = kNow + 300;
+  Post({later});
+  EXPECT_EQ(notifications->scheduled.size(), 1u);  // the speed-up schedules no second one
+  EXPECT_NEAR(TaskTimer::Instance()->Get(TaskTimerKey::TechResearch)->RemainSeconds(), 300.0, 0.01);
+  ASSERT_EQ(PostedOf<P::UpdateResearch>(), 2);
+  EXPECT_EQ(std::dynamic_pointer_cast<P::UpdateResearch>(posted.back())->state, P::UpdateResearch::State::Update);
+}
+
+TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesNoneRunning) {
+  Add<P::crafting_module>("c", "crafting");
+  Add<P::maintenance_module>("m", "maintenance");
+  Start(Task<P::craftingTaskNet>("cr", "crafting", "c", kNow - 10, kNow + 60));
+  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 60));
+  EXPECT_EQ(TaskTimer::Instance()->All().size(), 2u);
+  Manager::Task::Unregister("cr");
+  EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::Crafting), nullptr);
+  EXPECT_EQ(Manager::Task::Get("cr"), nullptr);
+
+  Manager::Reset();
+  EXPECT_TRUE(TaskTimer::Instance()->All().empty());
+  RunFor(70.0, 0.5);
+  EXPECT_TRUE(calls.empty());  // the repair's end watch died with it
+}
+
+TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenItEnds) {
+  Add<P::radar_module>("r", "radar");
+  const auto benches = Manager::Task::Workbenchs();
+  Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kNow + 3'600));
+  ASSERT_EQ(PostedOf<Zov::Data::Source::PaidWorkbenchActivated>(), 1);
+  auto added = [&] {
+    for (auto it = posted.rbegin(); it != posted.rend(); ++it) {
+      if (auto a = std::dynamic_pointer_cast<Zov::Data::Source::PaidWorkbenchActivated>(*it)) return a->AddedSeconds;
+    }
+    return int64_t{-1};
+  };
+  EXPECT_EQ(added(), 3'600);
+  EXPECT_EQ(benches->AvailableSlotCount(), 2);
+  EXPECT_TRUE(benches->MU2->IsEmpty());
+
+  Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kNow + 3'605));  // 5 s more: not worth a notice
+  EXPECT_EQ(PostedOf<Zov::Data::Source::PaidWorkbenchActivated>(), 1);
+  Benches(Slot("w", "r", 0, kNow + 600), Slot("", "", 1, 0, kNow + 3'605));
+  Benches(Slot("w", "r", 0, kNow + 600), Slot("", "", 1, 0, kNow + 3'605 + 86'400));
+  ASSERT_EQ(PostedOf<Zov::Data::Source::PaidWorkbenchActivated>(), 2);
+  EXPECT_NEAR(static_cast<double>(added()), 86'400.0, 1.0);
+
+  // Four records in: the end of the paid period still reaches the work bench.
+  const int before = announced;
+  RunFor(3'605.0 + 86'400.0 + 1.0, 5.0);
+  EXPECT_EQ(announced - before, 1);
+  EXPECT_EQ(benches->AvailableSlotCount(), 1);
+  EXPECT_FALSE(benches->MU2->IsEmpty());  // out of its paid period
+  EXPECT_TRUE(benches->MU2->IsNeedPaid());
+}
+
+TEST_F(TaskTargetsTest, PaidSecondsRoundHalvesToEven) {
+  // Half a second into the current second.
+  Timer::Sync(Timer::SecondsToTick(kNow) + kTick / 2);
+  const struct {
+    int64_t paidEnd;
+    int64_t seconds;
+  } cases[] = {{kNow + 11, 10}, {kNow + 12, 12}, {kNow + 2, 2}, {kNow - 3, -4}};
+  for (const auto& c : cases) {
+    Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, c.paidEnd));
+    EXPECT_EQ(Manager::Task::Workbenchs()->MU2->PaidRemainSeconds(), c.seconds) << c.paidEnd - kNow;
+  }
+}
+
+TEST_F(TaskTargetsTest, AnUpgradeSlotCountsDownAndCompletesOnce) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CONSTRUCTION_FREE_TIME","VALUE":"300"}])", false));
+  Add<P::radar_module>("r", "radar");
+  Add<P::embassy_module>("e", "embassy");
+  const auto benches = Manager::Task::Workbenchs();
+  Benches(Slot("w1", "r", 0, kNow + 400), Slot("", "", 1, 0));
+  EXPECT_EQ(benches->GetSlot("r"), benches->MU1);
+  EXPECT_EQ(benches->GetSlot("r", Zov::Data::ETaskType::upgrade), benches->MU1);
+  EXPECT_NEAR(TaskTimer::Instance()->Get(TaskTimerKey::WorkBench_1)->RemainSeconds(), 400.0, 0.01);
+  EXPECT_EQ(notifications->scheduled.back().shortcut, 1000101);
+  EXPECT_FALSE(benches->MU1->IsFreeTime());
+  RunFor(101.0, 0.5);
+  EXPECT_TRUE(benches->MU1->IsFreeTime());  // within the free construction time
+
+  // A slot record of a finished upgrade: one completion while it is on its way.
+  auto done = std::make_shared<P::workslotTasknet>(Slot("w2", "e", 0, kNow - 1));
+  Post({done});
+  Post({done});
+  EXPECT_EQ(calls, (std::vector<std::string>{"ModuleComplete w2"}));
+  Answer();
+  // The answer's empty slot ends the slot's countdown; the stand-alone
+  // record of an unknown bench changes nothing.
+  auto odd = std::make_shared<P::workslotTasknet>(Slot("w3", "r", 7, kNow + 60));
+  Post({odd});
+  EXPECT_EQ(benches->MU1->TaskId(), "w2");
+  Benches(Slot("", "", 0, 0), Slot("", "", 1, 0));
+  EXPECT_TRUE(benches->MU1->IsEmpty());
+  EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::WorkBench_1), nullptr);
+}
+
+}  // namespace
