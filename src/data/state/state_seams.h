@@ -18,6 +18,11 @@ struct GuildBattleInfo;
 
 namespace Zov::Data::Target {
 class RadarApproachList;
+class HeroInventory;
+class TargetSectorAchievementHistory;
+namespace DataHero {
+class HeroList;
+}  // namespace DataHero
 }  // namespace Zov::Data::Target
 
 namespace Zov::Data {
@@ -63,6 +68,19 @@ struct StateSeams {
   // The guild's battle board as its last record (`Zov.Data.Manager.Guild.GuildBattleInfo`).
   std::function<std::shared_ptr<const Source::Packet::GuildBattleInfo>()> GuildBattleInfo;
 
+  // What the captains read of the Common, Mission and Commander categories:
+  // the held captain list, captain equipment store and sector achievement
+  // history (null before the store starts), an item's held count in the
+  // inventory and the commander's level.
+  std::function<std::shared_ptr<Target::DataHero::HeroList>()> HeroList;
+  std::function<std::shared_ptr<Target::HeroInventory>()> HeroInventory;
+  std::function<std::shared_ptr<Target::TargetSectorAchievementHistory>()> SectorAchievementHistory;
+  std::function<int32_t(int64_t itemId)> InventoryItemCount;
+  std::function<int32_t()> CommanderLevel;
+  // Drops the cached answers of the captain list and of the commander
+  // equipment: both resolve mounted pieces through the equipment store.
+  std::function<void()> ClearEquipmentAbilityCaches;
+
   // Web calls, installed by the call catalogue; unset: nothing is sent.
   using OnText = std::function<void(const std::string&)>;
   // `Zov.Net.Web.Protocol.GetFavoriteCoordinate` under the Delayed lock;
@@ -71,6 +89,8 @@ struct StateSeams {
   // `Zov.Net.Web.Protocol.SetFavoriteCoordinate` with the bookmark text under
   // the Delayed lock; on success the answer's favorite_coordinate_string.
   std::function<void(const std::string& favorite, OnText onSuccess)> SetFavoriteCoordinate;
+  // `Zov.Net.Web.Protocol.HeroGetGachaStatus` under the Delayed lock, no callbacks.
+  std::function<void()> HeroGetGachaStatus;
 };
 
 StateSeams& StateSeamsOf();
@@ -89,5 +109,11 @@ void AddOrderedProcess(const std::string& process);
 int32_t VipGrade();
 int32_t MyGuildRank();
 void ClearVipBuffAbilityCache();
+std::shared_ptr<Target::DataHero::HeroList> HeldHeroList();
+std::shared_ptr<Target::HeroInventory> HeldHeroInventory();
+std::shared_ptr<Target::TargetSectorAchievementHistory> HeldSectorAchievementHistory();
+int32_t InventoryItemCount(int64_t itemId);
+int32_t CommanderLevel();
+void ClearEquipmentAbilityCaches();
 
 }  // namespace Zov::Data
