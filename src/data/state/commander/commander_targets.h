@@ -16,6 +16,15 @@
 #include "data/state/ability_container.h"
 #include "data/state/target_data.h"
 
+namespace Zov::Table {
+struct skill_commanderTableItem;
+struct ability_baseTableItem;
+}  // namespace Zov::Table
+
+namespace Rx {
+class CompositeDisposable;
+}  // namespace Rx
+
 namespace Zov::Data::Target {
 
 namespace CommanderDetail {
@@ -75,33 +84,89 @@ class CommanderEquipment
   float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
 };
 
-// One skill set.
-class CommanderSkillPreset {
+enum class CommanderSkillState : int32_t { Lock = 0, Unlock = 1, Learn = 2 };
+
+// One line of the commander's skill tree (the skill_commander rows of one
+// GROUP, by grade) as one skill set has it. Rows are looked up by key on each
+// read: a kept row pointer would dangle after a table reload.
+class CommanderSkill {
  public:
-  std::string Key;
-  std::vector<int32_t> skills;
-  int32_t used_sp = 0;
-  // Keys of the active skills (the skills the server reports as usable for a time).
-  std::vector<int32_t> ActiveSkillKeys;
-  // The set holds at least one learned active skill.
-  bool IsLearnActiveSkill() const;
+  // The line's row keys in ascending grade.
+  explicit CommanderSkill(std::vector<int32_t> rowKeys);
+
+  const Table::skill_commanderTableItem* FirstSkillItems() const;
+  const Table::skill_commanderTableItem* LastSkillItems() const;
+  std::vector<const Table::skill_commanderTableItem*> PreviousSkillItems() const;
+  // The learned grade, or the first row when nothing is learned.
+  const Table::skill_commanderTableItem* SkillItem() const;
+  const Table::ability_baseTableItem* AbilityBaseItem() const;
+  CommanderSkillState SkillState() const { return _state; }
+
+  int32_t Group() const;
+  int32_t MaxGrade() const;
+  bool IsMaxGrade() const;
+  int32_t NextGrade() const;
+
+  CommanderSkill& Set(const Table::skill_commanderTableItem* row);
+  CommanderSkill& SetState(CommanderSkillState state);
+
+ private:
+  std::vector<int32_t> _rowKeys;
+  int32_t _current = 0;
+  CommanderSkillState _state = CommanderSkillState::Lock;
 };
 
-// One active skill the server reports in use or cooling down.
+// One skill set: the points spent in it and every line of the tree in it.
+class CommanderSkillPreset {
+ public:
+  using ECategory = int32_t;  // skill_commanderTableItem::ECategory values
+  std::string Key;           // the set's key ("1" to "3")
+  std::string& SkillSetKey() { return Key; }
+  // The skill keys the server last gave this set.
+  std::vector<int32_t> skills;
+  int32_t used_sp = 0;
+  int32_t UsedSkillPoint() const { return used_sp; }
+  int32_t RemainSkillPoint = 0;
+
+  // One line per GROUP of the whole table, in ascending GROUP; built on first use.
+  std::vector<std::shared_ptr<CommanderSkill>>& CommanderSkills();
+
+  void SetData(const std::vector<int32_t>& newSkillKeys, int32_t usedSkillPoint, int32_t totalSkillPoint);
+  // The set holds a learned active skill.
+  bool IsLearnActiveSkill() const;
+  std::vector<std::shared_ptr<CommanderSkill>> GetSkillsByCategory(int32_t category) const;
+  // Active lines, learned first, then by the current row's key.
+  std::vector<std::shared_ptr<CommanderSkill>> GetLearnActiveSkills() const;
+  std::shared_ptr<CommanderSkill> GetSkillByGroupId(int32_t groupId) const;
+  int32_t GetUsedSkillPointByCategory(int32_t category) const;
+
+ private:
+  mutable std::vector<std::shared_ptr<CommanderSkill>> _skills;
+  mutable bool _skillsBuilt = false;
+  std::map<int32_t, int32_t> _usedByCategory{{10, 0}, {11, 0}, {12, 0}};
+  const std::vector<std::shared_ptr<CommanderSkill>>& Lines() const;
+};
+
+// One active skill the server reports in use or cooling down; its times are
+// the two active-skill timer registries' entries of its key.
 class CommanderActiveSkill {
  public:
   int32_t SkillKey = 0;
-  int64_t StartTime = 0;
-  int64_t EndTime = 0;
-  int64_t ReusePossibleTime = 0;
-  // Its effect runs (until its end time).
+  const Table::skill_commanderTableItem* SkillCommanderItem() const;
+  int32_t Group() const;
+  int32_t Type() const;
+  // Sets both countdowns from the information (none unless start_time > 0).
+  CommanderActiveSkill& SetData(const CommanderDetail::P::CommanderActiveSkillInformation& info);
+  // Its effect runs (its active-skill timer runs).
   bool IsActivated() const;
-  // It cools down (until it may be used again).
+  // It cools down (its cool-down timer runs).
   bool IsCoolTime() const;
 };
 
-// The skill sets, the one in use, the skill points and the active skills: an
-// ability container (the skill bonus rows come with the commander feature).
+// The three skill sets, the one in use, the skill points and the active
+// skills: an ability container of the set in use's passive skills and the
+// running active skills. An active skill's timer drops this container's
+// cached answers when it begins and when it ends, so the bonus follows it.
 class CommanderSkillList
     : public TargetOf<CommanderDetail::P::Commander, CommanderDetail::P::CommanderSkillInfo,
                       CommanderDetail::P::CommanderSkillSet, CommanderDetail::P::CommanderActiveSkillPreset,
@@ -109,6 +174,13 @@ class CommanderSkillList
       public IAbilityContainer {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.CommanderSkillList";
+  static const std::vector<std::string>& SKILL_PRESET_KEYS();
+
+  CommanderSkillList();
+  ~CommanderSkillList() override;
+  CommanderSkillList(const CommanderSkillList&) = delete;
+  CommanderSkillList& operator=(const CommanderSkillList&) = delete;
+
   std::map<std::string, std::shared_ptr<CommanderSkillPreset>> SkillPresets;
   std::string ActivatedSkillPresetKey;
   int32_t SkillPoint = 0;
@@ -120,10 +192,15 @@ class CommanderSkillList
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderSkillSet>& source) override;
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderActiveSkillPreset>& source) override;
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderActiveSkillInformationList>& source) override;
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
+
+  float GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) override;
+  float GetAbilityPassiveSkillValue(Ability::Key key, Ability::Type type, Ability::Target target) const;
+  float GetAbilityActiveSkillValue(Ability::Key key, Ability::Type type, Ability::Target target) const;
+  void RefreshActiveSkills(const std::vector<CommanderDetail::P::CommanderActiveSkillInformation>& list);
 
  private:
-  void RefreshActiveSkills(const std::vector<CommanderDetail::P::CommanderActiveSkillInformation>& list);
+  void WatchActiveTimer(int32_t skillKey);
+  std::unique_ptr<Rx::CompositeDisposable> _timerSubscriptions;
 };
 
 class CommanderBlockList
