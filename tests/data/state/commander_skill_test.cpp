@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/time/feature_timers.h"
+#include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
 #include "data/state/ability_container.h"
@@ -159,6 +160,115 @@ TEST_F(CommanderSkillTest, AnActiveSkillsBonusFollowsItsTimer) {
   // A new list cancels the old list's countdowns.
   Post(Info({102}, 2, {}));
   EXPECT_FALSE(Zov::CommanderActiveSkillCoolTimer::Instance()->IsWorking(601));
+}
+
+}  // namespace
+
+// ---- Action points and commander equipment ----
+
+namespace {
+
+class ActionPointTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    ASSERT_TRUE(Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"ENERGY_MAX","VALUE":"100"},{"KEY":"ENERGY_RECHARGE_TIME","VALUE":"60"}])", false));
+    Manager::Reset();
+  }
+  static std::shared_ptr<P::ActionPoint> Points(int32_t points, int64_t lastCharge, double remainder, float bonus = 0,
+                                                std::vector<P::ActionPointDynamicCps> dynamic = {}) {
+    auto record = std::make_shared<P::ActionPoint>();
+    record->action_point = points;
+    record->last_charge_time = lastCharge;
+    record->remainder = remainder;
+    record->static_cps.value = bonus;
+    record->dynamic_cps_list = std::move(dynamic);
+    return record;
+  }
+  static int64_t Point() { return Manager::Commander::CurrentActionPoint(); }
+  static double Wait() {
+    const auto timer = Zov::TaskTimer::Instance()->Get(Zov::TaskTimer::Key::ActionPointCharge);
+    return timer && timer->IsWorking()
+               ? static_cast<double>(timer->RemainTicks()) / Vantel::Utility::Timer::SecondsToTick(1)
+               : -1.0;
+  }
+};
+
+TEST_F(ActionPointTest, TheNextPointComesAtTheRoundedUpWaitOfTheRate) {
+  struct Case {
+    const char* name;
+    float bonus;
+    double remainder;
+    double wait;
+  } cases[] = {
+      {"base rate, a quarter of the point made", 0.0f, 0.25, 45.0},
+      // 1.5 x (1 / 60) in single precision is a little above 0.025: the wait rounds up to 40, not 41.
+      {"fifty percent faster", 50.0f, 0.0, 40.0},
+      {"the remainder's whole part is dropped", 20.0f, 3.0, 50.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Manager::UpdateSourceData({Points(50, kNow, c.remainder, c.bonus)});
+    EXPECT_DOUBLE_EQ(Wait(), c.wait);
+  }
+  // Settled exactly 45 s later, the point is made and only the rounding
+  // overshoot remains: the next point is a whole base wait away.
+  Manager::UpdateSourceData({Points(50, kNow - 45, 0.25)});
+  Manager::UpdateSourceData({std::make_shared<P::ActionPointCharge>()});
+  EXPECT_EQ(Point(), 51);
+  EXPECT_DOUBLE_EQ(Wait(), 60.0);
+  // On the clock the timers' chain makes the points.
+  RunFor(60.0 * 3 + 2);
+  EXPECT_EQ(Point(), 54);
+}
+
+TEST_F(ActionPointTest, AnOldRecordSettlesAtOnceUpToTheMaximumAndAFullStockStays) {
+  Manager::UpdateSourceData({Points(95, kNow - 600, 0.0)});
+  EXPECT_EQ(Point(), 100);
+  EXPECT_EQ(Wait(), -1.0);
+  Manager::UpdateSourceData({Points(120, kNow - 600, 0.0)});
+  Manager::UpdateSourceData({std::make_shared<P::ActionPointCharge>()});
+  EXPECT_EQ(Point(), 120);
+  EXPECT_EQ(Wait(), -1.0);
+}
+
+TEST_F(ActionPointTest, ABonusThatRunsOutSettlesAtItsEndAtTheHigherRate) {
+  P::ActionPointDynamicCps doubled;
+  doubled.value = 100.0f;
+  doubled.end_time = kNow + 20;
+  Manager::UpdateSourceData({Points(10, kNow, 0.0, 0.0f, {doubled})});
+  EXPECT_DOUBLE_EQ(Wait(), 30.0);
+  RunFor(20.1);
+  // 20 s at 2 / 60 a second: 0.667 of a point, the rest at the base rate.
+  EXPECT_EQ(Point(), 10);
+  EXPECT_NEAR(Wait(), 20.0 - 0.1, 1e-6);
+  RunFor(20.0);
+  EXPECT_EQ(Point(), 11);
+}
+
+TEST_F(ActionPointTest, TheEquipmentBonusComesFromThePiecesInTheEquipmentStore) {
+  ASSERT_TRUE(Table::Manager::ability_base.LoadTable(R"([{"KEY":600,"TYPE":"ship","ABILITY":"ship_atk","TARGET":"all"}])", false));
+  ASSERT_TRUE(Table::Manager::skill_equip.LoadTable(R"([{"KEY":1,"ITEM_KEY":8001,"ABILITY_KEY":600,"VALUE":"A1"}])", false));
+  ASSERT_TRUE(Table::Manager::skill_equip_value.LoadTable(R"([{"KEY":1002,"A1":4},{"KEY":1003,"A1":9}])", false));
+  auto store = std::make_shared<P::HeroInventory>();
+  P::EquipItem piece;
+  piece.id = "c1";
+  piece.item_key = 8001;
+  piece.grade = 2;
+  store->equips["c1"] = piece;
+  auto equipped = std::make_shared<P::CommanderEquipment>();
+  equipped->commander_equip_info = {{"2301", "c1"}, {"2302", "0"}, {"2303", ""}, {"2304", "gone"}};
+  ZovTest::LogCapture log;
+  Manager::UpdateSourceData({store, equipped});
+  auto& equipment = *Manager::Commander::CommanderEquipment();
+  EXPECT_FLOAT_EQ(Cache::GetCachedAbilityValue(equipment, Key::ship_atk, AType::ship, ATarget::all), 4.0f);
+  EXPECT_TRUE(log.Has("equipItemId[gone] is not in HeroInventory."));
+  // A better grade of the same piece shows at once.
+  piece.grade = 3;
+  Manager::UpdateSourceData({std::make_shared<P::EquipItem>(piece)});
+  EXPECT_FLOAT_EQ(Cache::GetCachedAbilityValue(equipment, Key::ship_atk, AType::ship, ATarget::all), 9.0f);
 }
 
 }  // namespace

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/time/feature_timers.h"
+#include "core/time/task_timer.h"
+#include "core/time/timer.h"
 #include "core/util/debug/debug.h"
 #include "core/util/scene/extension.h"
 #include "data/records/record_context.h"
 #include "data/state/commander/vip_targets.h"
 #include "data/state/state_seams.h"
+#include "data/state/commander/common_targets.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/rx/disposable.h"
@@ -414,5 +418,108 @@ float CommanderSkillList::GetAbilityValue(Ability::Key key, Ability::Type type, 
 }
 
 int32_t CommanderActionPoint::MaxPoint() const { return Table::Manager::game_config.GetInt("ENERGY_MAX"); }
+
+// ---- CommanderEquipment ----
+
+float CommanderEquipment::GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) {
+  const auto store = HeldHeroInventory();
+  float sum = 0.0f;
+  for (const auto& [slot, id] : equipmentItems) {
+    if (id.empty() || id == "0") continue;
+    const auto* item = store ? store->GetEquipItem(id) : nullptr;
+    if (!item) {
+      Debug::LogError("equipItemId[" + id + "] is not in HeroInventory.");
+      continue;
+    }
+    for (const auto* row : Table::Manager::skill_equip.GetSkillEquip(item->item_key)) {
+      if (Matches(Table::Manager::ability_base.GetItem(row->ABILITY_KEY), key, type, target)) {
+        sum += row->GetAbilityValue(item->grade);
+      }
+    }
+  }
+  return sum;
+}
+
+// ---- CommanderActionPoint ----
+
+CommanderActionPoint::CommanderActionPoint() : _subscriptions(std::make_unique<Rx::CompositeDisposable>()) {}
+
+CommanderActionPoint::~CommanderActionPoint() {
+  // A replaced target posts nothing when its timers end.
+  _subscriptions->Dispose();
+}
+
+void CommanderActionPoint::ComputeRate() {
+  float bonus = _staticCps.value;
+  float dynamic = 0.0f;
+  for (const auto& cps : _dynamicCps) {
+    if (!IsPassedEpochSeconds(cps.end_time)) dynamic += cps.value;
+  }
+  bonus += dynamic;
+  const auto seconds = static_cast<float>(Table::Manager::game_config.GetInt("ENERGY_RECHARGE_TIME"));
+  _rate = (bonus + 100.0f) / 100.0f * (1.0f / seconds);
+}
+
+bool CommanderActionPoint::UpdateBy(const std::shared_ptr<P::ActionPoint>& source) {
+  CurrentPoint = source->action_point;
+  _lastChargeTime = Vantel::Utility::Timer::SecondsToTick(source->last_charge_time);
+  _remainder = source->remainder - std::trunc(source->remainder);
+  _staticCps = source->static_cps;
+  _dynamicCps = source->dynamic_cps_list;
+  ComputeRate();
+  UpdateTimer();
+  return true;
+}
+
+bool CommanderActionPoint::UpdateBy(const std::shared_ptr<P::ActionPointCharge>&) {
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  if (CurrentPoint < MaxPoint()) {
+    const double elapsed =
+        static_cast<double>(now - _lastChargeTime) / static_cast<double>(Engine::TimeSpan::TicksPerSecond);
+    _remainder += elapsed * static_cast<double>(_rate);
+    const double whole = std::floor(_remainder);
+    if (whole >= 1.0) {
+      CurrentPoint = std::min<int64_t>(MaxPoint(), CurrentPoint + static_cast<int64_t>(whole));
+      _remainder -= whole;
+    }
+  }
+  _lastChargeTime = now;
+  ComputeRate();
+  UpdateTimer();
+  return true;
+}
+
+void CommanderActionPoint::UpdateTimer() {
+  _subscriptions->Clear();
+  auto timers = TaskTimer::Instance();
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  auto postCharge = [](const Vantel::Utility::ITimerPtr&) {
+    PostToStore({std::make_shared<P::ActionPointCharge>()});
+  };
+  const double wait = std::ceil((1.0 - _remainder) / static_cast<double>(_rate));
+  // A rate that is not positive (a bonus of -100 or less, no recharge time) never charges.
+  if (CurrentPoint < MaxPoint() && _rate > 0.0f && std::isfinite(wait) && wait < 1e12) {
+    const int64_t next = _lastChargeTime + static_cast<int64_t>(wait) * Engine::TimeSpan::TicksPerSecond;
+    if (next < now) {
+      PostToStore({std::make_shared<P::ActionPointCharge>()});
+      // That settlement has set the timers again.
+      return;
+    }
+    const auto timer = timers->AddOrSet(TaskTimer::Key::ActionPointCharge, _lastChargeTime, next);
+    if (timer) _subscriptions->Add(timer->ObservableOnEnd().Subscribe(postCharge));
+  } else {
+    timers->Cancel(TaskTimer::Key::ActionPointCharge);
+  }
+  std::vector<P::ActionPointDynamicCps> pending;
+  for (const auto& cps : _dynamicCps) {
+    if (!IsPassedEpochSeconds(cps.end_time)) pending.push_back(cps);
+  }
+  std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a.end_time < b.end_time; });
+  if (!pending.empty()) {
+    const auto timer = timers->AddOrSet(TaskTimer::Key::ActionPointBuffEnd, now,
+                                        Vantel::Utility::Timer::SecondsToTick(pending.front().end_time));
+    if (timer) _subscriptions->Add(timer->ObservableOnEnd().Subscribe(postCharge));
+  }
+}
 
 }  // namespace Zov::Data::Target

@@ -51,7 +51,7 @@ class CommanderInformation : public TargetOf<CommanderDetail::P::Commander, Comm
 };
 
 // The equipped items by slot code and the equipment presets: an ability
-// container (the equipment bonus rows come with the commander feature).
+// container of the equipped pieces, which it finds in the equipment store.
 class CommanderEquipment
     : public TargetOf<CommanderDetail::P::Commander, CommanderDetail::P::CommanderEquipment,
                       CommanderDetail::P::CommanderEquipmentPreset>,
@@ -77,11 +77,15 @@ class CommanderEquipment
     return true;
   }
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderEquipmentPreset>& source) override {
+    IAbilityContainerExtension::ClearCachedAbilityValue(this);
     equipmentPreset = source->equip_info;
     IsUpdated = true;
     return true;
   }
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
+  // Over the equipped ids (neither empty nor "0"): the skill_equip rows of
+  // the piece's item whose ability_base row is exactly the asked one, valued
+  // at the piece's grade.
+  float GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) override;
 };
 
 enum class CommanderSkillState : int32_t { Lock = 0, Unlock = 1, Learn = 2 };
@@ -262,18 +266,35 @@ class CommanderLevelUpReward
   }
 };
 
-// The action points; the charge timer comes with the commander feature.
+// The action points, regenerated locally between server records at a rate of
+// a static and time-limited bonuses: the `ActionPointCharge` task timer ends
+// at the next whole point, the `ActionPointBuffEnd` one when the earliest
+// bonus runs out; each end posts an ActionPointCharge record, which settles
+// the points up to then and sets the timers again.
 class CommanderActionPoint : public TargetOf<CommanderDetail::P::ActionPoint, CommanderDetail::P::ActionPointCharge> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.CommanderActionPoint";
+  CommanderActionPoint();
+  ~CommanderActionPoint() override;
+  CommanderActionPoint(const CommanderActionPoint&) = delete;
+  CommanderActionPoint& operator=(const CommanderActionPoint&) = delete;
+
   int64_t CurrentPoint = 0;
   // game_config "ENERGY_MAX".
   int32_t MaxPoint() const;
-  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::ActionPoint>& source) override {
-    CurrentPoint = source->action_point;
-    return true;
-  }
-  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::ActionPointCharge>&) override { return true; }
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::ActionPoint>& source) override;
+  // Settles the regeneration up to the synchronised now.
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::ActionPointCharge>& source) override;
+  void UpdateTimer();
+
+ private:
+  void ComputeRate();
+  int64_t _lastChargeTime = 0;  // ticks
+  double _remainder = 0.0;
+  CommanderDetail::P::ActionPointStaticCps _staticCps;
+  std::vector<CommanderDetail::P::ActionPointDynamicCps> _dynamicCps;
+  float _rate = 0.0f;  // points per second
+  std::unique_ptr<Rx::CompositeDisposable> _subscriptions;
 };
 
 class CommanderBattleInformation : public RecordKeeper<CommanderDetail::P::BattleInformation> {
