@@ -43,7 +43,78 @@ bool CommanderInformation::UpdateBy(const std::shared_ptr<P::Commander>& source)
   nation = source->nation;
   textProfile = source->slogan;
   PurchasedCharacters.assign(source->owned_character.begin(), source->owned_character.end());
+  ReportTriggerLevel("Commander", level);
   return true;
+}
+
+// ---- CommanderInfromationOther ----
+
+bool CommanderInfromationOther::IsBlocked() const {
+  return std::find(_blockList.begin(), _blockList.end(), AccoundId) != _blockList.end();
+}
+
+bool CommanderInfromationOther::UpdateBy(const std::shared_ptr<P::CommanderOther>& source) {
+  AccoundId = source->account_id;
+  Equipments.clear();
+  const auto& c = source->commander;
+  if (!c) return true;
+  Nickname = c->nickname;
+  Level = c->level;
+  Experience = c->exp;
+  Nation = c->nation;
+  TextProfile = c->slogan;
+  Character = c->character;
+  GuildId = c->guild_id;
+  SeverId = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(c->server_id)));
+  AttackPower = c->force_value;
+  DestroyedShipCount = c->destroyed_ship_count;
+  GuildShortName = c->guild_short_name;
+  ProfileImage = c->profile_image;
+  const P::BattleInformation battle = c->battle_info ? *c->battle_info : P::BattleInformation();
+  Win = battle.win;
+  Lose = battle.lose;
+  AttackSuccess = battle.attack_success;
+  AttackFail = battle.attack_fail;
+  Scout = battle.scout;
+  DefenceSuccess = battle.defence_success;
+  DestroyShipCount = battle.destroy_ship_count;
+  ShipsDestroyed = battle.ships_destroyed;
+  ShipsRepaired = battle.ships_repaired;
+  for (const auto& [slot, id] : c->equipment) {
+    const auto detail = c->equipment_detail.find(id);
+    if (detail == c->equipment_detail.end()) continue;
+    P::EquipItem item;
+    item.item_key = detail->second.item_key;
+    item.grade = detail->second.grade;
+    Equipments[slot] = item;
+  }
+  EquipmentView = c->equipment_view == 1;
+  NuclearConvergence = c->convergence;
+  BatteryKey = c->battery;
+  return true;
+}
+
+bool CommanderInfromationOther::UpdateBy(const std::shared_ptr<P::Commander>& source) {
+  _blockList = source->block_user_list;
+  return true;
+}
+
+bool CommanderInfromationOther::UpdateBy(const std::shared_ptr<P::CommanderUpdateBlockList>& source) {
+  _blockList = source->block_list;
+  return true;
+}
+
+bool CommanderBattleInformation::UpdateBy(const std::shared_ptr<P::BattleInformation>& source) {
+  Win = source->win;
+  Lose = source->lose;
+  AttackSuccess = source->attack_success;
+  AttackFail = source->attack_fail;
+  DefenceSuccess = source->defence_success;
+  Scout = source->scout;
+  DestroyShipCount = source->destroy_ship_count;
+  ShipsDestroyed = source->ships_destroyed;
+  ShipsRepaired = source->ships_repaired;
+  return KeepsLast<P::BattleInformation>::UpdateBy(source);
 }
 
 // ---- CommanderSkill ----

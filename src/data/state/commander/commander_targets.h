@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/account_records.h"
@@ -43,6 +44,7 @@ class CommanderInformation : public TargetOf<CommanderDetail::P::Commander, Comm
   std::string textProfile;
   std::vector<std::string> PurchasedCharacters;
 
+  // Also reports the "Commander" level fact, on every record.
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::Commander>& source) override;
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::SourceCommanderNicknameChange>& source) override {
     nickname = source->nickname;
@@ -236,12 +238,50 @@ class CommanderBlockList
   std::vector<std::string> _blockIds;
 };
 
-// Another player's commander being viewed.
+// Another player's commander being viewed, and whether the player blocks it.
 class CommanderInfromationOther
-    : public RecordKeeper<CommanderDetail::P::CommanderOther, CommanderDetail::P::Commander,
-                          CommanderDetail::P::CommanderUpdateBlockList> {
+    : public TargetOf<CommanderDetail::P::CommanderOther, CommanderDetail::P::Commander,
+                      CommanderDetail::P::CommanderUpdateBlockList> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.CommanderInfromationOther";
+  std::string AccoundId;
+  std::string Nickname;
+  int32_t Level = 0;
+  int32_t Experience = 0;
+  std::string Nation;
+  std::string TextProfile;
+  std::string Character;
+  int32_t GuildId = 0;
+  int32_t SeverId = 0;  // the low 32 bits of the sector id
+  int32_t AttackPower = 0;
+  int32_t DestroyedShipCount = 0;
+  std::string GuildShortName;
+  std::string ProfileImage;
+  int32_t Win = 0;
+  int32_t Lose = 0;
+  int32_t AttackSuccess = 0;
+  int32_t AttackFail = 0;
+  int32_t Scout = 0;
+  int32_t DefenceSuccess = 0;
+  int32_t DestroyShipCount = 0;
+  int32_t ShipsDestroyed = 0;
+  int32_t ShipsRepaired = 0;
+  // Slot to the piece (its item key and grade only); slots whose id has no detail are left out.
+  std::map<std::string, CommanderDetail::P::EquipItem> Equipments;
+  bool EquipmentView = false;
+  int32_t NuclearConvergence = 0;
+  int32_t BatteryKey = 0;
+
+  bool IsGuildJoined() const { return GuildId != 0; }
+  bool IsBlocked() const;
+
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderOther>& source) override;
+  // The player's own block list.
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::Commander>& source) override;
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderUpdateBlockList>& source) override;
+
+ private:
+  std::vector<std::string> _blockList;
 };
 
 class CommanderLevelUpReward
@@ -256,6 +296,12 @@ class CommanderLevelUpReward
     CheckCommanderLevel = source->commander_level_up_check;
     return KeepsLast<CommanderDetail::P::AccountExtraInfo>::UpdateBy(source);
   }
+  // A level other than the last one seen (not the first after a reset) raises the flag.
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::Commander>& source) override {
+    if (_lastLevel != 0 && _lastLevel != source->level) _levelUp = true;
+    _lastLevel = source->level;
+    return KeepsLast<CommanderDetail::P::Commander>::UpdateBy(source);
+  }
   bool UpdateBy(const std::shared_ptr<CommanderDetail::P::CommanderLevelUpCheck>& source) override {
     CheckCommanderLevel = source->checked_level;
     return KeepsLast<CommanderDetail::P::CommanderLevelUpCheck>::UpdateBy(source);
@@ -264,6 +310,12 @@ class CommanderLevelUpReward
     CheckCommanderLevel = source->check_level;
     return KeepsLast<CommanderDetail::P::CommanderLevelUpUpdate>::UpdateBy(source);
   }
+  // The level-up flag, cleared by the same call.
+  bool CheckAndClearLevelUpFlag() { return std::exchange(_levelUp, false); }
+
+ private:
+  int32_t _lastLevel = 0;
+  bool _levelUp = false;
 };
 
 // The action points, regenerated locally between server records at a rate of
@@ -300,6 +352,16 @@ class CommanderActionPoint : public TargetOf<CommanderDetail::P::ActionPoint, Co
 class CommanderBattleInformation : public RecordKeeper<CommanderDetail::P::BattleInformation> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.CommanderBattleInformation";
+  int32_t Win = 0;
+  int32_t Lose = 0;
+  int32_t AttackSuccess = 0;
+  int32_t AttackFail = 0;
+  int32_t DefenceSuccess = 0;
+  int32_t Scout = 0;
+  int32_t DestroyShipCount = 0;
+  int32_t ShipsDestroyed = 0;
+  int32_t ShipsRepaired = 0;
+  bool UpdateBy(const std::shared_ptr<CommanderDetail::P::BattleInformation>& source) override;
 };
 
 class TargetCommanderNicknameChange : public TargetOf<CommanderDetail::P::SourceCommanderNicknameChange> {
