@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
+#include "platform/engine/player_prefs.h"
 #include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
@@ -460,6 +462,127 @@ std::vector<const HeroInventory::Item*> HeroInventory::GetSortedCommanderEquipLi
 
 std::vector<const HeroInventory::Item*> HeroInventory::GetCommanderMountItem(int32_t) const {
   return GetCommanderEquipList();
+}
+
+// ---- TargetPromotion ----
+
+TargetPromotion::PromotionInformation& TargetPromotion::PromotionInformation::Set(const P::PromotionData& data) {
+  Key = data.KEY;
+  Order = data.SORT;
+  ShortcutType = data.SHORTCUT_TYPE;
+  ShortcutBaseKey = data.SHORTCUT_INFO;
+  BannerName = data.BANNER;
+  return *this;
+}
+
+bool TargetPromotion::UpdateBy(const std::shared_ptr<P::SourcePromotions>& source) {
+  Promotions.clear();
+  for (const auto& data : source->Promotions) {
+    auto info = std::make_shared<PromotionInformation>();
+    info->Set(data);
+    Promotions.push_back(std::move(info));
+  }
+  return true;
+}
+
+namespace {
+
+// Reads a run of digits (at most `maxDigits`) at `at`; false without one.
+bool ReadNumber(const std::string& text, size_t& at, size_t maxDigits, int& value) {
+  const size_t start = at;
+  value = 0;
+  while (at < text.size() && at - start < maxDigits && text[at] >= '0' && text[at] <= '9') {
+    value = value * 10 + (text[at] - '0');
+    ++at;
+  }
+  return at > start;
+}
+
+bool Expect(const std::string& text, size_t& at, char c) {
+  if (at >= text.size() || text[at] != c) return false;
+  ++at;
+  return true;
+}
+
+// Time of day "H:mm:ss", then an optional AM/PM and an optional "Z".
+bool ReadTimeOfDay(const std::string& text, size_t& at, int& hour, int& minute, int& second) {
+  if (!ReadNumber(text, at, 2, hour) || !Expect(text, at, ':') || !ReadNumber(text, at, 2, minute) ||
+      !Expect(text, at, ':') || !ReadNumber(text, at, 2, second)) {
+    return false;
+  }
+  if (at < text.size() && text[at] == ' ') {
+    const std::string marker = text.substr(at + 1, 2);
+    if (marker != "AM" && marker != "PM") return false;
+    if (hour < 1 || hour > 12) return false;
+    hour = hour % 12 + (marker == "PM" ? 12 : 0);
+    at += 3;
+  }
+  if (at < text.size() && text[at] == 'Z') ++at;
+  return at == text.size();
+}
+
+}  // namespace
+
+std::optional<Engine::DateTime> TargetPromotion::ParseCheckTime(const std::string& text) {
+  int a = 0, b = 0, c = 0, hour = 0, minute = 0, second = 0;
+  size_t at = 0;
+  int year = 0, month = 0, day = 0;
+  if (!ReadNumber(text, at, 4, a)) return std::nullopt;
+  if (at == 4 && at < text.size() && (text[at] == '-' || text[at] == '/')) {
+    // yyyy-MM-dd or yyyy/M/d (the invariant form and year-first device forms).
+    const char sep = text[at++];
+    if (!ReadNumber(text, at, 2, b) || !Expect(text, at, sep) || !ReadNumber(text, at, 2, c)) return std::nullopt;
+    year = a;
+    month = b;
+    day = c;
+  } else if (at <= 2 && at < text.size() && (text[at] == '/' || text[at] == '.')) {
+    // M/d/yyyy (month first) or d.M.yyyy (day first).
+    const char sep = text[at++];
+    if (!ReadNumber(text, at, 2, b) || !Expect(text, at, sep) || !ReadNumber(text, at, 4, c)) return std::nullopt;
+    year = c;
+    month = sep == '/' ? a : b;
+    day = sep == '/' ? b : a;
+  } else {
+    return std::nullopt;
+  }
+  if (at >= text.size() || (text[at] != 'T' && text[at] != ' ')) return std::nullopt;
+  ++at;
+  if (!ReadTimeOfDay(text, at, hour, minute, second)) return std::nullopt;
+  try {
+    return Engine::DateTime(year, month, day, hour, minute, second, 0, Engine::DateTimeKind::Utc);
+  } catch (const std::out_of_range&) {
+    return std::nullopt;
+  }
+}
+
+std::string TargetPromotion::FormatCheckTime(const Engine::DateTime& time) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02dZ", time.Year(), time.Month(), time.Day(),
+                time.Hour(), time.Minute(), time.Second());
+  return text;
+}
+
+bool TargetPromotion::NotShowToday() const {
+  const std::string stored = Engine::PlayerPrefs::GetString(NOT_SHOW_TODAY_CHECK_TIME_KEY, std::string());
+  const auto chosen = ParseCheckTime(stored);
+  if (!chosen) return false;
+  const Engine::DateTime midnight(chosen->Year(), chosen->Month(), chosen->Day(), 0, 0, 0, 0,
+                                  Engine::DateTimeKind::Utc);
+  return Vantel::Utility::Timer::Now() < midnight.AddSeconds(24 * 60 * 60 + 1);
+}
+
+void TargetPromotion::NotShowToday(bool value) {
+  const Engine::DateTime moment = value ? Vantel::Utility::Timer::Now() : Vantel::Utility::Timer::ToEpochFromSeconds(0);
+  Engine::PlayerPrefs::SetString(NOT_SHOW_TODAY_CHECK_TIME_KEY, FormatCheckTime(moment));
+}
+
+bool TargetPromotion::IsShowPromotion() const {
+  const int32_t level = std::max(1, UniqueModuleLevel(EModuleType::commandcenter));
+  return level >= Table::Manager::game_config.GetInt("PROMOTION_POPUP_AD_COMMAND_CENTER_LV") && !NotShowToday();
+}
+
+int32_t TargetPromotion::BannerChangeTime() {
+  return Table::Manager::game_config.GetInt("PROMOTION_POPUP_AD_CHANGE_TIME");
 }
 
 // ---- Gacha ----

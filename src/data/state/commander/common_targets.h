@@ -5,6 +5,7 @@
 // purchase targets keep their last record until their features come.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
+#include "platform/engine/date_time.h"
 
 namespace Zov::Data::Target {
 
@@ -193,7 +195,39 @@ class HeroInventory : public TargetOf<Source::Packet::HeroInventory, Source::Pac
 
 ZOV_KEEPER_TARGET(OnItemExchangeInfo, "Zov.Data.Target.OnItemExchangeInfo", Source::Packet::ItemExchangeInfo)
 ZOV_KEEPER_TARGET(AdInfo, "Zov.Data.Target.AdInfo", Source::AdInfo)
-ZOV_KEEPER_TARGET(TargetPromotion, "Zov.Data.Target.TargetPromotion", Source::Packet::SourcePromotions)
+// The promotion banners and the player's choice not to see them again that
+// day. The moment of that choice is kept in the stored preferences in one
+// invariant form ("yyyy-MM-ddTHH:mm:ssZ", UTC); texts an older client wrote
+// in a device's date format are still read, and a text that reads as no date
+// counts as no choice.
+class TargetPromotion : public TargetOf<Source::Packet::SourcePromotions> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.TargetPromotion";
+  static constexpr const char* NOT_SHOW_TODAY_CHECK_TIME_KEY = "Zov.Data.Target.TargetPromotion.NotShowTodayCheckTime";
+
+  class PromotionInformation {
+   public:
+    std::string Key;
+    int32_t Order = 0;
+    int32_t ShortcutType = 0;
+    int32_t ShortcutBaseKey = 0;
+    std::string BannerName;
+    PromotionInformation& Set(const Source::Packet::PromotionData& data);
+  };
+  std::vector<std::shared_ptr<PromotionInformation>> Promotions;
+
+  bool UpdateBy(const std::shared_ptr<Source::Packet::SourcePromotions>& source) override;
+  // The command centre has the level the banners need and no not-today choice runs.
+  bool IsShowPromotion() const;
+  // A choice lasts until one second after the next midnight of the synchronised clock.
+  bool NotShowToday() const;
+  void NotShowToday(bool value);
+  static int32_t BannerChangeTime();
+
+  // The stored text as a UTC moment; none for a text that reads as no date.
+  static std::optional<Engine::DateTime> ParseCheckTime(const std::string& text);
+  static std::string FormatCheckTime(const Engine::DateTime& time);
+};
 ZOV_KEEPER_TARGET(NofityPurchaseDataChanged, "Zov.Data.Target.NofityPurchaseDataChanged",
                   Source::NofityPurchaseDataChanged)
 
