@@ -99,6 +99,8 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, CommanderLevel);
   ZOV_SEAM_MEMBER(visitor, seams, ClearEquipmentAbilityCaches);
   ZOV_SEAM_MEMBER(visitor, seams, HeroGetGachaStatus);
+  ZOV_SEAM_MEMBER(visitor, seams, AnnounceStoreInventory);
+  ZOV_SEAM_MEMBER(visitor, seams, AnnounceStoreBuff);
 }
 const Engine::SeamGroup kStateSeamsGroup("Zov::Data::StateSeamsOf()", &ListStateSeams, sizeof(StateSeams), sizeof(std::function<void()>));
 

@@ -80,6 +80,10 @@ struct StateSeams {
   // Drops the cached answers of the captain list and of the commander
   // equipment: both resolve mounted pieces through the equipment store.
   std::function<void()> ClearEquipmentAbilityCaches;
+  // Sets the Store category's item store (buff store) to itself, so its
+  // change callbacks hear that a discount began or ended.
+  std::function<void()> AnnounceStoreInventory;
+  std::function<void()> AnnounceStoreBuff;
 
   // Web calls, installed by the call catalogue; unset: nothing is sent.
   using OnText = std::function<void(const std::string&)>;

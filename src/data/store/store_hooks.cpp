@@ -36,6 +36,8 @@
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
 #include "data/store/categories/mission.h"
+#include "data/store/categories/store.h"
+#include "data/state/commander/store_targets.h"
 #include "data/state/progress/mission_targets.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/commander/commander_targets.h"
@@ -154,6 +156,8 @@ void InstallStoreHooks() {
       IAbilityContainerExtension::ClearCachedAbilityValue(equipment.get());
     }
   };
+  StateSeamsOf().AnnounceStoreInventory = [] { Manager::Store::Inventory(Manager::Store::Inventory()); };
+  StateSeamsOf().AnnounceStoreBuff = [] { Manager::Store::Buff(Manager::Store::Buff()); };
   auto& local = Local::LocalSeamsOf();
   local.VipIsActive = [] { return Manager::VIP::IsActive(); };
   local.VipEndTime = [] { return Manager::VIP::EndTime(); };
