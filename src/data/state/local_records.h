@@ -64,8 +64,10 @@ struct NuclearBuff : Zov::Data::SourceData {
 namespace Commander {
 struct SourceProfile : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(SourceProfile, Zov::Data::SourceData, "Zov.Data.Source.Commander.SourceProfile")
-  std::string AcountId;
-  std::string ImageURL;
+  // Fields, so that the profile cache binds them by name.
+  ZOV_FIELDS(
+    (std::string, AcountId)
+    (std::string, ImageURL))
   SourceProfile() = default;
   SourceProfile(std::string accountId, std::string imageUrl)
       : AcountId(std::move(accountId)), ImageURL(std::move(imageUrl)) {}

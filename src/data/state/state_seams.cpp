@@ -54,6 +54,20 @@ void ClearVipBuffAbilityCache() {
   ZOV_CALL_SEAM(StateSeamsOf().ClearVipBuffAbilityCache);
 }
 
+std::shared_ptr<Target::DataHero::HeroList> HeldHeroList() { return ZOV_CALL_SEAM(StateSeamsOf().HeroList); }
+
+std::shared_ptr<Target::HeroInventory> HeldHeroInventory() { return ZOV_CALL_SEAM(StateSeamsOf().HeroInventory); }
+
+std::shared_ptr<Target::TargetSectorAchievementHistory> HeldSectorAchievementHistory() {
+  return ZOV_CALL_SEAM(StateSeamsOf().SectorAchievementHistory);
+}
+
+int32_t InventoryItemCount(int64_t itemId) { return ZOV_CALL_SEAM(StateSeamsOf().InventoryItemCount, itemId); }
+
+int32_t CommanderLevel() { return ZOV_CALL_SEAM(StateSeamsOf().CommanderLevel); }
+
+void ClearEquipmentAbilityCaches() { ZOV_CALL_SEAM(StateSeamsOf().ClearEquipmentAbilityCaches); }
+
 // The seams above, for the start-up check (Engine::SeamRegistry).
 namespace {
 
@@ -91,6 +105,15 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, MyServerId);
   ZOV_SEAM_MEMBER(visitor, seams, GetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);
+  ZOV_SEAM_MEMBER(visitor, seams, HeroList);
+  ZOV_SEAM_MEMBER(visitor, seams, HeroInventory);
+  ZOV_SEAM_MEMBER(visitor, seams, SectorAchievementHistory);
+  ZOV_SEAM_MEMBER(visitor, seams, InventoryItemCount);
+  ZOV_SEAM_MEMBER(visitor, seams, CommanderLevel);
+  ZOV_SEAM_MEMBER(visitor, seams, ClearEquipmentAbilityCaches);
+  ZOV_SEAM_MEMBER(visitor, seams, HeroGetGachaStatus);
+  ZOV_SEAM_MEMBER(visitor, seams, AnnounceStoreInventory);
+  ZOV_SEAM_MEMBER(visitor, seams, AnnounceStoreBuff);
 }
 const Engine::SeamGroup kStateSeamsGroup("Zov::Data::StateSeamsOf()", &ListStateSeams, sizeof(StateSeams), sizeof(std::function<void()>));
 

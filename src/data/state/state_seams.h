@@ -20,6 +20,11 @@ namespace Zov::Data::Target {
 class RadarApproachList;
 class ModuleData;
 class TechnologyData;
+class HeroInventory;
+class TargetSectorAchievementHistory;
+namespace DataHero {
+class HeroList;
+}  // namespace DataHero
 }  // namespace Zov::Data::Target
 
 namespace Zov::Data {
@@ -97,6 +102,22 @@ struct StateSeams {
   std::function<void()> GuildActionSupportList;
   // The account's `server_id` (the player's sector).
   std::function<int64_t()> MyServerId;
+  // What the captains read of the Common, Mission and Commander categories:
+  // the held captain list, captain equipment store and sector achievement
+  // history (null before the store starts), an item's held count in the
+  // inventory and the commander's level.
+  std::function<std::shared_ptr<Target::DataHero::HeroList>()> HeroList;
+  std::function<std::shared_ptr<Target::HeroInventory>()> HeroInventory;
+  std::function<std::shared_ptr<Target::TargetSectorAchievementHistory>()> SectorAchievementHistory;
+  std::function<int32_t(int64_t itemId)> InventoryItemCount;
+  std::function<int32_t()> CommanderLevel;
+  // Drops the cached answers of the captain list and of the commander
+  // equipment: both resolve mounted pieces through the equipment store.
+  std::function<void()> ClearEquipmentAbilityCaches;
+  // Sets the Store category's item store (buff store) to itself, so its
+  // change callbacks hear that a discount began or ended.
+  std::function<void()> AnnounceStoreInventory;
+  std::function<void()> AnnounceStoreBuff;
 
   // Web calls, installed by the call catalogue; unset: nothing is sent.
   using OnText = std::function<void(const std::string&)>;
@@ -106,6 +127,8 @@ struct StateSeams {
   // `Zov.Net.Web.Protocol.SetFavoriteCoordinate` with the bookmark text under
   // the Delayed lock; on success the answer's favorite_coordinate_string.
   std::function<void(const std::string& favorite, OnText onSuccess)> SetFavoriteCoordinate;
+  // `Zov.Net.Web.Protocol.HeroGetGachaStatus` under the Delayed lock, no callbacks.
+  std::function<void()> HeroGetGachaStatus;
 };
 
 StateSeams& StateSeamsOf();
@@ -124,5 +147,11 @@ void AddOrderedProcess(const std::string& process);
 int32_t VipGrade();
 int32_t MyGuildRank();
 void ClearVipBuffAbilityCache();
+std::shared_ptr<Target::DataHero::HeroList> HeldHeroList();
+std::shared_ptr<Target::HeroInventory> HeldHeroInventory();
+std::shared_ptr<Target::TargetSectorAchievementHistory> HeldSectorAchievementHistory();
+int32_t InventoryItemCount(int64_t itemId);
+int32_t CommanderLevel();
+void ClearEquipmentAbilityCaches();
 
 }  // namespace Zov::Data

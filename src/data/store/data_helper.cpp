@@ -79,9 +79,9 @@ CaptainTerms CaptainTermsOf(const std::string& baseKey) {
   CaptainTerms terms;
   if (baseKey.empty()) return terms;
   const auto list = Manager::Common::HeroList();
-  auto record = list ? list->GetHeroByHeroBaseKey(baseKey) : nullptr;
-  if (!record) return terms;
-  const Target::DataHero::Hero hero(record);
+  const auto held = list ? list->GetHeroByHeroBaseKey(baseKey) : nullptr;
+  if (!held || !held->IsAccquired()) return terms;
+  const Target::DataHero::Hero& hero = *held;
   if (const auto* base = hero.BaseItem()) {
     if (const auto* status = Table::Manager::hero_status.GetItemByListKeyAndLevel(base->LIST_KEY, hero.Level())) {
       terms.cmd = status->GetCMD(hero.Star());

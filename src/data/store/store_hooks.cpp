@@ -36,7 +36,11 @@
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
 #include "data/store/categories/mission.h"
+#include "data/store/categories/store.h"
+#include "data/state/commander/store_targets.h"
 #include "data/state/progress/mission_targets.h"
+#include "data/state/commander/common_targets.h"
+#include "data/state/commander/commander_targets.h"
 
 namespace Zov::Data::detail {
 
@@ -151,6 +155,20 @@ void InstallStoreHooks() {
   StateSeamsOf().ClearVipBuffAbilityCache = [] {
     if (const auto buff = Manager::VIP::Buff()) IAbilityContainerExtension::ClearCachedAbilityValue(buff.get());
   };
+  // What the captains read of the held lists.
+  StateSeamsOf().HeroList = [] { return Manager::Common::HeroList(); };
+  StateSeamsOf().HeroInventory = [] { return Manager::Common::HeroInventory(); };
+  StateSeamsOf().SectorAchievementHistory = [] { return Manager::Mission::SectorAchievementHistory(); };
+  StateSeamsOf().InventoryItemCount = [](int64_t id) { return Manager::Common::GetItemCountInInventory(id); };
+  StateSeamsOf().CommanderLevel = [] { return Manager::Commander::Level(); };
+  StateSeamsOf().ClearEquipmentAbilityCaches = [] {
+    if (const auto heroes = Manager::Common::HeroList()) IAbilityContainerExtension::ClearCachedAbilityValue(heroes.get());
+    if (const auto equipment = Manager::Commander::CommanderEquipment()) {
+      IAbilityContainerExtension::ClearCachedAbilityValue(equipment.get());
+    }
+  };
+  StateSeamsOf().AnnounceStoreInventory = [] { Manager::Store::Inventory(Manager::Store::Inventory()); };
+  StateSeamsOf().AnnounceStoreBuff = [] { Manager::Store::Buff(Manager::Store::Buff()); };
   auto& local = Local::LocalSeamsOf();
   local.VipIsActive = [] { return Manager::VIP::IsActive(); };
   local.VipEndTime = [] { return Manager::VIP::EndTime(); };

@@ -73,9 +73,8 @@ void GeneraterActivatedHeroStarUp::Refresh(bool isResetData) {
   bool canUpgradeStar = false;
   bool anyBelowMaxLevel = false;
   if (const auto list = Manager::Common::HeroList()) {
-    for (const auto& record : list->heroes) {
-      if (!record) continue;
-      const T::DataHero::Hero hero(record);
+    for (const auto& held : list->HeroesAccquired) {
+      const T::DataHero::Hero& hero = *held;
       if (hero.IsDeparted()) continue;
       if (hero.IsUpgradable(Manager::Common::GetItemCountInInventory(static_cast<int64_t>(hero.NeedItem())))) {
         canUpgradeStar = true;

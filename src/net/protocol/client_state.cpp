@@ -27,10 +27,9 @@ namespace Zov::Net::Web::Protocol::ClientState {
 std::optional<HeldHero> FindHero(const std::string& heroId) {
   const auto list = Zov::Data::Manager::Common::HeroList();
   if (!list) return std::nullopt;
-  for (const auto& hero : list->heroes) {
-    if (hero && hero->hero_id == heroId) return HeldHero{hero->level, hero->exp};
-  }
-  return std::nullopt;
+  const auto hero = list->GetHeroByHeroBaseKey(heroId);
+  if (!hero || !hero->IsAccquired() || !hero->Record()) return std::nullopt;
+  return HeldHero{hero->Record()->level, hero->Record()->exp};
 }
 HeldGacha Gacha() {
   const auto gacha = Zov::Data::Manager::Common::Gacha();

@@ -140,12 +140,18 @@ TEST_F(CommanderCategoryTest, SkillsAndBlockList) {
   skills->selected_skill_set = "1";
   skills->skill_set_list["1"].skills = {11, 12};
   skills->skill_set_list["2"].skills = {13};
+  // Line 2 (skills 12) is an active skill; a running skill has begun.
+  ASSERT_TRUE(Zov::Table::Manager::skill_commander.LoadTable(
+      R"([{"KEY":11,"GROUP":1,"GRADE":1},{"KEY":12,"GROUP":2,"GRADE":1,"ACTIVE":1},{"KEY":13,"GROUP":3,"GRADE":1}])",
+      false));
   P::CommanderActiveSkillInformation running;
   running.skill_key = "12";
+  running.start_time = kNow - 10;
   running.end_time = kNow + 30;
   running.reuse_possible_time = kNow + 90;
   P::CommanderActiveSkillInformation cooling;
   cooling.skill_key = "13";
+  cooling.start_time = kNow - 100;
   cooling.end_time = kNow - 30;
   cooling.reuse_possible_time = kNow + 30;
   skills->active_skill_info = {running, cooling};
@@ -157,7 +163,10 @@ TEST_F(CommanderCategoryTest, SkillsAndBlockList) {
   EXPECT_EQ(Manager::Commander::GetSkillSourceData(), skills);
   ASSERT_NE(Manager::Commander::ActivatedSkillPreset(), nullptr);
   EXPECT_EQ(Manager::Commander::ActivatedSkillPreset()->skills, (std::vector<int32_t>{11, 12}));
-  EXPECT_EQ(Manager::Commander::GetSkillPreset("3"), nullptr);
+  // Every set exists; one the record lacks holds nothing learned.
+  ASSERT_NE(Manager::Commander::GetSkillPreset("3"), nullptr);
+  EXPECT_TRUE(Manager::Commander::GetSkillPreset("3")->skills.empty());
+  EXPECT_EQ(Manager::Commander::GetSkillPreset("4"), nullptr);
   EXPECT_TRUE(Manager::Commander::IsLearnActiveSkill());
   EXPECT_TRUE(Manager::Commander::IsActivatedActiveSkill(12));
   EXPECT_FALSE(Manager::Commander::IsActivatedActiveSkill(13));

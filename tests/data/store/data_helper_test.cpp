@@ -290,11 +290,14 @@ TEST_F(DataHelperTest, TeamSizeAddsCaptainCommandAndTheShipManagementLevel) {
       R"([{"KEY":"h1","LIST_KEY":"ace","STAR":2},{"KEY":"h2","LIST_KEY":"wing","STAR":1}])", false));
   ASSERT_TRUE(Table::Manager::hero_status.LoadTable(
       R"([{"KEY":"ace_04","CMD_2":3},{"KEY":"wing_01","CMD_1":4}])", false));
+  ASSERT_TRUE(Table::Manager::hero_list.LoadTable(R"([{"KEY":"ace","USE":1},{"KEY":"wing","USE":1}])", false));
   P::hero ace;
   ace.hero_id = "h1";
+  ace.hero_name = "ace";
   ace.level = 4;
   P::hero wing;
   wing.hero_id = "h2";
+  wing.hero_name = "wing";
   wing.level = 1;
   Manager::UpdateSourceData({std::make_shared<P::Heroes>(std::vector<P::hero>{ace, wing})});
   // floor(1.1 x (5 + (40 + (3 + 4 x 0.5) x 2))) = floor(1.1 x 55) = 60.
@@ -303,6 +306,7 @@ TEST_F(DataHelperTest, TeamSizeAddsCaptainCommandAndTheShipManagementLevel) {
   EXPECT_EQ(Helper::CalcTeamMaxShipCount("h2", ""), 58);  // floor(1.1 x (5 + 40 + 4 x 2))
   Table::Manager::hero_base.dicData.Clear();
   Table::Manager::hero_status.dicData.Clear();
+  Table::Manager::hero_list.dicData.Clear();
 }
 
 TEST_F(DataHelperTest, ShipsSortByGradeThenKind) {

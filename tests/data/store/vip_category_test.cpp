@@ -64,8 +64,9 @@ class VipCategoryTest : public ZovTest::LoopFixture {
     Table::Manager::item_use.LoadTable(R"([{"KEY":7001,"KIND":5,"VALUE":100}])", false);
     Manager::Reset();
     auto& seams = Zov::Data::StateSeamsOf();
+    // The commander record's own level fact is not the VIP's.
     seams.ReportTriggerLevel = [this](const std::string& target, int32_t level) {
-      facts.push_back(target + " level " + std::to_string(level));
+      if (target != "Commander") facts.push_back(target + " level " + std::to_string(level));
     };
     seams.ReportTriggerActivated = [this](const std::string& target, bool on) {
       facts.push_back(target + (on ? " on" : " off"));

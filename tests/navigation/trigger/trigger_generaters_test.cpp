@@ -552,11 +552,16 @@ TEST_F(GeneraterTest, CaptainsReportStarUpsAtTheirLevelCapAndExperienceItemsBelo
   ASSERT_TRUE(Table::Manager::hero_base.LoadTable(
       R"([{"KEY":"h1_1","LIST_KEY":"h1","STAR":1,"NEED_ITEM":500,"NEED_NUM":10},
           {"KEY":"h1_2","LIST_KEY":"h1","STAR":2,"NEED_ITEM":500,"NEED_NUM":30},
-          {"KEY":"h2_2","LIST_KEY":"h2","STAR":2,"NEED_ITEM":501,"NEED_NUM":5}])",
+          {"KEY":"h2_2","LIST_KEY":"h2","STAR":2,"NEED_ITEM":501,"NEED_NUM":5},
+          {"KEY":"h3_1","LIST_KEY":"h3","STAR":1,"NEED_ITEM":502,"NEED_NUM":5},
+          {"KEY":"h3_2","LIST_KEY":"h3","STAR":2,"NEED_ITEM":502,"NEED_NUM":50}])",
       false));
+  ASSERT_TRUE(Table::Manager::hero_list.LoadTable(
+      R"([{"KEY":"h1","USE":1},{"KEY":"h2","USE":1},{"KEY":"h3","USE":1}])", false));
   auto captain = [](const std::string& id, int32_t level, bool departed) {
     P::hero h;
     h.hero_id = id;
+    h.hero_name = id.substr(0, id.find('_'));
     h.level = level;
     h.flags = departed ? static_cast<int32_t>(P::hero::HeroFlags::depart) : 0;
     return h;
@@ -572,7 +577,9 @@ TEST_F(GeneraterTest, CaptainsReportStarUpsAtTheirLevelCapAndExperienceItemsBelo
   hold("500", 29);
   hold("501", 99);
   Zov::Trigger::Generater::GeneraterActivatedHeroStarUp generater;
-  EXPECT_EQ(Take(), (Facts{"TriggerActivated HeroStarUp=False", "TriggerActivated HeroExpUp=False"}));
+  // The list reports every offered captain's level first (h3 is not owned yet).
+  EXPECT_EQ(Take(), (Facts{"TriggerLevel Hero:h1=10", "TriggerLevel Hero:h2=20", "TriggerLevel Hero:h3=0",
+                           "TriggerActivated HeroStarUp=False", "TriggerActivated HeroExpUp=False"}));
   hold("500", 30);  // the second star's pieces
   EXPECT_EQ(Take(), (Facts{"TriggerActivated HeroStarUp=True"}));
   hold("1302", 1);  // every captain at its cap: nothing to use it on
@@ -584,10 +591,10 @@ TEST_F(GeneraterTest, CaptainsReportStarUpsAtTheirLevelCapAndExperienceItemsBelo
   };
   const Step steps[] = {
       // Below the cap but away with a fleet: counts for nothing.
-      {{captain("h1_1", 10, false), captain("h2_2", 20, false), captain("h1_1", 3, true)}, {}},
-      {{captain("h1_1", 10, false), captain("h2_2", 20, false), captain("h1_1", 3, false)}, {"TriggerActivated HeroExpUp=True"}},
+      {{captain("h1_1", 10, false), captain("h2_2", 20, false), captain("h3_1", 3, true)}, {"TriggerLevel Hero:h3=3"}},
+      {{captain("h1_1", 10, false), captain("h2_2", 20, false), captain("h3_1", 3, false)}, {"TriggerActivated HeroExpUp=True"}},
       // The star-up candidate leaves with a fleet.
-      {{captain("h1_1", 10, true), captain("h2_2", 20, false), captain("h1_1", 3, false)}, {"TriggerActivated HeroStarUp=False"}},
+      {{captain("h1_1", 10, true), captain("h2_2", 20, false), captain("h3_1", 3, false)}, {"TriggerActivated HeroStarUp=False"}},
   };
   for (const Step& step : steps) {
     Post({std::make_shared<P::Heroes>(step.captains)});

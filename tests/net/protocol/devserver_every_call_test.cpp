@@ -155,6 +155,14 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1002] is wrong. \n"},
       {"SectorProjectReward", "SectorProjectReward.OnSuccess: no event_new_sector row for mission 0; no received items\n"},
   };
+  // The sweep loads no captain tables, so the captain list offers no captain
+  // for the records the captain calls post: each is logged and not applied.
+  const std::string noCaptain = "Zov.Data.Target.DataHero.HeroList: list key  is not in the list of all captains\n";
+  for (const char* call : {"HeroAddExp", "HeroChangeName", "HeroLevelUpSkill", "HeroRelease", "HeroUpgradeStar"}) {
+    allowedLines[call] = noCaptain;
+  }
+  allowedLines["HeroEquip"] = noCaptain + noCaptain;
+  allowedLines["HeroPosition"] = noCaptain + noCaptain;
   for (const char* call : {"GuildEditAdNotice", "GuildEditEmblem", "GuildEditJoinCondition", "GuildEditLocale",
                            "GuildEditName", "GuildEditNation", "GuildEditPermissions", "GuildEditRankNames",
                            "GuildEditShortName", "ArrangeOccupationPlanetBuilding"}) {

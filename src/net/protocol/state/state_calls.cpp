@@ -14,6 +14,7 @@
 #include "net/protocol/station/laboratory_calls.h"
 #include "net/protocol/station/module_calls.h"
 #include "net/protocol/station/station_calls.h"
+#include "net/protocol/hero/hero_calls.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -70,6 +71,9 @@ void InstallStateCalls() {
         nullptr, nullptr, LockType::Delayed);
   };
   seams.GuildActionSupportList = [] { Manager::Send(std::make_shared<GuildActionSupportList>(), LockType::Delayed); };
+  seams.HeroGetGachaStatus = [] {
+    Manager::Send(std::make_shared<HeroGetGachaStatus>(), nullptr, nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
   Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
                                                          std::function<void(bool, int32_t)> done) {
     Manager::Send(

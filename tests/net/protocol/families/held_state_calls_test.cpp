@@ -16,6 +16,8 @@
 #include "data/store/categories/mission.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/manager.h"
 #include "data/records/council_records.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/council/council_calls.h"
@@ -111,8 +113,12 @@ TEST_F(HeldStateCallsTest, RecruitmentAndCaptainCallsReadTheHeldState) {
   EXPECT_EQ(gacha->captain_gacha_cool_start_time, 100) << "the cool-down the client holds stays";
   EXPECT_EQ(gacha->captain_gacha_cool_end_time, 200);
 
+  // The held captain list offers the captains of the hero_list rows in use.
+  ASSERT_TRUE(Zov::Table::Manager::hero_list.LoadTable(R"([{"KEY":"ace","USE":1}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::hero_base.LoadTable(R"([{"KEY":"h1","LIST_KEY":"ace","STAR":1}])", false));
   Packet::hero held;
   held.hero_id = "h1";
+  held.hero_name = "ace";
   held.level = 4;
   held.exp = 50;
   Hold({std::make_shared<Packet::Heroes>(std::vector<Packet::hero>{held})});
@@ -122,6 +128,8 @@ TEST_F(HeldStateCallsTest, RecruitmentAndCaptainCallsReadTheHeldState) {
   P::HeroAddExp unknown(std::string("h2"), 11, 2);
   EXPECT_EQ(unknown.Send.before_level, 0);
   EXPECT_EQ(unknown.Send.before_exp_stack, 0);
+  Zov::Table::Manager::hero_list.dicData.Clear();
+  Zov::Table::Manager::hero_base.dicData.Clear();
 }
 
 TEST_F(HeldStateCallsTest, AnAcceptedHelpCallMarksTheHeldTaskAndARemovedGuildEmptiesItsHelpList) {

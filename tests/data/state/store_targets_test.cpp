@@ -1,0 +1,132 @@
+// The item stores: order and grouping, prices under the running discounts,
+// the discount timers' refreshes, and which buff products a list shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/commander_records.h"
+#include "data/records/skin_records.h"
+#include "data/state/commander/store_targets.h"
+#include "data/store/categories/store.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Data::Manager;
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Data::Target;
+namespace Table = Zov::Table;
+
+constexpr int64_t kNow = 2'000'000'000;
+
+class StoreTargetsTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Manager::Reset();
+  }
+  static P::ProductInfo Info(int32_t item, int32_t sell = 1) {
+    P::ProductInfo info;
+    info.ITEM = item;
+    info.IS_SELL = sell;
+    return info;
+  }
+  static P::DiscountInfo Discount(const std::string& items, int64_t start, int64_t end,
+                                  std::map<int32_t, int32_t> prices) {
+    P::DiscountInfo discount;
+    discount.item_id = items;
+    discount.start_time = start;
+    discount.end_time = end;
+    discount.discount_result = std::move(prices);
+    return discount;
+  }
+};
+
+TEST_F(StoreTargetsTest, ItemStorePricesFollowTheDiscountsAndTheirTimers) {
+  ASSERT_TRUE(Table::Manager::store_common.LoadTable(
+      R"([{"KEY":9,"KIND":1,"SORT":5,"ITEM":11,"CASH":100},{"KEY":10,"KIND":1,"SORT":5,"ITEM":12,"CASH":200},
+          {"KEY":3,"KIND":1,"SORT":1,"ITEM":14,"CASH":10},{"KEY":4,"KIND":7,"ITEM":13,"CASH":50}])",
+      false));
+  int announced = 0;
+  const auto onChange =
+      Zov::Data::MakeCallback<T::StoreInventory>([&announced](const std::shared_ptr<T::StoreInventory>&) { ++announced; });
+  Manager::AddOnChangeTargetDataCallback<T::StoreInventory>(onChange);
+  auto record = std::make_shared<P::StoreInventoryProductList>(
+      std::map<std::string, P::ProductInfo>{{"10", Info(12)}, {"9", Info(11)}, {"3", Info(14)}, {"4", Info(13)}},
+      std::vector<P::DiscountInfo>{Discount("11", kNow - 1800, kNow + 1800, {{11, 80}}),
+                                   Discount("11", kNow - 10, kNow + 5000, {{11, 70}}),   // later in the list wins
+                                   Discount("12", kNow + 10, kNow + 20, {{12, 150}}),     // not begun yet
+                                   Discount("14", kNow - 20, kNow - 10, {{14, 1}})});     // over
+  Manager::UpdateSourceData({record});
+  const auto store = Manager::Store::Inventory();
+  const auto& recommend = store->Categories().at(T::StoreInventory::StoreInventoryCategory::Kind::Recommend)->Products;
+  std::vector<int32_t> order;
+  for (const auto& product : recommend) order.push_back(product->key());
+  EXPECT_EQ(order, (std::vector<int32_t>{14, 11, 12})) << "by SORT, then by row KEY";
+  ASSERT_NE(store->GetProduct(13), nullptr) << "a kind without a category is still a product";
+  EXPECT_EQ(store->GetProduct(11)->Price, 70);
+  EXPECT_EQ(store->GetProduct(12)->Price, 200);
+  EXPECT_EQ(store->GetProduct(14)->Price, 10);
+  EXPECT_EQ(store->LastUpdateState, T::StoreInventory::State::UpdateList);
+
+  announced = 0;
+  RunFor(10.5);
+  EXPECT_EQ(store->GetProduct(12)->Price, 150) << "the discount's begin";
+  EXPECT_EQ(store->LastUpdateState, T::StoreInventory::State::Refresh);
+  EXPECT_GE(announced, 1);
+  RunFor(10.0);
+  EXPECT_EQ(store->GetProduct(12)->Price, 200) << "its end";
+  Manager::RemoveOnChangeTargetDataCallback<T::StoreInventory>(onChange);
+}
+
+TEST_F(StoreTargetsTest, BuffProductsShowBySaleHoldingsAndTheDepartList) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(
+      R"([{"KEY":1,"KIND":2,"IS_SELL":0,"ITEM":500,"SORT":1,"DEPART":0},
+          {"KEY":2,"KIND":2,"IS_SELL":1,"ITEM":501,"SORT":2,"DEPART":1},
+          {"KEY":3,"KIND":1,"IS_SELL":1,"ITEM":502,"SORT":1}])",
+      false));
+  ASSERT_TRUE(Table::Manager::item_base.LoadTable(R"([{"KEY":500,"CASH":30},{"KEY":501,"CASH":40}])", false));
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500, 0)}, {"2", Info(501)}, {"3", Info(502)}},
+      std::vector<P::DiscountInfo>{})});
+  const auto store = Manager::Store::Buff();
+  ASSERT_EQ(store->Categories().size(), 2u);
+  EXPECT_EQ(store->Categories().begin()->first, 1);
+  const auto& kind2 = *store->Categories().at(2);
+  EXPECT_EQ(store->GetProduct(500)->Price, 30) << "the item's price";
+  EXPECT_EQ(store->GetProduct(502)->Price, 0) << "no item row";
+  using List = T::StoreBuff::List;
+  EXPECT_EQ(kind2.GetShowItemCount(List::Normal), 1);
+  EXPECT_EQ(kind2.GetShowItemCount(List::Depart), 1);
+  P::Item held;
+  held.item_id = "500";
+  held.amount = 2;
+  Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+  EXPECT_TRUE(store->GetProduct(500)->IsShow(List::Normal)) << "held, though not on sale";
+  EXPECT_FALSE(store->GetProduct(500)->IsShow(List::Depart));
+  EXPECT_EQ(kind2.GetShowItemCount(List::Normal), 2);
+}
+
+TEST_F(StoreTargetsTest, ConsumableDiscountsAttachToEveryItemTheyName) {
+  ASSERT_TRUE(Table::Manager::store_consume.LoadTable(
+      R"([{"KEY":21,"KIND":1,"SORT":2},{"KEY":22,"KIND":1,"SORT":1},{"KEY":23,"KIND":2,"SORT":1}])", false));
+  Manager::UpdateSourceData({std::make_shared<P::StoreConsumeProductList>(
+      std::map<std::string, P::ProductInfo>{{"a", Info(21)}, {"b", Info(22)}, {"c", Info(23)}},
+      std::vector<P::DiscountInfo>{Discount("21,22,99", kNow - 1, kNow + 1, {{21, 5}, {22, 6}})})});
+  const auto store = Manager::Store::Consume();
+  const auto& mineral = store->Products.at(static_cast<Zov::Data::EResourceType>(1));
+  ASSERT_EQ(mineral.size(), 2u);
+  EXPECT_EQ(mineral[0]->ProductInfo.ITEM, 22);
+  ASSERT_NE(mineral[0]->Event_, nullptr);
+  EXPECT_EQ(mineral[0]->Event_->DiscountPrice, 6);
+  EXPECT_EQ(mineral[1]->Event_->DiscountPrice, 5);
+  EXPECT_EQ(store->Products.at(static_cast<Zov::Data::EResourceType>(2))[0]->Event_, nullptr);
+}
+
+}  // namespace
