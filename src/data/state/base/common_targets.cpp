@@ -228,22 +228,4 @@ bool CashData::UpdateBy(const std::shared_ptr<P::Account>& source) {
   return true;
 }
 
-// FieldOperationSlot.
-
-bool FieldOperationSlot::UpdateBy(const std::shared_ptr<P::FieldOperationSlotInfo>& source) {
-  fleet_list = source->fleet_list;
-  return true;
-}
-
-bool FieldOperationSlot::UpdateBy(const std::shared_ptr<P::FleetInfo>& source) {
-  auto same = std::find_if(fleet_list.begin(), fleet_list.end(),
-                           [&](const P::FleetInfo& f) { return f.fleet_id == source->fleet_id; });
-  if (same == fleet_list.end()) {
-    fleet_list.push_back(*source);
-  } else {
-    *same = *source;
-  }
-  return true;
-}
-
 }  // namespace Zov::Data::Target

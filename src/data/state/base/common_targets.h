@@ -17,6 +17,7 @@
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
 #include "data/state/ability_container.h"
+#include "data/state/base/fleet_targets.h"
 #include "data/state/base/radar_data.h"
 #include "data/state/base/technology_data.h"
 #include "data/state/local_records.h"
@@ -137,17 +138,6 @@ class CashData : public ITargetData<P::Cash, P::Account> {
   bool UpdateBy(const std::shared_ptr<P::Account>& source) override;
 };
 
-// The fleets out on the field.
-class FieldOperationSlot : public ITargetData<P::FleetInfo, P::FieldOperationSlotInfo> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.FieldOperationSlot";
-  std::vector<P::FleetInfo> fleet_list;
-  // The whole list.
-  bool UpdateBy(const std::shared_ptr<P::FieldOperationSlotInfo>& source) override;
-  // One fleet, replaced or added by fleet id.
-  bool UpdateBy(const std::shared_ptr<P::FleetInfo>& source) override;
-};
-
 #define ZOV_KEEPER_TARGET(Name, FullText, ...)              \
   class Name : public RecordKeeper<__VA_ARGS__> {           \
    public:                                                  \
@@ -156,11 +146,8 @@ class FieldOperationSlot : public ITargetData<P::FleetInfo, P::FieldOperationSlo
 
 ZOV_KEEPER_TARGET(OnItemReward, "Zov.Data.Target.OnItemReward", Source::ItemReward)
 ZOV_KEEPER_TARGET(FleetPresetList, "Zov.Data.Target.FleetPresetList", P::FleetPresetList)
-ZOV_KEEPER_TARGET(FieldStruct, "Zov.Data.Target.FieldStruct", P::FieldStructureInfo)
 ZOV_KEEPER_TARGET(UsedShipProduceMaxIncreaseItem, "Zov.Data.Target.UsedShipProduceMaxIncreaseItem",
                   P::AccountExtraInfo, P::UsedShipProduceMaxIncreaseItem)
-ZOV_KEEPER_TARGET(TargetPirateResourcePlanetFleetInfo, "Zov.Data.Target.TargetPirateResourcePlanetFleetInfo",
-                  Source::SourcePirateResourcePlanetFleetInfo)
 ZOV_KEEPER_TARGET(OnResponseModuleUpgradeRequest, "Zov.Data.Target.OnResponseModuleUpgradeRequest",
                   Source::ResponseModuleUpgradeRequest)
 ZOV_KEEPER_TARGET(OnResponseModuleUpgradeComplete, "Zov.Data.Target.OnResponseModuleUpgradeComplete",

@@ -13,6 +13,7 @@
 #include "data/records/fleet_records.h"
 #include "data/records/guild_flag_red_dot_source.h"
 #include "data/state/base/field_entities.h"
+#include "data/state/base/fleet_targets.h"
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
@@ -53,12 +54,8 @@ ZOV_FIELD_TARGET(OnAddFieldEntities, FieldDetail::S::MAP_ENTITIES_ADD_NOTIFY)
 ZOV_FIELD_TARGET(OnZoneAreaInfo, FieldDetail::P::ZoneAreaInfosBySectorId)
 ZOV_FIELD_TARGET(OnUpdateZoneAreaInfo, FieldDetail::S::OCCUPATION_PLANET_AREA_UPDATE_NOTIFY)
 ZOV_FIELD_TARGET(OnFieldShortcut, FieldDetail::S::RESPONSE_SHORT_CUT_LOCATION)
-ZOV_FIELD_TARGET(LastKill, FieldDetail::S::MONSTER_FIRST_KILL_NOTIFY, FieldDetail::P::FirstKillInfo,
-                 FieldDetail::P::Account, FieldDetail::P::FirstKillInfoForAuthSelect,
-                 FieldDetail::P::OnNotifyRemoveFirstKillInfo)
 ZOV_FIELD_TARGET(OnFieldCameraLookAtUpdate, Zov::Data::Source::FieldCameraLookAtUpdate)
 ZOV_FIELD_TARGET(OnViewSectorChanged, Zov::Data::Source::ViewSectorChanged)
-ZOV_FIELD_TARGET(LastMoveTimeToArea, FieldDetail::P::LastMoveTimeToArea)
 ZOV_FIELD_TARGET(OnShowFieldCommand, Zov::Data::Source::ShowFieldCommand)
 ZOV_FIELD_TARGET(OnHideFieldCommand, Zov::Data::Source::HideFieldCommand)
 ZOV_FIELD_TARGET(OnShowFieldSelectMark, Zov::Data::Source::ShowFieldSelectMark)
