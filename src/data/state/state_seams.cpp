@@ -54,6 +54,10 @@ void ClearVipBuffAbilityCache() {
   ZOV_CALL_SEAM(StateSeamsOf().ClearVipBuffAbilityCache);
 }
 
+void ReportTriggerOwned(const std::string& target, bool owned) {
+  ZOV_CALL_SEAM(StateSeamsOf().ReportTriggerOwned, target, owned);
+}
+
 // The seams above, for the start-up check (Engine::SeamRegistry).
 namespace {
 
@@ -76,6 +80,14 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, MyGuildName);
   ZOV_SEAM_MEMBER(visitor, seams, ApproachInfo);
   ZOV_SEAM_MEMBER(visitor, seams, GuildBattleInfo);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerOwned);
+  ZOV_SEAM_MEMBER(visitor, seams, CashGold);
+  ZOV_SEAM_MEMBER(visitor, seams, UniqueModuleId);
+  ZOV_SEAM_MEMBER(visitor, seams, HeldShelterShips);
+  ZOV_SEAM_MEMBER(visitor, seams, ShelterShipMoveOut);
+  ZOV_SEAM_MEMBER(visitor, seams, Refresh);
+  ZOV_SEAM_MEMBER(visitor, seams, RefreshGuild);
+  ZOV_SEAM_MEMBER(visitor, seams, GetModule);
   ZOV_SEAM_MEMBER(visitor, seams, GetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);
 }

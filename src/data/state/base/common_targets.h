@@ -18,7 +18,9 @@
 #include "data/records/task_records.h"
 #include "data/state/ability_container.h"
 #include "data/state/base/fleet_targets.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/base/radar_data.h"
+#include "data/state/base/ship_targets.h"
 #include "data/state/base/technology_data.h"
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
@@ -33,39 +35,6 @@ struct Account;
 namespace Zov::Data::Target {
 
 namespace P = Zov::Data::Source::Packet;
-
-// The player's resources as the last record gave them.
-class Resources : public KeepsLast<P::Resource> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.Resources";
-  // The current amount of a resource (normal plus protected for mineral,
-  // metal, gas and silver); 0 before the first record and for none.
-  int64_t GetTotal(EResourceType type) const;
-  // The held amount covers the need; a negative need never is.
-  bool IsEnough(EResourceType type, int64_t need) const { return need >= 0 && GetTotal(type) >= need; }
-};
-
-// One inventory entry.
-struct Item {
-  int32_t Id = 0;
-  int32_t Count = 0;
-  bool IsNew = false;
-  int64_t ExpireTime = 0;
-};
-
-class Inventory : public TargetOf<P::Inventory, P::Items, P::InventoryNewItems> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.Inventory";
-  // By 64-bit item id.
-  std::map<int64_t, std::shared_ptr<Item>> Items;
-
-  // The whole inventory: the map is rebuilt.
-  bool UpdateBy(const std::shared_ptr<P::Inventory>& source) override;
-  // New holdings of some items: added or updated; a count of 0 or less removes.
-  bool UpdateBy(const std::shared_ptr<P::Items>& source) override;
-  // Marks the listed items new.
-  bool UpdateBy(const std::shared_ptr<P::InventoryNewItems>& source) override;
-};
 
 class StationData : public KeepsLast<P::Station> {
  public:
@@ -109,43 +78,12 @@ class StationBuffData : public ITargetData<P::StationBuffs, P::StationBuff>, pub
   Rx::Disposable _expiry;
 };
 
-// The ships: an ability container (the ship bonus rows come with the ships' feature).
-class ShipData : public ITargetData<P::Ships, P::Ship>, public IAbilityContainer {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.ShipData";
-  std::vector<P::Ship> ship_list;
-
-  bool UpdateBy(const std::shared_ptr<P::Ships>& source) override;
-  // One ship kind, replaced or added by ship id.
-  bool UpdateBy(const std::shared_ptr<P::Ship>& source) override;
-  // Over the ship list: INF of the unit_ship row x (anchor + sailing),
-  // truncated per entry, summed.
-  int32_t GetShipPower() const;
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
-};
-
-class ShelterShipData : public KeepsLast<P::ShelterShips> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.ShelterShipData";
-};
-
-// The premium currency.
-class CashData : public ITargetData<P::Cash, P::Account> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.CashData";
-  int64_t gold = 0;
-  bool UpdateBy(const std::shared_ptr<P::Cash>& source) override;
-  bool UpdateBy(const std::shared_ptr<P::Account>& source) override;
-};
-
 #define ZOV_KEEPER_TARGET(Name, FullText, ...)              \
   class Name : public RecordKeeper<__VA_ARGS__> {           \
    public:                                                  \
     static constexpr const char* FullName = FullText;       \
   };
 
-ZOV_KEEPER_TARGET(OnItemReward, "Zov.Data.Target.OnItemReward", Source::ItemReward)
-ZOV_KEEPER_TARGET(FleetPresetList, "Zov.Data.Target.FleetPresetList", P::FleetPresetList)
 ZOV_KEEPER_TARGET(UsedShipProduceMaxIncreaseItem, "Zov.Data.Target.UsedShipProduceMaxIncreaseItem",
                   P::AccountExtraInfo, P::UsedShipProduceMaxIncreaseItem)
 ZOV_KEEPER_TARGET(OnResponseModuleUpgradeRequest, "Zov.Data.Target.OnResponseModuleUpgradeRequest",
@@ -156,10 +94,6 @@ ZOV_KEEPER_TARGET(OnResponseModuleDestroyRequest, "Zov.Data.Target.OnResponseMod
                   Source::ResponseModuleDestroyRequest)
 ZOV_KEEPER_TARGET(OnResponseModuleDestroyComplete, "Zov.Data.Target.OnResponseModuleDestroyComplete",
                   Source::ResponseModuleDestroyComplete)
-ZOV_KEEPER_TARGET(OnResourcesGatherNotify, "Zov.Data.Target.OnResourcesGatherNotify", P::Resource)
-ZOV_KEEPER_TARGET(OnCreditGatherNotify, "Zov.Data.Target.OnCreditGatherNotify", P::Cash)
-ZOV_KEEPER_TARGET(OnShipCoastNotify, "Zov.Data.Target.OnShipCoastNotify", Net::Web::Extra)
-ZOV_KEEPER_TARGET(OnNotifyReceiveItems, "Zov.Data.Target.OnNotifyReceiveItems", P::NotifyReceiveItems)
 ZOV_KEEPER_TARGET(OnPaidWorkbenchActivated, "Zov.Data.Target.OnPaidWorkbenchActivated", Source::PaidWorkbenchActivated)
 ZOV_KEEPER_TARGET(OnAddBattleInEntities, "Zov.Data.Target.OnAddBattleInEntities", Source::AddBattleInEntities)
 ZOV_KEEPER_TARGET(OnRemoveBattleInEntities, "Zov.Data.Target.OnRemoveBattleInEntities", Source::RemoveBattleInEntities)
