@@ -83,6 +83,7 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerOwned);
   ZOV_SEAM_MEMBER(visitor, seams, CashGold);
   ZOV_SEAM_MEMBER(visitor, seams, UniqueModuleId);
+  ZOV_SEAM_MEMBER(visitor, seams, MapEntities);
   ZOV_SEAM_MEMBER(visitor, seams, HeldShelterShips);
   ZOV_SEAM_MEMBER(visitor, seams, ShelterShipMoveOut);
   ZOV_SEAM_MEMBER(visitor, seams, Refresh);

@@ -18,6 +18,7 @@ struct GuildBattleInfo;
 }  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Data::Target {
+class FieldEntities;
 class RadarApproachList;
 }  // namespace Zov::Data::Target
 
@@ -70,6 +71,8 @@ struct StateSeams {
   std::function<int64_t()> CashGold;
   // The id of the unique module of a type ("" when the station has none).
   std::function<std::string(EModuleType)> UniqueModuleId;
+  // The Field category's map entities (`Zov.Data.Manager.Field.Entities`).
+  std::function<std::shared_ptr<Target::FieldEntities>()> MapEntities;
   // The ships the Common category's shelter target holds, by ship id.
   std::function<std::map<int32_t, int32_t>()> HeldShelterShips;
 

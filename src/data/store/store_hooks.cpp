@@ -88,6 +88,7 @@ void InstallStoreHooks() {
     const auto module = Manager::Module::GetUnique(type);
     return module ? module->ModuleId() : std::string();
   };
+  StateSeamsOf().MapEntities = [] { return Manager::Field::Entities(); };
   StateSeamsOf().HeldShelterShips = [] {
     const auto shelter = Manager::Common::ShelterShips();
     return shelter ? shelter->ships : std::map<int32_t, int32_t>{};

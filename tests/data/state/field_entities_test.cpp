@@ -146,10 +146,17 @@ TEST_F(FieldEntitiesTest, GuildFortressesKeepTheirTerritoryAreas) {
 
 TEST_F(FieldEntitiesTest, AnAreaAnswerRemovesWhatItLacksExceptClientMadeEntities) {
   Manager::Reset();
+  // What reaches the store, also a notice that wakes no listener.
   std::vector<std::shared_ptr<S::MAP_ENTITIES_REMOVE_NOTIFY>> posted;
-  auto follow = Zov::Data::MakeCallback<T::OnRemoveFieldEntities>([&](const std::shared_ptr<T::OnRemoveFieldEntities>& t) {
-    posted.push_back(t->Last<S::MAP_ENTITIES_REMOVE_NOTIFY>());
-  });
+  Zov::Data::StateSeamsOf().UpdateSourceData = [&](const std::vector<std::shared_ptr<Zov::Data::ISourceData>>& records) {
+    for (const auto& record : records) {
+      if (auto notice = std::dynamic_pointer_cast<S::MAP_ENTITIES_REMOVE_NOTIFY>(record)) posted.push_back(notice);
+    }
+    Manager::UpdateSourceData(records);
+  };
+  int heard = 0;
+  auto follow = Zov::Data::MakeCallback<T::OnRemoveFieldEntities>(
+      [&](const std::shared_ptr<T::OnRemoveFieldEntities>&) { ++heard; });
   Manager::AddOnChangeTargetDataCallback<T::OnRemoveFieldEntities>(follow);
 
   auto field = Manager::Field::Entities();
@@ -178,10 +185,14 @@ TEST_F(FieldEntitiesTest, AnAreaAnswerRemovesWhatItLacksExceptClientMadeEntities
   EXPECT_EQ(field->Entities().count("outside"), 1u);
   EXPECT_EQ(field->Entities().count("flag"), 1u);
 
-  // An answer that matches everything still posts its (empty) remove notice.
+  EXPECT_EQ(heard, 1);
+
+  // An answer that matches everything still posts its (empty) remove notice,
+  // which wakes no listener.
   field->RefreshArea(area, {renewed});
   ASSERT_EQ(posted.size(), 2u);
   EXPECT_TRUE(posted[1]->entities.empty());
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(FieldEntitiesTest, TheSpeedDownAreaCentresOnCell601) {

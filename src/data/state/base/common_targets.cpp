@@ -106,4 +106,24 @@ void StationBuffData::Schedule() {
   });
 }
 
+// Notices.
+
+bool OnPaidWorkbenchActivated::UpdateBy(const std::shared_ptr<Source::PaidWorkbenchActivated>& source) {
+  last_ = source;
+  if (source) AddedSeconds = source->AddedSeconds;
+  return true;
+}
+
+bool OnAddBattleInEntities::UpdateBy(const std::shared_ptr<Source::AddBattleInEntities>& source) {
+  last_ = source;
+  BattleInMapEntities = source ? source->BattleInMapEntities : decltype(BattleInMapEntities){};
+  return true;
+}
+
+bool OnRemoveBattleInEntities::UpdateBy(const std::shared_ptr<Source::RemoveBattleInEntities>& source) {
+  last_ = source;
+  BattleInMapEntities = source ? source->BattleInMapEntities : decltype(BattleInMapEntities){};
+  return true;
+}
+
 }  // namespace Zov::Data::Target

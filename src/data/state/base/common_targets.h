@@ -94,10 +94,30 @@ ZOV_KEEPER_TARGET(OnResponseModuleDestroyRequest, "Zov.Data.Target.OnResponseMod
                   Source::ResponseModuleDestroyRequest)
 ZOV_KEEPER_TARGET(OnResponseModuleDestroyComplete, "Zov.Data.Target.OnResponseModuleDestroyComplete",
                   Source::ResponseModuleDestroyComplete)
-ZOV_KEEPER_TARGET(OnPaidWorkbenchActivated, "Zov.Data.Target.OnPaidWorkbenchActivated", Source::PaidWorkbenchActivated)
-ZOV_KEEPER_TARGET(OnAddBattleInEntities, "Zov.Data.Target.OnAddBattleInEntities", Source::AddBattleInEntities)
-ZOV_KEEPER_TARGET(OnRemoveBattleInEntities, "Zov.Data.Target.OnRemoveBattleInEntities", Source::RemoveBattleInEntities)
 
 #undef ZOV_KEEPER_TARGET
+
+// A paid work-bench slot opened: the seconds it added.
+class OnPaidWorkbenchActivated : public RecordKeeper<Source::PaidWorkbenchActivated> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnPaidWorkbenchActivated";
+  int64_t AddedSeconds = 0;
+  bool UpdateBy(const std::shared_ptr<Source::PaidWorkbenchActivated>& source) override;
+};
+
+// The battle display's entities entering and leaving battle.
+class OnAddBattleInEntities : public RecordKeeper<Source::AddBattleInEntities> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnAddBattleInEntities";
+  std::vector<std::shared_ptr<P::battle_in_MapEntity>> BattleInMapEntities;
+  bool UpdateBy(const std::shared_ptr<Source::AddBattleInEntities>& source) override;
+};
+
+class OnRemoveBattleInEntities : public RecordKeeper<Source::RemoveBattleInEntities> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnRemoveBattleInEntities";
+  std::vector<std::shared_ptr<P::battle_in_MapEntity>> BattleInMapEntities;
+  bool UpdateBy(const std::shared_ptr<Source::RemoveBattleInEntities>& source) override;
+};
 
 }  // namespace Zov::Data::Target
