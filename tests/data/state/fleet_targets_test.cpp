@@ -190,8 +190,7 @@ TEST_F(FleetTargetsTest, FleetsAnswerFromTheirLastRecord) {
   slot.UpdateBy(record);
   auto fleet = slot.fleet_list.at(0);
   EXPECT_EQ(fleet->Record(), record);  // the record itself, not a copy
-  EXPECT_EQ(fleet->LocationX, 12);
-  EXPECT_EQ(fleet->LocationY, 34);
+  EXPECT_EQ(fleet->Location, Engine::Vector2Int(12, 34));
   EXPECT_EQ(fleet->StartTime, Timer::ToEpochFromSeconds(kNow));
   // An assembly target without an object id falls back to the target.
   EXPECT_EQ(fleet->TargetId(), std::optional<std::string>("planet"));
@@ -207,7 +206,7 @@ TEST_F(FleetTargetsTest, FleetsAnswerFromTheirLastRecord) {
   next->assemble_target_info = std::make_shared<P::FleetInfo::TargetInfo>();
   next->assemble_target_info->object_id = "rally";
   slot.UpdateBy(next);
-  EXPECT_EQ(fleet->LocationX, 12);  // a record without a cell keeps the old one
+  EXPECT_EQ(fleet->Location, Engine::Vector2Int(12, 34));  // a record without a cell keeps the old one
   EXPECT_EQ(fleet->OwnerName(), "[ABC] Ann");
   EXPECT_EQ(fleet->TargetId(), std::optional<std::string>("rally"));
   EXPECT_TRUE(fleet->IsRescue());

@@ -105,9 +105,10 @@ TEST_F(InventoryTargetsTest, OwnedFactsCoverEveryCodeOnceThenOnlyChanges) {
   inventory.UpdateBy(Change({Record("1", 0), Record("2", 0), Record("3", 1)}));
   EXPECT_EQ(facts, (std::vector<std::string>{"1701-", "1702+"}));
 
+  EXPECT_TRUE(inventory.HasItemByCode(Zov::Table::item_baseTableItem::CodeType::ResourceMineral) == false);
   EXPECT_TRUE(inventory.HasItemByCode(1702));
   EXPECT_TRUE(inventory.HasItemByCode(0));
-  EXPECT_EQ(inventory.GetItems(1601).size(), 1u);
+  EXPECT_EQ(inventory.GetItems(Zov::Table::item_baseTableItem::CodeType::CaptainWeapon).size(), 1u);
   EXPECT_TRUE(inventory.GetMaterialItems().empty());
   inventory.UpdateBy(Change({Record("2", 4), Record("8", 1)}));
   ASSERT_EQ(inventory.GetMaterialItems().size(), 1u);

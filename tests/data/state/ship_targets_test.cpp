@@ -78,7 +78,7 @@ TEST_F(ShipTargetsTest, OneShipTypeIsReplacedAppendedOrRemovedWhenAllItsCountsAr
   EXPECT_TRUE(ships.UpdateBy(Ship(201, 0, 0, 0)));  // unknown: appended with zero counts
   EXPECT_EQ(Ids(ships), (std::vector<int32_t>{101, 201}));
   EXPECT_EQ(ships.GetShips(2).size(), 1u);
-  EXPECT_EQ(ships.GetShip(999), nullptr);
+  EXPECT_FALSE(ships.GetShip(999).has_value());
 }
 
 TEST_F(ShipTargetsTest, PowerAndCostAreTakenPerShipAndOnlySailingShipsGiveSkills) {
@@ -165,7 +165,8 @@ TEST_F(ShipTargetsTest, PresetsAnswerByNumberAndUnnamedSlotsCountFromOne) {
   EXPECT_EQ(list.GetPresetName(0), "Strike");
   EXPECT_EQ(list.GetPresetName(1), "");  // a saved empty name stays empty
   EXPECT_EQ(list.GetPresetName(2), "Preset 3");
-  EXPECT_EQ(list.GetPreset(2), nullptr);
+  EXPECT_FALSE(list.GetPreset(2).has_value());
+  EXPECT_EQ(list.GetPreset(0)->fleet_name, "Strike");
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ void Fleet::UpdateData(std::shared_ptr<FleetInfo> record) {
   StartTime = Timer::ToEpochFromSeconds(_record->start_time);
   EndTime = Timer::ToEpochFromSeconds(_record->end_time);
   if (_record->location.size() >= 2) {
-    LocationX = _record->location[0];
-    LocationY = _record->location[1];
+    Location = Engine::Vector2Int(_record->location[0], _record->location[1]);
   }
   SetTimer();
 }
@@ -136,7 +135,7 @@ std::string Fleet::ResourceType() const { return _record ? _record->resource_typ
 
 // ---- FieldOperationSlot ----
 
-FieldOperationSlot::~FieldOperationSlot() {
+void FieldOperationSlot::CancelTimers() {
   for (const auto& fleet : fleet_list) fleet->Clear();
 }
 

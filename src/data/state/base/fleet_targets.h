@@ -16,6 +16,7 @@
 #include "data/state/target_data.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/math.h"
+#include "platform/engine/vector2int.h"
 
 // The socket message is only named here (data/records/socket/notice_messages.h).
 namespace Zov::Net::Socket::Protocol {
@@ -48,9 +49,8 @@ class Fleet {
   const std::shared_ptr<FleetInfo>& Record() const { return _record; }
   Engine::DateTime StartTime;
   Engine::DateTime EndTime;
-  // The cell (x, y); kept from the previous record when a record has no cell.
-  int32_t LocationX = 0;
-  int32_t LocationY = 0;
+  // The cell; kept from the previous record when a record has no cell.
+  Engine::Vector2Int Location;
 
   std::string FleetId() const;
   Command FleetCommand() const;
@@ -87,12 +87,9 @@ class FieldOperationSlot : public ITargetData<FleetDetail::P::FleetInfo, FleetDe
   static constexpr const char* FullName = "Zov.Data.Target.FieldOperationSlot";
   std::vector<std::shared_ptr<Fleet>> fleet_list;
 
-  FieldOperationSlot() = default;
-  FieldOperationSlot(const FieldOperationSlot&) = delete;
-  FieldOperationSlot& operator=(const FieldOperationSlot&) = delete;
-  // The store replaces its targets at a reset: the fleets' countdowns go with
-  // the list that set them (cancelled, not ended).
-  ~FieldOperationSlot() override;
+  // Cancels every fleet's countdown (not ended). The store calls it when it
+  // replaces the list at a reset, so the countdowns go with the list.
+  void CancelTimers();
 
   // A known fleet is updated in place, a new one appended; COME_BACK_HOME
   // (999) removes its fleet and ends its countdown.

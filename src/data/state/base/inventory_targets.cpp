@@ -101,12 +101,12 @@ int32_t Inventory::GetItemCount(int64_t id) const {
   return held ? held->Count : 0;
 }
 
-std::vector<std::shared_ptr<Item>> Inventory::GetItems(int32_t code) const {
+std::vector<std::shared_ptr<Item>> Inventory::GetItems(ItemRow::CodeType code) const {
   std::vector<std::shared_ptr<Item>> out;
   for (const auto& entry : Items) {
     if (!entry.second) continue;
     const ItemRow* row = RowOf(*entry.second);
-    if (row && row->CODE == code) out.push_back(entry.second);
+    if (row && row->ItemCodeType() == code) out.push_back(entry.second);
   }
   return out;
 }

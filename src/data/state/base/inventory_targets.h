@@ -19,11 +19,8 @@
 #include "data/records/web_envelope.h"
 #include "data/state/signal_records.h"
 #include "data/state/target_data.h"
+#include "data/tables/item_tables.h"
 #include "platform/engine/date_time.h"
-
-namespace Zov::Table {
-struct item_baseTableItem;
-}  // namespace Zov::Table
 
 namespace Zov::Data::Target {
 
@@ -61,11 +58,14 @@ class Inventory : public TargetOf<InventoryDetail::P::Inventory, InventoryDetail
   bool HasItem(int64_t id) const { return Items.count(id) != 0; }
   int32_t GetItemCount(int64_t id) const;
   // The held items whose item_base row has this CODE (rows missing: left out).
-  std::vector<std::shared_ptr<Item>> GetItems(int32_t code) const;
+  std::vector<std::shared_ptr<Item>> GetItems(Zov::Table::item_baseTableItem::CodeType code) const;
   // The held items whose item_base row is a material (KIND 17).
   std::vector<std::shared_ptr<Item>> GetMaterialItems() const;
   // An item without a row counts as code 0.
   bool HasItemByCode(int32_t code) const;
+  bool HasItemByCode(Zov::Table::item_baseTableItem::CodeType code) const {
+    return HasItemByCode(static_cast<int32_t>(code));
+  }
   // Recomputes which item codes are held and reports each change as an
   // owned fact (every code on the first run after creation).
   void RefreshOwnedState();

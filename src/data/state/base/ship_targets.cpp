@@ -49,9 +49,10 @@ bool ShipData::UpdateBy(const std::shared_ptr<Ship>& source) {
   return true;
 }
 
-const ShipData::Ship* ShipData::GetShip(int32_t id) const {
+std::optional<ShipData::Ship> ShipData::GetShip(int32_t id) const {
   auto found = std::find_if(ship_list.begin(), ship_list.end(), [id](const Ship& s) { return s.ship_id == id; });
-  return found == ship_list.end() ? nullptr : &*found;
+  if (found == ship_list.end()) return std::nullopt;
+  return *found;
 }
 
 std::vector<ShipData::Ship> ShipData::GetShips(int32_t kind) const {
@@ -118,20 +119,26 @@ double ShipData::GetShipCost() const {
 }
 
 int32_t ShipData::GetShipFactoryWaiting(int32_t shipId) const {
-  const Ship* ship = GetShip(shipId);
+  const auto ship = GetShip(shipId);
   return ship ? ship->anchor : 0;
 }
 
 int32_t ShipData::GetShipFactoryTotal(int32_t shipId) const {
-  const Ship* ship = GetShip(shipId);
+  const auto ship = GetShip(shipId);
   return ship ? ship->anchor + ship->sailing + ShelterCount(shipId) : 0;
 }
 
 // ---- ShelterShipData ----
 
-ShelterShipData::~ShelterShipData() {
+ShelterShipData::~ShelterShipData() { _followUp.Dispose(); }
+
+void ShelterShipData::CancelTimers() {
   _followUp.Dispose();
-  if (_timer) TaskTimer::Instance()->Cancel(TaskTimer::Key::HousingShips);
+  _followUp = Rx::Disposable();
+  if (_timer && TaskTimer::Instance()->Get(TaskTimer::Key::HousingShips) == _timer) {
+    TaskTimer::Instance()->Cancel(TaskTimer::Key::HousingShips);
+  }
+  _timer = nullptr;
 }
 
 bool ShelterShipData::UpdateBy(const std::shared_ptr<P::ShelterShips>& source) {
@@ -198,13 +205,14 @@ bool FleetPresetList::UpdateBy(const std::shared_ptr<P::FleetPresetList>& source
   return true;
 }
 
-const FleetPresetList::FleetPreset* FleetPresetList::GetPreset(int32_t num) const {
+std::optional<FleetPresetList::FleetPreset> FleetPresetList::GetPreset(int32_t num) const {
   auto found = std::find_if(presets.begin(), presets.end(), [num](const FleetPreset& p) { return p.preset_number == num; });
-  return found == presets.end() ? nullptr : &*found;
+  if (found == presets.end()) return std::nullopt;
+  return *found;
 }
 
 std::string FleetPresetList::GetPresetName(int32_t num) const {
-  if (const FleetPreset* preset = GetPreset(num)) return preset->fleet_name;
+  if (const auto preset = GetPreset(num)) return preset->fleet_name;
   return Zov::Extension::ToLocalize(102513) + " " + std::to_string(int64_t{num} + 1);
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ class ShipData : public ITargetData<ShipDetail::P::Ships, ShipDetail::P::Ship>, 
   // its counts are 0.
   bool UpdateBy(const std::shared_ptr<Ship>& source) override;
 
-  // The first ship of that id, or null.
-  const Ship* GetShip(int32_t id) const;
+  // The first ship of that id, or none (a copy: a whole-list record replaces the list).
+  std::optional<Ship> GetShip(int32_t id) const;
   // The ships whose unit_ship row has this KIND, in list order.
   std::vector<Ship> GetShips(int32_t kind) const;
   int32_t TotalAnchorCount() const;
@@ -63,9 +64,10 @@ class ShelterShipData : public TargetOf<ShipDetail::P::ShelterShips> {
   ShelterShipData() = default;
   ShelterShipData(const ShelterShipData&) = delete;
   ShelterShipData& operator=(const ShelterShipData&) = delete;
-  // Drops the follow-up and cancels the housing countdown it set, so a store
-  // reset leaves neither behind.
   ~ShelterShipData() override;
+  // Drops the follow-up and cancels the housing countdown this target set.
+  // The store calls it when it replaces the target at a reset.
+  void CancelTimers();
 
   bool UpdateBy(const std::shared_ptr<ShipDetail::P::ShelterShips>& source) override;
 
@@ -91,8 +93,8 @@ class FleetPresetList : public TargetOf<ShipDetail::P::FleetPresetList> {
   int32_t preset_count = 0;
 
   bool UpdateBy(const std::shared_ptr<ShipDetail::P::FleetPresetList>& source) override;
-  // The first preset of that number, or null.
-  const FleetPreset* GetPreset(int32_t num) const;
+  // The first preset of that number, or none (a copy, as above).
+  std::optional<FleetPreset> GetPreset(int32_t num) const;
   // Its name as saved (empty included); without one, text 102513 and the
   // number counted from 1.
   std::string GetPresetName(int32_t num) const;
