@@ -51,6 +51,8 @@ bool Inventory::UpdateBy(const std::shared_ptr<P::Inventory>& source) {
   if (source) {
     for (const auto& entry : source->items) {
       const P::Item& record = entry.second;
+      // An id that is no number names no item (a change list skips it too).
+      if (!ItemId(record.item_id)) continue;
       const bool isNew = std::find(source->is_new_list.begin(), source->is_new_list.end(), record.item_id) !=
                          source->is_new_list.end();
       auto item = ToTargetItem(record, isNew);
