@@ -214,11 +214,14 @@ TEST_F(FleetTargetsTest, FleetsAnswerFromTheirLastRecord) {
   EXPECT_EQ(slot.GetFleetCountToTargetForHarvest("rally"), 0);
   EXPECT_FALSE(slot.IsDuplicateCreateAssemble("planet"));
 
-  // A fleet without any target never matches, not even the empty id.
+  // A fleet without a target id never matches, not even the empty id.
   auto bare = Fleet("b", 311);
   bare->entity_id = "station";
   slot.UpdateBy(bare);
-  EXPECT_EQ(bare->target_info, nullptr);
+  auto unnamed = Fleet("c", 101);
+  unnamed->target_info = std::make_shared<P::FleetInfo::TargetInfo>();
+  slot.UpdateBy(unnamed);
+  EXPECT_FALSE(slot.GetFleet("station")->TargetId().has_value());
   EXPECT_EQ(slot.GetFleetCountToTarget(""), 0);
   EXPECT_TRUE(slot.IsAlreadyDefenseSupportTarget("station"));
   EXPECT_EQ(slot.GetFleet("station")->FleetId(), "b");

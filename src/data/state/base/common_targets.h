@@ -1,9 +1,9 @@
 #pragma once
 // Client-state targets of the home base that the Common category holds:
-// resources, inventory, station and its buffs, ships, cash, research, fleets
-// and field structures, radar warnings, and the notices of module requests,
-// gathering and rewards. Each keeps what the store's callers read; the home
-// base's own features give them the rest of their behaviour.
+// station and its buffs, research, radar warnings, and the notices of module
+// requests, paid work benches and battles. The holdings (inventory, resources,
+// cash and their notices), the ships and the fleets have headers of their
+// own, included here for the category and its callers.
 #include <cstdint>
 #include <map>
 #include <memory>

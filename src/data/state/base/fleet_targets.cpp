@@ -117,11 +117,12 @@ bool Fleet::HasTimeLimit() const { return _record && !_record->event_id.empty();
 
 std::optional<std::string> Fleet::TargetId() const {
   if (!_record) return std::nullopt;
-  // The records keep an absent object id as the empty text.
+  // The records keep an absent object id as the empty text, so the empty
+  // text names no target (and never matches an id asked for).
   if (_record->assemble_target_info && !_record->assemble_target_info->object_id.empty()) {
     return _record->assemble_target_info->object_id;
   }
-  if (_record->target_info) return _record->target_info->object_id;
+  if (_record->target_info && !_record->target_info->object_id.empty()) return _record->target_info->object_id;
   return std::nullopt;
 }
 
