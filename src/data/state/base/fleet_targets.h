@@ -1,6 +1,6 @@
 #pragma once
 // The player's fleets out on the galaxy map, each with its countdown in the
-// fleet timer registry, and the small pieces of field state that go with
+// fleet timer registry, and the small parts of field state that go with
 // them: the structure being placed, the last first kill of a monster group,
 // the last move into a guild area and the fleets at a pirate resource planet.
 #include <cstdint>

@@ -140,7 +140,7 @@ void Inventory::RefreshOwnedState() {
   }
   const bool reset = !_ownedByItemCode.has_value();
   if (reset) {
-    // Equipment kinds are held as single pieces, not as owned codes.
+    // Equipment kinds are held item by item, not as owned codes.
     std::map<ItemCode, bool> codes;
     for (const auto& entry : Zov::Table::Manager::item_base.dicData) {
       const ItemRow::KindType kind = entry.value->Kind();
