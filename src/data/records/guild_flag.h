@@ -19,6 +19,11 @@ struct GuildFlag : Zov::X::XObject {
     (std::string, translated)
     (int32_t, guild_id)
     (std::string, account_id))
+
+  // One guild's flag at one place: the texts do not make another flag.
+  bool operator==(const GuildFlag& other) const {
+    return guild_id == other.guild_id && x_pos == other.x_pos && y_pos == other.y_pos;
+  }
 };
 
 }  // namespace Zov::Data::Source

@@ -116,11 +116,10 @@ struct Bookmark {
   std::string name;
   int32_t posX = 0;
   int32_t posY = 0;
-  // posX x 33, combined with posY by exclusive or, in wrapping 32-bit arithmetic.
-  int32_t Key() const {
-    const uint32_t product = static_cast<uint32_t>(posX) * 33u;
-    return static_cast<int32_t>(product ^ static_cast<uint32_t>(posY));
-  }
+  // A bookmark is its cell: two bookmarks of one cell are the same bookmark.
+  // (A hash of the two coordinates would merge distinct cells, so the pair
+  // itself is the identity.)
+  bool SamePlace(const Bookmark& other) const { return posX == other.posX && posY == other.posY; }
 };
 
 struct AddBookmark : Zov::Data::SourceData {

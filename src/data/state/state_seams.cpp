@@ -68,6 +68,10 @@ int32_t CommanderLevel() { return ZOV_CALL_SEAM(StateSeamsOf().CommanderLevel); 
 
 void ClearEquipmentAbilityCaches() { ZOV_CALL_SEAM(StateSeamsOf().ClearEquipmentAbilityCaches); }
 
+void ReportTriggerOwned(const std::string& target, bool owned) {
+  ZOV_CALL_SEAM(StateSeamsOf().ReportTriggerOwned, target, owned);
+}
+
 // The seams above, for the start-up check (Engine::SeamRegistry).
 namespace {
 
@@ -103,6 +107,15 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, IsGuildSupportAvailable);
   ZOV_SEAM_MEMBER(visitor, seams, GuildActionSupportList);
   ZOV_SEAM_MEMBER(visitor, seams, MyServerId);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerOwned);
+  ZOV_SEAM_MEMBER(visitor, seams, CashGold);
+  ZOV_SEAM_MEMBER(visitor, seams, UniqueModuleId);
+  ZOV_SEAM_MEMBER(visitor, seams, MapEntities);
+  ZOV_SEAM_MEMBER(visitor, seams, HeldShelterShips);
+  ZOV_SEAM_MEMBER(visitor, seams, ShelterShipMoveOut);
+  ZOV_SEAM_MEMBER(visitor, seams, Refresh);
+  ZOV_SEAM_MEMBER(visitor, seams, RefreshGuild);
+  ZOV_SEAM_MEMBER(visitor, seams, SendGetModule);
   ZOV_SEAM_MEMBER(visitor, seams, GetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, HeroList);

@@ -4,6 +4,7 @@
 // the store through this entry, which the store installs when it starts.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct GuildBattleInfo;
 }  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Data::Target {
+class FieldEntities;
 class RadarApproachList;
 class ModuleData;
 class TechnologyData;
@@ -118,8 +120,26 @@ struct StateSeams {
   // change callbacks hear that a discount began or ended.
   std::function<void()> AnnounceStoreInventory;
   std::function<void()> AnnounceStoreBuff;
+  // Reports one `TriggerOwned` fact (target text and whether it is owned).
+  std::function<void(const std::string& target, bool owned)> ReportTriggerOwned;
+  // The gold of the Common category's cash target (`Zov.Data.Manager.Common.Cash`).
+  std::function<int64_t()> CashGold;
+  // The id of the unique module of a type ("" when the station has none).
+  std::function<std::string(EModuleType)> UniqueModuleId;
+  // The Field category's map entities (`Zov.Data.Manager.Field.Entities`).
+  std::function<std::shared_ptr<Target::FieldEntities>()> MapEntities;
+  // The ships the Common category's shelter target holds, by ship id.
+  std::function<std::map<int32_t, int32_t>()> HeldShelterShips;
 
   // Web calls, installed by the call catalogue; unset: nothing is sent.
+  // `Zov.Net.Web.Protocol.ShelterShipMove` outbound (inbound false, set-time
+  // type 0) under the Delayed lock.
+  std::function<void(const std::string& moduleId, const std::map<int32_t, int32_t>& ships)> ShelterShipMoveOut;
+  // `Zov.Net.Web.Protocol.Refresh` and `RefreshGuild` with these flags, and
+  // the single-module read `GetModule` (`SendGetModule`): lock None, no callbacks.
+  std::function<void(int32_t flags)> Refresh;
+  std::function<void(int32_t flags)> RefreshGuild;
+  std::function<void(const std::string& moduleId)> SendGetModule;
   using OnText = std::function<void(const std::string&)>;
   // `Zov.Net.Web.Protocol.GetFavoriteCoordinate` under the Delayed lock;
   // on success the answer's favorite_coordinate_string.
@@ -153,5 +173,6 @@ std::shared_ptr<Target::TargetSectorAchievementHistory> HeldSectorAchievementHis
 int32_t InventoryItemCount(int64_t itemId);
 int32_t CommanderLevel();
 void ClearEquipmentAbilityCaches();
+void ReportTriggerOwned(const std::string& target, bool owned);
 
 }  // namespace Zov::Data

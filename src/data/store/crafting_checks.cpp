@@ -27,17 +27,8 @@ bool HasItem(int64_t id) {
 
 // The held items whose item_base row is a material (KIND 17), in the inventory's order.
 InventoryItemList MaterialItems() {
-  InventoryItemList out;
   const auto inventory = Common::Inventory();
-  if (inventory == nullptr) return out;
-  for (const auto& [id, item] : inventory->Items) {
-    if (item == nullptr) continue;
-    const item_baseTableItem* row = Manager::item_base.GetItem(item->Id);
-    if (row != nullptr && row->KIND == static_cast<int32_t>(item_baseTableItem::KindType::Material)) {
-      out.push_back(item);
-    }
-  }
-  return out;
+  return inventory ? inventory->GetMaterialItems() : InventoryItemList{};
 }
 
 }  // namespace

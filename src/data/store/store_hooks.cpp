@@ -90,6 +90,19 @@ void InstallStoreHooks() {
     const auto board = Manager::Guild::GuildBattleInfo();
     return board ? board->Last<Source::Packet::GuildBattleInfo>() : nullptr;
   };
+  StateSeamsOf().CashGold = [] {
+    const auto cash = Manager::Common::Cash();
+    return cash ? cash->gold : int64_t{0};
+  };
+  StateSeamsOf().UniqueModuleId = [](EModuleType type) {
+    const auto module = Manager::Module::GetUnique(type);
+    return module ? module->ModuleId() : std::string();
+  };
+  StateSeamsOf().MapEntities = [] { return Manager::Field::Entities(); };
+  StateSeamsOf().HeldShelterShips = [] {
+    const auto shelter = Manager::Common::ShelterShips();
+    return shelter ? shelter->ships : std::map<int32_t, int32_t>{};
+  };
   StateSeamsOf().UniqueModuleLevel = [](EModuleType type) {
     const auto module = Manager::Module::GetUnique(type);
     return module ? module->Level() : 0;
@@ -201,10 +214,7 @@ void InstallStoreHooks() {
   // The ships sheltered now, by ship key.
   context.ShelterShipCount = [](int32_t shipKey) {
     const auto shelter = Manager::Common::ShelterShips();
-    const auto& last = shelter ? shelter->LastOf() : nullptr;
-    if (!last) return 0;
-    const auto found = last->ships.find(shipKey);
-    return found == last->ships.end() ? 0 : found->second;
+    return shelter ? shelter->GetShipCount(shipKey) : 0;
   };
   Source::Packet::RecordContext::Install(std::move(context));
 

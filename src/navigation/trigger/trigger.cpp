@@ -44,6 +44,9 @@ void InstallStateReporter() {
   Zov::Data::StateSeamsOf().ReportTriggerActivated = [](const std::string& target, bool activated) {
     Trigger::Update(std::make_shared<TriggerActivated>(target, activated));
   };
+  Zov::Data::StateSeamsOf().ReportTriggerOwned = [](const std::string& target, bool owned) {
+    Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerOwned>(target, owned));
+  };
   Zov::Data::Manager::Tutorial::Calls().ReportTutorial = [](const std::string& id, const std::string& stateName) {
     Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
   };

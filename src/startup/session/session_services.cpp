@@ -165,6 +165,9 @@ void InstallNavigation() {
   KeepOrInstall(state.ReportTriggerActivated, [](const std::string& target, bool activated) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerActivated>(target, activated));
   });
+  KeepOrInstall(state.ReportTriggerOwned, [](const std::string& target, bool owned) {
+    Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerOwned>(target, owned));
+  });
   KeepOrInstall(state.ReportTriggerLevel, [](const std::string& target, int32_t level) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerLevel>(target, int{level}));
   });

@@ -16,6 +16,7 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -146,10 +147,17 @@ TEST_F(FieldEntitiesTest, GuildFortressesKeepTheirTerritoryAreas) {
 
 TEST_F(FieldEntitiesTest, AnAreaAnswerRemovesWhatItLacksExceptClientMadeEntities) {
   Manager::Reset();
+  // What reaches the store, also a notice that wakes no listener.
   std::vector<std::shared_ptr<S::MAP_ENTITIES_REMOVE_NOTIFY>> posted;
-  auto follow = Zov::Data::MakeCallback<T::OnRemoveFieldEntities>([&](const std::shared_ptr<T::OnRemoveFieldEntities>& t) {
-    posted.push_back(t->Last<S::MAP_ENTITIES_REMOVE_NOTIFY>());
-  });
+  Zov::Data::StateSeamsOf().UpdateSourceData = [&](const std::vector<std::shared_ptr<Zov::Data::ISourceData>>& records) {
+    for (const auto& record : records) {
+      if (auto notice = std::dynamic_pointer_cast<S::MAP_ENTITIES_REMOVE_NOTIFY>(record)) posted.push_back(notice);
+    }
+    Manager::UpdateSourceData(records);
+  };
+  int heard = 0;
+  auto follow = Zov::Data::MakeCallback<T::OnRemoveFieldEntities>(
+      [&](const std::shared_ptr<T::OnRemoveFieldEntities>&) { ++heard; });
   Manager::AddOnChangeTargetDataCallback<T::OnRemoveFieldEntities>(follow);
 
   auto field = Manager::Field::Entities();
@@ -178,10 +186,14 @@ TEST_F(FieldEntitiesTest, AnAreaAnswerRemovesWhatItLacksExceptClientMadeEntities
   EXPECT_EQ(field->Entities().count("outside"), 1u);
   EXPECT_EQ(field->Entities().count("flag"), 1u);
 
-  // An answer that matches everything still posts its (empty) remove notice.
+  EXPECT_EQ(heard, 1);
+
+  // An answer that matches everything still posts its (empty) remove notice,
+  // which wakes no listener.
   field->RefreshArea(area, {renewed});
   ASSERT_EQ(posted.size(), 2u);
   EXPECT_TRUE(posted[1]->entities.empty());
+  EXPECT_EQ(heard, 1);
 }
 
 TEST_F(FieldEntitiesTest, TheSpeedDownAreaCentresOnCell601) {
@@ -241,24 +253,33 @@ TEST_F(BookmarksTest, TheFirstAccessAsksTheServerAndItsAnswerFillsTheList) {
   EXPECT_TRUE(marks->List().empty());
 }
 
-TEST_F(BookmarksTest, AnEqualKeyRenamesAndEveryChangeIsSaved) {
+TEST_F(BookmarksTest, TheSameCellRenamesAndEveryChangeIsSaved) {
   auto marks = std::make_shared<T::Bookmarks>();
   marks->RefreshBookmark(R"([{"type":1,"name":"old","posX":0,"posY":33}])");
-  // (1, 0) and (0, 33) share the key 33.
-  EXPECT_TRUE(marks->UpdateBy(AddMark(3, "new \"one\"", 1, 0)));
+  EXPECT_TRUE(marks->UpdateBy(AddMark(3, "new \"one\"", 0, 33)));
   ASSERT_EQ(marks->List().size(), 1u);
   EXPECT_EQ(marks->List()[0].name, "new \"one\"");
   EXPECT_EQ(marks->List()[0].type, 3);
-  EXPECT_EQ(marks->List()[0].posX, 0);
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0], R"([{"type":3,"name":"new \"one\"","posX":0,"posY":33}])");
   EXPECT_EQ(reads, 0);
 
-  auto gone = std::make_shared<Zov::Data::Source::DeleteBookmark>();
-  gone->Bookmark = {0, "", 4, 4};
-  EXPECT_TRUE(marks->UpdateBy(gone));
+  // (1, 0) is another cell, although 1 x 33 XOR 0 equals 0 x 33 XOR 33.
+  EXPECT_TRUE(marks->UpdateBy(AddMark(2, "other", 1, 0)));
+  ASSERT_EQ(marks->List().size(), 2u);
+  EXPECT_EQ(marks->List()[0].name, "new \"one\"");
+  EXPECT_EQ(marks->List()[1].posX, 1);
   ASSERT_EQ(saved.size(), 2u);
-  EXPECT_EQ(saved[1], saved[0]);
+
+  auto gone = std::make_shared<Zov::Data::Source::DeleteBookmark>();
+  gone->Bookmark = {0, "", 33, 0};
+  EXPECT_TRUE(marks->UpdateBy(gone));  // not held: the list is saved unchanged
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[2], saved[1]);
+  gone->Bookmark = {0, "", 1, 0};
+  marks->UpdateBy(gone);
+  ASSERT_EQ(marks->List().size(), 1u);
+  EXPECT_EQ(marks->List()[0].posY, 33);
 
   // The server's copy replaces the list; a target that is gone ignores the answer.
   saveDone(R"([{"type":1,"name":"a","posX":1,"posY":2}])");
@@ -266,6 +287,26 @@ TEST_F(BookmarksTest, AnEqualKeyRenamesAndEveryChangeIsSaved) {
   auto done = saveDone;
   marks.reset();
   done("[]");
+}
+
+TEST_F(BookmarksTest, AStoredTextThatDoesNotReadIsNeverSavedOver) {
+  auto marks = std::make_shared<T::Bookmarks>();
+  marks->List();
+  readDone(R"([{"type":1,"name":"home","posX":5,"posY":6},)");  // cut short
+  EXPECT_TRUE(marks->List().empty());
+  EXPECT_TRUE(marks->IsUnreadable());
+  ZovTest::LogCapture log;
+  EXPECT_TRUE(marks->UpdateBy(AddMark(1, "new", 1, 1)));
+  EXPECT_TRUE(saved.empty());
+  EXPECT_TRUE(log.Contains("not saved over them"));
+
+  // A readable copy lifts the hold; a player without bookmarks has no text at all.
+  for (const char* text : {"", "null", "[]"}) {
+    marks->RefreshBookmark(text);
+    EXPECT_FALSE(marks->IsUnreadable()) << text;
+  }
+  marks->UpdateBy(AddMark(1, "new", 1, 1));
+  EXPECT_EQ(saved, (std::vector<std::string>{R"([{"type":1,"name":"new","posX":1,"posY":1}])"}));
 }
 
 TEST_F(FieldEntitiesTest, GuildFlagNoticesAndClearingAllFlags) {
@@ -314,6 +355,35 @@ TEST_F(FieldEntitiesTest, AMissingRedDotRecordChangesNothing) {
   dot.RedDot = true;
   EXPECT_FALSE(dot.UpdateBy(nullptr));
   EXPECT_TRUE(dot.RedDot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GuildFlagRecordTest, FlagsAreEqualByGuildAndPlaceOnly) {
+  auto flag = [](int32_t guild, int32_t x, int32_t y, const std::string& desc) {
+    Zov::Data::Source::GuildFlag f;
+    f.guild_id = guild;
+    f.x_pos = x;
+    f.y_pos = y;
+    f.flag_desc = desc;
+    f.nickname = desc;
+    return f;
+  };
+  const auto base = flag(7, 10, 20, "a");
+  struct Case {
+    Zov::Data::Source::GuildFlag other;
+    bool equal;
+  };
+  const Case cases[] = {{flag(7, 10, 20, "b"), true},
+                        {flag(8, 10, 20, "a"), false},
+                        {flag(7, 11, 20, "a"), false},
+                        {flag(7, 10, 21, "a"), false},
+                        {flag(7, 20, 10, "a"), false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(base == c.other, c.equal) << c.other.guild_id << "," << c.other.x_pos << "," << c.other.y_pos;
+  }
 }
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST_F(RadarDataTest, BattleEntriesAnswerFromTheGuildBoard) {
   EXPECT_FALSE(entry.IsAttackAssembleWait());
   EXPECT_TRUE(entry.IsDefenceAssembleWait());
   // The waiting list wins over the moving list.
-  ASSERT_NE(entry.GetDefenceFleetInfo(), nullptr);
+  ASSERT_TRUE(entry.GetDefenceFleetInfo().has_value());
   EXPECT_EQ(entry.GetDefenceFleetInfo()->at(0).account_id, "me");
   EXPECT_TRUE(entry.AlreadyJoinDefenceAssemble());
   EXPECT_FALSE(entry.AlreadyJoinAssemble());
@@ -210,7 +210,40 @@ TEST_F(RadarDataTest, BattleEntriesAnswerFromTheGuildBoard) {
   EXPECT_EQ(entry.GetDefenceFleetInfo()->at(0).account_id, "other");
   EXPECT_FALSE(entry.AlreadyJoinDefenceAssemble());
   board->enemy_assemble_moving_list.clear();
-  EXPECT_EQ(entry.GetDefenceFleetInfo(), nullptr);
+  EXPECT_FALSE(entry.GetDefenceFleetInfo().has_value());
+}
+
+TEST_F(RadarDataTest, DefenceFleetsOutliveTheBoardTheyCameFrom) {
+  auto board = std::make_shared<P::GuildBattleInfo>();
+  P::AssembleInfo moving;
+  moving.id = "r1";
+  P::FleetInfo fleet;
+  fleet.account_id = "defender";
+  moving.defence_fleet_info = {fleet};
+  board->enemy_assemble_moving_list.push_back(moving);
+  auto current = std::make_shared<std::shared_ptr<P::GuildBattleInfo>>(board);
+  board.reset();
+  Zov::Data::StateSeamsOf().GuildBattleInfo = [current] { return *current; };
+
+  auto info = std::make_shared<P::AssembleInfo>(moving);
+  T::BattleInfo entry(info, {}, false, false, false);
+  const auto held = entry.GetDefenceFleetInfo();
+  // The next battle record replaces the board; what was read stays whole.
+  *current = std::make_shared<P::GuildBattleInfo>();
+  ASSERT_TRUE(held.has_value());
+  EXPECT_EQ(held->at(0).account_id, "defender");
+  EXPECT_FALSE(entry.GetDefenceFleetInfo().has_value());
+}
+
+TEST_F(RadarDataTest, AStoreResetEndsTheOldListsCountdowns) {
+  Zov::Data::Manager::Reset();
+  Zov::Data::Manager::UpdateSourceData({Add("e1", "attack", kNow + 30)});
+  auto timer = Zov::Data::Manager::Common::ApproachInfo()->dic_timer.at("e1");
+  ASSERT_TRUE(timer->IsWorking());
+  Zov::Data::Manager::Reset();
+  EXPECT_FALSE(timer->IsWorking());
+  EXPECT_EQ(Zov::Data::Manager::Common::ApproachInfo()->TotalCount(), 0);
+  RunFor(31);
 }
 
 TEST_F(RadarDataTest, TheEndCallbackRunsOneSecondAfterTheCountdownAndCanBeCancelled) {

@@ -120,15 +120,25 @@ TEST_F(RefreshTimeTest, ATimeBeyondTheDateRangeSchedulesNothing) {
   EXPECT_FALSE(TimerRuns());
 }
 
-TEST(BookmarkTest, TheKeyCombinesBothCoordinates) {
+TEST(BookmarkTest, ABookmarkIsItsCell) {
+  auto mark = [](int32_t x, int32_t y, const char* name) {
+    Source::Bookmark b;
+    b.posX = x;
+    b.posY = y;
+    b.name = name;
+    return b;
+  };
   struct Case {
-    int32_t x, y, key;
-  } cases[] = {{1, 2, 35}, {0, 5, 5}, {3, 0, 99}, {-1, 0, -33}, {INT32_MAX, 0, static_cast<int32_t>(0x7FFFFFFFu * 33u)}};
+    Source::Bookmark a, b;
+    bool same;
+  } cases[] = {{mark(1, 2, "a"), mark(1, 2, "b"), true},
+               // Cells a hash of (x x 33) XOR y would merge.
+               {mark(1, 0, "a"), mark(0, 33, "a"), false},
+               {mark(3, 0, "a"), mark(0, 99, "a"), false},
+               {mark(-1, 0, "a"), mark(0, -33, "a"), false},
+               {mark(2, 1, "a"), mark(1, 2, "a"), false}};
   for (const Case& c : cases) {
-    Source::Bookmark mark;
-    mark.posX = c.x;
-    mark.posY = c.y;
-    EXPECT_EQ(mark.Key(), c.key) << c.x << "," << c.y;
+    EXPECT_EQ(c.a.SamePlace(c.b), c.same) << c.a.posX << "," << c.a.posY << " / " << c.b.posX << "," << c.b.posY;
   }
 }
 

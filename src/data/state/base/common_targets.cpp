@@ -23,87 +23,6 @@
 
 namespace Zov::Data::Target {
 
-// Resources.
-
-int64_t Resources::GetTotal(EResourceType type) const {
-  const auto& r = last_;
-  if (!r) return 0;
-  switch (type) {
-    case EResourceType::mineral: return r->mineral.normal + r->mineral.protection;
-    case EResourceType::metal: return r->metal.normal + r->metal.protection;
-    case EResourceType::gas: return r->gas.normal + r->gas.protection;
-    case EResourceType::silver: return r->silver.normal + r->silver.protection;
-    case EResourceType::titanium: return r->titanium;
-    case EResourceType::moon_stone: return r->moon_stone;
-    case EResourceType::victory_token: return r->victory_token;
-    case EResourceType::noble_coin: return r->noble_coin;
-    case EResourceType::contribution_point: return r->contribution_point;
-    case EResourceType::gold: return r->gold;
-    default: return 0;
-  }
-}
-
-// Inventory.
-
-namespace {
-
-// The 64-bit id of an item key text; nothing for a text that is no number.
-std::optional<int64_t> ItemId(const std::string& text) {
-  int64_t id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return id;
-}
-
-std::shared_ptr<Item> MakeItem(int64_t id, const P::Item& record) {
-  auto item = std::make_shared<Item>();
-  item->Id = static_cast<int32_t>(id);
-  item->Count = record.amount;
-  item->ExpireTime = record.expire_time;
-  return item;
-}
-
-}  // namespace
-
-bool Inventory::UpdateBy(const std::shared_ptr<P::Inventory>& source) {
-  Items.clear();
-  for (const auto& [key, record] : source->items) {
-    if (const auto id = ItemId(key); id && record.amount > 0) Items[*id] = MakeItem(*id, record);
-  }
-  for (const std::string& key : source->is_new_list) {
-    if (const auto id = ItemId(key)) {
-      if (auto found = Items.find(*id); found != Items.end()) found->second->IsNew = true;
-    }
-  }
-  return true;
-}
-
-bool Inventory::UpdateBy(const std::shared_ptr<P::Items>& source) {
-  for (const P::Item& record : source->items) {
-    const auto id = ItemId(record.item_id);
-    if (!id) continue;
-    if (record.amount <= 0) {
-      Items.erase(*id);
-      continue;
-    }
-    auto& slot = Items[*id];
-    if (!slot) {
-      slot = MakeItem(*id, record);
-    } else {
-      slot->Count = record.amount;
-      slot->ExpireTime = record.expire_time;
-    }
-  }
-  return true;
-}
-
-bool Inventory::UpdateBy(const std::shared_ptr<P::InventoryNewItems>& source) {
-  for (int32_t key : source->NewItems) {
-    if (auto found = Items.find(key); found != Items.end()) found->second->IsNew = true;
-  }
-  return true;
-}
-
 // StationData.
 
 bool StationData::UpdateBy(const std::shared_ptr<P::Station>& source) {
@@ -260,62 +179,23 @@ float StationBuffData::GetAbilityValue(Ability::Key key, Ability::Type type, Abi
   return sum;
 }
 
-// ShipData.
+// Notices.
 
-bool ShipData::UpdateBy(const std::shared_ptr<P::Ships>& source) {
-  IAbilityContainerExtension::ClearCachedAbilityValue(this);
-  ship_list = source->ships;
+bool OnPaidWorkbenchActivated::UpdateBy(const std::shared_ptr<Source::PaidWorkbenchActivated>& source) {
+  last_ = source;
+  if (source) AddedSeconds = source->AddedSeconds;
   return true;
 }
 
-bool ShipData::UpdateBy(const std::shared_ptr<P::Ship>& source) {
-  IAbilityContainerExtension::ClearCachedAbilityValue(this);
-  auto same = std::find_if(ship_list.begin(), ship_list.end(), [&](const P::Ship& s) { return s.ship_id == source->ship_id; });
-  if (same == ship_list.end()) {
-    ship_list.push_back(*source);
-  } else {
-    *same = *source;
-  }
+bool OnAddBattleInEntities::UpdateBy(const std::shared_ptr<Source::AddBattleInEntities>& source) {
+  last_ = source;
+  BattleInMapEntities = source ? source->BattleInMapEntities : decltype(BattleInMapEntities){};
   return true;
 }
 
-int32_t ShipData::GetShipPower() const {
-  int32_t power = 0;
-  for (const P::Ship& ship : ship_list) {
-    const Table::unit_shipTableItem* row = Table::Manager::unit_ship.GetItem(ship.ship_id);
-    if (!row) continue;
-    power += static_cast<int32_t>(row->INF * static_cast<float>(ship.anchor + ship.sailing));
-  }
-  return power;
-}
-
-// CashData.
-
-bool CashData::UpdateBy(const std::shared_ptr<P::Cash>& source) {
-  gold = source->gold;
-  return true;
-}
-
-bool CashData::UpdateBy(const std::shared_ptr<P::Account>& source) {
-  gold = source->gold;
-  return true;
-}
-
-// FieldOperationSlot.
-
-bool FieldOperationSlot::UpdateBy(const std::shared_ptr<P::FieldOperationSlotInfo>& source) {
-  fleet_list = source->fleet_list;
-  return true;
-}
-
-bool FieldOperationSlot::UpdateBy(const std::shared_ptr<P::FleetInfo>& source) {
-  auto same = std::find_if(fleet_list.begin(), fleet_list.end(),
-                           [&](const P::FleetInfo& f) { return f.fleet_id == source->fleet_id; });
-  if (same == fleet_list.end()) {
-    fleet_list.push_back(*source);
-  } else {
-    *same = *source;
-  }
+bool OnRemoveBattleInEntities::UpdateBy(const std::shared_ptr<Source::RemoveBattleInEntities>& source) {
+  last_ = source;
+  BattleInMapEntities = source ? source->BattleInMapEntities : decltype(BattleInMapEntities){};
   return true;
 }
 

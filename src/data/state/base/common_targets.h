@@ -1,9 +1,9 @@
 #pragma once
 // Client-state targets of the home base that the Common category holds:
-// resources, inventory, station and its buffs, ships, cash, research, fleets
-// and field structures, radar warnings, and the notices of module requests,
-// gathering and rewards. Each keeps what the store's callers read; the home
-// base's own features give them the rest of their behaviour.
+// station and its buffs, research, radar warnings, and the notices of module
+// requests, paid work benches and battles. The holdings (inventory, resources,
+// cash and their notices), the ships and the fleets have headers of their
+// own, included here for the category and its callers.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,7 +21,10 @@
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
 #include "data/state/ability_container.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/base/radar_data.h"
+#include "data/state/base/ship_targets.h"
 #include "data/state/base/technology_data.h"
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
@@ -45,39 +48,6 @@ struct ability_baseTableItem;
 namespace Zov::Data::Target {
 
 namespace P = Zov::Data::Source::Packet;
-
-// The player's resources as the last record gave them.
-class Resources : public KeepsLast<P::Resource> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.Resources";
-  // The current amount of a resource (normal plus protected for mineral,
-  // metal, gas and silver); 0 before the first record and for none.
-  int64_t GetTotal(EResourceType type) const;
-  // The held amount covers the need; a negative need never is.
-  bool IsEnough(EResourceType type, int64_t need) const { return need >= 0 && GetTotal(type) >= need; }
-};
-
-// One inventory entry.
-struct Item {
-  int32_t Id = 0;
-  int32_t Count = 0;
-  bool IsNew = false;
-  int64_t ExpireTime = 0;
-};
-
-class Inventory : public TargetOf<P::Inventory, P::Items, P::InventoryNewItems> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.Inventory";
-  // By 64-bit item id.
-  std::map<int64_t, std::shared_ptr<Item>> Items;
-
-  // The whole inventory: the map is rebuilt.
-  bool UpdateBy(const std::shared_ptr<P::Inventory>& source) override;
-  // New holdings of some items: added or updated; a count of 0 or less removes.
-  bool UpdateBy(const std::shared_ptr<P::Items>& source) override;
-  // Marks the listed items new.
-  bool UpdateBy(const std::shared_ptr<P::InventoryNewItems>& source) override;
-};
 
 // The station's cell: current and previous, in the player's sector. The first
 // position sets both; each later one moves the current one to the previous.
@@ -162,70 +132,18 @@ class StationBuffData : public ITargetData<P::StationBuffs, P::StationBuff>, pub
   std::map<std::string, Rx::Disposable> _endWatches;
 };
 
-// The ships: an ability container (the ship bonus rows come with the ships' feature).
-class ShipData : public ITargetData<P::Ships, P::Ship>, public IAbilityContainer {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.ShipData";
-  std::vector<P::Ship> ship_list;
-
-  bool UpdateBy(const std::shared_ptr<P::Ships>& source) override;
-  // One ship kind, replaced or added by ship id.
-  bool UpdateBy(const std::shared_ptr<P::Ship>& source) override;
-  // Over the ship list: INF of the unit_ship row x (anchor + sailing),
-  // truncated per entry, summed.
-  int32_t GetShipPower() const;
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
-};
-
-class ShelterShipData : public KeepsLast<P::ShelterShips> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.ShelterShipData";
-};
-
-// The premium currency.
-class CashData : public ITargetData<P::Cash, P::Account> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.CashData";
-  int64_t gold = 0;
-  bool UpdateBy(const std::shared_ptr<P::Cash>& source) override;
-  bool UpdateBy(const std::shared_ptr<P::Account>& source) override;
-};
-
-// The fleets out on the field.
-class FieldOperationSlot : public ITargetData<P::FleetInfo, P::FieldOperationSlotInfo> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.FieldOperationSlot";
-  std::vector<P::FleetInfo> fleet_list;
-  // The whole list.
-  bool UpdateBy(const std::shared_ptr<P::FieldOperationSlotInfo>& source) override;
-  // One fleet, replaced or added by fleet id.
-  bool UpdateBy(const std::shared_ptr<P::FleetInfo>& source) override;
-};
-
 #define ZOV_KEEPER_TARGET(Name, FullText, ...)              \
   class Name : public RecordKeeper<__VA_ARGS__> {           \
    public:                                                  \
     static constexpr const char* FullName = FullText;       \
   };
 
-ZOV_KEEPER_TARGET(OnItemReward, "Zov.Data.Target.OnItemReward", Source::ItemReward)
-ZOV_KEEPER_TARGET(FleetPresetList, "Zov.Data.Target.FleetPresetList", P::FleetPresetList)
-ZOV_KEEPER_TARGET(FieldStruct, "Zov.Data.Target.FieldStruct", P::FieldStructureInfo)
-ZOV_KEEPER_TARGET(TargetPirateResourcePlanetFleetInfo, "Zov.Data.Target.TargetPirateResourcePlanetFleetInfo",
-                  Source::SourcePirateResourcePlanetFleetInfo)
 ZOV_KEEPER_TARGET(OnResponseModuleUpgradeRequest, "Zov.Data.Target.OnResponseModuleUpgradeRequest",
                   Source::ResponseModuleUpgradeRequest)
 ZOV_KEEPER_TARGET(OnResponseModuleDestroyRequest, "Zov.Data.Target.OnResponseModuleDestroyRequest",
                   Source::ResponseModuleDestroyRequest)
 ZOV_KEEPER_TARGET(OnResponseModuleDestroyComplete, "Zov.Data.Target.OnResponseModuleDestroyComplete",
                   Source::ResponseModuleDestroyComplete)
-ZOV_KEEPER_TARGET(OnResourcesGatherNotify, "Zov.Data.Target.OnResourcesGatherNotify", P::Resource)
-ZOV_KEEPER_TARGET(OnCreditGatherNotify, "Zov.Data.Target.OnCreditGatherNotify", P::Cash)
-ZOV_KEEPER_TARGET(OnShipCoastNotify, "Zov.Data.Target.OnShipCoastNotify", Net::Web::Extra)
-ZOV_KEEPER_TARGET(OnNotifyReceiveItems, "Zov.Data.Target.OnNotifyReceiveItems", P::NotifyReceiveItems)
-ZOV_KEEPER_TARGET(OnPaidWorkbenchActivated, "Zov.Data.Target.OnPaidWorkbenchActivated", Source::PaidWorkbenchActivated)
-ZOV_KEEPER_TARGET(OnAddBattleInEntities, "Zov.Data.Target.OnAddBattleInEntities", Source::AddBattleInEntities)
-ZOV_KEEPER_TARGET(OnRemoveBattleInEntities, "Zov.Data.Target.OnRemoveBattleInEntities", Source::RemoveBattleInEntities)
 
 #undef ZOV_KEEPER_TARGET
 
@@ -252,6 +170,29 @@ class OnResponseModuleUpgradeComplete : public RecordKeeper<Source::ResponseModu
   static constexpr const char* FullName = "Zov.Data.Target.OnResponseModuleUpgradeComplete";
   bool UpdateBy(const std::shared_ptr<Source::ResponseModuleUpgradeComplete>& source) override;
   const std::shared_ptr<Source::Packet::ModuleBase>& ModuleData() const;
+};
+
+// A paid work-bench slot opened: the seconds it added.
+class OnPaidWorkbenchActivated : public RecordKeeper<Source::PaidWorkbenchActivated> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnPaidWorkbenchActivated";
+  int64_t AddedSeconds = 0;
+  bool UpdateBy(const std::shared_ptr<Source::PaidWorkbenchActivated>& source) override;
+};
+
+// The battle display's entities entering and leaving battle.
+class OnAddBattleInEntities : public RecordKeeper<Source::AddBattleInEntities> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnAddBattleInEntities";
+  std::vector<std::shared_ptr<P::battle_in_MapEntity>> BattleInMapEntities;
+  bool UpdateBy(const std::shared_ptr<Source::AddBattleInEntities>& source) override;
+};
+
+class OnRemoveBattleInEntities : public RecordKeeper<Source::RemoveBattleInEntities> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnRemoveBattleInEntities";
+  std::vector<std::shared_ptr<P::battle_in_MapEntity>> BattleInMapEntities;
+  bool UpdateBy(const std::shared_ptr<Source::RemoveBattleInEntities>& source) override;
 };
 
 }  // namespace Zov::Data::Target

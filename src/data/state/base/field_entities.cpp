@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
 #include "data/records/record_context.h"
 #include "data/records/socket/notice_messages.h"
@@ -166,8 +167,8 @@ std::vector<Bookmarks::Bookmark>& Bookmarks::List() {
 bool Bookmarks::UpdateBy(const std::shared_ptr<Zov::Data::Source::AddBookmark>& source) {
   if (!source) return false;
   auto& list = List();
-  const int32_t key = source->Bookmark.Key();
-  auto found = std::find_if(list.begin(), list.end(), [key](const Bookmark& b) { return b.Key() == key; });
+  const Bookmark& mark = source->Bookmark;
+  auto found = std::find_if(list.begin(), list.end(), [&mark](const Bookmark& b) { return b.SamePlace(mark); });
   if (found != list.end()) {
     found->type = source->Bookmark.type;
     found->name = source->Bookmark.name;
@@ -181,8 +182,8 @@ bool Bookmarks::UpdateBy(const std::shared_ptr<Zov::Data::Source::AddBookmark>& 
 bool Bookmarks::UpdateBy(const std::shared_ptr<Zov::Data::Source::DeleteBookmark>& source) {
   if (!source) return false;
   auto& list = List();
-  const int32_t key = source->Bookmark.Key();
-  auto found = std::find_if(list.begin(), list.end(), [key](const Bookmark& b) { return b.Key() == key; });
+  const Bookmark& mark = source->Bookmark;
+  auto found = std::find_if(list.begin(), list.end(), [&mark](const Bookmark& b) { return b.SamePlace(mark); });
   if (found != list.end()) list.erase(found);
   SaveBookmark();
   return true;
@@ -198,6 +199,12 @@ void Bookmarks::RequestBookmark() {
 }
 
 void Bookmarks::SaveBookmark() {
+  // The list is written whole: while the server's copy could not be read,
+  // writing the local list would replace bookmarks the client never saw.
+  if (_unreadable) {
+    Debug::LogError("Zov.Data.Target.Bookmarks: the stored bookmarks could not be read; not saved over them");
+    return;
+  }
   const auto& call = StateSeamsOf().SetFavoriteCoordinate;
   if (!Engine::SeamInstalled("StateSeamsOf().SetFavoriteCoordinate", call)) return;
   std::weak_ptr<Bookmarks> self = weak_from_this();
@@ -209,8 +216,17 @@ void Bookmarks::SaveBookmark() {
 void Bookmarks::RefreshBookmark(const std::string& jsonData) {
   if (!_list) _list = std::make_shared<std::vector<Bookmark>>();
   _list->clear();
+  // A player without bookmarks has no stored text (empty or null): an empty list.
+  const bool blank = jsonData.find_first_not_of(" \t\r\n") == std::string::npos;
+  _unreadable = !blank;
+  if (blank) return;
   Zov::X::JsonDocument document;
-  if (!document.Parse(jsonData) || !document.Root().IsArray()) return;
+  if (!document.Parse(jsonData)) return;
+  if (document.Root().IsNull()) {
+    _unreadable = false;
+    return;
+  }
+  if (!document.Root().IsArray()) return;
   std::vector<Bookmark> parsed;
   auto integer = [](const Zov::X::JsonValue& object, const char* key) -> int32_t {
     auto value = object.Find(key);
@@ -229,6 +245,7 @@ void Bookmarks::RefreshBookmark(const std::string& jsonData) {
     parsed.push_back(std::move(bookmark));
   }
   *_list = std::move(parsed);
+  _unreadable = false;
 }
 
 namespace {

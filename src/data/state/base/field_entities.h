@@ -114,13 +114,16 @@ class Bookmarks : public TargetOf<Zov::Data::Source::AddBookmark, Zov::Data::Sou
   void RequestBookmark();
   void SaveBookmark();
   // Replaces the list by the bookmarks of a JSON array text (empty when it
-  // does not parse).
+  // does not parse, and then no save is sent until a readable text comes).
   void RefreshBookmark(const std::string& jsonData);
+  // The last stored text could not be read.
+  bool IsUnreadable() const { return _unreadable; }
   // The list as the JSON text the server keeps.
   static std::string ToJson(const std::vector<Bookmark>& list);
 
  private:
   std::shared_ptr<std::vector<Bookmark>> _list;
+  bool _unreadable = false;
 };
 
 // The flags of the player's guild on the map.

@@ -61,6 +61,13 @@ RadarApproachList::~RadarApproachList() {
   for (auto& entry : dic_disposable) entry.second.Dispose();
 }
 
+void RadarApproachList::CancelTimers() {
+  for (auto& entry : dic_disposable) entry.second.Dispose();
+  for (auto& entry : dic_timer) {
+    if (entry.second) entry.second->Dispose();
+  }
+}
+
 bool RadarApproachList::UpdateBy(const std::shared_ptr<P::AddRadarNotify>& source) {
   if (!source || !source->radarNotify || source->radarNotify->event_id.empty()) return true;
   const auto& notify = source->radarNotify;
@@ -305,22 +312,22 @@ bool BattleInfo::IsDefenceAssembleWait() const {
   return board && HasEventId(board->enemy_assemble_wait_list, Id());
 }
 
-const std::vector<BattleInfo::FleetInfo>* BattleInfo::GetDefenceFleetInfo() const {
+std::optional<std::vector<BattleInfo::FleetInfo>> BattleInfo::GetDefenceFleetInfo() const {
   auto board = Board();
-  if (!board) return nullptr;
+  if (!board) return std::nullopt;
   const std::string id = Id();
   for (const auto& waiting : board->enemy_assemble_wait_list) {
-    if (waiting.assemble_event && waiting.assemble_event->id == id) return &waiting.defence_fleet_info;
+    if (waiting.assemble_event && waiting.assemble_event->id == id) return waiting.defence_fleet_info;
   }
   for (const auto& moving : board->enemy_assemble_moving_list) {
-    if (moving.id == id) return &moving.defence_fleet_info;
+    if (moving.id == id) return moving.defence_fleet_info;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 bool BattleInfo::AlreadyJoinDefenceAssemble() const {
-  const auto* fleets = GetDefenceFleetInfo();
-  return fleets != nullptr && HasMe(*fleets);
+  const auto fleets = GetDefenceFleetInfo();
+  return fleets.has_value() && HasMe(*fleets);
 }
 
 bool BattleInfo::AlreadyJoinAssemble() const { return HasMe(_fleetInfos); }

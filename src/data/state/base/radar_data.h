@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ class RadarApproachList : public TargetOf<RadarDetail::P::AddRadarNotify, RadarD
   RadarApproachList& operator=(const RadarApproachList&) = delete;
   // Ends the countdowns' subscriptions, so no countdown reaches a list that is gone.
   ~RadarApproachList() override;
+  // Stops every countdown without removing the approaches. The store calls it
+  // when it replaces the list at a reset, so no countdown outlives the list.
+  void CancelTimers();
 
   // Adds or renews an approach (a record without one only wakes the listeners).
   bool UpdateBy(const std::shared_ptr<RadarDetail::P::AddRadarNotify>& source) override;
@@ -142,8 +146,9 @@ class BattleInfo {
   bool IsAttackAssembleWait() const;
   bool IsDefenceAssembleWait() const;
   // The defending fleets of this assembly on the enemy lists (waiting first,
-  // then moving); null when it is on neither.
-  const std::vector<FleetInfo>* GetDefenceFleetInfo() const;
+  // then moving); none when it is on neither. A copy: the guild board it comes
+  // from is replaced by every battle record.
+  std::optional<std::vector<FleetInfo>> GetDefenceFleetInfo() const;
   bool AlreadyJoinDefenceAssemble() const;
   bool AlreadyJoinAssemble() const;
 

@@ -36,6 +36,8 @@ void Manager::Common::InitHoldings() {
   }();
   (void)registered;
 
+  // A reset replaces the shelter: its housing countdown ends with it.
+  if (const auto old = _shelterShips ? _shelterShips->Value() : nullptr) old->CancelTimers();
   _resources = ManagedData<T::Resources, P::Resource>::Create(std::make_shared<T::Resources>());
   _inventory = ManagedData<T::Inventory>::Create(std::make_shared<T::Inventory>());
   _station = ManagedData<T::StationData, P::Station, Net::Socket::Protocol::STATION_LOCATION_UPDATE_NOTIFY>::Create(std::make_shared<T::StationData>());

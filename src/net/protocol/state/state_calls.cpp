@@ -8,8 +8,8 @@
 #include "data/store/categories/tutorial.h"
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/commander/commander_account_calls.h"
-#include "net/protocol/common/common_calls.h"
 #include "net/protocol/account/refresh_calls.h"
+#include "net/protocol/common/common_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/protocol/station/laboratory_calls.h"
 #include "net/protocol/station/module_calls.h"
@@ -73,6 +73,21 @@ void InstallStateCalls() {
   seams.GuildActionSupportList = [] { Manager::Send(std::make_shared<GuildActionSupportList>(), LockType::Delayed); };
   seams.HeroGetGachaStatus = [] {
     Manager::Send(std::make_shared<HeroGetGachaStatus>(), nullptr, nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+  // The shelter's ships leave when its housing time is over.
+  seams.ShelterShipMoveOut = [](const std::string& moduleId, const std::map<int32_t, int32_t>& ships) {
+    Manager::Send(std::make_shared<ShelterShipMove>(moduleId, false, ships, 0), nullptr, nullptr, nullptr,
+                  Zov::Scene::Ui::LockType::Delayed);
+  };
+  // Follow-ups of field notices: sent quietly, their answers update the store.
+  seams.Refresh = [](int32_t flags) {
+    Manager::Send(std::make_shared<Refresh>(flags), nullptr, nullptr, nullptr, Zov::Scene::Ui::LockType::None);
+  };
+  seams.RefreshGuild = [](int32_t flags) {
+    Manager::Send(std::make_shared<RefreshGuild>(std::vector<RefreshGuild::Flag>{static_cast<RefreshGuild::Flag>(flags)}),
+                  nullptr, nullptr, nullptr, Zov::Scene::Ui::LockType::None);
+  };
+  seams.SendGetModule = [](const std::string& moduleId) {
+    Manager::Send(std::make_shared<GetModule>(moduleId), nullptr, nullptr, nullptr, Zov::Scene::Ui::LockType::None);
   };
   Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
                                                          std::function<void(bool, int32_t)> done) {
