@@ -141,6 +141,12 @@ TEST_F(TaskTargetsTest, ARepairAsksForItsCompletionOnceWhileTheCallIsOnItsWay) {
   Answer();
   Post({record});
   EXPECT_EQ(calls.size(), 2u);
+
+  // A store reset forgets the call on its way: its answer may never come.
+  Manager::Reset();
+  Add<P::maintenance_module>("m", "maintenance");
+  Start(record);
+  EXPECT_EQ(calls.size(), 3u);
 }
 
 TEST_F(TaskTargetsTest, ARunningRepairAsksForItsCompletionASecondAfterItsEnd) {
