@@ -509,3 +509,30 @@ TEST_F(ModuleKindsTest, SmallModulesKeepTheirCountersAndPostWhatTheyCarry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ModuleKindsTest, PageHandlersLeaveWithTheirOwnerAndLimitsFollowTheCommandCentre) {
+  auto record = Add<P::blackmarket_module>("bm", "blackmarket");
+  record->next_refresh_time = kNow + 5;
+  Post({record});
+  const auto market = Module<T::blackmarketData>("bm");
+  std::function<void()> ownerGone;
+  int refreshed = 0;
+  market->AddOnReflresh([&](std::function<void()> gone) { ownerGone = std::move(gone); },
+                        [&](const auto&) { ++refreshed; });
+  ASSERT_TRUE(ownerGone);
+  ownerGone();  // the page's component is destroyed
+  RunFor(6.0, 0.5);
+  EXPECT_EQ(refreshed, 0);
+
+  ASSERT_TRUE(Zov::Table::Manager::module_commandcenter.LoadTable(
+      R"([{"KEY":"commandcenter_03","R1_MAX_COUNT":2,"R3_MAX_COUNT":1}])", false));
+  EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::mineral), 0);  // no command centre
+  Add<P::commandcenter_module>("cc", "commandcenter", 3);
+  EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::mineral), 2);
+  EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::gas), 1);
+  EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::gold), 0);
+}
+
+}  // namespace

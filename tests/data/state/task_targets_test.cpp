@@ -272,3 +272,20 @@ TEST_F(TaskTargetsTest, AnUpgradeSlotCountsDownAndCompletesOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TaskTargetsTest, ACreatedTaskRefreshesTheHelpListOnlyWhileHelpCanBeAsked) {
+  bool available = false;
+  auto& seams = Zov::Data::StateSeamsOf();
+  seams.IsGuildSupportAvailable = [&] { return available; };
+  seams.GuildActionSupportList = [this] { calls.push_back("GuildActionSupportList"); };
+  auto task = Task<P::craftingTaskNet>("c", "crafting", "", kNow, kNow + 10);
+  Post({std::make_shared<P::OnTaskCreateNotify>(task)});
+  EXPECT_TRUE(calls.empty());
+  available = true;
+  Post({std::make_shared<P::OnTaskCreateNotify>(task)});
+  EXPECT_EQ(calls, (std::vector<std::string>{"GuildActionSupportList"}));
+}
+
+}  // namespace
