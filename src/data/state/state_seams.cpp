@@ -89,6 +89,8 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, CalculateResearchResource);
   ZOV_SEAM_MEMBER(visitor, seams, CalculateMaxStorage);
   ZOV_SEAM_MEMBER(visitor, seams, CalcConstructFreeTime);
+  ZOV_SEAM_MEMBER(visitor, seams, ResourceQuantity);
+  ZOV_SEAM_MEMBER(visitor, seams, ItemCountInInventory);
   ZOV_SEAM_MEMBER(visitor, seams, PlaySoundUI);
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerLevel);
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerActivated);

@@ -63,6 +63,10 @@ struct StateSeams {
   // `Zov.Data.Helper.CalcConstructFreeTime`: the seconds of a construction that
   // finish free of charge.
   std::function<double()> CalcConstructFreeTime;
+  // The held amount of a resource (`Zov.Data.Manager.Common.Resources`) and
+  // of an item (`Zov.Data.Manager.Common.GetItemCountInInventory`).
+  std::function<int64_t(EResourceType)> ResourceQuantity;
+  std::function<int64_t(int32_t itemKey)> ItemCountInInventory;
   // `Zov.Sound.SoundHelper.PlaySoundUI`.
   std::function<void(int32_t soundKey)> PlaySoundUI;
   // Reports one `TriggerLevel` fact (target text and level) to the trigger hub.

@@ -36,6 +36,20 @@ int64_t ModuleDataExtension::GetNeedResourceForUpgrade(const ModuleData& module,
   return Helper::CalcConstructResource(GetNeedAmount(row, type), own + allReduction);
 }
 
+int64_t ModuleDataExtension::GetNeedResourceForUpgrade(const ModuleData& module, EResourceType type) {
+  if (!module.IsUpgradable() || !module.IsOkUpgradeRequireModule()) return 0;
+  const auto* row = module.LevelItem();
+  if (!row) return 0;
+  const float all = Manager::Ability::Get(Ability::Key::const_resource_down, Ability::Target::all);
+  return GetNeedResourceForUpgrade(module, *row, type, all);
+}
+
+bool ModuleDataExtension::IsEnoughNeedResourceForUpgrade(const ModuleData& module, EResourceType type) {
+  if (!module.IsUpgradable() || !module.IsOkUpgradeRequireModule()) return true;
+  const auto resources = Manager::Common::Resources();
+  return resources && resources->IsEnough(type, GetNeedResourceForUpgrade(module, type));
+}
+
 bool ModuleDataExtension::IsEnoughNeedResourceForUpgrade(const ModuleData& module) {
   const auto* row = module.LevelItem();
   if (!row) return true;

@@ -24,6 +24,12 @@ class ModuleDataExtension {
   // (percent, ability const_resource_down).
   static int64_t GetNeedResourceForUpgrade(const ModuleData& module, const Table::IModuleCommonTableItem& row,
                                            EResourceType type, float allReduction);
+  // 0 unless the module can be upgraded and its module requirements are met;
+  // else the need of its current level row, reduced for the resource and for all.
+  static int64_t GetNeedResourceForUpgrade(const ModuleData& module, EResourceType type);
+  // True unless the module can be upgraded and its module requirements are
+  // met; else whether the held resource covers that need.
+  static bool IsEnoughNeedResourceForUpgrade(const ModuleData& module, EResourceType type);
   // True without a current level row; else every basic resource covers its
   // reduced need (mineral, metal, gas, silver; the first shortfall answers false).
   static bool IsEnoughNeedResourceForUpgrade(const ModuleData& module);

@@ -84,6 +84,13 @@ void InstallStoreHooks() {
   };
   StateSeamsOf().GetModule = [](const std::string& moduleId) { return Manager::Module::Get(moduleId); };
   StateSeamsOf().Technology = [] { return Manager::Common::Technology(); };
+  StateSeamsOf().ResourceQuantity = [](EResourceType type) -> int64_t {
+    const auto resources = Manager::Common::Resources();
+    return resources ? resources->GetTotal(type) : 0;
+  };
+  StateSeamsOf().ItemCountInInventory = [](int32_t itemKey) -> int64_t {
+    return Manager::Common::GetItemCountInInventory(itemKey);
+  };
   StateSeamsOf().AnnounceWorkbenchs = [] { Manager::Task::SetWorkbenchs(Manager::Task::Workbenchs()); };
   StateSeamsOf().ApproachInfo = [] { return Manager::Common::ApproachInfo(); };
   StateSeamsOf().GuildBattleInfo = []() -> std::shared_ptr<const Source::Packet::GuildBattleInfo> {

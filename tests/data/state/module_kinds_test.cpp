@@ -17,6 +17,9 @@
 #include "home_base_fixture.h"
 #include "platform/engine/player_prefs.h"
 #include "data/records/skin_records.h"
+#include "data/records/commander_records.h"
+#include "data/records/task_records.h"
+#include "data/tables/module_tables.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -422,6 +425,114 @@ TEST_F(ModuleKindsTest, FavouriteConvergencesLiveOnTheDeviceAndDropRemovedRows) 
   Engine::PlayerPrefs::SetString("nuclear_favorites", "not json");
   Manager::Reset();
   EXPECT_TRUE(Manager::Module::NuclearFavorites()->Favorites().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModuleKindsTest, UpgradeNeedsReadTheHeldResourcesAndItems) {
+  ASSERT_TRUE(Zov::Table::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_01","RESOURCES1":100,"RESOURCES4":50,"ITEM":55,"NUM":2},{"KEY":"radar_02"}])", false));
+  Add<P::radar_module>("r", "radar", 1);
+  const auto radar = Module<T::ModuleData>("r");
+  auto hold = [&](int64_t mineral, int64_t silver) {
+    auto resource = std::make_shared<P::Resource>();
+    resource->mineral.normal = mineral;
+    resource->silver.protection = silver;
+    Post({resource});
+  };
+  hold(100, 49);
+  EXPECT_FALSE(radar->IsOkUpgradeRequireResource());
+  hold(100, 50);
+  EXPECT_TRUE(radar->IsOkUpgradeRequireResource());
+  EXPECT_FALSE(radar->IsOkUpgradeRequireItem1());
+  EXPECT_TRUE(radar->IsOkUpgradeRequireItem2());  // NUM2 0 needs nothing
+  P::Item item;
+  item.item_id = "55";
+  item.amount = 2;
+  Post({std::make_shared<P::Items>(std::vector<P::Item>{item})});
+  EXPECT_TRUE(radar->IsOkUpgradeRequireItem1());
+  EXPECT_EQ(radar->GetModuleTableItem(2), Zov::Table::Manager::module_radar.GetItem("radar_02"));
+  EXPECT_EQ(radar->GetModuleTable(), Zov::Table::GetModuleLevelTable(EModuleType::radar));
+}
+
+TEST_F(ModuleKindsTest, SmallModulesKeepTheirCountersAndPostWhatTheyCarry) {
+  auto exchange = std::make_shared<P::exchange_module>();
+  exchange->module_id = "x";
+  exchange->module_type = "exchange";
+  Manager::Module::Resister(exchange);
+  const struct {
+    int32_t free;
+    int32_t itemFree;
+    bool gold;
+  } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}, {-1, 0, true}};
+  for (const auto& c : cases) {
+    exchange->free_count = c.free;
+    exchange->item_free_count = c.itemFree;
+    Post({exchange});
+    EXPECT_EQ(Module<T::ExchangeData>("x")->IsGoldUse(), c.gold) << c.free << "/" << c.itemFree;
+  }
+
+  // The shelter posts its ships with integer keys only, after its own update.
+  auto shelter = std::make_shared<P::shelter_module>();
+  shelter->module_id = "sh";
+  shelter->module_type = "shelter";
+  shelter->ships = {{"101", 4}, {"x", 2}};
+  shelter->end_time = int64_t{3'000'000'000};
+  Manager::Module::Resister(shelter);
+  Post({shelter});
+  std::shared_ptr<P::ShelterShips> sheltered;
+  for (const auto& record : posted) {
+    if (auto ships = std::dynamic_pointer_cast<P::ShelterShips>(record)) sheltered = ships;
+  }
+  ASSERT_NE(sheltered, nullptr);
+  EXPECT_EQ(sheltered->ships, (std::map<int32_t, int32_t>{{101, 4}}));
+  EXPECT_EQ(sheltered->endTime, int64_t{3'000'000'000});
+
+  // The manufacture's captain inventory reaches the store before the module reports.
+  auto manufacture = std::make_shared<P::manufacture_module>();
+  manufacture->module_id = "mf";
+  manufacture->module_type = "manufacture";
+  manufacture->hero_inventory = std::make_shared<P::HeroInventory>();
+  manufacture->reserve_items = {7, 8};
+  Manager::Module::Resister(manufacture);
+  std::vector<std::string> order;
+  Manager::Module::AddOnChangeCallback(
+      "mf", Zov::Data::MakeCallback<T::ModuleData>([&](const auto&) { order.push_back("module"); }));
+  posted.clear();
+  Post({manufacture});
+  ASSERT_FALSE(posted.empty());
+  EXPECT_NE(std::dynamic_pointer_cast<P::HeroInventory>(posted.front()), nullptr);
+  EXPECT_EQ(order, (std::vector<std::string>{"module"}));
+  EXPECT_EQ(Module<T::ManufactureData>("mf")->reserve_items, (std::vector<int32_t>{7, 8}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModuleKindsTest, PageHandlersLeaveWithTheirOwnerAndLimitsFollowTheCommandCentre) {
+  auto record = Add<P::blackmarket_module>("bm", "blackmarket");
+  record->next_refresh_time = kNow + 5;
+  Post({record});
+  const auto market = Module<T::blackmarketData>("bm");
+  std::function<void()> ownerGone;
+  int refreshed = 0;
+  market->AddOnReflresh([&](std::function<void()> gone) { ownerGone = std::move(gone); },
+                        [&](const auto&) { ++refreshed; });
+  ASSERT_TRUE(ownerGone);
+  ownerGone();  // the page's component is destroyed
+  RunFor(6.0, 0.5);
+  EXPECT_EQ(refreshed, 0);
+
+  ASSERT_TRUE(Zov::Table::Manager::module_commandcenter.LoadTable(
+      R"([{"KEY":"commandcenter_03","R1_MAX_COUNT":2,"R3_MAX_COUNT":1}])", false));
+  EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::mineral), 0);  // no command centre
+  Add<P::commandcenter_module>("cc", "commandcenter", 3);
+  EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::mineral), 2);
+  EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::gas), 1);
+  EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::gold), 0);
 }
 
 }  // namespace

@@ -141,6 +141,12 @@ TEST_F(TaskTargetsTest, ARepairAsksForItsCompletionOnceWhileTheCallIsOnItsWay) {
   Answer();
   Post({record});
   EXPECT_EQ(calls.size(), 2u);
+
+  // A store reset forgets the call on its way: its answer may never come.
+  Manager::Reset();
+  Add<P::maintenance_module>("m", "maintenance");
+  Start(record);
+  EXPECT_EQ(calls.size(), 3u);
 }
 
 TEST_F(TaskTargetsTest, ARunningRepairAsksForItsCompletionASecondAfterItsEnd) {
@@ -263,6 +269,23 @@ TEST_F(TaskTargetsTest, AnUpgradeSlotCountsDownAndCompletesOnce) {
   Benches(Slot("", "", 0, 0), Slot("", "", 1, 0));
   EXPECT_TRUE(benches->MU1->IsEmpty());
   EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::WorkBench_1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TaskTargetsTest, ACreatedTaskRefreshesTheHelpListOnlyWhileHelpCanBeAsked) {
+  bool available = false;
+  auto& seams = Zov::Data::StateSeamsOf();
+  seams.IsGuildSupportAvailable = [&] { return available; };
+  seams.GuildActionSupportList = [this] { calls.push_back("GuildActionSupportList"); };
+  auto task = Task<P::craftingTaskNet>("c", "crafting", "", kNow, kNow + 10);
+  Post({std::make_shared<P::OnTaskCreateNotify>(task)});
+  EXPECT_TRUE(calls.empty());
+  available = true;
+  Post({std::make_shared<P::OnTaskCreateNotify>(task)});
+  EXPECT_EQ(calls, (std::vector<std::string>{"GuildActionSupportList"}));
 }
 
 }  // namespace

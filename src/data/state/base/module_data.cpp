@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/tables/game_config_table.h"
+#include "data/tables/helper.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/system_tables.h"
@@ -209,6 +210,43 @@ bool ModuleData::IsAutoUnlock() const {
 bool ModuleData::IsWreckable() const {
   const auto* row = BaseTableItem();
   return row && row->WRECK != 0;
+}
+
+bool ModuleData::IsOkUpgradeRequireResource() const {
+  const auto* row = LevelItem();
+  if (!row) return false;
+  const auto& held = StateSeamsOf().ResourceQuantity;
+  for (EResourceType type : {EResourceType::mineral, EResourceType::metal, EResourceType::gas, EResourceType::silver}) {
+    const int64_t have = held ? held(type) : 0;
+    if (have < Table::IModuleCommonTableItemExtension::GetNeedResourceForUpgrade(*row, type)) return false;
+  }
+  return true;
+}
+
+namespace {
+bool HoldsItem(int32_t item, int32_t count) {
+  if (count == 0) return true;
+  const auto& held = StateSeamsOf().ItemCountInInventory;
+  return (held ? held(item) : 0) >= count;
+}
+}  // namespace
+
+bool ModuleData::IsOkUpgradeRequireItem1() const {
+  const auto* row = LevelItem();
+  return !row || HoldsItem(row->ITEM_(), row->NUM_());
+}
+
+bool ModuleData::IsOkUpgradeRequireItem2() const {
+  const auto* row = LevelItem();
+  return !row || HoldsItem(row->ITEM2_(), row->NUM2_());
+}
+
+Table::IModuleCommonTable* ModuleData::GetModuleTable() const {
+  return Table::GetModuleLevelTable(_moduleType, MineResource(_moduleBase));
+}
+
+Table::IModuleCommonTableItem* ModuleData::GetModuleTableItem(int32_t level) const {
+  return Table::GetModuleLevelItem(_moduleType, MineResource(_moduleBase), level);
 }
 
 bool ModuleFixData::IsShowHud() const {

@@ -67,6 +67,18 @@ class ModuleData : public virtual ITargetData<> {
   bool IsWreckable() const;
   // Whether the home-base HUD shows the module's marker.
   virtual bool IsShowHud() const = 0;
+  // The held basic resources cover the level row's needs after the cost
+  // reductions (mineral, metal, gas, silver); false without a level row.
+  bool IsOkUpgradeRequireResource() const;
+  // The first and second required item are held in their counts; a count of
+  // 0 needs nothing. Without a level row nothing is needed.
+  bool IsOkUpgradeRequireItem1() const;
+  bool IsOkUpgradeRequireItem2() const;
+  // The level table of the type, the row of a level, and the `module_base` row.
+  Table::IModuleCommonTable* GetModuleTable() const;
+  Table::IModuleCommonTableItem* GetModuleTableItem(int32_t level) const;
+  Table::IModuleCommonTableItem* GetModuleTableItem() const { return LevelItem(); }
+  Table::module_baseTableItem* GetBaseTableItem() const { return BaseTableItem(); }
 
   // The record's module id; the empty text before the first record.
   std::string ModuleId() const { return _moduleBase ? _moduleBase->module_id : std::string(); }

@@ -22,9 +22,23 @@ namespace Zov::Data::Target {
 ZOV_KEEPER_TARGET(CommandCenterHpUpdate, "Zov.Data.Target.CommandCenterHpUpdate", Source::Packet::commandcenter_hp_update)
 ZOV_KEEPER_TARGET(AddMine, "Zov.Data.Target.AddMine", Source::Packet::OnAddMine)
 ZOV_KEEPER_TARGET(DestroyMine, "Zov.Data.Target.DestroyMine", Source::Packet::OnDestroyMine)
-ZOV_KEEPER_TARGET(MineGatherNotify, "Zov.Data.Target.MineGatherNotify", Source::Packet::OnMineGatherNotify)
 
 #undef ZOV_KEEPER_TARGET
+
+// The last gathering: the resources after it and the modules gathered from.
+class MineGatherNotify : public RecordKeeper<Source::Packet::OnMineGatherNotify> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.MineGatherNotify";
+  // One of the gathered modules has the id.
+  bool IsUpdateModule(const std::string& moduleId) const {
+    const auto& last = Last<Source::Packet::OnMineGatherNotify>();
+    if (!last) return false;
+    for (const auto& module : last->modules) {
+      if (module && module->module_id == moduleId) return true;
+    }
+    return false;
+  }
+};
 
 // The highest command-centre level whose level-up reward the server counts as
 // checked, from whichever of its three records came last.

@@ -158,6 +158,8 @@ void DataTaskBase::SendCompletionOnce(const CompletionSend& send) {
   send([id] { CompletionsInFlight().erase(id); });
 }
 
+void DataTaskBase::ForgetCompletionsInFlight() { CompletionsInFlight().clear(); }
+
 void DataTaskBase::Clear() {
   if (_timerKey != Key::None) TaskTimer::Instance()->CancelNotification(_timerKey);
   SetTaskBase(nullptr);
@@ -329,7 +331,13 @@ bool tech_researchTask::UpdateBy(const std::shared_ptr<Source::Packet::tech_rese
 
 // ---- work-bench slots ----------------------------------------------------------------
 
-WorkBenchSlotTask::~WorkBenchSlotTask() { _cancelable.Dispose(); }
+WorkBenchSlotTask::~WorkBenchSlotTask() {
+  _cancelable.Dispose();
+  if (const auto paid = _paidTimer.lock(); paid && TimerInstance::InstanceCount() > 0) {
+    auto registry = TaskTimer::Instance();
+    if (registry->Get(Key::PaidWorkBenchSlotRemain) == paid) registry->Cancel(Key::PaidWorkBenchSlotRemain);
+  }
+}
 
 void WorkBenchSlotTask::SetTaskBase(const std::shared_ptr<Source::Packet::TaskBase>& record) {
   _taskBase = record;

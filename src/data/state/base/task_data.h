@@ -73,6 +73,9 @@ class DataTaskBase : public virtual ITargetData<> {
   // Ends the task's client state: notification cancelled, record dropped,
   // owned subscription disposed.
   virtual void Clear();
+  // Forgets the completion calls on their way (the store is reset: their
+  // answers may never come, and must not hold back the next session's).
+  static void ForgetCompletionsInFlight();
 
  protected:
   // Dates and ticks from the record's epoch seconds.

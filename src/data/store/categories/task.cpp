@@ -83,6 +83,7 @@ void Manager::Task::Init() {
 }
 
 void Manager::Task::Reset() {
+  T::DataTaskBase::ForgetCompletionsInFlight();
   S()._resisteredTaskIds.clear();
   S()._taskDataCallbacks.clear();
   Init();
