@@ -334,7 +334,7 @@ void HeroNewUpgradableSkillData::Refresh() {
   for (const auto& [key, level] : _currentSkills) {
     const auto* skill = Table::Manager::skill_hero.GetItem(key);
     const int32_t maxLevel = skill ? skill->MAX_LEVEL : 0;
-    if (level >= maxLevel) {
+    if (!skill || level >= maxLevel) {
       _upgradableSkills.erase(key);
       continue;
     }
