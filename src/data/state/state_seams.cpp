@@ -125,6 +125,7 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, SectorAchievementHistory);
   ZOV_SEAM_MEMBER(visitor, seams, InventoryItemCount);
   ZOV_SEAM_MEMBER(visitor, seams, CommanderLevel);
+  ZOV_SEAM_MEMBER(visitor, seams, GachaFreeCount);
   ZOV_SEAM_MEMBER(visitor, seams, ClearEquipmentAbilityCaches);
   ZOV_SEAM_MEMBER(visitor, seams, HeroGetGachaStatus);
   ZOV_SEAM_MEMBER(visitor, seams, AnnounceStoreInventory);

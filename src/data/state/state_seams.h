@@ -117,6 +117,8 @@ struct StateSeams {
   std::function<std::shared_ptr<Target::TargetSectorAchievementHistory>()> SectorAchievementHistory;
   std::function<int32_t(int64_t itemId)> InventoryItemCount;
   std::function<int32_t()> CommanderLevel;
+  // The free recruitments left (`Zov.Data.Manager.Common.Gacha`).
+  std::function<int32_t()> GachaFreeCount;
   // Drops the cached answers of the captain list and of the commander
   // equipment: both resolve mounted pieces through the equipment store.
   std::function<void()> ClearEquipmentAbilityCaches;

@@ -181,6 +181,10 @@ void InstallStoreHooks() {
   StateSeamsOf().SectorAchievementHistory = [] { return Manager::Mission::SectorAchievementHistory(); };
   StateSeamsOf().InventoryItemCount = [](int64_t id) { return Manager::Common::GetItemCountInInventory(id); };
   StateSeamsOf().CommanderLevel = [] { return Manager::Commander::Level(); };
+  StateSeamsOf().GachaFreeCount = [] {
+    const auto gacha = Manager::Common::Gacha();
+    return gacha ? gacha->GachaFreeCount : 0;
+  };
   StateSeamsOf().ClearEquipmentAbilityCaches = [] {
     if (const auto heroes = Manager::Common::HeroList()) IAbilityContainerExtension::ClearCachedAbilityValue(heroes.get());
     if (const auto equipment = Manager::Commander::CommanderEquipment()) {

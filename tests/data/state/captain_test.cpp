@@ -440,6 +440,10 @@ TEST_F(CaptainTest, SkillWatchRaisesNewTrainableLevelsOnly) {
   Post({std::make_shared<P::hero>(trained)});
   EXPECT_TRUE(watch->UpgradableSkills().empty());
   EXPECT_FALSE(watch->IsNew);
+  // A skill without its row is ignored, whatever level the record gives it.
+  trained.skills = {{"ghost", -1}};
+  Post({std::make_shared<P::hero>(trained)});
+  EXPECT_TRUE(watch->UpgradableSkills().empty());
 }
 
 TEST_F(CaptainTest, FreeRecruitmentCountdownEndsOneSecondAfterTheCoolDown) {

@@ -19,6 +19,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/seam.h"
@@ -333,7 +334,7 @@ void HeroNewUpgradableSkillData::Refresh() {
   for (const auto& [key, level] : _currentSkills) {
     const auto* skill = Table::Manager::skill_hero.GetItem(key);
     const int32_t maxLevel = skill ? skill->MAX_LEVEL : 0;
-    if (level >= maxLevel) {
+    if (!skill || level >= maxLevel) {
       _upgradableSkills.erase(key);
       continue;
     }
@@ -462,6 +463,42 @@ std::vector<const HeroInventory::Item*> HeroInventory::GetSortedCommanderEquipLi
 
 std::vector<const HeroInventory::Item*> HeroInventory::GetCommanderMountItem(int32_t) const {
   return GetCommanderEquipList();
+}
+
+// ---- OnItemExchangeInfo, AdInfo ----
+
+bool OnItemExchangeInfo::UpdateBy(const std::shared_ptr<P::ItemExchangeInfo>& source) {
+  ExchangeInfo.emplace();
+  for (const auto& [key, count] : source->item_exchange_info) {
+    int32_t id = 0;
+    if (ParseInt32(key, id)) (*ExchangeInfo)[id] = count;
+  }
+  return KeepsLast<P::ItemExchangeInfo>::UpdateBy(source);
+}
+
+bool AdInfo::UpdateBy(const std::shared_ptr<Source::AdInfo>& source) {
+  advertising = source->advertising;
+  return KeepsLast<Source::AdInfo>::UpdateBy(source);
+}
+
+int32_t AdInfo::GetViewCount(const std::string& key) const {
+  const auto found = advertising.find(key);
+  return found == advertising.end() ? 0 : found->second.count;
+}
+
+int64_t AdInfo::GetViewTime(const std::string& key) const {
+  const auto found = advertising.find(key);
+  return found == advertising.end() ? 0 : found->second.last_time;
+}
+
+bool AdInfo::ShouldShow(const std::string& key) const {
+  const auto* row = Table::Manager::ad_ui.GetItem(key);
+  const int32_t limit = row ? row->DAILY_LIMIT : 0;
+  return IsPassedEpochSeconds(GetViewTime(key)) && GetViewCount(key) < limit;
+}
+
+bool AdInfo::ShouldShowGachaAd() const {
+  return ShouldShow("CAPTAIN_GACHA_FREE_AD") && ZOV_CALL_SEAM(StateSeamsOf().GachaFreeCount) == 0;
 }
 
 // ---- TargetPromotion ----

@@ -193,8 +193,36 @@ class HeroInventory : public TargetOf<Source::Packet::HeroInventory, Source::Pac
   std::vector<const Item*> GetCommanderMountItem(int32_t slotCode) const;
 };
 
-ZOV_KEEPER_TARGET(OnItemExchangeInfo, "Zov.Data.Target.OnItemExchangeInfo", Source::Packet::ItemExchangeInfo)
-ZOV_KEEPER_TARGET(AdInfo, "Zov.Data.Target.AdInfo", Source::AdInfo)
+// The item exchanges made, by item_swap key; absent until the first record.
+class OnItemExchangeInfo : public RecordKeeper<Source::Packet::ItemExchangeInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnItemExchangeInfo";
+  std::optional<std::map<int32_t, int32_t>> ExchangeInfo;
+  using RecordKeeper::UpdateBy;
+  bool UpdateBy(const std::shared_ptr<Source::Packet::ItemExchangeInfo>& source) override;
+};
+
+// The rewarded-ad counters by ad_ui key.
+class AdInfo : public RecordKeeper<Source::AdInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.AdInfo";
+  std::map<std::string, Source::AdData> advertising;
+  using RecordKeeper::UpdateBy;
+  bool UpdateBy(const std::shared_ptr<Source::AdInfo>& source) override;
+  int32_t GetViewCount(const std::string& key) const;
+  int64_t GetViewTime(const std::string& key) const;
+  int32_t ShortenPopupAdViewCount() const { return GetViewCount("SHORTEN_TIME_AD"); }
+  int32_t ManufactureAdViewCount() const { return GetViewCount("MANUFACTURE_AD"); }
+  int32_t GachaAdViewCount() const { return GetViewCount("CAPTAIN_GACHA_FREE_AD"); }
+  int32_t BoostAdViewCount() const { return GetViewCount("FLEET_BOOST_TIME_AD"); }
+  // The last view's time has passed and the views are below the row's DAILY_LIMIT.
+  bool ShouldShow(const std::string& key) const;
+  bool ShouldShowShortenAd() const { return ShouldShow("SHORTEN_TIME_AD"); }
+  bool ShouldShowManufactureAd() const { return ShouldShow("MANUFACTURE_AD"); }
+  bool ShouldShowBoostAd() const { return ShouldShow("FLEET_BOOST_TIME_AD"); }
+  // Also only while no free recruitment is left.
+  bool ShouldShowGachaAd() const;
+};
 // The promotion banners and the player's choice not to see them again that
 // day. The moment of that choice is kept in the stored preferences in one
 // invariant form ("yyyy-MM-ddTHH:mm:ssZ", UTC); texts an older client wrote

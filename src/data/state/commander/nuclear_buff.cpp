@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/util/debug/debug.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 
 namespace Zov::Data::Target {
 
@@ -30,6 +32,32 @@ bool NuclearBuff::UpdateBy(const std::shared_ptr<Source::NuclearBuff>& source) {
   ConvergenceKey = convergence;
   BatteryItemKey = battery;
   return true;
+}
+
+namespace {
+
+template <class TRow>
+float SumAbilities(const TRow* row, Ability::Key key, Ability::Type type, Ability::Target target) {
+  if (!row) return 0.0f;
+  float sum = 0.0f;
+  for (int32_t i = 0; i < 6; ++i) {
+    const auto* ability = row->GetAbility(static_cast<typename TRow::eABILITY>(i));
+    if (!ability) continue;
+    const auto* base = Table::Manager::ability_base.GetItem(ability->ABILITY_KEY);
+    if (base && base->AbilityKey() == key && base->AbilityType() == type && base->AbilityTarget() == target) {
+      sum += ability->VALUE;
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
+float NuclearBuff::GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) {
+  float sum = 0.0f;
+  if (ConvergenceKey >= 1) sum += SumAbilities(Table::Manager::skill_buffsp_list.GetItem(ConvergenceKey), key, type, target);
+  if (BatteryItemKey > 0) sum += SumAbilities(Table::Manager::skill_buffsp2_list.GetItem(BatteryItemKey), key, type, target);
+  return sum;
 }
 
 }  // namespace Zov::Data::Target

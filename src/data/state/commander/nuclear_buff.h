@@ -23,7 +23,9 @@ class NuclearBuff : public ITargetData<Source::NuclearBuff>, public IAbilityCont
 
   // The convergence and battery bonus rows come with the nuclear feature;
   // until then the nuclear state gives no bonus.
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
+  // The abilities of the convergence's skill_buffsp_list row and of the
+  // battery's skill_buffsp2_list row whose ability_base row is exactly the asked one.
+  float GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) override;
 };
 
 }  // namespace Zov::Data::Target

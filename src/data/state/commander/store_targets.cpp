@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/time/feature_timers.h"
 #include "core/time/time_extensions.h"
+#include "core/ui/ui_seam.h"
+#include "core/util/scene/extension.h"
+#include "data/state/commander/vip_targets.h"
+#include "data/tables/to_localize.h"
 #include "core/time/timer.h"
 #include "data/state/state_seams.h"
 #include "data/tables/item_tables.h"
@@ -294,5 +299,164 @@ void StoreBuff::OnDiscountTimer(int64_t moment) {
   LastUpdateState = State::Refresh;
   ZOV_CALL_SEAM(StateSeamsOf().AnnounceStoreBuff);
 }
+
+// ---- PackageStoreProductList ----
+
+namespace {
+
+bool OnSale(const P::PackageStoreProduct& product) {
+  return product.BUY_END_TIME == 0 || !IsPassedEpochSeconds(product.BUY_END_TIME);
+}
+
+bool Shows(const P::PackageStoreCategory& category, int32_t productId) {
+  return std::any_of(category.SHOW.begin(), category.SHOW.end(),
+                     [productId](const auto& item) { return item.SHOW_ID == productId; });
+}
+
+}  // namespace
+
+bool PackageStoreProductList::UpdateBy(const std::shared_ptr<P::PackageStoreProductList>& source) {
+  PackageCategoryList = source->category_list;
+  PakcageProductList = source->product_list;
+  PackageProductTime = source->time;
+  if (!PackageCategoryList.empty() && !PakcageProductList.empty()) {
+    for (auto& product : PakcageProductList) {
+      product.ORDER = 0;
+      bool found = false;
+      for (const auto& category : PackageCategoryList) {
+        for (const auto& item : category.SHOW) {
+          if (item.SHOW_ID == product.ID) {
+            product.ORDER = item.ORDER;
+            found = true;
+            break;
+          }
+        }
+        if (found) break;
+      }
+    }
+  }
+  return KeepsLast<P::PackageStoreProductList>::UpdateBy(source);
+}
+
+bool PackageStoreProductList::UpdateBy(const std::shared_ptr<P::PackageStoreProduct>& source) {
+  for (auto& product : PakcageProductList) {
+    if (product.ID != source->ID) continue;
+    const int32_t order = product.ORDER;
+    product = *source;
+    product.ORDER = order;
+    break;
+  }
+  return KeepsLast<P::PackageStoreProduct>::UpdateBy(source);
+}
+
+std::vector<const PackageStoreProductList::Product*> PackageStoreProductList::GetShowPopupProducts() const {
+  std::vector<const Product*> shown;
+  for (const auto& product : PakcageProductList) {
+    if (product.POPUP_TYPE == 0 && !product.ICON.empty() && OnSale(product)) shown.push_back(&product);
+  }
+  std::stable_sort(shown.begin(), shown.end(), [](const auto* a, const auto* b) { return a->ORDER < b->ORDER; });
+  return shown;
+}
+
+const PackageStoreProductList::Product* PackageStoreProductList::GetShowMainProduct() const {
+  for (const auto& product : PakcageProductList) {
+    if (product.POPUP_TYPE != 0 && !product.ICON.empty() && OnSale(product)) return &product;
+  }
+  return nullptr;
+}
+
+int32_t PackageStoreProductList::GetProductShortcutIndex(const std::string& shortcut) const {
+  for (size_t i = 0; i < PakcageProductList.size(); ++i) {
+    if (PakcageProductList[i].SHORTCUT == shortcut) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+int32_t PackageStoreProductList::GetProductIDIndex(int32_t id) const {
+  for (size_t i = 0; i < PakcageProductList.size(); ++i) {
+    if (PakcageProductList[i].ID == id) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+int32_t PackageStoreProductList::FindCategory(const std::string& shortcut, int32_t preferredCategoryId) const {
+  const int32_t index = GetProductShortcutIndex(shortcut);
+  if (index < 0) return 0;
+  return FindCategory(PakcageProductList[static_cast<size_t>(index)].ID, preferredCategoryId);
+}
+
+int32_t PackageStoreProductList::FindCategory(int32_t productId, int32_t preferredCategoryId) const {
+  if (preferredCategoryId != 0) {
+    for (const auto& category : PackageCategoryList) {
+      if (category.ID == preferredCategoryId && Shows(category, productId)) return preferredCategoryId;
+    }
+  }
+  for (const auto& category : PackageCategoryList) {
+    if (Shows(category, productId)) return category.ID;
+  }
+  return 0;
+}
+
+bool PackageStoreProductList::HasSpecialPackage() const {
+  return std::any_of(PakcageProductList.begin(), PakcageProductList.end(),
+                     [](const Product& p) { return p.POPUP_TYPE == 0; });
+}
+
+// ---- CreditStoreProductList ----
+
+bool CreditStoreProductList::UpdateBy(const std::shared_ptr<P::CreditStoreProductList>& source) {
+  CreditProductList = source->product_list;
+  CreditProductTime = source->time;
+  return KeepsLast<P::CreditStoreProductList>::UpdateBy(source);
+}
+
+bool CreditStoreProductList::UpdateBy(const std::shared_ptr<P::CreditStoreProduct>& source) {
+  for (auto& product : CreditProductList) {
+    if (product.KEY == source->KEY) {
+      product = *source;
+      break;
+    }
+  }
+  return KeepsLast<P::CreditStoreProduct>::UpdateBy(source);
+}
+
+// ---- TimeBoxListData ----
+
+namespace {
+constexpr int32_t kCompletedToast = 100461;
+}  // namespace
+
+bool TimeBoxListData::UpdateBy(const std::shared_ptr<P::TimeBoxList>& source) {
+  _slots.assign(source->begin(), source->end());
+  auto timers = TimeCapsuleTimer::Instance();
+  for (const auto& box : _slots) {
+    if (box.gained == 1 || box.time_box_origin_end == 0) {
+      RemoveFromCompleted(box.slot);
+      timers->Cancel(box.slot);
+      continue;
+    }
+    const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+    const int64_t end = Vantel::Utility::Timer::SecondsToTick(box.time_box_end);
+    if (now < end) timers->AddOrSet(box.slot, end - now);
+  }
+  return KeepsLast<P::TimeBoxList>::UpdateBy(source);
+}
+
+void TimeBoxListData::ShowCompletedNotify() {
+  bool added = false;
+  for (const auto& box : _slots) {
+    if (box.gained != 0 || box.time_box_origin_end <= 0 || !IsPassedEpochSeconds(box.time_box_end)) continue;
+    if (AddToCompleted(box.slot)) added = true;
+  }
+  if (added) UI::ShowToastMessage(Extension::ToLocalize(kCompletedToast));
+}
+
+bool TimeBoxListData::AddToCompleted(int32_t slot) {
+  if (std::find(CompletedSlots.begin(), CompletedSlots.end(), slot) != CompletedSlots.end()) return false;
+  CompletedSlots.push_back(slot);
+  return true;
+}
+
+void TimeBoxListData::RemoveFromCompleted(int32_t slot) { std::erase(CompletedSlots, slot); }
 
 }  // namespace Zov::Data::Target

@@ -173,17 +173,74 @@ class StoreBuff : public TargetOf<StoreDetail::P::StoreBuffProductList> {
   StoreDetail::DiscountTimers _timers;
 };
 
-#define ZOV_STORE_TARGET(Name, ...)                                   \
-  class Name : public RecordKeeper<__VA_ARGS__> {                     \
-   public:                                                            \
-    static constexpr const char* FullName = "Zov.Data.Target." #Name; \
-  };
+// The package store: its categories, the packages on sale and the list's
+// time; each package's ORDER is the one its first showing category gives it.
+class PackageStoreProductList
+    : public RecordKeeper<StoreDetail::P::PackageStoreProductList, StoreDetail::P::PackageStoreProduct> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.PackageStoreProductList";
+  using Product = StoreDetail::P::PackageStoreProduct;
+  std::vector<StoreDetail::P::PackageStoreCategory> PackageCategoryList;
+  std::vector<Product> PakcageProductList;
+  int64_t PackageProductTime = 0;
 
-ZOV_STORE_TARGET(CreditStoreProductList, StoreDetail::P::CreditStoreProductList, StoreDetail::P::CreditStoreProduct)
-ZOV_STORE_TARGET(PackageStoreProductList, StoreDetail::P::PackageStoreProductList, StoreDetail::P::PackageStoreProduct)
-ZOV_STORE_TARGET(PackageStoreFreebox, StoreDetail::P::PackageFreebox)
-ZOV_STORE_TARGET(TimeBoxListData, StoreDetail::P::TimeBoxList)
+  using RecordKeeper::UpdateBy;
+  bool UpdateBy(const std::shared_ptr<StoreDetail::P::PackageStoreProductList>& source) override;
+  // Replaces the listed package of that ID, keeping its ORDER; others are ignored.
+  bool UpdateBy(const std::shared_ptr<StoreDetail::P::PackageStoreProduct>& source) override;
 
-#undef ZOV_STORE_TARGET
+  int64_t GetStoreTypeTime() const { return PackageProductTime; }
+  // Special packages (POPUP_TYPE 0) with an icon still on sale, by ORDER.
+  std::vector<const Product*> GetShowPopupProducts() const;
+  const Product* GetShowMainProduct() const;
+  int32_t GetProductShortcutIndex(const std::string& shortcut) const;
+  int32_t GetProductIDIndex(int32_t id) const;
+  // The preferred category when it shows the package, else the first that does; 0 for none.
+  int32_t FindCategory(const std::string& shortcut, int32_t preferredCategoryId) const;
+  int32_t FindCategory(int32_t productId, int32_t preferredCategoryId) const;
+  bool HasSpecialPackage() const;
+};
+
+class CreditStoreProductList
+    : public RecordKeeper<StoreDetail::P::CreditStoreProductList, StoreDetail::P::CreditStoreProduct> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.CreditStoreProductList";
+  std::vector<StoreDetail::P::CreditStoreProduct> CreditProductList;
+  int64_t CreditProductTime = 0;
+  using RecordKeeper::UpdateBy;
+  bool UpdateBy(const std::shared_ptr<StoreDetail::P::CreditStoreProductList>& source) override;
+  bool UpdateBy(const std::shared_ptr<StoreDetail::P::CreditStoreProduct>& source) override;
+  int64_t GetStoreTypeTime() const { return CreditProductTime; }
+};
+
+class PackageStoreFreebox : public RecordKeeper<StoreDetail::P::PackageFreebox> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.PackageStoreFreebox";
+  int32_t reward_free_box = 0;
+  using RecordKeeper::UpdateBy;
+  bool UpdateBy(const std::shared_ptr<StoreDetail::P::PackageFreebox>& source) override {
+    reward_free_box = source->reward_free_box;
+    return KeepsLast<StoreDetail::P::PackageFreebox>::UpdateBy(source);
+  }
+};
+
+// The time boxes by slot: a running box counts down on the time-capsule
+// timer of its slot; a finished box that was not collected is announced once.
+class TimeBoxListData : public RecordKeeper<StoreDetail::P::TimeBoxList> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.TimeBoxListData";
+  std::vector<int32_t> CompletedSlots;
+  const std::vector<StoreDetail::P::TimeBox>& Slots() const { return _slots; }
+
+  using RecordKeeper::UpdateBy;
+  bool UpdateBy(const std::shared_ptr<StoreDetail::P::TimeBoxList>& source) override;
+  // Shows toast 100461 once for the finished boxes not announced yet.
+  void ShowCompletedNotify();
+  bool AddToCompleted(int32_t slot);
+  void RemoveFromCompleted(int32_t slot);
+
+ private:
+  std::vector<StoreDetail::P::TimeBox> _slots;
+};
 
 }  // namespace Zov::Data::Target

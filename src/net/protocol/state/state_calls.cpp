@@ -73,6 +73,7 @@ void InstallStateCalls() {
   seams.GuildActionSupportList = [] { Manager::Send(std::make_shared<GuildActionSupportList>(), LockType::Delayed); };
   seams.HeroGetGachaStatus = [] {
     Manager::Send(std::make_shared<HeroGetGachaStatus>(), nullptr, nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
   // The shelter's ships leave when its housing time is over.
   seams.ShelterShipMoveOut = [](const std::string& moduleId, const std::map<int32_t, int32_t>& ships) {
     Manager::Send(std::make_shared<ShelterShipMove>(moduleId, false, ships, 0), nullptr, nullptr, nullptr,
