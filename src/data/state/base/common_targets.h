@@ -55,8 +55,9 @@ struct Item {
 class Inventory : public TargetOf<P::Inventory, P::Items, P::InventoryNewItems> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.Inventory";
-  // By 64-bit item id.
-  std::map<int64_t, std::shared_ptr<Item>> Items;
+  // By 64-bit item id, in the order the server listed them (lists built from
+  // the inventory show them in that order); an item added later goes last.
+  Zov::X::LongDict<std::shared_ptr<Item>> Items;
 
   // The whole inventory: the map is rebuilt.
   bool UpdateBy(const std::shared_ptr<P::Inventory>& source) override;
