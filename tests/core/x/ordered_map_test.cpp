@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -14,6 +15,11 @@ namespace OrderedMapTest {
 
 using Zov::X::OrderedMap;
 using Entries = std::vector<std::pair<std::string, int>>;
+
+// The range algorithms (std::ranges::find_if, views) need the iterator concepts.
+static_assert(std::bidirectional_iterator<OrderedMap<std::string, int>::iterator>);
+static_assert(std::bidirectional_iterator<OrderedMap<int64_t, int>::const_iterator>);
+static_assert(std::ranges::bidirectional_range<const OrderedMap<std::string, int>>);
 
 template <typename K, typename V>
 std::vector<std::pair<K, V>> EntriesOf(const OrderedMap<K, V>& map) {
