@@ -89,7 +89,7 @@ class RecordingUi final : public Zov::IUiSeam {
   // The received-items toasts: the items as "key=count" joined by ",", then
   // ";" and the four amounts ("mineral,metal,gas,silver").
   std::vector<std::string> receiveToasts;
-  void ShowToastReceiveItems(const std::map<std::string, int32_t>& rewardItems, int32_t mineral, int32_t metal,
+  void ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>& rewardItems, int32_t mineral, int32_t metal,
                              int32_t gas, int32_t silver) override {
     std::string text;
     for (const auto& [key, count] : rewardItems) text += (text.empty() ? "" : ",") + key + "=" + std::to_string(count);

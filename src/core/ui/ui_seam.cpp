@@ -95,10 +95,10 @@ void UI::ClosePopupByClass(const std::string& popupClass) {
   if (auto* s = detail::Used()) s->ClosePopupByClass(popupClass);
 }
 
-void UI::ShowToastReceiveItems(const std::map<std::string, int32_t>* rewardItems, int32_t receiveMineral,
+void UI::ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>* rewardItems, int32_t receiveMineral,
                                int32_t receiveMetal, int32_t receiveGas, int32_t receiveSilver) {
   if (auto* s = detail::Used()) {
-    s->ShowToastReceiveItems(rewardItems ? *rewardItems : std::map<std::string, int32_t>{}, receiveMineral,
+    s->ShowToastReceiveItems(rewardItems ? *rewardItems : Zov::X::OrderedMap<std::string, int32_t>{}, receiveMineral,
                              receiveMetal, receiveGas, receiveSilver);
   }
 }

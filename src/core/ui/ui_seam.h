@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "core/x/ordered_map.h"
+
 namespace Zov::Scene::Ui {
 
 // Input lock of a request or page. Lock requests are counted; a weaker request
@@ -51,7 +53,7 @@ class IUiSeam {
   virtual void EnableLock() = 0;
   // The received-items toast: one item per pair (item id to count) and the
   // four resource amounts.
-  virtual void ShowToastReceiveItems(const std::map<std::string, int32_t>& /*rewardItems*/, int32_t /*mineral*/,
+  virtual void ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>& /*rewardItems*/, int32_t /*mineral*/,
                                      int32_t /*metal*/, int32_t /*gas*/, int32_t /*silver*/) {}
   virtual void ShowToastMessage(const std::string& message) = 0;
   virtual void OpenMessageBoxOk(const std::string& title, const std::string& message,
@@ -115,7 +117,7 @@ class UI {
   static bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed);
   static void ClosePopupByClass(const std::string& popupClass);
   // A null map shows no items.
-  static void ShowToastReceiveItems(const std::map<std::string, int32_t>* rewardItems, int32_t receiveMineral,
+  static void ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>* rewardItems, int32_t receiveMineral,
                                     int32_t receiveMetal, int32_t receiveGas, int32_t receiveSilver);
 
   // Installs the UI framework's implementation (null: none).

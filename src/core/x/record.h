@@ -24,8 +24,9 @@
 // - Field types: bool, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t,
 //   int64_t, uint64_t, float, double, std::string, enums (as their integer),
 //   records by value, std::shared_ptr<Record>, std::vector<T> of any of these
-//   (std::vector<bool> excepted), std::map<std::string, V>, std::map<integer, V>
-//   and std::optional<scalar or string>. Anything else fails to compile.
+//   (std::vector<bool> excepted), Dict<V> / IntDict<V> / LongDict<V> (ordered
+//   dictionaries; a std::map<std::string or integer, V> works too, sorted) and
+//   std::optional<scalar or string>. Anything else fails to compile.
 // - Polymorphic records (the activator picks the class from the JSON) must be
 //   held through std::shared_ptr; a record held by value is always its own class.
 // - RegisterRecord<T>() makes a record known to FindRecord before anything has
@@ -43,6 +44,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "core/x/ordered_map.h"
 
 namespace Zov::X {
 
@@ -67,7 +70,7 @@ enum class TypeKind : uint8_t {
   Record,     // a record held by value; `record` is its class
   RecordPtr,  // std::shared_ptr of a record; `record` is the declared class
   List,       // std::vector; `inner` is the element type
-  Map,        // std::map; `key` is the key type (String or an integer), `inner` the value
+  Map,        // Dict/IntDict/LongDict or std::map; `key` is the key type (String or an integer), `inner` the value
   Optional,   // std::optional; `inner` is the value type
 };
 
@@ -258,13 +261,15 @@ struct Wire {
   const char* name;
 };
 
-// Field types with a comma, spelt without one for ZOV_FIELDS.
+// Field types with a comma, spelt without one for ZOV_FIELDS. Dictionaries keep
+// their entries in the order they were added (the document's order when read
+// from JSON), not sorted: see core/x/ordered_map.h.
 template <typename V>
-using Dict = std::map<std::string, V>;
+using Dict = OrderedMap<std::string, V>;
 template <typename V>
-using IntDict = std::map<int32_t, V>;
+using IntDict = OrderedMap<int32_t, V>;
 template <typename V>
-using LongDict = std::map<int64_t, V>;
+using LongDict = OrderedMap<int64_t, V>;
 
 namespace detail {
 // The extras of a ZOV_FIELDS entry: the one that is neither a wire name nor an
@@ -443,6 +448,11 @@ template <typename T>
 struct IsMap : std::false_type {};
 template <typename K, typename V, typename C, typename A>
 struct IsMap<std::map<K, V, C, A>> : std::true_type {
+  using Key = K;
+  using Value = V;
+};
+template <typename K, typename V>
+struct IsMap<OrderedMap<K, V>> : std::true_type {
   using Key = K;
   using Value = V;
 };

@@ -16,7 +16,7 @@ Commander::TargetDataSource& InstalledTargetDataSource() {
   return *source;
 }
 
-std::vector<Item> ItemsFromAmounts(const std::map<std::string, int32_t>& amounts) {
+std::vector<Item> ItemsFromAmounts(const Zov::X::Dict<int32_t>& amounts) {
   std::vector<Item> items;
   items.reserve(amounts.size());
   for (const auto& [key, amount] : amounts) {
@@ -29,14 +29,14 @@ std::vector<Item> ItemsFromAmounts(const std::map<std::string, int32_t>& amounts
   return items;
 }
 
-std::vector<Item> ItemsFromValues(const std::map<std::string, Item>& by_key) {
+std::vector<Item> ItemsFromValues(const Zov::X::Dict<Item>& by_key) {
   std::vector<Item> items;
   items.reserve(by_key.size());
   for (const auto& entry : by_key) items.push_back(entry.second);
   return items;
 }
 
-int32_t AmountOf(const std::map<std::string, int32_t>& amounts, const char* key) {
+int32_t AmountOf(const Zov::X::Dict<int32_t>& amounts, const char* key) {
   auto it = amounts.find(key);
   return it == amounts.end() ? 0 : it->second;
 }
@@ -134,7 +134,7 @@ Commander& Commander::SetEquipments(const std::string& part, const std::string& 
   return *this;
 }
 
-Commander& Commander::SetEquipments(const std::map<std::string, std::string>& equipments) {
+Commander& Commander::SetEquipments(const Zov::X::Dict<std::string>& equipments) {
   for (const auto& [part, item] : equipments) equipment[part] = item;
   return *this;
 }
@@ -154,9 +154,9 @@ Items::Items(const Item* one) {
   if (one) items.push_back(*one);
 }
 
-Items::Items(const std::map<std::string, Item>& by_key) : items(ItemsFromValues(by_key)) {}
+Items::Items(const Zov::X::Dict<Item>& by_key) : items(ItemsFromValues(by_key)) {}
 
-Items::Items(const std::map<std::string, int32_t>& amounts) : items(ItemsFromAmounts(amounts)) {}
+Items::Items(const Zov::X::Dict<int32_t>& amounts) : items(ItemsFromAmounts(amounts)) {}
 
 NotifyReceiveItems::NotifyReceiveItems(int32_t rewardGroupKey, int32_t mineral, int32_t metal, int32_t gas,
                                        int32_t silver)
@@ -173,19 +173,19 @@ NotifyReceiveItems::NotifyReceiveItems(std::vector<Item> items, int32_t mineral,
     : ReceiveItems(std::move(items)), ReceiveMineral(mineral), ReceiveMetal(metal), ReceiveGas(gas),
       ReceiveSilver(silver) {}
 
-NotifyReceiveItems::NotifyReceiveItems(const std::map<std::string, Item>* by_key, int32_t mineral, int32_t metal,
+NotifyReceiveItems::NotifyReceiveItems(const Zov::X::Dict<Item>* by_key, int32_t mineral, int32_t metal,
                                        int32_t gas, int32_t silver)
     : ReceiveMineral(mineral), ReceiveMetal(metal), ReceiveGas(gas), ReceiveSilver(silver) {
   if (by_key) ReceiveItems = ItemsFromValues(*by_key);
 }
 
-NotifyReceiveItems::NotifyReceiveItems(const std::map<std::string, int32_t>* amounts, int32_t mineral,
+NotifyReceiveItems::NotifyReceiveItems(const Zov::X::Dict<int32_t>* amounts, int32_t mineral,
                                        int32_t metal, int32_t gas, int32_t silver)
     : ReceiveMineral(mineral), ReceiveMetal(metal), ReceiveGas(gas), ReceiveSilver(silver) {
   if (amounts) ReceiveItems = ItemsFromAmounts(*amounts);
 }
 
-NotifyReceiveItems::NotifyReceiveItems(const std::map<std::string, int32_t>* amounts) {
+NotifyReceiveItems::NotifyReceiveItems(const Zov::X::Dict<int32_t>* amounts) {
   if (!amounts) return;
   ReceiveItems = ItemsFromAmounts(*amounts);
   ReceiveMineral = AmountOf(*amounts, "mineral");

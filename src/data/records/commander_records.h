@@ -88,8 +88,8 @@ struct Commander : Zov::Data::SourceData {
     std::string TextProfile;
     std::vector<std::string> PurchasedCharacters;
     // Absent before the commander equipment state took its first update.
-    std::optional<std::map<std::string, std::string>> EquipmentList;
-    std::optional<std::map<std::string, CommanderEquipPreset>> PresetEquipmentList;
+    std::optional<Zov::X::Dict<std::string>> EquipmentList;
+    std::optional<Zov::X::Dict<CommanderEquipPreset>> PresetEquipmentList;
     std::shared_ptr<CommanderSkillInfo> SkillSourceData;
     std::vector<std::string> BlockListSourceData;
     int32_t VIPGrade = 0;
@@ -115,7 +115,7 @@ struct Commander : Zov::Data::SourceData {
   Commander& SetVIPExperience(int32_t value);
   Commander& SetVIPVIPEndTime(int32_t value);
   Commander& SetEquipments(const std::string& part, const std::string& item);
-  Commander& SetEquipments(const std::map<std::string, std::string>& equipments);
+  Commander& SetEquipments(const Zov::X::Dict<std::string>& equipments);
   Commander& AddOwnedCharacter(const std::string& character);
 };
 
@@ -196,7 +196,7 @@ struct CommanderEquipment : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(CommanderEquipment, Zov::Data::SourceData, "Zov.Data.Source.Packet.CommanderEquipment")
 
   CommanderEquipment() = default;
-  explicit CommanderEquipment(std::map<std::string, std::string> info) : commander_equip_info(std::move(info)) {}
+  explicit CommanderEquipment(Zov::X::Dict<std::string> info) : commander_equip_info(std::move(info)) {}
 
   ZOV_FIELDS(
     (Zov::X::Dict<std::string>, commander_equip_info, Zov::X::kNullCollection))
@@ -207,7 +207,7 @@ struct CommanderEquipmentPreset : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(CommanderEquipmentPreset, Zov::Data::SourceData, "Zov.Data.Source.Packet.CommanderEquipmentPreset")
 
   CommanderEquipmentPreset() = default;
-  explicit CommanderEquipmentPreset(std::map<std::string, CommanderEquipPreset> info) : equip_info(std::move(info)) {}
+  explicit CommanderEquipmentPreset(Zov::X::Dict<CommanderEquipPreset> info) : equip_info(std::move(info)) {}
 
   ZOV_FIELDS(
     (Zov::X::Dict<CommanderEquipPreset>, equip_info, Zov::X::kNullCollection))
@@ -468,9 +468,9 @@ struct Items : Zov::Data::SourceData {
   // The one item; an absent item gives none.
   explicit Items(const Item* one);
   // The dictionary's values, in its order.
-  explicit Items(const std::map<std::string, Item>& by_key);
+  explicit Items(const Zov::X::Dict<Item>& by_key);
   // One new item per pair: the key as item id, the value as amount, no expiry.
-  explicit Items(const std::map<std::string, int32_t>& amounts);
+  explicit Items(const Zov::X::Dict<int32_t>& amounts);
 
   ZOV_FIELDS(
     (std::vector<Item>, items, Zov::X::kNullCollection))
@@ -515,14 +515,14 @@ struct NotifyReceiveItems : Zov::Data::SourceData {
   explicit NotifyReceiveItems(std::vector<Item> items, int32_t mineral = 0, int32_t metal = 0, int32_t gas = 0,
                               int32_t silver = 0);
   // The dictionary's values; absent gives an absent sequence.
-  explicit NotifyReceiveItems(const std::map<std::string, Item>* by_key, int32_t mineral = 0, int32_t metal = 0,
+  explicit NotifyReceiveItems(const Zov::X::Dict<Item>* by_key, int32_t mineral = 0, int32_t metal = 0,
                               int32_t gas = 0, int32_t silver = 0);
   // One new item per pair, with the four amounts given.
-  NotifyReceiveItems(const std::map<std::string, int32_t>* amounts, int32_t mineral, int32_t metal, int32_t gas,
+  NotifyReceiveItems(const Zov::X::Dict<int32_t>* amounts, int32_t mineral, int32_t metal, int32_t gas,
                      int32_t silver);
   // One new item per pair (the resource keys included), and the four amounts
   // read from the keys "mineral", "metal", "gas" and "silver" (0 when missing).
-  explicit NotifyReceiveItems(const std::map<std::string, int32_t>* amounts);
+  explicit NotifyReceiveItems(const Zov::X::Dict<int32_t>* amounts);
 };
 
 void RegisterCommanderRecords();

@@ -153,7 +153,7 @@ struct CouncilAbilityInfo : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(CouncilAbilityInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilAbilityInfo")
 
   CouncilAbilityInfo() = default;
-  CouncilAbilityInfo(std::map<std::string, CouncilAbilityData> abilities, int32_t server_id)
+  CouncilAbilityInfo(Zov::X::Dict<CouncilAbilityData> abilities, int32_t server_id)
       : councilAbilityInfo(std::move(abilities)), serverId(server_id) {}
 
   ZOV_FIELDS(
@@ -166,7 +166,7 @@ struct CouncilAbilityInfoUse : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(CouncilAbilityInfoUse, Zov::Data::SourceData, "Zov.Data.Source.Packet.CouncilAbilityInfoUse")
 
   CouncilAbilityInfoUse() = default;
-  explicit CouncilAbilityInfoUse(std::map<std::string, CouncilAbilityData> abilities)
+  explicit CouncilAbilityInfoUse(Zov::X::Dict<CouncilAbilityData> abilities)
       : councilAbilityInfo(std::move(abilities)) {}
 
   ZOV_FIELDS(

@@ -470,7 +470,7 @@ struct FirstKillInfoForAuthSelect : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(FirstKillInfoForAuthSelect, Zov::Data::SourceData, "Zov.Data.Source.Packet.FirstKillInfoForAuthSelect")
 
   FirstKillInfoForAuthSelect() = default;
-  FirstKillInfoForAuthSelect(std::map<std::string, int32_t> rewards, std::string key)
+  FirstKillInfoForAuthSelect(Zov::X::Dict<int32_t> rewards, std::string key)
       : reward_items(std::move(rewards)), enemy_group_key(std::move(key)) {}
 
   ZOV_FIELDS(

@@ -21,7 +21,7 @@ std::vector<int32_t> ParseEventIds(const std::vector<std::string>& texts) {
 }
 }  // namespace
 
-FundCenterMenu::FundCenterMenu(const std::vector<std::string>& menu, std::map<std::string, int64_t> date,
+FundCenterMenu::FundCenterMenu(const std::vector<std::string>& menu, Zov::X::Dict<int64_t> date,
                                int32_t menu_init)
     : EventIds(ParseEventIds(menu)), EventEndTimes(std::move(date)), DefaultShowEventKey(menu_init) {}
 

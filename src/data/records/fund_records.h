@@ -21,7 +21,7 @@ struct FundCenterMenu : Zov::Data::SourceData {
 
   FundCenterMenu() = default;
   // Throws std::invalid_argument when a menu entry is no decimal integer.
-  FundCenterMenu(const std::vector<std::string>& menu, std::map<std::string, int64_t> date, int32_t menu_init);
+  FundCenterMenu(const std::vector<std::string>& menu, Zov::X::Dict<int64_t> date, int32_t menu_init);
 
   ZOV_FIELDS(
     (std::vector<int32_t>, EventIds, Zov::X::kNullCollection)

@@ -14,7 +14,7 @@ SourceSetTurorials::SourceSetTurorials(const std::vector<PacketTutorial>& tutori
   for (const auto& t : tutorials) Data.emplace_back(t);
 }
 
-GameGuideStates::GameGuideStates(const std::map<std::string, int32_t>* guideInfo) {
+GameGuideStates::GameGuideStates(const Zov::X::Dict<int32_t>* guideInfo) {
   if (!guideInfo) return;
   for (const auto& [id, state] : *guideInfo) {
     GameGuideState entry;
@@ -24,7 +24,7 @@ GameGuideStates::GameGuideStates(const std::map<std::string, int32_t>* guideInfo
   }
 }
 
-GameGuideRewards::GameGuideRewards(const std::map<std::string, int32_t>* rewards) {
+GameGuideRewards::GameGuideRewards(const Zov::X::Dict<int32_t>* rewards) {
   if (!rewards) return;
   for (const auto& [id, count] : *rewards) {
     GameGuideReward entry;

@@ -79,7 +79,7 @@ struct GameGuideStates : Zov::Data::SourceData {
 
   GameGuideStates() = default;
   // One entry per pair (ID = key, State = value); no object gives an empty list.
-  explicit GameGuideStates(const std::map<std::string, int32_t>* guideInfo);
+  explicit GameGuideStates(const Zov::X::Dict<int32_t>* guideInfo);
 
   ZOV_FIELDS(
     (std::vector<GameGuideState>, List, Zov::X::kNullCollection))
@@ -97,7 +97,7 @@ struct GameGuideRewards : Zov::Data::SourceData {
 
   GameGuideRewards() = default;
   // One entry per pair (ID = key, Count = value); no object gives an empty list.
-  explicit GameGuideRewards(const std::map<std::string, int32_t>* rewards);
+  explicit GameGuideRewards(const Zov::X::Dict<int32_t>* rewards);
 
   ZOV_FIELDS(
     (std::vector<GameGuideReward>, List, Zov::X::kNullCollection))
@@ -333,7 +333,7 @@ struct RoamerReward : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(RoamerReward, Zov::Data::SourceData, "Zov.Data.Source.Packet.RoamerReward")
 
   RoamerReward() = default;
-  explicit RoamerReward(std::map<std::string, int32_t> reward) : reward_info(std::move(reward)) {}
+  explicit RoamerReward(Zov::X::Dict<int32_t> reward) : reward_info(std::move(reward)) {}
 
   ZOV_FIELDS(
     (Zov::X::Dict<int32_t>, reward_info, Zov::X::kNullCollection))

@@ -44,7 +44,7 @@ GuildLogList::GuildLogList(const GuildLog* one) {
   if (one) logs.push_back(*one);
 }
 
-GuildLogList::GuildLogList(const std::map<std::string, GuildLog>& by_key) {
+GuildLogList::GuildLogList(const Zov::X::Dict<GuildLog>& by_key) {
   logs.reserve(by_key.size());
   for (const auto& entry : by_key) logs.push_back(entry.second);
 }

@@ -187,7 +187,7 @@ struct GuildPositionApplicantList : Zov::Data::SourceData {
 
   GuildPositionApplicantList() = default;
   GuildPositionApplicantList(std::vector<GuildPositionApplicantInfo> applicants,
-                             std::map<std::string, int64_t> time_limits)
+                             Zov::X::Dict<int64_t> time_limits)
       : appoint_time_limit(std::move(time_limits)), applicant_list(std::move(applicants)) {}
 
   ZOV_FIELDS(
@@ -227,7 +227,7 @@ struct GuildLogList : Zov::Data::SourceData {
   // The one line; an absent line gives none.
   explicit GuildLogList(const GuildLog* one);
   // The dictionary's values in its order.
-  explicit GuildLogList(const std::map<std::string, GuildLog>& by_key);
+  explicit GuildLogList(const Zov::X::Dict<GuildLog>& by_key);
 
   ZOV_FIELDS(
     (std::vector<GuildLog>, logs, Zov::X::kNullCollection))
@@ -415,7 +415,7 @@ struct GuildResearchButtonState : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(GuildResearchButtonState, Zov::Data::SourceData, "Zov.Data.Source.Packet.GuildResearchButtonState")
 
   GuildResearchButtonState() = default;
-  explicit GuildResearchButtonState(std::map<std::string, ResearchButtonData> buttons)
+  explicit GuildResearchButtonState(Zov::X::Dict<ResearchButtonData> buttons)
       : button_info(std::move(buttons)) {}
 
   ZOV_FIELDS(
@@ -534,7 +534,7 @@ struct GuildDailyQuestReward : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(GuildDailyQuestReward, Zov::Data::SourceData, "Zov.Data.Source.Packet.GuildDailyQuestReward")
 
   GuildDailyQuestReward() = default;
-  explicit GuildDailyQuestReward(std::map<std::string, int32_t> rewards) : reward_list(std::move(rewards)) {}
+  explicit GuildDailyQuestReward(Zov::X::Dict<int32_t> rewards) : reward_list(std::move(rewards)) {}
 
   ZOV_FIELDS(
     (Zov::X::Dict<int32_t>, reward_list, Zov::X::kNullCollection))

@@ -304,7 +304,7 @@ struct GuildOccupationPlanetResource : Zov::Data::SourceData {
              "Zov.Data.Source.Packet.GuildOccupationPlanetResource")
 
   GuildOccupationPlanetResource() = default;
-  explicit GuildOccupationPlanetResource(std::map<std::string, int64_t> start_times)
+  explicit GuildOccupationPlanetResource(Zov::X::Dict<int64_t> start_times)
       : resource_start_time(std::move(start_times)) {}
 
   ZOV_FIELDS(

@@ -5,7 +5,7 @@
 namespace Zov::Data::Source::Packet {
 
 namespace {
-std::vector<DataMessengerRoom> RoomsOf(const std::map<std::string, PacketMessengerRoom>& rooms) {
+std::vector<DataMessengerRoom> RoomsOf(const Zov::X::Dict<PacketMessengerRoom>& rooms) {
   std::vector<DataMessengerRoom> out;
   out.reserve(rooms.size());
   for (const auto& [id, room] : rooms) out.emplace_back(id, room);
@@ -13,7 +13,7 @@ std::vector<DataMessengerRoom> RoomsOf(const std::map<std::string, PacketMesseng
 }
 }  // namespace
 
-Badges::Badges(const std::map<std::string, PacketBadge>& badges) {
+Badges::Badges(const Zov::X::Dict<PacketBadge>& badges) {
   Data.reserve(badges.size());
   for (const auto& [key, badge] : badges) Data.emplace_back(key, badge);
 }
@@ -43,7 +43,7 @@ DataMessengerRoom::DataMessengerRoom(std::string room_id, const PacketMessengerM
   LastMessage = std::make_shared<DataMessengerMessage>(Id, message);
 }
 
-SourceMessengerRoomSetAndAdd::SourceMessengerRoomSetAndAdd(const std::map<std::string, PacketMessengerRoom>& rooms)
+SourceMessengerRoomSetAndAdd::SourceMessengerRoomSetAndAdd(const Zov::X::Dict<PacketMessengerRoom>& rooms)
     : Data(RoomsOf(rooms)) {}
 
 SourceMessengerRoomSetAndAdd::SourceMessengerRoomSetAndAdd(const std::string& room_id,
@@ -51,7 +51,7 @@ SourceMessengerRoomSetAndAdd::SourceMessengerRoomSetAndAdd(const std::string& ro
   Data.emplace_back(room_id, message);
 }
 
-SourceMessengerRoomSet::SourceMessengerRoomSet(const std::map<std::string, PacketMessengerRoom>& rooms)
+SourceMessengerRoomSet::SourceMessengerRoomSet(const Zov::X::Dict<PacketMessengerRoom>& rooms)
     : Data(RoomsOf(rooms)) {}
 
 SourceMessengerMessageSetAndAdd::SourceMessengerMessageSetAndAdd(const std::string& room_id,

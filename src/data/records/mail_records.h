@@ -168,7 +168,7 @@ struct Badges : Zov::Data::SourceData {
 
   Badges() = default;
   // One badge per entry, the key as category key, in the dictionary's order.
-  explicit Badges(const std::map<std::string, PacketBadge>& badges);
+  explicit Badges(const Zov::X::Dict<PacketBadge>& badges);
 
   ZOV_FIELDS(
     (std::vector<Badge>, Data, Zov::X::kNullCollection))
@@ -272,7 +272,7 @@ struct SourceMessengerRoomSetAndAdd : Zov::Data::SourceData {
 
   SourceMessengerRoomSetAndAdd() = default;
   // One room per entry, the key as room id, in the dictionary's order.
-  explicit SourceMessengerRoomSetAndAdd(const std::map<std::string, PacketMessengerRoom>& rooms);
+  explicit SourceMessengerRoomSetAndAdd(const Zov::X::Dict<PacketMessengerRoom>& rooms);
   // One room made from the message.
   SourceMessengerRoomSetAndAdd(const std::string& room_id, const PacketMessengerMessage& message);
 
@@ -285,7 +285,7 @@ struct SourceMessengerRoomSet : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(SourceMessengerRoomSet, Zov::Data::SourceData, "Zov.Data.Source.Packet.SourceMessengerRoomSet")
 
   SourceMessengerRoomSet() = default;
-  explicit SourceMessengerRoomSet(const std::map<std::string, PacketMessengerRoom>& rooms);
+  explicit SourceMessengerRoomSet(const Zov::X::Dict<PacketMessengerRoom>& rooms);
 
   ZOV_FIELDS(
     (std::vector<DataMessengerRoom>, Data, Zov::X::kNullCollection))
@@ -411,7 +411,7 @@ struct NotifyFriendInvitationMission : Zov::Data::SourceData {
              "Zov.Data.Source.Packet.NotifyFriendInvitationMission")
 
   NotifyFriendInvitationMission() = default;
-  explicit NotifyFriendInvitationMission(std::map<std::string, InvitationMission> missions)
+  explicit NotifyFriendInvitationMission(Zov::X::Dict<InvitationMission> missions)
       : mission_list(std::move(missions)) {}
 
   ZOV_FIELDS(

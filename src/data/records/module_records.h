@@ -334,7 +334,7 @@ struct OnMineGatherNotify : Zov::Data::SourceData {
 
   OnMineGatherNotify() = default;
   OnMineGatherNotify(std::shared_ptr<Resource> resources, std::vector<std::shared_ptr<ModuleBase>> mines,
-                     std::map<std::string, int32_t> gathered)
+                     Zov::X::Dict<int32_t> gathered)
       : resource(std::move(resources)), modules(std::move(mines)), gather_info(std::move(gathered)) {}
 
   ZOV_FIELDS(

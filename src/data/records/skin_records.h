@@ -156,7 +156,7 @@ struct StoreVIPInformation : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(StoreVIPInformation, Zov::Data::SourceData, "Zov.Data.Source.Packet.StoreVIPInformation")
 
   StoreVIPInformation() = default;
-  explicit StoreVIPInformation(std::map<std::string, int32_t> bought) : BuyList(std::move(bought)) {}
+  explicit StoreVIPInformation(Zov::X::Dict<int32_t> bought) : BuyList(std::move(bought)) {}
 
   ZOV_FIELDS(
     (Zov::X::Dict<int32_t>, BuyList, Zov::X::kNullCollection))
@@ -166,7 +166,7 @@ struct StoreVIPBuyList : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(StoreVIPBuyList, Zov::Data::SourceData, "Zov.Data.Source.Packet.StoreVIPBuyList")
 
   StoreVIPBuyList() = default;
-  explicit StoreVIPBuyList(std::map<std::string, int32_t> bought) : BuyList(std::move(bought)) {}
+  explicit StoreVIPBuyList(Zov::X::Dict<int32_t> bought) : BuyList(std::move(bought)) {}
 
   ZOV_FIELDS(
     (Zov::X::Dict<int32_t>, BuyList, Zov::X::kNullCollection))
@@ -208,7 +208,7 @@ struct DiscountInfo : Zov::X::XObject {
                (std::vector<DiscountInfo>, DiscountInfos, Zov::X::kNullCollection))                   \
                                                                                                       \
     Name() = default;                                                                                 \
-    Name(std::map<std::string, ProductInfo> products, std::vector<DiscountInfo> discounts)            \
+    Name(Zov::X::Dict<ProductInfo> products, std::vector<DiscountInfo> discounts)            \
         : TableItems(std::move(products)), DiscountInfos(std::move(discounts)) {}                     \
   };
 ZOV_STORE_PRODUCT_LIST(StoreResourceProductList)

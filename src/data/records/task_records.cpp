@@ -62,13 +62,13 @@ std::shared_ptr<Ship> Ship::Clone() const {
   return copy;
 }
 
-ShelterShips::ShelterShips(const std::map<std::string, int32_t>& counts) {
+ShelterShips::ShelterShips(const Zov::X::Dict<int32_t>& counts) {
   for (const auto& [key, count] : counts) {
     if (auto ship_key = TryParseInt32(key)) ships[*ship_key] = count;
   }
 }
 
-ShelterShips::ShelterShips(const std::map<std::string, int32_t>& counts, int64_t start_time, int64_t end_time)
+ShelterShips::ShelterShips(const Zov::X::Dict<int32_t>& counts, int64_t start_time, int64_t end_time)
     : ShelterShips(counts) {
   startTime = start_time;
   endTime = end_time;

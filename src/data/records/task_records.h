@@ -190,8 +190,8 @@ struct ShelterShips : Zov::Data::SourceData {
 
   ShelterShips() = default;
   // Copies every entry whose key reads as an integer; the others are skipped.
-  explicit ShelterShips(const std::map<std::string, int32_t>& counts);
-  ShelterShips(const std::map<std::string, int32_t>& counts, int64_t start_time, int64_t end_time);
+  explicit ShelterShips(const Zov::X::Dict<int32_t>& counts);
+  ShelterShips(const Zov::X::Dict<int32_t>& counts, int64_t start_time, int64_t end_time);
 
   ZOV_FIELDS(
     (Zov::X::IntDict<int32_t>, ships, Zov::X::kNullCollection)
@@ -269,7 +269,7 @@ struct ItemExchangeInfo : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(ItemExchangeInfo, Zov::Data::SourceData, "Zov.Data.Source.Packet.ItemExchangeInfo")
 
   ItemExchangeInfo() = default;
-  explicit ItemExchangeInfo(std::map<std::string, int32_t> counts) : item_exchange_info(std::move(counts)) {}
+  explicit ItemExchangeInfo(Zov::X::Dict<int32_t> counts) : item_exchange_info(std::move(counts)) {}
 
   ZOV_FIELDS(
     (Zov::X::Dict<int32_t>, item_exchange_info, Zov::X::kNullCollection))

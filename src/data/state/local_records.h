@@ -21,9 +21,9 @@ namespace Zov::Data::Source {
 struct VisitCount : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(VisitCount, Zov::Data::SourceData, "Zov.Data.Source.VisitCount")
   // Null stands for "no dictionary".
-  std::shared_ptr<std::map<std::string, int32_t>> BattleCount;
+  std::shared_ptr<Zov::X::Dict<int32_t>> BattleCount;
   VisitCount() = default;
-  explicit VisitCount(std::shared_ptr<std::map<std::string, int32_t>> battleCount)
+  explicit VisitCount(std::shared_ptr<Zov::X::Dict<int32_t>> battleCount)
       : BattleCount(std::move(battleCount)) {}
 };
 
@@ -46,9 +46,9 @@ struct AdData : Zov::X::XObject {
 
 struct AdInfo : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(AdInfo, Zov::Data::SourceData, "Zov.Data.Source.AdInfo")
-  std::map<std::string, AdData> advertising;
+  Zov::X::Dict<AdData> advertising;
   AdInfo() = default;
-  explicit AdInfo(std::map<std::string, AdData> ads) : advertising(std::move(ads)) {}
+  explicit AdInfo(Zov::X::Dict<AdData> ads) : advertising(std::move(ads)) {}
 };
 
 // The player's chosen nuclear convergence and battery item, as texts.

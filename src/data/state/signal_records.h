@@ -154,7 +154,7 @@ struct PaidWorkbenchActivated : Zov::Data::SourceData {
 
 struct ItemReward : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(ItemReward, Zov::Data::SourceData, "Zov.Data.Source.ItemReward")
-  std::map<std::string, int32_t> RewardItems;  // item key -> count
+  Zov::X::Dict<int32_t> RewardItems;  // item key -> count
 };
 
 namespace Lobby {

@@ -22,13 +22,13 @@ bool Account::UpdateBy(const std::shared_ptr<Source::Packet::Account>& source) {
 }
 
 bool VisitCountData::UpdateBy(const std::shared_ptr<Source::VisitCount>& source) {
-  _visits = source->BattleCount ? *source->BattleCount : std::map<std::string, int32_t>{};
+  _visits = source->BattleCount ? *source->BattleCount : Zov::X::Dict<int32_t>{};
   _last_update_time = Engine::DateTime::UtcNow();
   return true;
 }
 
 bool VisitCountData::UpdateBy(const std::shared_ptr<Source::Packet::AccountExtraInfo>& source) {
-  return UpdateBy(std::make_shared<Source::VisitCount>(std::make_shared<std::map<std::string, int32_t>>(source->battle_count)));
+  return UpdateBy(std::make_shared<Source::VisitCount>(std::make_shared<Zov::X::Dict<int32_t>>(source->battle_count)));
 }
 
 int32_t VisitCountData::VisitCount(const std::string& typeName) const {

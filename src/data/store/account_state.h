@@ -99,12 +99,12 @@ class VisitCountData : public TargetOf<Source::Packet::AccountExtraInfo, Source:
   bool UpdateBy(const std::shared_ptr<Source::VisitCount>& source) override;
   bool UpdateBy(const std::shared_ptr<Source::Packet::AccountExtraInfo>& source) override;
 
-  const std::map<std::string, int32_t>& Visits() const { return _visits; }
+  const Zov::X::Dict<int32_t>& Visits() const { return _visits; }
   int32_t VisitCount(const std::string& typeName) const;
   // The day of the year of the device's UTC date differs from that of the last update.
   bool NeedRefresh() const;
 
-  std::map<std::string, int32_t> _visits;
+  Zov::X::Dict<int32_t> _visits;
   Engine::DateTime _last_update_time = Engine::DateTime::MinValue();
 };
 

@@ -77,7 +77,7 @@ bool item_combineTableItem::ShouldCrafting(const InventoryItemList* materials) c
 }
 
 bool item_combineTableItem::ShouldCraftingWithEquip(
-    const InventoryItemList* materials, const std::map<std::string, Zov::Data::Source::Packet::EquipItem>& equips) const {
+    const InventoryItemList* materials, const Zov::X::OrderedMap<std::string, Zov::Data::Source::Packet::EquipItem>& equips) const {
   if (materials == nullptr) return false;
   const item_baseTableItem* result = Manager::item_base.GetItem(RESULT);
   if (result == nullptr) {

@@ -295,7 +295,7 @@ int32_t Helper::GetFreeCampAttackPermissionLevel() {
 }
 
 std::vector<std::pair<std::string, int32_t>> Helper::GetSortedShipListByGrade(
-    const std::map<std::string, int32_t>& ships) {
+    const Zov::X::OrderedMap<std::string, int32_t>& ships) {
   struct Entry {
     std::pair<std::string, int32_t> pair;
     const Table::unit_shipTableItem* row = nullptr;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/x/ordered_map.h"
 #include "core/data/module_type.h"
 
 namespace Zov::Table {
@@ -75,7 +76,7 @@ class Helper {
   // The pairs (ship key, count), the higher unit_ship GRADE first and, on
   // equal grades, the lower KIND; ships without a row come last.
   static std::vector<std::pair<std::string, int32_t>> GetSortedShipListByGrade(
-      const std::map<std::string, int32_t>& ships);
+      const Zov::X::OrderedMap<std::string, int32_t>& ships);
 };
 
 }  // namespace Zov::Data

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/x/ordered_map.h"
 #include "data/tables/table_columns.h"
 
 namespace Zov::Data::Target {
@@ -57,7 +58,7 @@ struct item_combineTableItem : XJsonTableItem<int32_t> {
   // With a result of a level other than 1, some equip must be of the previous
   // level or of the result's level; then ShouldCrafting over the materials.
   bool ShouldCraftingWithEquip(const InventoryItemList* materials,
-                               const std::map<std::string, Zov::Data::Source::Packet::EquipItem>& equips) const;
+                               const Zov::X::OrderedMap<std::string, Zov::Data::Source::Packet::EquipItem>& equips) const;
 };
 class item_combineTable : public XJsonTable<int32_t, item_combineTableItem> {
  public:

@@ -66,9 +66,9 @@ using Str = std::optional<std::string>;
 template <typename T>
 using List = std::vector<T>;
 template <typename V>
-using Dict = std::map<std::string, V>;
+using Dict = Zov::X::Dict<V>;
 template <typename V>
-using IntDict = std::map<int32_t, V>;
+using IntDict = Zov::X::IntDict<V>;
 template <typename T>
 using Ptr = std::shared_ptr<T>;
 
@@ -131,6 +131,8 @@ template <typename E, typename A>
 struct IsCollection<std::vector<E, A>> : std::true_type {};
 template <typename K, typename V, typename C, typename A>
 struct IsCollection<std::map<K, V, C, A>> : std::true_type {};
+template <typename K, typename V>
+struct IsCollection<Zov::X::OrderedMap<K, V>> : std::true_type {};
 
 template <typename T>
 struct IsPtr : std::false_type {};

@@ -56,7 +56,7 @@ bool IsEmbassyConstructed() {
   return ZOV_CALL_SEAM(Store().IsModuleConstructed, Manager::kEmbassyModuleType);
 }
 
-std::string ExpandText(const std::string& text, const std::map<std::string, std::string>& param) {
+std::string ExpandText(const std::string& text, const Zov::X::Dict<std::string>& param) {
   return Zov::Utility::TextParser::TextParser::ParseParam(text, param, false).Text;
 }
 

@@ -49,6 +49,17 @@ struct Tree : Zov::X::XObject {
   }
 };
 
+// Dictionaries as records declare them: insertion-ordered.
+struct Bag : Zov::X::XObject {
+  ZOV_RECORD(Bag, Zov::X::XObject, "Zov.Test.Parser.Bag")
+  Zov::X::Dict<int32_t> counts;
+  Zov::X::Dict<Leaf> leaves;
+  Zov::X::LongDict<int32_t> by_id;
+  static void DescribeFields(Zov::X::Fields<Bag>& f) {
+    f("counts", &Bag::counts)("leaves", &Bag::leaves)("by_id", &Bag::by_id);
+  }
+};
+
 TEST(XJsonParserTest, WritesFieldsInDeclaredOrderWithEscapes) {
   Tree tree;
   tree.flag = true;
@@ -204,6 +215,46 @@ TEST(JsonValueTest, BadOrUnboundedInputIsRefused) {
   std::string big(Zov::X::JsonDocument::kMaxBytes + 1, ' ');
   big[0] = '1';
   EXPECT_FALSE(doc.Parse(big));
+}
+
+TEST(XJsonParserTest, DictionariesKeepTheDocumentsOrderBothWays) {
+  struct Case {
+    const char* json;
+    std::vector<std::pair<std::string, int32_t>> counts;
+    const char* written;
+  };
+  const Case cases[] = {
+      {R"({"counts":{"mineral":5,"1001":2}})", {{"mineral", 5}, {"1001", 2}}, R"({"mineral":5,"1001":2})"},
+      {R"({"counts":{"silver":1,"gas":2,"metal":3,"mineral":4}})",
+       {{"silver", 1}, {"gas", 2}, {"metal", 3}, {"mineral", 4}}, R"({"silver":1,"gas":2,"metal":3,"mineral":4})"},
+      // A repeated member counts once, at its first place, with its last value.
+      {R"({"counts":{"b":1,"a":2,"b":3}})", {{"b", 3}, {"a", 2}}, R"({"b":3,"a":2})"},
+      // Beyond the size where lookups use an index the order holds the same.
+      {R"({"counts":{"k9":9,"k8":8,"k7":7,"k6":6,"k5":5,"k4":4,"k3":3,"k2":2,"k1":1,"k0":0}})",
+       {{"k9", 9}, {"k8", 8}, {"k7", 7}, {"k6", 6}, {"k5", 5}, {"k4", 4}, {"k3", 3}, {"k2", 2}, {"k1", 1}, {"k0", 0}},
+       R"({"k9":9,"k8":8,"k7":7,"k6":6,"k5":5,"k4":4,"k3":3,"k2":2,"k1":1,"k0":0})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    std::shared_ptr<Bag> bag;
+    ASSERT_TRUE(XJsonParser::ToObject(bag, c.json));
+    std::vector<std::pair<std::string, int32_t>> read(bag->counts.begin(), bag->counts.end());
+    EXPECT_EQ(read, c.counts);
+    Zov::X::JsonDocument written;
+    ASSERT_TRUE(written.Parse(XJsonParser::ToJson(*bag)));
+    EXPECT_EQ(written.Root().Find("counts")->ToJsonText(), c.written);
+  }
+
+  std::shared_ptr<Bag> bag;
+  ASSERT_TRUE(XJsonParser::ToObject(bag, R"({"leaves":{"z":{"id":1},"a":{"id":2}}})"));
+  std::vector<std::string> keys;
+  for (const auto& [key, leaf] : bag->leaves) keys.push_back(key + "=" + std::to_string(leaf.id));
+  EXPECT_EQ(keys, (std::vector<std::string>{"z=1", "a=2"}));
+  bag->by_id[30] = 1;
+  bag->by_id[-2] = 2;
+  bag->by_id[30] = 3;  // assigning keeps the key's place
+  EXPECT_EQ(XJsonParser::ToJson(*bag),
+            R"({"counts":{},"leaves":{"z":{"id":1,"name":""},"a":{"id":2,"name":""}},"by_id":{"30":3,"-2":2}})");
 }
 
 }  // namespace XJsonParserTest

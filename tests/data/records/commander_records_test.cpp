@@ -143,8 +143,8 @@ TEST(CommanderRecordsTest, BuilderFillsFromTheStateAndKeepsExtraParts) {
   state.Nation = "FR";
   state.TextProfile = "profile";
   state.PurchasedCharacters = {"c_01", "c_03"};
-  state.EquipmentList = std::map<std::string, std::string>{{"2301", "new"}};
-  state.PresetEquipmentList = std::map<std::string, CommanderEquipPreset>{{"2", CommanderEquipPreset()}};
+  state.EquipmentList = Zov::X::Dict<std::string>{{"2301", "new"}};
+  state.PresetEquipmentList = Zov::X::Dict<CommanderEquipPreset>{{"2", CommanderEquipPreset()}};
   state.SkillSourceData = std::make_shared<CommanderSkillInfo>();
   state.BlockListSourceData = {"x"};
   state.VIPGrade = 4;
@@ -204,7 +204,7 @@ TEST(CommanderRecordsTest, SettersChainAndWiden) {
   Commander commander;
   commander.SetVIPVIPEndTime(-1).SetVIPGrade(2).SetVIPExperience(30).SetExperience(11).SetTextProfile("t")
       .SetCharacter("c").SetNickname("n").SetEquipments("2303", "u3")
-      .SetEquipments(std::map<std::string, std::string>{{"2303", "u4"}, {"2304", "u5"}});
+      .SetEquipments(Zov::X::Dict<std::string>{{"2303", "u4"}, {"2304", "u5"}});
   EXPECT_EQ(commander.vip_end_time, -1);
   EXPECT_EQ(commander.equipment.at("2303"), "u4");
   EXPECT_EQ(commander.equipment.at("2304"), "u5");
@@ -215,14 +215,14 @@ TEST(CommanderRecordsTest, SettersChainAndWiden) {
 TEST(CommanderRecordsTest, ItemsAreNeverAbsent) {
   EXPECT_TRUE(Items(static_cast<const std::vector<Item>*>(nullptr)).items.empty());
   EXPECT_TRUE(Items(static_cast<const Item*>(nullptr)).items.empty());
-  EXPECT_TRUE(Items(std::map<std::string, int32_t>{}).items.empty());
+  EXPECT_TRUE(Items(Zov::X::Dict<int32_t>{}).items.empty());
   Item one;
   one.item_id = "7";
   one.amount = 2;
   ASSERT_EQ(Items(&one).items.size(), 1u);
-  std::map<std::string, Item> by_key{{"b", one}, {"a", one}};
+  Zov::X::Dict<Item> by_key{{"b", one}, {"a", one}};
   EXPECT_EQ(Items(by_key).items.size(), 2u);
-  Items amounts(std::map<std::string, int32_t>{{"1001", 4}});
+  Items amounts(Zov::X::Dict<int32_t>{{"1001", 4}});
   ASSERT_EQ(amounts.items.size(), 1u);
   EXPECT_EQ(amounts.items[0].item_id, "1001");
   EXPECT_EQ(amounts.items[0].amount, 4);
@@ -230,19 +230,19 @@ TEST(CommanderRecordsTest, ItemsAreNeverAbsent) {
 }
 
 TEST(CommanderRecordsTest, ReceivedItemsFromAnAmountMap) {
-  std::map<std::string, int32_t> amounts{{"mineral", 5}, {"1001", 2}};
+  Zov::X::Dict<int32_t> amounts{{"mineral", 5}, {"1001", 2}};
   NotifyReceiveItems notice(&amounts);
   EXPECT_EQ(notice.ReceiveMineral, 5);
   EXPECT_EQ(notice.ReceiveMetal, 0);
   ASSERT_TRUE(notice.ReceiveItems.has_value());
-  ASSERT_EQ(notice.ReceiveItems->size(), 2u);
-  std::map<std::string, int32_t> seen;
-  for (const auto& item : *notice.ReceiveItems) seen[item.item_id] = item.amount;
-  EXPECT_EQ(seen, amounts);  // the resource keys stay among the items
+  std::vector<std::pair<std::string, int32_t>> seen;
+  for (const auto& item : *notice.ReceiveItems) seen.emplace_back(item.item_id, item.amount);
+  // The resource keys stay among the items, and the items keep the map's order.
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int32_t>>{{"mineral", 5}, {"1001", 2}}));
 
-  NotifyReceiveItems absent(static_cast<const std::map<std::string, int32_t>*>(nullptr));
+  NotifyReceiveItems absent(static_cast<const Zov::X::Dict<int32_t>*>(nullptr));
   EXPECT_FALSE(absent.ReceiveItems.has_value());
-  NotifyReceiveItems absent_items(static_cast<const std::map<std::string, Item>*>(nullptr), 1, 2, 3, 4);
+  NotifyReceiveItems absent_items(static_cast<const Zov::X::Dict<Item>*>(nullptr), 1, 2, 3, 4);
   EXPECT_FALSE(absent_items.ReceiveItems.has_value());
   EXPECT_EQ(absent_items.ReceiveSilver, 4);
   NotifyReceiveItems given(&amounts, 0, 0, 9, 0);

@@ -39,7 +39,7 @@ TEST(GuidanceRecordsTest, LogIndexFromTheNoticeKeepsTheLastReadIndex) {
 }
 
 TEST(GuidanceRecordsTest, GuideStatesAndTutorialsFromAnswers) {
-  const std::map<std::string, int32_t> info{{"g1", 2}, {"g2", 0}};
+  const Zov::X::Dict<int32_t> info{{"g1", 2}, {"g2", 0}};
   GameGuideStates states(&info);
   ASSERT_EQ(states.List.size(), 2u);
   EXPECT_EQ(states.List[0].ID, "g1");

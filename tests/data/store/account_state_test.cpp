@@ -79,7 +79,7 @@ TEST_F(AccountStateTest, VisitCountsAndTheirDayRule) {
   Engine::WallClock::SetFake(Engine::DateTime(2027, 3, 6, 0, 0, 0));
   EXPECT_TRUE(visits.NeedRefresh());
   visits.UpdateBy(std::make_shared<Zov::Data::Source::VisitCount>(
-      std::make_shared<std::map<std::string, int32_t>>(std::map<std::string, int32_t>{{"pirate", 4}})));
+      std::make_shared<Zov::X::Dict<int32_t>>(Zov::X::Dict<int32_t>{{"pirate", 4}})));
   EXPECT_EQ(visits.VisitCount("pirate"), 4);
 }
 

@@ -52,14 +52,14 @@ class GameGuideCategoryTest : public ZovTest::LoopFixture {
     Tbl::Manager::Reset();
     LoopFixture::TearDown();
   }
-  static std::shared_ptr<P::GameGuideStates> States(const std::map<std::string, int32_t>& states) {
+  static std::shared_ptr<P::GameGuideStates> States(const Zov::X::Dict<int32_t>& states) {
     return std::make_shared<P::GameGuideStates>(&states);
   }
 };
 
 TEST_F(GameGuideCategoryTest, TheFirstRecordBuildsEveryChapterWithItsPages) {
   EXPECT_TRUE(Manager::GameGuide::Books().empty());
-  const std::map<std::string, int32_t> none;
+  const Zov::X::Dict<int32_t> none;
   Manager::UpdateSourceData({std::make_shared<P::GameGuideRewards>(&none)});
   const auto& books = Manager::GameGuide::Books();
   ASSERT_EQ(books.size(), 2u);

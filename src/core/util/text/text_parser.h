@@ -21,9 +21,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/x/ordered_map.h"
+
 namespace Zov::Utility::TextParser {
 
-using Params = std::map<std::string, std::string>;
+using Params = Zov::X::OrderedMap<std::string, std::string>;  // a record's text dictionary
 
 enum class ResultType : int32_t {
   Success = 0,

@@ -97,7 +97,7 @@ std::string Fleet::FleetId() const { return _record ? _record->fleet_id : std::s
 Fleet::Command Fleet::FleetCommand() const { return _record ? _record->FleetCommand() : Command{}; }
 std::shared_ptr<P::hero> Fleet::Captain() const { return _record ? _record->captain : nullptr; }
 std::shared_ptr<P::hero> Fleet::SubCaptain() const { return _record ? _record->sub_captain : nullptr; }
-std::map<std::string, int32_t> Fleet::Ships() const { return _record ? _record->departure_ships : std::map<std::string, int32_t>{}; }
+Zov::X::Dict<int32_t> Fleet::Ships() const { return _record ? _record->departure_ships : Zov::X::Dict<int32_t>{}; }
 std::string Fleet::EventOwnerAccountId() const { return _record ? _record->event_owner_account_id : std::string(); }
 std::string Fleet::EntityId() const { return _record ? _record->entity_id : std::string(); }
 std::string Fleet::EventId() const { return _record ? _record->event_id : std::string(); }
@@ -267,7 +267,7 @@ bool TargetPirateResourcePlanetFleetInfo::UpdateBy(
 
 // ---- LastKill ----
 
-void LastKill::Take(const std::map<std::string, int32_t>& rewards, const std::string& groupKey) {
+void LastKill::Take(const Zov::X::Dict<int32_t>& rewards, const std::string& groupKey) {
   RewardItems = rewards;
   EnemyGroupKey = groupKey;
   const auto* row = Zov::Table::Manager::enemy_group.GetItem(groupKey);

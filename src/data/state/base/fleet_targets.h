@@ -56,7 +56,7 @@ class Fleet {
   Command FleetCommand() const;
   std::shared_ptr<FleetDetail::P::hero> Captain() const;
   std::shared_ptr<FleetDetail::P::hero> SubCaptain() const;
-  std::map<std::string, int32_t> Ships() const;
+  Zov::X::Dict<int32_t> Ships() const;
   std::string EventOwnerAccountId() const;
   std::string EntityId() const;
   std::string EventId() const;
@@ -145,7 +145,7 @@ class LastKill : public TargetOf<FleetDetail::S::MONSTER_FIRST_KILL_NOTIFY, Flee
                                  FleetDetail::P::OnNotifyRemoveFirstKillInfo> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.LastKill";
-  std::map<std::string, int32_t> RewardItems;
+  Zov::X::Dict<int32_t> RewardItems;
   std::string EnemyGroupKey;
   int32_t EnemyLevel = 0;
   // A first-kill notice waits to be shown; the field HUD clears it.
@@ -159,7 +159,7 @@ class LastKill : public TargetOf<FleetDetail::S::MONSTER_FIRST_KILL_NOTIFY, Flee
   bool UpdateBy(const std::shared_ptr<FleetDetail::P::OnNotifyRemoveFirstKillInfo>& source) override;
 
  private:
-  void Take(const std::map<std::string, int32_t>& rewards, const std::string& groupKey);
+  void Take(const Zov::X::Dict<int32_t>& rewards, const std::string& groupKey);
 };
 
 // When the player last moved the station into a guild area (epoch seconds).

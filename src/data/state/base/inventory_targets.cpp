@@ -47,7 +47,7 @@ std::shared_ptr<Item> Inventory::ToTargetItem(const P::Item& item, bool isNew) {
 }
 
 bool Inventory::UpdateBy(const std::shared_ptr<P::Inventory>& source) {
-  std::map<int64_t, std::shared_ptr<Item>> items;
+  Zov::X::LongDict<std::shared_ptr<Item>> items;
   if (source) {
     for (const auto& entry : source->items) {
       const P::Item& record = entry.second;

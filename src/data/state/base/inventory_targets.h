@@ -43,8 +43,9 @@ class Inventory : public TargetOf<InventoryDetail::P::Inventory, InventoryDetail
  public:
   static constexpr const char* FullName = "Zov.Data.Target.Inventory";
   using ItemCode = int32_t;
-  // By 64-bit item id.
-  std::map<int64_t, std::shared_ptr<Item>> Items;
+  // By 64-bit item id, in the order the server listed them (lists built from
+  // the inventory show them in that order); an item added later goes last.
+  Zov::X::LongDict<std::shared_ptr<Item>> Items;
 
   // The whole inventory: the map is rebuilt.
   bool UpdateBy(const std::shared_ptr<InventoryDetail::P::Inventory>& source) override;

@@ -406,7 +406,7 @@ class nuclearData : public ModuleFixFakeData, public ITargetData<Source::Packet:
   std::shared_ptr<Convergence> ActivatedConvergence;
   std::map<int32_t, int32_t> Catalysts;
   int32_t EquipBatterKey = 0;
-  std::map<std::string, int32_t> paid_battery_buffs;
+  Zov::X::Dict<int32_t> paid_battery_buffs;
 
  private:
   std::vector<std::shared_ptr<Convergence>> _convergenceList;
@@ -485,7 +485,7 @@ class SupplyShipData : public ModuleFixFakeData, public ITargetData<Source::Pack
   int64_t next_time_second = 0;
   Engine::DateTime next_time;
   bool is_next = false;
-  std::map<std::string, int32_t> reward_items;
+  Zov::X::Dict<int32_t> reward_items;
   Condition condition = Condition::Locked;
   Engine::DateTime premium_time;
   bool IsFirst = false;
@@ -510,7 +510,7 @@ class ExchangeData : public ModuleFixData, public ITargetData<Source::Packet::ex
   int32_t exchange_count = 0;
   int32_t free_count = 0;
   int32_t item_free_count = 0;
-  std::map<std::string, Source::Packet::exchangeResourceData> resource_values;
+  Zov::X::Dict<Source::Packet::exchangeResourceData> resource_values;
   bool UpdateBy(const std::shared_ptr<Source::Packet::exchange_module>& source) override;
   // The next exchange costs gold: no free exchange and no item's free exchange left.
   bool IsGoldUse() const { return free_count <= 0 && item_free_count < 1; }

@@ -149,7 +149,7 @@ class upgrade_shipTask : public DataTask, public ITargetData<Source::Packet::upg
 class repair_shipTask : public DataTask, public ITargetData<Source::Packet::repair_shipTaskNet> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.repair_shipTask";
-  std::map<std::string, int32_t> repair_ship;
+  Zov::X::Dict<int32_t> repair_ship;
   bool UpdateBy(const std::shared_ptr<Source::Packet::repair_shipTaskNet>& source) override;
 };
 

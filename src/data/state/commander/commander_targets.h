@@ -60,8 +60,8 @@ class CommanderEquipment
       public IAbilityContainer {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.CommanderEquipment";
-  std::map<std::string, std::string> equipmentItems;
-  std::map<std::string, CommanderDetail::P::CommanderEquipPreset> equipmentPreset;
+  Zov::X::Dict<std::string> equipmentItems;
+  Zov::X::Dict<CommanderDetail::P::CommanderEquipPreset> equipmentPreset;
   // A record has been applied since the target was made.
   bool IsUpdated = false;
 

@@ -399,7 +399,7 @@ const HeroInventory::Item* HeroInventory::GetEquipItem(const std::string& id) co
 namespace {
 
 template <class F>
-std::vector<const HeroInventory::Item*> Select(const std::map<std::string, HeroInventory::Item>& equips, F keep) {
+std::vector<const HeroInventory::Item*> Select(const Zov::X::Dict<HeroInventory::Item>& equips, F keep) {
   std::vector<const HeroInventory::Item*> out;
   for (const auto& [id, item] : equips) {
     const auto* row = Table::Manager::item_base.GetItem(item.item_key);

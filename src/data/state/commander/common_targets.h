@@ -172,7 +172,7 @@ class HeroInventory : public TargetOf<Source::Packet::HeroInventory, Source::Pac
   static constexpr const char* FullName = "Zov.Data.Target.HeroInventory";
   using Item = Source::Packet::EquipItem;
   // In id order.
-  std::map<std::string, Item> equips;
+  Zov::X::Dict<Item> equips;
 
   bool UpdateBy(const std::shared_ptr<Source::Packet::HeroInventory>& source) override;
   bool UpdateBy(const std::shared_ptr<Source::Packet::EquipItem>& source) override;
@@ -206,7 +206,7 @@ class OnItemExchangeInfo : public RecordKeeper<Source::Packet::ItemExchangeInfo>
 class AdInfo : public RecordKeeper<Source::AdInfo> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.AdInfo";
-  std::map<std::string, Source::AdData> advertising;
+  Zov::X::Dict<Source::AdData> advertising;
   using RecordKeeper::UpdateBy;
   bool UpdateBy(const std::shared_ptr<Source::AdInfo>& source) override;
   int32_t GetViewCount(const std::string& key) const;

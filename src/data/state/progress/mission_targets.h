@@ -104,7 +104,7 @@ class TargetSectorAchievementLogs
 // One cleared-mission announcement that still waits to be shown.
 struct SectorAchievementPopupInformation {
   std::string MissionId;
-  std::map<std::string, std::string> MessageParam;
+  Zov::X::Dict<std::string> MessageParam;
 
   SectorAchievementPopupInformation& Set(const MissionDetail::P::SectorAchievementPopupData& popup) {
     MissionId = popup.mission_id;

@@ -231,7 +231,7 @@ std::vector<DataGuildDailyQuest::QuestInformation>& DataGuildDailyQuest::RandomQ
 }
 
 std::optional<std::vector<DataGuildDailyQuest::QuestInformation>> DataGuildDailyQuest::GetQuestInformation(
-    const std::optional<std::map<std::string, int32_t>>& source) const {
+    const std::optional<Zov::X::Dict<int32_t>>& source) const {
   if (!source) return std::nullopt;
   std::vector<QuestInformation> quests;
   for (const auto& entry : *source) {

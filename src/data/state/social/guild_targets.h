@@ -112,7 +112,7 @@ class DataGuildDailyQuest
 
   // The views of a source; none without a source.
   std::optional<std::vector<QuestInformation>> GetQuestInformation(
-      const std::optional<std::map<std::string, int32_t>>& source) const;
+      const std::optional<Zov::X::Dict<int32_t>>& source) const;
 
   // Tiers in state Open.
   int32_t GetDailyCompleteQuestCount();
@@ -125,8 +125,8 @@ class DataGuildDailyQuest
  private:
   void Rebuild();
 
-  std::optional<std::map<std::string, int32_t>> _dailyQuestSource;
-  std::optional<std::map<std::string, int32_t>> _randomQuestSource;
+  std::optional<Zov::X::Dict<int32_t>> _dailyQuestSource;
+  std::optional<Zov::X::Dict<int32_t>> _randomQuestSource;
   std::vector<GuildDetail::P::GuildCoopMission> _rewardedItemInformation;
   std::optional<std::vector<QuestInformation>> _dailyQuest;
   std::optional<std::vector<QuestInformation>> _randomQuest;

@@ -57,15 +57,15 @@ const Table::mail_normalTableItem* NormalRow(const TargetMail::Mail& mail) {
   return mail.Source ? Table::Manager::mail_normal.GetItem(mail.Source->message_type) : nullptr;
 }
 
-std::string Parse(const std::string& text, const std::map<std::string, std::string>& params) {
+std::string Parse(const std::string& text, const Zov::X::Dict<std::string>& params) {
   if (text.empty()) return text;
   return Utility::TextParser::TextParser::ParseParam(text, params, false).Text;
 }
 
 }  // namespace
 
-const std::map<std::string, std::string>& TargetMail::Mail::MessageParams() const {
-  static const std::map<std::string, std::string> none;
+const Zov::X::Dict<std::string>& TargetMail::Mail::MessageParams() const {
+  static const Zov::X::Dict<std::string> none;
   return Source ? Source->message_params : none;
 }
 
@@ -79,8 +79,8 @@ std::string TargetMail::Mail::MainText() const {
   return body ? body->context : std::string();
 }
 
-const std::map<std::string, int32_t>& TargetMail::Mail::AttachedItems() const {
-  static const std::map<std::string, int32_t> none;
+const Zov::X::Dict<int32_t>& TargetMail::Mail::AttachedItems() const {
+  static const Zov::X::Dict<int32_t> none;
   const auto* body = dynamic_cast<const P::PacketMailBody*>(Source.get());
   return body ? body->attachments : none;
 }

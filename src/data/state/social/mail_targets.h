@@ -71,10 +71,10 @@ class TargetMail : public TargetOf<P::SourceMailSetAndAdd, P::SourceMailRemove> 
 
     // What the alarms read of the mail's record and of the "mail_normal" row
     // of its type; empty when the record does not carry it.
-    const std::map<std::string, std::string>& MessageParams() const;
+    const Zov::X::Dict<std::string>& MessageParams() const;
     std::string Title() const;
     std::string MainText() const;
-    const std::map<std::string, int32_t>& AttachedItems() const;
+    const Zov::X::Dict<int32_t>& AttachedItems() const;
     std::shared_ptr<P::ExtraData> ExtraData() const;
     // ALARM_TYPE of the type's row ("War", "KillMonster" ...).
     std::string AlarmType() const;

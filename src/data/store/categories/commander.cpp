@@ -205,7 +205,7 @@ float Manager::Commander::ActionPointPercent() {
 }
 
 std::shared_ptr<T::CommanderEquipment> Manager::Commander::CommanderEquipment() { return ValueOf(_commanderEquipment); }
-const std::map<std::string, std::string>& Manager::Commander::EquipmentList() { return Equipment().equipmentItems; }
+const Zov::X::Dict<std::string>& Manager::Commander::EquipmentList() { return Equipment().equipmentItems; }
 
 bool Manager::Commander::IsEquipedCode(const std::string& code) {
   const std::string* id = GetEquipedId(code);
@@ -230,7 +230,7 @@ const std::string* Manager::Commander::GetEquipedId(const std::string& code) {
   return found == slots.end() ? nullptr : &found->second;
 }
 
-const std::map<std::string, P::CommanderEquipPreset>& Manager::Commander::PresetEquipmentList() {
+const Zov::X::Dict<P::CommanderEquipPreset>& Manager::Commander::PresetEquipmentList() {
   return Equipment().equipmentPreset;
 }
 

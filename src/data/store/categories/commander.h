@@ -79,13 +79,13 @@ class Manager::Commander : public Manager::IDataCategory {
 
   // Equipment.
   static std::shared_ptr<Target::CommanderEquipment> CommanderEquipment();
-  static const std::map<std::string, std::string>& EquipmentList();
+  static const Zov::X::Dict<std::string>& EquipmentList();
   static bool IsEquipedCode(const std::string& code);
   static bool IsEquipedCode(const std::string& code, const std::string& id);
   static bool IsEquipedId(const std::string& id);
   // The id in the slot; null when the slot does not exist.
   static const std::string* GetEquipedId(const std::string& code);
-  static const std::map<std::string, Source::Packet::CommanderEquipPreset>& PresetEquipmentList();
+  static const Zov::X::Dict<Source::Packet::CommanderEquipPreset>& PresetEquipmentList();
 
   // Skills.
   static std::shared_ptr<Target::CommanderSkillList> CommanderSkillList();

@@ -195,7 +195,7 @@ int32_t Field::CalculateBattlePower(const std::map<int32_t, int32_t>* ships) {
   return static_cast<int32_t>(std::floor(sum));
 }
 
-int32_t Field::CalculateBattlePower(const std::map<std::string, int32_t>* ships) {
+int32_t Field::CalculateBattlePower(const Zov::X::OrderedMap<std::string, int32_t>* ships) {
   if (ships == nullptr) return 0;
   float sum = 0.0f;
   for (const auto& [text, count] : *ships) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/x/ordered_map.h"
 #include "core/util/game/game_enums.h"
 #include "data/records/map_entity_records.h"
 #include "data/state/commander/hero.h"
@@ -32,7 +33,7 @@ class Field {
   // INF x count over the ships that have a row, rounded down; 0 for no list.
   static int32_t CalculateBattlePower(const std::map<int32_t, int32_t>* ships);
   // The same with ship ids as text (ids that are not integers are skipped).
-  static int32_t CalculateBattlePower(const std::map<std::string, int32_t>* ships);
+  static int32_t CalculateBattlePower(const Zov::X::OrderedMap<std::string, int32_t>* ships);
   static Data::Ability::Target GetAbilityTargetTypeByFieldObjectType(EntityType type, const std::string* subType);
 
   // Battle points and speeds under captains. Every step runs in double in

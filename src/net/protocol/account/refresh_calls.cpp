@@ -85,7 +85,7 @@ void Refresh::OnSuccess() {
   if (Has(flag, Flag::ActionPoint)) list.push_back(info.action_point);
   if (Has(flag, Flag::StationBuffList)) list.push_back(New<Packet::StationBuffs>(info.station_buff_list));
   if (Has(flag, Flag::BattleCount)) {
-    list.push_back(New<Zov::Data::Source::VisitCount>(std::make_shared<std::map<std::string, int32_t>>(info.battle_count)));
+    list.push_back(New<Zov::Data::Source::VisitCount>(std::make_shared<Zov::X::Dict<int32_t>>(info.battle_count)));
   }
   if (Has(flag, Flag::StationLocation)) {
     auto notice = New<Zov::Net::Socket::Protocol::STATION_LOCATION_UPDATE_NOTIFY>();

@@ -81,7 +81,7 @@ ZOV_WEB_CALL(GetBattleCount, Normal, "/api/user/account/battle/battle_count",
              (ResponseBase, (Dict<int32_t>, battle_count, StartsEmpty)),
              (),
              ZOV_POST(New<Zov::Data::Source::VisitCount>(
-                 std::make_shared<std::map<std::string, int32_t>>(r.battle_count))))
+                 std::make_shared<Zov::X::Dict<int32_t>>(r.battle_count))))
 
 ZOV_WEB_CALL(UpdateDepartPowerUpPopupCount, Normal, "/api/user/account/battle/update_depart_powerup_popup_count",
              (RequestBase, (int32_t, count)),

@@ -36,7 +36,7 @@ void EventOccupationPlanetWarStoreBuy::OnSuccess() {
     if (const auto* row = Zov::Table::Manager::store_planet_war.GetItem(*key)) {
       const std::string item = DecimalText(row->ITEM);
       if (r.buy_item_list.count(item)) {
-        const std::map<std::string, int32_t> bought{{item, Send.quantity}};
+        const Zov::X::Dict<int32_t> bought{{item, Send.quantity}};
         received = New<Packet::NotifyReceiveItems>(&bought);
       }
     }

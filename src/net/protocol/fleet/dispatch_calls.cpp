@@ -34,7 +34,7 @@ std::string CurrentUserId() {
 void DepartVisit::OnSuccess() {
   const Response& r = *Receive;
   Post({r.action_point_status,
-        New<Zov::Data::Source::VisitCount>(std::make_shared<std::map<std::string, int32_t>>(r.battle_count))});
+        New<Zov::Data::Source::VisitCount>(std::make_shared<Zov::X::Dict<int32_t>>(r.battle_count))});
 }
 
 void AssembleAttackList::OnSuccess() {

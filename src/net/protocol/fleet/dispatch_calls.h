@@ -138,7 +138,7 @@ ZOV_WEB_CALL_OPEN(DepartGuildStorage, Normal, "/api/user/account/battle/depart_g
                    (Dict<int64_t>, transport_resources)),
                   (ResponseBase, (Ptr<Resource>, resources)),
                   ())
-  DepartGuildStorage(Str targetId, FieldPoint destination, std::map<std::string, int64_t> resources, bool isRetrive) {
+  DepartGuildStorage(Str targetId, FieldPoint destination, Zov::X::Dict<int64_t> resources, bool isRetrive) {
     Send.is_retrieve = isRetrive;
     Send.destination = PointList(destination);
     Send.target_entity_id = std::move(targetId);

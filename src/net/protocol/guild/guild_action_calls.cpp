@@ -40,7 +40,7 @@ void PostQuestReward(const TResponse& r) {
         r.resources});
 }
 
-std::vector<Packet::Ship> ShipValues(const std::map<std::string, Packet::Ship>& ships) {
+std::vector<Packet::Ship> ShipValues(const Zov::X::Dict<Packet::Ship>& ships) {
   std::vector<Packet::Ship> list;
   for (const auto& entry : ships) list.push_back(entry.second);
   return list;

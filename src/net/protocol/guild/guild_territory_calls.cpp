@@ -16,7 +16,7 @@ ZOV_WEB_CALLS(RegisterGuildTerritoryCalls,
 
 namespace {
 
-int32_t Narrow(const std::map<std::string, int64_t>& values, const char* key) {
+int32_t Narrow(const Zov::X::Dict<int64_t>& values, const char* key) {
   auto it = values.find(key);
   return it == values.end() ? 0 : static_cast<int32_t>(it->second);
 }

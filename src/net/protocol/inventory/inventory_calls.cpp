@@ -11,7 +11,7 @@ namespace Zov::Net::Web::Protocol {
 #define ZOV_INVENTORY_ACC_DEFAULT(Name_)                                          \
   template <>                                                                     \
   std::shared_ptr<IProtocol> DefaultCall<Name_>() {                               \
-    return std::make_shared<Name_>(Str{}, std::map<std::string, int32_t>{});      \
+    return std::make_shared<Name_>(Str{}, Zov::X::Dict<int32_t>{});      \
   }
 ZOV_INVENTORY_ACC_DEFAULT(InventoryAccWorkbench)
 ZOV_INVENTORY_ACC_DEFAULT(InventoryAccRepairShip)

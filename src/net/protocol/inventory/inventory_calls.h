@@ -68,7 +68,7 @@ class InventoryAcc : public WebCall<TProtocol, TRequest, TResponse, ProtocolType
   // The task while it runs; once finished, it is unregistered and its end
   // notice takes its place.
   bool FinishingTask(SourceDatas& list);
-  void Fill(Str taskId, std::map<std::string, int32_t> items) {
+  void Fill(Str taskId, Zov::X::Dict<int32_t> items) {
     this->Send.task_id = std::move(taskId);
     this->Send.task_type = std::string(taskType());
     this->Send.item_data = std::move(items);
@@ -113,7 +113,7 @@ bool InventoryAcc<TProtocol, TRequest, TResponse>::FinishingTask(SourceDatas& li
   }                                                                                                       \
   class Name_ : public InventoryAcc<Name_, wire::Name_::Request, wire::Name_::Response> {                 \
    public:                                                                                                \
-    Name_(Str taskId, std::map<std::string, int32_t> items) { Fill(std::move(taskId), std::move(items)); } \
+    Name_(Str taskId, Zov::X::Dict<int32_t> items) { Fill(std::move(taskId), std::move(items)); } \
     Name_(Str taskId, bool ad) { Fill(std::move(taskId), ad); }                                           \
                                                                                                           \
    protected:                                                                                             \
@@ -189,7 +189,7 @@ ZOV_WEB_CALL_OPEN(InventoryResourceUseMany, Normal, "/api/user/account/item/inve
                   (RequestBase, (IntDict<int32_t>, item_data)),
                   (ResponseBase, (Ptr<Resource>, resources), (List<Item>, item_info, StartsEmpty)),
                   ())
-  explicit InventoryResourceUseMany(std::map<int32_t, int32_t> items) { Send.item_data = std::move(items); }
+  explicit InventoryResourceUseMany(Zov::X::IntDict<int32_t> items) { Send.item_data = std::move(items); }
   ZOV_POST(r.resources, New<Packet::Items>(r.item_info))
 };
 

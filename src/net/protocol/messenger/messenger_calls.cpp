@@ -68,7 +68,7 @@ void MessengerGetMessages::OnSuccess() {
     if (message.time_stamp >= last->time_stamp) last = &message;
   }
   const std::string roomId = Send.target_account_id.value_or("");
-  std::map<std::string, Packet::PacketMessengerRoom> rooms;
+  Zov::X::Dict<Packet::PacketMessengerRoom> rooms;
   Packet::PacketMessengerRoom& room = rooms[roomId];
   room.unread_message_count = 0;
   room.last_message = std::make_shared<Packet::PacketMessengerMessage>(*last);

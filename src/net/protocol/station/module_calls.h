@@ -103,7 +103,7 @@ ZOV_WEB_CALL_OPEN(ShelterShipMove, Normal, "/api/user/station/shelter/move_ship"
                    (Ptr<Resource>, resources, StartsEmpty), (int32_t, start_time), (int32_t, end_time)),
                   ())
   // Ship keys travel as decimal text.
-  ShelterShipMove(Str moduleId, bool isInbound, const std::map<int32_t, int32_t>& shipData, int32_t setTimeType) {
+  ShelterShipMove(Str moduleId, bool isInbound, const Zov::X::IntDict<int32_t>& shipData, int32_t setTimeType) {
     Send.module_id = std::move(moduleId);
     Send.is_inbound = isInbound;
     for (const auto& [key, count] : shipData) Send.ship_data[DecimalText(key)] = count;

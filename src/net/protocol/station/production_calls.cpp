@@ -30,7 +30,7 @@ using Reason = Packet::OnTaskDestroyNotify::Reason;
 
 // The result popup of a finished crafting: the first crafted equipment decides,
 // by its item's code, between the commander and the captain popup.
-void ShowCraftingResult(const std::map<std::string, Packet::EquipItem>& crafted) {
+void ShowCraftingResult(const Zov::X::Dict<Packet::EquipItem>& crafted) {
   const Packet::EquipItem* equip = crafted.empty() ? nullptr : &crafted.begin()->second;
   const auto* row = Zov::Table::Manager::item_base.GetItem(equip ? equip->item_key : 0);
   if (!row) return;

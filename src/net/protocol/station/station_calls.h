@@ -115,7 +115,7 @@ ZOV_WEB_CALL_OPEN(ShipRepairProduce, Normal, "/api/user/station/ship/repair/requ
                   (ResponseBase, (Ptr<Resource>, resource), (Ptr<TaskBase>, task), (List<Ship>, ships, StartsEmpty)),
                   ())
   // `shipData`: ship key to count.
-  ShipRepairProduce(Str moduleId, const std::map<int32_t, int32_t>& shipData, bool isUseGold) {
+  ShipRepairProduce(Str moduleId, const Zov::X::IntDict<int32_t>& shipData, bool isUseGold) {
     Send.module_id = std::move(moduleId);
     for (const auto& [key, count] : shipData) Send.ship_data[DecimalText(key)] = count;
     Send.is_use_gold = isUseGold ? 1 : 0;

@@ -49,7 +49,7 @@ TEST_F(FieldFormulasTest, BattlePowerIsTheRoundedDownSumOfInfluence) {
   for (const Case& c : {Case{{{1, 3}}, 4}, Case{{{1, 3}, {2, 5}}, 5}, Case{{{99, 10}}, 0}, Case{{}, 0}}) {
     EXPECT_EQ(Field::CalculateBattlePower(&c.ships), c.expected);
   }
-  const std::map<std::string, int32_t> texts{{"1", 3}, {"x", 9}, {"2a", 9}};
+  const Zov::X::OrderedMap<std::string, int32_t> texts{{"1", 3}, {"x", 9}, {"2a", 9}};
   EXPECT_EQ(Field::CalculateBattlePower(&texts), 4);
   EXPECT_EQ(Field::CalculateBattlePower(static_cast<const std::map<int32_t, int32_t>*>(nullptr)), 0);
 }

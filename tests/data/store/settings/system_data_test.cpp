@@ -130,7 +130,8 @@ TEST_F(SystemDataTest, TranslationCacheKeepsTheFirstTranslationOfAText) {
   SystemData::SetTranslationCache("hello", "changed");
   EXPECT_EQ(SystemData::GetTranslationCache("hello"), "annyeong");
   EXPECT_EQ(SystemData::GetTranslationCache("bye"), "jal ga");
-  EXPECT_EQ(SystemData::TranslationCache(), R"({"translateDictionary":{"bye":"jal ga","hello":"annyeong"}})");
+  EXPECT_EQ(SystemData::TranslationCache(), R"({"translateDictionary":{"hello":"annyeong","bye":"jal ga"}})")
+      << "kept in the order the texts were first translated";
 
   SystemData::ClearTranslationCache();
   EXPECT_EQ(SystemData::TranslationCache(), "");

@@ -90,6 +90,22 @@ TEST_F(AccountSnapshotTest, PostsEveryRecordInOneUpdateInOrderAfterArrangingTheM
   ASSERT_EQ(view->Skins.size(), 1u) << "only the applied skin";
 }
 
+TEST_F(AccountSnapshotTest, StationModulesArePostedInTheAnswersOrder) {
+  // Sorted by id these would come a1, m10, m9.
+  P::AuthSelect call;
+  Run(call, R"({"status":0,"station":{"modules":{
+      "m9":{"module_id":"m9","module_type":"laboratory"},
+      "m10":{"module_id":"m10","module_type":"laboratory"},
+      "a1":{"module_id":"a1","module_type":"laboratory"}}}})");
+  ASSERT_EQ(posts_.size(), 1u);
+  std::vector<std::string> posted;
+  for (const auto& record : posts_[0]) {
+    if (auto module = std::dynamic_pointer_cast<Packet::ModuleBase>(record)) posted.push_back(module->module_id);
+  }
+  EXPECT_EQ(posted, (std::vector<std::string>{"m9", "m10", "a1"}));
+  for (const char* id : {"m9", "m10", "a1"}) EXPECT_NE(Zov::Data::Manager::Module::Get(id), nullptr) << id;
+}
+
 TEST_F(AccountSnapshotTest, OptionalPartsAppearOnlyWhenSent) {
   struct Case {
     const char* extra;

@@ -61,7 +61,8 @@ TEST_F(StationCallsTest, MinesPostTheirSlotNoticesAndRegisterUnlockedMines) {
   P::MineGatherResource one(std::string("mine-7"));
   EXPECT_EQ(JsonValueText(RequestJson(one), "resource_type"), "null") << "absent (null), not empty";
   P::MineInstallDrone drones(0, 1, 0, 2);
-  EXPECT_EQ(JsonValueText(RequestJson(drones), "installed_drone"), R"({"gas":0,"metal":1,"mineral":0,"silver":2})");
+  EXPECT_EQ(JsonValueText(RequestJson(drones), "installed_drone"), R"({"mineral":0,"metal":1,"gas":0,"silver":2})")
+      << "every key, in the constructor's order";
 }
 
 TEST_F(StationCallsTest, ManufactureCompletionEndsTheOldTaskBeforeStartingTheNext) {
@@ -99,7 +100,8 @@ TEST_F(StationCallsTest, AFinishedCraftingOpensThePopupOfTheFirstCraftedEquipmen
     std::string content;
   };
   const std::vector<CraftCase> cases = {
-      {"commander equipment, the first entry by key", R"("hero_equip":{"b":{"id":"e2","item_key":501},"a":{"id":"e1","item_key":500,"grade":3}})",
+      // The first entry as the server sent it: sorted, the captain equipment "a" would come first.
+      {"commander equipment, the first entry as sent", R"("hero_equip":{"b":{"id":"e1","item_key":500,"grade":3},"a":{"id":"e2","item_key":501}})",
        false, {commanderPopup}, ""},
       {"captain equipment", R"("hero_equip":{"a":{"id":"e7","item_key":501}})", false, {captainPopup}, "e7"},
       {"another code", R"("hero_equip":{"a":{"id":"e8","item_key":502}})", false, {}, ""},
