@@ -18,6 +18,8 @@ struct GuildBattleInfo;
 
 namespace Zov::Data::Target {
 class RadarApproachList;
+class Missions;
+class EventAlarm;
 }  // namespace Zov::Data::Target
 
 namespace Zov::Data {
@@ -47,6 +49,10 @@ struct StateSeams {
   std::function<void(const std::string& target, int32_t level)> ReportTriggerLevel;
   // Reports one `TriggerActivated` fact (target text and whether it is on).
   std::function<void(const std::string& target, bool activated)> ReportTriggerActivated;
+  // Reports one `TriggerMissionState` fact (mission id as text, state number).
+  std::function<void(const std::string& target, int32_t state)> ReportTriggerMissionState;
+  // `Zov.Shortcut.Shortcut.RunShortcut`: the shortcut of a type and value.
+  std::function<void(int32_t type, int32_t value)> RunShortcut;
   // Queues an ordered popup process by class name, overlap allowed.
   std::function<void(const std::string& process)> AddOrderedProcess;
   // The VIP category's grade (`Zov.Data.Manager.VIP.Grade`) and the clearing
@@ -60,6 +66,12 @@ struct StateSeams {
 
   // The Common category's radar list (`Zov.Data.Manager.Common.ApproachInfo`).
   std::function<std::shared_ptr<Target::RadarApproachList>()> ApproachInfo;
+  // The Mission category's mission lists (`Zov.Data.Manager.Mission.Missions`).
+  std::function<std::shared_ptr<Target::Missions>()> CurrentMissions;
+  // The Common category's event alarms (`Zov.Data.Manager.Common.EventAlarm`).
+  std::function<std::shared_ptr<Target::EventAlarm>()> CurrentEventAlarm;
+  // How many of an item the Common category's inventory holds.
+  std::function<int32_t(int64_t itemId)> ItemCount;
   // The guild's battle board as its last record (`Zov.Data.Manager.Guild.GuildBattleInfo`).
   std::function<std::shared_ptr<const Source::Packet::GuildBattleInfo>()> GuildBattleInfo;
 
@@ -71,6 +83,10 @@ struct StateSeams {
   // `Zov.Net.Web.Protocol.SetFavoriteCoordinate` with the bookmark text under
   // the Delayed lock; on success the answer's favorite_coordinate_string.
   std::function<void(const std::string& favorite, OnText onSuccess)> SetFavoriteCoordinate;
+  // `Zov.Net.Web.Protocol.EventLobbyGet` under the Delayed lock, no callbacks.
+  std::function<void()> SendEventLobbyGet;
+  // `Zov.Net.Web.Protocol.OnlineRewardCaptainCheck` under the Delayed lock, no callbacks.
+  std::function<void()> SendOnlineRewardCheck;
 };
 
 StateSeams& StateSeamsOf();
@@ -85,6 +101,13 @@ std::vector<ETaskType> ModuleTaskTypes(const std::string& moduleId);
 void PlaySoundUI(int32_t soundKey);
 void ReportTriggerLevel(const std::string& target, int32_t level);
 void ReportTriggerActivated(const std::string& target, bool activated);
+void ReportTriggerMissionState(const std::string& target, int32_t state);
+void RunShortcut(int32_t type, int32_t value);
+std::shared_ptr<Target::Missions> CurrentMissions();
+std::shared_ptr<Target::EventAlarm> CurrentEventAlarm();
+void SendEventLobbyGet();
+void SendOnlineRewardCheck();
+int32_t ItemCount(int64_t itemId);
 void AddOrderedProcess(const std::string& process);
 int32_t VipGrade();
 int32_t MyGuildRank();

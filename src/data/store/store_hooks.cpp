@@ -21,6 +21,7 @@
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/field.h"
 #include "data/store/categories/meta.h"
+#include "data/store/categories/mission.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/categories/vip.h"
@@ -76,6 +77,9 @@ void InstallStoreHooks() {
   };
   StateSeamsOf().AnnounceWorkbenchs = [] { Manager::Task::SetWorkbenchs(Manager::Task::Workbenchs()); };
   StateSeamsOf().ApproachInfo = [] { return Manager::Common::ApproachInfo(); };
+  StateSeamsOf().CurrentMissions = [] { return Manager::Mission::Missions(); };
+  StateSeamsOf().CurrentEventAlarm = [] { return Manager::Common::EventAlarm(); };
+  StateSeamsOf().ItemCount = [](int64_t itemId) { return Manager::Common::GetItemCountInInventory(itemId); };
   StateSeamsOf().GuildBattleInfo = []() -> std::shared_ptr<const Source::Packet::GuildBattleInfo> {
     const auto board = Manager::Guild::GuildBattleInfo();
     return board ? board->Last<Source::Packet::GuildBattleInfo>() : nullptr;

@@ -45,6 +45,10 @@ void InstallStateReporter() {
   Zov::Data::StateSeamsOf().ReportTriggerActivated = [](const std::string& target, bool activated) {
     Trigger::Update(std::make_shared<TriggerActivated>(target, activated));
   };
+  Zov::Data::StateSeamsOf().ReportTriggerMissionState = [](const std::string& target, int32_t state) {
+    using Zov::Data::Local::Trigger::TriggerType::TriggerMissionState;
+    Trigger::Update(std::make_shared<TriggerMissionState>(target, static_cast<TriggerMissionState::MissionState>(state)));
+  };
   Zov::Data::Manager::Tutorial::Calls().ReportTutorial = [](const std::string& id, const std::string& stateName) {
     Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
   };

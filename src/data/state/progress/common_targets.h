@@ -13,6 +13,10 @@
 
 namespace Zov::Data::Target {
 
+// The name of a reward-centre event code, as alarms and tabs name it; its
+// digits when the code has no name.
+std::string EventCodeText(int32_t code);
+
 // The event alarms of the last web answer.
 class EventAlarm : public KeepsLast<Net::Web::Extra> {
  public:
@@ -27,9 +31,14 @@ class EventAlarm : public KeepsLast<Net::Web::Extra> {
   bool HasAnyAlram(const std::string& eventId) const;
 };
 
-class BroadcastCenterInfo : public RecordKeeper<Source::Packet::BroadcastCenterInfo> {
+// The broadcast centre as its last record gave it.
+class BroadcastCenterInfo : public TargetOf<Source::Packet::BroadcastCenterInfo> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.BroadcastCenterInfo";
+  int64_t last_time = 0;
+  int32_t now_broadcast_center_key = 0;
+  std::vector<int32_t> reward_list;
+  bool UpdateBy(const std::shared_ptr<Source::Packet::BroadcastCenterInfo>& source) override;
 };
 
 class TargetDailyBriefing

@@ -14,6 +14,9 @@
 #include "data/records/guidance_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/occupation_planet_records.h"
+#include "data/state/progress/event_center.h"
+#include "data/state/progress/event_structures.h"
+#include "data/state/progress/reward_targets.h"
 #include "data/state/target_data.h"
 
 // The socket messages are only named here (data/records/socket/notice_messages.h).
@@ -34,19 +37,9 @@ namespace S = Zov::Net::Socket::Protocol;
     static constexpr const char* FullName = "Zov.Data.Target." #Name; \
   };
 
-ZOV_EVENT_TARGET(EveneCenter, EventDetail::P::EveneLobby)
-ZOV_EVENT_TARGET(EventStructureForPersonalData, EventDetail::P::EventStructureForPersonal)
-ZOV_EVENT_TARGET(EventStructureForSectorData, EventDetail::P::EventStructureForSector)
-ZOV_EVENT_TARGET(EventStructureForJourneyWarData, EventDetail::P::EventStructureForJourneyWar)
-ZOV_EVENT_TARGET(EventStructureForRebelStrikesBackData, EventDetail::P::EventStructureForRebelStrikesBack)
-ZOV_EVENT_TARGET(EventStructureForUnidentifiedSignalData, EventDetail::P::EventStructureForUnidentifiedSignal)
-ZOV_EVENT_TARGET(EventStructureForNocturnFestaStore, EventDetail::P::EventStructureNocturnFestaStore)
-ZOV_EVENT_TARGET(EventCouncilWarData, EventDetail::P::EventCouncilWar)
 ZOV_EVENT_TARGET(TargetEventCollect, EventDetail::P::EventCollectLegacy, EventDetail::P::EventCollectLegacyRewardIndexList,
                  EventDetail::P::EventCollectLegacyMission, EventDetail::P::EventCollectItem)
-ZOV_EVENT_TARGET(PrisonerEventInfo, EventDetail::P::PrisonerEventInfo)
 ZOV_EVENT_TARGET(JourneyWarRankingData, EventDetail::P::JourneyWarRanking)
-ZOV_EVENT_TARGET(EventStructureForSNSFavoriteData, EventDetail::P::EventStructureForSNSFavorite)
 ZOV_EVENT_TARGET(EventStructureForOccupationPlanetWarData, EventDetail::P::EventStructureForOccupationPlanetWar,
                  EventDetail::P::RankingInfo<EventDetail::P::RankingOccupationPlanetWar>,
                  EventDetail::S::OCCUPATION_PLANET_WAR_EVENT_STATUS_CHANGE_NOTIFY)
@@ -77,13 +70,9 @@ ZOV_EVENT_TARGET(OnNotifyEventDarkZoneRefreshEnemyData, EventDetail::P::OnNotify
 ZOV_EVENT_TARGET(OnNotifyEventDarkZoneScoutData, EventDetail::P::OnNotifyEventDarkZoneScout)
 ZOV_EVENT_TARGET(OnNotifyEventDarkZoneDeepScoutData, EventDetail::P::OnNotifyEventDarkZoneDeepScout)
 ZOV_EVENT_TARGET(OnDarkZoneBattleResultData, EventDetail::P::OnDarkZoneBattleResult)
-ZOV_EVENT_TARGET(OnRoamerReward, EventDetail::P::RoamerReward)
-ZOV_EVENT_TARGET(OnRewardCenterMenu, EventDetail::P::RewardCenterMenu)
 ZOV_EVENT_TARGET(OnRewardWelcomeCheck, EventDetail::P::RewardWelcomeCheck)
-ZOV_EVENT_TARGET(OnEventPersonalRewardNotifyData, EventDetail::P::SocketRefreshPersonalEventNotify)
 ZOV_EVENT_TARGET(OccupationPlanetInfo, EventDetail::P::OccupationPlanetInfo)
 ZOV_EVENT_TARGET(OccupationPlanetStatusData, EventDetail::P::OccupationPlanetGradeStatusList)
-ZOV_EVENT_TARGET(EventSectorDefense, EventDetail::P::SectorDefenceInfo)
 ZOV_EVENT_TARGET(TargetEventSectorProject, EventDetail::P::SourceUpdateSectorProjectMission,
                  EventDetail::P::SourceUpdateSectorProjectRank)
 

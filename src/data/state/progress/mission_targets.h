@@ -15,6 +15,8 @@
 #include "data/records/guidance_records.h"
 #include "data/records/mail_records.h"
 #include "data/records/mission_records.h"
+#include "data/state/progress/missions.h"
+#include "data/state/progress/reward_targets.h"
 #include "data/state/target_data.h"
 
 namespace Zov::Data::Target {
@@ -29,21 +31,13 @@ namespace P = Zov::Data::Source::Packet;
     static constexpr const char* FullName = "Zov.Data.Target." #Name; \
   };
 
-ZOV_MISSION_TARGET(Missions, MissionDetail::P::MissionDatas, MissionDetail::P::MainMissionData,
-                   MissionDetail::P::SocketMissionDatas, MissionDetail::P::MissionExtra,
-                   MissionDetail::P::DailyMissionData, MissionDetail::P::SocketSevenDaysMissionDatas,
-                   MissionDetail::P::FundCenterVoyageLogList, MissionDetail::P::SocketDailyMissionDatas)
-ZOV_MISSION_TARGET(PlatformMissions, MissionDetail::P::PlatformMissionData)
 ZOV_MISSION_TARGET(AttendancecheckNotify, MissionDetail::P::OnAttendancecheckNotify)
 ZOV_MISSION_TARGET(AttendanceRewardNotify, MissionDetail::P::OnAttendanceRewardNotify)
 ZOV_MISSION_TARGET(WelcomeRewardNotify, MissionDetail::P::OnWelcomeRewardNotify)
-ZOV_MISSION_TARGET(OnlineRewardCaptainInfo, MissionDetail::P::OnlineRewardCaptainData)
 ZOV_MISSION_TARGET(NotifyFriendInvitationMissionInfo, MissionDetail::P::NotifyFriendInvitationMission)
 ZOV_MISSION_TARGET(TargetSectorAchievementMissions, MissionDetail::P::SourceSectorAchievementMissions)
 ZOV_MISSION_TARGET(TargetSectorAchievementAlarm, MissionDetail::P::SourceSectorAchievementLogIndex,
                    MissionDetail::P::SourceSectorAchievementMissionState)
-ZOV_MISSION_TARGET(OnNotifyUpdateSevenDaysMissionsData, MissionDetail::P::SocketSevenDaysMissionDatas)
-ZOV_MISSION_TARGET(OnNotifyUpdateDailyMissionsData, MissionDetail::P::SocketDailyMissionDatas)
 ZOV_MISSION_TARGET(OnReceiveAttendanceReward, MissionDetail::P::ReceiveAttendanceReward)
 
 #undef ZOV_MISSION_TARGET

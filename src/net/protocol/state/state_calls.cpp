@@ -9,6 +9,8 @@
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/common/common_calls.h"
+#include "net/protocol/event/event_calls.h"
+#include "net/protocol/reward/reward_calls.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -30,6 +32,12 @@ void InstallStateCalls() {
           if (onSuccess && call.Receive) onSuccess(call.Receive->favorite_coordinate_string);
         },
         nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.SendEventLobbyGet = [] {
+    Manager::Send(std::make_shared<EventLobbyGet>(), Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.SendOnlineRewardCheck = [] {
+    Manager::Send(std::make_shared<OnlineRewardCaptainCheck>(), Zov::Scene::Ui::LockType::Delayed);
   };
   Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
                                                          std::function<void(bool, int32_t)> done) {
