@@ -62,6 +62,14 @@ void SendOnlineRewardCheck() {
   ZOV_CALL_SEAM(StateSeamsOf().SendOnlineRewardCheck);
 }
 
+void SendOccupationPlanetWarStatus() {
+  ZOV_CALL_SEAM(StateSeamsOf().SendOccupationPlanetWarStatus);
+}
+
+std::shared_ptr<Target::EveneCenter> CurrentEventCenter() {
+  return ZOV_CALL_SEAM(StateSeamsOf().CurrentEventCenter);
+}
+
 int32_t ItemCount(int64_t itemId) {
   return ZOV_CALL_SEAM(StateSeamsOf().ItemCount, itemId);
 }
@@ -107,12 +115,14 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ApproachInfo);
   ZOV_SEAM_MEMBER(visitor, seams, CurrentMissions);
   ZOV_SEAM_MEMBER(visitor, seams, CurrentEventAlarm);
+  ZOV_SEAM_MEMBER(visitor, seams, CurrentEventCenter);
   ZOV_SEAM_MEMBER(visitor, seams, ItemCount);
   ZOV_SEAM_MEMBER(visitor, seams, GuildBattleInfo);
   ZOV_SEAM_MEMBER(visitor, seams, GetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, SendEventLobbyGet);
   ZOV_SEAM_MEMBER(visitor, seams, SendOnlineRewardCheck);
+  ZOV_SEAM_MEMBER(visitor, seams, SendOccupationPlanetWarStatus);
 }
 const Engine::SeamGroup kStateSeamsGroup("Zov::Data::StateSeamsOf()", &ListStateSeams, sizeof(StateSeams), sizeof(std::function<void()>));
 

@@ -20,6 +20,7 @@ namespace Zov::Data::Target {
 class RadarApproachList;
 class Missions;
 class EventAlarm;
+class EveneCenter;
 }  // namespace Zov::Data::Target
 
 namespace Zov::Data {
@@ -70,6 +71,8 @@ struct StateSeams {
   std::function<std::shared_ptr<Target::Missions>()> CurrentMissions;
   // The Common category's event alarms (`Zov.Data.Manager.Common.EventAlarm`).
   std::function<std::shared_ptr<Target::EventAlarm>()> CurrentEventAlarm;
+  // The Event category's event centre (`Zov.Data.Manager.Event.EventCenter`).
+  std::function<std::shared_ptr<Target::EveneCenter>()> CurrentEventCenter;
   // How many of an item the Common category's inventory holds.
   std::function<int32_t(int64_t itemId)> ItemCount;
   // The guild's battle board as its last record (`Zov.Data.Manager.Guild.GuildBattleInfo`).
@@ -87,6 +90,8 @@ struct StateSeams {
   std::function<void()> SendEventLobbyGet;
   // `Zov.Net.Web.Protocol.OnlineRewardCaptainCheck` under the Delayed lock, no callbacks.
   std::function<void()> SendOnlineRewardCheck;
+  // `Zov.Net.Web.Protocol.EventOccupationPlanetWarStatus` under the Delayed lock.
+  std::function<void()> SendOccupationPlanetWarStatus;
 };
 
 StateSeams& StateSeamsOf();
@@ -107,6 +112,8 @@ std::shared_ptr<Target::Missions> CurrentMissions();
 std::shared_ptr<Target::EventAlarm> CurrentEventAlarm();
 void SendEventLobbyGet();
 void SendOnlineRewardCheck();
+void SendOccupationPlanetWarStatus();
+std::shared_ptr<Target::EveneCenter> CurrentEventCenter();
 int32_t ItemCount(int64_t itemId);
 void AddOrderedProcess(const std::string& process);
 int32_t VipGrade();

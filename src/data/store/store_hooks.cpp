@@ -19,6 +19,7 @@
 #include "data/state/base/radar_data.h"
 #include "data/state/social/chat_state.h"
 #include "data/state/social/guild_targets.h"
+#include "data/store/categories/event.h"
 #include "data/store/categories/field.h"
 #include "data/store/categories/meta.h"
 #include "data/store/categories/mission.h"
@@ -79,6 +80,7 @@ void InstallStoreHooks() {
   StateSeamsOf().ApproachInfo = [] { return Manager::Common::ApproachInfo(); };
   StateSeamsOf().CurrentMissions = [] { return Manager::Mission::Missions(); };
   StateSeamsOf().CurrentEventAlarm = [] { return Manager::Common::EventAlarm(); };
+  StateSeamsOf().CurrentEventCenter = [] { return Manager::Event::EventCenter(); };
   StateSeamsOf().ItemCount = [](int64_t itemId) { return Manager::Common::GetItemCountInInventory(itemId); };
   StateSeamsOf().GuildBattleInfo = []() -> std::shared_ptr<const Source::Packet::GuildBattleInfo> {
     const auto board = Manager::Guild::GuildBattleInfo();

@@ -14,8 +14,10 @@
 #include "data/records/guidance_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/occupation_planet_records.h"
+#include "data/state/progress/attendance_info.h"
 #include "data/state/progress/event_center.h"
 #include "data/state/progress/event_structures.h"
+#include "data/state/progress/occupation_planet_war.h"
 #include "data/state/progress/reward_targets.h"
 #include "data/state/target_data.h"
 
@@ -40,9 +42,6 @@ namespace S = Zov::Net::Socket::Protocol;
 ZOV_EVENT_TARGET(TargetEventCollect, EventDetail::P::EventCollectLegacy, EventDetail::P::EventCollectLegacyRewardIndexList,
                  EventDetail::P::EventCollectLegacyMission, EventDetail::P::EventCollectItem)
 ZOV_EVENT_TARGET(JourneyWarRankingData, EventDetail::P::JourneyWarRanking)
-ZOV_EVENT_TARGET(EventStructureForOccupationPlanetWarData, EventDetail::P::EventStructureForOccupationPlanetWar,
-                 EventDetail::P::RankingInfo<EventDetail::P::RankingOccupationPlanetWar>,
-                 EventDetail::S::OCCUPATION_PLANET_WAR_EVENT_STATUS_CHANGE_NOTIFY)
 // A dark-zone variant: every record replaces the structure, opponents included.
 template <class TRecord>
 class DarkZoneStructure : public RecordKeeper<TRecord> {
@@ -70,9 +69,6 @@ ZOV_EVENT_TARGET(OnNotifyEventDarkZoneRefreshEnemyData, EventDetail::P::OnNotify
 ZOV_EVENT_TARGET(OnNotifyEventDarkZoneScoutData, EventDetail::P::OnNotifyEventDarkZoneScout)
 ZOV_EVENT_TARGET(OnNotifyEventDarkZoneDeepScoutData, EventDetail::P::OnNotifyEventDarkZoneDeepScout)
 ZOV_EVENT_TARGET(OnDarkZoneBattleResultData, EventDetail::P::OnDarkZoneBattleResult)
-ZOV_EVENT_TARGET(OnRewardWelcomeCheck, EventDetail::P::RewardWelcomeCheck)
-ZOV_EVENT_TARGET(OccupationPlanetInfo, EventDetail::P::OccupationPlanetInfo)
-ZOV_EVENT_TARGET(OccupationPlanetStatusData, EventDetail::P::OccupationPlanetGradeStatusList)
 ZOV_EVENT_TARGET(TargetEventSectorProject, EventDetail::P::SourceUpdateSectorProjectMission,
                  EventDetail::P::SourceUpdateSectorProjectRank)
 

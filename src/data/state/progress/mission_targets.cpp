@@ -71,6 +71,18 @@ bool FriendInviteInfo::UpdateBy(const std::shared_ptr<P::FriendInvite>& source) 
   return true;
 }
 
+bool FriendInviteInfo::IsReadyToReward(const std::string& friendAccountId) const {
+  if (friendAccountId.empty()) return false;
+  return std::find(RewardAlarmList.begin(), RewardAlarmList.end(), friendAccountId) != RewardAlarmList.end();
+}
+
+bool NotifyFriendInvitationMissionInfo::UpdateBy(const std::shared_ptr<P::NotifyFriendInvitationMission>& source) {
+  if (!source) return false;
+  mission_list.clear();
+  for (const auto& [id, mission] : source->mission_list) mission_list.push_back(mission);
+  return true;
+}
+
 bool TargetSectorAchievementLogs::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementLogIndex>& source) {
   LastReadLogIndex = source->LastReadLogIndex;
   CurrentLogIndex = source->CurrentLogIndex;

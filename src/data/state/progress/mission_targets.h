@@ -15,6 +15,7 @@
 #include "data/records/guidance_records.h"
 #include "data/records/mail_records.h"
 #include "data/records/mission_records.h"
+#include "data/state/progress/attendance_info.h"
 #include "data/state/progress/missions.h"
 #include "data/state/progress/reward_targets.h"
 #include "data/state/target_data.h"
@@ -31,14 +32,9 @@ namespace P = Zov::Data::Source::Packet;
     static constexpr const char* FullName = "Zov.Data.Target." #Name; \
   };
 
-ZOV_MISSION_TARGET(AttendancecheckNotify, MissionDetail::P::OnAttendancecheckNotify)
-ZOV_MISSION_TARGET(AttendanceRewardNotify, MissionDetail::P::OnAttendanceRewardNotify)
-ZOV_MISSION_TARGET(WelcomeRewardNotify, MissionDetail::P::OnWelcomeRewardNotify)
-ZOV_MISSION_TARGET(NotifyFriendInvitationMissionInfo, MissionDetail::P::NotifyFriendInvitationMission)
 ZOV_MISSION_TARGET(TargetSectorAchievementMissions, MissionDetail::P::SourceSectorAchievementMissions)
 ZOV_MISSION_TARGET(TargetSectorAchievementAlarm, MissionDetail::P::SourceSectorAchievementLogIndex,
                    MissionDetail::P::SourceSectorAchievementMissionState)
-ZOV_MISSION_TARGET(OnReceiveAttendanceReward, MissionDetail::P::ReceiveAttendanceReward)
 
 #undef ZOV_MISSION_TARGET
 
@@ -80,6 +76,16 @@ class FriendInviteInfo : public ITargetData<MissionDetail::P::FriendInvite> {
   std::vector<std::string> invite_gain_reward_step;
 
   bool UpdateBy(const std::shared_ptr<MissionDetail::P::FriendInvite>& source) override;
+  // The friend's reward waits (exact account id; false for an empty one).
+  bool IsReadyToReward(const std::string& friendAccountId) const;
+};
+
+// The invitation missions of the last record, in its order by mission id.
+class NotifyFriendInvitationMissionInfo : public TargetOf<MissionDetail::P::NotifyFriendInvitationMission> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.NotifyFriendInvitationMissionInfo";
+  std::vector<MissionDetail::P::InvitationMission> mission_list;
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::NotifyFriendInvitationMission>& source) override;
 };
 
 // The sector log: its read and current indexes, and the last page of entries.

@@ -10,6 +10,7 @@
 #include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/common/common_calls.h"
 #include "net/protocol/event/event_calls.h"
+#include "net/protocol/event/period_event_calls.h"
 #include "net/protocol/reward/reward_calls.h"
 #include "net/web_manager.h"
 
@@ -38,6 +39,9 @@ void InstallStateCalls() {
   };
   seams.SendOnlineRewardCheck = [] {
     Manager::Send(std::make_shared<OnlineRewardCaptainCheck>(), Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.SendOccupationPlanetWarStatus = [] {
+    Manager::Send(std::make_shared<EventOccupationPlanetWarStatus>(), Zov::Scene::Ui::LockType::Delayed);
   };
   Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
                                                          std::function<void(bool, int32_t)> done) {
