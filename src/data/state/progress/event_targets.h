@@ -1,8 +1,9 @@
 #pragma once
-// Client-state targets of the timed events that the Event category holds.
-// Each keeps the last record of every type it accepts; the event features
-// give them the rest of their behaviour. The roaming-ship count and the
-// occupation-planet schedule keep the fields their readers take.
+// Client-state targets of the timed events that the Event category holds:
+// the event centre, the event structures, the occupation-planet war, the dark
+// zone, the collect event, the sector project and the journey-war rankings
+// (each in its own header, gathered here), the roaming-ship count and the
+// occupation-planet schedule.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "data/records/mission_records.h"
 #include "data/records/occupation_planet_records.h"
 #include "data/state/progress/attendance_info.h"
+#include "data/state/progress/collect_sector_journey.h"
+#include "data/state/progress/dark_zone.h"
 #include "data/state/progress/event_center.h"
 #include "data/state/progress/event_structures.h"
 #include "data/state/progress/occupation_planet_war.h"
@@ -32,47 +35,6 @@ namespace EventDetail {
 namespace P = Zov::Data::Source::Packet;
 namespace S = Zov::Net::Socket::Protocol;
 }  // namespace EventDetail
-
-#define ZOV_EVENT_TARGET(Name, ...)                                 \
-  class Name : public RecordKeeper<__VA_ARGS__> {                   \
-   public:                                                          \
-    static constexpr const char* FullName = "Zov.Data.Target." #Name; \
-  };
-
-ZOV_EVENT_TARGET(TargetEventCollect, EventDetail::P::EventCollectLegacy, EventDetail::P::EventCollectLegacyRewardIndexList,
-                 EventDetail::P::EventCollectLegacyMission, EventDetail::P::EventCollectItem)
-ZOV_EVENT_TARGET(JourneyWarRankingData, EventDetail::P::JourneyWarRanking)
-// A dark-zone variant: every record replaces the structure, opponents included.
-template <class TRecord>
-class DarkZoneStructure : public RecordKeeper<TRecord> {
- public:
-  // The first opponent with exactly that account id; none for an empty id.
-  const EventDetail::P::BaseDarkZoneTarget* GetTargetData(const std::string& accountId) const {
-    const auto& record = this->template Last<TRecord>();
-    if (accountId.empty() || !record) return nullptr;
-    for (const auto& target : record->target_list) {
-      if (target.account_id == accountId) return &target;
-    }
-    return nullptr;
-  }
-};
-
-class EventStructureForDarkZoneData : public DarkZoneStructure<EventDetail::P::EventStructureForDarkZone> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.EventStructureForDarkZoneData";
-};
-class EventStructureForDarkZoneDeepData : public DarkZoneStructure<EventDetail::P::EventStructureForDarkZoneDeep> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.EventStructureForDarkZoneDeepData";
-};
-ZOV_EVENT_TARGET(OnNotifyEventDarkZoneRefreshEnemyData, EventDetail::P::OnNotifyEventDarkZoneRefreshEnemy)
-ZOV_EVENT_TARGET(OnNotifyEventDarkZoneScoutData, EventDetail::P::OnNotifyEventDarkZoneScout)
-ZOV_EVENT_TARGET(OnNotifyEventDarkZoneDeepScoutData, EventDetail::P::OnNotifyEventDarkZoneDeepScout)
-ZOV_EVENT_TARGET(OnDarkZoneBattleResultData, EventDetail::P::OnDarkZoneBattleResult)
-ZOV_EVENT_TARGET(TargetEventSectorProject, EventDetail::P::SourceUpdateSectorProjectMission,
-                 EventDetail::P::SourceUpdateSectorProjectRank)
-
-#undef ZOV_EVENT_TARGET
 
 // The number of rewarded roaming-ship touches today, from the roaming reward
 // answer or from the login snapshot; every record is a change.
