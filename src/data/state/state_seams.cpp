@@ -70,6 +70,10 @@ std::shared_ptr<Target::EveneCenter> CurrentEventCenter() {
   return ZOV_CALL_SEAM(StateSeamsOf().CurrentEventCenter);
 }
 
+void SendSectorAchievementCheck() {
+  ZOV_CALL_SEAM(StateSeamsOf().SendSectorAchievementCheck);
+}
+
 int32_t ItemCount(int64_t itemId) {
   return ZOV_CALL_SEAM(StateSeamsOf().ItemCount, itemId);
 }
@@ -123,6 +127,7 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, SendEventLobbyGet);
   ZOV_SEAM_MEMBER(visitor, seams, SendOnlineRewardCheck);
   ZOV_SEAM_MEMBER(visitor, seams, SendOccupationPlanetWarStatus);
+  ZOV_SEAM_MEMBER(visitor, seams, SendSectorAchievementCheck);
 }
 const Engine::SeamGroup kStateSeamsGroup("Zov::Data::StateSeamsOf()", &ListStateSeams, sizeof(StateSeams), sizeof(std::function<void()>));
 

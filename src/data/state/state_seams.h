@@ -92,6 +92,8 @@ struct StateSeams {
   std::function<void()> SendOnlineRewardCheck;
   // `Zov.Net.Web.Protocol.EventOccupationPlanetWarStatus` under the Delayed lock.
   std::function<void()> SendOccupationPlanetWarStatus;
+  // `Zov.Net.Web.Protocol.GetSectorAchievementAlarm` under the Delayed lock, no callbacks.
+  std::function<void()> SendSectorAchievementCheck;
 };
 
 StateSeams& StateSeamsOf();
@@ -113,6 +115,7 @@ std::shared_ptr<Target::EventAlarm> CurrentEventAlarm();
 void SendEventLobbyGet();
 void SendOnlineRewardCheck();
 void SendOccupationPlanetWarStatus();
+void SendSectorAchievementCheck();
 std::shared_ptr<Target::EveneCenter> CurrentEventCenter();
 int32_t ItemCount(int64_t itemId);
 void AddOrderedProcess(const std::string& process);

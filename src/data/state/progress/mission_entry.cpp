@@ -59,6 +59,7 @@ template class Mission_<T::mission_7daysTableItem>;
 template class Mission_<T::mission_voyagelogTableItem>;
 template class Mission_<T::mission_platformTableItem>;
 template class Mission_<T::chapter_missionTableItem>;
+template class Mission_<T::mission_sector_achievementTableItem>;
 
 MainMission::MainMission(const Source::Packet::Mission& source) { Build(source, FullName); }
 

@@ -16,6 +16,7 @@ struct mission_7daysTableItem;
 struct mission_voyagelogTableItem;
 struct mission_platformTableItem;
 struct mission_main_extraTableItem;
+struct mission_sector_achievementTableItem;
 }  // namespace Zov::Table
 
 namespace Zov::Data::Target {
@@ -59,7 +60,8 @@ class Mission {
 };
 
 // An entry bound to one row type. Instantiated in mission_entry.cpp for the
-// row types below, so includers need not see the tables.
+// row types below and the sector achievement rows, so includers need not see
+// the tables.
 template <class TMissionTable>
 class Mission_ : public Mission {
  public:

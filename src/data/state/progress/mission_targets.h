@@ -17,6 +17,7 @@
 #include "data/records/mission_records.h"
 #include "data/state/progress/attendance_info.h"
 #include "data/state/progress/missions.h"
+#include "data/state/progress/sector_achievement.h"
 #include "data/state/progress/reward_targets.h"
 #include "data/state/target_data.h"
 
@@ -32,9 +33,6 @@ namespace P = Zov::Data::Source::Packet;
     static constexpr const char* FullName = "Zov.Data.Target." #Name; \
   };
 
-ZOV_MISSION_TARGET(TargetSectorAchievementMissions, MissionDetail::P::SourceSectorAchievementMissions)
-ZOV_MISSION_TARGET(TargetSectorAchievementAlarm, MissionDetail::P::SourceSectorAchievementLogIndex,
-                   MissionDetail::P::SourceSectorAchievementMissionState)
 
 #undef ZOV_MISSION_TARGET
 

@@ -43,6 +43,9 @@ void InstallStateCalls() {
   seams.SendOccupationPlanetWarStatus = [] {
     Manager::Send(std::make_shared<EventOccupationPlanetWarStatus>(), Zov::Scene::Ui::LockType::Delayed);
   };
+  seams.SendSectorAchievementCheck = [] {
+    Manager::Send(std::make_shared<GetSectorAchievementAlarm>(), Zov::Scene::Ui::LockType::Delayed);
+  };
   Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
                                                          std::function<void(bool, int32_t)> done) {
     Manager::Send(
