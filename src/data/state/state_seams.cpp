@@ -78,6 +78,10 @@ int32_t ItemCount(int64_t itemId) {
   return ZOV_CALL_SEAM(StateSeamsOf().ItemCount, itemId);
 }
 
+bool IsRewardableSectorMission(int32_t missionId) {
+  return ZOV_CALL_SEAM(StateSeamsOf().IsRewardableSectorMission, missionId);
+}
+
 void AddOrderedProcess(const std::string& process) {
   ZOV_CALL_SEAM(StateSeamsOf().AddOrderedProcess, process);
 }
@@ -121,6 +125,7 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, CurrentEventAlarm);
   ZOV_SEAM_MEMBER(visitor, seams, CurrentEventCenter);
   ZOV_SEAM_MEMBER(visitor, seams, ItemCount);
+  ZOV_SEAM_MEMBER(visitor, seams, IsRewardableSectorMission);
   ZOV_SEAM_MEMBER(visitor, seams, GuildBattleInfo);
   ZOV_SEAM_MEMBER(visitor, seams, GetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);

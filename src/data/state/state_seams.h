@@ -75,6 +75,8 @@ struct StateSeams {
   std::function<std::shared_ptr<Target::EveneCenter>()> CurrentEventCenter;
   // How many of an item the Common category's inventory holds.
   std::function<int32_t(int64_t itemId)> ItemCount;
+  // The Mission category's sector alarm holds an open claim for the mission.
+  std::function<bool(int32_t missionId)> IsRewardableSectorMission;
   // The guild's battle board as its last record (`Zov.Data.Manager.Guild.GuildBattleInfo`).
   std::function<std::shared_ptr<const Source::Packet::GuildBattleInfo>()> GuildBattleInfo;
 
@@ -118,6 +120,7 @@ void SendOccupationPlanetWarStatus();
 void SendSectorAchievementCheck();
 std::shared_ptr<Target::EveneCenter> CurrentEventCenter();
 int32_t ItemCount(int64_t itemId);
+bool IsRewardableSectorMission(int32_t missionId);
 void AddOrderedProcess(const std::string& process);
 int32_t VipGrade();
 int32_t MyGuildRank();
