@@ -38,6 +38,50 @@ void ReportTriggerActivated(const std::string& target, bool activated) {
   ZOV_CALL_SEAM(StateSeamsOf().ReportTriggerActivated, target, activated);
 }
 
+void ReportTriggerMissionState(const std::string& target, int32_t state) {
+  ZOV_CALL_SEAM(StateSeamsOf().ReportTriggerMissionState, target, state);
+}
+
+void RunShortcut(int32_t type, int32_t value) {
+  ZOV_CALL_SEAM(StateSeamsOf().RunShortcut, type, value);
+}
+
+std::shared_ptr<Target::Missions> CurrentMissions() {
+  return ZOV_CALL_SEAM(StateSeamsOf().CurrentMissions);
+}
+
+std::shared_ptr<Target::EventAlarm> CurrentEventAlarm() {
+  return ZOV_CALL_SEAM(StateSeamsOf().CurrentEventAlarm);
+}
+
+void SendEventLobbyGet() {
+  ZOV_CALL_SEAM(StateSeamsOf().SendEventLobbyGet);
+}
+
+void SendOnlineRewardCheck() {
+  ZOV_CALL_SEAM(StateSeamsOf().SendOnlineRewardCheck);
+}
+
+void SendOccupationPlanetWarStatus() {
+  ZOV_CALL_SEAM(StateSeamsOf().SendOccupationPlanetWarStatus);
+}
+
+std::shared_ptr<Target::EveneCenter> CurrentEventCenter() {
+  return ZOV_CALL_SEAM(StateSeamsOf().CurrentEventCenter);
+}
+
+void SendSectorAchievementCheck() {
+  ZOV_CALL_SEAM(StateSeamsOf().SendSectorAchievementCheck);
+}
+
+int32_t ItemCount(int64_t itemId) {
+  return ZOV_CALL_SEAM(StateSeamsOf().ItemCount, itemId);
+}
+
+bool IsRewardableSectorMission(int32_t missionId) {
+  return ZOV_CALL_SEAM(StateSeamsOf().IsRewardableSectorMission, missionId);
+}
+
 void AddOrderedProcess(const std::string& process) {
   ZOV_CALL_SEAM(StateSeamsOf().AddOrderedProcess, process);
 }
@@ -94,12 +138,19 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, PlaySoundUI);
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerLevel);
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerActivated);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerMissionState);
+  ZOV_SEAM_MEMBER(visitor, seams, RunShortcut);
   ZOV_SEAM_MEMBER(visitor, seams, AddOrderedProcess);
   ZOV_SEAM_MEMBER(visitor, seams, VipGrade);
   ZOV_SEAM_MEMBER(visitor, seams, ClearVipBuffAbilityCache);
   ZOV_SEAM_MEMBER(visitor, seams, MyGuildRank);
   ZOV_SEAM_MEMBER(visitor, seams, MyGuildName);
   ZOV_SEAM_MEMBER(visitor, seams, ApproachInfo);
+  ZOV_SEAM_MEMBER(visitor, seams, CurrentMissions);
+  ZOV_SEAM_MEMBER(visitor, seams, CurrentEventAlarm);
+  ZOV_SEAM_MEMBER(visitor, seams, CurrentEventCenter);
+  ZOV_SEAM_MEMBER(visitor, seams, ItemCount);
+  ZOV_SEAM_MEMBER(visitor, seams, IsRewardableSectorMission);
   ZOV_SEAM_MEMBER(visitor, seams, GuildBattleInfo);
   ZOV_SEAM_MEMBER(visitor, seams, RefreshModule);
   ZOV_SEAM_MEMBER(visitor, seams, RefreshFlags);
@@ -130,6 +181,10 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, HeroGetGachaStatus);
   ZOV_SEAM_MEMBER(visitor, seams, AnnounceStoreInventory);
   ZOV_SEAM_MEMBER(visitor, seams, AnnounceStoreBuff);
+  ZOV_SEAM_MEMBER(visitor, seams, SendEventLobbyGet);
+  ZOV_SEAM_MEMBER(visitor, seams, SendOnlineRewardCheck);
+  ZOV_SEAM_MEMBER(visitor, seams, SendOccupationPlanetWarStatus);
+  ZOV_SEAM_MEMBER(visitor, seams, SendSectorAchievementCheck);
 }
 const Engine::SeamGroup kStateSeamsGroup("Zov::Data::StateSeamsOf()", &ListStateSeams, sizeof(StateSeams), sizeof(std::function<void()>));
 

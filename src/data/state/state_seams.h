@@ -27,6 +27,9 @@ class TargetSectorAchievementHistory;
 namespace DataHero {
 class HeroList;
 }  // namespace DataHero
+class Missions;
+class EventAlarm;
+class EveneCenter;
 }  // namespace Zov::Data::Target
 
 namespace Zov::Data {
@@ -73,6 +76,10 @@ struct StateSeams {
   std::function<void(const std::string& target, int32_t level)> ReportTriggerLevel;
   // Reports one `TriggerActivated` fact (target text and whether it is on).
   std::function<void(const std::string& target, bool activated)> ReportTriggerActivated;
+  // Reports one `TriggerMissionState` fact (mission id as text, state number).
+  std::function<void(const std::string& target, int32_t state)> ReportTriggerMissionState;
+  // `Zov.Shortcut.Shortcut.RunShortcut`: the shortcut of a type and value.
+  std::function<void(int32_t type, int32_t value)> RunShortcut;
   // Queues an ordered popup process by class name, overlap allowed.
   std::function<void(const std::string& process)> AddOrderedProcess;
   // The VIP category's grade (`Zov.Data.Manager.VIP.Grade`) and the clearing
@@ -86,6 +93,16 @@ struct StateSeams {
 
   // The Common category's radar list (`Zov.Data.Manager.Common.ApproachInfo`).
   std::function<std::shared_ptr<Target::RadarApproachList>()> ApproachInfo;
+  // The Mission category's mission lists (`Zov.Data.Manager.Mission.Missions`).
+  std::function<std::shared_ptr<Target::Missions>()> CurrentMissions;
+  // The Common category's event alarms (`Zov.Data.Manager.Common.EventAlarm`).
+  std::function<std::shared_ptr<Target::EventAlarm>()> CurrentEventAlarm;
+  // The Event category's event centre (`Zov.Data.Manager.Event.EventCenter`).
+  std::function<std::shared_ptr<Target::EveneCenter>()> CurrentEventCenter;
+  // How many of an item the Common category's inventory holds.
+  std::function<int32_t(int64_t itemId)> ItemCount;
+  // The Mission category's sector alarm holds an open claim for the mission.
+  std::function<bool(int32_t missionId)> IsRewardableSectorMission;
   // The guild's battle board as its last record (`Zov.Data.Manager.Guild.GuildBattleInfo`).
   std::function<std::shared_ptr<const Source::Packet::GuildBattleInfo>()> GuildBattleInfo;
 
@@ -155,6 +172,14 @@ struct StateSeams {
   std::function<void(const std::string& favorite, OnText onSuccess)> SetFavoriteCoordinate;
   // `Zov.Net.Web.Protocol.HeroGetGachaStatus` under the Delayed lock, no callbacks.
   std::function<void()> HeroGetGachaStatus;
+  // `Zov.Net.Web.Protocol.EventLobbyGet` under the Delayed lock, no callbacks.
+  std::function<void()> SendEventLobbyGet;
+  // `Zov.Net.Web.Protocol.OnlineRewardCaptainCheck` under the Delayed lock, no callbacks.
+  std::function<void()> SendOnlineRewardCheck;
+  // `Zov.Net.Web.Protocol.EventOccupationPlanetWarStatus` under the Delayed lock.
+  std::function<void()> SendOccupationPlanetWarStatus;
+  // `Zov.Net.Web.Protocol.GetSectorAchievementAlarm` under the Delayed lock, no callbacks.
+  std::function<void()> SendSectorAchievementCheck;
 };
 
 StateSeams& StateSeamsOf();
@@ -169,6 +194,17 @@ std::vector<ETaskType> ModuleTaskTypes(const std::string& moduleId);
 void PlaySoundUI(int32_t soundKey);
 void ReportTriggerLevel(const std::string& target, int32_t level);
 void ReportTriggerActivated(const std::string& target, bool activated);
+void ReportTriggerMissionState(const std::string& target, int32_t state);
+void RunShortcut(int32_t type, int32_t value);
+std::shared_ptr<Target::Missions> CurrentMissions();
+std::shared_ptr<Target::EventAlarm> CurrentEventAlarm();
+void SendEventLobbyGet();
+void SendOnlineRewardCheck();
+void SendOccupationPlanetWarStatus();
+void SendSectorAchievementCheck();
+std::shared_ptr<Target::EveneCenter> CurrentEventCenter();
+int32_t ItemCount(int64_t itemId);
+bool IsRewardableSectorMission(int32_t missionId);
 void AddOrderedProcess(const std::string& process);
 int32_t VipGrade();
 int32_t MyGuildRank();

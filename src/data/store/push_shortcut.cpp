@@ -1,8 +1,12 @@
 #include "data/store/push_shortcut.h"
 
+#include <utility>
+
 #include "core/util/debug/debug.h"
+#include "data/store/local/local_seams.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
 
@@ -12,6 +16,14 @@ bool OnPushShortcut::UpdateBy(const std::shared_ptr<Manager::NotificationShortcu
     return false;
   }
   shortcut = source->shortcut;
+  return true;
+}
+
+bool OnPushShortcut::RunWaiting() {
+  if (shortcut != 0) {
+    const int32_t key = std::exchange(shortcut, 0);
+    ZOV_CALL_SEAM(Local::LocalSeamsOf().RunShortcutByPush, key);
+  }
   return true;
 }
 

@@ -33,9 +33,13 @@ class OnPushShortcut
   // Keeps the shortcut when the shortcut table has that key; otherwise an
   // error line and no change.
   bool UpdateBy(const std::shared_ptr<Manager::NotificationShortcutData>& source) override;
-  // A load or a resume tells the listeners when a shortcut waits.
-  bool UpdateBy(const std::shared_ptr<Source::LoadEnd>&) override { return shortcut != 0; }
-  bool UpdateBy(const std::shared_ptr<Source::ApplicationResumed>&) override { return shortcut != 0; }
+  // Once a mode has loaded or the application has resumed, the waiting
+  // shortcut runs, once; always a change.
+  bool UpdateBy(const std::shared_ptr<Source::LoadEnd>&) override { return RunWaiting(); }
+  bool UpdateBy(const std::shared_ptr<Source::ApplicationResumed>&) override { return RunWaiting(); }
+
+ private:
+  bool RunWaiting();
 };
 
 }  // namespace Zov::Data::Target

@@ -19,8 +19,11 @@
 #include "data/state/base/radar_data.h"
 #include "data/state/social/chat_state.h"
 #include "data/state/social/guild_targets.h"
+#include "data/store/categories/event.h"
 #include "data/store/categories/field.h"
 #include "data/store/categories/meta.h"
+#include "data/store/categories/mission.h"
+#include "data/state/progress/mission_targets.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/categories/vip.h"
@@ -93,6 +96,14 @@ void InstallStoreHooks() {
   };
   StateSeamsOf().AnnounceWorkbenchs = [] { Manager::Task::SetWorkbenchs(Manager::Task::Workbenchs()); };
   StateSeamsOf().ApproachInfo = [] { return Manager::Common::ApproachInfo(); };
+  StateSeamsOf().CurrentMissions = [] { return Manager::Mission::Missions(); };
+  StateSeamsOf().CurrentEventAlarm = [] { return Manager::Common::EventAlarm(); };
+  StateSeamsOf().CurrentEventCenter = [] { return Manager::Event::EventCenter(); };
+  StateSeamsOf().ItemCount = [](int64_t itemId) { return Manager::Common::GetItemCountInInventory(itemId); };
+  StateSeamsOf().IsRewardableSectorMission = [](int32_t missionId) {
+    const auto alarm = Manager::Mission::SectorAchievementAlarm();
+    return alarm && alarm->IsRewardableMission(missionId);
+  };
   StateSeamsOf().GuildBattleInfo = []() -> std::shared_ptr<const Source::Packet::GuildBattleInfo> {
     const auto board = Manager::Guild::GuildBattleInfo();
     return board ? board->Last<Source::Packet::GuildBattleInfo>() : nullptr;

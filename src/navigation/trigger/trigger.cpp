@@ -47,6 +47,10 @@ void InstallStateReporter() {
   Zov::Data::StateSeamsOf().ReportTriggerOwned = [](const std::string& target, bool owned) {
     Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerOwned>(target, owned));
   };
+  Zov::Data::StateSeamsOf().ReportTriggerMissionState = [](const std::string& target, int32_t state) {
+    using Zov::Data::Local::Trigger::TriggerType::TriggerMissionState;
+    Trigger::Update(std::make_shared<TriggerMissionState>(target, static_cast<TriggerMissionState::MissionState>(state)));
+  };
   Zov::Data::Manager::Tutorial::Calls().ReportTutorial = [](const std::string& id, const std::string& stateName) {
     Trigger::Update(std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
   };

@@ -171,6 +171,11 @@ void InstallNavigation() {
   KeepOrInstall(state.ReportTriggerLevel, [](const std::string& target, int32_t level) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerLevel>(target, int{level}));
   });
+  KeepOrInstall(state.ReportTriggerMissionState, [](const std::string& target, int32_t value) {
+    using Data::Local::Trigger::TriggerType::TriggerMissionState;
+    Trigger::Trigger::Update(
+        std::make_shared<TriggerMissionState>(target, static_cast<TriggerMissionState::MissionState>(value)));
+  });
   KeepOrInstall(Data::Manager::Tutorial::Calls().ReportTutorial, [](const std::string& id, const std::string& stateName) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
   });

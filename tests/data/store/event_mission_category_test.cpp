@@ -144,7 +144,8 @@ TEST_F(EventMissionCategoryTest, ASharedRecordReachesItsContainersInCreationOrde
   EXPECT_EQ(log, (std::vector<std::string>{"missions", "seven days"}));
 
   log.clear();
-  Post({std::make_shared<P::FundCenterVoyageLogList>()});
+  // The mission lists take a voyage-log list only with its product.
+  Post({std::make_shared<P::FundCenterVoyageLogList>(std::vector<P::FundCenterVoyageLogProduct>(1))});
   EXPECT_EQ(log, (std::vector<std::string>{"voyage log", "missions"})) << "the fund centre is made before missions";
 
   // The area list only changes for area missions, which need map rows.
@@ -174,13 +175,20 @@ TEST_F(EventMissionCategoryTest, ASharedRecordReachesItsContainersInCreationOrde
 }
 
 TEST_F(EventMissionCategoryTest, AResetReplacesEveryTargetAndLeavesOldSubscribersBehind) {
+  // The centre keeps an event only when event_base has its row.
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":7}])", false));
+  const auto lobby = [] {
+    auto record = std::make_shared<P::EveneLobby>();
+    record->emplace_back().event_code = 7;
+    return record;
+  };
   const auto center = Manager::Event::EventCenter();
   const auto credit = Manager::Store::CreditStoreProduct();
   Follow<T::EveneCenter>("center");
   Follow<T::CreditStoreProductList>("credit");
-  Post({std::make_shared<P::EveneLobby>(), std::make_shared<P::CreditStoreProductList>()});
+  Post({lobby(), std::make_shared<P::CreditStoreProductList>()});
   EXPECT_EQ(log, (std::vector<std::string>{"center", "credit"}));
-  ASSERT_NE(center->Last<P::EveneLobby>(), nullptr);
+  ASSERT_EQ(center->Events().size(), 1u);
 
   Manager::Reset();
   log.clear();
@@ -190,12 +198,13 @@ TEST_F(EventMissionCategoryTest, AResetReplacesEveryTargetAndLeavesOldSubscriber
   ASSERT_NE(freshCredit, nullptr);
   EXPECT_NE(freshCenter, center);
   EXPECT_NE(freshCredit, credit);
-  EXPECT_EQ(freshCenter->Last<P::EveneLobby>(), nullptr) << "no events in the new centre";
+  EXPECT_TRUE(freshCenter->Events().empty()) << "no events in the new centre";
   EXPECT_EQ(freshCredit->Last<P::CreditStoreProductList>(), nullptr);
 
-  Post({std::make_shared<P::EveneLobby>(), std::make_shared<P::CreditStoreProductList>()});
+  Post({lobby(), std::make_shared<P::CreditStoreProductList>()});
   EXPECT_TRUE(log.empty());
-  EXPECT_NE(freshCenter->Last<P::EveneLobby>(), nullptr);
+  EXPECT_EQ(freshCenter->Events().size(), 1u);
+  Zov::Table::Manager::event_base.dicData.Clear();
 }
 
 TEST_F(EventMissionCategoryTest, SettersReplaceTheTargetAndTellSubscribersWithTheNewObject) {

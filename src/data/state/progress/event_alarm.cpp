@@ -4,13 +4,8 @@
 
 namespace Zov::Data::Target {
 
-namespace {
-
-using Code = Table::event_baseTable::EventCode;
-
-// The event code's name as the reward-centre events know it; its digits
-// when the code has no name.
 std::string EventCodeText(int32_t code) {
+  using Code = Table::event_baseTable::EventCode;
   switch (static_cast<Code>(code)) {
     case Code::Attendance: return "Attendance";
     case Code::Welcome: return "Welcome";
@@ -27,8 +22,6 @@ std::string EventCodeText(int32_t code) {
   }
   return std::to_string(code);
 }
-
-}  // namespace
 
 bool EventAlarm::UpdateBy(const std::shared_ptr<Net::Web::Extra>& source) {
   event_alarm = source ? Net::Web::GetEventAlarmList(*source) : std::vector<Net::Web::event_alarm>();
@@ -47,6 +40,14 @@ bool EventAlarm::HasAnyAlram(const std::string& eventId) const {
     }
   }
   return false;
+}
+
+bool BroadcastCenterInfo::UpdateBy(const std::shared_ptr<Source::Packet::BroadcastCenterInfo>& source) {
+  if (!source) return false;
+  last_time = source->last_time;
+  now_broadcast_center_key = source->now_broadcast_center_key;
+  reward_list = source->reward_list;
+  return true;
 }
 
 }  // namespace Zov::Data::Target

@@ -1,8 +1,9 @@
 #pragma once
-// Client-state targets of the timed events that the Event category holds.
-// Each keeps the last record of every type it accepts; the event features
-// give them the rest of their behaviour. The roaming-ship count and the
-// occupation-planet schedule keep the fields their readers take.
+// Client-state targets of the timed events that the Event category holds:
+// the event centre, the event structures, the occupation-planet war, the dark
+// zone, the collect event, the sector project and the journey-war rankings
+// (each in its own header, gathered here), the roaming-ship count and the
+// occupation-planet schedule.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,13 @@
 #include "data/records/guidance_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/occupation_planet_records.h"
+#include "data/state/progress/attendance_info.h"
+#include "data/state/progress/collect_sector_journey.h"
+#include "data/state/progress/dark_zone.h"
+#include "data/state/progress/event_center.h"
+#include "data/state/progress/event_structures.h"
+#include "data/state/progress/occupation_planet_war.h"
+#include "data/state/progress/reward_targets.h"
 #include "data/state/target_data.h"
 
 // The socket messages are only named here (data/records/socket/notice_messages.h).
@@ -27,67 +35,6 @@ namespace EventDetail {
 namespace P = Zov::Data::Source::Packet;
 namespace S = Zov::Net::Socket::Protocol;
 }  // namespace EventDetail
-
-#define ZOV_EVENT_TARGET(Name, ...)                                 \
-  class Name : public RecordKeeper<__VA_ARGS__> {                   \
-   public:                                                          \
-    static constexpr const char* FullName = "Zov.Data.Target." #Name; \
-  };
-
-ZOV_EVENT_TARGET(EveneCenter, EventDetail::P::EveneLobby)
-ZOV_EVENT_TARGET(EventStructureForPersonalData, EventDetail::P::EventStructureForPersonal)
-ZOV_EVENT_TARGET(EventStructureForSectorData, EventDetail::P::EventStructureForSector)
-ZOV_EVENT_TARGET(EventStructureForJourneyWarData, EventDetail::P::EventStructureForJourneyWar)
-ZOV_EVENT_TARGET(EventStructureForRebelStrikesBackData, EventDetail::P::EventStructureForRebelStrikesBack)
-ZOV_EVENT_TARGET(EventStructureForUnidentifiedSignalData, EventDetail::P::EventStructureForUnidentifiedSignal)
-ZOV_EVENT_TARGET(EventStructureForNocturnFestaStore, EventDetail::P::EventStructureNocturnFestaStore)
-ZOV_EVENT_TARGET(EventCouncilWarData, EventDetail::P::EventCouncilWar)
-ZOV_EVENT_TARGET(TargetEventCollect, EventDetail::P::EventCollectLegacy, EventDetail::P::EventCollectLegacyRewardIndexList,
-                 EventDetail::P::EventCollectLegacyMission, EventDetail::P::EventCollectItem)
-ZOV_EVENT_TARGET(PrisonerEventInfo, EventDetail::P::PrisonerEventInfo)
-ZOV_EVENT_TARGET(JourneyWarRankingData, EventDetail::P::JourneyWarRanking)
-ZOV_EVENT_TARGET(EventStructureForSNSFavoriteData, EventDetail::P::EventStructureForSNSFavorite)
-ZOV_EVENT_TARGET(EventStructureForOccupationPlanetWarData, EventDetail::P::EventStructureForOccupationPlanetWar,
-                 EventDetail::P::RankingInfo<EventDetail::P::RankingOccupationPlanetWar>,
-                 EventDetail::S::OCCUPATION_PLANET_WAR_EVENT_STATUS_CHANGE_NOTIFY)
-// A dark-zone variant: every record replaces the structure, opponents included.
-template <class TRecord>
-class DarkZoneStructure : public RecordKeeper<TRecord> {
- public:
-  // The first opponent with exactly that account id; none for an empty id.
-  const EventDetail::P::BaseDarkZoneTarget* GetTargetData(const std::string& accountId) const {
-    const auto& record = this->template Last<TRecord>();
-    if (accountId.empty() || !record) return nullptr;
-    for (const auto& target : record->target_list) {
-      if (target.account_id == accountId) return &target;
-    }
-    return nullptr;
-  }
-};
-
-class EventStructureForDarkZoneData : public DarkZoneStructure<EventDetail::P::EventStructureForDarkZone> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.EventStructureForDarkZoneData";
-};
-class EventStructureForDarkZoneDeepData : public DarkZoneStructure<EventDetail::P::EventStructureForDarkZoneDeep> {
- public:
-  static constexpr const char* FullName = "Zov.Data.Target.EventStructureForDarkZoneDeepData";
-};
-ZOV_EVENT_TARGET(OnNotifyEventDarkZoneRefreshEnemyData, EventDetail::P::OnNotifyEventDarkZoneRefreshEnemy)
-ZOV_EVENT_TARGET(OnNotifyEventDarkZoneScoutData, EventDetail::P::OnNotifyEventDarkZoneScout)
-ZOV_EVENT_TARGET(OnNotifyEventDarkZoneDeepScoutData, EventDetail::P::OnNotifyEventDarkZoneDeepScout)
-ZOV_EVENT_TARGET(OnDarkZoneBattleResultData, EventDetail::P::OnDarkZoneBattleResult)
-ZOV_EVENT_TARGET(OnRoamerReward, EventDetail::P::RoamerReward)
-ZOV_EVENT_TARGET(OnRewardCenterMenu, EventDetail::P::RewardCenterMenu)
-ZOV_EVENT_TARGET(OnRewardWelcomeCheck, EventDetail::P::RewardWelcomeCheck)
-ZOV_EVENT_TARGET(OnEventPersonalRewardNotifyData, EventDetail::P::SocketRefreshPersonalEventNotify)
-ZOV_EVENT_TARGET(OccupationPlanetInfo, EventDetail::P::OccupationPlanetInfo)
-ZOV_EVENT_TARGET(OccupationPlanetStatusData, EventDetail::P::OccupationPlanetGradeStatusList)
-ZOV_EVENT_TARGET(EventSectorDefense, EventDetail::P::SectorDefenceInfo)
-ZOV_EVENT_TARGET(TargetEventSectorProject, EventDetail::P::SourceUpdateSectorProjectMission,
-                 EventDetail::P::SourceUpdateSectorProjectRank)
-
-#undef ZOV_EVENT_TARGET
 
 // The number of rewarded roaming-ship touches today, from the roaming reward
 // answer or from the login snapshot; every record is a change.

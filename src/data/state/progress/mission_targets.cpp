@@ -2,9 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <optional>
 
+#include "core/util/text/string_format.h"
+#include "core/util/text/text_parser.h"
 #include "data/records/record_context.h"
+#include "data/state/state_seams.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/mission_tables.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/to_localize.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 
@@ -59,7 +68,40 @@ bool TargetSectorAchievementHistory::UpdateBy(
   };
   for (const auto& reward : source->RewardMissoins) add(reward.mission_id);
   for (const auto& key : source->CompleteMissionKeys) add(key);
+  if (added) Refresh();
   return added;
+}
+
+void TargetSectorAchievementHistory::Refresh() {
+  const auto open = [this](const auto& row) { return SectorAchievementDataExtension::IsOpenContents(&row, this); };
+  MaxOpenGradeConvergence = 0;
+  for (const auto& entry : Zov::Table::Manager::skill_buffsp_list.dicData) {
+    if (open(*entry.value)) MaxOpenGradeConvergence = std::max(MaxOpenGradeConvergence, entry.value->GRADE);
+  }
+  _maxOpenLevelResourcePlanet.clear();
+  for (const auto& entry : Zov::Table::Manager::resource_planet.dicData) {
+    if (!open(*entry.value)) continue;
+    const std::string& key = entry.value->KEY;
+    const std::string type = key.substr(0, key.find('_'));
+    auto [it, inserted] = _maxOpenLevelResourcePlanet.try_emplace(type, entry.value->LEVEL);
+    if (!inserted) it->second = std::max(it->second, entry.value->LEVEL);
+  }
+  _maxOpenLevelEnemy.clear();
+  for (const auto& entry : Zov::Table::Manager::enemy_group.dicData) {
+    if (!open(*entry.value)) continue;
+    auto [it, inserted] = _maxOpenLevelEnemy.try_emplace(entry.value->KIND, entry.value->LEVEL);
+    if (!inserted) it->second = std::max(it->second, entry.value->LEVEL);
+  }
+}
+
+int32_t TargetSectorAchievementHistory::GetMaxOpenLevelResourcePlanet(const std::string& type) const {
+  const auto it = _maxOpenLevelResourcePlanet.find(type);
+  return it != _maxOpenLevelResourcePlanet.end() ? it->second : 1;
+}
+
+int32_t TargetSectorAchievementHistory::GetMaxOpenLevelEnemy(int32_t kind) const {
+  const auto it = _maxOpenLevelEnemy.find(kind);
+  return it != _maxOpenLevelEnemy.end() ? it->second : 1;
 }
 
 bool FriendInviteInfo::UpdateBy(const std::shared_ptr<P::FriendInvite>& source) {
@@ -71,6 +113,18 @@ bool FriendInviteInfo::UpdateBy(const std::shared_ptr<P::FriendInvite>& source) 
   return true;
 }
 
+bool FriendInviteInfo::IsReadyToReward(const std::string& friendAccountId) const {
+  if (friendAccountId.empty()) return false;
+  return std::find(RewardAlarmList.begin(), RewardAlarmList.end(), friendAccountId) != RewardAlarmList.end();
+}
+
+bool NotifyFriendInvitationMissionInfo::UpdateBy(const std::shared_ptr<P::NotifyFriendInvitationMission>& source) {
+  if (!source) return false;
+  mission_list.clear();
+  for (const auto& [id, mission] : source->mission_list) mission_list.push_back(mission);
+  return true;
+}
+
 bool TargetSectorAchievementLogs::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementLogIndex>& source) {
   LastReadLogIndex = source->LastReadLogIndex;
   CurrentLogIndex = source->CurrentLogIndex;
@@ -79,7 +133,55 @@ bool TargetSectorAchievementLogs::UpdateBy(const std::shared_ptr<P::SourceSector
 
 bool TargetSectorAchievementLogs::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementLogs>& source) {
   LastLogs = source;
+  if (!source) return true;
+  for (const auto& record : source->Logs) {
+    auto it = std::find_if(Logs.begin(), Logs.end(), [&record](const SectorAchievementLog& log) { return log.LogIndex == record.id; });
+    if (it == Logs.end()) it = Logs.emplace(Logs.end(), this);
+    it->UpdateLog(record);
+  }
+  for (const auto& log : Logs) LastLogIndex = std::max(LastLogIndex, log.LogIndex);
   return true;
+}
+
+SectorAchievementLog& SectorAchievementLog::UpdateLog(const P::SectorAchievementLogData& source) {
+  LogIndex = source.id;
+  LogId = source.log_id;
+  MissionId = ParseMissionId(source.achievement_key).value_or(0);
+  MessageParams = source.message_param;
+  CreateTime = source.create_time;
+  const auto* mission = Zov::Table::Manager::mission_sector_achievement.GetItem(MissionId);
+  IconName = mission ? mission->ICON_() : std::string();
+  IconType = mission ? mission->ICON_TYPE : 0;
+  return *this;
+}
+
+bool SectorAchievementLog::IsRead() const { return _owner && _owner->IsReadLog(LogIndex); }
+
+bool SectorAchievementLog::IsReadyToReward() const { return IsRewardableSectorMission(MissionId); }
+
+std::string SectorAchievementLog::CreateTimeText() const {
+  const auto time = P::RecordContext::ToDate(CreateTime);
+  const int hour12 = time.Hour() % 12 == 0 ? 12 : time.Hour() % 12;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", time.Month(), time.Day(), time.Year(), hour12,
+                time.Minute(), time.Second());
+  return Text::Format(Extension::ToLocalize(100806), std::string(text));
+}
+
+std::string SectorAchievementLog::Description() const {
+  const auto* row = Zov::Table::Manager::mission_sector_achievement_log.GetItem(LogId);
+  if (!row) return std::string();
+  return Utility::TextParser::TextParser::ParseParam(Extension::ToLocalize(row->LOG), MessageParams, false).Text;
+}
+
+bool SectorAchievementLog::IsShowIcon() const {
+  const auto* row = Zov::Table::Manager::mission_sector_achievement_log.GetItem(LogId);
+  return row && row->UI_TYPE != 1;
+}
+
+void SectorAchievementLog::RunShortCut() const {
+  if (const auto* row = Zov::Table::Manager::mission_sector_achievement_log.GetItem(LogId))
+    RunShortcut(row->SHORT_CUT_TYPE, row->SHORT_CUT);
 }
 
 bool TargetSectorAchievementPopupList::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementSetPopupList>& source) {

@@ -15,6 +15,10 @@
 #include "data/records/guidance_records.h"
 #include "data/records/mail_records.h"
 #include "data/records/mission_records.h"
+#include "data/state/progress/attendance_info.h"
+#include "data/state/progress/missions.h"
+#include "data/state/progress/sector_achievement.h"
+#include "data/state/progress/reward_targets.h"
 #include "data/state/target_data.h"
 
 namespace Zov::Data::Target {
@@ -29,22 +33,6 @@ namespace P = Zov::Data::Source::Packet;
     static constexpr const char* FullName = "Zov.Data.Target." #Name; \
   };
 
-ZOV_MISSION_TARGET(Missions, MissionDetail::P::MissionDatas, MissionDetail::P::MainMissionData,
-                   MissionDetail::P::SocketMissionDatas, MissionDetail::P::MissionExtra,
-                   MissionDetail::P::DailyMissionData, MissionDetail::P::SocketSevenDaysMissionDatas,
-                   MissionDetail::P::FundCenterVoyageLogList, MissionDetail::P::SocketDailyMissionDatas)
-ZOV_MISSION_TARGET(PlatformMissions, MissionDetail::P::PlatformMissionData)
-ZOV_MISSION_TARGET(AttendancecheckNotify, MissionDetail::P::OnAttendancecheckNotify)
-ZOV_MISSION_TARGET(AttendanceRewardNotify, MissionDetail::P::OnAttendanceRewardNotify)
-ZOV_MISSION_TARGET(WelcomeRewardNotify, MissionDetail::P::OnWelcomeRewardNotify)
-ZOV_MISSION_TARGET(OnlineRewardCaptainInfo, MissionDetail::P::OnlineRewardCaptainData)
-ZOV_MISSION_TARGET(NotifyFriendInvitationMissionInfo, MissionDetail::P::NotifyFriendInvitationMission)
-ZOV_MISSION_TARGET(TargetSectorAchievementMissions, MissionDetail::P::SourceSectorAchievementMissions)
-ZOV_MISSION_TARGET(TargetSectorAchievementAlarm, MissionDetail::P::SourceSectorAchievementLogIndex,
-                   MissionDetail::P::SourceSectorAchievementMissionState)
-ZOV_MISSION_TARGET(OnNotifyUpdateSevenDaysMissionsData, MissionDetail::P::SocketSevenDaysMissionDatas)
-ZOV_MISSION_TARGET(OnNotifyUpdateDailyMissionsData, MissionDetail::P::SocketDailyMissionDatas)
-ZOV_MISSION_TARGET(OnReceiveAttendanceReward, MissionDetail::P::ReceiveAttendanceReward)
 
 #undef ZOV_MISSION_TARGET
 
@@ -55,12 +43,24 @@ class TargetSectorAchievementHistory : public RecordKeeper<MissionDetail::P::Sou
  public:
   static constexpr const char* FullName = "Zov.Data.Target.TargetSectorAchievementHistory";
   using RecordKeeper::UpdateBy;
-  // A change only when a new key was added.
+  // A change only when a new key was added; then the open levels are derived again.
   bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementMissionState>& source) override;
   bool IsCleared(int32_t missionKey) const { return _clearMissionKeys.count(missionKey) != 0; }
+  bool IsClearMission(int32_t missionKey) const { return IsCleared(missionKey); }
+
+  // The highest open level of a resource-planet type (the key's part before
+  // the first "_") or an enemy kind; 1 for one without an open row.
+  int32_t GetMaxOpenLevelResourcePlanet(const std::string& type) const;
+  int32_t GetMaxOpenLevelEnemy(int32_t kind) const;
+  // The highest open skill_buffsp_list GRADE; 0 until the first derivation.
+  int32_t MaxOpenGradeConvergence = 0;
+  // Derives the open levels from the tables and the cleared keys.
+  void Refresh();
 
  private:
   std::set<int32_t> _clearMissionKeys;
+  std::map<std::string, int32_t> _maxOpenLevelResourcePlanet;
+  std::map<int32_t, int32_t> _maxOpenLevelEnemy;
 };
 
 // Whether a content row that names a sector achievement is open: not for no
@@ -86,9 +86,49 @@ class FriendInviteInfo : public ITargetData<MissionDetail::P::FriendInvite> {
   std::vector<std::string> invite_gain_reward_step;
 
   bool UpdateBy(const std::shared_ptr<MissionDetail::P::FriendInvite>& source) override;
+  // The friend's reward waits (exact account id; false for an empty one).
+  bool IsReadyToReward(const std::string& friendAccountId) const;
+};
+
+// The invitation missions of the last record, in its order by mission id.
+class NotifyFriendInvitationMissionInfo : public TargetOf<MissionDetail::P::NotifyFriendInvitationMission> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.NotifyFriendInvitationMissionInfo";
+  std::vector<MissionDetail::P::InvitationMission> mission_list;
+  bool UpdateBy(const std::shared_ptr<MissionDetail::P::NotifyFriendInvitationMission>& source) override;
 };
 
 // The sector log: its read and current indexes, and the last page of entries.
+class TargetSectorAchievementLogs;
+
+// One entry of the sector log, with its mission_sector_achievement_log row
+// (text, icon style and shortcut) looked up on each call.
+class SectorAchievementLog {
+ public:
+  explicit SectorAchievementLog(const TargetSectorAchievementLogs* owner) : _owner(owner) {}
+  int32_t LogIndex = 0;
+  int32_t LogId = 0;
+  int32_t MissionId = 0;
+  Zov::X::Dict<std::string> MessageParams;
+  int64_t CreateTime = 0;
+  std::string IconName;
+  int32_t IconType = 0;
+
+  SectorAchievementLog& UpdateLog(const MissionDetail::P::SectorAchievementLogData& source);
+  bool IsRead() const;
+  // The sector alarm holds an open claim for the entry's mission.
+  bool IsReadyToReward() const;
+  // Text 100806 with the creation time as "MM/dd/yyyy hh:mm:ss" (UTC, 12-hour clock).
+  std::string CreateTimeText() const;
+  // The text of the row's LOG with its tags filled from MessageParams; "" without a row.
+  std::string Description() const;
+  bool IsShowIcon() const;
+  void RunShortCut() const;
+
+ private:
+  const TargetSectorAchievementLogs* _owner;
+};
+
 class TargetSectorAchievementLogs
     : public TargetOf<MissionDetail::P::SourceSectorAchievementLogIndex, MissionDetail::P::SourceSectorAchievementLogs> {
  public:
@@ -96,6 +136,12 @@ class TargetSectorAchievementLogs
   int32_t LastReadLogIndex = 0;
   int32_t CurrentLogIndex = 0;
   std::shared_ptr<MissionDetail::P::SourceSectorAchievementLogs> LastLogs;
+  // Every entry received, in order of first arrival, and the highest index held.
+  std::vector<SectorAchievementLog> Logs;
+  int32_t LastLogIndex = 0;
+  bool IsReceiveAllLog() const { return LastLogIndex >= CurrentLogIndex; }
+  bool IsReadAllLog() const { return LastReadLogIndex == LastLogIndex; }
+  bool IsReadLog(int32_t logIndex) const { return LastReadLogIndex >= logIndex; }
 
   bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementLogIndex>& source) override;
   bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementLogs>& source) override;

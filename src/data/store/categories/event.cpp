@@ -45,6 +45,8 @@ typename ManagedData<TTarget>::Ptr Fresh() {
 }  // namespace
 
 void Manager::Event::Init() {
+  // A reset leaves none of the old centre's countdowns running.
+  if (const auto old = _eventCenter ? _eventCenter->Value() : nullptr) old->CancelCountdowns();
   _eventCenter = ManagedData<T::EveneCenter>::Create();
   _eventstructureforpersonaldata = Fresh<T::EventStructureForPersonalData>();
   _eventstructureforsectordata = Fresh<T::EventStructureForSectorData>();

@@ -47,6 +47,8 @@ void Manager::Mission::Init() {
   _attendancecheck = FreshOf<T::AttendancecheckNotify, P::OnAttendancecheckNotify>();
   FreshOf<T::AttendanceRewardNotify, P::OnAttendanceRewardNotify>();
   FreshOf<T::WelcomeRewardNotify, P::OnWelcomeRewardNotify>();
+  // A reset leaves the old online reward's countdown cancelled.
+  if (const auto old = _onlineRewardCaptain ? _onlineRewardCaptain->Value() : nullptr) old->CancelCountdown();
   _onlineRewardCaptain = FreshOf<T::OnlineRewardCaptainInfo, P::OnlineRewardCaptainData>();
   _friendInviteInfo = FreshOf<T::FriendInviteInfo, P::FriendInvite>();
   FreshOf<T::NotifyFriendInvitationMissionInfo, P::NotifyFriendInvitationMission>();

@@ -33,6 +33,9 @@ struct LocalSeams {
   // Runs the shortcut node of that class (full name) set to `value` (a mail
   // category for the mail list, a mail id for the mail popup).
   std::function<void(const std::string& node, const std::string& value)> RunShortcutNodeSetTo;
+  // Zov.Shortcut.Shortcut.RunShortcutByPush: the shortcut node of a
+  // shortcut_base key that an opened notification carried.
+  std::function<void(int32_t shortcutBaseKey)> RunShortcutByPush;
 
   // ---- Client state of features that install their own answers ----
   // Zov.Data.Manager.VIP.IsActive, EndTime and the VIP information's

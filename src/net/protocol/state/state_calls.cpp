@@ -15,6 +15,9 @@
 #include "net/protocol/station/module_calls.h"
 #include "net/protocol/station/station_calls.h"
 #include "net/protocol/hero/hero_calls.h"
+#include "net/protocol/event/event_calls.h"
+#include "net/protocol/event/period_event_calls.h"
+#include "net/protocol/reward/reward_calls.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -89,6 +92,18 @@ void InstallStateCalls() {
   };
   seams.SendGetModule = [](const std::string& moduleId) {
     Manager::Send(std::make_shared<GetModule>(moduleId), nullptr, nullptr, nullptr, Zov::Scene::Ui::LockType::None);
+  };
+  seams.SendEventLobbyGet = [] {
+    Manager::Send(std::make_shared<EventLobbyGet>(), Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.SendOnlineRewardCheck = [] {
+    Manager::Send(std::make_shared<OnlineRewardCaptainCheck>(), Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.SendOccupationPlanetWarStatus = [] {
+    Manager::Send(std::make_shared<EventOccupationPlanetWarStatus>(), Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.SendSectorAchievementCheck = [] {
+    Manager::Send(std::make_shared<GetSectorAchievementAlarm>(), Zov::Scene::Ui::LockType::Delayed);
   };
   Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
                                                          std::function<void(bool, int32_t)> done) {
