@@ -18,6 +18,7 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 
 namespace Zov::Data::Target {
 
@@ -58,14 +59,20 @@ bool GuildMemberList::UpdateBy(const std::shared_ptr<P::GuildMemberList>& source
 }
 
 bool GuildMemberList::UpdateBy(const std::shared_ptr<P::AccountSummary>& source) {
-  IAbilityContainerExtension::ClearCachedAbilityValue(this);
   for (auto& member : user_list) {
-    if (member && member->account_id == source->account_id) {
-      member = source;
-      return true;
-    }
+    if (!member || member->account_id != source->account_id) continue;
+    IAbilityContainerExtension::ClearCachedAbilityValue(this);
+    member->name = source->name;
+    member->guild_rank = source->guild_rank;
+    member->guild_position = source->guild_position;
+    member->guild_remark = source->guild_remark;
+    member->level = source->level;
+    member->force_value = source->force_value;
+    member->profile_image = source->profile_image;
+    // A summary without a cell (or with a negative one) keeps the known place.
+    const auto& location = source->location;
+    if (location.size() == 2 && location[0] >= 0 && location[1] >= 0) member->location = location;
   }
-  user_list.push_back(source);
   return true;
 }
 
@@ -74,6 +81,148 @@ std::shared_ptr<P::AccountSummary> GuildMemberList::GetGuildMemeber(const std::s
     if (member && member->account_id == accountId) return member;
   }
   return nullptr;
+}
+
+std::shared_ptr<P::AccountSummary> GuildMemberList::GetGuildMemeberByName(const std::string& name) const {
+  for (const auto& member : user_list) {
+    if (member && member->name == name) return member;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<P::AccountSummary> GuildMemberList::GetMasterAccount() const {
+  for (const auto& member : user_list) {
+    if (member && member->guild_rank == 5) return member;
+  }
+  return nullptr;
+}
+
+int32_t GuildMemberList::GetRankUserCount(int32_t rank) const {
+  int32_t count = 0;
+  for (const auto& member : user_list) count += member && member->guild_rank == rank ? 1 : 0;
+  return count;
+}
+
+int32_t GuildMemberList::GetRankMemeberOnlineCount(int32_t rank) const {
+  int32_t count = 0;
+  for (const auto& member : user_list) count += member && member->guild_rank == rank && member->IsOnline() ? 1 : 0;
+  return count;
+}
+
+std::vector<std::shared_ptr<P::AccountSummary>> GuildMemberList::GetRankUserList(int32_t rank) const {
+  std::vector<std::shared_ptr<P::AccountSummary>> members;
+  for (const auto& member : user_list) {
+    if (member && member->guild_rank == rank) members.push_back(member);
+  }
+  return members;
+}
+
+float GuildMemberList::GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) {
+  const auto mine = GetGuildMemeber(P::RecordContext::MyAccountId());
+  if (!mine) return 0.0f;
+  float sum = 0.0f;
+  const auto position = static_cast<P::AccountSummary::GuildPosition>(mine->guild_position);
+  for (const Table::skill_etcTableItem* row : P::AccountSummary::GetGuildPoisionSkillETC(position)) {
+    if (row && AbilityBaseMatches(row->ABILITY_KEY, key, type, target)) sum += row->VALUE;
+  }
+  return sum;
+}
+
+bool MyGuild::UpdateBy(const std::shared_ptr<P::MyGuild>& source) {
+  const bool changed = guild_id != source->guild_id || guild_rank != source->guild_rank;
+  guild_id = source->guild_id;
+  guild_rank = source->guild_rank;
+  // The trigger hub's guild key (TriggerType GUILD).
+  ReportTriggerActivated("ClanJoin", guild_id != 0);
+  return changed;
+}
+
+bool GuildJoinRequestList::HasRequestGuild(int32_t guildId) const {
+  return std::any_of(guild_list.begin(), guild_list.end(),
+                     [guildId](const P::GuildSummary& guild) { return guild.guild_id == guildId; });
+}
+
+Guild::Guild(const std::shared_ptr<P::Guild>& source) {
+  if (source) CopyFields(*source);
+}
+
+void Guild::CopyFields(const P::Guild& source) {
+  guild_id = source.guild_id;
+  name = source.name;
+  short_name = source.short_name;
+  master_name = source.master_name;
+  locale = source.locale;
+  nation = source.nation;
+  join_type = source.join_type;
+  join_level = source.join_level;
+  join_force = source.join_force;
+  emblem = source.emblem;
+  member_count = source.member_count;
+  max_member = source.max_member;
+  ad = source.ad;
+  create_time = source.create_time;
+  update_time = source.update_time;
+  force_value = source.force_value;
+  notice = source.notice;
+  point = source.point;
+  rank_names = source.rank_names;
+  chat_id = source.chat_id;
+  skills = source.skills;
+  permissions = source.permissions;
+  color = source.color;
+}
+
+bool Guild::UpdateBy(const std::shared_ptr<P::Guild>& source) {
+  CopyFields(*source);
+  KeepsLast<P::Guild>::UpdateBy(source);
+  // The player is in this guild now: the requests sent while guildless are void.
+  if (const auto requests = JoinRequests.lock()) requests->ResetGuildRequestInfo();
+  return true;
+}
+
+bool Guild::UpdateBy(const std::shared_ptr<P::GuildLogList>& source) {
+  KeepsLast<P::GuildLogList>::UpdateBy(source);
+  logs = source->logs;
+  return true;
+}
+
+std::string Guild::GetAD() const {
+  if (ad.find_first_not_of(" \t\n\v\f\r") != std::string::npos) return ad;
+  return Text::Format(Extension::ToLocalize(103296), name);
+}
+
+bool OtherGuildInfo::UpdateBy(const std::shared_ptr<P::OtherGuildInfo>& source) {
+  _otherGuildDicData[source->serverId] = source->guildInfo;
+  return true;
+}
+
+bool OtherGuildInfo::UpdateBy(const std::shared_ptr<P::OtherGuildMemberInfo>& source) {
+  auto members = std::make_shared<OtherGuildMemberInfo>();
+  members->guildId = source->guildId;
+  members->guildMember = source->guildMemberInfo;
+  _otherGuildMemberDicData[source->serverId] = members;
+  return true;
+}
+
+std::shared_ptr<Guild> OtherGuildInfo::GetOtherGuild(int32_t guildId, int64_t serverId) const {
+  if (serverId == -1) serverId = P::RecordContext::MyServerId();
+  const auto found = _otherGuildDicData.find(serverId);
+  if (found == _otherGuildDicData.end() || !found->second || found->second->guild_id != guildId) {
+    Debug::LogError("other guild information call");
+    return nullptr;
+  }
+  return std::make_shared<Guild>(found->second);
+}
+
+std::shared_ptr<OtherGuildInfo::OtherGuildMemberInfo> OtherGuildInfo::GetOtherMember(int32_t guildId,
+                                                                                     int64_t serverId) const {
+  if (serverId == -1) serverId = P::RecordContext::MyServerId();
+  const auto found = _otherGuildMemberDicData.find(serverId);
+  if (found == _otherGuildMemberDicData.end() || !found->second || found->second->guildId != guildId) {
+    Debug::LogError("other guild information call");
+    return nullptr;
+  }
+  return found->second;
 }
 
 int32_t GuildMissionInfo::GetFreeAccept() const {
@@ -98,11 +247,6 @@ int32_t GuildMissionInfo::GetCooperationComplete() const {
   return count;
 }
 
-bool GuildResearchState::HasOverTimeDonation() const {
-  const auto& state = Last<P::GuildResearchState>();
-  return state && static_cast<double>(state->end_time) > P::RecordContext::SynchronizedSecond();
-}
-
 int32_t GuildSupport::GetSupportCount() const {
   int32_t count = 0;
   for (const P::GuildSupportData& support : guildSupportList) {
@@ -124,7 +268,9 @@ bool GuildOccupationPlanetResourceInfo::UpdateBy(const std::shared_ptr<P::GuildO
     if (!row) continue;
     // Whole seconds from the start to now, cut toward zero.
     const int64_t start = std::clamp(entry.second, -kLimit, kLimit);
-    const int64_t elapsed = (nowTicks - start * kTicksPerSecond) / kTicksPerSecond;
+    // A start the clock has not reached yet (a server ahead of the synchronised
+    // now) has produced nothing, rather than a negative amount.
+    const int64_t elapsed = std::max<int64_t>(0, (nowTicks - start * kTicksPerSecond) / kTicksPerSecond);
     const float rates[] = {row->R1_PRODUCTION, row->R2_PRODUCTION, row->R3_PRODUCTION, row->R4_PRODUCTION};
     for (size_t i = 0; i < 4; ++i) {
       const float produced = rates[i] * static_cast<float>(elapsed);

@@ -7,10 +7,12 @@
 // Each keeps what the store's callers read; the guild's own features give
 // them the rest of their behaviour.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/account_records.h"
@@ -42,20 +44,12 @@ namespace S = Zov::Net::Socket::Protocol;
     static constexpr const char* FullName = "Zov.Data.Target." #Name; \
   };
 
-ZOV_GUILD_TARGET(GuildJoinRequestList, GuildDetail::P::GuildJoinRequest)
-ZOV_GUILD_TARGET(GuildResearchButtonState, GuildDetail::P::GuildResearchButtonState)
-ZOV_GUILD_TARGET(GuildDonateInfo, GuildDetail::P::GuildDonateInfo)
 ZOV_GUILD_TARGET(GuildRecommend, GuildDetail::P::GuildRecommendInformation)
 ZOV_GUILD_TARGET(GuildStoreInfo, GuildDetail::P::GuildStoreInfo, GuildDetail::P::GuildStoreItemInfoData)
 ZOV_GUILD_TARGET(DataGuildUserInvitRecommendList, GuildDetail::P::GuildUserInvitRecommendList)
-ZOV_GUILD_TARGET(GuildMaintenanceInfo, GuildDetail::P::GuildMaintenancePersonalStatus)
 ZOV_GUILD_TARGET(GuildBattleSupportHistoryList, GuildDetail::P::GuildBattleSupportHistoryList)
 ZOV_GUILD_TARGET(GuildBattleHistoryList, GuildDetail::P::GuildBattleHistoryList)
 ZOV_GUILD_TARGET(GuildVoteList, GuildDetail::P::GuildVoteList, GuildDetail::P::GuildVoteInfo)
-ZOV_GUILD_TARGET(GuildMaintenanceButtonInfo, GuildDetail::P::GuildMaintenanceButtonInfo)
-ZOV_GUILD_TARGET(GuildOccupiedPlanetCountInfo, GuildDetail::P::GuildOccupiedPlanetInfoRefresh)
-ZOV_GUILD_TARGET(OtherGuildInfo, GuildDetail::P::OtherGuildInfo, GuildDetail::P::OtherGuildMemberInfo)
-ZOV_GUILD_TARGET(GuildPirateResourceBaseCount, GuildDetail::P::SourceGuildPirateResourceBaseCount)
 ZOV_GUILD_TARGET(GuildBattleUpdate, GuildDetail::P::GuildBattleUpdate)
 ZOV_GUILD_TARGET(OnGuildEventNotify, GuildDetail::S::GUILD_EVENT_NOTIFY)
 ZOV_GUILD_TARGET(OnUpdateGuildInfoNotify, GuildDetail::S::UPDATE_GUILD_INFO_NOTIFY)
@@ -139,11 +133,22 @@ class MyGuild : public TargetOf<GuildDetail::P::MyGuild> {
   static constexpr const char* FullName = "Zov.Data.Target.MyGuild";
   int32_t guild_id = 0;  // 0: in no guild
   int32_t guild_rank = 0;  // 5: the guild master
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::MyGuild>& source) override {
-    guild_id = source->guild_id;
-    guild_rank = source->guild_rank;
+  // True when the id or the rank changed; the "ClanJoin" fact is reported on
+  // every record, changed or not, so a listener that starts late still hears it.
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::MyGuild>& source) override;
+};
+
+// The guilds the guildless player has asked to join.
+class GuildJoinRequestList : public TargetOf<GuildDetail::P::GuildJoinRequest> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildJoinRequestList";
+  std::vector<GuildDetail::P::GuildSummary> guild_list;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildJoinRequest>& source) override {
+    guild_list = source->guild_list;
     return true;
   }
+  bool HasRequestGuild(int32_t guildId) const;
+  void ResetGuildRequestInfo() { guild_list.clear(); }
 };
 
 // A guild permission; the value is its bit in a rank's 64-bit permission mask.
@@ -172,28 +177,52 @@ class GuildPRInfo : public RecordKeeper<GuildDetail::P::GuildPRInfo> {
   std::string GetPRString() const;
 };
 
-// The player's guild.
+// The player's guild (and, built from a record, a guild looked at).
 class Guild : public RecordKeeper<GuildDetail::P::Guild, GuildDetail::P::GuildLogList> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.Guild";
-  std::string short_name;
-  std::string master_name;
+  int32_t guild_id = 0;
+  std::string name, short_name, master_name, locale, nation;
+  int32_t join_type = 0, join_level = 0;
+  int64_t join_force = 0;
+  std::string emblem;
+  int32_t member_count = 0, max_member = 0;
+  std::string ad;
+  int32_t create_time = 0, update_time = 0;
+  std::string notice;
+  int64_t point = 0;
+  std::vector<std::string> rank_names;
+  std::string chat_id;
+  std::vector<std::string> skills;
   // One mask per rank, index rank - 1.
   std::vector<int64_t> permissions;
-  using RecordKeeper::UpdateBy;
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::Guild>& source) override {
-    short_name = source->short_name;
-    master_name = source->master_name;
-    permissions = source->permissions;
-    return KeepsLast<GuildDetail::P::Guild>::UpdateBy(source);
-  }
+  int32_t color = 0;
+  int64_t force_value = 0;
+  std::vector<GuildDetail::P::GuildLog> logs;
+  // The join-request list that a record of the player's own guild empties
+  // (the Guild category links it; a guild built from a record has none).
+  std::weak_ptr<GuildJoinRequestList> JoinRequests;
+
+  Guild() = default;
+  // The record's fields, as an update takes them, without touching any join request.
+  explicit Guild(const std::shared_ptr<GuildDetail::P::Guild>& source);
+
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::Guild>& source) override;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildLogList>& source) override;
   // Whether the player's rank (the store's membership) holds the permission:
   // the master holds all once any mask arrived; false, with an error line,
   // before the masks arrived.
   bool HasPermission(GuildPermission permission) const;
+  // The advertisement; when it is blank, text 103296 with the guild's name.
+  std::string GetAD() const;
+
+ private:
+  void CopyFields(const GuildDetail::P::Guild& source);
 };
 
-// The guild's members: a whole list, or one member summary replaced by account id.
+// The guild's members: a whole list, or one member's listed fields copied
+// onto the held entry of that account id. An ability container: the
+// player's own position grants its skill_etc rows.
 class GuildMemberList : public ITargetData<GuildDetail::P::GuildMemberList, GuildDetail::P::AccountSummary>,
                         public IAbilityContainer {
  public:
@@ -201,11 +230,39 @@ class GuildMemberList : public ITargetData<GuildDetail::P::GuildMemberList, Guil
   std::vector<std::shared_ptr<GuildDetail::P::AccountSummary>> user_list;
 
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildMemberList>& source) override;
+  // A member not in the list is ignored (and the cached sums stay).
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::AccountSummary>& source) override;
-  // The member with that account id, or null.
+  bool IsGuildMemeber(const std::string& accountId) const { return GetGuildMemeber(accountId) != nullptr; }
+  int32_t GetRankUserCount(int32_t rank) const;
+  int32_t GetRankMemeberOnlineCount(int32_t rank) const;
+  std::vector<std::shared_ptr<GuildDetail::P::AccountSummary>> GetRankUserList(int32_t rank) const;
+  // The first member with that account id (name), or null.
   std::shared_ptr<GuildDetail::P::AccountSummary> GetGuildMemeber(const std::string& accountId) const;
-  // The members' bonus rows come with the guild feature.
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
+  std::shared_ptr<GuildDetail::P::AccountSummary> GetGuildMemeberByName(const std::string& name) const;
+  std::shared_ptr<GuildDetail::P::AccountSummary> GetMasterAccount() const;
+  float GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) override;
+};
+
+// Guilds of other sectors looked at: one guild (and one member list) per
+// server id, the newer replacing the older; entries stay until a reset.
+class OtherGuildInfo : public TargetOf<GuildDetail::P::OtherGuildInfo, GuildDetail::P::OtherGuildMemberInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OtherGuildInfo";
+  class OtherGuildMemberInfo {
+   public:
+    int32_t guildId = 0;
+    std::vector<GuildDetail::P::AccountSummary> guildMember;
+  };
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::OtherGuildInfo>& source) override;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::OtherGuildMemberInfo>& source) override;
+  // Server id -1 is the player's own. Null, with an error line, when that
+  // server holds no guild or another one. A fresh object on every call.
+  std::shared_ptr<Guild> GetOtherGuild(int32_t guildId, int64_t serverId) const;
+  std::shared_ptr<OtherGuildMemberInfo> GetOtherMember(int32_t guildId, int64_t serverId) const;
+
+ private:
+  std::map<int64_t, std::shared_ptr<GuildDetail::P::Guild>> _otherGuildDicData;
+  std::map<int64_t, std::shared_ptr<OtherGuildMemberInfo>> _otherGuildMemberDicData;
 };
 
 class GuildJoinUserList : public TargetOf<GuildDetail::P::GuildJoinUserList> {
@@ -247,28 +304,79 @@ class GuildMissionInfo : public TargetOf<GuildDetail::P::GuildMissionInfo> {
   int32_t GetCooperationComplete() const;
 };
 
-// The guild research: an ability container (its bonus rows come with the guild feature).
-class GuildResearch : public RecordKeeper<GuildDetail::P::GuildResearch, GuildDetail::P::GuildResearchList>,
+// The guild research: one entry per researched skill_guild row. An ability
+// container: each level of a researched row adds its VALUE.
+class GuildResearch : public TargetOf<GuildDetail::P::GuildResearch, GuildDetail::P::GuildResearchList>,
                       public IAbilityContainer {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildResearch";
-  using RecordKeeper::UpdateBy;
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildResearch>& source) override {
-    IAbilityContainerExtension::ClearCachedAbilityValue(this);
-    return KeepsLast<GuildDetail::P::GuildResearch>::UpdateBy(source);
-  }
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildResearchList>& source) override {
-    IAbilityContainerExtension::ClearCachedAbilityValue(this);
-    return KeepsLast<GuildDetail::P::GuildResearchList>::UpdateBy(source);
-  }
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
+  std::vector<std::shared_ptr<GuildDetail::P::GuildResearch>> guildResearchList;
+
+  // A new key is appended; a known one is edited in place (the entry object stays).
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildResearch>& source) override;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildResearchList>& source) override;
+  bool hasData(int32_t researchKey) const { return GetData(researchKey) != nullptr; }
+  std::shared_ptr<GuildDetail::P::GuildResearch> GetData(int32_t researchKey) const;
+  int32_t GetTotalLevel() const;
+  bool HasRecommand() const { return GetRecommandCount() > 0; }
+  int32_t GetRecommandCount() const;
+  // Another research than this key is levelling up.
+  bool HasUpgradeProrgress(int32_t researchKey) const;
+  // Some skill_guild row of the grade is not researched to its MAX_LEVEL.
+  bool HasRemainResearch(int32_t grade) const;
+  float GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) override;
 };
 
+// The player's donation allowance. T is "GUILD_DONATE_LIMIT_TOTAL_TIME", L
+// "GUILD_DONATE_LIMIT_TIME" and W the moment the used-up donation time runs
+// out (start_time + accumulated_time); all in seconds.
 class GuildResearchState : public RecordKeeper<GuildDetail::P::GuildResearchState> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildResearchState";
   // The donation wait of the held record has not ended yet.
   bool HasOverTimeDonation() const;
+  // W - now in whole seconds: negative once W has passed.
+  int32_t PassedDonateTime() const;
+  // T once W has passed, else T - PassedDonateTime.
+  int32_t GetAbleDonateTime() const;
+  // How many donations the allowance holds: T / L once W has passed, else
+  // (T - PassedDonateTime) / L + 1, at least 1. 0 while L is 0 (no limit step
+  // configured), rather than dividing by it.
+  int32_t GetAbleDonateValue() const;
+
+ private:
+  int64_t UsedUpEnd() const;
+};
+
+class GuildResearchButtonState : public TargetOf<GuildDetail::P::GuildResearchButtonState> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildResearchButtonState";
+  std::map<std::string, GuildDetail::P::ResearchButtonData> button_info;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildResearchButtonState>& source) override {
+    button_info = source->button_info;
+    return true;
+  }
+};
+
+// The guild's donation rankings: the members with points of that period,
+// highest first, then the earlier update first; ties keep the list's order.
+class GuildDonateInfo : public TargetOf<GuildDetail::P::GuildDonateInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildDonateInfo";
+  using Entry = GuildDetail::P::GuildDonateInfoData;
+  std::vector<Entry> donate_list;
+  std::vector<Entry> daily_rank, weekly_rank, whole_rank;
+  int64_t next_daily_check_time = 0;
+  int64_t next_weekly_check_time = 0;
+
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildDonateInfo>& source) override;
+  // The player's entry of that ranking, or null; the place is 1-based, 0 when absent.
+  const Entry* GetMyDailyRankInfo() const;
+  const Entry* GetMyWeeklyRankInfo() const;
+  const Entry* GetMyWholeRankInfo() const;
+  int32_t GetMyDailyRank() const;
+  int32_t GetMyWeeklyRank() const;
+  int32_t GetMyWholeRank() const;
 };
 
 class GuildSupport : public TargetOf<GuildDetail::P::GuildSupport> {
@@ -306,25 +414,89 @@ class GuildBattleInfo : public RecordKeeper<GuildDetail::P::GuildBattleInfo, Gui
   }
 };
 
-// The guild buildings: an ability container (its bonus rows come with the guild feature).
-class GuildBuildingInfoList
-    : public RecordKeeper<GuildDetail::P::GuildBuildingInfo, GuildDetail::P::GuildBuildingList>,
-      public IAbilityContainer {
+// The guild buildings. An ability container: the first fully repaired
+// building of each kind gives the skill_etc rows of its guild_building row;
+// the fortress only while the player's station stands in the guild's centre area.
+class GuildBuildingInfoList : public TargetOf<GuildDetail::P::GuildBuildingInfo, GuildDetail::P::GuildBuildingList>,
+                              public IAbilityContainer {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildBuildingInfoList";
-  using RecordKeeper::UpdateBy;
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildBuildingInfo>& source) override {
-    IAbilityContainerExtension::ClearCachedAbilityValue(this);
-    return KeepsLast<GuildDetail::P::GuildBuildingInfo>::UpdateBy(source);
-  }
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildBuildingList>& source) override {
-    IAbilityContainerExtension::ClearCachedAbilityValue(this);
-    return KeepsLast<GuildDetail::P::GuildBuildingList>::UpdateBy(source);
-  }
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
+  std::vector<std::shared_ptr<GuildDetail::P::GuildBuildingInfo>> building_list;
+
+  // A known key is edited in place (bare_info and amount stay); a new one appended.
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildBuildingInfo>& source) override;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildBuildingList>& source) override;
+  std::vector<std::shared_ptr<GuildDetail::P::GuildBuildingInfo>> GetList(int32_t kind) const;
+  std::shared_ptr<GuildDetail::P::GuildBuildingInfo> Get(const std::string& buildingKey) const;
+  // Only one resource building (kind 4) may stand: another standing one blocks it.
+  bool IsBuildable(int32_t kind, const std::string& buildingKey) const;
+  // Buildings that stand (state above 0).
+  int32_t GetBuildingCount() const;
+  float GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) override;
+  // The player's station cell in its sector (the Common category's station; the
+  // store links it). Unset: no station, so never inside the centre area.
+  std::function<std::optional<std::pair<int32_t, int32_t>>()> StationCell;
 };
 
-// The guild's occupied planets: an ability container (its bonus rows come with the guild feature).
+// The player's repair at the guild's maintenance building.
+class GuildMaintenanceInfo : public TargetOf<GuildDetail::P::GuildMaintenancePersonalStatus> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildMaintenanceInfo";
+  int64_t start_time = 0;
+  int64_t end_time = 0;
+  int32_t max_capacity = 0;
+  std::map<std::string, int32_t> repair_ships;
+  std::map<std::string, int32_t> accepted_ships;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildMaintenancePersonalStatus>& source) override {
+    start_time = source->start_time;
+    end_time = source->end_time;
+    max_capacity = source->max_accepted_ships_count;
+    repair_ships = source->repair_ships;
+    accepted_ships = source->accepted_ships;
+    return true;
+  }
+};
+
+class GuildMaintenanceButtonInfo : public TargetOf<GuildDetail::P::GuildMaintenanceButtonInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildMaintenanceButtonInfo";
+  std::string guild_maintenance_id;
+  bool button_active = false;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildMaintenanceButtonInfo>& source) override {
+    guild_maintenance_id = source->guild_maintenance_object_id;
+    button_active = source->button;
+    return true;
+  }
+};
+
+// The planets the guild occupies, as its attack limits count them.
+class GuildOccupiedPlanetCountInfo : public TargetOf<GuildDetail::P::GuildOccupiedPlanetInfoRefresh> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildOccupiedPlanetCountInfo";
+  std::vector<std::string> occupy_planet_list;
+  int32_t planet_count = 0;
+  // The count is the list's length, whatever count the record states.
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildOccupiedPlanetInfoRefresh>& source) override {
+    occupy_planet_list = source->occupy_planet_list;
+    planet_count = static_cast<int32_t>(occupy_planet_list.size());
+    return true;
+  }
+  // Listed planets whose planet_etc row has GRADE 5.
+  int32_t Grade5PlanetCount() const;
+};
+
+class GuildPirateResourceBaseCount : public TargetOf<GuildDetail::P::SourceGuildPirateResourceBaseCount> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildPirateResourceBaseCount";
+  int32_t Count = 0;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::SourceGuildPirateResourceBaseCount>& source) override {
+    Count = source->occupation_count;
+    return true;
+  }
+};
+
+// The guild's occupied planets. An ability container: each listed planet's
+// skill_planet rows (its planet_etc row's ABILITY1 and ABILITY2).
 class GuildOccupationPlanetListInfo : public TargetOf<GuildDetail::P::GuildOccupationPlanetList>,
                                       public IAbilityContainer {
  public:
@@ -335,7 +507,11 @@ class GuildOccupationPlanetListInfo : public TargetOf<GuildDetail::P::GuildOccup
     planet_key_list = source->planet_list;
     return true;
   }
-  float GetAbilityValue(Ability::Key, Ability::Type, Ability::Target) override { return 0.0f; }
+  bool HasPlanetKey(const std::string& planetKey) const;
+  // 0 for a planet the guild does not hold.
+  float GetAbilityValueByPlanet(const std::string& planetKey, Ability::Key key, Ability::Type type,
+                                Ability::Target target) const;
+  float GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) override;
 };
 
 // The resource stores of the guild's occupied planets: each planet's
@@ -364,8 +540,10 @@ class TargetGuildJoinedHistory : public TargetOf<GuildDetail::P::AccountExtraInf
     HaveJoinedGuild = source->guild_join_history > 0;
     return true;
   }
+  // A change only when it first marks the player as having joined.
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::MyGuild>& source) override {
-    if (source->guild_id != 0) HaveJoinedGuild = true;
+    if (source->guild_id == 0 || HaveJoinedGuild) return false;
+    HaveJoinedGuild = true;
     return true;
   }
 };

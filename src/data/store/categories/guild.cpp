@@ -60,6 +60,8 @@ void Manager::Guild::InitMembership() {
   _guildPRInfo = ManagedData<T::GuildPRInfo, P::GuildPRInfo>::Create(std::make_shared<T::GuildPRInfo>());
   _otherGuildInfo = ManagedData<T::OtherGuildInfo, P::OtherGuildInfo, P::OtherGuildMemberInfo>::Create(std::make_shared<T::OtherGuildInfo>());
   _guildJoinedHistory = ManagedData<T::TargetGuildJoinedHistory>::Create(std::make_shared<T::TargetGuildJoinedHistory>());
+  // A record of the player's own guild empties the requests sent while guildless.
+  if (const auto guild = GuildData()) guild->JoinRequests = GuildRequestList();
 }
 
 std::shared_ptr<T::MyGuild> Manager::Guild::MyGuild() { return ValueOf(_myGuild); }

@@ -5,7 +5,9 @@
 #include "data/store/categories/guild.h"
 
 #include "data/state/social/guild_targets.h"
+#include "data/state/base/common_targets.h"
 #include "data/store/categories/category_access.h"
+#include "data/store/categories/common.h"
 #include "data/store/managed_data.h"
 #include "data/records/socket/notice_messages.h"
 
@@ -63,6 +65,13 @@ void Manager::Guild::InitActivities() {
   ManagedData<T::OnUpdateGuildInfoNotify, S::UPDATE_GUILD_INFO_NOTIFY>::Create(std::make_shared<T::OnUpdateGuildInfoNotify>());
   // The resource badge needs the guild's planet list.
   _guildOccupationPlanetResource->Value()->PlanetList = _guildOccupationPlanetList->Value();
+  // The fortress bonus asks where the player's station stands (read when asked,
+  // so the Common category's current station counts).
+  _guildBuildingList->Value()->StationCell = []() -> std::optional<std::pair<int32_t, int32_t>> {
+    const auto station = Manager::Common::Station();
+    if (!station || station->location.size() < 2) return std::nullopt;
+    return std::make_pair(station->location[0], station->location[1]);
+  };
 }
 
 std::shared_ptr<T::GuildMissionInfo> Manager::Guild::GuildMission() { return ValueOf(_guildMissionInfo); }

@@ -1,0 +1,495 @@
+// The guild state the store holds: membership and its trigger fact, the guild
+// record and the requests it voids, member updates, other guilds, the four
+// guild bonus containers and their caches, research and donations,
+// buildings, and occupied planets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/account_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/state/ability_container.h"
+#include "data/state/social/guild_targets.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Data::IAbilityContainer;
+using Zov::Data::IAbilityContainerExtension;
+using Zov::Data::Manager;
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Data::Target;
+namespace Table = Zov::Table;
+namespace Ability = Zov::Data::Ability;
+using G = Zov::Data::Manager::Guild;
+
+constexpr int64_t kNow = 2'000'000'000;
+
+class GuildStateTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Manager::Reset();
+    auto account = std::make_shared<P::Account>();
+    account->account_id = "me";
+    account->server_id = 12;
+    Post({account});
+  }
+  void TearDown() override {
+    Table::Manager::ability_base.dicData.Clear();
+    Table::Manager::skill_etc.dicData.Clear();
+    Table::Manager::skill_guild.dicData.Clear();
+    Table::Manager::skill_planet.dicData.Clear();
+    Table::Manager::guild_building.dicData.Clear();
+    Table::Manager::planet_etc.dicData.Clear();
+    Table::Manager::game_config.dicData.Clear();
+    Table::Manager::str_table.dicData.Clear();
+    LoopFixture::TearDown();
+  }
+  static void Post(const std::vector<std::shared_ptr<Zov::Data::ISourceData>>& records) {
+    Manager::UpdateSourceData(records);
+  }
+  static P::AccountSummary Member(const std::string& id, int32_t rank, int32_t position = 0) {
+    P::AccountSummary member;
+    member.account_id = id;
+    member.name = id + "-name";
+    member.guild_rank = rank;
+    member.guild_position = position;
+    member.location = {3, 4};
+    return member;
+  }
+  // One ability (key 100) that the rows below grant: construction time for all.
+  static void LoadAbility() {
+    Table::Manager::ability_base.LoadTable(R"([{"KEY":100,"ABILITY":"construction_time","TYPE":"all","TARGET":"none"},
+                                               {"KEY":101,"ABILITY":"slot_field","TYPE":"all","TARGET":"all"}])",
+                                           false);
+  }
+  static float Asked(IAbilityContainer& container) {
+    return container.GetAbilityValue(Ability::Key::construction_time, Ability::Type::all, Ability::Target::none);
+  }
+  static float Cached(IAbilityContainer& container) {
+    return IAbilityContainerExtension::GetCachedAbilityValue(container, Ability::Key::construction_time,
+                                                             Ability::Type::all, Ability::Target::none);
+  }
+};
+
+TEST_F(GuildStateTest, MembershipReportsTheGuildFactOnEveryRecordAndAnswersWhetherItChanged) {
+  std::vector<std::pair<std::string, bool>> facts;
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = [&](const std::string& target, bool on) {
+    facts.emplace_back(target, on);
+  };
+  T::MyGuild mine;
+  EXPECT_TRUE(mine.UpdateBy(std::make_shared<P::MyGuild>(7, 2)));
+  EXPECT_FALSE(mine.UpdateBy(std::make_shared<P::MyGuild>(7, 2))) << "same id and rank";
+  EXPECT_TRUE(mine.UpdateBy(std::make_shared<P::MyGuild>(7, 3))) << "a rank change alone";
+  EXPECT_TRUE(mine.UpdateBy(std::make_shared<P::MyGuild>(0, 0)));
+  const std::vector<std::pair<std::string, bool>> expected{
+      {"ClanJoin", true}, {"ClanJoin", true}, {"ClanJoin", true}, {"ClanJoin", false}};
+  EXPECT_EQ(facts, expected);
+
+  // The joined history only ever turns on, and says so once.
+  T::TargetGuildJoinedHistory history;
+  EXPECT_FALSE(history.UpdateBy(std::make_shared<P::MyGuild>(0, 0)));
+  EXPECT_TRUE(history.UpdateBy(std::make_shared<P::MyGuild>(7, 1)));
+  EXPECT_FALSE(history.UpdateBy(std::make_shared<P::MyGuild>(8, 1)));
+  EXPECT_FALSE(history.UpdateBy(std::make_shared<P::MyGuild>(0, 0)));
+  EXPECT_TRUE(history.HaveJoinedGuild) << "leaving keeps the history";
+}
+
+TEST_F(GuildStateTest, TheOwnGuildRecordVoidsTheJoinRequestsAndKeepsItsLogApart) {
+  P::GuildSummary asked;
+  asked.guild_id = 44;
+  Post({std::make_shared<P::GuildJoinRequest>(std::vector<P::GuildSummary>{asked})});
+  EXPECT_TRUE(G::GuildRequestList()->HasRequestGuild(44));
+
+  P::GuildLog log;
+  log.log_type = 3;
+  Post({std::make_shared<P::GuildLogList>(std::vector<P::GuildLog>{log, log})});
+  auto record = std::make_shared<P::Guild>();
+  record->guild_id = 44;
+  record->name = "Wolves";
+  record->join_force = int64_t{1} << 40;
+  record->permissions = {int64_t{1} << 37};
+  Post({record});
+
+  const auto guild = G::GuildData();
+  EXPECT_FALSE(G::GuildRequestList()->HasRequestGuild(44));
+  EXPECT_EQ(guild->name, "Wolves");
+  EXPECT_EQ(guild->join_force, int64_t{1} << 40);
+  EXPECT_EQ(guild->logs.size(), 2u) << "a guild record leaves the log alone";
+
+  // A guild built from a record (another guild looked at) touches no request.
+  Post({std::make_shared<P::GuildJoinRequest>(std::vector<P::GuildSummary>{asked})});
+  T::Guild other(record);
+  EXPECT_EQ(other.name, "Wolves");
+  EXPECT_TRUE(G::GuildRequestList()->HasRequestGuild(44));
+}
+
+TEST_F(GuildStateTest, AnAdvertisementThatIsBlankFallsBackToTheDefaultTextWithTheName) {
+  Table::Manager::str_table.LoadTable(R"([{"KEY":103296,"ENG":"Join {0}!"}])", false);
+  T::Guild guild;
+  guild.name = "Wolves";
+  for (const char* blank : {"", " \t\n"}) {
+    guild.ad = blank;
+    EXPECT_EQ(guild.GetAD(), "Join Wolves!");
+  }
+  guild.ad = "We raid at dawn";
+  EXPECT_EQ(guild.GetAD(), "We raid at dawn");
+}
+
+TEST_F(GuildStateTest, OneMemberUpdateCopiesItsListedFieldsAndAValidCellOnly) {
+  Post({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{Member("a", 1), Member("b", 5)})});
+  const auto members = G::GuildMemberList();
+  const auto held = members->GetGuildMemeber("a");
+
+  struct Case {
+    const char* name;
+    std::vector<int32_t> location;
+    std::vector<int32_t> kept;
+  };
+  const Case cases[] = {
+      {"a cell", {9, 0}, {9, 0}},
+      {"a negative cell", {-1, 5}, {9, 0}},
+      {"three entries", {1, 2, 3}, {9, 0}},
+      {"none", {}, {9, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto update = std::make_shared<P::AccountSummary>(Member("a", 4, 2));
+    update->name = std::string("renamed ") + c.name;
+    update->location = c.location;
+    update->nation = "not copied";
+    Post({update});
+    EXPECT_EQ(members->GetGuildMemeber("a"), held) << "edited in place";
+    EXPECT_EQ(held->name, update->name);
+    EXPECT_EQ(held->guild_rank, 4);
+    EXPECT_EQ(held->guild_position, 2);
+    EXPECT_EQ(held->nation, "");
+    EXPECT_EQ(held->location, c.kept);
+  }
+  Post({std::make_shared<P::AccountSummary>(Member("stranger", 5))});
+  EXPECT_EQ(members->user_list.size(), 2u) << "a member not in the list is ignored";
+  EXPECT_EQ(members->GetMasterAccount()->account_id, "b");
+  EXPECT_EQ(members->GetRankUserCount(4), 1);
+  EXPECT_EQ(members->GetGuildMemeberByName("b-name"), members->GetGuildMemeber("b"));
+}
+
+TEST_F(GuildStateTest, OtherGuildsAreHeldOnePerServerAndTheOwnServerIsMinusOne) {
+  auto wolves = std::make_shared<P::Guild>();
+  wolves->guild_id = 1;
+  wolves->name = "Wolves";
+  auto bears = std::make_shared<P::Guild>();
+  bears->guild_id = 2;
+  Post({std::make_shared<P::OtherGuildInfo>(wolves, 12),
+        std::make_shared<P::OtherGuildMemberInfo>(std::vector<P::AccountSummary>{Member("x", 1)}, 12, 1)});
+  const auto others = G::OtherGuildInfo();
+  ASSERT_NE(others->GetOtherGuild(1, -1), nullptr);
+  EXPECT_EQ(others->GetOtherGuild(1, -1)->name, "Wolves");
+  EXPECT_NE(others->GetOtherGuild(1, 12), others->GetOtherGuild(1, 12)) << "a fresh object on every call";
+  EXPECT_EQ(others->GetOtherMember(1, -1)->guildMember.size(), 1u);
+
+  Post({std::make_shared<P::OtherGuildInfo>(bears, 12)});
+  ZovTest::LogCapture log;
+  EXPECT_EQ(others->GetOtherGuild(1, 12), nullptr) << "replaced by another guild of that server";
+  EXPECT_EQ(others->GetOtherGuild(1, 99), nullptr);
+  const auto texts = log.Texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "other guild information call"), 2);
+}
+
+// Each guild bonus source fills the store's cache; an update of one drops
+// that one's answers only.
+TEST_F(GuildStateTest, EachBonusContainerDropsItsCachedSumOnItsOwnUpdateOnly) {
+  LoadAbility();
+  Table::Manager::skill_etc.LoadTable(R"([{"KEY":100101,"ABILITY_KEY":100,"VALUE":2},
+                                          {"KEY":900,"ABILITY_KEY":100,"VALUE":3}])",
+                                      false);
+  Table::Manager::skill_guild.LoadTable(R"([{"KEY":10,"ABILITY_KEY":100,"VALUE":1.5,"GRADE":1,"MAX_LEVEL":5}])", false);
+  Table::Manager::skill_planet.LoadTable(R"([{"KEY":70,"ABILITY_KEY":100,"VALUE":4}])", false);
+  Table::Manager::guild_building.LoadTable(R"([{"KEY":501,"ABILITY1":900}])", false);
+  Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p1","ABILITY1":70}])", false);
+
+  P::GuildResearch research;
+  research.research_key = 10;
+  research.level = 2;
+  P::GuildBuildingInfo storage;
+  storage.building_key = "501";
+  storage.kind = 2;
+  storage.hp = storage.hp_max = 10;
+  const auto refill = [&] {
+    Post({std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{Member("me", 1, 1)}),
+          std::make_shared<P::GuildResearchList>(std::vector<P::GuildResearch>{research}),
+          std::make_shared<P::GuildBuildingList>(std::vector<P::GuildBuildingInfo>{storage}),
+          std::make_shared<P::GuildOccupationPlanetList>(std::vector<std::string>{"p1"})});
+  };
+  struct Source {
+    const char* name;
+    std::function<IAbilityContainer&()> container;
+    float sum;
+    std::function<void()> update;
+  };
+  const Source sources[] = {
+      {"members", [] { return std::ref<IAbilityContainer>(*G::GuildMemberList()); }, 2.0f,
+       [] { Post({std::make_shared<P::AccountSummary>(Member("me", 1, 1))}); }},
+      {"research", [] { return std::ref<IAbilityContainer>(*G::GuildResearch()); }, 3.0f,
+       [&] { Post({std::make_shared<P::GuildResearch>(research)}); }},
+      {"buildings", [] { return std::ref<IAbilityContainer>(*G::GuildBuildingList()); }, 3.0f,
+       [&] { Post({std::make_shared<P::GuildBuildingInfo>(storage)}); }},
+      {"planets", [] { return std::ref<IAbilityContainer>(*G::GuildOccupationPlanetList()); }, 4.0f,
+       [] { Post({std::make_shared<P::GuildOccupationPlanetList>(std::vector<std::string>{"p1"})}); }},
+  };
+  for (const auto& updated : sources) {
+    SCOPED_TRACE(updated.name);
+    LoadAbility();
+    refill();
+    for (const auto& source : sources) EXPECT_FLOAT_EQ(Cached(source.container()), source.sum) << source.name;
+    // Without the ability row a fresh answer is 0; cached answers keep their sum.
+    Table::Manager::ability_base.dicData.Clear();
+    updated.update();
+    for (const auto& source : sources) {
+      EXPECT_FLOAT_EQ(Cached(source.container()), &source == &updated ? 0.0f : source.sum) << source.name;
+    }
+  }
+}
+
+TEST_F(GuildStateTest, TheMembersGrantThePlayersOwnPositionOnly) {
+  LoadAbility();
+  Table::Manager::skill_etc.LoadTable(R"([{"KEY":100101,"ABILITY_KEY":100,"VALUE":2},
+                                          {"KEY":100102,"ABILITY_KEY":100,"VALUE":5}])",
+                                      false);
+  const auto members = G::GuildMemberList();
+  struct Case {
+    const char* name;
+    std::vector<P::AccountSummary> list;
+    float sum;
+  };
+  const Case cases[] = {
+      {"expert", {Member("other", 1, 2), Member("me", 1, 1)}, 2.0f},
+      {"spokesman", {Member("me", 1, 2)}, 5.0f},
+      {"assistant", {Member("me", 1, 3)}, 0.0f},
+      {"others' positions", {Member("other", 1, 1)}, 0.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Post({std::make_shared<P::GuildMemberList>(c.list)});
+    EXPECT_FLOAT_EQ(Asked(*members), c.sum);
+  }
+}
+
+TEST_F(GuildStateTest, ResearchIsEditedInPlaceAndOnlyLevelsAboveZeroGrant) {
+  LoadAbility();
+  Table::Manager::skill_guild.LoadTable(R"([{"KEY":10,"ABILITY_KEY":100,"VALUE":1.5,"GRADE":1,"MAX_LEVEL":3},
+                                            {"KEY":11,"ABILITY_KEY":100,"VALUE":10,"GRADE":1,"MAX_LEVEL":2},
+                                            {"KEY":20,"ABILITY_KEY":101,"VALUE":1,"GRADE":2,"MAX_LEVEL":1}])",
+                                        false);
+  const auto research = G::GuildResearch();
+  auto first = std::make_shared<P::GuildResearch>();
+  first->research_key = 10;
+  first->level = 3;
+  first->is_upgrading = 1;
+  Post({first});
+  auto second = std::make_shared<P::GuildResearch>();
+  second->research_key = 11;
+  Post({second});
+  ASSERT_EQ(research->guildResearchList.size(), 2u);
+  EXPECT_FLOAT_EQ(Asked(*research), 4.5f) << "a level of 0 grants nothing";
+  EXPECT_TRUE(research->HasUpgradeProrgress(11));
+  EXPECT_FALSE(research->HasUpgradeProrgress(10)) << "its own upgrade does not count";
+
+  auto edit = std::make_shared<P::GuildResearch>();
+  edit->research_key = 11;
+  edit->level = 2;
+  edit->is_recommended = 1;
+  Post({edit});
+  EXPECT_EQ(research->guildResearchList.size(), 2u);
+  EXPECT_EQ(research->GetData(11), research->guildResearchList[1]) << "the entry object stays";
+  EXPECT_EQ(research->GetData(11)->level, 2);
+  EXPECT_EQ(research->GetTotalLevel(), 5);
+  EXPECT_EQ(research->GetRecommandCount(), 1);
+  EXPECT_FALSE(research->HasRemainResearch(1)) << "every row of grade 1 at its maximum";
+  EXPECT_TRUE(research->HasRemainResearch(2)) << "a row not researched at all";
+  EXPECT_FALSE(research->HasRemainResearch(3)) << "a grade without rows";
+}
+
+TEST_F(GuildStateTest, TheDonationAllowanceFollowsTheUsedUpTimeAndNeverDividesByZero) {
+  struct Case {
+    const char* name;
+    int32_t total, step;
+    int64_t usedUpIn;  // W - now
+    int32_t time, value;
+  };
+  const Case cases[] = {
+      {"passed", 480, 60, -5, 480, 8},
+      {"60 s left", 480, 60, 60, 420, 8},
+      {"470 s left", 480, 60, 470, 10, 1},
+      {"no step configured", 480, 0, 60, 420, 0},
+      {"no step, passed", 480, 0, -5, 480, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table::Manager::game_config.LoadTable(
+        "[{\"KEY\":\"GUILD_DONATE_LIMIT_TOTAL_TIME\",\"VALUE\":\"" + std::to_string(c.total) +
+            "\"},{\"KEY\":\"GUILD_DONATE_LIMIT_TIME\",\"VALUE\":\"" + std::to_string(c.step) + "\"}]",
+        false);
+    auto state = std::make_shared<P::GuildResearchState>();
+    state->start_time = static_cast<int32_t>(kNow - 1000);
+    state->accumulated_time = static_cast<int32_t>(1000 + c.usedUpIn);
+    Post({state});
+    const auto held = G::GuildResearchState();
+    EXPECT_EQ(held->PassedDonateTime(), c.usedUpIn);
+    EXPECT_EQ(held->GetAbleDonateTime(), c.time);
+    EXPECT_EQ(held->GetAbleDonateValue(), c.value);
+  }
+}
+
+TEST_F(GuildStateTest, DonationRankingsLeaveOutZeroPointsAndBreakTiesByTheEarlierUpdate) {
+  const auto entry = [](const char* id, int32_t daily, int32_t weekly, int32_t update) {
+    P::GuildDonateInfoData data;
+    data.account_id = id;
+    data.daily_research_point = daily;
+    data.weekly_research_point = weekly;
+    data.whole_research_point = weekly;
+    data.update_time = update;
+    return data;
+  };
+  Post({std::make_shared<P::GuildDonateInfo>(
+      std::vector<P::GuildDonateInfoData>{entry("me", 0, 50, 30), entry("a", 9, 50, 20), entry("b", 3, 80, 40),
+                                          entry("c", 3, 50, 20)},
+      100, 200)});
+  const auto info = G::GuildDonateInfo();
+  const auto ids = [](const std::vector<P::GuildDonateInfoData>& ranking) {
+    std::vector<std::string> out;
+    for (const auto& e : ranking) out.push_back(e.account_id);
+    return out;
+  };
+  EXPECT_EQ(ids(info->daily_rank), (std::vector<std::string>{"a", "c", "b"})) << "equal points: the earlier update first";
+  EXPECT_EQ(ids(info->weekly_rank), (std::vector<std::string>{"b", "a", "c", "me"}))
+      << "equal points and times keep the list's order";
+  EXPECT_EQ(info->GetMyDailyRank(), 0);
+  EXPECT_EQ(info->GetMyDailyRankInfo(), nullptr);
+  EXPECT_EQ(info->GetMyWeeklyRank(), 4);
+  EXPECT_EQ(info->GetMyWholeRankInfo()->account_id, "me");
+  EXPECT_EQ(info->next_weekly_check_time, 200);
+}
+
+TEST_F(GuildStateTest, OnlyAStandingResourceBuildingOfAnotherKeyBlocksAnother) {
+  P::GuildBuildingInfo standing;
+  standing.building_key = "501";
+  standing.kind = 4;
+  standing.state = 16;
+  P::GuildBuildingInfo fallen = standing;
+  fallen.building_key = "502";
+  fallen.state = 0;
+  Post({std::make_shared<P::GuildBuildingList>(std::vector<P::GuildBuildingInfo>{standing, fallen})});
+  const auto buildings = G::GuildBuildingList();
+  EXPECT_FALSE(buildings->IsBuildable(4, "502"));
+  EXPECT_TRUE(buildings->IsBuildable(4, "501"));
+  EXPECT_TRUE(buildings->IsBuildable(2, "502"));
+  EXPECT_EQ(buildings->GetBuildingCount(), 1);
+
+  auto edit = std::make_shared<P::GuildBuildingInfo>(fallen);
+  edit->state = 1;
+  edit->amount = 99;
+  const auto held = buildings->Get("502");
+  held->amount = 5;
+  Post({edit});
+  EXPECT_EQ(buildings->Get("502"), held) << "edited in place";
+  EXPECT_EQ(held->state, 1);
+  EXPECT_EQ(held->amount, 5) << "a single update leaves the amount";
+  EXPECT_EQ(buildings->GetList(4).size(), 2u);
+}
+
+TEST_F(GuildStateTest, TheFortressGrantsOnlyWhileTheStationOverlapsItsCentreArea) {
+  LoadAbility();
+  Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_STATION_TERRITORY_CELL","VALUE":"8"}])", false);
+  Table::Manager::skill_etc.LoadTable(R"([{"KEY":900,"ABILITY_KEY":100,"VALUE":3},
+                                          {"KEY":901,"ABILITY_KEY":100,"VALUE":20},
+                                          {"KEY":902,"ABILITY_KEY":100,"VALUE":300}])",
+                                      false);
+  Table::Manager::guild_building.LoadTable(
+      R"([{"KEY":1,"ABILITY1":900},{"KEY":2,"ABILITY1":901,"ABILITY2":0},{"KEY":3,"ABILITY1":902}])", false);
+  const auto building = [](const char* key, int32_t kind, int32_t hp) {
+    P::GuildBuildingInfo info;
+    info.building_key = key;
+    info.kind = kind;
+    info.hp = hp;
+    info.hp_max = 10;
+    info.pos_x = info.pos_y = 100;
+    return info;
+  };
+  struct Case {
+    const char* name;
+    std::vector<int32_t> station;
+    int32_t fortressHp;
+    float sum;  // storages (first only: 20) plus the fortress (3)
+  };
+  // The centre square spans 97 to 105 on both axes.
+  const Case cases[] = {
+      {"inside", {104, 104}, 10, 23.0f},
+      {"touching the right edge", {105, 100}, 10, 20.0f},
+      {"touching the left edge", {95, 100}, 10, 20.0f},
+      {"a damaged fortress", {100, 100}, 9, 20.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto station = std::make_shared<P::Station>();
+    station->location = c.station;
+    Post({station, std::make_shared<P::GuildBuildingList>(std::vector<P::GuildBuildingInfo>{
+                       building("1", 1, c.fortressHp), building("2", 2, 10), building("3", 2, 10)})});
+    EXPECT_FLOAT_EQ(Asked(*G::GuildBuildingList()), c.sum);
+  }
+}
+
+TEST_F(GuildStateTest, PlanetsGrantWhileHeldAndCountTheirGradeFive) {
+  LoadAbility();
+  Table::Manager::skill_planet.LoadTable(R"([{"KEY":70,"ABILITY_KEY":100,"VALUE":4},
+                                             {"KEY":71,"ABILITY_KEY":101,"VALUE":9}])",
+                                         false);
+  Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p1","ABILITY1":70,"ABILITY2":71,"GRADE":5},{"KEY":"p2","ABILITY1":70,"GRADE":5},
+          {"KEY":"p3","ABILITY1":72,"GRADE":3}])",
+      false);
+  Post({std::make_shared<P::GuildOccupationPlanetList>(std::vector<std::string>{"p1", "p3"})});
+  const auto planets = G::GuildOccupationPlanetList();
+  const auto key = Ability::Key::construction_time;
+  EXPECT_FLOAT_EQ(planets->GetAbilityValueByPlanet("p2", key, Ability::Type::all, Ability::Target::none), 0.0f)
+      << "a planet the guild does not hold";
+  EXPECT_FLOAT_EQ(Asked(*planets), 4.0f) << "p1's matching row; p3's row is missing";
+
+  auto count = std::make_shared<P::GuildOccupiedPlanetInfoRefresh>(std::vector<std::string>{"p1", "p2", "p3"});
+  count->planet_count = 99;
+  Post({count});
+  EXPECT_EQ(G::GuildOccupiedPlanetCount()->planet_count, 3) << "the list's length, not the stated count";
+  EXPECT_EQ(G::GuildOccupiedPlanetCount()->Grade5PlanetCount(), 2);
+}
+
+TEST_F(GuildStateTest, PlanetStoresCountNothingForAStartAheadOfTheClockAndNeverFillWithoutARate) {
+  Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p1","R1_PRODUCTION":2.0},{"KEY":"p2","R1_PRODUCTION":1.0}])", false);
+  Table::Manager::game_config.LoadTable(R"([{"KEY":"OCCUPIED_PLANET_R1_REWARD_MAX","VALUE":"1000"},
+                                            {"KEY":"OCCUPIED_PLANET_R2_REWARD_MAX","VALUE":"0"}])",
+                                        false);
+  Post({std::make_shared<P::GuildOccupationPlanetList>(std::vector<std::string>{"p1"})});
+  auto record = std::make_shared<P::GuildOccupationPlanetResource>();
+  record->resource_start_time = {{"p1", kNow + 100}, {"p2", kNow - 10}};
+  Post({record});
+  const auto stores = G::GuildOccupationPlanetResource();
+  EXPECT_EQ(stores->mineral.start_amount, 10) << "p1 starts ahead of the clock and adds nothing yet";
+  EXPECT_FLOAT_EQ(stores->mineral.rate, 3.0f);
+  EXPECT_FALSE(stores->metal.IsFull()) << "no rate: never full, even at a cap of 0";
+  EXPECT_FALSE(stores->RedDot());
+}
+
+}  // namespace
