@@ -78,6 +78,9 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, GuildBattleInfo);
   ZOV_SEAM_MEMBER(visitor, seams, GetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);
+  ZOV_SEAM_MEMBER(visitor, seams, MailGetList);
+  ZOV_SEAM_MEMBER(visitor, seams, MailRemove);
+  ZOV_SEAM_MEMBER(visitor, seams, MailReadAllAndReceiveItem);
 }
 const Engine::SeamGroup kStateSeamsGroup("Zov::Data::StateSeamsOf()", &ListStateSeams, sizeof(StateSeams), sizeof(std::function<void()>));
 

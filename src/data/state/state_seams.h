@@ -71,6 +71,17 @@ struct StateSeams {
   // `Zov.Net.Web.Protocol.SetFavoriteCoordinate` with the bookmark text under
   // the Delayed lock; on success the answer's favorite_coordinate_string.
   std::function<void(const std::string& favorite, OnText onSuccess)> SetFavoriteCoordinate;
+  // The mail calls under the Delayed lock; `onSuccess` runs after the call's
+  // own handler has posted its records. `MailGetList` (or, for reports,
+  // `MailGetListReport`) with the category name and the page number.
+  std::function<void(const std::string& categoryId, int32_t page, bool report, std::function<void()> onSuccess)>
+      MailGetList;
+  // `MailRemove` with the category's meta key, the all-delete flag and the ids.
+  std::function<void(const std::string& metaKey, bool allDelete, const std::vector<std::string>& ids,
+                     std::function<void()> onSuccess)>
+      MailRemove;
+  // `MailReadAllAndReceiveItem` with the category name.
+  std::function<void(const std::string& categoryId, std::function<void()> onSuccess)> MailReadAllAndReceiveItem;
 };
 
 StateSeams& StateSeamsOf();

@@ -9,6 +9,7 @@
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/common/common_calls.h"
+#include "net/protocol/mail/mail_calls.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -28,6 +29,35 @@ void InstallStateCalls() {
         std::make_shared<SetFavoriteCoordinate>(favorite), nullptr,
         [onSuccess = std::move(onSuccess)](SetFavoriteCoordinate& call) {
           if (onSuccess && call.Receive) onSuccess(call.Receive->favorite_coordinate_string);
+        },
+        nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.MailGetList = [](const std::string& categoryId, int32_t page, bool report, std::function<void()> onSuccess) {
+    const auto done = [onSuccess = std::move(onSuccess)](auto&) {
+      if (onSuccess) onSuccess();
+    };
+    if (report) {
+      Manager::Send(std::make_shared<MailGetListReport>(categoryId, page), nullptr, done, nullptr,
+                    Zov::Scene::Ui::LockType::Delayed);
+    } else {
+      Manager::Send(std::make_shared<MailGetList>(categoryId, page), nullptr, done, nullptr,
+                    Zov::Scene::Ui::LockType::Delayed);
+    }
+  };
+  seams.MailRemove = [](const std::string& metaKey, bool allDelete, const std::vector<std::string>& ids,
+                        std::function<void()> onSuccess) {
+    Manager::Send(
+        std::make_shared<MailRemove>(metaKey, allDelete, ids), nullptr,
+        [onSuccess = std::move(onSuccess)](MailRemove&) {
+          if (onSuccess) onSuccess();
+        },
+        nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.MailReadAllAndReceiveItem = [](const std::string& categoryId, std::function<void()> onSuccess) {
+    Manager::Send(
+        std::make_shared<MailReadAllAndReceiveItem>(categoryId), nullptr,
+        [onSuccess = std::move(onSuccess)](MailReadAllAndReceiveItem&) {
+          if (onSuccess) onSuccess();
         },
         nullptr, Zov::Scene::Ui::LockType::Delayed);
   };
