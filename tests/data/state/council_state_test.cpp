@@ -210,3 +210,49 @@ TEST_F(CouncilStateTest, AbilityRecordsSetTheSectorsTimersAndAResetStopsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace Ranking = Zov::Data::Target::Ranking;
+
+TEST_F(CouncilStateTest, ALeaderboardHoldsOneSectorsListAtATime) {
+  const auto entry = [](int32_t rank) {
+    P::RankingGuildForce guild;
+    guild.rank = rank;
+    return guild;
+  };
+  Ranking::RankingGuildForce board;
+  EXPECT_TRUE(board.UpdateBy(std::make_shared<P::RankingInfo<P::RankingGuildForce>>(
+      7, std::vector<P::RankingGuildForce>{entry(1), entry(2)}, std::make_shared<P::RankingGuildForce>(entry(5)))));
+  EXPECT_TRUE(board.UpdateBy(std::make_shared<P::RankingInfo<P::RankingGuildForce>>(
+      9, std::vector<P::RankingGuildForce>{entry(3)}, nullptr)));
+  EXPECT_EQ(board.ServerId(), 9);
+  ASSERT_EQ(board.RankingListCount(), 1);
+  EXPECT_EQ(board.RankingBaseList()[0]->rank, 3);
+  EXPECT_EQ(board.MyRankingBase(), nullptr) << "a list without the player's entry";
+  EXPECT_TRUE(board.IsGuildRanking());
+  EXPECT_TRUE(Ranking::RankingeRebelStrikesBackGuild().IsGuildRanking());
+  EXPECT_FALSE(Ranking::RankingeRebelStrikesBack().IsGuildRanking());
+
+  // A dark-zone player entry alone keeps the list.
+  Ranking::RankingDarkZone dark;
+  dark.UpdateBy(std::make_shared<P::RankingDarkZoneInfo>(std::vector<P::RankingDarkZone>(2), nullptr));
+  auto mine = std::make_shared<P::RankingDarkZone>();
+  mine->point = 40;
+  dark.UpdateBy(std::make_shared<P::RankingDarkZoneMyInfo>(mine));
+  EXPECT_EQ(dark.RankingBaseList().size(), 2u);
+  EXPECT_EQ(dark.MyRankingBase()->point, 40);
+}
+
+TEST_F(CouncilStateTest, TheLikesLeftNeverGoBelowZero) {
+  Table::Manager::event_config.LoadTable(R"([{"KEY":"DARKZONE_EVENT_LIKE_COUNT","VALUE":"5"}])", false);
+  Ranking::RankingDarkZoneHallOfHonor hall;
+  for (const auto& [given, left] : std::vector<std::pair<int32_t, int32_t>>{{0, 5}, {3, 2}, {5, 0}, {7, 0}}) {
+    hall.UpdateBy(std::make_shared<P::RankingDarkZoneHallOfHonorInfo>(std::vector<P::RankingDarkZoneHallOfHonor>(1), given));
+    EXPECT_EQ(hall.RemainLikeCount(), left) << given;
+  }
+  EXPECT_EQ(hall.RankingBaseList.size(), 1u);
+  Table::Manager::event_config.dicData.Clear();
+}
+
+}  // namespace

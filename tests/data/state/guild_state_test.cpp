@@ -493,3 +493,115 @@ TEST_F(GuildStateTest, PlanetStoresCountNothingForAStartAheadOfTheClockAndNeverF
 }
 
 }  // namespace
+
+namespace {
+
+using ProgressState = T::GuildMissionProgress::State;
+using CooperateState = T::GuildMissionCooperate::State;
+
+class GuildMissionTest : public GuildStateTest {
+ protected:
+  void TearDown() override {
+    Table::Manager::guild_quest.dicData.Clear();
+    GuildStateTest::TearDown();
+  }
+  static P::GuildMission Mission(int32_t id, const std::string& owner, int32_t state, int64_t start, int64_t end) {
+    P::GuildMission mission;
+    mission.id = id;
+    mission.owner_account_id = owner;
+    mission.state = state;
+    mission.start_time = start;
+    mission.end_time = end;
+    mission.is_paid = 1;
+    return mission;
+  }
+  static std::shared_ptr<P::GuildMissionInfo> Board(std::vector<P::GuildMission> mine, std::vector<P::GuildMission> helped) {
+    return std::make_shared<P::GuildMissionInfo>(std::vector<int32_t>{5, 7, 9}, 0, 0, 1, 1, std::move(mine),
+                                                 std::move(helped));
+  }
+};
+
+TEST_F(GuildMissionTest, StatesTurnAtTheEndTimeOnTheClockWithoutARecord) {
+  auto waiting = Mission(1, "me", 1, kNow - 50, kNow + 10);
+  waiting.help_requested = 1;
+  const auto cooperated = Mission(2, "me", 2, kNow - 40, kNow + 10);
+  const auto helped = Mission(3, "other", 3, kNow - 30, kNow + 10);
+  const auto mineToHelp = Mission(4, "me", 1, kNow - 30, kNow + 10);
+  Post({Board({waiting, cooperated}, {helped, mineToHelp})});
+  const auto board = G::GuildMission();
+  ASSERT_EQ(board->Progresses().size(), 2u);
+  ASSERT_EQ(board->Cooperates().size(), 1u) << "a mission the player owns is never offered for help";
+  const auto own = board->Progresses();
+  EXPECT_EQ(own[0]->Status(), ProgressState::WaitCooperation);
+  EXPECT_EQ(own[1]->Status(), ProgressState::Cooperated);
+  EXPECT_EQ(board->Cooperates()[0]->Status(), CooperateState::Cooperated);
+  EXPECT_EQ(board->GetProgressComplete(), 0);
+  bool ended = false;
+  auto subscription = own[1]->OnEndMission().Subscribe([&](const auto&) { ended = true; });
+
+  RunFor(11.0);
+  EXPECT_EQ(own[0]->Status(), ProgressState::NotShow) << "ended without a cooperation";
+  EXPECT_EQ(own[1]->Status(), ProgressState::Complete);
+  EXPECT_EQ(board->Cooperates()[0]->Status(), CooperateState::Complete);
+  EXPECT_TRUE(ended) << "the countdown ran on the game clock";
+  EXPECT_EQ(board->GetProgressComplete(), 1);
+  EXPECT_EQ(board->GetCooperationComplete(), 1);
+  EXPECT_TRUE(board->HasComplete());
+
+  Post({Board({waiting, cooperated}, {helped})});
+  EXPECT_EQ(board->Progresses().size(), 1u) << "the next record drops what is no longer shown";
+  EXPECT_TRUE(own[0]->Timer()->IsDisposed()) << "and ends the old entries' countdowns";
+  subscription.Dispose();
+
+  Post({Board({Mission(5, "me", 1, kNow, kNow + 600)}, {})});
+  const auto held = board->Progresses()[0];
+  ASSERT_FALSE(held->Timer()->IsDisposed());
+  Manager::Reset();
+  EXPECT_TRUE(held->Timer()->IsDisposed()) << "a store reset leaves no countdown running";
+}
+
+TEST_F(GuildMissionTest, OffersSortByGradeAndTheListsByStateThenTime) {
+  Table::Manager::guild_quest.LoadTable(R"([{"KEY":5,"GRADE":1},{"KEY":7,"GRADE":3},{"KEY":9,"GRADE":3}])", false);
+  const auto running = [](int32_t id, int64_t start, int32_t help) {
+    auto mission = Mission(id, "me", 1, start, kNow + 100);
+    mission.help_requested = help;
+    return mission;
+  };
+  const auto complete = Mission(9, "me", 2, kNow - 100, kNow - 1);
+  Post({Board({running(1, kNow - 10, 0), Mission(2, "me", 2, kNow - 90, kNow + 5), running(3, kNow - 20, 1), complete},
+              {Mission(10, "a", 1, kNow - 5, kNow + 50), Mission(11, "b", 3, kNow - 9, kNow - 2),
+               Mission(12, "c", 1, kNow - 8, kNow + 50), Mission(13, "d", 3, kNow - 9, kNow - 4)})});
+  const auto board = G::GuildMission();
+  EXPECT_EQ(board->Source->quest_list, (std::vector<int32_t>{9, 7, 5}));
+  std::vector<int32_t> ids;
+  for (const auto& entry : board->Progresses()) ids.push_back(entry->Source.id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{9, 3, 1, 2})) << "complete, then running by start, then cooperated";
+  ids.clear();
+  for (const auto& entry : board->Cooperates()) ids.push_back(entry->Source.id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{13, 11, 12, 10})) << "complete by end, then waiting by start";
+}
+
+TEST_F(GuildMissionTest, OnlyARunningFreeMissionBlocksAFreeAcceptAndRefreshesCostBeyondTheFreeOnes) {
+  Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_QUEST_LIST_FREE_REFRESH","VALUE":"3"},
+                                            {"KEY":"GUILD_QUEST_REFRESH_CASH","VALUE":"50"}])",
+                                        false);
+  auto paid = Mission(1, "me", 1, kNow - 10, kNow + 10);
+  Post({Board({paid}, {})});
+  const auto board = G::GuildMission();
+  EXPECT_EQ(board->GetFreeAccept(), 1) << "a paid mission does not block";
+  auto free = paid;
+  free.is_paid = 0;
+  Post({Board({paid, free}, {})});
+  EXPECT_EQ(board->GetFreeAccept(), 0);
+  EXPECT_NE(board->GetFreeProgressQuest(), nullptr);
+
+  const std::pair<int32_t, int32_t> prices[] = {{2, 0}, {3, 50}, {5, 150}};
+  for (const auto& [refreshes, gold] : prices) {
+    auto record = Board({}, {});
+    record->refresh_count = refreshes;
+    Post({record});
+    EXPECT_EQ(board->GetRefreshGold(), gold) << refreshes;
+  }
+}
+
+}  // namespace

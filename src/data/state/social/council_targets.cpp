@@ -9,6 +9,7 @@
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "data/records/record_context.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
@@ -286,5 +287,29 @@ bool OnNotifyCouncilHackingGatherResourceInfo::UpdateBy(
   }
   return true;
 }
+
+namespace Ranking {
+
+bool RankingUnidentifiedSignalMemberPoint::UpdateBy(
+    const std::shared_ptr<RP::RankingUnidentifiedSignalMemberPointInfo>& source) {
+  KeepsLast<RP::RankingUnidentifiedSignalMemberPointInfo>::UpdateBy(source);
+  RankingList = source->member_point_data;
+  MyRanking = source->my_point;
+  ServerId_ = source->server_id;
+  return true;
+}
+
+std::vector<const RP::RankingBase*> RankingUnidentifiedSignalMemberPoint::RankingBaseList() const {
+  std::vector<const RP::RankingBase*> list;
+  for (const auto& entry : RankingList) list.push_back(&entry);
+  return list;
+}
+
+int32_t BaseRankingDarkZoneHallOfHonor::RemainLikeCount() const {
+  const int32_t allowed = Table::Manager::event_config.GetInt("DARKZONE_EVENT_LIKE_COUNT");
+  return std::max(0, allowed - LikeCount);
+}
+
+}  // namespace Ranking
 
 }  // namespace Zov::Data::Target

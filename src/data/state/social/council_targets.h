@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -208,30 +209,174 @@ ZOV_KEEPER_TARGET(CouncilContributeRanking, "Zov.Data.Target.CouncilContributeRa
 ZOV_KEEPER_TARGET(CouncilOccupyInfo, "Zov.Data.Target.CouncilOccupyInfo", CouncilDetail::P::CouncilOccupyInfo)
 
 namespace Ranking {
-#define ZOV_RANKING_TARGET(Name, ...) ZOV_KEEPER_TARGET(Name, "Zov.Data.Target.Ranking." #Name, __VA_ARGS__)
-ZOV_RANKING_TARGET(RankingGuildForce, CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingGuildForce>)
-ZOV_RANKING_TARGET(RankingGuildKillCount, CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingGuildKillCount>)
-ZOV_RANKING_TARGET(RankingUserForce, CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingUserForce>)
-ZOV_RANKING_TARGET(RankingUserKillCount, CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingUserKillCount>)
-ZOV_RANKING_TARGET(RankingUserCommandCenterLevel,
-                   CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingUserCommandCenterLevel>)
-ZOV_RANKING_TARGET(RankingUserCommanderLevel, CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingUserCommanderLevel>)
-ZOV_RANKING_TARGET(RankingSector, CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingSector>)
-ZOV_RANKING_TARGET(RankingPersonal, CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingPersonal>)
-ZOV_RANKING_TARGET(RankingeRebelStrikesBack, CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingeRebelStrikesBack>)
-ZOV_RANKING_TARGET(RankingeRebelStrikesBackGuild,
-                   CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingeRebelStrikesBackGuild>)
-ZOV_RANKING_TARGET(RankingUnidentifiedSignalGuild,
-                   CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingUnidentifiedSignalGuild>)
-ZOV_RANKING_TARGET(RankingUnidentifiedSignalMemberPoint, CouncilDetail::P::RankingUnidentifiedSignalMemberPointInfo)
-ZOV_RANKING_TARGET(RankingOccupationPlanetWar, CouncilDetail::P::RankingInfo<CouncilDetail::P::RankingOccupationPlanetWar>)
-ZOV_RANKING_TARGET(RankingDarkZoneHallOfHonor, CouncilDetail::P::RankingDarkZoneHallOfHonorInfo)
-ZOV_RANKING_TARGET(RankingDarkZone, CouncilDetail::P::RankingDarkZoneInfo, CouncilDetail::P::RankingDarkZoneMyInfo)
-ZOV_RANKING_TARGET(RankingDarkZoneDeepHallOfHonor, CouncilDetail::P::RankingDarkZoneDeepHallOfHonorInfo)
-ZOV_RANKING_TARGET(RankingDarkZoneDeep, CouncilDetail::P::RankingDarkZoneDeepInfo,
-                   CouncilDetail::P::RankingDarkZoneDeepMyInfo)
+
+namespace RP = CouncilDetail::P;
+
+// What the list leaderboards answer alike.
+class IRanking {
+ public:
+  virtual ~IRanking() = default;
+  // The entries in server order, as their common base.
+  virtual std::vector<const RP::RankingBase*> RankingBaseList() const = 0;
+  virtual const RP::RankingBase* MyRankingBase() const = 0;
+  int32_t RankingListCount() const { return static_cast<int32_t>(RankingBaseList().size()); }
+  virtual int64_t ServerId() const = 0;
+  virtual bool IsGuildRanking() const = 0;
+};
+
+// One leaderboard of entry type TRanking: each record replaces the whole
+// list, the player's entry and the sector (so another sector's list replaces
+// the own one). The last record is kept as well.
+template <class TRanking>
+class RankingInfo : public RecordKeeper<RP::RankingInfo<TRanking>>, public IRanking {
+ public:
+  std::vector<TRanking> RankingList;
+  std::shared_ptr<TRanking> MyRanking;
+  int64_t ServerId_ = 0;
+
+  bool UpdateBy(const std::shared_ptr<RP::RankingInfo<TRanking>>& source) override {
+    KeepsLast<RP::RankingInfo<TRanking>>::UpdateBy(source);
+    RankingList = source->ranking_data;
+    MyRanking = source->my_ranking;
+    ServerId_ = source->server_id;
+    return true;
+  }
+  std::vector<const RP::RankingBase*> RankingBaseList() const override {
+    std::vector<const RP::RankingBase*> list;
+    for (const TRanking& entry : RankingList) list.push_back(&entry);
+    return list;
+  }
+  const RP::RankingBase* MyRankingBase() const override { return MyRanking.get(); }
+  int64_t ServerId() const override { return ServerId_; }
+  bool IsGuildRanking() const override { return std::is_base_of_v<RP::RankingGuild, TRanking>; }
+};
+
+enum class RankingType : int32_t {
+  GuildForce = 0, GuildKillCount = 1, UserForce = 2, UserKillCount = 3, UserCommandCenterLevel = 4,
+  UserCommanderLevel = 5, RankingSector = 6, RankingeRebelStrikesBack = 7, RankingeRebelStrikesBackGuild = 8,
+};
+
+#define ZOV_RANKING_TARGET(Name)                                          \
+  class Name : public RankingInfo<RP::Name> {                             \
+   public:                                                                \
+    static constexpr const char* FullName = "Zov.Data.Target.Ranking." #Name; \
+  };
+ZOV_RANKING_TARGET(RankingGuildForce)
+ZOV_RANKING_TARGET(RankingGuildKillCount)
+ZOV_RANKING_TARGET(RankingUserForce)
+ZOV_RANKING_TARGET(RankingUserKillCount)
+ZOV_RANKING_TARGET(RankingUserCommandCenterLevel)
+ZOV_RANKING_TARGET(RankingUserCommanderLevel)
+ZOV_RANKING_TARGET(RankingSector)
+ZOV_RANKING_TARGET(RankingPersonal)
+ZOV_RANKING_TARGET(RankingeRebelStrikesBack)
+ZOV_RANKING_TARGET(RankingeRebelStrikesBackGuild)
+ZOV_RANKING_TARGET(RankingUnidentifiedSignalGuild)
+ZOV_RANKING_TARGET(RankingOccupationPlanetWar)
 #undef ZOV_RANKING_TARGET
+
+// The points of the guild's members in the unidentified-signal event.
+class RankingUnidentifiedSignalMemberPoint : public RecordKeeper<RP::RankingUnidentifiedSignalMemberPointInfo>,
+                                             public IRanking {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.Ranking.RankingUnidentifiedSignalMemberPoint";
+  std::vector<RP::RankingUnidentifiedSignalMemberPoint> RankingList;
+  std::shared_ptr<RP::RankingUnidentifiedSignalMemberPoint> MyRanking;
+  int64_t ServerId_ = 0;
+  bool UpdateBy(const std::shared_ptr<RP::RankingUnidentifiedSignalMemberPointInfo>& source) override;
+  std::vector<const RP::RankingBase*> RankingBaseList() const override;
+  const RP::RankingBase* MyRankingBase() const override { return MyRanking.get(); }
+  int64_t ServerId() const override { return ServerId_; }
+  bool IsGuildRanking() const override { return false; }
+};
+
+// The dark-zone leaderboards: a list record replaces the list and the
+// player's entry; a my-info record only the player's entry.
+class BaseRankingDarkZone {
+ public:
+  virtual ~BaseRankingDarkZone() = default;
+  virtual std::vector<const RP::BaseRankingDarkZone*> RankingBaseList() const = 0;
+  virtual const RP::BaseRankingDarkZone* MyRankingBase() const = 0;
+};
+
+template <class TEntry, class TList, class TMine>
+class DarkZoneRanking : public RecordKeeper<TList, TMine>, public BaseRankingDarkZone {
+ public:
+  std::vector<TEntry> RankingList;
+  std::shared_ptr<TEntry> MyRanking;
+  bool UpdateBy(const std::shared_ptr<TList>& source) override {
+    KeepsLast<TList>::UpdateBy(source);
+    RankingList = source->ranking_data;
+    MyRanking = source->my_ranking;
+    return true;
+  }
+  bool UpdateBy(const std::shared_ptr<TMine>& source) override {
+    KeepsLast<TMine>::UpdateBy(source);
+    MyRanking = source->myRanking;
+    return true;
+  }
+  std::vector<const RP::BaseRankingDarkZone*> RankingBaseList() const override {
+    std::vector<const RP::BaseRankingDarkZone*> list;
+    for (const TEntry& entry : RankingList) list.push_back(&entry);
+    return list;
+  }
+  const RP::BaseRankingDarkZone* MyRankingBase() const override { return MyRanking.get(); }
+};
+
+class RankingDarkZone : public DarkZoneRanking<RP::RankingDarkZone, RP::RankingDarkZoneInfo, RP::RankingDarkZoneMyInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.Ranking.RankingDarkZone";
+};
+
+class RankingDarkZoneDeep
+    : public DarkZoneRanking<RP::RankingDarkZoneDeep, RP::RankingDarkZoneDeepInfo, RP::RankingDarkZoneDeepMyInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.Ranking.RankingDarkZoneDeep";
+};
+
+// The halls of honour: the list and the likes the player has given.
+class BaseRankingDarkZoneHallOfHonor {
+ public:
+  virtual ~BaseRankingDarkZoneHallOfHonor() = default;
+  int32_t LikeCount = 0;
+  // "DARKZONE_EVENT_LIKE_COUNT" minus the likes given, never below 0.
+  int32_t RemainLikeCount() const;
+};
+
+template <class TEntry, class TList>
+class HallOfHonorRanking : public RecordKeeper<TList>, public BaseRankingDarkZoneHallOfHonor {
+ public:
+  std::vector<TEntry> RankingBaseList;
+  bool UpdateBy(const std::shared_ptr<TList>& source) override {
+    KeepsLast<TList>::UpdateBy(source);
+    RankingBaseList = source->ranking_data;
+    LikeCount = source->now_count;
+    return true;
+  }
+};
+
+class RankingDarkZoneHallOfHonor
+    : public HallOfHonorRanking<RP::RankingDarkZoneHallOfHonor, RP::RankingDarkZoneHallOfHonorInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.Ranking.RankingDarkZoneHallOfHonor";
+};
+
+class RankingDarkZoneDeepHallOfHonor
+    : public HallOfHonorRanking<RP::RankingDarkZoneDeepHallOfHonor, RP::RankingDarkZoneDeepHallOfHonorInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.Ranking.RankingDarkZoneDeepHallOfHonor";
+};
+
 }  // namespace Ranking
+
+// A plain ranking row of the journey-war event state and its pages.
+class RankingSlot {
+ public:
+  int32_t rank = 0;
+  std::string account_id, name, guild_short_name, profile_image;
+  int64_t point = 0;
+  std::string skin_account_id;
+};
 
 #undef ZOV_KEEPER_TARGET
 

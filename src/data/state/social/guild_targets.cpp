@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/time/timer.h"
+#include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "data/tables/guild_tables.h"
@@ -28,17 +29,6 @@ namespace {
 
 // epoch seconds lie strictly before the synchronised now.
 bool Ended(int64_t seconds) { return static_cast<double>(seconds) < P::RecordContext::SynchronizedSecond(); }
-
-// The own mission's state is Complete: it has ended after a cooperation.
-bool IsOwnComplete(const P::GuildMission& mission) {
-  return mission.state != 3 && Ended(mission.end_time) && mission.state == 2;
-}
-
-// The helped mission's state is Complete: not the player's own, ended completed.
-bool IsHelpComplete(const P::GuildMission& mission) {
-  if (P::RecordContext::IsMe(mission.owner_account_id) || mission.state == 2) return false;
-  return Ended(mission.end_time) && mission.state == 3;
-}
 
 // The whole part as a 64-bit integer; the nearest end beyond the range, 0
 // for a value that is not a number.
@@ -225,25 +215,186 @@ std::shared_ptr<OtherGuildInfo::OtherGuildMemberInfo> OtherGuildInfo::GetOtherMe
   return found->second;
 }
 
+GuildMissionEntry::GuildMissionEntry(const P::GuildMission& mission)
+    : Source(mission), _timer(Vantel::Utility::Timer::CreateFromSeconds(mission.start_time, mission.end_time, int64_t{0})) {
+  if (_timer) _timer->Start();
+}
+
+GuildMissionEntry::~GuildMissionEntry() { Dispose(); }
+
+const Table::guild_questTableItem* GuildMissionEntry::TableItem() const {
+  return Table::Manager::guild_quest.GetItem(Source.quest_key);
+}
+
+Rx::Observable<Vantel::Utility::ITimerPtr> GuildMissionEntry::OnEndMission() const {
+  return _timer ? _timer->ObservableOnEnd() : Rx::Observable<Vantel::Utility::ITimerPtr>();
+}
+
+void GuildMissionEntry::Dispose() {
+  if (_timer) _timer->Dispose();
+}
+
+GuildMissionProgress::State GuildMissionProgress::GetState(const P::GuildMission* mission) {
+  if (!mission || mission->state == GuildMissionInfo::STATE_COOPERATED_HELP) return State::NotShow;
+  if (Ended(mission->end_time)) {
+    // An own mission that ended without a cooperation is no longer shown.
+    return mission->state == GuildMissionInfo::STATE_COOPERATED ? State::Complete : State::NotShow;
+  }
+  if (mission->state == GuildMissionInfo::STATE_COOPERATED) return State::Cooperated;
+  return mission->help_requested != 0 ? State::WaitCooperation : State::NotShared;
+}
+
+GuildMissionCooperate::State GuildMissionCooperate::GetState(const P::GuildMission* mission) {
+  if (!mission || P::RecordContext::IsMe(mission->owner_account_id) ||
+      mission->state == GuildMissionInfo::STATE_COOPERATED) {
+    return State::NotShow;
+  }
+  if (Ended(mission->end_time)) {
+    return mission->state == GuildMissionInfo::STATE_COOPERATED_HELP ? State::Complete : State::NotShow;
+  }
+  return mission->state == GuildMissionInfo::STATE_COOPERATED_HELP ? State::Cooperated : State::WaitCooperation;
+}
+
+GuildMissionInfo::~GuildMissionInfo() { DisposeEntries(); }
+
+void GuildMissionInfo::DisposeEntries() {
+  for (const auto& entry : _progresses) entry->Dispose();
+  for (const auto& entry : _cooperates) entry->Dispose();
+  _progresses.clear();
+  _cooperates.clear();
+}
+
+int32_t GuildMissionInfo::FreeRefreshCount() { return Table::Manager::game_config.GetInt("GUILD_QUEST_LIST_FREE_REFRESH"); }
+int32_t GuildMissionInfo::ReceiveQuestCash() { return Table::Manager::game_config.GetInt("GUILD_QUEST_ADD_RECEIPT_CASH"); }
+int32_t GuildMissionInfo::OpenLevel() { return Table::Manager::game_config.GetInt("GUILD_QUEST_OPEN_LEVEL"); }
+int32_t GuildMissionInfo::RefreshCash() { return Table::Manager::game_config.GetInt("GUILD_QUEST_REFRESH_CASH"); }
+
+bool GuildMissionInfo::UpdateBy(const std::shared_ptr<P::GuildMissionInfo>& source) {
+  Source = source;
+  SortQuestList();
+  UpdateProgress();
+  UpdateCooperate();
+  return true;
+}
+
+void GuildMissionInfo::SortQuestList() {
+  if (!Source) return;
+  const auto grade = [](int32_t key) {
+    const Table::guild_questTableItem* row = Table::Manager::guild_quest.GetItem(key);
+    return row ? row->GRADE : 0;
+  };
+  std::stable_sort(Source->quest_list.begin(), Source->quest_list.end(), [&](int32_t a, int32_t b) {
+    const int32_t ga = grade(a), gb = grade(b);
+    return ga != gb ? ga > gb : a > b;
+  });
+}
+
+void GuildMissionInfo::UpdateProgress() {
+  for (const auto& entry : _progresses) entry->Dispose();
+  _progresses.clear();
+  if (!Source) return;
+  for (const P::GuildMission& mission : Source->quest_my_list) {
+    if (GuildMissionProgress::GetState(&mission) != GuildMissionProgress::State::NotShow) {
+      _progresses.push_back(std::make_shared<GuildMissionProgress>(mission));
+    }
+  }
+  std::stable_sort(_progresses.begin(), _progresses.end(), [](const auto& a, const auto& b) {
+    const int32_t wa = CalculateStatusWeight(*a), wb = CalculateStatusWeight(*b);
+    return wa != wb ? wa < wb : a->Source.start_time < b->Source.start_time;
+  });
+}
+
+void GuildMissionInfo::UpdateCooperate() {
+  for (const auto& entry : _cooperates) entry->Dispose();
+  _cooperates.clear();
+  if (!Source) return;
+  for (const P::GuildMission& mission : Source->quest_help_list) {
+    if (GuildMissionCooperate::GetState(&mission) != GuildMissionCooperate::State::NotShow) {
+      _cooperates.push_back(std::make_shared<GuildMissionCooperate>(mission));
+    }
+  }
+  using State = GuildMissionCooperate::State;
+  std::stable_sort(_cooperates.begin(), _cooperates.end(), [](const auto& a, const auto& b) {
+    const State sa = a->Status(), sb = b->Status();
+    const int32_t wa = CalculateStatusWeight(sa), wb = CalculateStatusWeight(sb);
+    if (wa != wb) return wa < wb;
+    if (sa == State::WaitCooperation) return a->Source.start_time < b->Source.start_time;
+    if (sa == State::Complete) return a->Source.end_time < b->Source.end_time;
+    return false;
+  });
+}
+
+int32_t GuildMissionInfo::CalculateStatusWeight(const GuildMissionProgress& progress) {
+  switch (progress.Status()) {
+    case GuildMissionProgress::State::Complete: return 0;
+    case GuildMissionProgress::State::NotShared:
+    case GuildMissionProgress::State::WaitCooperation: return 1;
+    case GuildMissionProgress::State::Cooperated: return 2;
+    default: return std::numeric_limits<int32_t>::max();
+  }
+}
+
+int32_t GuildMissionInfo::CalculateStatusWeight(GuildMissionCooperate::State state) {
+  switch (state) {
+    case GuildMissionCooperate::State::Complete: return 0;
+    case GuildMissionCooperate::State::Cooperated: return 1;
+    case GuildMissionCooperate::State::WaitCooperation: return 2;
+    default: return std::numeric_limits<int32_t>::max();
+  }
+}
+
+bool GuildMissionInfo::IsOpenLevelAndShowResultMessage(bool onlyChecked) const {
+  const int32_t level = OpenLevel();
+  const bool open = UniqueModuleLevel(EModuleType::commandcenter) >= level;
+  if (!open && !onlyChecked) UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102181), std::to_string(level)));
+  return open;
+}
+
+bool GuildMissionInfo::IsAvailableFreeAccept() const { return GetFreeProgressQuest() == nullptr; }
+
+std::shared_ptr<GuildMissionProgress> GuildMissionInfo::GetFreeProgressQuest() const {
+  for (const auto& entry : _progresses) {
+    if (entry->Source.is_paid == 0 && !Ended(entry->Source.end_time)) return entry;
+  }
+  return nullptr;
+}
+
+int32_t GuildMissionInfo::GetRefreshGold() const {
+  const int32_t free = FreeRefreshCount();
+  if (!Source || Source->refresh_count < free) return 0;
+  return (Source->refresh_count - free + 1) * RefreshCash();
+}
+
+bool GuildMissionInfo::HasCooperating() const {
+  return std::any_of(_cooperates.begin(), _cooperates.end(),
+                     [](const auto& e) { return e->Status() == GuildMissionCooperate::State::Cooperated; });
+}
+
+bool GuildMissionInfo::HasComplete() const {
+  return std::any_of(_cooperates.begin(), _cooperates.end(),
+                     [](const auto& e) { return e->Status() == GuildMissionCooperate::State::Complete; });
+}
+
 int32_t GuildMissionInfo::GetFreeAccept() const {
   if (!Source) return 0;
-  for (const P::GuildMission& mission : Source->quest_my_list) {
-    if (mission.is_paid == 0 && !Ended(mission.end_time)) return 0;  // a free mission is running
-  }
-  return Source->quest_left_count > 0 && !Source->quest_list.empty() ? 1 : 0;
+  return IsAvailableFreeAccept() && Source->quest_left_count > 0 && !Source->quest_list.empty() ? 1 : 0;
 }
 
 int32_t GuildMissionInfo::GetProgressComplete() const {
   if (!Source) return 0;
   int32_t count = 0;
-  for (const P::GuildMission& mission : Source->quest_my_list) count += IsOwnComplete(mission) ? 1 : 0;
+  for (const P::GuildMission& mission : Source->quest_my_list) {
+    count += GuildMissionProgress::GetState(&mission) == GuildMissionProgress::State::Complete ? 1 : 0;
+  }
   return count;
 }
 
 int32_t GuildMissionInfo::GetCooperationComplete() const {
   if (!Source) return 0;
   int32_t count = 0;
-  for (const P::GuildMission& mission : Source->quest_help_list) count += IsHelpComplete(mission) ? 1 : 0;
+  for (const P::GuildMission& mission : Source->quest_help_list) {
+    count += GuildMissionCooperate::GetState(&mission) == GuildMissionCooperate::State::Complete ? 1 : 0;
+  }
   return count;
 }
 

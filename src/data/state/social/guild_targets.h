@@ -20,6 +20,7 @@
 #include "data/records/guild_records.h"
 #include "data/records/guild_war_records.h"
 #include "core/data/module_type.h"
+#include "core/time/itimer.h"
 #include "data/state/ability_container.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/progress/occupation_planet_resource.h"
@@ -30,6 +31,10 @@ namespace Zov::Net::Socket::Protocol {
 struct GUILD_EVENT_NOTIFY;
 struct UPDATE_GUILD_INFO_NOTIFY;
 }  // namespace Zov::Net::Socket::Protocol
+
+namespace Zov::Table {
+struct guild_questTableItem;
+}  // namespace Zov::Table
 
 namespace Zov::Data::Target {
 
@@ -285,23 +290,103 @@ class GuildApplicantInfo : public TargetOf<GuildDetail::P::GuildPositionApplican
   }
 };
 
-// The guild missions: the last record and the badge counts derived from it
-// against the synchronised clock.
+// One mission shown in a list: its record, a countdown from its start to its
+// end on the game clock, and a state computed from the record and the clock
+// whenever it is read, so it changes at the end time without a new record.
+// Disposing (or the next board update) ends the countdown.
+class GuildMissionEntry {
+ public:
+  explicit GuildMissionEntry(const GuildDetail::P::GuildMission& mission);
+  GuildMissionEntry(const GuildMissionEntry&) = delete;
+  GuildMissionEntry& operator=(const GuildMissionEntry&) = delete;
+  virtual ~GuildMissionEntry();
+  GuildDetail::P::GuildMission Source;
+  // The guild_quest row of the mission's quest_key, or null.
+  const Table::guild_questTableItem* TableItem() const;
+  const Vantel::Utility::ITimerPtr& Timer() const { return _timer; }
+  // Emits when the countdown ends.
+  Rx::Observable<Vantel::Utility::ITimerPtr> OnEndMission() const;
+  void Dispose();
+
+ private:
+  Vantel::Utility::ITimerPtr _timer;
+};
+
+// The player's own mission.
+class GuildMissionProgress : public GuildMissionEntry {
+ public:
+  enum class State : int32_t { NotShow = 0, NotShared = 1, WaitCooperation = 2, Cooperated = 3, Complete = 4 };
+  using GuildMissionEntry::GuildMissionEntry;
+  static State GetState(const GuildDetail::P::GuildMission* mission);
+  State Status() const { return GetState(&Source); }
+};
+
+// Another member's mission the player can help with or has helped with.
+class GuildMissionCooperate : public GuildMissionEntry {
+ public:
+  enum class State : int32_t { NotShow = 0, Complete = 1, Cooperated = 2, WaitCooperation = 3 };
+  using GuildMissionEntry::GuildMissionEntry;
+  static State GetState(const GuildDetail::P::GuildMission* mission);
+  State Status() const { return GetState(&Source); }
+};
+
+// The guild missions: the last record, the offer list by grade, and the two
+// working lists with their countdowns.
 class GuildMissionInfo : public TargetOf<GuildDetail::P::GuildMissionInfo> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildMissionInfo";
+  static constexpr int32_t STATE_START = 1;
+  static constexpr int32_t STATE_COOPERATED = 2;
+  static constexpr int32_t STATE_COOPERATED_HELP = 3;
   std::shared_ptr<GuildDetail::P::GuildMissionInfo> Source;
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildMissionInfo>& source) override {
-    Source = source;
-    return true;
-  }
-  // 1 when no free (unpaid) mission of the player's is running, missions can
-  // still be taken and some are offered; else 0.
+
+  GuildMissionInfo() = default;
+  GuildMissionInfo(const GuildMissionInfo&) = delete;
+  GuildMissionInfo& operator=(const GuildMissionInfo&) = delete;
+  ~GuildMissionInfo() override;
+
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildMissionInfo>& source) override;
+  const std::vector<std::shared_ptr<GuildMissionProgress>>& Progresses() const { return _progresses; }
+  const std::vector<std::shared_ptr<GuildMissionCooperate>>& Cooperates() const { return _cooperates; }
+
+  static int32_t FreeRefreshCount();
+  static int32_t ReceiveQuestCash();
+  static int32_t OpenLevel();
+  static int32_t RefreshCash();
+
+  // The command centre has reached the opening level; when not and not only
+  // checking, the toast 102181 with that level.
+  bool IsOpenLevelAndShowResultMessage(bool onlyChecked) const;
+  bool IsAvailableAccept() const { return Source && Source->quest_left_count > 0; }
+  bool IsAvailableAcceptList() const { return Source && !Source->quest_list.empty(); }
+  bool IsAvailableCooperate() const { return Source && Source->help_left_count > 0; }
+  // No free (unpaid) own mission is running.
+  bool IsAvailableFreeAccept() const;
+  std::shared_ptr<GuildMissionProgress> GetFreeProgressQuest() const;
+  bool IsAvailableFreeRefresh() const { return Source && Source->refresh_count < FreeRefreshCount(); }
+  // 0 while free refreshes are left, then RefreshCash per refresh beyond them.
+  int32_t GetRefreshGold() const;
+  bool HasCooperating() const;
+  bool HasComplete() const;
+  // 1 when a free mission can be accepted from a non-empty offer; else 0.
   int32_t GetFreeAccept() const;
   // The player's own missions that have ended after a cooperation.
   int32_t GetProgressComplete() const;
   // The helped missions (not the player's own) that have ended completed.
   int32_t GetCooperationComplete() const;
+
+  void SortQuestList();
+  void UpdateProgress();
+  void UpdateCooperate();
+  static int32_t CalculateStatusWeight(const GuildMissionProgress& progress);
+  static int32_t CalculateStatusWeight(GuildMissionCooperate::State state);
+  // Ends every entry's countdown and empties both lists (the store does so
+  // before it replaces the target, so a reset leaves no countdown running).
+  void DisposeEntries();
+
+ private:
+  std::vector<std::shared_ptr<GuildMissionProgress>> _progresses;
+  std::vector<std::shared_ptr<GuildMissionCooperate>> _cooperates;
 };
 
 // The guild research: one entry per researched skill_guild row. An ability

@@ -40,6 +40,8 @@ std::shared_ptr<IManagedData<T::GuildOccupationPlanetResourceInfo>> Manager::Gui
 std::shared_ptr<IManagedData<T::GuildPirateResourceBaseCount>> Manager::Guild::_guildPirateResourceBaseCount;
 
 void Manager::Guild::InitActivities() {
+  // A page may still hold the old mission board: its countdowns end here.
+  if (const auto missions = ValueOf(_guildMissionInfo)) missions->DisposeEntries();
   _guildMissionInfo = ManagedData<T::GuildMissionInfo, P::GuildMissionInfo>::Create(std::make_shared<T::GuildMissionInfo>());
   _guildResearch = ManagedData<T::GuildResearch, P::GuildResearch, P::GuildResearchList>::Create(std::make_shared<T::GuildResearch>());
   _guildResearchState = ManagedData<T::GuildResearchState, P::GuildResearchState>::Create(std::make_shared<T::GuildResearchState>());
