@@ -605,3 +605,182 @@ TEST_F(GuildMissionTest, OnlyARunningFreeMissionBlocksAFreeAcceptAndRefreshesCos
 }
 
 }  // namespace
+
+namespace {
+
+class GuildBattleTest : public GuildStateTest {
+ protected:
+  static P::AssembleInfo Rally(const std::string& id, int32_t tag = 0) {
+    P::AssembleInfo rally;
+    rally.id = id;
+    rally.time_started = tag;
+    return rally;
+  }
+  static P::AssembleFleetInfo Waiting(const std::string& id) {
+    P::AssembleFleetInfo waiting;
+    waiting.assemble_event = std::make_shared<P::AssembleInfo>(Rally(id));
+    return waiting;
+  }
+};
+
+TEST_F(GuildBattleTest, TheBoardCountsItsCountedListsAndSingleRalliesEditItInPlace) {
+  auto board = std::make_shared<P::GuildBattleInfo>();
+  board->attack_list = {Rally("a1"), Rally("a2"), Rally("a3")};
+  board->scout_other_occupation_planet_list = {Rally("s1"), Rally("s2")};
+  board->rebels_defence_list = {Rally("r1")};
+  board->assemble_moving_list = {Rally("m1")};
+  board->assemble_wait_list = {Waiting("m1")};
+  Post({board});
+  const auto held = G::GuildBattleInfo();
+  EXPECT_EQ(held->guildWarStatusDetailCount->attack_count, 3);
+  EXPECT_EQ(held->guild_war_status_count, 5) << "three attacks, one move, one waiting; scouts and rebels uncounted";
+  EXPECT_TRUE(held->HasEventBattle());
+  EXPECT_TRUE(held->HasWaitingAssemble());
+
+  auto renewed = std::make_shared<P::AssembleInfo>(Rally("m1", 7));
+  EXPECT_TRUE(held->UpdateBy(renewed));
+  EXPECT_EQ(held->Last<P::GuildBattleInfo>()->assemble_moving_list[0].time_started, 7);
+  EXPECT_EQ(held->Last<P::GuildBattleInfo>()->assemble_wait_list[0].assemble_event, renewed);
+  EXPECT_EQ(board->assemble_moving_list[0].time_started, 0) << "the posted record is left alone";
+  EXPECT_FALSE(held->UpdateBy(std::make_shared<P::AssembleInfo>(Rally("elsewhere"))));
+
+  auto fleets = std::make_shared<P::AssembleFleetInfo>(Waiting("m1"));
+  fleets->fleet_info.resize(2);
+  EXPECT_TRUE(held->UpdateBy(fleets));
+  EXPECT_EQ(held->Last<P::GuildBattleInfo>()->assemble_wait_list[0].fleet_info.size(), 2u);
+  EXPECT_EQ(held->guild_war_status_count, 5) << "single rallies leave the counts";
+}
+
+TEST_F(GuildBattleTest, CountsAloneAnswerBeforeAnyBoardAndHistoriesGrowByPage) {
+  auto counts = std::make_shared<P::GuildWarStatusDetailCount>();
+  counts->assemble_wait_count = 1;
+  counts->enemy_assemble_moving_count = 2;
+  Post({std::make_shared<P::GuildBattleInfoRefresh>(3, counts)});
+  const auto held = G::GuildBattleInfo();
+  EXPECT_TRUE(held->HasWaitingAssemble());
+  EXPECT_TRUE(held->HasEnemyWaitingAssemble());
+  EXPECT_FALSE(held->HasEventBattle());
+  EXPECT_EQ(held->guild_war_status_count, 3);
+  EXPECT_FALSE(held->UpdateBy(std::make_shared<P::AssembleInfo>(Rally("m1")))) << "no board to edit";
+
+  Post({std::make_shared<P::GuildBattleHistoryList>(std::vector<P::GuildBattleHistory>(2))});
+  Post({std::make_shared<P::GuildBattleHistoryList>(std::vector<P::GuildBattleHistory>(1))});
+  EXPECT_EQ(G::GuildBattleHistory()->battleHistory.size(), 3u);
+  G::GuildBattleHistory()->Clear();
+  EXPECT_TRUE(G::GuildBattleHistory()->battleHistory.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildStateTest, HelpRequestsCountOtherMembersAndTheStoreAndKickbacksKeepTheirRules) {
+  const auto support = [](int32_t id, const char* account, const char* task) {
+    P::GuildSupportData data;
+    data.id = id;
+    data.account_id = account;
+    data.task_id = task;
+    return data;
+  };
+  Post({std::make_shared<P::GuildSupport>(
+      std::vector<P::GuildSupportData>{support(1, "me", "t1"), support(2, "me", "t2"), support(3, "other", "t3"),
+                                       support(4, "other", "t3")})});
+  const auto help = G::GuildSupport();
+  EXPECT_TRUE(help->HasSupport());
+  EXPECT_EQ(help->GetSupportCount(), 2);
+  EXPECT_FALSE(help->HasSupport("t1")) << "the player's own request";
+  EXPECT_TRUE(help->HasSupport("t3"));
+  help->RemoveSupport("t3");
+  ASSERT_EQ(help->guildSupportList.size(), 3u);
+  EXPECT_EQ(help->guildSupportList[2].id, 4) << "only the first match goes";
+
+  const auto item = [](int32_t key, int32_t requests) {
+    P::GuildStoreItemInfoData data;
+    data.key = key;
+    data.request_count = requests;
+    return data;
+  };
+  Post({std::make_shared<P::GuildStoreInfo>(std::vector<P::GuildStoreItemInfoData>{item(1, 0), item(2, 3)})});
+  Post({std::make_shared<P::GuildStoreItemInfoData>(item(1, 4)), std::make_shared<P::GuildStoreItemInfoData>(item(9, 0))});
+  const auto store = G::GuildStoreInfo();
+  ASSERT_EQ(store->store_info.size(), 3u);
+  EXPECT_EQ(store->store_info[0].request_count, 4) << "replaced at its place";
+  EXPECT_EQ(store->store_info[2].key, 9) << "a new key is appended";
+  EXPECT_EQ(store->GetOrderCount(), 2);
+
+  const auto kickback = [](int32_t key, int64_t expires) {
+    P::GuildKickbackStatusData data;
+    data.item_key = key;
+    data.item_count = 1;
+    data.expire_time = static_cast<int32_t>(expires);
+    return data;
+  };
+  auto record = std::make_shared<P::GuildKickbackStatus>();
+  record->kickback_status = {kickback(30, kNow + 60), kickback(10, kNow - 1), kickback(20, kNow + 60)};
+  Post({record});
+  std::vector<int32_t> keys;
+  for (const auto& entry : G::GuildKickbackStatus()->kickback_status) keys.push_back(entry.item_key);
+  EXPECT_EQ(keys, (std::vector<int32_t>{20, 30}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildStateTest, PositionWindowsCountDownUntilARecordShowsThemPassedAndAResetEndsThem) {
+  const auto applicant = [](int32_t position) {
+    P::GuildPositionApplicantInfo info;
+    info.position = position;
+    return info;
+  };
+  Post({std::make_shared<P::GuildPositionApplicantList>(
+      std::vector<P::GuildPositionApplicantInfo>{applicant(2)},
+      std::map<std::string, int64_t>{{"p1_time_limit", kNow + 60}, {"p2_time_limit", kNow + 30}})});
+  const auto applicants = G::GuildApplicantInfo();
+  EXPECT_TRUE(applicants->HasApplicantPosition(2));
+  EXPECT_FALSE(applicants->HasApplicantPosition(1));
+  const auto first = applicants->GetTimer(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(applicants->GetTimer(2), nullptr);
+  EXPECT_EQ(applicants->GetTimer(5), nullptr);
+
+  // Position 2's window has passed; position 1 is not named and keeps its countdown.
+  Post({std::make_shared<P::GuildPositionApplicantList>(
+      std::vector<P::GuildPositionApplicantInfo>{}, std::map<std::string, int64_t>{{"p2_time_limit", kNow - 1}})});
+  EXPECT_EQ(applicants->GetTimer(2), nullptr);
+  EXPECT_EQ(applicants->GetTimer(1), first);
+
+  Manager::Reset();
+  EXPECT_TRUE(first->IsDisposed()) << "a store reset leaves no countdown running";
+}
+
+TEST_F(GuildStateTest, VotesAndRecommendationsKeepTheirOrderAndCountTheOpenVotesOfThePlayer) {
+  const auto vote = [](int32_t id, int64_t end, const char* result) {
+    P::GuildVoteInfo info;
+    info.id = id;
+    info.end_time = end;
+    P::ParticipantInfo me;
+    me.account_id = "me";
+    me.vote_result = result;
+    info.participant_list = {me};
+    return info;
+  };
+  Post({std::make_shared<P::GuildVoteList>(
+      std::vector<P::GuildVoteInfo>{vote(1, kNow + 60, ""), vote(2, kNow - 60, ""), vote(3, kNow + 60, "2")})});
+  const auto votes = G::GuildVoteList();
+  EXPECT_EQ(votes->GetShouldVotingCount(), 1) << "running, taking part, not voted";
+  Post({std::make_shared<P::GuildVoteInfo>(vote(3, kNow + 60, "")), std::make_shared<P::GuildVoteInfo>(vote(4, kNow + 9, ""))});
+  EXPECT_EQ(votes->voteList.size(), 4u);
+  EXPECT_EQ(votes->voteList[2].id, 3) << "replaced at its place";
+  EXPECT_EQ(votes->GetShouldVotingCount(), 3);
+
+  P::AccountSummary weak = Member("weak", 1), strong = Member("strong", 1), alsoWeak = Member("also", 1);
+  weak.force_value = alsoWeak.force_value = 10;
+  strong.force_value = 90;
+  Post({std::make_shared<P::GuildUserInvitRecommendList>(std::vector<P::AccountSummary>{weak, strong, alsoWeak})});
+  std::vector<std::string> order;
+  for (const auto& user : G::GuildUserInvitRecommendList()->userList()) order.push_back(user.account_id);
+  EXPECT_EQ(order, (std::vector<std::string>{"strong", "weak", "also"}));
+}
+
+}  // namespace

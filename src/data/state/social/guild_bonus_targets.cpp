@@ -337,4 +337,132 @@ int32_t GuildOccupiedPlanetCountInfo::Grade5PlanetCount() const {
   return count;
 }
 
+// --- war board -----------------------------------------------------------------
+
+namespace {
+
+using Rallies = P::GuildBattleInfo::Rallies;
+using Gathering = P::GuildBattleInfo::Gathering;
+
+std::vector<Rallies*> RallyLists(P::GuildBattleInfo& board) {
+  return {&board.attack_list,
+          &board.assemble_moving_list,
+          &board.attack_other_guild_building_list,
+          &board.occupy_other_guild_building_list,
+          &board.attack_other_occupation_planet_list,
+          &board.occupy_other_occupation_planet_list,
+          &board.scout_other_occupation_planet_list,
+          &board.defence_list,
+          &board.enemy_assemble_moving_list,
+          &board.attack_my_guild_building_list,
+          &board.occupy_my_guild_building_list,
+          &board.attack_occupation_planet_list,
+          &board.occupy_occupation_planet_list,
+          &board.scout_our_occupation_planet_list,
+          &board.rebels_defence_list,
+          &board.rebels_special_defence_list};
+}
+
+// The waiting entry that gathers for the rally id, or null.
+P::AssembleFleetInfo* Gathered(Gathering& list, const std::string& id) {
+  for (P::AssembleFleetInfo& entry : list) {
+    if (entry.assemble_event && entry.assemble_event->id == id) return &entry;
+  }
+  return nullptr;
+}
+
+int32_t Size(const Rallies& list) { return static_cast<int32_t>(list.size()); }
+int32_t Size(const Gathering& list) { return static_cast<int32_t>(list.size()); }
+
+}  // namespace
+
+bool GuildBattleInfo::UpdateBy(const std::shared_ptr<P::GuildBattleInfo>& source) {
+  KeepsLast<P::GuildBattleInfo>::UpdateBy(std::make_shared<P::GuildBattleInfo>(*source));
+  const P::GuildBattleInfo& b = *Last<P::GuildBattleInfo>();
+  auto counts = std::make_shared<P::GuildWarStatusDetailCount>();
+  counts->attack_count = Size(b.attack_list);
+  counts->assemble_wait_count = Size(b.assemble_wait_list);
+  counts->assemble_move_count = Size(b.assemble_moving_list);
+  counts->attack_other_guild_building_count = Size(b.attack_other_guild_building_list);
+  counts->occupy_other_guild_building_count = Size(b.occupy_other_guild_building_list);
+  counts->attack_other_occupation_planet_count = Size(b.attack_other_occupation_planet_list);
+  counts->occupy_other_occupation_planet_count = Size(b.occupy_other_occupation_planet_list);
+  counts->defence_count = Size(b.defence_list);
+  counts->enemy_assemble_wait_count = Size(b.enemy_assemble_wait_list);
+  counts->enemy_assemble_moving_count = Size(b.enemy_assemble_moving_list);
+  counts->attack_my_guild_building_count = Size(b.attack_my_guild_building_list);
+  counts->occupy_my_guild_building_count = Size(b.occupy_my_guild_building_list);
+  counts->attack_occupation_planet_count = Size(b.attack_occupation_planet_list);
+  counts->occupy_occupation_planet_count = Size(b.occupy_occupation_planet_list);
+  guildWarStatusDetailCount = counts;
+  guild_war_status_count = static_cast<int32_t>(counts->TotalCount());
+  return true;
+}
+
+bool GuildBattleInfo::UpdateBy(const std::shared_ptr<P::GuildBattleInfoRefresh>& source) {
+  KeepsLast<P::GuildBattleInfoRefresh>::UpdateBy(source);
+  guild_war_status_count = source->guild_war_status_count;
+  guildWarStatusDetailCount = source->guildWarStatusDetailCount;
+  return true;
+}
+
+bool GuildBattleInfo::ReplaceRally(const std::shared_ptr<P::AssembleInfo>& rally) {
+  const auto& board = Last<P::GuildBattleInfo>();
+  if (!rally || !board) return false;
+  bool matched = false;
+  for (Rallies* list : RallyLists(*board)) {
+    for (P::AssembleInfo& entry : *list) {
+      if (entry.id == rally->id) {
+        entry = *rally;
+        matched = true;
+        break;
+      }
+    }
+  }
+  for (Gathering* list : {&board->assemble_wait_list, &board->enemy_assemble_wait_list}) {
+    if (P::AssembleFleetInfo* entry = Gathered(*list, rally->id)) {
+      entry->assemble_event = rally;
+      matched = true;
+    }
+  }
+  return matched;
+}
+
+bool GuildBattleInfo::UpdateBy(const std::shared_ptr<P::AssembleInfo>& source) {
+  KeepsLast<P::AssembleInfo>::UpdateBy(source);
+  return ReplaceRally(source);
+}
+
+bool GuildBattleInfo::UpdateBy(const std::shared_ptr<P::AssembleFleetInfo>& source) {
+  KeepsLast<P::AssembleFleetInfo>::UpdateBy(source);
+  bool matched = ReplaceRally(source->assemble_event);
+  const auto& board = Last<P::GuildBattleInfo>();
+  if (board && source->assemble_event) {
+    for (Gathering* list : {&board->assemble_wait_list, &board->enemy_assemble_wait_list}) {
+      if (P::AssembleFleetInfo* entry = Gathered(*list, source->assemble_event->id)) {
+        entry->fleet_info = source->fleet_info;
+        matched = true;
+      }
+    }
+  }
+  return matched;
+}
+
+bool GuildBattleInfo::HasWaitingAssemble() const {
+  return guildWarStatusDetailCount && guildWarStatusDetailCount->assemble_wait_count > 0;
+}
+
+bool GuildBattleInfo::HasEnemyWaitingAssemble() const {
+  return guildWarStatusDetailCount &&
+         int64_t{guildWarStatusDetailCount->enemy_assemble_wait_count} +
+                 guildWarStatusDetailCount->enemy_assemble_moving_count >
+             0;
+}
+
+bool GuildBattleInfo::HasEventBattle() const {
+  const auto& board = Last<P::GuildBattleInfo>();
+  return board && (!board->rebels_defence_list.empty() || !board->rebels_special_defence_list.empty());
+}
+
 }  // namespace Zov::Data::Target
+

@@ -406,6 +406,127 @@ int32_t GuildSupport::GetSupportCount() const {
   return count;
 }
 
+bool GuildSupport::HasSupport(const std::string& taskId) const {
+  return std::any_of(guildSupportList.begin(), guildSupportList.end(), [&](const P::GuildSupportData& support) {
+    return !P::RecordContext::IsMe(support.account_id) && support.task_id == taskId;
+  });
+}
+
+void GuildSupport::RemoveSupport(const std::string& taskId) {
+  const auto found = std::find_if(guildSupportList.begin(), guildSupportList.end(),
+                                  [&](const P::GuildSupportData& support) { return support.task_id == taskId; });
+  if (found != guildSupportList.end()) guildSupportList.erase(found);
+}
+
+bool GuildKickbackStatus::UpdateBy(const std::shared_ptr<P::GuildKickbackStatus>& source) {
+  kickback_status.clear();
+  for (const P::GuildKickbackStatusData& entry : source->kickback_status) {
+    if (!P::RecordContext::IsPassed(entry.expire_time)) kickback_status.push_back(entry);
+  }
+  std::stable_sort(kickback_status.begin(), kickback_status.end(),
+                   [](const auto& a, const auto& b) { return a.item_key < b.item_key; });
+  return true;
+}
+
+bool GuildStoreInfo::UpdateBy(const std::shared_ptr<P::GuildStoreItemInfoData>& source) {
+  bool held = false;
+  for (P::GuildStoreItemInfoData& entry : store_info) {
+    if (entry.key == source->key) {
+      entry = *source;
+      held = true;
+    }
+  }
+  if (!held) store_info.push_back(*source);
+  return true;
+}
+
+int32_t GuildStoreInfo::GetOrderCount() const {
+  int32_t count = 0;
+  for (const auto& entry : store_info) count += entry.request_count > 0 ? 1 : 0;
+  return count;
+}
+
+GuildApplicantInfo::~GuildApplicantInfo() { StopTimers(); }
+
+void GuildApplicantInfo::StopTimers() {
+  for (auto& [key, timer] : _positionTimer) {
+    if (timer) timer->Dispose();
+  }
+  _positionTimer.clear();
+}
+
+bool GuildApplicantInfo::UpdateBy(const std::shared_ptr<P::GuildPositionApplicantList>& source) {
+  applicant_list = source->applicant_list;
+  appoint_time_limit = source->appoint_time_limit;
+  for (const char* key : {POSITION_1, POSITION_2, POSITION_3, POSITION_4}) {
+    const auto found = appoint_time_limit.find(key);
+    if (found == appoint_time_limit.end()) continue;
+    if (P::RecordContext::IsPassed(found->second)) {
+      RemoveTimer(key);
+    } else {
+      AddTimer(key, found->second);
+    }
+  }
+  return true;
+}
+
+bool GuildApplicantInfo::HasApplicantPosition(int32_t position) const {
+  return std::any_of(applicant_list.begin(), applicant_list.end(),
+                     [position](const P::GuildPositionApplicantInfo& a) { return a.position == position; });
+}
+
+Vantel::Utility::ITimerPtr GuildApplicantInfo::GetTimer(int32_t position) const {
+  const char* keys[] = {POSITION_1, POSITION_2, POSITION_3, POSITION_4};
+  if (position < 1 || position > 4) return nullptr;
+  const auto found = _positionTimer.find(keys[position - 1]);
+  return found == _positionTimer.end() ? nullptr : found->second;
+}
+
+void GuildApplicantInfo::AddTimer(const std::string& positionKey, int64_t endTime) {
+  const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto& timer = _positionTimer[positionKey];
+  if (!timer) {
+    timer = Vantel::Utility::Timer::CreateFromSeconds(now, endTime, int64_t{0});
+    if (timer) timer->Start();
+  } else {
+    Vantel::Utility::Timer::SetFromSeconds(timer, now, endTime);
+  }
+}
+
+void GuildApplicantInfo::RemoveTimer(const std::string& positionKey) {
+  const auto found = _positionTimer.find(positionKey);
+  if (found == _positionTimer.end()) return;
+  if (found->second) found->second->Dispose();
+  _positionTimer.erase(found);
+}
+
+bool DataGuildUserInvitRecommendList::UpdateBy(const std::shared_ptr<P::GuildUserInvitRecommendList>& source) {
+  _userList = source->userList;
+  std::stable_sort(_userList.begin(), _userList.end(),
+                   [](const P::AccountSummary& a, const P::AccountSummary& b) { return a.force_value > b.force_value; });
+  return true;
+}
+
+bool GuildVoteList::UpdateBy(const std::shared_ptr<P::GuildVoteInfo>& source) {
+  for (P::GuildVoteInfo& vote : voteList) {
+    if (vote.id == source->id) {
+      vote = *source;
+      return true;
+    }
+  }
+  voteList.push_back(*source);
+  return true;
+}
+
+int32_t GuildVoteList::GetShouldVotingCount() const {
+  const std::string me = P::RecordContext::MyAccountId();
+  int32_t count = 0;
+  for (const P::GuildVoteInfo& vote : voteList) {
+    if (!P::RecordContext::IsPassed(vote.end_time) && vote.ShouldVote(me) && !vote.AlreadyVote(me)) ++count;
+  }
+  return count;
+}
+
 bool GuildOccupationPlanetResourceInfo::UpdateBy(const std::shared_ptr<P::GuildOccupationPlanetResource>& source) {
   last_ = source;
   constexpr int64_t kTicksPerSecond = Engine::TimeSpan::TicksPerSecond;
@@ -592,8 +713,7 @@ int64_t DataGuildDailyQuest::GetRandomCompleteQuestResource(EResourceType type) 
 }
 
 std::string GuildPRInfo::GetPRString() const {
-  const auto& record = Last<P::GuildPRInfo>();
-  if (record && record->pr_text.find_first_not_of(" \t\n\v\f\r") != std::string::npos) return record->pr_text;
+  if (pr_text.find_first_not_of(" \t\n\v\f\r") != std::string::npos) return pr_text;
   const auto& guildName = StateSeamsOf().MyGuildName;
   return Text::Format(Extension::ToLocalize(103296), guildName ? guildName() : std::string());
 }

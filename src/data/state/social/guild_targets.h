@@ -49,12 +49,6 @@ namespace S = Zov::Net::Socket::Protocol;
     static constexpr const char* FullName = "Zov.Data.Target." #Name; \
   };
 
-ZOV_GUILD_TARGET(GuildRecommend, GuildDetail::P::GuildRecommendInformation)
-ZOV_GUILD_TARGET(GuildStoreInfo, GuildDetail::P::GuildStoreInfo, GuildDetail::P::GuildStoreItemInfoData)
-ZOV_GUILD_TARGET(DataGuildUserInvitRecommendList, GuildDetail::P::GuildUserInvitRecommendList)
-ZOV_GUILD_TARGET(GuildBattleSupportHistoryList, GuildDetail::P::GuildBattleSupportHistoryList)
-ZOV_GUILD_TARGET(GuildBattleHistoryList, GuildDetail::P::GuildBattleHistoryList)
-ZOV_GUILD_TARGET(GuildVoteList, GuildDetail::P::GuildVoteList, GuildDetail::P::GuildVoteInfo)
 ZOV_GUILD_TARGET(GuildBattleUpdate, GuildDetail::P::GuildBattleUpdate)
 ZOV_GUILD_TARGET(OnGuildEventNotify, GuildDetail::S::GUILD_EVENT_NOTIFY)
 ZOV_GUILD_TARGET(OnUpdateGuildInfoNotify, GuildDetail::S::UPDATE_GUILD_INFO_NOTIFY)
@@ -177,6 +171,13 @@ struct GuildPermissionClass {
 class GuildPRInfo : public RecordKeeper<GuildDetail::P::GuildPRInfo> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildPRInfo";
+  int32_t pr_count = 0;
+  std::string pr_text;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildPRInfo>& source) override {
+    pr_count = source->pr_count;
+    pr_text = source->pr_text;
+    return KeepsLast<GuildDetail::P::GuildPRInfo>::UpdateBy(source);
+  }
   // The advertisement text; when none was written (null, empty or blank),
   // the default text 103296 with the player's guild name.
   std::string GetPRString() const;
@@ -280,14 +281,82 @@ class GuildJoinUserList : public TargetOf<GuildDetail::P::GuildJoinUserList> {
   }
 };
 
+// Candidates for the four guild positions and a countdown per position to
+// the end of its appointment window.
 class GuildApplicantInfo : public TargetOf<GuildDetail::P::GuildPositionApplicantList> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildApplicantInfo";
+  static constexpr const char* POSITION_1 = "p1_time_limit";
+  static constexpr const char* POSITION_2 = "p2_time_limit";
+  static constexpr const char* POSITION_3 = "p3_time_limit";
+  static constexpr const char* POSITION_4 = "p4_time_limit";
   std::vector<GuildDetail::P::GuildPositionApplicantInfo> applicant_list;
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildPositionApplicantList>& source) override {
-    applicant_list = source->applicant_list;
+  std::map<std::string, int64_t> appoint_time_limit;
+
+  GuildApplicantInfo() = default;
+  GuildApplicantInfo(const GuildApplicantInfo&) = delete;
+  GuildApplicantInfo& operator=(const GuildApplicantInfo&) = delete;
+  ~GuildApplicantInfo() override;
+
+  // A position whose window the record shows as passed loses its countdown;
+  // one still open starts or restarts it; positions not named keep theirs.
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildPositionApplicantList>& source) override;
+  bool HasApplicantPosition(int32_t position) const;
+  // The countdown of positions 1 to 4, or null.
+  Vantel::Utility::ITimerPtr GetTimer(int32_t position) const;
+  void AddTimer(const std::string& positionKey, int64_t endTime);
+  void RemoveTimer(const std::string& positionKey);
+  // Ends every countdown (the store does so before it replaces the target).
+  void StopTimers();
+
+ private:
+  std::map<std::string, Vantel::Utility::ITimerPtr> _positionTimer;
+};
+
+// Players recommended for an invitation, one page at a time, strongest first.
+class DataGuildUserInvitRecommendList : public TargetOf<GuildDetail::P::GuildUserInvitRecommendList> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.DataGuildUserInvitRecommendList";
+  const std::vector<GuildDetail::P::AccountSummary>& userList() const { return _userList; }
+  int32_t Page() const { return _page; }
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildUserInvitRecommendList>& source) override;
+
+ private:
+  std::vector<GuildDetail::P::AccountSummary> _userList;
+  int32_t _page = 1;
+};
+
+// The guild recommended to a guildless player.
+class GuildRecommend : public TargetOf<GuildDetail::P::GuildRecommendInformation> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildRecommend";
+  int32_t guild_id = 0;
+  std::string name, short_name, master_name, profile_image, emblem, nation, locale;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildRecommendInformation>& source) override {
+    guild_id = source->guild_id;
+    name = source->name;
+    short_name = source->short_name;
+    master_name = source->master_name;
+    profile_image = source->profile_image;
+    emblem = source->emblem;
+    nation = source->nation;
+    locale = source->locale;
     return true;
   }
+};
+
+// The guild votes: a whole list, or one vote replaced by id or appended.
+class GuildVoteList : public TargetOf<GuildDetail::P::GuildVoteList, GuildDetail::P::GuildVoteInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildVoteList";
+  std::vector<GuildDetail::P::GuildVoteInfo> voteList;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildVoteList>& source) override {
+    voteList = source->vote_list;
+    return true;
+  }
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildVoteInfo>& source) override;
+  // Running votes the player takes part in and has not voted in yet.
+  int32_t GetShouldVotingCount() const;
 };
 
 // One mission shown in a list: its record, a countdown from its start to its
@@ -472,31 +541,86 @@ class GuildSupport : public TargetOf<GuildDetail::P::GuildSupport> {
     guildSupportList = source->guildSupportList;
     return true;
   }
-  // Requests of members other than the player.
+  // Requests of members other than the player (the player's own stay listed, uncounted).
   int32_t GetSupportCount() const;
   bool HasSupport() const { return GetSupportCount() > 0; }
+  bool HasSupport(const std::string& taskId) const;
+  // The first request for that task, whoever asked.
+  void RemoveSupport(const std::string& taskId);
 };
 
+// The kickback rewards waiting for the player: those not expired when the
+// record came, by item key.
 class GuildKickbackStatus : public TargetOf<GuildDetail::P::GuildKickbackStatus> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildKickbackStatus";
   std::vector<GuildDetail::P::GuildKickbackStatusData> kickback_status;
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildKickbackStatus>& source) override {
-    kickback_status = source->kickback_status;
-    return true;
-  }
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildKickbackStatus>& source) override;
 };
 
+// The guild store's items and the members' requests for them.
+class GuildStoreInfo : public TargetOf<GuildDetail::P::GuildStoreInfo, GuildDetail::P::GuildStoreItemInfoData> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildStoreInfo";
+  std::vector<GuildDetail::P::GuildStoreItemInfoData> store_info;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildStoreInfo>& source) override {
+    store_info = source->store_info;
+    return true;
+  }
+  // Every entry of that key is replaced in place; a new key is appended.
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildStoreItemInfoData>& source) override;
+  // Entries some member has asked for.
+  int32_t GetOrderCount() const;
+};
+
+// The guild's war board. Its eighteen lists are the held board record (a copy
+// of the last board record, so that single rallies edit it in place without
+// touching what the sender posted); the counts come from the board or from a
+// counts record.
 class GuildBattleInfo : public RecordKeeper<GuildDetail::P::GuildBattleInfo, GuildDetail::P::GuildBattleInfoRefresh,
                                             GuildDetail::P::AssembleInfo, GuildDetail::P::AssembleFleetInfo> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildBattleInfo";
   int32_t guild_war_status_count = 0;
-  using RecordKeeper::UpdateBy;
-  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildBattleInfoRefresh>& source) override {
-    guild_war_status_count = source->guild_war_status_count;
-    return KeepsLast<GuildDetail::P::GuildBattleInfoRefresh>::UpdateBy(source);
+  std::shared_ptr<GuildDetail::P::GuildWarStatusDetailCount> guildWarStatusDetailCount;
+
+  // The lists, and counts of the fourteen counted ones (the rebel counts stay 0).
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildBattleInfo>& source) override;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildBattleInfoRefresh>& source) override;
+  // One rally replaced wherever the board lists it; false (no change) when it lists it nowhere.
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::AssembleInfo>& source) override;
+  // The rally, and the fleets of the waiting entry that gathers for it.
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::AssembleFleetInfo>& source) override;
+  bool HasWaitingAssemble() const;
+  bool HasEnemyWaitingAssemble() const;
+  bool HasEventBattle() const;
+
+ private:
+  bool ReplaceRally(const std::shared_ptr<GuildDetail::P::AssembleInfo>& rally);
+};
+
+// The guild's battle history, page by page.
+class GuildBattleHistoryList : public TargetOf<GuildDetail::P::GuildBattleHistoryList> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildBattleHistoryList";
+  std::vector<GuildDetail::P::GuildBattleHistory> battleHistory;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildBattleHistoryList>& source) override {
+    battleHistory.insert(battleHistory.end(), source->battleList.begin(), source->battleList.end());
+    return true;
   }
+  void Clear() { battleHistory.clear(); }
+};
+
+// The defence support received, page by page.
+class GuildBattleSupportHistoryList : public TargetOf<GuildDetail::P::GuildBattleSupportHistoryList> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.GuildBattleSupportHistoryList";
+  std::vector<GuildDetail::P::GuildBattleSupportHistory> supportHistory;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildBattleSupportHistoryList>& source) override {
+    supportHistory.insert(supportHistory.end(), source->supportList.begin(), source->supportList.end());
+    return true;
+  }
+  void Clear() { supportHistory.clear(); }
 };
 
 // The guild buildings. An ability container: the first fully repaired

@@ -49,6 +49,8 @@ void Manager::Guild::Init() {
 }
 
 void Manager::Guild::InitMembership() {
+  // A page may still hold the old candidates: their position countdowns end here.
+  if (const auto applicants = ValueOf(_guildApplicantList)) applicants->StopTimers();
   _myGuild = ManagedData<T::MyGuild, P::MyGuild>::Create(std::make_shared<T::MyGuild>());
   _guild = ManagedData<T::Guild>::Create(std::make_shared<T::Guild>());
   _guildMemberList = ManagedData<T::GuildMemberList, P::GuildMemberList, P::AccountSummary>::Create(std::make_shared<T::GuildMemberList>());
