@@ -80,6 +80,8 @@ struct StateSeams {
   std::function<void(const std::string& metaKey, bool allDelete, const std::vector<std::string>& ids,
                      std::function<void()> onSuccess)>
       MailRemove;
+  // `GuildRecommendUser` with the level and the page, no callbacks.
+  std::function<void(int32_t level, int32_t page)> GuildRecommendUser;
   // `MailReadAllAndReceiveItem` with the category name.
   std::function<void(const std::string& categoryId, std::function<void()> onSuccess)> MailReadAllAndReceiveItem;
 };

@@ -784,3 +784,21 @@ TEST_F(GuildStateTest, VotesAndRecommendationsKeepTheirOrderAndCountTheOpenVotes
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuildStateTest, RecommendedPlayersArePagedAndAnEmptyPageStartsAgainAtTheFirst) {
+  std::vector<std::pair<int32_t, int32_t>> asked;
+  Zov::Data::StateSeamsOf().GuildRecommendUser = [&](int32_t level, int32_t page) { asked.emplace_back(level, page); };
+  const auto list = G::GuildUserInvitRecommendList();
+  list->SendRefresh();
+  list->SendNextPage();
+  list->SendNextPage();
+  Post({std::make_shared<P::GuildUserInvitRecommendList>(std::vector<P::AccountSummary>{})});
+  list->SendFirstPage();
+  Post({std::make_shared<P::GuildUserInvitRecommendList>(std::vector<P::AccountSummary>{})});
+  const std::vector<std::pair<int32_t, int32_t>> expected{{1, 1}, {1, 2}, {1, 3}, {1, 1}, {1, 1}};
+  EXPECT_EQ(asked, expected) << "an empty first page asks nothing more";
+}
+
+}  // namespace

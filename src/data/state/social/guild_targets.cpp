@@ -20,6 +20,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
 
@@ -504,8 +505,21 @@ bool DataGuildUserInvitRecommendList::UpdateBy(const std::shared_ptr<P::GuildUse
   _userList = source->userList;
   std::stable_sort(_userList.begin(), _userList.end(),
                    [](const P::AccountSummary& a, const P::AccountSummary& b) { return a.force_value > b.force_value; });
+  if (_userList.empty() && _page != 1) SendFirstPage();
   return true;
 }
+
+void DataGuildUserInvitRecommendList::SendFirstPage() {
+  _page = 1;
+  SendRefresh();
+}
+
+void DataGuildUserInvitRecommendList::SendNextPage() {
+  ++_page;
+  SendRefresh();
+}
+
+void DataGuildUserInvitRecommendList::SendRefresh() { ZOV_CALL_SEAM(StateSeamsOf().GuildRecommendUser, _level, _page); }
 
 bool GuildVoteList::UpdateBy(const std::shared_ptr<P::GuildVoteInfo>& source) {
   for (P::GuildVoteInfo& vote : voteList) {

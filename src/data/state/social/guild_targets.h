@@ -319,10 +319,15 @@ class DataGuildUserInvitRecommendList : public TargetOf<GuildDetail::P::GuildUse
   static constexpr const char* FullName = "Zov.Data.Target.DataGuildUserInvitRecommendList";
   const std::vector<GuildDetail::P::AccountSummary>& userList() const { return _userList; }
   int32_t Page() const { return _page; }
+  // An empty page past the first starts again from page 1.
   bool UpdateBy(const std::shared_ptr<GuildDetail::P::GuildUserInvitRecommendList>& source) override;
+  void SendFirstPage();
+  void SendNextPage();
+  void SendRefresh();
 
  private:
   std::vector<GuildDetail::P::AccountSummary> _userList;
+  int32_t _level = 1;
   int32_t _page = 1;
 };
 
