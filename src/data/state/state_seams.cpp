@@ -80,6 +80,7 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, MailGetList);
   ZOV_SEAM_MEMBER(visitor, seams, GuildRecommendUser);
+  ZOV_SEAM_MEMBER(visitor, seams, GuildActionResearchRemoveCooltime);
   ZOV_SEAM_MEMBER(visitor, seams, MailRemove);
   ZOV_SEAM_MEMBER(visitor, seams, MailReadAllAndReceiveItem);
 }

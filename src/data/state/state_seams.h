@@ -80,6 +80,8 @@ struct StateSeams {
   std::function<void(const std::string& metaKey, bool allDelete, const std::vector<std::string>& ids,
                      std::function<void()> onSuccess)>
       MailRemove;
+  // `GuildActionResearchRemoveCooltime` with the credits paid, no callbacks.
+  std::function<void(int64_t gold)> GuildActionResearchRemoveCooltime;
   // `GuildRecommendUser` with the level and the page, no callbacks.
   std::function<void(int32_t level, int32_t page)> GuildRecommendUser;
   // `MailReadAllAndReceiveItem` with the category name.

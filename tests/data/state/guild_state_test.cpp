@@ -24,6 +24,7 @@
 #include "data/tables/manager.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/recording_ui.h"
 
 namespace {
 
@@ -799,6 +800,29 @@ TEST_F(GuildStateTest, RecommendedPlayersArePagedAndAnEmptyPageStartsAgainAtTheF
   Post({std::make_shared<P::GuildUserInvitRecommendList>(std::vector<P::AccountSummary>{})});
   const std::vector<std::pair<int32_t, int32_t>> expected{{1, 1}, {1, 2}, {1, 3}, {1, 1}, {1, 1}};
   EXPECT_EQ(asked, expected) << "an empty first page asks nothing more";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildStateTest, ReleasingTheDonationLimitAsksForItsPriceAndSendsOnlyOnYes) {
+  Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_DONATE_LIMIT_RELEASE_CREDITS","VALUE":"150"}])", false);
+  Table::Manager::str_table.LoadTable(R"([{"KEY":102657,"ENG":"Lift the limit?"}])", false);
+  const auto ui = ZovTest::RecordingUi::Install();
+  std::vector<int64_t> sent;
+  Zov::Data::StateSeamsOf().GuildActionResearchRemoveCooltime = [&](int64_t gold) { sent.push_back(gold); };
+  const auto state = G::GuildResearchState();
+  for (const auto answer : {Zov::Scene::Ui::Result::No, Zov::Scene::Ui::Result::Closed, Zov::Scene::Ui::Result::Yes}) {
+    state->TryReleaseOverTime();
+    ASSERT_EQ(ui->OpenBoxCount(), 1u);
+    EXPECT_EQ(ui->boxes.back().message, "Lift the limit?");
+    EXPECT_EQ(ui->boxes.back().ok, "150") << "the price on the Yes button";
+    EXPECT_TRUE(ui->boxes.back().isCloseOnBgClick);
+    ui->CloseLast(answer);
+  }
+  EXPECT_EQ(sent, std::vector<int64_t>{150});
+  Zov::UI::SetSeam(nullptr);
 }
 
 }  // namespace

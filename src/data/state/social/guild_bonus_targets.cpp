@@ -13,6 +13,10 @@
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
+#include "data/tables/to_localize.h"
+#include "core/ui/ui_seam.h"
+#include "data/state/state_seams.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
 
@@ -132,6 +136,13 @@ int32_t GuildResearchState::GetAbleDonateValue() const {
   if (P::RecordContext::IsPassed(UsedUpEnd())) return total / step;
   const int32_t count = (total - PassedDonateTime()) / step;
   return count <= 0 ? 1 : count + 1;
+}
+
+void GuildResearchState::TryReleaseOverTime() const {
+  const int64_t price = Table::Manager::game_config.GetInt("GUILD_DONATE_LIMIT_RELEASE_CREDITS");
+  UI::OpenMessageboxUseGold(Extension::ToLocalize(102657), price, [price](Scene::Ui::Result result) {
+    if (result == Scene::Ui::Result::Yes) ZOV_CALL_SEAM(StateSeamsOf().GuildActionResearchRemoveCooltime, price);
+  });
 }
 
 bool GuildResearchState::HasOverTimeDonation() const {

@@ -502,6 +502,9 @@ class GuildResearchState : public RecordKeeper<GuildDetail::P::GuildResearchStat
   // (T - PassedDonateTime) / L + 1, at least 1. 0 while L is 0 (no limit step
   // configured), rather than dividing by it.
   int32_t GetAbleDonateValue() const;
+  // Asks whether to lift the donation limit for its price in credits
+  // ("GUILD_DONATE_LIMIT_RELEASE_CREDITS", text 102657); Yes sends the request.
+  void TryReleaseOverTime() const;
 
  private:
   int64_t UsedUpEnd() const;

@@ -9,6 +9,7 @@
 #include "net/protocol/commander/commander_calls.h"
 #include "net/protocol/commander/commander_account_calls.h"
 #include "net/protocol/common/common_calls.h"
+#include "net/protocol/guild/guild_cooperation_calls.h"
 #include "net/protocol/guild/guild_membership_calls.h"
 #include "net/protocol/mail/mail_calls.h"
 #include "net/web_manager.h"
@@ -32,6 +33,10 @@ void InstallStateCalls() {
           if (onSuccess && call.Receive) onSuccess(call.Receive->favorite_coordinate_string);
         },
         nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.GuildActionResearchRemoveCooltime = [](int64_t gold) {
+    Manager::Send(std::make_shared<GuildActionResearchRemoveCooltime>(gold), nullptr, nullptr, nullptr,
+                  Zov::Scene::Ui::LockType::Delayed);
   };
   seams.GuildRecommendUser = [](int32_t level, int32_t page) {
     Manager::Send(std::make_shared<GuildRecommendUser>(level, page), nullptr, nullptr, nullptr,
