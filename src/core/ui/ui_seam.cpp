@@ -62,6 +62,11 @@ void UI::OpenMessageBoxYesNo(const std::string& title, const std::string& messag
   }
 }
 
+void UI::OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
+                               bool isHideBackground, bool isCloseOnBgClick) {
+  if (auto* s = detail::Used()) s->OpenMessageboxUseGold(message, gold, std::move(callback), isHideBackground, isCloseOnBgClick);
+}
+
 void UI::OpenMainPage() {
   if (auto* s = detail::Used()) s->OpenMainPage();
 }

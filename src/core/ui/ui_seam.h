@@ -89,6 +89,13 @@ class IUiSeam {
   virtual void ClosePopupByClass(const std::string& popupClass) { (void)popupClass; }
   // The toast at the bottom that shows a ship beside its text.
   virtual void ShowToastMessageBottomShip(int32_t /*shipId*/, const std::string& /*message*/) {}
+  // A Yes/No box whose Yes spends credits. A UI without a box of its own
+  // shows a Yes/No box whose Yes label is the price.
+  virtual void OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
+                                     bool isHideBackground, bool isCloseOnBgClick) {
+    OpenMessageBoxYesNo("", message, std::move(callback), std::to_string(gold), "", isHideBackground,
+                        isCloseOnBgClick, 0, 0);
+  }
 };
 
 // The static UI facade, as far as the network core uses it. An empty `ok`
@@ -108,6 +115,8 @@ class UI {
                                   Scene::Ui::ResultCallback callback, const std::string& ok = "",
                                   const std::string& cancel = "", bool isHideBackground = false,
                                   bool isCloseOnBgClick = true, int okAudioKey = 0, int cancelAudioKey = 0);
+  static void OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
+                                    bool isHideBackground = false, bool isCloseOnBgClick = true);
   static void OpenMainPage();
   static bool IsOpenedPage();
   static bool IsOpenedPageOrPopup();

@@ -185,6 +185,11 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, SendOnlineRewardCheck);
   ZOV_SEAM_MEMBER(visitor, seams, SendOccupationPlanetWarStatus);
   ZOV_SEAM_MEMBER(visitor, seams, SendSectorAchievementCheck);
+  ZOV_SEAM_MEMBER(visitor, seams, MailGetList);
+  ZOV_SEAM_MEMBER(visitor, seams, GuildRecommendUser);
+  ZOV_SEAM_MEMBER(visitor, seams, GuildActionResearchRemoveCooltime);
+  ZOV_SEAM_MEMBER(visitor, seams, MailRemove);
+  ZOV_SEAM_MEMBER(visitor, seams, MailReadAllAndReceiveItem);
 }
 const Engine::SeamGroup kStateSeamsGroup("Zov::Data::StateSeamsOf()", &ListStateSeams, sizeof(StateSeams), sizeof(std::function<void()>));
 

@@ -180,6 +180,21 @@ struct StateSeams {
   std::function<void()> SendOccupationPlanetWarStatus;
   // `Zov.Net.Web.Protocol.GetSectorAchievementAlarm` under the Delayed lock, no callbacks.
   std::function<void()> SendSectorAchievementCheck;
+  // The mail calls under the Delayed lock; `onSuccess` runs after the call's
+  // own handler has posted its records. `MailGetList` (or, for reports,
+  // `MailGetListReport`) with the category name and the page number.
+  std::function<void(const std::string& categoryId, int32_t page, bool report, std::function<void()> onSuccess)>
+      MailGetList;
+  // `MailRemove` with the category's meta key, the all-delete flag and the ids.
+  std::function<void(const std::string& metaKey, bool allDelete, const std::vector<std::string>& ids,
+                     std::function<void()> onSuccess)>
+      MailRemove;
+  // `GuildActionResearchRemoveCooltime` with the credits paid, no callbacks.
+  std::function<void(int64_t gold)> GuildActionResearchRemoveCooltime;
+  // `GuildRecommendUser` with the level and the page, no callbacks.
+  std::function<void(int32_t level, int32_t page)> GuildRecommendUser;
+  // `MailReadAllAndReceiveItem` with the category name.
+  std::function<void(const std::string& categoryId, std::function<void()> onSuccess)> MailReadAllAndReceiveItem;
 };
 
 StateSeams& StateSeamsOf();

@@ -148,7 +148,7 @@ GeneraterMailCategoryData::~GeneraterMailCategoryData() {
 void GeneraterMailCategoryData::OnChange(const std::shared_ptr<T::DataMail::TargetCategory>& categories) {
   if (!categories) return;
   // A copy: a report may run actions that change the categories.
-  const auto informations = categories->Informations;
+  const auto informations = categories->Informations();
   for (const auto& category : informations) {
     if (!category) continue;
     auto remembered = _categoryUnreadMailCount.find(category->CategoryId);

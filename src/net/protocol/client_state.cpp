@@ -153,12 +153,8 @@ void EmptyGuildStateOnLeave() {
   if (members) members->user_list.clear();
   if (planets) planets->planet_key_list.clear();
   // The research and buildings were the old guild's: emptied in place like the lists above.
-  if (research) {
-    if (const auto& list = research->Last<Zov::Data::Source::Packet::GuildResearchList>()) list->guildResearchList.clear();
-  }
-  if (buildings) {
-    if (const auto& list = buildings->Last<Zov::Data::Source::Packet::GuildBuildingList>()) list->building_list.clear();
-  }
+  if (research) research->guildResearchList.clear();
+  if (buildings) buildings->building_list.clear();
   if (const auto support = G::GuildSupport()) support->guildSupportList.clear();
 }
 std::shared_ptr<Zov::Data::Source::Packet::sAttendance> AttendanceCopy(

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/records/guild_records.h"
@@ -29,6 +30,7 @@ TEST_F(GuildPermissionTest, ARankHoldsThePermissionsOfItsMask) {
     std::vector<int64_t> masks;
     GuildPermission permission;
     bool allowed;
+    const char* error = nullptr;  // the one error line the check logs
   };
   const Case cases[] = {
       {"upper-half bit", 3, {0, 0, flag}, GuildPermission::ADD_GUILD_FLAG, true},
@@ -38,6 +40,13 @@ TEST_F(GuildPermissionTest, ARankHoldsThePermissionsOfItsMask) {
       {"rank beyond the masks", 4, {-1, -1}, GuildPermission::CHANGE_NATION, false},
       {"rank 0", 0, {-1}, GuildPermission::CHANGE_NATION, false},
       {"master with a mask of 0", 5, {0}, GuildPermission::DISSOLVE, true},
+      {"master with a short list", 5, {-1}, GuildPermission::ADD_GUILD_FLAG, true},
+      {"a short list", 2, {-1}, GuildPermission::CHANGE_NATION, false},
+      {"bit 37 of every rank but the asking one", 2, {flag, ~flag, flag}, GuildPermission::ADD_GUILD_FLAG, false},
+      {"master without masks", 5, {}, GuildPermission::DISSOLVE, false,
+       "Please update guildInfo before get guild permission data"},
+      {"member without masks", 1, {}, GuildPermission::LEAVE, false,
+       "Please update guildInfo before get guild permission data"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,7 +54,10 @@ TEST_F(GuildPermissionTest, ARankHoldsThePermissionsOfItsMask) {
     auto guild = std::make_shared<P::Guild>();
     guild->permissions = c.masks;
     Manager::UpdateSourceData({std::make_shared<P::MyGuild>(9, c.rank), guild});
+    ZovTest::LogCapture log;
     EXPECT_EQ(Manager::Guild::GuildData()->HasPermission(c.permission), c.allowed);
+    const auto errors = log.Texts(Engine::LogLevel::Error);
+    EXPECT_EQ(errors, c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{});
   }
 }
 

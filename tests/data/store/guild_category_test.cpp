@@ -174,6 +174,7 @@ TEST_F(GuildCategoryTest, CreationAndSupportNeedTheModules) {
 TEST_F(GuildCategoryTest, BadgesAreZeroOutsideAGuildEvenWithOldLists) {
   P::GuildKickbackStatusData gift;
   gift.item_count = 5;
+  gift.expire_time = static_cast<int32_t>(kNow + 60);  // an expired gift is not kept
   Post({std::make_shared<P::MyGuild>(3, 1),
         std::make_shared<P::GuildKickbackStatus>(std::vector<P::GuildKickbackStatusData>{gift}),
         std::make_shared<P::GuildJoinUserList>(std::vector<P::RequestJoin>(3)),

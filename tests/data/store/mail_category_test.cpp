@@ -8,6 +8,7 @@
 
 #include "data/store/categories/mail.h"
 #include "data/store/categories/messenger.h"
+#include "data/tables/manager.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -20,11 +21,24 @@ class MailCategoryTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
+    // Categories come from mail_base (badges name them by KEY); mails need
+    // their type's mail_normal row.
+    Zov::Table::Manager::mail_base.LoadTable(
+        R"([{"KEY":1,"CATEGORY":"default","SORT":1},{"KEY":2,"CATEGORY":"dark","SORT":2},
+            {"KEY":3,"CATEGORY":"both","SORT":3},{"KEY":4,"CATEGORY":"none","SORT":4}])",
+        false);
+    Zov::Table::Manager::mail_normal.LoadTable(R"([{"KEY":"notice"}])", false);
     Manager::Reset();
+  }
+  void TearDown() override {
+    Zov::Table::Manager::mail_base.dicData.Clear();
+    Zov::Table::Manager::mail_normal.dicData.Clear();
+    LoopFixture::TearDown();
   }
   static std::shared_ptr<P::PacketBaseMail> Mail(const std::string& id, int64_t sent) {
     auto mail = std::make_shared<P::PacketBaseMail>();
     mail->message_id = id;
+    mail->message_type = "notice";
     mail->send_time = sent;
     return mail;
   }
@@ -33,6 +47,7 @@ class MailCategoryTest : public ZovTest::LoopFixture {
     message.RoomId = room;
     message.Id = id;
     message.SendTime = sent;
+    message.Sender = std::make_shared<P::DataMessengerUser>();  // a message without a sender is skipped
     return message;
   }
   static P::DataMessengerRoom Room(const std::string& id, int64_t last) {
@@ -46,7 +61,7 @@ class MailCategoryTest : public ZovTest::LoopFixture {
 TEST_F(MailCategoryTest, CategoriesAreListedWhenAllTheirFlagsAreAsked) {
   EXPECT_FALSE(Manager::Mail::IsNew());
   auto badges = std::make_shared<P::Badges>();
-  for (const char* id : {"default", "dark", "both", "none"}) {
+  for (const char* id : {"1", "2", "3", "4"}) {
     P::Badge badge;
     badge.CategoryMetaKey = id;
     badges->Data.push_back(badge);

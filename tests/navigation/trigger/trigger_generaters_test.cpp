@@ -183,10 +183,12 @@ TEST_F(GeneraterTest, TaskWatchesEndAtQuitAndNothingMoreIsReported) {
 // ---- Mail ----
 
 TEST_F(GeneraterTest, MailReportsOnlyARiseOfAnUnreadCountAlreadySeen) {
+  // The categories are the mail_base rows; a badge names one by its key.
+  ASSERT_TRUE(Table::Manager::mail_base.LoadTable(R"([{"KEY":1,"CATEGORY":"battle"},{"KEY":2,"CATEGORY":"system"}])", false));
   Zov::Trigger::Generater::GeneraterMailCategoryData generater;
   auto badge = [](const std::string& category, int32_t unread) {
     auto record = std::make_shared<P::Badge>();
-    record->CategoryMetaKey = category;
+    record->CategoryMetaKey = category == "battle" ? "1" : "2";
     record->UnreadCount = unread;
     Post({record});
   };
@@ -198,9 +200,11 @@ TEST_F(GeneraterTest, MailReportsOnlyARiseOfAnUnreadCountAlreadySeen) {
     badge("battle", step.unread);
     EXPECT_EQ(Take(), step.reported ? Facts{"TriggerTiming battle=MailUnreadAdd"} : Facts{}) << step.unread;
   }
-  // Another category seen for the first time reports nothing.
+  // Every category is listed from the table, so the first change already saw
+  // the other one at 0: its first badge is a rise.
   badge("system", 4);
-  EXPECT_TRUE(Take().empty());
+  EXPECT_EQ(Take(), Facts{"TriggerTiming system=MailUnreadAdd"});
+  Table::Manager::mail_base.dicData.Clear();
 }
 
 // ---- Modules ----

@@ -136,6 +136,7 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   // list yet, and the sample tables hold no chapter missions and no sector
   // projects.
   const std::string noCouncil = "CouncilInfo: no council is held for sector 0\n";
+  const std::string kNoMailTable = "mail_normal is not loaded: check the table file\n";
   auto noGuild = [](const std::string& call) {
     return call + (call == "ArrangeOccupationPlanetBuilding" ? ".OnSuccess: no guild is held; nothing posted\n"
                                                              : ".OnSuccess: no guild is held; no guild posted\n");
@@ -154,6 +155,19 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1001] is wrong. \n"
        "[missiontype:Zov.Data.Target.ChapterMission] [mission:1002] is wrong. \n"},
       {"SectorProjectReward", "SectorProjectReward.OnSuccess: no event_new_sector row for mission 0; no received items\n"},
+      // The sweep asks for the list of no category, whose unreceived counts name none.
+      {"MailGetList", "mail category  is not listed\n"},
+      // The sweep loads no tables, so a mail (which needs its mail_normal row) is skipped.
+      {"GetSharedReportInfo", kNoMailTable},
+      {"MailRead", kNoMailTable},
+      {"MailLock", kNoMailTable},
+      {"ShareReport", kNoMailTable},
+      {"EventDarkZoneReportGet", kNoMailTable},
+      {"EventDarkZoneDeepReportGet", kNoMailTable},
+      // The sample's sent message has no id, and the sweep names no room to send to.
+      {"MessengerSendMessage", "messenger message without id, room or sender: id  room  sender dev-account-1\n"},
+      {"MessengerSendMessageGuild",
+       "messenger message without id, room or sender: id  room GUILD sender dev-account-1\n"},
   };
   // The sweep loads no captain tables, so the captain list offers no captain
   // for the records the captain calls post: each is logged and not applied.

@@ -12,6 +12,7 @@
 #include "data/records/council_records.h"
 #include "data/records/event_records.h"
 #include "data/records/guidance_records.h"
+#include "data/state/social/ranking_slot.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/progress/mission_entry.h"
 #include "data/state/target_data.h"
@@ -144,17 +145,6 @@ class TargetEventSectorProject
 };
 
 // One plain row of a ranking page.
-struct RankingSlot {
-  int32_t rank = 0;
-  std::string account_id;
-  std::string name;
-  std::string guild_short_name;
-  std::string profile_image;
-  int64_t point = 0;
-  // The key under which the entry's skins are stored.
-  std::string skin_account_id;
-};
-
 class JourneyWarRankingData : public TargetOf<Source::Packet::JourneyWarRanking> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.JourneyWarRankingData";

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "core/time/timer.h"
+#include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "data/tables/guild_tables.h"
@@ -18,6 +19,8 @@
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Data::Target {
 
@@ -27,17 +30,6 @@ namespace {
 
 // epoch seconds lie strictly before the synchronised now.
 bool Ended(int64_t seconds) { return static_cast<double>(seconds) < P::RecordContext::SynchronizedSecond(); }
-
-// The own mission's state is Complete: it has ended after a cooperation.
-bool IsOwnComplete(const P::GuildMission& mission) {
-  return mission.state != 3 && Ended(mission.end_time) && mission.state == 2;
-}
-
-// The helped mission's state is Complete: not the player's own, ended completed.
-bool IsHelpComplete(const P::GuildMission& mission) {
-  if (P::RecordContext::IsMe(mission.owner_account_id) || mission.state == 2) return false;
-  return Ended(mission.end_time) && mission.state == 3;
-}
 
 // The whole part as a 64-bit integer; the nearest end beyond the range, 0
 // for a value that is not a number.
@@ -58,14 +50,20 @@ bool GuildMemberList::UpdateBy(const std::shared_ptr<P::GuildMemberList>& source
 }
 
 bool GuildMemberList::UpdateBy(const std::shared_ptr<P::AccountSummary>& source) {
-  IAbilityContainerExtension::ClearCachedAbilityValue(this);
   for (auto& member : user_list) {
-    if (member && member->account_id == source->account_id) {
-      member = source;
-      return true;
-    }
+    if (!member || member->account_id != source->account_id) continue;
+    IAbilityContainerExtension::ClearCachedAbilityValue(this);
+    member->name = source->name;
+    member->guild_rank = source->guild_rank;
+    member->guild_position = source->guild_position;
+    member->guild_remark = source->guild_remark;
+    member->level = source->level;
+    member->force_value = source->force_value;
+    member->profile_image = source->profile_image;
+    // A summary without a cell (or with a negative one) keeps the known place.
+    const auto& location = source->location;
+    if (location.size() == 2 && location[0] >= 0 && location[1] >= 0) member->location = location;
   }
-  user_list.push_back(source);
   return true;
 }
 
@@ -76,37 +74,469 @@ std::shared_ptr<P::AccountSummary> GuildMemberList::GetGuildMemeber(const std::s
   return nullptr;
 }
 
+std::shared_ptr<P::AccountSummary> GuildMemberList::GetGuildMemeberByName(const std::string& name) const {
+  for (const auto& member : user_list) {
+    if (member && member->name == name) return member;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<P::AccountSummary> GuildMemberList::GetMasterAccount() const {
+  for (const auto& member : user_list) {
+    if (member && member->guild_rank == 5) return member;
+  }
+  return nullptr;
+}
+
+int32_t GuildMemberList::GetRankUserCount(int32_t rank) const {
+  int32_t count = 0;
+  for (const auto& member : user_list) count += member && member->guild_rank == rank ? 1 : 0;
+  return count;
+}
+
+int32_t GuildMemberList::GetRankMemeberOnlineCount(int32_t rank) const {
+  int32_t count = 0;
+  for (const auto& member : user_list) count += member && member->guild_rank == rank && member->IsOnline() ? 1 : 0;
+  return count;
+}
+
+std::vector<std::shared_ptr<P::AccountSummary>> GuildMemberList::GetRankUserList(int32_t rank) const {
+  std::vector<std::shared_ptr<P::AccountSummary>> members;
+  for (const auto& member : user_list) {
+    if (member && member->guild_rank == rank) members.push_back(member);
+  }
+  return members;
+}
+
+float GuildMemberList::GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) {
+  const auto mine = GetGuildMemeber(P::RecordContext::MyAccountId());
+  if (!mine) return 0.0f;
+  float sum = 0.0f;
+  const auto position = static_cast<P::AccountSummary::GuildPosition>(mine->guild_position);
+  for (const Table::skill_etcTableItem* row : P::AccountSummary::GetGuildPoisionSkillETC(position)) {
+    if (row && AbilityBaseMatches(row->ABILITY_KEY, key, type, target)) sum += row->VALUE;
+  }
+  return sum;
+}
+
+bool MyGuild::UpdateBy(const std::shared_ptr<P::MyGuild>& source) {
+  const bool changed = guild_id != source->guild_id || guild_rank != source->guild_rank;
+  guild_id = source->guild_id;
+  guild_rank = source->guild_rank;
+  // The trigger hub's guild key (TriggerType GUILD).
+  ReportTriggerActivated("ClanJoin", guild_id != 0);
+  return changed;
+}
+
+bool GuildJoinRequestList::HasRequestGuild(int32_t guildId) const {
+  return std::any_of(guild_list.begin(), guild_list.end(),
+                     [guildId](const P::GuildSummary& guild) { return guild.guild_id == guildId; });
+}
+
+Guild::Guild(const std::shared_ptr<P::Guild>& source) {
+  if (source) CopyFields(*source);
+}
+
+void Guild::CopyFields(const P::Guild& source) {
+  guild_id = source.guild_id;
+  name = source.name;
+  short_name = source.short_name;
+  master_name = source.master_name;
+  locale = source.locale;
+  nation = source.nation;
+  join_type = source.join_type;
+  join_level = source.join_level;
+  join_force = source.join_force;
+  emblem = source.emblem;
+  member_count = source.member_count;
+  max_member = source.max_member;
+  ad = source.ad;
+  create_time = source.create_time;
+  update_time = source.update_time;
+  force_value = source.force_value;
+  notice = source.notice;
+  point = source.point;
+  rank_names = source.rank_names;
+  chat_id = source.chat_id;
+  skills = source.skills;
+  permissions = source.permissions;
+  color = source.color;
+}
+
+bool Guild::UpdateBy(const std::shared_ptr<P::Guild>& source) {
+  CopyFields(*source);
+  KeepsLast<P::Guild>::UpdateBy(source);
+  // The player is in this guild now: the requests sent while guildless are void.
+  if (const auto requests = JoinRequests.lock()) requests->ResetGuildRequestInfo();
+  return true;
+}
+
+bool Guild::UpdateBy(const std::shared_ptr<P::GuildLogList>& source) {
+  KeepsLast<P::GuildLogList>::UpdateBy(source);
+  logs = source->logs;
+  return true;
+}
+
+std::string Guild::GetAD() const {
+  if (ad.find_first_not_of(" \t\n\v\f\r") != std::string::npos) return ad;
+  return Text::Format(Extension::ToLocalize(103296), name);
+}
+
+bool OtherGuildInfo::UpdateBy(const std::shared_ptr<P::OtherGuildInfo>& source) {
+  _otherGuildDicData[source->serverId] = source->guildInfo;
+  return true;
+}
+
+bool OtherGuildInfo::UpdateBy(const std::shared_ptr<P::OtherGuildMemberInfo>& source) {
+  auto members = std::make_shared<OtherGuildMemberInfo>();
+  members->guildId = source->guildId;
+  members->guildMember = source->guildMemberInfo;
+  _otherGuildMemberDicData[source->serverId] = members;
+  return true;
+}
+
+std::shared_ptr<Guild> OtherGuildInfo::GetOtherGuild(int32_t guildId, int64_t serverId) const {
+  if (serverId == -1) serverId = P::RecordContext::MyServerId();
+  const auto found = _otherGuildDicData.find(serverId);
+  if (found == _otherGuildDicData.end() || !found->second || found->second->guild_id != guildId) {
+    Debug::LogError("other guild information call");
+    return nullptr;
+  }
+  return std::make_shared<Guild>(found->second);
+}
+
+std::shared_ptr<OtherGuildInfo::OtherGuildMemberInfo> OtherGuildInfo::GetOtherMember(int32_t guildId,
+                                                                                     int64_t serverId) const {
+  if (serverId == -1) serverId = P::RecordContext::MyServerId();
+  const auto found = _otherGuildMemberDicData.find(serverId);
+  if (found == _otherGuildMemberDicData.end() || !found->second || found->second->guildId != guildId) {
+    Debug::LogError("other guild information call");
+    return nullptr;
+  }
+  return found->second;
+}
+
+GuildMissionEntry::GuildMissionEntry(const P::GuildMission& mission)
+    : Source(mission), _timer(Vantel::Utility::Timer::CreateFromSeconds(mission.start_time, mission.end_time, int64_t{0})) {
+  if (_timer) _timer->Start();
+}
+
+GuildMissionEntry::~GuildMissionEntry() { Dispose(); }
+
+const Table::guild_questTableItem* GuildMissionEntry::TableItem() const {
+  return Table::Manager::guild_quest.GetItem(Source.quest_key);
+}
+
+Rx::Observable<Vantel::Utility::ITimerPtr> GuildMissionEntry::OnEndMission() const {
+  return _timer ? _timer->ObservableOnEnd() : Rx::Observable<Vantel::Utility::ITimerPtr>();
+}
+
+void GuildMissionEntry::Dispose() {
+  if (_timer) _timer->Dispose();
+}
+
+GuildMissionProgress::State GuildMissionProgress::GetState(const P::GuildMission* mission) {
+  if (!mission || mission->state == GuildMissionInfo::STATE_COOPERATED_HELP) return State::NotShow;
+  if (Ended(mission->end_time)) {
+    // An own mission that ended without a cooperation is no longer shown.
+    return mission->state == GuildMissionInfo::STATE_COOPERATED ? State::Complete : State::NotShow;
+  }
+  if (mission->state == GuildMissionInfo::STATE_COOPERATED) return State::Cooperated;
+  return mission->help_requested != 0 ? State::WaitCooperation : State::NotShared;
+}
+
+GuildMissionCooperate::State GuildMissionCooperate::GetState(const P::GuildMission* mission) {
+  if (!mission || P::RecordContext::IsMe(mission->owner_account_id) ||
+      mission->state == GuildMissionInfo::STATE_COOPERATED) {
+    return State::NotShow;
+  }
+  if (Ended(mission->end_time)) {
+    return mission->state == GuildMissionInfo::STATE_COOPERATED_HELP ? State::Complete : State::NotShow;
+  }
+  return mission->state == GuildMissionInfo::STATE_COOPERATED_HELP ? State::Cooperated : State::WaitCooperation;
+}
+
+GuildMissionInfo::~GuildMissionInfo() { DisposeEntries(); }
+
+void GuildMissionInfo::DisposeEntries() {
+  for (const auto& entry : _progresses) entry->Dispose();
+  for (const auto& entry : _cooperates) entry->Dispose();
+  _progresses.clear();
+  _cooperates.clear();
+}
+
+int32_t GuildMissionInfo::FreeRefreshCount() { return Table::Manager::game_config.GetInt("GUILD_QUEST_LIST_FREE_REFRESH"); }
+int32_t GuildMissionInfo::ReceiveQuestCash() { return Table::Manager::game_config.GetInt("GUILD_QUEST_ADD_RECEIPT_CASH"); }
+int32_t GuildMissionInfo::OpenLevel() { return Table::Manager::game_config.GetInt("GUILD_QUEST_OPEN_LEVEL"); }
+int32_t GuildMissionInfo::RefreshCash() { return Table::Manager::game_config.GetInt("GUILD_QUEST_REFRESH_CASH"); }
+
+bool GuildMissionInfo::UpdateBy(const std::shared_ptr<P::GuildMissionInfo>& source) {
+  Source = source;
+  SortQuestList();
+  UpdateProgress();
+  UpdateCooperate();
+  return true;
+}
+
+void GuildMissionInfo::SortQuestList() {
+  if (!Source) return;
+  const auto grade = [](int32_t key) {
+    const Table::guild_questTableItem* row = Table::Manager::guild_quest.GetItem(key);
+    return row ? row->GRADE : 0;
+  };
+  std::stable_sort(Source->quest_list.begin(), Source->quest_list.end(), [&](int32_t a, int32_t b) {
+    const int32_t ga = grade(a), gb = grade(b);
+    return ga != gb ? ga > gb : a > b;
+  });
+}
+
+void GuildMissionInfo::UpdateProgress() {
+  for (const auto& entry : _progresses) entry->Dispose();
+  _progresses.clear();
+  if (!Source) return;
+  for (const P::GuildMission& mission : Source->quest_my_list) {
+    if (GuildMissionProgress::GetState(&mission) != GuildMissionProgress::State::NotShow) {
+      _progresses.push_back(std::make_shared<GuildMissionProgress>(mission));
+    }
+  }
+  std::stable_sort(_progresses.begin(), _progresses.end(), [](const auto& a, const auto& b) {
+    const int32_t wa = CalculateStatusWeight(*a), wb = CalculateStatusWeight(*b);
+    return wa != wb ? wa < wb : a->Source.start_time < b->Source.start_time;
+  });
+}
+
+void GuildMissionInfo::UpdateCooperate() {
+  for (const auto& entry : _cooperates) entry->Dispose();
+  _cooperates.clear();
+  if (!Source) return;
+  for (const P::GuildMission& mission : Source->quest_help_list) {
+    if (GuildMissionCooperate::GetState(&mission) != GuildMissionCooperate::State::NotShow) {
+      _cooperates.push_back(std::make_shared<GuildMissionCooperate>(mission));
+    }
+  }
+  using State = GuildMissionCooperate::State;
+  std::stable_sort(_cooperates.begin(), _cooperates.end(), [](const auto& a, const auto& b) {
+    const State sa = a->Status(), sb = b->Status();
+    const int32_t wa = CalculateStatusWeight(sa), wb = CalculateStatusWeight(sb);
+    if (wa != wb) return wa < wb;
+    if (sa == State::WaitCooperation) return a->Source.start_time < b->Source.start_time;
+    if (sa == State::Complete) return a->Source.end_time < b->Source.end_time;
+    return false;
+  });
+}
+
+int32_t GuildMissionInfo::CalculateStatusWeight(const GuildMissionProgress& progress) {
+  switch (progress.Status()) {
+    case GuildMissionProgress::State::Complete: return 0;
+    case GuildMissionProgress::State::NotShared:
+    case GuildMissionProgress::State::WaitCooperation: return 1;
+    case GuildMissionProgress::State::Cooperated: return 2;
+    default: return std::numeric_limits<int32_t>::max();
+  }
+}
+
+int32_t GuildMissionInfo::CalculateStatusWeight(GuildMissionCooperate::State state) {
+  switch (state) {
+    case GuildMissionCooperate::State::Complete: return 0;
+    case GuildMissionCooperate::State::Cooperated: return 1;
+    case GuildMissionCooperate::State::WaitCooperation: return 2;
+    default: return std::numeric_limits<int32_t>::max();
+  }
+}
+
+bool GuildMissionInfo::IsOpenLevelAndShowResultMessage(bool onlyChecked) const {
+  const int32_t level = OpenLevel();
+  const bool open = UniqueModuleLevel(EModuleType::commandcenter) >= level;
+  if (!open && !onlyChecked) UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102181), std::to_string(level)));
+  return open;
+}
+
+bool GuildMissionInfo::IsAvailableFreeAccept() const { return GetFreeProgressQuest() == nullptr; }
+
+std::shared_ptr<GuildMissionProgress> GuildMissionInfo::GetFreeProgressQuest() const {
+  for (const auto& entry : _progresses) {
+    if (entry->Source.is_paid == 0 && !Ended(entry->Source.end_time)) return entry;
+  }
+  return nullptr;
+}
+
+int32_t GuildMissionInfo::GetRefreshGold() const {
+  const int32_t free = FreeRefreshCount();
+  if (!Source || Source->refresh_count < free) return 0;
+  return (Source->refresh_count - free + 1) * RefreshCash();
+}
+
+bool GuildMissionInfo::HasCooperating() const {
+  return std::any_of(_cooperates.begin(), _cooperates.end(),
+                     [](const auto& e) { return e->Status() == GuildMissionCooperate::State::Cooperated; });
+}
+
+bool GuildMissionInfo::HasComplete() const {
+  return std::any_of(_cooperates.begin(), _cooperates.end(),
+                     [](const auto& e) { return e->Status() == GuildMissionCooperate::State::Complete; });
+}
+
 int32_t GuildMissionInfo::GetFreeAccept() const {
   if (!Source) return 0;
-  for (const P::GuildMission& mission : Source->quest_my_list) {
-    if (mission.is_paid == 0 && !Ended(mission.end_time)) return 0;  // a free mission is running
-  }
-  return Source->quest_left_count > 0 && !Source->quest_list.empty() ? 1 : 0;
+  return IsAvailableFreeAccept() && Source->quest_left_count > 0 && !Source->quest_list.empty() ? 1 : 0;
 }
 
 int32_t GuildMissionInfo::GetProgressComplete() const {
   if (!Source) return 0;
   int32_t count = 0;
-  for (const P::GuildMission& mission : Source->quest_my_list) count += IsOwnComplete(mission) ? 1 : 0;
+  for (const P::GuildMission& mission : Source->quest_my_list) {
+    count += GuildMissionProgress::GetState(&mission) == GuildMissionProgress::State::Complete ? 1 : 0;
+  }
   return count;
 }
 
 int32_t GuildMissionInfo::GetCooperationComplete() const {
   if (!Source) return 0;
   int32_t count = 0;
-  for (const P::GuildMission& mission : Source->quest_help_list) count += IsHelpComplete(mission) ? 1 : 0;
+  for (const P::GuildMission& mission : Source->quest_help_list) {
+    count += GuildMissionCooperate::GetState(&mission) == GuildMissionCooperate::State::Complete ? 1 : 0;
+  }
   return count;
-}
-
-bool GuildResearchState::HasOverTimeDonation() const {
-  const auto& state = Last<P::GuildResearchState>();
-  return state && static_cast<double>(state->end_time) > P::RecordContext::SynchronizedSecond();
 }
 
 int32_t GuildSupport::GetSupportCount() const {
   int32_t count = 0;
   for (const P::GuildSupportData& support : guildSupportList) {
     if (!P::RecordContext::IsMe(support.account_id)) ++count;
+  }
+  return count;
+}
+
+bool GuildSupport::HasSupport(const std::string& taskId) const {
+  return std::any_of(guildSupportList.begin(), guildSupportList.end(), [&](const P::GuildSupportData& support) {
+    return !P::RecordContext::IsMe(support.account_id) && support.task_id == taskId;
+  });
+}
+
+void GuildSupport::RemoveSupport(const std::string& taskId) {
+  const auto found = std::find_if(guildSupportList.begin(), guildSupportList.end(),
+                                  [&](const P::GuildSupportData& support) { return support.task_id == taskId; });
+  if (found != guildSupportList.end()) guildSupportList.erase(found);
+}
+
+bool GuildKickbackStatus::UpdateBy(const std::shared_ptr<P::GuildKickbackStatus>& source) {
+  kickback_status.clear();
+  for (const P::GuildKickbackStatusData& entry : source->kickback_status) {
+    if (!P::RecordContext::IsPassed(entry.expire_time)) kickback_status.push_back(entry);
+  }
+  std::stable_sort(kickback_status.begin(), kickback_status.end(),
+                   [](const auto& a, const auto& b) { return a.item_key < b.item_key; });
+  return true;
+}
+
+bool GuildStoreInfo::UpdateBy(const std::shared_ptr<P::GuildStoreItemInfoData>& source) {
+  bool held = false;
+  for (P::GuildStoreItemInfoData& entry : store_info) {
+    if (entry.key == source->key) {
+      entry = *source;
+      held = true;
+    }
+  }
+  if (!held) store_info.push_back(*source);
+  return true;
+}
+
+int32_t GuildStoreInfo::GetOrderCount() const {
+  int32_t count = 0;
+  for (const auto& entry : store_info) count += entry.request_count > 0 ? 1 : 0;
+  return count;
+}
+
+GuildApplicantInfo::~GuildApplicantInfo() { StopTimers(); }
+
+void GuildApplicantInfo::StopTimers() {
+  for (auto& [key, timer] : _positionTimer) {
+    if (timer) timer->Dispose();
+  }
+  _positionTimer.clear();
+}
+
+bool GuildApplicantInfo::UpdateBy(const std::shared_ptr<P::GuildPositionApplicantList>& source) {
+  applicant_list = source->applicant_list;
+  appoint_time_limit = source->appoint_time_limit;
+  for (const char* key : {POSITION_1, POSITION_2, POSITION_3, POSITION_4}) {
+    const auto found = appoint_time_limit.find(key);
+    if (found == appoint_time_limit.end()) continue;
+    if (P::RecordContext::IsPassed(found->second)) {
+      RemoveTimer(key);
+    } else {
+      AddTimer(key, found->second);
+    }
+  }
+  return true;
+}
+
+bool GuildApplicantInfo::HasApplicantPosition(int32_t position) const {
+  return std::any_of(applicant_list.begin(), applicant_list.end(),
+                     [position](const P::GuildPositionApplicantInfo& a) { return a.position == position; });
+}
+
+Vantel::Utility::ITimerPtr GuildApplicantInfo::GetTimer(int32_t position) const {
+  const char* keys[] = {POSITION_1, POSITION_2, POSITION_3, POSITION_4};
+  if (position < 1 || position > 4) return nullptr;
+  const auto found = _positionTimer.find(keys[position - 1]);
+  return found == _positionTimer.end() ? nullptr : found->second;
+}
+
+void GuildApplicantInfo::AddTimer(const std::string& positionKey, int64_t endTime) {
+  const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  auto& timer = _positionTimer[positionKey];
+  if (!timer) {
+    timer = Vantel::Utility::Timer::CreateFromSeconds(now, endTime, int64_t{0});
+    if (timer) timer->Start();
+  } else {
+    Vantel::Utility::Timer::SetFromSeconds(timer, now, endTime);
+  }
+}
+
+void GuildApplicantInfo::RemoveTimer(const std::string& positionKey) {
+  const auto found = _positionTimer.find(positionKey);
+  if (found == _positionTimer.end()) return;
+  if (found->second) found->second->Dispose();
+  _positionTimer.erase(found);
+}
+
+bool DataGuildUserInvitRecommendList::UpdateBy(const std::shared_ptr<P::GuildUserInvitRecommendList>& source) {
+  _userList = source->userList;
+  std::stable_sort(_userList.begin(), _userList.end(),
+                   [](const P::AccountSummary& a, const P::AccountSummary& b) { return a.force_value > b.force_value; });
+  if (_userList.empty() && _page != 1) SendFirstPage();
+  return true;
+}
+
+void DataGuildUserInvitRecommendList::SendFirstPage() {
+  _page = 1;
+  SendRefresh();
+}
+
+void DataGuildUserInvitRecommendList::SendNextPage() {
+  ++_page;
+  SendRefresh();
+}
+
+void DataGuildUserInvitRecommendList::SendRefresh() { ZOV_CALL_SEAM(StateSeamsOf().GuildRecommendUser, _level, _page); }
+
+bool GuildVoteList::UpdateBy(const std::shared_ptr<P::GuildVoteInfo>& source) {
+  for (P::GuildVoteInfo& vote : voteList) {
+    if (vote.id == source->id) {
+      vote = *source;
+      return true;
+    }
+  }
+  voteList.push_back(*source);
+  return true;
+}
+
+int32_t GuildVoteList::GetShouldVotingCount() const {
+  const std::string me = P::RecordContext::MyAccountId();
+  int32_t count = 0;
+  for (const P::GuildVoteInfo& vote : voteList) {
+    if (!P::RecordContext::IsPassed(vote.end_time) && vote.ShouldVote(me) && !vote.AlreadyVote(me)) ++count;
   }
   return count;
 }
@@ -124,7 +554,9 @@ bool GuildOccupationPlanetResourceInfo::UpdateBy(const std::shared_ptr<P::GuildO
     if (!row) continue;
     // Whole seconds from the start to now, cut toward zero.
     const int64_t start = std::clamp(entry.second, -kLimit, kLimit);
-    const int64_t elapsed = (nowTicks - start * kTicksPerSecond) / kTicksPerSecond;
+    // A start the clock has not reached yet (a server ahead of the synchronised
+    // now) has produced nothing, rather than a negative amount.
+    const int64_t elapsed = std::max<int64_t>(0, (nowTicks - start * kTicksPerSecond) / kTicksPerSecond);
     const float rates[] = {row->R1_PRODUCTION, row->R2_PRODUCTION, row->R3_PRODUCTION, row->R4_PRODUCTION};
     for (size_t i = 0; i < 4; ++i) {
       const float produced = rates[i] * static_cast<float>(elapsed);
@@ -295,8 +727,7 @@ int64_t DataGuildDailyQuest::GetRandomCompleteQuestResource(EResourceType type) 
 }
 
 std::string GuildPRInfo::GetPRString() const {
-  const auto& record = Last<P::GuildPRInfo>();
-  if (record && record->pr_text.find_first_not_of(" \t\n\v\f\r") != std::string::npos) return record->pr_text;
+  if (pr_text.find_first_not_of(" \t\n\v\f\r") != std::string::npos) return pr_text;
   const auto& guildName = StateSeamsOf().MyGuildName;
   return Text::Format(Extension::ToLocalize(103296), guildName ? guildName() : std::string());
 }

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "core/time/timer.h"
+#include "core/util/debug/debug.h"
 #include "core/util/text/text_parser.h"
+#include "data/state/social/chat_state.h"
+#include "data/state/state_seams.h"
+#include "platform/engine/seam.h"
 #include "data/records/record_context.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager_decl.h"
@@ -28,6 +33,19 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 
 namespace DataMail {
 
+namespace {
+
+std::string Parse(const std::string& text, const Zov::X::Dict<std::string>& params) {
+  if (text.empty()) return text;
+  return Utility::TextParser::TextParser::ParseParam(text, params, false).Text;
+}
+
+std::string Localized(int32_t id) { return id == 0 ? std::string() : Extension::ToLocalize(id); }
+
+}  // namespace
+
+// --- categories ----------------------------------------------------------------
+
 Classification TargetCategory::Information::Classification() const {
   if (Kind == 1 && CategoryId == "private_message") return Classification::Messenger;
   if (Kind == 1 && CategoryId == "battle") return Classification::MailWar;
@@ -35,121 +53,326 @@ Classification TargetCategory::Information::Classification() const {
   return Classification::Mail;
 }
 
-TargetCategory::Information& TargetCategory::Entry(const std::string& categoryId) {
-  for (const auto& info : Informations) {
-    if (info && info->CategoryId == categoryId) return *info;
+int32_t TargetCategory::Information::CacheCount() const {
+  const auto mails = MailList.lock();
+  if (!mails) return 0;
+  int32_t count = 0;
+  for (const auto& mail : mails->Mails()) count += mail && mail->CategoryId == CategoryId ? 1 : 0;
+  return count;
+}
+
+bool TargetCategory::Information::ExistMail() const {
+  if (Classification() != Classification::Messenger) return TotalCount > 0;
+  return ExistRoom && ExistRoom();
+}
+
+TargetCategory::Information& TargetCategory::Information::SetMaxViewCount(int32_t count) {
+  _maxViewCount = count;
+  return *this;
+}
+
+TargetCategory::Information& TargetCategory::Information::SetOnRefesh(std::function<void()> onRefresh) {
+  _onRefresh = std::move(onRefresh);
+  return *this;
+}
+
+TargetCategory::Information& TargetCategory::Information::SetByBadge(const P::Badge& badge) {
+  UnreadCount = badge.UnreadCount;
+  TotalCount = badge.TotalCount;
+  return *this;
+}
+
+TargetCategory::Information& TargetCategory::Information::SetUnreceiveItem(const P::GetCategoryUnreceive& counts) {
+  UnreceiveNormalAttachedMailCount = counts.UnreceiveNormalAttachedMailCount;
+  UnreceivePackageAttachedMailCount = counts.UnreceivePackageAttachedMailCount;
+  LockMailCount = counts.LockMailCount;
+  return *this;
+}
+
+void TargetCategory::Information::OneEndProcess() {
+  const auto self = shared_from_this();
+  // Each is taken out before its call, so a callback that starts another
+  // operation keeps the new pending one.
+  for (Callback* pending : {&OnGetPageProcessEnd, &OnRemoveProcessEnd, &OnReadAllProcessEnd}) {
+    Callback callback = std::move(*pending);
+    *pending = nullptr;
+    if (callback) callback(self);
   }
-  auto added = std::make_shared<Information>();
-  added->CategoryId = categoryId;
-  for (const auto& row : Table::Manager::mail_base.dicData) {
-    if (row.value && row.value->CATEGORY == categoryId) {
-      added->Kind = row.value->KIND;
-      break;
-    }
+}
+
+void TargetCategory::Information::GetNextPage(bool force) {
+  if (!force && CacheCount() >= TotalCount) {
+    OneEndProcess();
+    if (_onRefresh) _onRefresh();
+    return;
   }
-  Informations.push_back(added);
-  return *added;
+  const DataMail::Classification kind = Classification();
+  if (kind == Classification::Messenger) {
+    // Private messages are not paged through the mailbox.
+    OneEndProcess();
+    return;
+  }
+  const int32_t page = _nextPage++;
+  const std::weak_ptr<Information> weak = weak_from_this();
+  ZOV_CALL_SEAM(StateSeamsOf().MailGetList, CategoryId, page, kind == Classification::Report,
+                std::function<void()>([weak, force] {
+                  if (const auto self = weak.lock()) self->OnPageLoaded(force);
+                }));
 }
 
-namespace {
-
-const Table::mail_normalTableItem* NormalRow(const TargetMail::Mail& mail) {
-  return mail.Source ? Table::Manager::mail_normal.GetItem(mail.Source->message_type) : nullptr;
+void TargetCategory::Information::OnPageLoaded(bool force) {
+  const int32_t cached = CacheCount();
+  // A fresh load fills the list up to the view count; comparing with the page
+  // counter stops it when pages come back empty.
+  if (_targetPage == 0 && cached < _maxViewCount && cached < TotalCount && cached > _nextPage) {
+    GetNextPage(force);
+  } else if (_nextPage > _targetPage) {
+    OneEndProcess();
+  } else {
+    GetNextPage(force);
+  }
 }
 
-std::string Parse(const std::string& text, const Zov::X::Dict<std::string>& params) {
-  if (text.empty()) return text;
-  return Utility::TextParser::TextParser::ParseParam(text, params, false).Text;
+void TargetCategory::Information::GetFristPage(Callback callback) {
+  OnGetPageProcessEnd = std::move(callback);
+  _nextPage = 0;
+  _targetPage = 0;
+  GetNextPage(true);
 }
 
-}  // namespace
-
-const Zov::X::Dict<std::string>& TargetMail::Mail::MessageParams() const {
-  static const Zov::X::Dict<std::string> none;
-  return Source ? Source->message_params : none;
+void TargetCategory::Information::GetFristOrViewPage(Callback callback) {
+  OnGetPageProcessEnd = std::move(callback);
+  _targetPage = _nextPage > 0 ? _nextPage - 1 : 0;
+  _nextPage = 0;
+  GetNextPage(true);
 }
 
-std::string TargetMail::Mail::Title() const {
-  const auto* header = dynamic_cast<const P::PacketMailHeader*>(Source.get());
-  return header ? header->title : std::string();
+void TargetCategory::Information::GetNextPage(Callback callback) {
+  OnGetPageProcessEnd = std::move(callback);
+  GetNextPage(true);
 }
 
-std::string TargetMail::Mail::MainText() const {
-  const auto* body = dynamic_cast<const P::PacketMailBody*>(Source.get());
-  return body ? body->context : std::string();
+void TargetCategory::Information::Remove(bool selectAll, const std::string& id, Callback callback) {
+  Remove(selectAll, std::vector<std::string>{id}, std::move(callback));
 }
 
-const Zov::X::Dict<int32_t>& TargetMail::Mail::AttachedItems() const {
-  static const Zov::X::Dict<int32_t> none;
-  const auto* body = dynamic_cast<const P::PacketMailBody*>(Source.get());
-  return body ? body->attachments : none;
+void TargetCategory::Information::Remove(bool selectAll, const std::vector<std::string>& ids, Callback callback) {
+  OnRemoveProcessEnd = std::move(callback);
+  const std::weak_ptr<Information> weak = weak_from_this();
+  ZOV_CALL_SEAM(StateSeamsOf().MailRemove, MetaKey, selectAll, ids, std::function<void()>([weak] {
+                  const auto self = weak.lock();
+                  if (!self) return;
+                  if (const auto mails = self->MailList.lock()) mails->RemoveMailByCategoryId(self->CategoryId);
+                  self->OnGetPageProcessEnd = nullptr;
+                  self->_nextPage = 0;
+                  self->_targetPage = 0;
+                  self->GetNextPage(true);
+                }));
 }
 
-std::shared_ptr<P::ExtraData> TargetMail::Mail::ExtraData() const {
-  const auto* body = dynamic_cast<const P::PacketMailBody*>(Source.get());
-  return body ? body->extra_data : nullptr;
+void TargetCategory::Information::ReadAll(bool refresh, Callback callback) {
+  OnReadAllProcessEnd = std::move(callback);
+  const std::weak_ptr<Information> weak = weak_from_this();
+  ZOV_CALL_SEAM(StateSeamsOf().MailReadAllAndReceiveItem, CategoryId, std::function<void()>([weak, refresh] {
+                  const auto self = weak.lock();
+                  if (!self || !refresh) return;
+                  if (const auto mails = self->MailList.lock()) mails->RemoveMailByCategoryId(self->CategoryId);
+                  self->GetFristOrViewPage(nullptr);
+                }));
 }
 
-std::string TargetMail::Mail::AlarmType() const {
-  const auto* row = NormalRow(*this);
-  return row ? row->ALARM_TYPE : std::string();
-}
-
-std::string TargetMail::Mail::ContentsSubtitle() const {
-  const auto* row = NormalRow(*this);
-  return Parse(row && row->POPUP_TITLE != 0 ? Extension::ToLocalize(row->POPUP_TITLE) : Title(), MessageParams());
-}
-
-std::string TargetMail::Mail::ContentsMainText() const {
-  const auto* row = NormalRow(*this);
-  return Parse(row && row->POPUP_CONTENT != 0 ? Extension::ToLocalize(row->POPUP_CONTENT) : MainText(),
-               MessageParams());
+const std::vector<std::shared_ptr<TargetCategory::Information>>& TargetCategory::Informations() {
+  if (_built) return _informations;
+  _built = true;
+  for (const auto& entry : Table::Manager::mail_base.dicData) {
+    const Table::mail_baseTableItem* row = entry.value;
+    if (!row) continue;
+    auto info = std::make_shared<Information>();
+    info->MetaKey = std::to_string(row->KEY);
+    info->IconName = row->ICON;
+    info->Banner = row->BANNER;
+    info->ListBanner = row->LIST_BANNER;
+    info->Kind = row->KIND;
+    info->KindName = Localized(row->KIND_STRING);
+    info->CategoryId = row->CATEGORY;
+    info->CategoryName = Localized(row->CATEGORY_STRING);
+    info->Order = row->SORT;
+    info->ViewLocationBitFlag = static_cast<DataMail::ViewLocationBitFlag>(row->VIEW_BIT);
+    info->MailList = MailList;
+    info->ExistRoom = ExistRoom;
+    _informations.push_back(std::move(info));
+  }
+  std::stable_sort(_informations.begin(), _informations.end(),
+                   [](const auto& a, const auto& b) { return a->Order < b->Order; });
+  return _informations;
 }
 
 bool TargetCategory::UpdateBy(const std::shared_ptr<P::Badge>& source) {
-  Information& info = Entry(source->CategoryMetaKey);
-  info.UnreadCount = source->UnreadCount;
-  info.TotalCount = source->TotalCount;
+  for (const auto& info : Informations()) {
+    if (info->MetaKey == source->CategoryMetaKey) {
+      info->SetByBadge(*source);
+      break;
+    }
+  }
   return true;
 }
 
 bool TargetCategory::UpdateBy(const std::shared_ptr<P::Badges>& source) {
-  for (const P::Badge& badge : source->Data) {
-    Information& info = Entry(badge.CategoryMetaKey);
-    info.UnreadCount = badge.UnreadCount;
-    info.TotalCount = badge.TotalCount;
-  }
+  for (const P::Badge& badge : source->Data) UpdateBy(std::make_shared<P::Badge>(badge));
   return true;
 }
 
 bool TargetCategory::UpdateBy(const std::shared_ptr<P::GetCategoryUnreceive>& source) {
-  Entry(source->CategoryId).UnreceiveCount =
-      source->UnreceiveNormalAttachedMailCount + source->UnreceivePackageAttachedMailCount;
+  for (const auto& info : Informations()) {
+    if (info->CategoryId == source->CategoryId) {
+      info->SetUnreceiveItem(*source);
+      return true;
+    }
+  }
+  Debug::LogErrorFormat("mail category {0} is not listed", source->CategoryId);
   return true;
+}
+
+// --- mails ----------------------------------------------------------------------
+
+void TargetMail::Mail::Bind(const P::PacketBaseMail& record) {
+  Id = record.message_id;
+  Type = record.message_type;
+  SendTimeSeconds = record.send_time;
+  ExpiredTimeSeconds = record.expired_time;
+  IsRead = record.is_read;
+  _messageParams = record.message_params;
+  if (const auto* header = dynamic_cast<const P::PacketMailHeader*>(&record)) {
+    Title = header->title;
+    ShareTimeSeconds = header->share_time;
+    IsReceived = header->is_recv;
+    IsLock = header->is_lock;
+  }
+  if (const auto* body = dynamic_cast<const P::PacketMailBody*>(&record)) {
+    MainText = body->context;
+    _attachedItems = body->attachments;
+    // A body without report blocks keeps the ones a fuller record brought.
+    if (body->extra_data) _extraData = body->extra_data;
+  }
+  OnAfterUpdateValue();
+}
+
+void TargetMail::Mail::Bind(const Table::mail_normalTableItem& row) {
+  Icon = row.ICON;
+  Banner = row.BANNER;
+  _listItemTitleKey = row.LIST_TITLE;
+  _listItemDescriptionKey = row.LIST_DESC;
+  _contentsSubtitleKey = row.POPUP_TITLE;
+  _contentsMainTextKey = row.POPUP_CONTENT;
+  ContentType = row.OPEN_TYPE;
+  _alarmType = row.ALARM_TYPE;
+  ShortcutType = row.SHORT_CUT_TYPE;
+  Shortcut = row.SHORT_CUT;
+  IsExpiredTimeApply = row.BLOCK_RECEIPT;
+  OnAfterUpdateValue();
+}
+
+void TargetMail::Mail::OnAfterUpdateValue() {
+  SendTime = Vantel::Utility::Timer::ToEpochFromSeconds(SendTimeSeconds);
+  ExpiredTime = Vantel::Utility::Timer::ToEpochFromSeconds(ExpiredTimeSeconds);
+  ShareTime = Vantel::Utility::Timer::ToEpochFromSeconds(ShareTimeSeconds);
+  const Table::mail_normalTableItem* row = Table::Manager::mail_normal.GetItem(Type);
+  if (!row) {
+    Debug::LogErrorFormat("mail_normal has no type {0}", Type);
+    return;
+  }
+  Icon = row->ICON;
+  Banner = row->BANNER;
+  _listItemTitleKey = row->LIST_TITLE;
+  _listItemDescriptionKey = row->LIST_DESC;
+  _contentsSubtitleKey = row->POPUP_TITLE;
+  _contentsMainTextKey = row->POPUP_CONTENT;
+  ContentType = row->OPEN_TYPE;
+  _alarmType = row->ALARM_TYPE;
+}
+
+void TargetMail::Mail::Select(bool value) {
+  if (_select == value) return;
+  _select = value;
+  if (OnSelectChange) OnSelectChange(value);
+}
+
+std::string TargetMail::Mail::Parse(const std::string& text) const { return DataMail::Parse(text, _messageParams); }
+
+std::string TargetMail::Mail::ListItemTitle() const {
+  return Parse(_listItemTitleKey != 0 ? Extension::ToLocalize(_listItemTitleKey) : Title);
+}
+
+std::string TargetMail::Mail::ListItemDescription() const { return Parse(Localized(_listItemDescriptionKey)); }
+
+std::string TargetMail::Mail::ContentsSubtitle() const {
+  return Parse(_contentsSubtitleKey != 0 ? Extension::ToLocalize(_contentsSubtitleKey) : Title);
+}
+
+std::string TargetMail::Mail::ContentsMainText() const {
+  return Parse(_contentsMainTextKey != 0 ? Extension::ToLocalize(_contentsMainTextKey) : MainText);
+}
+
+bool TargetMail::Mail::BuyedIsAttachedItem() const { return _extraData && _extraData->withdraw_popup == 1; }
+
+bool TargetMail::Mail::IsExpired() const { return ExpiredTime > Vantel::Utility::Timer::Now(); }
+
+bool TargetMail::Mail::IsAvailable() const { return ExpiredTimeSeconds != 0 ? IsExpired() : true; }
+
+bool TargetMail::Mail::IsDeletable() const {
+  if (IsLock) return false;
+  if (IsReceived) return true;
+  return ExpiredTimeSeconds != 0 ? !IsExpired() : false;
+}
+
+bool TargetMail::Mail::IsViewAvailableTime() const {
+  return ExpiredTimeSeconds != 0 && IsExpired() && IsExpiredTimeApply == 1;
+}
+
+void TargetMail::IsSelectMode(bool value) {
+  if (_selectMode == value) return;
+  _selectMode = value;
+  if (OnSelectModeChange) OnSelectModeChange(value);
 }
 
 bool TargetMail::UpdateBy(const std::shared_ptr<P::SourceMailSetAndAdd>& source) {
   for (const auto& packet : source->Data) {
     if (!packet) continue;
-    auto mail = std::make_shared<Mail>();
-    mail->Id = packet->message_id;
-    mail->CategoryId = source->CategoryId;
-    mail->SendTimeSeconds = packet->send_time;
-    mail->Source = packet;
+    if (packet->message_id.empty() || packet->message_type.empty()) {
+      Debug::LogErrorFormat("mail without id or type: id {0} type {1}", packet->message_id, packet->message_type);
+      continue;
+    }
+    if (Table::Manager::mail_normal.dicData.Count() == 0) {
+      Debug::LogError("mail_normal is not loaded: check the table file");
+      continue;
+    }
     auto held = std::find_if(_mails.begin(), _mails.end(),
-                             [&](const std::shared_ptr<Mail>& m) { return m && m->Id == mail->Id; });
+                             [&](const std::shared_ptr<Mail>& m) { return m && m->Id == packet->message_id; });
+    std::shared_ptr<Mail> mail;
     if (held != _mails.end()) {
-      *held = mail;
+      mail = *held;
     } else {
+      mail = std::make_shared<Mail>(source->CategoryId);
       _mails.push_back(mail);
     }
+    mail->Source = packet;
+    mail->Bind(*packet);
+    if (const Table::mail_normalTableItem* row = Table::Manager::mail_normal.GetItem(mail->Type)) mail->Bind(*row);
+    mail->Select(IsSelectAll);
+    mail->IsShare = source->IsShare;
   }
+  // A stable order on the send time alone: mails of one second keep their order.
+  std::stable_sort(_mails.begin(), _mails.end(), [](const std::shared_ptr<Mail>& a, const std::shared_ptr<Mail>& b) {
+    return a->SendTimeSeconds > b->SendTimeSeconds;
+  });
   return true;
 }
 
 bool TargetMail::UpdateBy(const std::shared_ptr<P::SourceMailRemove>& source) {
   if (source->IsRemoveAll) {
-    RemoveMailByCategoryId(source->CategoryId);
+    RemoveWhere(_mails, [&](const Mail& mail) {
+      return mail.CategoryId == source->CategoryId && !Contains(source->MailsId, mail.Id);
+    });
   } else {
     RemoveMailAll([&](const Mail& mail) { return Contains(source->MailsId, mail.Id); });
   }
@@ -169,29 +392,92 @@ int32_t TargetMail::RemoveMailAll(const std::function<bool(const Mail&)>& match)
 
 namespace DataMessenger {
 
-void TargetMessengerRoom::Put(const P::DataMessengerRoom& room) {
-  auto info = std::make_shared<Information>();
-  info->Id = room.Id;
-  info->LastMessageSendTimeSeconds = room.LastMessage ? room.LastMessage->SendTime : 0;
-  info->IsLock = room.IsLock;
-  info->Source = std::make_shared<P::DataMessengerRoom>(room);
-  for (auto& held : _rooms) {
-    if (held && held->Id == room.Id) {
-      held = info;
-      return;
+namespace {
+
+// The first `count` code points of a UTF-8 text, never cutting inside one;
+// whether more followed.
+std::pair<std::string, bool> FirstCodePoints(const std::string& text, size_t count) {
+  size_t at = 0;
+  for (size_t n = 0; n < count && at < text.size(); ++n) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  }
+  return {text.substr(0, at), at < text.size()};
+}
+
+}  // namespace
+
+TargetMessengerRoom::Information& TargetMessengerRoom::Information::Set(const P::DataMessengerRoom& room) {
+  Id = room.Id;
+  if (const auto& last = room.LastMessage) {
+    LastMessageId = last->Id;
+    LastMessageChatType = last->ChatType;
+    LastMessageSendTimeSeconds = last->SendTime;
+    LastMessageSendTime = Vantel::Utility::Timer::ToEpochFromSeconds(last->SendTime);
+    LastMessageSender = last->Sender;
+    LastMessage = last->Message;
+    const auto type = static_cast<DataChat::MessageType>(last->ChatType);
+    if (const auto param = DataChat::Message::ParseParam(type, last->Sender ? last->Sender->Param : std::string())) {
+      const auto& parse = DataChat::Seams().ParseMessage;
+      if (const auto text = parse ? parse(*param, last->Message) : std::nullopt) LastMessage = *text;
     }
   }
-  _rooms.push_back(info);
+  // An arrival in a known room is one more unread message, whatever the
+  // count was; without this the room would keep -1 and read as read.
+  UnreadCount = room.Unread == P::DataMessengerRoom::kUnknownUnread ? std::max(UnreadCount, 0) + 1 : room.Unread;
+  if (room.TargetUser) {
+    TargetUser = room.TargetUser;
+    IsLock = room.IsLock;
+  }
+  return *this;
+}
+
+TargetMessengerRoom::Information& TargetMessengerRoom::Information::SetLock(bool isLock) {
+  IsLock = isLock;
+  return *this;
+}
+
+std::string TargetMessengerRoom::Information::ListTitle() const {
+  if (IsGuildRoom()) return Extension::ToLocalize(101814);
+  if (!TargetUser) return std::string();
+  const std::string tag = TargetUser->GuildShortName.empty() ? std::string() : "[" + TargetUser->GuildShortName + "]";
+  return tag + TargetUser->NickName;
+}
+
+std::string TargetMessengerRoom::Information::ListDescription() const {
+  auto [head, more] = FirstCodePoints(LastMessage, 30);
+  return more ? head + "..." : head;
+}
+
+void TargetMessengerRoom::SetAndAddRoom(const std::vector<P::DataMessengerRoom>& rooms) {
+  for (const P::DataMessengerRoom& room : rooms) {
+    if (room.Id.empty() || !room.LastMessage) {
+      Debug::LogErrorFormat("messenger room {0} has no id or last message", room.Id);
+      continue;
+    }
+    auto held = std::find_if(_rooms.begin(), _rooms.end(),
+                             [&](const std::shared_ptr<Information>& r) { return r && r->Id == room.Id; });
+    if (held != _rooms.end()) {
+      (*held)->Set(room);
+    } else {
+      auto added = std::make_shared<Information>();
+      added->Set(room);
+      _rooms.push_back(std::move(added));
+    }
+  }
 }
 
 bool TargetMessengerRoom::UpdateBy(const std::shared_ptr<P::SourceMessengerRoomSet>& source) {
-  _rooms.clear();
-  for (const auto& room : source->Data) Put(room);
+  RemoveWhere(_rooms, [&](const Information& room) {
+    return std::none_of(source->Data.begin(), source->Data.end(),
+                        [&](const P::DataMessengerRoom& listed) { return listed.Id == room.Id; });
+  });
+  SetAndAddRoom(source->Data);
   return true;
 }
 
 bool TargetMessengerRoom::UpdateBy(const std::shared_ptr<P::SourceMessengerRoomSetAndAdd>& source) {
-  for (const auto& room : source->Data) Put(room);
+  SetAndAddRoom(source->Data);
   return true;
 }
 
@@ -202,9 +488,23 @@ bool TargetMessengerRoom::UpdateBy(const std::shared_ptr<P::SourceMessengerRoomR
 
 bool TargetMessengerRoom::UpdateBy(const std::shared_ptr<P::SourceMessengerRoomLock>& source) {
   for (const auto& room : _rooms) {
-    if (room && room->Id == source->RoomId) room->IsLock = source->IsLock;
+    if (room && room->Id == source->RoomId) {
+      room->SetLock(source->IsLock);
+      break;
+    }
   }
   return true;
+}
+
+TargetMessengerMessage::Information& TargetMessengerMessage::Information::Set(const P::DataMessengerMessage& message) {
+  Id = message.Id;
+  RoomId = message.RoomId;
+  SendTimeSeconds = message.SendTime;
+  SendTime = Vantel::Utility::Timer::ToEpochFromSeconds(message.SendTime);
+  Message = message.Message;
+  ChatType = message.ChatType;
+  Sender = message.Sender;
+  return *this;
 }
 
 bool TargetMessengerMessage::UpdateBy(const std::shared_ptr<P::SourceMessengerRoomRemove>& source) {
@@ -214,17 +514,19 @@ bool TargetMessengerMessage::UpdateBy(const std::shared_ptr<P::SourceMessengerRo
 
 bool TargetMessengerMessage::UpdateBy(const std::shared_ptr<P::SourceMessengerMessageSetAndAdd>& source) {
   for (const auto& message : source->Data) {
-    auto info = std::make_shared<Information>();
-    info->Id = message.Id;
-    info->RoomId = message.RoomId;
-    info->SendTime = P::RecordContext::ToDate(message.SendTime);
-    info->Source = std::make_shared<P::DataMessengerMessage>(message);
+    if (message.Id.empty() || message.RoomId.empty() || !message.Sender) {
+      Debug::LogErrorFormat("messenger message without id, room or sender: id {0} room {1} sender {2}", message.Id,
+                            message.RoomId, message.Sender ? message.Sender->AccountId : std::string());
+      continue;
+    }
     auto held = std::find_if(_messages.begin(), _messages.end(),
-                             [&](const std::shared_ptr<Information>& m) { return m && !m->Id.empty() && m->Id == info->Id; });
+                             [&](const std::shared_ptr<Information>& m) { return m && m->Id == message.Id; });
     if (held != _messages.end()) {
-      *held = info;
+      (*held)->Set(message);
     } else {
-      _messages.push_back(info);
+      auto added = std::make_shared<Information>();
+      added->Set(message);
+      _messages.push_back(std::move(added));
     }
   }
   return true;

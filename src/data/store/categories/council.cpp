@@ -31,6 +31,10 @@ std::shared_ptr<IManagedData<Target::CouncilConsulList>> Manager::Council::_coun
 std::shared_ptr<IManagedData<Target::CouncilOccupyInfo>> Manager::Council::_councilOccupyInfo;
 
 void Manager::Council::Init() {
+  // The council timers belong to the targets being replaced: a page may still
+  // hold those, so they are stopped here rather than when the last holder lets go.
+  if (const auto abilities = ValueOf(_councilAbilityInfo)) abilities->StopTimers();
+  if (const auto hacking = ValueOf(_councilHackingInfo)) hacking->StopTimers();
   _councilInfo = ManagedData<Target::CouncilInfo, P::CouncilInfo, P::CouncilStatus>::Create(std::make_shared<Target::CouncilInfo>());
   _councilHackingInfo = ManagedData<Target::CouncilHackingInfo, P::CouncilHackingInfo>::Create(std::make_shared<Target::CouncilHackingInfo>());
   _councilContributeRanking = ManagedData<Target::CouncilContributeRanking, P::CouncilContributeRanking>::Create(std::make_shared<Target::CouncilContributeRanking>());

@@ -5,7 +5,9 @@
 #include "data/store/categories/guild.h"
 
 #include "data/state/social/guild_targets.h"
+#include "data/state/base/common_targets.h"
 #include "data/store/categories/category_access.h"
+#include "data/store/categories/common.h"
 #include "data/store/managed_data.h"
 #include "data/records/socket/notice_messages.h"
 
@@ -38,6 +40,10 @@ std::shared_ptr<IManagedData<T::GuildOccupationPlanetResourceInfo>> Manager::Gui
 std::shared_ptr<IManagedData<T::GuildPirateResourceBaseCount>> Manager::Guild::_guildPirateResourceBaseCount;
 
 void Manager::Guild::InitContainers() {
+  // A page may still hold the old candidates and mission board: their
+  // countdowns end here.
+  if (const auto applicants = ValueOf(_guildApplicantList)) applicants->StopTimers();
+  if (const auto missions = ValueOf(_guildMissionInfo)) missions->DisposeEntries();
   _myGuild = ManagedData<T::MyGuild, P::MyGuild>::Create(std::make_shared<T::MyGuild>());
   _guild = ManagedData<T::Guild>::Create(std::make_shared<T::Guild>());
   _guildMemberList = ManagedData<T::GuildMemberList, P::GuildMemberList, P::AccountSummary>::Create(std::make_shared<T::GuildMemberList>());
@@ -74,6 +80,14 @@ void Manager::Guild::InitContainers() {
   ManagedData<T::OnUpdateGuildInfoNotify, S::UPDATE_GUILD_INFO_NOTIFY>::Create(std::make_shared<T::OnUpdateGuildInfoNotify>());
   // The resource badge needs the guild's planet list.
   _guildOccupationPlanetResource->Value()->PlanetList = _guildOccupationPlanetList->Value();
+  // The fortress bonus asks where the player's station stands (read when asked,
+  // so the Common category's current station counts).
+  _guildBuildingList->Value()->StationCell = []() -> std::optional<std::pair<int32_t, int32_t>> {
+    const auto station = Manager::Common::Station();
+    if (!station || station->location.size() < 2) return std::nullopt;
+    return std::make_pair(station->location[0], station->location[1]);
+  };  // A record of the player's own guild empties the requests sent while guildless.
+  _guild->Value()->JoinRequests = _guildRequestList->Value();
 }
 
 std::shared_ptr<T::GuildMissionInfo> Manager::Guild::GuildMission() { return ValueOf(_guildMissionInfo); }

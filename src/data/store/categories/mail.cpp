@@ -1,4 +1,5 @@
 #include "data/store/categories/mail.h"
+#include "data/store/categories/messenger.h"
 
 #include <algorithm>
 
@@ -18,12 +19,16 @@ void Manager::Mail::Init() {
   _category = ManagedData<TM::TargetCategory>::Create();
   _mail = ManagedData<TM::TargetMail>::Create();
   _mailAlarm = ManagedData<TM::TargetMailAlarm>::Create();
+  if (const auto categories = ValueOf(_category)) {
+    categories->MailList = ValueOf(_mail);
+    categories->ExistRoom = [] { return Manager::Messenger::ExistRoom(); };
+  }
 }
 
 const std::vector<std::shared_ptr<Manager::Mail::Category>>& Manager::Mail::Categorys() {
   static const std::vector<std::shared_ptr<Category>> none;
   const auto target = ValueOf(_category);
-  return target ? target->Informations : none;
+  return target ? target->Informations() : none;
 }
 
 bool Manager::Mail::IsNew() {

@@ -18,6 +18,9 @@
 #include "net/protocol/event/event_calls.h"
 #include "net/protocol/event/period_event_calls.h"
 #include "net/protocol/reward/reward_calls.h"
+#include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/protocol/guild/guild_membership_calls.h"
+#include "net/protocol/mail/mail_calls.h"
 #include "net/web_manager.h"
 
 namespace Zov::Net::Web::Protocol {
@@ -104,6 +107,43 @@ void InstallStateCalls() {
   };
   seams.SendSectorAchievementCheck = [] {
     Manager::Send(std::make_shared<GetSectorAchievementAlarm>(), Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.GuildActionResearchRemoveCooltime = [](int64_t gold) {
+    Manager::Send(std::make_shared<GuildActionResearchRemoveCooltime>(gold), nullptr, nullptr, nullptr,
+                  Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.GuildRecommendUser = [](int32_t level, int32_t page) {
+    Manager::Send(std::make_shared<GuildRecommendUser>(level, page), nullptr, nullptr, nullptr,
+                  Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.MailGetList = [](const std::string& categoryId, int32_t page, bool report, std::function<void()> onSuccess) {
+    const auto done = [onSuccess = std::move(onSuccess)](auto&) {
+      if (onSuccess) onSuccess();
+    };
+    if (report) {
+      Manager::Send(std::make_shared<MailGetListReport>(categoryId, page), nullptr, done, nullptr,
+                    Zov::Scene::Ui::LockType::Delayed);
+    } else {
+      Manager::Send(std::make_shared<MailGetList>(categoryId, page), nullptr, done, nullptr,
+                    Zov::Scene::Ui::LockType::Delayed);
+    }
+  };
+  seams.MailRemove = [](const std::string& metaKey, bool allDelete, const std::vector<std::string>& ids,
+                        std::function<void()> onSuccess) {
+    Manager::Send(
+        std::make_shared<MailRemove>(metaKey, allDelete, ids), nullptr,
+        [onSuccess = std::move(onSuccess)](MailRemove&) {
+          if (onSuccess) onSuccess();
+        },
+        nullptr, Zov::Scene::Ui::LockType::Delayed);
+  };
+  seams.MailReadAllAndReceiveItem = [](const std::string& categoryId, std::function<void()> onSuccess) {
+    Manager::Send(
+        std::make_shared<MailReadAllAndReceiveItem>(categoryId), nullptr,
+        [onSuccess = std::move(onSuccess)](MailReadAllAndReceiveItem&) {
+          if (onSuccess) onSuccess();
+        },
+        nullptr, Zov::Scene::Ui::LockType::Delayed);
   };
   Zov::Data::Manager::Tutorial::Calls().TutorialSet = [](int32_t id, int32_t state,
                                                          std::function<void(bool, int32_t)> done) {

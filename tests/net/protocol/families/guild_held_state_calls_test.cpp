@@ -187,8 +187,8 @@ TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
   Answer(leave, R"({"status":0,"result":true})");
   EXPECT_TRUE(Manager::Guild::GuildSupport()->guildSupportList.empty());
   EXPECT_TRUE(Manager::Guild::GuildOccupationPlanetList()->planet_key_list.empty());
-  EXPECT_TRUE(Manager::Guild::GuildResearch()->Last<Packet::GuildResearchList>()->guildResearchList.empty());
-  EXPECT_TRUE(Manager::Guild::GuildBuildingList()->Last<Packet::GuildBuildingList>()->building_list.empty());
+  EXPECT_TRUE(Manager::Guild::GuildResearch()->guildResearchList.empty());
+  EXPECT_TRUE(Manager::Guild::GuildBuildingList()->building_list.empty());
   EXPECT_EQ(PostedNames(), (Names{{"MyGuild", "GuildSupport"}}));
 }
 

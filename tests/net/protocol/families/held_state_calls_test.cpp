@@ -72,7 +72,7 @@ TEST_F(HeldStateCallsTest, QuestAnswersChangeOnlyTheirOwnFieldsOfTheHeldQuests) 
   const std::vector<QuestCase> cases = {
       {"GuildActionQuestHelp", run(std::make_shared<P::GuildActionQuestHelp>(7),
                                    R"({"status":0,"quest_help_list":[{"id":7}],"help_left_count":2})"),
-       "1,2/500/3/4/2/9/7"},
+       "2,1/500/3/4/2/9/7"},  // the held offer list is ordered by grade, then key, highest first
       {"GuildActionQuestAccept", run(std::make_shared<P::GuildActionQuestAccept>(6, 10),
                                      R"({"status":0,"quest_list":[2],"quest_left_count":3,
                                          "quest_my_list":[{"id":9},{"id":6}],"gold":40})"),
@@ -83,7 +83,7 @@ TEST_F(HeldStateCallsTest, QuestAnswersChangeOnlyTheirOwnFieldsOfTheHeldQuests) 
        "8/900/1/4/5/9/"},
       {"GuildActionQuestRequestHelp", run(std::make_shared<P::GuildActionQuestRequestHelp>(9),
                                           R"({"status":0,"quest_my_list":[]})"),
-       "1,2/500/3/4/5//"},
+       "2,1/500/3/4/5//"},
   };
   for (const QuestCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,179 @@
+// The private-message rooms and messages: the unread mark through list
+// entries and arrivals, room titles and previews, and the room and message
+// records.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/records/mail_records.h"
+#include "data/state/social/chat_state.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/local/chat_param.h"
+#include "data/tables/manager.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Data::Target::DataMessenger;
+namespace Chat = Zov::Data::Target::DataChat;
+
+class MessengerStateTest : public ZovTest::LoopFixture {
+ protected:
+  void TearDown() override {
+    Zov::Table::Manager::str_table.dicData.Clear();
+    LoopFixture::TearDown();
+  }
+  static std::shared_ptr<P::DataMessengerUser> User(const std::string& tag, const std::string& nick) {
+    auto user = std::make_shared<P::DataMessengerUser>();
+    user->AccountId = nick;
+    user->GuildShortName = tag;
+    user->NickName = nick;
+    return user;
+  }
+  static P::DataMessengerRoom Room(const std::string& id, int32_t unread, const std::string& text = "hi") {
+    P::DataMessengerRoom room;
+    room.Id = id;
+    room.Unread = unread;
+    room.LastMessage = std::make_shared<P::DataMessengerMessage>();
+    room.LastMessage->Id = id + "-last";
+    room.LastMessage->Message = text;
+    room.LastMessage->Sender = User("", id);
+    if (unread != P::DataMessengerRoom::kUnknownUnread) room.TargetUser = User("ABC", id);
+    return room;
+  }
+  static std::shared_ptr<P::SourceMessengerRoomSetAndAdd> Rooms(std::vector<P::DataMessengerRoom> rooms) {
+    auto record = std::make_shared<P::SourceMessengerRoomSetAndAdd>();
+    record->Data = std::move(rooms);
+    return record;
+  }
+};
+
+TEST_F(MessengerStateTest, ListEntriesTakeTheServersUnreadCountAndAnArrivalAddsOne) {
+  T::TargetMessengerRoom rooms;
+  struct Step {
+    const char* name;
+    int32_t unread;  // -1: a room made from one arrived message
+    int32_t count;
+    bool read;
+  };
+  const Step steps[] = {
+      {"listed, all read", 0, 0, true},
+      {"a message arrives", -1, 1, false},
+      {"another arrives", -1, 2, false},
+      {"listed again", 5, 5, false},
+      {"read on the server", 0, 0, true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    EXPECT_TRUE(rooms.UpdateBy(Rooms({Room("pilot", step.unread)})));
+    ASSERT_EQ(rooms.Informations().size(), 1u);
+    EXPECT_EQ(rooms.Informations()[0]->UnreadCount, step.count);
+    EXPECT_EQ(rooms.Informations()[0]->IsRead(), step.read);
+  }
+  EXPECT_EQ(rooms.Informations()[0]->TargetUser->GuildShortName, "ABC") << "an arrival keeps the partner";
+}
+
+TEST_F(MessengerStateTest, TitlesAndPreviewsAreCutAtCodePoints) {
+  Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":101814,"ENG":"Guild"}])", false);
+  T::TargetMessengerRoom::Information room;
+  room.Set(Room("pilot", 0));
+  EXPECT_EQ(room.ListTitle(), "[ABC]pilot");
+  room.TargetUser->GuildShortName.clear();
+  EXPECT_EQ(room.ListTitle(), "pilot");
+  room.Set(Room("GUILD", 0));
+  EXPECT_EQ(room.ListTitle(), "Guild");
+
+  const std::string thirty(30, 'a');
+  const std::string accents = "\xC3\xA9";  // one code point, two bytes
+  struct Case {
+    std::string text, shown;
+  };
+  const Case cases[] = {
+      {thirty, thirty},
+      {thirty + "b", thirty + "..."},
+      {std::string(29, 'a') + accents + "z", std::string(29, 'a') + accents + "..."},
+      {[&] {
+         std::string all;
+         for (int i = 0; i < 30; ++i) all += accents;
+         return all;
+       }(),
+       [&] {
+         std::string all;
+         for (int i = 0; i < 30; ++i) all += accents;
+         return all;
+       }()},
+  };
+  for (const auto& c : cases) {
+    room.LastMessage = c.text;
+    EXPECT_EQ(room.ListDescription(), c.shown) << c.text;
+  }
+}
+
+TEST_F(MessengerStateTest, TheLastMessageIsRenderedByItsSendersParameter) {
+  class Shouting : public Zov::Data::Local::ChattingMessage::Source::IChatParam {
+   public:
+    std::string ParseMessage(const std::string& content) override { return content + "!"; }
+    bool IsGMMessage() const override { return false; }
+  };
+  Chat::Seams().ParseParam = [](Chat::MessageType type, const std::string& text)
+      -> std::shared_ptr<Chat::IChatParam> {
+    if (type != Chat::MessageType::PersonalChattingGuildVote || text.empty()) return nullptr;
+    return std::make_shared<Shouting>();
+  };
+  Chat::Seams().ParseMessage = [](const Chat::IChatParam& param, const std::string& content) -> std::optional<std::string> {
+    return const_cast<Chat::IChatParam&>(param).ParseMessage(content);
+  };
+  auto room = Room("pilot", 0, "vote");
+  room.LastMessage->ChatType = static_cast<int32_t>(Chat::MessageType::PersonalChattingGuildVote);
+  room.LastMessage->Sender->Param = R"({"vote":1})";
+  T::TargetMessengerRoom::Information info;
+  EXPECT_EQ(info.Set(room).LastMessage, "vote!");
+  room.LastMessage->Sender->Param.clear();
+  EXPECT_EQ(info.Set(room).LastMessage, "vote") << "no parameter: the text as it came";
+}
+
+TEST_F(MessengerStateTest, RoomAndMessageRecordsKeepWhatTheyDoNotName) {
+  T::TargetMessengerRoom rooms;
+  T::TargetMessengerMessage messages;
+  ZovTest::LogCapture log;
+  P::DataMessengerRoom noLast = Room("x", 0);
+  noLast.LastMessage = nullptr;
+  auto first = Room("a", 0);
+  auto second = Room("a", 3);
+  rooms.UpdateBy(Rooms({Room("b", 0), noLast, first, second}));
+  ASSERT_EQ(rooms.Informations().size(), 2u) << "a room without a last message is skipped";
+  EXPECT_EQ(rooms.Informations()[1]->UnreadCount, 3) << "the second record of one room wins";
+  EXPECT_FALSE(log.Texts().empty());
+
+  auto set = std::make_shared<P::SourceMessengerMessageSetAndAdd>();
+  for (const char* room : {"a", "b"}) {
+    P::DataMessengerMessage message;
+    message.Id = std::string("m-") + room;
+    message.RoomId = room;
+    message.Sender = User("", room);
+    set->Data.push_back(message);
+  }
+  set->Data.push_back(P::DataMessengerMessage());  // no id, room or sender
+  messages.UpdateBy(set);
+  EXPECT_EQ(messages.Informations().size(), 2u);
+
+  auto complete = std::make_shared<P::SourceMessengerRoomSet>();
+  complete->Data = {Room("a", 0)};
+  EXPECT_TRUE(rooms.UpdateBy(complete));
+  ASSERT_EQ(rooms.Informations().size(), 1u);
+  EXPECT_EQ(rooms.Informations()[0]->Id, "a");
+  EXPECT_EQ(messages.Informations().size(), 2u) << "a room the list drops keeps its messages";
+
+  EXPECT_TRUE(rooms.UpdateBy(std::make_shared<P::SourceMessengerRoomLock>("missing", true)));
+  EXPECT_FALSE(rooms.Informations()[0]->IsLock);
+  auto removal = std::make_shared<P::SourceMessengerRoomRemove>(std::vector<std::string>{"b"});
+  messages.UpdateBy(removal);
+  EXPECT_EQ(messages.Informations().size(), 1u);
+}
+
+}  // namespace
