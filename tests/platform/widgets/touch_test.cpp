@@ -10,6 +10,7 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/progress_bar.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget_tools.h"
@@ -272,6 +273,57 @@ TEST_F(TouchTest, NamedMessagesGoUpAndDownAndReportAMissingReceiver) {
   row->SetActive(false);
   Engine::Messages::Broadcast(page, "OnChildChanged");
   EXPECT_EQ(trace, (std::vector<std::string>{"Page child changed"}));
+}
+
+TEST_F(TouchTest, ProgressBarStepsAndSliderFollowsTheTouch) {
+  // A 400-unit bar centred at the origin, its foreground growing from the left.
+  auto back = WidgetTools::AddWidget<Widget>(panel->sceneObject(), 1);
+  back->SetDimensions(400, 40);
+  auto fore = WidgetTools::AddWidget<Widget>(back->sceneObject(), 2);
+  fore->pivot(Pivot::Left);
+  fore->transform()->localPosition({-200, 0, 0});
+  fore->SetDimensions(400, 40);
+  auto thumb = WidgetTools::AddChild(back->sceneObject(), "Thumb");
+  back->sceneObject()->AddComponent<BoxCollider>();
+  back->ResizeCollider();
+  auto slider = back->sceneObject()->AddComponent<Slider>();
+  slider->foregroundWidget = fore;
+  slider->backgroundWidget = back;
+  slider->thumb = thumb->transform();
+  std::vector<float> changes;
+  slider->onChange.Add([&] { changes.push_back(ProgressBar::current()->value()); });
+
+  slider->value(0.25f);
+  EXPECT_EQ(fore->width(), 100);
+  EXPECT_FLOAT_EQ(thumb->transform()->localPosition().x, -100.0f);
+  slider->value(0.25f);  // unchanged: no notice
+  slider->Set(2.0f, false);  // clamped, silently
+  EXPECT_EQ(fore->width(), 400);
+  EXPECT_EQ(changes, (std::vector<float>{0.25f}));
+
+  // Five steps: 0, 0.25, .. 1; values between snap, and a move inside a step is no change.
+  slider->numberOfSteps = 5;
+  slider->value(0.3f);
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+  slider->value(0.2f);
+  EXPECT_EQ(changes.size(), 2u);
+
+  // Pressing at 100 units right of the centre, then dragging to the right end.
+  slider->numberOfSteps = 0;
+  Input::BeginTouch(0, At(100, 0));
+  StepFrame();
+  EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+  Input::MoveTouch(0, At(250, 0));  // past the end: clamped
+  StepFrame();
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+  Input::EndTouch(0, At(250, 0));
+  StepFrame();
+  EXPECT_EQ(fore->width(), 400);
+
+  // Inverted direction reads from the other end.
+  slider->fillDirection = ProgressBar::FillDirection::RightToLeft;
+  Tap(At(100, 0));
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
 }
 
 TEST_F(TouchTest, KeysTypedTextAndKeyboardAreSeenForOneFrame) {
