@@ -69,8 +69,6 @@ float Tweener::Shape(float factor) const {
   return animationCurve.length() > 0 ? animationCurve.Evaluate(eased) : eased;
 }
 
-void Tweener::OnEnable() {}
-
 void Tweener::Update() {
   if (useFixedUpdate) return;
   const Engine::TimeState& time = Engine::FrameLoop::Main().Time();

@@ -65,7 +65,6 @@ class Tweener : public Engine::Component {
   Tweener() = default;
   Tweener(const Tweener&) = default;
 
-  void OnEnable() override;
   void Update() override;
   void FixedUpdate() override;
   // Applies the value for the shaped progress (not clamped: curves may overshoot).
