@@ -126,8 +126,9 @@ namespace {
 struct Dispatch {
   std::vector<UiTouch> touches;
   Engine::Ref<Engine::SceneObject> selected;
-  const UiTouch* current = nullptr;
+  UiTouch* current = nullptr;
   Engine::EngineEvent<Engine::Ref<Engine::SceneObject>> onClick;
+  Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool> onPress;
 };
 Dispatch*& DispatchPtr() {
   static Dispatch* d = new Dispatch();
@@ -173,9 +174,11 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
     case Engine::TouchPhase::Began:
       t.pressed = TopHit(t.pos);
       t.current = t.pressed;
+      t.dragged = t.pressed;
       t.pressTime = now;
       t.delta = {};
       Notify(t.pressed, "OnPress", true);
+      D().onPress.Invoke(t.pressed, true);
       Select(t.pressed);
       return true;
     case Engine::TouchPhase::Moved:
@@ -183,15 +186,15 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
       t.totalDelta = t.totalDelta + t.delta;
       if (!t.dragStarted && t.pressed && t.totalDelta.magnitude() >= UiCamera::touchDragThreshold) {
         t.dragStarted = true;
-        Notify(t.pressed, "OnDragStart");
+        Notify(t.dragged, "OnDragStart");
       }
       if (t.dragStarted) {
-        if (t.delta.x != 0.0f || t.delta.y != 0.0f) Notify(t.pressed, "OnDrag", t.delta);
+        if (t.delta.x != 0.0f || t.delta.y != 0.0f) Notify(t.dragged, "OnDrag", t.delta);
         Engine::Ref<Engine::SceneObject> over = TopHit(t.pos);
         if (over != t.current) {
-          Notify(t.current, "OnDragOut", t.pressed);
+          Notify(t.current, "OnDragOut", t.dragged);
           t.current = over;
-          Notify(over, "OnDragOver", t.pressed);
+          Notify(over, "OnDragOver", t.dragged);
         }
       } else if (!t.tooltipShown && t.pressed && now - t.pressTime >= UiCamera::tooltipDelay) {
         t.tooltipShown = true;
@@ -204,8 +207,9 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
       const bool ended = touch.phase == Engine::TouchPhase::Ended;
       if (t.tooltipShown) Notify(t.pressed, "OnTooltip", false);
       Notify(t.pressed, "OnPress", false);
+      D().onPress.Invoke(t.pressed, false);
       if (t.dragStarted) {
-        Notify(t.pressed, "OnDragEnd");
+        Notify(t.dragged, "OnDragEnd");
       } else if (ended && t.pressed && TopHit(t.pos) == t.pressed) {
         Notify(t.pressed, "OnClick");
         if (t.pressed) D().onClick.Invoke(t.pressed);
@@ -218,8 +222,13 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
 }  // namespace
 
 Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>& UiCamera::onClick() { return D().onClick; }
+Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool>& UiCamera::onPress() { return D().onPress; }
 const UiTouch* UiCamera::currentTouch() { return D().current; }
+void UiCamera::SetDragged(const Engine::Ref<Engine::SceneObject>& o) {
+  if (D().current != nullptr) D().current->dragged = o;
+}
 Engine::Ref<Engine::SceneObject> UiCamera::selectedObject() { return D().selected; }
+void UiCamera::selectedObject(const Engine::Ref<Engine::SceneObject>& o) { Select(o); }
 bool UiCamera::isDragging() {
   for (const auto& t : D().touches) {
     if (t.dragStarted) return true;

@@ -31,6 +31,9 @@ struct UiTouch {
   Engine::Vector2 totalDelta{};  // since the press
   Engine::Ref<Engine::SceneObject> pressed;  // what the press hit (none: nothing)
   Engine::Ref<Engine::SceneObject> current;  // what lies under the finger now
+  // What the drag messages go to: the pressed object, or what a handler put
+  // in its place (a dragged copy).
+  Engine::Ref<Engine::SceneObject> dragged;
   bool dragStarted = false;
   bool tooltipShown = false;
   double pressTime = 0.0;  // real time of the press
@@ -70,9 +73,17 @@ class UiCamera : public Engine::Component {
   static float tooltipDelay;
   // Every click, after its object's handlers; the argument is the object.
   static Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>& onClick();
+  // Every press and release, after the object's handlers: the pressed
+  // object (none when the touch hit nothing) and whether it is going down.
+  static Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool>& onPress();
   // The touch being dispatched (inside a handler), else none.
   static const UiTouch* currentTouch();
+  // Inside a drag handler: later drag messages of this touch go to `o`.
+  static void SetDragged(const Engine::Ref<Engine::SceneObject>& o);
+  // The selection moves on every press; setting it sends "OnSelect" false
+  // to the old object and true to the new one, as a press does.
   static Engine::Ref<Engine::SceneObject> selectedObject();
+  static void selectedObject(const Engine::Ref<Engine::SceneObject>& o);
   // Whether any touch is dragging.
   static bool isDragging();
 

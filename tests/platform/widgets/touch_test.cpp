@@ -9,6 +9,7 @@
 #include "platform/engine/screen.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/drag_drop_item.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/ui_camera.h"
@@ -64,6 +65,21 @@ const bool kRecorderMessages = [] {
   M::Register<Recorder>("OnClickItem", &Recorder::OnClickItem);
   return true;
 }();
+
+// A part that logs the drag-and-drop steps it extends.
+class PartItem : public DragDropItem {
+ public:
+  PartItem() = default;
+  PartItem(const PartItem&) = default;
+  void OnClone(Ref<SceneObject> original) override {
+    if (g_trace) g_trace->push_back("clone of " + original->name());
+    DragDropItem::OnClone(original);
+  }
+  void OnDragDropRelease(Ref<SceneObject> surface) override {
+    if (g_trace) g_trace->push_back("dropped on " + (surface ? surface->name() : std::string("nothing")));
+    DragDropItem::OnDragDropRelease(surface);
+  }
+};
 
 // A UI root 720 units high on a 1920 by 1080 screen; 1.5 pixels a unit, the
 // screen's centre (960, 540) at the root's origin.
@@ -324,6 +340,71 @@ TEST_F(TouchTest, ProgressBarStepsAndSliderFollowsTheTouch) {
   slider->fillDirection = ProgressBar::FillDirection::RightToLeft;
   Tap(At(100, 0));
   EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+}
+
+TEST_F(TouchTest, DraggedCopyFollowsTheFingerAndDropsOnTheSurfaceUnderIt) {
+  auto part = Box("Part", -200, 0, 1);
+  auto item = part->AddComponent<PartItem>();
+  item->cloneOnDrag = true;
+  auto slot = Box("Slot", 200, 0, 1);
+  std::vector<std::string> presses;
+  UiCamera::onPress().AddListener([&](Ref<SceneObject> o, bool down) {
+    presses.push_back((o ? o->name() : std::string("none")) + (down ? " down" : " up"));
+  });
+
+  Input::BeginTouch(0, At(-200, 0));
+  StepFrame();
+  Input::MoveTouch(0, At(-200, 0) + Vector2{60, 0});  // the drag starts: a copy is made
+  StepFrame();
+  Ref<PartItem> copy;
+  for (auto& p : Engine::FindObjectsOfType<PartItem>()) {
+    if (p != item) copy = p;
+  }
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->isDragging());
+  EXPECT_FALSE(item->isDragging());
+  Input::MoveTouch(0, At(200, 30));  // the copy follows, the item stays
+  StepFrame();
+  EXPECT_NEAR(copy->transform()->localPosition().x, 200.0f, 1e-3f);
+  EXPECT_NEAR(copy->transform()->localPosition().y, 30.0f, 1e-3f);
+  EXPECT_EQ(part->transform()->localPosition(), (Engine::Vector3{-200, 0, 0}));
+  trace.clear();
+  Input::EndTouch(0, At(200, 30));
+  StepFrame();
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "dropped on Slot"), trace.end());
+  EXPECT_FALSE(copy);  // the copy is gone after its drop
+  EXPECT_EQ(presses, (std::vector<std::string>{"Part down", "Part up"}));
+
+  // The item itself, without a copy, stays where it is let go; a release
+  // over nothing drops on nothing.
+  item->cloneOnDrag = false;
+  item->restriction = DragDropItem::Restriction::Vertical;
+  Input::BeginTouch(0, At(-200, 0));
+  StepFrame();
+  Input::MoveTouch(0, At(-200, 0) + Vector2{60, 0});  // sideways: refused
+  StepFrame();
+  EXPECT_FALSE(item->isDragging());
+  Input::EndTouch(0, At(-200, 0) + Vector2{60, 0});
+  StepFrame();
+  item->restriction = DragDropItem::Restriction::None;
+  Input::BeginTouch(0, At(-200, 0));
+  StepFrame();
+  Input::MoveTouch(0, At(-500, 200));
+  StepFrame();
+  EXPECT_TRUE(item->isDragging());
+  trace.clear();
+  Input::EndTouch(0, At(-500, 200));
+  StepFrame();
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "dropped on nothing"), trace.end());
+  EXPECT_NEAR(part->transform()->localPosition().x, -500.0f, 1e-3f);
+  EXPECT_NEAR(part->transform()->localPosition().y, 200.0f, 1e-3f);
+  EXPECT_TRUE(part->GetComponent<BoxCollider>()->enabled());
+
+  // Selection set by hand tells both objects.
+  trace.clear();
+  UiCamera::selectedObject(slot);
+  UiCamera::selectedObject(Ref<SceneObject>());
+  EXPECT_EQ(trace, (std::vector<std::string>{"Part deselect", "Slot select", "Slot deselect"}));
 }
 
 TEST_F(TouchTest, KeysTypedTextAndKeyboardAreSeenForOneFrame) {
