@@ -23,6 +23,7 @@ struct Tween::State {
   double elapsed = 0.0;
   bool started = false;
   bool active = true;
+  bool owned = false;  // run by a sequence, not by its own subscription
   Engine::FrameLoop::Handle handle = 0;
 };
 
@@ -41,9 +42,9 @@ void Stop(Tween::State& s) {
   s.handle = 0;
 }
 
-void Step(const std::shared_ptr<Tween::State>& keep) {
+void Step(const std::shared_ptr<Tween::State>& keep, bool bySequence = false) {
   Tween::State& s = *keep;
-  if (!s.active) return;
+  if (!s.active || s.owned != bySequence) return;
   if (s.linked && !s.link) {
     Stop(s);
     return;
@@ -187,6 +188,131 @@ void Tween::Kill(bool complete) {
 }
 
 bool Tween::IsActive() const { return state_ && state_->active; }
+
+// --- sequences --------------------------------------------------------------
+
+struct Sequence::State {
+  struct Step {
+    Tween tween;
+    float interval = 0.0f;
+    std::function<void()> callback;
+    std::shared_ptr<Tween::State> tweenState;
+  };
+  std::vector<Step> steps;
+  size_t index = 0;
+  bool running = false;  // the step at `index` was started
+  double waited = 0.0;
+  std::function<void()> onComplete;
+  bool linked = false;
+  Engine::Ref<Engine::SceneObject> link;
+  bool active = true;
+  Engine::FrameLoop::Handle handle = 0;
+};
+
+namespace {
+void StopSequence(Sequence::State& s) {
+  if (!s.active) return;
+  s.active = false;
+  if (s.handle != 0) Engine::FrameLoop::Main().Unsubscribe(s.handle);
+  s.handle = 0;
+}
+
+void StepSequence(const std::shared_ptr<Sequence::State>& keep) {
+  Sequence::State& s = *keep;
+  if (!s.active) return;
+  if (s.linked && !s.link) {
+    if (s.index < s.steps.size()) s.steps[s.index].tween.Kill();
+    StopSequence(s);
+    return;
+  }
+  const double dt = Engine::FrameLoop::Main().Time().deltaTime;
+  // Whether this frame's time is still free for the current step: a step
+  // that follows one that ended in this frame moves from the next frame.
+  bool fresh = true;
+  while (s.index < s.steps.size()) {
+    Sequence::State::Step& step = s.steps[s.index];
+    if (!s.running) {
+      s.running = true;
+      s.waited = 0.0;
+      if (step.callback) {
+        step.callback();
+        if (!s.active) return;  // the callback killed the sequence
+        ++s.index;
+        s.running = false;
+        continue;
+      }
+    }
+    if (!fresh) return;
+    if (step.tween) {
+      Step(step.tweenState, true);
+      if (step.tween.IsActive()) return;
+    } else {
+      s.waited += dt;
+      if (s.waited < step.interval) return;
+    }
+    ++s.index;
+    s.running = false;
+    fresh = false;
+  }
+  StopSequence(s);
+  if (s.onComplete) s.onComplete();
+}
+}  // namespace
+
+Sequence Sequence::Create() {
+  auto s = std::make_shared<State>();
+  s->handle = Engine::FrameLoop::Main().Subscribe(Engine::Phase::Update, [keep = s]() { StepSequence(keep); });
+  return Sequence(s);
+}
+
+Sequence& Sequence::Append(Tween tween) {
+  if (state_ && tween && tween.state_->active) {
+    tween.state_->owned = true;
+    state_->steps.push_back(State::Step{tween, 0.0f, nullptr, tween.state_});
+  }
+  return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+  if (state_) state_->steps.push_back(State::Step{Tween(), std::max(0.0f, seconds), nullptr, nullptr});
+  return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+  if (state_) state_->steps.push_back(State::Step{Tween(), 0.0f, std::move(callback), nullptr});
+  return *this;
+}
+
+Sequence& Sequence::OnComplete(std::function<void()> callback) {
+  if (state_) state_->onComplete = std::move(callback);
+  return *this;
+}
+
+Sequence& Sequence::SetLink(const Engine::Ref<Engine::SceneObject>& owner) {
+  if (state_ && owner) {
+    state_->linked = true;
+    state_->link = owner;
+  }
+  return *this;
+}
+
+void Sequence::Kill(bool complete) {
+  if (!state_ || !state_->active) return;
+  std::shared_ptr<State> keep = state_;
+  StopSequence(*keep);
+  for (size_t i = keep->index; i < keep->steps.size(); ++i) {
+    State::Step& step = keep->steps[i];
+    if (!complete) {
+      step.tween.Kill();
+      continue;
+    }
+    if (step.callback && !(i == keep->index && keep->running)) step.callback();
+    step.tween.Kill(true);
+  }
+  if (complete && keep->onComplete) keep->onComplete();
+}
+
+bool Sequence::IsActive() const { return state_ && state_->active; }
 
 float Tween::ElapsedPercentage() const {
   if (!state_) return 0.0f;

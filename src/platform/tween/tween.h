@@ -55,9 +55,37 @@ class Tween {
   struct State;
 
  private:
+  friend class Sequence;
   explicit Tween(std::shared_ptr<State> state) : state_(std::move(state)) {}
   static Tween Start(std::function<void(float)> apply, std::function<void()> capture, float duration);
 
+  std::shared_ptr<State> state_;
+};
+
+// Tweens and waits that run one after another. An appended tween is run by
+// the sequence from then on: it waits for its turn, and a step that follows
+// one that ended in a frame starts moving in the next frame. The first step
+// moves in the sequence's first update.
+class Sequence {
+ public:
+  Sequence() = default;
+  static Sequence Create();
+
+  Sequence& Append(Tween tween);
+  Sequence& AppendInterval(float seconds);
+  Sequence& AppendCallback(std::function<void()> callback);
+  Sequence& OnComplete(std::function<void()> callback);
+  // The sequence dies, without completing, when this object is destroyed.
+  Sequence& SetLink(const Engine::Ref<Engine::SceneObject>& owner);
+  // Stops the sequence and its running tween; with `complete` every tween
+  // still to run is completed in order, then the completion runs.
+  void Kill(bool complete = false);
+  bool IsActive() const;
+
+  struct State;
+
+ private:
+  explicit Sequence(std::shared_ptr<State> state) : state_(std::move(state)) {}
   std::shared_ptr<State> state_;
 };
 

@@ -193,4 +193,42 @@ TEST_F(TweenTest, ValueTweenDiesWithItsObjectAndHonoursTimeScale) {
   EXPECT_FLOAT_EQ(unscaled, 0.25f);
 }
 
+TEST_F(TweenTest, SequenceRunsItsStepsInTurnAndKillsTheRunningOne) {
+  auto label = SceneObject::Create("Count");
+  label->transform()->localScale({2, 2, 1});
+  std::vector<std::string> trace;
+  int frame = 0;
+  auto counter = Loop().Subscribe(Engine::Phase::LateUpdate, [&] { ++frame; });
+  auto sequence = Tweening::Sequence::Create()
+                      .Append(Tweening::Tween::Scale(label->transform(), {1, 1, 1}, 0.2f).SetEase(Ease::OutQuad))
+                      .AppendInterval(1.0f)
+                      .AppendCallback([&] { trace.push_back("callback at " + std::to_string(frame)); })
+                      .OnComplete([&] { trace.push_back("complete at " + std::to_string(frame)); });
+  StepFrames(2, 0.05);  // the scale moves from the sequence's first frame
+  EXPECT_NEAR(label->transform()->localScale().x, 2.0f - Tweening::Evaluate(Ease::OutQuad, 0.5f), 1e-4f);
+  StepFrames(3, 0.05);
+  EXPECT_EQ(label->transform()->localScale(), (Vector3{1, 1, 1}));
+  StepFrames(17, 0.05);  // the second's wait is not over yet
+  EXPECT_TRUE(trace.empty());
+  StepFrames(6, 0.05);
+  ASSERT_EQ(trace.size(), 2u);
+  EXPECT_EQ(trace[0].substr(0, 12), "callback at ");
+  EXPECT_EQ(trace[1], "complete at " + trace[0].substr(12));
+  EXPECT_FALSE(sequence.IsActive());
+  Loop().Unsubscribe(counter);
+
+  // A kill stops the running tween where it stands; the steps after it never run.
+  float value = 0.0f;
+  bool called = false;
+  auto s2 = Tweening::Sequence::Create()
+                .Append(Tweening::Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f))
+                .AppendCallback([&] { called = true; });
+  StepFrames(2, 0.25);
+  s2.Kill();
+  StepFrames(8, 0.25);
+  EXPECT_FLOAT_EQ(value, 0.5f);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(Tweening::ActiveTweenCount(), 0u);
+}
+
 }  // namespace
