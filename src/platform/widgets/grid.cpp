@@ -40,7 +40,10 @@ std::vector<Engine::Ref<Engine::Transform>> Grid::GetChildList() const {
 
 void Grid::Reposition() {
   std::vector<Engine::Ref<Engine::Transform>> children = GetChildList();
-  if (children.empty()) return;
+  if (children.empty()) {
+    onReposition.Invoke();
+    return;
+  }
   const int n = static_cast<int>(children.size());
   const int perLine = maxPerLine > 0 ? std::min(maxPerLine, n) : n;
   const int lines = (n + perLine - 1) / perLine;
@@ -58,6 +61,7 @@ void Grid::Reposition() {
     children[static_cast<size_t>(i)]->localPosition(
         {static_cast<float>(col) * cellWidth - shiftX, -static_cast<float>(row) * cellHeight + shiftY, p.z});
   }
+  onReposition.Invoke();
 }
 
 }  // namespace Widgets

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/engine_event.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/ui_rect.h"
 
@@ -31,8 +32,9 @@ class Grid : public Engine::Component {
 
   // The children that take cells, in layout order.
   std::vector<Engine::Ref<Engine::Transform>> GetChildList() const;
-  // Places the children now.
+  // Places the children now, then raises onReposition.
   void Reposition();
+  Engine::EngineEvent<> onReposition;
 
  protected:
   void Start() override { Reposition(); }

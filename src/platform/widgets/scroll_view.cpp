@@ -6,7 +6,11 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
+#include "platform/engine/messages.h"
+#include "platform/widgets/center_on_child.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/spring_panel.h"
+#include "platform/widgets/ui_camera.h"
 #include "platform/widgets/widget_tools.h"
 
 namespace Widgets {
@@ -21,7 +25,17 @@ const bool kFields = [] {
       .Field("contentPivot", &ScrollView::contentPivot)
       .Field("customMovement", &ScrollView::customMovement)
       .Field("horizontalScrollBar", &ScrollView::horizontalScrollBar)
-      .Field("verticalScrollBar", &ScrollView::verticalScrollBar);
+      .Field("verticalScrollBar", &ScrollView::verticalScrollBar)
+      .Field("dragEffect", &ScrollView::dragEffect)
+      .Field("momentumAmount", &ScrollView::momentumAmount)
+      .Field("restrictWithinPanel", &ScrollView::restrictWithinPanel)
+      .Field("disableDragIfFits", &ScrollView::disableDragIfFits)
+      .Field("centerOnChild", &ScrollView::centerOnChild);
+  Engine::TemplateTypes::Register<DragScrollView>().Field("scrollView", &DragScrollView::scrollView);
+  Engine::Messages::Register<DragScrollView>("OnPress", &DragScrollView::OnPress);
+  Engine::Messages::Register<DragScrollView>("OnDrag", &DragScrollView::OnDrag);
+  Engine::Messages::Register<ScrollView>("OnPress", &ScrollView::Press);
+  Engine::Messages::Register<ScrollView>("OnDrag", &ScrollView::Drag);
   return true;
 }();
 
@@ -42,6 +56,12 @@ void ScrollBar::value(float v) {
 }
 
 void ScrollBar::barSize(float v) { barSize_ = std::clamp(v, 0.0f, 1.0f); }
+
+void ScrollView::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(horizontalScrollBar);
+  v(verticalScrollBar);
+  v(centerOnChild);
+}
 
 Engine::Ref<Panel> ScrollView::panel() const { return GetComponent<Panel>(); }
 
@@ -89,6 +109,7 @@ void ScrollView::MoveRelative(Engine::Vector3 relative) {
   t->localPosition(t->localPosition() + relative);
   const Engine::Vector2 co = p->clipOffset();
   p->clipOffset({co.x - relative.x, co.y - relative.y});
+  onClipMove.Invoke(relative);
 }
 
 void ScrollView::MoveAbsolute(Engine::Vector3 absolute) {
@@ -163,19 +184,158 @@ void ScrollView::UpdateScrollbars() {
   }
 }
 
+bool ScrollView::isMoving() const {
+  if (springTarget_ || gliding_) return true;
+  auto sp = GetComponent<SpringPanel>();
+  return sp && sp->enabled();
+}
+
+bool ScrollView::shouldMove() const {
+  Engine::Ref<Panel> p = panel();
+  if (!p) return false;
+  const Bounds b = bounds();
+  const View v = ViewOf(*p.Get());
+  const bool wider = b.max.x - b.min.x > v.maxX - v.minX + 0.001f;
+  const bool taller = b.max.y - b.min.y > v.maxY - v.minY + 0.001f;
+  return (canMoveHorizontally() && wider) || (canMoveVertically() && taller);
+}
+
+Engine::Vector3 ScrollView::LocalDelta(Engine::Vector2 screenDelta) const {
+  Engine::Ref<Engine::Transform> t = transform();
+  if (!t) return {};
+  Engine::Ref<Engine::Camera> cam = UiCamera::FindCameraForLayer(sceneObject()->layer());
+  if (!cam) return {};
+  const UiTouch* touch = UiCamera::currentTouch();
+  const Engine::Vector2 at = touch ? touch->pos : Engine::Vector2{};
+  const Engine::Vector3 now = cam->ScreenToWorldPoint({at.x, at.y, 0});
+  const Engine::Vector3 before = cam->ScreenToWorldPoint({at.x - screenDelta.x, at.y - screenDelta.y, 0});
+  Engine::Vector3 local = t->InverseTransformPoint(now) - t->InverseTransformPoint(before);
+  local.z = 0;
+  if (movement == Movement::Custom) {
+    local.x *= customMovement.x;
+    local.y *= customMovement.y;
+  } else {
+    if (!canMoveHorizontally()) local.x = 0;
+    if (!canMoveVertically()) local.y = 0;
+  }
+  return local;
+}
+
+void ScrollView::Press(bool pressed) {
+  if (pressed) {
+    if (disableDragIfFits && !shouldMove()) return;
+    pressed_ = true;
+    dragging_ = false;
+    gliding_ = false;
+    momentum_ = {};
+    springTarget_.reset();
+    SpringPanel::Stop(sceneObject());
+    return;
+  }
+  if (!pressed_) return;
+  pressed_ = false;
+  const bool dragged = dragging_;
+  dragging_ = false;
+  gliding_ = dragEffect != DragEffect::None && momentum_.sqrMagnitude() > 0.0001f;
+  if (centerOnChild && centerOnChild->enabled()) {
+    centerOnChild->Recenter();
+  } else if (restrictWithinPanel && dragEffect == DragEffect::MomentumAndSpring) {
+    if (RestrictWithinBounds(false)) {
+      gliding_ = false;  // the pull back replaces the glide
+      momentum_ = {};
+    }
+  }
+  if (dragged) onDragFinished.Invoke();
+  if (!isMoving()) onStoppedMoving.Invoke();
+}
+
+void ScrollView::Drag(Engine::Vector2 screenDelta) {
+  if (!pressed_) return;
+  Engine::Vector3 offset = LocalDelta(screenDelta);
+  if (offset.sqrMagnitude() == 0.0f) return;
+  if (!dragging_) {
+    dragging_ = true;
+    onDragStarted.Invoke();
+  }
+  if (restrictWithinPanel && dragEffect == DragEffect::MomentumAndSpring) {
+    // Past an end the content follows the finger half as far.
+    // (A move that ends past an end, away from the view: the pull back
+    // there points against it.)
+    const Engine::Vector3 after = ConstrainOffsetAfter(offset);
+    if (after.x * offset.x < 0.0f) offset.x *= 0.5f;
+    if (after.y * offset.y < 0.0f) offset.y *= 0.5f;
+  }
+  momentum_ = Engine::Vector3::LerpUnclamped(momentum_, momentum_ + offset * (0.01f * momentumAmount), 0.67f);
+  MoveRelative(offset);
+  if (restrictWithinPanel && dragEffect != DragEffect::MomentumAndSpring) RestrictWithinBounds(true);
+  UpdateScrollbars();
+}
+
 void ScrollView::LateUpdate() {
+  if (gliding_ && !pressed_) {
+    const float dt = static_cast<float>(Engine::FrameLoop::Main().Time().unscaledDeltaTime);
+    Engine::Vector3 step = SpringMath::SpringDampen(momentum_, 9.0f, dt);
+    if (step.sqrMagnitude() > 0.0001f) {
+      MoveRelative(step);
+      onMomentumMove.Invoke();
+      if (restrictWithinPanel && dragEffect == DragEffect::MomentumAndSpring && !(centerOnChild && centerOnChild->enabled())) {
+        if (ConstrainOffset(canMoveHorizontally(), canMoveVertically()).sqrMagnitude() > 1e-6f) {
+          // The glide ran past an end: spring back from there.
+          gliding_ = false;
+          momentum_ = {};
+          RestrictWithinBounds(false);
+        }
+      }
+      UpdateScrollbars();
+    } else {
+      gliding_ = false;
+      momentum_ = {};
+      if (centerOnChild && centerOnChild->enabled()) centerOnChild->OnMomentumEnd();
+      if (!isMoving()) onStoppedMoving.Invoke();
+    }
+  }
   if (!springTarget_) return;
   Engine::Ref<Engine::Transform> t = transform();
   if (!t) return;
   const Engine::Vector3 remaining = *springTarget_ - t->localPosition();
   const double dt = Engine::FrameLoop::Main().Time().unscaledDeltaTime;
   Engine::Vector3 step = remaining * static_cast<float>(1.0 - std::exp(-10.0 * dt));
-  if ((remaining - step).sqrMagnitude() < 0.01f * 0.01f) {
+  const bool arrived = (remaining - step).sqrMagnitude() < 0.01f * 0.01f;
+  if (arrived) {
     step = remaining;
     springTarget_.reset();
   }
   MoveRelative(step);
   UpdateScrollbars();
+  if (arrived && !isMoving()) onStoppedMoving.Invoke();
+}
+
+Engine::Vector3 ScrollView::ConstrainOffsetAfter(Engine::Vector3 move) {
+  Engine::Ref<Engine::Transform> t = transform();
+  Engine::Ref<Panel> p = panel();
+  if (!t || !p) return {};
+  // Tried and undone, so the answer reads the real layout.
+  const Engine::Vector3 pos = t->localPosition();
+  const Engine::Vector2 co = p->clipOffset();
+  t->localPosition(pos + move);
+  p->clipOffset({co.x - move.x, co.y - move.y});
+  const Engine::Vector3 out = ConstrainOffset(canMoveHorizontally(), canMoveVertically());
+  t->localPosition(pos);
+  p->clipOffset(co);
+  return out;
+}
+
+Engine::Ref<ScrollView> DragScrollView::Target() {
+  if (!scrollView) scrollView = GetComponentInParent<ScrollView>();
+  return scrollView;
+}
+
+void DragScrollView::OnPress(bool pressed) {
+  if (auto sv = Target(); sv && isActiveAndEnabled()) sv->Press(pressed);
+}
+
+void DragScrollView::OnDrag(Engine::Vector2 delta) {
+  if (auto sv = Target(); sv && isActiveAndEnabled()) sv->Drag(delta);
 }
 
 }  // namespace Widgets

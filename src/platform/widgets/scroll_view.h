@@ -19,6 +19,26 @@
 namespace Widgets {
 
 class Panel;
+class CenterOnChild;
+class ScrollView;
+
+// Passes the touches on a collider inside a scroll view's content to the
+// scroll view (the nearest one above when `scrollView` is unset).
+class DragScrollView : public Engine::Component {
+ public:
+  DragScrollView() = default;
+  DragScrollView(const DragScrollView&) = default;
+
+  Engine::Ref<ScrollView> scrollView;
+
+  void OnPress(bool pressed);
+  void OnDrag(Engine::Vector2 delta);
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override { v(scrollView); }
+
+ private:
+  Engine::Ref<ScrollView> Target();
+};
 
 // A scroll bar as data: where the view stands in the content (0 .. 1) and how
 // much of the content the view shows.
@@ -43,6 +63,9 @@ class ScrollBar : public Engine::Component {
 class ScrollView : public Engine::Component {
  public:
   enum class Movement { Horizontal = 0, Vertical = 1, Unrestricted = 2, Custom = 3 };
+  // What a drag leaves behind: nothing, a glide, or a glide and a pull back
+  // within the view when the content was dragged past its ends.
+  enum class DragEffect { None = 0, Momentum = 1, MomentumAndSpring = 2 };
 
   ScrollView() = default;
   ScrollView(const ScrollView&) = default;
@@ -52,6 +75,29 @@ class ScrollView : public Engine::Component {
   Engine::Vector2 customMovement{1, 0};
   Engine::Ref<ScrollBar> horizontalScrollBar;
   Engine::Ref<ScrollBar> verticalScrollBar;
+  DragEffect dragEffect = DragEffect::MomentumAndSpring;
+  // How much of the drag's speed the glide keeps.
+  float momentumAmount = 35.0f;
+  // Pull content dragged too far back within the view when the drag ends
+  // (and a drag past an end moves half as far).
+  bool restrictWithinPanel = true;
+  // Refuse drags while the content fits inside the view.
+  bool disableDragIfFits = false;
+  // The centring element: it places the content when a press ends and when
+  // the glide runs out, in place of the pull back.
+  Engine::Ref<CenterOnChild> centerOnChild;
+
+  // The first drag movement of a press.
+  Engine::EngineEvent<> onDragStarted;
+  // The press that dragged has ended.
+  Engine::EngineEvent<> onDragFinished;
+  // Each frame the glide moves the content.
+  Engine::EngineEvent<> onMomentumMove;
+  // The content came to rest: the glide ran out with no spring moving it.
+  Engine::EngineEvent<> onStoppedMoving;
+  // The content moved under the clip (drag, glide, spring, relative moves);
+  // the argument is the move in panel-local units.
+  Engine::EngineEvent<Engine::Vector3> onClipMove;
 
   // The panel on this object.
   Engine::Ref<Panel> panel() const;
@@ -59,8 +105,19 @@ class ScrollView : public Engine::Component {
   Bounds bounds() const;
   bool canMoveHorizontally() const;
   bool canMoveVertically() const;
-  // A restriction is still moving the content.
-  bool isMoving() const { return springTarget_.has_value(); }
+  // A restriction, a spring or a glide is still moving the content.
+  bool isMoving() const;
+  bool isDragging() const { return dragging_; }
+  Engine::Vector3 currentMomentum() const { return momentum_; }
+  void currentMomentum(Engine::Vector3 v) { momentum_ = v; }
+  // Whether the content is larger than the view along an axis it can move.
+  bool shouldMove() const;
+
+  // Touch input, normally from the drag handlers of the content's colliders:
+  // a press stops any glide or spring; a drag moves the content by a screen
+  // delta (pixels) and builds the glide; the release lets it go.
+  void Press(bool pressed);
+  void Drag(Engine::Vector2 screenDelta);
 
   void ResetPosition();
   void SetDragAmount(float x, float y, bool updateScrollbars);
@@ -73,10 +130,7 @@ class ScrollView : public Engine::Component {
   bool RestrictWithinBounds(bool instant, bool horizontal, bool vertical);
   void UpdateScrollbars();
 
-  void VisitReferences(Engine::ReferenceVisitor& v) override {
-    v(horizontalScrollBar);
-    v(verticalScrollBar);
-  }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void LateUpdate() override;
@@ -84,7 +138,16 @@ class ScrollView : public Engine::Component {
  private:
   // The content's move that brings it within the view.
   Engine::Vector3 ConstrainOffset(bool horizontal, bool vertical) const;
+  // Where the content would stand out of the view after that move.
+  Engine::Vector3 ConstrainOffsetAfter(Engine::Vector3 move);
+  // The screen delta as a move in the panel's local space, on its axes.
+  Engine::Vector3 LocalDelta(Engine::Vector2 screenDelta) const;
+
   std::optional<Engine::Vector3> springTarget_;  // panel local position being moved to
+  Engine::Vector3 momentum_{};
+  bool pressed_ = false;
+  bool dragging_ = false;
+  bool gliding_ = false;
 };
 
 }  // namespace Widgets

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/event_system.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/input.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/panel.h"
@@ -108,6 +111,163 @@ Engine::Ref<Engine::Camera> UiCamera::FindCameraForLayer(int layer) {
     if (Draws(*cam.Get(), layer)) return cam;
   }
   return {};
+}
+
+}  // namespace Widgets
+
+// --- touch dispatch -------------------------------------------------------
+
+namespace Widgets {
+
+float UiCamera::touchDragThreshold = 40.0f;
+float UiCamera::tooltipDelay = 1.0f;
+
+namespace {
+struct Dispatch {
+  std::vector<UiTouch> touches;
+  Engine::Ref<Engine::SceneObject> selected;
+  UiTouch* current = nullptr;
+  Engine::EngineEvent<Engine::Ref<Engine::SceneObject>> onClick;
+  Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool> onPress;
+};
+Dispatch*& DispatchPtr() {
+  static Dispatch* d = new Dispatch();
+  return d;
+}
+Dispatch& D() {
+  static Engine::ResetRegistration reset("Widgets.UiCamera.Dispatch", [] {
+    delete DispatchPtr();
+    DispatchPtr() = new Dispatch();
+    UiCamera::touchDragThreshold = 40.0f;
+    UiCamera::tooltipDelay = 1.0f;
+  });
+  (void)reset;
+  return *DispatchPtr();
+}
+
+constexpr auto kOptional = Engine::SendMessageOptions::DontRequireReceiver;
+
+void Notify(const Engine::Ref<Engine::SceneObject>& o, const char* name, const std::any& arg = {}) {
+  if (o) Engine::Messages::Send(o, name, arg, kOptional);
+}
+
+Engine::Ref<Engine::SceneObject> TopHit(Engine::Vector2 point) {
+  std::vector<RaycastHit> hits = UiCamera::RaycastAll(point);
+  return hits.empty() ? Engine::Ref<Engine::SceneObject>() : hits.front().sceneObject;
+}
+
+void Select(const Engine::Ref<Engine::SceneObject>& o) {
+  Dispatch& d = D();
+  if (d.selected == o) return;
+  Engine::Ref<Engine::SceneObject> old = d.selected;
+  d.selected = o;
+  Notify(old, "OnSelect", false);
+  Notify(o, "OnSelect", true);
+}
+
+// One frame of one finger; false when the touch is over.
+bool Process(UiTouch& t, const Engine::Touch& touch) {
+  const double now = Engine::FrameLoop::Main().Time().realtimeSinceStartup;
+  t.delta = touch.position - t.pos;
+  t.pos = touch.position;
+  switch (touch.phase) {
+    case Engine::TouchPhase::Began:
+      t.pressed = TopHit(t.pos);
+      t.current = t.pressed;
+      t.dragged = t.pressed;
+      t.pressTime = now;
+      t.delta = {};
+      Notify(t.pressed, "OnPress", true);
+      D().onPress.Invoke(t.pressed, true);
+      Select(t.pressed);
+      return true;
+    case Engine::TouchPhase::Moved:
+    case Engine::TouchPhase::Stationary: {
+      t.totalDelta = t.totalDelta + t.delta;
+      if (!t.dragStarted && t.pressed && t.totalDelta.magnitude() >= UiCamera::touchDragThreshold) {
+        t.dragStarted = true;
+        Notify(t.dragged, "OnDragStart");
+      }
+      if (t.dragStarted) {
+        if (t.delta.x != 0.0f || t.delta.y != 0.0f) Notify(t.dragged, "OnDrag", t.delta);
+        Engine::Ref<Engine::SceneObject> over = TopHit(t.pos);
+        if (over != t.current) {
+          Notify(t.current, "OnDragOut", t.dragged);
+          t.current = over;
+          Notify(over, "OnDragOver", t.dragged);
+        }
+      } else if (!t.tooltipShown && t.pressed && now - t.pressTime >= UiCamera::tooltipDelay) {
+        t.tooltipShown = true;
+        Notify(t.pressed, "OnTooltip", true);
+      }
+      return true;
+    }
+    case Engine::TouchPhase::Ended:
+    case Engine::TouchPhase::Canceled: {
+      const bool ended = touch.phase == Engine::TouchPhase::Ended;
+      if (t.tooltipShown) Notify(t.pressed, "OnTooltip", false);
+      Notify(t.pressed, "OnPress", false);
+      D().onPress.Invoke(t.pressed, false);
+      if (t.dragStarted) {
+        Notify(t.dragged, "OnDragEnd");
+      } else if (ended && t.pressed && TopHit(t.pos) == t.pressed) {
+        Notify(t.pressed, "OnClick");
+        if (t.pressed) D().onClick.Invoke(t.pressed);
+      }
+      return false;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>& UiCamera::onClick() { return D().onClick; }
+Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool>& UiCamera::onPress() { return D().onPress; }
+const UiTouch* UiCamera::currentTouch() { return D().current; }
+void UiCamera::SetDragged(const Engine::Ref<Engine::SceneObject>& o) {
+  if (D().current != nullptr) D().current->dragged = o;
+}
+Engine::Ref<Engine::SceneObject> UiCamera::selectedObject() { return D().selected; }
+void UiCamera::selectedObject(const Engine::Ref<Engine::SceneObject>& o) { Select(o); }
+bool UiCamera::isDragging() {
+  for (const auto& t : D().touches) {
+    if (t.dragStarted) return true;
+  }
+  return false;
+}
+
+void UiCamera::Update() {
+  // One camera dispatches for all, so a touch reaches only the top hit
+  // across every UI root.
+  std::vector<Engine::Ref<UiCamera>> cameras = list();
+  if (cameras.empty() || cameras.front().Get() != this) return;
+  Dispatch& d = D();
+  for (const Engine::Touch& touch : Engine::Input::touches()) {
+    auto it = std::find_if(d.touches.begin(), d.touches.end(), [&](const UiTouch& t) { return t.fingerId == touch.fingerId; });
+    if (it == d.touches.end()) {
+      if (touch.phase != Engine::TouchPhase::Began) continue;  // pressed before the camera existed
+      UiTouch fresh;
+      fresh.fingerId = touch.fingerId;
+      fresh.pos = touch.position;
+      d.touches.push_back(fresh);
+      it = d.touches.end() - 1;
+    } else if (touch.phase == Engine::TouchPhase::Stationary && touch.deltaPosition.x == 0.0f &&
+               touch.deltaPosition.y == 0.0f && it->tooltipShown) {
+      continue;
+    }
+    // A copy is dispatched: handlers may touch the list (a press that destroys things).
+    UiTouch t = *it;
+    d.current = &t;
+    const bool keep = Process(t, touch);
+    d.current = nullptr;
+    auto again = std::find_if(d.touches.begin(), d.touches.end(), [&](const UiTouch& x) { return x.fingerId == t.fingerId; });
+    if (again == d.touches.end()) continue;
+    if (keep) {
+      *again = t;
+    } else {
+      d.touches.erase(again);
+    }
+  }
 }
 
 }  // namespace Widgets

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/engine_event.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_object.h"
@@ -20,6 +21,22 @@ struct RaycastHit {
   Engine::Vector3 point;  // world space
   int panelDepth = 0;
   int depth = 0;  // the widget's
+};
+
+// One finger's touch as the UI camera follows it.
+struct UiTouch {
+  int fingerId = 0;
+  Engine::Vector2 pos{};
+  Engine::Vector2 delta{};      // since the previous frame
+  Engine::Vector2 totalDelta{};  // since the press
+  Engine::Ref<Engine::SceneObject> pressed;  // what the press hit (none: nothing)
+  Engine::Ref<Engine::SceneObject> current;  // what lies under the finger now
+  // What the drag messages go to: the pressed object, or what a handler put
+  // in its place (a dragged copy).
+  Engine::Ref<Engine::SceneObject> dragged;
+  bool dragStarted = false;
+  bool tooltipShown = false;
+  double pressTime = 0.0;  // real time of the press
 };
 
 class UiCamera : public Engine::Component {
@@ -40,6 +57,36 @@ class UiCamera : public Engine::Component {
   // camera is enabled this is the event system's raycast.
   static std::vector<RaycastHit> RaycastAll(Engine::Vector2 screenPoint);
 
+  // Touch dispatch. The enabled UI camera of the highest camera depth reads
+  // the touches of each frame (Engine::Input) and sends named messages
+  // (Engine::Messages, no receiver required) to the object whose collider
+  // is the top hit: "OnPress"(bool) on press and release, "OnSelect"(bool)
+  // when the selection moves to the pressed object, "OnDragStart", then
+  // "OnDrag"(Vector2 delta in pixels) on every move once the finger went
+  // `touchDragThreshold` pixels from the press, "OnDragOver" / "OnDragOut"
+  // (the dragged object) to the objects the finger enters and leaves while
+  // dragging, "OnDragEnd" on release, "OnTooltip"(true) once the finger
+  // rested `tooltipDelay` seconds without dragging (false on release), and
+  // "OnClick" on a release without drag over the pressed object, followed
+  // by the global `onClick` notice.
+  static float touchDragThreshold;
+  static float tooltipDelay;
+  // Every click, after its object's handlers; the argument is the object.
+  static Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>& onClick();
+  // Every press and release, after the object's handlers: the pressed
+  // object (none when the touch hit nothing) and whether it is going down.
+  static Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool>& onPress();
+  // The touch being dispatched (inside a handler), else none.
+  static const UiTouch* currentTouch();
+  // Inside a drag handler: later drag messages of this touch go to `o`.
+  static void SetDragged(const Engine::Ref<Engine::SceneObject>& o);
+  // The selection moves on every press; setting it sends "OnSelect" false
+  // to the old object and true to the new one, as a press does.
+  static Engine::Ref<Engine::SceneObject> selectedObject();
+  static void selectedObject(const Engine::Ref<Engine::SceneObject>& o);
+  // Whether any touch is dragging.
+  static bool isDragging();
+
   // Enabled UI cameras on active objects, highest camera depth first.
   static std::vector<Engine::Ref<UiCamera>> list();
   // The camera that draws `layer`: a UI camera's first, else any camera's.
@@ -47,6 +94,7 @@ class UiCamera : public Engine::Component {
 
  protected:
   void OnEnable() override;
+  void Update() override;
 };
 
 }  // namespace Widgets

@@ -1,0 +1,167 @@
+#include "platform/engine/input.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/screen.h"
+
+namespace Engine {
+
+namespace {
+struct TouchEvent {
+  int fingerId;
+  Vector2 position;
+  TouchPhase phase;
+};
+struct KeyEvent {
+  KeyCode key;
+  bool down;
+};
+
+struct State {
+  std::vector<Touch> touches;
+  std::deque<TouchEvent> pendingTouches;
+  std::map<KeyCode, bool> held;
+  std::vector<KeyCode> downs, ups;
+  std::deque<KeyEvent> pendingKeys;
+  std::string typed, pendingTyped, composition;
+  bool keyboardVisible = false;
+  Rect keyboardArea;
+};
+
+State& S() {
+  static State* s = new State();
+  return *s;
+}
+
+void Latch() {
+  State& s = S();
+  // At most one change per finger and per key each frame; later ones wait.
+  std::vector<int> fingers;
+  for (auto it = s.pendingTouches.begin(); it != s.pendingTouches.end();) {
+    if (std::find(fingers.begin(), fingers.end(), it->fingerId) != fingers.end()) {
+      ++it;
+      continue;
+    }
+    fingers.push_back(it->fingerId);
+    auto t = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& x) { return x.fingerId == it->fingerId; });
+    if (it->phase == TouchPhase::Began) {
+      if (t == s.touches.end()) s.touches.push_back(Touch{it->fingerId, it->position, {}, TouchPhase::Began});
+    } else if (t != s.touches.end()) {
+      t->deltaPosition = it->position - t->position;
+      t->position = it->position;
+      t->phase = it->phase;
+    }
+    it = s.pendingTouches.erase(it);
+  }
+  std::vector<KeyCode> keys;
+  for (auto it = s.pendingKeys.begin(); it != s.pendingKeys.end();) {
+    if (std::find(keys.begin(), keys.end(), it->key) != keys.end()) {
+      ++it;
+      continue;
+    }
+    keys.push_back(it->key);
+    if (it->down && !s.held[it->key]) s.downs.push_back(it->key);
+    if (!it->down && s.held[it->key]) s.ups.push_back(it->key);
+    s.held[it->key] = it->down;
+    it = s.pendingKeys.erase(it);
+  }
+  s.typed = std::move(s.pendingTyped);
+  s.pendingTyped.clear();
+}
+
+void EndFrame() {
+  State& s = S();
+  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (auto& t : s.touches) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  s.downs.clear();
+  s.ups.clear();
+  s.typed.clear();
+}
+
+void Ensure() {
+  static bool subscribed = false;
+  static ResetRegistration reset("Engine.Input", [] {
+    S() = State();
+  });
+  if (subscribed) return;
+  subscribed = true;
+  FrameLoop& loop = FrameLoop::Main();
+  loop.SubscribeSystem(Phase::Update, Latch, LoopOrder::SceneOperations - 100);
+  loop.SubscribeSystem(Phase::EndOfFrame, EndFrame, LoopOrder::Destruction - 1);
+}
+
+void Queue(int fingerId, Vector2 position, TouchPhase phase) {
+  Ensure();
+  S().pendingTouches.push_back(TouchEvent{fingerId, position, phase});
+}
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int index) {
+  const auto& t = S().touches;
+  return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)] : Touch{};
+}
+std::vector<Touch> Input::touches() { return S().touches; }
+
+bool Input::GetKey(KeyCode key) {
+  auto it = S().held.find(key);
+  return it != S().held.end() && it->second;
+}
+bool Input::GetKeyDown(KeyCode key) { return std::find(S().downs.begin(), S().downs.end(), key) != S().downs.end(); }
+bool Input::GetKeyUp(KeyCode key) { return std::find(S().ups.begin(), S().ups.end(), key) != S().ups.end(); }
+
+const std::string& Input::inputString() { return S().typed; }
+const std::string& Input::compositionString() { return S().composition; }
+
+void Input::BeginTouch(int fingerId, Vector2 position) { Queue(fingerId, position, TouchPhase::Began); }
+void Input::MoveTouch(int fingerId, Vector2 position) { Queue(fingerId, position, TouchPhase::Moved); }
+void Input::EndTouch(int fingerId, Vector2 position) { Queue(fingerId, position, TouchPhase::Ended); }
+void Input::CancelTouch(int fingerId) {
+  Ensure();
+  auto& s = S();
+  Vector2 at{};
+  for (const auto& t : s.touches) {
+    if (t.fingerId == fingerId) at = t.position;
+  }
+  for (const auto& e : s.pendingTouches) {
+    if (e.fingerId == fingerId) at = e.position;
+  }
+  s.pendingTouches.push_back(TouchEvent{fingerId, at, TouchPhase::Canceled});
+}
+void Input::PressKey(KeyCode key) {
+  Ensure();
+  S().pendingKeys.push_back(KeyEvent{key, true});
+}
+void Input::ReleaseKey(KeyCode key) {
+  Ensure();
+  S().pendingKeys.push_back(KeyEvent{key, false});
+}
+void Input::TypeText(const std::string& text) {
+  Ensure();
+  S().pendingTyped += text;
+}
+void Input::SetCompositionString(const std::string& text) {
+  Ensure();
+  S().composition = text;
+}
+
+bool TouchScreenKeyboard::visible() { return S().keyboardVisible; }
+Rect TouchScreenKeyboard::area() { return S().keyboardVisible ? S().keyboardArea : Rect{}; }
+float TouchScreenKeyboard::HeightRatio() {
+  const int h = Screen::height();
+  if (!S().keyboardVisible || h <= 0) return 0.0f;
+  return std::clamp(S().keyboardArea.height / static_cast<float>(h), 0.0f, 1.0f);
+}
+void TouchScreenKeyboard::SetArea(bool visible, Rect area) {
+  Ensure();
+  S().keyboardVisible = visible;
+  S().keyboardArea = area;
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#pragma once
+// The device's input as game code reads it, frame by frame: touches, keys,
+// the text typed in the frame, the input method's text being composed and
+// the on-screen keyboard's area. Nothing reads a real device here: the
+// platform layer (or a test) injects events, and each takes effect in the
+// next frame's update, before components run. One finger or key changes at
+// most once a frame, so a touch that begins and ends between two frames is
+// seen as began in one frame and ended in the next; a key pressed and
+// released likewise. What was down or up for a frame is cleared at its end.
+#include <string>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace Engine {
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position{};
+  Vector2 deltaPosition{};  // since the previous frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class KeyCode { None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, Delete = 127 };
+
+class Input {
+ public:
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static std::vector<Touch> touches();
+
+  static bool GetKey(KeyCode key);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+
+  // The text typed in this frame (a backspace is '\b').
+  static const std::string& inputString();
+  // The input method's text still being composed (not yet typed).
+  static const std::string& compositionString();
+
+  // Injection, for the platform layer and tests.
+  static void BeginTouch(int fingerId, Vector2 position);
+  static void MoveTouch(int fingerId, Vector2 position);
+  static void EndTouch(int fingerId, Vector2 position);
+  static void CancelTouch(int fingerId);
+  static void PressKey(KeyCode key);
+  static void ReleaseKey(KeyCode key);
+  static void TypeText(const std::string& text);
+  static void SetCompositionString(const std::string& text);
+};
+
+// The on-screen keyboard as far as layout needs it: whether it is shown and
+// the screen area it covers (pixels from the bottom left).
+class TouchScreenKeyboard {
+ public:
+  static bool visible();
+  static Rect area();
+  // The covered height as a share of the screen's height (0 .. 1).
+  static float HeightRatio();
+  // The platform (or a test) reports the keyboard.
+  static void SetArea(bool visible, Rect area);
+};
+
+}  // namespace Engine

@@ -1,0 +1,125 @@
+#include "platform/engine/messages.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/log.h"
+#include "platform/engine/transform.h"
+
+namespace Engine {
+
+namespace {
+struct Entry {
+  std::type_index type;
+  Messages::Handler handler;
+};
+// Registrations are made by classes at static initialisation and never
+// removed, so no reset is needed.
+std::unordered_map<std::string, std::vector<Entry>>& Table() {
+  static auto* table = new std::unordered_map<std::string, std::vector<Entry>>();
+  return *table;
+}
+
+// The handler for this component: the one registered for its own class,
+// else the first registered for a base of it.
+const Entry* Find(const std::vector<Entry>& entries, Component& c) {
+  const std::type_index own(typeid(c));
+  for (const auto& e : entries) {
+    if (e.type == own) return &e;
+  }
+  return nullptr;
+}
+
+bool Deliver(SceneObject& o, const std::string& name, const std::any& arg) {
+  auto it = Table().find(name);
+  if (it == Table().end() || !o.activeInHierarchy()) return false;
+  bool answered = false;
+  for (auto& ref : o.AllComponents()) {
+    Component* c = ref.Get();
+    if (c == nullptr) continue;
+    if (const Entry* own = Find(it->second, *c)) {
+      answered = own->handler(*c, arg) || answered;
+      continue;
+    }
+    for (const auto& e : it->second) {
+      if (e.handler(*c, arg)) {
+        answered = true;
+        break;
+      }
+    }
+  }
+  return answered;
+}
+
+void Walk(SceneObject& o, const std::string& name, const std::any& arg, bool& answered) {
+  if (!o.activeInHierarchy()) return;
+  answered = Deliver(o, name, arg) || answered;
+  Ref<Transform> t = o.transform();
+  if (!t) return;
+  std::vector<Ref<SceneObject>> children;
+  for (int i = 0; i < t->childCount(); ++i) {
+    if (auto child = t->GetChild(i)) children.push_back(child->sceneObject());
+  }
+  for (auto& child : children) {
+    if (child) Walk(*child.Get(), name, arg, answered);
+  }
+}
+
+bool Finish(bool answered, const std::string& name, SendMessageOptions options) {
+  if (!answered && options == SendMessageOptions::RequireReceiver) {
+    LogSink::Write(LogLevel::Error, "SendMessage " + name + " has no receiver!");
+  }
+  return answered;
+}
+}  // namespace
+
+void Messages::Add(const std::string& name, std::type_index type, Handler handler) {
+  auto& entries = Table()[name];
+  for (auto& e : entries) {
+    if (e.type == type) {
+      e.handler = std::move(handler);
+      return;
+    }
+  }
+  entries.push_back(Entry{type, std::move(handler)});
+}
+
+void Messages::WrongArgument(const std::string& name, const Component& c) {
+  LogSink::Write(LogLevel::Error, "Failed to call function " + name + " of class " + c.name() +
+                                      ": the argument has the wrong type");
+}
+
+bool Messages::Send(const Ref<SceneObject>& target, const std::string& name, const std::any& arg,
+                    SendMessageOptions options) {
+  bool answered = target && Deliver(*target.Get(), name, arg);
+  return Finish(answered, name, options);
+}
+
+bool Messages::SendUpwards(const Ref<SceneObject>& target, const std::string& name, const std::any& arg,
+                           SendMessageOptions options) {
+  bool answered = false;
+  for (Ref<Transform> t = target ? target->transform() : Ref<Transform>(); t; t = t->parent()) {
+    if (auto o = t->sceneObject()) answered = Deliver(*o.Get(), name, arg) || answered;
+  }
+  return Finish(answered, name, options);
+}
+
+bool Messages::Broadcast(const Ref<SceneObject>& target, const std::string& name, const std::any& arg,
+                         SendMessageOptions options) {
+  bool answered = false;
+  if (target) Walk(*target.Get(), name, arg, answered);
+  return Finish(answered, name, options);
+}
+
+bool Messages::Answers(const Component& c, const std::string& name) {
+  auto it = Table().find(name);
+  if (it == Table().end()) return false;
+  for (const auto& e : it->second) {
+    // A probe with an empty argument would call the operation; test the class only.
+    if (e.type == std::type_index(typeid(c))) return true;
+  }
+  return false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+// The engine's message call by name: a component class registers which of
+// its operations answer a message name; Send calls them on every component
+// of one object, SendUpwards on the object and each of its ancestors (from
+// the object up), Broadcast on the object and all its descendants. Only
+// active objects take messages. The argument travels as std::any and must
+// have the parameter's type; an operation without parameter ignores it.
+// When a receiver is required and no component answered, one error line is
+// logged: "SendMessage <name> has no receiver!".
+#include <any>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+
+#include "platform/engine/scene_object.h"
+
+namespace Engine {
+
+class Component;
+
+enum class SendMessageOptions { RequireReceiver = 0, DontRequireReceiver = 1 };
+
+class Messages {
+ public:
+  // Calls the operation on `c` when `c` is of the class; false when it is not.
+  using Handler = std::function<bool(Component& c, const std::any& arg)>;
+
+  template <class T>
+  static void Register(const std::string& name, void (T::*method)()) {
+    Add(name, std::type_index(typeid(T)), [method](Component& c, const std::any&) {
+      T* t = dynamic_cast<T*>(&c);
+      if (t == nullptr) return false;
+      (t->*method)();
+      return true;
+    });
+  }
+  template <class T, class A>
+  static void Register(const std::string& name, void (T::*method)(A)) {
+    using Plain = std::remove_cvref_t<A>;
+    Add(name, std::type_index(typeid(T)), [method, name](Component& c, const std::any& arg) {
+      T* t = dynamic_cast<T*>(&c);
+      if (t == nullptr) return false;
+      if (const Plain* p = std::any_cast<Plain>(&arg)) {
+        (t->*method)(*p);
+      } else if (!arg.has_value() && std::is_default_constructible_v<Plain>) {
+        if constexpr (std::is_default_constructible_v<Plain>) (t->*method)(Plain{});
+      } else {
+        WrongArgument(name, c);
+      }
+      return true;
+    });
+  }
+
+  // True when at least one component answered.
+  static bool Send(const Ref<SceneObject>& target, const std::string& name, const std::any& arg = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver);
+  static bool SendUpwards(const Ref<SceneObject>& target, const std::string& name, const std::any& arg = {},
+                          SendMessageOptions options = SendMessageOptions::RequireReceiver);
+  static bool Broadcast(const Ref<SceneObject>& target, const std::string& name, const std::any& arg = {},
+                        SendMessageOptions options = SendMessageOptions::RequireReceiver);
+
+  // Whether a component of `c`'s class answers `name`.
+  static bool Answers(const Component& c, const std::string& name);
+
+ private:
+  static void Add(const std::string& name, std::type_index type, Handler handler);
+  static void WrongArgument(const std::string& name, const Component& c);
+};
+
+}  // namespace Engine

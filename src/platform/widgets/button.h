@@ -1,0 +1,99 @@
+#pragma once
+// A button: a collider's object that runs its `onClick` handlers when the
+// touch dispatch clicks it while it is enabled, and tints its target widget
+// by state (normal, pressed, disabled). The touch handlers are virtual so
+// that kits can extend them; the dispatch reaches them by message name.
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/event_delegate.h"
+
+namespace Widgets {
+
+class Widget;
+
+class Button : public Engine::Component {
+ public:
+  enum class State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
+
+  Button() = default;
+  Button(const Button&) = default;
+
+  // The widget tinted by state; the widget on this object when unset.
+  Engine::Ref<Widget> tweenTarget;
+  Engine::Color pressed{0.72f, 0.72f, 0.72f, 1.0f};
+  Engine::Color disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
+  // Whether a touch dragged back over the pressed button shows it pressed.
+  bool dragHighlight = false;
+  EventDelegateList onClick;
+
+  // The button whose click handlers are running, else none.
+  static Button* current();
+
+  // Enabled: the component is enabled and its collider (when it has one) too.
+  bool isEnabled() const;
+  // Switches the collider (so touches pass through) and the look.
+  void isEnabled(bool value);
+  State state() const { return state_; }
+  void SetState(State state);
+  // The target's colour in the normal state, read when the button starts.
+  Engine::Color defaultColor() const { return defaultColor_; }
+
+  virtual void OnPress(bool isDown);
+  virtual void OnDragOver(Engine::Ref<Engine::SceneObject> dragged);
+  virtual void OnDragOut(Engine::Ref<Engine::SceneObject> dragged);
+  virtual void OnClick();
+  virtual void OnSelect(bool isSelected);
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override { v(tweenTarget); }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Engine::Ref<Widget> Target() const;
+  State state_ = State::Normal;
+  Engine::Color defaultColor_ = Engine::Color::white();
+  bool colorRead_ = false;
+};
+
+// A toggle: clicking flips its value; toggles of one non-zero `group` allow
+// one value at a time (turning one on turns the others off), and the last
+// one on cannot be turned off unless `optionCanBeNone`. The `activeSprite`
+// shows while the value is on (alpha 1, else 0).
+class Toggle : public Engine::Component {
+ public:
+  Toggle() = default;
+  Toggle(const Toggle&) = default;
+
+  int group = 0;
+  bool optionCanBeNone = false;
+  bool startsActive = false;
+  Engine::Ref<Widget> activeSprite;
+  EventDelegateList onChange;
+
+  // The toggle whose change handlers are running, else none.
+  static Toggle* current();
+  // The toggle of the group that is on (active and enabled ones), else none.
+  static Engine::Ref<Toggle> GetActiveToggle(int group);
+
+  bool value() const { return value_; }
+  // Sets the value and runs onChange when it changed (group rules apply).
+  void value(bool v) { Set(v, true); }
+  void Set(bool state, bool notify);
+
+  virtual void OnClick();
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override { v(activeSprite); }
+
+ protected:
+  void Start() override;
+
+ private:
+  bool value_ = false;
+  bool started_ = false;
+};
+
+}  // namespace Widgets

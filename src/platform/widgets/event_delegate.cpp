@@ -1,0 +1,47 @@
+#include "platform/widgets/event_delegate.h"
+
+#include <algorithm>
+
+namespace Widgets {
+
+EventDelegateList::Handle EventDelegateList::Set(Callback callback, bool oneShot) {
+  Clear();
+  return callback ? Add(std::move(callback), oneShot) : 0;
+}
+
+EventDelegateList::Handle EventDelegateList::Add(Callback callback, bool oneShot) {
+  if (!callback) return 0;
+  const Handle h = next_++;
+  entries_.push_back(Entry{h, std::make_shared<Callback>(std::move(callback)), oneShot});
+  return h;
+}
+
+void EventDelegateList::Remove(Handle handle) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->handle == handle) {
+      *it->callback = nullptr;  // a run in progress skips it
+      entries_.erase(it);
+      return;
+    }
+  }
+}
+
+void EventDelegateList::Clear() {
+  for (auto& e : entries_) *e.callback = nullptr;
+  entries_.clear();
+}
+
+void EventDelegateList::Execute() {
+  // A snapshot, because handlers may change the list; one-shots leave it
+  // before they run, so a handler that runs the list again does not rerun them.
+  std::vector<Entry> snapshot = entries_;
+  std::erase_if(entries_, [](const Entry& e) { return e.oneShot; });
+  for (const auto& e : snapshot) {
+    if (!*e.callback) continue;
+    Callback run = *e.callback;  // the handler may remove itself while it runs
+    if (e.oneShot) *e.callback = nullptr;
+    run();
+  }
+}
+
+}  // namespace Widgets

@@ -1,0 +1,39 @@
+#pragma once
+// The handler lists of the toolkit's controls (a button's click, a toggle's
+// change, a tween's finish). A handler added as one-shot runs once and is
+// then dropped. Handlers added or removed while the list runs take effect
+// from the next run; a handler removed before it was reached does not run.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Widgets {
+
+class EventDelegateList {
+ public:
+  using Callback = std::function<void()>;
+  using Handle = uint64_t;
+
+  // Replaces every handler with this one (an empty callback only clears).
+  Handle Set(Callback callback, bool oneShot = false);
+  Handle Add(Callback callback, bool oneShot = false);
+  void Remove(Handle handle);
+  void Clear();
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+  // Runs the handlers in the order they were added.
+  void Execute();
+
+ private:
+  struct Entry {
+    Handle handle;
+    std::shared_ptr<Callback> callback;
+    bool oneShot;
+  };
+  std::vector<Entry> entries_;
+  Handle next_ = 1;
+};
+
+}  // namespace Widgets

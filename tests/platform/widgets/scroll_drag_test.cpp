@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/center_on_child.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/spring_panel.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget_tools.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Input;
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
+using namespace Widgets;
+
+// A horizontal strip 400 units wide showing five cards of 200 units, the
+// first one at the view's left edge. 1.5 screen pixels a unit.
+class ScrollDragTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    auto root = SceneObject::Create("UI Root")->AddComponent<UiRoot>();
+    root->sceneObject()->layer(5);
+    auto camObject = WidgetTools::AddChild(root->sceneObject(), "Camera");
+    camObject->transform()->localPosition({0, 0, -100});
+    auto camera = camObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 5;
+    camera->nearClipPlane = -1000;
+    camera->farClipPlane = 1000;
+    camObject->AddComponent<UiCamera>();
+    root->UpdateScale();
+
+    auto view = WidgetTools::AddChild(root->sceneObject(), "View");
+    panel = view->AddComponent<Panel>();
+    panel->clipping = Clipping::SoftClip;
+    panel->baseClipRegion({0, 0, 400, 200});
+    scroll = view->AddComponent<ScrollView>();
+    scroll->movement = ScrollView::Movement::Horizontal;
+    content = WidgetTools::AddChild(view, "Cards");
+    for (int i = 0; i < 5; ++i) {
+      auto w = WidgetTools::AddWidget<Widget>(content, 1);
+      w->sceneObject()->name("Card" + std::to_string(i));
+      w->SetDimensions(200, 200);
+      w->transform()->localPosition({-100.0f + 200.0f * i, 0, 0});
+      w->sceneObject()->AddComponent<BoxCollider>();
+      w->ResizeCollider();
+      w->sceneObject()->AddComponent<DragScrollView>();
+    }
+    scroll->onDragStarted.AddListener([this] { events.push_back("started"); });
+    scroll->onDragFinished.AddListener([this] { events.push_back("finished"); });
+    scroll->onStoppedMoving.AddListener([this] { events.push_back("stopped"); });
+    scroll->onMomentumMove.AddListener([this] { ++glideFrames; });
+    scroll->onClipMove.AddListener([this](Vector3) { ++clipMoves; });
+  }
+  static Vector2 At(float x, float y) { return {960 + x * 1.5f, 540 + y * 1.5f}; }
+  // A drag by these screen steps, one a frame, then the release.
+  void Drag(Vector2 from, const std::vector<float>& stepsX) {
+    Input::BeginTouch(0, from);
+    StepFrame();
+    Vector2 at = from;
+    for (float dx : stepsX) {
+      at.x += dx;
+      Input::MoveTouch(0, at);
+      StepFrame();
+    }
+    Input::EndTouch(0, at);
+    StepFrame();
+  }
+  float ContentX() const { return panel->transform()->localPosition().x; }
+
+  Ref<Panel> panel;
+  Ref<ScrollView> scroll;
+  Ref<SceneObject> content;
+  std::vector<std::string> events;
+  int glideFrames = 0;
+  int clipMoves = 0;
+};
+
+TEST_F(ScrollDragTest, ReleasedDragGlidesOnAndComesToRest) {
+  Drag(At(-100, 0), {-60, -150});  // 40 then 100 units to the left
+  const float released = ContentX();
+  EXPECT_LT(released, -140.0f);  // the release frame already glides
+  EXPECT_EQ(events, (std::vector<std::string>{"started", "finished"}));
+  // The clip moves against the content, so the view stays in place.
+  EXPECT_FLOAT_EQ(panel->clipOffset().x, -ContentX());
+
+  RunFor(3.0);
+  EXPECT_TRUE(events.size() == 3 && events.back() == "stopped");
+  EXPECT_GT(glideFrames, 5);
+  EXPECT_LT(ContentX(), released - 50.0f);  // glided a good way on
+  EXPECT_GT(ContentX(), -600.0f);           // and stayed within the content
+  EXPECT_FALSE(scroll->isMoving());
+  const int moves = clipMoves;
+  StepFrames(5);
+  EXPECT_EQ(clipMoves, moves);
+}
+
+TEST_F(ScrollDragTest, DragPastTheStartFollowsHalfAndSpringsBack) {
+  Drag(At(-100, 0), {60, 90});  // 40 + 60 units to the right, past the start
+  EXPECT_GT(ContentX(), 0.0f);
+  EXPECT_LE(ContentX(), 50.0f + 0.01f);  // half of the 100 units at most
+  EXPECT_TRUE(scroll->isMoving());
+  RunFor(2.0);
+  EXPECT_NEAR(ContentX(), 0.0f, 1e-3f);
+  EXPECT_NEAR(panel->clipOffset().x, 0.0f, 1e-3f);
+  EXPECT_EQ(events, (std::vector<std::string>{"started", "finished", "stopped"}));
+
+  // A press stops a pull back where it is.
+  Drag(At(-100, 0), {60, 90});
+  Input::BeginTouch(0, At(-100, 0));
+  StepFrame();
+  const float held = ContentX();
+  StepFrames(10);
+  EXPECT_FLOAT_EQ(ContentX(), held);
+  Input::EndTouch(0, At(-100, 0));
+  RunFor(2.0);
+  EXPECT_NEAR(ContentX(), 0.0f, 1e-3f);
+}
+
+TEST_F(ScrollDragTest, CentreOnChildSpringsTheNearestCardIntoTheMiddle) {
+  auto centre = content->AddComponent<CenterOnChild>();
+  std::vector<std::string> centred;
+  centre->onCenter.AddListener([&](Ref<SceneObject> o) { centred.push_back(o ? o->name() : "none"); });
+  EXPECT_EQ(centre->scrollView(), scroll);
+  EXPECT_EQ(scroll->centerOnChild, centre);
+
+  // Drag 120 units left slowly: card 1 (at 100) came nearest to the centre.
+  scroll->dragEffect = ScrollView::DragEffect::None;
+  Drag(At(-100, 0), {-60, -60, -60});
+  ASSERT_FALSE(centred.empty());
+  EXPECT_EQ(centred.back(), "Card1");
+  RunFor(2.0);
+  EXPECT_NEAR(ContentX(), -100.0f, 0.01f);
+  EXPECT_EQ(centre->centeredObject()->name(), "Card1");
+
+  // Centring on a given card, and none when the cards are gone.
+  centre->CenterOn(content->transform()->GetChild(3));
+  RunFor(2.0);
+  EXPECT_NEAR(ContentX(), -500.0f, 0.01f);
+  for (int i = 0; i < 5; ++i) content->transform()->GetChild(i)->sceneObject()->SetActive(false);
+  centre->Recenter();
+  EXPECT_EQ(centred.back(), "none");
+  EXPECT_FALSE(centre->centeredObject());
+
+  // Without a scroll view above it the element switches itself off.
+  auto lone = SceneObject::Create("Lone")->AddComponent<CenterOnChild>();
+  lone->Recenter();
+  EXPECT_FALSE(lone->enabled());
+}
+
+TEST(SpringMathTest, DampingAndLerpAreMeasuredInWholeMilliseconds) {
+  // Two frames of 10 ms travel as far as one of 20 ms, and leave the same speed.
+  Vector3 a{100, 0, 0}, b{100, 0, 0};
+  const Vector3 one = SpringMath::SpringDampen(a, 9, 0.02f);
+  const Vector3 two = SpringMath::SpringDampen(b, 9, 0.01f) + SpringMath::SpringDampen(b, 9, 0.01f);
+  EXPECT_NEAR(one.x, two.x, 1e-3f);
+  EXPECT_NEAR(a.x, b.x, 1e-3f);
+  EXPECT_NEAR(a.x, 100.0f * std::pow(0.991f, 20.0f), 1e-3f);
+  EXPECT_EQ(SpringMath::SpringDampen(a, 9, 0.0004f), (Vector3{}));  // under half a millisecond: nothing
+  // Capped at one second.
+  EXPECT_FLOAT_EQ(SpringMath::SpringLerp(10, 5.0f), SpringMath::SpringLerp(10, 1.0f));
+  EXPECT_FLOAT_EQ(SpringMath::SpringLerp(10, 0.001f), 0.01f);
+  EXPECT_FLOAT_EQ(SpringMath::SpringLerp(10, 0.0f), 0.0f);
+  EXPECT_EQ(SpringMath::SpringLerp({0, 0, 0}, {10, 20, 0}, 1000, 0.001f), (Vector3{10, 20, 0}));
+}
+
+}  // namespace

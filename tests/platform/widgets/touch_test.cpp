@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/engine/messages.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/drag_drop_item.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/progress_bar.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget_tools.h"
+#include "platform/engine/log.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Input;
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Vector2;
+using namespace Widgets;
+
+std::vector<std::string>* g_trace = nullptr;
+
+// Writes every touch message it gets as "<object> <message>[ <arg>]".
+class Recorder : public Engine::Component {
+ public:
+  Recorder() = default;
+  Recorder(const Recorder&) = default;
+  void Log(const std::string& line) {
+    if (g_trace) g_trace->push_back(sceneObject()->name() + " " + line);
+  }
+  void OnPress(bool down) { Log(down ? "press" : "release"); }
+  void OnClick() { Log("click"); }
+  void OnSelect(bool on) { Log(on ? "select" : "deselect"); }
+  void OnDragStart() { Log("dragstart"); }
+  void OnDrag(Vector2 d) { Log("drag " + std::to_string(int(d.x)) + "," + std::to_string(int(d.y))); }
+  void OnDragEnd() { Log("dragend"); }
+  void OnDragOver(Ref<SceneObject> o) { Log("over " + o->name()); }
+  void OnDragOut(Ref<SceneObject> o) { Log("out " + o->name()); }
+  void OnTooltip(bool show) { Log(show ? "hold" : "unhold"); }
+  void OnChildChanged() { Log("child changed"); }
+  void OnClickItem(int item) { Log("item " + std::to_string(item)); }
+};
+
+const bool kRecorderMessages = [] {
+  using M = Engine::Messages;
+  M::Register<Recorder>("OnPress", &Recorder::OnPress);
+  M::Register<Recorder>("OnClick", &Recorder::OnClick);
+  M::Register<Recorder>("OnSelect", &Recorder::OnSelect);
+  M::Register<Recorder>("OnDragStart", &Recorder::OnDragStart);
+  M::Register<Recorder>("OnDrag", &Recorder::OnDrag);
+  M::Register<Recorder>("OnDragEnd", &Recorder::OnDragEnd);
+  M::Register<Recorder>("OnDragOver", &Recorder::OnDragOver);
+  M::Register<Recorder>("OnDragOut", &Recorder::OnDragOut);
+  M::Register<Recorder>("OnTooltip", &Recorder::OnTooltip);
+  M::Register<Recorder>("OnChildChanged", &Recorder::OnChildChanged);
+  M::Register<Recorder>("OnClickItem", &Recorder::OnClickItem);
+  return true;
+}();
+
+// A part that logs the drag-and-drop steps it extends.
+class PartItem : public DragDropItem {
+ public:
+  PartItem() = default;
+  PartItem(const PartItem&) = default;
+  void OnClone(Ref<SceneObject> original) override {
+    if (g_trace) g_trace->push_back("clone of " + original->name());
+    DragDropItem::OnClone(original);
+  }
+  void OnDragDropRelease(Ref<SceneObject> surface) override {
+    if (g_trace) g_trace->push_back("dropped on " + (surface ? surface->name() : std::string("nothing")));
+    DragDropItem::OnDragDropRelease(surface);
+  }
+};
+
+// A UI root 720 units high on a 1920 by 1080 screen; 1.5 pixels a unit, the
+// screen's centre (960, 540) at the root's origin.
+class TouchTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    g_trace = &trace;
+    Engine::Screen::SetResolution(1920, 1080);
+    root = SceneObject::Create("UI Root")->AddComponent<UiRoot>();
+    root->sceneObject()->layer(5);
+    auto camObject = WidgetTools::AddChild(root->sceneObject(), "Camera");
+    camObject->transform()->localPosition({0, 0, -100});
+    auto camera = camObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 5;
+    camera->nearClipPlane = -1000;
+    camera->farClipPlane = 1000;
+    camObject->AddComponent<UiCamera>();
+    root->UpdateScale();
+    panel = WidgetTools::AddChild(root->sceneObject(), "Panel")->AddComponent<Panel>();
+  }
+  void TearDown() override {
+    g_trace = nullptr;
+    LoopFixture::TearDown();
+  }
+  // A 200 by 200 box at (x, y) units, with a recorder.
+  Ref<SceneObject> Box(const std::string& name, float x, float y, int depth, const Ref<SceneObject>& parent = {}) {
+    auto w = WidgetTools::AddWidget<Widget>(parent ? parent : panel->sceneObject(), depth);
+    w->sceneObject()->name(name);
+    w->transform()->localPosition({x, y, 0});
+    w->SetDimensions(200, 200);
+    w->sceneObject()->AddComponent<BoxCollider>();
+    w->ResizeCollider();
+    w->sceneObject()->AddComponent<Recorder>();
+    return w->sceneObject();
+  }
+  static Vector2 At(float x, float y) { return {960 + x * 1.5f, 540 + y * 1.5f}; }
+  void Tap(Vector2 p) {
+    Input::BeginTouch(0, p);
+    Input::EndTouch(0, p);
+    StepFrames(2);
+  }
+
+  std::vector<std::string> trace;
+  Ref<UiRoot> root;
+  Ref<Panel> panel;
+};
+
+TEST_F(TouchTest, TapReachesTheTopColliderAndNotAClippedOne) {
+  Box("Under", 0, 0, 1);
+  Box("Top", 0, 0, 5);
+  int global = 0;
+  UiCamera::onClick().AddListener([&](Ref<SceneObject> o) {
+    ++global;
+    trace.push_back("global " + o->name());
+  });
+  Tap(At(0, 0));
+  EXPECT_EQ(trace, (std::vector<std::string>{"Top press", "Top select", "Top release", "Top click", "global Top"}));
+
+  // A clipped panel's box is not hit where the clip hides it: the touch goes
+  // to what lies under it.
+  trace.clear();
+  auto clipped = WidgetTools::AddChild(root->sceneObject(), "Clipped")->AddComponent<Panel>();
+  clipped->depth(10);
+  clipped->clipping = Clipping::SoftClip;
+  clipped->baseClipRegion({300, 0, 100, 100});
+  Box("Hidden", 0, 0, 0, clipped->sceneObject());
+  Tap(At(0, 0));
+  EXPECT_EQ(trace, (std::vector<std::string>{"Top press", "Top release", "Top click", "global Top"}));
+
+  // Nothing hit: no messages, no global click; the selection is cleared.
+  trace.clear();
+  Tap(At(600, 0));
+  EXPECT_EQ(trace, (std::vector<std::string>{"Top deselect"}));
+  EXPECT_EQ(global, 2);
+  EXPECT_FALSE(UiCamera::selectedObject());
+}
+
+TEST_F(TouchTest, DragSendsDeltasOverAndOutAndNoClick) {
+  Box("Source", -200, 0, 1);
+  Box("Target", 200, 0, 1);
+  Input::BeginTouch(0, At(-200, 0));
+  StepFrame();
+  Input::MoveTouch(0, At(-200, 0) + Vector2{30, 0});  // under the threshold: no drag yet
+  StepFrame();
+  EXPECT_FALSE(UiCamera::isDragging());
+  Input::MoveTouch(0, At(-200, 0) + Vector2{60, 0});
+  StepFrame();
+  EXPECT_TRUE(UiCamera::isDragging());
+  Input::MoveTouch(0, At(200, 0));
+  StepFrame();
+  Input::EndTouch(0, At(200, 0));
+  StepFrame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"Source press", "Source select", "Source dragstart", "Source drag 30,0",
+                                             "Source drag 540,0", "Source out Source", "Target over Source",
+                                             "Source release", "Source dragend"}));
+  EXPECT_FALSE(UiCamera::isDragging());
+}
+
+TEST_F(TouchTest, HoldFiresOnceAfterTheDelayAndEndsOnRelease) {
+  Box("Icon", 0, 0, 1);
+  Input::BeginTouch(0, At(0, 0));
+  StepFrame(0.1);
+  RunFor(0.85, 0.05);  // 0.95 s held
+  EXPECT_EQ(trace, (std::vector<std::string>{"Icon press", "Icon select"}));
+  StepFrames(4, 0.05);
+  EXPECT_EQ(trace.back(), "Icon hold");
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "Icon hold"), 1);
+  Input::EndTouch(0, At(0, 0));
+  StepFrame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"Icon press", "Icon select", "Icon hold", "Icon unhold", "Icon release",
+                                             "Icon click"}));
+}
+
+TEST_F(TouchTest, ButtonRunsHandlersOnlyWhileEnabledAndDropsOneShots) {
+  auto o = Box("Ok", 0, 0, 1);
+  auto button = o->AddComponent<Button>();
+  std::vector<std::string> clicks;
+  button->onClick.Add([&] { clicks.push_back(Button::current() == button.Get() ? "always" : "?"); });
+  button->onClick.Add([&] { clicks.push_back("once"); }, true);
+  Tap(At(0, 0));
+  Tap(At(0, 0));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"always", "once", "always"}));
+  EXPECT_EQ(Button::current(), nullptr);
+
+  // Pressed tint while down, back on release.
+  auto w = o->GetComponent<Widget>();
+  Input::BeginTouch(0, At(0, 0));
+  StepFrame();
+  EXPECT_EQ(button->state(), Button::State::Pressed);
+  EXPECT_EQ(w->color, button->pressed);
+  Input::EndTouch(0, At(0, 0));
+  StepFrame();
+  EXPECT_EQ(w->color, button->defaultColor());
+
+  // Disabled: its collider is off, so the touch passes to what lies under it.
+  Box("Back", 0, 0, 0);
+  clicks.clear();
+  trace.clear();
+  button->isEnabled(false);
+  EXPECT_EQ(w->color, button->disabledColor);
+  Tap(At(0, 0));
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(trace.front(), "Back press");
+  button->isEnabled(true);
+  Tap(At(0, 0));
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(TouchTest, ToggleGroupKeepsOneOnAndOnlyOptionalGroupsGoEmpty) {
+  std::vector<Ref<Toggle>> toggles;
+  std::vector<std::string> changes;
+  for (int i = 0; i < 3; ++i) {
+    auto t = Box("T" + std::to_string(i), -300.0f + 300.0f * i, 0, 1)->AddComponent<Toggle>();
+    t->group = 7;
+    t->onChange.Add([&changes, t] {
+      changes.push_back(Toggle::current()->sceneObject()->name() + (t->value() ? " on" : " off"));
+    });
+    toggles.push_back(t);
+  }
+  toggles[0]->startsActive = true;
+  StepFrame();  // Start: the first is on, silently
+  EXPECT_TRUE(toggles[0]->value());
+  EXPECT_TRUE(changes.empty());
+
+  Tap(At(0, 0));  // the second: on, the first goes off
+  EXPECT_EQ(changes, (std::vector<std::string>{"T0 off", "T1 on"}));
+  EXPECT_EQ(Toggle::GetActiveToggle(7), toggles[1]);
+  changes.clear();
+  Tap(At(0, 0));  // the last one on stays on
+  EXPECT_TRUE(toggles[1]->value());
+  EXPECT_TRUE(changes.empty());
+
+  for (auto& t : toggles) t->optionCanBeNone = true;
+  Tap(At(0, 0));
+  EXPECT_FALSE(toggles[1]->value());
+  EXPECT_FALSE(Toggle::GetActiveToggle(7));
+
+  // Toggles outside a group are independent.
+  toggles[2]->group = 0;
+  toggles[0]->value(true);
+  toggles[2]->value(true);
+  EXPECT_TRUE(toggles[0]->value());
+  EXPECT_TRUE(toggles[2]->value());
+}
+
+TEST_F(TouchTest, NamedMessagesGoUpAndDownAndReportAMissingReceiver) {
+  ZovTest::LogCapture log;
+  auto page = Box("Page", 0, 0, 1);
+  auto list = WidgetTools::AddChild(page, "List");
+  auto row = Box("Row", 0, 0, 2, list);
+
+  EXPECT_TRUE(Engine::Messages::SendUpwards(row, "OnClickItem", std::any(4)));
+  EXPECT_EQ(trace, (std::vector<std::string>{"Row item 4", "Page item 4"}));
+  trace.clear();
+  EXPECT_TRUE(Engine::Messages::Broadcast(page, "OnChildChanged"));
+  EXPECT_EQ(trace, (std::vector<std::string>{"Page child changed", "Row child changed"}));
+
+  // No receiver: an error when one is required, silence otherwise.
+  EXPECT_FALSE(Engine::Messages::SendUpwards(list, "OnNothing", {}, Engine::SendMessageOptions::DontRequireReceiver));
+  EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
+  auto lone = SceneObject::Create("Lone");
+  EXPECT_FALSE(Engine::Messages::SendUpwards(lone, "OnChildChanged"));
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Error), (std::vector<std::string>{"SendMessage OnChildChanged has no receiver!"}));
+  // Inactive objects take no messages.
+  trace.clear();
+  row->SetActive(false);
+  Engine::Messages::Broadcast(page, "OnChildChanged");
+  EXPECT_EQ(trace, (std::vector<std::string>{"Page child changed"}));
+}
+
+TEST_F(TouchTest, ProgressBarStepsAndSliderFollowsTheTouch) {
+  // A 400-unit bar centred at the origin, its foreground growing from the left.
+  auto back = WidgetTools::AddWidget<Widget>(panel->sceneObject(), 1);
+  back->SetDimensions(400, 40);
+  auto fore = WidgetTools::AddWidget<Widget>(back->sceneObject(), 2);
+  fore->pivot(Pivot::Left);
+  fore->transform()->localPosition({-200, 0, 0});
+  fore->SetDimensions(400, 40);
+  auto thumb = WidgetTools::AddChild(back->sceneObject(), "Thumb");
+  back->sceneObject()->AddComponent<BoxCollider>();
+  back->ResizeCollider();
+  auto slider = back->sceneObject()->AddComponent<Slider>();
+  slider->foregroundWidget = fore;
+  slider->backgroundWidget = back;
+  slider->thumb = thumb->transform();
+  std::vector<float> changes;
+  slider->onChange.Add([&] { changes.push_back(ProgressBar::current()->value()); });
+
+  slider->value(0.25f);
+  EXPECT_EQ(fore->width(), 100);
+  EXPECT_FLOAT_EQ(thumb->transform()->localPosition().x, -100.0f);
+  slider->value(0.25f);  // unchanged: no notice
+  slider->Set(2.0f, false);  // clamped, silently
+  EXPECT_EQ(fore->width(), 400);
+  EXPECT_EQ(changes, (std::vector<float>{0.25f}));
+
+  // Five steps: 0, 0.25, .. 1; values between snap, and a move inside a step is no change.
+  slider->numberOfSteps = 5;
+  slider->value(0.3f);
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+  slider->value(0.2f);
+  EXPECT_EQ(changes.size(), 2u);
+
+  // Pressing at 100 units right of the centre, then dragging to the right end.
+  slider->numberOfSteps = 0;
+  Input::BeginTouch(0, At(100, 0));
+  StepFrame();
+  EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+  Input::MoveTouch(0, At(250, 0));  // past the end: clamped
+  StepFrame();
+  EXPECT_FLOAT_EQ(slider->value(), 1.0f);
+  Input::EndTouch(0, At(250, 0));
+  StepFrame();
+  EXPECT_EQ(fore->width(), 400);
+
+  // Inverted direction reads from the other end.
+  slider->fillDirection = ProgressBar::FillDirection::RightToLeft;
+  Tap(At(100, 0));
+  EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+}
+
+TEST_F(TouchTest, DraggedCopyFollowsTheFingerAndDropsOnTheSurfaceUnderIt) {
+  auto part = Box("Part", -200, 0, 1);
+  auto item = part->AddComponent<PartItem>();
+  item->cloneOnDrag = true;
+  auto slot = Box("Slot", 200, 0, 1);
+  std::vector<std::string> presses;
+  UiCamera::onPress().AddListener([&](Ref<SceneObject> o, bool down) {
+    presses.push_back((o ? o->name() : std::string("none")) + (down ? " down" : " up"));
+  });
+
+  Input::BeginTouch(0, At(-200, 0));
+  StepFrame();
+  Input::MoveTouch(0, At(-200, 0) + Vector2{60, 0});  // the drag starts: a copy is made
+  StepFrame();
+  Ref<PartItem> copy;
+  for (auto& p : Engine::FindObjectsOfType<PartItem>()) {
+    if (p != item) copy = p;
+  }
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->isDragging());
+  EXPECT_FALSE(item->isDragging());
+  Input::MoveTouch(0, At(200, 30));  // the copy follows, the item stays
+  StepFrame();
+  EXPECT_NEAR(copy->transform()->localPosition().x, 200.0f, 1e-3f);
+  EXPECT_NEAR(copy->transform()->localPosition().y, 30.0f, 1e-3f);
+  EXPECT_EQ(part->transform()->localPosition(), (Engine::Vector3{-200, 0, 0}));
+  trace.clear();
+  Input::EndTouch(0, At(200, 30));
+  StepFrame();
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "dropped on Slot"), trace.end());
+  EXPECT_FALSE(copy);  // the copy is gone after its drop
+  EXPECT_EQ(presses, (std::vector<std::string>{"Part down", "Part up"}));
+
+  // The item itself, without a copy, stays where it is let go; a release
+  // over nothing drops on nothing.
+  item->cloneOnDrag = false;
+  item->restriction = DragDropItem::Restriction::Vertical;
+  Input::BeginTouch(0, At(-200, 0));
+  StepFrame();
+  Input::MoveTouch(0, At(-200, 0) + Vector2{60, 0});  // sideways: refused
+  StepFrame();
+  EXPECT_FALSE(item->isDragging());
+  Input::EndTouch(0, At(-200, 0) + Vector2{60, 0});
+  StepFrame();
+  item->restriction = DragDropItem::Restriction::None;
+  Input::BeginTouch(0, At(-200, 0));
+  StepFrame();
+  Input::MoveTouch(0, At(-500, 200));
+  StepFrame();
+  EXPECT_TRUE(item->isDragging());
+  trace.clear();
+  Input::EndTouch(0, At(-500, 200));
+  StepFrame();
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "dropped on nothing"), trace.end());
+  EXPECT_NEAR(part->transform()->localPosition().x, -500.0f, 1e-3f);
+  EXPECT_NEAR(part->transform()->localPosition().y, 200.0f, 1e-3f);
+  EXPECT_TRUE(part->GetComponent<BoxCollider>()->enabled());
+
+  // Selection set by hand tells both objects.
+  trace.clear();
+  UiCamera::selectedObject(slot);
+  UiCamera::selectedObject(Ref<SceneObject>());
+  EXPECT_EQ(trace, (std::vector<std::string>{"Part deselect", "Slot select", "Slot deselect"}));
+}
+
+TEST_F(TouchTest, KeysTypedTextAndKeyboardAreSeenForOneFrame) {
+  Input::PressKey(Engine::KeyCode::Escape);
+  Input::ReleaseKey(Engine::KeyCode::Escape);
+  Input::TypeText("ab");
+  std::vector<std::string> seen;
+  auto h = Loop().Subscribe(Engine::Phase::Update, [&] {
+    std::string s = Input::GetKeyDown(Engine::KeyCode::Escape) ? "down" : "";
+    if (Input::GetKeyUp(Engine::KeyCode::Escape)) s += "up";
+    seen.push_back(s + "|" + Input::inputString());
+  });
+  StepFrames(3);
+  Loop().Unsubscribe(h);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down|ab", "up|", "|"}));
+
+  Input::SetCompositionString("ka");
+  EXPECT_EQ(Input::compositionString(), "ka");
+  Engine::TouchScreenKeyboard::SetArea(true, Engine::Rect{0, 0, 1920, 270});
+  EXPECT_FLOAT_EQ(Engine::TouchScreenKeyboard::HeightRatio(), 0.25f);
+  Engine::TouchScreenKeyboard::SetArea(false, Engine::Rect{0, 0, 1920, 270});
+  EXPECT_FLOAT_EQ(Engine::TouchScreenKeyboard::HeightRatio(), 0.0f);
+}
+
+}  // namespace
