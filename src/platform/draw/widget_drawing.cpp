@@ -87,7 +87,7 @@ void StrokeHairline(cairo_t* cr) {
 void Caption(cairo_t* cr, const std::string& text, Engine::Vector4 d, Engine::Color color, double alpha,
              bool backed = false) {
   const double w = d.z - d.x, h = d.w - d.y;
-  if (text.empty() || w < 4 || h < 4) return;
+  if (text.empty() || w < 20 || h < 8) return;  // too small to read
   PangoLayout* layout = pango_cairo_create_layout(cr);
   PangoFontDescription* font = pango_font_description_from_string(kLabelFontFamily);
   pango_font_description_set_absolute_size(font, std::clamp(h * 0.35, 6.0, 14.0) * PANGO_SCALE);

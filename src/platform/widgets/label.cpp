@@ -46,22 +46,11 @@ std::string Label::processedText() const { return LayOutLabel(*this).text.plain;
 int Label::finalFontSize() const { return LayOutLabel(*this).fontSize; }
 
 std::optional<std::string> Label::GetUrlAtPosition(Engine::Vector3 worldPoint) const {
-  const LabelLayout l = LayOutLabel(*this);
-  if (!l.layout) return std::nullopt;
   Engine::Ref<Engine::Transform> t = transform();
   const Engine::Vector3 local = t ? t->InverseTransformPoint(worldPoint) : worldPoint;
-  const int x = static_cast<int>(std::lround((local.x - l.origin.x) * PANGO_SCALE));
-  const int y = static_cast<int>(std::lround((l.origin.y - local.y) * PANGO_SCALE));
-  PangoRectangle logical;
-  pango_layout_get_extents(l.layout.get(), nullptr, &logical);
-  if (y < logical.y || y >= logical.y + logical.height) return std::nullopt;
-  int index = 0, trailing = 0;
-  // Off the end of a line pango still names the nearest character: not a hit.
-  if (!pango_layout_xy_to_index(l.layout.get(), x, y, &index, &trailing)) return std::nullopt;
-  for (const TextRun& r : l.text.runs) {
-    if (!r.url.empty() && static_cast<size_t>(index) >= r.begin && static_cast<size_t>(index) < r.end) return r.url;
-  }
-  return std::nullopt;
+  std::string url = UrlAt(LayOutLabel(*this), {local.x, local.y});
+  if (url.empty()) return std::nullopt;
+  return url;
 }
 
 void Label::FitToText() {

@@ -1,5 +1,7 @@
 #include "platform/widgets/label_layout.h"
 
+#include <pango/pangocairo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 #endif
 
 namespace Widgets {
+
+void PangoLayoutUnref::operator()(_PangoLayout* layout) const { g_object_unref(layout); }
 
 namespace {
 
@@ -161,6 +165,22 @@ LabelLayout LayOutLabel(const Label& label) {
   out.origin = {(d.x + d.z) * 0.5f - boxWidth * 0.5f, (d.y + d.w) * 0.5f + out.size.y * 0.5f};
   out.layout = std::move(layout);
   return out;
+}
+
+std::string UrlAt(const LabelLayout& l, Engine::Vector2 local) {
+  if (!l.layout) return {};
+  const int x = static_cast<int>(std::lround((local.x - l.origin.x) * PANGO_SCALE));
+  const int y = static_cast<int>(std::lround((l.origin.y - local.y) * PANGO_SCALE));
+  PangoRectangle logical;
+  pango_layout_get_extents(l.layout.get(), nullptr, &logical);
+  if (y < logical.y || y >= logical.y + logical.height) return {};
+  int index = 0, trailing = 0;
+  // Off the end of a line pango still names the nearest character: not a hit.
+  if (!pango_layout_xy_to_index(l.layout.get(), x, y, &index, &trailing)) return {};
+  for (const TextRun& r : l.text.runs) {
+    if (!r.url.empty() && static_cast<size_t>(index) >= r.begin && static_cast<size_t>(index) < r.end) return r.url;
+  }
+  return {};
 }
 
 }  // namespace Widgets
