@@ -239,26 +239,36 @@ std::vector<Ref<Panel>> Clips(const Ref<Panel>& panel) {
   return clips;
 }
 
-// A mask that fades over the softness inside the clip region's pixel box.
-cairo_surface_t* SoftMask(const Canvas& canvas, const Panel& panel, int width, int height) {
-  double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
-  for (const Vector3& c : panel.worldCorners()) {
-    double x, y;
-    canvas.ToPixel(c, x, y);
-    x0 = std::min(x0, x); y0 = std::min(y0, y); x1 = std::max(x1, x); y1 = std::max(y1, y);
+// A mask that fades over each clip region's softness, inside its pixel box:
+// nested regions multiply.
+cairo_surface_t* SoftMask(const Canvas& canvas, const std::vector<Ref<Panel>>& clips, int width, int height) {
+  std::vector<float> alpha(static_cast<size_t>(width) * height, 1.0f);
+  for (const Ref<Panel>& panel : clips) {
+    double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+    for (const Vector3& c : panel->worldCorners()) {
+      double x, y;
+      canvas.ToPixel(c, x, y);
+      x0 = std::min(x0, x); y0 = std::min(y0, y); x1 = std::max(x1, x); y1 = std::max(y1, y);
+    }
+    const double sx = panel->clipSoftness.x * canvas.scale, sy = panel->clipSoftness.y * canvas.scale;
+    auto ramp = [](double p, double lo, double hi, double soft) {
+      if (p < lo || p > hi) return 0.0;
+      return soft > 0 ? std::clamp(std::min(p - lo, hi - p) / soft, 0.0, 1.0) : 1.0;
+    };
+    for (int y = 0; y < height; ++y) {
+      const double fy = ramp(y + 0.5, y0, y1, sy);
+      for (int x = 0; x < width; ++x) {
+        alpha[static_cast<size_t>(y) * width + x] *= static_cast<float>(fy * ramp(x + 0.5, x0, x1, sx));
+      }
+    }
   }
-  const double sx = panel.clipSoftness.x * canvas.scale, sy = panel.clipSoftness.y * canvas.scale;
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
   cairo_surface_flush(mask);
   unsigned char* data = cairo_image_surface_get_data(mask);
   const int stride = cairo_image_surface_get_stride(mask);
-  for (int y = std::max(0, static_cast<int>(y0)); y < std::min(height, static_cast<int>(std::ceil(y1))); ++y) {
-    const double py = y + 0.5;
-    const double fy = sy > 0 ? std::clamp(std::min(py - y0, y1 - py) / sy, 0.0, 1.0) : (py >= y0 && py <= y1 ? 1 : 0);
-    for (int x = std::max(0, static_cast<int>(x0)); x < std::min(width, static_cast<int>(std::ceil(x1))); ++x) {
-      const double px = x + 0.5;
-      const double fx = sx > 0 ? std::clamp(std::min(px - x0, x1 - px) / sx, 0.0, 1.0) : (px >= x0 && px <= x1 ? 1 : 0);
-      data[y * stride + x] = static_cast<unsigned char>(std::lround(fx * fy * 255));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      data[y * stride + x] = static_cast<unsigned char>(std::lround(alpha[static_cast<size_t>(y) * width + x] * 255));
     }
   }
   cairo_surface_mark_dirty(mask);
@@ -302,8 +312,9 @@ Drawing Drawing::Draw(const Ref<Engine::SceneObject>& root, float scale) {
       canvas.CornersPath(clip->worldCorners());
       cairo_clip(cr);
     }
-    const bool soft = !clips.empty() && clips.front() == panel &&
-                      (panel->clipSoftness.x > 0 || panel->clipSoftness.y > 0);
+    const bool soft = std::any_of(clips.begin(), clips.end(), [](const Ref<Panel>& p) {
+      return p->clipSoftness.x > 0 || p->clipSoftness.y > 0;
+    });
     if (soft) cairo_push_group(cr);
     for (const Ref<Widget>& w : widgets) {
       cairo_save(cr);
@@ -318,7 +329,7 @@ Drawing Drawing::Draw(const Ref<Engine::SceneObject>& root, float scale) {
     }
     if (soft) {
       cairo_pop_group_to_source(cr);
-      cairo_surface_t* mask = SoftMask(canvas, *panel.Get(), out.width_, out.height_);
+      cairo_surface_t* mask = SoftMask(canvas, clips, out.width_, out.height_);
       cairo_mask_surface(cr, mask, 0, 0);
       cairo_surface_destroy(mask);
     }

@@ -132,6 +132,21 @@ TEST_F(DrawingTest, DepthDecidesWhatShowsAndClipsAndAlphaCutAndFade) {
   EXPECT_FALSE(Near(edge, kGreen, 0.1f)) << Str(edge);
   EXPECT_FALSE(Near(edge, Drawing::kBackground, 0.1f)) << Str(edge);
 
+  // Scrolling: the panel moves one way and its clip offset the other, so the
+  // region stays where it is on screen while the content moves under it.
+  clip->transform()->localPosition({-60, 0, 0});
+  clip->clipOffset({60, 0});
+  // A panel inside the clipping one is cut by the outer region too.
+  auto inner = WidgetTools::AddChild(clipObject, "Inner")->AddComponent<Panel>();
+  inner->depth(2);
+  Box(inner->sceneObject(), kBlue, 40, 300, {400, 0, 0}, 1);
+  const Drawing moved = ZovTest::WriteDrawing(root_, "depth_and_clip_scrolled");
+  EXPECT_TRUE(Near(moved.ColorAt({300, 0}), kGreen));
+  EXPECT_TRUE(Near(moved.ColorAt({300, 120}), Drawing::kBackground));
+  EXPECT_TRUE(Near(moved.ColorAt({340, 0}), kBlue));  // the inner box, moved 60 left
+  EXPECT_TRUE(Near(moved.ColorAt({340, 130}), Drawing::kBackground));
+  EXPECT_TRUE(Near(moved.ColorAt({180, 0}), Drawing::kBackground));  // content, but outside the region
+
   // A widget with a final alpha under 0.001 draws nothing at all.
   auto faint = Box(root_, kRed, 100, 100, {0, 250, 0}, 9);
   faint->alpha(0.0009f);
