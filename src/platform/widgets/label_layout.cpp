@@ -17,6 +17,17 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(ZOV_LEAK_CHECKED)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
+// pango reads the font set on a thread of its own, inside fontconfig, which
+// is not built for the race checker: it cannot see how fontconfig orders
+// that work, so what it reports there says nothing about our code.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ZOV_RACE_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(ZOV_RACE_CHECKED)
+extern "C" const char* __tsan_default_suppressions() { return "race:libfontconfig.so\n"; }
+#endif
 
 namespace Widgets {
 
