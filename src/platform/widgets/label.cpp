@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/template.h"
+#include "platform/widgets/label_layout.h"
 
 namespace Widgets {
 
@@ -14,21 +15,15 @@ const bool kFields = [] {
       .Field("fontSize", &Label::fontSize)
       .Field("spacingX", &Label::spacingX)
       .Field("spacingY", &Label::spacingY)
+      .Field("supportEncoding", &Label::supportEncoding)
+      .Field("multiLine", &Label::multiLine)
+      .Field("maxLineCount", &Label::maxLineCount)
+      .Field("overflowEllipsis", &Label::overflowEllipsis)
       .Property("text", static_cast<void (Label::*)(const std::string&)>(&Label::text))
       .Property("overflowMethod", static_cast<void (Label::*)(Label::Overflow)>(&Label::overflowMethod));
   return true;
 }();
 
-// The next code point of UTF-8 text; a broken sequence counts as one byte.
-uint32_t NextCodePoint(const std::string& s, size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  size_t extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  if (i + extra >= s.size()) extra = 0;  // cut off: one byte
-  uint32_t cp = extra == 0 ? b : (b & (0x3Fu >> extra));
-  for (size_t k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
-  i += extra + 1;
-  return cp;
-}
 }  // namespace
 
 void Label::text(const std::string& value) {
@@ -44,27 +39,18 @@ void Label::overflowMethod(Overflow value) {
   FitToText();
 }
 
-Engine::Vector2 Label::printedSize() const {
-  if (text_.empty()) return {0, 0};
-  const float half = static_cast<float>(fontSize) * 0.5f;
-  float widest = 0, line = 0;
-  int glyphs = 0, lines = 1;
-  for (size_t i = 0; i < text_.size();) {
-    const uint32_t cp = NextCodePoint(text_, i);
-    if (cp == '\n') {
-      widest = std::max(widest, line);
-      line = 0;
-      glyphs = 0;
-      ++lines;
-      continue;
-    }
-    if (glyphs > 0) line += static_cast<float>(spacingX);
-    line += cp >= 0x1100 ? 2 * half : half;
-    ++glyphs;
-  }
-  widest = std::max(widest, line);
-  const float height = static_cast<float>(lines * fontSize + (lines - 1) * spacingY);
-  return {widest, height};
+Engine::Vector2 Label::printedSize() const { return LayOutLabel(*this).size; }
+
+std::string Label::processedText() const { return LayOutLabel(*this).text.plain; }
+
+int Label::finalFontSize() const { return LayOutLabel(*this).fontSize; }
+
+std::optional<std::string> Label::GetUrlAtPosition(Engine::Vector3 worldPoint) const {
+  Engine::Ref<Engine::Transform> t = transform();
+  const Engine::Vector3 local = t ? t->InverseTransformPoint(worldPoint) : worldPoint;
+  std::string url = UrlAt(LayOutLabel(*this), {local.x, local.y});
+  if (url.empty()) return std::nullopt;
+  return url;
 }
 
 void Label::FitToText() {

@@ -1,7 +1,15 @@
 #pragma once
-// A text widget. With nothing drawn, text is measured by a fixed rule: a
-// character is half the font size wide (a full font size from U+1100 up,
-// the wide scripts), a line is one font size high, plus the spacings.
+// A text widget. Text is laid out with the real font (DejaVu Sans) at
+// `fontSize` units, centred in the widget; the drawing uses the same layout,
+// so the printed size is what shows. With `supportEncoding` the text's
+// markup applies (colours, underlines, links: see label_markup.h).
+//
+// Overflow: a shrinking label lowers the font size until the text fits its
+// box; a clamping one cuts what does not fit; a freely resizing one takes the
+// text's size; a height-resizing one keeps its width and takes the height.
+// Text cut by the box or by `maxLineCount` ends in "…" with
+// `overflowEllipsis`. A one-line label (`multiLine` false) shows one line.
+#include <optional>
 #include <string>
 
 #include "platform/widgets/widget.h"
@@ -25,9 +33,19 @@ class Label : public Widget {
   int fontSize = 16;
   int spacingX = 0;
   int spacingY = 0;
+  bool supportEncoding = true;
+  bool multiLine = true;
+  int maxLineCount = 0;  // 0: any number
+  bool overflowEllipsis = false;
 
-  // The size the text takes, by the rule above.
+  // The size the shown text takes.
   Engine::Vector2 printedSize() const;
+  // The text as shown: markup taken out, cut and ellipsised by the overflow.
+  std::string processedText() const;
+  // The font size the text is shown at (lower than `fontSize` when shrunk).
+  int finalFontSize() const;
+  // The target of the link under a world point; none off every link.
+  std::optional<std::string> GetUrlAtPosition(Engine::Vector3 worldPoint) const;
   // Resizing labels take their text's size (a resize-height label its height).
   void MakePixelPerfect() override;
 

@@ -1,8 +1,11 @@
 #include "platform/widgets/panel.h"
 
+#include <algorithm>
+
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget.h"
 
 namespace Widgets {
 
@@ -12,6 +15,10 @@ const bool kFields = [] {
       .Inherits<UiRect>()
       .Field("clipping", &Panel::clipping)
       .Field("clipSoftness", &Panel::clipSoftness)
+      .Field("renderQueue", &Panel::renderQueue)
+      .Field("startingRenderQueue", &Panel::startingRenderQueue)
+      .Field("sortingOrder", &Panel::sortingOrder)
+      .Field("sortingLayerName", &Panel::sortingLayerName)
       .Property("depth", static_cast<void (Panel::*)(int)>(&Panel::depth))
       .Property("baseClipRegion", static_cast<void (Panel::*)(Engine::Vector4)>(&Panel::baseClipRegion))
       .Property("clipOffset", static_cast<void (Panel::*)(Engine::Vector2)>(&Panel::clipOffset))
@@ -76,6 +83,49 @@ bool Panel::IsVisible(Engine::Vector3 worldPosition) const {
 }
 
 std::vector<Engine::Ref<Panel>> Panel::list() { return Engine::FindObjectsOfType<Panel>(true); }
+
+std::vector<Engine::Ref<Panel>> Panel::DrawOrder() {
+  std::vector<Engine::Ref<Panel>> panels;
+  for (auto& p : list()) {
+    if (p->isActiveAndEnabled()) panels.push_back(p);
+  }
+  std::stable_sort(panels.begin(), panels.end(), [](const Engine::Ref<Panel>& a, const Engine::Ref<Panel>& b) {
+    return a->depth() < b->depth();
+  });
+  return panels;
+}
+
+std::vector<Engine::Ref<Widget>> Panel::WidgetsInDrawOrder() const {
+  std::vector<Engine::Ref<Widget>> widgets;
+  Engine::Ref<Engine::SceneObject> o = sceneObject();
+  if (!o) return widgets;
+  for (auto& w : o->GetComponentsInChildren<Widget>(false)) {
+    if (w->isVisible() && w->panel().Get() == this) widgets.push_back(w);
+  }
+  std::stable_sort(widgets.begin(), widgets.end(), [](const Engine::Ref<Widget>& a, const Engine::Ref<Widget>& b) {
+    return a->depth() < b->depth();
+  });
+  return widgets;
+}
+
+std::optional<DrawCall> Panel::DrawCallOf(const Widget& widget) const {
+  // The automatic queues run on from the panels drawn before this one.
+  int next = 3000;
+  for (const auto& p : DrawOrder()) {
+    const std::vector<Engine::Ref<Widget>> widgets = p->WidgetsInDrawOrder();
+    if (p->renderQueue != RenderQueue::Automatic) next = p->startingRenderQueue;
+    if (p.Get() == this) {
+      for (size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i].Get() != &widget) continue;
+        const int queue = renderQueue == RenderQueue::Explicit ? startingRenderQueue : next + static_cast<int>(i);
+        return DrawCall{queue, sortingOrder, sortingLayerName};
+      }
+      return std::nullopt;
+    }
+    next += p->renderQueue == RenderQueue::Explicit ? 1 : static_cast<int>(widgets.size());
+  }
+  return std::nullopt;
+}
 
 void Panel::OnAnchor(float left, float bottom, float right, float top) {
   if (clipping == Clipping::None) return;  // nothing to size

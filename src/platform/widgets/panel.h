@@ -6,21 +6,35 @@
 // moved by `clipOffset`; a scroll view moves the panel's transform and the
 // clip offset the opposite way, so the region stays in place on screen while
 // the content moves.
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/widgets/ui_rect.h"
 
 namespace Widgets {
 
+class Widget;
+struct DrawCall;
+
 enum class Clipping { None = 0, SoftClip = 1, ConstrainButDontClip = 2 };
 
 class Panel : public UiRect {
  public:
+  // How the panel's draw calls take their render queues: after the panel
+  // drawn before it (from 3000 for the first), from `startingRenderQueue`, or
+  // all at `startingRenderQueue`.
+  enum class RenderQueue { Automatic = 0, StartAt = 1, Explicit = 2 };
+
   Panel() = default;
   Panel(const Panel&) = default;
 
   Clipping clipping = Clipping::None;
   Engine::Vector2 clipSoftness{4, 4};
+  RenderQueue renderQueue = RenderQueue::Automatic;
+  int startingRenderQueue = 3000;
+  int sortingOrder = 0;
+  std::string sortingLayerName;
 
   int depth() const { return depth_; }
   void depth(int value);
@@ -45,6 +59,15 @@ class Panel : public UiRect {
 
   // Live panels, in creation order.
   static std::vector<Engine::Ref<Panel>> list();
+  // Enabled panels on active objects in the order they draw: by depth, equal
+  // depths in creation order.
+  static std::vector<Engine::Ref<Panel>> DrawOrder();
+  // The visible widgets this panel draws (not those of a nested panel), in
+  // the order they draw: by depth, equal depths in hierarchy order.
+  std::vector<Engine::Ref<Widget>> WidgetsInDrawOrder() const;
+  // The draw call of one of those widgets (each widget is one draw call
+  // here); none for a widget this panel does not draw.
+  std::optional<DrawCall> DrawCallOf(const Widget& widget) const;
 
  protected:
   void OnAnchor(float left, float bottom, float right, float top) override;

@@ -41,6 +41,13 @@ const SpriteData* Atlas::GetSprite(const std::string& spriteName) const {
   return nullptr;
 }
 
+std::vector<std::string> Atlas::GetListOfSprites() const {
+  std::vector<std::string> names;
+  names.reserve(spriteList.size());
+  for (const auto& s : spriteList) names.push_back(s.name);
+  return names;
+}
+
 void Atlas::Register(const std::shared_ptr<Atlas>& atlas) {
   if (atlas) Atlases()[atlas->name] = atlas;
 }

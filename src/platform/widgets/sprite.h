@@ -26,6 +26,8 @@ class Atlas {
   std::vector<SpriteData> spriteList;
   // The sprite of that name, or none.
   const SpriteData* GetSprite(const std::string& spriteName) const;
+  // The names of its sprites, in list order.
+  std::vector<std::string> GetListOfSprites() const;
 
   // Atlases that templates can name.
   static void Register(const std::shared_ptr<Atlas>& atlas);
@@ -50,6 +52,8 @@ class Sprite : public Widget {
   // Clamped to 0 .. 1.
   void fillAmount(float value);
 
+  // The named sprite of the atlas, or none.
+  const SpriteData* GetAtlasSprite() const { return atlas ? atlas->GetSprite(spriteName) : nullptr; }
   // The atlas holds the named sprite.
   bool isValid() const { return atlas && atlas->GetSprite(spriteName) != nullptr; }
   // Simple and filled sprites take the sprite's own size.

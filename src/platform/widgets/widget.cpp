@@ -53,6 +53,15 @@ void Widget::alpha(float value) {
   Invalidate(true);
 }
 
+bool Widget::isVisible() const { return isActiveAndEnabled() && finalAlpha() >= 0.001f; }
+
+std::optional<DrawCall> Widget::drawCall() const {
+  if (!isVisible()) return std::nullopt;
+  Engine::Ref<Panel> own = panel();
+  if (!own) return std::nullopt;
+  return own->DrawCallOf(*this);
+}
+
 Engine::Ref<Panel> Widget::panel() const {
   Engine::Ref<Engine::SceneObject> o = sceneObject();
   return o ? o->GetComponentInParent<Panel>(true) : Engine::Ref<Panel>();

@@ -2,11 +2,22 @@
 // A widget: a rectangle with a draw depth, a size, a pivot, a colour and an
 // alpha. Widgets draw in their panel (the nearest panel on the widget's
 // object or above it), by depth.
+#include <optional>
+#include <string>
+
 #include "platform/widgets/ui_rect.h"
 
 namespace Widgets {
 
 class Panel;
+
+// Where a drawn widget sits in the draw order: what renderers that are not
+// widgets (particles, meshes) copy to draw in its place.
+struct DrawCall {
+  int renderQueue = 0;
+  int sortingOrder = 0;
+  std::string sortingLayerName;
+};
 
 class Widget : public UiRect {
  public:
@@ -36,6 +47,10 @@ class Widget : public UiRect {
 
   float alpha() const override { return color.a; }
   void alpha(float value) override;
+  // Drawn at all: enabled on an active object, with a final alpha of 0.001 or more.
+  bool isVisible() const;
+  // The widget's place in its panel's draw order; none when it is not drawn.
+  std::optional<DrawCall> drawCall() const;
 
   // The nearest panel on this object or above it; none when there is none.
   Engine::Ref<Panel> panel() const;

@@ -30,7 +30,7 @@ Ref<Widgets::Label> Headline() {
   auto label = o->AddComponent<Widgets::Label>();
   label->fontSize = 20;
   label->SetDimensions(300, 20);
-  label->text(std::string(20, 'x'));
+  label->text(std::string(20, 's'));  // 10 units a glyph in the label font
   return label;
 }
 

@@ -1,0 +1,112 @@
+// The UI's per-frame costs on a root of 2,000 widgets: a frame that applies
+// every widget's anchors, renumbers the depths and finds what a touch hits,
+// and a drawing of the whole root to an image.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_frame_extension.h"
+#include "platform/draw/widget_drawing.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget_tools.h"
+
+namespace {
+
+using Engine::Ref;
+using Engine::SceneObject;
+using Widgets::WidgetTools;
+
+// 100 rows of a background, a label and 18 icons, each row anchored to the
+// root's panel and its items placed in it: 2,000 widgets.
+struct UiWorld {
+  UiWorld() {
+    Engine::StaticReset::ResetAll();
+    clock = std::make_shared<Engine::FakeClock>();
+    Engine::FrameLoop::Main().SetClock(clock);
+    Engine::Screen::SetResolution(1280, 720, false);
+    root = SceneObject::Create("UI Root");
+    root->layer(5);
+    root->AddComponent<Widgets::UiRoot>()->manualHeight = 720;
+    panel = root->AddComponent<Widgets::Panel>();
+    auto camObject = WidgetTools::AddChild(root, "Camera");
+    camObject->transform()->localPosition({0, 0, -100});
+    auto camera = camObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 5;
+    camera->nearClipPlane = -1000;
+    camera->farClipPlane = 1000;
+    ui = camObject->AddComponent<Widgets::UiCamera>();
+    root->GetComponent<Widgets::UiRoot>()->UpdateScale();
+
+    auto atlas = std::make_shared<Widgets::Atlas>("Icons", std::vector<Widgets::SpriteData>{{"icon", 24, 24}});
+    for (int row = 0; row < 100; ++row) {
+      auto bg = WidgetTools::AddWidget<Widgets::Sprite>(root);
+      bg->color = {0.2f, 0.3f, 0.5f, 1};
+      const int top = -(row % 20) * 36;
+      bg->leftAnchor.Set(root->transform(), 0, 10 + (row / 20) * 250);
+      bg->rightAnchor.Set(root->transform(), 0, 250 + (row / 20) * 250);
+      bg->topAnchor.Set(root->transform(), 1, top - 2);
+      bg->bottomAnchor.Set(root->transform(), 1, top - 34);
+      bg->sceneObject()->AddComponent<Widgets::BoxCollider>();
+      bg->autoResizeBoxCollider = true;
+      anchored.push_back(bg);
+      auto label = WidgetTools::AddWidget<Widgets::Label>(bg->sceneObject());
+      label->fontSize = 14;
+      label->SetDimensions(100, 20);
+      label->text("Row [FFCC00]" + std::to_string(row) + "[-]");
+      label->transform()->localPosition({-60, 0, 0});
+      for (int i = 0; i < 18; ++i) {
+        auto icon = WidgetTools::AddWidget<Widgets::Sprite>(bg->sceneObject());
+        icon->atlas = atlas;
+        icon->spriteName = "icon";
+        icon->SetDimensions(6, 24);
+        icon->transform()->localPosition({10.0f + 6 * i, 0, 0});
+      }
+    }
+  }
+  ~UiWorld() { Engine::StaticReset::ResetAll(); }
+
+  void Frame() {
+    clock->Advance(1.0 / 60.0);
+    Engine::FrameLoop::Main().Step();
+    for (auto& w : anchored) w->UpdateAnchors();
+    Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(root->transform());
+    benchmark::DoNotOptimize(ui->Raycast({640, 360}));
+  }
+
+  std::shared_ptr<Engine::FakeClock> clock;
+  Ref<SceneObject> root;
+  Ref<Widgets::Panel> panel;
+  Ref<Widgets::UiCamera> ui;
+  std::vector<Ref<Widgets::Sprite>> anchored;
+};
+
+void BM_FrameOf2000Widgets(benchmark::State& state) {
+  UiWorld world;
+  for (auto _ : state) world.Frame();
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_FrameOf2000Widgets)->Unit(benchmark::kMillisecond);
+
+void BM_DrawingOf2000Widgets(benchmark::State& state) {
+  UiWorld world;
+  world.Frame();
+  for (auto _ : state) benchmark::DoNotOptimize(Widgets::Drawing::Draw(world.root));
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_DrawingOf2000Widgets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+#include "platform/widgets/label_markup.h"
+
+namespace Widgets {
+
+namespace {
+
+int Hex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<Engine::Color> ParseColor(const std::string& code) {
+  if (code.size() != 6) return std::nullopt;
+  float parts[3];
+  for (int i = 0; i < 3; ++i) {
+    const int hi = Hex(code[2 * i]), lo = Hex(code[2 * i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return Engine::Color{parts[0], parts[1], parts[2], 1.0f};
+}
+
+}  // namespace
+
+MarkedText ParseMarkup(const std::string& text, bool parse) {
+  MarkedText out;
+  if (!parse) {
+    out.plain = text;
+    return out;
+  }
+  std::vector<Engine::Color> colors;
+  int underline = 0;
+  std::vector<std::string> urls;
+  bool current = false;  // the last run has the style now in force
+
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '[') {
+      const size_t close = text.find(']', i + 1);
+      if (close != std::string::npos) {
+        const std::string tag = text.substr(i + 1, close - i - 1);
+        bool known = true;
+        if (tag == "-") {
+          if (!colors.empty()) colors.pop_back();
+        } else if (tag == "u") {
+          ++underline;
+        } else if (tag == "/u") {
+          if (underline > 0) --underline;
+        } else if (tag.rfind("url=", 0) == 0) {
+          urls.push_back(tag.substr(4));
+        } else if (tag == "/url") {
+          if (!urls.empty()) urls.pop_back();
+        } else if (auto c = ParseColor(tag)) {
+          colors.push_back(*c);
+        } else {
+          known = false;
+        }
+        if (known) {
+          current = false;
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out.plain += text[i++];
+    if (colors.empty() && underline == 0 && urls.empty()) continue;
+    if (!current) {
+      TextRun r;
+      r.begin = out.plain.size() - 1;
+      if (!colors.empty()) r.color = colors.back();
+      r.underline = underline > 0;
+      if (!urls.empty()) r.url = urls.back();
+      out.runs.push_back(r);
+      current = true;
+    }
+    out.runs.back().end = out.plain.size();
+  }
+  return out;
+}
+
+}  // namespace Widgets

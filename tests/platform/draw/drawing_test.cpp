@@ -1,0 +1,244 @@
+#include "platform/draw/widget_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/engine/screen.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/texture_widget.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget_tools.h"
+#include "support/loop_fixture.h"
+#include "support/widget_png.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
+using namespace Widgets;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+bool Near(Color a, Color b, float tolerance = 0.02f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+// `c` drawn with `alpha` over the background.
+Color Over(Color c, float alpha) { return Color::Lerp(Drawing::kBackground, c, alpha); }
+
+std::string Str(Color c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+class DrawingTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Engine::Screen::SetResolution(1280, 720, false);
+    root_ = SceneObject::Create("UI Root");
+    root_->AddComponent<UiRoot>()->manualHeight = 720;
+    panel_ = root_->AddComponent<Panel>();
+  }
+  Ref<Sprite> Box(const Ref<SceneObject>& parent, Color color, int w, int h, Vector3 at, int depth) {
+    auto s = WidgetTools::AddWidget<Sprite>(parent, depth);
+    s->color = color;
+    s->SetDimensions(w, h);
+    s->transform()->localPosition(at);
+    return s;
+  }
+  Ref<SceneObject> root_;
+  Ref<Panel> panel_;
+};
+
+TEST_F(DrawingTest, AnchorsAndPivotsHoldTheirPlaceAtThreeScreenSizes) {
+  // Boxes anchored to the corners and a bar along the bottom; a centred box
+  // whose pivot is its top left corner.
+  auto corner = Box(root_, kRed, 1, 1, {}, 1);
+  corner->leftAnchor.Set(root_->transform(), 0, 10);
+  corner->rightAnchor.Set(root_->transform(), 0, 110);
+  corner->topAnchor.Set(root_->transform(), 1, -10);
+  corner->bottomAnchor.Set(root_->transform(), 1, -60);
+  auto far = Box(root_, kGreen, 1, 1, {}, 1);
+  far->leftAnchor.Set(root_->transform(), 1, -110);
+  far->rightAnchor.Set(root_->transform(), 1, -10);
+  far->topAnchor.Set(root_->transform(), 0, 60);
+  far->bottomAnchor.Set(root_->transform(), 0, 10);
+  auto bar = Box(root_, kBlue, 1, 30, {}, 1);
+  bar->leftAnchor.Set(root_->transform(), 0, 130);
+  bar->rightAnchor.Set(root_->transform(), 1, -130);
+  bar->bottomAnchor.Set(root_->transform(), 0, 20);
+  bar->topAnchor.Set(root_->transform(), 0, 50);
+  auto pinned = Box(root_, Color{1, 1, 0, 1}, 80, 40, {0, 0, 0}, 2);
+  pinned->pivot(Pivot::TopLeft);
+
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{960, 720}, std::pair{1560, 720}}) {
+    Engine::Screen::SetResolution(w, h, false);
+    for (auto& s : {corner, far, bar}) s->UpdateAnchors();
+    const float hw = static_cast<float>(w) / 2, hh = 360;
+    const std::string name = "anchors_" + std::to_string(w) + "x" + std::to_string(h);
+    SCOPED_TRACE(name);
+    EXPECT_EQ(bar->width(), w - 260);
+    EXPECT_EQ(corner->width(), 100);
+    const Drawing d = ZovTest::WriteDrawing(root_, name);
+    ASSERT_EQ(d.width(), w);
+    // Inside each box near its anchored corner, and just outside it.
+    EXPECT_TRUE(Near(d.ColorAt({-hw + 12, hh - 12}), kRed)) << Str(d.ColorAt({-hw + 12, hh - 12}));
+    EXPECT_TRUE(Near(d.ColorAt({-hw + 8, hh - 12}), Drawing::kBackground));
+    EXPECT_TRUE(Near(d.ColorAt({hw - 12, -hh + 12}), kGreen));
+    EXPECT_TRUE(Near(d.ColorAt({hw - 8, -hh + 12}), Drawing::kBackground));
+    EXPECT_TRUE(Near(d.ColorAt({-hw + 132, -hh + 35}), kBlue));
+    EXPECT_TRUE(Near(d.ColorAt({hw - 132, -hh + 35}), kBlue));
+    EXPECT_TRUE(Near(d.ColorAt({hw - 128, -hh + 35}), Drawing::kBackground));
+    // The pivot at the top left: the box hangs right and down from the centre.
+    EXPECT_TRUE(Near(d.ColorAt({2, -2}), Color{1, 1, 0, 1}));
+    EXPECT_TRUE(Near(d.ColorAt({-2, -2}), Drawing::kBackground));
+    EXPECT_TRUE(Near(d.ColorAt({2, 2}), Drawing::kBackground));
+  }
+}
+
+TEST_F(DrawingTest, DepthDecidesWhatShowsAndClipsAndAlphaCutAndFade) {
+  // The first sibling is the deeper one: it shows where the two overlap.
+  Box(root_, kRed, 200, 200, {-300, 0, 0}, 5);
+  Box(root_, kGreen, 200, 200, {-200, 0, 0}, 4);
+  // Half transparent over the background.
+  Box(root_, kBlue, 100, 100, {-250, -250, 0}, 6)->alpha(0.5f);
+
+  // A soft-clipping panel showing 200 x 200 around (300, 0), content larger.
+  auto clipObject = WidgetTools::AddChild(root_, "Clip");
+  auto clip = clipObject->AddComponent<Panel>();
+  clip->depth(1);
+  clip->clipping = Clipping::SoftClip;
+  clip->baseClipRegion({300, 0, 200, 200});
+  clip->clipSoftness = {20, 20};
+  Box(clipObject, kGreen, 300, 300, {300, 0, 0}, 1);
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "depth_and_clip");
+  EXPECT_TRUE(Near(d.ColorAt({-250, 0}), kRed));
+  EXPECT_TRUE(Near(d.ColorAt({-150, 0}), kGreen));
+  EXPECT_TRUE(Near(d.ColorAt({-250, -250}), Over(kBlue, 0.5f)));
+  EXPECT_TRUE(Near(d.ColorAt({300, 0}), kGreen));           // well inside the clip
+  EXPECT_TRUE(Near(d.ColorAt({300, 120}), Drawing::kBackground));  // cut off
+  EXPECT_TRUE(Near(d.ColorAt({430, 0}), Drawing::kBackground));
+  // Within the softness the content fades towards the edge.
+  const Color edge = d.ColorAt({300, 95});
+  EXPECT_FALSE(Near(edge, kGreen, 0.1f)) << Str(edge);
+  EXPECT_FALSE(Near(edge, Drawing::kBackground, 0.1f)) << Str(edge);
+
+  // Scrolling: the panel moves one way and its clip offset the other, so the
+  // region stays where it is on screen while the content moves under it.
+  clip->transform()->localPosition({-60, 0, 0});
+  clip->clipOffset({60, 0});
+  // A panel inside the clipping one is cut by the outer region too.
+  auto inner = WidgetTools::AddChild(clipObject, "Inner")->AddComponent<Panel>();
+  inner->depth(2);
+  Box(inner->sceneObject(), kBlue, 40, 300, {400, 0, 0}, 1);
+  const Drawing moved = ZovTest::WriteDrawing(root_, "depth_and_clip_scrolled");
+  EXPECT_TRUE(Near(moved.ColorAt({300, 0}), kGreen));
+  EXPECT_TRUE(Near(moved.ColorAt({300, 120}), Drawing::kBackground));
+  EXPECT_TRUE(Near(moved.ColorAt({340, 0}), kBlue));  // the inner box, moved 60 left
+  EXPECT_TRUE(Near(moved.ColorAt({340, 130}), Drawing::kBackground));
+  EXPECT_TRUE(Near(moved.ColorAt({180, 0}), Drawing::kBackground));  // content, but outside the region
+
+  // A widget with a final alpha under 0.001 draws nothing at all.
+  auto faint = Box(root_, kRed, 100, 100, {0, 250, 0}, 9);
+  faint->alpha(0.0009f);
+  EXPECT_TRUE(Near(Drawing::Draw(root_).ColorAt({0, 250}), Drawing::kBackground));
+}
+
+TEST_F(DrawingTest, LabelsDrawTheirMarkupColoursInsideTheirPrintedSize) {
+  auto label = WidgetTools::AddWidget<Label>(root_, 1);
+  label->fontSize = 40;
+  label->overflowMethod(Label::Overflow::ResizeFreely);
+  label->text("[FF0000]RED[-] [0000FF]BLUE[-]");
+  label->transform()->localPosition({0, 200, 0});
+
+  auto longOne = WidgetTools::AddWidget<Label>(root_, 1);
+  longOne->fontSize = 24;
+  longOne->multiLine = false;
+  longOne->overflowMethod(Label::Overflow::ClampContent);
+  longOne->overflowEllipsis = true;
+  longOne->SetDimensions(300, 40);
+  longOne->text("A long line that cannot fit in three hundred units");
+  auto frame = Box(root_, Color{0.3f, 0.3f, 0.3f, 1}, 300, 40, {0, 0, 0}, 0);  // shows the box
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "label_markup_ellipsis");
+  const Vector2 size = label->printedSize();
+  // Scan the label's box: red ink on the left part, blue on the right, and
+  // no ink beyond the printed size.
+  int red = 0, blue = 0, outside = 0;
+  for (int y = -40; y <= 40; ++y) {
+    for (int x = static_cast<int>(-size.x / 2) - 20; x <= static_cast<int>(size.x / 2) + 20; ++x) {
+      const Color c = d.ColorAt({x + 0.5f, 200 + y + 0.5f});
+      const bool ink = !Near(c, Drawing::kBackground, 0.05f);
+      const bool inBox = std::abs(x + 0.5f) <= size.x / 2 + 1 && std::abs(y + 0.5f) <= size.y / 2 + 1;
+      if (ink && !inBox) ++outside;
+      if (c.r > 0.6f && c.b < 0.3f) red += x < 0 ? 1 : -1000;
+      if (c.b > 0.6f && c.r < 0.3f) blue += x > -size.x / 4 ? 1 : -1000;
+    }
+  }
+  EXPECT_GT(red, 50);
+  EXPECT_GT(blue, 50);
+  EXPECT_EQ(outside, 0);
+  const std::string shown = longOne->processedText();
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6");
+  EXPECT_LE(longOne->printedSize().x, 300);
+  (void)frame;
+}
+
+TEST_F(DrawingTest, FillsShowTheirPartAndSlicesTheirBorders) {
+  auto atlas = std::make_shared<Atlas>("Ui", std::vector<SpriteData>{{"panel_bg", 64, 64, 12, 12, 12, 12}});
+  auto fill = [&](Sprite::FillDirection dir, float amount, bool invert, Vector3 at) {
+    auto s = Box(root_, kGreen, 160, 160, at, 1);
+    s->type = Sprite::Type::Filled;
+    s->fillDirection = dir;
+    s->fillAmount(amount);
+    s->invert = invert;
+    return s;
+  };
+  fill(Sprite::FillDirection::Horizontal, 0.5f, false, {-400, 150, 0});
+  fill(Sprite::FillDirection::Vertical, 0.25f, false, {-200, 150, 0});
+  fill(Sprite::FillDirection::Radial360, 0.25f, false, {0, 150, 0});
+  fill(Sprite::FillDirection::Radial360, 0.25f, true, {200, 150, 0});
+  fill(Sprite::FillDirection::Radial90, 0.5f, false, {400, 150, 0});
+  auto sliced = Box(root_, Color{0.9f, 0.6f, 0.2f, 1}, 300, 150, {-200, -150, 0}, 1);
+  sliced->atlas = atlas;
+  sliced->spriteName = "panel_bg";
+  sliced->type = Sprite::Type::Sliced;
+  auto texture = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  texture->SetDimensions(240, 150);
+  texture->transform()->localPosition({200, -150, 0});
+  texture->uvRect = {0.25f, 0, 0.5f, 1};
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "sprite_fills");
+  const Color faint = Over(kGreen, 0.2f);
+  struct Probe {
+    Vector2 at;
+    bool full;
+  };
+  const Probe probes[] = {
+      {{-440, 150}, true},  {{-360, 150}, false},  // horizontal: the left half
+      {{-200, 90}, true},   {{-200, 130}, false},  // vertical: the bottom quarter
+      {{40, 190}, true},    {{-40, 190}, false},   {{40, 110}, false},  // clockwise from the top
+      {{160, 190}, true},   {{240, 190}, false},   // inverted: the other way round
+      {{340, 200}, true},   {{440, 100}, false},   // a quarter circle's first half, from the top
+  };
+  for (const Probe& p : probes) {
+    const Color c = d.ColorAt(p.at);
+    EXPECT_TRUE(Near(c, p.full ? kGreen : faint)) << p.at.x << ", " << p.at.y << ": " << Str(c);
+  }
+  // The slice borders, 12 units in, are drawn darker than the sprite.
+  const Color body = d.ColorAt({-300, -170});
+  const Color border = d.ColorAt({-350 + 12.5f, -170});
+  EXPECT_TRUE(Near(body, sliced->color));
+  EXPECT_LT(border.r + border.g + border.b, body.r + body.g + body.b - 0.3f) << Str(border);
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/label.h"
+#include "platform/widgets/label_markup.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget_tools.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Vector3;
+using namespace Widgets;
+
+class LabelTest : public ZovTest::LoopFixture {
+ protected:
+  Ref<Label> MakeLabel(const std::string& text, int fontSize = 20) {
+    auto label = SceneObject::Create("Label")->AddComponent<Label>();
+    label->fontSize = fontSize;
+    label->overflowMethod(Label::Overflow::ResizeFreely);  // no box to fit
+    label->text(text);
+    return label;
+  }
+  float WidthOf(const std::string& text) { return MakeLabel(text)->printedSize().x; }
+};
+
+// Each run written as "text:style", style one of #RRGGBB, u, url=target.
+std::vector<std::string> Describe(const MarkedText& m) {
+  std::vector<std::string> out;
+  auto hex = [](float v) {
+    char b[3];
+    std::snprintf(b, sizeof b, "%02X", static_cast<int>(std::lround(v * 255)));
+    return std::string(b);
+  };
+  for (const TextRun& r : m.runs) {
+    std::string s = m.plain.substr(r.begin, r.end - r.begin) + ":";
+    if (r.color) s += "#" + hex(r.color->r) + hex(r.color->g) + hex(r.color->b);
+    if (r.underline) s += "u";
+    if (!r.url.empty()) s += "url=" + r.url;
+    out.push_back(s);
+  }
+  return out;
+}
+
+TEST(LabelMarkupTest, ColoursNestUnderlinesAndLinksMarkRunsAndOtherBracketsStay) {
+  struct Case {
+    const char* text;
+    const char* plain;
+    std::vector<std::string> runs;
+  };
+  const std::vector<Case> cases = {
+      {"[FF0000]red[-] plain", "red plain", {"red:#FF0000"}},
+      {"[00ff00]a[0000FF]b[-]c[-]d", "abcd", {"a:#00FF00", "b:#0000FF", "c:#00FF00"}},
+      {"[u]under[/u]line", "underline", {"under:u"}},
+      {"go [url=12:34][u]here[/u][/url]!", "go here!", {"here:uurl=12:34"}},
+      // A pop with nothing to pop, and brackets that are no markup, stay harmless.
+      {"[-]x[b]y[12345]z[GGGGGG]", "x[b]y[12345]z[GGGGGG]", {}},
+      {"[FF0000 open", "[FF0000 open", {}},
+      {"\xED\x95\x9C[FF0000]\xEA\xB8\x80[-]", "\xED\x95\x9C\xEA\xB8\x80", {"\xEA\xB8\x80:#FF0000"}},
+  };
+  for (const Case& c : cases) {
+    const MarkedText m = ParseMarkup(c.text, true);
+    EXPECT_EQ(m.plain, c.plain) << c.text;
+    EXPECT_EQ(Describe(m), c.runs) << c.text;
+  }
+  // Markup off: the text stands as written.
+  EXPECT_EQ(ParseMarkup("[FF0000]red[-]", false).plain, "[FF0000]red[-]");
+  EXPECT_TRUE(ParseMarkup("[FF0000]red[-]", false).runs.empty());
+}
+
+TEST_F(LabelTest, ThePrintedSizeIsTheShownTextsInTheRealFont) {
+  // Proportional glyphs: three narrow letters take less room than three wide.
+  EXPECT_LT(WidthOf("iii") * 2, WidthOf("WWW"));
+  // Markup takes no room; with markup parsing off it is text like any other.
+  EXPECT_EQ(WidthOf("[FF0000]Hello[-] [u]you[/u]"), WidthOf("Hello you"));
+  auto raw = MakeLabel("[FF0000]Hello[-]");
+  raw->supportEncoding = false;
+  EXPECT_GT(raw->printedSize().x, 2 * WidthOf("Hello"));
+  // A larger font, a larger text; letter spacing goes between the glyphs.
+  EXPECT_GT(MakeLabel("Hello", 40)->printedSize().x, 1.8f * WidthOf("Hello"));
+  auto spaced = MakeLabel("Hello");
+  spaced->spacingX = 4;
+  EXPECT_NEAR(spaced->printedSize().x, WidthOf("Hello") + 4 * 4, 1.0f);
+  EXPECT_EQ(MakeLabel("")->printedSize(), (Engine::Vector2{0, 0}));
+}
+
+TEST_F(LabelTest, OverflowModesFitCutOrResizeAndTheEllipsisEndsWhatIsCut) {
+  const std::string longText = "The quick brown fox jumps over the lazy dog and keeps on running";
+  const float line = MakeLabel("Hg")->printedSize().y;
+
+  // A one-line clamped label cuts the text; with the ellipsis the cut ends in "…".
+  auto clamp = MakeLabel(longText);
+  clamp->multiLine = false;
+  clamp->SetDimensions(200, 40);
+  clamp->overflowMethod(Label::Overflow::ClampContent);
+  std::string shown = clamp->processedText();
+  EXPECT_LT(shown.size(), longText.size());
+  EXPECT_EQ(longText.rfind(shown, 0), 0u) << shown;
+  EXPECT_LE(clamp->printedSize().x, 200);
+  clamp->overflowEllipsis = true;
+  shown = clamp->processedText();
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\xE2\x80\xA6");
+  EXPECT_EQ(longText.rfind(shown.substr(0, shown.size() - 3), 0), 0u);
+  EXPECT_LE(clamp->printedSize().x, 200);
+  // Text that fits is never touched.
+  clamp->text("Short");
+  EXPECT_EQ(clamp->processedText(), "Short");
+
+  // A clamped multi-line label keeps the lines its height holds.
+  auto lines = MakeLabel(longText);
+  lines->SetDimensions(200, static_cast<int>(std::ceil(line * 2.5f)));
+  lines->overflowMethod(Label::Overflow::ClampContent);
+  lines->overflowEllipsis = true;
+  EXPECT_LE(lines->printedSize().y, line * 2.5f);
+  EXPECT_GT(lines->printedSize().y, line * 1.5f);
+
+  // A height-resizing label wraps at its width and grows to its lines,
+  // no more than the line count allows.
+  auto grow = MakeLabel(longText);
+  grow->SetDimensions(200, 10);
+  grow->overflowMethod(Label::Overflow::ResizeHeight);
+  EXPECT_EQ(grow->width(), 200);
+  EXPECT_GT(grow->height(), static_cast<int>(line * 2));
+  grow->maxLineCount = 2;
+  grow->MakePixelPerfect();
+  EXPECT_NEAR(grow->height(), line * 2, 2.0f);
+
+  // A shrinking label lowers its font until the text fits its box.
+  auto shrink = MakeLabel(longText);
+  shrink->multiLine = false;
+  shrink->overflowMethod(Label::Overflow::ShrinkContent);
+  shrink->SetDimensions(200, 40);
+  EXPECT_LT(shrink->finalFontSize(), 20);
+  EXPECT_LE(shrink->printedSize().x, 200);
+  EXPECT_EQ(shrink->processedText(), longText);
+
+  // A freely resizing label takes its text's size, markup left out.
+  auto free = MakeLabel("[00FF00]Hello[-]");
+  EXPECT_EQ(free->width(), static_cast<int>(std::ceil(WidthOf("Hello"))));
+  EXPECT_EQ(free->height(), static_cast<int>(std::ceil(line)));
+}
+
+TEST_F(LabelTest, TheLinkAtAPointIsTheTargetOfTheLinkDrawnThere) {
+  auto label = MakeLabel("see [url=12:34][u]here[/u][/url] now");
+  label->overflowMethod(Label::Overflow::ResizeFreely);
+  // The label stands away from the origin, scaled: points are world points.
+  label->transform()->localPosition({100, 50, 0});
+  label->transform()->localScale({2, 2, 1});
+  const float w = label->printedSize().x;
+  const float start = -w / 2 + WidthOf("see ");
+  const float middle = start + WidthOf("here") / 2;
+  auto at = [&](float x, float y) { return label->GetUrlAtPosition(label->transform()->TransformPoint({x, y, 0})); };
+
+  EXPECT_EQ(at(middle, 0), "12:34");
+  EXPECT_EQ(at(start + 2, 4), "12:34");
+  EXPECT_EQ(at(-w / 2 + 3, 0), std::nullopt);  // on "see"
+  EXPECT_EQ(at(w / 2 - 3, 0), std::nullopt);   // on "now"
+  EXPECT_EQ(at(w / 2 + 10, 0), std::nullopt);  // past the end of the line
+  EXPECT_EQ(at(middle, 40), std::nullopt);     // above the text
+  label->supportEncoding = false;              // no markup, no links
+  EXPECT_EQ(at(middle, 0), std::nullopt);
+}
+
+TEST_F(LabelTest, WidgetsShowFromAFinalAlphaOfOneThousandth) {
+  auto parent = SceneObject::Create("Parent")->AddComponent<Widget>();
+  auto child = WidgetTools::AddWidget<Sprite>(parent->sceneObject());
+  struct Case {
+    float parentAlpha, childAlpha;
+    bool visible;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{1, 0.001f, true}, Case{1, 0.0009f, false},
+                        Case{0.5f, 0.002f, true}, Case{0.0f, 1, false}}) {
+    parent->alpha(c.parentAlpha);
+    child->alpha(c.childAlpha);
+    EXPECT_EQ(child->isVisible(), c.visible) << c.parentAlpha << " x " << c.childAlpha;
+  }
+  child->alpha(1);
+  parent->alpha(1);
+  child->enabled(false);
+  EXPECT_FALSE(child->isVisible());
+  child->enabled(true);
+  parent->sceneObject()->SetActive(false);
+  EXPECT_FALSE(child->isVisible());
+}
+
+TEST_F(LabelTest, DrawCallsNumberTheRenderQueueInDrawOrderPanelByPanel) {
+  auto make = [](const std::string& name, int depth) {
+    auto p = SceneObject::Create(name)->AddComponent<Panel>();
+    p->depth(depth);
+    return p;
+  };
+  auto back = make("Back", 0);
+  auto front = make("Front", 1);
+  auto b2 = WidgetTools::AddWidget<Sprite>(back->sceneObject(), 2);
+  auto b1 = WidgetTools::AddWidget<Sprite>(back->sceneObject(), 1);
+  auto hidden = WidgetTools::AddWidget<Sprite>(back->sceneObject(), 0);
+  hidden->alpha(0);
+  auto f1 = WidgetTools::AddWidget<Sprite>(front->sceneObject(), 5);
+  auto f2 = WidgetTools::AddWidget<Sprite>(front->sceneObject(), 6);
+  front->sortingOrder = 7;
+
+  auto queue = [](const Ref<Sprite>& s) { return s->drawCall() ? s->drawCall()->renderQueue : -1; };
+  // Depth, not sibling order, within a panel; the next panel carries on.
+  EXPECT_EQ(queue(b1), 3000);
+  EXPECT_EQ(queue(b2), 3001);
+  EXPECT_EQ(queue(hidden), -1);
+  EXPECT_EQ(queue(f1), 3002);
+  EXPECT_EQ(f1->drawCall()->sortingOrder, 7);
+  EXPECT_EQ(back->WidgetsInDrawOrder(), (std::vector<Ref<Widget>>{b1, b2}));
+
+  front->renderQueue = Panel::RenderQueue::StartAt;
+  front->startingRenderQueue = 4000;
+  EXPECT_EQ(queue(f2), 4001);
+  front->renderQueue = Panel::RenderQueue::Explicit;
+  EXPECT_EQ(queue(f1), 4000);
+  EXPECT_EQ(queue(f2), 4000);
+  // Swapping the panels' depths swaps who comes first.
+  front->renderQueue = Panel::RenderQueue::Automatic;
+  front->depth(-1);
+  EXPECT_EQ(queue(f1), 3000);
+  EXPECT_EQ(queue(b1), 3002);
+}
+
+TEST(AtlasTest, AnAtlasListsItsSpriteNamesInListOrder) {
+  Atlas atlas("Icons", {{"star", 32, 32}, {"coin", 16, 16}, {"arrow", 8, 8}});
+  EXPECT_EQ(atlas.GetListOfSprites(), (std::vector<std::string>{"star", "coin", "arrow"}));
+  EXPECT_TRUE(Atlas("Empty").GetListOfSprites().empty());
+}
+
+}  // namespace
