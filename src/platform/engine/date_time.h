@@ -28,6 +28,13 @@ class TimeSpan {
   // Whole-number builders; the caller keeps them in range.
   static constexpr TimeSpan FromSecondsWhole(int64_t s) { return TimeSpan(s * TicksPerSecond); }
   static constexpr TimeSpan FromHoursWhole(int64_t h) { return TimeSpan(h * TicksPerHour); }
+  // Ticks of a whole number of seconds, held at the 64-bit ends instead of
+  // overflowing (server epochs are outside input).
+  static constexpr int64_t SaturatedTicksOfSeconds(int64_t s) {
+    if (s > INT64_MAX / TicksPerSecond) return INT64_MAX;
+    if (s < INT64_MIN / TicksPerSecond) return INT64_MIN;
+    return s * TicksPerSecond;
+  }
 
   constexpr int64_t Ticks() const { return ticks_; }
   constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / TicksPerSecond; }

@@ -7,10 +7,10 @@
 #include "platform/engine/math.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/event_delegate.h"
+#include "platform/widgets/widget.h"
 
 namespace Widgets {
 
-class Widget;
 
 class Button : public Engine::Component {
  public:

@@ -11,10 +11,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/event_delegate.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace Widgets {
 
-class ScrollView;
 
 class CenterOnChild : public Engine::Component {
  public:

@@ -10,10 +10,10 @@
 #include "platform/engine/math.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/event_delegate.h"
+#include "platform/widgets/widget.h"
 
 namespace Widgets {
 
-class Widget;
 
 class ProgressBar : public Engine::Component {
  public:

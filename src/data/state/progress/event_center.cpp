@@ -25,15 +25,6 @@ using State = EveneCenter::State;
 
 namespace {
 
-// Epoch seconds as ticks, saturated, so that a time beyond the calendar
-// compares as the far past or future instead of overflowing.
-int64_t SecondsToTicks(int64_t seconds) {
-  constexpr int64_t kPerSecond = Engine::TimeSpan::TicksPerSecond;
-  if (seconds > std::numeric_limits<int64_t>::max() / kPerSecond) return std::numeric_limits<int64_t>::max();
-  if (seconds < std::numeric_limits<int64_t>::min() / kPerSecond) return std::numeric_limits<int64_t>::min();
-  return seconds * kPerSecond;
-}
-
 bool HasState(State state, int32_t states) { return (static_cast<int32_t>(state) & states) != 0; }
 bool HasView(int32_t flags, int32_t view) { return (flags & view) == view; }
 
@@ -72,15 +63,15 @@ void EveneCenter::Information::Bind(const P::BaseEventStructure& record) {
 
 State EveneCenter::Information::State() const {
   const int64_t now = Timer::SynchronizedTick();
-  if (now < SecondsToTicks(StartTime)) return State::Soon;
-  if (now > SecondsToTicks(EndTime)) return State::End;
+  if (now < Engine::TimeSpan::SaturatedTicksOfSeconds(StartTime)) return State::Soon;
+  if (now > Engine::TimeSpan::SaturatedTicksOfSeconds(EndTime)) return State::End;
   return State::Ing;
 }
 
 double EveneCenter::Information::LeftTime() const {
   const int64_t now = Timer::SynchronizedTick();
   const auto seconds = [now](int64_t epoch) {
-    return static_cast<double>(SecondsToTicks(epoch) - now) / Engine::TimeSpan::TicksPerSecond;
+    return static_cast<double>(Engine::TimeSpan::SaturatedTicksOfSeconds(epoch) - now) / Engine::TimeSpan::TicksPerSecond;
   };
   switch (State()) {
     case State::Ing: return seconds(EndTime);

@@ -20,13 +20,6 @@ using Vantel::Utility::Timer;
 
 namespace {
 
-int64_t SecondsToTicks(int64_t seconds) {
-  constexpr int64_t kPerSecond = Engine::TimeSpan::TicksPerSecond;
-  if (seconds > std::numeric_limits<int64_t>::max() / kPerSecond) return std::numeric_limits<int64_t>::max();
-  if (seconds < std::numeric_limits<int64_t>::min() / kPerSecond) return std::numeric_limits<int64_t>::min();
-  return seconds * kPerSecond;
-}
-
 // The element of the fixed code list at `index`; 0 outside the list, a
 // negative index included (it would read before the list).
 int32_t RewardPointCode(const std::array<int32_t, 6>& codes, int32_t index) {
@@ -51,10 +44,10 @@ void BaseEvent::UpdateByInter(const P::BaseEventStructure& record) {
   end_time = P::RecordContext::ToDate(record.end_time);
   can_participate = record.can_participate == 1;
   const int64_t now = Timer::SynchronizedTick();
-  if (now < SecondsToTicks(record.start_time)) {
+  if (now < Engine::TimeSpan::SaturatedTicksOfSeconds(record.start_time)) {
     EventSoonTimer::Instance()->AddOrSetWithSeconds(event_code, static_cast<int64_t>(Timer::SynchronizedSecond()),
                                                     record.start_time);
-  } else if (now <= SecondsToTicks(record.end_time)) {
+  } else if (now <= Engine::TimeSpan::SaturatedTicksOfSeconds(record.end_time)) {
     EventTimer::Instance()->AddOrSetWithSeconds(event_code, record.start_time, record.end_time);
   }
 }
@@ -166,7 +159,7 @@ bool EventStructureForUnidentifiedSignalData::UpdateBy(
   ReportItemName = item ? item->NAME() : std::string();
 
   const int64_t now = Timer::SynchronizedTick();
-  const int64_t due = SecondsToTicks(NextTimeRefreshPrice);
+  const int64_t due = Engine::TimeSpan::SaturatedTicksOfSeconds(NextTimeRefreshPrice);
   if (due >= now) {
     RefreshPriceTimer = Timer::Create(due - now, int64_t{0}, false);
     RefreshPriceTimer->Start();

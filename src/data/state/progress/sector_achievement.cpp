@@ -18,14 +18,7 @@ using Vantel::Utility::Timer;
 
 namespace {
 
-int64_t SecondsToTicks(int64_t seconds) {
-  constexpr int64_t kPerSecond = Engine::TimeSpan::TicksPerSecond;
-  if (seconds > std::numeric_limits<int64_t>::max() / kPerSecond) return std::numeric_limits<int64_t>::max();
-  if (seconds < std::numeric_limits<int64_t>::min() / kPerSecond) return std::numeric_limits<int64_t>::min();
-  return seconds * kPerSecond;
-}
-
-bool WindowOpen(int64_t endTime) { return endTime == 0 || Timer::SynchronizedTick() <= SecondsToTicks(endTime); }
+bool WindowOpen(int64_t endTime) { return endTime == 0 || Timer::SynchronizedTick() <= Engine::TimeSpan::SaturatedTicksOfSeconds(endTime); }
 
 }  // namespace
 
@@ -122,7 +115,7 @@ bool TargetSectorAchievementAlarm::UpdateBy(const std::shared_ptr<P::SourceSecto
   }
   DisposeTimer();
   if (earliest) {
-    const int64_t left = SecondsToTicks(earliest->RewardEndTime) - Timer::SynchronizedTick();
+    const int64_t left = Engine::TimeSpan::SaturatedTicksOfSeconds(earliest->RewardEndTime) - Timer::SynchronizedTick();
     if (left > 0) {
       _timer = Timer::Create(left, int64_t{0}, false);
       // The window closed: the server's answer updates the claim states.
