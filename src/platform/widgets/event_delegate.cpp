@@ -1,5 +1,7 @@
 #include "platform/widgets/event_delegate.h"
 
+#include "platform/engine/log.h"
+
 #include <algorithm>
 
 namespace Widgets {
@@ -40,7 +42,13 @@ void EventDelegateList::Execute() {
     if (!*e.callback) continue;
     Callback run = *e.callback;  // the handler may remove itself while it runs
     if (e.oneShot) *e.callback = nullptr;
-    run();
+    // A handler's exception is logged and goes no further, so the handlers
+    // after it still run and the control that ran the list is left usable.
+    try {
+      run();
+    } catch (...) {
+      Engine::LogSink::Write(Engine::LogLevel::Exception, Engine::CurrentExceptionText());
+    }
   }
 }
 

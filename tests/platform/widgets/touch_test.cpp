@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,23 @@ TEST_F(TouchTest, ButtonRunsHandlersOnlyWhileEnabledAndDropsOneShots) {
   button->isEnabled(true);
   Tap(At(0, 0));
   EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(TouchTest, AThrowingClickHandlerIsLoggedAndLeavesTheButtonUsable) {
+  ZovTest::LogCapture log;
+  auto button = Box("Ok", 0, 0, 1)->AddComponent<Button>();
+  std::vector<std::string> clicks;
+  bool fail = true;
+  button->onClick.Add([&] {
+    if (fail) throw std::runtime_error("handler failed");
+  });
+  button->onClick.Add([&] { clicks.push_back("after"); });
+  Tap(At(0, 0));
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Exception), (std::vector<std::string>{"handler failed"}));
+  EXPECT_EQ(Button::current(), nullptr);
+  fail = false;
+  Tap(At(0, 0));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"after", "after"}));
 }
 
 TEST_F(TouchTest, ToggleGroupKeepsOneOnAndOnlyOptionalGroupsGoEmpty) {
