@@ -126,6 +126,7 @@ namespace {
 struct Dispatch {
   std::vector<UiTouch> touches;
   Engine::Ref<Engine::SceneObject> selected;
+  Engine::Ref<Engine::SceneObject> hovered;
   UiTouch* current = nullptr;
   Engine::EngineEvent<Engine::Ref<Engine::SceneObject>> onClick;
   Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool> onPress;
@@ -156,6 +157,17 @@ Engine::Ref<Engine::SceneObject> TopHit(Engine::Vector2 point) {
   return hits.empty() ? Engine::Ref<Engine::SceneObject>() : hits.front().sceneObject;
 }
 
+// With touches there is no pointer in the air: the object a finger went
+// down on is the hovered one until that finger lifts.
+void Hover(const Engine::Ref<Engine::SceneObject>& o) {
+  Dispatch& d = D();
+  if (d.hovered == o) return;
+  Engine::Ref<Engine::SceneObject> old = d.hovered;
+  d.hovered = o;
+  Notify(old, "OnHover", false);
+  Notify(o, "OnHover", true);
+}
+
 void Select(const Engine::Ref<Engine::SceneObject>& o) {
   Dispatch& d = D();
   if (d.selected == o) return;
@@ -177,6 +189,7 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
       t.dragged = t.pressed;
       t.pressTime = now;
       t.delta = {};
+      Hover(t.pressed);
       Notify(t.pressed, "OnPress", true);
       D().onPress.Invoke(t.pressed, true);
       Select(t.pressed);
@@ -208,6 +221,7 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
       if (t.tooltipShown) Notify(t.pressed, "OnTooltip", false);
       Notify(t.pressed, "OnPress", false);
       D().onPress.Invoke(t.pressed, false);
+      if (t.pressed && D().hovered == t.pressed) Hover({});
       if (t.dragStarted) {
         Notify(t.dragged, "OnDragEnd");
       } else if (ended && t.pressed && TopHit(t.pos) == t.pressed) {
@@ -227,6 +241,7 @@ const UiTouch* UiCamera::currentTouch() { return D().current; }
 void UiCamera::SetDragged(const Engine::Ref<Engine::SceneObject>& o) {
   if (D().current != nullptr) D().current->dragged = o;
 }
+Engine::Ref<Engine::SceneObject> UiCamera::hoveredObject() { return D().hovered; }
 Engine::Ref<Engine::SceneObject> UiCamera::selectedObject() { return D().selected; }
 void UiCamera::selectedObject(const Engine::Ref<Engine::SceneObject>& o) { Select(o); }
 bool UiCamera::isDragging() {

@@ -80,6 +80,10 @@ class UiCamera : public Engine::Component {
   static const UiTouch* currentTouch();
   // Inside a drag handler: later drag messages of this touch go to `o`.
   static void SetDragged(const Engine::Ref<Engine::SceneObject>& o);
+  // The hovered object: with touches, the object a finger went down on,
+  // until that finger lifts; "OnHover"(bool) tells the objects it leaves and
+  // enters.
+  static Engine::Ref<Engine::SceneObject> hoveredObject();
   // The selection moves on every press; setting it sends "OnSelect" false
   // to the old object and true to the new one, as a press does.
   static Engine::Ref<Engine::SceneObject> selectedObject();

@@ -51,9 +51,20 @@ class Recorder : public Engine::Component {
   void OnClickItem(int item) { Log("item " + std::to_string(item)); }
 };
 
+// Writes the hover messages only, so the other tests' traces stay as they are.
+class HoverRecorder : public Engine::Component {
+ public:
+  HoverRecorder() = default;
+  HoverRecorder(const HoverRecorder&) = default;
+  void OnHover(bool on) {
+    if (g_trace) g_trace->push_back(sceneObject()->name() + (on ? " hover" : " unhover"));
+  }
+};
+
 const bool kRecorderMessages = [] {
   using M = Engine::Messages;
   M::Register<Recorder>("OnPress", &Recorder::OnPress);
+  M::Register<HoverRecorder>("OnHover", &HoverRecorder::OnHover);
   M::Register<Recorder>("OnClick", &Recorder::OnClick);
   M::Register<Recorder>("OnSelect", &Recorder::OnSelect);
   M::Register<Recorder>("OnDragStart", &Recorder::OnDragStart);
@@ -245,6 +256,32 @@ TEST_F(TouchTest, AThrowingClickHandlerIsLoggedAndLeavesTheButtonUsable) {
   fail = false;
   Tap(At(0, 0));
   EXPECT_EQ(clicks, (std::vector<std::string>{"after", "after"}));
+}
+
+TEST_F(TouchTest, TheObjectAFingerIsDownOnIsHoveredUntilItLifts) {
+  auto a = Box("A", -300, 0, 1);
+  auto b = Box("B", 300, 0, 1);
+  a->AddComponent<HoverRecorder>();
+  b->AddComponent<HoverRecorder>();
+  Input::BeginTouch(0, At(-300, 0));
+  StepFrame();
+  EXPECT_EQ(UiCamera::hoveredObject(), a);
+  Input::EndTouch(0, At(-300, 0));
+  StepFrame();
+  EXPECT_FALSE(UiCamera::hoveredObject());
+  Input::BeginTouch(0, At(300, 0));
+  StepFrame();
+  Input::BeginTouch(1, At(-300, 0));
+  StepFrame();
+  Input::EndTouch(0, At(300, 0));
+  StepFrame();
+  // The second finger's object stays hovered when the first finger lifts.
+  EXPECT_EQ(UiCamera::hoveredObject(), a);
+  std::vector<std::string> hovers;
+  for (const auto& line : trace) {
+    if (line.find("hover") != std::string::npos) hovers.push_back(line);
+  }
+  EXPECT_EQ(hovers, (std::vector<std::string>{"A hover", "A unhover", "B hover", "B unhover", "A hover"}));
 }
 
 TEST_F(TouchTest, ToggleGroupKeepsOneOnAndOnlyOptionalGroupsGoEmpty) {
