@@ -65,7 +65,8 @@ struct SevenDaysMissionReward : Zov::X::XObject {
 };
 
 // The full mission state; every list and reward block exists even when the answer
-// lacks it.
+// lacks it. A reward block is null only when the answer says null: the mission
+// lists then hold no reward record (no day of the seven-day pages is locked).
 struct MissionDatas : Zov::Data::SourceData {
   ZOV_RECORD_DECLARE(MissionDatas, Zov::Data::SourceData, "Zov.Data.Source.Packet.MissionDatas")
   ZOV_FIELDS(
@@ -74,9 +75,10 @@ struct MissionDatas : Zov::Data::SourceData {
     (std::vector<Mission>, seven_days_mission)
     (std::vector<Mission>, return_seven_days_mission)
     (MissionExtra, main_mission_extra)
-    (DailyMissionReward, daily_mission_reward)
-    (SevenDaysMissionReward, seven_days_mission_reward)
-    (SevenDaysMissionReward, return_seven_days_mission_reward))
+    (std::shared_ptr<DailyMissionReward>, daily_mission_reward, std::make_shared<DailyMissionReward>())
+    (std::shared_ptr<SevenDaysMissionReward>, seven_days_mission_reward, std::make_shared<SevenDaysMissionReward>())
+    (std::shared_ptr<SevenDaysMissionReward>, return_seven_days_mission_reward,
+     std::make_shared<SevenDaysMissionReward>()))
 };
 
 struct MainMissionData : Zov::Data::SourceData {

@@ -11,6 +11,7 @@
 namespace Zov::Data::Target {
 
 bool OnPushShortcut::UpdateBy(const std::shared_ptr<Manager::NotificationShortcutData>& source) {
+  if (!source) return false;
   if (!Table::Manager::shortcut_base.IsExist(source->shortcut)) {
     Debug::LogErrorFormat("OnPushShortcut: no shortcut_base row {0}", source->shortcut);
     return false;

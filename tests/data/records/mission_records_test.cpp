@@ -18,10 +18,20 @@ TEST(MissionRecordsTest, MissionStateExistsWhateverTheAnswerLacks) {
   EXPECT_EQ(datas->main_mission[0].mission_id, "1001");
   EXPECT_EQ(datas->main_mission[1].flags, 2);
   EXPECT_TRUE(datas->seven_days_mission.empty());
-  EXPECT_TRUE(datas->seven_days_mission_reward.seven_days_reward_index.empty());
-  EXPECT_EQ(datas->daily_mission_reward.daily_reward_index, (std::vector<int32_t>{1, 3}));
+  ASSERT_NE(datas->seven_days_mission_reward, nullptr);
+  EXPECT_TRUE(datas->seven_days_mission_reward->seven_days_reward_index.empty());
+  ASSERT_NE(datas->daily_mission_reward, nullptr);
+  EXPECT_EQ(datas->daily_mission_reward->daily_reward_index, (std::vector<int32_t>{1, 3}));
   EXPECT_EQ(datas->main_mission_extra.mission_count, 9);
   EXPECT_EQ(datas->DataKeys(), std::vector<std::string>{"Zov.Data.Source.Packet.MissionDatas"});
+
+  // A reward block is null only where the answer says null.
+  auto nulls = Read<MissionDatas>(R"({"daily_mission_reward": null, "seven_days_mission_reward": {"days": 3},
+                                      "return_seven_days_mission_reward": null})");
+  EXPECT_EQ(nulls->daily_mission_reward, nullptr);
+  ASSERT_NE(nulls->seven_days_mission_reward, nullptr);
+  EXPECT_EQ(nulls->seven_days_mission_reward->days, 3);
+  EXPECT_EQ(nulls->return_seven_days_mission_reward, nullptr);
 }
 
 TEST(MissionRecordsTest, PointRewardTaken) {

@@ -9,6 +9,8 @@
 
 #include "core/time/feature_timers.h"
 #include "core/time/timer.h"
+#include "data/records/web_envelope.h"
+#include "data/state/progress/common_targets.h"
 #include "data/state/progress/event_center.h"
 #include "data/state/state_seams.h"
 #include "data/tables/manager.h"
@@ -38,6 +40,9 @@ class EventCenterTest : public ZovTest::LoopFixture {
   }
   void TearDown() override {
     Manager::event_base.dicData.Clear();
+    Manager::str_table.dicData.Clear();
+    Manager::game_config.dicData.Clear();
+    Zov::Data::StateSeamsOf().CurrentEventAlarm = nullptr;
     Zov::TimerInstance::ReleaseAll();
     LoopFixture::TearDown();
   }
@@ -175,6 +180,50 @@ TEST_F(EventCenterTest, KnownEventsAreReboundInPlaceAndACodeWithoutARowIsSkipped
   EXPECT_EQ(kept->FlagForView, 1) << "the row's values stay";
   EXPECT_EQ(kept->ProgressMission(), "Win, Lose");
   EXPECT_EQ(center.GetEvent(7)->ProgressMission(), "");
+}
+
+// The progress text fills both halves from the event's parameters and is
+// empty when a parameter is missing; the red dot follows the current alarm
+// list by event code, whatever the alarm's type; the banner time is the
+// setting, 0 without it.
+TEST_F(EventCenterTest, ProgressTextRedDotAndBannerTimeReadTheirSources) {
+  ASSERT_TRUE(Manager::str_table.LoadTable(
+      R"([{"KEY":300547,"ENG":"Won {@param/win}"},{"KEY":300548,"ENG":"{@param/total}"}])", false));
+  ASSERT_TRUE(Manager::game_config.LoadTable(R"([{"KEY":"EVENT_CENTER_BANNER_CHANGE_TIME","VALUE":"6"}])", false));
+  T::EveneCenter center;
+  auto full = Event(7, kNow - 10, kNow + 50);
+  full.parameter["win"] = "3";
+  full.parameter["total"] = "10";
+  auto half = Event(8, kNow - 10, kNow + 50);
+  half.parameter["win"] = "3";
+  center.UpdateBy(Lobby({full, half}));
+  EXPECT_EQ(center.GetEvent(7)->ProgressValue(), "Won 3 / 10");
+  EXPECT_EQ(center.GetEvent(8)->ProgressValue(), "") << "a missing parameter fails the parse";
+  EXPECT_EQ(center.BannerChangeTime(), 6);
+  Manager::game_config.dicData.Clear();
+  EXPECT_EQ(center.BannerChangeTime(), 0);
+
+  using Zov::Net::Web::event_plural_type;
+  std::shared_ptr<T::EventAlarm> alarms;
+  Zov::Data::StateSeamsOf().CurrentEventAlarm = [&alarms] { return alarms; };
+  struct Case {
+    std::vector<Zov::Net::Web::event_alarm> list;
+    bool want7, want8;
+  };
+  const std::vector<Case> cases = {
+      {{{event_plural_type::none, 7, ""}}, true, false},
+      {{{event_plural_type::overlap, 8, "spring"}}, false, true},
+      {{{event_plural_type::none, 9, ""}, {event_plural_type::none, 7, ""}}, true, false},
+      {{}, false, false},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    alarms = std::make_shared<T::EventAlarm>();
+    alarms->event_alarm = cases[i].list;
+    EXPECT_EQ(center.GetEvent(7)->IsReddot(), cases[i].want7) << i;
+    EXPECT_EQ(center.GetEvent(8)->IsReddot(), cases[i].want8) << i;
+  }
+  alarms = nullptr;
+  EXPECT_FALSE(center.GetEvent(7)->IsReddot()) << "no alarm list yet";
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ TEST_F(MissionsTest, EntriesTakeTheirRowFieldsAndFallBackWithoutARow) {
   EXPECT_EQ(std::vector<int32_t>({missing.GetPoint, missing.Days, missing.MissionType, missing.Category}),
             std::vector<int32_t>({0, 1, 1, 0}));
   EXPECT_EQ(missing.Code(), 0);
+  EXPECT_EQ(log.Texts(), std::vector<std::string>{"[missiontype:Zov.Data.Target.SevenDaysMission] [mission:499] is wrong. "});
   EXPECT_EQ(T::PlatformMission(Rec("601", 0, 1)).Platform, 4);
   EXPECT_EQ(T::PlatformMission(Rec("699", 0, 1)).Platform, 0);
   const T::VoyageLogMission voyage(Voyage("501", 1, 1, 3));
@@ -392,14 +393,43 @@ TEST_F(MissionsTest, TheSevenDayPageOpensOnTheFirstReadyDayThatIsOpen) {
   EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 0);
   auto record = std::make_shared<P::MissionDatas>();
   record->seven_days_mission = {Rec("401", 1, 1), Rec("402", 1, 2), Rec("499", 1, 2)};
-  record->seven_days_mission_reward.days = 2;
+  record->seven_days_mission_reward->days = 2;
   missions.UpdateBy(record);
   EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 0) << "day 3 is not open yet";
-  record->seven_days_mission_reward.days = 3;
+  record->seven_days_mission_reward->days = 3;
   missions.UpdateBy(record);
   EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 3);
   EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(2, Kind::Beginer7Days), 0);
   EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Comeback7Days), 0);
+}
+
+// A full list whose reward blocks are null (the answer said null) leaves the
+// lists without reward records, so no day is locked; a later list with the
+// blocks brings them back.
+TEST_F(MissionsTest, AFullListWithNullRewardBlocksHoldsNoRewardRecords) {
+  T::Missions missions;
+  auto record = std::make_shared<P::MissionDatas>();
+  record->seven_days_mission = {Rec("401", 1, 1), Rec("402", 1, 2)};
+  record->return_seven_days_mission = {Rec("402", 1, 2)};
+  record->daily_mission_reward = nullptr;
+  record->seven_days_mission_reward = nullptr;
+  record->return_seven_days_mission_reward = nullptr;
+  ASSERT_TRUE(missions.UpdateBy(record));
+  EXPECT_EQ(missions.DailyMissionInfo, nullptr);
+  EXPECT_EQ(missions.GetCurrentSenveDaysMissionRewardInfo(Kind::Beginer7Days), nullptr);
+  EXPECT_EQ(missions.GetCurrentSenveDaysMissionRewardInfo(Kind::Comeback7Days), nullptr);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 3);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Comeback7Days), 3);
+
+  auto filled = std::make_shared<P::MissionDatas>();
+  filled->seven_days_mission_reward->days = 2;
+  filled->daily_mission_reward->daily_level = 4;
+  ASSERT_TRUE(missions.UpdateBy(filled));
+  ASSERT_NE(missions.DailyMissionInfo, nullptr);
+  EXPECT_EQ(missions.DailyMissionInfo->daily_level, 4);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 0) << "day 3 is beyond day 2";
+  ASSERT_NE(missions.GetCurrentSenveDaysMissionRewardInfo(Kind::Comeback7Days), nullptr);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Comeback7Days), 0) << "a fresh block opens no day";
 }
 
 }  // namespace

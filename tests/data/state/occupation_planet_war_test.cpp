@@ -10,6 +10,8 @@
 #include "core/time/generic_timer.h"
 #include "core/time/timer.h"
 #include "data/records/socket/notice_messages.h"
+#include "data/records/web_envelope.h"
+#include "data/state/progress/common_targets.h"
 #include "data/state/progress/event_center.h"
 #include "data/state/progress/occupation_planet_war.h"
 #include "data/state/state_seams.h"
@@ -152,6 +154,49 @@ TEST_F(OccupationPlanetWarTest, TheNoticeAsksOnlyOnceTheStoreIsAffordable) {
   war.UpdateBy(notice);
   EXPECT_EQ(statusCalls, 1);
   EXPECT_NEAR(war.RefreshTimer()->RemainSeconds(), 1001, 0.05);
+}
+
+// The notice asks only while the war runs, its store alarm is on and the
+// centre shows no red dot for it yet.
+TEST_F(OccupationPlanetWarTest, TheNoticeStaysQuietUnlessTheWarRunsWithoutARedDot) {
+  Config("10", "50");
+  using Zov::Net::Web::event_plural_type;
+  struct Case {
+    std::string what;
+    int64_t start, end;
+    bool storeAlarm;
+    std::vector<Zov::Net::Web::event_alarm> alarms;
+    int wantCalls;
+  };
+  const std::vector<Case> cases = {
+      {"running, no red dot", kNow - 10, kNow + kDay, true, {{event_plural_type::none, 9, ""}}, 1},
+      {"coming", kNow + 100, kNow + kDay, true, {}, 0},
+      {"ended", kNow - kDay, kNow - 1, true, {}, 0},
+      {"red dot shown", kNow - 10, kNow + kDay, true, {{event_plural_type::none, 8, ""}}, 0},
+      {"store alarm off", kNow - 10, kNow + kDay, false, {}, 0},
+  };
+  for (const auto& c : cases) {
+    auto lobby = std::make_shared<P::EveneLobby>();
+    auto& event = lobby->emplace_back();
+    event.event_code = 8;
+    event.start_time = c.start;
+    event.end_time = c.end;
+    center = std::make_shared<T::EveneCenter>();
+    center->UpdateBy(lobby);
+    auto alarm = std::make_shared<T::EventAlarm>();
+    alarm->event_alarm = c.alarms;
+    Zov::Data::StateSeamsOf().CurrentEventAlarm = [alarm] { return alarm; };
+
+    T::EventStructureForOccupationPlanetWarData war;
+    auto record = War(0, 2, {});
+    record->store_alarm = c.storeAlarm;
+    war.UpdateBy(record);
+    const int before = statusCalls;
+    auto notice = std::make_shared<S::OCCUPATION_PLANET_WAR_EVENT_STATUS_CHANGE_NOTIFY>();
+    notice->planet_war_event_info.occupy_store_point = 500;
+    war.UpdateBy(notice);
+    EXPECT_EQ(statusCalls - before, c.wantCalls) << c.what;
+  }
 }
 
 TEST_F(OccupationPlanetWarTest, TheCheapestRowCountsOnlyWhatIsStillOnSale) {

@@ -3,6 +3,7 @@
 // reset that leaves no event or online reward countdown running.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "data/state/progress/event_center.h"
+#include "data/state/progress/event_targets.h"
+#include "data/state/progress/mission_targets.h"
 #include "data/state/progress/reward_targets.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/event.h"
@@ -112,6 +115,33 @@ TEST_F(RewardTargetsTest, ANotificationShortcutRunsOnceAtTheNextLoadOrResume) {
   Manager::UpdateSourceData({std::make_shared<Manager::NotificationShortcutData>(77)});
   Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::ApplicationResumed>()});
   EXPECT_EQ(pushed, (std::vector<int32_t>{78, 77}));
+}
+
+// A null record is no change and leaves what the target held.
+TEST_F(RewardTargetsTest, ANullRecordChangesNoTarget) {
+  T::TargetSectorAchievementClearMission cleared;
+  T::TargetSectorAchievementPopupList popups;
+  popups.PopupInformations.emplace_back();
+  T::OnPushShortcut push;
+  push.shortcut = 5;
+  T::OnRoamerRewardCount roamer;
+  roamer.roamer_touch_count = 3;
+  struct Case {
+    const char* what;
+    std::function<bool()> update;
+  };
+  const std::vector<Case> cases = {
+      {"clear signal", [&] { return cleared.UpdateBy(std::shared_ptr<P::SourceSectorAchievementClearMission>()); }},
+      {"popup set", [&] { return popups.UpdateBy(std::shared_ptr<P::SourceSectorAchievementSetPopupList>()); }},
+      {"popup add", [&] { return popups.UpdateBy(std::shared_ptr<P::SourceSectorAchievementAddPopupList>()); }},
+      {"push shortcut", [&] { return push.UpdateBy(std::shared_ptr<Manager::NotificationShortcutData>()); }},
+      {"roamer snapshot", [&] { return roamer.UpdateBy(std::shared_ptr<P::AccountExtraInfo>()); }},
+      {"roamer reward", [&] { return roamer.UpdateBy(std::shared_ptr<P::RoamerRewardCount>()); }},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(c.update()) << c.what;
+  EXPECT_EQ(popups.PopupInformations.size(), 1u);
+  EXPECT_EQ(push.shortcut, 5);
+  EXPECT_EQ(roamer.roamer_touch_count, 3);
 }
 
 TEST_F(RewardTargetsTest, AStoreResetLeavesNoEventOrOnlineRewardCountdownRunning) {

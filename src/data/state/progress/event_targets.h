@@ -45,10 +45,12 @@ class OnRoamerRewardCount
   int32_t roamer_touch_count = 0;
 
   bool UpdateBy(const std::shared_ptr<EventDetail::P::AccountExtraInfo>& source) override {
+    if (!source) return false;
     roamer_touch_count = source->roamer_touch_count;
     return true;
   }
   bool UpdateBy(const std::shared_ptr<EventDetail::P::RoamerRewardCount>& source) override {
+    if (!source) return false;
     roamer_touch_count = source->roamer_touch_count;
     return true;
   }

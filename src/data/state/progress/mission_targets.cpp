@@ -185,12 +185,14 @@ void SectorAchievementLog::RunShortCut() const {
 }
 
 bool TargetSectorAchievementPopupList::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementSetPopupList>& source) {
+  if (!source) return false;
   PopupInformations.clear();
   for (const auto& popup : source->Popups) PopupInformations.emplace_back().Set(popup);
   return true;
 }
 
 bool TargetSectorAchievementPopupList::UpdateBy(const std::shared_ptr<P::SourceSectorAchievementAddPopupList>& source) {
+  if (!source) return false;
   for (const auto& popup : source->AddPopups) {
     auto held = std::find_if(PopupInformations.begin(), PopupInformations.end(),
                              [&popup](const SectorAchievementPopupInformation& i) { return i.MissionId == popup.mission_id; });

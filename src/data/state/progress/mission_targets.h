@@ -219,6 +219,7 @@ class TargetSectorAchievementClearMission : public TargetOf<MissionDetail::P::So
  public:
   static constexpr const char* FullName = "Zov.Data.Target.TargetSectorAchievementClearMission";
   bool UpdateBy(const std::shared_ptr<MissionDetail::P::SourceSectorAchievementClearMission>& source) override {
+    if (!source) return false;
     return !source->RewardMissoins.empty() || !source->CompleteMissionKeys.empty();
   }
 };

@@ -101,10 +101,9 @@ void Missions::FillMain(const std::vector<P::Mission>& records, MissionKind kind
 bool Missions::UpdateBy(const std::shared_ptr<P::MissionDatas>& source) {
   if (!source) return false;
   _missionExtra = Target::MissionExtra(source->main_mission_extra);
-  DailyMissionInfo = std::make_shared<P::DailyMissionReward>(source->daily_mission_reward);
-  _sevenDaysMissionReward = std::make_shared<P::SevenDaysMissionReward>(source->seven_days_mission_reward);
-  _comebackSevenDaysMissionReward =
-      std::make_shared<P::SevenDaysMissionReward>(source->return_seven_days_mission_reward);
+  DailyMissionInfo = source->daily_mission_reward;
+  _sevenDaysMissionReward = source->seven_days_mission_reward;
+  _comebackSevenDaysMissionReward = source->return_seven_days_mission_reward;
 
   if (!source->main_mission.empty()) {
     FillMain(source->main_mission, MissionKind::MainRecommanded, nullptr);
