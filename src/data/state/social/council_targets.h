@@ -184,8 +184,9 @@ class CouncilActivityLogList : public ITargetData<CouncilDetail::P::CouncilActiv
 
   bool UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilActivityLogList>& source) override;
 
+  // Every query takes -1 for the player's own sector.
   // Whether any page was loaded for the sector.
-  bool HasLog(int64_t serverId) const { return logs_.count(serverId) != 0; }
+  bool HasLog(int64_t serverId) const;
   // The sector's list, which the caller may change in place; for a sector
   // without one, a new empty list that the target does not keep.
   std::vector<Log>& Get(int64_t serverId);
