@@ -16,6 +16,7 @@
 #include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/guild_war_records.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/state/ability_container.h"
 #include "data/state/social/guild_targets.h"
 #include "data/state/state_seams.h"
@@ -356,6 +357,47 @@ TEST_F(GuildStateTest, TheDonationAllowanceFollowsTheUsedUpTimeAndNeverDividesBy
   }
 }
 
+TEST_F(GuildStateTest, TheGuildNoticesHoldTheirLastNoticeAsData) {
+  T::OnUpdateGuildInfoNotify info;
+  EXPECT_EQ(info.Data.guild_id, 0) << "an empty guild before the first notice";
+  EXPECT_TRUE(info.Data.guild_name.empty());
+  auto notice = std::make_shared<Zov::Net::Socket::Protocol::UPDATE_GUILD_INFO_NOTIFY>();
+  notice->guild_info.guild_id = 42;
+  notice->guild_info.guild_short_name = "ABC";
+  notice->guild_info.guild_name = "Pilots";
+  notice->guild_info.guild_emblem = "star";
+  EXPECT_TRUE(info.UpdateBy(notice));
+  EXPECT_EQ(info.Data.guild_id, 42);
+  EXPECT_EQ(info.Data.guild_short_name, "ABC");
+  EXPECT_EQ(info.Data.guild_name, "Pilots");
+  EXPECT_EQ(info.Data.guild_emblem, "star");
+
+  T::OnGuildEventNotify event;
+  EXPECT_EQ(event.Data, nullptr);
+  auto happened = std::make_shared<Zov::Net::Socket::Protocol::GUILD_EVENT_NOTIFY>();
+  EXPECT_TRUE(event.UpdateBy(happened));
+  EXPECT_EQ(event.Data, happened);
+}
+
+TEST_F(GuildStateTest, TheDonationWaitIsTheStoresCurrentStateWhicheverObjectIsAsked) {
+  const auto Ending = [](int64_t end) {
+    auto state = std::make_shared<P::GuildResearchState>();
+    state->end_time = static_cast<int32_t>(end);
+    return state;
+  };
+  T::GuildResearchState detached;  // an object the store does not hold
+  detached.UpdateBy(Ending(kNow + 60));
+  EXPECT_TRUE(detached.HasOverTimeDonation()) << "its own record stands in while the store holds none";
+
+  Post({Ending(kNow - 1)});
+  EXPECT_FALSE(detached.HasOverTimeDonation()) << "the store's wait has ended";
+  EXPECT_FALSE(G::GuildResearchState()->HasOverTimeDonation());
+  Post({Ending(kNow + 1)});
+  EXPECT_TRUE(G::GuildResearchState()->HasOverTimeDonation());
+  Post({Ending(kNow)});
+  EXPECT_FALSE(G::GuildResearchState()->HasOverTimeDonation()) << "a wait ending now has ended";
+}
+
 TEST_F(GuildStateTest, DonationRankingsLeaveOutZeroPointsAndBreakTiesByTheEarlierUpdate) {
   const auto entry = [](const char* id, int32_t daily, int32_t weekly, int32_t update) {
     P::GuildDonateInfoData data;
@@ -663,6 +705,12 @@ TEST_F(GuildBattleTest, CountsAloneAnswerBeforeAnyBoardAndHistoriesGrowByPage) {
   EXPECT_FALSE(held->HasEventBattle());
   EXPECT_EQ(held->guild_war_status_count, 3);
   EXPECT_FALSE(held->UpdateBy(std::make_shared<P::AssembleInfo>(Rally("m1")))) << "no board to edit";
+  const auto empty = held->Last<P::GuildBattleInfo>();
+  ASSERT_NE(empty, nullptr) << "the lists can be read before the first board";
+  EXPECT_TRUE(empty->attack_list.empty());
+  EXPECT_TRUE(empty->assemble_wait_list.empty());
+  EXPECT_TRUE(empty->rebels_defence_list.empty());
+  EXPECT_EQ(held->guild_war_status_count, 3) << "the empty board does not touch the counts";
 
   Post({std::make_shared<P::GuildBattleHistoryList>(std::vector<P::GuildBattleHistory>(2))});
   Post({std::make_shared<P::GuildBattleHistoryList>(std::vector<P::GuildBattleHistory>(1))});
