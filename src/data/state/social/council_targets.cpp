@@ -34,6 +34,18 @@ bool CouncilActivityLogList::UpdateBy(const std::shared_ptr<CouncilDetail::P::Co
   return true;
 }
 
+bool CouncilContributeRanking::UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilContributeRanking>& source) {
+  KeepsLast<CouncilDetail::P::CouncilContributeRanking>::UpdateBy(source);
+  councilRanking = source;
+  return true;
+}
+
+bool CouncilOccupyInfo::UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilOccupyInfo>& source) {
+  KeepsLast<CouncilDetail::P::CouncilOccupyInfo>::UpdateBy(source);
+  occupyInfo = source;
+  return true;
+}
+
 bool CouncilActivityLogList::HasLog(int64_t serverId) const { return logs_.count(OwnSector(serverId)) != 0; }
 
 std::vector<CouncilActivityLogList::Log>& CouncilActivityLogList::Get(int64_t serverId) {

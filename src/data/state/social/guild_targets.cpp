@@ -241,8 +241,10 @@ const Table::guild_questTableItem* GuildMissionEntry::TableItem() const {
   return Table::Manager::guild_quest.GetItem(Source.quest_key);
 }
 
-Rx::Observable<Vantel::Utility::ITimerPtr> GuildMissionEntry::OnEndMission() const {
-  return _timer ? _timer->ObservableOnEnd() : Rx::Observable<Vantel::Utility::ITimerPtr>();
+Rx::Observable<GuildMissionEntry*> GuildMissionEntry::OnEndMission() {
+  // The entry ends its countdown when it goes, so the countdown never outlives `this`.
+  if (!_timer) return Rx::Observable<GuildMissionEntry*>();
+  return _timer->ObservableOnEnd().Select([this](const Vantel::Utility::ITimerPtr&) { return this; });
 }
 
 void GuildMissionEntry::Dispose() {

@@ -401,8 +401,8 @@ class GuildMissionEntry {
   // The guild_quest row of the mission's quest_key, or null.
   const Table::guild_questTableItem* TableItem() const;
   const Vantel::Utility::ITimerPtr& Timer() const { return _timer; }
-  // Emits when the countdown ends.
-  Rx::Observable<Vantel::Utility::ITimerPtr> OnEndMission() const;
+  // Emits the entry itself when its countdown ends, so one handler can serve many entries.
+  Rx::Observable<GuildMissionEntry*> OnEndMission();
   void Dispose();
 
  private:
