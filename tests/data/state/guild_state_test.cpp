@@ -765,6 +765,12 @@ TEST_F(GuildBattleTest, CountsAloneAnswerBeforeAnyBoardAndHistoriesGrowByPage) {
   EXPECT_EQ(G::GuildBattleHistory()->battleHistory.size(), 3u);
   G::GuildBattleHistory()->Clear();
   EXPECT_TRUE(G::GuildBattleHistory()->battleHistory.empty());
+
+  Post({std::make_shared<P::GuildBattleSupportHistoryList>(std::vector<P::GuildBattleSupportHistory>(2))});
+  Post({std::make_shared<P::GuildBattleSupportHistoryList>(std::vector<P::GuildBattleSupportHistory>(2))});
+  EXPECT_EQ(G::GuildBattleSupportHistory()->supportHistory.size(), 4u) << "support pages grow the same way";
+  G::GuildBattleSupportHistory()->Clear();
+  EXPECT_TRUE(G::GuildBattleSupportHistory()->supportHistory.empty());
 }
 
 }  // namespace
