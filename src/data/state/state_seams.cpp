@@ -152,6 +152,7 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ItemCount);
   ZOV_SEAM_MEMBER(visitor, seams, IsRewardableSectorMission);
   ZOV_SEAM_MEMBER(visitor, seams, GuildBattleInfo);
+  ZOV_SEAM_MEMBER(visitor, seams, GuildResearchState);
   ZOV_SEAM_MEMBER(visitor, seams, RefreshModule);
   ZOV_SEAM_MEMBER(visitor, seams, RefreshFlags);
   ZOV_SEAM_MEMBER(visitor, seams, ShipRepairComplete);

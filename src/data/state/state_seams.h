@@ -15,6 +15,7 @@
 
 namespace Zov::Data::Source::Packet {
 struct GuildBattleInfo;
+struct GuildResearchState;
 }  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Data::Target {
@@ -105,6 +106,9 @@ struct StateSeams {
   std::function<bool(int32_t missionId)> IsRewardableSectorMission;
   // The guild's battle board as its last record (`Zov.Data.Manager.Guild.GuildBattleInfo`).
   std::function<std::shared_ptr<const Source::Packet::GuildBattleInfo>()> GuildBattleInfo;
+  // The research state's last record held by the Guild category
+  // (`Zov.Data.Manager.Guild.GuildResearchState`); null before one arrives.
+  std::function<std::shared_ptr<const Source::Packet::GuildResearchState>()> GuildResearchState;
 
   // Home-base calls, installed by the call catalogue. `done` runs once the
   // call has finished, answered or not, so a target can send again.

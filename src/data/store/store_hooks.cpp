@@ -108,6 +108,10 @@ void InstallStoreHooks() {
     const auto board = Manager::Guild::GuildBattleInfo();
     return board ? board->Last<Source::Packet::GuildBattleInfo>() : nullptr;
   };
+  StateSeamsOf().GuildResearchState = []() -> std::shared_ptr<const Source::Packet::GuildResearchState> {
+    const auto research = Manager::Guild::GuildResearchState();
+    return research ? research->Last<Source::Packet::GuildResearchState>() : nullptr;
+  };
   StateSeamsOf().CashGold = [] {
     const auto cash = Manager::Common::Cash();
     return cash ? cash->gold : int64_t{0};

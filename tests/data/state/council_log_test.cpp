@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/records/council_records.h"
+#include "data/records/record_context.h"
 #include "data/state/social/council_targets.h"
 
 namespace {
@@ -73,6 +74,23 @@ TEST(CouncilActivityLogListTest, SectorsAreKeptApartAndEmptyingInPlaceKeepsTheSe
   target.UpdateBy(Page(7, 10, 1));
   EXPECT_EQ(target.Get(7).size(), 1u) << "the new first page replaces nothing but the emptied list";
   EXPECT_EQ(target.Get(8).size(), 1u);
+}
+
+TEST(CouncilActivityLogListTest, MinusOneAsksThePlayersOwnSector) {
+  auto context = P::RecordContext::Current();
+  context.MyServerId = [] { return int64_t{8}; };
+  const auto previous = P::RecordContext::Install(context);
+  CouncilActivityLogList target;
+  target.UpdateBy(Page(7, 1, 20));
+  target.UpdateBy(Page(8, 30, 5));
+  EXPECT_TRUE(target.HasLog(-1));
+  EXPECT_FALSE(target.HasRemainLog(-1)) << "the own sector holds a short page; sector 7 a full one";
+  EXPECT_EQ(target.GetLastIndex(-1), 34);
+  EXPECT_EQ(target.Get(-1).size(), 5u);
+  target.Get(-1).clear();
+  EXPECT_TRUE(target.Get(8).empty()) << "-1 hands out the own sector's list itself";
+  EXPECT_EQ(target.Get(7).size(), 20u);
+  P::RecordContext::Install(previous);
 }
 
 }  // namespace

@@ -251,7 +251,9 @@ TEST_F(CouncilStateTest, TheLikesLeftNeverGoBelowZero) {
     hall.UpdateBy(std::make_shared<P::RankingDarkZoneHallOfHonorInfo>(std::vector<P::RankingDarkZoneHallOfHonor>(1), given));
     EXPECT_EQ(hall.RemainLikeCount(), left) << given;
   }
-  EXPECT_EQ(hall.RankingBaseList.size(), 1u);
+  const Ranking::BaseRankingDarkZoneHallOfHonor& base = hall;
+  ASSERT_EQ(base.RankingBaseList().size(), 1u) << "a reader holding the base reaches the list";
+  EXPECT_EQ(base.RankingBaseList()[0], &hall.RankingList[0]);
   Table::Manager::event_config.dicData.Clear();
 }
 

@@ -16,6 +16,7 @@
 #include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/guild_war_records.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/state/ability_container.h"
 #include "data/state/social/guild_targets.h"
 #include "data/state/state_seams.h"
@@ -356,6 +357,65 @@ TEST_F(GuildStateTest, TheDonationAllowanceFollowsTheUsedUpTimeAndNeverDividesBy
   }
 }
 
+TEST_F(GuildStateTest, TheMaintenanceTargetsTakeTheirRecordsUnderTheirOwnNames) {
+  auto status = std::make_shared<P::GuildMaintenancePersonalStatus>();
+  status->start_time = kNow - 10;
+  status->end_time = kNow + 50;
+  status->max_accepted_ships_count = 6;
+  status->repair_ships = {{"301", 2}};
+  status->accepted_ships = {{"302", 1}, {"303", 4}};
+  Post({status, std::make_shared<P::GuildMaintenanceButtonInfo>("obj-9", true)});
+  const auto info = G::GuildMaintenanceInfo();
+  EXPECT_EQ(info->start_time, kNow - 10);
+  EXPECT_EQ(info->end_time, kNow + 50);
+  EXPECT_EQ(info->max_capacity, 6);
+  EXPECT_EQ(info->repair_ships.size(), 1u);
+  EXPECT_EQ(info->accepted_ships.size(), 2u);
+  EXPECT_EQ(G::GuildMaintenanceButton()->guild_maintenance_id, "obj-9");
+  EXPECT_TRUE(G::GuildMaintenanceButton()->button_active);
+}
+
+TEST_F(GuildStateTest, TheGuildNoticesHoldTheirLastNoticeAsData) {
+  T::OnUpdateGuildInfoNotify info;
+  EXPECT_EQ(info.Data.guild_id, 0) << "an empty guild before the first notice";
+  EXPECT_TRUE(info.Data.guild_name.empty());
+  auto notice = std::make_shared<Zov::Net::Socket::Protocol::UPDATE_GUILD_INFO_NOTIFY>();
+  notice->guild_info.guild_id = 42;
+  notice->guild_info.guild_short_name = "ABC";
+  notice->guild_info.guild_name = "Pilots";
+  notice->guild_info.guild_emblem = "star";
+  EXPECT_TRUE(info.UpdateBy(notice));
+  EXPECT_EQ(info.Data.guild_id, 42);
+  EXPECT_EQ(info.Data.guild_short_name, "ABC");
+  EXPECT_EQ(info.Data.guild_name, "Pilots");
+  EXPECT_EQ(info.Data.guild_emblem, "star");
+
+  T::OnGuildEventNotify event;
+  EXPECT_EQ(event.Data, nullptr);
+  auto happened = std::make_shared<Zov::Net::Socket::Protocol::GUILD_EVENT_NOTIFY>();
+  EXPECT_TRUE(event.UpdateBy(happened));
+  EXPECT_EQ(event.Data, happened);
+}
+
+TEST_F(GuildStateTest, TheDonationWaitIsTheStoresCurrentStateWhicheverObjectIsAsked) {
+  const auto Ending = [](int64_t end) {
+    auto state = std::make_shared<P::GuildResearchState>();
+    state->end_time = static_cast<int32_t>(end);
+    return state;
+  };
+  T::GuildResearchState detached;  // an object the store does not hold
+  detached.UpdateBy(Ending(kNow + 60));
+  EXPECT_TRUE(detached.HasOverTimeDonation()) << "its own record stands in while the store holds none";
+
+  Post({Ending(kNow - 1)});
+  EXPECT_FALSE(detached.HasOverTimeDonation()) << "the store's wait has ended";
+  EXPECT_FALSE(G::GuildResearchState()->HasOverTimeDonation());
+  Post({Ending(kNow + 1)});
+  EXPECT_TRUE(G::GuildResearchState()->HasOverTimeDonation());
+  Post({Ending(kNow)});
+  EXPECT_FALSE(G::GuildResearchState()->HasOverTimeDonation()) << "a wait ending now has ended";
+}
+
 TEST_F(GuildStateTest, DonationRankingsLeaveOutZeroPointsAndBreakTiesByTheEarlierUpdate) {
   const auto entry = [](const char* id, int32_t daily, int32_t weekly, int32_t update) {
     P::GuildDonateInfoData data;
@@ -522,6 +582,36 @@ class GuildMissionTest : public GuildStateTest {
   }
 };
 
+TEST_F(GuildMissionTest, TheOpeningLevelIsTheCommandCentresAndAClosedBoardSaysWhichLevelOpensIt) {
+  Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_QUEST_OPEN_LEVEL","VALUE":"8"}])", false);
+  Table::Manager::str_table.LoadTable(R"([{"KEY":102181,"ENG":"Opens at level {0}"}])", false);
+  const auto ui = ZovTest::RecordingUi::Install();
+  int32_t level = 0;
+  Zov::Data::StateSeamsOf().UniqueModuleLevel = [&level](Zov::Data::EModuleType type) {
+    return type == Zov::Data::EModuleType::commandcenter ? level : 99;
+  };
+  struct Case {
+    int32_t level;
+    bool onlyChecked, open;
+    std::vector<std::string> toasts;
+  };
+  const Case cases[] = {
+      {7, false, false, {"Opens at level 8"}},
+      {7, true, false, {}},
+      {8, false, true, {}},
+      {9, false, true, {}},
+  };
+  const auto board = G::GuildMission();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + (c.onlyChecked ? " checked" : ""));
+    level = c.level;
+    ui->toasts.clear();
+    EXPECT_EQ(board->IsOpenLevelAndShowResultMessage(c.onlyChecked), c.open);
+    EXPECT_EQ(ui->toasts, c.toasts);
+  }
+  Zov::UI::SetSeam(nullptr);
+}
+
 TEST_F(GuildMissionTest, StatesTurnAtTheEndTimeOnTheClockWithoutARecord) {
   auto waiting = Mission(1, "me", 1, kNow - 50, kNow + 10);
   waiting.help_requested = 1;
@@ -537,14 +627,14 @@ TEST_F(GuildMissionTest, StatesTurnAtTheEndTimeOnTheClockWithoutARecord) {
   EXPECT_EQ(own[1]->Status(), ProgressState::Cooperated);
   EXPECT_EQ(board->Cooperates()[0]->Status(), CooperateState::Cooperated);
   EXPECT_EQ(board->GetProgressComplete(), 0);
-  bool ended = false;
-  auto subscription = own[1]->OnEndMission().Subscribe([&](const auto&) { ended = true; });
+  std::vector<T::GuildMissionEntry*> ended;
+  auto subscription = own[1]->OnEndMission().Subscribe([&](T::GuildMissionEntry* entry) { ended.push_back(entry); });
 
   RunFor(11.0);
   EXPECT_EQ(own[0]->Status(), ProgressState::NotShow) << "ended without a cooperation";
   EXPECT_EQ(own[1]->Status(), ProgressState::Complete);
   EXPECT_EQ(board->Cooperates()[0]->Status(), CooperateState::Complete);
-  EXPECT_TRUE(ended) << "the countdown ran on the game clock";
+  EXPECT_EQ(ended, std::vector<T::GuildMissionEntry*>{own[1].get()}) << "the countdown ran on the game clock";
   EXPECT_EQ(board->GetProgressComplete(), 1);
   EXPECT_EQ(board->GetCooperationComplete(), 1);
   EXPECT_TRUE(board->HasComplete());
@@ -663,12 +753,24 @@ TEST_F(GuildBattleTest, CountsAloneAnswerBeforeAnyBoardAndHistoriesGrowByPage) {
   EXPECT_FALSE(held->HasEventBattle());
   EXPECT_EQ(held->guild_war_status_count, 3);
   EXPECT_FALSE(held->UpdateBy(std::make_shared<P::AssembleInfo>(Rally("m1")))) << "no board to edit";
+  const auto empty = held->Last<P::GuildBattleInfo>();
+  ASSERT_NE(empty, nullptr) << "the lists can be read before the first board";
+  EXPECT_TRUE(empty->attack_list.empty());
+  EXPECT_TRUE(empty->assemble_wait_list.empty());
+  EXPECT_TRUE(empty->rebels_defence_list.empty());
+  EXPECT_EQ(held->guild_war_status_count, 3) << "the empty board does not touch the counts";
 
   Post({std::make_shared<P::GuildBattleHistoryList>(std::vector<P::GuildBattleHistory>(2))});
   Post({std::make_shared<P::GuildBattleHistoryList>(std::vector<P::GuildBattleHistory>(1))});
   EXPECT_EQ(G::GuildBattleHistory()->battleHistory.size(), 3u);
   G::GuildBattleHistory()->Clear();
   EXPECT_TRUE(G::GuildBattleHistory()->battleHistory.empty());
+
+  Post({std::make_shared<P::GuildBattleSupportHistoryList>(std::vector<P::GuildBattleSupportHistory>(2))});
+  Post({std::make_shared<P::GuildBattleSupportHistoryList>(std::vector<P::GuildBattleSupportHistory>(2))});
+  EXPECT_EQ(G::GuildBattleSupportHistory()->supportHistory.size(), 4u) << "support pages grow the same way";
+  G::GuildBattleSupportHistory()->Clear();
+  EXPECT_TRUE(G::GuildBattleSupportHistory()->supportHistory.empty());
 }
 
 }  // namespace
@@ -751,6 +853,12 @@ TEST_F(GuildStateTest, PositionWindowsCountDownUntilARecordShowsThemPassedAndARe
   EXPECT_EQ(applicants->GetTimer(2), nullptr);
   EXPECT_EQ(applicants->GetTimer(1), first);
 
+  // Another future end for position 1 resets the same countdown.
+  Post({std::make_shared<P::GuildPositionApplicantList>(
+      std::vector<P::GuildPositionApplicantInfo>{}, std::map<std::string, int64_t>{{"p1_time_limit", kNow + 300}})});
+  EXPECT_EQ(applicants->GetTimer(1), first);
+  EXPECT_NEAR(first->RemainSeconds(), 300.0, 1.0);
+
   Manager::Reset();
   EXPECT_TRUE(first->IsDisposed()) << "a store reset leaves no countdown running";
 }
@@ -766,12 +874,14 @@ TEST_F(GuildStateTest, VotesAndRecommendationsKeepTheirOrderAndCountTheOpenVotes
     info.participant_list = {me};
     return info;
   };
-  Post({std::make_shared<P::GuildVoteList>(
-      std::vector<P::GuildVoteInfo>{vote(1, kNow + 60, ""), vote(2, kNow - 60, ""), vote(3, kNow + 60, "2")})});
+  auto without = vote(5, kNow + 60, "");
+  without.participant_list[0].account_id = "other";
+  Post({std::make_shared<P::GuildVoteList>(std::vector<P::GuildVoteInfo>{
+      vote(1, kNow + 60, ""), vote(2, kNow - 60, ""), vote(3, kNow + 60, "2"), without})});
   const auto votes = G::GuildVoteList();
-  EXPECT_EQ(votes->GetShouldVotingCount(), 1) << "running, taking part, not voted";
+  EXPECT_EQ(votes->GetShouldVotingCount(), 1) << "running, taking part, not voted; a vote without the player is not counted";
   Post({std::make_shared<P::GuildVoteInfo>(vote(3, kNow + 60, "")), std::make_shared<P::GuildVoteInfo>(vote(4, kNow + 9, ""))});
-  EXPECT_EQ(votes->voteList.size(), 4u);
+  EXPECT_EQ(votes->voteList.size(), 5u);
   EXPECT_EQ(votes->voteList[2].id, 3) << "replaced at its place";
   EXPECT_EQ(votes->GetShouldVotingCount(), 3);
 

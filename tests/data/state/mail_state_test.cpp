@@ -152,6 +152,38 @@ TEST_F(MailStateTest, AMailIsBoundFromItsRecordsAndRowAndKeepsItsFirstCategory) 
   EXPECT_FALSE(log.Texts().empty());
 }
 
+TEST_F(MailStateTest, ARecordWithoutTextsOrMapsKeepsWhatAnEarlierRecordBrought) {
+  T::TargetMail::Mail mail("normal");
+  P::PacketMailBody read;
+  read.message_id = "m1";
+  read.message_type = "notice";
+  read.title = "full";
+  read.context = "text";
+  read.message_params = {{"name", "Vega"}};
+  read.attachments = {{"9001", 2}};
+  read.is_read = true;
+  mail.Bind(read);
+
+  P::PacketMailBody bare;  // the same mail again with every text and map empty
+  bare.send_time = 77;
+  mail.Bind(bare);
+  EXPECT_EQ(mail.Id, "m1");
+  EXPECT_EQ(mail.Type, "notice");
+  EXPECT_EQ(mail.Title, "full");
+  EXPECT_EQ(mail.MainText, "text");
+  EXPECT_EQ(mail.MessageParams().size(), 1u);
+  EXPECT_TRUE(mail.ExistAttachedItem());
+  EXPECT_EQ(mail.SendTimeSeconds, 77) << "numbers always take the record's value";
+  EXPECT_FALSE(mail.IsRead) << "so do flags";
+
+  auto header = Header("m1", 5);
+  header->message_params = {{"name", "Orion"}};
+  mail.Bind(*header);
+  EXPECT_EQ(mail.Title, "title m1");
+  ASSERT_EQ(mail.MessageParams().size(), 1u);
+  EXPECT_EQ(mail.MessageParams().begin()->second, "Orion") << "a map with entries replaces the old one";
+}
+
 TEST_F(MailStateTest, MailsAreNewestFirstAndMailsOfOneSecondKeepTheirOrder) {
   Page("normal", {Header("a", 10), Header("b", 30), Header("c", 10), Header("d", 10)});
   Page("normal", {Header("e", 10), Header("f", 40)});

@@ -137,6 +137,80 @@ TEST_F(MessengerStateTest, TheLastMessageIsRenderedByItsSendersParameter) {
   EXPECT_EQ(info.Set(room).LastMessage, "vote") << "no parameter: the text as it came";
 }
 
+TEST_F(MessengerStateTest, RoomsAreNewestFirstAndRoomsOfOneSecondKeepTheirOrder) {
+  T::TargetMessengerRoom rooms;
+  auto At = [](const std::string& id, int64_t sent) {
+    auto room = Room(id, 0);
+    room.LastMessage->SendTime = sent;
+    return room;
+  };
+  auto Order = [&rooms] {
+    std::vector<std::string> ids;
+    for (const auto& room : rooms.Informations()) ids.push_back(room->Id);
+    return ids;
+  };
+  rooms.UpdateBy(Rooms({At("old", 100), At("new", 300), At("tie-1", 200), At("tie-2", 200)}));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"new", "tie-1", "tie-2", "old"}));
+  rooms.UpdateBy(Rooms({At("old", 400)}));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"old", "new", "tie-1", "tie-2"})) << "a fresh message lifts its room";
+  auto complete = std::make_shared<P::SourceMessengerRoomSet>();
+  complete->Data = {At("tie-2", 200), At("late", 50), At("tie-1", 200)};
+  rooms.UpdateBy(complete);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"tie-1", "tie-2", "late"}));
+}
+
+TEST_F(MessengerStateTest, APrivateMessageBecomesAnUnreadChatBubbleOfItsSender) {
+  class Voting : public Zov::Data::Local::ChattingMessage::Source::IChatParam {
+   public:
+    std::string ParseMessage(const std::string& content) override { return content; }
+    bool IsGMMessage() const override { return false; }
+  };
+  std::vector<std::string> parsed;
+  Chat::Seams().ParseParam = [&parsed](Chat::MessageType type, const std::string& text)
+      -> std::shared_ptr<Chat::IChatParam> {
+    parsed.push_back(std::to_string(static_cast<int>(type)) + ":" + text);
+    return std::make_shared<Voting>();
+  };
+  P::DataMessengerMessage record;
+  record.Id = "m7";
+  record.RoomId = "pilot";
+  record.ChatType = static_cast<int32_t>(Chat::MessageType::PersonalChattingGuildVote);
+  record.SendTime = 1'700'000'000;
+  record.Message = "come";
+  record.Sender = User("ABC", "pilot");
+  record.Sender->ProfileImage = "face";
+  record.Sender->VIPGrade = 4;
+  record.Sender->Param = R"({"vote":1})";
+  T::TargetMessengerMessage::Information info;
+  info.Set(record);
+
+  for (bool isNew : {true, false}) {
+    SCOPED_TRACE(isNew);
+    parsed.clear();
+    const Chat::Message bubble(info, isNew);
+    EXPECT_EQ(bubble.id, "m7");
+    EXPECT_EQ(bubble.isNew, isNew);
+    EXPECT_FALSE(bubble.isRead);
+    EXPECT_EQ(bubble.messageType, Chat::MessageType::PersonalChattingGuildVote);
+    EXPECT_EQ(bubble.content, "come");
+    EXPECT_EQ(bubble.time, info.SendTime);
+    EXPECT_EQ(bubble.accountID, "pilot");
+    EXPECT_EQ(bubble.guildShortName, "ABC");
+    EXPECT_EQ(bubble.profileImage, "face");
+    EXPECT_EQ(bubble.senderName, "pilot");
+    EXPECT_EQ(bubble.VIP, 4);
+    EXPECT_EQ(bubble.guildPosition, 0);
+    EXPECT_TRUE(bubble.language.empty() && bubble.nation.empty());
+    EXPECT_FALSE(bubble.isSendFail || bubble.isCancel || bubble.isShowTranslated);
+    EXPECT_NE(bubble.param, nullptr);
+    EXPECT_EQ(parsed, (std::vector<std::string>{"6001:{\"vote\":1}"})) << "parsed by the message's type";
+  }
+  info.Sender = nullptr;
+  const Chat::Message unsent(info, false);
+  EXPECT_TRUE(unsent.accountID.empty());
+  EXPECT_EQ(unsent.param, nullptr);
+}
+
 TEST_F(MessengerStateTest, RoomAndMessageRecordsKeepWhatTheyDoNotName) {
   T::TargetMessengerRoom rooms;
   T::TargetMessengerMessage messages;

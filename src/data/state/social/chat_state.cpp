@@ -100,6 +100,24 @@ Message::Message(const P::ChattingMessage_S& record, bool /*isNewFlag*/)
   param = ParseParam(messageType, record.param);
 }
 
+Message::Message(const Zov::Data::Target::DataMessenger::TargetMessengerMessage::Information& message,
+                 bool isNewFlag)
+    : id(message.Id),
+      isNew(isNewFlag),
+      isRead(false),
+      messageType(static_cast<MessageType>(message.ChatType)),
+      content(message.Message),
+      time(message.SendTime) {
+  if (const auto& sender = message.Sender) {
+    accountID = sender->AccountId;
+    guildShortName = sender->GuildShortName;
+    profileImage = sender->ProfileImage;
+    senderName = sender->NickName;
+    VIP = sender->VIPGrade;
+    param = ParseParam(messageType, sender->Param);
+  }
+}
+
 Message Message::Placeholder(const std::string& message, const std::string& paramText) {
   Message m;
   m.isNew = true;

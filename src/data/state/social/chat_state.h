@@ -20,6 +20,7 @@
 #include "data/records/mail_records.h"
 #include "data/state/target_data.h"
 #include "data/records/socket/notice_messages.h"
+#include "data/state/social/mail_targets.h"
 #include "platform/engine/date_time.h"
 
 namespace Zov::Data::Local::ChattingMessage::Source {
@@ -107,6 +108,9 @@ class Message {
   explicit Message(const Zov::Net::Socket::Protocol::CHAT_MESSAGE_NOTIFY& notice);
   // A history message: neither new nor unread. `isNewFlag` is not read.
   Message(const Zov::Data::Source::Packet::ChattingMessage_S& record, bool isNewFlag);
+  // A private message shown as a chat bubble: unread, new as `isNewFlag` says,
+  // with the sender's fields (empty without a sender) and no guild position.
+  Message(const Zov::Data::Target::DataMessenger::TargetMessengerMessage::Information& message, bool isNewFlag);
   // The player's own outgoing text, shown until its echo arrives.
   static Message Placeholder(const std::string& message, const std::string& paramText);
 

@@ -22,26 +22,46 @@ std::shared_ptr<CouncilDetail::P::CouncilInfo> CouncilInfo::Get(int64_t serverId
   return found == Infos.end() ? nullptr : found->second;
 }
 
+namespace {
+int64_t OwnSector(int64_t serverId) {
+  return serverId == -1 ? CouncilDetail::P::RecordContext::MyServerId() : serverId;
+}
+}  // namespace
+
 bool CouncilActivityLogList::UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilActivityLogList>& source) {
   auto& list = logs_[source->server_id];
   list.insert(list.end(), source->log_list.begin(), source->log_list.end());
   return true;
 }
 
+bool CouncilContributeRanking::UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilContributeRanking>& source) {
+  KeepsLast<CouncilDetail::P::CouncilContributeRanking>::UpdateBy(source);
+  councilRanking = source;
+  return true;
+}
+
+bool CouncilOccupyInfo::UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilOccupyInfo>& source) {
+  KeepsLast<CouncilDetail::P::CouncilOccupyInfo>::UpdateBy(source);
+  occupyInfo = source;
+  return true;
+}
+
+bool CouncilActivityLogList::HasLog(int64_t serverId) const { return logs_.count(OwnSector(serverId)) != 0; }
+
 std::vector<CouncilActivityLogList::Log>& CouncilActivityLogList::Get(int64_t serverId) {
-  const auto found = logs_.find(serverId);
+  const auto found = logs_.find(OwnSector(serverId));
   if (found != logs_.end()) return found->second;
   unheld_.clear();
   return unheld_;
 }
 
 bool CouncilActivityLogList::HasRemainLog(int64_t serverId) const {
-  const auto found = logs_.find(serverId);
+  const auto found = logs_.find(OwnSector(serverId));
   return found == logs_.end() || found->second.size() % PageSize == 0;
 }
 
 int32_t CouncilActivityLogList::GetLastIndex(int64_t serverId) const {
-  const auto found = logs_.find(serverId);
+  const auto found = logs_.find(OwnSector(serverId));
   return found == logs_.end() || found->second.empty() ? 0 : found->second.back().id;
 }
 
@@ -51,7 +71,7 @@ namespace {
 namespace P = CouncilDetail::P;
 using Kind = CouncilTimer::CouncilTimerKey;
 
-int64_t Own(int64_t serverId) { return serverId == -1 ? P::RecordContext::MyServerId() : serverId; }
+int64_t Own(int64_t serverId) { return OwnSector(serverId); }
 
 // Offices 1 (consul) to 17 (spy) in office order.
 const CouncilInfo::Holder* HolderOf(const P::CouncilInfo& info, int32_t job) {

@@ -34,6 +34,8 @@ class CouncilInfo : public ITargetData<CouncilDetail::P::CouncilInfo, CouncilDet
  public:
   static constexpr const char* FullName = "Zov.Data.Target.CouncilInfo";
   using Holder = std::shared_ptr<CouncilDetail::P::AccountSummary>;
+  // The council's phase, as a status record's `GetState` reads it.
+  using Status = CouncilDetail::P::CouncilStatus::State;
   std::map<int64_t, std::shared_ptr<CouncilDetail::P::CouncilInfo>> Infos;
   std::map<int64_t, std::shared_ptr<CouncilDetail::P::CouncilStatus>> Statuses;
 
@@ -184,8 +186,9 @@ class CouncilActivityLogList : public ITargetData<CouncilDetail::P::CouncilActiv
 
   bool UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilActivityLogList>& source) override;
 
+  // Every query takes -1 for the player's own sector.
   // Whether any page was loaded for the sector.
-  bool HasLog(int64_t serverId) const { return logs_.count(serverId) != 0; }
+  bool HasLog(int64_t serverId) const;
   // The sector's list, which the caller may change in place; for a sector
   // without one, a new empty list that the target does not keep.
   std::vector<Log>& Get(int64_t serverId);
@@ -199,15 +202,21 @@ class CouncilActivityLogList : public ITargetData<CouncilDetail::P::CouncilActiv
   std::vector<Log> unheld_;
 };
 
-#define ZOV_KEEPER_TARGET(Name, FullText, ...)        \
-  class Name : public RecordKeeper<__VA_ARGS__> {     \
-   public:                                            \
-    static constexpr const char* FullName = FullText; \
-  };
+// The last contribution ranking of the council.
+class CouncilContributeRanking : public RecordKeeper<CouncilDetail::P::CouncilContributeRanking> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.CouncilContributeRanking";
+  std::shared_ptr<CouncilDetail::P::CouncilContributeRanking> councilRanking;  // null before the first
+  bool UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilContributeRanking>& source) override;
+};
 
-ZOV_KEEPER_TARGET(CouncilContributeRanking, "Zov.Data.Target.CouncilContributeRanking",
-                  CouncilDetail::P::CouncilContributeRanking)
-ZOV_KEEPER_TARGET(CouncilOccupyInfo, "Zov.Data.Target.CouncilOccupyInfo", CouncilDetail::P::CouncilOccupyInfo)
+// Which guild holds the centre council, and when the conquest and election run.
+class CouncilOccupyInfo : public RecordKeeper<CouncilDetail::P::CouncilOccupyInfo> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.CouncilOccupyInfo";
+  std::shared_ptr<CouncilDetail::P::CouncilOccupyInfo> occupyInfo;  // null before the first
+  bool UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilOccupyInfo>& source) override;
+};
 
 namespace Ranking {
 
@@ -339,6 +348,8 @@ class RankingDarkZoneDeep
 class BaseRankingDarkZoneHallOfHonor {
  public:
   virtual ~BaseRankingDarkZoneHallOfHonor() = default;
+  // The entries in server order, as their common base.
+  virtual std::vector<const RP::BaseRankingDarkZoneHallOfHonor*> RankingBaseList() const = 0;
   int32_t LikeCount = 0;
   // "DARKZONE_EVENT_LIKE_COUNT" minus the likes given, never below 0.
   int32_t RemainLikeCount() const;
@@ -347,12 +358,17 @@ class BaseRankingDarkZoneHallOfHonor {
 template <class TEntry, class TList>
 class HallOfHonorRanking : public RecordKeeper<TList>, public BaseRankingDarkZoneHallOfHonor {
  public:
-  std::vector<TEntry> RankingBaseList;
+  std::vector<TEntry> RankingList;
   bool UpdateBy(const std::shared_ptr<TList>& source) override {
     KeepsLast<TList>::UpdateBy(source);
-    RankingBaseList = source->ranking_data;
+    RankingList = source->ranking_data;
     LikeCount = source->now_count;
     return true;
+  }
+  std::vector<const RP::BaseRankingDarkZoneHallOfHonor*> RankingBaseList() const override {
+    std::vector<const RP::BaseRankingDarkZoneHallOfHonor*> list;
+    for (const TEntry& entry : RankingList) list.push_back(&entry);
+    return list;
   }
 };
 
@@ -371,6 +387,5 @@ class RankingDarkZoneDeepHallOfHonor
 }  // namespace Ranking
 
 // A plain ranking row of the journey-war event state and its pages.
-#undef ZOV_KEEPER_TARGET
 
 }  // namespace Zov::Data::Target

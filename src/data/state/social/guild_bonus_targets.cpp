@@ -146,7 +146,10 @@ void GuildResearchState::TryReleaseOverTime() const {
 }
 
 bool GuildResearchState::HasOverTimeDonation() const {
-  const auto& state = Last<P::GuildResearchState>();
+  // The store's current state decides, so a copy kept across a reset does not
+  // answer from an old record; the own record only stands in before one arrives.
+  std::shared_ptr<const P::GuildResearchState> state = ZOV_CALL_SEAM(StateSeamsOf().GuildResearchState);
+  if (!state) state = Last<P::GuildResearchState>();
   return state && static_cast<double>(state->end_time) > P::RecordContext::SynchronizedSecond();
 }
 
@@ -386,6 +389,10 @@ int32_t Size(const Rallies& list) { return static_cast<int32_t>(list.size()); }
 int32_t Size(const Gathering& list) { return static_cast<int32_t>(list.size()); }
 
 }  // namespace
+
+GuildBattleInfo::GuildBattleInfo() {
+  KeepsLast<P::GuildBattleInfo>::UpdateBy(std::make_shared<P::GuildBattleInfo>());
+}
 
 bool GuildBattleInfo::UpdateBy(const std::shared_ptr<P::GuildBattleInfo>& source) {
   KeepsLast<P::GuildBattleInfo>::UpdateBy(std::make_shared<P::GuildBattleInfo>(*source));

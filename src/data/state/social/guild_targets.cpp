@@ -15,6 +15,7 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/records/record_context.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/state/state_seams.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
@@ -25,6 +26,19 @@
 namespace Zov::Data::Target {
 
 namespace P = GuildDetail::P;
+
+bool OnGuildEventNotify::UpdateBy(const std::shared_ptr<GuildDetail::S::GUILD_EVENT_NOTIFY>& source) {
+  KeepsLast<GuildDetail::S::GUILD_EVENT_NOTIFY>::UpdateBy(source);
+  Data = source;
+  return true;
+}
+
+bool OnUpdateGuildInfoNotify::UpdateBy(const std::shared_ptr<GuildDetail::S::UPDATE_GUILD_INFO_NOTIFY>& source) {
+  KeepsLast<GuildDetail::S::UPDATE_GUILD_INFO_NOTIFY>::UpdateBy(source);
+  const auto& guild = source->guild_info;
+  Data = {guild.guild_id, guild.guild_short_name, guild.guild_name, guild.guild_emblem};
+  return true;
+}
 
 namespace {
 
@@ -227,8 +241,10 @@ const Table::guild_questTableItem* GuildMissionEntry::TableItem() const {
   return Table::Manager::guild_quest.GetItem(Source.quest_key);
 }
 
-Rx::Observable<Vantel::Utility::ITimerPtr> GuildMissionEntry::OnEndMission() const {
-  return _timer ? _timer->ObservableOnEnd() : Rx::Observable<Vantel::Utility::ITimerPtr>();
+Rx::Observable<GuildMissionEntry*> GuildMissionEntry::OnEndMission() {
+  // The entry ends its countdown when it goes, so the countdown never outlives `this`.
+  if (!_timer) return Rx::Observable<GuildMissionEntry*>();
+  return _timer->ObservableOnEnd().Select([this](const Vantel::Utility::ITimerPtr&) { return this; });
 }
 
 void GuildMissionEntry::Dispose() {
@@ -299,10 +315,15 @@ void GuildMissionInfo::UpdateProgress() {
       _progresses.push_back(std::make_shared<GuildMissionProgress>(mission));
     }
   }
-  std::stable_sort(_progresses.begin(), _progresses.end(), [](const auto& a, const auto& b) {
-    const int32_t wa = CalculateStatusWeight(*a), wb = CalculateStatusWeight(*b);
-    return wa != wb ? wa < wb : a->Source.start_time < b->Source.start_time;
+  // The states read the clock: take each entry's weight once, so a second that
+  // ticks past an end time during the sort cannot give one entry two weights.
+  std::vector<std::pair<int32_t, std::shared_ptr<GuildMissionProgress>>> weighed;
+  weighed.reserve(_progresses.size());
+  for (auto& entry : _progresses) weighed.emplace_back(CalculateStatusWeight(*entry), std::move(entry));
+  std::stable_sort(weighed.begin(), weighed.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : a.second->Source.start_time < b.second->Source.start_time;
   });
+  for (size_t i = 0; i < weighed.size(); ++i) _progresses[i] = std::move(weighed[i].second);
 }
 
 void GuildMissionInfo::UpdateCooperate() {
@@ -315,14 +336,19 @@ void GuildMissionInfo::UpdateCooperate() {
     }
   }
   using State = GuildMissionCooperate::State;
-  std::stable_sort(_cooperates.begin(), _cooperates.end(), [](const auto& a, const auto& b) {
-    const State sa = a->Status(), sb = b->Status();
+  // Each entry's state is read from the clock once, as above.
+  std::vector<std::pair<State, std::shared_ptr<GuildMissionCooperate>>> states;
+  states.reserve(_cooperates.size());
+  for (auto& entry : _cooperates) states.emplace_back(entry->Status(), std::move(entry));
+  std::stable_sort(states.begin(), states.end(), [](const auto& a, const auto& b) {
+    const State sa = a.first, sb = b.first;
     const int32_t wa = CalculateStatusWeight(sa), wb = CalculateStatusWeight(sb);
     if (wa != wb) return wa < wb;
-    if (sa == State::WaitCooperation) return a->Source.start_time < b->Source.start_time;
-    if (sa == State::Complete) return a->Source.end_time < b->Source.end_time;
+    if (sa == State::WaitCooperation) return a.second->Source.start_time < b.second->Source.start_time;
+    if (sa == State::Complete) return a.second->Source.end_time < b.second->Source.end_time;
     return false;
   });
+  for (size_t i = 0; i < states.size(); ++i) _cooperates[i] = std::move(states[i].second);
 }
 
 int32_t GuildMissionInfo::CalculateStatusWeight(const GuildMissionProgress& progress) {

@@ -50,10 +50,33 @@ namespace S = Zov::Net::Socket::Protocol;
   };
 
 ZOV_GUILD_TARGET(GuildBattleUpdate, GuildDetail::P::GuildBattleUpdate)
-ZOV_GUILD_TARGET(OnGuildEventNotify, GuildDetail::S::GUILD_EVENT_NOTIFY)
-ZOV_GUILD_TARGET(OnUpdateGuildInfoNotify, GuildDetail::S::UPDATE_GUILD_INFO_NOTIFY)
 
 #undef ZOV_GUILD_TARGET
+
+// The last guild event notice; subscribers are told of each one.
+class OnGuildEventNotify : public RecordKeeper<GuildDetail::S::GUILD_EVENT_NOTIFY> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnGuildEventNotify";
+  // The last notice itself; null before the first.
+  std::shared_ptr<GuildDetail::S::GUILD_EVENT_NOTIFY> Data;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::S::GUILD_EVENT_NOTIFY>& source) override;
+};
+
+// The guild part of the last guild-info notice, for the field objects that
+// show a guild's name and emblem.
+class OnUpdateGuildInfoNotify : public RecordKeeper<GuildDetail::S::UPDATE_GUILD_INFO_NOTIFY> {
+ public:
+  static constexpr const char* FullName = "Zov.Data.Target.OnUpdateGuildInfoNotify";
+  struct GuildInfo {
+    int32_t guild_id = 0;
+    std::string guild_short_name;
+    std::string guild_name;
+    std::string guild_emblem;
+  };
+  // An empty guild (id 0, no texts) before the first notice.
+  GuildInfo Data;
+  bool UpdateBy(const std::shared_ptr<GuildDetail::S::UPDATE_GUILD_INFO_NOTIFY>& source) override;
+};
 
 // The guild's daily and random quests: per quest (a guild_attendance row)
 // its progress and up to five reward tiers, each taken, locked or open.
@@ -378,8 +401,8 @@ class GuildMissionEntry {
   // The guild_quest row of the mission's quest_key, or null.
   const Table::guild_questTableItem* TableItem() const;
   const Vantel::Utility::ITimerPtr& Timer() const { return _timer; }
-  // Emits when the countdown ends.
-  Rx::Observable<Vantel::Utility::ITimerPtr> OnEndMission() const;
+  // Emits the entry itself when its countdown ends, so one handler can serve many entries.
+  Rx::Observable<GuildMissionEntry*> OnEndMission();
   void Dispose();
 
  private:
@@ -492,7 +515,8 @@ class GuildResearch : public TargetOf<GuildDetail::P::GuildResearch, GuildDetail
 class GuildResearchState : public RecordKeeper<GuildDetail::P::GuildResearchState> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildResearchState";
-  // The donation wait of the held record has not ended yet.
+  // The donation wait of the Guild category's current state has not ended yet;
+  // the object's own record answers only while the store holds none.
   bool HasOverTimeDonation() const;
   // W - now in whole seconds: negative once W has passed.
   int32_t PassedDonateTime() const;
@@ -589,6 +613,8 @@ class GuildBattleInfo : public RecordKeeper<GuildDetail::P::GuildBattleInfo, Gui
                                             GuildDetail::P::AssembleInfo, GuildDetail::P::AssembleFleetInfo> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.GuildBattleInfo";
+  // Starts with an empty board, so every list can be read before the first one arrives.
+  GuildBattleInfo();
   int32_t guild_war_status_count = 0;
   std::shared_ptr<GuildDetail::P::GuildWarStatusDetailCount> guildWarStatusDetailCount;
 

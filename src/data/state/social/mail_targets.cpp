@@ -235,22 +235,32 @@ bool TargetCategory::UpdateBy(const std::shared_ptr<P::GetCategoryUnreceive>& so
 
 // --- mails ----------------------------------------------------------------------
 
+namespace {
+// A record member without a value (no text, no entries) keeps what an earlier
+// record of the same mail brought: a list page's header must not wipe the
+// parameters or text a read mail filled in.
+template <class T>
+void TakeUnlessEmpty(T& field, const T& value) {
+  if (!value.empty()) field = value;
+}
+}  // namespace
+
 void TargetMail::Mail::Bind(const P::PacketBaseMail& record) {
-  Id = record.message_id;
-  Type = record.message_type;
+  TakeUnlessEmpty(Id, record.message_id);
+  TakeUnlessEmpty(Type, record.message_type);
   SendTimeSeconds = record.send_time;
   ExpiredTimeSeconds = record.expired_time;
   IsRead = record.is_read;
-  _messageParams = record.message_params;
+  TakeUnlessEmpty(_messageParams, record.message_params);
   if (const auto* header = dynamic_cast<const P::PacketMailHeader*>(&record)) {
-    Title = header->title;
+    TakeUnlessEmpty(Title, header->title);
     ShareTimeSeconds = header->share_time;
     IsReceived = header->is_recv;
     IsLock = header->is_lock;
   }
   if (const auto* body = dynamic_cast<const P::PacketMailBody*>(&record)) {
-    MainText = body->context;
-    _attachedItems = body->attachments;
+    TakeUnlessEmpty(MainText, body->context);
+    TakeUnlessEmpty(_attachedItems, body->attachments);
     // A body without report blocks keeps the ones a fuller record brought.
     if (body->extra_data) _extraData = body->extra_data;
   }
@@ -465,6 +475,12 @@ void TargetMessengerRoom::SetAndAddRoom(const std::vector<P::DataMessengerRoom>&
       _rooms.push_back(std::move(added));
     }
   }
+  // Newest last message first; rooms of one second keep the order they had, so a
+  // list page never shuffles rooms the server sent in the same second.
+  std::stable_sort(_rooms.begin(), _rooms.end(), [](const std::shared_ptr<Information>& a,
+                                                    const std::shared_ptr<Information>& b) {
+    return a->LastMessageSendTimeSeconds > b->LastMessageSendTimeSeconds;
+  });
 }
 
 bool TargetMessengerRoom::UpdateBy(const std::shared_ptr<P::SourceMessengerRoomSet>& source) {
