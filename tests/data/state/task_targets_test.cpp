@@ -117,6 +117,7 @@ TEST_F(TaskTargetsTest, AnEarlyCompletionStandsWhenTheCountdownIsReadAgain) {
   task->TaskTimer()->ObservableOnEnd().Subscribe([&](const auto&) { ++ended; });
   RunFor(1.0);
   task->SetIsCompleted(true);
+  EXPECT_TRUE(task->IsCompleted());  // at once, before the clock moves on
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(task->time_end, Timer::Now());
   const auto end = task->time_end;
@@ -141,12 +142,18 @@ TEST_F(TaskTargetsTest, ARepairAsksForItsCompletionOnceWhileTheCallIsOnItsWay) {
   Answer();
   Post({record});
   EXPECT_EQ(calls.size(), 2u);
+  // A call dropped without an answer (never queued, or thrown away with the
+  // send queue) frees the task for the next record as well.
+  answers.clear();
+  Post({record});
+  EXPECT_EQ(calls.size(), 3u);
+  Answer();
 
   // A store reset forgets the call on its way: its answer may never come.
   Manager::Reset();
   Add<P::maintenance_module>("m", "maintenance");
   Start(record);
-  EXPECT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls.size(), 4u);
 }
 
 TEST_F(TaskTargetsTest, ARunningRepairAsksForItsCompletionASecondAfterItsEnd) {
@@ -199,7 +206,7 @@ TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesNoneRunni
 
 TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenItEnds) {
   Add<P::radar_module>("r", "radar");
-  const auto benches = Manager::Task::Workbenchs();
+  auto benches = Manager::Task::Workbenchs();
   Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kNow + 3'600));
   ASSERT_EQ(PostedOf<Zov::Data::Source::PaidWorkbenchActivated>(), 1);
   auto added = [&] {
@@ -226,6 +233,23 @@ TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenI
   EXPECT_EQ(benches->AvailableSlotCount(), 1);
   EXPECT_FALSE(benches->MU2->IsEmpty());  // out of its paid period
   EXPECT_TRUE(benches->MU2->IsNeedPaid());
+
+  // Both slots' records carry the period's end: still announced once.
+  const auto at = static_cast<int64_t>(Timer::SynchronizedSecond());
+  Benches(Slot("", "", 0, 0, at + 600), Slot("", "", 1, 0, at + 600));
+  Benches(Slot("", "", 0, 0, at + 600), Slot("", "", 1, 0, at + 600));
+  const int second = announced;
+  RunFor(600.0 + 1.0, 5.0);
+  EXPECT_EQ(announced - second, 1);
+
+  // A store reset leaves none of the work bench's countdowns running.
+  Benches(Slot("w", "r", 0, at + 1'800), Slot("", "", 1, 0, at + 1'800));
+  ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::WorkBench_1), nullptr);
+  ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::PaidWorkBenchSlotRemain), nullptr);
+  benches.reset();
+  Manager::Reset();
+  for (auto key : {TaskTimerKey::WorkBench_1, TaskTimerKey::PaidWorkBenchSlotRemain})
+    EXPECT_EQ(TaskTimer::Instance()->Get(key), nullptr) << static_cast<int>(key);
 }
 
 TEST_F(TaskTargetsTest, PaidSecondsRoundHalvesToEven) {

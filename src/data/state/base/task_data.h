@@ -81,6 +81,8 @@ class DataTaskBase : public virtual ITargetData<> {
   // Dates and ticks from the record's epoch seconds.
   void SetTimesFromRecord();
   // Sends a completion call unless one for this task is still on its way.
+  // `done` is run on the call's answer; dropped unrun (the call was never
+  // queued or was thrown away), it frees the task for another call as well.
   using CompletionSend = std::function<void(std::function<void()> done)>;
   void SendCompletionOnce(const CompletionSend& send);
 
