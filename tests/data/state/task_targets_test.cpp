@@ -2,12 +2,16 @@
 // early completion, the completion calls and the paid slot's period.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/time/task_timer.h"
+#include "data/records/account_records.h"
+#include "data/records/fleet_records.h"
 #include "data/records/task_records.h"
+#include "data/state/base/common_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
 #include "data/state/base/technology_data.h"
@@ -310,6 +314,28 @@ TEST_F(TaskTargetsTest, ACreatedTaskRefreshesTheHelpListOnlyWhileHelpCanBeAsked)
   available = true;
   Post({std::make_shared<P::OnTaskCreateNotify>(task)});
   EXPECT_EQ(calls, (std::vector<std::string>{"GuildActionSupportList"}));
+}
+
+TEST_F(TaskTargetsTest, AMissingRecordIsRefusedAndKeepsWhatWasThere) {
+  auto benches = std::make_shared<T::WorkBenchData>();
+  auto buffs = std::make_shared<T::StationBuffData>();
+  auto bought = std::make_shared<T::UsedShipProduceMaxIncreaseItem>();
+  bought->ship_produce_max_increase_buff = 3;
+  auto destroyed = std::make_shared<T::TaskDestroyNotify>();
+  const struct {
+    const char* name;
+    std::function<bool()> update;
+  } cases[] = {
+      {"both benches", [&] { return benches->UpdateBy(std::shared_ptr<P::workbenchnet>()); }},
+      {"one bench", [&] { return benches->UpdateBy(std::shared_ptr<P::workslotTasknet>()); }},
+      {"a slot", [&] { return benches->MU1->UpdateBy(std::shared_ptr<P::workslotTasknet>()); }},
+      {"a station buff", [&] { return buffs->UpdateBy(std::shared_ptr<P::StationBuff>()); }},
+      {"account extras", [&] { return bought->UpdateBy(std::shared_ptr<P::AccountExtraInfo>()); }},
+      {"item used", [&] { return bought->UpdateBy(std::shared_ptr<P::UsedShipProduceMaxIncreaseItem>()); }},
+      {"task gone", [&] { return destroyed->UpdateBy(std::shared_ptr<P::OnTaskDestroyNotify>()); }},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(c.update()) << c.name;
+  EXPECT_EQ(bought->ship_produce_max_increase_buff, 3);
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ bool StationBuffData::UpdateBy(const std::shared_ptr<P::StationBuffs>& source) {
 }
 
 bool StationBuffData::UpdateBy(const std::shared_ptr<P::StationBuff>& source) {
+  if (!source) return false;
   IAbilityContainerExtension::ClearCachedAbilityValue(this);
   Apply(*source);
   return true;

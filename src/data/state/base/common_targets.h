@@ -154,10 +154,12 @@ class UsedShipProduceMaxIncreaseItem : public RecordKeeper<P::AccountExtraInfo, 
   static constexpr const char* FullName = "Zov.Data.Target.UsedShipProduceMaxIncreaseItem";
   int64_t ship_produce_max_increase_buff = 0;
   bool UpdateBy(const std::shared_ptr<P::AccountExtraInfo>& source) override {
+    if (!source) return false;
     ship_produce_max_increase_buff = source->ship_produce_max_increase_buff;
     return KeepsLast<P::AccountExtraInfo>::UpdateBy(source);
   }
   bool UpdateBy(const std::shared_ptr<P::UsedShipProduceMaxIncreaseItem>& source) override {
+    if (!source) return false;
     ship_produce_max_increase_buff = source->ship_produce_max_increase_buff;
     return KeepsLast<P::UsedShipProduceMaxIncreaseItem>::UpdateBy(source);
   }

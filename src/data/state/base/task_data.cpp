@@ -430,6 +430,7 @@ bool WorkBenchSlotTask::IsFreeTime() const {
 }
 
 bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotTasknet>& source) {
+  if (!source) return false;
   Clear();
   SetTaskBase(source);
   ActivateEndTime = Timer::ToEpochFromSeconds(source->paid_workbench_end_time);
@@ -492,12 +493,14 @@ bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotT
 }
 
 bool WorkBenchData::UpdateBy(const std::shared_ptr<Source::Packet::workbenchnet>& source) {
+  if (!source) return false;
   MU1->UpdateBy(std::make_shared<Source::Packet::workslotTasknet>(source->MU1));
   MU2->UpdateBy(std::make_shared<Source::Packet::workslotTasknet>(source->MU2));
   return true;
 }
 
 bool WorkBenchData::UpdateBy(const std::shared_ptr<Source::Packet::workslotTasknet>& source) {
+  if (!source) return false;
   if (source->workbench_type == 0) {
     MU1->UpdateBy(source);
   } else if (source->workbench_type == 1) {

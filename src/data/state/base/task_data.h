@@ -239,7 +239,7 @@ class TaskDestroyNotify : public RecordKeeper<Source::Packet::OnTaskDestroyNotif
   static constexpr const char* FullName = "Zov.Data.Target.TaskDestroyNotify";
   // A notice without a task changes nothing.
   bool UpdateBy(const std::shared_ptr<Source::Packet::OnTaskDestroyNotify>& source) override {
-    if (!source->taskData) return false;
+    if (!source || !source->taskData) return false;
     return KeepsLast<Source::Packet::OnTaskDestroyNotify>::UpdateBy(source);
   }
 };
