@@ -376,6 +376,56 @@ TEST_F(ModuleKindsTest, TheShieldLevelOfTheCommandCentreAsksForTheStationBuffs) 
   EXPECT_EQ(calls, (std::vector<std::string>{"Refresh 4096"}));
 }
 
+TEST_F(ModuleKindsTest, EachModuleAnswerNamesTheModuleOfItsLastRecord) {
+  namespace S = Zov::Data::Source;
+  auto module = [](const std::string& id) {
+    auto record = std::make_shared<P::ModuleBase>();
+    record->module_id = id;
+    return record;
+  };
+  auto check = [&](auto target, auto record) {
+    using Record = typename decltype(record)::element_type;
+    EXPECT_EQ(target.ModuleData(), nullptr);
+    record->ModuleData = module("first");
+    target.UpdateBy(record);
+    target.UpdateBy(std::make_shared<Record>(module("second")));
+    ASSERT_NE(target.ModuleData(), nullptr) << Record::FullName;
+    EXPECT_EQ(target.ModuleData()->module_id, "second") << Record::FullName;
+  };
+  check(T::OnResponseModuleUpgradeRequest(), std::make_shared<S::ResponseModuleUpgradeRequest>());
+  check(T::OnResponseModuleUpgradeComplete(), std::make_shared<S::ResponseModuleUpgradeComplete>());
+  check(T::OnResponseModuleDestroyRequest(), std::make_shared<S::ResponseModuleDestroyRequest>());
+  check(T::OnResponseModuleDestroyComplete(), std::make_shared<S::ResponseModuleDestroyComplete>());
+}
+
+TEST_F(ModuleKindsTest, MineNoticesHoldWhatTheirLastRecordCarried) {
+  auto mine = std::make_shared<P::mine_module>();
+  mine->module_id = "m1";
+  T::AddMine added;
+  T::DestroyMine removed;
+  auto built = std::make_shared<P::OnAddMine>();
+  built->MineModuleData = mine;
+  auto gone = std::make_shared<P::OnDestroyMine>();
+  gone->MineModuleData = mine;
+  EXPECT_TRUE(added.UpdateBy(built));
+  EXPECT_TRUE(removed.UpdateBy(gone));
+  EXPECT_EQ(added.MineModuleData, mine);
+  EXPECT_EQ(removed.MineModuleData, mine);
+
+  T::MineGatherNotify gathered;
+  EXPECT_TRUE(gathered.gatherInfo.empty());
+  Zov::X::Dict<int32_t> amounts;
+  amounts["mineral"] = 250;
+  auto resources = std::make_shared<P::Resource>();
+  EXPECT_TRUE(gathered.UpdateBy(std::make_shared<P::OnMineGatherNotify>(
+      resources, std::vector<std::shared_ptr<P::ModuleBase>>{mine}, amounts)));
+  EXPECT_EQ(gathered.resource, resources);
+  ASSERT_EQ(gathered.modules.size(), 1u);
+  EXPECT_EQ(gathered.gatherInfo.at("mineral"), 250);
+  EXPECT_TRUE(gathered.IsUpdateModule("m1"));
+  EXPECT_FALSE(gathered.IsUpdateModule("m2"));
+}
+
 TEST_F(ModuleKindsTest, AStoreResetLeavesNoCountdownOfTheModulesRunning) {
   auto fire = std::make_shared<P::commandcenter_module>();
   fire->module_id = "cc";

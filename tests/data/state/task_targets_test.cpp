@@ -316,6 +316,24 @@ TEST_F(TaskTargetsTest, ACreatedTaskRefreshesTheHelpListOnlyWhileHelpCanBeAsked)
   EXPECT_EQ(calls, (std::vector<std::string>{"GuildActionSupportList"}));
 }
 
+TEST_F(TaskTargetsTest, TaskNoticesNameTheirTaskAndWhyItEnded) {
+  using Reason = P::OnTaskDestroyNotify::Reason;
+  T::TaskCreateNotify created;
+  T::TaskDestroyNotify destroyed;
+  EXPECT_EQ(created.taskData(), nullptr);
+  EXPECT_EQ(destroyed.taskData(), nullptr);
+  EXPECT_EQ(destroyed.reason(), Reason::Completed);
+
+  const auto task = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow, kNow + 5);
+  created.UpdateBy(std::make_shared<P::OnTaskCreateNotify>(task));
+  EXPECT_EQ(created.taskData(), task);
+  EXPECT_TRUE(destroyed.UpdateBy(std::make_shared<P::OnTaskDestroyNotify>(Reason::Canceled, task)));
+  // A notice without a task changes nothing, the last one stands.
+  EXPECT_FALSE(destroyed.UpdateBy(std::make_shared<P::OnTaskDestroyNotify>(Reason::Completed, nullptr)));
+  EXPECT_EQ(destroyed.taskData(), task);
+  EXPECT_EQ(destroyed.reason(), Reason::Canceled);
+}
+
 TEST_F(TaskTargetsTest, AMissingRecordIsRefusedAndKeepsWhatWasThere) {
   auto benches = std::make_shared<T::WorkBenchData>();
   auto buffs = std::make_shared<T::StationBuffData>();

@@ -132,10 +132,12 @@ class StationBuffData : public ITargetData<P::StationBuffs, P::StationBuff>, pub
   std::map<std::string, Rx::Disposable> _endWatches;
 };
 
-#define ZOV_KEEPER_TARGET(Name, FullText, ...)              \
-  class Name : public RecordKeeper<__VA_ARGS__> {           \
-   public:                                                  \
-    static constexpr const char* FullName = FullText;       \
+// Module request answers: the module of the last answer (null before one).
+#define ZOV_KEEPER_TARGET(Name, FullText, ...)                                   \
+  class Name : public RecordKeeper<__VA_ARGS__> {                                \
+   public:                                                                       \
+    static constexpr const char* FullName = FullText;                            \
+    const std::shared_ptr<Source::Packet::ModuleBase>& ModuleData() const;       \
   };
 
 ZOV_KEEPER_TARGET(OnResponseModuleUpgradeRequest, "Zov.Data.Target.OnResponseModuleUpgradeRequest",

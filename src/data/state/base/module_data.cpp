@@ -431,6 +431,26 @@ int32_t MineData::GetMineCount(EResourceType resource) {
 
 namespace Zov::Data::Target {
 
+bool MineGatherNotify::UpdateBy(const std::shared_ptr<Source::Packet::OnMineGatherNotify>& source) {
+  if (!source) return false;
+  resource = source->resource;
+  modules = source->modules;
+  gatherInfo = source->gather_info;
+  return KeepsLast<Source::Packet::OnMineGatherNotify>::UpdateBy(source);
+}
+
+bool AddMine::UpdateBy(const std::shared_ptr<Source::Packet::OnAddMine>& source) {
+  if (!source) return false;
+  MineModuleData = source->MineModuleData;
+  return KeepsLast<Source::Packet::OnAddMine>::UpdateBy(source);
+}
+
+bool DestroyMine::UpdateBy(const std::shared_ptr<Source::Packet::OnDestroyMine>& source) {
+  if (!source) return false;
+  MineModuleData = source->MineModuleData;
+  return KeepsLast<Source::Packet::OnDestroyMine>::UpdateBy(source);
+}
+
 const std::vector<Source::Packet::NuclearFavorite>& NuclearFavorites::Favorites() {
   if (_favorites) return *_favorites;
   _favorites.emplace();

@@ -531,6 +531,21 @@ std::shared_ptr<WorkBenchSlotTask> WorkBenchData::GetSlot(const std::string& mod
 
 // ---- notices ------------------------------------------------------------------------
 
+std::shared_ptr<Source::Packet::TaskBase> TaskCreateNotify::taskData() const {
+  const auto& last = Last<Source::Packet::OnTaskCreateNotify>();
+  return last ? last->taskData : nullptr;
+}
+
+std::shared_ptr<Source::Packet::TaskBase> TaskDestroyNotify::taskData() const {
+  const auto& last = Last<Source::Packet::OnTaskDestroyNotify>();
+  return last ? last->taskData : nullptr;
+}
+
+Source::Packet::OnTaskDestroyNotify::Reason TaskDestroyNotify::reason() const {
+  const auto& last = Last<Source::Packet::OnTaskDestroyNotify>();
+  return last ? last->reason : Source::Packet::OnTaskDestroyNotify::Reason::Completed;
+}
+
 bool TaskCreateNotify::UpdateBy(const std::shared_ptr<Source::Packet::OnTaskCreateNotify>& source) {
   KeepsLast<Source::Packet::OnTaskCreateNotify>::UpdateBy(source);
   if (ZOV_CALL_SEAM(StateSeamsOf().IsGuildSupportAvailable)) ZOV_CALL_SEAM(StateSeamsOf().GuildActionSupportList);

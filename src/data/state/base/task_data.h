@@ -232,6 +232,8 @@ class TaskCreateNotify : public RecordKeeper<Source::Packet::OnTaskCreateNotify>
   static constexpr const char* FullName = "Zov.Data.Target.TaskCreateNotify";
   // Refreshes the guild help list while the player can ask for help.
   bool UpdateBy(const std::shared_ptr<Source::Packet::OnTaskCreateNotify>& source) override;
+  // The task of the last notice (null before one).
+  std::shared_ptr<Source::Packet::TaskBase> taskData() const;
 };
 
 class TaskDestroyNotify : public RecordKeeper<Source::Packet::OnTaskDestroyNotify> {
@@ -242,6 +244,9 @@ class TaskDestroyNotify : public RecordKeeper<Source::Packet::OnTaskDestroyNotif
     if (!source || !source->taskData) return false;
     return KeepsLast<Source::Packet::OnTaskDestroyNotify>::UpdateBy(source);
   }
+  // The task and why it ended, of the last notice (null and Completed before one).
+  std::shared_ptr<Source::Packet::TaskBase> taskData() const;
+  Source::Packet::OnTaskDestroyNotify::Reason reason() const;
 };
 
 }  // namespace Zov::Data::Target
