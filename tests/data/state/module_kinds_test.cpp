@@ -353,7 +353,12 @@ TEST_F(ModuleKindsTest, ConvergenceStatesFollowTheActiveKeyLocksAndCatalysts) {
   EXPECT_FALSE(plant->HasCatalysts(71));  // held with count 0
   EXPECT_EQ(plant->Catalysts.size(), 2u);
   EXPECT_EQ(plant->EquipBatterKey, 30012);
-  for (const char* battery : {"", "abc"}) {
+  for (const char* battery : {" 30012", "+30012"}) {
+    record->battery_item_key = battery;
+    Post({record});
+    EXPECT_EQ(plant->EquipBatterKey, 30012) << battery;
+  }
+  for (const char* battery : {"", "abc", "30012x"}) {
     record->battery_item_key = battery;
     Post({record});
     EXPECT_EQ(plant->EquipBatterKey, 0) << battery;

@@ -301,9 +301,10 @@ double MineData::ProductPerSecond() const {
 }
 
 // The boost term below adds the boosted rate (base x (1 + boost%)) on top of
-// the segment's own rate for the overlap, not only the boost's share as
-// ProductPerSecond does. The server's figures agree with this sum (one entry of
-// 2/s at +10%, 100 s, a +50% boost over the last 50 s gives 370), so it stays.
+// the segment's own rate for the overlap, so the overlap counts at
+// base x (2 + own% + boost%) where ProductPerSecond gives base x (1 + own% +
+// boost%). The sum is kept because the expected figures pin it (one entry of
+// 2/s at +10%, 100 s, a +50% boost over the last 50 s gives 370).
 double MineData::CurrentProducted() const {
   auto mine = std::dynamic_pointer_cast<Source::Packet::mine_module>(_moduleBase);
   if (!mine || mine->pps_time_line.empty()) return 0.0;
