@@ -451,8 +451,18 @@ TEST_F(ModuleKindsTest, AStoreResetLeavesNoCountdownOfTheModulesRunning) {
   market->module_type = "blackmarket";
   market->next_refresh_time = kNow + 30;
   Manager::Module::Resister(market);
-  Post({fire, ship, market});
-  EXPECT_EQ(TaskTimer::Instance()->All().size(), 2u);
+  auto turret = std::make_shared<P::turret_module>();
+  turret->module_id = "t";
+  turret->module_type = "turret";
+  P::turretData open;
+  open.turret_name = "TURRET_ABILITY_1";
+  open.start_time = kNow - 10;
+  open.end_time = kNow + 120;
+  open.cool_end_time = kNow + 200;
+  turret->turret_abilities = {open};
+  Manager::Module::Resister(turret);
+  Post({fire, ship, market, turret});
+  EXPECT_EQ(TaskTimer::Instance()->All().size(), 3u);
 
   Manager::Reset();
   EXPECT_TRUE(TaskTimer::Instance()->All().empty());

@@ -221,6 +221,7 @@ TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenI
   };
   EXPECT_EQ(added(), 3'600);
   EXPECT_EQ(benches->AvailableSlotCount(), 2);
+  EXPECT_EQ(benches->EmptySlotCount(), 2);
   EXPECT_TRUE(benches->MU2->IsEmpty());
 
   Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kNow + 3'605));  // 5 s more: not worth a notice
