@@ -309,6 +309,36 @@ TEST_F(BookmarksTest, AStoredTextThatDoesNotReadIsNeverSavedOver) {
   EXPECT_EQ(saved, (std::vector<std::string>{R"([{"type":1,"name":"new","posX":1,"posY":1}])"}));
 }
 
+TEST_F(BookmarksTest, ChangesBeforeTheFirstReadWaitForItAndAreSavedOverWhatTheServerHolds) {
+  struct Case {
+    const char* name;
+    bool askedAtSessionStart;  // the read was sent before any change
+  };
+  for (const Case& c : {Case{"first access", false}, Case{"session start", true}}) {
+    SCOPED_TRACE(c.name);
+    reads = 0;
+    saved.clear();
+    auto marks = std::make_shared<T::Bookmarks>();
+    if (c.askedAtSessionStart) marks->RequestBookmark();
+    EXPECT_TRUE(marks->UpdateBy(AddMark(1, "new", 9, 9)));
+    auto gone = std::make_shared<Zov::Data::Source::DeleteBookmark>();
+    gone->Bookmark = {0, "", 5, 6};
+    EXPECT_TRUE(marks->UpdateBy(gone));
+    EXPECT_TRUE(marks->UpdateBy(AddMark(4, "renamed", 7, 8)));
+    EXPECT_GE(reads, 1);
+    EXPECT_TRUE(saved.empty());  // nothing written over a copy not yet read
+    ASSERT_TRUE(readDone);
+    readDone(R"([{"type":1,"name":"home","posX":5,"posY":6},{"type":2,"name":"mine","posX":7,"posY":8}])");
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], R"([{"type":4,"name":"renamed","posX":7,"posY":8},{"type":1,"name":"new","posX":9,"posY":9}])");
+    ASSERT_EQ(marks->List().size(), 2u);
+    EXPECT_EQ(marks->List()[1].name, "new");
+    // Once read, a change is saved at once.
+    marks->UpdateBy(AddMark(1, "later", 3, 3));
+    EXPECT_EQ(saved.size(), 2u);
+  }
+}
+
 TEST_F(FieldEntitiesTest, GuildFlagNoticesAndClearingAllFlags) {
   Manager::Reset();
   std::vector<std::string> order;

@@ -230,12 +230,15 @@ TEST_F(FleetTargetsTest, FleetsAnswerFromTheirLastRecord) {
 
 TEST_F(FleetTargetsTest, AStoreResetLeavesNoFleetTimerRunning) {
   Manager::Reset();
-  Manager::UpdateSourceData({Fleet("a", 101), Fleet("b", 191)});
-  ASSERT_EQ(Manager::Common::FleetInfoList()->fleet_list.size(), 2u);
+  // A scout on its way out has no timer, only its notification.
+  Manager::UpdateSourceData({Fleet("a", 101), Fleet("b", 191), Fleet("s", 701, 1000, 1100)});
+  ASSERT_EQ(Manager::Common::FleetInfoList()->fleet_list.size(), 3u);
   ASSERT_EQ(Zov::FleetTimer::Instance()->All().size(), 2u);
+  ASSERT_FALSE(LocalNotifications::Pending().empty());
   Manager::Reset();
   EXPECT_EQ(Zov::FleetTimer::Instance()->All().size(), 0u);
   EXPECT_TRUE(Manager::Common::FleetInfoList()->fleet_list.empty());
+  EXPECT_TRUE(LocalNotifications::Pending().empty());  // nothing fires for a player who has left
 }
 
 TEST_F(FleetTargetsTest, FieldStructIsOnFromSetOrRecordUntilCleared) {

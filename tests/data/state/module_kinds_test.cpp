@@ -353,7 +353,12 @@ TEST_F(ModuleKindsTest, ConvergenceStatesFollowTheActiveKeyLocksAndCatalysts) {
   EXPECT_FALSE(plant->HasCatalysts(71));  // held with count 0
   EXPECT_EQ(plant->Catalysts.size(), 2u);
   EXPECT_EQ(plant->EquipBatterKey, 30012);
-  for (const char* battery : {"", "abc"}) {
+  for (const char* battery : {" 30012", "+30012"}) {
+    record->battery_item_key = battery;
+    Post({record});
+    EXPECT_EQ(plant->EquipBatterKey, 30012) << battery;
+  }
+  for (const char* battery : {"", "abc", "30012x"}) {
     record->battery_item_key = battery;
     Post({record});
     EXPECT_EQ(plant->EquipBatterKey, 0) << battery;
@@ -376,6 +381,56 @@ TEST_F(ModuleKindsTest, TheShieldLevelOfTheCommandCentreAsksForTheStationBuffs) 
   EXPECT_EQ(calls, (std::vector<std::string>{"Refresh 4096"}));
 }
 
+TEST_F(ModuleKindsTest, EachModuleAnswerNamesTheModuleOfItsLastRecord) {
+  namespace S = Zov::Data::Source;
+  auto module = [](const std::string& id) {
+    auto record = std::make_shared<P::ModuleBase>();
+    record->module_id = id;
+    return record;
+  };
+  auto check = [&](auto target, auto record) {
+    using Record = typename decltype(record)::element_type;
+    EXPECT_EQ(target.ModuleData(), nullptr);
+    record->ModuleData = module("first");
+    target.UpdateBy(record);
+    target.UpdateBy(std::make_shared<Record>(module("second")));
+    ASSERT_NE(target.ModuleData(), nullptr) << Record::FullName;
+    EXPECT_EQ(target.ModuleData()->module_id, "second") << Record::FullName;
+  };
+  check(T::OnResponseModuleUpgradeRequest(), std::make_shared<S::ResponseModuleUpgradeRequest>());
+  check(T::OnResponseModuleUpgradeComplete(), std::make_shared<S::ResponseModuleUpgradeComplete>());
+  check(T::OnResponseModuleDestroyRequest(), std::make_shared<S::ResponseModuleDestroyRequest>());
+  check(T::OnResponseModuleDestroyComplete(), std::make_shared<S::ResponseModuleDestroyComplete>());
+}
+
+TEST_F(ModuleKindsTest, MineNoticesHoldWhatTheirLastRecordCarried) {
+  auto mine = std::make_shared<P::mine_module>();
+  mine->module_id = "m1";
+  T::AddMine added;
+  T::DestroyMine removed;
+  auto built = std::make_shared<P::OnAddMine>();
+  built->MineModuleData = mine;
+  auto gone = std::make_shared<P::OnDestroyMine>();
+  gone->MineModuleData = mine;
+  EXPECT_TRUE(added.UpdateBy(built));
+  EXPECT_TRUE(removed.UpdateBy(gone));
+  EXPECT_EQ(added.MineModuleData, mine);
+  EXPECT_EQ(removed.MineModuleData, mine);
+
+  T::MineGatherNotify gathered;
+  EXPECT_TRUE(gathered.gatherInfo.empty());
+  Zov::X::Dict<int32_t> amounts;
+  amounts["mineral"] = 250;
+  auto resources = std::make_shared<P::Resource>();
+  EXPECT_TRUE(gathered.UpdateBy(std::make_shared<P::OnMineGatherNotify>(
+      resources, std::vector<std::shared_ptr<P::ModuleBase>>{mine}, amounts)));
+  EXPECT_EQ(gathered.resource, resources);
+  ASSERT_EQ(gathered.modules.size(), 1u);
+  EXPECT_EQ(gathered.gatherInfo.at("mineral"), 250);
+  EXPECT_TRUE(gathered.IsUpdateModule("m1"));
+  EXPECT_FALSE(gathered.IsUpdateModule("m2"));
+}
+
 TEST_F(ModuleKindsTest, AStoreResetLeavesNoCountdownOfTheModulesRunning) {
   auto fire = std::make_shared<P::commandcenter_module>();
   fire->module_id = "cc";
@@ -396,8 +451,18 @@ TEST_F(ModuleKindsTest, AStoreResetLeavesNoCountdownOfTheModulesRunning) {
   market->module_type = "blackmarket";
   market->next_refresh_time = kNow + 30;
   Manager::Module::Resister(market);
-  Post({fire, ship, market});
-  EXPECT_EQ(TaskTimer::Instance()->All().size(), 2u);
+  auto turret = std::make_shared<P::turret_module>();
+  turret->module_id = "t";
+  turret->module_type = "turret";
+  P::turretData open;
+  open.turret_name = "TURRET_ABILITY_1";
+  open.start_time = kNow - 10;
+  open.end_time = kNow + 120;
+  open.cool_end_time = kNow + 200;
+  turret->turret_abilities = {open};
+  Manager::Module::Resister(turret);
+  Post({fire, ship, market, turret});
+  EXPECT_EQ(TaskTimer::Instance()->All().size(), 3u);
 
   Manager::Reset();
   EXPECT_TRUE(TaskTimer::Instance()->All().empty());

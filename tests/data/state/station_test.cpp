@@ -97,9 +97,14 @@ TEST_F(StationTest, BuffsAddUpByExactAbilityAndLeaveWithTheirListOrTheirTime) {
   EXPECT_EQ(told, 1);  // its end is announced once
   EXPECT_FLOAT_EQ(Shield(Ability::Target::all), 10);
 
-  // A list without "c" drops it; a record whose end passed drops "a".
+  // A list without "c" drops it and stops its timer; a record whose end passed drops "a".
+  Vantel::Utility::ITimerPtr timerOfC;
+  for (const auto& buff : Manager::Common::StationBuff()->Container())
+    if (buff->key() == "c") timerOfC = buff->Timer();
+  ASSERT_NE(timerOfC, nullptr);
   Post({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{Buff("a", 1, 10, kNow + 100)})});
   EXPECT_FLOAT_EQ(Shield(Ability::Target::r1), 0);
+  EXPECT_TRUE(timerOfC->IsDisposed());
   Single(std::make_shared<P::StationBuff>(Buff("a", 1, 10, kNow - 1)));
   EXPECT_TRUE(Manager::Common::StationBuff()->Container().empty());
 }

@@ -2,12 +2,16 @@
 // early completion, the completion calls and the paid slot's period.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/time/task_timer.h"
+#include "data/records/account_records.h"
+#include "data/records/fleet_records.h"
 #include "data/records/task_records.h"
+#include "data/state/base/common_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
 #include "data/state/base/technology_data.h"
@@ -117,6 +121,7 @@ TEST_F(TaskTargetsTest, AnEarlyCompletionStandsWhenTheCountdownIsReadAgain) {
   task->TaskTimer()->ObservableOnEnd().Subscribe([&](const auto&) { ++ended; });
   RunFor(1.0);
   task->SetIsCompleted(true);
+  EXPECT_TRUE(task->IsCompleted());  // at once, before the clock moves on
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(task->time_end, Timer::Now());
   const auto end = task->time_end;
@@ -141,12 +146,18 @@ TEST_F(TaskTargetsTest, ARepairAsksForItsCompletionOnceWhileTheCallIsOnItsWay) {
   Answer();
   Post({record});
   EXPECT_EQ(calls.size(), 2u);
+  // A call dropped without an answer (never queued, or thrown away with the
+  // send queue) frees the task for the next record as well.
+  answers.clear();
+  Post({record});
+  EXPECT_EQ(calls.size(), 3u);
+  Answer();
 
   // A store reset forgets the call on its way: its answer may never come.
   Manager::Reset();
   Add<P::maintenance_module>("m", "maintenance");
   Start(record);
-  EXPECT_EQ(calls.size(), 3u);
+  EXPECT_EQ(calls.size(), 4u);
 }
 
 TEST_F(TaskTargetsTest, ARunningRepairAsksForItsCompletionASecondAfterItsEnd) {
@@ -199,7 +210,7 @@ TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesNoneRunni
 
 TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenItEnds) {
   Add<P::radar_module>("r", "radar");
-  const auto benches = Manager::Task::Workbenchs();
+  auto benches = Manager::Task::Workbenchs();
   Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kNow + 3'600));
   ASSERT_EQ(PostedOf<Zov::Data::Source::PaidWorkbenchActivated>(), 1);
   auto added = [&] {
@@ -210,6 +221,7 @@ TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenI
   };
   EXPECT_EQ(added(), 3'600);
   EXPECT_EQ(benches->AvailableSlotCount(), 2);
+  EXPECT_EQ(benches->EmptySlotCount(), 2);
   EXPECT_TRUE(benches->MU2->IsEmpty());
 
   Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kNow + 3'605));  // 5 s more: not worth a notice
@@ -226,6 +238,23 @@ TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenI
   EXPECT_EQ(benches->AvailableSlotCount(), 1);
   EXPECT_FALSE(benches->MU2->IsEmpty());  // out of its paid period
   EXPECT_TRUE(benches->MU2->IsNeedPaid());
+
+  // Both slots' records carry the period's end: still announced once.
+  const auto at = static_cast<int64_t>(Timer::SynchronizedSecond());
+  Benches(Slot("", "", 0, 0, at + 600), Slot("", "", 1, 0, at + 600));
+  Benches(Slot("", "", 0, 0, at + 600), Slot("", "", 1, 0, at + 600));
+  const int second = announced;
+  RunFor(600.0 + 1.0, 5.0);
+  EXPECT_EQ(announced - second, 1);
+
+  // A store reset leaves none of the work bench's countdowns running.
+  Benches(Slot("w", "r", 0, at + 1'800), Slot("", "", 1, 0, at + 1'800));
+  ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::WorkBench_1), nullptr);
+  ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::PaidWorkBenchSlotRemain), nullptr);
+  benches.reset();
+  Manager::Reset();
+  for (auto key : {TaskTimerKey::WorkBench_1, TaskTimerKey::PaidWorkBenchSlotRemain})
+    EXPECT_EQ(TaskTimer::Instance()->Get(key), nullptr) << static_cast<int>(key);
 }
 
 TEST_F(TaskTargetsTest, PaidSecondsRoundHalvesToEven) {
@@ -286,6 +315,46 @@ TEST_F(TaskTargetsTest, ACreatedTaskRefreshesTheHelpListOnlyWhileHelpCanBeAsked)
   available = true;
   Post({std::make_shared<P::OnTaskCreateNotify>(task)});
   EXPECT_EQ(calls, (std::vector<std::string>{"GuildActionSupportList"}));
+}
+
+TEST_F(TaskTargetsTest, TaskNoticesNameTheirTaskAndWhyItEnded) {
+  using Reason = P::OnTaskDestroyNotify::Reason;
+  T::TaskCreateNotify created;
+  T::TaskDestroyNotify destroyed;
+  EXPECT_EQ(created.taskData(), nullptr);
+  EXPECT_EQ(destroyed.taskData(), nullptr);
+  EXPECT_EQ(destroyed.reason(), Reason::Completed);
+
+  const auto task = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow, kNow + 5);
+  created.UpdateBy(std::make_shared<P::OnTaskCreateNotify>(task));
+  EXPECT_EQ(created.taskData(), task);
+  EXPECT_TRUE(destroyed.UpdateBy(std::make_shared<P::OnTaskDestroyNotify>(Reason::Canceled, task)));
+  // A notice without a task changes nothing, the last one stands.
+  EXPECT_FALSE(destroyed.UpdateBy(std::make_shared<P::OnTaskDestroyNotify>(Reason::Completed, nullptr)));
+  EXPECT_EQ(destroyed.taskData(), task);
+  EXPECT_EQ(destroyed.reason(), Reason::Canceled);
+}
+
+TEST_F(TaskTargetsTest, AMissingRecordIsRefusedAndKeepsWhatWasThere) {
+  auto benches = std::make_shared<T::WorkBenchData>();
+  auto buffs = std::make_shared<T::StationBuffData>();
+  auto bought = std::make_shared<T::UsedShipProduceMaxIncreaseItem>();
+  bought->ship_produce_max_increase_buff = 3;
+  auto destroyed = std::make_shared<T::TaskDestroyNotify>();
+  const struct {
+    const char* name;
+    std::function<bool()> update;
+  } cases[] = {
+      {"both benches", [&] { return benches->UpdateBy(std::shared_ptr<P::workbenchnet>()); }},
+      {"one bench", [&] { return benches->UpdateBy(std::shared_ptr<P::workslotTasknet>()); }},
+      {"a slot", [&] { return benches->MU1->UpdateBy(std::shared_ptr<P::workslotTasknet>()); }},
+      {"a station buff", [&] { return buffs->UpdateBy(std::shared_ptr<P::StationBuff>()); }},
+      {"account extras", [&] { return bought->UpdateBy(std::shared_ptr<P::AccountExtraInfo>()); }},
+      {"item used", [&] { return bought->UpdateBy(std::shared_ptr<P::UsedShipProduceMaxIncreaseItem>()); }},
+      {"task gone", [&] { return destroyed->UpdateBy(std::shared_ptr<P::OnTaskDestroyNotify>()); }},
+  };
+  for (const auto& c : cases) EXPECT_FALSE(c.update()) << c.name;
+  EXPECT_EQ(bought->ship_produce_max_increase_buff, 3);
 }
 
 }  // namespace

@@ -145,6 +145,9 @@ TEST_F(TechnologyDataTest, TheOwnedListSetsGradesAndTheLastListedWins) {
   Own({1003});
   EXPECT_EQ(G(10)->ResearchTarget(), nullptr);
   EXPECT_EQ(G(10)->state(), TechnologyGroup::State::Complete);
+  // A missing list leaves what is owned.
+  EXPECT_FALSE(tech.UpdateBy(std::shared_ptr<P::OwnedTechnologies>()));
+  EXPECT_EQ(G(10)->Grade(), 3);
 
   // Category counts: group 10 at 3 of 3, group 20 at 0 of 1.
   const auto& category = *tech.Categories().Get(1);

@@ -129,6 +129,7 @@ bool StationBuffData::UpdateBy(const std::shared_ptr<P::StationBuffs>& source) {
 }
 
 bool StationBuffData::UpdateBy(const std::shared_ptr<P::StationBuff>& source) {
+  if (!source) return false;
   IAbilityContainerExtension::ClearCachedAbilityValue(this);
   Apply(*source);
   return true;
@@ -214,5 +215,16 @@ const std::shared_ptr<Source::Packet::ModuleBase>& OnResponseModuleUpgradeComple
   const auto& last = Last<Source::ResponseModuleUpgradeComplete>();
   return last ? last->ModuleData : none;
 }
+
+#define ZOV_KEEPER_MODULE_DATA(Name, Record)                                    \
+  const std::shared_ptr<Source::Packet::ModuleBase>& Name::ModuleData() const { \
+    static const std::shared_ptr<Source::Packet::ModuleBase> none;              \
+    const auto& last = Last<Source::Record>();                                  \
+    return last ? last->ModuleData : none;                                      \
+  }
+ZOV_KEEPER_MODULE_DATA(OnResponseModuleUpgradeRequest, ResponseModuleUpgradeRequest)
+ZOV_KEEPER_MODULE_DATA(OnResponseModuleDestroyRequest, ResponseModuleDestroyRequest)
+ZOV_KEEPER_MODULE_DATA(OnResponseModuleDestroyComplete, ResponseModuleDestroyComplete)
+#undef ZOV_KEEPER_MODULE_DATA
 
 }  // namespace Zov::Data::Target

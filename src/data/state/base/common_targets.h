@@ -132,10 +132,12 @@ class StationBuffData : public ITargetData<P::StationBuffs, P::StationBuff>, pub
   std::map<std::string, Rx::Disposable> _endWatches;
 };
 
-#define ZOV_KEEPER_TARGET(Name, FullText, ...)              \
-  class Name : public RecordKeeper<__VA_ARGS__> {           \
-   public:                                                  \
-    static constexpr const char* FullName = FullText;       \
+// Module request answers: the module of the last answer (null before one).
+#define ZOV_KEEPER_TARGET(Name, FullText, ...)                                   \
+  class Name : public RecordKeeper<__VA_ARGS__> {                                \
+   public:                                                                       \
+    static constexpr const char* FullName = FullText;                            \
+    const std::shared_ptr<Source::Packet::ModuleBase>& ModuleData() const;       \
   };
 
 ZOV_KEEPER_TARGET(OnResponseModuleUpgradeRequest, "Zov.Data.Target.OnResponseModuleUpgradeRequest",
@@ -154,10 +156,12 @@ class UsedShipProduceMaxIncreaseItem : public RecordKeeper<P::AccountExtraInfo, 
   static constexpr const char* FullName = "Zov.Data.Target.UsedShipProduceMaxIncreaseItem";
   int64_t ship_produce_max_increase_buff = 0;
   bool UpdateBy(const std::shared_ptr<P::AccountExtraInfo>& source) override {
+    if (!source) return false;
     ship_produce_max_increase_buff = source->ship_produce_max_increase_buff;
     return KeepsLast<P::AccountExtraInfo>::UpdateBy(source);
   }
   bool UpdateBy(const std::shared_ptr<P::UsedShipProduceMaxIncreaseItem>& source) override {
+    if (!source) return false;
     ship_produce_max_increase_buff = source->ship_produce_max_increase_buff;
     return KeepsLast<P::UsedShipProduceMaxIncreaseItem>::UpdateBy(source);
   }

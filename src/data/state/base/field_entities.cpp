@@ -166,32 +166,44 @@ std::vector<Bookmarks::Bookmark>& Bookmarks::List() {
 
 bool Bookmarks::UpdateBy(const std::shared_ptr<Zov::Data::Source::AddBookmark>& source) {
   if (!source) return false;
-  auto& list = List();
-  const Bookmark& mark = source->Bookmark;
-  auto found = std::find_if(list.begin(), list.end(), [&mark](const Bookmark& b) { return b.SamePlace(mark); });
-  if (found != list.end()) {
-    found->type = source->Bookmark.type;
-    found->name = source->Bookmark.name;
-  } else {
-    list.push_back(source->Bookmark);
-  }
-  SaveBookmark();
+  Change(source->Bookmark, true);
   return true;
 }
 
 bool Bookmarks::UpdateBy(const std::shared_ptr<Zov::Data::Source::DeleteBookmark>& source) {
   if (!source) return false;
-  auto& list = List();
-  const Bookmark& mark = source->Bookmark;
-  auto found = std::find_if(list.begin(), list.end(), [&mark](const Bookmark& b) { return b.SamePlace(mark); });
-  if (found != list.end()) list.erase(found);
-  SaveBookmark();
+  Change(source->Bookmark, false);
   return true;
+}
+
+void Bookmarks::Apply(std::vector<Bookmark>& list, const Bookmark& mark, bool add) {
+  auto found = std::find_if(list.begin(), list.end(), [&mark](const Bookmark& b) { return b.SamePlace(mark); });
+  if (add && found != list.end()) {
+    found->type = mark.type;
+    found->name = mark.name;
+  } else if (add) {
+    list.push_back(mark);
+  } else if (found != list.end()) {
+    list.erase(found);
+  }
+}
+
+void Bookmarks::Change(const Bookmark& mark, bool add) {
+  Apply(List(), mark, add);
+  // The list is written whole: saved before the server's copy has been read,
+  // it would replace every bookmark kept there. The change waits for the read
+  // and is applied again to what the server answers.
+  if (_awaitingRead) {
+    _pending.emplace_back(mark, add);
+    return;
+  }
+  SaveBookmark();
 }
 
 void Bookmarks::RequestBookmark() {
   const auto& call = StateSeamsOf().GetFavoriteCoordinate;
   if (!Engine::SeamInstalled("StateSeamsOf().GetFavoriteCoordinate", call)) return;
+  _awaitingRead = true;
   std::weak_ptr<Bookmarks> self = weak_from_this();
   call([self](const std::string& text) {
     if (auto target = self.lock()) target->RefreshBookmark(text);
@@ -214,6 +226,16 @@ void Bookmarks::SaveBookmark() {
 }
 
 void Bookmarks::RefreshBookmark(const std::string& jsonData) {
+  ReadServerText(jsonData);
+  _awaitingRead = false;
+  if (_pending.empty()) return;
+  auto pending = std::move(_pending);
+  _pending.clear();
+  for (const auto& [mark, add] : pending) Apply(*_list, mark, add);
+  SaveBookmark();
+}
+
+void Bookmarks::ReadServerText(const std::string& jsonData) {
   if (!_list) _list = std::make_shared<std::vector<Bookmark>>();
   _list->clear();
   // A player without bookmarks has no stored text (empty or null): an empty list.

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/records/guild_flag.h"
@@ -106,15 +107,18 @@ class Bookmarks : public TargetOf<Zov::Data::Source::AddBookmark, Zov::Data::Sou
   std::vector<Bookmark>& List();
   bool HasList() const { return _list != nullptr; }
 
-  // Renames the bookmark of the same key, or appends it; then saves.
+  // Renames the bookmark of the same key, or appends it; then saves (after
+  // the server's copy has been read, when a read is on its way).
   bool UpdateBy(const std::shared_ptr<Zov::Data::Source::AddBookmark>& source) override;
-  // Removes the first bookmark of the same key, if any; saves in any case.
+  // Removes the first bookmark of the same key, if any; saves in any case
+  // (after the server's copy has been read, when a read is on its way).
   bool UpdateBy(const std::shared_ptr<Zov::Data::Source::DeleteBookmark>& source) override;
 
   void RequestBookmark();
   void SaveBookmark();
   // Replaces the list by the bookmarks of a JSON array text (empty when it
-  // does not parse, and then no save is sent until a readable text comes).
+  // does not parse, and then no save is sent until a readable text comes);
+  // changes made while a read was on its way are applied to it and saved once.
   void RefreshBookmark(const std::string& jsonData);
   // The last stored text could not be read.
   bool IsUnreadable() const { return _unreadable; }
@@ -122,8 +126,16 @@ class Bookmarks : public TargetOf<Zov::Data::Source::AddBookmark, Zov::Data::Sou
   static std::string ToJson(const std::vector<Bookmark>& list);
 
  private:
+  void Change(const Bookmark& mark, bool add);
+  static void Apply(std::vector<Bookmark>& list, const Bookmark& mark, bool add);
+  void ReadServerText(const std::string& jsonData);
+
   std::shared_ptr<std::vector<Bookmark>> _list;
   bool _unreadable = false;
+  // A read has been asked for and not answered yet.
+  bool _awaitingRead = false;
+  // Changes made while the read was on its way (the mark; true for an add).
+  std::vector<std::pair<Bookmark, bool>> _pending;
 };
 
 // The flags of the player's guild on the map.

@@ -87,7 +87,7 @@ class FieldOperationSlot : public ITargetData<FleetDetail::P::FleetInfo, FleetDe
   static constexpr const char* FullName = "Zov.Data.Target.FieldOperationSlot";
   std::vector<std::shared_ptr<Fleet>> fleet_list;
 
-  // Cancels every fleet's countdown (not ended). The store calls it when it
+  // Cancels every fleet's countdown (not ended) and notification. The store calls it when it
   // replaces the list at a reset, so the countdowns go with the list.
   void CancelTimers();
 

@@ -301,9 +301,10 @@ double MineData::ProductPerSecond() const {
 }
 
 // The boost term below adds the boosted rate (base x (1 + boost%)) on top of
-// the segment's own rate for the overlap, not only the boost's share as
-// ProductPerSecond does. The server's figures agree with this sum (one entry of
-// 2/s at +10%, 100 s, a +50% boost over the last 50 s gives 370), so it stays.
+// the segment's own rate for the overlap, so the overlap counts at
+// base x (2 + own% + boost%) where ProductPerSecond gives base x (1 + own% +
+// boost%). The sum is kept because the expected figures pin it (one entry of
+// 2/s at +10%, 100 s, a +50% boost over the last 50 s gives 370).
 double MineData::CurrentProducted() const {
   auto mine = std::dynamic_pointer_cast<Source::Packet::mine_module>(_moduleBase);
   if (!mine || mine->pps_time_line.empty()) return 0.0;
@@ -430,6 +431,26 @@ int32_t MineData::GetMineCount(EResourceType resource) {
 #include "platform/engine/player_prefs.h"
 
 namespace Zov::Data::Target {
+
+bool MineGatherNotify::UpdateBy(const std::shared_ptr<Source::Packet::OnMineGatherNotify>& source) {
+  if (!source) return false;
+  resource = source->resource;
+  modules = source->modules;
+  gatherInfo = source->gather_info;
+  return KeepsLast<Source::Packet::OnMineGatherNotify>::UpdateBy(source);
+}
+
+bool AddMine::UpdateBy(const std::shared_ptr<Source::Packet::OnAddMine>& source) {
+  if (!source) return false;
+  MineModuleData = source->MineModuleData;
+  return KeepsLast<Source::Packet::OnAddMine>::UpdateBy(source);
+}
+
+bool DestroyMine::UpdateBy(const std::shared_ptr<Source::Packet::OnDestroyMine>& source) {
+  if (!source) return false;
+  MineModuleData = source->MineModuleData;
+  return KeepsLast<Source::Packet::OnDestroyMine>::UpdateBy(source);
+}
 
 const std::vector<Source::Packet::NuclearFavorite>& NuclearFavorites::Favorites() {
   if (_favorites) return *_favorites;

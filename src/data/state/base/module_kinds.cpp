@@ -2,7 +2,7 @@
 // fire, the turrets' abilities, the exchange, the manufacture, the shelter,
 // the supply ship, the nuclear plant and the black market.
 #include <algorithm>
-#include <charconv>
+#include <stdexcept>
 #include <limits>
 #include <optional>
 
@@ -13,6 +13,7 @@
 #include "core/time/time_extensions.h"
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
+#include "core/x/x_util.h"
 #include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
 #include "data/records/task_records.h"
@@ -43,12 +44,13 @@ void CancelIfStillOurs(TaskTimerKey key, const std::weak_ptr<Vantel::Utility::IT
 
 bool IsRealTimer(const ITimerPtr& timer) { return timer && timer != Timer::NullTimerInstance(); }
 
+// Read as the system reads integer text elsewhere: blanks around and a sign allowed.
 std::optional<int32_t> ParseInt32(const std::string& text) {
-  int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (text.empty() || result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return value;
+  try {
+    return XUtil::ParseToInt(text);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace

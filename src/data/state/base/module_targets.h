@@ -20,15 +20,30 @@ namespace Zov::Data::Target {
   };
 
 ZOV_KEEPER_TARGET(CommandCenterHpUpdate, "Zov.Data.Target.CommandCenterHpUpdate", Source::Packet::commandcenter_hp_update)
-ZOV_KEEPER_TARGET(AddMine, "Zov.Data.Target.AddMine", Source::Packet::OnAddMine)
-ZOV_KEEPER_TARGET(DestroyMine, "Zov.Data.Target.DestroyMine", Source::Packet::OnDestroyMine)
 
 #undef ZOV_KEEPER_TARGET
+
+// A mine built or removed: the mine of the last notice.
+#define ZOV_MINE_NOTICE_TARGET(Name, FullText, Record)                                  \
+  class Name : public RecordKeeper<Record> {                                            \
+   public:                                                                              \
+    static constexpr const char* FullName = FullText;                                   \
+    std::shared_ptr<Source::Packet::mine_module> MineModuleData;                        \
+    bool UpdateBy(const std::shared_ptr<Record>& source) override;                      \
+  };
+ZOV_MINE_NOTICE_TARGET(AddMine, "Zov.Data.Target.AddMine", Source::Packet::OnAddMine)
+ZOV_MINE_NOTICE_TARGET(DestroyMine, "Zov.Data.Target.DestroyMine", Source::Packet::OnDestroyMine)
+#undef ZOV_MINE_NOTICE_TARGET
 
 // The last gathering: the resources after it and the modules gathered from.
 class MineGatherNotify : public RecordKeeper<Source::Packet::OnMineGatherNotify> {
  public:
   static constexpr const char* FullName = "Zov.Data.Target.MineGatherNotify";
+  std::shared_ptr<Source::Packet::Resource> resource;
+  std::vector<std::shared_ptr<Source::Packet::ModuleBase>> modules;
+  // The gathered amount per resource name.
+  Zov::X::Dict<int32_t> gatherInfo;
+  bool UpdateBy(const std::shared_ptr<Source::Packet::OnMineGatherNotify>& source) override;
   // One of the gathered modules has the id.
   bool IsUpdateModule(const std::string& moduleId) const {
     const auto& last = Last<Source::Packet::OnMineGatherNotify>();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <map>
 
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
@@ -31,12 +31,37 @@ constexpr int64_t kTicksPerSecond = Engine::TimeSpan::TicksPerSecond;
 
 bool IsRealTimer(const ITimerPtr& timer) { return timer && timer != Timer::NullTimerInstance(); }
 
-// The task ids whose completion call has been sent and not yet answered. Kept
-// by id, not by target, so a task registered again does not send a second one.
-std::set<std::string>& CompletionsInFlight() {
-  static Engine::ResettableStatic<std::set<std::string>> inFlight("Zov.Data.Target.DataTaskBase.CompletionsInFlight");
+// The task ids whose completion call has been sent and not yet answered, each
+// with the number of its sending. Kept by id, not by target, so a task
+// registered again does not send a second one.
+std::map<std::string, uint64_t>& CompletionsInFlight() {
+  static Engine::ResettableStatic<std::map<std::string, uint64_t>> inFlight(
+      "Zov.Data.Target.DataTaskBase.CompletionsInFlight");
   return *inFlight;
 }
+
+// Frees a task id for another completion call once its call is answered, or
+// when the call is dropped without an answer (never queued, or thrown away
+// with the send queue): otherwise the task would never ask again. A sending
+// that a store reset forgot frees nothing of a later one.
+class CompletionRelease {
+ public:
+  CompletionRelease(std::string id, uint64_t sending) : _id(std::move(id)), _sending(sending) {}
+  CompletionRelease(const CompletionRelease&) = delete;
+  CompletionRelease& operator=(const CompletionRelease&) = delete;
+  ~CompletionRelease() { Release(); }
+  void Release() {
+    if (_released) return;
+    _released = true;
+    auto& inFlight = CompletionsInFlight();
+    if (auto found = inFlight.find(_id); found != inFlight.end() && found->second == _sending) inFlight.erase(found);
+  }
+
+ private:
+  std::string _id;
+  uint64_t _sending;
+  bool _released = false;
+};
 
 // Every tag in the text becomes the hole {0}'s number, then the name fills it.
 std::string FillName(std::string text, const std::string& tag, const std::string& name) {
@@ -113,7 +138,9 @@ EModuleType DataTaskBase::BindModuleType() const {
 
 bool DataTaskBase::IsStarted() const { return time_start > Timer::Epoch; }
 
-bool DataTaskBase::IsCompleted() const { return IsStarted() && Timer::Now() > time_end; }
+// An early completion holds at once, before the clock has moved past the end
+// it set.
+bool DataTaskBase::IsCompleted() const { return _completedEarly || (IsStarted() && Timer::Now() > time_end); }
 
 void DataTaskBase::SetIsCompleted(bool completed) {
   if (!completed) return;
@@ -154,8 +181,11 @@ void DataTaskBase::SetTimesFromRecord() {
 void DataTaskBase::SendCompletionOnce(const CompletionSend& send) {
   const std::string id = TaskId();
   if (id.empty() || CompletionsInFlight().contains(id)) return;
-  CompletionsInFlight().insert(id);
-  send([id] { CompletionsInFlight().erase(id); });
+  static uint64_t sendings = 0;
+  const uint64_t sending = ++sendings;
+  CompletionsInFlight()[id] = sending;
+  auto release = std::make_shared<CompletionRelease>(id, sending);
+  send([release] { release->Release(); });
 }
 
 void DataTaskBase::ForgetCompletionsInFlight() { CompletionsInFlight().clear(); }
@@ -331,8 +361,21 @@ bool tech_researchTask::UpdateBy(const std::shared_ptr<Source::Packet::tech_rese
 
 // ---- work-bench slots ----------------------------------------------------------------
 
+namespace {
+
+// The one slot whose watch announces the end of the paid period. Both slots'
+// records may carry the period's end, and they share one countdown: a watch
+// in each would announce that end twice.
+WorkBenchSlotTask*& PaidPeriodWatcher() {
+  static WorkBenchSlotTask* watcher = nullptr;
+  return watcher;
+}
+
+}  // namespace
+
 WorkBenchSlotTask::~WorkBenchSlotTask() {
   _cancelable.Dispose();
+  if (PaidPeriodWatcher() == this) PaidPeriodWatcher() = nullptr;
   if (const auto paid = _paidTimer.lock(); paid && TimerInstance::InstanceCount() > 0) {
     auto registry = TaskTimer::Instance();
     if (registry->Get(Key::PaidWorkBenchSlotRemain) == paid) registry->Cancel(Key::PaidWorkBenchSlotRemain);
@@ -368,6 +411,7 @@ void WorkBenchSlotTask::Clear() {
   PayType = Pay::None;
   _cancelable.Dispose();
   _cancelable = Rx::Disposable();
+  if (PaidPeriodWatcher() == this) PaidPeriodWatcher() = nullptr;
 }
 
 bool WorkBenchSlotTask::IsAvailable() const {
@@ -386,6 +430,7 @@ bool WorkBenchSlotTask::IsFreeTime() const {
 }
 
 bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotTasknet>& source) {
+  if (!source) return false;
   Clear();
   SetTaskBase(source);
   ActivateEndTime = Timer::ToEpochFromSeconds(source->paid_workbench_end_time);
@@ -404,9 +449,15 @@ bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotT
         std::llround((Timer::SynchronizedSecond() + static_cast<double>(paidRemain)) * kTicksPerSecond));
     const ITimerPtr paid = registry->AddOrSet(Key::PaidWorkBenchSlotRemain, now, paidEnd);
     // Watched on every record (the clear above dropped the last watch), so the
-    // end of the paid period is announced whatever came in between.
+    // end of the paid period is announced whatever came in between; the other
+    // slot's watch on the same period is dropped, so it is announced once.
     if (IsRealTimer(paid)) {
       _paidTimer = paid;
+      if (WorkBenchSlotTask* other = PaidPeriodWatcher(); other && other != this) {
+        other->_cancelable.Dispose();
+        other->_cancelable = Rx::Disposable();
+      }
+      PaidPeriodWatcher() = this;
       _cancelable = paid->ObservableOnEnd().Subscribe([](const ITimerPtr&) {
         ZOV_CALL_SEAM(StateSeamsOf().AnnounceWorkbenchs);
       });
@@ -442,12 +493,14 @@ bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotT
 }
 
 bool WorkBenchData::UpdateBy(const std::shared_ptr<Source::Packet::workbenchnet>& source) {
+  if (!source) return false;
   MU1->UpdateBy(std::make_shared<Source::Packet::workslotTasknet>(source->MU1));
   MU2->UpdateBy(std::make_shared<Source::Packet::workslotTasknet>(source->MU2));
   return true;
 }
 
 bool WorkBenchData::UpdateBy(const std::shared_ptr<Source::Packet::workslotTasknet>& source) {
+  if (!source) return false;
   if (source->workbench_type == 0) {
     MU1->UpdateBy(source);
   } else if (source->workbench_type == 1) {
@@ -477,6 +530,21 @@ std::shared_ptr<WorkBenchSlotTask> WorkBenchData::GetSlot(const std::string& mod
 }
 
 // ---- notices ------------------------------------------------------------------------
+
+std::shared_ptr<Source::Packet::TaskBase> TaskCreateNotify::taskData() const {
+  const auto& last = Last<Source::Packet::OnTaskCreateNotify>();
+  return last ? last->taskData : nullptr;
+}
+
+std::shared_ptr<Source::Packet::TaskBase> TaskDestroyNotify::taskData() const {
+  const auto& last = Last<Source::Packet::OnTaskDestroyNotify>();
+  return last ? last->taskData : nullptr;
+}
+
+Source::Packet::OnTaskDestroyNotify::Reason TaskDestroyNotify::reason() const {
+  const auto& last = Last<Source::Packet::OnTaskDestroyNotify>();
+  return last ? last->reason : Source::Packet::OnTaskDestroyNotify::Reason::Completed;
+}
 
 bool TaskCreateNotify::UpdateBy(const std::shared_ptr<Source::Packet::OnTaskCreateNotify>& source) {
   KeepsLast<Source::Packet::OnTaskCreateNotify>::UpdateBy(source);

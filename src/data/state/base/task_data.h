@@ -81,6 +81,8 @@ class DataTaskBase : public virtual ITargetData<> {
   // Dates and ticks from the record's epoch seconds.
   void SetTimesFromRecord();
   // Sends a completion call unless one for this task is still on its way.
+  // `done` is run on the call's answer; dropped unrun (the call was never
+  // queued or was thrown away), it frees the task for another call as well.
   using CompletionSend = std::function<void(std::function<void()> done)>;
   void SendCompletionOnce(const CompletionSend& send);
 
@@ -230,6 +232,8 @@ class TaskCreateNotify : public RecordKeeper<Source::Packet::OnTaskCreateNotify>
   static constexpr const char* FullName = "Zov.Data.Target.TaskCreateNotify";
   // Refreshes the guild help list while the player can ask for help.
   bool UpdateBy(const std::shared_ptr<Source::Packet::OnTaskCreateNotify>& source) override;
+  // The task of the last notice (null before one).
+  std::shared_ptr<Source::Packet::TaskBase> taskData() const;
 };
 
 class TaskDestroyNotify : public RecordKeeper<Source::Packet::OnTaskDestroyNotify> {
@@ -237,9 +241,12 @@ class TaskDestroyNotify : public RecordKeeper<Source::Packet::OnTaskDestroyNotif
   static constexpr const char* FullName = "Zov.Data.Target.TaskDestroyNotify";
   // A notice without a task changes nothing.
   bool UpdateBy(const std::shared_ptr<Source::Packet::OnTaskDestroyNotify>& source) override {
-    if (!source->taskData) return false;
+    if (!source || !source->taskData) return false;
     return KeepsLast<Source::Packet::OnTaskDestroyNotify>::UpdateBy(source);
   }
+  // The task and why it ended, of the last notice (null and Completed before one).
+  std::shared_ptr<Source::Packet::TaskBase> taskData() const;
+  Source::Packet::OnTaskDestroyNotify::Reason reason() const;
 };
 
 }  // namespace Zov::Data::Target

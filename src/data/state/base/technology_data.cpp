@@ -219,6 +219,8 @@ void TechnologyData::Initialize() {
 }
 
 bool TechnologyData::UpdateBy(const std::shared_ptr<P::OwnedTechnologies>& source) {
+  // A missing record leaves the research state as it is.
+  if (!source) return false;
   IAbilityContainerExtension::ClearCachedAbilityValue(this);
   std::map<int32_t, int32_t> before;
   for (const auto& group : _groups) {
