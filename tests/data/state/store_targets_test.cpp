@@ -8,7 +8,10 @@
 
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
+#include "data/records/fleet_records.h"
 #include "data/records/skin_records.h"
+#include "data/state/base/common_targets.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/commander/store_targets.h"
 #include "data/store/categories/store.h"
 #include "data/store/manager.h"
@@ -111,6 +114,47 @@ TEST_F(StoreTargetsTest, BuffProductsShowBySaleHoldingsAndTheDepartList) {
   EXPECT_TRUE(store->GetProduct(500)->IsShow(List::Normal)) << "held, though not on sale";
   EXPECT_FALSE(store->GetProduct(500)->IsShow(List::Depart));
   EXPECT_EQ(kind2.GetShowItemCount(List::Normal), 2);
+}
+
+TEST_F(StoreTargetsTest, BuffProductsFindTheirHeldItemAndRunningBuff) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(
+      R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1},
+          {"KEY":2,"KIND":2,"IS_SELL":1,"ITEM":501,"SORT":2},
+          {"KEY":3,"KIND":2,"IS_SELL":1,"ITEM":502,"SORT":3}])",
+      false));
+  ASSERT_TRUE(Table::Manager::item_base.LoadTable(R"([{"KEY":500},{"KEY":501},{"KEY":502}])", false));
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}, {"2", Info(501)}, {"3", Info(502)}},
+      std::vector<P::DiscountInfo>{})});
+  const auto store = Manager::Store::Buff();
+  const auto& kind2 = *store->Categories().at(2);
+  ASSERT_NE(kind2.TableItem(), nullptr);
+  EXPECT_EQ(kind2.TableItem()->KEY, 1) << "the row of the first product";
+  EXPECT_EQ(kind2.ActivateBuff(), nullptr) << "no buff runs";
+  EXPECT_EQ(store->GetProduct(500)->Item(), nullptr) << "not held";
+
+  P::Item held;
+  held.item_id = "500";
+  held.amount = 2;
+  Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+  ASSERT_NE(store->GetProduct(500)->Item(), nullptr);
+  EXPECT_EQ(store->GetProduct(500)->Item()->Count, 2);
+
+  // Buffs from the second and third products run: the category's is the second's.
+  const auto buff = [](const char* id, int32_t item) {
+    P::StationBuff record;
+    record.id = id;
+    record.start_time = kNow - 10;
+    record.end_time = kNow + 100;
+    record.use_item_id = item;
+    return record;
+  };
+  Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff("b3", 502), buff("b2", 501)})});
+  EXPECT_EQ(store->GetProduct(500)->Buff(), nullptr);
+  ASSERT_NE(store->GetProduct(501)->Buff(), nullptr);
+  EXPECT_EQ(store->GetProduct(501)->Buff()->key(), "b2");
+  ASSERT_NE(kind2.ActivateBuff(), nullptr);
+  EXPECT_EQ(kind2.ActivateBuff(), store->GetProduct(501)->Buff());
 }
 
 TEST_F(StoreTargetsTest, ConsumableDiscountsAttachToEveryItemTheyName) {

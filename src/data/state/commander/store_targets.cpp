@@ -249,6 +249,27 @@ bool StoreBuff::StoreBuffProduct::IsShow(List list) const {
   return row->IS_SELL != 0 || InventoryItemCount(row->ITEM) != 0;
 }
 
+std::shared_ptr<Item> StoreBuff::StoreBuffProduct::Item() const {
+  const auto* row = TableItem();
+  return row ? ZOV_CALL_SEAM(StateSeamsOf().InventoryItem, row->ITEM) : nullptr;
+}
+
+std::shared_ptr<StationBuff> StoreBuff::StoreBuffProduct::Buff() const {
+  const auto* row = TableItem();
+  return row ? ZOV_CALL_SEAM(StateSeamsOf().StationBuffByItem, row->ITEM) : nullptr;
+}
+
+const Table::store_buffTableItem* StoreBuff::StoreBuffCategory::TableItem() const {
+  return Table::Manager::store_buff.GetItem(TableKey);
+}
+
+std::shared_ptr<StationBuff> StoreBuff::StoreBuffCategory::ActivateBuff() const {
+  for (const auto& product : Products) {
+    if (auto buff = product->Buff()) return buff;
+  }
+  return nullptr;
+}
+
 bool StoreBuff::StoreBuffCategory::IsShow(List list) const { return GetShowItemCount(list) > 0; }
 
 int32_t StoreBuff::StoreBuffCategory::GetShowItemCount(List list) const {

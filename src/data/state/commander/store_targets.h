@@ -30,6 +30,9 @@ class CompositeDisposable;
 
 namespace Zov::Data::Target {
 
+struct Item;
+class StationBuff;
+
 namespace StoreDetail {
 namespace P = Zov::Data::Source::Packet;
 
@@ -140,6 +143,10 @@ class StoreBuff : public TargetOf<StoreDetail::P::StoreBuffProductList> {
     int32_t key = 0;  // the ITEM of the product
     int32_t TableKey = 0;
     const Table::store_buffTableItem* TableItem() const;
+    // The held inventory item of the row's ITEM, or null.
+    std::shared_ptr<Target::Item> Item() const;
+    // The station buff running from the row's ITEM, or null.
+    std::shared_ptr<StationBuff> Buff() const;
     int32_t Price = 0;
     StoreBuffCategory* Category = nullptr;
     StoreDetail::P::ProductInfo ProductInfo;
@@ -152,7 +159,10 @@ class StoreBuff : public TargetOf<StoreDetail::P::StoreBuffProductList> {
   struct StoreBuffCategory {
     int32_t key = 0;  // the KIND
     int32_t TableKey = 0;  // the row of the first product that made it
+    const Table::store_buffTableItem* TableItem() const;
     std::vector<std::shared_ptr<StoreBuffProduct>> Products;
+    // The running buff of the first product, in product order, that has one.
+    std::shared_ptr<StationBuff> ActivateBuff() const;
     bool IsShow(List list) const;
     int32_t GetShowItemCount(List list) const;
   };
