@@ -157,6 +157,54 @@ TEST_F(StoreTargetsTest, BuffProductsFindTheirHeldItemAndRunningBuff) {
   EXPECT_EQ(kind2.ActivateBuff(), store->GetProduct(501)->Buff());
 }
 
+TEST_F(StoreTargetsTest, ResourceProductsGroupByKindWithTheFirstNamedProductsEvent) {
+  ASSERT_TRUE(Table::Manager::store_resource.LoadTable(
+      R"([{"KEY":1,"KIND":2,"ITEM":700,"SORT":2},
+          {"KEY":2,"KIND":2,"ITEM":701,"SORT":1},
+          {"KEY":3,"KIND":3,"ITEM":700,"SORT":1}])",
+      false));
+  const auto discount = [](int32_t id, const std::string& items, int64_t start, int64_t end, std::map<int32_t, int32_t> prices) {
+    auto info = Discount(items, start, end, std::move(prices));
+    info.id = id;
+    return info;
+  };
+  Manager::UpdateSourceData({std::make_shared<P::StoreResourceProductList>(
+      Zov::X::Dict<P::ProductInfo>{{"1", Info(700)}, {"2", Info(701)}, {"3", Info(700)}},
+      std::vector<P::DiscountInfo>{discount(5, "700,999", kNow - 10, kNow + 10, {{700, 50}}),
+                                   discount(6, "701", kNow - 10, kNow + 10, {{701, 20}}),
+                                   discount(8, "701", kNow, kNow, {{701, 15}}),  // both ends count
+                                   discount(9, "700", kNow - 20, kNow - 1, {{700, 1}})})});
+  const auto store = Manager::Store::Resource();
+  const auto kind = [](int32_t k) { return static_cast<Zov::Data::EResourceType>(k); };
+  const auto keys = [&store](Zov::Data::EResourceType k) {
+    std::vector<std::string> out;
+    for (const auto& product : store->Products.at(k)) out.push_back(product->MetaKey);
+    return out;
+  };
+  ASSERT_EQ(store->Products.size(), 2u);
+  EXPECT_EQ(keys(kind(2)), (std::vector<std::string>{"2", "1"})) << "by SORT";
+  EXPECT_EQ(keys(kind(3)), (std::vector<std::string>{"3"}));
+  // Item 700 names the first product in sorted order that sells it: row 3.
+  const auto& row3 = store->Products.at(kind(3))[0];
+  ASSERT_NE(row3->Event_, nullptr);
+  EXPECT_EQ(row3->Event_->Id, 5);
+  EXPECT_EQ(row3->Event_->DiscountPrice, 50);
+  EXPECT_EQ(store->Products.at(kind(2))[1]->Event_, nullptr) << "the passed discount attaches nothing";
+  const auto& row2 = store->Products.at(kind(2))[0];
+  ASSERT_NE(row2->Event_, nullptr);
+  EXPECT_EQ(row2->Event_->Id, 8) << "a later discount replaces the event";
+  EXPECT_EQ(row2->Event_->DiscountPrice, 15);
+
+  // The next record empties every list; a kind it lacks keeps an empty list.
+  Manager::UpdateSourceData({std::make_shared<P::StoreResourceProductList>(
+      Zov::X::Dict<P::ProductInfo>{{"1", Info(700)}}, std::vector<P::DiscountInfo>{})});
+  const auto again = Manager::Store::Resource();
+  ASSERT_EQ(again->Products.count(kind(3)), 1u);
+  EXPECT_TRUE(again->Products.at(kind(3)).empty());
+  EXPECT_EQ(again->Products.at(kind(2)).size(), 1u);
+  EXPECT_EQ(again->Products.at(kind(2))[0]->Event_, nullptr);
+}
+
 TEST_F(StoreTargetsTest, ConsumableDiscountsAttachToEveryItemTheyName) {
   ASSERT_TRUE(Table::Manager::store_consume.LoadTable(
       R"([{"KEY":21,"KIND":1,"SORT":2},{"KEY":22,"KIND":1,"SORT":1},{"KEY":23,"KIND":2,"SORT":1}])", false));
