@@ -205,6 +205,44 @@ TEST_F(StoreTargetsTest, ResourceProductsGroupByKindWithTheFirstNamedProductsEve
   EXPECT_EQ(again->Products.at(kind(2))[0]->Event_, nullptr);
 }
 
+TEST_F(StoreTargetsTest, BuffPricesFollowTheirDiscountTimersUntilTheNextRecord) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(
+      R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1},{"KEY":2,"KIND":2,"IS_SELL":1,"ITEM":501,"SORT":2}])",
+      false));
+  ASSERT_TRUE(Table::Manager::item_base.LoadTable(R"([{"KEY":500,"CASH":30},{"KEY":501,"CASH":40}])", false));
+  int announced = 0;
+  const auto onChange =
+      Zov::Data::MakeCallback<T::StoreBuff>([&announced](const std::shared_ptr<T::StoreBuff>&) { ++announced; });
+  Manager::AddOnChangeTargetDataCallback<T::StoreBuff>(onChange);
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}, {"2", Info(501)}},
+      std::vector<P::DiscountInfo>{Discount("500", kNow - 10, kNow + 10, {{500, 20}}),
+                                   Discount("501", kNow + 10, kNow + 20, {{501, 25}})})});
+  const auto store = Manager::Store::Buff();
+  EXPECT_EQ(store->GetProduct(500)->Price, 20);
+  EXPECT_EQ(store->GetProduct(501)->Price, 40);
+  EXPECT_EQ(store->LastUpdateState, T::StoreBuff::State::UpdateList);
+  // One discount ends where the next begins: both timers end in one frame,
+  // and whichever runs last must not bring the ended price back.
+  announced = 0;
+  RunFor(10.5);
+  EXPECT_EQ(store->GetProduct(500)->Price, 30) << "the first discount's end";
+  EXPECT_EQ(store->GetProduct(501)->Price, 25) << "the second's begin";
+  EXPECT_EQ(store->LastUpdateState, T::StoreBuff::State::Refresh);
+  EXPECT_GE(announced, 1);
+
+  // A new record stops the old timers: the second discount's end changes nothing.
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}, {"2", Info(501)}},
+      std::vector<P::DiscountInfo>{Discount("501", kNow - 10, kNow + 1000, {{501, 5}})})});
+  EXPECT_EQ(store->LastUpdateState, T::StoreBuff::State::UpdateList);
+  EXPECT_EQ(store->GetProduct(501)->Price, 5);
+  RunFor(10.0);
+  EXPECT_EQ(store->GetProduct(501)->Price, 5);
+  EXPECT_EQ(store->LastUpdateState, T::StoreBuff::State::UpdateList);
+  Manager::RemoveOnChangeTargetDataCallback<T::StoreBuff>(onChange);
+}
+
 TEST_F(StoreTargetsTest, ConsumableDiscountsAttachToEveryItemTheyName) {
   ASSERT_TRUE(Table::Manager::store_consume.LoadTable(
       R"([{"KEY":21,"KIND":1,"SORT":2},{"KEY":22,"KIND":1,"SORT":1},{"KEY":23,"KIND":2,"SORT":1}])", false));

@@ -122,12 +122,16 @@ void DiscountTimers::Restart(const std::vector<P::DiscountInfo>& discounts,
                              std::function<void(int64_t moment)> onChange) {
   _list->Clear();
   const int64_t now = NowSeconds();
+  _latest = now;
   auto watch = [this, &onChange](int64_t from, int64_t to, int64_t moment) {
     auto timer = Vantel::Utility::Timer::CreateFromSeconds(from, to, int64_t{0});
     if (!timer) return;
     timer->Start();
     _list->Add(timer);
-    _list->Add(timer->ObservableOnEnd().Subscribe([onChange, moment](const Vantel::Utility::ITimerPtr&) { onChange(moment); }));
+    _list->Add(timer->ObservableOnEnd().Subscribe([this, onChange, moment](const Vantel::Utility::ITimerPtr&) {
+      _latest = std::max(_latest, moment);
+      onChange(_latest);
+    }));
   };
   for (const auto& discount : discounts) {
     if (Utility::Time::Extensions::IsSecondsPassed(discount.end_time)) continue;

@@ -57,10 +57,13 @@ class DiscountTimers {
   // to its end and, while its start lies ahead, one to its start. Each calls
   // `onChange` with the moment it stands for (epoch seconds): a timer may end
   // a frame before the synchronised clock reaches that moment.
+  // The moments passed never go back: timers ending in one frame (one
+  // discount's end and the next one's start) may end in either order.
   void Restart(const std::vector<P::DiscountInfo>& discounts, std::function<void(int64_t moment)> onChange);
 
  private:
   std::unique_ptr<Rx::CompositeDisposable> _list;
+  int64_t _latest = 0;  // the latest moment passed since the last restart
 };
 }  // namespace StoreDetail
 
