@@ -32,6 +32,12 @@ void BaseDataBinding<>::UpdateValue(const std::vector<const X::XObject*>& source
     const X::RecordInfo& type = source->GetRecordInfo();
     for (const detail::BoundField& field : fields()) {
       const DataBindingAttribute& attribute = field.attribute;
+      if (field.copy) {
+        if (attribute.SourceTypes && type.IsA(*attribute.SourceTypes)) {
+          field.copy(this, field.member, field.sourceMember, *source);
+        }
+        continue;
+      }
       if (!attribute.SourceTypes || !type.IsA(*attribute.SourceTypes) || attribute.MemberNames.empty()) continue;
       std::vector<const X::FieldInfo*> members;
       members.reserve(attribute.MemberNames.size());

@@ -14,10 +14,15 @@
 //     }
 //   };
 //
+// A field fed by one source member is better bound to that member's pointer,
+// so that a misspelt member or a type that differs fails the build:
+//
+//       b(&Skin::Key, &Zov::Table::skin_baseTableItem::KEY);
+//
 // `UpdateValue` with one or more sources copies, for each source, every field
 // bound to that source's class (or a base of it), then calls
 // OnAfterUpdateValue with the source. Sources are records (server records
-// and table rows); members are their declared fields by name.
+// and table rows); members named by text are their declared fields by name.
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -75,6 +80,10 @@ struct BoundField {
                 const std::vector<std::string>& names);
   // The member pointer's bytes, read back by `apply`.
   alignas(std::max_align_t) unsigned char member[16] = {};
+  // Set for a field bound to a source member pointer: copies that member of
+  // `source` (of the attribute's source type) into the field of `self`.
+  void (*copy)(void* self, const void* member, const void* sourceMember, const X::XObject& source) = nullptr;
+  alignas(std::max_align_t) unsigned char sourceMember[16] = {};
 };
 
 void ReportMissingMember(const X::XObject& source, const std::string& name);
@@ -133,9 +142,38 @@ class DataBindings {
     fields_.push_back(std::move(field));
     return *this;
   }
+  // A field fed by one member of one source class, named by its pointer.
+  template <class M, class TSource>
+    requires std::is_base_of_v<X::XObject, TSource>
+  DataBindings& operator()(M TSELF::*member, M TSource::*sourceMember) {
+    static_assert(!IsDataBinding<M> && !IsSharedBinding<M>::value && !IsBindingVector<M>::value,
+                  "binding objects are bound by member name");
+    detail::BoundField field{DataBindingAttribute(TSource::StaticRecordInfo(), {}), nullptr};
+    static_assert(sizeof(member) <= sizeof(field.member) && sizeof(sourceMember) <= sizeof(field.sourceMember),
+                  "member pointer too large");
+    std::memcpy(field.member, &member, sizeof(member));
+    std::memcpy(field.sourceMember, &sourceMember, sizeof(sourceMember));
+    field.copy = &Copy<M, TSource>;
+    fields_.push_back(std::move(field));
+    return *this;
+  }
   std::vector<detail::BoundField> Take() { return std::move(fields_); }
 
  private:
+  // A null value (empty shared pointer or optional) leaves the field as it was.
+  template <class M, class TSource>
+  static void Copy(void* selfPtr, const void* memberBytes, const void* sourceBytes, const X::XObject& source) {
+    M TSELF::*member;
+    std::memcpy(&member, memberBytes, sizeof(member));
+    M TSource::*sourceMember;
+    std::memcpy(&sourceMember, sourceBytes, sizeof(sourceMember));
+    const M& value = static_cast<const TSource&>(source).*sourceMember;
+    if constexpr (IsShared<M>::value || IsOptional<M>::value) {
+      if (!value) return;
+    }
+    static_cast<TSELF*>(selfPtr)->*member = value;
+  }
+
   template <class M>
   static void Apply(void* selfPtr, const void* memberBytes, const X::XObject& source,
                     const std::vector<const X::FieldInfo*>& members, const std::vector<std::string>& names) {

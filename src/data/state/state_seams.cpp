@@ -174,6 +174,8 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, SetFavoriteCoordinate);
   ZOV_SEAM_MEMBER(visitor, seams, HeroList);
   ZOV_SEAM_MEMBER(visitor, seams, HeroInventory);
+  ZOV_SEAM_MEMBER(visitor, seams, InventoryItem);
+  ZOV_SEAM_MEMBER(visitor, seams, StationBuffByItem);
   ZOV_SEAM_MEMBER(visitor, seams, SectorAchievementHistory);
   ZOV_SEAM_MEMBER(visitor, seams, InventoryItemCount);
   ZOV_SEAM_MEMBER(visitor, seams, CommanderLevel);

@@ -24,6 +24,8 @@ class RadarApproachList;
 class ModuleData;
 class TechnologyData;
 class HeroInventory;
+struct Item;
+class StationBuff;
 class TargetSectorAchievementHistory;
 namespace DataHero {
 class HeroList;
@@ -147,6 +149,11 @@ struct StateSeams {
   // change callbacks hear that a discount began or ended.
   std::function<void()> AnnounceStoreInventory;
   std::function<void()> AnnounceStoreBuff;
+  // What the buff store reads of the Common category: the inventory item of
+  // an id (`Zov.Data.Target.Inventory.GetItem`) and the station buff running
+  // from an item (`Zov.Data.Target.StationBuffData.GetByItemId`); null for none.
+  std::function<std::shared_ptr<Target::Item>(int64_t itemId)> InventoryItem;
+  std::function<std::shared_ptr<Target::StationBuff>(int32_t itemKey)> StationBuffByItem;
   // Reports one `TriggerOwned` fact (target text and whether it is owned).
   std::function<void(const std::string& target, bool owned)> ReportTriggerOwned;
   // The gold of the Common category's cash target (`Zov.Data.Manager.Common.Cash`).

@@ -208,6 +208,14 @@ void InstallStoreHooks() {
   };
   StateSeamsOf().AnnounceStoreInventory = [] { Manager::Store::Inventory(Manager::Store::Inventory()); };
   StateSeamsOf().AnnounceStoreBuff = [] { Manager::Store::Buff(Manager::Store::Buff()); };
+  StateSeamsOf().InventoryItem = [](int64_t id) -> std::shared_ptr<Target::Item> {
+    const auto inventory = Manager::Common::Inventory();
+    return inventory ? inventory->GetItem(id) : nullptr;
+  };
+  StateSeamsOf().StationBuffByItem = [](int32_t itemKey) -> std::shared_ptr<Target::StationBuff> {
+    const auto buffs = Manager::Common::StationBuff();
+    return buffs ? buffs->GetByItemId(itemKey) : nullptr;
+  };
   auto& local = Local::LocalSeamsOf();
   local.VipIsActive = [] { return Manager::VIP::IsActive(); };
   local.VipEndTime = [] { return Manager::VIP::EndTime(); };

@@ -418,6 +418,16 @@ TEST_F(CaptainTest, EquipmentStoreListsAndSortsPieces) {
   EXPECT_EQ(held->GetEquipItem("h2")->grade, 9);
   EXPECT_NE(held->GetEquipItem("h3"), nullptr);
   EXPECT_EQ(held->GetEquipItem(""), nullptr);
+  // A replaced piece goes last in store order, by either record.
+  const auto commanderOrder = [&held] {
+    std::vector<std::string> ids;
+    for (const auto* item : held->GetCommanderEquipList()) ids.push_back(item->id);
+    return ids;
+  };
+  Post({std::make_shared<P::EquipItem>(Piece("c2", 8002, 3))});
+  EXPECT_EQ(commanderOrder(), (std::vector<std::string>{"c1", "c3", "c4", "c5", "c2"}));
+  Post({std::make_shared<P::EquipItemList>(std::vector<P::EquipItem>{Piece("c1", 8001, 2)})});
+  EXPECT_EQ(commanderOrder(), (std::vector<std::string>{"c3", "c4", "c5", "c2", "c1"}));
 }
 
 TEST_F(CaptainTest, SkillWatchRaisesNewTrainableLevelsOnly) {

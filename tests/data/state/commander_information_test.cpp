@@ -91,6 +91,38 @@ TEST_F(CommanderInformationTest, AnotherCommanderKeepsDetailedPiecesAndFollowsTh
   EXPECT_TRUE(held->IsBlocked());
 }
 
+TEST_F(CommanderInformationTest, AnotherCommanderKeepsTheRecordsSlotOrderAndForgetsThePreviousPlayer) {
+  auto other = std::make_shared<P::CommanderOther>();
+  other->account_id = "acc1";
+  other->commander = std::make_shared<P::CommanderOther::Information>();
+  other->commander->nickname = "Rook";
+  other->commander->level = 30;
+  other->commander->guild_id = 3;
+  other->commander->equipment = {{"2306", "p6"}, {"2301", "p1"}, {"2304", "p4"}};
+  for (const char* id : {"p1", "p4", "p6"}) {
+    P::EquipItem detail;
+    detail.item_key = 8000;
+    other->commander->equipment_detail[id] = detail;
+  }
+  other->commander->battle_info = std::make_shared<P::BattleInformation>();
+  other->commander->battle_info->win = 6;
+  Manager::UpdateSourceData({other});
+  const auto held = Manager::Commander::CommanderInfromationOther();
+  std::vector<std::string> slots;
+  for (const auto& [slot, piece] : held->Equipments) slots.push_back(slot);
+  EXPECT_EQ(slots, (std::vector<std::string>{"2306", "2301", "2304"}));
+
+  auto bare = std::make_shared<P::CommanderOther>();
+  bare->account_id = "acc2";
+  Manager::UpdateSourceData({bare});
+  EXPECT_EQ(held->AccoundId, "acc2");
+  EXPECT_EQ(held->Nickname, "");
+  EXPECT_EQ(held->Level, 0);
+  EXPECT_FALSE(held->IsGuildJoined());
+  EXPECT_EQ(held->Win, 0);
+  EXPECT_TRUE(held->Equipments.empty());
+}
+
 TEST_F(CommanderInformationTest, TheProfileCacheFillsAnAccountsEntryInPlace) {
   namespace C = Zov::Data::Source::Commander;
   T::Commander::TargetProfile profiles;

@@ -120,6 +120,31 @@ TEST_F(CommanderSkillTest, ASetShowsLearnedGradesPrerequisitesAndCategoryPoints)
   EXPECT_EQ(order, (std::vector<int32_t>{601, 501}));
 }
 
+TEST_F(CommanderSkillTest, APrerequisiteWithoutItsRowIsNeverMet) {
+  // Line 2 needs line 1 and a row the table lacks (all of them), line 3 the
+  // same pair (any of them).
+  ASSERT_TRUE(Table::Manager::skill_commander.LoadTable(
+      R"([{"KEY":101,"GROUP":1,"GRADE":1,"CATEGORY":10},
+          {"KEY":201,"GROUP":2,"GRADE":1,"CATEGORY":10,"PREV_CONDITION":1,"PREVIOUS1":101,"PREVIOUS2":999},
+          {"KEY":301,"GROUP":3,"GRADE":1,"CATEGORY":10,"PREV_CONDITION":0,"PREVIOUS1":101,"PREVIOUS2":999}])",
+      false));
+  T::CommanderSkillPreset preset;
+  const struct {
+    std::vector<int32_t> learned;
+    State allOf;
+    State anyOf;
+  } cases[] = {
+      {{}, State::Lock, State::Lock},
+      {{101}, State::Lock, State::Unlock},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.learned.size());
+    preset.SetData(c.learned, 1, 10);
+    EXPECT_EQ(preset.GetSkillByGroupId(2)->SkillState(), c.allOf);
+    EXPECT_EQ(preset.GetSkillByGroupId(3)->SkillState(), c.anyOf);
+  }
+}
+
 TEST_F(CommanderSkillTest, SkillRecordsFillEverySetAndReportSpendingChanges) {
   Post(Info({101, 102}, 3));
   EXPECT_EQ(Skills().SkillPoint, 10);
@@ -232,6 +257,30 @@ TEST_F(ActionPointTest, AnOldRecordSettlesAtOnceUpToTheMaximumAndAFullStockStays
   Manager::UpdateSourceData({std::make_shared<P::ActionPointCharge>()});
   EXPECT_EQ(Point(), 120);
   EXPECT_EQ(Wait(), -1.0);
+}
+
+TEST_F(ActionPointTest, ABonusEndingNowNoLongerCounts) {
+  struct Case {
+    const char* name;
+    int64_t end;
+    double wait;
+    bool endTimer;
+  } cases[] = {
+      {"ends a second from now", kNow + 1, 23.0, true},  // ceil(0.75 / (2 / 60)) with a 1 s doubled start
+      {"ends now", kNow, 45.0, false},
+      {"ended a second ago", kNow - 1, 45.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::TaskTimer::Instance()->Cancel(Zov::TaskTimer::Key::ActionPointBuffEnd);
+    P::ActionPointDynamicCps doubled;
+    doubled.value = 100.0f;
+    doubled.end_time = c.end;
+    Manager::UpdateSourceData({Points(50, kNow, 0.25, 0.0f, {doubled})});
+    EXPECT_DOUBLE_EQ(Wait(), c.wait);
+    const auto end = Zov::TaskTimer::Instance()->Get(Zov::TaskTimer::Key::ActionPointBuffEnd);
+    EXPECT_EQ(end && end->IsWorking(), c.endTimer);
+  }
 }
 
 TEST_F(ActionPointTest, ABonusThatRunsOutSettlesAtItsEndAtTheHigherRate) {

@@ -126,6 +126,44 @@ TEST(DataBindingTest, NullValuesKeepTheFieldAndSubclassesCount) {
   EXPECT_EQ(view.after, (std::vector<std::string>{"BindingTest.ShareMail"}));
 }
 
+// The same fields bound to source member pointers.
+class PointerView : public BaseDataBinding<PointerView> {
+ public:
+  std::string Id = "unset";
+  std::optional<int32_t> Sent = -1;
+  int32_t First = 0;
+  std::string Title;
+  static void DescribeBindings(DataBindings<PointerView>& b) {
+    b(&PointerView::Id, &Mail::id)(&PointerView::Sent, &Mail::sent)(&PointerView::First, &Row::TIME_SUB1)(
+        &PointerView::Title, &Row::TITLE);
+  }
+};
+
+TEST(DataBindingTest, MemberPointerBindingsCopyFromTheirSourceClassOnly) {
+  ZovTest::LogCapture log;
+  Row row;
+  row.TIME_SUB1 = 10;
+  row.TITLE = "Report";
+  ShareMail share;  // a subclass of the bound source class, with no sent time
+  share.id = "s1";
+  PointerView view;
+  view.UpdateValue({&share});
+  EXPECT_EQ(view.Id, "s1");
+  EXPECT_EQ(view.Sent, -1) << "an empty optional leaves the field";
+  EXPECT_EQ(view.First, 0) << "row fields are not read from a mail";
+  view.UpdateValue({&row});
+  EXPECT_EQ(view.First, 10);
+  EXPECT_EQ(view.Title, "Report");
+  EXPECT_EQ(view.Id, "s1");
+  Mail mail;
+  mail.id = "m1";
+  mail.sent = 7;
+  view.UpdateValue({&mail});
+  EXPECT_EQ(view.Id, "m1");
+  EXPECT_EQ(view.Sent, 7);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
 TEST(DataBindingTest, ASourceNoFieldNamesStillRunsTheHook) {
   MailView view;
   Detail unrelated;

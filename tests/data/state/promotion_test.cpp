@@ -5,10 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/time/timer.h"
 #include "data/records/skin_records.h"
 #include "data/state/commander/common_targets.h"
+#include "data/state/state_seams.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
@@ -76,6 +79,28 @@ TEST_F(PromotionTest, AChoiceLastsUntilOneSecondAfterTheNextMidnight) {
   EXPECT_FALSE(promotion->NotShowToday());
 }
 
+TEST_F(PromotionTest, AStoredMomentAheadOfNowIsNoChoice) {
+  // An older client's day-first "05/12/2026" (5 December) reads month first
+  // as 12 May; the reverse case reads as a date months ahead.
+  const auto promotion = Manager::Common::Promotion();
+  At(1778544000);  // 2026-05-12 00:00:00 UTC
+  const struct {
+    const char* stored;
+    bool notToday;
+  } cases[] = {
+      {"12/05/2026 10:00:00", false},     // day-first 12 May read as 5 December
+      {"2026-05-12T23:00:00Z", true},     // later today: within the day of skew
+      {"2026-05-12T23:59:59Z", true},
+      {"2026-05-13T00:00:01Z", false},    // more than a day ahead
+      {"2026-05-11T10:00:00Z", true},     // yesterday's choice lasts until 00:00:01
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Store(c.stored);
+    EXPECT_EQ(promotion->NotShowToday(), c.notToday);
+  }
+}
+
 TEST_F(PromotionTest, BannersNeedTheCommandCentreLevelAndNoChoice) {
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
       R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"1"},{"KEY":"PROMOTION_POPUP_AD_CHANGE_TIME","VALUE":"5"}])",
@@ -96,6 +121,38 @@ TEST_F(PromotionTest, BannersNeedTheCommandCentreLevelAndNoChoice) {
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
       R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"3"}])", false));
   EXPECT_FALSE(promotion->IsShowPromotion());
+
+  // A command centre that reports level 0 is below a level of 1; only a
+  // missing one counts as 1.
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"PROMOTION_POPUP_AD_COMMAND_CENTER_LV","VALUE":"1"}])", false));
+  auto& seams = Zov::Data::StateSeamsOf();
+  const auto savedId = seams.UniqueModuleId;
+  const auto savedLevel = seams.UniqueModuleLevel;
+  seams.UniqueModuleId = [](Zov::Data::EModuleType) { return std::string("centre"); };
+  seams.UniqueModuleLevel = [](Zov::Data::EModuleType) { return 0; };
+  EXPECT_FALSE(promotion->IsShowPromotion());
+  seams.UniqueModuleLevel = [](Zov::Data::EModuleType) { return 1; };
+  EXPECT_TRUE(promotion->IsShowPromotion());
+  seams.UniqueModuleId = savedId;
+  seams.UniqueModuleLevel = savedLevel;
+}
+
+TEST_F(PromotionTest, ABannerRunsItsShortcutOnlyWhenItHasOne) {
+  auto& seams = Zov::Data::StateSeamsOf();
+  const auto saved = seams.RunShortcut;
+  std::vector<std::pair<int32_t, int32_t>> runs;
+  seams.RunShortcut = [&runs](int32_t type, int32_t value) { runs.emplace_back(type, value); };
+  P::PromotionData data;
+  data.SHORTCUT_TYPE = 4;
+  data.SHORTCUT_INFO = 77;
+  Promotion::PromotionInformation banner;
+  banner.Set(data).RunShortcut();
+  data.SHORTCUT_INFO = 0;
+  banner.Set(data).RunShortcut();
+  seams.RunShortcut = saved;
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0], std::make_pair(4, 77));
 }
 
 }  // namespace

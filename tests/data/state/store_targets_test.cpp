@@ -8,7 +8,10 @@
 
 #include "core/time/timer.h"
 #include "data/records/commander_records.h"
+#include "data/records/fleet_records.h"
 #include "data/records/skin_records.h"
+#include "data/state/base/common_targets.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/commander/store_targets.h"
 #include "data/store/categories/store.h"
 #include "data/store/manager.h"
@@ -111,6 +114,133 @@ TEST_F(StoreTargetsTest, BuffProductsShowBySaleHoldingsAndTheDepartList) {
   EXPECT_TRUE(store->GetProduct(500)->IsShow(List::Normal)) << "held, though not on sale";
   EXPECT_FALSE(store->GetProduct(500)->IsShow(List::Depart));
   EXPECT_EQ(kind2.GetShowItemCount(List::Normal), 2);
+}
+
+TEST_F(StoreTargetsTest, BuffProductsFindTheirHeldItemAndRunningBuff) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(
+      R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1},
+          {"KEY":2,"KIND":2,"IS_SELL":1,"ITEM":501,"SORT":2},
+          {"KEY":3,"KIND":2,"IS_SELL":1,"ITEM":502,"SORT":3}])",
+      false));
+  ASSERT_TRUE(Table::Manager::item_base.LoadTable(R"([{"KEY":500},{"KEY":501},{"KEY":502}])", false));
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}, {"2", Info(501)}, {"3", Info(502)}},
+      std::vector<P::DiscountInfo>{})});
+  const auto store = Manager::Store::Buff();
+  const auto& kind2 = *store->Categories().at(2);
+  ASSERT_NE(kind2.TableItem(), nullptr);
+  EXPECT_EQ(kind2.TableItem()->KEY, 1) << "the row of the first product";
+  EXPECT_EQ(kind2.ActivateBuff(), nullptr) << "no buff runs";
+  EXPECT_EQ(store->GetProduct(500)->Item(), nullptr) << "not held";
+
+  P::Item held;
+  held.item_id = "500";
+  held.amount = 2;
+  Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{held})});
+  ASSERT_NE(store->GetProduct(500)->Item(), nullptr);
+  EXPECT_EQ(store->GetProduct(500)->Item()->Count, 2);
+
+  // Buffs from the second and third products run: the category's is the second's.
+  const auto buff = [](const char* id, int32_t item) {
+    P::StationBuff record;
+    record.id = id;
+    record.start_time = kNow - 10;
+    record.end_time = kNow + 100;
+    record.use_item_id = item;
+    return record;
+  };
+  Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff("b3", 502), buff("b2", 501)})});
+  EXPECT_EQ(store->GetProduct(500)->Buff(), nullptr);
+  ASSERT_NE(store->GetProduct(501)->Buff(), nullptr);
+  EXPECT_EQ(store->GetProduct(501)->Buff()->key(), "b2");
+  ASSERT_NE(kind2.ActivateBuff(), nullptr);
+  EXPECT_EQ(kind2.ActivateBuff(), store->GetProduct(501)->Buff());
+}
+
+TEST_F(StoreTargetsTest, ResourceProductsGroupByKindWithTheFirstNamedProductsEvent) {
+  ASSERT_TRUE(Table::Manager::store_resource.LoadTable(
+      R"([{"KEY":1,"KIND":2,"ITEM":700,"SORT":2},
+          {"KEY":2,"KIND":2,"ITEM":701,"SORT":1},
+          {"KEY":3,"KIND":3,"ITEM":700,"SORT":1}])",
+      false));
+  const auto discount = [](int32_t id, const std::string& items, int64_t start, int64_t end, std::map<int32_t, int32_t> prices) {
+    auto info = Discount(items, start, end, std::move(prices));
+    info.id = id;
+    return info;
+  };
+  Manager::UpdateSourceData({std::make_shared<P::StoreResourceProductList>(
+      Zov::X::Dict<P::ProductInfo>{{"1", Info(700)}, {"2", Info(701)}, {"3", Info(700)}},
+      std::vector<P::DiscountInfo>{discount(5, "700,999", kNow - 10, kNow + 10, {{700, 50}}),
+                                   discount(6, "701", kNow - 10, kNow + 10, {{701, 20}}),
+                                   discount(8, "701", kNow, kNow, {{701, 15}}),  // both ends count
+                                   discount(9, "700", kNow - 20, kNow - 1, {{700, 1}})})});
+  const auto store = Manager::Store::Resource();
+  const auto kind = [](int32_t k) { return static_cast<Zov::Data::EResourceType>(k); };
+  const auto keys = [&store](Zov::Data::EResourceType k) {
+    std::vector<std::string> out;
+    for (const auto& product : store->Products.at(k)) out.push_back(product->MetaKey);
+    return out;
+  };
+  ASSERT_EQ(store->Products.size(), 2u);
+  EXPECT_EQ(keys(kind(2)), (std::vector<std::string>{"2", "1"})) << "by SORT";
+  EXPECT_EQ(keys(kind(3)), (std::vector<std::string>{"3"}));
+  // Item 700 names the first product in sorted order that sells it: row 3.
+  const auto& row3 = store->Products.at(kind(3))[0];
+  ASSERT_NE(row3->Event_, nullptr);
+  EXPECT_EQ(row3->Event_->Id, 5);
+  EXPECT_EQ(row3->Event_->DiscountPrice, 50);
+  EXPECT_EQ(store->Products.at(kind(2))[1]->Event_, nullptr) << "the passed discount attaches nothing";
+  const auto& row2 = store->Products.at(kind(2))[0];
+  ASSERT_NE(row2->Event_, nullptr);
+  EXPECT_EQ(row2->Event_->Id, 8) << "a later discount replaces the event";
+  EXPECT_EQ(row2->Event_->DiscountPrice, 15);
+
+  // The next record empties every list; a kind it lacks keeps an empty list.
+  Manager::UpdateSourceData({std::make_shared<P::StoreResourceProductList>(
+      Zov::X::Dict<P::ProductInfo>{{"1", Info(700)}}, std::vector<P::DiscountInfo>{})});
+  const auto again = Manager::Store::Resource();
+  ASSERT_EQ(again->Products.count(kind(3)), 1u);
+  EXPECT_TRUE(again->Products.at(kind(3)).empty());
+  EXPECT_EQ(again->Products.at(kind(2)).size(), 1u);
+  EXPECT_EQ(again->Products.at(kind(2))[0]->Event_, nullptr);
+}
+
+TEST_F(StoreTargetsTest, BuffPricesFollowTheirDiscountTimersUntilTheNextRecord) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(
+      R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1},{"KEY":2,"KIND":2,"IS_SELL":1,"ITEM":501,"SORT":2}])",
+      false));
+  ASSERT_TRUE(Table::Manager::item_base.LoadTable(R"([{"KEY":500,"CASH":30},{"KEY":501,"CASH":40}])", false));
+  int announced = 0;
+  const auto onChange =
+      Zov::Data::MakeCallback<T::StoreBuff>([&announced](const std::shared_ptr<T::StoreBuff>&) { ++announced; });
+  Manager::AddOnChangeTargetDataCallback<T::StoreBuff>(onChange);
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}, {"2", Info(501)}},
+      std::vector<P::DiscountInfo>{Discount("500", kNow - 10, kNow + 10, {{500, 20}}),
+                                   Discount("501", kNow + 10, kNow + 20, {{501, 25}})})});
+  const auto store = Manager::Store::Buff();
+  EXPECT_EQ(store->GetProduct(500)->Price, 20);
+  EXPECT_EQ(store->GetProduct(501)->Price, 40);
+  EXPECT_EQ(store->LastUpdateState, T::StoreBuff::State::UpdateList);
+  // One discount ends where the next begins: both timers end in one frame,
+  // and whichever runs last must not bring the ended price back.
+  announced = 0;
+  RunFor(10.5);
+  EXPECT_EQ(store->GetProduct(500)->Price, 30) << "the first discount's end";
+  EXPECT_EQ(store->GetProduct(501)->Price, 25) << "the second's begin";
+  EXPECT_EQ(store->LastUpdateState, T::StoreBuff::State::Refresh);
+  EXPECT_GE(announced, 1);
+
+  // A new record stops the old timers: the second discount's end changes nothing.
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}, {"2", Info(501)}},
+      std::vector<P::DiscountInfo>{Discount("501", kNow - 10, kNow + 1000, {{501, 5}})})});
+  EXPECT_EQ(store->LastUpdateState, T::StoreBuff::State::UpdateList);
+  EXPECT_EQ(store->GetProduct(501)->Price, 5);
+  RunFor(10.0);
+  EXPECT_EQ(store->GetProduct(501)->Price, 5);
+  EXPECT_EQ(store->LastUpdateState, T::StoreBuff::State::UpdateList);
+  Manager::RemoveOnChangeTargetDataCallback<T::StoreBuff>(onChange);
 }
 
 TEST_F(StoreTargetsTest, ConsumableDiscountsAttachToEveryItemTheyName) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <stdexcept>
 
@@ -56,8 +57,11 @@ bool CommanderInfromationOther::IsBlocked() const {
 bool CommanderInfromationOther::UpdateBy(const std::shared_ptr<P::CommanderOther>& source) {
   AccoundId = source->account_id;
   Equipments.clear();
-  const auto& c = source->commander;
-  if (!c) return true;
+  // A record without its commander part describes a player with nothing
+  // known: every field falls back to its default rather than keeping what
+  // the previous player showed.
+  static const P::CommanderOther::Information kNothingKnown;
+  const P::CommanderOther::Information* c = source->commander ? source->commander.get() : &kNothingKnown;
   Nickname = c->nickname;
   Level = c->level;
   Experience = c->exp;
@@ -237,15 +241,19 @@ void CommanderSkillPreset::SetData(const std::vector<int32_t>& newSkillKeys, int
     }
     const auto* first = line->FirstSkillItems();
     line->Set(first);
-    const auto previous = line->PreviousSkillItems();
-    bool unlocked = previous.empty();
+    // Every prerequisite key counts; one whose row is missing can never be met.
+    static const std::vector<int32_t> kNone;
+    const auto& needs = first ? first->PreviousSkillSkeys() : kNone;
+    bool unlocked = needs.empty();
     if (!unlocked) {
       size_t met = 0;
-      for (const auto* need : previous) {
+      for (int32_t key : needs) {
+        const auto* need = Row(key);
+        if (!need) continue;
         const auto have = learned.find(need->GROUP);
         if (have != learned.end() && have->second->GRADE >= need->GRADE) ++met;
       }
-      unlocked = first && first->PREV_CONDITION != 0 ? met == previous.size() : met > 0;
+      unlocked = first->PREV_CONDITION != 0 ? met == needs.size() : met > 0;
     }
     line->SetState(unlocked ? CommanderSkillState::Unlock : CommanderSkillState::Lock);
   }
@@ -513,6 +521,17 @@ float CommanderEquipment::GetAbilityValue(Ability::Key key, Ability::Type type, 
 
 // ---- CommanderActionPoint ----
 
+namespace {
+// A regeneration bonus counts while its end lies after now; at its end tick
+// it is over (so a timer firing at that tick settles without it).
+bool BonusRuns(int64_t endSeconds) {
+  constexpr int64_t kLimit = std::numeric_limits<int64_t>::max() / Engine::TimeSpan::TicksPerSecond;
+  if (endSeconds > kLimit) return true;
+  if (endSeconds < -kLimit) return false;
+  return endSeconds * Engine::TimeSpan::TicksPerSecond > Vantel::Utility::Timer::SynchronizedTick();
+}
+}  // namespace
+
 CommanderActionPoint::CommanderActionPoint() : _subscriptions(std::make_unique<Rx::CompositeDisposable>()) {}
 
 CommanderActionPoint::~CommanderActionPoint() {
@@ -524,7 +543,7 @@ void CommanderActionPoint::ComputeRate() {
   float bonus = _staticCps.value;
   float dynamic = 0.0f;
   for (const auto& cps : _dynamicCps) {
-    if (!IsPassedEpochSeconds(cps.end_time)) dynamic += cps.value;
+    if (BonusRuns(cps.end_time)) dynamic += cps.value;
   }
   bonus += dynamic;
   const auto seconds = static_cast<float>(Table::Manager::game_config.GetInt("ENERGY_RECHARGE_TIME"));
@@ -583,7 +602,7 @@ void CommanderActionPoint::UpdateTimer() {
   }
   std::vector<P::ActionPointDynamicCps> pending;
   for (const auto& cps : _dynamicCps) {
-    if (!IsPassedEpochSeconds(cps.end_time)) pending.push_back(cps);
+    if (BonusRuns(cps.end_time)) pending.push_back(cps);
   }
   std::stable_sort(pending.begin(), pending.end(), [](const auto& a, const auto& b) { return a.end_time < b.end_time; });
   if (!pending.empty()) {

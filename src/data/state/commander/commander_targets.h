@@ -266,8 +266,9 @@ class CommanderInfromationOther
   int32_t DestroyShipCount = 0;
   int32_t ShipsDestroyed = 0;
   int32_t ShipsRepaired = 0;
-  // Slot to the piece (its item key and grade only); slots whose id has no detail are left out.
-  std::map<std::string, CommanderDetail::P::EquipItem> Equipments;
+  // Slot to the piece (its item key and grade only), in the record's slot
+  // order; slots whose id has no detail are left out.
+  Zov::X::Dict<CommanderDetail::P::EquipItem> Equipments;
   bool EquipmentView = false;
   int32_t NuclearConvergence = 0;
   int32_t BatteryKey = 0;

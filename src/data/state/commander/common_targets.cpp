@@ -379,13 +379,18 @@ bool HeroInventory::UpdateBy(const std::shared_ptr<P::HeroInventory>& source) {
 }
 
 bool HeroInventory::UpdateBy(const std::shared_ptr<P::EquipItem>& source) {
-  equips[source->id] = *source;
+  // A replaced piece is removed and the record added, so it goes last in store order.
+  equips.erase(source->id);
+  equips.emplace(source->id, *source);
   ClearEquipmentAbilityCaches();
   return true;
 }
 
 bool HeroInventory::UpdateBy(const std::shared_ptr<P::EquipItemList>& source) {
-  for (const auto& item : source->equipItemList) equips[item.id] = item;
+  for (const auto& item : source->equipItemList) {
+    equips.erase(item.id);
+    equips.emplace(item.id, item);
+  }
   ClearEquipmentAbilityCaches();
   return true;
 }
@@ -512,6 +517,10 @@ TargetPromotion::PromotionInformation& TargetPromotion::PromotionInformation::Se
   return *this;
 }
 
+void TargetPromotion::PromotionInformation::RunShortcut() const {
+  if (ShortcutBaseKey != 0) Zov::Data::RunShortcut(ShortcutType, ShortcutBaseKey);
+}
+
 bool TargetPromotion::UpdateBy(const std::shared_ptr<P::SourcePromotions>& source) {
   Promotions.clear();
   for (const auto& data : source->Promotions) {
@@ -603,9 +612,15 @@ bool TargetPromotion::NotShowToday() const {
   const std::string stored = Engine::PlayerPrefs::GetString(NOT_SHOW_TODAY_CHECK_TIME_KEY, std::string());
   const auto chosen = ParseCheckTime(stored);
   if (!chosen) return false;
+  // A choice is made at the moment it is stored, so it never lies ahead of
+  // now; one that does (beyond a day of clock skew) is an old day-first text
+  // read month first, and counts as no choice rather than hiding the banners
+  // until that date.
+  const Engine::DateTime now = Vantel::Utility::Timer::Now();
+  if (chosen->Ticks() > now.AddSeconds(24 * 60 * 60).Ticks()) return false;
   const Engine::DateTime midnight(chosen->Year(), chosen->Month(), chosen->Day(), 0, 0, 0, 0,
                                   Engine::DateTimeKind::Utc);
-  return Vantel::Utility::Timer::Now() < midnight.AddSeconds(24 * 60 * 60 + 1);
+  return now < midnight.AddSeconds(24 * 60 * 60 + 1);
 }
 
 void TargetPromotion::NotShowToday(bool value) {
@@ -614,7 +629,8 @@ void TargetPromotion::NotShowToday(bool value) {
 }
 
 bool TargetPromotion::IsShowPromotion() const {
-  const int32_t level = std::max(1, UniqueModuleLevel(EModuleType::commandcenter));
+  const bool hasCentre = !ZOV_CALL_SEAM(StateSeamsOf().UniqueModuleId, EModuleType::commandcenter).empty();
+  const int32_t level = hasCentre ? UniqueModuleLevel(EModuleType::commandcenter) : 1;
   return level >= Table::Manager::game_config.GetInt("PROMOTION_POPUP_AD_COMMAND_CENTER_LV") && !NotShowToday();
 }
 

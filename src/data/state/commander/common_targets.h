@@ -241,6 +241,8 @@ class TargetPromotion : public TargetOf<Source::Packet::SourcePromotions> {
     int32_t ShortcutBaseKey = 0;
     std::string BannerName;
     PromotionInformation& Set(const Source::Packet::PromotionData& data);
+    // Runs the banner's shortcut; nothing for a banner without one.
+    void RunShortcut() const;
   };
   std::vector<std::shared_ptr<PromotionInformation>> Promotions;
 

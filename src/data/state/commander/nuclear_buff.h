@@ -21,8 +21,6 @@ class NuclearBuff : public ITargetData<Source::NuclearBuff>, public IAbilityCont
   // clears this container's cached answers first.
   bool UpdateBy(const std::shared_ptr<Source::NuclearBuff>& source) override;
 
-  // The convergence and battery bonus rows come with the nuclear feature;
-  // until then the nuclear state gives no bonus.
   // The abilities of the convergence's skill_buffsp_list row and of the
   // battery's skill_buffsp2_list row whose ability_base row is exactly the asked one.
   float GetAbilityValue(Ability::Key key, Ability::Type type, Ability::Target target) override;

@@ -37,29 +37,29 @@ bool HeldItem(int32_t itemKey) { return InventoryItemCount(itemKey) > 0; }
 
 void TargetSkinMine::Group::DescribeBindings(DataBindings<Group>& b) {
   using Row = Table::skin_groupTableItem;
-  b(&Group::Key, DataBindingAttribute::Of<Row>({"KEY"}));
-  b(&Group::_nameKey, DataBindingAttribute::Of<Row>({"_NAME"}));
-  b(&Group::_descriptionKey, DataBindingAttribute::Of<Row>({"_DESC"}));
-  b(&Group::Category, DataBindingAttribute::Of<Row>({"CATEGORY"}));
-  b(&Group::Type, DataBindingAttribute::Of<Row>({"KIND"}));
-  b(&Group::SetNumber, DataBindingAttribute::Of<Row>({"SET_NUM"}));
-  b(&Group::PreviewImageName, DataBindingAttribute::Of<Row>({"PREVIEW_IMAGE"}));
-  b(&Group::ItemIcon, DataBindingAttribute::Of<Row>({"ICON"}));
-  b(&Group::PreviewName, DataBindingAttribute::Of<Row>({"PREVIEW"}));
-  b(&Group::TemplateName, DataBindingAttribute::Of<Row>({"PREFAB"}));
-  b(&Group::AbilityKey, DataBindingAttribute::Of<Row>({"ABILITY"}));
+  b(&Group::Key, &Row::KEY);
+  b(&Group::_nameKey, &Row::NAME_);
+  b(&Group::_descriptionKey, &Row::DESC_);
+  b(&Group::Category, &Row::CATEGORY);
+  b(&Group::Type, &Row::KIND);
+  b(&Group::SetNumber, &Row::SET_NUM);
+  b(&Group::PreviewImageName, &Row::PREVIEW_IMAGE);
+  b(&Group::ItemIcon, &Row::ICON);
+  b(&Group::PreviewName, &Row::PREVIEW);
+  b(&Group::TemplateName, &Row::PREFAB);
+  b(&Group::AbilityKey, &Row::ABILITY);
 }
 
 void TargetSkinMine::Group::Skin::DescribeBindings(DataBindings<Skin>& b) {
   using Row = Table::skin_baseTableItem;
-  b(&Skin::Key, DataBindingAttribute::Of<Row>({"KEY"}));
-  b(&Skin::Category, DataBindingAttribute::Of<Row>({"CATEGORY"}));
-  b(&Skin::Type, DataBindingAttribute::Of<Row>({"KIND"}));
-  b(&Skin::Group, DataBindingAttribute::Of<Row>({"GROUP"}));
-  b(&Skin::DurationTime, DataBindingAttribute::Of<Row>({"TIME"}));
-  b(&Skin::ItemBaseKey, DataBindingAttribute::Of<Row>({"CHECK_ITEM"}));
-  b(&Skin::Apply, DataBindingAttribute::Of<P::DataSkinInformation>({"Apply"}));
-  b(&Skin::_expireTime, DataBindingAttribute::Of<P::DataSkinInformation>({"ExpireTime"}));
+  b(&Skin::Key, &Row::KEY);
+  b(&Skin::Category, &Row::CATEGORY);
+  b(&Skin::Type, &Row::KIND);
+  b(&Skin::Group, &Row::GROUP);
+  b(&Skin::DurationTime, &Row::TIME);
+  b(&Skin::ItemBaseKey, &Row::CHECK_ITEM);
+  b(&Skin::Apply, &P::DataSkinInformation::Apply);
+  b(&Skin::_expireTime, &P::DataSkinInformation::ExpireTime);
 }
 
 TargetSkinMine::Group::Skin::Skin() : _subscriptions(std::make_unique<Rx::CompositeDisposable>()) {}
@@ -156,11 +156,11 @@ bool TargetSkinMine::UpdateBy(const std::shared_ptr<P::SourceSkinMine>& source) 
 
 void TargetSkinView::Information::DescribeBindings(DataBindings<Information>& b) {
   using Info = P::DataSkinInformation;
-  b(&Information::Key, DataBindingAttribute::Of<Info>({"Key"}));
-  b(&Information::OwnerAccountId, DataBindingAttribute::Of<Info>({"OwnerAccountId"}));
-  b(&Information::_expireTime, DataBindingAttribute::Of<Info>({"ExpireTime"}));
-  b(&Information::Type, DataBindingAttribute::Of<Table::skin_baseTableItem>({"KIND"}));
-  b(&Information::Group, DataBindingAttribute::Of<Table::skin_baseTableItem>({"GROUP"}));
+  b(&Information::Key, &Info::Key);
+  b(&Information::OwnerAccountId, &Info::OwnerAccountId);
+  b(&Information::_expireTime, &Info::ExpireTime);
+  b(&Information::Type, &Table::skin_baseTableItem::KIND);
+  b(&Information::Group, &Table::skin_baseTableItem::GROUP);
 }
 
 bool TargetSkinView::Information::IsView() const { return _expireTime == 0 || LeftSeconds(_expireTime) > 0.0; }

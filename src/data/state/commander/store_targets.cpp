@@ -122,12 +122,16 @@ void DiscountTimers::Restart(const std::vector<P::DiscountInfo>& discounts,
                              std::function<void(int64_t moment)> onChange) {
   _list->Clear();
   const int64_t now = NowSeconds();
+  _latest = now;
   auto watch = [this, &onChange](int64_t from, int64_t to, int64_t moment) {
     auto timer = Vantel::Utility::Timer::CreateFromSeconds(from, to, int64_t{0});
     if (!timer) return;
     timer->Start();
     _list->Add(timer);
-    _list->Add(timer->ObservableOnEnd().Subscribe([onChange, moment](const Vantel::Utility::ITimerPtr&) { onChange(moment); }));
+    _list->Add(timer->ObservableOnEnd().Subscribe([this, onChange, moment](const Vantel::Utility::ITimerPtr&) {
+      _latest = std::max(_latest, moment);
+      onChange(_latest);
+    }));
   };
   for (const auto& discount : discounts) {
     if (Utility::Time::Extensions::IsSecondsPassed(discount.end_time)) continue;
@@ -247,6 +251,27 @@ bool StoreBuff::StoreBuffProduct::IsShow(List list) const {
   if (!row) return false;
   if (list == List::Depart && row->DEPART != 1) return false;
   return row->IS_SELL != 0 || InventoryItemCount(row->ITEM) != 0;
+}
+
+std::shared_ptr<Item> StoreBuff::StoreBuffProduct::Item() const {
+  const auto* row = TableItem();
+  return row ? ZOV_CALL_SEAM(StateSeamsOf().InventoryItem, row->ITEM) : nullptr;
+}
+
+std::shared_ptr<StationBuff> StoreBuff::StoreBuffProduct::Buff() const {
+  const auto* row = TableItem();
+  return row ? ZOV_CALL_SEAM(StateSeamsOf().StationBuffByItem, row->ITEM) : nullptr;
+}
+
+const Table::store_buffTableItem* StoreBuff::StoreBuffCategory::TableItem() const {
+  return Table::Manager::store_buff.GetItem(TableKey);
+}
+
+std::shared_ptr<StationBuff> StoreBuff::StoreBuffCategory::ActivateBuff() const {
+  for (const auto& product : Products) {
+    if (auto buff = product->Buff()) return buff;
+  }
+  return nullptr;
 }
 
 bool StoreBuff::StoreBuffCategory::IsShow(List list) const { return GetShowItemCount(list) > 0; }

@@ -30,6 +30,9 @@ class CompositeDisposable;
 
 namespace Zov::Data::Target {
 
+struct Item;
+class StationBuff;
+
 namespace StoreDetail {
 namespace P = Zov::Data::Source::Packet;
 
@@ -54,10 +57,13 @@ class DiscountTimers {
   // to its end and, while its start lies ahead, one to its start. Each calls
   // `onChange` with the moment it stands for (epoch seconds): a timer may end
   // a frame before the synchronised clock reaches that moment.
+  // The moments passed never go back: timers ending in one frame (one
+  // discount's end and the next one's start) may end in either order.
   void Restart(const std::vector<P::DiscountInfo>& discounts, std::function<void(int64_t moment)> onChange);
 
  private:
   std::unique_ptr<Rx::CompositeDisposable> _list;
+  int64_t _latest = 0;  // the latest moment passed since the last restart
 };
 }  // namespace StoreDetail
 
@@ -140,6 +146,10 @@ class StoreBuff : public TargetOf<StoreDetail::P::StoreBuffProductList> {
     int32_t key = 0;  // the ITEM of the product
     int32_t TableKey = 0;
     const Table::store_buffTableItem* TableItem() const;
+    // The held inventory item of the row's ITEM, or null.
+    std::shared_ptr<Target::Item> Item() const;
+    // The station buff running from the row's ITEM, or null.
+    std::shared_ptr<StationBuff> Buff() const;
     int32_t Price = 0;
     StoreBuffCategory* Category = nullptr;
     StoreDetail::P::ProductInfo ProductInfo;
@@ -152,7 +162,10 @@ class StoreBuff : public TargetOf<StoreDetail::P::StoreBuffProductList> {
   struct StoreBuffCategory {
     int32_t key = 0;  // the KIND
     int32_t TableKey = 0;  // the row of the first product that made it
+    const Table::store_buffTableItem* TableItem() const;
     std::vector<std::shared_ptr<StoreBuffProduct>> Products;
+    // The running buff of the first product, in product order, that has one.
+    std::shared_ptr<StationBuff> ActivateBuff() const;
     bool IsShow(List list) const;
     int32_t GetShowItemCount(List list) const;
   };

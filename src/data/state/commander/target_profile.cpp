@@ -5,8 +5,8 @@
 namespace Zov::Data::Target::Commander {
 
 void TargetProfile::Information::DescribeBindings(DataBindings<Information>& b) {
-  b(&Information::AcountId, DataBindingAttribute::Of<Source::Commander::SourceProfile>({"AcountId"}));
-  b(&Information::ImageURL, DataBindingAttribute::Of<Source::Commander::SourceProfile>({"ImageURL"}));
+  b(&Information::AcountId, &Source::Commander::SourceProfile::AcountId);
+  b(&Information::ImageURL, &Source::Commander::SourceProfile::ImageURL);
 }
 
 bool TargetProfile::UpdateBy(const std::shared_ptr<Source::Commander::SourceProfile>& source) {
