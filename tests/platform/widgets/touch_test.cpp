@@ -258,6 +258,54 @@ TEST_F(TouchTest, AThrowingClickHandlerIsLoggedAndLeavesTheButtonUsable) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"after", "after"}));
 }
 
+// A button that keeps its own enabled state, as a kit's button may.
+class LockableButton : public Button {
+ public:
+  LockableButton() = default;
+  LockableButton(const LockableButton&) = default;
+  bool locked = false;
+  bool isEnabled() const override { return !locked && Button::isEnabled(); }
+  void isEnabled(bool value) override { locked = !value; }
+};
+
+TEST_F(TouchTest, ClickRunsTheSingleActionsAroundTheListAndHonoursAnOverriddenEnabledState) {
+  auto button = Box("Ok", 0, 0, 1)->AddComponent<LockableButton>();
+  std::vector<std::string> steps;
+  auto step = [&](const char* name) {
+    steps.push_back(std::string(name) + (Button::current() == button.Get() ? " current" : " none"));
+  };
+  button->onBeforeClick = [&] { step("before"); };
+  button->onClick.Add([&] { step("list"); });
+  button->onAfterClick = [&] { step("after"); };
+  Tap(At(0, 0));
+  EXPECT_EQ(steps, (std::vector<std::string>{"before current", "list current", "after none"}));
+
+  // The dispatch asks the override: a locked button runs nothing.
+  steps.clear();
+  Button& base = *button.Get();
+  base.isEnabled(false);
+  EXPECT_FALSE(base.isEnabled());
+  Tap(At(0, 0));
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(TouchTest, AButtonTakesItsWidgetsColourNowAsItsNormalColourWhenAsked) {
+  auto o = Box("Ok", 0, 0, 1);
+  auto w = o->GetComponent<Widget>();
+  w->color = {1, 0, 0, 1};
+  auto button = o->AddComponent<Button>();
+  EXPECT_EQ(button->defaultColor(), w->color);
+  w->color = {0, 0, 1, 1};
+  button->SetState(Button::State::Pressed);
+  button->SetState(Button::State::Normal);
+  EXPECT_EQ(w->color, Engine::Color(1, 0, 0, 1));  // the colour read at the start
+  w->color = {0, 0, 1, 1};
+  button->CacheDefaultColor();
+  button->SetState(Button::State::Pressed);
+  button->SetState(Button::State::Normal);
+  EXPECT_EQ(w->color, Engine::Color(0, 0, 1, 1));
+}
+
 TEST_F(TouchTest, TheObjectAFingerIsDownOnIsHoveredUntilItLifts) {
   auto a = Box("A", -300, 0, 1);
   auto b = Box("B", 300, 0, 1);
