@@ -11,6 +11,7 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/drag_drop_item.h"
+#include "platform/widgets/event_listener.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/ui_camera.h"
@@ -530,6 +531,79 @@ TEST_F(TouchTest, KeysTypedTextAndKeyboardAreSeenForOneFrame) {
   EXPECT_FLOAT_EQ(Engine::TouchScreenKeyboard::HeightRatio(), 0.25f);
   Engine::TouchScreenKeyboard::SetArea(false, Engine::Rect{0, 0, 1920, 270});
   EXPECT_FLOAT_EQ(Engine::TouchScreenKeyboard::HeightRatio(), 0.0f);
+}
+
+TEST_F(TouchTest, TheDispatchKeepsTheLastTouchItsCameraAndTheKeyOfTheFrame) {
+  Box("A", 100, 50, 1);
+  EXPECT_FALSE(UiCamera::currentCamera());
+  EXPECT_EQ(UiCamera::currentScheme(), ControlScheme::Touch);
+  Input::BeginTouch(0, At(100, 50));
+  StepFrame();
+  EXPECT_EQ(UiCamera::currentCamera(), root->GetComponentInChildren<Engine::Camera>());
+  EXPECT_EQ(UiCamera::lastTouchPosition(), At(100, 50));
+  EXPECT_NEAR(UiCamera::lastWorldPosition().x, 100.0f, 1e-3f);
+  EXPECT_NEAR(UiCamera::lastWorldPosition().y, 50.0f, 1e-3f);
+  // A release over nothing moves the screen position only.
+  Input::EndTouch(0, At(500, 300));
+  StepFrame();
+  EXPECT_EQ(UiCamera::lastTouchPosition(), At(500, 300));
+  EXPECT_NEAR(UiCamera::lastWorldPosition().x, 100.0f, 1e-3f);
+
+  // The key of the frame is the first to go down in it, for that frame only.
+  std::vector<Engine::KeyCode> keys;
+  auto h = Loop().Subscribe(Engine::Phase::Update, [&] { keys.push_back(UiCamera::currentKey()); });
+  Input::PressKey(Engine::KeyCode::LeftControl);
+  Input::PressKey(Engine::KeyCode::V);
+  StepFrames(2);
+  Loop().Unsubscribe(h);
+  EXPECT_EQ(keys, (std::vector<Engine::KeyCode>{Engine::KeyCode::LeftControl, Engine::KeyCode::None}));
+  EXPECT_TRUE(Input::GetKey(Engine::KeyCode::V));
+}
+
+TEST_F(TouchTest, TouchesOnNothingGoToTheFallThroughObjectWhichIsNotOverTheUI) {
+  Box("A", 0, 0, 1);
+  auto world = SceneObject::Create("World");
+  world->AddComponent<Recorder>();
+  UiCamera::fallThrough(world);
+  std::vector<std::string> overUI;
+  auto h = UiCamera::onPress().AddListener([&](Ref<SceneObject> o, bool down) {
+    if (down) overUI.push_back(o->name() + (UiCamera::currentTouch()->isOverUI() ? " over" : " not over"));
+  });
+  Tap(At(500, 300));
+  Tap(At(0, 0));
+  UiCamera::onPress().RemoveListener(h);
+  EXPECT_EQ(overUI, (std::vector<std::string>{"World not over", "A over"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"World press", "World select", "World release", "World click",
+                                              "A press", "World deselect", "A select", "A release", "A click"}));
+}
+
+TEST_F(TouchTest, AnEventListenerHearsPressesAndDragsOnAnObjectWithoutItsOwnComponent) {
+  auto handle = Box("Handle", 0, 0, 1);
+  auto listener = EventListener::Get(handle);
+  EXPECT_EQ(EventListener::Get(handle), listener);  // one per object
+  std::vector<std::string> heard;
+  listener->onPress.AddListener([&](Ref<SceneObject> o, bool down) { heard.push_back(o->name() + (down ? " down" : " up")); });
+  listener->onDrag.AddListener([&](Ref<SceneObject>, Vector2 d) { heard.push_back("drag " + std::to_string(int(d.x))); });
+  Input::BeginTouch(0, At(0, 0));
+  StepFrame();
+  Input::MoveTouch(0, At(0, 0) + Vector2{60, 0});
+  StepFrame();
+  Input::MoveTouch(0, At(0, 0) + Vector2{90, 0});
+  StepFrame();
+  Input::EndTouch(0, At(0, 0) + Vector2{90, 0});
+  StepFrame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"Handle down", "drag 60", "drag 30", "Handle up"}));
+}
+
+TEST_F(TouchTest, InputMethodSettingsAndTheClipboardKeepTheirValues) {
+  EXPECT_EQ(Input::imeCompositionMode(), Engine::ImeCompositionMode::Auto);
+  Input::imeCompositionMode(Engine::ImeCompositionMode::On);
+  Input::compositionCursorPos({120, 980});
+  Engine::Clipboard::text("copied");
+  StepFrames(2);  // not cleared with the frame's input
+  EXPECT_EQ(Input::imeCompositionMode(), Engine::ImeCompositionMode::On);
+  EXPECT_EQ(Input::compositionCursorPos(), (Vector2{120, 980}));
+  EXPECT_EQ(Engine::Clipboard::text(), "copied");
 }
 
 }  // namespace
