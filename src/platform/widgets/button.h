@@ -42,7 +42,8 @@ class Button : public Engine::Component {
   // Switches the collider (so touches pass through) and the look.
   virtual void isEnabled(bool value);
   State state() const { return state_; }
-  void SetState(State state);
+  // Sets the state and shows it; subclasses may show it their own way too.
+  virtual void SetState(State state);
   // The target's colour in the normal state, read when the button starts.
   Engine::Color defaultColor() const { return defaultColor_; }
   // Takes the target's colour as it is now as the normal-state colour (after

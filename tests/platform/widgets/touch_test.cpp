@@ -12,6 +12,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/drag_drop_item.h"
 #include "platform/widgets/event_listener.h"
+#include "platform/widgets/image_button.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/ui_camera.h"
@@ -604,6 +606,29 @@ TEST_F(TouchTest, InputMethodSettingsAndTheClipboardKeepTheirValues) {
   EXPECT_EQ(Input::imeCompositionMode(), Engine::ImeCompositionMode::On);
   EXPECT_EQ(Input::compositionCursorPos(), (Vector2{120, 980}));
   EXPECT_EQ(Engine::Clipboard::text(), "copied");
+}
+
+TEST_F(TouchTest, AnImageButtonShowsTheSpriteOfItsState) {
+  auto o = Box("Close", 0, 0, 1);
+  auto icon = WidgetTools::AddWidget<Sprite>(o, 2);
+  auto button = o->AddComponent<ImageButton>();
+  button->target = icon;
+  button->normalSprite = "close";
+  button->pressedSprite = "close_down";
+  button->disabledSprite = "close_off";
+  button->SetState(Button::State::Normal);
+  EXPECT_EQ(icon->spriteName, "close");
+  Input::BeginTouch(0, At(0, 0));
+  StepFrame();
+  EXPECT_EQ(icon->spriteName, "close_down");
+  Input::EndTouch(0, At(0, 0));
+  StepFrame();
+  EXPECT_EQ(icon->spriteName, "close");
+  button->isEnabled(false);
+  EXPECT_EQ(icon->spriteName, "close_off");
+  button->disabledSprite.clear();  // a state without its own sprite shows the normal one
+  button->isEnabled(false);
+  EXPECT_EQ(icon->spriteName, "close");
 }
 
 }  // namespace
