@@ -27,6 +27,9 @@ struct State {
   std::vector<KeyCode> downs, ups;
   std::deque<KeyEvent> pendingKeys;
   std::string typed, pendingTyped, composition;
+  ImeCompositionMode imeMode = ImeCompositionMode::Auto;
+  Vector2 compositionCursor{};
+  std::string clipboard;
   bool keyboardVisible = false;
   Rect keyboardArea;
 };
@@ -116,6 +119,8 @@ bool Input::GetKey(KeyCode key) {
 bool Input::GetKeyDown(KeyCode key) { return std::find(S().downs.begin(), S().downs.end(), key) != S().downs.end(); }
 bool Input::GetKeyUp(KeyCode key) { return std::find(S().ups.begin(), S().ups.end(), key) != S().ups.end(); }
 
+const std::vector<KeyCode>& Input::keysDown() { return S().downs; }
+
 const std::string& Input::inputString() { return S().typed; }
 const std::string& Input::compositionString() { return S().composition; }
 
@@ -149,6 +154,23 @@ void Input::TypeText(const std::string& text) {
 void Input::SetCompositionString(const std::string& text) {
   Ensure();
   S().composition = text;
+}
+
+ImeCompositionMode Input::imeCompositionMode() { return S().imeMode; }
+void Input::imeCompositionMode(ImeCompositionMode mode) {
+  Ensure();
+  S().imeMode = mode;
+}
+Vector2 Input::compositionCursorPos() { return S().compositionCursor; }
+void Input::compositionCursorPos(Vector2 position) {
+  Ensure();
+  S().compositionCursor = position;
+}
+
+const std::string& Clipboard::text() { return S().clipboard; }
+void Clipboard::text(const std::string& value) {
+  Ensure();
+  S().clipboard = value;
 }
 
 bool TouchScreenKeyboard::visible() { return S().keyboardVisible; }

@@ -23,7 +23,38 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, Delete = 127 };
+enum class KeyCode {
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  A = 97,
+  C = 99,
+  V = 118,
+  X = 120,
+  Delete = 127,
+  KeypadEnter = 271,
+  UpArrow = 273,
+  DownArrow = 274,
+  RightArrow = 275,
+  LeftArrow = 276,
+  Home = 278,
+  End = 279,
+  RightShift = 303,
+  LeftShift = 304,
+  RightControl = 305,
+  LeftControl = 306,
+  RightAlt = 307,
+  LeftAlt = 308,
+  RightCommand = 309,
+  LeftCommand = 310,
+  JoystickButton0 = 330,
+};
+
+// Whether the input method composes text: left to the platform, on or off.
+enum class ImeCompositionMode { Auto = 0, On = 1, Off = 2 };
 
 class Input {
  public:
@@ -34,11 +65,19 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // The keys that went down this frame, in the order they were pressed.
+  static const std::vector<KeyCode>& keysDown();
 
   // The text typed in this frame (a backspace is '\b').
   static const std::string& inputString();
   // The input method's text still being composed (not yet typed).
   static const std::string& compositionString();
+  // What the game asks of the input method: whether it composes, and where
+  // its candidate window goes (pixels from the top left). Kept until changed.
+  static ImeCompositionMode imeCompositionMode();
+  static void imeCompositionMode(ImeCompositionMode mode);
+  static Vector2 compositionCursorPos();
+  static void compositionCursorPos(Vector2 position);
 
   // Injection, for the platform layer and tests.
   static void BeginTouch(int fingerId, Vector2 position);
@@ -49,6 +88,14 @@ class Input {
   static void ReleaseKey(KeyCode key);
   static void TypeText(const std::string& text);
   static void SetCompositionString(const std::string& text);
+};
+
+// The system clipboard's text (kept in memory here; the platform layer
+// copies it in and out).
+class Clipboard {
+ public:
+  static const std::string& text();
+  static void text(const std::string& value);
 };
 
 // The on-screen keyboard as far as layout needs it: whether it is shown and

@@ -37,7 +37,9 @@ Button* Button::current() { return g_currentButton; }
 
 Engine::Ref<Widget> Button::Target() const { return tweenTarget ? tweenTarget : GetComponent<Widget>(); }
 
-void Button::Awake() {
+void Button::Awake() { CacheDefaultColor(); }
+
+void Button::CacheDefaultColor() {
   if (auto w = Target()) {
     defaultColor_ = w->color;
     colorRead_ = true;
@@ -97,10 +99,17 @@ void Button::OnDragOut(Engine::Ref<Engine::SceneObject>) {
 
 void Button::OnClick() {
   if (!isEnabled() || g_currentButton == this) return;
-  Button* previous = g_currentButton;
-  g_currentButton = this;
-  onClick.Execute();
-  g_currentButton = previous;
+  {
+    // Restored however the click ends, or this button would never click again.
+    struct Current {
+      Button* previous;
+      ~Current() { g_currentButton = previous; }
+    } current{g_currentButton};
+    g_currentButton = this;
+    if (onBeforeClick) onBeforeClick();
+    onClick.Execute();
+  }
+  if (onAfterClick) onAfterClick();
 }
 
 void Button::OnSelect(bool) {}

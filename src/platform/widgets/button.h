@@ -3,6 +3,8 @@
 // touch dispatch clicks it while it is enabled, and tints its target widget
 // by state (normal, pressed, disabled). The touch handlers are virtual so
 // that kits can extend them; the dispatch reaches them by message name.
+#include <functional>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_object.h"
@@ -26,18 +28,27 @@ class Button : public Engine::Component {
   // Whether a touch dragged back over the pressed button shows it pressed.
   bool dragHighlight = false;
   EventDelegateList onClick;
+  // Single actions a click runs around its handler list: the first before
+  // it, the second once the click is over (no current button any more).
+  std::function<void()> onBeforeClick;
+  std::function<void()> onAfterClick;
 
   // The button whose click handlers are running, else none.
   static Button* current();
 
   // Enabled: the component is enabled and its collider (when it has one) too.
-  bool isEnabled() const;
+  // Virtual both ways: a subclass may keep its own enabled state.
+  virtual bool isEnabled() const;
   // Switches the collider (so touches pass through) and the look.
-  void isEnabled(bool value);
+  virtual void isEnabled(bool value);
   State state() const { return state_; }
-  void SetState(State state);
+  // Sets the state and shows it; subclasses may show it their own way too.
+  virtual void SetState(State state);
   // The target's colour in the normal state, read when the button starts.
   Engine::Color defaultColor() const { return defaultColor_; }
+  // Takes the target's colour as it is now as the normal-state colour (after
+  // something else repainted it).
+  void CacheDefaultColor();
 
   virtual void OnPress(bool isDown);
   virtual void OnDragOver(Engine::Ref<Engine::SceneObject> dragged);

@@ -19,6 +19,8 @@ const bool kFields = [] {
       .Field("multiLine", &Label::multiLine)
       .Field("maxLineCount", &Label::maxLineCount)
       .Field("overflowEllipsis", &Label::overflowEllipsis)
+      .Field("alignment", &Label::alignment)
+      .Field("effectColor", &Label::effectColor)
       .Property("text", static_cast<void (Label::*)(const std::string&)>(&Label::text))
       .Property("overflowMethod", static_cast<void (Label::*)(Label::Overflow)>(&Label::overflowMethod));
   return true;

@@ -19,6 +19,9 @@ namespace Widgets {
 class Label : public Widget {
  public:
   enum class Overflow { ShrinkContent = 0, ClampContent = 1, ResizeFreely = 2, ResizeHeight = 3 };
+  // Where lines sit across the widget; Automatic centres them (as labels
+  // always did), Justified spreads wrapped lines to both sides.
+  enum class Alignment { Automatic = 0, Left = 1, Center = 2, Right = 3, Justified = 4 };
 
   Label() = default;
   Label(const Label&) = default;
@@ -37,6 +40,10 @@ class Label : public Widget {
   bool multiLine = true;
   int maxLineCount = 0;  // 0: any number
   bool overflowEllipsis = false;
+  Alignment alignment = Alignment::Automatic;
+  // The colour of the text's shadow or outline effect (kept for renderers
+  // that draw one; the drawing here shows no effect).
+  Engine::Color effectColor = Engine::Color::black();
 
   // The size the shown text takes.
   Engine::Vector2 printedSize() const;

@@ -60,6 +60,7 @@ struct Settings {
   int spacingY;
   int width;  // -1: unbounded
   bool wrap;
+  Label::Alignment alignment;
 };
 
 PangoLayoutPtr Build(const MarkedText& text, const Settings& s) {
@@ -70,7 +71,16 @@ PangoLayoutPtr Build(const MarkedText& text, const Settings& s) {
   pango_font_description_free(font);
   pango_layout_set_text(layout.get(), text.plain.data(), static_cast<int>(text.plain.size()));
   pango_layout_set_spacing(layout.get(), s.spacingY * PANGO_SCALE);
-  pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+  switch (s.alignment) {
+    case Label::Alignment::Left: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT); break;
+    case Label::Alignment::Right: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_RIGHT); break;
+    case Label::Alignment::Justified:
+      pango_layout_set_alignment(layout.get(), PANGO_ALIGN_LEFT);
+      pango_layout_set_justify(layout.get(), TRUE);
+      break;
+    case Label::Alignment::Automatic:
+    case Label::Alignment::Center: pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER); break;
+  }
   if (s.width >= 0) {
     pango_layout_set_width(layout.get(), s.width * PANGO_SCALE);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -135,7 +145,8 @@ LabelLayout LayOutLabel(const Label& label) {
   const bool freely = overflow == Label::Overflow::ResizeFreely;
   const int maxLines = label.multiLine ? label.maxLineCount : 1;  // 0: any number
   const float boxHeight = static_cast<float>(label.height());
-  Settings s{out.fontSize, label.spacingX, label.spacingY, freely ? -1 : label.width(), label.multiLine};
+  Settings s{out.fontSize, label.spacingX, label.spacingY, freely ? -1 : label.width(), label.multiLine,
+             label.alignment};
 
   // Whether a layout keeps within the lines and, where bounded, the box.
   auto fits = [&](PangoLayout* l, bool checkHeight) {
@@ -170,10 +181,14 @@ LabelLayout LayOutLabel(const Label& label) {
   out.fontSize = s.fontSize;
   out.size = Extent(layout.get());
 
-  // The layout's box, centred in the widget (a freely sized label is its box).
+  // The layout's box, placed in the widget by the alignment (a freely sized
+  // label is its box); pango aligns the lines inside it.
   const Engine::Vector4 d = label.drawingDimensions();
   const float boxWidth = s.width >= 0 && s.wrap ? static_cast<float>(s.width) : out.size.x;
-  out.origin = {(d.x + d.z) * 0.5f - boxWidth * 0.5f, (d.y + d.w) * 0.5f + out.size.y * 0.5f};
+  float left = (d.x + d.z) * 0.5f - boxWidth * 0.5f;
+  if (s.alignment == Label::Alignment::Left || s.alignment == Label::Alignment::Justified) left = d.x;
+  if (s.alignment == Label::Alignment::Right) left = d.z - boxWidth;
+  out.origin = {left, (d.y + d.w) * 0.5f + out.size.y * 0.5f};
   out.layout = std::move(layout);
   return out;
 }

@@ -60,6 +60,22 @@ Engine::Vector4 Panel::finalClipRegion() const {
   return {0, 0, size.x, size.y};
 }
 
+Engine::Vector3 Panel::CalculateConstrainOffset(Engine::Vector2 min, Engine::Vector2 max) const {
+  const Engine::Vector4 r = finalClipRegion();
+  auto axis = [](float cmin, float cmax, float centre, float size) {
+    const float vmin = centre - size * 0.5f, vmax = centre + size * 0.5f;
+    if (cmax - cmin > size) {
+      if (cmin > vmin) return vmin - cmin;
+      if (cmax < vmax) return vmax - cmax;
+      return 0.0f;
+    }
+    if (cmin < vmin) return vmin - cmin;
+    if (cmax > vmax) return vmax - cmax;
+    return 0.0f;
+  };
+  return {axis(min.x, max.x, r.x, r.z), axis(min.y, max.y, r.y, r.w), 0.0f};
+}
+
 Engine::Vector2 Panel::GetViewSize() const {
   const Engine::Vector4 r = finalClipRegion();
   return {r.z, r.w};

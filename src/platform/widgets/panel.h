@@ -52,6 +52,10 @@ class Panel : public UiRect {
   Engine::Vector4 finalClipRegion() const;
   // The size of the visible area.
   Engine::Vector2 GetViewSize() const;
+  // The least move (panel-local) that brings a box given in panel-local
+  // corners inside the clip region; a box larger than the region along an
+  // axis is moved only until it covers the region on that axis.
+  Engine::Vector3 CalculateConstrainOffset(Engine::Vector2 min, Engine::Vector2 max) const;
   // Whether a world point lies inside the region (always, unless soft clipped).
   bool IsVisible(Engine::Vector3 worldPosition) const;
 

@@ -101,8 +101,10 @@ class ScrollView : public Engine::Component {
 
   // The panel on this object.
   Engine::Ref<Panel> panel() const;
-  // The content's box in the panel's local space.
-  Bounds bounds() const;
+  // The content's box in the panel's local space, measured from the widgets
+  // below; a subclass may give fixed bounds instead (every move and restrict
+  // uses these).
+  virtual Bounds bounds() const;
   bool canMoveHorizontally() const;
   bool canMoveVertically() const;
   // A restriction, a spring or a glide is still moving the content.

@@ -72,4 +72,11 @@ void Sprite::MakePixelPerfect() {
   if (const SpriteData* s = atlas->GetSprite(spriteName)) SetDimensions(s->width, s->height);
 }
 
+Engine::Vector4 Sprite::border() const {
+  const SpriteData* d = GetAtlasSprite();
+  if (!d) return {};
+  return {static_cast<float>(d->borderLeft), static_cast<float>(d->borderBottom), static_cast<float>(d->borderRight),
+          static_cast<float>(d->borderTop)};
+}
+
 }  // namespace Widgets

@@ -16,6 +16,8 @@ struct SpriteData {
   int width = 0;
   int height = 0;
   int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
+  // Its place in the atlas's texture, pixels from the top left.
+  int x = 0, y = 0;
 };
 
 class Atlas {
@@ -54,6 +56,9 @@ class Sprite : public Widget {
 
   // The named sprite of the atlas, or none.
   const SpriteData* GetAtlasSprite() const { return atlas ? atlas->GetSprite(spriteName) : nullptr; }
+  // The named sprite's borders as (left, bottom, right, top); zero without
+  // one.
+  Engine::Vector4 border() const;
   // The atlas holds the named sprite.
   bool isValid() const { return atlas && atlas->GetSprite(spriteName) != nullptr; }
   // Simple and filled sprites take the sprite's own size.

@@ -9,6 +9,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget.h"
 
 namespace Widgets {
@@ -127,6 +128,10 @@ struct Dispatch {
   std::vector<UiTouch> touches;
   Engine::Ref<Engine::SceneObject> selected;
   Engine::Ref<Engine::SceneObject> hovered;
+  Engine::Ref<Engine::SceneObject> fallThrough;
+  Engine::Ref<Engine::Camera> camera;
+  Engine::Vector2 lastTouch{};
+  Engine::Vector3 lastWorld{};
   UiTouch* current = nullptr;
   Engine::EngineEvent<Engine::Ref<Engine::SceneObject>> onClick;
   Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool> onPress;
@@ -154,7 +159,11 @@ void Notify(const Engine::Ref<Engine::SceneObject>& o, const char* name, const s
 
 Engine::Ref<Engine::SceneObject> TopHit(Engine::Vector2 point) {
   std::vector<RaycastHit> hits = UiCamera::RaycastAll(point);
-  return hits.empty() ? Engine::Ref<Engine::SceneObject>() : hits.front().sceneObject;
+  Dispatch& d = D();
+  d.lastTouch = point;
+  if (hits.empty()) return d.fallThrough;
+  d.lastWorld = hits.front().point;
+  return hits.front().sceneObject;
 }
 
 // With touches there is no pointer in the air: the object a finger went
@@ -238,6 +247,19 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
 Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>& UiCamera::onClick() { return D().onClick; }
 Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool>& UiCamera::onPress() { return D().onPress; }
 const UiTouch* UiCamera::currentTouch() { return D().current; }
+bool UiTouch::isOverUI() const {
+  return pressed && pressed != D().fallThrough && pressed->GetComponentInParent<UiRoot>(true);
+}
+Engine::Vector2 UiCamera::lastTouchPosition() { return D().lastTouch; }
+Engine::Vector3 UiCamera::lastWorldPosition() { return D().lastWorld; }
+ControlScheme UiCamera::currentScheme() { return ControlScheme::Touch; }
+Engine::KeyCode UiCamera::currentKey() {
+  const std::vector<Engine::KeyCode>& down = Engine::Input::keysDown();
+  return down.empty() ? Engine::KeyCode::None : down.front();
+}
+Engine::Ref<Engine::Camera> UiCamera::currentCamera() { return D().camera; }
+Engine::Ref<Engine::SceneObject> UiCamera::fallThrough() { return D().fallThrough; }
+void UiCamera::fallThrough(const Engine::Ref<Engine::SceneObject>& o) { D().fallThrough = o; }
 void UiCamera::SetDragged(const Engine::Ref<Engine::SceneObject>& o) {
   if (D().current != nullptr) D().current->dragged = o;
 }
@@ -257,6 +279,7 @@ void UiCamera::Update() {
   std::vector<Engine::Ref<UiCamera>> cameras = list();
   if (cameras.empty() || cameras.front().Get() != this) return;
   Dispatch& d = D();
+  d.camera = camera();
   for (const Engine::Touch& touch : Engine::Input::touches()) {
     auto it = std::find_if(d.touches.begin(), d.touches.end(), [&](const UiTouch& t) { return t.fingerId == touch.fingerId; });
     if (it == d.touches.end()) {

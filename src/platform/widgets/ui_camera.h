@@ -10,6 +10,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/engine_event.h"
+#include "platform/engine/input.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_object.h"
@@ -37,7 +38,13 @@ struct UiTouch {
   bool dragStarted = false;
   bool tooltipShown = false;
   double pressTime = 0.0;  // real time of the press
+  // The press hit an object of a UI (below a UI root) and not only the
+  // fall-through object.
+  bool isOverUI() const;
 };
+
+// How the player drives the UI. Only touches reach this client.
+enum class ControlScheme { Mouse = 0, Touch = 1, Controller = 2 };
 
 class UiCamera : public Engine::Component {
  public:
@@ -88,6 +95,19 @@ class UiCamera : public Engine::Component {
   // to the old object and true to the new one, as a press does.
   static Engine::Ref<Engine::SceneObject> selectedObject();
   static void selectedObject(const Engine::Ref<Engine::SceneObject>& o);
+  // Where the last touch the dispatch followed was: on the screen (pixels)
+  // and on what it hit (world space; kept while it hits nothing).
+  static Engine::Vector2 lastTouchPosition();
+  static Engine::Vector3 lastWorldPosition();
+  static ControlScheme currentScheme();
+  // The key the dispatch hands on this frame: the first that went down,
+  // else none.
+  static Engine::KeyCode currentKey();
+  // The camera of the UI camera that dispatched last (none before any).
+  static Engine::Ref<Engine::Camera> currentCamera();
+  // Gets the touches that hit nothing, as if it were their top hit.
+  static Engine::Ref<Engine::SceneObject> fallThrough();
+  static void fallThrough(const Engine::Ref<Engine::SceneObject>& o);
   // Whether any touch is dragging.
   static bool isDragging();
 

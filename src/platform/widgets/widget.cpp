@@ -74,6 +74,12 @@ Engine::Vector4 Widget::drawingDimensions() const {
   return {x0, y0, x0 + static_cast<float>(width_), y0 + static_cast<float>(height_)};
 }
 
+Engine::Vector4 Widget::drawnDimensions() const {
+  const Engine::Vector4 d = drawingDimensions();
+  const float w = d.z - d.x, h = d.w - d.y;
+  return {d.x + w * drawRegion.x, d.y + h * drawRegion.y, d.x + w * drawRegion.z, d.y + h * drawRegion.w};
+}
+
 std::array<Engine::Vector3, 4> Widget::localCorners() const {
   const Engine::Vector4 d = drawingDimensions();
   return {Engine::Vector3{d.x, d.y, 0}, Engine::Vector3{d.x, d.w, 0}, Engine::Vector3{d.z, d.w, 0},

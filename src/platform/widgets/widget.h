@@ -58,6 +58,12 @@ class Widget : public UiRect {
   std::array<Engine::Vector3, 4> localCorners() const override;
   // The local rectangle as (left, bottom, right, top).
   Engine::Vector4 drawingDimensions() const;
+  // The part of the widget that is drawn, as fractions of its rectangle
+  // (left, bottom, right, top); the whole by default. The rectangle itself,
+  // its corners and its collider stay whole.
+  Engine::Vector4 drawRegion{0, 0, 1, 1};
+  // That part in local space, (left, bottom, right, top).
+  Engine::Vector4 drawnDimensions() const;
 
   // Sizes the box collider on this object to the widget.
   void ResizeCollider();

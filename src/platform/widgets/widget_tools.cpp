@@ -49,4 +49,10 @@ void WidgetTools::UpdateWidgetCollider(const Engine::Ref<Engine::SceneObject>& s
   if (auto w = sceneObject->GetComponent<Widget>()) w->ResizeCollider();
 }
 
+Engine::Rect WidgetTools::ConvertToTexCoords(Engine::Rect pixels, int textureWidth, int textureHeight) {
+  if (textureWidth <= 0 || textureHeight <= 0) return {};
+  const float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
+  return {pixels.x / w, 1.0f - (pixels.y + pixels.height) / h, pixels.width / w, pixels.height / h};
+}
+
 }  // namespace Widgets

@@ -36,6 +36,10 @@ class WidgetTools {
                                               const Engine::Ref<Engine::Transform>& content);
   // Sizes the box collider of the object to its widget.
   static void UpdateWidgetCollider(const Engine::Ref<Engine::SceneObject>& sceneObject);
+  // A pixel rectangle of a texture (origin at the top left) as texture
+  // coordinates (fractions, origin at the bottom left); none for a texture
+  // without size.
+  static Engine::Rect ConvertToTexCoords(Engine::Rect pixels, int textureWidth, int textureHeight);
 };
 
 }  // namespace Widgets

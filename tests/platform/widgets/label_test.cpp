@@ -168,6 +168,34 @@ TEST_F(LabelTest, TheLinkAtAPointIsTheTargetOfTheLinkDrawnThere) {
   EXPECT_EQ(at(middle, 0), std::nullopt);
 }
 
+TEST_F(LabelTest, TheAlignmentPutsTheLinesAtTheLeftTheMiddleOrTheRight) {
+  // A short link in a 400-wide box: where it is found tells where it is drawn.
+  struct Case {
+    Label::Alignment alignment;
+    bool multiLine;
+    float linkAt;  // a point on the link, from the box's centre
+  } cases[] = {
+      {Label::Alignment::Left, false, -195},      {Label::Alignment::Left, true, -195},
+      {Label::Alignment::Justified, false, -195}, {Label::Alignment::Center, true, 0},
+      {Label::Alignment::Automatic, false, 0},    {Label::Alignment::Right, false, 195},
+      {Label::Alignment::Right, true, 195},
+  };
+  for (const Case& c : cases) {
+    auto label = MakeLabel("[url=go]go go[/url]");
+    label->overflowMethod(Label::Overflow::ClampContent);
+    label->SetDimensions(400, 40);
+    label->multiLine = c.multiLine;
+    label->alignment = c.alignment;
+    SCOPED_TRACE(static_cast<int>(c.alignment));
+    EXPECT_EQ(label->GetUrlAtPosition({c.linkAt, 0, 0}), "go");
+    for (float elsewhere : {-195.0f, 0.0f, 195.0f}) {
+      if (elsewhere != c.linkAt) {
+        EXPECT_EQ(label->GetUrlAtPosition({elsewhere, 0, 0}), std::nullopt) << elsewhere;
+      }
+    }
+  }
+}
+
 TEST_F(LabelTest, WidgetsShowFromAFinalAlphaOfOneThousandth) {
   auto parent = SceneObject::Create("Parent")->AddComponent<Widget>();
   auto child = WidgetTools::AddWidget<Sprite>(parent->sceneObject());

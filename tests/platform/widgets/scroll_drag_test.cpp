@@ -161,6 +161,49 @@ TEST_F(ScrollDragTest, CentreOnChildSpringsTheNearestCardIntoTheMiddle) {
   EXPECT_FALSE(lone->enabled());
 }
 
+// A scroll view told its content's extent instead of measuring it.
+class FixedBoundsScrollView : public ScrollView {
+ public:
+  FixedBoundsScrollView() = default;
+  FixedBoundsScrollView(const FixedBoundsScrollView&) = default;
+  Bounds fixed{{-200, -100, 0}, {400, 100, 0}};
+  Bounds bounds() const override { return fixed; }
+};
+
+TEST_F(ScrollDragTest, AScrollViewWithGivenBoundsRestrictsToThemAndNotToItsCards) {
+  // The cards reach 800; the given bounds stop at 400.
+  scroll->enabled(false);
+  auto fixed = panel->sceneObject()->AddComponent<FixedBoundsScrollView>();
+  fixed->movement = ScrollView::Movement::Horizontal;
+  fixed->MoveRelative({-500, 0, 0});
+  EXPECT_TRUE(fixed->RestrictWithinBounds(true));
+  EXPECT_FLOAT_EQ(ContentX(), -200.0f);  // the bounds' right edge at the view's
+  scroll->MoveRelative({-100, 0, 0});
+  EXPECT_FALSE(scroll->RestrictWithinBounds(true));  // the measured cards still cover the view
+}
+
+TEST_F(ScrollDragTest, PanelConstrainOffsetIsTheLeastMoveIntoTheClipRegion) {
+  // The clip region spans -200..200 by -100..100.
+  struct Case {
+    Vector2 min, max;
+    Vector3 offset;
+  } cases[] = {
+      {{-50, -50}, {50, 50}, {0, 0, 0}},            // inside: no move
+      {{150, -50}, {250, 50}, {-50, 0, 0}},         // out on the right
+      {{-50, -150}, {50, -50}, {0, 50, 0}},         // out at the bottom
+      {{-300, -100}, {500, 100}, {0, 0, 0}},        // larger, covering
+      {{-100, -100}, {700, 100}, {-100, 0, 0}},     // larger, a gap on the left
+      {{-500, -300}, {-100, 300}, {300, 0, 0}},     // larger, a gap on the right
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(panel->CalculateConstrainOffset(c.min, c.max), c.offset) << c.min.x << "," << c.min.y;
+  }
+  // The clip offset moves the region with it.
+  panel->clipOffset({100, 0});
+  EXPECT_EQ(panel->CalculateConstrainOffset({-50, -50}, {50, 50}), (Vector3{0, 0, 0}));
+  EXPECT_EQ(panel->CalculateConstrainOffset({-150, -50}, {-50, 50}), (Vector3{50, 0, 0}));
+}
+
 TEST(SpringMathTest, DampingAndLerpAreMeasuredInWholeMilliseconds) {
   // Two frames of 10 ms travel as far as one of 20 ms, and leave the same speed.
   Vector3 a{100, 0, 0}, b{100, 0, 0};

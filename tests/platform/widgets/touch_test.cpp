@@ -11,6 +11,9 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/drag_drop_item.h"
+#include "platform/widgets/event_listener.h"
+#include "platform/widgets/image_button.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/progress_bar.h"
 #include "platform/widgets/ui_camera.h"
@@ -258,6 +261,54 @@ TEST_F(TouchTest, AThrowingClickHandlerIsLoggedAndLeavesTheButtonUsable) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"after", "after"}));
 }
 
+// A button that keeps its own enabled state, as a kit's button may.
+class LockableButton : public Button {
+ public:
+  LockableButton() = default;
+  LockableButton(const LockableButton&) = default;
+  bool locked = false;
+  bool isEnabled() const override { return !locked && Button::isEnabled(); }
+  void isEnabled(bool value) override { locked = !value; }
+};
+
+TEST_F(TouchTest, ClickRunsTheSingleActionsAroundTheListAndHonoursAnOverriddenEnabledState) {
+  auto button = Box("Ok", 0, 0, 1)->AddComponent<LockableButton>();
+  std::vector<std::string> steps;
+  auto step = [&](const char* name) {
+    steps.push_back(std::string(name) + (Button::current() == button.Get() ? " current" : " none"));
+  };
+  button->onBeforeClick = [&] { step("before"); };
+  button->onClick.Add([&] { step("list"); });
+  button->onAfterClick = [&] { step("after"); };
+  Tap(At(0, 0));
+  EXPECT_EQ(steps, (std::vector<std::string>{"before current", "list current", "after none"}));
+
+  // The dispatch asks the override: a locked button runs nothing.
+  steps.clear();
+  Button& base = *button.Get();
+  base.isEnabled(false);
+  EXPECT_FALSE(base.isEnabled());
+  Tap(At(0, 0));
+  EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(TouchTest, AButtonTakesItsWidgetsColourNowAsItsNormalColourWhenAsked) {
+  auto o = Box("Ok", 0, 0, 1);
+  auto w = o->GetComponent<Widget>();
+  w->color = {1, 0, 0, 1};
+  auto button = o->AddComponent<Button>();
+  EXPECT_EQ(button->defaultColor(), w->color);
+  w->color = {0, 0, 1, 1};
+  button->SetState(Button::State::Pressed);
+  button->SetState(Button::State::Normal);
+  EXPECT_EQ(w->color, Engine::Color(1, 0, 0, 1));  // the colour read at the start
+  w->color = {0, 0, 1, 1};
+  button->CacheDefaultColor();
+  button->SetState(Button::State::Pressed);
+  button->SetState(Button::State::Normal);
+  EXPECT_EQ(w->color, Engine::Color(0, 0, 1, 1));
+}
+
 TEST_F(TouchTest, TheObjectAFingerIsDownOnIsHoveredUntilItLifts) {
   auto a = Box("A", -300, 0, 1);
   auto b = Box("B", 300, 0, 1);
@@ -482,6 +533,102 @@ TEST_F(TouchTest, KeysTypedTextAndKeyboardAreSeenForOneFrame) {
   EXPECT_FLOAT_EQ(Engine::TouchScreenKeyboard::HeightRatio(), 0.25f);
   Engine::TouchScreenKeyboard::SetArea(false, Engine::Rect{0, 0, 1920, 270});
   EXPECT_FLOAT_EQ(Engine::TouchScreenKeyboard::HeightRatio(), 0.0f);
+}
+
+TEST_F(TouchTest, TheDispatchKeepsTheLastTouchItsCameraAndTheKeyOfTheFrame) {
+  Box("A", 100, 50, 1);
+  EXPECT_FALSE(UiCamera::currentCamera());
+  EXPECT_EQ(UiCamera::currentScheme(), ControlScheme::Touch);
+  Input::BeginTouch(0, At(100, 50));
+  StepFrame();
+  EXPECT_EQ(UiCamera::currentCamera(), root->GetComponentInChildren<Engine::Camera>());
+  EXPECT_EQ(UiCamera::lastTouchPosition(), At(100, 50));
+  EXPECT_NEAR(UiCamera::lastWorldPosition().x, 100.0f, 1e-3f);
+  EXPECT_NEAR(UiCamera::lastWorldPosition().y, 50.0f, 1e-3f);
+  // A release over nothing moves the screen position only.
+  Input::EndTouch(0, At(500, 300));
+  StepFrame();
+  EXPECT_EQ(UiCamera::lastTouchPosition(), At(500, 300));
+  EXPECT_NEAR(UiCamera::lastWorldPosition().x, 100.0f, 1e-3f);
+
+  // The key of the frame is the first to go down in it, for that frame only.
+  std::vector<Engine::KeyCode> keys;
+  auto h = Loop().Subscribe(Engine::Phase::Update, [&] { keys.push_back(UiCamera::currentKey()); });
+  Input::PressKey(Engine::KeyCode::LeftControl);
+  Input::PressKey(Engine::KeyCode::V);
+  StepFrames(2);
+  Loop().Unsubscribe(h);
+  EXPECT_EQ(keys, (std::vector<Engine::KeyCode>{Engine::KeyCode::LeftControl, Engine::KeyCode::None}));
+  EXPECT_TRUE(Input::GetKey(Engine::KeyCode::V));
+}
+
+TEST_F(TouchTest, TouchesOnNothingGoToTheFallThroughObjectWhichIsNotOverTheUI) {
+  Box("A", 0, 0, 1);
+  auto world = SceneObject::Create("World");
+  world->AddComponent<Recorder>();
+  UiCamera::fallThrough(world);
+  std::vector<std::string> overUI;
+  auto h = UiCamera::onPress().AddListener([&](Ref<SceneObject> o, bool down) {
+    if (down) overUI.push_back(o->name() + (UiCamera::currentTouch()->isOverUI() ? " over" : " not over"));
+  });
+  Tap(At(500, 300));
+  Tap(At(0, 0));
+  UiCamera::onPress().RemoveListener(h);
+  EXPECT_EQ(overUI, (std::vector<std::string>{"World not over", "A over"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"World press", "World select", "World release", "World click",
+                                              "A press", "World deselect", "A select", "A release", "A click"}));
+}
+
+TEST_F(TouchTest, AnEventListenerHearsPressesAndDragsOnAnObjectWithoutItsOwnComponent) {
+  auto handle = Box("Handle", 0, 0, 1);
+  auto listener = EventListener::Get(handle);
+  EXPECT_EQ(EventListener::Get(handle), listener);  // one per object
+  std::vector<std::string> heard;
+  listener->onPress.AddListener([&](Ref<SceneObject> o, bool down) { heard.push_back(o->name() + (down ? " down" : " up")); });
+  listener->onDrag.AddListener([&](Ref<SceneObject>, Vector2 d) { heard.push_back("drag " + std::to_string(int(d.x))); });
+  Input::BeginTouch(0, At(0, 0));
+  StepFrame();
+  Input::MoveTouch(0, At(0, 0) + Vector2{60, 0});
+  StepFrame();
+  Input::MoveTouch(0, At(0, 0) + Vector2{90, 0});
+  StepFrame();
+  Input::EndTouch(0, At(0, 0) + Vector2{90, 0});
+  StepFrame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"Handle down", "drag 60", "drag 30", "Handle up"}));
+}
+
+TEST_F(TouchTest, InputMethodSettingsAndTheClipboardKeepTheirValues) {
+  EXPECT_EQ(Input::imeCompositionMode(), Engine::ImeCompositionMode::Auto);
+  Input::imeCompositionMode(Engine::ImeCompositionMode::On);
+  Input::compositionCursorPos({120, 980});
+  Engine::Clipboard::text("copied");
+  StepFrames(2);  // not cleared with the frame's input
+  EXPECT_EQ(Input::imeCompositionMode(), Engine::ImeCompositionMode::On);
+  EXPECT_EQ(Input::compositionCursorPos(), (Vector2{120, 980}));
+  EXPECT_EQ(Engine::Clipboard::text(), "copied");
+}
+
+TEST_F(TouchTest, AnImageButtonShowsTheSpriteOfItsState) {
+  auto o = Box("Close", 0, 0, 1);
+  auto icon = WidgetTools::AddWidget<Sprite>(o, 2);
+  auto button = o->AddComponent<ImageButton>();
+  button->target = icon;
+  button->normalSprite = "close";
+  button->pressedSprite = "close_down";
+  button->disabledSprite = "close_off";
+  button->SetState(Button::State::Normal);
+  EXPECT_EQ(icon->spriteName, "close");
+  Input::BeginTouch(0, At(0, 0));
+  StepFrame();
+  EXPECT_EQ(icon->spriteName, "close_down");
+  Input::EndTouch(0, At(0, 0));
+  StepFrame();
+  EXPECT_EQ(icon->spriteName, "close");
+  button->isEnabled(false);
+  EXPECT_EQ(icon->spriteName, "close_off");
+  button->disabledSprite.clear();  // a state without its own sprite shows the normal one
+  button->isEnabled(false);
+  EXPECT_EQ(icon->spriteName, "close");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/engine/event_system.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/animated_alpha.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -135,6 +136,71 @@ TEST_F(WidgetsTest, LabelsSpritesAndTexturesTakeTheirContentsSize) {
   texture->mainTexture(std::make_shared<Engine::RenderTexture>(640, 360, 24));
   texture->MakePixelPerfect();
   EXPECT_EQ(texture->width(), 640);
+}
+
+TEST_F(WidgetsTest, TheDrawRegionCutsWhatIsDrawnAndLeavesTheRectangleWhole) {
+  auto atlas = std::make_shared<Atlas>("Bars", std::vector<SpriteData>{{"bar", 64, 16, 6, 4, 3, 2, 10, 20}});
+  auto sprite = Make<Sprite>("Bar");
+  sprite->atlas = atlas;
+  sprite->spriteName = "bar";
+  sprite->type = Sprite::Type::Sliced;
+  sprite->SetDimensions(200, 100);  // centred: -100..100 by -50..50
+  sprite->sceneObject()->AddComponent<BoxCollider>();
+  struct Case {
+    Engine::Vector4 region, drawn;
+  } cases[] = {
+      {{0, 0, 1, 1}, {-100, -50, 100, 50}},
+      {{0.75f, 0, 1, 1}, {50, -50, 100, 50}},   // the right quarter
+      {{0, 0, 0.25f, 1}, {-100, -50, -50, 50}}, // the left quarter
+      {{0, 0.5f, 1, 1}, {-100, 0, 100, 50}},    // the top half
+  };
+  for (const Case& c : cases) {
+    sprite->drawRegion = c.region;
+    sprite->ResizeCollider();
+    EXPECT_EQ(sprite->drawnDimensions(), c.drawn) << c.region.x << "," << c.region.y;
+    EXPECT_EQ(sprite->drawingDimensions(), (Engine::Vector4{-100, -50, 100, 50}));
+    EXPECT_EQ(sprite->GetComponent<BoxCollider>()->size.x, 200.0f);
+  }
+  // Borders come from the atlas sprite as (left, bottom, right, top).
+  EXPECT_EQ(sprite->border(), (Engine::Vector4{6, 2, 4, 3}));
+  sprite->spriteName = "missing";
+  EXPECT_EQ(sprite->border(), (Engine::Vector4{}));
+}
+
+TEST(WidgetToolsTest, PixelRectanglesFromTheTopLeftBecomeTextureCoordinatesFromTheBottomLeft) {
+  struct Case {
+    Engine::Rect pixels;
+    int width, height;
+    Engine::Rect uv;
+  } cases[] = {
+      {{0, 0, 256, 128}, 256, 128, {0, 0, 1, 1}},
+      {{0, 0, 64, 32}, 256, 128, {0, 0.75f, 0.25f, 0.25f}},     // top left corner
+      {{192, 96, 64, 32}, 256, 128, {0.75f, 0, 0.25f, 0.25f}},  // bottom right corner
+      {{10, 20, 30, 40}, 0, 128, {}},                             // no texture
+  };
+  for (const Case& c : cases) {
+    const Engine::Rect r = WidgetTools::ConvertToTexCoords(c.pixels, c.width, c.height);
+    EXPECT_FLOAT_EQ(r.x, c.uv.x);
+    EXPECT_FLOAT_EQ(r.y, c.uv.y);
+    EXPECT_FLOAT_EQ(r.width, c.uv.width);
+    EXPECT_FLOAT_EQ(r.height, c.uv.height);
+  }
+}
+
+TEST_F(WidgetsTest, AnAnimatedAlphaDrivesItsWidgetOrElseItsPanelEveryFrame) {
+  auto panel = Make<Panel>("Popup");
+  auto body = WidgetTools::AddWidget<Widget>(panel->sceneObject(), 1);
+  auto onWidget = body->sceneObject()->AddComponent<AnimatedAlpha>();
+  auto onPanel = panel->sceneObject()->AddComponent<AnimatedAlpha>();
+  onWidget->alpha = 0;
+  onPanel->alpha = 0.5f;
+  StepFrame();
+  EXPECT_FLOAT_EQ(body->alpha(), 0.0f);
+  EXPECT_FLOAT_EQ(panel->alpha(), 0.5f);
+  onWidget->alpha = 0.8f;  // as an animation moves it
+  StepFrame();
+  EXPECT_FLOAT_EQ(body->alpha(), 0.8f);
+  EXPECT_FLOAT_EQ(body->finalAlpha(), 0.4f);
 }
 
 TEST_F(WidgetsTest, BoxCollidersFollowTheirWidget) {
