@@ -154,7 +154,6 @@ void ListStateSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, GuildBattleInfo);
   ZOV_SEAM_MEMBER(visitor, seams, GuildResearchState);
   ZOV_SEAM_MEMBER(visitor, seams, RefreshModule);
-  ZOV_SEAM_MEMBER(visitor, seams, RefreshFlags);
   ZOV_SEAM_MEMBER(visitor, seams, ShipRepairComplete);
   ZOV_SEAM_MEMBER(visitor, seams, LaboratoryCompleteResearch);
   ZOV_SEAM_MEMBER(visitor, seams, ModuleComplete);

@@ -117,8 +117,6 @@ struct StateSeams {
   using OnDone = std::function<void()>;
   // `Zov.Net.Web.Protocol.RefreshModule` of a type, Delayed lock, no callbacks.
   std::function<void(EModuleType)> RefreshModule;
-  // `Zov.Net.Web.Protocol.Refresh` with the given flag bits, Delayed lock, no callbacks.
-  std::function<void(int64_t flags)> RefreshFlags;
   // `ShipRepairComplete` (task id, no gold) under Delayed (true) or None.
   std::function<void(const std::string& taskId, bool delayedLock, OnDone done)> ShipRepairComplete;
   // `LaboratoryCompleteResearch` (task id, task type text, no gold) under Delayed (true) or None.
@@ -169,9 +167,11 @@ struct StateSeams {
   // `Zov.Net.Web.Protocol.ShelterShipMove` outbound (inbound false, set-time
   // type 0) under the Delayed lock.
   std::function<void(const std::string& moduleId, const std::map<int32_t, int32_t>& ships)> ShelterShipMoveOut;
-  // `Zov.Net.Web.Protocol.Refresh` and `RefreshGuild` with these flags, and
-  // the single-module read `GetModule` (`SendGetModule`): lock None, no callbacks.
-  std::function<void(int32_t flags)> Refresh;
+  // `Zov.Net.Web.Protocol.Refresh` with these flag bits, no callbacks, under
+  // the Delayed lock (true) or none.
+  std::function<void(int32_t flags, bool delayedLock)> Refresh;
+  // `RefreshGuild` with these flags and the single-module read `GetModule`
+  // (`SendGetModule`): lock None, no callbacks.
   std::function<void(int32_t flags)> RefreshGuild;
   std::function<void(const std::string& moduleId)> SendGetModule;
   using OnText = std::function<void(const std::string&)>;

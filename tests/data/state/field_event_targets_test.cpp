@@ -54,7 +54,7 @@ class FieldEventTargetsTest : public ZovTest::LoopFixture {
     context.MyGuildId = [this] { return guild; };
     P::RecordContext::Install(context);
     auto& seams = Zov::Data::StateSeamsOf();
-    seams.Refresh = [this](int32_t flags) { calls.push_back("Refresh:" + std::to_string(flags)); };
+    seams.Refresh = [this](int32_t flags, bool) { calls.push_back("Refresh:" + std::to_string(flags)); };
     seams.RefreshGuild = [this](int32_t flags) { calls.push_back("RefreshGuild:" + std::to_string(flags)); };
     seams.SendGetModule = [this](const std::string& id) { calls.push_back("GetModule:" + id); };
     seams.UniqueModuleId = [this](Zov::Data::EModuleType) { return commandCenter; };

@@ -56,7 +56,9 @@ class HomeBaseFixture : public LoopFixture {
     seams.RefreshModule = [this](Zov::Data::EModuleType type) {
       calls.push_back("RefreshModule " + std::to_string(static_cast<int>(type)));
     };
-    seams.RefreshFlags = [this](int64_t flags) { calls.push_back("Refresh " + std::to_string(flags)); };
+    seams.Refresh = [this](int32_t flags, bool delayedLock) {
+      calls.push_back("Refresh " + std::to_string(flags) + (delayedLock ? "" : " unlocked"));
+    };
     seams.ShipRepairComplete = [this](const std::string& id, bool delayed, std::function<void()> done) {
       calls.push_back("ShipRepairComplete " + id + (delayed ? " Delayed" : " None"));
       answers.push_back(std::move(done));

@@ -205,7 +205,7 @@ bool OnResponseModuleUpgradeComplete::UpdateBy(const std::shared_ptr<Source::Res
   const auto& module = source ? source->ModuleData : nullptr;
   if (module && module->ModuleType() == EModuleType::commandcenter &&
       module->level == Table::Manager::game_config.GetInt("SHIELD_EXPIRE_COMMAND_CENTER_LV")) {
-    ZOV_CALL_SEAM(StateSeamsOf().RefreshFlags, int64_t{4096});  // the station buff list
+    ZOV_CALL_SEAM(StateSeamsOf().Refresh, 4096, true);  // the station buff list
   }
   return true;
 }

@@ -70,7 +70,7 @@ bool OnTeleportEnd::UpdateBy(const std::shared_ptr<S::STATION_ENTITY_MOVE_END_NO
     if (P::RecordContext::IsGuildJoined()) ZOV_CALL_SEAM(seams.RefreshGuild, kRefreshGuildBuilding);
     const std::string commandCenter = ZOV_CALL_SEAM(seams.UniqueModuleId, EModuleType::commandcenter);
     if (!commandCenter.empty()) ZOV_CALL_SEAM(seams.SendGetModule, commandCenter);
-    ZOV_CALL_SEAM(seams.Refresh, kRefreshStationLocation);
+    ZOV_CALL_SEAM(seams.Refresh, kRefreshStationLocation, false);
   }
   return !Entities.empty();
 }
@@ -132,7 +132,7 @@ bool OnFleetInfoUpdate::UpdateBy(const std::shared_ptr<S::FLEET_INFO_UPDATE_NOTI
   if (!source) return true;
   Fleet = source->fleet_info;
   ZOV_CALL_SEAM(StateSeamsOf().Refresh,
-                kRefreshShip | kRefreshCaptain | kRefreshResource | kRefreshCommander | kRefreshInventory);
+                kRefreshShip | kRefreshCaptain | kRefreshResource | kRefreshCommander | kRefreshInventory, false);
   if (Fleet) {
     std::vector<std::shared_ptr<ISourceData>> records{Fleet};
     if (Fleet->captain) records.push_back(Fleet->captain);

@@ -47,10 +47,6 @@ void InstallStateCalls() {
   seams.RefreshModule = [](Zov::Data::EModuleType type) {
     Manager::Send(std::make_shared<RefreshModule>(type), LockType::Delayed);
   };
-  seams.RefreshFlags = [](int64_t flags) {
-    Manager::Send(std::make_shared<Refresh>(std::vector<Refresh::Flag>{static_cast<Refresh::Flag>(flags)}),
-                  LockType::Delayed);
-  };
   seams.ShipRepairComplete = [](const std::string& taskId, bool delayedLock, Zov::Data::StateSeams::OnDone done) {
     Manager::Send(
         std::make_shared<ShipRepairComplete>(taskId, false),
@@ -85,9 +81,11 @@ void InstallStateCalls() {
     Manager::Send(std::make_shared<ShelterShipMove>(moduleId, false, ships, 0), nullptr, nullptr, nullptr,
                   Zov::Scene::Ui::LockType::Delayed);
   };
-  // Follow-ups of field notices: sent quietly, their answers update the store.
-  seams.Refresh = [](int32_t flags) {
-    Manager::Send(std::make_shared<Refresh>(flags), nullptr, nullptr, nullptr, Zov::Scene::Ui::LockType::None);
+  // The station-buff refresh of a finished upgrade goes under the Delayed
+  // lock; the follow-ups of field notices are sent quietly.
+  seams.Refresh = [](int32_t flags, bool delayedLock) {
+    Manager::Send(std::make_shared<Refresh>(flags), nullptr, nullptr, nullptr,
+                  delayedLock ? LockType::Delayed : LockType::None);
   };
   seams.RefreshGuild = [](int32_t flags) {
     Manager::Send(std::make_shared<RefreshGuild>(std::vector<RefreshGuild::Flag>{static_cast<RefreshGuild::Flag>(flags)}),
