@@ -2,12 +2,14 @@
 // the skins shown per owner and kind.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/time/feature_timers.h"
 #include "core/time/timer.h"
+#include "data/state/state_seams.h"
 #include "data/records/commander_records.h"
 #include "data/records/skin_records.h"
 #include "data/state/commander/skin_targets.h"
@@ -104,6 +106,30 @@ TEST_F(SkinTest, OneShownSkinPerOwnerAndKindTheNewestWinning) {
   EXPECT_TRUE(views[0]->IsDefaultSkin());
   RunFor(11);
   EXPECT_TRUE(views[0]->IsView()) << "no expiry is always shown";
+}
+
+TEST_F(SkinTest, AGroupOwnsTheItemOfAnyOfItsSkinsAndAppliesTheFirstAppliedSkin) {
+  std::map<int64_t, int32_t> held{{9002, 1}};
+  Zov::Data::StateSeamsOf().InventoryItemCount = [&held](int64_t id) {
+    const auto found = held.find(id);
+    return found == held.end() ? 0 : found->second;
+  };
+  // Both skins of group 21 applied: the group answers the first in table order.
+  Mine({Info("", 212, kNow + 90, true), Info("", 211, 0, true)});
+  const auto group = Manager::Skin::GetGroup(21);
+  ASSERT_NE(group->ApplySkin(), nullptr);
+  EXPECT_EQ(group->ApplySkin()->Key, 211);
+  EXPECT_TRUE(group->Apply());
+  EXPECT_FALSE(Manager::Skin::GetGroup(30)->Apply());
+
+  EXPECT_FALSE(Manager::Skin::GetSkin(211)->OwndItem());
+  EXPECT_TRUE(Manager::Skin::GetSkin(212)->OwndItem());
+  EXPECT_TRUE(group->OwndItem()) << "one skin's item is enough";
+  EXPECT_FALSE(Manager::Skin::GetGroup(30)->OwndItem());
+  held[9002] = 0;
+  EXPECT_FALSE(group->OwndItem()) << "a count of 0 is not held";
+  held[9003] = 2;
+  EXPECT_TRUE(Manager::Skin::GetGroup(30)->OwndItem());
 }
 
 }  // namespace

@@ -357,4 +357,94 @@ TEST_F(TaskTargetsTest, AMissingRecordIsRefusedAndKeepsWhatWasThere) {
   EXPECT_EQ(bought->ship_produce_max_increase_buff, 3);
 }
 
+// Every task kind schedules its own local notice when its countdown starts:
+// the title, the message with the unit's or research's name filled in, and
+// the shortcut that a tap on the notice runs.
+TEST_F(TaskTargetsTest, EachTaskKindSchedulesItsOwnNotice) {
+  std::string texts;
+  for (int id : {300358, 300372, 300359, 300373, 300360, 300374, 300361, 300375, 300364, 300378}) {
+    const bool named = id == 300372 || id == 300373;
+    texts += std::string(texts.empty() ? "" : ",") + R"({"KEY":)" + std::to_string(id) + R"(,"ENG":"t)" +
+             std::to_string(id) + (named ? " {0}" : "") + R"("})";
+  }
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable("[" + texts + "]", false));
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":501,"_NAME":300358}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":1001,"GROUP":10,"GRADE":1,"_NAME":300359}])", false));
+  Add<P::shipfactory_2_module>("f2", "shipfactory_2");
+  Add<P::maintenance_module>("m", "maintenance");
+  Add<P::manufacture_module>("mf", "manufacture");
+  Add<P::crafting_module>("c", "crafting");
+  Add<P::laboratory_module>("lab", "laboratory");
+
+  auto build = Task<P::build_shipTaskNet>("b", "build_ship", "f2", kNow - 10, kNow + 100);
+  build->unit_key = 501;
+  auto research = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow - 10, kNow + 100);
+  research->research_key = 1001;
+  Start(build);
+  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 100));
+  Start(Task<P::manufactureTaskNet>("mt", "manufacture", "mf", kNow - 10, kNow + 100));
+  Start(Task<P::craftingTaskNet>("cr", "crafting", "c", kNow - 10, kNow + 100));
+  Start(research);
+  struct Expected {
+    std::string title;
+    std::string message;
+    int shortcut;
+  };
+  const std::vector<Expected> expected = {
+      {"t300358", "t300372 t300358", static_cast<int>(Zov::Data::EModuleType::shipfactory_2) + 2000092},
+      {"t300364", "t300378", 2000105},
+      {"t300361", "t300375", 2000110},
+      {"t300360", "t300374", 2000106},
+      {"t300359", "t300373 t300359", 2000109},
+  };
+  ASSERT_EQ(notifications->scheduled.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].title);
+    EXPECT_EQ(notifications->scheduled[i].title, expected[i].title);
+    EXPECT_EQ(notifications->scheduled[i].message, expected[i].message);
+    EXPECT_EQ(notifications->scheduled[i].shortcut, expected[i].shortcut);
+    EXPECT_EQ(notifications->scheduled[i].seconds, 100);
+  }
+  // A ship upgrade is told the same way as a build, at the factory it runs in.
+  Manager::Task::Unregister("b");
+  auto upgrade = Task<P::upgrade_shipTaskNet>("u", "upgrade_ship", "f2", kNow - 10, kNow + 40);
+  upgrade->unit_key = 501;
+  Start(upgrade);
+  ASSERT_EQ(notifications->scheduled.size(), expected.size() + 1);
+  EXPECT_EQ(notifications->scheduled.back().message, "t300372 t300358");
+  EXPECT_EQ(notifications->scheduled.back().shortcut, expected[0].shortcut);
+  Zov::Table::Manager::str_table.dicData.Clear();
+}
+
+// A ship build's middle stage ends on its own clock and asks the home base to
+// show the module again a tenth of a second later; a later record replaces the
+// watch with its own stage.
+TEST_F(TaskTargetsTest, TheMiddleStageOfAShipBuildRefreshesItsFactoryAfterItsEnd) {
+  std::vector<std::string> refreshed;
+  Zov::Data::StateSeamsOf().RefreshLobbyModule = [&refreshed](const std::shared_ptr<T::ModuleData>& module) {
+    refreshed.push_back(module ? module->ModuleId() : "none");
+  };
+  Add<P::shipfactory_1_module>("f1", "shipfactory_1");
+  auto build = Task<P::build_shipTaskNet>("b", "build_ship", "f1", kNow - 10, kNow + 100);
+  build->mid_start_time = kNow - 10;
+  build->mid_end_time = kNow + 30;
+  const auto task = std::dynamic_pointer_cast<T::build_shipTask>(Start(build));
+  ASSERT_NE(task, nullptr);
+  EXPECT_FALSE(task->IsMiddleComplete());
+  RunFor(29.9, 0.05);
+  EXPECT_TRUE(refreshed.empty());
+  RunFor(0.4, 0.05);
+  EXPECT_EQ(refreshed, (std::vector<std::string>{"f1"}));
+  EXPECT_TRUE(task->IsMiddleComplete());
+
+  auto longer = Task<P::build_shipTaskNet>("b", "build_ship", "f1", kNow - 10, kNow + 100);
+  longer->mid_start_time = kNow + 40;
+  longer->mid_end_time = kNow + 60;
+  Post({longer});
+  RunFor(10.0, 0.05);
+  EXPECT_EQ(refreshed.size(), 1u);
+  RunFor(20.4, 0.05);
+  EXPECT_EQ(refreshed.size(), 2u);
+}
+
 }  // namespace
