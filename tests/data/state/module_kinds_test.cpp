@@ -248,11 +248,56 @@ TEST_F(ModuleKindsTest, AMineProducesStoresAndFillsAcrossABoostWindow) {
   EXPECT_DOUBLE_EQ(mine->ProductPerSecond(), 2.2);
   EXPECT_DOUBLE_EQ(mine->CurrentProducted(), 440.0);
 
+  // Two segments at their own rates, the later one current.
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(start + 100));
+  record->buff_info = nullptr;
+  P::mine_module::Pps first;
+  first.start_time = start;
+  first.pps_base = 2.0;
+  P::mine_module::Pps second;
+  second.start_time = start + 60;
+  second.pps_base = 3.0;
+  record->pps_time_line = {second, first};  // the server's order does not matter
+  Post({record});
+  EXPECT_DOUBLE_EQ(mine->ProductPerSecond(), 3.0);
+  EXPECT_DOUBLE_EQ(mine->CurrentProducted(), 240.0);
+
   record->pps_time_line.clear();
   Post({record});
   EXPECT_EQ(mine->RemainSecondsToStoredMax(), 0.0);
   EXPECT_EQ(T::MineData::GetMineCount(EResourceType::mineral), 1);
   EXPECT_EQ(T::MineData::GetMineCount(EResourceType::gas), 0);
+}
+
+// The storage bonus for every resource and the one for the mine's own
+// resource both raise what the mine can hold.
+TEST_F(ModuleKindsTest, AMinesStorageGrowsWithTheAllAndTheOwnResourceBonus) {
+  ASSERT_TRUE(Zov::Table::Manager::module_mine_1.LoadTable(R"([{"KEY":"mine_1_01","MAX":10000}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":1,"ABILITY":"mine_max","TYPE":"all","TARGET":"all"},
+          {"KEY":2,"ABILITY":"mine_max","TYPE":"all","TARGET":"r1"},
+          {"KEY":3,"ABILITY":"mine_max","TYPE":"all","TARGET":"r3"}])",
+      false));
+  auto record = std::make_shared<P::mine_module>();
+  record->module_id = "m";
+  record->module_type = "mine";
+  record->level = 1;
+  record->resource_type = "mineral";
+  Manager::Module::Resister(record);
+  Post({record});
+  const auto mine = Module<T::MineData>("m");
+  EXPECT_EQ(mine->MaxStorable(), 10000);
+  auto buff = [](const char* id, int32_t ability, float value) {
+    P::StationBuff b;
+    b.id = id;
+    b.ability_key = ability;
+    b.ability_value = value;
+    b.end_time = kNow + 3600;
+    return b;
+  };
+  Post({std::make_shared<P::StationBuffs>(
+      std::vector<P::StationBuff>{buff("all", 1, 15), buff("own", 2, 5), buff("gas", 3, 40)})});
+  EXPECT_EQ(mine->MaxStorable(), 12000) << "15 % for all and 5 % for mineral; the gas bonus is not this mine's";
 }
 
 TEST_F(ModuleKindsTest, TheSupplyShipCountsDownToItsDeliveryWhileOpen) {

@@ -144,5 +144,32 @@ TEST_F(ModuleQueriesTest, MinePlatformsOpenByTheConditionOfTheirRow) {
   EXPECT_TRUE(second->IsInteractable());
 }
 
+TEST_F(ModuleQueriesTest, APlatformsMarkerShowsOneLevelBeforeItOpens) {
+  ASSERT_TRUE(Zov::Table::Manager::platform.LoadTable(
+      R"([{"KEY":"mineplatform_2","CONDITION_TYPE":"module","CONDITION_VALUE":"commandcenter","CONDITION_LEVEL":10}])",
+      false));
+  auto centre = Add<P::commandcenter_module>("cc", "commandcenter", 8);
+  auto record = std::make_shared<P::mineplatform_module>();
+  record->module_id = "p2";
+  record->module_type = "mineplatform";
+  record->level = -1;
+  record->platform_number = 2;
+  Manager::Module::Resister(record);
+  Manager::UpdateSourceData({record});
+  const auto platform = std::dynamic_pointer_cast<T::mineplatformData>(Manager::Module::Get("p2"));
+  ASSERT_NE(platform, nullptr);
+  struct Case {
+    int32_t level;
+    bool marker;
+    bool interactable;
+  };
+  for (const Case c : {Case{8, false, false}, Case{9, true, false}, Case{10, true, true}}) {
+    centre->level = c.level;
+    Manager::UpdateSourceData({centre});
+    EXPECT_EQ(platform->IsShowHud(), c.marker) << "command centre at " << c.level;
+    EXPECT_EQ(platform->IsInteractable(), c.interactable) << "command centre at " << c.level;
+  }
+}
+
 }  // namespace
 
