@@ -75,6 +75,17 @@ TEST_F(StationTest, TheFirstPositionIsAlsoThePreviousOneAndLaterMovesShiftIt) {
   EXPECT_EQ(station->Position().LocationInSector, (Engine::Vector2Int{30, 40}));
   EXPECT_EQ(station->OldPosition().LocationInSector, (Engine::Vector2Int{10, 20}));
   EXPECT_EQ(station->location, (std::vector<int32_t>{30, 40}));
+
+  // The station covers two cells each way from its corner: its centre is one
+  // grid step in along both world axes, on the ground.
+  const auto corner = station->Position().WorldPosition;
+  const auto centre = station->CenterPosition();
+  const auto grid = static_cast<float>(Zov::FieldPosition::GridSize());
+  ASSERT_GT(grid, 0.0f);
+  EXPECT_FLOAT_EQ(centre.x, corner.x + grid);
+  EXPECT_FLOAT_EQ(centre.y, 0.0f);
+  EXPECT_FLOAT_EQ(centre.z, corner.z + grid);
+  EXPECT_NE(corner.x, 0.0f) << "the cell (30, 40) lies away from the origin";
 }
 
 TEST_F(StationTest, BuffsAddUpByExactAbilityAndLeaveWithTheirListOrTheirTime) {

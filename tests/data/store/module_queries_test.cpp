@@ -8,7 +8,9 @@
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
+#include "data/records/fleet_records.h"
 #include "data/store/categories/module.h"
+#include "data/store/module_data_extension.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "support/loop_fixture.h"
@@ -169,6 +171,63 @@ TEST_F(ModuleQueriesTest, APlatformsMarkerShowsOneLevelBeforeItOpens) {
     EXPECT_EQ(platform->IsShowHud(), c.marker) << "command centre at " << c.level;
     EXPECT_EQ(platform->IsInteractable(), c.interactable) << "command centre at " << c.level;
   }
+}
+
+// A locked module shows its marker once its requirement is a level away; an
+// unlocked one's upgrade costs what its row asks, less the bonuses for its
+// resource and for all, and nothing while a requirement is unmet.
+TEST_F(ModuleQueriesTest, RequirementsGateTheMarkerAndTheReducedUpgradeCost) {
+  ASSERT_TRUE(Zov::Table::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_00","NEED_MODULE1":"embassy_05"},
+          {"KEY":"radar_01","NEED_MODULE1":"embassy_05","RESOURCES1":1000,"RESOURCES2":400},
+          {"KEY":"radar_02"}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":1,"ABILITY":"const_resource_down","TYPE":"all","TARGET":"all"},
+          {"KEY":2,"ABILITY":"const_resource_down","TYPE":"all","TARGET":"r1"}])",
+      false));
+  auto embassy = Add<P::embassy_module>("e", "embassy", 3);
+  auto radar = Add<P::radar_module>("r", "radar", 0);
+  const auto module = Manager::Module::Get("r");
+  ASSERT_NE(module, nullptr);
+  ASSERT_TRUE(module->IsLock());
+  EXPECT_FALSE(module->IsShowHud()) << "embassy 3 is two levels short of 5";
+  embassy->level = 4;
+  Manager::UpdateSourceData({embassy});
+  EXPECT_TRUE(module->IsShowHud()) << "embassy 4 is one level short: the marker shows early";
+
+  radar->level = 1;
+  Manager::UpdateSourceData({radar});
+  auto buff = [](const char* id, int32_t ability, float value) {
+    P::StationBuff b;
+    b.id = id;
+    b.ability_key = ability;
+    b.ability_value = value;
+    b.end_time = 4'000'000'000;
+    return b;
+  };
+  Manager::UpdateSourceData(
+      {std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{buff("all", 1, 10), buff("r1", 2, 2.5f)})});
+  using X = T::ModuleDataExtension;
+  using R = Zov::Data::EResourceType;
+  EXPECT_EQ(X::GetNeedResourceForUpgrade(*module, R::mineral), 0) << "embassy 4 of 5: no upgrade to price";
+  EXPECT_TRUE(X::IsEnoughNeedResourceForUpgrade(*module, R::mineral));
+  embassy->level = 5;
+  Manager::UpdateSourceData({embassy});
+  EXPECT_EQ(X::GetNeedResourceForUpgrade(*module, R::mineral), 875) << "1,000 less 10 % and 2.5 %";
+  EXPECT_EQ(X::GetNeedResourceForUpgrade(*module, R::metal), 360) << "400 less the 10 % for all";
+  EXPECT_EQ(X::GetNeedResourceForUpgrade(*module, R::gas), 0);
+  EXPECT_FALSE(X::IsEnoughNeedResourceForUpgrade(*module)) << "nothing held";
+  auto held = std::make_shared<P::Resource>();
+  held->mineral.normal = 875;
+  held->metal.normal = 360;
+  Manager::UpdateSourceData({held});
+  EXPECT_TRUE(X::IsEnoughNeedResourceForUpgrade(*module));
+  held->metal.normal = 359;
+  Manager::UpdateSourceData({held});
+  EXPECT_FALSE(X::IsEnoughNeedResourceForUpgrade(*module));
+  EXPECT_FALSE(X::IsEnoughNeedResourceForUpgrade(*module, R::metal));
+  EXPECT_TRUE(X::IsEnoughNeedResourceForUpgrade(*module, R::mineral));
 }
 
 }  // namespace
