@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/time/task_timer.h"
+#include "data/records/account_records.h"
 #include "data/records/fleet_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/common_targets.h"
@@ -643,6 +644,56 @@ TEST_F(ModuleKindsTest, PageHandlersLeaveWithTheirOwnerAndLimitsFollowTheCommand
   EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::mineral), 2);
   EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::gas), 1);
   EXPECT_EQ(T::MineData::GetMaxMineCount(EResourceType::gold), 0);
+}
+
+// Each turret ability is named by the skill its module's level row lists for
+// that slot, and drawn with the icon of its slot.
+TEST_F(ModuleKindsTest, TurretAbilitiesTakeTheirSlotsSkillNameAndIcon) {
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":7001,"ENG":"Flak"},{"KEY":7002,"ENG":"Beam"}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::module_turret.LoadTable(
+      R"([{"KEY":"turret_02","TURRET1":71,"TURRET2":72,"TURRET3":73}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_turret.LoadTable(R"([{"KEY":71,"_NAME":7001},{"KEY":72,"_NAME":7002}])", false));
+  Add<P::turret_module>("t", "turret", 2);
+  const auto turret = Module<T::TurretData>("t");
+  using Type = Zov::Data::eTurret_Type;
+  EXPECT_EQ(turret->GetTurretName(Type::TURRET_ABILITY_1), "Flak");
+  EXPECT_EQ(turret->GetTurretName(Type::TURRET_ABILITY_2), "Beam");
+  EXPECT_EQ(turret->GetTurretName(Type::TURRET_ABILITY_3), "") << "its skill has no row";
+  const struct {
+    Type type;
+    int32_t icon;
+  } icons[] = {{Type::TURRET_ABILITY_1, 5}, {Type::TURRET_ABILITY_2, 6}, {Type::TURRET_ABILITY_3, 7}};
+  for (const auto& c : icons) {
+    T::TurretInfo info;
+    info.TurretType = c.type;
+    EXPECT_EQ(T::TurretInfoExtension::IconType(info), c.icon);
+  }
+  T::TurretInfo other;
+  other.TurretType = static_cast<Type>(99);
+  EXPECT_EQ(T::TurretInfoExtension::IconType(other), 9);
+  // A level without its row names nothing.
+  Add<P::turret_module>("t", "turret", 3);
+  EXPECT_EQ(Module<T::TurretData>("t")->GetTurretName(Type::TURRET_ABILITY_1), "");
+  Zov::Table::Manager::str_table.dicData.Clear();
+}
+
+// The level the player last saw the command centre's reward for comes from
+// any of three records: the account's extras, a check, or a level-up notice.
+TEST_F(ModuleKindsTest, TheCheckedCommandCentreLevelFollowsEachOfItsRecords) {
+  const auto reward = Manager::Module::CommandCenterLevelUpReward();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->CheckCommandCenterLevel, 0);
+  auto extra = std::make_shared<P::AccountExtraInfo>();
+  extra->command_center_level_up_check = 4;
+  Post({extra});
+  EXPECT_EQ(reward->CheckCommandCenterLevel, 4);
+  Post({std::make_shared<P::CommandCenterLevelUpCheck>(6)});
+  EXPECT_EQ(reward->CheckCommandCenterLevel, 6);
+  Post({std::make_shared<P::CommandCenterLevelUpUpdate>(7, 6)});
+  EXPECT_EQ(reward->CheckCommandCenterLevel, 7);
+  Manager::Reset();
+  EXPECT_EQ(Manager::Module::CommandCenterLevelUpReward()->CheckCommandCenterLevel, 0);
 }
 
 }  // namespace
