@@ -374,6 +374,19 @@ TEST_F(ModuleKindsTest, BlackMarketGoodsKeepTheServersSlotsAndTheRefreshCountsDo
   EXPECT_LE(seconds, 90);
   RunFor(1.0, 0.25);
   EXPECT_EQ(refreshed, 1);
+
+  // A later record whose refresh time has passed cancels the running
+  // countdown and starts none: no handler runs for it.
+  record->next_refresh_time = kNow + 200;
+  Post({record});
+  EXPECT_GT(Remain(TaskTimerKey::BlackMarketRefresh), 0);
+  record->next_refresh_time = kNow - 5;
+  Post({record});
+  EXPECT_EQ(Remain(TaskTimerKey::BlackMarketRefresh), -1);
+  const int secondsBefore = seconds;
+  RunFor(200.0, 1.0);
+  EXPECT_EQ(refreshed, 1);
+  EXPECT_EQ(seconds, secondsBefore);
 }
 
 TEST_F(ModuleKindsTest, ConvergenceStatesFollowTheActiveKeyLocksAndCatalysts) {
