@@ -273,6 +273,35 @@ TEST_F(MailStateTest, AnUnforcedStepWithEverythingLoadedAsksNothingAndRefreshes)
   EXPECT_EQ(Asked(), (std::vector<std::string>{"list normal:0"}));
 }
 
+// The completion and refresh callbacks are events too: a page adds its
+// handler beside the pending one and takes it away again; an operation's own
+// callback replaces whatever was pending.
+TEST_F(MailStateTest, PagesAddAndRemoveHandlersOnTheCategorysEvents) {
+  Total("10", 2);
+  Page("normal", {Header("a", 1), Header("b", 2)});
+  const auto normal = Get("normal");
+  std::vector<std::string> ran;
+  const Category::Callback page = [&](const std::shared_ptr<Category>&) { ran.push_back("page"); };
+  const XCallback<> refresh = [&] { ran.push_back("refresh"); };
+  normal->OnGetPageProcessEnd = [&](const std::shared_ptr<Category>&) { ran.push_back("pending"); };
+  normal->OnGetPageProcessEnd += page;
+  normal->OnRefresh() += refresh;
+  normal->GetNextPage(false);
+  EXPECT_EQ(ran, (std::vector<std::string>{"pending", "page", "refresh"}));
+
+  ran.clear();
+  normal->OnGetPageProcessEnd += page;
+  normal->OnGetPageProcessEnd -= page;
+  normal->OnRefresh() -= refresh;
+  normal->GetNextPage(false);
+  EXPECT_TRUE(ran.empty()) << "both handlers were taken away";
+
+  normal->OnGetPageProcessEnd += page;
+  normal->GetNextPage([&](const std::shared_ptr<Category>&) { ran.push_back("own"); });
+  Answer();
+  EXPECT_EQ(ran, (std::vector<std::string>{"own"})) << "the operation replaced the added handler";
+}
+
 TEST_F(MailStateTest, ADeleteEmptiesTheCategoryAndLoadsItAgainFromTheFirstPage) {
   const auto normal = Get("normal");
   normal->GetFristPage(nullptr);

@@ -13,6 +13,7 @@
 #include "data/state/social/mail_targets.h"
 #include "data/store/local/chat_param.h"
 #include "data/tables/manager.h"
+#include "platform/engine/date_time.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
@@ -248,6 +249,32 @@ TEST_F(MessengerStateTest, RoomAndMessageRecordsKeepWhatTheyDoNotName) {
   auto removal = std::make_shared<P::SourceMessengerRoomRemove>(std::vector<std::string>{"b"});
   messages.UpdateBy(removal);
   EXPECT_EQ(messages.Informations().size(), 1u);
+}
+
+// Times read in the device's zone: the room list's moment in the shared
+// 12-hour form, a message's on the 24-hour clock.
+TEST_F(MessengerStateTest, SendTimesReadInTheDevicesTimeZone) {
+  Engine::WallClock::SetFake(Engine::DateTime(2026, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc),
+                             Engine::TimeSpan::FromHoursWhole(9));
+  const int64_t sent = 1'767'272'405;  // 2026-01-01 13:00:05 UTC
+  T::TargetMessengerRoom rooms;
+  auto room = Room("a", 0);
+  room.LastMessage->SendTime = sent;
+  rooms.UpdateBy(Rooms({room}));
+  ASSERT_EQ(rooms.Informations().size(), 1u);
+  EXPECT_EQ(rooms.Informations()[0]->LastMessageSendTimeText(), "2026/01/01 PM 10:00:05");
+
+  T::TargetMessengerMessage messages;
+  auto set = std::make_shared<P::SourceMessengerMessageSetAndAdd>();
+  P::DataMessengerMessage message;
+  message.Id = "m";
+  message.RoomId = "a";
+  message.Sender = User("", "a");
+  message.SendTime = sent + 11 * 3600;  // past midnight in the zone
+  set->Data.push_back(message);
+  messages.UpdateBy(set);
+  ASSERT_EQ(messages.Informations().size(), 1u);
+  EXPECT_EQ(messages.Informations()[0]->SendTimeText(), "2026/01/02 09:00:05");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "core/util/game/core_services.h"
 #include "core/util/debug/debug.h"
+#include "core/util/text/date_text.h"
 #include "core/util/text/string_utility.h"
 #include "core/x/x_date_time.h"
 #include "platform/engine/date_time.h"
@@ -115,21 +116,6 @@ std::string Cat(std::initializer_list<std::string_view> pieces) {
   std::string out;
   for (std::string_view p : pieces) out.append(p);
   return out;
-}
-
-std::string TwoDigits(int value) {
-  std::string digits = std::to_string(value);
-  return value < 10 ? Cat({"0", digits}) : digits;
-}
-
-// "yyyy/MM/dd hh:mm tt" with the 12-hour clock.
-std::string FormatLocalDate(const Engine::DateTime& local) {
-  std::string year = std::to_string(local.Year());
-  while (year.size() < 4) year.insert(year.begin(), '0');
-  const int hour = local.Hour();
-  const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
-  return year + "/" + TwoDigits(local.Month()) + "/" + TwoDigits(local.Day()) + " " + TwoDigits(hour12) + ":" +
-         TwoDigits(local.Minute()) + " " + (hour < 12 ? "AM" : "PM");
 }
 
 template <class T>
@@ -340,7 +326,7 @@ ParseValue Time::Parse(const std::string& source, const Params* params) {
   if (!seconds || *seconds <= 0) return Fail(ResultType::ParamDataInvalidTime);
   try {
     const Engine::DateTime utc = XDateTime::EpochToDateTime(*seconds);
-    return Ok(FormatLocalDate(utc.Add(Engine::WallClock::LocalOffset())));
+    return Ok(Utility::String::FormatDateTime(utc.Add(Engine::WallClock::LocalOffset()), "yyyy/MM/dd hh:mm tt"));
   } catch (const std::out_of_range&) {
     return Fail(ResultType::ParamDataInvalidTime);
   }

@@ -4,6 +4,7 @@
 
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
+#include "core/util/text/date_text.h"
 #include "core/util/text/text_parser.h"
 #include "data/state/social/chat_state.h"
 #include "data/state/state_seams.h"
@@ -71,7 +72,7 @@ TargetCategory::Information& TargetCategory::Information::SetMaxViewCount(int32_
   return *this;
 }
 
-TargetCategory::Information& TargetCategory::Information::SetOnRefesh(std::function<void()> onRefresh) {
+TargetCategory::Information& TargetCategory::Information::SetOnRefesh(XCallback<> onRefresh) {
   _onRefresh = std::move(onRefresh);
   return *this;
 }
@@ -447,6 +448,10 @@ TargetMessengerRoom::Information& TargetMessengerRoom::Information::SetLock(bool
   return *this;
 }
 
+std::string TargetMessengerRoom::Information::LastMessageSendTimeText() const {
+  return Scene::Ui::Extension::ToLocalTimeText(LastMessageSendTime);
+}
+
 std::string TargetMessengerRoom::Information::ListTitle() const {
   if (IsGuildRoom()) return Extension::ToLocalize(101814);
   if (!TargetUser) return std::string();
@@ -521,6 +526,10 @@ TargetMessengerMessage::Information& TargetMessengerMessage::Information::Set(co
   ChatType = message.ChatType;
   Sender = message.Sender;
   return *this;
+}
+
+std::string TargetMessengerMessage::Information::SendTimeText() const {
+  return Utility::String::FormatDateTime(Utility::String::ToDeviceLocalTime(SendTime), "yyyy/MM/dd HH:mm:ss");
 }
 
 bool TargetMessengerMessage::UpdateBy(const std::shared_ptr<P::SourceMessengerRoomRemove>& source) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/x/x_callback.h"
 #include "data/records/mail_records.h"
 #include "data/state/target_data.h"
 #include "platform/engine/date_time.h"
@@ -47,7 +48,9 @@ class TargetCategory : public TargetOf<P::Badge, P::Badges, P::GetCategoryUnrece
   static constexpr const char* FullName = "Zov.Data.Target.DataMail.TargetCategory";
   class Information : public std::enable_shared_from_this<Information> {
    public:
-    using Callback = std::function<void(const std::shared_ptr<Information>&)>;
+    // Events as well as the pending callbacks: an operation sets its own,
+    // replacing what was there; a page may add and remove more with += and -=.
+    using Callback = XCallback<const std::shared_ptr<Information>&>;
     std::string MetaKey;  // the row's KEY as decimal text
     std::string IconName, Banner, ListBanner;
     int32_t Kind = 0;
@@ -87,7 +90,9 @@ class TargetCategory : public TargetOf<P::Badge, P::Badges, P::GetCategoryUnrece
     // The page step; unforced, it only asks while mails are missing.
     void GetNextPage(bool force);
     Information& SetMaxViewCount(int32_t count);
-    Information& SetOnRefesh(std::function<void()> onRefresh);
+    Information& SetOnRefesh(XCallback<> onRefresh);
+    // The refresh event itself, for pages that add and remove their handler.
+    XCallback<>& OnRefresh() { return _onRefresh; }
     Information& SetByBadge(const P::Badge& badge);
     Information& SetUnreceiveItem(const P::GetCategoryUnreceive& counts);
 
@@ -103,7 +108,7 @@ class TargetCategory : public TargetOf<P::Badge, P::Badges, P::GetCategoryUnrece
     int32_t _nextPage = 0;
     int32_t _targetPage = 0;
     int32_t _maxViewCount = 0;
-    std::function<void()> _onRefresh;
+    XCallback<> _onRefresh;
   };
   // Built from the mail_base table on first use, once per target.
   const std::vector<std::shared_ptr<Information>>& Informations();
@@ -257,6 +262,8 @@ class TargetMessengerRoom
     // record that names the partner.
     Information& Set(const P::DataMessengerRoom& room);
     Information& SetLock(bool isLock);
+    // The last message's time in the device's time zone, as every page shows a moment.
+    std::string LastMessageSendTimeText() const;
     bool IsRead() const { return UnreadCount < 1; }
     bool IsGuildRoom() const { return Id == "GUILD"; }
     // Text 101814 for the guild room, else "[tag]" (when the partner has one) and the nickname.
@@ -293,6 +300,8 @@ class TargetMessengerMessage
     std::string Message;
     std::shared_ptr<P::DataMessengerUser> Sender;
     Information& Set(const P::DataMessengerMessage& message);
+    // "yyyy/MM/dd HH:mm:ss" of the send time in the device's time zone.
+    std::string SendTimeText() const;
   };
   // In arrival order.
   const std::vector<std::shared_ptr<Information>>& Informations() const { return _messages; }
