@@ -266,6 +266,23 @@ TEST(JsonValueTest, TreeKeepsDocumentOrderAndTheReadingRules) {
   Zov::X::JsonValue().VisitMembers([](void*, std::string_view, const Zov::X::JsonValue&) { FAIL(); }, nullptr);
 }
 
+// The search for an exponent goes in blocks: one found at any offset, across a
+// block's edge, in upper or lower case, still reads as 0.
+TEST(JsonValueTest, AnExponentReadsAsZeroWhereverItStands) {
+  for (size_t pad = 0; pad < 140; ++pad) {
+    for (const char* number : {"1e2", "7E+3"}) {
+      const std::string text = "[\"" + std::string(pad, 'e') + "\"," + number + ",2.5e1]";
+      Zov::X::JsonDocument doc;
+      ASSERT_TRUE(doc.Parse(text)) << text;
+      const auto elements = doc.Root().Elements();
+      ASSERT_EQ(elements.size(), 3u);
+      EXPECT_EQ(elements[1].Kind(), Zov::X::JsonKind::Int64) << text;
+      EXPECT_EQ(elements[1].GetInt64(), 0) << text;
+      EXPECT_EQ(elements[2].GetDouble(), 25.0) << text;
+    }
+  }
+}
+
 TEST(JsonValueTest, BadOrUnboundedInputIsRefused) {
   Zov::X::JsonDocument doc;
   auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
