@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "bench_ratios.h"
 #include "core/x/json_value.h"
 #include "core/x/x_json_parser.h"
 
@@ -141,4 +142,8 @@ BENCHMARK(BM_RecordWriting);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// Mapping at least half of simdjson's parse alone (a ratio of 2x); writing at
+// least 200 MB/s.
+ZOV_BENCH_RATIOS_MAIN({"BM_RecordMapping", "BM_SimdjsonParseOnly", "mapping / simdjson parse", 2.0},
+                      {"BM_JsonDocumentParse", "BM_SimdjsonParseOnly", "facade parse / simdjson parse", 0.0},
+                      {"BM_RecordWriting", nullptr, "writing records (MB/s, goal the least)", 200.0})

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bench_ratios.h"
+#include "core/x/json_value.h"
 #include "net/net_seams.h"
 #include "net/socket/frame_cutter.h"
 #include "net/socket/parser.h"
@@ -94,6 +96,21 @@ void BM_UnpackPayloads(benchmark::State& state) {
 }
 BENCHMARK(BM_UnpackPayloads);
 
+// The limit of the dispatch: unpacking and parsing each payload, nothing more.
+void BM_UnpackAndParse(benchmark::State& state) {
+  ReceiveBuffer buffer;
+  const auto packets = Cut(buffer, Stream(1000));
+  Zov::X::JsonDocument document;
+  for (auto _ : state) {
+    for (const auto& p : packets) {
+      bool ok = document.Parse(Parser::ByteToString(*p->_contents));
+      benchmark::DoNotOptimize(ok);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(packets.size()));
+}
+BENCHMARK(BM_UnpackAndParse);
+
 void BM_DecodeAndDispatch(benchmark::State& state) {
   Quiet();
   ReceiveBuffer buffer;
@@ -118,4 +135,5 @@ BENCHMARK(BM_StreamToDataStore);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_RATIOS_MAIN({"BM_DecodeAndDispatch", "BM_UnpackAndParse", "dispatch / inflate + parse", 1.5},
+                      {"BM_DecodeAndDispatch", "BM_UnpackPayloads", "dispatch / inflate alone", 0.0})

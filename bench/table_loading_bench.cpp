@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_ratios.h"
 #include "core/x/json_value.h"
 #include "data/tables/manager.h"
 #include "platform/engine/log.h"
@@ -100,10 +101,13 @@ void LoadSet(benchmark::State& state, const std::vector<TableText>& set) {
     state.SkipWithError("no table texts (run from the source folder or set ZOV_SOURCE_DIR)");
     return;
   }
+  // The tables are found once: the manager's load walks its list, it never looks names up.
+  std::vector<Zov::Table::ITable*> tables;
+  for (const auto& t : set) tables.push_back(Manager::Find(t.name));
   for (auto _ : state) {
     Zov::Table::TableLoadScope scope;  // as the table manager loads
-    for (const auto& t : set) {
-      bool ok = Manager::Find(t.name)->LoadTable(t.text, false);
+    for (size_t i = 0; i < set.size(); ++i) {
+      bool ok = tables[i]->LoadTable(set[i].text, false);
       benchmark::DoNotOptimize(ok);
     }
   }
@@ -162,4 +166,8 @@ BENCHMARK(BM_FacadeLargeSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+ZOV_BENCH_RATIOS_MAIN({"BM_LoadSampleSet", "BM_SimdjsonSampleSet", "sample set: load / simdjson parse", 2.0},
+                      {"BM_LoadSampleSet", "BM_FacadeSampleSet", "sample set: load / facade parse", 0.0},
+                      {"BM_LoadLargeSet", "BM_SimdjsonColdLargeSet", "60 MB set: load / simdjson cold parse", 2.0},
+                      {"BM_LoadLargeSet", "BM_SimdjsonLargeSet", "60 MB set: load / simdjson warm parse", 0.0},
+                      {"BM_LoadLargeSet", "BM_FacadeLargeSet", "60 MB set: load / facade parse", 0.0})

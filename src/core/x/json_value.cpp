@@ -123,17 +123,26 @@ size_t NextNumberToRewrite(std::string_view text, size_t from, size_t* length) {
 }
 
 // Whether some 'e' or 'E' follows a digit (inside strings too: then the exact scan decides).
+// One pass in blocks of 64 bytes whose loop the compiler turns into vector
+// compares: English texts hold an 'e' every few bytes, so a search that stops
+// at each one (two memchr passes, one per letter) costs more than the parse.
 bool MayHoldExponent(std::string_view text) {
-  for (char letter : {'e', 'E'}) {
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end) {
-      const void* hit = std::memchr(p, letter, static_cast<size_t>(end - p));
-      if (!hit) break;
-      const char* at = static_cast<const char*>(hit);
-      if (at > text.data() && IsDigit(at[-1])) return true;
-      p = at + 1;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  if (n < 2) return false;
+  constexpr size_t kBlock = 64;
+  size_t i = 1;
+  for (; i + kBlock <= n; i += kBlock) {
+    unsigned hit = 0;
+    for (size_t k = 0; k < kBlock; ++k) {
+      const unsigned char c = p[i + k];
+      const unsigned char before = p[i + k - 1];
+      hit |= static_cast<unsigned>((c | 0x20) == 'e') & static_cast<unsigned>(static_cast<unsigned char>(before - '0') < 10);
     }
+    if (hit) return true;
+  }
+  for (; i < n; ++i) {
+    if ((p[i] | 0x20) == 'e' && static_cast<unsigned char>(p[i - 1] - '0') < 10) return true;
   }
   return false;
 }

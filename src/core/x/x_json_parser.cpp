@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -102,8 +104,14 @@ std::string KeyText(const TypeOps& key, const void* p) {
   return WriteScalar(key.kind, p).dump();
 }
 
+// The tree writer: builds the document in nlohmann-json and dumps it. Used for
+// records that list a wire name twice (the tree keeps the first position and
+// the last value); everything else goes through TextWriter below, which writes
+// the same text straight into one string.
 class Writer {
  public:
+  explicit Writer(int depth = 0) : depth_(depth) {}
+
   Json Write(const TypeOps& type, const void* p, uint32_t options = kNoFieldOption) {
     switch (type.kind) {
       case TypeKind::Enum: return WriteScalar(type.inner->kind, p);
@@ -173,15 +181,227 @@ class Writer {
   bool too_deep_ = false;
 };
 
+// Whether a record class lists some wire name twice (remembered per class).
+bool HasRepeatedNames(const RecordInfo& info) {
+  thread_local const RecordInfo* last = nullptr;
+  thread_local bool lastRepeats = false;
+  if (&info == last) return lastRepeats;
+  thread_local std::unordered_map<const RecordInfo*, bool> known;
+  auto [it, inserted] = known.try_emplace(&info, false);
+  if (inserted) {
+    const auto& fields = info.Fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (info.FieldIndex(fields[i].Name()) != static_cast<int>(i)) {
+        it->second = true;
+        break;
+      }
+    }
+  }
+  last = &info;
+  lastRepeats = it->second;
+  return lastRepeats;
+}
+
+// The text writer: the same output as dumping the tree (compact, non-ASCII
+// escaped as \uXXXX, invalid UTF-8 replaced, numbers in nlohmann-json's
+// shortest form), appended to one string without a tree or a string per value.
+class TextWriter {
+ public:
+  explicit TextWriter(std::string& out) : out_(out) {}
+
+  void Write(const TypeOps& type, const void* p, uint32_t options = kNoFieldOption) {
+    switch (type.kind) {
+      case TypeKind::Enum: return WriteScalar(type.inner->kind, p);
+      case TypeKind::Record: return WriteRecord(*type.as_object(const_cast<void*>(p)));
+      case TypeKind::RecordPtr: {
+        const XObject* object = type.ptr_get(p);
+        if (object) return WriteRecord(*object);
+        out_ += "null";
+        return;
+      }
+      case TypeKind::Optional:
+        if (type.has_value(p)) return Write(*type.inner, type.value(p));
+        out_ += "null";
+        return;
+      case TypeKind::List: {
+        const size_t size = type.size(p);
+        if ((size == 0 && (options & kNullCollection)) || !Enter()) {
+          out_ += "null";
+          return;
+        }
+        out_ += '[';
+        for (size_t i = 0; i < size; ++i) {
+          if (i) out_ += ',';
+          Write(*type.inner, type.at(p, i));
+        }
+        out_ += ']';
+        --depth_;
+        return;
+      }
+      case TypeKind::Map: {
+        if ((type.size(p) == 0 && (options & kNullCollection)) || !Enter()) {
+          out_ += "null";
+          return;
+        }
+        out_ += '{';
+        struct Context {
+          TextWriter* writer;
+          const TypeOps* type;
+          bool first;
+        } context{this, &type, true};
+        type.for_each(
+            p,
+            [](const void* key, const void* value, void* ctx) {
+              auto* c = static_cast<Context*>(ctx);
+              if (!c->first) c->writer->out_ += ',';
+              c->first = false;
+              if (c->type->key->kind == TypeKind::String) {
+                c->writer->WriteString(*static_cast<const std::string*>(key));
+              } else {
+                c->writer->out_ += '"';
+                c->writer->WriteScalar(c->type->key->kind, key);
+                c->writer->out_ += '"';
+              }
+              c->writer->out_ += ':';
+              c->writer->Write(*c->type->inner, value);
+            },
+            &context);
+        out_ += '}';
+        --depth_;
+        return;
+      }
+      default: return WriteScalar(type.kind, p);
+    }
+  }
+
+  void WriteRecord(const XObject& object) {
+    const RecordInfo& info = object.GetRecordInfo();
+    if (HasRepeatedNames(info)) {
+      Writer tree(depth_);
+      Json json = tree.WriteRecord(object);
+      too_deep_ = too_deep_ || tree.TooDeep();
+      out_ += json.dump(-1, ' ', true, Json::error_handler_t::replace);
+      return;
+    }
+    if (!Enter()) {
+      out_ += "null";
+      return;
+    }
+    out_ += '{';
+    bool first = true;
+    for (const FieldInfo& field : info.Fields()) {
+      if (!first) out_ += ',';
+      first = false;
+      WriteName(field.Name());
+      Write(field.Type(), field.Get(object), field.Options());
+    }
+    out_ += '}';
+    --depth_;
+  }
+
+  bool TooDeep() const { return too_deep_; }
+
+ private:
+  static bool IsPlain(std::string_view text) {
+    for (unsigned char c : text) {
+      if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') return false;
+    }
+    return true;
+  }
+
+  void WriteName(std::string_view name) {
+    if (IsPlain(name)) {
+      out_ += '"';
+      out_ += name;
+      out_ += "\":";
+      return;
+    }
+    WriteString(name);
+    out_ += ':';
+  }
+
+  void WriteString(std::string_view text) {
+    if (IsPlain(text)) {
+      out_ += '"';
+      out_ += text;
+      out_ += '"';
+      return;
+    }
+    // Escapes, non-ASCII and invalid UTF-8: nlohmann-json's own rules.
+    out_ += Json(std::string(text)).dump(-1, ' ', true, Json::error_handler_t::replace);
+  }
+
+  template <typename T>
+  void WriteInteger(T value) {
+    char buf[24];
+    auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    out_.append(buf, static_cast<size_t>(end - buf));
+  }
+
+  void WriteDouble(double d) {
+    if (!std::isfinite(d)) {
+      out_ += "null";
+      return;
+    }
+    char buf[64];
+    char* end = ::nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
+    out_.append(buf, static_cast<size_t>(end - buf));
+  }
+
+  void WriteScalar(TypeKind kind, const void* p) {
+    switch (kind) {
+      case TypeKind::Bool: out_ += Load<bool>(p) ? "true" : "false"; return;
+      case TypeKind::Int8: return WriteInteger(int{Load<int8_t>(p)});
+      case TypeKind::UInt8: return WriteInteger(unsigned{Load<uint8_t>(p)});
+      case TypeKind::Int16: return WriteInteger(int{Load<int16_t>(p)});
+      case TypeKind::UInt16: return WriteInteger(unsigned{Load<uint16_t>(p)});
+      case TypeKind::Int32: return WriteInteger(Load<int32_t>(p));
+      case TypeKind::UInt32: return WriteInteger(Load<uint32_t>(p));
+      case TypeKind::Int64: return WriteInteger(Load<int64_t>(p));
+      case TypeKind::UInt64: return WriteInteger(Load<uint64_t>(p));
+      case TypeKind::Float: {
+        // The shortest text of the float, read as a double: 0.1f writes 0.1.
+        const float f = Load<float>(p);
+        if (!std::isfinite(f)) {
+          out_ += "null";
+          return;
+        }
+        char buf[32];
+        auto end = std::to_chars(buf, buf + sizeof buf, f).ptr;
+        double d = 0.0;
+        std::from_chars(buf, end, d);
+        return WriteDouble(d);
+      }
+      case TypeKind::Double: return WriteDouble(Load<double>(p));
+      case TypeKind::String: return WriteString(*static_cast<const std::string*>(p));
+      default: out_ += "null"; return;
+    }
+  }
+
+  bool Enter() {
+    if (depth_ >= kMaxWriteDepth) {
+      too_deep_ = true;
+      return false;
+    }
+    ++depth_;
+    return true;
+  }
+
+  std::string& out_;
+  int depth_ = 0;
+  bool too_deep_ = false;
+};
+
 }  // namespace
 
 std::string WriteJson(const TypeOps& type, const void* value) {
-  Writer writer;
-  Json json = writer.Write(type, value);
+  std::string out;
+  TextWriter writer(out);
+  writer.Write(type, value);
   if (writer.TooDeep()) {
     Debug::LogErrorFormat("XJsonParser.ToJson. Nesting deeper than {0} levels written as null", kMaxWriteDepth);
   }
-  return json.dump(-1, ' ', true, Json::error_handler_t::replace);
+  return out;
 }
 
 std::shared_ptr<XObject> ReadOne(const RecordInfo& type, std::string_view json, XJsonActivator* activator) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -337,6 +338,78 @@ void Store(TypeKind kind, void* p, Converted&& c) {
   }
 }
 
+// The common exact cases (an integer for an integer field, a text for a text
+// field, ...) converted without the general path's temporary: the same values
+// and the same range errors, found with one look at the element's type.
+struct Quick {
+  bool ok = false;
+  int64_t i = 0;
+  double d = 0.0;
+  float f = 0.0f;
+  bool b = false;
+  std::string_view s;
+};
+
+Quick QuickConvert(TypeKind kind, dom::element e, Json json) {
+  Quick q;
+  switch (kind) {
+    case TypeKind::UInt8:
+    case TypeKind::UInt16:
+    case TypeKind::Int32:
+    case TypeKind::Int64:
+      if (json != Json::Int) return q;
+      {
+        const Range range = RangeOf(kind);
+        q.i = IntOf(e);
+        if (q.i < range.min || q.i > range.max) Overflow(kind);
+      }
+      break;
+    case TypeKind::Double:
+      if (json == Json::Double) {
+        q.d = DoubleOf(e);
+      } else if (json == Json::Int) {
+        q.d = static_cast<double>(IntOf(e));
+      } else {
+        return q;
+      }
+      break;
+    case TypeKind::Float:
+      if (json == Json::Double) {
+        q.f = NarrowToFloat(DoubleOf(e));
+      } else if (json == Json::Int) {
+        q.f = static_cast<float>(IntOf(e));
+      } else {
+        return q;
+      }
+      break;
+    case TypeKind::Bool:
+      if (json != Json::Bool) return q;
+      q.b = BoolOf(e);
+      break;
+    case TypeKind::String:
+      if (json != Json::String) return q;
+      q.s = StringOf(e);
+      break;
+    default: return q;
+  }
+  q.ok = true;
+  return q;
+}
+
+void StoreQuick(TypeKind kind, void* p, const Quick& q) {
+  switch (kind) {
+    case TypeKind::Bool: *static_cast<bool*>(p) = q.b; break;
+    case TypeKind::UInt8: *static_cast<uint8_t*>(p) = static_cast<uint8_t>(q.i); break;
+    case TypeKind::UInt16: *static_cast<uint16_t*>(p) = static_cast<uint16_t>(q.i); break;
+    case TypeKind::Int32: *static_cast<int32_t*>(p) = static_cast<int32_t>(q.i); break;
+    case TypeKind::Int64: *static_cast<int64_t*>(p) = q.i; break;
+    case TypeKind::Float: *static_cast<float*>(p) = q.f; break;
+    case TypeKind::Double: *static_cast<double*>(p) = q.d; break;
+    case TypeKind::String: static_cast<std::string*>(p)->assign(q.s); break;
+    default: break;
+  }
+}
+
 size_t ScalarSize(TypeKind kind) {
   switch (kind) {
     case TypeKind::Bool:
@@ -447,7 +520,12 @@ void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivat
     return;  // a number for a text field leaves it unchanged
   }
   if (FieldConverts(type.kind)) {
-    Store(type.kind, p, Convert(type.kind, v));
+    const Quick q = QuickConvert(type.kind, v, json);
+    if (q.ok) {
+      StoreQuick(type.kind, p, q);
+    } else {
+      Store(type.kind, p, Convert(type.kind, v));
+    }
     return;
   }
   if (type.kind == TypeKind::Optional) {
@@ -495,6 +573,11 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, XJson
       continue;
     }
     if (!ElementConverts(kind)) continue;
+    const Quick q = QuickConvert(kind, e, json);
+    if (q.ok) {
+      StoreQuick(kind, list.emplace_back(p), q);
+      continue;
+    }
     Converted c = Convert(kind, e);
     Store(kind, list.emplace_back(p), std::move(c));
   }
@@ -545,8 +628,13 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
             ParseRecord(*value_type.as_object(slot), dom::object(e), nullptr);
           }
         } else {
-          Converted c = Convert(kind, e);
-          Store(kind, map.try_emplace(p, key, &inserted), std::move(c));
+          const Quick q = QuickConvert(kind, e, json);
+          if (q.ok) {
+            StoreQuick(kind, map.try_emplace(p, key, &inserted), q);
+          } else {
+            Converted c = Convert(kind, e);
+            Store(kind, map.try_emplace(p, key, &inserted), std::move(c));
+          }
         }
       });
       return;
@@ -566,12 +654,14 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
 
   // The JSON member for each field (the last one when a key repeats), found in
   // one pass over the members; then the fields are filled in declared order.
+  // The slots are raw storage: an element is placed only where a member was
+  // found and read only there, so no record pays for clearing all of them.
   constexpr size_t kInline = 32;
-  dom::element inline_slots[kInline];
+  alignas(dom::element) unsigned char inline_storage[kInline * sizeof(dom::element)];
   bool inline_present[kInline] = {};
   std::vector<dom::element> heap_slots;
   std::unique_ptr<bool[]> heap_present;
-  dom::element* slots = inline_slots;
+  dom::element* slots = reinterpret_cast<dom::element*>(inline_storage);
   bool* present = inline_present;
   if (count > kInline) {
     heap_slots.resize(count);
@@ -586,7 +676,7 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
                                                                   : info.FieldIndex(member.key);
     if (index < 0) continue;
     next = static_cast<size_t>(index) + 1;
-    slots[index] = member.value;
+    new (&slots[index]) dom::element(member.value);  // trivially copyable: no destructor to run
     present[index] = true;
     any = true;
   }

@@ -131,10 +131,7 @@ int32_t MapEntity::GetAssembleCount(int32_t guild_id) const {
 }
 
 std::shared_ptr<Zov::X::XObject> MapEntity::CreateMapEntity(std::string_view type) {
-  std::string name = "Zov.Data.Source.Packet.";
-  name += type;
-  name += "_MapEntity";
-  return CreateFamilyMember(MapEntity::StaticRecordInfo(), name);
+  return CreateFamilyMemberOfType(MapEntity::StaticRecordInfo(), type, "_MapEntity");
 }
 
 // ---- station ----

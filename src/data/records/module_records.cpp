@@ -14,10 +14,7 @@ Zov::Data::EModuleType ModuleBase::StringToModuleType(std::string_view text) {
 }
 
 std::shared_ptr<Zov::X::XObject> ModuleBase::CreateModule(std::string_view module_type) {
-  std::string name = "Zov.Data.Source.Packet.";
-  name += module_type;
-  name += "_module";
-  return CreateFamilyMember(ModuleBase::StaticRecordInfo(), name);
+  return CreateFamilyMemberOfType(ModuleBase::StaticRecordInfo(), module_type, "_module");
 }
 
 void RegisterModuleRecords() {

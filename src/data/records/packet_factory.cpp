@@ -3,6 +3,8 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
@@ -60,6 +62,33 @@ std::shared_ptr<Zov::X::XObject> CreateFamilyMember(const Zov::X::RecordInfo& ba
   if (!found) return base.Create();
   if (!found->IsA(base)) return nullptr;
   return found->Create();
+}
+
+std::shared_ptr<Zov::X::XObject> CreateFamilyMemberOfType(const Zov::X::RecordInfo& base, std::string_view type,
+                                                          std::string_view suffix) {
+  // Only classes found are kept (a registered class stays registered); a type
+  // without a class searches again each time, as it may be registered later.
+  struct Known {
+    const Zov::X::RecordInfo* base;
+    std::string type;
+    std::string suffix;
+    const Zov::X::RecordInfo* found;
+  };
+  constexpr size_t kKept = 64;
+  thread_local std::vector<Known> known;
+  for (const Known& k : known) {
+    if (k.base == &base && k.type == type && k.suffix == suffix) {
+      return k.found->IsA(base) ? k.found->Create() : nullptr;
+    }
+  }
+  std::string name = "Zov.Data.Source.Packet.";
+  name += type;
+  name += suffix;
+  EnsurePacketRecordsRegistered();
+  const Zov::X::RecordInfo* found = Zov::X::FindRecord(name);
+  if (!found) return base.Create();
+  if (known.size() < kKept) known.push_back({&base, std::string(type), std::string(suffix), found});
+  return found->IsA(base) ? found->Create() : nullptr;
 }
 
 const char* PolymorphicTypeKey(const Zov::X::RecordInfo& declared) {

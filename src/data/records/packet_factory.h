@@ -32,6 +32,12 @@ std::shared_ptr<Zov::X::XObject> CreatePacketRecord(const Zov::X::RecordInfo& de
 // when it is `base` or derives from it; null when it exists but is no `base`
 // (or cannot be made); a new `base` when no class has that name.
 std::shared_ptr<Zov::X::XObject> CreateFamilyMember(const Zov::X::RecordInfo& base, std::string_view full_name);
+// The same for the class "Zov.Data.Source.Packet.<type><suffix>" ("station" and
+// "_MapEntity"): the class found for a type text is remembered per thread, so a
+// stream of entities or modules does not build the name and search the
+// registry for each one.
+std::shared_ptr<Zov::X::XObject> CreateFamilyMemberOfType(const Zov::X::RecordInfo& base, std::string_view type,
+                                                          std::string_view suffix);
 
 // Makes every server record class known to the record registry, once.
 void EnsurePacketRecordsRegistered();

@@ -41,10 +41,7 @@ Zov::Data::ETaskType TaskBase::TaskType() const {
 }
 
 std::shared_ptr<Zov::X::XObject> TaskBase::CreateTask(std::string_view task_type) {
-  std::string name = "Zov.Data.Source.Packet.";
-  name += task_type;
-  name += "TaskNet";
-  return CreateFamilyMember(TaskBase::StaticRecordInfo(), name);
+  return CreateFamilyMemberOfType(TaskBase::StaticRecordInfo(), task_type, "TaskNet");
 }
 
 const Zov::Table::unit_shipTableItem* Ship::table_item() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/x/json_value.h"
 #include "support/log_capture.h"
 
@@ -78,6 +80,68 @@ TEST(XJsonParserTest, WritesFieldsInDeclaredOrderWithEscapes) {
             R"("grid":[[1,2],[]],"named":{},"numbered":{"-3":4},"unset":null})");
   EXPECT_EQ(XJsonParser::ToJson(std::vector<int32_t>{1, 2}), "[1,2]");
   EXPECT_EQ(XJsonParser::ToJson(std::shared_ptr<Leaf>()), "null");
+}
+
+// A class that declares a wire name of its base again.
+struct Shadow : Leaf {
+  ZOV_RECORD(Shadow, Leaf, "Zov.Test.Parser.Shadow")
+  int32_t other = 0;
+  static void DescribeFields(Zov::X::Fields<Shadow>& f) { f("id", &Shadow::other); }
+};
+
+// A chain of records of any length.
+struct Link : Zov::X::XObject {
+  ZOV_RECORD(Link, Zov::X::XObject, "Zov.Test.Parser.Link")
+  std::shared_ptr<Link> next;
+  static void DescribeFields(Zov::X::Fields<Link>& f) { f("next", &Link::next); }
+};
+
+TEST(XJsonParserTest, WrittenNumbersAndTextsFollowTheTreeWritersForm) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case doubles[] = {{100.0, "100.0"}, {-0.0, "-0.0"}, {1e21, "1e+21"}, {1e-5, "1e-05"}, {0.001, "0.001"},
+                          {123456789012345680.0, "1.2345678901234568e+17"}, {1.0 / 3.0, "0.3333333333333333"},
+                          {std::nan(""), "null"}, {INFINITY, "null"}};
+  for (const Case& c : doubles) {
+    Tree tree;
+    tree.exact = c.value;
+    const std::string json = XJsonParser::ToJson(tree);
+    EXPECT_NE(json.find(std::string("\"exact\":") + c.text + ","), std::string::npos) << c.text << " in " << json;
+  }
+  Tree tree;
+  tree.ratio = 16777216.0f;
+  tree.text = std::string("bad \xFF utf\x01", 10);
+  tree.named["k\xC3\xA9y"];
+  const std::string json = XJsonParser::ToJson(tree);
+  EXPECT_NE(json.find(R"("ratio":16777216.0,)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("text":"bad \ufffd utf\u0001",)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"("named":{"k\u00e9y":{"id":0,"name":""}},)"), std::string::npos) << json;
+
+  // A repeated wire name is written once, where it first appears, with the last value.
+  Shadow shadow;
+  shadow.id = 1;
+  shadow.other = 2;
+  shadow.name = "n";
+  EXPECT_EQ(XJsonParser::ToJson(shadow), R"({"id":2,"name":"n"})");
+
+  // A chain deeper than the writer goes is cut with a null and one error line.
+  auto head = std::make_shared<Link>();
+  Link* at = head.get();
+  for (int i = 0; i < 300; ++i) {
+    at->next = std::make_shared<Link>();
+    at = at->next.get();
+  }
+  ZovTest::LogCapture log;
+  const std::string chain = XJsonParser::ToJson(*head);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+  std::string expected;
+  for (int i = 0; i < 256; ++i) expected += "{\"next\":";
+  expected += "null" + std::string(256, '}');
+  EXPECT_EQ(chain, expected);
+  // The chain's destruction must not recurse 300 deep through the test either.
+  while (head) head = std::move(head->next);
 }
 
 TEST(XJsonParserTest, WrittenRecordsReadBackTheSame) {
@@ -200,6 +264,23 @@ TEST(JsonValueTest, TreeKeepsDocumentOrderAndTheReadingRules) {
   EXPECT_EQ(visited[2], "b=3");
   EXPECT_EQ(visited[4], "e=0");
   Zov::X::JsonValue().VisitMembers([](void*, std::string_view, const Zov::X::JsonValue&) { FAIL(); }, nullptr);
+}
+
+// The search for an exponent goes in blocks: one found at any offset, across a
+// block's edge, in upper or lower case, still reads as 0.
+TEST(JsonValueTest, AnExponentReadsAsZeroWhereverItStands) {
+  for (size_t pad = 0; pad < 140; ++pad) {
+    for (const char* number : {"1e2", "7E+3"}) {
+      const std::string text = "[\"" + std::string(pad, 'e') + "\"," + number + ",2.5e1]";
+      Zov::X::JsonDocument doc;
+      ASSERT_TRUE(doc.Parse(text)) << text;
+      const auto elements = doc.Root().Elements();
+      ASSERT_EQ(elements.size(), 3u);
+      EXPECT_EQ(elements[1].Kind(), Zov::X::JsonKind::Int64) << text;
+      EXPECT_EQ(elements[1].GetInt64(), 0) << text;
+      EXPECT_EQ(elements[2].GetDouble(), 25.0) << text;
+    }
+  }
 }
 
 TEST(JsonValueTest, BadOrUnboundedInputIsRefused) {

@@ -8,8 +8,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/field/field_config.h"
+#include "core/x/json_value.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
@@ -61,13 +63,14 @@ class SampleTablesTest : public ZovTest::LoopFixture {
 
 TEST_F(SampleTablesTest, EveryFileIsATableAndLoadsCleanly) {
   const std::set<std::string> files = Files();
-  ASSERT_GE(files.size(), 20u);
   for (const std::string& name : files) EXPECT_NE(Manager::Find(name), nullptr) << name;
+  // The set is the whole catalogue: a start finds a file for every table.
+  for (const auto& table : Manager::Tables()) EXPECT_EQ(files.count(table.name), 1u) << table.name;
 
   ZovTest::LogCapture log;
   LoadAll();
-  // No error line: a table the sample set has no file for has nothing to load.
-  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << (log.Lines().empty() ? "" : log.Lines().front().text);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
   EXPECT_FALSE(log.Contains("jsonDynamicParser()"));
   EXPECT_FALSE(log.Contains("XJsonTable.LoadTable()"));
   for (const std::string& name : files) EXPECT_GT(Manager::Find(name)->RowCount(), 0u) << name;
@@ -112,6 +115,103 @@ TEST_F(SampleTablesTest, TextIdsAndLinksResolve) {
   // The built-in start-up texts.
   EXPECT_EQ(Zov::Table::Helper::stringAlert().GetText(5, "ENG"), "OK");
   EXPECT_EQ(*Zov::Table::Helper::stringAlert().SupportedLanguages(), (std::vector<std::string>{"KOR", "ENG", "RUS"}));
+}
+
+// A column of every row of a table, as text, through the table's own export
+// (numbers in their invariant form).
+std::vector<std::string> ColumnValues(const std::string& table, const std::string& column) {
+  std::vector<std::string> values;
+  const Zov::Table::ITable* found = Manager::Find(table);
+  if (found == nullptr) return values;
+  Zov::X::JsonDocument document;
+  if (!document.Parse(found->ExportJson())) return values;
+  for (const Zov::X::JsonValue& row : document.Root().Elements()) {
+    const std::optional<Zov::X::JsonValue> value = row.Find(column);
+    if (!value) continue;
+    values.push_back(value->IsString() ? std::string(value->GetString()) : value->ToJsonText());
+  }
+  return values;
+}
+
+TEST_F(SampleTablesTest, ColumnsThatTheClientReadsAsKeysFindTheirRows) {
+  LoadAll();
+  // Text ids: every int column "_X" of every table is 0 or a row of string
+  // (hero_status's "_" columns are display numbers, not text ids).
+  size_t checked = 0;
+  for (const auto& table : Manager::Tables()) {
+    if (std::string(table.name) == "hero_status") continue;
+    for (const auto& field : table.table->RowInfo().Fields()) {
+      if (field.Name().front() != '_' || field.Type().kind != Zov::X::TypeKind::Int32) continue;
+      for (const std::string& id : ColumnValues(table.name, std::string(field.Name()))) {
+        ++checked;
+        if (id == "0") continue;
+        EXPECT_NE(Manager::str_table.GetItem(std::stoi(id)), nullptr) << table.name << "." << field.Name() << " " << id;
+      }
+    }
+  }
+  EXPECT_GT(checked, 300u);
+
+  // Keys of other tables, as the client's look-ups use them: (table, column,
+  // table whose column it must match). 0 and "none" mean no link.
+  struct Link {
+    const char* table;
+    const char* column;
+    const char* target;
+    const char* targetColumn;
+  };
+  const Link links[] = {
+      {"skin_base", "GROUP", "skin_group", "KEY"},
+      {"skin_base", "CATEGORY", "skin_category", "KEY"},
+      {"skin_kind", "CATEGORY", "skin_category", "KEY"},
+      {"skill_job_list", "GROUP", "skill_job", "GROUP"},
+      {"skill_vip_list", "GROUP", "skill_vip", "GROUP"},
+      {"item_captain_equip_info", "SET_KEY", "item_captain_equip_set", "KEY"},
+      {"item_commander_equip_info", "SET_KEY", "item_commander_equip_set", "KEY"},
+      {"skill_equip", "ITEM_KEY", "item_base", "KEY"},
+      {"item_use", "KEY", "item_base", "KEY"},
+      {"item_ship", "KEY", "item_base", "KEY"},
+      {"enemy_group_dialogue", "BATTLE_START", "enemy_group_dialogue_group", "CODE"},
+      {"enemy_group_dialogue", "BATTLE_END_LOSE", "enemy_group_dialogue_group", "CODE"},
+      {"store_buff", "ITEM", "item_base", "KEY"},
+      {"store_consume", "ITEM", "item_base", "KEY"},
+      {"mission_main", "REWARD", "item_group_reward", "KEY"},
+      {"mission_sector_achievement", "REWARD_GROUP", "item_group_reward", "KEY"},
+      {"mission_voyagelog_reward", "FREE_REWARD_GROUP", "item_group_reward", "KEY"},
+      {"event_collect_level", "REWARD_GROUP", "item_group_reward", "KEY"},
+      {"skill_lab", "ABILITY_KEY", "ability_base", "KEY"},
+      {"skill_etc", "ABILITY_KEY", "ability_base", "KEY"},
+  };
+  for (const Link& link : links) {
+    const std::vector<std::string> keys = ColumnValues(link.target, link.targetColumn);
+    const std::set<std::string> targets(keys.begin(), keys.end());
+    const std::vector<std::string> values = ColumnValues(link.table, link.column);
+    EXPECT_FALSE(values.empty()) << link.table << "." << link.column;
+    for (const std::string& value : values) {
+      if (value == "0" || value == "none") continue;
+      EXPECT_EQ(targets.count(value), 1u) << link.table << "." << link.column << " " << value << " in " << link.target;
+    }
+  }
+
+  // Every module level row needs a level row that exists, and each level
+  // table starts at level 0 (the key the client composes for a new module).
+  for (const auto& table : Manager::Tables()) {
+    const std::string name = table.name;
+    if (name.rfind("module_", 0) != 0 || name == "module_base" || name == "module_status") continue;
+    const std::vector<std::string> keys = ColumnValues(name, "KEY");
+    ASSERT_FALSE(keys.empty()) << name;
+    EXPECT_EQ(keys.front(), name.substr(7) + "_00") << name;
+    for (const std::string& need : ColumnValues(name, "NEED_MODULE1")) {
+      if (need == "none") continue;
+      Zov::Data::ModuleKeyParts parts;
+      ASSERT_TRUE(Zov::Data::ParseModuleKey(need, parts)) << name << " " << need;
+      EXPECT_NE(Zov::Table::GetModuleLevelItem(parts.type, static_cast<Zov::Data::EResourceType>(parts.resource),
+                                               parts.level),
+                nullptr)
+          << name << " " << need;
+    }
+  }
+  // The council's 17 positions.
+  for (int32_t position = 1; position <= 17; ++position) EXPECT_NE(Manager::council_job.GetItem(position), nullptr);
 }
 
 TEST_F(SampleTablesTest, MapAndEnemySamplesFollowTheirColumns) {

@@ -25,6 +25,7 @@
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
 #include "support/http_pump.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 
@@ -118,6 +119,27 @@ TEST_F(DevSequenceTest, ReachesFinishWithTheTablesLoadedAndTheSocketLoggedIn) {
   EXPECT_TRUE(ZovTest::PumpUntil(Clock(), [this] { return ui_->lockLevel == Zov::Scene::Ui::LockType::None; }));
   EXPECT_TRUE(ui_->boxes.empty());
   EXPECT_EQ(Zov::Startup::SessionStart().QueuedPopups().front(), "OpenUiPopupDailyBriefing");
+}
+
+TEST_F(DevSequenceTest, TheStartLoadsEveryTableOfTheArchiveWithoutATableError) {
+  ZovTest::LogCapture log;
+  StartServer(false);
+  RunSequence();
+  ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
+  // The archive carries the whole catalogue, and every table has its rows.
+  for (const auto& table : Zov::Table::Manager::Tables()) {
+    EXPECT_TRUE(std::filesystem::exists(data_ / "ZOV_TABLE" / (std::string(table.name) + ".txt"))) << table.name;
+    EXPECT_GT(table.table->RowCount(), 0u) << table.name;
+  }
+  // No line of the table loader, the row filler or the table source, and no
+  // error line at all.
+  for (const std::string& line : log.Texts()) {
+    EXPECT_EQ(line.find("XJsonTable."), std::string::npos) << line;
+    EXPECT_EQ(line.find("jsonDynamicParser()"), std::string::npos) << line;
+    EXPECT_EQ(line.find("TableSource"), std::string::npos) << line;
+    EXPECT_EQ(line.find("테이블"), std::string::npos) << line;
+  }
+  for (const std::string& line : log.Texts(Engine::LogLevel::Error)) ADD_FAILURE() << line;
 }
 
 TEST_F(DevSequenceTest, ARefusedAccountSelectionEndsInErrorWithoutASocketAttempt) {
