@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "core/ui/ui_seam.h"
+#include "core/util/files/base64.h"
+#include "platform/net/http.h"
 #include "data/store/settings/system_data.h"
 #include "data/tables/manager.h"
+#include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "startup/platform/attribution_helper.h"
 #include "startup/platform/platform.h"
@@ -332,6 +335,138 @@ TEST_F(SdkPlatformTest, WebPagesTakeOnlyWebAddressesAndTheRemoteLogAddsTheBuildT
   EXPECT_EQ(logs[0].fields.at("scene"), "intro");
   EXPECT_EQ(logs[0].fields.at("buildType"), "dev");
   EXPECT_EQ(logs[1].fields.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Purchases against a fake game server: the store's answer, then the buy
+// call's `result`.
+class SdkPurchaseTest : public SdkPlatformTest {
+ protected:
+  void SetUp() override {
+    SdkPlatformTest::SetUp();
+    Zov::Table::Manager::store_inapp.LoadTable(R"([{"KEY":11,"SDK":"credit_small"},{"KEY":12,"SDK":"not_sold"}])", false);
+    http = ZovTest::FakeHttpClient::Install();
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Make(R"({"products":[{"product_id":"credit_small","price":1.5,"currency":"USD","price_text":"$1.50"}],
+             "unconsumed":[{"product_id":"credit_small","item_seq":77}]})");
+    // The platform the facade holds: the attribution report reads its purchase information.
+    Zov::Platform::Platform::InitializeSdk(nullptr);
+    platform = std::dynamic_pointer_cast<SdkPlatform>(Zov::Platform::Platform::CurrnetPlatform());
+    ASSERT_NE(platform, nullptr);
+    StepFrames(2);
+    ASSERT_TRUE(platform->IsInitialize());
+  }
+  void TearDown() override {
+    Zov::Table::Manager::store_inapp.dicData.Clear();
+    SdkPlatformTest::TearDown();
+  }
+
+  // Buys product 11 for store item 5; the answer, or -1 for none.
+  int Buy(Zov::Platform::Interface::StoreTypePacket type = Zov::Platform::Interface::StoreTypePacket::CreditStore) {
+    bought = -1;
+    platform->BuyProductID(11, 5, type, [this](bool ok, const ErrorCodePtr&) { bought = ok; });
+    StepFrames(6);
+    return bought;
+  }
+
+  int bought = -1;
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
+  std::shared_ptr<SdkPlatform> platform;
+};
+
+TEST_F(SdkPurchaseTest, TheServersResultDecidesTheAnswerAndAFailedCallAnswersFalse) {
+  using Zov::Utility::AttributionPYM::AttributionHelper;
+  struct Case {
+    std::string answer;  // the server's body; empty: a network failure
+    int bought;
+    size_t reports;  // attribution events after the case
+  };
+  const std::vector<Case> cases = {
+      {R"({"status":0,"result":1})", 1, 1},
+      {R"({"status":0,"result":0})", 0, 1},
+      {"", 0, 1},
+  };
+  // As a product load would leave it (a development build loads none).
+  auto info = std::static_pointer_cast<Zov::Platform::Sdk::SdkPurchaseInfo>(platform->GetPurchaseInfo());
+  info->PurchasableList.push_back({"credit_small", 1, 1.5f, "USD", "", "", "CONSUMABLE", "$1.50", "", "", true});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    http->SetResponder([&](const Engine::Net::HttpRequest&) {
+      return c.answer.empty() ? ZovTest::FakeHttpClient::NetworkError("refused") : ZovTest::FakeHttpClient::Ok(c.answer);
+    });
+    const size_t before = http->Requests().size();
+    EXPECT_EQ(Buy(), c.bought);
+    ASSERT_GT(http->Requests().size(), before);
+    const auto& request = http->Requests()[before].request;
+    EXPECT_NE(request.url.find("/api/user/account/store/bm/product/buy"), std::string::npos);
+    const auto form = Engine::Net::FormUrlDecode(request.body);
+    ASSERT_EQ(form.size(), 1u);
+    const auto data = Zov::Utility::Base64::Decode(form[0].second).value_or("");
+    EXPECT_NE(data.find(R"(\"productId\":\"credit_small\")"), std::string::npos) << data;  // the receipt went along
+    EXPECT_NE(data.find(R"("item_key":5)"), std::string::npos) << data;
+    EXPECT_FALSE(platform->IsPurchaseLocked());
+    EXPECT_EQ(AttributionHelper::SentEvents().size(), c.reports);
+    while (ui->OpenBoxCount() > 0) ui->CloseLast(Result::Ok);
+  }
+  const auto& report = AttributionHelper::SentEvents().front();
+  EXPECT_EQ(report.values.at("currency"), "USD");
+  EXPECT_EQ(report.values.at("quantity"), "1");
+  EXPECT_EQ(platform->sdk().recorded().purchases, (std::vector<std::string>(3, "credit_small")));
+}
+
+TEST_F(SdkPurchaseTest, ASecondPurchaseWhileOneWaitsAndAStoreKindWithoutCallAreQuiet) {
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":1})"); });
+  int first = -1, second = -1;
+  platform->BuyProductID(11, 5, Zov::Platform::Interface::StoreTypePacket::CreditStore,
+                         [&](bool ok, const ErrorCodePtr&) { first = ok; });
+  const auto lockCalls = ui->lockCalls.size();
+  platform->BuyProductID(11, 6, Zov::Platform::Interface::StoreTypePacket::CreditStore,
+                         [&](bool ok, const ErrorCodePtr&) { second = ok; });
+  EXPECT_EQ(ui->lockCalls.size(), lockCalls);  // the input lock is not touched
+  StepFrames(6);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, -1);
+
+  // Store kind 4 has no buy call: no answer, and the next purchase works.
+  const size_t before = http->Requests().size();
+  EXPECT_EQ(Buy(static_cast<Zov::Platform::Interface::StoreTypePacket>(4)), -1);
+  EXPECT_EQ(http->Requests().size(), before);
+  EXPECT_FALSE(platform->IsPurchaseLocked());
+  EXPECT_EQ(Buy(), 1);
+
+  // A product the store does not sell: its store error, no call.
+  int unknown = -1;
+  ErrorCodePtr record;
+  platform->BuyProductID(12, 5, Zov::Platform::Interface::StoreTypePacket::CreditStore,
+                         [&](bool ok, const ErrorCodePtr& e) { unknown = ok; record = e; });
+  StepFrames(3);
+  EXPECT_EQ(unknown, 0);
+  EXPECT_EQ(record->ErrorType, Type::PURCHASE_EXTERNAL_LIBRARY_ERROR);
+  EXPECT_EQ(ui->lockCount, 0);
+}
+
+TEST_F(SdkPurchaseTest, PriceQueriesComeFromTheLoadedProducts) {
+  auto info = std::static_pointer_cast<Zov::Platform::Sdk::SdkPurchaseInfo>(platform->GetPurchaseInfo());
+  EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "");  // nothing loaded yet
+  EXPECT_FLOAT_EQ(info->GetPurchaseItemPriceDecimal(11), 0.0f);
+  // A development build reads no product list.
+  int loaded = -1;
+  platform->RequestItemListPurchasable([&](bool ok, const ErrorCodePtr&) { loaded = ok; });
+  EXPECT_EQ(loaded, 0);
+  info->PurchasableList.push_back({"credit_small", 1, 1.5f, "KRW", "", "", "CONSUMABLE", "₩1,500.50", "", "", true});
+  EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "₩1,500.50");
+  EXPECT_FLOAT_EQ(info->GetPurchaseItemPriceDecimal(11), 1500.5f);
+  EXPECT_EQ(info->GetPurchaseCurrencySymbol(11), "₩");
+  EXPECT_EQ(info->GetProductID(99), "none");
+  EXPECT_EQ(info->GetPurchaseCurrency(99), "");
+  EXPECT_EQ(info->GetProductKey("not_sold"), 12);
+  EXPECT_EQ(info->GetProductKey("nothing"), 0);
+  EXPECT_EQ(Zov::Platform::Sdk::SdkPurchaseInfo::getCurrencySymbol("XXX"), "");
+  EXPECT_EQ(info->GetOSType(), "GG");
 }
 
 }  // namespace
