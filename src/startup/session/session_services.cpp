@@ -1,4 +1,5 @@
 #include "startup/session/session_services.h"
+#include "startup/platform/attribution_helper.h"
 
 #include <cstdio>
 #include <functional>
@@ -219,6 +220,11 @@ void InstallClientServices() {
     };
   }
   if (!local.IsTutorialRunning) local.IsTutorialRunning = [] { return Data::Manager::Tutorial::IsRunning(); };
+  if (!local.ReportAttributionEvent) {
+    local.ReportAttributionEvent = [](const std::string& eventText) {
+      Utility::AttributionPYM::AttributionHelper::ReportEvent(eventText);
+    };
+  }
   // The interface language picks the asset bundles' language variant.
   auto& settings = Data::SettingsSeamsOf();
   if (!settings.ActivateLanguageVariants) {

@@ -15,6 +15,7 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/files/base64.h"
 #include "platform/net/http.h"
+#include "data/store/push_shortcut.h"
 #include "data/store/settings/system_data.h"
 #include "data/tables/manager.h"
 #include "net/web_manager.h"
@@ -308,6 +309,28 @@ TEST_F(SdkPlatformTest, PushRegistersWithTheConsentFlagsAndTwoLetterLanguage) {
   EXPECT_FALSE(pushes[0].adAgreementNight);
   EXPECT_EQ(pushes[0].displayLanguageCode, "ko");
   EXPECT_FALSE(pushes[0].foregroundEnabled);
+}
+
+TEST_F(SdkPlatformTest, ATappedPushPostsItsShortcutAndABannedHeartbeatQuits) {
+  using Zov::Platform::Sdk::SdkEventHandler;
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_base.LoadTable(R"([{"KEY":77}])", false));
+  const auto target = Zov::Data::Manager::GetTargetData<Zov::Data::Target::OnPushShortcut>();
+  ASSERT_NE(target, nullptr);
+  // Pushes that carry no usable shortcut change nothing.
+  for (std::string data : {R"({"extras":"{}"})", R"({"extras":"{\"sc\":77}"})", R"({"extras":"{\"sc\":\"7x\"}"})",
+                           "not json", R"({"title":"no extras"})"}) {
+    SdkEventHandler::SdkObserverHandler("pushClickMessage", data);
+  }
+  EXPECT_EQ(target->shortcut, 0);
+  SdkEventHandler::SdkObserverHandler("pushClickMessage", R"({"extras":"{\"sc\":\"77\"}"})");
+  EXPECT_EQ(target->shortcut, 77);
+
+  SdkEventHandler::SdkObserverHandler("observerHeartbeat", R"({"code":6})");
+  SdkEventHandler::SdkObserverHandler("observerLaunching", R"({"code":7})");
+  EXPECT_FALSE(Engine::Application::isQuitRequested());
+  SdkEventHandler::SdkObserverHandler("observerHeartbeat", R"({"code":7})");
+  EXPECT_TRUE(Engine::Application::isQuitRequested());
+  Zov::Table::Manager::shortcut_base.dicData.Clear();
 }
 
 TEST_F(SdkPlatformTest, WebPagesTakeOnlyWebAddressesAndTheRemoteLogAddsTheBuildType) {
