@@ -18,6 +18,7 @@
 #include "data/store/push_shortcut.h"
 #include "data/store/settings/system_data.h"
 #include "data/tables/manager.h"
+#include "net/net_seams.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "startup/platform/attribution_helper.h"
@@ -490,6 +491,90 @@ TEST_F(SdkPurchaseTest, PriceQueriesComeFromTheLoadedProducts) {
   EXPECT_EQ(info->GetProductKey("nothing"), 0);
   EXPECT_EQ(Zov::Platform::Sdk::SdkPurchaseInfo::getCurrencySymbol("XXX"), "");
   EXPECT_EQ(info->GetOSType(), "GG");
+}
+
+}  // namespace
+
+namespace {
+
+// The gateway's account check after a provider login on the account page.
+class SdkAuthCheckTest : public SdkPlatformTest {
+ protected:
+  void SetUp() override {
+    SdkPlatformTest::SetUp();
+    http = ZovTest::FakeHttpClient::Install();
+    Zov::Net::Web::Manager::SetGatewayUrl("http://gateway");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Seams().GoToPatchAndAuth = [this] { ++wentBack; };
+    platform = Make(R"({"provider_accounts":{"google":{"user_id":"g1","access_token":"gt","providers":["google"]}}})");
+    ASSERT_EQ(Start(*platform), 1);
+    platform->Login("google", nullptr);
+    StepFrame();
+  }
+  void Check(const std::string& body) {
+    http->SetResponder([body](const Engine::Net::HttpRequest&) {
+      return body.empty() ? ZovTest::FakeHttpClient::NetworkError("refused") : ZovTest::FakeHttpClient::Ok(body);
+    });
+    platform->AuthCheck("google", platform->GetAuthInfo());
+    StepFrames(6);
+  }
+  int wentBack = 0;
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
+  std::shared_ptr<SdkPlatform> platform;
+};
+
+TEST_F(SdkAuthCheckTest, AFoundAccountAsksToConnectAndYesGoesBackToLogin) {
+  Check(R"({"status":0,"result":1,"auth_user_id":"u9","server_id":3,"sector_name":"Vega","level":12})");
+  ASSERT_EQ(http->Requests().size(), 1u);
+  EXPECT_NE(http->Requests()[0].request.url.find("/gateway/auth/bind/sdk/check"), std::string::npos);
+  ASSERT_EQ(ui->OpenPopupCount(), 1u);
+  EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Option.UiPopupAccountConnect");
+  EXPECT_NE(ui->popups[0].content.find("u9"), std::string::npos);
+  ui->ClosePopup(0, Result::Yes);
+  EXPECT_EQ(wentBack, 1);
+  EXPECT_TRUE(platform->IsLogin());  // the kept login is used
+}
+
+TEST_F(SdkAuthCheckTest, RefusingOrNoAccountLogsOutAndGoesBackOnceTheBoxIsAnswered) {
+  struct Case {
+    std::string body;
+    Result popupAnswer;  // Closed: no popup expected
+    std::string box;
+  };
+  const std::vector<Case> cases = {
+      {R"({"status":0,"result":1})", Result::No, "text 104829"},
+      {R"({"status":0,"result":0})", Result::Closed, "text 100576"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    Zov::Data::SystemData::SetLastLoginPlatformSpecified(false);
+    platform->Login("google", nullptr);
+    StepFrame();
+    wentBack = 0;
+    Check(c.body);
+    if (c.popupAnswer != Result::Closed) {
+      ASSERT_EQ(ui->OpenPopupCount(), 1u);
+      ui->ClosePopup(ui->popups.size() - 1, c.popupAnswer);
+      StepFrames(2);
+    }
+    EXPECT_FALSE(platform->IsLogin());
+    EXPECT_TRUE(Zov::Data::SystemData::LastLoginPlatformSpecified());
+    ASSERT_EQ(ui->OpenBoxCount(), 1u);
+    EXPECT_EQ(ui->boxes.back().message, c.box);
+    EXPECT_EQ(wentBack, 0);
+    ui->CloseLast(Result::Ok);
+    EXPECT_EQ(wentBack, 1);
+  }
+}
+
+TEST_F(SdkAuthCheckTest, TheOpeningCinematicFallsBackToTheGuestLogin) {
+  int guest = 0;
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::NetworkError("refused"); });
+  platform->AuthTutorialCheck("google", platform->GetAuthInfo(), [&] { ++guest; });
+  StepFrames(6);
+  EXPECT_EQ(guest, 1);
+  EXPECT_FALSE(platform->IsLogin());
+  EXPECT_EQ(ui->OpenPopupCount(), 0u);
 }
 
 }  // namespace
