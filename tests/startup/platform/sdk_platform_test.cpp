@@ -578,3 +578,32 @@ TEST_F(SdkAuthCheckTest, TheOpeningCinematicFallsBackToTheGuestLogin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdkPlatformTest, TheFacadeKeepsTheAdapterAndItsLoginFlowLogsOutFirst) {
+  Make(R"({"provider_accounts":{"google":{"user_id":"g1","providers":["google"]}}})");
+  int started = 0;
+  Zov::Platform::Platform::InitializeSdk([&](bool ok, const ErrorCodePtr&) { started += ok; });
+  StepFrames(2);
+  auto held = Zov::Platform::Platform::CurrnetPlatform();
+  ASSERT_NE(std::dynamic_pointer_cast<SdkPlatform>(held), nullptr);
+  Zov::Platform::Platform::InitializeDefault([&](bool ok, const ErrorCodePtr&) { started += ok; });
+  StepFrames(2);
+  EXPECT_EQ(Zov::Platform::Platform::CurrnetPlatform(), held);  // kept, and started again
+  EXPECT_EQ(started, 2);
+
+  held->LoginWithGuest(nullptr);
+  StepFrame();
+  ASSERT_TRUE(held->IsLogin());
+  // The account page's login: the lock holds while the SDK answers.
+  Zov::Platform::Platform::AuthLogin("google");
+  EXPECT_TRUE(Zov::Platform::Platform::IsLoginLocked());
+  Zov::Platform::Platform::AuthLogin("appleid");  // ignored while locked
+  StepFrames(3);
+  EXPECT_FALSE(Zov::Platform::Platform::IsLoginLocked());
+  EXPECT_EQ(held->GetAuthInfo()->GetUserId(), "g1");
+  EXPECT_EQ(Zov::Data::SystemData::LastLoginPlatform(), "google");
+}
+
+}  // namespace
