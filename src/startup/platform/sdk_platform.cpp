@@ -627,7 +627,7 @@ void SdkPlatform::RequestRemainConsume() {
     auto info = _purchaseInfo;
     Zov::Net::Web::Manager::Send(call, Protocol::CommonCheckBillNonConsume::OnComplete([info](Protocol::CommonCheckBillNonConsume& done) {
       if (!done.IsSuccess() || !done.Receive || done.Receive->result != 1) return;
-      // Closing every popup is the UI framework's; the main page shows the delivery.
+      Zov::UI::CloseAllPopUp();
       Zov::UI::OpenMainPage();
       const int productKey = info->GetProductKey(done.Receive->product_id);
       Zov::UI::ShowToastMessage(Text(106288));

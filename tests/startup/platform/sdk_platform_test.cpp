@@ -473,6 +473,31 @@ TEST_F(SdkPurchaseTest, ASecondPurchaseWhileOneWaitsAndAStoreKindWithoutCallAreQ
   EXPECT_EQ(ui->lockCount, 0);
 }
 
+TEST_F(SdkPurchaseTest, APurchaseTheStoreStillHoldsIsDeliveredByTheServer) {
+  using Zov::Utility::AttributionPYM::AttributionHelper;
+  http->SetResponder([](const Engine::Net::HttpRequest&) {
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":1,"product_id":"credit_small"})");
+  });
+  Zov::UI::OpenPopup("Some.Popup", "", nullptr);
+  platform->RequestRemainConsume();
+  StepFrames(6);
+  ASSERT_EQ(http->Requests().size(), 1u);
+  EXPECT_NE(http->Requests()[0].request.url.find("/api/common/check/bill/non_consume"), std::string::npos);
+  EXPECT_EQ(ui->allPopupsClosed, 1);
+  EXPECT_EQ(ui->OpenPopupCount(), 0u);
+  EXPECT_EQ(ui->mainPageOpened, 1);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{"text 106288"});
+  ASSERT_EQ(AttributionHelper::SentEvents().size(), 1u);
+  EXPECT_EQ(AttributionHelper::SentEvents()[0].name, "purchase");
+
+  // A store that holds nothing asks the server nothing.
+  Make("{}");
+  auto empty = std::make_shared<SdkPlatform>();
+  empty->RequestRemainConsume();
+  StepFrames(6);
+  EXPECT_EQ(http->Requests().size(), 1u);
+}
+
 TEST_F(SdkPurchaseTest, PriceQueriesComeFromTheLoadedProducts) {
   auto info = std::static_pointer_cast<Zov::Platform::Sdk::SdkPurchaseInfo>(platform->GetPurchaseInfo());
   EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "");  // nothing loaded yet
