@@ -114,6 +114,13 @@ void RecordingUi::ClosePopupByClass(const std::string& popupClass) {
   }
 }
 
+void RecordingUi::CloseAllPopUp() {
+  ++allPopupsClosed;
+  for (size_t i = 0; i < popups.size(); ++i) {
+    if (popups[i].open) ClosePopup(i);
+  }
+}
+
 size_t RecordingUi::OpenPopupCount() const {
   size_t count = 0;
   for (const auto& popup : popups) count += popup.open ? 1 : 0;

@@ -84,6 +84,9 @@ class RecordingUi final : public Zov::IUiSeam {
                  Zov::Scene::Ui::ResultCallback onClosed) override;
   // Closes the open popups of the class and records the class.
   void ClosePopupByClass(const std::string& popupClass) override;
+  // Closes every open popup (Closed) and counts the call.
+  void CloseAllPopUp() override;
+  int allPopupsClosed = 0;
   std::vector<std::string> closedClasses;
 
   // The received-items toasts: the items as "key=count" joined by ",", then
