@@ -54,11 +54,13 @@ class DevPatchTest : public ZovTest::LoopFixture {
     EXPECT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return result.has_value(); }));
     return result;
   }
-  Engine::Net::HttpResponse Send(Engine::Net::HttpMethod method, const std::string& url, const std::string& file = {}) {
+  Engine::Net::HttpResponse Send(Engine::Net::HttpMethod method, const std::string& url, const std::string& file = {},
+                                 std::vector<Engine::Net::HttpHeader> headers = {}) {
     Engine::Net::HttpRequest request;
     request.method = method;
     request.url = url;
     request.downloadPath = file;
+    request.headers = std::move(headers);
     std::optional<Engine::Net::HttpResponse> answer;
     Engine::Net::Http::Send(request, [&](const Engine::Net::HttpResponse& response) { answer = response; });
     EXPECT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return answer.has_value(); }));
@@ -91,6 +93,10 @@ TEST_F(DevPatchTest, TheSampleBundlesPatchOnTheFirstStartAndNothingOnTheSecond) 
     ASSERT_TRUE(bundle);
     EXPECT_FALSE(bundle->GetAllAssetNames().empty());
     registry.SaveCacheFile(info->bundle_name, info->hash.ToString(), nullptr);
+    // A download cut short resumes with a range.
+    const auto rest = Send(Engine::Net::HttpMethod::Get, info->url, {}, {{"Range", "bytes=10-"}});
+    EXPECT_EQ(rest.responseCode, 206);
+    EXPECT_EQ(static_cast<int64_t>(rest.body.size()), info->filesize - 10);
   }
   auto config = Engine::AssetBundle::LoadFromFile((data_ / "scene_config").string());
   ASSERT_TRUE(config);
