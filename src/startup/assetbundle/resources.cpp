@@ -152,9 +152,9 @@ Engine::Routine Resources::Fetch(std::string url, std::string what, std::shared_
       state->body = response.body;
       state->error = response.isHttpError() ? "HTTP " + std::to_string(response.responseCode) : response.error;
     });
-    // The wait reads the state through a plain pointer: a shared_ptr copied
-    // into the awaited temporary was released with it on resumption, frame
-    // copy included (g++ 12), and the frame keeps the state alive anyway.
+    // The wait reads the state through a plain pointer (the frame owns it):
+    // g++ 12 released a shared_ptr captured by a lambda passed straight into
+    // the co_await expression once too often on resumption.
     const FetchState* pending = state.get();
     co_await Engine::WaitUntil([pending] { return pending->done; });
     if (state->ok || attempt >= kMaxFetchTries) break;
@@ -560,6 +560,100 @@ void Resources::SaveCacheFile(const std::string& bundleName, const std::string& 
   }
   Debug::LogErrorFormat("AssetBundle Cache Save failed. {0}   hash={1}   path={2}", Printable(bundleName), hash, path);
   if (callback) callback(false);
+}
+
+// --- Loading and unloading ---
+
+std::shared_ptr<BundleInfo> Resources::GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error) {
+  const std::string name = RemapVariantName(assetBundleName);
+  const auto info = _serverBundleInfoList.Find(name);
+  if (!info) {
+    error = "resources.GetLoadedAssetBundle Error. Not Exist BundleName = " + Printable(name);
+    Debug::LogError(error);
+    return nullptr;
+  }
+  error.clear();
+  for (const auto& dependency : info->dependencies) {
+    const auto other = _serverBundleInfoList.Find(dependency);
+    if (!other) continue;
+    if (!other->error.empty()) {
+      error = other->error;
+      return nullptr;
+    }
+    if (!other->bundle) return nullptr;
+  }
+  if (!info->error.empty()) {
+    error = info->error;
+    return nullptr;
+  }
+  return info->bundle ? info : nullptr;
+}
+
+std::shared_ptr<BundleInfo> Resources::LoadBundleSync(const std::string& assetBundleName) {
+  if (!IsPatchMode) return nullptr;
+  _bundleReserveList.clear();
+  return LoadbundleSyncInternal(assetBundleName);
+}
+
+std::shared_ptr<BundleInfo> Resources::LoadbundleSyncInternal(const std::string& assetBundleName) {
+  const std::string name = RemapVariantName(assetBundleName);
+  if (std::find(_bundleReserveList.begin(), _bundleReserveList.end(), name) != _bundleReserveList.end()) return nullptr;
+  const auto info = _serverBundleInfoList.Find(name);
+  if (!info) return nullptr;
+  for (const auto& dependency : info->dependencies) {
+    const auto other = _serverBundleInfoList.Find(dependency);
+    if (!other || other->bundle) continue;
+    _bundleReserveList.push_back(name);
+    LoadbundleSyncInternal(dependency);
+  }
+  return LoadBundleInternalSync(name);
+}
+
+std::shared_ptr<BundleInfo> Resources::LoadBundleInternalSync(const std::string& assetBundleName) {
+  const std::string name = RemapVariantName(assetBundleName);
+  const auto info = _serverBundleInfoList.Find(name);
+  if (!info) return nullptr;
+  info->error.clear();
+  if (info->bundle) return info;
+  // An app-bundle build reads packed bundles from the app store's asset
+  // pack, which this machine does not have: such a load fails.
+  if (!(IsAppBundleBuild() && info->isStoreAssetDelivery)) {
+    std::string why;
+    info->bundle = Engine::AssetBundle::LoadFromFile(info->loadBundlePath, &why);
+  }
+  if (!info->bundle) {
+    info->error = "LoadBundleInternal Failed!!!   " + name;
+    return nullptr;
+  }
+  return info;
+}
+
+void Resources::UnloadAllBundle(bool unloadAllLoadedObjects) {
+  if (!IsPatchMode) return;
+  for (const auto& info : _serverBundleInfoList) info->Unload(unloadAllLoadedObjects);
+}
+
+void Resources::UnloadBundle(BundleInfo& info, bool unloadAllLoadedObjects, bool unloadDependencies) {
+  std::vector<std::string> seen{info.bundle_name};
+  info.Unload(unloadAllLoadedObjects);
+  if (!unloadDependencies) return;
+  for (const auto& dependency : info.dependencies) UnloadBundleWalk(dependency, unloadAllLoadedObjects, seen);
+}
+
+void Resources::UnloadBundle(const std::string& assetBundleName, bool unloadAllLoadedObjects, bool unloadDependencies) {
+  const auto info = _serverBundleInfoList.Find(RemapVariantName(assetBundleName));
+  if (info) UnloadBundle(*info, unloadAllLoadedObjects, unloadDependencies);
+}
+
+void Resources::UnloadBundleWalk(const std::string& assetBundleName, bool unloadAllLoadedObjects,
+                                 std::vector<std::string>& seen) {
+  const std::string name = RemapVariantName(assetBundleName);
+  if (std::find(seen.begin(), seen.end(), name) != seen.end()) return;
+  seen.push_back(name);
+  const auto info = _serverBundleInfoList.Find(name);
+  if (!info) return;
+  info->Unload(unloadAllLoadedObjects);
+  for (const auto& dependency : info->dependencies) UnloadBundleWalk(dependency, unloadAllLoadedObjects, seen);
 }
 
 }  // namespace Zov::Assetbundle

@@ -382,4 +382,57 @@ TEST_F(RegistryTest, TheRemainingListLeavesOutWhatIsCachedAndHeaderEntriesOutsid
   EXPECT_EQ(registry.GetDownloadList().size(), 2u);
 }
 
+TEST_F(RegistryTest, LoadsFollowDependenciesEndOnACycleAndReportTheFailingDependency) {
+  auto& registry = Resources::Instance();
+  auto bundleFile = [&](const std::string& name) {
+    std::string error;
+    auto writer = Engine::ZipWriter::Create((root_ / name).string(), 6, "", &error);
+    writer->AddFile("asset.txt", name);
+    EXPECT_TRUE(writer->Close());
+    return (root_ / name).string();
+  };
+  auto a = Add("a");
+  auto b = Add("b");
+  a->dependencies = {"b"};
+  b->dependencies = {"a"};  // a cycle
+  a->loadBundlePath = bundleFile("a");
+  b->loadBundlePath = bundleFile("b");
+  auto c = Add("c");
+  c->dependencies = {"d"};
+  c->loadBundlePath = bundleFile("c");
+  Add("d")->loadBundlePath = (root_ / "missing").string();
+
+  EXPECT_FALSE(registry.LoadBundleSync("a"));  // outside patch mode nothing loads
+  EXPECT_FALSE(b->bundle);
+  registry.InitRes();
+  ASSERT_EQ(registry.LoadBundleSync("a"), a);
+  ASSERT_TRUE(b->bundle);
+  EXPECT_EQ(a->bundle->LoadAsset("asset").value_or(""), "a");
+  std::string error = "stale";
+  EXPECT_EQ(registry.GetLoadedAssetBundle("a", error), a);
+  EXPECT_EQ(error, "");
+
+  EXPECT_EQ(registry.LoadBundleSync("c"), c);
+  EXPECT_EQ(registry._serverBundleInfoList.Find("d")->error, "LoadBundleInternal Failed!!!   d");
+  EXPECT_FALSE(registry.GetLoadedAssetBundle("c", error));
+  EXPECT_EQ(error, "LoadBundleInternal Failed!!!   d");  // the dependency's error, not the bundle's own
+  {
+    ZovTest::LogCapture log;
+    EXPECT_FALSE(registry.GetLoadedAssetBundle("zzz", error));
+    EXPECT_EQ(error, "resources.GetLoadedAssetBundle Error. Not Exist BundleName = zzz");
+    EXPECT_TRUE(log.Contains(error));
+  }
+
+  registry.UnloadBundle("a", true, true);  // the cycle ends here too
+  EXPECT_FALSE(a->bundle);
+  EXPECT_FALSE(b->bundle);
+  EXPECT_TRUE(c->bundle);
+  registry.IsPatchMode = false;
+  registry.UnloadAllBundle(true);
+  EXPECT_TRUE(c->bundle);  // outside patch mode nothing unloads
+  registry.IsPatchMode = true;
+  registry.UnloadAllBundle(true);
+  EXPECT_FALSE(c->bundle);
+}
+
 }  // namespace
