@@ -107,18 +107,6 @@ class Resources {
   // Writes the bundle's cache marker; the callback hears whether it was written.
   void SaveCacheFile(const std::string& bundleName, const std::string& hash, const std::function<void(bool)>& callback);
 
-  // --- Loading and unloading, synchronously ---
-  // The loaded bundle with every dependency loaded; none with an error text
-  // when it or a dependency failed, none without one while still loading.
-  std::shared_ptr<BundleInfo> GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error);
-  // Loads the bundle after its dependencies; nothing outside patch mode.
-  std::shared_ptr<BundleInfo> LoadBundleSync(const std::string& assetBundleName);
-  std::shared_ptr<BundleInfo> LoadbundleSyncInternal(const std::string& assetBundleName);
-  std::shared_ptr<BundleInfo> LoadBundleInternalSync(const std::string& assetBundleName);
-  void UnloadAllBundle(bool unloadAllLoadedObjects);
-  void UnloadBundle(BundleInfo& info, bool unloadAllLoadedObjects, bool unloadDependencies);
-  void UnloadBundle(const std::string& assetBundleName, bool unloadAllLoadedObjects, bool unloadDependencies);
-
   // Whether a server-given bundle name may name a file of the data folder.
   static bool IsSafeBundleName(std::string_view name);
   // Whether a server-given version may be a path segment: [A-Za-z0-9._-]+, no "..".
@@ -131,9 +119,6 @@ class Resources {
   // One GET with the capped back-off; the answer's body, or none after the
   // last failed try (logged with `what`).
   Engine::Routine Fetch(std::string url, std::string what, std::shared_ptr<std::optional<std::string>> body);
-  // The name overload's walk, which remembers the bundles it has unloaded so
-  // that a dependency cycle ends.
-  void UnloadBundleWalk(const std::string& assetBundleName, bool unloadAllLoadedObjects, std::vector<std::string>& seen);
 };
 
 }  // namespace Zov::Assetbundle
