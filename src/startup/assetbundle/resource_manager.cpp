@@ -63,18 +63,18 @@ void ResourceManager::ActivateLanguageVariants(const std::string& language) {
     Debug::LogError("invalid supported language");
     return;
   }
-  std::vector<std::string> variants = Resources::ActiveVariants();
+  std::vector<std::string> variants = Resources::Instance().ActiveVariants();
   variants.erase(std::remove_if(variants.begin(), variants.end(),
                                 [&](const std::string& variant) {
                                   return std::find(supported->begin(), supported->end(), variant) != supported->end();
                                 }),
                  variants.end());
   variants.push_back(language);
-  Resources::ActiveVariants(std::move(variants));
+  Resources::Instance().ActiveVariants(std::move(variants));
 }
 
 bool ResourceManager::IsActiveVariants(const std::string& variant) const {
-  const auto& variants = Resources::ActiveVariants();
+  const auto& variants = Resources::Instance().ActiveVariants();
   return std::find(variants.begin(), variants.end(), variant) != variants.end();
 }
 
