@@ -152,6 +152,9 @@ class Resources {
   // (is_cached, needDownload, error); false when a step failed, and the
   // download is gone either way.
   bool StoreDownloadedBundle(BundleInfo& info, const std::string& downloadedPath);
+  // Tests: called at each stage of StoreDownloadedBundle ("verified",
+  // "renamed", "marked"), so a crash test can end the process there.
+  static void SetStoreStageHookForTests(std::function<void(std::string_view)> hook);
 
   Engine::Routine LoadBundleAsync(std::string bundle_name);
   Engine::Routine LoadBundleInternal(std::string bundle_name);

@@ -31,6 +31,15 @@ bool MatchesManifest(const BundleInfo& info, const std::string& path) {
   return sha1.size() == 40 && Lower(sha1.substr(0, 32)) == info.hash.ToString();
 }
 
+std::function<void(std::string_view)>& StoreStageHook() {
+  static std::function<void(std::string_view)> hook;
+  return hook;
+}
+
+void Stage(std::string_view stage) {
+  if (StoreStageHook()) StoreStageHook()(stage);
+}
+
 void Fail(BundleInfo& info, std::function<void(bool)>& onComplete) {
   info.error = "AssetBundle Download failed = " + info.bundle_name;
   if (onComplete) onComplete(false);
@@ -39,6 +48,10 @@ void Fail(BundleInfo& info, std::function<void(bool)>& onComplete) {
 }  // namespace
 
 // --- Downloads ---
+
+void Resources::SetStoreStageHookForTests(std::function<void(std::string_view)> hook) {
+  StoreStageHook() = std::move(hook);
+}
 
 std::string Resources::DownloadPath(const std::string& bundleName) {
   const std::string path = BundlePath(bundleName);
@@ -54,6 +67,7 @@ bool Resources::StoreDownloadedBundle(BundleInfo& info, const std::string& downl
   XFileManager::RemoveCacheFile(name);
   const bool matches = !target.empty() && MatchesManifest(info, downloadedPath);
   if (matches && info.bundle) info.Unload(true);
+  if (matches) Stage("verified");
   if (!matches || !XFileManager::Rename(downloadedPath, target, true)) {
     XFileManager::Delete(downloadedPath);
     info.error = "AssetBundle Save failed";
@@ -62,8 +76,10 @@ bool Resources::StoreDownloadedBundle(BundleInfo& info, const std::string& downl
     Debug::LogErrorFormat("AssetBundle Save failed. {0}   hash={1}   path={2}", name, hashText, target);
     return false;
   }
+  Stage("renamed");
   bool saved = false;
   SaveCacheFile(name, hashText, [&](bool ok) { saved = ok; });
+  if (saved) Stage("marked");
   info.is_cached = saved;
   info.needDownload = !saved;
   info.error = saved ? std::string() : std::string("AssetBundle Cache Save failed");
