@@ -137,9 +137,14 @@ std::string Resources::CachePath(const std::string& bundleName) {
 
 Engine::Routine Resources::Fetch(std::string url, std::string what, std::shared_ptr<std::optional<std::string>> body) {
   const auto keep = Keep(this);
+  // One state for every try (a try ends before the next starts), and no
+  // co_return inside the loop: both keep the coroutine frame simple.
+  const auto state = std::make_shared<FetchState>();
   double wait = kFirstRetrySeconds;
-  for (int attempt = 1; attempt <= kMaxFetchTries; ++attempt) {
-    auto state = std::make_shared<FetchState>();
+  int attempt = 0;
+  while (true) {
+    ++attempt;
+    *state = FetchState{};
     Engine::Net::HttpRequest request;
     request.url = url;
     request.timeoutSeconds = TimeOut;
@@ -149,18 +154,22 @@ Engine::Routine Resources::Fetch(std::string url, std::string what, std::shared_
       state->body = response.body;
       state->error = response.isHttpError() ? "HTTP " + std::to_string(response.responseCode) : response.error;
     });
-    co_await Engine::WaitUntil([state] { return state->done; });
-    if (state->ok) {
-      *body = std::move(state->body);
-      co_return;
-    }
+    // The wait reads the state through a plain pointer: a shared_ptr copied
+    // into the awaited temporary was released with it on resumption, frame
+    // copy included (g++ 12), and the frame keeps the state alive anyway.
+    const FetchState* pending = state.get();
+    co_await Engine::WaitUntil([pending] { return pending->done; });
+    if (state->ok || attempt >= kMaxFetchTries) break;
     Debug::LogErrorFormat("{0} request failed ({1}/{2}): {3}", what, attempt, kMaxFetchTries, state->error);
-    if (attempt < kMaxFetchTries) {
-      co_await Engine::WaitForSecondsRealtime(wait);
-      wait *= 2;
-    }
+    co_await Engine::WaitForSecondsRealtime(wait);
+    wait *= 2;
   }
-  *body = std::nullopt;
+  if (state->ok) {
+    *body = std::move(state->body);
+  } else {
+    Debug::LogErrorFormat("{0} request failed ({1}/{2}): {3}", what, attempt, kMaxFetchTries, state->error);
+    *body = std::nullopt;
+  }
 }
 
 // --- Preparation ---
@@ -178,7 +187,10 @@ Engine::Routine Resources::InitAssetBundle(std::string patch_url, std::string pa
     _mainAssetBundle.reset();
   }
   auto ok = std::make_shared<bool>(false);
-  co_await PatchBundleInfo(patch_list_url, ok);
+  {
+    auto step = PatchBundleInfo(patch_list_url, ok);
+    co_await std::move(step);
+  }
   if (!*ok) {
     fail("no bundle list");
     co_return;
@@ -193,14 +205,20 @@ Engine::Routine Resources::InitAssetBundle(std::string patch_url, std::string pa
   _baseURL = *base;
   // An app-bundle build would ask the app store for its asset pack here;
   // there is no such service on this machine, so the request stays none.
-  co_await BundleInitialize(ok);
+  {
+    auto step = BundleInitialize(ok);
+    co_await std::move(step);
+  }
 }
 
 Engine::Routine Resources::PatchBundleInfo(std::string base_url, std::shared_ptr<bool> ok) {
   const auto keep = Keep(this);
   *ok = false;
   auto body = std::make_shared<std::optional<std::string>>();
-  co_await Fetch(base_url + PatchType() + "/Android/" + kBundleListFile, "bundle list", body);
+  {
+    auto step = Fetch(base_url + PatchType() + "/Android/" + kBundleListFile, "bundle list", body);
+    co_await std::move(step);
+  }
   if (!*body) co_return;
   XFileManager::Save(XFileManager::GetPersistentDataPath(kBundleListFile), std::string_view(**body));
   Zov::X::JsonDocument document;
@@ -221,8 +239,14 @@ Engine::Routine Resources::PatchBundleInfo(std::string base_url, std::shared_ptr
 
 Engine::Routine Resources::BundleInitialize(std::shared_ptr<bool> ok) {
   const auto keep = Keep(this);
-  co_await GetAssetBundleManifest(ok);
-  if (*ok) co_await AssetBundleInfoInitialize(ok);
+  {
+    auto step = GetAssetBundleManifest(ok);
+    co_await std::move(step);
+  }
+  if (*ok) {
+    auto step = AssetBundleInfoInitialize(ok);
+    co_await std::move(step);
+  }
   if (!*ok) Debug::LogError("asset bundle preparation failed: the manifest or a header could not be read");
   if (_onManifestResult) _onManifestResult(*ok);
 }
@@ -233,7 +257,10 @@ Engine::Routine Resources::GetAssetBundleManifest(std::shared_ptr<bool> ok) {
   for (const auto& info : _serverBundleInfoList) info->Unload(true);
   _serverBundleInfoList.Clear();
   auto body = std::make_shared<std::optional<std::string>>();
-  co_await Fetch(_baseURL + _manifestBundleName, "manifest bundle", body);
+  {
+    auto step = Fetch(_baseURL + _manifestBundleName, "manifest bundle", body);
+    co_await std::move(step);
+  }
   if (!*body) co_return;
   std::string error;
   _mainAssetBundle = Engine::AssetBundle::LoadFromMemory(std::move(**body), &error);
@@ -290,7 +317,10 @@ Engine::Routine Resources::InitializeHeaderInternal(std::shared_ptr<bool> ok) {
   const auto first = GetPatchURL(true);
   if (!first) co_return;
   auto body = std::make_shared<std::optional<std::string>>();
-  co_await Fetch(*first + Asset::ASSET_HEADER_FILE, "initial bundle header", body);
+  {
+    auto step = Fetch(*first + Asset::ASSET_HEADER_FILE, "initial bundle header", body);
+    co_await std::move(step);
+  }
   if (!*body) co_return;
   if (!Asset::TryDeserializeJson(**body)) {
     Debug::LogError("the initial bundle header cannot be read");
@@ -307,7 +337,10 @@ Engine::Routine Resources::GetServerHeaderInternal(std::shared_ptr<std::vector<A
   const auto keep = Keep(this);
   *ok = false;
   auto body = std::make_shared<std::optional<std::string>>();
-  co_await Fetch(_baseURL + Asset::ASSET_HEADER_FILE, "bundle header", body);
+  {
+    auto step = Fetch(_baseURL + Asset::ASSET_HEADER_FILE, "bundle header", body);
+    co_await std::move(step);
+  }
   if (!*body) co_return;
   auto entries = Asset::TryDeserializeJson(**body);
   if (!entries) {
@@ -321,7 +354,10 @@ Engine::Routine Resources::GetServerHeaderInternal(std::shared_ptr<std::vector<A
 
 Engine::Routine Resources::AssetBundleInfoInitialize(std::shared_ptr<bool> ok) {
   const auto keep = Keep(this);
-  co_await InitializeHeaderInternal(ok);
+  {
+    auto step = InitializeHeaderInternal(ok);
+    co_await std::move(step);
+  }
   if (!*ok) co_return;
   *ok = false;
   const auto local = Asset::TryDeserialize(XFileManager::GetPersistentDataPath(Asset::ASSET_HEADER_FILE));
@@ -330,7 +366,10 @@ Engine::Routine Resources::AssetBundleInfoInitialize(std::shared_ptr<bool> ok) {
     co_return;
   }
   auto server = std::make_shared<std::vector<Asset::AssetInfos>>();
-  co_await GetServerHeaderInternal(server, ok);
+  {
+    auto step = GetServerHeaderInternal(server, ok);
+    co_await std::move(step);
+  }
   if (!*ok) co_return;
 
   std::map<std::string, const Asset::AssetInfos*> localByName;
@@ -379,7 +418,10 @@ Engine::Routine Resources::SaveHeaderInternal(std::shared_ptr<bool> ok) {
   if (!ok) ok = std::make_shared<bool>(false);
   *ok = false;
   auto body = std::make_shared<std::optional<std::string>>();
-  co_await Fetch(_baseURL + Asset::ASSET_HEADER_FILE, "bundle header", body);
+  {
+    auto step = Fetch(_baseURL + Asset::ASSET_HEADER_FILE, "bundle header", body);
+    co_await std::move(step);
+  }
   if (!*body) co_return;
   if (!Asset::TryDeserializeJson(**body)) {
     Debug::LogError("the bundle header cannot be read");
