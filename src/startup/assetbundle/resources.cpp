@@ -93,6 +93,8 @@ struct FetchState {
 
 Resources& Resources::Instance() { return *Current(); }
 
+std::shared_ptr<Resources> Resources::Shared(Resources* self) { return Keep(self); }
+
 bool Resources::editor_patch_mode() { return Engine::PlayerPrefs::GetInt(kPatchModePreference) == 1; }
 void Resources::editor_patch_mode(bool on) { Engine::PlayerPrefs::SetInt(kPatchModePreference, on ? 1 : 0); }
 

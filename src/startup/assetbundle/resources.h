@@ -29,9 +29,16 @@
 #include "core/util/files/asset.h"
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/routine.h"
+#include "startup/assetbundle/asset_bundle_load_operation.h"
 #include "startup/assetbundle/bundle_info.h"
 
+namespace Engine::Net {
+class BackgroundDownload;
+}
+
 namespace Zov::Assetbundle {
+
+class ForegroundDownload;
 
 class Resources {
  public:
@@ -114,6 +121,65 @@ class Resources {
   // The persistent-data file of a bundle and of its cache marker.
   static std::string BundlePath(const std::string& bundleName);
   static std::string CachePath(const std::string& bundleName);
+
+  // --- Downloads and loads ---
+  // The foreground download in progress; none between downloads.
+  std::shared_ptr<ForegroundDownload> _engineWebRequest;
+  std::vector<std::shared_ptr<AssetBundleLoadOperation>> _assetBundleLoadOperationWaitList;
+
+  // A bundle download: a foreground one with progress (0 to 1) and the stall
+  // rule, or one of the platform's background downloads, taken over from an
+  // earlier run of the client when one of the same address is still listed.
+  // Either writes the file under a temporary name; the file is checked against
+  // the manifest (size and SHA-1) before it is renamed into place, and its
+  // cache marker is written only after that.
+  Engine::Routine DownloadBundleFile(std::shared_ptr<BundleInfo> info, std::function<void(float)> onProgress,
+                                     std::function<void(bool)> onComplete);
+  Engine::Routine DownloadBundleInternal(std::shared_ptr<BundleInfo> info, std::function<void(float)> onProgress,
+                                         std::function<void(bool)> onComplete);
+  Engine::Routine DownloadBundleFileBackground(std::shared_ptr<BundleInfo> info, std::function<void(bool)> onComplete);
+  Engine::Routine DownloadBundleBackgroundInternal(std::shared_ptr<BundleInfo> info,
+                                                   std::function<void(bool)> onComplete);
+  Engine::Routine ProcessDownload(std::shared_ptr<Engine::Net::BackgroundDownload> download,
+                                  std::shared_ptr<BundleInfo> info, std::function<void(bool)> onComplete);
+  // Releases and forgets the foreground download; its routine then fails it.
+  void CancelDownload();
+  // The temporary file a bundle is downloaded to ("<bundle>.download").
+  static std::string DownloadPath(const std::string& bundleName);
+  // Moves a finished download into place: checks its size and SHA-1 against
+  // the bundle's entry, renames it over the bundle file (unloading a loaded
+  // copy first) and then writes the cache marker. The entry's state follows
+  // (is_cached, needDownload, error); false when a step failed, and the
+  // download is gone either way.
+  bool StoreDownloadedBundle(BundleInfo& info, const std::string& downloadedPath);
+  // Tests: called at each stage of StoreDownloadedBundle ("verified",
+  // "renamed", "marked"), so a crash test can end the process there.
+  static void SetStoreStageHookForTests(std::function<void(std::string_view)> hook);
+
+  Engine::Routine LoadBundleAsync(std::string bundle_name);
+  Engine::Routine LoadBundleInternal(std::string bundle_name);
+  // None outside patch mode; else the bundle with its dependencies, loaded at once.
+  std::shared_ptr<BundleInfo> LoadBundleSync(const std::string& bundle_name);
+  std::shared_ptr<BundleInfo> LoadbundleSyncInternal(const std::string& bundle_name);
+  std::shared_ptr<BundleInfo> LoadBundleInternalSync(const std::string& bundle_name);
+  // The bundle when it and its dependencies are loaded. None with an error:
+  // it or a dependency failed; none without: still loading.
+  std::shared_ptr<BundleInfo> GetLoadedAssetBundle(const std::string& bundle_name, std::string& error);
+  std::shared_ptr<AssetBundleLoadOperation> LoadAssetSync(const std::string& bundle_name,
+                                                          const std::string& asset_name, AssetType type);
+  std::shared_ptr<AssetBundleLoadOperation> LoadAssetAsync(const std::string& bundle_name,
+                                                           const std::string& asset_name, AssetType type);
+  // Steps the wait list; the resource manager calls it once per frame.
+  void Update();
+  void UnloadAllBundle(bool unload_all_loaded);
+  void UnloadBundle(const std::string& bundle_name, bool unload_all_loaded, bool unload_dependencies);
+  void UnloadBundle(const BundleInfo& info, bool unload_all_loaded, bool unload_dependencies);
+  // There is no app store asset pack here: none.
+  std::shared_ptr<void> loadAABAssetBundle(const std::string& bundle_name);
+
+  // The registry for a routine that runs on it: itself while it is the
+  // process's registry (so a static reset cannot free it under the routine).
+  static std::shared_ptr<Resources> Shared(Resources* self);
 
  private:
   // One GET with the capped back-off; the answer's body, or none after the
