@@ -154,11 +154,11 @@ Engine::Routine Resources::Fetch(std::string url, std::string what, std::shared_
       state->body = response.body;
       state->error = response.isHttpError() ? "HTTP " + std::to_string(response.responseCode) : response.error;
     });
-    // The wait reads the state through a plain pointer (the frame owns it):
-    // g++ 12 released a shared_ptr captured by a lambda passed straight into
-    // the co_await expression once too often on resumption.
+    // A named predicate, not a lambda in the co_await (see routine.h), over
+    // a plain pointer: the frame owns the state.
     const FetchState* pending = state.get();
-    co_await Engine::WaitUntil([pending] { return pending->done; });
+    std::function<bool()> done = [pending] { return pending->done; };
+    co_await Engine::WaitUntil(done);
     if (state->ok || attempt >= kMaxFetchTries) break;
     Debug::LogErrorFormat("{0} request failed ({1}/{2}): {3}", what, attempt, kMaxFetchTries, state->error);
     co_await Engine::WaitForSecondsRealtime(wait);
