@@ -261,7 +261,9 @@ void LoopbackHttpServer::Serve(const void* reqPtr, void* resPtr) {
       }
       [[fallthrough]];
     case ServeMode::Answer:
-      res.status = reply.status;
+      // A range request of a whole answer: left to the library, which sends
+      // 206 with the asked bytes (or 416) only while the status is unset.
+      if (reply.status != 200 || !req.has_header("Range")) res.status = reply.status;
       for (const auto& [k, v] : reply.headers) res.set_header(k, v);
       res.set_content(reply.body, reply.contentType);
       break;

@@ -9,6 +9,10 @@
 #include "devserver/socket_server.h"
 #include "devserver/web_api.h"
 #include "devserver/table_archive_zip.h"
+#include "bundletool/bundle_builder.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace Zov::DevServer {
 
@@ -17,6 +21,38 @@ DevServer::~DevServer() { Stop(); }
 
 std::string DevServer::WebUrl() const { return "http://" + options_.host + ":" + std::to_string(webPort_); }
 int DevServer::SocketPort() const { return socket_ ? socket_->Port() : 0; }
+std::string DevServer::PatchUrl() const { return patchDir_.empty() ? std::string() : WebUrl() + "/patch/"; }
+
+namespace {
+
+// Builds the patch files into `dir` (a fresh temporary folder when empty).
+bool BuildPatchFolder(const Options& options, std::string* dir, bool* own, std::string* error) {
+  namespace fs = std::filesystem;
+  const std::string assets = options.assetsDir.empty() ? options.dataDir + "/.." : options.assetsDir;
+  std::error_code ec;
+  if (!fs::exists(fs::path(assets) / "bundles.json", ec)) return true;
+  *dir = options.patchDir;
+  *own = dir->empty();
+  if (*own) {
+    std::string pattern = (fs::temp_directory_path(ec) / "zov-devserver-patch-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      *error = "cannot make a folder for the patch files";
+      return false;
+    }
+    *dir = pattern;
+  }
+  Zov::BundleTool::BuildOptions build;
+  build.assetsDir = assets;
+  build.outDir = *dir;
+  const auto result = Zov::BundleTool::BuildPatchFiles(build);
+  if (!result.ok) {
+    *error = "patch files: " + result.error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool DevServer::Start(const Options& options) {
   Stop();
@@ -31,6 +67,10 @@ bool DevServer::Start(const Options& options) {
   tableArchive_.clear();
   const std::string tablesDir = options.tablesDir.empty() ? options.dataDir + "/../tables" : options.tablesDir;
   if (stat(tablesDir.c_str(), &info) == 0 && !BuildTableArchive(tablesDir, &tableArchive_, &error_)) {
+    api_.reset();
+    return false;
+  }
+  if (!BuildPatchFolder(options, &patchDir_, &ownPatchDir_, &error_)) {
     api_.reset();
     return false;
   }
@@ -67,6 +107,11 @@ bool DevServer::Start(const Options& options) {
     }
     res.set_content(tableArchive_, "application/zip");
   });
+  // The patch files as plain files: GET and HEAD, with Content-Length and ranges.
+  if (!patchDir_.empty()) {
+    web_->set_mount_point("/patch", patchDir_ + "/");
+    web_->set_mount_point("/movies", patchDir_ + "/movies");
+  }
   if (options.webPort == 0) {
     webPort_ = web_->bind_to_any_port(options.host);
   } else {
@@ -83,6 +128,7 @@ bool DevServer::Start(const Options& options) {
   api_->SetGameUrl(WebUrl());
   api_->SetSocketAddress(options.host, socket_->Port());
   if (!tableArchive_.empty()) api_->SetTableArchiveUrl(WebUrl() + "/tables");
+  if (!patchDir_.empty()) api_->SetPatchUrls(PatchUrl(), WebUrl() + "/movies");
   webThread_ = std::thread([this] { web_->listen_after_bind(); });
   while (!web_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
@@ -95,6 +141,12 @@ void DevServer::Stop() {
   socket_.reset();
   api_.reset();
   webPort_ = 0;
+  if (ownPatchDir_ && !patchDir_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(patchDir_, ec);
+  }
+  patchDir_.clear();
+  ownPatchDir_ = false;
 }
 
 }  // namespace Zov::DevServer

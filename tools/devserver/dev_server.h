@@ -4,7 +4,8 @@
 // on its own threads; Start returns once it accepts connections and Stop ends
 // it promptly. Beside the web API it runs the sector's socket server, which
 // logs in the sessions the web API issued, and serves the table archive (a zip
-// of the sample tables) at "<web address>/tables/<version>.zip".
+// of the sample tables) at "<web address>/tables/<version>.zip" and the patch
+// files of the sample assets (GET and HEAD, ranges honoured).
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +29,13 @@ struct Options {
   // folder. A folder that does not exist serves no archive.
   std::string tablesDir;
   bool refuseAccountSelection = false;      // the account selection fails (tests of that path)
+  // The patch files (bundles, manifest, headers, bundle list, tutorial video)
+  // are built at the start from the assets folder ("bundles.json" in it; empty:
+  // the folder above the data folder) into `patchDir` (empty: a fresh folder
+  // that Stop removes) and served at "<web address>/patch/" and
+  // "<web address>/movies/". An assets folder without "bundles.json" serves none.
+  std::string assetsDir;
+  std::string patchDir;
 };
 
 class DevServer {
@@ -48,6 +56,10 @@ class DevServer {
   const std::string& Error() const { return error_; }
   WebApi& Api() { return *api_; }
   SocketServer& Socket() { return *socket_; }
+  // "<web address>/patch/": the bundle list's and the bundle sets' base; empty
+  // when no patch files are served.
+  std::string PatchUrl() const;
+  const std::string& PatchDir() const { return patchDir_; }
 
  private:
   Options options_;
@@ -55,6 +67,8 @@ class DevServer {
   std::unique_ptr<httplib::Server> web_;
   std::unique_ptr<SocketServer> socket_;
   std::string tableArchive_;  // the zip's bytes
+  std::string patchDir_;      // the built patch files; empty: none
+  bool ownPatchDir_ = false;  // removed by Stop
   std::thread webThread_;
   int webPort_ = 0;
   std::string error_;

@@ -100,6 +100,12 @@ void WebApi::SetTableArchiveUrl(std::string url) {
   tableArchiveUrl_ = std::move(url);
 }
 
+void WebApi::SetPatchUrls(std::string patchUrl, std::string moviesUrl) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  patchUrl_ = std::move(patchUrl);
+  moviesUrl_ = std::move(moviesUrl);
+}
+
 void WebApi::SetRefuseAccountSelection(bool refuse) {
   std::lock_guard<std::mutex> lock(mutex_);
   refuseSelection_ = refuse;
@@ -145,7 +151,15 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
   const Json fields = sample.value_or(Json::object());
 
   // Identity and status: no token needed.
-  if (path == "/gateway/status") return Envelope("", 0, "", fields);
+  if (path == "/gateway/status") {
+    Json status = fields;
+    if (!patchUrl_.empty() && status.contains("game_status") && status["game_status"].is_object()) {
+      status["game_status"]["patch_list"] = patchUrl_;
+      status["game_status"]["patch_url"] = patchUrl_;
+      status["game_status"]["movies_url"] = moviesUrl_;
+    }
+    return Envelope("", 0, "", status);
+  }
   if (path == "/gateway/uuid/get") {
     std::string& uuid = uuids_[TextOf(request, "device_id")];
     if (uuid.empty()) uuid = "dev-uuid-" + std::to_string(++counter_);

@@ -39,6 +39,10 @@ class WebApi {
   // The table archive's address that the archive-information call hands out
   // (empty: the sample file's).
   void SetTableArchiveUrl(std::string url);
+  // The patch addresses that the server status hands out (empty: the sample
+  // file's): the bundle list's and the bundle sets' base, and the folder of
+  // the tutorial video.
+  void SetPatchUrls(std::string patchUrl, std::string moviesUrl);
   // While set, the account selection is refused (the session's token stays
   // the gateway's, so nothing after it can log in).
   void SetRefuseAccountSelection(bool refuse);
@@ -64,6 +68,8 @@ class WebApi {
   std::string socketHost_ = "127.0.0.1";
   int socketPort_ = 0;
   std::string tableArchiveUrl_;
+  std::string patchUrl_;
+  std::string moviesUrl_;
   bool refuseSelection_ = false;
   uint64_t counter_ = 0;
   std::map<std::string, Session> tokens_;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -57,13 +58,16 @@ struct Options {
   std::string streaming = "assets";
   // How the headless UI answers a Yes/No box.
   Zov::Scene::Ui::Result answer = Zov::Scene::Ui::Result::No;
+  // --no-patch: the built-in folders stand for the asset bundles.
+  bool patch = true;
 };
 
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "zov-client: %s\n"
                "usage: zov-client [--gateway URL] [--data DIR] [--uuid TEXT] [--server-type dev|alpha|test|qa]\n"
-               "                  [--seconds N] [--resources DIR] [--streaming-assets DIR] [--answer yes|no]\n",
+               "                  [--seconds N] [--resources DIR] [--streaming-assets DIR] [--answer yes|no]\n"
+               "                  [--no-patch]\n",
                problem);
   return 2;
 }
@@ -99,6 +103,7 @@ int Run(const Options& options) {
   Zov::Startup::ClientSetup setup;
   setup.serverType = options.serverType;
   setup.yesNoAnswer = options.answer;
+  setup.patchMode = options.patch;
   setup.startAgain = [&startAgain] { startAgain = true; };
   Zov::Startup::InstallClient(setup);
   // Texts carry their string-table id, so each printed box names its text.
@@ -126,6 +131,24 @@ int Run(const Options& options) {
     std::printf("zov-client: session start %s %.2f\n", AuthStateName(state), static_cast<double>(value));
   };
   dev->onSessionError = [](const std::string& error) { std::printf("zov-client: session start error: %s\n", error.c_str()); };
+  // One line per patch step: the start, each finished download, the end.
+  auto lastPatchLine = std::make_shared<std::string>();
+  dev->onPatchProgress = [lastPatchLine](int32_t state, int32_t total, int32_t current, const std::string& name,
+                                         float progress) {
+    char line[512];
+    if (state == 0) {
+      std::snprintf(line, sizeof line, "zov-client: patch start, %d downloads", total);
+    } else if (state == 2) {
+      std::snprintf(line, sizeof line, "zov-client: patch finished");
+    } else if (!name.empty() && progress >= 1.0f) {
+      std::snprintf(line, sizeof line, "zov-client: patch %d/%d %s", current + 1, total, name.c_str());
+    } else {
+      return;
+    }
+    if (*lastPatchLine == line) return;
+    *lastPatchLine = line;
+    std::printf("%s\n", line);
+  };
 
   const auto& time = Engine::FrameLoop::Main().Time();
   const double end = options.seconds ? time.realtimeSinceStartup + *options.seconds : -1.0;
@@ -214,6 +237,8 @@ int main(int argc, char** argv) {
       const double seconds = std::strtod(argv[++i], &end);
       if (!end || *end != '\0' || !(seconds >= 0)) return Usage("--seconds takes a number of seconds");
       options.seconds = seconds;
+    } else if (arg == "--no-patch") {
+      options.patch = false;
     } else if (arg == "--resources" && hasValue) {
       options.resources = argv[++i];
     } else if (arg == "--streaming-assets" && hasValue) {

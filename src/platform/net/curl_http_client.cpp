@@ -48,15 +48,19 @@ struct Transfer {
   std::string statusLine;
   FILE* file = nullptr;
   std::string tempPath;
-  uint64_t received = 0;
+  uint64_t received = 0;  // with a resumed download: the bytes of the file so far
   uint64_t reported = 0;
+  uint64_t resumeOffset = 0;  // bytes of the partial file when the request went out
+  bool keepTemp = false;      // a resumable partial file outlives the transfer
+  bool bodyChecked = false;   // the first body bytes saw the status
+  bool errorBody = false;     // an error answer's body stays out of the file
   bool tooLarge = false;
   bool fileError = false;
   char errorBuffer[CURL_ERROR_SIZE] = {0};
 
   ~Transfer() {
     if (file) std::fclose(file);
-    if (!tempPath.empty()) {
+    if (!tempPath.empty() && !keepTemp) {
       std::error_code ec;
       std::filesystem::remove(tempPath, ec);
     }
@@ -65,12 +69,40 @@ struct Transfer {
   }
 };
 
+// The first body bytes of a download to a file: an error answer's body is
+// kept in memory, and a whole answer to a range request starts the file over.
+bool CheckBodyStatus(Transfer* t) {
+  t->bodyChecked = true;
+  if (!t->file) return true;
+  long status = 0;
+  curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status >= 400) {
+    t->errorBody = true;
+    return true;
+  }
+  if (t->resumeOffset > 0 && status != 206) {
+    t->file = std::freopen(t->tempPath.c_str(), "wb", t->file);
+    if (!t->file) return false;
+    t->received = 0;
+    t->resumeOffset = 0;
+  }
+  return true;
+}
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   const size_t n = size * count;
+  if (!t->bodyChecked && !CheckBodyStatus(t)) {
+    t->fileError = true;
+    return 0;
+  }
   if (t->request.maxBodyBytes > 0 && t->received + n > t->request.maxBodyBytes) {
     t->tooLarge = true;
     return 0;  // ends the transfer with a write error
+  }
+  if (t->errorBody) {
+    t->body.append(data, n);
+    return n;
   }
   if (t->file) {
     if (std::fwrite(data, 1, n, t->file) != n) {
@@ -184,6 +216,7 @@ class CurlHttpClient final : public IHttpClient {
       t.reported = t.received;
       curl_off_t total = -1;
       curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+      if (total >= 0) total += static_cast<curl_off_t>(t.resumeOffset);
       HttpProgress cb = t.progress;
       cb(t.received, static_cast<int64_t>(total));
     }
@@ -231,8 +264,18 @@ class CurlHttpClient final : public IHttpClient {
       std::error_code ec;
       const std::filesystem::path target(r.downloadPath);
       if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
-      t.tempPath = r.downloadPath + ".part" + std::to_string(t.id);
-      t.file = std::fopen(t.tempPath.c_str(), "wb");
+      if (r.resume) {
+        t.tempPath = PartialDownloadPath(r.downloadPath);
+        t.keepTemp = true;
+        const auto size = std::filesystem::file_size(t.tempPath, ec);
+        t.resumeOffset = ec ? 0 : static_cast<uint64_t>(size);
+        t.received = t.resumeOffset;
+        t.reported = t.resumeOffset;
+        t.file = std::fopen(t.tempPath.c_str(), t.resumeOffset > 0 ? "ab" : "wb");
+      } else {
+        t.tempPath = r.downloadPath + ".part" + std::to_string(t.id);
+        t.file = std::fopen(t.tempPath.c_str(), "wb");
+      }
       if (!t.file) {
         t.tempPath.clear();
         return "Cannot open the download file";
@@ -285,6 +328,9 @@ class CurlHttpClient final : public IHttpClient {
       list = curl_slist_append(list, "Expect:");  // no 100-continue round trip
     }
     for (const auto& h : r.headers) list = curl_slist_append(list, (h.name + ": " + h.value).c_str());
+    if (t.resumeOffset > 0) {
+      list = curl_slist_append(list, ("Range: bytes=" + std::to_string(t.resumeOffset) + "-").c_str());
+    }
     t.headerList = list;
     if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
     return {};
@@ -297,8 +343,10 @@ class CurlHttpClient final : public IHttpClient {
     curl_off_t length = -1;
     curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     r.responseCode = status;
+    if (length >= 0) length += static_cast<curl_off_t>(t.resumeOffset);
     r.contentLength = static_cast<int64_t>(length);
-    r.receivedBytes = t.received;
+    r.receivedBytes = t.errorBody ? t.resumeOffset : t.received;
+    r.resumedFrom = t.resumeOffset;
     r.headers = std::move(t.headers);
     if (t.file) {
       if (std::fclose(t.file) != 0) t.fileError = true;
@@ -317,6 +365,7 @@ class CurlHttpClient final : public IHttpClient {
       return r;
     }
     if (status >= 400) {
+      if (status == 416 && t.keepTemp) t.keepTemp = false;  // nothing after the partial file: start over next time
       r.result = HttpResult::HttpError;
       r.error = t.statusLine.empty() ? "HTTP " + std::to_string(status) : t.statusLine;
       r.body = std::move(t.body);
@@ -351,5 +400,7 @@ class CurlHttpClient final : public IHttpClient {
 }  // namespace
 
 std::shared_ptr<IHttpClient> CreateCurlHttpClient() { return std::make_shared<CurlHttpClient>(); }
+
+std::string PartialDownloadPath(const std::string& downloadPath) { return downloadPath + ".part"; }
 
 }  // namespace Engine::Net

@@ -37,6 +37,12 @@ struct HttpRequest {
   // GET only: the body goes to a temporary file beside this path, which is
   // renamed to it when the transfer succeeds; the file is left alone otherwise.
   std::string downloadPath;
+  // With `downloadPath`: the temporary file is `downloadPath + ".part"` and
+  // outlives a failed or aborted transfer, so a later request for the same
+  // path asks only for the bytes after it (a range). A whole answer starts the
+  // file over; 416 (nothing left to send) drops the partial file. Progress,
+  // `receivedBytes` and `contentLength` then count the whole file.
+  bool resume = false;
   // Bodies above this size (after content decoding) end the transfer as a
   // network error; 0 means no limit.
   uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
@@ -56,6 +62,7 @@ struct HttpResponse {
   std::vector<HttpHeader> headers;
   int64_t contentLength = -1;  // the answer's declared length; -1 when unknown
   uint64_t receivedBytes = 0;
+  uint64_t resumedFrom = 0;  // bytes already in the partial file the answer continued
   bool timedOut = false;
 
   bool isSuccess() const { return result == HttpResult::Success; }
@@ -86,6 +93,9 @@ class IHttpClient {
 
 // The libcurl transport.
 std::shared_ptr<IHttpClient> CreateCurlHttpClient();
+
+// The partial file of a resumable download to `downloadPath`.
+std::string PartialDownloadPath(const std::string& downloadPath);
 
 // The process's HTTP service: one client, polled in every frame's update step
 // (early, before game code), with the deadlines of the requests enforced here.

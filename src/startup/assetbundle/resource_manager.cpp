@@ -13,17 +13,148 @@
 #include "platform/engine/application.h"
 #include "platform/engine/template.h"
 #include "startup/assetbundle/field_config_asset.h"
+#include "core/x/x_file_manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "net/net_seams.h"
+#include "platform/engine/seam.h"
+#include "startup/assetbundle/bundle_info.h"
+#include "startup/assetbundle/downloader.h"
 #include "startup/assetbundle/resources.h"
 
 namespace Zov::Assetbundle {
 
+ResourceManager::ResourceManager() : _downloader(std::make_unique<Downloader>()) {}
+ResourceManager::~ResourceManager() = default;
+
+void ResourceManager::Initialize() { Resources::Instance().InitRes(); }
+
+bool ResourceManager::IsPatchMode() const { return Resources::Instance().IsPatchMode; }
+
+Resources& ResourceManager::resources() const { return Resources::Instance(); }
+
+void ResourceManager::Update() { Resources::Instance().Update(); }
+
+Engine::Routine ResourceManager::InitAssetBundle(std::string patchURL, std::string patchListURL,
+                                                 std::string manifestName, std::function<void(bool)> onResult) {
+  if (patchURL.empty() || manifestName.empty()) {
+    Debug::LogError("invalid patchURL : " + patchURL + " or manifestName : " + manifestName);
+    co_return;
+  }
+  auto& res = Resources::Instance();
+  res.ActiveVariants(std::vector<std::string>{"sd"});
+  co_await res.InitAssetBundle(std::move(patchURL), std::move(patchListURL), std::move(manifestName),
+                               std::move(onResult));
+}
+
+void ResourceManager::ActivateVariants(std::vector<std::string> variants) {
+  Resources::Instance().ActiveVariants(std::move(variants));
+  ZOV_CALL_SEAM(Zov::Net::Seams().GoToIntro);
+}
+
 std::shared_ptr<AssetBundleLoadOperation> ResourceManager::LoadAssets(BundleDefine::bundleKind kind,
-                                                                      const std::string& assetName, bool bAsync) {
-  (void)bAsync;
+                                                                      const std::string& assetName, bool bAsync,
+                                                                      AssetType type) {
   const auto bundle = BundleDefine::BundleName(kind);
   if (!bundle) return nullptr;
-  return std::make_shared<AssetBundleLoadOperation>(std::string(*bundle), assetName,
-                                                    Engine::TemplateResources::Load(assetName));
+  auto& res = Resources::Instance();
+  return bAsync ? res.LoadAssetAsync(std::string(*bundle), assetName, type)
+                : res.LoadAssetSync(std::string(*bundle), assetName, type);
+}
+
+std::shared_ptr<AssetBundleLoadOperation> ResourceManager::LoadAssetShip(BundleDefine::bundleKind kind,
+                                                                         int32_t shipId, bool bAsync) {
+  const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipId);
+  if (!row) return nullptr;
+  return LoadAssets(kind, row->PREFAB, bAsync, AssetType::SceneObject);
+}
+
+std::shared_ptr<AssetBundleLoadOperation> ResourceManager::LoadAssetTable(const std::string& tableName, bool bAsync) {
+  return LoadAssets(BundleDefine::bundleKind::table, tableName, bAsync, AssetType::TextAsset);
+}
+
+std::shared_ptr<BundleInfo> ResourceManager::LoadBundleSync(const std::string& bundleName) {
+  return Resources::Instance().LoadBundleSync(bundleName);
+}
+
+std::shared_ptr<BundleInfo> ResourceManager::LoadBundleSync(BundleDefine::bundleKind kind) {
+  const auto bundle = BundleDefine::BundleName(kind);
+  return bundle ? LoadBundleSync(std::string(*bundle)) : nullptr;
+}
+
+Engine::Routine ResourceManager::LoadBundleAsync(std::string bundleName,
+                                                 std::function<void(std::shared_ptr<BundleInfo>)> callback) {
+  auto& res = Resources::Instance();
+  const auto keep = Resources::Shared(&res);
+  co_await res.LoadBundleAsync(bundleName);
+  std::string error;
+  auto info = res.GetLoadedAssetBundle(bundleName, error);
+  if (callback) callback(info);
+}
+
+Engine::Routine ResourceManager::LoadBundleAsync(BundleDefine::bundleKind kind,
+                                                 std::function<void(std::shared_ptr<BundleInfo>)> callback) {
+  const auto bundle = BundleDefine::BundleName(kind);
+  if (!bundle) co_return;
+  co_await LoadBundleAsync(std::string(*bundle), std::move(callback));
+}
+
+void ResourceManager::UnloadBundle(const std::string& bundleName) {
+  Resources::Instance().UnloadBundle(bundleName, true, true);
+}
+
+void ResourceManager::UnloadBundle(BundleDefine::bundleKind kind, bool unloadAllLoadedObjects,
+                                   bool unloadDependencies) {
+  const auto bundle = BundleDefine::BundleName(kind);
+  if (bundle) Resources::Instance().UnloadBundle(std::string(*bundle), unloadAllLoadedObjects, unloadDependencies);
+}
+
+std::shared_ptr<void> ResourceManager::loadAABAssetBundle(const std::string& bundleName) {
+  return Resources::Instance().loadAABAssetBundle(bundleName);
+}
+
+bool ResourceManager::HasTutorialVideo() const {
+  const std::string path = Zov::X::XFileManager::GetPersistentDataPath(Downloader::TutorialVideoName());
+  return !path.empty() && Zov::X::XFileManager::IsExists(path);
+}
+
+int ResourceManager::GetPatchFileCount() const { return Resources::Instance().GetPatchFileCount(); }
+
+std::vector<std::shared_ptr<BundleInfo>> ResourceManager::GetDownloadList() const {
+  return Resources::Instance().GetDownloadList();
+}
+
+int64_t ResourceManager::GetNeedDownloadSize() const { return Resources::Instance().GetNeedDownloadSize(); }
+
+void ResourceManager::CancelDownload() { Resources::Instance().CancelDownload(); }
+
+Engine::Routine ResourceManager::SaveHeader() { co_await Resources::Instance().SaveHeaderInternal(); }
+
+Engine::Routine ResourceManager::DownloadBundleFile(std::shared_ptr<BundleInfo> info,
+                                                    std::function<void(float)> onProgress,
+                                                    std::function<void(bool)> onComplete) {
+  co_await Resources::Instance().DownloadBundleFile(std::move(info), std::move(onProgress), std::move(onComplete));
+}
+
+void ResourceManager::DownloadBundleFileBackground(std::shared_ptr<BundleInfo> info,
+                                                   std::function<void(bool)> onComplete) {
+  StartCoroutine(Resources::Instance().DownloadBundleFileBackground(std::move(info), std::move(onComplete)));
+}
+
+Engine::Routine ResourceManager::DownloadFile(std::string fileName, std::string url,
+                                              std::function<void(float)> onProgress,
+                                              std::function<void(bool)> onComplete) {
+  co_await _downloader->DownloadFile(std::move(fileName), std::move(url), std::move(onProgress),
+                                     std::move(onComplete));
+}
+
+void ResourceManager::DownloadFileBackground(std::string fileName, std::string url,
+                                             std::function<void(bool)> onComplete) {
+  StartCoroutine(_downloader->DownloadFileBackground(std::move(fileName), std::move(url), std::move(onComplete)));
+}
+
+Engine::Routine ResourceManager::GetFileSize(std::string url, std::function<void(int64_t)> onResult) {
+  co_await _downloader->GetFileSize(std::move(url), std::move(onResult));
 }
 
 std::optional<std::string> ResourceManager::LoadText(BundleDefine::bundleKind kind, const std::string& assetName) const {
@@ -38,7 +169,8 @@ void ResourceManager::Init() {
   // the configuration asset's.
   Zov::FieldPosition::SetFieldConfig(Zov::FieldConfig::Instance());
   Core_::Manager_::Storage_::Pool::SetBundleLoader([](int kind, const std::string& path) {
-    auto op = ResourceManager::Instance()->LoadAssets(static_cast<BundleDefine::bundleKind>(kind), path, false);
+    auto op = ResourceManager::Instance()->LoadAssets(static_cast<BundleDefine::bundleKind>(kind), path, false,
+                                                      AssetType::SceneObject);
     return op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();
   });
 }
@@ -63,18 +195,18 @@ void ResourceManager::ActivateLanguageVariants(const std::string& language) {
     Debug::LogError("invalid supported language");
     return;
   }
-  std::vector<std::string> variants = Resources::ActiveVariants();
+  std::vector<std::string> variants = Resources::Instance().ActiveVariants();
   variants.erase(std::remove_if(variants.begin(), variants.end(),
                                 [&](const std::string& variant) {
                                   return std::find(supported->begin(), supported->end(), variant) != supported->end();
                                 }),
                  variants.end());
   variants.push_back(language);
-  Resources::ActiveVariants(std::move(variants));
+  Resources::Instance().ActiveVariants(std::move(variants));
 }
 
 bool ResourceManager::IsActiveVariants(const std::string& variant) const {
-  const auto& variants = Resources::ActiveVariants();
+  const auto& variants = Resources::Instance().ActiveVariants();
   return std::find(variants.begin(), variants.end(), variant) != variants.end();
 }
 

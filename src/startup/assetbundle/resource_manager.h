@@ -1,60 +1,92 @@
 #pragma once
-// The asset-bundle resource manager, as far as this client uses it so far:
-// patch mode is off, so no bundle is ever loaded and every asset is read
-// directly from the built-in templates; the bundle kind only has to lie in
-// the bundle table.
+// The process-wide entry to asset bundles: owns the bundle registry
+// (Resources) and the file downloader, loads assets by bundle kind, and runs
+// the registry's downloads as routines on its own scene object.
+//
+// Patch mode is switched on by Initialize, which the start-up wiring calls
+// when the build's server set asks for it (not with --no-patch). Outside patch
+// mode every asset is read from the built-in templates and text resources,
+// and the table bundle is the folder "tables" of the streaming assets.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/pool/x_singleton_scene_object.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
+#include "startup/assetbundle/asset_bundle_load_operation.h"
 #include "startup/assetbundle/bundle_define.h"
 
 namespace Zov::Assetbundle {
 
-// One asset load: done at once here (synchronous reads).
-class AssetBundleLoadOperation {
- public:
-  AssetBundleLoadOperation(std::string bundleName, std::string assetName, Engine::Ref<Engine::SceneObject> asset)
-      : _bundleName(std::move(bundleName)), _assetName(std::move(assetName)), _asset(std::move(asset)) {}
-
-  const std::string& bundleName() const { return _bundleName; }
-  const std::string& assetName() const { return _assetName; }
-  bool IsDone() const { return true; }
-
-  // The loaded asset as a T; none when it is missing or not a T.
-  template <class T>
-  Engine::Ref<T> GetAsset() const;
-
- private:
-  std::string _bundleName;
-  std::string _assetName;
-  Engine::Ref<Engine::SceneObject> _asset;
-};
-
-template <>
-inline Engine::Ref<Engine::SceneObject> AssetBundleLoadOperation::GetAsset<Engine::SceneObject>() const {
-  return _asset;
-}
+class BundleInfo;
+class Downloader;
+class Resources;
 
 class ResourceManager : public XSingletonSceneObject<ResourceManager> {
  public:
   static constexpr const char* FullName = "Zov.Assetbundle.ResourceManager";
 
-  // Bundles are never patched in: assets come from the built-in templates.
-  bool IsPatchMode() const { return false; }
+  ResourceManager();
+  ~ResourceManager() override;
 
-  // The load of a scene-object asset of a bundle kind; none when the kind
-  // lies beyond the bundle table. The flag asks for an asynchronous load,
-  // which completes at once here.
+  // Switches the registry's patch mode on.
+  void Initialize();
+  bool IsPatchMode() const;
+  Resources& resources() const;
+  Downloader& downloader() const { return *_downloader; }
+
+  // Prepares the registry (its active variants become {"sd"}) and reports
+  // through `onResult`; an empty patch address or manifest name logs an error
+  // and never reports.
+  Engine::Routine InitAssetBundle(std::string patchURL, std::string patchListURL, std::string manifestName,
+                                  std::function<void(bool)> onResult);
+  // Sets the active variants, then goes back to the intro.
+  void ActivateVariants(std::vector<std::string> variants);
+
+  // The load of an asset of a bundle kind; none when the kind lies beyond the
+  // bundle table. The flag asks for an asynchronous load.
   std::shared_ptr<AssetBundleLoadOperation> LoadAssets(BundleDefine::bundleKind kind, const std::string& assetName,
-                                                       bool bAsync);
+                                                       bool bAsync, AssetType type = AssetType::SceneObject);
+  // The template of a ship's unit_ship row (its PREFAB); none without a row.
+  std::shared_ptr<AssetBundleLoadOperation> LoadAssetShip(BundleDefine::bundleKind kind, int32_t shipId, bool bAsync);
+  // A table's text asset from the table bundle.
+  std::shared_ptr<AssetBundleLoadOperation> LoadAssetTable(const std::string& tableName, bool bAsync);
+  std::shared_ptr<BundleInfo> LoadBundleSync(const std::string& bundleName);
+  std::shared_ptr<BundleInfo> LoadBundleSync(BundleDefine::bundleKind kind);
+  // Loads the bundle (downloading it when its stored copy is not current),
+  // then calls back with the loaded bundle, or none while it is not ready.
+  Engine::Routine LoadBundleAsync(std::string bundleName, std::function<void(std::shared_ptr<BundleInfo>)> callback);
+  Engine::Routine LoadBundleAsync(BundleDefine::bundleKind kind,
+                                  std::function<void(std::shared_ptr<BundleInfo>)> callback);
+  void UnloadBundle(const std::string& bundleName);
+  void UnloadBundle(BundleDefine::bundleKind kind, bool unloadAllLoadedObjects, bool unloadDependencies);
+  std::shared_ptr<void> loadAABAssetBundle(const std::string& bundleName);
 
   // The text of a data asset of a bundle kind: the built-in text resource
   // "<bundle name>/<asset name>"; none when the kind lies beyond the bundle
   // table or the resource is missing.
   std::optional<std::string> LoadText(BundleDefine::bundleKind kind, const std::string& assetName) const;
+
+  // Whether "tutorial_video.mp4" lies in the persistent data folder.
+  bool HasTutorialVideo() const;
+  int GetPatchFileCount() const;
+  std::vector<std::shared_ptr<BundleInfo>> GetDownloadList() const;
+  int64_t GetNeedDownloadSize() const;
+  void CancelDownload();
+  Engine::Routine SaveHeader();
+
+  Engine::Routine DownloadBundleFile(std::shared_ptr<BundleInfo> info, std::function<void(float)> onProgress,
+                                     std::function<void(bool)> onComplete);
+  // Starts the background download as a routine of the manager and returns at once.
+  void DownloadBundleFileBackground(std::shared_ptr<BundleInfo> info, std::function<void(bool)> onComplete);
+  Engine::Routine DownloadFile(std::string fileName, std::string url, std::function<void(float)> onProgress,
+                               std::function<void(bool)> onComplete);
+  void DownloadFileBackground(std::string fileName, std::string url, std::function<void(bool)> onComplete);
+  Engine::Routine GetFileSize(std::string url, std::function<void(int64_t)> onResult);
 
   // Loads the static bundles. Without patch mode the table bundle is the
   // folder "tables" of the streaming assets (unless one is set already).
@@ -71,6 +103,13 @@ class ResourceManager : public XSingletonSceneObject<ResourceManager> {
   // Lets the storage pools' bundle loader and the field configuration's
   // asset loader reach this manager.
   void Init() override;
+
+ protected:
+  // Advances the registry's asset requests.
+  void Update() override;
+
+ private:
+  std::unique_ptr<Downloader> _downloader;
 };
 
 }  // namespace Zov::Assetbundle

@@ -1,10 +1,18 @@
 #include "startup/session/dev_auth.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/util/debug/debug.h"
+#include "core/ui/ui_seam.h"
+#include "data/store/categories/common.h"
+#include "data/store/gateway_targets.h"
+#include "data/store/settings/system_data.h"
+#include "data/tables/to_localize.h"
+#include "startup/assetbundle/asset_bundle_util.h"
 #include "startup/assetbundle/resource_manager.h"
+#include "startup/assetbundle/resource_patch.h"
 #include "net/auth_certification.h"
 #include "net/auth_connection_service.h"
 #include "net/protocol/gateway/gateway_calls.h"
@@ -207,9 +215,43 @@ void DevAuth::OnPatch() {
   Patch_End();
 }
 
-// Patching needs the bundle downloads, which this client does not have yet:
-// the sequence goes on as after a failed patch.
-void DevAuth::BeginPatch() { Patch_End(); }
+// The bundles are prepared from the server status's patch addresses, then
+// downloaded; the sequence goes on after a failed preparation or patch as
+// after a good one. Too little free space for the downloads stops it with
+// the storage box, as the intro does.
+void DevAuth::BeginPatch() { StartCoroutine(PatchRoutine()); }
+
+Engine::Routine DevAuth::PatchRoutine() {
+  auto manager = Zov::Assetbundle::ResourceManager::Instance();
+  std::string patchUrl;
+  std::string patchList;
+  const auto status = Zov::Data::Manager::Common::ServerStatus();
+  if (status && status->serverStatus) {
+    patchUrl = status->serverStatus->patch_url;
+    patchList = status->serverStatus->patch_list;
+  }
+  auto prepared = std::make_shared<std::optional<bool>>();
+  co_await manager->InitAssetBundle(patchUrl, patchList, Zov::Assetbundle::AssetBundleUtil::GetPlatformName().value_or(""),
+                                    [prepared](bool ok) { *prepared = ok; });
+  if (prepared->value_or(false)) {
+    if (Zov::Data::SystemData::GetAvailableSpace() < manager->GetNeedDownloadSize()) {
+      lastFailure_ = "Patch stopped: not enough free space for the downloads";
+      Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(101671), Zov::Extension::ToLocalize(100516), nullptr);
+      co_return;
+    }
+    auto patch = Zov::Assetbundle::ResourcePatch::Create();
+    auto patched = std::make_shared<std::optional<bool>>();
+    auto listener = onPatchProgress;
+    co_await patch->BeginPatch([patched](bool ok, const std::string&) { *patched = ok; },
+                               [listener](Zov::Assetbundle::ResourcePatch::Progress state, int32_t total,
+                                          int32_t current, const std::string& name, float progress) {
+                                 if (listener) listener(static_cast<int32_t>(state), total, current, name, progress);
+                               });
+    co_await Engine::WaitUntil([patched] { return patched->has_value(); });
+    if (**patched) co_await manager->SaveHeader();
+  }
+  Patch_End();
+}
 
 void DevAuth::Patch_End() {
   auto resources = Zov::Assetbundle::ResourceManager::Instance();

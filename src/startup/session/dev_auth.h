@@ -89,6 +89,10 @@ class DevAuth : public MonoSingleton<DevAuth> {
   // its error texts (neither is given to the session start when unset).
   AuthManager::ProgressDelegate onSessionProgress;
   AuthManager::ErrorDelegate onSessionError;
+  // The patch run's progress reports (the patch page's listener), when set.
+  std::function<void(int32_t progress_state, int32_t totalCount, int32_t curNum, const std::string& curName,
+                     float progress)>
+      onPatchProgress;
   // Why the sequence stopped in its current state (empty while it goes on).
   const std::string& LastFailure() const { return lastFailure_; }
 
@@ -102,6 +106,7 @@ class DevAuth : public MonoSingleton<DevAuth> {
   void OnCheckStatus(bool success);
   void OnPatch();
   void BeginPatch();
+  Engine::Routine PatchRoutine();
   void Patch_End();
   void OnInitBase();
   void OnServerData();

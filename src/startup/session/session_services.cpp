@@ -260,6 +260,7 @@ void InstallClient(const ClientSetup& setup) {
   const std::string serverType = setup.serverType;
   if (!seams.BuildPatchType) seams.BuildPatchType = [serverType] { return serverType; };
   if (!Zov::UI::Seam()) Zov::UI::SetSeam(std::make_shared<HeadlessUi>(setup.yesNoAnswer));
+  if (setup.patchMode) Assetbundle::ResourceManager::Instance()->Initialize();
 
   // Leaving the session, as the game modes will do it: the notice record goes
   // out while the session's data still exists, then the teardown, then the

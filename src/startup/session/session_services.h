@@ -70,6 +70,9 @@ struct ClientSetup {
   std::string serverType = "dev";
   // The answer of every Yes/No box.
   Scene::Ui::Result yesNoAnswer = Scene::Ui::Result::No;
+  // Patch mode: the asset bundles are prepared and downloaded from the server
+  // status's patch addresses. Off, the built-in folders stand for the bundles.
+  bool patchMode = false;
   // Runs the start sequence again after the session was left (back to the
   // intro or to patch and login).
   std::function<void()> startAgain;

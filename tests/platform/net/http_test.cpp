@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -286,6 +287,54 @@ TEST_F(HttpDownloadTest, FailedDownloadLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(ReadFile(target), "old") << c.name;
     EXPECT_EQ(FilesIn(), 1u) << c.name;
   }
+}
+
+// A resumable download keeps what arrived before a cut and asks for the rest
+// with a range; an error answer never lands in the partial file.
+TEST_F(HttpDownloadTest, ResumableDownloadContinuesAfterACutWithARange) {
+  std::string payload(200000, '\0');
+  for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i * 37 % 253);
+  std::atomic<int> calls{0};
+  server_.Handle("/big.bin", [&](const ZovTest::RecordedRequest&) {
+    const int n = calls++;
+    if (n == 0) return LoopbackReply::Text("busy", 500);
+    if (n == 1) return LoopbackReply::CutBody(payload, 60000);
+    return LoopbackReply::Text(payload);
+  });
+  const auto target = dir_ / "big.bin";
+  const auto partial = std::filesystem::path(Engine::Net::PartialDownloadPath(target.string()));
+  HttpRequest req = Get("/big.bin");
+  req.downloadPath = target.string();
+  req.resume = true;
+  req.maxBodyBytes = 0;
+
+  auto first = SendAndWait(req);  // the error page does not become file bytes
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->isHttpError());
+  EXPECT_TRUE(!std::filesystem::exists(partial) || std::filesystem::file_size(partial) == 0);
+
+  auto second = SendAndWait(req);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->isNetworkError());
+  ASSERT_TRUE(std::filesystem::exists(partial));
+  const auto kept = std::filesystem::file_size(partial);
+  EXPECT_GT(kept, 0u);
+  EXPECT_LE(kept, 60000u);
+  EXPECT_TRUE(ReadFile(partial) == payload.substr(0, kept));
+  EXPECT_FALSE(std::filesystem::exists(target));
+
+  auto third = SendAndWait(req);
+  ASSERT_TRUE(third);
+  ASSERT_TRUE(third->isSuccess()) << third->error;
+  EXPECT_EQ(third->resumedFrom, kept);
+  EXPECT_EQ(third->receivedBytes, payload.size());
+  EXPECT_EQ(third->contentLength, static_cast<int64_t>(payload.size()));
+  EXPECT_TRUE(ReadFile(target) == payload);
+  EXPECT_FALSE(std::filesystem::exists(partial));
+  const auto requests = server_.Requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[1].Header("Range"), "");
+  EXPECT_EQ(requests[2].Header("Range"), "bytes=" + std::to_string(kept) + "-");
 }
 
 // The service over a fake transport: deadlines, ordering and re-entrance.

@@ -118,16 +118,16 @@ TEST_F(SessionWiringTest, ChoosingALanguageLeavesExactlyThatLanguageAmongTheActi
     ZovTest::LogCapture log;
     Zov::Data::SettingsSeamsOf().ActivateLanguageVariants("KOR");
     EXPECT_TRUE(log.Contains("invalid supported language")) << "no alert table: nothing changes";
-    EXPECT_TRUE(Zov::Assetbundle::Resources::ActiveVariants().empty());
+    EXPECT_TRUE(Zov::Assetbundle::Resources::Instance().ActiveVariants().empty());
   }
   const char* source = std::getenv("ZOV_SOURCE_DIR");
   Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
   ASSERT_TRUE(Zov::Table::Helper::stringAlert().LoadTable(R"([{"KEY":1,"ENG":"a","KOR":"b","JPN":"c"}])", false));
-  Zov::Assetbundle::Resources::ActiveVariants({"sd", "ENG", "hd"});
+  Zov::Assetbundle::Resources::Instance().ActiveVariants({"sd", "ENG", "hd"});
   Zov::Data::SystemData::SetSystemLanguage("kor");
-  EXPECT_EQ(Zov::Assetbundle::Resources::ActiveVariants(), (std::vector<std::string>{"sd", "hd", "KOR"}));
+  EXPECT_EQ(Zov::Assetbundle::Resources::Instance().ActiveVariants(), (std::vector<std::string>{"sd", "hd", "KOR"}));
   Zov::Data::SystemData::SetSystemLanguage("JPN");
-  EXPECT_EQ(Zov::Assetbundle::Resources::ActiveVariants(), (std::vector<std::string>{"sd", "hd", "JPN"}));
+  EXPECT_EQ(Zov::Assetbundle::Resources::Instance().ActiveVariants(), (std::vector<std::string>{"sd", "hd", "JPN"}));
   EXPECT_TRUE(Zov::Assetbundle::ResourceManager::Instance()->IsActiveVariants("JPN"));
   EXPECT_FALSE(Zov::Assetbundle::ResourceManager::Instance()->IsActiveVariants("KOR"));
 }

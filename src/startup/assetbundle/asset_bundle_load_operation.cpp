@@ -1,0 +1,54 @@
+#include "startup/assetbundle/asset_bundle_load_operation.h"
+
+#include "platform/engine/asset_bundle.h"
+#include "platform/engine/template.h"
+#include "startup/assetbundle/bundle_info.h"
+#include "startup/assetbundle/resources.h"
+
+namespace Zov::Assetbundle {
+
+bool AssetBundleLoadAssetAsync::Update() {
+  if (request) return false;
+  auto info = res->GetLoadedAssetBundle(bundle_name, error);
+  if (!info) return error.empty();  // still loading: keep waiting; failed: done
+  request = ReadBundleAsset(*info, asset_name, type);
+  return false;
+}
+
+bool AssetBundleLoadAssetAsync::IsDone() const { return request ? true : !error.empty(); }
+
+LoadedAsset AssetBundleLoadAssetAsync::Asset() const { return request ? *request : LoadedAsset{}; }
+
+LoadedAsset AssetBundleLoadAssetSync::Asset() const {
+  auto info = res->GetLoadedAssetBundle(bundle_name, error);
+  if (!info) return {};
+  return ReadBundleAsset(*info, asset_name, type);
+}
+
+LoadedAsset AssetBundleLoadAssetNoPatch::Asset() const {
+  return AssetBundleCacheManager::LoadCacheAsset(bundle_name, asset_name, type);
+}
+
+LoadedAsset AssetBundleCacheManager::LoadCacheAsset(const std::string& bundleName, const std::string& assetName,
+                                                    AssetType type) {
+  LoadedAsset asset;
+  if (type == AssetType::SceneObject) {
+    asset.sceneObject = Engine::TemplateResources::Load(assetName);
+  } else if (auto text = Engine::Resources::LoadText(bundleName + "/" + assetName)) {
+    asset.text = std::make_shared<Engine::TextAsset>(Engine::TextAsset{assetName, std::move(*text)});
+  }
+  return asset;
+}
+
+LoadedAsset ReadBundleAsset(const BundleInfo& info, const std::string& assetName, AssetType type) {
+  LoadedAsset asset;
+  if (!info.bundle || !info.bundle->Contains(assetName)) return asset;
+  if (type == AssetType::SceneObject) {
+    asset.sceneObject = Engine::TemplateResources::Load(assetName);
+  } else if (auto bytes = info.bundle->LoadAsset(assetName)) {
+    asset.text = std::make_shared<Engine::TextAsset>(Engine::TextAsset{assetName, std::move(*bytes)});
+  }
+  return asset;
+}
+
+}  // namespace Zov::Assetbundle

@@ -1,0 +1,140 @@
+#pragma once
+// Asset load requests of the bundle registry: game code asks for one asset by
+// bundle and asset name, waits until the request is done (polling IsDone, or
+// in a routine: co_await Engine::WaitUntil on it) and then reads the asset.
+//
+// Three kinds: in patch mode a synchronous request (its bundle loaded at
+// once) and an asynchronous one (done once its bundle and dependencies are
+// loaded, or failed); outside patch mode a request that reads the built-in
+// resources, which stand for the asset cache the client keeps outside patch
+// mode. Patch-mode requests wait in the registry's list, stepped once per frame.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/application.h"
+#include "platform/engine/scene_object.h"
+
+namespace Zov::Assetbundle {
+
+class BundleInfo;
+class Resources;
+
+// The kinds of asset a request reads.
+enum class AssetType { SceneObject, TextAsset };
+
+// One loaded asset: a template's prototype or a text.
+struct LoadedAsset {
+  Engine::Ref<Engine::SceneObject> sceneObject;
+  std::shared_ptr<Engine::TextAsset> text;
+};
+
+class AssetBundleLoadOperation {
+ public:
+  AssetBundleLoadOperation(std::string bundle_name, std::string asset_name, Resources* res)
+      : bundle_name(std::move(bundle_name)), asset_name(std::move(asset_name)), res(res) {}
+  virtual ~AssetBundleLoadOperation() = default;
+
+  const std::string& BundleName() const { return bundle_name; }
+  const std::string& AssetName() const { return asset_name; }
+  const std::string& bundleName() const { return bundle_name; }
+  const std::string& assetName() const { return asset_name; }
+
+  // As an enumerator: stepping goes on while the request is not done.
+  bool MoveNext() const { return !IsDone(); }
+
+  // True while the request must stay in the registry's wait list.
+  virtual bool Update() = 0;
+  virtual bool IsDone() const = 0;
+
+  // The asset as a T (Engine::SceneObject or Engine::TextAsset); none when it
+  // is missing or of another kind.
+  template <class T>
+  auto GetAsset() const;
+
+ protected:
+  // The asset of the requested kind, or an empty one.
+  virtual LoadedAsset Asset() const = 0;
+
+  std::string bundle_name;
+  std::string asset_name;
+  Resources* res;
+};
+
+template <>
+inline auto AssetBundleLoadOperation::GetAsset<Engine::SceneObject>() const {
+  return Asset().sceneObject;
+}
+template <>
+inline auto AssetBundleLoadOperation::GetAsset<Engine::TextAsset>() const {
+  return Asset().text;
+}
+
+// An asset operation; the name of the design's asset-request base.
+using AssetBundleLoadAssetOperation = AssetBundleLoadOperation;
+
+// Patch mode, asynchronous: waits for the bundle and its dependencies.
+class AssetBundleLoadAssetAsync : public AssetBundleLoadOperation {
+ public:
+  AssetBundleLoadAssetAsync(std::string bundle_name, std::string asset_name, AssetType type, Resources* res)
+      : AssetBundleLoadOperation(std::move(bundle_name), std::move(asset_name), res), type(type) {}
+  bool Update() override;
+  bool IsDone() const override;
+  const std::string& Error() const { return error; }
+
+ protected:
+  LoadedAsset Asset() const override;
+
+ private:
+  std::string error;
+  AssetType type;
+  // The asset request: set when the bundle was ready; reading from a loaded
+  // bundle completes at once.
+  std::optional<LoadedAsset> request;
+};
+
+// Patch mode, synchronous: reads the asset from its loaded bundle when asked.
+class AssetBundleLoadAssetSync : public AssetBundleLoadOperation {
+ public:
+  AssetBundleLoadAssetSync(std::string bundle_name, std::string asset_name, AssetType type, Resources* res)
+      : AssetBundleLoadOperation(std::move(bundle_name), std::move(asset_name), res), type(type) {}
+  bool Update() override { return false; }
+  bool IsDone() const override { return true; }
+  const std::string& Error() const { return error; }
+
+ protected:
+  LoadedAsset Asset() const override;
+
+ private:
+  mutable std::string error;
+  AssetType type;
+};
+
+// Outside patch mode: the asset from the built-in resources, done at once.
+class AssetBundleLoadAssetNoPatch : public AssetBundleLoadOperation {
+ public:
+  AssetBundleLoadAssetNoPatch(std::string bundle_name, std::string asset_name, AssetType type)
+      : AssetBundleLoadOperation(std::move(bundle_name), std::move(asset_name), nullptr), type(type) {}
+  bool Update() override { return false; }
+  bool IsDone() const override { return true; }
+
+ protected:
+  LoadedAsset Asset() const override;
+
+ private:
+  AssetType type;
+};
+
+// The asset cache outside patch mode: the built-in templates and text
+// resources ("<bundle name>/<asset name>" for texts).
+class AssetBundleCacheManager {
+ public:
+  static LoadedAsset LoadCacheAsset(const std::string& bundleName, const std::string& assetName, AssetType type);
+};
+
+// Reads one asset of a loaded bundle: a text asset's bytes, or the prototype
+// of the built-in template the bundle names (templates are built in code;
+// a bundle carries the name). Empty when the bundle lacks the asset.
+LoadedAsset ReadBundleAsset(const BundleInfo& info, const std::string& assetName, AssetType type);
+
+}  // namespace Zov::Assetbundle

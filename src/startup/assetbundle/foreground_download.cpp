@@ -1,0 +1,72 @@
+#include "startup/assetbundle/foreground_download.h"
+
+#include <algorithm>
+
+#include "platform/engine/frame_loop.h"
+
+namespace Zov::Assetbundle {
+
+std::shared_ptr<ForegroundDownload> ForegroundDownload::Start(std::string url, std::string downloadPath) {
+  auto download = std::make_shared<ForegroundDownload>();
+  Engine::Net::HttpRequest request;
+  request.url = std::move(url);
+  request.downloadPath = std::move(downloadPath);
+  request.maxBodyBytes = 0;  // bundles and videos are large; the stall rule ends a dead transfer
+  std::weak_ptr<ForegroundDownload> weak = download;
+  download->request_ = Engine::Net::Http::Send(
+      std::move(request),
+      [weak](const Engine::Net::HttpResponse& response) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->request_ = 0;
+        self->response_ = response;
+        self->received_ = response.receivedBytes;
+        if (response.contentLength >= 0) self->total_ = response.contentLength;
+        self->done_ = true;
+      },
+      [weak](uint64_t received, int64_t total) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->received_ = received;
+        self->total_ = total;
+      });
+  return download;
+}
+
+ForegroundDownload::~ForegroundDownload() { Release(); }
+
+float ForegroundDownload::progress() const {
+  if (done_ && response_.isSuccess()) return 1.0f;
+  if (total_ <= 0) return 0.0f;
+  return std::min(1.0f, static_cast<float>(static_cast<double>(received_) / static_cast<double>(total_)));
+}
+
+void ForegroundDownload::Release() {
+  if (request_ != 0) Engine::Net::Http::Abort(request_);
+  request_ = 0;
+  released_ = true;
+}
+
+Engine::Routine ForegroundDownload::Follow(std::shared_ptr<ForegroundDownload> download,
+                                           std::function<void(float)> onProgress, double stallSeconds,
+                                           std::shared_ptr<bool> succeeded) {
+  float best = 0.0f;
+  double stall = 0.0;
+  while (!download->isDone() && !download->isReleased() && stall < stallSeconds) {
+    co_await Engine::WaitForNextFrame{};
+    if (download->isDone() || download->isReleased()) break;
+    const float now = download->progress();
+    if (onProgress) onProgress(now);
+    if (now > best) {
+      best = now;
+      stall = 0.0;
+    } else {
+      stall += Engine::FrameLoop::Main().Time().unscaledDeltaTime;
+    }
+  }
+  const bool ok = download->isDone() && download->response().isSuccess();
+  if (!ok) download->Release();
+  if (succeeded) *succeeded = ok;
+}
+
+}  // namespace Zov::Assetbundle

@@ -1,0 +1,45 @@
+#pragma once
+// One foreground GET into a file, followed once per frame by the routine that
+// started it: the progress goes to the caller's callback, and the download is
+// abandoned when its progress has not risen for a stall limit of the loop's
+// unscaled time. A transfer that keeps progressing, however slowly, never
+// times out.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine/routine.h"
+#include "platform/net/http.h"
+
+namespace Zov::Assetbundle {
+
+class ForegroundDownload {
+ public:
+  // Starts the GET of `url`; the body becomes `downloadPath` when it succeeds.
+  static std::shared_ptr<ForegroundDownload> Start(std::string url, std::string downloadPath);
+  ~ForegroundDownload();
+
+  bool isDone() const { return done_; }
+  // The answer; meaningful once done.
+  const Engine::Net::HttpResponse& response() const { return response_; }
+  // 0 to 1; 0 while the length is unknown.
+  float progress() const;
+  // Ends a running transfer; it never completes afterwards.
+  void Release();
+  bool isReleased() const { return released_; }
+
+  // Follows the download once per frame until it is done, failed, released or
+  // stalled for `stallSeconds`; true when it succeeded.
+  static Engine::Routine Follow(std::shared_ptr<ForegroundDownload> download, std::function<void(float)> onProgress,
+                                double stallSeconds, std::shared_ptr<bool> succeeded);
+
+ private:
+  Engine::Net::HttpRequestId request_ = 0;
+  bool done_ = false;
+  bool released_ = false;
+  uint64_t received_ = 0;
+  int64_t total_ = -1;
+  Engine::Net::HttpResponse response_;
+};
+
+}  // namespace Zov::Assetbundle
