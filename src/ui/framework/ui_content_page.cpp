@@ -442,4 +442,10 @@ void UiContentPageEventReciever::OnUpdateModuleData(const std::shared_ptr<Zov::D
 
 bool UiGuideContentsPage::IsEnableBackAction() { return !_isWakedUp || PageHistory().Count() > 0; }
 
+Engine::Ref<UiGuideContentsPage> UiGuideContentsPage::Open() {
+  Engine::Ref<UiRoot> root = UiRoot::Instance();
+  if (!root || !root->UncontrollerbleLayer) return {};
+  return root->UncontrollerbleLayer->OpenUiFrame<UiGuideContentsPage>(false);
+}
+
 }  // namespace Zov::Scene::Ui

@@ -163,6 +163,8 @@ class UiContentsRoot : public UiShellPageForZov {
 class UiGuideContentsPage : public Vantel::Framework::UI::Widget::UiPageForWidget {
  public:
   bool IsEnableBackAction() override;
+  // This page on the uncontrollable layer (an open one reused); none without the layer.
+  static Engine::Ref<UiGuideContentsPage> Open();
 };
 
 }  // namespace Zov::Scene::Ui

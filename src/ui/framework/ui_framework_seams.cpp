@@ -14,11 +14,19 @@ void ReportTriggerUI(const std::string& target, bool open) {
   ZOV_CALL_SEAM(FrameworkSeamsOf().ReportTriggerUI, target, open);
 }
 
+bool HasOtherLoginInfoWithoutGuest() { return ZOV_CALL_SEAM(FrameworkSeamsOf().HasOtherLoginInfoWithoutGuest); }
+
+void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().RequestItemListPurchasable, std::move(done));
+}
+
 namespace {
 
 void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = FrameworkSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerUI);
+  ZOV_SEAM_MEMBER(visitor, seams, HasOtherLoginInfoWithoutGuest);
+  ZOV_SEAM_MEMBER(visitor, seams, RequestItemListPurchasable);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
                                              sizeof(FrameworkSeams), sizeof(std::function<void()>));

@@ -74,7 +74,23 @@ void UiToastPage::OnChildrenClose(const Engine::Ref<Vantel::Framework::UI::UiFra
   Toast::ToastMessage::GoToNext(category);
 }
 
+Engine::Ref<UiToastPage> UiToastPage::ToastView() {
+  Engine::Ref<UiRoot> root = UiRoot::Instance();
+  if (!root || !root->UncontrollerbleLayer) return {};
+  Engine::Ref<UiToastPage> page = root->UncontrollerbleLayer->OpenUiFrame<UiToastPage>(false);
+  for (int32_t category = 0; category < Toast::kToastCategoryCount; ++category) {
+    Toast::ToastMessage::GoToNext(static_cast<Toast::ToastCategory>(category));
+  }
+  return page;
+}
+
 // ---- UiOrderedToastPage ----
+
+Engine::Ref<UiOrderedToastPage> UiOrderedToastPage::OrderedToastView() {
+  Engine::Ref<UiRoot> root = UiRoot::Instance();
+  if (!root || !root->UncontrollerbleLayer) return {};
+  return root->UncontrollerbleLayer->OpenUiFrame<UiOrderedToastPage>(false);
+}
 
 UiOrderedToastPage::UiOrderedToastPage() : _driver(std::make_unique<Zov::Data::Local::OrderedToast::OrderedToastDriver>()) {}
 UiOrderedToastPage::UiOrderedToastPage(const UiOrderedToastPage& other)

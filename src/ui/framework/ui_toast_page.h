@@ -28,6 +28,10 @@ class UiToastPage : public UiPageForZov {
   void OnChildrenClose(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame) override;
   // Opens the view of the category that the queue's last change opened.
   void UpdateToassMessage(const Zov::Data::Local::ITargetDataPtr& target);
+  // The toast view: this page on the uncontrollable layer (an open one
+  // reused), then every category moved on once, so toasts queued while no
+  // page showed them start over. None without the layer.
+  static Engine::Ref<UiToastPage> ToastView();
 
  private:
   Zov::Data::Local::LocalCallback _onChange;
@@ -46,6 +50,8 @@ class UiOrderedToastPage : public UiPageForZov {
   void InitializePage() override;
   // Following the queue (the mode has loaded since the page opened).
   bool IsFollowing() const;
+  // This page on the uncontrollable layer (an open one reused); none without the layer.
+  static Engine::Ref<UiOrderedToastPage> OrderedToastView();
 
  private:
   std::unique_ptr<Zov::Data::Local::OrderedToast::OrderedToastDriver> _driver;
