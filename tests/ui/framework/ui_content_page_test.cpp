@@ -10,6 +10,7 @@
 #include "support/recording_ui.h"
 #include "support/widget_png.h"
 #include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_toast_page.h"
 
 namespace UiFrameworkTest {
 namespace {
@@ -104,7 +105,11 @@ class ContentPageTest : public FrameworkFixture {
              Engine::TemplateBuilder("ProfileScreen").Active(false).Add<ProfileScreen>().Make(),
              Engine::TemplateBuilder("RingCommand").Active(false).Add<RingCommand>().Make(),
              Engine::TemplateBuilder("UiRoot3dContentsRoot").Active(false).Add<UiRoot3dContentsRoot>().Make(),
-             Engine::TemplateBuilder("UiCover3d").Active(false).Add<UiCover3d>().Make()});
+             Engine::TemplateBuilder("UiCover3d").Active(false).Add<UiCover3d>().Make(),
+             // The overlays a mode page opens.
+             Engine::TemplateBuilder("UiToastPage").Active(false).Add<Zov::Scene::Ui::UiToastPage>().Make(),
+             Engine::TemplateBuilder("UiOrderedToastPage").Active(false).Add<Zov::Scene::Ui::UiOrderedToastPage>().Make(),
+             Engine::TemplateBuilder("UiGuideContentsPage").Active(false).Add<Zov::Scene::Ui::UiGuideContentsPage>().Make()});
     MakeRoots();
     auto root3dObject = RootObject("UiRoot3d", 8);
     root3d = root3dObject->AddComponent<UiRoot3d>();

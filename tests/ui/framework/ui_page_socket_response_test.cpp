@@ -8,6 +8,7 @@
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
 #include "framework_fixture.h"
+#include "net/net_seams.h"
 #include "net/protocol/guild/guild_action_calls.h"
 #include "support/fake_http_client.h"
 #include "support/recording_ui.h"
@@ -42,6 +43,7 @@ class SocketResponseTest : public FrameworkFixture {
     http = FakeHttpClient::Install();
     Zov::Net::Web::Manager::SetGameUrl("http://game");
     Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
     // Answers wait until the test gives them, so their order is the test's.
     http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
     Install({Engine::TemplateBuilder("BuildingPage").Active(false).Add<BuildingPage>().Make(),
