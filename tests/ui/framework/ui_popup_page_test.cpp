@@ -6,6 +6,7 @@
 #include "data/store/signal_targets.h"
 #include "framework_fixture.h"
 #include "platform/tween/tweener.h"
+#include "support/widget_png.h"
 
 namespace UiFrameworkTest {
 namespace {
@@ -181,6 +182,41 @@ TEST_F(PopupPageTest, TheLongestOpenTweenEndsTheOpenAndTheFirstOfEqualsDrivesIt)
   RunFor(0.5);
   EXPECT_EQ(updates, seen);
   EXPECT_FLOAT_EQ(alpha->value(), 1.0f);
+}
+
+// What the player sees: the popup below the dim is darkened, the one above it is not.
+TEST_F(PopupPageTest, TheDimDarkensOnlyThePopupsBelowIt) {
+  using Engine::RefTo;
+  Engine::TemplateBuilder page("UiPopupPage");
+  page.Active(false)
+      .Add<UiPopupPage>({{"panelTouchBackground", RefTo<Widgets::Panel>("TouchBlock")},
+                         {"panelBackground", RefTo<Widgets::Panel>("Dim")},
+                         {"uibuttonBackground", RefTo<Widgets::Button>("Dim/Button")}})
+      .Add<Widgets::Panel>()
+      .Child(Engine::TemplateBuilder("TouchBlock").Add<Widgets::Panel>())
+      .Child(Engine::TemplateBuilder("Dim").Add<Widgets::Panel>().Child(
+          Engine::TemplateBuilder("Button")
+              .Add<Widgets::Sprite>({{"width", 720}, {"height", 1280}, {"color", Engine::Color{0, 0, 0, 0.5f}}})
+              .Add<Widgets::BoxCollider>()
+              .Add<Widgets::Button>()));
+  Vantel::Framework::UI::UiFramePool::ClearTemplateList();
+  Vantel::Framework::UI::UiFramePool::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(
+      {page.Make(), PopupTemplate<PopupA>("PopupA").Child(Engine::TemplateBuilder("Face")
+                        .Add<Widgets::Sprite>({{"width", 300}, {"height", 300}, {"color", Engine::Color{1, 0, 0, 1}}})
+                        .Add("Engine.Transform", {{"localPosition", Engine::Vector3{-100, 0, 0}}})).Make(),
+       PopupTemplate<PopupB>("PopupB").Child(Engine::TemplateBuilder("Face")
+                        .Add<Widgets::Sprite>({{"width", 300}, {"height", 300}, {"color", Engine::Color{0, 1, 0, 1}}})
+                        .Add("Engine.Transform", {{"localPosition", Engine::Vector3{100, 0, 0}}})).Make()}));
+  OpenPopup<PopupA>();
+  OpenPopup<PopupB>();  // the newest popup that asks for the dim: it goes directly under B
+  Widgets::Drawing d = ZovTest::WriteDrawing(main->sceneObject(), "popups_dim_under_the_newest_that_asks");
+  const Engine::Color left = d.ColorAt({-200, 0});   // A alone, under the dim
+  const Engine::Color right = d.ColorAt({200, 0});   // B alone, above it
+  const Engine::Color middle = d.ColorAt({0, 0});    // where they overlap B is on top
+  EXPECT_NEAR(left.r, 0.5f, 0.05f);
+  EXPECT_NEAR(right.g, 1.0f, 0.05f);
+  EXPECT_NEAR(middle.g, 1.0f, 0.05f);
+  EXPECT_NEAR(middle.r, 0.0f, 0.05f);
 }
 
 }  // namespace
