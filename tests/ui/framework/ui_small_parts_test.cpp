@@ -5,6 +5,7 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/framework/ui_tab_button.h"
+#include "ui/framework/ui_tooltip.h"
 
 namespace UiFrameworkTest {
 namespace {
@@ -118,6 +119,51 @@ TEST_F(SmallPartsTest, TheCloseCatcherCoversTheScreenAndItsClickIsTheBackKey) {
   EXPECT_EQ(o->GetComponent<Widgets::BoxCollider>()->size.y, 1280);
   o->GetComponent<Widgets::Button>()->onClick.Execute();
   EXPECT_FALSE(frame->IsOpened());
+}
+
+}  // namespace
+}  // namespace UiFrameworkTest
+
+namespace UiFrameworkTest {
+namespace {
+
+using Zov::Scene::Ui::UiTooltip;
+
+// The background's placement, in its parent's space, against a 720 by 1280
+// panel centred on the page: above the target's top centre, below it near
+// the panel's top, to the left of its centre near the right edge.
+TEST_F(SmallPartsTest, TheTooltipStaysInsideThePanelAroundItsTarget) {
+  auto page = Widgets::WidgetTools::AddChild(main->sceneObject(), "Tooltip");
+  page->AddComponent<Widgets::Panel>()->baseClipRegion({0, 0, 720, 1280});
+  auto tooltip = page->AddComponent<UiTooltip>();
+  tooltip->SpriteBg = Widgets::WidgetTools::AddChild(page, "Bg")->AddComponent<Widgets::Sprite>();
+  tooltip->SpriteBg->SetDimensions(200, 100);
+  struct Case {
+    const char* what;
+    Engine::Vector3 target;
+    Engine::Vector3 placed;
+  };
+  const Case cases[] = {
+      {"room above and to the right", {0, 0, 0}, {0, 120, 0}},
+      {"near the top", {0, 600, 0}, {0, 680, 0}},
+      {"near the right", {300, 0, 0}, {100, 120, 0}},
+      {"near the top right", {300, 600, 0}, {100, 680, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto target = Widgets::WidgetTools::AddChild(main->sceneObject(), "Target")->AddComponent<Widgets::Widget>();
+    target->SetDimensions(40, 40);
+    target->transform()->localPosition(c.target);
+    tooltip->SpriteBg->transform()->localPosition({0, 0, 0});
+    tooltip->SetPosition(target, {});
+    const Engine::Vector3 p = tooltip->SpriteBg->transform()->localPosition();
+    EXPECT_FLOAT_EQ(p.x, c.placed.x);
+    EXPECT_FLOAT_EQ(p.y, c.placed.y);
+    Engine::ObjectOps::DestroyImmediate(target->sceneObject());
+  }
+  tooltip->SpriteBg->transform()->localPosition({5, 5, 0});
+  tooltip->SetPosition({}, {});  // no target: it stays
+  EXPECT_FLOAT_EQ(tooltip->SpriteBg->transform()->localPosition().x, 5);
 }
 
 }  // namespace
