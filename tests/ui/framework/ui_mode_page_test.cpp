@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/time/timer.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/state/signal_records.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
@@ -160,9 +165,40 @@ TEST_F(ModePageTest, TheOnceChecksRunAtTheFirstModePageOnly) {
   const auto target = Zov::Data::Local::OrderedToast::OrderedToast::GetTarget();
   ASSERT_EQ(target->Processes().size(), 1u);
   EXPECT_EQ(target->Processes()[0]->TypeName(), "OpenUiItemExpiration");
-  lobby->Close();
+  main->ControllerbleLayer->CloseUiFrame(Ref<Vantel::Framework::UI::UiFrame>(lobby));
   main->ControllerbleLayer->OpenUiFrame<Field>(false);  // entering the field afterwards
   EXPECT_EQ(target->Processes().size(), 1u);
+}
+
+// While the mode page is open the server's refresh flag is sent back as a
+// refresh call without a lock, and a paid workbench is told in a toast;
+// after the close neither happens.
+TEST_F(ModePageTest, WhileOpenItSendsTheFlaggedRefreshAndTellsOfAPaidWorkbench) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+  auto notice = [](int flag) {
+    auto n = std::make_shared<Zov::Net::Socket::Protocol::REFRESH_INFO_NOTIFY>();
+    n->refresh_flag = flag;
+    Zov::Data::Manager::UpdateSourceData({n});
+  };
+  auto lobby = OpenLobby();
+  notice(4);
+  StepFrames(3);
+  ASSERT_EQ(http->Requests().size(), 1u);
+  EXPECT_NE(http->Requests()[0].request.url.find("/refresh"), std::string::npos);
+  EXPECT_EQ(ui->lockCount, 0);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::PaidWorkbenchActivated>()});
+  EXPECT_EQ(ui->toasts.size(), 1u);
+
+  main->ControllerbleLayer->CloseUiFrame(Ref<Vantel::Framework::UI::UiFrame>(lobby));
+  notice(4);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::PaidWorkbenchActivated>()});
+  StepFrames(3);
+  EXPECT_EQ(http->Requests().size(), 1u);
+  EXPECT_EQ(ui->toasts.size(), 1u);
 }
 
 }  // namespace
