@@ -153,6 +153,20 @@ TEST_F(PopupPageTest, AReusedPopupAnswersItsNewCallerOnly) {
   EXPECT_EQ(Take(), (V{"sound 301003", "trigger Popup Close", "second answer 3"}));
 }
 
+// Hidden by an exclusive open on the layer, a popup sleeps: its caller hears
+// Closed although the popup stays open, and a later answer reaches nobody.
+TEST_F(PopupPageTest, APopupHiddenByAnExclusiveOpenAnswersClosed) {
+  auto a = OpenPopup<PopupA>();
+  a->Follow("A");
+  Take();
+  main->ControllerbleLayer->OpenUiFrame<PlainFrame>(true);
+  EXPECT_EQ(Take(), (V{"A answer 0"}));
+  EXPECT_TRUE(PopupPage()->OpenedUiFrames().Count() == 1u);
+  main->ControllerbleLayer->OpenUiFrame<UiPopupPage>(false);  // shown again
+  a->Answer(Result::Yes);
+  for (const auto& line : Take()) EXPECT_EQ(line.find("A answer"), std::string::npos) << line;
+}
+
 TEST_F(PopupPageTest, KeyZeroPlaysNoSound) {
   auto s = OpenPopup<SilentPopup>();
   main->OnBackKey();
