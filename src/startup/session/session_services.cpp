@@ -62,8 +62,10 @@
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
 #include "startup/assetbundle/resource_manager.h"
+#include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
 #include "startup/ui/headless_ui.h"
+#include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Startup {
 
@@ -178,6 +180,25 @@ void InstallNavigation() {
     Trigger::Trigger::Update(
         std::make_shared<TriggerMissionState>(target, static_cast<TriggerMissionState::MissionState>(value)));
   });
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().ReportTriggerUI, [](const std::string& target, bool open) {
+    using Data::Local::Trigger::TriggerType::TriggerUI;
+    Trigger::Trigger::Update(std::make_shared<TriggerUI>(target, open ? TriggerUI::UIState::Open : TriggerUI::UIState::Close));
+  });
+  // What the mode page asks of the game platform.
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().HasOtherLoginInfoWithoutGuest, [] {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    auto info = platform ? platform->GetAuthInfo() : nullptr;
+    return info && info->HasOtherLoginInfoWithoutGuest();
+  });
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable,
+                [](std::function<void(bool, const std::string&)> done) {
+                  auto platform = Zov::Platform::Platform::CurrnetPlatform();
+                  if (!platform) return;
+                  platform->RequestItemListPurchasable(
+                      [done](bool success, const Zov::Platform::Error::ErrorCodePtr& error) {
+                        if (done) done(success, error ? error->ErrorMessage : std::string());
+                      });
+                });
   KeepOrInstall(Data::Manager::Tutorial::Calls().ReportTutorial, [](const std::string& id, const std::string& stateName) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
   });

@@ -1,0 +1,36 @@
+#include "ui/framework/ui_framework_seams.h"
+
+#include "platform/engine/resettable_static.h"
+#include "platform/engine/seam.h"
+
+namespace Zov::Scene::Ui {
+
+FrameworkSeams& FrameworkSeamsOf() {
+  static Engine::ResettableStatic<FrameworkSeams> seams("Zov.Scene.Ui.FrameworkSeams");
+  return *seams;
+}
+
+void ReportTriggerUI(const std::string& target, bool open) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().ReportTriggerUI, target, open);
+}
+
+bool HasOtherLoginInfoWithoutGuest() { return ZOV_CALL_SEAM(FrameworkSeamsOf().HasOtherLoginInfoWithoutGuest); }
+
+void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().RequestItemListPurchasable, std::move(done));
+}
+
+namespace {
+
+void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = FrameworkSeamsOf();
+  ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerUI);
+  ZOV_SEAM_MEMBER(visitor, seams, HasOtherLoginInfoWithoutGuest);
+  ZOV_SEAM_MEMBER(visitor, seams, RequestItemListPurchasable);
+}
+const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
+                                             sizeof(FrameworkSeams), sizeof(std::function<void()>));
+
+}  // namespace
+
+}  // namespace Zov::Scene::Ui

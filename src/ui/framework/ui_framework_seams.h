@@ -1,0 +1,26 @@
+#pragma once
+// What the UI framework asks of the libraries above it (the trigger hub),
+// installed by the start-up wiring.
+#include <functional>
+#include <string>
+
+namespace Zov::Scene::Ui {
+
+struct FrameworkSeams {
+  // Reports one `TriggerUI` fact: target "Page" or "Popup", opened or closed.
+  std::function<void(const std::string& target, bool open)> ReportTriggerUI;
+  // Whether the platform's sign-in binds the account to a login besides the guest one.
+  std::function<bool()> HasOtherLoginInfoWithoutGuest;
+  // Asks the platform for the purchasable store products; `done` gets the
+  // outcome and, on failure, the platform's error message.
+  std::function<void(std::function<void(bool success, const std::string& errorMessage)> done)> RequestItemListPurchasable;
+};
+
+FrameworkSeams& FrameworkSeamsOf();
+
+// The calls through the seams above (an unset seam is logged by name).
+void ReportTriggerUI(const std::string& target, bool open);
+bool HasOtherLoginInfoWithoutGuest();
+void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done);
+
+}  // namespace Zov::Scene::Ui

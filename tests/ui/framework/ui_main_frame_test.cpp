@@ -1,0 +1,72 @@
+#include "ui/framework/ui_main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include "data/state/progress/missions.h"
+#include "framework_fixture.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
+#include "support/recording_ui.h"
+
+namespace UiFrameworkTest {
+namespace {
+
+using Zov::Scene::Ui::UiMainFrame;
+using ZovTest::FakeHttpClient;
+
+class Hud : public UiMainFrame {};
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<Hud>("UiFrameworkTest.Hud").Inherits<UiMainFrame>();
+  return true;
+}();
+
+class MainFrameTest : public FrameworkFixture {
+ protected:
+  void SetUp() override {
+    FrameworkFixture::SetUp();
+    ui = ZovTest::RecordingUi::Install();
+    http = FakeHttpClient::Install();
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return FakeHttpClient::Ok(R"({"status":0})"); });
+    Install({Engine::TemplateBuilder("Hud").Active(false).Add<Hud>().Make()});
+    MakeRoots();
+  }
+  // The paths of every request sent so far.
+  V Paths() {
+    V out;
+    for (const auto& r : http->Requests()) out.push_back(r.request.url.substr(r.request.url.find("/api/")));
+    return out;
+  }
+  std::shared_ptr<ZovTest::RecordingUi> ui;
+  std::shared_ptr<FakeHttpClient> http;
+};
+
+TEST_F(MainFrameTest, TheHudAsksForTheLobbysEventsAndRewardsOnceWhenItIsMade) {
+  auto hud = main->ControllerbleLayer->OpenUiFrame<Hud>(false);
+  StepFrames(10);
+  EXPECT_EQ(Paths(), (V{"/api/user/event/lobby/get", "/api/user/reward/lobby/check"}));
+  hud->Close();
+  main->ControllerbleLayer->OpenUiFrame<Hud>(false);  // the same object from the pool: no new requests
+  StepFrames(10);
+  EXPECT_EQ(Paths().size(), 2u);
+}
+
+TEST_F(MainFrameTest, AMissionReadyToRewardAsksForTheRewardCheckAlone) {
+  auto hud = main->ControllerbleLayer->OpenUiFrame<Hud>(false);
+  StepFrames(10);
+  auto ready = std::make_shared<Zov::Data::Target::OnNotifyUpdateDailyMissionsData>();
+  hud->OnNotifyUpdateDailyMissions(ready);
+  StepFrames(5);
+  EXPECT_EQ(Paths().size(), 2u);  // nothing ready: nothing sent
+  ready->IsNewReadyToReward = true;
+  hud->OnNotifyUpdateDailyMissions(ready);
+  StepFrames(5);
+  EXPECT_EQ(Paths().back(), "/api/user/reward/lobby/check");
+  EXPECT_EQ(Paths().size(), 3u);
+}
+
+}  // namespace
+}  // namespace UiFrameworkTest

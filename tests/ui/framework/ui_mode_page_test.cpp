@@ -1,0 +1,205 @@
+#include "ui/framework/ui_mode_page.h"
+
+#include <gtest/gtest.h>
+
+#include "core/time/timer.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/state/signal_records.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local/ordered_toast.h"
+#include "framework_fixture.h"
+#include "platform/engine/application.h"
+#include "support/recording_ui.h"
+#include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_toast_page.h"
+
+namespace UiFrameworkTest {
+namespace {
+
+using Zov::Scene::Ui::UiContentsRoot;
+using Zov::Scene::Ui::UiGuideContentsPage;
+using Zov::Scene::Ui::UiModePage;
+using Zov::Scene::Ui::UiOrderedToastPage;
+using Zov::Scene::Ui::UiToastPage;
+
+// A mode whose main frame opens as it wakes, as the home base's does.
+class Lobby : public UiModePage {
+ public:
+  void InitializePage() override {
+    UiModePage::InitializePage();
+    OnWakeUpEvent.AddListener([this] { Main(OpenUiFrame<MainFrame>(true)); });
+  }
+  class MainFrame : public Vantel::Framework::UI::UiPage {};
+};
+class Field : public Lobby {};
+class Screen : public Vantel::Framework::UI::UiFrame {};
+
+const bool kTypes = [] {
+  using Vantel::Framework::UI::UiPage;
+  Engine::TemplateTypes::Register<Lobby>("UiFrameworkTest.Lobby").Inherits<UiModePage>();
+  Engine::TemplateTypes::Register<Field>("UiFrameworkTest.Field").Inherits<UiModePage>();
+  Engine::TemplateTypes::Register<Lobby::MainFrame>("UiFrameworkTest.LobbyMain").Inherits<UiPage>();
+  Engine::TemplateTypes::Register<Screen>("UiFrameworkTest.Screen").Inherits<Vantel::Framework::UI::UiFrame>();
+  return true;
+}();
+
+class ModePageTest : public FrameworkFixture {
+ protected:
+  void SetUp() override {
+    FrameworkFixture::SetUp();
+    ui = ZovTest::RecordingUi::Install();
+    auto& seams = Zov::Scene::Ui::FrameworkSeamsOf();
+    seams.HasOtherLoginInfoWithoutGuest = [this] { return bound; };
+    seams.RequestItemListPurchasable = [this](std::function<void(bool, const std::string&)> done) {
+      purchasable = std::move(done);
+    };
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNode = [](const std::string& node, bool, std::function<void()>) {
+      Trace("node " + node);
+    };
+    Install({Engine::TemplateBuilder("Lobby").Active(false).Add<Lobby>().Make(),
+             Engine::TemplateBuilder("Field").Active(false).Add<Field>().Make(),
+             Engine::TemplateBuilder("LobbyMain").Active(false).Add<Lobby::MainFrame>().Make(),
+             Engine::TemplateBuilder("Screen").Active(false).Add<Screen>().Make(),
+             Engine::TemplateBuilder("UiContentsRoot").Active(false).Add<UiContentsRoot>().Make(),
+             Engine::TemplateBuilder("UiContentPage").Active(false).Add<Zov::Scene::Ui::UiContentPage>().Make(),
+             Engine::TemplateBuilder("UiToastPage").Active(false).Add<UiToastPage>().Make(),
+             Engine::TemplateBuilder("UiOrderedToastPage").Active(false).Add<UiOrderedToastPage>().Make(),
+             Engine::TemplateBuilder("UiGuideContentsPage").Active(false).Add<UiGuideContentsPage>().Make()});
+    MakeRoots();
+  }
+  Ref<Lobby> OpenLobby() { return main->ControllerbleLayer->OpenUiFrame<Lobby>(false); }
+
+  std::shared_ptr<ZovTest::RecordingUi> ui;
+  bool bound = false;
+  std::function<void(bool, const std::string&)> purchasable;
+};
+
+TEST_F(ModePageTest, EachOpenStartsTheOverlaysAndAsksForTheProducts) {
+  auto lobby = OpenLobby();
+  ASSERT_TRUE(lobby->Main());
+  auto layer = main->UncontrollerbleLayer;
+  EXPECT_TRUE(layer->GetOpened<UiGuideContentsPage>());
+  EXPECT_TRUE(layer->GetOpened<UiOrderedToastPage>());
+  EXPECT_TRUE(layer->GetOpened<UiToastPage>());
+  ASSERT_TRUE(purchasable);
+  purchasable(false, "store unavailable");  // a failure queues an ordered OK box
+  const auto target = Zov::Data::Local::OrderedToast::OrderedToast::GetTarget();
+  ASSERT_EQ(target->Processes().size(), 1u);
+  EXPECT_EQ(target->Processes()[0]->TypeName(), "OpenMessageboxOk");
+}
+
+TEST_F(ModePageTest, BackGoesBackInsideTheContentScreensThenAsksToLeave) {
+  auto lobby = OpenLobby();
+  auto root = lobby->OpenUiFrame<UiContentsRoot>(true);
+  root->OpenContent<Screen>(UiContentsRoot::Data("Screen"));
+  EXPECT_TRUE(main->OnBackKey());
+  EXPECT_FALSE(lobby->GetOpened<UiContentsRoot>());
+  EXPECT_EQ(ui->OpenBoxCount(), 0u);
+  EXPECT_TRUE(main->OnBackKey());  // only the main frame is left: the exit question
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_TRUE(ui->boxes[0].yesNo);
+  EXPECT_FALSE(ui->boxes[0].isHideBackground);
+  EXPECT_TRUE(ui->boxes[0].isCloseOnBgClick);
+  EXPECT_TRUE(lobby->IsOpened());
+}
+
+// A guest account is led to bind it; a bound account has no such path.
+TEST_F(ModePageTest, TheExitQuestionOffersAGuestTheAccountOptions) {
+  struct Case {
+    bool bound;
+    Zov::Scene::Ui::Result answer;
+    V trace;
+    bool quits;
+  };
+  const Case cases[] = {
+      {false, Zov::Scene::Ui::Result::No, {"node Zov.Shortcut.Node.OpenUiOptionAccount"}, false},
+      {false, Zov::Scene::Ui::Result::Closed, {}, false},
+      {true, Zov::Scene::Ui::Result::No, {}, false},
+      {true, Zov::Scene::Ui::Result::Yes, {}, true},
+  };
+  auto lobby = OpenLobby();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bound << static_cast<int>(c.answer));
+    bound = c.bound;
+    Take();
+    lobby->Back();
+    EXPECT_EQ(ui->boxes.back().cancel.empty(), c.bound);  // the bound box keeps its default cancel
+    ui->CloseLast(c.answer);
+    EXPECT_EQ(Take(), c.trace);
+    EXPECT_EQ(Engine::Application::isQuitRequested(), c.quits);
+  }
+}
+
+TEST_F(ModePageTest, ExpiringItemsAreReportedEarliestFirstAndEqualTimesInInventoryOrder) {
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  const Engine::DateTime now = Vantel::Utility::Timer::Now();
+  auto item = [&](int id, Engine::DateTime expires) {
+    auto i = std::make_shared<Zov::Data::Target::Item>();
+    i->Id = id;
+    i->Count = 1;
+    i->ExpireTime = expires;
+    inventory->Items[id] = i;
+  };
+  item(7, now.AddSeconds(-10));
+  item(3, now.AddSeconds(-60));
+  item(9, now.AddSeconds(-10));
+  item(5, Engine::DateTime::MinValue());  // never expires
+  item(4, now.AddSeconds(3600));          // outside the window (none configured)
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  EXPECT_EQ(UiModePage::ExpiringItems(), (V{"3", "7", "9"}));
+}
+
+TEST_F(ModePageTest, TheOnceChecksRunAtTheFirstModePageOnly) {
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  auto expired = std::make_shared<Zov::Data::Target::Item>();
+  expired->Id = 1;
+  expired->ExpireTime = Vantel::Utility::Timer::Now().AddSeconds(-5);
+  inventory->Items[1] = expired;
+  Zov::Data::Manager::Common::SetInventory(inventory);
+  auto lobby = OpenLobby();
+  const auto target = Zov::Data::Local::OrderedToast::OrderedToast::GetTarget();
+  ASSERT_EQ(target->Processes().size(), 1u);
+  EXPECT_EQ(target->Processes()[0]->TypeName(), "OpenUiItemExpiration");
+  main->ControllerbleLayer->CloseUiFrame(Ref<Vantel::Framework::UI::UiFrame>(lobby));
+  main->ControllerbleLayer->OpenUiFrame<Field>(false);  // entering the field afterwards
+  EXPECT_EQ(target->Processes().size(), 1u);
+}
+
+// While the mode page is open the server's refresh flag is sent back as a
+// refresh call without a lock, and a paid workbench is told in a toast;
+// after the close neither happens.
+TEST_F(ModePageTest, WhileOpenItSendsTheFlaggedRefreshAndTellsOfAPaidWorkbench) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+  auto notice = [](int flag) {
+    auto n = std::make_shared<Zov::Net::Socket::Protocol::REFRESH_INFO_NOTIFY>();
+    n->refresh_flag = flag;
+    Zov::Data::Manager::UpdateSourceData({n});
+  };
+  auto lobby = OpenLobby();
+  notice(4);
+  StepFrames(3);
+  ASSERT_EQ(http->Requests().size(), 1u);
+  EXPECT_NE(http->Requests()[0].request.url.find("/refresh"), std::string::npos);
+  EXPECT_EQ(ui->lockCount, 0);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::PaidWorkbenchActivated>()});
+  EXPECT_EQ(ui->toasts.size(), 1u);
+
+  main->ControllerbleLayer->CloseUiFrame(Ref<Vantel::Framework::UI::UiFrame>(lobby));
+  notice(4);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::PaidWorkbenchActivated>()});
+  StepFrames(3);
+  EXPECT_EQ(http->Requests().size(), 1u);
+  EXPECT_EQ(ui->toasts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace UiFrameworkTest
