@@ -62,6 +62,7 @@
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/session/store_network_wiring.h"
 #include "startup/ui/headless_ui.h"
+#include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Startup {
 
@@ -175,6 +176,10 @@ void InstallNavigation() {
     using Data::Local::Trigger::TriggerType::TriggerMissionState;
     Trigger::Trigger::Update(
         std::make_shared<TriggerMissionState>(target, static_cast<TriggerMissionState::MissionState>(value)));
+  });
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().ReportTriggerUI, [](const std::string& target, bool open) {
+    using Data::Local::Trigger::TriggerType::TriggerUI;
+    Trigger::Trigger::Update(std::make_shared<TriggerUI>(target, open ? TriggerUI::UIState::Open : TriggerUI::UIState::Close));
   });
   KeepOrInstall(Data::Manager::Tutorial::Calls().ReportTutorial, [](const std::string& id, const std::string& stateName) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
