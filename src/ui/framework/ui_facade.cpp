@@ -39,6 +39,22 @@ constexpr const char* kFieldPage = "Zov.Scene.Ui.Content.Field.UiGame";
 constexpr const char* kLobbyMain = "Zov.Scene.Ui.Content.Lobby.Main.UiMain";
 constexpr const char* kFieldMain = "Zov.Scene.Ui.Content.Field.Main.UiMain";
 
+// A page that no page opens: a root or one of its layers, opened as a scene
+// would open it when it loads.
+template <class TPage>
+void OpenAsScene(const Engine::Ref<TPage>& page) {
+  if (!page) return;
+  page->OnOpen();
+  page->OnWakeUp();
+}
+
+void OpenLayers(const Engine::Ref<Scene::Ui::UiRoot>& root) {
+  OpenAsScene(root->ControllerbleLayer);
+  OpenAsScene(root->UncontrollerbleLayer);
+}
+void OpenLayers(const Engine::Ref<Scene::Ui::UiRoot3d>&) {}
+void OpenLayers(const Engine::Ref<Scene::Ui::UiRootSystem>& root) { OpenAsScene(root->SystemLayer); }
+
 // The single instance of a root, made from its template in the pool's list
 // when there is none yet.
 template <class TRoot>
@@ -50,7 +66,12 @@ Engine::Ref<TRoot> RootOf() {
   if (!prototype) return {};
   Engine::Instantiate(prototype->sceneObject());
   TRoot::ReInit();  // search again: the new object is the instance
-  return TRoot::Instance();
+  auto root = TRoot::Instance();
+  if (root) {
+    OpenLayers(root);
+    OpenAsScene(root);
+  }
+  return root;
 }
 
 template <class TRoot>
@@ -199,6 +220,8 @@ bool UI_::IsOpenedPage() {
   auto* frame = dynamic_cast<Vantel::Framework::UI::UiFrame*>(top.Get());
   return !(mainType && frame && std::type_index(typeid(*frame)) == *mainType);
 }
+
+bool UI_::IsOpenedPageOrPopup() { return IsOpenedPage() || IsOpenedPopup(); }
 
 void UI_::Back() {
   if (auto layer = Controllable()) layer->Back();
