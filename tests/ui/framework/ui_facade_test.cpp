@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/ui/template_file.h"
 #include "platform/engine/application.h"
+#include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui_facade_fixture.h"
 
@@ -155,6 +157,31 @@ TEST_F(FacadeTest, TheThreeDRootsOpenOnceOnThe3dRoot) {
   EXPECT_TRUE(UI_::OpenRoot3dEffectRoot());
   Install({MainRoot()});
   EXPECT_FALSE(UI_::OpenRoot3dContentRoot()) << "no 3D root";
+}
+
+TEST_F(FacadeTest, TheAssetsRootsAndLoadingPopupRealiseWithTheirLayersAndCameras) {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  std::vector<TemplatePtr> templates;
+  for (const char* name : {"ui_frame/UiRoot", "ui_frame/UiRootSystem", "ui_frame/UiRoot3d", "ui_frame/UiLoadingPopup"}) {
+    templates.push_back(Vantel::Framework::TemplateFile::LoadTemplate(name));
+    ASSERT_TRUE(templates.back()) << name;
+  }
+  Install(templates);
+  ASSERT_TRUE(UI_::Controllable());
+  ASSERT_TRUE(UI_::Uncontrollerble());
+  ASSERT_TRUE(UI_::System());
+  ASSERT_TRUE(UI_::Root3d());
+  EXPECT_TRUE(UI_::Root()->UiCamera);
+  EXPECT_TRUE(UI_::RootSystem()->UiCamera);
+  Zov::Scene::Ui::Helper_::ActivateLock(Zov::Scene::Ui::LockType::Force);
+  auto loading = Zov::Scene::Ui::Helper_::Loading();
+  ASSERT_TRUE(loading);
+  EXPECT_TRUE(loading->IsBlockingInput());
+  EXPECT_TRUE(loading->Locker && loading->Locker->main_object && loading->Locker->main_object->activeSelf());
+  Zov::Scene::Ui::Helper_::DeactivateLock();
+  EXPECT_EQ(log_->Texts(Engine::LogLevel::Error), std::vector<std::string>{});
+  Engine::Application::SetResourcesPath("");
 }
 
 }  // namespace
