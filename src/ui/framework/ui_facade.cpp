@@ -249,10 +249,15 @@ Engine::Ref<Scene::Ui::UiRoot3dEffectRoot> UI_::OpenRoot3dEffectRoot() {
 
 // ---- opening by class name ----
 
-std::optional<std::type_index> UI_::FrameClassByName(const std::string& fullName) {
+std::optional<std::type_index> UI_::FindFrameClass(const std::string& fullName) {
   if (const auto* entry = Engine::TemplateTypes::Find(fullName); entry && entry->type) {
     return std::type_index(entry->type->type());
   }
+  return std::nullopt;
+}
+
+std::optional<std::type_index> UI_::FrameClassByName(const std::string& fullName) {
+  if (auto found = FindFrameClass(fullName)) return found;
   if (State().reportedMissingClasses.insert(fullName).second) {
     Debug::LogError("UI: the frame class " + fullName + " is not built yet");
   }

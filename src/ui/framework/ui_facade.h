@@ -19,9 +19,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/data/module_type.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "ui/framework/ui_content_page.h"
 
 namespace Vantel::Framework::UI {
 class UiFrame;
@@ -138,6 +140,75 @@ class UI_ : public UI {
   // ---- 3D roots ----
   static Ref<Scene::Ui::UiRoot3dContentsRoot> OpenRoot3dContentRoot();
   static Ref<Scene::Ui::UiRoot3dEffectRoot> OpenRoot3dEffectRoot();
+
+  // ---- content screens (on the mode page: the content root, one shell per
+  // screen, the screen on its shell) ----
+  using ContentData = Scene::Ui::UiContentPage::ContentData;
+  using EContentType = Scene::Ui::UiContentPage::EContentType;
+  static Ref<Scene::Ui::UiContentsRoot> OpenContentRoot();
+  // The open content root, or none.
+  static Ref<Scene::Ui::UiContentsRoot> ContentRoot();
+  // A new shell with the data and the screen on it; none without a mode page.
+  static Ref<UiFrame> OpenContent(std::type_index screen, const std::shared_ptr<ContentData>& data);
+  // The open screen again when the top shell shows one (its data kept).
+  static Ref<UiFrame> OpenContentOnce(std::type_index screen, const std::shared_ptr<ContentData>& data);
+  // The content data of each form of OpenContent and OpenContentOnce.
+  static std::shared_ptr<ContentData> ContentDataOf();
+  static std::shared_ptr<ContentData> ContentDataOf(const std::string& name);
+  static std::shared_ptr<ContentData> ContentDataOf(const std::string& name, EContentType contentType);
+  static std::shared_ptr<ContentData> ContentDataOf(const std::string& name, const std::string& spriteName);
+  static std::shared_ptr<ContentData> ContentDataOf(const std::string& name, Data::EResourceType resource);
+  static std::shared_ptr<ContentData> ContentDataOf(std::shared_ptr<Data::Target::ModuleData> moduleData);
+  static std::shared_ptr<ContentData> ContentDataOf(std::shared_ptr<Data::Target::ModuleData> moduleData,
+                                                    Data::EResourceType resource);
+  static std::shared_ptr<ContentData> ContentDataOf(std::shared_ptr<Data::Target::ModuleData> moduleData,
+                                                    EContentType contentType);
+  static std::shared_ptr<ContentData> ContentDataOf(std::shared_ptr<Data::Target::ModuleData> moduleData,
+                                                    Data::EResourceType resource, EContentType contentType);
+  template <class T, class... Args>
+  static Ref<T> OpenContent(Args&&... args) {
+    return OpenContent(std::type_index(typeid(T)), ContentDataOf(std::forward<Args>(args)...)).template As<T>();
+  }
+  template <class T, class... Args>
+  static Ref<T> OpenContentOnce(Args&&... args) {
+    return OpenContentOnce(std::type_index(typeid(T)), ContentDataOf(std::forward<Args>(args)...)).template As<T>();
+  }
+  // The top shell's screen when it is of the class.
+  static Ref<UiFrame> GetTopContent(std::type_index screen);
+  static bool IsTopContent(std::type_index screen);
+  template <class T>
+  static Ref<T> GetTopContent() {
+    return GetTopContent(std::type_index(typeid(T))).template As<T>();
+  }
+  template <class T>
+  static bool IsTopContent() {
+    return IsTopContent(std::type_index(typeid(T)));
+  }
+  // The screen of the player's module of that type when it is built and
+  // interactable; else a toast that says so, and none.
+  static Ref<UiFrame> OpenModuleTypeContent(std::type_index screen, Data::EModuleType moduleType);
+  template <class T>
+  static Ref<T> OpenModuleTypeContent(Data::EModuleType moduleType) {
+    return OpenModuleTypeContent(std::type_index(typeid(T)), moduleType).template As<T>();
+  }
+  // The guide contents page on the uncontrollable layer and its frames.
+  static Ref<Scene::Ui::UiGuideContentsPage> OpenGuideContentsPage();
+  static Ref<UiFrame> OpenGuideContent(std::type_index frame);
+  static bool IsOpenedGuideContent(std::type_index frame);
+  // Every open frame of the class there; none without the page.
+  static std::optional<std::vector<Ref<UiFrame>>> GetOpenedAllGuideContent(std::type_index frame);
+  template <class T>
+  static Ref<T> OpenGuideContent() {
+    return OpenGuideContent(std::type_index(typeid(T))).template As<T>();
+  }
+  template <class T>
+  static bool IsOpenedGuideContent() {
+    return IsOpenedGuideContent(std::type_index(typeid(T)));
+  }
+  // Whether the tutorial's focus overlay is open on the guide page.
+  static bool IsOpenedFocus();
+  // A frame on the opening cinematic's page when that page is open.
+  static Ref<UiFrame> OpenTutorialCinematicContent(std::type_index frame);
 
   // ---- popups (on the one popup page of the controllable layer) ----
   // A further popup of the class, above the others; none without a
@@ -273,6 +344,8 @@ class UI_ : public UI {
   // The frame class registered under that full name; none (logged once per
   // name) while no such class is built.
   static std::optional<std::type_index> FrameClassByName(const std::string& fullName);
+  // The same without the error line, for questions about what is open.
+  static std::optional<std::type_index> FindFrameClass(const std::string& fullName);
 
  private:
   static bool InstallList(const std::shared_ptr<TemplateList>& list, bool isForce);
