@@ -21,6 +21,10 @@ using Vantel::Framework::UI::UiFramePool;
 using TemplateListPtr = std::shared_ptr<Vantel::Framework::UI::UiFrameTemplateList>;
 
 struct FacadeState {
+  Engine::Ref<Vantel::Framework::UI::UiPage> fieldObjectHudRoot;
+  Engine::Ref<Vantel::Framework::UI::UiPage> fieldObjectCommandRoot;
+  Engine::Ref<Vantel::Framework::UI::UiPage> fieldFleetHudRoot;
+  Engine::Ref<Vantel::Framework::UI::UiPage> fieldTextEffectRoot;
   TemplateListPtr uiFrameTemplateList;  // the list last handed to the pool
   int32_t uiFrameBundleKind = UI_::kBundleKindMax;
   std::string uiFrameListAssetName;
@@ -246,6 +250,44 @@ Engine::Ref<Scene::Ui::UiRoot3dEffectRoot> UI_::OpenRoot3dEffectRoot() {
   if (!root) return {};
   return root->OpenUiFrame<Scene::Ui::UiRoot3dEffectRoot>(false);
 }
+
+constexpr const char* kModuleCommandRoot = "Zov.Scene.Ui.Content.Lobby.UiLobbyModuleCommandRoot";
+constexpr const char* kFieldHudRoot = "Zov.Scene.Ui.Content.Field.UiFieldHudRoot";
+constexpr const char* kFieldRoots[] = {
+    "Zov.Scene.Ui.Content.Field.UiFieldObjectHudRoot", "Zov.Scene.Ui.Content.Field.UiFieldObjectCommandRoot",
+    "Zov.Scene.Ui.Content.Field.UiFieldFleetHudRoot", "Zov.Scene.Ui.Content.Field.UiFieldTextEffectRoot"};
+
+Engine::Ref<Vantel::Framework::UI::UiPage> UI_::OpenRoot3dModuleCommandRoot(bool isExclusive) {
+  auto contents = OpenRoot3dContentRoot();
+  auto type = contents ? FrameClassByName(kModuleCommandRoot) : std::nullopt;
+  if (!type) return {};
+  return contents->OpenUiFrame(*type, isExclusive).As<Vantel::Framework::UI::UiPage>();
+}
+
+void UI_::OpenField3dUiRoot() {
+  auto contents = OpenRoot3dContentRoot();
+  if (!contents) return;
+  auto hudType = FrameClassByName(kFieldHudRoot);
+  auto hud = hudType ? contents->OpenUiFrame(*hudType, false).As<Vantel::Framework::UI::UiPage>()
+                     : Engine::Ref<Vantel::Framework::UI::UiPage>();
+  if (!hud) return;
+  Engine::Ref<Vantel::Framework::UI::UiPage>* slots[] = {&State().fieldObjectHudRoot, &State().fieldObjectCommandRoot,
+                                                         &State().fieldFleetHudRoot, &State().fieldTextEffectRoot};
+  for (size_t i = 0; i < 4; ++i) {
+    auto type = FrameClassByName(kFieldRoots[i]);
+    *slots[i] = type ? hud->OpenUiFrame(*type, false).As<Vantel::Framework::UI::UiPage>()
+                     : Engine::Ref<Vantel::Framework::UI::UiPage>();
+  }
+}
+
+Engine::Ref<Vantel::Framework::UI::UiPage> UI_::FieldObjectHudRoot() { return State().fieldObjectHudRoot; }
+void UI_::FieldObjectHudRoot(const Ref<UiPage>& value) { State().fieldObjectHudRoot = value; }
+Engine::Ref<Vantel::Framework::UI::UiPage> UI_::FieldObjectCommandRoot() { return State().fieldObjectCommandRoot; }
+void UI_::FieldObjectCommandRoot(const Ref<UiPage>& value) { State().fieldObjectCommandRoot = value; }
+Engine::Ref<Vantel::Framework::UI::UiPage> UI_::FieldFleetHudRoot() { return State().fieldFleetHudRoot; }
+void UI_::FieldFleetHudRoot(const Ref<UiPage>& value) { State().fieldFleetHudRoot = value; }
+Engine::Ref<Vantel::Framework::UI::UiPage> UI_::FieldTextEffectRoot() { return State().fieldTextEffectRoot; }
+void UI_::FieldTextEffectRoot(const Ref<UiPage>& value) { State().fieldTextEffectRoot = value; }
 
 // ---- opening by class name ----
 

@@ -140,6 +140,19 @@ class UI_ : public UI {
   // ---- 3D roots ----
   static Ref<Scene::Ui::UiRoot3dContentsRoot> OpenRoot3dContentRoot();
   static Ref<Scene::Ui::UiRoot3dEffectRoot> OpenRoot3dEffectRoot();
+  // The home base's module command ring on the 3D contents root.
+  static Ref<UiPage> OpenRoot3dModuleCommandRoot(bool isExclusive);
+  // The field's HUD root on the 3D contents root and its four roots, kept in
+  // the properties below for the field objects' HUDs.
+  static void OpenField3dUiRoot();
+  static Ref<UiPage> FieldObjectHudRoot();
+  static void FieldObjectHudRoot(const Ref<UiPage>& value);
+  static Ref<UiPage> FieldObjectCommandRoot();
+  static void FieldObjectCommandRoot(const Ref<UiPage>& value);
+  static Ref<UiPage> FieldFleetHudRoot();
+  static void FieldFleetHudRoot(const Ref<UiPage>& value);
+  static Ref<UiPage> FieldTextEffectRoot();
+  static void FieldTextEffectRoot(const Ref<UiPage>& value);
 
   // ---- content screens (on the mode page: the content root, one shell per
   // screen, the screen on its shell) ----

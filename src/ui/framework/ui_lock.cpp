@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "data/state/base/task_data.h"
+#include "net/protocol/station/laboratory_calls.h"
+#include "net/protocol/station/module_calls.h"
+#include "net/protocol/station/production_calls.h"
+#include "net/protocol/station/station_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/enum_names.h"
 #include "platform/engine/resettable_static.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
@@ -97,6 +104,48 @@ int32_t Helper_::LoadingRefCount() { return State().loadingRefCount; }
 LockType Helper_::CurrentLockType() { return State().currentLockType; }
 bool Helper_::IsEnableLock() { return State().isEnableLock; }
 Engine::Ref<UiLoadingPopup> Helper_::Loading() { return State().loading; }
+
+// ---- finishing a task with gold ----
+
+namespace {
+template <class TCall>
+void SendImmediate(std::shared_ptr<TCall> call, std::function<void()> onSuccess) {
+  Net::Web::Manager::Send(std::move(call), [onSuccess = std::move(onSuccess)](TCall& done) {
+    Helper_::OnReceiveImmediate(done, onSuccess);
+  });
+}
+}  // namespace
+
+void Helper_::OnRequestImmediate(Result result, const std::shared_ptr<Data::Target::DataTaskBase>& task,
+                                 std::function<void()> onSuccess) {
+  if (result != Result::Yes || !task) return;
+  namespace P = Net::Web::Protocol;
+  const std::string id = task->TaskId();
+  switch (task->TaskType()) {
+    case Data::ETaskType::upgrade:
+    case Data::ETaskType::destroy:
+      return SendImmediate(std::make_shared<P::ModuleComplete>(id, true), std::move(onSuccess));
+    case Data::ETaskType::build_ship:
+      return SendImmediate(std::make_shared<P::ShipComplete>(id, true), std::move(onSuccess));
+    case Data::ETaskType::repair_ship:
+      return SendImmediate(std::make_shared<P::ShipRepairComplete>(id, true), std::move(onSuccess));
+    case Data::ETaskType::crafting:
+      return SendImmediate(std::make_shared<P::CraftingComplete>(id, 1), std::move(onSuccess));
+    case Data::ETaskType::tech_research: {
+      const auto name = Engine::EnumToName(task->TaskType());
+      return SendImmediate(std::make_shared<P::LaboratoryCompleteResearch>(id, std::string(name.value_or("")), true),
+                           std::move(onSuccess));
+    }
+    case Data::ETaskType::upgrade_ship:
+      return SendImmediate(std::make_shared<P::ShipUpgradeComplete>(id, true), std::move(onSuccess));
+    default:
+      return;
+  }
+}
+
+void Helper_::OnReceiveImmediate(Net::Web::IProtocol& protocol, const std::function<void()>& onSuccess) {
+  if (onSuccess && protocol.IsSuccess()) onSuccess();
+}
 
 // ---- Lock ----
 

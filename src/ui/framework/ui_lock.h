@@ -22,6 +22,12 @@
 namespace Zov::Scene::Ui::Content::Popup {
 class UiLoadingPopup;
 }
+namespace Zov::Data::Target {
+class DataTaskBase;
+}
+namespace Zov::Net::Web {
+class IProtocol;
+}
 
 namespace Zov::Scene::Ui {
 
@@ -50,6 +56,16 @@ class Helper_ : public Helper {
   static void DisableLock();
   // Locking off, every request dropped, the popup closed and the level reset.
   static void DisableLockForce();
+
+  // Finishes a home-base task at once with gold: asks the player (with the
+  // gold confirmation's daily check) or sends the player to the gold store;
+  // `onSuccess` runs when the finishing call succeeded.
+  static void TaskCompleteWithGold(const std::shared_ptr<Data::Target::DataTaskBase>& task,
+                                   std::function<void()> onSuccess);
+  // On Yes, sends the finishing call of the task's type (other types: nothing).
+  static void OnRequestImmediate(Result result, const std::shared_ptr<Data::Target::DataTaskBase>& task,
+                                 std::function<void()> onSuccess);
+  static void OnReceiveImmediate(Net::Web::IProtocol& protocol, const std::function<void()>& onSuccess);
 
   // The state, for tests and the look of the indicator.
   static int32_t LoadingRefCount();

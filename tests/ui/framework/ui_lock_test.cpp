@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/records/task_records.h"
+#include "data/state/base/task_data.h"
 #include "net/auth_manager.h"
 #include "net/web_manager.h"
 #include "net/web_protocol.h"
@@ -230,6 +232,44 @@ TEST_F(LockBalanceTest, TheLoadingPopupDestroyedByAUiRebuildWhileLockedIsReopene
   Helper_::DeactivateLock();
   EXPECT_EQ(Helper_::LoadingRefCount(), 0);
   EXPECT_FALSE(PopupOpen());
+}
+
+TEST_F(LockBalanceTest, FinishingATaskWithGoldSendsTheCallOfItsTypeOnYesOnly) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  std::vector<std::string> urls;
+  http->SetResponder([&](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    urls.push_back(r.url.substr(r.url.find("/api")));
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::IsEnable(true);
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  struct Case {
+    const char* type;
+    Zov::Scene::Ui::Result answer;
+    std::vector<std::string> urls;
+    int successes;
+  } cases[] = {
+      {"upgrade", Zov::Scene::Ui::Result::Yes, {"/api/user/station/workbench/complete"}, 1},
+      {"upgrade", Zov::Scene::Ui::Result::No, {}, 0},
+      {"manufacture", Zov::Scene::Ui::Result::Yes, {}, 0},
+      {"study", Zov::Scene::Ui::Result::Yes, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(static_cast<int>(c.answer)));
+    urls.clear();
+    auto record = std::make_shared<Zov::Data::Source::Packet::TaskBase>();
+    record->task_id = "t1";
+    record->task_type = c.type;
+    auto task = std::make_shared<Zov::Data::Target::DataTaskBase>();
+    task->SetTaskBase(record);
+    int successes = 0;
+    Helper_::OnRequestImmediate(c.answer, task, [&] { ++successes; });
+    StepFrames(4);
+    EXPECT_EQ(urls, c.urls);
+    EXPECT_EQ(successes, c.successes);
+    EXPECT_EQ(Helper_::LoadingRefCount(), 0);
+  }
 }
 
 }  // namespace
