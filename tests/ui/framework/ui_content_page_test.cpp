@@ -1,0 +1,247 @@
+#include "ui/framework/ui_content_page.h"
+
+#include <gtest/gtest.h>
+
+#include "data/records/skin_records.h"
+#include "data/store/manager.h"
+#include "framework_fixture.h"
+#include "platform/tween/tweener.h"
+#include "platform/widgets/label.h"
+#include "support/recording_ui.h"
+#include "support/widget_png.h"
+#include "ui/framework/ui_mode_page.h"
+
+namespace UiFrameworkTest {
+namespace {
+
+using Zov::Scene::Ui::UiContentPage;
+using Zov::Scene::Ui::UiContentsRoot;
+using Zov::Scene::Ui::UiCover3d;
+using Zov::Scene::Ui::UiModePage;
+using Zov::Scene::Ui::UiRoot3d;
+using Zov::Scene::Ui::UiRoot3dContentsRoot;
+using EContentType = UiContentPage::EContentType;
+
+class Mode : public UiModePage {};
+class MainHud : public Vantel::Framework::UI::UiFrame {
+ public:
+  bool IsEnableBackAction() override { return true; }
+};
+class MailScreen : public Vantel::Framework::UI::UiFrame {};
+class ProfileScreen : public Vantel::Framework::UI::UiFrame {};
+class RingCommand : public Vantel::Framework::UI::UiFrame {
+ public:
+  bool IsEnableBackAction() override { return true; }
+};
+
+const bool kTypes = [] {
+  using Vantel::Framework::UI::UiFrame;
+  Engine::TemplateTypes::Register<Mode>("UiFrameworkTest.Mode").Inherits<Vantel::Framework::UI::UiPage>();
+  Engine::TemplateTypes::Register<MainHud>("UiFrameworkTest.MainHud").Inherits<UiFrame>();
+  Engine::TemplateTypes::Register<MailScreen>("UiFrameworkTest.MailScreen").Inherits<UiFrame>();
+  Engine::TemplateTypes::Register<ProfileScreen>("UiFrameworkTest.ProfileScreen").Inherits<UiFrame>();
+  Engine::TemplateTypes::Register<RingCommand>("UiFrameworkTest.RingCommand").Inherits<UiFrame>();
+  return true;
+}();
+
+// The shell's title bar: title, level badge, back and close, and the
+// top-right controls, laid out so that a drawing shows which are up.
+std::shared_ptr<Engine::Template> ShellTemplate() {
+  using Engine::RefTo;
+  using Engine::TemplateBuilder;
+  auto button = [](const std::string& name, float x, float y, Engine::Color colour) {
+    return TemplateBuilder(name)
+        .Add<Widgets::Sprite>({{"width", 110}, {"height", 80}, {"color", colour}})
+        .Add<Widgets::BoxCollider>()
+        .Add<Widgets::Button>()
+        .Add("Engine.Transform", {{"localPosition", Engine::Vector3{x, y, 0}}});
+  };
+  TemplateBuilder shell("UiContentPage");
+  shell.Active(false)
+      .Add<UiContentPage>({{"buttonBack", RefTo<Widgets::Button>("Back")},
+                           {"buttonClose", RefTo<Widgets::Button>("Close")},
+                           {"labelTitle", RefTo<Widgets::Label>("Title")},
+                           {"labelLevel", RefTo<Widgets::Label>("Level")},
+                           {"spriteIconFrame", RefTo<Widgets::Sprite>("Badge")},
+                           {"buttonRightTopResource", RefTo<Widgets::Button>("Gold")},
+                           {"labelValue", RefTo<Widgets::Label>("Gold/Value")},
+                           {"buttonRightTopSprite", RefTo<Widgets::Button>("SpriteButton")},
+                           {"buttonInformation", RefTo<Widgets::Button>("Info")},
+                           {"buttonNickNameChange", RefTo<Widgets::Button>("NickChange")},
+                           {"spriteIconMail", RefTo<Widgets::Sprite>("Mail")}})
+      .Add<Widgets::Panel>()
+      .Child(TemplateBuilder("Bar").Add<Widgets::Sprite>({{"width", 720}, {"height", 120}, {"color", Engine::Color{0.125f, 0.188f, 0.251f, 1.000f}}})
+                 .Add("Engine.Transform", {{"localPosition", Engine::Vector3{0, 580, 0}}}))
+      .Child(button("Back", -300, 580, Engine::Color{0.502f, 0.502f, 1.000f, 1.0f}))
+      .Child(button("Close", 300, 580, Engine::Color{1.000f, 0.376f, 0.376f, 1.0f}))
+      .Child(TemplateBuilder("Title").Add<Widgets::Label>({{"text", "-"}, {"width", 300}, {"height", 60}})
+                 .Add("Engine.Transform", {{"localPosition", Engine::Vector3{-60, 580, 0}}}))
+      .Child(TemplateBuilder("Badge").Add<Widgets::Sprite>({{"width", 60}, {"height", 60}, {"color", Engine::Color{1.000f, 0.816f, 0.251f, 1.000f}}})
+                 .Add("Engine.Transform", {{"localPosition", Engine::Vector3{-230, 580, 0}}}))
+      .Child(TemplateBuilder("Level").Add<Widgets::Label>({{"text", "-"}, {"width", 60}, {"height", 60}})
+                 .Add("Engine.Transform", {{"localPosition", Engine::Vector3{-230, 580, 0}}}))
+      .Child(button("Gold", 170, 580, Engine::Color{1.000f, 0.753f, 0.000f, 1.0f})
+                 .Child(TemplateBuilder("Value")
+                            .Add<Widgets::Label>({{"text", "0"}, {"width", 110}, {"height", 40}})
+                            .Add<Widgets::TweenScale>({{"duration", 0.2}}, false)))
+      .Child(button("SpriteButton", 170, 580, Engine::Color{0.376f, 1.000f, 0.376f, 1.0f}))
+      .Child(button("Info", 170, 580, Engine::Color{0.376f, 1.000f, 1.000f, 1.0f}))
+      .Child(button("NickChange", 0, 480, Engine::Color{1.000f, 0.376f, 1.000f, 1.0f}))
+      .Child(TemplateBuilder("Mail").Add<Widgets::Sprite>({{"width", 60}, {"height", 60}})
+                 .Add("Engine.Transform", {{"localPosition", Engine::Vector3{170, 580, 0}}}));
+  return shell.Make();
+}
+
+class ContentPageTest : public FrameworkFixture {
+ protected:
+  void SetUp() override {
+    FrameworkFixture::SetUp();
+    Install({ShellTemplate(),
+             Engine::TemplateBuilder("UiContentsRoot").Active(false).Add<UiContentsRoot>().Add<Widgets::Panel>().Make(),
+             Engine::TemplateBuilder("Mode").Active(false).Add<Mode>().Make(),
+             Engine::TemplateBuilder("MainHud").Active(false).Add<MainHud>().Make(),
+             Engine::TemplateBuilder("MailScreen").Active(false).Add<MailScreen>().Make(),
+             Engine::TemplateBuilder("ProfileScreen").Active(false).Add<ProfileScreen>().Make(),
+             Engine::TemplateBuilder("RingCommand").Active(false).Add<RingCommand>().Make(),
+             Engine::TemplateBuilder("UiRoot3dContentsRoot").Active(false).Add<UiRoot3dContentsRoot>().Make(),
+             Engine::TemplateBuilder("UiCover3d").Active(false).Add<UiCover3d>().Make()});
+    MakeRoots();
+    auto root3dObject = RootObject("UiRoot3d", 8);
+    root3d = root3dObject->AddComponent<UiRoot3d>();
+    root3d->OnOpen();
+    root3d->OnWakeUp();
+    // The 3D HUD: the module command ring on the 3D contents root.
+    contents3d = root3d->OpenUiFrame<UiRoot3dContentsRoot>(false);
+    ring = contents3d->OpenUiFrame<RingCommand>(false);
+    mode = main->ControllerbleLayer->OpenUiFrame<Mode>(false);
+    hud = mode->OpenUiFrame<MainHud>(true);
+    Take();
+  }
+  Ref<UiContentsRoot> ContentRoot() { return mode->OpenUiFrame<UiContentsRoot>(true); }
+  Ref<UiContentPage> ShellOf(const Ref<Vantel::Framework::UI::UiFrame>& screen) {
+    return screen->ParentPage().As<UiContentPage>();
+  }
+  static bool Up(const Ref<Widgets::Button>& b) { return b->sceneObject()->activeSelf(); }
+
+  Ref<UiRoot3d> root3d;
+  Ref<UiRoot3dContentsRoot> contents3d;
+  Ref<RingCommand> ring;
+  Ref<Mode> mode;
+  Ref<MainHud> hud;
+};
+
+TEST_F(ContentPageTest, ScreensStackInShellsAndTheLastBackBringsTheMainFrameAndThe3dHudBack) {
+  auto mail = ContentRoot()->OpenContent<MailScreen>(UiContentsRoot::Data("Mail"));
+  ASSERT_TRUE(mail);
+  EXPECT_FALSE(hud->IsOpened());  // the content root hides the main frame
+  EXPECT_FALSE(ring->IsOpened());  // the ring command took the 3D back ...
+  EXPECT_TRUE(contents3d->GetOpened<UiCover3d>()->IsOpened());  // ... and the cover hides the rest
+  EXPECT_EQ(Take(), (V{"trigger Page Open"}));
+  ZovTest::WriteDrawing(main->sceneObject(), "content_shell_mail");
+
+  auto profile = ContentRoot()->OpenContent<ProfileScreen>(UiContentsRoot::Data("Profile", EContentType::commander));
+  EXPECT_FALSE(ShellOf(mail)->IsOpened());  // only the newest shell is shown
+  EXPECT_EQ(ShellOf(profile)->labelTitle->text(), "Profile");
+  EXPECT_TRUE(Up(ShellOf(profile)->buttonNickNameChange));
+
+  // Back pops one shell, then the other; the content root goes with the last.
+  EXPECT_TRUE(main->ControllerbleLayer->Back());
+  EXPECT_TRUE(ShellOf(mail)->IsOpened());
+  EXPECT_EQ(ShellOf(mail)->labelTitle->text(), "Mail");
+  EXPECT_TRUE(main->ControllerbleLayer->Back());
+  EXPECT_FALSE(mode->GetOpened<UiContentsRoot>());
+  EXPECT_TRUE(hud->IsOpened());
+  EXPECT_FALSE(contents3d->GetOpened<UiCover3d>());
+  EXPECT_EQ(Take(), (V{"trigger Page Close"}));
+}
+
+TEST_F(ContentPageTest, OpenContentOnceBringsBackTheShownScreenWithItsData) {
+  auto root = ContentRoot();
+  auto mail = root->OpenContentOnce<MailScreen>(UiContentsRoot::Data("Mail"));
+  auto again = root->OpenContentOnce<MailScreen>(UiContentsRoot::Data("Other"));
+  EXPECT_EQ(again.InstanceId(), mail.InstanceId());
+  EXPECT_EQ(ShellOf(again)->labelTitle->text(), "Mail");
+  EXPECT_EQ(root->OpenedUiFrames().Count(), 1u);
+  auto profile = root->OpenContentOnce<ProfileScreen>(UiContentsRoot::Data("Profile"));
+  EXPECT_NE(ShellOf(profile).InstanceId(), ShellOf(mail).InstanceId());
+  EXPECT_EQ(root->OpenedUiFrames().Count(), 2u);
+}
+
+TEST_F(ContentPageTest, TheContentTypeChoosesTheTopRightControls) {
+  struct Case {
+    EContentType type;
+    bool close, gold, sprite, info, nick, mail;
+  };
+  const Case cases[] = {
+      {EContentType::close, true, false, false, false, false, false},
+      {EContentType::gold, false, true, false, false, false, false},
+      {EContentType::sprite, true, false, true, false, false, false},
+      {EContentType::commander, true, false, false, false, true, false},
+      {EContentType::information, true, false, false, true, false, false},
+      {EContentType::mail_list, true, false, false, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    auto data = UiContentsRoot::Data("T", c.type);
+    data->SpriteName = "icon_mail";
+    auto shell = ShellOf(ContentRoot()->OpenContent<MailScreen>(data));
+    EXPECT_EQ(Up(shell->buttonClose), c.close);
+    EXPECT_EQ(Up(shell->buttonRightTopResource), c.gold);
+    EXPECT_EQ(Up(shell->buttonRightTopSprite), c.sprite);
+    EXPECT_EQ(Up(shell->buttonInformation), c.info);
+    EXPECT_EQ(Up(shell->buttonNickNameChange), c.nick);
+    EXPECT_EQ(shell->spriteIconMail->sceneObject()->activeSelf(), c.mail);
+    if (c.mail) {
+      EXPECT_EQ(shell->spriteIconMail->spriteName, "icon_mail");
+    }
+    EXPECT_TRUE(Up(shell->buttonBack));  // never hidden
+    mode->CloseAllUiFrame();
+  }
+}
+
+TEST_F(ContentPageTest, TheLevelBadgeShowsFromLevelOne) {
+  auto shell = ShellOf(ContentRoot()->OpenContent<MailScreen>(UiContentsRoot::Data("T")));
+  shell->Level(0);
+  EXPECT_FALSE(shell->labelLevel->sceneObject()->activeSelf());
+  EXPECT_FALSE(shell->spriteIconFrame->sceneObject()->activeSelf());
+  EXPECT_EQ(shell->ShownLevel(), "");
+  shell->Level(1);
+  EXPECT_TRUE(shell->labelLevel->sceneObject()->activeSelf());
+  EXPECT_EQ(shell->labelLevel->text(), "1");
+  shell->ContentTitle("");
+  EXPECT_FALSE(shell->labelTitle->sceneObject()->activeSelf());
+}
+
+// Only the awake shell follows the gold: a covered one changes nothing.
+TEST_F(ContentPageTest, TheGoldCounterFollowsCashWhileItsShellIsOnTop) {
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::Cash>(1200)});
+  auto gold = ShellOf(ContentRoot()->OpenContent<MailScreen>(UiContentsRoot::Data("Store", EContentType::gold)));
+  EXPECT_EQ(gold->labelValue->text(), "1,200");
+  auto tween = gold->labelValue->GetComponent<Widgets::TweenScale>();
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::Cash>(1700)});
+  EXPECT_EQ(gold->labelValue->text(), "1,700");
+  EXPECT_TRUE(tween->enabled());  // the gain plays the counter's tween
+  RunFor(0.5);
+  EXPECT_FALSE(tween->enabled());
+
+  ContentRoot()->OpenContent<ProfileScreen>(UiContentsRoot::Data("Cover"));
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::Cash>(1500)});
+  EXPECT_EQ(gold->labelValue->text(), "1,700");
+  EXPECT_FALSE(tween->enabled());
+  main->ControllerbleLayer->Back();  // the gold shell wakes and shows the cash of now
+  EXPECT_EQ(gold->labelValue->text(), "1,500");
+}
+
+TEST_F(ContentPageTest, TheCloseButtonGoesBackToTheMainScreenAndTheBackButtonOneStep) {
+  auto ui = ZovTest::RecordingUi::Install();
+  auto shell = ShellOf(ContentRoot()->OpenContent<MailScreen>(UiContentsRoot::Data("T")));
+  Take();
+  shell->buttonClose->onClick.Execute();
+  EXPECT_EQ(ui->mainPageOpened, 1);
+  EXPECT_EQ(Take(), (V{"sound 301003"}));
+  shell->buttonBack->onClick.Execute();
+  EXPECT_FALSE(mode->GetOpened<UiContentsRoot>());
+}
+
+}  // namespace
+}  // namespace UiFrameworkTest
