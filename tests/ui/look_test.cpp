@@ -18,7 +18,10 @@
 
 #include "core/ui/ui_frame_template_list.h"
 #include "data/store/local/local_seams.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/screen.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/label_markup.h"
@@ -26,7 +29,11 @@
 #include "support/log_capture.h"
 #include "support/widget_png.h"
 #include "ui/framework/ui_game_view_input.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_lock.h"
+#include "ui/framework/ui_roots.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
 #include "ui/widgets/ui_popup_only_text_box.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
@@ -56,9 +63,10 @@ const char* kLongText =
     "The download holds 412.6 MB of new content. Connect to Wi-Fi to save mobile data: the game will start as "
     "soon as every file is in place, and the station keeps producing while you wait.";
 
-// Where a frame opens: popups on the popup page, other frames on the
-// controllable layer, unless the frame says otherwise.
-enum class Where { AsListed, SystemLayer, UncontrollableLayer };
+// Where a frame opens, as the client opens it: popups through the facade's
+// OpenPopUp (on the popup page), the roots as the facade makes them, the
+// loading popup through the input lock, other frames on their layer.
+enum class Where { AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock };
 
 // One drawing of a frame: its name, what fills it, and where it opens.
 struct Variant {
@@ -66,6 +74,7 @@ struct Variant {
   std::function<void(const Ref<UiFrame>&)> fill;
   Where where = Where::AsListed;
 };
+void Nothing(const Ref<UiFrame>&) {}
 
 // What the game modes answer the frames: the home base, with a game camera.
 void StandInForTheGameModes() {
@@ -77,10 +86,14 @@ void StandInForTheGameModes() {
 
 std::map<std::type_index, std::vector<Variant>> Looks() {
   std::map<std::type_index, std::vector<Variant>> looks;
+  looks[typeid(Zov::Scene::Ui::UiRoot)] = {{"", Nothing, Where::MainRoot}};
+  looks[typeid(Zov::Scene::Ui::UiRootSystem)] = {{"", Nothing, Where::SystemRoot}};
+  looks[typeid(Zov::Scene::Ui::UiRoot3d)] = {{"", Nothing, Where::Root3d}};
+  looks[typeid(Popup::UiLoadingPopup)] = {{"", Nothing, Where::InputLock}};
   // The page alone shows nothing: the popups' drawings show it with them.
-  looks[typeid(UiPopupPage)] = {{"", [](const Ref<UiFrame>&) {}}};
+  looks[typeid(UiPopupPage)] = {{"", Nothing}};
   // It draws nothing: its collider lies behind the page's widgets.
-  looks[typeid(Zov::Scene::Ui::UiGameViewInput)] = {{"", [](const Ref<UiFrame>&) {}}};
+  looks[typeid(Zov::Scene::Ui::UiGameViewInput)] = {{"", Nothing}};
   looks[typeid(Popup::MessageBox)] = {
       {"ok", [](const Ref<UiFrame>& f) {
          auto box = f.As<Popup::MessageBox>();
@@ -149,7 +162,7 @@ class LookTest : public WidgetsFixture {
   }
 
   // What a frame shows wrongly, one line each.
-  std::vector<std::string> Faults(const Ref<UiFrame>& frame, const ScreenSize& size) {
+  std::vector<std::string> Faults(const Ref<UiFrame>& frame, const Ref<Engine::Camera>& camera, const ScreenSize& size) {
     std::vector<std::string> faults;
     for (const auto& label : frame->sceneObject()->GetComponentsInChildren<Widgets::Label>()) {
       const std::string plain = Widgets::ParseMarkup(label->text(), label->supportEncoding).plain;
@@ -159,7 +172,6 @@ class LookTest : public WidgetsFixture {
         faults.push_back("label " + label->sceneObject()->name() + " cuts \"" + plain + "\" to \"" + shown + "\"");
       }
     }
-    const auto& camera = frame->sceneObject()->layer() == system->sceneObject()->layer() ? system->UiCamera : main->UiCamera;
     for (const auto& button : frame->sceneObject()->GetComponentsInChildren<Widgets::Button>()) {
       auto widget = button->sceneObject()->GetComponent<Widgets::Widget>();
       if (!widget) continue;
@@ -187,29 +199,40 @@ class LookTest : public WidgetsFixture {
     SCOPED_TRACE(name);
     ZovTest::LogCapture logs;
     try {
+      using UI = Zov::UI_;
       Ref<UiFrame> frame;
-      const bool popup = static_cast<bool>(Vantel::Framework::UI::UiFramePool::Instance()
-                                               ->UiFrameTemplateList->GetTemplate(type)
-                                               .As<Zov::Scene::Ui::PopupContent>());
-      if (variant.where == Where::SystemLayer) {
-        frame = system->SystemLayer->OpenUiFrame(type, false);
-      } else if (variant.where == Where::UncontrollableLayer) {
-        frame = main->UncontrollerbleLayer->OpenUiFrame(type, false);
-      } else if (popup) {
-        auto page = main->ControllerbleLayer->OpenUiFrame<UiPopupPage>(false);
-        ASSERT_TRUE(page);
-        frame = page->OpenNewUiFrame(type, false, std::make_shared<UiPopupPage::Property>(false, true));
-      } else {
-        frame = main->ControllerbleLayer->OpenUiFrame(type, false);
+      switch (variant.where) {
+        case Where::MainRoot: frame = UI::Root(); break;
+        case Where::SystemRoot: frame = UI::RootSystem(); break;
+        case Where::Root3d: frame = UI::Root3d(); break;
+        case Where::InputLock:
+          Zov::Scene::Ui::Helper_::ActivateLock(Zov::Scene::Ui::LockType::Force);
+          frame = Zov::Scene::Ui::Helper_::Loading();
+          break;
+        case Where::SystemLayer: frame = UI::System()->OpenUiFrame(type, false); break;
+        case Where::UncontrollableLayer: frame = UI::Uncontrollerble()->OpenUiFrame(type, false); break;
+        case Where::AsListed: {
+          const bool popup = static_cast<bool>(Vantel::Framework::UI::UiFramePool::Instance()
+                                                   ->UiFrameTemplateList->GetTemplate(type)
+                                                   .As<Zov::Scene::Ui::PopupContent>());
+          frame = popup ? UI::OpenPopUp(type) : UI::Controllable()->OpenUiFrame(type, false);
+          break;
+        }
       }
       ASSERT_TRUE(frame) << "the frame did not open";
       variant.fill(frame);
       StepFrames(3);  // anchors, tables and open tweens settle
-      for (const auto& fault : Faults(frame, size)) ADD_FAILURE() << fault;
-      ZovTest::WriteDrawing(variant.where == Where::SystemLayer ? system->sceneObject() : main->sceneObject(), name);
-      main->ControllerbleLayer->CloseAllUiFrame();
-      main->UncontrollerbleLayer->CloseAllUiFrame();
-      system->SystemLayer->CloseAllUiFrame();
+      auto root = frame->GetComponentInParent<Widgets::UiRoot>(true);
+      ASSERT_TRUE(root && root->uiCamera()) << "the frame is under no UI root with a camera";
+      for (const auto& fault : Faults(frame, root->uiCamera()->camera(), size)) ADD_FAILURE() << fault;
+      ZovTest::WriteDrawing(root->sceneObject(), name);
+      if (variant.where == Where::InputLock) Zov::Scene::Ui::Helper_::DeactivateLock();
+      UI::CloseAllPopUp();
+      for (const Ref<Vantel::Framework::UI::UiPage>& layer :
+           {UI::Controllable().As<Vantel::Framework::UI::UiPage>(), UI::Uncontrollerble().As<Vantel::Framework::UI::UiPage>(),
+            UI::System().As<Vantel::Framework::UI::UiPage>()}) {
+        if (layer) layer->CloseAllUiFrame();
+      }
       StepFrame();
     } catch (...) {
       ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
@@ -223,24 +246,14 @@ class LookTest : public WidgetsFixture {
     ASSERT_TRUE(list) << listResource;
     EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{}) << listResource;
     ASSERT_FALSE(list->List.empty());
-    // The list as the client installs it: its own popup page, nothing added.
-    Vantel::Framework::UI::UiFramePool::ClearTemplateList();
-    Vantel::Framework::UI::UiFramePool::Initialize(list);
-    MakeRoots();
+    // The list as the client installs it, through the facade.
+    ASSERT_TRUE(Zov::UI_::Initialize(listResource));
     StandInForTheGameModes();
     const auto looks = Looks();
     for (const auto& size : kSizes) {
       Engine::Screen::SetResolution(size.width, size.height);
       Engine::Screen::SetSafeArea(size.safeArea);
       StepFrame();  // the roots fit their cameras to the screen
-      // The layers fill their roots, as in the roots' own templates.
-      for (const auto& layer : {main->ControllerbleLayer.As<Vantel::Framework::UI::UiPage>(),
-                                main->UncontrollerbleLayer.As<Vantel::Framework::UI::UiPage>(),
-                                system->SystemLayer.As<Vantel::Framework::UI::UiPage>()}) {
-        auto panel = layer->GetComponent<Widgets::Panel>();
-        const Engine::Vector2 view = layer->GetComponentInParent<Widgets::UiRoot>()->activeSize();
-        panel->baseClipRegion(Engine::Vector4(0, 0, view.x, view.y));
-      }
       for (const auto& prototype : list->List) {
         const std::type_index type(typeid(*prototype.Get()));
         auto it = looks.find(type);
