@@ -34,8 +34,3 @@ void DisposableControlUi::OnDestroy() {
 }
 
 }  // namespace Zov::Scene::Ui
-
-namespace Zov::Scene::Ui::LinkedTypes {
-// Called by LinkFrameTypes (ui/frame_types.h): this file's registration is linked.
-void DisposableControlUi() {}
-}  // namespace Zov::Scene::Ui::LinkedTypes

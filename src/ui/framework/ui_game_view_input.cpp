@@ -217,8 +217,3 @@ void UiGameViewInput::StartPinchWatcher() {
 }
 
 }  // namespace Zov::Scene::Ui
-
-namespace Zov::Scene::Ui::LinkedTypes {
-// Called by LinkFrameTypes (ui/frame_types.h): this file's registration is linked.
-void UiGameViewInput() {}
-}  // namespace Zov::Scene::Ui::LinkedTypes

@@ -318,8 +318,3 @@ void MessageBox::Complete(const std::string& title, const std::string& message, 
 }
 
 }  // namespace Zov::Scene::Ui::Content::Popup
-
-namespace Zov::Scene::Ui::LinkedTypes {
-// Called by LinkFrameTypes (ui/frame_types.h): this file's registration is linked.
-void MessageBox() {}
-}  // namespace Zov::Scene::Ui::LinkedTypes

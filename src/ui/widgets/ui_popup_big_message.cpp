@@ -64,8 +64,3 @@ Engine::Ref<UiPopupBigMessage> UiPopupBigMessage::SetContent(const std::string& 
 }
 
 }  // namespace Zov::Scene::Ui::Content::Popup
-
-namespace Zov::Scene::Ui::LinkedTypes {
-// Called by LinkFrameTypes (ui/frame_types.h): this file's registration is linked.
-void UiPopupBigMessage() {}
-}  // namespace Zov::Scene::Ui::LinkedTypes

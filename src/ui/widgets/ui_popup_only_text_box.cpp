@@ -27,8 +27,3 @@ void UiPopupOnlyTextBox::SetContent(const std::string& title, const std::string&
 }
 
 }  // namespace Zov::Scene::Ui::Content::Popup
-
-namespace Zov::Scene::Ui::LinkedTypes {
-// Called by LinkFrameTypes (ui/frame_types.h): this file's registration is linked.
-void UiPopupOnlyTextBox() {}
-}  // namespace Zov::Scene::Ui::LinkedTypes

@@ -166,8 +166,3 @@ void SceneTransitionUnloading::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 }  // namespace Zov::Scene::Ui::Content::Popup
-
-namespace Zov::Scene::Ui::LinkedTypes {
-// Called by LinkFrameTypes (ui/frame_types.h): this file's registration is linked.
-void UiPopupSceneTransition() {}
-}  // namespace Zov::Scene::Ui::LinkedTypes

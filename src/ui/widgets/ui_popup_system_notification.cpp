@@ -64,8 +64,3 @@ Engine::Ref<UiPopupSystemNotification> UiPopupSystemNotification::SetOnClose(std
 }
 
 }  // namespace Zov::Scene::Ui::Content::Popup
-
-namespace Zov::Scene::Ui::LinkedTypes {
-// Called by LinkFrameTypes (ui/frame_types.h): this file's registration is linked.
-void UiPopupSystemNotification() {}
-}  // namespace Zov::Scene::Ui::LinkedTypes
