@@ -145,5 +145,32 @@ TEST_F(GameViewInputTest, InTheFieldAClickOnAPageControlHidesTheFieldCommandAndA
   }
 }
 
+TEST_F(GameViewInputTest, AClickOverA3dUiObjectGoesToThatObjectAndGivesNoClickRecord) {
+  // The 3D UI root, drawn under the 2D UI: its camera is below the main one.
+  auto rootObject = RootObject("UiRoot3d", 8);
+  auto camera = rootObject->transform()->Find("Camera")->GetComponent<Engine::Camera>();
+  camera->depth = -1;
+  rootObject->AddComponent<Zov::Scene::Ui::UiRoot3d>()->UiCamera = camera;
+  auto target = Widgets::WidgetTools::AddChild(rootObject, "ModuleIcon");
+  target->layer(8);
+  target->AddComponent<Widgets::Widget>();
+  target->AddComponent<Widgets::BoxCollider>()->size = Engine::Vector3(100, 100, 0);
+  target->AddComponent<Widgets::Button>()->onClick.Add([] { Trace("3d object clicked"); });
+
+  auto input = Open();
+  Input::BeginTouch(0, {360, 640});  // the screen's centre, over the object
+  StepFrame();
+  Input::EndTouch(0, {360, 640});
+  StepFrames(2);
+  EXPECT_EQ(Inputs(), (V{"3d object clicked"}));
+  EXPECT_TRUE(input->GetComponent<Widgets::BoxCollider>()->enabled());  // back on after the ray
+
+  Input::BeginTouch(0, {40, 40});  // beside it: the game world's
+  StepFrame();
+  Input::EndTouch(0, {40, 40});
+  StepFrames(2);
+  EXPECT_EQ(Inputs(), (V{"click 40,40"}));
+}
+
 }  // namespace
 }  // namespace UiFrameworkTest
