@@ -111,6 +111,8 @@ class Component : public Object {
   void enabled(bool value);
   // Enabled, alive and on an object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Whether its Start has run.
+  bool hasStarted() const { return started_; }
 
   template <class T>
   Ref<T> GetComponent() const;

@@ -65,6 +65,7 @@
 #include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
 #include "startup/ui/headless_ui.h"
+#include "ui/frame_types.h"
 #include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Startup {
@@ -266,6 +267,8 @@ void InstallClientServices() {
   InstallStoreRequests();
   InstallTableServices();
   InstallNavigation();
+  // The frame template lists name these classes.
+  Scene::Ui::LinkFrameTypes();
   auto& tables = Table::Manager::Hooks();
   if (!tables.sendMetaCdn) {
     tables.sendMetaCdn = [](const Table::Manager::OnError& onError) {

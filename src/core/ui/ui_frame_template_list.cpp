@@ -1,0 +1,86 @@
+#include "core/ui/ui_frame_template_list.h"
+
+#include <typeindex>
+#include <unordered_map>
+
+#include "core/ui/template_file.h"
+#include "core/util/debug/debug.h"
+#include "core/x/json_value.h"
+#include "platform/engine/application.h"
+
+namespace Vantel::Framework::UI {
+
+namespace {
+
+void Report(const std::string& list, const std::string& what) {
+  Debug::LogError("Template list '" + list + "': " + what);
+}
+
+}  // namespace
+
+std::shared_ptr<UiFrameTemplateList> UiFrameTemplateList::Load(const std::string& resourceName) {
+  const auto text = Engine::Resources::LoadText(resourceName);
+  if (!text) {
+    Report(resourceName, "no such resource");
+    return nullptr;
+  }
+  return FromText(*text, resourceName);
+}
+
+std::shared_ptr<UiFrameTemplateList> UiFrameTemplateList::FromText(std::string_view text, const std::string& name) {
+  if (text.size() > TemplateFile::kMaxBytes) {
+    Report(name, "larger than " + std::to_string(TemplateFile::kMaxBytes) + " bytes");
+    return nullptr;
+  }
+  Zov::X::JsonDocument doc;
+  if (!doc.Parse(text)) {
+    Report(name, "not JSON (" + doc.Error() + ")");
+    return nullptr;
+  }
+  const Zov::X::JsonValue root = doc.Root();
+  const auto entries = root.IsObject() ? root.Find("templates") : std::nullopt;
+  if (!entries || !entries->IsArray()) {
+    Report(name, "a list is {\"templates\": [resource names]}");
+    return nullptr;
+  }
+  if (entries->Size() > kMaxTemplates) {
+    Report(name, "more than " + std::to_string(kMaxTemplates) + " templates");
+    return nullptr;
+  }
+  std::vector<std::string> resources;
+  for (const auto& e : entries->Elements()) {
+    if (!e.IsString()) {
+      Report(name, "an entry that is not a resource name");
+      return nullptr;
+    }
+    resources.emplace_back(e.GetString());
+  }
+
+  std::vector<std::shared_ptr<Engine::Template>> templates;
+  std::unordered_map<std::type_index, std::string> classes;
+  for (const auto& resource : resources) {
+    auto t = TemplateFile::LoadTemplate(resource);
+    if (!t) {
+      Report(name, "'" + resource + "' is left out: it does not read");
+      continue;
+    }
+    Engine::Ref<UiFrame> frame = t->Prototype<UiFrame>();
+    if (!frame) {
+      Report(name, "'" + resource + "' is left out: its root holds no frame");
+      continue;
+    }
+    const std::type_index type(typeid(*frame.Get()));
+    auto [it, fresh] = classes.emplace(type, resource);
+    if (!fresh) {
+      Report(name, "'" + resource + "' is left out: '" + it->second + "' holds a frame of the same class");
+      continue;
+    }
+    templates.push_back(std::move(t));
+  }
+  auto list = FromTemplates(templates);
+  list->Name = name;
+  list->TemplateResources = std::move(resources);
+  return list;
+}
+
+}  // namespace Vantel::Framework::UI

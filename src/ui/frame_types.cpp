@@ -1,0 +1,42 @@
+#include "ui/frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/framework/disposable_control_ui.h"
+#include "ui/framework/ui_game_view_input.h"
+#include "ui/framework/ui_popup_page.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/kit/x_widget_locker.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/ui_loading_popup.h"
+#include "ui/widgets/ui_popup_big_message.h"
+#include "ui/widgets/ui_popup_only_text_box.h"
+#include "ui/widgets/ui_popup_scene_transition.h"
+#include "ui/widgets/ui_popup_system_notification.h"
+
+namespace Zov::Scene::Ui {
+
+void LinkFrameTypes() {
+  // A class's type information lives in the file of its first out-of-line
+  // virtual member, the file that registers it: naming it here links that
+  // file. Every class a template of the lists names stands here.
+  using namespace Content::Popup;
+  static const std::type_info* const kTypes[] = {
+      &typeid(UiRoot),          &typeid(UiRootSystem),       &typeid(UiRoot3d),
+      &typeid(UiPopupPage),     &typeid(UiLoadingPopup),     &typeid(XWidgetLocker),
+      &typeid(MessageBox),      &typeid(UiPopupBigMessage),  &typeid(UiPopupOnlyTextBox),
+      &typeid(UiPopupSystemNotification), &typeid(UiPopupSceneLoading), &typeid(UiPopupSceneUnloading),
+      &typeid(UiGameViewInput), &typeid(DisposableControlUi),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui

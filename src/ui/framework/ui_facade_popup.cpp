@@ -1,0 +1,156 @@
+// The facade's popups and toasts.
+#include "core/ui/ui_page.h"
+#include "ui/framework/toast_messages.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_popup_page.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_toast_page.h"
+
+namespace Zov {
+
+namespace {
+
+using Scene::Ui::UiPopupPage;
+
+bool SameClass(const Engine::Ref<Vantel::Framework::UI::IUiFrame>& frame, std::type_index type) {
+  if (!frame) return false;
+  auto* object = dynamic_cast<Vantel::Framework::UI::UiFrame*>(frame.Get());
+  return object && std::type_index(typeid(*object)) == type;
+}
+
+}  // namespace
+
+// ---- popups ----
+
+Engine::Ref<Scene::Ui::UiPopupPage> UI_::PopupPage() {
+  auto layer = Controllable();
+  return layer ? layer->GetOpened<UiPopupPage>() : Engine::Ref<UiPopupPage>();
+}
+
+Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenPopUp(std::type_index popupClass, bool isHideBackground,
+                                                           bool isCloseOnBgClick) {
+  auto layer = Controllable();
+  if (!layer) return {};
+  auto page = layer->OpenUiFrame<UiPopupPage>(false);
+  if (!page) return {};
+  return page->OpenNewUiFrame(popupClass, false, std::make_shared<UiPopupPage::Property>(isHideBackground, isCloseOnBgClick));
+}
+
+Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::GetPopUp(std::type_index popupClass) {
+  auto page = PopupPage();
+  return page ? page->GetOpened(popupClass) : Engine::Ref<UiFrame>();
+}
+
+Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::GetTopPopup(std::type_index popupClass) {
+  auto page = PopupPage();
+  if (!page) return {};
+  auto top = page->GetTop();
+  if (!SameClass(top, popupClass)) return {};
+  return Engine::Ref<UiFrame>(dynamic_cast<UiFrame*>(top.Get()));
+}
+
+bool UI_::IsOpenedPopup() { return static_cast<bool>(PopupPage()); }
+
+void UI_::ClosePopUp(std::type_index popupClass) {
+  auto page = PopupPage();
+  if (!page) return;
+  auto popup = page->GetOpened(popupClass);
+  if (!popup) return;
+  auto top = page->GetTop();
+  if (top && top.InstanceId() == popup.InstanceId()) {
+    // As the back key: the close sound and the Closed answer.
+    if (auto layer = Controllable()) layer->Back();
+    return;
+  }
+  page->CloseUiFrame(popup->Id());
+}
+
+void UI_::CloseAllPopUp() {
+  auto layer = Controllable();
+  auto page = PopupPage();
+  if (!layer || !page) return;
+  page->CloseAllUiFrame();
+  layer->CloseUiFrame(page->Id());
+}
+
+// ---- toasts ----
+
+namespace {
+namespace Toast = Data::Local::ToastMessage;
+namespace Views = Scene::Ui::Content::ToastMessage;
+
+template <class TView>
+void PostScroll(std::string text, int32_t itemId, int32_t resourceType, int32_t shipId, int32_t count,
+                Toast::ToastCategory category) {
+  Views::RegisterFacadeToastViews();
+  auto data = std::make_shared<typename TView::Data>();
+  data->Text = std::move(text);
+  data->ItemId = itemId;
+  data->ResourceType = resourceType;
+  data->ShipId = shipId;
+  data->Count = count;
+  Toast::ToastMessage::AddMessage(data, category);
+}
+}  // namespace
+
+void Views::RegisterFacadeToastViews() {
+  // Once per queue: a second registration of a data class is refused.
+  if (Toast::ToastMessage::GetViewType(typeid(ToastMessageCenterScroll::Data))) return;
+  Toast::ToastMessage::RegisterView<ToastMessageCenterScroll::Data>(ToastMessageCenterScroll::FullName,
+                                                                    Toast::ToastCategory::CenterScroll);
+  Toast::ToastMessage::RegisterView<ToastMessageBottomScroll::Data>(ToastMessageBottomScroll::FullName,
+                                                                    Toast::ToastCategory::BottomScroll);
+  Toast::ToastMessage::RegisterView<ToastMessageRewardItems::Data>(ToastMessageRewardItems::FullName, std::nullopt);
+}
+
+void UI_::ShowToastMessage(const std::string& message) {
+  PostScroll<Views::ToastMessageCenterScroll>(message, 0, 0, 0, 0, Toast::ToastCategory::CenterScroll);
+}
+void UI_::ShowToastMessageItem(int32_t itemId, int32_t itemCount, const std::string& description) {
+  PostScroll<Views::ToastMessageCenterScroll>(description, itemId, 0, 0, itemCount, Toast::ToastCategory::CenterScroll);
+}
+void UI_::ShowToastMessageResource(int32_t resourceType, int32_t resourceCount, const std::string& description) {
+  PostScroll<Views::ToastMessageCenterScroll>(description, 0, resourceType, 0, resourceCount,
+                                              Toast::ToastCategory::CenterScroll);
+}
+void UI_::ShowToastMessageBottom(const std::string& message) {
+  PostScroll<Views::ToastMessageBottomScroll>(message, 0, 0, 0, 0, Toast::ToastCategory::BottomScroll);
+}
+void UI_::ShowToastMessageBottomItem(int32_t itemId, int32_t itemCount, const std::string& description) {
+  PostScroll<Views::ToastMessageBottomScroll>(description, itemId, 0, 0, itemCount, Toast::ToastCategory::BottomScroll);
+}
+void UI_::ShowToastMessageBottomShip(int32_t shipId, const std::string& description) {
+  PostScroll<Views::ToastMessageBottomScroll>(description, 0, 0, shipId, 0, Toast::ToastCategory::BottomScroll);
+}
+
+void UI_::ShowToastReceiveItems(const std::vector<std::pair<std::string, int32_t>>& rewardItems, int32_t mineral,
+                                int32_t metal, int32_t gas, int32_t silver) {
+  if (mineral < 1 && metal < 1 && gas < 1 && silver < 1 && rewardItems.empty()) return;
+  Views::RegisterFacadeToastViews();
+  auto data = std::make_shared<Views::ToastMessageRewardItems::Data>();
+  data->Items = rewardItems;
+  const std::pair<int32_t, int32_t> amounts[] = {{1, mineral}, {2, metal}, {3, gas}, {4, silver}};
+  for (const auto& [type, amount] : amounts) {
+    if (amount > 0) data->Resources.emplace_back(type, amount);
+  }
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::OverlapEffect);
+}
+
+}  // namespace Zov
+
+namespace Zov {
+
+void UI_::ToastView() {
+  auto layer = Uncontrollerble();
+  if (!layer) return;
+  layer->OpenUiFrame<Scene::Ui::UiToastPage>(false);
+  for (int32_t category = 0; category < Data::Local::ToastMessage::kToastCategoryCount; ++category) {
+    Data::Local::ToastMessage::ToastMessage::GoToNext(static_cast<Data::Local::ToastMessage::ToastCategory>(category));
+  }
+}
+
+void UI_::OrderedToastView() {
+  if (auto layer = Uncontrollerble()) layer->OpenUiFrame<Scene::Ui::UiOrderedToastPage>(false);
+}
+
+}  // namespace Zov

@@ -1,0 +1,320 @@
+#include "ui/widgets/message_box.h"
+
+#include <algorithm>
+
+#include "core/ui/ui_frame_extension.h"
+#include "core/util/text/string_utility.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+
+namespace Zov::Scene::Ui::Content::Popup {
+
+namespace {
+
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<MessageBox>(MessageBox::FullName)
+      .Inherits<PopupContent>()
+      .Field("buttonClose", &MessageBox::buttonClose)
+      .Field("labelTitle", &MessageBox::labelTitle)
+      .Field("tableContents", &MessageBox::tableContents)
+      .Field("labelMessage", &MessageBox::labelMessage)
+      .Field("widgetContent", &MessageBox::widgetContent)
+      .Field("widgetNotShowToday", &MessageBox::widgetNotShowToday)
+      .Field("toggleNotShowToday", &MessageBox::toggleNotShowToday)
+      .Field("labelNotShowToday", &MessageBox::labelNotShowToday)
+      .Field("widgetButtons", &MessageBox::widgetButtons)
+      .Field("tableButtons", &MessageBox::tableButtons)
+      .Field("widgetGridButtons", &MessageBox::widgetGridButtons)
+      .Field("gridButtons", &MessageBox::gridButtons)
+      .Field("buttonCancel", &MessageBox::buttonCancel)
+      .Field("labelCancel", &MessageBox::labelCancel)
+      .Field("buttonOk", &MessageBox::buttonOk)
+      .Field("labelOk", &MessageBox::labelOk)
+      .Field("buttonGold", &MessageBox::buttonGold)
+      .Field("spriteIconGold", &MessageBox::spriteIconGold)
+      .Field("gridGold", &MessageBox::gridGold)
+      .Field("labelUseGold", &MessageBox::labelUseGold)
+      .Field("labelGoldCount", &MessageBox::labelGoldCount)
+      .Field("buttonUseItem", &MessageBox::buttonUseItem)
+      .Field("labelUseItem", &MessageBox::labelUseItem)
+      .Field("labelItemCount", &MessageBox::labelItemCount)
+      .Field("spriteIconItem", &MessageBox::spriteIconItem)
+      .Field("buttonShortcutPackage", &MessageBox::buttonShortcutPackage)
+      .Field("labelShortcutPackage", &MessageBox::labelShortcutPackage);
+  return true;
+}();
+
+// The not-enough entry of the shared colour list, as markup.
+constexpr const char* kNotEnoughColor = "[FF4B4B]";
+
+template <class T>
+void SetShown(const Engine::Ref<T>& element, bool shown) {
+  if (element) element->sceneObject()->SetActive(shown);
+}
+
+void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
+  if (label) label->text(text);
+}
+
+std::string OrDefault(const std::string& text, int32_t id) { return text.empty() ? Extension::ToLocalize(id) : text; }
+
+}  // namespace
+
+MessageBox::MessageBox(const MessageBox& other)
+    : PopupContent(other),
+      buttonClose(other.buttonClose),
+      labelTitle(other.labelTitle),
+      tableContents(other.tableContents),
+      labelMessage(other.labelMessage),
+      widgetContent(other.widgetContent),
+      widgetNotShowToday(other.widgetNotShowToday),
+      toggleNotShowToday(other.toggleNotShowToday),
+      labelNotShowToday(other.labelNotShowToday),
+      widgetButtons(other.widgetButtons),
+      tableButtons(other.tableButtons),
+      widgetGridButtons(other.widgetGridButtons),
+      gridButtons(other.gridButtons),
+      buttonCancel(other.buttonCancel),
+      labelCancel(other.labelCancel),
+      buttonOk(other.buttonOk),
+      labelOk(other.labelOk),
+      buttonGold(other.buttonGold),
+      spriteIconGold(other.spriteIconGold),
+      gridGold(other.gridGold),
+      labelUseGold(other.labelUseGold),
+      labelGoldCount(other.labelGoldCount),
+      buttonUseItem(other.buttonUseItem),
+      labelUseItem(other.labelUseItem),
+      labelItemCount(other.labelItemCount),
+      spriteIconItem(other.spriteIconItem),
+      buttonShortcutPackage(other.buttonShortcutPackage),
+      labelShortcutPackage(other.labelShortcutPackage) {}
+
+void MessageBox::VisitReferences(Engine::ReferenceVisitor& v) {
+  PopupContent::VisitReferences(v);
+  v(buttonClose);
+  v(labelTitle);
+  v(tableContents);
+  v(labelMessage);
+  v(widgetContent);
+  v(widgetNotShowToday);
+  v(toggleNotShowToday);
+  v(labelNotShowToday);
+  v(widgetButtons);
+  v(tableButtons);
+  for (auto& w : widgetGridButtons) v(w);
+  for (auto& g : gridButtons) v(g);
+  v(buttonCancel);
+  v(labelCancel);
+  v(buttonOk);
+  v(labelOk);
+  v(buttonGold);
+  v(spriteIconGold);
+  v(gridGold);
+  v(labelUseGold);
+  v(labelGoldCount);
+  v(buttonUseItem);
+  v(labelUseItem);
+  v(labelItemCount);
+  v(spriteIconItem);
+  v(buttonShortcutPackage);
+  v(labelShortcutPackage);
+}
+
+void MessageBox::InitializePage() {
+  PopupContent::InitializePage();
+  if (toggleNotShowToday) {
+    Engine::Ref<Widgets::Toggle> toggle = toggleNotShowToday;
+    toggle->onChange.Add([this, toggle] {
+      if (_onToggle) _onToggle(toggle->value());
+    });
+  }
+  // The fixed buttons answer through the popup; the OK button is wired by
+  // its setter. The package button has no action of the box's own.
+  auto wire = [this](const Engine::Ref<Widgets::Button>& button, std::function<void()> action) {
+    if (!button) return;
+    Engine::Ref<Widgets::Button> b = button;
+    button->onClick.Set([this, b, action] {
+      PlaySoundUI(ClickSoundOf(b));
+      action();
+    });
+  };
+  wire(buttonClose, [this] { Close(); });
+  wire(buttonCancel, [this] { OnReceiveEvent(Result::No); });
+  wire(buttonGold, [this] { OnReceiveEvent(Result::Yes); });
+  wire(buttonUseItem, [this] { OnReceiveEvent(Result::Yes); });
+}
+
+int MessageBox::ClickSoundOf(const Engine::Ref<Widgets::Button>& button) const {
+  if (!button) return 0;
+  for (const auto& [id, key] : _clickSounds) {
+    if (id == button.InstanceId()) return key;
+  }
+  return 0;
+}
+
+void MessageBox::SetClickSound(const Engine::Ref<Widgets::Button>& button, int audioKey) {
+  if (!button) return;
+  const int64_t id = button.InstanceId();
+  auto it = std::find_if(_clickSounds.begin(), _clickSounds.end(), [id](const auto& e) { return e.first == id; });
+  if (it == _clickSounds.end()) {
+    _clickSounds.emplace_back(id, audioKey);
+  } else {
+    it->second = audioKey;
+  }
+}
+
+void MessageBox::SetRow(size_t row, bool shown) {
+  if (row < widgetGridButtons.size()) SetShown(widgetGridButtons[row], shown);
+}
+
+Engine::Ref<MessageBox> MessageBox::Init() {
+  _onToggle = nullptr;
+  _onResultToggle = nullptr;
+  SetShown(widgetContent, false);
+  SetShown(widgetNotShowToday, false);
+  SetRow(0, false);
+  SetRow(1, false);
+  for (const auto& b : {buttonOk, buttonCancel, buttonGold, buttonUseItem, buttonShortcutPackage}) {
+    SetShown(b, false);
+    SetClickSound(b, 0);
+  }
+  return Engine::Ref<MessageBox>(this);
+}
+
+Engine::Ref<MessageBox> MessageBox::SetOk(const std::string& ok, int okAudioKey) {
+  return SetOkResult(ok, okAudioKey, Result::Ok);
+}
+
+Engine::Ref<MessageBox> MessageBox::SetYes(const std::string& yes, int yesAudioKey) {
+  return SetOkResult(yes, yesAudioKey, Result::Yes);
+}
+
+Engine::Ref<MessageBox> MessageBox::SetOkResult(const std::string& ok, int okAudioKey, Result result) {
+  SetText(labelOk, OrDefault(ok, kTextOk));
+  if (okAudioKey != 0) SetClickSound(buttonOk, okAudioKey);
+  if (buttonOk) {
+    SetShown(buttonOk, true);
+    Engine::Ref<Widgets::Button> b = buttonOk;
+    buttonOk->onClick.Set([this, b, result] {
+      PlaySoundUI(ClickSoundOf(b));
+      OnReceiveEvent(result);
+    });
+  }
+  SetRow(0, true);
+  return Engine::Ref<MessageBox>(this);
+}
+
+Engine::Ref<MessageBox> MessageBox::SetCancel(const std::string& cancel, int cancelAudioKey) {
+  SetText(labelCancel, OrDefault(cancel, kTextCancel));
+  if (cancelAudioKey != 0) SetClickSound(buttonCancel, cancelAudioKey);
+  SetShown(buttonCancel, true);
+  SetRow(0, true);
+  return Engine::Ref<MessageBox>(this);
+}
+
+Engine::Ref<MessageBox> MessageBox::SetUseGold(int64_t currency, const std::string& use, bool isUseGoldLabel) {
+  SetText(labelUseGold, OrDefault(use, kTextUseGold));
+  const std::string need = Utility::String::Format::ToFormattedNumber(currency);
+  auto cash = Data::Manager::Common::Cash();
+  const int64_t owned = cash ? cash->gold : 0;
+  SetText(labelGoldCount, owned < currency ? std::string(kNotEnoughColor) + need + "[-]" : need);
+  IsShowUseLabelInGoldButton(isUseGoldLabel);
+  SetShown(buttonGold, true);
+  SetRow(0, true);
+  return Engine::Ref<MessageBox>(this);
+}
+
+Engine::Ref<MessageBox> MessageBox::SetUseItem(const std::string& itemId, const std::string& text, int32_t useCount) {
+  if (spriteIconItem) spriteIconItem->spriteName = itemId;
+  SetText(labelUseItem, text);
+  SetText(labelItemCount, std::to_string(useCount));
+  SetShown(buttonUseItem, true);
+  SetRow(0, true);
+  return Engine::Ref<MessageBox>(this);
+}
+
+Engine::Ref<MessageBox> MessageBox::SetOpenPackage() {
+  SetShown(buttonShortcutPackage, true);
+  SetRow(1, true);
+  return Engine::Ref<MessageBox>(this);
+}
+
+Engine::Ref<MessageBox> MessageBox::SetCheckBox(bool isDefaultToggle, const std::string& msg,
+                                                std::function<void(bool)> onToggle,
+                                                std::function<void(bool, Result)> onResultToggle) {
+  SetShown(widgetNotShowToday, true);
+  if (toggleNotShowToday) toggleNotShowToday->Set(isDefaultToggle, false);
+  SetText(labelNotShowToday, msg);
+  _onToggle = std::move(onToggle);
+  _onResultToggle = std::move(onResultToggle);
+  return Engine::Ref<MessageBox>(this);
+}
+
+Engine::Ref<MessageBox> MessageBox::AddContent(const Engine::Ref<Engine::SceneObject>& contentRoot) {
+  if (!contentRoot) return Engine::Ref<MessageBox>(this);
+  SetShown(widgetContent, true);
+  if (widgetContent) {
+    Engine::Ref<Engine::Transform> t = contentRoot->transform();
+    t->SetParent(widgetContent->transform(), false);
+    t->localPosition(Engine::Vector3(0, 0, 0));
+    t->localRotation(Engine::Quaternion::identity());
+    t->localScale(Engine::Vector3(1, 1, 1));
+  }
+  return Engine::Ref<MessageBox>(this);
+}
+
+bool MessageBox::IsShowUseLabelInGoldButton() const {
+  return labelUseGold && labelUseGold->sceneObject()->activeSelf();
+}
+
+void MessageBox::IsShowUseLabelInGoldButton(bool value) {
+  SetShown(labelUseGold, value);
+  if (gridGold) gridGold->Reposition();
+}
+
+void MessageBox::SetOkUseGraysacle(bool grayscale) {
+  for (const auto& b : {buttonOk, buttonGold, buttonUseItem}) {
+    if (!b) continue;
+    b->SetState(grayscale ? Widgets::Button::State::Disabled : Widgets::Button::State::Normal);
+  }
+}
+
+Rx::Observable<Result> MessageBox::ObservableComplete(const std::string& title, const std::string& message) {
+  SetText(labelTitle, title);
+  SetText(labelMessage, message);
+  for (const auto& g : gridButtons) {
+    if (g) g->Reposition();
+  }
+  if (tableButtons) tableButtons->Reposition();
+  if (tableContents) tableContents->Reposition();
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+  return ResultStream();
+}
+
+void MessageBox::Complete(const std::string& title, const std::string& message, ResultCallback callback) {
+  // An earlier caller still waiting gets no answer.
+  _disposableOnClose.Dispose();
+  _disposableOnClose = Rx::Disposable();
+  Engine::Ref<MessageBox> self(this);
+  _disposableOnClose = ObservableComplete(title, message).Subscribe([self, callback](const Result& r) {
+    if (!self) return;
+    self->_onToggle = nullptr;
+    if (auto onResultToggle = std::exchange(self->_onResultToggle, nullptr)) {
+      onResultToggle(self->toggleNotShowToday && self->toggleNotShowToday->value(), r);
+    }
+    if (callback) callback(r);
+    self->_disposableOnClose = Rx::Disposable();
+  });
+}
+
+}  // namespace Zov::Scene::Ui::Content::Popup

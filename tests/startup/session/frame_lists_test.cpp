@@ -1,0 +1,44 @@
+// The client's two frame lists read whole in the start-up program: every
+// frame class they name is linked and registered by the start-up wiring,
+// though nothing in this program names a frame class in code.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/ui/ui_frame_template_list.h"
+#include "platform/engine/application.h"
+#include "startup/session/session_services.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Vantel::Framework::UI::UiFrameTemplateList;
+
+class FrameListsTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  }
+  void TearDown() override {
+    Engine::Application::SetResourcesPath("");
+    LoopFixture::TearDown();
+  }
+};
+
+TEST_F(FrameListsTest, AfterTheStartUpWiringBothListsHoldEveryTemplateTheyName) {
+  Zov::Startup::InstallClientServices();
+  for (const char* name : {UiFrameTemplateList::kIntroListResource, UiFrameTemplateList::kBundleListResource}) {
+    SCOPED_TRACE(name);
+    ZovTest::LogCapture logs;
+    auto list = UiFrameTemplateList::Load(name);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), std::vector<std::string>{});
+    EXPECT_EQ(list->List.size(), list->TemplateResources.size());
+  }
+}
+
+}  // namespace

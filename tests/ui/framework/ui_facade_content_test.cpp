@@ -1,0 +1,161 @@
+// The facade's content screens: shells stacked in the content root of the
+// mode page, the screen found on top, the guide contents page.
+#include <gtest/gtest.h>
+
+#include "data/store/local/toast_message.h"
+#include "data/tables/manager.h"
+#include "platform/widgets/label.h"
+#include "ui/framework/toast_messages.h"
+#include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_mode_page.h"
+#include "ui_facade_fixture.h"
+
+namespace UiFacadeTest {
+namespace {
+
+using Zov::UI_;
+using Zov::Scene::Ui::UiContentPage;
+using Zov::Scene::Ui::UiContentsRoot;
+using EContentType = UiContentPage::EContentType;
+
+class TestMode : public Zov::Scene::Ui::UiModePage {};
+class ScreenA : public Vantel::Framework::UI::UiFrame {
+ public:
+  bool IsEnableBackAction() override { return true; }
+};
+class ScreenB : public ScreenA {};
+class GuideFrame : public Vantel::Framework::UI::UiFrame {};
+
+const bool kTypes = [] {
+  using Vantel::Framework::UI::UiFrame;
+  Engine::TemplateTypes::Register<TestMode>("UiFacadeTest.TestMode").Inherits<Vantel::Framework::UI::UiPage>();
+  Engine::TemplateTypes::Register<ScreenA>("UiFacadeTest.ScreenA").Inherits<UiFrame>();
+  Engine::TemplateTypes::Register<ScreenB>("UiFacadeTest.ScreenB").Inherits<UiFrame>();
+  Engine::TemplateTypes::Register<GuideFrame>("UiFacadeTest.GuideFrame").Inherits<UiFrame>();
+  return true;
+}();
+
+class FacadeContentTest : public Fixture {
+ protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    TemplateBuilder shell("UiContentPage");
+    shell.Active(false)
+        .Add<UiContentPage>({{"labelTitle", RefTo<Widgets::Label>("Title")}})
+        .Add<Widgets::Panel>()
+        .Child(TemplateBuilder("Title").Add<Widgets::Label>({{"text", "-"}, {"width", 300}, {"height", 60}}));
+    Install(Basic({shell.Make(), Frame<UiContentsRoot>("UiContentsRoot"), Frame<TestMode>("TestMode"),
+                   Frame<ScreenA>("ScreenA"), Frame<ScreenB>("ScreenB"), Frame<GuideFrame>("GuideFrame"),
+                   Frame<Zov::Scene::Ui::UiGuideContentsPage>("UiGuideContentsPage")}));
+    // The mode page as a game mode opens it.
+    mode = UI_::Controllable()->OpenUiFrame<TestMode>(false);
+    ASSERT_TRUE(mode);
+    UI_::Root()->ModePage(mode);
+  }
+  // The shells of the content root, oldest first.
+  std::vector<Engine::Ref<UiContentPage>> Shells() {
+    std::vector<Engine::Ref<UiContentPage>> out;
+    if (auto root = UI_::ContentRoot()) {
+      for (auto& f : root->GetOpenedAll(std::type_index(typeid(UiContentPage)))) out.push_back(f.As<UiContentPage>());
+    }
+    return out;
+  }
+  static std::string TitleOf(const Engine::Ref<UiContentPage>& shell) { return shell->labelTitle->text(); }
+
+  Engine::Ref<TestMode> mode;
+};
+
+TEST_F(FacadeContentTest, EveryOpenContentStacksAShellAndBackReturnsThroughThem) {
+  EXPECT_FALSE(UI_::IsTopContent<ScreenA>()) << "no content root yet";
+  auto first = UI_::OpenContent<ScreenA>(std::string("First"));
+  auto second = UI_::OpenContent<ScreenA>(std::string("Second"));
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first.InstanceId(), second.InstanceId());
+  ASSERT_EQ(Shells().size(), 2u);
+  EXPECT_EQ(UI_::GetTopContent<ScreenA>().InstanceId(), second.InstanceId());
+  EXPECT_FALSE(UI_::IsTopContent<ScreenB>());
+  UI_::ContentRoot()->Back();
+  ASSERT_EQ(Shells().size(), 1u);
+  EXPECT_EQ(TitleOf(Shells()[0]), "First");
+  EXPECT_EQ(UI_::GetTopContent<ScreenA>().InstanceId(), first.InstanceId());
+}
+
+TEST_F(FacadeContentTest, OpenContentOnceReusesTheScreenOnTopOnly) {
+  auto a = UI_::OpenContentOnce<ScreenA>(std::string("Inventory"), EContentType::gold);
+  ASSERT_TRUE(a);
+  auto again = UI_::OpenContentOnce<ScreenA>(std::string("Other title"));
+  EXPECT_EQ(again.InstanceId(), a.InstanceId());
+  ASSERT_EQ(Shells().size(), 1u);
+  EXPECT_EQ(TitleOf(Shells()[0]), "Inventory") << "the shell keeps its data";
+  EXPECT_EQ(Shells()[0]->Contents->ContentType, EContentType::gold);
+  UI_::OpenContent<ScreenB>();
+  auto third = UI_::OpenContentOnce<ScreenA>(std::string("Again"));
+  EXPECT_NE(third.InstanceId(), a.InstanceId()) << "A is open below B: a new shell";
+  EXPECT_EQ(Shells().size(), 3u);
+}
+
+TEST_F(FacadeContentTest, TheFormsFillTheContentData) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<UI_::ContentData> data;
+    std::string title;
+    EContentType type;
+    std::string sprite;
+    Zov::Data::EResourceType resource;
+  } cases[] = {
+      {"()", UI_::ContentDataOf(), "", EContentType::close, "", Zov::Data::EResourceType::none},
+      {"(name, sprite)", UI_::ContentDataOf("Mail", std::string("icon_mail")), "Mail", EContentType::sprite,
+       "icon_mail", Zov::Data::EResourceType::none},
+      {"(name, resource)", UI_::ContentDataOf("Gas", Zov::Data::EResourceType::gas), "Gas", EContentType::close, "",
+       Zov::Data::EResourceType::gas},
+      {"(module, resource, type)",
+       UI_::ContentDataOf(nullptr, Zov::Data::EResourceType::metal, EContentType::information), "",
+       EContentType::information, "", Zov::Data::EResourceType::metal},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.data->Title, c.title);
+    EXPECT_EQ(c.data->ContentType, c.type);
+    EXPECT_EQ(c.data->SpriteName, c.sprite);
+    EXPECT_EQ(c.data->ResourceType, c.resource);
+  }
+}
+
+TEST_F(FacadeContentTest, AModuleNotBuiltGivesItsToastAndNoScreen) {
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":103186,"ENG":"Build the {0} first"}])", false));
+  EXPECT_FALSE(UI_::OpenModuleTypeContent<ScreenA>(Zov::Data::EModuleType::commandcenter));
+  auto toast = Zov::Data::Local::ToastMessage::ToastMessage::GetData<
+      Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->Text.rfind("Build the ", 0), 0u) << toast->Text;
+  EXPECT_TRUE(Shells().empty());
+  Zov::Table::Manager::str_table.dicData.Clear();
+}
+
+TEST_F(FacadeContentTest, GuideFramesOpenSideBySideOnTheGuidePage) {
+  EXPECT_FALSE(UI_::IsOpenedGuideContent<GuideFrame>());
+  EXPECT_FALSE(UI_::GetOpenedAllGuideContent(std::type_index(typeid(GuideFrame))));
+  auto a = UI_::OpenGuideContent<GuideFrame>();
+  auto b = UI_::OpenGuideContent<GuideFrame>();
+  ASSERT_TRUE(a && b);
+  EXPECT_TRUE(UI_::IsOpenedGuideContent<GuideFrame>());
+  auto all = UI_::GetOpenedAllGuideContent(std::type_index(typeid(GuideFrame)));
+  ASSERT_TRUE(all);
+  EXPECT_EQ(all->size(), 2u);
+  EXPECT_TRUE(a->IsOpened() && b->IsOpened());
+  EXPECT_FALSE(UI_::IsOpenedFocus()) << "no focus class: nothing to be open, and nothing logged";
+  EXPECT_TRUE(log_->Texts(Engine::LogLevel::Error).empty());
+}
+
+TEST_F(FacadeContentTest, TheMainPageClosesTheContentScreensAndLeavesPopups) {
+  auto screen = UI_::OpenContent<ScreenA>(std::string("Screen"));
+  auto popup = UI_::OpenPopUp<UiFrameworkTest::PopupA>();
+  ASSERT_TRUE(screen && popup);
+  UI_::OpenMainPage();
+  EXPECT_FALSE(UI_::ContentRoot());
+  EXPECT_FALSE(screen->IsOpened());
+  EXPECT_TRUE(popup->IsOpened());
+}
+
+}  // namespace
+}  // namespace UiFacadeTest

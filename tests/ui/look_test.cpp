@@ -1,0 +1,280 @@
+// A look at every frame: each frame of the two template lists is opened as
+// the client opens it, filled with sample content, at three screen sizes, and
+// drawn to <build>/drawings/look_<frame>[_<variant>]_<width>x<height>.png. A
+// frame fails on an exception, an error line, a label whose text is cut
+// without an ellipsis, or a button outside the safe area (a button that
+// covers the whole screen is a backdrop and exempt).
+//
+// Every frame class of the lists needs its entry in Looks() below (a frame
+// listed without one fails): a new frame joins the test with its sample
+// content.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "core/ui/ui_frame_template_list.h"
+#include "data/store/local/local_seams.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/label_markup.h"
+#include "platform/widgets/widget.h"
+#include "support/log_capture.h"
+#include "support/widget_png.h"
+#include "ui/framework/ui_game_view_input.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_lock.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/ui_loading_popup.h"
+#include "ui/widgets/ui_popup_big_message.h"
+#include "ui/widgets/ui_popup_only_text_box.h"
+#include "ui/widgets/ui_popup_scene_transition.h"
+#include "ui/widgets/ui_popup_system_notification.h"
+#include "widgets/widgets_fixture.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+using Vantel::Framework::UI::UiFrame;
+using Vantel::Framework::UI::UiFrameTemplateList;
+namespace Popup = Zov::Scene::Ui::Content::Popup;
+
+struct ScreenSize {
+  int width, height;
+  Engine::Rect safeArea;  // pixels from the bottom left
+};
+
+const ScreenSize kSizes[] = {
+    {720, 1280, {0, 0, 720, 1280}},
+    // A phone with a notch at the top and a home bar at the bottom.
+    {1080, 2340, {0, 102, 1080, 2340 - 102 - 132}},
+    {1536, 2048, {0, 0, 1536, 2048}},
+};
+
+const char* kLongText =
+    "The download holds 412.6 MB of new content. Connect to Wi-Fi to save mobile data: the game will start as "
+    "soon as every file is in place, and the station keeps producing while you wait.";
+
+// Where a frame opens, as the client opens it: popups through the facade's
+// OpenPopUp (on the popup page), the roots as the facade makes them, the
+// loading popup through the input lock, other frames on their layer.
+enum class Where { AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock };
+
+// One drawing of a frame: its name, what fills it, and where it opens.
+struct Variant {
+  std::string name;  // "" for the frame's plain drawing
+  std::function<void(const Ref<UiFrame>&)> fill;
+  Where where = Where::AsListed;
+};
+void Nothing(const Ref<UiFrame>&) {}
+
+// What the game modes answer the frames: the home base, with a game camera.
+void StandInForTheGameModes() {
+  auto camera = Engine::SceneObject::Create("GameCamera")->transform();
+  Popup::SceneTransitionSeamsOf().GameCameraTransform = [camera] { return camera; };
+  Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = [] { return true; };
+  Zov::Data::Local::LocalSeamsOf().IsGameModeField = [] { return false; };
+}
+
+std::map<std::type_index, std::vector<Variant>> Looks() {
+  std::map<std::type_index, std::vector<Variant>> looks;
+  looks[typeid(Zov::Scene::Ui::UiRoot)] = {{"", Nothing, Where::MainRoot}};
+  looks[typeid(Zov::Scene::Ui::UiRootSystem)] = {{"", Nothing, Where::SystemRoot}};
+  looks[typeid(Zov::Scene::Ui::UiRoot3d)] = {{"", Nothing, Where::Root3d}};
+  looks[typeid(Popup::UiLoadingPopup)] = {{"", Nothing, Where::InputLock}};
+  // The page alone shows nothing: the popups' drawings show it with them.
+  looks[typeid(UiPopupPage)] = {{"", Nothing}};
+  // It draws nothing: its collider lies behind the page's widgets.
+  looks[typeid(Zov::Scene::Ui::UiGameViewInput)] = {{"", Nothing}};
+  looks[typeid(Popup::MessageBox)] = {
+      {"ok", [](const Ref<UiFrame>& f) {
+         auto box = f.As<Popup::MessageBox>();
+         box->Init()->SetOk("OK");
+         box->Complete("Notice", "The connection to the server was lost. Please try again.");
+       }},
+      {"terms", [](const Ref<UiFrame>& f) {
+         auto box = f.As<Popup::MessageBox>();
+         box->Init()->SetYes("Agree")->SetCancel("Decline")->SetCheckBox(false, "Do not show this again", nullptr, nullptr);
+         box->Complete("Terms of Service", kLongText);
+       }},
+      {"gold", [](const Ref<UiFrame>& f) {
+         auto box = f.As<Popup::MessageBox>();
+         box->Init()->SetUseGold(12500, "Use")->SetCancel()->SetOpenPackage();
+         box->Complete("Speed up", "Finish the research at once?");
+       }},
+      {"item", [](const Ref<UiFrame>& f) {
+         auto icon = Engine::SceneObject::Create("ItemIcon");
+         auto sprite = icon->AddComponent<Widgets::Sprite>();
+         sprite->width(100);
+         sprite->height(100);
+         sprite->spriteName = "item_1001";
+         auto box = f.As<Popup::MessageBox>();
+         box->Init()->SetUseItem("item_1001", "Use", 3)->SetCancel()->AddContent(icon);
+         box->Complete("Use an item", "Use 3 repair kits on the fleet?");
+       }},
+  };
+  looks[typeid(Popup::UiPopupSceneLoading)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Popup::UiPopupSceneTransition& popup = *f.As<Popup::UiPopupSceneLoading>().Get();
+         popup.SetContent(true, true, 10, 1);
+       }, Where::SystemLayer},
+  };
+  looks[typeid(Popup::UiPopupSceneUnloading)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Popup::UiPopupSceneUnloading>()->SetContent(true, false, 10, 1);
+       }, Where::UncontrollableLayer},
+  };
+  looks[typeid(Popup::UiPopupBigMessage)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Popup::UiPopupBigMessage>()->SetContent("Maintenance", std::string(kLongText) + "\n\n" + kLongText, std::nullopt,
+                                                      std::string("Retry"), nullptr, nullptr);
+       }},
+  };
+  looks[typeid(Popup::UiPopupOnlyTextBox)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Popup::UiPopupOnlyTextBox>()->SetContent("Please wait", "Checking the game files...");
+       }},
+  };
+  looks[typeid(Popup::UiPopupSystemNotification)] = {
+      {"success", [](const Ref<UiFrame>& f) {
+         f.As<Popup::UiPopupSystemNotification>()->SetContent(true, "The account is linked.");
+       }},
+      {"fail", [](const Ref<UiFrame>& f) {
+         f.As<Popup::UiPopupSystemNotification>()->SetContent(false, "The account could not be linked: " + std::string(kLongText));
+       }},
+  };
+  return looks;
+}
+
+class LookTest : public WidgetsFixture {
+ protected:
+  void TearDown() override {
+    Engine::Screen::Reset();
+    WidgetsFixture::TearDown();
+  }
+
+  // What a frame shows wrongly, one line each.
+  std::vector<std::string> Faults(const Ref<UiFrame>& frame, const Ref<Engine::Camera>& camera, const ScreenSize& size) {
+    std::vector<std::string> faults;
+    for (const auto& label : frame->sceneObject()->GetComponentsInChildren<Widgets::Label>()) {
+      const std::string plain = Widgets::ParseMarkup(label->text(), label->supportEncoding).plain;
+      const std::string shown = label->processedText();
+      const bool ellipsised = shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "\u2026") == 0;
+      if (shown != plain && !(label->overflowEllipsis && ellipsised)) {
+        faults.push_back("label " + label->sceneObject()->name() + " cuts \"" + plain + "\" to \"" + shown + "\"");
+      }
+    }
+    for (const auto& button : frame->sceneObject()->GetComponentsInChildren<Widgets::Button>()) {
+      auto widget = button->sceneObject()->GetComponent<Widgets::Widget>();
+      if (!widget) continue;
+      float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+      for (const auto& corner : widget->worldCorners()) {
+        const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      const bool backdrop = x0 <= 0 && y0 <= 0 && x1 >= size.width && y1 >= size.height;
+      const Engine::Rect& safe = size.safeArea;
+      const float slack = 0.5f;  // whole units turned into pixels
+      const bool inside = x0 >= safe.x - slack && y0 >= safe.y - slack && x1 <= safe.x + safe.width + slack &&
+                          y1 <= safe.y + safe.height + slack;
+      if (!backdrop && !inside) {
+        faults.push_back("button " + button->sceneObject()->name() + " lies outside the safe area");
+      }
+    }
+    return faults;
+  }
+
+  // Opens, fills, checks and draws one frame class of the installed list.
+  void Look(std::type_index type, const std::string& frameName, const Variant& variant, const ScreenSize& size) {
+    const std::string name = "look_" + frameName + (variant.name.empty() ? "" : "_" + variant.name) + "_" +
+                             std::to_string(size.width) + "x" + std::to_string(size.height);
+    SCOPED_TRACE(name);
+    ZovTest::LogCapture logs;
+    try {
+      using UI = Zov::UI_;
+      Ref<UiFrame> frame;
+      switch (variant.where) {
+        case Where::MainRoot: frame = UI::Root(); break;
+        case Where::SystemRoot: frame = UI::RootSystem(); break;
+        case Where::Root3d: frame = UI::Root3d(); break;
+        case Where::InputLock:
+          Zov::Scene::Ui::Helper_::ActivateLock(Zov::Scene::Ui::LockType::Force);
+          frame = Zov::Scene::Ui::Helper_::Loading();
+          break;
+        case Where::SystemLayer: frame = UI::System()->OpenUiFrame(type, false); break;
+        case Where::UncontrollableLayer: frame = UI::Uncontrollerble()->OpenUiFrame(type, false); break;
+        case Where::AsListed: {
+          const bool popup = static_cast<bool>(Vantel::Framework::UI::UiFramePool::Instance()
+                                                   ->UiFrameTemplateList->GetTemplate(type)
+                                                   .As<Zov::Scene::Ui::PopupContent>());
+          frame = popup ? UI::OpenPopUp(type) : UI::Controllable()->OpenUiFrame(type, false);
+          break;
+        }
+      }
+      ASSERT_TRUE(frame) << "the frame did not open";
+      variant.fill(frame);
+      StepFrames(3);  // anchors, tables and open tweens settle
+      auto root = frame->GetComponentInParent<Widgets::UiRoot>(true);
+      ASSERT_TRUE(root && root->uiCamera()) << "the frame is under no UI root with a camera";
+      for (const auto& fault : Faults(frame, root->uiCamera()->camera(), size)) ADD_FAILURE() << fault;
+      ZovTest::WriteDrawing(root->sceneObject(), name);
+      if (variant.where == Where::InputLock) Zov::Scene::Ui::Helper_::DeactivateLock();
+      UI::CloseAllPopUp();
+      for (const Ref<Vantel::Framework::UI::UiPage>& layer :
+           {UI::Controllable().As<Vantel::Framework::UI::UiPage>(), UI::Uncontrollerble().As<Vantel::Framework::UI::UiPage>(),
+            UI::System().As<Vantel::Framework::UI::UiPage>()}) {
+        if (layer) layer->CloseAllUiFrame();
+      }
+      StepFrame();
+    } catch (...) {
+      ADD_FAILURE() << "exception: " << Engine::CurrentExceptionText();
+    }
+    for (const auto& line : logs.Texts(Engine::LogLevel::Error)) ADD_FAILURE() << "error line: " << line;
+  }
+
+  void LookAtList(const std::string& listResource) {
+    ZovTest::LogCapture logs;
+    auto list = UiFrameTemplateList::Load(listResource);
+    ASSERT_TRUE(list) << listResource;
+    EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), V{}) << listResource;
+    ASSERT_FALSE(list->List.empty());
+    // The list as the client installs it, through the facade.
+    ASSERT_TRUE(Zov::UI_::Initialize(listResource));
+    StandInForTheGameModes();
+    const auto looks = Looks();
+    for (const auto& size : kSizes) {
+      Engine::Screen::SetResolution(size.width, size.height);
+      Engine::Screen::SetSafeArea(size.safeArea);
+      StepFrame();  // the roots fit their cameras to the screen
+      for (const auto& prototype : list->List) {
+        const std::type_index type(typeid(*prototype.Get()));
+        auto it = looks.find(type);
+        if (it == looks.end()) {
+          ADD_FAILURE() << listResource << " lists " << Engine::TypeName(type) << ", which the look test does not fill";
+          continue;
+        }
+        std::string frameName = prototype->sceneObject()->name();
+        for (const auto& variant : it->second) Look(type, frameName, variant, size);
+      }
+    }
+  }
+};
+
+TEST_F(LookTest, EveryFrameOfTheIntroListReadsWellAtEverySize) {
+  LookAtList(UiFrameTemplateList::kIntroListResource);
+}
+
+TEST_F(LookTest, EveryFrameOfTheGameListReadsWellAtEverySize) {
+  LookAtList(UiFrameTemplateList::kBundleListResource);
+}
+
+}  // namespace
+}  // namespace UiWidgetsTest

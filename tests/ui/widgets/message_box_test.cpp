@@ -1,0 +1,171 @@
+// The message box as the client opens it: from its asset template, on the
+// popup page, answered by taps on its buttons.
+#include "ui/widgets/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/manager.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "widgets_fixture.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+using Zov::Scene::Ui::Content::Popup::MessageBox;
+
+class MessageBoxTest : public WidgetsFixture {
+ protected:
+  void SetUp() override {
+    WidgetsFixture::SetUp();
+    Zov::Data::Manager::Reset();
+    InstallFrames({"ui_frame/MessageBox"});
+  }
+  Ref<MessageBox> Open() {
+    auto box = OpenPopup<MessageBox>();
+    if (box) box->Init();
+    return box;
+  }
+  Zov::Scene::Ui::ResultCallback Record(const std::string& who) {
+    return [this, who](Result r) {
+      Trace(who + " " + std::to_string(static_cast<int>(r)) + (box && box->IsOpened() ? " open" : " closed"));
+    };
+  }
+  Ref<MessageBox> box;
+};
+
+TEST_F(MessageBoxTest, EachControlGivesItsOneAnswerAfterTheBoxHasClosed) {
+  struct Case {
+    const char* name;
+    bool yes;  // SetYes and SetCancel, else SetOk alone
+    std::function<Ref<Widgets::Button>(MessageBox&)> control;  // none: the back key
+    Result answer;
+  };
+  const Case cases[] = {
+      {"ok", false, [](MessageBox& b) { return b.buttonOk; }, Result::Ok},
+      {"close on ok box", false, [](MessageBox& b) { return b.buttonClose; }, Result::Closed},
+      {"yes", true, [](MessageBox& b) { return b.buttonOk; }, Result::Yes},
+      {"cancel", true, [](MessageBox& b) { return b.buttonCancel; }, Result::No},
+      {"back key", true, nullptr, Result::Closed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box = Open();
+    ASSERT_TRUE(box);
+    if (c.yes) {
+      box->SetYes("Yes")->SetCancel("No");
+    } else {
+      box->SetOk("Fine");
+    }
+    box->Complete("Title", "Message", Record("answer"));
+    Take();
+    if (c.control) {
+      Tap(c.control(*box.Get()));
+    } else {
+      BackKey();
+    }
+    V answers;
+    for (const auto& line : Take()) {
+      if (line.rfind("answer", 0) == 0) answers.push_back(line);
+    }
+    EXPECT_EQ(answers, (V{"answer " + std::to_string(static_cast<int>(c.answer)) + " closed"}));
+    EXPECT_FALSE(PopupPage());  // its last popup gone, the page closed too
+  }
+}
+
+TEST_F(MessageBoxTest, TheCheckBoxReportsEveryFlipAndItsStateWithTheAnswerBeforeTheCaller) {
+  box = Open();
+  box->SetYes()->SetCancel()->SetCheckBox(
+      false, "Not again", [](bool on) { Trace(std::string("toggle ") + (on ? "on" : "off")); },
+      [](bool on, Result r) { Trace(std::string("check ") + (on ? "on " : "off ") + std::to_string(static_cast<int>(r))); });
+  box->Complete("T", "M", Record("answer"));
+  EXPECT_EQ(box->labelNotShowToday->text(), "Not again");
+  Take();
+  Tap(box->toggleNotShowToday);
+  Tap(box->toggleNotShowToday);
+  Tap(box->toggleNotShowToday);
+  Tap(box->buttonOk);
+  V lines;
+  for (const auto& line : Take()) {
+    if (line.rfind("sound", 0) != 0 && line.rfind("trigger", 0) != 0) lines.push_back(line);
+  }
+  EXPECT_EQ(lines, (V{"toggle on", "toggle off", "toggle on", "check on 2", "answer 2 closed"}));
+}
+
+TEST_F(MessageBoxTest, TheGoldCostShowsInTheNotEnoughColourOnlyWhenThePlayerIsShort) {
+  auto cash = Zov::Data::Manager::Common::Cash();
+  ASSERT_TRUE(cash);
+  for (const auto& [owned, shown] : {std::pair<int64_t, std::string>{300, "[FF4B4B]500[-]"}, {800, "500"},
+                                     {500, "500"}}) {
+    cash->gold = owned;
+    box = Open();
+    box->SetUseGold(500, "Spend")->SetCancel();
+    EXPECT_EQ(box->labelGoldCount->text(), shown) << owned;
+    EXPECT_EQ(box->labelUseGold->text(), "Spend");
+    box->Complete("T", "M", Record("answer"));
+    Take();
+    Tap(box->buttonGold);
+    EXPECT_EQ(Take().back(), "answer 2 closed");
+  }
+  cash->gold = 0;
+  box = Open();
+  box->SetUseGold(1234567, "", false);
+  EXPECT_EQ(box->labelGoldCount->text(), "[FF4B4B]1,234,567[-]");
+  EXPECT_FALSE(box->IsShowUseLabelInGoldButton());
+}
+
+TEST_F(MessageBoxTest, APooledBoxShowsNothingOfItsLastOpeningButItsTitle) {
+  box = Open();
+  auto icon = Engine::SceneObject::Create("Icon");
+  icon->transform()->localScale({3, 3, 3});
+  box->SetOk()->SetCancel()->SetUseItem("item_7", "Use", 3)->SetOpenPackage()->SetCheckBox(true, "x", nullptr, nullptr);
+  box->AddContent(icon)->AddContent({});  // none is ignored
+  EXPECT_EQ(icon->transform()->parent(), box->widgetContent->transform());
+  EXPECT_EQ(icon->transform()->localScale().x, 1.0f);
+  EXPECT_EQ(box->labelItemCount->text(), "3");
+  box->Complete("First title", "M", Record("first"));
+  Tap(box->buttonCancel);
+
+  auto again = Open();
+  ASSERT_EQ(again, box);  // the same instance from the pool
+  for (const auto& shown : {box->buttonOk->sceneObject(), box->buttonCancel->sceneObject(),
+                            box->buttonUseItem->sceneObject(), box->buttonShortcutPackage->sceneObject(),
+                            box->widgetContent->sceneObject(), box->widgetNotShowToday->sceneObject(),
+                            box->widgetGridButtons[0]->sceneObject(), box->widgetGridButtons[1]->sceneObject()}) {
+    EXPECT_FALSE(shown->activeSelf()) << shown->name();
+  }
+  EXPECT_EQ(box->labelTitle->text(), "First title");
+  box->SetOk();
+  box->Complete("First caller", "M", Record("dropped"));
+  box->Complete("Second", "M", Record("second"));  // the first caller gets no answer
+  EXPECT_EQ(box->labelTitle->text(), "Second");
+  Take();
+  Tap(box->buttonOk);
+  V answers;
+  for (const auto& line : Take()) {
+    if (line.find(" closed") != std::string::npos) answers.push_back(line);
+  }
+  EXPECT_EQ(answers, (V{"second 1 closed"}));
+}
+
+TEST_F(MessageBoxTest, TheSetterSoundPlaysOnTheClickAndInitPutsItBack) {
+  box = Open();
+  box->SetYes("", 301099)->SetCancel("", 301098);
+  EXPECT_EQ(box->ClickSoundOf(box->buttonOk), 301099);
+  box->Init();
+  EXPECT_EQ(box->ClickSoundOf(box->buttonOk), 0);
+  EXPECT_EQ(box->ClickSoundOf(box->buttonCancel), 0);
+  box->SetYes("", 301099)->SetCancel();
+  box->Complete("T", "M", Record("answer"));
+  Take();
+  Tap(box->buttonOk);
+  const V lines = Take();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "sound 301099");
+}
+
+}  // namespace
+}  // namespace UiWidgetsTest
