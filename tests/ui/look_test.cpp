@@ -26,7 +26,10 @@
 #include "support/log_capture.h"
 #include "support/widget_png.h"
 #include "ui/framework/ui_game_view_input.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
 #include "ui/widgets/ui_popup_only_text_box.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
@@ -79,6 +82,17 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
   std::map<std::type_index, std::vector<Variant>> looks;
   // The page alone shows nothing: the popups' drawings show it with them.
   looks[typeid(UiPopupPage)] = {{"", [](const Ref<UiFrame>&) {}}};
+  // The roots hold every drawing; they are not drawn on their own.
+  looks[typeid(Zov::Scene::Ui::UiRoot)] = {};
+  looks[typeid(Zov::Scene::Ui::UiRootSystem)] = {};
+  looks[typeid(Zov::Scene::Ui::UiRoot3d)] = {};
+  looks[typeid(Popup::UiLoadingPopup)] = {
+      {"spinner", [](const Ref<UiFrame>& f) {
+         auto loading = f.As<Popup::UiLoadingPopup>();
+         loading->Locker->SetLock(Zov::Scene::Ui::LockType::Force);
+         loading->IsBlockInput(true);
+       }, Where::SystemLayer},
+  };
   // It draws nothing: its collider lies behind the page's widgets.
   looks[typeid(Zov::Scene::Ui::UiGameViewInput)] = {{"", [](const Ref<UiFrame>&) {}}};
   looks[typeid(Popup::MessageBox)] = {
