@@ -7,13 +7,19 @@
 #include "core/ui/template_file.h"
 #include "platform/engine/application.h"
 
+#include "data/records/module_records.h"
 #include "data/state/base/fleet_targets.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/base/ship_targets.h"
 #include "data/store/categories/common.h"
+#include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/toast_message.h"
 #include "data/tables/manager.h"
+#include "net/protocol/station/mine_calls.h"
 #include "net/web_manager.h"
 #include "net/web_iprotocol.h"
 #include "support/fake_http_client.h"
@@ -206,6 +212,57 @@ TEST_F(ItemsTest, ProductionBoostCodesAndTheHelpListsAddress) {
   UI_::OpenHelpList(13);
   EXPECT_EQ(shortcuts, (std::vector<std::string>{"Zov.Shortcut.Node.OpenHelpList=12|https://help",
                                                  "Zov.Shortcut.Node.OpenHelpList=13"}));
+}
+
+TEST_F(ItemsTest, BoostingFromTheInventoryUsesOneItemPerUnboostedIdleMineElseRenewsThemAll) {
+  namespace P = Zov::Data::Source::Packet;
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":180703,"KIND":18,"CODE":1807,"_THAN":"MORE","LEVEL":0}])", true));
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":104651,"ENG":"Boosted"},{"KEY":104652,"ENG":"Renewed"}])", true));
+  std::vector<std::string> sounds;
+  Zov::Data::StateSeamsOf().PlaySoundUI = [&](int32_t key) { sounds.push_back(std::to_string(key)); };
+  struct Case {
+    const char* name;
+    bool boosted;
+    int32_t owned;
+    int32_t used;
+    const char* toast;
+  } cases[] = {{"three unboosted mines, two items", false, 2, 2, "Boosted"},
+               {"every idle mine boosted, five items", true, 5, 3, "Renewed"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+    inventory->Items[180703] = std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{180703, c.owned});
+    Zov::Data::Manager::Common::SetInventory(inventory);
+    std::vector<std::shared_ptr<P::mine_module>> mines;
+    for (const char* id : {"m1", "m2", "m3"}) {
+      auto mine = std::make_shared<P::mine_module>();
+      mine->module_id = id;
+      mine->module_type = "mine";
+      mine->level = 1;
+      mine->resource_type = "gas";
+      if (c.boosted) {
+        mine->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+        mine->buff_info->start_time = 0;
+        mine->buff_info->end_time = INT64_MAX / 2;
+      }
+      mines.push_back(mine);
+    }
+    Zov::Data::Manager::Module::Arrange({mines[0], mines[1], mines[2]});
+    Zov::Data::Manager::UpdateSourceData({mines[0], mines[1], mines[2]});
+    std::vector<int32_t> used;
+    sounds.clear();
+    UI_::ProcessUseProductBoostItem(180703, 3, "", false, [&](Zov::Net::Web::IProtocol* call) {
+      auto* boost = dynamic_cast<Zov::Net::Web::Protocol::MineProductBoostBuff*>(call);
+      used.push_back(boost ? boost->Send.use_count : -1);
+    });
+    StepFrames(4);
+    EXPECT_EQ(used, (std::vector<int32_t>{c.used})) << "one call, answered once";
+    EXPECT_EQ(sounds, (std::vector<std::string>{"303057"}));
+    auto toast = Toast::ToastMessage::GetData<Views::ToastMessageCenterScroll::Data>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->Text, c.toast);
+    Toast::ToastMessage::RemoveData<Views::ToastMessageCenterScroll::Data>();
+  }
 }
 
 }  // namespace
