@@ -32,6 +32,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"

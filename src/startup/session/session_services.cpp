@@ -66,6 +66,9 @@
 #include "startup/session/store_network_wiring.h"
 #include "startup/ui/headless_ui.h"
 #include "ui/frame_types.h"
+#include "core/ui/ui_frame_template_list.h"
+#include "startup/assetbundle/bundle_define.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Startup {
@@ -285,6 +288,17 @@ void InstallClient(const ClientSetup& setup) {
   if (!seams.BuildPatchType) seams.BuildPatchType = [serverType] { return serverType; };
   if (!Zov::UI::Seam()) Zov::UI::SetSeam(std::make_shared<HeadlessUi>(setup.yesNoAnswer));
   if (setup.patchMode) Assetbundle::ResourceManager::Instance()->Initialize();
+  // The facade's frame lists: a bundle's list is its resource below the
+  // bundle's folder; the intro list is installed as the intro scene would,
+  // so that boxes open as frames from the start.
+  KeepOrInstall(UiFacadeSeamsOf().LoadBundleTemplateList, [](int32_t kind, const std::string& assetName) {
+    const auto bundle = ::BundleDefine::BundleName(static_cast<::BundleDefine::bundleKind>(kind));
+    return bundle ? Vantel::Framework::UI::UiFrameTemplateList::Load(std::string(*bundle) + "/" + assetName)
+                  : std::shared_ptr<Vantel::Framework::UI::UiFrameTemplateList>();
+  });
+  if (Engine::Resources::LoadText(Vantel::Framework::UI::UiFrameTemplateList::kIntroListResource)) {
+    UI_::Initialize(std::string(UI_::kIntroListName));
+  }
 
   // Leaving the session, as the game modes will do it: the notice record goes
   // out while the session's data still exists, then the teardown, then the

@@ -7,7 +7,12 @@
 #include "data/store/local/toast_message.h"
 #include "data/store/local/toast_top_notice.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/input.h"
 #include "platform/engine/resettable_static.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/ui_camera.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/message_box.h"
 
 namespace Zov::Startup {
 
@@ -39,21 +44,85 @@ void HeadlessUi::ShowToastMessage(const std::string& message) { Print("toast", "
 
 void HeadlessUi::ShowToastMessageBottomShip(int32_t, const std::string& message) { Print("toast", "", message); }
 
+namespace {
+
+constexpr int kTapFinger = 9;
+
+// The caller's callback, run for the first answer only: a box answered by
+// its callback and then closed must not answer again.
+Scene::Ui::ResultCallback Once(Scene::Ui::ResultCallback callback) {
+  auto pending = std::make_shared<Scene::Ui::ResultCallback>(std::move(callback));
+  return [pending](Scene::Ui::Result r) {
+    if (!*pending) return;
+    auto run = std::move(*pending);
+    *pending = nullptr;
+    run(r);
+  };
+}
+
+// Whether a tap can reach the button: it is shown and a camera draws its layer.
+bool Tappable(const Engine::Ref<Widgets::Button>& button) {
+  return button && button->sceneObject()->activeInHierarchy() &&
+         Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
+}
+
+// A tap on the button: down in the next frame, up in the one after, where
+// the UI camera that draws the button sees it.
+void Tap(const Engine::Ref<Widgets::Button>& button) {
+  Engine::FrameLoop::Main().Post(Engine::Phase::Update, [button] {
+    if (!button) return;
+    auto camera = Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
+    if (!camera) return;
+    const Engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
+    Engine::Input::BeginTouch(kTapFinger, {at.x, at.y});
+    Engine::FrameLoop::Main().Post(Engine::Phase::Update,
+                                   [at] { Engine::Input::EndTouch(kTapFinger, {at.x, at.y}); });
+  });
+}
+
+}  // namespace
+
 void HeadlessUi::OpenMessageBoxOk(const std::string& title, const std::string& message,
-                                  Scene::Ui::ResultCallback callback, bool, bool, const std::string&) {
+                                  Scene::Ui::ResultCallback callback, bool isHideBackground, bool isCloseOnBgClick,
+                                  const std::string& ok) {
   Print("box ok", title, message);
-  Answer(std::move(callback), Scene::Ui::Result::Ok);
+  auto answer = Once(std::move(callback));
+  auto box = UI_::OpenMessageBoxOk(title, message, answer, isHideBackground, isCloseOnBgClick, ok, 0);
+  if (box && Tappable(box->buttonOk)) return Tap(box->buttonOk);
+  if (box) box->Close();
+  Answer(answer, Scene::Ui::Result::Ok);
 }
 
 void HeadlessUi::OpenMessageBoxYesNo(const std::string& title, const std::string& message,
-                                     Scene::Ui::ResultCallback callback, const std::string&, const std::string&, bool,
-                                     bool, int, int) {
+                                     Scene::Ui::ResultCallback callback, const std::string& ok,
+                                     const std::string& cancel, bool isHideBackground, bool isCloseOnBgClick,
+                                     int okAudioKey, int cancelAudioKey) {
   Print(yesNoAnswer_ == Scene::Ui::Result::Yes ? "box yes/no (answered yes)" : "box yes/no (answered no)", title,
         message);
-  Answer(std::move(callback), yesNoAnswer_);
+  auto answer = Once(std::move(callback));
+  auto box = UI_::OpenMessageBoxYesNo(title, message, answer, ok, cancel, isHideBackground, isCloseOnBgClick,
+                                      okAudioKey, cancelAudioKey);
+  if (box) {
+    auto button = yesNoAnswer_ == Scene::Ui::Result::Yes ? box->buttonOk : box->buttonCancel;
+    if (Tappable(button)) return Tap(button);
+    box->Close();
+  }
+  Answer(answer, yesNoAnswer_);
 }
 
-void HeadlessUi::OpenMainPage() {}
+void HeadlessUi::OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
+                                       bool isHideBackground, bool isCloseOnBgClick) {
+  Print(yesNoAnswer_ == Scene::Ui::Result::Yes ? "box use gold (answered yes)" : "box use gold (answered no)", "",
+        message + " (" + std::to_string(gold) + ")");
+  auto answer = Once(std::move(callback));
+  auto box = UI_::OpenMessageboxUseGold(message, gold, answer, "", "", isHideBackground, isCloseOnBgClick, false);
+  if (box) {
+    auto button = yesNoAnswer_ == Scene::Ui::Result::Yes ? box->buttonGold : box->buttonCancel;
+    if (Tappable(button)) return Tap(button);
+    box->Close();
+  }
+  Answer(answer, yesNoAnswer_);
+}
 
 // ---- HeadlessToastPage ----
 

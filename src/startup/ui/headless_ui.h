@@ -1,9 +1,12 @@
 #pragma once
-// The client's UI while it runs without a screen: one printed line per toast
-// and message box (the text as the string table gives it, its text id
-// included when the texts carry ids), an OK box acknowledged one frame after
-// it opened, a Yes/No box answered by a fixed policy. Boxes must close, or a
-// retry box never retries and a quit box never quits.
+// The client's UI while it runs without a screen: the real UI facade, plus
+// one printed line per toast and message box (the text as the string table
+// gives it, its text id included when the texts carry ids) and an answer
+// policy: an OK box is acknowledged one frame after it opened, a Yes/No box
+// answered by a fixed policy. Boxes must close, or a retry box never retries
+// and a quit box never quits. A box that opened as a frame is answered by a
+// tap injected on its button, as a player would; one that could not open (no
+// template list installed) is answered by calling its callback.
 //
 // `HeadlessToastPage` is the toast page without a screen: it shows the head
 // of each toast category as one printed line and closes it a frame later, so
@@ -14,19 +17,16 @@
 #include <string>
 
 #include "core/ui/ui_seam.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "data/store/local_manager.h"
 
 namespace Zov::Startup {
 
-class HeadlessUi final : public IUiSeam {
+class HeadlessUi final : public UiFacadeSeam {
  public:
   // `yesNoAnswer` answers every Yes/No box; lines go to `out`.
   explicit HeadlessUi(Scene::Ui::Result yesNoAnswer = Scene::Ui::Result::No, std::FILE* out = stdout);
 
-  void ActivateLock(Scene::Ui::LockType) override {}
-  void DeactivateLock() override {}
-  void DisableLockForce() override {}
-  void EnableLock() override {}
   void ShowToastMessage(const std::string& message) override;
   void ShowToastMessageBottomShip(int32_t shipId, const std::string& message) override;
   void OpenMessageBoxOk(const std::string& title, const std::string& message, Scene::Ui::ResultCallback callback,
@@ -34,7 +34,8 @@ class HeadlessUi final : public IUiSeam {
   void OpenMessageBoxYesNo(const std::string& title, const std::string& message, Scene::Ui::ResultCallback callback,
                            const std::string& ok, const std::string& cancel, bool isHideBackground,
                            bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
-  void OpenMainPage() override;
+  void OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
+                             bool isHideBackground, bool isCloseOnBgClick) override;
 
  private:
   void Print(const char* kind, const std::string& title, const std::string& message);

@@ -53,6 +53,7 @@ class IProtocol;
 }
 namespace Zov::Data::Target {
 struct Item;
+class DataTaskBase;
 }
 namespace Zov::Table {
 struct item_baseTableItem;
@@ -304,6 +305,10 @@ class UI_ : public UI {
                                                bool isCloseOnBgClick);
   // Whether the daily rule asks a gold confirmation now.
   static bool IsShowUseCreditConfirm();
+  // The laboratory's wrap-up popup when the daily rule asks, else the
+  // research is finished with gold at once; none without a task.
+  static Ref<UiFrame> OpenTechResearchConfirmCreditOrStoreWithCheck(
+      const std::shared_ptr<Data::Target::DataTaskBase>& researchTask, bool isHideBackground, bool isCloseOnBgClick);
   static Box OpenInduceGoldStorePopup(ResultCallback callback);
   static void OpenLackOfResourcePopup(ResultCallback callback);
   static void OpenGoldStore();

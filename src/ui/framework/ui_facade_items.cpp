@@ -309,8 +309,10 @@ void UI_::ProcessUseProductBoostItem(int32_t itemId, int32_t resourceType, const
   int32_t count = 0;
   bool renew = false;
   std::shared_ptr<Data::Target::MineData> target;
-  for (const auto& mine : idle) {
-    if (!moduleId.empty() && mine->ModuleId() == moduleId) target = mine;
+  if (!moduleId.empty()) {
+    for (const auto& module : Data::Manager::Module::GetAll()) {
+      if (module && module->ModuleId() == moduleId) target = std::dynamic_pointer_cast<Data::Target::MineData>(module);
+    }
   }
   if (moduleId.empty()) {
     for (const auto& mine : idle) count += mine->HasBuff() ? 0 : 1;

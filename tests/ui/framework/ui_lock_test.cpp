@@ -11,6 +11,7 @@
 #include "net/web_manager.h"
 #include "net/web_protocol.h"
 #include "support/fake_http_client.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui_facade_fixture.h"
 
 namespace {
@@ -113,24 +114,11 @@ class Ping : public Zov::Net::Web::Protocol_<Ping, Zov::Net::Web::RequestBase, Z
   void OnSuccess() override {}
 };
 
-// The lock calls of the lower libraries, forwarded to the lock.
-class ForwardLocks : public Zov::IUiSeam {
- public:
-  void ActivateLock(LockType t) override { Helper_::ActivateLock(t); }
-  void DeactivateLock() override { Helper_::DeactivateLock(); }
-  void DisableLockForce() override { Helper_::DisableLockForce(); }
-  void EnableLock() override { Helper_::EnableLock(); }
-  void ShowToastMessage(const std::string&) override {}
-  void OpenMessageBoxOk(const std::string&, const std::string&, Zov::Scene::Ui::ResultCallback, bool, bool, const std::string&) override {}
-  void OpenMessageBoxYesNo(const std::string&, const std::string&, Zov::Scene::Ui::ResultCallback, const std::string&, const std::string&, bool, bool, int, int) override {}
-  void OpenMainPage() override {}
-};
-
 class LockBalanceTest : public LockTest {
  protected:
   void SetUp() override {
     LockTest::SetUp();
-    Zov::UI::SetSeam(std::make_shared<ForwardLocks>());
+    Zov::UI::SetSeam(std::make_shared<Zov::UiFacadeSeam>());
   }
 };
 

@@ -1,0 +1,89 @@
+#include "ui/framework/ui_facade_seam.h"
+
+#include "core/ui/ui_page.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_lock.h"
+
+namespace Zov {
+
+using Scene::Ui::Helper_;
+
+void UiFacadeSeam::ActivateLock(Scene::Ui::LockType type) { Helper_::ActivateLock(type); }
+void UiFacadeSeam::DeactivateLock() { Helper_::DeactivateLock(); }
+void UiFacadeSeam::DisableLockForce() { Helper_::DisableLockForce(); }
+void UiFacadeSeam::EnableLock() { Helper_::EnableLock(); }
+
+void UiFacadeSeam::ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>& rewardItems, int32_t mineral,
+                                         int32_t metal, int32_t gas, int32_t silver) {
+  std::vector<std::pair<std::string, int32_t>> items;
+  for (const auto& [key, count] : rewardItems) items.emplace_back(key, count);
+  UI_::ShowToastReceiveItems(items, mineral, metal, gas, silver);
+}
+
+void UiFacadeSeam::ShowToastMessage(const std::string& message) { UI_::ShowToastMessage(message); }
+
+void UiFacadeSeam::ShowToastMessageBottomShip(int32_t shipId, const std::string& message) {
+  UI_::ShowToastMessageBottomShip(shipId, message);
+}
+
+void UiFacadeSeam::OpenMessageBoxOk(const std::string& title, const std::string& message,
+                                    Scene::Ui::ResultCallback callback, bool isHideBackground, bool isCloseOnBgClick,
+                                    const std::string& ok) {
+  UI_::OpenMessageBoxOk(title, message, std::move(callback), isHideBackground, isCloseOnBgClick, ok, 0);
+}
+
+void UiFacadeSeam::OpenMessageBoxYesNo(const std::string& title, const std::string& message,
+                                       Scene::Ui::ResultCallback callback, const std::string& ok,
+                                       const std::string& cancel, bool isHideBackground, bool isCloseOnBgClick,
+                                       int okAudioKey, int cancelAudioKey) {
+  UI_::OpenMessageBoxYesNo(title, message, std::move(callback), ok, cancel, isHideBackground, isCloseOnBgClick,
+                           okAudioKey, cancelAudioKey);
+}
+
+void UiFacadeSeam::OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
+                                         bool isHideBackground, bool isCloseOnBgClick) {
+  UI_::OpenMessageboxUseGold(message, gold, std::move(callback), "", "", isHideBackground, isCloseOnBgClick, false);
+}
+
+void UiFacadeSeam::OpenMainPage() { UI_::OpenMainPage(); }
+bool UiFacadeSeam::IsOpenedPage() { return UI_::IsOpenedPage(); }
+bool UiFacadeSeam::IsOpenedPageOrPopup() { return UI_::IsOpenedPageOrPopup(); }
+bool UiFacadeSeam::IsOpenedFocus() { return false; }
+
+bool UiFacadeSeam::IsTopContent(const std::string& contentClass) {
+  (void)contentClass;
+  return false;
+}
+
+bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& content,
+                             Scene::Ui::ResultCallback onClosed) {
+  (void)content;  // the popups that take a content are opened by their own callers
+  auto type = UI_::FrameClassByName(popupClass);
+  if (!type) return false;
+  auto popup = UI_::OpenPopUp(*type);
+  if (!popup) return false;
+  if (onClosed) {
+    // Once: the frame may be pooled and opened again for someone else.
+    auto pending = std::make_shared<Scene::Ui::ResultCallback>(std::move(onClosed));
+    popup->OnCloseEvent.AddListener([pending] {
+      if (!*pending) return;
+      auto run = std::move(*pending);
+      *pending = nullptr;
+      run(Scene::Ui::Result::Closed);
+    });
+  }
+  return true;
+}
+
+void UiFacadeSeam::ClosePopupByClass(const std::string& popupClass) {
+  auto type = UI_::FindFrameClass(popupClass);  // not built: none can be open
+  if (!type) return;
+  while (auto open = UI_::GetPopUp(*type)) {
+    const auto id = open.InstanceId();
+    UI_::ClosePopUp(*type);
+    auto again = UI_::GetPopUp(*type);
+    if (again && again.InstanceId() == id) break;  // it refused to close
+  }
+}
+
+}  // namespace Zov

@@ -1,0 +1,95 @@
+// The headless client's answer policy over the real facade: a box that opens
+// as a frame is answered by a tap on its button; one that cannot open, by
+// its callback.
+#include "startup/ui/headless_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/ui/template_file.h"
+#include "core/ui/ui_frame_pool.h"
+#include "core/ui/ui_frame_template_list.h"
+#include "platform/engine/application.h"
+#include "platform/engine/frame_loop.h"
+#include "support/loop_fixture.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_popup_page.h"
+#include "ui/widgets/message_box.h"
+
+namespace {
+
+using Zov::Scene::Ui::Result;
+using Zov::Scene::Ui::Content::Popup::MessageBox;
+
+class HeadlessUiTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+    out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+  }
+  void TearDown() override {
+    std::fclose(out);
+    Engine::Application::SetResourcesPath("");
+    LoopFixture::TearDown();
+  }
+  // The roots, the popup page and the box, from the assets.
+  static void InstallFrames() {
+    std::vector<std::shared_ptr<Engine::Template>> templates;
+    for (const char* name : {"ui_frame/UiRoot", "ui_frame/UiRootSystem", "ui_frame/UiPopupPage", "ui_frame/MessageBox"}) {
+      templates.push_back(Vantel::Framework::TemplateFile::LoadTemplate(name));
+    }
+    ASSERT_TRUE(Zov::UI_::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(templates), true));
+  }
+  std::string Printed() {
+    std::rewind(out);
+    std::string printed;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, out)) printed += buffer;
+    return printed;
+  }
+  std::FILE* out = nullptr;
+};
+
+TEST_F(HeadlessUiTest, ABoxFrameIsAnsweredByATapOnTheButtonThePolicyChooses) {
+  InstallFrames();
+  struct Case {
+    Result policy;
+    Result expected;
+  } cases[] = {{Result::Yes, Result::Yes}, {Result::No, Result::No}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.policy));
+    Zov::UI::SetSeam(std::make_shared<Zov::Startup::HeadlessUi>(c.policy, out));
+    std::vector<Result> answers;
+    Zov::UI::OpenMessageBoxYesNo("", "Quit?", [&answers](Result r) { answers.push_back(r); });
+    auto box = Zov::UI_::GetTopPopup<MessageBox>();
+    ASSERT_TRUE(box) << "the box opened as a frame";
+    StepFrames(4);
+    EXPECT_EQ(answers, (std::vector<Result>{c.expected}));
+    EXPECT_FALSE(box->IsOpened()) << "the tap closed it";
+    StepFrames(2);
+    EXPECT_EQ(answers.size(), 1u);
+  }
+  std::vector<Result> answers;
+  Zov::UI::OpenMessageBoxOk("Read this", [&answers](Result r) { answers.push_back(r); });
+  StepFrames(4);
+  EXPECT_EQ(answers, (std::vector<Result>{Result::Ok}));
+  EXPECT_EQ(Printed(),
+            "zov-client: box yes/no (answered yes): Quit?\n"
+            "zov-client: box yes/no (answered no): Quit?\n"
+            "zov-client: box ok: Read this\n");
+}
+
+TEST_F(HeadlessUiTest, WithoutFramesTheCallbackAnswersOnce) {
+  Zov::UI::SetSeam(std::make_shared<Zov::Startup::HeadlessUi>(Result::Yes, out));
+  std::vector<Result> answers;
+  Zov::UI::OpenMessageboxUseGold("Spend 10?", 10, [&answers](Result r) { answers.push_back(r); });
+  StepFrames(3);
+  EXPECT_EQ(answers, (std::vector<Result>{Result::Yes}));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The facade's message boxes, opened from the box's own template and
+// answered by taps injected on their buttons, as a player answers them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/time/timer.h"
+#include "core/ui/template_file.h"
+#include "core/util/game/core_services.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/settings/option.h"
+#include "data/tables/manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/input.h"
+#include "platform/engine/player_prefs.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "ui/widgets/message_box.h"
+#include "ui_facade_fixture.h"
+
+namespace UiFacadeTest {
+namespace {
+
+using Zov::UI_;
+using Zov::Scene::Ui::Result;
+using Zov::Scene::Ui::Content::Popup::MessageBox;
+
+class BoxesTest : public Fixture {
+ protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+    auto box = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/MessageBox");
+    ASSERT_TRUE(box);
+    Install(Basic({box}));
+    ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+        R"([{"KEY":101671,"ENG":"Notice"},{"KEY":101604,"ENG":"Never again"},{"KEY":101493,"ENG":"Go to the store?"},
+            {"KEY":102007,"ENG":"Not today"},{"KEY":102008,"ENG":"Explained"},{"KEY":101779,"ENG":"Use gold?"}])",
+        false));
+    Zov::GetCoreServices().systemIsOn = [this](Zov::Data::SystemOptionType) { return creditConfirmOn; };
+    auto cash = std::make_shared<Zov::Data::Target::CashData>();
+    cash->gold = 1000;
+    Zov::Data::Manager::Common::SetCash(cash);
+    StepFrame();
+  }
+  void TearDown() override {
+    Zov::Table::Manager::str_table.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Engine::Application::SetResourcesPath("");
+    Fixture::TearDown();
+  }
+  Engine::Ref<MessageBox> Box() { return UI_::GetTopPopup<MessageBox>(); }
+  // A finger down and up on the button's centre, seen by the root's camera.
+  void Tap(const Engine::Ref<Widgets::Button>& button) {
+    StepFrames(2);  // the box lays itself out by the end of its first frames
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
+    auto camera = Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
+    ASSERT_TRUE(camera);
+    const Engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
+    Engine::Input::BeginTouch(0, {at.x, at.y});
+    StepFrame();
+    Engine::Input::EndTouch(0, {at.x, at.y});
+    StepFrames(2);
+  }
+  // Sets the game clock to that moment.
+  static void ClockAt(const Engine::DateTime& at) {
+    Vantel::Utility::Timer::Sync(at.Ticks() - Engine::DateTime::UnixEpochTicks);
+  }
+
+  bool creditConfirmOn = true;
+  std::vector<Result> answers;
+  Zov::Scene::Ui::ResultCallback Record() {
+    return [this](Result r) { answers.push_back(r); };
+  }
+};
+
+TEST_F(BoxesTest, OkAndYesNoAreAnsweredByTheirButtons) {
+  auto ok = UI_::OpenMessageBoxOk("Read this", Record());
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->labelTitle->text(), "Notice") << "the default title";
+  EXPECT_EQ(ok->labelMessage->text(), "Read this");
+  EXPECT_FALSE(ok->buttonCancel->sceneObject()->activeSelf());
+  Tap(ok->buttonOk);
+  EXPECT_EQ(answers, (std::vector<Result>{Result::Ok}));
+  EXPECT_FALSE(UI_::IsOpenedPopup());
+
+  for (bool yes : {true, false}) {
+    answers.clear();
+    auto box = UI_::OpenMessageBoxYesNo("Title", "Quit?", Record(), "", "", false, true, 0, 0);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->labelTitle->text(), "Title");
+    Tap(yes ? box->buttonOk : box->buttonCancel);
+    EXPECT_EQ(answers, (std::vector<Result>{yes ? Result::Yes : Result::No}));
+  }
+}
+
+TEST_F(BoxesTest, WithoutAPopupLayerNoBoxOpensAndNoCallbackRuns) {
+  Install({SystemRoot()});
+  EXPECT_FALSE(UI_::OpenMessageBoxOk("Read this", Record()));
+  EXPECT_FALSE(UI_::OpenMessageBoxYesNo("Quit?", Record()));
+  StepFrames(3);
+  EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(BoxesTest, ABoxSilencedForGoodIsSkippedWithYesAndKeysCompareWhole) {
+  Engine::PlayerPrefs::SetString("Zov.UI.MessageBox.DontShowList", "a/b");
+  EXPECT_FALSE(UI_::IsShowMessage("b"));
+  EXPECT_TRUE(UI_::IsShowMessage("c"));
+  EXPECT_TRUE(UI_::IsShowMessage("ab"));
+  Engine::PlayerPrefs::SetString("Zov.UI.MessageBox.DontShowList", "");
+
+  // Ticked, but No: nothing stored, asked again.
+  auto box = UI_::OpenMessageBoxYesNoWithCheck("Sure?", Record(), "k1");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelNotShowToday->text(), "Never again");
+  box->toggleNotShowToday->value(true);
+  Tap(box->buttonCancel);
+  EXPECT_TRUE(UI_::IsShowMessage("k1"));
+  // Ticked and Yes: stored; the next call answers Yes without a box.
+  box = UI_::OpenMessageBoxYesNoWithCheck("Sure?", Record(), "k1");
+  ASSERT_TRUE(box);
+  box->toggleNotShowToday->value(true);
+  Tap(box->buttonOk);
+  EXPECT_FALSE(UI_::IsShowMessage("k1"));
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("Zov.UI.MessageBox.DontShowList"), "k1");
+  EXPECT_FALSE(UI_::OpenMessageBoxYesNoWithCheck("Sure?", Record(), "k1"));
+  EXPECT_EQ(answers, (std::vector<Result>{Result::No, Result::Yes, Result::Yes}));
+}
+
+TEST_F(BoxesTest, ATickedGoldConfirmationSkipsTheRestOfTheDay) {
+  Zov::Data::Target::Option::Content::SetTimeShowUseCreditGuidePopup(Vantel::Utility::Timer::Epoch);
+  ClockAt(Engine::DateTime(2026, 3, 4, 23, 59, 0));
+  auto box = UI_::OpenMessageboxUseGoldWithCheck("Use 10?", 10, Record(), "", "", false, true);
+  ASSERT_TRUE(box);
+  box->toggleNotShowToday->value(true);
+  // The first tick explains itself in a box of its own.
+  auto explained = Box();
+  ASSERT_TRUE(explained);
+  EXPECT_EQ(explained->labelMessage->text(), "Explained");
+  Tap(explained->buttonOk);
+  Tap(box->buttonGold);
+  EXPECT_EQ(answers, (std::vector<Result>{Result::Yes}));
+
+  struct Case {
+    Engine::DateTime at;
+    bool asked;
+  } cases[] = {{Engine::DateTime(2026, 3, 5, 0, 0, 0), false}, {Engine::DateTime(2026, 3, 5, 0, 0, 1), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    answers.clear();
+    ClockAt(c.at);
+    auto next = UI_::OpenMessageboxUseGoldWithCheck("Use 10?", 10, Record(), "", "", false, true);
+    EXPECT_EQ(static_cast<bool>(next), c.asked);
+    if (!c.asked) {
+      EXPECT_EQ(answers, (std::vector<Result>{Result::Yes})) << "skipped as if answered Yes";
+    }
+    UI_::CloseAllPopUp();
+  }
+}
+
+TEST_F(BoxesTest, GoldConfirmationsFollowTheOptionAndTheGold) {
+  creditConfirmOn = false;
+  auto resources = std::make_shared<Zov::Data::Target::Resources>();
+  Zov::Data::Manager::Common::SetResources(resources);
+  EXPECT_FALSE(UI_::OpenConfirmCreditOrStoreWithCheck(10, Record(), std::nullopt, false, true));
+  EXPECT_EQ(answers, (std::vector<Result>{Result::Yes})) << "the option off answers Yes at once";
+  answers.clear();
+  creditConfirmOn = true;
+  auto box = UI_::OpenConfirmCreditOrStore(10, Record(), std::nullopt, false, true);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), "Use gold?");
+  UI_::CloseAllPopUp();
+  // Short of gold: the way to the store instead, and no answer.
+  answers.clear();
+  EXPECT_FALSE(UI_::OpenConfirmCreditOrStore(5000, Record(), std::nullopt, false, true));
+  ASSERT_TRUE(Box());
+  EXPECT_EQ(Box()->labelMessage->text(), "Go to the store?");
+  EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(BoxesTest, WithTheTestBuildSettingTheStoreBoxOnlyInforms) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"CBT_VERSION_TYPE","VALUE":"1","TYPE":"int"}])", false));
+  auto box = UI_::OpenInduceGoldStorePopup(Record());
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box->buttonCancel->sceneObject()->activeSelf());
+  Tap(box->buttonOk);
+  EXPECT_TRUE(answers.empty()) << "its callback is never called";
+}
+
+}  // namespace
+}  // namespace UiFacadeTest

@@ -1,0 +1,269 @@
+// The facade's item-use flows: which call an item's kind and code sends,
+// what happens instead of a call, and the paid work bench's price.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/ui/template_file.h"
+#include "platform/engine/application.h"
+
+#include "data/records/module_records.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/state/base/ship_targets.h"
+#include "data/store/categories/common.h"
+#include "data/state/state_seams.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local/toast_message.h"
+#include "data/tables/manager.h"
+#include "net/protocol/station/mine_calls.h"
+#include "net/web_manager.h"
+#include "net/web_iprotocol.h"
+#include "support/fake_http_client.h"
+#include "ui/framework/toast_messages.h"
+#include "ui/widgets/message_box.h"
+#include "platform/widgets/label.h"
+#include "ui_facade_fixture.h"
+
+namespace UiFacadeTest {
+namespace {
+
+using Zov::UI_;
+namespace Toast = Zov::Data::Local::ToastMessage;
+namespace Views = Zov::Scene::Ui::Content::ToastMessage;
+
+class ItemsTest : public Fixture {
+ protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+    auto box = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/MessageBox");
+    ASSERT_TRUE(box);
+    Install(Basic({box}));
+    http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+      urls.push_back(r.url.substr(r.url.find("/api")));
+      return ZovTest::FakeHttpClient::Ok(answer);
+    });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
+    ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([
+      {"KEY":1,"KIND":13,"CODE":1303,"_THAN":"MORE","LEVEL":0},
+      {"KEY":2,"KIND":13,"CODE":1305,"_THAN":"MORE","LEVEL":0},
+      {"KEY":3,"KIND":19,"CODE":1901,"_THAN":"MORE","LEVEL":0},
+      {"KEY":4,"KIND":19,"CODE":1902,"_THAN":"MORE","LEVEL":0},
+      {"KEY":5,"KIND":33,"CODE":3301,"_THAN":"MORE","LEVEL":0},
+      {"KEY":6,"KIND":21,"CODE":2101,"_THAN":"MORE","LEVEL":0},
+      {"KEY":7,"KIND":18,"CODE":1807,"_THAN":"MORE","LEVEL":0},
+      {"KEY":8,"KIND":26,"CODE":2601,"_THAN":"MORE","LEVEL":0},
+      {"KEY":9,"KIND":20,"CODE":2001,"_THAN":"MORE","LEVEL":0},
+      {"KEY":10,"KIND":11,"CODE":1101,"INVEN_BTN":3,"_THAN":"MORE","LEVEL":0},
+      {"KEY":11,"KIND":11,"CODE":1101,"INVEN_BTN":1,"_THAN":"MORE","LEVEL":0}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+        R"([{"KEY":106006,"ENG":"{0} x{1}"},{"KEY":103042,"ENG":"A fleet is out"},
+            {"KEY":101959,"ENG":"Rent for {0} hours"},{"KEY":501,"ENG":"Corvette"}])",
+        false));
+  }
+  void TearDown() override {
+    Zov::Table::Manager::item_base.dicData.Clear();
+    Zov::Table::Manager::str_table.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Table::Manager::unit_ship.dicData.Clear();
+    Engine::Application::SetResourcesPath("");
+    Fixture::TearDown();
+  }
+  // Uses the item and runs until its call (if any) has come back.
+  std::vector<std::string> Use(int32_t itemId, int32_t selected = -1) {
+    urls.clear();
+    received.clear();
+    UI_::ProcessOnUseItem(itemId, 1, selected, [this](Zov::Net::Web::IProtocol* call) {
+      received.push_back(call ? call->Name() : "null");
+    });
+    StepFrames(4);
+    return urls;
+  }
+
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
+  std::string answer = R"({"status":0})";
+  std::vector<std::string> urls;
+  std::vector<std::string> received;
+};
+
+TEST_F(ItemsTest, TheKindAndCodeChooseTheCall) {
+  struct Case {
+    int32_t item;
+    const char* url;
+  } cases[] = {
+      {1, "/api/commander/vip/use_item"},
+      {2, "/api/user/account/item/inventory/workbench/use"},
+      {3, "/api/user/account/item/inventory/box_item/use"},
+      {5, "/api/user/account/item/inventory/ship_produce_max_increase"},
+      {6, "/api/user/account/item/inventory/normal/use"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(Use(c.item), (std::vector<std::string>{c.url}));
+    ASSERT_EQ(received.size(), 1u) << "the finished call reaches the caller once";
+    EXPECT_NE(received[0], "null");
+  }
+}
+
+TEST_F(ItemsTest, WhatIsMissingSendsNothingAndAnswersNull) {
+  struct Case {
+    const char* name;
+    int32_t item;
+    int32_t selected;
+  } cases[] = {
+      {"a box to choose from with nothing chosen", 4, -1},
+      {"a production boost without a resource", 7, -1},
+      {"an item without a row", 999, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(Use(c.item, c.selected).empty());
+    EXPECT_EQ(received, (std::vector<std::string>{"null"}));
+  }
+  EXPECT_EQ(Use(4, 77), (std::vector<std::string>{"/api/user/account/item/inventory/box_item/use"}));
+}
+
+TEST_F(ItemsTest, AShipBoxToastsTheShipsItAdded) {
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":301,"_NAME":501},{"KEY":302,"_NAME":501}])", false));
+  auto ships = std::make_shared<Zov::Data::Target::ShipData>();
+  Zov::Data::Source::Packet::Ship a;
+  a.ship_id = 301;
+  a.anchor = 5;
+  Zov::Data::Source::Packet::Ship b;
+  b.ship_id = 302;
+  b.anchor = 2;
+  ships->ship_list = {a, b};
+  Zov::Data::Manager::Common::SetShips(ships);
+  answer = R"({"status":0,"ships":[{"ship_id":301,"anchor":8},{"ship_id":302,"anchor":2}]})";
+  EXPECT_EQ(Use(8), (std::vector<std::string>{"/api/user/account/item/inventory/ship_produce/use"}));
+  auto toast = Toast::ToastMessage::GetData<Views::ToastMessageCenterScroll::Data>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->Text, "Corvette x3");
+  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::CenterScroll), 1);
+}
+
+TEST_F(ItemsTest, TheRandomTeleportWaitsForTheFleetsAndElseRunsItsShortcut) {
+  std::vector<std::string> shortcuts;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [&](const std::string& node, const std::string& value) {
+    shortcuts.push_back(node + "=" + value);
+  };
+  auto fleets = std::make_shared<Zov::Data::Target::FieldOperationSlot>();
+  fleets->fleet_list.push_back(std::make_shared<Zov::Data::Target::Fleet>(nullptr));
+  Zov::Data::Manager::Common::SetFleetInfoList(fleets);
+  EXPECT_TRUE(Use(9).empty());
+  EXPECT_TRUE(shortcuts.empty());
+  auto box = UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), "A fleet is out");
+  EXPECT_TRUE(received.empty()) << "the caller hears when the box is answered";
+  fleets->fleet_list.clear();
+  EXPECT_TRUE(Use(9).empty());
+  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Zov.Shortcut.Node.UseRandomTeleport=9"}));
+  EXPECT_EQ(received, (std::vector<std::string>{"null"}));
+}
+
+TEST_F(ItemsTest, TheUsePopupFitsTheItem) {
+  Zov::Data::Target::Item none{10, 0};
+  EXPECT_FALSE(UI_::OpenItemUsePopUp(none)) << "use-all of nothing opens nothing";
+  EXPECT_TRUE(log_->Texts(Engine::LogLevel::Error).empty());
+  Zov::Data::Target::Item single{11, 1};
+  EXPECT_FALSE(UI_::OpenItemUsePopUp(single));
+  EXPECT_EQ(log_->Texts(Engine::LogLevel::Error),
+            (std::vector<std::string>{
+                "UI: the frame class Zov.Scene.Ui.Content.Popup.UiPopupUseItemSingle is not built yet"}));
+}
+
+TEST_F(ItemsTest, ThePaidWorkBenchIsPricedPerStartedPeriod) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"WORKBENCH_CREDITS","VALUE":"10","TYPE":"int"},{"KEY":"WORKBENCH_CREDITS_TIME","VALUE":"7200","TYPE":"int"}])",
+      false));
+  UI_::ProcessOpenWorkbench(3600, "m1");
+  auto box = UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), "Rent for 2 hours");
+  UI_::CloseAllPopUp();
+  UI_::ProcessOpenWorkbench(10000, "m1");
+  box = UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), "Rent for 4 hours");
+}
+
+TEST_F(ItemsTest, ProductionBoostCodesAndTheHelpListsAddress) {
+  EXPECT_EQ(UI_::GetResourceTypeFromProductBoostItemCode(180700 + 3), 3);
+  EXPECT_EQ(UI_::GetResourceTypeFromProductBoostItemCode(180700 + 100), 0);
+  EXPECT_EQ(UI_::GetProductBoostItemCodeFromResourceType(2), 180702);
+  std::vector<std::string> shortcuts;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [&](const std::string& node, const std::string& value) {
+    shortcuts.push_back(node + "=" + value);
+  };
+  UI_::OpenHelpList(12, "");
+  EXPECT_TRUE(shortcuts.empty());
+  EXPECT_EQ(log_->Texts(Engine::LogLevel::Error),
+            (std::vector<std::string>{"UI.OpenHelpList: the base address given is empty"}));
+  UI_::OpenHelpList(12, "https://help");
+  UI_::OpenHelpList(13);
+  EXPECT_EQ(shortcuts, (std::vector<std::string>{"Zov.Shortcut.Node.OpenHelpList=12|https://help",
+                                                 "Zov.Shortcut.Node.OpenHelpList=13"}));
+}
+
+TEST_F(ItemsTest, BoostingFromTheInventoryUsesOneItemPerUnboostedIdleMineElseRenewsThemAll) {
+  namespace P = Zov::Data::Source::Packet;
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":180703,"KIND":18,"CODE":1807,"_THAN":"MORE","LEVEL":0}])", true));
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":104651,"ENG":"Boosted"},{"KEY":104652,"ENG":"Renewed"}])", true));
+  std::vector<std::string> sounds;
+  Zov::Data::StateSeamsOf().PlaySoundUI = [&](int32_t key) { sounds.push_back(std::to_string(key)); };
+  struct Case {
+    const char* name;
+    bool boosted;
+    int32_t owned;
+    int32_t used;
+    const char* toast;
+  } cases[] = {{"three unboosted mines, two items", false, 2, 2, "Boosted"},
+               {"every idle mine boosted, five items", true, 5, 3, "Renewed"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+    inventory->Items[180703] = std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{180703, c.owned});
+    Zov::Data::Manager::Common::SetInventory(inventory);
+    std::vector<std::shared_ptr<P::mine_module>> mines;
+    for (const char* id : {"m1", "m2", "m3"}) {
+      auto mine = std::make_shared<P::mine_module>();
+      mine->module_id = id;
+      mine->module_type = "mine";
+      mine->level = 1;
+      mine->resource_type = "gas";
+      if (c.boosted) {
+        mine->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+        mine->buff_info->start_time = 0;
+        mine->buff_info->end_time = INT64_MAX / 2;
+      }
+      mines.push_back(mine);
+    }
+    Zov::Data::Manager::Module::Arrange({mines[0], mines[1], mines[2]});
+    Zov::Data::Manager::UpdateSourceData({mines[0], mines[1], mines[2]});
+    std::vector<int32_t> used;
+    sounds.clear();
+    UI_::ProcessUseProductBoostItem(180703, 3, "", false, [&](Zov::Net::Web::IProtocol* call) {
+      auto* boost = dynamic_cast<Zov::Net::Web::Protocol::MineProductBoostBuff*>(call);
+      used.push_back(boost ? boost->Send.use_count : -1);
+    });
+    StepFrames(4);
+    EXPECT_EQ(used, (std::vector<int32_t>{c.used})) << "one call, answered once";
+    EXPECT_EQ(sounds, (std::vector<std::string>{"303057"}));
+    auto toast = Toast::ToastMessage::GetData<Views::ToastMessageCenterScroll::Data>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->Text, c.toast);
+    Toast::ToastMessage::RemoveData<Views::ToastMessageCenterScroll::Data>();
+  }
+}
+
+}  // namespace
+}  // namespace UiFacadeTest
