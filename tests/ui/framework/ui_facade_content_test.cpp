@@ -8,6 +8,7 @@
 #include "ui/framework/toast_messages.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_toast_page.h"
 #include "ui_facade_fixture.h"
 
 namespace UiFacadeTest {
@@ -46,8 +47,10 @@ class FacadeContentTest : public Fixture {
         .Child(TemplateBuilder("Title").Add<Widgets::Label>({{"text", "-"}, {"width", 300}, {"height", 60}}));
     Install(Basic({shell.Make(), Frame<UiContentsRoot>("UiContentsRoot"), Frame<TestMode>("TestMode"),
                    Frame<ScreenA>("ScreenA"), Frame<ScreenB>("ScreenB"), Frame<GuideFrame>("GuideFrame"),
-                   Frame<Zov::Scene::Ui::UiGuideContentsPage>("UiGuideContentsPage")}));
-    // The mode page as a game mode opens it.
+                   Frame<Zov::Scene::Ui::UiGuideContentsPage>("UiGuideContentsPage"),
+                   Frame<Zov::Scene::Ui::UiToastPage>("UiToastPage"),
+                   Frame<Zov::Scene::Ui::UiOrderedToastPage>("UiOrderedToastPage")}));
+    // The mode page as a game mode opens it (and with it the guide page and the toast views).
     mode = UI_::Controllable()->OpenUiFrame<TestMode>(false);
     ASSERT_TRUE(mode);
     UI_::Root()->ModePage(mode);
@@ -134,7 +137,10 @@ TEST_F(FacadeContentTest, AModuleNotBuiltGivesItsToastAndNoScreen) {
 
 TEST_F(FacadeContentTest, GuideFramesOpenSideBySideOnTheGuidePage) {
   EXPECT_FALSE(UI_::IsOpenedGuideContent<GuideFrame>());
-  EXPECT_FALSE(UI_::GetOpenedAllGuideContent(std::type_index(typeid(GuideFrame))));
+  // The mode page opened the guide page: it answers an empty list, not none.
+  const auto none = UI_::GetOpenedAllGuideContent(std::type_index(typeid(GuideFrame)));
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->empty());
   auto a = UI_::OpenGuideContent<GuideFrame>();
   auto b = UI_::OpenGuideContent<GuideFrame>();
   ASSERT_TRUE(a && b);
