@@ -65,6 +65,7 @@ bool DevServer::Start(const Options& options) {
       res.status = 404;
       return;
     }
+    api_->CountArchiveDownload();
     res.set_content(tableArchive_, "application/zip");
   });
   if (options.webPort == 0) {

@@ -118,8 +118,38 @@ size_t WebApi::IssuedTokens() const {
   return tokens_.size();
 }
 
+void WebApi::FailNext(const std::string& path, int httpStatus, int times) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  failures_[path] = Failure{httpStatus, times};
+}
+
+std::vector<std::string> WebApi::CallPaths() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return calls_;
+}
+
+void WebApi::CountArchiveDownload() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++archiveDownloads_;
+}
+
+int WebApi::ArchiveDownloads() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return archiveDownloads_;
+}
+
 WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
   if (callPath.size() > kMaxPathBytes) return WebAnswer{404, "{}"};
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // A bounded record: a runaway client cannot grow it without end.
+    if (calls_.size() < 100000) calls_.push_back(callPath);
+    auto failure = failures_.find(callPath);
+    if (failure != failures_.end() && failure->second.times > 0) {
+      --failure->second.times;
+      return WebAnswer{failure->second.httpStatus, "{}"};
+    }
+  }
   if (data.size() > kMaxRequestBytes) return WebAnswer{413, "{}"};
   std::optional<std::string> decoded = Zov::Utility::Base64::Decode(data);
   if (!decoded) return WebAnswer{400, "{}"};

@@ -11,7 +11,8 @@
 
 namespace Zov::Startup {
 
-HeadlessUi::HeadlessUi(Scene::Ui::Result yesNoAnswer, std::FILE* out) : yesNoAnswer_(yesNoAnswer), out_(out) {}
+HeadlessUi::HeadlessUi(Scene::Ui::Result yesNoAnswer, std::FILE* out, bool agreeTerms)
+    : yesNoAnswer_(yesNoAnswer), out_(out), agreeTerms_(agreeTerms) {}
 
 void HeadlessUi::Print(const char* kind, const std::string& title, const std::string& message) {
   if (title.empty()) {
@@ -54,6 +55,13 @@ void HeadlessUi::OpenMessageBoxYesNo(const std::string& title, const std::string
 }
 
 void HeadlessUi::OpenMainPage() {}
+
+bool HeadlessUi::OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) {
+  if (popupClass != "Zov.Scene.Ui.Content.Intro.UiPopupTerms") return false;
+  Print(agreeTerms_ ? "popup terms (answered all agree)" : "popup terms (left open)", "", content);
+  if (agreeTerms_) Answer(std::move(onClosed), Scene::Ui::Result::Ok);
+  return true;
+}
 
 // ---- HeadlessToastPage ----
 

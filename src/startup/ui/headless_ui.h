@@ -20,8 +20,10 @@ namespace Zov::Startup {
 
 class HeadlessUi final : public IUiSeam {
  public:
-  // `yesNoAnswer` answers every Yes/No box; lines go to `out`.
-  explicit HeadlessUi(Scene::Ui::Result yesNoAnswer = Scene::Ui::Result::No, std::FILE* out = stdout);
+  // `yesNoAnswer` answers every Yes/No box; `agreeTerms` answers the terms
+  // popup with all-agree (else it stays open); lines go to `out`.
+  explicit HeadlessUi(Scene::Ui::Result yesNoAnswer = Scene::Ui::Result::No, std::FILE* out = stdout,
+                      bool agreeTerms = false);
 
   void ActivateLock(Scene::Ui::LockType) override {}
   void DeactivateLock() override {}
@@ -35,6 +37,10 @@ class HeadlessUi final : public IUiSeam {
                            const std::string& ok, const std::string& cancel, bool isHideBackground,
                            bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
   void OpenMainPage() override;
+  // The start-up's popups: the terms popup (answered Ok, all agreed, one
+  // frame later when the policy agrees; else left open). Others are not
+  // shown here (false).
+  bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) override;
 
  private:
   void Print(const char* kind, const std::string& title, const std::string& message);
@@ -43,6 +49,7 @@ class HeadlessUi final : public IUiSeam {
 
   Scene::Ui::Result yesNoAnswer_;
   std::FILE* out_;
+  bool agreeTerms_;
 };
 
 class HeadlessToastPage {
