@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/screen.h"
 
@@ -32,6 +33,7 @@ struct State {
   std::string clipboard;
   bool keyboardVisible = false;
   Rect keyboardArea;
+  std::shared_ptr<TouchScreenKeyboard> keyboard;
 };
 
 State& S() {
@@ -184,6 +186,52 @@ void TouchScreenKeyboard::SetArea(bool visible, Rect area) {
   Ensure();
   S().keyboardVisible = visible;
   S().keyboardArea = area;
+}
+
+bool TouchScreenKeyboard::isSupported() { return Application::isMobilePlatform(); }
+
+std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(const std::string& text, TouchScreenKeyboardType type,
+                                                               bool, bool multiline, bool secure, bool,
+                                                               const std::string& textPlaceholder) {
+  Ensure();
+  if (S().keyboard && S().keyboard->_status == Status::Visible) S().keyboard->_status = Status::LostFocus;
+  auto keyboard = std::make_shared<TouchScreenKeyboard>();
+  keyboard->_text = text;
+  keyboard->_selection = {static_cast<int>(text.size()), 0};
+  keyboard->_type = type;
+  keyboard->_multiline = multiline;
+  keyboard->_secure = secure;
+  keyboard->_placeholder = textPlaceholder;
+  S().keyboard = keyboard;
+  return keyboard;
+}
+
+std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Current() { return S().keyboard; }
+
+void TouchScreenKeyboard::text(const std::string& value) {
+  _text = value;
+  _selection = {static_cast<int>(_text.size()), 0};
+}
+
+void TouchScreenKeyboard::active(bool value) {
+  _active = value;
+  if (!value && _status == Status::Visible) _status = Status::LostFocus;
+}
+
+void TouchScreenKeyboard::selection(RangeInt value) {
+  const int size = static_cast<int>(_text.size());
+  value.start = std::clamp(value.start, 0, size);
+  value.length = std::clamp(value.length, 0, size - value.start);
+  _selection = value;
+}
+
+void TouchScreenKeyboard::Type(const std::string& text) {
+  if (_status != Status::Visible) return;
+  this->text(text);
+}
+
+void TouchScreenKeyboard::Close(Status status) {
+  if (_status == Status::Visible) _status = status;
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 // most once a frame, so a touch that begins and ends between two frames is
 // seen as began in one frame and ended in the next; a key pressed and
 // released likewise. What was down or up for a frame is cleared at its end.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,16 +99,75 @@ class Clipboard {
   static void text(const std::string& value);
 };
 
-// The on-screen keyboard as far as layout needs it: whether it is shown and
-// the screen area it covers (pixels from the bottom left).
+enum class TouchScreenKeyboardType {
+  Default = 0, ASCIICapable = 1, NumbersAndPunctuation = 2, URL = 3, NumberPad = 4, PhonePad = 5,
+  NamePhonePad = 6, EmailAddress = 7, Social = 9, Search = 10, DecimalPad = 11
+};
+
+// A range of a text: start and length.
+struct RangeInt {
+  int start = 0;
+  int length = 0;
+  bool operator==(const RangeInt&) const = default;
+};
+
+// The on-screen keyboard: whether it is shown, the screen area it covers
+// (pixels from the bottom left), and the handle of an opened keyboard with
+// its text, selection and status. Nothing is drawn: the platform (or a test)
+// reports what the player types and how the keyboard closes.
 class TouchScreenKeyboard {
  public:
+  enum class Status { Visible = 0, Done = 1, Canceled = 2, LostFocus = 3 };
+
+  // The phone platforms have one.
+  static bool isSupported();
   static bool visible();
   static Rect area();
   // The covered height as a share of the screen's height (0 .. 1).
   static float HeightRatio();
   // The platform (or a test) reports the keyboard.
   static void SetArea(bool visible, Rect area);
+
+  // Opens the keyboard (replacing one still open) and returns its handle.
+  static std::shared_ptr<TouchScreenKeyboard> Open(const std::string& text, TouchScreenKeyboardType type,
+                                                   bool autocorrection, bool multiline, bool secure, bool alert,
+                                                   const std::string& textPlaceholder);
+  // The handle opened last; none before the first Open.
+  static std::shared_ptr<TouchScreenKeyboard> Current();
+
+  const std::string& text() const { return _text; }
+  void text(const std::string& value);
+  bool active() const { return _status == Status::Visible && _active; }
+  // False closes the keyboard (status LostFocus).
+  void active(bool value);
+  bool canGetSelection() const { return true; }
+  RangeInt selection() const { return _selection; }
+  void selection(RangeInt value);
+  Status status() const { return _status; }
+  bool done() const { return _status == Status::Done; }
+  bool wasCanceled() const { return _status == Status::Canceled; }
+  TouchScreenKeyboardType type() const { return _type; }
+  int targetDisplay() const { return _targetDisplay; }
+  void targetDisplay(int value) { _targetDisplay = value; }
+  bool multiline() const { return _multiline; }
+  bool secure() const { return _secure; }
+  const std::string& textPlaceholder() const { return _placeholder; }
+
+  // What the player does (platform or test): types the whole text, or
+  // closes the keyboard with Done, Canceled or LostFocus.
+  void Type(const std::string& text);
+  void Close(Status status);
+
+ private:
+  std::string _text;
+  RangeInt _selection;
+  Status _status = Status::Visible;
+  bool _active = true;
+  TouchScreenKeyboardType _type = TouchScreenKeyboardType::Default;
+  int _targetDisplay = 0;
+  bool _multiline = false;
+  bool _secure = false;
+  std::string _placeholder;
 };
 
 }  // namespace Engine

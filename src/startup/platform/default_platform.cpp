@@ -149,9 +149,9 @@ void DefaultPlatform::Logout(const Receive& callback) {
   Succeed(callback);
 }
 
-// There is no push service here, so there is nothing to answer: the one
-// caller (the session start) does not wait for the callback.
-void DefaultPlatform::RegisterPush(bool, bool, bool, const Receive&) {}
+// There is no push service to register with: the registration succeeds at
+// once, so a caller that waits for the answer goes on.
+void DefaultPlatform::RegisterPush(bool, bool, bool, const Receive& callback) { Succeed(callback); }
 
 void DefaultPlatform::Withdraw(const Receive& callback) {
   _isLogin = false;

@@ -58,7 +58,7 @@ class DefaultPlatform : public IPlatformInterface {
   void AddMapping(const std::string& provider, const ReceiveProviderInfo& callback) override;
   void RemoveMapping(const std::string& provider, const ReceiveProviderInfo& callback) override;
   void Logout(const Receive& callback) override;
-  // Does nothing and never calls back: there is no push service here.
+  // No push service here: answers success at once.
   void RegisterPush(bool pushEnabled, bool adAgreement, bool adAgreementNight, const Receive& callback) override;
   void Withdraw(const Receive& callback) override;
   void RequestWithdrawal(const Receive& callback) override { Succeed(callback); }

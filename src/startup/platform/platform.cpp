@@ -12,6 +12,7 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/seam.h"
 #include "startup/platform/default_platform.h"
+#include "startup/platform/sdk_platform.h"
 
 namespace Zov::Platform {
 
@@ -113,7 +114,7 @@ void Hold(Interface::IPlatformInterfacePtr platform) {
 Interface::IPlatformInterfacePtr Platform::CurrnetPlatform() { return S().platform; }
 
 void Platform::InitializeSdk(const Interface::Receive& callback) {
-  Hold(std::make_shared<Default::DefaultPlatform>());
+  Hold(std::make_shared<Sdk::SdkPlatform>());
   S().platform->Initialize(callback);
 }
 

@@ -16,8 +16,9 @@ class Platform {
 
   // The held implementation (so spelled); none before the first initialisation.
   static Interface::IPlatformInterfacePtr CurrnetPlatform();
-  // The device builds' entry. The platform SDK does not exist on this
-  // machine: the default platform is held in its place.
+  // The device builds' entry: holds the SDK adapter (over the stand-in SDK
+  // and the process's SDK settings) when none is held, then initialises the
+  // held one.
   static void InitializeSdk(const Interface::Receive& callback);
   // The development login's entry: holds a default platform when none is
   // held, then initialises the held one.

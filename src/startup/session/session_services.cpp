@@ -1,4 +1,6 @@
 #include "startup/session/session_services.h"
+#include "startup/platform/attribution_helper.h"
+#include "startup/platform/local_notification_manager.h"
 
 #include "display/display_manager.h"
 
@@ -221,6 +223,13 @@ void InstallClientServices() {
     };
   }
   if (!local.IsTutorialRunning) local.IsTutorialRunning = [] { return Data::Manager::Tutorial::IsRunning(); };
+  // The keyed timers' notifications go through the game's manager.
+  Utility::Notification::LocalNotificationManager::InstallAsTimerNotifications();
+  if (!local.ReportAttributionEvent) {
+    local.ReportAttributionEvent = [](const std::string& eventText) {
+      Utility::AttributionPYM::AttributionHelper::ReportEvent(eventText);
+    };
+  }
   // The interface language picks the asset bundles' language variant.
   auto& settings = Data::SettingsSeamsOf();
   if (!settings.ActivateLanguageVariants) {

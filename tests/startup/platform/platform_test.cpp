@@ -89,7 +89,7 @@ TEST_F(PlatformTest, DefaultPlatformAnswersPushNoticeAndStoreQueries) {
   DefaultPlatform platform;
   int pushAnswers = 0;
   platform.RegisterPush(true, false, false, [&](bool ok, const ErrorCodePtr&) { pushAnswers += ok; });
-  EXPECT_EQ(pushAnswers, 0);  // no push service here: never answered, and the session start does not wait for it
+  EXPECT_EQ(pushAnswers, 1);  // answered, so a caller that waits for it goes on
   bool closed = false;
   platform.ShowNotice([&] { closed = true; });
   EXPECT_TRUE(closed);

@@ -1,0 +1,89 @@
+// The on-screen keyboard bridges: the plug-in call of Open on Android, the
+// height and its share of the screen, and the handle's forwarded state.
+#include "core/util/device/touch_screen_keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/application.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Bridge = Keyboard::Android::TouchScreenKeyboard;
+using Custom = CustomAndroid::TouchScreenKeyboard;
+using Status = Engine::TouchScreenKeyboard::Status;
+
+class KeyboardBridgeTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Engine::Screen::SetResolution(1080, 2000);
+  }
+};
+
+TEST_F(KeyboardBridgeTest, OpenTellsThePluginOnAndroidOnlyWithTheHideFlag) {
+  Bridge::Open("x");
+  EXPECT_TRUE(Keyboard::Android::KeyboardPlugin::HideInputCalls().empty());  // not Android
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+  Bridge::hideInput(true);
+  Bridge::Open("x");
+  Bridge::hideInput(false);
+  Bridge::Open("x");
+  Custom::Open("x");  // the second bridge calls no plug-in
+  EXPECT_EQ(Keyboard::Android::KeyboardPlugin::HideInputCalls(), (std::vector<bool>{true, false}));
+  EXPECT_EQ(Bridge::instance(), Bridge::instance());
+  EXPECT_EQ(Bridge::instance()->sceneObject()->name(), "[Singleton] = TouchScreenKeyboard");
+}
+
+TEST_F(KeyboardBridgeTest, HeightAndItsShareOfTheScreen) {
+  struct Case {
+    float area;
+    int height;
+    float ratio;
+  };
+  for (const Case& c : {Case{0, 0, 0.0f}, Case{500.4f, 500, 0.25f}, Case{2000, 0, 0.0f}, Case{2500, 0, 0.0f}}) {
+    SCOPED_TRACE(c.area);
+    Engine::TouchScreenKeyboard::SetArea(true, Engine::Rect{0, 0, 1080, c.area});
+    EXPECT_EQ(Bridge::instance()->height(), c.height);
+    EXPECT_FLOAT_EQ(Bridge::HeightRatio(), c.ratio);
+  }
+  // The second bridge: the area is the share while a keyboard is Visible only.
+  Engine::TouchScreenKeyboard::SetArea(true, Engine::Rect{0, 0, 1080, 500});
+  EXPECT_EQ(Custom::area().height, 0.0f);  // nothing opened
+  auto custom = Custom::Open("x");
+  EXPECT_FLOAT_EQ(Custom::area().height, 0.25f);
+  Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+  EXPECT_EQ(custom->height(), 500);
+  for (Status closed : {Status::Done, Status::Canceled, Status::LostFocus}) {
+    custom = Custom::Open("x");
+    Engine::TouchScreenKeyboard::Current()->Close(closed);
+    EXPECT_EQ(Custom::area().height, 0.0f);
+  }
+}
+
+TEST_F(KeyboardBridgeTest, TheHandleOfTheLastOpenIsReadAtEachCall) {
+  auto bridge = Bridge::Open("hello", Engine::TouchScreenKeyboardType::EmailAddress);
+  EXPECT_EQ(bridge->text(), "hello");
+  EXPECT_EQ(bridge->type(), Engine::TouchScreenKeyboardType::EmailAddress);
+  EXPECT_EQ(bridge->status(), Status::Visible);
+  EXPECT_EQ(Engine::TouchScreenKeyboard::Current()->textPlaceholder(), "\"\"");
+  Engine::TouchScreenKeyboard::Current()->Type("hello world");
+  EXPECT_EQ(bridge->text(), "hello world");
+  bridge->selection({6, 99});
+  EXPECT_EQ(bridge->selection(), (Engine::RangeInt{6, 5}));
+
+  Bridge::Open("second");
+  EXPECT_EQ(bridge->text(), "second");  // one component, the last handle
+  Engine::TouchScreenKeyboard::Current()->Close(Status::Done);
+  EXPECT_TRUE(bridge->done());
+  Bridge::Open("third");
+  bridge->active(false);
+  EXPECT_EQ(bridge->status(), Status::LostFocus);
+  EXPECT_FALSE(bridge->wasCanceled());
+}
+
+}  // namespace

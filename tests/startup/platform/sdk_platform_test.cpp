@@ -1,0 +1,495 @@
+// The SDK adapter over the stand-in SDK: its settings file, the start-up by
+// launch status, the logins and the withdrawal grace period, the error
+// records, and the store, push, web-page and remote-log answers.
+#include "startup/platform/sdk_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_seam.h"
+#include "core/util/files/base64.h"
+#include "platform/net/http.h"
+#include "data/store/push_shortcut.h"
+#include "data/store/settings/system_data.h"
+#include "data/tables/manager.h"
+#include "net/web_manager.h"
+#include "platform/engine/application.h"
+#include "startup/platform/attribution_helper.h"
+#include "startup/platform/platform.h"
+#include "startup/platform/sdk_settings.h"
+#include "support/fake_http_client.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+using Zov::Platform::Error::ErrorCode;
+using Zov::Platform::Error::ErrorCodePtr;
+using Zov::Platform::Sdk::SdkPlatform;
+using Zov::Platform::Sdk::SdkSettings;
+using Zov::Scene::Ui::Result;
+using Type = ErrorCode::ErrorTypeEnum;
+
+class SdkPlatformTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    std::string rows;
+    for (int id : {100517, 101028, 101671, 103615, 103968, 105260, 105261, 105865, 105868, 105873, 106096, 106288, 104829,
+                   100576}) {
+      std::string text = "text " + std::to_string(id);
+      if (id == 100517) text = "banned until {0}: {1}";
+      if (id == 106096) text = "banned for good: {0}";
+      rows += std::string(rows.empty() ? "" : ",") + R"({"KEY":)" + std::to_string(id) + R"(,"ENG":")" + text + R"("})";
+    }
+    Zov::Table::Manager::str_table.LoadTable("[" + rows + "]", false);
+    ui = ZovTest::RecordingUi::Install();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");  // the language codes are a resource
+    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  }
+  void TearDown() override {
+    Zov::UI::SetSeam(nullptr);
+    Zov::Table::Manager::str_table.dicData.Clear();
+    LoopFixture::TearDown();
+  }
+
+  // A platform over settings read from `json`.
+  std::shared_ptr<SdkPlatform> Make(const std::string& json) {
+    std::string error;
+    auto settings = Zov::Platform::Sdk::ParseSdkSettings(json, &error);
+    EXPECT_NE(settings, nullptr) << error;
+    Zov::Platform::Sdk::SetSdkSettings(settings);
+    return std::make_shared<SdkPlatform>();
+  }
+
+  // Initialises and steps until the SDK answered; the answer (also kept in
+  // `started`, for an answer that comes later), or -1 for none.
+  int Start(SdkPlatform& platform) {
+    started = -1;
+    platform.Initialize([this](bool ok, const ErrorCodePtr&) { started = ok; });
+    StepFrames(2);
+    return started;
+  }
+
+  int started = -1;
+
+  std::shared_ptr<ZovTest::RecordingUi> ui;
+};
+
+TEST_F(SdkPlatformTest, SettingsFileReadsTheSampleAndRefusesWhatIsNotOne) {
+  std::string error;
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  ASSERT_TRUE(Zov::Platform::Sdk::LoadSdkSettingsFile(std::string(source ? source : ".") + "/assets/sdk/stand_in_sdk.json", &error))
+      << error;
+  auto settings = Zov::Platform::Sdk::CurrentSdkSettings();
+  EXPECT_EQ(settings->launch.code, 200);
+  EXPECT_EQ(settings->account.providers, std::vector<std::string>{"guest"});
+  ASSERT_EQ(settings->products.size(), 1u);
+  EXPECT_EQ(settings->provider_accounts.at("google").user_id, "sample-user-2");
+
+  const auto dir = std::filesystem::temp_directory_path() / "zov_sdk_settings_test";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "bad.json") << "[1, 2";
+  EXPECT_FALSE(Zov::Platform::Sdk::LoadSdkSettingsFile((dir / "bad.json").string(), &error));
+  EXPECT_NE(error.find("not a JSON object"), std::string::npos);
+  EXPECT_FALSE(Zov::Platform::Sdk::LoadSdkSettingsFile((dir / "missing.json").string(), &error));
+  EXPECT_EQ(Zov::Platform::Sdk::CurrentSdkSettings(), settings);  // unchanged by a refused file
+  std::filesystem::remove_all(dir);
+
+  // Defaults: a start-up in service and a guest account of this device.
+  Zov::Platform::Sdk::SetSdkSettings(nullptr);
+  EXPECT_EQ(Zov::Platform::Sdk::CurrentSdkSettings()->launch.code, 200);
+  EXPECT_TRUE(Zov::Platform::Sdk::CurrentSdkSettings()->errors.empty());
+}
+
+TEST_F(SdkPlatformTest, StartUpActsByTheLaunchStatus) {
+  struct Case {
+    int code;
+    int answer;         // -1: no answer
+    std::string box;    // the box's text, empty for none
+  };
+  const std::vector<Case> cases = {
+      {200, 1, ""},
+      {204, 1, ""},
+      {300, -1, ""},
+      {302, 0, "302 closed"},
+      {304, 0, "304 closed"},
+      {500, 0, "500 closed"},
+      {205, 0, "Internal Error 205 closed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ui = ZovTest::RecordingUi::Install();
+    auto platform = Make(R"({"launch":{"code":)" + std::to_string(c.code) + R"(,"message":"closed"}})");
+    int answer = Start(*platform);
+    if (!c.box.empty()) {
+      ASSERT_EQ(ui->OpenBoxCount(), 1u);
+      EXPECT_EQ(ui->boxes[0].title, "Notice");
+      EXPECT_EQ(ui->boxes[0].message, c.box);
+      EXPECT_EQ(ui->boxes[0].ok, "ok");
+      EXPECT_EQ(answer, -1);  // answered once the box is
+      ui->CloseLast(Result::Ok);
+    } else {
+      EXPECT_EQ(ui->OpenBoxCount(), 0u);
+    }
+    EXPECT_EQ(started, c.answer);
+    EXPECT_FALSE(Engine::Application::isQuitRequested());
+    EXPECT_TRUE(platform->IsInitialize());
+  }
+
+  // 301, a blocked user: the application quits without an answer.
+  auto blocked = Make(R"({"launch":{"code":301}})");
+  EXPECT_EQ(Start(*blocked), -1);
+  EXPECT_TRUE(Engine::Application::isQuitRequested());
+
+  auto failing = Make(R"({"initialize_fails":true})");
+  ErrorCodePtr record;
+  failing->Initialize([&](bool ok, const ErrorCodePtr& e) { record = ok ? nullptr : e; });
+  StepFrames(2);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->ErrorMessage, "Sdk Initialize Error");
+  EXPECT_FALSE(failing->IsInitialize());
+}
+
+TEST_F(SdkPlatformTest, ALoginBeforeTheStartUpAnswersFalseAtOnce) {
+  auto platform = Make("{}");
+  std::vector<std::string> answers;
+  platform->LoginWithGuest([&](bool ok, const ErrorCodePtr& e, const auto&) {
+    answers.push_back(std::string(ok ? "ok " : "failed ") + e->ErrorMessage);
+  });
+  platform->Login("google", [&](bool ok, const std::string& provider, const ErrorCodePtr&, const auto&) {
+    answers.push_back(std::string(ok ? "ok " : "failed ") + provider);
+  });
+  platform->LoginForLastLoggedInProvider([&](bool ok, const ErrorCodePtr&, const auto&) { answers.push_back(ok ? "ok" : "failed"); });
+  EXPECT_EQ(answers, (std::vector<std::string>{"failed the platform SDK is not initialised", "failed google", "failed"}));
+  EXPECT_FALSE(platform->IsLogin());
+}
+
+TEST_F(SdkPlatformTest, GuestLoginGivesTheDeviceMappingAndAProviderLoginItsAccount) {
+  auto platform = Make(R"({"account":{"user_id":"u1","access_token":"t1"},
+                           "provider_accounts":{"google":{"user_id":"u2","access_token":"t2","providers":["google","guest"]}}})");
+  ASSERT_EQ(Start(*platform), 1);
+  bool answered = false;
+  platform->LoginWithGuest([&](bool ok, const ErrorCodePtr& e, const auto& info) {
+    answered = ok && e->ErrorType == Type::SUCCESS && info == platform->GetAuthInfo();
+  });
+  EXPECT_FALSE(answered);  // the SDK answers later, never inside the call
+  StepFrame();
+  EXPECT_TRUE(answered);
+  auto info = platform->GetAuthInfo();
+  EXPECT_EQ(info->GetUserId(), "u1");
+  EXPECT_EQ(info->GetAccessToken(), "t1");
+  EXPECT_EQ(info->GetProviderList(), std::vector<std::string>{"device"});
+  EXPECT_TRUE(info->HasProvider("guest"));
+  EXPECT_FALSE(info->HasProvider("device"));
+  EXPECT_FALSE(info->HasOtherLoginInfoWithoutGuest());
+  EXPECT_TRUE(platform->IsLogin());
+
+  platform->Login("google", nullptr);
+  StepFrame();
+  EXPECT_EQ(info->GetUserId(), "u2");
+  EXPECT_EQ(info->GetProviderList(), (std::vector<std::string>{"google", "device"}));
+  EXPECT_TRUE(info->HasOtherLoginInfoWithoutGuest());
+
+  // Mapping and unmapping change the same account information.
+  platform->AddMapping("appleid", nullptr);
+  StepFrame();
+  EXPECT_TRUE(info->HasProvider("appleid"));
+  platform->RemoveMapping("google", nullptr);
+  StepFrame();
+  EXPECT_EQ(info->GetProviderList(), (std::vector<std::string>{"device", "appleid"}));
+  platform->Logout(nullptr);
+  StepFrame();
+  EXPECT_FALSE(platform->IsLogin());
+}
+
+TEST_F(SdkPlatformTest, ErrorRecordsOfTheSdkCodes) {
+  using Zov::Platform::Sdk::SdkError;
+  struct Case {
+    SdkError error;
+    Type type;
+    std::string message;
+  };
+  SdkError permanent{7, "", {}, SdkError::BanInfo{"PERMANENT", 0, "cheating%20detected"}};
+  SdkError noBan{7, "", {}, {}};
+  SdkError store3{4201, "", 3, {}};
+  SdkError store9{4201, "", 9, {}};
+  const std::vector<Case> cases = {
+      {SdkError{}, Type::SUCCESS, "success"},
+      {noBan, Type::BANNED_MEMBER, "BANNED"},
+      {permanent, Type::BANNED_MEMBER, "banned for good: cheating detected"},
+      {SdkError{3001, "x", {}, {}}, Type::AUTH_USER_CANCELED, "text 105865"},
+      {SdkError{3002, "no such idp", {}, {}}, Type::AUTH_NOT_SUPPORTED_PROVIDER, "text 105260 no such idp"},
+      {SdkError{3102, "", {}, {}}, Type::AUTH_TOKEN_LOGIN_INVALID_TOKEN_INFO, "text 105865"},
+      {SdkError{3302, "", {}, {}}, Type::AUTH_ADD_MAPPING_ALREADY_MAPPED_TO_OTHER_MEMBER, "text 101028"},
+      {SdkError{3403, "", {}, {}}, Type::AUTH_REMOVE_MAPPING_LOGGED_IN_IDP, "text 103615"},
+      {SdkError{3999, "", {}, {}}, Type::AUTH_UNKNOWN_ERROR, "text 105261"},
+      {store3, Type::PURCHASE_EXTERNAL_LIBRARY_ERROR, "text 105868"},
+      {store9, Type::PURCHASE_EXTERNAL_LIBRARY_ERROR, "text 105873"},
+      {SdkError{42, "odd", {}, {}}, Type::UNKNOWN, "SdkInternal Error Code : 42 Message : odd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    auto record = SdkPlatform::ErrorCode(c.error);
+    EXPECT_EQ(record->ErrorType, c.type);
+    EXPECT_EQ(record->ErrorMessage, c.message);
+    EXPECT_EQ(record->ErrorDetailCode, 0);
+  }
+  // A temporary ban (and any other type) gives its end date and the reason.
+  auto temporary = SdkPlatform::ErrorCode(SdkError{7, "", {}, SdkError::BanInfo{"TEMPORARY", 1700000000000, "spam"}});
+  EXPECT_EQ(temporary->ErrorMessage.rfind("banned until ", 0), 0u);
+  EXPECT_NE(temporary->ErrorMessage.find(": spam"), std::string::npos);
+}
+
+TEST_F(SdkPlatformTest, ABannedLoginAnswersItsBanRecord) {
+  auto platform = Make(R"({"errors":{"login":{"code":7,"ban_type":"PERMANENT","ban_reason":"abuse"}}})");
+  ASSERT_EQ(Start(*platform), 1);
+  ErrorCodePtr record;
+  platform->LoginWithGuest([&](bool ok, const ErrorCodePtr& e, const auto&) { record = ok ? nullptr : e; });
+  StepFrame();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->ErrorType, Type::BANNED_MEMBER);
+  EXPECT_EQ(record->ErrorMessage, "banned for good: abuse");
+  EXPECT_FALSE(platform->IsLogin());
+}
+
+TEST_F(SdkPlatformTest, ALoginInTheWithdrawalGraceGoesOnOnlyByCancellingIt) {
+  for (Result answer : {Result::Yes, Result::No}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    ui = ZovTest::RecordingUi::Install();
+    auto platform = Make(R"({"account":{"pending_withdrawal":true}})");
+    ASSERT_EQ(Start(*platform), 1);
+    int result = -1;
+    platform->LoginWithGuest([&](bool ok, const ErrorCodePtr&, const auto&) { result = ok; });
+    StepFrame();
+    ASSERT_EQ(ui->OpenBoxCount(), 1u);
+    EXPECT_TRUE(ui->boxes[0].yesNo);
+    EXPECT_EQ(ui->boxes[0].title, "text 101671");
+    EXPECT_EQ(ui->boxes[0].message, "text 103968");
+    EXPECT_TRUE(ui->boxes[0].isCloseOnBgClick);
+    EXPECT_EQ(result, -1);
+    ui->CloseLast(answer);
+    StepFrame();
+    if (answer == Result::Yes) {
+      EXPECT_EQ(result, 1);
+      EXPECT_FALSE(Engine::Application::isQuitRequested());
+      // The cancelled withdrawal stays cancelled at the next login.
+      platform->LoginWithGuest(nullptr);
+      StepFrame();
+      EXPECT_EQ(ui->OpenBoxCount(), 0u);
+    } else {
+      EXPECT_EQ(result, -1);
+      EXPECT_TRUE(Engine::Application::isQuitRequested());
+    }
+  }
+}
+
+TEST_F(SdkPlatformTest, PushRegistersWithTheConsentFlagsAndTwoLetterLanguage) {
+  auto platform = Make("{}");
+  int answered = 0;
+  platform->RegisterPush(true, true, false, [&](bool, const ErrorCodePtr&) { ++answered; });
+  StepFrame();
+  EXPECT_EQ(answered, 0);  // not started: nothing
+  ASSERT_EQ(Start(*platform), 1);
+  Zov::Data::SystemData::SetSystemLanguage("KOR");
+  platform->RegisterPush(true, true, false, [&](bool ok, const ErrorCodePtr&) { answered += ok; });
+  StepFrame();
+  EXPECT_EQ(answered, 1);
+  const auto& pushes = platform->sdk().recorded().pushes;
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_TRUE(pushes[0].pushEnabled);
+  EXPECT_TRUE(pushes[0].adAgreement);
+  EXPECT_FALSE(pushes[0].adAgreementNight);
+  EXPECT_EQ(pushes[0].displayLanguageCode, "ko");
+  EXPECT_FALSE(pushes[0].foregroundEnabled);
+}
+
+TEST_F(SdkPlatformTest, ATappedPushPostsItsShortcutAndABannedHeartbeatQuits) {
+  using Zov::Platform::Sdk::SdkEventHandler;
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_base.LoadTable(R"([{"KEY":77}])", false));
+  const auto target = Zov::Data::Manager::GetTargetData<Zov::Data::Target::OnPushShortcut>();
+  ASSERT_NE(target, nullptr);
+  // Pushes that carry no usable shortcut change nothing.
+  for (std::string data : {R"({"extras":"{}"})", R"({"extras":"{\"sc\":77}"})", R"({"extras":"{\"sc\":\"7x\"}"})",
+                           "not json", R"({"title":"no extras"})"}) {
+    SdkEventHandler::SdkObserverHandler("pushClickMessage", data);
+  }
+  EXPECT_EQ(target->shortcut, 0);
+  SdkEventHandler::SdkObserverHandler("pushClickMessage", R"({"extras":"{\"sc\":\"77\"}"})");
+  EXPECT_EQ(target->shortcut, 77);
+
+  SdkEventHandler::SdkObserverHandler("observerHeartbeat", R"({"code":6})");
+  SdkEventHandler::SdkObserverHandler("observerLaunching", R"({"code":7})");
+  EXPECT_FALSE(Engine::Application::isQuitRequested());
+  SdkEventHandler::SdkObserverHandler("observerHeartbeat", R"({"code":7})");
+  EXPECT_TRUE(Engine::Application::isQuitRequested());
+  Zov::Table::Manager::shortcut_base.dicData.Clear();
+}
+
+TEST_F(SdkPlatformTest, WebPagesTakeOnlyWebAddressesAndTheRemoteLogAddsTheBuildType) {
+  auto platform = Make("{}");
+  ZovTest::LogCapture log;
+  for (std::string url : {"https://example.com/a", "HTTP://example.com/b", "javascript:alert(1)", "file:///etc/passwd",
+                          "customScheme://openBrowser", "http://"}) {
+    platform->OpenURL(url, "title");
+  }
+  const auto& views = platform->sdk().recorded().webViews;
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_EQ(views[0].first, "https://example.com/a");
+  EXPECT_EQ(views[0].second.title, "title");
+  EXPECT_EQ(views[0].second.barHeight, 40);
+  EXPECT_EQ(views[1].first, "HTTP://example.com/b");
+  int refused = 0;
+  for (const auto& line : log.Texts()) refused += line == "OpenURL refused an address that is not http or https";
+  EXPECT_EQ(refused, 4);
+
+  platform->ErrorLog("went wrong", {{"scene", "intro"}});
+  platform->InfoLog("fine", {});
+  const auto& logs = platform->sdk().recorded().logs;
+  ASSERT_EQ(logs.size(), 2u);
+  EXPECT_EQ(logs[0].level, "error");
+  EXPECT_EQ(logs[0].fields.at("scene"), "intro");
+  EXPECT_EQ(logs[0].fields.at("buildType"), "dev");
+  EXPECT_EQ(logs[1].fields.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Purchases against a fake game server: the store's answer, then the buy
+// call's `result`.
+class SdkPurchaseTest : public SdkPlatformTest {
+ protected:
+  void SetUp() override {
+    SdkPlatformTest::SetUp();
+    Zov::Table::Manager::store_inapp.LoadTable(R"([{"KEY":11,"SDK":"credit_small"},{"KEY":12,"SDK":"not_sold"}])", false);
+    http = ZovTest::FakeHttpClient::Install();
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Make(R"({"products":[{"product_id":"credit_small","price":1.5,"currency":"USD","price_text":"$1.50"}],
+             "unconsumed":[{"product_id":"credit_small","item_seq":77}]})");
+    // The platform the facade holds: the attribution report reads its purchase information.
+    Zov::Platform::Platform::InitializeSdk(nullptr);
+    platform = std::dynamic_pointer_cast<SdkPlatform>(Zov::Platform::Platform::CurrnetPlatform());
+    ASSERT_NE(platform, nullptr);
+    StepFrames(2);
+    ASSERT_TRUE(platform->IsInitialize());
+  }
+  void TearDown() override {
+    Zov::Table::Manager::store_inapp.dicData.Clear();
+    SdkPlatformTest::TearDown();
+  }
+
+  // Buys product 11 for store item 5; the answer, or -1 for none.
+  int Buy(Zov::Platform::Interface::StoreTypePacket type = Zov::Platform::Interface::StoreTypePacket::CreditStore) {
+    bought = -1;
+    platform->BuyProductID(11, 5, type, [this](bool ok, const ErrorCodePtr&) { bought = ok; });
+    StepFrames(6);
+    return bought;
+  }
+
+  int bought = -1;
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
+  std::shared_ptr<SdkPlatform> platform;
+};
+
+TEST_F(SdkPurchaseTest, TheServersResultDecidesTheAnswerAndAFailedCallAnswersFalse) {
+  using Zov::Utility::AttributionPYM::AttributionHelper;
+  struct Case {
+    std::string answer;  // the server's body; empty: a network failure
+    int bought;
+    size_t reports;  // attribution events after the case
+  };
+  const std::vector<Case> cases = {
+      {R"({"status":0,"result":1})", 1, 1},
+      {R"({"status":0,"result":0})", 0, 1},
+      {"", 0, 1},
+  };
+  // As a product load would leave it (a development build loads none).
+  auto info = std::static_pointer_cast<Zov::Platform::Sdk::SdkPurchaseInfo>(platform->GetPurchaseInfo());
+  info->PurchasableList.push_back({"credit_small", 1, 1.5f, "USD", "", "", "CONSUMABLE", "$1.50", "", "", true});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    http->SetResponder([&](const Engine::Net::HttpRequest&) {
+      return c.answer.empty() ? ZovTest::FakeHttpClient::NetworkError("refused") : ZovTest::FakeHttpClient::Ok(c.answer);
+    });
+    const size_t before = http->Requests().size();
+    EXPECT_EQ(Buy(), c.bought);
+    ASSERT_GT(http->Requests().size(), before);
+    const auto& request = http->Requests()[before].request;
+    EXPECT_NE(request.url.find("/api/user/account/store/bm/product/buy"), std::string::npos);
+    const auto form = Engine::Net::FormUrlDecode(request.body);
+    ASSERT_EQ(form.size(), 1u);
+    const auto data = Zov::Utility::Base64::Decode(form[0].second).value_or("");
+    EXPECT_NE(data.find(R"(\"productId\":\"credit_small\")"), std::string::npos) << data;  // the receipt went along
+    EXPECT_NE(data.find(R"("item_key":5)"), std::string::npos) << data;
+    EXPECT_FALSE(platform->IsPurchaseLocked());
+    EXPECT_EQ(AttributionHelper::SentEvents().size(), c.reports);
+    while (ui->OpenBoxCount() > 0) ui->CloseLast(Result::Ok);
+  }
+  const auto& report = AttributionHelper::SentEvents().front();
+  EXPECT_EQ(report.values.at("currency"), "USD");
+  EXPECT_EQ(report.values.at("quantity"), "1");
+  EXPECT_EQ(platform->sdk().recorded().purchases, (std::vector<std::string>(3, "credit_small")));
+}
+
+TEST_F(SdkPurchaseTest, ASecondPurchaseWhileOneWaitsAndAStoreKindWithoutCallAreQuiet) {
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":1})"); });
+  int first = -1, second = -1;
+  platform->BuyProductID(11, 5, Zov::Platform::Interface::StoreTypePacket::CreditStore,
+                         [&](bool ok, const ErrorCodePtr&) { first = ok; });
+  const auto lockCalls = ui->lockCalls.size();
+  platform->BuyProductID(11, 6, Zov::Platform::Interface::StoreTypePacket::CreditStore,
+                         [&](bool ok, const ErrorCodePtr&) { second = ok; });
+  EXPECT_EQ(ui->lockCalls.size(), lockCalls);  // the input lock is not touched
+  StepFrames(6);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, -1);
+
+  // Store kind 4 has no buy call: no answer, and the next purchase works.
+  const size_t before = http->Requests().size();
+  EXPECT_EQ(Buy(static_cast<Zov::Platform::Interface::StoreTypePacket>(4)), -1);
+  EXPECT_EQ(http->Requests().size(), before);
+  EXPECT_FALSE(platform->IsPurchaseLocked());
+  EXPECT_EQ(Buy(), 1);
+
+  // A product the store does not sell: its store error, no call.
+  int unknown = -1;
+  ErrorCodePtr record;
+  platform->BuyProductID(12, 5, Zov::Platform::Interface::StoreTypePacket::CreditStore,
+                         [&](bool ok, const ErrorCodePtr& e) { unknown = ok; record = e; });
+  StepFrames(3);
+  EXPECT_EQ(unknown, 0);
+  EXPECT_EQ(record->ErrorType, Type::PURCHASE_EXTERNAL_LIBRARY_ERROR);
+  EXPECT_EQ(ui->lockCount, 0);
+}
+
+TEST_F(SdkPurchaseTest, PriceQueriesComeFromTheLoadedProducts) {
+  auto info = std::static_pointer_cast<Zov::Platform::Sdk::SdkPurchaseInfo>(platform->GetPurchaseInfo());
+  EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "");  // nothing loaded yet
+  EXPECT_FLOAT_EQ(info->GetPurchaseItemPriceDecimal(11), 0.0f);
+  // A development build reads no product list.
+  int loaded = -1;
+  platform->RequestItemListPurchasable([&](bool ok, const ErrorCodePtr&) { loaded = ok; });
+  EXPECT_EQ(loaded, 0);
+  info->PurchasableList.push_back({"credit_small", 1, 1.5f, "KRW", "", "", "CONSUMABLE", "₩1,500.50", "", "", true});
+  EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "₩1,500.50");
+  EXPECT_FLOAT_EQ(info->GetPurchaseItemPriceDecimal(11), 1500.5f);
+  EXPECT_EQ(info->GetPurchaseCurrencySymbol(11), "₩");
+  EXPECT_EQ(info->GetProductID(99), "none");
+  EXPECT_EQ(info->GetPurchaseCurrency(99), "");
+  EXPECT_EQ(info->GetProductKey("not_sold"), 12);
+  EXPECT_EQ(info->GetProductKey("nothing"), 0);
+  EXPECT_EQ(Zov::Platform::Sdk::SdkPurchaseInfo::getCurrencySymbol("XXX"), "");
+  EXPECT_EQ(info->GetOSType(), "GG");
+}
+
+}  // namespace
