@@ -118,6 +118,11 @@ size_t WebApi::IssuedTokens() const {
   return tokens_.size();
 }
 
+void WebApi::SetMaintenance(bool maintenance) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  maintenance_ = maintenance;
+}
+
 void WebApi::FailNext(const std::string& path, int httpStatus, int times) {
   std::lock_guard<std::mutex> lock(mutex_);
   failures_[path] = Failure{httpStatus, times};
@@ -188,6 +193,12 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     const bool known = device ? TextOf(request, "provider") == "device" && !TextOf(request, "uuid").empty()
                               : !TextOf(request, "auth_id").empty();
     if (!known) return Refuse(kStatusAuthFailure, "unknown login");
+    if (maintenance_) {
+      Json answer = fields;
+      const int64_t now = NowSeconds();
+      answer["maintenance"] = Json{{"start_time", now - 60}, {"end_time", now + 3600}};
+      return Envelope("", 0, "", answer);
+    }
     const std::string token = "gw-" + std::to_string(++counter_) + "-" + std::to_string(NowSeconds());
     tokens_[token] = Session{accountUser, false};
     Json answer = fields;

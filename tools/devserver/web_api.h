@@ -53,6 +53,8 @@ class WebApi {
   // Counts, for tests and the log.
   size_t IssuedTokens() const;
 
+  // While set, the gateway logins answer with a maintenance window instead of a session.
+  void SetMaintenance(bool maintenance);
   // The next `times` calls of `path` answer with the HTTP status `httpStatus`
   // and no envelope (tests of the client's failure paths).
   void FailNext(const std::string& path, int httpStatus, int times = 1);
@@ -85,6 +87,7 @@ class WebApi {
   std::map<std::string, Failure> failures_;  // path -> what its next calls answer
   std::vector<std::string> calls_;
   int archiveDownloads_ = 0;
+  bool maintenance_ = false;
 };
 
 }  // namespace Zov::DevServer

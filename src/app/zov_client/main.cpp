@@ -33,6 +33,7 @@
 #include "platform/engine/device.h"
 #include "platform/engine/scene_manager.h"
 #include "startup/client/client_run.h"
+#include "startup/platform/sdk_settings.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
 
@@ -97,7 +98,11 @@ std::shared_ptr<Engine::FakeClock> g_fastClock;
 void Frame() {
   if (g_fastClock) g_fastClock->Advance(1.0 / 30.0);
   Engine::FrameLoop::Main().Step();
-  Engine::Net::Http::Client().WaitForActivity(g_fastClock ? 1 : 10);
+  if (!g_fastClock) {
+    Engine::Net::Http::Client().WaitForActivity(10);
+  } else if (Engine::Net::Http::ActiveCount() > 0) {
+    Engine::Net::Http::Client().WaitForActivity(5);
+  }
 }
 
 // Presses what the selection screen offers: the typed UUID, then the server set.
@@ -318,6 +323,12 @@ int main(int argc, char** argv) {
     Engine::SystemInfo::SetLocale(alpha2 + (country.empty() ? "" : "_" + country));
   }
   if (options.deviceId) Engine::SystemInfo::SetDeviceUniqueIdentifier(*options.deviceId);
+  if (options.sdk) {
+    std::string error;
+    if (!Zov::Platform::Sdk::LoadSdkSettingsFile(*options.sdk, &error)) {
+      return Usage(("--sdk " + *options.sdk + ": " + error).c_str());
+    }
+  }
   if (options.fast) {
     g_fastClock = std::make_shared<Engine::FakeClock>();
     Engine::FrameLoop::Main().SetClock(g_fastClock);

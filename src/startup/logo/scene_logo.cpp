@@ -29,7 +29,7 @@ void LogoVideoPlayer::OnDestroy() {
 }
 
 void LogoVideoPlayer::OnVideoEvent(EventType type) {
-  if (type != EventType::FinishedPlaying) return;
+  if (type != EventType::FinishedPlaying || !sceneObject()->activeInHierarchy()) return;
   // Deactivated first, so a second end report cannot run the action again.
   sceneObject()->SetActive(false);
   if (_onEnd) _onEnd();

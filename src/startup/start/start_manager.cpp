@@ -20,6 +20,7 @@
 #include "platform/engine/template.h"
 #include "sound/sound_player.h"
 #include "startup/assetbundle/resource_manager.h"
+#include "startup/platform/attribution_helper.h"
 
 namespace Zov::Scene {
 
@@ -71,8 +72,11 @@ void StartManager::InitializeBeforeScene() {
   // on first use; it must exist before the intro fixes the gateway address.
   (void)Net::Auth::AuthConnectionService::Instance();
   InstantiateResource(DisplayManagerPath);
+  Utility::AttributionPYM::AttributionHelper::Initialize();
   Assetbundle::ResourceManager::Instance();
   Sound::Content::SoundPlayer::StartPlayer();
+  // The rewarded-ad stand-in needs no start of its own: its ads load when a
+  // game mode begins.
 }
 
 }  // namespace Zov::Scene
