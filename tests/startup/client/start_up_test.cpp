@@ -31,6 +31,7 @@
 #include "data/tables/table_services.h"
 #include "startup/client/client_run.h"
 #include "startup/client/run_report.h"
+#include "startup/platform/attribution_helper.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/session/session_services.h"
 #include "startup/ui/headless_ui.h"
@@ -154,6 +155,10 @@ TEST_F(StartUpTest, ReachesTheGameThenASecondRunSkipsWhatTheFirstStored) {
   EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
   EXPECT_NE(out.find("popup terms (answered all agree)"), std::string::npos) << out;
   EXPECT_NE(out.find("start game"), std::string::npos) << out;
+  // The attribution service heard both start-up events.
+  std::vector<std::string> events;
+  for (const auto& event : Zov::Utility::AttributionPYM::AttributionHelper::SentEvents()) events.push_back(event.name);
+  EXPECT_EQ(events, (std::vector<std::string>{"accept the terms", "data download complete"}));
 
   // The intro's calls in their order, then the platform's gateway login, then the session start.
   std::vector<std::string> calls = server_.Api().CallPaths();
@@ -184,13 +189,19 @@ TEST_F(StartUpTest, ReachesTheGameThenASecondRunSkipsWhatTheFirstStored) {
   EXPECT_EQ(all.find("session-"), std::string::npos);
 }
 
-TEST_F(StartUpTest, AFailedServerStatusShowsTheAlertAndTheStepRunsAgain) {
-  RunOptions run;
-  run.failPath = "/gateway/status";
-  ASSERT_EQ(Run(run), 0) << Output();
-  const std::string out = Output();
-  EXPECT_NE(out.find("<1000005>"), std::string::npos) << out;
-  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/gateway/status"), 2u);
+TEST_F(StartUpTest, AFailedGatewayStepShowsTheAlertAndTheStepRunsAgain) {
+  for (const char* path : {"/gateway/status", "/gateway/uuid/get"}) {
+    SCOPED_TRACE(path);
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    const size_t before = CountOf(server_.Api().CallPaths(), path);
+    RunOptions run;
+    run.failPath = path;
+    ASSERT_EQ(Run(run), 0) << Output();
+    const std::string out = Output();
+    EXPECT_NE(out.find("<1000005>"), std::string::npos) << out;
+    EXPECT_EQ(CountOf(server_.Api().CallPaths(), path) - before, 2u);
+  }
 }
 
 TEST_F(StartUpTest, ARefusedAccountSelectionStopsBeforeTheSocket) {
