@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/util/debug/debug_option.h"
 #include "data/tables/table_services.h"
+#include "platform/engine/web_view.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
 #include "startup/intro/intro_popups.h"
@@ -107,6 +109,56 @@ TEST_F(SceneIntroTest, TheTermsNeedPrivacyAndServiceAndAnswerAdvertisingOutsideK
   // Not Korea: the advertising row is hidden and the answer is true.
   EXPECT_EQ(answer, (std::vector<bool>{true, true, true}));
   EXPECT_EQ(ui_->toasts.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using Zov::Scene::Ui::Content::Intro::UiPopupWebview;
+
+class UiPopupWebviewTest : public ZovTest::LoopFixture {};
+
+TEST_F(UiPopupWebviewTest, TheViewCoversItsAreaAndShowsOnlyWebAddresses) {
+  // A 200 x 100 area centred on a 1000 x 500 screen, native screen twice as large.
+  const Engine::Rect area(-100, -50, 200, 100);
+  const auto plain = UiPopupWebview::MarginsFor(area, 1.0f, false, Engine::Rect(), 1000, 500, 2000, 1000);
+  EXPECT_EQ(plain, (Engine::WebViewObject::Margins{800, 400, 800, 400}));
+  // A safe area 100 pixels in on the left: horizontal terms move by it.
+  const auto safe =
+      UiPopupWebview::MarginsFor(area, 1.0f, true, Engine::Rect(100, 0, 900, 500), 1000, 500, 1000, 500);
+  EXPECT_EQ(safe.left, 500);
+  // Vertical terms scale by the width ratio 0.9: (0 + 0.9 * -50 + 250) / 500 * 500.
+  EXPECT_EQ(safe.bottom, 205);
+  EXPECT_EQ(safe.top, 205);
+
+  struct Case {
+    const char* address;
+    bool shown;
+  };
+  for (const Case& c : {Case{"https://example.org/help", true}, Case{"http://example.org", true},
+                        Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false}, Case{"https://", false}}) {
+    auto popup = Engine::SceneObject::Create("UiPopupWebview")->AddComponent<UiPopupWebview>();
+    popup->SetContent(c.address, "Help");
+    StepFrames(2);
+    ASSERT_TRUE(popup->webView()) << c.address;
+    EXPECT_EQ(popup->webView()->visible(), c.shown) << c.address;
+    EXPECT_EQ(popup->webView()->sceneObject()->name(), "WebView");
+    auto view = popup->webView()->sceneObject();
+    popup->Close();
+    StepFrame();
+    EXPECT_FALSE(view) << "the view goes with the popup";
+  }
+}
+
+TEST_F(UiPopupWebviewTest, TheDeveloperSwitchOpensThePopupWithoutAView) {
+  Zov::Debug_::DisableWebView.SetIsDebugging(true);
+  auto popup = Engine::SceneObject::Create("UiPopupWebview")->AddComponent<UiPopupWebview>();
+  popup->SetContent("https://example.org", "");
+  StepFrames(2);
+  EXPECT_FALSE(popup->webView());
+  EXPECT_EQ(popup->labelTitle, "");
+  Zov::Debug_::DisableWebView.SetIsDebugging(false);
 }
 
 }  // namespace
