@@ -219,7 +219,9 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
   const std::string userId = session->second.userId;
 
   if (path == "/api/user/auth_select") {
-    if (refuseSelection_) return Refuse(kStatusInvalidSession, "account selection refused");
+    // Refused as a failed authentication: the session start, not a teardown
+    // of the session, decides what the player sees.
+    if (refuseSelection_) return Refuse(kStatusAuthFailure, "account selection refused");
     const std::string token = "session-" + std::to_string(++counter_) + "-" + std::to_string(NowSeconds());
     tokens_[token] = Session{userId, true};
     Json answer = fields;

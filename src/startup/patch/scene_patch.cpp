@@ -54,10 +54,6 @@ void ScenePatch::Retire(std::shared_ptr<T>& screen) {
   screen.reset();
 }
 
-void ScenePatch::Awake() {
-  // The UI of the scene is the client's (the start-up wiring keeps the toast page open).
-}
-
 void ScenePatch::Start() {
   AuthManager::ClearNetEvents();
   LoadProgress();

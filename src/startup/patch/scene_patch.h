@@ -49,7 +49,6 @@ class ScenePatch : public Engine::Component {
   bool gameStarted() const { return gameStarted_; }
 
  protected:
-  void Awake() override;
   void Start() override;
 
  private:

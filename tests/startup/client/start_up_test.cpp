@@ -27,6 +27,10 @@
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_manager.h"
+#include "net/net_seams.h"
+#include "platform/engine/seam.h"
+#include "support/http_pump.h"
 #include "platform/net/http.h"
 #include "data/tables/table_services.h"
 #include "startup/client/client_run.h"
@@ -104,7 +108,7 @@ class StartUpTest : public ZovTest::LoopFixture {
     Zov::UI::SetSeam(std::make_shared<Zov::Startup::HeadlessUi>(
         run.yes ? Zov::Scene::Ui::Result::Yes : Zov::Scene::Ui::Result::No, out_, run.agreeTerms));
     Zov::Startup::ClientSetup setup;
-    setup.loadScene = [](const std::string&) {};
+    setup.loadScene = [](const std::string& scene) { Engine::SceneManager::LoadScene(scene); };
     Zov::Startup::InstallClient(setup);
     Zov::Table::TableServices().isLocalizing = [] { return true; };
     Zov::Net::Auth::AuthConnectionService::SetGatewayOverride(server_.WebUrl());
@@ -202,6 +206,21 @@ TEST_F(StartUpTest, AFailedGatewayStepShowsTheAlertAndTheStepRunsAgain) {
     EXPECT_NE(out.find("<1000005>"), std::string::npos) << out;
     EXPECT_EQ(CountOf(server_.Api().CallPaths(), path) - before, 2u);
   }
+}
+
+TEST_F(StartUpTest, BackToPatchAndLoginLogsInAgainAndReachesTheGameAgain) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  const size_t selections = CountOf(server_.Api().CallPaths(), "/api/user/auth_select");
+  // What an error reaction does when the session must start over.
+  ZOV_CALL_SEAM(Zov::Net::Seams().GoToPatchAndAuth);
+  auto starts = [] {
+    size_t n = 0;
+    for (const auto& line : RunReport::Lines()) n += line == "start game";
+    return n;
+  };
+  ASSERT_TRUE(ZovTest::PumpUntil(*clock_, [&starts] { return starts() == 2; }, 30.0, 1.0 / 30.0)) << Output();
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/api/user/auth_select"), selections + 1);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "patch");
 }
 
 TEST_F(StartUpTest, ARefusedAccountSelectionStopsBeforeTheSocket) {

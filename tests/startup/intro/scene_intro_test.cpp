@@ -10,6 +10,7 @@
 #include "data/tables/table_services.h"
 #include "platform/engine/web_view.h"
 #include "platform/engine/application.h"
+#include "platform/engine/device.h"
 #include "platform/engine/scene_object.h"
 #include "startup/intro/intro_popups.h"
 #include "startup/intro/scene_intro.h"
@@ -109,6 +110,17 @@ TEST_F(SceneIntroTest, TheTermsNeedPrivacyAndServiceAndAnswerAdvertisingOutsideK
   // Not Korea: the advertising row is hidden and the answer is true.
   EXPECT_EQ(answer, (std::vector<bool>{true, true, true}));
   EXPECT_EQ(ui_->toasts.size(), 1u);
+
+  // In Korea the advertising row shows and its toggle is the answer.
+  Engine::SystemInfo::SetLocale("ko_KR");
+  UiPopupTerms korea;
+  korea.SetContent([&answer](bool p, bool s, bool a) { answer = {p, s, a}; });
+  korea.privacy = korea.service = true;
+  korea.CheckOkButton();
+  korea.OnOK();
+  EXPECT_TRUE(UiPopupTerms::ShowsAdvertisingRow());
+  EXPECT_EQ(answer, (std::vector<bool>{true, true, false}));
+  EXPECT_TRUE(korea.onClickOK());
 }
 
 }  // namespace
