@@ -26,6 +26,7 @@
 #include "net/socket/socket_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/log.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_manager.h"
 #include "net/net_seams.h"
@@ -78,6 +79,7 @@ class StartUpTest : public ZovTest::LoopFixture {
   }
   void TearDown() override {
     Zov::Net::Socket::Manager::Disconnect();
+    log_.reset();
     if (out_) std::fclose(out_);
     LoopFixture::TearDown();
     server_.Stop();
@@ -88,7 +90,9 @@ class StartUpTest : public ZovTest::LoopFixture {
   // over the same data folder.
   int Run(const RunOptions& run) {
     Engine::PlayerPrefs::Save();
+    KeepLog();
     Engine::StaticReset::ResetAll();
+    log_ = std::make_unique<ZovTest::LogCapture>();
     Engine::FrameLoop::Main().SetClock(clock_);
     Engine::Application::SetPersistentDataPath(data_.string());
     Engine::Application::SetStreamingAssetsPath(SourceDir() + "/assets");
@@ -127,6 +131,17 @@ class StartUpTest : public ZovTest::LoopFixture {
         [realEnd] { return std::chrono::steady_clock::now() > realEnd; });
   }
 
+  // The developer log's lines of every run so far.
+  const std::vector<std::string>& Logged() {
+    KeepLog();
+    return logged_;
+  }
+  void KeepLog() {
+    if (!log_) return;
+    for (auto& line : log_->Texts()) logged_.push_back(line);
+    log_.reset();
+  }
+
   // Everything the run printed: step lines, boxes, toasts and popups.
   std::string Output() {
     std::fflush(out_);
@@ -148,10 +163,11 @@ class StartUpTest : public ZovTest::LoopFixture {
   Zov::DevServer::DevServer server_;
   std::filesystem::path data_;
   std::FILE* out_ = nullptr;
+  std::unique_ptr<ZovTest::LogCapture> log_;
+  std::vector<std::string> logged_;
 };
 
 TEST_F(StartUpTest, ReachesTheGameThenASecondRunSkipsWhatTheFirstStored) {
-  ZovTest::LogCapture log;
   RunOptions first;
   first.sdkJson = std::string(R"({"account": {"access_token": ")") + kCanaryToken + R"("}})";
   ASSERT_EQ(Run(first), 0) << Output();
@@ -187,7 +203,11 @@ TEST_F(StartUpTest, ReachesTheGameThenASecondRunSkipsWhatTheFirstStored) {
   // No token in any output or log line: the stand-in's canary, nor the
   // server's gateway and session tokens.
   std::string all = out + second;
-  for (const auto& line : log.Texts()) all += line + "\n";
+  // The capture hears the log (a clean run may log nothing at all).
+  Engine::LogSink::Write(Engine::LogLevel::Log, "probe");
+  const auto& logged = Logged();
+  EXPECT_EQ(logged.back(), "probe");
+  for (const auto& line : logged) all += line + "\n";
   EXPECT_EQ(all.find(kCanaryToken), std::string::npos);
   EXPECT_EQ(all.find("gw-"), std::string::npos);
   EXPECT_EQ(all.find("session-"), std::string::npos);
