@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The client's main job: builds the release preset, starts the loopback
-# development server on free ports and runs zov-client's development sequence
-# against it: gateway login, server status, table archive, account selection,
-# socket login and the first requests of the session, one line per step, then
-# a few seconds of the live session. Extra arguments go to zov-client (for
-# example --seconds 30, or --seconds with no limit left out: see README).
+# development server on free ports and runs zov-client's real start-up
+# against it: the logo, the intro's gateway steps (server status, device
+# UUID, terms), the patch-and-login scene (simulated patch, platform login,
+# gateway login), the session start (table archive, account selection,
+# socket login, the first requests) and the hand-over to the game, one line
+# per step, then a few seconds of the live session. Extra arguments go to
+# zov-client (for example --fast, --seconds 30, or --dev --uuid dev-device
+# for the development sequence: see README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh >/dev/null
@@ -33,8 +36,8 @@ echo "run: development server at $url"
 # The client's developer log goes to $data/client.log; its steps go to the
 # terminal.
 set +e
-"$client_bin" --gateway "$url" --data "$data/persistent" --uuid dev-device \
-  --resources assets/resources --streaming-assets assets --seconds 5 "$@" 2>"$data/client.log"
+"$client_bin" --gateway "$url" --data "$data/persistent" \
+  --resources assets/resources --streaming-assets assets --agree-terms --seconds 5 "$@" 2>"$data/client.log"
 status=$?
 set -e
 if [ "$status" -ne 0 ]; then

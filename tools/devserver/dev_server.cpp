@@ -105,6 +105,7 @@ bool DevServer::Start(const Options& options) {
       res.status = 404;
       return;
     }
+    api_->CountArchiveDownload();
     res.set_content(tableArchive_, "application/zip");
   });
   // The patch files as plain files: GET and HEAD, with Content-Length and ranges.

@@ -124,8 +124,43 @@ size_t WebApi::IssuedTokens() const {
   return tokens_.size();
 }
 
+void WebApi::SetMaintenance(bool maintenance) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  maintenance_ = maintenance;
+}
+
+void WebApi::FailNext(const std::string& path, int httpStatus, int times) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  failures_[path] = Failure{httpStatus, times};
+}
+
+std::vector<std::string> WebApi::CallPaths() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return calls_;
+}
+
+void WebApi::CountArchiveDownload() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++archiveDownloads_;
+}
+
+int WebApi::ArchiveDownloads() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return archiveDownloads_;
+}
+
 WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
   if (callPath.size() > kMaxPathBytes) return WebAnswer{404, "{}"};
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // A bounded record: a runaway client cannot grow it without end.
+    if (calls_.size() < 100000) calls_.push_back(callPath);
+    auto failure = failures_.find(callPath);
+    if (failure != failures_.end() && failure->second.times > 0) {
+      --failure->second.times;
+      return WebAnswer{failure->second.httpStatus, "{}"};
+    }
+  }
   if (data.size() > kMaxRequestBytes) return WebAnswer{413, "{}"};
   std::optional<std::string> decoded = Zov::Utility::Base64::Decode(data);
   if (!decoded) return WebAnswer{400, "{}"};
@@ -172,6 +207,12 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     const bool known = device ? TextOf(request, "provider") == "device" && !TextOf(request, "uuid").empty()
                               : !TextOf(request, "auth_id").empty();
     if (!known) return Refuse(kStatusAuthFailure, "unknown login");
+    if (maintenance_) {
+      Json answer = fields;
+      const int64_t now = NowSeconds();
+      answer["maintenance"] = Json{{"start_time", now - 60}, {"end_time", now + 3600}};
+      return Envelope("", 0, "", answer);
+    }
     const std::string token = "gw-" + std::to_string(++counter_) + "-" + std::to_string(NowSeconds());
     tokens_[token] = Session{accountUser, false};
     Json answer = fields;
@@ -192,7 +233,9 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
   const std::string userId = session->second.userId;
 
   if (path == "/api/user/auth_select") {
-    if (refuseSelection_) return Refuse(kStatusInvalidSession, "account selection refused");
+    // Refused as a failed authentication: the session start, not a teardown
+    // of the session, decides what the player sees.
+    if (refuseSelection_) return Refuse(kStatusAuthFailure, "account selection refused");
     const std::string token = "session-" + std::to_string(++counter_) + "-" + std::to_string(NowSeconds());
     tokens_[token] = Session{userId, true};
     Json answer = fields;

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Zov::DevServer {
 
@@ -56,6 +57,16 @@ class WebApi {
   // Counts, for tests and the log.
   size_t IssuedTokens() const;
 
+  // While set, the gateway logins answer with a maintenance window instead of a session.
+  void SetMaintenance(bool maintenance);
+  // The next `times` calls of `path` answer with the HTTP status `httpStatus`
+  // and no envelope (tests of the client's failure paths).
+  void FailNext(const std::string& path, int httpStatus, int times = 1);
+  // Every call's path, in arrival order, and how often the table archive was fetched.
+  std::vector<std::string> CallPaths() const;
+  void CountArchiveDownload();
+  int ArchiveDownloads() const;
+
  private:
   struct Session {
     std::string userId;
@@ -75,6 +86,14 @@ class WebApi {
   std::map<std::string, Session> tokens_;
   std::map<std::string, std::string> uuids_;  // device id -> uuid
   std::map<std::string, std::string> options_;  // option kind -> JSON object text
+  struct Failure {
+    int httpStatus = 500;
+    int times = 0;
+  };
+  std::map<std::string, Failure> failures_;  // path -> what its next calls answer
+  std::vector<std::string> calls_;
+  int archiveDownloads_ = 0;
+  bool maintenance_ = false;
 };
 
 }  // namespace Zov::DevServer

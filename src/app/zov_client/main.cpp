@@ -1,9 +1,13 @@
-// zov-client: the headless game client. It runs the development sequence on
-// the real-time frame loop: the server selection (this command line stands
-// for the selection screen), the gateway authentication, the server status,
-// the patch step and the session start, then keeps the session alive (web
-// calls, socket pings and reconnects, timers) until it is interrupted or the
-// given seconds have passed. One line per step; never a token.
+// zov-client: the headless game client. It runs the game's start-up on the
+// frame loop: process start-up, the logo, intro and patch-and-login scenes,
+// the platform login, the gateway, the session start and the hand-over to
+// the game. With --dev it runs the development sequence instead: the server
+// selection (this command line stands for the selection screen), the gateway
+// authentication, the server status, the patch step and the session start,
+// then keeps the session alive (web calls, socket pings and reconnects,
+// timers) until it is interrupted or the given seconds have passed. One line
+// per step; never a token.
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -24,6 +28,12 @@
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_object.h"
 #include "platform/net/http.h"
+#include "core/util/text/iso_codes.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/device.h"
+#include "platform/engine/scene_manager.h"
+#include "startup/client/client_run.h"
+#include "startup/platform/sdk_settings.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
 
@@ -60,23 +70,41 @@ struct Options {
   Zov::Scene::Ui::Result answer = Zov::Scene::Ui::Result::No;
   // --no-patch: the built-in folders stand for the asset bundles.
   bool patch = true;
+  bool dev = false;
+  bool agreeTerms = false;
+  bool fast = false;
+  double timeout = 120.0;
+  std::optional<std::string> locale;
+  std::optional<std::string> language;
+  std::optional<std::string> deviceId;
+  std::optional<std::string> sdk;
 };
 
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "zov-client: %s\n"
-               "usage: zov-client [--gateway URL] [--data DIR] [--uuid TEXT] [--server-type dev|alpha|test|qa]\n"
-               "                  [--seconds N] [--resources DIR] [--streaming-assets DIR] [--answer yes|no]\n"
-               "                  [--no-patch]\n",
+               "usage: zov-client [--gateway URL] [--data DIR] [--server-type dev|alpha|test|qa] [--seconds N]\n"
+               "                  [--resources DIR] [--streaming-assets DIR] [--locale CC] [--language LLL]\n"
+               "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n"
+               "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]]\n",
                problem);
   return 2;
 }
 
-// One frame of the real-time loop; waits a little for network activity so
-// that the loop neither spins nor delays answers.
+// The loop's clock with --fast: 1/30 s per frame, however long the frame took.
+std::shared_ptr<Engine::FakeClock> g_fastClock;
+
+// One frame of the loop; waits a little for network activity so that the
+// loop neither spins nor delays answers. With --fast the frame's time is
+// fixed and only the network is waited for.
 void Frame() {
+  if (g_fastClock) g_fastClock->Advance(1.0 / 30.0);
   Engine::FrameLoop::Main().Step();
-  Engine::Net::Http::Client().WaitForActivity(10);
+  if (!g_fastClock) {
+    Engine::Net::Http::Client().WaitForActivity(10);
+  } else if (Engine::Net::Http::ActiveCount() > 0) {
+    Engine::Net::Http::Client().WaitForActivity(5);
+  }
 }
 
 // Presses what the selection screen offers: the typed UUID, then the server set.
@@ -94,6 +122,36 @@ void Select(Zov::Net::Web::Utility::DevSelectNetwork& screen, const Options& opt
   } else {
     screen.OnDev();
   }
+}
+
+// The game's start-up; the session lives on for --seconds after it reached the game.
+int RunStartUp(const Options& options) {
+  Zov::Startup::ClientSetup setup;
+  setup.serverType = options.serverType;
+  setup.yesNoAnswer = options.answer;
+  setup.agreeTerms = options.agreeTerms;
+  setup.loadScene = [](const std::string& scene) {
+    std::printf("zov-client: session left, back to the %s scene\n", scene.c_str());
+    Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
+  };
+  Zov::Startup::InstallClient(setup);
+  Zov::Table::TableServices().isLocalizing = [] { return true; };
+  if (!options.gateway.empty()) AuthConnectionService::SetGatewayOverride(options.gateway);
+  Zov::Net::Web::Manager::OnCompleteProtocol().Add([](Zov::Net::Web::IProtocol& call) {
+    std::printf("zov-client: web %s %s\n", call.Name().c_str(), Zov::Net::Web::ProtocolStateName(call.State()));
+  });
+  Zov::Startup::StartUpOptions run;
+  run.timeoutSeconds = options.timeout;
+  Zov::Startup::BeginStartUp(run);
+  int code = Zov::Startup::RunStartUp(run, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
+  if (code == 0 && options.seconds) {
+    const auto& time = Engine::FrameLoop::Main().Time();
+    const double end = time.realtimeSinceStartup + *options.seconds;
+    while (!g_interrupted && !Engine::Application::isQuitRequested() && time.realtimeSinceStartup < end) Frame();
+  }
+  Zov::Net::Socket::Manager::Disconnect();
+  std::fflush(stdout);
+  return code;
 }
 
 int Run(const Options& options) {
@@ -226,6 +284,27 @@ int main(int argc, char** argv) {
       options.data = argv[++i];
     } else if (arg == "--uuid" && hasValue) {
       options.uuid = argv[++i];
+    } else if (arg == "--dev") {
+      options.dev = true;
+    } else if (arg == "--agree-terms") {
+      options.agreeTerms = true;
+    } else if (arg == "--yes") {
+      options.answer = Zov::Scene::Ui::Result::Yes;
+    } else if (arg == "--fast") {
+      options.fast = true;
+    } else if (arg == "--timeout" && hasValue) {
+      char* end = nullptr;
+      const double seconds = std::strtod(argv[++i], &end);
+      if (!end || *end != '\0' || !(seconds > 0)) return Usage("--timeout takes a number of seconds");
+      options.timeout = seconds;
+    } else if (arg == "--locale" && hasValue) {
+      options.locale = argv[++i];
+    } else if (arg == "--language" && hasValue) {
+      options.language = argv[++i];
+    } else if (arg == "--device-id" && hasValue) {
+      options.deviceId = argv[++i];
+    } else if (arg == "--sdk" && hasValue) {
+      options.sdk = argv[++i];
     } else if (arg == "--server-type" && hasValue) {
       options.serverType = argv[++i];
       if (options.serverType != "dev" && options.serverType != "alpha" && options.serverType != "test" &&
@@ -254,9 +333,32 @@ int main(int argc, char** argv) {
   Engine::Application::SetPersistentDataPath(options.data);
   Engine::Application::SetStreamingAssetsPath(options.streaming);
   Engine::Application::SetResourcesPath(options.resources);
+  // A typed UUID logs into any account: only the development sequence takes it.
+  if (options.uuid && !options.dev) return Usage("--uuid needs --dev");
+  // The device's locale: its language (three letters) and its country.
+  if (options.locale || options.language) {
+    std::string language = Engine::SystemInfo::localeLanguageIso3();
+    if (options.language) language = *options.language;
+    std::string alpha2 = Zov::Utility::ISO::ISOLanguage::GetISOAlpha3TOAlpha2(language);
+    for (auto& c : alpha2) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (alpha2.empty()) return Usage("--language takes a three-letter language code such as ENG or KOR");
+    const std::string country = options.locale ? *options.locale : Engine::SystemInfo::localeCountry();
+    Engine::SystemInfo::SetLocale(alpha2 + (country.empty() ? "" : "_" + country));
+  }
+  if (options.deviceId) Engine::SystemInfo::SetDeviceUniqueIdentifier(*options.deviceId);
+  if (options.sdk) {
+    std::string error;
+    if (!Zov::Platform::Sdk::LoadSdkSettingsFile(*options.sdk, &error)) {
+      return Usage(("--sdk " + *options.sdk + ": " + error).c_str());
+    }
+  }
+  if (options.fast) {
+    g_fastClock = std::make_shared<Engine::FakeClock>();
+    Engine::FrameLoop::Main().SetClock(g_fastClock);
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
-  const int result = Run(options);
+  const int result = options.dev ? Run(options) : RunStartUp(options);
   Engine::PlayerPrefs::Save();
   std::fflush(stdout);
   return result;

@@ -31,6 +31,7 @@ struct State {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   std::string version = "1.0.0";
   bool runInBackground = true;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   int targetFrameRate = -1;
   bool paused = false;
   bool focused = true;
@@ -108,6 +109,9 @@ bool Application::isMobilePlatform() {
 
 const std::string& Application::version() { return S().version; }
 void Application::SetVersion(const std::string& version) { S().version = version; }
+NetworkReachability Application::internetReachability() { return S().reachability; }
+void Application::SetInternetReachability(NetworkReachability reachability) { S().reachability = reachability; }
+
 bool Application::runInBackground() { return S().runInBackground; }
 void Application::SetRunInBackground(bool run) { S().runInBackground = run; }
 int Application::targetFrameRate() { return S().targetFrameRate; }

@@ -24,6 +24,13 @@ enum class RuntimePlatform {
   WebGLPlayer,
 };
 
+// How the device reaches the internet.
+enum class NetworkReachability {
+  NotReachable = 0,
+  ReachableViaCarrierDataNetwork = 1,
+  ReachableViaLocalAreaNetwork = 2,
+};
+
 class Application {
  public:
   using ListenerId = uint64_t;
@@ -50,6 +57,10 @@ class Application {
   static bool isEditor();
   // True on phones (Android, iPhone).
   static bool isMobilePlatform();
+
+  // A desktop reaches the network through its local network unless told otherwise.
+  static NetworkReachability internetReachability();
+  static void SetInternetReachability(NetworkReachability reachability);
 
   static const std::string& version();
   static void SetVersion(const std::string& version);

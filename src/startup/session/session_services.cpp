@@ -2,6 +2,8 @@
 #include "startup/platform/attribution_helper.h"
 #include "startup/platform/local_notification_manager.h"
 
+#include "display/display_manager.h"
+
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -283,10 +285,12 @@ void InstallClientServices() {
 
 void InstallClient(const ClientSetup& setup) {
   InstallClientServices();
+  // The built-in object templates of process start-up.
+  Scene::Display::DisplayManager::RegisterBuiltInTemplate();
   auto& seams = Net::Seams();
   const std::string serverType = setup.serverType;
   if (!seams.BuildPatchType) seams.BuildPatchType = [serverType] { return serverType; };
-  if (!Zov::UI::Seam()) Zov::UI::SetSeam(std::make_shared<HeadlessUi>(setup.yesNoAnswer));
+  if (!Zov::UI::Seam()) Zov::UI::SetSeam(std::make_shared<HeadlessUi>(setup.yesNoAnswer, stdout, setup.agreeTerms));
   if (setup.patchMode) Assetbundle::ResourceManager::Instance()->Initialize();
   // The facade's frame lists: a bundle's list is its resource below the
   // bundle's folder; the intro list is installed as the intro scene would,
@@ -303,7 +307,8 @@ void InstallClient(const ClientSetup& setup) {
   // Leaving the session, as the game modes will do it: the notice record goes
   // out while the session's data still exists, then the teardown, then the
   // start sequence again. A call made while one runs is ignored.
-  auto leave = [start = setup.startAgain](std::shared_ptr<Data::ISourceData> notice) {
+  auto leave = [start = setup.startAgain, loadScene = setup.loadScene](std::shared_ptr<Data::ISourceData> notice,
+                                                                       const char* scene) {
     static bool leaving = false;
     if (leaving) return;
     leaving = true;
@@ -315,10 +320,15 @@ void InstallClient(const ClientSetup& setup) {
     // The stores' reset dropped every page's subscription: open them again
     // for the next session, as the mode pages do when they open.
     OpenClientPages();
+    if (loadScene) {
+      loadScene(scene);
+      return;
+    }
     ZOV_CALL_SEAM(start);
   };
-  KeepOrInstall(seams.GoToIntro, [leave] { leave(std::make_shared<Data::Source::GoToIntroScene>()); });
-  KeepOrInstall(seams.GoToPatchAndAuth, [leave] { leave(std::make_shared<Data::Source::GoToPatchScene>()); });
+  KeepOrInstall(seams.GoToIntro, [leave] { leave(std::make_shared<Data::Source::GoToIntroScene>(), "intro"); });
+  KeepOrInstall(seams.GoToPatchAndAuth,
+                [leave] { leave(std::make_shared<Data::Source::GoToPatchScene>(), "patch"); });
   KeepOrInstall(seams.SocketDisconnect, [] {
     Net::Socket::Manager::IsAuthorized(false);
     Net::Socket::Manager::Disconnect();

@@ -73,9 +73,14 @@ struct ClientSetup {
   // Patch mode: the asset bundles are prepared and downloaded from the server
   // status's patch addresses. Off, the built-in folders stand for the bundles.
   bool patchMode = false;
+  // The headless answer of the terms popup: all agreed (else it stays open).
+  bool agreeTerms = false;
   // Runs the start sequence again after the session was left (back to the
   // intro or to patch and login).
   std::function<void()> startAgain;
+  // When set, the session is left to that scene ("intro" or "patch") instead
+  // of `startAgain` (the real start-up's scenes).
+  std::function<void(const std::string& scene)> loadScene;
 };
 
 // Ends the session: the socket (no reconnect), every timer, the data store

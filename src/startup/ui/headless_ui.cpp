@@ -16,7 +16,8 @@
 
 namespace Zov::Startup {
 
-HeadlessUi::HeadlessUi(Scene::Ui::Result yesNoAnswer, std::FILE* out) : yesNoAnswer_(yesNoAnswer), out_(out) {}
+HeadlessUi::HeadlessUi(Scene::Ui::Result yesNoAnswer, std::FILE* out, bool agreeTerms)
+    : yesNoAnswer_(yesNoAnswer), out_(out), agreeTerms_(agreeTerms) {}
 
 void HeadlessUi::Print(const char* kind, const std::string& title, const std::string& message) {
   if (title.empty()) {
@@ -66,14 +67,23 @@ bool Tappable(const Engine::Ref<Widgets::Button>& button) {
          Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
 }
 
-// A tap on the button: down in the next frame, up in the one after, where
-// the UI camera that draws the button sees it.
-void Tap(const Engine::Ref<Widgets::Button>& button) {
-  Engine::FrameLoop::Main().Post(Engine::Phase::Update, [button] {
-    if (!button) return;
+// A tap on the button: down in the next frame in which the button is the top
+// hit at its place (a player answers the box on top first: a box under
+// another waits), up in the frame after, where the UI camera that draws the
+// button sees it. A button that stays covered is left alone after a minute of
+// frames; the run's time-out then tells.
+void Tap(const Engine::Ref<Widgets::Button>& button, int framesLeft = 3600) {
+  Engine::FrameLoop::Main().Post(Engine::Phase::Update, [button, framesLeft] {
+    if (!button || !button->sceneObject()->activeInHierarchy()) return;
     auto camera = Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
     if (!camera) return;
     const Engine::Vector3 at = camera->WorldToScreenPoint(button->transform()->position());
+    const auto hits = Widgets::UiCamera::RaycastAll({at.x, at.y});
+    const bool onTop = !hits.empty() && hits.front().sceneObject == button->sceneObject();
+    if (!onTop) {
+      if (framesLeft > 0) Tap(button, framesLeft - 1);
+      return;
+    }
     Engine::Input::BeginTouch(kTapFinger, {at.x, at.y});
     Engine::FrameLoop::Main().Post(Engine::Phase::Update,
                                    [at] { Engine::Input::EndTouch(kTapFinger, {at.x, at.y}); });
@@ -122,6 +132,15 @@ void HeadlessUi::OpenMessageboxUseGold(const std::string& message, int64_t gold,
     box->Close();
   }
   Answer(answer, yesNoAnswer_);
+}
+
+bool HeadlessUi::OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) {
+  if (popupClass != "Zov.Scene.Ui.Content.Intro.UiPopupTerms") {
+    return UiFacadeSeam::OpenPopup(popupClass, content, std::move(onClosed));
+  }
+  Print(agreeTerms_ ? "popup terms (answered all agree)" : "popup terms (left open)", "", content);
+  if (agreeTerms_) Answer(std::move(onClosed), Scene::Ui::Result::Ok);
+  return true;
 }
 
 // ---- HeadlessToastPage ----

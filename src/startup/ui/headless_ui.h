@@ -24,8 +24,10 @@ namespace Zov::Startup {
 
 class HeadlessUi final : public UiFacadeSeam {
  public:
-  // `yesNoAnswer` answers every Yes/No box; lines go to `out`.
-  explicit HeadlessUi(Scene::Ui::Result yesNoAnswer = Scene::Ui::Result::No, std::FILE* out = stdout);
+  // `yesNoAnswer` answers every Yes/No box; `agreeTerms` answers the terms
+  // popup with all-agree (else it stays open); lines go to `out`.
+  explicit HeadlessUi(Scene::Ui::Result yesNoAnswer = Scene::Ui::Result::No, std::FILE* out = stdout,
+                      bool agreeTerms = false);
 
   void ShowToastMessage(const std::string& message) override;
   void ShowToastMessageBottomShip(int32_t shipId, const std::string& message) override;
@@ -36,6 +38,10 @@ class HeadlessUi final : public UiFacadeSeam {
                            bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
   void OpenMessageboxUseGold(const std::string& message, int64_t gold, Scene::Ui::ResultCallback callback,
                              bool isHideBackground, bool isCloseOnBgClick) override;
+  // The start-up's popups: the terms popup (answered Ok, all agreed, one
+  // frame later when the policy agrees; else left open). Others open as the
+  // facade opens them.
+  bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) override;
 
  private:
   void Print(const char* kind, const std::string& title, const std::string& message);
@@ -44,6 +50,7 @@ class HeadlessUi final : public UiFacadeSeam {
 
   Scene::Ui::Result yesNoAnswer_;
   std::FILE* out_;
+  bool agreeTerms_;
 };
 
 class HeadlessToastPage {

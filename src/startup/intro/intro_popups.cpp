@@ -1,0 +1,138 @@
+#include "startup/intro/intro_popups.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "core/ui/ui_seam.h"
+#include "core/util/debug/debug_option.h"
+#include "core/util/device/optimization.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "data/store/settings/system_data.h"
+#include "data/tables/to_localize.h"
+
+namespace Zov::Scene::Ui::Content::Intro {
+
+bool UiPopupTerms::ShowsAdvertisingRow() { return Zov::Data::SystemData::SystemLocale() == "KR"; }
+
+void UiPopupTerms::Open(TermsAction action) {
+  auto popup = std::make_shared<UiPopupTerms>();
+  popup->SetContent(std::move(action));
+  // The popup's own buttons answer it; closed by the facade with Ok, the
+  // player agreed to all and pressed start. Any other close leaves the
+  // agreement open, so nothing is answered.
+  const bool opened = Zov::UI::OpenPopup(FullName, Zov::Extension::ToLocalize(101030), [popup](Zov::Scene::Ui::Result result) {
+    if (result != Zov::Scene::Ui::Result::Ok) return;
+    popup->OnClickAllAgree();
+    popup->OnOK();
+  });
+  (void)opened;
+}
+
+void UiPopupTerms::SetContent(TermsAction action) {
+  action_ = std::move(action);
+  CheckOkButton();
+}
+
+void UiPopupTerms::CheckOkButton() { startEnabled_ = privacy && service; }
+
+void UiPopupTerms::OnClickAllAgree() {
+  privacy = service = advertising = true;
+  CheckOkButton();
+}
+
+void UiPopupTerms::OnOK() {
+  if (!startEnabled_) return;
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[32];
+  std::snprintf(date, sizeof(date), "%d/%d/%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  std::string text = Zov::Extension::ToLocalize(advertising ? 100493 : 100492);
+  // The text's "{0}" takes the date.
+  const auto at = text.find("{0}");
+  if (at != std::string::npos) text.replace(at, 3, date);
+  Zov::UI::ShowToastMessage(text);
+  const bool ads = ShowsAdvertisingRow() ? advertising : true;
+  onClickOK_ = privacy && service;
+  if (action_) action_(privacy, service, ads);
+}
+
+std::string UiPopupPatch::getSize(int64_t bytes, int decimals) {
+  double size = static_cast<double>(bytes);
+  int divisions = 0;
+  while (size > 1024.0) {
+    size /= 1024.0;
+    ++divisions;
+  }
+  static const char* const kUnits[] = {"Byte", "KB", "MB", "GB", "TB"};
+  const char* unit = divisions <= 4 ? kUnits[divisions] : "Byte";
+  char text[64];
+  if (divisions == 0) {
+    std::snprintf(text, sizeof(text), "%lld%s", static_cast<long long>(std::llround(size)), unit);
+  } else if (decimals >= 1 && decimals <= 3) {
+    std::snprintf(text, sizeof(text), "%.*f%s", decimals, size, unit);
+  } else {
+    std::snprintf(text, sizeof(text), "%lld%s", static_cast<long long>(std::llround(size)), unit);
+  }
+  return text;
+}
+
+void UiPopupWebview::SetContent(const std::string& address, const std::string& title) {
+  labelTitle = title;
+  if (!Zov::Debug_::DisableWebView.IsDebugging() && !_webViewObject) {
+    auto object = Engine::SceneObject::Create("WebViewObject");
+    _webViewObject = object->AddComponent<Engine::WebViewObject>();
+    object->name("WebView");
+    _webViewObject->Init(false);
+  }
+  StartCoroutine(ShowNextFrame(address));
+}
+
+Engine::Routine UiPopupWebview::ShowNextFrame(std::string address) {
+  co_await Engine::WaitForNextFrame();
+  if (!_webViewObject) co_return;
+  const auto w = static_cast<float>(Engine::Screen::width());
+  const auto h = static_cast<float>(Engine::Screen::height());
+  const int originW = Zov::Utility::Optimization::OriginScreenWidth();
+  const int originH = Zov::Utility::Optimization::OriginScreenHeight();
+  _webViewObject->SetMargins(MarginsFor(widgetWebview, pixelSizeAdjustment, safeAreaViewport, Engine::Screen::safeArea(), w,
+                                        h, originW > 0 ? static_cast<float>(originW) : w,
+                                        originH > 0 ? static_cast<float>(originH) : h));
+  if (_webViewObject->LoadURL(address)) _webViewObject->SetVisibility(true);
+}
+
+Engine::WebViewObject::Margins UiPopupWebview::MarginsFor(const Engine::Rect& bounds, float adj, bool safeAreaViewport,
+                                                          const Engine::Rect& safeArea, float w, float h,
+                                                          float nativeW, float nativeH) {
+  float rh = 1.0f, rw = 1.0f;
+  float safeLeft = 0.0f, safeRight = 0.0f, safeTop = 0.0f, safeBottom = 0.0f;
+  if (safeAreaViewport && w > 0 && h > 0) {
+    rh = safeArea.height / h;
+    rw = safeArea.width / w;
+    safeLeft = safeArea.x;
+    safeBottom = safeArea.y;
+    // Without a safe area the edges are the screen's own.
+    safeRight = w - (safeArea.x + safeArea.width);
+    safeTop = h - (safeArea.y + safeArea.height);
+  }
+  if (adj == 0.0f || w <= 0 || h <= 0) return {};
+  const float minX = bounds.x, minY = bounds.y, maxX = bounds.x + bounds.width, maxY = bounds.y + bounds.height;
+  Engine::WebViewObject::Margins m;
+  m.left = static_cast<int>(std::floor((safeLeft + rh / adj * minX + w * 0.5f) / w * nativeW));
+  m.right = static_cast<int>(std::floor((safeRight + w * 0.5f - rh / adj * maxX) / w * nativeW));
+  m.top = static_cast<int>(std::floor((safeTop + h * 0.5f - rw / adj * maxY) / h * nativeH));
+  m.bottom = static_cast<int>(std::floor((safeBottom + rw / adj * minY + h * 0.5f) / h * nativeH));
+  return m;
+}
+
+void UiPopupWebview::Close() { Engine::Destroy(sceneObject()); }
+
+void UiPopupWebview::OnDestroy() {
+  if (_webViewObject) Engine::Destroy(_webViewObject->sceneObject());
+  _webViewObject = {};
+}
+
+}  // namespace Zov::Scene::Ui::Content::Intro

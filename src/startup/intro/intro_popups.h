@@ -1,0 +1,92 @@
+#pragma once
+// The intro's two questions: the terms agreement and the size of the
+// download. The popups open through the UI facade; a popup page presses
+// their buttons (the headless answer policy does the same without a screen).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/web_view.h"
+
+namespace Zov::Scene::Ui::Content::Intro {
+
+class UiPopupTerms {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Intro.UiPopupTerms";
+  using TermsAction = std::function<void(bool privacy, bool service, bool advertising)>;
+
+  // Opens the popup; `action` gets the three answers when the start button is pressed.
+  static void Open(TermsAction action);
+
+  void SetContent(TermsAction action);
+  // The start button is greyed unless privacy and service are both on.
+  void CheckOkButton();
+  void OnClickAllAgree();
+  void OnOK();
+
+  bool privacy = false;
+  bool service = false;
+  bool advertising = false;
+  bool startEnabled() const { return startEnabled_; }
+  bool onClickOK() const { return onClickOK_; }
+  // The advertising row shows only in Korea.
+  static bool ShowsAdvertisingRow();
+
+ private:
+  TermsAction action_;
+  bool startEnabled_ = false;
+  bool onClickOK_ = false;
+};
+
+class UiPopupPatch {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Intro.UiPopupPatch";
+
+  // "<n><unit>": divided by 1024 while above 1024 (KB, MB, GB, TB; beyond
+  // that "Byte"), written with 1 to 3 decimals, or rounded for other counts.
+  static std::string getSize(int64_t bytes, int decimals);
+  // Whether a download of that many bytes asks the player (0 or less: nothing to confirm).
+  static bool AsksFor(int64_t bytes) { return bytes > 0; }
+};
+
+// The web page popup: shows an address in a native web view over its area.
+// The view is made when the popup gets its content (unless the developer
+// switch turns web views off), placed and shown on the next frame, and
+// destroyed when the popup closes.
+class UiPopupWebview : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Intro.UiPopupWebview";
+
+  std::string labelTitle;
+  // The page's area relative to the UI camera, and its root's pixel-size adjustment.
+  Engine::Rect widgetWebview;
+  float pixelSizeAdjustment = 1.0f;
+  // The UI camera keeps its viewport inside the safe area.
+  bool safeAreaViewport = false;
+
+  void SetContent(const std::string& address, const std::string& title);
+  // Closes the popup: the web view goes with it.
+  void Close();
+  Engine::Ref<Engine::WebViewObject> webView() const { return _webViewObject; }
+
+  // The view's margins on the native screen (width `nativeW`, height `nativeH`)
+  // for an area of the current screen (`w` x `h`): horizontal terms scale by
+  // the safe area's height ratio, vertical terms by its width ratio.
+  static Engine::WebViewObject::Margins MarginsFor(const Engine::Rect& bounds, float adj, bool safeAreaViewport,
+                                                   const Engine::Rect& safeArea, float w, float h, float nativeW,
+                                                   float nativeH);
+
+  void VisitReferences(Engine::ReferenceVisitor& visitor) override { visitor(_webViewObject); }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  Engine::Routine ShowNextFrame(std::string address);
+
+  Engine::Ref<Engine::WebViewObject> _webViewObject;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Intro

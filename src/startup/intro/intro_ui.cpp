@@ -1,0 +1,71 @@
+#include "startup/intro/intro_ui.h"
+
+#include <cmath>
+#include <memory>
+
+#include "core/ui/ui_seam.h"
+#include "core/util/device/build_option.h"
+#include "startup/client/run_report.h"
+
+namespace Zov::Scene::Intro {
+
+void UiPopupIntroAlert::Alert(const std::string& message, const std::string& button, std::function<void()> action) {
+  active_ = true;
+  buttonActive_ = true;
+  labelDesc_ = message;
+  const int shown = ++shown_;
+  auto* self = this;
+  // The popup lives with its scene's controller; the press is ignored once
+  // another alert replaced this one or the popup was closed.
+  auto alive = std::make_shared<bool>(true);
+  alive_ = alive;
+  Zov::UI::OpenMessageBoxOk(
+      "", message,
+      [self, shown, alive, action = std::move(action)](Zov::Scene::Ui::Result) {
+        if (!*alive || self->shown_ != shown || !self->active_) return;
+        self->Close();
+        if (action) action();
+      },
+      false, false, button);
+}
+
+void UiPopupIntroAlert::Desc(const std::string& message) {
+  active_ = true;
+  buttonActive_ = false;
+  labelDesc_ = message;
+  ++shown_;
+  Zov::Startup::RunReport::Step("intro alert: " + message);
+}
+
+void UiPopupIntroAlert::Close() {
+  active_ = false;
+  buttonActive_ = false;
+}
+
+UiPopupIntroAlert::~UiPopupIntroAlert() {
+  if (alive_) *alive_ = false;
+}
+
+}  // namespace Zov::Scene::Intro
+
+namespace Zov::Scene::Ui::Content::Intro {
+
+void UiIntroProgress::SetProgressDelegate(ProgressState state, const std::string& message) {
+  bottom_ = true;
+  value_ = static_cast<float>(static_cast<int32_t>(state)) / 3.0f;
+  desc_ = message;
+  Zov::Startup::RunReport::Step("intro progress " + labelValue() + "%" + (message.empty() ? "" : " " + message));
+}
+
+std::string UiIntroProgress::labelValue() const {
+  return std::to_string(static_cast<int>(std::lround(static_cast<double>(value_) * 100.0)));
+}
+
+std::string UiIntro::VersionText() {
+  auto option = Zov::Utility::Option::BuildOption::GetBuildOption();
+  if (!option) return "Version Invalid";
+  auto version = Zov::Utility::Option::BuildVersion::GetBuildVersion();
+  return option->patch_type + "_" + (version ? version->build_version : std::string()) + " ";
+}
+
+}  // namespace Zov::Scene::Ui::Content::Intro

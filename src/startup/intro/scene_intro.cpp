@@ -1,0 +1,312 @@
+#include "startup/intro/scene_intro.h"
+
+#include <string>
+
+#include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
+#include "core/util/device/status_bar_manager.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/settings/system_data.h"
+#include "data/tables/helper.h"
+#include "data/tables/manager.h"
+#include "data/tables/table_source.h"
+#include "net/auth_certification.h"
+#include "net/auth_connection_service.h"
+#include "net/auth_manager.h"
+#include "net/protocol/gateway/gateway_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/device.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/seam.h"
+#include "startup/assetbundle/resource_manager.h"
+#include "startup/client/run_report.h"
+#include "startup/intro/intro_popups.h"
+#include "startup/platform/platform.h"
+
+namespace Zov::Scene::Intro {
+
+namespace {
+
+namespace Protocol = Zov::Net::Web::Protocol;
+using Progress = Ui::Content::Intro::UiIntroProgress;
+using ServerType = Zov::Net::Auth::AuthConnectionService::ServerType;
+
+std::string Alert(int id) { return Zov::Table::Helper::stringAlert().GetText(id); }
+
+bool Reachable() {
+  return Engine::Application::internetReachability() != Engine::NetworkReachability::NotReachable;
+}
+
+}  // namespace
+
+const char* GatewayStepName(SceneIntro::GatewayStep step) {
+  using S = SceneIntro::GatewayStep;
+  switch (step) {
+    case S::NONE: return "NONE";
+    case S::CHECK_VERSION: return "CHECK_VERSION";
+    case S::CHECK_SERVER_STATUS: return "CHECK_SERVER_STATUS";
+    case S::CHECK_INTRO_BUNDLE: return "CHECK_INTRO_BUNDLE";
+    case S::CHECK_UUID: return "CHECK_UUID";
+    case S::CHECK_TERMS: return "CHECK_TERMS";
+    case S::CHECK_PATCH: return "CHECK_PATCH";
+  }
+  return "?";
+}
+
+void SceneIntro::Awake() {
+  const Engine::Rect safe = Engine::Screen::safeArea();
+  const bool notched = static_cast<float>(Engine::Screen::height()) - safe.height > 10.0f;
+  StatusBarManager::Show(notched);
+  if (notched) {
+    StatusBarManager::BarStyle(1);
+    StatusBarManager::BarAnim(2);
+  }
+  // The toast page stays open for the client's whole run (the start-up wiring opens it).
+  Zov::Net::Web::Manager::EnableLog(true);
+}
+
+void SceneIntro::Start() {
+  Zov::Startup::RunReport::Step("intro version " + Ui::Content::Intro::UiIntro::VersionText());
+  if (Reachable()) {
+    StartIntro();
+    return;
+  }
+  alert.Alert(Alert(1000005), Alert(1000002), [self = Engine::Ref<SceneIntro>(this)] {
+    if (self) self->RetryInternet();
+  });
+}
+
+void SceneIntro::StartIntro() {
+  Zov::Net::Auth::AuthManager::ClearNetEvents();
+  alert.Close();
+  GoToStep(GatewayStep::CHECK_VERSION, kStepDelay);
+}
+
+void SceneIntro::RetryInternet() {
+  ++retryCount;
+  if (retryCount < 3) {
+    StartCoroutine(CheckInternet());
+    return;
+  }
+  alert.Alert(Alert(1000007), Alert(1000003), [self = Engine::Ref<SceneIntro>(this)] {
+    if (self) self->Quit();
+  });
+}
+
+Engine::Routine SceneIntro::CheckInternet() {
+  alert.Desc(Alert(1000006));
+  co_await Engine::WaitForSeconds(2.0);
+  if (Reachable()) {
+    StartIntro();
+    co_return;
+  }
+  alert.Alert(Alert(1000005), Alert(1000002), [self = Engine::Ref<SceneIntro>(this)] {
+    if (self) self->RetryInternet();
+  });
+}
+
+void SceneIntro::Quit() {
+  Zov::Startup::RunReport::Step("quit");
+  Engine::Application::Quit();
+}
+
+void SceneIntro::NextStep(double delay) {
+  GoToStep(static_cast<GatewayStep>(static_cast<int32_t>(now_step) + 1), delay);
+}
+
+void SceneIntro::GoToStep(GatewayStep step, double delay) {
+  now_step = step;
+  StartCoroutine(OnStepChanged(delay));
+}
+
+Engine::Routine SceneIntro::OnStepChanged(double delay) {
+  co_await Engine::WaitForSeconds(delay);
+  ++attempt_;
+  if (now_step != GatewayStep::NONE && static_cast<int32_t>(now_step) <= 6) {
+    Zov::Startup::RunReport::Step(std::string("intro ") + GatewayStepName(now_step));
+  }
+  switch (now_step) {
+    case GatewayStep::CHECK_VERSION: CheckVersion(); break;
+    case GatewayStep::CHECK_SERVER_STATUS: CheckServerStatus(); break;
+    case GatewayStep::CHECK_INTRO_BUNDLE: CheckIntroBundle(); break;
+    case GatewayStep::CHECK_UUID: CheckUUID(); break;
+    case GatewayStep::CHECK_TERMS: CheckTerms(); break;
+    case GatewayStep::CHECK_PATCH: CheckPatch(); break;
+    default: break;
+  }
+}
+
+bool SceneIntro::IsCurrent(GatewayStep step, int32_t attempt) const { return now_step == step && attempt_ == attempt; }
+
+void SceneIntro::CheckVersion() {
+  Engine::Ref<SceneIntro> self(this);
+  Zov::Platform::Platform::InitializeSdk([self](bool success, const Zov::Platform::Error::ErrorCodePtr& error) {
+    if (self) self->OnCheckVersion(success, error);
+  });
+}
+
+void SceneIntro::OnCheckVersion(bool success, const std::shared_ptr<Zov::Platform::Error::ErrorCode>&) {
+  // Without the platform there is no way on: the platform showed its own
+  // message for the launch states that have one, and the scene stays here.
+  if (!success) {
+    Zov::Startup::RunReport::DeadEnd("the platform did not start");
+    return;
+  }
+  auto platform = Zov::Platform::Platform::CurrnetPlatform();
+  if (platform) platform->ShowNotice([] {});
+  auto& service = Zov::Net::Auth::AuthConnectionService::Instance();
+  if (!service.isInitNetwork) {
+    const ServerType type = Zov::Net::Auth::AuthConnectionService::GetServerType();
+    if (type == ServerType::real) {
+      service.isInitNetwork = true;
+      auto info = platform ? platform->GetAuthInfo() : nullptr;
+      if (info) Zov::Net::Web::Manager::SetGatewayUrl(info->GetGatewayServerURL());
+    } else {
+      service.InitService(type);
+    }
+  }
+  NextStep(kStepDelay);
+}
+
+void SceneIntro::CheckServerStatus() {
+  Protocol::EnsurePresetAccessToken();
+  Engine::Ref<SceneIntro> self(this);
+  const int32_t attempt = attempt_;
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<Protocol::GatewayServerStatus>(),
+      Protocol::GatewayServerStatus::OnComplete([self, attempt](Protocol::GatewayServerStatus& call) {
+        if (!self || !self->IsCurrent(GatewayStep::CHECK_SERVER_STATUS, attempt)) return;
+        if (call.IsSuccess()) {
+          self->NextStep(kStepDelay);
+        } else {
+          self->OnGatewayCallFailed(GatewayStep::CHECK_SERVER_STATUS);
+        }
+      }),
+      nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+}
+
+void SceneIntro::OnGatewayCallFailed(GatewayStep step) {
+  // The intro tables of the error reactions are not loaded yet, so the
+  // pipeline may show nothing: the intro offers the retry itself. A retry the
+  // pipeline sends of the old call is ignored (it is no longer the step's
+  // latest), so the step never advances twice.
+  ++attempt_;
+  alert.Alert(Alert(1000005), Alert(1000002), [self = Engine::Ref<SceneIntro>(this), step] {
+    if (self) self->GoToStep(step, kStepDelay);
+  });
+}
+
+void SceneIntro::CheckIntroBundle() {
+  _introProgress.emplace();
+  _introProgress->SetProgressDelegate(Progress::ProgressState::BundleInit, Alert(1000008));
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources && resources->IsPatchMode()) {
+    // The bundle preparation joins with the patching; until then there is
+    // nothing to prepare and the preparation counts as done.
+    OnAssetBundleInitialized(true);
+    return;
+  }
+  StartCoroutine(LoadIntroBundle());
+}
+
+void SceneIntro::OnAssetBundleInitialized(bool success) {
+  if (success) {
+    StartCoroutine(LoadIntroBundle());
+    return;
+  }
+  Zov::UI::OpenMessageBoxOk(Alert(1000007), [](Zov::Scene::Ui::Result) {
+    Zov::Startup::RunReport::DeadEnd("the asset bundles could not be prepared");
+  });
+}
+
+Engine::Routine SceneIntro::LoadIntroBundle() {
+  _introProgress->SetProgressDelegate(Progress::ProgressState::TableDownload, Alert(1000009));
+  co_await Engine::WaitForNextFrame();
+  // Without patching the table bundle is the application's own tables folder.
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources) resources->LoadStaticBundle();
+  for (const char* name : {"string", "help_list"}) {
+    std::optional<std::string> text = Zov::Table::TableSource::LoadAssetTable(name);
+    if (auto* table = Zov::Table::Manager::Find(name); table && text) table->LoadTable(*text, false);
+  }
+  _introProgress->SetProgressDelegate(Progress::ProgressState::End, "");
+  co_await Engine::WaitForNextFrame();
+  _introProgress.reset();
+  NextStep(kStepDelay);
+}
+
+void SceneIntro::CheckUUID() {
+  if (!Zov::Net::Auth::AuthCertification::UUID().empty()) {
+    NextStep(kStepDelay);
+    return;
+  }
+  Engine::Ref<SceneIntro> self(this);
+  const int32_t attempt = attempt_;
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<Protocol::GatewayUUIDGet>(Engine::SystemInfo::deviceUniqueIdentifier()),
+      Protocol::GatewayUUIDGet::OnComplete([self, attempt](Protocol::GatewayUUIDGet& call) {
+        if (!self || !self->IsCurrent(GatewayStep::CHECK_UUID, attempt)) return;
+        if (call.IsSuccess() && call.Receive && !call.Receive->uuid.empty()) {
+          Zov::Net::Auth::AuthCertification::UUID(call.Receive->uuid);
+          self->NextStep(kStepDelay);
+        } else {
+          self->OnGatewayCallFailed(GatewayStep::CHECK_UUID);
+        }
+      }),
+      nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
+}
+
+void SceneIntro::CheckTerms() {
+  if (Zov::Data::SystemData::PrivacyAgree() && Zov::Data::SystemData::ServiceAgree()) {
+    NextStep(kStepDelay);
+    return;
+  }
+  Engine::Ref<SceneIntro> self(this);
+  Ui::Content::Intro::UiPopupTerms::Open([self](bool privacy, bool service, bool advertising) {
+    if (self) self->TermsPopupCallback(privacy, service, advertising);
+  });
+}
+
+void SceneIntro::TermsPopupCallback(bool privacy, bool service, bool advertising) {
+  Zov::Data::SystemData::SetPrivacyAgree(privacy);
+  Zov::Data::SystemData::SetServiceAgree(service);
+  Zov::Data::SystemData::SetReceiveAdsAgree(advertising);
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent, "accept the terms");
+  NextStep(kTermsDelay);
+}
+
+void SceneIntro::CheckPatch() {
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (!resources || !resources->IsPatchMode()) {
+    GoToPatchScene();
+    return;
+  }
+  // Patch mode downloads what the patching lists; until it lists anything
+  // there is nothing to confirm, and a size of 0 or less goes straight on.
+  GoToPatchScene();
+}
+
+void SceneIntro::OnPatchCallback(bool confirmed) {
+  if (confirmed) {
+    GoToPatchScene();
+  } else {
+    Quit();
+  }
+}
+
+void SceneIntro::GoToPatchScene() {
+  _introProgress.reset();
+  Zov::Startup::RunReport::Step("intro done: loading the patch scene");
+  Engine::SceneManager::LoadScene("patch", Engine::LoadSceneMode::Single);
+}
+
+void RegisterIntroScene() {
+  Engine::SceneManager::RegisterSceneContent(SceneIntro::kSceneName, [](Engine::Scene) {
+    Engine::SceneObject::Create("SceneIntro")->AddComponent<SceneIntro>();
+  });
+}
+
+}  // namespace Zov::Scene::Intro

@@ -1,0 +1,121 @@
+#include "startup/patch/patch_ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/tables/to_localize.h"
+#include "startup/client/run_report.h"
+#include "startup/preload/loaded_object.h"
+
+namespace Zov::Scene::Ui::Content::Intro {
+
+namespace {
+std::string Percent(float value) { return std::to_string(static_cast<int>(std::lround(static_cast<double>(value) * 100.0))); }
+}  // namespace
+
+UiPatchProgress::UiPatchProgress() : tip_(TipStrings::GetTip()) { Zov::Startup::RunReport::Step("patch tip: " + tip_); }
+
+std::string UiPatchProgress::labelValue() const { return Percent(value_); }
+
+void UiPatchProgress::ProgressDelegate(PatchState state, int total, int current, const std::string& name, float progress) {
+  switch (state) {
+    case PatchState::PatchUpdate:
+      bottom_ = true;
+      if (total > 0) {
+        value_ = static_cast<float>(current) / static_cast<float>(total) + progress / static_cast<float>(total);
+      }
+      Zov::Startup::RunReport::Step("patch progress " + labelValue() + "% " + name);
+      break;
+    case PatchState::PatchStart:
+      bottom_ = false;
+      break;
+    case PatchState::PatchFinish:
+      Zov::Startup::RunReport::Step("patch " + name);
+      break;
+  }
+}
+
+Engine::Routine UiPatchProgress::FakePatch(PatchResult onResult) {
+  constexpr int total = 5;
+  for (int current = 1; current <= 4; ++current) {
+    ProgressDelegate(PatchState::PatchUpdate, total, current, "Test" + std::to_string(current), 1.0f);
+    co_await Engine::WaitForSeconds(1.0);
+  }
+  ProgressDelegate(PatchState::PatchFinish, total, total, "COMPLETE", 1.0f);
+  co_await Engine::WaitForNextFrame();
+  open_ = false;
+  if (onResult) onResult(true, std::string());
+}
+
+UiAuthProgress::UiAuthProgress() : tip_(TipStrings::GetTip()) {}
+
+std::string UiAuthProgress::labelValue() const { return Percent(value_); }
+
+void UiAuthProgress::ProgressDelegate(int32_t state, float progress) {
+  const float target = static_cast<float>(state - 1) * 0.25f + progress * 0.25f;
+  value_ = std::max(value_, target);
+  const std::string shown = labelValue();
+  if (shown == shown_) return;
+  shown_ = shown;
+  Zov::Startup::RunReport::Step("login progress " + shown + "%");
+}
+
+Engine::Routine UiAuthProgress::Creep() {
+  while (open_) {
+    co_await Engine::WaitForSeconds(1.0);
+    if (open_ && value_ < 0.99f) value_ += 0.01f;
+  }
+}
+
+UiIntroDirectBackground::UiIntroDirectBackground(IntroDirectComponent settings) : _introDirect(std::move(settings)) {}
+
+void UiIntroDirectBackground::SetOnComplete(std::function<void()> action) { _onComplete = std::move(action); }
+
+bool UiIntroDirectBackground::HasShownLastFrame() const {
+  return _isCompleteDirect || shown_ + 1 >= static_cast<int32_t>(_introDirect.DirectionSequence.size());
+}
+
+void UiIntroDirectBackground::ShowSequence(int32_t index) {
+  shown_ = index;
+  std::string desc;
+  if (index >= 0 && static_cast<size_t>(index) < _introDirect.DirectionLocalizedString.size()) {
+    desc = Zov::Extension::ToLocalize(_introDirect.DirectionLocalizedString[static_cast<size_t>(index)]);
+  }
+  Zov::Startup::RunReport::Step("background frame " + std::to_string(index) + (desc.empty() ? "" : ": " + desc));
+}
+
+void UiIntroDirectBackground::Complete() {
+  _isCompleteDirect = true;
+  if (completedThisCycle_) return;
+  completedThisCycle_ = true;
+  if (_onComplete) _onComplete();
+}
+
+Engine::Routine UiIntroDirectBackground::Play() {
+  const auto frames = static_cast<int32_t>(_introDirect.DirectionSequence.size());
+  // A sequence without frames has nothing to show: it is complete at once.
+  if (frames == 0) {
+    Complete();
+    co_return;
+  }
+  ShowSequence(0);
+  int32_t counter = 1;
+  const double interval = std::max(1, _introDirect.sequenceTime);
+  while (open_) {
+    co_await Engine::WaitForSeconds(interval);
+    if (!open_) co_return;
+    if (counter >= frames) Complete();
+    if (_introDirect.loop && counter >= frames) {
+      counter = 0;
+      completedThisCycle_ = false;
+    }
+    if (_introDirect.loop || counter < frames) {
+      ShowSequence(counter);
+      ++counter;
+    } else if (!_introDirect.loop) {
+      co_return;
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Intro

@@ -1,0 +1,327 @@
+#include "startup/patch/scene_patch.h"
+
+#include "core/ui/ui_seam.h"
+#include "data/store/categories/tutorial.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/settings/system_data.h"
+#include "data/tables/helper.h"
+#include "data/tables/to_localize.h"
+#include "net/auth_manager.h"
+#include "net/web_manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+#include "startup/assetbundle/resource_manager.h"
+#include "startup/client/run_report.h"
+#include "startup/mode/game_mode_manager.h"
+#include "startup/platform/platform.h"
+
+namespace Zov::Scene::Patch {
+
+namespace {
+
+namespace IntroUi = Ui::Content::Intro;
+using ErrorType = Zov::Platform::Error::ErrorCode::ErrorTypeEnum;
+using Zov::Net::Auth::AuthManager;
+using Zov::Startup::RunReport;
+
+std::string Text(int id) { return Zov::Extension::ToLocalize(id); }
+std::string Alert(int id) { return Zov::Table::Helper::stringAlert().GetText(id); }
+std::string MessageOf(const ScenePatch::ErrorPtr& error) { return error ? error->ErrorMessage : std::string(); }
+Zov::Platform::Interface::IPlatformInterfacePtr Held() { return Zov::Platform::Platform::CurrnetPlatform(); }
+
+// An OK box after which the scene has no way on.
+void DeadEndBox(const std::string& title, const std::string& message, const std::string& why) {
+  Zov::UI::OpenMessageBoxOk(title, message, [why](Zov::Scene::Ui::Result) { RunReport::DeadEnd(why); });
+}
+
+}  // namespace
+
+IntroUi::IntroDirectComponent ScenePatch::DefaultDirection() {
+  IntroUi::IntroDirectComponent direction;
+  direction.loop = false;
+  direction.sequenceTime = 3;
+  direction.DirectionSequence = {"DirectionSequence_0", "DirectionSequence_1", "DirectionSequence_2"};
+  return direction;
+}
+
+template <class T>
+void ScenePatch::Retire(std::shared_ptr<T>& screen) {
+  if (!screen) return;
+  screen->Close();
+  retired_.push_back(std::move(screen));
+  screen.reset();
+}
+
+void ScenePatch::Start() {
+  AuthManager::ClearNetEvents();
+  LoadProgress();
+}
+
+void ScenePatch::LoadProgress() {
+  Engine::Ref<ScenePatch> self(this);
+  auto onResult = [self](bool success, const std::string& message) {
+    if (self) self->OnPatchResult(success, message);
+  };
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources && resources->IsPatchMode()) {
+    if (Zov::Data::SystemData::FirstPatch()) {
+      _introDirectBg = std::make_shared<IntroUi::UiIntroDirectBackground>(DefaultDirection());
+      StartCoroutine(_introDirectBg->Play());
+    }
+    // The real patch comes with the patching; until it does, the patch runs
+    // as in a build without patching.
+    _patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
+    StartCoroutine(_patchProgress->FakePatch(onResult));
+  } else {
+    Zov::Data::SystemData::SetFirstPatch(true);
+    _introDirectBg = std::make_shared<IntroUi::UiIntroDirectBackground>(DefaultDirection());
+    StartCoroutine(_introDirectBg->Play());
+    _patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
+    StartCoroutine(_patchProgress->FakePatch(onResult));
+  }
+}
+
+void ScenePatch::OnPatchResult(bool success, const std::string& message) {
+  if (success) {
+    StartCoroutine(OnPatchPostProcess());
+    return;
+  }
+  Engine::Ref<ScenePatch> self(this);
+  Zov::UI::OpenMessageBoxYesNo("", Text(102186) + "\n\n" + message, [self](Zov::Scene::Ui::Result result) {
+    if (!self) return;
+    if (result == Zov::Scene::Ui::Result::Yes) {
+      self->_patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
+      self->StartCoroutine(self->_patchProgress->FakePatch([self](bool ok, const std::string& text) {
+        if (self) self->OnPatchResult(ok, text);
+      }));
+      return;
+    }
+    DeadEndBox("", Alert(1000007), "the patch failed");
+  });
+}
+
+Engine::Routine ScenePatch::OnPatchPostProcess() {
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources) resources->LoadStaticBundle();
+  CheckLogin();
+  co_return;
+}
+
+void ScenePatch::CheckLogin() {
+  auto platform = Held();
+  if (!platform) {
+    DeadEndBox(Text(101671), "", "no platform");
+    return;
+  }
+  Engine::Ref<ScenePatch> self(this);
+  if (platform->IsLogin()) {
+    RunReport::Step("login: the platform holds a login");
+    SendGateway();
+    return;
+  }
+  const std::string last = platform->GetLastLoggedInProvider();
+  if (last.empty() || last == platform->GUEST()) {
+    LoginGuest();
+    return;
+  }
+  if (Zov::Data::SystemData::CreateAccount()) {
+    Zov::Data::SystemData::SetCreateAccount(false);
+    LoginGuest();
+    return;
+  }
+  auto onLogin = [self](bool success, const ErrorPtr& error) {
+    if (!self) return;
+    if (success) {
+      self->SendGateway();
+    } else {
+      self->LoginErrorProcess(error);
+    }
+  };
+  if (Zov::Data::SystemData::LastLoginPlatformSpecified()) {
+    Zov::Data::SystemData::SetLastLoginPlatformSpecified(false);
+    const std::string provider = Zov::Data::SystemData::LastLoginPlatform();
+    RunReport::Step("login: provider " + provider);
+    platform->Login(provider, [onLogin](bool success, const std::string&, const ErrorPtr& error, const InfoPtr&) {
+      onLogin(success, error);
+    });
+    return;
+  }
+  RunReport::Step("login: last provider " + last);
+  platform->LoginForLastLoggedInProvider(
+      [onLogin](bool success, const ErrorPtr& error, const InfoPtr&) { onLogin(success, error); });
+}
+
+void ScenePatch::LoginGuest() {
+  RunReport::Step("login: guest");
+  Engine::Ref<ScenePatch> self(this);
+  Held()->LoginWithGuest([self](bool success, const ErrorPtr& error, const InfoPtr&) {
+    if (!self) return;
+    if (success) {
+      self->SendGateway();
+      return;
+    }
+    DeadEndBox(Text(101671), MessageOf(error), "the guest login failed");
+  });
+}
+
+void ScenePatch::SendGateway() {
+  RunReport::Step("gateway login");
+  Engine::Ref<ScenePatch> self(this);
+  Held()->SendGateway([self](bool success, const ErrorPtr& error) {
+    if (self) self->AuthenticateCallback(success, error);
+  });
+}
+
+void ScenePatch::AuthenticateCallback(bool success, const ErrorPtr& error) {
+  if (success) {
+    StartCoroutine(AuthStart());
+    return;
+  }
+  DeadEndBox(Text(101671), MessageOf(error), "the gateway login failed");
+}
+
+void ScenePatch::LoginErrorProcess(const ErrorPtr& error) {
+  const ErrorType type = error ? error->ErrorType : ErrorType::UNKNOWN;
+  if (type == ErrorType::BANNED_MEMBER) {
+    UserBanned(error);
+    return;
+  }
+  const bool fallBackToGuest =
+      type == ErrorType::AUTH_USER_CANCELED || type == ErrorType::AUTH_TOKEN_LOGIN_INVALID_TOKEN_INFO;
+  const std::string message = fallBackToGuest ? Text(106022) : MessageOf(error);
+  Engine::Ref<ScenePatch> self(this);
+  Zov::UI::OpenMessageBoxOk(Text(101671), message, [self, fallBackToGuest](Zov::Scene::Ui::Result) {
+    if (!self) return;
+    if (fallBackToGuest) {
+      self->LoginGuest();
+    } else {
+      self->CheckLogin();
+    }
+  });
+}
+
+void ScenePatch::UserBanned(const ErrorPtr& error) {
+  Engine::Ref<ScenePatch> self(this);
+  Zov::UI::OpenMessageBoxYesNo(
+      Text(101671), MessageOf(error),
+      [self](Zov::Scene::Ui::Result result) {
+        if (!self) return;
+        if (result == Zov::Scene::Ui::Result::Closed) return;
+        if (result != Zov::Scene::Ui::Result::Yes) {
+          RunReport::Step("quit");
+          Engine::Application::Quit();
+          return;
+        }
+        const auto platform = Engine::Application::platform();
+        const char* popup = platform == Engine::RuntimePlatform::Android
+                                ? "Zov.Scene.Ui.Content.Option.UiPopupOptionSelectLoginPlatformAndroid"
+                                : platform == Engine::RuntimePlatform::IPhonePlayer
+                                      ? "Zov.Scene.Ui.Content.Option.UiPopupOptionSelectLoginPlatformIOS"
+                                      : nullptr;
+        // The choice popup answers with the chosen provider; other platforms offer none.
+        if (popup) Zov::UI::OpenPopup(popup, "", nullptr);
+      },
+      Text(106034), Text(103613), false, true);
+}
+
+void ScenePatch::OnLoginSelectProvider(const std::string& provider) {
+  Engine::Ref<ScenePatch> self(this);
+  Held()->Login(provider, [self](bool success, const std::string& chosen, const ErrorPtr& error, const InfoPtr& info) {
+    if (!self) return;
+    if (!success) {
+      self->LoginErrorProcess(error);
+      return;
+    }
+    self->_selectLoginProvider = chosen;
+    self->_selectLoginAuthToken = info;
+    Held()->SendGateway([self](bool ok, const ErrorPtr& gatewayError) {
+      if (!self) return;
+      if (ok) {
+        Held()->AuthCheck(self->_selectLoginProvider, self->_selectLoginAuthToken);
+      } else {
+        DeadEndBox(Text(101671), MessageOf(gatewayError), "the gateway login failed");
+      }
+    });
+  });
+}
+
+Engine::Routine ScenePatch::AuthStart() {
+  auto hasException = std::make_shared<bool>(false);
+  Retire(_patchProgress);
+  Retire(_authProgress);
+  _authProgress = std::make_shared<IntroUi::UiAuthProgress>();
+  StartCoroutine(_authProgress->Creep());
+  RunReport::Step("session start");
+  Engine::Ref<ScenePatch> self(this);
+  AuthManager::ErrorDelegate onError = [self, hasException](const std::string& message) {
+    *hasException = true;
+    RunReport::Step("session start error: " + message);
+    Zov::UI::OpenMessageBoxYesNo("", Text(102186) + "\n\n" + message, [self](Zov::Scene::Ui::Result result) {
+      if (!self) return;
+      if (result == Zov::Scene::Ui::Result::Yes) {
+        self->StartCoroutine(self->AuthStart());
+        return;
+      }
+      DeadEndBox("", Alert(1000007), "the session start failed");
+    });
+  };
+  std::weak_ptr<IntroUi::UiAuthProgress> progress = _authProgress;
+  AuthManager::ProgressDelegate onProgress = [progress](AuthManager::AuthState state, float value) {
+    if (auto bar = progress.lock()) bar->ProgressDelegate(static_cast<int32_t>(state), value);
+  };
+  co_await AuthManager::SectorAuthRoutine(onError, onProgress);
+  if (*hasException) co_return;
+  Retire(_authProgress);
+  RunReport::Step("session start done");
+  if (Zov::Data::SystemData::FirstPatch()) {
+    Zov::Data::SystemData::SetFirstPatch(false);
+    if (_introDirectBg && !_introDirectBg->HasShownLastFrame()) {
+      // The skip page and the background's end both lead to the game.
+      skipPageOpen = true;
+      RunReport::Step("skip page: SKIP >>");
+      _introDirectBg->SetOnComplete([self] {
+        if (self) self->StartGame();
+      });
+      co_return;
+    }
+  }
+  StartGame();
+}
+
+void ScenePatch::StartGame() {
+  if (gameStarted_) return;
+  gameStarted_ = true;
+  skipPageOpen = false;
+  RunReport::Step("start game");
+  ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent, "data download complete");
+  Retire(_introDirectBg);
+  Retire(_patchProgress);
+  Zov::Net::Web::Manager::EnableLog(false);
+  // The unloading transition ends in the next frame; then the end action.
+  Engine::Ref<ScenePatch> self(this);
+  StartCoroutine([](Engine::Ref<ScenePatch> patch) -> Engine::Routine {
+    co_await Engine::WaitForNextFrame();
+    if (patch) patch->OnStartEnd();
+  }(self));
+}
+
+void ScenePatch::OnStartEnd() {
+  using Zov::Scene::Mode::GameModeManager;
+  if (Zov::Data::Manager::Tutorial::GetState("ForceTutorial") == Zov::Data::Manager::Tutorial::State::None) {
+    auto resources = Zov::Assetbundle::ResourceManager::Instance();
+    if (resources) resources->LoadAssets(::BundleDefine::bundleKind::scene_tutorialcinematic, "", false);
+    GameModeManager::LoadScene("TutorialCinematic");
+    return;
+  }
+  GameModeManager::ChangeGameModeByScene(Zov::Scene::Mode::GameModeType::GameModeLobby);
+}
+
+void RegisterPatchScene() {
+  Engine::SceneManager::RegisterSceneContent(ScenePatch::kSceneName, [](Engine::Scene) {
+    Engine::SceneObject::Create("ScenePatch")->AddComponent<ScenePatch>();
+  });
+}
+
+}  // namespace Zov::Scene::Patch

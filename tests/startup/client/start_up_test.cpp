@@ -1,0 +1,305 @@
+// The real start-up end to end against the development server in this
+// process (real HTTP and socket on loopback), on the loop's fake clock: the
+// logo, the intro's gateway steps, the patch-and-login scene, the platform
+// login over the stand-in SDK, the session start and the hand-over to the
+// game, with the headless answer policy pressing the boxes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_seam.h"
+#include "data/store/settings/system_data.h"
+#include "devserver/dev_server.h"
+#include "devserver/socket_server.h"
+#include "devserver/web_api.h"
+#include "net/auth_connection_service.h"
+#include "net/socket/socket_manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/log.h"
+#include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_manager.h"
+#include "net/net_seams.h"
+#include "platform/engine/seam.h"
+#include "support/http_pump.h"
+#include "platform/net/http.h"
+#include "data/tables/table_services.h"
+#include "startup/client/client_run.h"
+#include "startup/client/run_report.h"
+#include "startup/platform/attribution_helper.h"
+#include "startup/platform/sdk_settings.h"
+#include "startup/session/session_services.h"
+#include "startup/ui/headless_ui.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Startup::RunReport;
+
+std::string SourceDir() {
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  return source ? source : ".";
+}
+
+constexpr const char* kCanaryToken = "CANARY-7f3a9c-TOKEN";
+
+struct RunOptions {
+  std::string sdkJson = "{}";
+  bool agreeTerms = true;
+  bool yes = false;
+  bool refuseSelection = false;
+  bool maintenance = false;
+  std::string lastProvider;  // the provider stored from an earlier login
+  std::string failPath;      // one HTTP 500 on this path
+};
+
+class StartUpTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    data_ = std::filesystem::temp_directory_path() /
+            ("zov-start-up-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    Zov::DevServer::Options options;
+    options.dataDir = SourceDir() + "/assets/devserver";
+    ASSERT_TRUE(server_.Start(options)) << server_.Error();
+  }
+  void TearDown() override {
+    Zov::Net::Socket::Manager::Disconnect();
+    log_.reset();
+    if (out_) std::fclose(out_);
+    LoopFixture::TearDown();
+    server_.Stop();
+    std::filesystem::remove_all(data_);
+  }
+
+  // One run of the client, as zov-client runs it, on a fresh process state
+  // over the same data folder.
+  int Run(const RunOptions& run) {
+    Engine::PlayerPrefs::Save();
+    KeepLog();
+    Engine::StaticReset::ResetAll();
+    log_ = std::make_unique<ZovTest::LogCapture>();
+    Engine::FrameLoop::Main().SetClock(clock_);
+    Engine::Application::SetPersistentDataPath(data_.string());
+    Engine::Application::SetStreamingAssetsPath(SourceDir() + "/assets");
+    Engine::Application::SetResourcesPath(SourceDir() + "/assets/resources");
+    if (!run.lastProvider.empty()) Zov::Data::SystemData::SetLastLoginPlatform(run.lastProvider);
+    server_.Api().SetRefuseAccountSelection(run.refuseSelection);
+    server_.Api().SetMaintenance(run.maintenance);
+    if (!run.failPath.empty()) server_.Api().FailNext(run.failPath, 500);
+    std::string error;
+    auto settings = Zov::Platform::Sdk::ParseSdkSettings(run.sdkJson, &error);
+    EXPECT_TRUE(settings) << error;
+    Zov::Platform::Sdk::SetSdkSettings(settings);
+
+    if (out_) std::fclose(out_);
+    out_ = std::tmpfile();
+    RunReport::SetOutput(out_);
+    Zov::UI::SetSeam(std::make_shared<Zov::Startup::HeadlessUi>(
+        run.yes ? Zov::Scene::Ui::Result::Yes : Zov::Scene::Ui::Result::No, out_, run.agreeTerms));
+    Zov::Startup::ClientSetup setup;
+    setup.loadScene = [](const std::string& scene) { Engine::SceneManager::LoadScene(scene); };
+    Zov::Startup::InstallClient(setup);
+    Zov::Table::TableServices().isLocalizing = [] { return true; };
+    Zov::Net::Auth::AuthConnectionService::SetGatewayOverride(server_.WebUrl());
+
+    Zov::Startup::StartUpOptions options;
+    options.timeoutSeconds = 120;
+    Zov::Startup::BeginStartUp(options);
+    const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    return Zov::Startup::RunStartUp(
+        options,
+        [this] {
+          clock_->Advance(1.0 / 30.0);
+          Engine::FrameLoop::Main().Step();
+          if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
+        },
+        [realEnd] { return std::chrono::steady_clock::now() > realEnd; });
+  }
+
+  // The developer log's lines of every run so far.
+  const std::vector<std::string>& Logged() {
+    KeepLog();
+    return logged_;
+  }
+  void KeepLog() {
+    if (!log_) return;
+    for (auto& line : log_->Texts()) logged_.push_back(line);
+    log_.reset();
+  }
+
+  // Everything the run printed: step lines, boxes, toasts and popups.
+  std::string Output() {
+    std::fflush(out_);
+    std::rewind(out_);
+    std::ostringstream text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, out_)) > 0) text.write(buffer, static_cast<std::streamsize>(n));
+    std::fseek(out_, 0, SEEK_END);
+    return text.str();
+  }
+
+  static size_t CountOf(const std::vector<std::string>& paths, const std::string& path) {
+    size_t n = 0;
+    for (const auto& p : paths) n += p == path ? 1 : 0;
+    return n;
+  }
+
+  Zov::DevServer::DevServer server_;
+  std::filesystem::path data_;
+  std::FILE* out_ = nullptr;
+  std::unique_ptr<ZovTest::LogCapture> log_;
+  std::vector<std::string> logged_;
+};
+
+TEST_F(StartUpTest, ReachesTheGameThenASecondRunSkipsWhatTheFirstStored) {
+  RunOptions first;
+  first.sdkJson = std::string(R"({"account": {"access_token": ")") + kCanaryToken + R"("}})";
+  ASSERT_EQ(Run(first), 0) << Output();
+  std::string out = Output();
+  EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
+  EXPECT_NE(out.find("popup terms (answered all agree)"), std::string::npos) << out;
+  EXPECT_NE(out.find("start game"), std::string::npos) << out;
+  // The attribution service heard both start-up events.
+  std::vector<std::string> events;
+  for (const auto& event : Zov::Utility::AttributionPYM::AttributionHelper::SentEvents()) events.push_back(event.name);
+  EXPECT_EQ(events, (std::vector<std::string>{"accept the terms", "data download complete"}));
+
+  // The intro's calls in their order, then the platform's gateway login, then the session start.
+  std::vector<std::string> calls = server_.Api().CallPaths();
+  ASSERT_GE(calls.size(), 5u);
+  EXPECT_EQ(calls[0], "/gateway/status");
+  EXPECT_EQ(calls[1], "/gateway/uuid/get");
+  EXPECT_EQ(calls[2], "/gateway/authenticate/sdk");
+  EXPECT_EQ(CountOf(calls, "/api/user/auth_select"), 1u);
+  EXPECT_EQ(server_.Socket().LoggedIn(), 1);
+  EXPECT_EQ(server_.Api().ArchiveDownloads(), 1);
+
+  // The same data folder again: the stored UUID, agreement and tables are used.
+  const size_t before = calls.size();
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  std::string second = Output();
+  calls = server_.Api().CallPaths();
+  std::vector<std::string> again(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end());
+  EXPECT_EQ(CountOf(again, "/gateway/uuid/get"), 0u);
+  EXPECT_EQ(second.find("popup terms"), std::string::npos) << second;
+  EXPECT_EQ(server_.Api().ArchiveDownloads(), 1);
+
+  // No token in any output or log line: the stand-in's canary, nor the
+  // server's gateway and session tokens.
+  std::string all = out + second;
+  // The capture hears the log (a clean run may log nothing at all).
+  Engine::LogSink::Write(Engine::LogLevel::Log, "probe");
+  const auto& logged = Logged();
+  EXPECT_EQ(logged.back(), "probe");
+  for (const auto& line : logged) all += line + "\n";
+  EXPECT_EQ(all.find(kCanaryToken), std::string::npos);
+  EXPECT_EQ(all.find("gw-"), std::string::npos);
+  EXPECT_EQ(all.find("session-"), std::string::npos);
+}
+
+TEST_F(StartUpTest, AFailedGatewayStepShowsTheAlertAndTheStepRunsAgain) {
+  for (const char* path : {"/gateway/status", "/gateway/uuid/get"}) {
+    SCOPED_TRACE(path);
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    const size_t before = CountOf(server_.Api().CallPaths(), path);
+    RunOptions run;
+    run.failPath = path;
+    ASSERT_EQ(Run(run), 0) << Output();
+    const std::string out = Output();
+    EXPECT_NE(out.find("<1000005>"), std::string::npos) << out;
+    EXPECT_EQ(CountOf(server_.Api().CallPaths(), path) - before, 2u);
+  }
+}
+
+TEST_F(StartUpTest, BackToPatchAndLoginLogsInAgainAndReachesTheGameAgain) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  const size_t selections = CountOf(server_.Api().CallPaths(), "/api/user/auth_select");
+  // What an error reaction does when the session must start over.
+  ZOV_CALL_SEAM(Zov::Net::Seams().GoToPatchAndAuth);
+  auto starts = [] {
+    size_t n = 0;
+    for (const auto& line : RunReport::Lines()) n += line == "start game";
+    return n;
+  };
+  ASSERT_TRUE(ZovTest::PumpUntil(*clock_, [&starts] { return starts() == 2; }, 30.0, 1.0 / 30.0)) << Output();
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/api/user/auth_select"), selections + 1);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "patch");
+}
+
+TEST_F(StartUpTest, ARefusedAccountSelectionStopsBeforeTheSocket) {
+  RunOptions run;
+  run.refuseSelection = true;
+  EXPECT_EQ(Run(run), 2) << Output();
+  const std::string out = Output();
+  EXPECT_NE(out.find("AuthSelect Failed"), std::string::npos) << out;
+  EXPECT_EQ(server_.Socket().Connections(), 0);
+}
+
+// Each way the platform and the gateway can end or divert the start-up.
+struct PathCase {
+  const char* name;
+  RunOptions run;
+  int exitCode;
+  const char* shown;  // a text the run printed; empty: none required
+};
+
+TEST_F(StartUpTest, PlatformAndGatewayPathsEndAsTheyShould) {
+  auto sdk = [](const char* json, const char* lastProvider = "", bool yes = false) {
+    RunOptions run;
+    run.sdkJson = json;
+    run.lastProvider = lastProvider;
+    run.yes = yes;
+    return run;
+  };
+  RunOptions maintenance;
+  maintenance.maintenance = true;
+  const std::vector<PathCase> cases = {
+      {"launch 302: a notice and no way on", sdk(R"({"launch": {"code": 302, "message": "update"}})"), 2, "302 update"},
+      {"launch 301: the application quits", sdk(R"({"launch": {"code": 301}})"), 3, ""},
+      {"a banned account refused: quit", sdk(R"({"errors": {"login_last": {"code": 7}}})", "google"), 3, "box yes/no"},
+      {"a cancelled provider login falls back to the guest",
+       sdk(R"({"errors": {"login_last": {"code": 3001}}})", "google"), 0, "login: guest"},
+      {"withdrawal grace, Yes: cancelled and on", sdk(R"({"account": {"pending_withdrawal": true}})", "", true), 0,
+       "box yes/no (answered yes)"},
+      {"withdrawal grace, No: quit", sdk(R"({"account": {"pending_withdrawal": true}})"), 3, "box yes/no (answered no)"},
+      {"maintenance: the gateway's window and no way on", maintenance, 2, "Maintenance"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int code = Run(c.run);
+    const std::string out = Output();
+    EXPECT_EQ(code, c.exitCode) << out;
+    if (*c.shown) {
+      EXPECT_NE(out.find(c.shown), std::string::npos) << out;
+    }
+    Zov::Net::Socket::Manager::Disconnect();
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+  }
+}
+
+TEST_F(StartUpTest, WithoutTheTermsAgreedTheRunTimesOutAtTheTerms) {
+  RunOptions run;
+  run.agreeTerms = false;
+  EXPECT_EQ(Run(run), 4) << Output();
+  EXPECT_NE(RunReport::LastStep().find("CHECK_TERMS"), std::string::npos) << RunReport::LastStep();
+}
+
+}  // namespace

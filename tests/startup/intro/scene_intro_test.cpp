@@ -1,0 +1,176 @@
+// The intro scene's connection check and the intro popups' rules, on the
+// loop's fake clock with the recording UI.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/debug/debug_option.h"
+#include "data/tables/table_services.h"
+#include "platform/engine/web_view.h"
+#include "platform/engine/application.h"
+#include "platform/engine/device.h"
+#include "platform/engine/scene_object.h"
+#include "startup/intro/intro_popups.h"
+#include "startup/intro/scene_intro.h"
+#include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+using Zov::Scene::Intro::SceneIntro;
+using Step = SceneIntro::GatewayStep;
+using Zov::Scene::Ui::Result;
+
+class SceneIntroTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    ui_ = ZovTest::RecordingUi::Install();
+    Engine::Application::SetResourcesPath(std::string(std::getenv("ZOV_SOURCE_DIR") ? std::getenv("ZOV_SOURCE_DIR") : ".") +
+                                          "/assets/resources");
+    Zov::Table::TableServices().isLocalizing = [] { return true; };
+  }
+  Engine::Ref<SceneIntro> Open() {
+    auto intro = Engine::SceneObject::Create("SceneIntro")->AddComponent<SceneIntro>();
+    StepFrame();
+    return intro;
+  }
+  bool LastBoxHas(const std::string& id) const {
+    return !ui_->boxes.empty() && ui_->boxes.back().message.find("<" + id + ">") != std::string::npos;
+  }
+  std::shared_ptr<ZovTest::RecordingUi> ui_;
+};
+
+TEST_F(SceneIntroTest, OfflineAtStartOnlineAtTheFirstRetryStartsTheSteps) {
+  Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+  auto intro = Open();
+  ASSERT_TRUE(LastBoxHas("1000005"));
+  EXPECT_NE(ui_->boxes.back().ok.find("<1000002>"), std::string::npos);
+  ui_->CloseLast(Result::Ok);
+  EXPECT_EQ(intro->alert.labelDesc().find("<1000006>") != std::string::npos, true);
+  Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  RunFor(1.9);
+  EXPECT_EQ(intro->now_step, Step::NONE);
+  RunFor(0.15);
+  EXPECT_EQ(intro->now_step, Step::CHECK_VERSION);
+  EXPECT_EQ(intro->retryCount, 1);
+}
+
+TEST_F(SceneIntroTest, TheThirdRetryWhileOfflineShowsTheQuitAlertWithoutAnotherCheck) {
+  Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+  auto intro = Open();
+  for (int tap = 1; tap <= 2; ++tap) {
+    ui_->CloseLast(Result::Ok);
+    RunFor(2.1);
+    ASSERT_TRUE(LastBoxHas("1000005")) << "after tap " << tap;
+  }
+  const size_t boxes = ui_->boxes.size();
+  ui_->CloseLast(Result::Ok);
+  ASSERT_EQ(ui_->boxes.size(), boxes + 1);
+  EXPECT_TRUE(LastBoxHas("1000007"));
+  EXPECT_NE(ui_->boxes.back().ok.find("<1000003>"), std::string::npos);
+  EXPECT_FALSE(Engine::Application::isQuitRequested());
+  ui_->CloseLast(Result::Ok);
+  EXPECT_TRUE(Engine::Application::isQuitRequested());
+  EXPECT_EQ(intro->retryCount, 3);
+}
+
+TEST(UiPopupPatchTest, SizesAreWrittenWithTheirUnit) {
+  using Zov::Scene::Ui::Content::Intro::UiPopupPatch;
+  struct Case {
+    int64_t bytes;
+    int decimals;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {1024, 2, "1024Byte"},  {1025, 2, "1.00KB"},          {1536, 2, "1.50KB"}, {5242880, 2, "5.00MB"},
+      {-1, 2, "-1Byte"},      {1536, 1, "1.5KB"},           {1536, 3, "1.500KB"}, {1536, 0, "2KB"},
+      {int64_t{3} << 40, 2, "3.00TB"}, {int64_t{2} << 50, 2, "2.00Byte"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UiPopupPatch::getSize(c.bytes, c.decimals), c.text) << c.bytes;
+  EXPECT_FALSE(UiPopupPatch::AsksFor(0));
+  EXPECT_FALSE(UiPopupPatch::AsksFor(-1));
+  EXPECT_TRUE(UiPopupPatch::AsksFor(1));
+}
+
+TEST_F(SceneIntroTest, TheTermsNeedPrivacyAndServiceAndAnswerAdvertisingOutsideKorea) {
+  using Zov::Scene::Ui::Content::Intro::UiPopupTerms;
+  std::vector<bool> answer;
+  UiPopupTerms terms;
+  terms.SetContent([&answer](bool p, bool s, bool a) { answer = {p, s, a}; });
+  terms.privacy = true;
+  terms.CheckOkButton();
+  terms.OnOK();
+  EXPECT_TRUE(answer.empty()) << "the start button is greyed";
+  terms.service = true;
+  terms.CheckOkButton();
+  terms.OnOK();
+  // Not Korea: the advertising row is hidden and the answer is true.
+  EXPECT_EQ(answer, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(ui_->toasts.size(), 1u);
+
+  // In Korea the advertising row shows and its toggle is the answer.
+  Engine::SystemInfo::SetLocale("ko_KR");
+  UiPopupTerms korea;
+  korea.SetContent([&answer](bool p, bool s, bool a) { answer = {p, s, a}; });
+  korea.privacy = korea.service = true;
+  korea.CheckOkButton();
+  korea.OnOK();
+  EXPECT_TRUE(UiPopupTerms::ShowsAdvertisingRow());
+  EXPECT_EQ(answer, (std::vector<bool>{true, true, false}));
+  EXPECT_TRUE(korea.onClickOK());
+}
+
+}  // namespace
+
+namespace {
+
+using Zov::Scene::Ui::Content::Intro::UiPopupWebview;
+
+class UiPopupWebviewTest : public ZovTest::LoopFixture {};
+
+TEST_F(UiPopupWebviewTest, TheViewCoversItsAreaAndShowsOnlyWebAddresses) {
+  // A 200 x 100 area centred on a 1000 x 500 screen, native screen twice as large.
+  const Engine::Rect area(-100, -50, 200, 100);
+  const auto plain = UiPopupWebview::MarginsFor(area, 1.0f, false, Engine::Rect(), 1000, 500, 2000, 1000);
+  EXPECT_EQ(plain, (Engine::WebViewObject::Margins{800, 400, 800, 400}));
+  // A safe area 100 pixels in on the left: horizontal terms move by it.
+  const auto safe =
+      UiPopupWebview::MarginsFor(area, 1.0f, true, Engine::Rect(100, 0, 900, 500), 1000, 500, 1000, 500);
+  EXPECT_EQ(safe.left, 500);
+  // Vertical terms scale by the width ratio 0.9: (0 + 0.9 * -50 + 250) / 500 * 500.
+  EXPECT_EQ(safe.bottom, 205);
+  EXPECT_EQ(safe.top, 205);
+
+  struct Case {
+    const char* address;
+    bool shown;
+  };
+  for (const Case& c : {Case{"https://example.org/help", true}, Case{"http://example.org", true},
+                        Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false}, Case{"https://", false}}) {
+    auto popup = Engine::SceneObject::Create("UiPopupWebview")->AddComponent<UiPopupWebview>();
+    popup->SetContent(c.address, "Help");
+    StepFrames(2);
+    ASSERT_TRUE(popup->webView()) << c.address;
+    EXPECT_EQ(popup->webView()->visible(), c.shown) << c.address;
+    EXPECT_EQ(popup->webView()->sceneObject()->name(), "WebView");
+    auto view = popup->webView()->sceneObject();
+    popup->Close();
+    StepFrame();
+    EXPECT_FALSE(view) << "the view goes with the popup";
+  }
+}
+
+TEST_F(UiPopupWebviewTest, TheDeveloperSwitchOpensThePopupWithoutAView) {
+  Zov::Debug_::DisableWebView.SetIsDebugging(true);
+  auto popup = Engine::SceneObject::Create("UiPopupWebview")->AddComponent<UiPopupWebview>();
+  popup->SetContent("https://example.org", "");
+  StepFrames(2);
+  EXPECT_FALSE(popup->webView());
+  EXPECT_EQ(popup->labelTitle, "");
+  Zov::Debug_::DisableWebView.SetIsDebugging(false);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// The patch-and-login scene's screens and its hand-over to the game, on the
+// loop's fake clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/scene_object.h"
+#include "startup/client/run_report.h"
+#include "startup/patch/patch_ui.h"
+#include "startup/patch/scene_patch.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+namespace IntroUi = Zov::Scene::Ui::Content::Intro;
+using Zov::Startup::RunReport;
+
+// Runs the background's routine on a component of its own.
+class Host : public Engine::Component {};
+
+class ScenePatchTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    RunReport::SetOutput(nullptr);
+  }
+  Engine::Ref<Host> MakeHost() { return Engine::SceneObject::Create("Host")->AddComponent<Host>(); }
+};
+
+TEST_F(ScenePatchTest, ABackgroundWithoutLoopCompletesOnceAndOneWithoutFramesAtOnce) {
+  auto host = MakeHost();
+  IntroUi::IntroDirectComponent settings;
+  settings.sequenceTime = 2;
+  settings.DirectionSequence = {"a", "b"};
+  auto background = std::make_shared<IntroUi::UiIntroDirectBackground>(settings);
+  int completed = 0;
+  background->SetOnComplete([&completed] { ++completed; });
+  host->StartCoroutine(background->Play());
+  StepFrame();
+  EXPECT_EQ(background->shownFrame(), 0);
+  RunFor(2.05);
+  EXPECT_EQ(background->shownFrame(), 1);
+  EXPECT_TRUE(background->HasShownLastFrame());
+  EXPECT_FALSE(background->IsDone());
+  RunFor(2.0);
+  EXPECT_TRUE(background->IsDone());
+  RunFor(10.0);
+  EXPECT_EQ(completed, 1);
+
+  IntroUi::UiIntroDirectBackground empty(IntroUi::IntroDirectComponent{});
+  int emptyCompleted = 0;
+  empty.SetOnComplete([&emptyCompleted] { ++emptyCompleted; });
+  host->StartCoroutine(empty.Play());
+  StepFrame();
+  EXPECT_TRUE(empty.IsDone());
+  EXPECT_EQ(emptyCompleted, 1);
+}
+
+TEST_F(ScenePatchTest, ALoopingBackgroundCompletesOncePerCycle) {
+  auto host = MakeHost();
+  IntroUi::IntroDirectComponent settings;
+  settings.loop = true;
+  settings.sequenceTime = 1;
+  settings.DirectionSequence = {"a", "b"};
+  auto background = std::make_shared<IntroUi::UiIntroDirectBackground>(settings);
+  int completed = 0;
+  background->SetOnComplete([&completed] { ++completed; });
+  host->StartCoroutine(background->Play());
+  // Frames 0, 1, then completion with frame 0 again, 1, completion ...
+  RunFor(6.05);
+  EXPECT_EQ(completed, 3);
+}
+
+TEST_F(ScenePatchTest, TheSimulatedPatchTakesFourSecondsAndTheLoginBarNeverMovesBack) {
+  auto host = MakeHost();
+  auto patch = std::make_shared<IntroUi::UiPatchProgress>();
+  bool done = false;
+  host->StartCoroutine(patch->FakePatch([&done](bool ok, const std::string& message) { done = ok && message.empty(); }));
+  StepFrame();
+  EXPECT_EQ(patch->labelValue(), "40");
+  RunFor(3.9);
+  EXPECT_EQ(patch->labelValue(), "100");
+  EXPECT_FALSE(done);
+  RunFor(0.2);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(patch->isOpen());
+
+  IntroUi::UiAuthProgress login;
+  login.ProgressDelegate(3, 0.0f);  // Account
+  EXPECT_EQ(login.labelValue(), "50");
+  login.ProgressDelegate(2, 0.5f);  // Network, lower
+  EXPECT_EQ(login.labelValue(), "50");
+  login.ProgressDelegate(4, 0.0f);  // End
+  EXPECT_EQ(login.labelValue(), "75");
+}
+
+TEST_F(ScenePatchTest, StartGameRunsOnceAndHandsTheGameOverOnce) {
+  auto patch = Engine::SceneObject::Create("ScenePatch")->AddComponent<Zov::Scene::Patch::ScenePatch>();
+  // Neither the skip page nor the background's completion runs it a second time.
+  patch->StartGame();
+  patch->StartGame();
+  StepFrames(3);
+  patch->StartGame();
+  StepFrames(3);
+  EXPECT_TRUE(patch->gameStarted());
+  EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
+  size_t starts = 0, reached = 0;
+  for (const auto& line : RunReport::Lines()) {
+    starts += line == "start game";
+    reached += line.rfind("reached ", 0) == 0;
+  }
+  EXPECT_EQ(starts, 1u);
+  EXPECT_EQ(reached, 1u);
+}
+
+}  // namespace
