@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/tables/manager.h"
 #include "data/tables/table_source.h"
@@ -22,6 +23,8 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
+#include "startup/assetbundle/resource_manager.h"
+#include "startup/assetbundle/resources.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
 #include "support/http_pump.h"
@@ -130,6 +133,55 @@ TEST_F(DevSequenceTest, ARefusedAccountSelectionEndsInErrorWithoutASocketAttempt
   RunFor(5.0, 0.05);
   EXPECT_EQ(server_.Socket().Connections(), 0);
   EXPECT_FALSE(Zov::Net::Socket::Manager::IsAuthorized());
+}
+
+
+// In patch mode the patch step downloads what the data folder lacks (the
+// bundles of the development server's header and the tutorial video) with a
+// cache marker each; a second run over the same folder downloads nothing.
+TEST_F(DevSequenceTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothing) {
+  StartServer(false);
+  Zov::Assetbundle::ResourceManager::Instance()->Initialize();
+  std::vector<std::string> lines;
+  auto listen = [&lines](DevAuth& dev) {
+    dev.onPatchProgress = [&lines](int32_t state, int32_t total, int32_t current, const std::string& name, float p) {
+      if (state == 0) lines.push_back("start " + std::to_string(total));
+      if (state == 1 && !name.empty() && p >= 1.0f) lines.push_back(std::to_string(current) + " " + name);
+    };
+  };
+  auto object = Engine::SceneObject::Create("DevAuth");
+  dev_ = object->AddComponent<DevAuth>();
+  listen(*dev_.Get());
+  dev_->BeginDev([this](bool ok) { finished_ = ok; });
+  ASSERT_TRUE(ZovTest::PumpUntil(
+      Clock(),
+      [this] {
+        for (auto& screen : Engine::FindObjectsOfType<Zov::Net::Web::Utility::DevSelectNetwork>()) {
+          if (!screen->_isClicked) screen->OnDev();
+        }
+        return finished_.has_value() || !dev_->LastFailure().empty();
+      },
+      30.0));
+  ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "start 3");
+  for (const char* file : {"scene_config", "table", "tutorial_video.mp4"}) {
+    EXPECT_TRUE(std::filesystem::exists(data_ / file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(data_ / (std::string(file) + ".info"))) << file;
+  }
+  EXPECT_TRUE(Zov::Assetbundle::Resources::Instance().isCached("table"));
+  EXPECT_TRUE(ui_->boxes.empty());
+
+  // The next start over the same folder.
+  Zov::Net::Socket::Manager::Disconnect();
+  lines.clear();
+  finished_.reset();
+  dev_->clear();
+  dev_->BeginDev([this](bool ok) { finished_ = ok; });
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [this] { return finished_.has_value() || !dev_->LastFailure().empty(); }, 30.0));
+  ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
+  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(Zov::Assetbundle::Resources::Instance().GetDownloadList().empty());
 }
 
 }  // namespace
