@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include <unistd.h>
 #include <memory>
@@ -23,6 +26,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
+#include "data/tables/to_localize.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/assetbundle/resources.h"
 #include "startup/session/dev_auth.h"
@@ -62,9 +66,10 @@ class DevSequenceTest : public ZovTest::LoopFixture {
     std::filesystem::remove_all(data_);
   }
 
-  void StartServer(bool refuseSelection) {
+  void StartServer(bool refuseSelection, const std::string& patchDir = {}) {
     Zov::DevServer::Options options;
     options.dataDir = SourceDir() + "/assets/devserver";
+    options.patchDir = patchDir;
     options.refuseAccountSelection = refuseSelection;
     ASSERT_TRUE(server_.Start(options)) << server_.Error();
     Zov::Net::Auth::AuthConnectionService::SetGatewayOverride(server_.WebUrl());
@@ -182,6 +187,37 @@ TEST_F(DevSequenceTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothin
   ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
   EXPECT_TRUE(lines.empty());
   EXPECT_TRUE(Zov::Assetbundle::Resources::Instance().GetDownloadList().empty());
+}
+
+
+// Downloads that would not fit the free space of the data folder stop the
+// patch step with the storage box; nothing is downloaded.
+TEST_F(DevSequenceTest, DownloadsLargerThanTheFreeSpaceStopThePatchWithTheStorageBox) {
+  const auto patchDir = data_.parent_path() / (data_.filename().string() + "-patch");
+  std::filesystem::remove_all(patchDir);
+  StartServer(false, patchDir.string());
+  // The header promises a table bundle of 4 PB.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(patchDir)) {
+    if (entry.path().filename() != "AssetBundleInfos.json") continue;
+    std::ifstream in(entry.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::regex size(R"(("name"\s*:\s*"table"[^}]*"filesize"\s*:\s*)\d+)");
+    ASSERT_TRUE(std::regex_search(text, size)) << text;
+    std::ofstream(entry.path(), std::ios::trunc) << std::regex_replace(text, size, "$014000000000000000");
+  }
+  Zov::Assetbundle::ResourceManager::Instance()->Initialize();
+  RunSequence();
+  EXPECT_FALSE(finished_.has_value());
+  EXPECT_EQ(dev_->cur_state, State::Patch);
+  EXPECT_EQ(dev_->LastFailure(), "Patch stopped: not enough free space for the downloads");
+  ASSERT_EQ(ui_->boxes.size(), 1u);
+  EXPECT_EQ(ui_->boxes[0].title, Zov::Extension::ToLocalize(101671));
+  EXPECT_EQ(ui_->boxes[0].message, Zov::Extension::ToLocalize(100516));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "table"));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "scene_config"));
+  server_.Stop();
+  std::filesystem::remove_all(patchDir);
 }
 
 }  // namespace
