@@ -151,3 +151,10 @@ class Routines {
 };
 
 }  // namespace Engine
+
+// No lambda inside a co_await expression: g++ 12 destroys a lambda that is
+// converted to a parameter there (WaitUntil([s] {...}), or a callback argument
+// of an awaited routine) once too often on resumption, so what it captured is
+// freed under the routine. Name the std::function (or the routine) first and
+// await that; a std::function returned by a call is safe. (At the end of the
+// file so that no line above moves and no includer needs compiling anew.)

@@ -154,11 +154,11 @@ Engine::Routine Resources::Fetch(std::string url, std::string what, std::shared_
       state->body = response.body;
       state->error = response.isHttpError() ? "HTTP " + std::to_string(response.responseCode) : response.error;
     });
-    // The wait reads the state through a plain pointer: a shared_ptr copied
-    // into the awaited temporary was released with it on resumption, frame
-    // copy included (g++ 12), and the frame keeps the state alive anyway.
+    // A named predicate, not a lambda in the co_await (see routine.h), over
+    // a plain pointer: the frame owns the state.
     const FetchState* pending = state.get();
-    co_await Engine::WaitUntil([pending] { return pending->done; });
+    std::function<bool()> done = [pending] { return pending->done; };
+    co_await Engine::WaitUntil(done);
     if (state->ok || attempt >= kMaxFetchTries) break;
     Debug::LogErrorFormat("{0} request failed ({1}/{2}): {3}", what, attempt, kMaxFetchTries, state->error);
     co_await Engine::WaitForSecondsRealtime(wait);

@@ -116,9 +116,11 @@ Engine::Routine XResources::Get(std::string url, std::shared_ptr<std::optional<s
     transfer->body = response.body;
     transfer->error = response.isHttpError() ? "HTTP " + std::to_string(response.responseCode) : response.error;
   });
-  // A plain pointer in the wait: the frame keeps the transfer alive.
+  // A named predicate, not a lambda in the co_await (see routine.h), over a
+  // plain pointer: the frame keeps the transfer alive.
   const Transfer* pending = transfer.get();
-  co_await Engine::WaitUntil([pending] { return pending->done; });
+  std::function<bool()> done = [pending] { return pending->done; };
+  co_await Engine::WaitUntil(done);
   if (transfer->ok) {
     *body = std::move(transfer->body);
   } else {

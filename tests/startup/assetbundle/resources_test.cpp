@@ -272,6 +272,36 @@ TEST_F(PatchPreparationTest, ServerNamesThatWouldLeaveTheDataFolderAreRefused) {
   for (const char* name : {"ui_frame", "sound_voice.ENG", "kind-tag.sd"}) EXPECT_TRUE(Resources::IsSafeBundleName(name));
 }
 
+TEST_F(PatchPreparationTest, AnAppUpdateDiscardsTheOldBuildsBundlesAndADamagedHeaderIsFetchedAgain) {
+  // The device holds bundles of another build, listed in its header.
+  WriteFile(root_ / "data" / "PYMVersion.dat", "0.9.0");
+  WriteFile(root_ / "data" / "AssetBundleInfos.json", R"([{"name":"old_bundle","hash":"A","filesize":1}])");
+  WriteFile(root_ / "data" / "old_bundle", "old");
+  WriteFile(root_ / "data" / "old_bundle.info", "{}");
+  ASSERT_EQ(Prepare(), true);
+  EXPECT_FALSE(fs::exists(root_ / "data" / "old_bundle"));
+  EXPECT_FALSE(fs::exists(root_ / "data" / "old_bundle.info"));
+  EXPECT_EQ(ReadFile(root_ / "data" / "PYMVersion.dat"), "1.0.0");
+  EXPECT_EQ(ReadFile(root_ / "data" / "AssetBundleInfos.json"),
+            ReadFile(root_ / "patch" / "dev/Android/1.0.0/1/AssetBundleInfos.json"));
+
+  // Same build, but the kept header no longer reads: it is fetched again.
+  WriteFile(root_ / "data" / "AssetBundleInfos.json", "[{\"name\":");
+  const size_t before = server_.RequestCount();
+  ASSERT_EQ(Prepare(), true);
+  EXPECT_EQ(server_.RequestCount(), before + 4);  // list, manifest, first header, current header
+
+  // After a patch the current set's header becomes the local one.
+  Build("2", {"1", "2"});
+  ASSERT_EQ(Prepare(), true);
+  WriteFile(root_ / "data" / "PYMVersion.dat", "stale");
+  auto ok = std::make_shared<bool>(false);
+  Engine::Routines::Start(Resources::Instance().SaveHeaderInternal(ok));
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return *ok; }, 10.0, 0.05));
+  EXPECT_EQ(server_.Requests().back().path, SetUrl("2") + "AssetBundleInfos.json");
+  EXPECT_EQ(ReadFile(root_ / "data" / "PYMVersion.dat"), "1.0.0");
+}
+
 class RegistryTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
