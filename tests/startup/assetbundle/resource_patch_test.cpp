@@ -200,4 +200,50 @@ TEST_F(ResourcePatchTest, AMissingVideoComesFromTheMoviesAddressWithItsHashAsCac
   EXPECT_EQ(text, "{\"hash\":\"" + XFileManager::GetSHA1HashString("the video bytes") + "\"}");
 }
 
+
+// The stall rule counts only time without progress: a download whose progress
+// keeps rising, however slowly, outlives 120 s; one that stops rising then
+// fails 120 s later.
+TEST_F(ResourcePatchTest, TheStallLimitCountsOnlyTimeWithoutProgress) {
+  fake_->SetResponder(nullptr);  // answers come from the test
+  Bundle("slow", 1000);
+  auto info = Resources::Instance()._serverBundleInfoList.Find("slow");
+  std::optional<bool> done;
+  Engine::Routines::Start(Resources::Instance().DownloadBundleFile(info, nullptr, [&](bool ok) { done = ok; }));
+  StepFrame();
+  ASSERT_EQ(fake_->Requests().size(), 1u);
+  for (int second = 1; second <= 200; ++second) {  // one byte every second
+    fake_->Progress(0, static_cast<uint64_t>(second), 1000);
+    RunFor(1.0, 0.25);
+  }
+  EXPECT_FALSE(done.has_value());
+  RunFor(119.0, 0.25);
+  EXPECT_FALSE(done.has_value());
+  RunFor(2.0, 0.25);
+  EXPECT_EQ(done, false);
+  EXPECT_EQ(info->error, "AssetBundle Download failed = slow");
+  EXPECT_TRUE(fake_->Requests()[0].aborted);
+}
+
+TEST_F(ResourcePatchTest, AFileSizeIsTheContentLengthOfAHeadAndMinusOneOnAnError) {
+  fake_->SetResponder([](const Engine::Net::HttpRequest& request) -> std::optional<Engine::Net::HttpResponse> {
+    EXPECT_EQ(request.method, Engine::Net::HttpMethod::Head);
+    if (request.url == "http://cdn/broken") return ZovTest::FakeHttpClient::HttpError(404, "HTTP/1.1 404 Not Found");
+    auto ok = ZovTest::FakeHttpClient::Ok("");
+    if (request.url == "http://cdn/video") ok.headers.push_back({"Content-Length", "123456789012"});
+    return ok;
+  });
+  auto manager = Zov::Assetbundle::ResourceManager::Instance();
+  const struct {
+    const char* url;
+    int64_t size;
+  } cases[] = {{"http://cdn/video", 123456789012}, {"http://cdn/bare", 0}, {"http://cdn/broken", -1}};
+  for (const auto& c : cases) {
+    std::optional<int64_t> size;
+    Engine::Routines::Start(manager->GetFileSize(c.url, [&](int64_t s) { size = s; }));
+    StepFrames(3);
+    EXPECT_EQ(size, c.size) << c.url;
+  }
+}
+
 }  // namespace
