@@ -51,11 +51,23 @@ size_t FakeHttpClient::OpenCount() const {
 }
 
 Engine::Net::HttpRequestId FakeHttpClient::Start(Engine::Net::HttpRequest request, Engine::Net::HttpCompletion done,
-                                                 Engine::Net::HttpProgress) {
+                                                 Engine::Net::HttpProgress progress) {
   const auto id = nextId_++;
   started_.push_back(Started{id, std::move(request), true, false});
-  open_.push_back(Open{id, std::move(done), std::nullopt, false});
+  open_.push_back(Open{id, std::move(done), std::move(progress), std::nullopt, false});
   return id;
+}
+
+void FakeHttpClient::Progress(size_t index, uint64_t received, int64_t total) {
+  if (index >= started_.size()) return;
+  const auto id = started_[index].id;
+  for (auto& o : open_) {
+    if (o.id == id && o.progress) {
+      auto progress = o.progress;
+      progress(received, total);
+      return;
+    }
+  }
 }
 
 void FakeHttpClient::Respond(size_t index, HttpResponse response) {

@@ -31,6 +31,9 @@ class FakeHttpClient final : public Engine::Net::IHttpClient {
   void SetResponder(Responder responder) { responder_ = std::move(responder); }
   // Answers the `index`-th started request (from 0) on the next poll.
   void Respond(size_t index, Engine::Net::HttpResponse response);
+  // Reports progress of the `index`-th started request, if it is open, at once
+  // (as its transport's poll would).
+  void Progress(size_t index, uint64_t received, int64_t total);
 
   const std::vector<Started>& Requests() const { return started_; }
   size_t OpenCount() const;
@@ -51,6 +54,7 @@ class FakeHttpClient final : public Engine::Net::IHttpClient {
   struct Open {
     Engine::Net::HttpRequestId id;
     Engine::Net::HttpCompletion done;
+    Engine::Net::HttpProgress progress;
     std::optional<Engine::Net::HttpResponse> answer;
     bool asked = false;  // the responder has been consulted
   };

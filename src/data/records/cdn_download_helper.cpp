@@ -101,13 +101,17 @@ void CDNDownloadHelperCore::OnInitialized() {
 Engine::Routine CDNDownloadHelperCore::InitializeCDNInfo(CDNInfo info, ErrorCallback onError) {
   _CDNInfo = std::move(info);
   _onError = std::move(onError);
-  co_await InitializeCDN();
+  {
+    auto step = InitializeCDN();
+    co_await std::move(step);
+  }
 }
 
 Engine::Routine CDNDownloadHelperCore::InitializeCDN() {
   auto ended = std::make_shared<bool>(false);
   Initialize().Subscribe([](Rx::Unit) {}, [ended](std::exception_ptr) { *ended = true; }, [ended] { *ended = true; });
-  co_await Engine::WaitUntil([ended] { return *ended; });
+  Engine::WaitUntil until([ended] { return *ended; });
+  co_await until;
   OnInitialized();
 }
 
@@ -210,7 +214,8 @@ Engine::Routine CDNDownloadHelperCore::MetaDownload(std::string url, std::string
     *got = bytes;
     *ended = true;
   });
-  co_await Engine::WaitUntil([ended] { return *ended; });
+  Engine::WaitUntil until([ended] { return *ended; });
+  co_await until;
   if (!*got) {
     const std::string text = "CDN File error " + url + " error = no bytes";
     if (_onError) _onError(text);
@@ -234,7 +239,12 @@ Engine::Routine CDNDownloadHelperCore::DownloadAllFileData(ProgressCallback onPr
   }
   for (size_t i = 0; i < changed.size(); ++i) {
     if (onProgress) onProgress(static_cast<float>(i + 1) / static_cast<float>(changed.size()));
-    co_await MetaDownload(_CDNInfo->url + "/" + changed[i].file, changed[i].file);
+    const std::string url = _CDNInfo->url + "/" + changed[i].file;
+    const std::string name = changed[i].file;
+    {
+      auto step = MetaDownload(url, name);
+      co_await std::move(step);
+    }
   }
 }
 

@@ -11,7 +11,7 @@ bool AssetBundleLoadAssetAsync::Update() {
   if (request) return false;
   auto info = res->GetLoadedAssetBundle(bundle_name, error);
   if (!info) return error.empty();  // still loading: keep waiting; failed: done
-  request = ReadBundleAsset(*info, asset_name, type);
+  request = ReadBundleAsset(info->bundle, asset_name, type);
   return false;
 }
 
@@ -22,7 +22,7 @@ LoadedAsset AssetBundleLoadAssetAsync::Asset() const { return request ? *request
 LoadedAsset AssetBundleLoadAssetSync::Asset() const {
   auto info = res->GetLoadedAssetBundle(bundle_name, error);
   if (!info) return {};
-  return ReadBundleAsset(*info, asset_name, type);
+  return ReadBundleAsset(info->bundle, asset_name, type);
 }
 
 LoadedAsset AssetBundleLoadAssetNoPatch::Asset() const {
@@ -40,12 +40,13 @@ LoadedAsset AssetBundleCacheManager::LoadCacheAsset(const std::string& bundleNam
   return asset;
 }
 
-LoadedAsset ReadBundleAsset(const BundleInfo& info, const std::string& assetName, AssetType type) {
+LoadedAsset ReadBundleAsset(const std::shared_ptr<Engine::AssetBundle>& bundle, const std::string& assetName,
+                            AssetType type) {
   LoadedAsset asset;
-  if (!info.bundle || !info.bundle->Contains(assetName)) return asset;
+  if (!bundle || !bundle->Contains(assetName)) return asset;
   if (type == AssetType::SceneObject) {
     asset.sceneObject = Engine::TemplateResources::Load(assetName);
-  } else if (auto bytes = info.bundle->LoadAsset(assetName)) {
+  } else if (auto bytes = bundle->LoadAsset(assetName)) {
     asset.text = std::make_shared<Engine::TextAsset>(Engine::TextAsset{assetName, std::move(*bytes)});
   }
   return asset;

@@ -15,6 +15,10 @@
 #include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
 
+namespace Engine {
+class AssetBundle;
+}
+
 namespace Zov::Assetbundle {
 
 class BundleInfo;
@@ -135,6 +139,7 @@ class AssetBundleCacheManager {
 // Reads one asset of a loaded bundle: a text asset's bytes, or the prototype
 // of the built-in template the bundle names (templates are built in code;
 // a bundle carries the name). Empty when the bundle lacks the asset.
-LoadedAsset ReadBundleAsset(const BundleInfo& info, const std::string& assetName, AssetType type);
+LoadedAsset ReadBundleAsset(const std::shared_ptr<Engine::AssetBundle>& bundle, const std::string& assetName,
+                            AssetType type);
 
 }  // namespace Zov::Assetbundle

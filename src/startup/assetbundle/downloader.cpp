@@ -31,7 +31,10 @@ std::string Downloader::DownloadPath(const std::string& fileName) {
 
 Engine::Routine Downloader::DownloadFile(std::string fileName, std::string url, ProgressCallback onProgress,
                                          CompleteCallback onComplete) {
-  co_await DownloadFileInternal(std::move(fileName), std::move(url), std::move(onProgress), std::move(onComplete));
+  {
+    auto step = DownloadFileInternal(std::move(fileName), std::move(url), std::move(onProgress), std::move(onComplete));
+    co_await std::move(step);
+  }
 }
 
 Engine::Routine Downloader::DownloadFileInternal(std::string fileName, std::string url, ProgressCallback onProgress,
@@ -43,7 +46,10 @@ Engine::Routine Downloader::DownloadFileInternal(std::string fileName, std::stri
   }
   auto download = ForegroundDownload::Start(Address(url, fileName), temp);
   auto ok = std::make_shared<bool>(false);
-  co_await ForegroundDownload::Follow(download, onProgress, TimeOut, ok);
+  {
+    auto step = ForegroundDownload::Follow(download, onProgress, TimeOut, ok);
+    co_await std::move(step);
+  }
   if (!*ok) {
     XFileManager::RemoveCacheFile(fileName);
     XFileManager::Delete(temp);
@@ -61,7 +67,8 @@ Engine::Routine Downloader::GetFileSize(std::string url, std::function<void(int6
   auto answer = std::make_shared<std::optional<Engine::Net::HttpResponse>>();
   const auto id = Engine::Net::Http::Send(std::move(request),
                                           [answer](const Engine::Net::HttpResponse& response) { *answer = response; });
-  co_await Engine::WaitUntil([answer] { return answer->has_value(); });
+  Engine::WaitUntil until([answer] { return answer->has_value(); });
+  co_await until;
   (void)id;
   int64_t size = -1;
   if ((*answer)->isSuccess()) {
@@ -80,7 +87,10 @@ Engine::Routine Downloader::GetFileSize(std::string url, std::function<void(int6
 
 Engine::Routine Downloader::DownloadFileBackground(std::string fileName, std::string url,
                                                    CompleteCallback onComplete) {
-  co_await DownloadFileBackgroundInternal(std::move(fileName), std::move(url), std::move(onComplete));
+  {
+    auto step = DownloadFileBackgroundInternal(std::move(fileName), std::move(url), std::move(onComplete));
+    co_await std::move(step);
+  }
 }
 
 Engine::Routine Downloader::DownloadFileBackgroundInternal(std::string fileName, std::string url,
@@ -96,7 +106,10 @@ Engine::Routine Downloader::DownloadFileBackgroundInternal(std::string fileName,
     if (current->url() == address) download = current;
   }
   if (!download) download = Engine::Net::BackgroundDownloads::Start(address, temp);
-  co_await ProcessDownload(download, std::move(fileName), std::move(url), std::move(onComplete));
+  {
+    auto step = ProcessDownload(download, std::move(fileName), std::move(url), std::move(onComplete));
+    co_await std::move(step);
+  }
 }
 
 Engine::Routine Downloader::ProcessDownload(std::shared_ptr<Engine::Net::BackgroundDownload> download,

@@ -43,8 +43,9 @@ Engine::Routine ResourceManager::InitAssetBundle(std::string patchURL, std::stri
   }
   auto& res = Resources::Instance();
   res.ActiveVariants(std::vector<std::string>{"sd"});
-  co_await res.InitAssetBundle(std::move(patchURL), std::move(patchListURL), std::move(manifestName),
-                               std::move(onResult));
+  auto step = res.InitAssetBundle(std::move(patchURL), std::move(patchListURL), std::move(manifestName),
+                                  std::move(onResult));
+  co_await std::move(step);
 }
 
 void ResourceManager::ActivateVariants(std::vector<std::string> variants) {
@@ -86,7 +87,10 @@ Engine::Routine ResourceManager::LoadBundleAsync(std::string bundleName,
                                                  std::function<void(std::shared_ptr<BundleInfo>)> callback) {
   auto& res = Resources::Instance();
   const auto keep = Resources::Shared(&res);
-  co_await res.LoadBundleAsync(bundleName);
+  {
+    auto step = res.LoadBundleAsync(bundleName);
+    co_await std::move(step);
+  }
   std::string error;
   auto info = res.GetLoadedAssetBundle(bundleName, error);
   if (callback) callback(info);
@@ -96,7 +100,11 @@ Engine::Routine ResourceManager::LoadBundleAsync(BundleDefine::bundleKind kind,
                                                  std::function<void(std::shared_ptr<BundleInfo>)> callback) {
   const auto bundle = BundleDefine::BundleName(kind);
   if (!bundle) co_return;
-  co_await LoadBundleAsync(std::string(*bundle), std::move(callback));
+  const std::string name(*bundle);
+  {
+    auto step = LoadBundleAsync(name, callback);
+    co_await std::move(step);
+  }
 }
 
 void ResourceManager::UnloadBundle(const std::string& bundleName) {
@@ -128,12 +136,19 @@ int64_t ResourceManager::GetNeedDownloadSize() const { return Resources::Instanc
 
 void ResourceManager::CancelDownload() { Resources::Instance().CancelDownload(); }
 
-Engine::Routine ResourceManager::SaveHeader() { co_await Resources::Instance().SaveHeaderInternal(); }
+Engine::Routine ResourceManager::SaveHeader() {
+  auto ok = std::make_shared<bool>(false);
+  auto step = Resources::Instance().SaveHeaderInternal(ok);
+  co_await std::move(step);
+}
 
 Engine::Routine ResourceManager::DownloadBundleFile(std::shared_ptr<BundleInfo> info,
                                                     std::function<void(float)> onProgress,
                                                     std::function<void(bool)> onComplete) {
-  co_await Resources::Instance().DownloadBundleFile(std::move(info), std::move(onProgress), std::move(onComplete));
+  {
+    auto step = Resources::Instance().DownloadBundleFile(std::move(info), std::move(onProgress), std::move(onComplete));
+    co_await std::move(step);
+  }
 }
 
 void ResourceManager::DownloadBundleFileBackground(std::shared_ptr<BundleInfo> info,
@@ -144,8 +159,9 @@ void ResourceManager::DownloadBundleFileBackground(std::shared_ptr<BundleInfo> i
 Engine::Routine ResourceManager::DownloadFile(std::string fileName, std::string url,
                                               std::function<void(float)> onProgress,
                                               std::function<void(bool)> onComplete) {
-  co_await _downloader->DownloadFile(std::move(fileName), std::move(url), std::move(onProgress),
-                                     std::move(onComplete));
+  auto step = _downloader->DownloadFile(std::move(fileName), std::move(url), std::move(onProgress),
+                                        std::move(onComplete));
+  co_await std::move(step);
 }
 
 void ResourceManager::DownloadFileBackground(std::string fileName, std::string url,
@@ -154,7 +170,10 @@ void ResourceManager::DownloadFileBackground(std::string fileName, std::string u
 }
 
 Engine::Routine ResourceManager::GetFileSize(std::string url, std::function<void(int64_t)> onResult) {
-  co_await _downloader->GetFileSize(std::move(url), std::move(onResult));
+  {
+    auto step = _downloader->GetFileSize(std::move(url), std::move(onResult));
+    co_await std::move(step);
+  }
 }
 
 std::optional<std::string> ResourceManager::LoadText(BundleDefine::bundleKind kind, const std::string& assetName) const {

@@ -30,13 +30,21 @@ Engine::Routine ResourcePatch::BeginPatch(PatchCallback callback, ProgressDelega
   Zov::Trigger::Trigger::Update(
       std::make_shared<Zov::Data::Local::Trigger::TriggerType::TriggerLocated>(
           Zov::Data::Local::Trigger::TriggerType::TriggerLocated::PATCH));
+  // Locals live at the routine's top level and awaited calls take named
+  // arguments: GCC 12 mishandles temporaries inside a co_await expression and
+  // locals of nested blocks that span one.
   auto manager = ResourceManager::Instance();
+  std::vector<std::shared_ptr<BundleInfo>> list;
   _patchIndex = 0;
   _patchTotal = manager->GetPatchFileCount();
   _hasTutorialVideoFile = manager->HasTutorialVideo();
   if (!_hasTutorialVideoFile) ++_patchTotal;
   if (_patchTotal > 0) {
-    co_await PatchBundle(manager->GetDownloadList());
+    list = manager->GetDownloadList();
+    {
+      auto step = PatchBundle(list);
+      co_await std::move(step);
+    }
   } else if (_patchCallback) {
     _patchCallback(true, "");
   }
@@ -50,6 +58,9 @@ Engine::Routine ResourcePatch::PatchBundle(std::vector<std::shared_ptr<BundleInf
                    [](const auto& a, const auto& b) { return a->filesize < b->filesize; });
   Report(Progress::PatchUpdate, _patchTotal, 0, "", 1.0f);
   auto manager = ResourceManager::Instance();
+  std::string name;
+  std::function<void(float)> onProgress;
+  std::function<void(bool)> onComplete;
   for (const auto& info : list) {
     if (info->filesize < kBackgroundSplitSize) continue;
     const std::string name = info->bundle_name;
@@ -57,25 +68,29 @@ Engine::Routine ResourcePatch::PatchBundle(std::vector<std::shared_ptr<BundleInf
   }
   for (const auto& info : list) {
     if (info->filesize >= kBackgroundSplitSize) continue;
-    const std::string name = info->bundle_name;
-    co_await manager->DownloadBundleFile(
-        info,
-        [keep, name](float progress) {
-          keep->Report(Progress::PatchUpdate, keep->_patchTotal, keep->_patchIndex, name, progress);
-        },
-        [keep, name](bool ok) { keep->Completed(name, ok); });
+    name = info->bundle_name;
+    onProgress = [keep, name](float progress) {
+      keep->Report(Progress::PatchUpdate, keep->_patchTotal, keep->_patchIndex, name, progress);
+    };
+    onComplete = [keep, name](bool ok) { keep->Completed(name, ok); };
+    {
+      auto step = manager->DownloadBundleFile(info, onProgress, onComplete);
+      co_await std::move(step);
+    }
   }
   if (_hasTutorialVideoFile) co_return;
   const std::string video = Downloader::TutorialVideoName();
   std::string moviesUrl;
   const auto status = Zov::Data::Manager::Common::ServerStatus();
   if (status && status->serverStatus) moviesUrl = status->serverStatus->movies_url;
-  co_await manager->DownloadFile(
-      video, moviesUrl,
-      [keep, video](float progress) {
-        keep->Report(Progress::PatchUpdate, keep->_patchTotal, keep->_patchIndex, video, progress);
-      },
-      [keep, video](bool ok) { keep->Completed(video, ok); });
+  onProgress = [keep, video](float progress) {
+    keep->Report(Progress::PatchUpdate, keep->_patchTotal, keep->_patchIndex, video, progress);
+  };
+  onComplete = [keep, video](bool ok) { keep->Completed(video, ok); };
+  {
+    auto step = manager->DownloadFile(video, moviesUrl, onProgress, onComplete);
+    co_await std::move(step);
+  }
 }
 
 void ResourcePatch::Completed(const std::string& name, bool success) {

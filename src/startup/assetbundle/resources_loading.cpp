@@ -88,7 +88,10 @@ bool Resources::StoreDownloadedBundle(BundleInfo& info, const std::string& downl
 
 Engine::Routine Resources::DownloadBundleFile(std::shared_ptr<BundleInfo> info, std::function<void(float)> onProgress,
                                               std::function<void(bool)> onComplete) {
-  co_await DownloadBundleInternal(std::move(info), std::move(onProgress), std::move(onComplete));
+  {
+    auto step = DownloadBundleInternal(std::move(info), std::move(onProgress), std::move(onComplete));
+    co_await std::move(step);
+  }
 }
 
 Engine::Routine Resources::DownloadBundleInternal(std::shared_ptr<BundleInfo> info,
@@ -105,7 +108,10 @@ Engine::Routine Resources::DownloadBundleInternal(std::shared_ptr<BundleInfo> in
   auto request = ForegroundDownload::Start(info->url, temp);
   _engineWebRequest = request;
   auto ok = std::make_shared<bool>(false);
-  co_await ForegroundDownload::Follow(request, onProgress, TimeOut, ok);
+  {
+    auto step = ForegroundDownload::Follow(request, onProgress, TimeOut, ok);
+    co_await std::move(step);
+  }
   if (_engineWebRequest == request) _engineWebRequest.reset();
   if (!*ok) {
     XFileManager::Delete(temp);
@@ -119,7 +125,10 @@ Engine::Routine Resources::DownloadBundleInternal(std::shared_ptr<BundleInfo> in
 
 Engine::Routine Resources::DownloadBundleFileBackground(std::shared_ptr<BundleInfo> info,
                                                         std::function<void(bool)> onComplete) {
-  co_await DownloadBundleBackgroundInternal(std::move(info), std::move(onComplete));
+  {
+    auto step = DownloadBundleBackgroundInternal(std::move(info), std::move(onComplete));
+    co_await std::move(step);
+  }
 }
 
 Engine::Routine Resources::DownloadBundleBackgroundInternal(std::shared_ptr<BundleInfo> info,
@@ -138,7 +147,10 @@ Engine::Routine Resources::DownloadBundleBackgroundInternal(std::shared_ptr<Bund
     XFileManager::RemoveCacheFile(info->bundle_name);
     download = Engine::Net::BackgroundDownloads::Start(info->url, temp);
   }
-  co_await ProcessDownload(download, std::move(info), std::move(onComplete));
+  {
+    auto step = ProcessDownload(download, std::move(info), std::move(onComplete));
+    co_await std::move(step);
+  }
 }
 
 Engine::Routine Resources::ProcessDownload(std::shared_ptr<Engine::Net::BackgroundDownload> download,
@@ -169,6 +181,10 @@ void Resources::CancelDownload() {
 
 Engine::Routine Resources::LoadBundleAsync(std::string bundle_name) {
   const auto keep = Shared(this);
+  // Top-level locals only, and named arguments for awaited calls (GCC 12).
+  std::function<void(float)> noProgress;
+  std::function<void(bool)> noCompletion;
+  std::shared_ptr<BundleInfo> dep;
   const std::string name = RemapVariantName(bundle_name);
   if (std::find(_bundleReserveList.begin(), _bundleReserveList.end(), name) != _bundleReserveList.end()) co_return;
   const auto info = _serverBundleInfoList.Find(name);
@@ -179,18 +195,27 @@ Engine::Routine Resources::LoadBundleAsync(std::string bundle_name) {
   for (const auto& op : _assetBundleLoadOperationWaitList) {
     if (op->BundleName() == name) co_return;  // already being loaded for an asset
   }
-  if (!IsEqualCache(*info)) co_await DownloadBundleInternal(info, nullptr, nullptr);
+  if (!IsEqualCache(*info)) {
+    auto step = DownloadBundleInternal(info, noProgress, noCompletion);
+    co_await std::move(step);
+  }
   for (const auto& dependency : info->dependencies) {
-    const auto dep = _serverBundleInfoList.Find(dependency);
+    dep = _serverBundleInfoList.Find(dependency);
     if (!dep) {
       Debug::LogError("resources.LoadBundle Error. Not Exist BundleName = " + dependency);
       continue;
     }
     if (dep->bundle) continue;
     _bundleReserveList.push_back(name);
-    co_await LoadBundleAsync(dependency);
+    {
+      auto step = LoadBundleAsync(dependency);
+      co_await std::move(step);
+    }
   }
-  co_await LoadBundleInternal(name);
+  {
+    auto step = LoadBundleInternal(name);
+    co_await std::move(step);
+  }
 }
 
 Engine::Routine Resources::LoadBundleInternal(std::string bundle_name) {

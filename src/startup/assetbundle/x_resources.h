@@ -24,6 +24,7 @@
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/component.h"
 #include "platform/engine/routine.h"
+#include "startup/assetbundle/x_asset_bundle_load_operation.h"
 
 namespace Zov::X {
 
@@ -110,6 +111,35 @@ class XResources : public Engine::Component {
   std::vector<std::shared_ptr<BundleInfo>> GetDownloadList() const;
 
   std::shared_ptr<BundleInfo> Find(const std::string& name) const;
+
+  // --- Loading (x_resources_loading.cpp) ---
+  // Asset requests polled every frame (patch mode only), and the names whose
+  // load waits on a dependency (emptied at each top-level load).
+  std::vector<std::shared_ptr<XAssetBundleLoadOperation>> _assetBundleLoadOperationWaitList;
+  std::vector<std::string> _bundleReserveList;
+
+  std::string RemapVariantName(const std::string& assetBundleName) const;
+  Engine::Routine LoadBundleAsync(std::string bundle_name);
+  Engine::Routine LoadBundleInternal(std::string bundle_name);
+  std::shared_ptr<BundleInfo> LoadBundleSync(const std::string& bundle_name);
+  std::shared_ptr<BundleInfo> LoadbundleSyncInternal(const std::string& bundle_name);
+  std::shared_ptr<BundleInfo> LoadBundleInternalSync(const std::string& bundle_name);
+  std::shared_ptr<BundleInfo> GetLoadedAssetBundle(const std::string& bundle_name, std::string& error);
+  std::shared_ptr<XAssetBundleLoadAssetOperation> LoadAssetSync(const std::string& bundle_name,
+                                                                const std::string& asset_name,
+                                                                Zov::Assetbundle::AssetType type);
+  std::shared_ptr<XAssetBundleLoadAssetOperation> LoadAssetAsync(const std::string& bundle_name,
+                                                                 const std::string& asset_name,
+                                                                 Zov::Assetbundle::AssetType type);
+  void UnloadAllBundle(bool unload_all_loaded);
+  void UnloadBundle(const std::string& bundle_name, bool unload_all_loaded, bool unload_dependencies);
+  void UnloadBundle(const BundleInfo& info, bool unload_all_loaded, bool unload_dependencies);
+  bool isCached(const std::string& bundle_name) const;
+  // Steps the wait list once.
+  void PollWaitList();
+
+ protected:
+  void Update() override { PollWaitList(); }
 
  private:
   // One GET into memory; the answer, or none (its error in `error`).

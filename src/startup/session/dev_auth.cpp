@@ -222,6 +222,9 @@ void DevAuth::OnPatch() {
 void DevAuth::BeginPatch() { StartCoroutine(PatchRoutine()); }
 
 Engine::Routine DevAuth::PatchRoutine() {
+  // Every local lives at the routine's top level and every awaited call takes
+  // named arguments: GCC 12 mishandles temporaries inside a co_await
+  // expression and locals of nested blocks that span one.
   auto manager = Zov::Assetbundle::ResourceManager::Instance();
   std::string patchUrl;
   std::string patchList;
@@ -231,24 +234,40 @@ Engine::Routine DevAuth::PatchRoutine() {
     patchList = status->serverStatus->patch_list;
   }
   auto prepared = std::make_shared<std::optional<bool>>();
-  co_await manager->InitAssetBundle(patchUrl, patchList, Zov::Assetbundle::AssetBundleUtil::GetPlatformName().value_or(""),
-                                    [prepared](bool ok) { *prepared = ok; });
-  if (prepared->value_or(false)) {
-    if (Zov::Data::SystemData::GetAvailableSpace() < manager->GetNeedDownloadSize()) {
-      lastFailure_ = "Patch stopped: not enough free space for the downloads";
-      Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(101671), Zov::Extension::ToLocalize(100516), nullptr);
-      co_return;
-    }
-    auto patch = Zov::Assetbundle::ResourcePatch::Create();
-    auto patched = std::make_shared<std::optional<bool>>();
-    auto listener = onPatchProgress;
-    co_await patch->BeginPatch([patched](bool ok, const std::string&) { *patched = ok; },
-                               [listener](Zov::Assetbundle::ResourcePatch::Progress state, int32_t total,
-                                          int32_t current, const std::string& name, float progress) {
-                                 if (listener) listener(static_cast<int32_t>(state), total, current, name, progress);
-                               });
-    co_await Engine::WaitUntil([patched] { return patched->has_value(); });
-    if (**patched) co_await manager->SaveHeader();
+  auto patched = std::make_shared<std::optional<bool>>();
+  const std::string manifestName = Zov::Assetbundle::AssetBundleUtil::GetPlatformName().value_or("");
+  std::function<void(bool)> onPrepared = [prepared](bool ok) { *prepared = ok; };
+  Zov::Assetbundle::ResourcePatch::PatchCallback onPatched = [patched](bool ok, const std::string&) { *patched = ok; };
+  auto listener = onPatchProgress;
+  Zov::Assetbundle::ResourcePatch::ProgressDelegate onProgress =
+      [listener](Zov::Assetbundle::ResourcePatch::Progress state, int32_t total, int32_t current,
+                 const std::string& name, float progress) {
+        if (listener) listener(static_cast<int32_t>(state), total, current, name, progress);
+      };
+  auto patch = Zov::Assetbundle::ResourcePatch::Create();
+
+  {
+    auto step = manager->InitAssetBundle(patchUrl, patchList, manifestName, onPrepared);
+    co_await std::move(step);
+  }
+  if (!prepared->value_or(false)) {
+    Patch_End();
+    co_return;
+  }
+  if (Zov::Data::SystemData::GetAvailableSpace() < manager->GetNeedDownloadSize()) {
+    lastFailure_ = "Patch stopped: not enough free space for the downloads";
+    Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(101671), Zov::Extension::ToLocalize(100516), nullptr);
+    co_return;
+  }
+  {
+    auto step = patch->BeginPatch(onPatched, onProgress);
+    co_await std::move(step);
+  }
+  Engine::WaitUntil until([patched] { return patched->has_value(); });
+  co_await until;
+  if (**patched) {
+    auto step = manager->SaveHeader();
+    co_await std::move(step);
   }
   Patch_End();
 }
@@ -270,7 +289,10 @@ Engine::Routine DevAuth::ServerDataRoutine() {
     if (text == AuthManager::kAuthSelectFailed) *failed = true;
     if (onSessionError) onSessionError(text);
   };
-  co_await AuthManager::SectorAuthRoutine(onError, onSessionProgress);
+  {
+    auto step = AuthManager::SectorAuthRoutine(onError, onSessionProgress);
+    co_await std::move(step);
+  }
   if (*failed) {
     lastFailure_ = AuthManager::kAuthSelectFailed;
     SetNextState(State::Error);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -24,8 +26,8 @@ class BackgroundDownloadsTest : public ZovTest::LoopFixture {
   void SetUp() override {
     LoopFixture::SetUp();
     dir_ = std::filesystem::temp_directory_path() /
-           ("zov_bg_test_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
-            std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+           ("zov_bg_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     Engine::Application::SetPersistentDataPath(dir_.string());

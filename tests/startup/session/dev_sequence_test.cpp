@@ -6,11 +6,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include <unistd.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/tables/manager.h"
 #include "data/tables/table_source.h"
@@ -22,6 +26,9 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
+#include "data/tables/to_localize.h"
+#include "startup/assetbundle/resource_manager.h"
+#include "startup/assetbundle/resources.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
 #include "support/http_pump.h"
@@ -60,9 +67,10 @@ class DevSequenceTest : public ZovTest::LoopFixture {
     std::filesystem::remove_all(data_);
   }
 
-  void StartServer(bool refuseSelection) {
+  void StartServer(bool refuseSelection, const std::string& patchDir = {}) {
     Zov::DevServer::Options options;
     options.dataDir = SourceDir() + "/assets/devserver";
+    options.patchDir = patchDir;
     options.refuseAccountSelection = refuseSelection;
     ASSERT_TRUE(server_.Start(options)) << server_.Error();
     Zov::Net::Auth::AuthConnectionService::SetGatewayOverride(server_.WebUrl());
@@ -152,6 +160,86 @@ TEST_F(DevSequenceTest, ARefusedAccountSelectionEndsInErrorWithoutASocketAttempt
   RunFor(5.0, 0.05);
   EXPECT_EQ(server_.Socket().Connections(), 0);
   EXPECT_FALSE(Zov::Net::Socket::Manager::IsAuthorized());
+}
+
+
+// In patch mode the patch step downloads what the data folder lacks (the
+// bundles of the development server's header and the tutorial video) with a
+// cache marker each; a second run over the same folder downloads nothing.
+TEST_F(DevSequenceTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothing) {
+  StartServer(false);
+  Zov::Assetbundle::ResourceManager::Instance()->Initialize();
+  std::vector<std::string> lines;
+  auto listen = [&lines](DevAuth& dev) {
+    dev.onPatchProgress = [&lines](int32_t state, int32_t total, int32_t current, const std::string& name, float p) {
+      if (state == 0) lines.push_back("start " + std::to_string(total));
+      if (state == 1 && !name.empty() && p >= 1.0f) lines.push_back(std::to_string(current) + " " + name);
+    };
+  };
+  auto object = Engine::SceneObject::Create("DevAuth");
+  dev_ = object->AddComponent<DevAuth>();
+  listen(*dev_.Get());
+  dev_->BeginDev([this](bool ok) { finished_ = ok; });
+  ASSERT_TRUE(ZovTest::PumpUntil(
+      Clock(),
+      [this] {
+        for (auto& screen : Engine::FindObjectsOfType<Zov::Net::Web::Utility::DevSelectNetwork>()) {
+          if (!screen->_isClicked) screen->OnDev();
+        }
+        return finished_.has_value() || !dev_->LastFailure().empty();
+      },
+      30.0));
+  ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "start 3");
+  for (const char* file : {"scene_config", "table", "tutorial_video.mp4"}) {
+    EXPECT_TRUE(std::filesystem::exists(data_ / file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(data_ / (std::string(file) + ".info"))) << file;
+  }
+  EXPECT_TRUE(Zov::Assetbundle::Resources::Instance().isCached("table"));
+  EXPECT_TRUE(ui_->boxes.empty());
+
+  // The next start over the same folder.
+  Zov::Net::Socket::Manager::Disconnect();
+  lines.clear();
+  finished_.reset();
+  dev_->clear();
+  dev_->BeginDev([this](bool ok) { finished_ = ok; });
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [this] { return finished_.has_value() || !dev_->LastFailure().empty(); }, 30.0));
+  ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
+  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(Zov::Assetbundle::Resources::Instance().GetDownloadList().empty());
+}
+
+
+// Downloads that would not fit the free space of the data folder stop the
+// patch step with the storage box; nothing is downloaded.
+TEST_F(DevSequenceTest, DownloadsLargerThanTheFreeSpaceStopThePatchWithTheStorageBox) {
+  const auto patchDir = data_.parent_path() / (data_.filename().string() + "-patch");
+  std::filesystem::remove_all(patchDir);
+  StartServer(false, patchDir.string());
+  // The header promises a table bundle of 4 PB.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(patchDir)) {
+    if (entry.path().filename() != "AssetBundleInfos.json") continue;
+    std::ifstream in(entry.path());
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::regex size(R"(("name"\s*:\s*"table"[^}]*"filesize"\s*:\s*)\d+)");
+    ASSERT_TRUE(std::regex_search(text, size)) << text;
+    std::ofstream(entry.path(), std::ios::trunc) << std::regex_replace(text, size, "$014000000000000000");
+  }
+  Zov::Assetbundle::ResourceManager::Instance()->Initialize();
+  RunSequence();
+  EXPECT_FALSE(finished_.has_value());
+  EXPECT_EQ(dev_->cur_state, State::Patch);
+  EXPECT_EQ(dev_->LastFailure(), "Patch stopped: not enough free space for the downloads");
+  ASSERT_EQ(ui_->boxes.size(), 1u);
+  EXPECT_EQ(ui_->boxes[0].title, Zov::Extension::ToLocalize(101671));
+  EXPECT_EQ(ui_->boxes[0].message, Zov::Extension::ToLocalize(100516));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "table"));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "scene_config"));
+  server_.Stop();
+  std::filesystem::remove_all(patchDir);
 }
 
 }  // namespace

@@ -1,0 +1,555 @@
+#include "startup/assetbundle/asset_bundle_manager.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+#include <utility>
+
+#include "core/util/debug/debug.h"
+#include "core/util/device/target_platform.h"
+#include "core/util/files/bundle_manifest_file.h"
+#include "core/x/json_value.h"
+#include "platform/engine/application.h"
+#include "platform/engine/resettable_static.h"
+#include "platform/net/http.h"
+
+namespace Vantel::AssetBundles {
+namespace {
+
+using Zov::Assetbundle::AssetType;
+using Zov::Assetbundle::LoadedAsset;
+using Bundle = AssetBundleManager::Bundle;
+
+struct Statics {
+  AssetBundleManager::LogMode logMode = AssetBundleManager::LogMode::None;
+  std::vector<std::string> activeVariants;
+  std::string baseDownloadingURL;
+  bool usingStreamingAssetPath = false;
+  std::shared_ptr<AssetBundleManager> instance;
+  std::optional<std::map<std::string, uint32_t>> crcs;
+};
+
+Statics& S() {
+  static Engine::ResettableStatic<Statics> state("Vantel.AssetBundles.AssetBundleManager");
+  return *state;
+}
+
+constexpr const char* kClassName = "AssetBundleManager";
+
+void LogError(const std::string& text) {
+  if (static_cast<int32_t>(S().logMode) & static_cast<int32_t>(AssetBundleManager::LogMode::Error)) {
+    Debug::LogError("[" + std::string(kClassName) + "]" + text);
+  }
+}
+
+std::string ErrorText(std::exception_ptr error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return "unknown error";
+}
+
+std::exception_ptr Error(const std::string& text) { return std::make_exception_ptr(std::runtime_error(text)); }
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 1;
+  }
+  return parts;
+}
+
+template <class T>
+Rx::Observable<T> Fail(std::exception_ptr error) {
+  return Rx::Create<T>([error](const Rx::ObserverPtr<T>& observer) {
+    observer->OnError(error);
+    return Rx::Disposable();
+  });
+}
+
+template <class T>
+Rx::Observable<T> Just(T value) {
+  return Rx::Create<T>([value](const Rx::ObserverPtr<T>& observer) {
+    observer->OnNext(value);
+    observer->OnCompleted();
+    return Rx::Disposable();
+  });
+}
+
+}  // namespace
+
+// --- The CRC list ---
+
+std::string AssetBundleManager::AssetBundleInfo::AssetBundleInfoAssetName() {
+  return "assetbundleinfos_" + Vantel::Utility::TargetPlatform::GetString();
+}
+
+bool AssetBundleManager::AssetBundleInfo::IsAssetBundleInfoLoaded() { return S().crcs.has_value(); }
+
+void AssetBundleManager::AssetBundleInfo::LoadAssetBundleInfo(const std::optional<std::string>& textAsset) {
+  if (!textAsset) return;
+  Zov::X::JsonDocument document;
+  if (!document.Parse(*textAsset)) return;
+  const auto root = document.Root();
+  if (!root.IsArray() || root.Size() == 0) return;
+  std::map<std::string, uint32_t> records;
+  for (const auto& item : root.Elements()) {
+    if (!item.IsObject()) continue;
+    const auto name = item.Find("AssetBundleName");
+    const auto crc = item.Find("AssetBundleCRC");
+    if (!name || !crc || !name->IsString() || !crc->IsNumber()) continue;
+    records[std::string(name->GetString())] = static_cast<uint32_t>(crc->GetInt64());
+  }
+  S().crcs = std::move(records);
+}
+
+uint32_t AssetBundleManager::AssetBundleInfo::GetAssetBundleCRC(const std::string& bundleName) {
+  if (!S().crcs) return 1;
+  auto it = S().crcs->find(bundleName);
+  return it == S().crcs->end() ? 1 : it->second;
+}
+
+// --- Static entry points ---
+
+AssetBundleManager::LogMode& AssetBundleManager::CurrentLogMode() { return S().logMode; }
+std::vector<std::string>& AssetBundleManager::ActiveVariants() { return S().activeVariants; }
+const std::string& AssetBundleManager::BaseDownloadingURL() { return S().baseDownloadingURL; }
+bool AssetBundleManager::IsUsingStreamingAssetPath() { return S().usingStreamingAssetPath; }
+
+std::shared_ptr<AssetBundleManager> AssetBundleManager::Instance() { return S().instance; }
+
+Rx::Observable<bool> AssetBundleManager::Initialize() {
+  if (!S().instance) S().instance = std::make_shared<AssetBundleManager>();
+  return S().instance->InitializeAsObservable(Vantel::Utility::TargetPlatform::GetString());
+}
+
+bool AssetBundleManager::IsInitialized() {
+  return S().instance && S().instance->_assetBundleManifest && AssetBundleInfo::IsAssetBundleInfoLoaded();
+}
+
+void AssetBundleManager::SetSourceAssetBundleDirectory(const std::string& relativePath) {
+  S().usingStreamingAssetPath = true;
+  S().baseDownloadingURL = Engine::Application::streamingAssetsPath() + relativePath;
+}
+
+void AssetBundleManager::SetSourceAssetBundleURL(const std::string& absolutePath) {
+  S().usingStreamingAssetPath = false;
+  S().baseDownloadingURL = absolutePath + Vantel::Utility::TargetPlatform::GetString() + "/";
+}
+
+Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundle(const std::string& assetBundleName) {
+  auto manager = S().instance;
+  if (!manager) return Fail<Bundle>(Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()"));
+  const std::string name = RemapVariantName(assetBundleName);
+  return Rx::Create<Bundle>([manager, name](const Rx::ObserverPtr<Bundle>& observer) {
+    return manager->LoadAssetBundleAsObservableInternal(name, true, false)
+        .Subscribe([observer](const Bundle& bundle) { observer->OnNext(bundle); },
+                   [observer, name](std::exception_ptr error) {
+                     LogError("Fail to load <" + name + ">.");
+                     observer->OnError(error);
+                   },
+                   [observer] { observer->OnCompleted(); });
+  });
+}
+
+Rx::Observable<LoadedAsset> AssetBundleManager::LoadAsset(const std::string& assetBundleName,
+                                                          const std::string& alternativeBundleName,
+                                                          const std::string& assetName, AssetType type) {
+  return Rx::Create<LoadedAsset>([=](const Rx::ObserverPtr<LoadedAsset>& observer) -> Rx::Disposable {
+    auto fail = [observer, assetName, assetBundleName](std::exception_ptr error) {
+      LogError("Fail to load <" + assetName + "> from <" + assetBundleName + ">.");
+      observer->OnError(error);
+    };
+    return LoadAssetBundle(assetBundleName)
+        .Subscribe(
+            [=](const Bundle& bundle) {
+              if (bundle && bundle->Contains(assetName)) {
+                observer->OnNext(Zov::Assetbundle::ReadBundleAsset(bundle, assetName, type));
+                observer->OnCompleted();
+              } else if (!alternativeBundleName.empty()) {
+                LoadAsset(alternativeBundleName, "", assetName, type)
+                    .Subscribe([observer](const LoadedAsset& asset) { observer->OnNext(asset); }, fail,
+                               [observer] { observer->OnCompleted(); });
+              } else {
+                fail(Error("<" + assetName + "> is not in [" + assetBundleName + "]."));
+              }
+            },
+            fail);
+  });
+}
+
+Rx::Observable<LoadedAsset> AssetBundleManager::LoadTemplate(const std::string& bundle, const std::string& asset) {
+  return LoadAsset(bundle, "", asset, AssetType::SceneObject);
+}
+
+Rx::Observable<LoadedAsset> AssetBundleManager::LoadTextAsset(const std::string& bundle, const std::string& asset) {
+  return LoadAsset(bundle, "", asset, AssetType::TextAsset);
+}
+
+LoadedAsset AssetBundleManager::LoadAssetImmediately(const std::string& assetBundleName,
+                                                     const std::string& alternativeBundleName,
+                                                     const std::string& assetName, AssetType type) {
+  auto manager = S().instance;
+  if (!manager) return {};
+  for (const auto& name : {assetBundleName, alternativeBundleName}) {
+    if (name.empty()) continue;
+    const auto loaded = manager->GetAssetBundle(name);
+    if (loaded && loaded->AssetBundle && loaded->AssetBundle->Contains(assetName)) {
+      return Zov::Assetbundle::ReadBundleAsset(loaded->AssetBundle, assetName, type);
+    }
+  }
+  return {};
+}
+
+void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName, bool unloadAllLoadedObjects) {
+  auto manager = S().instance;
+  if (!manager) return;
+  const std::string name = RemapVariantName(assetBundleName);
+  manager->Unload(name, unloadAllLoadedObjects);
+  auto it = manager->_assetBundleDependencies.find(name);
+  if (it == manager->_assetBundleDependencies.end()) return;
+  const auto dependencies = it->second;
+  manager->_assetBundleDependencies.erase(it);
+  for (const auto& dependency : dependencies) manager->Unload(dependency, unloadAllLoadedObjects);
+}
+
+std::string AssetBundleManager::RemapVariantName(const std::string& assetBundleName) {
+  auto manager = S().instance;
+  if (!manager || !manager->_assetBundleManifest) return assetBundleName;
+  const auto& active = S().activeVariants;
+  const std::string base = Split(assetBundleName, '.').front();
+  int bestRank = INT_MAX;
+  std::string best;
+  for (const auto& candidate : manager->_assetBundleManifest->GetAllAssetBundlesWithVariant()) {
+    const auto parts = Split(candidate, '.');
+    if (parts.size() < 2 || parts.front() != base) continue;
+    if (!active.empty() && parts[1] != active.front()) continue;
+    const auto at = std::find(active.begin(), active.end(), parts[1]);
+    const int rank = at == active.end() ? INT_MAX - 1 : static_cast<int>(at - active.begin());
+    if (rank < bestRank) {
+      bestRank = rank;
+      best = candidate;
+    }
+  }
+  return best.empty() ? assetBundleName : best;
+}
+
+// --- Per manager ---
+
+AssetBundleManager::AssetBundleManager() {
+  // Every recorded error ends its download as failed.
+  _subscriptions.push_back(_downloadingErrors.ObserveAdd().Subscribe(
+      [this](const Rx::DictionaryAddEvent<std::string, std::exception_ptr>& e) {
+        LogError("Assetbundle Download Error : <" + e.Key + "> " + ErrorText(e.Value));
+        DownLoading entry;
+        if (_downloadingAssetBundles.TryGetValue(e.Key, entry)) {
+          entry.EndReason = DownloadEndReason::Failed;
+          _downloadingAssetBundles.Set(e.Key, entry);
+          _downloadingAssetBundles.Remove(e.Key);
+        }
+      }));
+}
+
+Rx::Observable<bool> AssetBundleManager::InitializeAsObservable(const std::string& manifestAssetBundleName) {
+  return Rx::Create<bool>([this, manifestAssetBundleName](const Rx::ObserverPtr<bool>& observer) -> Rx::Disposable {
+    return LoadAssetBundleAsObservableInternal(manifestAssetBundleName, false, true)
+        .Subscribe(
+            [this, observer](const Bundle& manifestBundle) {
+              std::string error;
+              const auto text = manifestBundle ? manifestBundle->LoadAsset(Engine::AssetBundleManifest::kAssetName)
+                                               : std::nullopt;
+              auto manifest = text ? Zov::Utility::BundleManifestFile::Read(*text, &error) : std::nullopt;
+              if (!manifest) {
+                observer->OnError(Error("the manifest does not read: " + error));
+                return;
+              }
+              _assetBundleManifest = std::make_shared<Engine::AssetBundleManifest>(std::move(*manifest));
+              LoadAssetBundleAsObservableInternal(AssetBundleInfo::AssetBundleInfoBundleName, false, false)
+                  .Subscribe(
+                      [observer](const Bundle& infoBundle) {
+                        AssetBundleInfo::LoadAssetBundleInfo(
+                            infoBundle ? infoBundle->LoadAsset(AssetBundleInfo::AssetBundleInfoAssetName())
+                                       : std::nullopt);
+                        observer->OnNext(true);
+                        observer->OnCompleted();
+                      },
+                      [observer](std::exception_ptr e) { observer->OnError(e); });
+            },
+            [observer](std::exception_ptr e) { observer->OnError(e); });
+  });
+}
+
+bool AssetBundleManager::IsDownloading(const std::string& name) const {
+  return _downloadingAssetBundles.ContainsKey(RemapVariantName(name));
+}
+bool AssetBundleManager::IsLoaded(const std::string& name) const {
+  return _loadedAssetBundles.ContainsKey(RemapVariantName(name));
+}
+bool AssetBundleManager::IsError(const std::string& name) const {
+  return _downloadingErrors.ContainsKey(RemapVariantName(name));
+}
+
+std::optional<AssetBundleManager::DownLoading> AssetBundleManager::GetDownloading(const std::string& name) const {
+  DownLoading entry;
+  if (!_downloadingAssetBundles.TryGetValue(RemapVariantName(name), entry)) return std::nullopt;
+  return entry;
+}
+
+std::optional<AssetBundleManager::LoadedAssetBundle> AssetBundleManager::GetAssetBundle(const std::string& name) const {
+  LoadedAssetBundle entry;
+  if (!_loadedAssetBundles.TryGetValue(RemapVariantName(name), entry)) return std::nullopt;
+  return entry;
+}
+
+std::exception_ptr AssetBundleManager::GetDownloadingError(const std::string& name) const {
+  std::exception_ptr error;
+  _downloadingErrors.TryGetValue(RemapVariantName(name), error);
+  return error;
+}
+
+void AssetBundleManager::CancelDownload(const std::string& name) {
+  DownLoading entry;
+  if (!_downloadingAssetBundles.TryGetValue(name, entry) || entry.EndReason == DownloadEndReason::Canceled) return;
+  entry.DownloadProgress->Report(1.0f);
+  // The transfer runs on; what it brings is dropped and the entry leaves when it ends.
+  DownLoading canceled;
+  canceled.EndReason = DownloadEndReason::Canceled;
+  canceled.ReferencedCount = -1;
+  _downloadingAssetBundles.Set(name, canceled);
+}
+
+Rx::Observable<bool> AssetBundleManager::CheckIsDownloadError(const std::string& name) const {
+  return Just(IsError(name));
+}
+
+Rx::Observable<bool> AssetBundleManager::CheckIsDownloadCanceled(const std::string& name) const {
+  const auto entry = GetDownloading(name);
+  return Just(entry.has_value() && entry->EndReason == DownloadEndReason::Canceled);
+}
+
+Rx::Observable<bool> AssetBundleManager::CheckIsAlreadyLoaded(const std::string& name) const { return Just(IsLoaded(name)); }
+
+Rx::Observable<Bundle> AssetBundleManager::WaitAssetBundleLoadCompleteAsObservable(const std::string& assetBundleName) {
+  const std::string name = RemapVariantName(assetBundleName);
+  const auto entry = GetDownloading(name);
+  if (IsError(name) || (entry && entry->EndReason == DownloadEndReason::Canceled)) {
+    LogError(name + " is error or canceled.");
+    return Fail<Bundle>(Error(name + " is error or canceled."));
+  }
+  if (const auto loaded = GetAssetBundle(name)) return Just(loaded->AssetBundle);
+  return WaitForLoadComplete(name);
+}
+
+Rx::Observable<Bundle> AssetBundleManager::WaitForLoadComplete(const std::string& name) {
+  return Rx::Create<Bundle>([this, name](const Rx::ObserverPtr<Bundle>& observer) -> Rx::Disposable {
+    auto group = std::make_shared<Rx::CompositeDisposable>();
+    auto ended = std::make_shared<bool>(false);
+    auto end = [group, ended] {
+      *ended = true;
+      group->Dispose();
+    };
+    group->Add(_loadedAssetBundles.ObserveAdd().Subscribe(
+        [observer, name, end, ended](const Rx::DictionaryAddEvent<std::string, LoadedAssetBundle>& e) {
+          if (*ended || e.Key != name) return;
+          observer->OnNext(e.Value.AssetBundle);
+          observer->OnCompleted();
+          end();
+        }));
+    group->Add(_downloadingErrors.ObserveAdd().Subscribe(
+        [observer, name, end, ended](const Rx::DictionaryAddEvent<std::string, std::exception_ptr>& e) {
+          if (*ended || e.Key != name) return;
+          observer->OnError(e.Value);
+          end();
+        }));
+    group->Add(_downloadingAssetBundles.ObserveReplace().Subscribe(
+        [observer, name, end, ended](const Rx::DictionaryReplaceEvent<std::string, DownLoading>& e) {
+          if (*ended || e.Key != name || e.NewValue.EndReason != DownloadEndReason::Canceled) return;
+          observer->OnError(Error(name + " is error or canceled."));
+          end();
+        }));
+    return Rx::Disposable::Create([group] { group->Dispose(); });
+  });
+}
+
+std::vector<std::string> AssetBundleManager::Dependencies(const std::string& name) {
+  auto it = _assetBundleDependencies.find(name);
+  if (it != _assetBundleDependencies.end()) return it->second;
+  std::vector<std::string> dependencies;
+  if (_assetBundleManifest) {
+    for (const auto& dependency : _assetBundleManifest->GetAllDependencies(name)) {
+      const std::string remapped = RemapVariantName(dependency);
+      if (std::find(dependencies.begin(), dependencies.end(), remapped) == dependencies.end()) {
+        dependencies.push_back(remapped);
+      }
+    }
+  }
+  if (!dependencies.empty()) _assetBundleDependencies[name] = dependencies;
+  return dependencies;
+}
+
+Rx::Observable<Bundle> AssetBundleManager::LoadAssetBundleAsObservableInternal(const std::string& name, bool useCache,
+                                                                               bool isManifest) {
+  return Rx::Create<Bundle>([this, name, useCache, isManifest](const Rx::ObserverPtr<Bundle>& observer) -> Rx::Disposable {
+    if (!isManifest && !_assetBundleManifest) {
+      observer->OnError(Error("Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()"));
+      return Rx::Disposable();
+    }
+    // The bundle's own state.
+    LoadedAssetBundle loaded;
+    if (_loadedAssetBundles.TryGetValue(name, loaded)) {
+      ++loaded.ReferencedCount;
+      _loadedAssetBundles.Set(name, loaded);
+      observer->OnNext(loaded.AssetBundle);
+      observer->OnCompleted();
+      return Rx::Disposable();
+    }
+    std::exception_ptr recorded;
+    if (_downloadingErrors.TryGetValue(name, recorded)) {
+      observer->OnError(recorded);
+      return Rx::Disposable();
+    }
+    bool started = false;
+    DownLoading running;
+    if (_downloadingAssetBundles.TryGetValue(name, running)) {
+      if (running.EndReason == DownloadEndReason::NotYet) {
+        ++running.ReferencedCount;
+        _downloadingAssetBundles.Set(name, running);
+      }
+    } else {
+      started = true;
+    }
+    // A bundle whose download starts here loads its dependencies with it; a
+    // request that joins a running download only waits for it.
+    const auto dependencies = isManifest || !started ? std::vector<std::string>{} : Dependencies(name);
+    auto pending = std::make_shared<size_t>(dependencies.size() + 1);
+    auto failed = std::make_shared<bool>(false);
+    auto bundle = std::make_shared<Bundle>();
+    auto group = std::make_shared<Rx::CompositeDisposable>();
+    auto arrive = [observer, pending, failed, bundle] {
+      if (*failed || --*pending > 0) return;
+      observer->OnNext(*bundle);
+      observer->OnCompleted();
+    };
+    auto fail = [observer, failed](std::exception_ptr error) {
+      if (*failed) return;
+      *failed = true;
+      observer->OnError(error);
+    };
+    group->Add(WaitForLoadComplete(name).Subscribe(
+        [bundle, arrive](const Bundle& b) {
+          *bundle = b;
+          arrive();
+        },
+        fail));
+    for (const auto& dependency : dependencies) {
+      group->Add(LoadAssetBundleAsObservableInternal(dependency, useCache, false)
+                     .Subscribe([arrive](const Bundle&) { arrive(); }, fail));
+    }
+    if (started) StartDownload(name, useCache);
+    return Rx::Disposable::Create([this, group, name, started, pending, failed] {
+      group->Dispose();
+      // A download this request started and nobody received yet ends with it.
+      if (started && *pending > 0 && !*failed) CancelDownload(name);
+    });
+  });
+}
+
+void AssetBundleManager::StartDownload(const std::string& name, bool useCache) {
+  DownLoading entry;
+  if (_downloadingAssetBundles.ContainsKey(name)) {
+    _downloadingAssetBundles.Set(name, entry);  // a retry: "Download AssetBundle<{0}> is retryed."
+  } else {
+    _downloadingAssetBundles.Add(name, entry);
+  }
+  if (S().usingStreamingAssetPath) {
+    std::string error;
+    auto bundle = Engine::AssetBundle::LoadFromFile(
+        S().baseDownloadingURL + Vantel::Utility::TargetPlatform::GetString() + "/" + name, &error);
+    if (bundle) {
+      OnDownloaded(name, std::move(bundle));
+    } else {
+      RecordError(name, Error(error));
+    }
+    return;
+  }
+  Engine::Net::HttpRequest request;
+  request.url = S().baseDownloadingURL + name;
+  request.maxBodyBytes = Engine::AssetBundle::kMaxAssetBytes;
+  auto progress = entry.DownloadProgress;
+  _requests[name] = Engine::Net::Http::Send(
+      std::move(request),
+      [this, name, useCache](const Engine::Net::HttpResponse& response) {
+        _requests.erase(name);
+        DownLoading current;
+        if (_downloadingAssetBundles.TryGetValue(name, current) && current.EndReason == DownloadEndReason::Canceled) {
+          _downloadingAssetBundles.Remove(name);
+          return;
+        }
+        if (!response.isSuccess()) {
+          RecordError(name, Error(response.error));
+          return;
+        }
+        if (useCache) {
+          // The cached download checks the bundle's CRC when the list has one.
+          const uint32_t expected = AssetBundleInfo::GetAssetBundleCRC(name);
+          const uint32_t actual = static_cast<uint32_t>(crc32(
+              0L, reinterpret_cast<const Bytef*>(response.body.data()), static_cast<uInt>(response.body.size())));
+          if (expected != 1 && expected != actual) {
+            RecordError(name, Error("CRC mismatch for " + name));
+            return;
+          }
+        }
+        std::string error;
+        auto bundle = Engine::AssetBundle::LoadFromMemory(response.body, &error);
+        if (!bundle) {
+          RecordError(name, Error(error));
+          return;
+        }
+        OnDownloaded(name, std::move(bundle));
+      },
+      [progress](uint64_t received, int64_t total) {
+        if (total > 0) progress->Report(static_cast<float>(static_cast<double>(received) / static_cast<double>(total)));
+      });
+}
+
+void AssetBundleManager::OnDownloaded(const std::string& name, Bundle bundle) {
+  DownLoading entry;
+  if (!_downloadingAssetBundles.TryGetValue(name, entry)) return;  // "{0} is downloaded started abnormaly."
+  if (entry.EndReason == DownloadEndReason::NotYet) {
+    entry.EndReason = DownloadEndReason::Completed;
+    _downloadingAssetBundles.Set(name, entry);
+  }
+  if (entry.EndReason == DownloadEndReason::Completed) {
+    _downloadingAssetBundles.Remove(name);
+    _loadedAssetBundles.Set(name, LoadedAssetBundle{std::move(bundle), 1});
+  } else {
+    _downloadingAssetBundles.Remove(name);  // cancelled or failed: the bundle is not kept
+  }
+}
+
+void AssetBundleManager::RecordError(const std::string& name, std::exception_ptr error) {
+  _downloadingErrors.Set(name, error);
+}
+
+void AssetBundleManager::Unload(const std::string& name, bool unloadAllLoadedObjects) {
+  CancelDownload(name);
+  LoadedAssetBundle loaded;
+  if (!_loadedAssetBundles.TryGetValue(name, loaded)) return;
+  if (--loaded.ReferencedCount > 0) {
+    _loadedAssetBundles.Set(name, loaded);
+    return;
+  }
+  if (loaded.AssetBundle) loaded.AssetBundle->Unload(unloadAllLoadedObjects);
+  _loadedAssetBundles.Remove(name);
+}
+
+}  // namespace Vantel::AssetBundles

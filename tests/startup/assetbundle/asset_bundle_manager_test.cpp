@@ -1,0 +1,238 @@
+// The framework's reactive bundle manager over a fake transport: one download
+// for concurrent requests, reference counts, cancellation, the manifest and
+// CRC list, dependencies, and variant choice.
+#include "startup/assetbundle/asset_bundle_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/util/files/bundle_manifest_file.h"
+#include "core/util/device/target_platform.h"
+#include "platform/engine/zip_archive.h"
+#include "support/fake_http_client.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Manager = Vantel::AssetBundles::AssetBundleManager;
+using Bundle = Manager::Bundle;
+
+std::string Zip(const std::map<std::string, std::string>& files) {
+  const auto path = std::filesystem::temp_directory_path() / ("zov_abm_" + std::to_string(::getpid()) + ".zip");
+  auto writer = Engine::ZipWriter::Create(path.string(), 6, "", nullptr);
+  for (const auto& [name, bytes] : files) writer->AddFile(name, bytes);
+  EXPECT_TRUE(writer->Close());
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  in.close();
+  std::filesystem::remove(path);
+  return ss.str();
+}
+
+// A CRC list whose one record names no served bundle.
+constexpr const char* kNoRecords = R"([{"AssetBundleName":"none","AssetBundleCRC":7}])";
+
+uint32_t Crc(const std::string& bytes) {
+  return static_cast<uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+class AssetBundleManagerTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    fake_ = ZovTest::FakeHttpClient::Install();
+    Manager::CurrentLogMode() = Manager::LogMode::Error;
+    Manager::SetSourceAssetBundleURL("http://cdn/bundles/");
+    base_ = "http://cdn/bundles/" + Vantel::Utility::TargetPlatform::GetString() + "/";
+  }
+  // Serves a manifest of `entries`, a CRC list, and the bundles in `served_`.
+  void ServeSet(const std::vector<Engine::AssetBundleManifest::Entry>& entries, const std::string& crcList) {
+    Engine::AssetBundleManifest manifest;
+    for (const auto& e : entries) manifest.Add(e);
+    served_[base_ + Vantel::Utility::TargetPlatform::GetString()] =
+        Zip({{"AssetBundleManifest.json", Zov::Utility::BundleManifestFile::Write(manifest)}});
+    served_[base_ + "assetbundleinfo"] = Zip({{Manager::AssetBundleInfo::AssetBundleInfoAssetName() + ".json", crcList}});
+    fake_->SetResponder([this](const Engine::Net::HttpRequest& request) -> std::optional<Engine::Net::HttpResponse> {
+      if (hold_ && request.url == *hold_) return std::nullopt;  // answered by the test
+      auto it = served_.find(request.url);
+      if (it == served_.end()) return ZovTest::FakeHttpClient::HttpError(404, "HTTP/1.1 404 Not Found");
+      return ZovTest::FakeHttpClient::Ok(it->second);
+    });
+  }
+  void Initialize() {
+    std::optional<bool> ready;
+    Manager::Initialize().Subscribe([&](bool ok) { ready = ok; }, [&](std::exception_ptr) { ready = false; });
+    StepFrames(4);
+    ASSERT_EQ(ready, true);
+    ASSERT_TRUE(Manager::IsInitialized());
+  }
+  size_t Requests(const std::string& name) const {
+    size_t n = 0;
+    for (const auto& r : fake_->Requests()) n += r.request.url == base_ + name;
+    return n;
+  }
+
+  std::shared_ptr<ZovTest::FakeHttpClient> fake_;
+  std::map<std::string, std::string> served_;
+  std::optional<std::string> hold_;
+  std::string base_;
+};
+
+TEST_F(AssetBundleManagerTest, ConcurrentLoadsShareOneDownloadAndUnloadingKeepsABundleUntilItsLastReference) {
+  const std::string ui = Zip({{"texts/hello.txt", "hello"}});
+  served_[base_ + "ui"] = ui;
+  ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
+  Initialize();
+  hold_ = base_ + "ui";
+  std::vector<Bundle> got;
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got.push_back(b); });
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got.push_back(b); });
+  StepFrame();
+  auto manager = Manager::Instance();
+  ASSERT_TRUE(manager->GetDownloading("ui"));
+  EXPECT_EQ(manager->GetDownloading("ui")->ReferencedCount, 2);
+  EXPECT_EQ(Requests("ui"), 1u);
+  fake_->Respond(fake_->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(ui));
+  StepFrame();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_TRUE(got[0] && got[0] == got[1]);
+  EXPECT_FALSE(manager->IsDownloading("ui"));
+  EXPECT_TRUE(manager->IsLoaded("ui"));
+
+  // A third load of the loaded bundle adds a reference; unloading removes one.
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got.push_back(b); });
+  EXPECT_EQ(manager->GetAssetBundle("ui")->ReferencedCount, 2);
+  Manager::UnloadAssetBundle("ui", true);
+  EXPECT_TRUE(manager->IsLoaded("ui"));
+  Manager::UnloadAssetBundle("ui", true);
+  EXPECT_FALSE(manager->IsLoaded("ui"));
+
+  // Assets come out of a loaded bundle, or not at all.
+  hold_.reset();
+  std::optional<std::string> text;
+  Manager::LoadTextAsset("ui", "texts/hello").Subscribe([&](const Zov::Assetbundle::LoadedAsset& a) {
+    text = a.text ? a.text->text : "<none>";
+  });
+  StepFrames(2);
+  EXPECT_EQ(text, "hello");
+  const auto immediate = Manager::LoadAssetImmediately("ui", "", "texts/hello", Zov::Assetbundle::AssetType::TextAsset);
+  ASSERT_TRUE(immediate.text);
+  EXPECT_EQ(immediate.text->text, "hello");
+  ZovTest::LogCapture log;
+  std::optional<std::string> missing;
+  Manager::LoadTextAsset("ui", "nothing")
+      .Subscribe([](const Zov::Assetbundle::LoadedAsset&) {}, [&](std::exception_ptr e) {
+        try {
+          std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+          missing = ex.what();
+        }
+      });
+  EXPECT_EQ(missing, "<nothing> is not in [ui].");
+  EXPECT_TRUE(log.Has("[AssetBundleManager]Fail to load <nothing> from <ui>."));
+}
+
+TEST_F(AssetBundleManagerTest, CancellingADownloadFailsItsWaitersAndDropsWhatArrivesLater) {
+  const std::string ui = Zip({{"a.txt", "a"}});
+  ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);
+  Initialize();
+  hold_ = base_ + "ui";
+  std::vector<std::string> errors;
+  auto record = [&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      errors.push_back(ex.what());
+    }
+  };
+  Manager::LoadAssetBundle("ui").Subscribe([](const Bundle&) {}, record);
+  auto manager = Manager::Instance();
+  manager->WaitAssetBundleLoadCompleteAsObservable("ui").Subscribe([](const Bundle&) {}, record);
+  StepFrame();
+  manager->CancelDownload("ui");
+  EXPECT_EQ(errors, (std::vector<std::string>{"ui is error or canceled.", "ui is error or canceled."}));
+  bool canceled = false;
+  manager->CheckIsDownloadCanceled("ui").Subscribe([&](bool c) { canceled = c; });
+  EXPECT_TRUE(canceled);
+  manager->WaitAssetBundleLoadCompleteAsObservable("ui").Subscribe([](const Bundle&) {}, record);
+  EXPECT_EQ(errors.size(), 3u);
+
+  fake_->Respond(fake_->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(ui));
+  StepFrame();
+  EXPECT_FALSE(manager->IsLoaded("ui"));
+  EXPECT_FALSE(manager->IsDownloading("ui"));
+  EXPECT_FALSE(manager->IsError("ui"));
+}
+
+TEST_F(AssetBundleManagerTest, DependenciesComeFirstAndABadCrcIsAnErrorThatStays) {
+  const std::string base = Zip({{"b.txt", "b"}});
+  const std::string ui = Zip({{"u.txt", "u"}});
+  served_[base_ + "base"] = base;
+  served_[base_ + "ui"] = ui;
+  served_[base_ + "plain"] = Zip({{"p.txt", "p"}});
+  ServeSet({{"base", {}, 0, "", {}}, {"ui", {}, 0, "", {"base"}}, {"plain", {}, 0, "", {}}},
+           "[{\"AssetBundleName\":\"ui\",\"AssetBundleCRC\":" + std::to_string(Crc(ui)) +
+               "},{\"AssetBundleName\":\"plain\",\"AssetBundleCRC\":12345}]");
+  Initialize();
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("ui"), Crc(ui));
+  EXPECT_EQ(Manager::AssetBundleInfo::GetAssetBundleCRC("base"), 1u);  // no record
+
+  std::optional<Bundle> got;
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got = b; });
+  StepFrames(3);
+  ASSERT_TRUE(got && *got);
+  auto manager = Manager::Instance();
+  EXPECT_TRUE(manager->IsLoaded("base"));  // the dependency came with it
+  EXPECT_EQ(manager->_assetBundleDependencies.at("ui"), std::vector<std::string>{"base"});
+  Manager::UnloadAssetBundle("ui", true);
+  EXPECT_FALSE(manager->IsLoaded("ui"));
+  EXPECT_FALSE(manager->IsLoaded("base"));
+
+  ZovTest::LogCapture log;
+  int failures = 0;
+  Manager::LoadAssetBundle("plain").Subscribe([](const Bundle&) {}, [&](std::exception_ptr) { ++failures; });
+  StepFrames(2);
+  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(manager->IsError("plain"));
+  EXPECT_TRUE(log.Has("[AssetBundleManager]Assetbundle Download Error : <plain> CRC mismatch for plain"));
+  const size_t requests = Requests("plain");
+  Manager::LoadAssetBundle("plain").Subscribe([](const Bundle&) {}, [&](std::exception_ptr) { ++failures; });
+  EXPECT_EQ(failures, 2);  // at once, without a new download
+  EXPECT_EQ(Requests("plain"), requests);
+}
+
+TEST_F(AssetBundleManagerTest, AVariantIsChosenOnlyAmongTheFirstActiveVariant) {
+  ServeSet({{"ui.sd", {}, 0, "sd", {}}, {"ui.hd", {}, 0, "hd", {}}}, kNoRecords);
+  EXPECT_EQ(Manager::RemapVariantName("ui"), "ui");  // no manifest yet
+  Initialize();
+  const struct {
+    std::vector<std::string> active;
+    const char* mapped;
+  } cases[] = {{{"hd", "sd"}, "ui.hd"}, {{"sd"}, "ui.sd"}, {{}, "ui.sd"}, {{"xx"}, "ui"}};
+  for (const auto& c : cases) {
+    Manager::ActiveVariants() = c.active;
+    EXPECT_EQ(Manager::RemapVariantName("ui"), c.mapped);
+  }
+  EXPECT_EQ(Manager::RemapVariantName("other"), "other");
+}
+
+TEST(AssetBundleManagerBeforeInit, LoadsFailUntilTheManifestIsRead) {
+  int failures = 0;
+  Manager::LoadAssetBundle("ui").Subscribe([](const Bundle&) {}, [&](std::exception_ptr) { ++failures; });
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(Manager::IsInitialized());
+}
+
+}  // namespace
