@@ -320,6 +320,14 @@ Drawing Drawing::Draw(const Ref<Engine::SceneObject>& root, float scale) {
       cairo_save(cr);
       if (canvas.UseLocal(w->transform())) {
         const double alpha = std::clamp(w->finalAlpha(), 0.0f, 1.0f);
+        // Only the widget's draw region shows (a bar sliced to its right
+        // quarter draws that quarter); the whole rectangle clips nothing.
+        const Engine::Vector4& r = w->drawRegion;
+        if (r.x != 0 || r.y != 0 || r.z != 1 || r.w != 1) {
+          const Engine::Vector4 drawn = w->drawnDimensions();
+          cairo_rectangle(cr, drawn.x, drawn.y, std::max(0.0f, drawn.z - drawn.x), std::max(0.0f, drawn.w - drawn.y));
+          cairo_clip(cr);
+        }
         if (auto* label = dynamic_cast<const Label*>(w.Get())) DrawLabel(cr, *label, alpha);
         else if (auto* sprite = dynamic_cast<const Sprite*>(w.Get())) DrawSprite(cr, *sprite, alpha);
         else if (auto* texture = dynamic_cast<const TextureWidget*>(w.Get())) DrawTexture(cr, *texture, alpha);

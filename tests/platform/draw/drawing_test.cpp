@@ -241,4 +241,28 @@ TEST_F(DrawingTest, FillsShowTheirPartAndSlicesTheirBorders) {
   EXPECT_LT(border.r + border.g + border.b, body.r + body.g + body.b - 0.3f) << Str(border);
 }
 
+TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {
+  // A sliced bar cut to its right quarter, and a texture cut to its lower
+  // half: the rest of each rectangle stays background, the rectangles whole.
+  auto atlas = std::make_shared<Atlas>("Ui", std::vector<SpriteData>{{"bar", 64, 16, 4, 4, 4, 4}});
+  auto bar = Box(root_, kGreen, 400, 40, {0, 100, 0}, 1);
+  bar->atlas = atlas;
+  bar->spriteName = "bar";
+  bar->type = Sprite::Type::Sliced;
+  bar->drawRegion = {0.75f, 0, 1, 1};
+  auto texture = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  texture->color = kBlue;
+  texture->SetDimensions(200, 200);
+  texture->transform()->localPosition({0, -150, 0});
+  texture->drawRegion = {0, 0, 1, 0.5f};
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "draw_region");
+  EXPECT_EQ(bar->width(), 400);
+  EXPECT_TRUE(Near(d.ColorAt({-150, 100}), Drawing::kBackground));  // the left three quarters
+  EXPECT_TRUE(Near(d.ColorAt({95, 100}), Drawing::kBackground));    // just before the cut at x = 100
+  EXPECT_TRUE(Near(d.ColorAt({150, 110}), kGreen)) << Str(d.ColorAt({150, 110}));
+  EXPECT_TRUE(Near(d.ColorAt({-60, -100}), Drawing::kBackground));  // the texture's upper half
+  EXPECT_FALSE(Near(d.ColorAt({-60, -200}), Drawing::kBackground)) << Str(d.ColorAt({-60, -200}));
+}
+
 }  // namespace

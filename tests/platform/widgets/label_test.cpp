@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/widgets/label.h"
+#include "platform/widgets/label_layout.h"
 #include "platform/widgets/label_markup.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
@@ -145,6 +146,43 @@ TEST_F(LabelTest, OverflowModesFitCutOrResizeAndTheEllipsisEndsWhatIsCut) {
   auto free = MakeLabel("[00FF00]Hello[-]");
   EXPECT_EQ(free->width(), static_cast<int>(std::ceil(WidthOf("Hello"))));
   EXPECT_EQ(free->height(), static_cast<int>(std::ceil(line)));
+}
+
+TEST_F(LabelTest, AClampedMarkedUpTextIsCutOutsideItsMarkupAndItsColourEndsAtTheCut) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const std::string words = "The quick brown fox jumps over the lazy dog and keeps on running";
+  struct Case {
+    std::string text;
+    std::string plain;  // the text without its markup
+  };
+  const Case cases[] = {
+      {"[FF0000]" + words + "[-]", words},                               // all coloured
+      {"Go [FF0000]" + words + "[-] now", "Go " + words + " now"},        // cut inside the colour
+      {"[FF0000]Red[-] and [u]" + words + "[/u]", "Red and " + words},   // the colour ends before the cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto label = MakeLabel(c.text);
+    label->multiLine = false;
+    label->SetDimensions(200, 40);
+    label->overflowMethod(Label::Overflow::ClampContent);
+    label->overflowEllipsis = true;
+    const LabelLayout l = LayOutLabel(*label.Get());
+    const std::string& shown = l.text.plain;
+    EXPECT_EQ(label->processedText(), shown);
+    ASSERT_GT(shown.size(), ellipsis.size());
+    EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+    const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+    EXPECT_EQ(c.plain.rfind(kept, 0), 0u) << shown;  // a start of the shown text: no markup, none split
+    EXPECT_EQ(kept.find('['), std::string::npos);
+    EXPECT_LE(label->printedSize().x, 200);
+    ASSERT_FALSE(l.text.runs.empty());
+    for (const TextRun& r : l.text.runs) {
+      EXPECT_LE(r.begin, r.end);
+      EXPECT_LE(r.end, kept.size());  // no style runs over the ellipsis
+    }
+    EXPECT_TRUE(l.text.runs.front().color.has_value());
+  }
 }
 
 TEST_F(LabelTest, TheLinkAtAPointIsTheTargetOfTheLinkDrawnThere) {
