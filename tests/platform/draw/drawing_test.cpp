@@ -265,4 +265,28 @@ TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {
   EXPECT_FALSE(Near(d.ColorAt({-60, -200}), Drawing::kBackground)) << Str(d.ColorAt({-60, -200}));
 }
 
+TEST_F(DrawingTest, AWidgetWithItsOwnGeometryDrawsItsQuadsInsteadOfItsLook) {
+  // A caret and a two-line selection as a text field lays them out.
+  auto selection = WidgetTools::AddWidget<TextureWidget>(root_, 2);
+  selection->color = kBlue;
+  selection->customGeometry = true;
+  selection->vertices = {{-100, 0, 0}, {-100, 20, 0}, {100, 20, 0}, {100, 0, 0},
+                         {-100, -30, 0}, {-100, -10, 0}, {0, -10, 0}, {0, -30, 0}};
+  auto caret = WidgetTools::AddWidget<Sprite>(root_, 2);
+  caret->color = kRed;
+  caret->customGeometry = true;  // no vertices yet: nothing shows
+  caret->transform()->localPosition({0, 200, 0});
+
+  Drawing d = ZovTest::WriteDrawing(root_, "custom_geometry");
+  EXPECT_TRUE(Near(d.ColorAt({50, 10}), kBlue));
+  EXPECT_TRUE(Near(d.ColorAt({-50, -20}), kBlue));
+  EXPECT_TRUE(Near(d.ColorAt({50, -20}), Drawing::kBackground));  // right of the second line
+  EXPECT_TRUE(Near(d.ColorAt({50, -5}), Drawing::kBackground));   // between the lines
+  EXPECT_TRUE(Near(d.ColorAt({0, 200}), Drawing::kBackground));   // nor the caret's box
+  caret->vertices = {{-1, -10, 0}, {-1, 10, 0}, {1, 10, 0}, {1, -10, 0}};
+  d = Drawing::Draw(root_, 1);
+  EXPECT_TRUE(Near(d.ColorAt({0, 200}), kRed));
+  EXPECT_TRUE(Near(d.ColorAt({10, 200}), Drawing::kBackground));
+}
+
 }  // namespace

@@ -294,6 +294,26 @@ TEST_F(LabelTest, DrawCallsNumberTheRenderQueueInDrawOrderPanelByPanel) {
   EXPECT_EQ(queue(b1), 3002);
 }
 
+TEST_F(LabelTest, ADrawCallCarriesItsWidgetsMaterialAtItsOwnRenderQueue) {
+  auto panel = SceneObject::Create("Panel")->AddComponent<Panel>();
+  auto plain = WidgetTools::AddWidget<Sprite>(panel->sceneObject(), 1);
+  auto particle = WidgetTools::AddWidget<Widget>(panel->sceneObject(), 2);
+  particle->material = Engine::Material{"Particles/Additive", 2000};
+  auto call = particle->drawCall();
+  ASSERT_TRUE(call && call->material);
+  EXPECT_EQ(call->material->name, "Particles/Additive");
+  EXPECT_EQ(call->material->renderQueue, call->renderQueue);
+  EXPECT_EQ(call->renderQueue, 3001);
+  // The widget keeps its own material as it was handed over.
+  EXPECT_EQ(particle->material->renderQueue, 2000);
+  EXPECT_FALSE(plain->drawCall()->material.has_value());
+  // Moving in the draw order moves the draw call's material with it.
+  particle->depth(0);
+  EXPECT_EQ(particle->drawCall()->material->renderQueue, 3000);
+  particle->alpha(0);
+  EXPECT_FALSE(particle->drawCall().has_value());
+}
+
 TEST(AtlasTest, AnAtlasListsItsSpriteNamesInListOrder) {
   Atlas atlas("Icons", {{"star", 32, 32}, {"coin", 16, 16}, {"arrow", 8, 8}});
   EXPECT_EQ(atlas.GetListOfSprites(), (std::vector<std::string>{"star", "coin", "arrow"}));
