@@ -289,4 +289,34 @@ TEST_F(DrawingTest, AWidgetWithItsOwnGeometryDrawsItsQuadsInsteadOfItsLook) {
   EXPECT_TRUE(Near(d.ColorAt({10, 200}), Drawing::kBackground));
 }
 
+TEST_F(DrawingTest, ATextFieldsSelectionAndCaretLieOverTheLabelsText) {
+  auto label = WidgetTools::AddWidget<Label>(root_, 1);
+  label->fontSize = 24;
+  label->alignment = Label::Alignment::Left;
+  label->color = Color{1, 1, 1, 1};
+  label->SetDimensions(260, 10);
+  label->overflowMethod(Label::Overflow::ResizeHeight);
+  label->text("Select across these two lines");
+  auto overlay = [&](int depth, Color color) {
+    auto w = WidgetTools::AddWidget<TextureWidget>(label->sceneObject(), depth);
+    w->color = color;
+    w->customGeometry = true;
+    return w;
+  };
+  auto highlight = overlay(0, Color{0.2f, 0.4f, 1, 0.5f});
+  auto caret = overlay(2, kRed);
+  const LabelOverlay o = label->PrintOverlay(7, 25);
+  highlight->vertices = LabelOverlay::Quads(o.selection);
+  caret->vertices = LabelOverlay::Quads({o.caret});
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "text_selection");
+  ASSERT_EQ(o.selection.size(), 2u);
+  const Engine::Rect& first = o.selection[0];
+  EXPECT_FALSE(Near(d.ColorAt({first.xMax() - 2, first.yMin() + 2}), Drawing::kBackground));
+  EXPECT_TRUE(Near(d.ColorAt({first.xMin() - 4, first.yMin() + 2}), Drawing::kBackground));
+  // The caret is one unit wide, so it may straddle two pixels: it reads red all the same.
+  const Color at = d.ColorAt(o.caret.center());
+  EXPECT_GT(at.r, at.g + 0.2f) << Str(at);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/input.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/label_layout.h"
 #include "platform/widgets/label_markup.h"
@@ -182,6 +183,108 @@ TEST_F(LabelTest, AClampedMarkedUpTextIsCutOutsideItsMarkupAndItsColourEndsAtThe
       EXPECT_LE(r.end, kept.size());  // no style runs over the ellipsis
     }
     EXPECT_TRUE(l.text.runs.front().color.has_value());
+  }
+}
+
+TEST_F(LabelTest, CaretPlacesAndPointsMapToEachOtherOverTheDrawnText) {
+  // Two-byte characters count once; the label sits away from the origin.
+  const std::string text = "h\xC3\xA9llo w\xC3\xB6rld";  // 11 characters
+  auto label = MakeLabel(text);
+  label->alignment = Label::Alignment::Left;
+  label->transform()->localPosition({300, -40, 0});
+  const Engine::Vector3 at = label->transform()->position();
+  float lastX = -1e9f;
+  for (int i = 0; i <= 11; ++i) {
+    SCOPED_TRACE(i);
+    const Engine::Rect caret = label->PrintOverlay(i, i).caret;
+    EXPECT_GT(caret.height, 15);
+    EXPECT_GT(caret.center().x, lastX);  // left to right
+    lastX = caret.center().x;
+    EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{caret.center().x, caret.center().y, 0}), i);
+    // Above and below the text a point counts on its line.
+    EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{caret.center().x, caret.yMax() + 30, 0}), i);
+  }
+  const Engine::Rect o = label->PrintOverlay(7, 8).selection.at(0);  // the "ö"
+  EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{o.center().x, o.center().y, 0}, true), 7);
+  EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{o.center().x, o.yMax() + 30, 0}, true), -1);
+  EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{-500, o.center().y, 0}), 0);
+  EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{500, o.center().y, 0}), 11);
+  // Out of range ends are clamped; an empty range selects nothing.
+  EXPECT_EQ(label->PrintOverlay(3, 99).caret.x, label->PrintOverlay(11, 11).caret.x);
+  EXPECT_TRUE(label->PrintOverlay(4, 4).selection.empty());
+
+  // An empty label still shows a caret a line high where the text starts.
+  auto empty = MakeLabel("");
+  empty->overflowMethod(Label::Overflow::ClampContent);
+  empty->SetDimensions(200, 40);
+  empty->alignment = Label::Alignment::Left;
+  const Engine::Rect e = empty->PrintOverlay(0, 0).caret;
+  EXPECT_NEAR(e.center().x, -100, 1);
+  EXPECT_GT(e.height, 15);
+  EXPECT_EQ(empty->GetCharacterIndexAtPosition(empty->transform()->position()), 0);
+}
+
+TEST_F(LabelTest, KeysMoveTheCaretByLinesAndTheSelectionCoversEachLineOfTheRange) {
+  using Engine::KeyCode;
+  const std::string text = "one two three four five six seven";
+  const int length = static_cast<int>(text.size());
+  auto label = MakeLabel(text);
+  label->alignment = Label::Alignment::Left;
+  label->SetDimensions(130, 10);
+  label->overflowMethod(Label::Overflow::ResizeHeight);
+  auto caret = [&](int i) { return label->PrintOverlay(i, i).caret; };
+
+  // The lines by Home and End: the first line, then the one after it.
+  EXPECT_EQ(label->GetCharacterIndex(2, KeyCode::Home), 0);
+  const int end1 = label->GetCharacterIndex(2, KeyCode::End);
+  ASSERT_GT(end1, 2);
+  ASSERT_LT(end1, length);
+  EXPECT_EQ(label->GetCharacterIndex(end1 + 1, KeyCode::Home), end1);
+  const int end2 = label->GetCharacterIndex(end1 + 1, KeyCode::End);
+  ASSERT_LT(end2, length);  // at least three lines
+  EXPECT_LT(caret(end1 + 1).y, caret(1).y - 10);  // a line lower
+
+  // Down and up keep to the same place across the line, as near as a character.
+  const int down = label->GetCharacterIndex(3, KeyCode::DownArrow);
+  EXPECT_GE(down, end1);
+  EXPECT_LE(down, end2);
+  EXPECT_NEAR(caret(down).x, caret(3).x, 14);
+  EXPECT_NEAR(label->GetCharacterIndex(down, KeyCode::UpArrow), 3, 1);
+  EXPECT_EQ(label->GetCharacterIndex(3, KeyCode::UpArrow), 0);               // above the first line
+  EXPECT_EQ(label->GetCharacterIndex(length - 1, KeyCode::DownArrow), length);  // below the last
+  EXPECT_EQ(label->GetCharacterIndex(5, KeyCode::LeftArrow), 5);              // not a line key
+
+  // A range over three lines: a box a line, from the start's caret to the end's.
+  const LabelOverlay o = label->PrintOverlay(end2 + 2, 1);  // either way round
+  ASSERT_EQ(o.selection.size(), 3u);
+  EXPECT_NEAR(o.selection[0].xMin(), caret(1).center().x, 1);
+  EXPECT_NEAR(o.selection[2].xMax(), caret(end2 + 2).center().x, 1);
+  EXPECT_NEAR(o.selection[1].xMin(), caret(end1).center().x, 1);
+  EXPECT_GT(o.selection[0].yMin(), o.selection[1].yMin());
+  EXPECT_GT(o.selection[1].yMin(), o.selection[2].yMin());
+  EXPECT_NEAR(o.caret.center().x, caret(1).center().x, 1e-3);  // the caret is at the end given last
+  EXPECT_EQ(LabelOverlay::Quads(o.selection).size(), 12u);
+  EXPECT_EQ(LabelOverlay::Quads(o.selection)[2].x, o.selection[0].xMax());
+}
+
+TEST_F(LabelTest, TheOffsetToFitDropsTheFewestLeadingCharactersThatLetTheRestFit) {
+  auto label = MakeLabel("");
+  label->overflowMethod(Label::Overflow::ClampContent);
+  label->SetDimensions(100, 30);
+  EXPECT_EQ(label->CalculateOffsetToFit("short"), 0);
+  EXPECT_EQ(label->CalculateOffsetToFit(""), 0);
+  for (const std::string text : {"typing on and on past the edge", "[FF0000]markup counts as text[-]"}) {
+    SCOPED_TRACE(text);
+    auto plainWidth = [&](const std::string& t) {
+      auto l = MakeLabel("");
+      l->supportEncoding = false;
+      l->text(t);
+      return l->printedSize().x;
+    };
+    const int k = label->CalculateOffsetToFit(text);
+    ASSERT_GT(k, 0);
+    EXPECT_LE(plainWidth(text.substr(k)), 100);
+    EXPECT_GT(plainWidth(text.substr(k - 1)), 100);
   }
 }
 
