@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/input.h"
+#include "platform/widgets/atlas_component.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/label_layout.h"
 #include "platform/widgets/label_markup.h"
@@ -421,6 +422,40 @@ TEST(AtlasTest, AnAtlasListsItsSpriteNamesInListOrder) {
   Atlas atlas("Icons", {{"star", 32, 32}, {"coin", 16, 16}, {"arrow", 8, 8}});
   EXPECT_EQ(atlas.GetListOfSprites(), (std::vector<std::string>{"star", "coin", "arrow"}));
   EXPECT_TRUE(Atlas("Empty").GetListOfSprites().empty());
+}
+
+TEST_F(LabelTest, ARunTimeAtlasTellsItsSpritesOfNewEntriesAndItsSymbolsFindTheirSprites) {
+  auto holder = SceneObject::Create("Atlas");
+  auto built = holder->AddComponent<AtlasComponent>();
+  built->spriteMaterial = Engine::Material{"Diffuse"};
+  auto mine = WidgetTools::AddWidget<Sprite>(SceneObject::Create("Mine"), 1);
+  mine->atlas = built->atlas;
+  mine->spriteName = "\xF0\x9F\x98\x80";  // an emoji's text as its name
+  auto other = WidgetTools::AddWidget<Sprite>(SceneObject::Create("Other"), 1);
+  other->atlas = std::make_shared<Atlas>("Other");
+  EXPECT_FALSE(mine->isValid());
+
+  SpriteData entry{mine->spriteName, 16, 16};
+  entry.x = 17;
+  built->spriteList().push_back(entry);
+  const int mineBefore = mine->changeCount(), otherBefore = other->changeCount();
+  built->MarkAsChanged();
+  EXPECT_GT(mine->changeCount(), mineBefore);
+  EXPECT_EQ(other->changeCount(), otherBefore);
+  EXPECT_TRUE(mine->isValid());
+  EXPECT_EQ(mine->GetAtlasSprite()->x, 17);
+
+  FontSymbol found{mine->spriteName, mine->spriteName};
+  EXPECT_TRUE(found.Validate(*built->atlas));
+  EXPECT_TRUE(found.isValid());
+  EXPECT_EQ(found.width, 16);
+  FontSymbol missing{"#", "no such sprite"};
+  EXPECT_FALSE(missing.Validate(*built->atlas));
+  EXPECT_EQ(missing.width, 0);
+  // A clone of the holder draws from the same atlas.
+  auto copy = Engine::ObjectOps::Instantiate(holder)->GetComponent<AtlasComponent>();
+  EXPECT_EQ(copy->atlas, built->atlas);
+  EXPECT_EQ(copy->spriteMaterial->name, "Diffuse");
 }
 
 }  // namespace
