@@ -228,6 +228,20 @@ void DrawLabel(cairo_t* cr, const Label& label, double alpha) {
   cairo_restore(cr);
 }
 
+// Geometry its owner wrote: every four vertices one quad, a rest of three or
+// more one polygon.
+void DrawVertices(cairo_t* cr, const Widget& w, double alpha) {
+  const std::vector<Vector3>& v = w.vertices;
+  for (size_t first = 0; first + 3 <= v.size(); first += 4) {
+    const size_t end = std::min(first + 4, v.size());
+    cairo_move_to(cr, v[first].x, v[first].y);
+    for (size_t i = first + 1; i < end; ++i) cairo_line_to(cr, v[i].x, v[i].y);
+    cairo_close_path(cr);
+  }
+  SetColor(cr, w.color, alpha);
+  cairo_fill(cr);
+}
+
 // The panels whose clip regions cut `panel`'s content: its own and those of
 // the panels above it, when they clip.
 std::vector<Ref<Panel>> Clips(const Ref<Panel>& panel) {
@@ -320,7 +334,16 @@ Drawing Drawing::Draw(const Ref<Engine::SceneObject>& root, float scale) {
       cairo_save(cr);
       if (canvas.UseLocal(w->transform())) {
         const double alpha = std::clamp(w->finalAlpha(), 0.0f, 1.0f);
-        if (auto* label = dynamic_cast<const Label*>(w.Get())) DrawLabel(cr, *label, alpha);
+        // Only the widget's draw region shows (a bar sliced to its right
+        // quarter draws that quarter); the whole rectangle clips nothing.
+        const Engine::Vector4& r = w->drawRegion;
+        if (r.x != 0 || r.y != 0 || r.z != 1 || r.w != 1) {
+          const Engine::Vector4 drawn = w->drawnDimensions();
+          cairo_rectangle(cr, drawn.x, drawn.y, std::max(0.0f, drawn.z - drawn.x), std::max(0.0f, drawn.w - drawn.y));
+          cairo_clip(cr);
+        }
+        if (w->customGeometry) DrawVertices(cr, *w.Get(), alpha);
+        else if (auto* label = dynamic_cast<const Label*>(w.Get())) DrawLabel(cr, *label, alpha);
         else if (auto* sprite = dynamic_cast<const Sprite*>(w.Get())) DrawSprite(cr, *sprite, alpha);
         else if (auto* texture = dynamic_cast<const TextureWidget*>(w.Get())) DrawTexture(cr, *texture, alpha);
         // A plain widget is a rectangle that holds others: nothing to draw.

@@ -1,5 +1,6 @@
 #include "platform/engine/camera.h"
 
+#include "platform/engine/ray.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
@@ -117,6 +118,12 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
   const Rect r = pixelRect();
   return {r.width != 0.0f ? (screen.x - r.x) / r.width : 0.0f, r.height != 0.0f ? (screen.y - r.y) / r.height : 0.0f,
           screen.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+  const Vector3 from = ScreenToWorldPoint({screen.x, screen.y, nearClipPlane});
+  const Vector3 to = ScreenToWorldPoint({screen.x, screen.y, farClipPlane});
+  return Ray(from, to - from);
 }
 
 }  // namespace Engine

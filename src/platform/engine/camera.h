@@ -32,6 +32,8 @@
 
 namespace Engine {
 
+struct Ray;  // platform/engine/ray.h
+
 class Camera : public Component {
  public:
   Camera() = default;
@@ -96,6 +98,9 @@ class Camera : public Component {
   Vector3 ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
   Vector3 ViewportToScreenPoint(Vector3 viewport) const;
   Vector3 ScreenToViewportPoint(Vector3 screen) const;
+  // The line of sight through a screen point (its z unused): from the near
+  // clip plane, away from the camera.
+  Ray ScreenPointToRay(Vector3 screen) const;
 
   // Enabled cameras on objects active in the hierarchy, in creation order.
   static std::vector<Ref<Camera>> allCameras();

@@ -43,6 +43,8 @@ enum class KeyCode {
   LeftArrow = 276,
   Home = 278,
   End = 279,
+  PageUp = 280,
+  PageDown = 281,
   RightShift = 303,
   LeftShift = 304,
   RightControl = 305,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/input.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label_layout.h"
 
@@ -53,6 +54,40 @@ std::optional<std::string> Label::GetUrlAtPosition(Engine::Vector3 worldPoint) c
   std::string url = UrlAt(LayOutLabel(*this), {local.x, local.y});
   if (url.empty()) return std::nullopt;
   return url;
+}
+
+int Label::GetCharacterIndexAtPosition(Engine::Vector3 worldPoint, bool precise) const {
+  Engine::Ref<Engine::Transform> t = transform();
+  const Engine::Vector3 local = t ? t->InverseTransformPoint(worldPoint) : worldPoint;
+  return CharacterIndexAt(LayOutLabel(*this), {local.x, local.y}, precise);
+}
+
+int Label::GetCharacterIndex(int currentIndex, Engine::KeyCode key) const {
+  CaretMove move;
+  switch (key) {
+    case Engine::KeyCode::UpArrow: move = CaretMove::LineUp; break;
+    case Engine::KeyCode::DownArrow: move = CaretMove::LineDown; break;
+    case Engine::KeyCode::Home: move = CaretMove::LineStart; break;
+    case Engine::KeyCode::End: move = CaretMove::LineEnd; break;
+    default: return currentIndex;
+  }
+  return MoveCaret(LayOutLabel(*this), currentIndex, move);
+}
+
+int Label::CalculateOffsetToFit(const std::string& value) const { return OffsetToFit(*this, value); }
+
+LabelOverlay Label::PrintOverlay(int start, int end) const { return OverlayOf(*this, LayOutLabel(*this), start, end); }
+
+std::vector<Engine::Vector3> LabelOverlay::Quads(const std::vector<Engine::Rect>& boxes) {
+  std::vector<Engine::Vector3> out;
+  out.reserve(boxes.size() * 4);
+  for (const Engine::Rect& r : boxes) {
+    out.push_back({r.xMin(), r.yMin(), 0});
+    out.push_back({r.xMin(), r.yMax(), 0});
+    out.push_back({r.xMax(), r.yMax(), 0});
+    out.push_back({r.xMax(), r.yMin(), 0});
+  }
+  return out;
 }
 
 void Label::FitToText() {

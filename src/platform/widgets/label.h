@@ -11,10 +11,25 @@
 // `overflowEllipsis`. A one-line label (`multiLine` false) shows one line.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/widgets/widget.h"
 
+namespace Engine {
+enum class KeyCode;  // platform/engine/input.h
+}
+
 namespace Widgets {
+
+// The caret and selection boxes over a label's text, in the label's local
+// space (y up): what a text field draws over the label.
+struct LabelOverlay {
+  Engine::Rect caret;                   // one unit wide, a line high
+  std::vector<Engine::Rect> selection;  // one box a line of the range; none for an empty range
+  // The boxes as quads for a widget's own geometry (corners bottom left, top
+  // left, top right, bottom right).
+  static std::vector<Engine::Vector3> Quads(const std::vector<Engine::Rect>& boxes);
+};
 
 class Label : public Widget {
  public:
@@ -53,6 +68,26 @@ class Label : public Widget {
   int finalFontSize() const;
   // The target of the link under a world point; none off every link.
   std::optional<std::string> GetUrlAtPosition(Engine::Vector3 worldPoint) const;
+  // Caret and selection geometry, from the layout the text is drawn with.
+  // Character indices count the characters (code points) of the shown text
+  // (`processedText`); a caret index runs from 0 to its length.
+  //
+  // The caret index nearest a world point (a point above or below the text
+  // counts on its first or last line); with `precise` the index of the
+  // character under the point, -1 off every character.
+  int GetCharacterIndexAtPosition(Engine::Vector3 worldPoint, bool precise = false) const;
+  // Where a key moves the caret from `currentIndex`: up and down to the
+  // nearest place on the line above or below (0 above the first line, the
+  // length below the last), Home and End to the start and end of its line;
+  // any other key leaves it.
+  int GetCharacterIndex(int currentIndex, Engine::KeyCode key) const;
+  // How many leading characters of `text` (taken as plain text) must go so
+  // that the rest fits the label's width on one line at its font size; 0
+  // when it fits.
+  int CalculateOffsetToFit(const std::string& text) const;
+  // The caret at `end` and the selection from `start` to `end` (either way
+  // round), both clamped to the text.
+  LabelOverlay PrintOverlay(int start, int end) const;
   // Resizing labels take their text's size (a resize-height label its height).
   void MakePixelPerfect() override;
 

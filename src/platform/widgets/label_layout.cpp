@@ -209,4 +209,177 @@ std::string UrlAt(const LabelLayout& l, Engine::Vector2 local) {
   return {};
 }
 
+namespace {
+
+// Code point index to byte offset in the shown text, and back.
+size_t ByteOf(const std::string& text, int index) {
+  if (index <= 0) return 0;
+  int seen = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (seen == index) return i;
+    ++seen;
+  }
+  return text.size();
+}
+
+int IndexOf(const std::string& text, size_t byte) {
+  int n = 0;
+  for (size_t i = 0; i < text.size() && i < byte; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+int Length(const std::string& text) { return IndexOf(text, text.size()); }
+
+// The start of the character before byte `b`.
+size_t PreviousStart(const std::string& text, size_t b) {
+  if (b == 0) return 0;
+  size_t i = b - 1;
+  while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+  return i;
+}
+
+struct Line {
+  size_t start;  // bytes
+  size_t end;
+  int top;  // pango units, downwards
+  int bottom;
+};
+
+std::vector<Line> Lines(PangoLayout* layout) {
+  std::vector<Line> lines;
+  PangoLayoutIter* it = pango_layout_get_iter(layout);
+  do {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+    int y0 = 0, y1 = 0;
+    pango_layout_iter_get_line_yrange(it, &y0, &y1);
+    lines.push_back({static_cast<size_t>(line->start_index), static_cast<size_t>(line->start_index + line->length), y0, y1});
+  } while (pango_layout_iter_next_line(it));
+  pango_layout_iter_free(it);
+  return lines;
+}
+
+size_t LineOf(const std::vector<Line>& lines, size_t byte) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (byte < lines[i].end || i + 1 == lines.size()) return i;
+    if (byte == lines[i].end && lines[i + 1].start > byte) return i;  // the end of a line before a break
+  }
+  return 0;
+}
+
+// Local space (y up) from pango units in the layout's box.
+Engine::Vector2 ToLocal(const LabelLayout& l, int x, int y) {
+  return {l.origin.x + static_cast<float>(x) / PANGO_SCALE, l.origin.y - static_cast<float>(y) / PANGO_SCALE};
+}
+
+Engine::Rect Box(const LabelLayout& l, int x0, int y0, int x1, int y1) {
+  const Engine::Vector2 a = ToLocal(l, x0, y1);  // bottom left
+  const Engine::Vector2 b = ToLocal(l, x1, y0);  // top right
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+}  // namespace
+
+int CharacterIndexAt(const LabelLayout& l, Engine::Vector2 local, bool precise) {
+  if (!l.layout) return precise ? -1 : 0;
+  const std::string& text = l.text.plain;
+  int x = static_cast<int>(std::lround((local.x - l.origin.x) * PANGO_SCALE));
+  int y = static_cast<int>(std::lround((l.origin.y - local.y) * PANGO_SCALE));
+  PangoRectangle logical;
+  pango_layout_get_extents(l.layout.get(), nullptr, &logical);
+  const bool inside_y = y >= logical.y && y < logical.y + logical.height;
+  if (precise && !inside_y) return -1;
+  y = std::clamp(y, logical.y, logical.y + logical.height - 1);
+  int index = 0, trailing = 0;
+  const bool on = pango_layout_xy_to_index(l.layout.get(), x, y, &index, &trailing);
+  if (precise) return on ? IndexOf(text, static_cast<size_t>(index)) : -1;
+  return std::min(IndexOf(text, static_cast<size_t>(index)) + trailing, Length(text));
+}
+
+int MoveCaret(const LabelLayout& l, int index, CaretMove move) {
+  if (!l.layout) return 0;
+  const std::string& text = l.text.plain;
+  const int length = Length(text);
+  index = std::clamp(index, 0, length);
+  const size_t byte = ByteOf(text, index);
+  const std::vector<Line> lines = Lines(l.layout.get());
+  const size_t at = LineOf(lines, byte);
+  switch (move) {
+    case CaretMove::LineStart: return IndexOf(text, lines[at].start);
+    case CaretMove::LineEnd: return IndexOf(text, lines[at].end);
+    case CaretMove::LineUp:
+    case CaretMove::LineDown: {
+      const bool up = move == CaretMove::LineUp;
+      if (up && at == 0) return 0;
+      if (!up && at + 1 >= lines.size()) return length;
+      const Line& to = lines[up ? at - 1 : at + 1];
+      PangoRectangle strong;
+      pango_layout_get_cursor_pos(l.layout.get(), static_cast<int>(byte), &strong, nullptr);
+      int found = 0, trailing = 0;
+      pango_layout_xy_to_index(l.layout.get(), strong.x, (to.top + to.bottom) / 2, &found, &trailing);
+      const size_t b = std::min(static_cast<size_t>(found), to.end);
+      return std::min(IndexOf(text, b) + (b < to.end ? trailing : 0), IndexOf(text, to.end));
+    }
+  }
+  return index;
+}
+
+int OffsetToFit(const Label& label, const std::string& text) {
+  const MarkedText plain = ParseMarkup(text, false);
+  if (plain.plain.empty()) return 0;
+  const Settings s{std::max(label.fontSize, 1), label.spacingX, label.spacingY, -1, false, label.alignment};
+  const float width = static_cast<float>(label.width());
+  auto fitsFrom = [&](size_t byte) {
+    MarkedText rest;
+    rest.plain = plain.plain.substr(byte);
+    return Extent(Build(rest, s).get()).x <= width;
+  };
+  if (fitsFrom(0)) return 0;
+  // The fewest leading characters to drop: the rest narrows as more go.
+  const std::vector<size_t> cuts = Boundaries(plain.plain);
+  size_t lo = 0, hi = cuts.size() - 1;  // dropping cuts[lo] does not fit, cuts[hi] (all) does
+  while (hi - lo > 1) {
+    const size_t mid = (lo + hi) / 2;
+    if (fitsFrom(cuts[mid])) hi = mid; else lo = mid;
+  }
+  return static_cast<int>(hi);
+}
+
+LabelOverlay OverlayOf(const Label& label, const LabelLayout& l, int start, int end) {
+  LabelOverlay out;
+  if (!l.layout) {
+    // An empty text: the caret where its first character would go, a line high.
+    MarkedText none;
+    const Settings s{l.fontSize, label.spacingX, label.spacingY, -1, false, label.alignment};
+    const float h = Extent(Build(none, s).get()).y;
+    const Engine::Vector4 d = label.drawingDimensions();
+    float x = (d.x + d.z) * 0.5f;
+    if (label.alignment == Label::Alignment::Left || label.alignment == Label::Alignment::Justified) x = d.x;
+    if (label.alignment == Label::Alignment::Right) x = d.z;
+    out.caret = {x - 0.5f, (d.y + d.w) * 0.5f - h * 0.5f, 1, h};
+    return out;
+  }
+  const std::string& text = l.text.plain;
+  const int length = Length(text);
+  start = std::clamp(start, 0, length);
+  end = std::clamp(end, 0, length);
+  PangoRectangle strong;
+  pango_layout_get_cursor_pos(l.layout.get(), static_cast<int>(ByteOf(text, end)), &strong, nullptr);
+  out.caret = Box(l, strong.x - PANGO_SCALE / 2, strong.y, strong.x + PANGO_SCALE / 2, strong.y + strong.height);
+  const size_t a = ByteOf(text, std::min(start, end)), b = ByteOf(text, std::max(start, end));
+  if (a == b) return out;
+  for (const Line& line : Lines(l.layout.get())) {
+    const size_t from = std::max(a, line.start), to = std::min(b, line.end);
+    if (from >= to) continue;
+    PangoRectangle first, last;
+    pango_layout_index_to_pos(l.layout.get(), static_cast<int>(from), &first);
+    pango_layout_index_to_pos(l.layout.get(), static_cast<int>(PreviousStart(text, to)), &last);
+    const int x0 = std::min(first.x, last.x), x1 = std::max(first.x + first.width, last.x + last.width);
+    out.selection.push_back(Box(l, x0, line.top, x1, line.bottom));
+  }
+  return out;
+}
+
 }  // namespace Widgets

@@ -34,6 +34,15 @@ LabelLayout LayOutLabel(const Label& label);
 // The link under a point of the label's local space; empty when none.
 std::string UrlAt(const LabelLayout& layout, Engine::Vector2 local);
 
+// Caret queries on a laid-out label (character indices count code points of
+// the shown text; see Label).
+int CharacterIndexAt(const LabelLayout& layout, Engine::Vector2 local, bool precise);
+enum class CaretMove { LineUp, LineDown, LineStart, LineEnd };
+int MoveCaret(const LabelLayout& layout, int index, CaretMove move);
+int OffsetToFit(const Label& label, const std::string& text);
+struct LabelOverlay;
+LabelOverlay OverlayOf(const Label& label, const LabelLayout& layout, int start, int end);
+
 // The font family every label uses.
 inline constexpr const char* kLabelFontFamily = "DejaVu Sans";
 

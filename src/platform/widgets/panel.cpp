@@ -134,7 +134,9 @@ std::optional<DrawCall> Panel::DrawCallOf(const Widget& widget) const {
       for (size_t i = 0; i < widgets.size(); ++i) {
         if (widgets[i].Get() != &widget) continue;
         const int queue = renderQueue == RenderQueue::Explicit ? startingRenderQueue : next + static_cast<int>(i);
-        return DrawCall{queue, sortingOrder, sortingLayerName};
+        DrawCall call{queue, sortingOrder, sortingLayerName, widget.material};
+        if (call.material) call.material->renderQueue = queue;
+        return call;
       }
       return std::nullopt;
     }

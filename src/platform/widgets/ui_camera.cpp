@@ -6,6 +6,7 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/input.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/ray.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/panel.h"
@@ -133,6 +134,7 @@ struct Dispatch {
   Engine::Vector2 lastTouch{};
   Engine::Vector3 lastWorld{};
   UiTouch* current = nullptr;
+  UiCamera::Controller controller;
   Engine::EngineEvent<Engine::Ref<Engine::SceneObject>> onClick;
   Engine::EngineEvent<Engine::Ref<Engine::SceneObject>, bool> onPress;
 };
@@ -258,6 +260,12 @@ Engine::KeyCode UiCamera::currentKey() {
   return down.empty() ? Engine::KeyCode::None : down.front();
 }
 Engine::Ref<Engine::Camera> UiCamera::currentCamera() { return D().camera; }
+Engine::Ray UiCamera::currentRay() {
+  const Dispatch& d = D();
+  if (!d.camera) return {};
+  return d.camera->ScreenPointToRay({d.lastTouch.x, d.lastTouch.y, 0});
+}
+UiCamera::Controller& UiCamera::controller() { return D().controller; }
 Engine::Ref<Engine::SceneObject> UiCamera::fallThrough() { return D().fallThrough; }
 void UiCamera::fallThrough(const Engine::Ref<Engine::SceneObject>& o) { D().fallThrough = o; }
 void UiCamera::SetDragged(const Engine::Ref<Engine::SceneObject>& o) {

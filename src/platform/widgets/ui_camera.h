@@ -15,6 +15,10 @@
 #include "platform/engine/math.h"
 #include "platform/engine/scene_object.h"
 
+namespace Engine {
+struct Ray;  // platform/engine/ray.h
+}
+
 namespace Widgets {
 
 struct RaycastHit {
@@ -105,6 +109,16 @@ class UiCamera : public Engine::Component {
   static Engine::KeyCode currentKey();
   // The camera of the UI camera that dispatched last (none before any).
   static Engine::Ref<Engine::Camera> currentCamera();
+  // The pointer's line of sight: through the last touch position from the
+  // current camera; a default ray (from the origin along +z) before any.
+  static Engine::Ray currentRay();
+  // Gamepad and keyboard navigation: the object the controller is on. It
+  // moves with key navigation (key_navigation.h); no controller drives it
+  // here, so only code sets it.
+  struct Controller {
+    Engine::Ref<Engine::SceneObject> current;
+  };
+  static Controller& controller();
   // Gets the touches that hit nothing, as if it were their top hit.
   static Engine::Ref<Engine::SceneObject> fallThrough();
   static void fallThrough(const Engine::Ref<Engine::SceneObject>& o);

@@ -39,6 +39,7 @@ void Widget::SetDimensions(int w, int h) {
   Invalidate(false);
   if (autoResizeBoxCollider) ResizeCollider();
   OnResize();
+  if (onChange) onChange();
 }
 
 void Widget::pivot(Pivot value) {
@@ -101,6 +102,15 @@ void Widget::MakePixelPerfect() {
   if (!t) return;
   const Engine::Vector3 p = t->localPosition();
   t->localPosition({std::round(p.x), std::round(p.y), p.z});
+}
+
+void Widget::LateUpdate() {
+  UiRect::LateUpdate();
+  if (!isVisible() || !panel()) return;
+  FillState now{changeCount(), width_, height_, pivot_, drawRegion, color, customGeometry, vertices};
+  if (filled_.state && *filled_.state == now) return;
+  filled_.state = std::move(now);
+  onPostFill.Invoke(*this);
 }
 
 void Widget::OnAnchor(float left, float bottom, float right, float top) {

@@ -2,9 +2,14 @@
 // A widget: a rectangle with a draw depth, a size, a pivot, a colour and an
 // alpha. Widgets draw in their panel (the nearest panel on the widget's
 // object or above it), by depth.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/engine/engine_event.h"
+
+#include "platform/engine/material.h"
 #include "platform/widgets/ui_rect.h"
 
 namespace Widgets {
@@ -17,6 +22,10 @@ struct DrawCall {
   int renderQueue = 0;
   int sortingOrder = 0;
   std::string sortingLayerName;
+  // The material the widget draws with, at this draw call's render queue;
+  // none for a widget without a material. Renderers copy it to draw in the
+  // widget's place.
+  std::optional<Engine::Material> material;
 };
 
 class Widget : public UiRect {
@@ -27,6 +36,9 @@ class Widget : public UiRect {
   Engine::Color color = Engine::Color::white();
   // Keep a box collider on the object sized to the widget.
   bool autoResizeBoxCollider = false;
+  // What the widget draws with; none for the toolkit's own (a particle
+  // widget hands over its renderer's material, so its draw call carries it).
+  std::optional<Engine::Material> material;
 
   int depth() const { return depth_; }
   void depth(int value);
@@ -65,6 +77,22 @@ class Widget : public UiRect {
   // That part in local space, (left, bottom, right, top).
   Engine::Vector4 drawnDimensions() const;
 
+  // Runs after every change of the widget's size (one callback: setting it
+  // replaces the one before).
+  std::function<void()> onChange;
+  // Raised when the widget is filled: at the end of a frame (late update) in
+  // which it is drawn and its geometry changed since it was filled last (its
+  // size, pivot, draw region, colour or alpha, its own vertices, or anything
+  // that marks it changed), and at its first drawn frame.
+  Engine::EngineEvent<Widget&> onPostFill;
+
+  // Geometry written by its owner: with `customGeometry` the drawing draws
+  // `vertices` (local space, every four one quad, a rest of three or more one
+  // polygon) in the widget's colour, in place of the widget's own look; no
+  // vertices draw nothing.
+  bool customGeometry = false;
+  std::vector<Engine::Vector3> vertices;
+
   // Sizes the box collider on this object to the widget.
   void ResizeCollider();
   // Whole-unit position and, in subclasses, the natural size of the content.
@@ -74,12 +102,38 @@ class Widget : public UiRect {
   void OnAnchor(float left, float bottom, float right, float top) override;
   // The size changed (subclasses re-lay their content).
   virtual void OnResize() {}
+  // Fills the widget when its geometry changed (subclasses that override
+  // it call it).
+  void LateUpdate() override;
 
  private:
   int depth_ = 0;
   int width_ = 100;
   int height_ = 100;
   Pivot pivot_ = Pivot::Center;
+  // What the last fill saw; none before the first.
+  struct FillState {
+    int changeCount = 0;
+    int width = 0;
+    int height = 0;
+    Pivot pivot = Pivot::Center;
+    Engine::Vector4 drawRegion;
+    Engine::Color color;
+    bool customGeometry = false;
+    std::vector<Engine::Vector3> vertices;
+    bool operator==(const FillState&) const = default;
+  };
+  // A copy (a clone) has not been filled yet.
+  struct FillMemo {
+    std::optional<FillState> state;
+    FillMemo() = default;
+    FillMemo(const FillMemo&) {}
+    FillMemo& operator=(const FillMemo&) {
+      state.reset();
+      return *this;
+    }
+  };
+  FillMemo filled_;
 };
 
 }  // namespace Widgets

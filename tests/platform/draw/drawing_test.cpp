@@ -241,4 +241,82 @@ TEST_F(DrawingTest, FillsShowTheirPartAndSlicesTheirBorders) {
   EXPECT_LT(border.r + border.g + border.b, body.r + body.g + body.b - 0.3f) << Str(border);
 }
 
+TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {
+  // A sliced bar cut to its right quarter, and a texture cut to its lower
+  // half: the rest of each rectangle stays background, the rectangles whole.
+  auto atlas = std::make_shared<Atlas>("Ui", std::vector<SpriteData>{{"bar", 64, 16, 4, 4, 4, 4}});
+  auto bar = Box(root_, kGreen, 400, 40, {0, 100, 0}, 1);
+  bar->atlas = atlas;
+  bar->spriteName = "bar";
+  bar->type = Sprite::Type::Sliced;
+  bar->drawRegion = {0.75f, 0, 1, 1};
+  auto texture = WidgetTools::AddWidget<TextureWidget>(root_, 1);
+  texture->color = kBlue;
+  texture->SetDimensions(200, 200);
+  texture->transform()->localPosition({0, -150, 0});
+  texture->drawRegion = {0, 0, 1, 0.5f};
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "draw_region");
+  EXPECT_EQ(bar->width(), 400);
+  EXPECT_TRUE(Near(d.ColorAt({-150, 100}), Drawing::kBackground));  // the left three quarters
+  EXPECT_TRUE(Near(d.ColorAt({95, 100}), Drawing::kBackground));    // just before the cut at x = 100
+  EXPECT_TRUE(Near(d.ColorAt({150, 110}), kGreen)) << Str(d.ColorAt({150, 110}));
+  EXPECT_TRUE(Near(d.ColorAt({-60, -100}), Drawing::kBackground));  // the texture's upper half
+  EXPECT_FALSE(Near(d.ColorAt({-60, -200}), Drawing::kBackground)) << Str(d.ColorAt({-60, -200}));
+}
+
+TEST_F(DrawingTest, AWidgetWithItsOwnGeometryDrawsItsQuadsInsteadOfItsLook) {
+  // A caret and a two-line selection as a text field lays them out.
+  auto selection = WidgetTools::AddWidget<TextureWidget>(root_, 2);
+  selection->color = kBlue;
+  selection->customGeometry = true;
+  selection->vertices = {{-100, 0, 0}, {-100, 20, 0}, {100, 20, 0}, {100, 0, 0},
+                         {-100, -30, 0}, {-100, -10, 0}, {0, -10, 0}, {0, -30, 0}};
+  auto caret = WidgetTools::AddWidget<Sprite>(root_, 2);
+  caret->color = kRed;
+  caret->customGeometry = true;  // no vertices yet: nothing shows
+  caret->transform()->localPosition({0, 200, 0});
+
+  Drawing d = ZovTest::WriteDrawing(root_, "custom_geometry");
+  EXPECT_TRUE(Near(d.ColorAt({50, 10}), kBlue));
+  EXPECT_TRUE(Near(d.ColorAt({-50, -20}), kBlue));
+  EXPECT_TRUE(Near(d.ColorAt({50, -20}), Drawing::kBackground));  // right of the second line
+  EXPECT_TRUE(Near(d.ColorAt({50, -5}), Drawing::kBackground));   // between the lines
+  EXPECT_TRUE(Near(d.ColorAt({0, 200}), Drawing::kBackground));   // nor the caret's box
+  caret->vertices = {{-1, -10, 0}, {-1, 10, 0}, {1, 10, 0}, {1, -10, 0}};
+  d = Drawing::Draw(root_, 1);
+  EXPECT_TRUE(Near(d.ColorAt({0, 200}), kRed));
+  EXPECT_TRUE(Near(d.ColorAt({10, 200}), Drawing::kBackground));
+}
+
+TEST_F(DrawingTest, ATextFieldsSelectionAndCaretLieOverTheLabelsText) {
+  auto label = WidgetTools::AddWidget<Label>(root_, 1);
+  label->fontSize = 24;
+  label->alignment = Label::Alignment::Left;
+  label->color = Color{1, 1, 1, 1};
+  label->SetDimensions(260, 10);
+  label->overflowMethod(Label::Overflow::ResizeHeight);
+  label->text("Select across these two lines");
+  auto overlay = [&](int depth, Color color) {
+    auto w = WidgetTools::AddWidget<TextureWidget>(label->sceneObject(), depth);
+    w->color = color;
+    w->customGeometry = true;
+    return w;
+  };
+  auto highlight = overlay(0, Color{0.2f, 0.4f, 1, 0.5f});
+  auto caret = overlay(2, kRed);
+  const LabelOverlay o = label->PrintOverlay(7, 25);
+  highlight->vertices = LabelOverlay::Quads(o.selection);
+  caret->vertices = LabelOverlay::Quads({o.caret});
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "text_selection");
+  ASSERT_EQ(o.selection.size(), 2u);
+  const Engine::Rect& first = o.selection[0];
+  EXPECT_FALSE(Near(d.ColorAt({first.xMax() - 2, first.yMin() + 2}), Drawing::kBackground));
+  EXPECT_TRUE(Near(d.ColorAt({first.xMin() - 4, first.yMin() + 2}), Drawing::kBackground));
+  // The caret is one unit wide, so it may straddle two pixels: it reads red all the same.
+  const Color at = d.ColorAt(o.caret.center());
+  EXPECT_GT(at.r, at.g + 0.2f) << Str(at);
+}
+
 }  // namespace

@@ -5,10 +5,13 @@
 #include <cmath>
 
 #include "platform/engine/matrix4x4.h"
+#include "platform/engine/ray.h"
 
 namespace {
 
 using Engine::Camera;
+using Engine::Plane;
+using Engine::Ray;
 using Engine::Matrix4x4;
 using Engine::Quaternion;
 using Engine::Vector3;
@@ -87,6 +90,45 @@ TEST(CameraTest, OrthographicViewportAndFixedValues) {
   EXPECT_TRUE(cam.projectionMatrix() == custom);  // a fixed matrix stays until reset
   cam.ResetProjectionMatrix();
   EXPECT_TRUE(cam.projectionMatrix() == Matrix4x4::Perspective(60, cam.aspect(), 0.3f, 1000));
+}
+
+TEST(CameraTest, AScreenPointsRayRunsThroughEveryWorldPointSeenThere) {
+  for (bool ortho : {false, true}) {
+    SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+    Camera cam;
+    cam.orthographic = ortho;
+    cam.position = {5, 12, -30};
+    cam.rotation = Quaternion::Euler(25, -40, 5);
+    for (const Vector3& p : {Vector3{0, 0, 0}, Vector3{10, -3, 4}}) {
+      const Vector3 screen = cam.WorldToScreenPoint(p);
+      const Ray ray = cam.ScreenPointToRay({screen.x, screen.y, 123});  // the z plays no part
+      EXPECT_NEAR(ray.direction.magnitude(), 1.0f, 1e-5f);
+      // The ray starts on the near plane and reaches the point ahead of it.
+      EXPECT_NEAR(Vector3::Dot(ray.origin - cam.position, cam.forward()), cam.nearClipPlane, 1e-3f);
+      const float along = Vector3::Dot(p - ray.origin, ray.direction);
+      EXPECT_GT(along, 0);
+      ExpectNear(ray.GetPoint(along), p, "on the ray", 5e-3f);
+    }
+  }
+}
+
+TEST(RayTest, APlaneIsCrossedInFrontOfTheRayOnly) {
+  // The plane z = 5 through three of its points, and through a point and a normal.
+  const Plane byPoints({0, 0, 5}, {0, 1, 5}, {1, 1, 5});
+  const Plane byNormal({0, 0, 2}, {3, 3, 5});
+  for (const Plane& plane : {byPoints, byNormal}) {
+    EXPECT_NEAR(std::abs(plane.normal.z), 1.0f, 1e-6f);
+    EXPECT_NEAR(plane.GetDistanceToPoint({7, -2, 5}), 0.0f, 1e-5f);
+    float enter = -1;
+    EXPECT_TRUE(plane.Raycast(Ray({1, 2, 0}, {0, 0, 4}), enter));  // the direction is normalised
+    EXPECT_NEAR(enter, 5.0f, 1e-5f);
+    EXPECT_FALSE(plane.Raycast(Ray({1, 2, 0}, {0, 0, -1}), enter));  // behind the origin
+    EXPECT_LT(enter, 0);
+    EXPECT_FALSE(plane.Raycast(Ray({1, 2, 0}, {1, 0, 0}), enter));  // parallel
+    EXPECT_EQ(enter, 0);
+  }
+  ExpectNear(Ray({1, 1, 1}, {0, 3, 4}).GetPoint(10), {1, 7, 9}, "along a unit direction");
+  EXPECT_EQ(Ray({1, 1, 1}, {0, 0, 0}).direction.magnitude(), 0.0f);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/input.h"
+#include "platform/widgets/atlas_component.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/label_layout.h"
 #include "platform/widgets/label_markup.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
@@ -147,6 +150,145 @@ TEST_F(LabelTest, OverflowModesFitCutOrResizeAndTheEllipsisEndsWhatIsCut) {
   EXPECT_EQ(free->height(), static_cast<int>(std::ceil(line)));
 }
 
+TEST_F(LabelTest, AClampedMarkedUpTextIsCutOutsideItsMarkupAndItsColourEndsAtTheCut) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const std::string words = "The quick brown fox jumps over the lazy dog and keeps on running";
+  struct Case {
+    std::string text;
+    std::string plain;  // the text without its markup
+  };
+  const Case cases[] = {
+      {"[FF0000]" + words + "[-]", words},                               // all coloured
+      {"Go [FF0000]" + words + "[-] now", "Go " + words + " now"},        // cut inside the colour
+      {"[FF0000]Red[-] and [u]" + words + "[/u]", "Red and " + words},   // the colour ends before the cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto label = MakeLabel(c.text);
+    label->multiLine = false;
+    label->SetDimensions(200, 40);
+    label->overflowMethod(Label::Overflow::ClampContent);
+    label->overflowEllipsis = true;
+    const LabelLayout l = LayOutLabel(*label.Get());
+    const std::string& shown = l.text.plain;
+    EXPECT_EQ(label->processedText(), shown);
+    ASSERT_GT(shown.size(), ellipsis.size());
+    EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+    const std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+    EXPECT_EQ(c.plain.rfind(kept, 0), 0u) << shown;  // a start of the shown text: no markup, none split
+    EXPECT_EQ(kept.find('['), std::string::npos);
+    EXPECT_LE(label->printedSize().x, 200);
+    ASSERT_FALSE(l.text.runs.empty());
+    for (const TextRun& r : l.text.runs) {
+      EXPECT_LE(r.begin, r.end);
+      EXPECT_LE(r.end, kept.size());  // no style runs over the ellipsis
+    }
+    EXPECT_TRUE(l.text.runs.front().color.has_value());
+  }
+}
+
+TEST_F(LabelTest, CaretPlacesAndPointsMapToEachOtherOverTheDrawnText) {
+  // Two-byte characters count once; the label sits away from the origin.
+  const std::string text = "h\xC3\xA9llo w\xC3\xB6rld";  // 11 characters
+  auto label = MakeLabel(text);
+  label->alignment = Label::Alignment::Left;
+  label->transform()->localPosition({300, -40, 0});
+  const Engine::Vector3 at = label->transform()->position();
+  float lastX = -1e9f;
+  for (int i = 0; i <= 11; ++i) {
+    SCOPED_TRACE(i);
+    const Engine::Rect caret = label->PrintOverlay(i, i).caret;
+    EXPECT_GT(caret.height, 15);
+    EXPECT_GT(caret.center().x, lastX);  // left to right
+    lastX = caret.center().x;
+    EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{caret.center().x, caret.center().y, 0}), i);
+    // Above and below the text a point counts on its line.
+    EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{caret.center().x, caret.yMax() + 30, 0}), i);
+  }
+  const Engine::Rect o = label->PrintOverlay(7, 8).selection.at(0);  // the "ö"
+  EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{o.center().x, o.center().y, 0}, true), 7);
+  EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{o.center().x, o.yMax() + 30, 0}, true), -1);
+  EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{-500, o.center().y, 0}), 0);
+  EXPECT_EQ(label->GetCharacterIndexAtPosition(at + Vector3{500, o.center().y, 0}), 11);
+  // Out of range ends are clamped; an empty range selects nothing.
+  EXPECT_EQ(label->PrintOverlay(3, 99).caret.x, label->PrintOverlay(11, 11).caret.x);
+  EXPECT_TRUE(label->PrintOverlay(4, 4).selection.empty());
+
+  // An empty label still shows a caret a line high where the text starts.
+  auto empty = MakeLabel("");
+  empty->overflowMethod(Label::Overflow::ClampContent);
+  empty->SetDimensions(200, 40);
+  empty->alignment = Label::Alignment::Left;
+  const Engine::Rect e = empty->PrintOverlay(0, 0).caret;
+  EXPECT_NEAR(e.center().x, -100, 1);
+  EXPECT_GT(e.height, 15);
+  EXPECT_EQ(empty->GetCharacterIndexAtPosition(empty->transform()->position()), 0);
+}
+
+TEST_F(LabelTest, KeysMoveTheCaretByLinesAndTheSelectionCoversEachLineOfTheRange) {
+  using Engine::KeyCode;
+  const std::string text = "one two three four five six seven";
+  const int length = static_cast<int>(text.size());
+  auto label = MakeLabel(text);
+  label->alignment = Label::Alignment::Left;
+  label->SetDimensions(130, 10);
+  label->overflowMethod(Label::Overflow::ResizeHeight);
+  auto caret = [&](int i) { return label->PrintOverlay(i, i).caret; };
+
+  // The lines by Home and End: the first line, then the one after it.
+  EXPECT_EQ(label->GetCharacterIndex(2, KeyCode::Home), 0);
+  const int end1 = label->GetCharacterIndex(2, KeyCode::End);
+  ASSERT_GT(end1, 2);
+  ASSERT_LT(end1, length);
+  EXPECT_EQ(label->GetCharacterIndex(end1 + 1, KeyCode::Home), end1);
+  const int end2 = label->GetCharacterIndex(end1 + 1, KeyCode::End);
+  ASSERT_LT(end2, length);  // at least three lines
+  EXPECT_LT(caret(end1 + 1).y, caret(1).y - 10);  // a line lower
+
+  // Down and up keep to the same place across the line, as near as a character.
+  const int down = label->GetCharacterIndex(3, KeyCode::DownArrow);
+  EXPECT_GE(down, end1);
+  EXPECT_LE(down, end2);
+  EXPECT_NEAR(caret(down).x, caret(3).x, 14);
+  EXPECT_NEAR(label->GetCharacterIndex(down, KeyCode::UpArrow), 3, 1);
+  EXPECT_EQ(label->GetCharacterIndex(3, KeyCode::UpArrow), 0);               // above the first line
+  EXPECT_EQ(label->GetCharacterIndex(length - 1, KeyCode::DownArrow), length);  // below the last
+  EXPECT_EQ(label->GetCharacterIndex(5, KeyCode::LeftArrow), 5);              // not a line key
+
+  // A range over three lines: a box a line, from the start's caret to the end's.
+  const LabelOverlay o = label->PrintOverlay(end2 + 2, 1);  // either way round
+  ASSERT_EQ(o.selection.size(), 3u);
+  EXPECT_NEAR(o.selection[0].xMin(), caret(1).center().x, 1);
+  EXPECT_NEAR(o.selection[2].xMax(), caret(end2 + 2).center().x, 1);
+  EXPECT_NEAR(o.selection[1].xMin(), caret(end1).center().x, 1);
+  EXPECT_GT(o.selection[0].yMin(), o.selection[1].yMin());
+  EXPECT_GT(o.selection[1].yMin(), o.selection[2].yMin());
+  EXPECT_NEAR(o.caret.center().x, caret(1).center().x, 1e-3);  // the caret is at the end given last
+  EXPECT_EQ(LabelOverlay::Quads(o.selection).size(), 12u);
+  EXPECT_EQ(LabelOverlay::Quads(o.selection)[2].x, o.selection[0].xMax());
+}
+
+TEST_F(LabelTest, TheOffsetToFitDropsTheFewestLeadingCharactersThatLetTheRestFit) {
+  auto label = MakeLabel("");
+  label->overflowMethod(Label::Overflow::ClampContent);
+  label->SetDimensions(100, 30);
+  EXPECT_EQ(label->CalculateOffsetToFit("short"), 0);
+  EXPECT_EQ(label->CalculateOffsetToFit(""), 0);
+  for (const std::string text : {"typing on and on past the edge", "[FF0000]markup counts as text[-]"}) {
+    SCOPED_TRACE(text);
+    auto plainWidth = [&](const std::string& t) {
+      auto l = MakeLabel("");
+      l->supportEncoding = false;
+      l->text(t);
+      return l->printedSize().x;
+    };
+    const int k = label->CalculateOffsetToFit(text);
+    ASSERT_GT(k, 0);
+    EXPECT_LE(plainWidth(text.substr(k)), 100);
+    EXPECT_GT(plainWidth(text.substr(k - 1)), 100);
+  }
+}
+
 TEST_F(LabelTest, TheLinkAtAPointIsTheTargetOfTheLinkDrawnThere) {
   auto label = MakeLabel("see [url=12:34][u]here[/u][/url] now");
   label->overflowMethod(Label::Overflow::ResizeFreely);
@@ -256,10 +398,64 @@ TEST_F(LabelTest, DrawCallsNumberTheRenderQueueInDrawOrderPanelByPanel) {
   EXPECT_EQ(queue(b1), 3002);
 }
 
+TEST_F(LabelTest, ADrawCallCarriesItsWidgetsMaterialAtItsOwnRenderQueue) {
+  auto panel = SceneObject::Create("Panel")->AddComponent<Panel>();
+  auto plain = WidgetTools::AddWidget<Sprite>(panel->sceneObject(), 1);
+  auto particle = WidgetTools::AddWidget<Widget>(panel->sceneObject(), 2);
+  particle->material = Engine::Material{"Particles/Additive", 2000};
+  auto call = particle->drawCall();
+  ASSERT_TRUE(call && call->material);
+  EXPECT_EQ(call->material->name, "Particles/Additive");
+  EXPECT_EQ(call->material->renderQueue, call->renderQueue);
+  EXPECT_EQ(call->renderQueue, 3001);
+  // The widget keeps its own material as it was handed over.
+  EXPECT_EQ(particle->material->renderQueue, 2000);
+  EXPECT_FALSE(plain->drawCall()->material.has_value());
+  // Moving in the draw order moves the draw call's material with it.
+  particle->depth(0);
+  EXPECT_EQ(particle->drawCall()->material->renderQueue, 3000);
+  particle->alpha(0);
+  EXPECT_FALSE(particle->drawCall().has_value());
+}
+
 TEST(AtlasTest, AnAtlasListsItsSpriteNamesInListOrder) {
   Atlas atlas("Icons", {{"star", 32, 32}, {"coin", 16, 16}, {"arrow", 8, 8}});
   EXPECT_EQ(atlas.GetListOfSprites(), (std::vector<std::string>{"star", "coin", "arrow"}));
   EXPECT_TRUE(Atlas("Empty").GetListOfSprites().empty());
+}
+
+TEST_F(LabelTest, ARunTimeAtlasTellsItsSpritesOfNewEntriesAndItsSymbolsFindTheirSprites) {
+  auto holder = SceneObject::Create("Atlas");
+  auto built = holder->AddComponent<AtlasComponent>();
+  built->spriteMaterial = Engine::Material{"Diffuse"};
+  auto mine = WidgetTools::AddWidget<Sprite>(SceneObject::Create("Mine"), 1);
+  mine->atlas = built->atlas;
+  mine->spriteName = "\xF0\x9F\x98\x80";  // an emoji's text as its name
+  auto other = WidgetTools::AddWidget<Sprite>(SceneObject::Create("Other"), 1);
+  other->atlas = std::make_shared<Atlas>("Other");
+  EXPECT_FALSE(mine->isValid());
+
+  SpriteData entry{mine->spriteName, 16, 16};
+  entry.x = 17;
+  built->spriteList().push_back(entry);
+  const int mineBefore = mine->changeCount(), otherBefore = other->changeCount();
+  built->MarkAsChanged();
+  EXPECT_GT(mine->changeCount(), mineBefore);
+  EXPECT_EQ(other->changeCount(), otherBefore);
+  EXPECT_TRUE(mine->isValid());
+  EXPECT_EQ(mine->GetAtlasSprite()->x, 17);
+
+  FontSymbol found{mine->spriteName, mine->spriteName};
+  EXPECT_TRUE(found.Validate(*built->atlas));
+  EXPECT_TRUE(found.isValid());
+  EXPECT_EQ(found.width, 16);
+  FontSymbol missing{"#", "no such sprite"};
+  EXPECT_FALSE(missing.Validate(*built->atlas));
+  EXPECT_EQ(missing.width, 0);
+  // A clone of the holder draws from the same atlas.
+  auto copy = Engine::ObjectOps::Instantiate(holder)->GetComponent<AtlasComponent>();
+  EXPECT_EQ(copy->atlas, built->atlas);
+  EXPECT_EQ(copy->spriteMaterial->name, "Diffuse");
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
 #include "platform/engine/messages.h"
+#include "platform/engine/ray.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/drag_drop_item.h"
 #include "platform/widgets/event_listener.h"
 #include "platform/widgets/image_button.h"
+#include "platform/widgets/key_navigation.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/progress_bar.h"
@@ -629,6 +631,77 @@ TEST_F(TouchTest, AnImageButtonShowsTheSpriteOfItsState) {
   button->disabledSprite.clear();  // a state without its own sprite shows the normal one
   button->isEnabled(false);
   EXPECT_EQ(icon->spriteName, "close");
+}
+
+TEST_F(TouchTest, ThePointerRayRunsFromTheCurrentCameraThroughTheLastTouch) {
+  const Engine::Ray none = UiCamera::currentRay();
+  EXPECT_EQ(none.origin, (Engine::Vector3{}));
+  EXPECT_EQ(none.direction, (Engine::Vector3{0, 0, 1}));
+  Box("A", 100, 50, 1);
+  Input::BeginTouch(0, At(-150, 80));  // off the box: the ray follows the screen point all the same
+  StepFrame();
+  const Engine::Ray ray = UiCamera::currentRay();
+  // It crosses the UI's plane where the touch is, in front of the camera.
+  const Engine::Plane ui({0, 0, 0}, {0, 1, 0}, {1, 1, 0});
+  float enter = 0;
+  ASSERT_TRUE(ui.Raycast(ray, enter));
+  const Engine::Vector3 local = root->transform()->InverseTransformPoint(ray.GetPoint(enter));
+  EXPECT_NEAR(local.x, -150.0f, 1e-2f);
+  EXPECT_NEAR(local.y, 80.0f, 1e-2f);
+  Input::EndTouch(0, At(-150, 80));
+  StepFrame();
+}
+
+TEST_F(TouchTest, KeyNavigationMovesTheSelectionAndTheControllerOnTabAndArrows) {
+  auto name = Box("Name", -300, 0, 1);
+  auto mail = Box("Mail", 0, 0, 1);
+  auto send = Box("Send", 300, 0, 1);
+  auto nav = name->AddComponent<KeyNavigation>();
+  nav->onDown = mail;
+  nav->onRight = send;
+  nav->onUp = send;
+  UiCamera::selectedObject(name);
+  trace.clear();
+
+  struct Step {
+    Engine::KeyCode key;
+    bool shift;
+    const char* target;  // nullptr: no move
+  };
+  const Step steps[] = {
+      {Engine::KeyCode::Tab, false, "Mail"},       // no Tab target: down
+      {Engine::KeyCode::Tab, true, "Send"},        // Shift-Tab: up
+      {Engine::KeyCode::RightArrow, false, "Send"},
+      {Engine::KeyCode::LeftArrow, false, nullptr},  // no left side
+      {Engine::KeyCode::Return, false, nullptr},     // not a navigation key
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(static_cast<int>(st.key));
+    Ref<SceneObject> target = nav->GetTarget(st.key, st.shift);
+    EXPECT_EQ(target ? target->name() : std::string("none"), st.target ? st.target : "none");
+  }
+
+  // A step selects the target (with its messages) and puts the controller on it.
+  EXPECT_TRUE(nav->SelectNext());
+  EXPECT_EQ(UiCamera::selectedObject(), mail);
+  EXPECT_EQ(UiCamera::controller().current, mail);
+  EXPECT_EQ(trace, (std::vector<std::string>{"Name deselect", "Mail select"}));
+  // Shift held on the input turns Tab upwards.
+  Input::PressKey(Engine::KeyCode::LeftShift);
+  StepFrame();
+  EXPECT_TRUE(nav->OnKey(Engine::KeyCode::Tab));
+  EXPECT_EQ(UiCamera::selectedObject(), send);
+  Input::ReleaseKey(Engine::KeyCode::LeftShift);
+  StepFrame();
+  // An explicit Tab target wins; an inactive target is no move at all.
+  nav->onTab = send;
+  mail->SetActive(false);
+  EXPECT_EQ(nav->GetTarget(Engine::KeyCode::Tab, false), send);
+  nav->onTab = {};
+  EXPECT_EQ(nav->GetTarget(Engine::KeyCode::Tab, false), send);  // down is off: right
+  nav->onRight = {};
+  EXPECT_FALSE(nav->OnKey(Engine::KeyCode::Tab));
+  EXPECT_EQ(UiCamera::selectedObject(), send);
 }
 
 }  // namespace

@@ -399,4 +399,40 @@ TEST_F(WidgetsTest, WidgetTemplatesKeepTheirAnchorsInsideTheClone) {
   EXPECT_EQ(popup->GetComponent<Widget>()->depth(), 3);
 }
 
+TEST_F(WidgetsTest, AWidgetIsFilledOnceAFrameAfterItsGeometryChangedAndTellsOfEverySizeChange) {
+  auto panel = Make<Panel>("Panel");
+  auto sprite = WidgetTools::AddWidget<Sprite>(panel->sceneObject(), 1);
+  std::vector<std::string> trace;
+  sprite->onChange = [&] { trace.push_back("size " + std::to_string(sprite->width()) + "x" + std::to_string(sprite->height())); };
+  auto fills = sprite->onPostFill.AddListener([&](Widget& w) { trace.push_back("fill " + std::to_string(w.width())); });
+
+  StepFrame();  // the first drawn frame fills
+  sprite->SetDimensions(40, 20);
+  sprite->SetDimensions(40, 20);  // no change: no callback
+  sprite->width(60);
+  StepFrame();  // two changes, one fill
+  StepFrame();  // nothing changed
+  sprite->drawRegion = {0.5f, 0, 1, 1};  // a plain field, seen all the same
+  StepFrame();
+  sprite->alpha(0);  // not drawn: not filled
+  StepFrame();
+  sprite->alpha(1);
+  StepFrame();
+  sprite->customGeometry = true;
+  sprite->vertices = {{0, 0, 0}, {0, 5, 0}, {5, 5, 0}, {5, 0, 0}};
+  StepFrame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"fill 100", "size 40x20", "size 60x20", "fill 60", "fill 60", "fill 60",
+                                             "fill 60"}));
+
+  // A clone keeps its callbacks' settings but is filled afresh; an unsubscribed listener hears nothing.
+  trace.clear();
+  sprite->onPostFill.RemoveListener(fills);
+  auto copy = Engine::ObjectOps::Instantiate(sprite->sceneObject(), panel->transform())->GetComponent<Sprite>();
+  int copyFills = 0;
+  copy->onPostFill.AddListener([&](Widget&) { ++copyFills; });
+  StepFrame();
+  EXPECT_EQ(copyFills, 1);
+  EXPECT_TRUE(trace.empty());
+}
+
 }  // namespace

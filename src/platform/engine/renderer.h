@@ -1,0 +1,25 @@
+#pragma once
+// What draws a scene object that is not a widget (a mesh, a particle
+// system): its material and its sorting order. Nothing is drawn; UI code
+// copies a widget's draw call onto it so it takes the widget's place in the
+// draw order.
+#include <optional>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/material.h"
+
+namespace Engine {
+
+class Renderer : public Component {
+ public:
+  Renderer() = default;
+  Renderer(const Renderer&) = default;
+
+  // None: the renderer has no material and draws nothing.
+  std::optional<Material> material;
+  int sortingOrder = 0;
+  std::string sortingLayerName;
+};
+
+}  // namespace Engine
