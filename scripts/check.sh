@@ -2,7 +2,8 @@
 # CI's cheap checks, run first so that a broken tree fails in seconds, not
 # after the builds:
 #   1. no committed conflict marker in any tracked file (needs only git);
-#   2. the library ladder holds (scripts/check-layers.sh; text only);
+#   2. the library ladder holds (scripts/check-layers.sh; text only), and no
+#      lambda sits inside a co_await expression (scripts/check-coawait.py);
 #   3. every header under src/ compiles on its own (scripts/check-headers.sh;
 #      it needs the compiler and the dependency headers, so it installs them
 #      first).
@@ -18,6 +19,7 @@ fi
 echo "check: no conflict markers"
 
 bash scripts/check-layers.sh
+python3 scripts/check-coawait.py
 
 bash scripts/install-deps.sh
 bash scripts/check-headers.sh

@@ -216,7 +216,8 @@ TEST_F(ManagerTest, AnArchiveDownloadThatFailedForGoodStillLoadsTheTablesAtHand)
   std::vector<std::string> errors;
   bool ended = false;
   auto run = [&]() -> Engine::Routine {
-    co_await Manager::InitTable([&](const std::string& error) { errors.push_back(error); }, nullptr);
+    const Manager::OnError onError = [&](const std::string& error) { errors.push_back(error); };
+    co_await Manager::InitTable(onError, nullptr);
     ended = true;
   };
   ZovTest::LogCapture log;

@@ -213,9 +213,11 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
 TEST_F(RoutineTest, ConditionEndOfFrameFixedUpdateAndAsyncWaits) {
   bool flag = false;
   auto body = [](std::vector<std::string>* calls, bool* f) -> Routine {
-    co_await Engine::WaitUntil([f] { return *f; });
+    Engine::WaitUntil until([f] { return *f; });
+    co_await until;
     calls->push_back("until");
-    co_await Engine::WaitWhile([f] { return *f; });
+    Engine::WaitWhile whilst([f] { return *f; });
+    co_await whilst;
     calls->push_back("while");
     co_await Engine::WaitForEndOfFrame{};
     calls->push_back("end of frame");

@@ -134,7 +134,8 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
     routine_ = Engine::Routines::Start(Run(progress));
   }
   Engine::Routine Run(AuthManager::ProgressDelegate progress) {
-    co_await AuthManager::SectorAuthRoutine([this](const std::string& e) { errors_.push_back(e); }, progress);
+    const AuthManager::ErrorDelegate onError = [this](const std::string& e) { errors_.push_back(e); };
+    co_await AuthManager::SectorAuthRoutine(onError, progress);
     done_ = true;
   }
   // Runs until the routine ended and every call it sent has been answered.
