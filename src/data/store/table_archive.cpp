@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/util/debug/debug.h"
+#include "core/util/files/bytes_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 
@@ -81,18 +82,7 @@ bool SyncPath(const fs::path& path, bool directory) {
   return ok;
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
+bool WriteAll(int fd, const char* data, size_t size) { return Vantel::Utility::BytesFile::WriteAll(fd, data, size); }
 
 bool Fail(std::string_view what) {
   Debug::LogErrorFormat("Meta zip install failed: {0}", what);

@@ -10,6 +10,7 @@
 #include "core/util/debug/debug.h"
 #include "core/util/device/target_platform.h"
 #include "core/util/files/bundle_manifest_file.h"
+#include "core/util/text/string_utility.h"
 #include "core/x/json_value.h"
 #include "platform/engine/application.h"
 #include "platform/engine/resettable_static.h"
@@ -57,15 +58,7 @@ std::string ErrorText(std::exception_ptr error) {
 std::exception_ptr Error(const std::string& text) { return std::make_exception_ptr(std::runtime_error(text)); }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
+  return Zov::Utility::String::StringExtentions::Split(text, separator);
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "core/util/debug/debug.h"
 #include "core/util/device/build_option.h"
 #include "core/util/files/bundle_manifest_file.h"
+#include "core/util/text/string_utility.h"
 #include "core/x/json_value.h"
 #include "core/x/x_file_manager.h"
 #include "platform/engine/application.h"
@@ -45,15 +46,7 @@ std::string Printable(std::string_view text) {
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
+  return Zov::Utility::String::StringExtentions::Split(text, separator);
 }
 
 std::string PatchType() {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/util/debug/debug.h"
+#include "core/util/text/string_utility.h"
 #include "platform/engine/asset_bundle.h"
 #include "startup/assetbundle/x_resources.h"
 
@@ -15,15 +16,7 @@ namespace Zov::X {
 namespace {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
+  return Zov::Utility::String::StringExtentions::Split(text, separator);
 }
 
 bool HasError(const BundleInfo& info) { return info.error && !info.error->empty(); }

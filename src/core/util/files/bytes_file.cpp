@@ -47,22 +47,30 @@ std::vector<uint8_t> BytesFile::Read(const std::string& path) {
   return bytes;
 }
 
+bool BytesFile::WriteAll(int fd, const void* data, size_t size) {
+  const char* at = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = ::write(fd, at, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    at += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
 void BytesFile::Write(const std::string& path, const std::vector<uint8_t>& bytes) {
   const std::string local = LocalPath(path);
   const std::string temp = local + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) Fail("BytesFile.Write: cannot create", local, errno);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      Fail("BytesFile.Write: write error", local, err);
-    }
-    done += static_cast<size_t>(n);
+  if (!WriteAll(fd, bytes.data(), bytes.size())) {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    Fail("BytesFile.Write: write error", local, err);
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) {
     const int err = errno;

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file byte reading and writing, by default in the persistent data folder.
 // File errors reach the caller as std::filesystem::filesystem_error.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ class BytesFile {
   // Replaces the whole file. The new bytes go to a temporary file beside it
   // first, so a crash leaves either the old file or the new one.
   static void Write(const std::string& path, const std::vector<uint8_t>& bytes);
+
+  // Writes every byte to the open descriptor, again after an interrupted or
+  // short write; false on a write error (errno tells which).
+  static bool WriteAll(int fd, const void* data, size_t size);
 
   static std::vector<uint8_t> ReadAtPersistentDataPath(const std::string& filename);
   static void WriteAtPersistentDataPath(const std::string& filename, const std::vector<uint8_t>& bytes);

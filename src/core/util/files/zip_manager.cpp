@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "core/util/debug/debug.h"
+#include "core/util/files/bytes_file.h"
 #include "platform/engine/zip_archive.h"
 
 namespace Zov::Utility::Zip {
@@ -28,18 +29,7 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
+bool WriteAll(int fd, const char* data, size_t size) { return Vantel::Utility::BytesFile::WriteAll(fd, data, size); }
 
 bool Extract(const Engine::ZipArchive& archive, const fs::path& staging, const ZipManager::Limits& limits) {
   if (archive.EntryCount() > limits.maxEntries) {

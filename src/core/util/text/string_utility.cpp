@@ -155,6 +155,18 @@ bool StringExtentions::IsExistTableData(const std::string* text) {
 
 bool StringExtentions::IsExistTableData(std::string_view text) { return !IsNullOrEmpty(text, "none"); }
 
+std::vector<std::string> StringExtentions::Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t at = text.find(separator, start);
+    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) break;
+    start = at + 1;
+  }
+  return parts;
+}
+
 std::string StringExtentions::SubstringBetween(std::string_view text, std::string_view begin, std::string_view end) {
   if (text.empty()) return std::string();
   const size_t b = text.find(begin);

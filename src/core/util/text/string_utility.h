@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/date_time.h"
 
@@ -78,6 +79,8 @@ class StringExtentions {
   // What lies between the first `begin` and the first `end` after it; the
   // whole rest when no `end` follows; "" when `begin` does not occur.
   static std::string SubstringBetween(std::string_view text, std::string_view begin, std::string_view end);
+  // The pieces between the separators, empty ones kept ("a..b" gives "a", "", "b"; "" gives one "").
+  static std::vector<std::string> Split(std::string_view text, char separator);
   static std::string SubstringBetween(std::string_view text, char begin, char end);
 };
 
