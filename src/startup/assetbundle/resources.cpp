@@ -101,7 +101,18 @@ void Resources::ActiveVariants(std::vector<std::string> variants) { _activeVaria
 bool Resources::IsSafeBundleName(std::string_view name) {
   if (name.empty() || name.size() > 200 || name == "." || name.find("..") != std::string_view::npos) return false;
   for (char c : name) {
-    if (c == '/' || c == '\\' || c == '\0' || c == ':') return false;
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || c == ':' || byte < 0x20 || byte == 0x7f) return false;
+  }
+  // A bundle file sits beside the registry's own files in the data folder: a
+  // name that is one of them, or a bundle's marker or partial download,
+  // would let the server overwrite it.
+  for (std::string_view reserved : {"AssetBundleInfos.json", "PYMVersion.dat", "bundle_info.json",
+                                    "background_downloads.txt"}) {
+    if (name == reserved) return false;
+  }
+  for (std::string_view suffix : {".info", ".download"}) {
+    if (name.ends_with(suffix)) return false;
   }
   return true;
 }

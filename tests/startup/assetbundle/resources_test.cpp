@@ -266,7 +266,8 @@ TEST_F(PatchPreparationTest, ServerNamesThatWouldLeaveTheDataFolderAreRefused) {
   EXPECT_TRUE(log.Contains("bundle name refused: /etc/y"));
   EXPECT_EQ(Resources::Instance()._serverBundleInfoList.size(), 1u);
   EXPECT_EQ(DownloadNames(), (std::vector<std::string>{"ok"}));
-  for (const char* name : {"", ".", "..", "a/b", "a\\b", "..x", "x..", "/abs"}) {
+  for (const char* name : {"", ".", "..", "a/b", "a\\b", "..x", "x..", "/abs", "tab\tname", "AssetBundleInfos.json",
+                           "PYMVersion.dat", "bundle_info.json", "background_downloads.txt", "ok.info", "ok.download"}) {
     EXPECT_FALSE(Resources::IsSafeBundleName(name)) << name;
   }
   for (const char* name : {"ui_frame", "sound_voice.ENG", "kind-tag.sd"}) EXPECT_TRUE(Resources::IsSafeBundleName(name));
