@@ -100,6 +100,14 @@ void UI::ClosePopupByClass(const std::string& popupClass) {
   if (auto* s = detail::Used()) s->ClosePopupByClass(popupClass);
 }
 
+void UI::CloseAllPopUp() {
+  if (auto* s = detail::Used()) s->CloseAllPopUp();
+}
+
+void UI::CloseAllFocus() {
+  if (auto* s = detail::Used()) s->CloseAllFocus();
+}
+
 void UI::ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>* rewardItems, int32_t receiveMineral,
                                int32_t receiveMetal, int32_t receiveGas, int32_t receiveSilver) {
   if (auto* s = detail::Used()) {

@@ -87,6 +87,10 @@ class IUiSeam {
   }
   // Closes every open popup of that class (full name).
   virtual void ClosePopupByClass(const std::string& popupClass) { (void)popupClass; }
+  // Closes every open popup.
+  virtual void CloseAllPopUp() {}
+  // Closes every open tutorial focus overlay (each closes with Fail).
+  virtual void CloseAllFocus() {}
   // The toast at the bottom that shows a ship beside its text.
   virtual void ShowToastMessageBottomShip(int32_t /*shipId*/, const std::string& /*message*/) {}
   // A Yes/No box whose Yes spends credits. A UI without a box of its own
@@ -125,6 +129,8 @@ class UI {
   // False when there is no UI or the popup could not be opened.
   static bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed);
   static void ClosePopupByClass(const std::string& popupClass);
+  static void CloseAllPopUp();
+  static void CloseAllFocus();
   // A null map shows no items.
   static void ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>* rewardItems, int32_t receiveMineral,
                                     int32_t receiveMetal, int32_t receiveGas, int32_t receiveSilver);
