@@ -125,6 +125,7 @@ namespace {
 void ListShortcutSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = ShortcutSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, ChangeGameMode);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenURL);
 }
 const Engine::SeamGroup kShortcutSeamsGroup("Zov::Shortcut::ShortcutSeamsOf()", &ListShortcutSeams,
                                             sizeof(ShortcutSeams), sizeof(std::function<void()>));

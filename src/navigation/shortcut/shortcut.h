@@ -21,6 +21,8 @@ struct ShortcutSeams {
   // Changes the game mode with the transition effect; the mode posts the
   // load-end record when it has begun.
   std::function<void(ShortcutGameMode mode)> ChangeGameMode;
+  // Zov.Platform.Platform's OpenURL of the current platform implementation.
+  std::function<void(const std::string& url, const std::string& title)> OpenURL;
 };
 ShortcutSeams& ShortcutSeamsOf();
 

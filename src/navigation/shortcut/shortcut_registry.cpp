@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
@@ -47,7 +48,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30013", "Zov.Shortcut.Node.Guild.OpenUiGuildBattle", nullptr},
       {"30017", "Zov.Shortcut.Node.OpenUiCommanderNickname", nullptr},
       {"30018", "Zov.Shortcut.Node.OpenUiCommanderAppearance", nullptr},
-      {"30020", "Zov.Shortcut.Node.OpenUiGameMode", nullptr},
+      {"30020", "Zov.Shortcut.Node.OpenUiGameMode", &Make<Node::OpenUiGameMode>},
       {"30021", "Zov.Shortcut.Node.Guild.OpenUiGuildResearch", nullptr},
       {"30022", "Zov.Shortcut.Node.Guild.OpenUiGuildStore", nullptr},
       {"30023", "Zov.Shortcut.Node.Guild.OpenUiGuildMember", nullptr},
@@ -97,7 +98,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30071", "Zov.Shortcut.Node.ClickEvent", nullptr},
       {"30072", "Zov.Shortcut.Node.OpenUiPopupChapterScenario", nullptr},
       {"30073", "Zov.Shortcut.Node.OpenUiPopupChapterIntro", nullptr},
-      {"30074", "Zov.Shortcut.Node.CompleteChapter", nullptr},
+      {"30074", "Zov.Shortcut.Node.CompleteChapter", &Make<Node::CompleteChapter>},
       {"30075", "Zov.Shortcut.Node.OpenUiPopupChapterMission", nullptr},
       {"30076", "Zov.Shortcut.Node.MoveFocusChapterMission", nullptr},
       {"30077", "Zov.Shortcut.Node.CloseFocusUI", nullptr},
@@ -105,7 +106,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30079", "Zov.Shortcut.Node.OpenUiRankingList", nullptr},
       {"30080", "Zov.Shortcut.Node.OpenUiPopupPromotion", nullptr},
       {"30081", "Zov.Shortcut.Node.OpenUiAchievement", nullptr},
-      {"30082", "Zov.Shortcut.Node.OpenUiPopupInformation", nullptr},
+      {"30082", "Zov.Shortcut.Node.OpenUiPopupInformation", &Make<Node::OpenUiPopupInformation>},
       {"30083", "Zov.Shortcut.Node.OpenUiDailyBriefing", nullptr},
       {"30084", "Zov.Shortcut.Node.OpenWebViewPopup", nullptr},
       {"30085", "Zov.Shortcut.Node.ShowUiMain", &Make<Node::ShowUiMain>},
@@ -136,7 +137,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"60023", "Zov.Shortcut.Node.OpenUiEventRescueSignal", nullptr},
       {"70001", "Zov.Shortcut.Node.OpenUiSocialDailyShare", nullptr},
       {"80001", "Zov.Shortcut.Node.CraftingCommanderEquipSelect", nullptr},
-      {"90001", "Zov.Shortcut.Node.SendAttributionLog", nullptr},
+      {"90001", "Zov.Shortcut.Node.SendAttributionLog", &Make<Node::SendAttributionLog>},
       {"100001", "Zov.Shortcut.Node.WaitForProtocolComplete", &Make<Node::WaitForProtocolComplete>},
       {"FindBuildedModule", "Zov.Shortcut.Node.FindBuildedModule", nullptr},
       {"MissionRecommandSelect", "Zov.Shortcut.Node.MissionSelect", nullptr},
@@ -153,7 +154,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"OpenUiPopupPackageItemInfo", "Zov.Shortcut.Node.OpenUiPopupPackageItemInfo", nullptr},
       {"OpenUiShelter", "Zov.Shortcut.Node.OpenUiShelter", nullptr},
       {"OpenUiTurret", "Zov.Shortcut.Node.OpenUiTurret", nullptr},
-      {"OpenWebView", "Zov.Shortcut.Node.OpenWebView", nullptr},
+      {"OpenWebView", "Zov.Shortcut.Node.OpenWebView", &Make<Node::OpenWebView>},
       {"SendMailReceiveItem", "Zov.Shortcut.Node.SendMailReceiveItem", nullptr},
   };
   return table;

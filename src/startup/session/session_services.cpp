@@ -26,6 +26,7 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/table_services.h"
 #include "navigation/shortcut/shortcut.h"
+#include "startup/platform/platform.h"
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_processes.h"
@@ -187,6 +188,9 @@ void InstallNavigation() {
     if (auto node = Shortcut::GetByBaseKey(key)) node->Execute();
   });
   KeepOrInstall(state.RunShortcut, [](int32_t type, int32_t value) { Shortcut::RunShortcut(type, value); });
+  KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().OpenURL, [](const std::string& url, const std::string& title) {
+    if (auto platform = Zov::Platform::Platform::CurrnetPlatform()) platform->OpenURL(url, title);
+  });
   auto& local = Data::Local::LocalSeamsOf();
   KeepOrInstall(local.RunShortcutByPush, [](int32_t key) { Shortcut::RunShortcutByPush(key); });
   KeepOrInstall(local.RunShortcutNodeSetTo, [](const std::string& node, const std::string& value) {

@@ -20,7 +20,9 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "navigation/shortcut/fake_completed_call.h"
+#include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/flow_nodes.h"
+#include "data/store/categories/full_scene_effect.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"
@@ -451,6 +453,44 @@ TEST_F(ShortcutTest, CloseAllUIAndHideUiMainCloseTheScreenThenPostTheHide) {
   EXPECT_EQ(ui->allFocusClosed, 1);
   EXPECT_EQ(hides, 1);
   EXPECT_EQ(ends.size(), 1u);
+}
+
+TEST_F(ShortcutTest, OnlyWebAddressesReachThePlatformsWebView) {
+  std::vector<std::string> opened;
+  Zov::Shortcut::ShortcutSeamsOf().OpenURL = [&](const std::string& url, const std::string& title) {
+    opened.push_back(url + " " + title);
+  };
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"https://example.test/a", true}, {"HTTP://example.test", true},  {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},    {"https://", false},            {"", false},
+      {"intent://x#Intent;end", false}, {" https://example.test", false},
+  };
+  for (const auto& [url, opens] : cases) {
+    opened.clear();
+    ZovTest::LogCapture logs;
+    int ends = 0;
+    auto node = Shortcut::Create<Zov::Shortcut::Node::OpenWebView>();
+    node->SetURL(url).SetTitle("T").AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+    EXPECT_EQ(opened, opens ? std::vector<std::string>{url + " T"} : std::vector<std::string>{}) << url;
+    EXPECT_EQ(logs.Contains("not a web address"), !opens) << url;
+    EXPECT_EQ(ends, 1) << url;
+  }
+}
+
+TEST_F(ShortcutTest, CompleteChapterEndsBeforeItsReportsSoTheNextStepStartsFirst) {
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(
+      R"([{"KEY":1,"DEFINE_KEY":30074,"PARAMETER1":"3"},{"KEY":2,"DEFINE_KEY":100001,"PARAMETER1":"A"}])", false));
+  ASSERT_TRUE(Table::Manager::shortcut_group.LoadTable(
+      R"([{"KEY":1,"GROUP":9,"ORDER":1,"SHORTCUT_BASE":1},{"KEY":2,"GROUP":9,"ORDER":2,"SHORTCUT_BASE":2}])", false));
+  Zov::Data::Manager::FullSceneEffect::SetActivated(true);
+  std::vector<bool> effectAtStart;
+  Shortcut::OnProcessStart() = [&](Zov::Shortcut::IShortcutNodeHandle&) {
+    effectAtStart.push_back(Zov::Data::Manager::FullSceneEffect::IsActivated());
+  };
+  Shortcut::RunGroup(9, nullptr);
+  EXPECT_EQ(effectAtStart, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(Zov::Data::Manager::FullSceneEffect::IsActivated());
+  EXPECT_EQ(Shortcut::RunningShortcuts(), (std::vector<std::string>{"Zov.Shortcut.Node.WaitForProtocolComplete"}));
 }
 
 // The mode nodes switch through the shortcut layer's seam.

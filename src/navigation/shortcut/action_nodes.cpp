@@ -1,0 +1,92 @@
+#include "navigation/shortcut/action_nodes.h"
+
+#include <cctype>
+#include <memory>
+
+#include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
+#include "data/store/categories/full_scene_effect.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/to_localize.h"
+#include "navigation/shortcut/shortcut.h"
+#include "navigation/trigger/trigger.h"
+#include "navigation/trigger/trigger_type.h"
+#include "platform/engine/seam.h"
+
+namespace Zov::Shortcut::Node {
+
+namespace TT = Data::Local::Trigger::TriggerType;
+
+void OpenUiGameMode::Process() {
+  Debug::Log(FullName());
+  UI::OpenMainPage();
+  EndProcess(ResultEndProcess::Success);
+}
+
+// The step ends first, so a group's next step starts before the reports.
+void CompleteChapter::Process() {
+  const int32_t chapter = GetValue<int32_t>(0);
+  EndProcess(ResultEndProcess::Success);
+  Trigger::Trigger::Update(std::make_shared<TT::TriggerActivated>("Chapter", false));
+  Data::Manager::FullSceneEffect::SetActivated(false);
+  Trigger::Trigger::Update(std::make_shared<TT::TriggerSelect>("ChapterEnd:" + std::to_string(chapter)));
+  Trigger::Trigger::Update(std::make_shared<TT::TriggerSelect>("none"));
+}
+
+OpenUiPopupInformation& OpenUiPopupInformation::SetMessage(int32_t stringKey) {
+  SetValue(0, stringKey);
+  return *this;
+}
+
+void OpenUiPopupInformation::Process() {
+  UI::OpenMessageBoxOk(Extension::ToLocalize(GetValue<int32_t>(0)));
+  EndProcess(ResultEndProcess::Success);
+}
+
+SendAttributionLog& SendAttributionLog::SetEventType(const std::string& eventType) {
+  SetValue(0, eventType);
+  return *this;
+}
+
+void SendAttributionLog::Process() {
+  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().ReportAttributionEvent, GetValue<std::string>(0));
+  EndProcess(ResultEndProcess::Success);
+}
+
+OpenWebView& OpenWebView::SetURL(const std::string& url) {
+  SetValue(0, url);
+  return *this;
+}
+
+OpenWebView& OpenWebView::SetTitle(const std::string& title) {
+  SetValue(1, title);
+  return *this;
+}
+
+namespace {
+// Mail texts and table rows carry the address: only web pages are opened,
+// never another scheme the device would hand to some other application.
+bool IsWebAddress(const std::string& url) {
+  auto startsWith = [&url](const char* prefix) {
+    const std::string p(prefix);
+    if (url.size() <= p.size()) return false;
+    for (size_t i = 0; i < p.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+    }
+    return true;
+  };
+  return startsWith("http://") || startsWith("https://");
+}
+}  // namespace
+
+void OpenWebView::Process() {
+  const std::string url = GetValue<std::string>(0);
+  if (IsWebAddress(url)) {
+    ZOV_CALL_SEAM(ShortcutSeamsOf().OpenURL, url, GetValue<std::string>(1));
+  } else {
+    Debug::LogErrorFormat("{0} : not a web address, nothing is opened : {1}", FullName(), url);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+}  // namespace Zov::Shortcut::Node

@@ -1,0 +1,55 @@
+#pragma once
+// Nodes that do one action through the store, the triggers or the UI facade
+// and have no page of their own.
+#include <cstdint>
+#include <string>
+
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+// Closes every frame of the game-mode page: the main page shows.
+class OpenUiGameMode : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30020", "Zov.Shortcut.Node.OpenUiGameMode")
+
+ protected:
+  void Process() override;
+};
+
+// Ends, then tells the triggers the chapter of slot 0 has ended.
+class CompleteChapter : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30074", "Zov.Shortcut.Node.CompleteChapter")
+
+ protected:
+  void Process() override;
+};
+
+// An OK box with the text id of slot 0; ends without waiting for it.
+class OpenUiPopupInformation : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30082", "Zov.Shortcut.Node.OpenUiPopupInformation")
+  OpenUiPopupInformation& SetMessage(int32_t stringKey);
+
+ protected:
+  void Process() override;
+};
+
+// Reports the install-attribution event named by slot 0.
+class SendAttributionLog : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("90001", "Zov.Shortcut.Node.SendAttributionLog")
+  SendAttributionLog& SetEventType(const std::string& eventType);
+
+ protected:
+  void Process() override;
+};
+
+// Shows the web page of slot 0 (http or https only) with the title of slot 1.
+class OpenWebView : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("OpenWebView", "Zov.Shortcut.Node.OpenWebView")
+  OpenWebView& SetURL(const std::string& url);
+  OpenWebView& SetTitle(const std::string& title);
+
+ protected:
+  void Process() override;
+};
+
+}  // namespace Zov::Shortcut::Node
