@@ -6,7 +6,17 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "data/store/categories/full_scene_effect.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/mail.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/local/ordered_processes.h"
+#include "data/store/local/ordered_toast.h"
+#include "data/store/settings/system_data.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/application.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/trigger/trigger.h"
@@ -87,6 +97,53 @@ void OpenWebView::Process() {
     Debug::LogErrorFormat("{0} : not a web address, nothing is opened : {1}", FullName(), url);
   }
   EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiReview::Process() {
+  const bool iOS = Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer;
+  const int32_t offered = Table::Manager::game_config.GetInt(iOS ? "IOS_REVIEW_POPUP_ON" : "ANDROID_REVIEW_POPUP_ON");
+  if (offered == 1 && Data::SystemData::ReviewAccess() == 0) {
+    using Data::Local::OrderedToast::OrderedToast;
+    OrderedToast::AddProcess(OrderedToast::CreateProcess<Data::Local::OrderedToast::Process::OpenPopupReview>(), true);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+SendMailReceiveItem& SendMailReceiveItem::SetCategoryId(const std::string& categoryId) {
+  SetValue(0, categoryId);
+  return *this;
+}
+
+SendMailReceiveItem& SendMailReceiveItem::SetMailId(const std::string& mailId) {
+  SetValue(1, mailId);
+  return *this;
+}
+
+void SendMailReceiveItem::Process() {
+  const std::string category = GetValue<std::string>(0);
+  const std::string mail = GetValue<std::string>(1);
+  if (category.empty() || mail.empty()) {
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  using Call = Net::Web::Protocol::MailReceiveItem;
+  auto end = EndLater();
+  Net::Web::Manager::Send(
+      std::make_shared<Call>(category, mail), Call::OnComplete([end](Call&) { end(ResultEndProcess::Success); }),
+      Call::OnComplete([](Call& call) {
+        UI::CloseAllPopUp();
+        const std::string categoryId = call.Send.category_name.value_or("");
+        const std::vector<std::string> ids = call.Send.message_ids;
+        auto information = Data::Manager::Mail::GetCategoryByCategoryId(categoryId);
+        if (!information) return;
+        using Category = Data::Manager::Mail::Category;
+        information->GetFristOrViewPage(Category::Callback([categoryId, ids](const std::shared_ptr<Category>&) {
+          for (const std::string& id : ids) {
+            using Read = Net::Web::Protocol::MailRead;
+            Net::Web::Manager::Send(std::make_shared<Read>(categoryId, id, true), Read::OnComplete{});
+          }
+        }));
+      }));
 }
 
 }  // namespace Zov::Shortcut::Node

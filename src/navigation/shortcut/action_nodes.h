@@ -52,4 +52,23 @@ class OpenWebView : public BaseShortcutNode_<BaseShortcutNode> {
   void Process() override;
 };
 
+// Queues the store-review popup when the device's setting offers it.
+class OpenUiReview : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30078", "Zov.Shortcut.Node.OpenUiReview")
+
+ protected:
+  void Process() override;
+};
+
+// Takes a mail's attachments (slot 0 the category id, slot 1 the mail id);
+// ends when the request completes, then reloads the category and reads the mail.
+class SendMailReceiveItem : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("SendMailReceiveItem", "Zov.Shortcut.Node.SendMailReceiveItem")
+  SendMailReceiveItem& SetCategoryId(const std::string& categoryId);
+  SendMailReceiveItem& SetMailId(const std::string& mailId);
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node

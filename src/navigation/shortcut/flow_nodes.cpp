@@ -24,6 +24,7 @@
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
 #include "net/protocol/account/refresh_calls.h"
+#include "net/protocol/station/station_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/seam.h"
@@ -313,6 +314,17 @@ void WaitForProtocolComplete::Process() {
     node->StopListening();
     end(success ? ResultEndProcess::Success : ResultEndProcess::Fail);
   });
+}
+
+// ---- UseRandomTeleport ----
+
+void UseRandomTeleport::Process() {
+  UI::CloseAllPopUp();
+  UI::OpenMainPage();
+  using Call = Net::Web::Protocol::StationMove;
+  auto end = EndLater();
+  Net::Web::Manager::Send(std::make_shared<Call>(Engine::Vector2Int{0, 0}, GetValue<std::string>(0), true),
+                          Call::OnComplete([end](Call&) { end(ResultEndProcess::Success); }));
 }
 
 }  // namespace Zov::Shortcut::Node

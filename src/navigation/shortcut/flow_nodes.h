@@ -102,4 +102,13 @@ class WaitForProtocolComplete : public BaseShortcutNode_<BaseShortcutNode> {
   bool _locked = false;
 };
 
+// Moves the station to a random place in the field with the item of slot 0;
+// ends when the move request completes, whatever its outcome.
+class UseRandomTeleport : public BaseShortcutNode_<GoToField> {
+  ZOV_SHORTCUT_NODE("40005", "Zov.Shortcut.Node.UseRandomTeleport")
+
+ protected:
+  void Process() override;
+};
+
 }  // namespace Zov::Shortcut::Node

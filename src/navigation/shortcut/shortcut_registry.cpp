@@ -102,7 +102,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30075", "Zov.Shortcut.Node.OpenUiPopupChapterMission", nullptr},
       {"30076", "Zov.Shortcut.Node.MoveFocusChapterMission", nullptr},
       {"30077", "Zov.Shortcut.Node.CloseFocusUI", nullptr},
-      {"30078", "Zov.Shortcut.Node.OpenUiReview", nullptr},
+      {"30078", "Zov.Shortcut.Node.OpenUiReview", &Make<Node::OpenUiReview>},
       {"30079", "Zov.Shortcut.Node.OpenUiRankingList", nullptr},
       {"30080", "Zov.Shortcut.Node.OpenUiPopupPromotion", nullptr},
       {"30081", "Zov.Shortcut.Node.OpenUiAchievement", nullptr},
@@ -111,7 +111,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30084", "Zov.Shortcut.Node.OpenWebViewPopup", nullptr},
       {"30085", "Zov.Shortcut.Node.ShowUiMain", &Make<Node::ShowUiMain>},
       {"30086", "Zov.Shortcut.Node.HideUiMain", &Make<Node::HideUiMain>},
-      {"40005", "Zov.Shortcut.Node.UseRandomTeleport", nullptr},
+      {"40005", "Zov.Shortcut.Node.UseRandomTeleport", &Make<Node::UseRandomTeleport>},
       {"40006", "Zov.Shortcut.Node.UseGuildTeleport", nullptr},
       {"40008", "Zov.Shortcut.Node.UseChangeSector", nullptr},
       {"50001", "Zov.Shortcut.Node.TutorialSet", &Make<Node::TutorialSet>},
@@ -155,7 +155,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"OpenUiShelter", "Zov.Shortcut.Node.OpenUiShelter", nullptr},
       {"OpenUiTurret", "Zov.Shortcut.Node.OpenUiTurret", nullptr},
       {"OpenWebView", "Zov.Shortcut.Node.OpenWebView", &Make<Node::OpenWebView>},
-      {"SendMailReceiveItem", "Zov.Shortcut.Node.SendMailReceiveItem", nullptr},
+      {"SendMailReceiveItem", "Zov.Shortcut.Node.SendMailReceiveItem", &Make<Node::SendMailReceiveItem>},
   };
   return table;
 }

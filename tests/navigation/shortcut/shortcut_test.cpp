@@ -24,6 +24,8 @@
 #include "navigation/shortcut/flow_nodes.h"
 #include "data/store/categories/full_scene_effect.h"
 #include "net/protocol/account/refresh_calls.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "net/protocol/station/station_calls.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"
 #include "support/log_capture.h"
@@ -89,6 +91,26 @@ class Target : public Probe<Middle> {
 
 class ShortcutTest : public ZovTest::LoopFixture {
  protected:
+  // Every web call put on the wire, as "name: what it carries".
+  void RecordCalls() {
+    Zov::Net::Web::Manager::IsEnable(true);
+    Zov::Net::Web::Manager::AccessToken("token");
+    Zov::Net::Seams().AccountUserId = [] { return std::string("1"); };
+    callToken = Zov::Net::Web::Manager::OnPreProtocol().Add([this](Zov::Net::Web::IProtocol& call) {
+      namespace P = Zov::Net::Web::Protocol;
+      std::string what;
+      if (auto* mail = dynamic_cast<P::MailReceiveItem*>(&call)) {
+        what = mail->Send.category_name.value_or("") + "/" + mail->Send.message_ids.at(0);
+      } else if (auto* move = dynamic_cast<P::StationMove*>(&call)) {
+        what = std::to_string(move->Send.move_location.at(0)) + "," + std::to_string(move->Send.move_location.at(1)) +
+               " " + move->Send.item_id.value_or("") + (move->Send.is_random ? " random" : "");
+      }
+      calls.push_back(call.Name() + ": " + what);
+    });
+  }
+  std::vector<std::string> calls;
+  uint64_t callToken = 0;
+
   void SetUp() override {
     LoopFixture::SetUp();
     Zov::Data::Manager::Reset();
@@ -100,6 +122,8 @@ class ShortcutTest : public ZovTest::LoopFixture {
     Zov::UI::SetSeam(ui);
   }
   void TearDown() override {
+    if (callToken != 0) Zov::Net::Web::Manager::OnPreProtocol().Remove(callToken);
+    Zov::Net::Web::Manager::Clear();
     gTrace = nullptr;
     gHeldEnds.clear();
     Zov::UI::SetSeam(nullptr);
@@ -493,6 +517,20 @@ TEST_F(ShortcutTest, CompleteChapterEndsBeforeItsReportsSoTheNextStepStartsFirst
   EXPECT_EQ(Shortcut::RunningShortcuts(), (std::vector<std::string>{"Zov.Shortcut.Node.WaitForProtocolComplete"}));
 }
 
+TEST_F(ShortcutTest, TakingAttachmentsNeedsBothIdsAndEndsWhenTheRequestCompletes) {
+  RecordCalls();
+  using Node = Zov::Shortcut::Node::SendMailReceiveItem;
+  int ends = 0;
+  auto node = Shortcut::Create<Node>();
+  node->SetCategoryId("system").AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(calls.empty());
+  node = Shortcut::Create<Node>();
+  node->SetCategoryId("system").SetMailId("m7").AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+  EXPECT_EQ(calls, (std::vector<std::string>{"MailReceiveItem: system/m7"}));
+  EXPECT_EQ(ends, 1);  // waits for the request
+}
+
 // The mode nodes switch through the shortcut layer's seam.
 class ModeTest : public ShortcutTest {
  protected:
@@ -543,6 +581,19 @@ TEST_F(ModeTest, GoToLobbyEndsAtTheLoadEndAsTargetAndFiveFramesLaterAsAncestor) 
   StepFrames(5);
   EXPECT_EQ(trace, (std::vector<std::string>{"after"}));
   EXPECT_EQ(ui->lockCalls.back(), "Deactivate");
+}
+
+TEST_F(ModeTest, ARandomTeleportInTheFieldSendsTheMoveWithItsItem) {
+  RecordCalls();
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(R"([{"KEY":3,"DEFINE_KEY":40005,"PARAMETER1":"5001"}])", false));
+  int ends = 0;
+  auto node = Shortcut::GetByBaseKey(3);
+  ASSERT_NE(node, nullptr);
+  node->AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+  EXPECT_TRUE(switches.empty());  // already in the field
+  EXPECT_EQ(calls, (std::vector<std::string>{"StationMove: 0,0 5001 random"}));
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(Shortcut::RunningShortcuts(), (std::vector<std::string>{"Zov.Shortcut.Node.UseRandomTeleport"}));
 }
 
 TEST_F(ModeTest, GoToFieldNeedsTheCommandCentreLevelAndSwitchesToTheField) {
