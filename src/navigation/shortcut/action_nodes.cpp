@@ -6,7 +6,13 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "data/store/categories/full_scene_effect.h"
+#include "core/data/module_type.h"
+#include "core/util/text/string_format.h"
+#include "data/state/base/module_data.h"
+#include "data/state/progress/event_center.h"
 #include "data/state/social/mail_targets.h"
+#include "data/store/categories/event.h"
+#include "data/store/categories/module.h"
 #include "data/store/categories/mail.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_processes.h"
@@ -144,6 +150,55 @@ void SendMailReceiveItem::Process() {
           }
         }));
       }));
+}
+
+ClickEvent& ClickEvent::SetEventCode(int32_t eventCode) {
+  SetValue(0, eventCode);
+  return *this;
+}
+
+bool ClickEvent::InspectProcess() {
+  _event.reset();
+  _eventShortcut.reset();
+  const int32_t code = GetValue<int32_t>(0);
+  if (code == -1) return false;
+  auto center = Data::Manager::Event::EventCenter();
+  auto entry = center ? center->GetEvent(code) : nullptr;
+  _event = entry;
+  if (!entry) {
+    UI::ShowToastMessage(Extension::ToLocalize(101559));
+    return false;
+  }
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  const int32_t level = commandCenter ? commandCenter->Level() : 0;
+  if (level < entry->CommandCenterLevelQualification) {
+    UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), entry->CommandCenterLevelQualification));
+    return false;
+  }
+  if (entry->IsSoon() && entry->ViewSoonPage == 0) {
+    UI::ShowToastMessage(Extension::ToLocalize(101559));
+    return false;
+  }
+  _eventShortcut = Shortcut::CreateByBaseKey(entry->ShortcutBaseKey);
+  if (!entry->IsOpenContent()) {
+    UI::ShowToastMessage(Extension::ToLocalize(101559));
+    return false;
+  }
+  if (!_eventShortcut) {
+    UI::ShowToastMessage(entry->Name() + " : the shortcut of this event is not implemented yet");
+    return false;
+  }
+  return true;
+}
+
+void ClickEvent::Process() {
+  auto shortcut = _eventShortcut;
+  if (!shortcut) {
+    EndProcess(ResultEndProcess::Fail);
+    return;
+  }
+  shortcut->AddOnEndProcess(EndLater());
+  shortcut->Execute();
 }
 
 }  // namespace Zov::Shortcut::Node

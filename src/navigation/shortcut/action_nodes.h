@@ -2,6 +2,7 @@
 // Nodes that do one action through the store, the triggers or the UI facade
 // and have no page of their own.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "navigation/shortcut/shortcut_node.h"
@@ -69,6 +70,23 @@ class SendMailReceiveItem : public BaseShortcutNode_<BaseShortcutNode> {
 
  protected:
   void Process() override;
+};
+
+// Runs the shortcut of an event-centre entry (slot 0 the event code) and ends
+// with its result, when it ends.
+class ClickEvent : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30071", "Zov.Shortcut.Node.ClickEvent")
+  ClickEvent& SetEventCode(int32_t eventCode);
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+
+ private:
+  // The event-centre entry of the last inspection (kept as the entry's owner
+  // shares it) and the fresh node of its shortcut.
+  std::shared_ptr<const void> _event;
+  std::shared_ptr<BaseShortcutNode> _eventShortcut;
 };
 
 }  // namespace Zov::Shortcut::Node

@@ -95,7 +95,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30068", "Zov.Shortcut.Node.OpenUiSectorAchievement", nullptr},
       {"30069", "Zov.Shortcut.Node.SelectItemInInventory", nullptr},
       {"30070", "Zov.Shortcut.Node.OpenUiSectorAchievementMissions", nullptr},
-      {"30071", "Zov.Shortcut.Node.ClickEvent", nullptr},
+      {"30071", "Zov.Shortcut.Node.ClickEvent", &Make<Node::ClickEvent>},
       {"30072", "Zov.Shortcut.Node.OpenUiPopupChapterScenario", nullptr},
       {"30073", "Zov.Shortcut.Node.OpenUiPopupChapterIntro", nullptr},
       {"30074", "Zov.Shortcut.Node.CompleteChapter", &Make<Node::CompleteChapter>},

@@ -19,6 +19,7 @@
 #include "data/store/signal_targets.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
 #include "navigation/shortcut/fake_completed_call.h"
 #include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/flow_nodes.h"
@@ -529,6 +530,19 @@ TEST_F(ShortcutTest, TakingAttachmentsNeedsBothIdsAndEndsWhenTheRequestCompletes
   node->SetCategoryId("system").SetMailId("m7").AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
   EXPECT_EQ(calls, (std::vector<std::string>{"MailReceiveItem: system/m7"}));
   EXPECT_EQ(ends, 1);  // waits for the request
+}
+
+TEST_F(ShortcutTest, AClickOnAnEventRefusesWithoutAnEntryAndSilentlyForNoEvent) {
+  using Node = Zov::Shortcut::Node::ClickEvent;
+  for (int32_t code : {-1, 4242}) {
+    ui->toasts.clear();
+    auto node = Shortcut::Create<Node>();
+    node->SetEventCode(code).Execute();
+    EXPECT_EQ(ui->toasts, code == -1 ? std::vector<std::string>{}
+                                     : std::vector<std::string>{Zov::Extension::ToLocalize(101559)})
+        << code;
+    EXPECT_FALSE(Shortcut::IsRunningShortcut()) << code;
+  }
 }
 
 // The mode nodes switch through the shortcut layer's seam.
