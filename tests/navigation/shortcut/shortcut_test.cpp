@@ -20,6 +20,8 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "data/tables/game_config_table.h"
+#include "core/util/text/string_format.h"
 #include "navigation/shortcut/fake_completed_call.h"
 #include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/flow_nodes.h"
@@ -624,6 +626,16 @@ TEST_F(ModeTest, GoToFieldNeedsTheCommandCentreLevelAndSwitchesToTheField) {
   EXPECT_EQ(ends, 2);
   EXPECT_EQ(ui->allPopupsClosed, 1);
   EXPECT_EQ(switches.size(), 1u);
+
+  // Below the level the setting asks: a toast with that level, and nothing runs.
+  mode = "lobby";
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"OPEN_BUTTON_SECTOR_MOVE","VALUE":"5"}])", false));
+  Shortcut::Get<Zov::Shortcut::Node::GoToField>()->AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{Zov::Text::Format(Zov::Extension::ToLocalize(106113), 5)}));
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(switches.size(), 1u);
+  EXPECT_FALSE(Shortcut::IsRunningShortcut());
+  Table::Manager::game_config.dicData.Clear();
 }
 
 }  // namespace
