@@ -1,7 +1,10 @@
 #include "navigation/shortcut/action_nodes.h"
 
 #include <cctype>
+#include <charconv>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
@@ -9,10 +12,12 @@
 #include "core/data/module_type.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/module_data.h"
+#include "data/records/resource_type.h"
 #include "data/state/progress/event_center.h"
 #include "data/state/social/mail_targets.h"
 #include "data/store/categories/event.h"
 #include "data/store/categories/module.h"
+#include "data/store/data_helper.h"
 #include "data/store/categories/mail.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_processes.h"
@@ -199,6 +204,114 @@ void ClickEvent::Process() {
   }
   shortcut->AddOnEndProcess(EndLater());
   shortcut->Execute();
+}
+
+// ---- FindBuildedModule ----
+
+namespace {
+
+using ModulePtr = std::shared_ptr<Data::Target::ModuleData>;
+
+int32_t PlatformNumberOf(const ModulePtr& module) {
+  if (auto* platform = dynamic_cast<Data::Target::mineplatformData*>(module.get())) return platform->platform_number;
+  return -1;
+}
+
+// The first mine without a resource, else the free platform with the lowest
+// number among those that can be unlocked now.
+ModulePtr EmptyMineOrFreePlatform() {
+  for (const auto& mine : Data::Manager::Module::GetAll(Data::EModuleType::mine)) {
+    auto* data = dynamic_cast<Data::Target::MineData*>(mine.get());
+    if (data && data->ResourceType == Data::EResourceType::none) return mine;
+  }
+  ModulePtr best;
+  for (const auto& platform : Data::Manager::Module::GetAll(Data::EModuleType::mineplatform)) {
+    if (!platform->IsUnlockable()) continue;
+    if (!best || PlatformNumberOf(platform) < PlatformNumberOf(best)) best = platform;
+  }
+  return best;
+}
+
+std::optional<int32_t> WholeNumber(std::string_view text) {
+  int32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+ModulePtr ResolveBuilded(const std::string& selector) {
+  if (selector.empty()) return nullptr;
+  if (selector == FindBuildedModule::kMineSlot) return EmptyMineOrFreePlatform();
+  Data::EResourceType resource{};
+  if (Data::TryParseResourceType(selector, resource)) {
+    ModulePtr best;
+    for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
+      if (!best || mine->Level() > best->Level()) best = mine;
+    }
+    if (best) return best;
+    if (auto mine = Data::Manager::Module::GetUnique(Data::EModuleType::mine)) return mine;
+    return Data::Manager::Module::GetUnique(Data::EModuleType::mineplatform);
+  }
+  Data::EModuleType type{};
+  if (Data::TryParseModuleType(selector, type)) return Data::Manager::Module::GetUnique(type);
+  const auto colon = selector.find(':');
+  if (colon != std::string::npos && selector.find(':', colon + 1) == std::string::npos) {
+    const auto number = WholeNumber(std::string_view(selector).substr(colon + 1));
+    if (Data::TryParseModuleType(selector.substr(0, colon), type) && number) {
+      for (const auto& module : Data::Manager::Module::GetAll(type)) {
+        if (PlatformNumberOf(module) == *number) return module;
+      }
+      return nullptr;
+    }
+  }
+  return Data::Manager::Module::Get(selector);
+}
+
+// Toast 100028 for the first required module the module lacks.
+void ToastFirstMissingRequirement(const Data::Target::ModuleData& module) {
+  for (const std::string& key : module.UpgradeRequireModuleKeys()) {
+    if (Data::Target::ModuleData::CheckUpgradeRequireModule(key)) continue;
+    Data::EModuleType type{};
+    int32_t level = 0;
+    Data::EResourceType resource{};
+    Data::Helper::ParseModuleKey(key, type, level, resource);
+    UI::ShowToastMessage(
+        Text::Format(Extension::ToLocalize(100028), Data::EnumExtension::ToText(type, resource), level));
+    return;
+  }
+}
+
+}  // namespace
+
+FindBuildedModule& FindBuildedModule::SetModuleID(const std::string& moduleId) {
+  SetValue(0, moduleId);
+  return *this;
+}
+
+bool FindBuildedModule::InspectProcess() {
+  const std::string selector = GetValue<std::string>(0);
+  auto module = ResolveBuilded(selector);
+  if (!module) {
+    UI::ShowToastMessage("FindBuildedModule : there is no module data : " + selector);
+    return false;
+  }
+  if (module->IsFakeModule()) {
+    if (!module->IsLock()) return true;
+    if (module->IsInteractable()) {
+      UI::ShowToastMessage(Text::Format(Extension::ToLocalize(103186), module->Name()));
+    } else {
+      auto* fake = dynamic_cast<Data::Target::ModuleFixFakeData*>(module.get());
+      UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102181), fake ? fake->FakeModuleUnlockLevel() : -1));
+    }
+    return false;
+  }
+  if (module->IsConstructed() || module->IsUpgrading()) return true;
+  if (module->IsUnlockable()) {
+    UI::ShowToastMessage(Extension::ToLocalize(105858));
+    return false;
+  }
+  ToastFirstMissingRequirement(*module);
+  return false;
 }
 
 }  // namespace Zov::Shortcut::Node

@@ -89,4 +89,15 @@ class ClickEvent : public BaseShortcutNode_<BaseShortcutNode> {
   std::shared_ptr<BaseShortcutNode> _eventShortcut;
 };
 
+// Checks that the module named by slot 0 is built and usable; refuses with a
+// toast that says why not. The parent of the pages of such modules.
+class FindBuildedModule : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("FindBuildedModule", "Zov.Shortcut.Node.FindBuildedModule")
+  static constexpr const char* kMineSlot = "mine_slot";
+  FindBuildedModule& SetModuleID(const std::string& moduleId);
+
+ protected:
+  bool InspectProcess() override;
+};
+
 }  // namespace Zov::Shortcut::Node

@@ -139,7 +139,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"80001", "Zov.Shortcut.Node.CraftingCommanderEquipSelect", nullptr},
       {"90001", "Zov.Shortcut.Node.SendAttributionLog", &Make<Node::SendAttributionLog>},
       {"100001", "Zov.Shortcut.Node.WaitForProtocolComplete", &Make<Node::WaitForProtocolComplete>},
-      {"FindBuildedModule", "Zov.Shortcut.Node.FindBuildedModule", nullptr},
+      {"FindBuildedModule", "Zov.Shortcut.Node.FindBuildedModule", &Make<Node::FindBuildedModule>},
       {"MissionRecommandSelect", "Zov.Shortcut.Node.MissionSelect", nullptr},
       {"OpenUiBroadcastCenter", "Zov.Shortcut.Node.OpenUiBroadcastCenter", nullptr},
       {"OpenUiChatting", "Zov.Shortcut.Node.OpenUiChatting", nullptr},

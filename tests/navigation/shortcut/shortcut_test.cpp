@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "data/state/signal_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local_manager.h"
@@ -544,6 +546,30 @@ TEST_F(ShortcutTest, AClickOnAnEventRefusesWithoutAnEntryAndSilentlyForNoEvent) 
                                      : std::vector<std::string>{Zov::Extension::ToLocalize(101559)})
         << code;
     EXPECT_FALSE(Shortcut::IsRunningShortcut()) << code;
+  }
+}
+
+TEST_F(ShortcutTest, FindBuildedModuleResolvesItsSelectorAndRefusesWithoutAModule) {
+  auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+  center->module_id = "cc";
+  center->module_type = "commandcenter";
+  center->level = 3;
+  Zov::Data::Manager::Module::Resister(center);
+  Zov::Data::Manager::UpdateSourceData({center});
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"commandcenter", ""},
+      {"cc", ""},
+      {"commandcenter:2", "FindBuildedModule : there is no module data : commandcenter:2"},
+      {"metal", "FindBuildedModule : there is no module data : metal"},
+      {"", "FindBuildedModule : there is no module data : "},
+  };
+  for (const auto& [selector, toast] : cases) {
+    ui->toasts.clear();
+    int ends = 0;
+    auto node = Shortcut::Create<Zov::Shortcut::Node::FindBuildedModule>();
+    node->SetModuleID(selector).AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+    EXPECT_EQ(ui->toasts, toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{toast}) << selector;
+    EXPECT_EQ(ends, toast.empty() ? 1 : 0) << selector;
   }
 }
 
