@@ -80,6 +80,8 @@ class RecordingUi final : public Zov::IUiSeam {
   int allFocusClosed = 0;
   void CloseAllPopUp() override { ++allPopupsClosed; }
   void CloseAllFocus() override { ++allFocusClosed; }
+  std::string topPopup;
+  bool IsTopPopup(const std::string& popupClass) override { return !topPopup.empty() && topPopup == popupClass; }
   bool IsOpenedPage() override { return openedPage; }
   bool IsOpenedPageOrPopup() override { return openedPage || openedPopup || OpenPopupCount() > 0; }
   bool IsOpenedFocus() override { return openedFocus; }

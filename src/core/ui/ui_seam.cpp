@@ -100,6 +100,11 @@ void UI::ClosePopupByClass(const std::string& popupClass) {
   if (auto* s = detail::Used()) s->ClosePopupByClass(popupClass);
 }
 
+bool UI::IsTopPopup(const std::string& popupClass) {
+  auto* s = detail::Used();
+  return s && s->IsTopPopup(popupClass);
+}
+
 void UI::CloseAllPopUp() {
   if (auto* s = detail::Used()) s->CloseAllPopUp();
 }

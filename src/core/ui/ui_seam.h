@@ -76,6 +76,11 @@ class IUiSeam {
     (void)contentClass;
     return false;
   }
+  // Whether the top popup is of that class (full name).
+  virtual bool IsTopPopup(const std::string& popupClass) {
+    (void)popupClass;
+    return false;
+  }
   // Opens a popup or content of that class (full name) with the data its
   // setter receives, summarised as text; `onClosed` runs once when it
   // closes. False when it could not be opened (`onClosed` never runs then).
@@ -126,6 +131,7 @@ class UI {
   static bool IsOpenedPageOrPopup();
   static bool IsOpenedFocus();
   static bool IsTopContent(const std::string& contentClass);
+  static bool IsTopPopup(const std::string& popupClass);
   // False when there is no UI or the popup could not be opened.
   static bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed);
   static void ClosePopupByClass(const std::string& popupClass);

@@ -54,6 +54,8 @@ void CompleteChapter::Process() {
   Trigger::Trigger::Update(std::make_shared<TT::TriggerSelect>("none"));
 }
 
+bool MoveFocusChapterMission::InspectProcess() { return UI::IsTopPopup(kChapterMissionPopup); }
+
 OpenUiPopupInformation& OpenUiPopupInformation::SetMessage(int32_t stringKey) {
   SetValue(0, stringKey);
   return *this;

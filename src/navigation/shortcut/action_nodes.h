@@ -25,6 +25,15 @@ class CompleteChapter : public BaseShortcutNode_<BaseShortcutNode> {
   void Process() override;
 };
 
+// Passes only while the chapter mission popup is the top popup; nothing more.
+class MoveFocusChapterMission : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30076", "Zov.Shortcut.Node.MoveFocusChapterMission")
+  static constexpr const char* kChapterMissionPopup = "Zov.Scene.Ui.Content.Chapter.UiPopupChapterMission";
+
+ protected:
+  bool InspectProcess() override;
+};
+
 // An OK box with the text id of slot 0; ends without waiting for it.
 class OpenUiPopupInformation : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30082", "Zov.Shortcut.Node.OpenUiPopupInformation")

@@ -100,7 +100,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30073", "Zov.Shortcut.Node.OpenUiPopupChapterIntro", nullptr},
       {"30074", "Zov.Shortcut.Node.CompleteChapter", &Make<Node::CompleteChapter>},
       {"30075", "Zov.Shortcut.Node.OpenUiPopupChapterMission", nullptr},
-      {"30076", "Zov.Shortcut.Node.MoveFocusChapterMission", nullptr},
+      {"30076", "Zov.Shortcut.Node.MoveFocusChapterMission", &Make<Node::MoveFocusChapterMission>},
       {"30077", "Zov.Shortcut.Node.CloseFocusUI", nullptr},
       {"30078", "Zov.Shortcut.Node.OpenUiReview", &Make<Node::OpenUiReview>},
       {"30079", "Zov.Shortcut.Node.OpenUiRankingList", nullptr},

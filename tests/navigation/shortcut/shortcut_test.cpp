@@ -573,6 +573,17 @@ TEST_F(ShortcutTest, FindBuildedModuleResolvesItsSelectorAndRefusesWithoutAModul
   }
 }
 
+TEST_F(ShortcutTest, MovingTheChapterFocusNeedsTheChapterMissionPopupOnTop) {
+  using Node = Zov::Shortcut::Node::MoveFocusChapterMission;
+  for (const std::string top : {"", "Zov.Scene.Ui.Content.Chapter.UiPopupChapterMission"}) {
+    ui->topPopup = top;
+    int ends = 0;
+    Shortcut::Get<Node>()->AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+    EXPECT_EQ(ends, top.empty() ? 0 : 1) << top;
+    EXPECT_TRUE(ui->toasts.empty());
+  }
+}
+
 // The mode nodes switch through the shortcut layer's seam.
 class ModeTest : public ShortcutTest {
  protected:
