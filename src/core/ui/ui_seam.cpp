@@ -100,8 +100,17 @@ void UI::ClosePopupByClass(const std::string& popupClass) {
   if (auto* s = detail::Used()) s->ClosePopupByClass(popupClass);
 }
 
+bool UI::IsTopPopup(const std::string& popupClass) {
+  auto* s = detail::Used();
+  return s && s->IsTopPopup(popupClass);
+}
+
 void UI::CloseAllPopUp() {
   if (auto* s = detail::Used()) s->CloseAllPopUp();
+}
+
+void UI::CloseAllFocus() {
+  if (auto* s = detail::Used()) s->CloseAllFocus();
 }
 
 void UI::ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>* rewardItems, int32_t receiveMineral,

@@ -76,6 +76,11 @@ class IUiSeam {
     (void)contentClass;
     return false;
   }
+  // Whether the top popup is of that class (full name).
+  virtual bool IsTopPopup(const std::string& popupClass) {
+    (void)popupClass;
+    return false;
+  }
   // Opens a popup or content of that class (full name) with the data its
   // setter receives, summarised as text; `onClosed` runs once when it
   // closes. False when it could not be opened (`onClosed` never runs then).
@@ -89,6 +94,8 @@ class IUiSeam {
   virtual void ClosePopupByClass(const std::string& popupClass) { (void)popupClass; }
   // Closes every open popup.
   virtual void CloseAllPopUp() {}
+  // Closes every open tutorial focus overlay (each closes with Fail).
+  virtual void CloseAllFocus() {}
   // The toast at the bottom that shows a ship beside its text.
   virtual void ShowToastMessageBottomShip(int32_t /*shipId*/, const std::string& /*message*/) {}
   // A Yes/No box whose Yes spends credits. A UI without a box of its own
@@ -124,10 +131,12 @@ class UI {
   static bool IsOpenedPageOrPopup();
   static bool IsOpenedFocus();
   static bool IsTopContent(const std::string& contentClass);
+  static bool IsTopPopup(const std::string& popupClass);
   // False when there is no UI or the popup could not be opened.
   static bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed);
   static void ClosePopupByClass(const std::string& popupClass);
   static void CloseAllPopUp();
+  static void CloseAllFocus();
   // A null map shows no items.
   static void ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>* rewardItems, int32_t receiveMineral,
                                     int32_t receiveMetal, int32_t receiveGas, int32_t receiveSilver);

@@ -1,22 +1,38 @@
 #include "navigation/shortcut/shortcut.h"
 
+#include <algorithm>
 #include <charconv>
-#include <memory>
+#include <optional>
+#include <utility>
 
 #include "core/util/debug/debug.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Shortcut {
 
 namespace {
+
+struct GroupRunState {
+  uint64_t runId = 0;
+  std::vector<Shortcut::NodePtr> nodes;
+};
+
 struct RunnerState {
   std::vector<std::string> runningShortcuts;
-  std::map<int32_t, Shortcut::GroupRun> runningGroups;
+  bool registryBuilt = false;
+  std::map<std::string, const Shortcut::NodeType*> shortcutNodeTypes;
+  std::map<std::string, const Shortcut::NodeType*> byFullName;
+  std::map<std::string, Shortcut::NodePtr> shortcutNodes;
+  bool groupsBuilt = false;
+  std::map<int32_t, std::vector<int32_t>> group;
+  std::map<int32_t, std::vector<Shortcut::NodePtr>> runningShortcutGroup;
   std::map<int32_t, uint64_t> runIds;
-  std::vector<Shortcut::GroupRun> groupRuns;
   uint64_t nextRunId = 1;
+  std::function<void(IShortcutNodeHandle&)> onProcessStart;
+  std::function<void(IShortcutNodeHandle&)> onProcessEnd;
 };
 
 RunnerState& State() {
@@ -24,62 +40,252 @@ RunnerState& State() {
   return *state;
 }
 
-bool HasGroup(int32_t group) {
-  for (const auto& entry : Zov::Table::Manager::shortcut_group.dicData) {
-    if (entry.value->GROUP == group) return true;
+RunnerState& Registry() {
+  RunnerState& state = State();
+  if (!state.registryBuilt) {
+    state.registryBuilt = true;
+    state.shortcutNodeTypes = Shortcut::BuildRegistry(Shortcut::NodeTypeTable());
+    for (const auto& [id, type] : state.shortcutNodeTypes) state.byFullName[type->fullName] = type;
   }
-  return false;
+  return state;
 }
+
+std::optional<int32_t> WholeNumber(const std::string& text) {
+  int32_t number = 0;
+  const char* first = text.data();
+  const char* last = first + text.size();
+  auto [end, ec] = std::from_chars(first, last, number);
+  if (text.empty() || ec != std::errc() || end != last) return std::nullopt;
+  return number;
+}
+
+const Shortcut::NodeType* TypeOf(const std::string& typeId) {
+  RunnerState& state = Registry();
+  auto it = state.shortcutNodeTypes.find(typeId);
+  if (typeId.empty() || it == state.shortcutNodeTypes.end() || !it->second->make) {
+    Debug::LogErrorFormat("{0} : there is no node handle for this id", typeId);
+    return nullptr;
+  }
+  return it->second;
+}
+
+Shortcut::NodePtr Cached(const Shortcut::NodeType& type) {
+  auto& node = State().shortcutNodes[type.typeId];
+  if (!node) node = type.make();
+  node->Clear();
+  return node;
+}
+
+Shortcut::NodePtr Fresh(const Shortcut::NodeType& type) {
+  Shortcut::NodePtr node = type.make();
+  node->Clear();
+  return node;
+}
+
+// Gives the node of a shortcut_base row its six values.
+Shortcut::NodePtr WithRow(Shortcut::NodePtr node, const Table::shortcut_baseTableItem& row) {
+  if (node) node->SetValues(row.Parameters());
+  return node;
+}
+
+const std::map<int32_t, std::vector<int32_t>>& Groups() {
+  RunnerState& state = State();
+  if (!state.groupsBuilt) {
+    state.groupsBuilt = true;
+    std::map<int32_t, std::vector<std::pair<int32_t, int32_t>>> ordered;
+    for (const auto& entry : Table::Manager::shortcut_group.dicData) {
+      ordered[entry.value->GROUP].emplace_back(entry.value->ORDER, entry.value->SHORTCUT_BASE);
+    }
+    for (auto& [group, steps] : ordered) {
+      std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      auto& keys = state.group[group];
+      for (const auto& step : steps) keys.push_back(step.second);
+    }
+  }
+  return state.group;
+}
+
+bool IsCurrentRun(int32_t group, uint64_t runId) {
+  auto it = State().runIds.find(group);
+  return it != State().runIds.end() && it->second == runId;
+}
+
+void StopRun(int32_t group, uint64_t runId) {
+  if (IsCurrentRun(group, runId)) Shortcut::StopGroup(group);
+}
+
 }  // namespace
 
+ShortcutSeams& ShortcutSeamsOf() {
+  static Engine::ResettableStatic<ShortcutSeams> seams("Zov.Shortcut.ShortcutSeams");
+  return *seams;
+}
+
+namespace {
+void ListShortcutSeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = ShortcutSeamsOf();
+  ZOV_SEAM_MEMBER(visitor, seams, ChangeGameMode);
+  ZOV_SEAM_MEMBER(visitor, seams, OpenURL);
+}
+const Engine::SeamGroup kShortcutSeamsGroup("Zov::Shortcut::ShortcutSeamsOf()", &ListShortcutSeams,
+                                            sizeof(ShortcutSeams), sizeof(std::function<void()>));
+}  // namespace
+
+std::map<std::string, const Shortcut::NodeType*> Shortcut::BuildRegistry(const std::vector<NodeType>& table) {
+  std::map<std::string, const NodeType*> registry;
+  for (const NodeType& type : table) {
+    auto [it, added] = registry.emplace(type.typeId, &type);
+    if (!added) {
+      Debug::LogErrorFormat("a node with the same type id exists : {0} : kept {1} : refused {2}", type.typeId,
+                            it->second->fullName, type.fullName);
+    }
+  }
+  return registry;
+}
+
+Shortcut::NodePtr Shortcut::GetByDefineKey(const std::string& typeId) {
+  const NodeType* type = TypeOf(typeId);
+  return type ? Cached(*type) : nullptr;
+}
+
+Shortcut::NodePtr Shortcut::CreateByDefineKey(const std::string& typeId) {
+  const NodeType* type = TypeOf(typeId);
+  return type ? Fresh(*type) : nullptr;
+}
+
+Shortcut::NodePtr Shortcut::GetByFullName(const std::string& fullName) {
+  RunnerState& state = Registry();
+  auto it = state.byFullName.find(fullName);
+  if (it == state.byFullName.end() || !it->second->make) {
+    Debug::LogErrorFormat("{0} : there is no node handle for this class", fullName);
+    return nullptr;
+  }
+  return Cached(*it->second);
+}
+
+Shortcut::NodePtr Shortcut::GetByBaseKey(int32_t baseKey) {
+  if (baseKey == 0) return nullptr;
+  const auto* row = Table::Manager::shortcut_base.GetItem(baseKey);
+  if (!row) return nullptr;
+  return WithRow(GetByDefineKey(std::to_string(row->DEFINE_KEY)), *row);
+}
+
+Shortcut::NodePtr Shortcut::GetByBaseKey(const std::string& baseKey) {
+  const auto number = WholeNumber(baseKey);
+  if (!number) {
+    Debug::LogErrorFormat("the key entered in the base-key lookup is wrong, check and fix it : {0}", baseKey);
+    return nullptr;
+  }
+  return GetByBaseKey(*number);
+}
+
+Shortcut::NodePtr Shortcut::CreateByBaseKey(int32_t baseKey) {
+  if (baseKey == 0) return nullptr;
+  const auto* row = Table::Manager::shortcut_base.GetItem(baseKey);
+  if (!row) {
+    Debug::LogErrorFormat("shortcut_base has no row with the key {0}", baseKey);
+    return nullptr;
+  }
+  return WithRow(CreateByDefineKey(std::to_string(row->DEFINE_KEY)), *row);
+}
+
+Shortcut::NodePtr Shortcut::CreateByBaseKey(const std::string& baseKey) {
+  const auto number = WholeNumber(baseKey);
+  if (!number) {
+    Debug::LogErrorFormat("the key entered in the base-key lookup is wrong, check and fix it : {0}", baseKey);
+    return nullptr;
+  }
+  return CreateByBaseKey(*number);
+}
+
+void Shortcut::RunShortcut(int32_t shortCutType, int32_t shortCut) {
+  if (shortCutType == 2) {
+    RunGroup(shortCut, nullptr);
+    return;
+  }
+  if (auto node = GetByBaseKey(shortCut)) node->Execute();
+}
+
+void Shortcut::RunShortcutByPush(int32_t baseKey) {
+  if (auto node = GetByBaseKey(baseKey)) node->Execute();
+}
+
 void Shortcut::RunGroup(int32_t group, std::function<void()> onGroupComplete) {
-  if (!HasGroup(group)) {
+  const auto& groups = Groups();
+  auto found = groups.find(group);
+  if (found == groups.end()) {
     Debug::LogErrorFormat("shortcut_group GROUP has no value {0}, check the table", group);
     return;
   }
+  // An earlier run of the group would go on beside this one and its end
+  // would stop this run: it is stopped first.
+  StopGroup(group);
+  // A row that gives no node (logged by CreateByBaseKey) is left out, so
+  // the steps around it still link up.
+  std::vector<NodePtr> nodes;
+  for (int32_t key : found->second) {
+    if (auto node = CreateByBaseKey(key)) nodes.push_back(std::move(node));
+  }
   RunnerState& state = State();
   const uint64_t runId = state.nextRunId++;
-  GroupRun run;
-  run.group = group;
-  run.End = [group, runId, onGroupComplete = std::move(onGroupComplete)] {
-    auto it = State().runIds.find(group);
-    if (it == State().runIds.end() || it->second != runId) return;
-    if (onGroupComplete) onGroupComplete();
-    // The callback may have started the group anew: stop only this run.
-    auto again = State().runIds.find(group);
-    if (again != State().runIds.end() && again->second == runId) StopGroup(group);
-  };
-  // A second run of a running group replaces the record; its steps would run
-  // side by side, but the stop at the end goes by group number.
   state.runIds[group] = runId;
-  state.runningGroups[group] = run;
-  state.groupRuns.push_back(run);
+  state.runningShortcutGroup[group] = nodes;
+  auto complete = std::make_shared<std::function<void()>>(std::move(onGroupComplete));
+  auto finish = [group, runId, complete] {
+    if (!IsCurrentRun(group, runId)) return;
+    // The callback may stop the group or start it anew: the stop after it
+    // ends only this run.
+    auto callback = *complete;
+    if (callback) callback();
+    StopRun(group, runId);
+  };
+  if (nodes.empty()) {
+    finish();
+    return;
+  }
+  for (size_t i = 0; i + 1 < nodes.size(); ++i) {
+    std::weak_ptr<BaseShortcutNode> next = nodes[i + 1];
+    nodes[i]->AddOnEndProcess([group, runId, next, finish](ResultEndProcess result) {
+      if (!IsCurrentRun(group, runId)) return;
+      if (result == ResultEndProcess::Success) {
+        if (auto node = next.lock()) node->Execute();
+      } else {
+        finish();
+      }
+    });
+  }
+  nodes.back()->AddOnEndProcess([finish](ResultEndProcess) { finish(); });
+  nodes.front()->Execute();
 }
 
 void Shortcut::RunGroup(const std::string& group, std::function<void()> onGroupComplete) {
-  int32_t number = 0;
-  const char* first = group.data();
-  const char* last = first + group.size();
-  auto [end, ec] = std::from_chars(first, last, number);
-  if (group.empty() || ec != std::errc() || end != last) {
+  const auto number = WholeNumber(group);
+  if (!number) {
     Debug::LogErrorFormat("the group value to compare with shortcut_group GROUP is wrong : {0}", group);
     return;
   }
-  RunGroup(number, std::move(onGroupComplete));
+  RunGroup(*number, std::move(onGroupComplete));
 }
 
 void Shortcut::StopGroup(int32_t group) {
   RunnerState& state = State();
-  state.runningGroups.erase(group);
+  auto it = state.runningShortcutGroup.find(group);
+  if (it == state.runningShortcutGroup.end()) return;
+  std::vector<NodePtr> nodes = std::move(it->second);
+  state.runningShortcutGroup.erase(it);
   state.runIds.erase(group);
+  for (const auto& node : nodes) node->Clear();
 }
 
 bool Shortcut::IsRunningShortcut() { return !State().runningShortcuts.empty(); }
 
 std::vector<std::string>& Shortcut::RunningShortcuts() { return State().runningShortcuts; }
 
-const std::map<int32_t, Shortcut::GroupRun>& Shortcut::RunningShortcutGroup() { return State().runningGroups; }
+const std::map<int32_t, std::vector<Shortcut::NodePtr>>& Shortcut::RunningShortcutGroup() {
+  return State().runningShortcutGroup;
+}
 
-const std::vector<Shortcut::GroupRun>& Shortcut::GroupRuns() { return State().groupRuns; }
+std::function<void(IShortcutNodeHandle&)>& Shortcut::OnProcessStart() { return State().onProcessStart; }
+std::function<void(IShortcutNodeHandle&)>& Shortcut::OnProcessEnd() { return State().onProcessEnd; }
 
 }  // namespace Zov::Shortcut

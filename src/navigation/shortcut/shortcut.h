@@ -1,41 +1,93 @@
 #pragma once
-// The shortcut runner. For now it holds what the tutorial and guide listeners
-// need: group runs of `shortcut_group` and whether a shortcut is under way.
-// The node classes do not exist yet, so a group run does not execute steps:
-// it is recorded with its end, which the group's last step will call.
+// The shortcut runner: the one entry for the rest of the client. It hands out
+// nodes by class, by type id or by a `shortcut_base` row, runs a row or a
+// `shortcut_group` of rows one after the other, and keeps the list of
+// shortcuts under way.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "navigation/shortcut/shortcut_node.h"
+
 namespace Zov::Shortcut {
+
+// What the shortcut nodes ask of the game modes. The start-up wiring installs
+// it once the mode manager exists.
+enum class ShortcutGameMode : int32_t { Lobby = 0, Field = 1 };
+struct ShortcutSeams {
+  // Changes the game mode with the transition effect; the mode posts the
+  // load-end record when it has begun.
+  std::function<void(ShortcutGameMode mode)> ChangeGameMode;
+  // Zov.Platform.Platform's OpenURL of the current platform implementation.
+  std::function<void(const std::string& url, const std::string& title)> OpenURL;
+};
+ShortcutSeams& ShortcutSeamsOf();
 
 class Shortcut {
  public:
-  // A group run as it was asked for. `End` is what the run's last step calls
-  // when it ends (whatever its result): the completion callback, then
-  // `StopGroup`. It does nothing once the run was stopped.
-  struct GroupRun {
-    int32_t group = 0;
-    std::function<void()> End;
-  };
+  using NodePtr = std::shared_ptr<BaseShortcutNode>;
 
-  // Runs the group's steps one after the other; an unknown group is logged and
-  // the callback is never called.
+  // One node class of the registry. `make` is empty for a class whose node
+  // comes with its page (the id is known, no node is handed out yet).
+  struct NodeType {
+    const char* typeId;
+    const char* fullName;
+    NodePtr (*make)();
+  };
+  // Every node class of the client, as one table.
+  static const std::vector<NodeType>& NodeTypeTable();
+  // Type id to class, the first class of a repeated id kept (one log line per
+  // refused class).
+  static std::map<std::string, const NodeType*> BuildRegistry(const std::vector<NodeType>& table);
+
+  // The cached node of T, cleared; empty when T is not in the registry.
+  template <class T>
+  static std::shared_ptr<T> Get() {
+    return std::dynamic_pointer_cast<T>(GetByDefineKey(std::string(T::kTypeID)));
+  }
+  // A new cleared node of T, not cached.
+  template <class T>
+  static std::shared_ptr<T> Create() {
+    return std::dynamic_pointer_cast<T>(CreateByDefineKey(std::string(T::kTypeID)));
+  }
+  static NodePtr GetByDefineKey(const std::string& typeId);
+  static NodePtr GetByDefineKey(int32_t typeId) { return GetByDefineKey(std::to_string(typeId)); }
+  static NodePtr CreateByDefineKey(const std::string& typeId);
+  static NodePtr CreateByDefineKey(int32_t typeId) { return CreateByDefineKey(std::to_string(typeId)); }
+  // The node of a class by its full name ("Zov.Shortcut.Node.OpenUiMailList").
+  static NodePtr GetByFullName(const std::string& fullName);
+  static NodePtr GetByBaseKey(int32_t baseKey);
+  static NodePtr GetByBaseKey(const std::string& baseKey);
+  static NodePtr CreateByBaseKey(int32_t baseKey);
+  static NodePtr CreateByBaseKey(const std::string& baseKey);
+
+  // Type 2: the group `shortCut` without completion callback; any other type:
+  // the base key `shortCut`, executed when it gives a node.
+  static void RunShortcut(int32_t shortCutType, int32_t shortCut);
+  static void RunShortcutByPush(int32_t baseKey);
+
+  // Runs the group's steps one after the other, each when the one before it
+  // ended with Success; the callback runs when the last one ends or one fails.
+  // An earlier run of the group is stopped first. An unknown group is logged
+  // and the callback is never called.
   static void RunGroup(int32_t group, std::function<void()> onGroupComplete);
   static void RunGroup(const std::string& group, std::function<void()> onGroupComplete);
-  // Forgets the group's run; its pending end reaches nobody.
+  // Clears every node of the group's run and forgets it; its pending ends
+  // reach nobody.
   static void StopGroup(int32_t group);
-  // True while `RunningShortcuts` holds an entry.
   static bool IsRunningShortcut();
 
-  // The node classes whose step is under way (one entry per executed node).
+  // The node classes whose run is under way (one entry per executed node).
   static std::vector<std::string>& RunningShortcuts();
-  // The runs under way, by group number.
-  static const std::map<int32_t, GroupRun>& RunningShortcutGroup();
-  // Every group run asked for, in order (what the runner was asked to play).
-  static const std::vector<GroupRun>& GroupRuns();
+  // The nodes of the runs under way, by group number.
+  static const std::map<int32_t, std::vector<NodePtr>>& RunningShortcutGroup();
+
+  // Raised when an executed node's inspections passed and when it ended.
+  static std::function<void(IShortcutNodeHandle&)>& OnProcessStart();
+  static std::function<void(IShortcutNodeHandle&)>& OnProcessEnd();
 };
 
 }  // namespace Zov::Shortcut

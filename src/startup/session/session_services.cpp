@@ -30,6 +30,7 @@
 #include "data/tables/guidance_tables.h"
 #include "data/tables/table_services.h"
 #include "navigation/shortcut/shortcut.h"
+#include "startup/platform/platform.h"
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local/ordered_processes.h"
@@ -210,12 +211,34 @@ void InstallNavigation() {
   });
   KeepOrInstall(Data::Manager::Scenario::RunShortcutGroup(),
                 [](const std::string& group) { Shortcut::Shortcut::RunGroup(group, nullptr); });
-  // A shortcut_base key runs its shortcut when the table has it. The shortcut
-  // nodes that would execute it are not built yet, so a found shortcut is
-  // reported as such.
+  // The shortcuts the store, the client state and the network ask for.
+  using Shortcut::Shortcut;
   KeepOrInstall(Net::Seams().RunShortcut, [](int key) {
-    if (!Table::Manager::shortcut_base.GetItem(key)) return;
-    Engine::ReportUnsetSeam("Zov.Shortcut.Shortcut.Execute");
+    if (auto node = Shortcut::GetByBaseKey(key)) node->Execute();
+  });
+  KeepOrInstall(state.RunShortcut, [](int32_t type, int32_t value) { Shortcut::RunShortcut(type, value); });
+  KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().OpenURL, [](const std::string& url, const std::string& title) {
+    if (auto platform = Zov::Platform::Platform::CurrnetPlatform()) platform->OpenURL(url, title);
+  });
+  auto& local = Data::Local::LocalSeamsOf();
+  KeepOrInstall(local.RunShortcutByPush, [](int32_t key) { Shortcut::RunShortcutByPush(key); });
+  KeepOrInstall(local.RunShortcutNodeSetTo, [](const std::string& node, const std::string& value) {
+    if (auto found = Shortcut::GetByFullName(node)) found->SetValues({value}).Execute();
+  });
+  // A node that cannot be had ends the caller's wait at once, so an ordered
+  // popup queue does not stall on it. Forced opening is the page node's own
+  // setting; the generic run has none to set.
+  KeepOrInstall(local.RunShortcutNode, [](const std::string& node, bool forceOpen, std::function<void()> onEnd) {
+    (void)forceOpen;
+    auto found = Shortcut::GetByFullName(node);
+    if (!found) {
+      if (onEnd) onEnd();
+      return;
+    }
+    found->AddOnEndProcess([onEnd = std::move(onEnd)](Zov::Shortcut::ResultEndProcess) {
+      if (onEnd) onEnd();
+    });
+    found->Execute();
   });
 }
 

@@ -86,4 +86,11 @@ void UiFacadeSeam::ClosePopupByClass(const std::string& popupClass) {
   }
 }
 
+bool UiFacadeSeam::IsTopPopup(const std::string& popupClass) {
+  const auto type = UI_::FrameClassByName(popupClass);
+  return type && static_cast<bool>(UI_::GetTopPopup(*type));
+}
+
+void UiFacadeSeam::CloseAllPopUp() { UI_::CloseAllPopUp(); }
+
 }  // namespace Zov

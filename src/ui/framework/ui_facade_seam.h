@@ -31,6 +31,8 @@ class UiFacadeSeam : public IUiSeam {
   bool IsTopContent(const std::string& contentClass) override;
   bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) override;
   void ClosePopupByClass(const std::string& popupClass) override;
+  bool IsTopPopup(const std::string& popupClass) override;
+  void CloseAllPopUp() override;
 };
 
 }  // namespace Zov

@@ -24,8 +24,10 @@
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_generaters.h"
+#include "navigation/shortcut/fake_completed_call.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/recording_ui.h"
 
 namespace {
 
@@ -53,14 +55,25 @@ class TriggerListenersTest : public ZovTest::LoopFixture {
 
   void SetUp() override {
     LoopFixture::SetUp();
+    Zov::UI::SetSeam(std::make_shared<ZovTest::RecordingUi>());
     Manager::Reset();
     Zov::Data::Local::Manager::Reset();
     requests.clear();
+    runs.clear();
     ASSERT_TRUE(Table::Manager::trigger_base.LoadTable(kTriggerBase, false));
     ASSERT_TRUE(Table::Manager::shortcut_group.LoadTable(
-        R"([{"KEY":1,"GROUP":500,"ORDER":1,"SHORTCUT_BASE":9},{"KEY":2,"GROUP":501,"ORDER":1,"SHORTCUT_BASE":9},
-            {"KEY":3,"GROUP":600,"ORDER":1,"SHORTCUT_BASE":9}])",
+        R"([{"KEY":1,"GROUP":500,"ORDER":1,"SHORTCUT_BASE":50},{"KEY":2,"GROUP":501,"ORDER":1,"SHORTCUT_BASE":51},
+            {"KEY":3,"GROUP":600,"ORDER":1,"SHORTCUT_BASE":60}])",
         false));
+    // Each group is one real step that waits for the web call "G<group>".
+    ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(
+        R"([{"KEY":50,"DEFINE_KEY":100001,"PARAMETER1":"G500"},{"KEY":51,"DEFINE_KEY":100001,"PARAMETER1":"G501"},
+            {"KEY":60,"DEFINE_KEY":100001,"PARAMETER1":"G600"}])",
+        false));
+    Shortcut::OnProcessStart() = [this](Zov::Shortcut::IShortcutNodeHandle& node) {
+      auto& base = dynamic_cast<Zov::Shortcut::BaseShortcutNode&>(node);
+      runs.push_back(std::stoi(base.ValueText(0).substr(1)));
+    };
     Manager::Tutorial::Calls().TutorialSet = [this](int32_t id, int32_t state, std::function<void(bool, int32_t)> done) {
       requests.push_back({id, state, std::move(done)});
     };
@@ -83,17 +96,12 @@ class TriggerListenersTest : public ZovTest::LoopFixture {
     request.done(ok, request.state);
   }
   static State StateOf(int32_t id) { return Manager::Tutorial::Data()->GetState(id); }
-  static std::vector<int32_t> Runs() {
-    std::vector<int32_t> groups;
-    for (const auto& run : Shortcut::GroupRuns()) groups.push_back(run.group);
-    return groups;
-  }
-  // The last step of the group's run ends.
+  // The groups whose step started, in order.
+  std::vector<int32_t> Runs() const { return runs; }
+  // The group's step ends: its web call completes.
   static void EndRun(int32_t group) {
-    auto it = Shortcut::RunningShortcutGroup().find(group);
-    ASSERT_NE(it, Shortcut::RunningShortcutGroup().end());
-    auto end = it->second.End;
-    end();
+    ASSERT_EQ(Shortcut::RunningShortcutGroup().count(group), 1u);
+    ZovTest::FakeCompletedCall::Complete("G" + std::to_string(group));
   }
   void LoadTutorials(const std::string& subs) {
     ASSERT_TRUE(Table::Manager::tutorial_trigger.LoadTable(
@@ -109,6 +117,7 @@ class TriggerListenersTest : public ZovTest::LoopFixture {
   }
 
   std::vector<Request> requests;
+  std::vector<int32_t> runs;
 };
 
 TEST_F(TriggerListenersTest, TutorialsStartOneAtATimeInSortOrderAndEnd) {

@@ -381,6 +381,7 @@ TEST_F(TriggerTest, ClientStateLevelFactsReachTheListenersOnceStarted) {
 TEST_F(TriggerTest, TheStoresSwitchFactsAndScenarioGroupsReachTheHubOnceStarted) {
   ASSERT_TRUE(Zov::Table::Manager::scenario_sub.LoadTable(R"([{"KEY":900,"SCENARIO_ACTION_GROUP":600}])", false));
   ASSERT_TRUE(Zov::Table::Manager::shortcut_group.LoadTable(R"([{"KEY":1,"GROUP":600,"ORDER":1,"SHORTCUT_BASE":9}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::shortcut_base.LoadTable(R"([{"KEY":9,"DEFINE_KEY":100001,"PARAMETER1":"X"}])", false));
   std::vector<std::string> seen;
   StartWith([&](TestListener<1>& l) {
     l.Add().AddTriggerByType<TT::TriggerActivated>("FullSceneEffect", {"True"}).SetOnAction([&](TriggerCondition&) {
@@ -396,10 +397,10 @@ TEST_F(TriggerTest, TheStoresSwitchFactsAndScenarioGroupsReachTheHubOnceStarted)
   Zov::Data::Manager::Scenario::AddScenario(900);
   Zov::Data::Manager::Scenario::ActivateScenario(900);
   EXPECT_EQ(seen, (std::vector<std::string>{"effect", "scenario"}));
-  ASSERT_EQ(Zov::Shortcut::Shortcut::GroupRuns().size(), 1u);
-  EXPECT_EQ(Zov::Shortcut::Shortcut::GroupRuns()[0].group, 600);
+  EXPECT_EQ(Zov::Shortcut::Shortcut::RunningShortcutGroup().count(600), 1u);
   Zov::Table::Manager::scenario_sub.dicData.Clear();
   Zov::Table::Manager::shortcut_group.dicData.Clear();
+  Zov::Table::Manager::shortcut_base.dicData.Clear();
 }
 
 }  // namespace

@@ -110,15 +110,20 @@ bool TargetTutorial::UpdateBy(const std::shared_ptr<Source::Packet::SourceSetTur
   return true;
 }
 
-void TargetTutorial::SetState(const std::string& id, State state, std::function<void()> onSuccess) {
+void TargetTutorial::SetState(const std::string& id, State state, std::function<void()> onSuccess,
+                              std::function<void()> onFail) {
   const auto it = std::find_if(_informations.begin(), _informations.end(),
                                [&id](const Information& e) { return e.Id == id; });
   if (it != _informations.end()) it->SetState(state == State::End ? State::End : State::Communicating);
   const auto& calls = Manager::Tutorial::Calls();
   const auto number = NumberOf(id);
-  if (!calls.TutorialSetById && !calls.TutorialSet) return;
+  if (!calls.TutorialSetById && !calls.TutorialSet) {
+    if (onFail) onFail();
+    return;
+  }
   if (!calls.TutorialSetById && !number) {
     Debug::LogErrorFormat("the tutorial id is not a number : {0}", id);
+    if (onFail) onFail();
     return;
   }
   // The list may be replaced by a store reset before the answer comes: the
@@ -126,8 +131,11 @@ void TargetTutorial::SetState(const std::string& id, State state, std::function<
   // call's own answer record normally sets the state first; the state is
   // taken here only when that has not happened, so no fact is doubled.
   std::weak_ptr<TargetTutorial> self = weak_from_this();
-  auto done = [self, id, onSuccess = std::move(onSuccess)](bool ok, int32_t answered) {
-    if (!ok) return;
+  auto done = [self, id, onSuccess = std::move(onSuccess), onFail = std::move(onFail)](bool ok, int32_t answered) {
+    if (!ok) {
+      if (onFail) onFail();
+      return;
+    }
     auto list = self.lock();
     if (!list) return;
     const State answeredState = static_cast<State>(answered);
@@ -213,8 +221,13 @@ Manager::Tutorial::State Manager::Tutorial::GetState(const std::string& id) {
   return data ? data->GetState(id) : State::None;
 }
 
-void Manager::Tutorial::SetState(const std::string& tutorialId, State state, std::function<void()> onSuccess) {
-  if (const auto data = Data()) data->SetState(tutorialId, state, std::move(onSuccess));
+void Manager::Tutorial::SetState(const std::string& tutorialId, State state, std::function<void()> onSuccess,
+                                 std::function<void()> onFail) {
+  if (const auto data = Data()) {
+    data->SetState(tutorialId, state, std::move(onSuccess), std::move(onFail));
+  } else if (onFail) {
+    onFail();
+  }
 }
 
 std::shared_ptr<Target::OnInitCamera> Manager::Tutorial::InitCamera() { return detail::ValueOf(_initCamera); }

@@ -57,8 +57,10 @@ class TargetTutorial
   // Sets the entry locally (End stays End, any other state is held as
   // Communicating until the server answers; an id without an entry changes
   // nothing here) and sends the tutorial-set request. When it succeeds the
-  // server's state is taken and `onSuccess` runs; nothing runs when it fails.
-  void SetState(const std::string& id, State state, std::function<void()> onSuccess);
+  // server's state is taken and `onSuccess` runs; `onFail` runs when the
+  // request fails or cannot be sent.
+  void SetState(const std::string& id, State state, std::function<void()> onSuccess,
+                std::function<void()> onFail = nullptr);
   void SetState(int32_t id, State state, std::function<void()> onSuccess);
 
   // The login fill from a list (the same as the snapshot record).
@@ -127,7 +129,8 @@ class Manager::Tutorial : public Manager::IDataCategory {
   static bool ContainsState(State state);
   static bool IsRunning();
   static State GetState(const std::string& id);
-  static void SetState(const std::string& tutorialId, State state, std::function<void()> onSuccess);
+  static void SetState(const std::string& tutorialId, State state, std::function<void()> onSuccess,
+                       std::function<void()> onFail = nullptr);
   static std::shared_ptr<Target::OnInitCamera> InitCamera();
   static TutorialCalls& Calls();
 };

@@ -1,0 +1,319 @@
+#include "navigation/shortcut/action_nodes.h"
+
+#include <cctype>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
+#include "data/store/categories/full_scene_effect.h"
+#include "core/data/module_type.h"
+#include "core/util/text/string_format.h"
+#include "data/state/base/module_data.h"
+#include "data/records/resource_type.h"
+#include "data/state/progress/event_center.h"
+#include "data/state/social/mail_targets.h"
+#include "data/store/categories/event.h"
+#include "data/store/categories/module.h"
+#include "data/store/data_helper.h"
+#include "data/store/categories/mail.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local/ordered_processes.h"
+#include "data/store/local/ordered_toast.h"
+#include "data/store/settings/system_data.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/application.h"
+#include "data/tables/to_localize.h"
+#include "navigation/shortcut/shortcut.h"
+#include "navigation/trigger/trigger.h"
+#include "navigation/trigger/trigger_type.h"
+#include "platform/engine/seam.h"
+
+namespace Zov::Shortcut::Node {
+
+namespace TT = Data::Local::Trigger::TriggerType;
+
+void OpenUiGameMode::Process() {
+  Debug::Log(FullName());
+  UI::OpenMainPage();
+  EndProcess(ResultEndProcess::Success);
+}
+
+// The step ends first, so a group's next step starts before the reports.
+void CompleteChapter::Process() {
+  const int32_t chapter = GetValue<int32_t>(0);
+  EndProcess(ResultEndProcess::Success);
+  Trigger::Trigger::Update(std::make_shared<TT::TriggerActivated>("Chapter", false));
+  Data::Manager::FullSceneEffect::SetActivated(false);
+  Trigger::Trigger::Update(std::make_shared<TT::TriggerSelect>("ChapterEnd:" + std::to_string(chapter)));
+  Trigger::Trigger::Update(std::make_shared<TT::TriggerSelect>("none"));
+}
+
+bool MoveFocusChapterMission::InspectProcess() { return UI::IsTopPopup(kChapterMissionPopup); }
+
+OpenUiPopupInformation& OpenUiPopupInformation::SetMessage(int32_t stringKey) {
+  SetValue(0, stringKey);
+  return *this;
+}
+
+void OpenUiPopupInformation::Process() {
+  UI::OpenMessageBoxOk(Extension::ToLocalize(GetValue<int32_t>(0)));
+  EndProcess(ResultEndProcess::Success);
+}
+
+SendAttributionLog& SendAttributionLog::SetEventType(const std::string& eventType) {
+  SetValue(0, eventType);
+  return *this;
+}
+
+void SendAttributionLog::Process() {
+  ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().ReportAttributionEvent, GetValue<std::string>(0));
+  EndProcess(ResultEndProcess::Success);
+}
+
+OpenWebView& OpenWebView::SetURL(const std::string& url) {
+  SetValue(0, url);
+  return *this;
+}
+
+OpenWebView& OpenWebView::SetTitle(const std::string& title) {
+  SetValue(1, title);
+  return *this;
+}
+
+namespace {
+// Mail texts and table rows carry the address: only web pages are opened,
+// never another scheme the device would hand to some other application.
+bool IsWebAddress(const std::string& url) {
+  auto startsWith = [&url](const char* prefix) {
+    const std::string p(prefix);
+    if (url.size() <= p.size()) return false;
+    for (size_t i = 0; i < p.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+    }
+    return true;
+  };
+  return startsWith("http://") || startsWith("https://");
+}
+}  // namespace
+
+void OpenWebView::Process() {
+  const std::string url = GetValue<std::string>(0);
+  if (IsWebAddress(url)) {
+    ZOV_CALL_SEAM(ShortcutSeamsOf().OpenURL, url, GetValue<std::string>(1));
+  } else {
+    Debug::LogErrorFormat("{0} : not a web address, nothing is opened : {1}", FullName(), url);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiReview::Process() {
+  const bool iOS = Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer;
+  const int32_t offered = Table::Manager::game_config.GetInt(iOS ? "IOS_REVIEW_POPUP_ON" : "ANDROID_REVIEW_POPUP_ON");
+  if (offered == 1 && Data::SystemData::ReviewAccess() == 0) {
+    using Data::Local::OrderedToast::OrderedToast;
+    OrderedToast::AddProcess(OrderedToast::CreateProcess<Data::Local::OrderedToast::Process::OpenPopupReview>(), true);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+SendMailReceiveItem& SendMailReceiveItem::SetCategoryId(const std::string& categoryId) {
+  SetValue(0, categoryId);
+  return *this;
+}
+
+SendMailReceiveItem& SendMailReceiveItem::SetMailId(const std::string& mailId) {
+  SetValue(1, mailId);
+  return *this;
+}
+
+void SendMailReceiveItem::Process() {
+  const std::string category = GetValue<std::string>(0);
+  const std::string mail = GetValue<std::string>(1);
+  if (category.empty() || mail.empty()) {
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  using Call = Net::Web::Protocol::MailReceiveItem;
+  auto end = EndLater();
+  Net::Web::Manager::Send(
+      std::make_shared<Call>(category, mail), Call::OnComplete([end](Call&) { end(ResultEndProcess::Success); }),
+      Call::OnComplete([](Call& call) {
+        UI::CloseAllPopUp();
+        const std::string categoryId = call.Send.category_name.value_or("");
+        const std::vector<std::string> ids = call.Send.message_ids;
+        auto information = Data::Manager::Mail::GetCategoryByCategoryId(categoryId);
+        if (!information) return;
+        using Category = Data::Manager::Mail::Category;
+        information->GetFristOrViewPage(Category::Callback([categoryId, ids](const std::shared_ptr<Category>&) {
+          for (const std::string& id : ids) {
+            using Read = Net::Web::Protocol::MailRead;
+            Net::Web::Manager::Send(std::make_shared<Read>(categoryId, id, true), Read::OnComplete{});
+          }
+        }));
+      }));
+}
+
+ClickEvent& ClickEvent::SetEventCode(int32_t eventCode) {
+  SetValue(0, eventCode);
+  return *this;
+}
+
+bool ClickEvent::InspectProcess() {
+  _event.reset();
+  _eventShortcut.reset();
+  const int32_t code = GetValue<int32_t>(0);
+  if (code == -1) return false;
+  auto center = Data::Manager::Event::EventCenter();
+  auto entry = center ? center->GetEvent(code) : nullptr;
+  _event = entry;
+  if (!entry) {
+    UI::ShowToastMessage(Extension::ToLocalize(101559));
+    return false;
+  }
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  const int32_t level = commandCenter ? commandCenter->Level() : 0;
+  if (level < entry->CommandCenterLevelQualification) {
+    UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102872), entry->CommandCenterLevelQualification));
+    return false;
+  }
+  if (entry->IsSoon() && entry->ViewSoonPage == 0) {
+    UI::ShowToastMessage(Extension::ToLocalize(101559));
+    return false;
+  }
+  _eventShortcut = Shortcut::CreateByBaseKey(entry->ShortcutBaseKey);
+  if (!entry->IsOpenContent()) {
+    UI::ShowToastMessage(Extension::ToLocalize(101559));
+    return false;
+  }
+  if (!_eventShortcut) {
+    UI::ShowToastMessage(entry->Name() + " : the shortcut of this event is not implemented yet");
+    return false;
+  }
+  return true;
+}
+
+void ClickEvent::Process() {
+  auto shortcut = _eventShortcut;
+  if (!shortcut) {
+    EndProcess(ResultEndProcess::Fail);
+    return;
+  }
+  shortcut->AddOnEndProcess(EndLater());
+  shortcut->Execute();
+}
+
+// ---- FindBuildedModule ----
+
+namespace {
+
+using ModulePtr = std::shared_ptr<Data::Target::ModuleData>;
+
+int32_t PlatformNumberOf(const ModulePtr& module) {
+  if (auto* platform = dynamic_cast<Data::Target::mineplatformData*>(module.get())) return platform->platform_number;
+  return -1;
+}
+
+// The first mine without a resource, else the free platform with the lowest
+// number among those that can be unlocked now.
+ModulePtr EmptyMineOrFreePlatform() {
+  for (const auto& mine : Data::Manager::Module::GetAll(Data::EModuleType::mine)) {
+    auto* data = dynamic_cast<Data::Target::MineData*>(mine.get());
+    if (data && data->ResourceType == Data::EResourceType::none) return mine;
+  }
+  ModulePtr best;
+  for (const auto& platform : Data::Manager::Module::GetAll(Data::EModuleType::mineplatform)) {
+    if (!platform->IsUnlockable()) continue;
+    if (!best || PlatformNumberOf(platform) < PlatformNumberOf(best)) best = platform;
+  }
+  return best;
+}
+
+std::optional<int32_t> WholeNumber(std::string_view text) {
+  int32_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+ModulePtr ResolveBuilded(const std::string& selector) {
+  if (selector.empty()) return nullptr;
+  if (selector == FindBuildedModule::kMineSlot) return EmptyMineOrFreePlatform();
+  Data::EResourceType resource{};
+  if (Data::TryParseResourceType(selector, resource)) {
+    ModulePtr best;
+    for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
+      if (!best || mine->Level() > best->Level()) best = mine;
+    }
+    if (best) return best;
+    if (auto mine = Data::Manager::Module::GetUnique(Data::EModuleType::mine)) return mine;
+    return Data::Manager::Module::GetUnique(Data::EModuleType::mineplatform);
+  }
+  Data::EModuleType type{};
+  if (Data::TryParseModuleType(selector, type)) return Data::Manager::Module::GetUnique(type);
+  const auto colon = selector.find(':');
+  if (colon != std::string::npos && selector.find(':', colon + 1) == std::string::npos) {
+    const auto number = WholeNumber(std::string_view(selector).substr(colon + 1));
+    if (Data::TryParseModuleType(selector.substr(0, colon), type) && number) {
+      for (const auto& module : Data::Manager::Module::GetAll(type)) {
+        if (PlatformNumberOf(module) == *number) return module;
+      }
+      return nullptr;
+    }
+  }
+  return Data::Manager::Module::Get(selector);
+}
+
+// Toast 100028 for the first required module the module lacks.
+void ToastFirstMissingRequirement(const Data::Target::ModuleData& module) {
+  for (const std::string& key : module.UpgradeRequireModuleKeys()) {
+    if (Data::Target::ModuleData::CheckUpgradeRequireModule(key)) continue;
+    Data::EModuleType type{};
+    int32_t level = 0;
+    Data::EResourceType resource{};
+    Data::Helper::ParseModuleKey(key, type, level, resource);
+    UI::ShowToastMessage(
+        Text::Format(Extension::ToLocalize(100028), Data::EnumExtension::ToText(type, resource), level));
+    return;
+  }
+}
+
+}  // namespace
+
+FindBuildedModule& FindBuildedModule::SetModuleID(const std::string& moduleId) {
+  SetValue(0, moduleId);
+  return *this;
+}
+
+bool FindBuildedModule::InspectProcess() {
+  const std::string selector = GetValue<std::string>(0);
+  auto module = ResolveBuilded(selector);
+  if (!module) {
+    UI::ShowToastMessage("FindBuildedModule : there is no module data : " + selector);
+    return false;
+  }
+  if (module->IsFakeModule()) {
+    if (!module->IsLock()) return true;
+    if (module->IsInteractable()) {
+      UI::ShowToastMessage(Text::Format(Extension::ToLocalize(103186), module->Name()));
+    } else {
+      auto* fake = dynamic_cast<Data::Target::ModuleFixFakeData*>(module.get());
+      UI::ShowToastMessage(Text::Format(Extension::ToLocalize(102181), fake ? fake->FakeModuleUnlockLevel() : -1));
+    }
+    return false;
+  }
+  if (module->IsConstructed() || module->IsUpgrading()) return true;
+  if (module->IsUnlockable()) {
+    UI::ShowToastMessage(Extension::ToLocalize(105858));
+    return false;
+  }
+  ToastFirstMissingRequirement(*module);
+  return false;
+}
+
+}  // namespace Zov::Shortcut::Node

@@ -1,0 +1,112 @@
+#pragma once
+// Nodes that do one action through the store, the triggers or the UI facade
+// and have no page of their own.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Shortcut::Node {
+
+// Closes every frame of the game-mode page: the main page shows.
+class OpenUiGameMode : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30020", "Zov.Shortcut.Node.OpenUiGameMode")
+
+ protected:
+  void Process() override;
+};
+
+// Ends, then tells the triggers the chapter of slot 0 has ended.
+class CompleteChapter : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30074", "Zov.Shortcut.Node.CompleteChapter")
+
+ protected:
+  void Process() override;
+};
+
+// Passes only while the chapter mission popup is the top popup; nothing more.
+class MoveFocusChapterMission : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30076", "Zov.Shortcut.Node.MoveFocusChapterMission")
+  static constexpr const char* kChapterMissionPopup = "Zov.Scene.Ui.Content.Chapter.UiPopupChapterMission";
+
+ protected:
+  bool InspectProcess() override;
+};
+
+// An OK box with the text id of slot 0; ends without waiting for it.
+class OpenUiPopupInformation : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30082", "Zov.Shortcut.Node.OpenUiPopupInformation")
+  OpenUiPopupInformation& SetMessage(int32_t stringKey);
+
+ protected:
+  void Process() override;
+};
+
+// Reports the install-attribution event named by slot 0.
+class SendAttributionLog : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("90001", "Zov.Shortcut.Node.SendAttributionLog")
+  SendAttributionLog& SetEventType(const std::string& eventType);
+
+ protected:
+  void Process() override;
+};
+
+// Shows the web page of slot 0 (http or https only) with the title of slot 1.
+class OpenWebView : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("OpenWebView", "Zov.Shortcut.Node.OpenWebView")
+  OpenWebView& SetURL(const std::string& url);
+  OpenWebView& SetTitle(const std::string& title);
+
+ protected:
+  void Process() override;
+};
+
+// Queues the store-review popup when the device's setting offers it.
+class OpenUiReview : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30078", "Zov.Shortcut.Node.OpenUiReview")
+
+ protected:
+  void Process() override;
+};
+
+// Takes a mail's attachments (slot 0 the category id, slot 1 the mail id);
+// ends when the request completes, then reloads the category and reads the mail.
+class SendMailReceiveItem : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("SendMailReceiveItem", "Zov.Shortcut.Node.SendMailReceiveItem")
+  SendMailReceiveItem& SetCategoryId(const std::string& categoryId);
+  SendMailReceiveItem& SetMailId(const std::string& mailId);
+
+ protected:
+  void Process() override;
+};
+
+// Runs the shortcut of an event-centre entry (slot 0 the event code) and ends
+// with its result, when it ends.
+class ClickEvent : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30071", "Zov.Shortcut.Node.ClickEvent")
+  ClickEvent& SetEventCode(int32_t eventCode);
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+
+ private:
+  // The event-centre entry of the last inspection (kept as the entry's owner
+  // shares it) and the fresh node of its shortcut.
+  std::shared_ptr<const void> _event;
+  std::shared_ptr<BaseShortcutNode> _eventShortcut;
+};
+
+// Checks that the module named by slot 0 is built and usable; refuses with a
+// toast that says why not. The parent of the pages of such modules.
+class FindBuildedModule : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("FindBuildedModule", "Zov.Shortcut.Node.FindBuildedModule")
+  static constexpr const char* kMineSlot = "mine_slot";
+  FindBuildedModule& SetModuleID(const std::string& moduleId);
+
+ protected:
+  bool InspectProcess() override;
+};
+
+}  // namespace Zov::Shortcut::Node

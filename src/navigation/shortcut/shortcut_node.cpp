@@ -1,0 +1,296 @@
+#include "navigation/shortcut/shortcut_node.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+#include "core/util/debug/debug.h"
+#include "navigation/shortcut/shortcut.h"
+
+namespace Zov::Shortcut {
+
+namespace {
+
+const std::string kEmpty;
+
+void RemoveOneRunning(const std::string& name) {
+  auto& running = Shortcut::RunningShortcuts();
+  auto it = std::find(running.begin(), running.end(), name);
+  if (it != running.end()) running.erase(it);
+}
+
+template <class T>
+T ParseNumber(const std::string& text, const char* typeName, const char* node, int index) {
+  T value{};
+  const char* first = text.data();
+  const char* last = first + text.size();
+  auto [end, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || end != last) {
+    Debug::LogErrorFormat("{0} : value {1} \"{2}\" does not convert to {3}", node, index, text, typeName);
+    return T{};
+  }
+  return value;
+}
+
+std::string NumberText(double value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+}  // namespace
+
+BaseShortcutNode::~BaseShortcutNode() = default;
+
+const std::shared_ptr<BaseShortcutNode>& BaseShortcutNode::Parent() {
+  if (!_parentMade) {
+    _parentMade = true;
+    _parent = MakeParent();
+  }
+  return _parent;
+}
+
+const std::vector<std::shared_ptr<BaseShortcutNode>>& BaseShortcutNode::Nodes() {
+  if (_nodes.empty()) {
+    std::vector<std::shared_ptr<BaseShortcutNode>> chain;
+    for (auto node = Parent(); node; node = node->Parent()) chain.push_back(node);
+    std::reverse(chain.begin(), chain.end());
+    _nodes = std::move(chain);
+  }
+  return _nodes;
+}
+
+const std::string& BaseShortcutNode::ValueText(int index) const {
+  if (index < 0 || index >= kValueCount) return kEmpty;
+  return _values[static_cast<size_t>(index)];
+}
+
+BaseShortcutNode& BaseShortcutNode::Execute() {
+  isTargetNode = true;
+  std::string baseKey;
+  for (const std::string& value : _values) {
+    if (value.rfind(kBaseKeyPrefix, 0) == 0) {
+      baseKey = value.substr(std::char_traits<char>::length(kBaseKeyPrefix));
+      break;
+    }
+  }
+  std::weak_ptr<BaseShortcutNode> self = weak_from_this();
+  for (const auto& node : Nodes()) {
+    node->_targetType = FullName();
+    node->_targetBaseKey = baseKey;
+    node->_target = self;
+    if (baseKey.empty()) continue;
+    for (std::string& slot : node->_values) {
+      if (slot.empty()) slot = baseKey;
+    }
+  }
+  // Values flow upward one level at a time, this node first.
+  BaseShortcutNode* node = this;
+  while (node) {
+    BaseShortcutNode* parent = node->Parent().get();
+    node->SetParentShortcutNodeValue(parent);
+    node = parent;
+  }
+  _onEndProcess.emplace_back([this](ResultEndProcess) {
+    if (auto& hook = Shortcut::OnProcessEnd()) hook(*this);
+  });
+  _onInspectPass.emplace_back([this] {
+    MarkRunning();
+    if (auto& hook = Shortcut::OnProcessStart()) hook(*this);
+    RunSteps();
+  });
+  Inspect();
+  return *this;
+}
+
+// Top-down: each node's inspection is added to its parent's pass callbacks,
+// then the top node is inspected. Inspections run inside Execute, while the
+// target holds the whole chain, so plain pointers are safe here.
+void BaseShortcutNode::Inspect() {
+  BaseShortcutNode* node = this;
+  while (BaseShortcutNode* parent = node->Parent().get()) {
+    parent->_onInspectPass.emplace_back([node] { node->InspectSelf(); });
+    node = parent;
+  }
+  node->InspectSelf();
+}
+
+void BaseShortcutNode::InspectSelf() {
+  bool passed = false;
+  if (_onInspectProcess) {
+    auto inspection = std::move(_onInspectProcess);
+    _onInspectProcess = nullptr;
+    passed = inspection();
+  } else {
+    passed = InspectProcess();
+  }
+  if (!passed) return;
+  auto pass = std::move(_onInspectPass);
+  _onInspectPass.clear();
+  for (auto& callback : pass) {
+    if (callback) callback();
+  }
+}
+
+// From the target upward: the first node whose screen is in place refreshes,
+// else the first top node or start-from-this node runs; every node below it
+// runs its step when its parent has ended, whatever the parent's result.
+void BaseShortcutNode::RunSteps() {
+  BaseShortcutNode* node = this;
+  while (true) {
+    if (node->CheckRefresh()) {
+      node->Refresh();
+      return;
+    }
+    BaseShortcutNode* parent = node->Parent().get();
+    if (!parent || node->_isStartProcessNodeFromThis) {
+      node->Process();
+      return;
+    }
+    // The parent may end later, after its owner let the chain go.
+    std::weak_ptr<BaseShortcutNode> child = node->weak_from_this();
+    parent->_onEndProcess.emplace_back([child](ResultEndProcess) {
+      if (auto held = child.lock()) held->Process();
+    });
+    node = parent;
+  }
+}
+
+void BaseShortcutNode::MarkRunning() {
+  Shortcut::RunningShortcuts().emplace_back(FullName());
+  _isRunningMarked = true;
+}
+
+void BaseShortcutNode::ReleaseMark() {
+  if (!_isRunningMarked) return;
+  _isRunningMarked = false;
+  RemoveOneRunning(FullName());
+}
+
+void BaseShortcutNode::EndProcess(ResultEndProcess result) {
+  // An end callback may let the last owner of this node go.
+  std::shared_ptr<BaseShortcutNode> keep = weak_from_this().lock();
+  if (isTargetNode) ReleaseMark();
+  auto callbacks = std::move(_onEndProcess);
+  _onEndProcess.clear();
+  const uint64_t run = _runId;
+  for (auto& callback : callbacks) {
+    if (_runId != run) break;  // cleared by a callback: the rest belongs to the dropped run
+    if (callback) callback(result);
+  }
+}
+
+std::function<void(ResultEndProcess)> BaseShortcutNode::EndLater() {
+  std::weak_ptr<BaseShortcutNode> self = weak_from_this();
+  const uint64_t run = _runId;
+  return [self, run](ResultEndProcess result) {
+    auto node = self.lock();
+    if (node && node->_runId == run) node->EndProcess(result);
+  };
+}
+
+void BaseShortcutNode::AbandonRun() {
+  _onEndProcess.clear();
+  if (isTargetNode) {
+    ReleaseMark();
+  } else if (auto target = _target.lock()) {
+    target->ReleaseMark();
+    target->_onEndProcess.clear();
+  }
+}
+
+BaseShortcutNode& BaseShortcutNode::AddOnEndProcess(std::function<void(ResultEndProcess)> callback) {
+  _onEndProcess.push_back(std::move(callback));
+  return *this;
+}
+
+BaseShortcutNode& BaseShortcutNode::SetOnInspectProcess(std::function<bool()> inspection) {
+  _onInspectProcess = std::move(inspection);
+  return *this;
+}
+
+BaseShortcutNode& BaseShortcutNode::SetValues(const std::vector<std::string>& values) {
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (values[i] == "none") continue;
+    if (i >= static_cast<size_t>(kValueCount)) {
+      Debug::LogErrorFormat("{0} : {1} values given, the node keeps {2}; the rest is ignored", FullName(),
+                            values.size(), kValueCount);
+      break;
+    }
+    _values[i] = values[i];
+  }
+  return *this;
+}
+
+BaseShortcutNode& BaseShortcutNode::SetStartProcessFromThis(bool value) {
+  _isStartProcessNodeFromThis = value;
+  return *this;
+}
+
+void BaseShortcutNode::Clear() {
+  ReleaseMark();
+  isTargetNode = false;
+  _isStartProcessNodeFromThis = false;
+  auto clearOne = [](BaseShortcutNode& node) {
+    ++node._runId;
+    node._onEndProcess.clear();
+    node._onInspectProcess = nullptr;
+    node._onInspectPass.clear();
+    for (std::string& slot : node._values) slot.clear();
+  };
+  for (const auto& node : Nodes()) clearOne(*node);
+  clearOne(*this);
+}
+
+void BaseShortcutNode::Process() { EndProcess(ResultEndProcess::Success); }
+void BaseShortcutNode::Refresh() { EndProcess(ResultEndProcess::Success); }
+
+void BaseShortcutNode::SetValue(int index, std::string value) {
+  if (index < 0 || index >= kValueCount) {
+    Debug::LogErrorFormat("{0} : there is no value slot {1}", FullName(), index);
+    return;
+  }
+  _values[static_cast<size_t>(index)] = std::move(value);
+}
+void BaseShortcutNode::SetValue(int index, int32_t value) { SetValue(index, std::to_string(value)); }
+void BaseShortcutNode::SetValue(int index, int64_t value) { SetValue(index, std::to_string(value)); }
+void BaseShortcutNode::SetValue(int index, float value) { SetValue(index, NumberText(value)); }
+void BaseShortcutNode::SetValue(int index, bool value) { SetValue(index, std::string(value ? "True" : "False")); }
+
+template <>
+bool BaseShortcutNode::GetValue<bool>(int index) const {
+  std::string text = ValueText(index);
+  if (text.empty()) return false;
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (text == "true") return true;
+  if (text == "false") return false;
+  Debug::LogErrorFormat("{0} : value {1} \"{2}\" does not convert to bool", FullName(), index, ValueText(index));
+  return false;
+}
+template <>
+int32_t BaseShortcutNode::GetValue<int32_t>(int index) const {
+  const std::string& text = ValueText(index);
+  return text.empty() ? 0 : ParseNumber<int32_t>(text, "int", FullName(), index);
+}
+template <>
+int64_t BaseShortcutNode::GetValue<int64_t>(int index) const {
+  const std::string& text = ValueText(index);
+  return text.empty() ? 0 : ParseNumber<int64_t>(text, "long", FullName(), index);
+}
+template <>
+float BaseShortcutNode::GetValue<float>(int index) const {
+  const std::string& text = ValueText(index);
+  return text.empty() ? 0.0f : ParseNumber<float>(text, "float", FullName(), index);
+}
+template <>
+double BaseShortcutNode::GetValue<double>(int index) const {
+  const std::string& text = ValueText(index);
+  return text.empty() ? 0.0 : ParseNumber<double>(text, "double", FullName(), index);
+}
+template <>
+std::string BaseShortcutNode::GetValue<std::string>(int index) const {
+  return ValueText(index);
+}
+
+}  // namespace Zov::Shortcut
