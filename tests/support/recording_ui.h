@@ -76,9 +76,7 @@ class RecordingUi final : public Zov::IUiSeam {
                            Zov::Scene::Ui::ResultCallback callback, const std::string& ok, const std::string& cancel,
                            bool isHideBackground, bool isCloseOnBgClick, int okAudioKey, int cancelAudioKey) override;
   void OpenMainPage() override { ++mainPageOpened; }
-  int allPopupsClosed = 0;
   int allFocusClosed = 0;
-  void CloseAllPopUp() override { ++allPopupsClosed; }
   void CloseAllFocus() override { ++allFocusClosed; }
   std::string topPopup;
   bool IsTopPopup(const std::string& popupClass) override { return !topPopup.empty() && topPopup == popupClass; }
