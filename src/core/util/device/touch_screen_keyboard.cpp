@@ -51,19 +51,31 @@ float Ratio(int height) {
 }
 }  // namespace
 
-bool KeyboardBridge::active() const { return _keyboard->active(); }
-void KeyboardBridge::active(bool value) { _keyboard->active(value); }
-bool KeyboardBridge::canGetSelection() const { return _keyboard->canGetSelection(); }
-bool KeyboardBridge::done() const { return _keyboard->done(); }
-Engine::RangeInt KeyboardBridge::selection() const { return _keyboard->selection(); }
-void KeyboardBridge::selection(Engine::RangeInt value) { _keyboard->selection(value); }
-KeyboardBridge::Status KeyboardBridge::status() const { return _keyboard->status(); }
-int KeyboardBridge::targetDisplay() const { return _keyboard->targetDisplay(); }
-void KeyboardBridge::targetDisplay(int value) { _keyboard->targetDisplay(value); }
-std::string KeyboardBridge::text() const { return _keyboard->text(); }
-void KeyboardBridge::text(const std::string& value) { _keyboard->text(value); }
-Engine::TouchScreenKeyboardType KeyboardBridge::type() const { return _keyboard->type(); }
-bool KeyboardBridge::wasCanceled() const { return _keyboard->wasCanceled(); }
+// Before the first Open there is no keyboard: reads answer what a closed
+// keyboard would, writes are dropped.
+bool KeyboardBridge::active() const { return _keyboard && _keyboard->active(); }
+void KeyboardBridge::active(bool value) {
+  if (_keyboard) _keyboard->active(value);
+}
+bool KeyboardBridge::canGetSelection() const { return _keyboard && _keyboard->canGetSelection(); }
+bool KeyboardBridge::done() const { return _keyboard && _keyboard->done(); }
+Engine::RangeInt KeyboardBridge::selection() const { return _keyboard ? _keyboard->selection() : Engine::RangeInt{}; }
+void KeyboardBridge::selection(Engine::RangeInt value) {
+  if (_keyboard) _keyboard->selection(value);
+}
+KeyboardBridge::Status KeyboardBridge::status() const { return _keyboard ? _keyboard->status() : Status::Done; }
+int KeyboardBridge::targetDisplay() const { return _keyboard ? _keyboard->targetDisplay() : 0; }
+void KeyboardBridge::targetDisplay(int value) {
+  if (_keyboard) _keyboard->targetDisplay(value);
+}
+std::string KeyboardBridge::text() const { return _keyboard ? _keyboard->text() : std::string(); }
+void KeyboardBridge::text(const std::string& value) {
+  if (_keyboard) _keyboard->text(value);
+}
+Engine::TouchScreenKeyboardType KeyboardBridge::type() const {
+  return _keyboard ? _keyboard->type() : Engine::TouchScreenKeyboardType{};
+}
+bool KeyboardBridge::wasCanceled() const { return _keyboard && _keyboard->wasCanceled(); }
 
 }  // namespace Keyboard
 

@@ -17,7 +17,8 @@
 namespace Keyboard {
 
 // What both bridges forward to the engine keyboard handle of their last Open,
-// read or written at each call (callers use them only after an Open).
+// read or written at each call; before any Open they read as a closed
+// keyboard and writes are dropped.
 class KeyboardBridge : public Engine::Component {
  public:
   using Status = Engine::TouchScreenKeyboard::Status;

@@ -66,6 +66,16 @@ TEST_F(KeyboardBridgeTest, HeightAndItsShareOfTheScreen) {
 }
 
 TEST_F(KeyboardBridgeTest, TheHandleOfTheLastOpenIsReadAtEachCall) {
+  // Before any Open: a closed keyboard, and writes go nowhere.
+  auto unopened = Bridge::instance();
+  ASSERT_TRUE(unopened);
+  EXPECT_EQ(unopened->text(), "");
+  EXPECT_FALSE(unopened->active());
+  EXPECT_EQ(unopened->status(), Status::Done);
+  unopened->text("dropped");
+  unopened->selection({1, 2});
+  EXPECT_EQ(unopened->text(), "");
+
   auto bridge = Bridge::Open("hello", Engine::TouchScreenKeyboardType::EmailAddress);
   EXPECT_EQ(bridge->text(), "hello");
   EXPECT_EQ(bridge->type(), Engine::TouchScreenKeyboardType::EmailAddress);
