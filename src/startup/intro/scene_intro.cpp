@@ -256,12 +256,15 @@ Engine::Routine SceneIntro::LoadIntroBundle() {
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
     // Downloads the table bundle (and what it depends on) when its stored copy is not current.
+    const int before = resources->GetPatchFileCount();
     auto loaded = std::make_shared<bool>(false);
     std::function<void(std::shared_ptr<Zov::Assetbundle::BundleInfo>)> onTables =
         [loaded](std::shared_ptr<Zov::Assetbundle::BundleInfo> bundle) { *loaded = bundle != nullptr; };
     auto load = resources->LoadBundleAsync(::BundleDefine::bundleKind::table, onTables);
     co_await std::move(load);
-    Zov::Startup::RunReport::Step(*loaded ? "intro table bundle loaded" : "intro table bundle not loaded");
+    const int downloaded = before - resources->GetPatchFileCount();
+    Zov::Startup::RunReport::Step(std::string(*loaded ? "intro table bundle loaded" : "intro table bundle not loaded") +
+                                  ", " + std::to_string(downloaded > 0 ? downloaded : 0) + " downloads");
   }
   // The table texts come from the application's own tables folder.
   if (resources) resources->LoadStaticBundle();

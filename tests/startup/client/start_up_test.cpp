@@ -311,6 +311,7 @@ TEST_F(StartUpTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothing) {
   const std::string out = Output();
   EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
   EXPECT_NE(out.find("popup patch (answered ok)"), std::string::npos) << out;
+  EXPECT_NE(out.find("intro table bundle loaded, 2 downloads"), std::string::npos) << out;
   EXPECT_EQ(out.find("Test1"), std::string::npos) << out;  // no simulated patch
   std::vector<std::string> patchLines;
   for (const auto& line : RunReport::Lines()) {
@@ -336,6 +337,7 @@ TEST_F(StartUpTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothing) {
   const std::string second = Output();
   EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
   EXPECT_EQ(second.find("popup patch"), std::string::npos) << second;
+  EXPECT_NE(second.find("intro table bundle loaded, 0 downloads"), std::string::npos) << second;
   EXPECT_EQ(second.find("patch start"), std::string::npos) << second;
   EXPECT_EQ(second.find("patch progress"), std::string::npos) << second;
   EXPECT_NE(second.find("patch header saved"), std::string::npos) << second;
