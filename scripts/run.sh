@@ -2,12 +2,14 @@
 # The client's main job: builds the release preset, starts the loopback
 # development server on free ports and runs zov-client's real start-up
 # against it: the logo, the intro's gateway steps (server status, device
-# UUID, terms), the patch-and-login scene (simulated patch, platform login,
-# gateway login), the session start (table archive, account selection,
+# UUID, terms, bundle preparation and the patch popup), the patch-and-login
+# scene (the patch of what the data folder lacks, platform login, gateway
+# login), the session start (table archive, account selection,
 # socket login, the first requests) and the hand-over to the game, one line
 # per step, then a few seconds of the live session. Extra arguments go to
-# zov-client (for example --fast, --seconds 30, or --dev --uuid dev-device
-# for the development sequence: see README).
+# zov-client (for example --fast, --seconds 30, --data DIR to keep the data
+# folder between runs, or --dev --uuid dev-device for the development
+# sequence: see README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh >/dev/null

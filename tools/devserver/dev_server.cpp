@@ -108,6 +108,15 @@ bool DevServer::Start(const Options& options) {
     api_->CountArchiveDownload();
     res.set_content(tableArchive_, "application/zip");
   });
+  // A failure set for a file's path answers its next GET or HEAD requests
+  // (tests of the patch's failure paths).
+  web_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    if (req.method != "GET" && req.method != "HEAD") return httplib::Server::HandlerResponse::Unhandled;
+    const std::optional<int> status = api_->TakeFailure(req.path);
+    if (!status) return httplib::Server::HandlerResponse::Unhandled;
+    res.status = *status;
+    return httplib::Server::HandlerResponse::Handled;
+  });
   // The patch files as plain files: GET and HEAD, with Content-Length and ranges.
   if (!patchDir_.empty()) {
     web_->set_mount_point("/patch", patchDir_ + "/");

@@ -134,6 +134,14 @@ void WebApi::FailNext(const std::string& path, int httpStatus, int times) {
   failures_[path] = Failure{httpStatus, times};
 }
 
+std::optional<int> WebApi::TakeFailure(const std::string& path) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto failure = failures_.find(path);
+  if (failure == failures_.end() || failure->second.times <= 0) return std::nullopt;
+  --failure->second.times;
+  return failure->second.httpStatus;
+}
+
 std::vector<std::string> WebApi::CallPaths() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return calls_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ class WebApi {
   // The next `times` calls of `path` answer with the HTTP status `httpStatus`
   // and no envelope (tests of the client's failure paths).
   void FailNext(const std::string& path, int httpStatus, int times = 1);
+  // The status a failure set by FailNext gives this request of `path` (the
+  // patch files' GET and HEAD requests ask too), counting it; none without one.
+  std::optional<int> TakeFailure(const std::string& path);
   // Every call's path, in arrival order, and how often the table archive was fetched.
   std::vector<std::string> CallPaths() const;
   void CountArchiveDownload();

@@ -130,6 +130,7 @@ int RunStartUp(const Options& options) {
   setup.serverType = options.serverType;
   setup.yesNoAnswer = options.answer;
   setup.agreeTerms = options.agreeTerms;
+  setup.patchMode = options.patch;
   setup.loadScene = [](const std::string& scene) {
     std::printf("zov-client: session left, back to the %s scene\n", scene.c_str());
     Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);

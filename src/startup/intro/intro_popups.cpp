@@ -8,10 +8,16 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug_option.h"
 #include "core/util/device/optimization.h"
+#include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "data/store/settings/system_data.h"
+#include "data/store/categories/common.h"
+#include "data/store/gateway_targets.h"
 #include "data/tables/to_localize.h"
+#include "startup/assetbundle/downloader.h"
+#include "startup/assetbundle/resource_manager.h"
+#include "startup/client/run_report.h"
 
 namespace Zov::Scene::Ui::Content::Intro {
 
@@ -58,6 +64,71 @@ void UiPopupTerms::OnOK() {
   const bool ads = ShowsAdvertisingRow() ? advertising : true;
   onClickOK_ = privacy && service;
   if (action_) action_(privacy, service, ads);
+}
+
+UiPopupPatch::UiPopupPatch()
+    : labelTitle(Zov::Extension::ToLocalize(101671)), labelOk(Zov::Extension::ToLocalize(101656)) {}
+
+std::shared_ptr<UiPopupPatch> UiPopupPatch::Open(PatchAction action) {
+  auto popup = std::make_shared<UiPopupPatch>();
+  popup->SetContent(std::move(action));
+  return popup;
+}
+
+void UiPopupPatch::SetContent(PatchAction action) {
+  _callbackOkCancel = std::move(action);
+  buttonOk = false;
+  labelDesc.clear();
+  labelData.clear();
+  Engine::Routines::Start(URLPatchState());
+}
+
+Engine::Routine UiPopupPatch::URLPatchState() {
+  auto keep = shared_from_this();
+  auto manager = Zov::Assetbundle::ResourceManager::Instance();
+  int64_t size = manager->GetNeedDownloadSize();
+  if (!manager->HasTutorialVideo()) {
+    std::string moviesUrl;
+    const auto status = Zov::Data::Manager::Common::ServerStatus();
+    if (status && status->serverStatus) moviesUrl = status->serverStatus->movies_url;
+    auto videoSize = std::make_shared<int64_t>(-1);
+    std::function<void(int64_t)> onSize = [videoSize](int64_t bytes) { *videoSize = bytes; };
+    auto step = manager->GetFileSize(moviesUrl + "/" + Zov::Assetbundle::Downloader::TutorialVideoName(), onSize);
+    co_await std::move(step);
+    size += *videoSize;
+  }
+  keep->UpdateDataSize(size);
+}
+
+void UiPopupPatch::UpdateDataSize(int64_t bytes) {
+  if (bytes <= 0) {
+    // Nothing to confirm and no answer: the intro has no way on from here.
+    _needQuit = false;
+    open = false;
+    Zov::Startup::RunReport::DeadEnd("the download size is unknown");
+    return;
+  }
+  labelDesc = Zov::Extension::ToLocalize(100515);
+  labelData = getSize(bytes, 2);
+  buttonOk = true;
+  auto self = shared_from_this();
+  const bool opened = Zov::UI::OpenPopup(FullName, labelTitle + ": " + labelDesc + " " + labelData,
+                                         [self](Zov::Scene::Ui::Result result) {
+                                           if (result == Zov::Scene::Ui::Result::Ok) self->OnOK();
+                                         });
+  (void)opened;
+}
+
+void UiPopupPatch::OnOK() {
+  if (!open) return;
+  _needQuit = false;
+  open = false;
+  if (_callbackOkCancel) _callbackOkCancel(true);
+}
+
+bool UiPopupPatch::OnBackKey() {
+  if (_needQuit) Engine::Application::Quit();
+  return true;
 }
 
 std::string UiPopupPatch::getSize(int64_t bytes, int decimals) {

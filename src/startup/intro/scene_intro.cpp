@@ -5,11 +5,14 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "core/util/device/status_bar_manager.h"
+#include "data/store/categories/common.h"
+#include "data/store/gateway_targets.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/settings/system_data.h"
 #include "data/tables/helper.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_source.h"
+#include "data/tables/to_localize.h"
 #include "net/auth_certification.h"
 #include "net/auth_connection_service.h"
 #include "net/auth_manager.h"
@@ -21,6 +24,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/seam.h"
+#include "startup/assetbundle/asset_bundle_util.h"
+#include "startup/assetbundle/bundle_define.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "startup/intro/intro_popups.h"
@@ -204,12 +209,35 @@ void SceneIntro::CheckIntroBundle() {
   _introProgress->SetProgressDelegate(Progress::ProgressState::BundleInit, Alert(1000008));
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
-    // The bundle preparation joins with the patching; until then there is
-    // nothing to prepare and the preparation counts as done.
-    OnAssetBundleInitialized(true);
+    StartCoroutine(PrepareAssetBundles());
     return;
   }
   StartCoroutine(LoadIntroBundle());
+}
+
+Engine::Routine SceneIntro::PrepareAssetBundles() {
+  // Locals at the routine's top level, the callback named before the await
+  // (see the end of routine.h).
+  auto manager = Zov::Assetbundle::ResourceManager::Instance();
+  std::string patchUrl;
+  std::string patchList;
+  const auto status = Zov::Data::Manager::Common::ServerStatus();
+  if (status && status->serverStatus) {
+    patchUrl = status->serverStatus->patch_url;
+    patchList = status->serverStatus->patch_list;
+  }
+  const std::string manifestName = Zov::Assetbundle::AssetBundleUtil::GetPlatformName().value_or("");
+  auto reported = std::make_shared<bool>(false);
+  Engine::Ref<SceneIntro> self(this);
+  std::function<void(bool)> onResult = [self, reported](bool success) {
+    *reported = true;
+    if (self) self->OnAssetBundleInitialized(success);
+  };
+  auto step = manager->InitAssetBundle(patchUrl, patchList, manifestName, onResult);
+  co_await std::move(step);
+  // A preparation that ends without a result (no patch address or manifest
+  // name) is a failed one: the player sees the box instead of a still screen.
+  if (!*reported) OnAssetBundleInitialized(false);
 }
 
 void SceneIntro::OnAssetBundleInitialized(bool success) {
@@ -225,8 +253,20 @@ void SceneIntro::OnAssetBundleInitialized(bool success) {
 Engine::Routine SceneIntro::LoadIntroBundle() {
   _introProgress->SetProgressDelegate(Progress::ProgressState::TableDownload, Alert(1000009));
   co_await Engine::WaitForNextFrame();
-  // Without patching the table bundle is the application's own tables folder.
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources && resources->IsPatchMode()) {
+    // Downloads the table bundle (and what it depends on) when its stored copy is not current.
+    const int before = resources->GetPatchFileCount();
+    auto loaded = std::make_shared<bool>(false);
+    std::function<void(std::shared_ptr<Zov::Assetbundle::BundleInfo>)> onTables =
+        [loaded](std::shared_ptr<Zov::Assetbundle::BundleInfo> bundle) { *loaded = bundle != nullptr; };
+    auto load = resources->LoadBundleAsync(::BundleDefine::bundleKind::table, onTables);
+    co_await std::move(load);
+    const int downloaded = before - resources->GetPatchFileCount();
+    Zov::Startup::RunReport::Step(std::string(*loaded ? "intro table bundle loaded" : "intro table bundle not loaded") +
+                                  ", " + std::to_string(downloaded > 0 ? downloaded : 0) + " downloads");
+  }
+  // The table texts come from the application's own tables folder.
   if (resources) resources->LoadStaticBundle();
   for (const char* name : {"string", "help_list"}) {
     std::optional<std::string> text = Zov::Table::TableSource::LoadAssetTable(name);
@@ -284,8 +324,23 @@ void SceneIntro::CheckPatch() {
     GoToPatchScene();
     return;
   }
-  // Patch mode downloads what the patching lists; until it lists anything
-  // there is nothing to confirm, and a size of 0 or less goes straight on.
+  // An app-bundle build would copy the video out of the store's asset pack
+  // "tutorialvideo" here; there is no app store on this machine, so the patch
+  // downloads the video instead.
+  if (Zov::Data::SystemData::GetAvailableSpace() < resources->GetNeedDownloadSize()) {
+    Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(101671), Zov::Extension::ToLocalize(100516),
+                              [](Zov::Scene::Ui::Result) {
+                                Zov::Startup::RunReport::DeadEnd("not enough free space for the downloads");
+                              });
+    return;
+  }
+  if (!resources->GetDownloadList().empty() || !resources->HasTutorialVideo()) {
+    Engine::Ref<SceneIntro> self(this);
+    Ui::Content::Intro::UiPopupPatch::Open([self](bool confirmed) {
+      if (self) self->OnPatchCallback(confirmed);
+    });
+    return;
+  }
   GoToPatchScene();
 }
 

@@ -60,6 +60,8 @@ class SceneIntro : public Engine::Component {
   Engine::Routine OnStepChanged(double delay);
   Engine::Routine CheckInternet();
   Engine::Routine LoadIntroBundle();
+  // Prepares the bundle registry from the server status's patch addresses.
+  Engine::Routine PrepareAssetBundles();
   void CheckVersion();
   void CheckServerStatus();
   void CheckIntroBundle();

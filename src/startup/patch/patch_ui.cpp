@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/tables/to_localize.h"
+#include "startup/assetbundle/resource_patch.h"
 #include "startup/client/run_report.h"
 #include "startup/preload/loaded_object.h"
 
@@ -13,7 +14,10 @@ namespace {
 std::string Percent(float value) { return std::to_string(static_cast<int>(std::lround(static_cast<double>(value) * 100.0))); }
 }  // namespace
 
-UiPatchProgress::UiPatchProgress() : tip_(TipStrings::GetTip()) { Zov::Startup::RunReport::Step("patch tip: " + tip_); }
+UiPatchProgress::UiPatchProgress()
+    : tip_(TipStrings::GetTip()), _patchAssetbundle(Zov::Assetbundle::ResourcePatch::Create()) {
+  Zov::Startup::RunReport::Step("patch tip: " + tip_);
+}
 
 std::string UiPatchProgress::labelValue() const { return Percent(value_); }
 
@@ -24,15 +28,39 @@ void UiPatchProgress::ProgressDelegate(PatchState state, int total, int current,
       if (total > 0) {
         value_ = static_cast<float>(current) / static_cast<float>(total) + progress / static_cast<float>(total);
       }
-      Zov::Startup::RunReport::Step("patch progress " + labelValue() + "% " + name);
+      // A finished download (or a step of the simulated patch); the same
+      // line again is the download's last byte report before its completion.
+      if (!name.empty() && progress >= 1.0f) {
+        const std::string line = "patch progress " + labelValue() + "% " + name;
+        if (line != lastLine_) Zov::Startup::RunReport::Step(line);
+        lastLine_ = line;
+      }
       break;
     case PatchState::PatchStart:
       bottom_ = false;
+      lastLine_.clear();
+      Zov::Startup::RunReport::Step("patch start, " + std::to_string(total) + " downloads");
       break;
     case PatchState::PatchFinish:
-      Zov::Startup::RunReport::Step("patch " + name);
+      Zov::Startup::RunReport::Step(name.empty() ? std::string("patch finished") : "patch " + name);
       break;
   }
+}
+
+Engine::Routine UiPatchProgress::StartPatch(PatchResult onResult) {
+  _onPatchResult = std::move(onResult);
+  open_ = true;
+  // Named before the await (see the end of routine.h).
+  std::weak_ptr<UiPatchProgress> frame = weak_from_this();
+  Zov::Assetbundle::ResourcePatch::ProgressDelegate listener =
+      [frame](Zov::Assetbundle::ResourcePatch::Progress state, int32_t total, int32_t current, const std::string& name,
+              float progress) {
+        if (auto self = frame.lock()) self->ProgressDelegate(static_cast<PatchState>(state), total, current, name, progress);
+      };
+  Zov::Assetbundle::ResourcePatch::PatchCallback callback = _onPatchResult;
+  auto patch = _patchAssetbundle;
+  auto step = patch->BeginPatch(callback, listener);
+  co_await std::move(step);
 }
 
 Engine::Routine UiPatchProgress::FakePatch(PatchResult onResult) {

@@ -5,14 +5,21 @@
 // change the player would see is one step line.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/routine.h"
 
+namespace Zov::Assetbundle {
+class ResourcePatch;
+}
+
 namespace Zov::Scene::Ui::Content::Intro {
 
-class UiPatchProgress {
+// Held through a shared_ptr: the frame's resource patch may report after the
+// frame was closed, and then reaches nothing.
+class UiPatchProgress : public std::enable_shared_from_this<UiPatchProgress> {
  public:
   enum class PatchState : int32_t { PatchStart = 0, PatchUpdate = 1, PatchFinish = 2 };
   using PatchResult = std::function<void(bool success, const std::string& message)>;
@@ -21,6 +28,12 @@ class UiPatchProgress {
   // The simulated patch of a build without patching: four steps of one
   // second, then the result (true, empty text) one frame after the finish.
   Engine::Routine FakePatch(PatchResult onResult);
+  // The real patch: keeps the action and waits for the frame's own resource
+  // patch, which downloads what the bundle registry marks (and the tutorial
+  // video) and calls the action itself. Run again on the same frame to retry.
+  Engine::Routine StartPatch(PatchResult onResult);
+  // One printed line per step: the start, each finished download, the end;
+  // a download's byte progress moves the bar only.
   void ProgressDelegate(PatchState state, int total, int current, const std::string& name, float progress);
 
   float progressbar() const { return value_; }
@@ -34,6 +47,9 @@ class UiPatchProgress {
   bool bottom_ = false;
   bool open_ = true;
   std::string tip_;
+  std::string lastLine_;
+  std::shared_ptr<Zov::Assetbundle::ResourcePatch> _patchAssetbundle;
+  PatchResult _onPatchResult;
 };
 
 class UiAuthProgress {

@@ -70,10 +70,8 @@ void ScenePatch::LoadProgress() {
       _introDirectBg = std::make_shared<IntroUi::UiIntroDirectBackground>(DefaultDirection());
       StartCoroutine(_introDirectBg->Play());
     }
-    // The real patch comes with the patching; until it does, the patch runs
-    // as in a build without patching.
     _patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
-    StartCoroutine(_patchProgress->FakePatch(onResult));
+    StartCoroutine(_patchProgress->StartPatch(onResult));
   } else {
     Zov::Data::SystemData::SetFirstPatch(true);
     _introDirectBg = std::make_shared<IntroUi::UiIntroDirectBackground>(DefaultDirection());
@@ -92,10 +90,17 @@ void ScenePatch::OnPatchResult(bool success, const std::string& message) {
   Zov::UI::OpenMessageBoxYesNo("", Text(102186) + "\n\n" + message, [self](Zov::Scene::Ui::Result result) {
     if (!self) return;
     if (result == Zov::Scene::Ui::Result::Yes) {
-      self->_patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
-      self->StartCoroutine(self->_patchProgress->FakePatch([self](bool ok, const std::string& text) {
+      auto onResult = [self](bool ok, const std::string& text) {
         if (self) self->OnPatchResult(ok, text);
-      }));
+      };
+      auto resources = Zov::Assetbundle::ResourceManager::Instance();
+      if (!self->_patchProgress) self->_patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
+      if (resources && resources->IsPatchMode()) {
+        // The same frame patches again: what downloaded is current now and is skipped.
+        self->StartCoroutine(self->_patchProgress->StartPatch(onResult));
+      } else {
+        self->StartCoroutine(self->_patchProgress->FakePatch(onResult));
+      }
       return;
     }
     DeadEndBox("", Alert(1000007), "the patch failed");
@@ -104,6 +109,12 @@ void ScenePatch::OnPatchResult(bool success, const std::string& message) {
 
 Engine::Routine ScenePatch::OnPatchPostProcess() {
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (resources && resources->IsPatchMode()) {
+    // The downloaded bundles' header is kept, so the next start downloads only what changed.
+    auto step = resources->SaveHeader();
+    co_await std::move(step);
+    RunReport::Step("patch header saved");
+  }
   if (resources) resources->LoadStaticBundle();
   CheckLogin();
   co_return;

@@ -135,6 +135,12 @@ void HeadlessUi::OpenMessageboxUseGold(const std::string& message, int64_t gold,
 }
 
 bool HeadlessUi::OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed) {
+  if (popupClass == "Zov.Scene.Ui.Content.Intro.UiPopupPatch") {
+    // The download is confirmed, as a player starting the game would.
+    Print("popup patch (answered ok)", "", content);
+    Answer(std::move(onClosed), Scene::Ui::Result::Ok);
+    return true;
+  }
   if (popupClass != "Zov.Scene.Ui.Content.Intro.UiPopupTerms") {
     return UiFacadeSeam::OpenPopup(popupClass, content, std::move(onClosed));
   }

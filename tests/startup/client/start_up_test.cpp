@@ -34,6 +34,7 @@
 #include "support/http_pump.h"
 #include "platform/net/http.h"
 #include "data/tables/table_services.h"
+#include "startup/assetbundle/resources.h"
 #include "startup/client/client_run.h"
 #include "startup/client/run_report.h"
 #include "startup/platform/attribution_helper.h"
@@ -61,7 +62,9 @@ struct RunOptions {
   bool refuseSelection = false;
   bool maintenance = false;
   std::string lastProvider;  // the provider stored from an earlier login
-  std::string failPath;      // one HTTP 500 on this path
+  std::string failPath;      // HTTP 500 on this path, failTimes times
+  int failTimes = 1;
+  bool patchMode = false;    // the real patch from the server's patch files
 };
 
 class StartUpTest : public ZovTest::LoopFixture {
@@ -100,7 +103,7 @@ class StartUpTest : public ZovTest::LoopFixture {
     if (!run.lastProvider.empty()) Zov::Data::SystemData::SetLastLoginPlatform(run.lastProvider);
     server_.Api().SetRefuseAccountSelection(run.refuseSelection);
     server_.Api().SetMaintenance(run.maintenance);
-    if (!run.failPath.empty()) server_.Api().FailNext(run.failPath, 500);
+    if (!run.failPath.empty()) server_.Api().FailNext(run.failPath, 500, run.failTimes);
     std::string error;
     auto settings = Zov::Platform::Sdk::ParseSdkSettings(run.sdkJson, &error);
     EXPECT_TRUE(settings) << error;
@@ -112,6 +115,7 @@ class StartUpTest : public ZovTest::LoopFixture {
     Zov::UI::SetSeam(std::make_shared<Zov::Startup::HeadlessUi>(
         run.yes ? Zov::Scene::Ui::Result::Yes : Zov::Scene::Ui::Result::No, out_, run.agreeTerms));
     Zov::Startup::ClientSetup setup;
+    setup.patchMode = run.patchMode;
     setup.loadScene = [](const std::string& scene) { Engine::SceneManager::LoadScene(scene); };
     Zov::Startup::InstallClient(setup);
     Zov::Table::TableServices().isLocalizing = [] { return true; };
@@ -293,6 +297,75 @@ TEST_F(StartUpTest, PlatformAndGatewayPathsEndAsTheyShould) {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
   }
+}
+
+// Patch mode: the intro prepares the bundles from the server status, loads
+// the table bundle (downloading it and what it depends on) and asks for the
+// download's size, the patch scene downloads the rest and the tutorial video
+// with one line per finished download and saves the header;
+// the next start over the same folder asks nothing and downloads nothing.
+TEST_F(StartUpTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothing) {
+  RunOptions run;
+  run.patchMode = true;
+  ASSERT_EQ(Run(run), 0) << Output();
+  const std::string out = Output();
+  EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
+  EXPECT_NE(out.find("popup patch (answered ok)"), std::string::npos) << out;
+  EXPECT_NE(out.find("intro table bundle loaded, 2 downloads"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Test1"), std::string::npos) << out;  // no simulated patch
+  std::vector<std::string> patchLines;
+  for (const auto& line : RunReport::Lines()) {
+    if (line.rfind("patch ", 0) == 0 && line.rfind("patch tip", 0) != 0) patchLines.push_back(line);
+  }
+  ASSERT_GE(patchLines.size(), 4u) << out;
+  EXPECT_EQ(patchLines.front().rfind("patch start, ", 0), 0u) << out;
+  const int downloads = std::atoi(patchLines.front().c_str() + std::string("patch start, ").size());
+  EXPECT_GE(downloads, 1) << out;
+  // One line per finished download, never one per byte report.
+  EXPECT_EQ(patchLines.size(), static_cast<size_t>(downloads) + 3) << out;
+  EXPECT_EQ(patchLines[patchLines.size() - 2], "patch finished") << out;
+  EXPECT_EQ(patchLines.back(), "patch header saved") << out;
+  EXPECT_NE(out.find("patch progress 100% "), std::string::npos) << out;
+  for (const char* file : {"scene_config", "table", "tutorial_video.mp4"}) {
+    EXPECT_TRUE(std::filesystem::exists(data_ / file)) << file;
+    EXPECT_TRUE(std::filesystem::exists(data_ / (std::string(file) + ".info"))) << file;
+  }
+  const auto videoTime = std::filesystem::last_write_time(data_ / "tutorial_video.mp4");
+  const auto tableTime = std::filesystem::last_write_time(data_ / "table");
+
+  ASSERT_EQ(Run(run), 0) << Output();
+  const std::string second = Output();
+  EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
+  EXPECT_EQ(second.find("popup patch"), std::string::npos) << second;
+  EXPECT_NE(second.find("intro table bundle loaded, 0 downloads"), std::string::npos) << second;
+  EXPECT_EQ(second.find("patch start"), std::string::npos) << second;
+  EXPECT_EQ(second.find("patch progress"), std::string::npos) << second;
+  EXPECT_NE(second.find("patch header saved"), std::string::npos) << second;
+  EXPECT_EQ(std::filesystem::last_write_time(data_ / "tutorial_video.mp4"), videoTime);
+  EXPECT_EQ(std::filesystem::last_write_time(data_ / "table"), tableTime);
+}
+
+// A bundle list the server cannot give ends the intro in the alert box of a
+// failed preparation, before any patch.
+TEST_F(StartUpTest, InPatchModeAFailedBundleListEndsInTheAlertBox) {
+  std::string listPath;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(server_.PatchDir())) {
+    if (entry.path().filename() == "bundle_info.json") {
+      listPath = "/patch/" + std::filesystem::relative(entry.path(), server_.PatchDir()).generic_string();
+    }
+  }
+  ASSERT_FALSE(listPath.empty());
+  RunOptions run;
+  run.patchMode = true;
+  run.failPath = listPath;
+  run.failTimes = Zov::Assetbundle::Resources::kMaxFetchTries;  // every try of the fetch
+  EXPECT_EQ(Run(run), 2) << Output();
+  const std::string out = Output();
+  EXPECT_EQ(RunReport::Ended(), RunReport::End::DeadEnd);
+  EXPECT_NE(out.find("<1000007>"), std::string::npos) << out;
+  EXPECT_EQ(out.find("patch start"), std::string::npos) << out;
+  EXPECT_EQ(out.find("popup patch"), std::string::npos) << out;
+  EXPECT_FALSE(std::filesystem::exists(data_ / "scene_config"));
 }
 
 TEST_F(StartUpTest, WithoutTheTermsAgreedTheRunTimesOutAtTheTerms) {

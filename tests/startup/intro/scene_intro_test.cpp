@@ -2,6 +2,7 @@
 // loop's fake clock with the recording UI.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/engine/scene_object.h"
 #include "startup/intro/intro_popups.h"
 #include "startup/intro/scene_intro.h"
+#include "support/http_pump.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 
@@ -93,6 +95,33 @@ TEST(UiPopupPatchTest, SizesAreWrittenWithTheirUnit) {
   EXPECT_FALSE(UiPopupPatch::AsksFor(0));
   EXPECT_FALSE(UiPopupPatch::AsksFor(-1));
   EXPECT_TRUE(UiPopupPatch::AsksFor(1));
+}
+
+// The patch popup asks only for a size above 0: a missing video whose size
+// request fails (-1) closes it unanswered; a size opens it, and OK answers
+// true once.
+TEST_F(SceneIntroTest, ThePatchPopupAsksOnlyForASizeAboveZeroAndAnswersOnce) {
+  using Zov::Scene::Ui::Content::Intro::UiPopupPatch;
+  const std::string folder = ::testing::TempDir() + "intro-patch-popup";
+  std::filesystem::create_directories(folder);
+  Engine::Application::SetPersistentDataPath(folder);
+  std::vector<bool> answers;
+  auto popup = UiPopupPatch::Open([&answers](bool confirmed) { answers.push_back(confirmed); });
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&popup] { return !popup->open; }));
+  EXPECT_FALSE(popup->_needQuit);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(ui_->popups.empty());
+
+  popup->open = true;
+  popup->UpdateDataSize(1536);
+  ASSERT_EQ(ui_->popups.size(), 1u);
+  EXPECT_EQ(ui_->popups[0].popupClass, UiPopupPatch::FullName);
+  EXPECT_NE(ui_->popups[0].content.find("1.50KB"), std::string::npos) << ui_->popups[0].content;
+  EXPECT_TRUE(popup->buttonOk);
+  ui_->ClosePopup(0, Result::Ok);
+  popup->OnOK();
+  EXPECT_EQ(answers, std::vector<bool>{true});
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SceneIntroTest, TheTermsNeedPrivacyAndServiceAndAnswerAdvertisingOutsideKorea) {
