@@ -64,18 +64,18 @@ void GoogleMobileAdsController::Load() {
   rewardedAd = std::make_shared<RewardedAd>(kAdUnitId);
   auto& e = rewardedAd->events;
   e.OnAdLoaded = [] { ZOV_LOG("GoogleMobileAdsController: ad loaded"); };
-  e.OnAdFailedToLoad = [this](const std::string& message) {
+  e.OnAdFailedToLoad = [this]([[maybe_unused]] const std::string& message) {
     ZOV_LOG("GoogleMobileAdsController: ad failed to load: {0}", message);
     _failedToLoad = true;
   };
   e.OnAdOpening = [] { ZOV_LOG("GoogleMobileAdsController: ad opening"); };
-  e.OnAdFailedToShow = [this](const std::string& message) {
+  e.OnAdFailedToShow = [this]([[maybe_unused]] const std::string& message) {
     ZOV_LOG("GoogleMobileAdsController: ad failed to show: {0}", message);
     _adRewardType = AdResultType::AdShowFail;
     _adResult = true;
     _isLoaded = false;
   };
-  e.OnUserEarnedReward = [this](double amount, const std::string& type) {
+  e.OnUserEarnedReward = [this]([[maybe_unused]] double amount, [[maybe_unused]] const std::string& type) {
     ZOV_LOG("GoogleMobileAdsController: reward earned: {0} {1}", amount, type);
     _adRewardType = AdResultType::Success;
     _adResult = true;
