@@ -5,7 +5,7 @@
 # UUID, terms), the patch-and-login scene (simulated patch, platform login,
 # gateway login), the session start (table archive, account selection,
 # socket login, the first requests) and the hand-over to the game, one line
-# per step, then a few seconds of the live session. Extra arguments go to
+# per step, then the home base entered (exit at its LoadEnd). Extra arguments go to
 # zov-client (for example --fast, --seconds 30, or --dev --uuid dev-device
 # for the development sequence: see README).
 set -euo pipefail
@@ -37,7 +37,7 @@ echo "run: development server at $url"
 # terminal.
 set +e
 "$client_bin" --gateway "$url" --data "$data/persistent" \
-  --resources assets/resources --streaming-assets assets --agree-terms --seconds 5 "$@" 2>"$data/client.log"
+  --resources assets/resources --streaming-assets assets --agree-terms "$@" 2>"$data/client.log"
 status=$?
 set -e
 if [ "$status" -ne 0 ]; then

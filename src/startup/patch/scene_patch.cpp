@@ -315,7 +315,7 @@ void ScenePatch::OnStartEnd() {
     GameModeManager::LoadScene("TutorialCinematic");
     return;
   }
-  GameModeManager::ChangeGameModeByScene(Zov::Scene::Mode::GameModeType::GameModeLobby);
+  GameModeManager::ChangeGameModeByScene(Zov::Scene::Mode::EGameModeType::GameModeLobby);
 }
 
 void RegisterPatchScene() {
