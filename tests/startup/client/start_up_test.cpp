@@ -351,7 +351,11 @@ TEST_F(StartUpTest, TheRunEntersTheHomeBaseAndEndsAtItsLoadEnd) {
                       &missing))
       << "missing or out of order: " << missing << "\n" << out;
   EXPECT_TRUE(Zov::Scene::Mode::GameModeManager::IsGameModeLobby());
-  // The home base's begin requests, each once.
+  // The home base's begin requests, each once (the last ones may still be on
+  // their way when the run ends).
+  for (int i = 0; i < 300 && CountOf(server_.Api().CallPaths(), "/api/user/account/store/time_box/status") == 0; ++i) {
+    Frames(0.1);
+  }
   const auto calls = server_.Api().CallPaths();
   EXPECT_EQ(CountOf(calls, "/api/user/account/refresh/module"), 3u);
   for (const char* path : {"/api/user/account/refresh/hero_inventory", "/api/user/achievement/popup_list/get",
