@@ -413,8 +413,12 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Run(RunOptions{}), 0) << Output();
     auto flags = std::make_shared<std::vector<int32_t>>();
-    Zov::Net::Web::Manager::OnCompleteProtocol().Add([flags](Zov::Net::Web::IProtocol& call) {
+    auto guildFlags = std::make_shared<std::vector<int32_t>>();
+    Zov::Net::Web::Manager::OnCompleteProtocol().Add([flags, guildFlags](Zov::Net::Web::IProtocol& call) {
       if (auto* refresh = dynamic_cast<Refresh*>(&call)) flags->push_back(refresh->Send.refresh_flag);
+      if (auto* guild = dynamic_cast<Zov::Net::Web::Protocol::RefreshGuild*>(&call)) {
+        guildFlags->push_back(guild->Send.refresh_flag);
+      }
     });
     const int connections = server_.Socket().Connections();
     const auto loadEnds = [this] {
@@ -430,6 +434,12 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     Engine::Application::RaiseApplicationPause(false);
     Frames(20);
     EXPECT_EQ(std::count(flags->begin(), flags->end(), resumeFlags), c.resumeRefreshes);
+    // The development server's refresh answer names no guild: the guild is
+    // asked for in full (info, buildings, war, support) after each resume.
+    using GuildFlag = Zov::Net::Web::Protocol::RefreshGuild::Flag;
+    const int32_t guildInfo = static_cast<int32_t>(GuildFlag::Info) | static_cast<int32_t>(GuildFlag::GuildBuilding) |
+                              static_cast<int32_t>(GuildFlag::War) | static_cast<int32_t>(GuildFlag::Support);
+    EXPECT_EQ(std::count(guildFlags->begin(), guildFlags->end(), guildInfo), c.resumeRefreshes);
     EXPECT_EQ(server_.Socket().Connections() - connections, c.newConnections);
     EXPECT_EQ(loadEnds(), c.intro ? 2u : 1u) << Output();
     if (c.intro) {
