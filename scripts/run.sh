@@ -6,7 +6,7 @@
 # scene (the patch of what the data folder lacks, platform login, gateway
 # login), the session start (table archive, account selection,
 # socket login, the first requests) and the hand-over to the game, one line
-# per step, then a few seconds of the live session. Extra arguments go to
+# per step, then the home base entered (exit at its LoadEnd). Extra arguments go to
 # zov-client (for example --fast, --seconds 30, --data DIR to keep the data
 # folder between runs, or --dev --uuid dev-device for the development
 # sequence: see README).
@@ -39,7 +39,7 @@ echo "run: development server at $url"
 # terminal.
 set +e
 "$client_bin" --gateway "$url" --data "$data/persistent" \
-  --resources assets/resources --streaming-assets assets --agree-terms --seconds 5 "$@" 2>"$data/client.log"
+  --resources assets/resources --streaming-assets assets --agree-terms "$@" 2>"$data/client.log"
 status=$?
 set -e
 if [ "$status" -ne 0 ]; then

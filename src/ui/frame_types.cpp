@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/disposable_control_ui.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_popup_page.h"
@@ -31,6 +32,8 @@ void LinkFrameTypes() {
       &typeid(MessageBox),      &typeid(UiPopupBigMessage),  &typeid(UiPopupOnlyTextBox),
       &typeid(UiPopupSystemNotification), &typeid(UiPopupSceneLoading), &typeid(UiPopupSceneUnloading),
       &typeid(UiGameViewInput), &typeid(DisposableControlUi),
+      &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),
+      &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

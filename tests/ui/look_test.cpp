@@ -28,6 +28,7 @@
 #include "platform/widgets/widget.h"
 #include "support/log_capture.h"
 #include "support/widget_png.h"
+#include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
@@ -95,6 +96,15 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
   looks[typeid(UiPopupPage)] = {{"", Nothing}};
   // It draws nothing: its collider lies behind the page's widgets.
   looks[typeid(Zov::Scene::Ui::UiGameViewInput)] = {{"", Nothing}};
+  // The home base's pages hold no widgets yet; the mode page and the main
+  // frame open pages and send calls of screens not built yet (the guide,
+  // ordered-toast and toast pages, the lobby's event check), so they are not
+  // drawn until those screens join the list.
+  namespace Lobby = Zov::Scene::Ui::Content::Lobby;
+  looks[typeid(Lobby::UiLobby)] = {};
+  looks[typeid(Lobby::Main::UiMain)] = {{"", Nothing}};
+  looks[typeid(Lobby::Main::UiLobbyMainFrame)] = {};
+  looks[typeid(Lobby::Main::UiLobbyRootFrame)] = {{"", Nothing}};
   looks[typeid(Popup::MessageBox)] = {
       {"ok", [](const Ref<UiFrame>& f) {
          auto box = f.As<Popup::MessageBox>();

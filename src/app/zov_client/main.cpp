@@ -72,6 +72,8 @@ struct Options {
   bool patch = true;
   bool dev = false;
   bool agreeTerms = false;
+  // Lives on after the home base's LoadEnd until interrupted.
+  bool stay = false;
   bool fast = false;
   double timeout = 120.0;
   std::optional<std::string> locale;
@@ -85,7 +87,7 @@ int Usage(const char* problem) {
                "zov-client: %s\n"
                "usage: zov-client [--gateway URL] [--data DIR] [--server-type dev|alpha|test|qa] [--seconds N]\n"
                "                  [--resources DIR] [--streaming-assets DIR] [--locale CC] [--language LLL]\n"
-               "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n"
+               "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n                  [--stay]\n"
                "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]]\n",
                problem);
   return 2;
@@ -145,10 +147,13 @@ int RunStartUp(const Options& options) {
   run.timeoutSeconds = options.timeout;
   Zov::Startup::BeginStartUp(run);
   int code = Zov::Startup::RunStartUp(run, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
-  if (code == 0 && options.seconds) {
+  if (code == 0 && (options.seconds || options.stay)) {
     const auto& time = Engine::FrameLoop::Main().Time();
-    const double end = time.realtimeSinceStartup + *options.seconds;
-    while (!g_interrupted && !Engine::Application::isQuitRequested() && time.realtimeSinceStartup < end) Frame();
+    const double end = options.seconds ? time.realtimeSinceStartup + *options.seconds : -1.0;
+    while (!g_interrupted && !Engine::Application::isQuitRequested() && (end < 0 || time.realtimeSinceStartup < end)) {
+      Frame();
+      std::fflush(stdout);
+    }
   }
   Zov::Net::Socket::Manager::Disconnect();
   std::fflush(stdout);
@@ -287,6 +292,8 @@ int main(int argc, char** argv) {
       options.uuid = argv[++i];
     } else if (arg == "--dev") {
       options.dev = true;
+    } else if (arg == "--stay") {
+      options.stay = true;
     } else if (arg == "--agree-terms") {
       options.agreeTerms = true;
     } else if (arg == "--yes") {

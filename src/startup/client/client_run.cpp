@@ -6,6 +6,7 @@
 #include "startup/client/run_report.h"
 #include "startup/intro/scene_intro.h"
 #include "startup/logo/scene_logo.h"
+#include "startup/mode/game_mode_manager.h"
 #include "startup/patch/scene_patch.h"
 #include "startup/start/start_manager.h"
 
@@ -15,6 +16,7 @@ void BeginStartUp(const StartUpOptions& options) {
   Zov::Scene::Logo::RegisterLogoScene(options.logoSeconds);
   Zov::Scene::Intro::RegisterIntroScene();
   Zov::Scene::Patch::RegisterPatchScene();
+  Zov::Scene::Mode::GameModeManager::RegisterModeScenes();
   Zov::Scene::StartManager::InitializeBeforeScene();
   RunReport::Step("logo");
   Engine::SceneManager::LoadScene(Zov::Scene::Logo::SceneLogo::kSceneName, Engine::LoadSceneMode::Single);

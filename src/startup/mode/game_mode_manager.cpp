@@ -1,36 +1,267 @@
 #include "startup/mode/game_mode_manager.h"
 
+#include <optional>
+
+#include "core/util/debug/debug.h"
+#include "data/state/signal_records.h"
+#include "data/store/manager.h"
+#include "navigation/trigger/trigger.h"
+#include "navigation/trigger/trigger_type.h"
+#include "platform/engine/device.h"
 #include "platform/engine/resettable_static.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
+#include "startup/mode/game_mode.h"
+#include "startup/mode/scene_transition_config.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/ui_popup_scene_transition.h"
 
 namespace Zov::Scene::Mode {
 
 namespace {
-std::string& Last() {
-  static Engine::ResettableStatic<std::string> last("Zov.Scene.Mode.GameModeManager");
-  return *last;
+
+using Kind = ::BundleDefine::bundleKind;
+
+struct State {
+  EGameModeType currentType = EGameModeType::none;
+  Engine::Ref<Mode::GameModeLobby> lobby;
+  Engine::Ref<GameMode> current;
+  std::shared_ptr<Zov::Scene::SceneTransitionConfig> config;
+  bool configRead = false;
+  std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle> gameSceneLoaded;
+  std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle> sceneLoaded;
+  std::shared_ptr<bool> uiTransitionFinished;
+  Engine::EngineEvent<> loadingEnd;
+  std::string requested;
+};
+
+void Unsubscribe(std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle>& handle) {
+  if (handle) Engine::SceneManager::sceneLoaded().RemoveListener(*handle);
+  handle.reset();
 }
+
+State& S() {
+  static Engine::ResettableStatic<State> state("Zov.Scene.Mode.GameModeManager", [](State& s) {
+    Unsubscribe(s.gameSceneLoaded);
+    Unsubscribe(s.sceneLoaded);
+    s = State();
+  });
+  return *state;
+}
+
+// A begin that cannot go on: said in the log and as the run's end.
+void Fail(const std::string& why) {
+  Debug::LogError("GameModeManager: " + why);
+  Zov::Startup::RunReport::DeadEnd(why);
+}
+
+void ReportLoading() {
+  using Zov::Data::Local::Trigger::TriggerType::TriggerLocated;
+  Trigger::Trigger::Update(std::make_shared<TriggerLocated>("Loading"));
+  Zov::Startup::RunReport::Step("trigger Loading");
+}
+
+void Post(Data::SourceDatas records) {
+  std::string names;
+  for (const auto& record : records) {
+    for (const auto& key : record->DataKeys()) {
+      if (!names.empty()) names += ", ";
+      names += key.substr(key.rfind('.') + 1);
+    }
+  }
+  Data::Manager::UpdateSourceData(std::move(records));
+  Zov::Startup::RunReport::Step("posted " + names);
+}
+
+SceneTransitionConfigValues ValuesFor(EGameModeType type) {
+  auto config = GameModeManager::SceneTransitionConfig();
+  return config ? config->ValuesFor(type == EGameModeType::GameModeLobby) : SceneTransitionConfigValues();
+}
+
+template <class T>
+Engine::Ref<T> CreateMode(Kind kind, const char* name) {
+  auto op = Assetbundle::ResourceManager::Instance()->LoadAssets(kind, name, false);
+  Engine::Ref<Engine::SceneObject> prototype = op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();
+  if (!prototype) return {};
+  auto object = Engine::Instantiate(prototype);
+  if (!object) return {};
+  auto mode = object->GetComponent<T>();
+  if (!mode) Engine::Destroy(object);
+  return mode;
+}
+
+void EndMode() {
+  auto& s = S();
+  if (s.current) {
+    s.current->OnEndMode();
+    s.current->sceneObject()->SetActive(false);
+  }
+  s.currentType = EGameModeType::none;
+}
+
+bool SetCurrentGameMode() {
+  auto& s = S();
+  if (s.currentType == EGameModeType::GameModeLobby) {
+    if (!s.lobby) s.lobby = CreateMode<Mode::GameModeLobby>(Kind::scene_gamemodelobby, "GameModeLobby");
+    if (!s.lobby) {
+      Fail("the mode template GameModeLobby is missing: the home base cannot begin");
+      return false;
+    }
+    s.current = s.lobby;
+  } else if (s.currentType == EGameModeType::GameModeField) {
+    Fail("the mode template GameModeField is missing: the galaxy map cannot begin");
+    return false;
+  }
+  if (!s.current) return false;
+  s.current->sceneObject()->SetActive(true);
+  return true;
+}
+
+Engine::Routine BeginMode() {
+  auto& s = S();
+  const EGameModeType type = s.currentType;
+  Engine::Ref<GameMode> mode = s.current;
+  UI_::OpenMod(type);
+  if (!UI_::Mode()) {
+    Fail(std::string("the mode page of ") + GameModeTypeName(type) +
+         " did not open: nothing would show the main screen");
+    co_return;
+  }
+  Engine::Routine begin = mode->OnBeginMode();
+  co_await std::move(begin);
+  Engine::Ref<Ui::Content::Popup::UiPopupSceneLoading> loading;
+  if (auto system = UI_::System()) loading = system->OpenUiFrame<Ui::Content::Popup::UiPopupSceneLoading>(false);
+  co_await Engine::WaitForNextFrame{};
+  if (auto root = UI_::RootSystem()) root->SetStatusBarBackground();
+  const auto values = ValuesFor(type);
+  auto finished = std::make_shared<bool>(false);
+  S().uiTransitionFinished = finished;
+  auto show = std::make_shared<Data::Source::ShowMainUi>();
+  show->Delay = values.UiShowDelay;
+  show->OnFinished = [finished] { *finished = true; };
+  Post({show, std::make_shared<Data::Source::StartMode>()});
+  if (loading) {
+    Engine::Routine effect = loading->CameraEffect(type == EGameModeType::GameModeLobby, true, values.CameraDistance,
+                                                   values.CameraMoveDuration);
+    co_await std::move(effect);
+  }
+  std::function<bool()> shown = [finished] { return *finished; };
+  Engine::WaitUntil untilShown(shown);
+  co_await untilShown;
+  S().uiTransitionFinished.reset();
+  S().loadingEnd.Invoke();
+  Post({std::make_shared<Data::Source::LoadEnd>()});
+  if (type == EGameModeType::GameModeLobby) Zov::Startup::RunReport::Reached("the home base (LoadEnd)");
+}
+
+Engine::Routine ClearAssets() {
+  co_await Engine::WaitForEndOfFrame{};
+  if (SetCurrentGameMode()) Engine::Routines::Start(BeginMode());
+}
+
+bool OnChangeGameMode(EGameModeType target) {
+  auto& s = S();
+  if (target == s.currentType) return false;
+  EndMode();
+  s.currentType = target;
+  s.requested = GameModeTypeName(target);
+  if (Assetbundle::ResourceManager::Instance()->IsPatchMode()) {
+    Assetbundle::ResourceManager::Instance()->LoadBundleSync(target == EGameModeType::GameModeField ? Kind::scene_field
+                                                                                                    : Kind::scene_lobby);
+  }
+  ReportLoading();
+  return true;
+}
+
 }  // namespace
 
-const char* GameModeTypeName(GameModeType mode) {
+const char* GameModeTypeName(EGameModeType mode) {
   switch (mode) {
-    case GameModeType::None: return "None";
-    case GameModeType::GameModeLobby: return "GameModeLobby";
-    case GameModeType::GameModeField: return "GameModeField";
+    case EGameModeType::none: return "none";
+    case EGameModeType::GameModeLobby: return "GameModeLobby";
+    case EGameModeType::GameModeField: return "GameModeField";
   }
   return "?";
 }
 
+void GameModeManager::ChangeGameMode(EGameModeType target) {
+  if (OnChangeGameMode(target)) Engine::Routines::Start(ClearAssets());
+}
+
+void GameModeManager::ChangeGameModeByScene(EGameModeType target) {
+  if (!OnChangeGameMode(target)) return;
+  ReportLoading();
+  auto& s = S();
+  Unsubscribe(s.gameSceneLoaded);
+  s.gameSceneLoaded = Engine::SceneManager::sceneLoaded().AddListener([](Engine::Scene, Engine::LoadSceneMode) {
+    UI_::Initialize(UI_::kUiFrameBundleKind, UI_::kFrameListName);
+    Unsubscribe(S().gameSceneLoaded);
+    Engine::Routines::Start(ClearAssets());
+  });
+  Zov::Startup::RunReport::Step(std::string("scene ") + GameModeTypeName(target));
+  Engine::SceneManager::LoadScene(GameModeTypeName(target), Engine::LoadSceneMode::Single);
+}
+
+void GameModeManager::ChangeGameModeWithEffect(EGameModeType target) {
+  const auto values = ValuesFor(S().currentType);
+  auto hide = std::make_shared<Data::Source::HideMainUi>();
+  hide->Delay = values.UiHideDelay;
+  Post({hide, std::make_shared<Data::Source::EndMode>(), std::make_shared<Data::Source::LoadStart>()});
+  if (Engine::SystemInfo::systemMemorySize() < 3100) {
+    ChangeGameModeByScene(target);
+  } else {
+    ChangeGameMode(target);
+  }
+}
+
 void GameModeManager::LoadScene(const std::string& scene) {
-  Last() = scene;
+  S().requested = scene;
+  ReportLoading();
   Zov::Startup::RunReport::Reached("scene " + scene);
 }
 
-void GameModeManager::ChangeGameModeByScene(GameModeType mode) {
-  Last() = GameModeTypeName(mode);
-  Zov::Startup::RunReport::Reached(std::string("game mode ") + GameModeTypeName(mode));
+void GameModeManager::OnLeaveGameMode() {
+  EndMode();
+  Unsubscribe(S().gameSceneLoaded);
+  Unsubscribe(S().sceneLoaded);
 }
 
-const std::string& GameModeManager::Requested() { return Last(); }
+Engine::Ref<GameMode> GameModeManager::CurrentGameMode() { return S().current; }
+EGameModeType GameModeManager::CurrentType() { return S().currentType; }
+bool GameModeManager::IsGameModeLobby() {
+  return S().current && S().current.Get() == static_cast<GameMode*>(S().lobby.Get());
+}
+bool GameModeManager::IsGameModeField() { return false; }
+Engine::Ref<Mode::GameModeLobby> GameModeManager::GameModeLobby() {
+  return IsGameModeLobby() ? S().lobby : Engine::Ref<Mode::GameModeLobby>();
+}
+
+std::shared_ptr<Zov::Scene::SceneTransitionConfig> GameModeManager::SceneTransitionConfig() {
+  auto& s = S();
+  if (!s.configRead) {
+    s.configRead = true;
+    s.config = Zov::Scene::SceneTransitionConfig::Load();
+    if (!s.config) Fail("the transition asset SceneTransitionConfig is missing: its defaults are used");
+  }
+  return s.config;
+}
+
+Engine::EngineEvent<>& GameModeManager::LoadingEnd() { return S().loadingEnd; }
+const std::string& GameModeManager::Requested() { return S().requested; }
+
+void GameModeManager::RegisterModeScenes() {
+  for (auto type : {EGameModeType::GameModeLobby, EGameModeType::GameModeField}) {
+    Engine::SceneManager::RegisterSceneContent(GameModeTypeName(type), [](Engine::Scene) {});
+  }
+}
+
+void GameModeManager::RegisterBuiltInTemplates() {
+  Engine::TemplateResources::Register("GameModeLobby",
+                                      Engine::TemplateBuilder("GameModeLobby").Add<Mode::GameModeLobby>().Make());
+}
 
 }  // namespace Zov::Scene::Mode

@@ -1,27 +1,66 @@
 #pragma once
-// The game mode manager, as far as the start-up reaches it: the patch-and-
-// login scene hands the logged-in game to it, either to the opening cinematic
-// or to the home base. Entering a mode (its scene, its load steps) comes with
-// the game modes; until then a request is recorded and reported as the end
-// of the start-up.
-#include <cstdint>
+// The switch between the two game modes of a logged-in session: the home
+// base (GameModeLobby) and the galaxy map (GameModeField). It owns the mode
+// objects (made from their templates on first use, in the scene then
+// active), loads a mode's scene or switches in place, and runs a mode's
+// begin and end steps in a fixed order, posting the records the screens
+// follow: HideMainUi, EndMode, LoadStart when a mode is left; ShowMainUi,
+// StartMode and LoadEnd when one has been entered. A begin that cannot go on
+// (no mode template, no mode page to show the main screen, no transition
+// asset) logs the reason and ends the start-up run as a dead end instead of
+// waiting for ever.
+#include <memory>
 #include <string>
+
+#include "platform/engine/engine_event.h"
+#include "platform/engine/object.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Scene {
+struct SceneTransitionConfig;
+}
 
 namespace Zov::Scene::Mode {
 
-enum class GameModeType : int32_t { None = 0, GameModeLobby = 1, GameModeField = 2 };
+class GameMode;
+class GameModeLobby;
+
+// The start-up's former name of the enumeration.
+using GameModeType = EGameModeType;
 
 class GameModeManager {
  public:
-  // Loads a scene of its own (the opening cinematic).
+  // Plays the closing transition of the current mode, then switches.
+  static void ChangeGameModeWithEffect(EGameModeType target);
+  // Switches without loading a scene.
+  static void ChangeGameMode(EGameModeType target);
+  // Switches by loading the scene named after the target.
+  static void ChangeGameModeByScene(EGameModeType target);
+  // Loads a scene that is not a mode scene ("intro", "patch", ...).
   static void LoadScene(const std::string& scene);
-  // Changes to the mode by loading its scene.
-  static void ChangeGameModeByScene(GameModeType mode);
+  // Ends the running mode (its end step, its object deactivated) and the
+  // manager's scene handlers: the first step of leaving the session.
+  static void OnLeaveGameMode();
+
+  static Engine::Ref<GameMode> CurrentGameMode();
+  static EGameModeType CurrentType();
+  static bool IsGameModeLobby();
+  static bool IsGameModeField();
+  static Engine::Ref<Mode::GameModeLobby> GameModeLobby();
+  // The transition asset, read on first use; none when it is missing.
+  static std::shared_ptr<Zov::Scene::SceneTransitionConfig> SceneTransitionConfig();
+  // Raised at the end of a begin, just before LoadEnd is posted.
+  static Engine::EngineEvent<>& LoadingEnd();
 
   // What was asked last: a scene name, or the mode's name; empty for nothing.
   static const std::string& Requested();
+
+  // The mode scenes (empty scenes the mode objects are made in) and the
+  // built-in mode templates.
+  static void RegisterModeScenes();
+  static void RegisterBuiltInTemplates();
 };
 
-const char* GameModeTypeName(GameModeType mode);
+const char* GameModeTypeName(EGameModeType mode);
 
 }  // namespace Zov::Scene::Mode

@@ -326,7 +326,7 @@ void ScenePatch::OnStartEnd() {
     GameModeManager::LoadScene("TutorialCinematic");
     return;
   }
-  GameModeManager::ChangeGameModeByScene(Zov::Scene::Mode::GameModeType::GameModeLobby);
+  GameModeManager::ChangeGameModeByScene(Zov::Scene::Mode::EGameModeType::GameModeLobby);
 }
 
 void RegisterPatchScene() {

@@ -48,6 +48,10 @@
 #include "net/protocol/local_process_calls.h"
 #include "net/protocol/socket_web_calls.h"
 #include "startup/session/call_wait.h"
+#include "startup/client/run_report.h"
+#include "startup/mode/game_mode.h"
+#include "startup/mode/game_mode_manager.h"
+#include "ui/widgets/ui_popup_scene_transition.h"
 #include "net/protocol/council/council_store_calls.h"
 #include "net/protocol/local_process_calls.h"
 #include "data/store/categories/vip.h"
@@ -310,6 +314,17 @@ void InstallClient(const ClientSetup& setup) {
   InstallClientServices();
   // The built-in object templates of process start-up.
   Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  Scene::Mode::GameModeManager::RegisterBuiltInTemplates();
+  // What the store, the facade and the transition popups ask of the modes.
+  using Scene::Mode::GameModeManager;
+  auto& local = Data::Local::LocalSeamsOf();
+  KeepOrInstall(local.IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
+  KeepOrInstall(local.IsGameModeField, [] { return GameModeManager::IsGameModeField(); });
+  KeepOrInstall(UiFacadeSeamsOf().IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
+  KeepOrInstall(Scene::Ui::Content::Popup::SceneTransitionSeamsOf().GameCameraTransform, [] {
+    auto mode = GameModeManager::CurrentGameMode();
+    return mode && mode->mode_camera ? mode->mode_camera->transform() : Engine::Ref<Engine::Transform>();
+  });
   auto& seams = Net::Seams();
   const std::string serverType = setup.serverType;
   if (!seams.BuildPatchType) seams.BuildPatchType = [serverType] { return serverType; };
@@ -338,7 +353,9 @@ void InstallClient(const ClientSetup& setup) {
     struct Done {
       ~Done() { leaving = false; }
     } done;
+    RunReport::Step(std::string("session left for the ") + scene + " scene");
     Data::Manager::UpdateSourceData({std::move(notice)});
+    Scene::Mode::GameModeManager::OnLeaveGameMode();
     LeaveSession();
     // The stores' reset dropped every page's subscription: open them again
     // for the next session, as the mode pages do when they open.

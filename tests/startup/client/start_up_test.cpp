@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,10 @@
 #include "startup/assetbundle/resources.h"
 #include "startup/client/client_run.h"
 #include "startup/client/run_report.h"
+#include "platform/engine/template.h"
+#include "startup/mode/game_mode_manager.h"
+#include "net/protocol/account/refresh_calls.h"
+#include "net/web_manager.h"
 #include "startup/platform/attribution_helper.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/session/session_services.h"
@@ -55,6 +60,15 @@ std::string SourceDir() {
 
 constexpr const char* kCanaryToken = "CANARY-7f3a9c-TOKEN";
 
+// A copy of the application's resources without one scene configuration asset.
+std::string ResourcesWithout(const std::string& configAsset) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zov-resources-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::copy(SourceDir() + "/assets/resources", dir, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(dir / "scene_config" / (configAsset + ".json"));
+  return dir.string();
+}
+
 struct RunOptions {
   std::string sdkJson = "{}";
   bool agreeTerms = true;
@@ -65,6 +79,7 @@ struct RunOptions {
   std::string failPath;      // HTTP 500 on this path, failTimes times
   int failTimes = 1;
   bool patchMode = false;    // the real patch from the server's patch files
+  std::function<void()> afterInstall;  // changes to the wiring (a missing asset)
 };
 
 class StartUpTest : public ZovTest::LoopFixture {
@@ -118,6 +133,7 @@ class StartUpTest : public ZovTest::LoopFixture {
     setup.patchMode = run.patchMode;
     setup.loadScene = [](const std::string& scene) { Engine::SceneManager::LoadScene(scene); };
     Zov::Startup::InstallClient(setup);
+    if (run.afterInstall) run.afterInstall();
     Zov::Table::TableServices().isLocalizing = [] { return true; };
     Zov::Net::Auth::AuthConnectionService::SetGatewayOverride(server_.WebUrl());
 
@@ -133,6 +149,15 @@ class StartUpTest : public ZovTest::LoopFixture {
           if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
         },
         [realEnd] { return std::chrono::steady_clock::now() > realEnd; });
+  }
+
+  // Frames of the live session for `seconds` of the loop's clock.
+  void Frames(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30); ++i) {
+      clock_->Advance(1.0 / 30.0);
+      Engine::FrameLoop::Main().Step();
+      if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
+    }
   }
 
   // The developer log's lines of every run so far.
@@ -373,6 +398,128 @@ TEST_F(StartUpTest, WithoutTheTermsAgreedTheRunTimesOutAtTheTerms) {
   run.agreeTerms = false;
   EXPECT_EQ(Run(run), 4) << Output();
   EXPECT_NE(RunReport::LastStep().find("CHECK_TERMS"), std::string::npos) << RunReport::LastStep();
+}
+
+// The lines of `text` that hold `part`, in order, each after the one before.
+static bool InOrder(const std::string& text, const std::vector<std::string>& parts, std::string* missing) {
+  size_t at = 0;
+  for (const auto& part : parts) {
+    at = text.find(part, at);
+    if (at == std::string::npos) {
+      *missing = part;
+      return false;
+    }
+    at += part.size();
+  }
+  return true;
+}
+
+TEST_F(StartUpTest, TheRunEntersTheHomeBaseAndEndsAtItsLoadEnd) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  const std::string out = Output();
+  std::string missing;
+  EXPECT_TRUE(InOrder(out, {"start game", "trigger Loading", "trigger Loading", "scene GameModeLobby",
+                            "trigger Lobby", "posted ShowMainUi, StartMode", "posted LoadEnd",
+                            "reached the home base (LoadEnd)"},
+                      &missing))
+      << "missing or out of order: " << missing << "\n" << out;
+  EXPECT_TRUE(Zov::Scene::Mode::GameModeManager::IsGameModeLobby());
+  // The home base's begin requests, each once (the last ones may still be on
+  // their way when the run ends).
+  for (int i = 0; i < 300 && CountOf(server_.Api().CallPaths(), "/api/user/account/store/time_box/status") == 0; ++i) {
+    Frames(0.1);
+  }
+  const auto calls = server_.Api().CallPaths();
+  EXPECT_EQ(CountOf(calls, "/api/user/account/refresh/module"), 3u);
+  for (const char* path : {"/api/user/account/refresh/hero_inventory", "/api/user/achievement/popup_list/get",
+                           "/api/user/account/store/time_box/status"}) {
+    EXPECT_EQ(CountOf(calls, path), 1u) << path;
+  }
+}
+
+TEST_F(StartUpTest, AMissingModeTemplateOrTransitionAssetStopsTheRunWithItsReason) {
+  struct Case {
+    const char* name;
+    std::function<void()> afterInstall;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no GameModeLobby template",
+       [] { Engine::TemplateResources::Register("GameModeLobby", Engine::TemplateBuilder("GameModeLobby").Make()); },
+       "the mode template GameModeLobby is missing"},
+      {"no transition asset", [] { Engine::Application::SetResourcesPath(ResourcesWithout("SceneTransitionConfig")); },
+       "the transition asset SceneTransitionConfig is missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions run;
+    run.afterInstall = c.afterInstall;
+    EXPECT_EQ(Run(run), 2) << Output();
+    EXPECT_EQ(RunReport::EndText().find(c.reason), 0u) << RunReport::EndText();
+    bool logged = false;
+    for (const auto& line : Logged()) logged = logged || line.find(c.reason) != std::string::npos;
+    EXPECT_TRUE(logged);
+    Zov::Net::Socket::Manager::Disconnect();
+  }
+}
+
+TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
+  using Refresh = Zov::Net::Web::Protocol::Refresh;
+  using Flag = Refresh::Flag;
+  const int32_t resumeFlags = static_cast<int32_t>(Flag::Task) | static_cast<int32_t>(Flag::Workbench) |
+                              static_cast<int32_t>(Flag::FirstKill) | static_cast<int32_t>(Flag::StationLocation) |
+                              static_cast<int32_t>(Flag::GuildRank);
+  struct Case {
+    const char* name;
+    double away;
+    int newConnections;
+    int resumeRefreshes;
+    bool intro;  // back to the intro, then logged in and in the home base again
+  };
+  const Case cases[] = {
+      {"30 s: the connection is kept", 30, 0, 1, false},
+      {"40 s exactly: still kept", 40, 0, 1, false},
+      {"50 s: dropped and made again first", 50, 1, 1, false},
+      {"over an hour: the web session expired, back to the intro", 3700, 1, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    auto flags = std::make_shared<std::vector<int32_t>>();
+    auto guildFlags = std::make_shared<std::vector<int32_t>>();
+    Zov::Net::Web::Manager::OnCompleteProtocol().Add([flags, guildFlags](Zov::Net::Web::IProtocol& call) {
+      if (auto* refresh = dynamic_cast<Refresh*>(&call)) flags->push_back(refresh->Send.refresh_flag);
+      if (auto* guild = dynamic_cast<Zov::Net::Web::Protocol::RefreshGuild*>(&call)) {
+        guildFlags->push_back(guild->Send.refresh_flag);
+      }
+    });
+    const int connections = server_.Socket().Connections();
+    const auto loadEnds = [this] {
+      const std::string out = Output();
+      size_t n = 0;
+      for (size_t at = out.find("posted LoadEnd"); at != std::string::npos; at = out.find("posted LoadEnd", at + 1)) ++n;
+      return n;
+    };
+    Frames(1);
+    Engine::Application::RaiseApplicationPause(true);
+    clock_->Advance(c.away);
+    Engine::FrameLoop::Main().Step();  // the first frame back reads the clock
+    Engine::Application::RaiseApplicationPause(false);
+    Frames(20);
+    EXPECT_EQ(std::count(flags->begin(), flags->end(), resumeFlags), c.resumeRefreshes);
+    // The development server's refresh answer names no guild: the guild is
+    // asked for in full (info, buildings, war, support) after each resume.
+    using GuildFlag = Zov::Net::Web::Protocol::RefreshGuild::Flag;
+    const int32_t guildInfo = static_cast<int32_t>(GuildFlag::Info) | static_cast<int32_t>(GuildFlag::GuildBuilding) |
+                              static_cast<int32_t>(GuildFlag::War) | static_cast<int32_t>(GuildFlag::Support);
+    EXPECT_EQ(std::count(guildFlags->begin(), guildFlags->end(), guildInfo), c.resumeRefreshes);
+    EXPECT_EQ(server_.Socket().Connections() - connections, c.newConnections);
+    EXPECT_EQ(loadEnds(), c.intro ? 2u : 1u) << Output();
+    if (c.intro) {
+      EXPECT_NE(Output().find("session left for the intro scene"), std::string::npos);
+    }
+    Zov::Net::Socket::Manager::Disconnect();
+  }
 }
 
 }  // namespace

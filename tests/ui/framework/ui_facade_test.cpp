@@ -116,10 +116,10 @@ TEST_F(FacadeTest, ModePagesThatAreNotBuiltAreNamedOnceAndNoneOpensNothing) {
   Install(Basic());
   UI_::OpenMod(Zov::Scene::Mode::EGameModeType::none);
   EXPECT_TRUE(log_->Texts(Engine::LogLevel::Error).empty());
-  UI_::OpenMod(Zov::Scene::Mode::EGameModeType::GameModeLobby);
-  UI_::OpenMod(Zov::Scene::Mode::EGameModeType::GameModeLobby);
+  UI_::OpenMod(Zov::Scene::Mode::EGameModeType::GameModeField);
+  UI_::OpenMod(Zov::Scene::Mode::EGameModeType::GameModeField);
   EXPECT_EQ(log_->Texts(Engine::LogLevel::Error),
-            (std::vector<std::string>{"UI: the frame class Zov.Scene.Ui.Content.Lobby.UiLobby is not built yet"}));
+            (std::vector<std::string>{"UI: the frame class Zov.Scene.Ui.Content.Field.UiGame is not built yet"}));
   EXPECT_FALSE(UI_::Mode());
 }
 

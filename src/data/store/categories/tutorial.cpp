@@ -51,8 +51,9 @@ TargetTutorial::Information& TargetTutorial::Information::Set(const Source::Pack
 void TargetTutorial::SetTutorials(const std::vector<Source::Packet::DataTutorial>& tutorials) {
   std::vector<Source::Packet::DataTutorial> normalised = tutorials;
   for (auto& tutorial : normalised) {
+    // The forced tutorial's id is the one id that is no number by design.
     const auto id = NumberOf(tutorial.Id);
-    if (!id) Debug::LogErrorFormat("the tutorial id is not a number : {0}", tutorial.Id);
+    if (!id && tutorial.Id != FORCE_TUTORIAL) Debug::LogErrorFormat("the tutorial id is not a number : {0}", tutorial.Id);
     State state = static_cast<State>(tutorial.State);
     if (id && state == State::Running) {
       const auto* row = Zov::Table::Manager::tutorial_sub.GetItem(*id);

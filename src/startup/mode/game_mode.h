@@ -1,0 +1,65 @@
+#pragma once
+// A game mode: the scene component that sets up and tears down one place of
+// a logged-in session, the home base (GameModeLobby) or the galaxy map
+// (GameModeField). The game mode manager activates the mode's object, runs
+// its begin step, and later its end step; what both places share (the
+// socket-login refresh, the pause and resume of the application) is here.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/routine.h"
+#include "platform/rx/disposable.h"
+
+namespace Zov::Scene::Mode {
+
+class GameMode : public Engine::Component {
+ public:
+  GameMode();
+  GameMode(const GameMode& other);
+  ~GameMode() override;
+
+  // The mode's camera (set in the mode template); may be none.
+  Engine::Ref<Engine::SceneObject> mode_camera;
+
+  virtual Engine::Routine OnBeginMode();
+  virtual void OnEndMode();
+  // Subscriptions that end with a pause or with the mode.
+  Rx::CompositeDisposable& Cancelables();
+  void SetCameraActive(bool active);
+  // The application paused (true) or resumed (false): after more than 40 s
+  // away the socket is dropped; an expired web session goes back to the
+  // intro; otherwise the socket is made ready again and one refresh is sent
+  // under the Force lock, then ApplicationResumed is posted.
+  void OnApplicationPause(bool paused);
+  bool IsPaused() const { return _isPaused; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  struct Bindings;
+  std::unique_ptr<Bindings> _bindings;
+  std::unique_ptr<Rx::CompositeDisposable> _cancelables;
+  void Resume();
+  void OnResumeReady(bool ready);
+  float _pausedTime = -1.0f;
+  bool _isPaused = false;
+  // The running resume (none when there is none); a pause ends it.
+  std::shared_ptr<bool> _applicationResumeProcess;
+};
+
+class GameModeLobby : public GameMode {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Mode.GameModeLobby";
+  GameModeLobby();
+  GameModeLobby(const GameModeLobby& other);
+  ~GameModeLobby() override;
+
+  Engine::Routine OnBeginMode() override;
+  void OnEndMode() override;
+};
+
+}  // namespace Zov::Scene::Mode

@@ -1,0 +1,156 @@
+#include "ui/content/lobby/ui_lobby.h"
+
+#include "data/state/signal_records.h"
+#include "data/store/manager.h"
+#include "data/store/signal_targets.h"
+#include "platform/engine/template.h"
+#include "platform/rx/frame_sources.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_game_view_input.h"
+#include "ui/framework/ui_roots.h"
+
+namespace Zov::Scene::Ui::Content::Lobby {
+
+namespace {
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<UiLobby>().Inherits<UiModePage>();
+  Engine::TemplateTypes::Register<Main::UiMain>().Inherits<UiPageForZov>();
+  Engine::TemplateTypes::Register<Main::UiLobbyMainFrame>().Inherits<UiMainFrame>();
+  Engine::TemplateTypes::Register<Main::UiLobbyRootFrame>().Inherits<UiPageTween>();
+  return true;
+}();
+}  // namespace
+
+UiLobby::UiLobby(const UiLobby& other) : UiModePage(other) {}
+UiLobby::~UiLobby() = default;
+
+void UiLobby::InitializePage() {
+  (void)kTypes;
+  UiModePage::InitializePage();
+  OnWakeUpEvent.AddListener([this] {
+    if (auto root = Zov::UI_::Root()) root->ModePage(Engine::Ref<UiModePage>(this));
+    Main(OpenUiFrame<Main::UiMain>(false));
+  });
+}
+
+namespace Main {
+
+UiLobbyMainFrame::UiLobbyMainFrame(const UiLobbyMainFrame& other) : UiMainFrame(other) {}
+UiLobbyMainFrame::~UiLobbyMainFrame() = default;
+UiLobbyRootFrame::UiLobbyRootFrame(const UiLobbyRootFrame& other) : UiRootFrame(other) {}
+UiLobbyRootFrame::~UiLobbyRootFrame() = default;
+
+struct UiMain::Bindings {
+  Zov::Data::Callback<Zov::Data::Target::OnShowMainUi> show;
+  Zov::Data::Callback<Zov::Data::Target::OnHideMainUi> hide;
+};
+
+UiMain::UiMain(const UiMain& other) : UiPageForZov(other) {}
+UiMain::~UiMain() { Unbind(); }
+
+void UiMain::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageForZov::VisitReferences(v);
+  v(LobbyMainFrame);
+  v(LobbyRootFrame);
+}
+
+void UiMain::OnDestroy() {
+  Unbind();
+  _owned->Dispose();
+  UiPageForZov::OnDestroy();
+}
+
+void UiMain::InitializePage() {
+  UiPageForZov::InitializePage();
+  // Bound while the page is open.
+  OnOpenEvent.AddListener([this] { Bind(); });
+  OnCloseEvent.AddListener([this] { Unbind(); });
+}
+
+void UiMain::Bind() {
+  Unbind();
+  Engine::Ref<UiMain> self(this);
+  _bindings = std::make_unique<Bindings>();
+  _bindings->show = Zov::Data::MakeCallback<Zov::Data::Target::OnShowMainUi>(
+      [self](const std::shared_ptr<Zov::Data::Target::OnShowMainUi>& target) {
+        if (self) self->OnShowMainUi(target);
+      });
+  _bindings->hide = Zov::Data::MakeCallback<Zov::Data::Target::OnHideMainUi>(
+      [self](const std::shared_ptr<Zov::Data::Target::OnHideMainUi>& target) {
+        if (self) self->OnHideMainUi(target);
+      });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnShowMainUi>(_bindings->show);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideMainUi>(_bindings->hide);
+}
+
+void UiMain::Unbind() {
+  if (!_bindings) return;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowMainUi>(_bindings->show);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideMainUi>(_bindings->hide);
+  _bindings.reset();
+}
+
+void UiMain::OpendDefaultFrames() {
+  OpenUiFrame<UiGameViewInput>(false);
+  LobbyRootFrame = OpenUiFrame<UiLobbyRootFrame>(false);
+  LobbyMainFrame = OpenUiFrame<UiLobbyMainFrame>(false);
+}
+
+void UiMain::OnShowMainUi(const std::shared_ptr<Zov::Data::Target::OnShowMainUi>& target) {
+  if (!target || !target->Source) return;
+  auto source = target->Source;
+  Engine::Ref<UiMain> self(this);
+  auto show = [self, source] {
+    if (self) self->Show(source->OnFinished);
+  };
+  if (source->Delay > 0) {
+    _owned->Add(Rx::Timer(source->Delay).Subscribe([show](const int64_t&) { show(); }));
+  } else {
+    show();
+  }
+}
+
+void UiMain::Show(std::function<void()> onFinished) {
+  OpendDefaultFrames();
+  // Both slides end (a frame without a tween ends at once), then the callback
+  // runs, once.
+  auto left = std::make_shared<int>(2);
+  auto done = [left, onFinished](const bool&) {
+    if (*left <= 0) return;
+    if (--*left == 0 && onFinished) onFinished();
+  };
+  if (LobbyMainFrame) {
+    _owned->Add(LobbyMainFrame->PlayForward().Subscribe(done));
+  } else {
+    done(false);
+  }
+  if (LobbyRootFrame) {
+    _owned->Add(LobbyRootFrame->PlayForward().Subscribe(done));
+  } else {
+    done(false);
+  }
+  if (!_wakeUpRegistered) {
+    _wakeUpRegistered = true;
+    OnWakeUpEvent.AddListener([this] { OpendDefaultFrames(); });
+  }
+}
+
+void UiMain::OnHideMainUi(const std::shared_ptr<Zov::Data::Target::OnHideMainUi>& target) {
+  if (!target || !target->Source) return;
+  Engine::Ref<UiMain> self(this);
+  if (target->Source->Delay > 0) {
+    _owned->Add(Rx::Timer(target->Source->Delay).Subscribe([self](const int64_t&) {
+      if (self) self->Hide();
+    }));
+  } else {
+    Hide();
+  }
+}
+
+void UiMain::Hide() {
+  if (LobbyMainFrame) LobbyMainFrame->PlayReverse();
+  if (LobbyRootFrame) LobbyRootFrame->PlayReverse();
+}
+
+}  // namespace Main
+}  // namespace Zov::Scene::Ui::Content::Lobby

@@ -1,0 +1,80 @@
+#pragma once
+// The home base's mode page and its main page. The mode page registers itself
+// as the main root's mode page on every wake-up and opens (or finds) the main
+// page on itself. The main page slides the HUD's two tweened frames in when
+// the data store signals that the main screen is to be shown, and out when it
+// is to be hidden; the show signal's callback runs once both slides are over,
+// which is how a game mode learns that its screen is back.
+#include <memory>
+
+#include "platform/rx/disposable.h"
+#include "ui/framework/ui_main_frame.h"
+#include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_page_tween.h"
+
+namespace Zov::Data::Target {
+class OnShowMainUi;
+class OnHideMainUi;
+}  // namespace Zov::Data::Target
+
+namespace Zov::Scene::Ui::Content::Lobby {
+
+class UiLobby : public UiModePage {
+ public:
+  UiLobby() = default;
+  UiLobby(const UiLobby& other);
+  ~UiLobby() override;
+  void InitializePage() override;
+};
+
+namespace Main {
+
+class UiLobbyMainFrame : public UiMainFrame {
+ public:
+  UiLobbyMainFrame() = default;
+  UiLobbyMainFrame(const UiLobbyMainFrame& other);
+  ~UiLobbyMainFrame() override;
+};
+
+class UiLobbyRootFrame : public UiRootFrame {
+ public:
+  UiLobbyRootFrame() = default;
+  UiLobbyRootFrame(const UiLobbyRootFrame& other);
+  ~UiLobbyRootFrame() override;
+};
+
+class UiMain : public UiPageForZov {
+ public:
+  UiMain() = default;
+  UiMain(const UiMain& other);
+  ~UiMain() override;
+
+  Engine::Ref<UiLobbyMainFrame> LobbyMainFrame;
+  Engine::Ref<UiLobbyRootFrame> LobbyRootFrame;
+
+  void InitializePage() override;
+  // Opens the game-view input, the root frame and the main frame, none
+  // exclusively.
+  void OpendDefaultFrames();
+  void OnShowMainUi(const std::shared_ptr<Zov::Data::Target::OnShowMainUi>& target);
+  void OnHideMainUi(const std::shared_ptr<Zov::Data::Target::OnHideMainUi>& target);
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  struct Bindings;
+  void Bind();
+  void Unbind();
+  void Show(std::function<void()> onFinished);
+  void Hide();
+
+  std::unique_ptr<Bindings> _bindings;
+  // The pending delay, the slides' wait and the wake-up listener of a show.
+  std::shared_ptr<Rx::CompositeDisposable> _owned = std::make_shared<Rx::CompositeDisposable>();
+  bool _wakeUpRegistered = false;
+};
+
+}  // namespace Main
+}  // namespace Zov::Scene::Ui::Content::Lobby
