@@ -189,7 +189,7 @@ void TCPNetwork::StopAttempt(Attempt& attempt) {
   [[maybe_unused]] const ssize_t written = ::write(attempt.wake, &one, sizeof one);
 }
 
-void TCPNetwork::FailCurrent(const std::shared_ptr<Attempt>& attempt, const char* reason) {
+void TCPNetwork::FailCurrent(const std::shared_ptr<Attempt>& attempt, [[maybe_unused]] const char* reason) {
   bool current = false;
   {
     std::lock_guard lock(stateLock_);

@@ -66,7 +66,10 @@ class CompletionRelease {
 // Every tag in the text becomes the hole {0}'s number, then the name fills it.
 std::string FillName(std::string text, const std::string& tag, const std::string& name) {
   if (tag.empty()) return text;
-  for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) text.replace(at, tag.size(), "0");
+  // A named text, not a literal: g++ 12 warns falsely (-Wrestrict) on a
+  // literal replacing part of a string in an optimised build.
+  static const std::string kHole = "0";
+  for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) text.replace(at, tag.size(), kHole);
   std::string out;
   for (size_t at = 0; at < text.size();) {
     if (text.compare(at, 3, "{0}") == 0) {
