@@ -100,6 +100,13 @@ LoopbackReply LoopbackReply::CutBody(std::string body, size_t cutAfterBytes) {
   r.cutAfterBytes = cutAfterBytes;
   return r;
 }
+LoopbackReply LoopbackReply::Trickle(std::string body, size_t pieceBytes) {
+  LoopbackReply r = Text(std::move(body));
+  r.contentType = "application/octet-stream";
+  r.mode = ServeMode::Trickle;
+  r.cutAfterBytes = pieceBytes;
+  return r;
+}
 LoopbackReply LoopbackReply::Slow(LoopbackReply reply, double delaySeconds) {
   reply.mode = ServeMode::Slow;
   reply.delaySeconds = delaySeconds;
@@ -221,8 +228,10 @@ void LoopbackHttpServer::Serve(const void* reqPtr, void* resPtr) {
   size_t slot = 0;
   Handler handler;
   std::optional<Switch> sw;
+  uint64_t generationAtArrival = 0;
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    generationAtArrival = releaseGeneration_;
     record.index = requests_.size();
     slot = record.index;
     requests_.push_back(record);
@@ -277,6 +286,27 @@ void LoopbackHttpServer::Serve(const void* reqPtr, void* resPtr) {
                                  if (offset < cut) sink.write(body->data() + offset, cut - offset);
                                  return false;  // abandons the answer: the connection closes
                                });
+      break;
+    }
+    case ServeMode::Trickle: {
+      res.status = reply.status;
+      for (const auto& [k, v] : reply.headers) res.set_header(k, v);
+      auto body = std::make_shared<std::string>(reply.body);
+      const size_t piece = std::max<size_t>(1, reply.cutAfterBytes);
+      const uint64_t base = generationAtArrival;
+      res.set_chunked_content_provider(
+          reply.contentType, [this, body, piece, base](size_t offset, httplib::DataSink& sink) {
+            const uint64_t sentPieces = (offset + piece - 1) / piece;
+            {
+              std::unique_lock<std::mutex> lock(mutex_);
+              cv_.wait(lock, [&] { return stopping_ || releaseGeneration_ - base > sentPieces; });
+              if (stopping_) return false;
+            }
+            const size_t n = std::min(piece, body->size() - offset);
+            if (n > 0) sink.write(body->data() + offset, n);
+            if (offset + n >= body->size()) sink.done();
+            return true;
+          });
       break;
     }
   }

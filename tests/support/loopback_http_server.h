@@ -46,6 +46,9 @@ enum class ServeMode {
   Slow,        // waits `delaySeconds` of real time, then answers
   CutBody,     // sends the headers (full length declared) and `cutAfterBytes` of the body, then closes
   CloseEarly,  // closes the connection without sending anything
+  // A chunked answer (no Content-Length) sent `cutAfterBytes` at a time: each
+  // piece goes out after one more ReleaseSilent since the request arrived.
+  Trickle,
 };
 
 struct LoopbackReply {
@@ -63,6 +66,7 @@ struct LoopbackReply {
   static LoopbackReply CloseEarly();
   static LoopbackReply CutBody(std::string body, size_t cutAfterBytes);
   static LoopbackReply Slow(LoopbackReply reply, double delaySeconds);
+  static LoopbackReply Trickle(std::string body, size_t pieceBytes);
 };
 
 class LoopbackHttpServer {

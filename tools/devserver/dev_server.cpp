@@ -119,6 +119,26 @@ bool DevServer::Start(const Options& options) {
   });
   // The patch files as plain files: GET and HEAD, with Content-Length and ranges.
   if (!patchDir_.empty()) {
+    if (options.bundleListStatus > 0 || options.announcedVideoBytes > 0) {
+      const int listStatus = options.bundleListStatus;
+      const int64_t videoBytes = options.announcedVideoBytes;
+      web_->set_pre_routing_handler([listStatus, videoBytes](const httplib::Request& req, httplib::Response& res) {
+        auto endsWith = [&req](const std::string& tail) {
+          return req.path.size() >= tail.size() && req.path.compare(req.path.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (listStatus > 0 && endsWith("/bundle_info.json")) {
+          res.status = listStatus;
+          return httplib::Server::HandlerResponse::Handled;
+        }
+        if (videoBytes > 0 && req.method == "HEAD" && endsWith("/tutorial_video.mp4")) {
+          // Only the length goes out: a HEAD never asks the provider for bytes.
+          res.set_content_provider(static_cast<size_t>(videoBytes), "video/mp4",
+                                   [](size_t, size_t, httplib::DataSink&) { return false; });
+          return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+      });
+    }
     web_->set_mount_point("/patch", patchDir_ + "/");
     web_->set_mount_point("/movies", patchDir_ + "/movies");
   }

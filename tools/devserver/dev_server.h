@@ -6,6 +6,7 @@
 // logs in the sessions the web API issued, and serves the table archive (a zip
 // of the sample tables) at "<web address>/tables/<version>.zip" and the patch
 // files of the sample assets (GET and HEAD, ranges honoured).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -36,6 +37,12 @@ struct Options {
   // "<web address>/movies/". An assets folder without "bundles.json" serves none.
   std::string assetsDir;
   std::string patchDir;
+  // Above 0: every request for a bundle list ("bundle_info.json") is
+  // answered with this HTTP status (tests of a failing patch server).
+  int bundleListStatus = 0;
+  // Above 0: a HEAD of the tutorial video announces this many bytes (tests
+  // of the free-space check; a GET still serves the real file).
+  int64_t announcedVideoBytes = 0;
 };
 
 class DevServer {

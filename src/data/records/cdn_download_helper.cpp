@@ -197,10 +197,9 @@ Rx::Observable<std::optional<CDNDownloadHelperCore::Bytes>> CDNDownloadHelperCor
   return Rx::Create<Result>([=, this](const Rx::ObserverPtr<Result>& observer) {
     return Downloader::Get(url, serverFileName, _MAXRETRYCOUNTER, onProgress, errorCallback)
         .Subscribe([=, this](const Downloader::File& file) {
-          if (file.Bytes) {
-            SaveFile(saveName, *file.Bytes);
-            RecordDownloaded(serverFileName);
-          }
+          // A file that was not written stays out of the local list, so the
+          // next run fetches it again.
+          if (file.Bytes && SaveFile(saveName, *file.Bytes)) RecordDownloaded(serverFileName);
           observer->OnNext(file.Bytes);
           observer->OnCompleted();
         });
@@ -281,8 +280,9 @@ void CDNDownloadHelperCore::SaveManagedFile(const std::string& text) {
   if (auto path = LocalPath(_CDNInfo->managedFileName)) XFileManager::Save(*path, std::string_view(text));
 }
 
-void CDNDownloadHelperCore::SaveFile(const std::string& saveName, const Bytes& bytes) {
-  if (auto path = LocalPath(saveName)) XFileManager::Save(*path, bytes);
+bool CDNDownloadHelperCore::SaveFile(const std::string& saveName, const Bytes& bytes) {
+  const auto path = LocalPath(saveName);
+  return path && XFileManager::Save(*path, bytes);
 }
 
 std::optional<CDNDownloadHelperCore::Bytes> CDNDownloadHelperCore::LoadFile(const std::string& saveName) {

@@ -74,7 +74,8 @@ class CDNDownloadHelperCore {
 
   std::optional<std::string> LoadManagedFile();
   void SaveManagedFile(const std::string& text);
-  void SaveFile(const std::string& saveName, const Bytes& bytes);
+  // True when the bytes are in the folder under `saveName`.
+  bool SaveFile(const std::string& saveName, const Bytes& bytes);
   std::optional<Bytes> LoadFile(const std::string& saveName);
   std::optional<std::string> LoadFileString(const std::string& saveName);
   void removeFile(const std::string& saveName);

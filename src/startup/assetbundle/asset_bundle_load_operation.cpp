@@ -29,6 +29,8 @@ LoadedAsset AssetBundleLoadAssetNoPatch::Asset() const {
   return AssetBundleCacheManager::LoadCacheAsset(bundle_name, asset_name, type);
 }
 
+const std::map<std::string, LoadedAsset> AssetBundleCacheManager::EditorBundleCacheList;
+
 LoadedAsset AssetBundleCacheManager::LoadCacheAsset(const std::string& bundleName, const std::string& assetName,
                                                     AssetType type) {
   LoadedAsset asset;

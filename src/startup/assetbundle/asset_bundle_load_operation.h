@@ -8,6 +8,8 @@
 // loaded, or failed); outside patch mode a request that reads the built-in
 // resources, which stand for the asset cache the client keeps outside patch
 // mode. Patch-mode requests wait in the registry's list, stepped once per frame.
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +46,11 @@ class AssetBundleLoadOperation {
   const std::string& bundleName() const { return bundle_name; }
   const std::string& assetName() const { return asset_name; }
 
-  // As an enumerator: stepping goes on while the request is not done.
+  // As an enumerator: stepping goes on while the request is not done; there
+  // is never a current element, and a reset does nothing.
   bool MoveNext() const { return !IsDone(); }
+  std::nullptr_t Current() const { return nullptr; }
+  void Reset() {}
 
   // True while the request must stay in the registry's wait list.
   virtual bool Update() = 0;
@@ -133,6 +138,8 @@ class AssetBundleLoadAssetNoPatch : public AssetBundleLoadOperation {
 // resources ("<bundle name>/<asset name>" for texts).
 class AssetBundleCacheManager {
  public:
+  // The editor's cache of loaded assets: never filled in the client.
+  static const std::map<std::string, LoadedAsset> EditorBundleCacheList;
   static LoadedAsset LoadCacheAsset(const std::string& bundleName, const std::string& assetName, AssetType type);
 };
 

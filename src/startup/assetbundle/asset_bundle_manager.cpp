@@ -162,21 +162,28 @@ Rx::Observable<LoadedAsset> AssetBundleManager::LoadAsset(const std::string& ass
       LogError("Fail to load <" + assetName + "> from <" + assetBundleName + ">.");
       observer->OnError(error);
     };
-    return LoadAssetBundle(assetBundleName)
-        .Subscribe(
-            [=](const Bundle& bundle) {
-              if (bundle && bundle->Contains(assetName)) {
-                observer->OnNext(Zov::Assetbundle::ReadBundleAsset(bundle, assetName, type));
-                observer->OnCompleted();
-              } else if (!alternativeBundleName.empty()) {
-                LoadAsset(alternativeBundleName, "", assetName, type)
-                    .Subscribe([observer](const LoadedAsset& asset) { observer->OnNext(asset); }, fail,
-                               [observer] { observer->OnCompleted(); });
-              } else {
-                fail(Error("<" + assetName + "> is not in [" + assetBundleName + "]."));
-              }
-            },
-            fail);
+    // The alternative bundle's load joins the group, so disposing the request
+    // cancels it too.
+    auto group = std::make_shared<Rx::CompositeDisposable>();
+    std::weak_ptr<Rx::CompositeDisposable> weakGroup = group;
+    group->Add(LoadAssetBundle(assetBundleName)
+                   .Subscribe(
+                       [=](const Bundle& bundle) {
+                         if (bundle && bundle->Contains(assetName)) {
+                           observer->OnNext(Zov::Assetbundle::ReadBundleAsset(bundle, assetName, type));
+                           observer->OnCompleted();
+                         } else if (!alternativeBundleName.empty()) {
+                           auto alternative =
+                               LoadAsset(alternativeBundleName, "", assetName, type)
+                                   .Subscribe([observer](const LoadedAsset& asset) { observer->OnNext(asset); }, fail,
+                                              [observer] { observer->OnCompleted(); });
+                           if (auto owner = weakGroup.lock()) owner->Add(alternative);
+                         } else {
+                           fail(Error("<" + assetName + "> is not in [" + assetBundleName + "]."));
+                         }
+                       },
+                       fail));
+    return Rx::Disposable::Create([group] { group->Dispose(); });
   });
 }
 

@@ -6,12 +6,15 @@
 
 namespace Zov::Assetbundle {
 
-std::shared_ptr<ForegroundDownload> ForegroundDownload::Start(std::string url, std::string downloadPath) {
+std::shared_ptr<ForegroundDownload> ForegroundDownload::Start(std::string url, std::string downloadPath,
+                                                             uint64_t maxBodyBytes) {
   auto download = std::make_shared<ForegroundDownload>();
   Engine::Net::HttpRequest request;
   request.url = std::move(url);
   request.downloadPath = std::move(downloadPath);
-  request.maxBodyBytes = 0;  // bundles and videos are large; the stall rule ends a dead transfer
+  // Bundles and videos are large: without a known size only the stall rule
+  // ends a dead transfer.
+  request.maxBodyBytes = maxBodyBytes;
   std::weak_ptr<ForegroundDownload> weak = download;
   download->request_ = Engine::Net::Http::Send(
       std::move(request),
@@ -51,14 +54,17 @@ Engine::Routine ForegroundDownload::Follow(std::shared_ptr<ForegroundDownload> d
                                            std::function<void(float)> onProgress, double stallSeconds,
                                            std::shared_ptr<bool> succeeded) {
   float best = 0.0f;
+  uint64_t bestBytes = 0;
   double stall = 0.0;
   while (!download->isDone() && !download->isReleased() && stall < stallSeconds) {
     co_await Engine::WaitForNextFrame{};
     if (download->isDone() || download->isReleased()) break;
     const float now = download->progress();
     if (onProgress) onProgress(now);
-    if (now > best) {
-      best = now;
+    const uint64_t bytes = download->received();
+    if (now > best || bytes > bestBytes) {
+      best = std::max(best, now);
+      bestBytes = std::max(bestBytes, bytes);
       stall = 0.0;
     } else {
       stall += Engine::FrameLoop::Main().Time().unscaledDeltaTime;

@@ -1,8 +1,9 @@
 #pragma once
 // One foreground GET into a file, followed once per frame by the routine that
 // started it: the progress goes to the caller's callback, and the download is
-// abandoned when its progress has not risen for a stall limit of the loop's
-// unscaled time. A transfer that keeps progressing, however slowly, never
+// abandoned when neither its progress nor its received bytes (the only sign
+// of life of an answer without a length) have risen for a stall limit of the
+// loop's unscaled time. A transfer that keeps progressing, however slowly, never
 // times out.
 #include <functional>
 #include <memory>
@@ -16,7 +17,9 @@ namespace Zov::Assetbundle {
 class ForegroundDownload {
  public:
   // Starts the GET of `url`; the body becomes `downloadPath` when it succeeds.
-  static std::shared_ptr<ForegroundDownload> Start(std::string url, std::string downloadPath);
+  // A body above `maxBodyBytes` (0: no limit) ends the transfer as a failure.
+  static std::shared_ptr<ForegroundDownload> Start(std::string url, std::string downloadPath,
+                                                   uint64_t maxBodyBytes = 0);
   ~ForegroundDownload();
 
   bool isDone() const { return done_; }
@@ -24,6 +27,8 @@ class ForegroundDownload {
   const Engine::Net::HttpResponse& response() const { return response_; }
   // 0 to 1; 0 while the length is unknown.
   float progress() const;
+  // Bytes received so far.
+  uint64_t received() const { return received_; }
   // Ends a running transfer; it never completes afterwards.
   void Release();
   bool isReleased() const { return released_; }

@@ -105,7 +105,9 @@ Engine::Routine Resources::DownloadBundleInternal(std::shared_ptr<BundleInfo> in
   }
   XFileManager::RemoveCacheFile(info->bundle_name);
   XFileManager::Delete(BundlePath(info->bundle_name));
-  auto request = ForegroundDownload::Start(info->url, temp);
+  // The header gives the size: a server cannot fill the disk past it.
+  const uint64_t cap = info->filesize > 0 ? static_cast<uint64_t>(info->filesize) : 0;
+  auto request = ForegroundDownload::Start(info->url, temp, cap);
   _engineWebRequest = request;
   auto ok = std::make_shared<bool>(false);
   {

@@ -5,6 +5,8 @@
 // an asynchronous one waits until its bundle and dependencies are loaded or
 // one of them failed; outside patch mode a request is done at once and gives
 // no asset (the editor-side cache is empty in the client).
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,8 +23,11 @@ class XAssetBundleLoadOperation {
       : bundle_name(std::move(bundle_name)), asset_name(std::move(asset_name)), res(res) {}
   virtual ~XAssetBundleLoadOperation() = default;
 
-  // As an enumerator: stepping goes on while not done; no current element.
+  // As an enumerator: stepping goes on while not done; there is never a
+  // current element, and a reset does nothing.
   bool MoveNext() const { return !IsDone(); }
+  std::nullptr_t Current() const { return nullptr; }
+  void Reset() {}
 
   // True to stay in the wait list.
   virtual bool Update() = 0;
@@ -91,6 +96,8 @@ class XAssetBundleLoadAssetSync : public XAssetBundleLoadAssetOperation {
   bool IsDone() const override { return true; }
   mutable std::string error;
   Zov::Assetbundle::AssetType type;
+  // The asset request: a synchronous load has none.
+  std::optional<Zov::Assetbundle::LoadedAsset> request;
 
  protected:
   Zov::Assetbundle::LoadedAsset Asset() const override;
@@ -99,6 +106,7 @@ class XAssetBundleLoadAssetSync : public XAssetBundleLoadAssetOperation {
 // The editor-side asset cache: empty in the client.
 class XAssetBundleCacheManager {
  public:
+  static const std::map<std::string, Zov::Assetbundle::LoadedAsset> EditorBundleCacheList;
   static Zov::Assetbundle::LoadedAsset LoadCacheAsset(const std::string& bundleName, const std::string& assetName);
 };
 

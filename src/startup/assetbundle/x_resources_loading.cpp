@@ -247,6 +247,8 @@ Zov::Assetbundle::LoadedAsset XAssetBundleLoadAssetNoPatch::Asset() const {
   return XAssetBundleCacheManager::LoadCacheAsset(bundle_name, asset_name);
 }
 
+const std::map<std::string, Zov::Assetbundle::LoadedAsset> XAssetBundleCacheManager::EditorBundleCacheList;
+
 Zov::Assetbundle::LoadedAsset XAssetBundleCacheManager::LoadCacheAsset(const std::string&, const std::string&) {
   return {};
 }

@@ -1,5 +1,6 @@
 #include "startup/session/dev_auth.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,8 +10,10 @@
 #include "data/store/categories/common.h"
 #include "data/store/gateway_targets.h"
 #include "data/store/settings/system_data.h"
+#include "data/tables/helper.h"
 #include "data/tables/to_localize.h"
 #include "startup/assetbundle/asset_bundle_util.h"
+#include "startup/assetbundle/downloader.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/assetbundle/resource_patch.h"
 #include "net/auth_certification.h"
@@ -205,7 +208,7 @@ void DevAuth::OnCheckStatus(bool success) {
 }
 
 // Without patch mode no bundle is downloaded; either way the static bundles
-// are loaded and the sequence goes on (also after a failed patch).
+// are loaded and the sequence goes on (a failed patch stops it, see below).
 void DevAuth::OnPatch() {
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
@@ -216,9 +219,10 @@ void DevAuth::OnPatch() {
 }
 
 // The bundles are prepared from the server status's patch addresses, then
-// downloaded; the sequence goes on after a failed preparation or patch as
-// after a good one. Too little free space for the downloads stops it with
-// the storage box, as the intro does.
+// downloaded. A failed preparation stops the sequence with box 1000007 (as
+// the intro does), a failed patch with the patch's own text, and too little
+// free space for the downloads with the storage box: going on would run the
+// client over stale or missing bundles.
 void DevAuth::BeginPatch() { StartCoroutine(PatchRoutine()); }
 
 Engine::Routine DevAuth::PatchRoutine() {
@@ -228,16 +232,24 @@ Engine::Routine DevAuth::PatchRoutine() {
   auto manager = Zov::Assetbundle::ResourceManager::Instance();
   std::string patchUrl;
   std::string patchList;
+  std::string moviesUrl;
   const auto status = Zov::Data::Manager::Common::ServerStatus();
   if (status && status->serverStatus) {
     patchUrl = status->serverStatus->patch_url;
     patchList = status->serverStatus->patch_list;
+    moviesUrl = status->serverStatus->movies_url;
   }
+  auto videoBytes = std::make_shared<int64_t>(0);
+  std::function<void(int64_t)> onVideoSize = [videoBytes](int64_t size) { *videoBytes = std::max<int64_t>(0, size); };
   auto prepared = std::make_shared<std::optional<bool>>();
   auto patched = std::make_shared<std::optional<bool>>();
   const std::string manifestName = Zov::Assetbundle::AssetBundleUtil::GetPlatformName().value_or("");
   std::function<void(bool)> onPrepared = [prepared](bool ok) { *prepared = ok; };
-  Zov::Assetbundle::ResourcePatch::PatchCallback onPatched = [patched](bool ok, const std::string&) { *patched = ok; };
+  auto patchMessage = std::make_shared<std::string>();
+  Zov::Assetbundle::ResourcePatch::PatchCallback onPatched = [patched, patchMessage](bool ok, const std::string& text) {
+    *patched = ok;
+    *patchMessage = text;
+  };
   auto listener = onPatchProgress;
   Zov::Assetbundle::ResourcePatch::ProgressDelegate onProgress =
       [listener](Zov::Assetbundle::ResourcePatch::Progress state, int32_t total, int32_t current,
@@ -251,10 +263,16 @@ Engine::Routine DevAuth::PatchRoutine() {
     co_await std::move(step);
   }
   if (!prepared->value_or(false)) {
-    Patch_End();
+    lastFailure_ = "Patch stopped: the asset bundles could not be prepared";
+    Zov::UI::OpenMessageBoxOk(Zov::Table::Helper::stringAlert().GetText(1000007), nullptr);
     co_return;
   }
-  if (Zov::Data::SystemData::GetAvailableSpace() < manager->GetNeedDownloadSize()) {
+  // The patch also fetches the tutorial video when it is not here yet.
+  if (!manager->HasTutorialVideo()) {
+    auto step = manager->GetFileSize(moviesUrl + "/" + Zov::Assetbundle::Downloader::TutorialVideoName(), onVideoSize);
+    co_await std::move(step);
+  }
+  if (Zov::Data::SystemData::GetAvailableSpace() < manager->GetNeedDownloadSize() + *videoBytes) {
     lastFailure_ = "Patch stopped: not enough free space for the downloads";
     Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(101671), Zov::Extension::ToLocalize(100516), nullptr);
     co_return;
@@ -265,7 +283,13 @@ Engine::Routine DevAuth::PatchRoutine() {
   }
   Engine::WaitUntil until([patched] { return patched->has_value(); });
   co_await until;
-  if (**patched) {
+  if (!**patched) {
+    // The header is not saved, so the next start asks for the same files.
+    lastFailure_ = "Patch stopped: a download failed";
+    Zov::UI::OpenMessageBoxOk(*patchMessage, nullptr);
+    co_return;
+  }
+  {
     auto step = manager->SaveHeader();
     co_await std::move(step);
   }

@@ -173,6 +173,30 @@ TEST_F(CdnDownloadHelperTest, DownloadingEveryChangedFileGoesOnPastAFailedOne) {
   EXPECT_TRUE(helper.CDNLocalData()->HasFileData("c.bin"));
 }
 
+// A file that cannot be written (a folder stands in its place) stays out of
+// the local list; once the place is free the next run fetches it.
+TEST_F(CdnDownloadHelperTest, AFileThatCouldNotBeWrittenIsFetchedAgainByTheNextRun) {
+  ServeList(R"({"data":[{"file":"a.bin","crc":1},{"file":"b.bin","crc":2}]})");
+  server_.Handle("/event/a.bin", LoopbackReply::Text("A"));
+  server_.Handle("/event/b.bin", LoopbackReply::Text("B"));
+  Helper helper;
+  Init(helper);
+  std::filesystem::create_directories(dir_ / "ZOV_EVENT" / "a.bin" / "in-the-way");
+  auto run = [&] {
+    auto handle = Engine::Routines::Start(helper.DownloadAllFileData(nullptr));
+    ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return !Engine::Routines::IsRunning(handle); }));
+  };
+  run();
+  EXPECT_FALSE(helper.CDNLocalData()->HasFileData("a.bin"));
+  EXPECT_TRUE(helper.CDNLocalData()->HasFileData("b.bin"));
+  std::filesystem::remove_all(dir_ / "ZOV_EVENT" / "a.bin");
+  run();
+  EXPECT_EQ(Requests("/event/a.bin"), 2u);
+  EXPECT_EQ(Requests("/event/b.bin"), 1u);
+  EXPECT_EQ(Text(helper.GetFileDataSync("a.bin")), "A");
+  EXPECT_TRUE(helper.CDNLocalData()->HasFileData("a.bin"));
+}
+
 TEST_F(CdnDownloadHelperTest, BeforeInitialisationNothingIsReadAndNamesLeavingTheFolderAreRefused) {
   Helper helper;
   ZovTest::LogCapture log;

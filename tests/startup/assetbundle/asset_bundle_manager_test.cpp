@@ -144,6 +144,39 @@ TEST_F(AssetBundleManagerTest, ConcurrentLoadsShareOneDownloadAndUnloadingKeepsA
   EXPECT_TRUE(log.Has("[AssetBundleManager]Fail to load <nothing> from <ui>."));
 }
 
+// An asset missing from its bundle is looked for in the alternative bundle;
+// disposing the request while that one downloads cancels its download too.
+TEST_F(AssetBundleManagerTest, DisposingAnAssetRequestCancelsItsAlternativeBundlesDownload) {
+  served_[base_ + "ui"] = Zip({{"a.txt", "a"}});
+  served_[base_ + "alt"] = Zip({{"texts/hello.txt", "hello"}});
+  ServeSet({{"ui", {}, 0, "", {}}, {"alt", {}, 0, "", {}}}, kNoRecords);
+  Initialize();
+  auto manager = Manager::Instance();
+  std::optional<std::string> text;
+  auto load = [&] {
+    return Manager::LoadAsset("ui", "alt", "texts/hello", Zov::Assetbundle::AssetType::TextAsset)
+        .Subscribe([&](const Zov::Assetbundle::LoadedAsset& a) { text = a.text ? a.text->text : "<none>"; });
+  };
+  load();
+  StepFrames(3);
+  EXPECT_EQ(text, "hello");  // found in the alternative bundle
+  Manager::UnloadAssetBundle("alt", true);
+
+  hold_ = base_ + "alt";
+  text.reset();
+  auto request = load();
+  StepFrames(3);
+  ASSERT_TRUE(manager->IsDownloading("alt"));
+  request.Dispose();
+  bool canceled = false;
+  manager->CheckIsDownloadCanceled("alt").Subscribe([&](bool c) { canceled = c; });
+  EXPECT_TRUE(canceled);
+  fake_->Respond(fake_->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(served_[base_ + "alt"]));
+  StepFrames(2);
+  EXPECT_FALSE(text.has_value());
+  EXPECT_FALSE(manager->IsLoaded("alt"));
+}
+
 TEST_F(AssetBundleManagerTest, CancellingADownloadFailsItsWaitersAndDropsWhatArrivesLater) {
   const std::string ui = Zip({{"a.txt", "a"}});
   ServeSet({{"ui", {}, 0, "", {}}}, kNoRecords);

@@ -26,6 +26,7 @@
 #include "platform/net/background_downloads.h"
 #include "platform/net/http.h"
 #include "startup/assetbundle/bundle_info.h"
+#include "startup/assetbundle/foreground_download.h"
 #include "startup/assetbundle/resources.h"
 #include "support/http_pump.h"
 #include "support/log_capture.h"
@@ -199,6 +200,47 @@ TEST_F(BundleDownloadTest, AForegroundDownloadWithoutProgressFor120SecondsFails)
   EXPECT_FALSE(std::filesystem::exists(Marker("ui")));
   EXPECT_EQ(Engine::Net::Http::ActiveCount(), 0u);
   server_.ReleaseSilent();
+}
+
+// An answer without a length (chunked) shows no progress ratio; bytes that
+// keep arriving still count as progress, so pauses that add up to more than
+// the stall limit do not end it.
+TEST_F(BundleDownloadTest, AChunkedAnswerThatKeepsArrivingIsNotAStall) {
+  const std::string bytes = Bytes(1000, 3);
+  server_.Handle("/b/chunked", LoopbackReply::Trickle(bytes, 100));
+  auto download = Zov::Assetbundle::ForegroundDownload::Start(server_.BaseUrl() + "/b/chunked",
+                                                             (dir_ / "chunked.download").string());
+  auto ok = std::make_shared<bool>(false);
+  auto handle = Engine::Routines::Start(Zov::Assetbundle::ForegroundDownload::Follow(download, nullptr, 120.0, ok));
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return server_.RequestCount() == 1; }));
+  for (uint64_t piece = 1; piece <= 10 && !download->isDone(); ++piece) {
+    server_.ReleaseSilent();
+    ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return download->received() >= piece * 100 || download->isDone() || download->isReleased(); }))
+        << piece;
+    if (piece < 10) RunFor(30.0, 0.5);  // 270 s in all, never 120 s without a byte
+  }
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return !Engine::Routines::IsRunning(handle); }));
+  EXPECT_TRUE(*ok);
+  EXPECT_EQ(ReadFile(dir_ / "chunked.download"), bytes);
+}
+
+// The header's size caps the transfer: a server sending more than it
+// promised is cut off at once, without its surplus reaching the disk.
+TEST_F(BundleDownloadTest, AServerSendingMoreThanTheHeadersSizeIsCutOffAtThatSize) {
+  const std::string bytes = Bytes(1000, 4);
+  server_.Handle("/b/big", LoopbackReply::Trickle(bytes, 100));
+  auto info = Register("big", bytes.substr(0, 250));
+  std::optional<bool> done;
+  Engine::Routines::Start(Resources::Instance().DownloadBundleFile(info, nullptr, [&](bool ok) { done = ok; }));
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return server_.RequestCount() == 1; }));
+  for (int piece = 0; piece < 3; ++piece) server_.ReleaseSilent();  // 300 bytes of the 1000
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return done.has_value(); }, 5.0));
+  EXPECT_EQ(done, false);
+  EXPECT_EQ(info->error, "AssetBundle Download failed = big");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "big"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "big.download"));
+  EXPECT_FALSE(std::filesystem::exists(Marker("big")));
+  server_.Stop();
 }
 
 // A large bundle's background download outlives the process: the next run

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/helper.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_source.h"
 #include "devserver/dev_server.h"
@@ -67,8 +68,11 @@ class DevSequenceTest : public ZovTest::LoopFixture {
     std::filesystem::remove_all(data_);
   }
 
-  void StartServer(bool refuseSelection, const std::string& patchDir = {}) {
+  void StartServer(bool refuseSelection, const std::string& patchDir = {}, int bundleListStatus = 0,
+                   int64_t announcedVideoBytes = 0) {
     Zov::DevServer::Options options;
+    options.bundleListStatus = bundleListStatus;
+    options.announcedVideoBytes = announcedVideoBytes;
     options.dataDir = SourceDir() + "/assets/devserver";
     options.patchDir = patchDir;
     options.refuseAccountSelection = refuseSelection;
@@ -238,6 +242,70 @@ TEST_F(DevSequenceTest, DownloadsLargerThanTheFreeSpaceStopThePatchWithTheStorag
   EXPECT_EQ(ui_->boxes[0].message, Zov::Extension::ToLocalize(100516));
   EXPECT_FALSE(std::filesystem::exists(data_ / "table"));
   EXPECT_FALSE(std::filesystem::exists(data_ / "scene_config"));
+  server_.Stop();
+  std::filesystem::remove_all(patchDir);
+}
+
+// The tutorial video counts too when it is not here yet: small bundles and a
+// video larger than the free space stop the patch with the storage box.
+TEST_F(DevSequenceTest, AMissingVideoLargerThanTheFreeSpaceStopsThePatchWithTheStorageBox) {
+  StartServer(false, {}, 0, int64_t{4} << 50);
+  Zov::Assetbundle::ResourceManager::Instance()->Initialize();
+  RunSequence();
+  EXPECT_FALSE(finished_.has_value());
+  EXPECT_EQ(dev_->LastFailure(), "Patch stopped: not enough free space for the downloads");
+  ASSERT_EQ(ui_->boxes.size(), 1u);
+  EXPECT_EQ(ui_->boxes[0].title, Zov::Extension::ToLocalize(101671));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "tutorial_video.mp4"));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "table"));
+}
+
+// A patch server that fails the bundle list stops the sequence after the
+// back-off with box 1000007; nothing is downloaded and nothing runs on.
+TEST_F(DevSequenceTest, AFailingBundleListStopsThePatchWithTheAlertBox) {
+  StartServer(false, {}, 500);
+  Zov::Assetbundle::ResourceManager::Instance()->Initialize();
+  RunSequence();
+  EXPECT_FALSE(finished_.has_value());
+  EXPECT_EQ(dev_->cur_state, State::Patch);
+  EXPECT_EQ(dev_->LastFailure(), "Patch stopped: the asset bundles could not be prepared");
+  ASSERT_EQ(ui_->boxes.size(), 1u);
+  EXPECT_EQ(ui_->boxes[0].message, Zov::Table::Helper::stringAlert().GetText(1000007));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "table"));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "AssetBundleInfos.json"));
+}
+
+// A patch with a failed download stops the sequence with the patch's text;
+// the header is not saved, so the next start fetches the missing file again.
+TEST_F(DevSequenceTest, AFailedDownloadStopsThePatchWithItsTextAndTheNextStartRetries) {
+  const auto patchDir = data_.parent_path() / (data_.filename().string() + "-patch");
+  std::filesystem::remove_all(patchDir);
+  StartServer(false, patchDir.string());
+  // The table bundle disappears from the server after the header was built.
+  std::filesystem::path table;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(patchDir)) {
+    if (entry.path().filename() == "table") table = entry.path();
+  }
+  ASSERT_FALSE(table.empty());
+  const auto aside = patchDir / "table.aside";
+  std::filesystem::rename(table, aside);
+  Zov::Assetbundle::ResourceManager::Instance()->Initialize();
+  RunSequence();
+  EXPECT_FALSE(finished_.has_value());
+  EXPECT_EQ(dev_->cur_state, State::Patch);
+  EXPECT_EQ(dev_->LastFailure(), "Patch stopped: a download failed");
+  ASSERT_EQ(ui_->boxes.size(), 1u);
+  EXPECT_EQ(ui_->boxes[0].message, Zov::Extension::ToLocalize(102996));
+  EXPECT_FALSE(std::filesystem::exists(data_ / "table.info"));
+
+  // The file is back on the server: the next start fetches it and goes on.
+  std::filesystem::rename(aside, table);
+  Zov::Net::Socket::Manager::Disconnect();
+  dev_->clear();
+  dev_->BeginDev([this](bool ok) { finished_ = ok; });
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [this] { return finished_.has_value() || !dev_->LastFailure().empty(); }, 30.0));
+  ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
+  EXPECT_TRUE(Zov::Assetbundle::Resources::Instance().isCached("table"));
   server_.Stop();
   std::filesystem::remove_all(patchDir);
 }

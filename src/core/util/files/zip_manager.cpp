@@ -79,33 +79,61 @@ bool Extract(const Engine::ZipArchive& archive, const fs::path& staging, const Z
   return true;
 }
 
-// Moves what the staging folder holds into the target folder, replacing files
-// of the same name; each file arrives whole with one rename.
-bool MoveIn(const fs::path& staging, const fs::path& target) {
+// Adds to the staging folder what the target holds and the archive does not,
+// so that the swap keeps the rest of the folder: hard links where the file
+// system allows, copies elsewhere.
+bool KeepTheRest(const fs::path& target, const fs::path& staging) {
   std::error_code ec;
-  if (!fs::exists(target, ec)) {
-    fs::create_directories(target.parent_path(), ec);
-    fs::rename(staging, target, ec);
-    return !ec;
-  }
-  for (fs::recursive_directory_iterator it(staging, ec), end; it != end; it.increment(ec)) {
+  for (fs::recursive_directory_iterator it(target, ec), end; it != end; it.increment(ec)) {
     if (ec) return false;
-    const fs::path to = target / it->path().lexically_relative(staging);
-    if (it->is_directory(ec)) {
+    const fs::path to = staging / it->path().lexically_relative(target);
+    const auto status = it->symlink_status(ec);
+    if (ec) return false;
+    if (fs::is_directory(status)) {
       fs::create_directories(to, ec);
       if (ec) return false;
       continue;
     }
-    fs::rename(it->path(), to, ec);
+    if (fs::exists(fs::symlink_status(to, ec))) continue;  // the archive's file wins
+    if (fs::is_symlink(status)) {
+      fs::copy_symlink(it->path(), to, ec);
+    } else {
+      fs::create_hard_link(it->path(), to, ec);
+      if (ec) fs::copy_file(it->path(), to, ec);
+    }
     if (ec) return false;
   }
-  fs::remove_all(staging, ec);
   return true;
 }
 
-fs::path StagingFolder(const fs::path& target) {
+// Puts the staging folder in the target's place whole: a new target is the
+// staging folder renamed; an existing one is first completed into the staging
+// folder, renamed aside, replaced with one rename and only then removed. A
+// failure at any step leaves the old folder in its place as it was.
+bool MoveIn(const fs::path& staging, const fs::path& target, const fs::path& aside, int failStep) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(target, ec))) {
+    fs::create_directories(target.parent_path(), ec);
+    fs::rename(staging, target, ec);
+    return !ec;
+  }
+  if (!KeepTheRest(target, staging)) return false;
+  if (failStep == 1) return false;
+  fs::rename(target, aside, ec);
+  if (ec) return false;
+  if (failStep != 2) fs::rename(staging, target, ec);
+  if (failStep == 2 || ec) {
+    fs::rename(aside, target, ec);
+    return false;
+  }
+  fs::remove_all(aside, ec);
+  if (ec) Debug::LogError("ZipManager.UnZipFiles - cannot remove the replaced folder: " + aside.string());
+  return true;
+}
+
+fs::path StagingFolder(const fs::path& target, const char* kind = ".unzip-") {
   static std::atomic<unsigned> counter{0};
-  return fs::path(target.string() + ".unzip-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  return fs::path(target.string() + kind + std::to_string(::getpid()) + "-" + std::to_string(++counter));
 }
 
 }  // namespace
@@ -131,7 +159,7 @@ bool ZipManager::UnZipFiles(const std::string& archivePath, const std::string& t
       const fs::path staging = StagingFolder(target);
       fs::create_directories(staging, ec);
       ok = !ec && Extract(*archive, staging, limits);
-      if (ok && !MoveIn(staging, target)) {
+      if (ok && !MoveIn(staging, target, StagingFolder(target, ".replaced-"), limits.failSwapStep)) {
         Debug::LogError("ZipManager.UnZipFiles - cannot move the files into " + target.string());
         ok = false;
       }

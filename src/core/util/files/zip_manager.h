@@ -3,9 +3,10 @@
 //
 // Archives are outside input. Unpacking never writes below the target folder
 // until every entry has been read: the entries go to a staging folder beside
-// it, which on success is moved in (the whole folder when the target does not
-// exist yet, else file by file, each with one rename), and on failure is
-// removed, so a failed unpack leaves the target as it was. Entries whose name
+// it, which on success takes the target's place whole (an existing target's
+// other files are carried over first, the old folder is renamed aside and
+// removed only after the new one is in place), and on failure is removed, so
+// a failed unpack leaves the target as it was. Entries whose name
 // would leave the folder are skipped with an error line, and the bytes one
 // entry and the whole archive inflate to are bounded.
 #include <cstdint>
@@ -20,6 +21,9 @@ class ZipManager {
     uint64_t maxEntryBytes = 256ull << 20;
     uint64_t maxArchiveBytes = 1ull << 30;
     uint64_t maxEntries = 20000;
+    // Tests only: 1 fails the swap before the old folder moves aside, 2 after
+    // it (the new folder's rename into place fails); 0 fails nothing.
+    int failSwapStep = 0;
   };
 
   // True when every entry was extracted (skipped unsafe names aside). The

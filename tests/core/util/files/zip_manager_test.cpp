@@ -152,6 +152,33 @@ TEST_F(ZipManagerTest, AFailedUnpackLeavesTheTargetAsItWas) {
   EXPECT_EQ(Read(Path("t/a.txt")), "new a");
 }
 
+// An unpack into an existing folder swaps the folder in whole: a swap that
+// fails before or after the old folder moved aside leaves it in place as it
+// was, with no staging or replaced folder left beside it.
+TEST_F(ZipManagerTest, ASwapThatFailsMidwayLeavesTheOldFolderWhole) {
+  Write("t/keep.txt", "old");
+  Write("t/a.txt", "old a");
+  Write("t/sub/c.txt", "old c");
+  WriteZip("good.zip", {{"a.txt", "new a"}, {"sub/b.txt", "b"}});
+  const std::vector<std::string> before = {"a.txt", "keep.txt", "sub/", "sub/c.txt"};
+  for (int step : {1, 2}) {
+    ZipManager::Limits limits;
+    limits.failSwapStep = step;
+    EXPECT_FALSE(ZipManager::UnZipFiles(Path("good.zip"), Path("t/"), "", false, limits)) << step;
+    EXPECT_EQ(Tree(Path("t")), before) << step;
+    EXPECT_EQ(Read(Path("t/a.txt")), "old a") << step;
+    EXPECT_EQ(Tree(dir_), (std::vector<std::string>{"good.zip", "t/", "t/a.txt", "t/keep.txt", "t/sub/",
+                                                        "t/sub/c.txt"}))
+        << step;
+  }
+  EXPECT_TRUE(ZipManager::UnZipFiles(Path("good.zip"), Path("t/"), "", false));
+  EXPECT_EQ(Tree(Path("t")), (std::vector<std::string>{"a.txt", "keep.txt", "sub/", "sub/b.txt", "sub/c.txt"}));
+  EXPECT_EQ(Read(Path("t/a.txt")), "new a");
+  EXPECT_EQ(Read(Path("t/keep.txt")), "old");
+  EXPECT_EQ(Tree(dir_), (std::vector<std::string>{"good.zip", "t/", "t/a.txt", "t/keep.txt", "t/sub/",
+                                                      "t/sub/b.txt", "t/sub/c.txt"}));
+}
+
 TEST_F(ZipManagerTest, PackingAMissingFolderFailsAndAFailedPackLeavesNoArchive) {
   EXPECT_FALSE(ZipManager::ZipFiles(Path("none"), Path("x.zip"), "", false));
   EXPECT_FALSE(fs::exists(Path("x.zip")));
