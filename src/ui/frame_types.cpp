@@ -7,9 +7,14 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/framework/disposable_control_ui.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
+#include "ui/framework/ui_indicater.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_tab_button.h"
+#include "ui/framework/ui_toast_page.h"
+#include "ui/framework/ui_tooltip.h"
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
@@ -31,6 +36,10 @@ void LinkFrameTypes() {
       &typeid(MessageBox),      &typeid(UiPopupBigMessage),  &typeid(UiPopupOnlyTextBox),
       &typeid(UiPopupSystemNotification), &typeid(UiPopupSceneLoading), &typeid(UiPopupSceneUnloading),
       &typeid(UiGameViewInput), &typeid(DisposableControlUi),
+      &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
+      &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),
+      &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),
+      &typeid(UiTooltip),       &typeid(UiTabButton),        &typeid(Utility::UiIndicaterItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
