@@ -7,6 +7,7 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/toast_messages.h"
 #include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_toast_page.h"
 #include "ui_facade_fixture.h"
@@ -81,6 +82,16 @@ TEST_F(FacadeContentTest, EveryOpenContentStacksAShellAndBackReturnsThroughThem)
   ASSERT_EQ(Shells().size(), 1u);
   EXPECT_EQ(TitleOf(Shells()[0]), "First");
   EXPECT_EQ(UI_::GetTopContent<ScreenA>().InstanceId(), first.InstanceId());
+}
+
+TEST_F(FacadeContentTest, TheSeamAnswersWhichContentIsOnTopByClassName) {
+  Zov::UiFacadeSeam seam;
+  EXPECT_FALSE(seam.IsTopContent("UiFacadeTest.ScreenA")) << "no content root yet";
+  ASSERT_TRUE(UI_::OpenContent<ScreenA>(std::string("First")));
+  EXPECT_TRUE(seam.IsTopContent("UiFacadeTest.ScreenA"));
+  EXPECT_FALSE(seam.IsTopContent("UiFacadeTest.ScreenB"));
+  EXPECT_FALSE(seam.IsTopContent("Zov.Scene.Ui.NoSuchScreen"));
+  EXPECT_FALSE(seam.IsOpenedFocus()) << "no focus frame is built";
 }
 
 TEST_F(FacadeContentTest, OpenContentOnceReusesTheScreenOnTopOnly) {
