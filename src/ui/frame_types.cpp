@@ -8,9 +8,14 @@
 #include "platform/engine/template.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/disposable_control_ui.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
+#include "ui/framework/ui_indicater.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_tab_button.h"
+#include "ui/framework/ui_toast_page.h"
+#include "ui/framework/ui_tooltip.h"
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
@@ -34,6 +39,10 @@ void LinkFrameTypes() {
       &typeid(UiGameViewInput), &typeid(DisposableControlUi),
       &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
+      &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
+      &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),
+      &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),
+      &typeid(UiTooltip),       &typeid(UiTabButton),        &typeid(Utility::UiIndicaterItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -29,7 +29,12 @@
 #include "support/log_capture.h"
 #include "support/widget_png.h"
 #include "ui/content/lobby/ui_lobby.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
+#include "ui/framework/ui_indicater.h"
+#include "ui/framework/ui_tab_button.h"
+#include "ui/framework/ui_toast_page.h"
+#include "ui/framework/ui_tooltip.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
@@ -67,8 +72,9 @@ const char* kLongText =
 
 // Where a frame opens, as the client opens it: popups through the facade's
 // OpenPopUp (on the popup page), the roots as the facade makes them, the
-// loading popup through the input lock, other frames on their layer.
-enum class Where { AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock };
+// loading popup through the input lock, the 3D pages on the 3D root, the
+// status bar on the system root, other frames on their layer.
+enum class Where { AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock, On3dRoot, OnSystemRoot };
 
 // One drawing of a frame: its name, what fills it, and where it opens.
 struct Variant {
@@ -162,6 +168,33 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
          f.As<Popup::UiPopupSystemNotification>()->SetContent(false, "The account could not be linked: " + std::string(kLongText));
        }},
   };
+  // Pages that only hold other frames draw nothing of their own.
+  for (std::type_index holder : {std::type_index(typeid(Zov::Scene::Ui::UiContentsRoot)),
+                                 std::type_index(typeid(Zov::Scene::Ui::UiGuideContentsPage))}) {
+    looks[holder] = {{"", Nothing}};
+  }
+  looks[typeid(Zov::Scene::Ui::UiToastPage)] = {{"", Nothing, Where::UncontrollableLayer}};
+  looks[typeid(Zov::Scene::Ui::UiOrderedToastPage)] = {{"", Nothing, Where::UncontrollableLayer}};
+  looks[typeid(Zov::Scene::Ui::UiRoot3dContentsRoot)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(Zov::Scene::Ui::UiRoot3dEffectRoot)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(Zov::Scene::Ui::UiCover3d)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(Zov::Scene::Ui::UiStatusBarBackground)] = {{"", Nothing, Where::OnSystemRoot}};
+  looks[typeid(Zov::Scene::Ui::UiContentPage)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::UiContentPage>()->ContentTitle("Research Laboratory"); }},
+  };
+  looks[typeid(Zov::Scene::Ui::UiTooltip)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto tooltip = f.As<Zov::Scene::Ui::UiTooltip>();
+         tooltip->LabelTitle->text("Metal");
+         tooltip->LabelDesc->text("Mined on the station's asteroids; every module and ship is built with it.");
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::UiTabButton)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::UiTabButton>()->Set(1, "Fleet", "icon_fleet"); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Utility::UiIndicaterItem)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Utility::UiIndicaterItem>()->SetOn(true); }},
+  };
   return looks;
 }
 
@@ -222,6 +255,8 @@ class LookTest : public WidgetsFixture {
           break;
         case Where::SystemLayer: frame = UI::System()->OpenUiFrame(type, false); break;
         case Where::UncontrollableLayer: frame = UI::Uncontrollerble()->OpenUiFrame(type, false); break;
+        case Where::On3dRoot: frame = UI::Root3d()->OpenUiFrame(type, false); break;
+        case Where::OnSystemRoot: frame = UI::RootSystem()->OpenUiFrame(type, true); break;
         case Where::AsListed: {
           const bool popup = static_cast<bool>(Vantel::Framework::UI::UiFramePool::Instance()
                                                    ->UiFrameTemplateList->GetTemplate(type)
@@ -238,6 +273,7 @@ class LookTest : public WidgetsFixture {
       for (const auto& fault : Faults(frame, root->uiCamera()->camera(), size)) ADD_FAILURE() << fault;
       ZovTest::WriteDrawing(root->sceneObject(), name);
       if (variant.where == Where::InputLock) Zov::Scene::Ui::Helper_::DeactivateLock();
+      if (variant.where == Where::On3dRoot || variant.where == Where::OnSystemRoot) frame->Close();
       UI::CloseAllPopUp();
       for (const Ref<Vantel::Framework::UI::UiPage>& layer :
            {UI::Controllable().As<Vantel::Framework::UI::UiPage>(), UI::Uncontrollerble().As<Vantel::Framework::UI::UiPage>(),

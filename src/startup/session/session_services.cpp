@@ -340,6 +340,8 @@ void InstallClient(const ClientSetup& setup) {
   });
   if (Engine::Resources::LoadText(Vantel::Framework::UI::UiFrameTemplateList::kIntroListResource)) {
     UI_::Initialize(std::string(UI_::kIntroListName));
+    // The toast page follows the toast queue from now on, as the intro scene does.
+    UI_::ToastView();
   }
 
   // Leaving the session, as the game modes will do it: the notice record goes

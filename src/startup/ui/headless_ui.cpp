@@ -41,9 +41,17 @@ void HeadlessUi::Answer(Scene::Ui::ResultCallback callback, Scene::Ui::Result re
   loop.Post(Engine::Phase::Update, std::move(run));
 }
 
-void HeadlessUi::ShowToastMessage(const std::string& message) { Print("toast", "", message); }
+// Printed for the reader of the console, then queued for the toast frames
+// like every other toast.
+void HeadlessUi::ShowToastMessage(const std::string& message) {
+  Print("toast", "", message);
+  UiFacadeSeam::ShowToastMessage(message);
+}
 
-void HeadlessUi::ShowToastMessageBottomShip(int32_t, const std::string& message) { Print("toast", "", message); }
+void HeadlessUi::ShowToastMessageBottomShip(int32_t shipId, const std::string& message) {
+  Print("toast", "", message);
+  UiFacadeSeam::ShowToastMessageBottomShip(shipId, message);
+}
 
 namespace {
 

@@ -232,7 +232,9 @@ void UI_::Back() {
 }
 
 bool UI_::IsOverUI(Engine::Vector3 pos) {
-  if (auto root = Root()) return root->IsOverUI(pos);
+  // The main root is up in every game mode, so a miss there must still ask
+  // the 3D HUD, or a tap on a 3D control would go through to the world.
+  if (auto root = Root(); root && root->IsOverUI(pos)) return true;
   if (auto root3d = Root3d()) return root3d->IsOverUI(pos);
   return false;
 }

@@ -12,6 +12,7 @@
 // frame class, so that the work is compiled once.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ class MessageBox;
 namespace Zov::Net::Web {
 class IProtocol;
 }
+namespace Zov::Data::Source::Packet {
+struct Item;
+}  // namespace Zov::Data::Source::Packet
 namespace Zov::Data::Target {
 struct Item;
 class DataTaskBase;
@@ -323,6 +327,16 @@ class UI_ : public UI {
   // Items as (item id, count); nothing is posted without items and amounts.
   static void ShowToastReceiveItems(const std::vector<std::pair<std::string, int32_t>>& rewardItems, int32_t mineral,
                                     int32_t metal, int32_t gas, int32_t silver);
+  // The server's item records (item_id, amount).
+  static void ShowToastReceiveItems(const std::vector<Data::Source::Packet::Item>& rewardItems, int32_t mineral,
+                                    int32_t metal, int32_t gas, int32_t silver);
+  // Items by id, and resource amounts by type (each cut to 32 bits; a type
+  // not in the map is 0).
+  static void ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>& rewardItems,
+                                    const std::map<Data::EResourceType, int64_t>& resources);
+  // The items of every group of an item_group_reward row, in order; no row:
+  // no items.
+  static void ShowToastReceiveItems(int32_t rewardGroupKey, int32_t mineral, int32_t metal, int32_t gas, int32_t silver);
   // Opens the toast page on the uncontrollable layer and moves every
   // category on once.
   static void ToastView();
@@ -346,6 +360,14 @@ class UI_ : public UI {
   // items or gold.
   static void ProcessUseProductBoostItem(int32_t itemId, int32_t resourceType, const std::string& moduleId,
                                          bool isUseCredit, OnRecieve onRecieve);
+  // The shorter forms fill the other of item id and resource type by the
+  // boost-code rule; without a module id and gold flag: none and no gold.
+  static void ProcessUseProductBoostItem(int32_t itemId, const std::string& moduleId, bool isUseGold,
+                                         OnRecieve onRecieve);
+  static void ProcessUseProductBoostItem(Data::EResourceType resourceType, const std::string& moduleId, bool isUseGold,
+                                         OnRecieve onRecieve);
+  static void ProcessUseProductBoostItem(int32_t itemId, OnRecieve onRecieve);
+  static void ProcessUseProductBoostItem(Data::EResourceType resourceType, OnRecieve onRecieve);
   // The resource of a production-boost item code (180700 + type), none (0)
   // for any other code; and back.
   static int32_t GetResourceTypeFromProductBoostItemCode(int32_t itemCode);

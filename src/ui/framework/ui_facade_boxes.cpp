@@ -64,12 +64,13 @@ Engine::DateTime StartOfDay(const Engine::DateTime& time) {
 // calendar day has begun.
 void SetDailyCheck(const Engine::Ref<MessageBox>& box) {
   const Engine::DateTime now = Vantel::Utility::Timer::Now();
-  const bool explainedBefore =
-      Data::Target::Option::Content::TimeShowUseCreditGuidePopup() != Vantel::Utility::Timer::Epoch;
   box->SetCheckBox(
       false, ToLocalize(kNotTodayCheck),
-      [now, explainedBefore](bool ticked) {
-        if (!ticked || explainedBefore) return;
+      [now](bool ticked) {
+        // Read at the tick: an explanation answered in this same box counts.
+        if (!ticked || Data::Target::Option::Content::TimeShowUseCreditGuidePopup() != Vantel::Utility::Timer::Epoch) {
+          return;
+        }
         UI_::OpenMessageBoxOk(ToLocalize(kNotTodayExplained), [now](Result) {
           Data::Target::Option::Content::SetTimeShowUseCreditGuidePopup(now);
         });

@@ -294,6 +294,27 @@ int32_t UI_::GetResourceTypeFromProductBoostItemCode(int32_t itemCode) {
 
 int32_t UI_::GetProductBoostItemCodeFromResourceType(int32_t resourceType) { return kBoostItemBase + resourceType; }
 
+void UI_::ProcessUseProductBoostItem(int32_t itemId, const std::string& moduleId, bool isUseGold,
+                                     OnRecieve onRecieve) {
+  ProcessUseProductBoostItem(itemId, GetResourceTypeFromProductBoostItemCode(itemId), moduleId, isUseGold,
+                             std::move(onRecieve));
+}
+
+void UI_::ProcessUseProductBoostItem(Data::EResourceType resourceType, const std::string& moduleId, bool isUseGold,
+                                     OnRecieve onRecieve) {
+  const auto type = static_cast<int32_t>(resourceType);
+  ProcessUseProductBoostItem(GetProductBoostItemCodeFromResourceType(type), type, moduleId, isUseGold,
+                             std::move(onRecieve));
+}
+
+void UI_::ProcessUseProductBoostItem(int32_t itemId, OnRecieve onRecieve) {
+  ProcessUseProductBoostItem(itemId, std::string(), false, std::move(onRecieve));
+}
+
+void UI_::ProcessUseProductBoostItem(Data::EResourceType resourceType, OnRecieve onRecieve) {
+  ProcessUseProductBoostItem(resourceType, std::string(), false, std::move(onRecieve));
+}
+
 void UI_::ProcessUseProductBoostItem(int32_t itemId, int32_t resourceType, const std::string& moduleId,
                                      bool isUseCredit, OnRecieve onRecieve) {
   if (itemId <= 0 || resourceType == 0) return CallNull(onRecieve);

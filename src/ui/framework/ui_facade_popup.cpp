@@ -1,5 +1,8 @@
 // The facade's popups and toasts.
 #include "core/ui/ui_page.h"
+#include "data/records/commander_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/tables/manager.h"
 #include "ui/framework/toast_messages.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
@@ -134,6 +137,34 @@ void UI_::ShowToastReceiveItems(const std::vector<std::pair<std::string, int32_t
     if (amount > 0) data->Resources.emplace_back(type, amount);
   }
   Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::OverlapEffect);
+}
+
+void UI_::ShowToastReceiveItems(const std::vector<Data::Source::Packet::Item>& rewardItems, int32_t mineral,
+                                int32_t metal, int32_t gas, int32_t silver) {
+  std::vector<std::pair<std::string, int32_t>> items;
+  items.reserve(rewardItems.size());
+  for (const auto& item : rewardItems) items.emplace_back(item.item_id, item.amount);
+  ShowToastReceiveItems(items, mineral, metal, gas, silver);
+}
+
+void UI_::ShowToastReceiveItems(const Zov::X::OrderedMap<std::string, int32_t>& rewardItems,
+                                const std::map<Data::EResourceType, int64_t>& resources) {
+  std::vector<std::pair<std::string, int32_t>> items;
+  for (const auto& [id, count] : rewardItems) items.emplace_back(id, count);
+  auto amount = [&resources](Data::EResourceType type) {
+    auto it = resources.find(type);
+    return it == resources.end() ? 0 : static_cast<int32_t>(it->second);
+  };
+  ShowToastReceiveItems(items, amount(Data::EResourceType::mineral), amount(Data::EResourceType::metal),
+                        amount(Data::EResourceType::gas), amount(Data::EResourceType::silver));
+}
+
+void UI_::ShowToastReceiveItems(int32_t rewardGroupKey, int32_t mineral, int32_t metal, int32_t gas, int32_t silver) {
+  std::vector<std::pair<std::string, int32_t>> items;
+  for (const auto& item : Table::Manager::item_group_reward.GetRewardItems(rewardGroupKey)) {
+    items.emplace_back(std::to_string(item.Id), item.Count);
+  }
+  ShowToastReceiveItems(items, mineral, metal, gas, silver);
 }
 
 }  // namespace Zov

@@ -48,11 +48,11 @@ void UiFacadeSeam::OpenMessageboxUseGold(const std::string& message, int64_t gol
 void UiFacadeSeam::OpenMainPage() { UI_::OpenMainPage(); }
 bool UiFacadeSeam::IsOpenedPage() { return UI_::IsOpenedPage(); }
 bool UiFacadeSeam::IsOpenedPageOrPopup() { return UI_::IsOpenedPageOrPopup(); }
-bool UiFacadeSeam::IsOpenedFocus() { return false; }
+bool UiFacadeSeam::IsOpenedFocus() { return UI_::IsOpenedFocus(); }
 
 bool UiFacadeSeam::IsTopContent(const std::string& contentClass) {
-  (void)contentClass;
-  return false;
+  auto type = UI_::FindFrameClass(contentClass);  // a class not built cannot be on top
+  return type && UI_::IsTopContent(*type);
 }
 
 bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& content,
@@ -64,11 +64,20 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
   if (!popup) return false;
   if (onClosed) {
     // Once: the frame may be pooled and opened again for someone else.
+    // The listener takes itself off when it fires, so a pooled frame does not
+    // gather one dead listener per reuse.
     auto pending = std::make_shared<Scene::Ui::ResultCallback>(std::move(onClosed));
-    popup->OnCloseEvent.AddListener([pending] {
+    auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
+    Engine::Ref<Vantel::Framework::UI::UiFrame> frame = popup;
+    *handle = popup->OnCloseEvent.AddListener([pending, handle, frame] {
       if (!*pending) return;
+      // Everything needed is moved to locals first: removing the listener
+      // destroys these captures.
       auto run = std::move(*pending);
       *pending = nullptr;
+      const auto self = frame;
+      const auto id = *handle;
+      if (self) self->OnCloseEvent.RemoveListener(id);
       run(Scene::Ui::Result::Closed);
     });
   }

@@ -55,10 +55,10 @@ Rx::Observable<bool> UiPageTween::Play(bool forward, std::function<void()> onFin
   onTweenFinished = std::move(onFinish);
   Engine::Ref<UiPageTween> self(this);
   std::weak_ptr<Rx::SerialDisposable> wait = _waitForStart;
-  // Started: the widget's Start has run once it is active in a frame's
-  // update, which comes after the components' phase.
+  // Waits for the widget's own Start: a widget enabled in the middle of a
+  // frame has not measured itself before then.
   _waitForStart->Set(Rx::EveryUpdate().Subscribe([self, wait, forward](const int64_t&) {
-    if (!self || !self->RootWidget || !self->RootWidget->isActiveAndEnabled()) return;
+    if (!self || !self->RootWidget || !self->RootWidget->hasStarted()) return;
     if (auto w = wait.lock()) w->Set(Rx::Disposable());
     if (forward) {
       self->RegisterDelayed();

@@ -11,6 +11,9 @@
 #include "startup/session/session_services.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_toast_page.h"
 
 namespace {
 
@@ -39,6 +42,15 @@ TEST_F(FrameListsTest, AfterTheStartUpWiringBothListsHoldEveryTemplateTheyName) 
     EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), std::vector<std::string>{});
     EXPECT_EQ(list->List.size(), list->TemplateResources.size());
   }
+}
+
+TEST_F(FrameListsTest, WithTheIntroListTheClientFollowsTheToastQueueOnItsToastPage) {
+  ZovTest::LogCapture logs;
+  Zov::Startup::InstallClient(Zov::Startup::ClientSetup{});
+  auto layer = Zov::UI_::Uncontrollerble();
+  ASSERT_TRUE(layer);
+  EXPECT_TRUE(layer->GetOpened(std::type_index(typeid(Zov::Scene::Ui::UiToastPage))));
+  EXPECT_EQ(logs.Texts(Engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/ui/template_file.h"
 #include "core/ui/ui_frame_pool.h"
 #include "core/ui/ui_frame_template_list.h"
+#include "data/store/local/toast_message.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "support/loop_fixture.h"
@@ -90,6 +91,22 @@ TEST_F(HeadlessUiTest, WithoutFramesTheCallbackAnswersOnce) {
   Zov::UI::OpenMessageboxUseGold("Spend 10?", 10, [&answers](Result r) { answers.push_back(r); });
   StepFrames(3);
   EXPECT_EQ(answers, (std::vector<Result>{Result::Yes}));
+}
+
+TEST_F(HeadlessUiTest, AToastIsPrintedAndQueuedForTheToastFrames) {
+  using Zov::Data::Local::ToastMessage::ToastCategory;
+  using Toasts = Zov::Data::Local::ToastMessage::ToastMessage;
+  auto ui = std::make_shared<Zov::Startup::HeadlessUi>(Result::Yes, out);
+  Zov::UI::SetSeam(ui);
+  const int centre = Toasts::GetDataCount(ToastCategory::CenterScroll);
+  const int bottom = Toasts::GetDataCount(ToastCategory::BottomScroll);
+  Zov::UI::ShowToastMessage("The fleet is back.");
+  ui->ShowToastMessageBottomShip(7, "The cruiser is repaired.");
+  const std::string printed = Printed();
+  EXPECT_NE(printed.find("The fleet is back."), std::string::npos) << printed;
+  EXPECT_NE(printed.find("The cruiser is repaired."), std::string::npos) << printed;
+  EXPECT_EQ(Toasts::GetDataCount(ToastCategory::CenterScroll), centre + 1);
+  EXPECT_EQ(Toasts::GetDataCount(ToastCategory::BottomScroll), bottom + 1);
 }
 
 }  // namespace

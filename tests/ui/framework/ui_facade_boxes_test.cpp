@@ -161,6 +161,23 @@ TEST_F(BoxesTest, ATickedGoldConfirmationSkipsTheRestOfTheDay) {
   }
 }
 
+TEST_F(BoxesTest, TheDailyCheckExplainsItselfOncePerDeviceEvenWithinOneBox) {
+  Zov::Data::Target::Option::Content::SetTimeShowUseCreditGuidePopup(Vantel::Utility::Timer::Epoch);
+  ClockAt(Engine::DateTime(2026, 3, 4, 12, 0, 0));
+  auto box = UI_::OpenMessageboxUseGoldWithCheck("Use 10?", 10, Record(), "", "", false, true);
+  ASSERT_TRUE(box);
+  box->toggleNotShowToday->value(true);
+  auto explained = Box();
+  ASSERT_TRUE(explained && explained.InstanceId() != box.InstanceId());
+  Tap(explained->buttonOk);
+  ASSERT_EQ(Box().InstanceId(), box.InstanceId());
+  // Unticked and ticked again in the same box: explained already.
+  box->toggleNotShowToday->value(false);
+  box->toggleNotShowToday->value(true);
+  StepFrames(2);
+  EXPECT_EQ(Box().InstanceId(), box.InstanceId()) << "no second explanation";
+}
+
 TEST_F(BoxesTest, GoldConfirmationsFollowTheOptionAndTheGold) {
   creditConfirmOn = false;
   auto resources = std::make_shared<Zov::Data::Target::Resources>();

@@ -7,6 +7,7 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/toast_messages.h"
 #include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_toast_page.h"
 #include "ui_facade_fixture.h"
@@ -26,6 +27,10 @@ class ScreenA : public Vantel::Framework::UI::UiFrame {
 };
 class ScreenB : public ScreenA {};
 class GuideFrame : public Vantel::Framework::UI::UiFrame {};
+// Stand-ins for the two modes' main frames, under the names the facade asks
+// for; like every frame kept in a page's history, they take the back key.
+class LobbyMainStandIn : public ScreenA {};
+class FieldMainStandIn : public ScreenA {};
 
 const bool kTypes = [] {
   using Vantel::Framework::UI::UiFrame;
@@ -33,6 +38,8 @@ const bool kTypes = [] {
   Engine::TemplateTypes::Register<ScreenA>("UiFacadeTest.ScreenA").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<ScreenB>("UiFacadeTest.ScreenB").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<GuideFrame>("UiFacadeTest.GuideFrame").Inherits<UiFrame>();
+  Engine::TemplateTypes::Register<LobbyMainStandIn>("Zov.Scene.Ui.Content.Lobby.Main.UiMain").Inherits<UiFrame>();
+  Engine::TemplateTypes::Register<FieldMainStandIn>("Zov.Scene.Ui.Content.Field.Main.UiMain").Inherits<UiFrame>();
   return true;
 }();
 
@@ -49,7 +56,8 @@ class FacadeContentTest : public Fixture {
                    Frame<ScreenA>("ScreenA"), Frame<ScreenB>("ScreenB"), Frame<GuideFrame>("GuideFrame"),
                    Frame<Zov::Scene::Ui::UiGuideContentsPage>("UiGuideContentsPage"),
                    Frame<Zov::Scene::Ui::UiToastPage>("UiToastPage"),
-                   Frame<Zov::Scene::Ui::UiOrderedToastPage>("UiOrderedToastPage")}));
+                   Frame<Zov::Scene::Ui::UiOrderedToastPage>("UiOrderedToastPage"),
+                   Frame<LobbyMainStandIn>("LobbyMain"), Frame<FieldMainStandIn>("FieldMain")}));
     // The mode page as a game mode opens it (and with it the guide page and the toast views).
     mode = UI_::Controllable()->OpenUiFrame<TestMode>(false);
     ASSERT_TRUE(mode);
@@ -81,6 +89,45 @@ TEST_F(FacadeContentTest, EveryOpenContentStacksAShellAndBackReturnsThroughThem)
   ASSERT_EQ(Shells().size(), 1u);
   EXPECT_EQ(TitleOf(Shells()[0]), "First");
   EXPECT_EQ(UI_::GetTopContent<ScreenA>().InstanceId(), first.InstanceId());
+}
+
+TEST_F(FacadeContentTest, TheSeamAnswersWhichContentIsOnTopByClassName) {
+  Zov::UiFacadeSeam seam;
+  EXPECT_FALSE(seam.IsTopContent("UiFacadeTest.ScreenA")) << "no content root yet";
+  ASSERT_TRUE(UI_::OpenContent<ScreenA>(std::string("First")));
+  EXPECT_TRUE(seam.IsTopContent("UiFacadeTest.ScreenA"));
+  EXPECT_FALSE(seam.IsTopContent("UiFacadeTest.ScreenB"));
+  EXPECT_FALSE(seam.IsTopContent("Zov.Scene.Ui.NoSuchScreen"));
+  EXPECT_FALSE(seam.IsOpenedFocus()) << "no focus frame is built";
+}
+
+TEST_F(FacadeContentTest, APageIsOpenUnlessTheModesOwnMainFrameIsOnTop) {
+  bool lobby = true;
+  Zov::UiFacadeSeamsOf().IsGameModeLobby = [&lobby] { return lobby; };
+  EXPECT_TRUE(UI_::IsOpenedPage()) << "nothing opened on the mode page yet";
+  struct Case {
+    const char* name;
+    bool lobby;
+    std::function<void()> open;
+    bool opened;
+  } cases[] = {
+      {"lobby main in the lobby", true, [this] { mode->OpenUiFrame<LobbyMainStandIn>(true); }, false},
+      {"field main in the field", false, [this] { mode->OpenUiFrame<FieldMainStandIn>(true); }, false},
+      {"field main in the lobby", true, [this] { mode->OpenUiFrame<FieldMainStandIn>(true); }, true},
+      {"a content screen over the lobby main", true,
+       [this] {
+         mode->OpenUiFrame<LobbyMainStandIn>(true);
+         UI_::OpenContent<ScreenA>(std::string("First"));
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mode->CloseAllUiFrame();
+    lobby = c.lobby;
+    c.open();
+    EXPECT_EQ(UI_::IsOpenedPage(), c.opened);
+  }
 }
 
 TEST_F(FacadeContentTest, OpenContentOnceReusesTheScreenOnTopOnly) {

@@ -25,6 +25,7 @@
 #include "support/fake_http_client.h"
 #include "ui/framework/toast_messages.h"
 #include "ui/widgets/message_box.h"
+#include "platform/widgets/label_markup.h"
 #include "platform/widgets/label.h"
 #include "ui_facade_fixture.h"
 
@@ -188,12 +189,18 @@ TEST_F(ItemsTest, ThePaidWorkBenchIsPricedPerStartedPeriod) {
   UI_::ProcessOpenWorkbench(3600, "m1");
   auto box = UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
   ASSERT_TRUE(box);
+  // The price on the gold button, without the colour a short purse gives it.
+  auto price = [](const Ref<Zov::Scene::Ui::Content::Popup::MessageBox>& b) {
+    return Widgets::ParseMarkup(b->labelGoldCount->text(), true).plain;
+  };
   EXPECT_EQ(box->labelMessage->text(), "Rent for 2 hours");
+  EXPECT_EQ(price(box), "10");
   UI_::CloseAllPopUp();
   UI_::ProcessOpenWorkbench(10000, "m1");
   box = UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->labelMessage->text(), "Rent for 4 hours");
+  EXPECT_EQ(price(box), "20");
 }
 
 TEST_F(ItemsTest, ProductionBoostCodesAndTheHelpListsAddress) {
@@ -228,8 +235,18 @@ TEST_F(ItemsTest, BoostingFromTheInventoryUsesOneItemPerUnboostedIdleMineElseRen
     const char* toast;
   } cases[] = {{"three unboosted mines, two items", false, 2, 2, "Boosted"},
                {"every idle mine boosted, five items", true, 5, 3, "Renewed"}};
+  // The full form and the shorter ones, which fill item id or resource type.
+  using OnRecieve = std::function<void(Zov::Net::Web::IProtocol*)>;
+  const std::pair<const char*, std::function<void(OnRecieve)>> forms[] = {
+      {"item and resource", [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(180703, 3, "", false, std::move(cb)); }},
+      {"item", [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(180703, std::move(cb)); }},
+      {"resource", [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(Zov::Data::EResourceType::gas, std::move(cb)); }},
+      {"resource, module, gold",
+       [](OnRecieve cb) { UI_::ProcessUseProductBoostItem(Zov::Data::EResourceType::gas, "", false, std::move(cb)); }},
+  };
+  for (const auto& [form, post] : forms)
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(form) + ": " + c.name);
     auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
     inventory->Items[180703] = std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{180703, c.owned});
     Zov::Data::Manager::Common::SetInventory(inventory);
@@ -251,7 +268,7 @@ TEST_F(ItemsTest, BoostingFromTheInventoryUsesOneItemPerUnboostedIdleMineElseRen
     Zov::Data::Manager::UpdateSourceData({mines[0], mines[1], mines[2]});
     std::vector<int32_t> used;
     sounds.clear();
-    UI_::ProcessUseProductBoostItem(180703, 3, "", false, [&](Zov::Net::Web::IProtocol* call) {
+    post([&](Zov::Net::Web::IProtocol* call) {
       auto* boost = dynamic_cast<Zov::Net::Web::Protocol::MineProductBoostBuff*>(call);
       used.push_back(boost ? boost->Send.use_count : -1);
     });

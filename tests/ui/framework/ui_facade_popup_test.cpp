@@ -1,7 +1,9 @@
 // The facade's popups on the one popup page, and the toasts it posts.
 #include <gtest/gtest.h>
 
+#include "data/records/commander_records.h"
 #include "data/store/local/toast_message.h"
+#include "data/tables/manager.h"
 #include "data/store/local_manager.h"
 #include "ui/framework/toast_messages.h"
 #include "ui/framework/ui_popup_page.h"
@@ -113,14 +115,65 @@ TEST_F(FacadePopupTest, ToastsAreQueuedUnderTheirViewsAndCategories) {
 }
 
 TEST_F(FacadePopupTest, TheReceivedItemsToastHoldsOnlyWhatWasReceived) {
-  UI_::ShowToastReceiveItems({}, 0, 0, 0, 0);
+  using Pairs = std::vector<std::pair<std::string, int32_t>>;
+  UI_::ShowToastReceiveItems(Pairs{}, 0, 0, 0, 0);
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 0) << "nothing to show";
-  UI_::ShowToastReceiveItems({}, 0, 0, 5, 0);
+  UI_::ShowToastReceiveItems(Pairs{}, 0, 0, 5, 0);
   auto data = Toast::ToastMessage::GetData<Views::ToastMessageRewardItems::Data>();
   ASSERT_TRUE(data);
   EXPECT_TRUE(data->Items.empty());
   EXPECT_EQ(data->Resources, (std::vector<std::pair<int32_t, int32_t>>{{3, 5}}));
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 1);
+}
+
+TEST_F(FacadePopupTest, EveryFormOfTheReceivedItemsToastGivesTheSameToast) {
+  using Pairs = std::vector<std::pair<std::string, int32_t>>;
+  using Resources = std::vector<std::pair<int32_t, int32_t>>;
+  using Zov::Data::EResourceType;
+  ASSERT_TRUE(Zov::Table::Manager::item_group.LoadTable(
+      R"([{"KEY":2,"CODE":500,"ITEM":1002,"NUM":3},{"KEY":1,"CODE":500,"ITEM":1001,"NUM":1},{"KEY":3,"CODE":600,"ITEM":2001,"NUM":7}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::item_group_reward.LoadTable(R"([{"KEY":90,"GROUP1":600,"GROUP2":500}])", false));
+  Zov::Data::Source::Packet::Item packet;
+  packet.item_id = "1001";
+  packet.amount = 2;
+  Zov::X::OrderedMap<std::string, int32_t> byId;
+  byId["1002"] = 4;
+  byId["1001"] = 1;
+  struct Case {
+    const char* form;
+    std::function<void()> post;
+    Pairs items;
+    Resources resources;
+  } cases[] = {
+      {"server records", [&] { UI_::ShowToastReceiveItems(std::vector<Zov::Data::Source::Packet::Item>{packet}, 0, 9, 0, 0); },
+       {{"1001", 2}}, {{2, 9}}},
+      {"maps, amounts cut to 32 bits",
+       [&] {
+         UI_::ShowToastReceiveItems(byId, std::map<EResourceType, int64_t>{{EResourceType::silver, (int64_t{1} << 32) + 6},
+                                                                            {EResourceType::mineral, 8},
+                                                                            {EResourceType::titanium, 5}});
+       },
+       {{"1002", 4}, {"1001", 1}}, {{1, 8}, {4, 6}}},
+      {"reward group, its groups in order", [] { UI_::ShowToastReceiveItems(90, 0, 0, 1, 0); },
+       {{"2001", 7}, {"1001", 1}, {"1002", 3}}, {{3, 1}}},
+      {"reward group without a row", [] { UI_::ShowToastReceiveItems(91, 0, 0, 1, 0); }, {}, {{3, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    Zov::Data::Local::Manager::Reset();
+    c.post();
+    ASSERT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 1);
+    auto data = Toast::ToastMessage::GetData<Views::ToastMessageRewardItems::Data>();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->Items, c.items);
+    EXPECT_EQ(data->Resources, c.resources);
+  }
+  Zov::Data::Local::Manager::Reset();
+  UI_::ShowToastReceiveItems(91, 0, 0, 0, 0);
+  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 0) << "no row and no amounts: nothing";
+  Zov::Table::Manager::item_group.dicData.Clear();
+  Zov::Table::Manager::item_group_reward.dicData.Clear();
 }
 
 }  // namespace

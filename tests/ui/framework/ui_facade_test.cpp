@@ -8,6 +8,7 @@
 
 #include "core/ui/template_file.h"
 #include "platform/engine/application.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui_facade_fixture.h"
@@ -135,6 +136,31 @@ TEST_F(FacadeTest, BackClosesTheTopPopupOnTheControllableLayer) {
   EXPECT_FALSE(UI_::IsOpenedPopup()) << "the popup page closes with its last popup";
 }
 
+TEST_F(FacadeTest, APopupOpenedThroughTheSeamReportsItsCloseOnceAndLeavesNoListenerBehind) {
+  Install(Basic());
+  Zov::UiFacadeSeam seam;
+  int closed = 0;
+  size_t listenersBefore = 0;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    // The pooled frame comes back for the second round.
+    auto probe = UI_::OpenPopUp<PopupA>();
+    ASSERT_TRUE(probe);
+    if (round == 1) listenersBefore = probe->OnCloseEvent.GetListenerCount();
+    EXPECT_EQ(probe->OnCloseEvent.GetListenerCount(), listenersBefore);
+    UI_::ClosePopUp<PopupA>();
+    StepFrame();
+    ASSERT_TRUE(seam.OpenPopup("UiFrameworkTest.PopupA", "", [&](Zov::Scene::Ui::Result) { ++closed; }));
+    auto popup = UI_::GetPopUp<PopupA>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->OnCloseEvent.GetListenerCount(), listenersBefore + 1);
+    UI_::ClosePopUp<PopupA>();
+    StepFrame();
+    EXPECT_EQ(closed, round);
+    EXPECT_EQ(popup->OnCloseEvent.GetListenerCount(), listenersBefore);
+  }
+}
+
 TEST_F(FacadeTest, IsOverUIAsksTheMainRootElseThe3dRoot) {
   // A collider of the 3D root's layer under the screen's centre.
   TemplateBuilder hit("Hit");
@@ -143,6 +169,14 @@ TEST_F(FacadeTest, IsOverUIAsksTheMainRootElseThe3dRoot) {
   root3d.Add<Zov::Scene::Ui::UiRoot3d>({{"UiCamera", RefTo<Engine::Camera>("Camera")}}).Child(hit);
   Install({root3d.Make()});
   ASSERT_FALSE(UI_::Root());
+  ASSERT_TRUE(UI_::Root3d());
+  StepFrame();
+  EXPECT_TRUE(UI_::IsOverUI({360, 640, 0}));
+  EXPECT_FALSE(UI_::IsOverUI({10, 10, 0}));
+  // With a main root that has nothing under the point, the 3D HUD still
+  // counts: a tap on it must not go through to the world.
+  Install({MainRoot(), root3d.Make()});
+  ASSERT_TRUE(UI_::Root());
   ASSERT_TRUE(UI_::Root3d());
   StepFrame();
   EXPECT_TRUE(UI_::IsOverUI({360, 640, 0}));

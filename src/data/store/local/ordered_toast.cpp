@@ -180,15 +180,16 @@ void OrderedToastDriver::Open() {
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnLoadEnd>(callback);
 }
 
+// Every load end tries the queue again (a process may only become ready in
+// the next game mode, with no queue change to start it); the queue itself is
+// followed once, from the first load end to the close.
 void OrderedToastDriver::Follow() {
-  if (!_open || _following) return;
-  _following = true;
-  if (auto callback = std::static_pointer_cast<const Zov::Data::OnChange<Zov::Data::Target::OnLoadEnd>>(_loadEnd)) {
-    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnLoadEnd>(callback);
+  if (!_open) return;
+  if (!_following) {
+    _following = true;
+    _onChange = Zov::Data::MakeCallback<ITargetData<>>([this](const ITargetDataPtr&) { Refresh(); });
+    Manager::AddOnChangeTargetDataCallback<Target::TargetOrderedToast>(_onChange);
   }
-  _loadEnd.reset();
-  _onChange = Zov::Data::MakeCallback<ITargetData<>>([this](const ITargetDataPtr&) { Refresh(); });
-  Manager::AddOnChangeTargetDataCallback<Target::TargetOrderedToast>(_onChange);
   Refresh();
 }
 

@@ -185,7 +185,8 @@ class OrderedToastDriver {
   OrderedToastDriver& operator=(const OrderedToastDriver&) = delete;
   ~OrderedToastDriver() { Close(); }
 
-  // Waits for the game mode's load end, then follows the queue.
+  // Waits for the game mode's load end, then follows the queue; every
+  // later load end tries the queue again, until the close.
   void Open();
   // Stops following and cancels a pending step.
   void Close();

@@ -205,6 +205,21 @@ TEST_F(OrderedToastTest, NothingStartsBeforeTheGameModeHasLoaded) {
   waiting.Close();
 }
 
+TEST_F(OrderedToastTest, EveryLaterLoadEndTriesTheWaitingProcessAgain) {
+  // Ready only in the next game mode: no queue change comes to start it.
+  auto later = Make("B10", 2);
+  later->executable = false;
+  OrderedToast::AddProcess(later, true);
+  StepFrame();
+  EXPECT_TRUE(journal.started.empty());
+  later->executable = true;
+  for (int load = 0; load < 2; ++load) {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::LoadEnd>()});
+    StepFrame();
+  }
+  EXPECT_EQ(journal.started, std::vector<std::string>{"B10"}) << "started once, by the load end";
+}
+
 TEST_F(OrderedToastTest, CreationByNameAndTheMissingAttribute) {
   ZovTest::LogCapture log;
   OrderedToast::RegisterProcess("Test.Probe", [this] { return Make("Test.Probe", 1); });
