@@ -6,6 +6,7 @@
 #include "data/tables/manager.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/toast_messages.h"
+#include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_mode_page.h"
@@ -27,9 +28,9 @@ class ScreenA : public Vantel::Framework::UI::UiFrame {
 };
 class ScreenB : public ScreenA {};
 class GuideFrame : public Vantel::Framework::UI::UiFrame {};
-// Stand-ins for the two modes' main frames, under the names the facade asks
-// for; like every frame kept in a page's history, they take the back key.
-class LobbyMainStandIn : public ScreenA {};
+// The home base's main frame is the real one; the field's is a stand-in under
+// the name the facade asks for (the field mode's pages are not built yet).
+using LobbyMain = Zov::Scene::Ui::Content::Lobby::Main::UiMain;
 class FieldMainStandIn : public ScreenA {};
 
 const bool kTypes = [] {
@@ -38,7 +39,6 @@ const bool kTypes = [] {
   Engine::TemplateTypes::Register<ScreenA>("UiFacadeTest.ScreenA").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<ScreenB>("UiFacadeTest.ScreenB").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<GuideFrame>("UiFacadeTest.GuideFrame").Inherits<UiFrame>();
-  Engine::TemplateTypes::Register<LobbyMainStandIn>("Zov.Scene.Ui.Content.Lobby.Main.UiMain").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<FieldMainStandIn>("Zov.Scene.Ui.Content.Field.Main.UiMain").Inherits<UiFrame>();
   return true;
 }();
@@ -57,7 +57,7 @@ class FacadeContentTest : public Fixture {
                    Frame<Zov::Scene::Ui::UiGuideContentsPage>("UiGuideContentsPage"),
                    Frame<Zov::Scene::Ui::UiToastPage>("UiToastPage"),
                    Frame<Zov::Scene::Ui::UiOrderedToastPage>("UiOrderedToastPage"),
-                   Frame<LobbyMainStandIn>("LobbyMain"), Frame<FieldMainStandIn>("FieldMain")}));
+                   Frame<LobbyMain>("LobbyMain"), Frame<FieldMainStandIn>("FieldMain")}));
     // The mode page as a game mode opens it (and with it the guide page and the toast views).
     mode = UI_::Controllable()->OpenUiFrame<TestMode>(false);
     ASSERT_TRUE(mode);
@@ -111,12 +111,12 @@ TEST_F(FacadeContentTest, APageIsOpenUnlessTheModesOwnMainFrameIsOnTop) {
     std::function<void()> open;
     bool opened;
   } cases[] = {
-      {"lobby main in the lobby", true, [this] { mode->OpenUiFrame<LobbyMainStandIn>(true); }, false},
+      {"lobby main in the lobby", true, [this] { mode->OpenUiFrame<LobbyMain>(true); }, false},
       {"field main in the field", false, [this] { mode->OpenUiFrame<FieldMainStandIn>(true); }, false},
       {"field main in the lobby", true, [this] { mode->OpenUiFrame<FieldMainStandIn>(true); }, true},
       {"a content screen over the lobby main", true,
        [this] {
-         mode->OpenUiFrame<LobbyMainStandIn>(true);
+         mode->OpenUiFrame<LobbyMain>(true);
          UI_::OpenContent<ScreenA>(std::string("First"));
        },
        true},
