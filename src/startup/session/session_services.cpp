@@ -321,6 +321,12 @@ void InstallClient(const ClientSetup& setup) {
   KeepOrInstall(local.IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
   KeepOrInstall(local.IsGameModeField, [] { return GameModeManager::IsGameModeField(); });
   KeepOrInstall(UiFacadeSeamsOf().IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
+  // The shortcut nodes GoToLobby and GoToField switch through the mode manager.
+  KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().ChangeGameMode, [](Zov::Shortcut::ShortcutGameMode mode) {
+    GameModeManager::ChangeGameModeWithEffect(mode == Zov::Shortcut::ShortcutGameMode::Field
+                                                  ? Scene::Mode::EGameModeType::GameModeField
+                                                  : Scene::Mode::EGameModeType::GameModeLobby);
+  });
   KeepOrInstall(Scene::Ui::Content::Popup::SceneTransitionSeamsOf().GameCameraTransform, [] {
     auto mode = GameModeManager::CurrentGameMode();
     return mode && mode->mode_camera ? mode->mode_camera->transform() : Engine::Ref<Engine::Transform>();
