@@ -1,0 +1,84 @@
+#pragma once
+// The display texts that nearly every page shows: numbers, levels, spans and
+// dates, the fixed texts of enumerated values, and the checks applied to the
+// names players type. They join the date texts of the core in one namespace
+// and build on the core's number and time formatters, so a page never formats
+// a value its own way. Every word comes from the string table; only digits,
+// separators, unit letters and the level prefix are built in.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/util/text/date_text.h"
+#include "platform/engine/date_time.h"
+
+namespace Zov::Data::Source::Packet {
+enum class FleetCarrierEntityCommand : int32_t;
+}
+
+namespace Zov::Scene::Ui::Extension {
+
+// ---- numbers ----
+
+// "0" for 0, else groups of three with the culture's separator (sign kept).
+std::string ToNumberWithComma(int64_t number);
+std::string ToNumberWithComma(int32_t number);
+// Type 2: the K/M/B form; type 1: "{0:N0}"; any other: plain digits.
+std::string ToCount(int64_t number, int32_t _type);
+std::string ToCount(int32_t number, int32_t _type);
+// The K/M/B form of an amount (the 32-bit overload below is a resource kind).
+std::string ToResourceText(int64_t num);
+// "Lv.{0}" and "T{0}".
+std::string ToLevel(int32_t level);
+std::string ToShipGradeFormat(int32_t grade);
+// "[short]name", or the name alone without a short name.
+std::string ToFullName(std::string_view guildShortName, std::string_view name);
+
+// ---- spans and dates ----
+
+// "00:00:00" for no ticks; "hh:mm:ss" below one day; else "{day}{text 104830} hh:mm:ss".
+std::string ToDHMS(int64_t ticks, int32_t day, int32_t hours, int32_t minutes, int32_t seconds);
+std::string ToDHMS(Engine::TimeSpan time);
+// The date's own day of the month stands as the day count.
+std::string ToDHMS(const Engine::DateTime& time);
+// "00:00:00" for no ticks; whole days and text 104830 from one day; else "hh:mm:ss".
+std::string ToShortDHMS(Engine::TimeSpan time);
+// Elapsed time in its largest whole unit (seconds, minutes, hours, days), or
+// the fixed text of 99 days and more.
+std::string ToAgo(Engine::TimeSpan time);
+// "0s", "{h}h {m}m {s}s", "{m}m {s}s", "{s}s"; a day or more: "{d}day over..." up to 30 days, else "-".
+std::string ToHMS(Engine::TimeSpan time);
+// The same of the time left until the date on the game clock.
+std::string ToLeftDHMS(const Engine::DateTime& time);
+std::string ToLeftHMS(const Engine::DateTime& time);
+
+// ---- fixed texts of enumerated values (empty for a value not listed) ----
+
+std::string ToShipKindText(int32_t kind);
+std::string ToResourceText(int32_t kind);
+std::string ToGradeText(int32_t kind);
+std::string ToGradeCommonText(int32_t kind);
+std::string ToHeroKindText(int32_t kind);
+std::string ToOccupationPlanetGradeText(int32_t planetGrade);
+// Kinds 4 to 12 have no string-table text yet: fixed developer placeholders.
+std::string ToEnemyGroupKindText(int32_t kind);
+// The text of a fleet command: departures, battles, returns, then per command;
+// text 100380 for every other value.
+std::string ToText(Zov::Data::Source::Packet::FleetCarrierEntityCommand command);
+
+// ---- typed names and link markup ----
+
+// Any blank, ASCII punctuation (but '|') or listed symbol anywhere in the text.
+bool HasExceptCharacter(std::string_view input);
+// A leading blank, or a character of the nickname set other than the blank and '/'.
+bool HasExceptGuildNameCharacter(std::string_view input);
+// Any character outside a-z, A-Z and 0-9.
+bool HasExceptAlphabetCharacter(std::string_view input);
+// A leading or trailing blank, or two blanks in a row.
+bool HasExceptEmptySpaceGuildNameCharacter(std::string_view input);
+// Prohibited words (type 1 of the table) masked by one '*' per character.
+std::string ToProhibitFilterText(std::string_view name);
+// The coordinates as an underlined, coloured link to themselves.
+std::string UnderlineCoord(std::string_view coords);
+
+}  // namespace Zov::Scene::Ui::Extension
