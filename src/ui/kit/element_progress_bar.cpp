@@ -1,0 +1,198 @@
+#include "ui/kit/element_progress_bar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+
+namespace DevKit_::ProgressBar_ {
+
+ElementProgressBar& ElementProgressBar::SetValue(float value, bool is_on_change_event) {
+  if (std::isnan(value)) value = 0;
+  value = std::clamp(value, 0.0f, 1.0f);
+  const float before = _value;
+  _value = value;
+  DrawForeground();
+  PlaceHandle();
+  if (is_on_change_event && before != _value) {
+    const auto handlers = onChange_;  // a handler may change the list
+    for (const auto& [id, handler] : handlers)
+      if (handler) handler(_value);
+  }
+  return *this;
+}
+
+void ElementProgressBar::fillDirection(FillDirection direction) {
+  _fillDirection = direction;
+  DrawForeground();
+}
+
+MoveDirection ElementProgressBar::moveDirection() const {
+  return _fillDirection == FillDirection::BottomToTop || _fillDirection == FillDirection::TopToBottom
+             ? MoveDirection::Vertical
+             : MoveDirection::Horizontal;
+}
+
+Engine::Ref<Widgets::Sprite> ElementProgressBar::Foreground() const { return _sprite; }
+
+ElementProgressBar& ElementProgressBar::SetOnChange(OnChange callback) {
+  onChange_.clear();
+  AddOnChange(std::move(callback));
+  return *this;
+}
+
+int32_t ElementProgressBar::AddOnChange(OnChange callback) {
+  const int32_t id = nextHandler_++;
+  onChange_.emplace_back(id, std::move(callback));
+  return id;
+}
+
+ElementProgressBar& ElementProgressBar::RemoveOnChange(int32_t id) {
+  std::erase_if(onChange_, [id](const auto& h) { return h.first == id; });
+  return *this;
+}
+
+void ElementProgressBar::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(_sprite);
+  v(_background);
+  v(_handle);
+}
+
+bool ElementProgressBar::IsInverted() const {
+  return _fillDirection == FillDirection::RightToLeft || _fillDirection == FillDirection::TopToBottom;
+}
+
+void ElementProgressBar::DrawForeground() {
+  if (!_sprite) return;
+  const float f = _value;
+  if (_sprite->type == Widgets::Sprite::Type::Filled) {
+    _sprite->fillAmount(f);
+  } else if (_sprite->type == Widgets::Sprite::Type::Sliced) {
+    _sprite->enabled(f > 0);
+    const bool inverted = IsInverted();
+    _sprite->invert = inverted;
+    if (moveDirection() == MoveDirection::Horizontal)
+      _sprite->drawRegion = inverted ? Engine::Vector4(1 - f, 0, 1, 1) : Engine::Vector4(0, 0, f, 1);
+    else
+      _sprite->drawRegion = inverted ? Engine::Vector4(0, 1 - f, 1, 1) : Engine::Vector4(0, 0, 1, f);
+  }
+}
+
+void ElementProgressBar::PlaceHandle() {
+  if (!_handle || !_sprite) return;
+  _sprite->UpdateAnchors();
+  auto corners = _sprite->localCorners();  // bottom-left, top-left, top-right, bottom-right
+  const Engine::Vector4 b = _sprite->border();  // left, bottom, right, top
+  corners[0].x += b.x, corners[1].x += b.x, corners[2].x -= b.z, corners[3].x -= b.z;
+  corners[0].y += b.y, corners[3].y += b.y, corners[1].y -= b.w, corners[2].y -= b.w;
+  auto t = _sprite->transform();
+  for (auto& c : corners) c = t->TransformPoint(c);
+  Engine::Vector3 from, to;
+  if (moveDirection() == MoveDirection::Horizontal) {
+    from = (corners[0] + corners[1]) * 0.5f;
+    to = (corners[2] + corners[3]) * 0.5f;
+  } else {
+    from = (corners[0] + corners[3]) * 0.5f;
+    to = (corners[1] + corners[2]) * 0.5f;
+  }
+  const float at = std::clamp(_sprite->invert ? 1 - _value : _value, 0.0f, 1.0f);
+  const Engine::Vector3 target = from + (to - from) * at;
+  auto handle = _handle->transform();
+  if (auto parent = handle->parent()) {
+    Engine::Vector3 local = parent->InverseTransformPoint(target);
+    local = {std::nearbyint(local.x), std::nearbyint(local.y), 0};  // halves go to the even neighbour
+    if ((handle->localPosition() - local).magnitude() > 0.001f) handle->localPosition(local);
+  } else if ((handle->position() - target).magnitude() > 0.00001f) {
+    handle->position(target);
+  }
+}
+
+// ---- typed bars ----
+
+template <class T>
+ElementProgressBarTyped<T>& ElementProgressBarTyped<T>::SetMin(T min) {
+  _min = std::min(min, _max);
+  Redraw();
+  return *this;
+}
+
+template <class T>
+ElementProgressBarTyped<T>& ElementProgressBarTyped<T>::SetMax(T max) {
+  _max = std::max(max, _min);
+  Redraw();
+  return *this;
+}
+
+template <class T>
+ElementProgressBarTyped<T>& ElementProgressBarTyped<T>::SetMinMax(T min, T max) {
+  if constexpr (std::is_same_v<T, int64_t>) {
+    _min = std::min(min, max);
+    _max = std::max(min, max);
+  } else {
+    _min = std::min(min, _max);
+    _max = std::max(max, _min);
+  }
+  Redraw();
+  return *this;
+}
+
+template <class T>
+ElementProgressBarTyped<T>& ElementProgressBarTyped<T>::SetValue(T value) {
+  _valueTyped = value < _min ? _min : value > _max ? _max : value;
+  Redraw();
+  return *this;
+}
+
+template <class T>
+float ElementProgressBarTyped<T>::FractionOf(T value) const {
+  // An empty range is a full bar, never a division by zero.
+  if (_min == _max) return 1;
+  if constexpr (std::is_floating_point_v<T>) {
+    return static_cast<float>((value - _min) / (_max - _min));
+  } else {
+    // The differences in a wider type, so a range across the whole type does not overflow.
+    const double span = static_cast<double>(_max) - static_cast<double>(_min);
+    return static_cast<float>((static_cast<double>(value) - static_cast<double>(_min)) / span);
+  }
+}
+
+template <class T>
+void ElementProgressBarTyped<T>::Redraw() {
+  ElementProgressBar::SetValue(FractionOf(_valueTyped), true);
+}
+
+template <class T>
+float ElementProgressBarTyped<T>::GetPositionByValue(T value) {
+  auto s = sprite();
+  const float r = FractionOf(value);
+  const float w = static_cast<float>(s->width());
+  const float h = static_cast<float>(s->height());
+  const Engine::Vector2 p = s->pivotOffset();
+  switch (_fillDirection) {
+    case FillDirection::RightToLeft:
+      return w - p.x * w - r * w;
+    case FillDirection::BottomToTop:
+      return r * h - p.y * h;
+    case FillDirection::TopToBottom:
+      return h - p.y * h - r * h;
+    default:
+      return r * w - p.x * w;
+  }
+}
+
+template <class T>
+Engine::Ref<Widgets::Sprite> ElementProgressBarTyped<T>::sprite() {
+  if (!_sprite) {
+    _sprite = sceneObject()->template GetComponent<Widgets::Sprite>();
+    if (!_sprite) _sprite = sceneObject()->template AddComponent<Widgets::Sprite>();
+  }
+  return _sprite;
+}
+
+template class ElementProgressBarTyped<int32_t>;
+template class ElementProgressBarTyped<int64_t>;
+template class ElementProgressBarTyped<float>;
+
+}  // namespace DevKit_::ProgressBar_

@@ -1,0 +1,110 @@
+#pragma once
+// The kit's progress bars: a fraction from 0 to 1 shown as the drawn part of a
+// foreground sprite (a filled sprite's fill amount, or a sliced sprite's draw
+// region), with an optional handle at the end of the drawn part. The typed
+// bars map a value inside their minimum and maximum onto that fraction; an
+// empty range (min equal to max) shows a full bar rather than dividing by zero.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/widgets/sprite.h"
+
+namespace DevKit_::ProgressBar_ {
+
+enum class FillDirection : int32_t { LeftToRight = 0, RightToLeft = 1, TopToBottom = 2, BottomToTop = 3 };
+enum class MoveDirection : int32_t { Horizontal = 0, Vertical = 1 };
+
+// Marks every bar, so tools can find bars among components.
+class IProgressBarHandler {
+ public:
+  virtual ~IProgressBarHandler() = default;
+};
+
+class ElementProgressBar : public Engine::Component, public IProgressBarHandler {
+ public:
+  using OnChange = std::function<void(float)>;
+
+  ElementProgressBar() = default;
+  ElementProgressBar(const ElementProgressBar&) = default;
+
+  Engine::Ref<Widgets::Sprite> _sprite;
+  Engine::Ref<Widgets::Sprite> _background;
+  Engine::Ref<Widgets::Sprite> _handle;
+  FillDirection _fillDirection = FillDirection::LeftToRight;
+  bool _useBackground = false;
+  bool _useHandle = false;
+
+  // Clamped to 0 .. 1 (a NaN reads as 0); raises onChange when asked and changed.
+  ElementProgressBar& SetValue(float value, bool is_on_change_event);
+  float value() const { return _value; }
+  void value(float v) { SetValue(v, false); }
+
+  FillDirection fillDirection() const { return _fillDirection; }
+  // Redraws the foreground (the handle stays).
+  void fillDirection(FillDirection direction);
+  MoveDirection moveDirection() const;
+  // The foreground when it is a plain sprite of the toolkit, else none.
+  Engine::Ref<Widgets::Sprite> Foreground() const;
+
+  ElementProgressBar& SetOnChange(OnChange callback);
+  // Handlers are told apart by the id AddOnChange returns.
+  int32_t AddOnChange(OnChange callback);
+  ElementProgressBar& RemoveOnChange(int32_t id);
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  bool IsInverted() const;
+  void DrawForeground();
+  void PlaceHandle();
+
+  float _value = 0;
+
+ private:
+  std::vector<std::pair<int32_t, OnChange>> onChange_;
+  int32_t nextHandler_ = 1;
+};
+
+// The typed bars' shared core: T is int32_t, int64_t or float.
+template <class T>
+class ElementProgressBarTyped : public ElementProgressBar {
+ public:
+  ElementProgressBarTyped() = default;
+  ElementProgressBarTyped(const ElementProgressBarTyped&) = default;
+
+  T _min{};
+  T _max{};
+  T _valueTyped{};
+
+  ElementProgressBarTyped& SetMin(T min);
+  ElementProgressBarTyped& SetMax(T max);
+  ElementProgressBarTyped& SetMinMax(T min, T max);
+  // Clamped into [min, max]; redraws and raises onChange.
+  ElementProgressBarTyped& SetValue(T value);
+  T min() const { return _min; }
+  T max() const { return _max; }
+  T value() const { return _valueTyped; }
+  void value(T v) { SetValue(v); }
+  float fraction() const { return ElementProgressBar::value(); }
+  // Where `value` lies along the foreground, in its local coordinates (the
+  // far end for an empty range).
+  float GetPositionByValue(T value);
+  // The foreground, added to the bar's own object when none is set.
+  Engine::Ref<Widgets::Sprite> sprite();
+
+ private:
+  float FractionOf(T value) const;
+  void Redraw();
+};
+
+extern template class ElementProgressBarTyped<int32_t>;
+extern template class ElementProgressBarTyped<int64_t>;
+extern template class ElementProgressBarTyped<float>;
+
+class ElementProgressBarInt : public ElementProgressBarTyped<int32_t> {};
+class ElementProgressBarLong : public ElementProgressBarTyped<int64_t> {};
+class ElementProgressBarFloat : public ElementProgressBarTyped<float> {};
+
+}  // namespace DevKit_::ProgressBar_
