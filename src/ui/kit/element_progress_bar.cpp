@@ -4,6 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 
@@ -194,5 +195,102 @@ Engine::Ref<Widgets::Sprite> ElementProgressBarTyped<T>::sprite() {
 template class ElementProgressBarTyped<int32_t>;
 template class ElementProgressBarTyped<int64_t>;
 template class ElementProgressBarTyped<float>;
+
+}  // namespace DevKit_::ProgressBar_
+
+// ---- animation ----
+
+namespace DevKit_::ProgressBar_ {
+
+ElementProgressBarAnimation::ElementProgressBarAnimation(const ElementProgressBarAnimation& other)
+    : Engine::Component(other),
+      _playAnimation(other._playAnimation),
+      _isFixedDuration(other._isFixedDuration),
+      _fixedDuration(other._fixedDuration),
+      _durationPerUnit(other._durationPerUnit),
+      _progressBar(other._progressBar) {}
+
+void ElementProgressBarAnimation::Awake() {
+  _progressBar = sceneObject()->GetComponent<ElementProgressBar>();
+  if (!_progressBar) return;
+  Engine::Ref<ElementProgressBarAnimation> self(this);
+  handler_ = _progressBar->AddOnChange([self](float f) {
+    if (self) self->OnBarChanged(f);
+  });
+  _beforeValue = _targetValue = _progressBar->value();
+}
+
+void ElementProgressBarAnimation::OnDestroy() {
+  if (_progressBar && handler_ != 0) _progressBar->RemoveOnChange(handler_);
+  handler_ = 0;
+}
+
+void ElementProgressBarAnimation::OnBarChanged(float f) {
+  running_ = false;  // stopped where it is, no jump
+  if (sceneObject()->activeInHierarchy() && _playAnimation) {
+    _targetValue = f;
+    Begin();
+  } else {
+    _beforeValue = _targetValue = f;
+  }
+}
+
+void ElementProgressBarAnimation::Begin() {
+  if (_beforeValue == _targetValue) {
+    Finish();
+    return;
+  }
+  from_ = _beforeValue;
+  duration_ = _isFixedDuration ? _fixedDuration : std::fabs(_targetValue - _beforeValue) / (_durationPerUnit * 10.0);
+  elapsed_ = 0;
+  running_ = true;
+  if (elapsed_ < duration_) {
+    Show(from_);  // this frame shows where the animation starts
+  } else {
+    Finish();
+  }
+}
+
+void ElementProgressBarAnimation::Update() {
+  if (!running_) return;
+  elapsed_ += Engine::FrameLoop::Main().Time().deltaTime;
+  if (elapsed_ < duration_) {
+    const float f = from_ + (_targetValue - from_) * static_cast<float>(elapsed_ / duration_);
+    _beforeValue = f;
+    Show(f);
+  } else {
+    Finish();
+  }
+}
+
+void ElementProgressBarAnimation::Finish() {
+  running_ = false;
+  _beforeValue = _targetValue;
+  Show(_targetValue);
+}
+
+void ElementProgressBarAnimation::StopWithJump() {
+  if (!running_) return;
+  Finish();
+}
+
+void ElementProgressBarAnimation::Show(float f) {
+  if (_progressBar) _progressBar->SetValue(f, false);
+}
+
+void ElementProgressBarAnimation::PlayAnimation(bool play) {
+  _playAnimation = play;
+  if (!play) StopWithJump();
+}
+
+void ElementProgressBarAnimation::FixedDuration(float seconds) {
+  _fixedDuration = seconds;
+  if (running_) Begin();
+}
+
+void ElementProgressBarAnimation::DurationPerUnit(float perUnit) {
+  _durationPerUnit = perUnit;
+  if (running_) Begin();
+}
 
 }  // namespace DevKit_::ProgressBar_

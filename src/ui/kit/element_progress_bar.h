@@ -108,3 +108,60 @@ class ElementProgressBarLong : public ElementProgressBarTyped<int64_t> {};
 class ElementProgressBarFloat : public ElementProgressBarTyped<float> {};
 
 }  // namespace DevKit_::ProgressBar_
+
+namespace DevKit_::ProgressBar_ {
+
+// Beside a bar on one object: a change of the bar's fraction runs from the
+// fraction shown to the new one over a fixed time, or over a time per unit of
+// change, instead of jumping. Frames of the loop drive it; it jumps to the end
+// when turned off or disabled.
+class ElementProgressBarAnimation : public Engine::Component {
+ public:
+  ElementProgressBarAnimation() = default;
+  // A copy starts without a running animation and listens to its own bar when it wakes.
+  ElementProgressBarAnimation(const ElementProgressBarAnimation& other);
+
+  bool PlayAnimation() const { return _playAnimation; }
+  void PlayAnimation(bool play);
+  bool IsFixedDuration() const { return _isFixedDuration; }
+  void IsFixedDuration(bool fixed) { _isFixedDuration = fixed; }
+  float FixedDuration() const { return _fixedDuration; }
+  void FixedDuration(float seconds);
+  float DurationPerUnit() const { return _durationPerUnit; }
+  void DurationPerUnit(float perUnit);
+
+  bool IsAnimating() const { return running_; }
+  float ShownValue() const { return _beforeValue; }
+  float TargetValue() const { return _targetValue; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override { v(_progressBar); }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+  void OnDisable() override { StopWithJump(); }
+  void OnDestroy() override;
+
+ private:
+  void OnBarChanged(float f);
+  void Begin();
+  void Finish();
+  void StopWithJump();
+  void Show(float f);
+
+  bool _playAnimation = false;
+  bool _isFixedDuration = false;
+  float _fixedDuration = 1;
+  float _durationPerUnit = 1;
+  Engine::Ref<ElementProgressBar> _progressBar;
+  float _beforeValue = 0;
+  float _targetValue = 0;
+
+  bool running_ = false;
+  float from_ = 0;
+  double duration_ = 0;
+  double elapsed_ = 0;
+  int32_t handler_ = 0;
+};
+
+}  // namespace DevKit_::ProgressBar_

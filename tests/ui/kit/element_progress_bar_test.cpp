@@ -151,4 +151,44 @@ TEST_F(ElementProgressBarTest, PositionsAlongTheForegroundFollowTheFillDirection
   }
 }
 
+TEST_F(ElementProgressBarTest, AChangeRunsOverItsDurationAndJumpsWhenStopped) {
+  auto bar = MakeBar<ElementProgressBar>(Sprite::Type::Filled);
+  bar->SetValue(0.2f, false);
+  auto anim = root->AddComponent<ElementProgressBarAnimation>();
+  anim->PlayAnimation(true);
+
+  // Per unit 1: the whole bar in 0.1 s, so 0.2 -> 0.7 takes 0.05 s.
+  bar->SetValue(0.7f, true);
+  EXPECT_FLOAT_EQ(bar->value(), 0.2f) << "the frame of the change still shows the old fraction";
+  std::vector<float> shown;
+  for (int i = 0; i < 4; ++i) {
+    StepFrame(0.02);
+    shown.push_back(bar->value());
+  }
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_NEAR(shown[0], 0.4f, 1e-5);
+  EXPECT_NEAR(shown[1], 0.6f, 1e-5);
+  EXPECT_FLOAT_EQ(shown[2], 0.7f);
+  EXPECT_FALSE(anim->IsAnimating());
+
+  // A fixed second, whatever the change; turning the animation off jumps to the end.
+  anim->IsFixedDuration(true);
+  bar->SetValue(0.8f, true);
+  StepFrames(10, 0.05);
+  EXPECT_NEAR(bar->value(), 0.75f, 1e-4);
+  anim->PlayAnimation(false);
+  EXPECT_FLOAT_EQ(bar->value(), 0.8f);
+  EXPECT_FALSE(anim->IsAnimating());
+
+  // Without animation a change is shown at once; disabling mid-run jumps as well.
+  bar->SetValue(0.1f, true);
+  EXPECT_FLOAT_EQ(bar->value(), 0.1f);
+  anim->PlayAnimation(true);
+  bar->SetValue(0.9f, true);
+  StepFrame(0.1);
+  anim->enabled(false);
+  EXPECT_FLOAT_EQ(bar->value(), 0.9f);
+  EXPECT_FLOAT_EQ(anim->ShownValue(), 0.9f);
+}
+
 }  // namespace
