@@ -4,9 +4,13 @@
 #include <cmath>
 #include <type_traits>
 
+#include "platform/engine/camera.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/ray.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/event_listener.h"
+#include "platform/widgets/ui_camera.h"
 
 namespace DevKit_::ProgressBar_ {
 
@@ -59,6 +63,52 @@ void ElementProgressBar::VisitReferences(Engine::ReferenceVisitor& v) {
   v(_sprite);
   v(_background);
   v(_handle);
+}
+
+void ElementProgressBar::Awake() {
+  Engine::Ref<ElementProgressBar> self(this);
+  auto listen = [self](const Engine::Ref<Engine::SceneObject>& o) {
+    auto listener = Widgets::EventListener::Get(o);
+    listener->onPress.AddListener([self](Engine::Ref<Engine::SceneObject>, bool) {
+      if (self) self->FollowTouch();
+    });
+    listener->onDrag.AddListener([self](Engine::Ref<Engine::SceneObject>, Engine::Vector2) {
+      if (self) self->FollowTouch();
+    });
+  };
+  listen(sceneObject());
+  if (_handle && _handle->sceneObject() != sceneObject()) listen(_handle->sceneObject());
+}
+
+void ElementProgressBar::FollowTouch() {
+  if (Widgets::UiCamera::currentScheme() == Widgets::ControlScheme::Controller) return;
+  auto cam = Widgets::UiCamera::FindCameraForLayer(sceneObject()->layer());
+  if (!cam || !_sprite) return;
+  const Engine::Vector2 screen = Widgets::UiCamera::lastTouchPosition();
+  const Engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+  // The plane through the bar that faces its backward direction.
+  auto t = transform();
+  const Engine::Vector3 normal = t->forward() * -1.0f;
+  const float facing = Engine::Vector3::Dot(ray.direction, normal);
+  if (std::fabs(facing) < 1e-6f) return;
+  const float along = Engine::Vector3::Dot(t->position() - ray.origin, normal) / facing;
+  const Engine::Vector3 hit = ray.origin + ray.direction * along;
+  const Engine::Vector3 local = t->InverseTransformPoint(hit);
+  // The foreground's corners in the bar's space.
+  auto corners = _sprite->localCorners();
+  auto st = _sprite->transform();
+  for (auto& c : corners) c = t->InverseTransformPoint(st->TransformPoint(c));
+  float f = 0;
+  if (moveDirection() == MoveDirection::Horizontal) {
+    const float left = corners[0].x, right = corners[2].x;
+    if (right == left) return;
+    f = (local.x - left) / (right - left);
+  } else {
+    const float bottom = corners[0].y, top = corners[1].y;
+    if (top == bottom) return;
+    f = (local.y - bottom) / (top - bottom);
+  }
+  SetValue(_sprite->invert ? 1 - f : f, true);
 }
 
 bool ElementProgressBar::IsInverted() const {

@@ -56,7 +56,11 @@ class ElementProgressBar : public Engine::Component, public IProgressBarHandler 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  // Listens to presses and drags on its object and the handle's.
+  void Awake() override;
   bool IsInverted() const;
+  // Sets the fraction from the last touch, raising onChange (not under a game controller).
+  void FollowTouch();
   void DrawForeground();
   void PlaceHandle();
 

@@ -7,6 +7,13 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
 
@@ -189,6 +196,59 @@ TEST_F(ElementProgressBarTest, AChangeRunsOverItsDurationAndJumpsWhenStopped) {
   anim->enabled(false);
   EXPECT_FLOAT_EQ(bar->value(), 0.9f);
   EXPECT_FLOAT_EQ(anim->ShownValue(), 0.9f);
+}
+
+// A UI root 720 units high on a 1920 x 1080 screen (1.5 pixels a unit, the
+// centre at the origin) with a 400-unit bar that takes touches.
+class ElementProgressBarTouchTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    auto uiRoot = Engine::SceneObject::Create("UI Root")->AddComponent<Widgets::UiRoot>();
+    uiRoot->sceneObject()->layer(5);
+    auto camObject = Widgets::WidgetTools::AddChild(uiRoot->sceneObject(), "Camera");
+    camObject->transform()->localPosition({0, 0, -100});
+    auto camera = camObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 5;
+    camera->nearClipPlane = -1000;
+    camera->farClipPlane = 1000;
+    camObject->AddComponent<Widgets::UiCamera>();
+    uiRoot->UpdateScale();
+    auto panel = Widgets::WidgetTools::AddChild(uiRoot->sceneObject(), "Panel")->AddComponent<Widgets::Panel>();
+    auto back = Widgets::WidgetTools::AddWidget<Widgets::Widget>(panel->sceneObject(), 1);
+    back->SetDimensions(400, 40);
+    back->sceneObject()->AddComponent<Widgets::BoxCollider>();
+    back->ResizeCollider();
+    auto fore = Widgets::WidgetTools::AddWidget<Sprite>(back->sceneObject(), 2);
+    fore->type = Sprite::Type::Filled;
+    fore->SetDimensions(400, 40);
+    bar = back->sceneObject()->AddComponent<ElementProgressBar>();
+    bar->_sprite = fore;
+  }
+  void Press(float x) {
+    const Engine::Vector2 p{960 + x * 1.5f, 540};
+    Engine::Input::BeginTouch(0, p);
+    StepFrame();
+    Engine::Input::EndTouch(0, p);
+    StepFrames(2);
+  }
+  Engine::Ref<ElementProgressBar> bar;
+};
+
+TEST_F(ElementProgressBarTouchTest, APressSetsTheFractionWhereItLands) {
+  std::vector<float> seen;
+  bar->SetOnChange([&](float f) { seen.push_back(f); });
+  Press(100);
+  EXPECT_FLOAT_EQ(bar->value(), 0.75f);
+  Press(-300);
+  EXPECT_FLOAT_EQ(bar->value(), 0.75f) << "off the bar: no press reaches it";
+  bar->fillDirection(FillDirection::RightToLeft);
+  bar->_sprite->invert = true;
+  Press(-100);
+  EXPECT_FLOAT_EQ(bar->value(), 0.75f);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_FLOAT_EQ(seen.front(), 0.75f);
 }
 
 }  // namespace
