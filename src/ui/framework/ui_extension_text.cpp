@@ -4,10 +4,16 @@
 #include <utility>
 
 #include "core/util/scene/extension.h"
+#include "core/util/text/iso_codes.h"
 #include "core/util/text/string_format.h"
 #include "core/util/text/value_format.h"
 #include "core/x/x_util.h"
 #include "data/records/fleet_command.h"
+#include "data/records/resource_type.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/progress/mission_entry.h"
+#include "data/tables/mission_tables.h"
+#include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/prohibit_filter.h"
 #include "platform/engine/number_format.h"
@@ -122,6 +128,24 @@ std::string ToFullName(std::string_view guildShortName, std::string_view name) {
   return "[" + std::string(guildShortName) + "]" + std::string(name);
 }
 
+std::optional<std::string> ToShipText(int32_t unit_key) {
+  const auto* row = Zov::Table::Manager::unit_ship.GetItem(unit_key);
+  if (row == nullptr) return std::nullopt;
+  return ToLocalize(row->NAME_);
+}
+
+std::string ToResearchText(int32_t research_key) {
+  const auto* row = Zov::Table::Manager::skill_lab.GetItem(research_key);
+  if (row == nullptr) return {};
+  return ToLevel(row->GRADE) + " " + ToLocalize(row->NAME_);
+}
+
+std::string ToSkillVIPValue(const Zov::Table::skill_vipTableItem* row) {
+  if (row == nullptr) return {};
+  if (row->VALUE_DESC != 0) return ToLocalize(row->VALUE_DESC);
+  return Engine::NumberFormat::Format(row->VALUE, "G") + ToLocalize(row->DESC2_);
+}
+
 // ---- spans and dates ----
 
 std::string ToDHMS(int64_t ticks, int32_t day, int32_t hours, int32_t minutes, int32_t seconds) {
@@ -207,6 +231,16 @@ std::string ToEnemyGroupKindText(int32_t kind) {
   return FromList(kind, {{1, 100513}, {2, 100278}, {3, 100512}});
 }
 
+std::string ToLanguageLabelText(std::string_view language) {
+  static constexpr std::pair<std::string_view, int32_t> kOwnNames[] = {
+      {"ENG", 101586}, {"FRA", 101587}, {"ITA", 101588}, {"ZHO", 101589},
+      {"\xEC\xA4\x91\xEA\xB5\xAD\xEC\x96\xB4-\xEB\xB2\x88\xEC\xB2\xB4", 101589},  // the traditional-Chinese setting
+      {"JPN", 101590}, {"KOR", 101591}, {"TUR", 101592}, {"RUS", 101593}, {"THA", 101594}};
+  for (const auto& [code, id] : kOwnNames)
+    if (code == language) return ToLocalize(id, language);
+  return Zov::Utility::ISO::ISOLanguage::GetNativeNameByAlpha3(language);
+}
+
 std::string ToText(Command command) {
   if (Commands::IsAttackCommand(command)) return ToLocalize(101661);
   if (Commands::IsBattleCommand(command)) return ToLocalize(104350);
@@ -226,6 +260,39 @@ std::string ToText(Command command) {
   for (int32_t c : kListed)
     if (c == static_cast<int32_t>(command)) return text;
   return ToLocalize(100380);
+}
+
+std::string StatusText(const Zov::Data::Target::Fleet& fleetInfo) {
+  if (fleetInfo.FleetCommand() == Command::RESOURCE_PLANET_HARVEST_EVENT &&
+      Zov::Data::EnumExtension::ToResourceType(fleetInfo.ResourceType()) == Zov::Data::EResourceType::wrecked_ship)
+    return ToLocalize(106716);
+  return ToText(fleetInfo.FleetCommand());
+}
+
+// ---- mission values ----
+
+int32_t MissionValue(const Zov::Table::IMissionItem& item, int32_t missionCode) {
+  if (missionCode == 11 && (item.CODE_() == 11001 || item.CODE_() == 11002)) return 1;
+  return item.VALUE_();
+}
+
+int32_t MissionValue(const Zov::Data::Target::Mission& mission) {
+  const auto* item = mission.BaseTableItem();
+  return item == nullptr ? 0 : MissionValue(*item, mission.Code());
+}
+
+int32_t MissionDisplayValue(const Zov::Table::IMissionItem& mission, int32_t code, int32_t value) {
+  if (code == 13 && (mission.CODE_() == 13077 || mission.CODE_() == 13059)) return value / 60;
+  return value;
+}
+
+int32_t MissionDisplayValue(const Zov::Table::IMissionItem& item, int32_t value) {
+  return MissionDisplayValue(item, item.CODE_() / 1000, value);
+}
+
+int32_t MissionDisplayValue(const Zov::Data::Target::Mission& mission, int32_t value) {
+  const auto* item = mission.BaseTableItem();
+  return item == nullptr ? value : MissionDisplayValue(*item, mission.Code(), value);
 }
 
 // ---- typed names ----

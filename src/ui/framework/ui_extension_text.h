@@ -6,6 +6,7 @@
 // a value its own way. Every word comes from the string table; only digits,
 // separators, unit letters and the level prefix are built in.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,16 @@
 namespace Zov::Data::Source::Packet {
 enum class FleetCarrierEntityCommand : int32_t;
 }
+
+namespace Zov::Table {
+struct skill_vipTableItem;
+class IMissionItem;
+}  // namespace Zov::Table
+
+namespace Zov::Data::Target {
+class Fleet;
+class Mission;
+}  // namespace Zov::Data::Target
 
 namespace Zov::Scene::Ui::Extension {
 
@@ -33,6 +44,12 @@ std::string ToLevel(int32_t level);
 std::string ToShipGradeFormat(int32_t grade);
 // "[short]name", or the name alone without a short name.
 std::string ToFullName(std::string_view guildShortName, std::string_view name);
+// The name text of the `unit_ship` row; none without a row.
+std::optional<std::string> ToShipText(int32_t unit_key);
+// "Lv.{GRADE} {name}" of the `skill_lab` row; empty without a row.
+std::string ToResearchText(int32_t research_key);
+// The VALUE_DESC text, or the VALUE (general format) and the _DESC2 text; empty for no row.
+std::string ToSkillVIPValue(const Zov::Table::skill_vipTableItem* vipTableItem);
 
 // ---- spans and dates ----
 
@@ -62,9 +79,26 @@ std::string ToHeroKindText(int32_t kind);
 std::string ToOccupationPlanetGradeText(int32_t planetGrade);
 // Kinds 4 to 12 have no string-table text yet: fixed developer placeholders.
 std::string ToEnemyGroupKindText(int32_t kind);
+// A language setting named in itself: its own column's text for the client's
+// languages, else the native name of the ISO language list.
+std::string ToLanguageLabelText(std::string_view language);
 // The text of a fleet command: departures, battles, returns, then per command;
 // text 100380 for every other value.
 std::string ToText(Zov::Data::Source::Packet::FleetCarrierEntityCommand command);
+
+// Text 106716 for a fleet harvesting a wreck, else ToText of its command.
+std::string StatusText(const Zov::Data::Target::Fleet& fleetInfo);
+
+// ---- mission values ----
+
+// The goal count: 1 for group 11 codes 11001 and 11002, else VALUE.
+int32_t MissionValue(const Zov::Data::Target::Mission& mission);
+int32_t MissionValue(const Zov::Table::IMissionItem& missionTableItem, int32_t missionCode);
+// A progress value as shown: minutes (value / 60) for group 13 codes 13077 and 13059.
+int32_t MissionDisplayValue(const Zov::Data::Target::Mission& mission, int32_t value);
+int32_t MissionDisplayValue(const Zov::Table::IMissionItem& mission, int32_t code, int32_t value);
+// The group taken from the row's CODE / 1000.
+int32_t MissionDisplayValue(const Zov::Table::IMissionItem& missionTableItem, int32_t value);
 
 // ---- typed names and link markup ----
 

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "core/util/text/date_text.h"
+#include "core/util/text/iso_codes.h"
 #include "core/util/text/string_utility.h"
 #include "core/x/x_util.h"
 #include "data/records/fleet_command.h"
+#include "data/records/fleet_records.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/tables/mission_tables.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
@@ -167,6 +171,57 @@ TEST_F(UiExtensionTextTest, ProhibitedWordsAreMaskedInOrder) {
   EXPECT_EQ(Ext::ToProhibitFilterText("bad and xbad"), "*** and x***");
   ASSERT_TRUE(Zov::Table::Manager::prohibit_word.LoadTable("[]", false));
   EXPECT_EQ(Ext::ToProhibitFilterText("bad"), "bad");
+}
+
+TEST_F(UiExtensionTextTest, TextsOfTableRows) {
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":500,"ENG":"Frigate"},{"KEY":501,"ENG":"Armour"},{"KEY":502,"ENG":"% faster"},
+          {"KEY":503,"ENG":"Free chest"},{"KEY":101586,"ENG":"English","KOR":"영어"},
+          {"KEY":101591,"ENG":"Korean","KOR":"한국어"}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":7,"_NAME":500}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":3,"_NAME":501,"GRADE":4}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_vip.LoadTable(
+      R"([{"KEY":1,"VALUE":2.5,"_DESC2":502,"VALUE_DESC":0},{"KEY":2,"VALUE":0.1,"_DESC2":0,"VALUE_DESC":0},
+          {"KEY":3,"VALUE":9,"_DESC2":502,"VALUE_DESC":503}])",
+      false));
+  EXPECT_EQ(Ext::ToShipText(7), std::optional<std::string>("Frigate"));
+  EXPECT_EQ(Ext::ToShipText(8), std::nullopt);
+  EXPECT_EQ(Ext::ToResearchText(3), "Lv.4 Armour");
+  EXPECT_EQ(Ext::ToResearchText(4), "");
+  const auto& vip = Zov::Table::Manager::skill_vip;
+  EXPECT_EQ(Ext::ToSkillVIPValue(vip.GetItem(1)), "2.5% faster");
+  EXPECT_EQ(Ext::ToSkillVIPValue(vip.GetItem(2)), "0.1");
+  EXPECT_EQ(Ext::ToSkillVIPValue(vip.GetItem(3)), "Free chest");
+  EXPECT_EQ(Ext::ToSkillVIPValue(nullptr), "");
+  // Each language is named in itself, whatever the player's language.
+  EXPECT_EQ(Ext::ToLanguageLabelText("KOR"), "한국어");
+  EXPECT_EQ(Ext::ToLanguageLabelText("ENG"), "English");
+  // Any other code: the ISO list's native name.
+  EXPECT_EQ(Ext::ToLanguageLabelText("DEU"), Zov::Utility::ISO::ISOLanguage::GetNativeNameByAlpha3("DEU"));
+}
+
+TEST_F(UiExtensionTextTest, FleetStatusAndMissionValues) {
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":106716,"ENG":"Salvaging"},{"KEY":102975,"ENG":"Harvesting"}])", false));
+  auto info = std::make_shared<Zov::Data::Source::Packet::FleetInfo>();
+  info->event_command = 511;
+  info->resource_type = "wrecked_ship";
+  Zov::Data::Target::Fleet fleet(info);
+  EXPECT_EQ(Ext::StatusText(fleet), "Salvaging");
+  info->resource_type = "metal";
+  EXPECT_EQ(Ext::StatusText(fleet), "Harvesting");
+
+  Zov::Table::mission_sector_achievementTableItem row;
+  row.CODE = 11002;
+  row.VALUE = 40;
+  EXPECT_EQ(Ext::MissionValue(row, 11), 1) << "whatever VALUE holds";
+  EXPECT_EQ(Ext::MissionValue(row, 12), 40);
+  row.CODE = 13077;
+  EXPECT_EQ(Ext::MissionDisplayValue(row, 119), 1) << "seconds shown as whole minutes";
+  EXPECT_EQ(Ext::MissionDisplayValue(row, 12, 119), 119);
+  row.CODE = 13001;
+  EXPECT_EQ(Ext::MissionDisplayValue(row, 119), 119);
 }
 
 }  // namespace
