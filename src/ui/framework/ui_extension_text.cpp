@@ -6,6 +6,7 @@
 #include "core/util/scene/extension.h"
 #include "core/util/text/iso_codes.h"
 #include "core/util/text/string_format.h"
+#include "core/util/text/text_parser.h"
 #include "core/util/text/value_format.h"
 #include "core/x/x_util.h"
 #include "data/records/fleet_command.h"
@@ -14,7 +15,9 @@
 #include "data/state/progress/mission_entry.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/manager.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
+#include "data/tables/trigger_skill_tables.h"
 #include "net/protocol/prohibit_filter.h"
 #include "platform/engine/number_format.h"
 
@@ -144,6 +147,35 @@ std::string ToSkillVIPValue(const Zov::Table::skill_vipTableItem* row) {
   if (row == nullptr) return {};
   if (row->VALUE_DESC != 0) return ToLocalize(row->VALUE_DESC);
   return Engine::NumberFormat::Format(row->VALUE, "G") + ToLocalize(row->DESC2_);
+}
+
+std::string ToSkillHeroDescription(const Zov::Table::skill_heroTableItem* self, int32_t skillLevel) {
+  if (self == nullptr) return {};
+  if (self->TYPE == 0) {
+    const float value = self->VALUE + self->FACTOR * static_cast<float>(skillLevel - 1);
+    return ToLocalize(self->DESC1_) + " " + Engine::NumberFormat::Format(value, "G") + ToLocalize(self->DESC2_);
+  }
+  if (self->TYPE != 1) return {};
+  Zov::Utility::TextParser::Params params;
+  if (const auto* trigger = Zov::Table::Manager::skill_hero_trigger.GetItem(self->ABILITY_KEY)) {
+    for (int i = 1; i <= 4; ++i) {
+      const std::string value = "EFF" + std::to_string(i) + "_VALUE";
+      const std::string turn = "EFF" + std::to_string(i) + "_TURN";
+      params[value] = ToNumberWithComma(trigger->GetEffValue(value, skillLevel));
+      params[turn] = std::to_string(trigger->GetEffTurn(turn));
+    }
+    params["PERCENT"] = Engine::NumberFormat::Format(trigger->PERCENT, "G");
+    params["HP_MAX"] = std::to_string(trigger->HP_MAX);
+    params["RUN_MAX"] = std::to_string(trigger->RUN_MAX);
+    params["TURN_REPEAT"] = std::to_string(trigger->TURN_REPEAT);
+    params["TURN_MIN"] = std::to_string(trigger->TURN_MIN);
+    params["TURN_MAX"] = std::to_string(trigger->TURN_MAX);
+    params["TURN_DURATION"] = std::to_string(trigger->TURN_DURATION);
+    params["HP_MIN"] = std::to_string(trigger->HP_MIN);
+    params["T_HP_MIN"] = std::to_string(trigger->T_HP_MIN);
+    params["T_HP_MAX"] = std::to_string(trigger->T_HP_MAX);
+  }
+  return Zov::Utility::TextParser::TextParser::ParseParam(ToLocalize(self->DESC1_), params, false).Text;
 }
 
 // ---- spans and dates ----

@@ -19,6 +19,7 @@ enum class FleetCarrierEntityCommand : int32_t;
 
 namespace Zov::Table {
 struct skill_vipTableItem;
+struct skill_heroTableItem;
 class IMissionItem;
 }  // namespace Zov::Table
 
@@ -50,6 +51,11 @@ std::optional<std::string> ToShipText(int32_t unit_key);
 std::string ToResearchText(int32_t research_key);
 // The VALUE_DESC text, or the VALUE (general format) and the _DESC2 text; empty for no row.
 std::string ToSkillVIPValue(const Zov::Table::skill_vipTableItem* vipTableItem);
+
+// A plain skill: "{_DESC1} {VALUE + FACTOR x (level - 1)}{_DESC2}"; a trigger
+// skill: _DESC1 run through the text parser with its trigger row's values at
+// that level; empty for no row or another type.
+std::string ToSkillHeroDescription(const Zov::Table::skill_heroTableItem* self, int32_t skillLevel);
 
 // ---- spans and dates ----
 

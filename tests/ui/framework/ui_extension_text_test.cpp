@@ -224,4 +224,25 @@ TEST_F(UiExtensionTextTest, FleetStatusAndMissionValues) {
   EXPECT_EQ(Ext::MissionDisplayValue(row, 119), 119);
 }
 
+TEST_F(UiExtensionTextTest, CaptainSkillDescriptions) {
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":600,"ENG":"Attack +"},{"KEY":601,"ENG":"%"},
+          {"KEY":602,"ENG":"Deals {@param/EFF1_VALUE} for {@param/EFF1_TURN} turns at {@param/PERCENT}%"}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_hero.LoadTable(
+      R"([{"KEY":"plain","TYPE":0,"VALUE":1.5,"FACTOR":0.1,"_DESC1":600,"_DESC2":601},
+          {"KEY":"trigger","TYPE":1,"ABILITY_KEY":9,"_DESC1":602},
+          {"KEY":"lost","TYPE":1,"ABILITY_KEY":10,"_DESC1":602},
+          {"KEY":"other","TYPE":2,"_DESC1":600}])",
+      false));
+  ASSERT_TRUE(Zov::Table::Manager::skill_hero_trigger.LoadTable(
+      R"([{"KEY":9,"EFF1_VALUE":"100|1500|2500","EFF1_TURN":3,"PERCENT":12.5}])", false));
+  const auto& skills = Zov::Table::Manager::skill_hero;
+  EXPECT_EQ(Ext::ToSkillHeroDescription(skills.GetItem("plain"), 3), "Attack + 1.7%");
+  EXPECT_EQ(Ext::ToSkillHeroDescription(skills.GetItem("trigger"), 2), "Deals 1,500 for 3 turns at 12.5%");
+  EXPECT_NE(Ext::ToSkillHeroDescription(skills.GetItem("lost"), 2), "") << "without a trigger row the text is still parsed";
+  EXPECT_EQ(Ext::ToSkillHeroDescription(skills.GetItem("other"), 1), "");
+  EXPECT_EQ(Ext::ToSkillHeroDescription(nullptr, 1), "");
+}
+
 }  // namespace
