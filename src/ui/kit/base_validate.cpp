@@ -1,0 +1,214 @@
+#include "ui/kit/base_validate.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace DevKit_::Input_ {
+namespace {
+
+// Decodes UTF-8; a broken or cut sequence gives U+FFFD for its lead byte, so
+// any byte sequence decodes without reading past the end.
+void Decode(std::string_view text, std::u32string& out) {
+  out.clear();
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    size_t len = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                 : lead >= 0xC0 && lead < 0xE0 ? 2 : 0;
+    char32_t cp = lead;
+    if (len > 1) {
+      if (i + len > text.size()) {
+        len = 0;
+      } else {
+        cp = lead & (0x7F >> len);
+        for (size_t k = 1; k < len; ++k) {
+          const auto c = static_cast<unsigned char>(text[i + k]);
+          if ((c & 0xC0) != 0x80) {
+            len = 0;
+            break;
+          }
+          cp = (cp << 6) | (c & 0x3F);
+        }
+      }
+    }
+    if (len == 0) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += len;
+  }
+}
+
+void Encode(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+  if (what.empty()) return;
+  size_t at = 0;
+  while ((at = text.find(what, at)) != std::string::npos) {
+    text.replace(at, what.size(), with);
+    at += with.size();
+  }
+}
+
+bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+// The zero of every block of ten decimal digits (category Nd) in the basic plane
+// and the common supplementary ones.
+bool IsUnicodeDigit(char32_t c) {
+  static constexpr char32_t kZeros[] = {
+      0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66,
+      0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50,
+      0x1BB0, 0x1C40, 0x1C50, 0xA620, 0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10, 0x104A0, 0x1D7CE,
+      0x1D7D8, 0x1D7E2, 0x1D7EC, 0x1D7F6};
+  for (char32_t z : kZeros)
+    if (c >= z && c <= z + 9) return true;
+  return false;
+}
+
+// The letter blocks of the scripts players write names in (Latin, Greek,
+// Cyrillic, Armenian, Hebrew, Arabic, the Indic scripts, Thai, Georgian,
+// Hangul, kana and CJK ideographs), without the marks and signs between them.
+bool IsUnicodeLetter(char32_t c) {
+  if (IsAsciiLetter(c)) return true;
+  static constexpr std::pair<char32_t, char32_t> kLetters[] = {
+      {0x00AA, 0x00AA}, {0x00B5, 0x00B5}, {0x00BA, 0x00BA}, {0x00C0, 0x00D6}, {0x00D8, 0x00F6},
+      {0x00F8, 0x02C1}, {0x02C6, 0x02D1}, {0x02E0, 0x02E4}, {0x0370, 0x0374}, {0x0376, 0x0377},
+      {0x037B, 0x037D}, {0x0386, 0x0386}, {0x0388, 0x03FF}, {0x0400, 0x0481}, {0x048A, 0x052F},
+      {0x0531, 0x0556}, {0x0561, 0x0587}, {0x05D0, 0x05EA}, {0x0620, 0x064A}, {0x066E, 0x066F},
+      {0x0671, 0x06D3}, {0x0904, 0x0939}, {0x0958, 0x0961}, {0x0985, 0x09B9}, {0x0A05, 0x0A39},
+      {0x0A85, 0x0AB9}, {0x0B05, 0x0B39}, {0x0B85, 0x0BB9}, {0x0C05, 0x0C39}, {0x0C85, 0x0CB9},
+      {0x0D05, 0x0D3A}, {0x0E01, 0x0E30}, {0x0E32, 0x0E33}, {0x0E40, 0x0E46}, {0x0E81, 0x0EB0},
+      {0x10A0, 0x10FF}, {0x1100, 0x11FF}, {0x1E00, 0x1FBC}, {0x3041, 0x3096}, {0x309D, 0x309F},
+      {0x30A1, 0x30FA}, {0x30FC, 0x30FF}, {0x3105, 0x312F}, {0x3131, 0x318E}, {0x3400, 0x4DBF},
+      {0x4E00, 0x9FFF}, {0xA000, 0xA48C}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFF21, 0xFF3A},
+      {0xFF41, 0xFF5A}, {0xFF66, 0xFF9F}, {0xFFA0, 0xFFDC}, {0x20000, 0x2FA1F},
+  };
+  for (const auto& [lo, hi] : kLetters)
+    if (c >= lo && c <= hi) return true;
+  return false;
+}
+
+bool IsUnicodeWhiteSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string BaseValidate::ChaeckAndParse(std::string_view text) {
+  _originalText.assign(text);
+  _stringBuilder.clear();
+  std::string replaced(text);
+  for (const auto& r : _replaceTexts) ReplaceAll(replaced, r, OnReplace(r));
+  Decode(replaced, _characters);
+  const size_t n = _characters.size();
+  for (size_t i = 0; i < n; ++i) {
+    _isFirst = i == 0;
+    _isLast = i + 1 == n;
+    _beforeCharacter = i == 0 ? 0 : _characters[i - 1];
+    _nextCharacter = i + 1 < n ? _characters[i + 1] : 0;
+    const char32_t r = OnCheckAndParse(_characters[i]);
+    if (r != 0) _stringBuilder.push_back(r);
+  }
+  if (MaxCharacterCount > 0 && _stringBuilder.size() > static_cast<size_t>(MaxCharacterCount))
+    _stringBuilder.resize(static_cast<size_t>(MaxCharacterCount));
+  std::string result;
+  result.reserve(_stringBuilder.size());
+  for (char32_t c : _stringBuilder) Encode(c, result);
+  _beforeCharacter = _nextCharacter = 0;
+  return result;
+}
+
+bool BaseValidate::HasKept(char32_t c) const {
+  return _stringBuilder.find(c) != std::u32string::npos;
+}
+
+bool BaseValidate::Contains(std::string_view value) const { return _originalText.find(value) != std::string::npos; }
+
+void BaseValidate::SetReplaceText(std::vector<std::string> text) { _replaceTexts = std::move(text); }
+
+std::string BaseValidate::OnReplace(std::string_view) { return {}; }
+
+std::unique_ptr<BaseValidate> BaseValidate::Create(ValidationType type) {
+  switch (type) {
+    case ValidationType::Integer:
+      return std::make_unique<ValidateInteger>();
+    case ValidationType::Float:
+      return std::make_unique<ValidateFloat>();
+    case ValidationType::Alphanumeric:
+      return std::make_unique<ValidateAlphanumeric>();
+    case ValidationType::Username:
+      return std::make_unique<ValidateUsername>();
+    case ValidationType::Name:
+      return std::make_unique<ValidateName>();
+    case ValidationType::Filename:
+      return std::make_unique<ValidateFilename>();
+    case ValidationType::NickName:
+      return std::make_unique<ValidateNickName>();
+    default:
+      return std::make_unique<ValidateNone>();
+  }
+}
+
+char32_t ValidateNone::OnCheckAndParse(char32_t c) { return c; }
+
+char32_t ValidateInteger::OnCheckAndParse(char32_t c) {
+  if (IsUnicodeDigit(c)) return c;
+  return c == '-' && _isFirst ? c : 0;
+}
+
+char32_t ValidateFloat::OnCheckAndParse(char32_t c) {
+  if (IsUnicodeDigit(c)) return c;
+  if (c == '-' && _isFirst) return c;
+  // The first '.' stays, so a second one typed into "1.5" is ignored.
+  if (c == '.' && !HasKept('.')) return c;
+  return 0;
+}
+
+char32_t ValidateAlphanumeric::OnCheckAndParse(char32_t c) { return IsAsciiLetter(c) || IsUnicodeDigit(c) ? c : 0; }
+
+char32_t ValidateUsername::OnCheckAndParse(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  return (c >= 'a' && c <= 'z') || IsAsciiDigit(c) ? c : 0;
+}
+
+char32_t ValidateName::OnCheckAndParse(char32_t c) {
+  if (IsUnicodeWhiteSpace(c)) return _isLast ? 0 : c;
+  return IsUnicodeLetter(c) || IsUnicodeDigit(c) || _isLast ? c : 0;
+}
+
+char32_t ValidateFilename::OnCheckAndParse(char32_t c) {
+  switch (c) {
+    case ':': case '/': case '<': case '>': case '|': case '^': case '*':
+    case ';': case '"': case '`': case '\\': case '\t': case '\n':
+      return 0;
+    default:
+      return c;
+  }
+}
+
+char32_t ValidateNickName::OnCheckAndParse(char32_t c) {
+  if (c == ' ') return !_isFirst && _beforeCharacter != ' ' ? c : 0;
+  return IsUnicodeLetter(c) || IsUnicodeDigit(c) ? c : 0;
+}
+
+}  // namespace DevKit_::Input_

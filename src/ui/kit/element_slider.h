@@ -1,0 +1,74 @@
+#pragma once
+// The kit's integer slider for counts and amounts: a draggable progress bar
+// over a signed 64-bit range. Every change clamps into the range and, with the
+// minimum-one rule, keeps the value at 1 or more. The owning screen sets the
+// range and the value, listens to onChange and reads value.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "ui/kit/element_progress_bar.h"
+
+namespace DevKit_::Slider_ {
+
+class ElementSlider : public Engine::Component {
+ public:
+  using OnChange = std::function<void(int64_t)>;
+
+  ElementSlider() = default;
+  ElementSlider(const ElementSlider&) = default;
+
+  // The bar that shows and drags the value; its object carries a box collider.
+  Engine::Ref<ProgressBar_::ElementProgressBar> _progressBar;
+  int64_t _min = 0;
+  int64_t _max = 0;
+  int64_t _value = 0;
+  bool _useButton = false;
+  bool _useInput = false;
+  bool _useMinimumValueOne = false;
+
+  int64_t min() const { return _min; }
+  void min(int64_t v) { SetMin(v); }
+  int64_t max() const { return _max; }
+  void max(int64_t v) { SetMax(v); }
+  int64_t value() const { return _value; }
+  void value(int64_t v) { SetValue(v, true); }
+  ProgressBar_::MoveDirection moveDirection() const;
+  Engine::Ref<ProgressBar_::ElementProgressBar> Progress() const { return _progressBar; }
+  // True redraws the bar for the current value without a notice.
+  void IsRefreshView(bool refresh);
+
+  // The range alone changes: the value is not clamped again and nothing is told.
+  ElementSlider& SetMin(int64_t min);
+  ElementSlider& SetMax(int64_t max);
+  ElementSlider& SetMinMax(int64_t min, int64_t max);
+  // Clamped and kept at 1 or more by the rule; an unchanged value does nothing.
+  ElementSlider& SetValue(int64_t value, bool force);
+  // The range, then the value clamped into it (stored even when unchanged).
+  ElementSlider& SetMinMaxValue(int64_t min, int64_t max, int64_t value, bool force);
+  ElementSlider& SetMinimumValueOne(bool use);
+  // Tells onChange when `callback`, then redraws the bar.
+  ElementSlider& UpdateForce(bool callback);
+  // The collider takes touches only over a real range; the bar shows the
+  // value's place (0 for an empty range) without its own notice.
+  ElementSlider& UpdateProgressBar();
+
+  int32_t AddOnChange(OnChange handler);
+  void RemoveOnChange(int32_t id);
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override { v(_progressBar); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  int64_t Clamp(int64_t v) const;
+  void OnDrag(float position);
+  void Raise();
+
+  std::vector<std::pair<int32_t, OnChange>> onChange_;
+  int32_t nextHandler_ = 1;
+};
+
+}  // namespace DevKit_::Slider_
