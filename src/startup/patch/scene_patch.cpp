@@ -231,8 +231,12 @@ void ScenePatch::UserBanned(const ErrorPtr& error) {
                                 : platform == Engine::RuntimePlatform::IPhonePlayer
                                       ? "Zov.Scene.Ui.Content.Option.UiPopupOptionSelectLoginPlatformIOS"
                                       : nullptr;
-        // The choice popup answers with the chosen provider; other platforms offer none.
-        if (popup) Zov::UI::OpenPopup(popup, "", nullptr);
+        // The choice popup answers with the chosen provider. Where no choice
+        // can be offered (another platform, or the popup not there) the start-up
+        // would wait for ever: the guest sign-in is the other one there is.
+        if (popup && Zov::UI::OpenPopup(popup, "", nullptr)) return;
+        RunReport::Step("no sign-in to choose from: guest login");
+        self->LoginGuest();
       },
       Text(106034), Text(103613), false, true);
 }

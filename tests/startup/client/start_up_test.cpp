@@ -303,6 +303,8 @@ TEST_F(StartUpTest, PlatformAndGatewayPathsEndAsTheyShould) {
       {"launch 302: a notice and no way on", sdk(R"({"launch": {"code": 302, "message": "update"}})"), 2, "302 update"},
       {"launch 301: the application quits", sdk(R"({"launch": {"code": 301}})"), 3, ""},
       {"a banned account refused: quit", sdk(R"({"errors": {"login_last": {"code": 7}}})", "google"), 3, "box yes/no"},
+      {"a banned account, another sign-in with none to choose from: the guest",
+       sdk(R"({"errors": {"login_last": {"code": 7}}})", "google", true), 0, "guest login"},
       {"a cancelled provider login falls back to the guest",
        sdk(R"({"errors": {"login_last": {"code": 3001}}})", "google"), 0, "login: guest"},
       {"withdrawal grace, Yes: cancelled and on", sdk(R"({"account": {"pending_withdrawal": true}})", "", true), 0,
