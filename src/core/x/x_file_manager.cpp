@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "core/util/debug/debug.h"
+#include "core/util/text/string_utility.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 
@@ -160,21 +161,7 @@ std::optional<std::string> ReadAll(const std::string& path) {
 }
 
 void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
+  Zov::Utility::String::StringExtentions::AppendUtf8(out, static_cast<char32_t>(cp));
 }
 
 std::string Utf16ToUtf8(std::string_view bytes, bool big_endian) {

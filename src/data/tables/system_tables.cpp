@@ -1,8 +1,10 @@
 #include "data/tables/system_tables.h"
-#include "data/tables/manager_decl.h"
 
 #include <algorithm>
 #include <array>
+
+#include "core/util/text/string_utility.h"
+#include "data/tables/manager_decl.h"
 
 namespace Zov::Table {
 namespace {
@@ -27,21 +29,7 @@ char32_t LowerCodePoint(char32_t c) {
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
+  Zov::Utility::String::StringExtentions::AppendUtf8(out, c);
 }
 
 // Lowers a UTF-8 text; bytes that are not valid UTF-8 are kept as they are.

@@ -81,6 +81,9 @@ class StringExtentions {
   static std::string SubstringBetween(std::string_view text, std::string_view begin, std::string_view end);
   // The pieces between the separators, empty ones kept ("a..b" gives "a", "", "b"; "" gives one "").
   static std::vector<std::string> Split(std::string_view text, char separator);
+  // Appends the code point as UTF-8 (one to four bytes; the caller passes a
+  // valid code point).
+  static void AppendUtf8(std::string& out, char32_t codePoint);
   static std::string SubstringBetween(std::string_view text, char begin, char end);
 };
 
