@@ -2,6 +2,7 @@
 // Small helpers of bundle names and of the bundle build's platform folder.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/application.h"
 
@@ -21,6 +22,11 @@ class AssetBundleUtil {
   static std::string GetBundleTag(const std::string& bundle_name);
   // The name alone for an empty tag, else "{tag}-{name}".
   static std::string MakeBundleName(const std::string& tag, const std::string& name);
+  // The manifest's variant of the bundle that the earliest active variant
+  // names (a variant not active ranks after every active one); the name as
+  // it is when the manifest lists no variant of it. Both registries remap so.
+  static std::string RemapVariantName(const std::string& assetBundleName, const std::vector<std::string>& bundlesWithVariant,
+                                      const std::vector<std::string>& activeVariants);
 };
 
 }  // namespace Zov::Assetbundle

@@ -1,7 +1,6 @@
 #include "startup/assetbundle/resources.h"
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "core/util/debug/debug.h"
@@ -536,20 +535,8 @@ bool Resources::IsEqualCache(const BundleInfo& info) const {
 
 std::string Resources::RemapVariantName(const std::string& assetBundleName) const {
   if (!IsPatchMode || !_bundleManifest) return assetBundleName;
-  const std::string base = Split(assetBundleName, '.').front();
-  int bestRank = INT_MAX;
-  std::string best;
-  for (const auto& name : _bundleManifest->GetAllAssetBundlesWithVariant()) {
-    const auto parts = Split(name, '.');
-    if (parts.front() != base || parts.size() < 2) continue;
-    const auto at = std::find(_activeVariants.begin(), _activeVariants.end(), parts[1]);
-    const int rank = at == _activeVariants.end() ? INT_MAX - 1 : static_cast<int>(at - _activeVariants.begin());
-    if (rank < bestRank) {
-      bestRank = rank;
-      best = name;
-    }
-  }
-  return best.empty() ? assetBundleName : best;
+  return AssetBundleUtil::RemapVariantName(assetBundleName, _bundleManifest->GetAllAssetBundlesWithVariant(),
+                                           _activeVariants);
 }
 
 bool Resources::isCached(const std::string& assetBundleName) const {

@@ -2,22 +2,17 @@
 // bundles loaded with their dependencies (downloaded first when the stored
 // copy is not current), the asset requests that wait for them, unloading.
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <set>
 #include <utility>
 
 #include "core/util/debug/debug.h"
-#include "core/util/text/string_utility.h"
 #include "platform/engine/asset_bundle.h"
+#include "startup/assetbundle/asset_bundle_util.h"
 #include "startup/assetbundle/x_resources.h"
 
 namespace Zov::X {
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  return Zov::Utility::String::StringExtentions::Split(text, separator);
-}
 
 bool HasError(const BundleInfo& info) { return info.error && !info.error->empty(); }
 
@@ -30,20 +25,8 @@ std::shared_ptr<Engine::AssetBundle> LoadFile(const BundleInfo& info) {
 
 std::string XResources::RemapVariantName(const std::string& assetBundleName) const {
   if (!IsPatchMode || !_bundleManifest) return assetBundleName;
-  const std::string base = Split(assetBundleName, '.').front();
-  int bestRank = INT_MAX;
-  std::string best;
-  for (const auto& name : _bundleManifest->GetAllAssetBundlesWithVariant()) {
-    const auto parts = Split(name, '.');
-    if (parts.front() != base || parts.size() < 2) continue;
-    const auto at = std::find(_activeVariants.begin(), _activeVariants.end(), parts[1]);
-    const int rank = at == _activeVariants.end() ? INT_MAX - 1 : static_cast<int>(at - _activeVariants.begin());
-    if (rank < bestRank) {
-      bestRank = rank;
-      best = name;
-    }
-  }
-  return best.empty() ? assetBundleName : best;
+  return Assetbundle::AssetBundleUtil::RemapVariantName(assetBundleName, _bundleManifest->GetAllAssetBundlesWithVariant(),
+                                           _activeVariants);
 }
 
 Engine::Routine XResources::LoadBundleAsync(std::string bundle_name) {
