@@ -13,6 +13,7 @@
 #include "core/util/text/string_utility.h"
 #include "core/x/json_value.h"
 #include "platform/engine/application.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/net/http.h"
 
@@ -320,11 +321,31 @@ void AssetBundleManager::CancelDownload(const std::string& name) {
   DownLoading entry;
   if (!_downloadingAssetBundles.TryGetValue(name, entry) || entry.EndReason == DownloadEndReason::Canceled) return;
   entry.DownloadProgress->Report(1.0f);
-  // The transfer runs on; what it brings is dropped and the entry leaves when it ends.
   DownLoading canceled;
   canceled.EndReason = DownloadEndReason::Canceled;
   canceled.ReferencedCount = -1;
   _downloadingAssetBundles.Set(name, canceled);
+  // The transfer ends here: an aborted request never calls back, so the
+  // cancelled entry leaves on the next frame, when a transfer's end would be
+  // seen, unless a new load has replaced it by then.
+  auto request = _requests.find(name);
+  if (request == _requests.end()) return;
+  Engine::Net::Http::Abort(request->second);
+  _requests.erase(request);
+  std::weak_ptr<AssetBundleManager> self;
+  if (S().instance.get() == this) self = S().instance;
+  auto leave = [this, self, name, owned = !self.expired()] {
+    if (owned && self.expired()) return;
+    DownLoading current;
+    if (_downloadingAssetBundles.TryGetValue(name, current) && current.EndReason == DownloadEndReason::Canceled) {
+      _downloadingAssetBundles.Remove(name);
+    }
+  };
+  if (!self.expired()) {
+    Engine::FrameLoop::Main().Post(Engine::Phase::Update, std::move(leave));
+  } else {
+    leave();
+  }
 }
 
 Rx::Observable<bool> AssetBundleManager::CheckIsDownloadError(const std::string& name) const {

@@ -19,9 +19,12 @@
 #include "core/util/files/bundle_manifest_file.h"
 #include "core/util/device/target_platform.h"
 #include "platform/engine/zip_archive.h"
+#include "platform/net/http.h"
 #include "support/fake_http_client.h"
+#include "support/http_pump.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/loopback_http_server.h"
 
 namespace {
 
@@ -202,11 +205,23 @@ TEST_F(AssetBundleManagerTest, CancellingADownloadFailsItsWaitersAndDropsWhatArr
   manager->WaitAssetBundleLoadCompleteAsObservable("ui").Subscribe([](const Bundle&) {}, record);
   EXPECT_EQ(errors.size(), 3u);
 
+  EXPECT_TRUE(fake_->Requests().back().aborted);  // the transfer itself ends
+
   fake_->Respond(fake_->Requests().size() - 1, ZovTest::FakeHttpClient::Ok(ui));
   StepFrame();
   EXPECT_FALSE(manager->IsLoaded("ui"));
   EXPECT_FALSE(manager->IsDownloading("ui"));
   EXPECT_FALSE(manager->IsError("ui"));
+
+  // The cancelled entry is gone, so a later load downloads again rather than
+  // joining a download that will never end.
+  hold_.reset();
+  served_[base_ + "ui"] = ui;
+  std::optional<Bundle> got;
+  Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle& b) { got = b; }, record);
+  StepFrames(2);
+  EXPECT_TRUE(got && *got);
+  EXPECT_EQ(Requests("ui"), 2u);
 }
 
 TEST_F(AssetBundleManagerTest, DependenciesComeFirstAndABadCrcIsAnErrorThatStays) {
@@ -259,6 +274,72 @@ TEST_F(AssetBundleManagerTest, AVariantIsChosenOnlyAmongTheFirstActiveVariant) {
     EXPECT_EQ(Manager::RemapVariantName("ui"), c.mapped);
   }
   EXPECT_EQ(Manager::RemapVariantName("other"), "other");
+}
+
+// Cancelling over real sockets, while the bundle's bytes are arriving: the
+// transfer is aborted, the entry leaves once, the request fails once as
+// cancelled, and what the server still sends reaches nothing.
+class AssetBundleManagerOverSockets : public ZovTest::LoopFixture {};
+
+TEST_F(AssetBundleManagerOverSockets, CancellingMidDownloadAbortsTheTransfer) {
+  {
+    ZovTest::LoopbackHttpServer server;
+    Manager::CurrentLogMode() = Manager::LogMode::Error;
+    Manager::SetSourceAssetBundleURL(server.BaseUrl() + "/bundles/");
+    const std::string platform = Vantel::Utility::TargetPlatform::GetString();
+    const std::string base = "/bundles/" + platform + "/";
+    Engine::AssetBundleManifest manifest;
+    manifest.Add({"ui", {}, 0, "", {}});
+    server.Handle(base + platform,
+                  ZovTest::LoopbackReply::Text(
+                      Zip({{"AssetBundleManifest.json", Zov::Utility::BundleManifestFile::Write(manifest)}})));
+    server.Handle(base + "assetbundleinfo",
+                  ZovTest::LoopbackReply::Text(Zip({{Manager::AssetBundleInfo::AssetBundleInfoAssetName() + ".json", kNoRecords}})));
+    std::string payload(4000, 'x');
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>('a' + (i * 7) % 26);
+    server.Handle(base + "ui", ZovTest::LoopbackReply::Trickle(Zip({{"big.txt", payload}}), 100));
+
+    std::optional<bool> ready;
+    Manager::Initialize().Subscribe([&](bool ok) { ready = ok; }, [&](std::exception_ptr) { ready = false; });
+    ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return ready.has_value(); }));
+    ASSERT_EQ(ready, true);
+    auto manager = Manager::Instance();
+    int removed = 0, added = 0, loaded = 0;
+    manager->_downloadingAssetBundles.ObserveRemove().Subscribe(
+        [&](const Rx::DictionaryRemoveEvent<std::string, Manager::DownLoading>& e) { removed += e.Key == "ui"; });
+    manager->_loadedAssetBundles.ObserveAdd().Subscribe(
+        [&](const Rx::DictionaryAddEvent<std::string, Manager::LoadedAssetBundle>&) { ++added; });
+    std::vector<std::string> errors;
+    Manager::LoadAssetBundle("ui").Subscribe([&](const Bundle&) { ++loaded; },
+                                             [&](std::exception_ptr e) {
+                                               try {
+                                                 std::rethrow_exception(e);
+                                               } catch (const std::exception& ex) {
+                                                 errors.push_back(ex.what());
+                                               }
+                                             });
+    const size_t before = server.RequestCount();
+    ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return server.RequestCount() == before + 1; }));
+    server.ReleaseSilent();  // the first piece goes out
+    ZovTest::PumpUntil(Clock(), [] { return false; }, 0.2);
+    ASSERT_TRUE(manager->IsDownloading("ui"));
+    ASSERT_EQ(Engine::Net::Http::ActiveCount(), 1u);
+
+    manager->CancelDownload("ui");
+    EXPECT_EQ(Engine::Net::Http::ActiveCount(), 0u);
+    EXPECT_EQ(errors, std::vector<std::string>{"ui is error or canceled."});
+    for (int piece = 0; piece < 60; ++piece) server.ReleaseSilent();
+    ZovTest::PumpUntil(Clock(), [] { return false; }, 0.3);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(added, 0);
+    EXPECT_FALSE(manager->IsDownloading("ui"));
+    EXPECT_FALSE(manager->IsLoaded("ui"));
+    EXPECT_FALSE(manager->IsError("ui"));
+    manager->CancelDownload("ui");  // nothing left to cancel
+    EXPECT_EQ(removed, 1);
+  }
 }
 
 TEST(AssetBundleManagerBeforeInit, LoadsFailUntilTheManifestIsRead) {
