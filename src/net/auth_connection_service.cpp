@@ -69,6 +69,8 @@ AuthConnectionService::ServerType AuthConnectionService::GetServerType() {
 
 bool AuthConnectionService::IsServerType(ServerType type) { return GetServerType() == type; }
 
+bool AuthConnectionService::IsPatchServer(ServerType type) { return Instance().aos_server_group.Get(type).patch_mode; }
+
 void AuthConnectionService::SetGatewayOverride(std::string url) { State().gatewayOverride = std::move(url); }
 const std::string& AuthConnectionService::GatewayOverride() { return State().gatewayOverride; }
 

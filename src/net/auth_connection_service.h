@@ -22,8 +22,11 @@ class AuthConnectionService : public Zov::X::XObject {
 
   struct ServerInfo : Zov::X::XObject {
     ZOV_RECORD_DECLARE(ServerInfo, Zov::X::XObject, "Zov.Net.Auth.AuthConnectionService.ServerInfo")
+    // Whether the servers of this type serve patch files: patch mode is on
+    // only for a build whose server type has them.
     ZOV_FIELDS(
-      (std::string, gateway_url))
+      (std::string, gateway_url)
+      (bool, patch_mode))
   };
 
   struct ServerInfoGroup : Zov::X::XObject {
@@ -56,6 +59,8 @@ class AuthConnectionService : public Zov::X::XObject {
   // with the error "invalid server type parse error" when it does not parse.
   static ServerType GetServerType();
   static bool IsServerType(ServerType type);
+  // The configured `patch_mode` of the type's server set.
+  static bool IsPatchServer(ServerType type);
 
   // The command line's gateway address; InitService gives it to the web
   // request manager in place of the configured one. Empty: none.

@@ -32,6 +32,7 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
 #include "platform/engine/scene_manager.h"
+#include "startup/assetbundle/resource_manager.h"
 #include "startup/client/client_run.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/session/dev_auth.h"
@@ -109,6 +110,13 @@ void Frame() {
   }
 }
 
+// Says once why a run asked to patch starts from the built-in folders.
+void ReportPatchMode(const Options& options) {
+  if (options.patch && !Zov::Assetbundle::ResourceManager::Instance()->IsPatchMode()) {
+    std::printf("zov-client: patch mode off: the %s servers serve no patch files\n", options.serverType.c_str());
+  }
+}
+
 // Presses what the selection screen offers: the typed UUID, then the server set.
 void Select(Zov::Net::Web::Utility::DevSelectNetwork& screen, const Options& options) {
   if (options.uuid) {
@@ -138,6 +146,7 @@ int RunStartUp(const Options& options) {
     Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
   };
   Zov::Startup::InstallClient(setup);
+  ReportPatchMode(options);
   Zov::Table::TableServices().isLocalizing = [] { return true; };
   if (!options.gateway.empty()) AuthConnectionService::SetGatewayOverride(options.gateway);
   Zov::Net::Web::Manager::OnCompleteProtocol().Add([](Zov::Net::Web::IProtocol& call) {
@@ -170,6 +179,7 @@ int Run(const Options& options) {
   setup.patchMode = options.patch;
   setup.startAgain = [&startAgain] { startAgain = true; };
   Zov::Startup::InstallClient(setup);
+  ReportPatchMode(options);
   // Texts carry their string-table id, so each printed box names its text.
   Zov::Table::TableServices().isLocalizing = [] { return true; };
   if (!options.gateway.empty()) AuthConnectionService::SetGatewayOverride(options.gateway);

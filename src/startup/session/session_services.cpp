@@ -58,6 +58,7 @@
 #include "net/protocol/state/state_calls.h"
 #include "net/error_reactions.h"
 #include "net/net_seams.h"
+#include "net/auth_connection_service.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/station/station_calls.h"
 #include "net/socket/socket_manager.h"
@@ -335,7 +336,14 @@ void InstallClient(const ClientSetup& setup) {
   const std::string serverType = setup.serverType;
   if (!seams.BuildPatchType) seams.BuildPatchType = [serverType] { return serverType; };
   if (!Zov::UI::Seam()) Zov::UI::SetSeam(std::make_shared<HeadlessUi>(setup.yesNoAnswer, stdout, setup.agreeTerms));
-  if (setup.patchMode) Assetbundle::ResourceManager::Instance()->Initialize();
+  // Patch mode needs a server set that serves patch files; other server
+  // types start from the built-in folders, as with --no-patch.
+  if (setup.patchMode) {
+    const auto type = Engine::EnumFromName<Net::Auth::AuthConnectionService::ServerType>(setup.serverType);
+    if (type && Net::Auth::AuthConnectionService::IsPatchServer(*type)) {
+      Assetbundle::ResourceManager::Instance()->Initialize();
+    }
+  }
   // The facade's frame lists: a bundle's list is its resource below the
   // bundle's folder; the intro list is installed as the intro scene would,
   // so that boxes open as frames from the start.

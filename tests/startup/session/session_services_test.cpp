@@ -156,3 +156,30 @@ TEST_F(ClientServicesTest, StoreCallsAreInstalledAndVipChatFollowsTheVipState) {
 }
 
 }  // namespace
+
+namespace {
+
+// Patch mode follows the build's server type: only a server set configured
+// to serve patch files turns it on, and --no-patch keeps it off everywhere.
+class PatchModeByServerTypeTest : public ZovTest::LoopFixture {};
+
+TEST_F(PatchModeByServerTypeTest, OnlyAServerSetWithPatchFilesTurnsPatchModeOn) {
+  const struct {
+    const char* serverType;
+    bool asked;
+    bool patchMode;
+  } cases[] = {{"dev", true, true},     {"test", true, true},  {"alpha", true, false},
+               {"real", true, false},   {"dev", false, false}, {"nonsense", true, false}};
+  for (const auto& c : cases) {
+    Engine::Application::SetResourcesPath("assets/resources");
+    Zov::Assetbundle::Resources::Instance().IsPatchMode = false;
+    Zov::Startup::ClientSetup setup;
+    setup.serverType = c.serverType;
+    setup.patchMode = c.asked;
+    Zov::Startup::InstallClient(setup);
+    EXPECT_EQ(Zov::Assetbundle::ResourceManager::Instance()->IsPatchMode(), c.patchMode)
+        << c.serverType << (c.asked ? "" : " (--no-patch)");
+  }
+}
+
+}  // namespace
