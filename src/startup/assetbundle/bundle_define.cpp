@@ -23,7 +23,36 @@ constexpr std::array<std::string_view, static_cast<size_t>(BundleDefine::bundleK
     "ui_skin_skin_fleet_atk", "ui_skin_skin_fleet_scout", "ui_skin_skin_fleet_trans", "ui_skin_skin_nametag",
     "ui_skin_skin_profile"};
 
+// The folder each kind's bundle is built from, in kind order.
+constexpr std::array<std::string_view, kNames.size()> kPaths = {
+    "captain", "commander", "episode", "fieldobjects", "fieldobjects_station", "lobby", "lobbymodule",
+    "lobbyship", "mapdata", "npcportrait", "sound", "table", "timeline", "tutorialvideo", "worldobject",
+    "atlas/fieldobjects", "atlas/fieldobjects_station", "atlas/lobbyship", "effects/config", "effects/json",
+    "effects/prefabs", "effects/prefabs/ui", "fieldmapobject/config", "fieldmapobject/nebula",
+    "fieldmapobject/occupation_planet_field", "localized/default_font", "scene/config", "scene/field",
+    "scene/gamemodefield", "scene/gamemodelobby", "scene/loading", "scene/lobby", "scene/tutorialcinematic",
+    "sound/voice", "ui/appearance", "ui/frame", "ui/megaphone", "ui/skin", "ui/texture", "ui/atlas/banner",
+    "ui/atlas/banner_event", "ui/atlas/base", "ui/atlas/base_icon", "ui/atlas/chapter", "ui/atlas/effect_0",
+    "ui/atlas/effect_1", "ui/atlas/effect_2", "ui/atlas/icon_pirate", "ui/atlas/icon_sequence",
+    "ui/atlas/loading", "ui/atlas/lobby", "ui/atlas/mail", "ui/atlas/material", "ui/atlas/skin",
+    "ui/atlas/texture", "ui/atlas/tutorial", "ui/atlas/worldmap", "ui/atlas/icon/captain",
+    "ui/atlas/icon/captain_big", "ui/atlas/icon/commander", "ui/atlas/icon/commander_big",
+    "ui/atlas/icon/fieldobject", "ui/atlas/icon/flag", "ui/atlas/icon/guildmark", "ui/atlas/icon/item",
+    "ui/atlas/icon/mission", "ui/atlas/icon/module", "ui/atlas/icon/ship", "ui/atlas/icon/skill",
+    "ui/atlas/icon/event/commandbook", "ui/skin/skin_base", "ui/skin/skin_chat", "ui/skin/skin_fleet_ally",
+    "ui/skin/skin_fleet_atk", "ui/skin/skin_fleet_scout", "ui/skin/skin_fleet_trans", "ui/skin/skin_nametag",
+    "ui/skin/skin_profile"};
+
 }  // namespace
+
+const std::map<BundleDefine::bundleKind, BundleDefine::bundleInfo> BundleDefine::_bundleDatas = [] {
+  std::map<bundleKind, bundleInfo> rows;
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    const auto kind = static_cast<bundleKind>(i);
+    rows.emplace(kind, bundleInfo{kind, std::string(kNames[i]), std::string(kPaths[i])});
+  }
+  return rows;
+}();
 
 const std::vector<std::string> BundleDefine::BundleVariants;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The asset-bundle kinds: one bundle per kind, named after the kind.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,16 @@ class BundleDefine {
     ui_skin_skin_nametag, ui_skin_skin_profile,
     Max
   };
+
+  // One kind's row: its bundle name and the folder path the bundle was built
+  // from (the name's levels separated by "/"; nothing reads the path).
+  struct bundleInfo {
+    bundleKind _bundleKind = bundleKind::Max;
+    std::string _bundleName;
+    std::string _bundlePath;
+  };
+  // One row per kind, filled once.
+  static const std::map<bundleKind, bundleInfo> _bundleDatas;
 
   // The game's bundle variants: none in this system.
   static const std::vector<std::string> BundleVariants;

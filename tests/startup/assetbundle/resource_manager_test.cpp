@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,34 @@ TEST(BundleDefineTest, EachKindIsNamedAfterItselfAndNothingLiesBeyondTheTable) {
   EXPECT_FALSE(BundleDefine::BundleName(Kind::Max));
   EXPECT_FALSE(BundleDefine::BundleName(static_cast<Kind>(-1)));
   EXPECT_TRUE(BundleDefine::BundleVariants.empty());
+}
+
+// Every kind has one row: its own kind, its bundle name, and a folder path
+// whose levels joined by "_" give the name back.
+TEST(BundleDefineTest, EveryKindHasARowWhosePathSplitsItsNameIntoFolders) {
+  ASSERT_EQ(BundleDefine::_bundleDatas.size(), static_cast<size_t>(Kind::Max));
+  for (int i = 0; i < static_cast<int>(Kind::Max); ++i) {
+    const auto kind = static_cast<Kind>(i);
+    const auto& row = BundleDefine::_bundleDatas.at(kind);
+    EXPECT_EQ(row._bundleKind, kind);
+    EXPECT_EQ(row._bundleName, BundleDefine::BundleName(kind).value_or("-"));
+    std::string joined = row._bundlePath;
+    std::replace(joined.begin(), joined.end(), '/', '_');
+    EXPECT_EQ(joined, row._bundleName) << row._bundlePath;
+    if (i <= static_cast<int>(Kind::worldobject)) {
+      EXPECT_EQ(row._bundlePath, row._bundleName);
+    }
+  }
+  const struct {
+    Kind kind;
+    const char* path;
+  } cases[] = {{Kind::atlas_fieldobjects_station, "atlas/fieldobjects_station"},
+               {Kind::effects_prefabs_ui, "effects/prefabs/ui"},
+               {Kind::ui_atlas_icon_pirate, "ui/atlas/icon_pirate"},
+               {Kind::ui_atlas_icon_captain_big, "ui/atlas/icon/captain_big"},
+               {Kind::ui_atlas_icon_event_commandbook, "ui/atlas/icon/event/commandbook"},
+               {Kind::ui_skin_skin_fleet_ally, "ui/skin/skin_fleet_ally"}};
+  for (const auto& c : cases) EXPECT_EQ(BundleDefine::_bundleDatas.at(c.kind)._bundlePath, c.path);
 }
 
 TEST_F(ResourceManagerTest, LoadsReadTheBuiltInTemplatesAndRefuseKindsBeyondTheTable) {
