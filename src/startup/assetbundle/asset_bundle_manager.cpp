@@ -16,6 +16,8 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/net/http.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/rx/frame_sources.h"
 
 namespace Vantel::AssetBundles {
 namespace {
@@ -209,6 +211,112 @@ LoadedAsset AssetBundleManager::LoadAssetImmediately(const std::string& assetBun
     }
   }
   return {};
+}
+
+namespace {
+
+Engine::LoadSceneMode ModeOf(bool isAdditive) {
+  return isAdditive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single;
+}
+
+// The level's bundle, loaded; fails when the bundle does not hold the level.
+Rx::Observable<Bundle> BundleWithLevel(const std::string& assetBundleName, const std::string& levelName) {
+  return Rx::Create<Bundle>([assetBundleName, levelName](const Rx::ObserverPtr<Bundle>& observer) {
+    auto fail = [observer, assetBundleName, levelName](std::exception_ptr error) {
+      LogError("Fail to load <" + levelName + "> from <" + assetBundleName + ">.");
+      observer->OnError(error);
+    };
+    return AssetBundleManager::LoadAssetBundle(assetBundleName)
+        .Subscribe(
+            [observer, assetBundleName, levelName, fail](const Bundle& bundle) {
+              if (!bundle || !bundle->Contains(levelName)) {
+                fail(Error("<" + levelName + "> is not in [" + assetBundleName + "]."));
+                return;
+              }
+              observer->OnNext(bundle);
+              observer->OnCompleted();
+            },
+            fail);
+  });
+}
+
+}  // namespace
+
+Rx::Observable<bool> AssetBundleManager::LoadLevel(const std::string& assetBundleName, const std::string& levelName,
+                                                   bool isAdditive) {
+  return Rx::Create<bool>([=](const Rx::ObserverPtr<bool>& observer) {
+    return BundleWithLevel(assetBundleName, levelName)
+        .Subscribe(
+            [observer, levelName, isAdditive](const Bundle&) {
+              const Engine::Scene scene = Engine::SceneManager::LoadScene(levelName, ModeOf(isAdditive));
+              if (!scene.IsValid()) {
+                observer->OnError(Error("<" + levelName + "> could not be loaded."));
+                return;
+              }
+              observer->OnNext(true);
+              observer->OnCompleted();
+            },
+            [observer](std::exception_ptr error) { observer->OnError(error); });
+  });
+}
+
+Rx::Observable<std::shared_ptr<Engine::AsyncOperation>> AssetBundleManager::LoadLevelAsyncOperation(
+    const std::string& assetBundleName, const std::string& levelName, bool isAdditive, bool allowSceneActivation,
+    std::function<void(float)> onProgress) {
+  using Operation = std::shared_ptr<Engine::AsyncOperation>;
+  return Rx::Create<Operation>([=](const Rx::ObserverPtr<Operation>& observer) -> Rx::Disposable {
+    auto group = std::make_shared<Rx::CompositeDisposable>();
+    std::weak_ptr<Rx::CompositeDisposable> weakGroup = group;
+    group->Add(BundleWithLevel(assetBundleName, levelName)
+                   .Subscribe(
+                       [=](const Bundle&) {
+                         Operation operation = Engine::SceneManager::LoadSceneAsync(levelName, ModeOf(isAdditive));
+                         if (!operation) {
+                           observer->OnError(Error("<" + levelName + "> could not be loaded."));
+                           return;
+                         }
+                         operation->allowSceneActivation = allowSceneActivation;
+                         // Followed once per frame, from the frame after the start.
+                         auto follow = std::make_shared<Rx::SerialDisposable>();
+                         follow->Set(Rx::EveryUpdate().Subscribe([observer, operation, onProgress,
+                                                                  follow](int64_t) {
+                           if (onProgress) onProgress(operation->progress);
+                           observer->OnNext(operation);
+                           if (!operation->isDone) return;
+                           observer->OnCompleted();
+                           follow->Dispose();
+                         }));
+                         if (auto owner = weakGroup.lock()) owner->Add(follow);
+                       },
+                       [observer](std::exception_ptr error) { observer->OnError(error); }));
+    return Rx::Disposable::Create([group] { group->Dispose(); });
+  });
+}
+
+Rx::Observable<bool> AssetBundleManager::LoadLevelAsyncObservable(const std::string& assetBundleName,
+                                                                  const std::string& levelName, bool isAdditive,
+                                                                  std::function<void(float)> onProgress) {
+  return Rx::Create<bool>([=](const Rx::ObserverPtr<bool>& observer) {
+    return LoadLevelAsyncOperation(assetBundleName, levelName, isAdditive, true, onProgress)
+        .Subscribe(
+            [observer](const std::shared_ptr<Engine::AsyncOperation>& operation) { observer->OnNext(operation->isDone); },
+            [observer](std::exception_ptr error) { observer->OnError(error); },
+            [observer] { observer->OnCompleted(); });
+  });
+}
+
+Rx::Disposable AssetBundleManager::LoadLevelAsync(const std::string& assetBundleName, const std::string& levelName,
+                                                  bool isAdditive, std::function<void()> onComplete,
+                                                  std::function<void(float)> onProgress) {
+  auto called = std::make_shared<bool>(false);
+  return LoadLevelAsyncObservable(assetBundleName, levelName, isAdditive, std::move(onProgress))
+      .Subscribe(
+          [onComplete, called](bool done) {
+            if (!done || *called) return;
+            *called = true;
+            if (onComplete) onComplete();
+          },
+          [](std::exception_ptr) {});
 }
 
 void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName, bool unloadAllLoadedObjects) {

@@ -7,9 +7,10 @@
 // downloads, errors); waits follow their changes. The game's own bundles go
 // through the resource manager (resources.h); this is the framework's
 // component beside it. Main thread only. Scenes are not shipped in bundles
-// here, so the manager has no scene loads.
+// here: a scene load works for a bundle that names the scene.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,10 @@
 #include "platform/rx/reactive_dictionary.h"
 #include "platform/rx/reactive_property.h"
 #include "startup/assetbundle/asset_bundle_load_operation.h"
+
+namespace Engine {
+struct AsyncOperation;
+}
 
 namespace Vantel::AssetBundles {
 
@@ -93,6 +98,26 @@ class AssetBundleManager {
                                                             const std::string& alternativeBundleName,
                                                             const std::string& assetName,
                                                             Zov::Assetbundle::AssetType type);
+  // Scenes from bundles. A bundle holds a scene when one of its assets is
+  // named after the level; the scene's content is the engine's, by name.
+  // Each loads the bundle first; a bundle that fails, or one without the
+  // level, fails the load ("<level> is not in [bundle].", logged as
+  // "Fail to load <level> from <bundle>.") and no scene is loaded.
+  // LoadLevel loads the scene at once and emits true.
+  static Rx::Observable<bool> LoadLevel(const std::string& assetBundleName, const std::string& levelName,
+                                        bool isAdditive);
+  // Calls `onComplete` once, when the scene has loaded; progress 0 to 1 on the way.
+  static Rx::Disposable LoadLevelAsync(const std::string& assetBundleName, const std::string& levelName,
+                                       bool isAdditive, std::function<void()> onComplete,
+                                       std::function<void(float)> onProgress = {});
+  // The load's done flag, once per frame until it is true.
+  static Rx::Observable<bool> LoadLevelAsyncObservable(const std::string& assetBundleName, const std::string& levelName,
+                                                       bool isAdditive, std::function<void(float)> onProgress = {});
+  // The engine's scene operation, once per frame until it is done; with
+  // activation held it waits (at 0.9) until the caller allows it.
+  static Rx::Observable<std::shared_ptr<Engine::AsyncOperation>> LoadLevelAsyncOperation(
+      const std::string& assetBundleName, const std::string& levelName, bool isAdditive, bool allowSceneActivation,
+      std::function<void(float)> onProgress = {});
   static void UnloadAssetBundle(const std::string& assetBundleName, bool unloadAllLoadedObjects);
   static std::string RemapVariantName(const std::string& assetBundleName);
 

@@ -19,6 +19,7 @@
 #include "core/util/files/bundle_manifest_file.h"
 #include "core/util/device/target_platform.h"
 #include "platform/engine/zip_archive.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/net/http.h"
 #include "support/fake_http_client.h"
 #include "support/http_pump.h"
@@ -274,6 +275,73 @@ TEST_F(AssetBundleManagerTest, AVariantIsChosenOnlyAmongTheFirstActiveVariant) {
     EXPECT_EQ(Manager::RemapVariantName("ui"), c.mapped);
   }
   EXPECT_EQ(Manager::RemapVariantName("other"), "other");
+}
+
+// Scenes are not shipped in bundles here; a bundle that names a level lets
+// it load, and a bundle without it fails the load before any scene changes.
+TEST_F(AssetBundleManagerTest, ALevelLoadsOnlyFromABundleThatHoldsIt) {
+  served_[base_ + "levels"] = Zip({{"Arena.scene", ""}});
+  served_[base_ + "ui"] = Zip({{"a.txt", "a"}});
+  ServeSet({{"levels", {}, 0, "", {}}, {"ui", {}, 0, "", {}}}, kNoRecords);
+  Engine::SceneManager::RegisterSceneContent("start", [](Engine::Scene) {});
+  Engine::SceneManager::RegisterSceneContent("Arena", [](Engine::Scene) {});
+  Engine::SceneManager::LoadScene("start");
+  Initialize();
+
+  int completions = 0;
+  std::vector<float> progress;
+  auto load = Manager::LoadLevelAsync("levels", "Arena", false, [&] { ++completions; },
+                                      [&](float p) { progress.push_back(p); });
+  StepFrames(6);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Arena");
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), 1.0f);
+
+  // A held activation waits at 0.9 until the caller lets it go.
+  std::shared_ptr<Engine::AsyncOperation> held;
+  bool ended = false;
+  Manager::LoadLevelAsyncOperation("levels", "Arena", true, false)
+      .Subscribe([&](const std::shared_ptr<Engine::AsyncOperation>& op) { held = op; },
+                 [](std::exception_ptr) {}, [&] { ended = true; });
+  StepFrames(4);
+  ASSERT_TRUE(held);
+  EXPECT_FALSE(held->isDone);
+  EXPECT_FALSE(ended);
+  held->allowSceneActivation = true;
+  StepFrames(3);
+  EXPECT_TRUE(ended);
+
+  std::vector<std::string> errors;
+  auto record = [&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      errors.push_back(ex.what());
+    }
+  };
+  ZovTest::LogCapture log;
+  Engine::SceneManager::LoadScene("start");
+  completions = 0;
+  Manager::LoadLevelAsync("ui", "Arena", false, [&] { ++completions; });
+  Manager::LoadLevelAsyncObservable("ui", "Arena", false).Subscribe([](bool) {}, record);
+  Manager::LoadLevel("ui", "Arena", true).Subscribe([](bool) {}, record);
+  Manager::LoadLevel("nothing", "Arena", true).Subscribe([](bool) {}, record);
+  StepFrames(6);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "start");
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0], "<Arena> is not in [ui].");
+  EXPECT_EQ(errors[1], "<Arena> is not in [ui].");
+  EXPECT_TRUE(log.Has("[AssetBundleManager]Fail to load <Arena> from <ui>."));
+  EXPECT_TRUE(log.Has("[AssetBundleManager]Fail to load <Arena> from <nothing>."));
+
+  // The synchronous form loads at once.
+  std::optional<bool> loaded;
+  Manager::LoadLevel("levels", "Arena", false).Subscribe([&](bool ok) { loaded = ok; }, record);
+  StepFrame();
+  EXPECT_EQ(loaded, true);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "Arena");
 }
 
 // Cancelling over real sockets, while the bundle's bytes are arriving: the
