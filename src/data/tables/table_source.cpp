@@ -6,14 +6,20 @@
 
 #include "core/util/debug/debug.h"
 #include "platform/engine/application.h"
+#include "platform/engine/asset_bundle.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Table {
 namespace {
 
-std::string& BundleFolderStorage() {
-  static Engine::ResettableStatic<std::string> folder("Zov.Table.TableSource");
-  return *folder;
+struct SourceState {
+  std::string folder;
+  std::shared_ptr<const Engine::AssetBundle> bundle;
+};
+
+SourceState& State() {
+  static Engine::ResettableStatic<SourceState> state("Zov.Table.TableSource");
+  return *state;
 }
 
 // Table names are plain file names; anything else never reaches the disk.
@@ -27,6 +33,14 @@ bool IsPlainName(std::string_view name) {
 }
 
 enum class ReadResult { Ok, Missing, Failed };
+
+// The text is UTF-8; a byte order mark is not part of it.
+void DropByteOrderMark(std::string& text) {
+  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF && static_cast<unsigned char>(text[1]) == 0xBB &&
+      static_cast<unsigned char>(text[2]) == 0xBF) {
+    text.erase(0, 3);
+  }
+}
 
 ReadResult ReadWhole(const std::filesystem::path& path, std::string& out) {
   std::error_code ec;
@@ -43,19 +57,17 @@ ReadResult ReadWhole(const std::filesystem::path& path, std::string& out) {
   out.resize(static_cast<size_t>(size));
   in.read(out.data(), static_cast<std::streamsize>(out.size()));
   out.resize(static_cast<size_t>(in.gcount()));
-  // The text is UTF-8; a byte order mark is not part of it.
-  if (out.size() >= 3 && static_cast<unsigned char>(out[0]) == 0xEF && static_cast<unsigned char>(out[1]) == 0xBB &&
-      static_cast<unsigned char>(out[2]) == 0xBF) {
-    out.erase(0, 3);
-  }
+  DropByteOrderMark(out);
   return ReadResult::Ok;
 }
 
 }  // namespace
 
-void TableSource::SetBundleFolder(const std::string& folder) { BundleFolderStorage() = folder; }
-const std::string& TableSource::BundleFolder() { return BundleFolderStorage(); }
-void TableSource::Reset() { BundleFolderStorage().clear(); }
+void TableSource::SetBundleFolder(const std::string& folder) { State().folder = folder; }
+const std::string& TableSource::BundleFolder() { return State().folder; }
+void TableSource::SetBundle(std::shared_ptr<const Engine::AssetBundle> bundle) { State().bundle = std::move(bundle); }
+const std::shared_ptr<const Engine::AssetBundle>& TableSource::Bundle() { return State().bundle; }
+void TableSource::Reset() { State() = SourceState(); }
 
 std::string TableSource::ArchiveFolder() {
   const std::string& persistent = Engine::Application::persistentDataPath();
@@ -67,6 +79,19 @@ namespace {
 
 // The bundle's asset of that name, by the extensions a table text may have.
 ReadResult ReadBundleTable(std::string_view name, std::string& text) {
+  if (const auto& loaded = TableSource::Bundle()) {
+    if (!IsPlainName(name) || !loaded->Contains(name)) return ReadResult::Missing;
+    auto bytes = loaded->LoadAsset(name);
+    if (!bytes) return ReadResult::Failed;
+    if (bytes->size() > TableSource::kMaxTableBytes) {
+      Debug::LogErrorFormat("TableSource: {0} is larger than {1} bytes and is not read.", std::string(name),
+                            TableSource::kMaxTableBytes);
+      return ReadResult::Failed;
+    }
+    text = std::move(*bytes);
+    DropByteOrderMark(text);
+    return ReadResult::Ok;
+  }
   const std::string& bundle = TableSource::BundleFolder();
   if (bundle.empty() || !IsPlainName(name)) return ReadResult::Missing;
   ReadResult result = ReadResult::Missing;

@@ -1,11 +1,17 @@
 #pragma once
 // Where the table texts come from: the unpacked table archive (the file
 // "<name>.txt" of the folder "ZOV_TABLE" under the persistent data folder),
-// else the text asset of that name in the table asset bundle (for now a folder
-// of text assets, "<name>.txt" or "<name>.json").
+// else the text asset of that name in the table asset bundle: the downloaded
+// "table" bundle once one is loaded (patch mode), otherwise the application's
+// own folder of text assets, "<name>.txt" or "<name>.json".
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace Engine {
+class AssetBundle;
+}
 
 namespace Zov::Table {
 
@@ -20,6 +26,10 @@ class TableSource {
   // when no bundle is loaded, so the bundle gives no load operation.
   static void SetBundleFolder(const std::string& folder);
   static const std::string& BundleFolder();
+  // The loaded table bundle; while one is set it is the bundle the tables
+  // read, in place of the folder. Null: the folder again.
+  static void SetBundle(std::shared_ptr<const Engine::AssetBundle> bundle);
+  static const std::shared_ptr<const Engine::AssetBundle>& Bundle();
 
   // The archive folder: "ZOV_TABLE" in Engine::Application::persistentDataPath();
   // empty while no persistent data folder is configured.
@@ -35,7 +45,7 @@ class TableSource {
   // The bundle's text asset of that name, or nothing (no bundle, no asset).
   static std::optional<std::string> LoadAssetTable(std::string_view name);
 
-  // Back to the defaults (no bundle).
+  // Back to the defaults (no bundle, no folder).
   static void Reset();
 };
 

@@ -21,6 +21,7 @@
 #include "startup/assetbundle/bundle_info.h"
 #include "startup/assetbundle/downloader.h"
 #include "startup/assetbundle/resources.h"
+#include "ui/framework/sprite_cache.h"
 
 namespace Zov::Assetbundle {
 
@@ -199,9 +200,18 @@ void ResourceManager::Init() {
 namespace Zov::Assetbundle {
 
 void ResourceManager::LoadStaticBundle() {
-  if (Zov::Table::TableSource::BundleFolder().empty()) {
+  if (IsPatchMode()) {
+    // The tables read the downloaded table bundle (after the unpacked table
+    // archive, which still comes first). A bundle that does not load leaves
+    // the tables without a bundle, as a missing bundle does: the built-in
+    // folder is the stand-in outside patch mode only.
+    const auto info = LoadBundleSync(BundleDefine::bundleKind::table);
+    Zov::Table::TableSource::SetBundle(info ? info->bundle : nullptr);
+    Zov::Table::TableSource::SetBundleFolder(std::string());
+  } else if (Zov::Table::TableSource::BundleFolder().empty()) {
     Zov::Table::TableSource::SetBundleFolder(Engine::Application::streamingAssetsPath() + "/tables");
   }
+  Zov::Scene::Ui::SpriteCache::Initialize();
 }
 
 }  // namespace Zov::Assetbundle

@@ -88,8 +88,10 @@ class ResourceManager : public XSingletonSceneObject<ResourceManager> {
   void DownloadFileBackground(std::string fileName, std::string url, std::function<void(bool)> onComplete);
   Engine::Routine GetFileSize(std::string url, std::function<void(int64_t)> onResult);
 
-  // Loads the static bundles. Without patch mode the table bundle is the
-  // folder "tables" of the streaming assets (unless one is set already).
+  // Loads the static bundles: in patch mode the tables read the downloaded
+  // "table" bundle; without patch mode the table bundle is the folder
+  // "tables" of the streaming assets (unless one is set already). Then the
+  // sprite cache indexes the icon atlas bundles.
   void LoadStaticBundle();
 
   // Makes `language` (a three-letter code) the one language among the active

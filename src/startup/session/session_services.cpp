@@ -261,6 +261,9 @@ void LeaveSession() {
 
 void InstallClientServices() {
   Data::Manager::EnsureCreated();
+  // The static bundles' load (after the patch) indexes the icon atlases
+  // through these, in every start sequence.
+  Assetbundle::InstallSpriteCacheLoader();
   // The texts of the core (string table look-ups) and the web calls the
   // client-state models send.
   Table::InstallCoreTextServices();

@@ -10,15 +10,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "core/field/field_config.h"
 #include "core/field/field_position.h"
 #include "core/pool/storage.h"
+#include "data/tables/table_source.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "support/log_capture.h"
 #include "platform/engine/template.h"
+#include "platform/engine/zip_archive.h"
+#include "startup/assetbundle/bundle_info.h"
+#include "startup/assetbundle/resources.h"
+#include "startup/assetbundle/sprite_cache_loader.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -164,6 +170,78 @@ TEST_F(ResourceManagerTest, PositionsFollowTheFieldConfigurationAssetOnceTheMana
   std::filesystem::remove_all(folder);
   EXPECT_EQ(Zov::FieldPosition::CurrentFieldConfig().SizeOfSector(), 900);
   EXPECT_FLOAT_EQ(Zov::FieldPosition::InvGridSize(), 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+// The static bundles after a patch: in patch mode the tables read the
+// downloaded table bundle (the unpacked archive still first); a table bundle
+// that does not load gives the tables no bundle, never the built-in folder;
+// outside patch mode the built-in folder stands for the bundle.
+class StaticBundleTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    std::string tmpl = (std::filesystem::path(::testing::TempDir()) / "static-XXXXXX").string();
+    root_ = mkdtemp(tmpl.data());
+    Engine::Application::SetPersistentDataPath((root_ / "data").string());
+    Engine::Application::SetStreamingAssetsPath((root_ / "streaming").string());
+    std::filesystem::create_directories(root_ / "streaming" / "tables");
+    std::ofstream(root_ / "streaming" / "tables" / "error_code.txt") << "built-in";
+    Zov::Assetbundle::InstallSpriteCacheLoader();
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(root_);
+    LoopFixture::TearDown();
+  }
+  // Registers a "table" bundle whose file holds `files` (none: no file).
+  void RegisterTableBundle(const std::map<std::string, std::string>* files) {
+    auto info = std::make_shared<Zov::Assetbundle::BundleInfo>();
+    info->bundle_name = "table";
+    info->loadBundlePath = (root_ / "table.zip").string();
+    if (files) {
+      auto writer = Engine::ZipWriter::Create(info->loadBundlePath, 6, "", nullptr);
+      for (const auto& [name, bytes] : *files) writer->AddFile(name, bytes);
+      ASSERT_TRUE(writer->Close());
+    }
+    Zov::Assetbundle::Resources::Instance()._serverBundleInfoList.Add(info);
+  }
+  std::filesystem::path root_;
+};
+
+TEST_F(StaticBundleTest, InPatchModeTheTablesReadTheDownloadedTableBundle) {
+  const std::map<std::string, std::string> files = {{"error_code.txt", "\xEF\xBB\xBF" "from the bundle"},
+                                                    {"help_list.txt", "help"}};
+  RegisterTableBundle(&files);
+  auto manager = ResourceManager::Instance();
+  manager->Initialize();
+  manager->LoadStaticBundle();
+  ASSERT_TRUE(Zov::Table::TableSource::Bundle());
+  EXPECT_EQ(Zov::Table::TableSource::GetTable("error_code"), "from the bundle");
+  EXPECT_EQ(Zov::Table::TableSource::LoadAssetTable("help_list"), "help");
+  EXPECT_EQ(Zov::Table::TableSource::GetTable("country"), "") << "not in the bundle";
+  // The unpacked table archive still comes first.
+  std::filesystem::create_directories(Zov::Table::TableSource::ArchiveFolder());
+  std::ofstream(std::filesystem::path(Zov::Table::TableSource::ArchiveFolder()) / "error_code.txt") << "archive";
+  EXPECT_EQ(Zov::Table::TableSource::GetTable("error_code"), "archive");
+}
+
+TEST_F(StaticBundleTest, ATableBundleThatDoesNotLoadLeavesTheTablesWithoutABundle) {
+  Zov::Table::TableSource::SetBundleFolder((root_ / "streaming" / "tables").string());  // as the intro left it
+  RegisterTableBundle(nullptr);
+  auto manager = ResourceManager::Instance();
+  manager->Initialize();
+  manager->LoadStaticBundle();
+  EXPECT_FALSE(Zov::Table::TableSource::Bundle());
+  EXPECT_EQ(Zov::Table::TableSource::GetTable("error_code"), "");
+}
+
+TEST_F(StaticBundleTest, OutsidePatchModeTheBuiltInFolderStandsForTheBundle) {
+  ResourceManager::Instance()->LoadStaticBundle();
+  EXPECT_FALSE(Zov::Table::TableSource::Bundle());
+  EXPECT_EQ(Zov::Table::TableSource::GetTable("error_code"), "built-in");
 }
 
 }  // namespace
