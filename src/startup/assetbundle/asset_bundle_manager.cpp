@@ -30,7 +30,7 @@ struct Statics {
   AssetBundleManager::LogMode logMode = AssetBundleManager::LogMode::None;
   std::vector<std::string> activeVariants;
   std::string baseDownloadingURL;
-  bool usingStreamingAssetPath = false;
+  bool _isUsingStreamingAssetPath = false;
   std::shared_ptr<AssetBundleManager> instance;
   std::optional<std::map<std::string, uint32_t>> crcs;
 };
@@ -119,7 +119,7 @@ uint32_t AssetBundleManager::AssetBundleInfo::GetAssetBundleCRC(const std::strin
 AssetBundleManager::LogMode& AssetBundleManager::CurrentLogMode() { return S().logMode; }
 std::vector<std::string>& AssetBundleManager::ActiveVariants() { return S().activeVariants; }
 const std::string& AssetBundleManager::BaseDownloadingURL() { return S().baseDownloadingURL; }
-bool AssetBundleManager::IsUsingStreamingAssetPath() { return S().usingStreamingAssetPath; }
+bool AssetBundleManager::IsUsingStreamingAssetPath() { return S()._isUsingStreamingAssetPath; }
 
 std::shared_ptr<AssetBundleManager> AssetBundleManager::Instance() { return S().instance; }
 
@@ -133,12 +133,12 @@ bool AssetBundleManager::IsInitialized() {
 }
 
 void AssetBundleManager::SetSourceAssetBundleDirectory(const std::string& relativePath) {
-  S().usingStreamingAssetPath = true;
+  S()._isUsingStreamingAssetPath = true;
   S().baseDownloadingURL = Engine::Application::streamingAssetsPath() + relativePath;
 }
 
 void AssetBundleManager::SetSourceAssetBundleURL(const std::string& absolutePath) {
-  S().usingStreamingAssetPath = false;
+  S()._isUsingStreamingAssetPath = false;
   S().baseDownloadingURL = absolutePath + Vantel::Utility::TargetPlatform::GetString() + "/";
 }
 
@@ -192,6 +192,10 @@ Rx::Observable<LoadedAsset> AssetBundleManager::LoadAsset(const std::string& ass
 
 Rx::Observable<LoadedAsset> AssetBundleManager::LoadTemplate(const std::string& bundle, const std::string& asset) {
   return LoadAsset(bundle, "", asset, AssetType::SceneObject);
+}
+
+Rx::Observable<LoadedAsset> AssetBundleManager::LoadPrefab(const std::string& bundle, const std::string& asset) {
+  return LoadTemplate(bundle, asset);
 }
 
 Rx::Observable<LoadedAsset> AssetBundleManager::LoadTextAsset(const std::string& bundle, const std::string& asset) {
@@ -599,7 +603,7 @@ void AssetBundleManager::StartDownload(const std::string& name, bool useCache) {
   } else {
     _downloadingAssetBundles.Add(name, entry);
   }
-  if (S().usingStreamingAssetPath) {
+  if (S()._isUsingStreamingAssetPath) {
     std::string error;
     auto bundle = Engine::AssetBundle::LoadFromFile(
         S().baseDownloadingURL + Vantel::Utility::TargetPlatform::GetString() + "/" + name, &error);

@@ -92,6 +92,8 @@ class AssetBundleManager {
                                                                  const std::string& assetName,
                                                                  Zov::Assetbundle::AssetType type);
   static Rx::Observable<Zov::Assetbundle::LoadedAsset> LoadTemplate(const std::string& bundle, const std::string& asset);
+  // The same as LoadTemplate (an object template is what other callers call a prefab).
+  static Rx::Observable<Zov::Assetbundle::LoadedAsset> LoadPrefab(const std::string& bundle, const std::string& asset);
   static Rx::Observable<Zov::Assetbundle::LoadedAsset> LoadTextAsset(const std::string& bundle, const std::string& asset);
   // From a bundle that is loaded already, else from the alternative; else nothing.
   static Zov::Assetbundle::LoadedAsset LoadAssetImmediately(const std::string& assetBundleName,
