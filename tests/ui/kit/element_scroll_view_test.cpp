@@ -468,4 +468,57 @@ TEST_F(ElementScrollViewTest, PullingPastAnEndRaisesOneEdgeEventPerPause) {
   EXPECT_EQ(events, (std::vector<std::string>{"top", "top", "bottom"}));
 }
 
+// A screen component on the list's own object, found there when the list
+// was given no controller; its fills may move the content.
+class ScreenFrame : public Engine::Component, public Screen {
+ public:
+  ScreenFrame() = default;
+  ScreenFrame(const ScreenFrame&) : Engine::Component(), Screen() {}
+  std::function<void(int)> onFill;
+  void OnUpdateScrollViewInstance(int index, const Ref<IScrollViewItem>& item) override {
+    Screen::OnUpdateScrollViewInstance(index, item);
+    if (onFill) onFill(index);
+  }
+};
+
+TEST_F(ElementScrollViewTest, AControllerOnTheListsObjectAndAFillThatMovesTheContent) {
+  auto listObject = Widgets::WidgetTools::AddChild(root->sceneObject(), "List");
+  listObject->SetActive(false);
+  list = listObject->AddComponent<ElementScrollView>();
+  auto frame = listObject->AddComponent<ScreenFrame>();
+  auto view = Widgets::WidgetTools::AddChild(listObject, "View");
+  panel = view->AddComponent<Widgets::Panel>();
+  panel->clipping = Widgets::Clipping::SoftClip;
+  panel->clipSoftness = {0, 0};
+  panel->baseClipRegion({0, 0, 600, 600});
+  scroll = view->AddComponent<Widgets::ScrollView>();
+  scroll->movement = Widgets::ScrollView::Movement::Vertical;
+  listObject->SetActive(true);
+  frame->rows.assign(100, RowTemplate("Row", 300, 100));
+  list->BuildAndRefresh(Location::Front);
+  StepFrame();
+  ASSERT_EQ(list->ItemCount(), 100) << "the screen on the list's object is its controller";
+
+  // Filling row 10 scrolls on by some three rows: the pass asked for inside the
+  // fill runs once after it, and fills the rows that came into view.
+  bool moved = false;
+  frame->onFill = [&](int index) {
+    if (index == 10 && !moved) {
+      moved = true;
+      scroll->MoveRelative({0, 363, 0});
+    }
+  };
+  list->Focus(4, Location::Front);
+  EXPECT_TRUE(moved);
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().first, -404.0f - 363.0f);  // rows 101 apart
+  for (const auto& item : list->ActivateItems()) {
+    EXPECT_EQ(item.Instance.As<Row>()->shows, item.Index);
+    EXPECT_FALSE(item.IsUpdate);
+  }
+  EXPECT_EQ(list->FirstViewIndex(), 6);
+  const std::set<int> live = LiveRows();
+  EXPECT_EQ(*live.begin(), 6);
+  EXPECT_GE(*live.rbegin(), 12);
+}
+
 }  // namespace
