@@ -729,7 +729,10 @@ void ElementScrollView::ResizeScrollView() {
   RefreshAnchors();
   const float a = ClipSize() * 0.5f - Softness();
   const float next = isHorizontal_ ? a : -a;
-  if (_frontClipOffset != 0.0f) MovePanelRelative(AxisVector(next - _frontClipOffset));
+  // The clip offset moves from the old front offset to the new one, so the
+  // rows keep their place against the front edge of the resized region: the
+  // content moves the other way (a content move of v moves the clip by -v).
+  if (_frontClipOffset != 0.0f) MovePanelRelative(AxisVector(_frontClipOffset - next));
   _frontClipOffset = next;
 }
 

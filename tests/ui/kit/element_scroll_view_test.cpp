@@ -468,6 +468,31 @@ TEST_F(ElementScrollViewTest, PullingPastAnEndRaisesOneEdgeEventPerPause) {
   EXPECT_EQ(events, (std::vector<std::string>{"top", "top", "bottom"}));
 }
 
+TEST_F(ElementScrollViewTest, AResizedRegionKeepsTheRowsAgainstItsFrontEdge) {
+  MakeList(false, 600);
+  Fill(RowTemplate("Row", 300, 100), 50);
+  list->BuildAndRefresh(Location::Front);
+  StepFrame();
+  struct Case {
+    float clip;
+    int focus;
+  };
+  for (const Case c : {Case{800, 0}, {400, 0}, {700, 10}, {500, 10}}) {
+    list->Focus(c.focus, Location::Front);
+    const float front = list->CalculateClipRange().first;
+    panel->baseClipRegion({0, 0, 600, c.clip});  // the area around the list changed
+    list->ResizeScrollView();
+    const auto [f, b] = list->CalculateClipRange();
+    EXPECT_FLOAT_EQ(f, front) << c.clip;
+    EXPECT_FLOAT_EQ(f - b, c.clip);
+    ExpectLiveRowsInPlace();
+    list->To(Location::Front);
+    EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f) << "the front offset follows the size";
+    list->To(Location::Back);
+    EXPECT_FLOAT_EQ(list->CalculateClipRange().second, -6049.0f);
+  }
+}
+
 // A screen component on the list's own object, found there when the list
 // was given no controller; its fills may move the content.
 class ScreenFrame : public Engine::Component, public Screen {
