@@ -18,6 +18,9 @@ class AtlasComponent : public Engine::Component {
   AtlasComponent() = default;
   // A copy shares the atlas data, as sprites share an atlas.
   AtlasComponent(const AtlasComponent&) = default;
+  // Out of line: its type information, and with it the template
+  // registration beside it, is linked wherever the class is named.
+  ~AtlasComponent() override;
 
   // Never none; named after nothing until given a name.
   std::shared_ptr<Atlas> atlas = std::make_shared<Atlas>("");

@@ -30,6 +30,7 @@ class CenterOnChild : public Engine::Component {
   Engine::EngineEvent<Engine::Ref<Engine::SceneObject>> onCenter;
 
   Engine::Ref<Engine::SceneObject> centeredObject() const { return centered_; }
+  void centeredObject(const Engine::Ref<Engine::SceneObject>& o) { centered_ = o; }
 
   virtual void Recenter();
   // Called by the scroll view when its glide runs out.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/x/x_json_parser.h"
-#include "startup/assetbundle/bundle_define.h"
+#include "core/util/game/bundle_define.h"
 #include "startup/assetbundle/resource_manager.h"
 
 namespace Zov::Assetbundle {

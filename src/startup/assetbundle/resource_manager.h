@@ -18,7 +18,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "startup/assetbundle/asset_bundle_load_operation.h"
-#include "startup/assetbundle/bundle_define.h"
+#include "core/util/game/bundle_define.h"
 
 namespace Zov::Assetbundle {
 

@@ -14,7 +14,7 @@
 #include "platform/engine/resettable_static.h"
 #include "platform/net/http.h"
 #include "startup/assetbundle/asset_bundle_util.h"
-#include "startup/assetbundle/bundle_define.h"
+#include "core/util/game/bundle_define.h"
 
 namespace Zov::Assetbundle {
 

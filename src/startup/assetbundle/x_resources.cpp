@@ -11,7 +11,7 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/net/http.h"
-#include "startup/assetbundle/bundle_define.h"
+#include "core/util/game/bundle_define.h"
 #include "startup/assetbundle/resources.h"
 
 namespace Zov::X {

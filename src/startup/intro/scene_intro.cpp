@@ -25,7 +25,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/seam.h"
 #include "startup/assetbundle/asset_bundle_util.h"
-#include "startup/assetbundle/bundle_define.h"
+#include "core/util/game/bundle_define.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "startup/intro/intro_popups.h"

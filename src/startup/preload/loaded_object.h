@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/pool/x_singleton_scene_object.h"
-#include "startup/assetbundle/bundle_define.h"
+#include "core/util/game/bundle_define.h"
 
 namespace Zov::Scene::PreLoad {
 

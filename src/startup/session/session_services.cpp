@@ -69,12 +69,13 @@
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
 #include "startup/assetbundle/resource_manager.h"
+#include "startup/assetbundle/sprite_cache_loader.h"
 #include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
 #include "startup/ui/headless_ui.h"
 #include "ui/frame_types.h"
 #include "core/ui/ui_frame_template_list.h"
-#include "startup/assetbundle/bundle_define.h"
+#include "core/util/game/bundle_define.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
 
@@ -344,6 +345,8 @@ void InstallClient(const ClientSetup& setup) {
     return bundle ? Vantel::Framework::UI::UiFrameTemplateList::Load(std::string(*bundle) + "/" + assetName)
                   : std::shared_ptr<Vantel::Framework::UI::UiFrameTemplateList>();
   });
+  // The icon atlases the sprite cache indexes when the static bundles load.
+  Assetbundle::InstallSpriteCacheLoader();
   if (Engine::Resources::LoadText(Vantel::Framework::UI::UiFrameTemplateList::kIntroListResource)) {
     UI_::Initialize(std::string(UI_::kIntroListName));
     // The toast page follows the toast queue from now on, as the intro scene does.

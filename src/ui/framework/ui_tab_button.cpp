@@ -7,6 +7,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/framework/ui_roots.h"
 
 namespace Zov::Scene::Ui {

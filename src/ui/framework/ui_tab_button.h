@@ -10,9 +10,12 @@ class BoxCollider;
 class Button;
 class Label;
 class Sprite;
-class Toggle;
 class Widget;
 }  // namespace Widgets
+
+namespace DevKit_::Toggle_ {
+class ElementToggle;
+}
 
 namespace Zov::Scene::Ui {
 
@@ -21,13 +24,12 @@ class UiTabButton : public Vantel::Framework::UI::UiFrame {
   UiTabButton() = default;
   UiTabButton(const UiTabButton&) = default;
 
-  // The toolkit's toggle until the element toggle comes.
-  Engine::Ref<Widgets::Toggle> toggleTabItem;
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggleTabItem;
   std::vector<Engine::Ref<Widgets::Label>> labelName;
   std::vector<Engine::Ref<Widgets::Sprite>> sprites;
   Engine::Ref<Widgets::Sprite> newIcon;  // may be missing
 
-  Engine::Ref<Widgets::Toggle> Toggle() const { return toggleTabItem; }
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> Toggle() const { return toggleTabItem; }
   int IdInTab() const { return _idInTab; }
   void IdInTab(int value) { _idInTab = value; }
   // Every label shows `text`, every sprite `spriteName`.

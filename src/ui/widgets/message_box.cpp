@@ -15,6 +15,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/kit/element_toggle.h"
 
 namespace Zov::Scene::Ui::Content::Popup {
 
@@ -133,9 +134,8 @@ void MessageBox::VisitReferences(Engine::ReferenceVisitor& v) {
 void MessageBox::InitializePage() {
   PopupContent::InitializePage();
   if (toggleNotShowToday) {
-    Engine::Ref<Widgets::Toggle> toggle = toggleNotShowToday;
-    toggle->onChange.Add([this, toggle] {
-      if (_onToggle) _onToggle(toggle->value());
+    toggleNotShowToday->OnToggleChange.AddListener([this](bool on) {
+      if (_onToggle) _onToggle(on);
     });
   }
   // The fixed buttons answer through the popup; the OK button is wired by
@@ -253,7 +253,7 @@ Engine::Ref<MessageBox> MessageBox::SetCheckBox(bool isDefaultToggle, const std:
                                                 std::function<void(bool)> onToggle,
                                                 std::function<void(bool, Result)> onResultToggle) {
   SetShown(widgetNotShowToday, true);
-  if (toggleNotShowToday) toggleNotShowToday->Set(isDefaultToggle, false);
+  if (toggleNotShowToday) toggleNotShowToday->SetToggle(isDefaultToggle, false);
   SetText(labelNotShowToday, msg);
   _onToggle = std::move(onToggle);
   _onResultToggle = std::move(onResultToggle);
@@ -310,7 +310,7 @@ void MessageBox::Complete(const std::string& title, const std::string& message, 
     if (!self) return;
     self->_onToggle = nullptr;
     if (auto onResultToggle = std::exchange(self->_onResultToggle, nullptr)) {
-      onResultToggle(self->toggleNotShowToday && self->toggleNotShowToday->value(), r);
+      onResultToggle(self->toggleNotShowToday && self->toggleNotShowToday->IsToggle(), r);
     }
     if (callback) callback(r);
     self->_disposableOnClose = Rx::Disposable();

@@ -25,9 +25,12 @@ class Grid;
 class Label;
 class Sprite;
 class Table;
-class Toggle;
 class Widget;
 }  // namespace Widgets
+
+namespace DevKit_::Toggle_ {
+class ElementToggle;
+}
 
 namespace Zov::Scene::Ui::Content::Popup {
 
@@ -50,7 +53,7 @@ class MessageBox : public PopupContent {
   Engine::Ref<Widgets::Label> labelMessage;
   Engine::Ref<Widgets::Widget> widgetContent;
   Engine::Ref<Widgets::Widget> widgetNotShowToday;
-  Engine::Ref<Widgets::Toggle> toggleNotShowToday;
+  Engine::Ref<DevKit_::Toggle_::ElementToggle> toggleNotShowToday;
   Engine::Ref<Widgets::Label> labelNotShowToday;
   Engine::Ref<Widgets::Widget> widgetButtons;
   Engine::Ref<Widgets::Table> tableButtons;

@@ -16,6 +16,7 @@
 #include "platform/engine/player_prefs.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/widgets/message_box.h"
 #include "ui_facade_fixture.h"
 
@@ -116,13 +117,13 @@ TEST_F(BoxesTest, ABoxSilencedForGoodIsSkippedWithYesAndKeysCompareWhole) {
   auto box = UI_::OpenMessageBoxYesNoWithCheck("Sure?", Record(), "k1");
   ASSERT_TRUE(box);
   EXPECT_EQ(box->labelNotShowToday->text(), "Never again");
-  box->toggleNotShowToday->value(true);
+  box->toggleNotShowToday->SetToggle(true, true);
   Tap(box->buttonCancel);
   EXPECT_TRUE(UI_::IsShowMessage("k1"));
   // Ticked and Yes: stored; the next call answers Yes without a box.
   box = UI_::OpenMessageBoxYesNoWithCheck("Sure?", Record(), "k1");
   ASSERT_TRUE(box);
-  box->toggleNotShowToday->value(true);
+  box->toggleNotShowToday->SetToggle(true, true);
   Tap(box->buttonOk);
   EXPECT_FALSE(UI_::IsShowMessage("k1"));
   EXPECT_EQ(Engine::PlayerPrefs::GetString("Zov.UI.MessageBox.DontShowList"), "k1");
@@ -135,7 +136,7 @@ TEST_F(BoxesTest, ATickedGoldConfirmationSkipsTheRestOfTheDay) {
   ClockAt(Engine::DateTime(2026, 3, 4, 23, 59, 0));
   auto box = UI_::OpenMessageboxUseGoldWithCheck("Use 10?", 10, Record(), "", "", false, true);
   ASSERT_TRUE(box);
-  box->toggleNotShowToday->value(true);
+  box->toggleNotShowToday->SetToggle(true, true);
   // The first tick explains itself in a box of its own.
   auto explained = Box();
   ASSERT_TRUE(explained);
@@ -166,14 +167,14 @@ TEST_F(BoxesTest, TheDailyCheckExplainsItselfOncePerDeviceEvenWithinOneBox) {
   ClockAt(Engine::DateTime(2026, 3, 4, 12, 0, 0));
   auto box = UI_::OpenMessageboxUseGoldWithCheck("Use 10?", 10, Record(), "", "", false, true);
   ASSERT_TRUE(box);
-  box->toggleNotShowToday->value(true);
+  box->toggleNotShowToday->SetToggle(true, true);
   auto explained = Box();
   ASSERT_TRUE(explained && explained.InstanceId() != box.InstanceId());
   Tap(explained->buttonOk);
   ASSERT_EQ(Box().InstanceId(), box.InstanceId());
   // Unticked and ticked again in the same box: explained already.
-  box->toggleNotShowToday->value(false);
-  box->toggleNotShowToday->value(true);
+  box->toggleNotShowToday->SetToggle(false, true);
+  box->toggleNotShowToday->SetToggle(true, true);
   StepFrames(2);
   EXPECT_EQ(Box().InstanceId(), box.InstanceId()) << "no second explanation";
 }

@@ -1,5 +1,6 @@
 // The message box as the client opens it: from its asset template, on the
 // popup page, answered by taps on its buttons.
+#include "ui/kit/element_toggle.h"
 #include "ui/widgets/message_box.h"
 
 #include <gtest/gtest.h>

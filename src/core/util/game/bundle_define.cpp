@@ -1,4 +1,4 @@
-#include "startup/assetbundle/bundle_define.h"
+#include "core/util/game/bundle_define.h"
 
 #include <array>
 

@@ -1,0 +1,99 @@
+#include "ui/kit/element_toggle.h"
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/widget_tools.h"
+
+namespace DevKit_::Toggle_ {
+
+namespace {
+const bool kFields = [] {
+  Engine::TemplateTypes::Register<ElementToggle>()
+      .Property("IsToggle", static_cast<void (ElementToggle::*)(bool)>(&ElementToggle::IsToggle))
+      .Field("on", &ElementToggle::on)
+      .Field("off", &ElementToggle::off)
+      .Field("_changeOnlyOnce", &ElementToggle::_changeOnlyOnce)
+      .Field("button", &ElementToggle::button);
+  return true;
+}();
+}  // namespace
+
+ElementToggle::ElementToggle(const ElementToggle& other)
+    : Engine::Component(other),
+      on(other.on),
+      off(other.off),
+      _changeOnlyOnce(other._changeOnlyOnce),
+      _changeCount(other._changeCount),
+      button(other.button),
+      isToggle_(other.isToggle_) {}
+
+void ElementToggle::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(on);
+  v(off);
+  v(button);
+}
+
+void ElementToggle::Awake() {
+  button = GetComponent<Widgets::Button>();
+  if (button) {
+    Engine::Ref<ElementToggle> self(this);
+    button->onClick.Set([self] {
+      if (self) self->OnClick();
+    });
+  }
+}
+
+void ElementToggle::OnEnable() { Show(); }
+
+void ElementToggle::Show() {
+  if (on) on->SetActive(isToggle_);
+  if (off) off->SetActive(!isToggle_);
+}
+
+ElementToggle& ElementToggle::SetToggle(bool is_toggle, bool is_execute_on_toggle_change) {
+  if (_changeOnlyOnce && _changeCount != 0) return *this;
+  if (is_toggle == isToggle_) return *this;
+  isToggle_ = is_toggle;
+  Show();
+  if (is_execute_on_toggle_change) {
+    ++_changeCount;
+    OnToggleChange.Invoke(isToggle_);
+  }
+  return *this;
+}
+
+ElementToggle& ElementToggle::SetButtonEnable(bool is_enable) {
+  if (button) button->isEnabled(is_enable);
+  return *this;
+}
+
+ElementToggle& ElementToggle::ExecuteOnToggleChange() {
+  OnToggleChange.Invoke(isToggle_);
+  return *this;
+}
+
+ElementToggle& ElementToggle::ExecuteOnToggleClick() {
+  OnToggleClick.Invoke(isToggle_);
+  return *this;
+}
+
+void ElementToggle::OnClick() {
+  const bool old = isToggle_;
+  SetToggle(!old, true);
+  OnToggleClick.Invoke(!old);
+}
+
+void ExtensionComponentToggle::SetOnOffSceneObject(ElementToggle& toggle) {
+  Engine::Ref<Engine::SceneObject> self = toggle.sceneObject();
+  if (!self) return;
+  auto child = [&](const char* name) {
+    if (Engine::Ref<Engine::Transform> t = self->transform()->Find(name)) return t->sceneObject();
+    return Widgets::WidgetTools::AddChild(self, name);
+  };
+  toggle.on = child("on");
+  toggle.off = child("off");
+}
+
+}  // namespace DevKit_::Toggle_

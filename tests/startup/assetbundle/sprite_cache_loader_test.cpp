@@ -1,0 +1,87 @@
+// The sprite cache over the real resource manager: in patch mode it indexes
+// the atlases of a downloaded icon bundle and switches icons to them; outside
+// patch mode no bundle loads, so the index stays empty and an icon is only
+// renamed.
+#include "startup/assetbundle/sprite_cache_loader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/engine/template.h"
+#include "platform/engine/zip_archive.h"
+#include "platform/widgets/atlas_component.h"
+#include "platform/widgets/sprite.h"
+#include "startup/assetbundle/bundle_info.h"
+#include "startup/assetbundle/resources.h"
+#include "support/log_capture.h"
+#include "support/loop_fixture.h"
+#include "ui/framework/sprite_cache.h"
+
+namespace {
+
+using Zov::Assetbundle::BundleInfo;
+using Zov::Assetbundle::Resources;
+using Zov::Scene::Ui::SpriteCache;
+
+class SpriteCacheLoaderTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("zov_sprite_cache_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    Zov::Assetbundle::InstallSpriteCacheLoader();
+    // Two atlas objects of the item family, built-in templates by their asset names.
+    for (const auto& [name, sprite] : {std::pair{"icon_item_1", "110100"}, std::pair{"icon_item_2", "110300"}}) {
+      Widgets::Atlas::Register(std::make_shared<Widgets::Atlas>(name, std::vector{Widgets::SpriteData{sprite}}));
+      Engine::TemplateResources::Register(
+          name, Engine::TemplateBuilder(name).Add<Widgets::AtlasComponent>({{"atlas", std::string(name)}}).Make());
+    }
+  }
+  void TearDown() override {
+    LoopFixture::TearDown();
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(SpriteCacheLoaderTest, APatchedIconBundleIsIndexedAndItsAtlasesAreSetOnIcons) {
+  const std::string path = (dir_ / "ui_atlas_icon_item").string();
+  {
+    auto writer = Engine::ZipWriter::Create(path, 6, "", nullptr);
+    ASSERT_TRUE(writer);
+    writer->AddFile("icon_item_1.prefab", "");
+    writer->AddFile("icon_item_2.prefab", "");
+    ASSERT_TRUE(writer->Close());
+  }
+  auto info = std::make_shared<BundleInfo>();
+  info->bundle_name = "ui_atlas_icon_item";
+  info->loadBundlePath = path;
+  Resources::Instance()._serverBundleInfoList.Add(info);
+  Resources::Instance().IsPatchMode = true;
+
+  SpriteCache::Initialize();
+  EXPECT_TRUE(SpriteCache::IsContains("icon_item", "110100"));
+  EXPECT_EQ(SpriteCache::GetBundlePath("icon_item_1", "110300")->ToString(), "ui_atlas_icon_item + icon_item_2");
+
+  auto sprite = Engine::SceneObject::Create("icon")->AddComponent<Widgets::Sprite>();
+  sprite->atlas = Widgets::Atlas::Find("icon_item_1");
+  SpriteCache::SetSpriteFromCache(*sprite.Get(), "110300");
+  EXPECT_EQ(sprite->atlas, Widgets::Atlas::Find("icon_item_2"));
+  EXPECT_TRUE(sprite->isValid());
+}
+
+TEST_F(SpriteCacheLoaderTest, OutsidePatchModeTheIndexStaysEmptyAndIconsAreOnlyRenamed) {
+  ZovTest::LogCapture log;
+  SpriteCache::Initialize();
+  EXPECT_FALSE(SpriteCache::IsContains("icon_item", "110100"));
+  auto sprite = Engine::SceneObject::Create("icon")->AddComponent<Widgets::Sprite>();
+  sprite->atlas = Widgets::Atlas::Find("icon_item_1");
+  SpriteCache::SetSpriteFromCache(*sprite.Get(), "icon_item", "110300");
+  EXPECT_EQ(sprite->atlas, Widgets::Atlas::Find("icon_item_1"));
+  EXPECT_EQ(sprite->spriteName, "110300");
+  EXPECT_FALSE(log.Contains("SpriteCache"));
+}
+
+}  // namespace

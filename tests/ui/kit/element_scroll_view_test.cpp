@@ -1,0 +1,471 @@
+#include "ui/kit/element_scroll_view.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget.h"
+#include "platform/widgets/widget_tools.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using DevKit_::ScrollView_::ElementScrollView;
+using DevKit_::ScrollView_::IScrollViewController;
+using DevKit_::ScrollView_::IScrollViewControllerSize;
+using DevKit_::ScrollView_::IScrollViewItem;
+using DevKit_::ScrollView_::IScrollViewItemSize;
+using DevKit_::ScrollView_::ScrollViewData;
+using Engine::Input;
+using Engine::Ref;
+using Engine::SceneObject;
+using Engine::Vector2;
+using Engine::Vector3;
+using Location = ElementScrollView::Location;
+
+// A row as the screens write them: the row it shows is what the controller
+// last wrote into it.
+class Row : public IScrollViewItem {
+ public:
+  Row() = default;
+  Row(const Row&) = default;
+  int shows = -1;
+};
+
+class SizedRow : public IScrollViewItemSize {
+ public:
+  SizedRow() = default;
+  SizedRow(const SizedRow&) = default;
+  int size = 80;
+  int Size() const override { return size; }
+  int shows = -1;
+};
+
+// The screen: `rows` templates, one per row; it counts its fills.
+class Screen : public IScrollViewControllerSize {
+ public:
+  std::vector<Ref<IScrollViewItem>> rows;
+  std::vector<int> filled;
+  std::function<int(int)> sizeOf;
+  void OnBuildScrollViewData(std::vector<Ref<IScrollViewItem>>& buildMeta) override {
+    buildMeta.insert(buildMeta.end(), rows.begin(), rows.end());
+  }
+  void OnUpdateScrollViewInstance(int index, const Ref<IScrollViewItem>& item) override {
+    filled.push_back(index);
+    if (auto r = item.As<Row>()) r->shows = index;
+    if (auto r = item.As<SizedRow>()) r->shows = index;
+  }
+  int GetItemSize(int index, const Ref<IScrollViewItemSize>& item) override {
+    return sizeOf ? sizeOf(index) : item->Size();
+  }
+};
+
+// The same screen without measuring.
+class PlainScreen : public IScrollViewController {
+ public:
+  explicit PlainScreen(Screen& s) : screen(s) {}
+  Screen& screen;
+  void OnBuildScrollViewData(std::vector<Ref<IScrollViewItem>>& buildMeta) override {
+    screen.OnBuildScrollViewData(buildMeta);
+  }
+  void OnUpdateScrollViewInstance(int index, const Ref<IScrollViewItem>& item) override {
+    screen.OnUpdateScrollViewInstance(index, item);
+  }
+};
+
+// A list whose scroll view clips `clip` units along its axis (softness 0,
+// 1.5 screen pixels a unit), with a row template 100 long and spacing 10.
+class ElementScrollViewTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    root = SceneObject::Create("UI Root")->AddComponent<Widgets::UiRoot>();
+    root->sceneObject()->layer(5);
+    auto camObject = Widgets::WidgetTools::AddChild(root->sceneObject(), "Camera");
+    camObject->transform()->localPosition({0, 0, -100});
+    auto camera = camObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 5;
+    camera->nearClipPlane = -1000;
+    camera->farClipPlane = 1000;
+    camObject->AddComponent<Widgets::UiCamera>();
+    root->UpdateScale();
+    holder = SceneObject::Create("Templates");
+    holder->SetActive(false);
+  }
+
+  void MakeList(bool horizontal, float clip = 600.0f) {
+    auto listObject = Widgets::WidgetTools::AddChild(root->sceneObject(), "List");
+    listObject->SetActive(false);  // wired as a template clone: before it wakes
+    list = listObject->AddComponent<ElementScrollView>();
+    list->_spacing = 10;
+    auto view = Widgets::WidgetTools::AddChild(listObject, "View");
+    panel = view->AddComponent<Widgets::Panel>();
+    panel->clipping = Widgets::Clipping::SoftClip;
+    panel->clipSoftness = {0, 0};
+    panel->baseClipRegion(horizontal ? Engine::Vector4{0, 0, clip, 400} : Engine::Vector4{0, 0, 600, clip});
+    scroll = view->AddComponent<Widgets::ScrollView>();
+    scroll->movement = horizontal ? Widgets::ScrollView::Movement::Horizontal : Widgets::ScrollView::Movement::Vertical;
+    scroll->momentumAmount = 35;
+    // The finger's surface: a collider over the visible region that hands its
+    // touches to the scroll view, so rows may come and go under the finger.
+    auto touch = Widgets::WidgetTools::AddWidget<Widgets::Widget>(listObject, 1);
+    touch->SetDimensions(600, 600);
+    touch->sceneObject()->AddComponent<Widgets::BoxCollider>();
+    touch->ResizeCollider();
+    touch->sceneObject()->AddComponent<Widgets::DragScrollView>()->scrollView = scroll;
+    listObject->SetActive(true);
+    list->Initialize(&screen);
+  }
+  Ref<Row> RowTemplate(const std::string& name, int width, int height) {
+    auto o = Widgets::WidgetTools::AddChild(holder, name);
+    auto w = o->AddComponent<Widgets::Widget>();
+    w->SetDimensions(width, height);
+    return o->AddComponent<Row>();
+  }
+  Ref<SizedRow> SizedTemplate(const std::string& name, int size) {
+    auto o = Widgets::WidgetTools::AddChild(holder, name);
+    auto r = o->AddComponent<SizedRow>();
+    r->size = size;
+    return r;
+  }
+  void Fill(const Ref<IScrollViewItem>& tmpl, int count) { screen.rows.assign(static_cast<size_t>(count), tmpl); }
+
+  static std::vector<std::pair<int, int>> Bounds(const ElementScrollView& l) {
+    std::vector<std::pair<int, int>> out;
+    for (const ScrollViewData& d : l.ViewData()) out.emplace_back(d.Top, d.Bottom);
+    return out;
+  }
+  std::set<int> LiveRows() const {
+    std::set<int> out;
+    for (const auto& item : list->ActivateItems()) out.insert(item.Index);
+    return out;
+  }
+  // Every live row stands at its record's centre and shows its own row.
+  void ExpectLiveRowsInPlace() const {
+    for (const auto& item : list->ActivateItems()) {
+      const ScrollViewData& d = list->ViewData()[static_cast<size_t>(item.Index)];
+      const float c = (d.Top + d.Bottom) * 0.5f;
+      const Vector3 at = item.Instance->transform()->localPosition();
+      EXPECT_FLOAT_EQ(list->IsHorizontal() ? at.x : at.y, c) << "row " << item.Index;
+      EXPECT_TRUE(item.Instance->sceneObject()->activeSelf());
+      EXPECT_EQ(item.Instance.As<Row>()->shows, item.Index);
+    }
+  }
+  int Instances() const { return static_cast<int>(panel->transform()->childCount()); }
+  float ContentY() const { return panel->transform()->localPosition().y; }
+  static Vector2 At(float x, float y) { return {960 + x * 1.5f, 540 + y * 1.5f}; }
+  // A finger drag on the list, one move a frame, then the release.
+  void DragY(float fromY, const std::vector<float>& unitsY, const std::function<void()>& eachFrame = {}) {
+    const Vector2 from = At(0, fromY);
+    Input::BeginTouch(0, from);
+    StepFrame();
+    Vector2 at = from;
+    for (float dy : unitsY) {
+      at.y += dy * 1.5f;
+      Input::MoveTouch(0, at);
+      StepFrame();
+      if (eachFrame) eachFrame();
+    }
+    Input::EndTouch(0, at);
+    StepFrame();
+  }
+
+  Ref<Widgets::UiRoot> root;
+  Ref<SceneObject> holder;
+  Ref<ElementScrollView> list;
+  Ref<Widgets::Panel> panel;
+  Ref<Widgets::ScrollView> scroll;
+  Screen screen;
+};
+
+TEST_F(ElementScrollViewTest, RecordsAreMeasuredFromTheWidgetTheSizeOrTheController) {
+  MakeList(false);
+  auto row = RowTemplate("Row", 300, 100);
+  Fill(row, 3);
+  list->BuildAndRefresh(Location::Front);
+  StepFrame();
+  // A widget row is widget + 2 spacings long (the pool's size holds one).
+  EXPECT_EQ(Bounds(*list.Get()), (std::vector<std::pair<int, int>>{{0, -120}, {-121, -241}, {-242, -362}}));
+  ASSERT_TRUE(list->GetSceneObjectByIndex(1));
+  EXPECT_FLOAT_EQ(list->GetSceneObjectByIndex(1)->transform()->localPosition().y, -181.0f);
+
+  struct Case {
+    float position;
+    int row;
+  };
+  for (const Case c : {Case{0, 0}, {-120, 0}, {-121, 1}, {-362, 2}, {-120.5f, -1}, {1, -1}, {-363, -1}}) {
+    EXPECT_EQ(list->PositionToIndex(c.position), c.row) << c.position;
+  }
+}
+
+TEST_F(ElementScrollViewTest, SizedRowsOnAHorizontalListAndMeasuredRows) {
+  MakeList(true);
+  PlainScreen plain(screen);
+  list->SetController(&plain);
+  auto sized = SizedTemplate("Sized", 80);
+  Fill(sized, 3);
+  list->BuildAndRefresh(Location::Front);
+  StepFrame();
+  // A sized row is its size + 1 spacing long.
+  EXPECT_EQ(Bounds(*list.Get()), (std::vector<std::pair<int, int>>{{0, 90}, {91, 181}, {182, 272}}));
+
+  // A measuring controller measures sized rows on a live instance.
+  list->SetController(&screen);
+  screen.sizeOf = [](int index) { return 20 * (index + 1); };
+  list->BuildAndRefresh(Location::Front);
+  EXPECT_EQ(Bounds(*list.Get()), (std::vector<std::pair<int, int>>{{0, 30}, {31, 81}, {82, 152}}));
+  EXPECT_EQ(list->Pool("Sized")->FreeCount() + static_cast<int>(list->ActivateItems().size()),
+            list->Pool("Sized")->CreatedCount())
+      << "a measuring instance goes back to its pool";
+}
+
+TEST_F(ElementScrollViewTest, PoolsPreloadEnoughToFillTheClipAndRefuseASecondName) {
+  MakeList(false, 1000);
+  struct Case {
+    int preload;
+    int made;
+  };
+  int n = 0;
+  for (const Case c : {Case{3, 3}, {0, 12}, {-1, 12}, {20, 12}}) {
+    const std::string name = "Row" + std::to_string(n++);
+    list->RegisterTemplate(RowTemplate(name, 300, 90), c.preload);  // 90 + 10 spacing
+    EXPECT_EQ(list->Pool(name)->CreatedCount(), c.made) << c.preload;
+    EXPECT_EQ(list->Pool(name)->Size, 100);
+  }
+  auto again = RowTemplate("Row0", 300, 50);
+  EXPECT_THROW(list->RegisterTemplate(again, 1), std::invalid_argument);
+  EXPECT_EQ(list->Pool("Row0")->Size, 100) << "the first pool stays";
+  list->RegisterTemplate(SizedTemplate("Nothing", 0), 5);
+  EXPECT_EQ(list->Pool("Nothing")->CreatedCount(), 0) << "a row of no length makes no instances";
+}
+
+TEST_F(ElementScrollViewTest, TwoThousandRowsRecycleAFewDozenObjectsWhileDragged) {
+  MakeList(false, 600);
+  Fill(RowTemplate("Row", 300, 100), 2000);
+  list->BuildAndRefresh(Location::Front);
+  StepFrame();
+  ASSERT_EQ(list->ItemCount(), 2000);
+  EXPECT_EQ(list->FirstViewIndex(), 0);
+  EXPECT_FALSE(list->IsFit());
+  ExpectLiveRowsInPlace();
+  const size_t firstFills = screen.filled.size();
+  EXPECT_EQ(firstFills, list->ActivateItems().size()) << "each new live row is filled once";
+
+  int mostLive = 0;
+  int passes = 0;
+  auto check = [&] {
+    ++passes;
+    mostLive = std::max(mostLive, static_cast<int>(list->ActivateItems().size()));
+    // The live rows are consecutive and cover the visible region.
+    const std::set<int> live = LiveRows();
+    ASSERT_FALSE(live.empty());
+    EXPECT_EQ(*live.rbegin() - *live.begin() + 1, static_cast<int>(live.size()));
+    const auto [front, back] = list->CalculateClipRange();
+    EXPECT_GE(list->ViewData()[static_cast<size_t>(*live.begin())].Top, front);
+    EXPECT_LE(list->ViewData()[static_cast<size_t>(*live.rbegin())].Bottom, back);
+  };
+  // Upwards by 3,000 units in strokes of 60 a frame: the content follows the finger.
+  std::vector<float> strokes(50, 60.0f);
+  DragY(-200, strokes, check);
+  RunFor(2.0);
+  check();
+  EXPECT_GT(list->FirstViewIndex(), 40) << "the drag moved on by some 24 rows and the glide further";
+  ExpectLiveRowsInPlace();
+  EXPECT_LE(mostLive, 9);
+  EXPECT_LE(Instances(), 10) << "a handful of objects for 2,000 rows";
+  // Kept rows are not filled again: fills follow the rows that came into view.
+  std::set<int> distinct(screen.filled.begin(), screen.filled.end());
+  EXPECT_EQ(distinct.size(), screen.filled.size());
+
+  // A few units within the same rows change neither the range nor the fills.
+  const int first = list->FirstViewIndex(), last = list->LastViewIndex();
+  const size_t fills = screen.filled.size();
+  scroll->MoveRelative({0, 3, 0});
+  EXPECT_EQ(list->FirstViewIndex(), first);
+  EXPECT_EQ(list->LastViewIndex(), last);
+  EXPECT_EQ(screen.filled.size(), fills);
+}
+
+TEST_F(ElementScrollViewTest, ToAndFocusPlaceTheContentAndRowsAtTheirLocation) {
+  MakeList(false, 600);
+  Fill(RowTemplate("Row", 300, 100), 50);  // rows 120 long, 121 apart; the list ends at -6049
+  list->BuildAndRefresh(Location::Back);   // before the start: runs once started
+  EXPECT_EQ(list->ItemCount(), 0);
+  StepFrame();
+  EXPECT_EQ(list->ItemCount(), 50);
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().second, -6049.0f) << "the last row's bound at the back edge";
+  EXPECT_EQ(list->LastViewIndex(), 49);
+  EXPECT_TRUE(list->IsBottomPosition());
+  ExpectLiveRowsInPlace();
+
+  list->To(Location::Front);
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f);
+  EXPECT_FALSE(list->IsBottomPosition());
+
+  list->Focus(20, Location::Center);  // row 20: -2420 .. -2540
+  const auto [front, back] = list->CalculateClipRange();
+  EXPECT_FLOAT_EQ((front + back) * 0.5f, -2480.0f);
+  list->Focus(20, Location::Front);
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().first, -2420.0f);
+  list->Focus(1, Location::Back);  // would show space before row 0: the front instead
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f);
+  list->Focus(48, Location::Front);  // would pass the end: the back instead
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().second, -6049.0f);
+  auto target = list->GetSceneObjectByIndex(48)->transform();
+  list->Focus(target, Location::Front);
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().second, -6049.0f);
+  ExpectLiveRowsInPlace();
+
+  // A spring motion gets there over frames.
+  list->SmoothFocus(10, Location::Front);
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().second, -6049.0f);
+  RunFor(3.0);
+  EXPECT_NEAR(list->CalculateClipRange().first, -1210.0f, 1.0f);
+  ExpectLiveRowsInPlace();
+
+  EXPECT_THROW(list->Focus(50, Location::Front), std::out_of_range);
+  EXPECT_THROW(list->Focus(-1, Location::Front), std::out_of_range);
+}
+
+TEST_F(ElementScrollViewTest, AShortListShowsEveryRowAndAlwaysScrollsToTheFront) {
+  MakeList(false, 600);
+  Fill(RowTemplate("Row", 300, 100), 3);
+  list->BuildAndRefresh(Location::Back);
+  StepFrame();
+  EXPECT_EQ(LiveRows(), (std::set<int>{0, 1, 2}));
+  EXPECT_TRUE(list->IsFit());
+  EXPECT_TRUE(list->IsBottomPosition());
+  EXPECT_TRUE(list->IsItemRangeShortThanClip());
+  EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f) << "Back shows the front of a short list";
+  for (auto move : {+[](ElementScrollView& l) { l.To(Location::Back); },
+                    +[](ElementScrollView& l) { l.Focus(2, Location::Back); },
+                    +[](ElementScrollView& l) { l.Focus(99, Location::Center); }}) {
+    move(*list.Get());
+    EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f);
+  }
+  list->SmoothTo(Location::Back);
+  RunFor(2.0);
+  EXPECT_NEAR(list->CalculateClipRange().first, 0.0f, 0.01f);
+}
+
+TEST_F(ElementScrollViewTest, AnEmptyBuildReturnsEveryRowAndReportsTheCount) {
+  MakeList(false, 600);
+  std::vector<int> counts;
+  int edges = 0;
+  list->onChangeItemCount.AddListener([&](int n) { counts.push_back(n); });
+  list->onTopScroll.AddListener([&] { ++edges; });
+  list->onBottomScroll.AddListener([&] { ++edges; });
+  Fill(RowTemplate("Row", 300, 100), 3);
+  list->BuildAndRefresh(Location::Front);
+  StepFrame();
+  list->BuildAndRefresh(Location::Front);  // the same count: not reported again
+  screen.rows.clear();
+  list->BuildAndRefresh(Location::None);
+  EXPECT_EQ(counts, (std::vector<int>{3, 0}));
+  EXPECT_EQ(list->ItemCount(), 0);
+  EXPECT_TRUE(list->ActivateItems().empty());
+  EXPECT_EQ(list->Pool("Row")->FreeCount(), list->Pool("Row")->CreatedCount());
+  EXPECT_TRUE(list->IsFit());
+  EXPECT_EQ(list->FirstViewIndex(), 0);
+  EXPECT_EQ(list->LastViewIndex(), 0);
+  EXPECT_EQ(edges, 0);
+
+  // Without a controller the list stays empty.
+  list->SetController(nullptr);
+  list->BuildAndRefresh(Location::Front);
+  EXPECT_EQ(list->ItemCount(), 0);
+}
+
+TEST_F(ElementScrollViewTest, InsertingAtTheFrontKeepsTheVisibleRowsInView) {
+  MakeList(false, 600);
+  auto row = RowTemplate("Row", 300, 100);
+  Fill(row, 30);
+  list->BuildAndRefresh(Location::Front);
+  StepFrame();
+  list->Focus(10, Location::Front);
+  const float content = ContentY();
+  // Where row 10 stands in the list's own space (content moves included).
+  const float row10 = list->GetSceneObjectByIndex(10)->transform()->localPosition().y + content;
+
+  auto small = SizedTemplate("Small", 40);  // 40 + 10 spacing
+  list->InsertItem(0, small, true, Location::None);
+  EXPECT_FLOAT_EQ(ContentY(), content + 50.0f) << "the content moves up by the new row's length";
+  EXPECT_EQ(list->ViewData()[0].Bottom, -50);
+  EXPECT_EQ(list->ViewData()[11].Top, -1210 - 51) << "the rows after it move by 51";
+  // Row 10 is now row 11, one unit lower than before.
+  EXPECT_FLOAT_EQ(list->GetSceneObjectByIndex(11)->transform()->localPosition().y + ContentY(), row10 - 1.0f);
+  ExpectLiveRowsInPlace();
+  EXPECT_EQ(list->ItemCount(), 30) << "editing leaves the built count alone";
+
+  list->RemoveItem(0, true, Location::None);
+  EXPECT_EQ(list->ViewData()[10].Top, -1210);
+  list->UpdateItem(1, small, true, Location::None);
+  EXPECT_EQ(list->ViewData()[1].Top, -121);
+  EXPECT_EQ(list->ViewData()[1].Bottom, -171);
+  EXPECT_EQ(list->ViewData()[2].Top, -172);
+  list->AddItems({small, small}, false, Location::None);
+  EXPECT_EQ(list->ViewData().size(), 32u);
+  list->RemoveItems(30, 2, false, Location::None);
+  list->UpdateItems(0, {small}, true, Location::None);
+  EXPECT_EQ(list->ViewData()[0].Bottom, -120) << "templates swapped, bounds kept";
+
+  struct Bad {
+    const char* what;
+    std::function<void()> call;
+  };
+  for (const Bad& b : std::vector<Bad>{
+           {"insert past the end", [&] { list->InsertItem(31, row, false, Location::None); }},
+           {"remove at the end", [&] { list->RemoveItem(30, false, Location::None); }},
+           {"remove past the end", [&] { list->RemoveItems(29, 2, false, Location::None); }},
+           {"update before 0", [&] { list->UpdateItem(-1, row, false, Location::None); }},
+           {"update past the end", [&] { list->UpdateItems(29, {row, row}, false, Location::None); }}}) {
+    EXPECT_THROW(b.call(), std::out_of_range) << b.what;
+  }
+  EXPECT_EQ(list->ViewData().size(), 30u);
+  list->InsertItem(30, row, false, Location::None);  // the count itself is a place to insert
+  EXPECT_EQ(list->ViewData().size(), 31u);
+}
+
+TEST_F(ElementScrollViewTest, PullingPastAnEndRaisesOneEdgeEventPerPause) {
+  MakeList(false, 600);
+  list->_spacing = 0;  // rows end where their widgets end
+  Fill(RowTemplate("Row", 300, 100), 20);
+  std::vector<std::string> events;
+  list->onTopScroll.AddListener([&] { events.push_back("top"); });
+  list->onBottomScroll.AddListener([&] { events.push_back("bottom"); });
+  list->BuildAndRefresh(Location::Front);
+  StepFrame();
+  EXPECT_TRUE(events.empty()) << "at rest at the front nothing is pulled";
+
+  scroll->MoveRelative({0, -40, 0});  // pulled down past the first row
+  scroll->MoveRelative({0, -20, 0});  // again within 0.2 s
+  EXPECT_EQ(events, (std::vector<std::string>{"top"}));
+  scroll->MoveRelative({0, 60, 0});
+  RunFor(0.25);
+  scroll->MoveRelative({0, -30, 0});
+  EXPECT_EQ(events, (std::vector<std::string>{"top", "top"}));
+  scroll->MoveRelative({0, 30, 0});
+  RunFor(0.25);
+
+  list->To(Location::Back);
+  EXPECT_EQ(events.size(), 2u);
+  scroll->MoveRelative({0, 40, 0});  // pushed up past the last row
+  EXPECT_EQ(events, (std::vector<std::string>{"top", "top", "bottom"}));
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+#include "ui/kit/element_toggle_group.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/widget.h"
+#include "platform/widgets/widget_tools.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using DevKit_::Toggle_::ElementToggle;
+using DevKit_::ToggleGroup_::ChildFindType;
+using DevKit_::ToggleGroup_::ElementToggleGroup;
+using Engine::Ref;
+using Engine::SceneObject;
+using V = std::vector<std::string>;
+
+// A toggle as the templates make it: a button's object with "on" and "off",
+// its references set (the button too, as scene data has it) before it wakes.
+Ref<ElementToggle> MakeToggle(const Ref<SceneObject>& parent, const std::string& name) {
+  auto o = Widgets::WidgetTools::AddChild(parent, name);
+  const bool active = o->activeSelf();
+  o->SetActive(false);
+  o->AddComponent<Widgets::Widget>()->SetDimensions(100, 40);
+  o->AddComponent<Widgets::BoxCollider>();
+  auto t = o->AddComponent<ElementToggle>();
+  t->button = o->AddComponent<Widgets::Button>();
+  t->on = Widgets::WidgetTools::AddChild(o, "on");
+  t->off = Widgets::WidgetTools::AddChild(o, "off");
+  o->SetActive(active);
+  return t;
+}
+
+// A click as the touch dispatch gives it: through the button, which refuses
+// while disabled.
+void Click(const Ref<ElementToggle>& t) { t->button->OnClick(); }
+
+class ElementToggleTest : public ZovTest::LoopFixture {};
+
+TEST_F(ElementToggleTest, AClickFlipsShowsAndTellsTheChangeThenTheClick) {
+  auto holder = SceneObject::Create("Holder");
+  auto t = MakeToggle(holder, "Check");
+  V told;
+  t->OnToggleChange.AddListener([&](bool on) { told.push_back(std::string("change ") + (on ? "on" : "off")); });
+  t->OnToggleClick.AddListener([&](bool on) { told.push_back(std::string("click ") + (on ? "on" : "off")); });
+  EXPECT_FALSE(t->on->activeSelf());
+  EXPECT_TRUE(t->off->activeSelf());
+
+  Click(t);
+  EXPECT_TRUE(t->IsToggle());
+  EXPECT_TRUE(t->on->activeSelf());
+  EXPECT_FALSE(t->off->activeSelf());
+  t->SetToggle(false, false);  // silent, but shown
+  EXPECT_FALSE(t->on->activeSelf());
+  t->SetToggle(false, true);  // unchanged: nothing
+  t->ExecuteOnToggleChange();
+  EXPECT_EQ(told, (V{"change on", "click on", "change off"}));
+  EXPECT_EQ(t->_changeCount, 1) << "only notified changes count";
+
+  // The state alone, then shown when the toggle is enabled again.
+  t->IsToggle(true);
+  EXPECT_FALSE(t->on->activeSelf());
+  t->enabled(false);
+  t->enabled(true);
+  EXPECT_TRUE(t->on->activeSelf());
+}
+
+TEST_F(ElementToggleTest, AChangeOnlyOnceToggleChangesOnceAndStillReportsEveryClick) {
+  auto holder = SceneObject::Create("Holder");
+  auto t = MakeToggle(holder, "Once");
+  t->_changeOnlyOnce = true;
+  V told;
+  t->OnToggleChange.AddListener([&](bool on) { told.push_back(std::string("change ") + (on ? "on" : "off")); });
+  t->OnToggleClick.AddListener([&](bool on) { told.push_back(std::string("click ") + (on ? "on" : "off")); });
+  t->SetToggle(true, false);  // silent changes do not use up the one change
+  t->SetToggle(false, false);
+  Click(t);
+  Click(t);
+  Click(t);
+  t->SetToggle(false, false);
+  EXPECT_TRUE(t->IsToggle());
+  EXPECT_EQ(told, (V{"change on", "click on", "click off", "click off"}));
+}
+
+// A group of three tabs below its object, made as a template clone: the
+// members wake with the group, which then selects the first silently.
+class ElementToggleGroupTest : public ZovTest::LoopFixture {
+ protected:
+  void Make(bool single, bool lockSelected = true, int count = 3) {
+    auto o = SceneObject::Create("Tabs");
+    o->SetActive(false);
+    group = o->AddComponent<ElementToggleGroup>();
+    group->isSingleSelect = single;
+    group->isSelectToggleButtonDisable = lockSelected;
+    for (int i = 0; i < count; ++i) tabs.push_back(MakeToggle(o, "Tab" + std::to_string(i)));
+    o->SetActive(true);
+    group->OnToggleChange.AddListener([this](int i, bool on) { Note("change", i, on); });
+    group->OnToggleChangeToTrue.AddListener([this](int i) { told.push_back("true " + std::to_string(i)); });
+    group->OnToggleChangeToFalse.AddListener([this](int i) { told.push_back("false " + std::to_string(i)); });
+    group->OnToggleClick.AddListener([this](int i, bool on) { Note("click", i, on); });
+  }
+  void Note(const char* what, int i, bool on) {
+    told.push_back(std::string(what) + " " + std::to_string(i) + (on ? " on" : " off"));
+  }
+  std::string States() const {
+    std::string s;
+    for (const auto& t : tabs) s += t->IsToggle() ? '1' : '0';
+    return s;
+  }
+  std::string Buttons() const {
+    std::string s;
+    for (const auto& t : tabs) s += t->button->isEnabled() ? 'e' : '-';
+    return s;
+  }
+
+  Ref<ElementToggleGroup> group;
+  std::vector<Ref<ElementToggle>> tabs;
+  V told;
+};
+
+TEST_F(ElementToggleGroupTest, AClickInASingleSelectionGroupReportsOnlyTheClickedTab) {
+  Make(true);
+  EXPECT_EQ(States(), "100") << "the first tab is selected at creation";
+  EXPECT_EQ(Buttons(), "-ee");
+  EXPECT_TRUE(told.empty()) << "silently";
+
+  V order;
+  tabs[2]->OnToggleChange.AddListener([&](bool) { order.push_back("screen, after the group"); });
+  group->OnToggleChange.AddListener([&](int, bool) { order.push_back("group"); });
+  Click(tabs[2]);
+  EXPECT_EQ(States(), "001");
+  EXPECT_EQ(Buttons(), "ee-") << "the selected tab is locked, the one before freed";
+  EXPECT_EQ(told, (V{"change 2 on", "true 2"})) << "nothing for tab 0; the click waits";
+  EXPECT_EQ(order, (V{"group", "screen, after the group"}));
+
+  Click(tabs[2]);  // locked: the button refuses
+  EXPECT_EQ(States(), "001");
+  told.clear();
+  group->Select(1, true);  // the next step raises the waiting click
+  EXPECT_EQ(States(), "010");
+  EXPECT_EQ(told, (V{"click 2 off"})) << "the click event reads the tab's state now";
+}
+
+TEST_F(ElementToggleGroupTest, TheSelectedTabOfAnUnlockedGroupFallsBackToTheFirst) {
+  Make(true, false);
+  group->Select(1, true);
+  EXPECT_EQ(Buttons(), "eee");
+  Click(tabs[1]);
+  EXPECT_EQ(States(), "100");
+  EXPECT_EQ(told, (V{"change 1 off", "false 1"}));
+  told.clear();
+  Click(tabs[0]);  // the first one: switched off and on again
+  EXPECT_EQ(States(), "100");
+  EXPECT_EQ(told, (V{"change 0 on", "true 0", "click 1 off"})) << "entries report in their order";
+}
+
+TEST_F(ElementToggleGroupTest, SelectionsByCodeRaiseNothingUntilAsked) {
+  Make(true);
+  group->Select(2, true);
+  EXPECT_EQ(States(), "001");
+  EXPECT_TRUE(told.empty());
+  group->ExecuteOnToggleChangeOfSelectToggle();
+  EXPECT_EQ(told, (V{"change 2 on", "true 2"}));
+  EXPECT_EQ(group->SelectIndex(), 2);
+  EXPECT_EQ(group->SelectToggle(), tabs[2]);
+
+  // Switching off the only selected tab selects the first.
+  group->SetToggle(2, false, true);
+  EXPECT_EQ(States(), "100");
+  group->SetToggle(9, true, true);  // no such index: ignored
+  EXPECT_EQ(States(), "100");
+
+  // Nothing on: index 0, no toggle, empty lists.
+  tabs[0]->SetToggle(false, false);
+  EXPECT_EQ(group->SelectIndex(), 0);
+  EXPECT_FALSE(group->SelectToggle());
+  EXPECT_TRUE(group->SelectIndexs().empty());
+  EXPECT_EQ(group->SelectToggleData(), nullptr);
+
+  // Select all: multiple selection from then on.
+  group->SelectAll(true);
+  EXPECT_EQ(States(), "111");
+  EXPECT_FALSE(group->IsSingleSelect());
+  EXPECT_EQ(group->SelectIndexs(), (std::vector<int>{0, 1, 2}));
+  Click(tabs[1]);
+  EXPECT_EQ(States(), "101") << "a click no longer clears the others";
+}
+
+TEST_F(ElementToggleGroupTest, AMultipleSelectionGroupFlipsTheClickedTabOnly) {
+  Make(false);
+  EXPECT_EQ(States(), "100");
+  Click(tabs[1]);
+  Click(tabs[1]);
+  EXPECT_EQ(States(), "100");
+  EXPECT_EQ(Buttons(), "eee");
+  EXPECT_EQ(told, (V{"change 1 on", "true 1", "change 1 off", "false 1", "click 1 off"}));
+}
+
+TEST_F(ElementToggleGroupTest, AMemberCutOffFromItsEntryIsIgnoredUntilTheNextRefresh) {
+  Make(true);
+  // A screen assigns the member's change handler outright.
+  tabs[1]->OnToggleChange.RemoveAllListeners();
+  tabs[1]->OnToggleChange.AddListener([](bool) {});
+  Click(tabs[1]);
+  EXPECT_EQ(States(), "110") << "the group did not apply its rules";
+  EXPECT_TRUE(told.empty());
+
+  tabs[1]->SetToggle(false, false);
+  group->Refresh();
+  Click(tabs[1]);
+  EXPECT_EQ(States(), "010");
+  EXPECT_EQ(told, (V{"change 1 on", "true 1"}));
+
+  // A disposed entry no longer reacts.
+  told.clear();
+  group->TogglesData()[2]->Dispose();
+  Click(tabs[2]);
+  EXPECT_EQ(States(), "011");
+  EXPECT_TRUE(told.empty());
+}
+
+TEST_F(ElementToggleGroupTest, RefreshFindsMembersInChildOrderAndKeepsTheirStates) {
+  Make(false);
+  group->Select(2, true);
+  auto later = MakeToggle(group->sceneObject(), "Tab3");
+  later->SetToggle(true, false);
+  auto hidden = MakeToggle(group->sceneObject(), "Hidden");
+  hidden->sceneObject()->SetActive(false);
+  auto nested = MakeToggle(tabs[0]->sceneObject(), "Nested");
+  tabs.push_back(later);
+  group->Refresh();
+  EXPECT_EQ(States(), "1011");
+  EXPECT_EQ(group->SelectIndexs(), (std::vector<int>{0, 2, 3}));
+  ASSERT_EQ(group->Toggles().size(), 4u) << "one level, active children only";
+  EXPECT_EQ(group->TogglesData()[3]->Toggle, later);
+
+  group->_includeInactive = true;
+  group->Refresh();
+  EXPECT_EQ(group->Toggles().size(), 5u);
+  group->childFindType = ChildFindType::AllDepth;
+  group->Refresh();
+  ASSERT_EQ(group->Toggles().size(), 6u);
+  EXPECT_EQ(group->Toggles()[1], nested) << "in hierarchy order";
+
+  // Pending clicks go with the old entries; each member is heard once.
+  group->childFindType = ChildFindType::OneDepth;
+  group->_includeInactive = false;
+  group->Refresh();
+  told.clear();
+  Click(tabs[1]);
+  EXPECT_EQ(told, (V{"change 1 on", "true 1"}));
+}
+
+TEST_F(ElementToggleGroupTest, CreatedMembersAreCopiesOfTheTemplateInChildOrder) {
+  Make(true, true, 0);
+  auto holder = SceneObject::Create("Templates");
+  auto tmpl = MakeToggle(holder, "Filter");
+  Engine::DestroyImmediate(tmpl->on);  // made again on the copies
+  group->CreateAndAddToggle(3);
+  EXPECT_TRUE(group->TogglesData().empty()) << "no template yet: nothing made";
+  group->CreateAndAddToggle(tmpl, 3);
+  ASSERT_EQ(group->Toggles().size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const auto& t = group->Toggles()[static_cast<size_t>(i)];
+    EXPECT_EQ(t->sceneObject()->name(), "Filter");
+    EXPECT_EQ(t->transform()->parent(), group->transform());
+    EXPECT_EQ(t->sceneObject()->layer(), 5);
+    ASSERT_TRUE(t->on);
+    EXPECT_EQ(t->on->transform()->parent(), t->transform());
+    EXPECT_EQ(group->TogglesData()[static_cast<size_t>(i)]->Index, i);
+  }
+  group->Select(1, true);
+  EXPECT_EQ(group->SelectIndex(), 1);
+}
+
+}  // namespace
