@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/template.h"
-#include "platform/widgets/button.h"
+#include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 
 namespace Zov::Scene::Ui {

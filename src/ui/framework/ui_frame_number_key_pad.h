@@ -17,9 +17,9 @@ class UiFrameNumberKeyPad : public DevKit_::Input_::BaseKeypadUi {
   UiFrameNumberKeyPad(const UiFrameNumberKeyPad&) = default;
 
   // The key at index i types the digit i.
-  std::vector<Engine::Ref<Widgets::Button>> buttonNumber;
-  Engine::Ref<Widgets::Button> buttonBackspace;
-  Engine::Ref<Widgets::Button> buttonClose;
+  std::vector<Engine::Ref<DevKit_::Button_::ElementButton>> buttonNumber;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonBackspace;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
 
   float Height() override { return 319.0f; }
   float Duration() override { return 0.1f; }

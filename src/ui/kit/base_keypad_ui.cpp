@@ -4,7 +4,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/tween/tween.h"
-#include "platform/widgets/button.h"
+#include "ui/kit/element_button.h"
 #include "platform/widgets/widget.h"
 #include "ui/kit/element_input.h"
 
@@ -18,14 +18,14 @@ Engine::Ref<Widgets::Widget> BaseKeypadUi::FrameWidget() {
   return _widget;
 }
 
-void BaseKeypadUi::SetUnFocusButton(std::vector<Engine::Ref<Widgets::Button>> buttons_unfocus) {
+void BaseKeypadUi::SetUnFocusButton(std::vector<Engine::Ref<Button_::ElementButton>> buttons_unfocus) {
   _buttonsUnFocus = std::move(buttons_unfocus);
 }
 
-const std::vector<Engine::Ref<Widgets::Button>>& BaseKeypadUi::Buttons() {
+const std::vector<Engine::Ref<Button_::ElementButton>>& BaseKeypadUi::Buttons() {
   if (_buttonsFound) return _buttons;
   _buttonsFound = true;
-  for (const auto& button : GetComponentsInChildren<Widgets::Button>(false)) {
+  for (const auto& button : GetComponentsInChildren<Button_::ElementButton>(false)) {
     if (std::find(_buttonsUnFocus.begin(), _buttonsUnFocus.end(), button) == _buttonsUnFocus.end())
       _buttons.push_back(button);
   }

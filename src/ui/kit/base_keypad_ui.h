@@ -13,9 +13,11 @@
 #include "platform/tween/easing.h"
 
 namespace Widgets {
-class Button;
 class Widget;
 }  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
 
 namespace DevKit_::Input_ {
 
@@ -43,22 +45,22 @@ class BaseKeypadUi : public Vantel::Framework::UI::UiFrame {
   bool IsUsing() const { return static_cast<bool>(_input); }
   bool IsAnimation() const { return _isAnimation; }
   Engine::Ref<ElementInput> Input() const { return _input; }
-  void SetUnFocusButton(std::vector<Engine::Ref<Widgets::Button>> buttons_unfocus);
+  void SetUnFocusButton(std::vector<Engine::Ref<Button_::ElementButton>> buttons_unfocus);
   // Every button of the frame's active objects but the non-focus ones, found
   // on first use and kept.
-  const std::vector<Engine::Ref<Widgets::Button>>& Buttons();
+  const std::vector<Engine::Ref<Button_::ElementButton>>& Buttons();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   Engine::Ref<ElementInput> _input;
-  std::vector<Engine::Ref<Widgets::Button>> _buttonsUnFocus;
+  std::vector<Engine::Ref<Button_::ElementButton>> _buttonsUnFocus;
 
  private:
   Engine::Ref<Widgets::Widget> FrameWidget();
   void Slide(float to, bool opening);
 
-  std::vector<Engine::Ref<Widgets::Button>> _buttons;
+  std::vector<Engine::Ref<Button_::ElementButton>> _buttons;
   bool _buttonsFound = false;
   bool _isAnimation = false;
   Engine::Ref<Widgets::Widget> _widget;

@@ -9,7 +9,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/texture.h"
-#include "platform/widgets/button.h"
+#include "ui/kit/element_button.h"
 #include "platform/widgets/key_navigation.h"
 #include "platform/widgets/texture_widget.h"
 #include "platform/widgets/ui_camera.h"
@@ -298,12 +298,12 @@ ElementInput& ElementInput::SetHighlightColor(Engine::Color color) {
   return *this;
 }
 
-ElementInput& ElementInput::AddFocusButton(const std::vector<Engine::Ref<Widgets::Button>>& element_button) {
+ElementInput& ElementInput::AddFocusButton(const std::vector<Engine::Ref<Button_::ElementButton>>& element_button) {
   _focusButtons.insert(_focusButtons.end(), element_button.begin(), element_button.end());
   return *this;
 }
 
-ElementInput& ElementInput::RemoveFocusButton(const std::vector<Engine::Ref<Widgets::Button>>& element_button) {
+ElementInput& ElementInput::RemoveFocusButton(const std::vector<Engine::Ref<Button_::ElementButton>>& element_button) {
   for (const auto& button : element_button) {
     auto it = std::find(_focusButtons.begin(), _focusButtons.end(), button);
     if (it != _focusButtons.end()) _focusButtons.erase(it);
@@ -315,19 +315,6 @@ ElementInput& ElementInput::SetFocusEvent(std::function<void(bool)> onFocus) {
   OnFocus.RemoveAllListeners();
   if (onFocus) OnFocus.AddListener(std::move(onFocus));
   return *this;
-}
-
-// A focus button hands the toolkit's selection back to the field once its
-// press is over (after a click or a drag out), so that a later tap elsewhere
-// still ends the focus.
-void ElementInput::ReturnFocusAfter(const Engine::Ref<Engine::SceneObject>& released) {
-  if (!IsFocus() || !released) return;
-  for (const auto& button : _focusButtons) {
-    if (button && button->sceneObject() == released) {
-      Widgets::UiCamera::selectedObject(sceneObject());
-      return;
-    }
-  }
 }
 
 // ---- focus
@@ -372,6 +359,10 @@ void ElementInput::Select(bool is_select, bool is_on_event, bool is_run_keypad_p
     label->color = _activeTextColor;
     RefreshLabel();
     if (is_run_keypad_process) Keypad().Open(*this);
+    // After a click (or a release dragged off) a focus button hands the
+    // toolkit's selection back here, so a later tap elsewhere ends the focus.
+    for (const auto& button : _focusButtons)
+      if (button) button->SetReturnFocusSceneObject(sceneObject());
     if (sceneObject()) Widgets::UiCamera::selectedObject(sceneObject());
     OnFocus.Invoke(true);
     RefreshView();
@@ -382,7 +373,7 @@ void ElementInput::Select(bool is_select, bool is_on_event, bool is_run_keypad_p
     return;
   }
   for (const auto& button : _focusButtons) {
-    if (button && button->state() == Widgets::Button::State::Pressed) {
+    if (button && button->IsPressed()) {
       RefreshView();
       return;
     }
@@ -400,6 +391,8 @@ void ElementInput::Select(bool is_select, bool is_on_event, bool is_run_keypad_p
     Engine::Input::imeCompositionMode(Engine::ImeCompositionMode::Auto);
   }
   if (is_run_keypad_process) Keypad().Close();
+  for (const auto& button : _focusButtons)
+    if (button) button->SetReturnFocusSceneObject({});
   if (sceneObject() && Widgets::UiCamera::selectedObject() == sceneObject()) Widgets::UiCamera::selectedObject({});
   if (_isSubmit) OnSubmit.Invoke();
   else OnCancle.Invoke();
@@ -608,10 +601,6 @@ void ElementInput::Awake() {
 
 void ElementInput::OnEnable() {
   if (_value.empty()) Label()->text(_defaultText);
-  Engine::Ref<ElementInput> self = GetComponent<ElementInput>();
-  _pressListener = Widgets::UiCamera::onPress().AddListener([self](Engine::Ref<Engine::SceneObject> o, bool down) {
-    if (self && !down) self->ReturnFocusAfter(o);
-  });
 }
 
 void ElementInput::Start() {
@@ -624,8 +613,6 @@ void ElementInput::Start() {
 }
 
 void ElementInput::OnDisable() {
-  Widgets::UiCamera::onPress().RemoveListener(_pressListener);
-  _pressListener = 0;
   Select(false, false, true);
   SetCursorActive(false);
 }

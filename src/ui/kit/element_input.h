@@ -25,9 +25,11 @@ namespace Engine {
 class Texture;
 }
 namespace Widgets {
-class Button;
 class TextureWidget;
 }  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
 
 namespace DevKit_::Input_ {
 
@@ -139,7 +141,7 @@ class ElementInput : public Engine::Component {
   void SelectEnd(int32_t position);
   bool IsFocus() const;
   void IsFocus(bool value) { Select(value, false, true); }
-  const std::vector<Engine::Ref<Widgets::Button>>& FocusButtons() const { return _focusButtons; }
+  const std::vector<Engine::Ref<Button_::ElementButton>>& FocusButtons() const { return _focusButtons; }
   // The field's validator and keypad, made on first use from the types the
   // field has then, and kept.
   BaseValidate& Validate();
@@ -167,8 +169,8 @@ class ElementInput : public Engine::Component {
   ElementInput& SetHighlightColor(Engine::Color color);
   // Buttons that may be pressed without ending the focus (a button may be
   // listed more than once; a removal takes one copy).
-  ElementInput& AddFocusButton(const std::vector<Engine::Ref<Widgets::Button>>& element_button);
-  ElementInput& RemoveFocusButton(const std::vector<Engine::Ref<Widgets::Button>>& element_button);
+  ElementInput& AddFocusButton(const std::vector<Engine::Ref<Button_::ElementButton>>& element_button);
+  ElementInput& RemoveFocusButton(const std::vector<Engine::Ref<Button_::ElementButton>>& element_button);
   ElementInput& SetFocusEvent(std::function<void(bool)> onFocus);
 
   // Ends the focus as a submit (OnSubmit in place of OnCancle).
@@ -204,7 +206,6 @@ class ElementInput : public Engine::Component {
   int32_t CheckSetSelectPosition(int32_t position) const;
   int32_t GetCharUnderMouse();
   void EnsureOverlay();
-  void ReturnFocusAfter(const Engine::Ref<Engine::SceneObject>& released);
 
   int32_t _selectStart = 0;
   int32_t _selectEnd = 0;
@@ -215,11 +216,10 @@ class ElementInput : public Engine::Component {
   bool _selecting = false;  // inside Select: the toolkit's echo of our own selection is no request
   MadeOnUse<BaseKeypad> _keypad;
   MadeOnUse<BaseValidate> _validate;
-  std::vector<Engine::Ref<Widgets::Button>> _focusButtons;
+  std::vector<Engine::Ref<Button_::ElementButton>> _focusButtons;
   std::shared_ptr<Engine::Texture> _texture;
   Engine::Ref<Widgets::TextureWidget> _textureHighlight;
   Engine::Ref<Widgets::TextureWidget> _textureCaret;
-  uint64_t _pressListener = 0;
   bool mStarted = false;
 };
 

@@ -9,7 +9,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/box_collider.h"
-#include "platform/widgets/button.h"
+#include "ui/kit/element_button.h"
 #include "ui/kit/base_validate.h"
 #include "ui/kit/element_input.h"
 
@@ -61,7 +61,7 @@ void ElementSlider::Awake() {
     _input->OnChange.AddListener([self] {
       if (self) self->OnInputChange();
     });
-    std::vector<Engine::Ref<Widgets::Button>> buttons;
+    std::vector<Engine::Ref<Button_::ElementButton>> buttons;
     if (_buttonPlus) buttons.push_back(_buttonPlus);
     if (_buttonMinus) buttons.push_back(_buttonMinus);
     _input->AddFocusButton(buttons);

@@ -12,8 +12,8 @@
 #include "platform/engine/component.h"
 #include "ui/kit/element_progress_bar.h"
 
-namespace Widgets {
-class Button;
+namespace DevKit_::Button_ {
+class ElementButton;
 }
 namespace DevKit_::Input_ {
 class ElementInput;
@@ -31,8 +31,8 @@ class ElementSlider : public Engine::Component {
   // The bar that shows and drags the value; its object carries a box collider.
   Engine::Ref<ProgressBar_::ElementProgressBar> _progressBar;
   // Step down and up by one; either may be missing.
-  Engine::Ref<Widgets::Button> _buttonMinus;
-  Engine::Ref<Widgets::Button> _buttonPlus;
+  Engine::Ref<Button_::ElementButton> _buttonMinus;
+  Engine::Ref<Button_::ElementButton> _buttonPlus;
   // Shows the value and takes a typed one; may be missing.
   Engine::Ref<Input_::ElementInput> _input;
   int64_t _min = 0;
@@ -51,8 +51,8 @@ class ElementSlider : public Engine::Component {
   ProgressBar_::MoveDirection moveDirection() const;
   Engine::Ref<ProgressBar_::ElementProgressBar> Progress() const { return _progressBar; }
   Engine::Ref<Input_::ElementInput> Input() const { return _input; }
-  Engine::Ref<Widgets::Button> ButtonMinus() const { return _buttonMinus; }
-  Engine::Ref<Widgets::Button> ButtonPlus() const { return _buttonPlus; }
+  Engine::Ref<Button_::ElementButton> ButtonMinus() const { return _buttonMinus; }
+  Engine::Ref<Button_::ElementButton> ButtonPlus() const { return _buttonPlus; }
   // True redraws the bar for the current value without a notice.
   void IsRefreshView(bool refresh);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgets/button.h"
+#include "ui/kit/element_button.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
@@ -78,14 +78,14 @@ TEST_F(UiFrameNumberKeyPadTest, ANumberFieldSlidesThePadUpAndItsKeysTypeThroughT
     SCOPED_TRACE(c.what);
     field->SetValue(c.value, false);
     field->SetCursorPosition(c.caret);
-    for (const auto& key : c.keys) Tap(pad->transform()->Find(key)->GetComponent<Widgets::Button>());
+    for (const auto& key : c.keys) Tap(pad->transform()->Find(key)->GetComponent<DevKit_::Button_::ElementButton>());
     EXPECT_EQ(field->Value(), c.expected);
     EXPECT_EQ(field->SelectEnd(), c.expectedCaret);
     EXPECT_TRUE(field->IsFocus()) << "the keys keep the field focused";
     EXPECT_EQ(Widgets::UiCamera::selectedObject(), field->sceneObject()) << "and hand the selection back";
   }
   field->SetValue("5", false);
-  Tap(pad->transform()->Find("buttonBackspace")->GetComponent<Widgets::Button>());
+  Tap(pad->transform()->Find("buttonBackspace")->GetComponent<DevKit_::Button_::ElementButton>());
   EXPECT_EQ(field->GetSelection(), "0");
 }
 
@@ -104,7 +104,7 @@ TEST_F(UiFrameNumberKeyPadTest, OpeningAgainWhileOpenDoesNotSlide) {
 }
 
 TEST_F(UiFrameNumberKeyPadTest, TheCloseKeySubmitsAFieldThatStaysFocusedAndIsATapElsewhereOtherwise) {
-  auto close = [&] { Tap(Pad()->transform()->Find("buttonClose")->GetComponent<Widgets::Button>()); };
+  auto close = [&] { Tap(Pad()->transform()->Find("buttonClose")->GetComponent<DevKit_::Button_::ElementButton>()); };
   field->closeType(CloseType::Disable);
   Open();
   close();
@@ -125,7 +125,7 @@ TEST_F(UiFrameNumberKeyPadTest, TheDigitsStopAtTheFieldsLimit) {
   Open();
   field->SetValue("12", false);
   for (const char* key : {"buttonNumber3", "buttonNumber4", "buttonNumber5"})
-    Tap(Pad()->transform()->Find(key)->GetComponent<Widgets::Button>());
+    Tap(Pad()->transform()->Find(key)->GetComponent<DevKit_::Button_::ElementButton>());
   EXPECT_EQ(field->Value(), "123");
 }
 

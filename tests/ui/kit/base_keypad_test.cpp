@@ -14,6 +14,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/ui_camera.h"
 #include "support/loop_fixture.h"
+#include "ui/kit/element_button_keypad.h"
 #include "ui/kit/element_input.h"
 
 namespace {
@@ -176,6 +177,21 @@ TEST_F(BaseKeypadTest, OnDesktopTheInputMethodWindowGoesToTheField) {
   EXPECT_FALSE(Engine::TouchScreenKeyboard::Current()) << "no platform keyboard off the phones";
   field->IsFocus(false);
   EXPECT_EQ(Engine::Input::imeCompositionMode(), Engine::ImeCompositionMode::Auto);
+}
+
+TEST_F(BaseKeypadTest, AKeypadKeyTypesIntoItsFieldAndLeavesItSelected) {
+  auto field = MakeField();
+  auto keyObject = Engine::SceneObject::Create("Key7");
+  auto key = keyObject->AddComponent<DevKit_::Input_::ElementButtonKeypad>();
+  key->_input = field;
+  key->onClick.Add([this] { trace.push_back("template handler"); });
+  key->SetOnClick([&] { field->Insert("7"); });
+  field->IsFocus(true);
+  Widgets::UiCamera::selectedObject(keyObject);  // a press on the key (a tap elsewhere for the field)
+  key->OnClick();
+  EXPECT_EQ(Widgets::UiCamera::selectedObject(), field->sceneObject());
+  EXPECT_EQ(Count("template handler"), 0) << "the key's one action replaces its handlers";
+  EXPECT_EQ(field->Value(), "7");
 }
 
 }  // namespace

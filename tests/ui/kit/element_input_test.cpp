@@ -7,7 +7,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
-#include "platform/widgets/button.h"
+#include "ui/kit/element_button.h"
 #include "platform/widgets/key_navigation.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/texture_widget.h"
@@ -195,7 +195,7 @@ TEST_F(ElementInputTest, ATapElsewhereEndsTheFocusUnlessTheFieldClosesOnlyWhenDi
 TEST_F(ElementInputTest, APressedFocusButtonKeepsTheFocusAndHandsTheSelectionBack) {
   auto field = MakeField("Field");
   auto keyObject = Engine::SceneObject::Create("Key");
-  auto key = keyObject->AddComponent<Widgets::Button>();
+  auto key = keyObject->AddComponent<DevKit_::Button_::ElementButton>();
   field->AddFocusButton({key, key});
   field->RemoveFocusButton({key});
   EXPECT_EQ(field->FocusButtons().size(), 1u) << "a removal takes one copy";
@@ -204,7 +204,7 @@ TEST_F(ElementInputTest, APressedFocusButtonKeepsTheFocusAndHandsTheSelectionBac
   Widgets::UiCamera::selectedObject(keyObject);  // the press moves the toolkit's selection
   EXPECT_TRUE(field->IsFocus());
   key->OnPress(false);
-  Widgets::UiCamera::onPress().Invoke(keyObject, false);  // the dispatch's release notice
+  key->OnClick();
   EXPECT_EQ(Widgets::UiCamera::selectedObject(), field->sceneObject());
   EXPECT_TRUE(field->IsFocus());
   // Now a tap elsewhere ends the focus again.

@@ -6,7 +6,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/box_collider.h"
-#include "platform/widgets/button.h"
+#include "ui/kit/element_button.h"
 #include "platform/widgets/label.h"
 #include "ui/kit/element_input.h"
 #include "platform/widgets/sprite.h"
@@ -114,7 +114,7 @@ class ElementSliderWithFieldTest : public ZovTest::LoopFixture {
     bar->_sprite = fore;
     auto button = [&](const char* name) {
       auto o = Widgets::WidgetTools::AddChild(object, name);
-      auto b = o->AddComponent<Widgets::Button>();
+      auto b = o->AddComponent<DevKit_::Button_::ElementButton>();
       b->onClick.Add([this] { told.push_back(-1000); });  // a template's handler: dropped
       return b;
     };
@@ -134,7 +134,7 @@ class ElementSliderWithFieldTest : public ZovTest::LoopFixture {
   }
 
   Engine::Ref<ElementProgressBar> bar;
-  Engine::Ref<Widgets::Button> minus, plus;
+  Engine::Ref<DevKit_::Button_::ElementButton> minus, plus;
   Engine::Ref<ElementInput> field;
   Engine::Ref<ElementSlider> slider;
   std::vector<int64_t> told;
@@ -153,7 +153,7 @@ TEST_F(ElementSliderWithFieldTest, ButtonsStepByOneAndStopAtTheEnds) {
   slider->SetValue(0, false);
   minus->OnClick();
   EXPECT_TRUE(told.empty()) << "minus at the minimum changes nothing";
-  EXPECT_EQ(field->FocusButtons(), (std::vector<Engine::Ref<Widgets::Button>>{plus, minus}))
+  EXPECT_EQ(field->FocusButtons(), (std::vector<Engine::Ref<DevKit_::Button_::ElementButton>>{plus, minus}))
       << "pressing the steps keeps the field focused";
 }
 
