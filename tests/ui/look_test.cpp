@@ -36,6 +36,9 @@
 #include "ui/framework/ui_toast_page.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_frame_number_key_pad.h"
+#include "ui/kit/element_input.h"
+#include "platform/widgets/widget_tools.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x_widget_locker.h"
@@ -74,7 +77,7 @@ const char* kLongText =
 // OpenPopUp (on the popup page), the roots as the facade makes them, the
 // loading popup through the input lock, the 3D pages on the 3D root, the
 // status bar on the system root, other frames on their layer.
-enum class Where { AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock, On3dRoot, OnSystemRoot };
+enum class Where { AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock, On3dRoot, OnSystemRoot, NumberKeypad };
 
 // One drawing of a frame: its name, what fills it, and where it opens.
 struct Variant {
@@ -98,6 +101,22 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
   looks[typeid(Zov::Scene::Ui::UiRootSystem)] = {{"", Nothing, Where::SystemRoot}};
   looks[typeid(Zov::Scene::Ui::UiRoot3d)] = {{"", Nothing, Where::Root3d}};
   looks[typeid(Popup::UiLoadingPopup)] = {{"", Nothing, Where::InputLock}};
+  // The pad as a number field shows it: slid up under the focused field.
+  looks[typeid(Zov::Scene::Ui::UiFrameNumberKeyPad)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto object = Widgets::WidgetTools::AddChild(f->GetComponentInParent<Zov::Scene::Ui::UiRoot>()->sceneObject(), "Amount");
+         object->SetActive(false);
+         object->transform()->localPosition({0, -200, 0});
+         auto label = object->AddComponent<Widgets::Label>();
+         label->SetDimensions(300, 48);
+         label->fontSize = 32;
+         auto field = object->AddComponent<DevKit_::Input_::ElementInput>();
+         field->_keypadType = Engine::TouchScreenKeyboardType::NumberPad;
+         field->_validationType = DevKit_::Input_::ValidationType::Integer;
+         object->SetActive(true);
+         field->SetValue("1250", false);
+         field->IsFocus(true);
+       }, Where::NumberKeypad}};
   // The page alone shows nothing: the popups' drawings show it with them.
   looks[typeid(UiPopupPage)] = {{"", Nothing}};
   // It draws nothing: its collider lies behind the page's widgets.
@@ -253,6 +272,7 @@ class LookTest : public WidgetsFixture {
           Zov::Scene::Ui::Helper_::ActivateLock(Zov::Scene::Ui::LockType::Force);
           frame = Zov::Scene::Ui::Helper_::Loading();
           break;
+        case Where::NumberKeypad: frame = UI::NumberKeypad(); break;
         case Where::SystemLayer: frame = UI::System()->OpenUiFrame(type, false); break;
         case Where::UncontrollableLayer: frame = UI::Uncontrollerble()->OpenUiFrame(type, false); break;
         case Where::On3dRoot: frame = UI::Root3d()->OpenUiFrame(type, false); break;
@@ -268,6 +288,7 @@ class LookTest : public WidgetsFixture {
       ASSERT_TRUE(frame) << "the frame did not open";
       variant.fill(frame);
       StepFrames(3);  // anchors, tables and open tweens settle
+      if (variant.where == Where::NumberKeypad) StepFrames(5);  // the pad slides for a tenth of a second
       auto root = frame->GetComponentInParent<Widgets::UiRoot>(true);
       ASSERT_TRUE(root && root->uiCamera()) << "the frame is under no UI root with a camera";
       for (const auto& fault : Faults(frame, root->uiCamera()->camera(), size)) ADD_FAILURE() << fault;

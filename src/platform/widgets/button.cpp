@@ -99,6 +99,10 @@ void Button::OnDragOut(Engine::Ref<Engine::SceneObject>) {
 
 void Button::OnClick() {
   if (!isEnabled() || g_currentButton == this) return;
+  RunClick(nullptr);
+}
+
+void Button::RunClick(const std::function<void()>& beforeClear) {
   {
     // Restored however the click ends, or this button would never click again.
     struct Current {
@@ -108,6 +112,7 @@ void Button::OnClick() {
     g_currentButton = this;
     if (onBeforeClick) onBeforeClick();
     onClick.Execute();
+    if (beforeClear) beforeClear();
   }
   if (onAfterClick) onAfterClick();
 }

@@ -62,6 +62,10 @@ class Button : public Engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // A click's run without its checks: this button current, the before
+  // action, the handler list, `beforeClear`, no current button, the after
+  // action.
+  void RunClick(const std::function<void()>& beforeClear);
 
  private:
   Engine::Ref<Widget> Target() const;

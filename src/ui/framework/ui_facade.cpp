@@ -10,6 +10,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
+#include "ui/framework/ui_frame_number_key_pad.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_roots.h"
 
@@ -187,6 +188,11 @@ Engine::Ref<Scene::Ui::UiSystemLayer> UI_::System() {
 Engine::Ref<Scene::Ui::UiModePage> UI_::Mode() {
   auto root = Root();
   return root ? root->ModePage() : Engine::Ref<Scene::Ui::UiModePage>();
+}
+
+Engine::Ref<Scene::Ui::UiFrameNumberKeyPad> UI_::NumberKeypad() {
+  auto root = Root();
+  return root ? root->NumberKeypad() : Engine::Ref<Scene::Ui::UiFrameNumberKeyPad>();
 }
 
 // ---- mode pages and navigation ----

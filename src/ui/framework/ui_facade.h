@@ -38,6 +38,7 @@ class UiRoot3d;
 class UiRootSystem;
 class UiControllerbleLayer;
 class UiUncontrollerbleLayer;
+class UiFrameNumberKeyPad;
 class UiSystemLayer;
 class UiModePage;
 class UiRoot3dContentsRoot;
@@ -125,6 +126,8 @@ class UI_ : public UI {
   static Ref<Scene::Ui::UiUncontrollerbleLayer> Uncontrollerble();
   static Ref<Scene::Ui::UiSystemLayer> System();
   static Ref<Scene::Ui::UiModePage> Mode();
+  // The main root's number pad; none without a main root.
+  static Ref<Scene::Ui::UiFrameNumberKeyPad> NumberKeypad();
 
   // ---- mode pages and navigation ----
   // Opens the mode page of a mode on the controllable layer (none: nothing).

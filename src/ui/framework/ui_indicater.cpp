@@ -4,6 +4,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/sprite.h"
+#include "ui/kit/element_button.h"
 
 namespace Zov::Scene::Ui::Utility {
 
@@ -96,7 +97,8 @@ void UiIndicater::Set(int index, bool isLock, OnClick onClick) {
   if (!item) return;
   item->isLock = isLock;
   item->SetOn(false);
-  if (auto button = item->GetComponent<Widgets::Button>()) {
+  // Only a dot made of the kit's button takes the click.
+  if (auto button = item->GetComponent<DevKit_::Button_::ElementButton>()) {
     if (onClick) {
       button->onClick.Set([onClick, index] { onClick(index); });
     } else {

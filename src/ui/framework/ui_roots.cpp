@@ -15,6 +15,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/ui_frame_number_key_pad.h"
 #include "ui/framework/ui_mode_page.h"
 
 namespace Zov::Scene::Ui {
@@ -121,6 +122,7 @@ void UiRoot::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageRootForWidget::VisitReferences(v);
   v(UiCamera);
   v(ControllerbleLayer);
+  v(_numberKeypad);
   v(UncontrollerbleLayer);
   v(_modePage);
   v(_panel);
@@ -151,6 +153,11 @@ Engine::Ref<Widgets::Panel> UiRoot::Panel() {
 void UiRoot::InitializePage() {
   UiPageRootForWidget::InitializePage();
   _layerFlag = LayerFlagOf("UI");
+}
+
+Engine::Ref<UiFrameNumberKeyPad> UiRoot::NumberKeypad() {
+  if (!_numberKeypad) _numberKeypad = OpenUiFrame<UiFrameNumberKeyPad>(false);
+  return _numberKeypad;
 }
 
 bool UiRoot::IsOverUI(Engine::Vector3 screenPosition) {

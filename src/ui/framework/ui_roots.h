@@ -55,6 +55,8 @@ class UiStatusBarBackground : public UiPageForZov {
 // The bit of a named engine layer: 1 shifted by the layer number modulo 32.
 int LayerFlagOf(const char* layerName);
 
+class UiFrameNumberKeyPad;
+
 class UiRoot : public Vantel::Framework::UI::Widget::UiPageRootForWidget<UiRoot> {
  public:
   // Hits examined by one hit test; the ones beyond are ignored.
@@ -71,6 +73,9 @@ class UiRoot : public Vantel::Framework::UI::Widget::UiPageRootForWidget<UiRoot>
 
   Engine::Ref<UiModePage> ModePage() const;
   void ModePage(const Engine::Ref<UiModePage>& value);
+  // The number pad of the root's number fields: opened on the root on first
+  // use and kept while the root lives.
+  Engine::Ref<UiFrameNumberKeyPad> NumberKeypad();
   int LayerFlag() const { return _layerFlag; }
   void LayerFlag(int value) { _layerFlag = value; }
   // The panel on the root's own object, looked up once.
@@ -96,6 +101,7 @@ class UiRoot : public Vantel::Framework::UI::Widget::UiPageRootForWidget<UiRoot>
   Engine::Ref<UiPageForZov> _modePage;
   Engine::Ref<Widgets::Panel> _panel;
   bool _panelLooked = false;
+  Engine::Ref<UiFrameNumberKeyPad> _numberKeypad;
   int _layerFlag = 0;
 };
 

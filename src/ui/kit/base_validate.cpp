@@ -61,6 +61,19 @@ bool IsAsciiDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+std::u32string ToCharacters(std::string_view text) {
+  std::u32string out;
+  Decode(text, out);
+  return out;
+}
+
+std::string FromCharacters(std::u32string_view characters) {
+  std::string out;
+  out.reserve(characters.size());
+  for (char32_t c : characters) Encode(c, out);
+  return out;
+}
+
 // The zero of every block of ten decimal digits (category Nd) in the basic plane
 // and the common supplementary ones.
 bool IsUnicodeDigit(char32_t c) {

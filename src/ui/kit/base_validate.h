@@ -102,6 +102,12 @@ class ValidateNickName : public BaseValidate {
   char32_t OnCheckAndParse(char32_t c) override;
 };
 
+// A text as its characters (code points) and back: what fields count, cut
+// and place carets by. A broken or cut sequence reads as U+FFFD one byte at a
+// time, so any byte sequence reads without going past the text.
+std::u32string ToCharacters(std::string_view text);
+std::string FromCharacters(std::u32string_view characters);
+
 // Character classes the rules share (Unicode letters, decimal digits, white space).
 bool IsUnicodeDigit(char32_t c);
 bool IsUnicodeLetter(char32_t c);

@@ -3,17 +3,106 @@
 #include <algorithm>
 #include <cmath>
 
+#include <charconv>
+#include <optional>
+#include <string>
+
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/box_collider.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/base_validate.h"
+#include "ui/kit/element_input.h"
 
 namespace DevKit_::Slider_ {
 
+namespace {
+// The whole text as a signed 64-bit number; none for an empty text, a lone
+// sign or a number beyond the range.
+std::optional<int64_t> ParseInt64(const std::string& text) {
+  int64_t n = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  const auto [end, ec] = std::from_chars(first, last, n);
+  if (ec != std::errc() || end != last) return std::nullopt;
+  return n;
+}
+
+bool IsBlank(const std::string& text) {
+  for (char32_t c : Input_::ToCharacters(text))
+    if (!Input_::IsUnicodeWhiteSpace(c)) return false;
+  return true;
+}
+}  // namespace
+
 void ElementSlider::Awake() {
-  if (!_progressBar) return;
   Engine::Ref<ElementSlider> self(this);
-  _progressBar->SetOnChange([self](float p) {
-    if (self) self->OnDrag(p);
-  });
+  if (_progressBar) {
+    _progressBar->SetOnChange([self](float p) {
+      if (self) self->OnDrag(p);
+    });
+  }
+  // Handlers placed on the buttons in the template give way to the steps.
+  if (_buttonPlus) {
+    _buttonPlus->onClick.Clear();
+    _buttonPlus->onClick.Add([self] {
+      if (self) self->SetValue(self->_value + 1, true);
+    });
+  }
+  if (_buttonMinus) {
+    _buttonMinus->onClick.Clear();
+    _buttonMinus->onClick.Add([self] {
+      if (self) self->SetValue(self->_value - 1, true);
+    });
+  }
+  if (_input) {
+    _input->OnSubmit.AddListener([self] {
+      if (self) self->OnInputSubmit();
+    });
+    _input->OnChange.AddListener([self] {
+      if (self) self->OnInputChange();
+    });
+    std::vector<Engine::Ref<Button_::ElementButton>> buttons;
+    if (_buttonPlus) buttons.push_back(_buttonPlus);
+    if (_buttonMinus) buttons.push_back(_buttonMinus);
+    _input->AddFocusButton(buttons);
+  }
+}
+
+void ElementSlider::Update() {
+  if (_input && !_input->IsFocus() && IsBlank(_input->Value())) SetValue(_min, true);
+}
+
+void ElementSlider::ShowInInput(bool notify) {
+  if (_input) _input->SetValue(std::to_string(_value), notify);
+}
+
+void ElementSlider::OnInputChange() {
+  if (!_input) return;
+  const std::optional<int64_t> n = ParseInt64(_input->Value());
+  if (!n) return;
+  _value = Clamp(*n);
+  UpdateProgressBar();
+  Raise();
+  ShowInInput(true);
+}
+
+void ElementSlider::OnInputSubmit() {
+  if (!_input) return;
+  const std::string& text = _input->Value();
+  if (text.empty()) {
+    SetValue(0, true);
+    return;
+  }
+  // A text that is no 64-bit number (the field is meant to take digits only)
+  // changes nothing.
+  if (const std::optional<int64_t> n = ParseInt64(text)) SetValue(*n, true);
+}
+
+void ElementSlider::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(_progressBar);
+  v(_buttonMinus);
+  v(_buttonPlus);
+  v(_input);
 }
 
 ProgressBar_::MoveDirection ElementSlider::moveDirection() const {
@@ -61,7 +150,9 @@ ElementSlider& ElementSlider::SetMinMaxValue(int64_t min, int64_t max, int64_t v
   _max = max;
   _value = Clamp(value);
   UpdateForce(force);
-  return UpdateProgressBar();
+  UpdateProgressBar();
+  ShowInInput(true);
+  return *this;
 }
 
 ElementSlider& ElementSlider::SetMinimumValueOne(bool use) {
@@ -71,7 +162,9 @@ ElementSlider& ElementSlider::SetMinimumValueOne(bool use) {
 
 ElementSlider& ElementSlider::UpdateForce(bool callback) {
   if (callback) Raise();
-  return UpdateProgressBar();
+  UpdateProgressBar();
+  ShowInInput(callback);
+  return *this;
 }
 
 ElementSlider& ElementSlider::UpdateProgressBar() {
@@ -96,6 +189,7 @@ void ElementSlider::OnDrag(float position) {
   if (v != _value) {
     _value = v;
     Raise();
+    ShowInInput(true);
   }
   UpdateProgressBar();
 }

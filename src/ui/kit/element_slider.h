@@ -1,14 +1,23 @@
 #pragma once
 // The kit's integer slider for counts and amounts: a draggable progress bar
-// over a signed 64-bit range. Every change clamps into the range and, with the
-// minimum-one rule, keeps the value at 1 or more. The owning screen sets the
-// range and the value, listens to onChange and reads value.
+// over a signed 64-bit range, optional minus and plus buttons that step by
+// one, and an optional text field that shows the value and takes a typed
+// one. Every change clamps into the range and, with the minimum-one rule,
+// keeps the value at 1 or more. The owning screen sets the range and the
+// value, listens to onChange and reads value.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "platform/engine/component.h"
 #include "ui/kit/element_progress_bar.h"
+
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+namespace DevKit_::Input_ {
+class ElementInput;
+}
 
 namespace DevKit_::Slider_ {
 
@@ -21,6 +30,11 @@ class ElementSlider : public Engine::Component {
 
   // The bar that shows and drags the value; its object carries a box collider.
   Engine::Ref<ProgressBar_::ElementProgressBar> _progressBar;
+  // Step down and up by one; either may be missing.
+  Engine::Ref<Button_::ElementButton> _buttonMinus;
+  Engine::Ref<Button_::ElementButton> _buttonPlus;
+  // Shows the value and takes a typed one; may be missing.
+  Engine::Ref<Input_::ElementInput> _input;
   int64_t _min = 0;
   int64_t _max = 0;
   int64_t _value = 0;
@@ -36,6 +50,9 @@ class ElementSlider : public Engine::Component {
   void value(int64_t v) { SetValue(v, true); }
   ProgressBar_::MoveDirection moveDirection() const;
   Engine::Ref<ProgressBar_::ElementProgressBar> Progress() const { return _progressBar; }
+  Engine::Ref<Input_::ElementInput> Input() const { return _input; }
+  Engine::Ref<Button_::ElementButton> ButtonMinus() const { return _buttonMinus; }
+  Engine::Ref<Button_::ElementButton> ButtonPlus() const { return _buttonPlus; }
   // True redraws the bar for the current value without a notice.
   void IsRefreshView(bool refresh);
 
@@ -48,7 +65,8 @@ class ElementSlider : public Engine::Component {
   // The range, then the value clamped into it (stored even when unchanged).
   ElementSlider& SetMinMaxValue(int64_t min, int64_t max, int64_t value, bool force);
   ElementSlider& SetMinimumValueOne(bool use);
-  // Tells onChange when `callback`, then redraws the bar.
+  // Tells onChange when `callback`, then redraws the bar and rewrites the
+  // text field (its notice only when `callback`).
   ElementSlider& UpdateForce(bool callback);
   // The collider takes touches only over a real range; the bar shows the
   // value's place (0 for an empty range) without its own notice.
@@ -57,15 +75,21 @@ class ElementSlider : public Engine::Component {
   int32_t AddOnChange(OnChange handler);
   void RemoveOnChange(int32_t id);
 
-  void VisitReferences(Engine::ReferenceVisitor& v) override { v(_progressBar); }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Awake() override;
+  // While enabled: a field left empty (not focused, only white space) gets
+  // the minimum back.
+  void Update() override;
 
  private:
   int64_t Clamp(int64_t v) const;
   void OnDrag(float position);
   void Raise();
+  void ShowInInput(bool notify);
+  void OnInputChange();
+  void OnInputSubmit();
 
   std::vector<std::pair<int32_t, OnChange>> onChange_;
   int32_t nextHandler_ = 1;

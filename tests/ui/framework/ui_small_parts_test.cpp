@@ -6,6 +6,7 @@
 #include "ui/framework/ui_indicater.h"
 #include "ui/framework/ui_tab_button.h"
 #include "ui/framework/ui_tooltip.h"
+#include "ui/kit/element_button.h"
 
 namespace UiFrameworkTest {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(SmallPartsTest, TheIndicatorShowsOneDotPerPageWithItsLockState) {
   item->Select = Widgets::WidgetTools::AddChild(sample, "Select")->AddComponent<Widgets::Sprite>();
   item->LockSelect = Widgets::WidgetTools::AddChild(sample, "LockSelect")->AddComponent<Widgets::Sprite>();
   sample->AddComponent<Widgets::BoxCollider>();
-  sample->AddComponent<Widgets::Button>();
+  sample->AddComponent<DevKit_::Button_::ElementButton>();
   auto grid = Widgets::WidgetTools::AddChild(row, "Grid");
   grid->SetActive(false);
   grid->AddComponent<Widgets::Grid>();

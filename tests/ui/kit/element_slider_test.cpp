@@ -6,6 +6,9 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/box_collider.h"
+#include "ui/kit/element_button.h"
+#include "platform/widgets/label.h"
+#include "ui/kit/element_input.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
@@ -14,6 +17,7 @@ namespace {
 
 using DevKit_::ProgressBar_::ElementProgressBar;
 using DevKit_::Slider_::ElementSlider;
+using DevKit_::Input_::ElementInput;
 
 // A slider over a bar whose object takes touches; wired as a template clone
 // would be: references set before the object wakes.
@@ -92,6 +96,114 @@ TEST_F(ElementSliderTest, AWholeSixtyFourBitRangeStaysInsideIt) {
   EXPECT_EQ(slider->value(), INT64_MAX);
   DragTo(0);
   EXPECT_EQ(slider->value(), INT64_MIN);
+}
+
+// The same slider with its minus and plus buttons and a digits-only text
+// field, wired before the object wakes.
+class ElementSliderWithFieldTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    auto object = Engine::SceneObject::Create("Slider");
+    object->SetActive(false);
+    auto fore = Widgets::WidgetTools::AddWidget<Widgets::Sprite>(object, 1);
+    fore->type = Widgets::Sprite::Type::Filled;
+    fore->SetDimensions(200, 20);
+    object->AddComponent<Widgets::BoxCollider>();
+    bar = object->AddComponent<ElementProgressBar>();
+    bar->_sprite = fore;
+    auto button = [&](const char* name) {
+      auto o = Widgets::WidgetTools::AddChild(object, name);
+      auto b = o->AddComponent<DevKit_::Button_::ElementButton>();
+      b->onClick.Add([this] { told.push_back(-1000); });  // a template's handler: dropped
+      return b;
+    };
+    minus = button("Minus");
+    plus = button("Plus");
+    auto fieldObject = Widgets::WidgetTools::AddChild(object, "Field");
+    fieldObject->AddComponent<Widgets::Label>();
+    field = fieldObject->AddComponent<ElementInput>();
+    field->_validationType = DevKit_::Input_::ValidationType::Integer;
+    slider = object->AddComponent<ElementSlider>();
+    slider->_progressBar = bar;
+    slider->_buttonMinus = minus;
+    slider->_buttonPlus = plus;
+    slider->_input = field;
+    object->SetActive(true);
+    slider->AddOnChange([this](int64_t v) { told.push_back(v); });
+  }
+
+  Engine::Ref<ElementProgressBar> bar;
+  Engine::Ref<DevKit_::Button_::ElementButton> minus, plus;
+  Engine::Ref<ElementInput> field;
+  Engine::Ref<ElementSlider> slider;
+  std::vector<int64_t> told;
+};
+
+TEST_F(ElementSliderWithFieldTest, ButtonsStepByOneAndStopAtTheEnds) {
+  slider->SetMinMax(0, 2).SetValue(1, false);
+  EXPECT_EQ(field->Value(), "1") << "a silent change still shows in the field";
+  EXPECT_TRUE(told.empty());
+  plus->OnClick();
+  EXPECT_EQ(slider->value(), 2);
+  EXPECT_EQ(field->Value(), "2");
+  told.clear();
+  plus->OnClick();
+  EXPECT_TRUE(told.empty()) << "plus at the maximum changes nothing";
+  slider->SetValue(0, false);
+  minus->OnClick();
+  EXPECT_TRUE(told.empty()) << "minus at the minimum changes nothing";
+  EXPECT_EQ(field->FocusButtons(), (std::vector<Engine::Ref<DevKit_::Button_::ElementButton>>{plus, minus}))
+      << "pressing the steps keeps the field focused";
+}
+
+TEST_F(ElementSliderWithFieldTest, TheFieldShowsTheValueAndATypedValueIsClampedAndWrittenBack) {
+  slider->SetMinMax(0, 50).SetValue(10, true);
+  EXPECT_EQ(told, (std::vector<int64_t>{10, 10})) << "once directly, once from the field's new text";
+  told.clear();
+  field->SetValue("99", true);
+  EXPECT_EQ(slider->value(), 50);
+  EXPECT_EQ(field->Value(), "50");
+  EXPECT_EQ(told, (std::vector<int64_t>{50, 50})) << "the rewrite of the text tells once more";
+  EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+  told.clear();
+  field->SetValue("-", true);  // a lone sign is no number
+  EXPECT_EQ(slider->value(), 50);
+  EXPECT_TRUE(told.empty());
+
+  // Typing: submit sets the value; an emptied field left alone gets the minimum back.
+  slider->SetMinMaxValue(5, 50, 20, false);
+  field->IsFocus(true);
+  field->SetValue("", true);
+  StepFrame();
+  EXPECT_EQ(slider->value(), 20) << "a field being edited may stay empty";
+  field->IsFocus(false);
+  StepFrame();
+  EXPECT_EQ(slider->value(), 5);
+  EXPECT_EQ(field->Value(), "5");
+  // Each keystroke is clamped at once: under a minimum of 5 a typed "3"
+  // would become 5 before the "0" arrives.
+  slider->SetMinMaxValue(0, 50, 20, false);
+  field->IsFocus(true);
+  field->SelectTextAll();
+  field->Insert("3");
+  EXPECT_EQ(slider->value(), 3);
+  field->Insert("0");
+  field->Submit();
+  EXPECT_EQ(slider->value(), 30);
+  field->IsFocus(true);
+  field->SetValue("", false);
+  field->Submit();
+  EXPECT_EQ(slider->value(), 0) << "an empty submit sets 0";
+}
+
+TEST_F(ElementSliderWithFieldTest, ADragWritesTheFieldToo) {
+  slider->SetMinMax(0, 10).SetValue(0, false);
+  told.clear();
+  bar->SetValue(0.7f, true);
+  EXPECT_EQ(slider->value(), 7);
+  EXPECT_EQ(field->Value(), "7");
+  EXPECT_EQ(told, (std::vector<int64_t>{7, 7}));
 }
 
 }  // namespace
