@@ -29,6 +29,7 @@
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "startup/intro/intro_popups.h"
+#include "startup/intro/intro_ui.h"
 #include "startup/platform/platform.h"
 
 namespace Zov::Scene::Intro {
@@ -354,6 +355,7 @@ void SceneIntro::OnPatchCallback(bool confirmed) {
 
 void SceneIntro::GoToPatchScene() {
   _introProgress.reset();
+  Ui::Content::Intro::ReleaseMainUiRoot();
   Zov::Startup::RunReport::Step("intro done: loading the patch scene");
   Engine::SceneManager::LoadScene("patch", Engine::LoadSceneMode::Single);
 }
