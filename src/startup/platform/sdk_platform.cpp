@@ -608,10 +608,11 @@ void SdkPlatform::RequestItemListPurchasable(const Receive& callback) {
       RequestRemainConsume();
       return;
     }
+    // The store's own error says why; an SDK error without one is logged as it is.
     const auto account = Zov::Data::Manager::Common::Account();
     ErrorLog(Zov::Text::Format("RequestItemListPurchasable failed ID - {0} ErrorCode - {1} ErrorMessage - {2}",
                                account ? account->account_id : std::string(), error.nestedCode.value_or(error.code),
-                               error.message),
+                               error.nestedCode ? error.nestedMessage : error.message),
              {});
     if (callback) callback(false, ErrorCode(error));
   });
@@ -761,7 +762,8 @@ void SdkPlatform::OpenURL(const std::string& url, const std::string& title) {
   }
   WebViewConfiguration configuration;
   configuration.title = title;
-  _sdk->ShowWebView(url, configuration);
+  // Closing the view and a custom-scheme link change nothing in the game.
+  _sdk->ShowWebView(url, configuration, [] {}, [](const std::string&) {});
 }
 
 void SdkPlatform::DebugLog(const std::string& message, const UserFields& userFields) { _logger->Write("debug", message, userFields); }
