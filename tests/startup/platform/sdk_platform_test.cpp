@@ -589,6 +589,12 @@ TEST_F(SdkPurchaseTest, PriceQueriesComeFromTheLoadedProducts) {
   EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "₩1,500.50");
   EXPECT_FLOAT_EQ(info->GetPurchaseItemPriceDecimal(11), 1500.5f);
   EXPECT_EQ(info->GetPurchaseCurrencySymbol(11), "₩");
+  // A price that is not one number is an error for the caller, never a part of it.
+  for (const char* price : {"", "Free", "1.500.50 KRW", "12-3"}) {
+    SCOPED_TRACE(price);
+    info->PurchasableList.front().localizedPrice = price;
+    EXPECT_ANY_THROW(info->GetPurchaseItemPriceDecimal(11));
+  }
   EXPECT_EQ(info->GetProductID(99), "none");
   EXPECT_EQ(info->GetPurchaseCurrency(99), "");
   EXPECT_EQ(info->GetProductKey("not_sold"), 12);

@@ -117,7 +117,8 @@ void UiPopupTerms::OnOK() {
   // The greyed button takes no touch; a call from elsewhere changes nothing either.
   if (!(PrivacyOn() && ServiceOn())) return;
   const Engine::DateTime today = Engine::DateTime::Now();
-  Zov::UI_::ShowToastMessage(Zov::Text::Format(AdsOn() ? Text(100493) : Text(100492),
+  // Through the UI seam, so a console without a screen shows the text too.
+  Zov::UI::ShowToastMessage(Zov::Text::Format(AdsOn() ? Text(100493) : Text(100492),
                                                std::to_string(today.Year()) + "/" + std::to_string(today.Month()) +
                                                    "/" + std::to_string(today.Day())));
   const bool privacy = PrivacyOn(), service = ServiceOn();

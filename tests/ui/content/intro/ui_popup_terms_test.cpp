@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/toast_messages.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "../../widgets/widgets_fixture.h"
 
 namespace UiWidgetsTest {
@@ -34,6 +36,11 @@ class UiPopupTermsTest : public WidgetsFixture {
     WidgetsFixture::SetUp();
     // Texts carry their ids.
     Zov::Table::TableServices().isLocalizing = [] { return true; };
+    Zov::UI::SetSeam(std::make_shared<Zov::UiFacadeSeam>());
+  }
+  void TearDown() override {
+    Zov::UI::SetSeam(nullptr);
+    WidgetsFixture::TearDown();
   }
   // Opens a fresh popup (it is laid out for the locale when it is built);
   // the answers go to `answer`.
