@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/disposable_control_ui.h"
 #include "ui/framework/ui_content_page.h"
@@ -37,6 +38,7 @@ void LinkFrameTypes() {
       &typeid(MessageBox),      &typeid(UiPopupBigMessage),  &typeid(UiPopupOnlyTextBox),
       &typeid(UiPopupSystemNotification), &typeid(UiPopupSceneLoading), &typeid(UiPopupSceneUnloading),
       &typeid(UiGameViewInput), &typeid(DisposableControlUi),
+      &typeid(Content::Intro::UiPopupTerms),
       &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),

@@ -19,6 +19,7 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "data/store/local/local_seams.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/device.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
@@ -28,6 +29,7 @@
 #include "platform/widgets/widget.h"
 #include "support/log_capture.h"
 #include "support/widget_png.h"
+#include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
@@ -174,6 +176,22 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
                                                       std::string("Retry"), nullptr, nullptr);
        }},
   };
+  // The terms popup as each locale lays it out, once with every toggle on.
+  namespace Intro = Zov::Scene::Ui::Content::Intro;
+  for (const char* locale : {"ko_KR", "en_US"}) {
+    looks[typeid(Intro::UiPopupTerms)].push_back(
+        {std::string(locale == std::string("ko_KR") ? "korea" : "elsewhere"), [locale](const Ref<UiFrame>& f) {
+           Engine::SystemInfo::SetLocale(locale);
+           auto terms = f.As<Intro::UiPopupTerms>();
+           terms->LayOutForLocale();
+           // Korea with everything agreed; elsewhere as it opens (the frame is reused).
+           for (const auto& toggle : {terms->uitogglePrivacy, terms->uitoggleService, terms->uitoggleAds}) {
+             toggle->Set(false, true);
+           }
+           terms->SetContent(nullptr);
+           if (locale == std::string("ko_KR")) terms->OnClickAllAgree();
+         }});
+  }
   looks[typeid(Popup::UiPopupOnlyTextBox)] = {
       {"", [](const Ref<UiFrame>& f) {
          f.As<Popup::UiPopupOnlyTextBox>()->SetContent("Please wait", "Checking the game files...");

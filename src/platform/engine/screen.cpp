@@ -46,4 +46,19 @@ int Screen::sleepTimeout() { return S().sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { S().sleepTimeout = timeout; }
 void Screen::Reset() { S() = State(); }
 
+namespace {
+struct DisplaySize {
+  int width = Screen::kDefaultWidth;
+  int height = Screen::kDefaultHeight;
+};
+DisplaySize& D() {
+  static ResettableStatic<DisplaySize, StaticLifetime::NeverEnds> size("Engine::Display");
+  return *size;
+}
+}  // namespace
+
+int Display::systemWidth() { return D().width; }
+int Display::systemHeight() { return D().height; }
+void Display::SetSystemSize(int width, int height) { D() = DisplaySize{std::max(0, width), std::max(0, height)}; }
+
 }  // namespace Engine

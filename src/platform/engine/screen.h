@@ -36,4 +36,14 @@ class Screen {
   static void Reset();
 };
 
+// The main display: the panel's own size in pixels. Lowering the rendering
+// resolution (Screen::SetResolution) leaves it as it is; a device sets it
+// once, and until then it is the default screen's size.
+class Display {
+ public:
+  static int systemWidth();
+  static int systemHeight();
+  static void SetSystemSize(int width, int height);
+};
+
 }  // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
-// The intro's two questions: the terms agreement and the size of the
-// download. The popups open through the UI facade; a popup page presses
-// their buttons (the headless answer policy does the same without a screen).
+// The intro's question about the size of the download, and the web page
+// popup. The popups open through the UI facade; a popup page presses their
+// buttons (the headless answer policy does the same without a screen). The
+// terms popup is a frame of the UI library (ui/content/intro/ui_popup_terms.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,34 +14,6 @@
 #include "platform/engine/web_view.h"
 
 namespace Zov::Scene::Ui::Content::Intro {
-
-class UiPopupTerms {
- public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Intro.UiPopupTerms";
-  using TermsAction = std::function<void(bool privacy, bool service, bool advertising)>;
-
-  // Opens the popup; `action` gets the three answers when the start button is pressed.
-  static void Open(TermsAction action);
-
-  void SetContent(TermsAction action);
-  // The start button is greyed unless privacy and service are both on.
-  void CheckOkButton();
-  void OnClickAllAgree();
-  void OnOK();
-
-  bool privacy = false;
-  bool service = false;
-  bool advertising = false;
-  bool startEnabled() const { return startEnabled_; }
-  bool onClickOK() const { return onClickOK_; }
-  // The advertising row shows only in Korea.
-  static bool ShowsAdvertisingRow();
-
- private:
-  TermsAction action_;
-  bool startEnabled_ = false;
-  bool onClickOK_ = false;
-};
 
 // The size of the download before patching: the bytes the registry still
 // has to download, plus the tutorial video's size when it is missing. The

@@ -6,6 +6,7 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/device/build_option.h"
 #include "startup/client/run_report.h"
+#include "ui/framework/ui_roots.h"
 
 namespace Zov::Scene::Intro {
 
@@ -66,6 +67,11 @@ std::string UiIntro::VersionText() {
   if (!option) return "Version Invalid";
   auto version = Zov::Utility::Option::BuildVersion::GetBuildVersion();
   return option->patch_type + "_" + (version ? version->build_version : std::string()) + " ";
+}
+
+void ReleaseMainUiRoot() {
+  if (!Zov::Scene::Ui::UiRoot::IsValid()) return;
+  if (auto root = Zov::Scene::Ui::UiRoot::Instance()) root->OnRelease();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Intro

@@ -65,4 +65,10 @@ class UiIntro {
   static std::string VersionText();
 };
 
+// Releases the main UI root before a scene change: every frame on it and on
+// its two layers closes, so no frame of the old scene stays open (or keeps
+// what it holds, such as an input lock) behind the next one. Nothing happens
+// while no root exists; none is made for it.
+void ReleaseMainUiRoot();
+
 }  // namespace Zov::Scene::Ui::Content::Intro

@@ -29,7 +29,10 @@
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "startup/intro/intro_popups.h"
+#include "startup/intro/intro_ui.h"
 #include "startup/platform/platform.h"
+#include "ui/content/intro/ui_popup_terms.h"
+#include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Intro {
 
@@ -304,10 +307,18 @@ void SceneIntro::CheckTerms() {
     NextStep(kStepDelay);
     return;
   }
+  using Ui::Content::Intro::UiPopupTerms;
   Engine::Ref<SceneIntro> self(this);
-  Ui::Content::Intro::UiPopupTerms::Open([self](bool privacy, bool service, bool advertising) {
+  auto answer = [self](bool privacy, bool service, bool advertising) {
     if (self) self->TermsPopupCallback(privacy, service, advertising);
+  };
+  // Through the UI seam, so that the headless answer policy sees the popup.
+  // A UI without the popup's frame answers Ok for "all agreed, then start";
+  // the frame itself answers through its start button.
+  Zov::UI::OpenPopup(UiPopupTerms::FullName, Zov::Extension::ToLocalize(101030), [answer](Zov::Scene::Ui::Result result) {
+    if (result == Zov::Scene::Ui::Result::Ok && !Zov::UI_::GetPopUp<UiPopupTerms>()) answer(true, true, true);
   });
+  if (auto popup = Zov::UI_::GetPopUp<UiPopupTerms>()) popup->SetContent(answer);
 }
 
 void SceneIntro::TermsPopupCallback(bool privacy, bool service, bool advertising) {
@@ -354,6 +365,7 @@ void SceneIntro::OnPatchCallback(bool confirmed) {
 
 void SceneIntro::GoToPatchScene() {
   _introProgress.reset();
+  Ui::Content::Intro::ReleaseMainUiRoot();
   Zov::Startup::RunReport::Step("intro done: loading the patch scene");
   Engine::SceneManager::LoadScene("patch", Engine::LoadSceneMode::Single);
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/seam.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
+#include "startup/intro/intro_ui.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/platform.h"
 
@@ -313,6 +314,7 @@ void ScenePatch::StartGame() {
   ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent, "data download complete");
   Retire(_introDirectBg);
   Retire(_patchProgress);
+  Ui::Content::Intro::ReleaseMainUiRoot();
   Zov::Net::Web::Manager::EnableLog(false);
   // The unloading transition ends in the next frame; then the end action.
   Engine::Ref<ScenePatch> self(this);

@@ -13,6 +13,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/device.h"
+#include "platform/engine/resettable_static.h"
 #include "startup/platform/device_gateway_request.h"
 
 namespace Zov::Platform {
@@ -29,6 +30,33 @@ Zov::Net::Web::Protocol::GatewayAuthenticate::Request DeviceGatewayRequest() {
     *text = std::string();
   }
   return request;
+}
+
+namespace {
+struct TypedState {
+  std::string typed;  // the last UUID typed, empty when none
+  bool allowed = false;
+};
+TypedState& Typed() {
+  static Engine::ResettableStatic<TypedState> state("Zov.Platform.TypedUUID");
+  return *state;
+}
+}  // namespace
+
+void TypedUUID::Apply(const std::string& uuid) {
+  Typed().typed = uuid;
+  Zov::Net::Auth::AuthCertification::UUID(uuid);
+}
+
+void TypedUUID::Allow() { Typed().allowed = true; }
+
+bool TypedUUID::MayLogin() {
+  const TypedState& s = Typed();
+  const bool typed = !s.typed.empty() && Zov::Net::Auth::AuthCertification::UUID() == s.typed;
+  if (!typed || (s.allowed && Debug::isDebugBuild())) return true;
+  // The UUID itself is not logged: it is an account's key.
+  Debug::LogError("the device login refused a typed UUID: only the development sequence of a development build sends one");
+  return false;
 }
 
 }  // namespace Zov::Platform
@@ -90,6 +118,13 @@ void DefaultPlatform::Initialize(const Receive& callback) { Succeed(callback); }
 
 void DefaultPlatform::SendGateway(const Receive& callback) {
   namespace Protocol = Zov::Net::Web::Protocol;
+  if (!TypedUUID::MayLogin()) {
+    if (callback) {
+      callback(false, std::make_shared<ErrorCode>("a typed UUID needs the development sequence",
+                                                  ErrorCode::ErrorTypeEnum::UNKNOWN));
+    }
+    return;
+  }
   // The pipeline sends no call without a token.
   Protocol::EnsurePresetAccessToken();
   auto call = std::make_shared<Protocol::GatewayAuthenticate>(DeviceGatewayRequest());

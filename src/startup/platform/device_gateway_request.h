@@ -1,6 +1,8 @@
 #pragma once
 // The gateway login of a device account, as the default platform and the
 // development sequence send it.
+#include <string>
+
 #include "net/protocol/gateway/gateway_calls.h"
 
 namespace Zov::Platform {
@@ -9,5 +11,19 @@ namespace Zov::Platform {
 // the device has none) and interface language (a three-letter code such as
 // "ENG"), and force_flag; every other text empty.
 Zov::Net::Web::Protocol::GatewayAuthenticate::Request DeviceGatewayRequest();
+
+// A UUID typed on the development screen names any account, and the device
+// login (force_flag) takes whichever account it names: only the development
+// sequence of a development build may send one.
+class TypedUUID {
+ public:
+  // The development screen's apply button: the typed text becomes the device UUID.
+  static void Apply(const std::string& uuid);
+  // The development sequence allows a typed UUID for the rest of the process.
+  static void Allow();
+  // False (with one error line) when the held UUID was typed and typing was
+  // not allowed, or the build is not a development build.
+  static bool MayLogin();
+};
 
 }  // namespace Zov::Platform

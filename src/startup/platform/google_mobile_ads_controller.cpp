@@ -3,6 +3,7 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/resettable_static.h"
 #include "startup/platform/sdk_settings.h"
 
 namespace Zov::Utility::Ads {
@@ -13,7 +14,21 @@ namespace {
 constexpr const char* kAdUnitId = "rewarded-test-unit";
 
 void Later(std::function<void()> event) { Engine::FrameLoop::Main().Post(Engine::Phase::Update, std::move(event)); }
+
+bool& Started() {
+  static Engine::ResettableStatic<bool> started("Zov.Utility.Ads.MobileAds");
+  return *started;
+}
 }  // namespace
+
+void MobileAds::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
+  Started() = true;
+  Later([onComplete = std::move(onComplete)] {
+    if (onComplete) onComplete(InitializationStatus{});
+  });
+}
+
+bool MobileAds::IsInitialized() { return Started(); }
 
 RewardedAd::RewardedAd(std::string adUnitId)
     : _adUnitId(std::move(adUnitId)), _loaded(std::make_shared<bool>(false)), _shared(std::make_shared<Events>()) {}

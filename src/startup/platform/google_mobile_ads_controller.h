@@ -13,6 +13,18 @@
 
 namespace Zov::Utility::Ads {
 
+// The advertising SDK itself: started once per process, before the first ad
+// loads. The stand-in answers the completion in a later frame, as the SDK
+// does once its adapters report.
+class MobileAds {
+ public:
+  // The adapters' states; nothing of the game reads them.
+  struct InitializationStatus {};
+  static void Initialize(std::function<void(const InitializationStatus&)> onComplete);
+  // Whether Initialize was called in this process.
+  static bool IsInitialized();
+};
+
 // The advertising SDK's rewarded ad, made anew by each load.
 class RewardedAd {
  public:

@@ -14,7 +14,6 @@
 namespace Zov::Utility::Notification {
 
 namespace {
-constexpr const char* kChannelId = "pym";
 
 std::string AccountId() {
   auto account = Zov::Data::Manager::Common::Account();
@@ -32,15 +31,17 @@ class TimerNotifications final : public Zov::ILocalNotificationManager {
 };
 }  // namespace
 
+LocalNotificationAndroid::LocalNotificationAndroid() {
+  _channel.id = "pym";
+  _channel.name = "notification";
+  _channel.description = "local";
+  _channel.importance = 3;
+}
+
 void LocalNotificationAndroid::Initialize() {
   _notificationKeys.clear();
   CancelAllNotifications();
-  Engine::NotificationChannel channel;
-  channel.id = kChannelId;
-  channel.name = "notification";
-  channel.description = "local";
-  channel.importance = 3;
-  Engine::LocalNotifications::RegisterChannel(channel);
+  Engine::LocalNotifications::RegisterChannel(_channel);
 }
 
 void LocalNotificationAndroid::RegisterNotification(int id, int delaySeconds, const std::string& title,
@@ -60,7 +61,7 @@ void LocalNotificationAndroid::RegisterNotification(int id, int delaySeconds, co
       Engine::LocalNotifications::Cancel(it->second);
     }
   }
-  _notificationKeys[id] = Engine::LocalNotifications::Send(notification, kChannelId);
+  _notificationKeys[id] = Engine::LocalNotifications::Send(notification, _channel.id);
 }
 
 void LocalNotificationAndroid::CancelNotification(int id) {

@@ -11,6 +11,7 @@
 
 #include "core/pool/x_singleton_scene_object.h"
 #include "platform/engine/date_time.h"
+#include "platform/engine/local_notifications.h"
 
 namespace Zov::Utility::Notification {
 
@@ -29,6 +30,7 @@ class ILocalNotification {
 
 class LocalNotificationAndroid : public ILocalNotification {
  public:
+  LocalNotificationAndroid();
   void Initialize() override;
   void RegisterNotification(int id, int delaySeconds, const std::string& title, const std::string& message,
                             const std::optional<UserData>& userData) override;
@@ -37,6 +39,9 @@ class LocalNotificationAndroid : public ILocalNotification {
   void OnNotificationClicked() override;
 
  private:
+  // The game's one channel: "pym", named "notification", described "local",
+  // default importance, the platform's switches off.
+  Engine::NotificationChannel _channel;
   std::map<int, int> _notificationKeys;  // the caller's id to the device's
 };
 

@@ -21,9 +21,9 @@ using Interface::IPlatformAuthInfoPtr;
 using Error::ErrorCodePtr;
 
 struct FacadeState {
-  Interface::IPlatformInterfacePtr platform;
-  bool loginLock = false;
-  Platform::BindResult onBindResult;
+  Interface::IPlatformInterfacePtr _platform;
+  bool _loginLock = false;
+  Platform::BindResult _onBindResult;
 };
 
 FacadeState& S() {
@@ -39,7 +39,7 @@ std::string Text(int id) { return Zov::Extension::ToLocalize(id); }
 // Logs out first when a login is held, then runs `login`; a failed logout
 // ends the flow with its message.
 void LoginAfterLogout(const std::function<void()>& login) {
-  auto platform = S().platform;
+  auto platform = S()._platform;
   if (!platform->IsLogin()) {
     login();
     return;
@@ -50,17 +50,17 @@ void LoginAfterLogout(const std::function<void()>& login) {
       return;
     }
     Zov::UI::OpenMessageBoxOk(MessageOf(error));
-    S().loginLock = false;
+    S()._loginLock = false;
   });
 }
 
 void OnLoginGuest(bool, const ErrorCodePtr&, const IPlatformAuthInfoPtr&) {}
 
 void OnAuthLogin(bool success, const std::string& provider, const ErrorCodePtr& error, const IPlatformAuthInfoPtr& info) {
-  S().loginLock = false;
+  S()._loginLock = false;
   if (success) {
     Default::DefaultPlatform::SetLastLoginPlatform(provider);
-    S().platform->AuthCheck(provider, info);
+    S()._platform->AuthCheck(provider, info);
     return;
   }
   // Back at patch and login, the stored provider is tried again.
@@ -70,8 +70,8 @@ void OnAuthLogin(bool success, const std::string& provider, const ErrorCodePtr& 
 }
 
 void OnAuthTutorialLogin(bool success, const std::string& provider, const ErrorCodePtr&, const IPlatformAuthInfoPtr& info) {
-  S().loginLock = false;
-  auto platform = S().platform;
+  S()._loginLock = false;
+  auto platform = S()._platform;
   if (!success) {
     platform->LoginWithGuest(&OnLoginGuest);
     return;
@@ -81,7 +81,7 @@ void OnAuthTutorialLogin(bool success, const std::string& provider, const ErrorC
 }
 
 void OnAuthBind(const std::string& provider, bool success, const ErrorCodePtr& error) {
-  S().loginLock = false;
+  S()._loginLock = false;
   if (success) {
     auto call = std::make_shared<Zov::Net::Web::Protocol::GatewayAuthBindUpdate>(provider);
     Zov::Net::Web::Manager::Send(call, Zov::Net::Web::Protocol::GatewayAuthBindUpdate::OnComplete{});
@@ -89,12 +89,12 @@ void OnAuthBind(const std::string& provider, bool success, const ErrorCodePtr& e
     Default::DefaultPlatform::SetLastLoginPlatform(provider);
   }
   // A copy: the callback may start the next flow.
-  const Platform::BindResult result = S().onBindResult;
+  const Platform::BindResult result = S()._onBindResult;
   if (result) result(success, error);
 }
 
 void OnAuthRemoveBind(const std::string& provider, bool success, const ErrorCodePtr& error) {
-  auto platform = S().platform;
+  auto platform = S()._platform;
   if (success) {
     if (provider == platform->GetLastLoggedInProvider()) {
       const auto remaining = platform->GetAuthInfo()->GetProviderList();
@@ -102,80 +102,80 @@ void OnAuthRemoveBind(const std::string& provider, bool success, const ErrorCode
     }
     Zov::UI::ShowToastMessage(Text(103606));
   }
-  const Platform::BindResult result = S().onBindResult;
+  const Platform::BindResult result = S()._onBindResult;
   if (result) result(success, error);
 }
 
 void Hold(Interface::IPlatformInterfacePtr platform) {
-  if (!S().platform) S().platform = std::move(platform);
+  if (!S()._platform) S()._platform = std::move(platform);
 }
 }  // namespace
 
-Interface::IPlatformInterfacePtr Platform::CurrnetPlatform() { return S().platform; }
+Interface::IPlatformInterfacePtr Platform::CurrnetPlatform() { return S()._platform; }
 
 void Platform::InitializeSdk(const Interface::Receive& callback) {
   Hold(std::make_shared<Sdk::SdkPlatform>());
-  S().platform->Initialize(callback);
+  S()._platform->Initialize(callback);
 }
 
 void Platform::InitializeDefault(const Interface::Receive& callback) {
   Hold(std::make_shared<Default::DefaultPlatform>());
-  S().platform->Initialize(callback);
+  S()._platform->Initialize(callback);
 }
 
-bool Platform::IsInitialized() { return S().platform != nullptr; }
+bool Platform::IsInitialized() { return S()._platform != nullptr; }
 
-bool Platform::IsLoginLocked() { return S().loginLock; }
+bool Platform::IsLoginLocked() { return S()._loginLock; }
 
 
 void Platform::AuthLogin(const std::string& provider) {
-  if (!S().platform || S().loginLock) return;
-  S().loginLock = true;
+  if (!S()._platform || S()._loginLock) return;
+  S()._loginLock = true;
   // The flow's own provider is stored: an implementation may answer without one.
   LoginAfterLogout([provider] {
-    S().platform->Login(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+    S()._platform->Login(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
                                              const IPlatformAuthInfoPtr& info) { OnAuthLogin(ok, provider, error, info); });
   });
 }
 
 void Platform::AuthTutorialLogin(const std::string& provider) {
-  if (!S().platform || S().loginLock) return;
-  S().loginLock = true;
+  if (!S()._platform || S()._loginLock) return;
+  S()._loginLock = true;
   LoginAfterLogout([provider] {
-    S().platform->Login(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+    S()._platform->Login(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
                                              const IPlatformAuthInfoPtr& info) { OnAuthTutorialLogin(ok, provider, error, info); });
   });
 }
 
 void Platform::AuthBind(const std::string& provider, BindResult onResult) {
-  if (!S().platform || S().loginLock) return;
-  S().loginLock = true;
-  S().onBindResult = std::move(onResult);
+  if (!S()._platform || S()._loginLock) return;
+  S()._loginLock = true;
+  S()._onBindResult = std::move(onResult);
   // The flow's own provider: an implementation may answer without one.
-  S().platform->AddMapping(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+  S()._platform->AddMapping(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
                                                 const IPlatformAuthInfoPtr&) { OnAuthBind(provider, ok, error); });
 }
 
 void Platform::AuthUnbind(const std::string& provider, BindResult onResult) {
-  if (!S().platform || S().loginLock) return;
-  S().onBindResult = std::move(onResult);
+  if (!S()._platform || S()._loginLock) return;
+  S()._onBindResult = std::move(onResult);
   // The last provider of an account is never unbound.
-  if (S().platform->GetAuthInfo()->GetProviderList().size() < 2) {
+  if (S()._platform->GetAuthInfo()->GetProviderList().size() < 2) {
     Zov::UI::OpenMessageBoxOk(Text(103605));
     return;
   }
   Zov::UI::OpenMessageBoxYesNo("", Text(101027), [provider](Zov::Scene::Ui::Result answer) {
-    if (answer != Zov::Scene::Ui::Result::Yes || !S().platform) return;
-    S().platform->RemoveMapping(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
+    if (answer != Zov::Scene::Ui::Result::Yes || !S()._platform) return;
+    S()._platform->RemoveMapping(provider, [provider](bool ok, const std::string&, const ErrorCodePtr& error,
                                                      const IPlatformAuthInfoPtr&) { OnAuthRemoveBind(provider, ok, error); });
   });
 }
 
 void Platform::RequestWithdrawal() {
-  if (!S().platform) return;
+  if (!S()._platform) return;
   Zov::UI::OpenMessageBoxYesNo("", Text(100581), [](Zov::Scene::Ui::Result answer) {
-    if (answer != Zov::Scene::Ui::Result::Yes || !S().platform) return;
-    S().platform->RequestWithdrawal([](bool success, const ErrorCodePtr& error) {
+    if (answer != Zov::Scene::Ui::Result::Yes || !S()._platform) return;
+    S()._platform->RequestWithdrawal([](bool success, const ErrorCodePtr& error) {
       if (!success) {
         Zov::UI::OpenMessageBoxOk(MessageOf(error));
         return;
@@ -191,7 +191,7 @@ void Platform::RequestWithdrawal() {
 }
 
 void Platform::RequestCreate() {
-  auto platform = S().platform;
+  auto platform = S()._platform;
   if (!platform) return;
   const auto info = platform->GetAuthInfo();
   if (!info || !info->HasOtherLoginInfoWithoutGuest()) {
@@ -199,17 +199,17 @@ void Platform::RequestCreate() {
     return;
   }
   Zov::UI::OpenMessageBoxYesNo("", Text(100594), [](Zov::Scene::Ui::Result answer) {
-    if (answer != Zov::Scene::Ui::Result::Yes || !S().platform) return;
-    S().platform->Logout([](bool success, const ErrorCodePtr& error) {
+    if (answer != Zov::Scene::Ui::Result::Yes || !S()._platform) return;
+    S()._platform->Logout([](bool success, const ErrorCodePtr& error) {
       if (!success) {
         Zov::UI::OpenMessageBoxOk(MessageOf(error));
         return;
       }
       Zov::Data::SystemData::SetCreateAccount(true);
-      auto held = S().platform;
+      auto held = S()._platform;
       if (!held) return;
       held->LoginWithGuest([](bool, const ErrorCodePtr&, const IPlatformAuthInfoPtr&) {
-        auto current = S().platform;
+        auto current = S()._platform;
         if (!current) return;
         current->Withdraw([](bool, const ErrorCodePtr&) {
           if (Zov::Net::Seams().GoToPatchAndAuth) Zov::Net::Seams().GoToPatchAndAuth();

@@ -71,6 +71,24 @@ using ReceiveProviderInfo = std::function<void(bool success, const std::string& 
                                                const IPlatformAuthInfoPtr& info)>;
 using UserFields = std::map<std::string, std::string>;
 
+// The platform's image notices.
+class IPlatformNotice {
+ public:
+  virtual ~IPlatformNotice() = default;
+  virtual void ShowImageNotices(const std::function<void()>& onClosed) = 0;
+};
+
+// The platform's remote log, one operation per level.
+class IPlatformLogger {
+ public:
+  virtual ~IPlatformLogger() = default;
+  virtual void Debug(const std::string& message, const UserFields& userFields) = 0;
+  virtual void Info(const std::string& message, const UserFields& userFields) = 0;
+  virtual void Warn(const std::string& message, const UserFields& userFields) = 0;
+  virtual void Error(const std::string& message, const UserFields& userFields) = 0;
+  virtual void Fatal(const std::string& message, const UserFields& userFields) = 0;
+};
+
 // The server's store kind.
 enum class StoreTypePacket : int32_t { CreditStore = 1, PackageStore = 2, VIPSpecialPackage = 3 };
 

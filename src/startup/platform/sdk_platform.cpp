@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
 
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
@@ -187,8 +188,11 @@ float SdkPurchaseInfo::GetPurchaseItemPriceDecimal(int productKey) const {
     if ((c >= '0' && c <= '9') || c == '.' || c == '-') cleaned += c;
   }
   // The invariant number format: the point is the decimal separator.
+  // The whole text is the number: "1.2.3" is no price, not 1.2. A text that
+  // does not read throws, as the caller expects.
   size_t used = 0;
-  float value = std::stof(cleaned, &used);  // throws for a text without a number, as the caller expects
+  float value = std::stof(cleaned, &used);
+  if (used != cleaned.size()) throw std::invalid_argument("the price is not one number");
   return value;
 }
 
@@ -212,6 +216,12 @@ void SdkNotice::ShowImageNotices(const std::function<void()>& onClosed) {
     if (onClosed) onClosed();
   });
 }
+
+void SdkLogger::Debug(const std::string& message, const UserFields& userFields) { Write("debug", message, userFields); }
+void SdkLogger::Info(const std::string& message, const UserFields& userFields) { Write("info", message, userFields); }
+void SdkLogger::Warn(const std::string& message, const UserFields& userFields) { Write("warn", message, userFields); }
+void SdkLogger::Error(const std::string& message, const UserFields& userFields) { Write("error", message, userFields); }
+void SdkLogger::Fatal(const std::string& message, const UserFields& userFields) { Write("fatal", message, userFields); }
 
 void SdkLogger::Write(const std::string& level, const std::string& message, const UserFields& userFields) {
   UserFields fields = userFields;
@@ -608,10 +618,11 @@ void SdkPlatform::RequestItemListPurchasable(const Receive& callback) {
       RequestRemainConsume();
       return;
     }
+    // The store's own error says why; an SDK error without one is logged as it is.
     const auto account = Zov::Data::Manager::Common::Account();
     ErrorLog(Zov::Text::Format("RequestItemListPurchasable failed ID - {0} ErrorCode - {1} ErrorMessage - {2}",
                                account ? account->account_id : std::string(), error.nestedCode.value_or(error.code),
-                               error.message),
+                               error.nestedCode ? error.nestedMessage : error.message),
              {});
     if (callback) callback(false, ErrorCode(error));
   });
@@ -629,11 +640,14 @@ void SdkPlatform::RequestRemainConsume() {
       if (!done.IsSuccess() || !done.Receive || done.Receive->result != 1) return;
       Zov::UI::CloseAllPopUp();
       Zov::UI::OpenMainPage();
-      const int productKey = info->GetProductKey(done.Receive->product_id);
-      Zov::UI::ShowToastMessage(Text(106288));
-      Zov::Utility::AttributionPYM::AttributionHelper::ReportEventPurchase(productKey);
+      ConsumedItem(info->GetProductKey(done.Receive->product_id));
     }));
   });
+}
+
+void SdkPlatform::ConsumedItem(int productKey) {
+  Zov::UI::ShowToastMessage(Text(106288));
+  Zov::Utility::AttributionPYM::AttributionHelper::ReportEventPurchase(productKey);
 }
 
 void SdkPlatform::BuyProductID(int productKey, int id, StoreTypePacket storeType, const Receive& onReciept) {
@@ -761,14 +775,15 @@ void SdkPlatform::OpenURL(const std::string& url, const std::string& title) {
   }
   WebViewConfiguration configuration;
   configuration.title = title;
-  _sdk->ShowWebView(url, configuration);
+  // Closing the view and a custom-scheme link change nothing in the game.
+  _sdk->ShowWebView(url, configuration, [] {}, [](const std::string&) {});
 }
 
-void SdkPlatform::DebugLog(const std::string& message, const UserFields& userFields) { _logger->Write("debug", message, userFields); }
-void SdkPlatform::ErrorLog(const std::string& message, const UserFields& userFields) { _logger->Write("error", message, userFields); }
-void SdkPlatform::FatalLog(const std::string& message, const UserFields& userFields) { _logger->Write("fatal", message, userFields); }
-void SdkPlatform::InfoLog(const std::string& message, const UserFields& userFields) { _logger->Write("info", message, userFields); }
-void SdkPlatform::WarnLog(const std::string& message, const UserFields& userFields) { _logger->Write("warn", message, userFields); }
+void SdkPlatform::DebugLog(const std::string& message, const UserFields& userFields) { _logger->Debug(message, userFields); }
+void SdkPlatform::ErrorLog(const std::string& message, const UserFields& userFields) { _logger->Error(message, userFields); }
+void SdkPlatform::FatalLog(const std::string& message, const UserFields& userFields) { _logger->Fatal(message, userFields); }
+void SdkPlatform::InfoLog(const std::string& message, const UserFields& userFields) { _logger->Info(message, userFields); }
+void SdkPlatform::WarnLog(const std::string& message, const UserFields& userFields) { _logger->Warn(message, userFields); }
 
 }  // namespace Zov::Platform::Sdk
 

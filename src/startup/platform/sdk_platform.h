@@ -60,22 +60,28 @@ class SdkPurchaseInfo : public IPlatformPurchaseInfo {
   const PurchasableItem* Find(int productKey) const;
 };
 
-class SdkNotice {
+class SdkNotice : public IPlatformNotice {
  public:
   explicit SdkNotice(std::shared_ptr<StandInSdk> sdk) : _sdk(std::move(sdk)) {}
-  void ShowImageNotices(const std::function<void()>& onClosed);
+  void ShowImageNotices(const std::function<void()>& onClosed) override;
 
  private:
   std::shared_ptr<StandInSdk> _sdk;
 };
 
-class SdkLogger {
+class SdkLogger : public IPlatformLogger {
  public:
   explicit SdkLogger(std::shared_ptr<StandInSdk> sdk) : _sdk(std::move(sdk)) {}
+  void Debug(const std::string& message, const UserFields& userFields) override;
+  void Info(const std::string& message, const UserFields& userFields) override;
+  void Warn(const std::string& message, const UserFields& userFields) override;
+  void Error(const std::string& message, const UserFields& userFields) override;
+  void Fatal(const std::string& message, const UserFields& userFields) override;
+
+ private:
   // Adds "buildType" (the build option's patch type) to the fields.
   void Write(const std::string& level, const std::string& message, const UserFields& userFields);
 
- private:
   std::shared_ptr<StandInSdk> _sdk;
 };
 
@@ -125,6 +131,8 @@ class SdkPlatform : public IPlatformInterface {
   void CancelWithdrawal(const Receive& callback) override;
   void WithdrawImmediately(const Receive& callback) override;
   void RequestRemainConsume() override;
+  // A held purchase the server granted: the toast 106288, then the purchase report.
+  static void ConsumedItem(int productKey);
   void BuyProductID(int productKey, int id, StoreTypePacket storeType, const Receive& onReciept) override;
   void BuyProductEventID(int productKey, int eventId, int id, const Receive& onReciept) override;
   void ShowNotice(const std::function<void()>& onClosed) override;

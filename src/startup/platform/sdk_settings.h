@@ -20,13 +20,15 @@ struct SdkSettings : Zov::X::XObject {
 
   // An SDK error value: code 0 is success. A ban (code 7) carries its type
   // ("PERMANENT", "TEMPORARY"), its end (epoch milliseconds) and its
-  // URL-escaped reason; `nested_code` is the store library's own code.
+  // URL-escaped reason; `nested_code` and `nested_message` are the store
+  // library's own error under the SDK's.
   struct Error : Zov::X::XObject {
     ZOV_RECORD_DECLARE(Error, Zov::X::XObject, "Zov.Platform.Sdk.SdkSettings.Error")
     ZOV_FIELDS(
       (int32_t, code)
       (std::string, message)
       (int32_t, nested_code)
+      (std::string, nested_message)
       (std::string, ban_type)
       (int64_t, ban_end_ms)
       (std::string, ban_reason))

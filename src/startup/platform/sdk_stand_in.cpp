@@ -1,8 +1,11 @@
 #include "startup/platform/sdk_stand_in.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 
+#include "core/util/debug/debug.h"
 #include "platform/engine/device.h"
 #include "platform/engine/frame_loop.h"
 #include "startup/platform/sdk_settings.h"
@@ -19,7 +22,10 @@ SdkError ToError(const SdkSettings::Error& e) {
   SdkError error;
   error.code = e.code;
   error.message = e.message;
-  if (e.nested_code != 0) error.nestedCode = e.nested_code;
+  if (e.nested_code != 0) {
+    error.nestedCode = e.nested_code;
+    error.nestedMessage = e.nested_message;
+  }
   if (!e.ban_type.empty()) error.ban = SdkError::BanInfo{e.ban_type, e.ban_end_ms, e.ban_reason};
   return error;
 }
@@ -40,6 +46,13 @@ struct StandInSdk::State {
   int tokens = 0;
   int64_t itemSeq = 1000;
   Recorded recorded;
+  // The web view on show.
+  struct WebView {
+    WebViewConfiguration configuration;
+    std::function<void()> onClosed;
+    std::function<void(const std::string&)> onScheme;
+  };
+  std::optional<WebView> webView;
 
   // The failure configured for an operation, when there is one.
   std::optional<SdkError> Failure(const std::string& operation) const {
@@ -350,8 +363,53 @@ void StandInSdk::OpenContact(const std::string& userName, ErrorAnswer answer) {
   Simple(_state, "contact", nullptr, std::move(answer));
 }
 
-void StandInSdk::ShowWebView(const std::string& url, const WebViewConfiguration& configuration) {
+void StandInSdk::ShowWebView(const std::string& url, const WebViewConfiguration& configuration,
+                             std::function<void()> onClosed, std::function<void(const std::string& link)> onScheme) {
   _state->recorded.webViews.emplace_back(url, configuration);
+  _state->webView = State::WebView{configuration, std::move(onClosed), std::move(onScheme)};
+}
+
+namespace {
+// Schemes compare without case; what follows the entry must start a new part
+// of the address, so "customScheme://openBrowserX" is not the entry.
+bool IsLinkOf(const std::string& link, const std::string& entry) {
+  if (link.size() < entry.size()) return false;
+  for (size_t i = 0; i < entry.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(link[i])) != std::tolower(static_cast<unsigned char>(entry[i]))) {
+      return false;
+    }
+  }
+  return link.size() == entry.size() || link[entry.size()] == '?' || link[entry.size()] == '/' ||
+         link[entry.size()] == '#';
+}
+
+bool IsHttpLink(const std::string& link) {
+  for (const char* scheme : {"http://", "https://"}) {
+    if (link.size() > std::strlen(scheme) && IsLinkOf(link.substr(0, std::strlen(scheme)), scheme)) return true;
+  }
+  return false;
+}
+}  // namespace
+
+StandInSdk::LinkResult StandInSdk::OpenLinkInWebView(const std::string& link) {
+  if (!_state->webView) return LinkResult::NoView;
+  const auto& view = *_state->webView;
+  for (const auto& entry : view.configuration.customSchemes) {
+    if (!IsLinkOf(link, entry)) continue;
+    if (view.onScheme) view.onScheme(link);
+    return LinkResult::Scheme;
+  }
+  if (IsHttpLink(link)) return LinkResult::Loaded;
+  // The link is not logged: it may carry a query.
+  Debug::LogError("the web view refused a link that is neither http, https nor one of its custom schemes");
+  return LinkResult::Refused;
+}
+
+void StandInSdk::CloseWebView() {
+  if (!_state->webView) return;
+  auto onClosed = std::move(_state->webView->onClosed);
+  _state->webView.reset();
+  if (onClosed) onClosed();
 }
 
 void StandInSdk::Log(const std::string& level, const std::string& message,

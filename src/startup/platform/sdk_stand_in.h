@@ -29,8 +29,11 @@ struct SdkError {
   };
   int32_t code = 0;
   std::string message;
+  // The store library's own error under the SDK's, when it gave one (its
+  // message is `nestedMessage`).
   std::optional<int32_t> nestedCode;
   std::optional<BanInfo> ban;
+  std::string nestedMessage = std::string();
   bool IsSuccess() const { return code == 0; }
 };
 
@@ -120,6 +123,9 @@ struct WebViewConfiguration {
   int colorR = 128, colorG = 128, colorB = 128, colorA = 255;
   int barHeight = 40;
   bool backButtonVisible = true;
+  // Links of these forms are the game's to handle (the scheme callback)
+  // rather than pages the view opens.
+  std::vector<std::string> customSchemes{"customScheme://openBrowser"};
 };
 
 class StandInSdk {
@@ -163,7 +169,17 @@ class StandInSdk {
   void RegisterPush(const PushConfiguration& configuration, ErrorAnswer answer);
   void ShowImageNotices(std::function<void()> onClosed);
   void OpenContact(const std::string& userName, ErrorAnswer answer);
-  void ShowWebView(const std::string& url, const WebViewConfiguration& configuration);
+  // Shows the page; `onClosed` hears the player close the view, `onScheme`
+  // a link of one of the configuration's custom schemes.
+  void ShowWebView(const std::string& url, const WebViewConfiguration& configuration, std::function<void()> onClosed,
+                   std::function<void(const std::string& link)> onScheme);
+  // A link the shown page opens, as the player would tap it: a custom-scheme
+  // link goes to the scheme callback, an http or https link loads in the view,
+  // anything else is refused (one error line, nothing opened).
+  enum class LinkResult { NoView, Scheme, Loaded, Refused };
+  LinkResult OpenLinkInWebView(const std::string& link);
+  // The player closes the view.
+  void CloseWebView();
   void Log(const std::string& level, const std::string& message, const std::map<std::string, std::string>& fields);
 
   // What the stand-in was asked, for the tests.

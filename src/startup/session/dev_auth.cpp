@@ -63,7 +63,7 @@ void DevSelectNetwork::OnGUI() {
   Engine::GUI::Label(rect_test, "Test\n(\xED\x85\x8C\xEC\x8A\xA4\xED\x8A\xB8)", guistyle_button);
 }
 
-void DevSelectNetwork::ApplyUUID() { Zov::Net::Auth::AuthCertification::UUID(UUID); }
+void DevSelectNetwork::ApplyUUID() { Zov::Platform::TypedUUID::Apply(UUID); }
 
 void DevSelectNetwork::OnDev() { Select(static_cast<int32_t>(ServerType::dev)); }
 void DevSelectNetwork::OnAlpha() { Select(static_cast<int32_t>(ServerType::alpha)); }
@@ -113,6 +113,7 @@ std::string FailureOf(const char* step, const TCall& call) {
 }  // namespace
 
 void DevAuth::BeginDev(XCallback_Bool callback) {
+  Zov::Platform::TypedUUID::Allow();
   is_auto = true;
   _callback = std::move(callback);
   lastFailure_.clear();
@@ -170,6 +171,10 @@ void DevAuth::OnSelectNetwork() {
 void DevAuth::OnSelectNetwork_End(bool) { SetNextState(); }
 
 void DevAuth::OnServerAuth() {
+  if (!Zov::Platform::TypedUUID::MayLogin()) {
+    lastFailure_ = "ServerAuth failed: a typed UUID needs the development sequence";
+    return;
+  }
   Protocol::EnsurePresetAccessToken();
   Engine::Ref<DevAuth> self(this);
   Web::Manager::Send(std::make_shared<Protocol::GatewayAuthenticate>(Zov::Platform::DeviceGatewayRequest()),

@@ -326,6 +326,15 @@ void InstallClient(const ClientSetup& setup) {
   KeepOrInstall(local.IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
   KeepOrInstall(local.IsGameModeField, [] { return GameModeManager::IsGameModeField(); });
   KeepOrInstall(UiFacadeSeamsOf().IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
+  // The terms popup's detail pages, under the held platform's addresses.
+  KeepOrInstall(UiFacadeSeamsOf().AccessTermsURL, [] {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    return platform ? platform->GetAccessTermsURL() : std::string();
+  });
+  KeepOrInstall(UiFacadeSeamsOf().IndividualInfomationAgreementURL, [] {
+    auto platform = Zov::Platform::Platform::CurrnetPlatform();
+    return platform ? platform->GetIndividualInfomationAgreementURL() : std::string();
+  });
   // The shortcut nodes GoToLobby and GoToField switch through the mode manager.
   KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().ChangeGameMode, [](Zov::Shortcut::ShortcutGameMode mode) {
     GameModeManager::ChangeGameModeWithEffect(mode == Zov::Shortcut::ShortcutGameMode::Field

@@ -21,6 +21,7 @@
 #include "sound/sound_player.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/platform/attribution_helper.h"
+#include "startup/platform/google_mobile_ads_controller.h"
 
 namespace Zov::Scene {
 
@@ -75,8 +76,8 @@ void StartManager::InitializeBeforeScene() {
   Utility::AttributionPYM::AttributionHelper::Initialize();
   Assetbundle::ResourceManager::Instance();
   Sound::Content::SoundPlayer::StartPlayer();
-  // The rewarded-ad stand-in needs no start of its own: its ads load when a
-  // game mode begins.
+  // Ads load later, when a game mode begins; nothing waits for this start.
+  Utility::Ads::MobileAds::Initialize([](const Utility::Ads::MobileAds::InitializationStatus&) {});
 }
 
 }  // namespace Zov::Scene

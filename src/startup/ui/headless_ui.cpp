@@ -1,5 +1,6 @@
 #include "startup/ui/headless_ui.h"
 
+#include <functional>
 #include <utility>
 
 #include "data/store/local/alarm_toast.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/resettable_static.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/ui_camera.h"
+#include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/message_box.h"
 
@@ -79,9 +81,10 @@ bool Tappable(const Engine::Ref<Widgets::Button>& button) {
 // hit at its place (a player answers the box on top first: a box under
 // another waits), up in the frame after, where the UI camera that draws the
 // button sees it. A button that stays covered is left alone after a minute of
-// frames; the run's time-out then tells.
-void Tap(const Engine::Ref<Widgets::Button>& button, int framesLeft = 3600) {
-  Engine::FrameLoop::Main().Post(Engine::Phase::Update, [button, framesLeft] {
+// frames; the run's time-out then tells. `then` runs in the frame after the
+// tap's up, once the click was handled.
+void Tap(const Engine::Ref<Widgets::Button>& button, int framesLeft = 3600, std::function<void()> then = nullptr) {
+  Engine::FrameLoop::Main().Post(Engine::Phase::Update, [button, framesLeft, then = std::move(then)]() mutable {
     if (!button || !button->sceneObject()->activeInHierarchy()) return;
     auto camera = Widgets::UiCamera::FindCameraForLayer(button->sceneObject()->layer());
     if (!camera) return;
@@ -89,12 +92,14 @@ void Tap(const Engine::Ref<Widgets::Button>& button, int framesLeft = 3600) {
     const auto hits = Widgets::UiCamera::RaycastAll({at.x, at.y});
     const bool onTop = !hits.empty() && hits.front().sceneObject == button->sceneObject();
     if (!onTop) {
-      if (framesLeft > 0) Tap(button, framesLeft - 1);
+      if (framesLeft > 0) Tap(button, framesLeft - 1, std::move(then));
       return;
     }
     Engine::Input::BeginTouch(kTapFinger, {at.x, at.y});
-    Engine::FrameLoop::Main().Post(Engine::Phase::Update,
-                                   [at] { Engine::Input::EndTouch(kTapFinger, {at.x, at.y}); });
+    Engine::FrameLoop::Main().Post(Engine::Phase::Update, [at, then = std::move(then)]() mutable {
+      Engine::Input::EndTouch(kTapFinger, {at.x, at.y});
+      if (then) Engine::FrameLoop::Main().Post(Engine::Phase::Update, std::move(then));
+    });
   });
 }
 
@@ -149,11 +154,21 @@ bool HeadlessUi::OpenPopup(const std::string& popupClass, const std::string& con
     Answer(std::move(onClosed), Scene::Ui::Result::Ok);
     return true;
   }
-  if (popupClass != "Zov.Scene.Ui.Content.Intro.UiPopupTerms") {
-    return UiFacadeSeam::OpenPopup(popupClass, content, std::move(onClosed));
-  }
+  using Scene::Ui::Content::Intro::UiPopupTerms;
+  if (popupClass != UiPopupTerms::FullName) return UiFacadeSeam::OpenPopup(popupClass, content, std::move(onClosed));
   Print(agreeTerms_ ? "popup terms (answered all agree)" : "popup terms (left open)", "", content);
-  if (agreeTerms_) Answer(std::move(onClosed), Scene::Ui::Result::Ok);
+  UiFacadeSeam::OpenPopup(popupClass, content, onClosed);
+  auto popup = UI_::GetPopUp<UiPopupTerms>();
+  if (!popup) {
+    // No frame to press: Ok is the popup's answer "all agreed, then start".
+    if (agreeTerms_) Answer(std::move(onClosed), Scene::Ui::Result::Ok);
+    return true;
+  }
+  // All agree, then start, as a player would.
+  if (agreeTerms_ && Tappable(popup->buttonAll)) {
+    Engine::Ref<Widgets::Button> start = popup->buttonStart;
+    Tap(popup->buttonAll, 3600, [start] { Tap(start); });
+  }
   return true;
 }
 

@@ -98,6 +98,8 @@ void ListFacadeSeams(Engine::SeamGroup::Visitor& v) {
   auto& s = UiFacadeSeamsOf();
   v.Member("LoadBundleTemplateList", static_cast<bool>(s.LoadBundleTemplateList));
   v.Member("IsGameModeLobby", static_cast<bool>(s.IsGameModeLobby));
+  v.Member("AccessTermsURL", static_cast<bool>(s.AccessTermsURL));
+  v.Member("IndividualInfomationAgreementURL", static_cast<bool>(s.IndividualInfomationAgreementURL));
 }
 const Engine::SeamGroup kFacadeSeams("Zov::UiFacadeSeamsOf()", &ListFacadeSeams, sizeof(UiFacadeSeams),
                                      sizeof(std::function<void()>));

@@ -81,6 +81,10 @@ struct UiFacadeSeams {
       LoadBundleTemplateList;
   // Whether the game mode shown is the home base.
   std::function<bool()> IsGameModeLobby;
+  // The platform's terms-of-service and personal-information addresses (the
+  // terms popup's detail pages).
+  std::function<std::string()> AccessTermsURL;
+  std::function<std::string()> IndividualInfomationAgreementURL;
 };
 UiFacadeSeams& UiFacadeSeamsOf();
 

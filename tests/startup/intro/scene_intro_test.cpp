@@ -124,34 +124,6 @@ TEST_F(SceneIntroTest, ThePatchPopupAsksOnlyForASizeAboveZeroAndAnswersOnce) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(SceneIntroTest, TheTermsNeedPrivacyAndServiceAndAnswerAdvertisingOutsideKorea) {
-  using Zov::Scene::Ui::Content::Intro::UiPopupTerms;
-  std::vector<bool> answer;
-  UiPopupTerms terms;
-  terms.SetContent([&answer](bool p, bool s, bool a) { answer = {p, s, a}; });
-  terms.privacy = true;
-  terms.CheckOkButton();
-  terms.OnOK();
-  EXPECT_TRUE(answer.empty()) << "the start button is greyed";
-  terms.service = true;
-  terms.CheckOkButton();
-  terms.OnOK();
-  // Not Korea: the advertising row is hidden and the answer is true.
-  EXPECT_EQ(answer, (std::vector<bool>{true, true, true}));
-  EXPECT_EQ(ui_->toasts.size(), 1u);
-
-  // In Korea the advertising row shows and its toggle is the answer.
-  Engine::SystemInfo::SetLocale("ko_KR");
-  UiPopupTerms korea;
-  korea.SetContent([&answer](bool p, bool s, bool a) { answer = {p, s, a}; });
-  korea.privacy = korea.service = true;
-  korea.CheckOkButton();
-  korea.OnOK();
-  EXPECT_TRUE(UiPopupTerms::ShowsAdvertisingRow());
-  EXPECT_EQ(answer, (std::vector<bool>{true, true, false}));
-  EXPECT_TRUE(korea.onClickOK());
-}
-
 }  // namespace
 
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "net/net_seams.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/device.h"
 #include "platform/engine/player_prefs.h"
 #include "startup/platform/default_platform.h"
@@ -245,6 +247,39 @@ TEST_F(PlatformTest, TheDeviceGatewayLoginCarriesTheDeviceSettingsLocaleAndInter
     EXPECT_EQ(request.language, Zov::Data::SystemData::SystemLanguage());
     EXPECT_EQ(request.provider, "device");
     EXPECT_TRUE(request.force_flag);
+  }
+}
+
+TEST_F(PlatformTest, ATypedUUIDLogsInOnlyWhenTheDevelopmentSequenceAllowedIt) {
+  struct Case {
+    const char* name;
+    bool typed, allowed, sent;
+  };
+  const Case cases[] = {
+      {"the device's own UUID", false, false, true},
+      {"typed without the development sequence", true, false, false},
+      {"typed in the development sequence", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::StaticReset::ResetAll();
+    auto http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0})"); });
+    Zov::Net::Web::Manager::SetGatewayUrl("http://gw");
+    Zov::Net::Auth::AuthCertification::UUID("device-uuid");
+    if (c.allowed) Zov::Platform::TypedUUID::Allow();
+    if (c.typed) Zov::Platform::TypedUUID::Apply("someone-elses-uuid");
+    ZovTest::LogCapture logs;
+    std::optional<bool> answer;
+    Zov::Platform::Default::DefaultPlatform platform;
+    platform.SendGateway([&answer](bool ok, const Zov::Platform::Error::ErrorCodePtr&) { answer = ok; });
+    StepFrames(3);
+    EXPECT_EQ(http->Requests().size(), c.sent ? 1u : 0u);
+    if (!c.sent) {
+      EXPECT_EQ(answer, std::optional<bool>(false)) << "the caller hears the refusal";
+      ASSERT_EQ(logs.Texts(Engine::LogLevel::Error).size(), 1u);
+      EXPECT_EQ(logs.Texts(Engine::LogLevel::Error)[0].find("someone-elses-uuid"), std::string::npos);
+    }
   }
 }
 

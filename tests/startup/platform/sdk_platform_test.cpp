@@ -24,6 +24,7 @@
 #include "startup/platform/attribution_helper.h"
 #include "startup/platform/platform.h"
 #include "startup/platform/sdk_settings.h"
+#include "startup/platform/sdk_stand_in.h"
 #include "support/fake_http_client.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -334,6 +335,45 @@ TEST_F(SdkPlatformTest, ATappedPushPostsItsShortcutAndABannedHeartbeatQuits) {
   Zov::Table::Manager::shortcut_base.dicData.Clear();
 }
 
+TEST_F(SdkPlatformTest, AWebViewHandsItsCustomSchemeLinksToTheGameAndRefusesOtherSchemes) {
+  using Zov::Platform::Sdk::StandInSdk;
+  using Link = StandInSdk::LinkResult;
+  StandInSdk sdk(nullptr);
+  EXPECT_EQ(sdk.OpenLinkInWebView("https://example.com"), Link::NoView);
+  std::vector<std::string> schemeLinks;
+  int closed = 0;
+  sdk.ShowWebView("https://example.com/notice", Zov::Platform::Sdk::WebViewConfiguration{}, [&closed] { ++closed; },
+                  [&schemeLinks](const std::string& link) { schemeLinks.push_back(link); });
+  struct Case {
+    const char* link;
+    Link result;
+  };
+  const Case cases[] = {
+      {"customScheme://openBrowser", Link::Scheme},
+      {"customscheme://openBrowser?url=https%3A%2F%2Fexample.com", Link::Scheme},
+      {"customScheme://openBrowserElsewhere", Link::Refused},
+      {"https://example.com/next", Link::Loaded},
+      {"HTTP://example.com/next", Link::Loaded},
+      {"javascript:alert(1)", Link::Refused},
+      {"intent://scan/#Intent;end", Link::Refused},
+      {"file:///etc/passwd", Link::Refused},
+  };
+  ZovTest::LogCapture log;
+  int refusals = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    EXPECT_EQ(sdk.OpenLinkInWebView(c.link), c.result);
+    refusals += c.result == Link::Refused;
+  }
+  EXPECT_EQ(schemeLinks, (std::vector<std::string>{cases[0].link, cases[1].link}));
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Error).size(), static_cast<size_t>(refusals));
+  for (const auto& line : log.Texts()) EXPECT_EQ(line.find("passwd"), std::string::npos) << "links are not logged";
+  sdk.CloseWebView();
+  sdk.CloseWebView();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(sdk.OpenLinkInWebView("customScheme://openBrowser"), Link::NoView);
+}
+
 TEST_F(SdkPlatformTest, WebPagesTakeOnlyWebAddressesAndTheRemoteLogAddsTheBuildType) {
   auto platform = Make("{}");
   ZovTest::LogCapture log;
@@ -350,6 +390,7 @@ TEST_F(SdkPlatformTest, WebPagesTakeOnlyWebAddressesAndTheRemoteLogAddsTheBuildT
   int refused = 0;
   for (const auto& line : log.Texts()) refused += line == "OpenURL refused an address that is not http or https";
   EXPECT_EQ(refused, 4);
+  EXPECT_EQ(views[0].second.customSchemes, std::vector<std::string>{"customScheme://openBrowser"});
 
   platform->ErrorLog("went wrong", {{"scene", "intro"}});
   platform->InfoLog("fine", {});
@@ -498,6 +539,44 @@ TEST_F(SdkPurchaseTest, APurchaseTheStoreStillHoldsIsDeliveredByTheServer) {
   EXPECT_EQ(http->Requests().size(), 1u);
 }
 
+TEST_F(SdkPurchaseTest, AFailedProductLoadLogsTheStoresOwnError) {
+  // Only a release build asks the store: its build option, beside the language codes.
+  const auto dir = std::filesystem::temp_directory_path() / "zov_sdk_product_log_test";
+  std::filesystem::create_directories(dir);
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  std::filesystem::copy_file(std::filesystem::path(source ? source : ".") / "assets/resources/ISOLanguage.json",
+                             dir / "ISOLanguage.json", std::filesystem::copy_options::overwrite_existing);
+  std::ofstream(dir / "BuildedOption.json") << R"({"patch_type":"real"})";
+  Engine::Application::SetResourcesPath(dir.string());
+  struct Case {
+    const char* error;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"code":4201,"message":"store error","nested_code":3,"nested_message":"billing unavailable"})",
+       "RequestItemListPurchasable failed ID -  ErrorCode - 3 ErrorMessage - billing unavailable"},
+      // Without the store's own error the SDK's is all there is.
+      {R"({"code":4201,"message":"store error"})",
+       "RequestItemListPurchasable failed ID -  ErrorCode - 4201 ErrorMessage - store error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logged);
+    auto failing = Make(std::string(R"({"errors":{"products":)") + c.error + "}}");
+    ASSERT_EQ(Start(*failing), 1);
+    int loaded = -1;
+    failing->RequestItemListPurchasable([&](bool ok, const ErrorCodePtr&) { loaded = ok; });
+    StepFrames(3);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(ui->lockCount, 0);
+    std::vector<std::string> errors;
+    for (const auto& entry : failing->sdk().recorded().logs) {
+      if (entry.level == "error") errors.push_back(entry.message);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{c.logged});
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(SdkPurchaseTest, PriceQueriesComeFromTheLoadedProducts) {
   auto info = std::static_pointer_cast<Zov::Platform::Sdk::SdkPurchaseInfo>(platform->GetPurchaseInfo());
   EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "");  // nothing loaded yet
@@ -510,6 +589,12 @@ TEST_F(SdkPurchaseTest, PriceQueriesComeFromTheLoadedProducts) {
   EXPECT_EQ(info->GetPurchasePriceStringByCulture(11), "₩1,500.50");
   EXPECT_FLOAT_EQ(info->GetPurchaseItemPriceDecimal(11), 1500.5f);
   EXPECT_EQ(info->GetPurchaseCurrencySymbol(11), "₩");
+  // A price that is not one number is an error for the caller, never a part of it.
+  for (const char* price : {"", "Free", "1.500.50 KRW", "12-3"}) {
+    SCOPED_TRACE(price);
+    info->PurchasableList.front().localizedPrice = price;
+    EXPECT_ANY_THROW(info->GetPurchaseItemPriceDecimal(11));
+  }
   EXPECT_EQ(info->GetProductID(99), "none");
   EXPECT_EQ(info->GetPurchaseCurrency(99), "");
   EXPECT_EQ(info->GetProductKey("not_sold"), 12);

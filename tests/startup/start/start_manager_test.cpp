@@ -14,6 +14,7 @@
 #include "platform/engine/screen.h"
 #include "sound/sound_player.h"
 #include "startup/assetbundle/resource_manager.h"
+#include "startup/platform/google_mobile_ads_controller.h"
 #include "startup/start/start_manager.h"
 #include "support/loop_fixture.h"
 
@@ -58,6 +59,7 @@ TEST_F(StartManagerTest, TheSeedIsTheLow32BitsOfTheTicks) {
 
 TEST_F(StartManagerTest, StartUpMakesTheProcessWideObjects) {
   Zov::Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  ASSERT_FALSE(Zov::Utility::Ads::MobileAds::IsInitialized());
   StartManager::InitializeBeforeScene();
   EXPECT_TRUE(Engine::Application::runInBackground());
   EXPECT_EQ(Engine::Screen::sleepTimeout(), Engine::SleepTimeout::NeverSleep);
@@ -65,6 +67,8 @@ TEST_F(StartManagerTest, StartUpMakesTheProcessWideObjects) {
   EXPECT_TRUE(Zov::Scene::Display::DisplayManager::IsValid());
   EXPECT_TRUE(Zov::Assetbundle::ResourceManager::IsValid());
   EXPECT_TRUE(Zov::Sound::Content::SoundPlayer::Instance());
+  EXPECT_TRUE(Zov::Utility::Ads::MobileAds::IsInitialized()) << "the advertising SDK is started before any scene";
+  StepFrames(2);  // its completion does nothing
 }
 
 TEST_F(StartManagerTest, AMissingDisplayTemplateLeavesNoDisplayManager) {

@@ -15,6 +15,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "support/loop_fixture.h"
+#include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/widgets/message_box.h"
@@ -41,7 +42,8 @@ class HeadlessUiTest : public ZovTest::LoopFixture {
   // The roots, the popup page and the box, from the assets.
   static void InstallFrames() {
     std::vector<std::shared_ptr<Engine::Template>> templates;
-    for (const char* name : {"ui_frame/UiRoot", "ui_frame/UiRootSystem", "ui_frame/UiPopupPage", "ui_frame/MessageBox"}) {
+    for (const char* name : {"ui_frame/UiRoot", "ui_frame/UiRootSystem", "ui_frame/UiPopupPage", "ui_frame/MessageBox",
+                             "ui_frame/UiPopupTerms"}) {
       templates.push_back(Vantel::Framework::TemplateFile::LoadTemplate(name));
     }
     ASSERT_TRUE(Zov::UI_::Initialize(Vantel::Framework::UI::UiFrameTemplateList::FromTemplates(templates), true));
@@ -107,6 +109,32 @@ TEST_F(HeadlessUiTest, AToastIsPrintedAndQueuedForTheToastFrames) {
   EXPECT_NE(printed.find("The cruiser is repaired."), std::string::npos) << printed;
   EXPECT_EQ(Toasts::GetDataCount(ToastCategory::CenterScroll), centre + 1);
   EXPECT_EQ(Toasts::GetDataCount(ToastCategory::BottomScroll), bottom + 1);
+}
+
+TEST_F(HeadlessUiTest, TheTermsFrameIsAnsweredByAllAgreeThenStartOnlyWhenThePolicyAgrees) {
+  using Zov::Scene::Ui::Content::Intro::UiPopupTerms;
+  InstallFrames();
+  for (bool agree : {false, true}) {
+    SCOPED_TRACE(agree);
+    Zov::UI::SetSeam(std::make_shared<Zov::Startup::HeadlessUi>(Result::No, out, agree));
+    std::vector<std::vector<bool>> answers;
+    ASSERT_TRUE(Zov::UI::OpenPopup(UiPopupTerms::FullName, "Terms", nullptr));
+    auto popup = Zov::UI_::GetPopUp<UiPopupTerms>();
+    ASSERT_TRUE(popup) << "the popup opened as a frame";
+    popup->SetContent([&answers](bool p, bool s, bool a) { answers.push_back({p, s, a}); });
+    StepFrames(8);
+    if (agree) {
+      EXPECT_EQ(answers, (std::vector<std::vector<bool>>{{true, true, true}}));
+      EXPECT_FALSE(popup->IsOpened());
+    } else {
+      EXPECT_TRUE(answers.empty());
+      EXPECT_TRUE(popup->IsOpened()) << "left open: the run waits at the terms";
+      Zov::UI_::CloseAllPopUp();
+      StepFrames(2);
+    }
+  }
+  EXPECT_NE(Printed().find("popup terms (left open)"), std::string::npos);
+  EXPECT_NE(Printed().find("popup terms (answered all agree)"), std::string::npos);
 }
 
 }  // namespace

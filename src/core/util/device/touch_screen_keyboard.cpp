@@ -39,13 +39,15 @@ Engine::Ref<T> FindOrCreate(Engine::Ref<T>& kept) {
 bool OnAndroid() { return Engine::Application::platform() == Engine::RuntimePlatform::Android; }
 
 // The engine keyboard's covered height, 0 when it is at least the display's.
+// The display's own height, not the screen's: a lowered rendering resolution
+// does not make the keyboard cover more of the display.
 int EngineHeight() {
   const int h = static_cast<int>(std::lround(Engine::TouchScreenKeyboard::area().height));
-  return h < Engine::Screen::height() ? h : 0;
+  return h < Engine::Display::systemHeight() ? h : 0;
 }
 
 float Ratio(int height) {
-  const int display = Engine::Screen::height();
+  const int display = Engine::Display::systemHeight();
   if (display <= 0) return 0.0f;
   return std::clamp(height / static_cast<float>(display), 0.0f, 1.0f);
 }
@@ -133,7 +135,7 @@ int TouchScreenKeyboard::height() const {
   // This machine's window has no input box of its own; the visible frame is
   // the display above the keyboard.
   const int extra = 0;
-  const int display = Engine::Screen::height();
+  const int display = Engine::Display::systemHeight();
   const int covered = Engine::TouchScreenKeyboard::visible()
                           ? static_cast<int>(std::lround(Engine::TouchScreenKeyboard::area().height))
                           : 0;

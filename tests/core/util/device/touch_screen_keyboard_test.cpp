@@ -21,7 +21,9 @@ class KeyboardBridgeTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
-    Engine::Screen::SetResolution(1080, 2000);
+    Engine::Display::SetSystemSize(1080, 2000);
+    // A lowered rendering resolution: the keyboard is measured against the display.
+    Engine::Screen::SetResolution(720, 1333);
   }
 };
 
@@ -45,7 +47,8 @@ TEST_F(KeyboardBridgeTest, HeightAndItsShareOfTheScreen) {
     int height;
     float ratio;
   };
-  for (const Case& c : {Case{0, 0, 0.0f}, Case{500.4f, 500, 0.25f}, Case{2000, 0, 0.0f}, Case{2500, 0, 0.0f}}) {
+  for (const Case& c : {Case{0, 0, 0.0f}, Case{500.4f, 500, 0.25f}, Case{1500, 1500, 0.75f}, Case{2000, 0, 0.0f},
+                        Case{2500, 0, 0.0f}}) {
     SCOPED_TRACE(c.area);
     Engine::TouchScreenKeyboard::SetArea(true, Engine::Rect{0, 0, 1080, c.area});
     EXPECT_EQ(Bridge::instance()->height(), c.height);
