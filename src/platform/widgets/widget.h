@@ -93,6 +93,12 @@ class Widget : public UiRect {
   bool customGeometry = false;
   std::vector<Engine::Vector3> vertices;
 
+  // What stands in for a look the toolkit cannot draw (a particle system,
+  // a mesh of its own): drawings show an outlined box captioned with this
+  // text in place of the widget's own geometry. Empty for widgets the
+  // drawing knows.
+  virtual std::string drawingName() const { return {}; }
+
   // Sizes the box collider on this object to the widget.
   void ResizeCollider();
   // Whole-unit position and, in subclasses, the natural size of the content.
