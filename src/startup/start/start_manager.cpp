@@ -22,6 +22,7 @@
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/platform/attribution_helper.h"
 #include "startup/platform/google_mobile_ads_controller.h"
+#include "startup/start/ui_sound_event_player.h"
 
 namespace Zov::Scene {
 
@@ -76,6 +77,7 @@ void StartManager::InitializeBeforeScene() {
   Utility::AttributionPYM::AttributionHelper::Initialize();
   Assetbundle::ResourceManager::Instance();
   Sound::Content::SoundPlayer::StartPlayer();
+  InstallUISoundEventPlayer();
   // Ads load later, when a game mode begins; nothing waits for this start.
   Utility::Ads::MobileAds::Initialize([](const Utility::Ads::MobileAds::InitializationStatus&) {});
 }
