@@ -4,6 +4,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/input.h"
+#include "platform/engine/screen.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/widget_tools.h"
 #include "ui/widgets/widgets_fixture.h"
@@ -20,6 +21,8 @@ class InputKeyboardHeightTracerTest : public WidgetsFixture {
     WidgetsFixture::SetUp();
     InstallFrames({});
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+    // The keyboard is measured against the panel, which is this phone's screen.
+    Engine::Display::SetSystemSize(720, 1280);
     auto object = Widgets::WidgetTools::AddChild(main->sceneObject(), "Bottom");
     object->SetActive(false);
     widget = object->AddComponent<Widgets::Widget>();
