@@ -204,7 +204,10 @@ TEST_F(PatchPreparationTest, AFailingBundleListBacksOffFiveTimesThenReportsFailu
         }
         return result.has_value();
       },
-      20.0, 0.05));
+      // Small steps: the loop's clock runs on while a request is in flight,
+      // so each step adds its share of a busy machine's round trip to the
+      // measured wait.
+      20.0, 0.01));
   EXPECT_EQ(result, false);
   ASSERT_EQ(arrivals.size(), 5u);
   // The waits double from one second (the request's own frames aside).
