@@ -10,6 +10,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
+#include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_roots.h"
 
@@ -187,6 +188,24 @@ Engine::Ref<Scene::Ui::UiSystemLayer> UI_::System() {
 Engine::Ref<Scene::Ui::UiModePage> UI_::Mode() {
   auto root = Root();
   return root ? root->ModePage() : Engine::Ref<Scene::Ui::UiModePage>();
+}
+
+namespace {
+Engine::Ref<Scene::Ui::Content::Lobby::Main::UiMain> LobbyMainPage() {
+  auto mode = UI_::Mode();
+  if (!mode) return {};
+  return mode->Main().As<Scene::Ui::Content::Lobby::Main::UiMain>();
+}
+}  // namespace
+
+Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame> UI_::LobbyMain() {
+  auto main = LobbyMainPage();
+  return main ? main->LobbyMainFrame : Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame>();
+}
+
+Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyRootFrame> UI_::LobbyRoot() {
+  auto main = LobbyMainPage();
+  return main ? main->LobbyRootFrame : Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyRootFrame>();
 }
 
 // ---- mode pages and navigation ----
