@@ -20,6 +20,11 @@ void RequestItemListPurchasable(std::function<void(bool success, const std::stri
   ZOV_CALL_SEAM(FrameworkSeamsOf().RequestItemListPurchasable, std::move(done));
 }
 
+void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
+                       std::function<void(const Engine::Ref<Engine::SceneObject>&)> done) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().LoadTemplateAsync, bundleKind, assetName, std::move(done));
+}
+
 namespace {
 
 void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
@@ -27,6 +32,7 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerUI);
   ZOV_SEAM_MEMBER(visitor, seams, HasOtherLoginInfoWithoutGuest);
   ZOV_SEAM_MEMBER(visitor, seams, RequestItemListPurchasable);
+  ZOV_SEAM_MEMBER(visitor, seams, LoadTemplateAsync);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
                                              sizeof(FrameworkSeams), sizeof(std::function<void()>));

@@ -1,8 +1,15 @@
 #pragma once
 // What the UI framework asks of the libraries above it (the trigger hub),
 // installed by the start-up wiring.
+#include <cstdint>
 #include <functional>
 #include <string>
+
+#include "platform/engine/object.h"
+
+namespace Engine {
+class SceneObject;
+}
 
 namespace Zov::Scene::Ui {
 
@@ -14,6 +21,11 @@ struct FrameworkSeams {
   // Asks the platform for the purchasable store products; `done` gets the
   // outcome and, on failure, the platform's error message.
   std::function<void(std::function<void(bool success, const std::string& errorMessage)> done)> RequestItemListPurchasable;
+  // Loads the object template `assetName` of an asset bundle kind without
+  // waiting; `done` gets the template (none when it is missing) in a later frame.
+  std::function<void(int32_t bundleKind, const std::string& assetName,
+                     std::function<void(const Engine::Ref<Engine::SceneObject>&)> done)>
+      LoadTemplateAsync;
 };
 
 FrameworkSeams& FrameworkSeamsOf();
@@ -22,5 +34,7 @@ FrameworkSeams& FrameworkSeamsOf();
 void ReportTriggerUI(const std::string& target, bool open);
 bool HasOtherLoginInfoWithoutGuest();
 void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done);
+void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
+                       std::function<void(const Engine::Ref<Engine::SceneObject>&)> done);
 
 }  // namespace Zov::Scene::Ui
