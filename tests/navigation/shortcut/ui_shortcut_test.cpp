@@ -12,6 +12,7 @@
 #include "data/store/manager.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
+#include "navigation/shortcut/fake_completed_call.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/shortcut_node.h"
 #include "platform/engine/messages.h"
@@ -32,9 +33,12 @@ class UiShortcutTest : public ZovTest::LoopFixture {
     Zov::Data::Local::Manager::Reset();
     ui = ZovTest::RecordingUi::Install();
     Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = [] { return true; };
-    // 1: close all UI, 2: hide the main HUD (after closing all UI), 9: no node.
+    // 1: close all UI, 2: hide the main HUD (after closing all UI), 3: wait
+    // for the web call "Z", 9: no node.
     ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(
-        R"([{"KEY":1,"DEFINE_KEY":30028},{"KEY":2,"DEFINE_KEY":30086},{"KEY":9,"DEFINE_KEY":99999}])", false));
+        R"([{"KEY":1,"DEFINE_KEY":30028},{"KEY":2,"DEFINE_KEY":30086},{"KEY":3,"DEFINE_KEY":100001,"PARAMETER1":"Z"},
+            {"KEY":9,"DEFINE_KEY":99999}])",
+        false));
     Shortcut::OnProcessStart() = [this](Zov::Shortcut::IShortcutNodeHandle& node) {
       auto* base = dynamic_cast<Zov::Shortcut::BaseShortcutNode*>(&node);
       started.push_back(base ? base->FullName() : "?");
@@ -73,6 +77,23 @@ TEST_F(UiShortcutTest, TheKeysThatNameAShortcutRunInOrderEachAfterTheOneBefore) 
     started.clear();
     Click(c.keys);
     EXPECT_EQ(started, c.started);
+  }
+}
+
+TEST_F(UiShortcutTest, AShortcutThatFailsStopsTheChain) {
+  for (bool success : {false, true}) {
+    SCOPED_TRACE(success ? "success" : "fail");
+    started.clear();
+    Click({3, 1});
+    EXPECT_EQ(started, (std::vector<std::string>{"Zov.Shortcut.Node.WaitForProtocolComplete"}));
+    ZovTest::FakeCompletedCall::Complete("Z", success);
+    StepFrames(2);
+    if (success) {
+      EXPECT_EQ(started.size(), 2u);
+      EXPECT_EQ(started.back(), "Zov.Shortcut.Node.CloseAllUI");
+    } else {
+      EXPECT_EQ(started.size(), 1u) << "the next one never runs";
+    }
   }
 }
 
