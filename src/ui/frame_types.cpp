@@ -22,6 +22,7 @@
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
 #include "ui/widgets/ui_popup_only_text_box.h"
+#include "ui/widgets/ui_popup_share.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
 
@@ -37,6 +38,7 @@ void LinkFrameTypes() {
       &typeid(UiPopupPage),     &typeid(UiLoadingPopup),     &typeid(XWidgetLocker),
       &typeid(MessageBox),      &typeid(UiPopupBigMessage),  &typeid(UiPopupOnlyTextBox),
       &typeid(UiPopupSystemNotification), &typeid(UiPopupSceneLoading), &typeid(UiPopupSceneUnloading),
+      &typeid(UiPopupShare),
       &typeid(UiGameViewInput), &typeid(DisposableControlUi),
       &typeid(Content::Intro::UiPopupTerms),
       &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),

@@ -48,6 +48,7 @@
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
 #include "ui/widgets/ui_popup_only_text_box.h"
+#include "ui/widgets/ui_popup_share.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
 #include "widgets/widgets_fixture.h"
@@ -192,6 +193,15 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
            if (locale == std::string("ko_KR")) terms->OnClickAllAgree();
          }});
   }
+  looks[typeid(Popup::UiPopupShare)] = {
+      {"free", [](const Ref<UiFrame>& f) {
+         f.As<Popup::UiPopupShare>()->SetContents("Share", kLongText, nullptr);
+       }},
+      {"paid", [](const Ref<UiFrame>& f) {
+         f.As<Popup::UiPopupShare>()->SetContentsUseGold("Share the bookmark", "Share this place with every player?", 12500,
+                                                         nullptr, Zov::Scene::Ui::ShareType::All);
+       }},
+  };
   looks[typeid(Popup::UiPopupOnlyTextBox)] = {
       {"", [](const Ref<UiFrame>& f) {
          f.As<Popup::UiPopupOnlyTextBox>()->SetContent("Please wait", "Checking the game files...");

@@ -69,6 +69,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/rx/frame_sources.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/assetbundle/sprite_cache_loader.h"
 #include "startup/platform/platform.h"
@@ -214,6 +215,20 @@ void InstallNavigation() {
                 });
   KeepOrInstall(Scene::Ui::FrameworkSeamsOf().RunShortcutGroup,
                 [](int32_t group) { Shortcut::Shortcut::RunGroup(group, nullptr); });
+  // Portrait models and other templates the UI loads without waiting: the
+  // asset bundle's load, watched every frame until it is done.
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().LoadTemplateAsync,
+                [](int32_t kind, const std::string& name,
+                   std::function<void(const Engine::Ref<Engine::SceneObject>&)> done) {
+                  auto op = Assetbundle::ResourceManager::Instance()->LoadAssets(
+                      static_cast<::BundleDefine::bundleKind>(kind), name, true, Assetbundle::AssetType::SceneObject);
+                  auto watch = std::make_shared<Rx::Disposable>();
+                  *watch = Rx::EveryUpdate().Subscribe([op, done, watch](int64_t) {
+                    if (op && !op->IsDone()) return;
+                    watch->Dispose();
+                    if (done) done(op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>());
+                  });
+                });
   KeepOrInstall(Data::Manager::Tutorial::Calls().ReportTutorial, [](const std::string& id, const std::string& stateName) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
   });

@@ -11,6 +11,7 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "ui/framework/ui_frame_number_key_pad.h"
+#include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_roots.h"
 
@@ -26,11 +27,11 @@ struct FacadeState {
   Engine::Ref<Vantel::Framework::UI::UiPage> fieldObjectCommandRoot;
   Engine::Ref<Vantel::Framework::UI::UiPage> fieldFleetHudRoot;
   Engine::Ref<Vantel::Framework::UI::UiPage> fieldTextEffectRoot;
-  TemplateListPtr uiFrameTemplateList;  // the list last handed to the pool
-  int32_t uiFrameBundleKind = UI_::kBundleKindMax;
-  std::string uiFrameListAssetName;
-  std::string uiFrameTemplateListResourceAssetName;
-  TemplateListPtr uiFrameTemplateListResourceAsset;
+  TemplateListPtr _uiFrameTemplateList;  // the list last handed to the pool
+  int32_t _uiFrameBundleKind = UI_::kBundleKindMax;
+  std::string _uiFrameListAssetName;
+  std::string _uiFrameTemplateListResourceAssetName;
+  TemplateListPtr _uiFrameTemplateListResourceAsset;
   std::set<std::string> reportedMissingClasses;
 };
 
@@ -109,7 +110,7 @@ const Engine::SeamGroup kFacadeSeams("Zov::UiFacadeSeamsOf()", &ListFacadeSeams,
 
 bool UI_::Initialize(int32_t bundleKind, const std::string& assetName, bool isForce) {
   FacadeState& s = State();
-  if (!isForce && bundleKind == s.uiFrameBundleKind && assetName == s.uiFrameListAssetName) return true;
+  if (!isForce && bundleKind == s._uiFrameBundleKind && assetName == s._uiFrameListAssetName) return true;
   auto& seams = UiFacadeSeamsOf();
   if (!seams.LoadBundleTemplateList) {
     Engine::ReportUnsetSeam("Zov::UiFacadeSeamsOf().LoadBundleTemplateList");
@@ -117,22 +118,22 @@ bool UI_::Initialize(int32_t bundleKind, const std::string& assetName, bool isFo
   }
   TemplateListPtr list = seams.LoadBundleTemplateList(bundleKind, assetName);
   if (!list) return false;
-  s.uiFrameTemplateListResourceAsset.reset();
-  s.uiFrameTemplateListResourceAssetName.clear();
-  s.uiFrameBundleKind = bundleKind;
-  s.uiFrameListAssetName = assetName;
+  s._uiFrameTemplateListResourceAsset.reset();
+  s._uiFrameTemplateListResourceAssetName.clear();
+  s._uiFrameBundleKind = bundleKind;
+  s._uiFrameListAssetName = assetName;
   return InstallList(list, isForce);
 }
 
 bool UI_::Initialize(const std::string& resourceAssetName) {
   FacadeState& s = State();
-  if (s.uiFrameTemplateListResourceAsset && s.uiFrameTemplateListResourceAssetName == resourceAssetName) return true;
+  if (s._uiFrameTemplateListResourceAsset && s._uiFrameTemplateListResourceAssetName == resourceAssetName) return true;
   TemplateListPtr list = Vantel::Framework::UI::UiFrameTemplateList::Load(resourceAssetName);
   if (!list) return false;
-  s.uiFrameBundleKind = kBundleKindMax;
-  s.uiFrameListAssetName.clear();
-  s.uiFrameTemplateListResourceAsset = list;
-  s.uiFrameTemplateListResourceAssetName = resourceAssetName;
+  s._uiFrameBundleKind = kBundleKindMax;
+  s._uiFrameListAssetName.clear();
+  s._uiFrameTemplateListResourceAsset = list;
+  s._uiFrameTemplateListResourceAssetName = resourceAssetName;
   return InstallList(list, false);
 }
 
@@ -141,9 +142,9 @@ bool UI_::Initialize(std::shared_ptr<TemplateList> list, bool isForce) { return 
 bool UI_::InstallList(const std::shared_ptr<TemplateList>& list, bool isForce) {
   if (!list) return false;
   FacadeState& s = State();
-  if (isForce || list != s.uiFrameTemplateList) {
+  if (isForce || list != s._uiFrameTemplateList) {
     ReInit();
-    s.uiFrameTemplateList = list;
+    s._uiFrameTemplateList = list;
     UiFramePool::ClearTemplateList();
     UiFramePool::Initialize(list);
   }
@@ -162,9 +163,9 @@ std::shared_ptr<UI_::TemplateList> UI_::UiFrameTemplateList() {
   return pool ? pool->UiFrameTemplateList : nullptr;
 }
 
-int32_t UI_::LoadedBundleKind() { return State().uiFrameBundleKind; }
-const std::string& UI_::LoadedBundleAssetName() { return State().uiFrameListAssetName; }
-const std::string& UI_::LoadedResourceAssetName() { return State().uiFrameTemplateListResourceAssetName; }
+int32_t UI_::LoadedBundleKind() { return State()._uiFrameBundleKind; }
+const std::string& UI_::LoadedBundleAssetName() { return State()._uiFrameListAssetName; }
+const std::string& UI_::LoadedResourceAssetName() { return State()._uiFrameTemplateListResourceAssetName; }
 
 // ---- roots and layers ----
 
@@ -195,6 +196,24 @@ Engine::Ref<Scene::Ui::UiModePage> UI_::Mode() {
 Engine::Ref<Scene::Ui::UiFrameNumberKeyPad> UI_::NumberKeypad() {
   auto root = Root();
   return root ? root->NumberKeypad() : Engine::Ref<Scene::Ui::UiFrameNumberKeyPad>();
+}
+
+namespace {
+Engine::Ref<Scene::Ui::Content::Lobby::Main::UiMain> LobbyMainPage() {
+  auto mode = UI_::Mode();
+  if (!mode) return {};
+  return mode->Main().As<Scene::Ui::Content::Lobby::Main::UiMain>();
+}
+}  // namespace
+
+Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame> UI_::LobbyMain() {
+  auto main = LobbyMainPage();
+  return main ? main->LobbyMainFrame : Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame>();
+}
+
+Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyRootFrame> UI_::LobbyRoot() {
+  auto main = LobbyMainPage();
+  return main ? main->LobbyRootFrame : Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyRootFrame>();
 }
 
 // ---- mode pages and navigation ----

@@ -45,9 +45,15 @@ class UiRoot3dContentsRoot;
 class UiRoot3dEffectRoot;
 class UiPopupPage;
 class PopupContent;
+enum class ShareType : int32_t;
 namespace Content::Popup {
 class MessageBox;
+class UiPopupShare;
 }
+namespace Content::Lobby::Main {
+class UiLobbyMainFrame;
+class UiLobbyRootFrame;
+}  // namespace Content::Lobby::Main
 }  // namespace Zov::Scene::Ui
 
 namespace Zov::Net::Web {
@@ -132,6 +138,10 @@ class UI_ : public UI {
   static Ref<Scene::Ui::UiModePage> Mode();
   // The main root's number pad; none without a main root.
   static Ref<Scene::Ui::UiFrameNumberKeyPad> NumberKeypad();
+  // The home base's two HUD frames, read from the mode page's main frame;
+  // none without a mode page or while the main frame is another mode's.
+  static Ref<Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame> LobbyMain();
+  static Ref<Scene::Ui::Content::Lobby::Main::UiLobbyRootFrame> LobbyRoot();
 
   // ---- mode pages and navigation ----
   // Opens the mode page of a mode on the controllable layer (none: nothing).
@@ -323,6 +333,22 @@ class UI_ : public UI {
   static Box OpenInduceGoldStorePopup(ResultCallback callback);
   static void OpenLackOfResourcePopup(ResultCallback callback);
   static void OpenGoldStore();
+  // Where to share: the choice reaches `callback`. Without a title the
+  // default share title; the paid forms charge `needResource` gold for
+  // sharing by `useType`.
+  using ShareCallback = std::function<void(Scene::Ui::ShareType)>;
+  static Ref<Scene::Ui::Content::Popup::UiPopupShare> OpenShareBox(const std::string& title, const std::string& message,
+                                                                   ShareCallback callback, bool isHideBackground,
+                                                                   bool isCloseOnBgClick);
+  static Ref<Scene::Ui::Content::Popup::UiPopupShare> OpenShareBox(const std::string& message, ShareCallback callback,
+                                                                   bool isHideBackground, bool isCloseOnBgClick);
+  static Ref<Scene::Ui::Content::Popup::UiPopupShare> OpenShareBoxUseGold(
+      const std::string& title, const std::string& message, int32_t needResource, ShareCallback callback,
+      Scene::Ui::ShareType useType, bool isHideBackground, bool isCloseOnBgClick);
+  static Ref<Scene::Ui::Content::Popup::UiPopupShare> OpenShareBoxUseGold(const std::string& message,
+                                                                          int32_t needResource, ShareCallback callback,
+                                                                          Scene::Ui::ShareType useType,
+                                                                          bool isHideBackground, bool isCloseOnBgClick);
 
   // ---- toasts (queued in the toast queue, shown by the toast page) ----
   static void ShowToastMessage(const std::string& message);

@@ -20,6 +20,7 @@
 #include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/ui_popup_share.h"
 #include "ui/framework/ui_lock.h"
 #include "net/protocol/station/laboratory_calls.h"
 #include "net/web_manager.h"
@@ -335,3 +336,43 @@ void Helper_::TaskCompleteWithGold(const std::shared_ptr<Data::Target::DataTaskB
 }
 
 }  // namespace Zov::Scene::Ui
+
+// ---- share boxes ----
+
+namespace Zov {
+namespace {
+constexpr int kDefaultShareTitle = 102441;
+using Scene::Ui::Content::Popup::UiPopupShare;
+
+std::string ShareTitleOr(const std::string& title) { return title.empty() ? ToLocalize(kDefaultShareTitle) : title; }
+}  // namespace
+
+Engine::Ref<UiPopupShare> UI_::OpenShareBox(const std::string& title, const std::string& message,
+                                            ShareCallback callback, bool isHideBackground, bool isCloseOnBgClick) {
+  auto popup = OpenPopUp<UiPopupShare>(isHideBackground, isCloseOnBgClick);
+  if (!popup) return {};
+  return popup->SetContents(ShareTitleOr(title), message, std::move(callback));
+}
+
+Engine::Ref<UiPopupShare> UI_::OpenShareBox(const std::string& message, ShareCallback callback, bool isHideBackground,
+                                            bool isCloseOnBgClick) {
+  return OpenShareBox(std::string(), message, std::move(callback), isHideBackground, isCloseOnBgClick);
+}
+
+Engine::Ref<UiPopupShare> UI_::OpenShareBoxUseGold(const std::string& title, const std::string& message,
+                                                   int32_t needResource, ShareCallback callback,
+                                                   Scene::Ui::ShareType useType, bool isHideBackground,
+                                                   bool isCloseOnBgClick) {
+  auto popup = OpenPopUp<UiPopupShare>(isHideBackground, isCloseOnBgClick);
+  if (!popup) return {};
+  return popup->SetContentsUseGold(ShareTitleOr(title), message, needResource, std::move(callback), useType);
+}
+
+Engine::Ref<UiPopupShare> UI_::OpenShareBoxUseGold(const std::string& message, int32_t needResource,
+                                                   ShareCallback callback, Scene::Ui::ShareType useType,
+                                                   bool isHideBackground, bool isCloseOnBgClick) {
+  return OpenShareBoxUseGold(std::string(), message, needResource, std::move(callback), useType, isHideBackground,
+                             isCloseOnBgClick);
+}
+
+}  // namespace Zov

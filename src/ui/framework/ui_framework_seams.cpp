@@ -21,6 +21,10 @@ void RequestItemListPurchasable(std::function<void(bool success, const std::stri
 }
 
 void RunShortcutGroup(int32_t group) { ZOV_CALL_SEAM(FrameworkSeamsOf().RunShortcutGroup, group); }
+void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
+                       std::function<void(const Engine::Ref<Engine::SceneObject>&)> done) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().LoadTemplateAsync, bundleKind, assetName, std::move(done));
+}
 
 namespace {
 
@@ -30,6 +34,7 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, HasOtherLoginInfoWithoutGuest);
   ZOV_SEAM_MEMBER(visitor, seams, RequestItemListPurchasable);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroup);
+  ZOV_SEAM_MEMBER(visitor, seams, LoadTemplateAsync);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
                                              sizeof(FrameworkSeams), sizeof(std::function<void()>));

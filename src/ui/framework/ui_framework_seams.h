@@ -5,6 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/object.h"
+
+namespace Engine {
+class SceneObject;
+}
+
 namespace Zov::Scene::Ui {
 
 struct FrameworkSeams {
@@ -17,6 +23,11 @@ struct FrameworkSeams {
   std::function<void(std::function<void(bool success, const std::string& errorMessage)> done)> RequestItemListPurchasable;
   // Runs a shortcut group (`Zov.Shortcut.Shortcut.RunGroup`) without a completion callback.
   std::function<void(int32_t group)> RunShortcutGroup;
+  // Loads the object template `assetName` of an asset bundle kind without
+  // waiting; `done` gets the template (none when it is missing) in a later frame.
+  std::function<void(int32_t bundleKind, const std::string& assetName,
+                     std::function<void(const Engine::Ref<Engine::SceneObject>&)> done)>
+      LoadTemplateAsync;
 };
 
 FrameworkSeams& FrameworkSeamsOf();
@@ -26,5 +37,7 @@ void ReportTriggerUI(const std::string& target, bool open);
 bool HasOtherLoginInfoWithoutGuest();
 void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done);
 void RunShortcutGroup(int32_t group);
+void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
+                       std::function<void(const Engine::Ref<Engine::SceneObject>&)> done);
 
 }  // namespace Zov::Scene::Ui

@@ -22,10 +22,10 @@ namespace {
 using Content::Popup::UiLoadingPopup;
 
 struct LockState {
-  bool isEnableLock = true;
-  Engine::Ref<UiLoadingPopup> loading;
-  int32_t loadingRefCount = 0;
-  LockType currentLockType = LockType::None;
+  bool _isEnableLock = true;
+  Engine::Ref<UiLoadingPopup> _loading;
+  int32_t _loadingRefCount = 0;
+  LockType _currentLockType = LockType::None;
 };
 
 LockState& State() {
@@ -41,21 +41,21 @@ void Helper_::ActivateLock(float delay) { ActivateLock(LockType::Delayed, delay)
 
 void Helper_::ActivateLock(LockType lockType, float delay) {
   LockState& s = State();
-  if (!s.isEnableLock) return;
-  const bool wasOpen = s.loading && s.loading->IsOpened();
+  if (!s._isEnableLock) return;
+  const bool wasOpen = s._loading && s._loading->IsOpened();
   Engine::Ref<UiLoadingPopup> loading = OpenLoading();
   if (!loading) return;
   // A popup opened while the level is already raised (the last one went
   // with a UI rebuild) takes that level, or it would block without its spinner.
-  if (!wasOpen && s.currentLockType != LockType::None && loading->Locker) {
-    loading->Locker->SetLock(s.currentLockType);
+  if (!wasOpen && s._currentLockType != LockType::None && loading->Locker) {
+    loading->Locker->SetLock(s._currentLockType);
   }
-  if (s.currentLockType >= lockType) {
+  if (s._currentLockType >= lockType) {
     // A weaker or equal request never lowers the level nor restarts the timing.
     loading->IsBlockInput(lockType != LockType::None);
     return;
   }
-  s.currentLockType = lockType;
+  s._currentLockType = lockType;
   if (auto locker = loading->Locker) {
     if (delay > 0) {
       locker->SetLock(delay);
@@ -67,43 +67,43 @@ void Helper_::ActivateLock(LockType lockType, float delay) {
 }
 
 void Helper_::DeactivateLock() {
-  if (CloseLoading()) State().currentLockType = LockType::None;
+  if (CloseLoading()) State()._currentLockType = LockType::None;
 }
 
 Engine::Ref<UiLoadingPopup> Helper_::OpenLoading() {
   LockState& s = State();
-  ++s.loadingRefCount;
+  ++s._loadingRefCount;
   auto system = Zov::UI_::System();
   if (!Zov::UI_::Root() || !system) {
-    s.loading = {};
+    s._loading = {};
     return {};
   }
-  if (!s.loading || !s.loading->IsOpened()) s.loading = system->OpenUiFrame<UiLoadingPopup>(false);
-  return s.loading;
+  if (!s._loading || !s._loading->IsOpened()) s._loading = system->OpenUiFrame<UiLoadingPopup>(false);
+  return s._loading;
 }
 
 bool Helper_::CloseLoading() {
   LockState& s = State();
-  s.loadingRefCount = std::max(0, s.loadingRefCount - 1);
-  if (s.loadingRefCount > 0) return false;
+  s._loadingRefCount = std::max(0, s._loadingRefCount - 1);
+  if (s._loadingRefCount > 0) return false;
   // A popup destroyed with its root (a UI rebuild) reads as none here.
-  if (Zov::UI_::Root() && s.loading && s.loading->IsOpened()) s.loading->Close();
+  if (Zov::UI_::Root() && s._loading && s._loading->IsOpened()) s._loading->Close();
   return true;
 }
 
-void Helper_::EnableLock() { State().isEnableLock = true; }
-void Helper_::DisableLock() { State().isEnableLock = false; }
+void Helper_::EnableLock() { State()._isEnableLock = true; }
+void Helper_::DisableLock() { State()._isEnableLock = false; }
 
 void Helper_::DisableLockForce() {
   DisableLock();
-  State().loadingRefCount = 0;
+  State()._loadingRefCount = 0;
   DeactivateLock();
 }
 
-int32_t Helper_::LoadingRefCount() { return State().loadingRefCount; }
-LockType Helper_::CurrentLockType() { return State().currentLockType; }
-bool Helper_::IsEnableLock() { return State().isEnableLock; }
-Engine::Ref<UiLoadingPopup> Helper_::Loading() { return State().loading; }
+int32_t Helper_::LoadingRefCount() { return State()._loadingRefCount; }
+LockType Helper_::CurrentLockType() { return State()._currentLockType; }
+bool Helper_::IsEnableLock() { return State()._isEnableLock; }
+Engine::Ref<UiLoadingPopup> Helper_::Loading() { return State()._loading; }
 
 // ---- finishing a task with gold ----
 

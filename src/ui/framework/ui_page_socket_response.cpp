@@ -39,7 +39,7 @@ void WatchUntil(Rx::CompositeDisposable& group, std::function<bool()> done, std:
 
 struct SocketResponseWait::Pending {
   std::string tag;
-  NoticeCallback notice;
+  NoticeCallback _onUiRefresh;
   bool active = true;
   // The wait ends by lowering the lock it stands for, unless its notice
   // hands that to the response action (the popup's gate).
@@ -48,8 +48,8 @@ struct SocketResponseWait::Pending {
 
 SocketResponseWait::~SocketResponseWait() {
   _watches.Dispose();
-  if (_pending && _pending->active && _pending->notice) {
-    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnUiRefresh>(_pending->notice);
+  if (_pending && _pending->active && _pending->_onUiRefresh) {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnUiRefresh>(_pending->_onUiRefresh);
   }
   RemoveResume();
 }
@@ -69,9 +69,9 @@ bool SocketResponseWait::IsWaiting() const { return _pending && _pending->active
 void SocketResponseWait::End(std::shared_ptr<Pending> pending, bool lowerLock) {  // a copy: it may be _pending
   if (!pending || !pending->active) return;
   pending->active = false;
-  if (pending->notice) {
-    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnUiRefresh>(pending->notice);
-    pending->notice.reset();
+  if (pending->_onUiRefresh) {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnUiRefresh>(pending->_onUiRefresh);
+    pending->_onUiRefresh.reset();
   }
   if (_pending == pending) _pending.reset();
   if (lowerLock && pending->lowersLock) Helper::DeactivateLock();
@@ -106,7 +106,7 @@ void SocketResponseWait::BeginPage(const std::shared_ptr<Zov::Net::Web::IProtoco
   auto pending = std::make_shared<Pending>();
   Start(pending, tagged);
   std::weak_ptr<Pending> weak = pending;
-  pending->notice = Zov::Data::MakeCallback<Zov::Data::Target::OnUiRefresh>(
+  pending->_onUiRefresh = Zov::Data::MakeCallback<Zov::Data::Target::OnUiRefresh>(
       [this, weak, onNotice = std::move(onNotice)](const std::shared_ptr<Zov::Data::Target::OnUiRefresh>& notice) {
         auto p = weak.lock();
         if (!p || !p->active || !notice || notice->UiGuid != p->tag) return;
@@ -114,7 +114,7 @@ void SocketResponseWait::BeginPage(const std::shared_ptr<Zov::Net::Web::IProtoco
         RemoveResume();
         if (onNotice) onNotice();
       });
-  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnUiRefresh>(pending->notice);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnUiRefresh>(pending->_onUiRefresh);
   Helper::ActivateLock(LockType::Force);
   send();
   Engine::Ref<Vantel::Framework::UI::UiFrame> owner(_owner);
@@ -139,7 +139,7 @@ void SocketResponseWait::BeginGate(const std::shared_ptr<Zov::Net::Web::IProtoco
     if (owner && response) response();
   };
   std::weak_ptr<Pending> weak = pending;
-  pending->notice = Zov::Data::MakeCallback<Zov::Data::Target::OnUiRefresh>(
+  pending->_onUiRefresh = Zov::Data::MakeCallback<Zov::Data::Target::OnUiRefresh>(
       [this, weak, signal](const std::shared_ptr<Zov::Data::Target::OnUiRefresh>& notice) {
         auto p = weak.lock();
         if (!p || !p->active || !notice || notice->UiGuid != p->tag) return;
@@ -147,7 +147,7 @@ void SocketResponseWait::BeginGate(const std::shared_ptr<Zov::Net::Web::IProtoco
         RemoveResume();
         signal();
       });
-  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnUiRefresh>(pending->notice);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnUiRefresh>(pending->_onUiRefresh);
   if (beforeSend) beforeSend();
   send();
   WatchUntil(_watches, [call] { return call->IsCompleted(); }, [this, owner, call, weak, signal] {

@@ -54,9 +54,6 @@ const bool kTypes = [] {
   return true;
 }();
 
-// The not-enough entry of the shared colour list, as markup.
-constexpr const char* kNotEnoughColor = "[FF4B4B]";
-
 template <class T>
 void SetShown(const Engine::Ref<T>& element, bool shown) {
   if (element) element->sceneObject()->SetActive(shown);

@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "data/records/skin_records.h"
+#include "data/records/module_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/module.h"
 #include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "data/tables/table_services.h"
 #include "framework_fixture.h"
 #include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
@@ -69,7 +76,11 @@ std::shared_ptr<Engine::Template> ShellTemplate() {
                            {"buttonRightTopSprite", RefTo<Widgets::Button>("SpriteButton")},
                            {"buttonInformation", RefTo<Widgets::Button>("Info")},
                            {"buttonNickNameChange", RefTo<Widgets::Button>("NickChange")},
-                           {"spriteIconMail", RefTo<Widgets::Sprite>("Mail")}})
+                           {"spriteIconMail", RefTo<Widgets::Sprite>("Mail")},
+                           {"buttonResetCommanderSkill", RefTo<Widgets::Button>("Reset")},
+                           {"labelResetSkillConsumeCount", RefTo<Widgets::Label>("Reset/Cost")},
+                           {"spriteResetSkillGold", RefTo<Widgets::Sprite>("Reset/Gold")},
+                           {"spriteResetSkillTicket", RefTo<Widgets::Sprite>("Reset/Ticket")}})
       .Add<Widgets::Panel>()
       .Child(TemplateBuilder("Bar").Add<Widgets::Sprite>({{"width", 720}, {"height", 120}, {"color", Engine::Color{0.125f, 0.188f, 0.251f, 1.000f}}})
                  .Add("Engine.Transform", {{"localPosition", Engine::Vector3{0, 580, 0}}}))
@@ -89,7 +100,11 @@ std::shared_ptr<Engine::Template> ShellTemplate() {
       .Child(button("Info", 170, 580, Engine::Color{0.376f, 1.000f, 1.000f, 1.0f}))
       .Child(button("NickChange", 0, 480, Engine::Color{1.000f, 0.376f, 1.000f, 1.0f}))
       .Child(TemplateBuilder("Mail").Add<Widgets::Sprite>({{"width", 60}, {"height", 60}})
-                 .Add("Engine.Transform", {{"localPosition", Engine::Vector3{170, 580, 0}}}));
+                 .Add("Engine.Transform", {{"localPosition", Engine::Vector3{170, 580, 0}}}))
+      .Child(button("Reset", 170, 480, Engine::Color{0.753f, 0.502f, 1.000f, 1.0f})
+                 .Child(TemplateBuilder("Cost").Add<Widgets::Label>({{"text", "0"}, {"width", 60}, {"height", 40}}))
+                 .Child(TemplateBuilder("Gold").Add<Widgets::Sprite>({{"width", 30}, {"height", 30}}))
+                 .Child(TemplateBuilder("Ticket").Add<Widgets::Sprite>({{"width", 30}, {"height", 30}})));
   return shell.Make();
 }
 
@@ -235,6 +250,61 @@ TEST_F(ContentPageTest, TheGoldCounterFollowsCashWhileItsShellIsOnTop) {
   EXPECT_FALSE(tween->enabled());
   main->ControllerbleLayer->Back();  // the gold shell wakes and shows the cash of now
   EXPECT_EQ(gold->labelValue->text(), "1,500");
+}
+
+// A mine screen names the resource it was opened for; without one, the module's own name.
+TEST_F(ContentPageTest, AMineScreensTitleNamesTheResourceItWasOpenedFor) {
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":104645,"ENG":"{0} Mine"},{"KEY":100195,"ENG":"Metal"},{"KEY":100196,"ENG":"Gas"}])", false));
+  Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
+  auto metal = std::make_shared<Zov::Data::Source::Packet::mine_module>();
+  metal->module_id = "m";
+  metal->module_type = "mine";
+  metal->level = 3;
+  metal->resource_type = "metal";
+  Zov::Data::Manager::Module::Resister(metal);
+  Zov::Data::Manager::UpdateSourceData({metal});
+  auto module = Zov::Data::Manager::Module::Get("m");
+  ASSERT_TRUE(std::dynamic_pointer_cast<Zov::Data::Target::MineData>(module));
+  const std::pair<Zov::Data::EResourceType, const char*> cases[] = {
+      {Zov::Data::EResourceType::gas, "Gas Mine"},
+      {Zov::Data::EResourceType::none, "Metal Mine"},
+  };
+  for (const auto& [resource, title] : cases) {
+    SCOPED_TRACE(title);
+    auto data = UiContentsRoot::Data("unused");
+    data->ModuleData = module;
+    data->ResourceType = resource;
+    auto shell = ShellOf(ContentRoot()->OpenContent<MailScreen>(data));
+    EXPECT_EQ(shell->labelTitle->text(), title);
+    EXPECT_EQ(shell->labelLevel->text(), "3");
+    mode->CloseAllUiFrame();
+  }
+}
+
+// The reset costs one ticket while the inventory holds one, else the configured gold.
+TEST_F(ContentPageTest, TheSkillResetCostIsATicketWhileOneIsHeldElseTheConfiguredGold) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":131301,"KIND":13,"CODE":1313}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"COMMANDER_SP_RESET_CREDITS","VALUE":"1500","TYPE":"int"}])", false));
+  auto shell = ShellOf(ContentRoot()->OpenContent<MailScreen>(
+      UiContentsRoot::Data("Skills", EContentType::commander_reset_skill)));
+  ASSERT_TRUE(Up(shell->buttonResetCommanderSkill));
+  struct Case {
+    const char* name;
+    int32_t held;  // the item in the inventory, 0 for none
+    const char* cost;
+    bool ticket;
+  } cases[] = {{"no ticket", 0, "1,500", false}, {"a ticket", 131301, "1", true}, {"another item", 131302, "1,500", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+    if (c.held) inventory->Items[c.held] = std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{c.held, 1});
+    Zov::Data::Manager::Common::SetInventory(inventory);  // the awake shell follows it
+    EXPECT_EQ(shell->labelResetSkillConsumeCount->text(), c.cost);
+    EXPECT_EQ(shell->spriteResetSkillTicket->enabled(), c.ticket);
+    EXPECT_EQ(shell->spriteResetSkillGold->enabled(), !c.ticket);
+  }
 }
 
 TEST_F(ContentPageTest, TheCloseButtonGoesBackToTheMainScreenAndTheBackButtonOneStep) {

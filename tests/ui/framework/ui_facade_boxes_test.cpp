@@ -17,7 +17,12 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "ui/kit/element_toggle.h"
+#include "data/records/guild_records.h"
+#include "data/store/local/toast_message.h"
+#include "data/store/manager.h"
+#include "ui/framework/toast_messages.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/ui_popup_share.h"
 #include "ui_facade_fixture.h"
 
 namespace UiFacadeTest {
@@ -34,11 +39,15 @@ class BoxesTest : public Fixture {
     const char* source = std::getenv("ZOV_SOURCE_DIR");
     Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
     auto box = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/MessageBox");
-    ASSERT_TRUE(box);
-    Install(Basic({box}));
+    auto share = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/UiPopupShare");
+    ASSERT_TRUE(box && share);
+    Install(Basic({box, share}));
     ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
         R"([{"KEY":101671,"ENG":"Notice"},{"KEY":101604,"ENG":"Never again"},{"KEY":101493,"ENG":"Go to the store?"},
-            {"KEY":102007,"ENG":"Not today"},{"KEY":102008,"ENG":"Explained"},{"KEY":101779,"ENG":"Use gold?"}])",
+            {"KEY":102007,"ENG":"Not today"},{"KEY":102008,"ENG":"Explained"},{"KEY":101779,"ENG":"Use gold?"},
+            {"KEY":102441,"ENG":"Share"},{"KEY":102443,"ENG":"Everybody"},{"KEY":102444,"ENG":"Guild"},
+            {"KEY":101383,"ENG":"Everybody, paid"},{"KEY":100815,"ENG":"Join a guild first"},
+            {"KEY":102698,"ENG":"Pay to share?"}])",
         false));
     Zov::GetCoreServices().systemIsOn = [this](Zov::Data::SystemOptionType) { return creditConfirmOn; };
     auto cash = std::make_shared<Zov::Data::Target::CashData>();
@@ -206,6 +215,110 @@ TEST_F(BoxesTest, WithTheTestBuildSettingTheStoreBoxOnlyInforms) {
   EXPECT_FALSE(box->buttonCancel->sceneObject()->activeSelf());
   Tap(box->buttonOk);
   EXPECT_TRUE(answers.empty()) << "its callback is never called";
+}
+
+// ---- share boxes ----
+
+using Zov::Scene::Ui::ShareType;
+using Zov::Scene::Ui::Content::Popup::UiPopupShare;
+
+class ShareBoxTest : public BoxesTest {
+ protected:
+  void InGuild(int32_t id) {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::MyGuild>(id, 1)});
+  }
+  void Gold(int64_t gold) {
+    auto cash = std::make_shared<Zov::Data::Target::CashData>();
+    cash->gold = gold;
+    Zov::Data::Manager::Common::SetCash(cash);
+  }
+  static bool Shown(const Engine::Ref<Widgets::Button>& b) { return b->sceneObject()->activeSelf(); }
+  // The text of the oldest centre toast, empty without one.
+  static std::string CentreToast() {
+    namespace Toast = Zov::Data::Local::ToastMessage;
+    auto toast = Toast::ToastMessage::GetData(Toast::ToastCategory::CenterScroll);
+    auto data = toast ? std::dynamic_pointer_cast<Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll::Data>(toast->Data)
+                      : nullptr;
+    return data ? data->Text : std::string();
+  }
+  std::vector<ShareType> chosen;
+  UI_::ShareCallback Choose() {
+    return [this](ShareType t) { chosen.push_back(t); };
+  }
+};
+
+TEST_F(ShareBoxTest, TheFreeChoiceCallsBackOnceAndCloses) {
+  struct Case {
+    const char* name;
+    int32_t guild;
+    std::function<Engine::Ref<Widgets::Button>(UiPopupShare&)> button;
+    std::vector<ShareType> chosen;
+    const char* toast;
+  } cases[] = {
+      {"everybody", 0, [](UiPopupShare& p) { return p.buttonShareAll; }, {ShareType::All}, ""},
+      {"the guild", 7, [](UiPopupShare& p) { return p.buttonShareGuild; }, {ShareType::Guild}, ""},
+      {"close", 7, [](UiPopupShare& p) { return p.buttonClose; }, {}, ""},
+      // Last: the toast stays queued.
+      {"the guild without one", 0, [](UiPopupShare& p) { return p.buttonShareGuild; }, {}, "Join a guild first"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chosen.clear();
+    Zov::Data::Manager::Reset();
+    InGuild(c.guild);
+    auto popup = UI_::OpenShareBox("Share the mail", Choose(), false, true);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->labelPopupName->text(), "Share") << "the default share title";
+    EXPECT_EQ(popup->labelShareAllButton->text(), "Everybody");
+    EXPECT_FALSE(Shown(popup->buttonUseGold));
+    Tap(c.button(*popup.Get()));
+    EXPECT_EQ(chosen, c.chosen);
+    EXPECT_EQ(CentreToast(), c.toast);
+    EXPECT_FALSE(UI_::GetPopUp<UiPopupShare>()) << "every choice closes the popup";
+  }
+}
+
+TEST_F(ShareBoxTest, ThePaidAudienceAsksForGoldAndTheOtherStaysFree) {
+  InGuild(7);
+  // Short of gold: the cost in the not-enough colour and the way to the store.
+  Gold(300);
+  auto popup = UI_::OpenShareBoxUseGold("Bookmark", "Share it?", 500, Choose(), ShareType::All, false, true);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelPopupName->text(), "Bookmark");
+  EXPECT_EQ(popup->labelNeed->text(), "[FF4B4B]500[-]");
+  EXPECT_EQ(popup->labelUseGoldButton->text(), "Everybody, paid");
+  EXPECT_FALSE(Shown(popup->buttonShareAll));
+  EXPECT_TRUE(Shown(popup->buttonShareGuild));
+  Tap(popup->buttonUseGold);
+  ASSERT_TRUE(Box());
+  EXPECT_EQ(Box()->labelMessage->text(), "Go to the store?");
+  EXPECT_TRUE(chosen.empty());
+  Tap(Box()->buttonCancel);
+  Tap(popup->buttonShareGuild);
+  EXPECT_EQ(chosen, (std::vector<ShareType>{ShareType::Guild})) << "the guild stays free";
+
+  // Enough gold: the confirmation; Cancel keeps the share popup, Yes shares.
+  chosen.clear();
+  Gold(800);
+  popup = UI_::OpenShareBoxUseGold("Share it?", 500, Choose(), ShareType::All, false, true);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->labelNeed->text(), "500");
+  Tap(popup->buttonUseGold);
+  ASSERT_TRUE(Box());
+  EXPECT_EQ(Box()->labelMessage->text(), "Pay to share?");
+  Tap(Box()->buttonCancel);
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_TRUE(chosen.empty());
+  Tap(popup->buttonUseGold);
+  Tap(Box()->buttonGold);
+  EXPECT_EQ(chosen, (std::vector<ShareType>{ShareType::All}));
+  EXPECT_FALSE(UI_::GetPopUp<UiPopupShare>());
+
+  // The guild paid: the guild button reads as the paid one, everybody stays free.
+  popup = UI_::OpenShareBoxUseGold("Share it?", 500, Choose(), ShareType::Guild, false, true);
+  EXPECT_EQ(popup->labelUseGoldButton->text(), "Guild");
+  EXPECT_TRUE(Shown(popup->buttonShareAll));
+  EXPECT_FALSE(Shown(popup->buttonShareGuild));
 }
 
 }  // namespace

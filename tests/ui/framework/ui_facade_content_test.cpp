@@ -130,6 +130,28 @@ TEST_F(FacadeContentTest, APageIsOpenUnlessTheModesOwnMainFrameIsOnTop) {
   }
 }
 
+TEST_F(FacadeContentTest, TheHomeBaseHudGettersReadTheModesMainFrameOnlyWhenItIsTheHomeBases) {
+  using Zov::Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame;
+  using Zov::Scene::Ui::Content::Lobby::Main::UiLobbyRootFrame;
+  EXPECT_FALSE(UI_::LobbyMain()) << "no main frame yet";
+  auto hud = Engine::SceneObject::Create("Hud");
+  auto mainFrame = hud->AddComponent<UiLobbyMainFrame>();
+  auto rootFrame = hud->AddComponent<UiLobbyRootFrame>();
+  auto lobbyMain = mode->OpenUiFrame<LobbyMain>(false);
+  ASSERT_TRUE(lobbyMain);
+  lobbyMain->LobbyMainFrame = mainFrame;
+  lobbyMain->LobbyRootFrame = rootFrame;
+  mode->Main(lobbyMain);
+  EXPECT_EQ(UI_::LobbyMain().InstanceId(), lobbyMain->LobbyMainFrame.InstanceId());
+  EXPECT_EQ(UI_::LobbyRoot().InstanceId(), lobbyMain->LobbyRootFrame.InstanceId());
+  // Another page in its place (the field's main frame): the home base's getters answer none.
+  mode->Main(Engine::Ref<Vantel::Framework::UI::UiPage>(mode));
+  EXPECT_FALSE(UI_::LobbyMain());
+  EXPECT_FALSE(UI_::LobbyRoot());
+  UI_::Root()->ModePage(Engine::Ref<Zov::Scene::Ui::UiModePage>());
+  EXPECT_FALSE(UI_::LobbyMain()) << "no mode page";
+}
+
 TEST_F(FacadeContentTest, OpenContentOnceReusesTheScreenOnTopOnly) {
   auto a = UI_::OpenContentOnce<ScreenA>(std::string("Inventory"), EContentType::gold);
   ASSERT_TRUE(a);

@@ -3,7 +3,12 @@
 #include "framework_fixture.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/engine/renderer.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget_tools.h"
 #include "ui/framework/ui_indicater.h"
+#include "ui/framework/ui_render_queue_updater.h"
 #include "ui/framework/ui_tab_button.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/kit/element_button.h"
@@ -120,6 +125,60 @@ TEST_F(SmallPartsTest, TheCloseCatcherCoversTheScreenAndItsClickIsTheBackKey) {
   EXPECT_EQ(o->GetComponent<Widgets::BoxCollider>()->size.y, 1280);
   o->GetComponent<Widgets::Button>()->onClick.Execute();
   EXPECT_FALSE(frame->IsOpened());
+}
+
+// Renderers inside the UI take their widget's place in the draw order, late
+// in each frame, by the updater's collect mode.
+TEST_F(SmallPartsTest, RenderersTakeTheDrawOrderOfTheirWidgetByCollectMode) {
+  using Zov::Scene::Ui::Utility::UiRenderQueueUpdater;
+  using Mode = UiRenderQueueUpdater::TargetCollectMode;
+  struct Case {
+    const char* name;
+    Mode mode;
+    bool own, child, listed;  // which renderers follow
+  } cases[] = {
+      {"this and children", Mode::ThisAndChilds, true, true, false},
+      {"this", Mode::This, true, false, false},
+      {"manual", Mode::Manual, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto panel = Engine::SceneObject::Create("Panel")->AddComponent<Widgets::Panel>();
+    panel->sortingOrder = 12;
+    panel->sortingLayerName = "UI";
+    Widgets::WidgetTools::AddWidget<Widgets::Sprite>(panel->sceneObject(), 0);
+    auto effect = Widgets::WidgetTools::AddWidget<Widgets::Widget>(panel->sceneObject(), 1);
+    auto renderer = [](const Ref<Engine::SceneObject>& o) {
+      auto r = o->AddComponent<Engine::Renderer>();
+      r->material = Engine::Material{"Particles/Additive", 2000};
+      return r;
+    };
+    auto own = renderer(effect->sceneObject());
+    auto child = renderer(Widgets::WidgetTools::AddChild(effect->sceneObject(), "Sparks"));
+    auto listed = renderer(Engine::SceneObject::Create("Elsewhere"));
+    effect->sceneObject()->SetActive(false);
+    auto updater = effect->sceneObject()->AddComponent<UiRenderQueueUpdater>();
+    updater->_collectMode = c.mode;
+    updater->_rendererList = {listed};
+    effect->sceneObject()->SetActive(true);
+    StepFrame();
+    const int queue = effect->drawCall()->renderQueue;
+    ASSERT_EQ(queue, 3001);
+    auto follows = [&](const Ref<Engine::Renderer>& r) {
+      return r->sortingOrder == 12 && r->sortingLayerName == "UI" && r->material->renderQueue == queue;
+    };
+    EXPECT_EQ(follows(own), c.own);
+    EXPECT_EQ(follows(child), c.child);
+    EXPECT_EQ(follows(listed), c.listed);
+    // A widget that is not drawn gives nothing: the renderers keep the last order.
+    effect->depth(-1);
+    effect->alpha(0);
+    StepFrame();
+    EXPECT_EQ(follows(own), c.own);
+    Engine::Destroy(panel->sceneObject());
+    Engine::Destroy(listed->sceneObject());
+    StepFrame();
+  }
 }
 
 }  // namespace
