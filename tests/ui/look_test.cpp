@@ -272,6 +272,9 @@ class LookTest : public WidgetsFixture {
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
       }
       const bool backdrop = x0 <= 0 && y0 <= 0 && x1 >= size.width && y1 >= size.height;
+      // A closed keypad waits below the screen's bottom edge, to slide up when a field opens it.
+      const bool parked = y1 <= 0 && button->sceneObject()->GetComponentInParent<DevKit_::Input_::BaseKeypadUi>();
+      if (parked) continue;
       const Engine::Rect& safe = size.safeArea;
       const float slack = 0.5f;  // whole units turned into pixels
       const bool inside = x0 >= safe.x - slack && y0 >= safe.y - slack && x1 <= safe.x + safe.width + slack &&
@@ -322,6 +325,15 @@ class LookTest : public WidgetsFixture {
       for (const auto& fault : Faults(frame, root->uiCamera()->camera(), size)) ADD_FAILURE() << fault;
       ZovTest::WriteDrawing(root->sceneObject(), name);
       if (variant.where == Where::InputLock) Zov::Scene::Ui::Helper_::DeactivateLock();
+      if (variant.where == Where::NumberKeypad) {
+        // The pad is kept on the root: slide it back down and drop its field,
+        // or every later drawing shows it under its popup.
+        frame.As<Zov::Scene::Ui::UiFrameNumberKeyPad>()->Close_();
+        if (auto field = frame->GetComponentInParent<Zov::Scene::Ui::UiRoot>()->sceneObject()->transform()->Find("Amount")) {
+          Engine::ObjectOps::Destroy(field->sceneObject());
+        }
+        StepFrames(5);
+      }
       if (variant.where == Where::On3dRoot || variant.where == Where::OnSystemRoot) frame->Close();
       UI::CloseAllPopUp();
       for (const Ref<Vantel::Framework::UI::UiPage>& layer :
