@@ -15,6 +15,8 @@ class BoxCollider : public Engine::Component {
 
   Engine::Vector3 center{0, 0, 0};
   Engine::Vector3 size{1, 1, 0};
+  // A trigger takes UI rays but no world ray.
+  bool isTrigger = false;
 
   // Where the ray from `origin` along `direction` meets the box's plane inside
   // the box (world space); none when it misses or the box is not usable.
