@@ -171,6 +171,11 @@ static Pool::BundleLoader& BundleLoaderSlot() {
 
 void Pool::SetBundleLoader(BundleLoader loader) { BundleLoaderSlot() = std::move(loader); }
 
+Engine::Ref<Engine::SceneObject> Pool::LoadBundleAsset(int bundleKind, const std::string& path) {
+  const BundleLoader& load = BundleLoaderSlot();
+  return load ? load(bundleKind, path) : Engine::Ref<Engine::SceneObject>();
+}
+
 bool Pool::LoadTemplate(const std::function<Engine::Ref<Engine::SceneObject>()>& load) {
   if (_resourcePath.empty()) return false;
   if (!_resource) {

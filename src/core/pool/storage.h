@@ -142,6 +142,9 @@ class Pool : public Engine::Component {
   // start-up layer above this one: (bundle kind, asset path) to a template.
   using BundleLoader = std::function<Engine::Ref<Engine::SceneObject>(int bundleKind, const std::string& path)>;
   static void SetBundleLoader(BundleLoader loader);
+  // A template of any bundle kind through that loader; none without a loader
+  // or when the asset does not load.
+  static Engine::Ref<Engine::SceneObject> LoadBundleAsset(int bundleKind, const std::string& path);
 
   Pool& SetResourcePath(const std::string& path);
   Pool& SetCapacity(int capacity);

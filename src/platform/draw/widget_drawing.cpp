@@ -242,6 +242,23 @@ void DrawVertices(cairo_t* cr, const Widget& w, double alpha) {
   cairo_fill(cr);
 }
 
+// A look the toolkit cannot draw: a dashed outline captioned with its name.
+void DrawPlaceholder(cairo_t* cr, const Widget& w, const std::string& name, double alpha) {
+  const Engine::Vector4 d = w.drawingDimensions();
+  cairo_rectangle(cr, d.x, d.y, d.z - d.x, d.w - d.y);
+  SetColor(cr, w.color, alpha * 0.15);
+  cairo_fill_preserve(cr);
+  SetColor(cr, w.color, alpha);
+  const double dash[] = {4.0, 3.0};
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  Caption(cr, name, d, w.color, alpha, true);
+}
+
 // The panels whose clip regions cut `panel`'s content: its own and those of
 // the panels above it, when they clip.
 std::vector<Ref<Panel>> Clips(const Ref<Panel>& panel) {
@@ -342,7 +359,9 @@ Drawing Drawing::Draw(const Ref<Engine::SceneObject>& root, float scale) {
           cairo_rectangle(cr, drawn.x, drawn.y, std::max(0.0f, drawn.z - drawn.x), std::max(0.0f, drawn.w - drawn.y));
           cairo_clip(cr);
         }
-        if (w->customGeometry) DrawVertices(cr, *w.Get(), alpha);
+        const std::string placeholder = w->drawingName();
+        if (!placeholder.empty()) DrawPlaceholder(cr, *w.Get(), placeholder, alpha);
+        else if (w->customGeometry) DrawVertices(cr, *w.Get(), alpha);
         else if (auto* label = dynamic_cast<const Label*>(w.Get())) DrawLabel(cr, *label, alpha);
         else if (auto* sprite = dynamic_cast<const Sprite*>(w.Get())) DrawSprite(cr, *sprite, alpha);
         else if (auto* texture = dynamic_cast<const TextureWidget*>(w.Get())) DrawTexture(cr, *texture, alpha);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/mesh.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget.h"
 
@@ -134,8 +137,14 @@ std::optional<DrawCall> Panel::DrawCallOf(const Widget& widget) const {
       for (size_t i = 0; i < widgets.size(); ++i) {
         if (widgets[i].Get() != &widget) continue;
         const int queue = renderQueue == RenderQueue::Explicit ? startingRenderQueue : next + static_cast<int>(i);
-        DrawCall call{queue, sortingOrder, sortingLayerName, widget.material};
+        DrawCall call;
+        call.renderQueue = queue;
+        call.sortingOrder = sortingOrder;
+        call.sortingLayerName = sortingLayerName;
+        call.material = widget.material;
         if (call.material) call.material->renderQueue = queue;
+        call.properties = drawCallProperties();
+        call.shadowCastingMode = Engine::ShadowCastingMode::Off;
         return call;
       }
       return std::nullopt;
@@ -143,6 +152,39 @@ std::optional<DrawCall> Panel::DrawCallOf(const Widget& widget) const {
     next += p->renderQueue == RenderQueue::Explicit ? 1 : static_cast<int>(widgets.size());
   }
   return std::nullopt;
+}
+
+Panel::Properties::Properties() : block(std::make_shared<Engine::MaterialPropertyBlock>()) {}
+
+int Panel::clipCount() const {
+  int count = 0;
+  for (Engine::Ref<Engine::Transform> t = transform(); t; t = t->parent()) {
+    for (const auto& p : t->sceneObject()->GetComponents<Panel>()) {
+      if (p->clipping != Clipping::None) ++count;
+    }
+  }
+  return count;
+}
+
+const std::shared_ptr<Engine::MaterialPropertyBlock>& Panel::drawCallProperties() const {
+  // Each clip as the toolkit's shaders take it: the region's centre and
+  // inverse half size (range), and the edge sharpness from the softness (args).
+  // Clip values are the panels'; a matrix set by a renderer stays.
+  properties_.block->ClearVectors();
+  int i = 0;
+  for (Engine::Ref<Engine::Transform> t = transform(); t; t = t->parent()) {
+    for (const auto& p : t->sceneObject()->GetComponents<Panel>()) {
+      if (p->clipping == Clipping::None) continue;
+      const Engine::Vector4 r = p->finalClipRegion();
+      const float hw = std::max(r.z * 0.5f, 0.001f), hh = std::max(r.w * 0.5f, 0.001f);
+      const std::string n = std::to_string(i++);
+      properties_.block->SetVector(Engine::PropertyToID("_ClipRange" + n), {-r.x / hw, -r.y / hh, 1 / hw, 1 / hh});
+      const float sx = p->clipSoftness.x > 0 ? hw / p->clipSoftness.x : 1000.0f;
+      const float sy = p->clipSoftness.y > 0 ? hh / p->clipSoftness.y : 1000.0f;
+      properties_.block->SetVector(Engine::PropertyToID("_ClipArgs" + n), {sx, sy, 0, 1});
+    }
+  }
+  return properties_.block;
 }
 
 void Panel::OnAnchor(float left, float bottom, float right, float top) {

@@ -6,11 +6,16 @@
 // moved by `clipOffset`; a scroll view moves the panel's transform and the
 // clip offset the opposite way, so the region stays in place on screen while
 // the content moves.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/widgets/ui_rect.h"
+
+namespace Engine {
+class MaterialPropertyBlock;
+}
 
 namespace Widgets {
 
@@ -35,6 +40,9 @@ class Panel : public UiRect {
   int startingRenderQueue = 3000;
   int sortingOrder = 0;
   std::string sortingLayerName;
+  // Whether the batch carries normals and tangents, and second uvs.
+  bool generateNormals = false;
+  bool generateUV2 = false;
 
   int depth() const { return depth_; }
   void depth(int value);
@@ -72,6 +80,13 @@ class Panel : public UiRect {
   // The draw call of one of those widgets (each widget is one draw call
   // here); none for a widget this panel does not draw.
   std::optional<DrawCall> DrawCallOf(const Widget& widget) const;
+  // The clipping panels that cut this panel's content: its own and those
+  // above it.
+  int clipCount() const;
+  // The batch material's shader values: "_ClipRange<i>" and "_ClipArgs<i>"
+  // for each clipping panel i (this one first), kept up to date by each
+  // DrawCallOf.
+  const std::shared_ptr<Engine::MaterialPropertyBlock>& drawCallProperties() const;
 
  protected:
   void OnAnchor(float left, float bottom, float right, float top) override;
@@ -81,6 +96,14 @@ class Panel : public UiRect {
   float alpha_ = 1.0f;
   Engine::Vector4 baseClipRegion_{0, 0, 300, 200};
   Engine::Vector2 clipOffset_{0, 0};
+  // A copy (a clone) has a batch material of its own.
+  struct Properties {
+    std::shared_ptr<Engine::MaterialPropertyBlock> block;
+    Properties();
+    Properties(const Properties&) : Properties() {}
+    Properties& operator=(const Properties&) { return *this; }
+  };
+  Properties properties_;
 };
 
 }  // namespace Widgets

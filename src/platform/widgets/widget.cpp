@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/matrix4x4.h"
 #include "platform/engine/template.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/panel.h"
 
@@ -108,9 +110,45 @@ void Widget::LateUpdate() {
   UiRect::LateUpdate();
   if (!isVisible() || !panel()) return;
   FillState now{changeCount(), width_, height_, pivot_, drawRegion, color, customGeometry, vertices};
-  if (filled_.state && *filled_.state == now) return;
-  filled_.state = std::move(now);
-  onPostFill.Invoke(*this);
+  if (!filled_.state || !(*filled_.state == now)) {
+    filled_.state = std::move(now);
+    batch_.Clear();
+    WriteGeometry(batch_);
+    onPostFill.Invoke(*this);
+  }
+  if (onRender) {
+    if (std::optional<DrawCall> call = drawCall()) {
+      // A copy: the callback may replace itself.
+      std::function<void(const DrawCall&)> render = onRender;
+      render(*call);
+    }
+  }
+}
+
+void Widget::OnFill(std::vector<Engine::Vector3>& positions, std::vector<Engine::Vector2>& uvs,
+                    std::vector<Engine::Color>& colors) const {
+  const Engine::Vector4 d = drawingDimensions();
+  positions.insert(positions.end(), {{d.x, d.y, 0}, {d.x, d.w, 0}, {d.z, d.w, 0}, {d.z, d.y, 0}});
+  uvs.insert(uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  colors.insert(colors.end(), 4, color);
+}
+
+void Widget::WriteGeometry(WidgetGeometry& out) const {
+  const size_t first = out.positions.size();
+  OnFill(out.positions, out.uvs, out.colors);
+  Engine::Ref<Panel> own = panel();
+  Engine::Ref<Engine::Transform> t = transform();
+  if (own && t) {
+    const Engine::Matrix4x4 toPanel = own->transform()->worldToLocalMatrix() * t->localToWorldMatrix();
+    for (size_t i = first; i < out.positions.size(); ++i) out.positions[i] = toPanel.MultiplyPoint3x4(out.positions[i]);
+  }
+  const size_t added = out.positions.size() - first;
+  if (own && own->generateNormals) {
+    out.normals.insert(out.normals.end(), added, Engine::Vector3{0, 0, -1});
+    out.tangents.insert(out.tangents.end(), added, Engine::Vector4{1, 0, 0, -1});
+  }
+  if (own && own->generateUV2) out.uv2.insert(out.uv2.end(), added, Engine::Vector2{0, 0});
+  if (onCustomWrite) onCustomWrite(out.colors);
 }
 
 void Widget::OnAnchor(float left, float bottom, float right, float top) {

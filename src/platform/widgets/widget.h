@@ -3,6 +3,7 @@
 // alpha. Widgets draw in their panel (the nearest panel on the widget's
 // object or above it), by depth.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,9 +13,34 @@
 #include "platform/engine/material.h"
 #include "platform/widgets/ui_rect.h"
 
+namespace Engine {
+class MaterialPropertyBlock;
+enum class ShadowCastingMode : int;
+}  // namespace Engine
+
 namespace Widgets {
 
 class Panel;
+
+// One widget's part of its panel's batch: what the toolkit writes for it.
+// Positions are in the panel's space; normals and tangents only when the
+// panel generates them, second uvs likewise.
+struct WidgetGeometry {
+  std::vector<Engine::Vector3> positions;
+  std::vector<Engine::Vector2> uvs;
+  std::vector<Engine::Color> colors;
+  std::vector<Engine::Vector3> normals;
+  std::vector<Engine::Vector4> tangents;
+  std::vector<Engine::Vector2> uv2;
+  void Clear() {
+    positions.clear();
+    uvs.clear();
+    colors.clear();
+    normals.clear();
+    tangents.clear();
+    uv2.clear();
+  }
+};
 
 // Where a drawn widget sits in the draw order: what renderers that are not
 // widgets (particles, meshes) copy to draw in its place.
@@ -26,6 +52,13 @@ struct DrawCall {
   // none for a widget without a material. Renderers copy it to draw in the
   // widget's place.
   std::optional<Engine::Material> material;
+  // The shader values of the batch's material (its panel's clip ranges and
+  // arguments; a renderer drawing in the widget's place may add the panel's
+  // matrix). Shared by the panel's draw calls.
+  std::shared_ptr<Engine::MaterialPropertyBlock> properties;
+  // UI batches cast and receive no shadows.
+  Engine::ShadowCastingMode shadowCastingMode{};
+  bool receiveShadows = false;
 };
 
 class Widget : public UiRect {
@@ -96,6 +129,22 @@ class Widget : public UiRect {
   bool customGeometry = false;
   std::vector<Engine::Vector3> vertices;
 
+  // Writes the widget's geometry as the batch holds it, then lets
+  // `onCustomWrite` change the colours written (one callback).
+  void WriteGeometry(WidgetGeometry& out) const;
+  std::function<void(std::vector<Engine::Color>& colors)> onCustomWrite;
+  // What the batch holds for the widget since its last fill.
+  const WidgetGeometry& batchGeometry() const { return batch_; }
+  // Run each frame the widget's batch renders (while it has a draw call),
+  // with that draw call (one callback).
+  std::function<void(const DrawCall&)> onRender;
+
+  // What stands in for a look the toolkit cannot draw (a particle system,
+  // a mesh of its own): drawings show an outlined box captioned with this
+  // text in place of the widget's own geometry. Empty for widgets the
+  // drawing knows.
+  virtual std::string drawingName() const { return {}; }
+
   // Sizes the box collider on this object to the widget.
   void ResizeCollider();
   // Whole-unit position and, in subclasses, the natural size of the content.
@@ -105,9 +154,14 @@ class Widget : public UiRect {
   void OnAnchor(float left, float bottom, float right, float top) override;
   // The size changed (subclasses re-lay their content).
   virtual void OnResize() {}
-  // Fills the widget when its geometry changed (subclasses that override
-  // it call it).
+  // Fills the widget when its geometry changed, then renders it (subclasses
+  // that override it call it).
   void LateUpdate() override;
+  // The geometry in local space: by default one quad over the drawing
+  // rectangle (corners bottom-left, top-left, top-right, bottom-right), uvs
+  // over the whole texture, every vertex in the widget's colour.
+  virtual void OnFill(std::vector<Engine::Vector3>& positions, std::vector<Engine::Vector2>& uvs,
+                      std::vector<Engine::Color>& colors) const;
 
  private:
   int depth_ = 0;
@@ -137,6 +191,7 @@ class Widget : public UiRect {
     }
   };
   FillMemo filled_;
+  WidgetGeometry batch_;
 };
 
 }  // namespace Widgets

@@ -211,6 +211,8 @@ void InstallNavigation() {
                         if (done) done(success, error ? error->ErrorMessage : std::string());
                       });
                 });
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().RunShortcutGroup,
+                [](int32_t group) { Shortcut::Shortcut::RunGroup(group, nullptr); });
   KeepOrInstall(Data::Manager::Tutorial::Calls().ReportTutorial, [](const std::string& id, const std::string& stateName) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));
   });

@@ -21,6 +21,7 @@
 #include "sound/sound_player.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/platform/attribution_helper.h"
+#include "startup/start/ui_sound_event_player.h"
 
 namespace Zov::Scene {
 
@@ -75,6 +76,7 @@ void StartManager::InitializeBeforeScene() {
   Utility::AttributionPYM::AttributionHelper::Initialize();
   Assetbundle::ResourceManager::Instance();
   Sound::Content::SoundPlayer::StartPlayer();
+  InstallUISoundEventPlayer();
   // The rewarded-ad stand-in needs no start of its own: its ads load when a
   // game mode begins.
 }

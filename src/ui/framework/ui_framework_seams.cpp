@@ -20,6 +20,8 @@ void RequestItemListPurchasable(std::function<void(bool success, const std::stri
   ZOV_CALL_SEAM(FrameworkSeamsOf().RequestItemListPurchasable, std::move(done));
 }
 
+void RunShortcutGroup(int32_t group) { ZOV_CALL_SEAM(FrameworkSeamsOf().RunShortcutGroup, group); }
+
 namespace {
 
 void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
@@ -27,6 +29,7 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerUI);
   ZOV_SEAM_MEMBER(visitor, seams, HasOtherLoginInfoWithoutGuest);
   ZOV_SEAM_MEMBER(visitor, seams, RequestItemListPurchasable);
+  ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroup);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
                                              sizeof(FrameworkSeams), sizeof(std::function<void()>));

@@ -1,6 +1,7 @@
 #pragma once
 // What the UI framework asks of the libraries above it (the trigger hub),
 // installed by the start-up wiring.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,8 @@ struct FrameworkSeams {
   // Asks the platform for the purchasable store products; `done` gets the
   // outcome and, on failure, the platform's error message.
   std::function<void(std::function<void(bool success, const std::string& errorMessage)> done)> RequestItemListPurchasable;
+  // Runs a shortcut group (`Zov.Shortcut.Shortcut.RunGroup`) without a completion callback.
+  std::function<void(int32_t group)> RunShortcutGroup;
 };
 
 FrameworkSeams& FrameworkSeamsOf();
@@ -22,5 +25,6 @@ FrameworkSeams& FrameworkSeamsOf();
 void ReportTriggerUI(const std::string& target, bool open);
 bool HasOtherLoginInfoWithoutGuest();
 void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done);
+void RunShortcutGroup(int32_t group);
 
 }  // namespace Zov::Scene::Ui

@@ -5,17 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "data/state/state_seams.h"
 #include "data/tables/helper.h"
 #include "data/tables/string_tables.h"
 #include "display/display_manager.h"
 #include "net/auth_connection_service.h"
 #include "platform/engine/application.h"
 #include "platform/engine/device.h"
+#include "platform/engine/messages.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "platform/widgets/button.h"
 #include "sound/sound_player.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/start/start_manager.h"
+#include "startup/start/ui_sound_event_player.h"
 #include "support/loop_fixture.h"
+#include "ui/kit/ui_sound_event.h"
 
 namespace {
 
@@ -71,6 +77,22 @@ TEST_F(StartManagerTest, AMissingDisplayTemplateLeavesNoDisplayManager) {
   StartManager::InitializeBeforeScene();
   EXPECT_FALSE(Zov::Scene::Display::DisplayManager::IsValid());
   EXPECT_TRUE(Zov::Sound::Content::SoundPlayer::Instance());
+}
+
+TEST_F(StartManagerTest, UISoundEventsPlayOnceTheSoundPlayerStartsAndKeyZeroIsTheControlsDefault) {
+  std::vector<int32_t> played;
+  Zov::Data::StateSeamsOf().PlaySoundUI = [&played](int32_t key) { played.push_back(key); };
+  auto object = Engine::SceneObject::Create("ok");
+  object->AddComponent<Widgets::Button>();
+  auto event = object->AddComponent<DevKit_::UI_::UISound_::UISoundEvent>();
+  Engine::Messages::Send(object, "OnClick");
+  EXPECT_TRUE(played.empty());
+
+  StartManager::InitializeBeforeScene();
+  Engine::Messages::Send(object, "OnClick");
+  event->SetCustomAudioKey(305010);
+  Engine::Messages::Send(object, "OnClick");
+  EXPECT_EQ(played, (std::vector<int32_t>{Zov::Scene::kDefaultClickSoundKey, 305010}));
 }
 
 }  // namespace
