@@ -6,7 +6,9 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/content/field/ui_game.h"
 #include "ui/content/lobby/ui_lobby.h"
+#include "ui/widgets/ui_wait.h"
 #include "ui/framework/disposable_control_ui.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
@@ -39,6 +41,7 @@ void LinkFrameTypes() {
       &typeid(UiGameViewInput), &typeid(DisposableControlUi),
       &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
+      &typeid(Content::Field::UiGame), &typeid(Content::Field::Main::UiMain), &typeid(Content::UiWait),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
       &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),
       &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),

@@ -23,6 +23,8 @@ struct ShortcutSeams {
   std::function<void(ShortcutGameMode mode)> ChangeGameMode;
   // Zov.Platform.Platform's OpenURL of the current platform implementation.
   std::function<void(const std::string& url, const std::string& title)> OpenURL;
+  // Zov.Utility.SocialShareUtility's Share of an event_sns_share row (by key).
+  std::function<void(const std::string& shareKey)> Share;
 };
 ShortcutSeams& ShortcutSeamsOf();
 

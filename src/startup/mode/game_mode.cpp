@@ -29,7 +29,7 @@ namespace Zov::Scene::Mode {
 
 namespace {
 const bool kTypes = [] {
-  Engine::TemplateTypes::Register<GameMode>("Zov.Scene.Mode.GameMode");
+  Engine::TemplateTypes::Register<GameMode>("Zov.Scene.Mode.GameMode").Field("mode_camera", &GameMode::mode_camera);
   Engine::TemplateTypes::Register<GameModeLobby>(GameModeLobby::FullName).Inherits<GameMode>();
   return true;
 }();
