@@ -208,6 +208,11 @@ void CloseAllUI::Process() {
   EndProcess(ResultEndProcess::Success);
 }
 
+void GoToCinematicToLobby::Process() {
+  ZOV_CALL_SEAM(ShortcutSeamsOf().GoToLobbyScene);
+  EndProcess(ResultEndProcess::Success);
+}
+
 Wait& Wait::SetDuration(float duration) {
   SetValue(0, duration);
   return *this;

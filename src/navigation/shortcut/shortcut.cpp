@@ -127,6 +127,7 @@ void ListShortcutSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ChangeGameMode);
   ZOV_SEAM_MEMBER(visitor, seams, OpenURL);
   ZOV_SEAM_MEMBER(visitor, seams, Share);
+  ZOV_SEAM_MEMBER(visitor, seams, GoToLobbyScene);
 }
 const Engine::SeamGroup kShortcutSeamsGroup("Zov::Shortcut::ShortcutSeamsOf()", &ListShortcutSeams,
                                             sizeof(ShortcutSeams), sizeof(std::function<void()>));

@@ -23,7 +23,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"10002", "Zov.Shortcut.Node.GoToField", &Make<Node::GoToField>},
       {"10003", "Zov.Shortcut.Node.Refresh", &Make<Node::Refresh>},
       {"10005", "Zov.Shortcut.Node.PlayTimeline", nullptr},
-      {"10006", "Zov.Shortcut.Node.GoToCinematicToLobby", nullptr},
+      {"10006", "Zov.Shortcut.Node.GoToCinematicToLobby", &Make<Node::GoToCinematicToLobby>},
       {"20001", "Zov.Shortcut.Node.SelectModule", nullptr},
       {"20002", "Zov.Shortcut.Node.SelectFieldPosition", nullptr},
       {"20003", "Zov.Shortcut.Node.SearchFieldObject", nullptr},

@@ -332,6 +332,10 @@ void InstallClient(const ClientSetup& setup) {
   KeepOrInstall(local.IsGameModeField, [] { return GameModeManager::IsGameModeField(); });
   KeepOrInstall(UiFacadeSeamsOf().IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
   // The shortcut nodes GoToLobby and GoToField switch through the mode manager.
+  // The opening cinematic is not built: leaving it is the switch alone.
+  KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().GoToLobbyScene, [] {
+    GameModeManager::ChangeGameModeWithoutLoading(Scene::Mode::EGameModeType::GameModeLobby);
+  });
   KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().ChangeGameMode, [](Zov::Shortcut::ShortcutGameMode mode) {
     GameModeManager::ChangeGameModeWithEffect(mode == Zov::Shortcut::ShortcutGameMode::Field
                                                   ? Scene::Mode::EGameModeType::GameModeField
