@@ -45,6 +45,8 @@
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/field.h"
+#include "data/records/socket/notice_messages.h"
 #include "data/store/signal_targets.h"
 #include "data/state/base/field_targets.h"
 #include "field/objects/field_object_manager.h"
@@ -857,6 +859,42 @@ TEST_F(StartUpTest, TheWaitNodeEndsAtOnceAndItsOverlayClosesAfterTheDuration) {
     EXPECT_EQ(errors[i].find("Wait"), std::string::npos) << errors[i];
     EXPECT_EQ(errors[i].find("Guide"), std::string::npos) << errors[i];
   }
+}
+
+// A field shortcut answered while the galaxy map is still beginning waits
+// for the map's LoadEnd, then moves to its cell and opens the cell's menu,
+// and is cleared.
+TEST_F(StartUpTest, AFieldShortcutThatArrivesWhileTheMapBeginsIsAppliedAfterItsLoadEnd) {
+  using Zov::Scene::Mode::GameModeManager;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  struct Shown {
+    bool readyWhenShown = false;
+    std::optional<Zov::FieldPosition> cell;
+    int count = 0;
+  };
+  auto shown = std::make_shared<Shown>();
+  auto show = Zov::Data::MakeCallback<Zov::Data::Target::OnShowFieldCommand>(
+      [shown](const std::shared_ptr<Zov::Data::Target::OnShowFieldCommand>& t) {
+        ++shown->count;
+        auto field = GameModeManager::GameModeField();
+        shown->readyWhenShown = field && field->IsReady();
+        if (t && t->Data()) shown->cell = t->Data()->FieldPosition;
+      });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  auto answer = std::make_shared<Zov::Net::Socket::Protocol::RESPONSE_SHORT_CUT_LOCATION>();
+  answer->location = {3, 4};
+  Zov::Data::Manager::UpdateSourceData({answer});
+  ASSERT_TRUE(Zov::Data::Manager::Field::Shortcut()->IsOn());
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  EXPECT_EQ(shown->count, 1);
+  EXPECT_TRUE(shown->readyWhenShown);
+  ASSERT_TRUE(shown->cell);
+  EXPECT_EQ(shown->cell->LocationInSector.x, 3);
+  EXPECT_EQ(shown->cell->LocationInSector.y, 4);
+  EXPECT_FALSE(Zov::Data::Manager::Field::Shortcut()->IsOn());
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
 }
 
 }  // namespace
