@@ -29,6 +29,7 @@
 #include "support/log_capture.h"
 #include "support/widget_png.h"
 #include "ui/content/field/ui_game.h"
+#include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/widgets/ui_wait.h"
 #include "ui/framework/ui_content_page.h"
@@ -120,6 +121,8 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
   looks[typeid(Field::Main::UiMain)] = {{"", Nothing}};
   // The wait overlay only takes the touches while a tutorial waits.
   looks[typeid(Zov::Scene::Ui::Content::UiWait)] = {{"", Nothing}};
+  // The approach alarm draws nothing of its own yet.
+  looks[typeid(Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm)] = {{"", Nothing}};
   looks[typeid(Popup::MessageBox)] = {
       {"ok", [](const Ref<UiFrame>& f) {
          auto box = f.As<Popup::MessageBox>();

@@ -36,7 +36,10 @@
 #include "startup/client/run_report.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/mode/scene_transition_config.h"
+#include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "data/state/base/radar_data.h"
 
 namespace Zov::Scene::Mode {
 
@@ -65,6 +68,7 @@ struct GameModeField::Bindings {
   Zov::Data::Callback<T::OnShowFieldSelectMark> showMark;
   Zov::Data::Callback<T::OnHideFieldSelectMark> hideMark;
   Zov::Data::Callback<T::OnApplicationResumed> resumed;
+  Zov::Data::Callback<T::RadarApproachList> approaches;
   bool entered = false;
 };
 
@@ -175,6 +179,7 @@ Engine::Routine GameModeField::OnBeginMode() {
     Post({notice});
   }
 
+  OnApproachList(Zov::Data::Manager::Common::ApproachInfo());
   _fieldBindings = std::make_unique<Bindings>();
   _fieldBindings->entered = true;
   Engine::Ref<GameModeField> self(this);
@@ -218,7 +223,10 @@ Engine::Routine GameModeField::OnBeginMode() {
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnHideFieldCommand>(b.hideCommand);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnShowFieldSelectMark>(b.showMark);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnHideFieldSelectMark>(b.hideMark);
+  b.approaches = Zov::Data::MakeCallback<T::RadarApproachList>(
+      [](const std::shared_ptr<T::RadarApproachList>& list) { OnApproachList(list); });
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnApplicationResumed>(b.resumed);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::RadarApproachList>(b.approaches);
 
   const int frames = GameModeManager::SceneTransitionConfig()
                          ? GameModeManager::SceneTransitionConfig()->ValuesFor(false).FrameCountForWaitForLoad
@@ -246,6 +254,7 @@ void GameModeField::OnEndMode() {
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnShowFieldSelectMark>(b.showMark);
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnHideFieldSelectMark>(b.hideMark);
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnApplicationResumed>(b.resumed);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::RadarApproachList>(b.approaches);
     _fieldBindings.reset();
   }
   if (_disposableCameraMove) _disposableCameraMove->Clear();
@@ -258,6 +267,13 @@ void GameModeField::OnEndMode() {
     if (auto view = Zov::Data::Manager::Field::ViewSector()) view->SectorId = -1;
   }
   GameMode::OnEndMode();
+}
+
+void GameModeField::OnApproachList(const std::shared_ptr<Zov::Data::Target::RadarApproachList>& list) {
+  if (!list || list->AttackCount() + list->ScoutCount() + list->SupportCount() == 0) return;
+  using Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm;
+  auto layer = UI_::Uncontrollerble();
+  if (layer && !layer->GetOpened(std::type_index(typeid(UiScreenAlarm)))) layer->OpenUiFrame<UiScreenAlarm>(false);
 }
 
 void GameModeField::SendShortCut(int32_t, int32_t posX, int32_t posY, const std::string& entityId,

@@ -57,6 +57,10 @@
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/ui_wait.h"
+#include "ui/content/fx/ui_screen_alarm.h"
+#include "ui/framework/ui_roots.h"
+#include "data/state/base/radar_data.h"
+#include "data/records/fleet_records.h"
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 #include "net/protocol/account/refresh_calls.h"
@@ -895,6 +899,39 @@ TEST_F(StartUpTest, AFieldShortcutThatArrivesWhileTheMapBeginsIsAppliedAfterItsL
   EXPECT_EQ(shown->cell->LocationInSector.y, 4);
   EXPECT_FALSE(Zov::Data::Manager::Field::Shortcut()->IsOn());
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
+}
+
+// Entering the galaxy map with a fleet on its way to the station opens the
+// screen alarm once; without one it stays closed.
+TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm;
+  using Notify = Zov::Data::Source::Packet::RadarNotify;
+  const auto alarms = [] {
+    auto layer = Zov::UI_::Uncontrollerble();
+    return layer ? layer->GetOpenedAll(std::type_index(typeid(UiScreenAlarm))).size() : size_t{0};
+  };
+  struct Case {
+    const char* name;
+    Notify::Type type;
+    size_t opened;
+  };
+  for (const Case& c : {Case{"nothing approaches", Notify::Type::none, 0u}, Case{"an attack", Notify::Type::attack, 1u},
+                        Case{"a scout", Notify::Type::scout, 1u}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    if (c.type != Notify::Type::none) {
+      auto notify = std::make_shared<Notify>();
+      notify->event_type = c.type;
+      notify->event_end_time = 4102444800;  // far ahead: the countdown does not end it
+      Zov::Data::Manager::Common::ApproachInfo()->AddApproachNotify("approach-1", notify);
+    }
+    GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+    Frames(6);
+    ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+    EXPECT_EQ(alarms(), c.opened);
+    Zov::Net::Socket::Manager::Disconnect();
+  }
 }
 
 }  // namespace
