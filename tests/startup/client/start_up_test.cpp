@@ -934,4 +934,41 @@ TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
   }
 }
 
+// A map search that found nothing hides the command menu and calls the
+// search's completion once; one that found an entity moves there and
+// completes when the move ends.
+TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItFoundAnEntity) {
+  using Zov::Scene::Mode::GameModeManager;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  Frames(6);
+  auto mode = GameModeManager::GameModeField();
+  ASSERT_TRUE(mode) << Output();
+  auto hides = std::make_shared<int>(0);
+  auto hide = Zov::Data::MakeCallback<Zov::Data::Target::OnHideFieldCommand>(
+      [hides](const std::shared_ptr<Zov::Data::Target::OnHideFieldCommand>&) { ++*hides; });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
+  auto completions = std::make_shared<int>(0);
+  mode->SendSearch("monster", 3, "none", [completions] { ++*completions; });
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Net::Socket::Protocol::RESPONSE_MAP_ENTITY_SEARCH>()});
+  Frames(0.2);
+  EXPECT_EQ(*completions, 1);
+  EXPECT_EQ(*hides, 1);
+
+  mode->SendSearch("monster", 3, "", [completions] { ++*completions; });
+  auto found = std::make_shared<Zov::Net::Socket::Protocol::RESPONSE_MAP_ENTITY_SEARCH>();
+  found->entity = std::make_shared<Zov::Data::Source::Packet::MapEntity>();
+  found->entity->id = "monster-7";
+  found->entity->type = "monster";
+  found->entity->server_id = 1;
+  found->entity->location = {30, 40};
+  Zov::Data::Manager::UpdateSourceData({found});
+  Frames(0.3);
+  EXPECT_EQ(*completions, 1);  // still gliding
+  Frames(1.5);
+  EXPECT_EQ(*completions, 2);
+  EXPECT_TRUE(Zov::Scene::Field::Object::Manager::Find("monster-7"));
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
+}
+
 }  // namespace
