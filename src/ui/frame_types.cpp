@@ -7,7 +7,10 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/content/intro/ui_popup_terms.h"
+#include "ui/content/field/ui_game.h"
+#include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
+#include "ui/widgets/ui_wait.h"
 #include "ui/framework/disposable_control_ui.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
@@ -43,6 +46,8 @@ void LinkFrameTypes() {
       &typeid(Content::Intro::UiPopupTerms),
       &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
+      &typeid(Content::Field::UiGame), &typeid(Content::Field::Main::UiMain), &typeid(Content::UiWait),
+      &typeid(Content::Fx::Screen::UiScreenAlarm),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
       &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),
       &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),

@@ -30,7 +30,10 @@
 #include "support/log_capture.h"
 #include "support/widget_png.h"
 #include "ui/content/intro/ui_popup_terms.h"
+#include "ui/content/field/ui_game.h"
+#include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
+#include "ui/widgets/ui_wait.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_indicater.h"
@@ -133,6 +136,15 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
   looks[typeid(Lobby::Main::UiMain)] = {{"", Nothing}};
   looks[typeid(Lobby::Main::UiLobbyMainFrame)] = {};
   looks[typeid(Lobby::Main::UiLobbyRootFrame)] = {{"", Nothing}};
+  // The galaxy map's pages hold no widgets yet; its mode page opens the main
+  // page, which draws nothing of its own.
+  namespace Field = Zov::Scene::Ui::Content::Field;
+  looks[typeid(Field::UiGame)] = {};
+  looks[typeid(Field::Main::UiMain)] = {{"", Nothing}};
+  // The wait overlay only takes the touches while a tutorial waits.
+  looks[typeid(Zov::Scene::Ui::Content::UiWait)] = {{"", Nothing}};
+  // The approach alarm draws nothing of its own yet.
+  looks[typeid(Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm)] = {{"", Nothing}};
   looks[typeid(Popup::MessageBox)] = {
       {"ok", [](const Ref<UiFrame>& f) {
          auto box = f.As<Popup::MessageBox>();

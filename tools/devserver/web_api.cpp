@@ -134,6 +134,20 @@ void WebApi::FailNext(const std::string& path, int httpStatus, int times) {
   failures_[path] = Failure{httpStatus, times};
 }
 
+void WebApi::RefuseNext(const std::string& path, int status, int times) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  refusals_[path] = Failure{status, times};
+}
+
+void WebApi::PatchAnswers(const std::string& path, const std::string& mergePatch) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (mergePatch.empty()) {
+    patches_.erase(path);
+  } else {
+    patches_[path] = mergePatch;
+  }
+}
+
 std::optional<int> WebApi::TakeFailure(const std::string& path) {
   std::lock_guard<std::mutex> lock(mutex_);
   auto failure = failures_.find(path);
@@ -191,7 +205,8 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
   const std::optional<Json> account = ReadJsonFile(dataDir_ + "/account.json");
   if (!account) return WebAnswer{500, "{}"};
   const std::string accountUser = account->value("user_id", std::string("dev-user"));
-  const Json fields = sample.value_or(Json::object());
+  Json fields = sample.value_or(Json::object());
+  if (auto patch = patches_.find(path); patch != patches_.end()) fields.merge_patch(Json::parse(patch->second));
 
   // Identity and status: no token needed.
   if (path == "/gateway/status") {
@@ -239,6 +254,10 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     return Refuse(kStatusInvalidSession, "invalid session");
   }
   const std::string userId = session->second.userId;
+  if (auto refusal = refusals_.find(path); refusal != refusals_.end() && refusal->second.times > 0) {
+    --refusal->second.times;
+    return Envelope(userId, refusal->second.httpStatus, "refused", Json::object());
+  }
 
   if (path == "/api/user/auth_select") {
     // Refused as a failed authentication: the session start, not a teardown

@@ -63,6 +63,12 @@ class WebApi {
   // The next `times` calls of `path` answer with the HTTP status `httpStatus`
   // and no envelope (tests of the client's failure paths).
   void FailNext(const std::string& path, int httpStatus, int times = 1);
+  // The next `times` calls of `path` (after the session check) answer with
+  // the envelope status `status` and no fields: the game's error codes.
+  void RefuseNext(const std::string& path, int status, int times = 1);
+  // Every later answer of `path` is its sample with `mergePatch` (a JSON
+  // object, RFC 7386 merge patch) applied; an empty text removes it.
+  void PatchAnswers(const std::string& path, const std::string& mergePatch);
   // The status a failure set by FailNext gives this request of `path` (the
   // patch files' GET and HEAD requests ask too), counting it; none without one.
   std::optional<int> TakeFailure(const std::string& path);
@@ -95,6 +101,8 @@ class WebApi {
     int times = 0;
   };
   std::map<std::string, Failure> failures_;  // path -> what its next calls answer
+  std::map<std::string, Failure> refusals_;  // path -> envelope status of its next calls
+  std::map<std::string, std::string> patches_;  // path -> merge patch of its answers
   std::vector<std::string> calls_;
   int archiveDownloads_ = 0;
   bool maintenance_ = false;

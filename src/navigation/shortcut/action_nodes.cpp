@@ -23,6 +23,7 @@
 #include "data/store/local/ordered_processes.h"
 #include "data/store/local/ordered_toast.h"
 #include "data/store/settings/system_data.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "net/protocol/mail/mail_calls.h"
@@ -118,6 +119,22 @@ void OpenUiReview::Process() {
   if (offered == 1 && Data::SystemData::ReviewAccess() == 0) {
     using Data::Local::OrderedToast::OrderedToast;
     OrderedToast::AddProcess(OrderedToast::CreateProcess<Data::Local::OrderedToast::Process::OpenPopupReview>(), true);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+void OpenUiSocialDailyShare::Process() {
+  const auto* row = Table::Manager::event_sns_share.GetItem(kShareKey);
+  if (row) {
+    const std::string message = Extension::ToLocalize(row->SHARE_DESC) + " \n" + Extension::ToLocalize(101218);
+    UI::OpenMessageBoxYesNo(
+        Extension::ToLocalize(101671), message,
+        [](Scene::Ui::Result result) {
+          if (result == Scene::Ui::Result::Yes) ZOV_CALL_SEAM(ShortcutSeamsOf().Share, std::string(kShareKey));
+        },
+        Extension::ToLocalize(101112), Extension::ToLocalize(101654), false, true, 0, 0);
+  } else {
+    Debug::LogError(std::string("OpenUiSocialDailyShare: the event_sns_share row \"") + kShareKey + "\" is missing");
   }
   EndProcess(ResultEndProcess::Success);
 }

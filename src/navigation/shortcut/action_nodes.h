@@ -62,6 +62,16 @@ class OpenWebView : public BaseShortcutNode_<BaseShortcutNode> {
   void Process() override;
 };
 
+// Offers the daily share in a Yes/No box and ends at once; Yes shares the
+// "daily" row of event_sns_share.
+class OpenUiSocialDailyShare : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("70001", "Zov.Shortcut.Node.OpenUiSocialDailyShare")
+  static constexpr const char* kShareKey = "daily";
+
+ protected:
+  void Process() override;
+};
+
 // Queues the store-review popup when the device's setting offers it.
 class OpenUiReview : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30078", "Zov.Shortcut.Node.OpenUiReview")

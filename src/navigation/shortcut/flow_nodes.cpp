@@ -29,6 +29,8 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/seam.h"
 #include "platform/rx/frame_sources.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/ui_wait.h"
 
 namespace Zov::Scene {
 SceneTransitionConfig& SceneTransitionConfig::Instance() {
@@ -203,6 +205,26 @@ void CloseAllUI::Process() {
   UI::CloseAllFocus();
   using Data::Local::Trigger::TriggerType::TriggerUI;
   Trigger::Trigger::Update(std::make_shared<TriggerUI>("All", TriggerUI::UIState::Close));
+  EndProcess(ResultEndProcess::Success);
+}
+
+void GoToCinematicToLobby::Process() {
+  ZOV_CALL_SEAM(ShortcutSeamsOf().GoToLobbyScene);
+  EndProcess(ResultEndProcess::Success);
+}
+
+Wait& Wait::SetDuration(float duration) {
+  SetValue(0, duration);
+  return *this;
+}
+
+void Wait::Process() {
+  if (auto wait = UI_::OpenGuideContent<Scene::Ui::Content::UiWait>()) wait->Set(GetValue<float>(0));
+  EndProcess(ResultEndProcess::Success);
+}
+
+void CloseFocusUI::Process() {
+  UI::CloseAllFocus();
   EndProcess(ResultEndProcess::Success);
 }
 

@@ -58,6 +58,33 @@ class CloseAllUI : public BaseShortcutNode_<BaseShortcutNode> {
   void Process() override;
 };
 
+// Leaves the opening cinematic for the home base without the loading
+// screen; ends at once.
+class GoToCinematicToLobby : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("10006", "Zov.Shortcut.Node.GoToCinematicToLobby")
+
+ protected:
+  void Process() override;
+};
+
+// Opens the wait overlay for slot 0's seconds (a float) and ends at once:
+// the overlay, not the node, keeps the player waiting.
+class Wait : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30029", "Zov.Shortcut.Node.Wait")
+  Wait& SetDuration(float duration);
+
+ protected:
+  void Process() override;
+};
+
+// Closes every open tutorial focus overlay; ends at once.
+class CloseFocusUI : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30077", "Zov.Shortcut.Node.CloseFocusUI")
+
+ protected:
+  void Process() override;
+};
+
 // Shows the main HUD; ends when it is back.
 class ShowUiMain : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30085", "Zov.Shortcut.Node.ShowUiMain")

@@ -126,6 +126,8 @@ void ListShortcutSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = ShortcutSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, ChangeGameMode);
   ZOV_SEAM_MEMBER(visitor, seams, OpenURL);
+  ZOV_SEAM_MEMBER(visitor, seams, Share);
+  ZOV_SEAM_MEMBER(visitor, seams, GoToLobbyScene);
 }
 const Engine::SeamGroup kShortcutSeamsGroup("Zov::Shortcut::ShortcutSeamsOf()", &ListShortcutSeams,
                                             sizeof(ShortcutSeams), sizeof(std::function<void()>));

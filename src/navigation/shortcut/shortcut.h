@@ -23,6 +23,11 @@ struct ShortcutSeams {
   std::function<void(ShortcutGameMode mode)> ChangeGameMode;
   // Zov.Platform.Platform's OpenURL of the current platform implementation.
   std::function<void(const std::string& url, const std::string& title)> OpenURL;
+  // The opening cinematic's GoToLobbyScene: releases the cinematic and
+  // changes to the home base without the loading screen.
+  std::function<void()> GoToLobbyScene;
+  // Zov.Utility.SocialShareUtility's Share of an event_sns_share row (by key).
+  std::function<void(const std::string& shareKey)> Share;
 };
 ShortcutSeams& ShortcutSeamsOf();
 

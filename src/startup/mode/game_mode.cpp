@@ -21,6 +21,8 @@
 #include <optional>
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
+#include "data/store/categories/tutorial.h"
+#include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/mode/scene_transition_config.h"
@@ -29,7 +31,7 @@ namespace Zov::Scene::Mode {
 
 namespace {
 const bool kTypes = [] {
-  Engine::TemplateTypes::Register<GameMode>("Zov.Scene.Mode.GameMode");
+  Engine::TemplateTypes::Register<GameMode>("Zov.Scene.Mode.GameMode").Field("mode_camera", &GameMode::mode_camera);
   Engine::TemplateTypes::Register<GameModeLobby>(GameModeLobby::FullName).Inherits<GameMode>();
   return true;
 }();
@@ -109,6 +111,16 @@ Engine::Routine GameMode::OnBeginMode() {
                                 LockType::Force);
       });
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnSocketLogIn>(_bindings->socketLogIn);
+  // The effects and the atlases both modes draw with; outside patch mode the
+  // built-in folders stand for the bundles.
+  auto resources = Assetbundle::ResourceManager::Instance();
+  if (resources->IsPatchMode()) {
+    using Kind = ::BundleDefine::bundleKind;
+    for (auto kind : {Kind::effects_config, Kind::effects_json, Kind::effects_prefabs, Kind::atlas_lobbyship,
+                      Kind::atlas_fieldobjects}) {
+      resources->LoadBundleSync(kind);
+    }
+  }
   Engine::Ref<GameMode> self(this);
   _bindings->pause = Engine::Application::AddPauseListener([self](bool paused) {
     if (self) self->OnApplicationPause(paused);
@@ -195,6 +207,12 @@ Engine::Routine GameModeLobby::OnBeginMode() {
   Manager::Send(std::make_shared<P::TimeBoxGet>(), LockType::None);
   Engine::Routine base = GameMode::OnBeginMode();
   co_await std::move(base);
+  if (Assetbundle::ResourceManager::Instance()->IsPatchMode()) {
+    Assetbundle::ResourceManager::Instance()->LoadBundleSync(::BundleDefine::bundleKind::lobbyship);
+  }
+  // The home base has no camera of its own yet; a pending pose of the opening
+  // cinematic is used up all the same.
+  if (auto initCamera = Zov::Data::Manager::Tutorial::InitCamera()) initCamera->IsUnused = false;
   const int frames = GameModeManager::SceneTransitionConfig()
                          ? GameModeManager::SceneTransitionConfig()->ValuesFor(true).FrameCountForWaitForLoad
                          : SceneTransitionConfigValues().FrameCountForWaitForLoad;

@@ -15,8 +15,12 @@
 #include "platform/engine/template.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
+#include "field/world/se_camera_game_mod.h"
+#include "platform/rx/frame_sources.h"
 #include "startup/mode/game_mode.h"
+#include "startup/mode/game_mode_field.h"
 #include "startup/mode/scene_transition_config.h"
+#include "field/world/world_manager.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 
@@ -25,16 +29,20 @@ namespace Zov::Scene::Mode {
 namespace {
 
 using Kind = ::BundleDefine::bundleKind;
+constexpr const char* kUnloadingObjectName = "SceneTransitionUnloading";
 
 struct State {
   EGameModeType currentType = EGameModeType::none;
   Engine::Ref<Mode::GameModeLobby> lobby;
+  Engine::Ref<Mode::GameModeField> field;
   Engine::Ref<GameMode> current;
   std::shared_ptr<Zov::Scene::SceneTransitionConfig> config;
   bool configRead = false;
   std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle> gameSceneLoaded;
   std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle> sceneLoaded;
   std::shared_ptr<bool> uiTransitionFinished;
+  // The scene-transition object shown when a departure ends (none in our scenes).
+  Engine::Ref<Engine::SceneObject> sceneTransition;
   Engine::EngineEvent<> loadingEnd;
   std::string requested;
 };
@@ -113,12 +121,20 @@ bool SetCurrentGameMode() {
     }
     s.current = s.lobby;
   } else if (s.currentType == EGameModeType::GameModeField) {
-    Fail("the mode template GameModeField is missing: the galaxy map cannot begin");
-    return false;
+    if (!s.field) s.field = CreateMode<Mode::GameModeField>(Kind::scene_gamemodefield, "GameModeField");
+    if (!s.field) {
+      Fail("the mode template GameModeField is missing: the galaxy map cannot begin");
+      return false;
+    }
+    s.current = s.field;
   }
   if (!s.current) return false;
   s.current->sceneObject()->SetActive(true);
   return true;
+}
+
+void ReportEntered(EGameModeType type) {
+  if (type == EGameModeType::GameModeLobby) Zov::Startup::RunReport::Reached("the home base (LoadEnd)");
 }
 
 Engine::Routine BeginMode() {
@@ -155,7 +171,35 @@ Engine::Routine BeginMode() {
   S().uiTransitionFinished.reset();
   S().loadingEnd.Invoke();
   Post({std::make_shared<Data::Source::LoadEnd>()});
-  if (type == EGameModeType::GameModeLobby) Zov::Startup::RunReport::Reached("the home base (LoadEnd)");
+  ReportEntered(type);
+}
+
+// The switch that the opening cinematic ends with: the scene is already
+// there, so the frame list is read again and the mode begins without the
+// loading flight; LoadEnd follows the main screen's show.
+Engine::Routine BeginModeNoLoading() {
+  auto& s = S();
+  const EGameModeType type = s.currentType;
+  Engine::Ref<GameMode> mode = s.current;
+  UI_::Initialize(UI_::kUiFrameBundleKind, UI_::kFrameListName, true);
+  UI_::OpenMod(type);
+  if (!UI_::Mode()) {
+    Fail(std::string("the mode page of ") + GameModeTypeName(type) +
+         " did not open: nothing would show the main screen");
+    co_return;
+  }
+  Engine::Routine begin = mode->OnBeginMode();
+  co_await std::move(begin);
+  if (auto system = UI_::System()) system->OpenUiFrame<Ui::Content::Popup::UiPopupSceneLoading>(false);
+  co_await Engine::WaitForNextFrame{};
+  if (auto root = UI_::RootSystem()) root->SetStatusBarBackground();
+  auto show = std::make_shared<Data::Source::ShowMainUi>();
+  show->Delay = ValuesFor(type).UiShowDelay;
+  show->OnFinished = [type] {
+    Post({std::make_shared<Data::Source::LoadEnd>()});
+    ReportEntered(type);
+  };
+  Post({show, std::make_shared<Data::Source::StartMode>()});
 }
 
 Engine::Routine ClearAssets() {
@@ -206,16 +250,55 @@ void GameModeManager::ChangeGameModeByScene(EGameModeType target) {
   Engine::SceneManager::LoadScene(GameModeTypeName(target), Engine::LoadSceneMode::Single);
 }
 
+void GameModeManager::ChangeGameModeWithoutLoading(EGameModeType target) {
+  if (OnChangeGameMode(target) && SetCurrentGameMode()) Engine::Routines::Start(BeginModeNoLoading());
+}
+
 void GameModeManager::ChangeGameModeWithEffect(EGameModeType target) {
-  const auto values = ValuesFor(S().currentType);
+  const EGameModeType leaving = S().currentType;
+  const auto values = ValuesFor(leaving);
   auto hide = std::make_shared<Data::Source::HideMainUi>();
   hide->Delay = values.UiHideDelay;
   Post({hide, std::make_shared<Data::Source::EndMode>(), std::make_shared<Data::Source::LoadStart>()});
-  if (Engine::SystemInfo::systemMemorySize() < 3100) {
-    ChangeGameModeByScene(target);
-  } else {
-    ChangeGameMode(target);
+  Engine::Ref<Engine::SceneObject> unloadingObject;
+  for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
+    if (root && root->name() == kUnloadingObjectName) {
+      unloadingObject = root;
+      break;
+    }
   }
+  auto unloading = unloadingObject ? unloadingObject->GetComponentInChildren<Ui::Content::Popup::SceneTransitionUnloading>(true)
+                                   : Engine::Ref<Ui::Content::Popup::SceneTransitionUnloading>();
+  auto change = [target, unloadingObject] {
+    if (Engine::SystemInfo::systemMemorySize() < 3100) {
+      ChangeGameModeByScene(target);
+    } else {
+      ChangeGameMode(target);
+    }
+    if (unloadingObject) unloadingObject->SetActive(false);
+  };
+  if (!unloading) {
+    // A scene without its unloading object cannot play the departure: the
+    // switch goes on at once rather than leaving the player between modes.
+    Debug::LogWarning(std::string("GameModeManager: the scene has no ") + kUnloadingObjectName +
+                      " object: the switch goes on without the departure");
+    change();
+    return;
+  }
+  unloading->Set(S().sceneTransition, change);
+  unloadingObject->SetActive(true);
+  if (auto layer = UI_::Uncontrollerble()) {
+    if (auto popup = layer->OpenUiFrame<Ui::Content::Popup::UiPopupSceneUnloading>(false)) {
+      popup->SetContent(leaving == EGameModeType::GameModeField, false, values.CameraDistance,
+                        values.CameraMoveDuration);
+    }
+  }
+  // The unloading object's own animation lasts as long as the departure
+  // flight; our scenes draw none, so its end comes after that time.
+  Engine::Ref<Ui::Content::Popup::SceneTransitionUnloading> held = unloading;
+  Rx::Timer(std::max(0.0f, values.CameraMoveDuration)).Subscribe([held](const int64_t&) {
+    if (held) held->OnEnd();
+  });
 }
 
 void GameModeManager::LoadScene(const std::string& scene) {
@@ -235,7 +318,16 @@ EGameModeType GameModeManager::CurrentType() { return S().currentType; }
 bool GameModeManager::IsGameModeLobby() {
   return S().current && S().current.Get() == static_cast<GameMode*>(S().lobby.Get());
 }
-bool GameModeManager::IsGameModeField() { return false; }
+bool GameModeManager::IsGameModeField() {
+  return S().current && S().current.Get() == static_cast<GameMode*>(S().field.Get());
+}
+Engine::Ref<Mode::GameModeField> GameModeManager::GameModeField() {
+  return IsGameModeField() ? S().field : Engine::Ref<Mode::GameModeField>();
+}
+Engine::Ref<Display::Camera::SECameraGameMod> GameModeManager::FieldCamera() {
+  auto field = GameModeField();
+  return field ? field->FieldCamera() : Engine::Ref<Display::Camera::SECameraGameMod>();
+}
 Engine::Ref<Mode::GameModeLobby> GameModeManager::GameModeLobby() {
   return IsGameModeLobby() ? S().lobby : Engine::Ref<Mode::GameModeLobby>();
 }
@@ -255,13 +347,28 @@ const std::string& GameModeManager::Requested() { return S().requested; }
 
 void GameModeManager::RegisterModeScenes() {
   for (auto type : {EGameModeType::GameModeLobby, EGameModeType::GameModeField}) {
-    Engine::SceneManager::RegisterSceneContent(GameModeTypeName(type), [](Engine::Scene) {});
+    // Every mode scene carries the object that plays the departure.
+    Engine::SceneManager::RegisterSceneContent(GameModeTypeName(type), [](Engine::Scene) {
+      auto unloading = Engine::SceneObject::Create(kUnloadingObjectName);
+      unloading->AddComponent<Ui::Content::Popup::SceneTransitionUnloading>();
+      unloading->SetActive(false);
+    });
   }
 }
 
 void GameModeManager::RegisterBuiltInTemplates() {
   Engine::TemplateResources::Register("GameModeLobby",
                                       Engine::TemplateBuilder("GameModeLobby").Add<Mode::GameModeLobby>().Make());
+  // The galaxy map's mode: its field camera and its selection marker.
+  Engine::TemplateResources::Register(
+      "GameModeField",
+      Engine::TemplateBuilder("GameModeField")
+          .Add<Mode::GameModeField>({{"mode_camera", Engine::RefToObject("FieldCamera")},
+                                     {"select_marker", Engine::TemplateRef{"WorldSelectMarker",
+                                                                           Field::WorldSelectMarker::FullName}}})
+          .Child(Engine::TemplateBuilder("FieldCamera").Add<Display::Camera::SECameraGameMod>())
+          .Child(Engine::TemplateBuilder("WorldSelectMarker").Active(false).Add<Field::WorldSelectMarker>())
+          .Make());
 }
 
 }  // namespace Zov::Scene::Mode

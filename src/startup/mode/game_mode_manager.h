@@ -19,11 +19,15 @@
 namespace Zov::Scene {
 struct SceneTransitionConfig;
 }
+namespace Zov::Scene::Display::Camera {
+class SECameraGameMod;
+}
 
 namespace Zov::Scene::Mode {
 
 class GameMode;
 class GameModeLobby;
+class GameModeField;
 
 // The start-up's former name of the enumeration.
 using GameModeType = EGameModeType;
@@ -34,6 +38,9 @@ class GameModeManager {
   static void ChangeGameModeWithEffect(EGameModeType target);
   // Switches without loading a scene.
   static void ChangeGameMode(EGameModeType target);
+  // Switches in the scene that is loaded and begins the mode without the
+  // loading flight (the end of the opening cinematic).
+  static void ChangeGameModeWithoutLoading(EGameModeType target);
   // Switches by loading the scene named after the target.
   static void ChangeGameModeByScene(EGameModeType target);
   // Loads a scene that is not a mode scene ("intro", "patch", ...).
@@ -47,6 +54,9 @@ class GameModeManager {
   static bool IsGameModeLobby();
   static bool IsGameModeField();
   static Engine::Ref<Mode::GameModeLobby> GameModeLobby();
+  static Engine::Ref<Mode::GameModeField> GameModeField();
+  // The field mode's camera; none outside the field mode.
+  static Engine::Ref<Display::Camera::SECameraGameMod> FieldCamera();
   // The transition asset, read on first use; none when it is missing.
   static std::shared_ptr<Zov::Scene::SceneTransitionConfig> SceneTransitionConfig();
   // Raised at the end of a begin, just before LoadEnd is posted.

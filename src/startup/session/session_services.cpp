@@ -42,7 +42,9 @@
 #include "data/state/base/technology_data.h"
 #include "data/state/social/chat_state.h"
 #include "data/tables/core_text_services.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/manager_decl.h"
+#include "startup/platform/social_share_utility.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
 #include "net/protocol/local_process_calls.h"
@@ -198,6 +200,11 @@ void InstallNavigation() {
     using Data::Local::Trigger::TriggerType::TriggerUI;
     Trigger::Trigger::Update(std::make_shared<TriggerUI>(target, open ? TriggerUI::UIState::Open : TriggerUI::UIState::Close));
   });
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().ReportTriggerWait, [](const std::string& target, bool start) {
+    using Data::Local::Trigger::TriggerType::TriggerWait;
+    Trigger::Trigger::Update(
+        std::make_shared<TriggerWait>(target, start ? TriggerWait::WaitState::Start : TriggerWait::WaitState::End));
+  });
   // What the mode page asks of the game platform.
   KeepOrInstall(Scene::Ui::FrameworkSeamsOf().HasOtherLoginInfoWithoutGuest, [] {
     auto platform = Zov::Platform::Platform::CurrnetPlatform();
@@ -240,6 +247,9 @@ void InstallNavigation() {
     if (auto node = Shortcut::GetByBaseKey(key)) node->Execute();
   });
   KeepOrInstall(state.RunShortcut, [](int32_t type, int32_t value) { Shortcut::RunShortcut(type, value); });
+  KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().Share, [](const std::string& shareKey) {
+    if (const auto* row = Table::Manager::event_sns_share.GetItem(shareKey)) Utility::SocialShareUtility::Share(*row);
+  });
   KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().OpenURL, [](const std::string& url, const std::string& title) {
     if (auto platform = Zov::Platform::Platform::CurrnetPlatform()) platform->OpenURL(url, title);
   });
@@ -353,6 +363,10 @@ void InstallClient(const ClientSetup& setup) {
     return platform ? platform->GetIndividualInfomationAgreementURL() : std::string();
   });
   // The shortcut nodes GoToLobby and GoToField switch through the mode manager.
+  // The opening cinematic is not built: leaving it is the switch alone.
+  KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().GoToLobbyScene, [] {
+    GameModeManager::ChangeGameModeWithoutLoading(Scene::Mode::EGameModeType::GameModeLobby);
+  });
   KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().ChangeGameMode, [](Zov::Shortcut::ShortcutGameMode mode) {
     GameModeManager::ChangeGameModeWithEffect(mode == Zov::Shortcut::ShortcutGameMode::Field
                                                   ? Scene::Mode::EGameModeType::GameModeField

@@ -14,6 +14,10 @@ void ReportTriggerUI(const std::string& target, bool open) {
   ZOV_CALL_SEAM(FrameworkSeamsOf().ReportTriggerUI, target, open);
 }
 
+void ReportTriggerWait(const std::string& target, bool start) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().ReportTriggerWait, target, start);
+}
+
 bool HasOtherLoginInfoWithoutGuest() { return ZOV_CALL_SEAM(FrameworkSeamsOf().HasOtherLoginInfoWithoutGuest); }
 
 void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done) {
@@ -31,6 +35,7 @@ namespace {
 void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = FrameworkSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerUI);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportTriggerWait);
   ZOV_SEAM_MEMBER(visitor, seams, HasOtherLoginInfoWithoutGuest);
   ZOV_SEAM_MEMBER(visitor, seams, RequestItemListPurchasable);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroup);

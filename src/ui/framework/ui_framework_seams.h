@@ -16,6 +16,8 @@ namespace Zov::Scene::Ui {
 struct FrameworkSeams {
   // Reports one `TriggerUI` fact: target "Page" or "Popup", opened or closed.
   std::function<void(const std::string& target, bool open)> ReportTriggerUI;
+  // Reports one `TriggerWait` fact: the wait overlay started (true) or ended.
+  std::function<void(const std::string& target, bool start)> ReportTriggerWait;
   // Whether the platform's sign-in binds the account to a login besides the guest one.
   std::function<bool()> HasOtherLoginInfoWithoutGuest;
   // Asks the platform for the purchasable store products; `done` gets the
@@ -34,6 +36,7 @@ FrameworkSeams& FrameworkSeamsOf();
 
 // The calls through the seams above (an unset seam is logged by name).
 void ReportTriggerUI(const std::string& target, bool open);
+void ReportTriggerWait(const std::string& target, bool start);
 bool HasOtherLoginInfoWithoutGuest();
 void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done);
 void RunShortcutGroup(int32_t group);

@@ -19,6 +19,7 @@
 #include "data/store/local_manager.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
@@ -482,6 +483,40 @@ TEST_F(ShortcutTest, CloseAllUIAndHideUiMainCloseTheScreenThenPostTheHide) {
   EXPECT_EQ(ui->allFocusClosed, 1);
   EXPECT_EQ(hides, 1);
   EXPECT_EQ(ends.size(), 1u);
+  // CloseFocusUI closes the focus overlays only, and ends at once.
+  Shortcut::Get<Zov::Shortcut::Node::CloseFocusUI>()->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); }).Execute();
+  EXPECT_EQ(ui->allFocusClosed, 2);
+  EXPECT_EQ(ui->allPopupsClosed, 1);
+  EXPECT_EQ(ui->mainPageOpened, 1);
+  ASSERT_EQ(ends.size(), 2u);
+  EXPECT_EQ(ends.back(), ResultEndProcess::Success);
+}
+
+// The daily share is offered in a Yes/No box and the node ends at once; only
+// Yes shares, and it shares the "daily" row.
+TEST_F(ShortcutTest, TheDailyShareEndsAtOnceAndOnlyYesShares) {
+  ASSERT_TRUE(Table::Manager::event_sns_share.LoadTable(R"([{"KEY":"daily","SHARE_DESC":101218}])", false));
+  std::vector<std::string> shared;
+  Zov::Shortcut::ShortcutSeamsOf().Share = [&](const std::string& key) { shared.push_back(key); };
+  for (const auto answer : {Zov::Scene::Ui::Result::No, Zov::Scene::Ui::Result::Closed, Zov::Scene::Ui::Result::Yes}) {
+    std::vector<ResultEndProcess> ends;
+    const size_t boxes = ui->boxes.size();
+    Shortcut::Get<Zov::Shortcut::Node::OpenUiSocialDailyShare>()
+        ->AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); })
+        .Execute();
+    ASSERT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
+    ASSERT_EQ(ui->boxes.size(), boxes + 1);
+    const auto& box = ui->boxes.back();
+    EXPECT_TRUE(box.yesNo);
+    EXPECT_EQ(box.title, Zov::Extension::ToLocalize(101671));
+    EXPECT_EQ(box.message, Zov::Extension::ToLocalize(101218) + " \n" + Zov::Extension::ToLocalize(101218));
+    EXPECT_EQ(box.ok, Zov::Extension::ToLocalize(101112));
+    EXPECT_EQ(box.cancel, Zov::Extension::ToLocalize(101654));
+    EXPECT_TRUE(box.isCloseOnBgClick);
+    EXPECT_FALSE(box.isHideBackground);
+    ui->CloseLast(answer);
+  }
+  EXPECT_EQ(shared, (std::vector<std::string>{"daily"}));
 }
 
 TEST_F(ShortcutTest, OnlyWebAddressesReachThePlatformsWebView) {

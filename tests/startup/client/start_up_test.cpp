@@ -40,6 +40,29 @@
 #include "startup/client/run_report.h"
 #include "platform/engine/template.h"
 #include "startup/mode/game_mode_manager.h"
+#include "startup/mode/game_mode_field.h"
+#include "data/records/map_entity_records.h"
+#include "data/state/signal_records.h"
+#include "data/store/manager.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/field.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/store/signal_targets.h"
+#include "data/state/base/field_targets.h"
+#include "field/objects/field_object_manager.h"
+#include "field/world/sector_manager.h"
+#include "field/world/se_camera_game_mod.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "ui/framework/ui_lock.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/ui_wait.h"
+#include "ui/content/fx/ui_screen_alarm.h"
+#include "ui/framework/ui_roots.h"
+#include "data/state/base/radar_data.h"
+#include "data/records/fleet_records.h"
+#include "navigation/shortcut/flow_nodes.h"
+#include "navigation/shortcut/shortcut.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/web_manager.h"
 #include "startup/platform/attribution_helper.h"
@@ -522,6 +545,430 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     }
     Zov::Net::Socket::Manager::Disconnect();
   }
+}
+
+// A switch to the galaxy map and back, as a screen asks for it, posts the
+// leaving and the entering records in their order and ends each entry at its
+// LoadEnd, with the mode current and the field world entered only while the
+// map is shown.
+TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  const size_t atLobby = Output().size();
+  const size_t errorsAtLobby = log_->Texts(Engine::LogLevel::Error).size();
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  EXPECT_FALSE(GameModeManager::IsGameModeLobby());
+  EXPECT_TRUE(Zov::Scene::Field::Sector::Manager::IsEntered());
+  EXPECT_TRUE(Zov::Scene::Field::Object::Manager::IsEntered());
+  EXPECT_GT(Zov::Scene::Field::Sector::Manager::UpdateCount(), 0);
+  EXPECT_TRUE(GameModeManager::FieldCamera());
+  std::string toField = Output().substr(atLobby);
+  std::string missing;
+  EXPECT_TRUE(InOrder(toField, {"posted HideMainUi, EndMode, LoadStart", "trigger Loading", "trigger Field",
+                                "posted ShowMainUi, StartMode", "posted LoadEnd"},
+                      &missing))
+      << "missing or out of order: " << missing << "\n" << toField;
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/api/portal_server/galaxy_info_list"), 1u);
+
+  const size_t atField = Output().size();
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeLobby);
+  Frames(6);
+  EXPECT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
+  EXPECT_FALSE(Zov::Scene::Field::Sector::Manager::IsEntered());
+  EXPECT_FALSE(Zov::Scene::Field::Object::Manager::IsEntered());
+  const std::string toLobby = Output().substr(atField);
+  EXPECT_TRUE(InOrder(toLobby, {"posted HideMainUi, EndMode, LoadStart", "trigger Loading", "trigger Lobby",
+                                "posted ShowMainUi, StartMode", "posted LoadEnd"},
+                      &missing))
+      << "missing or out of order: " << missing << "\n" << toLobby;
+  // The one error of the modes on the way: the field's HUD root, whose page
+  // is not built (the home base's own screens add theirs meanwhile).
+  const auto errors = log_->Texts(Engine::LogLevel::Error);
+  std::vector<std::string> ofTheModes;
+  for (size_t i = errorsAtLobby; i < errors.size(); ++i) {
+    for (const char* word : {"Field", "GameMode", "Camera", "Transition", "Unloading"}) {
+      if (errors[i].find(word) != std::string::npos) {
+        ofTheModes.push_back(errors[i]);
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(ofTheModes,
+            std::vector<std::string>{"UI: the frame class Zov.Scene.Ui.Content.Field.UiFieldHudRoot is not built yet"});
+}
+
+// The field camera's moves: each ends once (its end step lowers the silent
+// lock it raised and turns the sector updates on again), whether its last
+// stage, its time-out or a newer move ends it; the records posted follow the
+// target's kind.
+TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  namespace Field = Zov::Scene::Field;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  Frames(6);
+  auto mode = GameModeManager::GameModeField();
+  ASSERT_TRUE(mode) << Output();
+  ASSERT_TRUE(mode->IsReady());
+
+  struct Seen {
+    int showCommand = 0, hideCommand = 0, hideMark = 0, showMark = 0;
+  };
+  auto seen = std::make_shared<Seen>();
+  auto show = Zov::Data::MakeCallback<Zov::Data::Target::OnShowFieldCommand>(
+      [seen](const std::shared_ptr<Zov::Data::Target::OnShowFieldCommand>&) { ++seen->showCommand; });
+  auto hide = Zov::Data::MakeCallback<Zov::Data::Target::OnHideFieldCommand>(
+      [seen](const std::shared_ptr<Zov::Data::Target::OnHideFieldCommand>&) { ++seen->hideCommand; });
+  auto hideMark = Zov::Data::MakeCallback<Zov::Data::Target::OnHideFieldSelectMark>(
+      [seen](const std::shared_ptr<Zov::Data::Target::OnHideFieldSelectMark>&) { ++seen->hideMark; });
+  auto showMark = Zov::Data::MakeCallback<Zov::Data::Target::OnShowFieldSelectMark>(
+      [seen](const std::shared_ptr<Zov::Data::Target::OnShowFieldSelectMark>&) { ++seen->showMark; });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldSelectMark>(hideMark);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldSelectMark>(showMark);
+
+  const int32_t locks = Zov::Scene::Ui::Helper_::LoadingRefCount();
+  auto completions = std::make_shared<int>(0);
+  const auto entity = [](const std::string& id, const std::string& type) {
+    auto e = std::make_shared<Zov::Data::Source::Packet::MapEntity>();
+    e->id = id;
+    e->type = type;
+    e->server_id = 1;
+    e->location = {10, 20};
+    return e;
+  };
+  const auto settled = [&] {
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks);
+    EXPECT_TRUE(Field::Sector::Manager::IsUpdateFlagOn(Field::Sector::UpdateFlag::Object));
+    EXPECT_TRUE(Field::Sector::Manager::IsUpdateFlagOn(Field::Sector::UpdateFlag::SyncServer));
+  };
+
+  {
+    SCOPED_TRACE("an entity: glide, mark for the delay, then its command menu");
+    *seen = Seen();
+    mode->SendShortCut(1, 10, 20, "station-1", [completions] { ++*completions; });
+    mode->SmoothMoveAndSelectTarget(entity("station-1", "station"), 0.5f, 0.75f, true);
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks + 1);
+    Frames(2);
+    EXPECT_EQ(seen->hideCommand, 1);
+    EXPECT_EQ(seen->showMark, 1);
+    EXPECT_EQ(seen->showCommand, 1);
+    EXPECT_EQ(*completions, 1);
+    auto object = Field::Object::Manager::Find("station-1");
+    ASSERT_TRUE(object);
+    const auto look = GameModeManager::FieldCamera()->GetLookPosition();
+    EXPECT_NEAR(look.x, object->transform()->position().x, 1e-3);
+    EXPECT_NEAR(look.z, object->transform()->position().z, 1e-3);
+    settled();
+  }
+  {
+    SCOPED_TRACE("an object that never appears ends at the time-out, once");
+    *seen = Seen();
+    mode->SendShortCut(1, 1, 1, "ghost", [completions] { ++*completions; });
+    // Entities are made only while the field is entered; leave the object
+    // manager for this move so nothing is made.
+    Field::Object::Manager::OnLeave();
+    mode->SmoothMoveAndSelectTarget(entity("ghost", "station"), 0.5f, 0.5f, true);
+    Field::Object::Manager::OnEnter();
+    Frames(2.9);
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks + 1);
+    Frames(0.2);
+    EXPECT_EQ(*completions, 2);
+    Frames(1);
+    EXPECT_EQ(*completions, 2);
+    EXPECT_EQ(seen->showCommand, 0);
+    settled();
+  }
+  {
+    SCOPED_TRACE("a second move cancels the first, whose end step runs once");
+    *seen = Seen();
+    mode->SendShortCut(1, 1, 1, "a", [completions] { ++*completions; });
+    mode->SmoothMoveAndSelectTarget(Zov::FieldPosition(1, 5, 5), 1.0f, true);
+    mode->SmoothMoveAndSelectTarget(Zov::FieldPosition(1, 6, 6), 0.2f, false);
+    EXPECT_EQ(*completions, 3);
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks + 1);
+    Frames(2);
+    EXPECT_EQ(seen->hideCommand, 2);
+    EXPECT_EQ(seen->showCommand, 0);  // the second asked for no selection
+    EXPECT_EQ(*completions, 3);
+    settled();
+  }
+  {
+    SCOPED_TRACE("a cell of a negative sector hides the menu and moves nothing");
+    *seen = Seen();
+    const auto before = GameModeManager::FieldCamera()->GetLookPosition();
+    mode->SmoothMoveAndSelectTarget(Zov::FieldPosition(-1, 5, 5), 0.2f, true);
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks);
+    Frames(1);
+    EXPECT_EQ(seen->hideCommand, 1);
+    EXPECT_EQ(seen->showCommand, 0);
+    EXPECT_EQ(GameModeManager::FieldCamera()->GetLookPosition().x, before.x);
+  }
+  {
+    SCOPED_TRACE("leaving the field mid-move ends the move once");
+    mode->SendShortCut(1, 1, 1, "b", [completions] { ++*completions; });
+    mode->SmoothMoveAndSelectTarget(Zov::FieldPosition(1, 7, 7), 1.0f, true);
+    GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeLobby);
+    Frames(6);
+    EXPECT_EQ(*completions, 4);
+    settled();
+  }
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldSelectMark>(hideMark);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldSelectMark>(showMark);
+}
+
+// The shortcut nodes that change the mode do it through the manager: each
+// ends with Success once its mode has begun, and a second GoToLobby in the
+// home base ends at once without a switch.
+TEST_F(StartUpTest, GoToFieldAndGoToLobbySwitchThroughTheModeManager) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Shortcut::ResultEndProcess;
+  using Zov::Shortcut::Shortcut;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  auto results = std::make_shared<std::vector<ResultEndProcess>>();
+  Shortcut::Get<Zov::Shortcut::Node::GoToField>()
+      ->AddOnEndProcess([results](ResultEndProcess r) { results->push_back(r); })
+      .Execute();
+  Frames(6);
+  EXPECT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  ASSERT_EQ(results->size(), 1u);
+  EXPECT_EQ(results->back(), ResultEndProcess::Success);
+  Shortcut::Get<Zov::Shortcut::Node::GoToLobby>()
+      ->AddOnEndProcess([results](ResultEndProcess r) { results->push_back(r); })
+      .Execute();
+  Frames(6);
+  EXPECT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
+  ASSERT_EQ(results->size(), 2u);
+  EXPECT_EQ(results->back(), ResultEndProcess::Success);
+  const size_t before = Output().size();
+  Shortcut::Get<Zov::Shortcut::Node::GoToLobby>()
+      ->AddOnEndProcess([results](ResultEndProcess r) { results->push_back(r); })
+      .Execute();
+  Frames(1);
+  ASSERT_EQ(results->size(), 3u);
+  EXPECT_EQ(Output().find("posted HideMainUi", before), std::string::npos);
+  EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+
+  // Leaving the opening cinematic enters the home base without the loading
+  // flight: one "Loading", the show, then LoadEnd from the show's end.
+  Shortcut::Get<Zov::Shortcut::Node::GoToField>()->Execute();
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeField());
+  const size_t atField = Output().size();
+  Shortcut::Get<Zov::Shortcut::Node::GoToCinematicToLobby>()
+      ->AddOnEndProcess([results](ResultEndProcess r) { results->push_back(r); })
+      .Execute();
+  ASSERT_EQ(results->size(), 4u);
+  Frames(6);
+  EXPECT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
+  const std::string noLoading = Output().substr(atField);
+  std::string missing;
+  EXPECT_TRUE(InOrder(noLoading, {"trigger Loading", "trigger Lobby", "posted ShowMainUi, StartMode", "posted LoadEnd"},
+                      &missing))
+      << "missing or out of order: " << missing << "\n" << noLoading;
+  size_t loadings = 0;
+  for (size_t at = noLoading.find("trigger Loading"); at != std::string::npos;
+       at = noLoading.find("trigger Loading", at + 1)) {
+    ++loadings;
+  }
+  EXPECT_EQ(loadings, 1u);
+  EXPECT_EQ(noLoading.find("scene GameModeLobby"), std::string::npos);
+}
+
+// The player's guild at login: a player in a guild gets the guild's
+// information (then its refresh) and the guild's flags on the map; a player
+// in none asks for neither.
+TEST_F(StartUpTest, APlayerInAGuildGetsTheGuildInfoAndTheGuildFlagsAtLogin) {
+  struct Case {
+    int guild;
+    size_t calls;
+  };
+  for (const Case& c : {Case{0, 0u}, Case{5, 1u}}) {
+    SCOPED_TRACE("guild " + std::to_string(c.guild));
+    server_.Api().PatchAnswers("/api/user/auth_select",
+                               R"({"account":{"guild_id":)" + std::to_string(c.guild) + R"(,"guild_rank":1}})");
+    const size_t before = server_.Api().CallPaths().size();
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    Frames(2);
+    const auto all = server_.Api().CallPaths();
+    const std::vector<std::string> calls(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    EXPECT_EQ(CountOf(calls, "/api/guild/info"), c.calls);
+    EXPECT_EQ(CountOf(calls, "/api/commander/guild_flag/get"), c.calls);
+    EXPECT_EQ(CountOf(calls, "/api/user/account/refresh_guild/flag"), c.calls);
+    Zov::Net::Socket::Manager::Disconnect();
+  }
+  server_.Api().PatchAnswers("/api/user/auth_select", "");
+}
+
+// An answer whose error row is of the restart type (13) leaves the session:
+// the box is answered, the client goes to the intro with the socket
+// disconnected and both stores made anew, and logs in again to the home base.
+TEST_F(StartUpTest, ARestartErrorGoesToTheIntroResetsTheSessionAndTheNextLoginReachesTheHomeBase) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  Frames(1);
+  ASSERT_TRUE(Zov::Net::Socket::Manager::IsConnected());
+  const auto station = Zov::Data::Manager::Common::Station();
+  const int connections = server_.Socket().Connections();
+  server_.Api().RefuseNext("/api/user/account/refresh/flag", 40000);
+  using Refresh = Zov::Net::Web::Protocol::Refresh;
+  Zov::Net::Web::Manager::Send(std::make_shared<Refresh>(std::vector<Refresh::Flag>{Refresh::Flag::Task}),
+                               Zov::Scene::Ui::LockType::None);
+  bool disconnected = false;
+  bool reset = false;
+  for (int i = 0; i < 600 && Output().find("session left for the intro scene") == std::string::npos; ++i) {
+    Frames(1.0 / 30.0);
+  }
+  // Checked on the frame the session is left, before the next login.
+  disconnected = !Zov::Net::Socket::Manager::IsAuthorized();
+  reset = Zov::Data::Manager::Common::Station() != station;
+  EXPECT_NE(Output().find("session left for the intro scene"), std::string::npos) << Output();
+  EXPECT_TRUE(disconnected);
+  EXPECT_TRUE(reset);
+  Frames(20);
+  const std::string out = Output();
+  size_t loadEnds = 0;
+  for (size_t at = out.find("posted LoadEnd"); at != std::string::npos; at = out.find("posted LoadEnd", at + 1)) ++loadEnds;
+  EXPECT_EQ(loadEnds, 2u) << out;
+  EXPECT_EQ(server_.Socket().Connections() - connections, 1);
+  EXPECT_TRUE(Zov::Scene::Mode::GameModeManager::IsGameModeLobby());
+}
+
+// The Wait node ends at once and leaves the waiting to the overlay it opens
+// on the guide page, which closes itself after the node's duration.
+TEST_F(StartUpTest, TheWaitNodeEndsAtOnceAndItsOverlayClosesAfterTheDuration) {
+  using Zov::Scene::Ui::Content::UiWait;
+  using Zov::Shortcut::ResultEndProcess;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  const size_t errorsBefore = log_->Texts(Engine::LogLevel::Error).size();
+  std::vector<ResultEndProcess> ends;
+  Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::Wait>()
+      ->SetDuration(1.5f)
+      .AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); })
+      .Execute();
+  EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
+  EXPECT_TRUE(Zov::UI_::IsOpenedGuideContent<UiWait>());
+  Frames(1.3);
+  EXPECT_TRUE(Zov::UI_::IsOpenedGuideContent<UiWait>());
+  Frames(0.4);
+  EXPECT_FALSE(Zov::UI_::IsOpenedGuideContent<UiWait>());
+  const auto errors = log_->Texts(Engine::LogLevel::Error);
+  for (size_t i = errorsBefore; i < errors.size(); ++i) {
+    EXPECT_EQ(errors[i].find("Wait"), std::string::npos) << errors[i];
+    EXPECT_EQ(errors[i].find("Guide"), std::string::npos) << errors[i];
+  }
+}
+
+// A field shortcut answered while the galaxy map is still beginning waits
+// for the map's LoadEnd, then moves to its cell and opens the cell's menu,
+// and is cleared.
+TEST_F(StartUpTest, AFieldShortcutThatArrivesWhileTheMapBeginsIsAppliedAfterItsLoadEnd) {
+  using Zov::Scene::Mode::GameModeManager;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  struct Shown {
+    bool readyWhenShown = false;
+    std::optional<Zov::FieldPosition> cell;
+    int count = 0;
+  };
+  auto shown = std::make_shared<Shown>();
+  auto show = Zov::Data::MakeCallback<Zov::Data::Target::OnShowFieldCommand>(
+      [shown](const std::shared_ptr<Zov::Data::Target::OnShowFieldCommand>& t) {
+        ++shown->count;
+        auto field = GameModeManager::GameModeField();
+        shown->readyWhenShown = field && field->IsReady();
+        if (t && t->Data()) shown->cell = t->Data()->FieldPosition;
+      });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  auto answer = std::make_shared<Zov::Net::Socket::Protocol::RESPONSE_SHORT_CUT_LOCATION>();
+  answer->location = {3, 4};
+  Zov::Data::Manager::UpdateSourceData({answer});
+  ASSERT_TRUE(Zov::Data::Manager::Field::Shortcut()->IsOn());
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  EXPECT_EQ(shown->count, 1);
+  EXPECT_TRUE(shown->readyWhenShown);
+  ASSERT_TRUE(shown->cell);
+  EXPECT_EQ(shown->cell->LocationInSector.x, 3);
+  EXPECT_EQ(shown->cell->LocationInSector.y, 4);
+  EXPECT_FALSE(Zov::Data::Manager::Field::Shortcut()->IsOn());
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowFieldCommand>(show);
+}
+
+// Entering the galaxy map with a fleet on its way to the station opens the
+// screen alarm once; without one it stays closed.
+TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm;
+  using Notify = Zov::Data::Source::Packet::RadarNotify;
+  const auto alarms = [] {
+    auto layer = Zov::UI_::Uncontrollerble();
+    return layer ? layer->GetOpenedAll(std::type_index(typeid(UiScreenAlarm))).size() : size_t{0};
+  };
+  struct Case {
+    const char* name;
+    Notify::Type type;
+    size_t opened;
+  };
+  for (const Case& c : {Case{"nothing approaches", Notify::Type::none, 0u}, Case{"an attack", Notify::Type::attack, 1u},
+                        Case{"a scout", Notify::Type::scout, 1u}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    if (c.type != Notify::Type::none) {
+      auto notify = std::make_shared<Notify>();
+      notify->event_type = c.type;
+      notify->event_end_time = 4102444800;  // far ahead: the countdown does not end it
+      Zov::Data::Manager::Common::ApproachInfo()->AddApproachNotify("approach-1", notify);
+    }
+    GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+    Frames(6);
+    ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+    EXPECT_EQ(alarms(), c.opened);
+    Zov::Net::Socket::Manager::Disconnect();
+  }
+}
+
+// A map search that found nothing hides the command menu and calls the
+// search's completion once; one that found an entity moves there and
+// completes when the move ends.
+TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItFoundAnEntity) {
+  using Zov::Scene::Mode::GameModeManager;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  Frames(6);
+  auto mode = GameModeManager::GameModeField();
+  ASSERT_TRUE(mode) << Output();
+  auto hides = std::make_shared<int>(0);
+  auto hide = Zov::Data::MakeCallback<Zov::Data::Target::OnHideFieldCommand>(
+      [hides](const std::shared_ptr<Zov::Data::Target::OnHideFieldCommand>&) { ++*hides; });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
+  auto completions = std::make_shared<int>(0);
+  mode->SendSearch("monster", 3, "none", [completions] { ++*completions; });
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Net::Socket::Protocol::RESPONSE_MAP_ENTITY_SEARCH>()});
+  Frames(0.2);
+  EXPECT_EQ(*completions, 1);
+  EXPECT_EQ(*hides, 1);
+
+  mode->SendSearch("monster", 3, "", [completions] { ++*completions; });
+  auto found = std::make_shared<Zov::Net::Socket::Protocol::RESPONSE_MAP_ENTITY_SEARCH>();
+  found->entity = std::make_shared<Zov::Data::Source::Packet::MapEntity>();
+  found->entity->id = "monster-7";
+  found->entity->type = "monster";
+  found->entity->server_id = 1;
+  found->entity->location = {30, 40};
+  Zov::Data::Manager::UpdateSourceData({found});
+  Frames(0.3);
+  EXPECT_EQ(*completions, 1);  // still gliding
+  Frames(1.5);
+  EXPECT_EQ(*completions, 2);
+  EXPECT_TRUE(Zov::Scene::Field::Object::Manager::Find("monster-7"));
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ class FrameworkFixture : public ZovTest::LoopFixture {
     Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerUI = [](const std::string& target, bool open) {
       Trace("trigger " + target + (open ? " Open" : " Close"));
     };
+    Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerWait = [](const std::string& target, bool start) {
+      Trace("wait " + target + (start ? " Start" : " End"));
+    };
     Zov::Scene::Ui::FrameworkSeamsOf().RequestItemListPurchasable = [](std::function<void(bool, const std::string&)>) {};
   }
   void TearDown() override {

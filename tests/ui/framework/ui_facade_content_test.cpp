@@ -6,7 +6,10 @@
 #include "data/tables/manager.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/toast_messages.h"
+#include "ui/content/field/ui_game.h"
 #include "ui/content/lobby/ui_lobby.h"
+#include "ui/framework/ui_framework_seams.h"
+#include "ui/widgets/ui_wait.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_mode_page.h"
@@ -28,10 +31,9 @@ class ScreenA : public Vantel::Framework::UI::UiFrame {
 };
 class ScreenB : public ScreenA {};
 class GuideFrame : public Vantel::Framework::UI::UiFrame {};
-// The home base's main frame is the real one; the field's is a stand-in under
-// the name the facade asks for (the field mode's pages are not built yet).
+// Both modes' main pages are the real ones.
 using LobbyMain = Zov::Scene::Ui::Content::Lobby::Main::UiMain;
-class FieldMainStandIn : public ScreenA {};
+using FieldMain = Zov::Scene::Ui::Content::Field::Main::UiMain;
 
 const bool kTypes = [] {
   using Vantel::Framework::UI::UiFrame;
@@ -39,7 +41,6 @@ const bool kTypes = [] {
   Engine::TemplateTypes::Register<ScreenA>("UiFacadeTest.ScreenA").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<ScreenB>("UiFacadeTest.ScreenB").Inherits<UiFrame>();
   Engine::TemplateTypes::Register<GuideFrame>("UiFacadeTest.GuideFrame").Inherits<UiFrame>();
-  Engine::TemplateTypes::Register<FieldMainStandIn>("Zov.Scene.Ui.Content.Field.Main.UiMain").Inherits<UiFrame>();
   return true;
 }();
 
@@ -57,7 +58,8 @@ class FacadeContentTest : public Fixture {
                    Frame<Zov::Scene::Ui::UiGuideContentsPage>("UiGuideContentsPage"),
                    Frame<Zov::Scene::Ui::UiToastPage>("UiToastPage"),
                    Frame<Zov::Scene::Ui::UiOrderedToastPage>("UiOrderedToastPage"),
-                   Frame<LobbyMain>("LobbyMain"), Frame<FieldMainStandIn>("FieldMain")}));
+                   Frame<LobbyMain>("LobbyMain"), Frame<FieldMain>("FieldMain"),
+                   Frame<Zov::Scene::Ui::Content::UiWait>("UiWait")}));
     // The mode page as a game mode opens it (and with it the guide page and the toast views).
     mode = UI_::Controllable()->OpenUiFrame<TestMode>(false);
     ASSERT_TRUE(mode);
@@ -112,8 +114,8 @@ TEST_F(FacadeContentTest, APageIsOpenUnlessTheModesOwnMainFrameIsOnTop) {
     bool opened;
   } cases[] = {
       {"lobby main in the lobby", true, [this] { mode->OpenUiFrame<LobbyMain>(true); }, false},
-      {"field main in the field", false, [this] { mode->OpenUiFrame<FieldMainStandIn>(true); }, false},
-      {"field main in the lobby", true, [this] { mode->OpenUiFrame<FieldMainStandIn>(true); }, true},
+      {"field main in the field", false, [this] { mode->OpenUiFrame<FieldMain>(true); }, false},
+      {"field main in the lobby", true, [this] { mode->OpenUiFrame<FieldMain>(true); }, true},
       {"a content screen over the lobby main", true,
        [this] {
          mode->OpenUiFrame<LobbyMain>(true);
@@ -220,6 +222,30 @@ TEST_F(FacadeContentTest, GuideFramesOpenSideBySideOnTheGuidePage) {
   EXPECT_TRUE(a->IsOpened() && b->IsOpened());
   EXPECT_FALSE(UI_::IsOpenedFocus()) << "no focus class: nothing to be open, and nothing logged";
   EXPECT_TRUE(log_->Texts(Engine::LogLevel::Error).empty());
+}
+
+// The wait overlay says when it starts and when it ends, and ends itself after
+// its duration; a second Set starts the count again.
+TEST_F(FacadeContentTest, TheWaitOverlayReportsItsStartAndEndAndClosesAfterItsDuration) {
+  std::vector<std::pair<std::string, bool>> reports;
+  Zov::Scene::Ui::FrameworkSeamsOf().ReportTriggerWait = [&](const std::string& target, bool start) {
+    reports.emplace_back(target, start);
+  };
+  using Reports = std::vector<std::pair<std::string, bool>>;
+  auto wait = UI_::OpenGuideContent<Zov::Scene::Ui::Content::UiWait>();
+  ASSERT_TRUE(wait);
+  EXPECT_EQ(reports, (Reports{{"none", true}}));
+  wait->Set(1.0f);
+  RunFor(0.6);
+  wait->Set(1.0f);
+  RunFor(0.9);
+  EXPECT_TRUE(wait->IsOpened());
+  EXPECT_EQ(reports.size(), 1u);
+  RunFor(0.2);
+  EXPECT_FALSE(wait->IsOpened());
+  EXPECT_EQ(reports, (Reports{{"none", true}, {"none", false}}));
+  RunFor(1.0);
+  EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST_F(FacadeContentTest, TheMainPageClosesTheContentScreensAndLeavesPopups) {

@@ -113,14 +113,15 @@ TEST_F(FacadeTest, AListThatCannotLoadLeavesTheInstalledOneAsItWas) {
   EXPECT_EQ(UI_::LoadedBundleKind(), UI_::kBundleKindMax);
 }
 
-TEST_F(FacadeTest, ModePagesThatAreNotBuiltAreNamedOnceAndNoneOpensNothing) {
+TEST_F(FacadeTest, AModePageOutsideTheFrameListIsNamedAndNoneOpensNothing) {
   Install(Basic());
   UI_::OpenMod(Zov::Scene::Mode::EGameModeType::none);
   EXPECT_TRUE(log_->Texts(Engine::LogLevel::Error).empty());
   UI_::OpenMod(Zov::Scene::Mode::EGameModeType::GameModeField);
-  UI_::OpenMod(Zov::Scene::Mode::EGameModeType::GameModeField);
-  EXPECT_EQ(log_->Texts(Engine::LogLevel::Error),
-            (std::vector<std::string>{"UI: the frame class Zov.Scene.Ui.Content.Field.UiGame is not built yet"}));
+  const std::string missing =
+      "UiFrameForm: no frame of Zov.Scene.Ui.Content.Field.UiGame could be made; check that the class is in the "
+      "frame template list";
+  EXPECT_EQ(log_->Texts(Engine::LogLevel::Error), (std::vector<std::string>{missing}));
   EXPECT_FALSE(UI_::Mode());
 }
 
