@@ -4,6 +4,7 @@
 // count that is enough; the other entries are the screens' choice.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/pool/mono_singleton.h"
@@ -33,6 +34,9 @@ class XUIColorList : public MonoSingleton<XUIColorList> {
   // "[RRGGBB]" of the entry (channels clamped and rounded, alpha left out);
   // "[-]" past the end.
   std::string GetColorString(int index) const;
+
+  // "RRGGBB" or "RRGGBBAA" in hexadecimal (either case); none otherwise.
+  static std::optional<Engine::Color> FromHex(std::string_view hex);
 };
 
 // A panel that follows the pointer while a hold lasts.

@@ -47,23 +47,9 @@ const bool kFields = [] {
       "preset", [](XUIColorList& list, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
         list.preset.color_list.clear();
         for (const std::string& hex : Engine::TemplateValueAs<std::vector<std::string>>(v, r)) {
-          if (hex.size() != 6 && hex.size() != 8) throw Engine::TemplateError("colour '" + hex + "' is not RRGGBB or RRGGBBAA");
-          float channels[4] = {1, 1, 1, 1};
-          for (size_t i = 0; i < hex.size() / 2; ++i) {
-            unsigned value = 0;
-            for (size_t k = 0; k < 2; ++k) {
-              const char c = hex[i * 2 + k];
-              unsigned d;
-              if (c >= '0' && c <= '9') d = static_cast<unsigned>(c - '0');
-              else if (c >= 'a' && c <= 'f') d = static_cast<unsigned>(c - 'a' + 10);
-              else if (c >= 'A' && c <= 'F') d = static_cast<unsigned>(c - 'A' + 10);
-              else throw Engine::TemplateError("colour '" + hex + "' is not hexadecimal");
-              value = value * 16 + d;
-            }
-            channels[i] = static_cast<float>(value) / 255.0f;
-          }
-          list.preset.color_list.push_back(
-              XUIColorEntry{Engine::Color(channels[0], channels[1], channels[2], channels[3]), {}});
+          const std::optional<Engine::Color> color = XUIColorList::FromHex(hex);
+          if (!color) throw Engine::TemplateError("colour '" + hex + "' is not RRGGBB or RRGGBBAA");
+          list.preset.color_list.push_back(XUIColorEntry{*color, {}});
         }
       });
 
@@ -208,6 +194,30 @@ std::string XUIColorList::GetColorString(int index) const {
   }
   out += "]";
   return out;
+}
+
+std::optional<Engine::Color> XUIColorList::FromHex(std::string_view hex) {
+  if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+  float channels[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < hex.size() / 2; ++i) {
+    unsigned value = 0;
+    for (size_t k = 0; k < 2; ++k) {
+      const char c = hex[i * 2 + k];
+      unsigned d;
+      if (c >= '0' && c <= '9') {
+        d = static_cast<unsigned>(c - '0');
+      } else if (c >= 'a' && c <= 'f') {
+        d = static_cast<unsigned>(c - 'a' + 10);
+      } else if (c >= 'A' && c <= 'F') {
+        d = static_cast<unsigned>(c - 'A' + 10);
+      } else {
+        return std::nullopt;
+      }
+      value = value * 16 + d;
+    }
+    channels[i] = static_cast<float>(value) / 255.0f;
+  }
+  return Engine::Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
 // ---- XUIToolTip ----
