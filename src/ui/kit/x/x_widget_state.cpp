@@ -126,6 +126,8 @@ void XWidgetLabel::OnValidate() {
 
 // ---- XWidgetSprite ----
 
+void XWidgetSprite::VisitReferences(Engine::ReferenceVisitor& v) { v(sprite); }
+
 void XWidgetSprite::SetState(EState _state) {
   if (!sprite) return;
   if (_state == EState::Disabled) {
@@ -199,6 +201,12 @@ void XWidgetWidget::StateInfo::Active() {
   transform.Active();
   other.Active();
 }
+
+void XWidgetWidget::LabelInfo::Copy(const LabelInfo& src) { *this = src; }
+void XWidgetWidget::SpriteInfo::Copy(const SpriteInfo& src) { *this = src; }
+void XWidgetWidget::TweenerInfo::Copy(const TweenerInfo& src) { *this = src; }
+void XWidgetWidget::TransformInfo::Copy(const TransformInfo& src) { *this = src; }
+void XWidgetWidget::OtherInfo::Copy(const OtherInfo& src) { *this = src; }
 
 void XWidgetWidget::StateInfo::Copy(const StateInfo& src) {
   label.Copy(src.label);

@@ -74,7 +74,7 @@ class XWidgetSprite : public Engine::Component {
   // Takes the first sprite of the object and its children and its colour.
   virtual void OnValidate();
 
-  void VisitReferences(Engine::ReferenceVisitor& v) override { v(sprite); }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
 class XWidgetWidget : public Engine::Component {
@@ -89,7 +89,7 @@ class XWidgetWidget : public Engine::Component {
     Engine::Ref<XWidgetLocalize> localize;
     std::string text;
     void Active();
-    void Copy(const LabelInfo& src) { *this = src; }
+    void Copy(const LabelInfo& src);
   };
   struct SpriteInfo {
     Engine::Ref<Widgets::Sprite> sprite;
@@ -97,20 +97,20 @@ class XWidgetWidget : public Engine::Component {
     std::vector<Engine::Ref<Widgets::Sprite>> sprite_list;
     Engine::Color color = Engine::Color::white();
     void Active();
-    void Copy(const SpriteInfo& src) { *this = src; }
+    void Copy(const SpriteInfo& src);
   };
   struct TweenerInfo {
     Engine::Ref<Widgets::Tweener> tweener;
     bool is_active = true;
     void Active();
-    void Copy(const TweenerInfo& src) { *this = src; }
+    void Copy(const TweenerInfo& src);
   };
   struct TransformInfo {
     Engine::Ref<Engine::Transform> transform;
     Engine::Vector3 pos{0, 0, 0};
     Engine::Vector3 scale{1, 1, 1};
     void Active();
-    void Copy(const TransformInfo& src) { *this = src; }
+    void Copy(const TransformInfo& src);
   };
   struct OtherInfo {
     Engine::Ref<Widgets::Button> button;
@@ -120,7 +120,7 @@ class XWidgetWidget : public Engine::Component {
     Engine::Ref<Engine::SceneObject> active_object2;
     bool active2 = true;
     void Active();
-    void Copy(const OtherInfo& src) { *this = src; }
+    void Copy(const OtherInfo& src);
   };
   struct StateInfo {
     LabelInfo label;
