@@ -12,7 +12,8 @@ const bool kFields = [] {
       .Field("normalSprite", &ImageButton::normalSprite)
       .Field("hoverSprite", &ImageButton::hoverSprite)
       .Field("pressedSprite", &ImageButton::pressedSprite)
-      .Field("disabledSprite", &ImageButton::disabledSprite);
+      .Field("disabledSprite", &ImageButton::disabledSprite)
+      .Field("pixelSnap", &ImageButton::pixelSnap);
   return true;
 }();
 }  // namespace
@@ -28,6 +29,7 @@ void ImageButton::SetState(State state) {
   if (name->empty()) name = &normalSprite;
   if (!name->empty() && s->spriteName != *name) {
     s->spriteName = *name;
+    if (pixelSnap) s->MakePixelPerfect();
     s->Invalidate(false);
   }
 }

@@ -20,6 +20,8 @@ class ImageButton : public Button {
   std::string hoverSprite;
   std::string pressedSprite;
   std::string disabledSprite;
+  // After a switch of sprite, the sprite takes its source size.
+  bool pixelSnap = false;
 
   void SetState(State state) override;
 

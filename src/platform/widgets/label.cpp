@@ -21,6 +21,7 @@ const bool kFields = [] {
       .Field("maxLineCount", &Label::maxLineCount)
       .Field("overflowEllipsis", &Label::overflowEllipsis)
       .Field("alignment", &Label::alignment)
+      .Field("effectStyle", &Label::effectStyle)
       .Field("effectColor", &Label::effectColor)
       .Property("text", static_cast<void (Label::*)(const std::string&)>(&Label::text))
       .Property("overflowMethod", static_cast<void (Label::*)(Label::Overflow)>(&Label::overflowMethod));

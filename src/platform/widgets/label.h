@@ -56,8 +56,10 @@ class Label : public Widget {
   int maxLineCount = 0;  // 0: any number
   bool overflowEllipsis = false;
   Alignment alignment = Alignment::Automatic;
-  // The colour of the text's shadow or outline effect (kept for renderers
+  // The text's shadow or outline effect and its colour (kept for renderers
   // that draw one; the drawing here shows no effect).
+  enum class Effect { None = 0, Shadow = 1, Outline = 2, Outline8 = 3 };
+  Effect effectStyle = Effect::None;
   Engine::Color effectColor = Engine::Color::black();
 
   // The size the shown text takes.
