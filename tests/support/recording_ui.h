@@ -2,6 +2,7 @@
 // A UI that records what the layers below it asked to show: toasts, message
 // boxes (kept open until the test closes them) and the counted input lock.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <map>
 #include <string>
@@ -50,6 +51,13 @@ class RecordingUi final : public Zov::IUiSeam {
 
   std::vector<std::string> toasts;
   std::vector<Popup> popups;
+  // Each sign-in provider choice opened: its class and the action the
+  // player's pick runs.
+  struct ProviderChoice {
+    std::string popupClass;
+    std::function<void(const std::string&)> onProvider;
+  };
+  std::vector<ProviderChoice> providerChoices;
   // What the screen answers; failOpen makes every OpenPopup fail.
   bool openedPage = false;
   bool openedPopup = false;
@@ -84,6 +92,12 @@ class RecordingUi final : public Zov::IUiSeam {
   bool IsOpenedPageOrPopup() override { return openedPage || openedPopup || OpenPopupCount() > 0; }
   bool IsOpenedFocus() override { return openedFocus; }
   bool IsTopContent(const std::string& contentClass) override { return !topContent.empty() && topContent == contentClass; }
+  bool OpenLoginProviderChoice(const std::string& popupClass,
+                               std::function<void(const std::string&)> onProvider) override {
+    if (failOpen) return false;
+    providerChoices.push_back(ProviderChoice{popupClass, std::move(onProvider)});
+    return true;
+  }
   bool OpenPopup(const std::string& popupClass, const std::string& content,
                  Zov::Scene::Ui::ResultCallback onClosed) override;
   // Closes the open popups of the class and records the class.

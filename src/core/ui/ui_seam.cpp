@@ -96,6 +96,11 @@ bool UI::OpenPopup(const std::string& popupClass, const std::string& content, Sc
   return s && s->OpenPopup(popupClass, content, std::move(onClosed));
 }
 
+bool UI::OpenLoginProviderChoice(const std::string& popupClass, std::function<void(const std::string&)> onProvider) {
+  auto* s = detail::Used();
+  return s && s->OpenLoginProviderChoice(popupClass, std::move(onProvider));
+}
+
 void UI::ClosePopupByClass(const std::string& popupClass) {
   if (auto* s = detail::Used()) s->ClosePopupByClass(popupClass);
 }

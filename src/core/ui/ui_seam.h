@@ -90,6 +90,15 @@ class IUiSeam {
     (void)onClosed;
     return false;
   }
+  // Opens the sign-in provider choice popup of that class (full name);
+  // `onProvider` runs with the provider the player picked. False when it
+  // could not be opened (a UI without that popup).
+  virtual bool OpenLoginProviderChoice(const std::string& popupClass,
+                                       std::function<void(const std::string&)> onProvider) {
+    (void)popupClass;
+    (void)onProvider;
+    return false;
+  }
   // Closes every open popup of that class (full name).
   virtual void ClosePopupByClass(const std::string& popupClass) { (void)popupClass; }
   // Closes every open popup.
@@ -134,6 +143,9 @@ class UI {
   static bool IsTopPopup(const std::string& popupClass);
   // False when there is no UI or the popup could not be opened.
   static bool OpenPopup(const std::string& popupClass, const std::string& content, Scene::Ui::ResultCallback onClosed);
+  // False when there is no UI or it has no such popup.
+  static bool OpenLoginProviderChoice(const std::string& popupClass,
+                                      std::function<void(const std::string&)> onProvider);
   static void ClosePopupByClass(const std::string& popupClass);
   static void CloseAllPopUp();
   static void CloseAllFocus();

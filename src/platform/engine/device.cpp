@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -68,6 +69,7 @@ struct State {
   int systemMemorySize = 0;
   int graphicsMemorySize = 0;
   std::string operatingSystem;
+  std::function<int64_t()> availableStorage;  // null: measured on the host
 
   void ApplyLocale(const std::string& locale) {
     systemLanguage = "Unknown";
@@ -139,12 +141,21 @@ int SystemInfo::systemMemorySize() { return S().systemMemorySize; }
 int SystemInfo::graphicsMemorySize() { return S().graphicsMemorySize; }
 const std::string& SystemInfo::operatingSystem() { return S().operatingSystem; }
 
+int64_t SystemInfo::availableStorage(const std::string& path) {
+  if (S().availableStorage) return S().availableStorage();
+  std::error_code ec;
+  const auto info = std::filesystem::space(path, ec);
+  if (ec) return 0;
+  return static_cast<int64_t>(info.available);
+}
+
 void SystemInfo::SetDeviceModel(const std::string& v) { S().deviceModel = v; }
 void SystemInfo::SetDeviceUniqueIdentifier(const std::string& v) { S().deviceUniqueIdentifier = v; }
 void SystemInfo::SetLocale(const std::string& locale) { S().ApplyLocale(locale); }
 void SystemInfo::SetSystemMemorySize(int megabytes) { S().systemMemorySize = megabytes; }
 void SystemInfo::SetGraphicsMemorySize(int megabytes) { S().graphicsMemorySize = megabytes; }
 void SystemInfo::SetOperatingSystem(const std::string& v) { S().operatingSystem = v; }
+void SystemInfo::SetAvailableStorage(std::function<int64_t()> bytes) { S().availableStorage = std::move(bytes); }
 
 void SystemInfo::Reset() {
   auto& s = S();

@@ -1,6 +1,8 @@
 #pragma once
 // Facts about the device. Read from the host on first use (Linux), settable so
 // that the executable or a test can present another device.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Engine {
@@ -21,6 +23,9 @@ class SystemInfo {
   static int systemMemorySize();
   static int graphicsMemorySize();
   static const std::string& operatingSystem();
+  // Bytes free on the file system that holds `path`; 0 when it cannot be
+  // measured.
+  static int64_t availableStorage(const std::string& path);
 
   static void SetDeviceModel(const std::string& v);
   static void SetDeviceUniqueIdentifier(const std::string& v);
@@ -30,6 +35,9 @@ class SystemInfo {
   static void SetSystemMemorySize(int megabytes);
   static void SetGraphicsMemorySize(int megabytes);
   static void SetOperatingSystem(const std::string& v);
+  // Answers the free space with `bytes` (asked at each reading, so it can
+  // follow what the caller is about to need); null: the host's own again.
+  static void SetAvailableStorage(std::function<int64_t()> bytes);
 
   // Back to the host's facts (tests).
   static void Reset();

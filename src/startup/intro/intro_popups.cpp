@@ -16,7 +16,6 @@
 #include "data/tables/to_localize.h"
 #include "startup/assetbundle/downloader.h"
 #include "startup/assetbundle/resource_manager.h"
-#include "startup/client/run_report.h"
 
 namespace Zov::Scene::Ui::Content::Intro {
 
@@ -56,10 +55,12 @@ Engine::Routine UiPopupPatch::URLPatchState() {
 
 void UiPopupPatch::UpdateDataSize(int64_t bytes) {
   if (bytes <= 0) {
-    // Nothing to confirm and no answer: the intro has no way on from here.
+    // No size to confirm (nothing listed, or the video's size request failed):
+    // go on as if confirmed, so the patch fetches whatever is still missing
+    // instead of leaving the player stuck on the intro.
     _needQuit = false;
     open = false;
-    Zov::Startup::RunReport::DeadEnd("the download size is unknown");
+    if (_callbackOkCancel) _callbackOkCancel(true);
     return;
   }
   labelDesc = Zov::Extension::ToLocalize(100515);

@@ -235,7 +235,10 @@ void ScenePatch::UserBanned(const ErrorPtr& error) {
         // The choice popup answers with the chosen provider. Where no choice
         // can be offered (another platform, or the popup not there) the start-up
         // would wait for ever: the guest sign-in is the other one there is.
-        if (popup && Zov::UI::OpenPopup(popup, "", nullptr)) return;
+        auto onProvider = [self](const std::string& provider) {
+          if (self) self->OnLoginSelectProvider(provider);
+        };
+        if (popup && Zov::UI::OpenLoginProviderChoice(popup, onProvider)) return;
         RunReport::Step("no sign-in to choose from: guest login");
         self->LoginGuest();
       },

@@ -546,7 +546,7 @@ void SdkPlatform::AuthCheck(const std::string&, const IPlatformAuthInfoPtr& info
       return;
     }
     if (done.Receive->result == 1) {
-      Zov::UI::OpenPopup(kAccountConnectPopup, AccountConnectContent(done), [logoutThen](Result answer) {
+      auto onAnswer = [logoutThen](Result answer) {
         if (answer == Result::Yes) {
           GoToPatchAndAuth();
           return;
@@ -554,7 +554,10 @@ void SdkPlatform::AuthCheck(const std::string&, const IPlatformAuthInfoPtr& info
         logoutThen([] {});
         Zov::Data::SystemData::SetLastLoginPlatformSpecified(true);
         Zov::UI::OpenMessageBoxOk(Text(104829), [](Result) { GoToPatchAndAuth(); });
-      });
+      };
+      // A UI that cannot show the question must not leave the new login
+      // hanging: not connecting is the answer that keeps the player's account.
+      if (!Zov::UI::OpenPopup(kAccountConnectPopup, AccountConnectContent(done), onAnswer)) onAnswer(Result::No);
       return;
     }
     logoutThen([] {
@@ -582,14 +585,16 @@ void SdkPlatform::AuthTutorialCheck(const std::string&, const IPlatformAuthInfoP
       return;
     }
     if (done.Receive->result == 1) {
-      Zov::UI::OpenPopup(kAccountConnectPopup, AccountConnectContent(done), [logoutThenGuest](Result answer) {
+      auto onAnswer = [logoutThenGuest](Result answer) {
         // The opening cinematic goes to patch and login the same way once it ends.
         if (answer == Result::Yes) {
           GoToPatchAndAuth();
           return;
         }
         logoutThenGuest();
-      });
+      };
+      // Without the question on screen, the guest sign-in is the way on.
+      if (!Zov::UI::OpenPopup(kAccountConnectPopup, AccountConnectContent(done), onAnswer)) onAnswer(Result::No);
       return;
     }
     Zov::UI::OpenMessageBoxOk(Text(100576));

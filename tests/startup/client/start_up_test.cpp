@@ -35,7 +35,9 @@
 #include "support/http_pump.h"
 #include "platform/net/http.h"
 #include "data/tables/table_services.h"
+#include "startup/assetbundle/resource_manager.h"
 #include "startup/assetbundle/resources.h"
+#include "platform/engine/device.h"
 #include "startup/client/client_run.h"
 #include "startup/client/run_report.h"
 #include "platform/engine/template.h"
@@ -393,6 +395,110 @@ TEST_F(StartUpTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothing) {
   EXPECT_NE(second.find("patch header saved"), std::string::npos) << second;
   EXPECT_EQ(std::filesystem::last_write_time(data_ / "tutorial_video.mp4"), videoTime);
   EXPECT_EQ(std::filesystem::last_write_time(data_ / "table"), tableTime);
+}
+
+// The served patch files of that name, as request paths.
+static std::vector<std::string> PatchPaths(const std::string& patchDir, const std::string& name) {
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(patchDir)) {
+    if (entry.is_regular_file() && entry.path().filename() == name) {
+      paths.push_back("/patch/" + std::filesystem::relative(entry.path(), patchDir).generic_string());
+    }
+  }
+  return paths;
+}
+
+// A video whose size cannot be asked leaves nothing to confirm: the intro goes
+// on to the patch scene, whose patch fetches the video.
+TEST_F(StartUpTest, InPatchModeAVideoOfUnknownSizeGoesOnToThePatch) {
+  RunOptions run;
+  run.patchMode = true;
+  ASSERT_EQ(Run(run), 0) << Output();
+  std::filesystem::remove(data_ / "tutorial_video.mp4");
+  std::filesystem::remove(data_ / "tutorial_video.mp4.info");
+  run.failPath = "/movies/tutorial_video.mp4";  // its HEAD
+  ASSERT_EQ(Run(run), 0) << Output();
+  const std::string out = Output();
+  EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
+  EXPECT_NE(out.find("intro table bundle loaded, 0 downloads"), std::string::npos) << out;
+  EXPECT_EQ(out.find("popup patch"), std::string::npos) << out;
+  EXPECT_NE(out.find("intro done: loading the patch scene"), std::string::npos) << out;
+  EXPECT_NE(out.find("patch finished"), std::string::npos) << out;
+  EXPECT_TRUE(std::filesystem::exists(data_ / "tutorial_video.mp4"));
+}
+
+// The intro lets the patch on only when the downloads fit the free space:
+// one byte short ends in the storage box with nothing downloaded after the
+// table bundle; exactly enough goes on.
+TEST_F(StartUpTest, InPatchModeTheDownloadsMustFitTheFreeSpace) {
+  struct Case {
+    const char* name;
+    int64_t spare;  // free space beyond the download's size
+    int exitCode;
+  };
+  for (const Case& c : {Case{"one byte short", -1, 2}, Case{"exactly enough", 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    RunOptions run;
+    run.patchMode = true;
+    const int64_t spare = c.spare;
+    run.afterInstall = [spare] {
+      Engine::SystemInfo::SetAvailableStorage(
+          [spare] { return Zov::Assetbundle::ResourceManager::Instance()->GetNeedDownloadSize() + spare; });
+    };
+    EXPECT_EQ(Run(run), c.exitCode) << Output();
+    const std::string out = Output();
+    // The table bundle and what it depends on come before the check.
+    EXPECT_TRUE(std::filesystem::exists(data_ / "table"));
+    EXPECT_TRUE(std::filesystem::exists(data_ / "scene_config"));
+    if (c.exitCode == 2) {
+      EXPECT_EQ(RunReport::Ended(), RunReport::End::DeadEnd);
+      EXPECT_NE(out.find("<100516>"), std::string::npos) << out;
+      EXPECT_EQ(out.find("popup patch"), std::string::npos) << out;
+      EXPECT_EQ(out.find("patch start"), std::string::npos) << out;
+      EXPECT_FALSE(std::filesystem::exists(data_ / "scene_gamemodelobby"));
+      EXPECT_FALSE(std::filesystem::exists(data_ / "tutorial_video.mp4"));
+    } else {
+      EXPECT_EQ(out.find("<100516>"), std::string::npos) << out;
+      EXPECT_NE(out.find("popup patch (answered ok)"), std::string::npos) << out;
+      EXPECT_NE(out.find("Additional game data will be downloaded. Download size:"), std::string::npos) << out;
+      EXPECT_TRUE(std::filesystem::exists(data_ / "scene_gamemodelobby"));
+    }
+  }
+}
+
+// A bundle download that fails asks whether to patch again: Yes patches again
+// and the run goes on; No ends in the alert box.
+TEST_F(StartUpTest, InPatchModeAFailedDownloadAsksToPatchAgain) {
+  const auto paths = PatchPaths(server_.PatchDir(), "scene_gamemodelobby");
+  ASSERT_FALSE(paths.empty());
+  for (bool again : {true, false}) {
+    SCOPED_TRACE(again ? "Yes" : "No");
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    RunOptions run;
+    run.patchMode = true;
+    run.yes = again;
+    run.afterInstall = [this, &paths] {
+      for (const auto& path : paths) server_.Api().FailNext(path, 500, 1);
+    };
+    const int code = Run(run);
+    const std::string out = Output();
+    EXPECT_NE(out.find("<102186>"), std::string::npos) << out;
+    if (again) {
+      EXPECT_EQ(code, 0) << out;
+      EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
+      EXPECT_TRUE(std::filesystem::exists(data_ / "scene_gamemodelobby"));
+      EXPECT_NE(out.find("patch header saved"), std::string::npos) << out;
+    } else {
+      EXPECT_EQ(code, 2) << out;
+      EXPECT_EQ(RunReport::Ended(), RunReport::End::DeadEnd);
+      EXPECT_NE(out.find("<1000007>"), std::string::npos) << out;
+      EXPECT_FALSE(std::filesystem::exists(data_ / "scene_gamemodelobby"));
+      EXPECT_EQ(out.find("patch header saved"), std::string::npos) << out;
+    }
+  }
 }
 
 // A bundle list the server cannot give ends the intro in the alert box of a

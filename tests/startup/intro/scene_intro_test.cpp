@@ -98,8 +98,8 @@ TEST(UiPopupPatchTest, SizesAreWrittenWithTheirUnit) {
 }
 
 // The patch popup asks only for a size above 0: a missing video whose size
-// request fails (-1) closes it unanswered; a size opens it, and OK answers
-// true once.
+// request fails (-1) closes it without a question and goes on (true); a size
+// opens it, and OK answers true once.
 TEST_F(SceneIntroTest, ThePatchPopupAsksOnlyForASizeAboveZeroAndAnswersOnce) {
   using Zov::Scene::Ui::Content::Intro::UiPopupPatch;
   const std::string folder = ::testing::TempDir() + "intro-patch-popup";
@@ -109,9 +109,10 @@ TEST_F(SceneIntroTest, ThePatchPopupAsksOnlyForASizeAboveZeroAndAnswersOnce) {
   auto popup = UiPopupPatch::Open([&answers](bool confirmed) { answers.push_back(confirmed); });
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&popup] { return !popup->open; }));
   EXPECT_FALSE(popup->_needQuit);
-  EXPECT_TRUE(answers.empty());
+  EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_TRUE(ui_->popups.empty());
 
+  answers.clear();
   popup->open = true;
   popup->UpdateDataSize(1536);
   ASSERT_EQ(ui_->popups.size(), 1u);

@@ -2,11 +2,20 @@
 // loop's fake clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/engine/application.h"
+#include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "startup/client/run_report.h"
+#include "startup/platform/platform.h"
+#include "startup/platform/platform_interface.h"
+#include "startup/platform/sdk_settings.h"
+#include "support/recording_ui.h"
 #include "startup/patch/patch_ui.h"
 #include "startup/patch/scene_patch.h"
 #include "support/loop_fixture.h"
@@ -112,6 +121,59 @@ TEST_F(ScenePatchTest, StartGameRunsOnceAndHandsTheGameOverOnce) {
   }
   EXPECT_EQ(starts, 1u);
   EXPECT_EQ(reached, 1u);
+}
+
+
+// A banned account's Yes offers the sign-in choice on the phones; the pick
+// signs in with that provider. Where the choice cannot open, the guest
+// sign-in is the way on.
+TEST_F(ScenePatchTest, TheBanBoxYesOffersTheProviderChoiceAndThePickSignsIn) {
+  using Engine::RuntimePlatform;
+  using Zov::Platform::Error::ErrorCode;
+  struct Case {
+    RuntimePlatform platform;
+    bool popupMissing;
+    const char* popupClass;  // empty: the guest sign-in
+  };
+  const std::vector<Case> cases = {
+      {RuntimePlatform::Android, false, "Zov.Scene.Ui.Content.Option.UiPopupOptionSelectLoginPlatformAndroid"},
+      {RuntimePlatform::IPhonePlayer, false, "Zov.Scene.Ui.Content.Option.UiPopupOptionSelectLoginPlatformIOS"},
+      {RuntimePlatform::Android, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.popupClass);
+    Engine::StaticReset::ResetAll();
+    RunReport::SetOutput(nullptr);
+    auto ui = ZovTest::RecordingUi::Install();
+    ui->failOpen = c.popupMissing;
+    Engine::Application::SetPlatform(c.platform);
+    std::string error;
+    Zov::Platform::Sdk::SetSdkSettings(Zov::Platform::Sdk::ParseSdkSettings("{}", &error));
+    std::optional<bool> started;
+    Zov::Platform::Platform::InitializeSdk([&started](bool ok, const auto&) { started = ok; });
+    StepFrames(2);
+    ASSERT_EQ(started, std::optional<bool>(true));
+
+    auto patch = Engine::SceneObject::Create("ScenePatch")->AddComponent<Zov::Scene::Patch::ScenePatch>();
+    patch->UserBanned(std::make_shared<ErrorCode>("banned", ErrorCode::ErrorTypeEnum::BANNED_MEMBER));
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    ui->Close(0, Zov::Scene::Ui::Result::Yes);
+    if (!*c.popupClass) {
+      EXPECT_TRUE(ui->providerChoices.empty());
+      const auto& lines = RunReport::Lines();
+      EXPECT_NE(std::find(lines.begin(), lines.end(), "no sign-in to choose from: guest login"), lines.end());
+      continue;
+    }
+    ASSERT_EQ(ui->providerChoices.size(), 1u);
+    EXPECT_EQ(ui->providerChoices[0].popupClass, c.popupClass);
+    EXPECT_TRUE(patch->_selectLoginProvider.empty());
+    ui->providerChoices[0].onProvider("google");
+    StepFrames(3);
+    EXPECT_EQ(patch->_selectLoginProvider, "google");
+    EXPECT_NE(patch->_selectLoginAuthToken, nullptr);
+  }
+  Engine::Application::SetPlatform(RuntimePlatform::LinuxPlayer);
+  Zov::UI::SetSeam(nullptr);
 }
 
 }  // namespace

@@ -650,13 +650,16 @@ TEST_F(SdkAuthCheckTest, RefusingOrNoAccountLogsOutAndGoesBackOnceTheBoxIsAnswer
     std::string body;
     Result popupAnswer;  // Closed: no popup expected
     std::string box;
+    bool popupMissing = false;  // the UI cannot open the question
   };
   const std::vector<Case> cases = {
       {R"({"status":0,"result":1})", Result::No, "text 104829"},
       {R"({"status":0,"result":0})", Result::Closed, "text 100576"},
+      {R"({"status":0,"result":1})", Result::Closed, "text 104829", true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.box);
+    SCOPED_TRACE(c.box + (c.popupMissing ? " without the popup" : ""));
+    ui->failOpen = c.popupMissing;
     Zov::Data::SystemData::SetLastLoginPlatformSpecified(false);
     platform->Login("google", nullptr);
     StepFrame();
@@ -685,6 +688,17 @@ TEST_F(SdkAuthCheckTest, TheOpeningCinematicFallsBackToTheGuestLogin) {
   EXPECT_EQ(guest, 1);
   EXPECT_FALSE(platform->IsLogin());
   EXPECT_EQ(ui->OpenPopupCount(), 0u);
+
+  // A found account whose question the UI cannot show: the guest as well.
+  platform->Login("google", nullptr);
+  StepFrame();
+  ui->failOpen = true;
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0,"result":1})"); });
+  platform->AuthTutorialCheck("google", platform->GetAuthInfo(), [&] { ++guest; });
+  StepFrames(6);
+  EXPECT_EQ(guest, 2);
+  EXPECT_FALSE(platform->IsLogin());
+  EXPECT_EQ(wentBack, 0);
 }
 
 }  // namespace

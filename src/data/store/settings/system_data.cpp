@@ -1,8 +1,5 @@
 #include "data/store/settings/system_data.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/util/text/iso_codes.h"
 #include "core/x/x_json_parser.h"
 #include "data/store/settings/settings_seams.h"
@@ -165,10 +162,7 @@ void SystemData::SetTranslationCache(const std::string& text, const std::string&
 }
 
 int64_t SystemData::GetAvailableSpace() {
-  std::error_code ec;
-  const auto info = std::filesystem::space(Engine::Application::persistentDataPath(), ec);
-  if (ec) return 0;
-  return static_cast<int64_t>(info.available);
+  return Engine::SystemInfo::availableStorage(Engine::Application::persistentDataPath());
 }
 
 std::string SystemData::GetDeviceLanguage() {
