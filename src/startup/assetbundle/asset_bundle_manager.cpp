@@ -202,6 +202,14 @@ Rx::Observable<LoadedAsset> AssetBundleManager::LoadTextAsset(const std::string&
   return LoadAsset(bundle, "", asset, AssetType::TextAsset);
 }
 
+Rx::Observable<LoadedAsset> AssetBundleManager::LoadSprite(const std::string& bundle, const std::string& asset) {
+  return LoadAsset(bundle, "", asset, AssetType::Sprite);
+}
+
+Rx::Observable<LoadedAsset> AssetBundleManager::LoadAudioClip(const std::string& bundle, const std::string& asset) {
+  return LoadAsset(bundle, "", asset, AssetType::AudioClip);
+}
+
 LoadedAsset AssetBundleManager::LoadAssetImmediately(const std::string& assetBundleName,
                                                      const std::string& alternativeBundleName,
                                                      const std::string& assetName, AssetType type) {
