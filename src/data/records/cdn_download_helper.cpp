@@ -6,6 +6,7 @@
 #include "core/util/cdn/downloader.h"
 #include "core/util/debug/debug.h"
 #include "core/x/x_file_manager.h"
+#include "platform/engine/log.h"
 
 namespace Zov::Utility::CDN {
 namespace {
@@ -13,16 +14,6 @@ namespace {
 using Zov::X::XFileManager;
 
 std::runtime_error NotInitialized() { return std::runtime_error("Not CDN Initialized"); }
-
-std::string ErrorText(std::exception_ptr error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-  }
-  return "unknown error";
-}
 
 // A save name is joined below the feature's folder: its leading "/" (the
 // form of a file without an extra path) is not an absolute path.
@@ -190,7 +181,7 @@ Rx::Observable<std::optional<CDNDownloadHelperCore::Bytes>> CDNDownloadHelperCor
   using Result = std::optional<Bytes>;
   auto onError = _onError;
   auto errorCallback = [onError, url](std::exception_ptr error) {
-    const std::string text = "CDN File error " + url + " error = " + ErrorText(error);
+    const std::string text = "CDN File error " + url + " error = " + Engine::ErrorText(error);
     if (onError) onError(text);
     Debug::LogError(text);
   };

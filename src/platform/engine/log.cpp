@@ -64,4 +64,14 @@ std::string CurrentExceptionText() {
   return "unknown exception";
 }
 
+std::string ErrorText(std::exception_ptr error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  } catch (...) {
+  }
+  return "unknown error";
+}
+
 }  // namespace Engine

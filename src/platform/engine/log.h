@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log: one thread-safe sink that every level goes through.
 // Tests install a listener to read the exact lines; otherwise lines go to stderr.
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,8 @@ class LogSink {
 // catch block): what() of a std::exception, else "unknown exception", as also
 // when no exception is being handled.
 std::string CurrentExceptionText();
+// The same for a stored exception (an error handed on as a value): what() of
+// a std::exception, else "unknown error", as also for none.
+std::string ErrorText(std::exception_ptr error);
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "startup/assetbundle/asset_bundle_load_operation.h"
 
 #include "platform/engine/asset_bundle.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/sprite_asset.h"
 #include "platform/engine/template.h"
 #include "startup/assetbundle/bundle_info.h"
 #include "startup/assetbundle/resources.h"
@@ -36,6 +38,8 @@ LoadedAsset AssetBundleCacheManager::LoadCacheAsset(const std::string& bundleNam
   LoadedAsset asset;
   if (type == AssetType::SceneObject) {
     asset.sceneObject = Engine::TemplateResources::Load(assetName);
+  } else if (type != AssetType::TextAsset) {
+    // The built-in resources hold texts only.
   } else if (auto text = Engine::Resources::LoadText(bundleName + "/" + assetName)) {
     asset.text = std::make_shared<Engine::TextAsset>(Engine::TextAsset{assetName, std::move(*text)});
   }
@@ -48,8 +52,22 @@ LoadedAsset ReadBundleAsset(const std::shared_ptr<Engine::AssetBundle>& bundle, 
   if (!bundle || !bundle->Contains(assetName)) return asset;
   if (type == AssetType::SceneObject) {
     asset.sceneObject = Engine::TemplateResources::Load(assetName);
-  } else if (auto bytes = bundle->LoadAsset(assetName)) {
-    asset.text = std::make_shared<Engine::TextAsset>(Engine::TextAsset{assetName, std::move(*bytes)});
+    return asset;
+  }
+  auto bytes = bundle->LoadAsset(assetName);
+  if (!bytes) return asset;
+  switch (type) {
+    case AssetType::TextAsset:
+      asset.text = std::make_shared<Engine::TextAsset>(Engine::TextAsset{assetName, std::move(*bytes)});
+      break;
+    case AssetType::Sprite:
+      asset.sprite = Engine::SpriteAsset::FromImage(assetName, *bytes);
+      break;
+    case AssetType::AudioClip:
+      asset.audioClip = std::make_shared<Engine::AudioClip>(Engine::AudioClip{assetName, std::move(*bytes)});
+      break;
+    case AssetType::SceneObject:
+      break;
   }
   return asset;
 }

@@ -19,6 +19,8 @@
 
 namespace Engine {
 class AssetBundle;
+struct AudioClip;
+struct SpriteAsset;
 }
 
 namespace Zov::Assetbundle {
@@ -27,12 +29,15 @@ class BundleInfo;
 class Resources;
 
 // The kinds of asset a request reads.
-enum class AssetType { SceneObject, TextAsset };
+enum class AssetType { SceneObject, TextAsset, Sprite, AudioClip };
 
-// One loaded asset: a template's prototype or a text.
+// One loaded asset: a template's prototype, a text, a sprite (an image) or
+// an audio clip (a sound file).
 struct LoadedAsset {
   Engine::Ref<Engine::SceneObject> sceneObject;
   std::shared_ptr<Engine::TextAsset> text;
+  std::shared_ptr<Engine::SpriteAsset> sprite;
+  std::shared_ptr<Engine::AudioClip> audioClip;
 };
 
 class AssetBundleLoadOperation {
@@ -56,8 +61,9 @@ class AssetBundleLoadOperation {
   virtual bool Update() = 0;
   virtual bool IsDone() const = 0;
 
-  // The asset as a T (Engine::SceneObject or Engine::TextAsset); none when it
-  // is missing or of another kind.
+  // The asset as a T (Engine::SceneObject, Engine::TextAsset,
+  // Engine::SpriteAsset or Engine::AudioClip); none when it is missing or of
+  // another kind.
   template <class T>
   auto GetAsset() const;
 
@@ -77,6 +83,14 @@ inline auto AssetBundleLoadOperation::GetAsset<Engine::SceneObject>() const {
 template <>
 inline auto AssetBundleLoadOperation::GetAsset<Engine::TextAsset>() const {
   return Asset().text;
+}
+template <>
+inline auto AssetBundleLoadOperation::GetAsset<Engine::SpriteAsset>() const {
+  return Asset().sprite;
+}
+template <>
+inline auto AssetBundleLoadOperation::GetAsset<Engine::AudioClip>() const {
+  return Asset().audioClip;
 }
 
 // An asset operation; the name of the design's asset-request base.
@@ -143,9 +157,11 @@ class AssetBundleCacheManager {
   static LoadedAsset LoadCacheAsset(const std::string& bundleName, const std::string& assetName, AssetType type);
 };
 
-// Reads one asset of a loaded bundle: a text asset's bytes, or the prototype
-// of the built-in template the bundle names (templates are built in code;
-// a bundle carries the name). Empty when the bundle lacks the asset.
+// Reads one asset of a loaded bundle: a text asset's bytes, a sprite of an
+// image file, an audio clip of a sound file, or the prototype of the
+// built-in template the bundle names (templates are built in code; a bundle
+// carries the name). Empty when the bundle lacks the asset, or when it is
+// no image for a sprite.
 LoadedAsset ReadBundleAsset(const std::shared_ptr<Engine::AssetBundle>& bundle, const std::string& assetName,
                             AssetType type);
 

@@ -14,6 +14,7 @@
 #include "core/x/json_value.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/log.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/net/http.h"
 #include "platform/engine/scene_manager.h"
@@ -46,16 +47,6 @@ void LogError(const std::string& text) {
   if (static_cast<int32_t>(S().logMode) & static_cast<int32_t>(AssetBundleManager::LogMode::Error)) {
     Debug::LogError("[" + std::string(kClassName) + "]" + text);
   }
-}
-
-std::string ErrorText(std::exception_ptr error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-  }
-  return "unknown error";
 }
 
 std::exception_ptr Error(const std::string& text) { return std::make_exception_ptr(std::runtime_error(text)); }
@@ -200,6 +191,14 @@ Rx::Observable<LoadedAsset> AssetBundleManager::LoadPrefab(const std::string& bu
 
 Rx::Observable<LoadedAsset> AssetBundleManager::LoadTextAsset(const std::string& bundle, const std::string& asset) {
   return LoadAsset(bundle, "", asset, AssetType::TextAsset);
+}
+
+Rx::Observable<LoadedAsset> AssetBundleManager::LoadSprite(const std::string& bundle, const std::string& asset) {
+  return LoadAsset(bundle, "", asset, AssetType::Sprite);
+}
+
+Rx::Observable<LoadedAsset> AssetBundleManager::LoadAudioClip(const std::string& bundle, const std::string& asset) {
+  return LoadAsset(bundle, "", asset, AssetType::AudioClip);
 }
 
 LoadedAsset AssetBundleManager::LoadAssetImmediately(const std::string& assetBundleName,
@@ -362,7 +361,7 @@ AssetBundleManager::AssetBundleManager() {
   // Every recorded error ends its download as failed.
   _subscriptions.push_back(_downloadingErrors.ObserveAdd().Subscribe(
       [this](const Rx::DictionaryAddEvent<std::string, std::exception_ptr>& e) {
-        LogError("Assetbundle Download Error : <" + e.Key + "> " + ErrorText(e.Value));
+        LogError("Assetbundle Download Error : <" + e.Key + "> " + Engine::ErrorText(e.Value));
         DownLoading entry;
         if (_downloadingAssetBundles.TryGetValue(e.Key, entry)) {
           entry.EndReason = DownloadEndReason::Failed;

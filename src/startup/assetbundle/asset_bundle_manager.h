@@ -95,6 +95,9 @@ class AssetBundleManager {
   // The same as LoadTemplate (an object template is what other callers call a prefab).
   static Rx::Observable<Zov::Assetbundle::LoadedAsset> LoadPrefab(const std::string& bundle, const std::string& asset);
   static Rx::Observable<Zov::Assetbundle::LoadedAsset> LoadTextAsset(const std::string& bundle, const std::string& asset);
+  // An image asset as a sprite of the whole image; a sound file as a clip.
+  static Rx::Observable<Zov::Assetbundle::LoadedAsset> LoadSprite(const std::string& bundle, const std::string& asset);
+  static Rx::Observable<Zov::Assetbundle::LoadedAsset> LoadAudioClip(const std::string& bundle, const std::string& asset);
   // From a bundle that is loaded already, else from the alternative; else nothing.
   static Zov::Assetbundle::LoadedAsset LoadAssetImmediately(const std::string& assetBundleName,
                                                             const std::string& alternativeBundleName,

@@ -9,6 +9,11 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_scroll_view.h"
+#include "ui/kit/element_toggle.h"
+#include "ui/kit/element_toggle_group.h"
 
 namespace Zov::Scene::Ui::ElementImpl {
 
@@ -16,8 +21,32 @@ namespace {
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<DescLabel>().Field("Label", &DescLabel::Label);
   Engine::TemplateTypes::Register<GrayScaler>();
+  Engine::TemplateTypes::Register<DescButton>()
+      .Field("Button", &DescButton::Button)
+      .Field("GrayScaler", &DescButton::GrayScaler)
+      .Field("_labelName", &DescButton::_labelName)
+      .Field("_labelDesc", &DescButton::_labelDesc);
+  Engine::TemplateTypes::Register<DescScrollView>()
+      .Field("ScrollView", &DescScrollView::ScrollView)
+      .Field("GoEmpty", &DescScrollView::GoEmpty);
+  Engine::TemplateTypes::Register<DescToggle>()
+      .Field("Toggle", &DescToggle::Toggle)
+      .Field("_labelOn", &DescToggle::_labelOn)
+      .Field("_labelOff", &DescToggle::_labelOff);
+  Engine::TemplateTypes::Register<DescToggleGroup>().Field("ToggleGroup", &DescToggleGroup::ToggleGroup);
   return true;
 }();
+
+// The label on the object at `path` below `transform`; none without one.
+Engine::Ref<Widgets::Label> LabelAt(const Engine::Ref<Engine::Transform>& transform, std::string_view path) {
+  if (!transform) return {};
+  auto found = transform->Find(path);
+  return found ? found->sceneObject()->GetComponent<Widgets::Label>() : Engine::Ref<Widgets::Label>();
+}
+
+void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
+  if (label) label->text(text);
+}
 
 // Widgets in the active part of the hierarchy under `object`, the object's own first.
 void ActiveWidgets(const Engine::Ref<Engine::SceneObject>& object, std::vector<Engine::Ref<Widgets::Widget>>& out) {
@@ -44,7 +73,7 @@ void DescLabel::Text(const std::string& value) {
   if (Label) Label->text(value);
 }
 void DescLabel::Set(const std::string& text) { Text(text); }
-void DescLabel::Set(int32_t textKey) { Text(Extension::ToLocalize(textKey)); }
+void DescLabel::Set(int32_t textKey) { Text(Zov::Extension::ToLocalize(textKey)); }
 
 std::shared_ptr<Vantel::Utility::ITimer> DescLabel::SetRemainTimeWithTimer(double endEpochSeconds, RemainText toText) {
   using Vantel::Utility::Timer;
@@ -65,6 +94,157 @@ std::shared_ptr<Vantel::Utility::ITimer> DescLabel::SetRemainTimeWithTimer(doubl
   return timer;
 }
 
+// ---- DescButton ----
+
+void DescButton::VisitReferences(Engine::ReferenceVisitor& v) {
+  BehaviourVantel::VisitReferences(v);
+  v(Button);
+  v(GrayScaler);
+  v(_labelName);
+  v(_labelDesc);
+}
+
+void DescButton::Reset() {
+  Button = GetComponent<DevKit_::Button_::ElementButton>();
+  GrayScaler = GetComponent<ElementImpl::GrayScaler>();
+  _labelName = LabelAt(Engine::Component::transform(), NAME_PATH);
+  _labelDesc = LabelAt(Engine::Component::transform(), DESC_PATH);
+}
+
+bool DescButton::IsEnabled() const { return Button && Button->isEnabled(); }
+
+void DescButton::IsEnabled(bool value) {
+  if (Button) Button->isEnabled(value);
+  if (GrayScaler) GrayScaler->Set(!value);
+}
+
+DescButton& DescButton::SetName(int32_t textKey) { return SetName(Zov::Extension::ToLocalize(textKey)); }
+DescButton& DescButton::SetName(const std::string& text) {
+  SetText(_labelName, text);
+  return *this;
+}
+DescButton& DescButton::SetDesc(int32_t textKey) { return SetDesc(Zov::Extension::ToLocalize(textKey)); }
+DescButton& DescButton::SetDesc(const std::string& text) {
+  SetText(_labelDesc, text);
+  return *this;
+}
+DescButton& DescButton::SetNameColor(const Engine::Color& color) {
+  if (_labelName) _labelName->color = color;
+  return *this;
+}
+DescButton& DescButton::SetDescColor(const Engine::Color& color) {
+  if (_labelDesc) _labelDesc->color = color;
+  return *this;
+}
+DescButton& DescButton::SetEvent(std::function<void()> action) {
+  Zov::Scene::Ui::Extension::SetClickEvent(Button, std::move(action));
+  return *this;
+}
+
+// ---- DescScrollView ----
+
+DescScrollView::DescScrollView(const DescScrollView& other)
+    : BehaviourVantel(other), IDesc(other), ScrollView(other.ScrollView), GoEmpty(other.GoEmpty) {}
+
+DescScrollView::~DescScrollView() { StopListening(); }
+
+void DescScrollView::VisitReferences(Engine::ReferenceVisitor& v) {
+  BehaviourVantel::VisitReferences(v);
+  v(ScrollView);
+  v(GoEmpty);
+}
+
+void DescScrollView::Reset() {
+  ScrollView = GetComponent<DevKit_::ScrollView_::ElementScrollView>();
+  auto empty = Engine::Component::transform()->Find("empty");
+  GoEmpty = empty ? empty->sceneObject() : Engine::Ref<Engine::SceneObject>();
+}
+
+void DescScrollView::Awake() {
+  BehaviourVantel::Awake();
+  StopListening();
+  if (!ScrollView) return;
+  listened_ = ScrollView;
+  Engine::Ref<DescScrollView> self(this);
+  listener_ = ScrollView->onChangeItemCount.AddListener([self](int) {
+    if (self) self->UpdateEmptyStatus();
+  });
+}
+
+void DescScrollView::Start() {
+  BehaviourVantel::Start();
+  UpdateEmptyStatus();
+}
+
+void DescScrollView::OnDestroy() {
+  StopListening();
+  BehaviourVantel::OnDestroy();
+}
+
+void DescScrollView::StopListening() {
+  if (listened_) listened_->onChangeItemCount.RemoveListener(listener_);
+  listened_ = {};
+  listener_ = 0;
+}
+
+void DescScrollView::UpdateEmptyStatus() {
+  if (GoEmpty) GoEmpty->SetActive(ScrollView && ScrollView->ItemCount() == 0);
+}
+
+// ---- DescToggle ----
+
+void DescToggle::VisitReferences(Engine::ReferenceVisitor& v) {
+  BehaviourVantel::VisitReferences(v);
+  v(Toggle);
+  v(_labelOn);
+  v(_labelOff);
+}
+
+void DescToggle::Reset() {
+  Toggle = GetComponent<DevKit_::Toggle_::ElementToggle>();
+  const auto under = Toggle ? Toggle->transform() : Engine::Ref<Engine::Transform>();
+  _labelOn = LabelAt(under, "on/label");
+  _labelOff = LabelAt(under, "off/label");
+}
+
+DescToggle& DescToggle::SetOn(const std::string& text) {
+  SetText(_labelOn, text);
+  return *this;
+}
+DescToggle& DescToggle::SetOff(const std::string& text) {
+  SetText(_labelOff, text);
+  return *this;
+}
+DescToggle& DescToggle::Set(const std::string& text) { return SetOn(text).SetOff(text); }
+DescToggle& DescToggle::Set(int32_t textKey) { return Set(Zov::Extension::ToLocalize(textKey)); }
+
+// ---- DescToggleGroup ----
+
+namespace {
+
+template <class Name>
+void NameToggles(const Engine::Ref<DevKit_::ToggleGroup_::ElementToggleGroup>& group, const std::vector<Name>& names) {
+  if (!group) return;
+  if (group->Toggles().size() != names.size()) group->Refresh();
+  const auto toggles = group->Toggles();
+  for (size_t i = 0; i < toggles.size() && i < names.size(); ++i) {
+    if (!toggles[i]) continue;
+    if (auto desc = toggles[i]->GetComponent<DescToggle>()) desc->Set(names[i]);
+  }
+}
+
+}  // namespace
+
+void DescToggleGroup::VisitReferences(Engine::ReferenceVisitor& v) {
+  BehaviourVantel::VisitReferences(v);
+  v(ToggleGroup);
+}
+
+void DescToggleGroup::Reset() { ToggleGroup = GetComponent<DevKit_::ToggleGroup_::ElementToggleGroup>(); }
+
+void DescToggleGroup::SetToggleNames(const std::vector<int32_t>& textKeys) { NameToggles(ToggleGroup, textKeys); }
+void DescToggleGroup::SetToggleNames(const std::vector<std::string>& texts) { NameToggles(ToggleGroup, texts); }
+
 // ---- GrayScaler ----
 
 void GrayScaler::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -77,6 +257,7 @@ void GrayScaler::Reset() {
   std::vector<Engine::Ref<Widgets::Widget>> widgets;
   ActiveWidgets(Engine::Component::sceneObject(), widgets);
   for (auto& widget : widgets) Info.push_back({widget, widget->color});
+  if (auto button = GetComponent<DescButton>()) button->GrayScaler = Engine::Ref<GrayScaler>(this);
 }
 
 void GrayScaler::Set(bool grey) {

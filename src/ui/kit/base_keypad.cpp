@@ -91,7 +91,7 @@ std::unique_ptr<BaseKeypad> BaseKeypad::Create(Engine::TouchScreenKeyboardType t
     case T::EmailAddress:
       return std::make_unique<KeypadEmailAddress>();
     default:
-      return std::make_unique<KeypadDefault>();
+      return ElementInput::CreateComposite<KeypadDefault>();
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/util/text/string_utility.h"
+#include "ui/kit/element_input.h"
 
 namespace DevKit_::Input_ {
 namespace {
@@ -166,7 +167,7 @@ std::unique_ptr<BaseValidate> BaseValidate::Create(ValidationType type) {
     case ValidationType::NickName:
       return std::make_unique<ValidateNickName>();
     default:
-      return std::make_unique<ValidateNone>();
+      return ElementInput::CreateComposite<ValidateNone>();
   }
 }
 

@@ -89,6 +89,12 @@ class ElementInput : public Engine::Component {
   static Engine::Ref<ElementInput> FocusInput();
   // The first character shown while the focused field's one line is scrolled.
   static int32_t DrawStart();
+  // A new part of a field (a validator, a keypad) of the given class, made
+  // by its default constructor: what a field without a type of its own gets.
+  template <class TComposite>
+  static std::unique_ptr<TComposite> CreateComposite() {
+    return std::make_unique<TComposite>();
+  }
 
   const std::string& Value() const { return _value; }
   void Value(const std::string& value) { SetValue(value, true); }

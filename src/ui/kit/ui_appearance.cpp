@@ -17,6 +17,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/ui_helper.h"
 #include "ui/kit/ui_variable.h"
@@ -136,7 +137,7 @@ void UIAppearance::ApplyFixedValues() {
       if (!id) continue;
       if (auto button = GetInstance<Widgets::Button>(v.Component)) {
         const int32_t group = *id;
-        button->onClick.Set([group] { Zov::Scene::Ui::RunShortcutGroup(group); });
+        Zov::Scene::Ui::Extension::SetClickEvent(button, [group] { Zov::Scene::Ui::RunShortcutGroup(group); });
       }
     }
   }

@@ -22,6 +22,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_slider.h"
 
 namespace DevKit_::UI_ {
@@ -64,7 +65,7 @@ std::vector<TypeByObjectNamePrefix> MakeTable() {
       {"toggle", "DevKit_.Toggle_.ElementToggle"},
       {"togglegroup", "DevKit_.ToggleGroup_.ElementToggleGroup"},
       {"scrollview", "DevKit_.ScrollView_.ElementScrollView"},
-      {"scrollviewitem", "DevKit_.ScrollView_.IScrollViewItem"},
+      {"scrollviewitem", NameOf<ScrollView_::IScrollViewItem>(), &Implements<ScrollView_::IScrollViewItem>},
       {"progressbar", NameOf<ProgressBar_::IProgressBarHandler>(), &Implements<ProgressBar_::IProgressBarHandler>},
       {"input", "DevKit_.Input_.ElementInput"},
       {"slider", NameOf<Slider_::ElementSlider>()},

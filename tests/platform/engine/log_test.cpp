@@ -56,4 +56,21 @@ TEST(CurrentExceptionTextTest, NamesTheInnermostExceptionAndNoneOutsideACatch) {
   EXPECT_EQ(Engine::CurrentExceptionText(), "unknown exception");
 }
 
+TEST(ErrorTextTest, GivesWhatAStoredExceptionSays) {
+  const struct {
+    const char* label;
+    std::exception_ptr error;
+    std::string expected;
+  } cases[] = {
+      {"runtime_error", std::make_exception_ptr(std::runtime_error("socket closed")), "socket closed"},
+      {"derived type", std::make_exception_ptr(Named()), "named failure"},
+      {"int", std::make_exception_ptr(42), "unknown error"},
+      {"other class", std::make_exception_ptr(NotAStdException()), "unknown error"},
+      {"none", nullptr, "unknown error"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Engine::ErrorText(c.error), c.expected) << c.label;
+  // Asking outside a catch leaves nothing being handled.
+  EXPECT_EQ(Engine::CurrentExceptionText(), "unknown exception");
+}
+
 }  // namespace

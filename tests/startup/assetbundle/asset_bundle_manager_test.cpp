@@ -18,6 +18,8 @@
 
 #include "core/util/files/bundle_manifest_file.h"
 #include "core/util/device/target_platform.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/sprite_asset.h"
 #include "platform/engine/zip_archive.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/net/http.h"
@@ -146,6 +148,54 @@ TEST_F(AssetBundleManagerTest, ConcurrentLoadsShareOneDownloadAndUnloadingKeepsA
       });
   EXPECT_EQ(missing, "<nothing> is not in [ui].");
   EXPECT_TRUE(log.Has("[AssetBundleManager]Fail to load <nothing> from <ui>."));
+}
+
+std::string ErrorOf(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    return ex.what();
+  }
+}
+
+// Images come out as sprites of the image's size and sound files as clips of
+// their bytes; an asset the bundle lacks fails the load with its log line.
+TEST_F(AssetBundleManagerTest, SpritesAndAudioClipsLoadFromABundleOrFailByName) {
+  const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x30\0\0\0\x14\x08\x06\0\0\0", 29);
+  const std::string wav = std::string("RIFF\x24\0\0\0WAVEfmt ", 16) + std::string(20, '\x01');
+  served_[base_ + "media"] = Zip({{"icons/coin.png", png}, {"sounds/click.wav", wav}, {"texts/readme.txt", "hi"}});
+  ServeSet({{"media", {}, 0, "", {}}}, kNoRecords);
+  Initialize();
+
+  std::optional<Zov::Assetbundle::LoadedAsset> sprite, clip, notAnImage;
+  Manager::LoadSprite("media", "icons/coin").Subscribe([&](const Zov::Assetbundle::LoadedAsset& a) { sprite = a; });
+  Manager::LoadAudioClip("media", "sounds/click").Subscribe([&](const Zov::Assetbundle::LoadedAsset& a) { clip = a; });
+  StepFrames(2);
+  ASSERT_TRUE(sprite && sprite->sprite && sprite->sprite->texture);
+  EXPECT_EQ(sprite->sprite->name, "icons/coin");
+  EXPECT_EQ(sprite->sprite->texture->width(), 48);
+  EXPECT_EQ(sprite->sprite->texture->height(), 20);
+  EXPECT_FALSE(sprite->text);
+  ASSERT_TRUE(clip && clip->audioClip);
+  EXPECT_EQ(clip->audioClip->name, "sounds/click");
+  EXPECT_EQ(clip->audioClip->data, wav);
+  EXPECT_FALSE(clip->sprite);
+  // A text asked for as a sprite is there but is no sprite.
+  Manager::LoadSprite("media", "texts/readme").Subscribe([&](const Zov::Assetbundle::LoadedAsset& a) { notAnImage = a; });
+  ASSERT_TRUE(notAnImage);
+  EXPECT_FALSE(notAnImage->sprite);
+  const auto immediate = Manager::LoadAssetImmediately("media", "", "icons/coin", Zov::Assetbundle::AssetType::Sprite);
+  ASSERT_TRUE(immediate.sprite);
+  EXPECT_EQ(immediate.sprite->rect.width, 48.0f);
+
+  ZovTest::LogCapture log;
+  std::vector<std::string> errors;
+  auto onError = [&](std::exception_ptr e) { errors.push_back(ErrorOf(e)); };
+  Manager::LoadSprite("media", "icons/none").Subscribe([](const Zov::Assetbundle::LoadedAsset&) {}, onError);
+  Manager::LoadAudioClip("media", "sounds/none").Subscribe([](const Zov::Assetbundle::LoadedAsset&) {}, onError);
+  EXPECT_EQ(errors, (std::vector<std::string>{"<icons/none> is not in [media].", "<sounds/none> is not in [media]."}));
+  EXPECT_TRUE(log.Has("[AssetBundleManager]Fail to load <icons/none> from <media>."));
+  EXPECT_TRUE(log.Has("[AssetBundleManager]Fail to load <sounds/none> from <media>."));
 }
 
 // An asset missing from its bundle is looked for in the alternative bundle;

@@ -22,6 +22,7 @@
 #include "startup/start/start_manager.h"
 #include "startup/start/ui_sound_event_player.h"
 #include "support/loop_fixture.h"
+#include "ui/kit/element_toggle.h"
 #include "ui/kit/ui_sound_event.h"
 
 namespace {
@@ -92,11 +93,17 @@ TEST_F(StartManagerTest, UISoundEventsPlayOnceTheSoundPlayerStartsAndKeyZeroIsTh
   Engine::Messages::Send(object, "OnClick");
   EXPECT_TRUE(played.empty());
 
+  auto toggle = Engine::SceneObject::Create("tab");
+  toggle->AddComponent<Widgets::Button>();
+  toggle->AddComponent<DevKit_::Toggle_::ElementToggle>();
+  toggle->AddComponent<DevKit_::UI_::UISound_::UISoundEvent>();
+
   StartManager::InitializeBeforeScene();
   Engine::Messages::Send(object, "OnClick");
+  Engine::Messages::Send(toggle, "OnClick");
   event->SetCustomAudioKey(305010);
   Engine::Messages::Send(object, "OnClick");
-  EXPECT_EQ(played, (std::vector<int32_t>{Zov::Scene::kDefaultClickSoundKey, 305010}));
+  EXPECT_EQ(played, (std::vector<int32_t>{301001, 301002, 305010})) << "a toggle's default is the toggle sound";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
+#include "ui/kit/base_keypad.h"
 #include "ui/kit/element_button.h"
 #include "platform/widgets/key_navigation.h"
 #include "platform/widgets/label.h"
@@ -53,6 +54,19 @@ class ElementInputTest : public ZovTest::LoopFixture {
 
   std::vector<std::string> trace;
 };
+
+// A field that names no validation or keyboard of its own gets the plain
+// parts; one that does gets that type's, made once and kept.
+TEST_F(ElementInputTest, TheFieldsPartsFollowItsTypesAndTheDefaultsAreThePlainOnes) {
+  auto plain = MakeField("Plain");
+  EXPECT_NE(dynamic_cast<DevKit_::Input_::ValidateNone*>(&plain->Validate()), nullptr);
+  EXPECT_NE(dynamic_cast<DevKit_::Input_::KeypadDefault*>(&plain->Keypad()), nullptr);
+  EXPECT_EQ(&plain->Keypad(), &plain->Keypad());
+  auto number = MakeField("Number", ValidationType::Integer);
+  number->KeypadType(Engine::TouchScreenKeyboardType::NumberPad);
+  EXPECT_NE(dynamic_cast<DevKit_::Input_::ValidateInteger*>(&number->Validate()), nullptr);
+  EXPECT_NE(dynamic_cast<DevKit_::Input_::KeypadNumberPad*>(&number->Keypad()), nullptr);
+}
 
 // Typing one character at the selection, through the field's validator and
 // limit: the table gives the field, the caret (or selection) and the typed

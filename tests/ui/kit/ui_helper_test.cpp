@@ -16,12 +16,19 @@
 #include "platform/widgets/texture_widget.h"
 #include "support/loop_fixture.h"
 #include "ui/kit/element_progress_bar.h"
+#include "ui/kit/element_scroll_view.h"
 #include "ui/kit/extension_linq.h"
 #include "ui/kit/ui_object.h"
 
 namespace {
 
 using DevKit_::UI_::UIHelper;
+
+// A list row of a page: item classes are subclasses of the row interface.
+class RowItem : public DevKit_::ScrollView_::IScrollViewItem {
+ public:
+  RowItem() = default;
+};
 
 class UIHelperTest : public ZovTest::LoopFixture {
  protected:
@@ -104,6 +111,8 @@ TEST_F(UIHelperTest, PrefixTableMatchesFirstEntryAndExactClassesOnly) {
       << "a subclass of a listed class has no prefix through its base";
   EXPECT_EQ(UIHelper::GetPrefixTextByType(*On<DevKit_::ProgressBar_::ElementProgressBar>("p").Get()), "progressbar")
       << "through the interface it implements";
+  EXPECT_EQ(UIHelper::GetPrefixTextByType(*On<RowItem>("r").Get()), "scrollviewitem")
+      << "a list row through the row interface";
 
   const auto& table = UIHelper::_typeByObjectNamePrefix();
   std::set<std::string> prefixes;
