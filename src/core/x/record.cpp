@@ -59,6 +59,16 @@ const FieldInfo* RecordInfo::FindField(std::string_view name) const {
 }
 
 int RecordInfo::FieldIndex(std::string_view name) const {
+  // Most records have a handful of fields: comparing lengths first finds the
+  // name in fewer steps than hashing it and dividing by the bucket count.
+  // Names are unique in fields_, so the first match is the only one.
+  constexpr size_t kScanned = 16;
+  if (fields_.size() <= kScanned) {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      if (fields_[i].Name() == name) return static_cast<int>(i);
+    }
+    return -1;
+  }
   auto it = index_.find(name);
   return it == index_.end() ? -1 : it->second;
 }

@@ -101,6 +101,9 @@ struct TypeOps {
   const void* (*at)(const void* list, size_t index) = nullptr;
   void* (*emplace_back)(void* list) = nullptr;  // appends a default value, returns it
   void (*pop_back)(void* list) = nullptr;
+  // Room for `count` elements in all, so a list read from a JSON array of known
+  // length grows once instead of doubling its way there.
+  void (*reserve)(void* list, size_t count) = nullptr;
 
   // Map (size and reset above apply too). try_emplace and contains: string-keyed
   // maps only; try_emplace adds a default value under `key` unless present,
@@ -560,6 +563,7 @@ constexpr TypeOps MakeTypeOps() {
         .at = [](const void* v, size_t i) -> const void* { return &(*static_cast<const T*>(v))[i]; },
         .emplace_back = [](void* v) -> void* { return &static_cast<T*>(v)->emplace_back(); },
         .pop_back = [](void* v) { static_cast<T*>(v)->pop_back(); },
+        .reserve = [](void* v, size_t count) { static_cast<T*>(v)->reserve(count); },
     };
   } else if constexpr (IsMap<T>::value) {
     using K = typename IsMap<T>::Key;

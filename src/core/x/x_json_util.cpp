@@ -540,9 +540,14 @@ void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivat
 }
 
 template <typename Range>
-void ParseField_List2(const TypeOps& list, void* p, const Range& elements, XJsonActivator* activator) {
+void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_t count,
+                      XJsonActivator* activator) {
   const TypeOps& element = *list.inner;
   const TypeKind kind = element.kind;
+  // Every element of these kinds appends one value (or the read stops at an
+  // error), so the list ends up at least this long: no room is taken that the
+  // input does not fill.
+  if (IsClassKind(kind) || ElementConverts(kind)) list.reserve(p, list.size(p) + count);
   if (IsClassKind(kind)) {
     for (dom::element e : elements) {
       Json json = KindOf(e);
@@ -559,7 +564,8 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, XJson
         if (kind == TypeKind::Record && json == Json::Object) {
           ParseRecord(*element.as_object(slot), dom::object(e), nullptr);
         } else if (kind == TypeKind::List && json == Json::Array) {
-          ParseField_List2(element, slot, dom::array(e), nullptr);
+          const dom::array inner(e);
+          ParseField_List2(element, slot, inner, inner.size(), nullptr);
         }
       }
     }
@@ -586,11 +592,15 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, XJson
 void ParseField_List(const TypeOps& list, void* p, dom::element v, XJsonActivator* activator) {
   switch (KindOf(v)) {
     case Json::Null: list.reset(p); break;
-    case Json::Array: ParseField_List2(list, p, dom::array(v), activator); break;
+    case Json::Array: {
+      const dom::array elements(v);
+      ParseField_List2(list, p, elements, elements.size(), activator);
+      break;
+    }
     case Json::Object: {
       std::vector<dom::element> values;
       ForEachMember(dom::object(v), [&](std::string_view, dom::element value) { values.push_back(value); });
-      ParseField_List2(list, p, values, activator);
+      ParseField_List2(list, p, values, values.size(), activator);
       break;
     }
     default: break;  // anything else leaves the list as it is

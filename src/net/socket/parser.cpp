@@ -65,12 +65,26 @@ Parser::Bytes Parser::CompressGZip(const uint8_t* data, size_t size) {
   return out;
 }
 
-Parser::Bytes Parser::DecompressGZip(const uint8_t* data, size_t size, size_t maxBytes) {
-  if (size > std::numeric_limits<uInt>::max()) throw std::length_error("gzip: input too large");
-  Bytes out;
-  if (size == 0) throw std::runtime_error("gzip: empty payload");
-  Inflater inflater;
+namespace {
+
+// Setting an inflater up allocates its state and, on the first output, a 32 KB
+// window: for a message of a few hundred bytes that costs about as much as
+// inflating it. Each thread keeps one and resets it per payload (the reset
+// also clears whatever an earlier, failed payload left in it).
+z_stream& ThreadInflater() {
+  thread_local Inflater inflater;
   z_stream& z = inflater.Stream();
+  if (inflateReset(&z) != Z_OK) throw std::runtime_error("gzip: inflateReset failed");
+  return z;
+}
+
+// Inflates every gzip member of the input and appends the bytes to `out`
+// (a byte list or a text, so a text payload is not copied once more).
+template <typename Out>
+void Inflate(const uint8_t* data, size_t size, size_t maxBytes, Out& out) {
+  if (size > std::numeric_limits<uInt>::max()) throw std::length_error("gzip: input too large");
+  if (size == 0) throw std::runtime_error("gzip: empty payload");
+  z_stream& z = ThreadInflater();
   z.next_in = const_cast<Bytef*>(data);
   z.avail_in = static_cast<uInt>(size);
   unsigned char buffer[4096];
@@ -92,6 +106,13 @@ Parser::Bytes Parser::DecompressGZip(const uint8_t* data, size_t size, size_t ma
     if (rc == Z_BUF_ERROR) throw std::runtime_error("gzip: truncated payload");
     if (rc != Z_OK) throw std::runtime_error(std::string("gzip: ") + (z.msg ? z.msg : "invalid data"));
   }
+}
+
+}  // namespace
+
+Parser::Bytes Parser::DecompressGZip(const uint8_t* data, size_t size, size_t maxBytes) {
+  Bytes out;
+  Inflate(data, size, maxBytes, out);
   return out;
 }
 
@@ -100,8 +121,9 @@ Parser::Bytes Parser::StringToByte(std::string_view text) {
 }
 
 std::string Parser::ByteToString(const uint8_t* data, size_t size) {
-  const Bytes raw = DecompressGZip(data, size);
-  return std::string(raw.begin(), raw.end());
+  std::string text;
+  Inflate(data, size, kMaxDecompressedBytes, text);
+  return text;
 }
 
 std::string Parser::ByteToString(const Bytes& bytes) { return ByteToString(bytes.data(), bytes.size()); }

@@ -106,8 +106,16 @@ TEST(RegisteredRecordsTest, EveryRecordNamesEachOfItsFieldsOnce) {
   }
   for (const RecordInfo* info : every) {
     std::set<std::string_view> names;
-    for (const Zov::X::FieldInfo& field : info->Fields()) {
-      EXPECT_TRUE(names.insert(field.Name()).second) << info->FullName() << ": " << field.Name() << " twice";
+    const auto& fields = info->Fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+      const std::string_view name = fields[i].Name();
+      EXPECT_TRUE(names.insert(name).second) << info->FullName() << ": " << name << " twice";
+      // Found by its exact name only: a name one letter short is another field or none.
+      EXPECT_EQ(info->FieldIndex(name), static_cast<int>(i)) << info->FullName() << ": " << name;
+      if (name.empty()) continue;
+      const int shorter = info->FieldIndex(name.substr(0, name.size() - 1));
+      EXPECT_TRUE(shorter < 0 || fields[static_cast<size_t>(shorter)].Name() == name.substr(0, name.size() - 1))
+          << info->FullName() << ": " << name;
     }
   }
 }
