@@ -31,9 +31,9 @@ const Entry* Find(const std::vector<Entry>& entries, Component& c) {
   return nullptr;
 }
 
-bool Deliver(SceneObject& o, const std::string& name, const std::any& arg) {
+bool Deliver(SceneObject& o, const std::string& name, const std::any& arg, bool activeOnly = true) {
   auto it = Table().find(name);
-  if (it == Table().end() || !o.activeInHierarchy()) return false;
+  if (it == Table().end() || (activeOnly && !o.activeInHierarchy())) return false;
   bool answered = false;
   for (auto& ref : o.AllComponents()) {
     Component* c = ref.Get();
@@ -93,6 +93,12 @@ void Messages::WrongArgument(const std::string& name, const Component& c) {
 bool Messages::Send(const Ref<SceneObject>& target, const std::string& name, const std::any& arg,
                     SendMessageOptions options) {
   bool answered = target && Deliver(*target.Get(), name, arg);
+  return Finish(answered, name, options);
+}
+
+bool Messages::Call(const Ref<SceneObject>& target, const std::string& name, const std::any& arg,
+                    SendMessageOptions options) {
+  bool answered = target && Deliver(*target.Get(), name, arg, false);
   return Finish(answered, name, options);
 }
 

@@ -55,6 +55,10 @@ class Messages {
   // True when at least one component answered.
   static bool Send(const Ref<SceneObject>& target, const std::string& name, const std::any& arg = {},
                    SendMessageOptions options = SendMessageOptions::RequireReceiver);
+  // As Send, also on an inactive object: the calls a designer wires to an
+  // event (showing a hidden panel is the usual one).
+  static bool Call(const Ref<SceneObject>& target, const std::string& name, const std::any& arg = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver);
   static bool SendUpwards(const Ref<SceneObject>& target, const std::string& name, const std::any& arg = {},
                           SendMessageOptions options = SendMessageOptions::RequireReceiver);
   static bool Broadcast(const Ref<SceneObject>& target, const std::string& name, const std::any& arg = {},

@@ -1,0 +1,242 @@
+#include "ui/kit/x/xui_component.h"
+
+#include <cmath>
+
+#include "platform/engine/messages.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/widget.h"
+#include "ui/kit/x/xui_color_list.h"
+#include "ui/kit/x/xui_event_fields.h"
+#include "ui/kit/x/xui_gray_scaler.h"
+
+namespace {
+
+const bool kFields = [] {
+  auto base = Engine::TemplateTypes::Register<XUIComponent>()
+                  .Field("grayscaler", &XUIComponent::grayscaler)
+                  .Field("color_list", &XUIComponent::color_list);
+  XUIEventFields::Bind(base, "onHoldEvent", [](XUIComponent& c) -> XUIEventCalls& { return c.onHoldEvent.calls; });
+  Engine::Messages::Register<XUIComponent>("OnTooltip", &XUIComponent::OnTooltip);
+  // What a designer wires to events: the scaler's commands and the tooltip.
+  Engine::Messages::Register<XUIGrayScaler>("GrayScale", &XUIGrayScaler::GrayScale);
+  Engine::Messages::Register<XUIGrayScaler>("OriginalColor", &XUIGrayScaler::OriginalColor);
+  Engine::Messages::Register<XUIGrayScaler>("MakeList", &XUIGrayScaler::MakeList);
+  Engine::Messages::Register<XUIToolTip>("ShowToolTip", &XUIToolTip::ShowToolTip);
+
+  Engine::TemplateTypes::Register<XUIGrayScaler>()
+      .Field("colliderActivate", &XUIGrayScaler::colliderActivate)
+      .Field("collider_list", &XUIGrayScaler::collider_list)
+      .Field("overlay", &XUIGrayScaler::overlay)
+      // Recorded widgets as data: each gets its colour of the moment the
+      // template is realised, as MakeList would record it.
+      .Custom("widget_list", [](XUIGrayScaler& g, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
+        g.widget_list.clear();
+        for (const auto& w : Engine::TemplateValueAs<std::vector<Engine::Ref<Widgets::Widget>>>(v, r)) {
+          XUIWidget record;
+          record.Init(w);
+          g.widget_list.push_back(record);
+        }
+      });
+
+  Engine::TemplateTypes::Register<XUIColorList>().Custom(
+      "preset", [](XUIColorList& list, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
+        list.preset.color_list.clear();
+        for (const std::string& hex : Engine::TemplateValueAs<std::vector<std::string>>(v, r)) {
+          const std::optional<Engine::Color> color = XUIColorList::FromHex(hex);
+          if (!color) throw Engine::TemplateError("colour '" + hex + "' is not RRGGBB or RRGGBBAA");
+          list.preset.color_list.push_back(XUIColorEntry{*color, {}});
+        }
+      });
+
+  Engine::TemplateTypes::Register<XUIToolTip>().Custom(
+      "target_widget", [](XUIToolTip& t, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
+        XUIWidget record;
+        record.Init(Engine::TemplateValueAs<Engine::Ref<Widgets::Widget>>(v, r));
+        t.target_widget = record;
+      });
+  return true;
+}();
+
+}  // namespace
+
+// ---- wired calls ----
+
+void XUIEventCalls::Send(const std::any& arg) const {
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (!targets[i] || i >= messages.size() || messages[i].empty()) continue;
+    Engine::Messages::Call(targets[i], messages[i], arg);
+  }
+}
+
+// ---- XUIComponent ----
+
+void XUIComponent::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(grayscaler);
+  v(color_list);
+  v(onHoldEvent.calls.targets);
+}
+
+void XUIComponent::SetGrayScale(bool bgray) {
+  if (grayscaler) grayscaler->SetGrayScale(bgray);
+}
+
+void XUIComponent::SetEnable(bool benable) {
+  if (Engine::Ref<Engine::SceneObject> o = sceneObject()) o->SetActive(benable);
+}
+
+void XUIComponent::BindColorList() {
+  if (color_list) return;
+  if (Engine::Ref<XUIColorList> list = XUIColorList::Instance()) color_list = list;
+}
+
+Engine::Color XUIComponent::GetColor(int index) {
+  BindColorList();
+  return color_list ? color_list->GetColor(index) : Engine::Color::white();
+}
+
+std::string XUIComponent::GetColorString(int index) {
+  BindColorList();
+  return color_list ? color_list->GetColorString(index) : std::string("[-]");
+}
+
+void XUIComponent::OnTooltip(bool state) { onHoldEvent.Invoke(state); }
+
+void XUIComponent::SetLocalPosition(Engine::Vector3 pos) {
+  if (pos == Engine::Vector3{0, 0, 0}) return;
+  if (Engine::Ref<Engine::Transform> t = transform()) t->localPosition(pos);
+}
+
+// ---- XUIWidget and XUIGrayScaler ----
+
+void XUIWidget::Init(const Engine::Ref<Widgets::Widget>& w) {
+  widget = w;
+  if (w) original_color = w->color;
+}
+
+void XUIWidget::Set(bool bgray) {
+  if (!widget) return;
+  widget->color = bgray ? Engine::Color(gray_color.r, gray_color.g, gray_color.b, original_color.a) : original_color;
+}
+
+void XUIGrayScaler::VisitReferences(Engine::ReferenceVisitor& v) {
+  for (XUIWidget& w : widget_list) v(w.widget);
+  v(collider_list);
+  v(overlay);
+}
+
+void XUIGrayScaler::MakeList() {
+  widget_list.clear();
+  collider_list.clear();
+  const Engine::Ref<Engine::SceneObject> self = sceneObject();
+  if (!self) return;
+  auto recorded = [this](const Engine::Ref<Widgets::Widget>& w) {
+    for (const XUIWidget& r : widget_list) {
+      if (r.widget == w) return true;
+    }
+    return false;
+  };
+  if (Engine::Ref<Widgets::Widget> own = GetComponent<Widgets::Widget>()) {
+    XUIWidget record;
+    record.Init(own);
+    widget_list.push_back(record);
+  }
+  if (Engine::Ref<Widgets::BoxCollider> own = GetComponent<Widgets::BoxCollider>()) collider_list.push_back(own);
+
+  const Engine::Ref<Engine::Transform> overlayRoot = overlay ? overlay->transform() : Engine::Ref<Engine::Transform>();
+  for (const Engine::Ref<Widgets::Widget>& w : GetComponentsInChildren<Widgets::Widget>()) {
+    if (!w) continue;
+    if (overlayRoot && w->transform()->IsChildOf(overlayRoot)) continue;
+    if (recorded(w)) continue;
+    XUIWidget record;
+    record.Init(w);
+    widget_list.push_back(record);
+  }
+  for (const Engine::Ref<Widgets::BoxCollider>& c : GetComponentsInChildren<Widgets::BoxCollider>()) {
+    if (!c) continue;
+    bool known = false;
+    for (const auto& k : collider_list) known = known || k == c;
+    if (!known) collider_list.push_back(c);
+  }
+}
+
+void XUIGrayScaler::SetGrayScale(bool bgray) {
+  for (XUIWidget& w : widget_list) w.Set(bgray);
+  if (!colliderActivate) {
+    for (const auto& c : collider_list) {
+      if (c) c->enabled(!bgray);
+    }
+  }
+  if (overlay && overlay->sceneObject() != sceneObject()) overlay->SetEnable(bgray);
+}
+
+// ---- XUIColorList ----
+
+Engine::Color XUIColorList::GetColor(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= preset.color_list.size()) return Engine::Color::white();
+  return preset.color_list[static_cast<size_t>(index)].color;
+}
+
+std::string XUIColorList::GetColorString(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= preset.color_list.size()) return "[-]";
+  const Engine::Color c = preset.color_list[static_cast<size_t>(index)].color;
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string out = "[";
+  for (float channel : {c.r, c.g, c.b}) {
+    const float clamped = channel < 0 ? 0 : (channel > 1 ? 1 : channel);
+    const int v = static_cast<int>(std::lround(clamped * 255.0f));
+    out += kDigits[v / 16];
+    out += kDigits[v % 16];
+  }
+  out += "]";
+  return out;
+}
+
+std::optional<Engine::Color> XUIColorList::FromHex(std::string_view hex) {
+  if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+  float channels[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < hex.size() / 2; ++i) {
+    unsigned value = 0;
+    for (size_t k = 0; k < 2; ++k) {
+      const char c = hex[i * 2 + k];
+      unsigned d;
+      if (c >= '0' && c <= '9') {
+        d = static_cast<unsigned>(c - '0');
+      } else if (c >= 'a' && c <= 'f') {
+        d = static_cast<unsigned>(c - 'a' + 10);
+      } else if (c >= 'A' && c <= 'F') {
+        d = static_cast<unsigned>(c - 'A' + 10);
+      } else {
+        return std::nullopt;
+      }
+      value = value * 16 + d;
+    }
+    channels[i] = static_cast<float>(value) / 255.0f;
+  }
+  return Engine::Color(channels[0], channels[1], channels[2], channels[3]);
+}
+
+// ---- XUIToolTip ----
+
+void XUIToolTip::VisitReferences(Engine::ReferenceVisitor& v) {
+  if (target_widget) v(target_widget->widget);
+}
+
+void XUIToolTip::Awake() {
+  screen_size[0] = static_cast<float>(Engine::Screen::width());
+  screen_size[1] = static_cast<float>(Engine::Screen::height());
+}
+
+void XUIToolTip::ShowToolTip(bool bState) {
+  if (!target_widget) return;
+  const Engine::Ref<Engine::SceneObject> self = sceneObject();
+  if (!self) return;
+  self->SetActive(bState);
+  if (!bState) return;
+  const Engine::Vector2 pointer = Widgets::UiCamera::lastTouchPosition();
+  transform()->localPosition({pointer.x - screen_size[0] * 0.5f, pointer.y - screen_size[1] * 0.5f, 0.0f});
+}

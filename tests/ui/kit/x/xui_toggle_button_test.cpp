@@ -1,0 +1,85 @@
+// The X toggle button: which pictures show, which changes run the event, and
+// a click delivered by the toolkit's message.
+#include "ui/kit/x/xui_toggle_button.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/messages.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/sprite.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Ref;
+using Engine::SceneObject;
+
+class XUIToggleButtonTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    root = SceneObject::Create("Fold");
+    toggle = root->AddComponent<XUIToggleButton>();
+    toggle->img_off = Sprite("Closed");
+    toggle->img_on = Sprite("Open");
+    toggle->onToggleChange.AddListener([this] { events.push_back(toggle->value()); });
+  }
+  Ref<Widgets::Sprite> Sprite(const std::string& name) {
+    Ref<SceneObject> o = SceneObject::Create(name);
+    o->transform()->SetParent(root->transform(), false);
+    return o->AddComponent<Widgets::Sprite>();
+  }
+  std::pair<bool, bool> Shown() const {
+    return {toggle->img_off->sceneObject()->activeSelf(), toggle->img_on->sceneObject()->activeSelf()};
+  }
+
+  Ref<SceneObject> root;
+  Ref<XUIToggleButton> toggle;
+  std::vector<bool> events;
+};
+
+TEST_F(XUIToggleButtonTest, PicturesFollowTheValueByType) {
+  StepFrame();  // the start shows the pictures of the value, without an event
+  EXPECT_EQ(Shown(), std::make_pair(true, false));
+  EXPECT_TRUE(events.empty());
+  const struct {
+    XUIToggleButton::EType type;
+    bool value;
+    std::pair<bool, bool> shown;
+  } cases[] = {
+      {XUIToggleButton::EType::overlay, true, {true, true}},
+      {XUIToggleButton::EType::overlay, false, {true, false}},
+      {XUIToggleButton::EType::change, true, {false, true}},
+      {XUIToggleButton::EType::change, false, {true, false}},
+  };
+  for (const auto& c : cases) {
+    toggle->toggle_type = c.type;
+    toggle->SetHighlight(c.value);
+    EXPECT_EQ(Shown(), c.shown) << static_cast<int>(c.type) << c.value;
+  }
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(XUIToggleButtonTest, OnlyRealChangesByClickOrSetRunTheEvent) {
+  toggle->Set(false);
+  EXPECT_TRUE(events.empty());
+  toggle->Set(true);
+  toggle->Set(true);
+  EXPECT_EQ(events, (std::vector<bool>{true}));
+
+  events.clear();
+  toggle->SetHighlight(true);
+  Engine::Messages::Send(root, "OnClick");
+  EXPECT_FALSE(toggle->value());
+  EXPECT_EQ(events, (std::vector<bool>{false}));
+
+  // A replaced change event hears only its own callback.
+  std::vector<bool> heard;
+  toggle->SetChangeEvent([&](XUIToggleButton& t) { heard.push_back(t.value()); });
+  toggle->OnClick();
+  EXPECT_EQ(events, (std::vector<bool>{false}));
+  EXPECT_EQ(heard, (std::vector<bool>{true}));
+}
+
+}  // namespace
