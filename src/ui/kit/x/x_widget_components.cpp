@@ -1,0 +1,125 @@
+#include "ui/kit/x/x_widget_components.h"
+
+#include "platform/engine/renderer.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/widget.h"
+
+namespace {
+const bool kRegistered = [] {
+  using Q = XWidgetSetRenderQueue;
+  Engine::TemplateTypes::Register<Q>("XWidgetSetRenderQueue")
+      .Field("target", &Q::target)
+      .Field("target_offset", &Q::target_offset)
+      .Field("force", &Q::force)
+      .Field("render_queue", &Q::render_queue)
+      .Field("sorting_order", &Q::sorting_order)
+      .Field("renderer_list", &Q::renderer_list);
+  Engine::TemplateTypes::Register<XWidgetScaleLocker>("XWidgetScaleLocker")
+      .Field("parentTransform", &XWidgetScaleLocker::parentTransform);
+  Engine::TemplateTypes::Register<XWidgetScreenRate>("XWidgetScreenRate")
+      .Field("IsAble", &XWidgetScreenRate::IsAble)
+      .Field("baseWidth", &XWidgetScreenRate::baseWidth)
+      .Field("baseHeight", &XWidgetScreenRate::baseHeight);
+  return true;
+}();
+
+Engine::Vector3 Divide(Engine::Vector3 a, Engine::Vector3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
+}  // namespace
+
+XWidgetSetRenderQueue::XWidgetSetRenderQueue(const XWidgetSetRenderQueue& other)
+    : Engine::Component(other),
+      target(other.target),
+      target_offset(other.target_offset),
+      force(other.force),
+      render_queue(other.render_queue),
+      sorting_order(other.sorting_order),
+      renderer_list(other.renderer_list) {}
+
+void XWidgetSetRenderQueue::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(target);
+  for (auto& renderer : renderer_list) v(renderer);
+}
+
+void XWidgetSetRenderQueue::Initialize() {
+  if (renderer_list.empty()) MakeRendererList(transform());
+  if (force)
+    UpdateOrderForce();
+  else
+    UpdateOrder();
+}
+
+void XWidgetSetRenderQueue::MakeRendererList(const Engine::Ref<Engine::Transform>& t) {
+  if (!t) return;
+  if (auto object = t->sceneObject()) {
+    auto renderer = object->GetComponent<Engine::Renderer>();
+    if (renderer && renderer->material) renderer_list.push_back(renderer);
+  }
+  for (int i = 0; i < t->childCount(); ++i) MakeRendererList(t->GetChild(i));
+}
+
+void XWidgetSetRenderQueue::LateUpdate() {
+  if (!force) UpdateOrder();
+}
+
+void XWidgetSetRenderQueue::UpdateOrder() {
+  if (renderer_list.empty() || !target) return;
+  const auto call = target->drawCall();
+  if (!call) return;
+  const int queue = call->renderQueue + target_offset;
+  const int order = call->sortingOrder;
+  if (queue == render_queue && order == sorting_order) return;
+  render_queue = queue;
+  sorting_order = order;
+  SetRenderQueue();
+}
+
+void XWidgetSetRenderQueue::UpdateOrderForce() {
+  if (!renderer_list.empty()) SetRenderQueue();
+}
+
+void XWidgetSetRenderQueue::SetRenderQueue() {
+  for (const auto& renderer : renderer_list) {
+    if (!renderer) continue;
+    renderer->sortingOrder = sorting_order;
+    if (renderer->material) renderer->material->renderQueue = render_queue;
+  }
+}
+
+void XWidgetSetRenderQueue::Clear() {
+  render_queue = 0;
+  sorting_order = 0;
+  renderer_list.clear();
+}
+
+int XWidgetSetRenderQueue::GetRenderQueue() const {
+  if (!force && target) {
+    if (const auto call = target->drawCall()) return call->renderQueue + target_offset;
+  }
+  return render_queue;
+}
+
+int XWidgetSetRenderQueue::GetSortingOrder() const {
+  if (!force && target) {
+    if (const auto call = target->drawCall()) return call->sortingOrder;
+  }
+  return sorting_order;
+}
+
+void XWidgetScaleLocker::Start() {
+  auto t = transform();
+  if (!t) return;
+  const Engine::Vector3 own = t->localScale();
+  const Engine::Vector3 parents = parentTransform ? parentTransform->localScale() : Divide(t->lossyScale(), own);
+  t->localScale(Divide(own, parents));
+}
+
+void XWidgetScreenRate::Awake() {
+  if (!IsAble) return;
+  const float screenWidth = static_cast<float>(Engine::Screen::width());
+  const float screenHeight = static_cast<float>(Engine::Screen::height());
+  const float s = baseHeight / baseWidth * screenWidth / screenHeight;
+  if (auto t = transform()) t->localScale({s, s, s});
+}

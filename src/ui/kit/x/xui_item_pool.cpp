@@ -1,0 +1,41 @@
+#include "ui/kit/x/xui_item_pool.h"
+
+#include "core/x/x_util_scene.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+
+namespace XUIItemPool {
+
+Engine::Ref<Engine::Transform> Holder(Engine::Component& owner, Engine::Ref<Engine::Transform>& removed) {
+  if (removed) return removed;
+  Engine::Ref<Engine::SceneObject> holder = Engine::SceneObject::Create("removed");
+  holder->transform()->SetParent(owner.transform(), false);
+  holder->transform()->localPosition({0, 0, 0});
+  holder->transform()->localScale({1, 1, 1});
+  removed = holder->transform();
+  return removed;
+}
+
+void Place(Engine::Component& row, const Engine::Ref<Engine::Transform>& parent) {
+  Engine::Ref<Engine::Transform> t = row.transform();
+  t->SetParent(parent, false);
+  row.sceneObject()->SetActive(true);
+  t->localPosition({0, 0, 0});
+  t->localScale({1, 1, 1});
+}
+
+void Park(Engine::Component& row, const Engine::Ref<Engine::Transform>& holder) {
+  row.transform()->SetParent(holder, false);
+  row.sceneObject()->SetActive(false);
+}
+
+Engine::Ref<Engine::SceneObject> Copy(const Engine::Component& sample) { return XUtil::Instantiate(sample.sceneObject()); }
+
+void DestroyChildren(const Engine::Ref<Engine::Transform>& t) {
+  if (!t) return;
+  for (int i = t->childCount() - 1; i >= 0; --i) {
+    if (auto child = t->GetChild(i)) Engine::Destroy(child->sceneObject());
+  }
+}
+
+}  // namespace XUIItemPool
