@@ -18,6 +18,7 @@ const bool kCameraFields = [] {
       .Field("rect", &Camera::rect)
       .Field("backgroundColor", &Camera::backgroundColor)
       .Field("cullingMask", &Camera::cullingMask)
+      .Field("targetDisplay", &Camera::targetDisplay)
       .Field("depth", &Camera::depth);
   return true;
 }();

@@ -58,6 +58,8 @@ class Camera : public Component {
   Rect rect{0, 0, 1, 1};  // the viewport, as parts of the target
   Color backgroundColor{0, 0, 0, 0};
   int cullingMask = -1;
+  // The display it draws to; 0 is the first.
+  int targetDisplay = 0;
   float depth = 0.0f;
   // Pixel size of what a camera without an object or texture draws to.
   int targetWidth = 1280;

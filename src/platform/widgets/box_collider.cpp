@@ -9,7 +9,7 @@ namespace Widgets {
 
 namespace {
 const bool kFields = [] {
-  Engine::TemplateTypes::Register<BoxCollider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+  Engine::TemplateTypes::Register<BoxCollider>().Field("center", &BoxCollider::center).Field("size", &BoxCollider::size).Field("isTrigger", &BoxCollider::isTrigger);
   return true;
 }();
 }  // namespace

@@ -15,7 +15,7 @@ class BoxCollider : public Engine::Component {
 
   Engine::Vector3 center{0, 0, 0};
   Engine::Vector3 size{1, 1, 0};
-  // Kept for the physics of the scene; touches hit triggers as any box.
+  // A trigger takes UI rays but no world ray.
   bool isTrigger = false;
 
   // Where the ray from `origin` along `direction` meets the box's plane inside

@@ -17,7 +17,11 @@ namespace Widgets {
 
 namespace {
 const bool kFields = [] {
-  Engine::TemplateTypes::Register<UiCamera>().Field("eventReceiverMask", &UiCamera::eventReceiverMask);
+  Engine::TemplateTypes::Register<UiCamera>()
+      .Field("eventType", &UiCamera::eventType)
+      .Field("eventReceiverMask", &UiCamera::eventReceiverMask)
+      .Field("rangeDistance", &UiCamera::rangeDistance)
+      .Field("eventsGoToColliders", &UiCamera::eventsGoToColliders);
   return true;
 }();
 

@@ -55,7 +55,15 @@ class UiCamera : public Engine::Component {
   UiCamera() = default;
   UiCamera(const UiCamera&) = default;
 
+  // What the camera's touches hit: the UI layers' colliders (UI_3D) or the
+  // world's bodies (World_3D); the 2D types hit nothing here.
+  enum class EventType { World_3D = 0, UI_3D = 1, World_2D = 2, UI_2D = 3 };
+  EventType eventType = EventType::UI_3D;
   int eventReceiverMask = -1;
+  // How far its rays reach; 0 or less: the camera's whole depth.
+  float rangeDistance = -1.0f;
+  // A world camera hands its hits to the colliders' objects, not their bodies.
+  bool eventsGoToColliders = false;
 
   // The engine camera on this object.
   Engine::Ref<Engine::Camera> camera() const;

@@ -72,6 +72,9 @@ class Widget : public UiRect {
   // What the widget draws with; none for the toolkit's own (a particle
   // widget hands over its renderer's material, so its draw call carries it).
   std::optional<Engine::Material> material;
+  // When set, a ray through a UI camera's event check takes the widget only
+  // where this accepts the world hit point (a shaped button).
+  std::function<bool(Engine::Vector3)> hitCheck;
 
   int depth() const { return depth_; }
   void depth(int value);

@@ -21,6 +21,7 @@
 #include "platform/widgets/label.h"
 #include "ui/framework/disposable_control_ui.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/kit/ui_sound_event.h"
 #include "ui/kit/x_ui_color_list.h"
 
 namespace Zov::Scene::Ui::Extension {
@@ -64,6 +65,25 @@ void SetChangeEvent(const Engine::Ref<Widgets::Toggle>& uiToggle, std::function<
   if (!uiToggle) return;
   uiToggle->onChange.Clear();
   uiToggle->onChange.Add(Calling(std::move(onChange)));
+}
+
+namespace {
+Engine::Ref<DevKit_::UI_::UISound_::UISoundEvent> SoundOf(const Engine::Ref<Widgets::Button>& uiButton) {
+  return uiButton ? uiButton->GetComponent<DevKit_::UI_::UISound_::UISoundEvent>()
+                  : Engine::Ref<DevKit_::UI_::UISound_::UISoundEvent>();
+}
+}  // namespace
+
+void SetCustomUISound(const Engine::Ref<Widgets::Button>& uiButton, int32_t audioKey) {
+  if (auto sound = SoundOf(uiButton)) sound->SetCustomAudioKey(audioKey);
+}
+
+void ClearCustomUISound(const Engine::Ref<Widgets::Button>& uiButton) {
+  if (auto sound = SoundOf(uiButton)) sound->ClearCustomAudioKey();
+}
+
+void SetEnableUISound(const Engine::Ref<Widgets::Button>& uiButton, bool isEnable) {
+  if (auto sound = SoundOf(uiButton)) sound->SetEnable(isEnable);
 }
 
 // ---- label texts and colours ----

@@ -41,6 +41,13 @@ void SetClickEvent(const Engine::Ref<Widgets::Button>& uiButton, std::function<v
 void ClearToggleEvent(const Engine::Ref<Widgets::Toggle>& uiToggle);
 void SetChangeEvent(const Engine::Ref<Widgets::Toggle>& uiToggle, std::function<void()> onChange);
 
+// The button's UI sound component (when it has one): the key it plays (0
+// for the control's default sound), or whether it plays at all. A missing
+// button or component changes nothing.
+void SetCustomUISound(const Engine::Ref<Widgets::Button>& uiButton, int32_t audioKey);
+void ClearCustomUISound(const Engine::Ref<Widgets::Button>& uiButton);
+void SetEnableUISound(const Engine::Ref<Widgets::Button>& uiButton, bool isEnable);
+
 // ---- label texts and colours ----
 
 void SetLocalized(const LabelRef& label, int32_t str_key);

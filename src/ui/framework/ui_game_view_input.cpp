@@ -17,6 +17,7 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/ui_camera.h"
 #include "ui/framework/event_handler.h"
+#include "ui/framework/ui_camera_extension.h"
 #include "ui/framework/ui_roots.h"
 
 namespace Zov::Scene::Ui {
@@ -139,9 +140,8 @@ void UiGameViewInput::OnClick() {
   }
   // The frame's own collider is out of the way of the ray through the 3D UI.
   _inputCollider->enabled(false);
-  const auto hits = _uiroot3dCamera->Raycast(at);
-  if (!hits.empty() && hits.front().sceneObject) {
-    Engine::Messages::Send(hits.front().sceneObject, "OnClick", {}, Engine::SendMessageOptions::DontRequireReceiver);
+  if (const auto hit = UICameraExtension::Raycast(_uiroot3dCamera, at)) {
+    Engine::Messages::Send(hit, "OnClick", {}, Engine::SendMessageOptions::DontRequireReceiver);
   } else {
     Give(ClickAt(at));
   }

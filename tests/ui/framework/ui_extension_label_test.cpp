@@ -22,6 +22,7 @@
 #include "platform/widgets/label.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "ui/kit/ui_sound_event.h"
 #include "ui/kit/x_ui_color_list.h"
 
 namespace {
@@ -81,6 +82,20 @@ TEST_F(UiExtensionLabelTest, SetClickEventLeavesOnlyTheLastActionAndAddKeepsTheE
   EXPECT_EQ(button->onClick.size(), 1u);
   button->onClick.Execute();
   EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 1u);
+
+  // The sound helpers reach the button's sound component, and nothing else.
+  using DevKit_::UI_::UISound_::UISoundEvent;
+  Ext::SetCustomUISound(button, 7);  // no component yet: nothing happens
+  Ext::SetCustomUISound(Ref<Widgets::Button>(), 7);
+  auto sound = button->sceneObject()->AddComponent<UISoundEvent>();
+  Ext::SetCustomUISound(button, 301010);
+  EXPECT_EQ(sound->audioKey, 301010);
+  Ext::ClearCustomUISound(button);
+  EXPECT_EQ(sound->audioKey, 0);
+  Ext::SetEnableUISound(button, false);
+  EXPECT_FALSE(sound->enabled());
+  Ext::SetEnableUISound(button, true);
+  EXPECT_TRUE(sound->enabled());
 
   auto toggle = SceneObject::Create("toggle")->AddComponent<Widgets::Toggle>();
   int changes = 0;

@@ -1,0 +1,109 @@
+// The object under a screen point for one UI camera, by its event type: what
+// a UI camera accepts of the first hit, and what a world camera gives.
+#include "ui/framework/ui_camera_extension.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/rigidbody.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget.h"
+#include "platform/widgets/widget_tools.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Ref;
+using Engine::SceneObject;
+using EventType = Widgets::UiCamera::EventType;
+using Zov::Scene::Ui::UICameraExtension::Raycast;
+
+// A UI root 720 units high on a 1920 x 1080 screen with a 200 x 80 widget
+// that takes touches at the centre.
+class CameraRaycastTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    auto uiRoot = SceneObject::Create("UI Root")->AddComponent<Widgets::UiRoot>();
+    uiRoot->sceneObject()->layer(5);
+    auto camObject = Widgets::WidgetTools::AddChild(uiRoot->sceneObject(), "Camera");
+    camObject->transform()->localPosition({0, 0, -100});
+    camera = camObject->AddComponent<Engine::Camera>();
+    camera->cullingMask = 1 << 5;
+    camera->nearClipPlane = -1000;
+    camera->farClipPlane = 1000;
+    uiCamera = camObject->AddComponent<Widgets::UiCamera>();
+    uiRoot->UpdateScale();
+    panel = Widgets::WidgetTools::AddChild(uiRoot->sceneObject(), "Panel")->AddComponent<Widgets::Panel>();
+    widget = Widgets::WidgetTools::AddWidget<Widgets::Widget>(panel->sceneObject(), 1);
+    widget->SetDimensions(200, 80);
+    widget->sceneObject()->AddComponent<Widgets::BoxCollider>();
+    widget->ResizeCollider();
+  }
+  Ref<SceneObject> Hit(Engine::Vector2 at = {960, 540}) const { return Raycast(uiCamera, at); }
+
+  Ref<Engine::Camera> camera;
+  Ref<Widgets::UiCamera> uiCamera;
+  Ref<Widgets::Panel> panel;
+  Ref<Widgets::Widget> widget;
+};
+
+TEST_F(CameraRaycastTest, AUiCameraGivesTheFirstHitWhenItMayTakeTheTouch) {
+  EXPECT_EQ(Hit(), widget->sceneObject());
+  EXPECT_FALSE(Hit({-10, 540}));   // off the screen
+  EXPECT_FALSE(Hit({960, 5000}));
+  EXPECT_FALSE(Hit({100, 100}));   // nothing there
+
+  widget->hitCheck = [](Engine::Vector3 point) { return point.x > 0; };
+  EXPECT_FALSE(Hit({955, 540}));   // left of the centre: refused
+  EXPECT_EQ(Hit({970, 540}), widget->sceneObject());
+  widget->hitCheck = nullptr;
+
+  widget->alpha(0);  // not visible
+  EXPECT_FALSE(Hit());
+  widget->alpha(1);
+
+  // A collider without a widget counts unless the rectangle above it is see-through.
+  auto box = Widgets::WidgetTools::AddChild(panel->sceneObject(), "box");
+  box->AddComponent<Widgets::BoxCollider>()->size = {100, 100, 0};
+  widget->sceneObject()->SetActive(false);
+  EXPECT_EQ(Hit(), box);
+  panel->alpha(0);
+  EXPECT_FALSE(Hit());
+}
+
+TEST_F(CameraRaycastTest, NothingIsHitThroughAnUnusableCameraOrA2DEventType) {
+  uiCamera->enabled(false);
+  EXPECT_FALSE(Hit());
+  uiCamera->enabled(true);
+  camera->targetDisplay = 1;
+  EXPECT_FALSE(Hit());
+  camera->targetDisplay = 0;
+  uiCamera->eventReceiverMask = 1 << 6;
+  EXPECT_FALSE(Hit());
+  uiCamera->eventReceiverMask = -1;
+  for (auto type : {EventType::World_2D, EventType::UI_2D}) {
+    uiCamera->eventType = type;
+    EXPECT_FALSE(Hit());
+  }
+}
+
+TEST_F(CameraRaycastTest, AWorldCameraGivesTheBodyAboveTheHitUnlessEventsGoToColliders) {
+  uiCamera->eventType = EventType::World_3D;
+  EXPECT_FALSE(Hit());  // no body above the collider
+  auto body = panel->sceneObject()->AddComponent<Engine::Rigidbody>();
+  EXPECT_EQ(Hit(), panel->sceneObject());
+  uiCamera->eventsGoToColliders = true;
+  EXPECT_FALSE(Hit());
+  uiCamera->eventsGoToColliders = false;
+  widget->GetComponent<Widgets::BoxCollider>()->isTrigger = true;  // a world ray passes triggers
+  EXPECT_FALSE(Hit());
+}
+
+}  // namespace
