@@ -44,6 +44,7 @@
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x_widget_locker.h"
+#include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
@@ -96,6 +97,22 @@ void StandInForTheGameModes() {
   Popup::SceneTransitionSeamsOf().GameCameraTransform = [camera] { return camera; };
   Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = [] { return true; };
   Zov::Data::Local::LocalSeamsOf().IsGameModeField = [] { return false; };
+}
+
+// The icons, each filled as a list shows it (no tables: the fallback
+// pictures and the tier-01 frame).
+void AddIconLooks(std::map<std::type_index, std::vector<Variant>>& looks) {
+  namespace Icons = Zov::Scene::Ui;
+  looks[typeid(Icons::UiIconItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UiIconItem>();
+         icon->Set(200301, 1500, true);
+         icon->SetValue("1h");
+         icon->SetIsTimeLimit(true);
+       }},
+      {"resource", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetResource("gold", 2'560'000); }},
+      {"locked", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetLock(true); }},
+  };
 }
 
 std::map<std::type_index, std::vector<Variant>> Looks() {
@@ -242,6 +259,7 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
   looks[typeid(Zov::Scene::Ui::Utility::UiIndicaterItem)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Utility::UiIndicaterItem>()->SetOn(true); }},
   };
+  AddIconLooks(looks);
   return looks;
 }
 

@@ -1,11 +1,31 @@
 #include "startup/assetbundle/asset_bundle_load_operation.h"
 
+#include "core/ui/template_file.h"
+#include "platform/engine/application.h"
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/template.h"
 #include "startup/assetbundle/bundle_info.h"
 #include "startup/assetbundle/resources.h"
 
 namespace Zov::Assetbundle {
+
+namespace {
+
+// A scene-object asset is a template: one registered under the asset's name,
+// else the bundle's template file of that name (`text`), read once and then
+// registered, so later loads share its prototype.
+Engine::Ref<Engine::SceneObject> SceneObjectAsset(const std::string& assetName,
+                                                  const std::optional<std::string>& text,
+                                                  const std::string& source) {
+  if (auto registered = Engine::TemplateResources::Load(assetName)) return registered;
+  if (!text) return {};
+  auto node = Vantel::Framework::TemplateFile::Read(*text, source);
+  if (!node) return {};
+  Engine::TemplateResources::Register(assetName, std::make_shared<Engine::Template>(std::move(*node)));
+  return Engine::TemplateResources::Load(assetName);
+}
+
+}  // namespace
 
 bool AssetBundleLoadAssetAsync::Update() {
   if (request) return false;
@@ -35,7 +55,9 @@ LoadedAsset AssetBundleCacheManager::LoadCacheAsset(const std::string& bundleNam
                                                     AssetType type) {
   LoadedAsset asset;
   if (type == AssetType::SceneObject) {
+    const std::string resource = bundleName + "/" + assetName;
     asset.sceneObject = Engine::TemplateResources::Load(assetName);
+    if (!asset.sceneObject) asset.sceneObject = SceneObjectAsset(assetName, Engine::Resources::LoadText(resource), resource);
   } else if (auto text = Engine::Resources::LoadText(bundleName + "/" + assetName)) {
     asset.text = std::make_shared<Engine::TextAsset>(Engine::TextAsset{assetName, std::move(*text)});
   }
@@ -48,6 +70,7 @@ LoadedAsset ReadBundleAsset(const std::shared_ptr<Engine::AssetBundle>& bundle, 
   if (!bundle || !bundle->Contains(assetName)) return asset;
   if (type == AssetType::SceneObject) {
     asset.sceneObject = Engine::TemplateResources::Load(assetName);
+    if (!asset.sceneObject) asset.sceneObject = SceneObjectAsset(assetName, bundle->LoadAsset(assetName), assetName);
   } else if (auto bytes = bundle->LoadAsset(assetName)) {
     asset.text = std::make_shared<Engine::TextAsset>(Engine::TextAsset{assetName, std::move(*bytes)});
   }
