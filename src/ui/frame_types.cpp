@@ -19,6 +19,7 @@
 #include "ui/framework/ui_tooltip.h"
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
@@ -48,7 +49,7 @@ void LinkFrameTypes() {
       &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),
       &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),
       &typeid(UiTooltip),       &typeid(UiTabButton),        &typeid(Utility::UiIndicaterItem),
-      &typeid(UiIconItem),
+      &typeid(UiIconItem),      &typeid(UiIconReddot),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -45,6 +45,7 @@
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
@@ -112,6 +113,11 @@ void AddIconLooks(std::map<std::type_index, std::vector<Variant>>& looks) {
        }},
       {"resource", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetResource("gold", 2'560'000); }},
       {"locked", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetLock(true); }},
+  };
+  looks[typeid(Icons::UiIconReddot)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetCount(100); }},
+      {"new", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetNew(); }},
+      {"dot", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetReddot(); }},
   };
 }
 
