@@ -45,7 +45,10 @@
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_profile.h"
+#include "platform/widgets/sprite.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
@@ -118,6 +121,23 @@ void AddIconLooks(std::map<std::type_index, std::vector<Variant>>& looks) {
       {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetCount(100); }},
       {"new", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetNew(); }},
       {"dot", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetReddot(); }},
+  };
+  looks[typeid(Icons::UiIconProfile)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconProfile>()->Set("c_kira"); }},
+  };
+  looks[typeid(Icons::UIIconProfileBig)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UIIconProfileBig>()->Set("c_kira"); }},
+      {"silhouette", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UIIconProfileBig>();
+         icon->Set("c_kira");
+         icon->SetGrayScale(true);
+       }},
+  };
+  looks[typeid(Icons::Content::UiProfile)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto page = f.As<Icons::Content::UiProfile>();
+         if (page->spriteExp) page->spriteExp->fillAmount(0.57f);
+       }},
   };
 }
 
