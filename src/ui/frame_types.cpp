@@ -18,6 +18,7 @@
 #include "ui/framework/ui_toast_page.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/kit/x_widget_locker.h"
+#include "ui/widgets/icons/ui_icon_captain.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
@@ -54,6 +55,7 @@ void LinkFrameTypes() {
       &typeid(UiTooltip),       &typeid(UiTabButton),        &typeid(Utility::UiIndicaterItem),
       &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
+      &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -44,6 +44,7 @@
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x_widget_locker.h"
+#include "ui/widgets/icons/ui_icon_captain.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
@@ -133,6 +134,21 @@ void AddIconLooks(std::map<std::type_index, std::vector<Variant>>& looks) {
          icon->SetGrayScale(true);
        }},
   };
+  looks[typeid(Icons::UiIconCaptain)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UiIconCaptain>();
+         icon->SetProfileUI(nullptr, 1, 0);
+         icon->SetNeedItemUI(12, 30);
+       }},
+  };
+  looks[typeid(Icons::UiIconCaptainCard)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto card = f.As<Icons::UiIconCaptainCard>();
+         card->SetProfileUI(nullptr, 3, 12, 0, Icons::UiIconCaptainCard::HeroFlags::depart, "Kira Vance");
+         card->ShowUpgradeUI(40, 60, 3, true, true, true);
+       }},
+  };
+  looks[typeid(Icons::UiIconCaptainBlueprint)] = {{"", Nothing}};
   looks[typeid(Icons::Content::UiProfile)] = {
       {"", [](const Ref<UiFrame>& f) {
          auto page = f.As<Icons::Content::UiProfile>();
