@@ -1,6 +1,7 @@
-// Captain icons filled from fixture captain tables and the inventory: the
-// portrait parts by grade and kind, stars, position and flag marks, pieces
-// against pieces needed, the bottom strip rule and the card's upgrade hints.
+// Captain icons and slots filled from fixture captain tables, the inventory
+// and the player's captains: the portrait parts by grade and kind, stars,
+// position and flag marks, pieces against pieces needed, the bottom strip
+// rule, the card's upgrade hints, and the keys a slot's click reports.
 #include "ui/widgets/icons/ui_icon_captain.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "data/state/base/inventory_targets.h"
+#include "data/state/commander/common_targets.h"
+#include "data/state/commander/hero.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
@@ -17,10 +20,12 @@
 #include "data/tables/manager.h"
 #include "icon_fixture.h"
 #include "platform/widgets/box_collider.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "ui/kit/x_ui_gray_scaler.h"
+#include "ui/widgets/icons/ui_captain.h"
 
 namespace IconsTest {
 namespace {
@@ -165,6 +170,108 @@ TEST_F(UiIconCaptainTest, TheCardsStarsMarksAndUpgradeHints) {
   EXPECT_EQ(card->labelName->text(), "Kira") << "no row: the picture stays";
   EXPECT_FALSE(Shown(card->widgetNeedItem));
   EXPECT_TRUE(Shown(card->widgetLevel));
+}
+
+}  // namespace
+}  // namespace IconsTest
+
+namespace IconsTest {
+namespace {
+
+using Zov::Scene::Ui::Content::UiCaptain;
+using Zov::Scene::Ui::Content::UiCaptainCard;
+
+// The captain slots over the player's own captains in the store.
+class UiCaptainSlotTest : public UiIconCaptainTest {
+ protected:
+  void SetUp() override {
+    UiIconCaptainTest::SetUp();
+    slot->sceneObject()->AddComponent<Widgets::BoxCollider>();
+    button = slot->sceneObject()->AddComponent<Widgets::Button>();
+  }
+  static void Own(const std::string& key, int32_t level, bool acquired) {
+    auto record = std::make_shared<Zov::Data::Source::Packet::hero>();
+    record->hero_id = key;
+    record->level = level;
+    auto hero = std::make_shared<Zov::Data::Target::DataHero::Hero>(record);
+    hero->IsAccquired(acquired);
+    Zov::Data::Manager::Common::HeroList()->Heroes.push_back(hero);
+  }
+  Ref<Widgets::Button> button;
+};
+
+TEST_F(UiCaptainSlotTest, MyCaptainRecruitedOrNotAndTheKeysAClickReports) {
+  Own("h_kira_3", 20, true);
+  Own("h_lone_1", 1, false);
+  Hold(530002, 4);
+  auto captain = slot->sceneObject()->AddComponent<UiCaptain>();
+  std::vector<std::string> clicks;
+  captain->AddClickAction([&clicks](const std::string& key, const std::string& list) { clicks.push_back(key + "/" + list); });
+
+  captain->SetMyCaptain("h_kira_3", true, true);
+  auto icon = captain->IconCaptain();
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(Shown(icon->tableStarRoot)) << "recruited: stars";
+  EXPECT_FALSE(Shown(icon->labelNeedItem)) << "no need number";
+  EXPECT_FALSE(icon->grayScaler->isGray());
+  EXPECT_EQ(captain->HeroListKey(), "h_kira");
+  button->onClick.Execute();
+
+  captain->SetMyCaptain("h_lone_1", true, true);
+  EXPECT_FALSE(Shown(icon->tableStarRoot));
+  EXPECT_TRUE(Shown(icon->labelNeedItem));
+  EXPECT_NE(icon->labelNeedItem->text().find("4[-]/10"), std::string::npos) << icon->labelNeedItem->text();
+  EXPECT_TRUE(icon->grayScaler->isGray());
+  button->onClick.Execute();
+
+  captain->SetMyCaptain("nobody", false, false);
+  EXPECT_TRUE(icon->spriteUnknown->enabled());
+  button->onClick.Execute();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"h_kira_3/h_kira", "h_lone_1/", "nobody/"}));
+  EXPECT_EQ(captain->IconCaptain().Get(), icon.Get());
+  EXPECT_EQ(loads["UiIconCaptain"], 1);
+}
+
+TEST_F(UiCaptainSlotTest, AnotherPlayersCaptainAndTheGradeOnlyForm) {
+  auto captain = slot->sceneObject()->AddComponent<UiCaptain>();
+  captain->SetOtherCaptainGrade("h_kira_3", 9);
+  auto icon = captain->IconCaptain();
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(Shown(icon->widgetDetails));
+  EXPECT_TRUE(icon->spriteRate->enabled()) << "the tier badge stays";
+  EXPECT_FALSE(Shown(icon->tableStarRoot));
+  EXPECT_FALSE(icon->labelLevel->enabled());
+  EXPECT_FALSE(Shown(icon->spriteSkill));
+
+  Zov::Data::Source::Packet::OtherHero other;
+  other.hero_id = "h_kira_3";
+  other.level = 30;
+  captain->SetOtherCaptain(other, true);
+  EXPECT_TRUE(Shown(icon->tableStarRoot));
+  EXPECT_TRUE(icon->labelLevel->enabled());
+  EXPECT_EQ(icon->labelLevel->text(), "Lv.30");
+  EXPECT_EQ(captain->HeroListKey(), "h_kira");
+  captain->SetEmpty();
+  EXPECT_FALSE(captain->sceneObject()->activeSelf());
+  EXPECT_EQ(captain->HeroId(), "h_kira_3") << "the keys stay";
+}
+
+TEST_F(UiCaptainSlotTest, TheCardSlotForgetsItsKeysWhenEmptied) {
+  Own("h_kira_3", 20, true);
+  auto cardSlot = slot->sceneObject()->AddComponent<UiCaptainCard>();
+  std::vector<std::string> clicks;
+  cardSlot->SetClickAction([&clicks](const std::string& key, const std::string& list) { clicks.push_back(key + "/" + list); });
+  cardSlot->SetMyCaptain("h_kira_3", true);
+  auto card = cardSlot->IconCaptain();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(ShownStars(card->spriteStar), 3);
+  EXPECT_TRUE(Shown(card->widgetDetails));
+  button->onClick.Execute();
+  cardSlot->SetOtherCaptain(nullptr, false);
+  EXPECT_FALSE(Shown(card->widgetDetails));
+  cardSlot->SetEmpty();
+  button->onClick.Execute();
+  EXPECT_EQ(clicks, (std::vector<std::string>{"h_kira_3/h_kira", "/"}));
 }
 
 }  // namespace
