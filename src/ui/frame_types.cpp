@@ -21,6 +21,12 @@
 #include "ui/framework/ui_toast_page.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/kit/x_widget_locker.h"
+#include "ui/widgets/icons/ui_icon_captain.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_profile.h"
+#include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
@@ -52,6 +58,9 @@ void LinkFrameTypes() {
       &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),
       &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),
       &typeid(UiTooltip),       &typeid(UiTabButton),        &typeid(Utility::UiIndicaterItem),
+      &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
+      &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
+      &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -47,6 +47,12 @@
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x_widget_locker.h"
+#include "ui/widgets/icons/ui_icon_captain.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_profile.h"
+#include "platform/widgets/sprite.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
@@ -99,6 +105,59 @@ void StandInForTheGameModes() {
   Popup::SceneTransitionSeamsOf().GameCameraTransform = [camera] { return camera; };
   Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = [] { return true; };
   Zov::Data::Local::LocalSeamsOf().IsGameModeField = [] { return false; };
+}
+
+// The icons, each filled as a list shows it (no tables: the fallback
+// pictures and the tier-01 frame).
+void AddIconLooks(std::map<std::type_index, std::vector<Variant>>& looks) {
+  namespace Icons = Zov::Scene::Ui;
+  looks[typeid(Icons::UiIconItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UiIconItem>();
+         icon->Set(200301, 1500, true);
+         icon->SetValue("1h");
+         icon->SetIsTimeLimit(true);
+       }},
+      {"resource", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetResource("gold", 2'560'000); }},
+      {"locked", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetLock(true); }},
+  };
+  looks[typeid(Icons::UiIconReddot)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetCount(100); }},
+      {"new", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetNew(); }},
+      {"dot", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetReddot(); }},
+  };
+  looks[typeid(Icons::UiIconProfile)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconProfile>()->Set("c_kira"); }},
+  };
+  looks[typeid(Icons::UIIconProfileBig)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UIIconProfileBig>()->Set("c_kira"); }},
+      {"silhouette", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UIIconProfileBig>();
+         icon->Set("c_kira");
+         icon->SetGrayScale(true);
+       }},
+  };
+  looks[typeid(Icons::UiIconCaptain)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UiIconCaptain>();
+         icon->SetProfileUI(nullptr, 1, 0);
+         icon->SetNeedItemUI(12, 30);
+       }},
+  };
+  looks[typeid(Icons::UiIconCaptainCard)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto card = f.As<Icons::UiIconCaptainCard>();
+         card->SetProfileUI(nullptr, 3, 12, 0, Icons::UiIconCaptainCard::HeroFlags::depart, "Kira Vance");
+         card->ShowUpgradeUI(40, 60, 3, true, true, true);
+       }},
+  };
+  looks[typeid(Icons::UiIconCaptainBlueprint)] = {{"", Nothing}};
+  looks[typeid(Icons::Content::UiProfile)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto page = f.As<Icons::Content::UiProfile>();
+         if (page->spriteExp) page->spriteExp->fillAmount(0.57f);
+       }},
+  };
 }
 
 std::map<std::type_index, std::vector<Variant>> Looks() {
@@ -254,6 +313,7 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
   looks[typeid(Zov::Scene::Ui::Utility::UiIndicaterItem)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Utility::UiIndicaterItem>()->SetOn(true); }},
   };
+  AddIconLooks(looks);
   return looks;
 }
 

@@ -1,5 +1,7 @@
 #include "startup/assetbundle/asset_bundle_load_operation.h"
 
+#include "core/ui/template_file.h"
+#include "platform/engine/application.h"
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/sprite_asset.h"
@@ -8,6 +10,24 @@
 #include "startup/assetbundle/resources.h"
 
 namespace Zov::Assetbundle {
+
+namespace {
+
+// A scene-object asset is a template: one registered under the asset's name,
+// else the bundle's template file of that name (`text`), read once and then
+// registered, so later loads share its prototype.
+Engine::Ref<Engine::SceneObject> SceneObjectAsset(const std::string& assetName,
+                                                  const std::optional<std::string>& text,
+                                                  const std::string& source) {
+  if (auto registered = Engine::TemplateResources::Load(assetName)) return registered;
+  if (!text) return {};
+  auto node = Vantel::Framework::TemplateFile::Read(*text, source);
+  if (!node) return {};
+  Engine::TemplateResources::Register(assetName, std::make_shared<Engine::Template>(std::move(*node)));
+  return Engine::TemplateResources::Load(assetName);
+}
+
+}  // namespace
 
 bool AssetBundleLoadAssetAsync::Update() {
   if (request) return false;
@@ -37,7 +57,9 @@ LoadedAsset AssetBundleCacheManager::LoadCacheAsset(const std::string& bundleNam
                                                     AssetType type) {
   LoadedAsset asset;
   if (type == AssetType::SceneObject) {
+    const std::string resource = bundleName + "/" + assetName;
     asset.sceneObject = Engine::TemplateResources::Load(assetName);
+    if (!asset.sceneObject) asset.sceneObject = SceneObjectAsset(assetName, Engine::Resources::LoadText(resource), resource);
   } else if (type != AssetType::TextAsset) {
     // The built-in resources hold texts only.
   } else if (auto text = Engine::Resources::LoadText(bundleName + "/" + assetName)) {
@@ -52,6 +74,7 @@ LoadedAsset ReadBundleAsset(const std::shared_ptr<Engine::AssetBundle>& bundle, 
   if (!bundle || !bundle->Contains(assetName)) return asset;
   if (type == AssetType::SceneObject) {
     asset.sceneObject = Engine::TemplateResources::Load(assetName);
+    if (!asset.sceneObject) asset.sceneObject = SceneObjectAsset(assetName, bundle->LoadAsset(assetName), assetName);
     return asset;
   }
   auto bytes = bundle->LoadAsset(assetName);

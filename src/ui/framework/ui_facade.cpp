@@ -4,6 +4,7 @@
 
 #include "core/ui/ui_frame_pool.h"
 #include "core/ui/ui_frame_template_list.h"
+#include "ui/widgets/icons/ui_icon.h"
 #include "core/ui/ui_page.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/resettable_static.h"
@@ -152,7 +153,7 @@ bool UI_::InstallList(const std::shared_ptr<TemplateList>& list, bool isForce) {
 }
 
 void UI_::ReInit() {
-  // The shared icon pool is cleared here once it exists.
+  Scene::Ui::UiIcon::ClearIconPool();
   DestroyRoot<Scene::Ui::UiRoot>();
   DestroyRoot<Scene::Ui::UiRoot3d>();
   DestroyRoot<Scene::Ui::UiRootSystem>();

@@ -1,0 +1,111 @@
+#include "ui/widgets/icons/ui_icon.h"
+
+#include <optional>
+
+#include "core/util/game/bundle_define.h"
+#include "platform/engine/resettable_static.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/seam.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_extension_scroll_view.h"
+
+namespace Zov::Scene::Ui {
+
+namespace {
+
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<UiIcon>()
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("SpriteIcon", &UiIcon::SpriteIcon)
+      .Field("SpriteBackground", &UiIcon::SpriteBackground);
+  return true;
+}();
+
+struct IconPoolState {
+  std::unique_ptr<UiIcon::Pool> pool;
+  std::optional<Engine::EngineEvent<Engine::Scene>::Handle> unloadListener;
+};
+
+IconPoolState& State() {
+  static Engine::ResettableStatic<IconPoolState> state("Zov.Scene.Ui.UiIcon");
+  return *state;
+}
+
+// The icons of an unloaded scene went with it: the next Get starts a new
+// pool and loads the templates again.
+void OnSceneUnloaded(Engine::Scene) {
+  auto& state = State();
+  state.pool.reset();
+  if (state.unloadListener) {
+    Engine::SceneManager::sceneUnloaded().RemoveListener(*state.unloadListener);
+    state.unloadListener.reset();
+  }
+}
+
+}  // namespace
+
+Engine::Ref<Widgets::Widget> UiIcon::widget() {
+  if (!_widget) _widget = sceneObject()->GetComponent<Widgets::Widget>();
+  return _widget;
+}
+
+UiIcon::Pool& UiIcon::IconPool() {
+  auto& state = State();
+  if (!state.pool) {
+    state.pool = std::make_unique<Pool>();
+    state.unloadListener = Engine::SceneManager::sceneUnloaded().AddListener(&OnSceneUnloaded);
+  }
+  return *state.pool;
+}
+
+bool UiIcon::HasIconPool() { return State().pool != nullptr; }
+
+void UiIcon::ClearIconPool() {
+  if (auto& pool = State().pool) pool->ClearAllPool();
+}
+
+bool UiIcon::EnsureTemplate(std::type_index iconClass, const char* templateName, Pick pick) {
+  Pool& pool = IconPool();
+  if (pool.IsContainsSource(iconClass)) return true;
+  // Icons share the UI frame bundle's synchronous scene-object load with the
+  // sprite cache's atlases. A failed load registers nothing, so the next Get
+  // tries again.
+  const auto object =
+      ZOV_CALL_SEAM(SpriteCacheSeamsOf().LoadAsset, BundleDefine::bundleKind::ui_frame, std::string(templateName));
+  if (!object) return false;
+  const Engine::Ref<UiIcon> source = pick(object);
+  if (!source) return false;
+  pool.AddToInstantiateSource(iconClass, source, 0);
+  return true;
+}
+
+std::shared_ptr<Vantel::Framework::PooledObject<UiIcon>> UiIcon::GetPooled(std::type_index iconClass) {
+  auto& state = State();
+  if (!state.pool) return nullptr;
+  auto cell = state.pool->GetReactiveObjectPool(iconClass);
+  if (!cell || !cell->Value()) return nullptr;
+  // An idle icon destroyed with its last parent still holds a queue entry and
+  // gives nothing: such entries are passed over, and a new icon is made once
+  // the queue is spent.
+  const int attempts = cell->Value()->PooledObjectCount() + 1;
+  for (int i = 0; i < attempts; ++i) {
+    auto handle = state.pool->GetPooledObject(iconClass);
+    if (!handle || !handle->Target()) continue;
+    // No anchoring is kept from the icon's last owner.
+    Utility::Extensions::ReleaseAnchors(handle->Target());
+    return handle;
+  }
+  return nullptr;
+}
+
+void UiIcon::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(SpriteIcon);
+  v(SpriteBackground);
+  v(_widget);
+}
+
+}  // namespace Zov::Scene::Ui
