@@ -22,7 +22,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"10001", "Zov.Shortcut.Node.GoToLobby", &Make<Node::GoToLobby>},
       {"10002", "Zov.Shortcut.Node.GoToField", &Make<Node::GoToField>},
       {"10003", "Zov.Shortcut.Node.Refresh", &Make<Node::Refresh>},
-      {"10005", "Zov.Shortcut.Node.PlayTimeline", nullptr},
+      {"10005", "Zov.Shortcut.Node.PlayTimeline", &Make<Node::PlayTimeline>},
       {"10006", "Zov.Shortcut.Node.GoToCinematicToLobby", &Make<Node::GoToCinematicToLobby>},
       {"20001", "Zov.Shortcut.Node.SelectModule", nullptr},
       {"20002", "Zov.Shortcut.Node.SelectFieldPosition", nullptr},
