@@ -50,6 +50,11 @@ void OpenUiGameMode::Process() {
   EndProcess(ResultEndProcess::Success);
 }
 
+CompleteChapter& CompleteChapter::SetChapterNumber(int32_t chapterNumber) {
+  SetValue(0, chapterNumber);
+  return *this;
+}
+
 // The step ends first, so a group's next step starts before the reports.
 void CompleteChapter::Process() {
   const int32_t chapter = GetValue<int32_t>(0);
@@ -226,8 +231,15 @@ void ClickEvent::Process() {
     EndProcess(ResultEndProcess::Fail);
     return;
   }
-  shortcut->AddOnEndProcess(EndLater());
+  auto end = EndLater();
+  auto ended = std::make_shared<bool>(false);
+  shortcut->AddOnEndProcess([end, ended](ResultEndProcess result) {
+    *ended = true;
+    end(result);
+  });
   shortcut->Execute();
+  // The event's shortcut refused: it will never end, nor will this click.
+  if (!*ended && !shortcut->IsUnderWay()) AbandonRun();
 }
 
 // ---- FindBuildedModule ----

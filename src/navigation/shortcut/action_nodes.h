@@ -27,6 +27,7 @@ class OpenUiGameMode : public BaseShortcutNode_<BaseShortcutNode> {
 // Ends, then tells the triggers the chapter of slot 0 has ended.
 class CompleteChapter : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30074", "Zov.Shortcut.Node.CompleteChapter")
+  CompleteChapter& SetChapterNumber(int32_t chapterNumber);
 
  protected:
   void Process() override;

@@ -13,6 +13,9 @@
 
 #include "data/state/signal_records.h"
 #include "data/records/module_records.h"
+#include "data/records/event_records.h"
+#include "data/store/categories/event.h"
+#include "data/state/progress/event_center.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
@@ -586,6 +589,24 @@ TEST_F(ShortcutTest, AClickOnAnEventRefusesWithoutAnEntryAndSilentlyForNoEvent) 
         << code;
     EXPECT_FALSE(Shortcut::IsRunningShortcut()) << code;
   }
+}
+
+// The event's own shortcut refuses (its popup is not on top): the click can
+// never end, so it gives its run up instead of staying in the running list.
+TEST_F(ShortcutTest, AClickWhoseEventShortcutRefusesGivesItsRunUp) {
+  ASSERT_TRUE(Table::Manager::event_base.LoadTable(R"([{"KEY":7,"UI_SHORTCUT":31,"DETAIL_PAGE":1}])", false));
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(R"([{"KEY":31,"DEFINE_KEY":30076}])", false));
+  ASSERT_TRUE(Zov::Data::Manager::Event::EventCenter());
+  auto lobby = std::make_shared<Zov::Data::Source::Packet::EveneLobby>();
+  lobby->emplace_back().event_code = 7;
+  Zov::Data::Manager::UpdateSourceData({lobby});
+  int ends = 0;
+  auto node = Shortcut::Create<Zov::Shortcut::Node::ClickEvent>();
+  node->SetEventCode(7).AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+  EXPECT_TRUE(ui->toasts.empty());
+  EXPECT_EQ(ends, 0);
+  EXPECT_FALSE(Shortcut::IsRunningShortcut());
+  Table::Manager::event_base.dicData.Clear();
 }
 
 TEST_F(ShortcutTest, FindBuildedModuleResolvesItsSelectorAndRefusesWithoutAModule) {
