@@ -51,19 +51,19 @@ void FocusObject::Process() {
   }
   std::weak_ptr<BaseShortcutNode> weak = weak_from_this();
   const uint64_t run = RunId();
-  auto self = [weak, run]() -> FocusObject* {
-    auto* node = static_cast<FocusObject*>(weak.lock().get());
+  auto self = [weak, run]() -> std::shared_ptr<FocusObject> {
+    auto node = std::static_pointer_cast<FocusObject>(weak.lock());
     return node && node->IsRun(run) ? node : nullptr;
   };
   auto end = EndLater();
   focus->SetOnCompleteFindObject([self, group](bool allFound) {
-    FocusObject* node = self();
+    auto node = self();
     if (!node || !allFound) return;
     node->_focusId = std::to_string(group);
     Trigger::Trigger::Update(std::make_shared<TriggerFocus>(node->_focusId, TriggerFocus::FocusState::Start));
   });
   focus->SetOnClose([self, end](ResultEndProcess result) {
-    if (FocusObject* node = self(); node && !node->_focusId.empty()) {
+    if (auto node = self(); node && !node->_focusId.empty()) {
       const std::string id = std::exchange(node->_focusId, std::string());
       Trigger::Trigger::Update(std::make_shared<TriggerFocus>(id, TriggerFocus::FocusState::End));
     }
