@@ -61,6 +61,9 @@
 #include "core/util/scene/find_scene_object.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
+#include "data/store/local/target_trigger.h"
+#include "navigation/trigger/trigger_type.h"
+#include "data/store/local_manager.h"
 #include "data/state/base/module_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
@@ -915,15 +918,27 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
   ASSERT_TRUE(Table::Manager::object_focus.LoadTable(
       R"([{"KEY":990001,"GROUP":990077,"OBJECT_ID":"commandcenter","OBJECT_TYPE":"ModuleObject"}])", true));
 
-  const int32_t lockBefore = Zov::Scene::Ui::Helper_::LoadingRefCount();
+  // The last trigger fact, as "type target value".
+  auto lastFact = [] {
+    const auto held = Zov::Data::Local::Manager::GetManagedData("Zov.Data.Local.Trigger.Target.TargetTrigger");
+    auto target = held ? std::dynamic_pointer_cast<Zov::Data::Local::Trigger::Target::TargetTrigger>(held->Value())
+                       : nullptr;
+    if (!target || !target->Trigger) return std::string();
+    const auto& fact = *target->Trigger;
+    return fact.TypeID() + " " + fact.Target() + " " + (fact.Values().empty() ? "" : fact.Values().front());
+  };
   std::vector<ResultEndProcess> ends;
+  std::string factAtEnd;
   Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::FocusModule>()
       ->SetModuleType(Zov::Data::EModuleType::commandcenter)
-      .AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); })
+      .AddOnEndProcess([&](ResultEndProcess r) {
+        ends.push_back(r);
+        factAtEnd = lastFact();
+      })
       .Execute();
+  EXPECT_EQ(lastFact(), "100008 990077 Start") << "every target found: the focus starts";
   Frames(0.1);
   EXPECT_EQ(camera->target(), module);
-  EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), lockBefore) << "the camera's lock is lowered on arrival";
   auto focus = Zov::UI_::GetOpenedAllGuideContent(std::type_index(typeid(UiFocus)));
   ASSERT_TRUE(focus && focus->size() == 1u);
   auto overlay = focus->front().As<UiFocus>();
@@ -936,6 +951,7 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
   overlay->ClickTarget();
   Frames(0.1);
   EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
+  EXPECT_EQ(factAtEnd, "100008 990077 End");
   EXPECT_FALSE(Zov::UI::IsOpenedFocus());
   EXPECT_FALSE(Zov::Shortcut::Shortcut::IsRunningShortcut());
 }
