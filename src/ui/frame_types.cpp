@@ -8,6 +8,7 @@
 #include "platform/engine/template.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/field/ui_game.h"
+#include "ui/content/focus/ui_focus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/widgets/ui_wait.h"
@@ -53,6 +54,7 @@ void LinkFrameTypes() {
       &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
       &typeid(Content::Field::UiGame), &typeid(Content::Field::Main::UiMain), &typeid(Content::UiWait),
+      &typeid(Content::Focus::UiFocus),
       &typeid(Content::Fx::Screen::UiScreenAlarm),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
       &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),

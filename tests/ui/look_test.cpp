@@ -34,6 +34,7 @@
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/widgets/ui_wait.h"
+#include "ui/content/focus/ui_focus.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_indicater.h"
@@ -202,6 +203,8 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
   looks[typeid(Field::Main::UiMain)] = {{"", Nothing}};
   // The wait overlay only takes the touches while a tutorial waits.
   looks[typeid(Zov::Scene::Ui::Content::UiWait)] = {{"", Nothing}};
+  // The focus overlay draws nothing of its own yet: it only takes the touches.
+  looks[typeid(Zov::Scene::Ui::Content::Focus::UiFocus)] = {{"", Nothing}};
   // The approach alarm draws nothing of its own yet.
   looks[typeid(Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm)] = {{"", Nothing}};
   looks[typeid(Popup::MessageBox)] = {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/ui/ui_seam.h"
 #include "core/util/debug/debug.h"
@@ -30,10 +31,14 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "data/tables/to_localize.h"
+#include "lobby/camera/se_camera_lobby.h"
+#include "lobby/module/lobby_module.h"
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
+#include "core/util/scene/find_scene_object.h"
 
 namespace Zov::Shortcut::Node {
 
@@ -43,6 +48,11 @@ void OpenUiGameMode::Process() {
   Debug::Log(FullName());
   UI::OpenMainPage();
   EndProcess(ResultEndProcess::Success);
+}
+
+CompleteChapter& CompleteChapter::SetChapterNumber(int32_t chapterNumber) {
+  SetValue(0, chapterNumber);
+  return *this;
 }
 
 // The step ends first, so a group's next step starts before the reports.
@@ -221,8 +231,15 @@ void ClickEvent::Process() {
     EndProcess(ResultEndProcess::Fail);
     return;
   }
-  shortcut->AddOnEndProcess(EndLater());
+  auto end = EndLater();
+  auto ended = std::make_shared<bool>(false);
+  shortcut->AddOnEndProcess([end, ended](ResultEndProcess result) {
+    *ended = true;
+    end(result);
+  });
   shortcut->Execute();
+  // The event's shortcut refused: it will never end, nor will this click.
+  if (!*ended && !shortcut->IsUnderWay()) AbandonRun();
 }
 
 // ---- FindBuildedModule ----
@@ -331,6 +348,115 @@ bool FindBuildedModule::InspectProcess() {
   }
   ToastFirstMissingRequirement(*module);
   return false;
+}
+
+// ---- MoveModule ----
+
+namespace {
+
+using SceneModule = Engine::Ref<Scene::Lobby::Module::LobbyModule>;
+
+SceneModule SceneModuleOf(const ModulePtr& data) { return Scene::Lobby::Module::Manager::GetModule(data); }
+
+// The same forms as FindBuildedModule's, found among the home base's scene
+// modules, with one more: "module_state:<id>", the module whose state marker
+// is registered under that id.
+SceneModule ResolveMovable(const std::string& selector) {
+  using Scene::Lobby::Module::Manager;
+  if (selector.empty()) return nullptr;
+  if (selector == MoveModule::kMineSlot) return SceneModuleOf(EmptyMineOrFreePlatform());
+  Data::EResourceType resource{};
+  if (Data::TryParseResourceType(selector, resource)) {
+    ModulePtr best;
+    for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
+      if (!best || mine->Level() > best->Level()) best = mine;
+    }
+    return SceneModuleOf(best ? best : EmptyMineOrFreePlatform());
+  }
+  Data::EModuleType type{};
+  if (Data::TryParseModuleType(selector, type)) return Manager::GetUniqueModule(type);
+  const auto colon = selector.find(':');
+  if (colon != std::string::npos) {
+    const std::string head = selector.substr(0, colon);
+    const std::string tail = selector.substr(colon + 1);
+    const auto number = WholeNumber(tail);
+    if (Data::TryParseModuleType(head, type) && number) {
+      for (const auto& module : Data::Manager::Module::GetAll(type)) {
+        if (PlatformNumberOf(module) == *number) return SceneModuleOf(module);
+      }
+      return nullptr;
+    }
+    if (head == MoveModule::kModuleState) {
+      auto object = Scene::FindSceneObject::FindSceneObject::Get(tail, "ModuleState");
+      if (!object) return nullptr;
+      return object->GetComponentInParent<Scene::Lobby::Module::LobbyModule>();
+    }
+    return nullptr;
+  }
+  return Manager::GetModule(selector);
+}
+
+}  // namespace
+
+MoveModule::~MoveModule() = default;
+
+MoveModule& MoveModule::SetModuleID(const std::string& moduleId) {
+  SetValue(0, moduleId);
+  return *this;
+}
+
+MoveModule& MoveModule::SetModuleTypeNameOrResourceTypeName(const std::string& name) {
+  SetValue(0, name);
+  return *this;
+}
+
+MoveModule& MoveModule::SetModuleTypeNameOrResourceTypeName(Data::EModuleType type) {
+  SetValue(0, std::string(Data::ModuleTypeName(type)));
+  return *this;
+}
+
+MoveModule& MoveModule::SetModuleTypeNameOrResourceTypeName(Data::EResourceType type) {
+  SetValue(0, std::string(Data::ResourceTypeName(type)));
+  return *this;
+}
+
+MoveModule& MoveModule::SetCloseAllPageAndPopup(int32_t value) {
+  SetValue(1, value);
+  return *this;
+}
+
+bool MoveModule::InspectProcess() {
+  const std::string selector = GetValue<std::string>(0);
+  _module = ResolveMovable(selector);
+  if (_module) return true;
+  Data::EResourceType resource{};
+  if (selector == kMineSlot) {
+    UI::ShowToastMessage(Extension::ToLocalize(104793));
+  } else if (Data::TryParseResourceType(selector, resource)) {
+    UI::ShowToastMessage(Extension::ToLocalize(106437));
+  } else {
+    UI::ShowToastMessage("MoveModule : there is no movable module : " + selector);
+  }
+  return false;
+}
+
+void MoveModule::Process() {
+  if (GetValue<int32_t>(1) == 1) {
+    UI::CloseAllPopUp();
+    if (UI::IsOpenedPage()) UI::OpenMainPage();
+  }
+  auto camera = Scene::Display::Camera::SECameraLobby::Instance();
+  SceneModule module = std::exchange(_module, nullptr);
+  if (!camera) {
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  Scene::Ui::Helper::ActivateLock(Scene::Ui::LockType::WithoutUi);
+  auto end = EndLater();
+  camera->MoveTo(module, [end] {
+    Scene::Ui::Helper::DeactivateLock();
+    end(ResultEndProcess::Success);
+  });
 }
 
 }  // namespace Zov::Shortcut::Node

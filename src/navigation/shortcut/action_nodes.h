@@ -5,7 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "core/data/module_type.h"
+#include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/shortcut_node.h"
+#include "platform/engine/object.h"
+
+namespace Zov::Scene::Lobby::Module {
+class LobbyModule;
+}
 
 namespace Zov::Shortcut::Node {
 
@@ -20,6 +27,7 @@ class OpenUiGameMode : public BaseShortcutNode_<BaseShortcutNode> {
 // Ends, then tells the triggers the chapter of slot 0 has ended.
 class CompleteChapter : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("30074", "Zov.Shortcut.Node.CompleteChapter")
+  CompleteChapter& SetChapterNumber(int32_t chapterNumber);
 
  protected:
   void Process() override;
@@ -117,6 +125,28 @@ class FindBuildedModule : public BaseShortcutNode_<BaseShortcutNode> {
 
  protected:
   bool InspectProcess() override;
+};
+
+// Moves the home-base camera to the module named by slot 0 (slot 1 "1"
+// closes the pages and popups first); ends when the camera has arrived.
+class MoveModule : public BaseShortcutNode_<GoToLobby> {
+  ZOV_SHORTCUT_NODE("20011", "Zov.Shortcut.Node.MoveModule")
+  static constexpr const char* kMineSlot = "mine_slot";
+  static constexpr const char* kModuleState = "module_state";
+  ~MoveModule() override;
+  MoveModule& SetModuleID(const std::string& moduleId);
+  MoveModule& SetModuleTypeNameOrResourceTypeName(const std::string& name);
+  MoveModule& SetModuleTypeNameOrResourceTypeName(Data::EModuleType type);
+  MoveModule& SetModuleTypeNameOrResourceTypeName(Data::EResourceType type);
+  MoveModule& SetCloseAllPageAndPopup(int32_t value);
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+
+ private:
+  // The scene module the last inspection found.
+  Engine::Ref<Scene::Lobby::Module::LobbyModule> _module;
 };
 
 }  // namespace Zov::Shortcut::Node

@@ -30,6 +30,7 @@
 #include "platform/engine/seam.h"
 #include "platform/rx/frame_sources.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/timeline.h"
 #include "ui/widgets/ui_wait.h"
 
 namespace Zov::Scene {
@@ -206,6 +207,17 @@ void CloseAllUI::Process() {
   using Data::Local::Trigger::TriggerType::TriggerUI;
   Trigger::Trigger::Update(std::make_shared<TriggerUI>("All", TriggerUI::UIState::Close));
   EndProcess(ResultEndProcess::Success);
+}
+
+PlayTimeline& PlayTimeline::SetTimelineName(const std::string& name) {
+  SetValue(0, name);
+  return *this;
+}
+
+void PlayTimeline::Process() {
+  auto end = EndLater();
+  DevKit_::_Timeline::Timeline::instance()->Play(
+      GetValue<std::string>(0), [end](const Engine::Ref<Engine::PlayableDirector>&) { end(ResultEndProcess::Success); });
 }
 
 void GoToCinematicToLobby::Process() {

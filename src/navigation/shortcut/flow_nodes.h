@@ -58,6 +58,16 @@ class CloseAllUI : public BaseShortcutNode_<BaseShortcutNode> {
   void Process() override;
 };
 
+// Plays the timeline named by slot 0; ends when it stops (at once when there
+// is no such timeline).
+class PlayTimeline : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("10005", "Zov.Shortcut.Node.PlayTimeline")
+  PlayTimeline& SetTimelineName(const std::string& name);
+
+ protected:
+  void Process() override;
+};
+
 // Leaves the opening cinematic for the home base without the loading
 // screen; ends at once.
 class GoToCinematicToLobby : public BaseShortcutNode_<BaseShortcutNode> {

@@ -17,10 +17,9 @@
 #include <type_traits>
 #include <vector>
 
-namespace Zov::Shortcut {
+#include "core/ui/result_end_process.h"
 
-// How a node's step ended.
-enum class ResultEndProcess : int32_t { Success = 0, Fail = 1 };
+namespace Zov::Shortcut {
 
 // What a caller holds of a node. Every operation but the two texts and
 // `Clear` returns the handle, so calls chain.
@@ -64,6 +63,9 @@ class BaseShortcutNode : public IShortcutNodeHandle, public std::enable_shared_f
   void Clear() override;
 
   bool IsTargetNode() const { return isTargetNode; }
+  // Whether this node was executed, passed its inspections and has not
+  // ended yet (a refused node is not under way).
+  bool IsUnderWay() const { return _isRunningMarked; }
   // The chain from the top ancestor down to this node (made on first use).
   const std::vector<std::shared_ptr<BaseShortcutNode>>& Nodes();
   // The parent node (made on first use), none at a top node.

@@ -3,6 +3,7 @@
 
 #include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/flow_nodes.h"
+#include "navigation/shortcut/focus_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -22,17 +23,17 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"10001", "Zov.Shortcut.Node.GoToLobby", &Make<Node::GoToLobby>},
       {"10002", "Zov.Shortcut.Node.GoToField", &Make<Node::GoToField>},
       {"10003", "Zov.Shortcut.Node.Refresh", &Make<Node::Refresh>},
-      {"10005", "Zov.Shortcut.Node.PlayTimeline", nullptr},
+      {"10005", "Zov.Shortcut.Node.PlayTimeline", &Make<Node::PlayTimeline>},
       {"10006", "Zov.Shortcut.Node.GoToCinematicToLobby", &Make<Node::GoToCinematicToLobby>},
       {"20001", "Zov.Shortcut.Node.SelectModule", nullptr},
       {"20002", "Zov.Shortcut.Node.SelectFieldPosition", nullptr},
       {"20003", "Zov.Shortcut.Node.SearchFieldObject", nullptr},
-      {"20004", "Zov.Shortcut.Node.FocusObject", nullptr},
+      {"20004", "Zov.Shortcut.Node.FocusObject", &Make<Node::FocusObject>},
       {"20009", "Zov.Shortcut.Node.FocusFieldPosition", nullptr},
-      {"20011", "Zov.Shortcut.Node.MoveModule", nullptr},
+      {"20011", "Zov.Shortcut.Node.MoveModule", &Make<Node::MoveModule>},
       {"20012", "Zov.Shortcut.Node.SelectUpgradeModule", nullptr},
       {"20013", "Zov.Shortcut.Node.FocusLobbyRingCommandButton", nullptr},
-      {"20014", "Zov.Shortcut.Node.FocusModule", nullptr},
+      {"20014", "Zov.Shortcut.Node.FocusModule", &Make<Node::FocusModule>},
       {"30001", "Zov.Shortcut.Node.OpenModuleUpgradeUi", nullptr},
       {"30002", "Zov.Shortcut.Node.OpenUiCommander", nullptr},
       {"30003", "Zov.Shortcut.Node.OpenUiVIP", nullptr},

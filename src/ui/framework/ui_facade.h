@@ -242,6 +242,8 @@ class UI_ : public UI {
   }
   // Whether the tutorial's focus overlay is open on the guide page.
   static bool IsOpenedFocus();
+  // Closes every open focus overlay; each reports Fail.
+  static void CloseAllFocus();
   // A frame on the opening cinematic's page when that page is open.
   static Ref<UiFrame> OpenTutorialCinematicContent(std::type_index frame);
 

@@ -168,6 +168,16 @@ bool UI_::IsOpenedFocus() {
   return focus && IsOpenedGuideContent(*focus);
 }
 
+void UI_::CloseAllFocus() {
+  auto focus = FindFrameClass(kFocus);
+  if (!focus) return;
+  auto opened = GetOpenedAllGuideContent(*focus);
+  if (!opened) return;
+  for (auto& frame : *opened) {
+    if (frame) frame->Close();
+  }
+}
+
 Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenTutorialCinematicContent(std::type_index frame) {
   auto layer = Controllable();
   auto cinematicClass = FindFrameClass(kTutorialCinematic);

@@ -101,5 +101,6 @@ bool UiFacadeSeam::IsTopPopup(const std::string& popupClass) {
 }
 
 void UiFacadeSeam::CloseAllPopUp() { UI_::CloseAllPopUp(); }
+void UiFacadeSeam::CloseAllFocus() { UI_::CloseAllFocus(); }
 
 }  // namespace Zov

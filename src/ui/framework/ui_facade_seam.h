@@ -33,6 +33,7 @@ class UiFacadeSeam : public IUiSeam {
   void ClosePopupByClass(const std::string& popupClass) override;
   bool IsTopPopup(const std::string& popupClass) override;
   void CloseAllPopUp() override;
+  void CloseAllFocus() override;
 };
 
 }  // namespace Zov

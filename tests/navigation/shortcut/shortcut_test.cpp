@@ -13,6 +13,9 @@
 
 #include "data/state/signal_records.h"
 #include "data/records/module_records.h"
+#include "data/records/event_records.h"
+#include "data/store/categories/event.h"
+#include "data/state/progress/event_center.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
@@ -28,6 +31,10 @@
 #include "navigation/shortcut/fake_completed_call.h"
 #include "navigation/shortcut/action_nodes.h"
 #include "navigation/shortcut/flow_nodes.h"
+#include "navigation/shortcut/focus_nodes.h"
+#include "lobby/camera/se_camera_lobby.h"
+#include "lobby/module/lobby_module.h"
+#include "platform/engine/scene_object.h"
 #include "data/store/categories/full_scene_effect.h"
 #include "net/protocol/account/refresh_calls.h"
 #include "net/protocol/mail/mail_calls.h"
@@ -584,6 +591,24 @@ TEST_F(ShortcutTest, AClickOnAnEventRefusesWithoutAnEntryAndSilentlyForNoEvent) 
   }
 }
 
+// The event's own shortcut refuses (its popup is not on top): the click can
+// never end, so it gives its run up instead of staying in the running list.
+TEST_F(ShortcutTest, AClickWhoseEventShortcutRefusesGivesItsRunUp) {
+  ASSERT_TRUE(Table::Manager::event_base.LoadTable(R"([{"KEY":7,"UI_SHORTCUT":31,"DETAIL_PAGE":1}])", false));
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(R"([{"KEY":31,"DEFINE_KEY":30076}])", false));
+  ASSERT_TRUE(Zov::Data::Manager::Event::EventCenter());
+  auto lobby = std::make_shared<Zov::Data::Source::Packet::EveneLobby>();
+  lobby->emplace_back().event_code = 7;
+  Zov::Data::Manager::UpdateSourceData({lobby});
+  int ends = 0;
+  auto node = Shortcut::Create<Zov::Shortcut::Node::ClickEvent>();
+  node->SetEventCode(7).AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+  EXPECT_TRUE(ui->toasts.empty());
+  EXPECT_EQ(ends, 0);
+  EXPECT_FALSE(Shortcut::IsRunningShortcut());
+  Table::Manager::event_base.dicData.Clear();
+}
+
 TEST_F(ShortcutTest, FindBuildedModuleResolvesItsSelectorAndRefusesWithoutAModule) {
   auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
   center->module_id = "cc";
@@ -708,6 +733,92 @@ TEST_F(ModeTest, GoToFieldNeedsTheCommandCentreLevelAndSwitchesToTheField) {
   EXPECT_EQ(switches.size(), 1u);
   EXPECT_FALSE(Shortcut::IsRunningShortcut());
   Table::Manager::game_config.dicData.Clear();
+}
+
+// The home base with a command centre on screen (module "cc") and its camera.
+class LobbyModuleTest : public ModeTest {
+ protected:
+  void SetUp() override {
+    ModeTest::SetUp();
+    mode = "lobby";
+    auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+    center->module_id = "cc";
+    center->module_type = "commandcenter";
+    center->level = 3;
+    Zov::Data::Manager::Module::Resister(center);
+    Zov::Data::Manager::UpdateSourceData({center});
+    auto object = Engine::SceneObject::Create("commandcenter");
+    module = object->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
+    module->SetModuleData(Zov::Data::Manager::Module::Get("cc"));
+    camera = Engine::SceneObject::Create("LobbyCamera")->AddComponent<Zov::Scene::Display::Camera::SECameraLobby>();
+  }
+  Engine::Ref<Zov::Scene::Lobby::Module::LobbyModule> module;
+  Engine::Ref<Zov::Scene::Display::Camera::SECameraLobby> camera;
+};
+
+TEST_F(LobbyModuleTest, MoveModuleFindsTheSceneModuleOfItsSelectorOrRefusesWithAToast) {
+  using Zov::Extension::ToLocalize;
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"commandcenter", ""},
+      {"cc", ""},
+      {"mine_slot", ToLocalize(104793)},
+      {"metal", ToLocalize(106437)},
+      {"harbor", "MoveModule : there is no movable module : harbor"},
+      {"commandcenter:2", "MoveModule : there is no movable module : commandcenter:2"},
+      {"module_state:cc", "MoveModule : there is no movable module : module_state:cc"},
+      {"", "MoveModule : there is no movable module : "},
+  };
+  for (const auto& [selector, toast] : cases) {
+    ui->toasts.clear();
+    std::vector<ResultEndProcess> ends;
+    auto node = Shortcut::Create<Zov::Shortcut::Node::MoveModule>();
+    node->SetModuleID(selector).AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); }).Execute();
+    EXPECT_EQ(ui->toasts, toast.empty() ? std::vector<std::string>{} : std::vector<std::string>{toast}) << selector;
+    EXPECT_EQ(ends.size(), toast.empty() ? 1u : 0u) << selector;
+    EXPECT_TRUE(Shortcut::RunningShortcuts().empty()) << selector;
+  }
+  EXPECT_EQ(camera->target(), module);
+  EXPECT_EQ(ui->lockCount, 0) << "the lock of the camera move is lowered on arrival";
+}
+
+TEST_F(LobbyModuleTest, MoveModuleClosesThePagesOnlyWhenAskedAndEndsWithoutACamera) {
+  auto node = Shortcut::Create<Zov::Shortcut::Node::MoveModule>();
+  node->SetModuleTypeNameOrResourceTypeName(Zov::Data::EModuleType::commandcenter).SetCloseAllPageAndPopup(0).Execute();
+  EXPECT_EQ(ui->allPopupsClosed, 0);
+  int ends = 0;
+  camera->sceneObject()->SetActive(false);
+  node = Shortcut::Create<Zov::Shortcut::Node::MoveModule>();
+  node->SetModuleID("cc").SetCloseAllPageAndPopup(1).AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+  EXPECT_EQ(ui->allPopupsClosed, 1);
+  EXPECT_EQ(ends, 1) << "no home-base camera: ends at once";
+  EXPECT_EQ(ui->lockCalls, (std::vector<std::string>{"Activate:1", "Deactivate"})) << "only the first moved the camera";
+}
+
+// FocusModule runs the first MoveModule row of its type, then the FocusObject
+// row of the type's focus group; a missing row ends it at once, a refused one
+// gives its run up.
+TEST_F(LobbyModuleTest, FocusModuleEndsAtOnceWithoutItsRowsAndGivesUpWhenTheMoveIsRefused) {
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(
+      R"([{"KEY":901,"DEFINE_KEY":20011,"PARAMETER1":"harbor"},{"KEY":902,"DEFINE_KEY":20004,"PARAMETER1":"77"}])",
+      false));
+  ASSERT_TRUE(Table::Manager::object_focus.LoadTable(
+      R"([{"KEY":1,"GROUP":77,"OBJECT_ID":"harbor","OBJECT_TYPE":"ModuleObject"}])", false));
+  std::vector<ResultEndProcess> ends;
+  auto node = Shortcut::Create<Zov::Shortcut::Node::FocusModule>();
+  node->SetModuleType(Zov::Data::EModuleType::commandcenter)
+      .AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); })
+      .Execute();
+  EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success})) << "no row for the command centre";
+
+  ends.clear();
+  node = Shortcut::Create<Zov::Shortcut::Node::FocusModule>();
+  node->SetModuleType(Zov::Data::EModuleType::harbor)
+      .AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); })
+      .Execute();
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{"MoveModule : there is no movable module : harbor"}));
+  EXPECT_TRUE(ends.empty());
+  EXPECT_TRUE(Shortcut::RunningShortcuts().empty()) << "a refused move leaves no running shortcut behind";
+  Table::Manager::object_focus.dicData.Clear();
 }
 
 }  // namespace

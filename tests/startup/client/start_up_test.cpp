@@ -59,6 +59,19 @@
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/ui_wait.h"
+#include "ui/content/focus/ui_focus.h"
+#include "core/util/scene/find_scene_object.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/local/target_trigger.h"
+#include "navigation/trigger/trigger_type.h"
+#include "data/store/local_manager.h"
+#include "data/state/base/module_data.h"
+#include "data/tables/guidance_tables.h"
+#include "data/tables/manager_decl.h"
+#include "lobby/camera/se_camera_lobby.h"
+#include "lobby/module/lobby_module.h"
+#include "navigation/shortcut/focus_nodes.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_roots.h"
 #include "data/state/base/radar_data.h"
@@ -969,6 +982,100 @@ TEST_F(StartUpTest, TheWaitNodeEndsAtOnceAndItsOverlayClosesAfterTheDuration) {
     EXPECT_EQ(errors[i].find("Wait"), std::string::npos) << errors[i];
     EXPECT_EQ(errors[i].find("Guide"), std::string::npos) << errors[i];
   }
+}
+
+// A findable marker on a home-base module, as the focus rows name it
+// ("ModuleObject", the module type).
+class ModuleMarker : public Engine::Component,
+                     public Zov::Scene::FindSceneObject::IFindSceneObject<Zov::Scene::FindSceneObject::FindTypes::ModuleObject> {
+ public:
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string&, const std::string& id) override {
+    return id == "commandcenter" ? sceneObject() : Engine::Ref<Engine::SceneObject>();
+  }
+};
+
+// FocusModule in the home base: the camera goes to the module through the
+// MoveModule row, then the FocusObject row's overlay highlights it; the tap
+// on it ends the focus and then the node.
+TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap) {
+  using Zov::Scene::Ui::Content::Focus::UiFocus;
+  using Zov::Shortcut::ResultEndProcess;
+  namespace Table = Zov::Table;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_TRUE(Zov::Scene::Mode::GameModeManager::IsGameModeLobby());
+  auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+  center->module_id = "cc-focus";
+  center->module_type = "commandcenter";
+  center->level = 3;
+  Zov::Data::Manager::Module::Resister(center);
+  Zov::Data::Manager::UpdateSourceData({center});
+  auto data = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  ASSERT_TRUE(data);
+  auto object = Engine::SceneObject::Create("commandcenter");
+  auto module = object->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
+  module->SetModuleData(data);
+  object->AddComponent<ModuleMarker>();
+  Zov::Scene::FindSceneObject::FindSceneObject::RegisterServingClass<ModuleMarker>();
+  auto camera = Engine::SceneObject::Create("LobbyCamera")->AddComponent<Zov::Scene::Display::Camera::SECameraLobby>();
+  ASSERT_TRUE(Table::Manager::shortcut_base.LoadTable(
+      R"([{"KEY":990001,"DEFINE_KEY":20011,"PARAMETER1":"commandcenter","PARAMETER2":"1"},
+          {"KEY":990002,"DEFINE_KEY":20004,"PARAMETER1":"990077","PARAMETER2":"8","PARAMETER3":"0"}])",
+      true));
+  ASSERT_TRUE(Table::Manager::object_focus.LoadTable(
+      R"([{"KEY":990001,"GROUP":990077,"OBJECT_ID":"commandcenter","OBJECT_TYPE":"ModuleObject"}])", true));
+
+  // The last trigger fact, as "type target value".
+  auto lastFact = [] {
+    const auto held = Zov::Data::Local::Manager::GetManagedData("Zov.Data.Local.Trigger.Target.TargetTrigger");
+    auto target = held ? std::dynamic_pointer_cast<Zov::Data::Local::Trigger::Target::TargetTrigger>(held->Value())
+                       : nullptr;
+    if (!target || !target->Trigger) return std::string();
+    const auto& fact = *target->Trigger;
+    return fact.TypeID() + " " + fact.Target() + " " + (fact.Values().empty() ? "" : fact.Values().front());
+  };
+  std::vector<ResultEndProcess> ends;
+  std::string factAtEnd;
+  Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::FocusModule>()
+      ->SetModuleType(Zov::Data::EModuleType::commandcenter)
+      .AddOnEndProcess([&](ResultEndProcess r) {
+        ends.push_back(r);
+        factAtEnd = lastFact();
+      })
+      .Execute();
+  EXPECT_EQ(lastFact(), "100008 990077 Start") << "every target found: the focus starts";
+  Frames(0.1);
+  EXPECT_EQ(camera->target(), module);
+  auto focus = Zov::UI_::GetOpenedAllGuideContent(std::type_index(typeid(UiFocus)));
+  ASSERT_TRUE(focus && focus->size() == 1u);
+  auto overlay = focus->front().As<UiFocus>();
+  EXPECT_EQ(overlay->group(), 990077);
+  EXPECT_TRUE(overlay->isFindAllFocusObject());
+  EXPECT_TRUE(Zov::UI::IsOpenedFocus());
+  EXPECT_TRUE(ends.empty()) << "the node waits for the tap";
+  EXPECT_TRUE(Zov::Shortcut::Shortcut::IsRunningShortcut());
+
+  overlay->ClickTarget();
+  Frames(0.1);
+  EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
+  EXPECT_EQ(factAtEnd, "100008 990077 End");
+  EXPECT_FALSE(Zov::UI::IsOpenedFocus());
+  EXPECT_FALSE(Zov::Shortcut::Shortcut::IsRunningShortcut());
+}
+
+// CloseAllUI closes an open focus overlay, which reports Fail to its node.
+TEST_F(StartUpTest, CloseAllUIClosesTheFocusOverlayWithFail) {
+  using Zov::Shortcut::ResultEndProcess;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  std::vector<ResultEndProcess> ends;
+  Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::FocusObject>()
+      ->SetGroupKey(990078)
+      .SetFocusOptions(0)
+      .AddOnEndProcess([&](ResultEndProcess r) { ends.push_back(r); })
+      .Execute();
+  ASSERT_TRUE(Zov::UI::IsOpenedFocus()) << "a search without a limit once keeps the overlay open";
+  Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::CloseAllUI>()->Execute();
+  EXPECT_FALSE(Zov::UI::IsOpenedFocus());
+  EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Fail}));
 }
 
 // A field shortcut answered while the galaxy map is still beginning waits
