@@ -5,7 +5,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/widget.h"
-#include "ui/kit/x_ui_gray_scaler.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace DevKit_::Button_ {
 

@@ -18,7 +18,7 @@
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
-#include "ui/kit/x_ui_gray_scaler.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace {
 

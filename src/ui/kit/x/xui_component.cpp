@@ -165,6 +165,7 @@ void XUIGrayScaler::MakeList() {
 }
 
 void XUIGrayScaler::SetGrayScale(bool bgray) {
+  lastGray_ = bgray;
   for (XUIWidget& w : widget_list) w.Set(bgray);
   if (!colliderActivate) {
     for (const auto& c : collider_list) {

@@ -43,8 +43,14 @@ class XUIGrayScaler : public Engine::Component {
   // Records the widgets and colliders of the active hierarchy anew.
   void MakeList();
   void SetGrayScale(bool bgray);
+  // What the last SetGrayScale asked for (false before any); the look itself
+  // is set anew by every call.
+  bool isGray() const { return lastGray_; }
   void GrayScale() { SetGrayScale(true); }
   void OriginalColor() { SetGrayScale(false); }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  bool lastGray_ = false;
 };

@@ -17,7 +17,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
-#include "ui/kit/x_ui_gray_scaler.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace Zov::Scene::Ui {
 

@@ -21,7 +21,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/x_ui_gray_scaler.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace Zov::Scene::Ui {
 

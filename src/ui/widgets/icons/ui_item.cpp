@@ -18,7 +18,7 @@
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_widget.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/x_ui_gray_scaler.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace Zov::Scene::Ui::Content {
 

@@ -24,7 +24,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
-#include "ui/kit/x_ui_gray_scaler.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "ui/widgets/icons/ui_captain.h"
 
 namespace IconsTest {

@@ -19,7 +19,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/x_ui_gray_scaler.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 #include "icon_fixture.h"
 
 namespace IconsTest {

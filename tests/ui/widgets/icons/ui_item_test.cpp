@@ -16,7 +16,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/content/tooltip/ui_frame_tooltip.h"
 #include "ui/kit/element_button.h"
-#include "ui/kit/x_ui_gray_scaler.h"
+#include "ui/kit/x/xui_gray_scaler.h"
 
 namespace IconsTest {
 namespace {
