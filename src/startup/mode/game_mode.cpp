@@ -43,7 +43,9 @@
 #include "data/tables/map_tables.h"
 #include "display/environment_manager.h"
 #include "field/objects/field_object_manager.h"
+#include "platform/engine/enum_names.h"
 #include "platform/engine/random.h"
+#include "data/tables/skill_tables.h"
 #include "platform/engine/transform.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_roots.h"
@@ -142,7 +144,10 @@ bool AnyShieldBuff() {
   const auto buffs = Zov::Data::Manager::Common::StationBuff();
   if (!buffs) return false;
   for (const auto& buff : buffs->Container()) {
-    if (buff && buff->AbilityKey() == static_cast<int32_t>(Zov::Data::Ability::Key::shield)) return true;
+    const auto* row = buff ? buff->AbilityRow() : nullptr;
+    if (row && Engine::EnumToName(Zov::Data::Ability::Key::shield) == std::optional<std::string_view>(row->ABILITY)) {
+      return true;
+    }
   }
   return false;
 }
@@ -186,7 +191,7 @@ void OnModuleUpgradeComplete(const T::OnResponseModuleUpgradeComplete& complete)
   const auto* row = module->GetBaseTableItem();
   if (!row || row->NAME_ == 0) return;
   const int32_t text = module->Level() == 1 ? kTextModuleBuilt : kTextModuleUpgraded;
-  UI_::ShowToastMessage(Text::Format(Extension::ToLocalize(text), row->NAME()));
+  Zov::UI::ShowToastMessage(Text::Format(Extension::ToLocalize(text), row->NAME()));
 }
 }  // namespace
 
