@@ -1,13 +1,12 @@
 #include "lobby/lobby_module_manager.h"
 
 namespace Zov::Scene::Lobby::Module {
-namespace {
-bool activated = false;
-}
 
-void Manager::OnEnter() { activated = true; }
-void Manager::OnLeave() { activated = false; }
-bool Manager::IsActivated() { return activated; }
+void Manager::OnEnter() { Instance()->_activated = true; }
+void Manager::OnLeave() {
+  if (IsValid()) Instance()->_activated = false;
+}
+bool Manager::IsActivated() { return IsValid() && Instance()->_activated; }
 
 }  // namespace Zov::Scene::Lobby::Module
 
