@@ -319,6 +319,9 @@ void GameMode::OnEndMode() {
     if (b.supplyShip && b.supplyShipListener) b.supplyShip->RemoveOnActivateSupplyShip(*b.supplyShipListener);
     if (b.pause) Engine::Application::RemoveListener(*b.pause);
     _bindings.reset();
+    // The pages of the place being left close with it.
+    if (auto root = Zov::Scene::Ui::UiRoot::Instance()) root->OnRelease();
+    if (auto root3d = Zov::Scene::Ui::UiRoot3d::Instance()) root3d->OnRelease();
   }
 }
 
