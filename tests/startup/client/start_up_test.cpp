@@ -1127,3 +1127,38 @@ TEST_F(StartUpTest, AResumeClearsACarriedFirstKillAndRereadsTheSupplyShipBeforeI
   EXPECT_EQ(count("/api/user/account/get/module"), modulesBefore + 1);
   EXPECT_EQ(*modulesAtResumed, std::vector<size_t>{modulesBefore + 1});
 }
+
+// The home base opens the screen alarm for an approach that arrives while it
+// is shown, and its pages close when it is left: the map begins without it.
+TEST_F(StartUpTest, TheHomeBasesScreenAlarmOpensForAnApproachAndClosesWithTheHomeBase) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm;
+  using Notify = Zov::Data::Source::Packet::RadarNotify;
+  const auto alarms = [] {
+    auto layer = Zov::UI_::Uncontrollerble();
+    return layer ? layer->GetOpenedAll(std::type_index(typeid(UiScreenAlarm))).size() : size_t{0};
+  };
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_EQ(alarms(), 0u);
+  const auto approach = [](const char* id) {
+    auto notify = std::make_shared<Notify>();
+    notify->event_id = id;
+    notify->event_type = Notify::Type::attack;
+    notify->event_end_time = 4102444800;  // far ahead: the countdown does not end it
+    return notify;
+  };
+  namespace P = Zov::Data::Source::Packet;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::AddRadarNotify>(approach("approach-1"))});
+  Frames(0.1);
+  EXPECT_EQ(alarms(), 1u);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::AddRadarNotify>(approach("approach-2"))});
+  Frames(0.1);
+  EXPECT_EQ(alarms(), 1u) << "one alarm at a time";
+
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::DeleteRadarNotify>(approach("approach-1")),
+                                        std::make_shared<P::DeleteRadarNotify>(approach("approach-2"))});
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  EXPECT_EQ(alarms(), 0u);
+}
