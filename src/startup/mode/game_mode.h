@@ -11,6 +11,13 @@
 #include "platform/engine/routine.h"
 #include "platform/rx/disposable.h"
 
+namespace Zov::Data::Target {
+class RadarApproachList;
+}
+namespace Zov::Scene {
+class EnvironmentManager;
+}
+
 namespace Zov::Scene::Mode {
 
 class GameMode : public Engine::Component {
@@ -43,10 +50,14 @@ class GameMode : public Engine::Component {
   struct Bindings;
   std::unique_ptr<Bindings> _bindings;
   std::unique_ptr<Rx::CompositeDisposable> _cancelables;
+  void BindNotices();
   void Resume();
   void OnResumeReady(bool ready);
+  void FinishResume();
   float _pausedTime = -1.0f;
   bool _isPaused = false;
+  // Whether a station buff with the shield ability was on at the last check.
+  bool _isActivatedCommandCenterShield = false;
   // The running resume (none when there is none); a pause ends it.
   std::shared_ptr<bool> _applicationResumeProcess;
 };
@@ -60,6 +71,30 @@ class GameModeLobby : public GameMode {
 
   Engine::Routine OnBeginMode() override;
   void OnEndMode() override;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+  // The colony objects shown now (empty before the first load).
+  const std::vector<Engine::Ref<Engine::SceneObject>>& ActivatedKolonies() const { return _activatedKolonies; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  struct LobbyBindings;
+  // The base map, and the transform its colonies hang under; a missing map
+  // leaves the home base without it.
+  bool LoadMapInternal();
+  // The colonies up to the command centre's level, in table order.
+  void LoadKolonies();
+  void HideKolonies();
+  void QueueGuildRecommendation();
+  static void OnApproachList(const std::shared_ptr<Zov::Data::Target::RadarApproachList>& list);
+
+  std::unique_ptr<LobbyBindings> _lobbyBindings;
+  Engine::Ref<Zov::Scene::EnvironmentManager> _environmentManager;
+  Engine::Ref<Engine::SceneObject> _background;
+  Engine::Ref<Engine::Transform> _kolonieRoot;
+  std::vector<Engine::Ref<Engine::SceneObject>> _activatedKolonies;
 };
 
 }  // namespace Zov::Scene::Mode

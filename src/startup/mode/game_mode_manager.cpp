@@ -1,5 +1,7 @@
 #include "startup/mode/game_mode_manager.h"
 
+#include "startup/session/session_services.h"
+
 #include <optional>
 
 #include "core/util/debug/debug.h"
@@ -305,6 +307,30 @@ void GameModeManager::LoadScene(const std::string& scene) {
   S().requested = scene;
   ReportLoading();
   Zov::Startup::RunReport::Reached("scene " + scene);
+}
+
+namespace {
+bool& RestartProcessing() {
+  static bool processing = false;
+  return processing;
+}
+
+void LeaveSessionFor(std::shared_ptr<Data::ISourceData> notice, const char* scene) {
+  if (RestartProcessing()) return;
+  RestartProcessing() = true;
+  struct Done {
+    ~Done() { RestartProcessing() = false; }
+  } done;
+  Zov::Startup::RunReport::Step(std::string("session left for the ") + scene + " scene");
+  Data::Manager::UpdateSourceData({std::move(notice)});
+  GameModeManager::OnLeaveGameMode();
+  Zov::Startup::RestartSessionIn(scene);
+}
+}  // namespace
+
+void GameModeManager::GoToIntro() { LeaveSessionFor(std::make_shared<Data::Source::GoToIntroScene>(), "intro"); }
+void GameModeManager::GoToPatchAndAuth() {
+  LeaveSessionFor(std::make_shared<Data::Source::GoToPatchScene>(), "patch");
 }
 
 void GameModeManager::OnLeaveGameMode() {

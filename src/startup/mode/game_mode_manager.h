@@ -48,6 +48,11 @@ class GameModeManager {
   // Ends the running mode (its end step, its object deactivated) and the
   // manager's scene handlers: the first step of leaving the session.
   static void OnLeaveGameMode();
+  // End the session for the intro or the patch-and-login scene: the notice
+  // record while the session's data still exists, the mode's end, then the
+  // teardown and the scene. A call made while one runs is ignored.
+  static void GoToIntro();
+  static void GoToPatchAndAuth();
 
   static Engine::Ref<GameMode> CurrentGameMode();
   static EGameModeType CurrentType();

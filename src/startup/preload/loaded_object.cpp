@@ -1,5 +1,9 @@
 #include "startup/preload/loaded_object.h"
 
+#include "data/records/resource_type.h"
+#include "lobby/lobby_module_manager.h"
+#include "platform/engine/transform.h"
+
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "data/tables/table_services.h"
@@ -113,6 +117,58 @@ Engine::Ref<Engine::SceneObject> LoadedObject::Load(Kind kind, const std::string
   Engine::Ref<Engine::SceneObject> prototype =
       operation ? operation->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();
   return prototype ? Engine::Instantiate(prototype) : Engine::Ref<Engine::SceneObject>();
+}
+
+namespace {
+using Zov::Data::EModuleType;
+using Zov::Data::EResourceType;
+using Zov::Data::EnumExtension;
+
+Engine::Ref<Engine::Transform> ModuleParent() {
+  auto manager = Zov::Scene::Lobby::Module::Manager::Instance();
+  return manager ? manager->transform() : Engine::Ref<Engine::Transform>();
+}
+
+std::string MinePlatformName(int32_t number) {
+  return EnumExtension::ModuleAssetName(EModuleType::mineplatform, number);
+}
+std::string MineName(EResourceType resource) { return EnumExtension::ModuleAssetName(EModuleType::mine, resource); }
+
+void AddModuleObject(const std::string& key, const Engine::Ref<Engine::SceneObject>& object) {
+  if (!object || LoadedObject::Contains(key)) return;
+  LoadedObject::Add(key, object, ModuleParent());
+}
+}  // namespace
+
+bool LoadedObject::Module::Contains(EModuleType type) {
+  return LoadedObject::Contains(EnumExtension::ModuleAssetName(type));
+}
+bool LoadedObject::Module::Contains(int32_t minePlatformNumber) {
+  return LoadedObject::Contains(MinePlatformName(minePlatformNumber));
+}
+bool LoadedObject::Module::Contains(EResourceType mineResource) {
+  return LoadedObject::Contains(MineName(mineResource));
+}
+void LoadedObject::Module::AddModule(EModuleType type, const Engine::Ref<Engine::SceneObject>& object) {
+  AddModuleObject(EnumExtension::ModuleAssetName(type), object);
+}
+void LoadedObject::Module::AddModule(int32_t minePlatformNumber, const Engine::Ref<Engine::SceneObject>& object) {
+  AddModuleObject(MinePlatformName(minePlatformNumber), object);
+}
+void LoadedObject::Module::AddModule(EResourceType mineResource, const Engine::Ref<Engine::SceneObject>& object) {
+  AddModuleObject(MineName(mineResource), object);
+}
+Engine::Ref<Engine::SceneObject> LoadedObject::Module::GetModule(const std::string& assetName) {
+  return LoadedObject::Get(Kind::lobbymodule, assetName, ModuleParent());
+}
+Engine::Ref<Engine::SceneObject> LoadedObject::Module::GetModule(EModuleType type) {
+  return GetModule(EnumExtension::ModuleAssetName(type));
+}
+Engine::Ref<Engine::SceneObject> LoadedObject::Module::GetModule(int32_t minePlatformNumber) {
+  return GetModule(MinePlatformName(minePlatformNumber));
+}
+Engine::Ref<Engine::SceneObject> LoadedObject::Module::GetModule(EResourceType mineResource) {
+  return GetModule(MineName(mineResource));
 }
 
 void AddToLoadedObject::Awake() {

@@ -11,6 +11,11 @@
 #include "core/pool/x_singleton_scene_object.h"
 #include "core/util/game/bundle_define.h"
 
+namespace Zov::Data {
+enum class EModuleType : int32_t;
+enum class EResourceType : int32_t;
+}  // namespace Zov::Data
+
 namespace Zov::Scene::PreLoad {
 
 class LoadedObject : public XSingletonSceneObject<LoadedObject> {
@@ -37,6 +42,24 @@ class LoadedObject : public XSingletonSceneObject<LoadedObject> {
                                               const Engine::Ref<Engine::Transform>& parent);
   // A new instance of the asset's template, or none when it is missing.
   static Engine::Ref<Engine::SceneObject> Load(Kind kind, const std::string& assetName);
+
+  // Module objects, keyed by their module asset name and hung under the home
+  // base's module manager.
+  class Module {
+   public:
+    static bool Contains(Zov::Data::EModuleType type);
+    static bool Contains(int32_t minePlatformNumber);
+    static bool Contains(Zov::Data::EResourceType mineResource);
+    // Registers the object (when it exists and the key is new).
+    static void AddModule(Zov::Data::EModuleType type, const Engine::Ref<Engine::SceneObject>& object);
+    static void AddModule(int32_t minePlatformNumber, const Engine::Ref<Engine::SceneObject>& object);
+    static void AddModule(Zov::Data::EResourceType mineResource, const Engine::Ref<Engine::SceneObject>& object);
+    // The registered object, else a new one of the `lobbymodule` bundle.
+    static Engine::Ref<Engine::SceneObject> GetModule(const std::string& assetName);
+    static Engine::Ref<Engine::SceneObject> GetModule(Zov::Data::EModuleType type);
+    static Engine::Ref<Engine::SceneObject> GetModule(int32_t minePlatformNumber);
+    static Engine::Ref<Engine::SceneObject> GetModule(Zov::Data::EResourceType mineResource);
+  };
 
   // Destroys every registered object that still exists and forgets them all.
   void Release() override;

@@ -342,6 +342,31 @@ void InstallClientServices() {
   }
 }
 
+namespace {
+struct Restart {
+  std::function<void()> startAgain;
+  std::function<void(const std::string&)> loadScene;
+};
+// How the installation starts again; set by each InstallClient.
+Restart& SessionRestart() {
+  static Restart restart;
+  return restart;
+}
+}  // namespace
+
+void RestartSessionIn(const std::string& scene) {
+  LeaveSession();
+  // The stores' reset dropped every page's subscription: open them again
+  // for the next session, as the mode pages do when they open.
+  OpenClientPages();
+  const Restart restart = SessionRestart();
+  if (restart.loadScene) {
+    restart.loadScene(scene);
+    return;
+  }
+  ZOV_CALL_SEAM(restart.startAgain);
+}
+
 void InstallClient(const ClientSetup& setup) {
   InstallClientServices();
   // The built-in object templates of process start-up.
@@ -404,33 +429,12 @@ void InstallClient(const ClientSetup& setup) {
     UI_::ToastView();
   }
 
-  // Leaving the session, as the game modes will do it: the notice record goes
-  // out while the session's data still exists, then the teardown, then the
-  // start sequence again. A call made while one runs is ignored.
-  auto leave = [start = setup.startAgain, loadScene = setup.loadScene](std::shared_ptr<Data::ISourceData> notice,
-                                                                       const char* scene) {
-    static bool leaving = false;
-    if (leaving) return;
-    leaving = true;
-    struct Done {
-      ~Done() { leaving = false; }
-    } done;
-    RunReport::Step(std::string("session left for the ") + scene + " scene");
-    Data::Manager::UpdateSourceData({std::move(notice)});
-    Scene::Mode::GameModeManager::OnLeaveGameMode();
-    LeaveSession();
-    // The stores' reset dropped every page's subscription: open them again
-    // for the next session, as the mode pages do when they open.
-    OpenClientPages();
-    if (loadScene) {
-      loadScene(scene);
-      return;
-    }
-    ZOV_CALL_SEAM(start);
-  };
-  KeepOrInstall(seams.GoToIntro, [leave] { leave(std::make_shared<Data::Source::GoToIntroScene>(), "intro"); });
-  KeepOrInstall(seams.GoToPatchAndAuth,
-                [leave] { leave(std::make_shared<Data::Source::GoToPatchScene>(), "patch"); });
+  // Leaving the session goes through the mode manager: the notice record
+  // goes out while the session's data still exists, then the teardown, then
+  // the start sequence again.
+  SessionRestart() = {setup.startAgain, setup.loadScene};
+  KeepOrInstall(seams.GoToIntro, [] { GameModeManager::GoToIntro(); });
+  KeepOrInstall(seams.GoToPatchAndAuth, [] { GameModeManager::GoToPatchAndAuth(); });
   KeepOrInstall(seams.SocketDisconnect, [] {
     Net::Socket::Manager::IsAuthorized(false);
     Net::Socket::Manager::Disconnect();

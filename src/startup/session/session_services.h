@@ -88,6 +88,11 @@ struct ClientSetup {
 // session may restart again).
 void LeaveSession();
 
+// Leaves the session for a scene ("intro" or "patch"): the teardown above,
+// the client's kept pages opened again, then the scene loaded as the
+// installation loads scenes (or, without that, the start sequence again).
+void RestartSessionIn(const std::string& scene);
+
 // The client's whole start-up installation, as zov-client runs it: the
 // services above, the build's server set (kept when one is installed), the
 // headless UI (kept when a UI is installed) and the pages it keeps open (the

@@ -81,6 +81,13 @@
 #include "net/protocol/account/refresh_calls.h"
 #include "net/web_manager.h"
 #include "startup/platform/attribution_helper.h"
+#include "startup/preload/loaded_object.h"
+#include "lobby/lobby_module_manager.h"
+#include "data/tables/module_tables.h"
+#include "data/records/module_records.h"
+#include "data/state/state_seams.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/session/session_services.h"
 #include "startup/ui/headless_ui.h"
@@ -1185,3 +1192,186 @@ TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItF
 }
 
 }  // namespace
+
+// The development server's station has no modules: a command centre of a level.
+void AddCommandCenter(int32_t level) {
+  auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+  center->module_id = "commandcenter-1";
+  center->module_type = "commandcenter";
+  center->level = level;
+  Zov::Data::Manager::Module::Resister(center);
+  Zov::Data::Manager::UpdateSourceData({center});
+}
+
+// What the home base answers while it is shown: the shield sounds only when
+// the shield comes on or goes off, the sound of a fleet on event command 999
+// and no other, and a finished upgrade toasts the module's name.
+TEST_F(StartUpTest, TheHomeBaseAnswersItsNoticesOnlyWhenTheyChangeSomething) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  auto sounds = std::make_shared<std::vector<int32_t>>();
+  // Only the modes' own sounds; the station's effects play theirs as well.
+  Zov::Data::StateSeamsOf().PlaySoundUI = [sounds](int32_t key) {
+    if (key >= 406237 && key <= 406240) sounds->push_back(key);
+  };
+  namespace P = Zov::Data::Source::Packet;
+  const auto buff = [](const char* id, int32_t abilityRow) {
+    P::StationBuff b;
+    b.id = id;
+    b.ability_key = abilityRow;  // row 1 is an attack bonus, row 2 the shield
+    b.end_time = 4102444800;
+    return b;
+  };
+  const auto buffs = [](std::vector<P::StationBuff> list) {
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(list))});
+  };
+  const auto fleet = [](int32_t command) {
+    auto notice = std::make_shared<Zov::Net::Socket::Protocol::FLEET_INFO_UPDATE_NOTIFY>();
+    notice->fleet_info = std::make_shared<P::FleetInfo>();
+    notice->fleet_info->fleet_id = "fleet-1";
+    notice->fleet_info->event_command = command;
+    Zov::Data::Manager::UpdateSourceData({notice});
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> post;
+    std::vector<int32_t> sounds;
+  };
+  const Case cases[] = {
+      {"the shield comes on", [&] { buffs({buff("b1", 2)}); }, {406239}},
+      {"a second buff, the shield still on", [&] { buffs({buff("b1", 2), buff("b2", 1)}); }, {}},
+      {"the shield ends", [&] { buffs({buff("b2", 1)}); }, {406240}},
+      {"a fleet on event command 999", [&] { fleet(999); }, {406238}},
+      {"a fleet on another command", [&] { fleet(1); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sounds->clear();
+    c.post();
+    Frames(0.1);
+    EXPECT_EQ(*sounds, c.sounds);
+  }
+
+  AddCommandCenter(3);
+  const auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  ASSERT_TRUE(center);
+  const auto* row = center->GetBaseTableItem();
+  ASSERT_TRUE(row && row->NAME_ != 0);
+  auto upgraded = std::make_shared<P::ModuleBase>();
+  upgraded->module_id = center->ModuleId();
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(upgraded)});
+  Frames(0.1);
+  const std::string out = Output();
+  const size_t toast = out.rfind("toast");
+  ASSERT_NE(toast, std::string::npos) << out;
+  EXPECT_NE(out.find(row->NAME() + " upgraded", toast), std::string::npos) << out.substr(toast);
+  Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
+}
+
+// The home base shows the base map and, under its colony root, the colonies
+// the command centre's level has reached, and hides both when it is left.
+TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::PreLoad::LoadedObject;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  // The bundled map stands for the lobby bundle's: kolonie/root under it.
+  auto map = Engine::SceneObject::Create("map");
+  auto kolonie = Engine::SceneObject::Create("kolonie");
+  auto root = Engine::SceneObject::Create("root");
+  kolonie->transform()->SetParent(map->transform(), false);
+  root->transform()->SetParent(kolonie->transform(), false);
+  auto colony = Engine::SceneObject::Create("obj_kolonie_1");
+  colony->SetActive(false);
+  AddCommandCenter(1);
+  LoadedObject::Add("map", map);
+  LoadedObject::Add("obj_kolonie_1", colony);
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
+  auto lobby = GameModeManager::GameModeLobby();
+  ASSERT_TRUE(lobby);
+  ASSERT_EQ(lobby->ActivatedKolonies().size(), 1u);
+  EXPECT_EQ(lobby->ActivatedKolonies()[0], colony);
+  EXPECT_EQ(colony->transform()->parent(), root->transform());
+  EXPECT_TRUE(colony->activeSelf());
+  EXPECT_TRUE(map->activeSelf());
+  EXPECT_TRUE(Zov::Scene::Lobby::Module::Manager::IsActivated());
+  // Leaving hides them; the next home base makes the map again.
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  EXPECT_FALSE(Zov::Scene::Lobby::Module::Manager::IsActivated());
+  EXPECT_FALSE(colony->activeSelf());
+  EXPECT_FALSE(map->activeSelf());
+}
+
+// The resume refresh's answer asks for more: a first kill it carries is
+// cleared on the server, and a built supply ship is read again before the
+// resume is reported.
+TEST_F(StartUpTest, AResumeClearsACarriedFirstKillAndRereadsTheSupplyShipBeforeItEnds) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  auto ship = std::make_shared<Zov::Data::Source::Packet::supplyship_module>();
+  ship->module_id = "supplyship-1";
+  ship->module_type = "supplyship";
+  ship->level = 1;
+  Zov::Data::Manager::Module::Resister(ship);
+  Zov::Data::Manager::UpdateSourceData({ship});
+  server_.Api().PatchAnswers("/api/user/account/refresh/flag",
+                             R"({"refresh_info":{"first_kill":{"enemy_group_key":"pirate-1","reward_items":{}}}})");
+  const auto count = [this](const char* path) { return CountOf(server_.Api().CallPaths(), path); };
+  const size_t modulesBefore = count("/api/user/account/get/module");
+  auto modulesAtResumed = std::make_shared<std::vector<size_t>>();
+  auto resumed = Zov::Data::MakeCallback<Zov::Data::Target::OnApplicationResumed>(
+      [&, modulesAtResumed](const std::shared_ptr<Zov::Data::Target::OnApplicationResumed>&) {
+        modulesAtResumed->push_back(count("/api/user/account/get/module"));
+      });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnApplicationResumed>(resumed);
+  Frames(1);
+  Engine::Application::RaiseApplicationPause(true);
+  clock_->Advance(30);
+  Engine::FrameLoop::Main().Step();
+  Engine::Application::RaiseApplicationPause(false);
+  Frames(5);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnApplicationResumed>(resumed);
+  server_.Api().PatchAnswers("/api/user/account/refresh/flag", "");
+  EXPECT_EQ(count("/api/user/account/refresh/remove_first_kill_info"), 1u);
+  EXPECT_EQ(count("/api/user/account/get/module"), modulesBefore + 1);
+  EXPECT_EQ(*modulesAtResumed, std::vector<size_t>{modulesBefore + 1});
+}
+
+// The home base opens the screen alarm for an approach that arrives while it
+// is shown, and its pages close when it is left: the map begins without it.
+TEST_F(StartUpTest, TheHomeBasesScreenAlarmOpensForAnApproachAndClosesWithTheHomeBase) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm;
+  using Notify = Zov::Data::Source::Packet::RadarNotify;
+  const auto alarms = [] {
+    auto layer = Zov::UI_::Uncontrollerble();
+    return layer ? layer->GetOpenedAll(std::type_index(typeid(UiScreenAlarm))).size() : size_t{0};
+  };
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  ASSERT_EQ(alarms(), 0u);
+  const auto approach = [](const char* id) {
+    auto notify = std::make_shared<Notify>();
+    notify->event_id = id;
+    notify->event_type = Notify::Type::attack;
+    notify->event_end_time = 4102444800;  // far ahead: the countdown does not end it
+    return notify;
+  };
+  namespace P = Zov::Data::Source::Packet;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::AddRadarNotify>(approach("approach-1"))});
+  Frames(0.1);
+  EXPECT_EQ(alarms(), 1u);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::AddRadarNotify>(approach("approach-2"))});
+  Frames(0.1);
+  EXPECT_EQ(alarms(), 1u) << "one alarm at a time";
+
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::DeleteRadarNotify>(approach("approach-1")),
+                                        std::make_shared<P::DeleteRadarNotify>(approach("approach-2"))});
+  GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  Frames(6);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  EXPECT_EQ(alarms(), 0u);
+}

@@ -12,6 +12,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "startup/preload/loaded_object.h"
+#include "core/data/module_type.h"
+#include "lobby/lobby_module_manager.h"
+#include "platform/engine/transform.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -44,6 +47,44 @@ TEST_F(LoadedObjectTest, AnExistingEntryIsNeverReplacedAndADestroyedObjectReadsA
   EXPECT_FALSE(LoadedObject::Get(Kind::lobby, "map"));
   EXPECT_TRUE(LoadedObject::Remove("map"));
   EXPECT_FALSE(LoadedObject::Remove("map"));
+}
+
+// Module objects are keyed by their asset names ("commandcenter",
+// "mineplatform_2", "mine_metal"), hang under the home base's module manager,
+// and a second object for a key is not taken.
+TEST_F(LoadedObjectTest, ModuleObjectsAreKeyedByTheirAssetNamesUnderTheModuleManager) {
+  using Module = LoadedObject::Module;
+  using Zov::Data::EModuleType;
+  using Zov::Data::EResourceType;
+  auto center = Engine::SceneObject::Create("center");
+  auto platform = Engine::SceneObject::Create("platform");
+  auto mine = Engine::SceneObject::Create("mine");
+  Module::AddModule(EModuleType::commandcenter, center);
+  Module::AddModule(2, platform);
+  Module::AddModule(EResourceType::metal, mine);
+  Module::AddModule(EModuleType::commandcenter, Engine::SceneObject::Create("second"));
+  Module::AddModule(EModuleType::radar, Engine::Ref<Engine::SceneObject>());
+
+  const auto manager = Zov::Scene::Lobby::Module::Manager::Instance()->transform();
+  struct Case {
+    const char* key;
+    Engine::Ref<Engine::SceneObject> object;
+  };
+  for (const Case& c : {Case{"commandcenter", center}, Case{"mineplatform_2", platform}, Case{"mine_metal", mine}}) {
+    SCOPED_TRACE(c.key);
+    EXPECT_TRUE(LoadedObject::Contains(c.key));
+    EXPECT_EQ(Module::GetModule(c.key), c.object);
+    EXPECT_EQ(c.object->transform()->parent(), manager);
+  }
+  EXPECT_TRUE(Module::Contains(EModuleType::commandcenter));
+  EXPECT_TRUE(Module::Contains(2));
+  EXPECT_FALSE(Module::Contains(3));
+  EXPECT_TRUE(Module::Contains(EResourceType::metal));
+  EXPECT_FALSE(Module::Contains(EModuleType::radar));
+  EXPECT_EQ(Module::GetModule(EResourceType::metal), mine);
+  // A module with no registration nor template gives none and registers nothing.
+  EXPECT_FALSE(Module::GetModule(EModuleType::radar));
+  EXPECT_FALSE(Module::Contains(EModuleType::radar));
 }
 
 TEST_F(LoadedObjectTest, RemoveBeforeTheRegistryExistsDoesNotCreateIt) {
