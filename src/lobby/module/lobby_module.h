@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/data/module_type.h"
+#include "lobby/lobby_module_manager.h"
 #include "platform/engine/component.h"
 
 namespace Zov::Data::Target {
@@ -26,17 +27,6 @@ class LobbyModule : public Engine::Component {
 
  private:
   std::shared_ptr<Zov::Data::Target::ModuleData> _moduleData;
-};
-
-// The modules the home-base scene shows: the live, active module objects of
-// the loaded scenes.
-class Manager {
- public:
-  // The scene module of the data (by its module id); none when not shown.
-  static Engine::Ref<LobbyModule> GetModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& data);
-  static Engine::Ref<LobbyModule> GetModule(const std::string& moduleId);
-  // The first scene module of the type; none when there is none.
-  static Engine::Ref<LobbyModule> GetUniqueModule(Zov::Data::EModuleType type);
 };
 
 }  // namespace Zov::Scene::Lobby::Module
