@@ -213,3 +213,7 @@ void XWidgetSpriteNumber::SetNumber(int num) {
   sprite->MakePixelPerfect();
   sprite->transform()->localScale(scale);
 }
+
+void XWidgetSpriteAnimation::VisitReferences(Engine::ReferenceVisitor& v) { v(sprite); }
+
+void XWidgetSpriteNumber::VisitReferences(Engine::ReferenceVisitor& v) { v(sprite); }

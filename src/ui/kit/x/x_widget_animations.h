@@ -61,7 +61,7 @@ class XWidgetSpriteAnimation : public Engine::Component {
   // Shows frame `index`; an index outside the list shows nothing new.
   void UpdateFrame(int index);
 
-  void VisitReferences(Engine::ReferenceVisitor& v) override { v(sprite); }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Start() override;
@@ -161,7 +161,7 @@ class XWidgetSpriteNumber : public Engine::Component {
   // outside the list.
   void SetNumber(int num);
 
-  void VisitReferences(Engine::ReferenceVisitor& v) override { v(sprite); }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Awake() override;

@@ -123,3 +123,6 @@ void XWidgetScreenRate::Awake() {
   const float s = baseHeight / baseWidth * screenWidth / screenHeight;
   if (auto t = transform()) t->localScale({s, s, s});
 }
+
+void XWidgetScaleLocker::VisitReferences(Engine::ReferenceVisitor& v) { v(parentTransform); }
+

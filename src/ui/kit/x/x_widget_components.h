@@ -60,7 +60,7 @@ class XWidgetScaleLocker : public Engine::Component {
   // The scale to cancel; none cancels the combined scale of every parent.
   Engine::Ref<Engine::Transform> parentTransform;
 
-  void VisitReferences(Engine::ReferenceVisitor& v) override { v(parentTransform); }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Start() override;
