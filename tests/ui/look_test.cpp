@@ -5,9 +5,10 @@
 // without an ellipsis, or a button outside the safe area (a button that
 // covers the whole screen is a backdrop and exempt).
 //
-// Every frame class of the lists needs its entry in Looks() below (a frame
-// listed without one fails): a new frame joins the test with its sample
-// content.
+// Every frame class of the lists needs its entry (a frame listed without one
+// fails): the core's frames in AllLooks() below, each other area's in its own
+// file under looks/ (see looks/looks.h). A new frame joins the test with its
+// sample content.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,11 +49,6 @@
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x_widget_locker.h"
-#include "ui/widgets/icons/ui_icon_captain.h"
-#include "ui/widgets/icons/ui_icon_item.h"
-#include "ui/widgets/icons/ui_icon_profile.h"
-#include "ui/widgets/icons/ui_icon_reddot.h"
-#include "ui/widgets/icons/ui_profile.h"
 #include "platform/widgets/sprite.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
@@ -62,8 +58,21 @@
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
 #include "widgets/widgets_fixture.h"
+#include "looks/looks.h"
 
 namespace UiWidgetsTest {
+
+const char* const kLongText =
+    "The download holds 412.6 MB of new content. Connect to Wi-Fi to save mobile data: the game will start as "
+    "soon as every file is in place, and the station keeps producing while you wait.";
+
+std::vector<void (*)(Looks&)>& LookAreas() {
+  static std::vector<void (*)(Looks&)> areas;
+  return areas;
+}
+
+LookArea::LookArea(void (*add)(Looks&)) { LookAreas().push_back(add); }
+
 namespace {
 
 using Vantel::Framework::UI::UiFrame;
@@ -82,23 +91,6 @@ const ScreenSize kSizes[] = {
     {1536, 2048, {0, 0, 1536, 2048}},
 };
 
-const char* kLongText =
-    "The download holds 412.6 MB of new content. Connect to Wi-Fi to save mobile data: the game will start as "
-    "soon as every file is in place, and the station keeps producing while you wait.";
-
-// Where a frame opens, as the client opens it: popups through the facade's
-// OpenPopUp (on the popup page), the roots as the facade makes them, the
-// loading popup through the input lock, the 3D pages on the 3D root, the
-// status bar on the system root, other frames on their layer.
-enum class Where { AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock, On3dRoot, OnSystemRoot, NumberKeypad };
-
-// One drawing of a frame: its name, what fills it, and where it opens.
-struct Variant {
-  std::string name;  // "" for the frame's plain drawing
-  std::function<void(const Ref<UiFrame>&)> fill;
-  Where where = Where::AsListed;
-};
-void Nothing(const Ref<UiFrame>&) {}
 
 // What the game modes answer the frames: the home base, with a game camera.
 void StandInForTheGameModes() {
@@ -108,61 +100,8 @@ void StandInForTheGameModes() {
   Zov::Data::Local::LocalSeamsOf().IsGameModeField = [] { return false; };
 }
 
-// The icons, each filled as a list shows it (no tables: the fallback
-// pictures and the tier-01 frame).
-void AddIconLooks(std::map<std::type_index, std::vector<Variant>>& looks) {
-  namespace Icons = Zov::Scene::Ui;
-  looks[typeid(Icons::UiIconItem)] = {
-      {"", [](const Ref<UiFrame>& f) {
-         auto icon = f.As<Icons::UiIconItem>();
-         icon->Set(200301, 1500, true);
-         icon->SetValue("1h");
-         icon->SetIsTimeLimit(true);
-       }},
-      {"resource", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetResource("gold", 2'560'000); }},
-      {"locked", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetLock(true); }},
-  };
-  looks[typeid(Icons::UiIconReddot)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetCount(100); }},
-      {"new", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetNew(); }},
-      {"dot", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetReddot(); }},
-  };
-  looks[typeid(Icons::UiIconProfile)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconProfile>()->Set("c_kira"); }},
-  };
-  looks[typeid(Icons::UIIconProfileBig)] = {
-      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UIIconProfileBig>()->Set("c_kira"); }},
-      {"silhouette", [](const Ref<UiFrame>& f) {
-         auto icon = f.As<Icons::UIIconProfileBig>();
-         icon->Set("c_kira");
-         icon->SetGrayScale(true);
-       }},
-  };
-  looks[typeid(Icons::UiIconCaptain)] = {
-      {"", [](const Ref<UiFrame>& f) {
-         auto icon = f.As<Icons::UiIconCaptain>();
-         icon->SetProfileUI(nullptr, 1, 0);
-         icon->SetNeedItemUI(12, 30);
-       }},
-  };
-  looks[typeid(Icons::UiIconCaptainCard)] = {
-      {"", [](const Ref<UiFrame>& f) {
-         auto card = f.As<Icons::UiIconCaptainCard>();
-         card->SetProfileUI(nullptr, 3, 12, 0, Icons::UiIconCaptainCard::HeroFlags::depart, "Kira Vance");
-         card->ShowUpgradeUI(40, 60, 3, true, true, true);
-       }},
-  };
-  looks[typeid(Icons::UiIconCaptainBlueprint)] = {{"", Nothing}};
-  looks[typeid(Icons::Content::UiProfile)] = {
-      {"", [](const Ref<UiFrame>& f) {
-         auto page = f.As<Icons::Content::UiProfile>();
-         if (page->spriteExp) page->spriteExp->fillAmount(0.57f);
-       }},
-  };
-}
-
-std::map<std::type_index, std::vector<Variant>> Looks() {
-  std::map<std::type_index, std::vector<Variant>> looks;
+Looks AllLooks() {
+  Looks looks;
   looks[typeid(Zov::Scene::Ui::UiRoot)] = {{"", Nothing, Where::MainRoot}};
   looks[typeid(Zov::Scene::Ui::UiRootSystem)] = {{"", Nothing, Where::SystemRoot}};
   looks[typeid(Zov::Scene::Ui::UiRoot3d)] = {{"", Nothing, Where::Root3d}};
@@ -316,7 +255,7 @@ std::map<std::type_index, std::vector<Variant>> Looks() {
   looks[typeid(Zov::Scene::Ui::Utility::UiIndicaterItem)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Utility::UiIndicaterItem>()->SetOn(true); }},
   };
-  AddIconLooks(looks);
+  for (auto add : LookAreas()) add(looks);
   return looks;
 }
 
@@ -432,7 +371,7 @@ class LookTest : public WidgetsFixture {
     // The list as the client installs it, through the facade.
     ASSERT_TRUE(Zov::UI_::Initialize(listResource));
     StandInForTheGameModes();
-    const auto looks = Looks();
+    const auto looks = AllLooks();
     for (const auto& size : kSizes) {
       Engine::Screen::SetResolution(size.width, size.height);
       Engine::Screen::SetSafeArea(size.safeArea);

@@ -1,0 +1,69 @@
+// The icons' drawings in the look test.
+#include "looks.h"
+#include "ui/widgets/icons/ui_icon_captain.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_profile.h"
+#include "platform/widgets/sprite.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+// The icons, each filled as a list shows it (no tables: the fallback
+// pictures and the tier-01 frame).
+void AddIconLooks(Looks& looks) {
+  namespace Icons = Zov::Scene::Ui;
+  looks[typeid(Icons::UiIconItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UiIconItem>();
+         icon->Set(200301, 1500, true);
+         icon->SetValue("1h");
+         icon->SetIsTimeLimit(true);
+       }},
+      {"resource", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetResource("gold", 2'560'000); }},
+      {"locked", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetLock(true); }},
+  };
+  looks[typeid(Icons::UiIconReddot)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetCount(100); }},
+      {"new", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetNew(); }},
+      {"dot", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconReddot>()->SetReddot(); }},
+  };
+  looks[typeid(Icons::UiIconProfile)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconProfile>()->Set("c_kira"); }},
+  };
+  looks[typeid(Icons::UIIconProfileBig)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UIIconProfileBig>()->Set("c_kira"); }},
+      {"silhouette", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UIIconProfileBig>();
+         icon->Set("c_kira");
+         icon->SetGrayScale(true);
+       }},
+  };
+  looks[typeid(Icons::UiIconCaptain)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UiIconCaptain>();
+         icon->SetProfileUI(nullptr, 1, 0);
+         icon->SetNeedItemUI(12, 30);
+       }},
+  };
+  looks[typeid(Icons::UiIconCaptainCard)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto card = f.As<Icons::UiIconCaptainCard>();
+         card->SetProfileUI(nullptr, 3, 12, 0, Icons::UiIconCaptainCard::HeroFlags::depart, "Kira Vance");
+         card->ShowUpgradeUI(40, 60, 3, true, true, true);
+       }},
+  };
+  looks[typeid(Icons::UiIconCaptainBlueprint)] = {{"", Nothing}};
+  looks[typeid(Icons::Content::UiProfile)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto page = f.As<Icons::Content::UiProfile>();
+         if (page->spriteExp) page->spriteExp->fillAmount(0.57f);
+       }},
+  };
+}
+
+const LookArea kIcons(AddIconLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest

@@ -1,0 +1,49 @@
+// What the look test needs to know of a frame: how to fill it and where it
+// opens. Each area of frames adds its looks in a file of its own under
+// tests/ui/looks/ (name it *_looks_test.cpp so the test program links it) with
+// one `LookArea` object; the look test gathers them all.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "core/ui/ui_frame.h"
+
+namespace UiWidgetsTest {
+
+using Engine::Ref;
+using Vantel::Framework::UI::UiFrame;
+
+// Where a frame opens, as the client opens it: popups through the facade's
+// OpenPopUp (on the popup page), the roots as the facade makes them, the
+// loading popup through the input lock, the 3D pages on the 3D root, the
+// status bar on the system root, other frames on their layer.
+enum class Where { AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock, On3dRoot, OnSystemRoot, NumberKeypad };
+
+// One drawing of a frame: its name, what fills it, and where it opens.
+struct Variant {
+  std::string name;  // "" for the frame's plain drawing
+  std::function<void(const Ref<UiFrame>&)> fill;
+  Where where = Where::AsListed;
+};
+
+// Every frame class's drawings.
+using Looks = std::map<std::type_index, std::vector<Variant>>;
+
+inline void Nothing(const Ref<UiFrame>&) {}
+
+// A text long enough to wrap in every box.
+extern const char* const kLongText;
+
+// One area's looks, added when the look test gathers them.
+struct LookArea {
+  explicit LookArea(void (*add)(Looks&));
+};
+
+// Every area's adder, in link order.
+std::vector<void (*)(Looks&)>& LookAreas();
+
+}  // namespace UiWidgetsTest
