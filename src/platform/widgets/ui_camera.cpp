@@ -278,6 +278,7 @@ void UiCamera::SetDragged(const Engine::Ref<Engine::SceneObject>& o) {
 Engine::Ref<Engine::SceneObject> UiCamera::hoveredObject() { return D().hovered; }
 Engine::Ref<Engine::SceneObject> UiCamera::selectedObject() { return D().selected; }
 void UiCamera::selectedObject(const Engine::Ref<Engine::SceneObject>& o) { Select(o); }
+const std::vector<UiTouch>& UiCamera::activeTouches() { return D().touches; }
 bool UiCamera::isDragging() {
   for (const auto& t : D().touches) {
     if (t.dragStarted) return true;

@@ -125,6 +125,8 @@ class UiCamera : public Engine::Component {
   // here, so only code sets it.
   struct Controller {
     Engine::Ref<Engine::SceneObject> current;
+    // What its press went down on (none: no press).
+    Engine::Ref<Engine::SceneObject> pressed;
   };
   static Controller& controller();
   // Gets the touches that hit nothing, as if it were their top hit.
@@ -132,6 +134,8 @@ class UiCamera : public Engine::Component {
   static void fallThrough(const Engine::Ref<Engine::SceneObject>& o);
   // Whether any touch is dragging.
   static bool isDragging();
+  // The touches the dispatch follows now, fingers down first to last.
+  static const std::vector<UiTouch>& activeTouches();
 
   // Enabled UI cameras on active objects, highest camera depth first.
   static std::vector<Engine::Ref<UiCamera>> list();

@@ -17,6 +17,15 @@ const bool kRegistered = [] {
       .Field("render_queue", &Q::render_queue)
       .Field("sorting_order", &Q::sorting_order)
       .Field("renderer_list", &Q::renderer_list);
+  using S = XSetRenderQueue;
+  Engine::TemplateTypes::Register<S>("XSetRenderQueue")
+      .Field("target", &S::target)
+      .Field("target_render_queue_offset", &S::target_render_queue_offset)
+      .Field("target_sorting_order_offset", &S::target_sorting_order_offset)
+      .Field("force", &S::force)
+      .Field("render_queue", &S::render_queue)
+      .Field("sorting_order", &S::sorting_order)
+      .Field("renderer_list", &S::renderer_list);
   Engine::TemplateTypes::Register<XWidgetScaleLocker>("XWidgetScaleLocker")
       .Field("parentTransform", &XWidgetScaleLocker::parentTransform);
   Engine::TemplateTypes::Register<XWidgetScreenRate>("XWidgetScreenRate")
@@ -25,6 +34,24 @@ const bool kRegistered = [] {
       .Field("baseHeight", &XWidgetScreenRate::baseHeight);
   return true;
 }();
+
+// The renderers with a material at and below t, depth first.
+void CollectRenderers(const Engine::Ref<Engine::Transform>& t, std::vector<Engine::Ref<Engine::Renderer>>& out) {
+  if (!t) return;
+  if (auto object = t->sceneObject()) {
+    auto renderer = object->GetComponent<Engine::Renderer>();
+    if (renderer && renderer->material) out.push_back(renderer);
+  }
+  for (int i = 0; i < t->childCount(); ++i) CollectRenderers(t->GetChild(i), out);
+}
+
+void ApplyOrder(const std::vector<Engine::Ref<Engine::Renderer>>& renderers, int queue, int order) {
+  for (const auto& renderer : renderers) {
+    if (!renderer) continue;
+    renderer->sortingOrder = order;
+    if (renderer->material) renderer->material->renderQueue = queue;
+  }
+}
 
 Engine::Vector3 Divide(Engine::Vector3 a, Engine::Vector3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
 }  // namespace
@@ -52,12 +79,7 @@ void XWidgetSetRenderQueue::Initialize() {
 }
 
 void XWidgetSetRenderQueue::MakeRendererList(const Engine::Ref<Engine::Transform>& t) {
-  if (!t) return;
-  if (auto object = t->sceneObject()) {
-    auto renderer = object->GetComponent<Engine::Renderer>();
-    if (renderer && renderer->material) renderer_list.push_back(renderer);
-  }
-  for (int i = 0; i < t->childCount(); ++i) MakeRendererList(t->GetChild(i));
+  CollectRenderers(t, renderer_list);
 }
 
 void XWidgetSetRenderQueue::LateUpdate() {
@@ -80,13 +102,7 @@ void XWidgetSetRenderQueue::UpdateOrderForce() {
   if (!renderer_list.empty()) SetRenderQueue();
 }
 
-void XWidgetSetRenderQueue::SetRenderQueue() {
-  for (const auto& renderer : renderer_list) {
-    if (!renderer) continue;
-    renderer->sortingOrder = sorting_order;
-    if (renderer->material) renderer->material->renderQueue = render_queue;
-  }
-}
+void XWidgetSetRenderQueue::SetRenderQueue() { ApplyOrder(renderer_list, render_queue, sorting_order); }
 
 void XWidgetSetRenderQueue::Clear() {
   render_queue = 0;
@@ -107,6 +123,47 @@ int XWidgetSetRenderQueue::GetSortingOrder() const {
   }
   return sorting_order;
 }
+
+XSetRenderQueue::XSetRenderQueue(const XSetRenderQueue& other)
+    : Engine::Component(other),
+      target(other.target),
+      target_render_queue_offset(other.target_render_queue_offset),
+      target_sorting_order_offset(other.target_sorting_order_offset),
+      force(other.force),
+      render_queue(other.render_queue),
+      sorting_order(other.sorting_order),
+      renderer_list(other.renderer_list) {}
+
+void XSetRenderQueue::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(target);
+  for (auto& renderer : renderer_list) v(renderer);
+}
+
+void XSetRenderQueue::Initialize() {
+  if (renderer_list.empty()) MakeRendererList(transform());
+  if (force)
+    UpdateOrderForce();
+  else
+    UpdateOrder();
+}
+
+void XSetRenderQueue::MakeRendererList(const Engine::Ref<Engine::Transform>& t) { CollectRenderers(t, renderer_list); }
+
+void XSetRenderQueue::UpdateOrder() {
+  if (renderer_list.empty() || !target || !target->material) return;
+  const int order = target->sortingOrder + target_sorting_order_offset;
+  const int queue = target->material->renderQueue + target_render_queue_offset;
+  if (order == sorting_order && queue == render_queue) return;
+  sorting_order = order;
+  render_queue = queue;
+  SetRenderQueue();
+}
+
+void XSetRenderQueue::UpdateOrderForce() {
+  if (!renderer_list.empty()) SetRenderQueue();
+}
+
+void XSetRenderQueue::SetRenderQueue() { ApplyOrder(renderer_list, render_queue, sorting_order); }
 
 void XWidgetScaleLocker::Start() {
   auto t = transform();

@@ -154,3 +154,58 @@ TEST_F(XComponentsTest, TheScreenRateScalesUpOnWiderScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reference-renderer form: read once at start, offsets on both values.
+TEST_F(XComponentsTest, TheRendererOrderSetterTakesItsReferencePlusOffsetsOrItsStoredValues) {
+  struct Case {
+    const char* name;
+    bool force, referenceHasMaterial;
+    int storedQueue;
+    int queue, order;  // what the recorded renderers end with
+  };
+  const Case cases[] = {
+      {"following", false, true, 3000, 3010, 6},
+      {"forced, the default queue", true, true, 3000, 3000, 0},
+      {"forced, a queue set in the template", true, true, 2500, 2500, 0},
+      {"a reference without material changes nothing", false, false, 3000, 2000, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto reference = Engine::SceneObject::Create("Reference")->AddComponent<Engine::Renderer>();
+    reference->sortingOrder = 5;
+    if (c.referenceHasMaterial) reference->material = Engine::Material{"UI", 3000};
+    auto effect = Engine::SceneObject::Create("Effect");
+    effect->SetActive(false);
+    auto own = AddRenderer(effect);
+    own->sortingOrder = 1;
+    auto bare = AddRenderer(Widgets::WidgetTools::AddChild(effect, "Bare"), false);
+    bare->sortingOrder = 42;
+    auto hidden = Widgets::WidgetTools::AddChild(effect, "Hidden");
+    hidden->SetActive(false);
+    auto spark = AddRenderer(hidden);
+    spark->sortingOrder = 1;
+    auto setter = effect->AddComponent<XSetRenderQueue>();
+    setter->target = reference;
+    setter->target_sorting_order_offset = 1;
+    setter->target_render_queue_offset = 10;
+    setter->force = c.force;
+    setter->render_queue = c.storedQueue;
+    effect->SetActive(true);
+    StepFrame();
+    EXPECT_EQ(setter->renderer_list, (std::vector<Ref<Engine::Renderer>>{own, spark})) << "inactive children included";
+    for (const auto& r : {own, spark}) {
+      EXPECT_EQ(r->material->renderQueue, c.queue);
+      EXPECT_EQ(r->sortingOrder, c.order);
+    }
+    EXPECT_EQ(bare->sortingOrder, 42) << "a renderer without a material is not recorded";
+
+    // Later changes of the reference are not followed.
+    reference->sortingOrder = 9;
+    StepFrames(2);
+    EXPECT_EQ(own->sortingOrder, c.order);
+  }
+}
+
+}  // namespace
