@@ -83,6 +83,37 @@ JsonRect JsonRect::From(Engine::Rect r) {
   return out;
 }
 
+JsonRectOffset JsonRectOffset::From(const Engine::RectOffset& o) {
+  JsonRectOffset out;
+  out.left = o.left;
+  out.right = o.right;
+  out.top = o.top;
+  out.bottom = o.bottom;
+  return out;
+}
+
+JsonBounds JsonBounds::From(const Engine::Bounds& b) {
+  JsonBounds out;
+  out.center = JsonVector3::From(b.center);
+  out.extents = JsonVector3::From(b.extents);
+  return out;
+}
+
+// The fields run row by row (m00, m01, ...); the engine keeps columns.
+JsonMatrix4x4 JsonMatrix4x4::From(const Engine::Matrix4x4& m) {
+  JsonMatrix4x4 out;
+  float* cells[16] = {&out.m00, &out.m01, &out.m02, &out.m03, &out.m10, &out.m11, &out.m12, &out.m13,
+                      &out.m20, &out.m21, &out.m22, &out.m23, &out.m30, &out.m31, &out.m32, &out.m33};
+  for (int i = 0; i < 16; ++i) *cells[i] = m(i / 4, i % 4);
+  return out;
+}
+Engine::Matrix4x4 JsonMatrix4x4::ToEngine() const {
+  const float cells[16] = {m00, m01, m02, m03, m10, m11, m12, m13, m20, m21, m22, m23, m30, m31, m32, m33};
+  Engine::Matrix4x4 out;
+  for (int i = 0; i < 16; ++i) out(i / 4, i % 4) = cells[i];
+  return out;
+}
+
 std::string& JsonHelper::lastPath() { return D().lastPath; }
 
 std::string JsonHelper::DefaultPath(std::string_view fullName) {

@@ -12,9 +12,14 @@
 
 #include "core/x/record.h"
 #include "core/x/x_json_parser.h"
+#include "platform/engine/bounds.h"
 #include "platform/engine/math.h"
+#include "platform/engine/matrix4x4.h"
+#include "platform/engine/rect_offset.h"
 
 namespace Util_::JsonHelper_ {
+
+struct JsonSerializerSettings;  // ui/kit/json_converter.h
 
 // A document that completes itself before its first file is written.
 class IOnBeforeJsonCreate {
@@ -62,16 +67,22 @@ struct JsonRect : Zov::X::XObject {
 struct JsonRectOffset : Zov::X::XObject {
   ZOV_RECORD_DECLARE(JsonRectOffset, Zov::X::XObject, "Util_.JsonHelper_.JsonRectOffset")
   ZOV_FIELDS((int32_t, left)(int32_t, right)(int32_t, top)(int32_t, bottom))
+  static JsonRectOffset From(const Engine::RectOffset& o);
+  Engine::RectOffset ToEngine() const { return {left, right, top, bottom}; }
 };
 struct JsonBounds : Zov::X::XObject {
   ZOV_RECORD_DECLARE(JsonBounds, Zov::X::XObject, "Util_.JsonHelper_.JsonBounds")
   ZOV_FIELDS((JsonVector3, center)(JsonVector3, extents))
+  static JsonBounds From(const Engine::Bounds& b);
+  Engine::Bounds ToEngine() const { return {center.ToEngine(), extents.ToEngine()}; }
 };
 // m00 .. m33: "m", the row, the column.
 struct JsonMatrix4x4 : Zov::X::XObject {
   ZOV_RECORD_DECLARE(JsonMatrix4x4, Zov::X::XObject, "Util_.JsonHelper_.JsonMatrix4x4")
   ZOV_FIELDS((float, m00)(float, m01)(float, m02)(float, m03)(float, m10)(float, m11)(float, m12)(float, m13)
              (float, m20)(float, m21)(float, m22)(float, m23)(float, m30)(float, m31)(float, m32)(float, m33))
+  static JsonMatrix4x4 From(const Engine::Matrix4x4& m);
+  Engine::Matrix4x4 ToEngine() const;
 };
 
 class JsonHelper {
@@ -116,6 +127,11 @@ class JsonHelper {
     WriteText(path, Indented(Zov::X::XJsonParser::ToJson(data)) + "\n");
     lastPath() = path;
   }
+
+  // The settings of every conversion: members missing from a file get
+  // their default values, and every registered converter is installed.
+  // Built on first use.
+  static const JsonSerializerSettings& jsonSerializerSettings();
 
   // The path of the last read or write.
   static std::string& lastPath();
