@@ -82,6 +82,7 @@
 #include "core/util/game/bundle_define.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "ui/kit/x/x_widget_localize.h"
 
 namespace Zov::Startup {
 
@@ -314,13 +315,17 @@ void InstallClientServices() {
       Utility::AttributionPYM::AttributionHelper::ReportEvent(eventText);
     };
   }
-  // The interface language picks the asset bundles' language variant.
+  // The interface language picks the asset bundles' language variant, and
+  // the X framework's localisers show their keys' texts in it again.
   auto& settings = Data::SettingsSeamsOf();
   if (!settings.ActivateLanguageVariants) {
     settings.ActivateLanguageVariants = [](const std::string& language) {
       Assetbundle::ResourceManager::Instance()->ActivateLanguageVariants(language);
+      XWidgetLocalize::OnLanguageChanged();
     };
   }
+  // The X framework's localisers take the game's string-table texts.
+  Engine::KeepOrInstall(XWidgetLocalize::localize_delegate(), &XWidgetLocalize::StringTableText);
   // The calls the store sends itself (the council hall's forced move).
   Net::Web::Protocol::InstallCouncilStoreCalls();
   auto& seams = Net::Seams();

@@ -1,9 +1,13 @@
 #include "ui/kit/x/x_widget_localize.h"
 
+#include <charconv>
+
 #include "core/util/debug/debug.h"
+#include "data/tables/to_localize.h"
 #include "core/x/x_util_scene.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/input_field.h"
@@ -31,6 +35,16 @@ XWidgetLocalize::GetLocalizeDelegate& XWidgetLocalize::localize_delegate() {
   static const Engine::ResetRegistration reset("XWidgetLocalize.localize_delegate", [] { lookup = nullptr; });
   return lookup;
 }
+
+namespace {
+// The lookup is a hook the client's start-up installs: the start-up check
+// names it when it is left empty.
+void ListLookup(Engine::SeamGroup::Visitor& visitor) {
+  visitor.Member("localize_delegate", static_cast<bool>(XWidgetLocalize::localize_delegate()));
+}
+const Engine::SeamGroup kLookupGroup("XWidgetLocalize", &ListLookup, sizeof(XWidgetLocalize::GetLocalizeDelegate),
+                                     sizeof(XWidgetLocalize::GetLocalizeDelegate));
+}  // namespace
 
 void XWidgetLocalize::value(const std::string& v) {
   if (v.empty()) return;
@@ -70,6 +84,21 @@ void XWidgetLocalize::SetCurrentSelection() {
     OnLocalize();
   } else {
     value(list->value());
+  }
+}
+
+std::string XWidgetLocalize::StringTableText(const std::string& key) {
+  int32_t id = 0;
+  const char* end = key.data() + key.size();
+  const auto [at, error] = std::from_chars(key.data(), end, id);
+  if (key.empty() || error != std::errc() || at != end) return {};
+  return Zov::Extension::ToLocalize(id);
+}
+
+void XWidgetLocalize::OnLanguageChanged() {
+  for (const Engine::Ref<XWidgetLocalize>& localize : Engine::FindObjectsOfType<XWidgetLocalize>(true)) {
+    localize->cached_key.clear();
+    if (localize->mStarted && localize->isActiveAndEnabled()) localize->OnLocalize();
   }
 }
 

@@ -2,8 +2,9 @@
 // The X framework's own small localisation layer, apart from the game's
 // string table. XWidgetLocalize puts the text of its key on the label of its
 // object (or a sprite name on its sprite) through one lookup shared by every
-// instance; nothing installs that lookup in the client, so labels keep their
-// template text unless one is set. XWidgetLocalizeManager reads up to three
+// instance; the client's start-up installs the game's string table there
+// (StringTableText), and a language change makes the localisers apply their
+// keys again (OnLanguageChanged). XWidgetLocalizeManager reads up to three
 // key/text tables with a column per language; XLocalizeData collects
 // distinct texts with a note each.
 #include <functional>
@@ -45,6 +46,15 @@ class XWidgetLocalize : public Engine::Component {
   void OnLocalize();
   // Takes the current popup list's value.
   void SetCurrentSelection();
+
+  // The game's string-table text of a key that is a text id ("101671"), in
+  // the player's language; the empty text (the label keeps its own) for any
+  // other key.
+  static std::string StringTableText(const std::string& key);
+  // After the interface language changed: every localiser forgets the key it
+  // applied, so the started, enabled ones apply theirs again now and the
+  // others on their next activation.
+  static void OnLanguageChanged();
 
  protected:
   void Start() override;
