@@ -54,6 +54,12 @@ TEST_F(XWidgetLocalizeTest, TheManagerLooksUpItsTablesInOrder) {
   EXPECT_EQ(manager->GetText("ok", Lang::KOR), "");
   manager->text_asset3 = nullptr;
   EXPECT_TRUE(manager->string_table3->dicData.Empty());
+
+  // A table on its own answers a key without a row with the key itself.
+  const XWidgetLocalizeManager::StringTable& first = *manager->string_table;
+  EXPECT_EQ(first.GetText("missing", Lang::ENG), "missing");
+  EXPECT_EQ(first.GetText("new", Lang::None), "새");
+  EXPECT_EQ(first.GetText("new", Lang::ENG), "") << "a row without the column has an empty text";
 }
 
 TEST_F(XWidgetLocalizeTest, ALabelTakesItsKeysTextOncePerKey) {
