@@ -161,6 +161,8 @@ RegisterGetConverter::RegisterGetConverter(std::string name, std::function<std::
   GetConverterTypes().push_back({std::move(name), std::move(create)});
 }
 
+bool JsonConverterCore::IsNull(const Zov::X::JsonValue& token) { return token.IsNull(); }
+
 std::string JsonConverterCore::TypeName(std::type_index type) {
   const auto& all = AllMembers();
   const auto it = all.find(type);

@@ -134,6 +134,7 @@ class JsonConverterCore {
                         const JsonSerializer& serializer);
   static std::any ReadJson(const JsonProperties& properties, std::any created, const Zov::X::JsonValue& reader,
                            const JsonSerializer& serializer);
+  static bool IsNull(const Zov::X::JsonValue& token);
   // "Engine.Color" and the like.
   static std::string TypeName(std::type_index type);
 };
@@ -147,6 +148,8 @@ class BaseJsonConverter : public JsonConverter {
   }
   std::any ReadJson(const Zov::X::JsonValue& reader, std::type_index, const std::any&,
                     const JsonSerializer& serializer) const override {
+    // Null first: a null reads as null even through a member list that fails.
+    if (JsonConverterCore::IsNull(reader)) return {};
     return JsonConverterCore::ReadJson(GetProperties(), CreateInstance(), reader, serializer);
   }
 

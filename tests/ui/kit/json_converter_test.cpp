@@ -134,6 +134,11 @@ TEST_F(JsonConverterTest, AMemberListTheTypeCannotSatisfyFailsEveryConversionUnt
       EXPECT_EQ(std::string(e.what()), message);
     }
   }
+  // A null never reaches the member list.
+  Zov::X::JsonDocument nullText;
+  ASSERT_TRUE(nullText.Parse("null"));
+  EXPECT_FALSE(wrong.ReadJson(nullText.Root(), typeid(Engine::Rect), {}, plain).has_value());
+
   // Nothing was kept, so a good list builds; repeated names count once.
   NamesConverter repeated({"width", "x", "width"});
   JsonWriter writer;
