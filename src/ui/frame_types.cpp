@@ -27,7 +27,10 @@
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_profile.h"
+#include "ui/widgets/item_popups/ui_popup_result_item.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
+#include "ui/framework/ui_popup_cheat_menu.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
@@ -63,6 +66,11 @@ void LinkFrameTypes() {
       &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
+      &typeid(UiPopupSlider),
+      &typeid(ResultItem::UiPopupResultItem), &typeid(ResultItem::UiFrameResultItemList),
+      &typeid(ResultItem::UiFrameResultItemSlot), &typeid(ResultItem::Bottom::UiFrameBottomStyleOneButton),
+      &typeid(ResultItem::Bottom::UiFrameBottomStyleUseItem),
+      &typeid(Utility::UiPopupCheatMenu),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

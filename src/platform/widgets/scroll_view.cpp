@@ -36,6 +36,7 @@ const bool kFields = [] {
   Engine::Messages::Register<DragScrollView>("OnDrag", &DragScrollView::OnDrag);
   Engine::Messages::Register<ScrollView>("OnPress", &ScrollView::Press);
   Engine::Messages::Register<ScrollView>("OnDrag", &ScrollView::Drag);
+  Engine::Messages::Register<ScrollView>("OnPan", &ScrollView::Pan);
   return true;
 }();
 
@@ -268,6 +269,15 @@ void ScrollView::Drag(Engine::Vector2 screenDelta) {
   momentum_ = Engine::Vector3::LerpUnclamped(momentum_, momentum_ + offset * (0.01f * momentumAmount), 0.67f);
   MoveRelative(offset);
   if (restrictWithinPanel && dragEffect != DragEffect::MomentumAndSpring) RestrictWithinBounds(true);
+  UpdateScrollbars();
+}
+
+void ScrollView::Pan(Engine::Vector2 screenDelta) {
+  if (disableDragIfFits && !shouldMove()) return;
+  const Engine::Vector3 offset = LocalDelta(screenDelta);
+  if (offset.sqrMagnitude() == 0.0f) return;
+  MoveRelative(offset);
+  if (restrictWithinPanel) RestrictWithinBounds(true);
   UpdateScrollbars();
 }
 

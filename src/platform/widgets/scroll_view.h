@@ -120,6 +120,11 @@ class ScrollView : public Engine::Component {
   // delta (pixels) and builds the glide; the release lets it go.
   void Press(bool pressed);
   void Drag(Engine::Vector2 screenDelta);
+  // A pan ("OnPan", a screen delta in pixels) moves the content like a drag
+  // step without a press: no glide builds, and content moved past an end
+  // is held within the view at once. Nothing in this client's dispatch
+  // sends pans (no controller drives the UI); elements hand them on.
+  void Pan(Engine::Vector2 screenDelta);
 
   void ResetPosition();
   void SetDragAmount(float x, float y, bool updateScrollbars);

@@ -1,12 +1,13 @@
 #pragma once
 // The data of the toasts the facade posts, each under the view that shows
 // it: the centre and bottom scrolling toasts (a text, or an item, resource or
-// ship beside one) and the received-items toast.
+// ship beside one), the received-items toast and the manufacture burst.
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/x/ordered_map.h"
 #include "data/store/local/toast_message.h"
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
@@ -45,7 +46,18 @@ class ToastMessageRewardItems {
   };
 };
 
-// Enters the three views with the toast queue (once).
+// The burst of collected manufacture products, one after another on the
+// full-scene effect lane.
+class ToastMessageGetManufactureProduction {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.ToastMessageGetManufactureProduction";
+  struct Data : Zov::Data::Local::ToastMessage::IToastData {
+    // Item id (decimal text) to count, in the order collected.
+    Zov::X::OrderedMap<std::string, int32_t> _completeItems;
+  };
+};
+
+// Enters the views with the toast queue (once).
 void RegisterFacadeToastViews();
 
 }  // namespace Zov::Scene::Ui::Content::ToastMessage

@@ -1,6 +1,7 @@
 #include "ui/framework/ui_extension_text.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/util/scene/extension.h"
@@ -10,11 +11,17 @@
 #include "core/util/text/value_format.h"
 #include "core/x/x_util.h"
 #include "data/records/fleet_command.h"
+#include "data/records/record_text.h"
 #include "data/records/resource_type.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/state/progress/mission_entry.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/manager.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/captain_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "data/tables/trigger_skill_tables.h"
@@ -302,6 +309,111 @@ std::string StatusText(const Zov::Data::Target::Fleet& fleetInfo) {
 }
 
 // ---- mission values ----
+
+namespace {
+
+std::optional<int32_t> NumberIn(std::string_view text) { return Zov::Data::Source::Packet::TryParseInt32(text); }
+
+template <class Table, class Key>
+std::string NameOf(const Table& table, const Key& key) {
+  const auto* row = table.GetItem(key);
+  return row == nullptr ? std::string() : ToLocalize(row->NAME_);
+}
+
+template <class Table>
+std::string NameByNumber(const Table& table, std::string_view targetString) {
+  const auto key = NumberIn(targetString);
+  return key ? NameOf(table, *key) : std::string();
+}
+
+// The word of groups 11 and 12; a word that cannot be found is empty.
+std::string TargetWord(int32_t code, std::string_view targetString) {
+  namespace T = Zov::Table;
+  switch (code) {
+    case 11002: return NameOf(T::Manager::hero_list, std::string(targetString));
+    case 11003:
+    case 12005: case 12006: case 12007: case 12008: return std::string(targetString);
+    case 11004: return NameByNumber(T::Manager::mission_sector_achievement, targetString);
+    case 11005:
+    case 12001: return NameOf(T::Manager::module_base, std::string(targetString));
+    case 12002:
+    case 12004: return NameByNumber(T::Manager::unit_ship, targetString);
+    case 12003:
+    case 12009: return NameByNumber(T::Manager::item_base, targetString);
+    default: return {};
+  }
+}
+
+// The word of group 14, chosen from the target number.
+std::string GroupFourteenWord(int32_t code, int32_t targetInt) {
+  auto resource = [&] { return Zov::Data::EnumExtension::ToText(static_cast<Zov::Data::EResourceType>(targetInt)); };
+  switch (code) {
+    case 14002: case 14006: case 14015: return resource();
+    case 14003: return targetInt == 99 ? ToLocalize(100905) : resource();
+    case 14004: return ToGradeText(targetInt);
+    case 14005: case 14014: return ToShipKindText(targetInt);
+    case 14012: return targetInt == 99 ? ToLocalize(102331) : ToResourceText(targetInt);
+    case 14013: return ToEnemyGroupKindText(targetInt);
+    case 14016: return ToResourceText(targetInt);
+    case 14026: case 14029: case 14033: case 14034: case 14035: case 14036: return ToGradeCommonText(targetInt);
+    case 14032: return ToOccupationPlanetGradeText(targetInt);
+    default: return std::to_string(targetInt);
+  }
+}
+
+}  // namespace
+
+std::string Description(int32_t value, int32_t code, std::string_view targetString, int32_t desc, int32_t targetInt,
+                        int32_t missionCode) {
+  using Zov::Text::Format;
+  namespace T = Zov::Table;
+  const std::string format = ToLocalize(desc);
+  const std::string valueText = ToNumberWithComma(value);
+  switch (missionCode) {
+    case 11:
+      if (code == 11001) {
+        if (const auto key = NumberIn(targetString)) {
+          const auto* lab = T::Manager::skill_lab.GetItem(*key);
+          return lab == nullptr ? Format(format, std::string(), std::string())
+                                : Format(format, ToLocalize(lab->NAME_), std::to_string(lab->GRADE));
+        }
+        return Format(format, std::string());
+      }
+      if (code >= 11002 && code <= 11005) return Format(format, TargetWord(code, targetString));
+      return Format(format, std::string(targetString));
+    case 12: {
+      const bool listed = code >= 12001 && code <= 12009;
+      return Format(format, listed ? TargetWord(code, targetString) : std::string(targetString), valueText);
+    }
+    case 13:
+      if (code == 13077 || code == 13059) return Format(format, ToNumberWithComma(value / 60));
+      return Format(format, valueText);
+    case 14: return Format(format, GroupFourteenWord(code, targetInt), valueText);
+    case 15: return format;
+    case 16:
+      if (code == 16001) return Format(format, targetInt, NameOf(T::Manager::module_base, std::string(targetString)), valueText);
+      if (code == 16002) {
+        const auto kind = NumberIn(targetString);
+        if (!kind) return {};
+        for (const auto& entry : T::Manager::enemy_group.dicData)
+          if (entry.value->KIND == *kind && entry.value->LEVEL == targetInt)
+            return Format(format, targetInt, ToLocalize(entry.value->NAME_), valueText);
+      }
+      return {};
+    default: return {};
+  }
+}
+
+std::string Description(const Zov::Table::IMissionItem& item, int32_t missionCode) {
+  return Description(item.VALUE_(), item.CODE_(), item.TARGET_STRING_(), item.DESC2(), item.TARGET_INT_(), missionCode);
+}
+
+std::string Description(const Zov::Table::IMissionItem& item) { return Description(item, item.CODE_() / 1000); }
+
+std::string Description(const Zov::Data::Target::Mission& mission) {
+  const auto* item = mission.BaseTableItem();
+  return item == nullptr ? std::string() : Description(*item, mission.Code());
+}
 
 int32_t MissionValue(const Zov::Table::IMissionItem& item, int32_t missionCode) {
   if (missionCode == 11 && (item.CODE_() == 11001 || item.CODE_() == 11002)) return 1;

@@ -97,6 +97,16 @@ std::string StatusText(const Zov::Data::Target::Fleet& fleetInfo);
 
 // ---- mission values ----
 
+// A mission's goal as a sentence: the format of text `desc` filled by the
+// mission's group (CODE / 1000) and code with its target word, value or
+// count; empty for groups without one and for rows that cannot be found.
+std::string Description(const Zov::Data::Target::Mission& mission);
+// The group taken from the row's CODE / 1000.
+std::string Description(const Zov::Table::IMissionItem& missionTableItem);
+std::string Description(const Zov::Table::IMissionItem& missionTableItem, int32_t missionCode);
+std::string Description(int32_t value, int32_t code, std::string_view targetString, int32_t desc, int32_t targetInt,
+                        int32_t missionCode);
+
 // The goal count: 1 for group 11 codes 11001 and 11002, else VALUE.
 int32_t MissionValue(const Zov::Data::Target::Mission& mission);
 int32_t MissionValue(const Zov::Table::IMissionItem& missionTableItem, int32_t missionCode);

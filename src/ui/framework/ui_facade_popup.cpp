@@ -104,6 +104,8 @@ void Views::RegisterFacadeToastViews() {
   Toast::ToastMessage::RegisterView<ToastMessageBottomScroll::Data>(ToastMessageBottomScroll::FullName,
                                                                     Toast::ToastCategory::BottomScroll);
   Toast::ToastMessage::RegisterView<ToastMessageRewardItems::Data>(ToastMessageRewardItems::FullName, std::nullopt);
+  Toast::ToastMessage::RegisterView<ToastMessageGetManufactureProduction::Data>(
+      ToastMessageGetManufactureProduction::FullName, Toast::ToastCategory::FullSceneEffect);
 }
 
 void UI_::ShowToastMessage(const std::string& message) {

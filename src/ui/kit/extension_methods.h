@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "ui/kit/extension_linq.h"
 
 namespace DevKit_ {
 
@@ -127,16 +129,33 @@ struct ExtensionEnum {
   }
 };
 
-struct ExtensionLinq {
-  // The element of the least key, the earlier one on a tie; an empty
-  // sequence fails as a fold over nothing does.
-  template <class T, class Selector>
-  static const T& MinBy(const std::vector<T>& source, Selector selector) {
-    if (source.empty()) throw std::invalid_argument("Sequence contains no elements");
-    const T* m = &source.front();
-    for (size_t i = 1; i < source.size(); ++i)
-      if (selector(source[i]) < selector(*m)) m = &source[i];
-    return *m;
+// Type relations and delegates over the types and functions the compiler
+// knows. C++ keeps no run-time list of a type's bases or interfaces, so
+// there is no enumeration of parent types and no "missing type" case.
+struct ExtensionType {
+  // Whether Target is a base (class or interface) of T; the same type
+  // counts only with include_self.
+  template <class T, class Target>
+  static bool InheritsFrom(bool include_self) {
+    if constexpr (std::is_same_v<T, Target>) {
+      return include_self;
+    } else {
+      return std::is_base_of_v<Target, T>;
+    }
+  }
+};
+
+struct ExtensionMethodInfo {
+  // A free or static function, unbound.
+  template <class R, class... A>
+  static std::function<R(A...)> CreateDelegate(R (*method)(A...)) {
+    return method;
+  }
+  // A member function bound to `target`; a virtual one calls the target's
+  // own override.
+  template <class C, class R, class... A>
+  static std::function<R(A...)> CreateDelegate(R (C::*method)(A...), C* target) {
+    return [method, target](A... args) -> R { return (target->*method)(std::forward<A>(args)...); };
   }
 };
 

@@ -16,6 +16,7 @@ const bool kFields = [] {
   Engine::Messages::Register<UIDragDualScrollView>("OnPress", &UIDragDualScrollView::OnPress);
   Engine::Messages::Register<UIDragDualScrollView>("OnDrag", &UIDragDualScrollView::OnDrag);
   Engine::Messages::Register<UIDragDualScrollView>("OnDragEnd", &UIDragDualScrollView::OnDragEnd);
+  Engine::Messages::Register<UIDragDualScrollView>("OnPan", &UIDragDualScrollView::OnPan);
   return true;
 }();
 }  // namespace
@@ -47,5 +48,10 @@ void UIDragDualScrollView::OnDrag(Engine::Vector2 delta) {
 }
 
 void UIDragDualScrollView::OnDragEnd() { _draggableScrollView.Reset(); }
+
+void UIDragDualScrollView::OnPan(Engine::Vector2 delta) {
+  if (!isActive() || !_draggableScrollView) return;
+  _draggableScrollView->Pan(delta);
+}
 
 }  // namespace DevKit_::UI_::UIDragScrollView_

@@ -28,6 +28,8 @@ class UIDragDualScrollView : public Engine::Component {
   void OnPress(bool pressed);
   void OnDrag(Engine::Vector2 delta);
   void OnDragEnd();
+  // While active, the view the current drag chose takes the pan.
+  void OnPan(Engine::Vector2 delta);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

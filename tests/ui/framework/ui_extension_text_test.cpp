@@ -245,4 +245,76 @@ TEST_F(UiExtensionTextTest, CaptainSkillDescriptions) {
   EXPECT_EQ(Ext::ToSkillHeroDescription(nullptr, 1), "");
 }
 
+TEST_F(UiExtensionTextTest, MissionGoalsAsSentences) {
+  namespace T = Zov::Table;
+  ASSERT_TRUE(T::Manager::str_table.LoadTable(
+      R"([{"KEY":900,"ENG":"Do {0}"},{"KEY":901,"ENG":"{0} x{1}"},{"KEY":902,"ENG":"Wait {0}"},
+          {"KEY":903,"ENG":"Plain {0}"},{"KEY":904,"ENG":"Lv{0} {1}: {2}"},{"KEY":905,"ENG":"Research {0} {1}"},
+          {"KEY":500,"ENG":"Frigate"},{"KEY":501,"ENG":"Shields"},{"KEY":502,"ENG":"Nova"},{"KEY":503,"ENG":"Depot"},
+          {"KEY":504,"ENG":"Ore"},{"KEY":505,"ENG":"Raiders"},{"KEY":506,"ENG":"Archive"},
+          {"KEY":100194,"ENG":"Mineral"},{"KEY":100905,"ENG":"Special"},{"KEY":102331,"ENG":"Carrier"},
+          {"KEY":101498,"ENG":"Grade 4"},{"KEY":100200,"ENG":"Fighter"},{"KEY":106009,"ENG":"Rank 4"},
+          {"KEY":103933,"ENG":"Planet 4"},{"KEY":100513,"ENG":"Pirates"}])",
+      false));
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(R"([{"KEY":7,"_NAME":500}])", false));
+  ASSERT_TRUE(T::Manager::skill_lab.LoadTable(R"([{"KEY":3,"_NAME":501,"GRADE":4}])", false));
+  ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"h_nova","_NAME":502}])", false));
+  ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"depot","_NAME":503}])", false));
+  ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([{"KEY":44,"_NAME":504}])", false));
+  ASSERT_TRUE(T::Manager::enemy_group.LoadTable(
+      R"([{"KEY":"g1","KIND":2,"LEVEL":5,"_NAME":599},{"KEY":"g2","KIND":3,"LEVEL":5,"_NAME":505}])", false));
+  ASSERT_TRUE(T::Manager::mission_sector_achievement.LoadTable(R"([{"KEY":61,"_NAME":506},{"KEY":62}])", false));
+
+  struct Goal {
+    const char* what;
+    int32_t value, code;
+    std::string target;
+    int32_t desc, targetInt, group;
+    std::string expected;
+  };
+  for (const Goal& g : std::vector<Goal>{
+           {"research by lab key: name and grade", 0, 11001, "3", 905, 0, 11, "Research Shields 4"},
+           {"11001 without a number: an empty word", 0, 11001, "x", 900, 0, 11, "Do "},
+           {"captain by key", 0, 11002, "h_nova", 900, 0, 11, "Do Nova"},
+           {"the target text itself", 0, 11003, "anything", 900, 0, 11, "Do anything"},
+           {"sector archive by number", 0, 11004, "61", 900, 0, 11, "Do Archive"},
+           {"sector archive row without a name", 0, 11004, "62", 900, 0, 11, "Do "},
+           {"sector archive: not a number", 0, 11004, "abc", 900, 0, 11, "Do "},
+           {"module by key", 0, 11005, "depot", 900, 0, 11, "Do Depot"},
+           {"other code of group 11: the target text", 0, 11099, "free", 900, 0, 11, "Do free"},
+           {"ship by number, value with commas", 12000, 12002, "7", 901, 0, 12, "Frigate x12,000"},
+           {"ship missing: empty word", 3, 12004, "8", 901, 0, 12, " x3"},
+           {"item by number", 2, 12009, "44", 901, 0, 12, "Ore x2"},
+           {"code outside the list: the target text", 2, 12010, "free", 901, 0, 12, "free x2"},
+           {"time in seconds as minutes", 7200, 13077, "", 902, 0, 13, "Wait 120"},
+           {"other group 13 codes: the value", 7200, 13001, "", 902, 0, 13, "Wait 7,200"},
+           {"resource word", 5, 14002, "", 901, 1, 14, "Mineral x5"},
+           {"14003 for 99", 5, 14003, "", 901, 99, 14, "Special x5"},
+           {"14012 for 99", 5, 14012, "", 901, 99, 14, "Carrier x5"},
+           {"grade", 5, 14004, "", 901, 4, 14, "Grade 4 x5"},
+           {"ship kind", 5, 14014, "", 901, 1, 14, "Fighter x5"},
+           {"enemy group kind", 5, 14013, "", 901, 1, 14, "Pirates x5"},
+           {"common grade", 5, 14035, "", 901, 4, 14, "Rank 4 x5"},
+           {"planet grade", 5, 14032, "", 901, 4, 14, "Planet 4 x5"},
+           {"other group 14 codes: the digits", 5, 14099, "", 901, 31, 14, "31 x5"},
+           {"group 15: the format alone", 5, 15001, "", 903, 0, 15, "Plain {0}"},
+           {"module level", 3, 16001, "depot", 904, 9, 16, "Lv9 Depot: 3"},
+           {"enemy group by kind and level", 3, 16002, "3", 904, 5, 16, "Lv5 Raiders: 3"},
+           {"enemy group missing", 3, 16002, "4", 904, 5, 16, ""},
+           {"other group 16 code", 3, 16003, "3", 904, 5, 16, ""},
+           {"group without a sentence", 3, 17001, "3", 900, 5, 17, ""}}) {
+    EXPECT_EQ(Ext::Description(g.value, g.code, g.target, g.desc, g.targetInt, g.group), g.expected) << g.what;
+  }
+
+  // The row forms read VALUE, CODE, TARGET_STRING, DESC2 and TARGET_INT.
+  T::mission_sector_achievementTableItem row;
+  row.CODE = 12002;
+  row.TARGET_STRING = 7;
+  row.VALUE = 4;
+  row.DESC2_ = 901;
+  EXPECT_EQ(Ext::Description(row), "Frigate x4") << "group from CODE / 1000";
+  row.DESC2_ = 902;
+  EXPECT_EQ(Ext::Description(row, 13), "Wait 4") << "the given group wins";
+}
+
 }  // namespace

@@ -129,4 +129,28 @@ TEST_F(ExtensionMethodsTest, EnumsSequencesAndDayNames) {
   EXPECT_EQ(ExtensionDayOfWeek::GetText(std::chrono::weekday{9}), "");
 }
 
+struct Speaker {
+  virtual ~Speaker() = default;
+  virtual std::string Say(int n) { return "base " + std::to_string(n); }
+};
+struct Loud : Speaker {
+  std::string Say(int n) override { return "loud " + std::to_string(n); }
+};
+struct Quiet {};
+int Twice(int n) { return n * 2; }
+
+TEST_F(ExtensionMethodsTest, TypeRelationsAndDelegatesBindWhatTheyName) {
+  EXPECT_TRUE((DevKit_::ExtensionType::InheritsFrom<Loud, Speaker>(false)));
+  EXPECT_FALSE((DevKit_::ExtensionType::InheritsFrom<Speaker, Loud>(true))) << "a base is not its subclass";
+  EXPECT_FALSE((DevKit_::ExtensionType::InheritsFrom<Loud, Loud>(false))) << "the same type only with include_self";
+  EXPECT_TRUE((DevKit_::ExtensionType::InheritsFrom<Loud, Loud>(true)));
+  EXPECT_FALSE((DevKit_::ExtensionType::InheritsFrom<Quiet, Speaker>(true)));
+
+  Loud loud;
+  const std::function<std::string(int)> say = DevKit_::ExtensionMethodInfo::CreateDelegate(&Speaker::Say, static_cast<Speaker*>(&loud));
+  EXPECT_EQ(say(3), "loud 3") << "bound to the target's own override";
+  const std::function<int(int)> twice = DevKit_::ExtensionMethodInfo::CreateDelegate(&Twice);
+  EXPECT_EQ(twice(4), 8);
+}
+
 }  // namespace

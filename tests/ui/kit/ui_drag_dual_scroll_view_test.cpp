@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/panel.h"
@@ -124,6 +125,48 @@ TEST_F(UIDragDualScrollViewTest, PressesReachBothViewsEvenWhileDisabledButDragsD
   EXPECT_NE(X(), x);
   EXPECT_NE(Y(), y);
   dual->OnPress(false);
+}
+
+TEST_F(UIDragDualScrollViewTest, APanReachesOnlyTheViewTheDragChoseAndOnlyWhileActive) {
+  auto pan = [&](Vector2 d) { Engine::Messages::Send(dual->sceneObject(), "OnPan", d); };
+  float x = X(), y = Y();
+  pan({-40, 40});
+  EXPECT_EQ(X(), x) << "between drags no view is chosen";
+  EXPECT_EQ(Y(), y);
+
+  dual->OnPress(true);
+  dual->OnDrag({0, 30});
+  y = Y();
+  pan({-40, 40});
+  EXPECT_EQ(X(), x) << "the horizontal view was not chosen";
+  EXPECT_GT(Y(), y) << "the vertical view pans";
+  EXPECT_FALSE(vertical->isMoving()) << "a pan builds no glide";
+
+  dual->enabled(false);
+  y = Y();
+  pan({0, 40});
+  EXPECT_EQ(Y(), y) << "an inactive surface hands on nothing";
+  dual->enabled(true);
+  dual->OnDragEnd();
+  y = Y();
+  pan({0, 40});
+  EXPECT_EQ(Y(), y) << "the drag's end forgets the choice";
+  dual->OnPress(false);
+}
+
+TEST_F(UIDragDualScrollViewTest, AScrollViewPanNeedsNoPressAndStaysWithinTheView) {
+  vertical->restrictWithinPanel = true;
+  vertical->ResetPosition();
+  const float top = Y();
+  vertical->Pan({0, 300});
+  EXPECT_GT(Y(), top) << "moved along its axis without a press";
+  EXPECT_FALSE(vertical->isMoving());
+  vertical->Pan({0, -1000});
+  EXPECT_FLOAT_EQ(Y(), top) << "held at the top, not left past it to spring back";
+  const float x = X();
+  horizontal->restrictWithinPanel = true;
+  horizontal->Pan({0, 300});
+  EXPECT_EQ(X(), x) << "a horizontal view ignores vertical movement";
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// The item popups' drawings in the look test.
+#include "looks.h"
+#include "../widgets/item_popups/item_popups_fixture.h"
+#include "ui/widgets/item_popups/ui_popup_result_item.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+// The popups take their item icons from the icon pool, which loads the
+// icon templates as the client does.
+void AddItemPopupLooks(Looks& looks) {
+  namespace Popup = Zov::Scene::Ui::Content::Popup;
+  looks[typeid(Popup::UiPopupSlider)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Popup::UiPopupSlider>()
+             ->SetLabelTitle("Repair ships")
+             ->SetLabeName("Frigate")
+             ->SetLabelContents(kLongText)
+             ->SetButtonLeftLabel("Cancel")
+             ->SetButtonRightText("Repair")
+             ->SetSliderContentsMinMaxValue(1, 20)
+             ->SetSliderContentsValue(7);
+       }},
+      {"plain", [](const Ref<UiFrame>& f) {
+         f.As<Popup::UiPopupSlider>()
+             ->SetLabelTitle("Dispatch")
+             ->SetButtonLeftLabel("Cancel")
+             ->SetButtonRightText("OK")
+             ->SetSliderContentsMinMaxValue(1, 5)
+             ->SetSliderContentsValue(5);
+       }},
+  };
+  namespace R = Popup::ResultItem;
+  looks[typeid(R::UiPopupResultItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         UseGameFrameAssets();
+         R::Bottom::OneButtonData data;
+         f.As<R::UiPopupResultItem>()
+             ->SetData({R::ResultItem(200301, 5)})
+             ->SetPopupStyle<R::Bottom::UiFrameBottomStyleOneButton>(data, "");
+         f.As<R::UiPopupResultItem>()->Refresh();
+       }},
+      {"several", [](const Ref<UiFrame>& f) {
+         UseGameFrameAssets();
+         R::Bottom::UseItemData data;
+         data.titleUseItemButton = "Craft again";
+         data.useItemKey = 200301;
+         data.useItemCount = 3;
+         std::vector<R::ResultItem> items;
+         for (int i = 0; i < 6; ++i) items.emplace_back(200301 + i, 10 * (i + 1));
+         f.As<R::UiPopupResultItem>()->SetData(items)->SetPopupStyle<R::Bottom::UiFrameBottomStyleUseItem>(data, "Crafted");
+         f.As<R::UiPopupResultItem>()->Refresh();
+       }},
+  };
+  looks[typeid(R::Bottom::UiFrameBottomStyleOneButton)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<R::Bottom::UiFrameBottomStyleOneButton>()->SetData({}); }},
+  };
+  looks[typeid(R::Bottom::UiFrameBottomStyleUseItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         R::Bottom::UseItemData data;
+         data.titleUseItemButton = "Use";
+         data.useItemKey = 200301;
+         data.useItemCount = 1;
+         f.As<R::Bottom::UiFrameBottomStyleUseItem>()->SetData(data);
+       }},
+  };
+}
+
+const LookArea kItemPopups(AddItemPopupLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
