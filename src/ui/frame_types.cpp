@@ -23,6 +23,8 @@
 #include "ui/framework/ui_tooltip.h"
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/icons/ui_icon_captain.h"
+#include "ui/widgets/icons/ui_icon_captain_skill.h"
+#include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
@@ -63,6 +65,7 @@ void LinkFrameTypes() {
       &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
+      &typeid(UiIconCaptainSkill), &typeid(UiIconEquip),     &typeid(UiIconEquipCaptain),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,6 +1,8 @@
 // The icons' drawings in the look test.
 #include "looks.h"
 #include "ui/widgets/icons/ui_icon_captain.h"
+#include "ui/widgets/icons/ui_icon_captain_skill.h"
+#include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
@@ -55,6 +57,20 @@ void AddIconLooks(Looks& looks) {
        }},
   };
   looks[typeid(Icons::UiIconCaptainBlueprint)] = {{"", Nothing}};
+  looks[typeid(Icons::UiIconCaptainSkill)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconCaptainSkill>()->SetShowLockIcon(false); }},
+      {"locked", [](const Ref<UiFrame>& f) {
+         f.As<Icons::UiIconCaptainSkill>()->SetShowLockIcon(true)->SetGrayScale(true);
+       }},
+  };
+  looks[typeid(Icons::UiIconEquip)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconEquip>()->SetCommanderEquip("e_2301"); }},
+  };
+  looks[typeid(Icons::UiIconEquipCaptain)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<Icons::UiIconEquipCaptain>()->SetEquipItem(0, 1)->SetNewIcon(true)->SetMount("h_kira", true);
+       }},
+  };
   looks[typeid(Icons::Content::UiProfile)] = {
       {"", [](const Ref<UiFrame>& f) {
          auto page = f.As<Icons::Content::UiProfile>();
