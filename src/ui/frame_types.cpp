@@ -24,6 +24,7 @@
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/icons/ui_icon_captain.h"
 #include "ui/widgets/icons/ui_icon_captain_skill.h"
+#include "ui/widgets/icons/ui_icon_commander_skill.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
@@ -66,6 +67,7 @@ void LinkFrameTypes() {
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
       &typeid(UiIconCaptainSkill), &typeid(UiIconEquip),     &typeid(UiIconEquipCaptain),
+      &typeid(UiIconCommanderSkill),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

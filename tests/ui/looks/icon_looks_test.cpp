@@ -2,6 +2,7 @@
 #include "looks.h"
 #include "ui/widgets/icons/ui_icon_captain.h"
 #include "ui/widgets/icons/ui_icon_captain_skill.h"
+#include "ui/widgets/icons/ui_icon_commander_skill.h"
 #include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
@@ -69,6 +70,13 @@ void AddIconLooks(Looks& looks) {
   looks[typeid(Icons::UiIconEquipCaptain)] = {
       {"", [](const Ref<UiFrame>& f) {
          f.As<Icons::UiIconEquipCaptain>()->SetEquipItem(0, 1)->SetNewIcon(true)->SetMount("h_kira", true);
+       }},
+  };
+  looks[typeid(Icons::UiIconCommanderSkill)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconCommanderSkill>()->Set(0, true)->SetActivated(false); }},
+      {"activated", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconCommanderSkill>()->SetActivated(true); }},
+      {"disabled", [](const Ref<UiFrame>& f) {
+         f.As<Icons::UiIconCommanderSkill>()->SetActivated(false)->SetGrayScale(true);
        }},
   };
   looks[typeid(Icons::Content::UiProfile)] = {
