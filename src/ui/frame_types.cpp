@@ -29,6 +29,8 @@
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/widgets/icons/ui_radar_icon.h"
 #include "ui/widgets/icons/ui_profile.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/widgets/message_box.h"
@@ -67,7 +69,8 @@ void LinkFrameTypes() {
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
       &typeid(UiIconCaptainSkill), &typeid(UiIconEquip),     &typeid(UiIconEquipCaptain),
-      &typeid(UiIconCommanderSkill),
+      &typeid(UiIconCommanderSkill), &typeid(UiIconShip),  &typeid(UIIconGuildMission),
+      &typeid(UiIconPackageitem), &typeid(Content::UiRadarIcon),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

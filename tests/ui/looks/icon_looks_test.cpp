@@ -7,6 +7,10 @@
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/widgets/icons/ui_radar_icon.h"
+#include "platform/widgets/label.h"
+#include "ui/kit/x/xui_label.h"
 #include "ui/widgets/icons/ui_profile.h"
 #include "platform/widgets/sprite.h"
 
@@ -78,6 +82,24 @@ void AddIconLooks(Looks& looks) {
       {"disabled", [](const Ref<UiFrame>& f) {
          f.As<Icons::UiIconCommanderSkill>()->SetActivated(false)->SetGrayScale(true);
        }},
+  };
+  looks[typeid(Icons::UiIconShip)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto icon = f.As<Icons::UiIconShip>();
+         icon->_labelName->Set("Frigate");
+         icon->_labelType->Set("T2");
+         icon->_labelGrade->Set("T7");
+       }},
+  };
+  looks[typeid(Icons::UIIconGuildMission)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UIIconGuildMission>()->Set(0); }},
+  };
+  looks[typeid(Icons::UiIconPackageitem)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconPackageitem>()->Set(200301, 12345, false); }},
+      {"glow", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconPackageitem>()->Set(200301, 0, true); }},
+  };
+  looks[typeid(Icons::Content::UiRadarIcon)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::Content::UiRadarIcon>()->LabelApproachCount->text("3"); }},
   };
   looks[typeid(Icons::Content::UiProfile)] = {
       {"", [](const Ref<UiFrame>& f) {
