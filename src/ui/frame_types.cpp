@@ -29,6 +29,7 @@
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_icon_resource.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/icons/ui_radar_icon.h"
 #include "ui/widgets/icons/ui_profile.h"
@@ -71,6 +72,7 @@ void LinkFrameTypes() {
       &typeid(UiIconCaptainSkill), &typeid(UiIconEquip),     &typeid(UiIconEquipCaptain),
       &typeid(UiIconCommanderSkill), &typeid(UiIconShip),  &typeid(UIIconGuildMission),
       &typeid(UiIconPackageitem), &typeid(Content::UiRadarIcon),
+      &typeid(Content::UiIconResource), &typeid(Content::UiIconPlanetResource),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -7,6 +7,7 @@
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_icon_resource.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/icons/ui_radar_icon.h"
 #include "platform/widgets/label.h"
@@ -100,6 +101,12 @@ void AddIconLooks(Looks& looks) {
   };
   looks[typeid(Icons::Content::UiRadarIcon)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Icons::Content::UiRadarIcon>()->LabelApproachCount->text("3"); }},
+  };
+  looks[typeid(Icons::Content::UiIconResource)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::Content::UiIconResource>()->labelValue->text("12.3M"); }},
+  };
+  looks[typeid(Icons::Content::UiIconPlanetResource)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Icons::Content::UiIconPlanetResource>()->SetValue(4'560); }},
   };
   looks[typeid(Icons::Content::UiProfile)] = {
       {"", [](const Ref<UiFrame>& f) {
