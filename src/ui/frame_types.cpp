@@ -23,9 +23,15 @@
 #include "ui/framework/ui_tooltip.h"
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/icons/ui_icon_captain.h"
+#include "ui/widgets/icons/ui_icon_captain_skill.h"
+#include "ui/widgets/icons/ui_icon_commander_skill.h"
+#include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_icon_resource.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/widgets/icons/ui_radar_icon.h"
 #include "ui/widgets/icons/ui_profile.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
@@ -71,6 +77,10 @@ void LinkFrameTypes() {
       &typeid(ResultItem::UiFrameResultItemSlot), &typeid(ResultItem::Bottom::UiFrameBottomStyleOneButton),
       &typeid(ResultItem::Bottom::UiFrameBottomStyleUseItem),
       &typeid(Utility::UiPopupCheatMenu),
+      &typeid(UiIconCaptainSkill), &typeid(UiIconEquip),     &typeid(UiIconEquipCaptain),
+      &typeid(UiIconCommanderSkill), &typeid(UiIconShip),  &typeid(UIIconGuildMission),
+      &typeid(UiIconPackageitem), &typeid(Content::UiRadarIcon),
+      &typeid(Content::UiIconResource), &typeid(Content::UiIconPlanetResource),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
