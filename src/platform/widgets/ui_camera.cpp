@@ -167,6 +167,8 @@ Engine::Ref<Engine::SceneObject> TopHit(Engine::Vector2 point) {
   std::vector<RaycastHit> hits = UiCamera::RaycastAll(point);
   Dispatch& d = D();
   d.lastTouch = point;
+  // The engine's pointer is where the last touch was looked at.
+  Engine::EventSystems::EventSystem::SetPointerPosition(point);
   if (hits.empty()) return d.fallThrough;
   d.lastWorld = hits.front().point;
   return hits.front().sceneObject;

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "platform/engine/event_system.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
-#include "platform/widgets/ui_camera.h"
 #include "platform/widgets/widget.h"
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/kit/x/xui_event_fields.h"
@@ -238,6 +238,6 @@ void XUIToolTip::ShowToolTip(bool bState) {
   if (!self) return;
   self->SetActive(bState);
   if (!bState) return;
-  const Engine::Vector2 pointer = Widgets::UiCamera::lastTouchPosition();
+  const Engine::Vector2 pointer = Engine::EventSystems::EventSystem::pointerPosition();
   transform()->localPosition({pointer.x - screen_size[0] * 0.5f, pointer.y - screen_size[1] * 0.5f, 0.0f});
 }

@@ -47,8 +47,12 @@ void XUIListViewItem::OnItemSelect(bool bselect) {
 }
 
 bool XUIListViewItem::IsEqual(const std::any& other) const {
-  const auto* ref = std::any_cast<Engine::Ref<XUIListViewItem>>(&other);
-  return ref && ref->Get() == this;
+  // This very row, by its base reference or by its address (a row class's
+  // own reference converts to either).
+  if (const auto* ref = std::any_cast<Engine::Ref<XUIListViewItem>>(&other)) return ref->Get() == this;
+  if (const auto* row = std::any_cast<XUIListViewItem*>(&other)) return *row == this;
+  if (const auto* row = std::any_cast<const XUIListViewItem*>(&other)) return *row == this;
+  return false;
 }
 
 XUIListView::XUIListView(const XUIListView& other)

@@ -172,10 +172,10 @@ void XUISlider::SetValue(int64_t _value) {
 
 void XUISlider::Refresh() {
   if (slider) {
-    float position = static_cast<float>(cur_value) / static_cast<float>(max_value);
-    // A range ending at 0 holding 0: the value is the range's top, so the
-    // bar stands at its end instead of taking 0/0.
-    if (std::isnan(position)) position = 1.0f;
+    // A range ending at 0: the value is the range's top, so the bar stands
+    // at its end instead of dividing by zero.
+    const float position =
+        max_value == 0 ? 1.0f : static_cast<float>(cur_value) / static_cast<float>(max_value);
     slider->Set(position, false);
   }
   if (input_value) input_value->value(std::to_string(cur_value));

@@ -23,8 +23,12 @@ const bool kFields = [] {
 }  // namespace
 
 bool XUITableViewItem::IsEqual(const std::any& other) const {
-  const auto* ref = std::any_cast<Engine::Ref<XUITableViewItem>>(&other);
-  return ref && ref->Get() == this;
+  // This very row, by its base reference or by its address (a row class's
+  // own reference converts to either).
+  if (const auto* ref = std::any_cast<Engine::Ref<XUITableViewItem>>(&other)) return ref->Get() == this;
+  if (const auto* row = std::any_cast<XUITableViewItem*>(&other)) return *row == this;
+  if (const auto* row = std::any_cast<const XUITableViewItem*>(&other)) return *row == this;
+  return false;
 }
 
 void XUITableViewItem::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -12,7 +12,8 @@ const bool kFields = [] {
                .Inherits<XUIComponent>()
                .Field("toggle_type", &XUIToggleButton::toggle_type)
                .Field("img_off", &XUIToggleButton::img_off)
-               .Field("img_on", &XUIToggleButton::img_on);
+               .Field("img_on", &XUIToggleButton::img_on)
+               .Field("_value", &XUIToggleButton::_value);
   XUIEventFields::Bind(b, "onToggleChange", [](XUIToggleButton& t) -> XUIEventCalls& { return t.onToggleChange.calls; });
   Engine::Messages::Register<XUIToggleButton>("OnClick", &XUIToggleButton::OnClick);
   return true;

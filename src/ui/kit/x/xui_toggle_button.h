@@ -43,5 +43,9 @@ class XUIToggleButton : public XUIComponent {
 
  private:
   void Show(bool on);
+
+ public:
+  // The value; a template may set it, so a toggle can start on. Read it
+  // through value() and change it through Set or SetHighlight.
   bool _value = false;
 };

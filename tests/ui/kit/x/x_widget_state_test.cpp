@@ -72,7 +72,9 @@ TEST_F(XWidgetStateTest, AWidgetAppliesTheRecordOfItsStateFromTemplateData) {
   EXPECT_FALSE(name->sceneObject()->activeSelf());
   EXPECT_EQ(name->color, Color::white());
 
+  frame->GetComponent<Widgets::TweenScale>()->tweenFactor(0.6f);  // half played before the switch
   w->SetState(XWidgetWidget::EState::State2);
+  EXPECT_FLOAT_EQ(frame->GetComponent<Widgets::TweenScale>()->tweenFactor(), 0.f);
   EXPECT_TRUE(name->sceneObject()->activeSelf());
   EXPECT_EQ(name->color, kRed);
   EXPECT_EQ(name->text(), "text of locked");

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/event_system.h"
+#include "platform/engine/screen.h"
+
 #include "platform/engine/messages.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
@@ -160,8 +163,12 @@ TEST_F(ColorListTest, TheHoldEventCallsWhatTheTemplateWired) {
   std::vector<bool> heard;
   icon->onHoldEvent.AddListener([&](bool s) { heard.push_back(s); });
 
+  Engine::EventSystems::EventSystem::SetPointerPosition({700, 300});
   Engine::Messages::Send(copy, "OnTooltip", true);
   EXPECT_TRUE(tip->activeSelf());
+  // Placed at the pointer, from the screen's centre.
+  EXPECT_EQ(tip->transform()->localPosition(),
+            Engine::Vector3(700 - Engine::Screen::width() * 0.5f, 300 - Engine::Screen::height() * 0.5f, 0));
   Engine::Messages::Send(copy, "OnTooltip", false);
   EXPECT_FALSE(tip->activeSelf());
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));

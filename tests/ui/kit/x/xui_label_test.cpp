@@ -13,6 +13,7 @@
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "support/loop_fixture.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/kit/x/xui_color_list.h"
 
 namespace {
@@ -179,6 +180,29 @@ TEST_F(XUILabelTest, ACountdownRefreshesEachSecondAndEndsOnce) {
   l->SetTime(Engine::DateTime::MinValue(), 2);
   EXPECT_EQ(Shown(l), "00:00:00 left");
   EXPECT_EQ(l->text_type, XUILabel::EType::Normal);
+}
+
+// Kind 1 shows the moment itself (its day and clock) and keeps it through
+// the refresh; kind 0 shows the time left once and, unlike a countdown, is
+// never refreshed.
+TEST_F(XUILabelTest, APassedTimeShowsItsMomentAndAPlainTimeIsShownOnce) {
+  Ref<XUILabel> since = Make("{0} ago");
+  since->SetTime(int64_t{-5}, 1);
+  EXPECT_EQ(since->text_type, XUILabel::EType::TimePassed);
+  const std::string moment = Zov::Scene::Ui::Extension::ToDHMS(since->time_target) + " ago";
+  EXPECT_EQ(Shown(since), moment);
+  EXPECT_NE(Shown(since).find("11:59:55"), std::string::npos);  // five seconds before noon
+  Run(2.1);
+  EXPECT_EQ(Shown(since), moment);
+
+  Ref<XUILabel> once = Make("{0} left");
+  once->SetTime(int64_t{90}, 0);
+  EXPECT_EQ(once->text_type, XUILabel::EType::Time);
+  const std::string shown = Shown(once);
+  // Ninety seconds from the device clock, counted against the game clock.
+  EXPECT_TRUE(shown == "00:01:30 left" || shown == "00:01:29 left") << shown;
+  Run(2.5);
+  EXPECT_EQ(Shown(once), shown);
 }
 
 TEST_F(XUILabelTest, TheTimerEndCallsWhatTheTemplateWired) {

@@ -170,6 +170,11 @@ TEST_F(XUIListViewTest, AThousandRowsAreScrolledAndRecycledThroughThePool) {
   EXPECT_FLOAT_EQ(Row(999)->transform()->localPosition().y, -50.f * 999);
   EXPECT_EQ(list->FindItem(std::any(640)).Get(), Row(640).Get());
   EXPECT_FALSE(list->FindItem(std::any(1000)));
+  // A row found by its own class's reference, through the base's rule.
+  const Ref<NumberRow> row = Row(640);
+  EXPECT_TRUE(row->XUIListViewItem::IsEqual(std::any(static_cast<XUIListViewItem*>(row.Get()))));
+  EXPECT_TRUE(row->XUIListViewItem::IsEqual(std::any(Ref<XUIListViewItem>(row.Get()))));
+  EXPECT_FALSE(Row(641)->XUIListViewItem::IsEqual(std::any(static_cast<XUIListViewItem*>(row.Get()))));
 
   list->SetScrollPosition(500, true, false);
   EXPECT_EQ(Selected(), std::vector<int>{500});

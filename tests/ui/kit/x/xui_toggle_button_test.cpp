@@ -6,6 +6,7 @@
 
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/sprite.h"
 #include "support/loop_fixture.h"
@@ -59,6 +60,25 @@ TEST_F(XUIToggleButtonTest, PicturesFollowTheValueByType) {
     EXPECT_EQ(Shown(), c.shown) << static_cast<int>(c.type) << c.value;
   }
   EXPECT_TRUE(events.empty());
+}
+
+TEST_F(XUIToggleButtonTest, ATemplateCanPrepareAToggleThatStartsOn) {
+  using Engine::TemplateBuilder;
+  auto fold = TemplateBuilder("Check")
+                  .Add<XUIToggleButton>({{"toggle_type", static_cast<int>(XUIToggleButton::EType::change)},
+                                         {"img_off", Engine::RefTo<Widgets::Sprite>("Off")},
+                                         {"img_on", Engine::RefTo<Widgets::Sprite>("On")},
+                                         {"_value", true}})
+                  .Child(TemplateBuilder("Off").Add<Widgets::Sprite>())
+                  .Child(TemplateBuilder("On").Add<Widgets::Sprite>())
+                  .Make();
+  Ref<SceneObject> check = fold->Instantiate(root->transform());
+  auto button = check->GetComponent<XUIToggleButton>();
+  ASSERT_TRUE(button);
+  StepFrame();
+  EXPECT_TRUE(button->value());
+  EXPECT_FALSE(button->img_off->sceneObject()->activeSelf());
+  EXPECT_TRUE(button->img_on->sceneObject()->activeSelf());
 }
 
 TEST_F(XUIToggleButtonTest, OnlyRealChangesByClickOrSetRunTheEvent) {
