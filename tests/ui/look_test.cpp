@@ -140,6 +140,8 @@ Looks AllLooks() {
   namespace Field = Zov::Scene::Ui::Content::Field;
   looks[typeid(Field::UiGame)] = {};
   looks[typeid(Field::Main::UiMain)] = {{"", Nothing}};
+  looks[typeid(Field::Main::UiFieldMainFrame)] = {};
+  looks[typeid(Field::Main::UiFieldRootFrame)] = {{"", Nothing}};
   // The wait overlay only takes the touches while a tutorial waits.
   looks[typeid(Zov::Scene::Ui::Content::UiWait)] = {{"", Nothing}};
   // The focus overlay draws nothing of its own yet: it only takes the touches.
