@@ -3,6 +3,8 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
@@ -36,6 +38,9 @@ constexpr int kResetSkillLabel = 103205;
 constexpr int kCloseSound = 301003;
 constexpr const char* kCreditStoreNode = "Zov.Shortcut.Node.OpenUiCreditStore";
 constexpr const char* kResetCreditsKey = "COMMANDER_SP_RESET_CREDITS";
+constexpr const char* kGoldGainEffect = "fx_ui_uitopesource_resources_e01";
+constexpr const char* kGoldGainState = "ui_uitopesource_resources_plus";
+constexpr const char* kGoldLossState = "ui_uitopesource_resources_minus";
 
 const bool kTypes = [] {
   using P = UiContentPage;
@@ -380,6 +385,16 @@ void UiContentPage::OnUpdateCreditGatherNotify(const std::shared_ptr<Zov::Data::
   if (_tweenerRightTopResource && _tweenerRightTopResource->sceneObject()->activeInHierarchy()) {
     _tweenerRightTopResource->ResetToBeginning();
     _tweenerRightTopResource->PlayForward();
+  }
+  if (widgetFxPivotRightTopResource && widgetFxPivotRightTopResource->sceneObject()->activeInHierarchy()) {
+    namespace Fx = Zov::Effect::EffectFrame;
+    auto effect = Fx::EffectPool::Get<Fx::Frames::EffectAnimation::PlayData>(kGoldGainEffect, true);
+    auto playData = std::make_shared<Fx::Frames::EffectAnimation::PlayData>();
+    playData->_startStateName = amount > 0 ? kGoldGainState : kGoldLossState;
+    effect->SetPlayData(playData);
+    effect->SetParent(widgetFxPivotRightTopResource->transform());
+    effect->Play();
+    if (auto data = effect->GetEffectFrameData<Fx::FrameData::FxUiUiTopResourceResourcesE01>()) data->SetCount(amount);
   }
 }
 

@@ -11,6 +11,9 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
+#include "core/pool/storage.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "framework_fixture.h"
 #include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
@@ -73,6 +76,7 @@ std::shared_ptr<Engine::Template> ShellTemplate() {
                            {"spriteIconFrame", RefTo<Widgets::Sprite>("Badge")},
                            {"buttonRightTopResource", RefTo<Widgets::Button>("Gold")},
                            {"labelValue", RefTo<Widgets::Label>("Gold/Value")},
+                           {"widgetFxPivotRightTopResource", RefTo<Widgets::Widget>("Gold/Fx")},
                            {"buttonRightTopSprite", RefTo<Widgets::Button>("SpriteButton")},
                            {"buttonInformation", RefTo<Widgets::Button>("Info")},
                            {"buttonNickNameChange", RefTo<Widgets::Button>("NickChange")},
@@ -95,7 +99,8 @@ std::shared_ptr<Engine::Template> ShellTemplate() {
       .Child(button("Gold", 170, 580, Engine::Color{1.000f, 0.753f, 0.000f, 1.0f})
                  .Child(TemplateBuilder("Value")
                             .Add<Widgets::Label>({{"text", "0"}, {"width", 110}, {"height", 40}})
-                            .Add<Widgets::TweenScale>({{"duration", 0.2}}, false)))
+                            .Add<Widgets::TweenScale>({{"duration", 0.2}}, false))
+                 .Child(TemplateBuilder("Fx").Add<Widgets::Widget>({{"depth", 3}})))
       .Child(button("SpriteButton", 170, 580, Engine::Color{0.376f, 1.000f, 0.376f, 1.0f}))
       .Child(button("Info", 170, 580, Engine::Color{0.376f, 1.000f, 1.000f, 1.0f}))
       .Child(button("NickChange", 0, 480, Engine::Color{1.000f, 0.376f, 1.000f, 1.0f}))
@@ -250,6 +255,53 @@ TEST_F(ContentPageTest, TheGoldCounterFollowsCashWhileItsShellIsOnTop) {
   EXPECT_FALSE(tween->enabled());
   main->ControllerbleLayer->Back();  // the gold shell wakes and shows the cash of now
   EXPECT_EQ(gold->labelValue->text(), "1,500");
+}
+
+// A gold gain or loss plays the counter's effect under its anchor, from the
+// state of its sign, with the signed amount; no change plays nothing.
+TEST_F(ContentPageTest, AGoldChangePlaysTheCountersEffectWithItsSignedAmount) {
+  namespace Fx = Zov::Effect::EffectFrame;
+  using Core_::Manager_::Storage_::Pool;
+  Engine::TemplateBuilder effect("fx_ui_uitopesource_resources_e01");
+  effect.Active(false)
+      .Add<Widgets::Widget>()
+      .Add<Fx::Frames::EffectAnimation>()
+      .Add<Fx::FrameData::FxUiUiTopResourceResourcesE01>({{"labelValue", Engine::RefTo<Widgets::Label>("Value")}})
+      .Child(Engine::TemplateBuilder("Value").Add<Widgets::Label>());
+  Engine::TemplateResources::Register("ContentPageTest/fx", effect.Make());
+  std::vector<std::string> loads;
+  Pool::SetBundleLoader([&loads](int kind, const std::string& path) {
+    loads.push_back(std::to_string(kind) + "/" + path);
+    return Engine::TemplateResources::Load("ContentPageTest/fx");
+  });
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::Cash>(1200)});
+  auto gold = ShellOf(ContentRoot()->OpenContent<MailScreen>(UiContentsRoot::Data("Store", EContentType::gold)));
+  auto anchor = gold->widgetFxPivotRightTopResource->transform();
+  struct Case {
+    int64_t cash;
+    const char* state;  // nullptr: no effect
+    const char* count;
+  } cases[] = {
+      {1700, "ui_uitopesource_resources_plus", "+500"},
+      {1500, "ui_uitopesource_resources_minus", "-200"},
+      {1500, nullptr, ""},
+  };
+  int effects = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cash);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::Cash>(c.cash)});
+    if (!c.state) {
+      EXPECT_EQ(anchor->childCount(), effects);
+      continue;
+    }
+    ASSERT_EQ(anchor->childCount(), ++effects);
+    auto placed = anchor->GetChild(effects - 1);
+    EXPECT_TRUE(placed->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(placed->GetComponent<Fx::Frames::EffectAnimation>()->startStateName(), c.state);
+    EXPECT_EQ(placed->GetComponent<Fx::FrameData::FxUiUiTopResourceResourcesE01>()->labelValue->text(), c.count);
+  }
+  EXPECT_EQ(loads, (std::vector<std::string>{"20/fx_ui_uitopesource_resources_e01"}));
+  Pool::SetBundleLoader(nullptr);
 }
 
 // A mine screen names the resource it was opened for; without one, the module's own name.
