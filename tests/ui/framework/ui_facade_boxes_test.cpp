@@ -20,7 +20,7 @@
 #include "data/records/guild_records.h"
 #include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_popup_share.h"
 #include "ui_facade_fixture.h"

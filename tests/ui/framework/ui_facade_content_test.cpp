@@ -7,7 +7,7 @@
 #include "data/store/signal_targets.h"
 #include "data/tables/manager.h"
 #include "platform/widgets/label.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_framework_seams.h"
