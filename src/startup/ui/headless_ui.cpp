@@ -15,6 +15,7 @@
 #include "platform/widgets/ui_camera.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 
 namespace Zov::Startup {
@@ -127,7 +128,8 @@ void HeadlessUi::OpenMessageBoxYesNo(const std::string& title, const std::string
   auto box = UI_::OpenMessageBoxYesNo(title, message, answer, ok, cancel, isHideBackground, isCloseOnBgClick,
                                       okAudioKey, cancelAudioKey);
   if (box) {
-    auto button = yesNoAnswer_ == Scene::Ui::Result::Yes ? box->buttonOk : box->buttonCancel;
+    Engine::Ref<Widgets::Button> button = box->buttonCancel;
+    if (yesNoAnswer_ == Scene::Ui::Result::Yes) button = box->buttonOk;
     if (Tappable(button)) return Tap(button);
     box->Close();
   }
@@ -141,7 +143,8 @@ void HeadlessUi::OpenMessageboxUseGold(const std::string& message, int64_t gold,
   auto answer = Once(std::move(callback));
   auto box = UI_::OpenMessageboxUseGold(message, gold, answer, "", "", isHideBackground, isCloseOnBgClick, false);
   if (box) {
-    auto button = yesNoAnswer_ == Scene::Ui::Result::Yes ? box->buttonGold : box->buttonCancel;
+    Engine::Ref<Widgets::Button> button = box->buttonCancel;
+    if (yesNoAnswer_ == Scene::Ui::Result::Yes) button = box->buttonGold;
     if (Tappable(button)) return Tap(button);
     box->Close();
   }

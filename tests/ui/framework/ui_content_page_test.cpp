@@ -19,6 +19,7 @@
 #include "platform/widgets/label.h"
 #include "support/recording_ui.h"
 #include "support/widget_png.h"
+#include "ui/kit/ui_sound_event.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_toast_page.h"
 
@@ -88,7 +89,8 @@ std::shared_ptr<Engine::Template> ShellTemplate() {
       .Add<Widgets::Panel>()
       .Child(TemplateBuilder("Bar").Add<Widgets::Sprite>({{"width", 720}, {"height", 120}, {"color", Engine::Color{0.125f, 0.188f, 0.251f, 1.000f}}})
                  .Add("Engine.Transform", {{"localPosition", Engine::Vector3{0, 580, 0}}}))
-      .Child(button("Back", -300, 580, Engine::Color{0.502f, 0.502f, 1.000f, 1.0f}))
+      .Child(button("Back", -300, 580, Engine::Color{0.502f, 0.502f, 1.000f, 1.0f})
+                 .Add<DevKit_::UI_::UISound_::UISoundEvent>())
       .Child(button("Close", 300, 580, Engine::Color{1.000f, 0.376f, 0.376f, 1.0f}))
       .Child(TemplateBuilder("Title").Add<Widgets::Label>({{"text", "-"}, {"width", 300}, {"height", 60}})
                  .Add("Engine.Transform", {{"localPosition", Engine::Vector3{-60, 580, 0}}}))
@@ -366,6 +368,10 @@ TEST_F(ContentPageTest, TheCloseButtonGoesBackToTheMainScreenAndTheBackButtonOne
   shell->buttonClose->onClick.Execute();
   EXPECT_EQ(ui->mainPageOpened, 1);
   EXPECT_EQ(Take(), (V{"sound 301003"}));
+  // The back button plays its own click sound.
+  auto backSound = shell->buttonBack->GetComponent<DevKit_::UI_::UISound_::UISoundEvent>();
+  ASSERT_TRUE(backSound);
+  EXPECT_EQ(backSound->audioKey, 301010);
   shell->buttonBack->onClick.Execute();
   EXPECT_FALSE(mode->GetOpened<UiContentsRoot>());
 }

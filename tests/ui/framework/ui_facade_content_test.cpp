@@ -15,6 +15,7 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_roots.h"
 #include "ui/framework/ui_toast_page.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"
@@ -66,6 +67,8 @@ class FacadeContentTest : public Fixture {
                    Frame<LobbyMain>("LobbyMain"), Frame<FieldMain>("FieldMain"),
                    Frame<Zov::Scene::Ui::Content::Field::Main::UiFieldMainFrame>("UiFieldMainFrame"),
                    Frame<Zov::Scene::Ui::Content::Field::Main::UiFieldRootFrame>("UiFieldRootFrame"),
+                   Frame<Zov::Scene::Ui::UiRoot3dContentsRoot>("UiRoot3dContentsRoot"),
+                   Frame<Zov::Scene::Ui::UiCover3d>("UiCover3d"),
                    Frame<Zov::Scene::Ui::Content::UiWait>("UiWait")}));
     // The mode page as a game mode opens it (and with it the guide page and the toast views).
     mode = UI_::Controllable()->OpenUiFrame<TestMode>(false);
@@ -98,6 +101,18 @@ TEST_F(FacadeContentTest, EveryOpenContentStacksAShellAndBackReturnsThroughThem)
   ASSERT_EQ(Shells().size(), 1u);
   EXPECT_EQ(TitleOf(Shells()[0]), "First");
   EXPECT_EQ(UI_::GetTopContent<ScreenA>().InstanceId(), first.InstanceId());
+}
+
+// The first content screen covers the 3D HUD even when nothing has made the
+// 3D root yet: the content root asks the facade for it.
+TEST_F(FacadeContentTest, TheFirstContentScreenCoversThe3dHudWhenNothingMadeThe3dRootYet) {
+  ASSERT_FALSE(Zov::Scene::Ui::UiRoot3d::Instance()) << "no 3D root before the content opens";
+  ASSERT_TRUE(UI_::OpenContent<ScreenA>(std::string("First")));
+  auto contents = UI_::OpenRoot3dContentRoot();
+  ASSERT_TRUE(contents);
+  EXPECT_TRUE(contents->GetOpened<Zov::Scene::Ui::UiCover3d>()) << "the cover is up";
+  UI_::OpenMainPage();  // the content root closes
+  EXPECT_FALSE(contents->GetOpened<Zov::Scene::Ui::UiCover3d>()) << "and the cover with it";
 }
 
 TEST_F(FacadeContentTest, TheSeamAnswersWhichContentIsOnTopByClassName) {
