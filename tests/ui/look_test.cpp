@@ -41,6 +41,7 @@
 #include "ui/framework/ui_indicater.h"
 #include "ui/framework/ui_tab_button.h"
 #include "ui/framework/ui_toast_page.h"
+#include "ui/framework/desc_elements.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_frame_number_key_pad.h"
@@ -140,6 +141,8 @@ Looks AllLooks() {
   namespace Field = Zov::Scene::Ui::Content::Field;
   looks[typeid(Field::UiGame)] = {};
   looks[typeid(Field::Main::UiMain)] = {{"", Nothing}};
+  looks[typeid(Field::Main::UiFieldMainFrame)] = {};
+  looks[typeid(Field::Main::UiFieldRootFrame)] = {{"", Nothing}};
   // The wait overlay only takes the touches while a tutorial waits.
   looks[typeid(Zov::Scene::Ui::Content::UiWait)] = {{"", Nothing}};
   // The focus overlay draws nothing of its own yet: it only takes the touches.
@@ -245,8 +248,8 @@ Looks AllLooks() {
   looks[typeid(Zov::Scene::Ui::UiTooltip)] = {
       {"", [](const Ref<UiFrame>& f) {
          auto tooltip = f.As<Zov::Scene::Ui::UiTooltip>();
-         tooltip->LabelTitle->text("Metal");
-         tooltip->LabelDesc->text("Mined on the station's asteroids; every module and ship is built with it.");
+         tooltip->LabelTitle->Text("Metal");
+         tooltip->LabelDesc->Text("Mined on the station's asteroids; every module and ship is built with it.");
        }},
   };
   looks[typeid(Zov::Scene::Ui::UiTabButton)] = {

@@ -10,10 +10,12 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/input.h"
 #include "platform/engine/resettable_static.h"
+#include "platform/engine/template.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/ui_camera.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 
 namespace Zov::Startup {
@@ -126,7 +128,8 @@ void HeadlessUi::OpenMessageBoxYesNo(const std::string& title, const std::string
   auto box = UI_::OpenMessageBoxYesNo(title, message, answer, ok, cancel, isHideBackground, isCloseOnBgClick,
                                       okAudioKey, cancelAudioKey);
   if (box) {
-    auto button = yesNoAnswer_ == Scene::Ui::Result::Yes ? box->buttonOk : box->buttonCancel;
+    Engine::Ref<Widgets::Button> button = box->buttonCancel;
+    if (yesNoAnswer_ == Scene::Ui::Result::Yes) button = box->buttonOk;
     if (Tappable(button)) return Tap(button);
     box->Close();
   }
@@ -140,7 +143,8 @@ void HeadlessUi::OpenMessageboxUseGold(const std::string& message, int64_t gold,
   auto answer = Once(std::move(callback));
   auto box = UI_::OpenMessageboxUseGold(message, gold, answer, "", "", isHideBackground, isCloseOnBgClick, false);
   if (box) {
-    auto button = yesNoAnswer_ == Scene::Ui::Result::Yes ? box->buttonGold : box->buttonCancel;
+    Engine::Ref<Widgets::Button> button = box->buttonCancel;
+    if (yesNoAnswer_ == Scene::Ui::Result::Yes) button = box->buttonGold;
     if (Tappable(button)) return Tap(button);
     box->Close();
   }
@@ -201,9 +205,6 @@ void HeadlessToastPage::Open() {
   onChange_ = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>(
       [this](const Zov::Data::Local::ITargetDataPtr&) { OnQueueChanged(); });
   Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Toast::Target::TargetToastMessage>(onChange_);
-  for (int32_t category = 0; category < Toast::kToastCategoryCount; ++category) {
-    Toast::ToastMessage::GoToNext(static_cast<Toast::ToastCategory>(category));
-  }
 }
 
 void HeadlessToastPage::Close() {
@@ -216,7 +217,9 @@ void HeadlessToastPage::Close() {
 
 // The head of the category that just opened is shown; its "frame" closes in
 // the next update, as a view's does when its animation ends, and the
-// category of its view moves on.
+// category of its view moves on. A view built as a frame is the toast
+// page's to open and to move on when it closes: it is left alone here, so
+// its lane moves once per toast.
 void HeadlessToastPage::OnQueueChanged() {
   const auto target = Toast::ToastMessage::GetTarget();
   if (!target) return;
@@ -224,6 +227,8 @@ void HeadlessToastPage::OnQueueChanged() {
   if (!target->StateOf(category).IsOpen) return;
   const auto toast = Toast::ToastMessage::GetData(category);
   if (!toast || !toast->UiType) return;
+  const auto* frameType = Engine::TemplateTypes::Find(toast->UiType->Name);
+  if (frameType && frameType->type) return;
   std::fprintf(out_, "zov-client: %s\n", ToastLine(*toast).c_str());
   std::fflush(out_);
   const Toast::ToastCategory closes = toast->UiType->CloseCategory();

@@ -8,10 +8,12 @@
 // tap injected on its button, as a player would; one that could not open (no
 // template list installed) is answered by calling its callback.
 //
-// `HeadlessToastPage` is the toast page without a screen: it shows the head
-// of each toast category as one printed line and closes it a frame later, so
-// the category moves on. `OpenClientPages` opens it and the ordered-toast
-// page's driver for the running client.
+// `HeadlessToastPage` stands in for the toast views not built as frames (the
+// top notice, the battle alarm): it shows the head of such a category as one
+// printed line and closes it a frame later, so the category moves on. Views
+// built as frames are the toast page's: they show and move their lane on
+// themselves. `OpenClientPages` opens it and the ordered-toast page's driver
+// for the running client.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -61,8 +63,7 @@ class HeadlessToastPage {
   HeadlessToastPage& operator=(const HeadlessToastPage&) = delete;
   ~HeadlessToastPage() { Close(); }
 
-  // Enters the views it shows with the toast queue, follows the queue and
-  // moves every category on once, as the toast page does when it opens.
+  // Enters the views it shows with the toast queue and follows the queue.
   void Open();
   // Stops following; a toast still on show no longer moves its category.
   void Close();

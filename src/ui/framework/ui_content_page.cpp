@@ -3,6 +3,10 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_facade.h"
 #include "data/state/base/module_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
@@ -34,6 +38,7 @@ constexpr int kTitleOfMine = 104645;
 constexpr int kLockerLabel = 102101;
 constexpr int kResetSkillLabel = 103205;
 constexpr int kCloseSound = 301003;
+constexpr int kBackSound = 301010;
 constexpr const char* kCreditStoreNode = "Zov.Shortcut.Node.OpenUiCreditStore";
 constexpr const char* kResetCreditsKey = "COMMANDER_SP_RESET_CREDITS";
 
@@ -76,11 +81,10 @@ void ShowPart(const Engine::Ref<T>& part, bool shown) {
   if (part) part->sceneObject()->SetActive(shown);
 }
 
-// The 3D contents root, opened (or brought back) on the 3D root; none without one.
-Engine::Ref<UiRoot3dContentsRoot> Open3dContentsRoot() {
-  Engine::Ref<UiRoot3d> root = UiRoot3d::Instance();
-  return root ? root->OpenUiFrame<UiRoot3dContentsRoot>(false) : Engine::Ref<UiRoot3dContentsRoot>();
-}
+// The 3D contents root, opened (or brought back) through the facade, which
+// makes the 3D root from the frame list when nothing has made it yet; none
+// without one.
+Engine::Ref<UiRoot3dContentsRoot> Open3dContentsRoot() { return Zov::UI_::OpenRoot3dContentRoot(); }
 
 // One step back on the controllable layer.
 void BackOnControllable() {
@@ -213,6 +217,7 @@ void UiContentPage::Level(int value) {
 void UiContentPage::InitializePage() {
   UiShellPageForZov::InitializePage();
   if (buttonBack) buttonBack->onClick.Add([] { BackOnControllable(); });
+  Extension::SetCustomUISound(buttonBack, kBackSound);
   if (buttonClose) {
     buttonClose->onClick.Set([] {
       PlaySoundUI(kCloseSound);
@@ -380,6 +385,10 @@ void UiContentPage::OnUpdateCreditGatherNotify(const std::shared_ptr<Zov::Data::
   if (_tweenerRightTopResource && _tweenerRightTopResource->sceneObject()->activeInHierarchy()) {
     _tweenerRightTopResource->ResetToBeginning();
     _tweenerRightTopResource->PlayForward();
+  }
+  if (widgetFxPivotRightTopResource && widgetFxPivotRightTopResource->sceneObject()->activeInHierarchy()) {
+    Zov::Effect::EffectFrame::FrameData::FxUiUiTopResourceResourcesE01::PlayUnder(
+        widgetFxPivotRightTopResource->transform(), amount);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "ui/framework/ui_frame_number_key_pad.h"
+#include "ui/content/field/ui_game.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_roots.h"
@@ -205,6 +206,11 @@ Engine::Ref<Scene::Ui::Content::Lobby::Main::UiMain> LobbyMainPage() {
   if (!mode) return {};
   return mode->Main().As<Scene::Ui::Content::Lobby::Main::UiMain>();
 }
+Engine::Ref<Scene::Ui::Content::Field::Main::UiMain> FieldMainPage() {
+  auto mode = UI_::Mode();
+  if (!mode) return {};
+  return mode->Main().As<Scene::Ui::Content::Field::Main::UiMain>();
+}
 }  // namespace
 
 Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame> UI_::LobbyMain() {
@@ -215,6 +221,16 @@ Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame> UI_::LobbyMain() 
 Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyRootFrame> UI_::LobbyRoot() {
   auto main = LobbyMainPage();
   return main ? main->LobbyRootFrame : Engine::Ref<Scene::Ui::Content::Lobby::Main::UiLobbyRootFrame>();
+}
+
+Engine::Ref<Scene::Ui::Content::Field::Main::UiFieldMainFrame> UI_::GameMain() {
+  auto main = FieldMainPage();
+  return main ? main->FieldMainFrame : Engine::Ref<Scene::Ui::Content::Field::Main::UiFieldMainFrame>();
+}
+
+Engine::Ref<Scene::Ui::Content::Field::Main::UiFieldRootFrame> UI_::GameRoot() {
+  auto main = FieldMainPage();
+  return main ? main->FieldRootFrame : Engine::Ref<Scene::Ui::Content::Field::Main::UiFieldRootFrame>();
 }
 
 // ---- mode pages and navigation ----

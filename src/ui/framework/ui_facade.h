@@ -54,6 +54,10 @@ namespace Content::Lobby::Main {
 class UiLobbyMainFrame;
 class UiLobbyRootFrame;
 }  // namespace Content::Lobby::Main
+namespace Content::Field::Main {
+class UiFieldMainFrame;
+class UiFieldRootFrame;
+}  // namespace Content::Field::Main
 }  // namespace Zov::Scene::Ui
 
 namespace Zov::Net::Web {
@@ -142,6 +146,9 @@ class UI_ : public UI {
   // none without a mode page or while the main frame is another mode's.
   static Ref<Scene::Ui::Content::Lobby::Main::UiLobbyMainFrame> LobbyMain();
   static Ref<Scene::Ui::Content::Lobby::Main::UiLobbyRootFrame> LobbyRoot();
+  // The galaxy map's two HUD frames, alike.
+  static Ref<Scene::Ui::Content::Field::Main::UiFieldMainFrame> GameMain();
+  static Ref<Scene::Ui::Content::Field::Main::UiFieldRootFrame> GameRoot();
 
   // ---- mode pages and navigation ----
   // Opens the mode page of a mode on the controllable layer (none: nothing).

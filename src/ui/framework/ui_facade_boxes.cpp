@@ -15,7 +15,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/seam.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_roots.h"

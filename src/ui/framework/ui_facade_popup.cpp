@@ -3,7 +3,7 @@
 #include "data/records/commander_records.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/tables/manager.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_roots.h"
@@ -81,51 +81,43 @@ void UI_::CloseAllPopUp() {
 namespace {
 namespace Toast = Data::Local::ToastMessage;
 namespace Views = Scene::Ui::Content::ToastMessage;
-
-template <class TView>
-void PostScroll(std::string text, int32_t itemId, int32_t resourceType, int32_t shipId, int32_t count,
-                Toast::ToastCategory category) {
-  Views::RegisterFacadeToastViews();
-  auto data = std::make_shared<typename TView::Data>();
-  data->Text = std::move(text);
-  data->ItemId = itemId;
-  data->ResourceType = resourceType;
-  data->ShipId = shipId;
-  data->Count = count;
-  Toast::ToastMessage::AddMessage(data, category);
-}
 }  // namespace
 
-void Views::RegisterFacadeToastViews() {
-  // Once per queue: a second registration of a data class is refused.
-  if (Toast::ToastMessage::GetViewType(typeid(ToastMessageCenterScroll::Data))) return;
-  Toast::ToastMessage::RegisterView<ToastMessageCenterScroll::Data>(ToastMessageCenterScroll::FullName,
-                                                                    Toast::ToastCategory::CenterScroll);
-  Toast::ToastMessage::RegisterView<ToastMessageBottomScroll::Data>(ToastMessageBottomScroll::FullName,
-                                                                    Toast::ToastCategory::BottomScroll);
-  Toast::ToastMessage::RegisterView<ToastMessageRewardItems::Data>(ToastMessageRewardItems::FullName, std::nullopt);
-  Toast::ToastMessage::RegisterView<ToastMessageGetManufactureProduction::Data>(
-      ToastMessageGetManufactureProduction::FullName, Toast::ToastCategory::FullSceneEffect);
-}
-
 void UI_::ShowToastMessage(const std::string& message) {
-  PostScroll<Views::ToastMessageCenterScroll>(message, 0, 0, 0, 0, Toast::ToastCategory::CenterScroll);
+  Views::RegisterFacadeToastViews();
+  auto data = std::make_shared<Views::ToastMessageCenterScroll::Data>();
+  data->SetText(message);
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::CenterScroll);
 }
 void UI_::ShowToastMessageItem(int32_t itemId, int32_t itemCount, const std::string& description) {
-  PostScroll<Views::ToastMessageCenterScroll>(description, itemId, 0, 0, itemCount, Toast::ToastCategory::CenterScroll);
+  Views::RegisterFacadeToastViews();
+  auto data = std::make_shared<Views::ToastMessageCenterScroll::Data>();
+  data->SetItem(itemId, itemCount, description);
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::CenterScroll);
 }
 void UI_::ShowToastMessageResource(int32_t resourceType, int32_t resourceCount, const std::string& description) {
-  PostScroll<Views::ToastMessageCenterScroll>(description, 0, resourceType, 0, resourceCount,
-                                              Toast::ToastCategory::CenterScroll);
+  Views::RegisterFacadeToastViews();
+  auto data = std::make_shared<Views::ToastMessageCenterScroll::Data>();
+  data->SetResource(resourceType, resourceCount, description);
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::CenterScroll);
 }
 void UI_::ShowToastMessageBottom(const std::string& message) {
-  PostScroll<Views::ToastMessageBottomScroll>(message, 0, 0, 0, 0, Toast::ToastCategory::BottomScroll);
+  Views::RegisterFacadeToastViews();
+  auto data = std::make_shared<Views::ToastMessageBottomScroll::Data>();
+  data->SetText(message);
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::BottomScroll);
 }
 void UI_::ShowToastMessageBottomItem(int32_t itemId, int32_t itemCount, const std::string& description) {
-  PostScroll<Views::ToastMessageBottomScroll>(description, itemId, 0, 0, itemCount, Toast::ToastCategory::BottomScroll);
+  Views::RegisterFacadeToastViews();
+  auto data = std::make_shared<Views::ToastMessageBottomScroll::Data>();
+  data->SetItem(itemId, itemCount, description);
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::BottomScroll);
 }
 void UI_::ShowToastMessageBottomShip(int32_t shipId, const std::string& description) {
-  PostScroll<Views::ToastMessageBottomScroll>(description, 0, 0, shipId, 0, Toast::ToastCategory::BottomScroll);
+  Views::RegisterFacadeToastViews();
+  auto data = std::make_shared<Views::ToastMessageBottomScroll::Data>();
+  data->SetShip(shipId, description);
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::BottomScroll);
 }
 
 void UI_::ShowToastReceiveItems(const std::vector<std::pair<std::string, int32_t>>& rewardItems, int32_t mineral,
@@ -133,10 +125,10 @@ void UI_::ShowToastReceiveItems(const std::vector<std::pair<std::string, int32_t
   if (mineral < 1 && metal < 1 && gas < 1 && silver < 1 && rewardItems.empty()) return;
   Views::RegisterFacadeToastViews();
   auto data = std::make_shared<Views::ToastMessageRewardItems::Data>();
-  data->Items = rewardItems;
+  data->AddItems(rewardItems);
   const std::pair<int32_t, int32_t> amounts[] = {{1, mineral}, {2, metal}, {3, gas}, {4, silver}};
   for (const auto& [type, amount] : amounts) {
-    if (amount > 0) data->Resources.emplace_back(type, amount);
+    if (amount > 0) data->AddResource(type, amount);
   }
   Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::OverlapEffect);
 }

@@ -17,7 +17,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/tables/to_localize.h"
+#include "ui/framework/desc_elements.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -52,9 +53,9 @@ UiTooltip::Rect UiTooltip::CalculateRect(Engine::Vector4 region, const Engine::R
 }
 
 void UiTooltip::Set(const Engine::Ref<Widgets::Widget>& target, int titleKey, int descKey) {
-  if (LabelTitle) LabelTitle->text(Zov::Extension::ToLocalize(titleKey));
-  if (LabelDesc) LabelDesc->text(Zov::Extension::ToLocalize(descKey));
-  SetPosition(target, {Engine::Ref<Widgets::Widget>(LabelDesc)});
+  if (LabelTitle) LabelTitle->Set(titleKey);
+  if (LabelDesc) LabelDesc->Set(descKey);
+  SetPosition(target, {LabelDesc ? Engine::Ref<Widgets::Widget>(LabelDesc->Label) : Engine::Ref<Widgets::Widget>()});
 }
 
 void UiTooltip::SetPosition(const Engine::Ref<Widgets::Widget>& target,

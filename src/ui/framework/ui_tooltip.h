@@ -14,6 +14,10 @@ class Sprite;
 class Widget;
 }  // namespace Widgets
 
+namespace Zov::Scene::Ui::ElementImpl {
+class DescLabel;
+}
+
 namespace Zov::Scene::Ui {
 
 class UiTooltip : public UiPageForZov {
@@ -30,10 +34,9 @@ class UiTooltip : public UiPageForZov {
 
   // Its parent is the space the placement is computed in.
   Engine::Ref<Widgets::Sprite> SpriteBg;
-  // The toolkit's labels until the description label comes; keys are texts
-  // of the string table.
-  Engine::Ref<Widgets::Label> LabelTitle;
-  Engine::Ref<Widgets::Label> LabelDesc;
+  // Keys are texts of the string table.
+  Engine::Ref<ElementImpl::DescLabel> LabelTitle;
+  Engine::Ref<ElementImpl::DescLabel> LabelDesc;
 
   void Set(const Engine::Ref<Widgets::Widget>& target, int titleKey, int descKey);
   void SetPosition(const Engine::Ref<Widgets::Widget>& target,

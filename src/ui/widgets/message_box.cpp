@@ -8,6 +8,7 @@
 #include "data/store/categories/common.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
+#include "ui/kit/element_button.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
@@ -181,7 +182,8 @@ Engine::Ref<MessageBox> MessageBox::Init() {
   SetShown(widgetNotShowToday, false);
   SetRow(0, false);
   SetRow(1, false);
-  for (const auto& b : {buttonOk, buttonCancel, buttonGold, buttonUseItem, buttonShortcutPackage}) {
+  for (const auto& b : std::initializer_list<Engine::Ref<Widgets::Button>>{buttonOk, buttonCancel, buttonGold, buttonUseItem,
+                                                                          buttonShortcutPackage}) {
     SetShown(b, false);
     SetClickSound(b, 0);
   }
@@ -281,8 +283,7 @@ void MessageBox::IsShowUseLabelInGoldButton(bool value) {
 
 void MessageBox::SetOkUseGraysacle(bool grayscale) {
   for (const auto& b : {buttonOk, buttonGold, buttonUseItem}) {
-    if (!b) continue;
-    b->SetState(grayscale ? Widgets::Button::State::Disabled : Widgets::Button::State::Normal);
+    if (b) b->SetGrayScaler(grayscale);
   }
 }
 

@@ -32,6 +32,10 @@ namespace DevKit_::Toggle_ {
 class ElementToggle;
 }
 
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+
 namespace Zov::Scene::Ui::Content::Popup {
 
 class MessageBox : public PopupContent {
@@ -49,7 +53,7 @@ class MessageBox : public PopupContent {
   MessageBox(const MessageBox& other);
 
   // The elements, bound from the template under these names.
-  Engine::Ref<Widgets::Button> buttonClose;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
   Engine::Ref<Widgets::Label> labelTitle;
   Engine::Ref<Widgets::Table> tableContents;
   Engine::Ref<Widgets::Label> labelMessage;
@@ -63,14 +67,14 @@ class MessageBox : public PopupContent {
   std::vector<Engine::Ref<Widgets::Grid>> gridButtons;
   Engine::Ref<Widgets::Button> buttonCancel;
   Engine::Ref<Widgets::Label> labelCancel;
-  Engine::Ref<Widgets::Button> buttonOk;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonOk;
   Engine::Ref<Widgets::Label> labelOk;
-  Engine::Ref<Widgets::Button> buttonGold;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonGold;
   Engine::Ref<Widgets::Sprite> spriteIconGold;
   Engine::Ref<Widgets::Grid> gridGold;
   Engine::Ref<Widgets::Label> labelUseGold;
   Engine::Ref<Widgets::Label> labelGoldCount;
-  Engine::Ref<Widgets::Button> buttonUseItem;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonUseItem;
   Engine::Ref<Widgets::Label> labelUseItem;
   Engine::Ref<Widgets::Label> labelItemCount;
   Engine::Ref<Widgets::Sprite> spriteIconItem;

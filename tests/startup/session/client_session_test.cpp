@@ -3,7 +3,9 @@
 // boxes, and the socket's chat and notices reach the stores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,14 +25,21 @@
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "data/store/store_calls.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager.h"
 #include "net/error_reactions.h"
 #include "net/net_seams.h"
 #include "net/socket/socket_seams.h"
 #include "net/web_manager.h"
+#include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "startup/session/session_services.h"
 #include "startup/ui/headless_ui.h"
+#include "platform/widgets/label.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_toast_page.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
@@ -42,8 +51,10 @@ using Zov::Scene::Ui::Result;
 class ClientSessionTest : public ZovTest::LoopFixture {
  protected:
   void TearDown() override {
+    Engine::Application::SetResourcesPath("");
     Zov::Table::Manager::str_table.dicData.Clear();
     Zov::Table::Manager::error_code.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
     LoopFixture::TearDown();
   }
 };
@@ -174,6 +185,43 @@ TEST_F(ClientSessionTest, TheStartedClientShowsEachToastAsALineAndMovesItsCatego
   Engine::FrameLoop::Main().Step();
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Notice), 0);
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Bottom), 0);
+}
+
+// The facade's toasts open as frames on the toast page: each lane moves on
+// once per toast, when its view closes, so none is skipped.
+TEST_F(ClientSessionTest, TheStartedClientShowsTheFacadesToastsAsFramesEachOnce) {
+  namespace Toast = Zov::Data::Local::ToastMessage;
+  using Centre = Zov::Scene::Ui::Content::ToastMessage::ToastMessageCenterScroll;
+  // The built-in frame list, so that the toast page and its views open.
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  Zov::Startup::InstallClient(Zov::Startup::ClientSetup{});
+  auto layer = Zov::UI_::Uncontrollerble();
+  ASSERT_TRUE(layer);
+  auto page = layer->GetOpened<Zov::Scene::Ui::UiToastPage>();
+  ASSERT_TRUE(page) << "the toast page is open from the start";
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"TOAST_CENTER_ANI_TIME","VALUE":"1","TYPE":"float"}])", false));
+  testing::internal::CaptureStdout();
+  for (const char* text : {"One", "Two", "Three"}) Zov::UI::ShowToastMessage(text);
+  // What is on screen, every tenth of a second: one line at a time, each for
+  // its second.
+  std::vector<std::string> shown;
+  size_t most = 0;
+  for (int step = 0; step < 40; ++step) {
+    const auto views = page->GetOpenedAll<Centre>();
+    most = std::max(most, views.size());
+    for (const auto& view : views) {
+      if (shown.empty() || shown.back() != view->labelText->text()) shown.push_back(view->labelText->text());
+    }
+    StepFrame(0.1);
+  }
+  EXPECT_EQ(most, 1u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"One", "Two", "Three"}));
+  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::CenterScroll), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "zov-client: toast: One\nzov-client: toast: Two\nzov-client: toast: Three\n")
+      << "one line per toast, as it was posted";
 }
 
 TEST_F(ClientSessionTest, TheSocketsChatAndBanReachTheStores) {

@@ -18,6 +18,7 @@
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
+#include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 
 namespace {

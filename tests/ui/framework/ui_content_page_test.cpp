@@ -11,11 +11,15 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
+#include "core/pool/storage.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "framework_fixture.h"
 #include "platform/tween/tweener.h"
 #include "platform/widgets/label.h"
 #include "support/recording_ui.h"
 #include "support/widget_png.h"
+#include "ui/kit/ui_sound_event.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_toast_page.h"
 
@@ -73,6 +77,7 @@ std::shared_ptr<Engine::Template> ShellTemplate() {
                            {"spriteIconFrame", RefTo<Widgets::Sprite>("Badge")},
                            {"buttonRightTopResource", RefTo<Widgets::Button>("Gold")},
                            {"labelValue", RefTo<Widgets::Label>("Gold/Value")},
+                           {"widgetFxPivotRightTopResource", RefTo<Widgets::Widget>("Gold/Fx")},
                            {"buttonRightTopSprite", RefTo<Widgets::Button>("SpriteButton")},
                            {"buttonInformation", RefTo<Widgets::Button>("Info")},
                            {"buttonNickNameChange", RefTo<Widgets::Button>("NickChange")},
@@ -84,7 +89,8 @@ std::shared_ptr<Engine::Template> ShellTemplate() {
       .Add<Widgets::Panel>()
       .Child(TemplateBuilder("Bar").Add<Widgets::Sprite>({{"width", 720}, {"height", 120}, {"color", Engine::Color{0.125f, 0.188f, 0.251f, 1.000f}}})
                  .Add("Engine.Transform", {{"localPosition", Engine::Vector3{0, 580, 0}}}))
-      .Child(button("Back", -300, 580, Engine::Color{0.502f, 0.502f, 1.000f, 1.0f}))
+      .Child(button("Back", -300, 580, Engine::Color{0.502f, 0.502f, 1.000f, 1.0f})
+                 .Add<DevKit_::UI_::UISound_::UISoundEvent>())
       .Child(button("Close", 300, 580, Engine::Color{1.000f, 0.376f, 0.376f, 1.0f}))
       .Child(TemplateBuilder("Title").Add<Widgets::Label>({{"text", "-"}, {"width", 300}, {"height", 60}})
                  .Add("Engine.Transform", {{"localPosition", Engine::Vector3{-60, 580, 0}}}))
@@ -95,7 +101,8 @@ std::shared_ptr<Engine::Template> ShellTemplate() {
       .Child(button("Gold", 170, 580, Engine::Color{1.000f, 0.753f, 0.000f, 1.0f})
                  .Child(TemplateBuilder("Value")
                             .Add<Widgets::Label>({{"text", "0"}, {"width", 110}, {"height", 40}})
-                            .Add<Widgets::TweenScale>({{"duration", 0.2}}, false)))
+                            .Add<Widgets::TweenScale>({{"duration", 0.2}}, false))
+                 .Child(TemplateBuilder("Fx").Add<Widgets::Widget>({{"depth", 3}})))
       .Child(button("SpriteButton", 170, 580, Engine::Color{0.376f, 1.000f, 0.376f, 1.0f}))
       .Child(button("Info", 170, 580, Engine::Color{0.376f, 1.000f, 1.000f, 1.0f}))
       .Child(button("NickChange", 0, 480, Engine::Color{1.000f, 0.376f, 1.000f, 1.0f}))
@@ -252,6 +259,53 @@ TEST_F(ContentPageTest, TheGoldCounterFollowsCashWhileItsShellIsOnTop) {
   EXPECT_EQ(gold->labelValue->text(), "1,500");
 }
 
+// A gold gain or loss plays the counter's effect under its anchor, from the
+// state of its sign, with the signed amount; no change plays nothing.
+TEST_F(ContentPageTest, AGoldChangePlaysTheCountersEffectWithItsSignedAmount) {
+  namespace Fx = Zov::Effect::EffectFrame;
+  using Core_::Manager_::Storage_::Pool;
+  Engine::TemplateBuilder effect("fx_ui_uitopesource_resources_e01");
+  effect.Active(false)
+      .Add<Widgets::Widget>()
+      .Add<Fx::Frames::EffectAnimation>()
+      .Add<Fx::FrameData::FxUiUiTopResourceResourcesE01>({{"labelValue", Engine::RefTo<Widgets::Label>("Value")}})
+      .Child(Engine::TemplateBuilder("Value").Add<Widgets::Label>());
+  Engine::TemplateResources::Register("ContentPageTest/fx", effect.Make());
+  std::vector<std::string> loads;
+  Pool::SetBundleLoader([&loads](int kind, const std::string& path) {
+    loads.push_back(std::to_string(kind) + "/" + path);
+    return Engine::TemplateResources::Load("ContentPageTest/fx");
+  });
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::Cash>(1200)});
+  auto gold = ShellOf(ContentRoot()->OpenContent<MailScreen>(UiContentsRoot::Data("Store", EContentType::gold)));
+  auto anchor = gold->widgetFxPivotRightTopResource->transform();
+  struct Case {
+    int64_t cash;
+    const char* state;  // nullptr: no effect
+    const char* count;
+  } cases[] = {
+      {1700, "ui_uitopesource_resources_plus", "+500"},
+      {1500, "ui_uitopesource_resources_minus", "-200"},
+      {1500, nullptr, ""},
+  };
+  int effects = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cash);
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::Cash>(c.cash)});
+    if (!c.state) {
+      EXPECT_EQ(anchor->childCount(), effects);
+      continue;
+    }
+    ASSERT_EQ(anchor->childCount(), ++effects);
+    auto placed = anchor->GetChild(effects - 1);
+    EXPECT_TRUE(placed->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(placed->GetComponent<Fx::Frames::EffectAnimation>()->startStateName(), c.state);
+    EXPECT_EQ(placed->GetComponent<Fx::FrameData::FxUiUiTopResourceResourcesE01>()->labelValue->text(), c.count);
+  }
+  EXPECT_EQ(loads, (std::vector<std::string>{"20/fx_ui_uitopesource_resources_e01"}));
+  Pool::SetBundleLoader(nullptr);
+}
+
 // A mine screen names the resource it was opened for; without one, the module's own name.
 TEST_F(ContentPageTest, AMineScreensTitleNamesTheResourceItWasOpenedFor) {
   ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
@@ -314,6 +368,10 @@ TEST_F(ContentPageTest, TheCloseButtonGoesBackToTheMainScreenAndTheBackButtonOne
   shell->buttonClose->onClick.Execute();
   EXPECT_EQ(ui->mainPageOpened, 1);
   EXPECT_EQ(Take(), (V{"sound 301003"}));
+  // The back button plays its own click sound.
+  auto backSound = shell->buttonBack->GetComponent<DevKit_::UI_::UISound_::UISoundEvent>();
+  ASSERT_TRUE(backSound);
+  EXPECT_EQ(backSound->audioKey, 301010);
   shell->buttonBack->onClick.Execute();
   EXPECT_FALSE(mode->GetOpened<UiContentsRoot>());
 }

@@ -20,7 +20,8 @@
 #include "data/records/guild_records.h"
 #include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_popup_share.h"
 #include "ui_facade_fixture.h"
@@ -102,7 +103,7 @@ TEST_F(BoxesTest, OkAndYesNoAreAnsweredByTheirButtons) {
     auto box = UI_::OpenMessageBoxYesNo("Title", "Quit?", Record(), "", "", false, true, 0, 0);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->labelTitle->text(), "Title");
-    Tap(yes ? box->buttonOk : box->buttonCancel);
+    Tap(yes ? Engine::Ref<Widgets::Button>(box->buttonOk) : box->buttonCancel);
     EXPECT_EQ(answers, (std::vector<Result>{yes ? Result::Yes : Result::No}));
   }
 }

@@ -2,10 +2,12 @@
 // mode page, the screen found on top, the guide contents page.
 #include <gtest/gtest.h>
 
+#include "data/state/signal_records.h"
 #include "data/store/local/toast_message.h"
+#include "data/store/signal_targets.h"
 #include "data/tables/manager.h"
 #include "platform/widgets/label.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_framework_seams.h"
@@ -13,7 +15,11 @@
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_roots.h"
 #include "ui/framework/ui_toast_page.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
 #include "ui_facade_fixture.h"
 
 namespace UiFacadeTest {
@@ -59,6 +65,10 @@ class FacadeContentTest : public Fixture {
                    Frame<Zov::Scene::Ui::UiToastPage>("UiToastPage"),
                    Frame<Zov::Scene::Ui::UiOrderedToastPage>("UiOrderedToastPage"),
                    Frame<LobbyMain>("LobbyMain"), Frame<FieldMain>("FieldMain"),
+                   Frame<Zov::Scene::Ui::Content::Field::Main::UiFieldMainFrame>("UiFieldMainFrame"),
+                   Frame<Zov::Scene::Ui::Content::Field::Main::UiFieldRootFrame>("UiFieldRootFrame"),
+                   Frame<Zov::Scene::Ui::UiRoot3dContentsRoot>("UiRoot3dContentsRoot"),
+                   Frame<Zov::Scene::Ui::UiCover3d>("UiCover3d"),
                    Frame<Zov::Scene::Ui::Content::UiWait>("UiWait")}));
     // The mode page as a game mode opens it (and with it the guide page and the toast views).
     mode = UI_::Controllable()->OpenUiFrame<TestMode>(false);
@@ -91,6 +101,18 @@ TEST_F(FacadeContentTest, EveryOpenContentStacksAShellAndBackReturnsThroughThem)
   ASSERT_EQ(Shells().size(), 1u);
   EXPECT_EQ(TitleOf(Shells()[0]), "First");
   EXPECT_EQ(UI_::GetTopContent<ScreenA>().InstanceId(), first.InstanceId());
+}
+
+// The first content screen covers the 3D HUD even when nothing has made the
+// 3D root yet: the content root asks the facade for it.
+TEST_F(FacadeContentTest, TheFirstContentScreenCoversThe3dHudWhenNothingMadeThe3dRootYet) {
+  ASSERT_FALSE(Zov::Scene::Ui::UiRoot3d::Instance()) << "no 3D root before the content opens";
+  ASSERT_TRUE(UI_::OpenContent<ScreenA>(std::string("First")));
+  auto contents = UI_::OpenRoot3dContentRoot();
+  ASSERT_TRUE(contents);
+  EXPECT_TRUE(contents->GetOpened<Zov::Scene::Ui::UiCover3d>()) << "the cover is up";
+  UI_::OpenMainPage();  // the content root closes
+  EXPECT_FALSE(contents->GetOpened<Zov::Scene::Ui::UiCover3d>()) << "and the cover with it";
 }
 
 TEST_F(FacadeContentTest, TheSeamAnswersWhichContentIsOnTopByClassName) {
@@ -152,6 +174,53 @@ TEST_F(FacadeContentTest, TheHomeBaseHudGettersReadTheModesMainFrameOnlyWhenItIs
   EXPECT_FALSE(UI_::LobbyRoot());
   UI_::Root()->ModePage(Engine::Ref<Zov::Scene::Ui::UiModePage>());
   EXPECT_FALSE(UI_::LobbyMain()) << "no mode page";
+}
+
+TEST_F(FacadeContentTest, TheMapsShowOpensBothHudHalvesAfterItsDelayAndTheGameGettersReadThem) {
+  using Zov::Scene::Ui::Content::Field::Main::UiFieldMainFrame;
+  using Zov::Scene::Ui::Content::Field::Main::UiFieldRootFrame;
+  // The HUD's upper half asks for the lobby's events when it is made.
+  auto http = ZovTest::FakeHttpClient::Install();
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0})"); });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+
+  auto fieldMain = mode->OpenUiFrame<FieldMain>(true);
+  ASSERT_TRUE(fieldMain);
+  mode->Main(fieldMain);
+  EXPECT_FALSE(UI_::GameMain()) << "the halves open with the show";
+  auto show = std::make_shared<Zov::Data::Target::OnShowMainUi>();
+  show->Source = std::make_shared<Zov::Data::Source::ShowMainUi>();
+  show->Source->Delay = 0.5f;
+  int finished = 0;
+  show->Source->OnFinished = [&finished] { ++finished; };
+  fieldMain->OnShowMainUi(show);
+  StepFrames(10);  // 0.2 s
+  EXPECT_FALSE(UI_::GameMain());
+  EXPECT_EQ(finished, 0);
+  StepFrames(20);
+  ASSERT_TRUE(UI_::GameMain());
+  ASSERT_TRUE(UI_::GameRoot());
+  EXPECT_EQ(UI_::GameMain().InstanceId(), fieldMain->FieldMainFrame.InstanceId());
+  EXPECT_EQ(UI_::GameRoot().InstanceId(), fieldMain->FieldRootFrame.InstanceId());
+  EXPECT_TRUE(UI_::GameMain()->IsOpened());
+  EXPECT_TRUE(UI_::GameRoot()->IsOpened());
+  EXPECT_EQ(finished, 1) << "both slides over, the callback once";
+  EXPECT_FALSE(UI_::LobbyMain()) << "the home base's getters answer none on the map";
+
+  // A hide slides them out but leaves them open.
+  auto hide = std::make_shared<Zov::Data::Target::OnHideMainUi>();
+  hide->Source = std::make_shared<Zov::Data::Source::HideMainUi>();
+  fieldMain->OnHideMainUi(hide);
+  StepFrames(5);
+  EXPECT_TRUE(UI_::GameMain()->IsOpened());
+  EXPECT_EQ(finished, 1);
+
+  // The home base's main page in its place: the map's getters answer none.
+  mode->Main(mode->OpenUiFrame<LobbyMain>(true));
+  EXPECT_FALSE(UI_::GameMain());
+  EXPECT_FALSE(UI_::GameRoot());
 }
 
 TEST_F(FacadeContentTest, OpenContentOnceReusesTheScreenOnTopOnly) {

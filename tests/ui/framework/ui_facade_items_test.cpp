@@ -23,7 +23,7 @@
 #include "net/web_manager.h"
 #include "net/web_iprotocol.h"
 #include "support/fake_http_client.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/message_box.h"
 #include "platform/widgets/label_markup.h"
 #include "platform/widgets/label.h"

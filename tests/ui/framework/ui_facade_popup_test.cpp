@@ -5,7 +5,7 @@
 #include "data/store/local/toast_message.h"
 #include "data/tables/manager.h"
 #include "data/store/local_manager.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui_facade_fixture.h"
 

@@ -14,7 +14,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "support/recording_ui.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"

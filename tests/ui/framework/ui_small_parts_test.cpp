@@ -7,6 +7,9 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget_tools.h"
+#include "data/tables/manager.h"
+#include "data/tables/table_services.h"
+#include "ui/framework/desc_elements.h"
 #include "ui/framework/ui_indicater.h"
 #include "ui/framework/ui_render_queue_updater.h"
 #include "ui/framework/ui_tab_button.h"
@@ -224,6 +227,21 @@ TEST_F(SmallPartsTest, TheTooltipStaysInsideThePanelAroundItsTarget) {
   tooltip->SpriteBg->transform()->localPosition({5, 5, 0});
   tooltip->SetPosition({}, {});  // no target: it stays
   EXPECT_FLOAT_EQ(tooltip->SpriteBg->transform()->localPosition().x, 5);
+
+  // Set writes the texts of its two keys into the descriptor labels.
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(
+      R"([{"KEY":100195,"ENG":"Metal"},{"KEY":900001,"ENG":"Mined on the asteroids."}])", false));
+  Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
+  for (auto* label : {&tooltip->LabelTitle, &tooltip->LabelDesc}) {
+    auto object = Widgets::WidgetTools::AddChild(tooltip->SpriteBg->sceneObject(), "Label");
+    object->AddComponent<Widgets::Label>();
+    *label = object->AddComponent<Zov::Scene::Ui::ElementImpl::DescLabel>();
+    (*label)->Reset();
+  }
+  auto target = Widgets::WidgetTools::AddChild(main->sceneObject(), "Target")->AddComponent<Widgets::Widget>();
+  tooltip->Set(target, 100195, 900001);
+  EXPECT_EQ(tooltip->LabelTitle->Text(), "Metal");
+  EXPECT_EQ(tooltip->LabelDesc->Text(), "Mined on the asteroids.");
 }
 
 }  // namespace

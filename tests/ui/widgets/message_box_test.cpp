@@ -1,15 +1,19 @@
 // The message box as the client opens it: from its asset template, on the
 // popup page, answered by taps on its buttons.
 #include "ui/kit/element_toggle.h"
+#include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "widgets_fixture.h"
 
@@ -166,6 +170,30 @@ TEST_F(MessageBoxTest, TheSetterSoundPlaysOnTheClickAndInitPutsItBack) {
   const V lines = Take();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "sound 301099");
+}
+
+// Grey OK, gold and use-item buttons look grey and take no tap until the
+// grey is lifted.
+TEST_F(MessageBoxTest, TheGreyButtonsTakeNoTapUntilTheGreyIsLifted) {
+  box = Open();
+  box->SetOk()->Complete("T", "M", Record("answer"));
+  auto sprite = box->buttonOk->GetComponent<Widgets::Sprite>();
+  ASSERT_TRUE(sprite);
+  const Engine::Color normal = sprite->color;
+  box->SetOkUseGraysacle(true);
+  EXPECT_NE(sprite->color, normal);
+  Take();
+  const Engine::Vector3 p = main->UiCamera->WorldToScreenPoint(box->buttonOk->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrame();
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(2);
+  EXPECT_TRUE(Take().empty()) << "a grey button answers nothing";
+  box->SetOkUseGraysacle(false);
+  EXPECT_EQ(sprite->color, normal);
+  Tap(box->buttonOk);
+  const V lines = Take();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "answer 1 closed"), lines.end());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<UiGame>().Inherits<UiModePage>();
   Engine::TemplateTypes::Register<Main::UiMain>().Inherits<UiPageForZov>();
+  Engine::TemplateTypes::Register<Main::UiFieldMainFrame>().Inherits<UiMainFrame>();
+  Engine::TemplateTypes::Register<Main::UiFieldRootFrame>().Inherits<UiPageTween>();
   return true;
 }();
 }  // namespace
@@ -27,18 +29,31 @@ void UiGame::InitializePage() {
   UiModePage::InitializePage();
   OnWakeUpEvent.AddListener([this] {
     if (auto root = Zov::UI_::Root()) root->ModePage(Engine::Ref<UiModePage>(this));
-    Main(OpenUiFrame<Main::UiMain>(false));
+    // The map's HUD covers the whole mode page.
+    Main(OpenUiFrame<Main::UiMain>(true));
   });
 }
 
 namespace Main {
 
+UiFieldMainFrame::UiFieldMainFrame(const UiFieldMainFrame& other) : UiMainFrame(other) {}
+UiFieldMainFrame::~UiFieldMainFrame() = default;
+UiFieldRootFrame::UiFieldRootFrame(const UiFieldRootFrame& other) : UiRootFrame(other) {}
+UiFieldRootFrame::~UiFieldRootFrame() = default;
+
 struct UiMain::Bindings {
   Zov::Data::Callback<Zov::Data::Target::OnShowMainUi> show;
+  Zov::Data::Callback<Zov::Data::Target::OnHideMainUi> hide;
 };
 
 UiMain::UiMain(const UiMain& other) : UiPageForZov(other) {}
 UiMain::~UiMain() { Unbind(); }
+
+void UiMain::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageForZov::VisitReferences(v);
+  v(FieldMainFrame);
+  v(FieldRootFrame);
+}
 
 void UiMain::OnDestroy() {
   Unbind();
@@ -60,13 +75,25 @@ void UiMain::Bind() {
       [self](const std::shared_ptr<Zov::Data::Target::OnShowMainUi>& target) {
         if (self) self->OnShowMainUi(target);
       });
+  _bindings->hide = Zov::Data::MakeCallback<Zov::Data::Target::OnHideMainUi>(
+      [self](const std::shared_ptr<Zov::Data::Target::OnHideMainUi>& target) {
+        if (self) self->OnHideMainUi(target);
+      });
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnShowMainUi>(_bindings->show);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideMainUi>(_bindings->hide);
 }
 
 void UiMain::Unbind() {
   if (!_bindings) return;
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnShowMainUi>(_bindings->show);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideMainUi>(_bindings->hide);
   _bindings.reset();
+}
+
+void UiMain::OpendDefaultFrames() {
+  OpenUiFrame<UiGameViewInput>(false);
+  FieldRootFrame = OpenUiFrame<UiFieldRootFrame>(false);
+  FieldMainFrame = OpenUiFrame<UiFieldMainFrame>(false);
 }
 
 void UiMain::OnShowMainUi(const std::shared_ptr<Zov::Data::Target::OnShowMainUi>& target) {
@@ -82,9 +109,46 @@ void UiMain::OnShowMainUi(const std::shared_ptr<Zov::Data::Target::OnShowMainUi>
   }
 }
 
-void UiMain::Show(const std::function<void()>& onFinished) {
-  OpenUiFrame<UiGameViewInput>(false);
-  if (onFinished) onFinished();
+void UiMain::Show(std::function<void()> onFinished) {
+  OpendDefaultFrames();
+  // Both slides end (a frame without a tween ends at once), then the callback
+  // runs, once.
+  auto left = std::make_shared<int>(2);
+  auto done = [left, onFinished](const bool&) {
+    if (*left <= 0) return;
+    if (--*left == 0 && onFinished) onFinished();
+  };
+  if (FieldMainFrame) {
+    _owned->Add(FieldMainFrame->PlayForward().Subscribe(done));
+  } else {
+    done(false);
+  }
+  if (FieldRootFrame) {
+    _owned->Add(FieldRootFrame->PlayForward().Subscribe(done));
+  } else {
+    done(false);
+  }
+  if (!_wakeUpRegistered) {
+    _wakeUpRegistered = true;
+    OnWakeUpEvent.AddListener([this] { OpendDefaultFrames(); });
+  }
+}
+
+void UiMain::OnHideMainUi(const std::shared_ptr<Zov::Data::Target::OnHideMainUi>& target) {
+  if (!target || !target->Source) return;
+  Engine::Ref<UiMain> self(this);
+  if (target->Source->Delay > 0) {
+    _owned->Add(Rx::Timer(target->Source->Delay).Subscribe([self](const int64_t&) {
+      if (self) self->Hide();
+    }));
+  } else {
+    Hide();
+  }
+}
+
+void UiMain::Hide() {
+  if (FieldMainFrame) FieldMainFrame->PlayReverse();
+  if (FieldRootFrame) FieldRootFrame->PlayReverse();
 }
 
 }  // namespace Main

@@ -18,7 +18,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
-#include "ui/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 
@@ -61,14 +61,8 @@ void PlayEffect(const Engine::Ref<Widgets::Tweener>& tweener, const Engine::Ref<
     tweener->ResetToBeginning();
     tweener->PlayForward();
   }
-  namespace Fx = Zov::Effect::EffectFrame;
-  auto effect = Fx::EffectPool::Get(UiIconResource::kEffectName, true);
-  if (!effect) return;
-  effect->SetPlayData({count > 0 ? UiIconResource::kEffectStatePlus : UiIconResource::kEffectStateMinus, nullptr})
-      .SetParent(pivot ? pivot->transform() : Engine::Ref<Engine::Transform>(), Engine::Vector3(),
-                 Engine::Quaternion::identity())
-      .Play();
-  if (auto data = effect->GetEffectFrameData<Fx::FrameData::FxUiUiTopResourceResourcesE01>()) data->SetCount(count);
+  Zov::Effect::EffectFrame::FrameData::FxUiUiTopResourceResourcesE01::PlayUnder(
+      pivot ? pivot->transform() : Engine::Ref<Engine::Transform>(), count);
 }
 
 }  // namespace

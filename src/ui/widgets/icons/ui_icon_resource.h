@@ -30,9 +30,6 @@ namespace Zov::Scene::Ui::Content {
 
 class UiIconResource : public Vantel::Framework::UI::UiFrame {
  public:
-  static constexpr const char* kEffectName = "fx_ui_uitopesource_resources_e01";
-  static constexpr const char* kEffectStatePlus = "ui_uitopesource_resources_plus";
-  static constexpr const char* kEffectStateMinus = "ui_uitopesource_resources_minus";
 
   UiIconResource() = default;
   UiIconResource(const UiIconResource& other);

@@ -19,7 +19,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
-#include "ui/framework/toast_messages.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_facade_seam.h"
 #include "../../widgets/widgets_fixture.h"

@@ -21,7 +21,9 @@
 #include "platform/tween/tweener.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
-#include "ui/effect/effect_pool.h"
+#include "core/pool/storage.h"
+#include "display/effect/effect_pool.h"
+#include "display/effect/fx_ui_frame_data.h"
 
 namespace IconsTest {
 namespace {
@@ -38,15 +40,13 @@ class UiIconResourceTest : public IconFixture {
   void SetUp() override {
     IconFixture::SetUp();
     M::Reset();
-    auto frames = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
-    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this, frames](BundleDefine::bundleKind kind,
-                                                                      const std::string& name) {
-      if (kind != BundleDefine::bundleKind::effects_prefabs_ui) return frames(kind, name);
+    // The effect templates as the bundle holds them.
+    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int, const std::string& name) {
       ++loads[name];
       auto& t = effects[name];
-      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("effects_prefabs_ui/" + name);
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("effects_prefabs/" + name);
       return t ? t->Prototype() : Ref<Engine::SceneObject>();
-    };
+    });
     auto& local = Zov::Data::Local::LocalSeamsOf();
     keptNode = local.RunShortcutNode;
     keptNodeSetTo = local.RunShortcutNodeSetTo;
@@ -59,7 +59,7 @@ class UiIconResourceTest : public IconFixture {
     auto& local = Zov::Data::Local::LocalSeamsOf();
     local.RunShortcutNode = keptNode;
     local.RunShortcutNodeSetTo = keptNodeSetTo;
-    Fx::EffectPool::Clear();
+    Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
     M::Reset();
     IconFixture::TearDown();
   }
@@ -187,29 +187,37 @@ TEST_F(UiIconResourceTest, ThePlanetCounterCountsAtItsRateUpToItsMaximum) {
 }
 
 TEST_F(UiIconResourceTest, TheEffectPlaysPlusForAGainAndMinusOtherwiseAndGoesBackToThePool) {
+  using Effect = Fx::FrameData::FxUiUiTopResourceResourcesE01;
   auto counter = Counter(EResourceType::mineral);
   counter->PlayChangeResourceEffect(120);
   auto placed = EffectsUnder(counter->widgetPivotEffect);
   ASSERT_EQ(placed.size(), 1u);
   auto fx = placed[0];
-  EXPECT_EQ(fx->CurrentStateName(), UiIconResource::kEffectStatePlus);
-  auto data = fx->sceneObject()->GetComponent<Fx::FrameData::FxUiUiTopResourceResourcesE01>();
-  ASSERT_TRUE(data);
-  EXPECT_EQ(data->Count(), 120);
+  EXPECT_EQ(fx->startStateName(), Effect::kStatePlus);
+  auto data = fx->sceneObject()->GetComponent<Effect>();
+  ASSERT_TRUE(data && data->labelValue);
+  EXPECT_EQ(data->labelValue->text(), "+120");
   EXPECT_EQ(fx->transform()->localPosition(), Engine::Vector3());
 
-  RunFor(fx->playTime + 0.1);
-  EXPECT_FALSE(fx->IsPlaying());
-  EXPECT_FALSE(fx->sceneObject()->activeSelf()) << "back in the pool when it ended";
+  // Playing effects stay the counter's; each change plays one more.
+  counter->PlayChangeResourceEffect(-40);
+  placed = EffectsUnder(counter->widgetPivotEffect);
+  ASSERT_EQ(placed.size(), 2u);
+  const auto second = placed[1];
+  EXPECT_EQ(second->startStateName(), Effect::kStateMinus);
+  EXPECT_EQ(placed[1]->sceneObject()->GetComponent<Effect>()->labelValue->text(), "-40");
 
-  for (int64_t count : {int64_t{0}, int64_t{-40}}) {
-    counter->PlayChangeResourceEffect(count);
-    EXPECT_EQ(fx->CurrentStateName(), UiIconResource::kEffectStateMinus) << count;
-    EXPECT_EQ(data->Count(), count);
-    EXPECT_TRUE(fx->sceneObject()->activeSelf()) << "the pooled effect again";
-    RunFor(fx->playTime + 0.1);
-  }
-  EXPECT_EQ(loads[UiIconResource::kEffectName], 1);
+  // A hidden counter gives its effects back; the next change takes one
+  // from the pool rather than making a third.
+  counter->sceneObject()->SetActive(false);
+  StepFrames(2);
+  counter->sceneObject()->SetActive(true);
+  counter->PlayChangeResourceEffect(0);
+  placed = EffectsUnder(counter->widgetPivotEffect);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_TRUE(placed[0] == fx || placed[0] == second) << "one of the pooled effects";
+  EXPECT_EQ(placed[0]->startStateName(), Effect::kStateMinus);
+  EXPECT_EQ(loads[Effect::kEffectName], 1);
 }
 
 TEST_F(UiIconResourceTest, HidingACounterMidTweenLeavesTheValueAtTheTweensStart) {

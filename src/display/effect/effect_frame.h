@@ -1,0 +1,170 @@
+#pragma once
+// Effect frames: the component at the root of an effect template. A frame
+// plays one kind of content, reports its natural end or its killing through
+// callback lists that each play fills anew, and can be placed under any
+// parent. A frame's data component (one per template) holds the widgets that
+// callers fill with numbers and icons.
+//
+// The frame kinds supply the content through IsContentEnd, PlayContent and
+// KillContent; everything else (callbacks, play data, activation) is the
+// base's, so a kind cannot change when the callbacks run.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Zov::Effect::EffectFrame::FrameData {
+
+// The base of the per-template data components.
+class EffectFrameData : public Engine::Component {
+ public:
+  EffectFrameData() = default;
+  EffectFrameData(const EffectFrameData& other);
+  ~EffectFrameData() override;
+};
+
+}  // namespace Zov::Effect::EffectFrame::FrameData
+
+namespace Zov::Effect::EffectFrame::Frames {
+
+// The play data of a frame kind derive from this; callers make one per play.
+class BasePlayData {
+ public:
+  virtual ~BasePlayData();
+};
+
+// A callback of a frame's lists. Lists hold shared callbacks so that one
+// registration can be removed again (by identity).
+using FrameCallback = std::shared_ptr<const std::function<void()>>;
+FrameCallback MakeFrameCallback(std::function<void()> action);
+
+class IEffectFrame {
+ public:
+  virtual ~IEffectFrame();
+  virtual Engine::Ref<Engine::SceneObject> CachedSceneObject() const = 0;
+  virtual bool IsPlaying() = 0;
+  virtual IEffectFrame& SetParent(const Engine::Ref<Engine::Transform>& parent, Engine::Vector3 localPosition,
+                                  Engine::Quaternion localRotation) = 0;
+  virtual IEffectFrame& AddOnEnd(const FrameCallback& callback) = 0;
+  virtual IEffectFrame& RemoveOnEnd(const FrameCallback& callback) = 0;
+  virtual IEffectFrame& AddOnKill(const FrameCallback& callback) = 0;
+  virtual IEffectFrame& RemoveOnKill(const FrameCallback& callback) = 0;
+  virtual IEffectFrame& AddOnInActivate(const FrameCallback& callback) = 0;
+  virtual IEffectFrame& RemoveOnInActivate(const FrameCallback& callback) = 0;
+  virtual IEffectFrame& Play() = 0;
+  virtual IEffectFrame& Kill() = 0;
+};
+
+// The non-template part of every frame kind.
+class EffectFrameBase : public Engine::Component, public IEffectFrame {
+ public:
+  EffectFrameBase() = default;
+  EffectFrameBase(const EffectFrameBase& other);
+  ~EffectFrameBase() override;
+
+  Engine::Ref<Engine::SceneObject> CachedSceneObject() const final;
+  bool IsPlaying() final;
+  bool PlayOnAwake() const { return _playOnAwake; }
+  void PlayOnAwake(bool value) { _playOnAwake = value; }
+  IEffectFrame& SetParent(const Engine::Ref<Engine::Transform>& parent, Engine::Vector3 localPosition,
+                          Engine::Quaternion localRotation) override;
+  IEffectFrame& AddOnEnd(const FrameCallback& callback) final;
+  IEffectFrame& RemoveOnEnd(const FrameCallback& callback) final;
+  IEffectFrame& AddOnKill(const FrameCallback& callback) final;
+  IEffectFrame& RemoveOnKill(const FrameCallback& callback) final;
+  IEffectFrame& AddOnInActivate(const FrameCallback& callback) final;
+  IEffectFrame& RemoveOnInActivate(const FrameCallback& callback) final;
+  IEffectFrame& Play() final;
+  IEffectFrame& Kill() final;
+
+  // The template's data component, found on first request and kept; none
+  // when it is missing or of another type.
+  template <class UEffectFrameData>
+  Engine::Ref<UEffectFrameData> GetEffectFrameData() {
+    return FindEffectFrameData().template As<UEffectFrameData>();
+  }
+
+  bool _playOnAwake = false;
+
+ protected:
+  virtual bool IsContentEnd() = 0;
+  virtual void PlayContent() = 0;
+  virtual void KillContent() = 0;
+  // The end routine: the content is killed, the lists and the play data are
+  // cleared, then the kill list runs when it was playing, else the end list.
+  void Stop();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+  std::shared_ptr<BasePlayData> _playData;
+
+ private:
+  Engine::Ref<FrameData::EffectFrameData> FindEffectFrameData();
+
+  std::vector<FrameCallback> _onEnd;
+  std::vector<FrameCallback> _onKill;
+  std::vector<FrameCallback> _onInActivate;
+  Engine::Ref<FrameData::EffectFrameData> _effectFrameData;
+  bool _effectFrameDataLooked = false;
+};
+
+// A frame kind of one play-data class.
+template <class TPlayData>
+class EffectFrame : public EffectFrameBase {
+ public:
+  using PlayDataType = TPlayData;
+  EffectFrame() = default;
+  EffectFrame(const EffectFrame& other) : EffectFrameBase(other) {}
+
+  // Kept for the next Play.
+  IEffectFrame& SetPlayData(std::shared_ptr<TPlayData> playData) {
+    _playData = std::move(playData);
+    return *this;
+  }
+
+ protected:
+  TPlayData* CurrentPlayData() const { return static_cast<TPlayData*>(_playData.get()); }
+};
+
+// Plays an animator state of its template and ends when a non-looping state
+// has run to its end.
+class EffectAnimation;
+struct EffectAnimationPlayData : BasePlayData {
+  // None: the animator's default state.
+  std::string _startStateName;
+  float _startNormalizedTime = 0.0f;
+};
+
+class EffectAnimation : public EffectFrame<EffectAnimationPlayData> {
+ public:
+  using PlayData = EffectAnimationPlayData;
+  static constexpr const char* FullName = "Zov.Effect.EffectFrame.Frames.EffectAnimation";
+  EffectAnimation() = default;
+  EffectAnimation(const EffectAnimation& other);
+  ~EffectAnimation() override;
+
+  // The state and time the next play starts with (the current play's while
+  // it lasts).
+  std::string startStateName() const;
+  float startNormalizedTime() const;
+
+ protected:
+  void Awake() override;
+  bool IsContentEnd() override;
+  void PlayContent() override;
+  void KillContent() override;
+
+ private:
+  float _normalizedTime = 1.0f;
+};
+
+}  // namespace Zov::Effect::EffectFrame::Frames
