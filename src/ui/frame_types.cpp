@@ -10,6 +10,7 @@
 #include "ui/content/field/ui_game.h"
 #include "ui/content/focus/ui_focus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
+#include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/widgets/ui_wait.h"
 #include "ui/framework/disposable_control_ui.h"
@@ -63,6 +64,7 @@ void LinkFrameTypes() {
       &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
+      &typeid(Content::Event::DarkZone::UiPopupDarkZoneResult),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -40,6 +40,10 @@ class GameMode : public Engine::Component {
   // under the Force lock, then ApplicationResumed is posted.
   void OnApplicationPause(bool paused);
   bool IsPaused() const { return _isPaused; }
+  // The application quits: the socket's threads are stopped here; the
+  // process then ends through the application's own orderly quit, which
+  // still saves the stored preferences.
+  void OnApplicationQuit() override;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

@@ -60,12 +60,17 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/ui_wait.h"
 #include "ui/content/focus/ui_focus.h"
+#include "core/util/scene/find.h"
 #include "core/util/scene/find_scene_object.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
 #include "data/store/local/target_trigger.h"
 #include "navigation/trigger/trigger_type.h"
 #include "data/store/local_manager.h"
+#include "data/records/event_records.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "startup/mode/scene_transition.h"
+#include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
 #include "data/state/base/module_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
@@ -176,7 +181,7 @@ class StartUpTest : public ZovTest::LoopFixture {
         run.yes ? Zov::Scene::Ui::Result::Yes : Zov::Scene::Ui::Result::No, out_, run.agreeTerms));
     Zov::Startup::ClientSetup setup;
     setup.patchMode = run.patchMode;
-    setup.loadScene = [](const std::string& scene) { Engine::SceneManager::LoadScene(scene); };
+    setup.loadScene = [](const std::string&) {};
     Zov::Startup::InstallClient(setup);
     if (run.afterInstall) run.afterInstall();
     Zov::Table::TableServices().isLocalizing = [] { return true; };
@@ -1273,28 +1278,31 @@ TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   using Zov::Scene::Mode::GameModeManager;
   using Zov::Scene::PreLoad::LoadedObject;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  // The sample lobby bundle's map, with kolonie/root under it, is shown from
+  // the first entry; without a command centre no colony is.
+  auto map = LoadedObject::Get(::BundleDefine::bundleKind::lobby, "map", "map");
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->activeSelf());
+  auto kolonie = Zov::Utility::Find::FindChildRecursively(map->transform(), "kolonie");
+  ASSERT_TRUE(kolonie);
+  auto root = kolonie->Find("root");
+  ASSERT_TRUE(root);
+  ASSERT_TRUE(GameModeManager::GameModeLobby());
+  EXPECT_TRUE(GameModeManager::GameModeLobby()->ActivatedKolonies().empty());
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
-  // The bundled map stands for the lobby bundle's: kolonie/root under it.
-  auto map = Engine::SceneObject::Create("map");
-  auto kolonie = Engine::SceneObject::Create("kolonie");
-  auto root = Engine::SceneObject::Create("root");
-  kolonie->transform()->SetParent(map->transform(), false);
-  root->transform()->SetParent(kolonie->transform(), false);
-  auto colony = Engine::SceneObject::Create("obj_kolonie_1");
-  colony->SetActive(false);
   AddCommandCenter(1);
-  LoadedObject::Add("map", map);
-  LoadedObject::Add("obj_kolonie_1", colony);
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
   auto lobby = GameModeManager::GameModeLobby();
   ASSERT_TRUE(lobby);
   ASSERT_EQ(lobby->ActivatedKolonies().size(), 1u);
-  EXPECT_EQ(lobby->ActivatedKolonies()[0], colony);
-  EXPECT_EQ(colony->transform()->parent(), root->transform());
+  auto colony = lobby->ActivatedKolonies()[0];
+  ASSERT_TRUE(colony);
+  EXPECT_EQ(colony, LoadedObject::Get(::BundleDefine::bundleKind::lobby, "obj_kolonie_1", "obj_kolonie_1"));
+  EXPECT_EQ(colony->transform()->parent(), root);
   EXPECT_TRUE(colony->activeSelf());
   EXPECT_TRUE(map->activeSelf());
   EXPECT_TRUE(Zov::Scene::Lobby::Module::Manager::IsActivated());
@@ -1374,4 +1382,110 @@ TEST_F(StartUpTest, TheHomeBasesScreenAlarmOpensForAnApproachAndClosesWithTheHom
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
   EXPECT_EQ(alarms(), 0u);
+}
+
+// The transition object of a mode scene is hidden while a mode is shown; the
+// departure shows it when its animation ends, and the next mode hides it
+// again before it is shown. Every switch frees what it left a frame before
+// the next mode begins.
+TEST_F(StartUpTest, TheDeparturesTransitionObjectShowsOnlyBetweenTheModes) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  auto marker = Engine::FindObjectOfType<Zov::Scene::Loading::SceneTransition>(true);
+  ASSERT_TRUE(marker);
+  auto transition = marker->sceneObject();
+  EXPECT_FALSE(transition->activeSelf());
+  const size_t atLobby = Output().size();
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  bool shown = false;
+  int64_t shownFrame = -1;
+  int64_t beganFrame = -1;
+  for (int i = 0; i < 180 && !GameModeManager::IsGameModeField(); ++i) {
+    Frames(1.0 / 30.0);
+    if (!shown && transition && transition->activeSelf()) {
+      shown = true;
+      shownFrame = Engine::FrameLoop::Main().Time().frameCount;
+    }
+  }
+  beganFrame = Engine::FrameLoop::Main().Time().frameCount;
+  Frames(2);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  EXPECT_TRUE(shown) << "the departure's end shows the transition object";
+  EXPECT_GE(beganFrame - shownFrame, 1) << "the end of the frame, then the release, then the mode";
+  ASSERT_TRUE(transition);
+  EXPECT_FALSE(transition->activeSelf());
+  EXPECT_NE(Output().find("posted LoadEnd", atLobby), std::string::npos);
+}
+
+// The battle report of a dark-zone fight is read as its zone's mail, and its
+// result popup opens with the read mail's id.
+TEST_F(StartUpTest, ADarkZoneResultReadsItsReportAndOpensTheResultWithTheMailsId) {
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiPopupDarkZoneResult;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  namespace P = Zov::Data::Source::Packet;
+  using Zov::Data::Target::EventDarkZoneType;
+  auto categories = std::make_shared<std::vector<std::string>>();
+  Zov::Net::Web::Manager::OnCompleteProtocol().Add([categories](Zov::Net::Web::IProtocol& call) {
+    if (auto* read = dynamic_cast<Zov::Net::Web::Protocol::MailRead*>(&call)) {
+      categories->push_back(read->Send.category_name.value_or("") + " " + read->Send.message_id.value_or(""));
+    }
+  });
+  struct Case {
+    EventDarkZoneType type;
+    const char* read;
+  };
+  for (const Case& c : {Case{EventDarkZoneType::Normal, "dark_zone_battle report-1"},
+                        Case{EventDarkZoneType::Deep, "dark_zone_deep_battle report-2"}}) {
+    SCOPED_TRACE(c.read);
+    categories->clear();
+    Zov::UI_::CloseAllPopUp();
+    auto result = std::make_shared<P::OnDarkZoneBattleResult>();
+    result->dark_zone_type = c.type;
+    result->report_id = std::string(c.read).substr(std::string(c.read).rfind(' ') + 1);
+    Zov::Data::Manager::UpdateSourceData({result});
+    for (int i = 0; i < 60 && !Zov::UI_::GetTopPopup<UiPopupDarkZoneResult>(); ++i) Frames(1.0 / 30.0);
+    EXPECT_EQ(*categories, std::vector<std::string>{c.read});
+    auto popup = Zov::UI_::GetTopPopup<UiPopupDarkZoneResult>();
+    ASSERT_TRUE(popup) << Output();
+    EXPECT_EQ(popup->MessageId(), "message-1");
+  }
+}
+
+// Quitting from a mode stops the socket; the process then ends through the
+// runner's loop, which reads the quit request, not at once.
+TEST_F(StartUpTest, QuittingFromAModeStopsTheSocketAndLeavesTheEndToTheRunner) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  Frames(1);
+  ASSERT_TRUE(Zov::Net::Socket::Manager::IsConnected());
+  Engine::Application::Quit();
+  EXPECT_FALSE(Zov::Net::Socket::Manager::IsConnected());
+  EXPECT_FALSE(Zov::Net::Socket::Manager::IsLogedIn());
+  EXPECT_TRUE(Engine::Application::isQuitRequested());
+}
+
+
+// The home base's main screen shows after the record's delay and says once
+// that it is shown, after both of its slides have ended.
+TEST_F(StartUpTest, TheMainScreenShowsAfterItsDelayAndSaysOnceThatItIsShown) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  struct Case {
+    float delay;
+  };
+  for (const Case& c : {Case{0.0f}, Case{2.5f}}) {
+    SCOPED_TRACE(c.delay);
+    auto finished = std::make_shared<int>(0);
+    auto show = std::make_shared<Zov::Data::Source::ShowMainUi>();
+    show->Delay = c.delay;
+    show->OnFinished = [finished] { ++*finished; };
+    Zov::Data::Manager::UpdateSourceData({show});
+    if (c.delay > 0) {
+      Frames(c.delay - 0.1);
+      EXPECT_EQ(*finished, 0) << "nothing before the delay";
+    }
+    Frames(2.0);
+    EXPECT_EQ(*finished, 1);
+    Frames(2.0);
+    EXPECT_EQ(*finished, 1) << "once";
+  }
 }
