@@ -11,6 +11,7 @@
 #include "ui/content/focus/ui_focus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
+#include "ui/content/popup/daily_briefing/ui_popup_daily_briefing.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/widgets/ui_wait.h"
 #include "ui/framework/disposable_control_ui.h"
@@ -65,6 +66,7 @@ void LinkFrameTypes() {
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
       &typeid(Content::Event::DarkZone::UiPopupDarkZoneResult),
+      &typeid(Content::Popup::DailyBriefing::UiPopupDailyBriefing),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1071,7 +1071,10 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
   EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
   EXPECT_EQ(factAtEnd, "100008 990077 End");
   EXPECT_FALSE(Zov::UI::IsOpenedFocus());
-  EXPECT_FALSE(Zov::Shortcut::Shortcut::IsRunningShortcut());
+  // The login's daily briefing may still be open and running (the command
+  // centre above unlocked it): only the focus's own run must have ended.
+  const auto& running = Zov::Shortcut::Shortcut::RunningShortcuts();
+  EXPECT_EQ(std::count(running.begin(), running.end(), "Zov.Shortcut.Node.FocusModule"), 0);
 }
 
 // CloseAllUI closes an open focus overlay, which reports Fail to its node.
