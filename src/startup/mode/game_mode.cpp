@@ -75,7 +75,9 @@ namespace Zov::Scene::Mode {
 
 namespace {
 const bool kTypes = [] {
-  Engine::TemplateTypes::Register<GameMode>("Zov.Scene.Mode.GameMode").Field("mode_camera", &GameMode::mode_camera);
+  Engine::TemplateTypes::Register<GameMode>("Zov.Scene.Mode.GameMode")
+      .Field("mode_camera", &GameMode::mode_camera)
+      .Field("ViewportProjectionValue", &GameMode::ViewportProjectionValue);
   Engine::TemplateTypes::Register<GameModeLobby>(GameModeLobby::FullName).Inherits<GameMode>();
   return true;
 }();
@@ -199,7 +201,8 @@ void OnModuleUpgradeComplete(const T::OnResponseModuleUpgradeComplete& complete)
 
 GameMode::GameMode() = default;
 // A clone holds neither the subscriptions nor the bindings.
-GameMode::GameMode(const GameMode& other) : Engine::Component(other), mode_camera(other.mode_camera) {}
+GameMode::GameMode(const GameMode& other)
+    : Engine::Component(other), mode_camera(other.mode_camera), ViewportProjectionValue(other.ViewportProjectionValue) {}
 GameMode::~GameMode() = default;
 
 void GameMode::VisitReferences(Engine::ReferenceVisitor& v) {

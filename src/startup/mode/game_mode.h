@@ -28,6 +28,8 @@ class GameMode : public Engine::Component {
 
   // The mode's camera (set in the mode template); may be none.
   Engine::Ref<Engine::SceneObject> mode_camera;
+  // The mode's viewport projection (set in the mode template).
+  float ViewportProjectionValue = 0.0625f;
 
   virtual Engine::Routine OnBeginMode();
   virtual void OnEndMode();

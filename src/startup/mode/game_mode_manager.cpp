@@ -19,6 +19,7 @@
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "field/world/se_camera_game_mod.h"
+#include "lobby/camera/se_camera_lobby.h"
 #include "platform/rx/frame_sources.h"
 #include "startup/mode/game_mode.h"
 #include "startup/mode/game_mode_field.h"
@@ -381,6 +382,11 @@ Engine::Ref<Mode::GameModeField> GameModeManager::GameModeField() {
 Engine::Ref<Display::Camera::SECameraGameMod> GameModeManager::FieldCamera() {
   auto field = GameModeField();
   return field ? field->FieldCamera() : Engine::Ref<Display::Camera::SECameraGameMod>();
+}
+Engine::Ref<Display::Camera::SECameraLobby> GameModeManager::LobbyCamera() {
+  auto lobby = GameModeLobby();
+  return lobby && lobby->mode_camera ? lobby->mode_camera->GetComponent<Display::Camera::SECameraLobby>()
+                                     : Engine::Ref<Display::Camera::SECameraLobby>();
 }
 Engine::Ref<Mode::GameModeLobby> GameModeManager::GameModeLobby() {
   return IsGameModeLobby() ? S().lobby : Engine::Ref<Mode::GameModeLobby>();

@@ -696,6 +696,7 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
   EXPECT_TRUE(Zov::Scene::Field::Object::Manager::IsEntered());
   EXPECT_GT(Zov::Scene::Field::Sector::Manager::UpdateCount(), 0);
   EXPECT_TRUE(GameModeManager::FieldCamera());
+  EXPECT_FALSE(GameModeManager::LobbyCamera()) << "no home-base camera outside the home base";
   std::string toField = Output().substr(atLobby);
   std::string missing;
   EXPECT_TRUE(InOrder(toField, {"posted HideMainUi, EndMode, LoadStart", "trigger Loading", "trigger Field",
