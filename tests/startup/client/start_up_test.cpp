@@ -110,13 +110,19 @@ std::string SourceDir() {
 
 constexpr const char* kCanaryToken = "CANARY-7f3a9c-TOKEN";
 
-// A copy of the application's resources without one scene configuration asset.
-std::string ResourcesWithout(const std::string& configAsset) {
+// A copy of the application's resources without one file (a path below the
+// resources folder).
+std::string ResourcesWithoutFile(const std::string& file) {
   const auto dir = std::filesystem::temp_directory_path() / ("zov-resources-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::copy(SourceDir() + "/assets/resources", dir, std::filesystem::copy_options::recursive);
-  std::filesystem::remove(dir / "scene_config" / (configAsset + ".json"));
+  std::filesystem::remove(dir / file);
   return dir.string();
+}
+
+// A copy of the application's resources without one scene configuration asset.
+std::string ResourcesWithout(const std::string& configAsset) {
+  return ResourcesWithoutFile("scene_config/" + configAsset + ".json");
 }
 
 struct RunOptions {
@@ -605,6 +611,9 @@ TEST_F(StartUpTest, AMissingModeTemplateOrTransitionAssetStopsTheRunWithItsReaso
        "the mode template GameModeLobby is missing"},
       {"no transition asset", [] { Engine::Application::SetResourcesPath(ResourcesWithout("SceneTransitionConfig")); },
        "the transition asset SceneTransitionConfig is missing"},
+      {"no home-base page to answer the main screen's show",
+       [] { Engine::Application::SetResourcesPath(ResourcesWithoutFile("ui_frame/UiLobby.json")); },
+       "the mode page of GameModeLobby did not open"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -968,6 +977,14 @@ TEST_F(StartUpTest, ARestartErrorGoesToTheIntroResetsTheSessionAndTheNextLoginRe
   size_t loadEnds = 0;
   for (size_t at = out.find("posted LoadEnd"); at != std::string::npos; at = out.find("posted LoadEnd", at + 1)) ++loadEnds;
   EXPECT_EQ(loadEnds, 2u) << out;
+  // The intro scene is loaded by the mode manager: a "Loading" location, then
+  // the scene; its load begins no mode (the left mode's object went with its
+  // scene), so the next entry is the second login's.
+  std::string missing;
+  EXPECT_TRUE(InOrder(out, {"session left for the intro scene", "trigger Loading", "scene intro", "start game",
+                            "posted LoadEnd"},
+                      &missing))
+      << "missing or out of order: " << missing << "\n" << out;
   EXPECT_EQ(server_.Socket().Connections() - connections, 1);
   EXPECT_TRUE(Zov::Scene::Mode::GameModeManager::IsGameModeLobby());
 }
@@ -1491,5 +1508,33 @@ TEST_F(StartUpTest, TheMainScreenShowsAfterItsDelayAndSaysOnceThatItIsShown) {
     EXPECT_EQ(*finished, 1);
     Frames(2.0);
     EXPECT_EQ(*finished, 1) << "once";
+  }
+}
+
+// A switch with the departure reloads the mode's scene below 3100 MB of
+// system memory, which destroys the left mode's object; at 3100 MB and more
+// it switches in place and keeps it.
+TEST_F(StartUpTest, TheDepartureReloadsTheSceneOnlyBelow3100MegabytesOfMemory) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  struct Case {
+    int memory;
+    bool reloads;
+  };
+  for (const Case& c : {Case{3099, true}, Case{3100, false}}) {
+    SCOPED_TRACE(c.memory);
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    Engine::SystemInfo::SetSystemMemorySize(c.memory);
+    Engine::Ref<Zov::Scene::Mode::GameModeLobby> lobby = GameModeManager::GameModeLobby();
+    ASSERT_TRUE(lobby);
+    const size_t atLobby = Output().size();
+    GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+    Frames(6);
+    ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+    const std::string toField = Output().substr(atLobby);
+    EXPECT_EQ(toField.find("scene GameModeField") != std::string::npos, c.reloads) << toField;
+    EXPECT_EQ(static_cast<bool>(lobby), !c.reloads) << "the left mode's object goes with its scene";
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), c.reloads ? "GameModeField" : "GameModeLobby");
+    Zov::Net::Socket::Manager::Disconnect();
   }
 }
