@@ -10,6 +10,8 @@
 #include "ui/content/field/ui_game.h"
 #include "ui/content/focus/ui_focus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
+#include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
+#include "ui/content/popup/daily_briefing/ui_popup_daily_briefing.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/ui_wait.h"
@@ -85,6 +87,8 @@ void LinkFrameTypes() {
       &typeid(UiIconCommanderSkill), &typeid(UiIconShip),  &typeid(UIIconGuildMission),
       &typeid(UiIconPackageitem), &typeid(Content::UiRadarIcon),
       &typeid(Content::UiIconResource), &typeid(Content::UiIconPlanetResource),
+      &typeid(Content::Event::DarkZone::UiPopupDarkZoneResult),
+      &typeid(Content::Popup::DailyBriefing::UiPopupDailyBriefing),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

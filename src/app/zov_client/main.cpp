@@ -143,7 +143,6 @@ int RunStartUp(const Options& options) {
   setup.patchMode = options.patch;
   setup.loadScene = [](const std::string& scene) {
     std::printf("zov-client: session left, back to the %s scene\n", scene.c_str());
-    Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
   };
   Zov::Startup::InstallClient(setup);
   ReportPatchMode(options);

@@ -31,6 +31,11 @@
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
 #include "data/tables/to_localize.h"
+#include "data/state/progress/common_targets.h"
+#include "data/store/categories/common.h"
+#include "net/protocol/common/common_calls.h"
+#include "ui/content/popup/daily_briefing/ui_popup_daily_briefing.h"
+#include "ui/framework/ui_facade.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/lobby_module.h"
 #include "navigation/shortcut/shortcut.h"
@@ -66,6 +71,57 @@ void CompleteChapter::Process() {
 }
 
 bool MoveFocusChapterMission::InspectProcess() { return UI::IsTopPopup(kChapterMissionPopup); }
+
+OpenUiDailyBriefing& OpenUiDailyBriefing::SetForceOpen(bool isForce) {
+  SetValue(0, std::string(isForce ? "True" : "False"));
+  return *this;
+}
+
+void OpenUiDailyBriefing::Process() {
+  const bool isForce = GetValue<bool>(0);
+  auto briefing = Data::Manager::Common::DailyBriefing();
+  if (!briefing || !briefing->IsUnlock()) {
+    if (isForce && briefing) UI::ShowToastMessage(Text::Format(Extension::ToLocalize(106715), briefing->UnlockLevel()));
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  auto end = EndLater();
+  std::weak_ptr<BaseShortcutNode> weak = weak_from_this();
+  using Call = Net::Web::Protocol::GetDailyBriefing;
+  Net::Web::Manager::Send(
+      std::make_shared<Call>(),
+      Call::OnComplete([end, weak, isForce](Call& call) {
+        if (!call.IsSuccess()) {
+          end(ResultEndProcess::Fail);
+          return;
+        }
+        auto target = Data::Manager::Common::DailyBriefing();
+        if (!isForce && target && target->DoNotShowToday) {
+          end(ResultEndProcess::Success);
+          return;
+        }
+        using Scene::Ui::Content::Popup::DailyBriefing::UiPopupDailyBriefing;
+        auto popup = UI_::OpenPopUp<UiPopupDailyBriefing>();
+        auto node = std::static_pointer_cast<OpenUiDailyBriefing>(weak.lock());
+        if (!popup || !node) {
+          end(ResultEndProcess::Success);
+          return;
+        }
+        popup->SetShowInformationLabel(!isForce);
+        node->_openUiFrame = popup;
+        auto handle = std::make_shared<Engine::EngineEvent<>::Handle>();
+        Engine::Ref<UiPopupDailyBriefing> held = popup;
+        *handle = popup->OnCloseEvent.AddListener([end, weak, held, handle] {
+          // Removing the listener destroys these captures: keep copies first.
+          const auto finish = end;
+          const auto node = std::static_pointer_cast<OpenUiDailyBriefing>(weak.lock());
+          if (held) held->OnCloseEvent.RemoveListener(*handle);
+          if (node) node->_openUiFrame.Reset();
+          finish(ResultEndProcess::Success);
+        });
+      }),
+      nullptr, nullptr, Scene::Ui::LockType::Delayed);
+}
 
 OpenUiPopupInformation& OpenUiPopupInformation::SetMessage(int32_t stringKey) {
   SetValue(0, stringKey);

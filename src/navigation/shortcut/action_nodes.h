@@ -14,6 +14,10 @@ namespace Zov::Scene::Lobby::Module {
 class LobbyModule;
 }
 
+namespace Vantel::Framework::UI {
+class UiFrame;
+}
+
 namespace Zov::Shortcut::Node {
 
 // Closes every frame of the game-mode page: the main page shows.
@@ -40,6 +44,21 @@ class MoveFocusChapterMission : public BaseShortcutNode_<BaseShortcutNode> {
 
  protected:
   bool InspectProcess() override;
+};
+
+// The daily briefing (slot 0: force-open). A briefing not yet unlocked ends
+// at once (with a toast of the unlock level when forced); else the briefing
+// is read, and unless the player asked not to see it today (and it is not
+// forced), its popup opens; the node ends when the popup closes.
+class OpenUiDailyBriefing : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30083", "Zov.Shortcut.Node.OpenUiDailyBriefing")
+  OpenUiDailyBriefing& SetForceOpen(bool isForce);
+
+ protected:
+  void Process() override;
+
+ private:
+  Engine::Ref<Vantel::Framework::UI::UiFrame> _openUiFrame;
 };
 
 // An OK box with the text id of slot 0; ends without waiting for it.

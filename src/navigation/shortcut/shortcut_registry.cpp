@@ -108,7 +108,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30080", "Zov.Shortcut.Node.OpenUiPopupPromotion", nullptr},
       {"30081", "Zov.Shortcut.Node.OpenUiAchievement", nullptr},
       {"30082", "Zov.Shortcut.Node.OpenUiPopupInformation", &Make<Node::OpenUiPopupInformation>},
-      {"30083", "Zov.Shortcut.Node.OpenUiDailyBriefing", nullptr},
+      {"30083", "Zov.Shortcut.Node.OpenUiDailyBriefing", &Make<Node::OpenUiDailyBriefing>},
       {"30084", "Zov.Shortcut.Node.OpenWebViewPopup", nullptr},
       {"30085", "Zov.Shortcut.Node.ShowUiMain", &Make<Node::ShowUiMain>},
       {"30086", "Zov.Shortcut.Node.HideUiMain", &Make<Node::HideUiMain>},

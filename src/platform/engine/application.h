@@ -6,11 +6,14 @@
 // and tests point them at temporary folders and raise the notices themselves.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Engine {
+
+struct AsyncOperation;
 
 enum class RuntimePlatform {
   LinuxPlayer,
@@ -115,8 +118,22 @@ class Resources {
   // leave the resources folder. Tried extensions, in order: .txt, .json,
   // .bytes, .xml, .csv, .yaml, then the bare name.
   static std::optional<std::string> LoadText(const std::string& name);
+  // Releases what no live object references, finishing at the start of the
+  // next frame's update. Loaded assets here are copies owned by whoever loaded
+  // them, so the release is what the frame's deferred destruction left: the
+  // records of destroyed objects and of finished routines.
+  static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
   // Largest resource file read (bytes); bigger ones read as absent with an error line.
   static constexpr uint64_t kMaxBytes = 64ull * 1024 * 1024;
+};
+
+// The full collection a switch of game mode ends with: memory here is freed
+// when its last owner lets go, so what is left to collect are the records of
+// destroyed objects and finished routines, dropped now instead of at the next
+// compaction.
+class GC {
+ public:
+  static void Collect();
 };
 
 }  // namespace Engine

@@ -346,6 +346,12 @@ void Registry::Compact() {
   dropped.clear();
 }
 
+void Registry::Collect() {
+  needs_compact_ = true;
+  Compact();
+  CompactRoutines();
+}
+
 void Registry::FreePending() {
   // Destruction requested while freeing (by destructors) waits for the next frame.
   auto objects = std::move(free_objects_);

@@ -93,6 +93,8 @@ class Registry {
     LoadSceneMode mode;
     int unload_handle;
     int64_t frame;
+    // An unload of unused assets rather than of a scene.
+    bool unusedAssets = false;
   };
   std::vector<PendingSceneOp> scene_ops_;
 
@@ -102,6 +104,9 @@ class Registry {
   void StopOwned(const Component* owner);
   bool IsRunning(uint64_t id) const;
   size_t RoutineCount() const;
+  // Drops the records of freed objects and finished routines now (when no
+  // walk of the lists is running).
+  void Collect();
   void Suspend(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> predicate);
 
  private:

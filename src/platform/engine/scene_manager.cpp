@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
@@ -171,7 +172,9 @@ void Registry::RunSceneOps() {
       waiting.push_back(std::move(p));
       continue;
     }
-    if (p.unload_handle != 0) {
+    if (p.unusedAssets) {
+      Collect();
+    } else if (p.unload_handle != 0) {
       UnloadScene(p.unload_handle, false);
     } else {
       if (!p.op->allowSceneActivation) {
@@ -285,6 +288,16 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
       Registry::PendingSceneOp{op, s->name, LoadSceneMode::Additive, scene.handle, FrameLoop::Main().Time().frameCount});
   return op;
 }
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  auto& reg = Registry::Get();
+  auto op = std::make_shared<AsyncOperation>();
+  reg.scene_ops_.push_back(
+      Registry::PendingSceneOp{op, {}, LoadSceneMode::Additive, 0, FrameLoop::Main().Time().frameCount, true});
+  return op;
+}
+
+void GC::Collect() { Registry::Get().Collect(); }
 
 Scene SceneManager::CreateScene(const std::string& name) { return Registry::Get().CreateScene(name); }
 

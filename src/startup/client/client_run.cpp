@@ -1,5 +1,6 @@
 #include "startup/client/client_run.h"
 
+#include "lobby/cinematic/scene_tutorial_cinematic.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
@@ -17,6 +18,7 @@ void BeginStartUp(const StartUpOptions& options) {
   Zov::Scene::Intro::RegisterIntroScene();
   Zov::Scene::Patch::RegisterPatchScene();
   Zov::Scene::Mode::GameModeManager::RegisterModeScenes();
+  Zov::Scene::TutorialCinematic::RegisterTutorialCinematicScene();
   Zov::Scene::StartManager::InitializeBeforeScene();
   RunReport::Step("logo");
   Engine::SceneManager::LoadScene(Zov::Scene::Logo::SceneLogo::kSceneName, Engine::LoadSceneMode::Single);

@@ -57,6 +57,7 @@
 #include "data/state/base/module_data.h"
 #include "data/state/commander/vip_targets.h"
 #include "data/state/progress/dark_zone.h"
+#include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
 #include "data/state/progress/event_structures.h"
 #include "data/state/social/mail_targets.h"
 #include "data/state/state_seams.h"
@@ -74,7 +75,9 @@ namespace Zov::Scene::Mode {
 
 namespace {
 const bool kTypes = [] {
-  Engine::TemplateTypes::Register<GameMode>("Zov.Scene.Mode.GameMode").Field("mode_camera", &GameMode::mode_camera);
+  Engine::TemplateTypes::Register<GameMode>("Zov.Scene.Mode.GameMode")
+      .Field("mode_camera", &GameMode::mode_camera)
+      .Field("ViewportProjectionValue", &GameMode::ViewportProjectionValue);
   Engine::TemplateTypes::Register<GameModeLobby>(GameModeLobby::FullName).Inherits<GameMode>();
   return true;
 }();
@@ -176,9 +179,10 @@ void OnDarkZoneResult(const T::OnDarkZoneBattleResultData& result) {
   using Read = Net::Web::Protocol::MailRead;
   Net::Web::Manager::Send(
       std::make_shared<Read>(category, result.ReportId, true), nullptr,
-      [](Read&) {
-        // The result popup replays the report; it comes with the event pages.
-        (void)UI_::FrameClassByName("Zov.Scene.Ui.Content.Event.DarkZone.UiPopupDarkZoneResult");
+      [](Read& read) {
+        if (!read.Receive || !read.Receive->read_message) return;
+        using Zov::Scene::Ui::Content::Event::DarkZone::UiPopupDarkZoneResult;
+        if (auto popup = UI_::OpenPopUp<UiPopupDarkZoneResult>()) popup->SetData(read.Receive->read_message->message_id);
       },
       nullptr, LockType::Delayed);
 }
@@ -197,7 +201,8 @@ void OnModuleUpgradeComplete(const T::OnResponseModuleUpgradeComplete& complete)
 
 GameMode::GameMode() = default;
 // A clone holds neither the subscriptions nor the bindings.
-GameMode::GameMode(const GameMode& other) : Engine::Component(other), mode_camera(other.mode_camera) {}
+GameMode::GameMode(const GameMode& other)
+    : Engine::Component(other), mode_camera(other.mode_camera), ViewportProjectionValue(other.ViewportProjectionValue) {}
 GameMode::~GameMode() = default;
 
 void GameMode::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -232,14 +237,13 @@ Engine::Routine GameMode::OnBeginMode() {
       });
   if (auto ads = Zov::Utility::Ads::GoogleMobileAdsController::Instance()) ads->LoadAd();
   // The effects and the atlases both modes draw with; outside patch mode the
-  // built-in folders stand for the bundles.
+  // resource manager loads nothing, as the built-in folders stand for the
+  // bundles.
   auto resources = Assetbundle::ResourceManager::Instance();
-  if (resources->IsPatchMode()) {
-    using Kind = ::BundleDefine::bundleKind;
-    for (auto kind : {Kind::effects_config, Kind::effects_json, Kind::effects_prefabs, Kind::atlas_lobbyship,
-                      Kind::atlas_fieldobjects}) {
-      resources->LoadBundleSync(kind);
-    }
+  using Kind = ::BundleDefine::bundleKind;
+  for (auto kind : {Kind::effects_config, Kind::effects_json, Kind::effects_prefabs, Kind::atlas_lobbyship,
+                    Kind::atlas_fieldobjects}) {
+    resources->LoadBundleSync(kind);
   }
   // What arrived before the mode began is shown now.
   OnVipChanged();
@@ -324,6 +328,8 @@ void GameMode::OnEndMode() {
     if (auto root3d = Zov::Scene::Ui::UiRoot3d::Instance()) root3d->OnRelease();
   }
 }
+
+void GameMode::OnApplicationQuit() { Net::Socket::Manager::Disconnect(); }
 
 void GameMode::OnApplicationPause(bool paused) {
   if (paused) {
@@ -466,9 +472,7 @@ Engine::Routine GameModeLobby::OnBeginMode() {
   Manager::Send(std::make_shared<P::TimeBoxGet>(), LockType::None);
   Engine::Routine base = GameMode::OnBeginMode();
   co_await std::move(base);
-  if (Assetbundle::ResourceManager::Instance()->IsPatchMode()) {
-    Assetbundle::ResourceManager::Instance()->LoadBundleSync(::BundleDefine::bundleKind::lobbyship);
-  }
+  Assetbundle::ResourceManager::Instance()->LoadBundleSync(::BundleDefine::bundleKind::lobbyship);
   // The home base has no camera of its own yet; a pending pose of the opening
   // cinematic is used up all the same.
   if (auto initCamera = Zov::Data::Manager::Tutorial::InitCamera()) initCamera->IsUnused = false;

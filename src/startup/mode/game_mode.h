@@ -28,6 +28,8 @@ class GameMode : public Engine::Component {
 
   // The mode's camera (set in the mode template); may be none.
   Engine::Ref<Engine::SceneObject> mode_camera;
+  // The mode's viewport projection (set in the mode template).
+  float ViewportProjectionValue = 0.0625f;
 
   virtual Engine::Routine OnBeginMode();
   virtual void OnEndMode();
@@ -40,6 +42,10 @@ class GameMode : public Engine::Component {
   // under the Force lock, then ApplicationResumed is posted.
   void OnApplicationPause(bool paused);
   bool IsPaused() const { return _isPaused; }
+  // The application quits: the socket's threads are stopped here; the
+  // process then ends through the application's own orderly quit, which
+  // still saves the stored preferences.
+  void OnApplicationQuit() override;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

@@ -35,6 +35,7 @@
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "startup/mode/game_mode_manager.h"
+#include "startup/preload/loaded_object.h"
 #include "startup/mode/scene_transition_config.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_facade.h"
@@ -52,6 +53,7 @@ const bool kTypes = [] {
 }();
 
 using LockType = Zov::Scene::Ui::LockType;
+constexpr const char* kFieldGraphicKey = "root_field_graphic";
 using Kind = ::BundleDefine::bundleKind;
 using SectorFlag = Field::Sector::UpdateFlag;
 namespace T = Zov::Data::Target;
@@ -126,10 +128,8 @@ Engine::Routine GameModeField::OnBeginMode() {
   co_await std::move(base);
 
   auto resources = Assetbundle::ResourceManager::Instance();
-  if (resources->IsPatchMode()) {
-    resources->LoadBundleSync(Kind::fieldobjects);
-    resources->LoadBundleSync(Kind::mapdata);
-  }
+  resources->LoadBundleSync(Kind::fieldobjects);
+  resources->LoadBundleSync(Kind::mapdata);
   if (galaxyDone) {
     std::function<bool()> answered = [galaxyDone] { return *galaxyDone; };
     Engine::WaitUntil untilAnswered(answered);
@@ -150,15 +150,10 @@ Engine::Routine GameModeField::OnBeginMode() {
   Field::Object::Manager::OnEnter();
   Field::WorldManager::OnEnter();
   if (!_environmentManager) {
-    auto op = resources->LoadAssets(Kind::scene_gamemodefield, "root_field_graphic", false);
-    auto prototype = op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();
-    if (prototype) {
-      auto graphic = Engine::Instantiate(prototype);
-      if (graphic) {
-        graphic->transform()->SetParent(transform(), false);
-        _environmentManager = graphic->GetComponent<Zov::Scene::EnvironmentManager>();
-      }
-    }
+    // The environment is a preloaded object: one per scene, kept in the registry.
+    auto graphic = Zov::Scene::PreLoad::LoadedObject::Get(Kind::scene_gamemodefield, kFieldGraphicKey,
+                                                          kFieldGraphicKey, transform());
+    if (graphic) _environmentManager = graphic->GetComponent<Zov::Scene::EnvironmentManager>();
   }
   if (_environmentManager) {
     _environmentManager->sceneObject()->SetActive(true);

@@ -9,6 +9,7 @@
 #include "data/store/manager.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
+#include "platform/engine/application.h"
 #include "platform/engine/device.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/routine.h"
@@ -18,9 +19,11 @@
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "field/world/se_camera_game_mod.h"
+#include "lobby/camera/se_camera_lobby.h"
 #include "platform/rx/frame_sources.h"
 #include "startup/mode/game_mode.h"
 #include "startup/mode/game_mode_field.h"
+#include "startup/mode/scene_transition.h"
 #include "startup/mode/scene_transition_config.h"
 #include "field/world/world_manager.h"
 #include "ui/framework/ui_roots.h"
@@ -32,6 +35,7 @@ namespace {
 
 using Kind = ::BundleDefine::bundleKind;
 constexpr const char* kUnloadingObjectName = "SceneTransitionUnloading";
+constexpr const char* kTransitionObjectName = "SceneTransition";
 
 struct State {
   EGameModeType currentType = EGameModeType::none;
@@ -43,7 +47,7 @@ struct State {
   std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle> gameSceneLoaded;
   std::optional<Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle> sceneLoaded;
   std::shared_ptr<bool> uiTransitionFinished;
-  // The scene-transition object shown when a departure ends (none in our scenes).
+  // The scene-transition object shown when a departure ends; found once.
   Engine::Ref<Engine::SceneObject> sceneTransition;
   Engine::EngineEvent<> loadingEnd;
   std::string requested;
@@ -135,6 +139,16 @@ bool SetCurrentGameMode() {
   return true;
 }
 
+// The transition object is found once (inactive ones included) and hidden
+// while the mode is shown.
+void HideSceneTransition() {
+  auto& s = S();
+  if (!s.sceneTransition) {
+    if (auto marker = Engine::FindObjectOfType<Loading::SceneTransition>(true)) s.sceneTransition = marker->sceneObject();
+  }
+  if (s.sceneTransition) s.sceneTransition->SetActive(false);
+}
+
 void ReportEntered(EGameModeType type) {
   if (type == EGameModeType::GameModeLobby) Zov::Startup::RunReport::Reached("the home base (LoadEnd)");
 }
@@ -155,6 +169,7 @@ Engine::Routine BeginMode() {
   if (auto system = UI_::System()) loading = system->OpenUiFrame<Ui::Content::Popup::UiPopupSceneLoading>(false);
   co_await Engine::WaitForNextFrame{};
   if (auto root = UI_::RootSystem()) root->SetStatusBarBackground();
+  HideSceneTransition();
   const auto values = ValuesFor(type);
   auto finished = std::make_shared<bool>(false);
   S().uiTransitionFinished = finished;
@@ -195,6 +210,7 @@ Engine::Routine BeginModeNoLoading() {
   if (auto system = UI_::System()) system->OpenUiFrame<Ui::Content::Popup::UiPopupSceneLoading>(false);
   co_await Engine::WaitForNextFrame{};
   if (auto root = UI_::RootSystem()) root->SetStatusBarBackground();
+  HideSceneTransition();
   auto show = std::make_shared<Data::Source::ShowMainUi>();
   show->Delay = ValuesFor(type).UiShowDelay;
   show->OnFinished = [type] {
@@ -204,8 +220,14 @@ Engine::Routine BeginModeNoLoading() {
   Post({show, std::make_shared<Data::Source::StartMode>()});
 }
 
+// Every switch ends with releasing what the left mode no longer holds, then
+// the new mode begins (when there is one: after leaving the session there is
+// none).
 Engine::Routine ClearAssets() {
   co_await Engine::WaitForEndOfFrame{};
+  std::shared_ptr<Engine::AsyncOperation> unload = Engine::Resources::UnloadUnusedAssets();
+  co_await unload;
+  Engine::GC::Collect();
   if (SetCurrentGameMode()) Engine::Routines::Start(BeginMode());
 }
 
@@ -215,10 +237,10 @@ bool OnChangeGameMode(EGameModeType target) {
   EndMode();
   s.currentType = target;
   s.requested = GameModeTypeName(target);
-  if (Assetbundle::ResourceManager::Instance()->IsPatchMode()) {
-    Assetbundle::ResourceManager::Instance()->LoadBundleSync(target == EGameModeType::GameModeField ? Kind::scene_field
-                                                                                                    : Kind::scene_lobby);
-  }
+  // Outside patch mode the resource manager loads nothing: the built-in
+  // folders stand for the bundles.
+  Assetbundle::ResourceManager::Instance()->LoadBundleSync(target == EGameModeType::GameModeField ? Kind::scene_field
+                                                                                                  : Kind::scene_lobby);
   ReportLoading();
   return true;
 }
@@ -304,9 +326,16 @@ void GameModeManager::ChangeGameModeWithEffect(EGameModeType target) {
 }
 
 void GameModeManager::LoadScene(const std::string& scene) {
-  S().requested = scene;
+  auto& s = S();
+  s.requested = scene;
   ReportLoading();
-  Zov::Startup::RunReport::Reached("scene " + scene);
+  Unsubscribe(s.sceneLoaded);
+  s.sceneLoaded = Engine::SceneManager::sceneLoaded().AddListener([](Engine::Scene, Engine::LoadSceneMode) {
+    Unsubscribe(S().sceneLoaded);
+    Engine::Routines::Start(ClearAssets());
+  });
+  Zov::Startup::RunReport::Step("scene " + scene);
+  Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Single);
 }
 
 namespace {
@@ -354,6 +383,11 @@ Engine::Ref<Display::Camera::SECameraGameMod> GameModeManager::FieldCamera() {
   auto field = GameModeField();
   return field ? field->FieldCamera() : Engine::Ref<Display::Camera::SECameraGameMod>();
 }
+Engine::Ref<Display::Camera::SECameraLobby> GameModeManager::LobbyCamera() {
+  auto lobby = GameModeLobby();
+  return lobby && lobby->mode_camera ? lobby->mode_camera->GetComponent<Display::Camera::SECameraLobby>()
+                                     : Engine::Ref<Display::Camera::SECameraLobby>();
+}
 Engine::Ref<Mode::GameModeLobby> GameModeManager::GameModeLobby() {
   return IsGameModeLobby() ? S().lobby : Engine::Ref<Mode::GameModeLobby>();
 }
@@ -373,11 +407,15 @@ const std::string& GameModeManager::Requested() { return S().requested; }
 
 void GameModeManager::RegisterModeScenes() {
   for (auto type : {EGameModeType::GameModeLobby, EGameModeType::GameModeField}) {
-    // Every mode scene carries the object that plays the departure.
+    // Every mode scene carries the object that plays the departure and the
+    // transition object it shows when it ends.
     Engine::SceneManager::RegisterSceneContent(GameModeTypeName(type), [](Engine::Scene) {
       auto unloading = Engine::SceneObject::Create(kUnloadingObjectName);
       unloading->AddComponent<Ui::Content::Popup::SceneTransitionUnloading>();
       unloading->SetActive(false);
+      auto transition = Engine::SceneObject::Create(kTransitionObjectName);
+      transition->AddComponent<Loading::SceneTransition>();
+      transition->SetActive(false);
     });
   }
 }

@@ -21,6 +21,7 @@ struct SceneTransitionConfig;
 }
 namespace Zov::Scene::Display::Camera {
 class SECameraGameMod;
+class SECameraLobby;
 }
 
 namespace Zov::Scene::Mode {
@@ -60,6 +61,9 @@ class GameModeManager {
   static bool IsGameModeField();
   static Engine::Ref<Mode::GameModeLobby> GameModeLobby();
   static Engine::Ref<Mode::GameModeField> GameModeField();
+  // The home base's camera; none outside the home base or when its camera is
+  // of another kind.
+  static Engine::Ref<Display::Camera::SECameraLobby> LobbyCamera();
   // The field mode's camera; none outside the field mode.
   static Engine::Ref<Display::Camera::SECameraGameMod> FieldCamera();
   // The transition asset, read on first use; none when it is missing.

@@ -1,4 +1,6 @@
 #include "startup/session/session_services.h"
+
+#include "sound/sound_helper.h"
 #include "startup/platform/attribution_helper.h"
 #include "startup/platform/local_notification_manager.h"
 
@@ -367,6 +369,7 @@ void RestartSessionIn(const std::string& scene) {
   const Restart restart = SessionRestart();
   if (restart.loadScene) {
     restart.loadScene(scene);
+    Scene::Mode::GameModeManager::LoadScene(scene);
     return;
   }
   ZOV_CALL_SEAM(restart.startAgain);
@@ -383,6 +386,8 @@ void InstallClient(const ClientSetup& setup) {
   KeepOrInstall(local.IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
   KeepOrInstall(local.IsGameModeField, [] { return GameModeManager::IsGameModeField(); });
   KeepOrInstall(UiFacadeSeamsOf().IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
+  // The UI sounds of the modes and the popups.
+  KeepOrInstall(Data::StateSeamsOf().PlaySoundUI, [](int32_t key) { Zov::Sound::SoundHelper::PlaySoundUI(key); });
   // The terms popup's detail pages, under the held platform's addresses.
   KeepOrInstall(UiFacadeSeamsOf().AccessTermsURL, [] {
     auto platform = Zov::Platform::Platform::CurrnetPlatform();

@@ -78,8 +78,9 @@ struct ClientSetup {
   // Runs the start sequence again after the session was left (back to the
   // intro or to patch and login).
   std::function<void()> startAgain;
-  // When set, the session is left to that scene ("intro" or "patch") instead
-  // of `startAgain` (the real start-up's scenes).
+  // When set, the session is left to that scene ("intro" or "patch"), which
+  // the mode manager loads, instead of `startAgain` (the real start-up's
+  // scenes); it is told the scene just before the load.
   std::function<void(const std::string& scene)> loadScene;
 };
 
@@ -89,8 +90,9 @@ struct ClientSetup {
 void LeaveSession();
 
 // Leaves the session for a scene ("intro" or "patch"): the teardown above,
-// the client's kept pages opened again, then the scene loaded as the
-// installation loads scenes (or, without that, the start sequence again).
+// the client's kept pages opened again, then the scene loaded by the mode
+// manager when the installation leaves to scenes (or, without that, the start
+// sequence again).
 void RestartSessionIn(const std::string& scene);
 
 // The client's whole start-up installation, as zov-client runs it: the

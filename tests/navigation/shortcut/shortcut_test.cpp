@@ -578,6 +578,44 @@ TEST_F(ShortcutTest, TakingAttachmentsNeedsBothIdsAndEndsWhenTheRequestCompletes
   EXPECT_EQ(ends, 1);  // waits for the request
 }
 
+// The daily briefing before its unlock level ends at once (saying the level
+// only when the player asked for it); once unlocked it is read first and the
+// node waits for the answer.
+TEST_F(ShortcutTest, TheDailyBriefingEndsAtOnceBeforeItsUnlockAndIsReadAfter) {
+  RecordCalls();
+  using Node = Zov::Shortcut::Node::OpenUiDailyBriefing;
+  struct Case {
+    const char* name;
+    int unlockLevel;
+    bool force;
+    std::vector<std::string> toasts;
+    std::vector<std::string> calls;
+    int ends;
+  };
+  const Case cases[] = {
+      {"locked, opened by the player", 5, true, {Zov::Text::Format(Zov::Extension::ToLocalize(106715), 5)}, {}, 1},
+      {"locked, opened by the game", 5, false, {}, {}, 1},
+      {"unlocked", 0, false, {}, {"GetDailyBriefing: "}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"DAILY_BRIEFING_COMMAND_CENTER_LV","VALUE":")" + std::to_string(c.unlockLevel) +
+            R"(","TYPE":"int"}])",
+        false));
+    ui->toasts.clear();
+    calls.clear();
+    int ends = 0;
+    auto node = Shortcut::Create<Node>();
+    node->SetForceOpen(c.force).AddOnEndProcess([&](ResultEndProcess) { ++ends; }).Execute();
+    EXPECT_EQ(ui->toasts, c.toasts);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(ends, c.ends);
+    Zov::Net::Web::Manager::Clear();
+  }
+  Table::Manager::game_config.dicData.Clear();
+}
+
 TEST_F(ShortcutTest, AClickOnAnEventRefusesWithoutAnEntryAndSilentlyForNoEvent) {
   using Node = Zov::Shortcut::Node::ClickEvent;
   for (int32_t code : {-1, 4242}) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/application.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -136,6 +138,36 @@ TEST_F(SceneManagerTest, ObjectsMadeWithoutALoadGoToADefaultScene) {
   EXPECT_EQ(SceneManager::sceneCount(), 1);
   SceneManager::LoadScene("Intro");
   EXPECT_FALSE(o);
+}
+
+// The release of unused assets ends in the next frame, so a routine that
+// waits for it goes on one frame later, after what the frame destroyed has
+// been freed; the collection then keeps every live object.
+TEST_F(SceneManagerTest, UnloadingUnusedAssetsEndsInTheNextFrameAndTheCollectionKeepsLiveObjects) {
+  auto kept = SceneObject::Create("kept");
+  auto gone = SceneObject::Create("gone");
+  Engine::Destroy(gone);
+  auto op = Engine::Resources::UnloadUnusedAssets();
+  ASSERT_TRUE(op);
+  int completed = 0;
+  op->completed.AddListener([&](Engine::AsyncOperation&) { ++completed; });
+  std::vector<std::string> steps;
+  Engine::Routines::Start([](std::shared_ptr<Engine::AsyncOperation> wait, std::vector<std::string>* out) -> Engine::Routine {
+    co_await wait;
+    out->push_back("unloaded");
+    Engine::GC::Collect();
+    out->push_back("collected");
+  }(op, &steps));
+  EXPECT_FALSE(op->isDone);
+  StepFrame();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_FLOAT_EQ(op->progress, 1.0f);
+  EXPECT_EQ(completed, 1);
+  StepFrame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"unloaded", "collected"}));
+  EXPECT_FALSE(gone);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->name(), "kept");
 }
 
 }  // namespace

@@ -60,12 +60,17 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/ui_wait.h"
 #include "ui/content/focus/ui_focus.h"
+#include "core/util/scene/find.h"
 #include "core/util/scene/find_scene_object.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
 #include "data/store/local/target_trigger.h"
 #include "navigation/trigger/trigger_type.h"
 #include "data/store/local_manager.h"
+#include "data/records/event_records.h"
+#include "net/protocol/mail/mail_calls.h"
+#include "startup/mode/scene_transition.h"
+#include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
 #include "data/state/base/module_data.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/manager_decl.h"
@@ -105,13 +110,19 @@ std::string SourceDir() {
 
 constexpr const char* kCanaryToken = "CANARY-7f3a9c-TOKEN";
 
-// A copy of the application's resources without one scene configuration asset.
-std::string ResourcesWithout(const std::string& configAsset) {
+// A copy of the application's resources without one file (a path below the
+// resources folder).
+std::string ResourcesWithoutFile(const std::string& file) {
   const auto dir = std::filesystem::temp_directory_path() / ("zov-resources-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::copy(SourceDir() + "/assets/resources", dir, std::filesystem::copy_options::recursive);
-  std::filesystem::remove(dir / "scene_config" / (configAsset + ".json"));
+  std::filesystem::remove(dir / file);
   return dir.string();
+}
+
+// A copy of the application's resources without one scene configuration asset.
+std::string ResourcesWithout(const std::string& configAsset) {
+  return ResourcesWithoutFile("scene_config/" + configAsset + ".json");
 }
 
 struct RunOptions {
@@ -176,7 +187,7 @@ class StartUpTest : public ZovTest::LoopFixture {
         run.yes ? Zov::Scene::Ui::Result::Yes : Zov::Scene::Ui::Result::No, out_, run.agreeTerms));
     Zov::Startup::ClientSetup setup;
     setup.patchMode = run.patchMode;
-    setup.loadScene = [](const std::string& scene) { Engine::SceneManager::LoadScene(scene); };
+    setup.loadScene = [](const std::string&) {};
     Zov::Startup::InstallClient(setup);
     if (run.afterInstall) run.afterInstall();
     Zov::Table::TableServices().isLocalizing = [] { return true; };
@@ -600,6 +611,9 @@ TEST_F(StartUpTest, AMissingModeTemplateOrTransitionAssetStopsTheRunWithItsReaso
        "the mode template GameModeLobby is missing"},
       {"no transition asset", [] { Engine::Application::SetResourcesPath(ResourcesWithout("SceneTransitionConfig")); },
        "the transition asset SceneTransitionConfig is missing"},
+      {"no home-base page to answer the main screen's show",
+       [] { Engine::Application::SetResourcesPath(ResourcesWithoutFile("ui_frame/UiLobby.json")); },
+       "the mode page of GameModeLobby did not open"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -691,6 +705,7 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
   EXPECT_TRUE(Zov::Scene::Field::Object::Manager::IsEntered());
   EXPECT_GT(Zov::Scene::Field::Sector::Manager::UpdateCount(), 0);
   EXPECT_TRUE(GameModeManager::FieldCamera());
+  EXPECT_FALSE(GameModeManager::LobbyCamera()) << "no home-base camera outside the home base";
   std::string toField = Output().substr(atLobby);
   std::string missing;
   EXPECT_TRUE(InOrder(toField, {"posted HideMainUi, EndMode, LoadStart", "trigger Loading", "trigger Field",
@@ -962,6 +977,14 @@ TEST_F(StartUpTest, ARestartErrorGoesToTheIntroResetsTheSessionAndTheNextLoginRe
   size_t loadEnds = 0;
   for (size_t at = out.find("posted LoadEnd"); at != std::string::npos; at = out.find("posted LoadEnd", at + 1)) ++loadEnds;
   EXPECT_EQ(loadEnds, 2u) << out;
+  // The intro scene is loaded by the mode manager: a "Loading" location, then
+  // the scene; its load begins no mode (the left mode's object went with its
+  // scene), so the next entry is the second login's.
+  std::string missing;
+  EXPECT_TRUE(InOrder(out, {"session left for the intro scene", "trigger Loading", "scene intro", "start game",
+                            "posted LoadEnd"},
+                      &missing))
+      << "missing or out of order: " << missing << "\n" << out;
   EXPECT_EQ(server_.Socket().Connections() - connections, 1);
   EXPECT_TRUE(Zov::Scene::Mode::GameModeManager::IsGameModeLobby());
 }
@@ -1066,7 +1089,10 @@ TEST_F(StartUpTest, FocusModuleMovesTheCameraThenFocusesTheModuleAndEndsOnTheTap
   EXPECT_EQ(ends, (std::vector<ResultEndProcess>{ResultEndProcess::Success}));
   EXPECT_EQ(factAtEnd, "100008 990077 End");
   EXPECT_FALSE(Zov::UI::IsOpenedFocus());
-  EXPECT_FALSE(Zov::Shortcut::Shortcut::IsRunningShortcut());
+  // The login's daily briefing may still be open and running (the command
+  // centre above unlocked it): only the focus's own run must have ended.
+  const auto& running = Zov::Shortcut::Shortcut::RunningShortcuts();
+  EXPECT_EQ(std::count(running.begin(), running.end(), "Zov.Shortcut.Node.FocusModule"), 0);
 }
 
 // CloseAllUI closes an open focus overlay, which reports Fail to its node.
@@ -1273,28 +1299,31 @@ TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   using Zov::Scene::Mode::GameModeManager;
   using Zov::Scene::PreLoad::LoadedObject;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  // The sample lobby bundle's map, with kolonie/root under it, is shown from
+  // the first entry; without a command centre no colony is.
+  auto map = LoadedObject::Get(::BundleDefine::bundleKind::lobby, "map", "map");
+  ASSERT_TRUE(map);
+  EXPECT_TRUE(map->activeSelf());
+  auto kolonie = Zov::Utility::Find::FindChildRecursively(map->transform(), "kolonie");
+  ASSERT_TRUE(kolonie);
+  auto root = kolonie->Find("root");
+  ASSERT_TRUE(root);
+  ASSERT_TRUE(GameModeManager::GameModeLobby());
+  EXPECT_TRUE(GameModeManager::GameModeLobby()->ActivatedKolonies().empty());
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
-  // The bundled map stands for the lobby bundle's: kolonie/root under it.
-  auto map = Engine::SceneObject::Create("map");
-  auto kolonie = Engine::SceneObject::Create("kolonie");
-  auto root = Engine::SceneObject::Create("root");
-  kolonie->transform()->SetParent(map->transform(), false);
-  root->transform()->SetParent(kolonie->transform(), false);
-  auto colony = Engine::SceneObject::Create("obj_kolonie_1");
-  colony->SetActive(false);
   AddCommandCenter(1);
-  LoadedObject::Add("map", map);
-  LoadedObject::Add("obj_kolonie_1", colony);
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
   auto lobby = GameModeManager::GameModeLobby();
   ASSERT_TRUE(lobby);
   ASSERT_EQ(lobby->ActivatedKolonies().size(), 1u);
-  EXPECT_EQ(lobby->ActivatedKolonies()[0], colony);
-  EXPECT_EQ(colony->transform()->parent(), root->transform());
+  auto colony = lobby->ActivatedKolonies()[0];
+  ASSERT_TRUE(colony);
+  EXPECT_EQ(colony, LoadedObject::Get(::BundleDefine::bundleKind::lobby, "obj_kolonie_1", "obj_kolonie_1"));
+  EXPECT_EQ(colony->transform()->parent(), root);
   EXPECT_TRUE(colony->activeSelf());
   EXPECT_TRUE(map->activeSelf());
   EXPECT_TRUE(Zov::Scene::Lobby::Module::Manager::IsActivated());
@@ -1374,4 +1403,138 @@ TEST_F(StartUpTest, TheHomeBasesScreenAlarmOpensForAnApproachAndClosesWithTheHom
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
   EXPECT_EQ(alarms(), 0u);
+}
+
+// The transition object of a mode scene is hidden while a mode is shown; the
+// departure shows it when its animation ends, and the next mode hides it
+// again before it is shown. Every switch frees what it left a frame before
+// the next mode begins.
+TEST_F(StartUpTest, TheDeparturesTransitionObjectShowsOnlyBetweenTheModes) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  auto marker = Engine::FindObjectOfType<Zov::Scene::Loading::SceneTransition>(true);
+  ASSERT_TRUE(marker);
+  auto transition = marker->sceneObject();
+  EXPECT_FALSE(transition->activeSelf());
+  const size_t atLobby = Output().size();
+  GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  bool shown = false;
+  int64_t shownFrame = -1;
+  int64_t beganFrame = -1;
+  for (int i = 0; i < 180 && !GameModeManager::IsGameModeField(); ++i) {
+    Frames(1.0 / 30.0);
+    if (!shown && transition && transition->activeSelf()) {
+      shown = true;
+      shownFrame = Engine::FrameLoop::Main().Time().frameCount;
+    }
+  }
+  beganFrame = Engine::FrameLoop::Main().Time().frameCount;
+  Frames(2);
+  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  EXPECT_TRUE(shown) << "the departure's end shows the transition object";
+  EXPECT_GE(beganFrame - shownFrame, 1) << "the end of the frame, then the release, then the mode";
+  ASSERT_TRUE(transition);
+  EXPECT_FALSE(transition->activeSelf());
+  EXPECT_NE(Output().find("posted LoadEnd", atLobby), std::string::npos);
+}
+
+// The battle report of a dark-zone fight is read as its zone's mail, and its
+// result popup opens with the read mail's id.
+TEST_F(StartUpTest, ADarkZoneResultReadsItsReportAndOpensTheResultWithTheMailsId) {
+  using Zov::Scene::Ui::Content::Event::DarkZone::UiPopupDarkZoneResult;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  namespace P = Zov::Data::Source::Packet;
+  using Zov::Data::Target::EventDarkZoneType;
+  auto categories = std::make_shared<std::vector<std::string>>();
+  Zov::Net::Web::Manager::OnCompleteProtocol().Add([categories](Zov::Net::Web::IProtocol& call) {
+    if (auto* read = dynamic_cast<Zov::Net::Web::Protocol::MailRead*>(&call)) {
+      categories->push_back(read->Send.category_name.value_or("") + " " + read->Send.message_id.value_or(""));
+    }
+  });
+  struct Case {
+    EventDarkZoneType type;
+    const char* read;
+  };
+  for (const Case& c : {Case{EventDarkZoneType::Normal, "dark_zone_battle report-1"},
+                        Case{EventDarkZoneType::Deep, "dark_zone_deep_battle report-2"}}) {
+    SCOPED_TRACE(c.read);
+    categories->clear();
+    Zov::UI_::CloseAllPopUp();
+    auto result = std::make_shared<P::OnDarkZoneBattleResult>();
+    result->dark_zone_type = c.type;
+    result->report_id = std::string(c.read).substr(std::string(c.read).rfind(' ') + 1);
+    Zov::Data::Manager::UpdateSourceData({result});
+    for (int i = 0; i < 60 && !Zov::UI_::GetTopPopup<UiPopupDarkZoneResult>(); ++i) Frames(1.0 / 30.0);
+    EXPECT_EQ(*categories, std::vector<std::string>{c.read});
+    auto popup = Zov::UI_::GetTopPopup<UiPopupDarkZoneResult>();
+    ASSERT_TRUE(popup) << Output();
+    EXPECT_EQ(popup->MessageId(), "message-1");
+  }
+}
+
+// Quitting from a mode stops the socket; the process then ends through the
+// runner's loop, which reads the quit request, not at once.
+TEST_F(StartUpTest, QuittingFromAModeStopsTheSocketAndLeavesTheEndToTheRunner) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  Frames(1);
+  ASSERT_TRUE(Zov::Net::Socket::Manager::IsConnected());
+  Engine::Application::Quit();
+  EXPECT_FALSE(Zov::Net::Socket::Manager::IsConnected());
+  EXPECT_FALSE(Zov::Net::Socket::Manager::IsLogedIn());
+  EXPECT_TRUE(Engine::Application::isQuitRequested());
+}
+
+
+// The home base's main screen shows after the record's delay and says once
+// that it is shown, after both of its slides have ended.
+TEST_F(StartUpTest, TheMainScreenShowsAfterItsDelayAndSaysOnceThatItIsShown) {
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  struct Case {
+    float delay;
+  };
+  for (const Case& c : {Case{0.0f}, Case{2.5f}}) {
+    SCOPED_TRACE(c.delay);
+    auto finished = std::make_shared<int>(0);
+    auto show = std::make_shared<Zov::Data::Source::ShowMainUi>();
+    show->Delay = c.delay;
+    show->OnFinished = [finished] { ++*finished; };
+    Zov::Data::Manager::UpdateSourceData({show});
+    if (c.delay > 0) {
+      Frames(c.delay - 0.1);
+      EXPECT_EQ(*finished, 0) << "nothing before the delay";
+    }
+    Frames(2.0);
+    EXPECT_EQ(*finished, 1);
+    Frames(2.0);
+    EXPECT_EQ(*finished, 1) << "once";
+  }
+}
+
+// A switch with the departure reloads the mode's scene below 3100 MB of
+// system memory, which destroys the left mode's object; at 3100 MB and more
+// it switches in place and keeps it.
+TEST_F(StartUpTest, TheDepartureReloadsTheSceneOnlyBelow3100MegabytesOfMemory) {
+  using Zov::Scene::Mode::GameModeManager;
+  using Zov::Scene::Mode::EGameModeType;
+  struct Case {
+    int memory;
+    bool reloads;
+  };
+  for (const Case& c : {Case{3099, true}, Case{3100, false}}) {
+    SCOPED_TRACE(c.memory);
+    ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+    Engine::SystemInfo::SetSystemMemorySize(c.memory);
+    Engine::Ref<Zov::Scene::Mode::GameModeLobby> lobby = GameModeManager::GameModeLobby();
+    ASSERT_TRUE(lobby);
+    const size_t atLobby = Output().size();
+    GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+    Frames(6);
+    ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+    const std::string toField = Output().substr(atLobby);
+    EXPECT_EQ(toField.find("scene GameModeField") != std::string::npos, c.reloads) << toField;
+    EXPECT_EQ(static_cast<bool>(lobby), !c.reloads) << "the left mode's object goes with its scene";
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), c.reloads ? "GameModeField" : "GameModeLobby");
+    Zov::Net::Socket::Manager::Disconnect();
+  }
 }
