@@ -77,6 +77,8 @@ int Label::GetCharacterIndex(int currentIndex, Engine::KeyCode key) const {
 
 int Label::CalculateOffsetToFit(const std::string& value) const { return OffsetToFit(*this, value); }
 
+bool Label::HasGlyph(char32_t character) const { return FontHasGlyph(character); }
+
 LabelOverlay Label::PrintOverlay(int start, int end) const { return OverlayOf(*this, LayOutLabel(*this), start, end); }
 
 std::vector<Engine::Vector3> LabelOverlay::Quads(const std::vector<Engine::Rect>& boxes) {

@@ -87,6 +87,8 @@ class Label : public Widget {
   // that the rest fits the label's width on one line at its font size; 0
   // when it fits.
   int CalculateOffsetToFit(const std::string& text) const;
+  // Whether the label's font draws `character` itself (no fallback font).
+  bool HasGlyph(char32_t character) const;
   // The caret at `end` and the selection from `start` to `end` (either way
   // round), both clamped to the text.
   LabelOverlay PrintOverlay(int start, int end) const;

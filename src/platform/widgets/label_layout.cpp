@@ -326,6 +326,16 @@ int MoveCaret(const LabelLayout& l, int index, CaretMove move) {
   return index;
 }
 
+bool FontHasGlyph(char32_t character) {
+  PangoFontDescription* description = pango_font_description_from_string(kLabelFontFamily);
+  PangoFont* font = pango_context_load_font(Context(), description);
+  pango_font_description_free(description);
+  if (!font) return false;
+  const bool has = pango_font_has_char(font, static_cast<gunichar>(character)) != 0;
+  g_object_unref(font);
+  return has;
+}
+
 int OffsetToFit(const Label& label, const std::string& text) {
   const MarkedText plain = ParseMarkup(text, false);
   if (plain.plain.empty()) return 0;

@@ -40,6 +40,8 @@ int CharacterIndexAt(const LabelLayout& layout, Engine::Vector2 local, bool prec
 enum class CaretMove { LineUp, LineDown, LineStart, LineEnd };
 int MoveCaret(const LabelLayout& layout, int index, CaretMove move);
 int OffsetToFit(const Label& label, const std::string& text);
+// Whether the labels' font itself has a glyph for the character.
+bool FontHasGlyph(char32_t character);
 struct LabelOverlay;
 LabelOverlay OverlayOf(const Label& label, const LabelLayout& layout, int start, int end);
 

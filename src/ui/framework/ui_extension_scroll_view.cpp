@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "core/util/game/define.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
@@ -15,9 +16,6 @@
 namespace Zov::Scene::Ui::ExtensionUIScrollView {
 
 namespace {
-
-// The spring strength of a smooth focus.
-constexpr float kSpringPanelStrength = 10.0f;
 
 // Runs `action` on the next frame, held by the view's DisposableControlUi so
 // that a later delayed operation (or the view's disabling) cancels it.
@@ -119,7 +117,7 @@ void FocusNow(const ScrollViewRef& scrollView, const TransformRef& target, bool 
 
   const Engine::Vector3 destination = transform->localPosition() - offset;
   if (isSmooth) {
-    Widgets::SpringPanel::Begin(panel->sceneObject(), destination, kSpringPanelStrength);
+    Widgets::SpringPanel::Begin(panel->sceneObject(), destination, Zov::Define::SPRING_PANEL_STRENGTH);
     return;
   }
   const Engine::Vector2 clip = panel->clipOffset();

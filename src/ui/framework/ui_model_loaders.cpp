@@ -1,6 +1,7 @@
 #include "ui/framework/ui_model_loaders.h"
 
 #include "core/util/debug/debug.h"
+#include "core/util/game/bundle_define.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "platform/engine/resettable_static.h"
@@ -9,12 +10,6 @@
 #include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Scene::Ui::Utility {
-
-namespace {
-// The asset bundle kinds of the two model families.
-constexpr int32_t kBundleKindCaptain = 0;
-constexpr int32_t kBundleKindCommander = 1;
-}  // namespace
 
 struct ModelLoader::Callbacks {
   Zov::Data::Callback<Zov::Data::Target::OnGoToIntroScene> intro;
@@ -113,8 +108,10 @@ void ModelLoader::Release() {
 
 namespace {
 struct Loaders {
-  std::shared_ptr<ModelLoader> commander = std::make_shared<ModelLoader>(kBundleKindCommander, "CommanderModel");
-  std::shared_ptr<ModelLoader> captain = std::make_shared<ModelLoader>(kBundleKindCaptain, "CaptainModel");
+  std::shared_ptr<ModelLoader> commander =
+      std::make_shared<ModelLoader>(static_cast<int32_t>(BundleDefine::bundleKind::commander), "CommanderModel");
+  std::shared_ptr<ModelLoader> captain =
+      std::make_shared<ModelLoader>(static_cast<int32_t>(BundleDefine::bundleKind::captain), "CaptainModel");
 };
 Loaders& State() {
   static Engine::ResettableStatic<Loaders> state("Zov.Scene.Ui.Utility.ModelLoaders");

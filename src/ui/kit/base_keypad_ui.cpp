@@ -58,7 +58,7 @@ BaseKeypadUi& BaseKeypadUi::Open(ElementInput& ui_input) {
     Engine::Ref<Widgets::Widget> widget = FrameWidget();
     Slide(widget ? static_cast<float>(widget->height()) : 0.0f, true);
   }
-  _input = ui_input.GetComponent<ElementInput>();
+  _input = Engine::Ref<ElementInput>(&ui_input);
   ui_input.AddFocusButton(Buttons());
   return *this;
 }

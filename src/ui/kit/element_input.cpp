@@ -325,18 +325,26 @@ void ElementInput::Submit() {
 }
 
 void ElementInput::OnSelect(bool selected) {
-  if (_selecting) return;
+  // The toolkit's echo of the selection being applied is no request; any
+  // other notice (a deselect from inside our own focus handlers) is.
+  if (_selecting && selected == _selectingTo) return;
   Select(selected, true, true);
 }
 
 void ElementInput::Select(bool is_select, bool is_on_event, bool is_run_keypad_process) {
   struct Selecting {
     bool& flag;
+    bool& to;
     bool was;
-    ~Selecting() { flag = was; }
-  } selecting{_selecting, _selecting};
+    bool wasTo;
+    ~Selecting() {
+      flag = was;
+      to = wasTo;
+    }
+  } selecting{_selecting, _selectingTo, _selecting, _selectingTo};
   _selecting = true;
-  Engine::Ref<ElementInput> self = GetComponent<ElementInput>();
+  _selectingTo = is_select;
+  Engine::Ref<ElementInput> self(this);
   Engine::Ref<Widgets::Label> label = Label();
   if (is_select) {
     if (Engine::Ref<ElementInput> other = S().focusInput; other && other.Get() != this)
@@ -422,8 +430,7 @@ void ElementInput::RefreshLabel() {
     label->alignment = _alignment;
   } else {
     shown = ToCharacters(_value);
-    // The toolkit's font has every ASCII glyph, so the mask is always '*'.
-    if (inputType == InputType::Password) shown.assign(shown.size(), U'*');
+    if (inputType == InputType::Password) shown.assign(shown.size(), label->HasGlyph(U'*') ? U'*' : U'x');
     const int32_t split = focused ? std::min(static_cast<int32_t>(shown.size()), _selectEnd) : 0;
     if (focused && label->overflowMethod() == Widgets::Label::Overflow::ClampContent && label->maxLineCount == 1) {
       const int32_t offset = label->CalculateOffsetToFit(FromCharacters(shown));

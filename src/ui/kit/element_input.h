@@ -219,7 +219,8 @@ class ElementInput : public Engine::Component {
   bool _isSubmit = false;
   bool _overflowEllipsisCache = false;
   bool _isCursorActive = false;
-  bool _selecting = false;  // inside Select: the toolkit's echo of our own selection is no request
+  bool _selecting = false;    // inside Select: the toolkit's echo of our own selection is no request
+  bool _selectingTo = false;  // the state that Select is applying
   MadeOnUse<BaseKeypad> _keypad;
   MadeOnUse<BaseValidate> _validate;
   std::vector<Engine::Ref<Button_::ElementButton>> _focusButtons;

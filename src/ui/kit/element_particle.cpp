@@ -66,6 +66,14 @@ void ElementParticle::WriteQuad() {
   vertices = {{d.x, d.y, 0}, {d.x, d.w, 0}, {d.z, d.w, 0}, {d.z, d.y, 0}};
 }
 
+void ElementParticle::OnFill(std::vector<Engine::Vector3>& positions, std::vector<Engine::Vector2>& uvs,
+                             std::vector<Engine::Color>& colors) const {
+  const Engine::Vector4 d = drawingDimensions();
+  positions.insert(positions.end(), {{d.x, d.y, 0}, {d.x, d.w, 0}, {d.z, d.w, 0}, {d.z, d.y, 0}});
+  uvs.insert(uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  colors.insert(colors.end(), 4, Engine::Color{1, 1, 1, 0});
+}
+
 void ElementParticle::OnWillRenderObject() {
   if (!_renderer) return;
   if (std::optional<Widgets::DrawCall> call = drawCall()) {

@@ -40,6 +40,10 @@ class ElementParticle : public Widgets::Widget {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  // The batch's quad: uvs over the whole texture, every vertex white with
+  // alpha 0, so the draw call it makes shows nothing of its own.
+  void OnFill(std::vector<Engine::Vector3>& positions, std::vector<Engine::Vector2>& uvs,
+              std::vector<Engine::Color>& colors) const override;
 
  private:
   // The invisible quad over the drawing rectangle that gives the widget a

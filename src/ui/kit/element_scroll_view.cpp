@@ -88,7 +88,7 @@ Engine::Ref<Widgets::Panel> ElementScrollView::Panel() {
     Engine::Ref<Widgets::ScrollView> sv = ScrollView();
     if (sv) {
       panelLooked_ = true;
-      _panel = sv->panel();
+      _panel = sv->panel();  // the toolkit's reference is the panel component on the view's object
       clipMoveHandle_ = sv->onClipMove.AddListener([this](Engine::Vector3) { OnClipMove(); });
     }
   }

@@ -182,12 +182,19 @@ void Emoji::Build() {
   }
   _minSymbolNameLength = _symbolNameLengths.empty() ? 0 : _symbolNameLengths.front();
 
+  // The pattern text holds the texts as they are; the compiled pattern needs
+  // the keycaps' '#' and '*' escaped, since "^*" does not compile.
   _pattern.clear();
+  std::string compiled;
   for (size_t i = 0; i < _emojiTexts.size(); ++i) {
-    if (i) _pattern += '|';
-    _pattern += "^" + Escaped(_emojiTexts[i]) + "$";
+    if (i) {
+      _pattern += '|';
+      compiled += '|';
+    }
+    _pattern += "^" + _emojiTexts[i] + "$";
+    compiled += "^" + Escaped(_emojiTexts[i]) + "$";
   }
-  _regex = std::make_unique<Pattern>(Pattern{std::regex(_pattern)});
+  _regex = std::make_unique<Pattern>(Pattern{std::regex(compiled)});
 }
 
 }  // namespace DevKit_::Util_

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/input.h"
@@ -287,6 +288,17 @@ TEST_F(LabelTest, TheOffsetToFitDropsTheFewestLeadingCharactersThatLetTheRestFit
     EXPECT_LE(plainWidth(text.substr(k)), 100);
     EXPECT_GT(plainWidth(text.substr(k - 1)), 100);
   }
+}
+
+TEST_F(LabelTest, TheFontAnswersForItsOwnGlyphsOnly) {
+  auto label = MakeLabel("");
+  const std::pair<char32_t, bool> cases[] = {
+      {U'*', true}, {U'x', true}, {U'\u00E9', true}, {U'\u0416', true},
+      {U'\u4E00', false},     // an ideograph only a fallback font draws
+      {U'\U0010FFFD', false},  // a private-use character
+  };
+  for (const auto& [character, has] : cases)
+    EXPECT_EQ(label->HasGlyph(character), has) << std::hex << static_cast<uint32_t>(character);
 }
 
 TEST_F(LabelTest, TheLinkAtAPointIsTheTargetOfTheLinkDrawnThere) {

@@ -171,6 +171,12 @@ TEST_F(UiExtensionLabelTest, ColoursComeFromTheListAndTheColourTable) {
   EXPECT_EQ(Ext::GetGuildAreaColor(-5), Red(0x16));
   EXPECT_EQ(Ext::GetGuildAreaColor(500), Red(0x63));
   EXPECT_EQ(Ext::GetGuildAreaColor(2), Engine::Color::white());  // row 18 is missing
+  // A range configured upside down holds every index to its start row.
+  auto inverted = std::make_shared<Zov::FieldConfig>();
+  inverted->GuildColorStartIndex = 17;
+  inverted->GuildColorEndIndex = 16;
+  Zov::FieldConfig::SetInstance(inverted);
+  for (int32_t index : {0, 3, -5, 500}) EXPECT_EQ(Ext::GetGuildAreaColor(index), Red(0x17)) << index;
 }
 
 TEST_F(UiExtensionLabelTest, ALeftTimeCountdownCutsToWholeSecondsAndEndsAfterTheLastPositiveSecond) {

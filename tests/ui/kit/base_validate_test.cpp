@@ -34,6 +34,11 @@ TEST(BaseValidateTest, EveryRuleAsOneTable) {
       {ValidationType::Name, "a b", "a b"},
       {ValidationType::Name, "ab ", "ab"},
       {ValidationType::Name, "\xEA\xB9\x80 \xD0\x96", "\xEA\xB9\x80 \xD0\x96"},  // Hangul and Cyrillic letters
+      // Letters and digits of every script count, and a maths sign among letters does not.
+      {ValidationType::Name, "\xE1\x88\x80\xE1\x9E\x80!", "\xE1\x88\x80\xE1\x9E\x80!"},  // Ethiopic, Khmer
+      {ValidationType::NickName, "\xE1\x88\x80\xE1\x9E\x80\xDB\xBA\xE0\xA5\xB2", "\xE1\x88\x80\xE1\x9E\x80\xDB\xBA\xE0\xA5\xB2"},  // and Arabic, Devanagari
+      {ValidationType::NickName, "\xCE\xB1\xCF\xB6\xCE\xB2", "\xCE\xB1\xCE\xB2"},  // U+03F6 dropped
+      {ValidationType::Integer, "\xE1\x9F\xA3\xF0\x91\x81\xA9x\xC2\xB2", "\xE1\x9F\xA3\xF0\x91\x81\xA9"},  // Khmer, Brahmi; not a superscript
       {ValidationType::Filename, "a:b/c.txt", "abc.txt"},
       {ValidationType::Filename, "my file.v2", "my file.v2"},
       {ValidationType::Filename, "<a|b>^*;\"`\\\t\nc", "abc"},

@@ -185,6 +185,22 @@ TEST_F(ElementInputTest, OneFieldHasTheFocusAndItsEndIsToldAsSubmitOrCancel) {
   EXPECT_EQ(Widgets::UiCamera::selectedObject(), Engine::Ref<Engine::SceneObject>());
 }
 
+// Only the toolkit's echo of the focus being applied is ignored: a handler of
+// the focus that moves the toolkit's selection away ends that focus.
+TEST_F(ElementInputTest, ADeselectFromInsideTheFocusHandlersEndsTheFocus) {
+  auto field = MakeField("Field");
+  Trace(field, "f");
+  auto elsewhere = Engine::SceneObject::Create("Elsewhere");
+  field->OnFocus.AddListener([&](bool focused) {
+    if (focused) Widgets::UiCamera::selectedObject(elsewhere);
+  });
+  field->IsFocus(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"f:focus", "f:cancel", "f:blur"}));
+  EXPECT_FALSE(field->IsFocus());
+  EXPECT_EQ(ElementInput::FocusInput(), Engine::Ref<ElementInput>());
+  EXPECT_EQ(Widgets::UiCamera::selectedObject(), elsewhere);
+}
+
 TEST_F(ElementInputTest, ATapElsewhereEndsTheFocusUnlessTheFieldClosesOnlyWhenDisabled) {
   auto elsewhere = Engine::SceneObject::Create("Elsewhere");
   for (CloseType close : {CloseType::Unfocus, CloseType::Disable}) {

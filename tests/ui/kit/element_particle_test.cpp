@@ -54,6 +54,10 @@ TEST_F(ElementParticleTest, TheRendererDrawsInTheWidgetsDrawCallOrNotAtAll) {
   EXPECT_EQ(renderer->material->name, "Fx/Additive");
   EXPECT_EQ(renderer->sortingOrder, call->sortingOrder);
   ASSERT_EQ(particle->vertices.size(), 4u) << "one quad gives the widget its draw call";
+  const Widgets::WidgetGeometry& quad = particle->batchGeometry();
+  ASSERT_EQ(quad.positions.size(), 4u);
+  EXPECT_EQ(quad.uvs, (std::vector<Engine::Vector2>{{0, 0}, {0, 1}, {1, 1}, {1, 0}}));
+  EXPECT_EQ(quad.colors, std::vector<Engine::Color>(4, Engine::Color{1, 1, 1, 0})) << "the quad itself is invisible";
 
   particle->alpha(0);  // no longer drawn
   StepFrame();
