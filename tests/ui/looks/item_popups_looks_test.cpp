@@ -3,12 +3,24 @@
 #include "../widgets/item_popups/item_popups_fixture.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "ui/widgets/item_popups/ui_popup_use_item.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/state/state_seams.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager.h"
 
 namespace UiWidgetsTest {
 namespace {
 
 // The popups take their item icons from the icon pool, which loads the
-// icon templates as the client does.
+// icon templates as the client does, and tell the trigger hub (which takes
+// nothing here) when they open and close.
+void PrepareItemPopup() {
+  UseGameFrameAssets();
+  auto& report = Zov::Data::StateSeamsOf().ReportTriggerActivated;
+  if (!report) report = [](const std::string&, bool) {};
+}
+
 void AddItemPopupLooks(Looks& looks) {
   namespace Popup = Zov::Scene::Ui::Content::Popup;
   looks[typeid(Popup::UiPopupSlider)] = {
@@ -63,6 +75,28 @@ void AddItemPopupLooks(Looks& looks) {
          data.useItemKey = 200301;
          data.useItemCount = 1;
          f.As<R::Bottom::UiFrameBottomStyleUseItem>()->SetData(data);
+       }},
+  };
+  // An item of the sample tables' kind, named by a text of the string table.
+  auto item = [] {
+    Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":200301,"KIND":21,"CODE":2101,"_NAME":101668,"GRADE":3}])", true);
+    Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":200301,"VALUE":250}])", true);
+    return std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{200301, 12});
+  };
+  looks[typeid(Popup::UiPopupUseItem)] = {
+      {"", [item](const Ref<UiFrame>& f) {
+         PrepareItemPopup();
+         f.As<Popup::UiPopupUseItem>()->SetContents(item(), 3);
+       }},
+      {"need", [item](const Ref<UiFrame>& f) {
+         PrepareItemPopup();
+         f.As<Popup::UiPopupUseItem>()->SetContents(item(), 1)->SetNeedQuantity(1'200);
+       }},
+  };
+  looks[typeid(Popup::UiPopupUseItemSingle)] = {
+      {"", [item](const Ref<UiFrame>& f) {
+         PrepareItemPopup();
+         f.As<Popup::UiPopupUseItemSingle>()->SetContents(item());
        }},
   };
 }
