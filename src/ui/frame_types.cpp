@@ -27,6 +27,7 @@
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_profile.h"
+#include "ui/widgets/item_popups/ui_popup_buy_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
@@ -70,7 +71,7 @@ void LinkFrameTypes() {
       &typeid(ResultItem::UiPopupResultItem), &typeid(ResultItem::UiFrameResultItemList),
       &typeid(ResultItem::UiFrameResultItemSlot), &typeid(ResultItem::Bottom::UiFrameBottomStyleOneButton),
       &typeid(ResultItem::Bottom::UiFrameBottomStyleUseItem),
-      &typeid(UiPopupUseItem), &typeid(UiPopupUseItemSingle),
+      &typeid(UiPopupUseItem), &typeid(UiPopupUseItemSingle), &typeid(UiPopupBuyItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,7 +1,9 @@
 // The item popups' drawings in the look test.
 #include "looks.h"
 #include "../widgets/item_popups/item_popups_fixture.h"
+#include "ui/widgets/item_popups/ui_popup_buy_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
+#include "data/store/categories/common.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
 #include "data/state/base/inventory_targets.h"
@@ -97,6 +99,22 @@ void AddItemPopupLooks(Looks& looks) {
       {"", [item](const Ref<UiFrame>& f) {
          PrepareItemPopup();
          f.As<Popup::UiPopupUseItemSingle>()->SetContents(item());
+       }},
+  };
+  looks[typeid(Popup::UiPopupBuyItem)] = {
+      {"", [item](const Ref<UiFrame>& f) {
+         PrepareItemPopup();
+         auto cash = std::make_shared<Zov::Data::Target::CashData>();
+         cash->gold = 25'000;
+         Zov::Data::Manager::Common::SetCash(cash);
+         f.As<Popup::UiPopupBuyItem>()->SetContents(item()->Id, 1'200, nullptr, kLongText, 4);
+       }},
+      {"short", [item](const Ref<UiFrame>& f) {
+         PrepareItemPopup();
+         auto cash = std::make_shared<Zov::Data::Target::CashData>();
+         cash->gold = 900;
+         Zov::Data::Manager::Common::SetCash(cash);
+         f.As<Popup::UiPopupBuyItem>()->SetContents(item()->Id, 1'200, nullptr, "Speeds up one task by an hour.", 1, 500);
        }},
   };
 }

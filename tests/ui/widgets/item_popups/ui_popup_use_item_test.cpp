@@ -5,14 +5,12 @@
 
 #include <optional>
 
-#include "core/util/files/base64.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/common.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager.h"
 #include "net/web_manager.h"
-#include "platform/net/http.h"
 #include "platform/widgets/label.h"
 #include "support/fake_http_client.h"
 #include "ui/framework/ui_extension_label.h"
@@ -79,14 +77,7 @@ class UiPopupUseItemTest : public ItemPopupsFixture {
     if (popup) popup->SetContents(Owned(kItem), count, need);
     return popup;
   }
-  // The request JSON of the `index`-th call: its form field "data", base64-decoded.
-  std::string DataOf(size_t index) const {
-    for (const auto& [name, value] : Engine::Net::FormUrlDecode(http->Requests()[index].request.body)) {
-      if (name != "data") continue;
-      if (auto text = Zov::Utility::Base64::Decode(value)) return *text;
-    }
-    return {};
-  }
+  std::string DataOf(size_t index) const { return RequestData(*http, index); }
   // The popup's trigger facts of the trace.
   V Facts() {
     V out;
