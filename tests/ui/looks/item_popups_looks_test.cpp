@@ -3,6 +3,7 @@
 #include "../widgets/item_popups/item_popups_fixture.h"
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
+#include "ui/widgets/item_popups/ui_popup_reward.h"
 #include "data/store/categories/common.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
@@ -115,6 +116,22 @@ void AddItemPopupLooks(Looks& looks) {
          cash->gold = 900;
          Zov::Data::Manager::Common::SetCash(cash);
          f.As<Popup::UiPopupBuyItem>()->SetContents(item()->Id, 1'200, nullptr, "Speeds up one task by an hour.", 1, 500);
+       }},
+  };
+  looks[typeid(Popup::UiPopupItemReward)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         PrepareItemPopup();
+         std::vector<Zov::Data::Target::Item> rewards;
+         for (int i = 0; i < 5; ++i) rewards.push_back({200301 + i, 100 * (i + 1)});
+         f.As<Popup::UiPopupItemReward>()->SetContent(rewards);
+       }},
+  };
+  looks[typeid(Popup::UiPopupZeroingReward)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         PrepareItemPopup();
+         Zov::X::OrderedMap<std::string, int32_t> items;
+         for (int i = 0; i < 6; ++i) items[std::to_string(200301 + i)] = 10 * (i + 1);
+         f.As<Popup::UiPopupZeroingReward>()->SetContent(kLongText, items, nullptr);
        }},
   };
 }
