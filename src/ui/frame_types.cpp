@@ -30,6 +30,7 @@
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
 #include "ui/widgets/item_popups/ui_popup_reward.h"
+#include "ui/widgets/item_popups/ui_popup_select_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
@@ -73,7 +74,8 @@ void LinkFrameTypes() {
       &typeid(ResultItem::UiFrameResultItemSlot), &typeid(ResultItem::Bottom::UiFrameBottomStyleOneButton),
       &typeid(ResultItem::Bottom::UiFrameBottomStyleUseItem),
       &typeid(UiPopupUseItem), &typeid(UiPopupUseItemSingle), &typeid(UiPopupBuyItem),
-      &typeid(UiPopupItemReward), &typeid(UiPopupZeroingReward),
+      &typeid(UiPopupItemReward), &typeid(UiPopupZeroingReward), &typeid(UiPopupSelectItem),
+      &typeid(UiPopupSelectItemButton),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

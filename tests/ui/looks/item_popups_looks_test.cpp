@@ -4,6 +4,7 @@
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
 #include "ui/widgets/item_popups/ui_popup_reward.h"
+#include "ui/widgets/item_popups/ui_popup_select_item.h"
 #include "data/store/categories/common.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
@@ -11,6 +12,7 @@
 #include "data/state/state_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager.h"
+#include "data/tables/reward_tables.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -132,6 +134,27 @@ void AddItemPopupLooks(Looks& looks) {
          Zov::X::OrderedMap<std::string, int32_t> items;
          for (int i = 0; i < 6; ++i) items[std::to_string(200301 + i)] = 10 * (i + 1);
          f.As<Popup::UiPopupZeroingReward>()->SetContent(kLongText, items, nullptr);
+       }},
+  };
+  looks[typeid(Popup::UiPopupSelectItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         PrepareItemPopup();
+         namespace T = Zov::Table;
+         T::Manager::item_base.LoadTable(
+             R"([{"KEY":300900,"KIND":19,"CODE":1902},{"KEY":200303,"_NAME":101813,"_DESC":100002}])", true);
+         T::Manager::item_use.LoadTable(R"([{"KEY":300900,"VALUE":3009}])", true);
+         T::Manager::item_group.LoadTable(
+             R"([{"KEY":30091,"CODE":3009,"ITEM":200301,"NUM":5},{"KEY":30092,"CODE":3009,"ITEM":200302,"NUM":10},
+                 {"KEY":30093,"CODE":3009,"ITEM":200303,"NUM":15},{"KEY":30094,"CODE":3009,"ITEM":200304,"NUM":20},
+                 {"KEY":30095,"CODE":3009,"ITEM":200305,"NUM":25}])",
+             true);
+         T::Manager::item_group_reward.LoadTable(R"([{"KEY":3009,"GROUP1":3009}])", true);
+         auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+         inventory->Items[300900] = std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{300900, 8});
+         Zov::Data::Manager::Common::SetInventory(inventory);
+         auto popup = f.As<Popup::UiPopupSelectItem>();
+         popup->SetContentChange(300900);
+         popup->OnSelected(2);
        }},
   };
 }
