@@ -28,6 +28,7 @@
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/widgets/icons/ui_profile.h"
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
+#include "ui/widgets/item_popups/ui_popup_exchange_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
 #include "ui/widgets/item_popups/ui_popup_reward.h"
 #include "ui/widgets/item_popups/ui_popup_select_item.h"
@@ -75,7 +76,7 @@ void LinkFrameTypes() {
       &typeid(ResultItem::Bottom::UiFrameBottomStyleUseItem),
       &typeid(UiPopupUseItem), &typeid(UiPopupUseItemSingle), &typeid(UiPopupBuyItem),
       &typeid(UiPopupItemReward), &typeid(UiPopupZeroingReward), &typeid(UiPopupSelectItem),
-      &typeid(UiPopupSelectItemButton),
+      &typeid(UiPopupSelectItemButton), &typeid(UiPopupExchangeItem), &typeid(UiPopupExchangeItemElement),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

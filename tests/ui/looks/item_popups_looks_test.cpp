@@ -2,6 +2,7 @@
 #include "looks.h"
 #include "../widgets/item_popups/item_popups_fixture.h"
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
+#include "ui/widgets/item_popups/ui_popup_exchange_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
 #include "ui/widgets/item_popups/ui_popup_reward.h"
 #include "ui/widgets/item_popups/ui_popup_select_item.h"
@@ -155,6 +156,19 @@ void AddItemPopupLooks(Looks& looks) {
          auto popup = f.As<Popup::UiPopupSelectItem>();
          popup->SetContentChange(300900);
          popup->OnSelected(2);
+       }},
+  };
+  looks[typeid(Popup::UiPopupExchangeItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         PrepareItemPopup();
+         Zov::Table::Manager::item_swap.LoadTable(
+             R"([{"KEY":910,"ITEM_KEY":200301,"ITEM_NUM":5,"RESULT_KEY":200302,"RESULT_NUM":1,"LIMIT":0},
+                 {"KEY":911,"ITEM_KEY":200301,"ITEM_NUM":2,"RESULT_KEY":200303,"RESULT_NUM":3,"LIMIT":4}])",
+             true);
+         auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+         inventory->Items[200301] = std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{200301, 3});
+         Zov::Data::Manager::Common::SetInventory(inventory);
+         f.As<Popup::UiPopupExchangeItem>()->Set(200301);
        }},
   };
 }
