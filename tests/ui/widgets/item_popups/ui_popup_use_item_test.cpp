@@ -16,6 +16,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_slider.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
 #include "item_popups_fixture.h"
 
@@ -246,6 +247,27 @@ TEST_F(UiPopupUseItemTest, TheSinglePopupUsesExactlyOneAndANullAnswerReenablesTh
   StepFrames(3);
   EXPECT_TRUE(urls.empty());
   EXPECT_TRUE(single->IsOpened());
+}
+
+TEST_F(UiPopupUseItemTest, TheWorkBenchOffersEnoughItemsToCoverTheTimeLeft) {
+  // A work-bench item buying 3600 seconds each; 4 owned.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":13,"KIND":13,"CODE":1305,"_NAME":101656,"_THAN":"MORE","LEVEL":0}])", true));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":13,"VALUE":3600}])", true));
+  Own(13, 4);
+  struct Case {
+    int32_t seconds;
+    int64_t count;
+  };
+  for (const Case c : {Case{3600, 1}, Case{3601, 2}, Case{7200, 2}, Case{20000, 4}}) {
+    SCOPED_TRACE(c.seconds);
+    Zov::UI_::ProcessOpenWorkbench(c.seconds, "m1");
+    auto popup = PopupPage()->GetOpened<UiPopupUseItem>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->HeldItem()->Id, 13);
+    EXPECT_EQ(popup->slider->value(), c.count) << "rounded up, held by the owned count";
+    ASSERT_TRUE(popup->Close());
+  }
 }
 
 }  // namespace
