@@ -163,10 +163,15 @@ TEST_F(UiPopupUseItemTest, ANeedPreselectsTheCountThatCoversItAndTheLabelFollows
   popup->SetContents(Owned(kItem), 7, 10);
   EXPECT_EQ(popup->slider->value(), 7);
   EXPECT_EQ(popup->labelQuantity->text(), "21 / 10");
-  // An item without an item_use row has no need to show.
+  // An item without an item_use row, or one whose row gives nothing per
+  // item, has no need to show (and no count to preselect).
   Own(12, 3);
   popup->SetContents(Owned(12), 1, 10);
   EXPECT_FALSE(popup->labelQuantity->sceneObject()->activeSelf());
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":12,"VALUE":0}])", true));
+  popup->SetNeedQuantity(10);
+  EXPECT_FALSE(popup->labelQuantity->sceneObject()->activeSelf());
+  EXPECT_EQ(popup->slider->value(), 1);
   EXPECT_EQ(ItemNeedQuantity::PreselectedCount(7, 3), 3);
 }
 
