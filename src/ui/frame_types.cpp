@@ -36,8 +36,13 @@
 #include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/icons/ui_radar_icon.h"
 #include "ui/widgets/icons/ui_profile.h"
+#include "ui/widgets/item_popups/ui_popup_buy_item.h"
+#include "ui/widgets/item_popups/ui_popup_exchange_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
+#include "ui/widgets/item_popups/ui_popup_reward.h"
+#include "ui/widgets/item_popups/ui_popup_select_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "ui/widgets/item_popups/ui_popup_use_item.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/framework/ui_popup_cheat_menu.h"
 #include "ui/widgets/message_box.h"
@@ -89,6 +94,9 @@ void LinkFrameTypes() {
       &typeid(Content::UiIconResource), &typeid(Content::UiIconPlanetResource),
       &typeid(Content::Event::DarkZone::UiPopupDarkZoneResult),
       &typeid(Content::Popup::DailyBriefing::UiPopupDailyBriefing),
+      &typeid(UiPopupUseItem), &typeid(UiPopupUseItemSingle), &typeid(UiPopupBuyItem),
+      &typeid(UiPopupItemReward), &typeid(UiPopupZeroingReward), &typeid(UiPopupSelectItem),
+      &typeid(UiPopupSelectItemButton), &typeid(UiPopupExchangeItem), &typeid(UiPopupExchangeItemElement),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

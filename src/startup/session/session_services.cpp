@@ -261,6 +261,9 @@ void InstallNavigation() {
   KeepOrInstall(local.RunShortcutNodeSetTo, [](const std::string& node, const std::string& value) {
     if (auto found = Shortcut::GetByFullName(node)) found->SetValues({value}).Execute();
   });
+  KeepOrInstall(local.RunShortcutNodeSetValues, [](const std::string& node, const std::vector<std::string>& values) {
+    if (auto found = Shortcut::GetByFullName(node)) found->SetValues(values).Execute();
+  });
   // A node that cannot be had ends the caller's wait at once, so an ordered
   // popup queue does not stall on it. Forced opening is the page node's own
   // setting; the generic run has none to set.

@@ -3,6 +3,7 @@
 #include "core/ui/ui_page.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
+#include "ui/widgets/item_popups/ui_popup_reward.h"
 
 namespace Zov {
 
@@ -57,11 +58,18 @@ bool UiFacadeSeam::IsTopContent(const std::string& contentClass) {
 
 bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& content,
                              Scene::Ui::ResultCallback onClosed) {
-  (void)content;  // the popups that take a content are opened by their own callers
   auto type = UI_::FrameClassByName(popupClass);
   if (!type) return false;
   auto popup = UI_::OpenPopUp(*type);
   if (!popup) return false;
+  // The ordered popup queue hands a mail's compensation over as text; the
+  // other popups that take a content are filled by their own callers.
+  if (auto zeroing = popup.As<Scene::Ui::Content::Popup::UiPopupZeroingReward>()) {
+    std::string desc;
+    Zov::X::OrderedMap<std::string, int32_t> items;
+    Scene::Ui::Content::Popup::UiPopupZeroingReward::ParseQueueContent(content, desc, items);
+    zeroing->SetContent(desc, items, nullptr);
+  }
   if (onClosed) {
     // Once: the frame may be pooled and opened again for someone else.
     // The listener takes itself off when it fires, so a pooled frame does not

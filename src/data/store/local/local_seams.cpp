@@ -23,6 +23,7 @@ void ListLocalSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, CurrentChatGroup);
   ZOV_SEAM_MEMBER(visitor, seams, ReportAttributionEvent);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutNodeSetTo);
+  ZOV_SEAM_MEMBER(visitor, seams, RunShortcutNodeSetValues);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutByPush);
   ZOV_SEAM_MEMBER(visitor, seams, VipIsActive);
   ZOV_SEAM_MEMBER(visitor, seams, VipEndTime);

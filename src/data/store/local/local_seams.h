@@ -33,6 +33,9 @@ struct LocalSeams {
   // Runs the shortcut node of that class (full name) set to `value` (a mail
   // category for the mail list, a mail id for the mail popup).
   std::function<void(const std::string& node, const std::string& value)> RunShortcutNodeSetTo;
+  // The same with every value slot of the node given, in slot order (an
+  // item id and an amount for the item information popup).
+  std::function<void(const std::string& node, const std::vector<std::string>& values)> RunShortcutNodeSetValues;
   // Zov.Shortcut.Shortcut.RunShortcutByPush: the shortcut node of a
   // shortcut_base key that an opened notification carried.
   std::function<void(int32_t shortcutBaseKey)> RunShortcutByPush;
