@@ -1,0 +1,94 @@
+// The inventory's drawings in the look test: the shell, and the item sub page
+// with a filled resource tab, a selected item and the other tabs.
+#include "looks.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/ui/template_file.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/tables/manager.h"
+#include "net/web_manager.h"
+#include "platform/engine/template.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/kit/element_toggle_group.h"
+#include "ui/widgets/inventory/ui_inventory.h"
+#include "ui/widgets/inventory/ui_inventory_scroller.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace Inv = Zov::Scene::Ui::Content::Inventory;
+
+// Seven resources (two rows of four and three) and a speed-up.
+std::shared_ptr<Zov::Data::Target::Inventory> SampleInventory() {
+  Zov::Table::Manager::item_base.LoadTable(R"([
+    {"KEY":1109001,"KIND":11,"CODE":1101,"INVEN_BTN":3,"SORT":1,"_THAN":"MORE","LEVEL":0,"_NAME":100905,"_DESC":102812},
+    {"KEY":1109002,"KIND":11,"CODE":1102,"INVEN_BTN":3,"SORT":2,"_THAN":"MORE","LEVEL":0,"_NAME":100905},
+    {"KEY":1109003,"KIND":11,"CODE":1103,"INVEN_BTN":3,"SORT":3,"_THAN":"MORE","LEVEL":0,"_NAME":100905},
+    {"KEY":1109004,"KIND":11,"CODE":1104,"INVEN_BTN":3,"SORT":4,"_THAN":"MORE","LEVEL":9,"_NAME":100905},
+    {"KEY":1109005,"KIND":11,"CODE":1101,"INVEN_BTN":3,"SORT":5,"_THAN":"MORE","LEVEL":0,"_NAME":100905},
+    {"KEY":1109006,"KIND":11,"CODE":1102,"INVEN_BTN":3,"SORT":6,"_THAN":"MORE","LEVEL":0,"_NAME":100905},
+    {"KEY":1109007,"KIND":11,"CODE":1105,"INVEN_BTN":3,"SORT":7,"_THAN":"MORE","LEVEL":0,"_NAME":100905},
+    {"KEY":1209001,"KIND":12,"CODE":1201,"INVEN_BTN":1,"SORT":1,"_THAN":"MORE","LEVEL":0,"_NAME":100037}])",
+                                            true);
+  Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":1109001,"VALUE":100},{"KEY":1109002,"VALUE":100}])", true);
+  auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+  int count = 3;
+  for (int id : {1109001, 1109002, 1109003, 1109004, 1109005, 1109006, 1109007, 1209001}) {
+    auto item = std::make_shared<Zov::Data::Target::Item>();
+    item->Id = id;
+    item->Count = count *= 7;
+    item->IsNew = id == 1109002 || id == 1209001;
+    inventory->Items[id] = item;
+  }
+  return inventory;
+}
+
+// The look test has no server: the page's calls stay unsent. Row icons come
+// from the icon pool, which loads the icon templates as start-up wires it.
+void Offline() {
+  Zov::Net::Web::Manager::IsEnable(false);
+  auto& load = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
+  if (load) return;
+  load = [](BundleDefine::bundleKind kind, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+    auto& t = kept[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+}
+
+// The sub page shows the tab of toggle `toggle` with the sample inventory.
+Ref<Inv::UiInventory> Filled(const Ref<UiFrame>& f, int toggle) {
+  Offline();
+  auto page = f.As<Inv::UiInventory>();
+  if (auto scroller = page->Scroller()) scroller->UpdateView(page->minInventoryColumnCount);
+  page->OnUpdateInventory(SampleInventory());
+  page->togglegroupTab->Select(toggle, false);
+  page->togglegroupTab->ExecuteOnToggleChange(toggle, true);
+  return page;
+}
+
+void AddInventoryLooks(Looks& looks) {
+  looks[typeid(Inv::UiInventoryMain)] = {{"", [](const Ref<UiFrame>&) { Offline(); }}};
+  looks[typeid(Inv::UiInventory)] = {
+      {"", [](const Ref<UiFrame>& f) { Filled(f, 1); }},
+      {"selected", [](const Ref<UiFrame>& f) {
+         auto page = Filled(f, 1);
+         page->OnClickItem(page->ItemsInCategory()[1]);
+       }},
+      {"locked", [](const Ref<UiFrame>& f) {
+         auto page = Filled(f, 1);
+         page->OnClickItem(page->ItemsInCategory()[3]);
+       }},
+      {"empty", [](const Ref<UiFrame>& f) { Filled(f, 4); }},
+  };
+}
+
+const LookArea kInventory(AddInventoryLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
