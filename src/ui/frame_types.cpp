@@ -29,6 +29,7 @@
 #include "ui/widgets/icons/ui_profile.h"
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
+#include "ui/widgets/inventory/ui_inventory_store.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
@@ -67,6 +68,7 @@ void LinkFrameTypes() {
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
       &typeid(Content::Inventory::UiInventoryMain), &typeid(Content::Inventory::UiInventory),
       &typeid(Content::Inventory::UiRowItemView), &typeid(Content::Inventory::UiDescriptionItemView),
+      &typeid(Content::Inventory::UiInventoryStore), &typeid(Content::Inventory::UiInventoryStoreItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

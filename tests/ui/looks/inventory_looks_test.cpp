@@ -8,13 +8,17 @@
 
 #include "core/ui/template_file.h"
 #include "data/state/base/inventory_targets.h"
+#include "data/records/skin_records.h"
+#include "data/store/manager.h"
 #include "data/tables/manager.h"
+#include "data/tables/store_tables.h"
 #include "net/web_manager.h"
 #include "platform/engine/template.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
+#include "ui/widgets/inventory/ui_inventory_store.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -72,7 +76,32 @@ Ref<Inv::UiInventory> Filled(const Ref<UiFrame>& f, int toggle) {
   return page;
 }
 
+// The store's resource tab: four products, one dearer than the player's gold.
+void FilledStore(const Ref<UiFrame>&) {
+  Offline();
+  SampleInventory();
+  Zov::Table::Manager::store_common.LoadTable(R"([
+    {"KEY":5901,"SHOP":3,"KIND":2,"SORT":1,"ITEM":1109001,"CASH":120},
+    {"KEY":5902,"SHOP":3,"KIND":2,"SORT":2,"ITEM":1109002,"CASH":480},
+    {"KEY":5903,"SHOP":3,"KIND":2,"SORT":3,"ITEM":1109003,"CASH":2400},
+    {"KEY":5904,"SHOP":3,"KIND":2,"SORT":4,"ITEM":1109006,"CASH":125000}])",
+                                              true);
+  Zov::X::Dict<Zov::Data::Source::Packet::ProductInfo> products;
+  for (const auto& [key, item] : std::vector<std::pair<const char*, int>>{
+           {"5901", 1109001}, {"5902", 1109002}, {"5903", 1109003}, {"5904", 1109006}}) {
+    Zov::Data::Source::Packet::ProductInfo info;
+    info.IS_SELL = 1;
+    info.ITEM = item;
+    products[key] = info;
+  }
+  Zov::Data::Manager::UpdateSourceData(Zov::Data::SourceDatas{
+      std::make_shared<Zov::Data::Source::Packet::Cash>(5000),
+      std::make_shared<Zov::Data::Source::Packet::StoreInventoryProductList>(products,
+                                                                             std::vector<Zov::Data::Source::Packet::DiscountInfo>{})});
+}
+
 void AddInventoryLooks(Looks& looks) {
+  looks[typeid(Inv::UiInventoryStore)] = {{"", FilledStore}};
   looks[typeid(Inv::UiInventoryMain)] = {{"", [](const Ref<UiFrame>&) { Offline(); }}};
   looks[typeid(Inv::UiInventory)] = {
       {"", [](const Ref<UiFrame>& f) { Filled(f, 1); }},

@@ -37,6 +37,7 @@
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/inventory/ui_inventory_names.h"
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
+#include "ui/widgets/inventory/ui_inventory_store.h"
 
 namespace Zov::Scene::Ui::Content::Inventory {
 
@@ -668,9 +669,7 @@ void UiInventoryMain::OnClickTab(int index) {
   }
 }
 
-void UiInventoryMain::OpenStorePage() {
-  if (auto type = UI_::FrameClassByName(Names::kInventoryStore)) OpenUiFrame(*type);
-}
+Engine::Ref<UiInventoryStore> UiInventoryMain::OpenStorePage() { return OpenUiFrame<UiInventoryStore>(); }
 
 Engine::Ref<UiInventoryMain> UiInventoryMain::OpenSubPage(SubPage subPage) {
   if (Tab && Tab->ToggleGroup) {
@@ -705,10 +704,9 @@ void UiInventoryMain::OnClickContentPageRightTopButton() {
 }
 
 void UiInventoryMain::OpenWithStore(int32_t storeCategoryKind) {
-  (void)storeCategoryKind;
   Net::Web::Manager::Send(
       std::make_shared<Protocol::StoreProductList>(Data::Source::Packet::EStoreType::Common),
-      [](Protocol::StoreProductList&) {
+      [storeCategoryKind](Protocol::StoreProductList&) {
         _isReserveStore = true;
         auto shell = UI_::OpenContent<UiInventoryMain>(ToLocalize(kTextShellTitle), UiContentPage::EContentType::gold);
         if (!shell) {
@@ -723,7 +721,7 @@ void UiInventoryMain::OpenWithStore(int32_t storeCategoryKind) {
           shell->Tab->ToggleGroup->ExecuteOnToggleChange(static_cast<int>(SubPage::Store), true);
         }
         _isReserveStore = false;
-        shell->OpenStorePage();
+        if (auto store = shell->OpenStorePage()) store->OpenSubPage(static_cast<StoreCategory::Kind>(storeCategoryKind));
       },
       nullptr, nullptr, Scene::Ui::LockType::Delayed);
 }

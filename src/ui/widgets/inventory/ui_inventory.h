@@ -39,6 +39,7 @@ class OnItemReward;
 namespace Zov::Scene::Ui::Content::Inventory {
 
 class UiiInventoryScroller;
+class UiInventoryStore;
 class UiScrollerItemData;
 using ItemPtr = std::shared_ptr<Data::Target::Item>;
 using InventoryTabType = Table::item_baseTableItem::InventoryTabType;
@@ -161,7 +162,7 @@ class UiInventoryMain : public UiPageForZov {
 
  private:
   void OnClickTab(int index);
-  void OpenStorePage();
+  Engine::Ref<UiInventoryStore> OpenStorePage();
 
   static bool _isReserveStore;
 };

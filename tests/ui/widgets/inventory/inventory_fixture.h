@@ -86,6 +86,7 @@ class InventoryFixture : public UiFacadeTest::Fixture {
         if (name == "data") data = Zov::Utility::Base64::Decode(value).value_or("");
       }
       calls.push_back(path + (data.find("tab_index") != std::string::npos ? " " + TabIndexOf(data) : ""));
+      bodies.push_back(data);
       if (auto answer = answers.find(path); answer != answers.end()) return ZovTest::FakeHttpClient::Ok(answer->second);
       return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
     });
@@ -94,7 +95,8 @@ class InventoryFixture : public UiFacadeTest::Fixture {
     Zov::Net::Web::Manager::IsEnable(true);
 
     std::vector<std::shared_ptr<Engine::Template>> frames;
-    for (const char* name : {"UiContentsRoot", "UiContentPage", "UiInventoryMain", "UiInventory"}) {
+    for (const char* name : {"UiContentsRoot", "UiContentPage", "UiInventoryMain", "UiInventory", "UiInventoryStore",
+                             "MessageBox"}) {
       auto t = Vantel::Framework::TemplateFile::LoadTemplate(std::string("ui_frame/") + name);
       ASSERT_TRUE(t) << name;
       frames.push_back(t);
@@ -180,6 +182,7 @@ class InventoryFixture : public UiFacadeTest::Fixture {
   std::shared_ptr<ZovTest::FakeHttpClient> http;
   std::map<std::string, std::string> answers;
   std::vector<std::string> calls;
+  std::vector<std::string> bodies;  // the request data of each call
   std::vector<std::string> shortcuts;
   Ref<TestMode> mode;
   Ref<Inv::UiInventoryMain> shell;
