@@ -30,6 +30,10 @@
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
 #include "ui/widgets/inventory/ui_inventory_store.h"
+#include "ui/widgets/item_popups/ui_popup_buy_item.h"
+#include "ui/widgets/item_popups/ui_popup_result_item.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "ui/widgets/item_popups/ui_popup_use_item.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
@@ -69,6 +73,11 @@ void LinkFrameTypes() {
       &typeid(Content::Inventory::UiInventoryMain), &typeid(Content::Inventory::UiInventory),
       &typeid(Content::Inventory::UiRowItemView), &typeid(Content::Inventory::UiDescriptionItemView),
       &typeid(Content::Inventory::UiInventoryStore), &typeid(Content::Inventory::UiInventoryStoreItem),
+      &typeid(UiPopupSlider),
+      &typeid(ResultItem::UiPopupResultItem), &typeid(ResultItem::UiFrameResultItemList),
+      &typeid(ResultItem::UiFrameResultItemSlot), &typeid(ResultItem::Bottom::UiFrameBottomStyleOneButton),
+      &typeid(ResultItem::Bottom::UiFrameBottomStyleUseItem),
+      &typeid(UiPopupUseItem), &typeid(UiPopupUseItemSingle), &typeid(UiPopupBuyItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -2,6 +2,7 @@
 // call that uses it, production boosts, the paid work bench, help pages.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/data/module_type.h"
 #include "core/util/debug/debug.h"
@@ -34,6 +35,7 @@
 #include "platform/engine/seam.h"
 #include "ui/framework/popup_content.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/widgets/item_popups/ui_popup_use_item.h"
 
 namespace Zov {
 
@@ -62,8 +64,6 @@ constexpr int kGoldLabel = 101668;
 constexpr int kBoostSound = 303057;
 constexpr int32_t kBoostItemBase = 180700;
 
-constexpr const char* kUseItemSingle = "Zov.Scene.Ui.Content.Popup.UiPopupUseItemSingle";
-constexpr const char* kUseItem = "Zov.Scene.Ui.Content.Popup.UiPopupUseItem";
 constexpr const char* kItemSlider = "Zov.Scene.Ui.Content.Commander.UiPopupItemSliderCount";
 constexpr const char* kRandomTeleportNode = "Zov.Shortcut.Node.UseRandomTeleport";
 constexpr const char* kHelpListNode = "Zov.Shortcut.Node.OpenHelpList";
@@ -95,6 +95,20 @@ void SendUse(std::shared_ptr<TCall> call, UI_::OnRecieve onRecieve,
     if (onDone) onDone(done);
     if (onRecieve) onRecieve(&done);
   });
+}
+
+namespace Popup = Scene::Ui::Content::Popup;
+
+Engine::Ref<Vantel::Framework::UI::UiFrame> OpenUseItemSingle(const Data::Target::Item& item) {
+  auto popup = UI_::OpenPopUp<Popup::UiPopupUseItemSingle>();
+  if (popup) popup->SetContents(std::make_shared<Data::Target::Item>(item));
+  return popup;
+}
+
+Engine::Ref<Vantel::Framework::UI::UiFrame> OpenUseItem(const Data::Target::Item& item, int32_t count) {
+  auto popup = UI_::OpenPopUp<Popup::UiPopupUseItem>();
+  if (popup) popup->SetContents(std::make_shared<Data::Target::Item>(item), count);
+  return popup;
 }
 
 void CallNull(const UI_::OnRecieve& onRecieve) {
@@ -160,11 +174,10 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenItemUsePopUp(const Data::Ta
       defaultCount = 1;
       break;
     case Use::Use:
-      return OpenPopupByName(kUseItemSingle);
+      return OpenUseItemSingle(item);
     default:
       return {};
   }
-  (void)defaultCount;  // handed to the popup's set-up once the popup exists
   switch (static_cast<Code>(row->CODE)) {
     case Code::CommanderActionPoint:
     case Code::VIPActivator:
@@ -184,7 +197,7 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenItemUsePopUp(const Data::Ta
       }
       return OpenPopupByName(kItemSlider, false, true);
     default:
-      return OpenPopupByName(item.Count == 1 ? kUseItemSingle : kUseItem);
+      return item.Count == 1 ? OpenUseItemSingle(item) : OpenUseItem(item, defaultCount);
   }
 }
 
@@ -394,8 +407,9 @@ void UI_::ProcessOpenWorkbench(int32_t upgradeTime, const std::string& targetMod
   if (!items.empty()) {
     const Table::item_useTableItem* use = Table::Manager::item_use.GetItem(items.front()->Id);
     if (!use || use->VALUE <= 0) return;
-    // The use popup takes the count once it exists: left / VALUE rounded up.
-    OpenPopupByName(kUseItem);
+    // Enough items to cover the time left: left / VALUE rounded up.
+    const int64_t count = (left + use->VALUE - 1) / use->VALUE;
+    OpenUseItem(*items.front(), static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX)));
     return;
   }
   const int64_t period = Table::Manager::game_config.GetInt("WORKBENCH_CREDITS_TIME");

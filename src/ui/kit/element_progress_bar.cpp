@@ -8,11 +8,25 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/ray.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/event_listener.h"
 #include "platform/widgets/ui_camera.h"
 
 namespace DevKit_::ProgressBar_ {
+
+namespace {
+const bool kFields = [] {
+  Engine::TemplateTypes::Register<ElementProgressBar>()
+      .Field("_sprite", &ElementProgressBar::_sprite)
+      .Field("_background", &ElementProgressBar::_background)
+      .Field("_handle", &ElementProgressBar::_handle)
+      .Field("_fillDirection", &ElementProgressBar::_fillDirection)
+      .Field("_useBackground", &ElementProgressBar::_useBackground)
+      .Field("_useHandle", &ElementProgressBar::_useHandle);
+  return true;
+}();
+}  // namespace
 
 ElementProgressBar& ElementProgressBar::SetValue(float value, bool is_on_change_event) {
   if (std::isnan(value)) value = 0;

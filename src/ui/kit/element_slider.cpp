@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/base_validate.h"
@@ -16,6 +17,21 @@
 namespace DevKit_::Slider_ {
 
 namespace {
+const bool kFields = [] {
+  Engine::TemplateTypes::Register<ElementSlider>()
+      .Field("_progressBar", &ElementSlider::_progressBar)
+      .Field("_buttonMinus", &ElementSlider::_buttonMinus)
+      .Field("_buttonPlus", &ElementSlider::_buttonPlus)
+      .Field("_input", &ElementSlider::_input)
+      .Field("_min", &ElementSlider::_min)
+      .Field("_max", &ElementSlider::_max)
+      .Field("_value", &ElementSlider::_value)
+      .Field("_useButton", &ElementSlider::_useButton)
+      .Field("_useInput", &ElementSlider::_useInput)
+      .Field("_useMinimumValueOne", &ElementSlider::_useMinimumValueOne);
+  return true;
+}();
+
 // The whole text as a signed 64-bit number; none for an empty text, a lone
 // sign or a number beyond the range.
 std::optional<int64_t> ParseInt64(const std::string& text) {

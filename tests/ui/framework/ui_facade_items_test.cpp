@@ -28,6 +28,9 @@
 #include "platform/widgets/label_markup.h"
 #include "platform/widgets/label.h"
 #include "ui_facade_fixture.h"
+#include "ui/widgets/item_popups/ui_popup_use_item.h"
+#include "../widgets/item_popups/item_popups_fixture.h"
+#include "ui/kit/element_slider.h"
 
 namespace UiFacadeTest {
 namespace {
@@ -172,14 +175,39 @@ TEST_F(ItemsTest, TheRandomTeleportWaitsForTheFleetsAndElseRunsItsShortcut) {
 }
 
 TEST_F(ItemsTest, TheUsePopupFitsTheItem) {
+  std::vector<TemplatePtr> frames;
+  for (const char* name : {"ui_frame/MessageBox", "ui_frame/UiPopupUseItem", "ui_frame/UiPopupUseItemSingle"}) {
+    frames.push_back(Vantel::Framework::TemplateFile::LoadTemplate(name));
+    ASSERT_TRUE(frames.back()) << name;
+  }
+  Install(Basic(frames));
+  UiWidgetsTest::UseGameFrameAssets();
+  std::vector<std::string> facts;
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = [&facts](const std::string& target, bool on) {
+    facts.push_back(target + (on ? " true" : " false"));
+  };
+  namespace Popup = Zov::Scene::Ui::Content::Popup;
   Zov::Data::Target::Item none{10, 0};
   EXPECT_FALSE(UI_::OpenItemUsePopUp(none)) << "use-all of nothing opens nothing";
-  EXPECT_TRUE(log_->Texts(Engine::LogLevel::Error).empty());
-  Zov::Data::Target::Item single{11, 1};
-  EXPECT_FALSE(UI_::OpenItemUsePopUp(single));
-  EXPECT_EQ(log_->Texts(Engine::LogLevel::Error),
-            (std::vector<std::string>{
-                "UI: the frame class Zov.Scene.Ui.Content.Popup.UiPopupUseItemSingle is not built yet"}));
+  // Use-all opens the count popup at the owned count; a use-type item, or
+  // one owned once, the single popup.
+  auto count = UI_::OpenItemUsePopUp(Zov::Data::Target::Item{10, 6}).As<Popup::UiPopupUseItem>();
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->HeldItem()->Id, 10);
+  EXPECT_EQ(count->slider->value(), 6);
+  UI_::CloseAllPopUp();
+  for (const Zov::Data::Target::Item item : {Zov::Data::Target::Item{11, 4}, Zov::Data::Target::Item{10, 1}}) {
+    SCOPED_TRACE(item.Id);
+    auto single = UI_::OpenItemUsePopUp(item).As<Popup::UiPopupUseItemSingle>();
+    ASSERT_TRUE(single);
+    EXPECT_EQ(single->HeldItem()->Id, item.Id);
+    EXPECT_EQ(single->IconItem()->ItemKey(), item.Id);
+    UI_::CloseAllPopUp();
+  }
+  for (const auto& e : log_->Texts(Engine::LogLevel::Error)) ADD_FAILURE() << e;
+  EXPECT_EQ(facts, (std::vector<std::string>{"ItemUsePopup:10 true", "ItemUsePopup:10 false", "ItemUsePopup:11 true",
+                                             "ItemUsePopup:11 false", "ItemUsePopup:10 true", "ItemUsePopup:10 false"}));
+  Zov::Scene::Ui::UiIcon::ClearIconPool();
 }
 
 TEST_F(ItemsTest, ThePaidWorkBenchIsPricedPerStartedPeriod) {

@@ -212,7 +212,7 @@ TEST_F(InventoryPageTest, TheUseButtonFitsTheItemAndThePressStartsItsFlow) {
   } cases[] = {
       {3, 1401001, "Go", {"shortcut 7001"}},
       {4, 1302001, "Use", {"Zov.Shortcut.Node.OpenUiCaptainList()"}},
-      {4, 2201001, "Combine", {}},
+      {4, 2201001, "Exchange", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);

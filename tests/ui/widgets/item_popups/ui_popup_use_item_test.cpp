@@ -1,0 +1,252 @@
+// The use-item popups as the inventory opens them: the count and its cover of
+// a need, the use call through the facade against the fake web, and the
+// inventory changes that move the slider or close the popup.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "data/state/base/inventory_targets.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/common.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager.h"
+#include "net/web_manager.h"
+#include "platform/widgets/label.h"
+#include "support/fake_http_client.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_slider.h"
+#include "ui/widgets/item_popups/ui_popup_use_item.h"
+#include "item_popups_fixture.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+using Zov::Data::Target::Inventory;
+using Zov::Data::Target::Item;
+using Zov::Scene::Ui::Content::Popup::ItemNeedQuantity;
+using Zov::Scene::Ui::Content::Popup::UiPopupUseItem;
+using Zov::Scene::Ui::Content::Popup::UiPopupUseItemSingle;
+
+constexpr int32_t kItem = 11;  // a general item: the normal use call
+
+class UiPopupUseItemTest : public ItemPopupsFixture {
+ protected:
+  void SetUp() override {
+    ItemPopupsFixture::SetUp();
+    ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+        R"([{"KEY":11,"KIND":21,"CODE":2101,"_NAME":101668,"_THAN":"MORE","LEVEL":0},
+            {"KEY":12,"KIND":21,"CODE":2101,"_NAME":101654,"_THAN":"MORE","LEVEL":0}])",
+        false));
+    ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":11,"VALUE":3}])", false));
+    InstallFrames({"ui_frame/MessageBox", "ui_frame/UiIconItem", "ui_frame/UiPopupUseItem", "ui_frame/UiPopupUseItemSingle"});
+    Zov::Data::StateSeamsOf().ReportTriggerActivated = [](const std::string& target, bool on) {
+      Trace("trigger " + target + (on ? " true" : " false"));
+    };
+    http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+      urls.push_back(r.url.substr(r.url.find("/api")));
+      if (hold) return std::nullopt;
+      return ZovTest::FakeHttpClient::Ok(answer);
+    });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
+    Own(kItem, 5);
+  }
+  void TearDown() override {
+    Zov::Table::Manager::item_base.dicData.Clear();
+    Zov::Table::Manager::item_use.dicData.Clear();
+    ItemPopupsFixture::TearDown();
+  }
+  // The inventory as the store replaces it: new item objects.
+  void Own(int32_t id, int32_t count) {
+    auto inventory = std::make_shared<Inventory>();
+    if (auto before = Zov::Data::Manager::Common::Inventory()) inventory->Items = before->Items;
+    if (count > 0) {
+      inventory->Items[id] = std::make_shared<Item>(Item{id, count});
+    } else {
+      inventory->Items.erase(id);
+    }
+    Zov::Data::Manager::Common::SetInventory(inventory);
+    StepFrame();
+  }
+  std::shared_ptr<Item> Owned(int32_t id) { return Zov::Data::Manager::Common::Inventory()->GetItem(id); }
+  Ref<UiPopupUseItem> OpenCount(int32_t count, int64_t need = 0) {
+    auto popup = OpenPopup<UiPopupUseItem>();
+    if (popup) popup->SetContents(Owned(kItem), count, need);
+    return popup;
+  }
+  std::string DataOf(size_t index) const { return RequestData(*http, index); }
+  // The popup's trigger facts of the trace.
+  V Facts() {
+    V out;
+    for (const auto& line : Take()) {
+      if (line.rfind("trigger ItemUsePopup", 0) == 0) out.push_back(line);
+    }
+    return out;
+  }
+  static Engine::Color ColorOf(void (*paint)(const Ref<Widgets::Label>&)) {
+    auto label = Engine::SceneObject::Create("paint")->AddComponent<Widgets::Label>();
+    paint(label);
+    return label->color;
+  }
+
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
+  std::string answer = R"({"status":0,"use_item":{"item_id":"11","amount":2}})";
+  bool hold = false;
+  std::vector<std::string> urls;
+};
+
+TEST_F(UiPopupUseItemTest, TheCountShowsTheItemAndStaysWithinTheOwnedCount) {
+  auto popup = OpenCount(9);
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->slider->value(), 5) << "above the owned count shows the owned count";
+  EXPECT_EQ(popup->slider->max(), 5);
+  EXPECT_EQ(popup->labelName->text(), "Use");
+  EXPECT_EQ(popup->IconItem()->ItemKey(), kItem);
+  EXPECT_TRUE(popup->IconItem()->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(popup->labelTitle->text(), "Use Item");
+  EXPECT_EQ(popup->labelQuestion->text(), "Do you want to use it?");
+  EXPECT_EQ(popup->labelCancel->text(), "Cancel");
+  EXPECT_FALSE(popup->labelQuantity->sceneObject()->activeSelf()) << "no need, no quantity";
+  EXPECT_EQ(Facts(), (V{"trigger ItemUsePopup:11 true"}));
+  // An unknown item changes nothing.
+  popup->SetContents(std::make_shared<Item>(Item{404, 2}), 1, 0);
+  popup->SetContents(nullptr, 1, 0);
+  EXPECT_EQ(popup->HeldItem()->Id, kItem);
+  EXPECT_EQ(popup->slider->max(), 5);
+  EXPECT_TRUE(Facts().empty());
+  Tap(popup->buttonCancel);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(Facts(), (V{"trigger ItemUsePopup:11 false"}));
+  EXPECT_TRUE(urls.empty());
+}
+
+TEST_F(UiPopupUseItemTest, ANeedPreselectsTheCountThatCoversItAndTheLabelFollowsTheSlider) {
+  Own(kItem, 10);
+  struct Case {
+    int64_t need;
+    int64_t preselected;
+    const char* text;
+    bool enough;
+  };
+  const Case cases[] = {
+      {10, 4, "12 / 10", true},  // 3.33 + 0.5
+      {9, 4, "12 / 9", true},    // 3.5: halves to even
+      {6, 2, "6 / 6", true},     // 2.5: halves to even
+      {1000, 10, "30 / 1,000", false},  // held by the owned count
+  };
+  auto popup = OpenCount(1);
+  ASSERT_TRUE(popup);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.need);
+    popup->SetNeedQuantity(c.need);
+    EXPECT_EQ(popup->slider->value(), c.preselected);
+    EXPECT_TRUE(popup->labelQuantity->sceneObject()->activeSelf());
+    EXPECT_EQ(popup->labelQuantity->text(), c.text);
+    EXPECT_EQ(popup->labelQuantity->color,
+              ColorOf(c.enough ? Zov::Scene::Ui::Extension::SetColorEnough : Zov::Scene::Ui::Extension::SetColorNotEnough));
+  }
+  popup->SetNeedQuantity(10);
+  Tap(popup->slider->ButtonMinus());
+  EXPECT_EQ(popup->slider->value(), 3);
+  EXPECT_EQ(popup->labelQuantity->text(), "9 / 10");
+  EXPECT_EQ(popup->labelQuantity->color, ColorOf(Zov::Scene::Ui::Extension::SetColorNotEnough));
+  // No need: the label goes and the slider no longer writes it.
+  popup->SetNeedQuantity(0);
+  EXPECT_FALSE(popup->labelQuantity->sceneObject()->activeSelf());
+  Tap(popup->slider->ButtonPlus());
+  EXPECT_EQ(popup->labelQuantity->text(), "9 / 10");
+  // A need given with the contents: the count given wins over the preselection.
+  popup->SetContents(Owned(kItem), 7, 10);
+  EXPECT_EQ(popup->slider->value(), 7);
+  EXPECT_EQ(popup->labelQuantity->text(), "21 / 10");
+  // An item without an item_use row has no need to show.
+  Own(12, 3);
+  popup->SetContents(Owned(12), 1, 10);
+  EXPECT_FALSE(popup->labelQuantity->sceneObject()->activeSelf());
+  EXPECT_EQ(ItemNeedQuantity::PreselectedCount(7, 3), 3);
+}
+
+TEST_F(UiPopupUseItemTest, UseSendsOneCallWithTheChosenCountAndClosesOnSuccess) {
+  auto popup = OpenCount(1);
+  ASSERT_TRUE(popup);
+  Tap(popup->slider->ButtonPlus());
+  Tap(popup->slider->ButtonPlus());
+  hold = true;
+  Tap(popup->buttonUse);
+  EXPECT_FALSE(popup->buttonUse->isEnabled());
+  popup->buttonUse->OnClick();  // a second tap finds the button disabled
+  StepFrames(2);
+  ASSERT_EQ(urls, (V{"/api/user/account/item/inventory/normal/use"}));
+  EXPECT_NE(DataOf(0).find("\"item_count\":3"), std::string::npos) << DataOf(0);
+  EXPECT_TRUE(popup->IsOpened());
+  Take();
+  http->Respond(0, ZovTest::FakeHttpClient::Ok(answer));
+  StepFrames(3);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(Owned(kItem)->Count, 2) << "the answer changed the inventory";
+  EXPECT_EQ(Facts(), (V{"trigger ItemUsePopup:11 false"}));
+}
+
+TEST_F(UiPopupUseItemTest, AFailedUseKeepsThePopupOpenAndReadsTheInventoryAgain) {
+  auto popup = OpenCount(4);
+  ASSERT_TRUE(popup);
+  hold = true;
+  Tap(popup->buttonUse);
+  Own(kItem, 2);  // changed while the call runs: not followed until it ends
+  EXPECT_EQ(popup->slider->max(), 5);
+  http->Respond(0, ZovTest::FakeHttpClient::HttpError(500, "server"));
+  StepFrames(3);
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_TRUE(popup->buttonUse->isEnabled());
+  EXPECT_EQ(popup->slider->max(), 2);
+  EXPECT_EQ(popup->slider->value(), 2);
+}
+
+TEST_F(UiPopupUseItemTest, InventoryChangesMoveTheSliderOrCloseThePopup) {
+  auto popup = OpenCount(4);
+  ASSERT_TRUE(popup);
+  Own(kItem, 2);
+  EXPECT_EQ(popup->slider->max(), 2);
+  EXPECT_EQ(popup->slider->value(), 2);
+  Own(kItem, 0);
+  EXPECT_FALSE(popup->IsOpened());
+
+  Own(kItem, 1);
+  auto single = OpenPopup<UiPopupUseItemSingle>();
+  ASSERT_TRUE(single);
+  single->SetContents(Owned(kItem));
+  EXPECT_EQ(single->IconItem()->ItemKey(), kItem);
+  Own(kItem, 3);
+  EXPECT_TRUE(single->IsOpened());
+  Own(kItem, 0);
+  EXPECT_FALSE(single->IsOpened());
+}
+
+TEST_F(UiPopupUseItemTest, TheSinglePopupUsesExactlyOneAndANullAnswerReenablesTheButton) {
+  auto single = OpenPopup<UiPopupUseItemSingle>();
+  ASSERT_TRUE(single);
+  single->SetContents(Owned(kItem));
+  Tap(single->buttonUse);
+  StepFrames(2);
+  ASSERT_EQ(urls.size(), 1u);
+  EXPECT_NE(DataOf(0).find("\"item_count\":1"), std::string::npos) << DataOf(0);
+  EXPECT_FALSE(single->IsOpened());
+
+  // An item the player may not use yet sends nothing: the button comes back.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":12,"KIND":21,"CODE":2101,"_NAME":101654,"_THAN":"MORE","LEVEL":99}])", true));
+  Own(12, 2);
+  single = OpenPopup<UiPopupUseItemSingle>();
+  single->SetContents(Owned(12));
+  urls.clear();
+  Tap(single->buttonUse);
+  StepFrames(3);
+  EXPECT_TRUE(urls.empty());
+  EXPECT_TRUE(single->IsOpened());
+}
+
+}  // namespace
+}  // namespace UiWidgetsTest
