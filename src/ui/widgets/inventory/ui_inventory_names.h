@@ -5,7 +5,6 @@ namespace Zov::Scene::Ui::Content::Inventory::Names {
 
 inline constexpr const char* kPopupUseAllSafetyResources =
     "Zov.Scene.Ui.Content.Inventory.Popup.UiPopupUseAllSafetyResources";
-inline constexpr const char* kPopupBuyItem = "Zov.Scene.Ui.Content.Popup.UiPopupBuyItem";
 inline constexpr const char* kPopupItemReward = "Zov.Scene.Ui.Content.Popup.UiPopupItemReward";
 inline constexpr const char* kPopupExchangeItem = "Zov.Scene.Ui.Content.Popup.UiPopupExchangeItem";
 inline constexpr const char* kPopupSelectItem = "Zov.Scene.Ui.Content.Popup.UiPopupSelectItem";

@@ -23,7 +23,7 @@
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_item.h"
-#include "ui/widgets/inventory/ui_inventory_names.h"
+#include "ui/widgets/item_popups/ui_popup_buy_item.h"
 
 namespace Zov::Scene::Ui::Content::Inventory {
 
@@ -129,9 +129,13 @@ void UiInventoryStoreItem::OnClickButton() {
     UI_::OpenInduceGoldStorePopup(nullptr);
     return;
   }
-  // The buy popup takes (item id, unit price, SendBuy, text kTextBuyDetail) once it is built.
-  (void)kTextBuyDetail;
-  if (auto type = UI_::FrameClassByName(Names::kPopupBuyItem)) UI_::OpenPopUp(*type);
+  auto popup = UI_::OpenPopUp<Popup::UiPopupBuyItem>();
+  if (!popup) return;
+  Engine::Ref<UiInventoryStoreItem> self(this);
+  popup->SetContents(
+      ItemOf(*_product), _product->Price,
+      [self](int32_t count) { return self ? self->SendBuy(count) : std::shared_ptr<Net::Web::IProtocol>(); },
+      Zov::Extension::ToLocalize(kTextBuyDetail));
 }
 
 std::shared_ptr<Net::Web::IProtocol> UiInventoryStoreItem::SendBuy(int32_t count) {

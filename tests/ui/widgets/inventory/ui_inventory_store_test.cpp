@@ -14,6 +14,7 @@
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/inventory/ui_inventory_store.h"
 #include "ui/widgets/message_box.h"
+#include "ui/widgets/item_popups/ui_popup_buy_item.h"
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/kit/element_button.h"
 #include "net/protocol/store/store_calls.h"
@@ -138,27 +139,39 @@ TEST_F(InventoryStoreTest, AnAffordablePriceBuysAndAShortfallOffersTheGoldStore)
   EXPECT_NE(normal, shortfall);
   EXPECT_EQ(dear->Button->LabelDesc()->color, shortfall);
 
-  // A price equal to the gold is affordable: no gold-store prompt.
+  // A price equal to the gold is affordable: the buy popup, no gold-store prompt.
   Tap(cheap->Button->Button);
   EXPECT_FALSE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::MessageBox>());
+  auto buy = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupBuyItem>();
+  ASSERT_TRUE(buy);
+  EXPECT_EQ(buy->IconItem()->ItemKey(), 1101002);
+  Zov::UI_::CloseAllPopUp();
+  Run(0.1);
   Tap(dear->Button->Button);
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupBuyItem>());
   EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::MessageBox>()) << "the gold-store prompt";
   Zov::UI_::CloseAllPopUp();
 
-  // The buy popup's send: the catalogue's buy call with the product's key, item, count and unit price.
+  // Bought through the popup: the catalogue's buy call with the product's key, item, count and unit price.
   answers["/api/user/account/store/product/buy"] =
-      R"({"status":0,"item_info":{"item_id":"1101002","amount":3,"expire_time":0}})";
+      R"({"status":0,"item_info":{"item_id":"1101002","amount":1,"expire_time":0}})";
+  Tap(cheap->Button->Button);
+  buy = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupBuyItem>();
+  ASSERT_TRUE(buy);
   TakeCalls();
   bodies.clear();
-  ASSERT_TRUE(cheap->SendBuy(3));
+  Tap(buy->buttonUse->sceneObject()->activeInHierarchy() ? buy->buttonUse : buy->buttonGold);
+  auto confirm = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(confirm) << "the buy popup asks first";
+  Tap(confirm->buttonOk);
   Run(0.2);
   EXPECT_EQ(TakeCalls(), (V{"/api/user/account/store/product/buy"}));
   ASSERT_EQ(bodies.size(), 1u);
-  for (const char* field : {"\"store_type\":3", "\"meta_key\":\"5002\"", "\"item_id\":1101002", "\"count\":3",
+  for (const char* field : {"\"store_type\":3", "\"meta_key\":\"5002\"", "\"item_id\":1101002", "\"count\":1",
                             "\"price\":200"}) {
     EXPECT_NE(bodies[0].find(field), std::string::npos) << field << " in " << bodies[0];
   }
-  EXPECT_EQ(Zov::Data::Manager::Common::Inventory()->GetItemCount(1101002), 3) << "the bought item reached the state";
+  EXPECT_EQ(Zov::Data::Manager::Common::Inventory()->GetItemCount(1101002), 1) << "the bought item reached the state";
 
   SetGold(199);
   EXPECT_EQ(cheap->Button->LabelDesc()->color, shortfall) << "the gold change recoloured the rows";

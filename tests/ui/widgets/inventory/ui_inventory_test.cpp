@@ -14,6 +14,8 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/widgets/item_popups/ui_popup_use_item.h"
+#include "ui/kit/element_button.h"
 
 namespace InventoryTest {
 namespace {
@@ -34,6 +36,7 @@ constexpr const char* kItems = R"([
   {"KEY":1601001,"KIND":16,"CODE":1601,"SORT":1,"_THAN":"MORE","LEVEL":0},
   {"KEY":1302001,"KIND":13,"CODE":1302,"INVEN_BTN":1,"SORT":1,"_THAN":"MORE","LEVEL":0},
   {"KEY":1901001,"KIND":19,"CODE":1901,"INVEN_BTN":5,"SORT":1,"_THAN":"LESS","LEVEL":3},
+  {"KEY":1901002,"KIND":19,"CODE":1901,"INVEN_BTN":1,"SORT":2,"_THAN":"MORE","LEVEL":0},
   {"KEY":2201001,"KIND":22,"CODE":2201,"INVEN_BTN":4,"SORT":1,"_THAN":"MORE","LEVEL":0}])";
 constexpr const char* kUses = R"([{"KEY":1101001,"VALUE":1000},{"KEY":1101002,"VALUE":500},
   {"KEY":1105001,"VALUE":10},{"KEY":1103001,"VALUE":10}])";
@@ -232,6 +235,37 @@ TEST_F(InventoryPageTest, TheUseButtonFitsTheItemAndThePressStartsItsFlow) {
     EXPECT_EQ(shortcuts, c.shortcuts);
     Tap(ItemButton(page, 0, column));  // closes the description again
   }
+}
+
+TEST_F(InventoryPageTest, UsingAnItemSendsItsCallAndTheAnswerChangesTheStateAndTheGrid) {
+  SetInventory({{1901002, 2}, {2201001, 1}});
+  answers["/api/user/account/item/inventory/box_item/use"] =
+      R"({"status":0,"reward":{"1101001":5},"item_list":[{"item_id":"1901002","amount":1},)"
+      R"({"item_id":"1101001","amount":5}]})";
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 4));
+  ASSERT_EQ(page->ItemsInCategory().size(), 2u);
+  ASSERT_EQ(page->ItemsInCategory()[1]->Id, 1901002) << "SORT 2";
+  Tap(ItemButton(page, 0, 1));
+  auto description = DescriptionView(page);
+  ASSERT_TRUE(description);
+  EXPECT_EQ(description->labelUse->text(), "Use");
+  Tap(description->uibuttonUse);
+  auto popup = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupUseItemSingle>();
+  ASSERT_TRUE(popup) << "the facade's one-item use popup";
+  TakeCalls();
+  Tap(popup->buttonUse);
+  Run(0.2);
+  EXPECT_EQ(TakeCalls(), (V{"/api/user/account/item/inventory/box_item/use"}));
+  auto inventory = Zov::Data::Manager::Common::Inventory();
+  EXPECT_EQ(inventory->GetItemCount(1901002), 1);
+  EXPECT_EQ(inventory->GetItemCount(1101001), 5);
+  // The grid follows: the box's count on its button, and the new resource marks its tab.
+  ASSERT_EQ(page->ItemsInCategory().size(), 2u);
+  EXPECT_EQ(page->ItemsInCategory()[1]->Count, 1);
+  EXPECT_EQ(page->RowIndexOfItemDescription(), -1) << "the refresh closed the description";
+  EXPECT_TRUE(page->uiframeTabMenu[1]->spriteNewIcon->sceneObject()->activeSelf());
 }
 
 TEST_F(InventoryPageTest, AnItemTheCommandCentreLevelDoesNotAllowExplainsWhyInRed) {
