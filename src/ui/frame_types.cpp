@@ -30,6 +30,7 @@
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
 #include "ui/widgets/inventory/ui_inventory_store.h"
+#include "ui/widgets/inventory/ui_popup_use_all_safety_resources.h"
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
@@ -73,6 +74,7 @@ void LinkFrameTypes() {
       &typeid(Content::Inventory::UiInventoryMain), &typeid(Content::Inventory::UiInventory),
       &typeid(Content::Inventory::UiRowItemView), &typeid(Content::Inventory::UiDescriptionItemView),
       &typeid(Content::Inventory::UiInventoryStore), &typeid(Content::Inventory::UiInventoryStoreItem),
+      &typeid(Content::Inventory::Popup::UiPopupUseAllSafetyResources),
       &typeid(UiPopupSlider),
       &typeid(ResultItem::UiPopupResultItem), &typeid(ResultItem::UiFrameResultItemList),
       &typeid(ResultItem::UiFrameResultItemSlot), &typeid(ResultItem::Bottom::UiFrameBottomStyleOneButton),

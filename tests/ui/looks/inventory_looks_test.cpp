@@ -19,6 +19,7 @@
 #include "ui/widgets/inventory/ui_inventory.h"
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
 #include "ui/widgets/inventory/ui_inventory_store.h"
+#include "ui/widgets/inventory/ui_popup_use_all_safety_resources.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -101,6 +102,18 @@ void FilledStore(const Ref<UiFrame>&) {
 }
 
 void AddInventoryLooks(Looks& looks) {
+  looks[typeid(Inv::Popup::UiPopupUseAllSafetyResources)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         SampleInventory();
+         Zov::Table::Manager::item_use.LoadTable(
+             R"([{"KEY":1109001,"VALUE":1000},{"KEY":1109002,"VALUE":50000},{"KEY":1109003,"VALUE":2500000}])", true);
+         Inv::Popup::UiPopupUseAllSafetyResources::Items items;
+         items[1109001] = 12;
+         items[1109002] = 4;
+         items[1109003] = 900;
+         f.As<Inv::Popup::UiPopupUseAllSafetyResources>()->Set(items);
+       }},
+  };
   looks[typeid(Inv::UiInventoryStore)] = {{"", FilledStore}};
   looks[typeid(Inv::UiInventoryMain)] = {{"", [](const Ref<UiFrame>&) { Offline(); }}};
   looks[typeid(Inv::UiInventory)] = {

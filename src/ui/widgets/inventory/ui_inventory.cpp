@@ -38,6 +38,7 @@
 #include "ui/widgets/inventory/ui_inventory_names.h"
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
 #include "ui/widgets/inventory/ui_inventory_store.h"
+#include "ui/widgets/inventory/ui_popup_use_all_safety_resources.h"
 
 namespace Zov::Scene::Ui::Content::Inventory {
 
@@ -373,8 +374,8 @@ void UiInventory::RefreshItemCategoryTab() {
   }
 }
 
-std::map<int32_t, int32_t> UiInventory::SafeResourceItems() const {
-  std::map<int32_t, int32_t> out;
+Zov::X::OrderedMap<int32_t, int32_t> UiInventory::SafeResourceItems() const {
+  Zov::X::OrderedMap<int32_t, int32_t> out;
   const int level = CommandCenterLevel();
   for (const auto& item : _itemsInCategory) {
     const Row* row = Table::Manager::item_base.GetItem(item->Id);
@@ -415,8 +416,7 @@ void UiInventory::RefreshInventory(InventoryTabType category, bool isForce, bool
         Engine::Ref<UiInventory> self(this);
         buttonUseAllSaftyResource->onClick.Set([self] {
           if (!self) return;
-          // The popup takes the items (SafeResourceItems) once it is built.
-          OpenPopupNamed(Names::kPopupUseAllSafetyResources);
+          if (auto popup = UI_::OpenPopUp<Popup::UiPopupUseAllSafetyResources>()) popup->Set(self->SafeResourceItems());
         });
       } else {
         buttonUseAllSaftyResource->onClick.Clear();

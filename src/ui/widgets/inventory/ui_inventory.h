@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/ui/ui_frame.h"
+#include "core/x/ordered_map.h"
 #include "data/tables/item_tables.h"
 #include "platform/rx/disposable.h"
 #include "ui/framework/ui_page_for_zov.h"
@@ -103,8 +104,8 @@ class UiInventory : public UiPageForZov {
   int RowIndexOfItemDescription() const { return _rowIndexOfItemDescription; }
   bool IsInit() const { return _isInit; }
   Engine::Ref<UiiInventoryScroller> Scroller() const { return _inventoryScroller; }
-  // The items the use-all button would hand over (item id to count).
-  std::map<int32_t, int32_t> SafeResourceItems() const;
+  // The items the use-all button hands over (item id to count, in grid order).
+  Zov::X::OrderedMap<int32_t, int32_t> SafeResourceItems() const;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

@@ -3,8 +3,6 @@
 // parts of the UI build, and shortcut nodes of the navigation above the UI.
 namespace Zov::Scene::Ui::Content::Inventory::Names {
 
-inline constexpr const char* kPopupUseAllSafetyResources =
-    "Zov.Scene.Ui.Content.Inventory.Popup.UiPopupUseAllSafetyResources";
 inline constexpr const char* kPopupItemReward = "Zov.Scene.Ui.Content.Popup.UiPopupItemReward";
 inline constexpr const char* kPopupExchangeItem = "Zov.Scene.Ui.Content.Popup.UiPopupExchangeItem";
 inline constexpr const char* kPopupSelectItem = "Zov.Scene.Ui.Content.Popup.UiPopupSelectItem";

@@ -96,7 +96,8 @@ class InventoryFixture : public UiFacadeTest::Fixture {
 
     std::vector<std::shared_ptr<Engine::Template>> frames;
     for (const char* name : {"UiContentsRoot", "UiContentPage", "UiInventoryMain", "UiInventory", "UiInventoryStore",
-                             "MessageBox", "UiPopupUseItemSingle", "UiPopupUseItem", "UiPopupSlider", "UiPopupBuyItem"}) {
+                             "MessageBox", "UiPopupUseItemSingle", "UiPopupUseItem", "UiPopupSlider", "UiPopupBuyItem",
+                             "UiPopupUseAllSafetyResources"}) {
       auto t = Vantel::Framework::TemplateFile::LoadTemplate(std::string("ui_frame/") + name);
       ASSERT_TRUE(t) << name;
       frames.push_back(t);

@@ -155,7 +155,9 @@ TEST_F(InventoryPageTest, TheUseAllButtonCountsOnlyUsableSafeResources) {
   auto page = Open();
   ASSERT_TRUE(page);
   Tap(TabToggle(page, 1));
-  EXPECT_EQ(page->SafeResourceItems(), (std::map<int32_t, int32_t>{{1101001, 5}, {1101002, 3}}));
+  std::vector<std::pair<int32_t, int32_t>> eligible;
+  for (const auto& [id, count] : page->SafeResourceItems()) eligible.emplace_back(id, count);
+  EXPECT_EQ(eligible, (std::vector<std::pair<int32_t, int32_t>>{{1101002, 3}, {1101001, 5}})) << "in grid order";
   EXPECT_TRUE(page->buttonUseAllSaftyResource->isEnabled());
 
   Zov::Data::Manager::UpdateSourceData(Zov::Data::SourceDatas{std::make_shared<Zov::Data::Source::Packet::Inventory>()});
