@@ -31,6 +31,7 @@
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
 #include "ui/widgets/inventory/ui_inventory_store.h"
 #include "ui/widgets/inventory/ui_popup_use_all_safety_resources.h"
+#include "ui/widgets/inventory/ui_use_titanium_resource.h"
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
@@ -75,6 +76,7 @@ void LinkFrameTypes() {
       &typeid(Content::Inventory::UiRowItemView), &typeid(Content::Inventory::UiDescriptionItemView),
       &typeid(Content::Inventory::UiInventoryStore), &typeid(Content::Inventory::UiInventoryStoreItem),
       &typeid(Content::Inventory::Popup::UiPopupUseAllSafetyResources),
+      &typeid(Content::Inventory::UiUseTitaniumResource), &typeid(Content::Inventory::Popup::UiPopupUseTitaniumMove),
       &typeid(UiPopupSlider),
       &typeid(ResultItem::UiPopupResultItem), &typeid(ResultItem::UiFrameResultItemList),
       &typeid(ResultItem::UiFrameResultItemSlot), &typeid(ResultItem::Bottom::UiFrameBottomStyleOneButton),

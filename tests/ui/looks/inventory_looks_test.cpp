@@ -20,6 +20,9 @@
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
 #include "ui/widgets/inventory/ui_inventory_store.h"
 #include "ui/widgets/inventory/ui_popup_use_all_safety_resources.h"
+#include "ui/widgets/inventory/ui_use_titanium_resource.h"
+#include "data/records/commander_records.h"
+#include "data/state/state_seams.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -55,6 +58,9 @@ std::shared_ptr<Zov::Data::Target::Inventory> SampleInventory() {
 // from the icon pool, which loads the icon templates as start-up wires it.
 void Offline() {
   Zov::Net::Web::Manager::IsEnable(false);
+  // No trigger hub hears what the sample inventory reports as owned.
+  auto& owned = Zov::Data::StateSeamsOf().ReportTriggerOwned;
+  if (!owned) owned = [](auto&&...) {};
   auto& load = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
   if (load) return;
   load = [](BundleDefine::bundleKind kind, const std::string& name) {
@@ -101,7 +107,32 @@ void FilledStore(const Ref<UiFrame>&) {
                                                                              std::vector<Zov::Data::Source::Packet::DiscountInfo>{})});
 }
 
+// The titanium page over an inventory with `count` kinds of titanium item.
+void FilledTitanium(const Ref<UiFrame>& f, int count) {
+  Offline();
+  Zov::Table::Manager::item_base.LoadTable(R"([
+    {"KEY":1106901,"KIND":11,"CODE":1106,"INVEN_BTN":3,"SORT":1,"_THAN":"MORE","LEVEL":0,"_NAME":100797,"_DESC":102421},
+    {"KEY":1106902,"KIND":11,"CODE":1106,"INVEN_BTN":3,"SORT":2,"_THAN":"MORE","LEVEL":0,"_NAME":100797}])",
+                                            true);
+  Zov::X::Dict<Zov::Data::Source::Packet::Item> items;
+  for (int i = 0; i < count; ++i) {
+    Zov::Data::Source::Packet::Item item;
+    item.item_id = std::to_string(1106901 + i);
+    item.amount = 3 + i;
+    items[item.item_id] = item;
+  }
+  auto packet = std::make_shared<Zov::Data::Source::Packet::Inventory>();
+  packet->items = items;
+  Zov::Data::Manager::UpdateSourceData(Zov::Data::SourceDatas{packet});
+  f.As<Inv::UiUseTitaniumResource>()->SetContent();
+}
+
 void AddInventoryLooks(Looks& looks) {
+  looks[typeid(Inv::UiUseTitaniumResource)] = {
+      {"", [](const Ref<UiFrame>& f) { FilledTitanium(f, 2); }},
+      {"empty", [](const Ref<UiFrame>& f) { FilledTitanium(f, 0); }},
+  };
+  looks[typeid(Inv::Popup::UiPopupUseTitaniumMove)] = {{"", Nothing}};
   looks[typeid(Inv::Popup::UiPopupUseAllSafetyResources)] = {
       {"", [](const Ref<UiFrame>& f) {
          SampleInventory();
