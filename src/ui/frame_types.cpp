@@ -36,6 +36,11 @@
 #include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/icons/ui_radar_icon.h"
 #include "ui/widgets/icons/ui_profile.h"
+#include "ui/widgets/inventory/ui_inventory.h"
+#include "ui/widgets/inventory/ui_inventory_scroller.h"
+#include "ui/widgets/inventory/ui_inventory_store.h"
+#include "ui/widgets/inventory/ui_popup_use_all_safety_resources.h"
+#include "ui/widgets/inventory/ui_use_titanium_resource.h"
 #include "ui/widgets/item_popups/ui_popup_buy_item.h"
 #include "ui/widgets/item_popups/ui_popup_exchange_item.h"
 #include "ui/widgets/item_popups/ui_popup_result_item.h"
@@ -83,6 +88,11 @@ void LinkFrameTypes() {
       &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
+      &typeid(Content::Inventory::UiInventoryMain), &typeid(Content::Inventory::UiInventory),
+      &typeid(Content::Inventory::UiRowItemView), &typeid(Content::Inventory::UiDescriptionItemView),
+      &typeid(Content::Inventory::UiInventoryStore), &typeid(Content::Inventory::UiInventoryStoreItem),
+      &typeid(Content::Inventory::Popup::UiPopupUseAllSafetyResources),
+      &typeid(Content::Inventory::UiUseTitaniumResource), &typeid(Content::Inventory::Popup::UiPopupUseTitaniumMove),
       &typeid(UiPopupSlider),
       &typeid(ResultItem::UiPopupResultItem), &typeid(ResultItem::UiFrameResultItemList),
       &typeid(ResultItem::UiFrameResultItemSlot), &typeid(ResultItem::Bottom::UiFrameBottomStyleOneButton),
