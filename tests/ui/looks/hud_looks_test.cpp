@@ -1,17 +1,52 @@
 // The HUD bars' drawings in the look test.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/ui/template_file.h"
 #include "looks.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+#include "platform/engine/template.h"
+#include "support/fake_http_client.h"
+#include "ui/framework/sprite_cache.h"
 #include "platform/engine/scene_object.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
+#include "ui/widgets/hud/ui_bottom_shortcut.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace UiWidgetsTest {
 namespace {
 
 namespace Hud = Zov::Scene::Ui::Content;
 
+// The bars ask the server for their badges when they wake and take red dots
+// from the icon templates: a server that never answers, and the icons loaded
+// from the assets as start-up loads them.
+void StandInForTheServerAndTheIcons() {
+  static std::shared_ptr<ZovTest::FakeHttpClient> http;
+  http = ZovTest::FakeHttpClient::Install();
+  http->SetResponder([](const Engine::Net::HttpRequest&) { return std::optional<Engine::Net::HttpResponse>(); });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+  static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
+  icons.clear();
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind kind, const std::string& name) {
+    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+    auto& kept = icons[name];
+    if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return kept ? kept->Prototype() : Ref<Engine::SceneObject>();
+  };
+}
+
 void AddHudLooks(Looks& looks) {
+  StandInForTheServerAndTheIcons();
   looks[typeid(Hud::UiBottomMissionShortcut)] = {
       {"", [](const Ref<UiFrame>& f) {
          auto banner = f.As<Hud::UiBottomMissionShortcut>();
@@ -24,6 +59,22 @@ void AddHudLooks(Looks& looks) {
          auto banner = f.As<Hud::UiBottomMissionShortcut>();
          banner->Fold();
          banner->widgetUnfoldAnim->sceneObject()->SetActive(false);
+       }},
+  };
+  looks[typeid(Hud::UiBottomShortcut)] = {
+      {"", Nothing},
+      {"badges", [](const Ref<UiFrame>& f) {
+         auto bar = f.As<Hud::UiBottomShortcut>();
+         bar->spriteMailNew->sceneObject()->SetActive(true);
+         bar->spriteItemNew->sceneObject()->SetActive(true);
+         bar->reddotGuild->Set(12);
+         bar->reddotCaptain->Set(std::string("dot"));
+         bar->widgetChapter->sceneObject()->SetActive(true);
+         bar->widgetChapterReddot->sceneObject()->SetActive(true);
+         bar->labelChpaterNew->text("99+");
+         bar->widgetChapterComplete->sceneObject()->SetActive(true);
+         bar->buttonItemLimit->sceneObject()->SetActive(true);
+         bar->_missionRoot->SetActive(true);
        }},
   };
 }

@@ -90,4 +90,6 @@ bool Shown(const Ref<T>& component) {
   return component && component->sceneObject()->activeSelf();
 }
 
+inline bool Shown(const Ref<Engine::SceneObject>& object) { return object && object->activeSelf(); }
+
 }  // namespace HudTest
