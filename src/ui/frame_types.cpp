@@ -29,6 +29,7 @@
 #include "ui/widgets/icons/ui_profile.h"
 #include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
 #include "ui/widgets/hud/ui_bottom_shortcut.h"
+#include "ui/widgets/hud/ui_fleet_icon.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
@@ -66,6 +67,7 @@ void LinkFrameTypes() {
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
       &typeid(Content::UiBottomMissionShortcut), &typeid(Content::UiBottomShortcut),
+      &typeid(Content::UiFleetIcon),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

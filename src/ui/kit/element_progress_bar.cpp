@@ -8,13 +8,30 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/ray.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/event_listener.h"
 #include "platform/widgets/ui_camera.h"
 
 namespace DevKit_::ProgressBar_ {
 
+namespace {
+// The bars that frame templates wire.
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<ElementProgressBar>()
+      .Field("_sprite", &ElementProgressBar::_sprite)
+      .Field("_background", &ElementProgressBar::_background)
+      .Field("_handle", &ElementProgressBar::_handle)
+      .Field("_useBackground", &ElementProgressBar::_useBackground)
+      .Field("_useHandle", &ElementProgressBar::_useHandle);
+  Engine::TemplateTypes::Register<ElementProgressBarLong>().Inherits<ElementProgressBar>();
+  Engine::TemplateTypes::Register<ElementProgressBarFloat>().Inherits<ElementProgressBar>();
+  return true;
+}();
+}  // namespace
+
 ElementProgressBar& ElementProgressBar::SetValue(float value, bool is_on_change_event) {
+  (void)kTypes;
   if (std::isnan(value)) value = 0;
   value = std::clamp(value, 0.0f, 1.0f);
   const float before = _value;

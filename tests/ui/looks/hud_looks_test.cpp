@@ -18,6 +18,10 @@
 #include "platform/widgets/widget.h"
 #include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
 #include "ui/widgets/hud/ui_bottom_shortcut.h"
+#include "ui/widgets/hud/ui_fleet_icon.h"
+#include "data/records/fleet_records.h"
+#include "data/state/base/fleet_targets.h"
+#include "core/time/timer.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 
 namespace UiWidgetsTest {
@@ -75,6 +79,25 @@ void AddHudLooks(Looks& looks) {
          bar->widgetChapterComplete->sceneObject()->SetActive(true);
          bar->buttonItemLimit->sceneObject()->SetActive(true);
          bar->_missionRoot->SetActive(true);
+       }},
+  };
+  // A fleet under way, halfway there; a fleet in battle with a third of its ships left.
+  auto fleet = [](int32_t command) {
+    auto record = std::make_shared<Zov::Data::Source::Packet::FleetInfo>();
+    record->event_command = command;
+    const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+    record->start_time = now - 60;
+    record->end_time = now + 60;
+    return std::make_shared<Zov::Data::Target::Fleet>(record);
+  };
+  looks[typeid(Hud::UiFleetIcon)] = {
+      {"", [fleet](const Ref<UiFrame>& f) {
+         auto icon = f.As<Hud::UiFleetIcon>();
+         icon->Init()->Set(fleet(401))->SetShowGauge(true)->Show();
+       }},
+      {"battle", [fleet](const Ref<UiFrame>& f) {
+         auto icon = f.As<Hud::UiFleetIcon>();
+         icon->Init()->SetHp(90, 30)->Set(fleet(170))->SetShowGauge(true)->Show();
        }},
   };
 }
