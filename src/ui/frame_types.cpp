@@ -23,9 +23,15 @@
 #include "ui/framework/ui_tooltip.h"
 #include "ui/kit/x_widget_locker.h"
 #include "ui/widgets/icons/ui_icon_captain.h"
+#include "ui/widgets/icons/ui_icon_captain_skill.h"
+#include "ui/widgets/icons/ui_icon_commander_skill.h"
+#include "ui/widgets/icons/ui_icon_equip.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
+#include "ui/widgets/icons/ui_icon_resource.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
+#include "ui/widgets/icons/ui_radar_icon.h"
 #include "ui/widgets/icons/ui_profile.h"
 #include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
 #include "ui/widgets/hud/ui_bottom_shortcut.h"
@@ -66,6 +72,10 @@ void LinkFrameTypes() {
       &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
+      &typeid(UiIconCaptainSkill), &typeid(UiIconEquip),     &typeid(UiIconEquipCaptain),
+      &typeid(UiIconCommanderSkill), &typeid(UiIconShip),  &typeid(UIIconGuildMission),
+      &typeid(UiIconPackageitem), &typeid(Content::UiRadarIcon),
+      &typeid(Content::UiIconResource), &typeid(Content::UiIconPlanetResource),
       &typeid(Content::UiBottomMissionShortcut), &typeid(Content::UiBottomShortcut),
       &typeid(Content::UiFleetIcon),
   };

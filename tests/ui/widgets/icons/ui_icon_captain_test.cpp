@@ -232,6 +232,34 @@ TEST_F(UiCaptainSlotTest, MyCaptainRecruitedOrNotAndTheKeysAClickReports) {
   EXPECT_EQ(loads["UiIconCaptain"], 1);
 }
 
+TEST_F(UiCaptainSlotTest, ASlotOverAPooledIconDrawsItsOwnCaptainNotTheLastOne) {
+  Own("h_lone_1", 1, false);
+  Hold(530002, 4);
+  auto handle = UiIconCaptain::Get();
+  ASSERT_TRUE(handle && handle->Target());
+  auto used = handle->Target();
+  used->Set("h_kira_3", 12, 3);
+  used->SetOptionGrayScale(false)->SetOptionShowNeedNum(false);
+  handle->RestoreToPool();
+  EXPECT_FALSE(used->sceneObject()->activeSelf());
+
+  auto captain = slot->sceneObject()->AddComponent<UiCaptain>();
+  captain->IconRoot = slot->transform();
+  captain->SetMyCaptain("h_lone_1", true, true);
+  auto icon = captain->IconCaptain();
+  ASSERT_EQ(icon.Get(), used.Get()) << "the idle icon is taken again";
+  EXPECT_TRUE(icon->sceneObject()->activeSelf());
+  EXPECT_EQ(icon->transform()->parent(), slot->transform());
+  EXPECT_EQ(ShownStars(icon->spriteStar), 1) << "h_lone's one star, not h_kira's three";
+  EXPECT_FALSE(Shown(icon->tableStarRoot)) << "not recruited: no stars";
+  EXPECT_FALSE(Shown(icon->spritePosition)) << "the last owner's position is gone";
+  EXPECT_TRUE(Shown(icon->labelNeedItem));
+  EXPECT_NE(icon->labelNeedItem->text().find("4[-]/10"), std::string::npos) << icon->labelNeedItem->text();
+  EXPECT_TRUE(icon->grayScaler->isGray());
+  EXPECT_EQ(captain->HeroListKey(), "");
+  EXPECT_EQ(loads["UiIconCaptain"], 1);
+}
+
 TEST_F(UiCaptainSlotTest, AnotherPlayersCaptainAndTheGradeOnlyForm) {
   auto captain = slot->sceneObject()->AddComponent<UiCaptain>();
   captain->SetOtherCaptainGrade("h_kira_3", 9);
