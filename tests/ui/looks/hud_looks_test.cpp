@@ -19,6 +19,9 @@
 #include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
 #include "ui/widgets/hud/ui_bottom_shortcut.h"
 #include "ui/widgets/hud/ui_fleet_icon.h"
+#include "ui/widgets/hud/ui_top_resource.h"
+#include "ui/widgets/icons/ui_icon_resource.h"
+#include "platform/widgets/table.h"
 #include "data/records/fleet_records.h"
 #include "data/state/base/fleet_targets.h"
 #include "core/time/timer.h"
@@ -42,9 +45,12 @@ void StandInForTheServerAndTheIcons() {
   static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
   icons.clear();
   Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind kind, const std::string& name) {
-    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
-    auto& kept = icons[name];
-    if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    const char* folder = kind == BundleDefine::bundleKind::ui_frame            ? "ui_frame/"
+                         : kind == BundleDefine::bundleKind::effects_prefabs_ui ? "effects_prefabs_ui/"
+                                                                                : nullptr;
+    if (!folder) return Ref<Engine::SceneObject>();
+    auto& kept = icons[folder + name];
+    if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate(folder + name);
     return kept ? kept->Prototype() : Ref<Engine::SceneObject>();
   };
 }
@@ -98,6 +104,17 @@ void AddHudLooks(Looks& looks) {
       {"battle", [fleet](const Ref<UiFrame>& f) {
          auto icon = f.As<Hud::UiFleetIcon>();
          icon->Init()->SetHp(90, 30)->Set(fleet(170))->SetShowGauge(true)->Show();
+       }},
+  };
+  // The counters as the store fills them; the main screen's with a locked
+  // counter taken out of its table.
+  looks[typeid(Hud::UiTopResource)] = {{"", Nothing}};
+  looks[typeid(Hud::UiTopResourceMain)] = {
+      {"", Nothing},
+      {"locked", [](const Ref<UiFrame>& f) {
+         auto bar = f.As<Hud::UiTopResourceMain>();
+         bar->icon_resource_list.back()->sceneObject()->SetActive(false);
+         bar->IconResourcesRoot->Reposition();
        }},
   };
 }

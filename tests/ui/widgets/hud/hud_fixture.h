@@ -51,11 +51,14 @@ class HudFixture : public UiWidgetsTest::WidgetsFixture {
       shortcuts.push_back("group " + group);
       groupEnds.push_back(std::move(onComplete));
     };
-    // Icons (the red dots among them) come from their templates in the assets.
+    // Icons (the red dots among them) and UI effects come from their templates in the assets.
     Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [this](BundleDefine::bundleKind kind, const std::string& name) {
-      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
-      auto& kept = icons[name];
-      if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      const char* folder = kind == BundleDefine::bundleKind::ui_frame            ? "ui_frame/"
+                           : kind == BundleDefine::bundleKind::effects_prefabs_ui ? "effects_prefabs_ui/"
+                                                                                  : nullptr;
+      if (!folder) return Ref<Engine::SceneObject>();
+      auto& kept = icons[folder + name];
+      if (!kept) kept = Vantel::Framework::TemplateFile::LoadTemplate(folder + name);
       return kept ? kept->Prototype() : Ref<Engine::SceneObject>();
     };
   }
