@@ -36,6 +36,7 @@
 #include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
 #include "ui/widgets/hud/ui_bottom_shortcut.h"
 #include "ui/widgets/hud/ui_fleet_icon.h"
+#include "ui/widgets/hud/ui_frame_profile_button.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/widgets/message_box.h"
@@ -79,6 +80,7 @@ void LinkFrameTypes() {
       &typeid(Content::UiIconResource), &typeid(Content::UiIconPlanetResource),
       &typeid(Content::UiBottomMissionShortcut), &typeid(Content::UiBottomShortcut),
       &typeid(Content::UiFleetIcon), &typeid(Content::UiTopResource), &typeid(Content::UiTopResourceMain),
+      &typeid(Content::UiFrameProfileButton),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -11,6 +11,7 @@
 #include "platform/engine/template.h"
 #include "support/fake_http_client.h"
 #include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
@@ -19,6 +20,7 @@
 #include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
 #include "ui/widgets/hud/ui_bottom_shortcut.h"
 #include "ui/widgets/hud/ui_fleet_icon.h"
+#include "ui/widgets/hud/ui_frame_profile_button.h"
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/widgets/icons/ui_icon_resource.h"
 #include "platform/widgets/table.h"
@@ -32,9 +34,10 @@ namespace {
 
 namespace Hud = Zov::Scene::Ui::Content;
 
-// The bars ask the server for their badges when they wake and take red dots
-// from the icon templates: a server that never answers, and the icons loaded
-// from the assets as start-up loads them.
+// The bars ask the server for their badges when they wake, take red dots and
+// effects from the templates, and ask the platform whether the account is
+// bound: a server that never answers, the templates loaded from the assets
+// as start-up loads them, and a bound account.
 void StandInForTheServerAndTheIcons() {
   static std::shared_ptr<ZovTest::FakeHttpClient> http;
   http = ZovTest::FakeHttpClient::Install();
@@ -42,6 +45,8 @@ void StandInForTheServerAndTheIcons() {
   Zov::Net::Web::Manager::SetGameUrl("http://game");
   Zov::Net::Web::Manager::SetAccessToken("tok");
   Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+  // The platform's sign-in: an account bound to a login.
+  Zov::Scene::Ui::FrameworkSeamsOf().HasOtherLoginInfoWithoutGuest = [] { return true; };
   static std::map<std::string, std::shared_ptr<Engine::Template>> icons;
   icons.clear();
   Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind kind, const std::string& name) {
@@ -115,6 +120,14 @@ void AddHudLooks(Looks& looks) {
          auto bar = f.As<Hud::UiTopResourceMain>();
          bar->icon_resource_list.back()->sceneObject()->SetActive(false);
          bar->IconResourcesRoot->Reposition();
+       }},
+  };
+  looks[typeid(Hud::UiFrameProfileButton)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto button = f.As<Hud::UiFrameProfileButton>();
+         button->SetForceValue(12'345'678, true);
+         button->labelLevelValue->text("27");
+         button->spritePow->fillAmount(0.64f);
        }},
   };
 }
