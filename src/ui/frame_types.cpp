@@ -48,6 +48,11 @@
 #include "ui/widgets/item_popups/ui_popup_select_item.h"
 #include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
+#include "ui/widgets/hud/ui_bottom_mission_shortcut.h"
+#include "ui/widgets/hud/ui_bottom_shortcut.h"
+#include "ui/widgets/hud/ui_fleet_icon.h"
+#include "ui/widgets/hud/ui_frame_profile_button.h"
+#include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/framework/ui_popup_cheat_menu.h"
 #include "ui/widgets/message_box.h"
@@ -107,6 +112,9 @@ void LinkFrameTypes() {
       &typeid(UiPopupUseItem), &typeid(UiPopupUseItemSingle), &typeid(UiPopupBuyItem),
       &typeid(UiPopupItemReward), &typeid(UiPopupZeroingReward), &typeid(UiPopupSelectItem),
       &typeid(UiPopupSelectItemButton), &typeid(UiPopupExchangeItem), &typeid(UiPopupExchangeItemElement),
+      &typeid(Content::UiBottomMissionShortcut), &typeid(Content::UiBottomShortcut),
+      &typeid(Content::UiFleetIcon), &typeid(Content::UiTopResource), &typeid(Content::UiTopResourceMain),
+      &typeid(Content::UiFrameProfileButton),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

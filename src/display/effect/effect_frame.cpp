@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/animator.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/scene_object.h"
@@ -170,21 +171,58 @@ float EffectAnimation::startNormalizedTime() const {
   return data ? data->_startNormalizedTime : 0.0f;
 }
 
-// The engine has no animator: every animation frame reports it, as a
-// template without one would, and stays idle.
-void EffectAnimation::Awake() {
-  Debug::LogError("EffectAnimation: no animator component was found " + name());
-  _normalizedTime = 1.0f;
+bool EffectAnimation::IsCurrentStateName(const std::string& stateName) const {
+  return !stateName.empty() && _currentStateShortNameHash == Engine::Animator::StringToHash(stateName);
 }
 
-bool EffectAnimation::IsContentEnd() { return _normalizedTime >= 1.0f; }
+void EffectAnimation::Awake() {
+  _animator = GetComponent<Engine::Animator>();
+  if (!_animator) {
+    Debug::LogError("EffectAnimation: no animator component was found " + name());
+  } else {
+    _animator->enabled(false);
+    Engine::Ref<EffectAnimation> self(this);
+    _animatorListener = _animator->AddStateListener([self](int32_t hash) {
+      if (self) self->OnAnimatorState(hash);
+    });
+  }
+  _currentStateShortNameHash = -1;
+  _normalizedTime = 1.0f;
+  _isCurrentStateLoop = false;
+}
+
+void EffectAnimation::OnDestroy() {
+  if (_animator && _animatorListener >= 0) _animator->RemoveStateListener(_animatorListener);
+  _animatorListener = -1;
+}
+
+// The animator here keeps the state it plays but runs no clips, so a state
+// never reaches its end by itself: an animation plays until it is killed.
+bool EffectAnimation::IsContentEnd() { return _normalizedTime >= 1.0f && !_isCurrentStateLoop; }
 
 void EffectAnimation::PlayContent() {
   if (auto object = sceneObject(); object && !object->activeSelf()) object->SetActive(true);
-  // Without an animator the frame stays idle.
+  if (!_animator) return;  // without an animator the frame stays idle
+  if (!sceneObject()->activeInHierarchy()) {
+    Debug::LogError("EffectAnimation: played while its scene object was inactive " + name());
+    return;
+  }
+  _animator->enabled(false);
+  _currentStateShortNameHash = -1;
+  _normalizedTime = 0.0f;
+  _isCurrentStateLoop = false;
+  _animator->enabled(true);
+  _animator->Play(startStateName());
 }
 
 void EffectAnimation::KillContent() { _normalizedTime = 1.0f; }
+
+void EffectAnimation::OnAnimatorState(int32_t shortNameHash) {
+  if (_normalizedTime >= 1.0f || shortNameHash == _currentStateShortNameHash) return;
+  _currentStateShortNameHash = shortNameHash;
+  const PlayData* data = CurrentPlayData();
+  if (data && data->_onChangeAnimationState) data->_onChangeAnimationState(shortNameHash);
+}
 
 }  // namespace Frames
 }  // namespace Zov::Effect::EffectFrame

@@ -20,6 +20,10 @@ namespace Engine {
 class Transform;
 }
 
+namespace Engine {
+class Animator;
+}
+
 namespace Zov::Effect::EffectFrame::FrameData {
 
 // The base of the per-template data components.
@@ -142,6 +146,9 @@ struct EffectAnimationPlayData : BasePlayData {
   // None: the animator's default state.
   std::string _startStateName;
   float _startNormalizedTime = 0.0f;
+  // Called with the short name hash of each state the animator enters
+  // (the start state's first); may be empty.
+  std::function<void(int32_t)> _onChangeAnimationState;
 };
 
 class EffectAnimation : public EffectFrame<EffectAnimationPlayData> {
@@ -156,15 +163,26 @@ class EffectAnimation : public EffectFrame<EffectAnimationPlayData> {
   // it lasts).
   std::string startStateName() const;
   float startNormalizedTime() const;
+  // Whether the state last seen is the named one; false for an empty name.
+  bool IsCurrentStateName(const std::string& stateName) const;
 
  protected:
   void Awake() override;
   bool IsContentEnd() override;
   void PlayContent() override;
   void KillContent() override;
+  void OnDestroy() override;
 
  private:
+  // The animator entered a state: remembered, and told to the play data's
+  // callback when it differs from the last one seen.
+  void OnAnimatorState(int32_t shortNameHash);
+
+  Engine::Ref<Engine::Animator> _animator;
+  int64_t _animatorListener = -1;
+  int32_t _currentStateShortNameHash = -1;
   float _normalizedTime = 1.0f;
+  bool _isCurrentStateLoop = false;
 };
 
 }  // namespace Zov::Effect::EffectFrame::Frames

@@ -225,6 +225,10 @@ void InstallNavigation() {
                 });
   KeepOrInstall(Scene::Ui::FrameworkSeamsOf().RunShortcutGroup,
                 [](int32_t group) { Shortcut::Shortcut::RunGroup(group, nullptr); });
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().RunShortcutGroupNamed,
+                [](const std::string& group, std::function<void()> onGroupComplete) {
+                  Shortcut::Shortcut::RunGroup(group, std::move(onGroupComplete));
+                });
   // Portrait models and other templates the UI loads without waiting: the
   // asset bundle's load, watched every frame until it is done.
   KeepOrInstall(Scene::Ui::FrameworkSeamsOf().LoadTemplateAsync,

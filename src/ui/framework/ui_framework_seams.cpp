@@ -25,6 +25,9 @@ void RequestItemListPurchasable(std::function<void(bool success, const std::stri
 }
 
 void RunShortcutGroup(int32_t group) { ZOV_CALL_SEAM(FrameworkSeamsOf().RunShortcutGroup, group); }
+void RunShortcutGroupNamed(const std::string& group, std::function<void()> onGroupComplete) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().RunShortcutGroupNamed, group, std::move(onGroupComplete));
+}
 void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
                        std::function<void(const Engine::Ref<Engine::SceneObject>&)> done) {
   ZOV_CALL_SEAM(FrameworkSeamsOf().LoadTemplateAsync, bundleKind, assetName, std::move(done));
@@ -39,6 +42,7 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, HasOtherLoginInfoWithoutGuest);
   ZOV_SEAM_MEMBER(visitor, seams, RequestItemListPurchasable);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroup);
+  ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroupNamed);
   ZOV_SEAM_MEMBER(visitor, seams, LoadTemplateAsync);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,

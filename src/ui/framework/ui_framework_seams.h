@@ -25,6 +25,9 @@ struct FrameworkSeams {
   std::function<void(std::function<void(bool success, const std::string& errorMessage)> done)> RequestItemListPurchasable;
   // Runs a shortcut group (`Zov.Shortcut.Shortcut.RunGroup`) without a completion callback.
   std::function<void(int32_t group)> RunShortcutGroup;
+  // Runs the shortcut group of that name (`Zov.Shortcut.Shortcut.RunGroup`);
+  // `onGroupComplete` runs when the group has run through.
+  std::function<void(const std::string& group, std::function<void()> onGroupComplete)> RunShortcutGroupNamed;
   // Loads the object template `assetName` of an asset bundle kind without
   // waiting; `done` gets the template (none when it is missing) in a later frame.
   std::function<void(int32_t bundleKind, const std::string& assetName,
@@ -40,6 +43,7 @@ void ReportTriggerWait(const std::string& target, bool start);
 bool HasOtherLoginInfoWithoutGuest();
 void RequestItemListPurchasable(std::function<void(bool success, const std::string& errorMessage)> done);
 void RunShortcutGroup(int32_t group);
+void RunShortcutGroupNamed(const std::string& group, std::function<void()> onGroupComplete);
 void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
                        std::function<void(const Engine::Ref<Engine::SceneObject>&)> done);
 

@@ -16,7 +16,8 @@
 namespace DevKit_::ProgressBar_ {
 
 namespace {
-const bool kFields = [] {
+// The bars that frame templates wire.
+const bool kTypes = [] {
   Engine::TemplateTypes::Register<ElementProgressBar>()
       .Field("_sprite", &ElementProgressBar::_sprite)
       .Field("_background", &ElementProgressBar::_background)
@@ -24,11 +25,14 @@ const bool kFields = [] {
       .Field("_fillDirection", &ElementProgressBar::_fillDirection)
       .Field("_useBackground", &ElementProgressBar::_useBackground)
       .Field("_useHandle", &ElementProgressBar::_useHandle);
+  Engine::TemplateTypes::Register<ElementProgressBarLong>().Inherits<ElementProgressBar>();
+  Engine::TemplateTypes::Register<ElementProgressBarFloat>().Inherits<ElementProgressBar>();
   return true;
 }();
 }  // namespace
 
 ElementProgressBar& ElementProgressBar::SetValue(float value, bool is_on_change_event) {
+  (void)kTypes;
   if (std::isnan(value)) value = 0;
   value = std::clamp(value, 0.0f, 1.0f);
   const float before = _value;
