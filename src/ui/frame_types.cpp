@@ -29,6 +29,7 @@
 #include "ui/widgets/icons/ui_profile.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/widgets/item_info/ui_popup_icon_count.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
@@ -64,7 +65,7 @@ void LinkFrameTypes() {
       &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
-      &typeid(UiPopupIconCount),
+      &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
