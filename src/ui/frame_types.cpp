@@ -29,6 +29,7 @@
 #include "ui/widgets/icons/ui_profile.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/widgets/item_info/ui_popup_icon_count.h"
+#include "ui/widgets/item_info/ui_popup_item_limit.h"
 #include "ui/widgets/item_info/ui_popup_item_probability.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "ui/widgets/message_box.h"
@@ -67,6 +68,7 @@ void LinkFrameTypes() {
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
+      &typeid(UiPopupItemLimit),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -7,7 +7,10 @@
 #include "data/tables/manager.h"
 #include "platform/engine/template.h"
 #include "ui/framework/sprite_cache.h"
+#include "core/time/timer.h"
+#include "data/state/base/inventory_targets.h"
 #include "ui/widgets/item_info/ui_popup_icon_count.h"
+#include "ui/widgets/item_info/ui_popup_item_limit.h"
 #include "ui/widgets/item_info/ui_popup_item_probability.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
@@ -68,6 +71,26 @@ void AddItemInfoLooks(Looks& looks) {
            {"KEY": 3, "CODE": 31, "ITEM": 200301, "NUM": 25000000, "DICE": 0.05}])",
                                           false);
          f.As<Popup::UiPopupItemProbability>()->SetContents(900, 12);
+       }},
+  };
+  // Three items within the warning window, one without an item_base row.
+  looks[typeid(Popup::UiPopupItemLimit)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         IconTemplates();
+         T::Manager::game_config.LoadTable(R"([{"KEY":"LOBBY_ITEM_END_TIME_MSG","VALUE":"86400"}])", false);
+         T::Manager::item_base.LoadTable(R"([{"KEY": 200301, "_NAME": 100001, "_DESC": 100001},
+           {"KEY": 200302, "_NAME": 100003, "_DESC": 100003}])",
+                                         false);
+         std::vector<std::shared_ptr<Zov::Data::Target::Item>> items;
+         for (auto [id, hours] : {std::pair{200301, 2}, {200302, 23}, {777, 5}}) {
+           auto item = std::make_shared<Zov::Data::Target::Item>();
+           item->Id = id;
+           item->Count = 3;
+           item->ExpireTime = Vantel::Utility::Timer::Now() + Engine::TimeSpan::FromHoursWhole(hours);
+           items.push_back(item);
+         }
+         f.As<Popup::UiPopupItemLimit>()->SetContent(items);
        }},
   };
 }
