@@ -36,6 +36,7 @@
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
 #include "ui/widgets/ui_popup_only_text_box.h"
+#include "ui/widgets/ui_popup_review.h"
 #include "ui/widgets/ui_popup_share.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
@@ -68,7 +69,7 @@ void LinkFrameTypes() {
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),
       &typeid(UiIconCaptain),   &typeid(UiIconCaptainCard),  &typeid(UiIconCaptainBlueprint),
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
-      &typeid(UiPopupItemLimit),
+      &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

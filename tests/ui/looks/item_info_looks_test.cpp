@@ -12,6 +12,7 @@
 #include "ui/widgets/item_info/ui_popup_icon_count.h"
 #include "ui/widgets/item_info/ui_popup_item_limit.h"
 #include "ui/widgets/item_info/ui_popup_item_probability.h"
+#include "ui/widgets/ui_popup_review.h"
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
 namespace UiWidgetsTest {
@@ -93,6 +94,7 @@ void AddItemInfoLooks(Looks& looks) {
          f.As<Popup::UiPopupItemLimit>()->SetContent(items);
        }},
   };
+  looks[typeid(Popup::UiPopupReview)] = {{"", Nothing}};
 }
 
 const LookArea kItemInfo(AddItemInfoLooks);
