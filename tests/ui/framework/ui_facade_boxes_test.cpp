@@ -21,6 +21,7 @@
 #include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
 #include "ui/framework/toast_messages.h"
+#include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_popup_share.h"
 #include "ui_facade_fixture.h"
