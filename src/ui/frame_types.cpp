@@ -55,10 +55,15 @@
 #include "ui/widgets/hud/ui_top_resource.h"
 #include "ui/content/skin/ui_frame_skin_view.h"
 #include "ui/framework/ui_popup_cheat_menu.h"
+#include "ui/widgets/item_info/ui_popup_icon_count.h"
+#include "ui/widgets/item_info/ui_popup_item_limit.h"
+#include "ui/widgets/item_info/ui_popup_item_probability.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
 #include "ui/widgets/ui_popup_big_message.h"
 #include "ui/widgets/ui_popup_only_text_box.h"
+#include "ui/widgets/ui_popup_review.h"
 #include "ui/widgets/ui_popup_share.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
@@ -115,6 +120,8 @@ void LinkFrameTypes() {
       &typeid(Content::UiBottomMissionShortcut), &typeid(Content::UiBottomShortcut),
       &typeid(Content::UiFleetIcon), &typeid(Content::UiTopResource), &typeid(Content::UiTopResourceMain),
       &typeid(Content::UiFrameProfileButton),
+      &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
+      &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

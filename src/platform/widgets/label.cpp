@@ -49,6 +49,8 @@ std::string Label::processedText() const { return LayOutLabel(*this).text.plain;
 
 int Label::finalFontSize() const { return LayOutLabel(*this).fontSize; }
 
+int Label::lineCount() const { return LineCount(LayOutLabel(*this)); }
+
 std::optional<std::string> Label::GetUrlAtPosition(Engine::Vector3 worldPoint) const {
   Engine::Ref<Engine::Transform> t = transform();
   const Engine::Vector3 local = t ? t->InverseTransformPoint(worldPoint) : worldPoint;

@@ -68,6 +68,9 @@ class Label : public Widget {
   std::string processedText() const;
   // The font size the text is shown at (lower than `fontSize` when shrunk).
   int finalFontSize() const;
+  // The lines the shown text takes, its own breaks and word wrapping alike
+  // (0 for an empty text).
+  int lineCount() const;
   // The target of the link under a world point; none off every link.
   std::optional<std::string> GetUrlAtPosition(Engine::Vector3 worldPoint) const;
   // Caret and selection geometry, from the layout the text is drawn with.

@@ -193,6 +193,8 @@ LabelLayout LayOutLabel(const Label& label) {
   return out;
 }
 
+int LineCount(const LabelLayout& l) { return l.layout ? pango_layout_get_line_count(l.layout.get()) : 0; }
+
 std::string UrlAt(const LabelLayout& l, Engine::Vector2 local) {
   if (!l.layout) return {};
   const int x = static_cast<int>(std::lround((local.x - l.origin.x) * PANGO_SCALE));

@@ -31,6 +31,8 @@ struct LabelLayout {
 
 // Lays the label's text out in its current size and settings.
 LabelLayout LayOutLabel(const Label& label);
+// The lines of the layout (0 without one).
+int LineCount(const LabelLayout& layout);
 // The link under a point of the label's local space; empty when none.
 std::string UrlAt(const LabelLayout& layout, Engine::Vector2 local);
 

@@ -7,11 +7,11 @@
 #include "data/store/categories/guild.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
-#include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
 
 namespace Zov::Scene::Ui::Content::Popup {

@@ -11,11 +11,13 @@
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
-class Button;
 class Grid;
 class Label;
 class Sprite;
 }  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
 
 namespace Zov::Scene::Ui {
 
@@ -35,15 +37,15 @@ class UiPopupShare : public PopupContent {
   UiPopupShare() = default;
   UiPopupShare(const UiPopupShare&) = default;
 
-  Engine::Ref<Widgets::Button> buttonClose;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonClose;
   Engine::Ref<Widgets::Label> labelPopupName;
   Engine::Ref<Widgets::Label> labelDescription;
   Engine::Ref<Widgets::Grid> gridButtons;
-  Engine::Ref<Widgets::Button> buttonShareAll;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonShareAll;
   Engine::Ref<Widgets::Label> labelShareAllButton;
-  Engine::Ref<Widgets::Button> buttonShareGuild;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonShareGuild;
   Engine::Ref<Widgets::Label> labelShareGuildButton;
-  Engine::Ref<Widgets::Button> buttonUseGold;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonUseGold;
   Engine::Ref<Widgets::Label> labelUseGoldButton;
   Engine::Ref<Widgets::Sprite> spriteIcon;
   Engine::Ref<Widgets::Label> labelNeed;

@@ -25,7 +25,9 @@ class BuildOptionData {
     ZOV_FIELDS(
       (std::string, patch_type, "dev")
       (std::string, store_type, "None")
-      (bool, build_aab))
+      (bool, build_aab)
+      // The app store's review page of this build ("" when it has none).
+      (std::string, review_url))
   };
 
   // The built-in resource that holds the record.
