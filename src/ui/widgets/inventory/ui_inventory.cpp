@@ -39,6 +39,9 @@
 #include "ui/widgets/inventory/ui_inventory_scroller.h"
 #include "ui/widgets/inventory/ui_inventory_store.h"
 #include "ui/widgets/inventory/ui_popup_use_all_safety_resources.h"
+#include "ui/widgets/item_popups/ui_popup_exchange_item.h"
+#include "ui/widgets/item_popups/ui_popup_reward.h"
+#include "ui/widgets/item_popups/ui_popup_select_item.h"
 
 namespace Zov::Scene::Ui::Content::Inventory {
 
@@ -347,8 +350,9 @@ void UiInventory::OnUpdateInventory(const std::shared_ptr<Data::Target::Inventor
 
 void UiInventory::OnItemReward(const std::shared_ptr<Data::Target::OnItemReward>& reward) {
   if (!reward) return;
-  // The reward list popup takes reward->RewardItems once it is built.
-  OpenPopupNamed(Names::kPopupItemReward);
+  if (auto popup = OpenPopupNamed(Names::kPopupItemReward).As<Zov::Scene::Ui::Content::Popup::UiPopupItemReward>()) {
+    popup->SetContent(reward->RewardItems);
+  }
 }
 
 std::vector<ItemPtr> UiInventory::GetItemsInCategory(InventoryTabType category) const {
@@ -525,12 +529,14 @@ void UiInventory::OnUseItem(ItemPtr item) {
       }
       break;
     case UseType::Composite:
-      // The exchange popup takes the item id once it is built.
-      if (row->Kind() == Row::KindType::Bribe) OpenPopupNamed(Names::kPopupExchangeItem);
+      if (row->Kind() == Row::KindType::Bribe) {
+        if (auto popup = OpenPopupNamed(Names::kPopupExchangeItem).As<Zov::Scene::Ui::Content::Popup::UiPopupExchangeItem>()) popup->Set(item->Id);
+      }
       break;
     case UseType::UseOnSelect:
-      // The select popup takes the item id once it is built.
-      OpenPopupNamed(Names::kPopupSelectItem);
+      if (auto popup = OpenPopupNamed(Names::kPopupSelectItem).As<Zov::Scene::Ui::Content::Popup::UiPopupSelectItem>()) {
+        popup->SetContentChange(item->Id);
+      }
       break;
     case UseType::Shortcut:
       if (row->SHORT_CUT != 0) ZOV_CALL_SEAM(Net::Seams().RunShortcut, row->SHORT_CUT);

@@ -21,6 +21,8 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/inventory/ui_inventory_names.h"
+#include "ui/widgets/item_info/ui_popup_icon_count.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
 namespace Zov::Scene::Ui::Content::Inventory {
 
@@ -181,13 +183,21 @@ void UiUseTitaniumResource::InitializePage() {
   if (scrollview) scrollview->Initialize(this);
   Extension::SetClickEvent(buttonEmptyNotice, [self] {
     if (!self) return;
-    // The where-to-get popup takes the first row of the item code once it is built.
-    if (auto type = UI_::FrameClassByName(Names::kPopupShortcutAcquire)) UI_::OpenPopUp(*type);
+    auto type = UI_::FrameClassByName(Names::kPopupShortcutAcquire);
+    if (!type) return;
+    const auto* first = Table::Manager::item_base.GetItemCodeFirst(Table::item_baseTableItem::CodeType::ResourceTitanium);
+    if (auto popup = UI_::OpenPopUp(*type).As<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>()) popup->SetContent(first ? first->KEY : 0);
   });
   Extension::SetClickEvent(buttonUseall, [self] {
     if (!self) return;
-    // The icon-and-amount confirmation takes the total and UseAll once it is built.
-    if (auto type = UI_::FrameClassByName(Names::kPopupIconCount)) UI_::OpenPopUp(*type, false, true);
+    auto type = UI_::FrameClassByName(Names::kPopupIconCount);
+    if (!type) return;
+    auto popup = UI_::OpenPopUp(*type, false, true).As<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>();
+    if (!popup) return;
+    popup->SetContent(ToLocalize(101671), ToLocalize(103244), "icon_resource_titanium",
+                      std::to_string(self->TotalOfItems()), ToLocalize(101668), [self] {
+                        if (self) self->UseAll();
+                      });
   });
 }
 

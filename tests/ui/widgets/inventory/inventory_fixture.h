@@ -97,7 +97,9 @@ class InventoryFixture : public UiFacadeTest::Fixture {
     std::vector<std::shared_ptr<Engine::Template>> frames;
     for (const char* name : {"UiContentsRoot", "UiContentPage", "UiInventoryMain", "UiInventory", "UiInventoryStore",
                              "MessageBox", "UiPopupUseItemSingle", "UiPopupUseItem", "UiPopupSlider", "UiPopupBuyItem",
-                             "UiPopupUseAllSafetyResources", "UiUseTitaniumResource", "UiPopupUseTitaniumMove"}) {
+                             "UiPopupUseAllSafetyResources", "UiUseTitaniumResource", "UiPopupUseTitaniumMove",
+                             "UiPopupIconCount", "UiPopupShortcutAcquire", "UiPopupItemReward", "UiPopupSelectItem",
+                             "UiPopupExchangeItem"}) {
       auto t = Vantel::Framework::TemplateFile::LoadTemplate(std::string("ui_frame/") + name);
       ASSERT_TRUE(t) << name;
       frames.push_back(t);

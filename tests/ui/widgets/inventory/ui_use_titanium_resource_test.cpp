@@ -11,6 +11,8 @@
 #include "ui/kit/element_scroll_view.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/widgets/inventory/ui_use_titanium_resource.h"
+#include "ui/widgets/item_info/ui_popup_icon_count.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
 
 namespace InventoryTest {
@@ -69,7 +71,15 @@ TEST_F(UseTitaniumTest, TheTitaniumItemsAreListedAndUsedAllInOneRequest) {
       R"({"status":0,"item_info":[{"item_id":"1106001","amount":0},{"item_id":"1106002","amount":0}]})";
   TakeCalls();
   bodies.clear();
-  ASSERT_TRUE(page->UseAll());
+  // The use-all button asks first, with the total as a plain number; its
+  // button sends the request.
+  Tap(page->buttonUseall);
+  auto confirm = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupIconCount>();
+  ASSERT_TRUE(confirm);
+  EXPECT_EQ(confirm->labelAmount->text(), "13000");
+  EXPECT_EQ(confirm->spriteIcon->spriteName, "icon_resource_titanium");
+  EXPECT_TRUE(TakeCalls().empty()) << "nothing is sent before the confirmation";
+  Tap(confirm->buttonUse);
   Run(0.2);
   EXPECT_EQ(TakeCalls(), (V{"/api/user/account/item/inventory/resource/use_multiple"}));
   ASSERT_EQ(bodies.size(), 1u);
@@ -79,6 +89,9 @@ TEST_F(UseTitaniumTest, TheTitaniumItemsAreListedAndUsedAllInOneRequest) {
   EXPECT_TRUE(page->Items().empty());
   EXPECT_FALSE(page->buttonUseall->sceneObject()->activeSelf());
   EXPECT_TRUE(page->widgetEmptyNotice->sceneObject()->activeSelf());
+  // The empty notice's button lists where titanium items come from.
+  Tap(page->buttonEmptyNotice);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
 }
 
 TEST_F(UseTitaniumTest, ARowsUseButtonOpensTheUsePopupOnlyForAUsableItem) {
