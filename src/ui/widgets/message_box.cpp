@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/util/scene/component_extension.h"
 #include "core/util/text/string_utility.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
@@ -55,10 +56,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-template <class T>
-void SetShown(const Engine::Ref<T>& element, bool shown) {
-  if (element) element->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
   if (label) label->text(text);

@@ -11,6 +11,13 @@
 
 namespace Vantel::Framework::Extension {
 
+// Shows or hides the object of a part a template may leave out; a missing
+// part is skipped.
+template <class T>
+void SetShown(const Engine::Ref<T>& part, bool shown) {
+  if (part) part->sceneObject()->SetActive(shown);
+}
+
 class ComponentExtension {
  public:
   template <class TComponent>

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/util/scene/component_extension.h"
 #include "data/state/progress/mission_entry.h"
 #include "data/state/progress/missions.h"
 #include "data/store/categories/mission.h"
@@ -64,10 +65,7 @@ FoldState& Shared() {
   return *state;
 }
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 const char* FlagName(Data::Target::Mission::FlagType flag) {
   using F = Data::Target::Mission::FlagType;

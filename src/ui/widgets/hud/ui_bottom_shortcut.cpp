@@ -3,6 +3,7 @@
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "core/util/game/option_extension.h"
+#include "core/util/scene/component_extension.h"
 #include "data/state/base/module_data.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/progress/chapter_targets.h"
@@ -101,10 +102,7 @@ constexpr const char* kNodeChapterMission = "Zov.Shortcut.Node.OpenUiPopupChapte
 constexpr const char* kBubbleTimeKey = "CHAPTER_COMPLETE_BUBBLE_DISPLAY_TIME";
 constexpr int32_t kChapterCountCap = 99;
 
-template <class C>
-void SetShown(const Engine::Ref<C>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
   if (label) label->text(text);
 }

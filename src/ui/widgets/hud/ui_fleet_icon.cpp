@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/time/timer.h"
+#include "core/util/scene/component_extension.h"
 #include "core/util/scene/extension.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_war_records.h"
@@ -56,10 +57,7 @@ const bool kTypes = [] {
 namespace P = Data::Source::Packet;
 using Command = P::FleetCarrierEntityCommand;
 
-template <class C>
-void SetShown(const Engine::Ref<C>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 // Fleets that hold a place for a guild or an event show no gauge at all.
 bool IsHoldingCommand(Command command) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/util/scene/component_extension.h"
 #include "core/util/text/value_format.h"
 #include "data/state/commander/common_targets.h"
 #include "data/store/categories/common.h"
@@ -75,10 +76,7 @@ const bool kTypes = [] {
 // The pieces a count pair writes with thousands separators.
 constexpr int32_t kCountWithComma = 1;
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 template <class T>
 void SetEnabled(const Engine::Ref<T>& component, bool enabled) {
   if (component) component->enabled(enabled);

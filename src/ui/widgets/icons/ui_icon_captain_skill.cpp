@@ -1,6 +1,7 @@
 #include "ui/widgets/icons/ui_icon_captain_skill.h"
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/util/scene/component_extension.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/commander/hero.h"
 #include "data/store/categories/common.h"
@@ -35,10 +36,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 const Table::skill_heroTableItem* SkillRow(const std::string& key) {
   return key.empty() ? nullptr : Table::Manager::skill_hero.GetItem(key);

@@ -1,6 +1,7 @@
 #include "ui/widgets/icons/ui_icon_commander_skill.h"
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/util/scene/component_extension.h"
 #include "data/tables/manager.h"
 #include "data/tables/skill_tables.h"
 #include "platform/engine/scene_object.h"
@@ -29,10 +30,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/widgets/icons/ui_icon_equip.h"
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/util/scene/component_extension.h"
 #include "core/util/text/value_format.h"
 #include "data/records/commander_records.h"
 #include "data/state/commander/common_targets.h"
@@ -55,10 +56,7 @@ const bool kTypes = [] {
 constexpr int32_t kCommanderEquipFirst = 2301;
 constexpr int32_t kCommanderEquipLast = 2306;
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 std::string TierFrame(int32_t grade) { return Text::FormatValues("{0}{1:00}", "Bg_icontier_", grade); }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/module_type.h"
 #include "core/ui/ui_frame_extension.h"
+#include "core/util/scene/component_extension.h"
 #include "core/util/text/value_format.h"
 #include "core/x/x_util.h"
 #include "data/state/base/inventory_targets.h"
@@ -50,10 +51,7 @@ constexpr const char* kSpriteBlueprint = "icon_captain_equip_blueprint";
 constexpr float kBlueprintDecoAlpha = 84.0f / 255.0f;
 constexpr int kSubIconInset = 12;
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/debug/debug.h"
+#include "core/util/scene/component_extension.h"
 #include "platform/engine/number_format.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -24,10 +25,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/icons/ui_icon_ship.h"
 
+#include "core/util/scene/component_extension.h"
 #include "core/util/text/value_format.h"
 #include "data/tables/guild_tables.h"
 #include "data/tables/manager.h"
@@ -43,10 +44,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/util/scene/component_extension.h"
 #include "data/state/commander/commander_targets.h"
 #include "data/store/categories/commander.h"
 #include "data/store/manager.h"
@@ -21,10 +22,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 }  // namespace
 
 struct UiProfile::Binding {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/util/scene/component_extension.h"
 #include "core/util/scene/extension.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/base/module_data.h"
@@ -94,10 +95,7 @@ constexpr int32_t kGoldResourceCode = 1105;
 constexpr double kExpiryMargin = 0.5;
 constexpr const char* kTriggerName = "UiInventory";
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 bool HasExpiry(const Data::Target::Item& item) { return item.ExpireTime != Engine::DateTime::MinValue(); }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/data/module_type.h"
+#include "core/util/scene/component_extension.h"
 #include "core/util/scene/extension.h"
 #include "core/util/text/string_format.h"
 #include "data/state/base/inventory_targets.h"
@@ -76,10 +77,7 @@ constexpr int kTextShortcut = 101854;
 constexpr int kTextNeedsLevelMore = 106005;
 constexpr int kTextNeedsLevelLess = 106972;
 
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 // A grid of the view starts at its widget's left edge: the first cell's
 // centre is half a cell in from the left (and, for cells that fill the

@@ -1,6 +1,7 @@
 #include "ui/widgets/inventory/ui_use_titanium_resource.h"
 
 #include "core/ui/ui_frame_extension.h"
+#include "core/util/scene/component_extension.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
@@ -72,10 +73,7 @@ const bool kTypes = [] {
 void SetText(const Engine::Ref<Widgets::Label>& label, int key) {
   if (label) label->text(ToLocalize(key));
 }
-template <class T>
-void SetShown(const Engine::Ref<T>& component, bool shown) {
-  if (component) component->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 // A screen another part of the UI builds, opened by its class name for a module type.
 void OpenModuleScreen(const char* fullName, Data::EModuleType type) {

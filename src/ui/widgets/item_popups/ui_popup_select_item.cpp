@@ -4,6 +4,7 @@
 
 #include "core/pool/object_pool.h"
 #include "core/ui/ui_frame_extension.h"
+#include "core/util/scene/component_extension.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/state_seams.h"
 #include "data/store/categories/common.h"
@@ -58,10 +59,7 @@ void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) 
   if (label) label->text(text);
 }
 
-template <class T>
-void SetShown(const Engine::Ref<T>& element, bool shown) {
-  if (element) element->sceneObject()->SetActive(shown);
-}
+using Vantel::Framework::Extension::SetShown;
 
 void ReportOpen(int32_t itemId, bool open) {
   Data::ReportTriggerActivated("ItemUsePopup:" + std::to_string(itemId), open);
