@@ -44,9 +44,7 @@ Engine::Ref<Widgets::Label> LabelAt(const Engine::Ref<Engine::Transform>& transf
   return found ? found->sceneObject()->GetComponent<Widgets::Label>() : Engine::Ref<Widgets::Label>();
 }
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
 // Widgets in the active part of the hierarchy under `object`, the object's own first.
 void ActiveWidgets(const Engine::Ref<Engine::SceneObject>& object, std::vector<Engine::Ref<Widgets::Widget>>& out) {

@@ -26,11 +26,11 @@
 
 namespace Zov::Scene::Ui::Extension {
 
-namespace {
-
 void SetText(const LabelRef& label, const std::string& text) {
   if (label) label->text(text);
 }
+
+namespace {
 
 // A handler that calls the action; an empty one throws when it runs (the
 // list logs it), not when it is set.

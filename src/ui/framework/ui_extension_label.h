@@ -50,6 +50,8 @@ void SetEnableUISound(const Engine::Ref<Widgets::Button>& uiButton, bool isEnabl
 
 // ---- label texts and colours ----
 
+// The text as it stands; a missing label is skipped.
+void SetText(const LabelRef& label, const std::string& text);
 void SetLocalized(const LabelRef& label, int32_t str_key);
 void SetLocalized(const std::vector<LabelRef>& labels, int32_t str_key);
 void SetColor(const LabelRef& label, int32_t index);

@@ -9,6 +9,7 @@
 #include "data/store/categories/common.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/kit/element_button.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/button.h"
@@ -58,11 +59,9 @@ const bool kTypes = [] {
 
 using Vantel::Framework::Extension::SetShown;
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
-std::string OrDefault(const std::string& text, int32_t id) { return text.empty() ? Extension::ToLocalize(id) : text; }
+std::string OrDefault(const std::string& text, int32_t id) { return text.empty() ? Zov::Extension::ToLocalize(id) : text; }
 
 }  // namespace
 

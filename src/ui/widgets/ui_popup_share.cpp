@@ -11,6 +11,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/message_box.h"
@@ -38,9 +39,7 @@ const bool kTypes = [] {
 
 using Vantel::Framework::Extension::SetShown;
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
 int64_t Gold() {
   auto cash = Data::Manager::Common::Cash();
@@ -66,15 +65,15 @@ void UiPopupShare::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiPopupShare::InitializePage() {
   PopupContent::InitializePage();
-  SetText(labelShareAllButton, Extension::ToLocalize(kTextShareAll));
-  SetText(labelShareGuildButton, Extension::ToLocalize(kTextShareGuild));
+  SetText(labelShareAllButton, Zov::Extension::ToLocalize(kTextShareAll));
+  SetText(labelShareGuildButton, Zov::Extension::ToLocalize(kTextShareGuild));
   if (buttonClose) buttonClose->onClick.Set([this] { Close(); });
   if (buttonShareAll) buttonShareAll->onClick.Set([this] { Select(ShareType::All); });
   if (buttonShareGuild) {
     buttonShareGuild->onClick.Set([this] {
       auto guild = Data::Manager::Guild::MyGuild();
       if (!guild || guild->guild_id < 1) {
-        UI_::ShowToastMessage(Extension::ToLocalize(kTextNoGuild));
+        UI_::ShowToastMessage(Zov::Extension::ToLocalize(kTextNoGuild));
         Close();
         return;
       }
@@ -116,11 +115,11 @@ Engine::Ref<UiPopupShare> UiPopupShare::SetContentsUseGold(const std::string& ti
   SetText(labelNeed, Gold() < need ? std::string(MessageBox::kNotEnoughColor) + cost + "[-]" : cost);
   switch (useType) {
     case ShareType::Guild:
-      SetText(labelUseGoldButton, Extension::ToLocalize(kTextShareGuild));
+      SetText(labelUseGoldButton, Zov::Extension::ToLocalize(kTextShareGuild));
       SetShown(buttonShareAll, true);
       break;
     case ShareType::All:
-      SetText(labelUseGoldButton, Extension::ToLocalize(kTextShareAllPaid));
+      SetText(labelUseGoldButton, Zov::Extension::ToLocalize(kTextShareAllPaid));
       SetShown(buttonShareGuild, true);
       break;
     default:
@@ -138,7 +137,7 @@ void UiPopupShare::PayAndSelect(int32_t need, ShareType useType) {
   }
   Engine::Ref<UiPopupShare> self(this);
   UI_::OpenMessageboxUseGold(
-      Extension::ToLocalize(kTextConfirmGold), need,
+      Zov::Extension::ToLocalize(kTextConfirmGold), need,
       [self, useType](Result result) {
         if (result != Result::Yes || !self) return;
         self->Select(useType);

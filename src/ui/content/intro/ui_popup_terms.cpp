@@ -10,6 +10,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Ui::Content::Intro {
@@ -43,9 +44,7 @@ const bool kTypes = [] {
 
 std::string Text(int id) { return Zov::Extension::ToLocalize(id); }
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
 // A bracketed heading, then the row's own text.
 std::string RowText(int heading, int text) { return "[" + Text(heading) + "]" + Text(text); }

@@ -103,9 +103,7 @@ constexpr const char* kBubbleTimeKey = "CHAPTER_COMPLETE_BUBBLE_DISPLAY_TIME";
 constexpr int32_t kChapterCountCap = 99;
 
 using Vantel::Framework::Extension::SetShown;
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
 void OpenContentNamed(const char* screen, const std::shared_ptr<UI_::ContentData>& data) {
   if (auto type = UI_::FrameClassByName(screen)) UI_::OpenContent(*type, data);

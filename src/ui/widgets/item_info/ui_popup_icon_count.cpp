@@ -6,6 +6,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 
+#include "ui/framework/ui_extension_label.h"
 namespace Zov::Scene::Ui::Content::Popup {
 
 namespace {
@@ -22,9 +23,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 }  // namespace
 
 void UiPopupIconCount::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -40,9 +39,9 @@ void UiPopupIconCount::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiPopupIconCount::InitializePage() {
   PopupContent::InitializePage();
-  SetText(labelInfo, Extension::ToLocalize(kTextTitle));
-  SetText(labelComment, Extension::ToLocalize(kTextComment));
-  SetText(labelUse, Extension::ToLocalize(kTextUse));
+  SetText(labelInfo, Zov::Extension::ToLocalize(kTextTitle));
+  SetText(labelComment, Zov::Extension::ToLocalize(kTextComment));
+  SetText(labelUse, Zov::Extension::ToLocalize(kTextUse));
   if (buttonClose) buttonClose->onClick.Set([this] { Close(); });
 }
 

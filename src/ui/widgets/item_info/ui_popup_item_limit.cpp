@@ -13,6 +13,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/widgets/icons/ui_icon_item.h"
@@ -42,9 +43,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
 Engine::TimeSpan Remaining(const Data::Target::Item& item) { return item.ExpireTime - Vantel::Utility::Timer::Now(); }
 

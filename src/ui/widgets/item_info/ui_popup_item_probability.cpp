@@ -8,6 +8,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/widgets/icons/ui_item.h"
 
@@ -36,9 +37,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
 // The general number format: the shortest text of up to seven significant
 // digits ("12.5", "0.05", "10", "1E-05").

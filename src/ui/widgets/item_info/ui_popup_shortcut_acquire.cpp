@@ -7,6 +7,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
 
@@ -30,9 +31,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 }  // namespace
 
 // ---- row ----

@@ -48,9 +48,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
 void ReportOpen(int32_t itemId, bool open) {
   Data::ReportTriggerActivated("ItemUsePopup:" + std::to_string(itemId), open);

@@ -72,9 +72,7 @@ int32_t Int32OrZero(const std::string& text) {
   return Data::Source::Packet::TryParseInt32(text).value_or(0);
 }
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
 std::string OrDefault(const std::string& text) {
   return text.empty() ? Zov::Extension::ToLocalize(kTextDefaultButton) : text;

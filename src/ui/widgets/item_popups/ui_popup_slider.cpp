@@ -27,9 +27,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-void SetText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {
-  if (label) label->text(text);
-}
+using Zov::Scene::Ui::Extension::SetText;
 
 // An optional label: its text, and shown only while there is one.
 void SetShownText(const Engine::Ref<Widgets::Label>& label, const std::string& text) {

@@ -18,6 +18,7 @@
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "hud_fixture.h"
+#include "ui/framework/ui_facade.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
@@ -214,8 +215,9 @@ TEST_F(BottomShortcutTest, TheButtonsOpenTheirFeatures) {
   Tap(bar->buttonGuild);
   EXPECT_TRUE(log.Contains("UI: the frame class Zov.Scene.Ui.Content.Guild.UiPopupGuildJoinInfo is not built yet"));
   Tap(bar->buttonItem);
-  EXPECT_FALSE(log.Contains("UI: the frame class Zov.Scene.Ui.Content.Inventory.UiInventoryMain is not built yet"))
-      << "the inventory opens";
+  EXPECT_TRUE(Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Inventory.UiInventoryMain"))
+      << "the class the button opens exists";
+  EXPECT_FALSE(log.Contains("UI: the frame class Zov.Scene.Ui.Content.Inventory.UiInventoryMain is not built yet"));
 }
 
 TEST_F(BottomShortcutTest, TheBadgesStartQuietWithoutTheFeaturesAndTheBannerFollowsItsOption) {
