@@ -275,6 +275,7 @@ class Coins : public Zov::Scene::Ui::IPaymentItem {
     return std::to_string(price) + " coins";
   }
   bool IsAvailableForPurchase(int64_t price) const override { return price <= 100; }
+  void OnTryToPayment(int64_t, OnResult) const override {}
 };
 class NotAPayment {};
 
