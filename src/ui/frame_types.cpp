@@ -15,6 +15,8 @@
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/ui_wait.h"
+#include "ui/widgets/ui_buff_item_use.h"
+#include "ui/content/commander/ui_frame_item_list.h"
 #include "ui/framework/disposable_control_ui.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
@@ -122,6 +124,7 @@ void LinkFrameTypes() {
       &typeid(Content::UiFrameProfileButton),
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
       &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
+      &typeid(Content::UiBuffItemUse), &typeid(Content::Commander::UiFrameItemList),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -104,6 +104,11 @@ class InventoryFixture : public UiFacadeTest::Fixture {
       ASSERT_TRUE(t) << name;
       frames.push_back(t);
     }
+    for (const auto& name : extraFrames) {
+      auto t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      ASSERT_TRUE(t) << name;
+      frames.push_back(t);
+    }
     frames.push_back(UiFacadeTest::Frame<TestMode>("TestMode"));
     Install(Basic(frames));
     mode = Zov::UI_::Controllable()->OpenUiFrame<TestMode>(false);
@@ -180,6 +185,8 @@ class InventoryFixture : public UiFacadeTest::Fixture {
   }
   std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 
+  // Templates of the assets a derived fixture adds (set before SetUp runs).
+  std::vector<std::string> extraFrames;
   std::string root_;
   std::map<std::string, std::shared_ptr<Engine::Template>> icons_;
   std::shared_ptr<ZovTest::FakeHttpClient> http;

@@ -1,0 +1,78 @@
+// The buff item page and its item list in the look test: owned rows with
+// the use button, rows for sale with their gold price (one the gold does
+// not cover), and an empty kind.
+#include "looks.h"
+
+#include <string>
+#include <vector>
+
+#include "data/records/commander_records.h"
+#include "data/records/task_records.h"
+#include "net/web_manager.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager.h"
+#include "data/tables/store_tables.h"
+#include "ui/content/commander/ui_frame_item_list.h"
+#include "ui/widgets/payment.h"
+#include "ui/widgets/ui_buff_item_use.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+using Zov::Scene::Ui::Content::UiBuffItemUse;
+using Zov::Scene::Ui::Content::Commander::UiFrameItemList;
+
+// Three buff items for sale, one owned, and 500 gold.
+void SampleBuffStore() {
+  // No server: a row's button would only queue its call.
+  Zov::Net::Web::Manager::IsEnable(false);
+  Zov::Table::Manager::store_buff.LoadTable(R"([
+    {"KEY":7901,"_NAME":100001,"KIND":10,"IS_SELL":1,"ITEM":1809001,"SORT":1,"CASH":200,"_DESC1":100002},
+    {"KEY":7902,"_NAME":100003,"KIND":10,"IS_SELL":1,"ITEM":1809002,"SORT":2,"CASH":1200,"_DESC1":100004},
+    {"KEY":7903,"_NAME":100005,"KIND":10,"IS_SELL":1,"ITEM":1809003,"SORT":3,"CASH":450,"_DESC1":100004}])",
+                                            true);
+  Zov::X::Dict<Zov::Data::Source::Packet::Item> items;
+  Zov::Data::Source::Packet::Item owned;
+  owned.item_id = "1809002";
+  owned.amount = 3;
+  items[owned.item_id] = owned;
+  auto packet = std::make_shared<Zov::Data::Source::Packet::Inventory>();
+  packet->items = items;
+  Zov::Data::Manager::UpdateSourceData(
+      Zov::Data::SourceDatas{std::make_shared<Zov::Data::Source::Packet::Cash>(500), packet});
+}
+
+UiFrameItemList::Entity SampleEntity() {
+  UiFrameItemList::Entity entity;
+  entity.name = [](int32_t id) { return id == 1 ? std::string("Shield booster") : std::string("Cargo drone"); };
+  entity.description = [](int32_t id) { return id == 1 ? std::string(kLongText) : std::string("Carries more."); };
+  entity.priceItemType = [](int32_t) { return std::type_index(typeid(Zov::Scene::Ui::PaymentGold)); };
+  entity.price = [](int32_t id) { return int64_t{id * 250}; };
+  entity.buyAndUse = [](int32_t) { return true; };
+  entity.owned = [](int32_t id) { return id == 2; };
+  return entity;
+}
+
+void AddPaymentLooks(Looks& looks) {
+  looks[typeid(UiBuffItemUse)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         SampleBuffStore();
+         f.As<UiBuffItemUse>()->SetContent(10, "Use or buy a buff item for your fleets.");
+       }},
+      {"empty", [](const Ref<UiFrame>& f) { f.As<UiBuffItemUse>()->SetContent(99, kLongText); }},
+  };
+  looks[typeid(UiFrameItemList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto list = f.As<UiFrameItemList>();
+         list->SetItemList({1, 2, 3}, SampleEntity());
+         list->Refresh();
+       }},
+  };
+}
+
+const LookArea kArea(&AddPaymentLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
