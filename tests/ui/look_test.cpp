@@ -34,7 +34,6 @@
 #include "ui/content/field/ui_game.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
-#include "ui/widgets/ui_wait.h"
 #include "ui/content/focus/ui_focus.h"
 #include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_game_view_input.h"
@@ -143,8 +142,6 @@ Looks AllLooks() {
   looks[typeid(Field::Main::UiMain)] = {{"", Nothing}};
   looks[typeid(Field::Main::UiFieldMainFrame)] = {};
   looks[typeid(Field::Main::UiFieldRootFrame)] = {{"", Nothing}};
-  // The wait overlay only takes the touches while a tutorial waits.
-  looks[typeid(Zov::Scene::Ui::Content::UiWait)] = {{"", Nothing}};
   // The focus overlay draws nothing of its own yet: it only takes the touches.
   looks[typeid(Zov::Scene::Ui::Content::Focus::UiFocus)] = {{"", Nothing}};
   // The approach alarm draws nothing of its own yet.

@@ -1,7 +1,8 @@
 #include "ui/widgets/ui_wait.h"
 
+#include <algorithm>
+
 #include "platform/engine/template.h"
-#include "platform/rx/frame_sources.h"
 #include "ui/framework/ui_framework_seams.h"
 
 namespace Zov::Scene::Ui::Content {
@@ -17,26 +18,36 @@ UiWait::~UiWait() = default;
 
 void UiWait::OnOpen() {
   (void)kTypes;
-  UiFrame::OnOpen();
   ReportTriggerWait("none", true);
+  UiFrame::OnOpen();
 }
 
 void UiWait::OnClose() {
-  _countdown->Set(Rx::Disposable());
-  UiFrame::OnClose();
+  // A wait closed early ends its count here: the pooled overlay may be open
+  // for another wait by the time the old count would have run out.
+  _countdown.Kill();
   ReportTriggerWait("none", false);
+  UiFrame::OnClose();
 }
 
 void UiWait::OnDestroy() {
-  _countdown->Dispose();
+  _countdown.Kill();
   UiFrame::OnDestroy();
 }
 
 void UiWait::Set(float duration) {
+  _countdown.Kill();
   Engine::Ref<UiWait> self(this);
-  _countdown->Set(Rx::Timer(std::max(0.0f, duration)).Subscribe([self](const int64_t&) {
-    if (self) self->Close();
-  }));
+  _countdown = Tweening::Tween::To(
+                   [self] { return self ? self->_value : 1.0f; },
+                   [self](float value) {
+                     if (self) self->_value = value;
+                   },
+                   1.0f, std::max(0.0f, duration))
+                   .SetLink(sceneObject())
+                   .OnComplete([self] {
+                     if (self && self->IsOpened()) self->Close();
+                   });
 }
 
 }  // namespace Zov::Scene::Ui::Content

@@ -1,6 +1,6 @@
-// The buff item page and its item list in the look test: owned rows with
-// the use button, rows for sale with their gold price (one the gold does
-// not cover), and an empty kind.
+// The buff item page and its item list in the look test (owned rows with
+// the use button, rows for sale with their gold price, one the gold does
+// not cover, and an empty kind), and the tutorial's wait overlay.
 #include "looks.h"
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "ui/content/commander/ui_frame_item_list.h"
 #include "ui/widgets/payment.h"
 #include "ui/widgets/ui_buff_item_use.h"
+#include "ui/widgets/ui_wait.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -62,6 +63,10 @@ void AddPaymentLooks(Looks& looks) {
          f.As<UiBuffItemUse>()->SetContent(10, "Use or buy a buff item for your fleets.");
        }},
       {"empty", [](const Ref<UiFrame>& f) { f.As<UiBuffItemUse>()->SetContent(99, kLongText); }},
+  };
+  // The wait overlay only takes the touches while a tutorial waits.
+  looks[typeid(Zov::Scene::Ui::Content::UiWait)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::UiWait>()->Set(2.0f); }},
   };
   looks[typeid(UiFrameItemList)] = {
       {"", [](const Ref<UiFrame>& f) {
