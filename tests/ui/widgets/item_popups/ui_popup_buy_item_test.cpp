@@ -150,6 +150,11 @@ TEST_F(UiPopupBuyItemTest, AFailedBuyClosesTooAndAPriceOfZeroOffersNothing) {
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->slider->max(), 0);
   EXPECT_EQ(popup->slider->value(), 1);
+  // Cancel answers No: the popup goes and nothing is sent.
+  EXPECT_EQ(popup->labelCancel->text(), "Cancel");
+  Tap(popup->buttonCancel);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(urls.size(), 1u);
 }
 
 TEST_F(UiPopupBuyItemTest, ACallOfAnEarlierOpeningDoesNotAnswerTheReopenedPopup) {
