@@ -4,6 +4,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/widgets/item_popups/ui_popup_reward.h"
+#include "ui/widgets/ui_popup_review.h"
 
 namespace Zov {
 
@@ -60,7 +61,10 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
                              Scene::Ui::ResultCallback onClosed) {
   auto type = UI_::FrameClassByName(popupClass);
   if (!type) return false;
-  auto popup = UI_::OpenPopUp(*type);
+  // The review question waits for one of its own buttons: a stray tap beside
+  // it does not count as an answer.
+  const bool closeOnBackground = *type != std::type_index(typeid(Scene::Ui::Content::Popup::UiPopupReview));
+  auto popup = UI_::OpenPopUp(*type, false, closeOnBackground);
   if (!popup) return false;
   // The ordered popup queue hands a mail's compensation over as text; the
   // other popups that take a content are filled by their own callers.

@@ -1,7 +1,6 @@
 #include "ui/widgets/ui_popup_share.h"
 
 #include "core/util/scene/component_extension.h"
-#include "core/util/text/string_utility.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/common.h"
@@ -14,7 +13,6 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
-#include "ui/widgets/message_box.h"
 
 namespace Zov::Scene::Ui::Content::Popup {
 
@@ -38,6 +36,9 @@ const bool kTypes = [] {
 }();
 
 using Vantel::Framework::Extension::SetShown;
+
+// The cost with thousands separators.
+constexpr int32_t kCountComma = 1;
 
 using Zov::Scene::Ui::Extension::SetText;
 
@@ -111,8 +112,7 @@ Engine::Ref<UiPopupShare> UiPopupShare::SetContentsUseGold(const std::string& ti
   SetShown(buttonUseGold, true);
   SetShown(buttonShareAll, false);
   SetShown(buttonShareGuild, false);
-  const std::string cost = Utility::String::Format::ToFormattedNumber(need);
-  SetText(labelNeed, Gold() < need ? std::string(MessageBox::kNotEnoughColor) + cost + "[-]" : cost);
+  Extension::SetNeed(labelNeed, Gold(), need, kCountComma);
   switch (useType) {
     case ShareType::Guild:
       SetText(labelUseGoldButton, Zov::Extension::ToLocalize(kTextShareGuild));

@@ -286,7 +286,7 @@ TEST_F(ShareBoxTest, ThePaidAudienceAsksForGoldAndTheOtherStaysFree) {
   auto popup = UI_::OpenShareBoxUseGold("Bookmark", "Share it?", 500, Choose(), ShareType::All, false, true);
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->labelPopupName->text(), "Bookmark");
-  EXPECT_EQ(popup->labelNeed->text(), "[FF4B4B]500[-]");
+  EXPECT_EQ(popup->labelNeed->text(), "[FF0000]500[-]") << "the shared list's not-enough colour";
   EXPECT_EQ(popup->labelUseGoldButton->text(), "Everybody, paid");
   EXPECT_FALSE(Shown(popup->buttonShareAll));
   EXPECT_TRUE(Shown(popup->buttonShareGuild));
@@ -316,7 +316,8 @@ TEST_F(ShareBoxTest, ThePaidAudienceAsksForGoldAndTheOtherStaysFree) {
   EXPECT_FALSE(UI_::GetPopUp<UiPopupShare>());
 
   // The guild paid: the guild button reads as the paid one, everybody stays free.
-  popup = UI_::OpenShareBoxUseGold("Share it?", 500, Choose(), ShareType::Guild, false, true);
+  popup = UI_::OpenShareBoxUseGold("Share it?", 12'500, Choose(), ShareType::Guild, false, true);
+  EXPECT_EQ(popup->labelNeed->text(), "[FF0000]12,500[-]") << "thousands separated";
   EXPECT_EQ(popup->labelUseGoldButton->text(), "Guild");
   EXPECT_TRUE(Shown(popup->buttonShareAll));
   EXPECT_FALSE(Shown(popup->buttonShareGuild));

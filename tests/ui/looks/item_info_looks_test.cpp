@@ -62,8 +62,8 @@ void AddItemInfoLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          namespace T = Zov::Table;
          IconTemplates();
-         T::Manager::item_base.LoadTable(R"([{"KEY": 900, "_NAME": 100001, "_DESC": 100002},
-           {"KEY": 200301, "_NAME": 100001, "_DESC": 100001}, {"KEY": 200302, "_NAME": 100003, "_DESC": 100003}])",
+         T::Manager::item_base.LoadTable(R"([{"KEY": 900, "_NAME": 500001, "_DESC": 500003},
+           {"KEY": 200301, "_NAME": 500002, "_DESC": 500004}, {"KEY": 200302, "_NAME": 100003, "_DESC": 100003}])",
                                          false);
          T::Manager::item_use.LoadTable(R"([{"KEY": 900, "KIND": 5, "VALUE": 77}])", false);
          T::Manager::item_group_reward.LoadTable(R"([{"KEY": 77, "GROUP1": 31}])", false);
@@ -80,7 +80,7 @@ void AddItemInfoLooks(Looks& looks) {
          namespace T = Zov::Table;
          IconTemplates();
          T::Manager::game_config.LoadTable(R"([{"KEY":"LOBBY_ITEM_END_TIME_MSG","VALUE":"86400"}])", false);
-         T::Manager::item_base.LoadTable(R"([{"KEY": 200301, "_NAME": 100001, "_DESC": 100001},
+         T::Manager::item_base.LoadTable(R"([{"KEY": 200301, "_NAME": 500002, "_DESC": 500004},
            {"KEY": 200302, "_NAME": 100003, "_DESC": 100003}])",
                                          false);
          std::vector<std::shared_ptr<Zov::Data::Target::Item>> items;

@@ -83,9 +83,11 @@ void AddItemPopupLooks(Looks& looks) {
          f.As<R::Bottom::UiFrameBottomStyleUseItem>()->SetData(data);
        }},
   };
-  // An item of the sample tables' kind, named by a text of the string table.
+  // An item of the sample tables' kind, named and described by an item's texts
+  // of the string table.
   auto item = [] {
-    Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":200301,"KIND":21,"CODE":2101,"_NAME":101668,"GRADE":3}])", true);
+    Zov::Table::Manager::item_base.LoadTable(
+        R"([{"KEY":200301,"KIND":21,"CODE":2101,"_NAME":500002,"_DESC":500004,"GRADE":3}])", true);
     Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":200301,"VALUE":250}])", true);
     return std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{200301, 12});
   };
@@ -142,7 +144,7 @@ void AddItemPopupLooks(Looks& looks) {
          PrepareItemPopup();
          namespace T = Zov::Table;
          T::Manager::item_base.LoadTable(
-             R"([{"KEY":300900,"KIND":19,"CODE":1902},{"KEY":200303,"_NAME":101813,"_DESC":100002}])", true);
+             R"([{"KEY":300900,"KIND":19,"CODE":1902},{"KEY":200303,"_NAME":500001,"_DESC":500003}])", true);
          T::Manager::item_use.LoadTable(R"([{"KEY":300900,"VALUE":3009}])", true);
          T::Manager::item_group.LoadTable(
              R"([{"KEY":30091,"CODE":3009,"ITEM":200301,"NUM":5},{"KEY":30092,"CODE":3009,"ITEM":200302,"NUM":10},

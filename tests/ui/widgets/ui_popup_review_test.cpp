@@ -8,6 +8,7 @@
 #include "data/store/settings/system_data.h"
 #include "platform/engine/application.h"
 #include "platform/widgets/label.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/kit/element_button.h"
 #include "ui/widgets/ui_popup_review.h"
@@ -81,6 +82,21 @@ TEST_F(UiPopupReviewTest, TheVisitIsStoredBeforeThePageOpensAndWithoutAPageToOpe
   EXPECT_EQ(Zov::Data::SystemData::ReviewAccess(), 1);
   EXPECT_EQ(Engine::Application::openedURLs().size(), before);
   EXPECT_FALSE(popup->IsOpened());
+}
+
+TEST_F(UiPopupReviewTest, TheQueueOpensItWithTheBackgroundShownAndATapBesideItAnswersNothing) {
+  int ended = 0;
+  Zov::UiFacadeSeam seam;
+  ASSERT_TRUE(seam.OpenPopup(UiPopupReview::FullName, "", [&](Zov::Scene::Ui::Result) { ++ended; }));
+  auto popup = PopupPage()->GetOpened<UiPopupReview>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(PopupPage()->panelBackground->sceneObject()->activeSelf()) << "the background stays visible";
+  PopupPage()->uibuttonBackground->onClick.Execute();
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_EQ(ended, 0);
+  Tap(popup->buttonLater);
+  EXPECT_EQ(ended, 1) << "its close ends the queue's step";
+  EXPECT_EQ(Zov::Data::SystemData::ReviewAccess(), 0);
 }
 
 }  // namespace

@@ -137,8 +137,9 @@ Engine::Ref<UiPopupItemLimitScrollItem> UiPopupItemLimitScrollItem::Set(const st
   // it would only list it again and rebuild again at once.
   const Engine::TimeSpan left = Remaining(*item);
   if (left.Ticks() <= 0) return self;
-  const int64_t seconds = (left.Ticks() + Engine::TimeSpan::TicksPerSecond - 1) / Engine::TimeSpan::TicksPerSecond + 1;
-  _disposableExpireTimer = Rx::Interval(1.0).Take(static_cast<int>(seconds)).Subscribe(
+  // Ticks each second for the time left and one second more, then the rows are rebuilt.
+  const double duration = static_cast<double>(left.Ticks()) / static_cast<double>(Engine::TimeSpan::TicksPerSecond) + 1.0;
+  _disposableExpireTimer = Rx::Interval(1.0).TakeUntil(Rx::Timer(duration)).Subscribe(
       [this](const int64_t&) { ShowRemaining(); },
       [this] { Engine::Messages::SendUpwards(sceneObject(), "Refresh"); });
   return self;

@@ -339,8 +339,10 @@ void UiPopupResultItem::ForgetBottomStyle() {
 void UiPopupResultItem::Refresh() {
   if (uiframeResultItemList) uiframeResultItemList->Refresh(_resultItemList);
   Reposition();
-  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(
-      Engine::Ref<Vantel::Framework::UI::UiFrame>(this));
+  // The bottom frame and the refilled list bring panels and widgets of their own.
+  const Engine::Ref<Vantel::Framework::UI::UiFrame> self(this);
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIPannelDepth(self);
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(self);
 }
 
 float UiPopupResultItem::GetNewFrameLocalPositionY(float startHeight, int frameHeight, Widgets::Pivot pivot) {

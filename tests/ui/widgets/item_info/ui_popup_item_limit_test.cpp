@@ -137,6 +137,17 @@ TEST_F(UiPopupItemLimitTest, ACountdownTicksEachSecondAndRebuildsTheRowsASecondA
   EXPECT_EQ(Shown(popup), (V{"200301 | Command Center | 00:00:00", "200302 | Radar | 23:59:56"}));
 }
 
+TEST_F(UiPopupItemLimitTest, ACountdownOfPartSecondsLastsItsTimeAndOneSecondNotWholeTicks) {
+  // 2.5 seconds left: rebuilt at 3.5 seconds, which lists the second item.
+  auto popup = Open({Expiring(200301, 2.5), Expiring(200302, 86400.0 + 3.2)});
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(Shown(popup).size(), 1u);
+  Run(3.2);
+  EXPECT_EQ(Shown(popup).size(), 1u) << "not before its time and one second";
+  Run(0.5);
+  EXPECT_EQ(Shown(popup).size(), 2u) << "rebuilt at 3.5 seconds, not at the fourth tick";
+}
+
 TEST_F(UiPopupItemLimitTest, ARowsButtonClosesThePopupThenOpensTheInventoryOnItsItem) {
   auto popup = Open({Expiring(200301, 60.0), Expiring(200302, 120.0)});
   auto rows = Rows(popup);

@@ -35,7 +35,7 @@ class UiPopupBuyItemTest : public ItemPopupsFixture {
  protected:
   void SetUp() override {
     ItemPopupsFixture::SetUp();
-    ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":7,"KIND":21,"CODE":2101,"_NAME":101668}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":7,"KIND":21,"CODE":2101,"_NAME":500002}])", false));
     InstallFrames({"ui_frame/MessageBox", "ui_frame/UiIconItem", "ui_frame/UiPopupBuyItem"});
     http = ZovTest::FakeHttpClient::Install();
     http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
@@ -81,7 +81,7 @@ class UiPopupBuyItemTest : public ItemPopupsFixture {
 TEST_F(UiPopupBuyItemTest, TheSliderRunsToWhatTheGoldPaysAndThePriceFollowsIt) {
   auto popup = Open(100, 1);
   ASSERT_TRUE(popup);
-  EXPECT_EQ(popup->labelName->text(), "Use");
+  EXPECT_EQ(popup->labelName->text(), "Speed-up 5 Minutes") << "the item's own name";
   EXPECT_EQ(popup->labelDetail->text(), "Bought in bulk");
   EXPECT_EQ(popup->labelTitle->text(), "Buy");
   EXPECT_EQ(popup->IconItem()->ItemKey(), kItem);
@@ -150,6 +150,11 @@ TEST_F(UiPopupBuyItemTest, AFailedBuyClosesTooAndAPriceOfZeroOffersNothing) {
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->slider->max(), 0);
   EXPECT_EQ(popup->slider->value(), 1);
+  // Cancel answers No: the popup goes and nothing is sent.
+  EXPECT_EQ(popup->labelCancel->text(), "Cancel");
+  Tap(popup->buttonCancel);
+  EXPECT_FALSE(popup->IsOpened());
+  EXPECT_EQ(urls.size(), 1u);
 }
 
 TEST_F(UiPopupBuyItemTest, ACallOfAnEarlierOpeningDoesNotAnswerTheReopenedPopup) {

@@ -144,13 +144,16 @@ TEST_F(UiPopupSelectItemTest, OneBoxOwnedOpensOneAndReopeningShowsOnlyTheNewBox)
   auto popup = OpenPopup<UiPopupSelectItem>();
   ASSERT_TRUE(popup->SetContentChange(kBox));
   EXPECT_FALSE(popup->sliderUseCount->sceneObject()->activeSelf());
-  Take();
+  auto facts = [this] {
+    V out;
+    for (const auto& line : Take()) {
+      if (line.rfind("trigger ItemUsePopup", 0) == 0) out.push_back(line);
+    }
+    return out;
+  };
+  EXPECT_EQ(facts(), (V{"trigger ItemUsePopup:50 true"})) << "while the box's popup is up";
   ASSERT_TRUE(popup->Close());
-  V facts;
-  for (const auto& line : Take()) {
-    if (line.rfind("trigger ItemUsePopup", 0) == 0) facts.push_back(line);
-  }
-  EXPECT_EQ(facts, (V{"trigger ItemUsePopup:50 false"}));
+  EXPECT_EQ(facts(), (V{"trigger ItemUsePopup:50 false"}));
 
   Own(kOtherBox, 1);
   auto again = OpenPopup<UiPopupSelectItem>();
