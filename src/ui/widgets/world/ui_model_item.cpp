@@ -79,7 +79,6 @@ void UIModelItem::OnDisable() {
   _modelSceneObject = {};
   if (_cancelableLoadModel) _cancelableLoadModel->Dispose();
   _cancelableLoadModel.reset();
-  ++*_loadGeneration;
   if (_renderCamera) _renderCamera->targetTexture = nullptr;
   if (_targetTexture) _targetTexture->Release();
   _targetTexture.reset();
@@ -90,7 +89,6 @@ void UIModelItem::ClearModel(int32_t modelId, const Engine::Ref<Engine::Transfor
   _modelSceneObject = {};
   if (_cancelableLoadModel) _cancelableLoadModel->Dispose();
   _cancelableLoadModel.reset();
-  ++*_loadGeneration;
   _modelId = modelId;
   transform()->SetParent(root, false);
   transform()->localScale({1, 1, 1});
@@ -106,14 +104,14 @@ void UIModelItem::SetModelAsync(int32_t modelId,
                                 const Engine::Ref<Engine::Transform>& root) {
   ClearModel(modelId, root);
   if (!stream) return;
-  // A cached model arrives during Subscribe, before the handle exists; the
-  // generation tells whether this load is still the stage's own when it answers.
-  const auto generation = _loadGeneration;
-  const int mine = *generation;
+  // A cached model arrives during Subscribe, before the handle exists: the
+  // flag tells the load has answered, so the handle is not kept. Dropping the
+  // load (a new model, the stage disabled) disposes the handle, so a load
+  // that is no longer the stage's own never answers.
   auto self = Engine::Ref<UIModelItem>(this);
   auto answered = std::make_shared<bool>(false);
-  auto handle = stream->Subscribe([self, generation, mine, answered](const Engine::Ref<Engine::SceneObject>& loaded) {
-    if (*answered || *generation != mine || !self) return;
+  auto handle = stream->Subscribe([self, answered](const Engine::Ref<Engine::SceneObject>& loaded) {
+    if (*answered || !self) return;
     *answered = true;
     auto& item = *self.Get();
     if (item._cancelableLoadModel) item._cancelableLoadModel->Dispose();

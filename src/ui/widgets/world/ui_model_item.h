@@ -87,8 +87,6 @@ class UIModelItem : public Engine::Component {
   int32_t _modelId = 0;
   Engine::Ref<Engine::SceneObject> _modelSceneObject;
   std::optional<Rx::Disposable> _cancelableLoadModel;
-  // Tells a load answered after it was dropped from the current one.
-  std::shared_ptr<int> _loadGeneration = std::make_shared<int>(0);
   int32_t _referenceCount = 0;
 };
 
