@@ -69,6 +69,7 @@
 #include "ui/widgets/ui_popup_share.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
+#include "ui/widgets/world/ui_hud.h"
 
 namespace Zov::Scene::Ui {
 
@@ -125,6 +126,7 @@ void LinkFrameTypes() {
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
       &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
       &typeid(Content::UiBuffItemUse), &typeid(Content::Commander::UiFrameItemList),
+      &typeid(Content::UiSpeechBubble),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -34,6 +34,11 @@ namespace Engine {
 
 struct Ray;  // platform/engine/ray.h
 
+// What a camera clears its target to before it draws.
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+// How a camera draws; UsePlayerSettings takes the project's choice.
+enum class RenderingPath { UsePlayerSettings = -1, VertexLit = 0, Forward = 1, DeferredShading = 3 };
+
 class Camera : public Component {
  public:
   Camera() = default;
@@ -57,7 +62,14 @@ class Camera : public Component {
   float farClipPlane = 1000.0f;
   Rect rect{0, 0, 1, 1};  // the viewport, as parts of the target
   Color backgroundColor{0, 0, 0, 0};
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   int cullingMask = -1;
+  RenderingPath renderingPath = RenderingPath::UsePlayerSettings;
+  // Drawing features, kept as settings: nothing here draws.
+  bool useOcclusionCulling = true;
+  bool allowHDR = true;
+  bool allowMSAA = true;
+  bool allowDynamicResolution = false;
   // The display it draws to; 0 is the first.
   int targetDisplay = 0;
   float depth = 0.0f;

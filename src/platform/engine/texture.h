@@ -21,6 +21,8 @@ class Texture {
 };
 
 enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, RGB565 = 4, ARGB4444 = 5, Default = 7 };
+// The colour space of a render texture's values: the project's, linear or sRGB.
+enum class RenderTextureReadWrite { Default = 0, Linear = 1, sRGB = 2 };
 
 class RenderTexture final : public Texture {
  public:
@@ -39,6 +41,7 @@ class RenderTexture final : public Texture {
 
   int depth = 24;  // bits of the depth buffer
   RenderTextureFormat format = RenderTextureFormat::Default;
+  RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default;
   bool useMipMap = false;
   bool autoGenerateMips = true;
 

@@ -78,6 +78,7 @@
 #include "startup/assetbundle/sprite_cache_loader.h"
 #include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
+#include "startup/session/world_services.h"
 #include "startup/ui/headless_ui.h"
 #include "ui/frame_types.h"
 #include "core/ui/ui_frame_template_list.h"
@@ -345,6 +346,7 @@ void InstallClientServices() {
   InstallStoreRequests();
   InstallTableServices();
   InstallNavigation();
+  InstallWorldServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
   auto& tables = Table::Manager::Hooks();

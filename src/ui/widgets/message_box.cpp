@@ -220,10 +220,11 @@ Engine::Ref<MessageBox> MessageBox::SetCancel(const std::string& cancel, int can
 
 Engine::Ref<MessageBox> MessageBox::SetUseGold(int64_t currency, const std::string& use, bool isUseGoldLabel) {
   SetText(labelUseGold, OrDefault(use, kTextUseGold));
-  const std::string need = Utility::String::Format::ToFormattedNumber(currency);
   auto cash = Data::Manager::Common::Cash();
   const int64_t owned = cash ? cash->gold : 0;
-  SetText(labelGoldCount, owned < currency ? std::string(kNotEnoughColor) + need + "[-]" : need);
+  // The need with thousands separators, in the shared colour list's not-enough colour when short.
+  constexpr int32_t kCountComma = 1;
+  if (labelGoldCount) Zov::Scene::Ui::Extension::SetNeed(labelGoldCount, owned, currency, kCountComma);
   IsShowUseLabelInGoldButton(isUseGoldLabel);
   SetShown(buttonGold, true);
   SetRow(0, true);

@@ -45,8 +45,6 @@ class MessageBox : public PopupContent {
   static constexpr int32_t kTextOk = 101656;
   static constexpr int32_t kTextCancel = 101654;
   static constexpr int32_t kTextUseGold = 101668;
-  // The not-enough entry of the shared colour list, as label markup.
-  static constexpr const char* kNotEnoughColor = "[FF4B4B]";
 
   MessageBox() = default;
   // A clone keeps its elements (the template's) and no callbacks.

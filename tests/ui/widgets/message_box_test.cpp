@@ -103,7 +103,7 @@ TEST_F(MessageBoxTest, TheCheckBoxReportsEveryFlipAndItsStateWithTheAnswerBefore
 TEST_F(MessageBoxTest, TheGoldCostShowsInTheNotEnoughColourOnlyWhenThePlayerIsShort) {
   auto cash = Zov::Data::Manager::Common::Cash();
   ASSERT_TRUE(cash);
-  for (const auto& [owned, shown] : {std::pair<int64_t, std::string>{300, "[FF4B4B]500[-]"}, {800, "500"},
+  for (const auto& [owned, shown] : {std::pair<int64_t, std::string>{300, "[FF0000]500[-]"}, {800, "500"},
                                      {500, "500"}}) {
     cash->gold = owned;
     box = Open();
@@ -118,7 +118,7 @@ TEST_F(MessageBoxTest, TheGoldCostShowsInTheNotEnoughColourOnlyWhenThePlayerIsSh
   cash->gold = 0;
   box = Open();
   box->SetUseGold(1234567, "", false);
-  EXPECT_EQ(box->labelGoldCount->text(), "[FF4B4B]1,234,567[-]");
+  EXPECT_EQ(box->labelGoldCount->text(), "[FF0000]1,234,567[-]");
   EXPECT_FALSE(box->IsShowUseLabelInGoldButton());
 }
 
