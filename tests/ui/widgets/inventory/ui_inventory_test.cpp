@@ -97,10 +97,14 @@ TEST_F(InventoryPageTest, OpeningAsksForTheInventoryAndListsTheAllTabSorted) {
   ASSERT_EQ(row->ActivatedItemButtons().size(), 4u);
   EXPECT_EQ(row->ActivatedItemButtons()[3]->IconItem()->ItemKey(), 1101001);
   EXPECT_EQ(page->labelTitle->text(), "Inventory");
-  const V titles{page->uiframeTabMenu[0]->labelOn->text(), page->uiframeTabMenu[1]->labelOn->text(),
-                 page->uiframeTabMenu[4]->labelOff->text()};
-  EXPECT_EQ(titles[1], "Resources");
-  EXPECT_EQ(titles[2], "Others");
+  // Both faces of every tab carry its title, from the shipped string table.
+  V on, off;
+  for (const auto& tab : page->uiframeTabMenu) {
+    on.push_back(tab->labelOn->text());
+    off.push_back(tab->labelOff->text());
+  }
+  EXPECT_EQ(on, (V{"All", "Resources", "Speed-ups", "War", "Others"}));
+  EXPECT_EQ(off, on);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "trigger UiInventory Open"), trace.end());
 }
 
