@@ -14,7 +14,12 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/widgets/item_popups/ui_popup_exchange_item.h"
+#include "ui/widgets/item_popups/ui_popup_reward.h"
+#include "ui/widgets/item_popups/ui_popup_select_item.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/kit/element_slider.h"
 #include "ui/kit/element_button.h"
 
 namespace InventoryTest {
@@ -76,6 +81,7 @@ class InventoryPageTest : public InventoryFixture {
     if (!view || column >= static_cast<int>(view->ActivatedItemButtons().size())) return {};
     return view->ActivatedItemButtons()[static_cast<size_t>(column)]->Button;
   }
+  static void LoadTwenty(std::vector<Held>& held, int64_t now);
   Ref<DevKit_::Toggle_::ElementToggle> TabToggle(const Ref<Inv::UiInventory>& page, int index) {
     return page->togglegroupTab->Toggles()[static_cast<size_t>(index)];
   }
@@ -209,6 +215,106 @@ TEST_F(InventoryPageTest, SelectingOpensTheDescriptionUnderTheRowAndAgainClosesI
   EXPECT_EQ(Grid(page).size(), 3u) << "tapping the selected item closes its description";
 }
 
+// Twenty resource items (1101001 onwards, one SORT), five rows of four; the
+// last one expires 30 seconds from now.
+void InventoryPageTest::LoadTwenty(std::vector<Held>& held, int64_t now) {
+  std::string rows = "[";
+  for (int i = 0; i < 20; ++i) {
+    rows += (i ? "," : "") + std::string(R"({"KEY":)") + std::to_string(1101001 + i) +
+            R"(,"KIND":11,"CODE":1101,"INVEN_BTN":3,"SORT":1,"_THAN":"MORE","LEVEL":0})";
+    held.push_back({1101001 + i, 1, i == 19 ? now + 30 : 0});
+  }
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(rows + "]", false));
+}
+
+TEST_F(InventoryPageTest, TheDescriptionTakesItsViewsHeightAndIsScrolledIntoSightOnlyWhenHidden) {
+  std::vector<Held> held;
+  LoadTwenty(held, NowSeconds());
+  SetInventory(held);
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 1));
+  ASSERT_EQ(Grid(page).size(), 5u);
+  auto scroller = page->Scroller();
+  const int rowHeight = scroller->ItemViewSize().y;
+  // The list shows four rows and a bit: with row 1 at the top, row 4 is the
+  // last whole one and a description under it runs past the bottom edge.
+  struct Case {
+    int top;
+    int row;
+    bool scrolls;
+  } cases[] = {{0, 0, false}, {1, 4, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    scroller->ResetScrollPosition();
+    scroller->ScrollTo(c.top);
+    Run(0.1);
+    const float before = scroller->ScrollPosition();
+    Tap(ItemButton(page, c.row, 1));
+    Run(1.0);
+    auto description = DescriptionView(page);
+    ASSERT_TRUE(description);
+    const int height = description->Widget()->height();
+    ASSERT_NE(height, 146) << "the template's view is taller than the default";
+    EXPECT_EQ(page->ItemDatas()[static_cast<size_t>(c.row + 1)]->Size, height) << "measured after a frame";
+    EXPECT_EQ(scroller->DescriptionHight, height);
+    EXPECT_EQ(page->ItemDatas()[0]->Size, rowHeight);
+    if (c.scrolls) {
+      EXPECT_GT(scroller->ScrollPosition(), before) << "brought up to show the description whole";
+    } else {
+      EXPECT_FLOAT_EQ(scroller->ScrollPosition(), before) << "already whole on screen";
+    }
+    Tap(ItemButton(page, c.row, 1));  // closes it
+  }
+}
+
+TEST_F(InventoryPageTest, AnExpiryRefreshKeepsTheGridWhereThePlayerScrolledIt) {
+  std::vector<Held> held;
+  LoadTwenty(held, NowSeconds());
+  SetInventory(held);
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 1));
+  ASSERT_EQ(page->ItemsInCategory().size(), 20u);
+  auto scroller = page->Scroller();
+  scroller->ScrollTo(3);
+  Run(0.2);
+  const float scrolled = scroller->ScrollPosition();
+  ASSERT_GT(scrolled, 0.0f);
+  Run(30.0);
+  EXPECT_EQ(page->ItemsInCategory().size(), 19u) << "the expiring item left";
+  EXPECT_FLOAT_EQ(scroller->ScrollPosition(), scrolled);
+}
+
+TEST_F(InventoryPageTest, TheGridFitsItsColumnsToTheListsWidth) {
+  auto page = Open();
+  ASSERT_TRUE(page);
+  auto scroller = page->Scroller();
+  ASSERT_TRUE(scroller && scroller->ScrollRect);
+  // A stand-alone list of the same kind, its width set by hand.
+  auto o = Engine::SceneObject::Create("List");
+  auto rect = o->AddComponent<Widgets::Widget>();
+  auto list = o->AddComponent<Inv::UiiInventoryScroller>();
+  list->ScrollRect = rect;
+  struct Case {
+    int width, min, columns, cell, row;
+  } cases[] = {
+      {720, 4, 4, 160, 160},  // four slots fit exactly
+      {600, 4, 4, 150, 150},  // narrower: the cells shrink, the columns stay
+      {820, 4, 5, 160, 160},  // wider: one more column
+      {300, 2, 2, 150, 150},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    rect->width(c.width);
+    EXPECT_EQ(list->UpdateView(c.min), c.columns);
+    EXPECT_EQ(list->ItemCountInRow(), c.columns);
+    EXPECT_EQ(list->ItemViewSize().x, c.cell);
+    EXPECT_EQ(list->ItemViewSize().y, c.row);
+  }
+  Engine::Destroy(o);
+}
+
 TEST_F(InventoryPageTest, TheUseButtonFitsTheItemAndThePressStartsItsFlow) {
   SetInventory({{1401001, 1}, {1302001, 1}, {2201001, 1}, {1901001, 1}, {1201001, 2}});
   auto page = Open();
@@ -272,6 +378,96 @@ TEST_F(InventoryPageTest, UsingAnItemSendsItsCallAndTheAnswerChangesTheStateAndT
   EXPECT_EQ(page->ItemsInCategory()[1]->Count, 1);
   EXPECT_EQ(page->RowIndexOfItemDescription(), -1) << "the refresh closed the description";
   EXPECT_TRUE(page->uiframeTabMenu[1]->spriteNewIcon->sceneObject()->activeSelf());
+  // The answer's reward record opens the reward list with what the box gave.
+  auto reward = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupItemReward>();
+  ASSERT_TRUE(reward);
+  ASSERT_EQ(reward->Icons().size(), 1u);
+  EXPECT_EQ(reward->Icons()[0]->ItemKey(), 1101001);
+}
+
+TEST_F(InventoryPageTest, EachUseTypeOpensItsPopupWithTheItem) {
+  // Etc items, one per way of using; a choice box gives a pick of two rewards,
+  // a bribe swaps into a speed-up.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":1903001,"KIND":19,"CODE":1903,"INVEN_BTN":5,"SORT":1,"_THAN":"MORE","LEVEL":0},
+          {"KEY":1904001,"KIND":19,"CODE":1904,"INVEN_BTN":4,"SORT":2,"_THAN":"MORE","LEVEL":0},
+          {"KEY":3101001,"KIND":31,"CODE":3101,"INVEN_BTN":1,"SORT":3,"_THAN":"MORE","LEVEL":0},
+          {"KEY":1905001,"KIND":19,"CODE":1905,"INVEN_BTN":2,"SORT":4,"_THAN":"MORE","LEVEL":0},
+          {"KEY":1906001,"KIND":19,"CODE":1906,"INVEN_BTN":1,"SORT":5,"_THAN":"MORE","LEVEL":0},
+          {"KEY":1907001,"KIND":19,"CODE":1907,"SORT":6,"_THAN":"MORE","LEVEL":0}])",
+      true));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":1903001,"VALUE":40}])", true));
+  ASSERT_TRUE(Zov::Table::Manager::item_group.LoadTable(
+      R"([{"KEY":1,"CODE":70,"ITEM":1101001,"NUM":1},{"KEY":2,"CODE":70,"ITEM":1201001,"NUM":5}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_group_reward.LoadTable(R"([{"KEY":40,"GROUP1":70}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_swap.LoadTable(
+      R"([{"KEY":900,"ITEM_KEY":2201001,"ITEM_NUM":1,"RESULT_KEY":1201001,"RESULT_NUM":1,"LIMIT":0}])", false));
+  SetInventory({{2201001, 3}, {1903001, 2}, {1904001, 1}, {3101001, 1}, {1905001, 4}, {1906001, 1}, {1907001, 1}});
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 4));
+  namespace P = Zov::Scene::Ui::Content::Popup;
+  struct Case {
+    int32_t item;
+    const char* popup;  // the popup that opens, "" for none
+    V shortcuts;
+  } cases[] = {
+      {1903001, "select", {}},
+      {2201001, "exchange", {}},
+      {1904001, "", {}},  // put together, but no bribe: nothing to do
+      {3101001, "", {"Zov.Shortcut.Node.OpenUiCaptainGacha()"}},
+      {1905001, "count", {}},
+      {1906001, "single", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    int column = -1, row = -1;
+    for (size_t i = 0; i < page->ItemsInCategory().size(); ++i) {
+      if (page->ItemsInCategory()[i]->Id != c.item) continue;
+      row = static_cast<int>(i) / 4;
+      column = static_cast<int>(i) % 4;
+    }
+    ASSERT_GE(column, 0);
+    Tap(ItemButton(page, row, column));
+    auto description = DescriptionView(page);
+    ASSERT_TRUE(description);
+    shortcuts.clear();
+    Tap(description->uibuttonUse);
+    EXPECT_EQ(shortcuts, c.shortcuts);
+    const std::string popup = c.popup;
+    auto select = Zov::UI_::GetPopUp<P::UiPopupSelectItem>();
+    auto exchange = Zov::UI_::GetPopUp<P::UiPopupExchangeItem>();
+    auto count = Zov::UI_::GetPopUp<P::UiPopupUseItem>();
+    auto single = Zov::UI_::GetPopUp<P::UiPopupUseItemSingle>();
+    EXPECT_EQ(static_cast<bool>(select), popup == "select");
+    EXPECT_EQ(static_cast<bool>(exchange), popup == "exchange");
+    EXPECT_EQ(static_cast<bool>(count), popup == "count");
+    EXPECT_EQ(static_cast<bool>(single), popup == "single");
+    if (select) {
+      EXPECT_EQ(select->ItemButtons().size(), 2u) << "the box's rewards to choose from";
+    }
+    if (exchange) {
+      EXPECT_EQ(exchange->Elements().size(), 1u) << "the bribe's swap";
+    }
+    if (count) {
+      EXPECT_EQ(count->HeldItem()->Id, c.item);
+      EXPECT_EQ(count->slider->value(), 1) << "one by default";
+    }
+    if (single) {
+      EXPECT_EQ(single->HeldItem()->Id, c.item);
+    }
+    Zov::UI_::CloseAllPopUp();
+    Run(0.1);
+    Tap(ItemButton(page, row, column));  // closes the description again
+  }
+  // An item without a use has no use button.
+  const auto& items = page->ItemsInCategory();
+  const auto at = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->Id == 1907001; });
+  ASSERT_NE(at, items.end());
+  const int index = static_cast<int>(at - items.begin());
+  Tap(ItemButton(page, index / 4, index % 4));
+  ASSERT_TRUE(DescriptionView(page));
+  EXPECT_FALSE(DescriptionView(page)->uibuttonUse->sceneObject()->activeSelf());
 }
 
 TEST_F(InventoryPageTest, AnItemTheCommandCentreLevelDoesNotAllowExplainsWhyInRed) {
