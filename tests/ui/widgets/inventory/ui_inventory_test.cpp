@@ -20,6 +20,9 @@
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
 #include "ui/widgets/icons/ui_icon_item.h"
 #include "ui/kit/element_slider.h"
+#include "data/records/module_records.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
 #include "ui/kit/element_button.h"
 
 namespace InventoryTest {
@@ -491,6 +494,97 @@ TEST_F(InventoryPageTest, AnItemTheCommandCentreLevelDoesNotAllowExplainsWhyInRe
   EXPECT_FALSE(description->uibuttonUse->isEnabled());
   const std::string text = description->labelDescription->text();
   EXPECT_NE(text.find("\n\n[FF5252FF]Needs Command Center level 3 or higher[-]"), std::string::npos) << text;
+}
+
+TEST_F(InventoryPageTest, ALessThanRowAboveItsLevelSaysSoInRed) {
+  // A command centre of level 5 against "LESS" 3: too high for the box.
+  namespace P = Zov::Data::Source::Packet;
+  auto center = std::make_shared<P::commandcenter_module>();
+  center->module_id = "cc";
+  center->module_type = "commandcenter";
+  center->level = 5;
+  Zov::Data::Manager::Module::Resister(center);
+  Zov::Data::Manager::UpdateSourceData({center});
+  SetInventory({{1901001, 1}});
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 4));
+  Tap(ItemButton(page, 0, 0));
+  auto description = DescriptionView(page);
+  ASSERT_TRUE(description);
+  EXPECT_FALSE(description->uibuttonUse->isEnabled());
+  const std::string text = description->labelDescription->text();
+  EXPECT_NE(text.find("\n\n[FF5252FF]Needs Command Center level 3 or lower[-]"), std::string::npos) << text;
+}
+
+TEST_F(InventoryPageTest, AProductionBoostItemPointsAtTheMineItWouldBoost) {
+  namespace P = Zov::Data::Source::Packet;
+  // 180703 boosts gas (offset 3); 180700 names no resource.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":180703,"KIND":18,"CODE":1807,"INVEN_BTN":1,"SORT":1,"_THAN":"MORE","LEVEL":0},
+          {"KEY":180700,"KIND":18,"CODE":1807,"INVEN_BTN":1,"SORT":2,"_THAN":"MORE","LEVEL":0}])",
+      true));
+  struct Mine {
+    const char* id;
+    int level;
+    int64_t boostEnd;  // 0: no boost
+  };
+  auto arrange = [](const std::vector<Mine>& list) {
+    std::vector<std::shared_ptr<P::ModuleBase>> modules;
+    for (const auto& m : list) {
+      auto mine = std::make_shared<P::mine_module>();
+      mine->module_id = m.id;
+      mine->module_type = "mine";
+      mine->level = m.level;
+      mine->resource_type = "gas";
+      if (m.boostEnd) {
+        mine->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+        mine->buff_info->start_time = 0;
+        mine->buff_info->end_time = m.boostEnd;
+      }
+      modules.push_back(mine);
+    }
+    Zov::Data::Manager::Module::Arrange(modules);
+    Zov::Data::Manager::UpdateSourceData(Zov::Data::SourceDatas(modules.begin(), modules.end()));
+  };
+  const int64_t later = NowSeconds() + 1000;
+  struct Case {
+    const char* name;
+    std::vector<Mine> mines;
+    const char* target;  // "" for none
+  } cases[] = {
+      {"the highest idle mine, the first of equals", {{"m1", 2, 0}, {"m2", 5, 0}, {"m3", 5, 0}, {"m4", 9, later}}, "m2"},
+      {"all boosted: the boost that ends first", {{"m1", 2, later + 300}, {"m2", 5, later + 100}, {"m3", 7, later + 200}},
+       "m2"},
+      {"no mine of the resource", {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    arrange(c.mines);
+    auto mine = Inv::ProductBoostTargetMine(180703);
+    EXPECT_EQ(mine ? mine->ModuleId() : "", c.target);
+  }
+  EXPECT_FALSE(Inv::ProductBoostTargetMine(180700)) << "no resource, no mine";
+
+  // The description's button: to the mine when there is one, else disabled.
+  SetInventory({{180703, 2}, {180700, 1}});
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 3));
+  ASSERT_EQ(page->ItemsInCategory().size(), 2u);
+  arrange(cases[0].mines);
+  Tap(ItemButton(page, 0, 0));
+  auto description = DescriptionView(page);
+  ASSERT_TRUE(description);
+  EXPECT_TRUE(description->uibuttonUse->isEnabled());
+  shortcuts.clear();
+  Tap(description->uibuttonUse);
+  EXPECT_EQ(shortcuts, (V{"Zov.Shortcut.Node.SelectModule(m2)"}));
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupUseItemSingle>()) << "no use popup";
+  Tap(ItemButton(page, 0, 1));
+  description = DescriptionView(page);
+  ASSERT_TRUE(description);
+  EXPECT_FALSE(description->uibuttonUse->isEnabled()) << "a boost of no resource";
 }
 
 TEST_F(InventoryPageTest, AnExpiringItemCountsDownAndLeavesTheGridJustBeforeItExpires) {
