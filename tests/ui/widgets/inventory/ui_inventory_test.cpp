@@ -144,10 +144,18 @@ TEST_F(InventoryPageTest, ATabTapFiltersResetsItsNewMarksAndShowsTheUseAllBarOnR
       {4, {"2201001"}, false},
       {0, {"1101001", "1201001", "1401001", "1105001", "2201001"}, false},
   };
+  const Engine::Color normal = TabToggle(page, 4)->GetComponent<Widgets::Sprite>()->color;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.toggle);
     Tap(TabToggle(page, c.toggle));
     EXPECT_EQ(TakeCalls(), (V{"/api/user/account/item/inventory/reset_new_item tab " + std::to_string(c.toggle + 1)}));
+    // The tab left behind can be tapped again and looks it (the first one was
+    // switched off before the page woke).
+    for (int i = 0; i < 5; ++i) {
+      if (i == c.toggle) continue;
+      EXPECT_TRUE(TabToggle(page, i)->button->isEnabled()) << i;
+      EXPECT_EQ(TabToggle(page, i)->GetComponent<Widgets::Sprite>()->color, normal) << i;
+    }
     V shown;
     for (const auto& item : page->ItemsInCategory()) shown.push_back(std::to_string(item->Id));
     std::sort(shown.begin(), shown.end());
