@@ -37,7 +37,11 @@ Button* Button::current() { return g_currentButton; }
 
 Engine::Ref<Widget> Button::Target() const { return tweenTarget ? tweenTarget : GetComponent<Widget>(); }
 
-void Button::Awake() { CacheDefaultColor(); }
+// A button switched before it woke (an inactive page's tab, say) has read its
+// normal colour already; the target shows the switched look by now.
+void Button::Awake() {
+  if (!colorRead_) CacheDefaultColor();
+}
 
 void Button::CacheDefaultColor() {
   if (auto w = Target()) {

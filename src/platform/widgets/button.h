@@ -44,7 +44,8 @@ class Button : public Engine::Component {
   State state() const { return state_; }
   // Sets the state and shows it; subclasses may show it their own way too.
   virtual void SetState(State state);
-  // The target's colour in the normal state, read when the button starts.
+  // The target's colour in the normal state, read when the button starts or
+  // is first switched, whichever comes first.
   Engine::Color defaultColor() const { return defaultColor_; }
   // Takes the target's colour as it is now as the normal-state colour (after
   // something else repainted it).

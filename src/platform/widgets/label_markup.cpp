@@ -11,15 +11,16 @@ int Hex(char c) {
   return -1;
 }
 
+// [RRGGBB], or [RRGGBBAA] with its alpha.
 std::optional<Engine::Color> ParseColor(const std::string& code) {
-  if (code.size() != 6) return std::nullopt;
-  float parts[3];
-  for (int i = 0; i < 3; ++i) {
+  if (code.size() != 6 && code.size() != 8) return std::nullopt;
+  float parts[4] = {0, 0, 0, 1.0f};
+  for (size_t i = 0; i < code.size() / 2; ++i) {
     const int hi = Hex(code[2 * i]), lo = Hex(code[2 * i + 1]);
     if (hi < 0 || lo < 0) return std::nullopt;
     parts[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
   }
-  return Engine::Color{parts[0], parts[1], parts[2], 1.0f};
+  return Engine::Color{parts[0], parts[1], parts[2], parts[3]};
 }
 
 }  // namespace

@@ -66,6 +66,9 @@ TEST(LabelMarkupTest, ColoursNestUnderlinesAndLinksMarkRunsAndOtherBracketsStay)
       // A pop with nothing to pop, and brackets that are no markup, stay harmless.
       {"[-]x[b]y[12345]z[GGGGGG]", "x[b]y[12345]z[GGGGGG]", {}},
       {"[FF0000 open", "[FF0000 open", {}},
+      // Eight digits carry an alpha too; seven are no colour.
+      {"\n\n[FF5252FF]red line[-]", "\n\nred line", {"red line:#FF5252"}},
+      {"[1234567]x", "[1234567]x", {}},
       {"\xED\x95\x9C[FF0000]\xEA\xB8\x80[-]", "\xED\x95\x9C\xEA\xB8\x80", {"\xEA\xB8\x80:#FF0000"}},
   };
   for (const Case& c : cases) {
@@ -73,6 +76,10 @@ TEST(LabelMarkupTest, ColoursNestUnderlinesAndLinksMarkRunsAndOtherBracketsStay)
     EXPECT_EQ(m.plain, c.plain) << c.text;
     EXPECT_EQ(Describe(m), c.runs) << c.text;
   }
+  const MarkedText half = ParseMarkup("[FF000080]x[-]", true);
+  ASSERT_EQ(half.runs.size(), 1u);
+  EXPECT_NEAR(half.runs[0].color->a, 128.0f / 255.0f, 1e-6f);
+  EXPECT_EQ(ParseMarkup("[FF0000]x[-]", true).runs[0].color->a, 1.0f);
   // Markup off: the text stands as written.
   EXPECT_EQ(ParseMarkup("[FF0000]red[-]", false).plain, "[FF0000]red[-]");
   EXPECT_TRUE(ParseMarkup("[FF0000]red[-]", false).runs.empty());

@@ -311,6 +311,19 @@ TEST_F(TouchTest, AButtonTakesItsWidgetsColourNowAsItsNormalColourWhenAsked) {
   EXPECT_EQ(w->color, Engine::Color(0, 0, 1, 1));
 }
 
+TEST_F(TouchTest, AButtonDisabledBeforeItWakesComesBackInItsOwnColour) {
+  auto o = Box("Tab", 0, 0, 1);
+  o->SetActive(false);
+  auto w = o->GetComponent<Widget>();
+  w->color = {0.16f, 0.2f, 0.28f, 1};
+  auto button = o->AddComponent<Button>();
+  button->isEnabled(false);
+  EXPECT_EQ(w->color, button->disabledColor);
+  o->SetActive(true);  // wakes now, showing the disabled look
+  button->isEnabled(true);
+  EXPECT_EQ(w->color, Engine::Color(0.16f, 0.2f, 0.28f, 1));
+}
+
 TEST_F(TouchTest, TheObjectAFingerIsDownOnIsHoveredUntilItLifts) {
   auto a = Box("A", -300, 0, 1);
   auto b = Box("B", 300, 0, 1);

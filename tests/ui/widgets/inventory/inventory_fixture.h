@@ -118,6 +118,9 @@ class InventoryFixture : public UiFacadeTest::Fixture {
   void TearDown() override {
     for (auto* table : {&Zov::Table::Manager::item_base.dicData}) table->Clear();
     Zov::Table::Manager::item_use.dicData.Clear();
+    Zov::Table::Manager::item_group.dicData.Clear();
+    Zov::Table::Manager::item_group_reward.dicData.Clear();
+    Zov::Table::Manager::item_swap.dicData.Clear();
     Zov::Table::Manager::str_table.dicData.Clear();
     Engine::Application::SetResourcesPath("");
     Engine::WallClock::UseSystem();

@@ -18,6 +18,8 @@
 #include "ui/kit/x/xui_color_list.h"
 #include "ui/kit/element_button.h"
 #include "net/protocol/store/store_calls.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace InventoryTest {
 namespace {
@@ -177,6 +179,39 @@ TEST_F(InventoryStoreTest, AnAffordablePriceBuysAndAShortfallOffersTheGoldStore)
   EXPECT_EQ(cheap->Button->LabelDesc()->color, shortfall) << "the gold change recoloured the rows";
   SetGold(5000);
   EXPECT_EQ(cheap->Button->LabelDesc()->color, normal);
+}
+
+TEST_F(InventoryStoreTest, AGoldChangeKeepsTheListWhereItIsAndANewProductListGoesBackToItsFront) {
+  // Fifteen resource products: more than the list shows at once.
+  std::string rows = "[", products = R"({"status":0,"product_info":{)";
+  for (int i = 0; i < 15; ++i) {
+    const std::string key = std::to_string(6000 + i);
+    rows += (i ? "," : "") + (R"({"KEY":)" + key + R"(,"SHOP":3,"KIND":2,"SORT":)" + std::to_string(i) +
+                              R"(,"ITEM":1101001,"CASH":)" + std::to_string(100 + i) + "}");
+    products += (i ? ",\"" : "\"") + key + R"(":{"IS_SELL":1,"ITEM":)" + std::to_string(1102000 + i) +
+                R"(,"SELL_TYPE":1,"CASH":)" + std::to_string(100 + i) + "}";
+  }
+  ASSERT_TRUE(Zov::Table::Manager::store_common.LoadTable(rows + "]", false));
+  answers["/api/user/account/store/product/list"] = products + "}}";
+  SetGold(100000);
+  Inv::UiInventoryMain::OpenWithStore(static_cast<int32_t>(Kind::Resource));
+  Run(0.3);
+  shell = Zov::UI_::GetTopContent<Inv::UiInventoryMain>();
+  ASSERT_TRUE(shell && Store());
+  ASSERT_EQ(Store()->Category()->Products.size(), 15u);
+  auto list = Store()->ScrollView;
+  auto offset = [&] { return list->ScrollView()->panel()->clipOffset().y; };
+  const float front = offset();
+  list->To(DevKit_::ScrollView_::ElementScrollView::Location::Back);
+  Run(0.1);
+  const float back = offset();
+  ASSERT_NE(back, front) << "the list scrolls";
+  SetGold(100);
+  EXPECT_FLOAT_EQ(offset(), back) << "recoloured in place";
+  Zov::Net::Web::Manager::Send(
+      std::make_shared<Zov::Net::Web::Protocol::StoreProductList>(Zov::Data::Source::Packet::EStoreType::Common));
+  Run(0.3);
+  EXPECT_FLOAT_EQ(offset(), front) << "a new list starts at its front";
 }
 
 TEST_F(InventoryStoreTest, ANewProductListRebuildsTheShownTab) {

@@ -14,7 +14,15 @@
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_toggle_group.h"
 #include "ui/widgets/icons/ui_item.h"
+#include "ui/widgets/item_popups/ui_popup_exchange_item.h"
+#include "ui/widgets/item_popups/ui_popup_reward.h"
+#include "ui/widgets/item_popups/ui_popup_select_item.h"
 #include "ui/widgets/item_popups/ui_popup_use_item.h"
+#include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/kit/element_slider.h"
+#include "data/records/module_records.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
 #include "ui/kit/element_button.h"
 
 namespace InventoryTest {
@@ -76,6 +84,7 @@ class InventoryPageTest : public InventoryFixture {
     if (!view || column >= static_cast<int>(view->ActivatedItemButtons().size())) return {};
     return view->ActivatedItemButtons()[static_cast<size_t>(column)]->Button;
   }
+  static void LoadTwenty(std::vector<Held>& held, int64_t now);
   Ref<DevKit_::Toggle_::ElementToggle> TabToggle(const Ref<Inv::UiInventory>& page, int index) {
     return page->togglegroupTab->Toggles()[static_cast<size_t>(index)];
   }
@@ -97,10 +106,14 @@ TEST_F(InventoryPageTest, OpeningAsksForTheInventoryAndListsTheAllTabSorted) {
   ASSERT_EQ(row->ActivatedItemButtons().size(), 4u);
   EXPECT_EQ(row->ActivatedItemButtons()[3]->IconItem()->ItemKey(), 1101001);
   EXPECT_EQ(page->labelTitle->text(), "Inventory");
-  const V titles{page->uiframeTabMenu[0]->labelOn->text(), page->uiframeTabMenu[1]->labelOn->text(),
-                 page->uiframeTabMenu[4]->labelOff->text()};
-  EXPECT_EQ(titles[1], "Resources");
-  EXPECT_EQ(titles[2], "Others");
+  // Both faces of every tab carry its title, from the shipped string table.
+  V on, off;
+  for (const auto& tab : page->uiframeTabMenu) {
+    on.push_back(tab->labelOn->text());
+    off.push_back(tab->labelOff->text());
+  }
+  EXPECT_EQ(on, (V{"All", "Resources", "Speed-ups", "War", "Others"}));
+  EXPECT_EQ(off, on);
   EXPECT_NE(std::find(trace.begin(), trace.end(), "trigger UiInventory Open"), trace.end());
 }
 
@@ -131,10 +144,18 @@ TEST_F(InventoryPageTest, ATabTapFiltersResetsItsNewMarksAndShowsTheUseAllBarOnR
       {4, {"2201001"}, false},
       {0, {"1101001", "1201001", "1401001", "1105001", "2201001"}, false},
   };
+  const Engine::Color normal = TabToggle(page, 4)->GetComponent<Widgets::Sprite>()->color;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.toggle);
     Tap(TabToggle(page, c.toggle));
     EXPECT_EQ(TakeCalls(), (V{"/api/user/account/item/inventory/reset_new_item tab " + std::to_string(c.toggle + 1)}));
+    // The tab left behind can be tapped again and looks it (the first one was
+    // switched off before the page woke).
+    for (int i = 0; i < 5; ++i) {
+      if (i == c.toggle) continue;
+      EXPECT_TRUE(TabToggle(page, i)->button->isEnabled()) << i;
+      EXPECT_EQ(TabToggle(page, i)->GetComponent<Widgets::Sprite>()->color, normal) << i;
+    }
     V shown;
     for (const auto& item : page->ItemsInCategory()) shown.push_back(std::to_string(item->Id));
     std::sort(shown.begin(), shown.end());
@@ -205,6 +226,106 @@ TEST_F(InventoryPageTest, SelectingOpensTheDescriptionUnderTheRowAndAgainClosesI
   EXPECT_EQ(Grid(page).size(), 3u) << "tapping the selected item closes its description";
 }
 
+// Twenty resource items (1101001 onwards, one SORT), five rows of four; the
+// last one expires 30 seconds from now.
+void InventoryPageTest::LoadTwenty(std::vector<Held>& held, int64_t now) {
+  std::string rows = "[";
+  for (int i = 0; i < 20; ++i) {
+    rows += (i ? "," : "") + std::string(R"({"KEY":)") + std::to_string(1101001 + i) +
+            R"(,"KIND":11,"CODE":1101,"INVEN_BTN":3,"SORT":1,"_THAN":"MORE","LEVEL":0})";
+    held.push_back({1101001 + i, 1, i == 19 ? now + 30 : 0});
+  }
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(rows + "]", false));
+}
+
+TEST_F(InventoryPageTest, TheDescriptionTakesItsViewsHeightAndIsScrolledIntoSightOnlyWhenHidden) {
+  std::vector<Held> held;
+  LoadTwenty(held, NowSeconds());
+  SetInventory(held);
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 1));
+  ASSERT_EQ(Grid(page).size(), 5u);
+  auto scroller = page->Scroller();
+  const int rowHeight = scroller->ItemViewSize().y;
+  // The list shows four rows and a bit: with row 1 at the top, row 4 is the
+  // last whole one and a description under it runs past the bottom edge.
+  struct Case {
+    int top;
+    int row;
+    bool scrolls;
+  } cases[] = {{0, 0, false}, {1, 4, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    scroller->ResetScrollPosition();
+    scroller->ScrollTo(c.top);
+    Run(0.1);
+    const float before = scroller->ScrollPosition();
+    Tap(ItemButton(page, c.row, 1));
+    Run(1.0);
+    auto description = DescriptionView(page);
+    ASSERT_TRUE(description);
+    const int height = description->Widget()->height();
+    ASSERT_NE(height, 146) << "the template's view is taller than the default";
+    EXPECT_EQ(page->ItemDatas()[static_cast<size_t>(c.row + 1)]->Size, height) << "measured after a frame";
+    EXPECT_EQ(scroller->DescriptionHight, height);
+    EXPECT_EQ(page->ItemDatas()[0]->Size, rowHeight);
+    if (c.scrolls) {
+      EXPECT_GT(scroller->ScrollPosition(), before) << "brought up to show the description whole";
+    } else {
+      EXPECT_FLOAT_EQ(scroller->ScrollPosition(), before) << "already whole on screen";
+    }
+    Tap(ItemButton(page, c.row, 1));  // closes it
+  }
+}
+
+TEST_F(InventoryPageTest, AnExpiryRefreshKeepsTheGridWhereThePlayerScrolledIt) {
+  std::vector<Held> held;
+  LoadTwenty(held, NowSeconds());
+  SetInventory(held);
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 1));
+  ASSERT_EQ(page->ItemsInCategory().size(), 20u);
+  auto scroller = page->Scroller();
+  scroller->ScrollTo(3);
+  Run(0.2);
+  const float scrolled = scroller->ScrollPosition();
+  ASSERT_GT(scrolled, 0.0f);
+  Run(30.0);
+  EXPECT_EQ(page->ItemsInCategory().size(), 19u) << "the expiring item left";
+  EXPECT_FLOAT_EQ(scroller->ScrollPosition(), scrolled);
+}
+
+TEST_F(InventoryPageTest, TheGridFitsItsColumnsToTheListsWidth) {
+  auto page = Open();
+  ASSERT_TRUE(page);
+  auto scroller = page->Scroller();
+  ASSERT_TRUE(scroller && scroller->ScrollRect);
+  // A stand-alone list of the same kind, its width set by hand.
+  auto o = Engine::SceneObject::Create("List");
+  auto rect = o->AddComponent<Widgets::Widget>();
+  auto list = o->AddComponent<Inv::UiiInventoryScroller>();
+  list->ScrollRect = rect;
+  struct Case {
+    int width, min, columns, cell, row;
+  } cases[] = {
+      {720, 4, 4, 160, 160},  // four slots fit exactly
+      {600, 4, 4, 150, 150},  // narrower: the cells shrink, the columns stay
+      {820, 4, 5, 160, 160},  // wider: one more column
+      {300, 2, 2, 150, 150},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    rect->width(c.width);
+    EXPECT_EQ(list->UpdateView(c.min), c.columns);
+    EXPECT_EQ(list->ItemCountInRow(), c.columns);
+    EXPECT_EQ(list->ItemViewSize().x, c.cell);
+    EXPECT_EQ(list->ItemViewSize().y, c.row);
+  }
+  Engine::Destroy(o);
+}
+
 TEST_F(InventoryPageTest, TheUseButtonFitsTheItemAndThePressStartsItsFlow) {
   SetInventory({{1401001, 1}, {1302001, 1}, {2201001, 1}, {1901001, 1}, {1201001, 2}});
   auto page = Open();
@@ -268,6 +389,96 @@ TEST_F(InventoryPageTest, UsingAnItemSendsItsCallAndTheAnswerChangesTheStateAndT
   EXPECT_EQ(page->ItemsInCategory()[1]->Count, 1);
   EXPECT_EQ(page->RowIndexOfItemDescription(), -1) << "the refresh closed the description";
   EXPECT_TRUE(page->uiframeTabMenu[1]->spriteNewIcon->sceneObject()->activeSelf());
+  // The answer's reward record opens the reward list with what the box gave.
+  auto reward = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupItemReward>();
+  ASSERT_TRUE(reward);
+  ASSERT_EQ(reward->Icons().size(), 1u);
+  EXPECT_EQ(reward->Icons()[0]->ItemKey(), 1101001);
+}
+
+TEST_F(InventoryPageTest, EachUseTypeOpensItsPopupWithTheItem) {
+  // Etc items, one per way of using; a choice box gives a pick of two rewards,
+  // a bribe swaps into a speed-up.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":1903001,"KIND":19,"CODE":1903,"INVEN_BTN":5,"SORT":1,"_THAN":"MORE","LEVEL":0},
+          {"KEY":1904001,"KIND":19,"CODE":1904,"INVEN_BTN":4,"SORT":2,"_THAN":"MORE","LEVEL":0},
+          {"KEY":3101001,"KIND":31,"CODE":3101,"INVEN_BTN":1,"SORT":3,"_THAN":"MORE","LEVEL":0},
+          {"KEY":1905001,"KIND":19,"CODE":1905,"INVEN_BTN":2,"SORT":4,"_THAN":"MORE","LEVEL":0},
+          {"KEY":1906001,"KIND":19,"CODE":1906,"INVEN_BTN":1,"SORT":5,"_THAN":"MORE","LEVEL":0},
+          {"KEY":1907001,"KIND":19,"CODE":1907,"SORT":6,"_THAN":"MORE","LEVEL":0}])",
+      true));
+  ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":1903001,"VALUE":40}])", true));
+  ASSERT_TRUE(Zov::Table::Manager::item_group.LoadTable(
+      R"([{"KEY":1,"CODE":70,"ITEM":1101001,"NUM":1},{"KEY":2,"CODE":70,"ITEM":1201001,"NUM":5}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_group_reward.LoadTable(R"([{"KEY":40,"GROUP1":70}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::item_swap.LoadTable(
+      R"([{"KEY":900,"ITEM_KEY":2201001,"ITEM_NUM":1,"RESULT_KEY":1201001,"RESULT_NUM":1,"LIMIT":0}])", false));
+  SetInventory({{2201001, 3}, {1903001, 2}, {1904001, 1}, {3101001, 1}, {1905001, 4}, {1906001, 1}, {1907001, 1}});
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 4));
+  namespace P = Zov::Scene::Ui::Content::Popup;
+  struct Case {
+    int32_t item;
+    const char* popup;  // the popup that opens, "" for none
+    V shortcuts;
+  } cases[] = {
+      {1903001, "select", {}},
+      {2201001, "exchange", {}},
+      {1904001, "", {}},  // put together, but no bribe: nothing to do
+      {3101001, "", {"Zov.Shortcut.Node.OpenUiCaptainGacha()"}},
+      {1905001, "count", {}},
+      {1906001, "single", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    int column = -1, row = -1;
+    for (size_t i = 0; i < page->ItemsInCategory().size(); ++i) {
+      if (page->ItemsInCategory()[i]->Id != c.item) continue;
+      row = static_cast<int>(i) / 4;
+      column = static_cast<int>(i) % 4;
+    }
+    ASSERT_GE(column, 0);
+    Tap(ItemButton(page, row, column));
+    auto description = DescriptionView(page);
+    ASSERT_TRUE(description);
+    shortcuts.clear();
+    Tap(description->uibuttonUse);
+    EXPECT_EQ(shortcuts, c.shortcuts);
+    const std::string popup = c.popup;
+    auto select = Zov::UI_::GetPopUp<P::UiPopupSelectItem>();
+    auto exchange = Zov::UI_::GetPopUp<P::UiPopupExchangeItem>();
+    auto count = Zov::UI_::GetPopUp<P::UiPopupUseItem>();
+    auto single = Zov::UI_::GetPopUp<P::UiPopupUseItemSingle>();
+    EXPECT_EQ(static_cast<bool>(select), popup == "select");
+    EXPECT_EQ(static_cast<bool>(exchange), popup == "exchange");
+    EXPECT_EQ(static_cast<bool>(count), popup == "count");
+    EXPECT_EQ(static_cast<bool>(single), popup == "single");
+    if (select) {
+      EXPECT_EQ(select->ItemButtons().size(), 2u) << "the box's rewards to choose from";
+    }
+    if (exchange) {
+      EXPECT_EQ(exchange->Elements().size(), 1u) << "the bribe's swap";
+    }
+    if (count) {
+      EXPECT_EQ(count->HeldItem()->Id, c.item);
+      EXPECT_EQ(count->slider->value(), 1) << "one by default";
+    }
+    if (single) {
+      EXPECT_EQ(single->HeldItem()->Id, c.item);
+    }
+    Zov::UI_::CloseAllPopUp();
+    Run(0.1);
+    Tap(ItemButton(page, row, column));  // closes the description again
+  }
+  // An item without a use has no use button.
+  const auto& items = page->ItemsInCategory();
+  const auto at = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->Id == 1907001; });
+  ASSERT_NE(at, items.end());
+  const int index = static_cast<int>(at - items.begin());
+  Tap(ItemButton(page, index / 4, index % 4));
+  ASSERT_TRUE(DescriptionView(page));
+  EXPECT_FALSE(DescriptionView(page)->uibuttonUse->sceneObject()->activeSelf());
 }
 
 TEST_F(InventoryPageTest, AnItemTheCommandCentreLevelDoesNotAllowExplainsWhyInRed) {
@@ -291,6 +502,97 @@ TEST_F(InventoryPageTest, AnItemTheCommandCentreLevelDoesNotAllowExplainsWhyInRe
   EXPECT_FALSE(description->uibuttonUse->isEnabled());
   const std::string text = description->labelDescription->text();
   EXPECT_NE(text.find("\n\n[FF5252FF]Needs Command Center level 3 or higher[-]"), std::string::npos) << text;
+}
+
+TEST_F(InventoryPageTest, ALessThanRowAboveItsLevelSaysSoInRed) {
+  // A command centre of level 5 against "LESS" 3: too high for the box.
+  namespace P = Zov::Data::Source::Packet;
+  auto center = std::make_shared<P::commandcenter_module>();
+  center->module_id = "cc";
+  center->module_type = "commandcenter";
+  center->level = 5;
+  Zov::Data::Manager::Module::Resister(center);
+  Zov::Data::Manager::UpdateSourceData({center});
+  SetInventory({{1901001, 1}});
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 4));
+  Tap(ItemButton(page, 0, 0));
+  auto description = DescriptionView(page);
+  ASSERT_TRUE(description);
+  EXPECT_FALSE(description->uibuttonUse->isEnabled());
+  const std::string text = description->labelDescription->text();
+  EXPECT_NE(text.find("\n\n[FF5252FF]Needs Command Center level 3 or lower[-]"), std::string::npos) << text;
+}
+
+TEST_F(InventoryPageTest, AProductionBoostItemPointsAtTheMineItWouldBoost) {
+  namespace P = Zov::Data::Source::Packet;
+  // 180703 boosts gas (offset 3); 180700 names no resource.
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+      R"([{"KEY":180703,"KIND":18,"CODE":1807,"INVEN_BTN":1,"SORT":1,"_THAN":"MORE","LEVEL":0},
+          {"KEY":180700,"KIND":18,"CODE":1807,"INVEN_BTN":1,"SORT":2,"_THAN":"MORE","LEVEL":0}])",
+      true));
+  struct Mine {
+    const char* id;
+    int level;
+    int64_t boostEnd;  // 0: no boost
+  };
+  auto arrange = [](const std::vector<Mine>& list) {
+    std::vector<std::shared_ptr<P::ModuleBase>> modules;
+    for (const auto& m : list) {
+      auto mine = std::make_shared<P::mine_module>();
+      mine->module_id = m.id;
+      mine->module_type = "mine";
+      mine->level = m.level;
+      mine->resource_type = "gas";
+      if (m.boostEnd) {
+        mine->buff_info = std::make_shared<P::mine_module::BuffInfo>();
+        mine->buff_info->start_time = 0;
+        mine->buff_info->end_time = m.boostEnd;
+      }
+      modules.push_back(mine);
+    }
+    Zov::Data::Manager::Module::Arrange(modules);
+    Zov::Data::Manager::UpdateSourceData(Zov::Data::SourceDatas(modules.begin(), modules.end()));
+  };
+  const int64_t later = NowSeconds() + 1000;
+  struct Case {
+    const char* name;
+    std::vector<Mine> mines;
+    const char* target;  // "" for none
+  } cases[] = {
+      {"the highest idle mine, the first of equals", {{"m1", 2, 0}, {"m2", 5, 0}, {"m3", 5, 0}, {"m4", 9, later}}, "m2"},
+      {"all boosted: the boost that ends first", {{"m1", 2, later + 300}, {"m2", 5, later + 100}, {"m3", 7, later + 200}},
+       "m2"},
+      {"no mine of the resource", {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    arrange(c.mines);
+    auto mine = Inv::ProductBoostTargetMine(180703);
+    EXPECT_EQ(mine ? mine->ModuleId() : "", c.target);
+  }
+  EXPECT_FALSE(Inv::ProductBoostTargetMine(180700)) << "no resource, no mine";
+
+  // The description's button: to the mine when there is one, else disabled.
+  SetInventory({{180703, 2}, {180700, 1}});
+  auto page = Open();
+  ASSERT_TRUE(page);
+  Tap(TabToggle(page, 3));
+  ASSERT_EQ(page->ItemsInCategory().size(), 2u);
+  arrange(cases[0].mines);
+  Tap(ItemButton(page, 0, 0));
+  auto description = DescriptionView(page);
+  ASSERT_TRUE(description);
+  EXPECT_TRUE(description->uibuttonUse->isEnabled());
+  shortcuts.clear();
+  Tap(description->uibuttonUse);
+  EXPECT_EQ(shortcuts, (V{"Zov.Shortcut.Node.SelectModule(m2)"}));
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupUseItemSingle>()) << "no use popup";
+  Tap(ItemButton(page, 0, 1));
+  description = DescriptionView(page);
+  ASSERT_TRUE(description);
+  EXPECT_FALSE(description->uibuttonUse->isEnabled()) << "a boost of no resource";
 }
 
 TEST_F(InventoryPageTest, AnExpiringItemCountsDownAndLeavesTheGridJustBeforeItExpires) {

@@ -2,6 +2,8 @@
 // popup that points to the modules that give titanium.
 #include <gtest/gtest.h>
 
+#include "data/records/task_records.h"
+
 #include "inventory_fixture.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/inventory/inventory_calls.h"
@@ -92,6 +94,30 @@ TEST_F(UseTitaniumTest, TheTitaniumItemsAreListedAndUsedAllInOneRequest) {
   // The empty notice's button lists where titanium items come from.
   Tap(page->buttonEmptyNotice);
   EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
+}
+
+TEST_F(UseTitaniumTest, TheHoldingsFollowTheResourcesWhileThePageIsOpen) {
+  auto post = [](int64_t titanium) {
+    auto r = std::make_shared<Zov::Data::Source::Packet::Resource>();
+    r->titanium = titanium;
+    Zov::Data::Manager::UpdateSourceData({r});
+  };
+  post(1200);
+  Hold({{1106001, 3}});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->labelCurrentHoldingsValue->text(), "1,200");
+  post(1234567);
+  Run(0.1);
+  EXPECT_EQ(page->labelCurrentHoldingsValue->text(), "1,234,567") << "the resources change rebuilt the page";
+  EXPECT_EQ(Rows(page).size(), 1u);
+  // Closed, it follows neither the resources nor the inventory.
+  Zov::UI_::ContentRoot()->Back();
+  Run(0.1);
+  post(5);
+  Hold({{1106001, 3}, {1106002, 1}});
+  EXPECT_EQ(page->labelCurrentHoldingsValue->text(), "1,234,567");
+  EXPECT_EQ(page->Items().size(), 1u);
 }
 
 TEST_F(UseTitaniumTest, ARowsUseButtonOpensTheUsePopupOnlyForAUsableItem) {
