@@ -67,6 +67,7 @@
 #include "ui/widgets/ui_popup_share.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
+#include "ui/widgets/slots/ui_condition.h"
 #include "ui/widgets/slots/ui_required_resources.h"
 
 namespace Zov::Scene::Ui {
@@ -123,7 +124,7 @@ void LinkFrameTypes() {
       &typeid(Content::UiFrameProfileButton),
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
       &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
-      &typeid(Content::UiRequiredResources),
+      &typeid(Content::UiRequiredResources), &typeid(Content::UiCondition),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
