@@ -69,6 +69,7 @@
 #include "ui/widgets/ui_popup_system_notification.h"
 #include "ui/widgets/slots/ui_condition.h"
 #include "ui/widgets/slots/ui_required_resources.h"
+#include "ui/widgets/slots/ui_select_ship.h"
 
 namespace Zov::Scene::Ui {
 
@@ -124,7 +125,7 @@ void LinkFrameTypes() {
       &typeid(Content::UiFrameProfileButton),
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
       &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
-      &typeid(Content::UiRequiredResources), &typeid(Content::UiCondition),
+      &typeid(Content::UiRequiredResources), &typeid(Content::UiCondition), &typeid(Content::UiSelectShip),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

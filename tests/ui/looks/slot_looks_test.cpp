@@ -1,6 +1,6 @@
 // The slots' drawings in the look test: the required-resource view short
 // and enough, in both of its modes; the conditional slot covering its
-// locked piece.
+// locked piece; the ship count list with three kinds.
 #include "looks.h"
 
 #include <memory>
@@ -8,8 +8,11 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/tables/manager.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/slots/ui_condition.h"
 #include "ui/widgets/slots/ui_required_resources.h"
+#include "ui/kit/x/xui_list_view.h"
+#include "ui/widgets/slots/ui_select_ship.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -47,6 +50,22 @@ void AddSlotLooks(Looks& looks) {
            "VALUE":10, "_DESC1":100001, "NOT_OPEN":"lock"}])",
       false);
   looks[typeid(Content::UiCondition)] = {{"", Nothing}};
+  // A fresh list view per drawing (Set adds rows after the ones there), laid
+  // out by its owner once the rows are set.
+  looks[typeid(Content::UiSelectShip)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         using Select = Content::UiShipSlider::Select;
+         auto list = f.As<Content::UiSelectShip>();
+         // The look test files no ship pictures: the rows draw their icons' frames.
+         if (auto sample = list->_listView->sample) {
+           if (auto row = sample->sceneObject()->GetComponent<Content::UiShipSlider>()) row->_iconShip->SpriteIcon = {};
+         }
+         list->_listView->RemoveAll();
+         list->Set({std::make_shared<Select>(101, 50, 0), std::make_shared<Select>(102, 20, 5),
+                    std::make_shared<Select>(103, 1'200, 1'200)});
+         list->_listView->Refresh();
+       }},
+  };
 }
 
 const LookArea kSlots(AddSlotLooks);
