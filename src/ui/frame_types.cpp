@@ -70,6 +70,9 @@
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
 #include "ui/widgets/world/ui_hud.h"
+#include "ui/widgets/slots/ui_condition.h"
+#include "ui/widgets/slots/ui_required_resources.h"
+#include "ui/widgets/slots/ui_select_ship.h"
 
 namespace Zov::Scene::Ui {
 
@@ -127,6 +130,7 @@ void LinkFrameTypes() {
       &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
       &typeid(Content::UiBuffItemUse), &typeid(Content::Commander::UiFrameItemList),
       &typeid(Content::UiSpeechBubble),
+      &typeid(Content::UiRequiredResources), &typeid(Content::UiCondition), &typeid(Content::UiSelectShip),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
