@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "data/records/commander_records.h"
 #include "data/records/module_records.h"
+#include "data/records/web_envelope.h"
 #include "data/state/signal_records.h"
 #include "data/store/categories/module.h"
 #include "data/store/local/toast_message.h"
@@ -98,6 +100,31 @@ TEST_F(ProfileButtonTest, TheForceValueCountsOnceTheEffectLoops) {
     return std::stoll(text);
   };
   for (size_t i = 1; i < down.size(); ++i) EXPECT_LT(number(down[i]), number(down[i - 1])) << down[i];
+}
+
+// The block follows the store while awake: the commander's level, the
+// action-point gauge (whole percents only) and the force value, which
+// starts its effect rather than jumping.
+TEST_F(ProfileButtonTest, TheBlockFollowsTheCommanderRecordsAndTheForceValue) {
+  namespace P = Zov::Data::Source::Packet;
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"ENERGY_MAX","VALUE":"1000","TYPE":"int"}])", false));
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 7;
+  auto points = std::make_shared<P::ActionPoint>();
+  points->action_point = 999;  // 99.9 %
+  Zov::Data::Manager::UpdateSourceData({commander, points});
+  EXPECT_EQ(button->labelLevelValue->text(), "7");
+  EXPECT_FLOAT_EQ(button->spritePow->fillAmount(), 0.99f);
+
+  auto extra = std::make_shared<Zov::Net::Web::Extra>();
+  extra->force_value = 1200;
+  Zov::Data::Manager::UpdateSourceData({extra});
+  EXPECT_EQ(EffectState(), UiFrameProfileButton::kStateStart);
+  EXPECT_EQ(Label(), "0") << "the number waits for the effect";
+  EffectEnters(UiFrameProfileButton::kStateLoop);
+  EXPECT_EQ(Count(1.05).back(), "1,200");
+  EXPECT_EQ(button->CurrentForceValue(), 1200);
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 TEST_F(ProfileButtonTest, AChangeDuringTheCountOrTheStartRestartsFromThePreviousTarget) {
