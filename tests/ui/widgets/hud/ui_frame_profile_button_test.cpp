@@ -45,7 +45,7 @@ class ProfileButtonTest : public HudFixture {
     ASSERT_TRUE(button && button->effectanimationForceValue);
     StepFrame();
   }
-  // The effect's animator moving into a state, as its animation controller does.
+  // The effect's animator moving into a state at once, ahead of its controller.
   void EffectEnters(const char* state) {
     auto animator = button->effectanimationForceValue->GetComponent<Engine::Animator>();
     ASSERT_TRUE(animator);
@@ -125,6 +125,21 @@ TEST_F(ProfileButtonTest, TheBlockFollowsTheCommanderRecordsAndTheForceValue) {
   EXPECT_EQ(Count(1.05).back(), "1,200");
   EXPECT_EQ(button->CurrentForceValue(), 1200);
   Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// Left alone, the effect's start state moves on to its loop after the
+// template's length, and the count follows.
+TEST_F(ProfileButtonTest, TheEffectsStartMovesOnToItsLoopByItselfAndTheCountFollows) {
+  button->SetForceValue(1000, true);
+  button->SetForceValue(1500, false);
+  StepFrames(2, 0.1);
+  EXPECT_EQ(EffectState(), UiFrameProfileButton::kStateStart);
+  EXPECT_FALSE(button->IsCounting());
+  StepFrames(2, 0.1);
+  EXPECT_EQ(EffectState(), UiFrameProfileButton::kStateLoop);
+  EXPECT_TRUE(button->IsCounting());
+  EXPECT_EQ(Count(1.05).back(), "1,500");
+  EXPECT_EQ(EffectState(), UiFrameProfileButton::kStateEnd);
 }
 
 TEST_F(ProfileButtonTest, AChangeDuringTheCountOrTheStartRestartsFromThePreviousTarget) {
