@@ -270,6 +270,41 @@ TEST_F(BottomShortcutTest, TheCaptainDotNeedsTheMotherTowerAndAnUpgradableCaptai
   Tables::Manager::hero_base.dicData.Clear();
 }
 
+// While a free recruitment cools down, its timer's end recomputes the
+// captain dot once more, even without any other notice.
+TEST_F(BottomShortcutTest, TheFreeRecruitsCoolDownEndRecomputesTheCaptainDot) {
+  ASSERT_TRUE(Tables::Manager::hero_list.LoadTable(R"([{"KEY":"capA","USE":1,"GRADE":1,"ARCHIVE":0}])", false));
+  ASSERT_TRUE(Tables::Manager::hero_base.LoadTable(
+      R"([{"KEY":"capA_1","LIST_KEY":"capA","STAR":1,"NEED_ITEM":900,"NEED_NUM":10}])", false));
+  auto module = [](auto record, const char* id, const char* type) {
+    record->module_id = id;
+    record->module_type = type;
+    record->level = 1;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  module(std::make_shared<P::mothertower_module>(), "mt", "mothertower");
+  auto bar = OpenBar();
+  auto dot = [&] { return Shown(bar->reddotCaptain->IconReddot()->spriteReddot); };
+  auto pieces = std::make_shared<P::Inventory>();
+  P::Item piece;
+  piece.item_id = "900";
+  piece.amount = 10;
+  pieces->items["900"] = piece;
+  Zov::Data::Manager::UpdateSourceData({pieces, std::make_shared<P::Heroes>()});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Gacha>(1, Now() - 10, Now() + 5)});
+  EXPECT_FALSE(dot()) << "without a command centre the tower cannot be used";
+  // A first command centre opens the tower; the bar follows only the
+  // command centres there were when it woke.
+  module(std::make_shared<P::commandcenter_module>(), "cc", "commandcenter");
+  RunFor(4);
+  EXPECT_FALSE(dot());
+  RunFor(3);
+  EXPECT_TRUE(dot()) << "the cool-down's end";
+  Tables::Manager::hero_list.dicData.Clear();
+  Tables::Manager::hero_base.dicData.Clear();
+}
+
 // In a guild the button asks for the guild's information; only its success
 // opens the guild's main screen (not built yet: the facade says so).
 TEST_F(BottomShortcutTest, InAGuildTheButtonOpensTheGuildOnlyAfterItsInformationCame) {
