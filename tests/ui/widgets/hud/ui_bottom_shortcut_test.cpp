@@ -11,6 +11,7 @@
 #include "core/ui/template_file.h"
 #include "data/records/commander_records.h"
 #include "data/records/guild_records.h"
+#include "data/records/guild_war_records.h"
 #include "data/records/mission_records.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
@@ -324,6 +325,26 @@ TEST_F(BottomShortcutTest, InAGuildTheButtonOpensTheGuildOnlyAfterItsInformation
     EXPECT_NE(Paths().back().find("/api/guild/"), std::string::npos) << Paths().back();
     EXPECT_EQ(log.Contains(opened), ok);
   }
+}
+
+// In a guild the guild button counts what the guild asks of the player
+// from each wake-up (here its war board's 3 and a research not donated to,
+// which counts 1); out of a guild the count is 0.
+TEST_F(BottomShortcutTest, InAGuildTheGuildDotCountsTheGuildsBadgesAtWakeUp) {
+  auto bar = OpenBar();
+  auto count = [&]() -> std::string {
+    auto icon = bar->reddotGuild->IconReddot();
+    return Shown(icon->spriteCount) ? icon->labelCount->text() : std::string("-");
+  };
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(42, 1),
+                                        std::make_shared<P::GuildBattleInfoRefresh>(3, nullptr)});
+  bar->OnSleep();
+  bar->OnWakeUp();
+  EXPECT_EQ(count(), "4");
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
+  bar->OnSleep();
+  bar->OnWakeUp();
+  EXPECT_EQ(count(), "-") << "out of a guild";
 }
 
 TEST_F(BottomShortcutTest, TheBadgesStartQuietWithoutTheFeaturesAndTheBannerFollowsItsOption) {
