@@ -8,6 +8,10 @@ namespace Engine {
 namespace {
 const bool kFields = [] {
   TemplateTypes::Register<Animator>();
+  TemplateTypes::Register<AnimatorState>()
+      .Field("stateName", &AnimatorState::stateName)
+      .Field("length", &AnimatorState::length)
+      .Field("nextState", &AnimatorState::nextState);
   return true;
 }();
 }  // namespace
@@ -34,6 +38,16 @@ void Animator::Play(const std::string& stateName) {
     bool still = false;
     for (const auto& entry : listeners_) still = still || entry.first == id;
     if (still && listener) listener(hash);
+  }
+}
+
+void Animator::Update() {
+  if (current_.empty()) return;
+  for (const auto& state : GetComponentsInChildren<AnimatorState>(true)) {
+    if (!state || state->stateName != current_) continue;
+    if (state->nextState.empty()) return;
+    if (FrameLoop::Main().Time().time - started_ >= static_cast<double>(state->length)) Play(state->nextState);
+    return;
   }
 }
 

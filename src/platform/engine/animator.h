@@ -2,7 +2,10 @@
 // An animator as data: nothing moves, but the state it was last told to play
 // is kept, with the time it started, so frames that drive their animations by
 // state name can be checked. Entering a state notifies the listeners, which
-// is how a frame waits for a state of its animation.
+// is how a frame waits for a state of its animation. A state that its
+// controller moves on by itself is an AnimatorState on the animator's object
+// or below it: once the state has played its length of game time, the
+// enabled animator plays the next one.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,12 +40,24 @@ class Animator : public Component {
   int64_t AddStateListener(StateListener listener);
   void RemoveStateListener(int64_t id);
 
+ protected:
+  void Update() override;
+
  private:
   std::string current_;
   double started_ = 0.0;
   int64_t plays_ = 0;
   int64_t nextListener_ = 0;
   std::vector<std::pair<int64_t, StateListener>> listeners_;
+};
+
+// One state of an animator's controller that ends by itself: after `length`
+// seconds in `stateName` the animator moves to `nextState`. Template data.
+class AnimatorState : public Component {
+ public:
+  std::string stateName;
+  float length = 0.0f;
+  std::string nextState;
 };
 
 }  // namespace Engine

@@ -68,6 +68,8 @@
 #include "net/socket/socket_manager.h"
 #include "platform/engine/enum_names.h"
 #include "platform/engine/seam.h"
+#include "lobby/module/lobby_module.h"
+#include "platform/engine/transform.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
@@ -229,6 +231,14 @@ void InstallNavigation() {
   KeepOrInstall(Scene::Ui::FrameworkSeamsOf().RunShortcutGroupNamed,
                 [](const std::string& group, std::function<void()> onGroupComplete) {
                   Shortcut::Shortcut::RunGroup(group, std::move(onGroupComplete));
+                });
+  // Where home-base trails start: the HUD anchor of the module's scene object.
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().ModuleHudPivotPosition,
+                [](const std::string& moduleId) -> std::optional<Engine::Vector3> {
+                  auto module = Scene::Lobby::Module::Manager::GetModule(moduleId);
+                  auto pivot = module ? module->HudPivot() : Engine::Ref<Engine::Transform>();
+                  if (!pivot) return std::nullopt;
+                  return pivot->position();
                 });
   // Portrait models and other templates the UI loads without waiting: the
   // asset bundle's load, watched every frame until it is done.

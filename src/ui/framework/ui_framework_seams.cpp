@@ -32,6 +32,9 @@ void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
                        std::function<void(const Engine::Ref<Engine::SceneObject>&)> done) {
   ZOV_CALL_SEAM(FrameworkSeamsOf().LoadTemplateAsync, bundleKind, assetName, std::move(done));
 }
+std::optional<Engine::Vector3> ModuleHudPivotPosition(const std::string& moduleId) {
+  return ZOV_CALL_SEAM(FrameworkSeamsOf().ModuleHudPivotPosition, moduleId);
+}
 
 namespace {
 
@@ -44,6 +47,7 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroup);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroupNamed);
   ZOV_SEAM_MEMBER(visitor, seams, LoadTemplateAsync);
+  ZOV_SEAM_MEMBER(visitor, seams, ModuleHudPivotPosition);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
                                              sizeof(FrameworkSeams), sizeof(std::function<void()>));

@@ -3,8 +3,10 @@
 // installed by the start-up wiring.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
 namespace Engine {
@@ -33,6 +35,10 @@ struct FrameworkSeams {
   std::function<void(int32_t bundleKind, const std::string& assetName,
                      std::function<void(const Engine::Ref<Engine::SceneObject>&)> done)>
       LoadTemplateAsync;
+  // The world position of the HUD anchor of the home-base scene's object
+  // for that module (`Zov.Scene.Lobby.Module.Manager.GetModule`, then
+  // `LobbyModule.HudPivot`); none when the scene shows no object for it.
+  std::function<std::optional<Engine::Vector3>(const std::string& moduleId)> ModuleHudPivotPosition;
 };
 
 FrameworkSeams& FrameworkSeamsOf();
@@ -46,5 +52,6 @@ void RunShortcutGroup(int32_t group);
 void RunShortcutGroupNamed(const std::string& group, std::function<void()> onGroupComplete);
 void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
                        std::function<void(const Engine::Ref<Engine::SceneObject>&)> done);
+std::optional<Engine::Vector3> ModuleHudPivotPosition(const std::string& moduleId);
 
 }  // namespace Zov::Scene::Ui

@@ -222,6 +222,8 @@ void RegisterFacadeToastViews() {
                                                                    Toast::ToastCategory::OverlapEffect);
   Toast::ToastMessage::RegisterView<ToastMessageGetManufactureProduction::Data>(
       ToastMessageGetManufactureProduction::FullName, Toast::ToastCategory::FullSceneEffect);
+  Toast::ToastMessage::RegisterView<ToastMessageTrailEffect::Data>(ToastMessageTrailEffect::FullName,
+                                                                   Toast::ToastCategory::OverlapEffect);
 }
 
 }  // namespace Zov::Scene::Ui::Content::ToastMessage

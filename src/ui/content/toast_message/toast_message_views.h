@@ -10,6 +10,7 @@
 // time, and the burst lists its entries for the time its first page would
 // show and leave.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,11 +18,13 @@
 
 #include "core/x/ordered_map.h"
 #include "data/store/local/toast_message.h"
+#include "platform/engine/math.h"
 #include "platform/rx/disposable.h"
 #include "core/ui/ui_frame.h"
 
 namespace Widgets {
 class Label;
+class Sprite;
 }
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
@@ -141,6 +144,22 @@ class ToastMessageGetManufactureProduction {
   struct Data : Zov::Data::Local::ToastMessage::IToastData {
     // Item id (decimal text) to count, in the order collected.
     Zov::X::OrderedMap<std::string, int32_t> _completeItems;
+  };
+};
+
+// One icon flying from a point of the 3D scene to a point of the HUD, on the
+// overlap lane so that several fly at once (its view, the curve mover, is
+// not built).
+class ToastMessageTrailEffect {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.ToastMessageTrailEffect";
+  struct Data : Zov::Data::Local::ToastMessage::IToastData {
+    Engine::Vector3 StartWorldPosition;
+    // In pixels.
+    Engine::Vector3 EndScreenPosition;
+    // The flying icon's sprite name; when empty, FunctionSetSprite sets it.
+    std::string BaseIconName;
+    std::function<void(const Engine::Ref<Widgets::Sprite>&)> FunctionSetSprite;
   };
 };
 

@@ -76,23 +76,30 @@ bool IsHoldingCommand(Command command) {
 
 int64_t NowTicks() { return Vantel::Utility::Timer::Now().Ticks(); }
 
-// The start cell of the first waiting rally that gathers this fleet; none
-// when no rally holds it or its start has fewer than two numbers.
-std::optional<std::pair<int32_t, int32_t>> RallyStartOf(const std::string& fleetId) {
+// The first waiting rally that gathers this fleet, and its start cell when
+// the rally's start names at least two numbers.
+struct RallyLookup {
+  bool found = false;
+  std::optional<std::pair<int32_t, int32_t>> start;
+};
+RallyLookup RallyOf(const std::string& fleetId) {
   auto battle = Data::Manager::Guild::GuildBattleInfo();
-  if (!battle) return std::nullopt;
+  if (!battle) return {};
   const auto& board = static_cast<const Data::KeepsLast<P::GuildBattleInfo>&>(*battle).LastOf();
-  if (!board) return std::nullopt;
+  if (!board) return {};
   for (const auto& rally : board->assemble_wait_list) {
     bool holds = false;
     for (const auto& fleet : rally.fleet_info) holds = holds || fleet.fleet_id == fleetId;
     if (!holds) continue;
+    RallyLookup found{true, std::nullopt};
     const auto& event = rally.assemble_event;
-    if (!event || !event->attacker_info || event->attacker_info->start_location.size() < 2) return std::nullopt;
-    const auto& at = event->attacker_info->start_location;
-    return std::make_pair(at[0], at[1]);
+    if (event && event->attacker_info && event->attacker_info->start_location.size() >= 2) {
+      const auto& at = event->attacker_info->start_location;
+      found.start = std::make_pair(at[0], at[1]);
+    }
+    return found;
   }
-  return std::nullopt;
+  return {};
 }
 
 // The field view goes to a cell, or to an entity when one is named.
@@ -312,8 +319,9 @@ void UiFleetIcon::OnClick(const std::shared_ptr<Data::Target::Fleet>& fleetInfo)
     return;
   }
   const std::string fleetId = fleetInfo->FleetId();
-  if (auto start = RallyStartOf(fleetId)) {
-    SelectFieldPosition(start->first, start->second, std::string());
+  if (const RallyLookup rally = RallyOf(fleetId); rally.found) {
+    // A rally whose start names no cell cannot be gone to.
+    if (rally.start) SelectFieldPosition(rally.start->first, rally.start->second, std::string());
     return;
   }
   // The rally may not be on the board yet: ask for the board, then look again.
@@ -321,7 +329,8 @@ void UiFleetIcon::OnClick(const std::shared_ptr<Data::Target::Fleet>& fleetInfo)
   Net::Web::Manager::Send(
       std::make_shared<Call>(), nullptr,
       [fleetId](Call&) {
-        if (auto start = RallyStartOf(fleetId)) SelectFieldPosition(start->first, start->second, std::string());
+        const RallyLookup rally = RallyOf(fleetId);
+        if (rally.start) SelectFieldPosition(rally.start->first, rally.start->second, std::string());
       },
       nullptr, LockType::Force);
 }

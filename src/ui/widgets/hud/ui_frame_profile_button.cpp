@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 
+#include "data/state/base/common_targets.h"
 #include "data/state/base/inventory_targets.h"
+#include "data/state/base/module_data.h"
 #include "data/state/commander/commander_targets.h"
 #include "data/state/commander/common_targets.h"
 #include "data/state/commander/skin_targets.h"
@@ -14,6 +16,14 @@
 #include "data/store/categories/commander.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/conditional_ui.h"
+#include "data/store/categories/module.h"
+#include "data/store/local/toast_message.h"
+#include "data/tables/module_tables.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/transform.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "ui/framework/ui_extension_sprite.h"
+#include "ui/framework/ui_roots.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/to_localize.h"
@@ -136,6 +146,8 @@ void UiFrameProfileButton::Awake() {
   Ext::BindEvent<T::ForceValue>(frame, [self](const auto& v) { if (self) self->UpdateForceValue(v); }, mode);
   Ext::BindEvent<T::Skin::TargetSkinMine>(frame, [self](const auto& v) { if (self) self->UpdateSkinMine(v); }, mode);
   Ext::BindEvent<T::AccountProfile>(frame, [self](const auto& v) { if (self) self->UpdateAccountProfile(v); }, mode);
+  Ext::BindEvent<T::OnResponseModuleUpgradeComplete>(
+      frame, [self](const auto& v) { if (self) self->OnModuleUpgradeComplete(v); }, mode);
 
   OnWakeUpEvent.AddListener([self] {
     if (!self) return;
@@ -202,6 +214,43 @@ void UiFrameProfileButton::RefreshReddot() {
       (Manager::Commander::IsAbleAddExperience() && inventory &&
        inventory->HasItemByCode(Table::item_baseTableItem::CodeType::CommanderExperience));
   widgetNew->sceneObject()->SetActive(attention);
+}
+
+void UiFrameProfileButton::OnModuleUpgradeComplete(const std::shared_ptr<T::OnResponseModuleUpgradeComplete>& data) {
+  const auto& record = data ? data->ModuleData() : nullptr;
+  if (!record) return;
+  if (!ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().IsGameModeLobby)) return;
+  auto module = Manager::Module::Get(record->module_id);
+  if (!module) return;
+  const std::optional<Engine::Vector3> start = ModuleHudPivotPosition(record->module_id);
+  if (!start) return;
+  auto inf = [&module](int32_t level) {
+    const auto* row = module->GetModuleTableItem(level);
+    return row ? int64_t{row->INF_()} : int64_t{0};
+  };
+  if (inf(record->level) - inf(record->level - 1) < 1) return;
+
+  auto root = UI_::Root();
+  const Engine::Ref<Engine::Camera> camera = root ? root->UiCamera : Engine::Ref<Engine::Camera>();
+  auto screenOf = [&camera](const Engine::Ref<Widgets::Widget>& pivot) {
+    if (!camera || !pivot) return Engine::Vector3{};
+    return camera->WorldToScreenPoint(pivot->transform()->position());
+  };
+  namespace Toast = Data::Local::ToastMessage;
+  using Trail = ToastMessage::ToastMessageTrailEffect;
+  ToastMessage::RegisterFacadeToastViews();
+  auto force = std::make_shared<Trail::Data>();
+  force->StartWorldPosition = *start;
+  force->EndScreenPosition = screenOf(widgetPivotForceEffect);
+  force->BaseIconName = kTrailForceIcon;
+  Toast::ToastMessage::AddMessage(force, Toast::ToastCategory::OverlapEffect);
+  auto experience = std::make_shared<Trail::Data>();
+  experience->StartWorldPosition = *start;
+  experience->EndScreenPosition = screenOf(widgetPivotExpEffect);
+  experience->FunctionSetSprite = [](const Engine::Ref<Widgets::Sprite>& sprite) {
+    Extension::SetIconItem(sprite, kTrailExpItem);
+  };
+  Toast::ToastMessage::AddMessage(experience, Toast::ToastCategory::OverlapEffect);
 }
 
 void UiFrameProfileButton::StopChangeForceValueAnimation() {

@@ -4,7 +4,9 @@
 // button to its detail page, and a new mark when something on the commander
 // page wants attention. A changed force value does not jump: its effect
 // starts, and once the effect reaches its loop state the number counts from
-// the old to the new value.
+// the old to the new value. When a home-base module finishes an upgrade that
+// raises its force contribution, two trails fly from the module to the force
+// and experience spots of the block.
 #include <cstdint>
 #include <memory>
 
@@ -25,6 +27,7 @@ class CommanderInformation;
 class CommanderActionPoint;
 class ForceValue;
 class AccountProfile;
+class OnResponseModuleUpgradeComplete;
 namespace Skin {
 class TargetSkinMine;
 }
@@ -41,6 +44,9 @@ class UiFrameProfileButton : public Vantel::Framework::UI::UiFrame {
   static constexpr const char* kStateStart = "fx_ui_attack_power_value_start";
   static constexpr const char* kStateLoop = "fx_ui_attack_power_value_loop";
   static constexpr const char* kStateEnd = "fx_ui_attack_power_value_end";
+  static constexpr const char* kTrailForceIcon = "icon_attack_01";
+  // The item whose icon the experience trail carries.
+  static constexpr int32_t kTrailExpItem = 131200;
 
   UiFrameProfileButton() = default;
   UiFrameProfileButton(const UiFrameProfileButton& other);
@@ -72,6 +78,7 @@ class UiFrameProfileButton : public Vantel::Framework::UI::UiFrame {
   void UpdateAccountProfile(const std::shared_ptr<Data::Target::AccountProfile>& accountProfile);
   void RefreshProfile();
   void RefreshReddot();
+  void OnModuleUpgradeComplete(const std::shared_ptr<Data::Target::OnResponseModuleUpgradeComplete>& data);
   void RefreshChangeForceValueAnimation(int64_t startValue, int64_t endValue, bool isImmediately);
   void StopChangeForceValueAnimation();
   Engine::Routine PlayForceValueCount(int64_t startValue, int64_t endValue);

@@ -10,7 +10,12 @@
 #include "core/util/game/option_extension.h"
 #include "core/ui/template_file.h"
 #include "data/records/commander_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/guild_war_records.h"
 #include "data/records/mission_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "data/state/state_seams.h"
 #include "data/store/local/ordered_processes.h"
 #include "data/store/local/ordered_toast.h"
 #include "data/store/manager.h"
@@ -38,6 +43,11 @@ class BottomShortcutTest : public HudFixture {
  protected:
   void SetUp() override {
     HudFixture::SetUp();
+    // The trigger facts that module and guild records report go nowhere here.
+    auto& state = Zov::Data::StateSeamsOf();
+    state.ReportTriggerLevel = [](auto&&...) {};
+    state.ReportTriggerActivated = [](auto&&...) {};
+    state.ReportTriggerOwned = [](auto&&...) {};
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(1'700'000'000));
     ASSERT_TRUE(Tables::Manager::game_config.LoadTable(
         R"([{"KEY":"CHAPTER_COMPLETE_BUBBLE_DISPLAY_TIME","VALUE":"3","TYPE":"int"},
@@ -218,6 +228,123 @@ TEST_F(BottomShortcutTest, TheButtonsOpenTheirFeatures) {
   EXPECT_TRUE(Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Inventory.UiInventoryMain"))
       << "the class the button opens exists";
   EXPECT_FALSE(log.Contains("UI: the frame class Zov.Scene.Ui.Content.Inventory.UiInventoryMain is not built yet"));
+}
+
+// The captain dot: lit only while the mother tower is there and a captain
+// can be recruited or raised; recomputed on hero-list changes and on changes
+// of the command centres there were at wake-up, not on the tower's own.
+TEST_F(BottomShortcutTest, TheCaptainDotNeedsTheMotherTowerAndAnUpgradableCaptain) {
+  ASSERT_TRUE(Tables::Manager::hero_list.LoadTable(R"([{"KEY":"capA","USE":1,"GRADE":1,"ARCHIVE":0}])", false));
+  ASSERT_TRUE(Tables::Manager::hero_base.LoadTable(
+      R"([{"KEY":"capA_1","LIST_KEY":"capA","STAR":1,"NEED_ITEM":900,"NEED_NUM":10}])", false));
+  auto module = [](auto record, const char* id, const char* type, int32_t level) {
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    if (!Zov::Data::Manager::Module::Get(id)) Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  module(std::make_shared<P::commandcenter_module>(), "cc", "commandcenter", 3);
+  auto bar = OpenBar();
+  auto dot = [&] { return Shown(bar->reddotCaptain->IconReddot()->spriteReddot); };
+  // Ten pieces recruit the captain; the tower is not there yet.
+  auto pieces = std::make_shared<P::Inventory>();
+  P::Item piece;
+  piece.item_id = "900";
+  piece.amount = 10;
+  pieces->items["900"] = piece;
+  Zov::Data::Manager::UpdateSourceData({pieces});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>()});
+  EXPECT_FALSE(dot()) << "no mother tower";
+
+  module(std::make_shared<P::mothertower_module>(), "mt", "mothertower", 1);
+  EXPECT_FALSE(dot()) << "the tower's own change recomputes nothing";
+  module(std::make_shared<P::commandcenter_module>(), "cc", "commandcenter", 5);
+  EXPECT_TRUE(dot()) << "a command-centre change recomputes";
+
+  // Spending the pieces: the hero list's change puts the dot out.
+  pieces->items["900"].amount = 3;
+  Zov::Data::Manager::UpdateSourceData({pieces});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Heroes>()});
+  EXPECT_FALSE(dot());
+  Tables::Manager::hero_list.dicData.Clear();
+  Tables::Manager::hero_base.dicData.Clear();
+}
+
+// While a free recruitment cools down, its timer's end recomputes the
+// captain dot once more, even without any other notice.
+TEST_F(BottomShortcutTest, TheFreeRecruitsCoolDownEndRecomputesTheCaptainDot) {
+  ASSERT_TRUE(Tables::Manager::hero_list.LoadTable(R"([{"KEY":"capA","USE":1,"GRADE":1,"ARCHIVE":0}])", false));
+  ASSERT_TRUE(Tables::Manager::hero_base.LoadTable(
+      R"([{"KEY":"capA_1","LIST_KEY":"capA","STAR":1,"NEED_ITEM":900,"NEED_NUM":10}])", false));
+  auto module = [](auto record, const char* id, const char* type) {
+    record->module_id = id;
+    record->module_type = type;
+    record->level = 1;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  module(std::make_shared<P::mothertower_module>(), "mt", "mothertower");
+  auto bar = OpenBar();
+  auto dot = [&] { return Shown(bar->reddotCaptain->IconReddot()->spriteReddot); };
+  auto pieces = std::make_shared<P::Inventory>();
+  P::Item piece;
+  piece.item_id = "900";
+  piece.amount = 10;
+  pieces->items["900"] = piece;
+  Zov::Data::Manager::UpdateSourceData({pieces, std::make_shared<P::Heroes>()});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Gacha>(1, Now() - 10, Now() + 5)});
+  EXPECT_FALSE(dot()) << "without a command centre the tower cannot be used";
+  // A first command centre opens the tower; the bar follows only the
+  // command centres there were when it woke.
+  module(std::make_shared<P::commandcenter_module>(), "cc", "commandcenter");
+  RunFor(4);
+  EXPECT_FALSE(dot());
+  RunFor(3);
+  EXPECT_TRUE(dot()) << "the cool-down's end";
+  Tables::Manager::hero_list.dicData.Clear();
+  Tables::Manager::hero_base.dicData.Clear();
+}
+
+// In a guild the button asks for the guild's information; only its success
+// opens the guild's main screen (not built yet: the facade says so).
+TEST_F(BottomShortcutTest, InAGuildTheButtonOpensTheGuildOnlyAfterItsInformationCame) {
+  auto bar = OpenBar();
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(42, 1)});
+  const std::string opened = "UI: the frame class Zov.Scene.Ui.Content.Guild.GuildMain.UiGuildMain is not built yet";
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "answered" : "failed");
+    ZovTest::LogCapture log;
+    answer = [ok](const Engine::Net::HttpRequest&) -> std::optional<Engine::Net::HttpResponse> {
+      if (!ok) return FakeHttpClient::HttpError(500, "down");
+      return FakeHttpClient::Ok(R"({"status":0})");
+    };
+    Tap(bar->buttonGuild);
+    StepFrames(3);
+    ASSERT_FALSE(Paths().empty());
+    EXPECT_NE(Paths().back().find("/api/guild/"), std::string::npos) << Paths().back();
+    EXPECT_EQ(log.Contains(opened), ok);
+  }
+}
+
+// In a guild the guild button counts what the guild asks of the player
+// from each wake-up (here its war board's 3 and a research not donated to,
+// which counts 1); out of a guild the count is 0.
+TEST_F(BottomShortcutTest, InAGuildTheGuildDotCountsTheGuildsBadgesAtWakeUp) {
+  auto bar = OpenBar();
+  auto count = [&]() -> std::string {
+    auto icon = bar->reddotGuild->IconReddot();
+    return Shown(icon->spriteCount) ? icon->labelCount->text() : std::string("-");
+  };
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(42, 1),
+                                        std::make_shared<P::GuildBattleInfoRefresh>(3, nullptr)});
+  bar->OnSleep();
+  bar->OnWakeUp();
+  EXPECT_EQ(count(), "4");
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(0, 0)});
+  bar->OnSleep();
+  bar->OnWakeUp();
+  EXPECT_EQ(count(), "-") << "out of a guild";
 }
 
 TEST_F(BottomShortcutTest, TheBadgesStartQuietWithoutTheFeaturesAndTheBannerFollowsItsOption) {

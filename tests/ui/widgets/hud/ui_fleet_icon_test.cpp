@@ -220,6 +220,26 @@ TEST_F(FleetIconTest, ATouchTakesTheFieldViewToTheFleetOrToItsRally) {
   EXPECT_EQ(http->Requests().size(), sent);
   EXPECT_EQ(shortcuts.size(), 2u);
 
+  // A rally that holds the fleet but names no start cell: nowhere to go,
+  // and the board, which shows the rally, is not asked again.
+  shortcuts.clear();
+  auto stray = MakeFleet(601);
+  stray->Record()->fleet_id = "f5";
+  icon->Set(stray);
+  answer = [](const Engine::Net::HttpRequest&) -> std::optional<Engine::Net::HttpResponse> {
+    return FakeHttpClient::Ok(R"({"status":0,"assemble_wait_list":[{"assemble_event":{"attacker_info":
+        {"start_location":[7]}},"fleet_info":[{"fleet_id":"f5"}]}]})");
+  };
+  Tap(icon->buttonFleetIconRoot);
+  StepFrames(3);
+  EXPECT_EQ(Paths().back(), "/api/guild/war/status") << "not on the board yet";
+  EXPECT_TRUE(shortcuts.empty());
+  const size_t asked = http->Requests().size();
+  Tap(icon->buttonFleetIconRoot);
+  StepFrames(3);
+  EXPECT_EQ(http->Requests().size(), asked) << "the rally is on the board";
+  EXPECT_TRUE(shortcuts.empty());
+
   // A fleet no rally holds, and a failed request: nowhere to go.
   shortcuts.clear();
   auto lone = MakeFleet(601);

@@ -1,6 +1,7 @@
 // The profile button: the force value counting from the old to the new
 // value once its effect reaches the loop state, the restarts of a count,
-// what sleep and wake-up do to it, the new mark and the two buttons.
+// what sleep and wake-up do to it, the new mark and the two buttons, and the
+// trails a home-base module's upgrade sends to the block.
 #include "ui/widgets/hud/ui_frame_profile_button.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,21 @@
 #include <algorithm>
 #include <functional>
 
+#include "data/records/commander_records.h"
+#include "data/records/module_records.h"
+#include "data/records/web_envelope.h"
+#include "data/state/signal_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/local/toast_message.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
 #include "hud_fixture.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/atlas_component.h"
+#include "platform/widgets/sprite.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "display/effect/effect_frame.h"
@@ -30,7 +45,7 @@ class ProfileButtonTest : public HudFixture {
     ASSERT_TRUE(button && button->effectanimationForceValue);
     StepFrame();
   }
-  // The effect's animator moving into a state, as its animation controller does.
+  // The effect's animator moving into a state at once, ahead of its controller.
   void EffectEnters(const char* state) {
     auto animator = button->effectanimationForceValue->GetComponent<Engine::Animator>();
     ASSERT_TRUE(animator);
@@ -87,6 +102,46 @@ TEST_F(ProfileButtonTest, TheForceValueCountsOnceTheEffectLoops) {
   for (size_t i = 1; i < down.size(); ++i) EXPECT_LT(number(down[i]), number(down[i - 1])) << down[i];
 }
 
+// The block follows the store while awake: the commander's level, the
+// action-point gauge (whole percents only) and the force value, which
+// starts its effect rather than jumping.
+TEST_F(ProfileButtonTest, TheBlockFollowsTheCommanderRecordsAndTheForceValue) {
+  namespace P = Zov::Data::Source::Packet;
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"ENERGY_MAX","VALUE":"1000","TYPE":"int"}])", false));
+  auto commander = std::make_shared<P::Commander>();
+  commander->level = 7;
+  auto points = std::make_shared<P::ActionPoint>();
+  points->action_point = 999;  // 99.9 %
+  Zov::Data::Manager::UpdateSourceData({commander, points});
+  EXPECT_EQ(button->labelLevelValue->text(), "7");
+  EXPECT_FLOAT_EQ(button->spritePow->fillAmount(), 0.99f);
+
+  auto extra = std::make_shared<Zov::Net::Web::Extra>();
+  extra->force_value = 1200;
+  Zov::Data::Manager::UpdateSourceData({extra});
+  EXPECT_EQ(EffectState(), UiFrameProfileButton::kStateStart);
+  EXPECT_EQ(Label(), "0") << "the number waits for the effect";
+  EffectEnters(UiFrameProfileButton::kStateLoop);
+  EXPECT_EQ(Count(1.05).back(), "1,200");
+  EXPECT_EQ(button->CurrentForceValue(), 1200);
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// Left alone, the effect's start state moves on to its loop after the
+// template's length, and the count follows.
+TEST_F(ProfileButtonTest, TheEffectsStartMovesOnToItsLoopByItselfAndTheCountFollows) {
+  button->SetForceValue(1000, true);
+  button->SetForceValue(1500, false);
+  StepFrames(2, 0.1);
+  EXPECT_EQ(EffectState(), UiFrameProfileButton::kStateStart);
+  EXPECT_FALSE(button->IsCounting());
+  StepFrames(2, 0.1);
+  EXPECT_EQ(EffectState(), UiFrameProfileButton::kStateLoop);
+  EXPECT_TRUE(button->IsCounting());
+  EXPECT_EQ(Count(1.05).back(), "1,500");
+  EXPECT_EQ(EffectState(), UiFrameProfileButton::kStateEnd);
+}
+
 TEST_F(ProfileButtonTest, AChangeDuringTheCountOrTheStartRestartsFromThePreviousTarget) {
   button->SetForceValue(1000, true);
   button->SetForceValue(1500, false);
@@ -132,6 +187,100 @@ TEST_F(ProfileButtonTest, TheNewMarkAndTheButtons) {
 
   Tap(button->buttonCommander);
   EXPECT_EQ(shortcuts, (V{"Zov.Shortcut.Node.OpenUiCommander"}));
+}
+
+// A module upgrade that raises the module's force contribution sends two
+// trails from the module's HUD anchor: one to the force spot with the force
+// icon, one to the experience spot with the experience item's icon.
+TEST_F(ProfileButtonTest, AnUpgradeThatRaisesTheForceSendsTwoTrailsFromTheModule) {
+  namespace Toast = Zov::Data::Local::ToastMessage;
+  using Trail = Zov::Scene::Ui::Content::ToastMessage::ToastMessageTrailEffect;
+  namespace P = Zov::Data::Source::Packet;
+  ASSERT_TRUE(Zov::Table::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_01","INF":10},{"KEY":"radar_02","INF":25},{"KEY":"radar_03","INF":25}])", false));
+  const Engine::Vector3 pivot{4, 5, 6};
+  std::vector<std::string> asked;
+  Zov::Scene::Ui::FrameworkSeamsOf().ModuleHudPivotPosition =
+      [&](const std::string& id) -> std::optional<Engine::Vector3> {
+    asked.push_back(id);
+    if (id == "r1") return pivot;
+    return std::nullopt;
+  };
+  auto post = [](const char* id, int32_t level) {
+    auto module = std::make_shared<P::radar_module>();
+    module->module_id = id;
+    module->module_type = "radar";
+    module->level = level;
+    if (!Zov::Data::Manager::Module::Get(id)) Zov::Data::Manager::Module::Resister(module);
+    Zov::Data::Manager::UpdateSourceData({module});
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(module)});
+  };
+  auto trails = [] {
+    std::vector<std::shared_ptr<Trail::Data>> out;
+    auto target = Toast::ToastMessage::GetTarget();
+    for (const auto& message : target ? target->Messages() : decltype(target->Messages()){}) {
+      if (auto trail = std::dynamic_pointer_cast<Trail::Data>(message->Data)) {
+        EXPECT_EQ(message->Category, Toast::ToastCategory::OverlapEffect);
+        out.push_back(trail);
+      }
+    }
+    return out;
+  };
+
+  const struct {
+    const char* what;
+    bool lobby;
+    const char* id;
+    int32_t level;
+  } quiet[] = {
+      {"outside the home base", false, "r1", 2},
+      {"no force gained (25 to 25)", true, "r1", 3},
+      {"the home base shows no object for the module", true, "r2", 2},
+  };
+  for (const auto& c : quiet) {
+    SCOPED_TRACE(c.what);
+    inLobby = c.lobby;
+    post(c.id, c.level);
+    EXPECT_TRUE(trails().empty());
+  }
+  EXPECT_EQ(asked, (V{"r1", "r2"})) << "the scene is asked only in the home base";
+
+  inLobby = true;
+  post("r1", 2);  // 10 to 25
+  const auto sent = trails();
+  ASSERT_EQ(sent.size(), 2u);
+  const auto screen = [&](const Ref<Widgets::Widget>& w) {
+    return main->UiCamera->WorldToScreenPoint(w->transform()->position());
+  };
+  const Engine::Vector3 forceSpot = screen(button->widgetPivotForceEffect);
+  const Engine::Vector3 expSpot = screen(button->widgetPivotExpEffect);
+  ASSERT_FALSE(forceSpot == expSpot) << "the template places the two spots apart";
+  EXPECT_TRUE(sent[0]->StartWorldPosition == pivot);
+  EXPECT_TRUE(sent[0]->EndScreenPosition == forceSpot);
+  EXPECT_EQ(sent[0]->BaseIconName, "icon_attack_01");
+  EXPECT_TRUE(sent[1]->StartWorldPosition == pivot);
+  EXPECT_TRUE(sent[1]->EndScreenPosition == expSpot);
+  EXPECT_EQ(sent[1]->BaseIconName, "");
+  ASSERT_TRUE(sent[1]->FunctionSetSprite);
+  // An item atlas that holds the experience item's icon and its family's.
+  auto atlasObject = Engine::SceneObject::Create("icon_item_9");
+  auto atlas = atlasObject->AddComponent<Widgets::AtlasComponent>();
+  atlas->atlas->name = "icon_item_9";
+  for (const char* name : {"131000", "131200"}) atlas->atlas->spriteList.push_back(Widgets::SpriteData{name, 40, 20});
+  Zov::Scene::Ui::SpriteCache::Register(BundleDefine::bundleKind::ui_atlas_icon_item, *atlas->atlas);
+  auto load = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [&](BundleDefine::bundleKind kind, const std::string& name) {
+    return name == "icon_item_9" ? atlasObject : load(kind, name);
+  };
+  auto sprite = Engine::SceneObject::Create("trail")->AddComponent<Widgets::Sprite>();
+  sent[1]->FunctionSetSprite(sprite);
+  EXPECT_EQ(sprite->spriteName, "131200") << "the experience item's icon";
+
+  // Asleep, the button does not follow upgrades.
+  button->OnSleep();
+  post("r1", 2);
+  EXPECT_EQ(trails().size(), 2u);
+  Zov::Table::Manager::module_radar.dicData.Clear();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "data/records/skin_records.h"
 #include "data/records/task_records.h"
 #include "data/records/web_envelope.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "hud_fixture.h"
@@ -173,6 +175,38 @@ TEST_F(TopResourceTest, ALockedCounterIsHiddenAndItsChangesAreDropped) {
     bar->Close();
     StepFrames(2);
   }
+}
+
+// The bar does not follow module changes: a command-centre upgrade that
+// opens metal shows its counter at the next resource change, and the main
+// screen's table then makes room for it, moving the counters after it.
+TEST_F(TopResourceTest, AnUnlockShowsItsCounterAtTheNextResourceChangeAndTheMainTableMakesRoom) {
+  ASSERT_TRUE(Zov::Table::Manager::module_mine_2.LoadTable(
+      R"([{"KEY":"mine_2_00","NEED_MODULE1":"commandcenter_05","NEED_MODULE2":"none"}])", false));
+  auto bar = OpenBar(true);
+  const auto& icons = bar->ResourceIcons();
+  ASSERT_EQ(icons[2].first, EResourceType::metal);
+  auto metal = icons[2].second;
+  auto gas = icons[3].second;
+  EXPECT_FALSE(metal->sceneObject()->activeSelf());
+  const Engine::Vector3 gasWithoutMetal = gas->transform()->localPosition();
+
+  auto center = std::make_shared<Zov::Data::Source::Packet::commandcenter_module>();
+  center->module_id = "cc";
+  center->module_type = "commandcenter";
+  center->level = 5;
+  Zov::Data::Manager::Module::Resister(center);
+  Zov::Data::Manager::UpdateSourceData({center});
+  StepFrames(2);
+  EXPECT_FALSE(metal->sceneObject()->activeSelf()) << "a module change alone shows nothing";
+
+  Post(Stock(1000, 1100, 1000, 1000));
+  EXPECT_TRUE(metal->sceneObject()->activeSelf());
+  EXPECT_EQ(PlayedPops(bar), (Pops{{EResourceType::metal, 100}})) << "a shown counter pops";
+  EXPECT_FALSE(gas->transform()->localPosition() == gasWithoutMetal) << "gas moved over for metal";
+  Post(Stock(1000, 1000, 1000, 1000));
+  PlayedPops(bar);
+  Zov::Table::Manager::module_mine_2.dicData.Clear();
 }
 
 TEST_F(TopResourceTest, AsleepTheBarDropsWhatComesDueAndAClosedBarStartsAfresh) {
