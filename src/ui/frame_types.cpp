@@ -67,6 +67,7 @@
 #include "ui/widgets/ui_popup_share.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
+#include "ui/widgets/common/ui_popup_coordinate.h"
 
 namespace Zov::Scene::Ui {
 
@@ -122,6 +123,7 @@ void LinkFrameTypes() {
       &typeid(Content::UiFrameProfileButton),
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
       &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
+      &typeid(UiPopupCoordinate), &typeid(UiPopupCoordinationInfo),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

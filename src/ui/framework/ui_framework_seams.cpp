@@ -33,6 +33,10 @@ void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
   ZOV_CALL_SEAM(FrameworkSeamsOf().LoadTemplateAsync, bundleKind, assetName, std::move(done));
 }
 
+void SmoothMoveFieldCamera(const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().SmoothMoveFieldCamera, location, moveDuration, isSelectTarget);
+}
+
 namespace {
 
 void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
@@ -44,6 +48,7 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroup);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroupNamed);
   ZOV_SEAM_MEMBER(visitor, seams, LoadTemplateAsync);
+  ZOV_SEAM_MEMBER(visitor, seams, SmoothMoveFieldCamera);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
                                              sizeof(FrameworkSeams), sizeof(std::function<void()>));

@@ -10,6 +10,9 @@
 namespace Engine {
 class SceneObject;
 }
+namespace Zov {
+class FieldPosition;
+}
 
 namespace Zov::Scene::Ui {
 
@@ -33,6 +36,11 @@ struct FrameworkSeams {
   std::function<void(int32_t bundleKind, const std::string& assetName,
                      std::function<void(const Engine::Ref<Engine::SceneObject>&)> done)>
       LoadTemplateAsync;
+  // Moves the galaxy map's camera to a cell over `moveDuration` seconds,
+  // selecting what stands there when asked (the field game mode's
+  // `SmoothMoveAndSelectTarget`); nothing while the map is not shown.
+  std::function<void(const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget)>
+      SmoothMoveFieldCamera;
 };
 
 FrameworkSeams& FrameworkSeamsOf();
@@ -46,5 +54,6 @@ void RunShortcutGroup(int32_t group);
 void RunShortcutGroupNamed(const std::string& group, std::function<void()> onGroupComplete);
 void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
                        std::function<void(const Engine::Ref<Engine::SceneObject>&)> done);
+void SmoothMoveFieldCamera(const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget);
 
 }  // namespace Zov::Scene::Ui
