@@ -68,6 +68,7 @@
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "ui/widgets/ui_popup_system_notification.h"
 #include "ui/widgets/common/ui_popup_coordinate.h"
+#include "ui/widgets/common/ui_popup_create_assemble.h"
 
 namespace Zov::Scene::Ui {
 
@@ -123,7 +124,7 @@ void LinkFrameTypes() {
       &typeid(Content::UiFrameProfileButton),
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
       &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
-      &typeid(UiPopupCoordinate), &typeid(UiPopupCoordinationInfo),
+      &typeid(UiPopupCoordinate), &typeid(UiPopupCoordinationInfo), &typeid(UiPopupCreateAssemble),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -1,14 +1,49 @@
-// The common popups' and pages' drawings in the look test: the coordinate
-// popups.
+// The common popups' drawings in the look test: the coordinate popups and the
+// assemble creation popup.
 #include "looks.h"
 
+#include <memory>
+
+#include "data/records/guild_records.h"
+#include "data/records/map_entity_records.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
 #include "ui/kit/element_input.h"
 #include "ui/widgets/common/ui_popup_coordinate.h"
+#include "ui/widgets/common/ui_popup_create_assemble.h"
 
 namespace UiWidgetsTest {
 namespace {
 
 namespace Popup = Zov::Scene::Ui::Content::Popup;
+namespace P = Zov::Data::Source::Packet;
+
+// A guild member with a control centre of level 3, whom nothing stops from
+// opening an assemble.
+void MayAssemble() {
+  Zov::Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"ASSEMBLE_TEAM_MIN","VALUE":"3"},{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"2"}])", true);
+  Zov::Table::Manager::module_controlcenter.LoadTable(R"([{"KEY":"controlcenter_03","MAX_SHIP":125000}])", true);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(5, 1)});
+  auto center = std::make_shared<P::controlcenter_module>();
+  center->module_id = "cc";
+  center->module_type = "controlcenter";
+  center->level = 3;
+  Zov::Data::Manager::Module::Resister(center);
+  Zov::Data::Manager::UpdateSourceData({center});
+}
+
+std::shared_ptr<P::MapEntity> Camp(const std::string& name) {
+  auto camp = std::make_shared<P::event_camp_MapEntity>();
+  camp->type = "event_camp";
+  camp->id = "camp";
+  camp->name = name;
+  camp->level = 25;
+  camp->location = {1187, 64};
+  return camp;
+}
 
 void AddCommonLooks(Looks& looks) {
   looks[typeid(Popup::UiPopupCoordinate)] = {
@@ -25,6 +60,16 @@ void AddCommonLooks(Looks& looks) {
   };
   looks[typeid(Popup::UiPopupCoordinationInfo)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Popup::UiPopupCoordinationInfo>()->SetContents(1042, {599, 1133}); }},
+  };
+  looks[typeid(Popup::UiPopupCreateAssemble)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         MayAssemble();
+         f.As<Popup::UiPopupCreateAssemble>()->SetContents(Camp("Rebel outpost"));
+       }},
+      {"long", [](const Ref<UiFrame>& f) {
+         MayAssemble();
+         f.As<Popup::UiPopupCreateAssemble>()->SetContents(Camp("Forward command outpost of the eastern rebellion"));
+       }},
   };
 }
 
