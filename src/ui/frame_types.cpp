@@ -69,6 +69,7 @@
 #include "ui/widgets/ui_popup_system_notification.h"
 #include "ui/widgets/common/ui_popup_coordinate.h"
 #include "ui/widgets/common/ui_popup_create_assemble.h"
+#include "ui/widgets/common/ui_user_search.h"
 
 namespace Zov::Scene::Ui {
 
@@ -125,6 +126,7 @@ void LinkFrameTypes() {
       &typeid(UiPopupIconCount),        &typeid(UiPopupShortcutAcquire), &typeid(UiPopupItemProbability),
       &typeid(UiPopupItemLimit),        &typeid(UiPopupReview),
       &typeid(UiPopupCoordinate), &typeid(UiPopupCoordinationInfo), &typeid(UiPopupCreateAssemble),
+      &typeid(Content::UiUserSearch), &typeid(Content::UiUserSearchItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
