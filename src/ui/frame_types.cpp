@@ -73,6 +73,9 @@
 #include "ui/widgets/slots/ui_condition.h"
 #include "ui/widgets/slots/ui_required_resources.h"
 #include "ui/widgets/slots/ui_select_ship.h"
+#include "ui/widgets/common/ui_popup_coordinate.h"
+#include "ui/widgets/common/ui_popup_create_assemble.h"
+#include "ui/widgets/common/ui_user_search.h"
 
 namespace Zov::Scene::Ui {
 
@@ -131,6 +134,8 @@ void LinkFrameTypes() {
       &typeid(Content::UiBuffItemUse), &typeid(Content::Commander::UiFrameItemList),
       &typeid(Content::UiSpeechBubble),
       &typeid(Content::UiRequiredResources), &typeid(Content::UiCondition), &typeid(Content::UiSelectShip),
+      &typeid(UiPopupCoordinate), &typeid(UiPopupCoordinationInfo), &typeid(UiPopupCreateAssemble),
+      &typeid(Content::UiUserSearch), &typeid(Content::UiUserSearchItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -382,6 +382,13 @@ std::string pirate_resource_base_MapEntity::Name() const {
   return row ? Zov::Extension::ToLocalize(row->NAME_) : std::string();
 }
 
+std::string pirate_resource_base_MapEntity::NameCard() const { return Zov::Text::Format("Lv.{0} {1}", level, Name()); }
+
+std::string pirate_resource_base_MapEntity::TargetNameCard() const {
+  if (GuildId() < 1) return NameCard();
+  return "[ff0000][" + GuildShortName() + "][-]" + NameCard();
+}
+
 std::string pirate_resource_base_MapEntity::RenderingObjectTemplateName() const {
   const auto* row = Zov::Table::Manager::pirate_resource_planet.GetItem(TableKey());
   return row ? row->PREFAB : std::string();

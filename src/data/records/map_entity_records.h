@@ -541,6 +541,11 @@ struct pirate_resource_base_MapEntity : MapEntity, IMapEntityWithOwner {
   // The text of _NAME and the PREFAB of the pirate_resource_planet row under
   // TableKey; empty without row.
   std::string Name() const override;
+  // "Lv.{level} {Name}".
+  std::string NameCard() const;
+  // The name card as a target: behind the occupying guild's short name in red
+  // ("[ff0000][" short name "][-]") when a guild holds the base.
+  std::string TargetNameCard() const;
   std::string RenderingObjectTemplateName() const override;
   // The earliest start, the earliest end and the average speed of the gatherings;
   // 0 without occupant, without an occupant's guild or without gatherings.

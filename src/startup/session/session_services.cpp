@@ -54,7 +54,9 @@
 #include "startup/session/call_wait.h"
 #include "startup/client/run_report.h"
 #include "startup/mode/game_mode.h"
+#include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
+#include "core/field/field_position.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 #include "net/protocol/council/council_store_calls.h"
 #include "net/protocol/local_process_calls.h"
@@ -253,6 +255,13 @@ void InstallNavigation() {
                     watch->Dispose();
                     if (done) done(op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>());
                   });
+                });
+  // The go-to-coordinates popup's camera move, on the galaxy map when it is shown.
+  KeepOrInstall(Scene::Ui::FrameworkSeamsOf().SmoothMoveFieldCamera,
+                [](const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget) {
+                  if (auto field = Scene::Mode::GameModeManager::GameModeField()) {
+                    field->SmoothMoveAndSelectTarget(location, moveDuration, isSelectTarget);
+                  }
                 });
   KeepOrInstall(Data::Manager::Tutorial::Calls().ReportTutorial, [](const std::string& id, const std::string& stateName) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerTutorial>(id, stateName));

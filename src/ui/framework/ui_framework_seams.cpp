@@ -36,6 +36,10 @@ std::optional<Engine::Vector3> ModuleHudPivotPosition(const std::string& moduleI
   return ZOV_CALL_SEAM(FrameworkSeamsOf().ModuleHudPivotPosition, moduleId);
 }
 
+void SmoothMoveFieldCamera(const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget) {
+  ZOV_CALL_SEAM(FrameworkSeamsOf().SmoothMoveFieldCamera, location, moveDuration, isSelectTarget);
+}
+
 namespace {
 
 void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
@@ -48,6 +52,7 @@ void ListFrameworkSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutGroupNamed);
   ZOV_SEAM_MEMBER(visitor, seams, LoadTemplateAsync);
   ZOV_SEAM_MEMBER(visitor, seams, ModuleHudPivotPosition);
+  ZOV_SEAM_MEMBER(visitor, seams, SmoothMoveFieldCamera);
 }
 const Engine::SeamGroup kFrameworkSeamsGroup("Zov::Scene::Ui::FrameworkSeamsOf()", &ListFrameworkSeams,
                                              sizeof(FrameworkSeams), sizeof(std::function<void()>));

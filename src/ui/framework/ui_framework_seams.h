@@ -12,6 +12,9 @@
 namespace Engine {
 class SceneObject;
 }
+namespace Zov {
+class FieldPosition;
+}
 
 namespace Zov::Scene::Ui {
 
@@ -39,6 +42,11 @@ struct FrameworkSeams {
   // for that module (`Zov.Scene.Lobby.Module.Manager.GetModule`, then
   // `LobbyModule.HudPivot`); none when the scene shows no object for it.
   std::function<std::optional<Engine::Vector3>(const std::string& moduleId)> ModuleHudPivotPosition;
+  // Moves the galaxy map's camera to a cell over `moveDuration` seconds,
+  // selecting what stands there when asked (the field game mode's
+  // `SmoothMoveAndSelectTarget`); nothing while the map is not shown.
+  std::function<void(const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget)>
+      SmoothMoveFieldCamera;
 };
 
 FrameworkSeams& FrameworkSeamsOf();
@@ -53,5 +61,6 @@ void RunShortcutGroupNamed(const std::string& group, std::function<void()> onGro
 void LoadTemplateAsync(int32_t bundleKind, const std::string& assetName,
                        std::function<void(const Engine::Ref<Engine::SceneObject>&)> done);
 std::optional<Engine::Vector3> ModuleHudPivotPosition(const std::string& moduleId);
+void SmoothMoveFieldCamera(const Zov::FieldPosition& location, float moveDuration, bool isSelectTarget);
 
 }  // namespace Zov::Scene::Ui

@@ -1,0 +1,132 @@
+#pragma once
+// The common popups and pages as the client opens them: the facade over the
+// fixture's roots, the content root and shell, the frames' own templates from
+// the asset files, the web calls answered by a fake transport by path, the
+// recording UI for toasts and message boxes, and taps injected at a widget's
+// place on the screen.
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ui/template_file.h"
+#include "core/util/files/base64.h"
+#include "data/tables/core_text_services.h"
+#include "data/tables/manager.h"
+#include "data/tables/table_services.h"
+#include "net/web_manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/input.h"
+#include "platform/net/http.h"
+#include "support/fake_http_client.h"
+#include "support/recording_ui.h"
+#include "ui/framework/ui_facade_fixture.h"
+#include "ui/framework/ui_mode_page.h"
+#include "ui/kit/element_input.h"
+
+namespace CommonWidgetsTest {
+
+using Engine::Ref;
+
+class TestMode : public Zov::Scene::Ui::UiModePage {};
+// The mode's main frame, under the screens as in the client.
+class TestMain : public Zov::Scene::Ui::UiPageForZov {};
+inline const bool kTypes = [] {
+  Engine::TemplateTypes::Register<TestMode>("CommonWidgetsTest.TestMode").Inherits<Vantel::Framework::UI::UiPage>();
+  Engine::TemplateTypes::Register<TestMain>("CommonWidgetsTest.TestMain").Inherits<Vantel::Framework::UI::UiPage>();
+  return true;
+}();
+
+class CommonFixture : public UiFacadeTest::Fixture {
+ protected:
+  // The frames of the assets this test opens, besides the content root and shell.
+  void Open(const std::vector<std::string>& frameNames) {
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    const std::string root = source ? source : ".";
+    Engine::Application::SetResourcesPath(root + "/assets/resources");
+    Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
+    Zov::Table::InstallCoreTextServices();
+    std::ifstream strings(root + "/assets/tables/string.txt");
+    std::stringstream text;
+    text << strings.rdbuf();
+    ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(text.str(), false));
+
+    http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+      const std::string path = r.url.substr(r.url.find("/api"));
+      std::string data;
+      for (const auto& [name, value] : Engine::Net::FormUrlDecode(r.body)) {
+        if (name == "data") data = Zov::Utility::Base64::Decode(value).value_or("");
+      }
+      calls.push_back(path);
+      bodies.push_back(data);
+      if (auto answer = answers.find(path); answer != answers.end()) return ZovTest::FakeHttpClient::Ok(answer->second);
+      return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+    });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
+
+    std::vector<std::shared_ptr<Engine::Template>> frames;
+    std::vector<std::string> names{"UiContentsRoot", "UiContentPage"};
+    names.insert(names.end(), frameNames.begin(), frameNames.end());
+    for (const auto& name : names) {
+      auto t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      ASSERT_TRUE(t) << name;
+      frames.push_back(t);
+    }
+    frames.push_back(UiFacadeTest::Frame<TestMode>("TestMode"));
+    frames.push_back(UiFacadeTest::Frame<TestMain>("TestMain"));
+    Install(Basic(frames));
+    mode = Zov::UI_::Controllable()->OpenUiFrame<TestMode>(false);
+    ASSERT_TRUE(mode);
+    Zov::UI_::Root()->ModePage(mode);
+    ASSERT_TRUE(mode->OpenUiFrame<TestMain>(true));
+    ui = ZovTest::RecordingUi::Install();
+  }
+  void TearDown() override {
+    Zov::Table::Manager::str_table.dicData.Clear();
+    Engine::Application::SetResourcesPath("");
+    Fixture::TearDown();
+  }
+
+  template <class T>
+  void Tap(const Ref<T>& target) {
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(target->sceneObject()->activeInHierarchy()) << target->sceneObject()->name() << " is hidden";
+    const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(target->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(3);
+  }
+  // A popup opened through the facade, its open tween run out so that it takes taps.
+  template <class T>
+  Ref<T> OpenPopup(bool isHideBackground = false, bool isCloseOnBgClick = true) {
+    auto popup = Zov::UI_::OpenPopUp<T>(isHideBackground, isCloseOnBgClick);
+    StepFrames(25);
+    return popup;
+  }
+  // What the player's keypad leaves in a field.
+  static void Type(const Ref<DevKit_::Input_::ElementInput>& input, const std::string& text) {
+    ASSERT_TRUE(input);
+    input->SetValue(text, true);
+  }
+  // Runs the web calls sent so far to their answers.
+  void Settle() { StepFrames(6); }
+  std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
+  std::shared_ptr<ZovTest::RecordingUi> ui;
+  std::map<std::string, std::string> answers;
+  std::vector<std::string> calls;
+  std::vector<std::string> bodies;
+  Ref<TestMode> mode;
+};
+
+}  // namespace CommonWidgetsTest
