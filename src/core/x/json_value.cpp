@@ -291,6 +291,41 @@ void JsonValue::VisitMembers(MemberVisitor visit, void* context) const {
   }
 }
 
+void JsonValue::ReadMembers(std::vector<JsonReadMember>& out) const {
+  out.clear();
+  dom::element e;
+  if (!Element(*this, &e) || !e.is_object()) return;
+  for (auto field : dom::object(e)) {
+    JsonReadMember& m = out.emplace_back();
+    m.key = field.key;
+    m.value = JsonValueAccess::Wrap(field.value);
+    const dom::element v = field.value;
+    switch (v.type()) {
+      case dom::element_type::INT64:
+        m.kind = JsonKind::Int64;
+        m.integer = v.get_int64().value_unsafe();
+        m.number = static_cast<double>(m.integer);
+        break;
+      case dom::element_type::UINT64: m.kind = JsonKind::Int64; break;  // beyond the signed range: reads as 0
+      case dom::element_type::DOUBLE:
+        m.kind = JsonKind::Double;
+        m.number = v.get_double().value_unsafe();
+        break;
+      case dom::element_type::STRING:
+        m.kind = JsonKind::String;
+        m.text = v.get_string().value_unsafe();
+        break;
+      case dom::element_type::BOOL:
+        m.kind = JsonKind::Bool;
+        m.boolean = v.get_bool().value_unsafe();
+        break;
+      case dom::element_type::ARRAY: m.kind = JsonKind::Array; break;
+      case dom::element_type::OBJECT: m.kind = JsonKind::Object; break;
+      case dom::element_type::NULL_VALUE: break;
+    }
+  }
+}
+
 std::string JsonValue::ToJsonText() const {
   dom::element e;
   if (!Element(*this, &e)) return "null";

@@ -22,6 +22,7 @@ namespace Zov::X {
 enum class JsonKind { Null, Bool, Int64, Double, String, Array, Object };
 
 struct JsonMember;
+struct JsonReadMember;
 
 class JsonValue {
  public:
@@ -51,6 +52,11 @@ class JsonValue {
   // Allocates nothing: for readers that walk many objects (the table loader).
   using MemberVisitor = void (*)(void* context, std::string_view key, const JsonValue& value);
   void VisitMembers(MemberVisitor visit, void* context) const;
+  // Objects: every member as VisitMembers sees it, with its kind and scalar
+  // value read once, into `out` (cleared first; a reused list allocates
+  // nothing once grown). Anything else leaves `out` empty. For readers that
+  // fill many rows: one call per object instead of one per member and value.
+  void ReadMembers(std::vector<JsonReadMember>& out) const;
 
   // The value written back as compact JSON text.
   std::string ToJsonText() const;
@@ -64,6 +70,17 @@ class JsonValue {
 struct JsonMember {
   std::string_view key;
   JsonValue value;
+};
+
+// A member read by JsonValue::ReadMembers: what the getters of its value give.
+struct JsonReadMember {
+  std::string_view key;
+  JsonKind kind = JsonKind::Null;
+  bool boolean = false;   // GetBool()
+  int64_t integer = 0;    // GetInt64()
+  double number = 0.0;    // GetDouble(): an Int64 widened
+  std::string_view text;  // GetString()
+  JsonValue value;        // the value itself (for arrays and objects)
 };
 
 class JsonDocument {

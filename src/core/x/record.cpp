@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/x/name_compare.h"
 #include "core/x/record_registry.h"
 
 namespace Zov::X {
@@ -65,7 +66,7 @@ int RecordInfo::FieldIndex(std::string_view name) const {
   constexpr size_t kScanned = 16;
   if (fields_.size() <= kScanned) {
     for (size_t i = 0; i < fields_.size(); ++i) {
-      if (fields_[i].Name() == name) return static_cast<int>(i);
+      if (SameName(fields_[i].Name(), name)) return static_cast<int>(i);
     }
     return -1;
   }

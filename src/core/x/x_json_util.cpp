@@ -11,6 +11,7 @@
 
 #include "core/util/debug/debug.h"
 #include "core/x/json_dom_detail.h"
+#include "core/x/name_compare.h"
 
 namespace Zov::X {
 
@@ -682,7 +683,7 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   bool any = false;
   size_t next = 0;  // members mostly come in field order: try the field after the last match first
   for (auto member : json) {
-    int index = next < count && fields[next].Name() == member.key ? static_cast<int>(next)
+    int index = next < count && SameName(fields[next].Name(), member.key) ? static_cast<int>(next)
                                                                   : info.FieldIndex(member.key);
     if (index < 0) continue;
     next = static_cast<size_t>(index) + 1;

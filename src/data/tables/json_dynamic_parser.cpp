@@ -7,6 +7,7 @@
 
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
+#include "core/x/name_compare.h"
 #include "core/x/x_json_parser.h"
 #include "data/tables/table_convert.h"
 #include "data/tables/x_json_table.h"
@@ -16,6 +17,7 @@ namespace {
 
 using X::FieldInfo;
 using X::JsonKind;
+using X::JsonReadMember;
 using X::JsonValue;
 using X::TypeKind;
 using X::XObject;
@@ -27,14 +29,15 @@ constexpr size_t kMaxLoggedValue = 200;
 // Converts one value for a column and stores it. Returns false with `message`
 // set when the conversion fails (the column keeps its value); true when the
 // column was stored or is left alone by rule.
-bool Fill(const FieldInfo& field, XObject& row, const JsonValue& v, JsonKind kind, const char*& message) {
+bool Fill(const FieldInfo& field, XObject& row, const JsonReadMember& v, const char*& message) {
   void* slot = field.Get(row);
+  const JsonKind kind = v.kind;
   switch (field.Type().kind) {
     case TypeKind::Int32: {
       int32_t& out = *static_cast<int32_t*>(slot);
       switch (kind) {
         case JsonKind::Int64: {
-          const int64_t n = v.GetInt64();
+          const int64_t n = v.integer;
           if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max()) {
             message = Convert::kInt32OverflowMessage;
             return false;
@@ -43,14 +46,14 @@ bool Fill(const FieldInfo& field, XObject& row, const JsonValue& v, JsonKind kin
           return true;
         }
         case JsonKind::Double:
-          if (!Convert::DoubleToInt32(v.GetDouble(), out)) {
+          if (!Convert::DoubleToInt32(v.number, out)) {
             message = Convert::kInt32OverflowMessage;
             return false;
           }
           return true;
         case JsonKind::String: {
           int32_t n = 0;
-          switch (Convert::ParseInt32(v.GetString(), n)) {
+          switch (Convert::ParseInt32(v.text, n)) {
             case Convert::ParseResult::Ok:
               out = n;
               return true;
@@ -64,7 +67,7 @@ bool Fill(const FieldInfo& field, XObject& row, const JsonValue& v, JsonKind kin
           return false;
         }
         case JsonKind::Bool:
-          out = v.GetBool() ? 1 : 0;
+          out = v.boolean ? 1 : 0;
           return true;
         default:
           message = kCastMessage;
@@ -75,12 +78,12 @@ bool Fill(const FieldInfo& field, XObject& row, const JsonValue& v, JsonKind kin
       float& out = *static_cast<float*>(slot);
       switch (kind) {
         // Straight from the integer, so the nearest single is not rounded twice.
-        case JsonKind::Int64: out = static_cast<float>(v.GetInt64()); return true;
-        case JsonKind::Double: out = static_cast<float>(v.GetDouble()); return true;
-        case JsonKind::Bool: out = v.GetBool() ? 1.0f : 0.0f; return true;
+        case JsonKind::Int64: out = static_cast<float>(v.integer); return true;
+        case JsonKind::Double: out = static_cast<float>(v.number); return true;
+        case JsonKind::Bool: out = v.boolean ? 1.0f : 0.0f; return true;
         case JsonKind::String: {
           float f = 0;
-          if (Convert::ParseFloat(v.GetString(), f, true) != Convert::ParseResult::Ok) {
+          if (Convert::ParseFloat(v.text, f, true) != Convert::ParseResult::Ok) {
             message = Convert::kFormatMessage;
             return false;
           }
@@ -96,11 +99,11 @@ bool Fill(const FieldInfo& field, XObject& row, const JsonValue& v, JsonKind kin
       double& out = *static_cast<double*>(slot);
       switch (kind) {
         case JsonKind::Int64:
-        case JsonKind::Double: out = v.GetDouble(); return true;
-        case JsonKind::Bool: out = v.GetBool() ? 1.0 : 0.0; return true;
+        case JsonKind::Double: out = v.number; return true;
+        case JsonKind::Bool: out = v.boolean ? 1.0 : 0.0; return true;
         case JsonKind::String: {
           double d = 0;
-          if (Convert::ParseDouble(v.GetString(), d, true) != Convert::ParseResult::Ok) {
+          if (Convert::ParseDouble(v.text, d, true) != Convert::ParseResult::Ok) {
             message = Convert::kFormatMessage;
             return false;
           }
@@ -114,17 +117,17 @@ bool Fill(const FieldInfo& field, XObject& row, const JsonValue& v, JsonKind kin
     }
     case TypeKind::String:
       if (kind == JsonKind::String) {
-        static_cast<std::string*>(slot)->assign(v.GetString());
+        static_cast<std::string*>(slot)->assign(v.text);
       } else {
-        *static_cast<std::string*>(slot) = detail::ValueText(v);
+        *static_cast<std::string*>(slot) = detail::ValueText(v.value);
       }
       return true;
     // Other column types take only a value of their own type.
     case TypeKind::Int64:
-      if (kind == JsonKind::Int64) *static_cast<int64_t*>(slot) = v.GetInt64();
+      if (kind == JsonKind::Int64) *static_cast<int64_t*>(slot) = v.integer;
       return true;
     case TypeKind::Bool:
-      if (kind == JsonKind::Bool) *static_cast<bool*>(slot) = v.GetBool();
+      if (kind == JsonKind::Bool) *static_cast<bool*>(slot) = v.boolean;
       return true;
     default:
       return true;
@@ -180,69 +183,59 @@ namespace {
 
 // The member order of the last row filled: rows of one table list their
 // members alike, so a name is usually found by one comparison instead of a
-// hash look-up.
+// field look-up.
 struct MemberOrder {
   const X::RecordInfo* info = nullptr;
   std::vector<std::pair<std::string, int>> names;  // member name, column index or -1
 };
 
-struct FillContext {
-  const X::RecordInfo* info;
-  MemberOrder* order;
-  size_t position;
-  std::vector<JsonValue>* slots;
-  std::vector<unsigned char>* present;
-};
-
-int ColumnIndex(FillContext& c, std::string_view key) {
-  auto& names = c.order->names;
-  const size_t i = c.position++;
-  if (i < names.size() && names[i].first == key) return names[i].second;
-  const int index = c.info->FieldIndex(key);
-  if (i < names.size()) {
-    names[i].first.assign(key);
-    names[i].second = index;
+int ColumnIndex(MemberOrder& order, const X::RecordInfo& info, size_t position, std::string_view key) {
+  auto& names = order.names;
+  if (position < names.size()) {
+    if (X::SameName(names[position].first, key)) return names[position].second;
+  }
+  const int index = info.FieldIndex(key);
+  if (position < names.size()) {
+    names[position].first.assign(key);
+    names[position].second = index;
   } else if (names.size() < 512) {
     names.emplace_back(std::string(key), index);
   }
   return index;
 }
 
-void VisitMember(void* context, std::string_view key, const JsonValue& value) {
-  FillContext& c = *static_cast<FillContext*>(context);
-  const int index = ColumnIndex(c, key);
-  if (index < 0) return;
-  // A repeated member overwrites: the last one counts.
-  (*c.slots)[static_cast<size_t>(index)] = value;
-  (*c.present)[static_cast<size_t>(index)] = 1;
-}
-
 }  // namespace
 }  // namespace Zov::Table
 
 void jsonDynamicParser::dynamaicParser(const Zov::X::JsonValue& row, bool /*log*/) {
+  thread_local std::vector<Zov::X::JsonReadMember> members;
+  row.ReadMembers(members);
+  FillColumns(members);
+}
+
+void jsonDynamicParser::FillColumns(const std::vector<Zov::X::JsonReadMember>& members) {
   const Zov::X::RecordInfo& info = GetRecordInfo();
   const auto& fields = info.Fields();
-  thread_local std::vector<Zov::X::JsonValue> slots;
-  thread_local std::vector<unsigned char> present;
+  thread_local std::vector<int> chosen;  // per column: the member that fills it, or -1
   thread_local Zov::Table::MemberOrder order;
-  slots.resize(fields.size());
-  present.assign(fields.size(), 0);
+  chosen.assign(fields.size(), -1);
   if (order.info != &info) {
     order.info = &info;
     order.names.clear();
   }
-  Zov::Table::FillContext context{&info, &order, 0, &slots, &present};
-  row.VisitMembers(&Zov::Table::VisitMember, &context);
+  for (size_t m = 0; m < members.size(); ++m) {
+    const int index = Zov::Table::ColumnIndex(order, info, m, members[m].key);
+    // A repeated member overwrites: the last one counts.
+    if (index >= 0) chosen[static_cast<size_t>(index)] = static_cast<int>(m);
+  }
   // The columns are filled in declaration order.
   for (size_t i = 0; i < fields.size(); ++i) {
-    if (!present[i]) continue;
-    const Zov::X::JsonValue& value = slots[i];
-    const Zov::X::JsonKind kind = value.Kind();
-    if (kind == Zov::X::JsonKind::Null) continue;
+    if (chosen[i] < 0) continue;
+    const Zov::X::JsonReadMember& member = members[static_cast<size_t>(chosen[i])];
+    if (member.kind == Zov::X::JsonKind::Null) continue;
     const char* message = nullptr;
-    if (!Zov::Table::Fill(fields[i], *this, value, kind, message)) {
-      std::string text = Zov::Table::detail::ValueText(value);
+    if (!Zov::Table::Fill(fields[i], *this, member, message)) {
+      std::string text = Zov::Table::detail::ValueText(member.value);
       if (text.size() > Zov::Table::kMaxLoggedValue) text.resize(Zov::Table::kMaxLoggedValue);
       Debug::LogErrorFormat("jsonDynamicParser() Exception.   {0}.{1}({3})   {2}", info.FullName(), fields[i].Name(),
                             message, text);

@@ -110,32 +110,33 @@ struct RawMembers {
 
 }  // namespace
 
-void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool log) {
+void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool /*log*/) {
   // Every member as text in member order; a repeated name keeps its first
   // place and its last value.
   thread_local RawMembers raw;
+  thread_local std::vector<X::JsonReadMember> read;
+  row.ReadMembers(read);
   raw.members.clear();
   raw.used = 0;
-  row.VisitMembers(
-      [](void* context, std::string_view key, const X::JsonValue& value) {
-        auto& r = *static_cast<RawMembers*>(context);
-        std::string_view text;
-        if (value.IsString()) {
-          text = value.GetString();
-        } else {
-          if (r.used == r.converted.size()) r.converted.emplace_back();
-          r.converted[r.used] = detail::ValueText(value);
-          text = r.converted[r.used++];
-        }
-        for (auto& entry : r.members) {
-          if (entry.first == key) {
-            entry.second = text;
-            return;
-          }
-        }
-        r.members.emplace_back(key, text);
-      },
-      &raw);
+  for (const X::JsonReadMember& member : read) {
+    std::string_view text;
+    if (member.kind == X::JsonKind::String) {
+      text = member.text;
+    } else {
+      if (raw.used == raw.converted.size()) raw.converted.emplace_back();
+      raw.converted[raw.used] = detail::ValueText(member.value);
+      text = raw.converted[raw.used++];
+    }
+    bool repeated = false;
+    for (auto& entry : raw.members) {
+      if (entry.first == member.key) {
+        entry.second = text;
+        repeated = true;
+        break;
+      }
+    }
+    if (!repeated) raw.members.emplace_back(member.key, text);
+  }
   size_t bytes = 0;
   for (const auto& [name, text] : raw.members) bytes += 8 + name.size() + text.size();
   _rawJsonData.clear();
@@ -144,7 +145,7 @@ void LanguageTableItem::dynamaicParser(const X::JsonValue& row, bool log) {
     AppendPart(_rawJsonData, name);
     AppendPart(_rawJsonData, text);
   }
-  jsonDynamicParser::dynamaicParser(row, log);
+  FillColumns(read);
 }
 
 std::optional<std::string_view> LanguageTableItem::GetText(std::string_view language) const {

@@ -1,5 +1,8 @@
 #include "data/tables/x_json_table.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <new>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +39,93 @@ TableLoadScope::TableLoadScope() : document_(std::make_unique<X::JsonDocument>()
 }
 TableLoadScope::~TableLoadScope() { current_document = previous_; }
 X::JsonDocument* TableLoadScope::Current() { return current_document; }
+
+struct RowArena::Block {
+  Block* previous;
+  size_t size;  // bytes after the header
+};
+
+namespace {
+constexpr size_t kArenaAlign = alignof(std::max_align_t);
+constexpr size_t kFirstBlock = 4u << 10;
+constexpr size_t kLargestBlock = 1u << 20;
+}  // namespace
+
+RowArena::RowArena(RowArena&& other) noexcept
+    : head_(std::exchange(other.head_, nullptr)),
+      next_(std::exchange(other.next_, nullptr)),
+      end_(std::exchange(other.end_, nullptr)),
+      reserved_(std::exchange(other.reserved_, 0)) {}
+
+RowArena& RowArena::operator=(RowArena&& other) noexcept {
+  if (this != &other) {
+    Release();
+    head_ = std::exchange(other.head_, nullptr);
+    next_ = std::exchange(other.next_, nullptr);
+    end_ = std::exchange(other.end_, nullptr);
+    reserved_ = std::exchange(other.reserved_, 0);
+  }
+  return *this;
+}
+
+RowArena::~RowArena() { Release(); }
+
+void* RowArena::Allocate(size_t size, size_t align) {
+  constexpr size_t kBlockHeader = (sizeof(Block) + kArenaAlign - 1) / kArenaAlign * kArenaAlign;
+  if (align > kArenaAlign) align = kArenaAlign;  // rows need no more than the heap's alignment
+  if (next_ != nullptr) {
+    const uintptr_t at = (reinterpret_cast<uintptr_t>(next_) + align - 1) & ~(uintptr_t(align) - 1);
+    if (at + size <= reinterpret_cast<uintptr_t>(end_)) {
+      next_ = reinterpret_cast<char*>(at + size);
+      return reinterpret_cast<void*>(at);
+    }
+  }
+  // A new block, twice the last one up to the largest size, or as large as the row.
+  size_t room = head_ == nullptr ? kFirstBlock : std::min(head_->size * 2, kLargestBlock);
+  if (room < size) room = size;
+  char* memory = static_cast<char*>(::operator new(kBlockHeader + room, std::align_val_t(kArenaAlign)));
+  Block* block = ::new (memory) Block{head_, room};
+  head_ = block;
+  reserved_ += room;
+  next_ = memory + kBlockHeader + size;
+  end_ = memory + kBlockHeader + room;
+  return memory + kBlockHeader;
+}
+
+void RowArena::Release() {
+  while (head_ != nullptr) {
+    Block* previous = head_->previous;
+    ::operator delete(static_cast<void*>(head_), std::align_val_t(kArenaAlign));
+    head_ = previous;
+  }
+  next_ = end_ = nullptr;
+  reserved_ = 0;
+}
+
+template <typename K>
+TableStore<K>::TableStore(TableStore&& other) noexcept
+    : arena_(std::move(other.arena_)), entries_(std::move(other.entries_)), slots_(std::move(other.slots_)) {
+  other.entries_.clear();
+  other.slots_.clear();
+}
+
+template <typename K>
+TableStore<K>& TableStore<K>::operator=(TableStore&& other) noexcept {
+  if (this != &other) {
+    Clear();  // the rows go before the memory they live in
+    entries_ = std::move(other.entries_);
+    slots_ = std::move(other.slots_);
+    arena_ = std::move(other.arena_);
+    other.entries_.clear();
+    other.slots_.clear();
+  }
+  return *this;
+}
+
+template <typename K>
+TableStore<K>::~TableStore() {
+  entries_.clear();
+}
 
 template <typename K>
 size_t TableStore<K>::Hash(LookupKey key) {
@@ -75,7 +165,7 @@ typename TableStore<K>::Row* TableStore<K>::FindRow(LookupKey key) const {
 }
 
 template <typename K>
-void TableStore<K>::Set(K key, std::unique_ptr<Row> value) {
+void TableStore<K>::Set(K key, RowPtr value) {
   // At most half the slots are used.
   if ((entries_.size() + 1) * 2 > slots_.size()) {
     size_t count = slots_.empty() ? 16 : slots_.size();
@@ -95,6 +185,7 @@ template <typename K>
 void TableStore<K>::Clear() {
   entries_.clear();
   slots_.clear();
+  arena_.Release();
 }
 
 template <typename K>
@@ -145,7 +236,7 @@ bool XJsonTableBase<K>::LoadTable(std::string_view json_text, bool is_add) {
         continue;
       }
     }
-    std::unique_ptr<XJsonTableItem<K>> row = NewRow();
+    typename TableStore<K>::RowPtr row = NewRow(rows.Arena());
     row->dynamaicParser(object, false);
     K key = row->GetKey();
     rows.Set(std::move(key), std::move(row));

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +45,11 @@ class jsonDynamicParser : public Zov::X::XObject {
   std::vector<std::pair<std::string, std::string>> ExportTable() const;
   // The row as the JSON object text of its columns.
   std::string ExportJson() const;
+
+ protected:
+  // The column filling of dynamaicParser from members already read
+  // (JsonValue::ReadMembers), for overrides that read the members themselves.
+  void FillColumns(const std::vector<Zov::X::JsonReadMember>& members);
 };
 
 template <typename T>
@@ -54,17 +60,72 @@ class XJsonTableItem : public jsonDynamicParser {
 
 namespace Zov::Table {
 
+// Memory for rows, handed out in growing blocks and given back all at once:
+// a table's rows are made together and cleared together, so one allocation
+// serves thousands of rows instead of one each. Nothing is destroyed here;
+// the rows' owners run their destructors before Release.
+class RowArena {
+ public:
+  RowArena() = default;
+  RowArena(RowArena&& other) noexcept;
+  RowArena& operator=(RowArena&& other) noexcept;
+  RowArena(const RowArena&) = delete;
+  RowArena& operator=(const RowArena&) = delete;
+  ~RowArena();
+
+  // Room for `size` bytes aligned to `align` (at most alignof(std::max_align_t)),
+  // valid until Release.
+  void* Allocate(size_t size, size_t align);
+  // Gives every block back.
+  void Release();
+  // The bytes held in blocks (for tests and accounting).
+  size_t Reserved() const { return reserved_; }
+
+ private:
+  struct Block;
+  Block* head_ = nullptr;  // the newest block; each links the one before
+  char* next_ = nullptr;   // the free room of the newest block
+  char* end_ = nullptr;
+  size_t reserved_ = 0;
+};
+
+// Runs a row's destructor; frees its memory too unless the row lives in a
+// table's arena.
+struct RowDelete {
+  bool in_arena = false;
+  template <typename R>
+  void operator()(R* row) const {
+    if (in_arena) {
+      row->~R();
+    } else {
+      delete row;
+    }
+  }
+};
+
 // The rows of a table by key, in insertion order. A row stored under a key that
-// is already present replaces the old row at the old row's position.
+// is already present replaces the old row at the old row's position. Rows are
+// either the store's own (made in its arena by a text load) or handed over
+// from the heap (LoadTable(rows)); either way the store owns them, and a row
+// pointer it gives out is valid until the row is replaced or the store is
+// cleared, reset or destroyed.
 template <typename K>
 class TableStore {
  public:
   using LookupKey = std::conditional_t<std::is_same_v<K, std::string>, std::string_view, K>;
   using Row = XJsonTableItem<K>;
+  using RowPtr = std::unique_ptr<Row, RowDelete>;
   struct Entry {
     K key;
-    std::unique_ptr<Row> value;
+    RowPtr value;
   };
+
+  TableStore() = default;
+  TableStore(TableStore&& other) noexcept;
+  TableStore& operator=(TableStore&& other) noexcept;
+  TableStore(const TableStore&) = delete;
+  TableStore& operator=(const TableStore&) = delete;
+  ~TableStore();
 
   size_t Count() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }
@@ -73,9 +134,13 @@ class TableStore {
   Row* RowAt(size_t position) const { return position < entries_.size() ? entries_[position].value.get() : nullptr; }
   const std::vector<Entry>& Entries() const { return entries_; }
 
-  void Set(K key, std::unique_ptr<Row> value);
+  void Set(K key, RowPtr value);
+  void Set(K key, std::unique_ptr<Row> value) { Set(std::move(key), RowPtr(value.release(), RowDelete{false})); }
+  // Destroys every row and gives the arena's memory back.
   void Clear();
   void Reserve(size_t count);
+  // Where rows of this store are made (see XJsonTableBase::LoadTable).
+  RowArena& Arena() { return arena_; }
 
  private:
   // Open addressing over positions in entries_: one flat array, no node per row.
@@ -83,6 +148,7 @@ class TableStore {
   void Rehash(size_t slots);
   static size_t Hash(LookupKey key);
 
+  RowArena arena_;  // outlives entries_: the destructor and Clear empty entries_ first
   std::vector<Entry> entries_;
   std::vector<uint32_t> slots_;  // entries_ position + 1; 0 is an empty slot
 };
@@ -176,8 +242,8 @@ class XJsonTableBase : public ITable {
  protected:
   virtual TableStore<K>& Rows() = 0;
   virtual const TableStore<K>& Rows() const = 0;
-  // A new, empty row of the table's row class.
-  virtual std::unique_ptr<XJsonTableItem<K>> NewRow() const = 0;
+  // A new, empty row of the table's row class, made in `arena`.
+  virtual typename TableStore<K>::RowPtr NewRow(RowArena& arena) const = 0;
   // The key column's name.
   virtual const char* KeyColumn() const = 0;
 
@@ -249,6 +315,9 @@ class XJsonTable : public Zov::Table::XJsonTableBase<T_KEY> {
  protected:
   Zov::Table::TableStore<T_KEY>& Rows() override { return dicData; }
   const Zov::Table::TableStore<T_KEY>& Rows() const override { return dicData; }
-  std::unique_ptr<XJsonTableItem<T_KEY>> NewRow() const override { return std::make_unique<T_ITEM>(); }
+  typename Zov::Table::TableStore<T_KEY>::RowPtr NewRow(Zov::Table::RowArena& arena) const override {
+    return typename Zov::Table::TableStore<T_KEY>::RowPtr(new (arena.Allocate(sizeof(T_ITEM), alignof(T_ITEM))) T_ITEM(),
+                                                          Zov::Table::RowDelete{true});
+  }
   const char* KeyColumn() const override { return T_ITEM::KeyColumn; }
 };

@@ -266,6 +266,52 @@ TEST(JsonValueTest, TreeKeepsDocumentOrderAndTheReadingRules) {
   Zov::X::JsonValue().VisitMembers([](void*, std::string_view, const Zov::X::JsonValue&) { FAIL(); }, nullptr);
 }
 
+// ReadMembers hands out what the getters give, member by member, in the order
+// VisitMembers sees them (a repeated key each time), for every kind of value
+// and the reading rules' corner cases.
+TEST(JsonValueTest, ReadMembersGivesWhatTheGettersGive) {
+  Zov::X::JsonDocument doc;
+  ASSERT_TRUE(doc.Parse(R"({"i":-7,"big":9223372036854775807,"u":18446744073709551615,"e":2e3,"d":-0.5,)"
+                        R"("s":"t\"x","empty":"","t":true,"f":false,"n":null,"l":[1,{"a":2}],"o":{"k":[]},"i":8})"));
+  const Zov::X::JsonValue root = doc.Root();
+  std::vector<std::pair<std::string, Zov::X::JsonValue>> visited;
+  root.VisitMembers(
+      [](void* context, std::string_view key, const Zov::X::JsonValue& value) {
+        static_cast<std::vector<std::pair<std::string, Zov::X::JsonValue>>*>(context)->emplace_back(key, value);
+      },
+      &visited);
+  std::vector<Zov::X::JsonReadMember> read = {Zov::X::JsonReadMember{}};  // not empty: cleared first
+  root.ReadMembers(read);
+  ASSERT_EQ(read.size(), visited.size());
+  ASSERT_EQ(read.size(), 13u);
+  for (size_t i = 0; i < read.size(); ++i) {
+    const Zov::X::JsonValue& v = visited[i].second;
+    SCOPED_TRACE(visited[i].first);
+    EXPECT_EQ(read[i].key, visited[i].first);
+    EXPECT_EQ(read[i].kind, v.Kind());
+    EXPECT_EQ(read[i].boolean, v.GetBool());
+    EXPECT_EQ(read[i].integer, v.GetInt64());
+    EXPECT_EQ(read[i].number, v.GetDouble());
+    EXPECT_EQ(read[i].text, v.GetString());
+    EXPECT_EQ(read[i].value.ToJsonText(), v.ToJsonText());
+  }
+  // The corner cases, spelled out.
+  EXPECT_EQ(read[1].integer, INT64_MAX);
+  EXPECT_EQ(read[2].kind, Zov::X::JsonKind::Int64);
+  EXPECT_EQ(read[2].integer, 0) << "beyond the signed range reads as 0";
+  EXPECT_EQ(read[3].integer, 0) << "an exponent without a decimal point reads as 0";
+  EXPECT_EQ(read[5].text, "t\"x");
+  EXPECT_EQ(read[12].integer, 8);
+
+  for (const char* text : {"[1,2]", "3", "\"s\"", "null", "{}"}) {
+    ASSERT_TRUE(doc.Parse(text));
+    doc.Root().ReadMembers(read);
+    EXPECT_TRUE(read.empty()) << text;
+  }
+  Zov::X::JsonValue().ReadMembers(read);
+  EXPECT_TRUE(read.empty());
+}
+
 // The search for an exponent goes in blocks: one found at any offset, across a
 // block's edge, in upper or lower case, still reads as 0.
 TEST(JsonValueTest, AnExponentReadsAsZeroWhereverItStands) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,8 +33,27 @@ class test_rowTable : public XJsonTable<int32_t, test_rowTableItem> {
 
 ZOV_TABLE(test_textTable, test_textTableItem, std::string, (std::string, KEY)(int32_t, VALUE))
 
+// A row that counts the rows alive, to see each row destroyed exactly once.
+struct test_countedTableItem : XJsonTableItem<int32_t> {
+  ZOV_TABLE_ROW(test_countedTableItem, int32_t, (int32_t, KEY)(std::string, TEXT))
+  test_countedTableItem(const test_countedTableItem&) = delete;
+  test_countedTableItem& operator=(const test_countedTableItem&) = delete;
+  ~test_countedTableItem() override { --alive; }
+  static inline int alive = 0;
+
+ private:
+  struct Count {
+    Count() { ++alive; }
+  } count_;
+};
+class test_countedTable : public XJsonTable<int32_t, test_countedTableItem> {
+ public:
+  void ResetTable() override { *this = test_countedTable(); }
+};
+
 ZOV_TABLE_ROW_DEFINE(test_rowTableItem)
 ZOV_TABLE_ROW_DEFINE(test_textTableItem)
+ZOV_TABLE_ROW_DEFINE(test_countedTableItem)
 void test_textTable::ResetTable() { *this = test_textTable(); }
 
 }  // namespace Zov::Table
@@ -256,3 +278,97 @@ TEST_F(XJsonTableTest, TheTextAssetFormLoadsTheAssetsTextAndRefusesNoAsset) {
 }
 
 }  // namespace
+
+namespace {
+
+using Zov::Table::test_countedTable;
+using Zov::Table::test_countedTableItem;
+
+// A text long enough to live on the heap, so a row never destroyed leaks it.
+const std::string kLongText = "a text of more than fifteen bytes";
+
+std::string CountedRows(std::initializer_list<int> keys) {
+  std::string out = "[";
+  for (int key : keys) {
+    if (out.size() > 1) out += ",";
+    out += "{\"KEY\":" + std::to_string(key) + ",\"TEXT\":\"" + kLongText + "\"}";
+  }
+  return out + "]";
+}
+
+// Rows made by a text load live in the table's own memory; rows handed over as
+// a list are the table's too. Each is destroyed once: when replaced, when the
+// table is reloaded, reset, moved over or destroyed; and a moved table's rows
+// stay where they were.
+TEST_F(XJsonTableTest, EveryRowIsDestroyedOnceWhereverItsMemoryCameFrom) {
+  test_countedTableItem::alive = 0;
+  {
+    test_countedTable table;
+    ASSERT_TRUE(table.LoadTable(CountedRows({1, 2, 3, 2}), false));
+    EXPECT_EQ(test_countedTableItem::alive, 3) << "the replaced row 2 is gone";
+    EXPECT_EQ(table.GetItem(2)->TEXT, kLongText);
+
+    std::vector<std::unique_ptr<test_countedTableItem>> list;
+    list.push_back(std::make_unique<test_countedTableItem>());
+    list.back()->KEY = 7;
+    ASSERT_TRUE(table.LoadTable(std::move(list), true));
+    EXPECT_EQ(test_countedTableItem::alive, 4);
+    // A text row replaces the list row and a list row a text row.
+    ASSERT_TRUE(table.LoadTable(CountedRows({7, 8}), true));
+    EXPECT_EQ(test_countedTableItem::alive, 5);
+    EXPECT_EQ(table.GetItem(7)->TEXT, kLongText);
+
+    test_countedTableItem* row = table.GetItem(8);
+    test_countedTable moved(std::move(table));
+    EXPECT_EQ(moved.GetItem(8), row) << "moving the table moves no row";
+    EXPECT_EQ(moved.GetItem(8)->TEXT, kLongText);
+    EXPECT_EQ(test_countedTableItem::alive, 5);
+
+    table = std::move(moved);
+    EXPECT_EQ(table.GetItem(8), row);
+    ASSERT_TRUE(moved.LoadTable(CountedRows({4}), false));
+    EXPECT_EQ(test_countedTableItem::alive, 6);
+    moved = std::move(table);  // moved's own row goes, table's rows move over
+    EXPECT_EQ(test_countedTableItem::alive, 5);
+    EXPECT_EQ(moved.GetItem(8), row);
+    EXPECT_EQ(moved.GetItem(4), nullptr);
+
+    ASSERT_TRUE(moved.LoadTable(CountedRows({9, 10}), false));
+    EXPECT_EQ(test_countedTableItem::alive, 2) << "a reload destroys the old rows";
+    moved.ResetTable();
+    EXPECT_EQ(test_countedTableItem::alive, 0);
+    ASSERT_TRUE(moved.LoadTable(CountedRows({11}), false));
+    ASSERT_TRUE(table.LoadTable(CountedRows({12}), false));
+  }
+  EXPECT_EQ(test_countedTableItem::alive, 0) << "destroying the tables destroys their rows";
+}
+
+TEST(RowArenaTest, HandsOutAlignedRoomThatDoesNotOverlapAndGivesItBack) {
+  Zov::Table::RowArena arena;
+  EXPECT_EQ(arena.Reserved(), 0u);
+  struct Case {
+    size_t size;
+    size_t align;
+  };
+  // Odd sizes between aligned ones, one larger than any block, then small ones again.
+  const std::vector<Case> cases = {{1, 1}, {24, 8}, {3, 1}, {40, 16}, {8, 8}, {5000, 16}, {3u << 20, 8}, {16, 16}, {7, 4}};
+  std::vector<std::pair<char*, size_t>> given;
+  for (const Case& c : cases) {
+    char* p = static_cast<char*>(arena.Allocate(c.size, c.align));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % c.align, 0u) << c.size;
+    std::memset(p, 0x5a, c.size);  // the whole room is writable (ASan checks)
+    for (const auto& [q, n] : given) EXPECT_TRUE(p + c.size <= q || q + n <= p) << "room overlaps";
+    given.emplace_back(p, c.size);
+  }
+  EXPECT_GE(arena.Reserved(), size_t{3u << 20});
+  Zov::Table::RowArena other(std::move(arena));
+  EXPECT_EQ(arena.Reserved(), 0u);
+  EXPECT_EQ(given[1].first[0], 0x5a) << "moving the arena keeps its room";
+  other.Release();
+  EXPECT_EQ(other.Reserved(), 0u);
+  EXPECT_NE(other.Allocate(8, 8), nullptr) << "a released arena serves again";
+}
+
+}  // namespace
+
