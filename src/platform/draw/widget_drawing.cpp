@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/label_layout.h"
 #include "platform/widgets/panel.h"
@@ -149,6 +151,19 @@ void FillPath(cairo_t* cr, const Sprite& s, Engine::Vector4 d) {
   }
 }
 
+// True when a direct child of the sprite shows a label with text.
+bool CarriesText(const Sprite& s) {
+  const Ref<Engine::Transform> t = s.transform();
+  if (!t) return false;
+  for (int i = 0; i < t->childCount(); ++i) {
+    const Ref<Engine::Transform> child = t->GetChild(i);
+    if (!child || !child->sceneObject() || !child->sceneObject()->activeInHierarchy()) continue;
+    const Ref<Label> label = child->GetComponent<Label>();
+    if (label && label->enabled() && !label->text().empty()) return true;
+  }
+  return false;
+}
+
 void DrawSprite(cairo_t* cr, const Sprite& s, double alpha) {
   const Engine::Vector4 d = s.drawingDimensions();
   const double w = d.z - d.x, h = d.w - d.y;
@@ -193,7 +208,9 @@ void DrawSprite(cairo_t* cr, const Sprite& s, double alpha) {
   cairo_rectangle(cr, d.x, d.y, w, h);
   SetColor(cr, Shade(c, 0.6f), alpha);
   StrokeHairline(cr);
-  Caption(cr, s.spriteName, d, Contrast(c), alpha);
+  // A sprite that carries a text of its own (a button's face under its label)
+  // is a backdrop: its name would be drawn over that text.
+  if (!CarriesText(s)) Caption(cr, s.spriteName, d, Contrast(c), alpha);
 }
 
 void DrawTexture(cairo_t* cr, const TextureWidget& t, double alpha) {

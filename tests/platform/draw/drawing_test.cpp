@@ -320,3 +320,30 @@ TEST_F(DrawingTest, ATextFieldsSelectionAndCaretLieOverTheLabelsText) {
 }
 
 }  // namespace
+
+TEST_F(DrawingTest, ASpriteIsCaptionedWithItsNameUnlessItCarriesATextOfItsOwn) {
+  // Two grey faces of one missing sprite; the second carries a label (placed
+  // off the face, so only the caption could put ink inside the face).
+  const Color grey{0.4f, 0.4f, 0.4f, 1};
+  auto bare = Box(root_, grey, 240, 60, {-200, 0, 0}, 1);
+  bare->spriteName = "btn_small_02";
+  auto face = Box(root_, grey, 240, 60, {200, 0, 0}, 1);
+  face->spriteName = "btn_small_02";
+  auto label = WidgetTools::AddWidget<Label>(face->sceneObject(), 2);
+  label->fontSize = 20;
+  label->text("Buy");
+  label->transform()->localPosition({0, 200, 0});
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "sprite_caption");
+  auto inkInside = [&](float cx) {
+    int ink = 0;
+    for (int y = -20; y <= 20; ++y) {
+      for (int x = -100; x <= 100; ++x) {
+        if (!Near(d.ColorAt({cx + x + 0.5f, y + 0.5f}), grey, 0.05f)) ++ink;
+      }
+    }
+    return ink;
+  };
+  EXPECT_GT(inkInside(-200), 20);
+  EXPECT_EQ(inkInside(200), 0);
+}
