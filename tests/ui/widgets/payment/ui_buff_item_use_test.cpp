@@ -131,8 +131,8 @@ TEST_F(BuffItemUseTest, TheListShowsOwnedAndSoldItemsOfTheKindBySort) {
 TEST_F(BuffItemUseTest, AnOwnedItemIsUsedWithoutAPurchase) {
   auto page = Open({{1801001, 1}});
   ASSERT_TRUE(page);
-  answers["/api/user/account/item/inventory/use"] =
-      R"({"status":0,"item_info":{"item_id":"1801001","amount":0,"expire_time":0}})";
+  answers["/api/user/account/item/inventory/normal/use"] =
+      R"({"status":0,"use_item":{"item_id":"1801001","amount":0,"expire_time":0}})";
   Tap(ButtonOf(page, 1801001));
   Run(0.2);
   const V calls = TakeCalls();
@@ -141,6 +141,7 @@ TEST_F(BuffItemUseTest, AnOwnedItemIsUsedWithoutAPurchase) {
   ASSERT_EQ(bodies.size(), 1u);
   EXPECT_NE(bodies[0].find("1801001"), std::string::npos) << bodies[0];
   EXPECT_EQ(Toasts(), (V{"Command Center used."}));
+  EXPECT_EQ(Rows(page).back(), "Command Center Buy 300 red btn_small_02") << "the last one used";
 }
 
 TEST_F(BuffItemUseTest, AnItemNotOwnedIsBoughtForGoldThenUsedAndTurnsBackIntoABuyRow) {
@@ -149,6 +150,8 @@ TEST_F(BuffItemUseTest, AnItemNotOwnedIsBoughtForGoldThenUsedAndTurnsBackIntoABu
   ASSERT_TRUE(page);
   answers["/api/user/account/store/product/buy"] =
       R"({"status":0,"item_info":{"item_id":"1801001","amount":1,"expire_time":0},"cash":0})";
+  answers["/api/user/account/item/inventory/normal/use"] =
+      R"({"status":0,"use_item":{"item_id":"1801001","amount":0,"expire_time":0}})";
   Tap(ButtonOf(page, 1801001));
   Run(0.2);
   V calls = TakeCalls();
@@ -160,6 +163,8 @@ TEST_F(BuffItemUseTest, AnItemNotOwnedIsBoughtForGoldThenUsedAndTurnsBackIntoABu
   }
   EXPECT_NE(bodies[1].find("1801001"), std::string::npos) << "the bought item is used: " << bodies[1];
   EXPECT_EQ(Toasts(), (V{"Command Center used."}));
+  // The bought item is used up: its row offers it for gold again.
+  EXPECT_EQ(Rows(page).back(), "Command Center Buy 300 btn_small_02");
 }
 
 TEST_F(BuffItemUseTest, ShortGoldOffersTheStoreAndAFailedPurchaseUsesNothing) {
