@@ -30,9 +30,9 @@ void SampleBuffStore() {
   // No server: a row's button would only queue its call.
   Zov::Net::Web::Manager::IsEnable(false);
   Zov::Table::Manager::store_buff.LoadTable(R"([
-    {"KEY":7901,"_NAME":100001,"KIND":10,"IS_SELL":1,"ITEM":1809001,"SORT":1,"CASH":200,"_DESC1":100002},
-    {"KEY":7902,"_NAME":100003,"KIND":10,"IS_SELL":1,"ITEM":1809002,"SORT":2,"CASH":1200,"_DESC1":100004},
-    {"KEY":7903,"_NAME":100005,"KIND":10,"IS_SELL":1,"ITEM":1809003,"SORT":3,"CASH":450,"_DESC1":100004}])",
+    {"KEY":7901,"_NAME":500005,"KIND":10,"IS_SELL":1,"ITEM":1809001,"SORT":1,"CASH":200,"_DESC1":500006},
+    {"KEY":7902,"_NAME":500007,"KIND":10,"IS_SELL":1,"ITEM":1809002,"SORT":2,"CASH":1200,"_DESC1":500008},
+    {"KEY":7903,"_NAME":500009,"KIND":10,"IS_SELL":1,"ITEM":1809003,"SORT":3,"CASH":450,"_DESC1":500006}])",
                                             true);
   Zov::X::Dict<Zov::Data::Source::Packet::Item> items;
   Zov::Data::Source::Packet::Item owned;
