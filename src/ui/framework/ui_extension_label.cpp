@@ -22,7 +22,7 @@
 #include "ui/framework/disposable_control_ui.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/kit/ui_sound_event.h"
-#include "ui/kit/x_ui_color_list.h"
+#include "ui/kit/x/xui_color_list.h"
 
 namespace Zov::Scene::Ui::Extension {
 
@@ -98,7 +98,7 @@ void SetLocalized(const std::vector<LabelRef>& labels, int32_t str_key) {
 }
 
 void SetColor(const LabelRef& label, int32_t index) {
-  if (label) label->color = XUIColorList::GetColor(index);
+  if (label) label->color = XUIColorList::SharedColor(index);
 }
 void SetColorNotEnough(const LabelRef& label) { SetColor(label, 0); }
 void SetColorNormal(const LabelRef& label) { SetColor(label, 1); }
@@ -163,7 +163,7 @@ void SetCount(const LabelRef& label, int64_t count, int32_t _type) { SetText(lab
 bool SetNeed(const LabelRef& label, int64_t _count, int64_t _need, int32_t _type) {
   const std::string need = ToCount(_need, _type);
   if (_count < _need) {
-    SetText(label, XUIColorList::GetColorString(0) + need + "[-]");
+    SetText(label, XUIColorList::SharedColorString(0) + need + "[-]");
     return false;
   }
   SetText(label, need);
@@ -175,7 +175,7 @@ bool SetCountNeed(const LabelRef& label, int64_t _count, int64_t _need, int32_t 
   const std::string count = ToCount(_count, _type);
   const std::string need = ToCount(_need, _type);
   if (_count < _need) {
-    SetText(label, XUIColorList::GetColorString(0) + count + "[-]/" + need);
+    SetText(label, XUIColorList::SharedColorString(0) + count + "[-]/" + need);
     return false;
   }
   SetText(label, count + "/" + need);

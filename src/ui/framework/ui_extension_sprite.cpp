@@ -20,7 +20,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/sprite.h"
 #include "ui/framework/sprite_cache.h"
-#include "ui/kit/x_ui_color_list.h"
+#include "ui/kit/x/xui_color_list.h"
 
 namespace Zov::Scene::Ui::Extension {
 
@@ -382,7 +382,7 @@ SpriteRef FitWithWidth(const SpriteRef& sprite, int32_t width) { return Fit(spri
 SpriteRef FitWithHeight(const SpriteRef& sprite, int32_t height) { return Fit(sprite, height, false); }
 
 void SetColor(const SpriteRef& sprite, int32_t index) {
-  if (sprite) sprite->color = XUIColorList::GetColor(index);
+  if (sprite) sprite->color = XUIColorList::SharedColor(index);
 }
 
 void SetColorFleetHp(const SpriteRef& sprite, float hpRate) {

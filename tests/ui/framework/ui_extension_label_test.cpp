@@ -23,7 +23,7 @@
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "ui/kit/ui_sound_event.h"
-#include "ui/kit/x_ui_color_list.h"
+#include "ui/kit/x/xui_color_list.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(UiExtensionLabelTest, LabelTextsAsOneTable) {
     bool result = true;
   };
   bool result = true;
-  const std::string red0 = XUIColorList::GetColorString(0);
+  const std::string red0 = XUIColorList::SharedColorString(0);
   ASSERT_EQ(red0, "[FF0000]");
   const std::vector<Case> cases = {
       {"localized", [&] { Ext::SetLocalized(label, 100001); }, "Attack"},
@@ -154,7 +154,7 @@ TEST_F(UiExtensionLabelTest, ColoursComeFromTheListAndTheColourTable) {
   EXPECT_EQ(label->color, Engine::Color(1, 0, 0));
   Ext::SetColor(label, 100000);  // past the list's end
   EXPECT_EQ(label->color, Engine::Color::white());
-  EXPECT_EQ(XUIColorList::GetColorString(100000), "[-]");
+  EXPECT_EQ(XUIColorList::SharedColorString(100000), "[-]");
 
   EXPECT_EQ(Ext::GetGradeColor(1), Hex(0x10));
   EXPECT_EQ(Ext::GetGradeColor(6), Hex(0x15));

@@ -24,7 +24,7 @@
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 #include "ui/framework/sprite_cache.h"
-#include "ui/kit/x_ui_color_list.h"
+#include "ui/kit/x/xui_color_list.h"
 
 namespace {
 
@@ -213,7 +213,7 @@ TEST_F(SpriteIconTest, FleetHealthColoursAndFitting) {
   const std::vector<std::pair<float, int>> steps = {{0.25f, 23}, {0.26f, 22}, {0.65f, 22}, {0.66f, 21}};
   for (const auto& [rate, entry] : steps) {
     Ext::SetColorFleetHp(icon, rate);
-    EXPECT_EQ(icon->color, XUIColorList::GetColor(entry)) << rate;
+    EXPECT_EQ(icon->color, XUIColorList::SharedColor(entry)) << rate;
   }
   AddAtlas("icon_item_9", {"wide"});  // 40 x 20
   Ext::SetIconItem(icon, std::string("wide"));

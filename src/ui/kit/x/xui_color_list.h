@@ -37,6 +37,17 @@ class XUIColorList : public MonoSingleton<XUIColorList> {
 
   // "RRGGBB" or "RRGGBBAA" in hexadecimal (either case); none otherwise.
   static std::optional<Engine::Color> FromHex(std::string_view hex);
+
+  // The colour preset asset built into the client, read once from the
+  // resource "XUIColorList": a JSON array of [red, green, blue] or
+  // [red, green, blue, alpha] bytes (empty when missing or unreadable).
+  static constexpr const char* kResource = "XUIColorList";
+  static const XUIColorPreset& BuiltInPreset();
+  // `GetColor` and `GetColorString` of the built-in preset, for code that
+  // colours by index without a component of its own (the label and sprite
+  // helpers).
+  static Engine::Color SharedColor(int index);
+  static std::string SharedColorString(int index);
 };
 
 // A panel that follows the pointer while a hold lasts.

@@ -177,26 +177,6 @@ void XUIGrayScaler::SetGrayScale(bool bgray) {
 
 // ---- XUIColorList ----
 
-Engine::Color XUIColorList::GetColor(int index) const {
-  if (index < 0 || static_cast<size_t>(index) >= preset.color_list.size()) return Engine::Color::white();
-  return preset.color_list[static_cast<size_t>(index)].color;
-}
-
-std::string XUIColorList::GetColorString(int index) const {
-  if (index < 0 || static_cast<size_t>(index) >= preset.color_list.size()) return "[-]";
-  const Engine::Color c = preset.color_list[static_cast<size_t>(index)].color;
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string out = "[";
-  for (float channel : {c.r, c.g, c.b}) {
-    const float clamped = channel < 0 ? 0 : (channel > 1 ? 1 : channel);
-    const int v = static_cast<int>(std::lround(clamped * 255.0f));
-    out += kDigits[v / 16];
-    out += kDigits[v % 16];
-  }
-  out += "]";
-  return out;
-}
-
 std::optional<Engine::Color> XUIColorList::FromHex(std::string_view hex) {
   if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
   float channels[4] = {1, 1, 1, 1};

@@ -27,7 +27,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "ui/kit/x_ui_color_list.h"
+#include "ui/kit/x/xui_color_list.h"
 
 namespace IconsTest {
 namespace {
@@ -109,7 +109,7 @@ TEST_F(UiIconEquipTest, CommanderEquipmentLevelColourWornMarkAndFrame) {
     icon->spriteIconNew->sceneObject()->SetActive(true);
     icon->SetCommanderEquip(c.id);
     EXPECT_EQ(icon->labelLevel->text(), c.level) << c.id;
-    EXPECT_TRUE(SameColor(icon->labelLevel->color, c.colour < 0 ? untouched : XUIColorList::GetColor(c.colour)))
+    EXPECT_TRUE(SameColor(icon->labelLevel->color, c.colour < 0 ? untouched : XUIColorList::SharedColor(c.colour)))
         << c.id;
     EXPECT_EQ(Shown(icon->widgetMounting), c.worn) << c.id;
     EXPECT_EQ(icon->SpriteBackground->spriteName, c.frame) << c.id;
@@ -118,7 +118,7 @@ TEST_F(UiIconEquipTest, CommanderEquipmentLevelColourWornMarkAndFrame) {
   }
   M::Commander::Information()->level = 20;
   icon->SetCommanderEquip("e1");
-  EXPECT_TRUE(SameColor(icon->labelLevel->color, XUIColorList::GetColor(8))) << "at the level: enough";
+  EXPECT_TRUE(SameColor(icon->labelLevel->color, XUIColorList::SharedColor(8))) << "at the level: enough";
 
   icon->SetCommanderEquip("not held");
   EXPECT_EQ(icon->labelLevel->text(), "");
