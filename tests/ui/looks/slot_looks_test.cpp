@@ -8,6 +8,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/tables/manager.h"
+#include "data/tables/ship_tables.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/slots/ui_condition.h"
 #include "ui/widgets/slots/ui_required_resources.h"
@@ -60,6 +61,10 @@ void AddSlotLooks(Looks& looks) {
          if (auto sample = list->_listView->sample) {
            if (auto row = sample->sceneObject()->GetComponent<Content::UiShipSlider>()) row->_iconShip->SpriteIcon = {};
          }
+         // The kinds' rows, so that the icons show their grades.
+         Zov::Table::Manager::unit_ship.LoadTable(
+             R"([{"KEY":101, "KIND":1, "GRADE":1}, {"KEY":102, "KIND":2, "GRADE":3}, {"KEY":103, "KIND":3, "GRADE":5}])",
+             true);
          list->_listView->RemoveAll();
          list->Set({std::make_shared<Select>(101, 50, 0), std::make_shared<Select>(102, 20, 5),
                     std::make_shared<Select>(103, 1'200, 1'200)});

@@ -62,6 +62,9 @@ void UiShipSlider::Initialize(const std::shared_ptr<Select>& select) {
     _iconShip->Set(ship ? ship->ship_id : select->id);
   }
   if (_slider) {
+    // A row the list view hands out again still carries the action of its
+    // last selection: setting the range and value must report nothing.
+    _slider->onChangeValue = nullptr;
     _slider->Init(0, select->maxCount);
     _slider->SetValue(select->quantity);
     Engine::Ref<UiShipSlider> self(this);

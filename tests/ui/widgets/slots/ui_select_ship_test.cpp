@@ -197,6 +197,26 @@ TEST_F(SelectShipTest, ASecondSetAddsRowsAndKeepsOnlyTheNewSelection) {
   EXPECT_EQ(reported[0], (std::vector<int32_t>{7}));
 }
 
+TEST_F(SelectShipTest, RowsTheListViewHandsOutAgainReportNothingWhileTheyAreSet) {
+  auto list = OpenList();
+  list->Set({Make(101, 50, 1), Make(102, 20, 5)});
+  const auto earlier = list->shipSliders();
+  // The owner empties the list view before setting it again: its rows come back.
+  list->_listView->RemoveAll();
+  const UiSelectShip::Selection again{Make(102, 4, 9), Make(101, 50, 3)};
+  list->Set(again);
+  ASSERT_EQ(list->shipSliders().size(), 2u);
+  EXPECT_TRUE(list->shipSliders()[0] == earlier[0] || list->shipSliders()[0] == earlier[1]) << "a pooled row";
+  EXPECT_TRUE(reported.empty()) << "setting the rows reports nothing, fresh or pooled";
+  EXPECT_EQ(again[0]->quantity, 9) << "shown clamped, its own number kept until the row moves";
+  EXPECT_EQ(list->shipSliders()[0]->slider()->valueLong(), 4);
+  EXPECT_EQ(list->shipSliders()[1]->slider()->valueLong(), 3);
+  list->shipSliders()[1]->SetValue(8);
+  EXPECT_EQ(again[1]->quantity, 8);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], (std::vector<int32_t>{102, 101}));
+}
+
 TEST_F(SelectShipTest, TheShipSlotKeepsOneIconAndIgnoresAKeyThatIsNoNumber) {
   auto object = Engine::SceneObject::Create("slot");
   object->AddComponent<Widgets::Widget>();
