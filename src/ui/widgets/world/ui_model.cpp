@@ -176,6 +176,14 @@ Engine::Ref<UIModelItem> UiModel::GetLobbyModuleTexture(const std::string& asset
 
 void UiModel::ReleaseTexture(const Engine::Ref<UIModelItem>& modelItem) {
   if (!modelItem) return;
+  // A stage of an earlier manager outlives it and carries an id the current
+  // manager hands out again: releasing it must not take a use from the
+  // current stage of that id.
+  auto& state = State();
+  if (state.isDestroyed || !state.instance) return;
+  const auto& models = state.instance->_modelDic;
+  const auto found = models.find(modelItem->ModelId());
+  if (found == models.end() || found->second != modelItem) return;
   ReleaseTexture(modelItem->ModelId());
 }
 

@@ -41,7 +41,8 @@ class UiModel : public Engine::Component {
   static Engine::Ref<UIModelItem> GetShipTexture(int32_t shipDataKey);
   // None when the module's model does not load.
   static Engine::Ref<UIModelItem> GetLobbyModuleTexture(const std::string& assetName);
-  // One use less; the last use destroys the stage and closes the row.
+  // One use less; the last use destroys the stage and closes the row. A stage
+  // the current manager does not hold (gone, or an earlier manager's) is left alone.
   static void ReleaseTexture(const Engine::Ref<UIModelItem>& modelItem);
   static void ReleaseTexture(int32_t modelId);
   // Places every stage in the row, in id order, from x = 0.

@@ -100,10 +100,14 @@ TEST_F(WorldHudTest, AnElementIsShownOnlyWhileItsPointIsStrictlyInsideTheView) {
     auto follower = Follower();
     follower->FollowOnVisible = c.followOnVisible;
     thing->position(c.point);
-    // The opposite state first, so the step has to change it.
+    // The opposite state first, so the step has to change it; and a place
+    // no step would put it, so a hidden element is seen not to move.
     element->sceneObject()->SetActive(!c.shown);
+    const Vector3 untouched(7, 7, 7);
+    element->position(untouched);
     CameraUpdated();
     EXPECT_EQ(element->sceneObject()->activeSelf(), c.shown);
+    EXPECT_EQ(element->position() != untouched, c.shown) << "a shown element is placed, a hidden one stays";
     Engine::Destroy(follower->sceneObject());
   }
 }

@@ -305,6 +305,18 @@ TEST_F(ModelViewTest, TheManagerHangsUnderTheInterfaceAndStartsAfreshAfterItWasD
   auto fresh = UiModel::GetShipTexture(301);
   EXPECT_NE(fresh, ship) << "fresh maps";
   EXPECT_EQ(fresh->ModelId(), 1) << "ids from 1 again";
+
+  // The old stage still carries id 1: a screen that lets it go late must not
+  // take the use of the screen that shows the new stage of that id.
+  ASSERT_TRUE(ship);
+  UiModel::ReleaseTexture(ship);
+  StepFrame();
+  ASSERT_TRUE(fresh) << "the new stage is not destroyed by the old one's release";
+  EXPECT_EQ(fresh->ReferenceCount(), 1);
+  EXPECT_EQ(second.Models().size(), 1u);
+  UiModel::ReleaseTexture(fresh);
+  StepFrame();
+  EXPECT_FALSE(fresh) << "its own release still works";
 }
 
 }  // namespace
