@@ -58,6 +58,8 @@
 #include "startup/mode/game_mode_manager.h"
 #include "core/field/field_position.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
+#include "ui/kit/x/xui_color_list.h"
+#include "platform/engine/scene_object.h"
 #include "net/protocol/council/council_store_calls.h"
 #include "net/protocol/local_process_calls.h"
 #include "data/store/categories/vip.h"
@@ -461,6 +463,14 @@ void InstallClient(const ClientSetup& setup) {
   });
   // The icon atlases the sprite cache indexes when the static bundles load.
   Assetbundle::InstallSpriteCacheLoader();
+  // The colour list the X labels bind to on their first colour look-up, as
+  // every scene of the game carries it: the built-in preset, kept across
+  // scene loads. Without it short counts would never be coloured.
+  if (!XUIColorList::Instance()) {
+    auto object = Engine::SceneObject::Create(XUIColorList::kResource);
+    Engine::DontDestroyOnLoad(object);
+    object->AddComponent<XUIColorList>()->preset = XUIColorList::BuiltInPreset();
+  }
   if (Engine::Resources::LoadText(Vantel::Framework::UI::UiFrameTemplateList::kIntroListResource)) {
     UI_::Initialize(std::string(UI_::kIntroListName));
     // The toast page follows the toast queue from now on, as the intro scene does.

@@ -28,6 +28,8 @@
 #include "startup/assetbundle/resources.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "platform/engine/scene_object.h"
+#include "ui/kit/x/xui_color_list.h"
 
 namespace {
 
@@ -108,6 +110,18 @@ TEST_F(SessionWiringTest, TheStartedSessionGivesThePopupsTheirCallsAndTheSetting
   Zov::Data::Local::LocalSeamsOf().IsTutorialRunning = [] { return true; };
   Zov::Startup::InstallClientServices();
   EXPECT_TRUE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning());
+}
+
+TEST_F(SessionWiringTest, TheStartedClientCarriesOneColourListWithTheBuiltInPresetForTheXLabels) {
+  ASSERT_FALSE(XUIColorList::Instance());
+  Zov::Startup::InstallClient(Zov::Startup::ClientSetup{});
+  Zov::Startup::InstallClient(Zov::Startup::ClientSetup{});
+  const auto lists = Engine::FindObjectsOfType<XUIColorList>();
+  ASSERT_EQ(lists.size(), 1u) << "a second start-up wiring makes no second list";
+  ASSERT_EQ(XUIColorList::Instance().Get(), lists.front().Get());
+  EXPECT_FALSE(XUIColorList::BuiltInPreset().color_list.empty());
+  EXPECT_EQ(lists.front()->preset.color_list.size(), XUIColorList::BuiltInPreset().color_list.size());
+  EXPECT_EQ(lists.front()->GetColorString(0), "[FF0000]") << "the not-enough colour of the built-in preset";
 }
 
 TEST_F(SessionWiringTest, ChoosingALanguageLeavesExactlyThatLanguageAmongTheActiveVariants) {
