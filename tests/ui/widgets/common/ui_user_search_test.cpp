@@ -11,6 +11,9 @@
 #include "data/tables/to_localize.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/table.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/ui_user_search.h"
@@ -77,6 +80,26 @@ class UiUserSearchTest : public CommonFixture {
       names.push_back(row->UserName() + (row->sceneObject()->activeSelf() ? "" : " (hidden)"));
     }
     return names;
+  }
+  // What the player sees: the active rows under the table, in their sibling order.
+  static V ShownRows(const Ref<UiUserSearch>& page) {
+    V names;
+    const auto parent = page->table->transform();
+    for (int i = 0; i < parent->childCount(); ++i) {
+      const auto child = parent->GetChild(i);
+      const auto row = child ? child->sceneObject()->GetComponent<UiUserSearchItem>() : Ref<UiUserSearchItem>();
+      if (row && row->sceneObject()->activeInHierarchy()) names.push_back(row->UserName());
+    }
+    return names;
+  }
+  static int RowObjects(const Ref<UiUserSearch>& page) {
+    int count = 0;
+    const auto parent = page->table->transform();
+    for (int i = 0; i < parent->childCount(); ++i) {
+      const auto child = parent->GetChild(i);
+      if (child && child->sceneObject()->GetComponent<UiUserSearchItem>()) ++count;
+    }
+    return count;
   }
   void ChooseList(const Ref<UiUserSearch>& page, const Ref<Widgets::Button>& button) {
     if (!page->togglePriority->IsToggle()) Tap(page->togglePriority);  // opens the list menu
@@ -246,6 +269,37 @@ TEST_F(UiUserSearchTest, TheNameFilterHidesRowsWhoseNameDoesNotHoldTheText) {
     SCOPED_TRACE(text);
     page->FindSearchName(text);
     EXPECT_EQ(Names(page), shown);
+  }
+}
+
+TEST_F(UiUserSearchTest, TheRowsOfAnEarlierListGoBackToThePoolAndAreReusedInTheNewOrder) {
+  StoreTop100({User("a", "Vega", 900), User("b", "Altair", 800), User("c", "Deneb", 700)});
+  StoreGuild({User("g1", "Ray", 300), User("g2", "Ash", 700)});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(ShownRows(page), (V{"Vega", "Altair", "Deneb"}));
+
+  ChooseList(page, page->buttonGuildPriority);
+  EXPECT_EQ(ShownRows(page), (V{"Ash", "Ray"}));
+  EXPECT_EQ(RowObjects(page), 3);
+
+  ChooseList(page, page->buttonForcePriority);
+  EXPECT_EQ(ShownRows(page), (V{"Vega", "Altair", "Deneb"}));
+  EXPECT_EQ(RowObjects(page), 3);
+
+  Type(page->inputField, "  ");
+  Tap(page->buttonSearch);
+  Settle();
+  EXPECT_TRUE(ShownRows(page).empty());
+
+  // Opened again, the pooled page shows the stored list once, with the rows it made before.
+  page->Close();
+  StepFrames(3);
+  auto again = OpenPage();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(ShownRows(again), (V{"Vega", "Altair", "Deneb"}));
+  if (again == page) {
+    EXPECT_EQ(RowObjects(again), 3);
   }
 }
 
