@@ -17,7 +17,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/ui/template_file.h"
 #include "core/ui/ui_frame_template_list.h"
+#include "ui/framework/sprite_cache.h"
 #include "data/store/local/local_seams.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
@@ -65,6 +67,18 @@ namespace UiWidgetsTest {
 const char* const kLongText =
     "The download holds 412.6 MB of new content. Connect to Wi-Fi to save mobile data: the game will start as "
     "soon as every file is in place, and the station keeps producing while you wait.";
+
+void IconTemplates() {
+  auto& load = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
+  if (load) return;
+  load = [](BundleDefine::bundleKind kind, const std::string& name) {
+    static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+    auto& t = kept[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  };
+}
 
 std::vector<void (*)(Looks&)>& LookAreas() {
   static std::vector<void (*)(Looks&)> areas;

@@ -53,20 +53,6 @@ std::shared_ptr<P::MapEntity> Camp(const std::string& name) {
   return camp;
 }
 
-// Portraits come from the icon pool, which loads the icon templates through
-// the sprite cache as start-up wires it.
-void IconTemplates() {
-  auto& load = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
-  if (load) return;
-  load = [](BundleDefine::bundleKind kind, const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
-    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
-    auto& t = kept[name];
-    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-    return t ? t->Prototype() : Ref<Engine::SceneObject>();
-  };
-}
-
 P::AccountSummary User(const std::string& id, const std::string& name, int32_t power, const std::string& guild) {
   P::AccountSummary user;
   user.account_id = id;

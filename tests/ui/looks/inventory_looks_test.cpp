@@ -61,15 +61,7 @@ void Offline() {
   // No trigger hub hears what the sample inventory reports as owned.
   auto& owned = Zov::Data::StateSeamsOf().ReportTriggerOwned;
   if (!owned) owned = [](auto&&...) {};
-  auto& load = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
-  if (load) return;
-  load = [](BundleDefine::bundleKind kind, const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
-    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
-    auto& t = kept[name];
-    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-    return t ? t->Prototype() : Ref<Engine::SceneObject>();
-  };
+  IconTemplates();
 }
 
 // The sub page shows the tab of toggle `toggle` with the sample inventory.

@@ -18,20 +18,6 @@
 namespace UiWidgetsTest {
 namespace {
 
-// Item slots take their icons from the pool, which loads the icon templates
-// through the sprite cache as start-up wires it.
-void IconTemplates() {
-  auto& load = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
-  if (load) return;
-  load = [](BundleDefine::bundleKind kind, const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
-    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
-    auto& t = kept[name];
-    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-    return t ? t->Prototype() : Ref<Engine::SceneObject>();
-  };
-}
-
 void AddItemInfoLooks(Looks& looks) {
   namespace Popup = Zov::Scene::Ui::Content::Popup;
   looks[typeid(Popup::UiPopupIconCount)] = {

@@ -38,6 +38,11 @@ inline void Nothing(const Ref<UiFrame>&) {}
 // A text long enough to wrap in every box.
 extern const char* const kLongText;
 
+// Icons come from the icon pool, which loads the icon templates through the
+// sprite cache as start-up wires it: this wires the frame templates there,
+// unless a look already did.
+void IconTemplates();
+
 // One area's looks, added when the look test gathers them.
 struct LookArea {
   explicit LookArea(void (*add)(Looks&));
