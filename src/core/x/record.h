@@ -243,32 +243,9 @@ constexpr bool IsRecordOrPointer = IsRecord<T>;
 template <typename R>
 constexpr bool IsRecordOrPointer<std::shared_ptr<R>> = IsRecord<R>;
 
-// The memory of the records the factories make (record_pool.cpp): a
-// per-thread pool that a record may be freed to from any thread.
-void* RecordPoolAllocate(std::size_t bytes);
-void RecordPoolFree(void* block, std::size_t bytes) noexcept;
-
-template <typename T>
-struct RecordPoolAllocator {
-  using value_type = T;
-  RecordPoolAllocator() = default;
-  template <typename U>
-  RecordPoolAllocator(const RecordPoolAllocator<U>&) noexcept {}
-  T* allocate(std::size_t n) { return static_cast<T*>(RecordPoolAllocate(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { RecordPoolFree(p, n * sizeof(T)); }
-  template <typename U>
-  bool operator==(const RecordPoolAllocator<U>&) const noexcept {
-    return true;
-  }
-};
-
 template <typename T>
 std::shared_ptr<XObject> MakeDefault() {
-  if constexpr (alignof(T) <= alignof(std::max_align_t)) {
-    return std::allocate_shared<T>(RecordPoolAllocator<T>{});
-  } else {
-    return std::make_shared<T>();
-  }
+  return std::make_shared<T>();
 }
 
 template <typename T>
