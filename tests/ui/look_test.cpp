@@ -20,6 +20,7 @@
 #include "core/ui/template_file.h"
 #include "core/ui/ui_frame_template_list.h"
 #include "ui/framework/sprite_cache.h"
+#include "ui/kit/x/xui_color_list.h"
 #include "data/store/local/local_seams.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
@@ -385,6 +386,11 @@ class LookTest : public WidgetsFixture {
     // The list as the client installs it, through the facade.
     ASSERT_TRUE(Zov::UI_::Initialize(listResource));
     StandInForTheGameModes();
+    // The scene's colour list with the built-in preset, as the started client
+    // carries it, so short counts show in their colour.
+    auto colours = Engine::SceneObject::Create(XUIColorList::kResource);
+    Engine::DontDestroyOnLoad(colours);
+    colours->AddComponent<XUIColorList>()->preset = XUIColorList::BuiltInPreset();
     const auto looks = AllLooks();
     for (const auto& size : kSizes) {
       Engine::Screen::SetResolution(size.width, size.height);
