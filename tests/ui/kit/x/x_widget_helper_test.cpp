@@ -20,6 +20,7 @@
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget_tools.h"
 #include "support/loop_fixture.h"
+#include "support/scroll_cards.h"
 
 namespace {
 
@@ -50,34 +51,12 @@ class XWidgetHelperTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
-    Engine::Screen::SetResolution(1920, 1080);
-    root = SceneObject::Create("UI Root")->AddComponent<UiRoot>();
-    root->sceneObject()->layer(5);
-    auto camObject = WidgetTools::AddChild(root->sceneObject(), "Camera");
-    camObject->transform()->localPosition({0, 0, -100});
-    auto camera = camObject->AddComponent<Engine::Camera>();
-    camera->cullingMask = 1 << 5;
-    camera->nearClipPlane = -1000;
-    camera->farClipPlane = 1000;
-    camObject->AddComponent<UiCamera>();
-    root->UpdateScale();
-
-    auto view = WidgetTools::AddChild(root->sceneObject(), "View");
-    panel = view->AddComponent<Panel>();
-    panel->clipping = Clipping::SoftClip;
-    panel->baseClipRegion({0, 0, 400, 200});
-    scroll = view->AddComponent<ScrollView>();
-    scroll->movement = ScrollView::Movement::Horizontal;
-    content = WidgetTools::AddChild(view, "Cards");
-    for (int i = 0; i < 5; ++i) {
-      auto w = WidgetTools::AddWidget<Widget>(content, 1);
-      w->sceneObject()->name("Card" + std::to_string(i));
-      w->SetDimensions(200, 200);
-      w->transform()->localPosition({-100.0f + 200.0f * i, 0, 0});
-      w->sceneObject()->AddComponent<BoxCollider>();
-      w->ResizeCollider();
-      cards.push_back(w->sceneObject());
-    }
+    auto scene = ZovTest::ScrollCards::Make();
+    root = scene.root;
+    panel = scene.panel;
+    scroll = scene.scroll;
+    content = scene.content;
+    cards = scene.cards;
     StepFrame();
   }
   void TearDown() override {
