@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "bench_ratios.h"
 #include "core/x/json_value.h"
@@ -102,6 +104,44 @@ void BM_SimdjsonParseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonParseOnly);
 
+// The floor under any mapping: the parse, then every value's type and payload
+// read once (a walk of the tape), making no record.
+uint64_t Walk(simdjson::dom::element e) {
+  switch (e.type()) {
+    case simdjson::dom::element_type::ARRAY: {
+      uint64_t sum = 0;
+      for (simdjson::dom::element child : simdjson::dom::array(e)) sum += Walk(child);
+      return sum;
+    }
+    case simdjson::dom::element_type::OBJECT: {
+      uint64_t sum = 0;
+      for (auto member : simdjson::dom::object(e)) sum += member.key.size() + Walk(member.value);
+      return sum;
+    }
+    case simdjson::dom::element_type::INT64: return static_cast<uint64_t>(int64_t(e.get_int64()));
+    case simdjson::dom::element_type::UINT64: return uint64_t(e.get_uint64());
+    case simdjson::dom::element_type::DOUBLE: return static_cast<uint64_t>(double(e.get_double()));
+    case simdjson::dom::element_type::STRING: return std::string_view(e.get_string()).size();
+    case simdjson::dom::element_type::BOOL: return bool(e.get_bool()) ? 1 : 0;
+    case simdjson::dom::element_type::NULL_VALUE: return 0;
+  }
+  return 0;
+}
+
+void BM_SimdjsonParseAndWalk(benchmark::State& state) {
+  const std::string& text = Text();
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    auto error = parser.parse(text).get(root);
+    benchmark::DoNotOptimize(error);
+    uint64_t sum = Walk(root);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_SimdjsonParseAndWalk);
+
 // The same parse with the reading rules applied (the number-form check).
 void BM_JsonDocumentParse(benchmark::State& state) {
   const std::string& text = Text();
@@ -143,7 +183,10 @@ BENCHMARK(BM_RecordWriting);
 }  // namespace
 
 // Mapping at least half of simdjson's parse alone (a ratio of 2x); writing at
-// least 200 MB/s.
+// least 200 MB/s. The parse and walk beside the parse shows how much of the
+// goal's room a walk that makes nothing already takes.
 ZOV_BENCH_RATIOS_MAIN({"BM_RecordMapping", "BM_SimdjsonParseOnly", "mapping / simdjson parse", 2.0},
+                      {"BM_SimdjsonParseAndWalk", "BM_SimdjsonParseOnly", "parse + bare walk / simdjson parse", 0.0},
+                      {"BM_RecordMapping", "BM_SimdjsonParseAndWalk", "mapping / parse + bare walk", 0.0},
                       {"BM_JsonDocumentParse", "BM_SimdjsonParseOnly", "facade parse / simdjson parse", 0.0},
                       {"BM_RecordWriting", nullptr, "writing records (MB/s, goal the least)", 200.0})
