@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/x/field_table.h"
 #include "core/x/name_compare.h"
 #include "core/x/record_registry.h"
 
@@ -26,7 +27,68 @@ std::string_view ShortNameOf(std::string_view full_name) {
   return dot == std::string_view::npos ? full_name : full_name.substr(dot + 1);
 }
 
+// The field tables made so far, one per record class; like the infos they
+// describe, never destroyed.
+struct FieldTables {
+  std::mutex mutex;
+  std::unordered_map<const RecordInfo*, const FieldEntry*> by_info;
+};
+
+FieldTables& TheFieldTables() {
+  static FieldTables* tables = new FieldTables();
+  return *tables;
+}
+
+const FieldEntry* MakeFieldTable(const RecordInfo& info, const XObject& object) {
+  // A second object of the class confirms each distance; without one (no
+  // factory) every field keeps its access function.
+  const std::shared_ptr<XObject> other = info.Create();
+  auto distance = [](const FieldInfo& field, const XObject& in) {
+    return static_cast<const char*>(field.Get(in)) - reinterpret_cast<const char*>(&in);
+  };
+  const auto& fields = info.Fields();
+  auto* table = new FieldEntry[fields.size()];
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const FieldInfo& field = fields[i];
+    FieldEntry& entry = table[i];
+    entry.name = field.Name();
+    entry.type = &field.Type();
+    entry.field = &field;
+    entry.kind = field.Type().kind;
+    entry.inner = field.Type().inner ? field.Type().inner->kind : entry.kind;
+    entry.options = field.Options();
+    const std::ptrdiff_t offset = distance(field, object);
+    entry.by_offset = other && distance(field, *other) == offset && offset >= INT32_MIN && offset <= INT32_MAX;
+    entry.offset = entry.by_offset ? static_cast<int32_t>(offset) : 0;
+  }
+  return table;
+}
+
 }  // namespace
+
+const FieldEntry* FieldTableOf(const RecordInfo& info, const XObject& object) {
+  // Each thread keeps the tables it used last, so the look-up per record is a
+  // compare, not a lock: the mapper asks once for every object it fills.
+  struct Cached {
+    const RecordInfo* info;
+    const FieldEntry* table;
+  };
+  constexpr unsigned kCachedBits = 6;
+  thread_local Cached cache[1u << kCachedBits] = {};
+  const uint64_t hash = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&info)) * 0x9E3779B97F4A7C15ull;
+  Cached& slot = cache[hash >> (64 - kCachedBits)];
+  if (slot.info == &info) return slot.table;
+  FieldTables& tables = TheFieldTables();
+  const FieldEntry* table = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(tables.mutex);
+    auto [it, added] = tables.by_info.try_emplace(&info, nullptr);
+    if (added) it->second = MakeFieldTable(info, object);
+    table = it->second;
+  }
+  slot = {&info, table};
+  return table;
+}
 
 RecordInfo::RecordInfo(std::string_view full_name, const RecordInfo* base, Factory factory,
                        std::vector<FieldInfo> own_fields)

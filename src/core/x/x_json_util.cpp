@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/util/debug/debug.h"
+#include "core/x/field_table.h"
 #include "core/x/json_dom_detail.h"
 #include "core/x/name_compare.h"
 
@@ -659,9 +660,9 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
 
 void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   const RecordInfo& info = obj.GetRecordInfo();
-  const auto& fields = info.Fields();
-  const size_t count = fields.size();
+  const size_t count = info.Fields().size();
   if (count == 0) return;
+  const FieldEntry* fields = FieldTableOf(info, obj);
 
   // The JSON member for each field (the last one when a key repeats), found in
   // one pass over the members; then the fields are filled in declared order.
@@ -683,8 +684,8 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   bool any = false;
   size_t next = 0;  // members mostly come in field order: try the field after the last match first
   for (auto member : json) {
-    int index = next < count && SameName(fields[next].Name(), member.key) ? static_cast<int>(next)
-                                                                  : info.FieldIndex(member.key);
+    int index = next < count && SameName(fields[next].name, member.key) ? static_cast<int>(next)
+                                                                         : info.FieldIndex(member.key);
     if (index < 0) continue;
     next = static_cast<size_t>(index) + 1;
     new (&slots[index]) dom::element(member.value);  // trivially copyable: no destructor to run
@@ -697,15 +698,14 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
   try {
     for (size_t i = 0; i < count; ++i) {
       if (!present[i]) continue;
-      const FieldInfo& field = fields[i];
-      current = field.Name();
-      if (field.Options() & kNullCollection) continue;
-      const TypeOps& type = field.Type();
-      void* p = field.Get(obj);
-      switch (type.kind) {
-        case TypeKind::List: ParseField_List(type, p, slots[i], activator); break;
-        case TypeKind::Map: ParseField_Dictionary(field.Name(), type, p, slots[i], activator); break;
-        default: ParseField_Basic(type, p, slots[i], activator); break;
+      const FieldEntry& field = fields[i];
+      current = field.name;
+      if (field.options & kNullCollection) continue;
+      void* p = field.In(obj);
+      switch (field.kind) {
+        case TypeKind::List: ParseField_List(*field.type, p, slots[i], activator); break;
+        case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, slots[i], activator); break;
+        default: ParseField_Basic(*field.type, p, slots[i], activator); break;
       }
     }
   } catch (const std::exception& ex) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/x/field_table.h"
 #include "core/x/record_registry.h"
 
 namespace RecordTest {
@@ -70,6 +71,15 @@ struct Twin : Zov::X::XObject {
   ZOV_RECORD(Twin, Zov::X::XObject, "Zov.Test.B.Twin")
 };
 }  // namespace B
+
+// No default constructor, so no factory: nothing to confirm a distance with.
+struct Tagged : Zov::X::XObject {
+  ZOV_RECORD(Tagged, Zov::X::XObject, "Zov.Test.Record.Tagged")
+  explicit Tagged(int32_t tag) : tag(tag) {}
+  int32_t tag;
+  std::string label;
+  static void DescribeFields(Zov::X::Fields<Tagged>& f) { f("tag", &Tagged::tag)("label", &Tagged::label); }
+};
 
 std::vector<std::string> Names(const Zov::X::RecordInfo& info) {
   std::vector<std::string> names;
@@ -147,6 +157,42 @@ TEST(RecordTest, FieldsReachTheirMembersThroughTheBase) {
   *Cat::StaticRecordInfo().FindField("level")->As<double>(cat) = 2.0;
   EXPECT_EQ(cat.level_, 2.0);
   EXPECT_EQ(cat.level, -1);
+}
+
+TEST(RecordTest, TheFieldTableReachesWhatTheAccessFunctionsReach) {
+  struct Case {
+    std::shared_ptr<Zov::X::XObject> built_from;
+    std::shared_ptr<Zov::X::XObject> other;
+    bool by_offset;
+  };
+  const Case cases[] = {
+      {std::make_shared<Dog>(), std::make_shared<Dog>(), true},
+      {std::make_shared<Puppy>(), std::make_shared<Puppy>(), true},  // the base's fields in a derived class
+      {std::make_shared<Cat>(), std::make_shared<Cat>(), true},      // a base field taken over
+      {std::make_shared<Tagged>(1), std::make_shared<Tagged>(2), false},
+  };
+  for (const Case& c : cases) {
+    const auto& info = c.built_from->GetRecordInfo();
+    SCOPED_TRACE(std::string(info.FullName()));
+    const Zov::X::FieldEntry* table = Zov::X::FieldTableOf(info, *c.built_from);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Zov::X::FieldTableOf(info, *c.other), table);  // built once
+    for (size_t i = 0; i < info.Fields().size(); ++i) {
+      const Zov::X::FieldInfo& field = info.Fields()[i];
+      SCOPED_TRACE(std::string(field.Name()));
+      EXPECT_EQ(table[i].name, field.Name());
+      EXPECT_EQ(table[i].type, &field.Type());
+      EXPECT_EQ(table[i].kind, field.Type().kind);
+      EXPECT_EQ(table[i].inner, field.Type().inner ? field.Type().inner->kind : field.Type().kind);
+      EXPECT_EQ(table[i].options, field.Options());
+      EXPECT_EQ(table[i].by_offset, c.by_offset);
+      EXPECT_EQ(table[i].In(*c.other), field.Get(*c.other));
+    }
+  }
+  // The taken-over field is the derived class's member, not the base's.
+  auto cat = std::make_shared<Cat>();
+  const auto& info = Cat::StaticRecordInfo();
+  EXPECT_EQ(Zov::X::FieldTableOf(info, *cat)[info.FieldIndex("level")].In(*cat), &cat->level_);
 }
 
 TEST(RecordTest, RegistryMakesAClassFromItsName) {

@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/x/field_table.h"
 #include "core/x/json_value.h"
 #include "core/x/record.h"
 #include "core/x/record_registry.h"
@@ -116,6 +117,24 @@ TEST(RegisteredRecordsTest, EveryRecordNamesEachOfItsFieldsOnce) {
       const int shorter = info->FieldIndex(name.substr(0, name.size() - 1));
       EXPECT_TRUE(shorter < 0 || fields[static_cast<size_t>(shorter)].Name() == name.substr(0, name.size() - 1))
           << info->FullName() << ": " << name;
+    }
+  }
+}
+
+// The mapper reaches each field at the distance its class's field table holds:
+// in every record, an object other than the one the table was built from has
+// each field there, where the field's access function finds it.
+TEST(RegisteredRecordsTest, EveryFieldTableEntryReachesItsField) {
+  for (const RecordInfo* info : EveryRecord()) {
+    if (info->IsAbstract()) continue;
+    const std::shared_ptr<Zov::X::XObject> first = info->Create();
+    const std::shared_ptr<Zov::X::XObject> other = info->Create();
+    const Zov::X::FieldEntry* table = Zov::X::FieldTableOf(*info, *first);
+    const auto& fields = info->Fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+      EXPECT_EQ(table[i].name, fields[i].Name()) << info->FullName();
+      EXPECT_TRUE(table[i].by_offset) << info->FullName() << ": " << fields[i].Name();
+      EXPECT_EQ(table[i].In(*other), fields[i].Get(*other)) << info->FullName() << ": " << fields[i].Name();
     }
   }
 }
