@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -412,6 +413,64 @@ void StoreQuick(TypeKind kind, void* p, const Quick& q) {
   }
 }
 
+// The exact cases of a plain field (an integer for an integer field, a text
+// for a text field, a number for a float or double, a boolean for a boolean)
+// read with one look at the value's tape word and stored by width; the same
+// values and range errors as QuickConvert. False: the general path's case.
+template <typename I>
+void StoreInRange(void* p, int64_t v, TypeKind kind) {
+  if (v < static_cast<int64_t>(std::numeric_limits<I>::min()) || v > static_cast<int64_t>(std::numeric_limits<I>::max())) {
+    Overflow(kind);
+  }
+  *static_cast<I*>(p) = static_cast<I>(v);
+}
+
+inline bool StoreExact(TypeKind kind, void* p, dom::element v) {
+  using T = dom::element_type;
+  const T t = v.type();
+  switch (kind) {
+    case TypeKind::Int32:
+      if (t != T::INT64) return false;
+      StoreInRange<int32_t>(p, v.get_int64().value_unsafe(), kind);
+      return true;
+    case TypeKind::Int64:
+      if (t != T::INT64) return false;
+      *static_cast<int64_t*>(p) = v.get_int64().value_unsafe();
+      return true;
+    case TypeKind::UInt16:
+      if (t != T::INT64) return false;
+      StoreInRange<uint16_t>(p, v.get_int64().value_unsafe(), kind);
+      return true;
+    case TypeKind::Double:
+      if (t == T::DOUBLE) {
+        *static_cast<double*>(p) = v.get_double().value_unsafe();
+      } else if (t == T::INT64) {
+        *static_cast<double*>(p) = static_cast<double>(v.get_int64().value_unsafe());
+      } else {
+        return false;
+      }
+      return true;
+    case TypeKind::Float:
+      if (t == T::DOUBLE) {
+        *static_cast<float*>(p) = NarrowToFloat(v.get_double().value_unsafe());
+      } else if (t == T::INT64) {
+        *static_cast<float*>(p) = static_cast<float>(v.get_int64().value_unsafe());
+      } else {
+        return false;
+      }
+      return true;
+    case TypeKind::Bool:
+      if (t != T::BOOL) return false;
+      *static_cast<bool*>(p) = v.get_bool().value_unsafe();
+      return true;
+    case TypeKind::String:
+      if (t != T::STRING) return false;
+      static_cast<std::string*>(p)->assign(v.get_string().value_unsafe());
+      return true;
+    default: return false;
+  }
+}
+
 size_t ScalarSize(TypeKind kind) {
   switch (kind) {
     case TypeKind::Bool:
@@ -541,9 +600,45 @@ void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivat
   // Enumerations, bytes, the other integer widths and records given a scalar: unchanged.
 }
 
+// A list of numbers or texts read straight into its std::vector: the same
+// elements and errors as the general loop below, without a call through the
+// list's operations per element.
+template <typename E, typename Range>
+void FillScalarList(std::vector<E>& list, const Range& elements, size_t count) {
+  constexpr TypeKind kind = TypeOpsOf<E>().kind;
+  list.reserve(list.size() + count);
+  for (dom::element e : elements) {
+    E value{};
+    if (!StoreExact(kind, &value, e)) {
+      const Json json = KindOf(e);
+      if (json != Json::Null) {
+        const Quick q = QuickConvert(kind, e, json);
+        if (q.ok) {
+          StoreQuick(kind, &value, q);
+        } else {
+          Store(kind, &value, Convert(kind, e));
+        }
+      }
+    }
+    list.push_back(std::move(value));
+  }
+}
+
+template <typename E, typename Range>
+bool FillIfListOf(const TypeOps& list, void* p, const Range& elements, size_t count) {
+  if (&list != &TypeOpsOf<std::vector<E>>()) return false;
+  FillScalarList(*static_cast<std::vector<E>*>(p), elements, count);
+  return true;
+}
+
 template <typename Range>
 void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_t count,
                       XJsonActivator* activator) {
+  if (FillIfListOf<int32_t>(list, p, elements, count) || FillIfListOf<int64_t>(list, p, elements, count) ||
+      FillIfListOf<double>(list, p, elements, count) || FillIfListOf<float>(list, p, elements, count) ||
+      FillIfListOf<std::string>(list, p, elements, count)) {
+    return;
+  }
   const TypeOps& element = *list.inner;
   const TypeKind kind = element.kind;
   // Every element of these kinds appends one value (or the read stops at an
@@ -609,6 +704,25 @@ void ParseField_List(const TypeOps& list, void* p, dom::element v, XJsonActivato
   }
 }
 
+// ForEachMember without its list in the common case: an object of up to 16
+// members with no key repeated is visited in document order from the tape.
+template <typename Visit>
+void ForEachDistinctMember(dom::object object, Visit&& visit) {
+  constexpr size_t kSmall = 16;
+  std::string_view keys[kSmall];
+  size_t count = 0;
+  for (auto member : object) {
+    bool repeated = count == kSmall;
+    for (size_t j = 0; j < count && !repeated; ++j) repeated = keys[j] == member.key;
+    if (repeated) {
+      ForEachMember(object, visit);
+      return;
+    }
+    keys[count++] = member.key;
+  }
+  for (auto member : object) visit(member.key, member.value);
+}
+
 void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, dom::element v,
                           XJsonActivator* activator) {
   switch (KindOf(v)) {
@@ -621,7 +735,7 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
       const TypeOps& value_type = *map.inner;
       const TypeKind kind = value_type.kind;
       if (!IsClassKind(kind) && !ElementConverts(kind)) return;
-      ForEachMember(dom::object(v), [&](std::string_view key, dom::element e) {
+      ForEachDistinctMember(dom::object(v), [&](std::string_view key, dom::element e) {
         if (map.contains(p, key)) throw MapError("An item with the same key has already been added.");
         bool inserted = false;
         Json json = KindOf(e);
@@ -705,7 +819,9 @@ void ParseRecord(XObject& obj, dom::object json, XJsonActivator* activator) {
       switch (field.kind) {
         case TypeKind::List: ParseField_List(*field.type, p, slots[i], activator); break;
         case TypeKind::Map: ParseField_Dictionary(field.name, *field.type, p, slots[i], activator); break;
-        default: ParseField_Basic(*field.type, p, slots[i], activator); break;
+        default:
+          if (!StoreExact(field.kind, p, slots[i])) ParseField_Basic(*field.type, p, slots[i], activator);
+          break;
       }
     }
   } catch (const std::exception& ex) {

@@ -171,6 +171,55 @@ TEST(XJsonUtilTest, ListsAppendAndConvertTheirElements) {
   EXPECT_TRUE(twice->ints.empty());
 }
 
+struct Widths : Zov::X::XObject {
+  ZOV_RECORD(Widths, Zov::X::XObject, "Zov.Test.Json.Widths")
+  std::vector<int64_t> longs;
+  std::vector<double> doubles;
+  std::vector<float> floats;
+  int32_t tail = 0;
+  static void DescribeFields(Zov::X::Fields<Widths>& f) {
+    f("longs", &Widths::longs)("doubles", &Widths::doubles)("floats", &Widths::floats)("tail", &Widths::tail);
+  }
+};
+
+TEST(XJsonUtilTest, ListsOfEveryNumberWidthConvertTheirElementsAlike) {
+  {
+    ZovTest::LogCapture log;
+    std::shared_ptr<Widths> w;
+    ASSERT_TRUE(XJsonParser::ToObject(w, R"({"longs":[1,null,2.5,"9000000000",true,12345678901234567890,
+                                             -9223372036854775808],
+                                             "doubles":[1,null,2.5,"1,234.5",true],
+                                             "floats":[1,0.5,null,"2.25",1.0e39],"tail":1})"));
+    EXPECT_EQ(w->longs, (std::vector<int64_t>{1, 0, 2, 9000000000, 1, 0, INT64_MIN}));
+    EXPECT_EQ(w->doubles, (std::vector<double>{1.0, 0.0, 2.5, 1234.5, 1.0}));
+    EXPECT_EQ(w->floats, (std::vector<float>{1.0f, 0.5f, 0.0f, 2.25f, HUGE_VALF}));
+    EXPECT_EQ(w->tail, 1);
+    EXPECT_TRUE(log.Lines().empty());
+  }
+  // A failing element ends the record; the elements before it stay.
+  struct Case {
+    const char* json;
+    const char* line;
+    size_t longs, floats;
+  };
+  const Case cases[] = {
+      {R"({"longs":[3,"x",4],"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Widths. longs Input string was not in a correct format.", 1, 0},
+      {R"({"floats":[1.5,"3.5e39",2],"tail":1})",
+       "XJsonUtil.Parse. Exception. Zov.Test.Json.Widths. floats Value was either too large or too small for a Single.",
+       0, 1},
+  };
+  for (const Case& c : cases) {
+    ZovTest::LogCapture log;
+    std::shared_ptr<Widths> w;
+    ASSERT_TRUE(XJsonParser::ToObject(w, c.json));
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error), std::vector<std::string>{c.line}) << c.json;
+    EXPECT_EQ(w->longs.size(), c.longs) << c.json;
+    EXPECT_EQ(w->floats.size(), c.floats) << c.json;
+    EXPECT_EQ(w->tail, 0) << c.json;
+  }
+}
+
 TEST(XJsonUtilTest, DictionariesTakeTextKeysOnly) {
   {
     ZovTest::LogCapture log;
