@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/x/field_table.h"
+#include "core/x/name_compare.h"
 #include "core/x/record_registry.h"
 
 namespace RecordTest {
@@ -193,6 +194,25 @@ TEST(RecordTest, TheFieldTableReachesWhatTheAccessFunctionsReach) {
   auto cat = std::make_shared<Cat>();
   const auto& info = Cat::StaticRecordInfo();
   EXPECT_EQ(Zov::X::FieldTableOf(info, *cat)[info.FieldIndex("level")].In(*cat), &cat->level_);
+}
+
+// Field names are matched word by word with an overlapping last word: a byte
+// that differs anywhere, at any length and any alignment, tells them apart.
+TEST(RecordTest, NamesMatchOnlyWhenEveryByteDoes) {
+  const std::string text = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ";
+  for (size_t start = 0; start < 3; ++start) {
+    for (size_t n = 0; n <= 24; ++n) {
+      const std::string_view a(text.data() + start, n);
+      std::string b(a);
+      EXPECT_TRUE(Zov::X::SameName(a, b)) << n;
+      EXPECT_FALSE(Zov::X::SameName(a, std::string_view(text.data() + start, n + 1))) << n;
+      for (size_t k = 0; k < n; ++k) {
+        std::string changed = b;
+        changed[k] = static_cast<char>(changed[k] ^ 0x20);
+        EXPECT_FALSE(Zov::X::SameName(a, changed)) << n << " at " << k;
+      }
+    }
+  }
 }
 
 TEST(RecordTest, RegistryMakesAClassFromItsName) {
