@@ -142,6 +142,44 @@ void BM_SimdjsonParseAndWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonParseAndWalk);
 
+// The parse and walk with the records the mapping must make on top, filled by
+// hand from the known layout of the answer (no name matched, no value
+// converted): the allocations and stores alone, the least any mapping of this
+// answer into these records costs.
+void BM_SimdjsonParseWalkAndMake(benchmark::State& state) {
+  const std::string& text = Text();
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    auto error = parser.parse(text).get(root);
+    benchmark::DoNotOptimize(error);
+    uint64_t sum = Walk(root);
+    benchmark::DoNotOptimize(sum);
+    auto response = std::make_shared<Response>();
+    simdjson::dom::array modules(root["modules"].value_unsafe());
+    response->modules.reserve(modules.size());
+    for (simdjson::dom::element m : modules) {
+      auto module = std::make_shared<Module>();
+      module->module_type = "harbor";
+      module->location.reserve(2);
+      module->location.push_back(1);
+      module->location.push_back(2);
+      module->production.reserve(4);
+      for (int p = 0; p < 4; ++p) module->production.emplace_back().amount = p;
+      module->task = std::make_shared<Task>();
+      module->task->task_type = "build";
+      module->task->targets = {1, 2, 3};
+      module->buffs.try_emplace("speed", 5);
+      module->buffs.try_emplace("cost", -3);
+      benchmark::DoNotOptimize(m);
+      response->modules.push_back(std::move(module));
+    }
+    benchmark::DoNotOptimize(response);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_SimdjsonParseWalkAndMake);
+
 // The same parse with the reading rules applied (the number-form check).
 void BM_JsonDocumentParse(benchmark::State& state) {
   const std::string& text = Text();
@@ -184,9 +222,11 @@ BENCHMARK(BM_RecordWriting);
 
 // Mapping at least half of simdjson's parse alone (a ratio of 2x); writing at
 // least 200 MB/s. The parse and walk beside the parse shows how much of the
-// goal's room a walk that makes nothing already takes.
+// goal's room a walk that makes nothing already takes, and with the records
+// made, how much is left for the mapping's own work.
 ZOV_BENCH_RATIOS_MAIN({"BM_RecordMapping", "BM_SimdjsonParseOnly", "mapping / simdjson parse", 2.0},
                       {"BM_SimdjsonParseAndWalk", "BM_SimdjsonParseOnly", "parse + bare walk / simdjson parse", 0.0},
                       {"BM_RecordMapping", "BM_SimdjsonParseAndWalk", "mapping / parse + bare walk", 0.0},
+                      {"BM_SimdjsonParseWalkAndMake", "BM_SimdjsonParseOnly", "parse + walk + records made / parse", 0.0},
                       {"BM_JsonDocumentParse", "BM_SimdjsonParseOnly", "facade parse / simdjson parse", 0.0},
                       {"BM_RecordWriting", nullptr, "writing records (MB/s, goal the least)", 200.0})
