@@ -227,6 +227,7 @@ BENCHMARK(BM_RecordWriting);
 ZOV_BENCH_RATIOS_MAIN({"BM_RecordMapping", "BM_SimdjsonParseOnly", "mapping / simdjson parse", 2.0},
                       {"BM_SimdjsonParseAndWalk", "BM_SimdjsonParseOnly", "parse + bare walk / simdjson parse", 0.0},
                       {"BM_RecordMapping", "BM_SimdjsonParseAndWalk", "mapping / parse + bare walk", 0.0},
-                      {"BM_SimdjsonParseWalkAndMake", "BM_SimdjsonParseOnly", "parse + walk + records made / parse", 0.0},
+                      {"BM_SimdjsonParseWalkAndMake", "BM_SimdjsonParseOnly", "parse + walk + records made / parse",
+                       0.0},
                       {"BM_JsonDocumentParse", "BM_SimdjsonParseOnly", "facade parse / simdjson parse", 0.0},
                       {"BM_RecordWriting", nullptr, "writing records (MB/s, goal the least)", 200.0})

@@ -79,15 +79,22 @@ const FieldEntry* FieldTableOf(const RecordInfo& info, const XObject& object) {
   Cached& slot = cache[hash >> (64 - kCachedBits)];
   if (slot.info == &info) return slot.table;
   FieldTables& tables = TheFieldTables();
-  const FieldEntry* table = nullptr;
   {
     std::lock_guard<std::mutex> lock(tables.mutex);
-    auto [it, added] = tables.by_info.try_emplace(&info, nullptr);
-    if (added) it->second = MakeFieldTable(info, object);
-    table = it->second;
+    auto it = tables.by_info.find(&info);
+    if (it != tables.by_info.end()) {
+      slot = {&info, it->second};
+      return it->second;
+    }
   }
-  slot = {&info, table};
-  return table;
+  // Made outside the lock (it runs the class's constructor); when two threads
+  // make one at once, the first stored is kept.
+  const FieldEntry* made = MakeFieldTable(info, object);
+  std::lock_guard<std::mutex> lock(tables.mutex);
+  auto [it, added] = tables.by_info.try_emplace(&info, made);
+  if (!added) delete[] made;
+  slot = {&info, it->second};
+  return it->second;
 }
 
 RecordInfo::RecordInfo(std::string_view full_name, const RecordInfo* base, Factory factory,

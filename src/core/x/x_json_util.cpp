@@ -413,18 +413,18 @@ void StoreQuick(TypeKind kind, void* p, const Quick& q) {
   }
 }
 
+template <typename I>
+void StoreInRange(void* p, int64_t v, TypeKind kind) {
+  constexpr int64_t kMin = std::numeric_limits<I>::min();
+  constexpr int64_t kMax = std::numeric_limits<I>::max();
+  if (v < kMin || v > kMax) Overflow(kind);
+  *static_cast<I*>(p) = static_cast<I>(v);
+}
+
 // The exact cases of a plain field (an integer for an integer field, a text
 // for a text field, a number for a float or double, a boolean for a boolean)
 // read with one look at the value's tape word and stored by width; the same
 // values and range errors as QuickConvert. False: the general path's case.
-template <typename I>
-void StoreInRange(void* p, int64_t v, TypeKind kind) {
-  if (v < static_cast<int64_t>(std::numeric_limits<I>::min()) || v > static_cast<int64_t>(std::numeric_limits<I>::max())) {
-    Overflow(kind);
-  }
-  *static_cast<I*>(p) = static_cast<I>(v);
-}
-
 inline bool StoreExact(TypeKind kind, void* p, dom::element v) {
   using T = dom::element_type;
   const T t = v.type();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "core/x/field_table.h"
 #include "core/x/name_compare.h"
@@ -80,6 +82,13 @@ struct Tagged : Zov::X::XObject {
   int32_t tag;
   std::string label;
   static void DescribeFields(Zov::X::Fields<Tagged>& f) { f("tag", &Tagged::tag)("label", &Tagged::label); }
+};
+
+// Used by no other test, so its field table is first made below.
+struct Untouched : Zov::X::XObject {
+  ZOV_RECORD(Untouched, Zov::X::XObject, "Zov.Test.Record.Untouched")
+  int64_t id = 0;
+  static void DescribeFields(Zov::X::Fields<Untouched>& f) { f("id", &Untouched::id); }
 };
 
 std::vector<std::string> Names(const Zov::X::RecordInfo& info) {
@@ -194,6 +203,29 @@ TEST(RecordTest, TheFieldTableReachesWhatTheAccessFunctionsReach) {
   auto cat = std::make_shared<Cat>();
   const auto& info = Cat::StaticRecordInfo();
   EXPECT_EQ(Zov::X::FieldTableOf(info, *cat)[info.FieldIndex("level")].In(*cat), &cat->level_);
+}
+
+// Threads that map the same class for the first time at once (the socket's
+// and the main thread) all get the one table kept.
+TEST(RecordTest, TheFieldTableIsMadeOnceWhenThreadsAskTogether) {
+  const auto& info = Untouched::StaticRecordInfo();
+  constexpr int kThreads = 8;
+  std::atomic<int> ready{0};
+  const Zov::X::FieldEntry* got[kThreads] = {};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      Untouched object;
+      ready.fetch_add(1);
+      while (ready.load() < kThreads) {
+      }
+      got[t] = Zov::X::FieldTableOf(info, object);
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  Untouched object;
+  for (const Zov::X::FieldEntry* table : got) EXPECT_EQ(table, Zov::X::FieldTableOf(info, object));
+  EXPECT_EQ(got[0][0].In(object), &object.id);
 }
 
 // Field names are matched word by word with an overlapping last word: a byte
