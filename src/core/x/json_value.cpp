@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/x/json_dom_detail.h"
+#include "core/x/name_compare.h"
 
 namespace Zov::X {
 
@@ -275,11 +276,18 @@ std::vector<JsonMember> JsonValue::Members() const {
 std::optional<JsonValue> JsonValue::Find(std::string_view key) const {
   dom::element e;
   if (!Element(*this, &e) || !e.is_object()) return std::nullopt;
-  std::optional<JsonValue> found;
+  // Every member is looked at (the last of a repeated key counts), but only
+  // the value found is wrapped, once.
+  dom::element found;
+  bool any = false;
   for (auto field : dom::object(e)) {
-    if (field.key == key) found = JsonValueAccess::Wrap(field.value);
+    if (SameName(field.key, key)) {
+      found = field.value;
+      any = true;
+    }
   }
-  return found;
+  if (!any) return std::nullopt;
+  return JsonValueAccess::Wrap(found);
 }
 
 void JsonValue::VisitMembers(MemberVisitor visit, void* context) const {

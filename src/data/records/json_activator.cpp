@@ -10,12 +10,12 @@ std::shared_ptr<JsonActivator> JsonActivator::Instance() { return std::make_shar
 
 std::shared_ptr<Zov::X::XObject> JsonActivator::CreateInstance(const Zov::X::RecordInfo& type,
                                                                const Zov::X::JsonValue& json_dic) {
-  const char* key = Zov::Data::Source::Packet::PolymorphicTypeKey(type);
-  if (!key) return XJsonActivator::CreateInstance(type, json_dic);
-  const auto value = json_dic.Find(key);
-  if (!value) throw std::runtime_error(std::string("The type key \"") + key + "\" is missing");
-  if (!value->IsString()) throw std::runtime_error(std::string("The type key \"") + key + "\" is not a text");
-  return Zov::Data::Source::Packet::CreatePolymorphicRecord(type, value->GetString());
+  const auto* family = Zov::Data::Source::Packet::FamilyOf(type);
+  if (!family) return XJsonActivator::CreateInstance(type, json_dic);
+  const auto value = json_dic.Find(family->key);
+  if (!value) throw std::runtime_error(std::string("The type key \"") + family->key + "\" is missing");
+  if (!value->IsString()) throw std::runtime_error(std::string("The type key \"") + family->key + "\" is not a text");
+  return family->create(value->GetString());
 }
 
 std::shared_ptr<Zov::X::XObject> JsonActivator::CreateInstance(const Zov::X::RecordInfo& type, const std::string&,

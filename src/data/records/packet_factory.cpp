@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/x/name_compare.h"
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "data/records/council_records.h"
@@ -68,17 +69,18 @@ std::shared_ptr<Zov::X::XObject> CreateFamilyMemberOfType(const Zov::X::RecordIn
                                                           std::string_view suffix) {
   // Only classes found are kept (a registered class stays registered); a type
   // without a class searches again each time, as it may be registered later.
+  // Whether the class found is a `base` is settled when it is kept.
   struct Known {
     const Zov::X::RecordInfo* base;
     std::string type;
     std::string suffix;
-    const Zov::X::RecordInfo* found;
+    const Zov::X::RecordInfo* made;  // null when the class found is no `base`
   };
   constexpr size_t kKept = 64;
   thread_local std::vector<Known> known;
   for (const Known& k : known) {
-    if (k.base == &base && k.type == type && k.suffix == suffix) {
-      return k.found->IsA(base) ? k.found->Create() : nullptr;
+    if (k.base == &base && Zov::X::SameName(k.type, type) && Zov::X::SameName(k.suffix, suffix)) {
+      return k.made ? k.made->Create() : nullptr;
     }
   }
   std::string name = "Zov.Data.Source.Packet.";
@@ -87,33 +89,46 @@ std::shared_ptr<Zov::X::XObject> CreateFamilyMemberOfType(const Zov::X::RecordIn
   EnsurePacketRecordsRegistered();
   const Zov::X::RecordInfo* found = Zov::X::FindRecord(name);
   if (!found) return base.Create();
-  if (known.size() < kKept) known.push_back({&base, std::string(type), std::string(suffix), found});
-  return found->IsA(base) ? found->Create() : nullptr;
+  const Zov::X::RecordInfo* made = found->IsA(base) ? found : nullptr;
+  if (known.size() < kKept) known.push_back({&base, std::string(type), std::string(suffix), made});
+  return made ? made->Create() : nullptr;
+}
+
+const PolymorphicFamily* FamilyOf(const Zov::X::RecordInfo& declared) {
+  // Looked up for every record the activator is asked for: the bases are
+  // fetched once, not three calls per record.
+  static const PolymorphicFamily families[] = {
+      {&ModuleBase::StaticRecordInfo(), "module_type", &ModuleBase::CreateModule},
+      {&TaskBase::StaticRecordInfo(), "task_type", &TaskBase::CreateTask},
+      {&MapEntity::StaticRecordInfo(), "type", &MapEntity::CreateMapEntity},
+  };
+  for (const PolymorphicFamily& family : families) {
+    if (family.base == &declared) return &family;
+  }
+  return nullptr;
 }
 
 const char* PolymorphicTypeKey(const Zov::X::RecordInfo& declared) {
-  if (&declared == &ModuleBase::StaticRecordInfo()) return "module_type";
-  if (&declared == &TaskBase::StaticRecordInfo()) return "task_type";
-  if (&declared == &MapEntity::StaticRecordInfo()) return "type";
-  return nullptr;
+  const PolymorphicFamily* family = FamilyOf(declared);
+  return family ? family->key : nullptr;
 }
 
 std::shared_ptr<Zov::X::XObject> CreatePolymorphicRecord(const Zov::X::RecordInfo& declared,
                                                          std::string_view type_text) {
-  if (&declared == &ModuleBase::StaticRecordInfo()) return ModuleBase::CreateModule(type_text);
-  if (&declared == &TaskBase::StaticRecordInfo()) return TaskBase::CreateTask(type_text);
-  if (&declared == &MapEntity::StaticRecordInfo()) return MapEntity::CreateMapEntity(type_text);
-  return declared.Create();
+  const PolymorphicFamily* family = FamilyOf(declared);
+  return family ? family->create(type_text) : declared.Create();
 }
 
 std::shared_ptr<Zov::X::XObject> CreatePacketRecord(const Zov::X::RecordInfo& declared,
                                                     const Zov::X::JsonValue& json_dic) {
-  const char* key = PolymorphicTypeKey(declared);
-  if (!key) return declared.Create();
-  auto value = json_dic.Find(key);
-  if (!value) throw std::runtime_error(std::string("The given key '") + key + "' was not present in the object.");
-  if (!value->IsString()) throw std::runtime_error(std::string("The value of '") + key + "' is not a string.");
-  return CreatePolymorphicRecord(declared, value->GetString());
+  const PolymorphicFamily* family = FamilyOf(declared);
+  if (!family) return declared.Create();
+  auto value = json_dic.Find(family->key);
+  if (!value) {
+    throw std::runtime_error(std::string("The given key '") + family->key + "' was not present in the object.");
+  }
+  if (!value->IsString()) throw std::runtime_error(std::string("The value of '") + family->key + "' is not a string.");
+  return family->create(value->GetString());
 }
 
 }  // namespace Zov::Data::Source::Packet

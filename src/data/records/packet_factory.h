@@ -11,8 +11,20 @@
 
 namespace Zov::Data::Source::Packet {
 
+// A family of polymorphic records: its base, the JSON key whose text names a
+// member's class, and the family's Create operation for that text.
+struct PolymorphicFamily {
+  const Zov::X::RecordInfo* base;
+  const char* key;
+  std::shared_ptr<Zov::X::XObject> (*create)(std::string_view type_text);
+};
+
+// The family whose base is exactly `declared` (ModuleBase, TaskBase,
+// MapEntity); null for every other class.
+const PolymorphicFamily* FamilyOf(const Zov::X::RecordInfo& declared);
+
 // The JSON key that chooses the class when `declared` is exactly a family's
-// base (ModuleBase, TaskBase, MapEntity); null for every other class.
+// base; null for every other class.
 const char* PolymorphicTypeKey(const Zov::X::RecordInfo& declared);
 
 // The record for a family member of the type text `type_text` (see the family's

@@ -246,6 +246,9 @@ TEST(JsonValueTest, TreeKeepsDocumentOrderAndTheReadingRules) {
   EXPECT_TRUE(root.Find("n")->IsNull());
   EXPECT_TRUE(root.Find("t")->GetBool());
   EXPECT_FALSE(root.Find("missing").has_value());
+  EXPECT_EQ(root.Find("b")->GetInt64(), 3);  // a repeated key: its last value
+  EXPECT_EQ(root.Find("s")->GetString(), "x");  // not the longer key that starts alike
+  EXPECT_FALSE(root.Find("st").has_value());
   auto list = root.Find("l")->Elements();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1].GetString(), "2");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/field/field_position.h"
+#include "data/records/module_records.h"
+#include "data/records/packet_factory.h"
 #include "data/records/path_records.h"
 #include "platform/engine/frame_loop.h"
 #include "record_test_support.h"
@@ -352,6 +354,21 @@ TEST(MapEntityFactoryTest, TypeTextToClass) {
   }
   EXPECT_STREQ(PolymorphicTypeKey(MapEntity::StaticRecordInfo()), "type");
   EXPECT_EQ(PolymorphicTypeKey(station_MapEntity::StaticRecordInfo()), nullptr);
+}
+
+TEST(MapEntityFactoryTest, AClassFoundForOneFamilyIsNoMemberOfAnother) {
+  // The class found for a type text is remembered per family base: asked
+  // again, from what was remembered, the answer stays the same.
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(CreateFamilyMemberOfType(ModuleBase::StaticRecordInfo(), "station", "_MapEntity"), nullptr) << pass;
+    auto entity = CreateFamilyMemberOfType(MapEntity::StaticRecordInfo(), "station", "_MapEntity");
+    ASSERT_NE(entity, nullptr) << pass;
+    EXPECT_EQ(entity->GetRecordInfo().ShortName(), "station_MapEntity") << pass;
+    // The same text with another suffix names a class that does not exist: the base.
+    auto other = CreateFamilyMemberOfType(MapEntity::StaticRecordInfo(), "station", "_module");
+    ASSERT_NE(other, nullptr) << pass;
+    EXPECT_EQ(other->GetRecordInfo().ShortName(), "MapEntity") << pass;
+  }
 }
 
 TEST_F(MapEntityTest, TemplateNamesHitPointsAndNamesFromTheTables) {
