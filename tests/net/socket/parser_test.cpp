@@ -60,6 +60,34 @@ TEST(ParserTest, APayloadThatInflatesPastTheBoundIsRefused) {
   EXPECT_EQ(Parser::ByteToString(Parser::StringToByte(edge)).size(), Parser::kMaxDecompressedBytes);
 }
 
+TEST(ParserTest, EverySizeInflatesWholeAndTheBoundHoldsToTheByte) {
+  // Sizes around the room the inflater grows by, and one past its largest first guess.
+  for (size_t n : {size_t{0}, size_t{1}, size_t{4095}, size_t{4096}, size_t{4097}, size_t{70000}, size_t{(1u << 20) + 3}}) {
+    std::string text;
+    uint32_t x = static_cast<uint32_t>(n) + 7;
+    for (size_t i = 0; i < n; ++i) {
+      x = x * 1103515245u + 12345u;
+      text += static_cast<char>('a' + (x >> 16) % 26);
+    }
+    const auto packed = Parser::StringToByte(text);
+    EXPECT_EQ(Parser::ByteToString(packed), text) << n;
+    const auto bytes = Parser::DecompressGZip(packed.data(), packed.size(), n);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text) << n;
+    if (n > 0) {
+      EXPECT_THROW(Parser::DecompressGZip(packed.data(), packed.size(), n - 1), std::length_error) << n;
+    }
+  }
+  // Two members: the first's stated length is no bound on the whole.
+  auto two = Parser::StringToByte(std::string(10, 'x'));
+  const auto more = Parser::StringToByte(std::string(9000, 'y'));
+  two.insert(two.end(), more.begin(), more.end());
+  EXPECT_EQ(Parser::ByteToString(two), std::string(10, 'x') + std::string(9000, 'y'));
+  // A member whose stated length lies is refused, as its check says.
+  auto lying = Parser::StringToByte("{\"type\":1011}");
+  lying[lying.size() - 1] = 0x7f;
+  EXPECT_THROW(Parser::ByteToString(lying), std::exception);
+}
+
 TEST(ParserTest, MakePacketAndPacketToByteLayTheFrameOutLittleEndian) {
   const Packet packet = Parser::MakePacket(0x1234, "{\"type\":4660}");
   ASSERT_TRUE(packet._contents.has_value());
