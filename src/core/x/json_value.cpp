@@ -157,22 +157,27 @@ void ConfigureParser(dom::parser& parser) {
 }
 
 simdjson::error_code ParseDom(dom::parser& parser, std::string_view text, dom::element* root,
-                              std::vector<char>* scratch) {
+                              std::vector<char>* scratch, size_t room) {
+  static_assert(JsonDocument::kPadding == simdjson::SIMDJSON_PADDING, "JsonDocument::kPadding is the parser's look-ahead");
   if (text.size() > JsonDocument::kMaxBytes) return simdjson::CAPACITY;
   if (parser.max_depth() != JsonDocument::kMaxDepth) ConfigureParser(parser);
+  // With the look-ahead's room after it, the text is read where it is;
+  // otherwise the parser copies it into its own padded buffer.
+  const bool copy_first = room < simdjson::SIMDJSON_PADDING;
   // Most texts hold no number to rewrite: integers beyond 64 bits make the
   // parser fail with a number error, integers in [2^63, 2^64) come out unsigned
   // (read as 0), and an exponent needs a digit before an 'e' or 'E', which a
   // fast search finds. Only then is the text scanned token by token.
   if (!MayHoldExponent(text)) {
-    auto error = parser.parse(text.data(), text.size(), true).get(*root);
+    auto error = parser.parse(text.data(), text.size(), copy_first).get(*root);
     if (error != simdjson::NUMBER_ERROR) return error;
   }
   size_t length = 0;
   size_t first = NextNumberToRewrite(text, 0, &length);
-  if (first == std::string_view::npos && scratch == nullptr) {
-    return parser.parse(text.data(), text.size(), true).get(*root);
+  if (first == std::string_view::npos && (!copy_first || scratch == nullptr)) {
+    return parser.parse(text.data(), text.size(), copy_first).get(*root);
   }
+  // A rewrite goes into a copy: the caller's text is never written.
   simdjson::padded_string copy;
   char* data = nullptr;
   if (scratch != nullptr) {
@@ -343,10 +348,10 @@ struct JsonDocument::Impl {
 JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) { detail::ConfigureParser(impl_->parser); }
 JsonDocument::~JsonDocument() = default;
 
-bool JsonDocument::Parse(std::string_view text) {
+bool JsonDocument::Parse(std::string_view text, size_t room) {
   impl_->parsed = false;
   impl_->error.clear();
-  auto error = detail::ParseDom(impl_->parser, text, &impl_->root, &impl_->scratch);
+  auto error = detail::ParseDom(impl_->parser, text, &impl_->root, &impl_->scratch, room);
   if (error != simdjson::SUCCESS) {
     impl_->error = simdjson::error_message(error);
     return false;

@@ -1,8 +1,14 @@
 #include "core/x/x_json_parser.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/x/json_value.h"
 #include "support/log_capture.h"
@@ -327,6 +333,41 @@ TEST(JsonValueTest, AnExponentReadsAsZeroWhereverItStands) {
       EXPECT_EQ(elements[2].GetDouble(), 25.0) << text;
     }
   }
+}
+
+// A text followed by the parser's look-ahead room is read where it is, any
+// other is copied first: both read the same, good or bad, and the numbers the
+// rules read as 0 are rewritten in a copy, never in the caller's text.
+TEST(JsonValueTest, ATextWithOrWithoutRoomReadsTheSameAndIsNeverWritten) {
+  constexpr size_t kPadding = Zov::X::JsonDocument::kPadding;
+  // Without room: the text ends where a page the process may not read begins,
+  // so a parse that read past its end would fault (the parser's own code is
+  // not under AddressSanitizer's eye).
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(mprotect(static_cast<char*>(pages) + page, page, PROT_NONE), 0);
+  for (const char* text : {R"({"a":[1,2.5,"x"],"b":null,"c":{"d":true}})", R"([1e2,7E+3,"1e5",2.5e1])",
+                           "[18446744073709551615,-99999999999999999999,3]", "17", "\"text\"", "[1,", R"({"a" 1})",
+                           "[1e5e5]"}) {
+    SCOPED_TRACE(text);
+    const size_t n = std::strlen(text);
+    char* at_edge = static_cast<char*>(pages) + page - n;
+    std::memcpy(at_edge, text, n);
+    Zov::X::JsonDocument copied;
+    const bool copied_ok = copied.Parse(std::string_view(at_edge, n), kPadding - 1);
+    // With room.
+    std::string owned(text);
+    owned.reserve(n + kPadding);
+    Zov::X::JsonDocument in_place;
+    const bool in_place_ok = in_place.Parse(owned, owned.capacity() - owned.size());
+    EXPECT_EQ(in_place_ok, copied_ok);
+    EXPECT_EQ(in_place.Error(), copied.Error());
+    EXPECT_EQ(in_place.Root().ToJsonText(), copied.Root().ToJsonText());
+    EXPECT_EQ(owned, text);
+    EXPECT_EQ(std::string_view(at_edge, n), text);
+  }
+  munmap(pages, 2 * page);
 }
 
 TEST(JsonValueTest, BadOrUnboundedInputIsRefused) {

@@ -7,8 +7,10 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/x/json_value.h"
 #include "data/tables/table_columns.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -250,6 +252,31 @@ TEST_F(XJsonTableTest, ExportedRowsLoadBackToTheSameColumns) {
   ASSERT_EQ(columns.size(), 6u);
   EXPECT_EQ(columns[2], (std::pair<std::string, std::string>{"RATE", "0.25"}));
   EXPECT_EQ(columns[5], (std::pair<std::string, std::string>{"_DESC", "9"}));
+}
+
+// A text with room for the parser's look-ahead (a std::string's spare capacity,
+// as the table files are read) is loaded where it is; a view or a text without
+// room is copied first. The rows come out the same, and the text stays as it was
+// even where a number is rewritten to be read as 0.
+TEST_F(XJsonTableTest, ATextWithOrWithoutRoomLoadsTheSameRowsAndStaysAsItWas) {
+  const std::string text = R"([{"KEY":1,"LEVEL":1e3,"NAME":"a"},{"KEY":2,"SCORE":99999999999999999999,"RATE":"1.5"}])";
+  std::string owned = text;
+  owned.reserve(text.size() + Zov::X::JsonDocument::kPadding);
+  const std::string tight = text.substr(0, text.size());  // a copy of exactly its size
+  ASSERT_GE(Zov::Table::TableText(owned).room, Zov::X::JsonDocument::kPadding);
+  ASSERT_LT(Zov::Table::TableText(tight).room, Zov::X::JsonDocument::kPadding);
+  EXPECT_EQ(Zov::Table::TableText(std::string_view(owned)).room, 0u);
+
+  test_rowTable from_view;
+  ASSERT_TRUE(from_view.LoadTable(std::string_view(text), false));
+  ASSERT_TRUE(table_.LoadTable(owned, false));
+  EXPECT_EQ(table_.ExportJson(), from_view.ExportJson());
+  EXPECT_EQ(table_.GetItem(1)->LEVEL, 0);
+  EXPECT_FLOAT_EQ(table_.GetItem(2)->RATE, 1.5f);
+  EXPECT_EQ(owned, text);
+  ASSERT_TRUE(table_.LoadTable(tight, false));
+  EXPECT_EQ(table_.ExportJson(), from_view.ExportJson());
+  EXPECT_EQ(tight, text);
 }
 
 }  // namespace
