@@ -159,6 +159,35 @@ TEST_F(XJsonTableTest, FloatTextAndUnderscoreColumns) {
   EXPECT_EQ(One("\"OTHER\":[1,{}]").LEVEL, 0);
 }
 
+// Members are matched to columns by name whatever their order: rows of one
+// table in the columns' order, reversed, shuffled, with members between them
+// that are no column (or a letter off one), each fill exactly their columns,
+// also when a table of another row class is loaded in between.
+TEST_F(XJsonTableTest, MembersFillTheirColumnsInAnyOrder) {
+  const char* rows[] = {
+      R"({"KEY":1,"LEVEL":2,"RATE":0.5,"SCORE":1.5,"NAME":"n","_DESC":3})",
+      R"({"_DESC":3,"NAME":"n","SCORE":1.5,"RATE":0.5,"LEVEL":2,"KEY":2})",
+      R"({"KEY":3,"LEVE":9,"LEVEL":2,"LEVELS":9,"X":[1],"RATE":0.5,"_DESC":3,"SCORE":1.5,"DESC_":9,"NAME":"n"})",
+      R"({"RATE":0.5,"KEY":4,"NAME":"n","LEVEL":2,"_DESC":3,"SCORE":1.5})",
+  };
+  std::string text = "[";
+  for (const char* row : rows) text += std::string(text.size() > 1 ? "," : "") + row;
+  text += "]";
+  test_textTable other;
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(table_.LoadTable(text, false));
+    ASSERT_TRUE(other.LoadTable(R"([{"VALUE":5,"KEY":"a"},{"KEY":"b","VALUE":6}])", false));
+    ASSERT_EQ(Keys(), (std::vector<int32_t>{1, 2, 3, 4}));
+    for (int32_t key = 1; key <= 4; ++key) {
+      const std::vector<std::pair<std::string, std::string>> expected = {
+          {"KEY", std::to_string(key)}, {"LEVEL", "2"}, {"RATE", "0.5"}, {"SCORE", "1.5"}, {"NAME", "n"}, {"_DESC", "3"}};
+      EXPECT_EQ(table_.GetItem(key)->ExportTable(), expected) << "row " << key << ", pass " << pass;
+    }
+    EXPECT_EQ(other.GetItem("a")->VALUE, 5);
+    EXPECT_EQ(other.GetItem("b")->VALUE, 6);
+  }
+}
+
 TEST_F(XJsonTableTest, RowsKeepFileOrderAndARepeatedKeyReplacesInPlace) {
   ASSERT_TRUE(table_.LoadTable(R"([{"KEY":5,"NAME":"a"},{"KEY":3},{"KEY":5,"NAME":"b"},{"NAME":"x"},{"NAME":"y"}])",
                                false));
