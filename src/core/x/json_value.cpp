@@ -130,16 +130,25 @@ bool MayHoldExponent(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
   if (n < 2) return false;
+  // Byte-wide flags, so a vector compare covers 16 bytes at a time; the
+  // short blocks take most of a short text's tail.
+  auto block_hits = [p](size_t at, size_t count) {
+    unsigned char hit = 0;
+    for (size_t k = 0; k < count; ++k) {
+      const unsigned char c = p[at + k];
+      const unsigned char before = p[at + k - 1];
+      hit |= static_cast<unsigned char>(((c | 0x20) == 'e') & (static_cast<unsigned char>(before - '0') < 10));
+    }
+    return hit != 0;
+  };
   constexpr size_t kBlock = 64;
+  constexpr size_t kShortBlock = 16;
   size_t i = 1;
   for (; i + kBlock <= n; i += kBlock) {
-    unsigned hit = 0;
-    for (size_t k = 0; k < kBlock; ++k) {
-      const unsigned char c = p[i + k];
-      const unsigned char before = p[i + k - 1];
-      hit |= static_cast<unsigned>((c | 0x20) == 'e') & static_cast<unsigned>(static_cast<unsigned char>(before - '0') < 10);
-    }
-    if (hit) return true;
+    if (block_hits(i, kBlock)) return true;
+  }
+  for (; i + kShortBlock <= n; i += kShortBlock) {
+    if (block_hits(i, kShortBlock)) return true;
   }
   for (; i < n; ++i) {
     if ((p[i] | 0x20) == 'e' && static_cast<unsigned char>(p[i - 1] - '0') < 10) return true;

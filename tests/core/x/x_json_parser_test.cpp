@@ -319,18 +319,21 @@ TEST(JsonValueTest, ReadMembersGivesWhatTheGettersGive) {
 }
 
 // The search for an exponent goes in blocks: one found at any offset, across a
-// block's edge, in upper or lower case, still reads as 0.
+// block's edge, in upper or lower case, still reads as 0, also when it is the
+// text's only digit before an 'e' (nothing else sends the text to the exact scan).
 TEST(JsonValueTest, AnExponentReadsAsZeroWhereverItStands) {
   for (size_t pad = 0; pad < 140; ++pad) {
     for (const char* number : {"1e2", "7E+3"}) {
-      const std::string text = "[\"" + std::string(pad, 'e') + "\"," + number + ",2.5e1]";
-      Zov::X::JsonDocument doc;
-      ASSERT_TRUE(doc.Parse(text)) << text;
-      const auto elements = doc.Root().Elements();
-      ASSERT_EQ(elements.size(), 3u);
-      EXPECT_EQ(elements[1].Kind(), Zov::X::JsonKind::Int64) << text;
-      EXPECT_EQ(elements[1].GetInt64(), 0) << text;
-      EXPECT_EQ(elements[2].GetDouble(), 25.0) << text;
+      for (const char* tail : {",2.5e1]", ",2.5]"}) {
+        const std::string text = "[\"" + std::string(pad, 'e') + "\"," + number + tail;
+        Zov::X::JsonDocument doc;
+        ASSERT_TRUE(doc.Parse(text)) << text;
+        const auto elements = doc.Root().Elements();
+        ASSERT_EQ(elements.size(), 3u);
+        EXPECT_EQ(elements[1].Kind(), Zov::X::JsonKind::Int64) << text;
+        EXPECT_EQ(elements[1].GetInt64(), 0) << text;
+        EXPECT_EQ(elements[2].GetDouble(), tail[4] == 'e' ? 25.0 : 2.5) << text;
+      }
     }
   }
 }
