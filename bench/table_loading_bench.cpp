@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "bench_ratios.h"
 #include "core/x/json_value.h"
 #include "data/tables/manager.h"
+#include "data/tables/table_source.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -33,20 +32,29 @@ std::string SourceDir() {
   return dir ? dir : ".";
 }
 
+// The texts as the client reads them (TableSource::GetTable: with room after
+// each text for the parser's look-ahead, so a load copies nothing).
 const std::vector<TableText>& SampleSet() {
   static const std::vector<TableText> set = [] {
     std::vector<TableText> out;
     const fs::path folder = fs::path(SourceDir()) / "assets" / "tables";
+    Zov::Table::TableSource::SetBundleFolder(folder.string());
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      out.push_back({entry.path().stem().string(), text.str()});
+      if (entry.path().extension() != ".txt") continue;
+      const std::string name = entry.path().stem().string();
+      out.push_back({name, Zov::Table::TableSource::GetTable(name)});
     }
+    Zov::Table::TableSource::Reset();
     return out;
   }();
   return set;
+}
+
+// The same room for a generated text.
+std::string WithRoom(std::string text) {
+  text.reserve(text.size() + Zov::X::JsonDocument::kPadding);
+  return text;
 }
 
 // About `bytes` of unit_ship rows with every column.
@@ -80,7 +88,12 @@ std::string StringRows(size_t bytes) {
 }
 
 const std::vector<TableText>& LargeSet() {
-  static const std::vector<TableText> set = {{"unit_ship", ShipRows(40u << 20)}, {"string", StringRows(20u << 20)}};
+  static const std::vector<TableText> set = [] {
+    std::vector<TableText> out;  // moved in, not copied from a list, so the room stays
+    out.push_back({"unit_ship", WithRoom(ShipRows(40u << 20))});
+    out.push_back({"string", WithRoom(StringRows(20u << 20))});
+    return out;
+  }();
   return set;
 }
 

@@ -25,8 +25,12 @@ namespace detail {
 // Parses `text` with the reading rules of json_value.h into `parser`.
 // With `scratch`, the text is copied into it (grown, never shrunk) rather than
 // into a buffer allocated for this parse: for parsers that read many texts.
+// `room`: the readable bytes after the text's end; with SIMDJSON_PADDING or
+// more the text is read where it is, unless a number must be rewritten (the
+// rewrite goes into a copy: the caller's text is never written).
 simdjson::error_code ParseDom(simdjson::dom::parser& parser, std::string_view text,
-                              simdjson::dom::element* root, std::vector<char>* scratch = nullptr);
+                              simdjson::dom::element* root, std::vector<char>* scratch = nullptr,
+                              size_t room = 0);
 
 // A parser with the bounds of JsonDocument.
 void ConfigureParser(simdjson::dom::parser& parser);

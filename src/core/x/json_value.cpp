@@ -131,16 +131,25 @@ bool MayHoldExponent(std::string_view text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const size_t n = text.size();
   if (n < 2) return false;
+  // Byte-wide flags, so a vector compare covers 16 bytes at a time; the
+  // short blocks take most of a short text's tail.
+  auto block_hits = [p](size_t at, size_t count) {
+    unsigned char hit = 0;
+    for (size_t k = 0; k < count; ++k) {
+      const unsigned char c = p[at + k];
+      const unsigned char before = p[at + k - 1];
+      hit |= static_cast<unsigned char>(((c | 0x20) == 'e') & (static_cast<unsigned char>(before - '0') < 10));
+    }
+    return hit != 0;
+  };
   constexpr size_t kBlock = 64;
+  constexpr size_t kShortBlock = 16;
   size_t i = 1;
   for (; i + kBlock <= n; i += kBlock) {
-    unsigned hit = 0;
-    for (size_t k = 0; k < kBlock; ++k) {
-      const unsigned char c = p[i + k];
-      const unsigned char before = p[i + k - 1];
-      hit |= static_cast<unsigned>((c | 0x20) == 'e') & static_cast<unsigned>(static_cast<unsigned char>(before - '0') < 10);
-    }
-    if (hit) return true;
+    if (block_hits(i, kBlock)) return true;
+  }
+  for (; i + kShortBlock <= n; i += kShortBlock) {
+    if (block_hits(i, kShortBlock)) return true;
   }
   for (; i < n; ++i) {
     if ((p[i] | 0x20) == 'e' && static_cast<unsigned char>(p[i - 1] - '0') < 10) return true;
@@ -158,22 +167,27 @@ void ConfigureParser(dom::parser& parser) {
 }
 
 simdjson::error_code ParseDom(dom::parser& parser, std::string_view text, dom::element* root,
-                              std::vector<char>* scratch) {
+                              std::vector<char>* scratch, size_t room) {
+  static_assert(JsonDocument::kPadding == simdjson::SIMDJSON_PADDING, "JsonDocument::kPadding is the parser's look-ahead");
   if (text.size() > JsonDocument::kMaxBytes) return simdjson::CAPACITY;
   if (parser.max_depth() != JsonDocument::kMaxDepth) ConfigureParser(parser);
+  // With the look-ahead's room after it, the text is read where it is;
+  // otherwise the parser copies it into its own padded buffer.
+  const bool copy_first = room < simdjson::SIMDJSON_PADDING;
   // Most texts hold no number to rewrite: integers beyond 64 bits make the
   // parser fail with a number error, integers in [2^63, 2^64) come out unsigned
   // (read as 0), and an exponent needs a digit before an 'e' or 'E', which a
   // fast search finds. Only then is the text scanned token by token.
   if (!MayHoldExponent(text)) {
-    auto error = parser.parse(text.data(), text.size(), true).get(*root);
+    auto error = parser.parse(text.data(), text.size(), copy_first).get(*root);
     if (error != simdjson::NUMBER_ERROR) return error;
   }
   size_t length = 0;
   size_t first = NextNumberToRewrite(text, 0, &length);
-  if (first == std::string_view::npos && scratch == nullptr) {
-    return parser.parse(text.data(), text.size(), true).get(*root);
+  if (first == std::string_view::npos && (!copy_first || scratch == nullptr)) {
+    return parser.parse(text.data(), text.size(), copy_first).get(*root);
   }
+  // A rewrite goes into a copy: the caller's text is never written.
   simdjson::padded_string copy;
   char* data = nullptr;
   if (scratch != nullptr) {
@@ -351,10 +365,10 @@ struct JsonDocument::Impl {
 JsonDocument::JsonDocument() : impl_(std::make_unique<Impl>()) { detail::ConfigureParser(impl_->parser); }
 JsonDocument::~JsonDocument() = default;
 
-bool JsonDocument::Parse(std::string_view text) {
+bool JsonDocument::Parse(std::string_view text, size_t room) {
   impl_->parsed = false;
   impl_->error.clear();
-  auto error = detail::ParseDom(impl_->parser, text, &impl_->root, &impl_->scratch);
+  auto error = detail::ParseDom(impl_->parser, text, &impl_->root, &impl_->scratch, room);
   if (error != simdjson::SUCCESS) {
     impl_->error = simdjson::error_message(error);
     return false;

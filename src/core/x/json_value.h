@@ -87,6 +87,10 @@ class JsonDocument {
  public:
   static constexpr size_t kMaxBytes = 64u << 20;
   static constexpr size_t kMaxDepth = 128;
+  // Bytes the parser reads past a text's end. A text whose memory goes on for
+  // at least this many readable bytes is parsed where it is; any other is
+  // copied into padded memory first.
+  static constexpr size_t kPadding = 64;
 
   JsonDocument();
   ~JsonDocument();
@@ -94,8 +98,10 @@ class JsonDocument {
   JsonDocument& operator=(const JsonDocument&) = delete;
 
   // Parses `text`; false (with Error() set and Root() null) when it is not one
-  // well-formed JSON value within the bounds.
-  bool Parse(std::string_view text);
+  // well-formed JSON value within the bounds. `room`: how many bytes after the
+  // text's end may be read (never written), e.g. a std::string's spare
+  // capacity; with kPadding or more the text is not copied.
+  bool Parse(std::string_view text, size_t room = 0);
   JsonValue Root() const;
   const std::string& Error() const;
 

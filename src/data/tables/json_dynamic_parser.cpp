@@ -189,12 +189,19 @@ struct MemberOrder {
   std::vector<std::pair<std::string, int>> names;  // member name, column index or -1
 };
 
-int ColumnIndex(MemberOrder& order, const X::RecordInfo& info, size_t position, std::string_view key) {
+// `previous`: the column of the last member that named one, or -1.
+int ColumnIndex(MemberOrder& order, const X::RecordInfo& info, size_t position, std::string_view key, int previous) {
   auto& names = order.names;
   if (position < names.size()) {
     if (X::SameName(names[position].first, key)) return names[position].second;
   }
-  const int index = info.FieldIndex(key);
+  // A table's first row: its members mostly follow the columns' declaration
+  // order, so the column after the previous member's is tried before the
+  // look-up (names are unique, so a match is the look-up's answer).
+  const auto& fields = info.Fields();
+  const size_t next = static_cast<size_t>(previous + 1);
+  const int index = next < fields.size() && X::SameName(fields[next].Name(), key) ? static_cast<int>(next)
+                                                                                   : info.FieldIndex(key);
   if (position < names.size()) {
     names[position].first.assign(key);
     names[position].second = index;
@@ -223,10 +230,14 @@ void jsonDynamicParser::FillColumns(const std::vector<Zov::X::JsonReadMember>& m
     order.info = &info;
     order.names.clear();
   }
+  int previous = -1;
   for (size_t m = 0; m < members.size(); ++m) {
-    const int index = Zov::Table::ColumnIndex(order, info, m, members[m].key);
+    const int index = Zov::Table::ColumnIndex(order, info, m, members[m].key, previous);
     // A repeated member overwrites: the last one counts.
-    if (index >= 0) chosen[static_cast<size_t>(index)] = static_cast<int>(m);
+    if (index >= 0) {
+      chosen[static_cast<size_t>(index)] = static_cast<int>(m);
+      previous = index;
+    }
   }
   // The columns are filled in declaration order.
   for (size_t i = 0; i < fields.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/util/debug/debug.h"
+#include "core/x/json_value.h"
 #include "platform/engine/application.h"
 #include "platform/engine/asset_bundle.h"
 #include "platform/engine/frame_loop.h"
@@ -54,6 +55,8 @@ ReadResult ReadWhole(const std::filesystem::path& path, std::string& out) {
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return ReadResult::Failed;
+  // Room for the parser's look-ahead, so the table loads the text where it is.
+  out.reserve(static_cast<size_t>(size) + X::JsonDocument::kPadding);
   out.resize(static_cast<size_t>(size));
   in.read(out.data(), static_cast<std::streamsize>(out.size()));
   out.resize(static_cast<size_t>(in.gcount()));

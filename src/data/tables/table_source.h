@@ -39,7 +39,8 @@ class TableSource {
   // mark dropped), else the bundle's text asset; the empty text without a
   // bundle or when the bundle lacks the asset (nothing to load, so no line);
   // one error line and the empty text when the bundle holds the asset but it
-  // cannot be read. Never fails.
+  // cannot be read. Never fails. A text read from a file has spare capacity
+  // for the parser's look-ahead, so loading it copies nothing.
   static std::string GetTable(std::string_view name);
 
   // The bundle's text asset of that name, or nothing (no bundle, no asset).

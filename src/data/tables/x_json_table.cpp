@@ -197,8 +197,8 @@ void TableStore<K>::Reserve(size_t count) {
 }
 
 template <typename K>
-bool XJsonTableBase<K>::LoadTable(std::string_view json_text, bool is_add) {
-  if (json_text.empty()) return false;
+bool XJsonTableBase<K>::LoadTable(TableText json_text, bool is_add) {
+  if (json_text.text.empty()) return false;
   // Parse and check the whole text before any row changes.
   std::unique_ptr<X::JsonDocument> own;
   X::JsonDocument* document = TableLoadScope::Current();
@@ -206,7 +206,7 @@ bool XJsonTableBase<K>::LoadTable(std::string_view json_text, bool is_add) {
     own = std::make_unique<X::JsonDocument>();
     document = own.get();
   }
-  if (!document->Parse(json_text)) {
+  if (!document->Parse(json_text.text, json_text.room)) {
     LogRefused(RowInfo(), "the text is not JSON (" + document->Error() + ")");
     return false;
   }

@@ -199,6 +199,18 @@ class TableDictionary : public TableStore<K> {
   V* At(size_t position) const { return static_cast<V*>(Base::RowAt(position)); }
 };
 
+// A table text to load, and how many bytes after its end may be read: a text
+// with room for the parser's look-ahead (X::JsonDocument::kPadding, as
+// TableSource::GetTable reads them) is parsed where it is, any other is copied
+// first. A std::string offers its spare capacity; a view or a C text none.
+struct TableText {
+  TableText(std::string_view view) : text(view) {}
+  TableText(const char* view) : text(view) {}
+  TableText(const std::string& owned) : text(owned), room(owned.capacity() - owned.size()) {}
+  std::string_view text;
+  size_t room = 0;
+};
+
 // What the table manager and the tools need of any table.
 class ITable {
  public:
@@ -209,7 +221,7 @@ class ITable {
   ITable& operator=(ITable&&) = default;
   virtual ~ITable() = default;
   // Fills the table from a table file's text (see XJsonTableBase::LoadTable).
-  virtual bool LoadTable(std::string_view json_text, bool is_add) = 0;
+  virtual bool LoadTable(TableText json_text, bool is_add) = 0;
   virtual size_t RowCount() const = 0;
   // The row class ("Zov.Table.unit_shipTableItem").
   virtual const X::RecordInfo& RowInfo() const = 0;
@@ -231,10 +243,10 @@ class XJsonTableBase : public ITable {
   // each row object becomes a row stored under its key, a repeated key
   // replacing the earlier row in place; true. A text-keyed row without its key
   // is skipped (one error line counts them).
-  bool LoadTable(std::string_view json_text, bool is_add) override;
+  bool LoadTable(TableText json_text, bool is_add) override;
   // The same from a text asset; false when there is no asset.
   bool LoadTable(const Engine::TextAsset* asset, bool is_add) {
-    return asset != nullptr && LoadTable(std::string_view(asset->text), is_add);
+    return asset != nullptr && LoadTable(TableText(asset->text), is_add);
   }
   size_t RowCount() const override { return Rows().Count(); }
   std::string ExportJson() const override;

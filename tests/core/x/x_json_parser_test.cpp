@@ -1,8 +1,14 @@
 #include "core/x/x_json_parser.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/x/json_value.h"
 #include "support/log_capture.h"
@@ -316,20 +322,58 @@ TEST(JsonValueTest, ReadMembersGivesWhatTheGettersGive) {
 }
 
 // The search for an exponent goes in blocks: one found at any offset, across a
-// block's edge, in upper or lower case, still reads as 0.
+// block's edge, in upper or lower case, still reads as 0, also when it is the
+// text's only digit before an 'e' (nothing else sends the text to the exact scan).
 TEST(JsonValueTest, AnExponentReadsAsZeroWhereverItStands) {
   for (size_t pad = 0; pad < 140; ++pad) {
     for (const char* number : {"1e2", "7E+3"}) {
-      const std::string text = "[\"" + std::string(pad, 'e') + "\"," + number + ",2.5e1]";
-      Zov::X::JsonDocument doc;
-      ASSERT_TRUE(doc.Parse(text)) << text;
-      const auto elements = doc.Root().Elements();
-      ASSERT_EQ(elements.size(), 3u);
-      EXPECT_EQ(elements[1].Kind(), Zov::X::JsonKind::Int64) << text;
-      EXPECT_EQ(elements[1].GetInt64(), 0) << text;
-      EXPECT_EQ(elements[2].GetDouble(), 25.0) << text;
+      for (const char* tail : {",2.5e1]", ",2.5]"}) {
+        const std::string text = "[\"" + std::string(pad, 'e') + "\"," + number + tail;
+        Zov::X::JsonDocument doc;
+        ASSERT_TRUE(doc.Parse(text)) << text;
+        const auto elements = doc.Root().Elements();
+        ASSERT_EQ(elements.size(), 3u);
+        EXPECT_EQ(elements[1].Kind(), Zov::X::JsonKind::Int64) << text;
+        EXPECT_EQ(elements[1].GetInt64(), 0) << text;
+        EXPECT_EQ(elements[2].GetDouble(), tail[4] == 'e' ? 25.0 : 2.5) << text;
+      }
     }
   }
+}
+
+// A text followed by the parser's look-ahead room is read where it is, any
+// other is copied first: both read the same, good or bad, and the numbers the
+// rules read as 0 are rewritten in a copy, never in the caller's text.
+TEST(JsonValueTest, ATextWithOrWithoutRoomReadsTheSameAndIsNeverWritten) {
+  constexpr size_t kPadding = Zov::X::JsonDocument::kPadding;
+  // Without room: the text ends where a page the process may not read begins,
+  // so a parse that read past its end would fault (the parser's own code is
+  // not under AddressSanitizer's eye).
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  void* pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(pages, MAP_FAILED);
+  ASSERT_EQ(mprotect(static_cast<char*>(pages) + page, page, PROT_NONE), 0);
+  for (const char* text : {R"({"a":[1,2.5,"x"],"b":null,"c":{"d":true}})", R"([1e2,7E+3,"1e5",2.5e1])",
+                           "[18446744073709551615,-99999999999999999999,3]", "17", "\"text\"", "[1,", R"({"a" 1})",
+                           "[1e5e5]"}) {
+    SCOPED_TRACE(text);
+    const size_t n = std::strlen(text);
+    char* at_edge = static_cast<char*>(pages) + page - n;
+    std::memcpy(at_edge, text, n);
+    Zov::X::JsonDocument copied;
+    const bool copied_ok = copied.Parse(std::string_view(at_edge, n), kPadding - 1);
+    // With room.
+    std::string owned(text);
+    owned.reserve(n + kPadding);
+    Zov::X::JsonDocument in_place;
+    const bool in_place_ok = in_place.Parse(owned, owned.capacity() - owned.size());
+    EXPECT_EQ(in_place_ok, copied_ok);
+    EXPECT_EQ(in_place.Error(), copied.Error());
+    EXPECT_EQ(in_place.Root().ToJsonText(), copied.Root().ToJsonText());
+    EXPECT_EQ(owned, text);
+    EXPECT_EQ(std::string_view(at_edge, n), text);
+  }
+  munmap(pages, 2 * page);
 }
 
 TEST(JsonValueTest, BadOrUnboundedInputIsRefused) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/x/json_value.h"
 #include "data/tables/table_source.h"
 #include "platform/engine/application.h"
 #include "platform/engine/routine.h"
@@ -103,12 +104,16 @@ TEST_F(ManagerTest, InitTableReadsTheArchiveBeforeTheBundleInLoadOrder) {
   Write(root_ / "bundle" / "country.json", "[{\"KEY\":82,\"CODE\":\"KR\"}]");
 
   std::vector<std::string> asked;
+  std::vector<std::string> without_room;  // texts read without the parser's look-ahead room after them
   Manager::Hooks().getTable = [&](const std::string& name) {
     asked.push_back(name);
-    return TableSource::GetTable(name);
+    std::string text = TableSource::GetTable(name);
+    if (!text.empty() && Zov::Table::TableText(text).room < Zov::X::JsonDocument::kPadding) without_room.push_back(name);
+    return text;
   };
   ZovTest::LogCapture log;
   RunInitTable();
+  EXPECT_TRUE(without_room.empty()) << "the files are read with room, so loading them copies nothing";
 
   ASSERT_EQ(Manager::error_code.RowCount(), 1u) << "the archive file wins, its byte order mark dropped";
   EXPECT_EQ(Manager::error_code.GetItem(10001)->MSG_TYPE, 12);

@@ -7,8 +7,10 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/x/json_value.h"
 #include "data/tables/table_columns.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -157,6 +159,35 @@ TEST_F(XJsonTableTest, FloatTextAndUnderscoreColumns) {
   EXPECT_EQ(One("\"OTHER\":[1,{}]").LEVEL, 0);
 }
 
+// Members are matched to columns by name whatever their order: rows of one
+// table in the columns' order, reversed, shuffled, with members between them
+// that are no column (or a letter off one), each fill exactly their columns,
+// also when a table of another row class is loaded in between.
+TEST_F(XJsonTableTest, MembersFillTheirColumnsInAnyOrder) {
+  const char* rows[] = {
+      R"({"KEY":1,"LEVEL":2,"RATE":0.5,"SCORE":1.5,"NAME":"n","_DESC":3})",
+      R"({"_DESC":3,"NAME":"n","SCORE":1.5,"RATE":0.5,"LEVEL":2,"KEY":2})",
+      R"({"KEY":3,"LEVE":9,"LEVEL":2,"LEVELS":9,"X":[1],"RATE":0.5,"_DESC":3,"SCORE":1.5,"DESC_":9,"NAME":"n"})",
+      R"({"RATE":0.5,"KEY":4,"NAME":"n","LEVEL":2,"_DESC":3,"SCORE":1.5})",
+  };
+  std::string text = "[";
+  for (const char* row : rows) text += std::string(text.size() > 1 ? "," : "") + row;
+  text += "]";
+  test_textTable other;
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_TRUE(table_.LoadTable(text, false));
+    ASSERT_TRUE(other.LoadTable(R"([{"VALUE":5,"KEY":"a"},{"KEY":"b","VALUE":6}])", false));
+    ASSERT_EQ(Keys(), (std::vector<int32_t>{1, 2, 3, 4}));
+    for (int32_t key = 1; key <= 4; ++key) {
+      const std::vector<std::pair<std::string, std::string>> expected = {
+          {"KEY", std::to_string(key)}, {"LEVEL", "2"}, {"RATE", "0.5"}, {"SCORE", "1.5"}, {"NAME", "n"}, {"_DESC", "3"}};
+      EXPECT_EQ(table_.GetItem(key)->ExportTable(), expected) << "row " << key << ", pass " << pass;
+    }
+    EXPECT_EQ(other.GetItem("a")->VALUE, 5);
+    EXPECT_EQ(other.GetItem("b")->VALUE, 6);
+  }
+}
+
 TEST_F(XJsonTableTest, RowsKeepFileOrderAndARepeatedKeyReplacesInPlace) {
   ASSERT_TRUE(table_.LoadTable(R"([{"KEY":5,"NAME":"a"},{"KEY":3},{"KEY":5,"NAME":"b"},{"NAME":"x"},{"NAME":"y"}])",
                                false));
@@ -250,6 +281,31 @@ TEST_F(XJsonTableTest, ExportedRowsLoadBackToTheSameColumns) {
   ASSERT_EQ(columns.size(), 6u);
   EXPECT_EQ(columns[2], (std::pair<std::string, std::string>{"RATE", "0.25"}));
   EXPECT_EQ(columns[5], (std::pair<std::string, std::string>{"_DESC", "9"}));
+}
+
+// A text with room for the parser's look-ahead (a std::string's spare capacity,
+// as the table files are read) is loaded where it is; a view or a text without
+// room is copied first. The rows come out the same, and the text stays as it was
+// even where a number is rewritten to be read as 0.
+TEST_F(XJsonTableTest, ATextWithOrWithoutRoomLoadsTheSameRowsAndStaysAsItWas) {
+  const std::string text = R"([{"KEY":1,"LEVEL":1e3,"NAME":"a"},{"KEY":2,"SCORE":99999999999999999999,"RATE":"1.5"}])";
+  std::string owned = text;
+  owned.reserve(text.size() + Zov::X::JsonDocument::kPadding);
+  const std::string tight = text.substr(0, text.size());  // a copy of exactly its size
+  ASSERT_GE(Zov::Table::TableText(owned).room, Zov::X::JsonDocument::kPadding);
+  ASSERT_LT(Zov::Table::TableText(tight).room, Zov::X::JsonDocument::kPadding);
+  EXPECT_EQ(Zov::Table::TableText(std::string_view(owned)).room, 0u);
+
+  test_rowTable from_view;
+  ASSERT_TRUE(from_view.LoadTable(std::string_view(text), false));
+  ASSERT_TRUE(table_.LoadTable(owned, false));
+  EXPECT_EQ(table_.ExportJson(), from_view.ExportJson());
+  EXPECT_EQ(table_.GetItem(1)->LEVEL, 0);
+  EXPECT_FLOAT_EQ(table_.GetItem(2)->RATE, 1.5f);
+  EXPECT_EQ(owned, text);
+  ASSERT_TRUE(table_.LoadTable(tight, false));
+  EXPECT_EQ(table_.ExportJson(), from_view.ExportJson());
+  EXPECT_EQ(tight, text);
 }
 
 }  // namespace
