@@ -128,16 +128,20 @@ uint64_t Walk(simdjson::dom::element e) {
   return 0;
 }
 
+// The parse, then every value of its tape read once; answers the root.
+simdjson::dom::element ParseAndWalk(simdjson::dom::parser& parser, const std::string& text) {
+  simdjson::dom::element root;
+  auto error = parser.parse(text).get(root);
+  benchmark::DoNotOptimize(error);
+  uint64_t sum = Walk(root);
+  benchmark::DoNotOptimize(sum);
+  return root;
+}
+
 void BM_SimdjsonParseAndWalk(benchmark::State& state) {
   const std::string& text = Text();
   simdjson::dom::parser parser;
-  for (auto _ : state) {
-    simdjson::dom::element root;
-    auto error = parser.parse(text).get(root);
-    benchmark::DoNotOptimize(error);
-    uint64_t sum = Walk(root);
-    benchmark::DoNotOptimize(sum);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(ParseAndWalk(parser, text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_SimdjsonParseAndWalk);
@@ -150,11 +154,7 @@ void BM_SimdjsonParseWalkAndMake(benchmark::State& state) {
   const std::string& text = Text();
   simdjson::dom::parser parser;
   for (auto _ : state) {
-    simdjson::dom::element root;
-    auto error = parser.parse(text).get(root);
-    benchmark::DoNotOptimize(error);
-    uint64_t sum = Walk(root);
-    benchmark::DoNotOptimize(sum);
+    const simdjson::dom::element root = ParseAndWalk(parser, text);
     auto response = std::make_shared<Response>();
     simdjson::dom::array modules(root["modules"].value_unsafe());
     response->modules.reserve(modules.size());
