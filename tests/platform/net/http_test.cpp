@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "support/fake_http_client.h"
 #include "support/http_pump.h"
@@ -212,8 +213,11 @@ class HttpDownloadTest : public HttpLoopbackTest {
  protected:
   void SetUp() override {
     HttpLoopbackTest::SetUp();
+    // ctest runs each test in its own process, several at once: the process id
+    // keeps two of them out of each other's folder (a seed taken from the clock
+    // and a heap address can both repeat between processes started together).
     dir_ = std::filesystem::temp_directory_path() /
-           ("zov_http_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ("zov_http_test_" + std::to_string(::getpid()) + "_" +
             std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::remove_all(dir_);
   }
