@@ -1,17 +1,24 @@
 // Table loading against raw parsing of the same bytes: the sample table set
 // (assets/tables, run from the source folder or with ZOV_SOURCE_DIR set) and
 // generated large tables, each loaded with LoadTable and parsed by simdjson
-// alone. Throughput is in bytes of table text per second.
+// alone. For the sample set, two floors between them: the parse with a bare
+// walk of every value, and the walk with the rows any loader must make.
+// Throughput is in bytes of table text per second.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "bench_ratios.h"
+#include "tape_walk.h"
+#include "core/x/record.h"
 #include "core/x/json_value.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_source.h"
@@ -51,12 +58,6 @@ const std::vector<TableText>& SampleSet() {
   return set;
 }
 
-// The same room for a generated text.
-std::string WithRoom(std::string text) {
-  text.reserve(text.size() + Zov::X::JsonDocument::kPadding);
-  return text;
-}
-
 // About `bytes` of unit_ship rows with every column.
 std::string ShipRows(size_t bytes) {
   std::string out = "[";
@@ -89,9 +90,11 @@ std::string StringRows(size_t bytes) {
 
 const std::vector<TableText>& LargeSet() {
   static const std::vector<TableText> set = [] {
-    std::vector<TableText> out;  // moved in, not copied from a list, so the room stays
-    out.push_back({"unit_ship", WithRoom(ShipRows(40u << 20))});
-    out.push_back({"string", WithRoom(StringRows(20u << 20))});
+    std::vector<TableText> out;
+    out.push_back({"unit_ship", ShipRows(40u << 20)});
+    out.push_back({"string", StringRows(20u << 20)});
+    // The same room as a text read from a file, given where the texts stay.
+    for (auto& t : out) t.text.reserve(t.text.size() + Zov::X::JsonDocument::kPadding);
     return out;
   }();
   return set;
@@ -159,7 +162,148 @@ void FacadeSet(benchmark::State& state, const std::vector<TableText>& set) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalBytes(set)));
 }
 
+// The parse with the reused parser, then every value's type and payload read
+// once: no row, no name, no conversion.
+void WalkSet(benchmark::State& state, const std::vector<TableText>& set) {
+  simdjson::dom::parser parser;
+  std::vector<simdjson::padded_string> padded;
+  for (const auto& t : set) padded.emplace_back(t.text);
+  for (auto _ : state) {
+    for (const auto& p : padded) {
+      simdjson::dom::element root;
+      auto error = parser.parse(p).get(root);
+      benchmark::DoNotOptimize(error);
+      uint64_t sum = ZovBench::Walk(root);
+      benchmark::DoNotOptimize(sum);
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalBytes(set)));
+}
+
+// What a loader reaches of a table besides its public face: the row store, the
+// row class's factory and the key column, the same virtual calls LoadTable
+// makes. Reached through a pointer to member formed in a derived class, so the
+// table header stays as it is.
+template <typename K>
+struct TableParts : Zov::Table::XJsonTableBase<K> {
+  using Base = Zov::Table::XJsonTableBase<K>;
+  using Store = Zov::Table::TableStore<K>;
+  static Store& RowsOf(Base& table) {
+    return (table.*static_cast<Store& (Base::*)()>(&TableParts::Rows))();
+  }
+  static typename Store::RowPtr NewRowOf(const Base& table, Zov::Table::RowArena& arena) {
+    return (table.*(&TableParts::NewRow))(arena);
+  }
+  static const char* KeyColumnOf(const Base& table) { return (table.*(&TableParts::KeyColumn))(); }
+};
+
+// One table of the set as the rows floor sees it: its manager object, its key
+// field, and for each row object the position of its key member (found before
+// the timing: the floor matches no name), -1 for none.
+template <typename K>
+struct FloorTable {
+  Zov::Table::XJsonTableBase<K>* table = nullptr;
+  const Zov::X::FieldInfo* key = nullptr;
+  std::vector<int> key_member;
+};
+
+template <typename K>
+bool PrepareFloor(Zov::Table::ITable* table, std::string_view text, FloorTable<K>& out) {
+  out.table = dynamic_cast<Zov::Table::XJsonTableBase<K>*>(table);
+  if (out.table == nullptr) return false;
+  const char* column = TableParts<K>::KeyColumnOf(*out.table);
+  out.key = out.table->RowInfo().FindField(column);
+  if (out.key == nullptr || &out.key->Type() != &Zov::X::TypeOpsOf<K>()) return false;
+  simdjson::dom::parser parser;
+  simdjson::dom::array rows;
+  if (parser.parse(simdjson::padded_string(text)).get(rows)) return false;
+  for (simdjson::dom::element row : rows) {
+    int at = -1, i = 0;
+    for (auto member : simdjson::dom::object(row)) {
+      const bool fits = std::is_same_v<K, int32_t> ? member.value.is_int64() : member.value.is_string();
+      if (member.key == column && fits) at = i;
+      ++i;
+    }
+    out.key_member.push_back(at);
+  }
+  return true;
+}
+
+// The least any loader of these tables does beyond the walk, with no member
+// matched and no value converted: the table's rows cleared as a reload clears
+// them (their destructors run, the arena is given back), the store reserved
+// for the text's rows, each row made by its class's factory in the table's own
+// row memory, its key member given the key's value from the text (a text-keyed
+// row without a key is not made, as a load skips it), the key read back from
+// the row and the row put in the key index under it. What it leaves out is the
+// loader's own work: the checks of the text's shape, each member's column
+// found by name, every value converted and checked into its column, the
+// language rows' member copies, the error lines.
+template <typename K>
+void MakeRows(FloorTable<K>& floor, simdjson::dom::array objects, uint64_t& sum) {
+  auto& rows = TableParts<K>::RowsOf(*floor.table);
+  rows.Clear();
+  rows.Reserve(objects.size());
+  size_t index = 0;
+  for (simdjson::dom::element object : objects) {
+    const int key_member = floor.key_member[index++];
+    typename TableParts<K>::Store::RowPtr row;
+    if (std::is_same_v<K, int32_t> || key_member >= 0) row = TableParts<K>::NewRowOf(*floor.table, rows.Arena());
+    int i = 0;
+    for (auto member : simdjson::dom::object(object)) {
+      sum += member.key.size() + ZovBench::Walk(member.value);
+      if (i++ != key_member) continue;
+      void* key = floor.key->Get(*row);
+      if constexpr (std::is_same_v<K, int32_t>) {
+        *static_cast<int32_t*>(key) = static_cast<int32_t>(int64_t(member.value.get_int64()));
+      } else {
+        *static_cast<std::string*>(key) = std::string_view(member.value.get_string());
+      }
+    }
+    if (!row) continue;
+    K key = row->GetKey();
+    rows.Set(std::move(key), std::move(row));
+  }
+}
+
+void RowsFloorSet(benchmark::State& state, const std::vector<TableText>& set) {
+  Quiet();
+  struct Entry {
+    FloorTable<int32_t> by_number;
+    FloorTable<std::string> by_text;
+  };
+  std::vector<Entry> tables(set.size());
+  for (size_t i = 0; i < set.size(); ++i) {
+    Zov::Table::ITable* table = Manager::Find(set[i].name);
+    if (!PrepareFloor(table, set[i].text, tables[i].by_number) && !PrepareFloor(table, set[i].text, tables[i].by_text)) {
+      state.SkipWithError(("no key column to fill in " + set[i].name).c_str());
+      return;
+    }
+  }
+  simdjson::dom::parser parser;
+  std::vector<simdjson::padded_string> padded;
+  for (const auto& t : set) padded.emplace_back(t.text);
+  for (auto _ : state) {
+    uint64_t sum = 0;
+    for (size_t i = 0; i < padded.size(); ++i) {
+      simdjson::dom::array objects;
+      auto error = parser.parse(padded[i]).get(objects);
+      benchmark::DoNotOptimize(error);
+      if (tables[i].by_number.table != nullptr) {
+        MakeRows(tables[i].by_number, objects, sum);
+      } else {
+        MakeRows(tables[i].by_text, objects, sum);
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(TotalBytes(set)));
+  Manager::Reset();  // the tables hold rows of default columns: leave them fresh
+}
+
 void BM_LoadSampleSet(benchmark::State& state) { LoadSet(state, SampleSet()); }
+void BM_WalkSampleSet(benchmark::State& state) { WalkSet(state, SampleSet()); }
+void BM_RowsFloorSampleSet(benchmark::State& state) { RowsFloorSet(state, SampleSet()); }
 void BM_SimdjsonSampleSet(benchmark::State& state) { SimdjsonSet(state, SampleSet(), true); }
 void BM_SimdjsonColdSampleSet(benchmark::State& state) { SimdjsonSet(state, SampleSet(), false); }
 void BM_FacadeSampleSet(benchmark::State& state) { FacadeSet(state, SampleSet()); }
@@ -169,6 +313,8 @@ void BM_SimdjsonColdLargeSet(benchmark::State& state) { SimdjsonSet(state, Large
 void BM_FacadeLargeSet(benchmark::State& state) { FacadeSet(state, LargeSet()); }
 
 BENCHMARK(BM_LoadSampleSet);
+BENCHMARK(BM_WalkSampleSet);
+BENCHMARK(BM_RowsFloorSampleSet);
 BENCHMARK(BM_SimdjsonSampleSet);
 BENCHMARK(BM_SimdjsonColdSampleSet);
 BENCHMARK(BM_FacadeSampleSet);
@@ -181,6 +327,10 @@ BENCHMARK(BM_FacadeLargeSet)->Unit(benchmark::kMillisecond);
 
 ZOV_BENCH_RATIOS_MAIN({"BM_LoadSampleSet", "BM_SimdjsonSampleSet", "sample set: load / simdjson parse", 2.0},
                       {"BM_LoadSampleSet", "BM_FacadeSampleSet", "sample set: load / facade parse", 0.0},
+                      {"BM_WalkSampleSet", "BM_SimdjsonSampleSet", "sample set: parse + bare walk / parse", 0.0},
+                      {"BM_RowsFloorSampleSet", "BM_SimdjsonSampleSet", "sample set: parse + walk + rows made / parse",
+                       0.0},
+                      {"BM_LoadSampleSet", "BM_RowsFloorSampleSet", "sample set: load / parse + walk + rows made", 0.0},
                       {"BM_LoadLargeSet", "BM_SimdjsonColdLargeSet", "60 MB set: load / simdjson cold parse", 2.0},
                       {"BM_LoadLargeSet", "BM_SimdjsonLargeSet", "60 MB set: load / simdjson warm parse", 0.0},
                       {"BM_LoadLargeSet", "BM_FacadeLargeSet", "60 MB set: load / facade parse", 0.0})

@@ -183,30 +183,37 @@ namespace {
 
 // The member order of the last row filled: rows of one table list their
 // members alike, so a name is usually found by one comparison instead of a
-// field look-up.
+// field look-up. A member that named a column is known by that column's name,
+// which lives as long as the row class; only the names of members that are no
+// column are copied (most tables have none, and most have one row, whose
+// names would otherwise all be copied for a second row that never comes).
 struct MemberOrder {
   const X::RecordInfo* info = nullptr;
-  std::vector<std::pair<std::string, int>> names;  // member name, column index or -1
+  // Per member position: its column index, or -1 with the member's name.
+  std::vector<std::pair<int, std::string>> names;
 };
 
 // `previous`: the column of the last member that named one, or -1.
 int ColumnIndex(MemberOrder& order, const X::RecordInfo& info, size_t position, std::string_view key, int previous) {
   auto& names = order.names;
+  const auto& fields = info.Fields();
   if (position < names.size()) {
-    if (X::SameName(names[position].first, key)) return names[position].second;
+    const auto& [known, name] = names[position];
+    if (X::SameName(known >= 0 ? fields[static_cast<size_t>(known)].Name() : std::string_view(name), key)) {
+      return known;
+    }
   }
   // A table's first row: its members mostly follow the columns' declaration
   // order, so the column after the previous member's is tried before the
   // look-up (names are unique, so a match is the look-up's answer).
-  const auto& fields = info.Fields();
   const size_t next = static_cast<size_t>(previous + 1);
   const int index = next < fields.size() && X::SameName(fields[next].Name(), key) ? static_cast<int>(next)
                                                                                    : info.FieldIndex(key);
   if (position < names.size()) {
-    names[position].first.assign(key);
-    names[position].second = index;
+    names[position].first = index;
+    if (index < 0) names[position].second.assign(key);
   } else if (names.size() < 512) {
-    names.emplace_back(std::string(key), index);
+    names.emplace_back(index, index < 0 ? std::string(key) : std::string());
   }
   return index;
 }
