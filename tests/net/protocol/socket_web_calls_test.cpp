@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/util/files/base64.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/socket/socket_seams.h"
 #include "support/fake_http_client.h"
+#include "support/web_call_data.h"
 
 namespace {
 
@@ -39,11 +39,7 @@ class SocketWebCallsTest : public ZovTest::CatalogueFixture {
 
   // The request JSON of the `index`-th request: its form field "data", base64-decoded.
   std::string DataOf(size_t index) const {
-    for (const auto& [name, value] : Engine::Net::FormUrlDecode(http_->Requests()[index].request.body)) {
-      if (name != "data") continue;
-      if (auto text = Zov::Utility::Base64::Decode(value)) return *text;
-    }
-    return {};
+    return ZovTest::WebCallData(http_->Requests()[index].request.body);
   }
 
   std::shared_ptr<ZovTest::FakeHttpClient> http_;

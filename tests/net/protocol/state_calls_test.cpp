@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/util/files/base64.h"
 #include "data/state/state_seams.h"
 #include "platform/net/http.h"
 #include "net/web_manager.h"
 #include "support/fake_http_client.h"
+#include "support/web_call_data.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 
@@ -44,10 +44,7 @@ TEST_F(StateCallsTest, BookmarksAreSavedWithTheirTextAndTheAnswerComesBack) {
   ASSERT_EQ(http->Requests().size(), 1u);
   const auto& request = http->Requests()[0].request;
   EXPECT_NE(request.url.find("/api/commander/favorite_coordinate/set"), std::string::npos);
-  std::string data;
-  for (const auto& [name, value] : Engine::Net::FormUrlDecode(request.body)) {
-    if (name == "data") data = Zov::Utility::Base64::Decode(value).value_or("");
-  }
+  const std::string data = ZovTest::WebCallData(request.body);
   EXPECT_NE(data.find(R"("favorite_coordinate_string":"[{\"type\":1}]")"), std::string::npos) << data;
   EXPECT_EQ(answers, (std::vector<std::string>{"[saved]"}));
 

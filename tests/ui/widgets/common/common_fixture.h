@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/ui/template_file.h"
-#include "core/util/files/base64.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/manager.h"
 #include "data/tables/table_services.h"
@@ -24,6 +23,7 @@
 #include "platform/engine/input.h"
 #include "platform/net/http.h"
 #include "support/fake_http_client.h"
+#include "support/web_call_data.h"
 #include "support/recording_ui.h"
 #include "ui/framework/ui_facade_fixture.h"
 #include "ui/framework/ui_mode_page.h"
@@ -59,10 +59,7 @@ class CommonFixture : public UiFacadeTest::Fixture {
     http = ZovTest::FakeHttpClient::Install();
     http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
       const std::string path = r.url.substr(r.url.find("/api"));
-      std::string data;
-      for (const auto& [name, value] : Engine::Net::FormUrlDecode(r.body)) {
-        if (name == "data") data = Zov::Utility::Base64::Decode(value).value_or("");
-      }
+      const std::string data = ZovTest::WebCallData(r.body);
       calls.push_back(path);
       bodies.push_back(data);
       if (auto answer = answers.find(path); answer != answers.end()) return ZovTest::FakeHttpClient::Ok(answer->second);

@@ -17,7 +17,6 @@
 
 #include "core/time/timer.h"
 #include "core/ui/template_file.h"
-#include "core/util/files/base64.h"
 #include "platform/net/http.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
@@ -31,6 +30,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/date_time.h"
 #include "support/fake_http_client.h"
+#include "support/web_call_data.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_facade_fixture.h"
 #include "ui/framework/ui_mode_page.h"
@@ -81,10 +81,7 @@ class InventoryFixture : public UiFacadeTest::Fixture {
     http = ZovTest::FakeHttpClient::Install();
     http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
       const std::string path = r.url.substr(r.url.find("/api"));
-      std::string data;
-      for (const auto& [name, value] : Engine::Net::FormUrlDecode(r.body)) {
-        if (name == "data") data = Zov::Utility::Base64::Decode(value).value_or("");
-      }
+      const std::string data = ZovTest::WebCallData(r.body);
       calls.push_back(path + (data.find("tab_index") != std::string::npos ? " " + TabIndexOf(data) : ""));
       bodies.push_back(data);
       if (auto answer = answers.find(path); answer != answers.end()) return ZovTest::FakeHttpClient::Ok(answer->second);

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "core/ui/template_file.h"
-#include "core/util/files/base64.h"
-#include "platform/net/http.h"
 #include "support/fake_http_client.h"
+#include "support/web_call_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "ui/framework/sprite_cache.h"
@@ -29,11 +28,7 @@ inline Engine::Ref<Engine::SceneObject> GameFrameAsset(BundleDefine::bundleKind 
 // The request JSON of the `index`-th call the fake web saw: its form field
 // "data", base64-decoded.
 inline std::string RequestData(const ZovTest::FakeHttpClient& http, size_t index) {
-  for (const auto& [name, value] : Engine::Net::FormUrlDecode(http.Requests().at(index).request.body)) {
-    if (name != "data") continue;
-    if (auto text = Zov::Utility::Base64::Decode(value)) return *text;
-  }
-  return {};
+  return ZovTest::WebCallData(http.Requests().at(index).request.body);
 }
 
 // Installs the loader unless one is in place.
