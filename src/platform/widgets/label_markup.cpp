@@ -1,4 +1,5 @@
 #include "platform/widgets/label_markup.h"
+#include "platform/widgets/player_text.h"
 
 namespace Widgets {
 
@@ -37,12 +38,18 @@ MarkedText ParseMarkup(const std::string& text, bool parse) {
   bool current = false;  // the last run has the style now in force
 
   for (size_t i = 0; i < text.size();) {
+    size_t next = i + 1;  // where the text goes on after this character
     if (text[i] == '[') {
       const size_t close = text.find(']', i + 1);
       if (close != std::string::npos) {
         const std::string tag = text.substr(i + 1, close - i - 1);
         bool known = true;
-        if (tag == "-") {
+        if (tag == "[") {
+          // "[[]", the escaped bracket of player text (player_text.h): shown
+          // as one "[" in the style in force.
+          next = close + 1;
+          known = false;
+        } else if (tag == "-") {
           if (!colors.empty()) colors.pop_back();
         } else if (tag == "u") {
           ++underline;
@@ -64,7 +71,8 @@ MarkedText ParseMarkup(const std::string& text, bool parse) {
         }
       }
     }
-    out.plain += text[i++];
+    out.plain += text[i];
+    i = next;
     if (colors.empty() && underline == 0 && urls.empty()) continue;
     if (!current) {
       TextRun r;
@@ -76,6 +84,19 @@ MarkedText ParseMarkup(const std::string& text, bool parse) {
       current = true;
     }
     out.runs.back().end = out.plain.size();
+  }
+  return out;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '[') {
+      out += "[[]";
+    } else {
+      out += c;
+    }
   }
   return out;
 }

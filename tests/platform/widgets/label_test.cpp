@@ -10,6 +10,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/label_layout.h"
 #include "platform/widgets/label_markup.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget_tools.h"
@@ -80,9 +81,32 @@ TEST(LabelMarkupTest, ColoursNestUnderlinesAndLinksMarkRunsAndOtherBracketsStay)
   ASSERT_EQ(half.runs.size(), 1u);
   EXPECT_NEAR(half.runs[0].color->a, 128.0f / 255.0f, 1e-6f);
   EXPECT_EQ(ParseMarkup("[FF0000]x[-]", true).runs[0].color->a, 1.0f);
+  // The escaped bracket is one "[" in the style in force.
+  const MarkedText lit = ParseMarkup("[FF0000]a[[]b[-]", true);
+  EXPECT_EQ(lit.plain, "a[b");
+  EXPECT_EQ(Describe(lit), std::vector<std::string>{"a[b:#FF0000"});
   // Markup off: the text stands as written.
   EXPECT_EQ(ParseMarkup("[FF0000]red[-]", false).plain, "[FF0000]red[-]");
   EXPECT_TRUE(ParseMarkup("[FF0000]red[-]", false).runs.empty());
+}
+
+// What a player typed is shown as typed inside a label that reads markup:
+// no colour, underline or link comes out of it, and it keeps the style of the
+// text around it.
+TEST_F(LabelTest, EscapedPlayerTextIsShownAsTypedAndMakesNoMarkup) {
+  const std::vector<std::string> typed = {
+      "[ff0000]x[-]", "[url=12:34]click[/url]", "[u]u[/u]", "[[]", "a]b[", "[", "plain", "",
+      "\xEA\xB8\x80[00FF00]\xEA\xB8\x80"};
+  for (const std::string& t : typed) {
+    const MarkedText alone = ParseMarkup(EscapeMarkup(t), true);
+    EXPECT_EQ(alone.plain, t) << t;
+    EXPECT_TRUE(alone.runs.empty()) << t;
+    const MarkedText inside = ParseMarkup("[0000FF]<" + EscapeMarkup(t) + ">[-]!", true);
+    EXPECT_EQ(inside.plain, "<" + t + ">!") << t;
+    ASSERT_EQ(inside.runs.size(), 1u) << t;
+    EXPECT_EQ(inside.runs[0].end - inside.runs[0].begin, t.size() + 2) << t;
+    EXPECT_TRUE(inside.runs[0].url.empty()) << t;
+  }
 }
 
 TEST_F(LabelTest, ThePrintedSizeIsTheShownTextsInTheRealFont) {

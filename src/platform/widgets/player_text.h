@@ -1,0 +1,15 @@
+#pragma once
+// Text a player typed (a name, a guild name, a chat line, a mail), or that the
+// server relays from a player, made safe to put into a label that reads
+// markup (label_markup.h): every "[" becomes "[[]", which the markup reads as
+// a literal "[", so the label shows the text exactly as it was typed and no
+// tag in it colours, underlines or links anything. Every place that shows
+// such text goes through this one function.
+#include <string>
+#include <string_view>
+
+namespace Widgets {
+
+std::string EscapeMarkup(std::string_view text);
+
+}  // namespace Widgets
