@@ -51,6 +51,7 @@ void Registry::Reset() {
     if (c->is_transform_) {
       auto* t = static_cast<Transform*>(c.get());
       t->parent_ = nullptr;
+      t->world_stale_ = true;
       t->children_.clear();
     }
   }
@@ -288,6 +289,7 @@ void Registry::FreeObject(SceneObject* o) {
     } else {
       RemoveRoot(o);
     }
+    t->world_stale_ = true;
     t->children_.clear();
   }
   for (auto& c : o->components_) {

@@ -89,8 +89,12 @@ Ref<Component> SceneObject::Attach(std::shared_ptr<Component> component,
     }
     nt->children_ = std::move(old->children_);
     old->children_.clear();
-    for (Transform* child : nt->children_) child->parent_ = nt;
+    for (Transform* child : nt->children_) {
+      child->parent_ = nt;
+      child->WorldChanged();
+    }
     old->parent_ = nullptr;
+    old->world_stale_ = true;
     components_[0] = component;
     transform_ = nt;
     reg.AddComponentRecord(component);
@@ -185,6 +189,12 @@ Transform::Transform(const Transform& other)
 
 bool Transform::Usable() const { return IsAlive() && object_ != nullptr && !object_->destroying_; }
 
+void Transform::WorldChanged() {
+  if (world_stale_) return;
+  world_stale_ = true;
+  for (Transform* child : children_) child->WorldChanged();
+}
+
 Ref<Transform> Transform::parent() const { return parent_ ? Ref<Transform>(parent_) : Ref<Transform>(); }
 
 Ref<Transform> Transform::root() const {
@@ -218,6 +228,7 @@ void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) 
     reg.RemoveRoot(o);
   }
   parent_ = np;
+  WorldChanged();
   if (np != nullptr) {
     np->children_.push_back(this);
     reg.SetSceneOfTree(o, np->object_->scene_);
@@ -235,6 +246,7 @@ void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) 
     } else {
       local_scale_ = world_scale;
     }
+    WorldChanged();
   }
   reg.SyncTree(o);
 }
@@ -308,21 +320,38 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 }
 
 void Transform::localPosition(Vector3 v) {
-  if (Usable()) local_position_ = v;
+  if (!Usable()) return;
+  local_position_ = v;
+  WorldChanged();
 }
 void Transform::localRotation(Quaternion q) {
-  if (Usable()) local_rotation_ = q;
+  if (!Usable()) return;
+  local_rotation_ = q;
+  WorldChanged();
 }
 void Transform::localScale(Vector3 v) {
-  if (Usable()) local_scale_ = v;
+  if (!Usable()) return;
+  local_scale_ = v;
+  WorldChanged();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 m = Matrix4x4::TRS(local_position_, local_rotation_, local_scale_);
-  for (const Transform* p = parent_; p != nullptr; p = p->parent_) {
-    m = Matrix4x4::TRS(p->local_position_, p->local_rotation_, p->local_scale_) * m;
+  if (world_stale_) {
+    const Matrix4x4 local = Matrix4x4::TRS(local_position_, local_rotation_, local_scale_);
+    world_ = parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
+    world_stale_ = false;
+    inverse_stale_ = true;
   }
-  return m;
+  return world_;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  localToWorldMatrix();
+  if (inverse_stale_) {
+    world_inverse_ = world_.inverse();
+    inverse_stale_ = false;
+  }
+  return world_inverse_;
 }
 
 Vector3 Transform::position() const {
@@ -332,6 +361,7 @@ Vector3 Transform::position() const {
 void Transform::position(Vector3 world) {
   if (!Usable()) return;
   local_position_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  WorldChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -343,6 +373,7 @@ Quaternion Transform::rotation() const {
 void Transform::rotation(Quaternion world) {
   if (!Usable()) return;
   local_rotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
+  WorldChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -524,6 +555,7 @@ class Cloner {
         const Vector3 ps = parent != nullptr ? parent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
         t->local_scale_ = {div(src_lossy.x, ps.x), div(src_lossy.y, ps.y), div(src_lossy.z, ps.z)};
+        t->WorldChanged();
         break;
       }
       case Placement::Given:

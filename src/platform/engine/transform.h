@@ -63,7 +63,7 @@ class Transform : public Component {
   Vector3 forward() const { return rotation() * Vector3::forward(); }
 
   Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
   Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint3x4(world); }
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -76,12 +76,25 @@ class Transform : public Component {
   friend class ObjectOps;
   void MarkTransform();
   bool Usable() const;
+  // The placement of this transform, and so of its whole subtree, changed:
+  // the kept world matrices are stale. A stale transform's descendants are
+  // all stale too, so the walk stops at the first one that already is.
+  void WorldChanged();
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 local_position_{};
   Quaternion local_rotation_{};
   Vector3 local_scale_{1, 1, 1};
+  // The world matrix, kept until this transform or an ancestor moves: a
+  // widget tree asks for it many times a frame (layout, depth, hit tests), and
+  // rebuilding every ancestor's matrix on every call cost most of a frame.
+  mutable Matrix4x4 world_{};
+  mutable bool world_stale_ = true;
+  // Its inverse, made when first asked for after the world matrix was made
+  // (hit tests take every ray into each collider's space).
+  mutable Matrix4x4 world_inverse_{};
+  mutable bool inverse_stale_ = true;
 };
 
 // The 2D layout transform of UI objects: a transform with a rectangle.

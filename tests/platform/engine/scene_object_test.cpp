@@ -7,6 +7,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/matrix4x4.h"
 #include "platform/engine/scene_manager.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -245,6 +246,62 @@ TEST_F(SceneObjectTest, TransformComposesWorldPlacementThroughParents) {
   auto q = SceneObject::Create("q");
   ct->SetParent(q->transform(), false);
   EXPECT_EQ(ct->position(), Vector3(1, 0, 0));
+}
+
+// The world matrix is kept between calls; whatever moves an ancestor (its
+// placement, a new parent, a replaced transform) must show in every
+// descendant's next answer, exactly as composing the chain afresh gives.
+TEST_F(SceneObjectTest, AKeptWorldPlacementFollowsEveryChangeAboveIt) {
+  auto a = SceneObject::Create("a");
+  auto b = SceneObject::Create("b");
+  auto c = SceneObject::Create("c");
+  auto other = SceneObject::Create("other");
+  b->transform()->SetParent(a->transform(), false);
+  c->transform()->SetParent(b->transform(), false);
+  c->transform()->localPosition({1, 2, 3});
+  // A point of c's own space, where composing the chain afresh puts it.
+  const Vector3 point(1, -2, 4);
+  auto fresh = [&point](const Ref<Transform>& t) {
+    Engine::Matrix4x4 m = Engine::Matrix4x4::identity();
+    for (Ref<Transform> p = t; p; p = p->parent()) {
+      m = Engine::Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
+    }
+    return m.MultiplyPoint3x4(point);
+  };
+  auto expectFresh = [&](const char* step) {
+    const Vector3 want = fresh(c->transform());
+    const Vector3 got = c->transform()->TransformPoint(point);
+    EXPECT_NEAR(got.x, want.x, 1e-4f) << step;
+    EXPECT_NEAR(got.y, want.y, 1e-4f) << step;
+    EXPECT_NEAR(got.z, want.z, 1e-4f) << step;
+  };
+  expectFresh("start");
+  a->transform()->localPosition({10, 0, 0});
+  expectFresh("the root moved");
+  b->transform()->localRotation(Engine::Quaternion::Euler(0, 0, 90));
+  expectFresh("the parent turned");
+  a->transform()->localScale({2, 3, 1});
+  expectFresh("the root scaled");
+  other->transform()->position({0, 100, 0});
+  b->transform()->SetParent(other->transform(), false);
+  expectFresh("the parent moved to another tree");
+  b->AddComponent<Engine::RectTransform>();
+  other->transform()->position({0, -50, 0});
+  expectFresh("the parent's transform was replaced, then its new parent moved");
+  b->transform()->position({7, 7, 7});
+  expectFresh("the parent was placed in the world");
+  EXPECT_EQ(b->transform()->position(), Vector3(7, 7, 7));
+
+  // A clone answers for its own placement, not the original's.
+  auto copy = Engine::Instantiate(b, a->transform());
+  ASSERT_TRUE(copy);
+  a->transform()->localPosition({-5, 0, 0});
+  Ref<Transform> copiedChild = copy->transform()->GetChild(0);
+  ASSERT_TRUE(copiedChild);
+  const Vector3 want = fresh(copiedChild);
+  EXPECT_NEAR(copiedChild->TransformPoint(point).x, want.x, 1e-4f);
+  EXPECT_NEAR(copiedChild->TransformPoint(point).y, want.y, 1e-4f);
+  expectFresh("the original after its clone's parent moved");
 }
 
 TEST_F(SceneObjectTest, ChildrenKeepOrderAndFindWalksPaths) {
