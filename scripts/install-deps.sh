@@ -11,6 +11,7 @@ packages=(
   zlib1g-dev libzip-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
   libcpp-httplib-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core
+  libsdl2-dev xvfb xauth xdotool x11-apps
 )
 
 missing=()

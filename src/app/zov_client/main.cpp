@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "net/auth_connection_service.h"
 #include "net/auth_manager.h"
@@ -32,6 +33,8 @@
 #include "platform/engine/clock.h"
 #include "platform/engine/device.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/draw/widget_drawing.h"
+#include "platform/window/game_window.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/client_run.h"
 #include "startup/platform/sdk_settings.h"
@@ -47,6 +50,8 @@ using State = DevAuth::DevAuthState;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 void OnSignal(int) { g_interrupted = 1; }
+volatile std::sig_atomic_t g_shotAsked = 0;
+void OnShotSignal(int) { g_shotAsked = 1; }
 
 const char* AuthStateName(AuthManager::AuthState state) {
   switch (state) {
@@ -81,6 +86,17 @@ struct Options {
   std::optional<std::string> language;
   std::optional<std::string> deviceId;
   std::optional<std::string> sdk;
+  // --window: a window to play in, of this screen size.
+  bool window = false;
+  int windowWidth = 720;
+  int windowHeight = 1280;
+  // --window-shot FILE: on SIGUSR1 the picture the window shows is written
+  // there and stays on screen for two seconds, so that a screenshot of the
+  // window taken then shows the same picture.
+  std::optional<std::string> windowShot;
+  // --window-find PATH: prints where the window shows that object once it is
+  // active, so a script can click it as a player would.
+  std::vector<std::string> windowFind;
 };
 
 int Usage(const char* problem) {
@@ -89,7 +105,8 @@ int Usage(const char* problem) {
                "usage: zov-client [--gateway URL] [--data DIR] [--server-type dev|alpha|test|qa] [--seconds N]\n"
                "                  [--resources DIR] [--streaming-assets DIR] [--locale CC] [--language LLL]\n"
                "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n                  [--stay]\n"
-               "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]]\n",
+               "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]]\n"
+               "                  [--window [--window-size WxH] [--window-shot FILE] [--window-find PATH]...]\n",
                problem);
   return 2;
 }
@@ -97,12 +114,48 @@ int Usage(const char* problem) {
 // The loop's clock with --fast: 1/30 s per frame, however long the frame took.
 std::shared_ptr<Engine::FakeClock> g_fastClock;
 
+// The window with --window; none headless.
+std::unique_ptr<Engine::GameWindow> g_window;
+std::optional<std::string> g_windowShot;
+// Real time until which the window keeps the picture it wrote.
+std::chrono::steady_clock::time_point g_holdUntil{};
+// The objects whose window position is still to be printed.
+std::vector<std::string> g_windowFind;
+
+// The window's picture goes out after the frame, and its input in for the next.
+void WindowFrame() {
+  if (!g_window) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= g_holdUntil) g_window->Present();
+  if (g_shotAsked && g_windowShot) {
+    g_shotAsked = 0;
+    // Written whole, then renamed, so a reader never sees half a picture.
+    const std::string part = *g_windowShot + ".part";
+    if (g_window->Shown().WritePng(part) && std::rename(part.c_str(), g_windowShot->c_str()) == 0) {
+      g_holdUntil = now + std::chrono::seconds(2);
+      std::printf("zov-client: window picture written\n");
+    } else {
+      std::printf("zov-client: window picture not written to %s\n", g_windowShot->c_str());
+    }
+  }
+  for (auto it = g_windowFind.begin(); it != g_windowFind.end();) {
+    if (auto at = g_window->WindowPointOf(*it)) {
+      std::printf("zov-client: window shows %s at %d %d\n", it->c_str(), at->first, at->second);
+      it = g_windowFind.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  g_window->PumpEvents();
+}
+
 // One frame of the loop; waits a little for network activity so that the
 // loop neither spins nor delays answers. With --fast the frame's time is
 // fixed and only the network is waited for.
 void Frame() {
   if (g_fastClock) g_fastClock->Advance(1.0 / 30.0);
   Engine::FrameLoop::Main().Step();
+  WindowFrame();
   if (!g_fastClock) {
     Engine::Net::Http::Client().WaitForActivity(10);
   } else if (Engine::Net::Http::ActiveCount() > 0) {
@@ -155,7 +208,8 @@ int RunStartUp(const Options& options) {
   run.timeoutSeconds = options.timeout;
   Zov::Startup::BeginStartUp(run);
   int code = Zov::Startup::RunStartUp(run, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
-  if (code == 0 && (options.seconds || options.stay)) {
+  // A window stays open until it is closed (or the given seconds pass).
+  if (code == 0 && (options.seconds || options.stay || options.window)) {
     const auto& time = Engine::FrameLoop::Main().Time();
     const double end = options.seconds ? time.realtimeSinceStartup + *options.seconds : -1.0;
     while (!g_interrupted && !Engine::Application::isQuitRequested() && (end < 0 || time.realtimeSinceStartup < end)) {
@@ -333,6 +387,27 @@ int main(int argc, char** argv) {
       const double seconds = std::strtod(argv[++i], &end);
       if (!end || *end != '\0' || !(seconds >= 0)) return Usage("--seconds takes a number of seconds");
       options.seconds = seconds;
+    } else if (arg == "--window") {
+      options.window = true;
+    } else if (arg == "--window-size" && hasValue) {
+      const std::string size = argv[++i];
+      char* end = nullptr;
+      const long w = std::strtol(size.c_str(), &end, 10);
+      long h = 0;
+      if (end != nullptr && *end == 'x') {
+        const char* rest = end + 1;
+        h = std::strtol(rest, &end, 10);
+        if (end == rest) h = 0;
+      }
+      if (end == nullptr || *end != '\0' || w < 64 || h < 64 || w > 8192 || h > 8192) {
+        return Usage("--window-size takes WIDTHxHEIGHT in pixels, such as 720x1280");
+      }
+      options.windowWidth = static_cast<int>(w);
+      options.windowHeight = static_cast<int>(h);
+    } else if (arg == "--window-find" && hasValue) {
+      options.windowFind.push_back(argv[++i]);
+    } else if (arg == "--window-shot" && hasValue) {
+      options.windowShot = argv[++i];
     } else if (arg == "--no-patch") {
       options.patch = false;
     } else if (arg == "--resources" && hasValue) {
@@ -373,10 +448,30 @@ int main(int argc, char** argv) {
     g_fastClock = std::make_shared<Engine::FakeClock>();
     Engine::FrameLoop::Main().SetClock(g_fastClock);
   }
+  if ((options.windowShot || !options.windowFind.empty() || options.windowWidth != 720 || options.windowHeight != 1280) &&
+      !options.window) {
+    return Usage("--window-size, --window-shot and --window-find need --window");
+  }
+  if (options.window) {
+    Engine::GameWindow::Settings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    std::string error;
+    g_window = Engine::GameWindow::Open(settings, error);
+    if (!g_window) {
+      std::fprintf(stderr, "zov-client: --window: %s\n", error.c_str());
+      return 1;
+    }
+    g_windowShot = options.windowShot;
+    g_windowFind = options.windowFind;
+    if (g_windowShot) std::signal(SIGUSR1, OnShotSignal);
+    std::printf("zov-client: window %dx%d\n", options.windowWidth, options.windowHeight);
+  }
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   const int result = options.dev ? Run(options) : RunStartUp(options);
   Engine::PlayerPrefs::Save();
+  g_window.reset();
   std::fflush(stdout);
   return result;
 }

@@ -329,7 +329,22 @@ bool Under(const Ref<Engine::Transform>& t, const Ref<Engine::Transform>& root) 
 
 }  // namespace
 
-Drawing Drawing::Draw(const Ref<Engine::SceneObject>& root, float scale) {
+Drawing Drawing::Draw(const Ref<Engine::SceneObject>& root, float scale) { return Make(root, scale, true); }
+
+Drawing Drawing::DrawClear(const Ref<Engine::SceneObject>& root, float scale) { return Make(root, scale, false); }
+
+Drawing Drawing::FromPixels(int width, int height, std::vector<uint32_t> pixels) {
+  Drawing out;
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    return out;
+  }
+  out.width_ = width;
+  out.height_ = height;
+  out.pixels_ = std::move(pixels);
+  return out;
+}
+
+Drawing Drawing::Make(const Ref<Engine::SceneObject>& root, float scale, bool background) {
   Drawing out;
   Canvas canvas;
   canvas.root = root ? root->transform() : Ref<Engine::Transform>();
@@ -347,8 +362,10 @@ Drawing Drawing::Draw(const Ref<Engine::SceneObject>& root, float scale) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width_, out.height_);
   cairo_t* cr = cairo_create(surface);
   canvas.cr = cr;
-  SetColor(cr, kBackground, 1.0);
-  cairo_paint(cr);
+  if (background) {
+    SetColor(cr, kBackground, 1.0);
+    cairo_paint(cr);
+  }
 
   for (const Ref<Panel>& panel : Panel::DrawOrder()) {
     if (!root || !Under(panel->transform(), canvas.root)) continue;

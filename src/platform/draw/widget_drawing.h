@@ -22,6 +22,9 @@ namespace Widgets {
 class Drawing {
  public:
   static Drawing Draw(const Engine::Ref<Engine::SceneObject>& root, float scale = 1.0f);
+  // The same drawing on a clear image, to lay over the drawings of the roots
+  // below it (a window shows every root of the UI, each over the last).
+  static Drawing DrawClear(const Engine::Ref<Engine::SceneObject>& root, float scale = 1.0f);
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -31,11 +34,17 @@ class Drawing {
   Engine::Color ColorAt(Engine::Vector2 rootPoint) const;
   // Writes the image as PNG; false when it could not be written.
   bool WritePng(const std::string& path) const;
+  // The pixels, premultiplied ARGB (0xAARRGGBB), rows from the top.
+  const std::vector<uint32_t>& Pixels() const { return pixels_; }
+  // A drawing of the given size and pixels (what a window shows).
+  static Drawing FromPixels(int width, int height, std::vector<uint32_t> pixels);
 
   // What the empty parts of a drawing show.
   static constexpr Engine::Color kBackground{0.12f, 0.13f, 0.15f, 1.0f};
 
  private:
+  static Drawing Make(const Engine::Ref<Engine::SceneObject>& root, float scale, bool background);
+
   int width_ = 0;
   int height_ = 0;
   float scale_ = 1.0f;

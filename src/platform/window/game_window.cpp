@@ -1,0 +1,345 @@
+#include "platform/window/game_window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/draw/widget_drawing.h"
+#include "platform/engine/application.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/input.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+
+namespace Engine {
+
+struct GameWindow::Sdl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::string clipboard;  // the engine's clipboard as last handed to the system
+
+  ~Sdl() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    // All of it, the system bus connections it opened for the input method
+    // and the screen saver included.
+    SDL_Quit();
+  }
+};
+
+namespace {
+
+// The keys the game reads, from the window's key codes.
+KeyCode KeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_a: return KeyCode::A;
+    case SDLK_c: return KeyCode::C;
+    case SDLK_v: return KeyCode::V;
+    case SDLK_x: return KeyCode::X;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RGUI: return KeyCode::RightCommand;
+    case SDLK_LGUI: return KeyCode::LeftCommand;
+    default: return KeyCode::None;
+  }
+}
+
+// FNV-1a over the pixels: tells a changed picture from the one shown.
+uint64_t HashOf(const std::vector<uint32_t>& pixels) {
+  uint64_t h = 1469598103934665603ull;
+  for (const uint32_t p : pixels) {
+    h ^= p;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// `top` over `bottom`, both premultiplied ARGB.
+uint32_t Over(uint32_t top, uint32_t bottom) {
+  const uint32_t a = top >> 24;
+  if (a == 255) return top;
+  if (a == 0) return bottom;
+  const uint32_t keep = 255 - a;
+  auto channel = [&](int shift) {
+    const uint32_t t = (top >> shift) & 0xFF, b = (bottom >> shift) & 0xFF;
+    return std::min<uint32_t>(255, t + (b * keep + 127) / 255) << shift;
+  };
+  return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+GameWindow::GameWindow() : sdl_(std::make_unique<Sdl>()), shown_(std::make_unique<Widgets::Drawing>()) {}
+
+GameWindow::~GameWindow() = default;
+
+std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::string& error) {
+  if (settings.width <= 0 || settings.height <= 0) {
+    error = "the window needs a size above zero";
+    return nullptr;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<GameWindow> w(new GameWindow());
+  w->width_ = settings.width;
+  w->height_ = settings.height;
+  // Scaled down, never up, to fit the display's usable area.
+  double fit = 1.0;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    fit = std::min({1.0, static_cast<double>(usable.w) / settings.width, static_cast<double>(usable.h) / settings.height});
+  }
+  w->windowWidth_ = std::max(1, static_cast<int>(std::lround(settings.width * fit)));
+  w->windowHeight_ = std::max(1, static_cast<int>(std::lround(settings.height * fit)));
+  w->sdl_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     w->windowWidth_, w->windowHeight_, SDL_WINDOW_SHOWN);
+  if (w->sdl_->window == nullptr) {
+    error = std::string("the window could not be made: ") + SDL_GetError();
+    return nullptr;
+  }
+  // The picture is drawn on the processor already: the window only copies it
+  // (scaled when the display is smaller), which needs no graphics driver.
+  w->sdl_->renderer = SDL_CreateRenderer(w->sdl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (w->sdl_->renderer == nullptr) {
+    error = std::string("the window cannot be drawn into: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  w->sdl_->texture = SDL_CreateTexture(w->sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       settings.width, settings.height);
+  if (w->sdl_->texture == nullptr) {
+    error = std::string("the window's picture cannot be made: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_StartTextInput();
+  Screen::SetResolution(settings.width, settings.height, false);
+  Display::SetSystemSize(settings.width, settings.height);
+  return w;
+}
+
+Vector2 GameWindow::ToScreen(int windowX, int windowY) const {
+  // The game may lower its rendering resolution (a graphics option): the
+  // window goes on showing the whole screen, whatever its size now.
+  const float w = static_cast<float>(std::max(1, Screen::width()));
+  const float h = static_cast<float>(std::max(1, Screen::height()));
+  const float sx = windowWidth_ > 0 ? w / static_cast<float>(windowWidth_) : 1.0f;
+  const float sy = windowHeight_ > 0 ? h / static_cast<float>(windowHeight_) : 1.0f;
+  return {(static_cast<float>(windowX) + 0.5f) * sx, h - (static_cast<float>(windowY) + 0.5f) * sy};
+}
+
+void GameWindow::PumpEvents() {
+  // What the game copied goes to the system's clipboard.
+  if (Clipboard::text() != sdl_->clipboard) {
+    sdl_->clipboard = Clipboard::text();
+    SDL_SetClipboardText(sdl_->clipboard.c_str());
+  }
+  // A wheel turn's drag moves on one step a frame, so the toolkit sees it
+  // begin, move and end like a finger's.
+  switch (wheelStep_) {
+    case WheelStep::Begin:
+      Input::BeginTouch(1, wheelAt_);
+      wheelStep_ = WheelStep::Move;
+      break;
+    case WheelStep::Move:
+      wheelAt_.y += wheelBy_;
+      Input::MoveTouch(1, wheelAt_);
+      wheelStep_ = WheelStep::End;
+      break;
+    case WheelStep::End:
+      Input::EndTouch(1, wheelAt_);
+      wheelStep_ = WheelStep::None;
+      break;
+    case WheelStep::None:
+      break;
+  }
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Application::Quit(0);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) Application::Quit(0);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::RaiseApplicationFocus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::RaiseApplicationFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shownHash_ = 0;  // shown again at the next picture
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !pressed_) {
+          pressed_ = true;
+          Input::BeginTouch(0, ToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (pressed_) Input::MoveTouch(0, ToScreen(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
+          pressed_ = false;
+          Input::EndTouch(0, ToScreen(e.button.x, e.button.y));
+        }
+        break;
+      case SDL_MOUSEWHEEL: {
+        if (pressed_ || wheelStep_ != WheelStep::None || e.wheel.y == 0) break;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        wheelAt_ = ToScreen(x, y);
+        // A turn away from the player moves the content up, as a finger
+        // pushing it up would.
+        const int turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        wheelBy_ = static_cast<float>(-turn) * 60.0f;
+        wheelStep_ = WheelStep::Begin;
+        break;
+      }
+      case SDL_TEXTINPUT:
+        Input::SetCompositionString("");
+        Input::TypeText(e.text.text);
+        break;
+      case SDL_TEXTEDITING:
+        Input::SetCompositionString(e.edit.text);
+        break;
+      case SDL_KEYDOWN: {
+        const KeyCode key = KeyOf(e.key.keysym.sym);
+        if (key == KeyCode::None || e.key.repeat != 0) {
+          // A held key repeats what it edits, as a phone's keyboard does.
+          if (e.key.repeat != 0 && key == KeyCode::Backspace) Input::TypeText("\b");
+          break;
+        }
+        if (key == KeyCode::V && (SDL_GetModState() & KMOD_CTRL) != 0) {
+          if (char* text = SDL_GetClipboardText()) {
+            sdl_->clipboard = text;
+            Clipboard::text(sdl_->clipboard);
+            SDL_free(text);
+          }
+        }
+        Input::PressKey(key);
+        if (key == KeyCode::Backspace) Input::TypeText("\b");
+        break;
+      }
+      case SDL_KEYUP: {
+        const KeyCode key = KeyOf(e.key.keysym.sym);
+        if (key != KeyCode::None) Input::ReleaseKey(key);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+std::optional<std::pair<int, int>> GameWindow::WindowPointOf(std::string_view path) const {
+  Ref<SceneObject> o = SceneObject::Find(path);
+  if (!o || !o->activeInHierarchy()) return std::nullopt;
+  Ref<Camera> cam = Widgets::UiCamera::FindCameraForLayer(o->layer());
+  if (!cam) return std::nullopt;
+  const Vector3 screen = cam->WorldToScreenPoint(o->transform()->position());
+  const float w = static_cast<float>(std::max(1, Screen::width()));
+  const float h = static_cast<float>(std::max(1, Screen::height()));
+  if (screen.x < 0 || screen.y < 0 || screen.x >= w || screen.y >= h) return std::nullopt;
+  const int x = static_cast<int>(screen.x * static_cast<float>(windowWidth_) / w);
+  const int y = static_cast<int>((h - screen.y) * static_cast<float>(windowHeight_) / h);
+  return std::make_pair(x, y);
+}
+
+Widgets::Drawing GameWindow::DrawScreen() {
+  const int width = std::max(1, Screen::width());
+  const int height = std::max(1, Screen::height());
+  std::vector<uint32_t> screen(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const Color bg = Widgets::Drawing::kBackground;
+  const uint32_t background = 0xFF000000u | (static_cast<uint32_t>(std::lround(bg.r * 255)) << 16) |
+                              (static_cast<uint32_t>(std::lround(bg.g * 255)) << 8) |
+                              static_cast<uint32_t>(std::lround(bg.b * 255));
+  std::fill(screen.begin(), screen.end(), background);
+
+  // The roots by their cameras' depth, the lowest first; a root with
+  // several cameras is drawn once, at its lowest.
+  std::vector<Ref<Widgets::UiCamera>> cameras = Widgets::UiCamera::list();
+  std::reverse(cameras.begin(), cameras.end());
+  std::vector<Ref<SceneObject>> roots;
+  for (const Ref<Widgets::UiCamera>& cam : cameras) {
+    Ref<Widgets::UiRoot> root = cam->GetComponentInParent<Widgets::UiRoot>(true);
+    if (!root || !root->isActiveAndEnabled()) continue;
+    Ref<SceneObject> o = root->sceneObject();
+    if (std::find(roots.begin(), roots.end(), o) == roots.end()) roots.push_back(o);
+  }
+  for (const Ref<SceneObject>& o : roots) {
+    const Vector2 size = o->GetComponent<Widgets::UiRoot>()->activeSize();
+    if (!(size.y > 0)) continue;
+    const float scale = static_cast<float>(height) / size.y;
+    const Widgets::Drawing layer = Widgets::Drawing::DrawClear(o, scale);
+    // Centred on the screen, as the root's camera sees it.
+    const int ox = (width - layer.width()) / 2, oy = (height - layer.height()) / 2;
+    const std::vector<uint32_t>& px = layer.Pixels();
+    for (int y = 0; y < layer.height(); ++y) {
+      const int sy = y + oy;
+      if (sy < 0 || sy >= height) continue;
+      for (int x = 0; x < layer.width(); ++x) {
+        const int sx = x + ox;
+        if (sx < 0 || sx >= width) continue;
+        uint32_t& d = screen[static_cast<size_t>(sy) * static_cast<size_t>(width) + static_cast<size_t>(sx)];
+        d = Over(px[static_cast<size_t>(y) * static_cast<size_t>(layer.width()) + static_cast<size_t>(x)], d);
+      }
+    }
+  }
+  return Widgets::Drawing::FromPixels(width, height, std::move(screen));
+}
+
+void GameWindow::Present(double maxPerSecond) {
+  const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+  if (lastDrawn_ >= 0 && maxPerSecond > 0 && now - lastDrawn_ < 1.0 / maxPerSecond) return;
+  lastDrawn_ = now;
+  Widgets::Drawing picture = DrawScreen();
+  if (picture.width() != width_ || picture.height() != height_) {
+    // The screen's size changed: a picture of the new size, shown in the same window.
+    SDL_Texture* texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                             picture.width(), picture.height());
+    if (texture == nullptr) return;
+    SDL_DestroyTexture(sdl_->texture);
+    sdl_->texture = texture;
+    width_ = picture.width();
+    height_ = picture.height();
+    shownHash_ = 0;
+  }
+  const uint64_t hash = HashOf(picture.Pixels());
+  if (hash == shownHash_ && presented_ > 0) return;
+  shownHash_ = hash;
+  SDL_UpdateTexture(sdl_->texture, nullptr, picture.Pixels().data(), width_ * 4);
+  SDL_RenderClear(sdl_->renderer);
+  SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, nullptr);
+  SDL_RenderPresent(sdl_->renderer);
+  *shown_ = std::move(picture);
+  ++presented_;
+}
+
+const Widgets::Drawing& GameWindow::Shown() const { return *shown_; }
+
+}  // namespace Engine

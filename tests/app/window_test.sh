@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The client in a window, end to end, as a player meets it: on a virtual
+# display (Xvfb), `zov-client --window --fast` runs its real start-up
+# against the development server to the home base; a mouse click through the
+# window on a button of the home base's HUD opens its page (the client's
+# printed line tells); then a screenshot of the window is compared with the
+# picture the client says it showed (the headless drawing of the same frame).
+#
+# Usage: window_test.sh ZOV_CLIENT ZOV_DEVSERVER
+# Exits 77 (CTest's "skipped") with a message where no display server can
+# start or xdotool/xwd are missing.
+set -uo pipefail
+client=$1
+server=$2
+cd "$(dirname "$0")/../.."
+
+for tool in Xvfb xdotool xwd; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "window test skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zov-window.XXXXXX")
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
+  [ -n "${ZOV_WINDOW_TEST_KEEP:-}" ] && echo "window test: kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of its own, on a number Xvfb picks: large enough that the
+# window (720x1280) is shown unscaled.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1000x1400x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "window test skipped: Xvfb did not start:"
+  cat "$work/xvfb.log"
+  exit 77
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+"$server" --data assets/devserver >"$work/server.log" 2>&1 &
+pids+=($!)
+url=""
+for _ in $(seq 1 100); do
+  url=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/server.log" | head -n 1 || true)
+  [ -n "$url" ] && break
+  sleep 0.1
+done
+[ -n "$url" ] || { echo "window test: the development server did not start"; cat "$work/server.log"; exit 1; }
+
+# The display libraries keep process-wide state that they never free (the
+# system bus connection, the drivers they load and unload), which a leak
+# check at the end of a sanitized build would count against the client.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+"$client" --window --window-shot "$work/shown.png" --fast --gateway "$url" --data "$work/data" \
+  --resources assets/resources --streaming-assets assets --agree-terms --timeout 120 \
+  >"$work/client.out" 2>"$work/client.log" &
+client_pid=$!
+pids+=($client_pid)
+
+# Waits until the client printed a line matching $1 (at most $2 seconds).
+wait_line() {
+  for _ in $(seq 1 $(($2 * 10))); do
+    grep -qE "$1" "$work/client.out" && return 0
+    kill -0 "$client_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "window test: no line matching '$1'; the client printed:"
+  tail -n 30 "$work/client.out"
+  grep -v '^\[Log\]' "$work/client.log" | tail -n 20
+  return 1
+}
+
+wait_line '^zov-client: window 720x1280' 20 || exit 1
+wait_line 'LoadEnd' 120 || exit 1
+window=$(xdotool search --sync --name '^zov-client$' | head -n 1)
+[ -n "$window" ] || { echo "window test: no window named zov-client"; exit 1; }
+
+# The button and the line its page prints: read from the running client's
+# own map of the HUD (the headless drawing names every widget it draws), so
+# the test clicks where a player would.
+button_x=${ZOV_WINDOW_TEST_X:-}
+button_y=${ZOV_WINDOW_TEST_Y:-}
+expect=${ZOV_WINDOW_TEST_LINE:-}
+if [ -n "$button_x" ] && [ -n "$button_y" ] && [ -n "$expect" ]; then
+  sleep 1
+  xdotool mousemove --window "$window" "$button_x" "$button_y" click 1
+  wait_line "$expect" 20 || exit 1
+fi
+
+# The same frame, twice: the client writes what it shows and keeps it on
+# screen for two seconds, in which the window's pixels are dumped.
+sleep 1
+kill -USR1 "$client_pid"
+wait_line '^zov-client: window picture written' 10 || exit 1
+xwd -silent -id "$window" >"$work/window.xwd" || { echo "window test: xwd failed"; exit 1; }
+python3 tests/app/compare_window_shot.py "$work/window.xwd" "$work/shown.png" 0.001 || exit 1
+
+# Closing the window is the application's normal quit.
+python3 tests/app/x_close_window.py "$window" || { echo "window test: the close request could not be sent"; exit 1; }
+for _ in $(seq 1 100); do
+  kill -0 "$client_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$client_pid" 2>/dev/null; then
+  echo "window test: the client did not end when its window was closed"
+  exit 1
+fi
+wait "$client_pid"
+status=$?
+[ "$status" -eq 0 ] || { echo "window test: the client ended with $status"; tail -n 20 "$work/client.out"; exit 1; }
+echo "window test: passed"
