@@ -1,0 +1,85 @@
+#include "platform/window/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "platform/draw/widget_drawing.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/screen.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget_tools.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Ref;
+using Engine::SceneObject;
+using namespace Widgets;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+bool Near(Color a, Color b) {
+  return std::abs(a.r - b.r) <= 0.02f && std::abs(a.g - b.g) <= 0.02f && std::abs(a.b - b.b) <= 0.02f;
+}
+
+// What the window shows needs no window: the screen's drawing is every UI
+// root, each over the roots whose cameras are below it.
+class GameWindowDrawingTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Engine::Screen::SetResolution(360, 640, false);
+  }
+  // A root of the given layer whose camera has `depth`, holding one box of
+  // `color` and the given size at its centre.
+  Ref<Engine::Camera> Root(const char* name, int layer, float depth, Color color, int w, int h) {
+    auto root = SceneObject::Create(name);
+    root->layer(layer);
+    auto ui = root->AddComponent<UiRoot>();
+    ui->manualHeight = 640;
+    root->AddComponent<Panel>();
+    auto camObject = WidgetTools::AddChild(root, "Camera");
+    auto cam = camObject->AddComponent<Engine::Camera>();
+    cam->cullingMask = 1 << layer;
+    cam->depth = depth;
+    camObject->AddComponent<UiCamera>();
+    auto box = WidgetTools::AddWidget<Sprite>(root, 1);
+    box->color = color;
+    box->SetDimensions(w, h);
+    ui->UpdateScale();
+    return cam;
+  }
+};
+
+TEST_F(GameWindowDrawingTest, EachRootIsLaidOverTheRootsOfLowerCameras) {
+  auto big = Root("Main", 5, 0, kRed, 300, 500);
+  auto small = Root("Popup", 6, 1, kBlue, 100, 100);
+  StepFrame();
+  auto centre = [] {
+    const Drawing d = Engine::GameWindow::DrawScreen();
+    EXPECT_EQ(d.width(), 360);
+    EXPECT_EQ(d.height(), 640);
+    return std::make_pair(d.PixelAt(180, 320), d.PixelAt(180, 100));
+  };
+  auto [middle, edge] = centre();
+  EXPECT_TRUE(Near(middle, kBlue));
+  EXPECT_TRUE(Near(edge, kRed));
+  // Outside both boxes: the empty background.
+  EXPECT_TRUE(Near(Engine::GameWindow::DrawScreen().PixelAt(5, 5), Drawing::kBackground));
+
+  // The camera order decides, not the order the roots were made in.
+  big->depth = 2;
+  std::tie(middle, edge) = centre();
+  EXPECT_TRUE(Near(middle, kRed));
+  EXPECT_TRUE(Near(edge, kRed));
+}
+
+}  // namespace
