@@ -3,6 +3,7 @@
 
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "sound/audio_listener_container.h"
 #include "sound/sound_player.h"
 #include "support/loop_fixture.h"
 
@@ -18,8 +19,8 @@ TEST_F(SoundPlayerTest, StartPlayerMakesOnePlayerThatSurvivesSceneLoads) {
   ASSERT_TRUE(player);
   EXPECT_EQ(SoundPlayer::StartPlayer(), player);
   ASSERT_TRUE(player->ListenerContainer());
-  EXPECT_EQ(player->ListenerContainer()->name(), SoundPlayer::kListenerContainerName);
-  EXPECT_EQ(player->ListenerContainer()->transform()->parent(), player->transform());
+  EXPECT_EQ(player->ListenerContainer()->sceneObject(), player->sceneObject());
+  EXPECT_TRUE(player->BgmPlayer());
 
   Engine::SceneManager::RegisterSceneContent("next", [](Engine::Scene) {});
   Engine::SceneManager::LoadScene("next");
