@@ -333,7 +333,9 @@ Engine::Routine Audio::RoutineStopByCondition(std::function<bool()> condition, f
       const float from = _cachedFadeFactor;
       _fadeOut.SetFadeWithSeconds(from, 0.0f, now, now + from * fade_out_time);
     }
-    if (_fadeOut.IsWorking()) {
+    if (_fadeOut.IsWorking() || (fadeStarted && fade_out_time > 0.0f)) {
+      // Once the stop's fade has begun the level follows it, and stays
+      // silent after its end instead of at the last frame's level.
       SetFadeFactor(_fadeOut.UpdateValue());
     } else if (_fadeIn.IsWorking()) {
       SetFadeFactor(_fadeIn.UpdateValue());
