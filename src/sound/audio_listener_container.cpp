@@ -9,7 +9,7 @@
 namespace Zov::Sound::ListenerContainer {
 
 namespace {
-std::vector<Engine::Ref<AudioListenerContainer>>& Containers() {
+std::vector<Engine::Ref<AudioListenerContainer>>& EnabledListenerContainers() {
   static Engine::ResettableStatic<std::vector<Engine::Ref<AudioListenerContainer>>> containers(
       "Zov.Sound.ListenerContainer.AudioListenerContainer");
   return *containers;
@@ -27,7 +27,7 @@ int AudioListenerContainer::Sorting(const AudioListenerContainer& a, const Audio
 }
 
 void AudioListenerContainer::Refresh() {
-  auto& containers = Containers();
+  auto& containers = EnabledListenerContainers();
   std::erase_if(containers, [](const auto& c) { return !c; });
   std::stable_sort(containers.begin(), containers.end(),
                    [](const auto& a, const auto& b) { return Sorting(*a.Get(), *b.Get()) < 0; });
@@ -44,12 +44,12 @@ void AudioListenerContainer::Awake() {
 }
 
 void AudioListenerContainer::OnEnable() {
-  Containers().push_back(Engine::Ref<AudioListenerContainer>(this));
+  EnabledListenerContainers().push_back(Engine::Ref<AudioListenerContainer>(this));
   Refresh();
 }
 
 void AudioListenerContainer::OnDisable() {
-  std::erase_if(Containers(), [this](const auto& c) { return c.Unchecked() == this; });
+  std::erase_if(EnabledListenerContainers(), [this](const auto& c) { return c.Unchecked() == this; });
   Refresh();
 }
 

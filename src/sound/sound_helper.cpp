@@ -11,12 +11,12 @@
 namespace Zov::Sound {
 
 namespace {
-struct HelperState {
+struct SoundHelperState {
   std::shared_ptr<Zov::Sound::Component::PreloadedSoundAsset> _cachedPreloadedSoundData;
   bool reportedMissing = false;
 };
-HelperState& Helper() {
-  static Engine::ResettableStatic<HelperState> state("Zov.Sound.SoundHelper");
+SoundHelperState& Helper() {
+  static Engine::ResettableStatic<SoundHelperState> state("Zov.Sound.SoundHelper");
   return *state;
 }
 

@@ -23,7 +23,7 @@
 namespace Zov::Sound::Content {
 
 namespace {
-Engine::Ref<SoundPlayer>& Current() {
+Engine::Ref<SoundPlayer>& CurrentSoundPlayer() {
   static Engine::ResettableStatic<Engine::Ref<SoundPlayer>> current("Zov.Sound.Content.SoundPlayer");
   return *current;
 }
@@ -53,16 +53,16 @@ SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;
 
 Engine::Ref<SoundPlayer> SoundPlayer::StartPlayer() {
-  if (Current()) return Current();
+  if (CurrentSoundPlayer()) return CurrentSoundPlayer();
   Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create(kObjectName);
   Engine::Ref<SoundPlayer> player = object->AddComponent<SoundPlayer>();
-  Current() = player;
+  CurrentSoundPlayer() = player;
   Engine::DontDestroyOnLoad(object);
   player->listenerContainer_ = object->AddComponent<ListenerContainer::AudioListenerContainer>();
   return player;
 }
 
-Engine::Ref<SoundPlayer> SoundPlayer::Instance() { return Current(); }
+Engine::Ref<SoundPlayer> SoundPlayer::Instance() { return CurrentSoundPlayer(); }
 
 void SoundPlayer::Awake() {
   _bgmPlayer = sceneObject()->AddComponent<BGMPlayer>();
@@ -101,7 +101,7 @@ void SoundPlayer::OnDestroy() {
   if (_subscriptions && _subscriptions->subscribedScene) {
     Engine::SceneManager::sceneLoaded().RemoveListener(_subscriptions->sceneLoaded);
   }
-  if (Current().Unchecked() == this) Current() = {};
+  if (CurrentSoundPlayer().Unchecked() == this) CurrentSoundPlayer() = {};
 }
 
 void SoundPlayer::ResetSoundPlayer() {

@@ -10,20 +10,20 @@
 namespace Engine {
 
 namespace {
-struct ListenerState {
+struct AudioListenerState {
   bool pause = false;
   float volume = 1.0f;
 };
-ListenerState& Listener() {
-  static ResettableStatic<ListenerState> state("Engine.AudioListener");
+AudioListenerState& ListenerStateOf() {
+  static ResettableStatic<AudioListenerState> state("Engine.AudioListener");
   return *state;
 }
 }  // namespace
 
-bool AudioListener::pause() { return Listener().pause; }
-void AudioListener::pause(bool value) { Listener().pause = value; }
-float AudioListener::volume() { return Listener().volume; }
-void AudioListener::volume(float value) { Listener().volume = value; }
+bool AudioListener::pause() { return ListenerStateOf().pause; }
+void AudioListener::pause(bool value) { ListenerStateOf().pause = value; }
+float AudioListener::volume() { return ListenerStateOf().volume; }
+void AudioListener::volume(float value) { ListenerStateOf().volume = value; }
 
 void AudioSource::time(float seconds) {
   const float length = clip ? clip->length() : 0.0f;
