@@ -1,35 +1,207 @@
 #include "sound/sound_player.h"
 
+#include "core/util/game/bundle_define.h"
+#include "core/util/game/option_extension.h"
+#include "data/records/fleet_command.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
+#include "data/store/settings/option.h"
+#include "data/store/signal_targets.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/audio_mixer.h"
 #include "platform/engine/resettable_static.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+#include "sound/audio_listener_container.h"
+#include "sound/sound.h"
+#include "sound/sound_helper.h"
+#include "sound/sound_seams.h"
 
 namespace Zov::Sound::Content {
 
 namespace {
-Engine::Ref<SoundPlayer>& Current() {
+Engine::Ref<SoundPlayer>& CurrentSoundPlayer() {
   static Engine::ResettableStatic<Engine::Ref<SoundPlayer>> current("Zov.Sound.Content.SoundPlayer");
   return *current;
 }
+
+constexpr const char* kClipResourceFolder = "Sound/Clips/";
+constexpr const char* kMixerResource = "Sound/Mixer/Master";
+
+std::shared_ptr<Engine::AudioClip> LoadSoundPlayerClip(PlayType type, const std::string& name) {
+  if (auto clip = Engine::AudioClip::LoadResource(kClipResourceFolder + name)) return clip;
+  const auto kind = type == PlayType::voice ? ::BundleDefine::bundleKind::sound_voice : ::BundleDefine::bundleKind::sound;
+  return ZOV_CALL_SEAM(SoundSeamsOf().LoadBundleAudioClip, static_cast<int32_t>(kind), name);
+}
 }  // namespace
 
+struct SoundPlayer::Subscriptions {
+  Data::Callback<Data::Target::Option> option;
+  Data::Callback<Data::Target::OnGoToIntroScene> intro;
+  Data::Callback<Data::Target::OnGoToPatchScene> patch;
+  Data::Callback<Data::Target::OnEndMode> endMode;
+  Data::Callback<Data::Target::OnLoadEnd> loadEnd;
+  Data::Callback<Data::Target::FieldOperationSlot> fieldSlot;
+  Engine::EngineEvent<Engine::Scene, Engine::LoadSceneMode>::Handle sceneLoaded{};
+  bool subscribedScene = false;
+};
+
+SoundPlayer::SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() = default;
+
 Engine::Ref<SoundPlayer> SoundPlayer::StartPlayer() {
-  if (Current()) return Current();
+  if (CurrentSoundPlayer()) return CurrentSoundPlayer();
   Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create(kObjectName);
-  Engine::DontDestroyOnLoad(object);
-  Engine::Ref<Engine::SceneObject> listener = Engine::SceneObject::Create(kListenerContainerName);
-  listener->transform()->SetParent(object->transform());
   Engine::Ref<SoundPlayer> player = object->AddComponent<SoundPlayer>();
-  player->listenerContainer_ = listener;
-  Current() = player;
+  CurrentSoundPlayer() = player;
+  Engine::DontDestroyOnLoad(object);
+  player->listenerContainer_ = object->AddComponent<ListenerContainer::AudioListenerContainer>();
   return player;
 }
 
-Engine::Ref<SoundPlayer> SoundPlayer::Instance() { return Current(); }
+Engine::Ref<SoundPlayer> SoundPlayer::Instance() { return CurrentSoundPlayer(); }
 
-void SoundPlayer::VisitReferences(Engine::ReferenceVisitor& visitor) { visitor(listenerContainer_); }
+void SoundPlayer::Awake() {
+  _bgmPlayer = sceneObject()->AddComponent<BGMPlayer>();
+  Sound::SetFuctionLoadAudioClip(&LoadSoundPlayerClip);
+  Sound::SetFunctionLoadAudioMixer([] { return Engine::AudioMixer::LoadResource(kMixerResource); });
+  Sound::SetFunctionGetAudioMixerGroupPath([](PlayType type) -> std::optional<std::string> { return PlayTypeName(type); });
+  _subscriptions = std::make_shared<Subscriptions>();
+  Engine::Ref<SoundPlayer> self(this);
+  _subscriptions->sceneLoaded =
+      Engine::SceneManager::sceneLoaded().AddListener([self](Engine::Scene scene, Engine::LoadSceneMode mode) {
+        if (self) self->OnSceneLoaded(scene, mode);
+      });
+  _subscriptions->subscribedScene = true;
+  _subscriptions->option = Data::MakeCallback<Data::Target::Option>([self](const auto&) {
+    if (self) self->OnUpdateByOptionData();
+  });
+  _subscriptions->intro = Data::MakeCallback<Data::Target::OnGoToIntroScene>([self](const auto&) {
+    if (self) self->OnUpdateByOnGoToIntroSceneData();
+  });
+  _subscriptions->patch = Data::MakeCallback<Data::Target::OnGoToPatchScene>([self](const auto&) {
+    if (self) self->OnUpdateByOnGoToIntroSceneData();
+  });
+  _subscriptions->endMode = Data::MakeCallback<Data::Target::OnEndMode>([self](const auto&) {
+    if (self) self->OnUpdateByOnEndModeData();
+  });
+  _subscriptions->loadEnd = Data::MakeCallback<Data::Target::OnLoadEnd>([self](const auto&) {
+    if (self) self->RefreshGameModeBGM();
+  });
+  _subscriptions->fieldSlot = Data::MakeCallback<Data::Target::FieldOperationSlot>([self](const auto&) {
+    if (self) self->RefreshGameModeBGM();
+  });
+  ResetSoundPlayer();
+}
 
 void SoundPlayer::OnDestroy() {
-  if (Current().Get() == this) Current() = {};
+  if (_subscriptions && _subscriptions->subscribedScene) {
+    Engine::SceneManager::sceneLoaded().RemoveListener(_subscriptions->sceneLoaded);
+  }
+  if (CurrentSoundPlayer().Unchecked() == this) CurrentSoundPlayer() = {};
+}
+
+void SoundPlayer::ResetSoundPlayer() {
+  _isOnBgmOption = OptionExtension::IsOn(Data::SystemOptionType::sound_bgm);
+  _isOnFxOption = OptionExtension::IsOn(Data::SystemOptionType::sound_effect);
+  if (_bgmPlayer) _bgmPlayer->SetEnable(_isOnBgmOption);
+  const float fx = _isOnFxOption ? 1.0f : 0.0f;
+  Sound::SetAudioIntensity(PlayType::fx, fx);
+  Sound::SetAudioIntensity(PlayType::voice, fx);
+  if (!_subscriptions) return;
+  // Removed, then added again: the store may have rebuilt its targets, and
+  // each callback must be registered exactly once.
+  auto& s = *_subscriptions;
+  using Data::Manager;
+  Manager::RemoveOnChangeTargetDataCallback<Data::Target::Option>(s.option);
+  Manager::AddOnChangeTargetDataCallback<Data::Target::Option>(s.option);
+  Manager::RemoveOnChangeTargetDataCallback<Data::Target::OnGoToIntroScene>(s.intro);
+  Manager::AddOnChangeTargetDataCallback<Data::Target::OnGoToIntroScene>(s.intro);
+  Manager::RemoveOnChangeTargetDataCallback<Data::Target::OnGoToPatchScene>(s.patch);
+  Manager::AddOnChangeTargetDataCallback<Data::Target::OnGoToPatchScene>(s.patch);
+  Manager::RemoveOnChangeTargetDataCallback<Data::Target::OnEndMode>(s.endMode);
+  Manager::AddOnChangeTargetDataCallback<Data::Target::OnEndMode>(s.endMode);
+  Manager::RemoveOnChangeTargetDataCallback<Data::Target::OnLoadEnd>(s.loadEnd);
+  Manager::AddOnChangeTargetDataCallback<Data::Target::OnLoadEnd>(s.loadEnd);
+  Manager::RemoveOnChangeTargetDataCallback<Data::Target::FieldOperationSlot>(s.fieldSlot);
+  Manager::AddOnChangeTargetDataCallback<Data::Target::FieldOperationSlot>(s.fieldSlot);
+}
+
+void SoundPlayer::OnSceneLoaded(const Engine::Scene& scene, Engine::LoadSceneMode loadSceneMode) {
+  if (loadSceneMode != Engine::LoadSceneMode::Additive) {
+    Sound::StopAllAudioByPlayType(PlayType::fx);
+    Sound::StopAllAudioByPlayType(PlayType::cinematic);
+    Sound::StopAllAudioByPlayType(PlayType::voice);
+    Sound::Release(false);
+  }
+  const std::string name = scene.name();
+  if (name == "intro" || name == "patch") {
+    ResetSoundPlayer();
+    if (_bgmPlayer) _bgmPlayer->Play(BGMPlayer::BGMCategory::Intro, 0.0f);
+  } else if (name == "GameModeLobby" || name == "GameModeField") {
+    if (_bgmPlayer) _bgmPlayer->Stop(FADE_TIME);
+  } else if (name == "TutorialCinematic") {
+    if (_bgmPlayer) _bgmPlayer->Stop(0.0f);
+  }
+}
+
+void SoundPlayer::OnUpdateByOnGoToIntroSceneData() {
+  if (_bgmPlayer) _bgmPlayer->Stop(0.0f);
+  Sound::Release(true);
+}
+
+void SoundPlayer::OnUpdateByOnEndModeData() {
+  Sound::StopAllAudioByPlayType(PlayType::fx);
+  Sound::StopAllAudioByPlayType(PlayType::voice);
+}
+
+void SoundPlayer::OnUpdateByOptionData() {
+  const bool bgm = OptionExtension::IsOn(Data::SystemOptionType::sound_bgm);
+  const bool fx = OptionExtension::IsOn(Data::SystemOptionType::sound_effect);
+  if (bgm != _isOnBgmOption && _bgmPlayer) _bgmPlayer->SetEnable(bgm);
+  if (fx != _isOnFxOption) {
+    Sound::SetAudioIntensity(PlayType::fx, fx ? 1.0f : 0.0f);
+    Sound::SetAudioIntensity(PlayType::voice, fx ? 1.0f : 0.0f);
+  }
+  _isOnBgmOption = bgm;
+  _isOnFxOption = fx;
+}
+
+void SoundPlayer::RefreshGameModeBGM() {
+  bool inBattle = false;
+  bool scouting = false;
+  if (auto slots = Data::Manager::Common::FleetInfoList()) {
+    using Commands = Data::Source::Packet::path_MapEntityCommandExtension;
+    for (const auto& fleet : slots->fleet_list) {
+      if (!fleet) continue;
+      const auto command = fleet->FleetCommand();
+      if (Commands::IsScoutCommand(command)) {
+        scouting = true;
+      } else if (!Commands::IsHarvestCommand(command)) {
+        inBattle = true;
+      }
+    }
+  }
+  auto& local = Data::Local::LocalSeamsOf();
+  BGMPlayer::BGMCategory category;
+  if (ZOV_CALL_SEAM(local.IsGameModeLobby)) {
+    category = inBattle ? BGMPlayer::BGMCategory::LobbyBattle : BGMPlayer::BGMCategory::Lobby;
+  } else if (ZOV_CALL_SEAM(local.IsGameModeField)) {
+    category = inBattle    ? BGMPlayer::BGMCategory::FieldBattle
+               : scouting ? BGMPlayer::BGMCategory::FieldScout
+                          : BGMPlayer::BGMCategory::Field;
+  } else {
+    return;
+  }
+  if (_bgmPlayer) _bgmPlayer->Play(category, FADE_TIME);
+}
+
+void SoundPlayer::VisitReferences(Engine::ReferenceVisitor& visitor) {
+  visitor(_bgmPlayer);
+  visitor(listenerContainer_);
 }
 
 }  // namespace Zov::Sound::Content

@@ -23,7 +23,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TABLES = os.path.join(ROOT, "assets", "tables")
 
-# The files written by hand; their rows are what many tests read.
+# The files written by hand; their rows are what many tests read. The sound
+# tables come from tools/sound/make_sample_sounds.py with the clips they name.
 HAND_MADE = {
     "ability_base", "ad_ui", "chapter_base", "chapter_mission", "color_hex", "commander_exp",
     "enemy_group", "enemy_list", "error_code", "event_config", "event_string", "game_config",
@@ -32,7 +33,8 @@ HAND_MADE = {
     "module_base", "module_commandcenter", "module_mine_1", "module_mine_3", "module_radar",
     "module_shipfactory_1", "module_shipmanagement", "module_storage", "platform", "popup_sort",
     "prohibit_word", "server_list", "shortcut_acquire", "shortcut_base", "skill_hero",
-    "skill_hero_skill_need_num", "skill_hero_trigger", "skill_trigger_log", "string", "string_help",
+    "skill_hero_skill_need_num", "skill_hero_trigger", "skill_trigger_log", "sound_base", "sound_group",
+    "sound_voice", "string", "string_help",
     "string_push", "string_quiz", "string_tool", "trigger_base", "unit_ship",
 }
 

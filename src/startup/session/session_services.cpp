@@ -1,6 +1,8 @@
 #include "startup/session/session_services.h"
 
+#include "platform/engine/audio_clip.h"
 #include "sound/sound_helper.h"
+#include "sound/sound_seams.h"
 #include "startup/platform/attribution_helper.h"
 #include "startup/platform/local_notification_manager.h"
 
@@ -418,6 +420,13 @@ void InstallClient(const ClientSetup& setup) {
   KeepOrInstall(UiFacadeSeamsOf().IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
   // The UI sounds of the modes and the popups.
   KeepOrInstall(Data::StateSeamsOf().PlaySoundUI, [](int32_t key) { Zov::Sound::SoundHelper::PlaySoundUI(key); });
+  // Clips that are not built in come from the sound bundles, read at once.
+  KeepOrInstall(Zov::Sound::SoundSeamsOf().LoadBundleAudioClip,
+                [](int32_t kind, const std::string& name) -> std::shared_ptr<Engine::AudioClip> {
+                  auto op = Assetbundle::ResourceManager::Instance()->LoadAssets(
+                      static_cast<::BundleDefine::bundleKind>(kind), name, false, Assetbundle::AssetType::AudioClip);
+                  return op ? op->GetAsset<Engine::AudioClip>() : nullptr;
+                });
   // The terms popup's detail pages, under the held platform's addresses.
   KeepOrInstall(UiFacadeSeamsOf().AccessTermsURL, [] {
     auto platform = Zov::Platform::Platform::CurrnetPlatform();
