@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/particle_system_renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 
@@ -27,6 +28,7 @@ const bool kParticleFields = [] {
       .Field("startSizeY", &ParticleSystem::startSizeY)
       .Field("startSizeZ", &ParticleSystem::startSizeZ)
       .Field("startSpeed", &ParticleSystem::startSpeed);
+  TemplateTypes::Register<ParticleSystemRenderer>().Inherits<Renderer>();
   return true;
 }();
 
@@ -41,8 +43,9 @@ void ForSystems(ParticleSystem& self, bool withChildren, Fn fn) {
 }
 }  // namespace
 
+ParticleSystem::ParticleSystem() { (void)kParticleFields; }
+
 void ParticleSystem::PlaySelf() {
-  (void)kParticleFields;
   emitting_ = true;
   started_ = ParticleNow();
   particlesUntil_ = -1.0;

@@ -26,7 +26,7 @@ struct MinMaxGradient {
 
 class ParticleSystem : public Component {
  public:
-  ParticleSystem() = default;
+  ParticleSystem();
   ParticleSystem(const ParticleSystem& other)
       : Component(other),
         duration(other.duration),

@@ -2,7 +2,8 @@
 // The renderer of a particle system, with the per-renderer shader values of
 // a property block: one shared material serves every instance while each
 // instance carries its own colours and numbers. Nothing is shaded here; the
-// values are kept so they can be checked.
+// values are kept so they can be checked. Registered for templates with the
+// particle system (particle_system.cpp).
 #include <map>
 #include <string>
 
@@ -38,7 +39,7 @@ class MaterialPropertyBlock {
 
 class ParticleSystemRenderer : public Renderer {
  public:
-  ParticleSystemRenderer();
+  ParticleSystemRenderer() = default;
   ParticleSystemRenderer(const ParticleSystemRenderer&) = default;
 
   // Copies the block's values onto this renderer (a later set replaces them).
