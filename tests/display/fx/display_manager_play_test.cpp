@@ -6,6 +6,7 @@
 
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
+#include "display/fx/display_event.h"
 #include "display/fx/fx_behavior.h"
 #include "display/fx/particle_manager.h"
 #include "display/fx/particle_emitter_template.h"
@@ -13,6 +14,7 @@
 #include "display/memory/object_pool_manager.h"
 #include "display/memory/template_resource_manager.h"
 #include "display_fixture.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/particle_system_renderer.h"
 #include "platform/engine/transform.h"
@@ -239,6 +241,37 @@ TEST_F(DisplayManagerPlayTest, CachedTemplatesExpireAtTheStepAfterOneThatMeasure
   EXPECT_FALSE(cache->IsCached("fx_fieldmap_battle_hit_e01"));
   cache->CreateTemplate(20, "fx_fieldmap_battle_hit_e01", 0);
   EXPECT_EQ(bundleLoads.size(), 2u) << "loaded again";
+}
+
+// A module's animation keys its displays: the animator calls the display
+// event by name at the keyed times of its state.
+TEST_F(DisplayManagerPlayTest, AnimationEventsPlayAndStopTheObjectsDisplays) {
+  auto animator = module->AddComponent<Engine::Animator>();
+  auto state = module->AddComponent<Engine::AnimatorState>();
+  state->stateName = "upgrade";
+  state->length = 2.0f;
+  auto key = [&](float time, const char* fn, const char* arg) {
+    auto k = module->AddComponent<Engine::AnimationEventKey>();
+    k->stateName = "upgrade";
+    k->time = time;
+    k->functionName = fn;
+    k->stringParameter = arg;
+  };
+  key(0.1f, "Event_PlayDisplay", "dm_lobby_module_upgrade");
+  key(0.2f, "Event_PlayDisplayOne", "dm_lobby_module_upgrade");  // already playing: kept
+  key(1.0f, "Event_StopDisplay", "dm_lobby_module_upgrade");
+  key(1.5f, "Event_PlayDisplay", "dm_missing");
+  auto events = module->AddComponent<Zov::Scene::Display::DisplayEvent>();
+  events->ToolMode = true;
+
+  animator->Play("upgrade");
+  RunFor(0.3);
+  EXPECT_EQ(pivot->transform()->childCount(), 1);
+  EXPECT_EQ(events->PlayingCount(), 1u);
+  RunFor(0.8);
+  EXPECT_EQ(pivot->transform()->childCount(), 0) << "stopped at once by its key";
+  RunFor(0.5);
+  EXPECT_TRUE(log->Contains("dm_missing")) << "a missing display is reported in the tools";
 }
 
 }  // namespace
