@@ -10,6 +10,10 @@
 
 #include "core/pool/object_pool.h"
 
+namespace Widgets {
+class Sprite;
+}
+
 namespace Zov::Scene::Display {
 
 using PooledEffect = Vantel::Framework::PooledObject<Engine::SceneObject>;
@@ -20,6 +24,10 @@ struct DisplaySeams {
   // An instance of the effect template `name` of `effects_prefabs` from the
   // asset manager's pools; none when the bundle has no such template.
   std::function<std::shared_ptr<PooledEffect>(const std::string& name)> GetPooledEffect;
+  // The icons of the UI's sprite cache: an item's by its id, a resource
+  // type's (types 1 to 10; others change nothing).
+  std::function<void(const Engine::Ref<Widgets::Sprite>& sprite, int32_t itemId)> SetIconItem;
+  std::function<void(const Engine::Ref<Widgets::Sprite>& sprite, int32_t resourceType)> SetIconResource;
 };
 
 DisplaySeams& DisplaySeamsOf();

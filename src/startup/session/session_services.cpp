@@ -92,6 +92,7 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "core/util/game/bundle_define.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/x/x_widget_localize.h"
 
@@ -419,6 +420,12 @@ void InstallClient(const ClientSetup& setup) {
   });
   KeepOrInstall(display.GetPooledEffect, [](const std::string& name) -> std::shared_ptr<Scene::Display::PooledEffect> {
     return Scene::AssetManager::Instance()->GetPooledObject(BundleDefine::bundleKind::effects_prefabs, name);
+  });
+  KeepOrInstall(display.SetIconItem, [](const Engine::Ref<Widgets::Sprite>& sprite, int32_t itemId) {
+    Scene::Ui::Extension::SetIconItem(sprite, itemId);
+  });
+  KeepOrInstall(display.SetIconResource, [](const Engine::Ref<Widgets::Sprite>& sprite, int32_t type) {
+    Scene::Ui::Extension::SetIconResource(sprite, static_cast<Data::EResourceType>(type));
   });
   Scene::Mode::GameModeManager::RegisterBuiltInTemplates();
   // What the store, the facade and the transition popups ask of the modes.
