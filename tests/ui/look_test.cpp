@@ -21,7 +21,9 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/kit/x/xui_color_list.h"
+#include "data/records/fleet_records.h"
 #include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
 #include "platform/engine/screen.h"
@@ -159,8 +161,19 @@ Looks AllLooks() {
   looks[typeid(Field::Main::UiFieldRootFrame)] = {{"", Nothing}};
   // The focus overlay draws nothing of its own yet: it only takes the touches.
   looks[typeid(Zov::Scene::Ui::Content::Focus::UiFocus)] = {{"", Nothing}};
-  // The approach alarm draws nothing of its own yet.
-  looks[typeid(Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm)] = {{"", Nothing}};
+  // The approach alarm, red for an attack, green for a support only.
+  const auto approach = [](Zov::Data::Source::Packet::RadarNotify::Type type) {
+    return [type](const Ref<UiFrame>&) {
+      auto notify = std::make_shared<Zov::Data::Source::Packet::RadarNotify>();
+      notify->event_id = "look-approach";
+      notify->event_type = type;
+      notify->event_end_time = 4102444800;
+      Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::AddRadarNotify>(notify)});
+    };
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Fx::Screen::UiScreenAlarm)] = {
+      {"attack", approach(Zov::Data::Source::Packet::RadarNotify::Type::attack)},
+      {"support", approach(Zov::Data::Source::Packet::RadarNotify::Type::defense_support)}};
   looks[typeid(Popup::MessageBox)] = {
       {"ok", [](const Ref<UiFrame>& f) {
          auto box = f.As<Popup::MessageBox>();

@@ -7,6 +7,7 @@
 #include "startup/platform/local_notification_manager.h"
 
 #include "display/display_manager.h"
+#include "display/display_seams.h"
 
 #include <cstdio>
 #include <functional>
@@ -82,6 +83,7 @@
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/rx/frame_sources.h"
+#include "startup/assetbundle/asset_manager.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/assetbundle/sprite_cache_loader.h"
 #include "startup/platform/platform.h"
@@ -92,6 +94,7 @@
 #include "core/ui/ui_frame_template_list.h"
 #include "core/util/game/bundle_define.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/x/x_widget_localize.h"
 
@@ -411,6 +414,21 @@ void InstallClient(const ClientSetup& setup) {
   InstallClientServices();
   // The built-in object templates of process start-up.
   Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  // The display services' text assets (particle definitions) and pooled
+  // effect instances come from the asset bundles.
+  auto& display = Scene::Display::DisplaySeamsOf();
+  KeepOrInstall(display.LoadText, [](int kind, const std::string& name) {
+    return Assetbundle::ResourceManager::Instance()->LoadText(static_cast<BundleDefine::bundleKind>(kind), name);
+  });
+  KeepOrInstall(display.GetPooledEffect, [](const std::string& name) -> std::shared_ptr<Scene::Display::PooledEffect> {
+    return Scene::AssetManager::Instance()->GetPooledObject(BundleDefine::bundleKind::effects_prefabs, name);
+  });
+  KeepOrInstall(display.SetIconItem, [](const Engine::Ref<Widgets::Sprite>& sprite, int32_t itemId) {
+    Scene::Ui::Extension::SetIconItem(sprite, itemId);
+  });
+  KeepOrInstall(display.SetIconResource, [](const Engine::Ref<Widgets::Sprite>& sprite, int32_t type) {
+    Scene::Ui::Extension::SetIconResource(sprite, static_cast<Data::EResourceType>(type));
+  });
   Scene::Mode::GameModeManager::RegisterBuiltInTemplates();
   // What the store, the facade and the transition popups ask of the modes.
   using Scene::Mode::GameModeManager;
