@@ -127,6 +127,7 @@ void WindowFrame() {
   if (!g_window) return;
   const auto now = std::chrono::steady_clock::now();
   if (now >= g_holdUntil) g_window->Present();
+  g_window->PlaySound();
   if (g_shotAsked && g_windowShot) {
     g_shotAsked = 0;
     // Written whole, then renamed, so a reader never sees half a picture.

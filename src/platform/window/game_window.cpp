@@ -8,6 +8,7 @@
 
 #include "platform/draw/widget_drawing.h"
 #include "platform/engine/application.h"
+#include "platform/engine/audio_mixer.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -24,7 +25,10 @@ struct GameWindow::Sdl {
   SDL_Texture* texture = nullptr;
   std::string clipboard;  // the engine's clipboard as last handed to the system
 
+  uint32_t audio = 0;
+
   ~Sdl() {
+    if (audio != 0) SDL_CloseAudioDevice(audio);
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
@@ -138,6 +142,22 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
   if (w->sdl_->texture == nullptr) {
     error = std::string("the window's picture cannot be made: ") + SDL_GetError();
     return nullptr;
+  }
+  // Sound where there is a device; a window without one plays in silence.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    SDL_AudioSpec want{};
+    SDL_AudioSpec have{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device != 0) {
+      w->sdl_->audio = device;
+      w->audioDevice_ = device;
+      w->audioRate_ = have.freq;
+      SDL_PauseAudioDevice(device, 0);
+    }
   }
   SDL_StartTextInput();
   Screen::SetResolution(settings.width, settings.height, false);
@@ -338,6 +358,21 @@ void GameWindow::Present(double maxPerSecond) {
   SDL_RenderPresent(sdl_->renderer);
   *shown_ = std::move(picture);
   ++presented_;
+}
+
+void GameWindow::PlaySound() {
+  if (audioDevice_ == 0 || audioRate_ <= 0) return;
+  const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
+  const double since = lastSound_ < 0 ? 0.0 : std::min(0.25, now - lastSound_);
+  lastSound_ = now;
+  const auto frames = static_cast<size_t>(since * audioRate_);
+  if (frames == 0) return;
+  const uint32_t frameBytes = 2 * sizeof(float);
+  if (SDL_GetQueuedAudioSize(audioDevice_) > static_cast<uint32_t>(audioRate_ / 4) * frameBytes) return;
+  std::vector<float> mix(2 * frames, 0.0f);
+  AudioMixer::Mix(mix, audioRate_);
+  for (float& v : mix) v = std::clamp(v, -1.0f, 1.0f);
+  SDL_QueueAudio(audioDevice_, mix.data(), static_cast<uint32_t>(mix.size() * sizeof(float)));
 }
 
 const Widgets::Drawing& GameWindow::Shown() const { return *shown_; }

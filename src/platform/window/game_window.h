@@ -47,6 +47,14 @@ class GameWindow {
   // Draws the UI roots and shows the picture when it changed since the last
   // one shown; at most `maxPerSecond` drawings a second of real time.
   void Present(double maxPerSecond = 30.0);
+  // Sends the sound of the real time since the last call to the sound card:
+  // the audio mixer's mix of every playing source from where it is now (the
+  // frame loop's clock alone moves playback on). Nothing without a sound
+  // device; at most a quarter of a second is kept waiting, so the sound never
+  // lags far behind the picture.
+  void PlaySound();
+  bool hasSound() const { return audioDevice_ != 0; }
+
   // What the window shows now, as the engine's screen sees it.
   const Widgets::Drawing& Shown() const;
 
@@ -83,6 +91,9 @@ class GameWindow {
   Vector2 wheelAt_{};
   float wheelBy_ = 0.0f;
   double lastDrawn_ = -1.0;
+  uint32_t audioDevice_ = 0;
+  int audioRate_ = 0;
+  double lastSound_ = -1.0;
   uint64_t shownHash_ = 0;
   int64_t presented_ = 0;
 };
