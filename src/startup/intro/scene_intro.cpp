@@ -77,7 +77,10 @@ void SceneIntro::Awake() {
 }
 
 void SceneIntro::Start() {
-  Zov::Startup::RunReport::Step("intro version " + Ui::Content::Intro::UiIntro::VersionText());
+  // The page's label ends in a blank; the step line does not.
+  std::string version = Ui::Content::Intro::UiIntro::VersionText();
+  while (!version.empty() && version.back() == ' ') version.pop_back();
+  Zov::Startup::RunReport::Step("intro version " + version);
   if (Reachable()) {
     StartIntro();
     return;
