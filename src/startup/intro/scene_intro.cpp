@@ -1,5 +1,6 @@
 #include "startup/intro/scene_intro.h"
 
+#include <optional>
 #include <string>
 
 #include "core/ui/ui_seam.h"
@@ -16,6 +17,7 @@
 #include "net/auth_certification.h"
 #include "net/auth_connection_service.h"
 #include "net/auth_manager.h"
+#include "net/error_reactions.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
@@ -46,6 +48,21 @@ std::string Alert(int id) { return Zov::Table::Helper::stringAlert().GetText(id)
 
 bool Reachable() {
   return Engine::Application::internetReachability() != Engine::NetworkReachability::NotReachable;
+}
+
+// The error reaction of the gateway calls reads the error-code table, the
+// retry setting and the string table for its texts. Outside patch mode the
+// built-in tables are the client's tables, so the intro reads these three
+// before its first gateway call; in patch mode they come with the table bundle
+// of the intro tables, after the server status.
+void LoadErrorReactionTables() {
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (!resources || resources->IsPatchMode() || !Zov::Table::Manager::error_code.dicData.Empty()) return;
+  resources->LoadStaticBundle();
+  for (const char* name : {"error_code", "game_config", "string"}) {
+    std::optional<std::string> text = Zov::Table::TableSource::LoadAssetTable(name);
+    if (auto* table = Zov::Table::Manager::Find(name); table && text) table->LoadTable(*text, false);
+  }
 }
 
 }  // namespace
@@ -183,6 +200,7 @@ void SceneIntro::OnCheckVersion(bool success, const std::shared_ptr<Zov::Platfor
 }
 
 void SceneIntro::CheckServerStatus() {
+  LoadErrorReactionTables();
   Protocol::EnsurePresetAccessToken();
   Engine::Ref<SceneIntro> self(this);
   const int32_t attempt = attempt_;
@@ -193,20 +211,34 @@ void SceneIntro::CheckServerStatus() {
         if (call.IsSuccess()) {
           self->NextStep(kStepDelay);
         } else {
-          self->OnGatewayCallFailed(GatewayStep::CHECK_SERVER_STATUS);
+          self->OnGatewayCallFailed(call);
         }
       }),
       nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
 }
 
-void SceneIntro::OnGatewayCallFailed(GatewayStep step) {
-  // The intro tables of the error reactions are not loaded yet, so the
-  // pipeline may show nothing: the intro offers the retry itself. A retry the
-  // pipeline sends of the old call is ignored (it is no longer the step's
-  // latest), so the step never advances twice.
-  ++attempt_;
-  alert.Alert(Alert(1000005), Alert(1000002), [self = Engine::Ref<SceneIntro>(this), step] {
-    if (self) self->GoToStep(step, kStepDelay);
+void SceneIntro::OnGatewayCallFailed(Zov::Net::Web::IProtocol& call) {
+  // The session's hooks are off during the intro, so the intro hands its failed
+  // call to the error reaction itself. A retry the reaction sends is the same
+  // call with the same callback: its success moves the step on.
+  if (!Reachable()) {
+    alert.Alert(Alert(1000005), Alert(1000002), [self = Engine::Ref<SceneIntro>(this)] {
+      if (self) self->RetryInternet();
+    });
+    return;
+  }
+  const int32_t code = Zov::Net::Web::ResponseProcess::ReactionCode(call);
+  if (!call.IsSuccess() && Zov::Table::Manager::error_code.GetItem(code)) {
+    Zov::Net::Web::ResponseProcess::ShowErrorMessageOf(call);
+    return;
+  }
+  // No row to react by (the error-code table comes with the intro tables in
+  // patch mode), or an answer without what the step needs: the server cannot
+  // be used, and the player is told so instead of facing a still screen.
+  Debug::LogWarning("intro: " + call.Name() + " failed with code " + std::to_string(code) +
+                    " and the error-code table has no reaction for it");
+  alert.Alert(Alert(1000007), Alert(1000003), [self = Engine::Ref<SceneIntro>(this)] {
+    if (self) self->Quit();
   });
 }
 
@@ -299,7 +331,7 @@ void SceneIntro::CheckUUID() {
           Zov::Net::Auth::AuthCertification::UUID(call.Receive->uuid);
           self->NextStep(kStepDelay);
         } else {
-          self->OnGatewayCallFailed(GatewayStep::CHECK_UUID);
+          self->OnGatewayCallFailed(call);
         }
       }),
       nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);

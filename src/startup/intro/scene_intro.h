@@ -15,6 +15,10 @@ namespace Zov::Platform::Error {
 class ErrorCode;
 }
 
+namespace Zov::Net::Web {
+class IProtocol;
+}
+
 namespace Zov::Scene::Intro {
 
 class SceneIntro : public Engine::Component {
@@ -68,8 +72,10 @@ class SceneIntro : public Engine::Component {
   void CheckUUID();
   void CheckTerms();
   void CheckPatch();
-  // A failed gateway call of a step: the alert offers a retry, which runs the step again.
-  void OnGatewayCallFailed(GatewayStep step);
+  // A failed gateway call of a step: without a connection the intro's
+  // connection alert; otherwise the web pipeline's error reaction, whose retry
+  // box re-sends the same call (the step goes on when it succeeds).
+  void OnGatewayCallFailed(Zov::Net::Web::IProtocol& call);
   // True while the answer belongs to the step's latest call.
   bool IsCurrent(GatewayStep step, int32_t attempt) const;
 

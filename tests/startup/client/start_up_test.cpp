@@ -298,7 +298,10 @@ TEST_F(StartUpTest, ReachesTheGameThenASecondRunSkipsWhatTheFirstStored) {
   EXPECT_EQ(all.find("session-"), std::string::npos);
 }
 
-TEST_F(StartUpTest, AFailedGatewayStepShowsTheAlertAndTheStepRunsAgain) {
+// A failed gateway call of the intro gets the error reaction's retry box (the
+// error-code row of network failures): its OK re-sends the same call, whose
+// success moves the step on. Online, the no-connection alert is never shown.
+TEST_F(StartUpTest, AFailedGatewayStepShowsTheRetryBoxAndTheRetriedCallGoesOn) {
   for (const char* path : {"/gateway/status", "/gateway/uuid/get"}) {
     SCOPED_TRACE(path);
     std::filesystem::remove_all(data_);
@@ -308,9 +311,34 @@ TEST_F(StartUpTest, AFailedGatewayStepShowsTheAlertAndTheStepRunsAgain) {
     run.failPath = path;
     ASSERT_EQ(Run(run), 0) << Output();
     const std::string out = Output();
-    EXPECT_NE(out.find("<1000005>"), std::string::npos) << out;
+    EXPECT_NE(out.find("box ok: The network connection is unstable. Please try again.<200001>\n10001\n(1)"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("<1000005>"), std::string::npos) << out;
     EXPECT_EQ(CountOf(server_.Api().CallPaths(), path) - before, 2u);
   }
+}
+
+// A server that answers the status call with HTTP 500 for good: the retry box
+// counts its retries up to the limit (3 without the setting), then the plain
+// box sends the player back to patch and login. Four requests, not one every
+// quarter second until the run gives up.
+TEST_F(StartUpTest, AServerErrorAtTheIntroIsRetriedUpToTheLimitThenGoesBackToPatchAndLogin) {
+  RunOptions run;
+  run.failPath = "/gateway/status";
+  run.failTimes = 1000;
+  Run(run);
+  const std::string out = Output();
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/gateway/status"), 4u) << out;
+  const std::string text = "The network connection is unstable. Please try again.<200001>\n10001";
+  size_t at = 0;
+  for (const char* count : {"(1)", "(2)", "(3)"}) {
+    at = out.find("box ok: " + text + "\n" + count, at);
+    ASSERT_NE(at, std::string::npos) << count << "\n" << out;
+  }
+  EXPECT_NE(out.find("box ok: " + text + "\n", at + 1), std::string::npos) << out;
+  EXPECT_EQ(out.find("<1000005>"), std::string::npos) << out;
+  EXPECT_NE(out.find("zov-client: scene patch"), std::string::npos) << out;
 }
 
 TEST_F(StartUpTest, BackToPatchAndLoginLogsInAgainAndReachesTheGameAgain) {
@@ -380,6 +408,22 @@ TEST_F(StartUpTest, PlatformAndGatewayPathsEndAsTheyShould) {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
   }
+}
+
+// In patch mode the error-code table comes with the intro tables, after the
+// server status: a failed status call has no row to react by, so the player is
+// told that the server cannot be reached and may quit; one request, no repeat.
+TEST_F(StartUpTest, InPatchModeAServerErrorAtTheIntroEndsInTheQuitAlertAfterOneRequest) {
+  RunOptions run;
+  run.patchMode = true;
+  run.failPath = "/gateway/status";
+  run.failTimes = 1000;
+  Run(run);
+  const std::string out = Output();
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/gateway/status"), 1u) << out;
+  EXPECT_NE(out.find("<1000007>"), std::string::npos) << out;
+  EXPECT_EQ(out.find("<1000005>"), std::string::npos) << out;
+  EXPECT_TRUE(Engine::Application::isQuitRequested()) << out;
 }
 
 // Patch mode: the intro prepares the bundles from the server status, loads
