@@ -69,6 +69,20 @@ TEST_F(FacadePopupTest, ClosePopUpTakesTheTopAsTheBackKeyAndOneBelowByItsId) {
   EXPECT_TRUE(b->IsOpened());
 }
 
+TEST_F(FacadePopupTest, ClosePopUpWithTwoOfOneClassOpenClosesTheTopOneAsTheBackKey) {
+  auto below = UI_::OpenPopUp<PopupA>();
+  auto top = UI_::OpenPopUp<PopupA>();
+  ASSERT_TRUE(below && top);
+  below->Follow("below");
+  top->Follow("top");
+  Take();
+  UI_::ClosePopUp<PopupA>();
+  EXPECT_EQ(Take(), (UiFrameworkTest::V{"sound 301003", "top answer 0"}));
+  EXPECT_FALSE(top->IsOpened());
+  EXPECT_TRUE(below->IsOpened());
+  EXPECT_EQ(UI_::GetTopPopup<PopupA>().InstanceId(), below.InstanceId());
+}
+
 TEST_F(FacadePopupTest, CloseAllPopUpClosesEveryPopupAndThePage) {
   UI_::CloseAllPopUp();  // no popup page: nothing
   auto a = UI_::OpenPopUp<PopupA>();
