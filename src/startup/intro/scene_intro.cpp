@@ -35,6 +35,7 @@
 #include "startup/platform/platform.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
 
 namespace Zov::Scene::Intro {
 
@@ -94,6 +95,9 @@ void SceneIntro::Awake() {
 }
 
 void SceneIntro::Start() {
+  if (auto root = Zov::UI_::Root()) {
+    if (auto page = root->OpenUiFrame<Ui::Content::Intro::UiIntro>(false)) page->SetContent();
+  }
   // The page's label ends in a blank; the step line does not.
   std::string version = Ui::Content::Intro::UiIntro::VersionText();
   while (!version.empty() && version.back() == ' ') version.pop_back();
@@ -242,9 +246,17 @@ void SceneIntro::OnGatewayCallFailed(Zov::Net::Web::IProtocol& call) {
   });
 }
 
+void SceneIntro::SetProgress(Ui::Content::Intro::UiIntroProgress::ProgressState state, const std::string& message) {
+  if (_introProgress) _introProgress->SetProgressDelegate(state, message);
+  const float value = static_cast<float>(static_cast<int32_t>(state)) / 3.0f;
+  Zov::Startup::RunReport::Step("intro progress " + Progress::PercentText(value) + "%" +
+                                (message.empty() ? "" : " " + message));
+}
+
 void SceneIntro::CheckIntroBundle() {
-  _introProgress.emplace();
-  _introProgress->SetProgressDelegate(Progress::ProgressState::BundleInit, Alert(1000008));
+  _introProgress = {};
+  if (auto root = Zov::UI_::Root()) _introProgress = root->OpenUiFrame<Progress>(false);
+  SetProgress(Progress::ProgressState::BundleInit, Alert(1000008));
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
     StartCoroutine(PrepareAssetBundles());
@@ -289,7 +301,7 @@ void SceneIntro::OnAssetBundleInitialized(bool success) {
 }
 
 Engine::Routine SceneIntro::LoadIntroBundle() {
-  _introProgress->SetProgressDelegate(Progress::ProgressState::TableDownload, Alert(1000009));
+  SetProgress(Progress::ProgressState::TableDownload, Alert(1000009));
   co_await Engine::WaitForNextFrame();
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
@@ -310,9 +322,10 @@ Engine::Routine SceneIntro::LoadIntroBundle() {
     std::optional<std::string> text = Zov::Table::TableSource::LoadAssetTable(name);
     if (auto* table = Zov::Table::Manager::Find(name); table && text) table->LoadTable(*text, false);
   }
-  _introProgress->SetProgressDelegate(Progress::ProgressState::End, "");
+  SetProgress(Progress::ProgressState::End, "");
   co_await Engine::WaitForNextFrame();
-  _introProgress.reset();
+  if (_introProgress) _introProgress->Close();
+  _introProgress = {};
   NextStep(kStepDelay);
 }
 
@@ -399,7 +412,7 @@ void SceneIntro::OnPatchCallback(bool confirmed) {
 }
 
 void SceneIntro::GoToPatchScene() {
-  _introProgress.reset();
+  _introProgress = {};
   Ui::Content::Intro::ReleaseMainUiRoot();
   Zov::Startup::RunReport::Step("intro done: loading the patch scene");
   Engine::SceneManager::LoadScene("patch", Engine::LoadSceneMode::Single);

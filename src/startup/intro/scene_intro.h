@@ -41,7 +41,8 @@ class SceneIntro : public Engine::Component {
 
   GatewayStep now_step = GatewayStep::NONE;
   int32_t retryCount = 0;
-  std::optional<Ui::Content::Intro::UiIntroProgress> _introProgress;
+  // The progress frame of step 3 on the main root while it is open.
+  Engine::Ref<Ui::Content::Intro::UiIntroProgress> _introProgress;
   UiPopupIntroAlert alert;
 
   void NextStep(double delay);
@@ -69,6 +70,8 @@ class SceneIntro : public Engine::Component {
   void CheckVersion();
   void CheckServerStatus();
   void CheckIntroBundle();
+  // The progress frame (when the main root could open it) and its step line.
+  void SetProgress(Ui::Content::Intro::UiIntroProgress::ProgressState state, const std::string& message);
   void CheckUUID();
   void CheckTerms();
   void CheckPatch();
