@@ -67,16 +67,7 @@ void AuthManager::OnReceivedProtocol(Web::IProtocol& call) {
 void AuthManager::OnCompleteProtocol(Web::IProtocol& call) {
   if (call.LockType() != LockType::None) Zov::Scene::Ui::Helper::DeactivateLock();
   if (call.IsSuccess()) return;
-  switch (call.State()) {
-    case ProtocolState::ErrorHttp:
-    case ProtocolState::ErrorNetwork:
-    case ProtocolState::Timeout:
-      Web::ResponseProcess::ShowErrorMessage(call, kNetworkErrorCode);
-      break;
-    default:
-      Web::ResponseProcess::ShowErrorMessage(call);
-      break;
-  }
+  Web::ResponseProcess::ShowErrorMessageOf(call);
 }
 
 }  // namespace Zov::Net::Auth

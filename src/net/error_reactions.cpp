@@ -144,6 +144,22 @@ void ResponseProcess::ShowErrorMessage(IProtocol& call) {
   ShowErrorMessage(call, magnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(magnitude));
 }
 
+int32_t ResponseProcess::ReactionCode(IProtocol& call) {
+  switch (call.State()) {
+    case ProtocolState::ErrorHttp:
+    case ProtocolState::ErrorNetwork:
+    case ProtocolState::Timeout:
+      return kNetworkErrorCode;
+    default: {
+      const ResponseBase* response = call.ReceiveBase();
+      const int64_t magnitude = response ? std::llabs(static_cast<int64_t>(response->status)) : 0;
+      return magnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(magnitude);
+    }
+  }
+}
+
+void ResponseProcess::ShowErrorMessageOf(IProtocol& call) { ShowErrorMessage(call, ReactionCode(call)); }
+
 void ResponseProcess::ShowErrorMessage(IProtocol& call, int32_t code) {
   if (ProcessErrorMessage::Do(code)) return;
   const Row* row = FindRow(code);

@@ -63,6 +63,16 @@ class ResponseProcess {
   // the call has no response record.
   static void ShowErrorMessage(IProtocol& call);
   static void ShowErrorMessage(IProtocol& call, int32_t code);
+
+  // The code a failed call is reacted to with: 10001 for HTTP and network
+  // failures and time-outs, else the response's status (absolute value, 0
+  // without a response record).
+  static int32_t ReactionCode(IProtocol& call);
+  // The reaction to a failed call, by the code above.
+  static void ShowErrorMessageOf(IProtocol& call);
+
+  // The code of the reaction to HTTP and network failures.
+  static constexpr int32_t kNetworkErrorCode = 10001;
 };
 
 }  // namespace Zov::Net::Web

@@ -6,6 +6,8 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/content/intro/ui_intro.h"
+#include "ui/content/intro/ui_patch_skip.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/content/focus/ui_focus.h"
@@ -91,7 +93,8 @@ void LinkFrameTypes() {
       &typeid(UiPopupSystemNotification), &typeid(UiPopupSceneLoading), &typeid(UiPopupSceneUnloading),
       &typeid(UiPopupShare),
       &typeid(UiGameViewInput), &typeid(DisposableControlUi),
-      &typeid(Content::Intro::UiPopupTerms),
+      &typeid(Content::Intro::UiPopupTerms), &typeid(Content::Intro::UiPatchSkip),
+      &typeid(Content::Intro::UiIntro), &typeid(Content::Intro::UiIntroProgress),
       &typeid(Content::Lobby::UiLobby), &typeid(Content::Lobby::Main::UiMain),
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
       &typeid(Content::Field::UiGame), &typeid(Content::Field::Main::UiMain), &typeid(Content::UiWait),

@@ -35,6 +35,8 @@
 #include "platform/widgets/widget.h"
 #include "support/log_capture.h"
 #include "support/widget_png.h"
+#include "ui/content/intro/ui_intro.h"
+#include "ui/content/intro/ui_patch_skip.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/content/fx/ui_screen_alarm.h"
@@ -234,6 +236,21 @@ Looks AllLooks() {
            if (locale == std::string("ko_KR")) terms->OnClickAllAgree();
          }});
   }
+  // The intro page and its progress frame open on the main root.
+  looks[typeid(Intro::UiIntro)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Intro::UiIntro>()->SetContent(); }, Where::OnMainRoot},
+  };
+  looks[typeid(Intro::UiIntroProgress)] = {
+      {"opened", Nothing, Where::OnMainRoot},
+      {"tables", [](const Ref<UiFrame>& f) {
+         f.As<Intro::UiIntroProgress>()->SetProgressDelegate(Intro::UiIntroProgress::ProgressState::TableDownload,
+                                                             "Loading game data...");
+       }, Where::OnMainRoot},
+  };
+  // The patch scene's skip page opens on the main root.
+  looks[typeid(Intro::UiPatchSkip)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Intro::UiPatchSkip>()->SetContent(nullptr); }, Where::OnMainRoot},
+  };
   looks[typeid(Popup::UiPopupShare)] = {
       {"free", [](const Ref<UiFrame>& f) {
          f.As<Popup::UiPopupShare>()->SetContents("Share", kLongText, nullptr);
@@ -350,6 +367,7 @@ class LookTest : public WidgetsFixture {
         case Where::UncontrollableLayer: frame = UI::Uncontrollerble()->OpenUiFrame(type, false); break;
         case Where::On3dRoot: frame = UI::Root3d()->OpenUiFrame(type, false); break;
         case Where::OnSystemRoot: frame = UI::RootSystem()->OpenUiFrame(type, true); break;
+        case Where::OnMainRoot: frame = UI::Root()->OpenUiFrame(type, false); break;
         case Where::AsListed: {
           const bool popup = static_cast<bool>(Vantel::Framework::UI::UiFramePool::Instance()
                                                    ->UiFrameTemplateList->GetTemplate(type)
@@ -376,7 +394,9 @@ class LookTest : public WidgetsFixture {
         }
         StepFrames(5);
       }
-      if (variant.where == Where::On3dRoot || variant.where == Where::OnSystemRoot) frame->Close();
+      if (variant.where == Where::On3dRoot || variant.where == Where::OnSystemRoot || variant.where == Where::OnMainRoot) {
+        frame->Close();
+      }
       UI::CloseAllPopUp();
       for (const Ref<Vantel::Framework::UI::UiPage>& layer :
            {UI::Controllable().As<Vantel::Framework::UI::UiPage>(), UI::Uncontrollerble().As<Vantel::Framework::UI::UiPage>(),

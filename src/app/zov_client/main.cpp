@@ -99,15 +99,17 @@ struct Options {
   std::vector<std::string> windowFind;
 };
 
+const char kUsage[] =
+    "usage: zov-client [--gateway URL] [--data DIR] [--server-type dev|alpha|test|qa] [--seconds N]\n"
+    "                  [--resources DIR] [--streaming-assets DIR] [--locale CC] [--language LLL]\n"
+    "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n"
+    "                  [--stay]\n"
+    "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]] [--help]\n"
+    "                  [--window [--window-size WxH] [--window-shot FILE] [--window-find PATH]...]\n";
+
+// A wrong command line: the problem and the usage on standard error, exit 2.
 int Usage(const char* problem) {
-  std::fprintf(stderr,
-               "zov-client: %s\n"
-               "usage: zov-client [--gateway URL] [--data DIR] [--server-type dev|alpha|test|qa] [--seconds N]\n"
-               "                  [--resources DIR] [--streaming-assets DIR] [--locale CC] [--language LLL]\n"
-               "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n                  [--stay]\n"
-               "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]]\n"
-               "                  [--window [--window-size WxH] [--window-shot FILE] [--window-find PATH]...]\n",
-               problem);
+  std::fprintf(stderr, "zov-client: %s\n%s", problem, kUsage);
   return 2;
 }
 
@@ -348,7 +350,11 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--gateway" && hasValue) {
+    if (arg == "--help" || arg == "-h") {
+      // Asked for, not a mistake: standard output and success.
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (arg == "--gateway" && hasValue) {
       options.gateway = argv[++i];
     } else if (arg == "--data" && hasValue) {
       options.data = argv[++i];

@@ -30,6 +30,9 @@ struct RunnerState {
   std::map<int32_t, std::vector<int32_t>> group;
   std::map<int32_t, std::vector<Shortcut::NodePtr>> runningShortcutGroup;
   std::map<int32_t, uint64_t> runIds;
+  // Runs that a newer run of their group replaced in the list, by run id:
+  // held until their step under way ends.
+  std::map<uint64_t, std::vector<Shortcut::NodePtr>> replacedRuns;
   uint64_t nextRunId = 1;
   std::function<void(IShortcutNodeHandle&)> onProcessStart;
   std::function<void(IShortcutNodeHandle&)> onProcessEnd;
@@ -219,22 +222,33 @@ void Shortcut::RunGroup(int32_t group, std::function<void()> onGroupComplete) {
     Debug::LogErrorFormat("shortcut_group GROUP has no value {0}, check the table", group);
     return;
   }
-  // An earlier run of the group would go on beside this one and its end
-  // would stop this run: it is stopped first.
-  StopGroup(group);
-  // A row that gives no node (logged by CreateByBaseKey) is left out, so
-  // the steps around it still link up.
+  // An earlier run of the group is not stopped: its step under way finishes,
+  // but the run ids below keep its ends from moving or stopping this run.
+  // A group with a step that gives no node would run on with a hole, so it
+  // does not start at all.
   std::vector<NodePtr> nodes;
   for (int32_t key : found->second) {
-    if (auto node = CreateByBaseKey(key)) nodes.push_back(std::move(node));
+    auto node = CreateByBaseKey(key);
+    if (!node) {
+      Debug::LogErrorFormat("shortcut_group GROUP {0}: the step of base key {1} gives no node; the group does not start",
+                            group, key);
+      return;
+    }
+    nodes.push_back(std::move(node));
   }
   RunnerState& state = State();
   const uint64_t runId = state.nextRunId++;
+  if (auto old = state.runningShortcutGroup.find(group); old != state.runningShortcutGroup.end()) {
+    state.replacedRuns[state.runIds[group]] = std::move(old->second);
+  }
   state.runIds[group] = runId;
   state.runningShortcutGroup[group] = nodes;
   auto complete = std::make_shared<std::function<void()>>(std::move(onGroupComplete));
   auto finish = [group, runId, complete] {
-    if (!IsCurrentRun(group, runId)) return;
+    if (!IsCurrentRun(group, runId)) {
+      State().replacedRuns.erase(runId);
+      return;
+    }
     // The callback may stop the group or start it anew: the stop after it
     // ends only this run.
     auto callback = *complete;
@@ -248,7 +262,10 @@ void Shortcut::RunGroup(int32_t group, std::function<void()> onGroupComplete) {
   for (size_t i = 0; i + 1 < nodes.size(); ++i) {
     std::weak_ptr<BaseShortcutNode> next = nodes[i + 1];
     nodes[i]->AddOnEndProcess([group, runId, next, finish](ResultEndProcess result) {
-      if (!IsCurrentRun(group, runId)) return;
+      if (!IsCurrentRun(group, runId)) {
+        State().replacedRuns.erase(runId);
+        return;
+      }
       if (result == ResultEndProcess::Success) {
         if (auto node = next.lock()) node->Execute();
       } else {

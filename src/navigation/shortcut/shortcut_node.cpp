@@ -92,6 +92,7 @@ BaseShortcutNode& BaseShortcutNode::Execute() {
     node->SetParentShortcutNodeValue(parent);
     node = parent;
   }
+  _processEndAt = _onEndProcess.size();
   _onEndProcess.emplace_back([this](ResultEndProcess) {
     if (auto& hook = Shortcut::OnProcessEnd()) hook(*this);
   });
@@ -174,10 +175,14 @@ void BaseShortcutNode::EndProcess(ResultEndProcess result) {
   if (isTargetNode) ReleaseMark();
   auto callbacks = std::move(_onEndProcess);
   _onEndProcess.clear();
+  const size_t hookAt = _processEndAt;
+  _processEndAt = static_cast<size_t>(-1);
   const uint64_t run = _runId;
-  for (auto& callback : callbacks) {
-    if (_runId != run) break;  // cleared by a callback: the rest belongs to the dropped run
-    if (callback) callback(result);
+  for (size_t i = 0; i < callbacks.size(); ++i) {
+    // Cleared by a callback (a group's last step stops its group): the rest
+    // belongs to the dropped run, but this node did end its step.
+    if (_runId != run && i != hookAt) continue;
+    if (callbacks[i]) callbacks[i](result);
   }
 }
 
@@ -192,11 +197,13 @@ std::function<void(ResultEndProcess)> BaseShortcutNode::EndLater() {
 
 void BaseShortcutNode::AbandonRun() {
   _onEndProcess.clear();
+  _processEndAt = static_cast<size_t>(-1);
   if (isTargetNode) {
     ReleaseMark();
   } else if (auto target = _target.lock()) {
     target->ReleaseMark();
     target->_onEndProcess.clear();
+    target->_processEndAt = static_cast<size_t>(-1);
   }
 }
 
@@ -235,6 +242,7 @@ void BaseShortcutNode::Clear() {
   auto clearOne = [](BaseShortcutNode& node) {
     ++node._runId;
     node._onEndProcess.clear();
+    node._processEndAt = static_cast<size_t>(-1);
     node._onInspectProcess = nullptr;
     node._onInspectPass.clear();
     for (std::string& slot : node._values) slot.clear();

@@ -125,6 +125,9 @@ class BaseShortcutNode : public IShortcutNodeHandle, public std::enable_shared_f
   bool _isStartProcessNodeFromThis = false;
   uint64_t _runId = 1;
   std::vector<std::function<void(ResultEndProcess)>> _onEndProcess;
+  // Where in _onEndProcess Execute put the OnProcessEnd hook (npos: none), so
+  // the hook is raised even when an earlier end callback clears the node.
+  size_t _processEndAt = static_cast<size_t>(-1);
   std::function<bool()> _onInspectProcess;
   std::vector<std::function<void()>> _onInspectPass;
   std::string _targetType;

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/ui/ui_seam.h"
-#include "core/util/device/build_option.h"
 #include "startup/client/run_report.h"
 #include "ui/framework/ui_roots.h"
 
@@ -50,24 +49,6 @@ UiPopupIntroAlert::~UiPopupIntroAlert() {
 }  // namespace Zov::Scene::Intro
 
 namespace Zov::Scene::Ui::Content::Intro {
-
-void UiIntroProgress::SetProgressDelegate(ProgressState state, const std::string& message) {
-  bottom_ = true;
-  value_ = static_cast<float>(static_cast<int32_t>(state)) / 3.0f;
-  desc_ = message;
-  Zov::Startup::RunReport::Step("intro progress " + labelValue() + "%" + (message.empty() ? "" : " " + message));
-}
-
-std::string UiIntroProgress::labelValue() const {
-  return std::to_string(static_cast<int>(std::lround(static_cast<double>(value_) * 100.0)));
-}
-
-std::string UiIntro::VersionText() {
-  auto option = Zov::Utility::Option::BuildOption::GetBuildOption();
-  if (!option) return "Version Invalid";
-  auto version = Zov::Utility::Option::BuildVersion::GetBuildVersion();
-  return option->patch_type + "_" + (version ? version->build_version : std::string()) + " ";
-}
 
 void ReleaseMainUiRoot() {
   if (!Zov::Scene::Ui::UiRoot::IsValid()) return;

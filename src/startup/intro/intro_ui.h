@@ -1,11 +1,14 @@
 #pragma once
-// The intro scene's own screens without a screen: the alert popup (its boxes
-// go through the UI facade, so the headless answer policy or a real frame
-// presses its button), the progress frame of the intro tables and the version
-// text of the intro page. Each change the player would see is one step line.
+// The intro scene's alert popup (its boxes go through the UI facade, so the
+// headless answer policy or a real frame presses its button), and the release
+// of the main root. The intro page and its progress frame are real frames
+// (ui/content/intro/ui_intro.h). Each change the player would see is one step
+// line.
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "ui/content/intro/ui_intro.h"
 
 namespace Zov::Scene::Intro {
 
@@ -39,31 +42,6 @@ class UiPopupIntroAlert {
 }  // namespace Zov::Scene::Intro
 
 namespace Zov::Scene::Ui::Content::Intro {
-
-class UiIntroProgress {
- public:
-  enum class ProgressState : int32_t { None = 0, BundleInit = 1, TableDownload = 2, End = 3 };
-
-  // Shows the bottom part, sets the bar to state / 3 and the message.
-  void SetProgressDelegate(ProgressState state, const std::string& message);
-
-  float progressbar() const { return value_; }
-  bool widgetBottomActive() const { return bottom_; }
-  const std::string& labelDesc() const { return desc_; }
-  // The bar as a whole percentage, plain digits.
-  std::string labelValue() const;
-
- private:
-  float value_ = 0.0f;
-  bool bottom_ = false;
-  std::string desc_;
-};
-
-class UiIntro {
- public:
-  // "<patch type>_<build version> ", or "Version Invalid" without a build option.
-  static std::string VersionText();
-};
 
 // Releases the main UI root before a scene change: every frame on it and on
 // its two layers closes, so no frame of the old scene stays open (or keeps

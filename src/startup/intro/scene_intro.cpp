@@ -1,5 +1,6 @@
 #include "startup/intro/scene_intro.h"
 
+#include <optional>
 #include <string>
 
 #include "core/ui/ui_seam.h"
@@ -16,6 +17,7 @@
 #include "net/auth_certification.h"
 #include "net/auth_connection_service.h"
 #include "net/auth_manager.h"
+#include "net/error_reactions.h"
 #include "net/protocol/gateway/gateway_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
@@ -33,6 +35,7 @@
 #include "startup/platform/platform.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
 
 namespace Zov::Scene::Intro {
 
@@ -46,6 +49,21 @@ std::string Alert(int id) { return Zov::Table::Helper::stringAlert().GetText(id)
 
 bool Reachable() {
   return Engine::Application::internetReachability() != Engine::NetworkReachability::NotReachable;
+}
+
+// The error reaction of the gateway calls reads the error-code table, the
+// retry setting and the string table for its texts. Outside patch mode the
+// built-in tables are the client's tables, so the intro reads these three
+// before its first gateway call; in patch mode they come with the table bundle
+// of the intro tables, after the server status.
+void LoadErrorReactionTables() {
+  auto resources = Zov::Assetbundle::ResourceManager::Instance();
+  if (!resources || resources->IsPatchMode() || !Zov::Table::Manager::error_code.dicData.Empty()) return;
+  resources->LoadStaticBundle();
+  for (const char* name : {"error_code", "game_config", "string"}) {
+    std::optional<std::string> text = Zov::Table::TableSource::LoadAssetTable(name);
+    if (auto* table = Zov::Table::Manager::Find(name); table && text) table->LoadTable(*text, false);
+  }
 }
 
 }  // namespace
@@ -77,7 +95,13 @@ void SceneIntro::Awake() {
 }
 
 void SceneIntro::Start() {
-  Zov::Startup::RunReport::Step("intro version " + Ui::Content::Intro::UiIntro::VersionText());
+  if (auto root = Zov::UI_::Root()) {
+    if (auto page = root->OpenUiFrame<Ui::Content::Intro::UiIntro>(false)) page->SetContent();
+  }
+  // The page's label ends in a blank; the step line does not.
+  std::string version = Ui::Content::Intro::UiIntro::VersionText();
+  while (!version.empty() && version.back() == ' ') version.pop_back();
+  Zov::Startup::RunReport::Step("intro version " + version);
   if (Reachable()) {
     StartIntro();
     return;
@@ -180,6 +204,7 @@ void SceneIntro::OnCheckVersion(bool success, const std::shared_ptr<Zov::Platfor
 }
 
 void SceneIntro::CheckServerStatus() {
+  LoadErrorReactionTables();
   Protocol::EnsurePresetAccessToken();
   Engine::Ref<SceneIntro> self(this);
   const int32_t attempt = attempt_;
@@ -190,26 +215,48 @@ void SceneIntro::CheckServerStatus() {
         if (call.IsSuccess()) {
           self->NextStep(kStepDelay);
         } else {
-          self->OnGatewayCallFailed(GatewayStep::CHECK_SERVER_STATUS);
+          self->OnGatewayCallFailed(call);
         }
       }),
       nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
 }
 
-void SceneIntro::OnGatewayCallFailed(GatewayStep step) {
-  // The intro tables of the error reactions are not loaded yet, so the
-  // pipeline may show nothing: the intro offers the retry itself. A retry the
-  // pipeline sends of the old call is ignored (it is no longer the step's
-  // latest), so the step never advances twice.
-  ++attempt_;
-  alert.Alert(Alert(1000005), Alert(1000002), [self = Engine::Ref<SceneIntro>(this), step] {
-    if (self) self->GoToStep(step, kStepDelay);
+void SceneIntro::OnGatewayCallFailed(Zov::Net::Web::IProtocol& call) {
+  // The session's hooks are off during the intro, so the intro hands its failed
+  // call to the error reaction itself. A retry the reaction sends is the same
+  // call with the same callback: its success moves the step on.
+  if (!Reachable()) {
+    alert.Alert(Alert(1000005), Alert(1000002), [self = Engine::Ref<SceneIntro>(this)] {
+      if (self) self->RetryInternet();
+    });
+    return;
+  }
+  const int32_t code = Zov::Net::Web::ResponseProcess::ReactionCode(call);
+  if (!call.IsSuccess() && Zov::Table::Manager::error_code.GetItem(code)) {
+    Zov::Net::Web::ResponseProcess::ShowErrorMessageOf(call);
+    return;
+  }
+  // No row to react by (the error-code table comes with the intro tables in
+  // patch mode), or an answer without what the step needs: the server cannot
+  // be used, and the player is told so instead of facing a still screen.
+  Debug::LogWarning("intro: " + call.Name() + " failed with code " + std::to_string(code) +
+                    " and the error-code table has no reaction for it");
+  alert.Alert(Alert(1000007), Alert(1000003), [self = Engine::Ref<SceneIntro>(this)] {
+    if (self) self->Quit();
   });
 }
 
+void SceneIntro::SetProgress(Ui::Content::Intro::UiIntroProgress::ProgressState state, const std::string& message) {
+  if (_introProgress) _introProgress->SetProgressDelegate(state, message);
+  const float value = static_cast<float>(static_cast<int32_t>(state)) / 3.0f;
+  Zov::Startup::RunReport::Step("intro progress " + Progress::PercentText(value) + "%" +
+                                (message.empty() ? "" : " " + message));
+}
+
 void SceneIntro::CheckIntroBundle() {
-  _introProgress.emplace();
-  _introProgress->SetProgressDelegate(Progress::ProgressState::BundleInit, Alert(1000008));
+  _introProgress = {};
+  if (auto root = Zov::UI_::Root()) _introProgress = root->OpenUiFrame<Progress>(false);
+  SetProgress(Progress::ProgressState::BundleInit, Alert(1000008));
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
     StartCoroutine(PrepareAssetBundles());
@@ -254,7 +301,7 @@ void SceneIntro::OnAssetBundleInitialized(bool success) {
 }
 
 Engine::Routine SceneIntro::LoadIntroBundle() {
-  _introProgress->SetProgressDelegate(Progress::ProgressState::TableDownload, Alert(1000009));
+  SetProgress(Progress::ProgressState::TableDownload, Alert(1000009));
   co_await Engine::WaitForNextFrame();
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
@@ -275,9 +322,10 @@ Engine::Routine SceneIntro::LoadIntroBundle() {
     std::optional<std::string> text = Zov::Table::TableSource::LoadAssetTable(name);
     if (auto* table = Zov::Table::Manager::Find(name); table && text) table->LoadTable(*text, false);
   }
-  _introProgress->SetProgressDelegate(Progress::ProgressState::End, "");
+  SetProgress(Progress::ProgressState::End, "");
   co_await Engine::WaitForNextFrame();
-  _introProgress.reset();
+  if (_introProgress) _introProgress->Close();
+  _introProgress = {};
   NextStep(kStepDelay);
 }
 
@@ -296,7 +344,7 @@ void SceneIntro::CheckUUID() {
           Zov::Net::Auth::AuthCertification::UUID(call.Receive->uuid);
           self->NextStep(kStepDelay);
         } else {
-          self->OnGatewayCallFailed(GatewayStep::CHECK_UUID);
+          self->OnGatewayCallFailed(call);
         }
       }),
       nullptr, nullptr, Zov::Scene::Ui::LockType::Delayed);
@@ -364,7 +412,7 @@ void SceneIntro::OnPatchCallback(bool confirmed) {
 }
 
 void SceneIntro::GoToPatchScene() {
-  _introProgress.reset();
+  _introProgress = {};
   Ui::Content::Intro::ReleaseMainUiRoot();
   Zov::Startup::RunReport::Step("intro done: loading the patch scene");
   Engine::SceneManager::LoadScene("patch", Engine::LoadSceneMode::Single);

@@ -15,6 +15,10 @@ namespace Zov::Platform::Error {
 class ErrorCode;
 }
 
+namespace Zov::Net::Web {
+class IProtocol;
+}
+
 namespace Zov::Scene::Intro {
 
 class SceneIntro : public Engine::Component {
@@ -37,7 +41,8 @@ class SceneIntro : public Engine::Component {
 
   GatewayStep now_step = GatewayStep::NONE;
   int32_t retryCount = 0;
-  std::optional<Ui::Content::Intro::UiIntroProgress> _introProgress;
+  // The progress frame of step 3 on the main root while it is open.
+  Engine::Ref<Ui::Content::Intro::UiIntroProgress> _introProgress;
   UiPopupIntroAlert alert;
 
   void NextStep(double delay);
@@ -65,11 +70,15 @@ class SceneIntro : public Engine::Component {
   void CheckVersion();
   void CheckServerStatus();
   void CheckIntroBundle();
+  // The progress frame (when the main root could open it) and its step line.
+  void SetProgress(Ui::Content::Intro::UiIntroProgress::ProgressState state, const std::string& message);
   void CheckUUID();
   void CheckTerms();
   void CheckPatch();
-  // A failed gateway call of a step: the alert offers a retry, which runs the step again.
-  void OnGatewayCallFailed(GatewayStep step);
+  // A failed gateway call of a step: without a connection the intro's
+  // connection alert; otherwise the web pipeline's error reaction, whose retry
+  // box re-sends the same call (the step goes on when it succeeds).
+  void OnGatewayCallFailed(Zov::Net::Web::IProtocol& call);
   // True while the answer belongs to the step's latest call.
   bool IsCurrent(GatewayStep step, int32_t attempt) const;
 

@@ -17,6 +17,9 @@
 #include "startup/intro/intro_ui.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/platform.h"
+#include "ui/content/intro/ui_patch_skip.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
 
 namespace Zov::Scene::Patch {
 
@@ -300,6 +303,16 @@ Engine::Routine ScenePatch::AuthStart() {
       // The skip page and the background's end both lead to the game.
       skipPageOpen = true;
       RunReport::Step("skip page: SKIP >>");
+      if (auto root = Zov::UI_::Root()) {
+        _patchSkip = root->OpenUiFrame<Ui::Content::Intro::UiPatchSkip>(false);
+        if (_patchSkip) {
+          _patchSkip->SetContent([self] {
+            if (!self) return;
+            RunReport::Step("skip tapped");
+            self->StartGame();
+          });
+        }
+      }
       _introDirectBg->SetOnComplete([self] {
         if (self) self->StartGame();
       });
@@ -313,6 +326,7 @@ void ScenePatch::StartGame() {
   if (gameStarted_) return;
   gameStarted_ = true;
   skipPageOpen = false;
+  _patchSkip = {};  // closed with the main root below
   RunReport::Step("start game");
   ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent, "data download complete");
   Retire(_introDirectBg);

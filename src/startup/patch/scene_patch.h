@@ -18,6 +18,10 @@ namespace Zov::Platform::Interface {
 class IPlatformAuthInfo;
 }
 
+namespace Zov::Scene::Ui::Content::Intro {
+class UiPatchSkip;
+}
+
 namespace Zov::Scene::Patch {
 
 class ScenePatch : public Engine::Component {
@@ -36,6 +40,8 @@ class ScenePatch : public Engine::Component {
   std::string _selectLoginProvider;
   InfoPtr _selectLoginAuthToken;
   bool skipPageOpen = false;
+  // The skip page on the main root while it is open.
+  Engine::Ref<Ui::Content::Intro::UiPatchSkip> _patchSkip;
 
   void OnPatchResult(bool success, const std::string& message);
   void CheckLogin();

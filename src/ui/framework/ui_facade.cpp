@@ -158,6 +158,12 @@ void UI_::ReInit() {
   DestroyRoot<Scene::Ui::UiRoot>();
   DestroyRoot<Scene::Ui::UiRoot3d>();
   DestroyRoot<Scene::Ui::UiRootSystem>();
+  // Idle frames wait where they were closed, under the roots; those closed
+  // by the destruction itself (the loading popup, every open popup) were
+  // queued while still alive. Handing out such a dead entry would leave the
+  // next open of its class (the next lock's loading popup) with nothing, so
+  // the idle frames go with the roots; the template list stays.
+  UiFramePool::Clear();
 }
 
 std::shared_ptr<UI_::TemplateList> UI_::UiFrameTemplateList() {

@@ -2,6 +2,7 @@
 // the gold confirmations and the ways to the gold store.
 #include <sstream>
 
+#include "core/util/debug/debug.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_page.h"
 #include "core/util/game/game_enums.h"
@@ -276,9 +277,20 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenTechResearchConfirmCreditOr
   if (!researchTask) return {};
   if (IsShowUseCreditConfirm()) {
     // The wrap-up popup shows the research, its time and price, and sends
-    // the completion itself once it is built.
-    auto type = FrameClassByName("Zov.Scene.Ui.Content.Module.Laboratory.Popup.UiPopupLaboratoryWrapUp");
-    return type ? OpenPopUp(*type, isHideBackground, isCloseOnBgClick) : Engine::Ref<UiFrame>();
+    // the completion itself. It comes with the laboratory's screens (with the
+    // technology list it reads); until then the confirmation cannot be asked,
+    // and the research is left running rather than finished unasked.
+    static constexpr const char* kWrapUp = "Zov.Scene.Ui.Content.Module.Laboratory.Popup.UiPopupLaboratoryWrapUp";
+    auto type = FrameClassByName(kWrapUp);
+    if (!type) {
+      Debug::LogError(std::string("UI: ") + kWrapUp +
+                      " is not built yet (it comes with the laboratory's screens): the research " +
+                      researchTask->TaskId() + " is not finished with gold");
+      return {};
+    }
+    auto popup = OpenPopUp(*type, isHideBackground, isCloseOnBgClick);
+    if (!popup) Debug::LogError(std::string("UI: no ") + kWrapUp + " could be opened");
+    return popup;
   }
   const auto name = Engine::EnumToName(researchTask->TaskType());
   Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::LaboratoryCompleteResearch>(

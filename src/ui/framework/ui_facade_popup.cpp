@@ -1,4 +1,7 @@
 // The facade's popups and toasts.
+#include <typeindex>
+#include <typeinfo>
+
 #include "core/ui/ui_page.h"
 #include "data/records/commander_records.h"
 #include "data/state/base/inventory_targets.h"
@@ -60,7 +63,10 @@ void UI_::ClosePopUp(std::type_index popupClass) {
   auto popup = page->GetOpened(popupClass);
   if (!popup) return;
   auto top = page->GetTop();
-  if (top && top.InstanceId() == popup.InstanceId()) {
+  // With two of the class open the table finds the older one; the top one is
+  // meant whenever it is of the class.
+  const bool topOfClass = top && std::type_index(typeid(*top.Get())) == popupClass;
+  if (topOfClass || (top && top.InstanceId() == popup.InstanceId())) {
     // As the back key: the close sound and the Closed answer.
     if (auto layer = Controllable()) layer->Back();
     return;

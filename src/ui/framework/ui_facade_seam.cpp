@@ -2,6 +2,7 @@
 
 #include "core/ui/ui_page.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/widgets/item_popups/ui_popup_reward.h"
 #include "ui/widgets/ui_popup_review.h"
@@ -99,11 +100,17 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
 void UiFacadeSeam::ClosePopupByClass(const std::string& popupClass) {
   auto type = UI_::FindFrameClass(popupClass);  // not built: none can be open
   if (!type) return;
-  while (auto open = UI_::GetPopUp(*type)) {
-    const auto id = open.InstanceId();
+  // ClosePopUp takes the top one of the class first: count what is open, so
+  // a popup that refuses to close ends the loop.
+  auto openCount = [type] {
+    auto page = UI_::PopupPage();
+    return page ? page->GetOpenedAll(*type).size() : size_t{0};
+  };
+  for (size_t open = openCount(); open > 0;) {
     UI_::ClosePopUp(*type);
-    auto again = UI_::GetPopUp(*type);
-    if (again && again.InstanceId() == id) break;  // it refused to close
+    const size_t left = openCount();
+    if (left >= open) break;  // it refused to close
+    open = left;
   }
 }
 

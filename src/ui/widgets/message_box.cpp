@@ -134,38 +134,17 @@ void MessageBox::InitializePage() {
     });
   }
   // The fixed buttons answer through the popup; the OK button is wired by
-  // its setter. The package button has no action of the box's own.
-  auto wire = [this](const Engine::Ref<Widgets::Button>& button, std::function<void()> action) {
+  // its setter. The package button has no action of the box's own. Each
+  // button's sound event plays its click sound (a setter's key, or 0: the
+  // button's own).
+  auto wire = [](const Engine::Ref<Widgets::Button>& button, std::function<void()> action) {
     if (!button) return;
-    Engine::Ref<Widgets::Button> b = button;
-    button->onClick.Set([this, b, action] {
-      PlaySoundUI(ClickSoundOf(b));
-      action();
-    });
+    button->onClick.Set(std::move(action));
   };
   wire(buttonClose, [this] { Close(); });
   wire(buttonCancel, [this] { OnReceiveEvent(Result::No); });
   wire(buttonGold, [this] { OnReceiveEvent(Result::Yes); });
   wire(buttonUseItem, [this] { OnReceiveEvent(Result::Yes); });
-}
-
-int MessageBox::ClickSoundOf(const Engine::Ref<Widgets::Button>& button) const {
-  if (!button) return 0;
-  for (const auto& [id, key] : _clickSounds) {
-    if (id == button.InstanceId()) return key;
-  }
-  return 0;
-}
-
-void MessageBox::SetClickSound(const Engine::Ref<Widgets::Button>& button, int audioKey) {
-  if (!button) return;
-  const int64_t id = button.InstanceId();
-  auto it = std::find_if(_clickSounds.begin(), _clickSounds.end(), [id](const auto& e) { return e.first == id; });
-  if (it == _clickSounds.end()) {
-    _clickSounds.emplace_back(id, audioKey);
-  } else {
-    it->second = audioKey;
-  }
 }
 
 void MessageBox::SetRow(size_t row, bool shown) {
@@ -182,7 +161,7 @@ Engine::Ref<MessageBox> MessageBox::Init() {
   for (const auto& b : std::initializer_list<Engine::Ref<Widgets::Button>>{buttonOk, buttonCancel, buttonGold, buttonUseItem,
                                                                           buttonShortcutPackage}) {
     SetShown(b, false);
-    SetClickSound(b, 0);
+    Zov::Scene::Ui::Extension::SetCustomUISound(b, 0);
   }
   return Engine::Ref<MessageBox>(this);
 }
@@ -197,14 +176,10 @@ Engine::Ref<MessageBox> MessageBox::SetYes(const std::string& yes, int yesAudioK
 
 Engine::Ref<MessageBox> MessageBox::SetOkResult(const std::string& ok, int okAudioKey, Result result) {
   SetText(labelOk, OrDefault(ok, kTextOk));
-  if (okAudioKey != 0) SetClickSound(buttonOk, okAudioKey);
+  if (okAudioKey != 0) Zov::Scene::Ui::Extension::SetCustomUISound(buttonOk, okAudioKey);
   if (buttonOk) {
     SetShown(buttonOk, true);
-    Engine::Ref<Widgets::Button> b = buttonOk;
-    buttonOk->onClick.Set([this, b, result] {
-      PlaySoundUI(ClickSoundOf(b));
-      OnReceiveEvent(result);
-    });
+    buttonOk->onClick.Set([this, result] { OnReceiveEvent(result); });
   }
   SetRow(0, true);
   return Engine::Ref<MessageBox>(this);
@@ -212,7 +187,7 @@ Engine::Ref<MessageBox> MessageBox::SetOkResult(const std::string& ok, int okAud
 
 Engine::Ref<MessageBox> MessageBox::SetCancel(const std::string& cancel, int cancelAudioKey) {
   SetText(labelCancel, OrDefault(cancel, kTextCancel));
-  if (cancelAudioKey != 0) SetClickSound(buttonCancel, cancelAudioKey);
+  if (cancelAudioKey != 0) Zov::Scene::Ui::Extension::SetCustomUISound(buttonCancel, cancelAudioKey);
   SetShown(buttonCancel, true);
   SetRow(0, true);
   return Engine::Ref<MessageBox>(this);

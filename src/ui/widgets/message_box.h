@@ -107,19 +107,14 @@ class MessageBox : public PopupContent {
   // caller gets no answer.
   void Complete(const std::string& title, const std::string& message, ResultCallback callback = nullptr);
 
-  // The click sound of a button set by its setter (0: the button's own).
-  int ClickSoundOf(const Engine::Ref<Widgets::Button>& button) const;
-
   void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   void SetRow(size_t row, bool shown);
-  void SetClickSound(const Engine::Ref<Widgets::Button>& button, int audioKey);
 
   std::function<void(bool)> _onToggle;
   std::function<void(bool, Result)> _onResultToggle;
-  std::vector<std::pair<int64_t, int>> _clickSounds;  // button instance id, key
 };
 
 }  // namespace Zov::Scene::Ui::Content::Popup

@@ -88,6 +88,12 @@ TEST_F(CouncilCategoryTest, DecliningKeepsTheModeAndTheNextTapAsksAgain) {
   EXPECT_TRUE(ui->toasts.empty());
 }
 
+TEST_F(CouncilCategoryTest, TheTargetsNameIsShownAsTyped) {
+  Manager::Council::ShowForceMoveCommand("[ff0000]Kim[-]", "acc-1");
+  EXPECT_EQ(ui->BoxMessages(), (std::vector<std::string>{"Use Forced move on [[]ff0000]Kim[[]-]?"}));
+  ui->CloseLast(Result::No);
+}
+
 TEST_F(CouncilCategoryTest, AFailedCallEndsTheModeWithoutTheAbilityPopup) {
   Manager::Council::ShowForceMoveCommand("Kim", "acc-1");
   ui->CloseLast(Result::Yes);

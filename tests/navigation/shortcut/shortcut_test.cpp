@@ -386,7 +386,8 @@ class GroupTest : public ShortcutTest {
         false));
     ASSERT_TRUE(Table::Manager::shortcut_group.LoadTable(
         R"([{"KEY":1,"GROUP":1,"ORDER":1,"SHORTCUT_BASE":1},{"KEY":2,"GROUP":1,"ORDER":2,"SHORTCUT_BASE":2},
-            {"KEY":3,"GROUP":1,"ORDER":3,"SHORTCUT_BASE":3},{"KEY":4,"GROUP":2,"ORDER":1,"SHORTCUT_BASE":1}])",
+            {"KEY":3,"GROUP":1,"ORDER":3,"SHORTCUT_BASE":3},{"KEY":4,"GROUP":2,"ORDER":1,"SHORTCUT_BASE":1},
+            {"KEY":5,"GROUP":3,"ORDER":1,"SHORTCUT_BASE":1},{"KEY":6,"GROUP":3,"ORDER":2,"SHORTCUT_BASE":404}])",
         false));
   }
   static void Done(const char* name, bool ok = true) { ZovTest::FakeCompletedCall::Complete(name, ok); }
@@ -414,15 +415,45 @@ TEST_F(GroupTest, StepsGoOnWhileTheySucceedAndAFailEndsTheGroupEarly) {
   Shortcut::StopGroup(99);  // not running: nothing
 }
 
-TEST_F(GroupTest, ANewRunStopsTheOldOneAndTheOldEndCannotStopTheNew) {
+TEST_F(GroupTest, ANewRunLeavesTheOldOneRunningAndOnlyTheNewOneCompletes) {
   int first = 0, second = 0;
   Shortcut::RunGroup(2, [&] { ++first; });
   Shortcut::RunGroup(2, [&] { ++second; });
-  EXPECT_EQ(Shortcut::RunningShortcuts().size(), 1u);  // the first run gave its entry up
+  EXPECT_EQ(Shortcut::RunningShortcuts().size(), 2u);  // the first run's step is still under way
   Done("A");
-  EXPECT_EQ(first, 0);
+  EXPECT_EQ(first, 0);  // its end reaches a run that is no longer the group's
   EXPECT_EQ(second, 1);
   EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+  EXPECT_TRUE(Shortcut::RunningShortcutGroup().empty());
+}
+
+TEST_F(GroupTest, EveryStepRaisesTheProcessHooksTheLastOneIncluded) {
+  std::vector<std::string> hooks;
+  Shortcut::OnProcessStart() = [&](Zov::Shortcut::IShortcutNodeHandle&) { hooks.push_back("start"); };
+  Shortcut::OnProcessEnd() = [&](Zov::Shortcut::IShortcutNodeHandle&) { hooks.push_back("end"); };
+  int completed = 0;
+  Shortcut::RunGroup(1, [&] { hooks.push_back("complete"); ++completed; });
+  Done("A");
+  Done("B");
+  Done("C");
+  Shortcut::OnProcessStart() = nullptr;
+  Shortcut::OnProcessEnd() = nullptr;
+  // The group's end callback was added before the step ran, so it comes first:
+  // the next step starts before the ended one raises its end.
+  EXPECT_EQ(hooks, (std::vector<std::string>{"start", "start", "end", "start", "end", "complete", "end"}));
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(GroupTest, AGroupWithARowThatGivesNoNodeIsLoggedAndDoesNotStart) {
+  ZovTest::LogCapture logs;
+  int completed = 0;
+  Shortcut::RunGroup(3, [&] { ++completed; });
+  EXPECT_TRUE(logs.Contains("shortcut_group GROUP 3: the step of base key 404 gives no node; the group does not start"))
+      << ::testing::PrintToString(logs.Texts());
+  EXPECT_TRUE(Shortcut::RunningShortcuts().empty());
+  EXPECT_TRUE(Shortcut::RunningShortcutGroup().empty());
+  Done("A");
+  EXPECT_EQ(completed, 0);
 }
 
 TEST_F(GroupTest, AStopFromTheLastEndAndARetakeOfTheClassRunClean) {

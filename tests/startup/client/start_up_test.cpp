@@ -40,6 +40,13 @@
 #include "platform/engine/device.h"
 #include "startup/client/client_run.h"
 #include "startup/client/run_report.h"
+#include "ui/framework/ui_roots.h"
+#include "platform/engine/camera.h"
+#include "ui/framework/ui_lock.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/button.h"
+#include "platform/engine/input.h"
+#include "ui/content/intro/ui_patch_skip.h"
 #include "platform/engine/template.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/mode/game_mode_field.h"
@@ -79,6 +86,7 @@
 #include "navigation/shortcut/focus_nodes.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/framework/ui_roots.h"
+#include "platform/engine/camera.h"
 #include "data/state/base/radar_data.h"
 #include "data/records/fleet_records.h"
 #include "navigation/shortcut/flow_nodes.h"
@@ -136,6 +144,7 @@ struct RunOptions {
   int failTimes = 1;
   bool patchMode = false;    // the real patch from the server's patch files
   std::function<void()> afterInstall;  // changes to the wiring (a missing asset)
+  std::function<void()> eachFrame;     // what the player does between frames
 };
 
 class StartUpTest : public ZovTest::LoopFixture {
@@ -199,7 +208,8 @@ class StartUpTest : public ZovTest::LoopFixture {
     const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     return Zov::Startup::RunStartUp(
         options,
-        [this] {
+        [this, &run] {
+          if (run.eachFrame) run.eachFrame();
           clock_->Advance(1.0 / 30.0);
           Engine::FrameLoop::Main().Step();
           if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
@@ -298,7 +308,10 @@ TEST_F(StartUpTest, ReachesTheGameThenASecondRunSkipsWhatTheFirstStored) {
   EXPECT_EQ(all.find("session-"), std::string::npos);
 }
 
-TEST_F(StartUpTest, AFailedGatewayStepShowsTheAlertAndTheStepRunsAgain) {
+// A failed gateway call of the intro gets the error reaction's retry box (the
+// error-code row of network failures): its OK re-sends the same call, whose
+// success moves the step on. Online, the no-connection alert is never shown.
+TEST_F(StartUpTest, AFailedGatewayStepShowsTheRetryBoxAndTheRetriedCallGoesOn) {
   for (const char* path : {"/gateway/status", "/gateway/uuid/get"}) {
     SCOPED_TRACE(path);
     std::filesystem::remove_all(data_);
@@ -308,9 +321,34 @@ TEST_F(StartUpTest, AFailedGatewayStepShowsTheAlertAndTheStepRunsAgain) {
     run.failPath = path;
     ASSERT_EQ(Run(run), 0) << Output();
     const std::string out = Output();
-    EXPECT_NE(out.find("<1000005>"), std::string::npos) << out;
+    EXPECT_NE(out.find("box ok: The network connection is unstable. Please try again.<200001>\n10001\n(1)"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("<1000005>"), std::string::npos) << out;
     EXPECT_EQ(CountOf(server_.Api().CallPaths(), path) - before, 2u);
   }
+}
+
+// A server that answers the status call with HTTP 500 for good: the retry box
+// counts its retries up to the limit (3 without the setting), then the plain
+// box sends the player back to patch and login. Four requests, not one every
+// quarter second until the run gives up.
+TEST_F(StartUpTest, AServerErrorAtTheIntroIsRetriedUpToTheLimitThenGoesBackToPatchAndLogin) {
+  RunOptions run;
+  run.failPath = "/gateway/status";
+  run.failTimes = 1000;
+  Run(run);
+  const std::string out = Output();
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/gateway/status"), 4u) << out;
+  const std::string text = "The network connection is unstable. Please try again.<200001>\n10001";
+  size_t at = 0;
+  for (const char* count : {"(1)", "(2)", "(3)"}) {
+    at = out.find("box ok: " + text + "\n" + count, at);
+    ASSERT_NE(at, std::string::npos) << count << "\n" << out;
+  }
+  EXPECT_NE(out.find("box ok: " + text + "\n", at + 1), std::string::npos) << out;
+  EXPECT_EQ(out.find("<1000005>"), std::string::npos) << out;
+  EXPECT_NE(out.find("zov-client: scene patch"), std::string::npos) << out;
 }
 
 TEST_F(StartUpTest, BackToPatchAndLoginLogsInAgainAndReachesTheGameAgain) {
@@ -380,6 +418,59 @@ TEST_F(StartUpTest, PlatformAndGatewayPathsEndAsTheyShould) {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
   }
+}
+
+// The first start on a device: the background plays on after the login, and
+// the skip page on the main root offers "SKIP >>". The player's tap on it,
+// through the UI camera, starts the game at once.
+TEST_F(StartUpTest, ATapOnSkipStartsTheGameWithoutWaitingForTheBackground) {
+  using Zov::Scene::Ui::Content::Intro::UiPatchSkip;
+  RunOptions run;
+  bool down = false, tapped = false;
+  Engine::Vector2 at;
+  run.eachFrame = [&] {
+    if (down) {
+      Engine::Input::EndTouch(0, at);
+      down = false;
+      tapped = true;
+      return;
+    }
+    if (tapped) return;
+    auto root = Zov::UI_::Root();
+    auto page = root ? root->GetOpened<UiPatchSkip>() : Engine::Ref<UiPatchSkip>();
+    if (!page || !page->SkipButton() || !page->SkipButton()->sceneObject()->activeInHierarchy()) return;
+    // While a call of the session start is under way its lock takes the touch.
+    if (Zov::Scene::Ui::Helper_::LoadingRefCount() > 0) return;
+    ASSERT_EQ(page->labelSkip->processedText(), "SKIP >>");
+    const Engine::Vector3 p = root->UiCamera->WorldToScreenPoint(page->SkipButton()->transform()->position());
+    at = Engine::Vector2(p.x, p.y);
+    Engine::Input::BeginTouch(0, at);
+    down = true;
+  };
+  ASSERT_EQ(Run(run), 0) << Output();
+  EXPECT_TRUE(tapped) << Output();
+  const auto& lines = RunReport::Lines();
+  const auto skip = std::find(lines.begin(), lines.end(), "skip tapped");
+  ASSERT_NE(skip, lines.end()) << Output();
+  ASSERT_NE(skip + 1, lines.end());
+  EXPECT_EQ(*(skip + 1), "start game") << "the background did not have to end first";
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("start game")), 1);
+}
+
+// In patch mode the error-code table comes with the intro tables, after the
+// server status: a failed status call has no row to react by, so the player is
+// told that the server cannot be reached and may quit; one request, no repeat.
+TEST_F(StartUpTest, InPatchModeAServerErrorAtTheIntroEndsInTheQuitAlertAfterOneRequest) {
+  RunOptions run;
+  run.patchMode = true;
+  run.failPath = "/gateway/status";
+  run.failTimes = 1000;
+  Run(run);
+  const std::string out = Output();
+  EXPECT_EQ(CountOf(server_.Api().CallPaths(), "/gateway/status"), 1u) << out;
+  EXPECT_NE(out.find("<1000007>"), std::string::npos) << out;
+  EXPECT_EQ(out.find("<1000005>"), std::string::npos) << out;
+  EXPECT_TRUE(Engine::Application::isQuitRequested()) << out;
 }
 
 // Patch mode: the intro prepares the bundles from the server status, loads

@@ -2,6 +2,7 @@
 // loop's fake clock with the recording UI.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "platform/engine/scene_object.h"
 #include "startup/intro/intro_popups.h"
 #include "startup/intro/scene_intro.h"
+#include "startup/intro/intro_ui.h"
+#include "startup/client/run_report.h"
 #include "support/http_pump.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
@@ -58,6 +61,14 @@ TEST_F(SceneIntroTest, OfflineAtStartOnlineAtTheFirstRetryStartsTheSteps) {
   RunFor(0.15);
   EXPECT_EQ(intro->now_step, Step::CHECK_VERSION);
   EXPECT_EQ(intro->retryCount, 1);
+}
+
+TEST_F(SceneIntroTest, TheVersionLineHasNoTrailingBlankWhileThePageLabelKeepsIt) {
+  Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+  Open();
+  const auto& lines = Zov::Startup::RunReport::Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "intro version dev_1.0.0"), lines.end());
+  EXPECT_EQ(Zov::Scene::Ui::Content::Intro::UiIntro::VersionText(), "dev_1.0.0 ");
 }
 
 TEST_F(SceneIntroTest, TheThirdRetryWhileOfflineShowsTheQuitAlertWithoutAnotherCheck) {

@@ -6,6 +6,7 @@
 #include "data/tables/manager.h"
 #include "data/store/local_manager.h"
 #include "ui/content/toast_message/toast_message_views.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui_facade_fixture.h"
 
@@ -67,6 +68,35 @@ TEST_F(FacadePopupTest, ClosePopUpTakesTheTopAsTheBackKeyAndOneBelowByItsId) {
   EXPECT_EQ(UI_::GetTopPopup<PopupB>().InstanceId(), b.InstanceId());
   UI_::ClosePopUp<PopupC>();  // none open: nothing
   EXPECT_TRUE(b->IsOpened());
+}
+
+TEST_F(FacadePopupTest, ClosePopUpWithTwoOfOneClassOpenClosesTheTopOneAsTheBackKey) {
+  auto below = UI_::OpenPopUp<PopupA>();
+  auto top = UI_::OpenPopUp<PopupA>();
+  ASSERT_TRUE(below && top);
+  below->Follow("below");
+  top->Follow("top");
+  Take();
+  UI_::ClosePopUp<PopupA>();
+  EXPECT_EQ(Take(), (UiFrameworkTest::V{"sound 301003", "top answer 0"}));
+  EXPECT_FALSE(top->IsOpened());
+  EXPECT_TRUE(below->IsOpened());
+  EXPECT_EQ(UI_::GetTopPopup<PopupA>().InstanceId(), below.InstanceId());
+}
+
+// Closing by class name (the store's seam) closes every popup of the class,
+// the top one first, and leaves the others.
+TEST_F(FacadePopupTest, ClosingByClassNameClosesEveryOneOfTheClass) {
+  auto first = UI_::OpenPopUp<PopupA>();
+  auto other = UI_::OpenPopUp<PopupB>();
+  auto second = UI_::OpenPopUp<PopupA>();
+  auto third = UI_::OpenPopUp<PopupA>();
+  ASSERT_TRUE(first && other && second && third);
+  Zov::UiFacadeSeam().ClosePopupByClass("UiFrameworkTest.PopupA");
+  EXPECT_FALSE(first->IsOpened());
+  EXPECT_FALSE(second->IsOpened());
+  EXPECT_FALSE(third->IsOpened());
+  EXPECT_TRUE(other->IsOpened());
 }
 
 TEST_F(FacadePopupTest, CloseAllPopUpClosesEveryPopupAndThePage) {

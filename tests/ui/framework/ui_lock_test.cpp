@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/time/timer.h"
+#include "core/util/game/core_services.h"
 #include "data/records/task_records.h"
 #include "data/state/base/task_data.h"
 #include "net/auth_manager.h"
@@ -222,6 +224,31 @@ TEST_F(LockBalanceTest, TheLoadingPopupDestroyedByAUiRebuildWhileLockedIsReopene
   EXPECT_FALSE(PopupOpen());
 }
 
+// ReInit alone (the roots destroyed, the same list kept): the rebuilt UI makes
+// its loading popup again, so a lock held over the rebuild still blocks input
+// on screen once the next request comes.
+TEST_F(LockBalanceTest, AfterAReInitWhileLockedTheNextLockOpensANewLoadingPopup) {
+  for (bool stepBetween : {false, true}) {
+    SCOPED_TRACE(stepBetween ? "a frame between" : "at once");
+    Helper_::ActivateLock(LockType::Force);
+    auto first = Popup();
+    ASSERT_TRUE(first && first->IsOpened());
+    Zov::UI_::ReInit();
+    if (stepBetween) StepFrame();
+    Helper_::ActivateLock(LockType::Delayed);
+    ASSERT_TRUE(PopupOpen()) << ::testing::PrintToString(log_->Texts());
+    EXPECT_NE(Popup().InstanceId(), first.InstanceId());
+    EXPECT_TRUE(Popup()->IsBlockingInput());
+    EXPECT_TRUE(SpinnerShown()) << "the level held over the rebuild shows its spinner";
+    Helper_::DeactivateLock();
+    Helper_::DeactivateLock();
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Helper_::LoadingRefCount(), 0);
+    StepFrame();
+  }
+  EXPECT_FALSE(log_->Contains("no frame of"));
+}
+
 TEST_F(LockBalanceTest, FinishingATaskWithGoldSendsTheCallOfItsTypeOnYesOnly) {
   auto http = ZovTest::FakeHttpClient::Install();
   std::vector<std::string> urls;
@@ -258,6 +285,45 @@ TEST_F(LockBalanceTest, FinishingATaskWithGoldSendsTheCallOfItsTypeOnYesOnly) {
     EXPECT_EQ(successes, c.successes);
     EXPECT_EQ(Helper_::LoadingRefCount(), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Finishing a research with gold while the player wants to confirm it: the
+// confirming popup comes with the laboratory's screens. Until it exists the
+// open says so in an error line and sends nothing; without the wish to
+// confirm, the completion goes at once.
+TEST_F(LockBalanceTest, ResearchWithGoldSendsAtOnceOrSaysLoudlyThatItsConfirmationWaits) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  std::vector<std::string> urls;
+  http->SetResponder([&](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    urls.push_back(r.url.substr(r.url.find("/api")));
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::IsEnable(true);
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  auto record = std::make_shared<Zov::Data::Source::Packet::TaskBase>();
+  record->task_id = "r1";
+  record->task_type = "tech_research";
+  auto task = std::make_shared<Zov::Data::Target::DataTaskBase>();
+  task->SetTaskBase(record);
+  // A game clock days past the last "not today" tick (none: the epoch).
+  Vantel::Utility::Timer::Sync(Engine::DateTime(2026, 3, 1, 12, 0, 0).Ticks() - Engine::DateTime::UnixEpochTicks);
+  bool confirm = true;
+  Zov::GetCoreServices().systemIsOn = [&confirm](Zov::Data::SystemOptionType) { return confirm; };
+  EXPECT_FALSE(Zov::UI_::OpenTechResearchConfirmCreditOrStoreWithCheck(task, false, true));
+  RunFor(0.5);
+  EXPECT_TRUE(urls.empty());
+  EXPECT_TRUE(log_->Contains("UiPopupLaboratoryWrapUp is not built yet")) << ::testing::PrintToString(log_->Texts());
+  EXPECT_TRUE(log_->Contains("the research r1 is not finished with gold"));
+  confirm = false;
+  EXPECT_FALSE(Zov::UI_::OpenTechResearchConfirmCreditOrStoreWithCheck(task, false, true));
+  RunFor(0.5);
+  EXPECT_EQ(urls, (std::vector<std::string>{"/api/user/account/tech_laboratory/complete"}));
+  Zov::GetCoreServices().systemIsOn = nullptr;
 }
 
 }  // namespace

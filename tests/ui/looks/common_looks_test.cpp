@@ -97,6 +97,13 @@ void AddCommonLooks(Looks& looks) {
              User("c", "Commander of the far outer rim", 2147483647, "LONG"), User("d", "Deneb", 5, "SUN")})});
          f.As<Content::UiUserSearch>()->SetContent(nullptr);
        }},
+      // Names with markup in them read exactly as the players typed them.
+      {"typed names", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::CouncilTop100UserList>(std::vector<P::AccountSummary>{
+             User("a", "[ff0000]Nova[-]", 1250000, "[b]"), User("b", "[url=http://a.b]Vega", 990210, "ff0000")})});
+         f.As<Content::UiUserSearch>()->SetContent(nullptr);
+       }},
       {"empty", [](const Ref<UiFrame>& f) {
          Zov::Data::Manager::UpdateSourceData(
              {std::make_shared<P::CouncilTop100UserList>(std::vector<P::AccountSummary>{})});

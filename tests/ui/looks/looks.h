@@ -21,7 +21,10 @@ using Vantel::Framework::UI::UiFrame;
 // OpenPopUp (on the popup page), the roots as the facade makes them, the
 // loading popup through the input lock, the 3D pages on the 3D root, the
 // status bar on the system root, other frames on their layer.
-enum class Where { AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock, On3dRoot, OnSystemRoot, NumberKeypad };
+enum class Where {
+  AsListed, SystemLayer, UncontrollableLayer, MainRoot, SystemRoot, Root3d, InputLock, On3dRoot, OnSystemRoot,
+  OnMainRoot, NumberKeypad
+};
 
 // One drawing of a frame: its name, what fills it, and where it opens.
 struct Variant {

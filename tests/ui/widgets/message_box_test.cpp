@@ -2,6 +2,7 @@
 // popup page, answered by taps on its buttons.
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/ui_sound_event.h"
 #include "ui/widgets/message_box.h"
 
 #include <gtest/gtest.h>
@@ -156,20 +157,48 @@ TEST_F(MessageBoxTest, APooledBoxShowsNothingOfItsLastOpeningButItsTitle) {
   EXPECT_EQ(answers, (V{"second 1 closed"}));
 }
 
-TEST_F(MessageBoxTest, TheSetterSoundPlaysOnTheClickAndInitPutsItBack) {
-  box = Open();
-  box->SetYes("", 301099)->SetCancel("", 301098);
-  EXPECT_EQ(box->ClickSoundOf(box->buttonOk), 301099);
-  box->Init();
-  EXPECT_EQ(box->ClickSoundOf(box->buttonOk), 0);
-  EXPECT_EQ(box->ClickSoundOf(box->buttonCancel), 0);
-  box->SetYes("", 301099)->SetCancel();
-  box->Complete("T", "M", Record("answer"));
-  Take();
-  Tap(box->buttonOk);
-  const V lines = Take();
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), "sound 301099");
+// Each button's sound event plays its click: a setter's key, and after Init
+// key 0, which the sound system plays as the button's own click sound. The box
+// plays no sound of its own beside it.
+TEST_F(MessageBoxTest, TheSetterSoundPlaysOnTheClickAndInitGivesTheButtonItsOwnBack) {
+  DevKit_::UI_::UISound_::UISoundEvent::SetFunctionPlayAudio(
+      [](DevKit_::UI_::UISound_::UISoundEvent&, int key) { Trace("click sound " + std::to_string(key)); });
+  struct Case {
+    const char* name;
+    std::function<void(MessageBox&)> set;
+    std::function<Ref<Widgets::Button>(MessageBox&)> control;
+    const char* sound;
+  };
+  const Case cases[] = {
+      {"yes with its key", [](MessageBox& b) { b.SetYes("", 301099)->SetCancel("", 301098); },
+       [](MessageBox& b) { return b.buttonOk; }, "click sound 301099"},
+      {"cancel with its key", [](MessageBox& b) { b.SetYes("", 301099)->SetCancel("", 301098); },
+       [](MessageBox& b) { return b.buttonCancel; }, "click sound 301098"},
+      {"ok after init: its own", [](MessageBox& b) { b.SetOk(); }, [](MessageBox& b) { return b.buttonOk; },
+       "click sound 0"},
+      {"cancel after init: its own", [](MessageBox& b) { b.SetYes()->SetCancel(); },
+       [](MessageBox& b) { return b.buttonCancel; }, "click sound 0"},
+      {"close: its own", [](MessageBox& b) { b.SetOk(); }, [](MessageBox& b) { return b.buttonClose; },
+       "click sound 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box = Open();  // Init: every key back to 0 first
+    c.set(*box.Get());
+    box->Complete("T", "M", Record("answer"));
+    Take();
+    Tap(c.control(*box.Get()));
+    V sounds;
+    for (const auto& line : Take()) {
+      if (line.rfind("click sound", 0) == 0 || line.rfind("sound", 0) == 0) sounds.push_back(line);
+    }
+    // Beside the popup's own closing sound, one click sound, and none of key 0
+    // asked for directly (which would play nothing).
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), c.sound), 1) << ::testing::PrintToString(sounds);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sound 0"), 0) << ::testing::PrintToString(sounds);
+    StepFrames(2);
+  }
+  DevKit_::UI_::UISound_::UISoundEvent::SetFunctionPlayAudio(nullptr);
 }
 
 // Grey OK, gold and use-item buttons look grey and take no tap until the

@@ -10,6 +10,7 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/seam.h"
+#include "platform/widgets/player_text.h"
 
 namespace Zov::Data::Target::DataChat {
 
@@ -30,21 +31,6 @@ Engine::DateTime FromEpochSeconds(int64_t seconds) {
     // A time outside the calendar reads as the epoch rather than losing the message.
     return Vantel::Utility::Timer::Epoch;
   }
-}
-
-// Player text shown in a label: every "[" becomes "[[]", which the label
-// shows as a plain "[", so the text cannot open colour or link markup.
-std::string EscapeMarkup(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '[') {
-      out += "[[]";
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 bool IsBlocked(const std::string& accountId) {
@@ -199,7 +185,7 @@ void MessageGroup::AddNew(const MessagePtr& message) {
   if (message->messageType == MessageType::Megaphone) {
     const std::string prefab =
         message->param && seams.MegaphonePrefabName ? seams.MegaphonePrefabName(*message->param) : std::string();
-    if (seams.ShowTopNotice) seams.ShowTopNotice(EscapeMarkup(message->content), prefab);
+    if (seams.ShowTopNotice) seams.ShowTopNotice(Widgets::EscapeMarkup(message->content), prefab);
   } else if (message->messageType == MessageType::SystemMegaphone && message->param && seams.GMAlarm) {
     const auto alarm = seams.GMAlarm(*message->param);
     if (alarm && *alarm >= 2) {

@@ -15,6 +15,7 @@
 #include "data/state/social/council_targets.h"
 #include "data/store/categories/category_access.h"
 #include "data/store/managed_data.h"
+#include "platform/widgets/player_text.h"
 
 namespace Zov::Data {
 
@@ -86,7 +87,9 @@ void EndForceMoveCommand(bool succeeded, const Table::council_hallTableItem* row
 void Manager::Council::ShowForceMoveCommand(const std::string& ownerName, const std::string& accountId) {
   const Table::council_hallTableItem* row = CouncilFieldActionTableItem;
   if (!row) return;  // no action chosen: nothing to confirm
-  const std::string text = Text::Format(Extension::ToLocalize(100944), ownerName, Extension::ToLocalize(row->NAME_));
+  // The target's name is a player's: shown as typed, never read as markup.
+  const std::string text =
+      Text::Format(Extension::ToLocalize(100944), Widgets::EscapeMarkup(ownerName), Extension::ToLocalize(row->NAME_));
   UI::OpenMessageBoxYesNo("", text, [row, accountId](Scene::Ui::Result result) {
     if (result != Scene::Ui::Result::Yes) return;  // the targeting mode stays on
     const auto account = Manager::Common::Account();

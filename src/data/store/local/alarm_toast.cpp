@@ -18,6 +18,7 @@
 #include "data/tables/to_localize.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/seam.h"
+#include "platform/widgets/player_text.h"
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
 
@@ -80,7 +81,8 @@ void AddBattleToast(const std::shared_ptr<Battle::Data>& data) {
 
 void ShowAlarmToastAllianceBookmark::Excute() {
   if (const auto mail = FindMail(MailId())) {
-    const std::string maker = Param(*mail, "alliance_bookmark_maker");
+    // The maker's name is a player's: shown as typed, never read as markup.
+    const std::string maker = Widgets::EscapeMarkup(Param(*mail, "alliance_bookmark_maker"));
     std::string name;
     if (const auto key = ParseInt(Param(*mail, "flag_key"))) {
       if (const auto* row = Table::Manager::alliance_bookmark.GetItem(*key)) name = Extension::ToLocalize(row->NAME_);
@@ -95,7 +97,8 @@ void ShowAlarmToastAllianceBookmark::Excute() {
 void ShowAlarmToastAssembleDismiss::Excute() {
   if (const auto mail = FindMail(MailId())) {
     if (HasParam(*mail, "target_nickname")) {
-      UI::ShowToastMessage(Text::Format(Extension::ToLocalize(105048), Param(*mail, "target_nickname")));
+      UI::ShowToastMessage(
+          Text::Format(Extension::ToLocalize(105048), Widgets::EscapeMarkup(Param(*mail, "target_nickname"))));
     }
   }
   EndProcess();
@@ -159,8 +162,10 @@ void ShowAlarmToastWar::Excute() {
       auto data = std::make_shared<Battle::Data>();
       if (const auto& fleet = opponents.front().fleet_info) {
         data->CommanderProfile = fleet->profile_image;
-        data->PrefixName = fleet->guild_short_name.empty() ? std::string() : "[" + fleet->guild_short_name + "]";
-        data->Name = fleet->UserOrNPCName();
+        // The opponent's guild tag and name are players' texts.
+        data->PrefixName =
+            fleet->guild_short_name.empty() ? std::string() : Widgets::EscapeMarkup("[" + fleet->guild_short_name + "]");
+        data->Name = Widgets::EscapeMarkup(fleet->UserOrNPCName());
         data->ProfileImageSkinAccountId = fleet->GetSkinAccountId(mail->Id);
       }
       const bool won = attacker ? battle.is_attacker_win : !battle.is_attacker_win;

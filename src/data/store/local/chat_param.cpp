@@ -10,6 +10,7 @@
 #include "data/store/local_manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
+#include "platform/widgets/player_text.h"
 
 namespace Zov::Data::Local::ChattingMessage::Source {
 
@@ -72,19 +73,6 @@ std::shared_ptr<IChatParam> Read(const std::string& payload) {
 }
 
 }  // namespace
-
-std::string EscapeMarkup(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '[') {
-      out += "[[]";
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
 
 // ---- ChatParam ----
 
@@ -171,12 +159,12 @@ std::string ChatParam::ReplaceFilteredText(const std::string& text) const {
 std::string ChatParam::ParseMessage(const std::string& content) {
   using Utility::TextParser::ParseMode;
   using Utility::TextParser::TextParser;
-  std::string text = TextParser::ParseParam(EscapeMarkup(content), nullptr, false, ParseMode::PlayerText).Text;
+  std::string text = TextParser::ParseParam(Widgets::EscapeMarkup(content), nullptr, false, ParseMode::PlayerText).Text;
   for (const auto& tag : hashTags) {
     if (tag.account_id == "all") {
       ReplaceAll(text, "@all", kMentionColor + Extension::ToLocalize(101383) + "[-]");
     } else {
-      const std::string name = EscapeMarkup(tag.username);
+      const std::string name = Widgets::EscapeMarkup(tag.username);
       ReplaceAll(text, "@" + name, kMentionColor + name + "[-]");
     }
   }

@@ -115,8 +115,4 @@ struct ChatParamAchievement : ChatParamText {
 // another type, an empty payload or one that does not read.
 std::shared_ptr<IChatParam> ParseChatParam(int16_t messageType, const std::string& payload);
 
-// The label markup's escape: every "[" becomes "[[]", which the label shows
-// as a plain bracket.
-std::string EscapeMarkup(const std::string& text);
-
 }  // namespace Zov::Data::Local::ChattingMessage::Source

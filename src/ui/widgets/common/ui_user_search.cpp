@@ -30,6 +30,7 @@
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_profile.h"
+#include "platform/widgets/player_text.h"
 
 namespace Zov::Scene::Ui::Content {
 
@@ -113,8 +114,9 @@ void UiUserSearchItem::Set(const std::string& name, const std::string& guild, in
                            const std::string& profile_image, const std::string& account_id,
                            std::function<void()> OnClick) {
   _name = name;
-  SetText(labelName, name);
-  SetText(labelGuild, guild);
+  // Names the players chose: shown as typed, never read as markup.
+  SetText(labelName, Widgets::EscapeMarkup(name));
+  SetText(labelGuild, Widgets::EscapeMarkup(guild));
   Extension::SetCount(labelPower, power, 1);
   if (commanderProfile) commanderProfile->Set(profile_image, account_id);
   if (!uiframeUser) return;

@@ -198,8 +198,9 @@ TEST_F(AlarmToastTest, AWarToastShowsTheOpponentAndTheResultOfThePlayersSide) {
     const char* profile;
   };
   const Case cases[] = {
-      {"defender", false, Battle::BattleResult::Win, "Vex", "[RAID]", "p_vex"},
-      {"defender", true, Battle::BattleResult::Lose, "Vex", "[RAID]", "p_vex"},
+      // The guild tag's brackets are the toast's, escaped with the tag for the label.
+      {"defender", false, Battle::BattleResult::Win, "Vex", "[[]RAID]", "p_vex"},
+      {"defender", true, Battle::BattleResult::Lose, "Vex", "[[]RAID]", "p_vex"},
       {"attacker", true, Battle::BattleResult::Win, "Me", "", "p_me"},
       {"attacker", false, Battle::BattleResult::Lose, "Me", "", "p_me"},
   };
@@ -341,6 +342,11 @@ TEST_F(AlarmToastTest, BookmarkAndDismissAlarmsShowCentreToastsWhenTheirParamete
       {"AlarmToast.ShowAlarmToastAllianceBookmark", "mark", {{"flag_key", "4"}}, nullptr},
       {"AlarmToast.ShowAlarmToastAssembleDismiss", "dismiss", {{"target_nickname", "Bo"}}, "Bo dissolved the assembly"},
       {"AlarmToast.ShowAlarmToastAssembleDismiss", "dismiss", {}, nullptr},
+      // Players' names are text: the label shows them as typed.
+      {"AlarmToast.ShowAlarmToastAllianceBookmark", "mark",
+       {{"alliance_bookmark_maker", "[ff0000]x[-]"}, {"flag_key", "4"}}, "[[]ff0000]x[[]-] marked Rally"},
+      {"AlarmToast.ShowAlarmToastAssembleDismiss", "dismiss", {{"target_nickname", "[url=http://a.b]Bo[/url]"}},
+       "[[]url=http://a.b]Bo[[]/url] dissolved the assembly"},
   };
   ui->openedPage = true;  // these show whatever is open
   tutorial = true;

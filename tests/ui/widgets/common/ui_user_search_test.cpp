@@ -3,6 +3,8 @@
 // the name search, the filter and the pick.
 #include <gtest/gtest.h>
 
+#include "platform/widgets/label_markup.h"
+
 #include "common_fixture.h"
 #include "data/records/account_records.h"
 #include "data/records/council_records.h"
@@ -133,8 +135,8 @@ TEST_F(UiUserSearchTest, AnEmptyTop100IsAskedForOnceAndThenShownFromTheStore) {
   EXPECT_EQ(page->labelSearch->text(), ToLocalize(101690));
   EXPECT_EQ(page->labelPriority->text(), ToLocalize(101925));
   const auto rows = page->Items();
-  EXPECT_EQ(rows[0]->labelGuild->text(), "[SUN]");
-  EXPECT_EQ(rows[1]->labelGuild->text(), "");
+  EXPECT_EQ(rows[0]->labelGuild->processedText(), "[SUN]");
+  EXPECT_EQ(rows[1]->labelGuild->processedText(), "");
   EXPECT_EQ(rows[1]->labelPower->text(), "1,200");
   EXPECT_EQ(rows[0]->labelName->text(), "Vega");
 
@@ -145,6 +147,29 @@ TEST_F(UiUserSearchTest, AnEmptyTop100IsAskedForOnceAndThenShownFromTheStore) {
   EXPECT_TRUE(TakeCalls().empty());
   EXPECT_EQ(Names(again), (V{"Vega", "Altair"}));
   EXPECT_EQ(again->PrevSearchType(), UiUserSearch::SearchType::force);
+}
+
+// Names and guild tags are what players typed: the rows show them exactly,
+// with no colour or link made of them; the name filter reads the name itself.
+TEST_F(UiUserSearchTest, PlayersNamesAndGuildTagsAreShownAsTyped) {
+  StoreTop100({User("a", "[ff0000]x[-]", 900, "[url=http://a.b]"), User("b", "[b]Vega", 800, "ff0000")});
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  const auto rows = page->Items();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->labelName->processedText(), "[ff0000]x[-]");
+  EXPECT_EQ(rows[0]->labelGuild->processedText(), "[[url=http://a.b]]");
+  EXPECT_EQ(rows[1]->labelName->processedText(), "[b]Vega");
+  EXPECT_EQ(rows[1]->labelGuild->processedText(), "[ff0000]");
+  for (const auto& row : rows) {
+    for (const auto& label : {row->labelName, row->labelGuild}) {
+      const auto marked = Widgets::ParseMarkup(label->text(), true);
+      EXPECT_EQ(marked.plain, label->processedText());
+      EXPECT_TRUE(marked.runs.empty()) << label->text() << ": no colour, style or link of its own";
+    }
+  }
+  page->FindSearchName("[ff");
+  EXPECT_EQ(Names(page), (V{"[ff0000]x[-]", "[b]Vega (hidden)"}));
 }
 
 TEST_F(UiUserSearchTest, TheGuildListIsSortedByPowerKeepingTheOrderOfEqualsAndAskedOnlyWhenNotShown) {

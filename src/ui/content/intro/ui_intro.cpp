@@ -1,0 +1,74 @@
+#include "ui/content/intro/ui_intro.h"
+
+#include <cmath>
+
+#include "core/util/device/build_option.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
+
+namespace Zov::Scene::Ui::Content::Intro {
+
+namespace {
+const bool kIntroFrameTypes = [] {
+  Engine::TemplateTypes::Register<UiIntro>(UiIntro::FullName)
+      .Inherits<UiPageForZov>()
+      .Field("label_version", &UiIntro::label_version);
+  Engine::TemplateTypes::Register<UiIntroProgress>(UiIntroProgress::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("progressbar", &UiIntroProgress::progressbar)
+      .Field("widgetBottom", &UiIntroProgress::widgetBottom)
+      .Field("labelDesc", &UiIntroProgress::labelDesc)
+      .Field("labelValue", &UiIntroProgress::labelValue);
+  return true;
+}();
+}  // namespace
+
+// ---- the intro page ----
+
+void UiIntro::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageForZov::VisitReferences(v);
+  v(label_version);
+}
+
+void UiIntro::SetContent() { Zov::Scene::Ui::Extension::SetText(label_version, VersionText()); }
+
+std::string UiIntro::VersionText() {
+  auto option = Zov::Utility::Option::BuildOption::GetBuildOption();
+  if (!option) return "Version Invalid";
+  auto version = Zov::Utility::Option::BuildVersion::GetBuildVersion();
+  return option->patch_type + "_" + (version ? version->build_version : std::string()) + " ";
+}
+
+// ---- the progress frame ----
+
+void UiIntroProgress::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(progressbar), v(widgetBottom), v(labelDesc), v(labelValue);
+}
+
+std::string UiIntroProgress::PercentText(float value) {
+  return std::to_string(static_cast<int>(std::lround(static_cast<double>(value) * 100.0)));
+}
+
+void UiIntroProgress::Awake() {
+  UiFrame::Awake();
+  if (widgetBottom) widgetBottom->sceneObject()->SetActive(false);
+  if (!progressbar) return;
+  Engine::Ref<UiIntroProgress> self(this);
+  progressbar->onChange.Add([self] {
+    if (self && self->progressbar) Zov::Scene::Ui::Extension::SetText(self->labelValue, PercentText(self->progressbar->value()));
+  });
+  Zov::Scene::Ui::Extension::SetText(labelValue, PercentText(progressbar->value()));
+}
+
+void UiIntroProgress::SetProgressDelegate(ProgressState state, const std::string& message) {
+  if (widgetBottom) widgetBottom->sceneObject()->SetActive(true);
+  if (progressbar) progressbar->value(static_cast<float>(static_cast<int32_t>(state)) / 3.0f);
+  Zov::Scene::Ui::Extension::SetText(labelDesc, message);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Intro
