@@ -116,6 +116,31 @@ TEST_F(StoreTargetsTest, BuffProductsShowBySaleHoldingsAndTheDepartList) {
   EXPECT_EQ(kind2.GetShowItemCount(List::Normal), 2);
 }
 
+// A product a screen still holds outlives the list that made it: the next
+// record replaces every category, and the old product must not reach freed
+// memory through its category.
+TEST_F(StoreTargetsTest, AHeldBuffProductsCategoryLinkSurvivesTheNextList) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(
+      R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1},{"KEY":2,"KIND":3,"IS_SELL":1,"ITEM":501,"SORT":1}])",
+      false));
+  const auto list = [] {
+    return std::make_shared<P::StoreBuffProductList>(
+        std::map<std::string, P::ProductInfo>{{"1", Info(500)}, {"2", Info(501)}}, std::vector<P::DiscountInfo>{});
+  };
+  Manager::UpdateSourceData({list()});
+  const auto store = Manager::Store::Buff();
+  const auto held = store->GetProduct(500);
+  ASSERT_NE(held, nullptr);
+  ASSERT_NE(held->Category.lock(), nullptr);
+  EXPECT_EQ(held->Category.lock()->key, 2);
+  Manager::UpdateSourceData({list()});
+  EXPECT_EQ(held->Category.lock(), nullptr) << "its list is gone";
+  const auto current = store->GetProduct(501);
+  ASSERT_NE(current->Category.lock(), nullptr);
+  EXPECT_EQ(current->Category.lock()->key, 3);
+  EXPECT_EQ(current->Category.lock(), store->Categories().at(3));
+}
+
 TEST_F(StoreTargetsTest, BuffProductsFindTheirHeldItemAndRunningBuff) {
   ASSERT_TRUE(Table::Manager::store_buff.LoadTable(
       R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1},

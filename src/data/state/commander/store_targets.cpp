@@ -307,7 +307,7 @@ bool StoreBuff::UpdateBy(const std::shared_ptr<P::StoreBuffProductList>& source)
       category->key = row->KIND;
       category->TableKey = rowKey;
     }
-    product->Category = category.get();
+    product->Category = category;
     category->Products.push_back(product);
   }
   for (auto& [kind, category] : _categories) SortBySortThenKey(category->Products);
