@@ -268,6 +268,29 @@ TEST_F(StoreTargetsTest, BuffPricesFollowTheirDiscountTimersUntilTheNextRecord) 
   Manager::RemoveOnChangeTargetDataCallback<T::StoreBuff>(onChange);
 }
 
+// Half a second into a discount's last second: the prices (whole seconds)
+// still count it as running, so its end must still be watched, or the
+// discounted price would stay until the next list.
+TEST_F(StoreTargetsTest, ADiscountInItsLastSecondStillEnds) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1}])", false));
+  ASSERT_TRUE(Table::Manager::item_base.LoadTable(R"([{"KEY":500,"CASH":30}])", false));
+  ASSERT_TRUE(Table::Manager::store_common.LoadTable(R"([{"KEY":9,"KIND":1,"SORT":5,"ITEM":11,"CASH":100}])", false));
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow) + 5'000'000);
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}},
+      std::vector<P::DiscountInfo>{Discount("500", kNow - 10, kNow, {{500, 20}})})});
+  Manager::UpdateSourceData({std::make_shared<P::StoreInventoryProductList>(
+      std::map<std::string, P::ProductInfo>{{"9", Info(11)}},
+      std::vector<P::DiscountInfo>{Discount("11", kNow - 10, kNow, {{11, 70}})})});
+  const auto buff = Manager::Store::Buff();
+  const auto inventory = Manager::Store::Inventory();
+  EXPECT_EQ(buff->GetProduct(500)->Price, 20);
+  EXPECT_EQ(inventory->GetProduct(11)->Price, 70);
+  RunFor(1.0);
+  EXPECT_EQ(buff->GetProduct(500)->Price, 30);
+  EXPECT_EQ(inventory->GetProduct(11)->Price, 100);
+}
+
 TEST_F(StoreTargetsTest, ConsumableDiscountsAttachToEveryItemTheyName) {
   ASSERT_TRUE(Table::Manager::store_consume.LoadTable(
       R"([{"KEY":21,"KIND":1,"SORT":2},{"KEY":22,"KIND":1,"SORT":1},{"KEY":23,"KIND":2,"SORT":1}])", false));

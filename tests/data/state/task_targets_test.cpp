@@ -171,6 +171,23 @@ TEST_F(TaskTargetsTest, ARunningRepairAsksForItsCompletionASecondAfterItsEnd) {
   EXPECT_EQ(calls, (std::vector<std::string>{"ShipRepairComplete rp None"}));
 }
 
+// A span whose end is not after its start gets the shared null timer, whose
+// end streams fire at once: neither a repair nor a research may take that for
+// its end and ask the server to complete a task that has not begun.
+TEST_F(TaskTargetsTest, AReversedSpanAsksForNoCompletionAndSchedulesNoNotice) {
+  ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1}])", false));
+  Manager::Common::Technology()->Initialize();
+  Add<P::maintenance_module>("m", "maintenance");
+  Add<P::laboratory_module>("lab", "laboratory");
+  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow + 100, kNow + 50));
+  auto research = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow + 100, kNow + 100);
+  research->research_key = 1001;
+  Start(research);
+  RunFor(3.0, 0.25);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(notifications->scheduled.empty());
+}
+
 TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
   ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1}])", false));
   Manager::Common::Technology()->Initialize();

@@ -312,7 +312,8 @@ bool repair_shipTask::UpdateBy(const std::shared_ptr<Source::Packet::repair_ship
   };
   if (IsCompleted()) {
     complete(true);
-  } else if (timer) {
+  } else if (IsRealTimer(timer)) {
+    // The null timer's end fires at once: it is no end of this repair.
     if (!hadWatch) RegisterNotification(300364, 300378, "", "", 2000105);
     _cancelableTask = timer->ObservableOnEnd().Delay(1.0).Subscribe(
         [complete](const ITimerPtr&) { complete(false); });
@@ -349,7 +350,8 @@ bool tech_researchTask::UpdateBy(const std::shared_ptr<Source::Packet::tech_rese
     complete(true);
     return true;
   }
-  if (!timer) return true;
+  // The null timer's end fires at once: it is no end of this research.
+  if (!IsRealTimer(timer)) return true;
   if (!hadWatch) RegisterNotification(300359, 300373, "@param/reserch_name", ResearchName(research_key), 2000109);
   _cancelableTask = timer->ObservableOnEnd().Delay(1.0).Subscribe([complete](const ITimerPtr&) { complete(false); });
   auto researching = std::make_shared<Source::Packet::UpdateResearch>();

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "core/time/feature_timers.h"
-#include "core/time/time_extensions.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/scene/extension.h"
 #include "data/state/commander/vip_targets.h"
@@ -124,6 +123,10 @@ void DiscountTimers::Restart(const std::vector<P::DiscountInfo>& discounts,
   const int64_t now = NowSeconds();
   _latest = now;
   auto watch = [this, &onChange](int64_t from, int64_t to, int64_t moment) {
+    // A discount in its last second ends where this reading began: a span of
+    // one second still ends on the next step, where an empty one would give
+    // the null timer, whose end fires inside this update.
+    from = std::min(from, to - 1);
     auto timer = Vantel::Utility::Timer::CreateFromSeconds(from, to, int64_t{0});
     if (!timer) return;
     timer->Start();
@@ -133,13 +136,13 @@ void DiscountTimers::Restart(const std::vector<P::DiscountInfo>& discounts,
       onChange(_latest);
     }));
   };
+  // The same whole-second reading the prices use: a discount the prices
+  // still count as running (its last second) keeps its end watch.
   for (const auto& discount : discounts) {
-    if (Utility::Time::Extensions::IsSecondsPassed(discount.end_time)) continue;
+    if (discount.end_time < now) continue;
     // A timer begins when it is started, not at its start time: the start
     // is watched by a timer of its own that ends there.
-    if (!Utility::Time::Extensions::IsSecondsPassed(discount.start_time)) {
-      watch(now, discount.start_time, discount.start_time);
-    }
+    if (now < discount.start_time) watch(now, discount.start_time, discount.start_time);
     // The end counts inclusively, so the discount is over one second later.
     watch(std::min(now, discount.start_time), discount.end_time, discount.end_time + 1);
   }
