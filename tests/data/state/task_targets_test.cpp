@@ -209,7 +209,7 @@ TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
   EXPECT_EQ(std::dynamic_pointer_cast<P::UpdateResearch>(posted.back())->state, P::UpdateResearch::State::Update);
 }
 
-TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesNoneRunning) {
+TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesItRunning) {
   Add<P::crafting_module>("c", "crafting");
   Add<P::maintenance_module>("m", "maintenance");
   Start(Task<P::craftingTaskNet>("cr", "crafting", "c", kNow - 10, kNow + 60));
@@ -219,10 +219,20 @@ TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesNoneRunni
   EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::Crafting), nullptr);
   EXPECT_EQ(Manager::Task::Get("cr"), nullptr);
 
+  // A reset forgets the targets, not their countdowns: the registry keeps
+  // them until it is released, and the next login's record sets the same one.
   Manager::Reset();
-  EXPECT_TRUE(TaskTimer::Instance()->All().empty());
-  RunFor(70.0, 0.5);
-  EXPECT_TRUE(calls.empty());  // the repair's end watch died with it
+  ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), nullptr);
+  const auto kept = TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair);
+  Add<P::maintenance_module>("m", "maintenance");
+  auto held = Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 90));
+  EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), kept);
+  Manager::Reset();
+  held.reset();  // a target a screen kept past the reset ends after it
+  ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), nullptr);
+  EXPECT_NEAR(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair)->RemainSeconds(), 90.0, 0.01);
+  RunFor(95.0, 0.5);
+  EXPECT_TRUE(calls.empty());  // the repair's end watch died with its target
 }
 
 TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenItEnds) {
