@@ -291,6 +291,22 @@ TEST_F(StoreTargetsTest, ADiscountInItsLastSecondStillEnds) {
   EXPECT_EQ(inventory->GetProduct(11)->Price, 100);
 }
 
+// Item ids in a discount list are read strictly: blanks around an id are
+// allowed, an id with anything else attached names no item at all.
+TEST_F(StoreTargetsTest, DiscountItemIdsAreReadAsWholeNumbersOnly) {
+  ASSERT_TRUE(Table::Manager::store_resource.LoadTable(
+      R"([{"KEY":1,"KIND":2,"SORT":1},{"KEY":2,"KIND":2,"SORT":2},{"KEY":3,"KIND":2,"SORT":3}])", false));
+  Manager::UpdateSourceData({std::make_shared<P::StoreResourceProductList>(
+      Zov::X::Dict<P::ProductInfo>{{"1", Info(1002)}, {"2", Info(12)}, {"3", Info(0)}},
+      std::vector<P::DiscountInfo>{Discount(" 1002,12x", kNow - 10, kNow + 10, {{1002, 5}, {12, 6}})})});
+  const auto store = Manager::Store::Resource();
+  const auto& kind = store->Products.at(static_cast<Zov::Data::EResourceType>(2));
+  ASSERT_EQ(kind.size(), 3u);
+  EXPECT_NE(kind[0]->Event_, nullptr) << "\" 1002\" is item 1002";
+  EXPECT_EQ(kind[1]->Event_, nullptr) << "\"12x\" is not item 12";
+  EXPECT_EQ(kind[2]->Event_, nullptr) << "nor any other";
+}
+
 TEST_F(StoreTargetsTest, ConsumableDiscountsAttachToEveryItemTheyName) {
   ASSERT_TRUE(Table::Manager::store_consume.LoadTable(
       R"([{"KEY":21,"KIND":1,"SORT":2},{"KEY":22,"KIND":1,"SORT":1},{"KEY":23,"KIND":2,"SORT":1}])", false));

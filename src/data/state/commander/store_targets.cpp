@@ -1,7 +1,6 @@
 #include "data/state/commander/store_targets.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/time/feature_timers.h"
 #include "core/ui/ui_seam.h"
@@ -9,6 +8,7 @@
 #include "data/state/commander/vip_targets.h"
 #include "data/tables/to_localize.h"
 #include "core/time/timer.h"
+#include "core/x/x_util.h"
 #include "data/state/state_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
@@ -22,11 +22,9 @@ namespace P = Source::Packet;
 
 namespace {
 
-int32_t ToInt(const std::string& text) {
-  int32_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
+// A row key or item id sent as text; 0 (no row, no item) when it is not a
+// whole number.
+int32_t ToInt(const std::string& text) { return XUtil::TryParseInvariantInt(text).value_or(0); }
 
 bool IsRunning(const P::DiscountInfo& discount, int64_t now) {
   return discount.start_time <= now && now <= discount.end_time;
@@ -42,7 +40,9 @@ std::vector<int32_t> DiscountItems(const P::DiscountInfo& discount) {
     const size_t comma = discount.item_id.find(',', start);
     const std::string part =
         discount.item_id.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (!part.empty()) items.push_back(ToInt(part));
+    // An id with anything but blanks around it names no item (not item 0,
+    // nor the number its digits begin with).
+    if (const auto item = XUtil::TryParseInvariantInt(part)) items.push_back(*item);
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
