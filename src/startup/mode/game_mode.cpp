@@ -365,7 +365,10 @@ void GameMode::Resume() {
 
 void GameMode::OnResumeReady(bool ready) {
   auto process = _applicationResumeProcess;
-  if (!ready) {
+  // The resume waits only for the reconnect attempt: one that failed (the
+  // socket may not log in) still refreshes and tells the store. Only an
+  // expired web session, which sends the player to the intro, stops here.
+  if (!ready && !Net::Web::Manager::IsSessionValid()) {
     _applicationResumeProcess.reset();
     Zov::Scene::Ui::Helper::DeactivateLock();
     return;

@@ -640,11 +640,13 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     int newConnections;
     int resumeRefreshes;
     bool intro;  // back to the intro, then logged in and in the home base again
+    bool unauthorised = false;  // the socket may not log in again: the reconnect fails at once
   };
   const Case cases[] = {
       {"30 s: the connection is kept", 30, 0, 1, false},
       {"40 s exactly: still kept", 40, 0, 1, false},
       {"50 s: dropped and made again first", 50, 1, 1, false},
+      {"50 s, the socket not authorised: the refresh still goes", 50, 0, 1, false, true},
       {"over an hour: the web session expired, back to the intro", 3700, 1, 0, true},
   };
   for (const auto& c : cases) {
@@ -665,6 +667,11 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
       for (size_t at = out.find("posted LoadEnd"); at != std::string::npos; at = out.find("posted LoadEnd", at + 1)) ++n;
       return n;
     };
+    auto resumed = std::make_shared<int>(0);
+    const auto onResumed = std::make_shared<Zov::Data::UpdateEvent>(
+        [resumed](const Zov::Data::SourceDataPtr&) { return ++*resumed, false; }, [] {});
+    Zov::Data::Manager::ResisterUpdateEvent(Zov::Data::Source::ApplicationResumed().DataKeys(), onResumed);
+    if (c.unauthorised) Zov::Net::Socket::Manager::IsAuthorized(false);
     Frames(1);
     Engine::Application::RaiseApplicationPause(true);
     clock_->Advance(c.away);
@@ -680,6 +687,9 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     EXPECT_EQ(std::count(guildFlags->begin(), guildFlags->end(), guildInfo), c.resumeRefreshes);
     EXPECT_EQ(server_.Socket().Connections() - connections, c.newConnections);
     EXPECT_EQ(loadEnds(), c.intro ? 2u : 1u) << Output();
+    if (!c.intro) {
+      EXPECT_EQ(*resumed, 1);
+    }
     if (c.intro) {
       EXPECT_NE(Output().find("session left for the intro scene"), std::string::npos);
     }
