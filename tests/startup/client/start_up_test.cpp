@@ -45,6 +45,8 @@
 #include "startup/mode/game_mode_field.h"
 #include "data/records/map_entity_records.h"
 #include "data/state/signal_records.h"
+#include "data/store/local/ordered_processes.h"
+#include "data/store/local/ordered_toast.h"
 #include "data/store/manager.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
@@ -597,6 +599,20 @@ TEST_F(StartUpTest, TheRunEntersTheHomeBaseAndEndsAtItsLoadEnd) {
                            "/api/user/account/store/time_box/status"}) {
     EXPECT_EQ(CountOf(calls, path), 1u) << path;
   }
+  // The time-box answer queues the completed-capsule notice among the home
+  // base's ordered notices (the popups before it wait for the player).
+  namespace OT = Zov::Data::Local::OrderedToast;
+  const auto queued = [] {
+    const auto toasts = OT::OrderedToast::GetTarget();
+    if (!toasts) return 0;
+    int n = 0;
+    for (const auto& process : toasts->Processes()) {
+      n += std::dynamic_pointer_cast<OT::Process::NotifyCompletedTimeCapsule>(process) != nullptr;
+    }
+    return n;
+  };
+  for (int i = 0; i < 100 && queued() == 0; ++i) Frames(0.1);
+  EXPECT_EQ(queued(), 1);
 }
 
 TEST_F(StartUpTest, AMissingModeTemplateOrTransitionAssetStopsTheRunWithItsReason) {
@@ -1378,6 +1394,17 @@ TEST_F(StartUpTest, AResumeClearsACarriedFirstKillAndRereadsTheSupplyShipBeforeI
   EXPECT_EQ(count("/api/user/account/refresh/remove_first_kill_info"), 1u);
   EXPECT_EQ(count("/api/user/account/get/module"), modulesBefore + 1);
   EXPECT_EQ(*modulesAtResumed, std::vector<size_t>{modulesBefore + 1});
+
+  // First-kill information without a group key is carried all the same.
+  server_.Api().PatchAnswers("/api/user/account/refresh/flag",
+                             R"({"refresh_info":{"first_kill":{"enemy_group_key":"","reward_items":{}}}})");
+  Engine::Application::RaiseApplicationPause(true);
+  clock_->Advance(30);
+  Engine::FrameLoop::Main().Step();
+  Engine::Application::RaiseApplicationPause(false);
+  Frames(5);
+  server_.Api().PatchAnswers("/api/user/account/refresh/flag", "");
+  EXPECT_EQ(count("/api/user/account/refresh/remove_first_kill_info"), 2u);
 }
 
 // The home base opens the screen alarm for an approach that arrives while it
