@@ -668,7 +668,8 @@ void UiInventoryMain::OnClickTab(int index) {
     Net::Web::Manager::Send(
         std::make_shared<Protocol::StoreProductList>(Data::Source::Packet::EStoreType::Common),
         [self](Protocol::StoreProductList&) {
-          if (self) self->OpenStorePage();
+          // A list that arrives after the shell was closed opens nothing.
+          if (self && self->IsOpened()) self->OpenStorePage();
         },
         nullptr, nullptr, Scene::Ui::LockType::Delayed);
   } else if (index == static_cast<int>(SubPage::Inventory)) {
