@@ -120,6 +120,10 @@ void GetNumberListWithComma(std::vector<int32_t>& OutNumList, int32_t Number, bo
 
 int32_t ParseToInt(std::string_view text) { return NumberFormat::ParseInt32(text); }
 
+std::optional<int32_t> TryParseInvariantInt(std::string_view text) {
+  return NumberFormat::TryParseInt32(text, CultureInfo::InvariantCulture());
+}
+
 float ParseToFloat(std::string_view text) { return NumberFormat::ParseSingle(text, CultureInfo::InvariantCulture()); }
 
 bool ParseToBool(std::string_view text) { return NumberFormat::ParseBoolean(text); }

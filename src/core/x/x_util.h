@@ -9,6 +9,7 @@
 #include <array>
 #include <random>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,6 +62,11 @@ void GetNumberListWithComma(std::vector<int32_t>& OutNumList, int32_t Number, bo
 
 // Decimal integer in the current culture, blanks around and a sign allowed.
 int32_t ParseToInt(std::string_view text);
+// An id or a parameter that travels as text (item ids of a discount list,
+// shortcut parameters): a decimal integer as the invariant culture reads it,
+// blanks around and one sign allowed, nothing else. None for "12x", "", "1.5"
+// or a value beyond 32 bits, so a bad id is never read as another one.
+std::optional<int32_t> TryParseInvariantInt(std::string_view text);
 // Floating point in the invariant culture (a point for decimals).
 float ParseToFloat(std::string_view text);
 // "True" or "False", any letter case, blanks around.

@@ -76,10 +76,12 @@ void CDNDownloadHelperCore::OnInitialized() {
     _CDNLocalData = Parse(*text);
     if (_CDNLocalData) {
       _CDNLocalData->Validation();
-      if (auto* local = _CDNLocalData->GetFileList()) {
+      // Only a server list that was fetched and read says a file is
+      // obsolete: after a failed or unreadable list nothing is deleted.
+      auto* local = _CDNLocalData->GetFileList();
+      if (local && _CDNServerData) {
         for (const auto& entry : *local) {
-          const bool listed = _CDNServerData && _CDNServerData->HasFileData(entry.file);
-          if (!listed) removeFile(entry.file);
+          if (!_CDNServerData->HasFileData(entry.file)) removeFile(entry.file);
         }
       }
       return;

@@ -1,6 +1,7 @@
 #include "data/store/manager.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/util/debug/debug.h"
@@ -89,18 +90,30 @@ void Manager::UpdateSourceData(const SourceDatas& records) {
   for (const SourceDataPtr& record : records) {
     if (!record) continue;
     const std::vector<std::string> keys = record->DataKeys();
-    for (const std::string& key : keys) {
-      auto found = s._sourceUpdaters.find(key);
-      if (found == s._sourceUpdaters.end()) continue;
-      const std::shared_ptr<EventList> list = found->second;
-      WalkGuard guard(*list);
-      for (size_t i = 0; i < list->events.size(); ++i) {
-        const UpdateEventPtr event = list->events[i];
-        if (!event || !event->UpdateData) continue;
-        if (event->UpdateData(record) && std::find(changed.begin(), changed.end(), event) == changed.end()) {
-          changed.push_back(event);
+    // One bad record (a time beyond the calendar, a value a target cannot
+    // take) is logged and skipped; the rest of the batch still applies and
+    // every change it made is told. Changing a walked list is a fault of the
+    // code, not of the record, and still stops the dispatch.
+    std::string_view at;
+    try {
+      for (const std::string& key : keys) {
+        at = key;
+        auto found = s._sourceUpdaters.find(key);
+        if (found == s._sourceUpdaters.end()) continue;
+        const std::shared_ptr<EventList> list = found->second;
+        WalkGuard guard(*list);
+        for (size_t i = 0; i < list->events.size(); ++i) {
+          const UpdateEventPtr event = list->events[i];
+          if (!event || !event->UpdateData) continue;
+          if (event->UpdateData(record) && std::find(changed.begin(), changed.end(), event) == changed.end()) {
+            changed.push_back(event);
+          }
         }
       }
+    } catch (const InvalidOperationException&) {
+      throw;
+    } catch (const std::exception& error) {
+      Debug::LogErrorFormat("Zov.Data.Manager: the record {0} was skipped: {1}", std::string(at), error.what());
     }
   }
   for (const UpdateEventPtr& event : changed) {

@@ -1,5 +1,7 @@
 #include "navigation/shortcut/action_nodes.h"
 
+#include "core/x/x_util.h"
+
 #include <cctype>
 #include <charconv>
 #include <memory>
@@ -324,12 +326,7 @@ ModulePtr EmptyMineOrFreePlatform() {
   return best;
 }
 
-std::optional<int32_t> WholeNumber(std::string_view text) {
-  int32_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
+std::optional<int32_t> WholeNumber(std::string_view text) { return XUtil::TryParseInvariantInt(text); }
 
 ModulePtr ResolveBuilded(const std::string& selector) {
   if (selector.empty()) return nullptr;

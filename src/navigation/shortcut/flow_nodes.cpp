@@ -1,5 +1,7 @@
 #include "navigation/shortcut/flow_nodes.h"
 
+#include "core/x/x_util.h"
+
 #include <charconv>
 #include <climits>
 #include <optional>
@@ -180,10 +182,7 @@ std::optional<int32_t> RefreshFlagOf(const std::string& text) {
   for (const auto& [name, flag] : kNames) {
     if (text == name) return static_cast<int32_t>(flag);
   }
-  int32_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return XUtil::TryParseInvariantInt(text);
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "navigation/shortcut/shortcut.h"
 
+#include "core/x/x_util.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -53,14 +55,7 @@ RunnerState& Registry() {
   return state;
 }
 
-std::optional<int32_t> WholeNumber(const std::string& text) {
-  int32_t number = 0;
-  const char* first = text.data();
-  const char* last = first + text.size();
-  auto [end, ec] = std::from_chars(first, last, number);
-  if (text.empty() || ec != std::errc() || end != last) return std::nullopt;
-  return number;
-}
+std::optional<int32_t> WholeNumber(const std::string& text) { return XUtil::TryParseInvariantInt(text); }
 
 const Shortcut::NodeType* TypeOf(const std::string& typeId) {
   RunnerState& state = Registry();

@@ -1,5 +1,7 @@
 #include "navigation/shortcut/shortcut_node.h"
 
+#include "core/x/x_util.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -279,7 +281,10 @@ bool BaseShortcutNode::GetValue<bool>(int index) const {
 template <>
 int32_t BaseShortcutNode::GetValue<int32_t>(int index) const {
   const std::string& text = ValueText(index);
-  return text.empty() ? 0 : ParseNumber<int32_t>(text, "int", FullName(), index);
+  if (text.empty()) return 0;
+  if (const auto value = XUtil::TryParseInvariantInt(text)) return *value;
+  Debug::LogErrorFormat("{0} : value {1} \"{2}\" does not convert to {3}", FullName(), index, text, "int");
+  return 0;
 }
 template <>
 int64_t BaseShortcutNode::GetValue<int64_t>(int index) const {

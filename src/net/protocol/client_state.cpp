@@ -94,7 +94,7 @@ std::shared_ptr<Zov::Data::Source::Packet::CouncilInfo> CouncilCopy(int64_t serv
 }
 void ClearCouncilLog(int64_t serverId) {
   const auto logs = Zov::Data::Manager::Council::CouncilLogList();
-  if (logs && logs->HasLog(serverId)) logs->Get(serverId).clear();
+  if (logs && logs->HasLog(serverId)) logs->Get(serverId)->clear();
 }
 
 void AppendChapterRewardMissionKeys(const std::vector<int32_t>& keys) {

@@ -137,10 +137,13 @@ int64_t ResourceManager::GetNeedDownloadSize() const { return Resources::Instanc
 
 void ResourceManager::CancelDownload() { Resources::Instance().CancelDownload(); }
 
-Engine::Routine ResourceManager::SaveHeader() {
+Engine::Routine ResourceManager::SaveHeader(std::shared_ptr<std::optional<bool>> saved) {
   auto ok = std::make_shared<bool>(false);
-  auto step = Resources::Instance().SaveHeaderInternal(ok);
-  co_await std::move(step);
+  {
+    auto step = Resources::Instance().SaveHeaderInternal(ok);
+    co_await std::move(step);
+  }
+  if (saved) *saved = *ok;
 }
 
 Engine::Routine ResourceManager::DownloadBundleFile(std::shared_ptr<BundleInfo> info,

@@ -77,7 +77,9 @@ class ResourceManager : public XSingletonSceneObject<ResourceManager> {
   std::vector<std::shared_ptr<BundleInfo>> GetDownloadList() const;
   int64_t GetNeedDownloadSize() const;
   void CancelDownload();
-  Engine::Routine SaveHeader();
+  // Saves the current set's header as the local one; `saved` (when given)
+  // learns whether it was fetched, read and written.
+  Engine::Routine SaveHeader(std::shared_ptr<std::optional<bool>> saved = nullptr);
 
   Engine::Routine DownloadBundleFile(std::shared_ptr<BundleInfo> info, std::function<void(float)> onProgress,
                                      std::function<void(bool)> onComplete);

@@ -401,7 +401,11 @@ Engine::Routine Resources::AssetBundleInfoInitialize(std::shared_ptr<bool> ok) {
     if (hashesDiffer) {
       SetBundleLoadPath(s.name, path, true, false);
     } else if (present) {
-      SetBundleLoadPath(s.name, path, XFileManager::GetSHA1Hash(path) != s.hash, false);
+      // The marker only says a download once finished; bytes that are not
+      // the header's SHA-1 are no copy of the bundle, whatever it says.
+      const bool damaged = XFileManager::GetSHA1Hash(path) != s.hash;
+      if (damaged) XFileManager::RemoveCacheFile(s.name);
+      SetBundleLoadPath(s.name, path, damaged, false);
     } else if (appBundle) {
       SetBundleLoadPath(s.name, "", false, true);
     } else {

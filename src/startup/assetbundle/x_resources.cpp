@@ -197,6 +197,12 @@ Engine::Routine XResources::SaveHeaderInternal() {
     Debug::LogError("bundle header request failed: " + *error);
     co_return;
   }
+  // A body that is no header would stand as the local header for good (it
+  // is never rewritten once it exists).
+  if (!Asset::TryDeserializeJson(**body)) {
+    Debug::LogError("the bundle header cannot be read");
+    co_return;
+  }
   XFileManager::Save(XFileManager::GetPersistentDataPath(Asset::ASSET_HEADER_FILE), std::string_view(**body));
 }
 
@@ -211,7 +217,13 @@ Engine::Routine XResources::GetServerHeaderInternal() {
     Debug::LogError("bundle header request failed: " + *error);
     co_return;
   }
-  _serverAssetBundleInfo = Asset::DeserializeJson(**body);
+  auto entries = Asset::TryDeserializeJson(**body);
+  if (!entries) {
+    Debug::LogError("the bundle header cannot be read");
+    co_return;
+  }
+  _serverAssetBundleInfo = std::move(*entries);
+  _serverHeaderRead = true;
   UpdateBundleInfo(_serverAssetBundleInfo);
 }
 
@@ -222,10 +234,14 @@ Engine::Routine XResources::AssetBundleInfoInitialize() {
     co_await std::move(step);
   }
   const auto local = Asset::Deserialize(headerPath);
+  _serverHeaderRead = false;
   {
     auto step = GetServerHeaderInternal();
     co_await std::move(step);
   }
+  // Without a server header nothing is known to be obsolete or changed: the
+  // stored bundles stay as they are and nothing is marked for download.
+  if (!_serverHeaderRead) co_return;
   std::map<std::string, const Asset::AssetInfos*> localByName;
   for (const auto& entry : local) localByName.emplace(entry.name, &entry);
   std::map<std::string, const Asset::AssetInfos*> serverByName;

@@ -75,6 +75,8 @@ class XResources : public Engine::Component {
   std::unique_ptr<std::map<std::string, std::vector<uint8_t>>> StreammingAssetsBundleCache;
   std::vector<std::shared_ptr<BundleInfo>> _bundleInfoList;  // manifest order; names are unique
   std::vector<Zov::Utility::Asset::AssetInfos> _serverAssetBundleInfo;
+  // Whether the last header step fetched and read the server header.
+  bool _serverHeaderRead = false;
   std::string _baseURL;
   std::string _manifestBundleName;
   std::shared_ptr<Engine::AssetBundleManifest> _bundleManifest;

@@ -111,7 +111,8 @@ void OnResumeRefreshed(int32_t heldGuildId, Net::Web::Protocol::Refresh& call) {
   } else {
     SendGuildAndChat();
   }
-  if (info && info->first_kill && !info->first_kill->enemy_group_key.empty()) {
+  // Any first-kill information is taken off the server, whatever its group key.
+  if (info && info->first_kill) {
     Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::RemoveFirstKillInfo>(), LockType::None);
   }
 }
@@ -365,7 +366,10 @@ void GameMode::Resume() {
 
 void GameMode::OnResumeReady(bool ready) {
   auto process = _applicationResumeProcess;
-  if (!ready) {
+  // The resume waits only for the reconnect attempt: one that failed (the
+  // socket may not log in) still refreshes and tells the store. Only an
+  // expired web session, which sends the player to the intro, stops here.
+  if (!ready && !Net::Web::Manager::IsSessionValid()) {
     _applicationResumeProcess.reset();
     Zov::Scene::Ui::Helper::DeactivateLock();
     return;
@@ -469,7 +473,14 @@ Engine::Routine GameModeLobby::OnBeginMode() {
   }
   Manager::Send(std::make_shared<P::RefreshHeroInventory>(), LockType::Delayed);
   Manager::Send(std::make_shared<P::GetSectorAchievementPopupList>(), LockType::Delayed);
-  Manager::Send(std::make_shared<P::TimeBoxGet>(), LockType::None);
+  // Its answer brings the time capsules; the notice of a completed one waits
+  // in the ordered toasts until the home base can show it.
+  Manager::Send(
+      std::make_shared<P::TimeBoxGet>(), nullptr,
+      [](P::TimeBoxGet&) {
+        OT::OrderedToast::AddProcess(OT::OrderedToast::CreateProcess<OT::Process::NotifyCompletedTimeCapsule>(), true);
+      },
+      nullptr, LockType::None);
   Engine::Routine base = GameMode::OnBeginMode();
   co_await std::move(base);
   Assetbundle::ResourceManager::Instance()->LoadBundleSync(::BundleDefine::bundleKind::lobbyship);

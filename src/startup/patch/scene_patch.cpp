@@ -1,6 +1,7 @@
 #include "startup/patch/scene_patch.h"
 
 #include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/settings/system_data.h"
@@ -115,9 +116,18 @@ Engine::Routine ScenePatch::OnPatchPostProcess() {
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
     // The downloaded bundles' header is kept, so the next start downloads only what changed.
-    auto step = resources->SaveHeader();
-    co_await std::move(step);
-    RunReport::Step("patch header saved");
+    auto saved = std::make_shared<std::optional<bool>>();
+    {
+      auto step = resources->SaveHeader(saved);
+      co_await std::move(step);
+    }
+    if (saved->value_or(false)) {
+      RunReport::Step("patch header saved");
+    } else {
+      // The device keeps its earlier header, so the next start patches again.
+      Debug::LogError("the bundle header could not be saved: the next start patches again");
+      RunReport::Step("patch header not saved");
+    }
   }
   if (resources) resources->LoadStaticBundle();
   CheckLogin();

@@ -294,10 +294,13 @@ Engine::Routine DevAuth::PatchRoutine() {
     Zov::UI::OpenMessageBoxOk(*patchMessage, nullptr);
     co_return;
   }
+  auto saved = std::make_shared<std::optional<bool>>();
   {
-    auto step = manager->SaveHeader();
+    auto step = manager->SaveHeader(saved);
     co_await std::move(step);
   }
+  // The bundles are on the device; only the next start's comparison suffers.
+  if (!saved->value_or(false)) Debug::LogError("the bundle header could not be saved: the next start patches again");
   Patch_End();
 }
 

@@ -315,6 +315,11 @@ void InstallNavigation() {
 }  // namespace
 
 void LeaveSession() {
+  // Nothing the left session scheduled may remind a player who has gone
+  // (or the next account on this device); only an existing manager is asked.
+  if (Utility::Notification::LocalNotificationManager::IsValid()) {
+    Utility::Notification::LocalNotificationManager::Instance()->CancelAllNotifications();
+  }
   Net::Socket::Manager::IsAuthorized(false);
   Net::Socket::Manager::Disconnect();
   TimerInstance::ReleaseAll();

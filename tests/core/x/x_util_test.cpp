@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -197,6 +198,18 @@ TEST_F(XUtilTest, TextToValue) {
   EXPECT_EQ(XUtil::ParseToInt(" -42 "), -42);
   EXPECT_THROW(XUtil::ParseToInt("4.2"), std::invalid_argument);
   EXPECT_THROW(XUtil::ParseToInt(""), std::invalid_argument);
+
+  // Ids and parameters: the invariant culture's integer, nothing more.
+  const struct {
+    const char* text;
+    std::optional<int32_t> value;
+  } ids[] = {{"1002", 1002},        {" 1002", 1002},     {"1002 ", 1002},   {"+5", 5},
+             {"-7", -7},            {"0", 0},            {"2147483647", 2147483647},
+             {"-2147483648", std::numeric_limits<int32_t>::min()},                 {"2147483648", std::nullopt},
+             {"12x", std::nullopt}, {"x12", std::nullopt}, {"", std::nullopt}, {" ", std::nullopt},
+             {"+", std::nullopt},   {"1.5", std::nullopt}, {"1,002", std::nullopt},
+             {"+-5", std::nullopt}, {"1 2", std::nullopt}, {"0x10", std::nullopt}};
+  for (const auto& c : ids) EXPECT_EQ(XUtil::TryParseInvariantInt(c.text), c.value) << '"' << c.text << '"';
   EXPECT_THROW(XUtil::ParseToInt("3000000000"), std::out_of_range);
 
   EXPECT_EQ(XUtil::ParseToFloat("2.5"), 2.5f);

@@ -146,6 +146,21 @@ TEST_F(CdnDownloadHelperTest, ReconcilingTheLocalListDeletesFilesTheServerNoLong
   EXPECT_EQ(Requests("/event/kept.png"), 0u);
 }
 
+// Without a server list nothing is known to be obsolete: a list that could
+// not be fetched or read deletes no local file.
+TEST_F(CdnDownloadHelperTest, AFailedOrUnreadableServerListDeletesNoLocalFile) {
+  for (const auto& reply : {LoopbackReply::Text("", 500), LoopbackReply::Text("not json")}) {
+    std::filesystem::create_directories(dir_ / "ZOV_EVENT");
+    { std::ofstream(dir_ / "ZOV_EVENT" / "list.json") << R"({"data":[{"file":"kept.png","crc":2}]})"; }
+    { std::ofstream(dir_ / "ZOV_EVENT" / "kept.png") << "kept"; }
+    server_.Handle("/event/list.json", reply);
+    Helper helper;
+    Init(helper);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "ZOV_EVENT" / "kept.png")) << reply.status;
+    EXPECT_TRUE(helper.HasFile("kept.png")) << reply.status;
+  }
+}
+
 // A listed file that cannot be fetched is reported and saves nothing; the run
 // goes on with the other files.
 TEST_F(CdnDownloadHelperTest, DownloadingEveryChangedFileGoesOnPastAFailedOne) {

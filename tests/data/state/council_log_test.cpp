@@ -58,22 +58,27 @@ TEST(CouncilActivityLogListTest, SectorsAreKeptApartAndEmptyingInPlaceKeepsTheSe
   target.UpdateBy(Page(7, 3, 2));
 
   std::vector<int32_t> ids;
-  for (const auto& log : target.Get(7)) ids.push_back(log.id);
+  for (const auto& log : *target.Get(7)) ids.push_back(log.id);
   EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3, 4})) << "pages append, oldest first";
   EXPECT_EQ(target.GetLastIndex(8), 50);
 
-  // An unloaded sector answers an empty list the target does not keep.
-  target.Get(9).push_back(P::CouncilActivityLog{});
+  // An unloaded sector answers an empty list the target does not keep, a new
+  // one each time: a caller filling one never sees another call empty it.
+  const auto nine = target.Get(9);
+  nine->push_back(P::CouncilActivityLog{});
+  const auto ten = target.Get(10);
+  EXPECT_EQ(nine->size(), 1u);
+  EXPECT_TRUE(ten->empty());
   EXPECT_FALSE(target.HasLog(9));
-  EXPECT_TRUE(target.Get(9).empty());
+  EXPECT_TRUE(target.Get(9)->empty());
 
-  target.Get(7).clear();
+  target.Get(7)->clear();
   EXPECT_TRUE(target.HasLog(7));
   EXPECT_EQ(target.GetLastIndex(7), 0);
   EXPECT_TRUE(target.HasRemainLog(7));
   target.UpdateBy(Page(7, 10, 1));
-  EXPECT_EQ(target.Get(7).size(), 1u) << "the new first page replaces nothing but the emptied list";
-  EXPECT_EQ(target.Get(8).size(), 1u);
+  EXPECT_EQ(target.Get(7)->size(), 1u) << "the new first page replaces nothing but the emptied list";
+  EXPECT_EQ(target.Get(8)->size(), 1u);
 }
 
 TEST(CouncilActivityLogListTest, MinusOneAsksThePlayersOwnSector) {
@@ -86,10 +91,10 @@ TEST(CouncilActivityLogListTest, MinusOneAsksThePlayersOwnSector) {
   EXPECT_TRUE(target.HasLog(-1));
   EXPECT_FALSE(target.HasRemainLog(-1)) << "the own sector holds a short page; sector 7 a full one";
   EXPECT_EQ(target.GetLastIndex(-1), 34);
-  EXPECT_EQ(target.Get(-1).size(), 5u);
-  target.Get(-1).clear();
-  EXPECT_TRUE(target.Get(8).empty()) << "-1 hands out the own sector's list itself";
-  EXPECT_EQ(target.Get(7).size(), 20u);
+  EXPECT_EQ(target.Get(-1)->size(), 5u);
+  target.Get(-1)->clear();
+  EXPECT_TRUE(target.Get(8)->empty()) << "-1 hands out the own sector's list itself";
+  EXPECT_EQ(target.Get(7)->size(), 20u);
   P::RecordContext::Install(previous);
 }
 

@@ -21,6 +21,7 @@
 #include "data/tables/string_tables.h"
 #include "data/tables/manager_decl.h"
 #include "platform/engine/local_notifications.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -228,17 +229,42 @@ TEST_F(FleetTargetsTest, FleetsAnswerFromTheirLastRecord) {
   EXPECT_EQ(slot.GetFleet("nowhere"), nullptr);
 }
 
-TEST_F(FleetTargetsTest, AStoreResetLeavesNoFleetTimerRunning) {
+// A reset replaces the fleet list but leaves the fleet registry alone: the
+// countdowns and notifications run on until the registries are released (a
+// player who leaves the session has them cancelled there).
+TEST_F(FleetTargetsTest, AStoreResetLeavesTheFleetCountdownsRunning) {
   Manager::Reset();
   // A scout on its way out has no timer, only its notification.
   Manager::UpdateSourceData({Fleet("a", 101), Fleet("b", 191), Fleet("s", 701, 1000, 1100)});
   ASSERT_EQ(Manager::Common::FleetInfoList()->fleet_list.size(), 3u);
   ASSERT_EQ(Zov::FleetTimer::Instance()->All().size(), 2u);
-  ASSERT_FALSE(LocalNotifications::Pending().empty());
+  const size_t pending = LocalNotifications::Pending().size();
+  ASSERT_GT(pending, 0u);
   Manager::Reset();
-  EXPECT_EQ(Zov::FleetTimer::Instance()->All().size(), 0u);
+  EXPECT_EQ(Zov::FleetTimer::Instance()->All().size(), 2u);
   EXPECT_TRUE(Manager::Common::FleetInfoList()->fleet_list.empty());
-  EXPECT_TRUE(LocalNotifications::Pending().empty());  // nothing fires for a player who has left
+  EXPECT_EQ(LocalNotifications::Pending().size(), pending);
+}
+
+// A login snapshot whose one fleet carries milliseconds in a seconds field:
+// that record is logged and skipped, the fleets after it still arrive and
+// the list's watchers are told once.
+TEST_F(FleetTargetsTest, AFleetTimeBeyondTheCalendarSkipsOnlyItsRecord) {
+  Manager::Reset();
+  int told = 0;
+  const auto onChange =
+      Zov::Data::MakeCallback<T::FieldOperationSlot>([&told](const std::shared_ptr<T::FieldOperationSlot>&) { ++told; });
+  Manager::AddOnChangeTargetDataCallback<T::FieldOperationSlot>(onChange);
+  ZovTest::LogCapture log;
+  Manager::UpdateSourceData({Fleet("a", 101), Fleet("ms", 101, kNow * 1000, kNow * 1000 + 100'000), Fleet("b", 101)});
+  Manager::RemoveOnChangeTargetDataCallback<T::FieldOperationSlot>(onChange);
+  const auto& list = Manager::Common::FleetInfoList()->fleet_list;
+  ASSERT_GE(list.size(), 2u);
+  EXPECT_EQ(list.front()->FleetId(), "a");
+  EXPECT_EQ(list.back()->FleetId(), "b");
+  EXPECT_NE(TimerOf("b"), nullptr);
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(log.Contains("Zov.Data.Manager: the record Zov.Data.Source.Packet.FleetInfo was skipped: "));
 }
 
 TEST_F(FleetTargetsTest, FieldStructIsOnFromSetOrRecordUntilCleared) {

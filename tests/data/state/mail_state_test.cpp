@@ -302,6 +302,30 @@ TEST_F(MailStateTest, PagesAddAndRemoveHandlersOnTheCategorysEvents) {
   EXPECT_EQ(ran, (std::vector<std::string>{"own"})) << "the operation replaced the added handler";
 }
 
+// The selection events take any number of handlers: a list page and its
+// item both follow one mail's selection, and the page follows the mode.
+TEST_F(MailStateTest, SelectionEventsTellEveryHandlerOfARealChange) {
+  T::TargetMail mails;
+  auto mail = std::make_shared<T::TargetMail::Mail>();
+  std::vector<std::string> ran;
+  const XCallback<bool> item = [&](bool on) { ran.push_back(std::string("item ") + (on ? "on" : "off")); };
+  const XCallback<bool> page = [&](bool on) { ran.push_back(std::string("page ") + (on ? "on" : "off")); };
+  mail->OnSelectChange += item;
+  mail->OnSelectChange += page;
+  mails.OnSelectModeChange += page;
+  mails.OnSelectModeChange += item;
+  mail->Select(true);
+  mail->Select(true);  // no change, no call
+  mails.IsSelectMode(true);
+  EXPECT_EQ(ran, (std::vector<std::string>{"item on", "page on", "page on", "item on"}));
+  ran.clear();
+  mail->OnSelectChange -= item;
+  mails.OnSelectModeChange -= page;
+  mail->Select(false);
+  mails.IsSelectMode(false);
+  EXPECT_EQ(ran, (std::vector<std::string>{"page off", "item off"}));
+}
+
 TEST_F(MailStateTest, ADeleteEmptiesTheCategoryAndLoadsItAgainFromTheFirstPage) {
   const auto normal = Get("normal");
   normal->GetFristPage(nullptr);

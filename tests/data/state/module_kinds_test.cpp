@@ -528,6 +528,19 @@ TEST_F(ModuleKindsTest, AStoreResetLeavesNoCountdownOfTheModulesRunning) {
   RunFor(10.0, 0.5);
   EXPECT_TRUE(calls.empty());  // the fire's refresh died with its target
   EXPECT_EQ(PostedOf<P::commandcenter_hp_update>(), 0);
+
+  // A target a screen keeps past the reset: its successor re-sets the same
+  // countdown object of the registry, which the old target's end leaves alone.
+  ship->next_time = kNow + 600;
+  Manager::Module::Resister(ship);
+  Post({ship});
+  auto held = Module<T::SupplyShipData>("s");
+  Manager::Reset();
+  Manager::Module::Resister(ship);
+  Post({ship});
+  ASSERT_GT(Remain(TaskTimerKey::Supplyship), 0);
+  held.reset();
+  EXPECT_GT(Remain(TaskTimerKey::Supplyship), 0);
 }
 
 }  // namespace

@@ -235,15 +235,18 @@ TEST_F(RadarDataTest, DefenceFleetsOutliveTheBoardTheyCameFrom) {
   EXPECT_FALSE(entry.GetDefenceFleetInfo().has_value());
 }
 
-TEST_F(RadarDataTest, AStoreResetEndsTheOldListsCountdowns) {
+// A reset replaces the list without stopping the old list's countdowns;
+// their ends reach no list, since its subscriptions went with it.
+TEST_F(RadarDataTest, AStoreResetReplacesTheListAndLeavesItsCountdownsRunning) {
   Zov::Data::Manager::Reset();
   Zov::Data::Manager::UpdateSourceData({Add("e1", "attack", kNow + 30)});
   auto timer = Zov::Data::Manager::Common::ApproachInfo()->dic_timer.at("e1");
   ASSERT_TRUE(timer->IsWorking());
   Zov::Data::Manager::Reset();
-  EXPECT_FALSE(timer->IsWorking());
+  EXPECT_TRUE(timer->IsWorking());
   EXPECT_EQ(Zov::Data::Manager::Common::ApproachInfo()->TotalCount(), 0);
   RunFor(31);
+  EXPECT_EQ(Zov::Data::Manager::Common::ApproachInfo()->TotalCount(), 0);
 }
 
 TEST_F(RadarDataTest, TheEndCallbackRunsOneSecondAfterTheCountdownAndCanBeCancelled) {

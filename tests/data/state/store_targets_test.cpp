@@ -116,6 +116,31 @@ TEST_F(StoreTargetsTest, BuffProductsShowBySaleHoldingsAndTheDepartList) {
   EXPECT_EQ(kind2.GetShowItemCount(List::Normal), 2);
 }
 
+// A product a screen still holds outlives the list that made it: the next
+// record replaces every category, and the old product must not reach freed
+// memory through its category.
+TEST_F(StoreTargetsTest, AHeldBuffProductsCategoryLinkSurvivesTheNextList) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(
+      R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1},{"KEY":2,"KIND":3,"IS_SELL":1,"ITEM":501,"SORT":1}])",
+      false));
+  const auto list = [] {
+    return std::make_shared<P::StoreBuffProductList>(
+        std::map<std::string, P::ProductInfo>{{"1", Info(500)}, {"2", Info(501)}}, std::vector<P::DiscountInfo>{});
+  };
+  Manager::UpdateSourceData({list()});
+  const auto store = Manager::Store::Buff();
+  const auto held = store->GetProduct(500);
+  ASSERT_NE(held, nullptr);
+  ASSERT_NE(held->Category.lock(), nullptr);
+  EXPECT_EQ(held->Category.lock()->key, 2);
+  Manager::UpdateSourceData({list()});
+  EXPECT_EQ(held->Category.lock(), nullptr) << "its list is gone";
+  const auto current = store->GetProduct(501);
+  ASSERT_NE(current->Category.lock(), nullptr);
+  EXPECT_EQ(current->Category.lock()->key, 3);
+  EXPECT_EQ(current->Category.lock(), store->Categories().at(3));
+}
+
 TEST_F(StoreTargetsTest, BuffProductsFindTheirHeldItemAndRunningBuff) {
   ASSERT_TRUE(Table::Manager::store_buff.LoadTable(
       R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1},
@@ -241,6 +266,45 @@ TEST_F(StoreTargetsTest, BuffPricesFollowTheirDiscountTimersUntilTheNextRecord) 
   EXPECT_EQ(store->GetProduct(501)->Price, 5);
   EXPECT_EQ(store->LastUpdateState, T::StoreBuff::State::UpdateList);
   Manager::RemoveOnChangeTargetDataCallback<T::StoreBuff>(onChange);
+}
+
+// Half a second into a discount's last second: the prices (whole seconds)
+// still count it as running, so its end must still be watched, or the
+// discounted price would stay until the next list.
+TEST_F(StoreTargetsTest, ADiscountInItsLastSecondStillEnds) {
+  ASSERT_TRUE(Table::Manager::store_buff.LoadTable(R"([{"KEY":1,"KIND":2,"IS_SELL":1,"ITEM":500,"SORT":1}])", false));
+  ASSERT_TRUE(Table::Manager::item_base.LoadTable(R"([{"KEY":500,"CASH":30}])", false));
+  ASSERT_TRUE(Table::Manager::store_common.LoadTable(R"([{"KEY":9,"KIND":1,"SORT":5,"ITEM":11,"CASH":100}])", false));
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow) + 5'000'000);
+  Manager::UpdateSourceData({std::make_shared<P::StoreBuffProductList>(
+      std::map<std::string, P::ProductInfo>{{"1", Info(500)}},
+      std::vector<P::DiscountInfo>{Discount("500", kNow - 10, kNow, {{500, 20}})})});
+  Manager::UpdateSourceData({std::make_shared<P::StoreInventoryProductList>(
+      std::map<std::string, P::ProductInfo>{{"9", Info(11)}},
+      std::vector<P::DiscountInfo>{Discount("11", kNow - 10, kNow, {{11, 70}})})});
+  const auto buff = Manager::Store::Buff();
+  const auto inventory = Manager::Store::Inventory();
+  EXPECT_EQ(buff->GetProduct(500)->Price, 20);
+  EXPECT_EQ(inventory->GetProduct(11)->Price, 70);
+  RunFor(1.0);
+  EXPECT_EQ(buff->GetProduct(500)->Price, 30);
+  EXPECT_EQ(inventory->GetProduct(11)->Price, 100);
+}
+
+// Item ids in a discount list are read strictly: blanks around an id are
+// allowed, an id with anything else attached names no item at all.
+TEST_F(StoreTargetsTest, DiscountItemIdsAreReadAsWholeNumbersOnly) {
+  ASSERT_TRUE(Table::Manager::store_resource.LoadTable(
+      R"([{"KEY":1,"KIND":2,"SORT":1},{"KEY":2,"KIND":2,"SORT":2},{"KEY":3,"KIND":2,"SORT":3}])", false));
+  Manager::UpdateSourceData({std::make_shared<P::StoreResourceProductList>(
+      Zov::X::Dict<P::ProductInfo>{{"1", Info(1002)}, {"2", Info(12)}, {"3", Info(0)}},
+      std::vector<P::DiscountInfo>{Discount(" 1002,12x", kNow - 10, kNow + 10, {{1002, 5}, {12, 6}})})});
+  const auto store = Manager::Store::Resource();
+  const auto& kind = store->Products.at(static_cast<Zov::Data::EResourceType>(2));
+  ASSERT_EQ(kind.size(), 3u);
+  EXPECT_NE(kind[0]->Event_, nullptr) << "\" 1002\" is item 1002";
+  EXPECT_EQ(kind[1]->Event_, nullptr) << "\"12x\" is not item 12";
+  EXPECT_EQ(kind[2]->Event_, nullptr) << "nor any other";
 }
 
 TEST_F(StoreTargetsTest, ConsumableDiscountsAttachToEveryItemTheyName) {

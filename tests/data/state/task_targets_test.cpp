@@ -171,6 +171,23 @@ TEST_F(TaskTargetsTest, ARunningRepairAsksForItsCompletionASecondAfterItsEnd) {
   EXPECT_EQ(calls, (std::vector<std::string>{"ShipRepairComplete rp None"}));
 }
 
+// A span whose end is not after its start gets the shared null timer, whose
+// end streams fire at once: neither a repair nor a research may take that for
+// its end and ask the server to complete a task that has not begun.
+TEST_F(TaskTargetsTest, AReversedSpanAsksForNoCompletionAndSchedulesNoNotice) {
+  ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1}])", false));
+  Manager::Common::Technology()->Initialize();
+  Add<P::maintenance_module>("m", "maintenance");
+  Add<P::laboratory_module>("lab", "laboratory");
+  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow + 100, kNow + 50));
+  auto research = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow + 100, kNow + 100);
+  research->research_key = 1001;
+  Start(research);
+  RunFor(3.0, 0.25);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(notifications->scheduled.empty());
+}
+
 TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
   ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1}])", false));
   Manager::Common::Technology()->Initialize();
@@ -192,7 +209,7 @@ TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
   EXPECT_EQ(std::dynamic_pointer_cast<P::UpdateResearch>(posted.back())->state, P::UpdateResearch::State::Update);
 }
 
-TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesNoneRunning) {
+TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesItRunning) {
   Add<P::crafting_module>("c", "crafting");
   Add<P::maintenance_module>("m", "maintenance");
   Start(Task<P::craftingTaskNet>("cr", "crafting", "c", kNow - 10, kNow + 60));
@@ -202,10 +219,20 @@ TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesNoneRunni
   EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::Crafting), nullptr);
   EXPECT_EQ(Manager::Task::Get("cr"), nullptr);
 
+  // A reset forgets the targets, not their countdowns: the registry keeps
+  // them until it is released, and the next login's record sets the same one.
   Manager::Reset();
-  EXPECT_TRUE(TaskTimer::Instance()->All().empty());
-  RunFor(70.0, 0.5);
-  EXPECT_TRUE(calls.empty());  // the repair's end watch died with it
+  ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), nullptr);
+  const auto kept = TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair);
+  Add<P::maintenance_module>("m", "maintenance");
+  auto held = Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 90));
+  EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), kept);
+  Manager::Reset();
+  held.reset();  // a target a screen kept past the reset ends after it
+  ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), nullptr);
+  EXPECT_NEAR(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair)->RemainSeconds(), 90.0, 0.01);
+  RunFor(95.0, 0.5);
+  EXPECT_TRUE(calls.empty());  // the repair's end watch died with its target
 }
 
 TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenItEnds) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
@@ -13,6 +14,7 @@
 #include "data/store/managed_data.h"
 #include "data/store/store_test_types.h"
 #include "platform/engine/object.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -204,15 +206,25 @@ TEST_F(ManagerTest, ChangingTheWalkedListIsRefusedWhileOtherKeysMayChange) {
   EXPECT_EQ(Trace(), (std::vector<std::string>{"late.update", "late.notify"}));
 }
 
-TEST_F(ManagerTest, AnErrorStopsTheDispatchAndKeepsWhatWasApplied) {
+// A record a target cannot take is logged with its key and the reason and
+// skipped; the records before and after it still apply and their changes are
+// told.
+TEST_F(ManagerTest, ABadRecordIsLoggedAndSkippedAndTheRestOfTheBatchApplies) {
   auto first = ManagedData<TargetA, RecA>::Create(std::make_shared<TargetA>("first"));
-  auto broken = std::make_shared<UpdateEvent>(
-      [](const SourceDataPtr&) -> bool { throw std::runtime_error("broken target"); }, [] {});
-  Manager::ResisterUpdateEvent({"StoreTest.RecA"}, broken);
   first->AddCallback(Watch("first"));
-  EXPECT_THROW(Manager::UpdateSourceData({std::make_shared<RecA>(3)}), std::runtime_error);
-  EXPECT_EQ(first->Value()->total, 3);
-  EXPECT_EQ(Trace(), (std::vector<std::string>{"first.UpdateBy(3)"}));  // nobody told
+  auto broken = std::make_shared<UpdateEvent>(
+      [](const SourceDataPtr&) -> bool { throw std::out_of_range("seconds out of the date range"); },
+      [] { Trace().push_back("broken.notify"); });
+  Manager::ResisterUpdateEvent({"bad"}, broken);
+  auto after = TracingEvent("after");
+  Manager::ResisterUpdateEvent({"later"}, after);
+  ZovTest::LogCapture log;
+  Manager::UpdateSourceData({std::make_shared<RecA>(2), std::make_shared<KeyedRec>(std::vector<std::string>{"bad"}),
+                             std::make_shared<KeyedRec>(std::vector<std::string>{"later"}), std::make_shared<RecA>(3)});
+  EXPECT_EQ(first->Value()->total, 5);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"first.UpdateBy(2)", "after.update", "first.UpdateBy(3)",
+                                               "first told 5", "after.notify"}));
+  EXPECT_TRUE(log.Has("Zov.Data.Manager: the record bad was skipped: seconds out of the date range"));
 }
 
 TEST_F(ManagerTest, EveryCategoryIsMadeOnceInCreationOrderAndKeptAcrossResets) {

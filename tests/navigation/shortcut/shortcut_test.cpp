@@ -100,6 +100,7 @@ class Middle : public Probe<Top> {
 class Target : public Probe<Middle> {
   ZOV_SHORTCUT_NODE("X", "Target")
   std::string ValueOf(int i) const { return ValueText(i); }
+  int32_t IntOf(int i) const { return GetValue<int32_t>(i); }
 };
 
 class ShortcutTest : public ZovTest::LoopFixture {
@@ -258,6 +259,17 @@ TEST_F(ShortcutTest, ValuesPastTheSlotsAndUnconvertibleTextsAreLogged) {
   EXPECT_EQ(node->ValueOf(19), "5");
   node->SetValues({"1.5x"});
   EXPECT_EQ(node->ValueOf(0), "1.5x");
+
+  // Whole-number parameters read as the invariant culture reads them.
+  node->SetValues({"+5", " 7", "-3", "12x", "1.5"});
+  logs.Clear();
+  EXPECT_EQ(node->IntOf(0), 5);
+  EXPECT_EQ(node->IntOf(1), 7);
+  EXPECT_EQ(node->IntOf(2), -3);
+  EXPECT_EQ(node->IntOf(3), 0);
+  EXPECT_EQ(node->IntOf(4), 0);
+  EXPECT_EQ(logs.Texts(), (std::vector<std::string>{"Target : value 3 \"12x\" does not convert to int",
+                                                    "Target : value 4 \"1.5\" does not convert to int"}));
 }
 
 // ---- the node base, through probe chains ----

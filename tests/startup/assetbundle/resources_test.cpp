@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/zip_archive.h"
+#include "startup/assetbundle/resource_manager.h"
 #include "support/http_pump.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -159,6 +161,20 @@ TEST_F(PatchPreparationTest, AFreshFolderFetchesTheListTheManifestAndBothHeaders
                                       SetUrl("1") + "AssetBundleInfos.json"}));
   EXPECT_TRUE(DownloadNames().empty());
   EXPECT_TRUE(registry.isCached("ui_frame"));
+}
+
+// The marker says a download finished; only the bytes say the file is the
+// bundle. A stored file damaged after its marker was written is fetched again.
+TEST_F(PatchPreparationTest, AStoredFileWhoseSha1DiffersIsFetchedAgainEvenWithAMatchingMarker) {
+  ASSERT_EQ(Prepare(), true);
+  StoreAsDownloaded("ui_frame");
+  StoreAsDownloaded("effects_prefabs");
+  WriteFile(root_ / "data" / "ui_frame", "damaged");
+  ASSERT_EQ(Prepare(), true);
+  EXPECT_EQ(DownloadNames(), (std::vector<std::string>{"ui_frame"}));
+  EXPECT_FALSE(Resources::Instance().isCached("ui_frame"));
+  EXPECT_FALSE(fs::exists(root_ / "data" / "ui_frame.info"));
+  EXPECT_TRUE(fs::exists(root_ / "data" / "effects_prefabs.info"));
 }
 
 TEST_F(PatchPreparationTest, ANewSetIsComparedWithTheFirstSetsHeaderAndChangedFilesAreFetchedAgain) {
@@ -304,6 +320,44 @@ TEST_F(PatchPreparationTest, AnAppUpdateDiscardsTheOldBuildsBundlesAndADamagedHe
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return *ok; }, 10.0, 0.05));
   EXPECT_EQ(server_.Requests().back().path, SetUrl("2") + "AssetBundleInfos.json");
   EXPECT_EQ(ReadFile(root_ / "data" / "PYMVersion.dat"), "1.0.0");
+}
+
+// A header that could not be fetched or written is reported as not saved, so
+// the patch scene does not claim it and the next start compares against the
+// header the device still holds.
+TEST_F(PatchPreparationTest, AHeaderThatCannotBeFetchedOrWrittenIsReportedAsNotSaved) {
+  Build("2", {"1", "2"});
+  ASSERT_EQ(Prepare(), true);
+  const std::string header = SetUrl("2") + "AssetBundleInfos.json";
+  const std::string good = ReadFile(root_ / "patch" / "dev/Android/1.0.0/2/AssetBundleInfos.json");
+  struct Case {
+    const char* name;
+    std::function<void()> breakIt;
+  };
+  const std::vector<Case> cases = {
+      {"fetch fails", [&] { server_.Handle(header, LoopbackReply::Text("", 500)); }},
+      {"not a header", [&] { server_.Handle(header, LoopbackReply::Json("{}")); }},
+      {"write fails", [&] {
+         server_.Handle(header, LoopbackReply::Json(good));
+         fs::remove(root_ / "data" / "AssetBundleInfos.json");
+         fs::create_directories(root_ / "data" / "AssetBundleInfos.json");
+       }},
+  };
+  auto manager = Zov::Assetbundle::ResourceManager::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.breakIt();
+    auto saved = std::make_shared<std::optional<bool>>();
+    Engine::Routines::Start(manager->SaveHeader(saved));
+    ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return saved->has_value(); }, 40.0, 0.05));
+    EXPECT_EQ(*saved, false);
+  }
+  fs::remove_all(root_ / "data" / "AssetBundleInfos.json");
+  auto saved = std::make_shared<std::optional<bool>>();
+  Engine::Routines::Start(manager->SaveHeader(saved));
+  ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return saved->has_value(); }, 10.0, 0.05));
+  EXPECT_EQ(*saved, true);
+  EXPECT_EQ(ReadFile(root_ / "data" / "AssetBundleInfos.json"), good);
 }
 
 class RegistryTest : public ZovTest::LoopFixture {

@@ -164,6 +164,33 @@ TEST_F(XResourcesTest, APackagedCopyWithTheSameHashIsReadInPlace) {
   EXPECT_EQ(resources_->GetNeedDownloadSize(), resources_->_bundleInfoList[1]->filesize);
 }
 
+// A server header that cannot be fetched or read is no header at all: it
+// never makes the clean-up delete what the local header lists, and it is
+// never kept as the local header.
+TEST_F(XResourcesTest, AFailedOrUnreadableServerHeaderLeavesTheStoredBundlesAlone) {
+  const std::vector<LoopbackReply> replies = {LoopbackReply::Text("", 500), LoopbackReply::Json("{\"not\":\"a header\"}"),
+                                              LoopbackReply::Text("not json")};
+  for (size_t i = 0; i < replies.size(); ++i) {
+    WriteFile(root_ / "data" / "AssetBundleInfos.json", ReadFile(set_ / "AssetBundleInfos.json"));
+    WriteFile(root_ / "data" / "alpha", ReadFile(set_ / "alpha"));
+    WriteFile(root_ / "data" / "alpha.info", "{}");
+    server_.Handle("/x/dev/Android/AssetBundle/AssetBundleInfos.json", replies[i]);
+    object_ = Engine::SceneObject::Create("patch");
+    resources_ = object_->AddComponent<XResources>();
+    Run(resources_->InitAssetBundle(server_.BaseUrl() + "/x/", "Android"));
+    EXPECT_TRUE(fs::exists(root_ / "data" / "alpha")) << i;
+    EXPECT_TRUE(fs::exists(root_ / "data" / "alpha.info")) << i;
+    EXPECT_TRUE(NeedDownload().empty()) << i;
+
+    // A fresh device: the unreadable body is not stored as the local header.
+    fs::remove(root_ / "data" / "AssetBundleInfos.json");
+    object_ = Engine::SceneObject::Create("patch");
+    resources_ = object_->AddComponent<XResources>();
+    Run(resources_->InitAssetBundle(server_.BaseUrl() + "/x/", "Android"));
+    EXPECT_FALSE(fs::exists(root_ / "data" / "AssetBundleInfos.json")) << i;
+  }
+}
+
 TEST_F(XResourcesTest, ThePatchFrontEndFinishesAtOnceWithOneReport) {
   std::vector<std::string> reports;
   int called = 0;

@@ -52,6 +52,8 @@
 #include "startup/mode/game_mode_field.h"
 #include "data/records/map_entity_records.h"
 #include "data/state/signal_records.h"
+#include "data/store/local/ordered_processes.h"
+#include "data/store/local/ordered_toast.h"
 #include "data/store/manager.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
@@ -688,6 +690,20 @@ TEST_F(StartUpTest, TheRunEntersTheHomeBaseAndEndsAtItsLoadEnd) {
                            "/api/user/account/store/time_box/status"}) {
     EXPECT_EQ(CountOf(calls, path), 1u) << path;
   }
+  // The time-box answer queues the completed-capsule notice among the home
+  // base's ordered notices (the popups before it wait for the player).
+  namespace OT = Zov::Data::Local::OrderedToast;
+  const auto queued = [] {
+    const auto toasts = OT::OrderedToast::GetTarget();
+    if (!toasts) return 0;
+    int n = 0;
+    for (const auto& process : toasts->Processes()) {
+      n += std::dynamic_pointer_cast<OT::Process::NotifyCompletedTimeCapsule>(process) != nullptr;
+    }
+    return n;
+  };
+  for (int i = 0; i < 100 && queued() == 0; ++i) Frames(0.1);
+  EXPECT_EQ(queued(), 1);
 }
 
 TEST_F(StartUpTest, AMissingModeTemplateOrTransitionAssetStopsTheRunWithItsReason) {
@@ -731,11 +747,13 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     int newConnections;
     int resumeRefreshes;
     bool intro;  // back to the intro, then logged in and in the home base again
+    bool unauthorised = false;  // the socket may not log in again: the reconnect fails at once
   };
   const Case cases[] = {
       {"30 s: the connection is kept", 30, 0, 1, false},
       {"40 s exactly: still kept", 40, 0, 1, false},
       {"50 s: dropped and made again first", 50, 1, 1, false},
+      {"50 s, the socket not authorised: the refresh still goes", 50, 0, 1, false, true},
       {"over an hour: the web session expired, back to the intro", 3700, 1, 0, true},
   };
   for (const auto& c : cases) {
@@ -756,6 +774,11 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
       for (size_t at = out.find("posted LoadEnd"); at != std::string::npos; at = out.find("posted LoadEnd", at + 1)) ++n;
       return n;
     };
+    auto resumed = std::make_shared<int>(0);
+    const auto onResumed = std::make_shared<Zov::Data::UpdateEvent>(
+        [resumed](const Zov::Data::SourceDataPtr&) { return ++*resumed, false; }, [] {});
+    Zov::Data::Manager::ResisterUpdateEvent(Zov::Data::Source::ApplicationResumed().DataKeys(), onResumed);
+    if (c.unauthorised) Zov::Net::Socket::Manager::IsAuthorized(false);
     Frames(1);
     Engine::Application::RaiseApplicationPause(true);
     clock_->Advance(c.away);
@@ -771,6 +794,9 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     EXPECT_EQ(std::count(guildFlags->begin(), guildFlags->end(), guildInfo), c.resumeRefreshes);
     EXPECT_EQ(server_.Socket().Connections() - connections, c.newConnections);
     EXPECT_EQ(loadEnds(), c.intro ? 2u : 1u) << Output();
+    if (!c.intro) {
+      EXPECT_EQ(*resumed, 1);
+    }
     if (c.intro) {
       EXPECT_NE(Output().find("session left for the intro scene"), std::string::npos);
     }
@@ -1459,6 +1485,17 @@ TEST_F(StartUpTest, AResumeClearsACarriedFirstKillAndRereadsTheSupplyShipBeforeI
   EXPECT_EQ(count("/api/user/account/refresh/remove_first_kill_info"), 1u);
   EXPECT_EQ(count("/api/user/account/get/module"), modulesBefore + 1);
   EXPECT_EQ(*modulesAtResumed, std::vector<size_t>{modulesBefore + 1});
+
+  // First-kill information without a group key is carried all the same.
+  server_.Api().PatchAnswers("/api/user/account/refresh/flag",
+                             R"({"refresh_info":{"first_kill":{"enemy_group_key":"","reward_items":{}}}})");
+  Engine::Application::RaiseApplicationPause(true);
+  clock_->Advance(30);
+  Engine::FrameLoop::Main().Step();
+  Engine::Application::RaiseApplicationPause(false);
+  Frames(5);
+  server_.Api().PatchAnswers("/api/user/account/refresh/flag", "");
+  EXPECT_EQ(count("/api/user/account/refresh/remove_first_kill_info"), 2u);
 }
 
 // The home base opens the screen alarm for an approach that arrives while it

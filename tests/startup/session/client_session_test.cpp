@@ -40,6 +40,8 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/framework/ui_toast_page.h"
+#include "platform/engine/local_notifications.h"
+#include "startup/platform/local_notification_manager.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
@@ -71,6 +73,9 @@ TEST_F(ClientSessionTest, ARestartErrorTearsTheSessionDownAndRunsTheStartAgainOn
   account->user_id = "u1";
   Zov::Net::Seams().UpdateSourceData({account});
   ASSERT_EQ(Zov::Data::Manager::Common::Account()->user_id, "u1");
+  // A reminder the session scheduled (a mine that fills, a fleet's return).
+  Zov::Utility::Notification::LocalNotificationManager::Instance()->RegisterNotification(7, 600, "t", "m", 0);
+  ASSERT_EQ(Engine::LocalNotifications::Pending().size(), 1u);
 
   EXPECT_TRUE(Zov::Net::ProcessErrorMessage::Do(503));
   EXPECT_TRUE(Zov::Net::ProcessErrorMessage::Do(503)) << "a second restart while the first runs";
@@ -84,6 +89,7 @@ TEST_F(ClientSessionTest, ARestartErrorTearsTheSessionDownAndRunsTheStartAgainOn
   const auto afterReset = Zov::Data::Manager::Common::Account();
   EXPECT_TRUE(!afterReset || afterReset->user_id.empty()) << "the session's data is gone";
   EXPECT_FALSE(Zov::Net::ProcessErrorMessage::IsOpenedError(503)) << "the restart flag and open codes are cleared";
+  EXPECT_TRUE(Engine::LocalNotifications::Pending().empty()) << "nothing fires for a player who has left";
 
   // The next session may restart again.
   EXPECT_TRUE(Zov::Net::ProcessErrorMessage::Do(503));

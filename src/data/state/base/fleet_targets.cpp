@@ -136,16 +136,6 @@ std::string Fleet::ResourceType() const { return _record ? _record->resource_typ
 
 // ---- FieldOperationSlot ----
 
-void FieldOperationSlot::CancelTimers() {
-  // A scout on its way out has only a notification, which no timer's cancel
-  // takes with it.
-  auto timers = FleetTimer::Instance();
-  for (const auto& fleet : fleet_list) {
-    fleet->Clear();
-    if (const std::string key = fleet->FleetId(); !key.empty()) timers->CancelNotification(key);
-  }
-}
-
 void FieldOperationSlot::Apply(const std::shared_ptr<P::FleetInfo>& record) {
   const bool home = record->event_command == static_cast<int32_t>(Command::COME_BACK_HOME);
   auto found = std::find_if(fleet_list.begin(), fleet_list.end(),

@@ -87,10 +87,6 @@ class FieldOperationSlot : public ITargetData<FleetDetail::P::FleetInfo, FleetDe
   static constexpr const char* FullName = "Zov.Data.Target.FieldOperationSlot";
   std::vector<std::shared_ptr<Fleet>> fleet_list;
 
-  // Cancels every fleet's countdown (not ended) and notification. The store calls it when it
-  // replaces the list at a reset, so the countdowns go with the list.
-  void CancelTimers();
-
   // A known fleet is updated in place, a new one appended; COME_BACK_HOME
   // (999) removes its fleet and ends its countdown.
   bool UpdateBy(const std::shared_ptr<FleetDetail::P::FleetInfo>& source) override;

@@ -17,6 +17,7 @@
 #include "data/records/commander_records.h"
 #include "data/records/fleet_records.h"
 #include "data/records/task_records.h"
+#include "data/state/base/countdown_setters.h"
 #include "data/state/base/module_data.h"
 #include "data/state/local_records.h"
 #include "data/state/state_seams.h"
@@ -35,13 +36,6 @@ namespace {
 
 // A registry countdown this target set, cancelled when the target goes, but
 // only while the key still holds it: a target that replaced this one owns it then.
-void CancelIfStillOurs(TaskTimerKey key, const std::weak_ptr<Vantel::Utility::ITimer>& ours) {
-  const auto timer = ours.lock();
-  if (!timer || TimerInstance::InstanceCount() == 0) return;
-  auto registry = TaskTimer::Instance();
-  if (registry->Get(key) == timer) registry->Cancel(key);
-}
-
 bool IsRealTimer(const ITimerPtr& timer) { return timer && timer != Timer::NullTimerInstance(); }
 
 // Read as the system reads integer text elsewhere: blanks around and a sign allowed.
@@ -159,7 +153,7 @@ int32_t TurretInfoExtension::IconType(const TurretInfo& info) {
 }
 
 TurretData::~TurretData() {
-  for (const auto& [key, timer] : _setTimers) CancelIfStillOurs(key, timer);
+  for (const auto& [key, timer] : _setTimers) CancelCountdownIfStillOurs(key, this, timer);
 }
 
 void TurretData::Initalize() {
@@ -202,7 +196,10 @@ bool TurretData::UpdateBy(const std::shared_ptr<Source::Packet::turret_module>& 
       registry->Cancel(key);
     }
     std::erase_if(_setTimers, [key](const auto& set) { return set.first == key; });
-    if (IsRealTimer(timer)) _setTimers.emplace_back(key, timer);
+    if (IsRealTimer(timer)) {
+      _setTimers.emplace_back(key, timer);
+      NoteCountdownSetter(key, this);
+    }
   }
   return UpdateInternal(source);
 }
@@ -254,7 +251,7 @@ bool ShelterData::UpdateBy(const std::shared_ptr<Source::Packet::shelter_module>
 
 SupplyShipData::~SupplyShipData() {
   _disposables.Clear();
-  CancelIfStillOurs(TaskTimerKey::Supplyship, _setTimer);
+  CancelCountdownIfStillOurs(TaskTimerKey::Supplyship, this, _setTimer);
 }
 
 bool SupplyShipData::UpdateBy(const std::shared_ptr<Source::Packet::supplyship_module>& source) {
@@ -274,6 +271,7 @@ bool SupplyShipData::UpdateBy(const std::shared_ptr<Source::Packet::supplyship_m
                                                Extension::ToLocalize(300379), 2000117);
     if (IsRealTimer(timer)) {
       _setTimer = timer;
+      NoteCountdownSetter(TaskTimerKey::Supplyship, this);
       timer->ObservableOnEnd()
           .Subscribe([this](const ITimerPtr&) {
             const auto listeners = _listeners;  // a listener may remove itself
@@ -372,7 +370,7 @@ bool nuclearData::UpdateBy(const std::shared_ptr<Source::Packet::nuclear_module>
 
 blackmarketData::~blackmarketData() {
   if (_countdown) _countdown->Dispose();
-  CancelIfStillOurs(TaskTimerKey::BlackMarketRefresh, _setTimer);
+  CancelCountdownIfStillOurs(TaskTimerKey::BlackMarketRefresh, this, _setTimer);
 }
 
 blackmarketData::SellItem blackmarketData::CreateSellItem(const Source::Packet::blackmarket_module::BlackMarketItem& goods,
@@ -432,6 +430,7 @@ bool blackmarketData::UpdateBy(const std::shared_ptr<Source::Packet::blackmarket
     if (IsRealTimer(timer)) {
       if (!_countdown) _countdown = std::make_shared<Rx::CompositeDisposable>();
       _setTimer = timer;
+      NoteCountdownSetter(TaskTimerKey::BlackMarketRefresh, this);
       timer->ObservableOnEnd().Subscribe([this](const ITimerPtr& t) { Invoke(true, t); }).AddTo(*_countdown);
       timer->ObservableOnEverySecond()
           .Subscribe([this](const ITimerPtr& t) {

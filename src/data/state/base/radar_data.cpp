@@ -61,13 +61,6 @@ RadarApproachList::~RadarApproachList() {
   for (auto& entry : dic_disposable) entry.second.Dispose();
 }
 
-void RadarApproachList::CancelTimers() {
-  for (auto& entry : dic_disposable) entry.second.Dispose();
-  for (auto& entry : dic_timer) {
-    if (entry.second) entry.second->Dispose();
-  }
-}
-
 bool RadarApproachList::UpdateBy(const std::shared_ptr<P::AddRadarNotify>& source) {
   if (!source || !source->radarNotify || source->radarNotify->event_id.empty()) return true;
   const auto& notify = source->radarNotify;

@@ -62,9 +62,6 @@ class RadarApproachList : public TargetOf<RadarDetail::P::AddRadarNotify, RadarD
   RadarApproachList& operator=(const RadarApproachList&) = delete;
   // Ends the countdowns' subscriptions, so no countdown reaches a list that is gone.
   ~RadarApproachList() override;
-  // Stops every countdown without removing the approaches. The store calls it
-  // when it replaces the list at a reset, so no countdown outlives the list.
-  void CancelTimers();
 
   // Adds or renews an approach (a record without one only wakes the listeners).
   bool UpdateBy(const std::shared_ptr<RadarDetail::P::AddRadarNotify>& source) override;

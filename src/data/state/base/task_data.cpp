@@ -7,6 +7,7 @@
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "core/util/game/type_extensions.h"
+#include "data/state/base/countdown_setters.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/technology_data.h"
 #include "data/state/signal_records.h"
@@ -105,15 +106,11 @@ int ShipFactoryShortcut(EModuleType type) {
 
 DataTaskBase::DataTaskBase() : _timerKey(Key::None) {}
 
-DataTaskBase::~DataTaskBase() {
-  _cancelableTask.Dispose();
-  // A countdown this task set must not outlive it (a store reset drops the
-  // task); one that a later target of the key set is left alone.
-  if (const auto timer = _setTimer.lock(); timer && TimerInstance::InstanceCount() > 0) {
-    auto registry = TaskTimer::Instance();
-    if (registry->Get(_timerKey) == timer) registry->Cancel(_timerKey);
-  }
-}
+// A task's countdown is not its target's: it runs on in the registry when a
+// store reset drops the target (the next login's record re-sets it on the
+// same object), and ends only when the registries are released. Only the
+// target's own subscriptions end with it.
+DataTaskBase::~DataTaskBase() { _cancelableTask.Dispose(); }
 
 void DataTaskBase::SetTaskBase(const std::shared_ptr<Source::Packet::TaskBase>& record) {
   _taskBase = record;
@@ -222,7 +219,6 @@ bool DataTask::CreateTaskTimer(ITimerPtr& timer) {
   auto registry = TaskTimer::Instance();
   const bool added = registry->Get(_timerKey) == nullptr;
   timer = registry->AddOrSet(_timerKey, StartTicks, EndTicks);
-  if (IsRealTimer(timer)) _setTimer = timer;
   return added;
 }
 
@@ -312,7 +308,8 @@ bool repair_shipTask::UpdateBy(const std::shared_ptr<Source::Packet::repair_ship
   };
   if (IsCompleted()) {
     complete(true);
-  } else if (timer) {
+  } else if (IsRealTimer(timer)) {
+    // The null timer's end fires at once: it is no end of this repair.
     if (!hadWatch) RegisterNotification(300364, 300378, "", "", 2000105);
     _cancelableTask = timer->ObservableOnEnd().Delay(1.0).Subscribe(
         [complete](const ITimerPtr&) { complete(false); });
@@ -349,7 +346,8 @@ bool tech_researchTask::UpdateBy(const std::shared_ptr<Source::Packet::tech_rese
     complete(true);
     return true;
   }
-  if (!timer) return true;
+  // The null timer's end fires at once: it is no end of this research.
+  if (!IsRealTimer(timer)) return true;
   if (!hadWatch) RegisterNotification(300359, 300373, "@param/reserch_name", ResearchName(research_key), 2000109);
   _cancelableTask = timer->ObservableOnEnd().Delay(1.0).Subscribe([complete](const ITimerPtr&) { complete(false); });
   auto researching = std::make_shared<Source::Packet::UpdateResearch>();
@@ -379,10 +377,10 @@ WorkBenchSlotTask*& PaidPeriodWatcher() {
 WorkBenchSlotTask::~WorkBenchSlotTask() {
   _cancelable.Dispose();
   if (PaidPeriodWatcher() == this) PaidPeriodWatcher() = nullptr;
-  if (const auto paid = _paidTimer.lock(); paid && TimerInstance::InstanceCount() > 0) {
-    auto registry = TaskTimer::Instance();
-    if (registry->Get(Key::PaidWorkBenchSlotRemain) == paid) registry->Cancel(Key::PaidWorkBenchSlotRemain);
-  }
+  // The slot's countdowns go with the work bench (a store reset makes a new
+  // one), unless a later slot has set the key since.
+  if (_timerKey != Key::None) CancelCountdownIfStillOurs(_timerKey, this, _setTimer);
+  CancelCountdownIfStillOurs(Key::PaidWorkBenchSlotRemain, this, _paidTimer);
 }
 
 void WorkBenchSlotTask::SetTaskBase(const std::shared_ptr<Source::Packet::TaskBase>& record) {
@@ -456,6 +454,7 @@ bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotT
     // slot's watch on the same period is dropped, so it is announced once.
     if (IsRealTimer(paid)) {
       _paidTimer = paid;
+      NoteCountdownSetter(Key::PaidWorkBenchSlotRemain, this);
       if (WorkBenchSlotTask* other = PaidPeriodWatcher(); other && other != this) {
         other->_cancelable.Dispose();
         other->_cancelable = Rx::Disposable();
@@ -487,6 +486,7 @@ bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotT
                                                1000101);
     if (IsRealTimer(timer)) {
       _setTimer = timer;
+      NoteCountdownSetter(_timerKey, this);
       if (!_cancelableTask) {
         _cancelableTask = timer->ObservableOnEnd().Delay(1.0).Subscribe([complete](const ITimerPtr&) { complete(); });
       }

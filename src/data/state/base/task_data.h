@@ -91,9 +91,6 @@ class DataTaskBase : public virtual ITargetData<> {
   ETaskType _taskType = ETaskType::none;
   std::shared_ptr<ModuleData> _bindModuleData;
   TaskTimerKey _timerKey{};
-  // The countdown this target last set, so a successor's countdown survives
-  // this target's end.
-  std::weak_ptr<Vantel::Utility::ITimer> _setTimer;
   bool _completedEarly = false;
 };
 
@@ -205,6 +202,8 @@ class WorkBenchSlotTask : public DataTaskBase, public ITargetData<Source::Packet
 
  private:
   Rx::Disposable _cancelable;
+  // The slot's own countdown and the paid period's, as this slot last set them.
+  std::weak_ptr<Vantel::Utility::ITimer> _setTimer;
   std::weak_ptr<Vantel::Utility::ITimer> _paidTimer;
 };
 

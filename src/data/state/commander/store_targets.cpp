@@ -1,15 +1,14 @@
 #include "data/state/commander/store_targets.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/time/feature_timers.h"
-#include "core/time/time_extensions.h"
 #include "core/ui/ui_seam.h"
 #include "core/util/scene/extension.h"
 #include "data/state/commander/vip_targets.h"
 #include "data/tables/to_localize.h"
 #include "core/time/timer.h"
+#include "core/x/x_util.h"
 #include "data/state/state_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
@@ -23,11 +22,9 @@ namespace P = Source::Packet;
 
 namespace {
 
-int32_t ToInt(const std::string& text) {
-  int32_t value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
+// A row key or item id sent as text; 0 (no row, no item) when it is not a
+// whole number.
+int32_t ToInt(const std::string& text) { return XUtil::TryParseInvariantInt(text).value_or(0); }
 
 bool IsRunning(const P::DiscountInfo& discount, int64_t now) {
   return discount.start_time <= now && now <= discount.end_time;
@@ -43,7 +40,9 @@ std::vector<int32_t> DiscountItems(const P::DiscountInfo& discount) {
     const size_t comma = discount.item_id.find(',', start);
     const std::string part =
         discount.item_id.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (!part.empty()) items.push_back(ToInt(part));
+    // An id with anything but blanks around it names no item (not item 0,
+    // nor the number its digits begin with).
+    if (const auto item = XUtil::TryParseInvariantInt(part)) items.push_back(*item);
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -124,6 +123,10 @@ void DiscountTimers::Restart(const std::vector<P::DiscountInfo>& discounts,
   const int64_t now = NowSeconds();
   _latest = now;
   auto watch = [this, &onChange](int64_t from, int64_t to, int64_t moment) {
+    // A discount in its last second ends where this reading began: a span of
+    // one second still ends on the next step, where an empty one would give
+    // the null timer, whose end fires inside this update.
+    from = std::min(from, to - 1);
     auto timer = Vantel::Utility::Timer::CreateFromSeconds(from, to, int64_t{0});
     if (!timer) return;
     timer->Start();
@@ -133,13 +136,13 @@ void DiscountTimers::Restart(const std::vector<P::DiscountInfo>& discounts,
       onChange(_latest);
     }));
   };
+  // The same whole-second reading the prices use: a discount the prices
+  // still count as running (its last second) keeps its end watch.
   for (const auto& discount : discounts) {
-    if (Utility::Time::Extensions::IsSecondsPassed(discount.end_time)) continue;
+    if (discount.end_time < now) continue;
     // A timer begins when it is started, not at its start time: the start
     // is watched by a timer of its own that ends there.
-    if (!Utility::Time::Extensions::IsSecondsPassed(discount.start_time)) {
-      watch(now, discount.start_time, discount.start_time);
-    }
+    if (now < discount.start_time) watch(now, discount.start_time, discount.start_time);
     // The end counts inclusively, so the discount is over one second later.
     watch(std::min(now, discount.start_time), discount.end_time, discount.end_time + 1);
   }
@@ -307,7 +310,7 @@ bool StoreBuff::UpdateBy(const std::shared_ptr<P::StoreBuffProductList>& source)
       category->key = row->KIND;
       category->TableKey = rowKey;
     }
-    product->Category = category.get();
+    product->Category = category;
     category->Products.push_back(product);
   }
   for (auto& [kind, category] : _categories) SortBySortThenKey(category->Products);

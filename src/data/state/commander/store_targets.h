@@ -151,7 +151,9 @@ class StoreBuff : public TargetOf<StoreDetail::P::StoreBuffProductList> {
     // The station buff running from the row's ITEM, or null.
     std::shared_ptr<StationBuff> Buff() const;
     int32_t Price = 0;
-    StoreBuffCategory* Category = nullptr;
+    // The category that lists it. Every list record replaces the categories,
+    // so a product kept past that reads none here rather than a freed one.
+    std::weak_ptr<StoreBuffCategory> Category;
     StoreDetail::P::ProductInfo ProductInfo;
     // item_base CASH of the row's item; 0 without a row.
     void SetOriginalPrice();

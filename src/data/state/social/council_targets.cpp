@@ -30,7 +30,8 @@ int64_t OwnSector(int64_t serverId) {
 
 bool CouncilActivityLogList::UpdateBy(const std::shared_ptr<CouncilDetail::P::CouncilActivityLogList>& source) {
   auto& list = logs_[source->server_id];
-  list.insert(list.end(), source->log_list.begin(), source->log_list.end());
+  if (!list) list = std::make_shared<std::vector<Log>>();
+  list->insert(list->end(), source->log_list.begin(), source->log_list.end());
   return true;
 }
 
@@ -48,21 +49,20 @@ bool CouncilOccupyInfo::UpdateBy(const std::shared_ptr<CouncilDetail::P::Council
 
 bool CouncilActivityLogList::HasLog(int64_t serverId) const { return logs_.count(OwnSector(serverId)) != 0; }
 
-std::vector<CouncilActivityLogList::Log>& CouncilActivityLogList::Get(int64_t serverId) {
+std::shared_ptr<std::vector<CouncilActivityLogList::Log>> CouncilActivityLogList::Get(int64_t serverId) {
   const auto found = logs_.find(OwnSector(serverId));
   if (found != logs_.end()) return found->second;
-  unheld_.clear();
-  return unheld_;
+  return std::make_shared<std::vector<Log>>();
 }
 
 bool CouncilActivityLogList::HasRemainLog(int64_t serverId) const {
   const auto found = logs_.find(OwnSector(serverId));
-  return found == logs_.end() || found->second.size() % PageSize == 0;
+  return found == logs_.end() || found->second->size() % PageSize == 0;
 }
 
 int32_t CouncilActivityLogList::GetLastIndex(int64_t serverId) const {
   const auto found = logs_.find(OwnSector(serverId));
-  return found == logs_.end() || found->second.empty() ? 0 : found->second.back().id;
+  return found == logs_.end() || found->second->empty() ? 0 : found->second->back().id;
 }
 
 

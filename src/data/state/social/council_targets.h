@@ -190,16 +190,15 @@ class CouncilActivityLogList : public ITargetData<CouncilDetail::P::CouncilActiv
   // Whether any page was loaded for the sector.
   bool HasLog(int64_t serverId) const;
   // The sector's list, which the caller may change in place; for a sector
-  // without one, a new empty list that the target does not keep.
-  std::vector<Log>& Get(int64_t serverId);
+  // without one, a new empty list each call that the target does not keep.
+  std::shared_ptr<std::vector<Log>> Get(int64_t serverId);
   // Whether another page may exist: the loaded count is a whole number of pages (0 too).
   bool HasRemainLog(int64_t serverId) const;
   // The id of the last loaded entry (the next page starts after it); 0 when none.
   int32_t GetLastIndex(int64_t serverId) const;
 
  private:
-  std::map<int64_t, std::vector<Log>> logs_;
-  std::vector<Log> unheld_;
+  std::map<int64_t, std::shared_ptr<std::vector<Log>>> logs_;  // never null
 };
 
 // The last contribution ranking of the council.

@@ -305,7 +305,7 @@ void TargetMail::Mail::OnAfterUpdateValue() {
 void TargetMail::Mail::Select(bool value) {
   if (_select == value) return;
   _select = value;
-  if (OnSelectChange) OnSelectChange(value);
+  OnSelectChange.Invoke(value);
 }
 
 std::string TargetMail::Mail::Parse(const std::string& text) const { return DataMail::Parse(text, _messageParams); }
@@ -343,7 +343,7 @@ bool TargetMail::Mail::IsViewAvailableTime() const {
 void TargetMail::IsSelectMode(bool value) {
   if (_selectMode == value) return;
   _selectMode = value;
-  if (OnSelectModeChange) OnSelectModeChange(value);
+  OnSelectModeChange.Invoke(value);
 }
 
 bool TargetMail::UpdateBy(const std::shared_ptr<P::SourceMailSetAndAdd>& source) {

@@ -153,7 +153,8 @@ class TargetMail : public TargetOf<P::SourceMailSetAndAdd, P::SourceMailRemove> 
     bool IsShare = false;
     Engine::DateTime SendTime, ExpiredTime, ShareTime;
     std::shared_ptr<P::PacketBaseMail> Source;  // the last record
-    std::function<void(bool)> OnSelectChange;
+    // An event: every handler added with += is told the new selection.
+    XCallback<bool> OnSelectChange;
 
     // The binding: a record fills the fields of its own type and its bases';
     // a row its display fields. Each ends with OnAfterUpdateValue.
@@ -199,7 +200,8 @@ class TargetMail : public TargetOf<P::SourceMailSetAndAdd, P::SourceMailRemove> 
   bool IsSelectAll = false;
   bool IsSelectMode() const { return _selectMode; }
   void IsSelectMode(bool value);
-  std::function<void(bool)> OnSelectModeChange;
+  // An event: every handler added with += is told the new mode.
+  XCallback<bool> OnSelectModeChange;
 
   // Mails added or updated by id, then ordered newest first (mails sent at
   // the same second keep their order).

@@ -22,8 +22,8 @@ std::shared_ptr<IManagedData<T::FieldStruct>> Manager::Common::_fieldStructInfo;
 std::shared_ptr<IManagedData<T::Gacha>> Manager::Common::_gacha;
 
 void Manager::Common::InitFleetsAndItems() {
-  // A reset replaces the fleet list: its countdowns end with it.
-  if (const auto old = _fleetInfoList ? _fleetInfoList->Value() : nullptr) old->CancelTimers();
+  // A reset replaces the fleet list; the fleets' countdowns stay in their
+  // registry (the next login's records set them again).
   _onItemReward = ManagedData<T::OnItemReward, Source::ItemReward>::Create(std::make_shared<T::OnItemReward>());
   _onItemExchangeInfo = ManagedData<T::OnItemExchangeInfo>::Create(std::make_shared<T::OnItemExchangeInfo>());
   _fleetPresets = ManagedData<T::FleetPresetList, P::FleetPresetList>::Create(std::make_shared<T::FleetPresetList>());

@@ -41,8 +41,8 @@ std::shared_ptr<IManagedData<T::TargetPirateResourcePlanetFleetInfo>> Manager::C
 void Manager::Common::InitNotices() {
   _forceValue = ManagedData<T::ForceValue>::Create(std::make_shared<T::ForceValue>());
   _eventAlarm = ManagedData<T::EventAlarm, Net::Web::Extra>::Create(std::make_shared<T::EventAlarm>());
-  // A reset replaces the radar list: its countdowns end with it.
-  if (const auto old = _approach_info ? _approach_info->Value() : nullptr) old->CancelTimers();
+  // A reset replaces the radar list; the old list's countdowns are not
+  // stopped (its subscriptions end with it).
   _approach_info = ManagedData<T::RadarApproachList, P::AddRadarNotify, P::DeleteRadarNotify>::Create(std::make_shared<T::RadarApproachList>());
   _recordMaxForce = ManagedData<T::RecordMaxForce>::Create(std::make_shared<T::RecordMaxForce>());
   _usedShipProduceMaxIncreaseItem = ManagedData<T::UsedShipProduceMaxIncreaseItem>::Create(std::make_shared<T::UsedShipProduceMaxIncreaseItem>());

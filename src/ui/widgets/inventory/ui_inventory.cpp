@@ -263,7 +263,10 @@ void UiInventory::Opened() {
     Net::Web::Manager::Send(
         call,
         [self, chain](Protocol::InventoryGetInventory& done) {
-          if (!self || !done.IsSuccess() || self->_cancelableInitInventory != chain) return;
+          // The answer belongs to this opening only while it runs: a page
+          // closed (its chain disposed) or opened again since takes no part,
+          // so no new marks are cleared for items the player never saw.
+          if (!self || !done.IsSuccess() || self->_cancelableInitInventory != chain || chain->IsDisposed()) return;
           if (self->togglegroupTab) {
             self->togglegroupTab->Select(0, false);
             self->togglegroupTab->ExecuteOnToggleChange(0, true);
@@ -665,7 +668,8 @@ void UiInventoryMain::OnClickTab(int index) {
     Net::Web::Manager::Send(
         std::make_shared<Protocol::StoreProductList>(Data::Source::Packet::EStoreType::Common),
         [self](Protocol::StoreProductList&) {
-          if (self) self->OpenStorePage();
+          // A list that arrives after the shell was closed opens nothing.
+          if (self && self->IsOpened()) self->OpenStorePage();
         },
         nullptr, nullptr, Scene::Ui::LockType::Delayed);
   } else if (index == static_cast<int>(SubPage::Inventory)) {

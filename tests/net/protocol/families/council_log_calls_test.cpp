@@ -41,7 +41,7 @@ class CouncilLogCallsTest : public ZovTest::CatalogueFixture {
     for (int32_t i = 0; i < count; ++i) logs[static_cast<size_t>(i)].id = i + 1;
     Manager::UpdateSourceData({std::make_shared<Packet::CouncilActivityLogList>(std::move(logs), server)});
   }
-  static size_t Held(int64_t server) { return Manager::Council::CouncilLogList()->Get(server).size(); }
+  static size_t Held(int64_t server) { return Manager::Council::CouncilLogList()->Get(server)->size(); }
 };
 
 TEST_F(CouncilLogCallsTest, OnlyTheFirstPageEmptiesTheHeldLogOfItsSector) {

@@ -101,6 +101,28 @@ TEST_F(InventoryStoreTest, TheShellsStoreTabAsksForTheCommonStoreAndListsItsReso
   EXPECT_EQ(row->Icon()->ItemKey(), 1101001);
 }
 
+// The store tab's list arriving after Back opens nothing in the closed shell.
+TEST_F(InventoryStoreTest, AStoreListThatArrivesAfterBackOpensNoPage) {
+  ASSERT_TRUE(Open());
+  TakeCalls();
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find("/api"));
+    calls.push_back(path);
+    if (path == "/api/user/account/store/product/list") return std::nullopt;  // on its way
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  Tap(shell->Tab->ToggleGroup->Toggles()[1]);
+  Run(0.2);
+  ASSERT_EQ(TakeCalls(), (V{"/api/user/account/store/product/list"}));
+  const size_t answered = http->Requests().size() - 1;
+  Zov::UI_::ContentRoot()->Back();
+  Run(0.3);
+  ASSERT_FALSE(shell && shell->IsOpened()) << "Back closed the inventory";
+  http->Respond(answered, ZovTest::FakeHttpClient::Ok(answers["/api/user/account/store/product/list"]));
+  Run(0.5);
+  EXPECT_FALSE(Store() && Store()->IsOpened());
+}
+
 TEST_F(InventoryStoreTest, OpeningOnACategoryAsksOnceAndShowsThatTab) {
   struct Case {
     Kind kind;

@@ -126,6 +126,30 @@ TEST_F(InventoryPageTest, AFailedInventoryCallLeavesTheGridEmpty) {
   EXPECT_TRUE(page->ItemDatas().empty());
 }
 
+// Back before the inventory's answer: the closed page takes no part in the
+// answer, so the server is not told to clear new marks the player never saw.
+TEST_F(InventoryPageTest, AnAnswerAfterBackChangesNothingAndClearsNoNewMarks) {
+  SetInventory({{1101001, 5, 0, true}});
+  const std::string answer = answers["/api/user/account/item/inventory/get_inventory"];
+  answers.erase("/api/user/account/item/inventory/get_inventory");
+  http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    const std::string path = r.url.substr(r.url.find("/api"));
+    calls.push_back(path);
+    if (path == "/api/user/account/item/inventory/get_inventory") return std::nullopt;  // on its way
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+  });
+  auto page = Open();
+  ASSERT_TRUE(page);
+  ASSERT_EQ(TakeCalls(), (V{"/api/user/account/item/inventory/get_inventory"}));
+  Zov::UI_::ContentRoot()->Back();
+  Run(0.3);
+  ASSERT_NE(std::find(trace.begin(), trace.end(), "trigger UiInventory Close"), trace.end()) << "Back closed it";
+  http->Respond(0, ZovTest::FakeHttpClient::Ok(answer));
+  Run(0.5);
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_FALSE(page && page->IsInit());
+}
+
 TEST_F(InventoryPageTest, ATabTapFiltersResetsItsNewMarksAndShowsTheUseAllBarOnResources) {
   SetInventory({{1101001, 5}, {1201001, 2, 0, true}, {1401001, 1}, {1105001, 1}, {2201001, 1}});
   auto page = Open();
