@@ -13,6 +13,11 @@
 #include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
 #include "ui/content/popup/daily_briefing/ui_popup_daily_briefing.h"
 #include "ui/content/lobby/ui_lobby.h"
+#include "ui/chat/ui_frame_chatting_preview.h"
+#include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "ui/hud/mainframe/ui_main_frame_hud.h"
+#include "ui/hud/mainframe/ui_main_frame_menus.h"
+#include "ui/hud/mainframe/ui_main_frame_package_banner.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/ui_wait.h"
 #include "ui/widgets/ui_buff_item_use.h"
@@ -96,6 +101,10 @@ void LinkFrameTypes() {
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
       &typeid(Content::Field::UiGame), &typeid(Content::Field::Main::UiMain), &typeid(Content::UiWait),
       &typeid(Content::Field::Main::UiFieldMainFrame), &typeid(Content::Field::Main::UiFieldRootFrame),
+      &typeid(Content::MainFrame::UiMainFrameTopRightMenu), &typeid(Content::MainFrame::UiMainFrameTopLeftButtons),
+      &typeid(Content::MainFrame::UiMainFrameBottomRightMenu), &typeid(Content::MainFrame::UiMainFrameBottomLeft),
+      &typeid(Content::MainFrame::UiMainFramePackageBanner), &typeid(Content::MainFrame::UiMainFramePackageBannerItem),
+      &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
       &typeid(Content::Focus::UiFocus),
       &typeid(Content::Fx::Screen::UiScreenAlarm),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
@@ -137,6 +146,7 @@ void LinkFrameTypes() {
       &typeid(UiPopupCoordinate), &typeid(UiPopupCoordinationInfo), &typeid(UiPopupCreateAssemble),
       &typeid(Content::UiUserSearch), &typeid(Content::UiUserSearchItem),
   };
+  Content::MainFrame::RegisterHudFrameTypes();
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
       Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
