@@ -1,4 +1,4 @@
-// The HUD menus' and banners' drawings in the look test.
+// The HUD menus', banners', chat strip's and tooltip's drawings in the look test.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/kit/element_toggle.h"
 
 namespace UiWidgetsTest {
@@ -74,6 +75,13 @@ void AddMainFrameLooks(Looks& looks) {
   looks[typeid(MF::UiMainFrameChat)] = {
       {"", [](const Ref<UiFrame>&) { PostChatLine("[ff0000]x[-] gather at the gate"); }},
       {"long", [](const Ref<UiFrame>&) { PostChatLine(kLongText); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Tooltip::UiFrameTooltipView)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto view = f.As<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltipView>();
+         view->title("Titanium");
+         view->contents(kLongText);
+       }},
   };
   looks[typeid(MF::UiMainFramePackageBanner)] = {
       {"", [](const Ref<UiFrame>&) { PostPackages(true); }},

@@ -4,6 +4,7 @@
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 
 #include "data/store/local/local_seams.h"
 #include "data/tables/manager.h"
@@ -442,6 +443,7 @@ void RegisterHudFrameTypes() {
   (void)kMenuTypes;
   UiMainFramePackageBanner::RegisterTypes();
   UiMainFrameChat::RegisterTypes();
+  Tooltip::UiFrameTooltipView::RegisterTypes();
 }
 
 }  // namespace Zov::Scene::Ui::Content::MainFrame
