@@ -11,9 +11,10 @@
 #include "ui/content/focus/ui_focus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
-#include "ui/content/popup/daily_briefing/ui_popup_daily_briefing.h"
+#include "ui/hud/briefing/ui_popup_daily_briefing.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/chat/ui_frame_chatting_preview.h"
+#include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
@@ -106,7 +107,7 @@ void LinkFrameTypes() {
       &typeid(Content::MainFrame::UiMainFrameBottomRightMenu), &typeid(Content::MainFrame::UiMainFrameBottomLeft),
       &typeid(Content::MainFrame::UiMainFramePackageBanner), &typeid(Content::MainFrame::UiMainFramePackageBannerItem),
       &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
-      &typeid(Content::Tooltip::UiFrameTooltipView),
+      &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
       &typeid(Content::Focus::UiFocus),
       &typeid(Content::Fx::Screen::UiScreenAlarm),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),

@@ -12,7 +12,9 @@
 #include "data/records/socket/notice_messages.h"
 #include "data/state/social/chat_state.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "platform/widgets/label.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
@@ -47,7 +49,8 @@ void PostPackages(bool special) {
 // A chat line as a player typed it, markup and all.
 void PostChatLine(const std::string& text) {
   auto n = std::make_shared<Zov::Net::Socket::Protocol::CHAT_MESSAGE_NOTIFY>();
-  n->object_id = "look-" + std::to_string(text.size());
+  static int posted = 0;
+  n->object_id = "look-" + std::to_string(++posted);
   n->chat_type = static_cast<int32_t>(Zov::Data::Target::DataChat::MessageType::All);
   n->message = text;
   n->account_id = "look";
@@ -81,6 +84,13 @@ void AddMainFrameLooks(Looks& looks) {
          auto view = f.As<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltipView>();
          view->title("Titanium");
          view->contents(kLongText);
+       }},
+  };
+  looks[typeid(MF::UiGuildSupportFrame)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto frame = f.As<MF::UiGuildSupportFrame>();
+         frame->widgetRoot->sceneObject()->SetActive(true);
+         frame->labelSupport->text("+99");
        }},
   };
   looks[typeid(MF::UiMainFramePackageBanner)] = {

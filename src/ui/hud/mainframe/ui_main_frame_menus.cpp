@@ -1,6 +1,7 @@
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
@@ -443,6 +444,7 @@ void RegisterHudFrameTypes() {
   (void)kMenuTypes;
   UiMainFramePackageBanner::RegisterTypes();
   UiMainFrameChat::RegisterTypes();
+  UiGuildSupportFrame::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
 }
 
