@@ -13,8 +13,15 @@
 #include "ui/content/focus/ui_focus.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
-#include "ui/content/popup/daily_briefing/ui_popup_daily_briefing.h"
+#include "ui/hud/briefing/ui_popup_daily_briefing.h"
 #include "ui/content/lobby/ui_lobby.h"
+#include "ui/chat/ui_frame_chatting_preview.h"
+#include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "ui/hud/mainframe/ui_main_frame_hud.h"
+#include "ui/hud/mainframe/ui_main_frame_menus.h"
+#include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/ui_wait.h"
 #include "ui/widgets/ui_buff_item_use.h"
@@ -99,6 +106,11 @@ void LinkFrameTypes() {
       &typeid(Content::Lobby::Main::UiLobbyMainFrame), &typeid(Content::Lobby::Main::UiLobbyRootFrame),
       &typeid(Content::Field::UiGame), &typeid(Content::Field::Main::UiMain), &typeid(Content::UiWait),
       &typeid(Content::Field::Main::UiFieldMainFrame), &typeid(Content::Field::Main::UiFieldRootFrame),
+      &typeid(Content::MainFrame::UiMainFrameTopRightMenu), &typeid(Content::MainFrame::UiMainFrameTopLeftButtons),
+      &typeid(Content::MainFrame::UiMainFrameBottomRightMenu), &typeid(Content::MainFrame::UiMainFrameBottomLeft),
+      &typeid(Content::MainFrame::UiMainFramePackageBanner), &typeid(Content::MainFrame::UiMainFramePackageBannerItem),
+      &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
+      &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
       &typeid(Content::Focus::UiFocus),
       &typeid(Content::Fx::Screen::UiScreenAlarm),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
@@ -140,6 +152,7 @@ void LinkFrameTypes() {
       &typeid(UiPopupCoordinate), &typeid(UiPopupCoordinationInfo), &typeid(UiPopupCreateAssemble),
       &typeid(Content::UiUserSearch), &typeid(Content::UiUserSearchItem),
   };
+  Content::MainFrame::RegisterHudFrameTypes();
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
       Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");

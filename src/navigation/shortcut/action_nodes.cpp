@@ -36,7 +36,7 @@
 #include "data/state/progress/common_targets.h"
 #include "data/store/categories/common.h"
 #include "net/protocol/common/common_calls.h"
-#include "ui/content/popup/daily_briefing/ui_popup_daily_briefing.h"
+#include "ui/hud/briefing/ui_popup_daily_briefing.h"
 #include "ui/framework/ui_facade.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/lobby_module.h"

@@ -55,6 +55,7 @@
 #include "net/protocol/local_process_calls.h"
 #include "net/protocol/socket_web_calls.h"
 #include "startup/session/call_wait.h"
+#include "startup/session/hud_wiring.h"
 #include "startup/client/run_report.h"
 #include "startup/mode/game_mode.h"
 #include "startup/mode/game_mode_field.h"
@@ -378,6 +379,7 @@ void InstallClientServices() {
   InstallTableServices();
   InstallNavigation();
   InstallWorldServices();
+  InstallHudServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
   auto& tables = Table::Manager::Hooks();

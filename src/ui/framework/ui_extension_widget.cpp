@@ -8,7 +8,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/widget.h"
-#include "ui/content/tooltip/ui_frame_tooltip.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/framework/ui_extension_text.h"
 
 namespace Zov::Scene::Ui::ExtensionUIWidget {

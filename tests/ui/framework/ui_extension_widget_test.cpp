@@ -16,7 +16,7 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/widget.h"
 #include "support/loop_fixture.h"
-#include "ui/content/tooltip/ui_frame_tooltip.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/hud/mainframe/ui_main_frame_hud.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -40,6 +41,16 @@ UiFieldMainFrame::UiFieldMainFrame(const UiFieldMainFrame& other) : UiMainFrame(
 UiFieldMainFrame::~UiFieldMainFrame() = default;
 UiFieldRootFrame::UiFieldRootFrame(const UiFieldRootFrame& other) : UiRootFrame(other) {}
 UiFieldRootFrame::~UiFieldRootFrame() = default;
+
+void UiFieldMainFrame::InitializePage() {
+  UiMainFrame::InitializePage();
+  OnOpenEvent.AddListener([this] { MainFrame::OpenMainFrameMenus(*this); });
+}
+
+void UiFieldRootFrame::InitializePage() {
+  UiRootFrame::InitializePage();
+  OnOpenEvent.AddListener([this] { MainFrame::OpenRootFrameMenus(*this); });
+}
 
 struct UiMain::Bindings {
   Zov::Data::Callback<Zov::Data::Target::OnShowMainUi> show;

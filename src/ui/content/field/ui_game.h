@@ -39,6 +39,8 @@ class UiFieldMainFrame : public UiMainFrame {
   UiFieldMainFrame() = default;
   UiFieldMainFrame(const UiFieldMainFrame& other);
   ~UiFieldMainFrame() override;
+  // Opens the HUD menus it holds whenever it opens.
+  void InitializePage() override;
 };
 
 // The HUD's lower half; a root frame, so Back passes it by.
@@ -47,6 +49,8 @@ class UiFieldRootFrame : public UiRootFrame {
   UiFieldRootFrame() = default;
   UiFieldRootFrame(const UiFieldRootFrame& other);
   ~UiFieldRootFrame() override;
+  // Opens the HUD menus it holds whenever it opens.
+  void InitializePage() override;
 };
 
 class UiMain : public UiPageForZov {

@@ -8,6 +8,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/hud/mainframe/ui_main_frame_hud.h"
 
 namespace Zov::Scene::Ui::Content::Lobby {
 
@@ -39,6 +40,16 @@ UiLobbyMainFrame::UiLobbyMainFrame(const UiLobbyMainFrame& other) : UiMainFrame(
 UiLobbyMainFrame::~UiLobbyMainFrame() = default;
 UiLobbyRootFrame::UiLobbyRootFrame(const UiLobbyRootFrame& other) : UiRootFrame(other) {}
 UiLobbyRootFrame::~UiLobbyRootFrame() = default;
+
+void UiLobbyMainFrame::InitializePage() {
+  UiMainFrame::InitializePage();
+  OnOpenEvent.AddListener([this] { MainFrame::OpenMainFrameMenus(*this); });
+}
+
+void UiLobbyRootFrame::InitializePage() {
+  UiRootFrame::InitializePage();
+  OnOpenEvent.AddListener([this] { MainFrame::OpenRootFrameMenus(*this); });
+}
 
 struct UiMain::Bindings {
   Zov::Data::Callback<Zov::Data::Target::OnShowMainUi> show;

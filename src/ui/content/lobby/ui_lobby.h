@@ -34,6 +34,8 @@ class UiLobbyMainFrame : public UiMainFrame {
   UiLobbyMainFrame() = default;
   UiLobbyMainFrame(const UiLobbyMainFrame& other);
   ~UiLobbyMainFrame() override;
+  // Opens the HUD menus it holds whenever it opens.
+  void InitializePage() override;
 };
 
 class UiLobbyRootFrame : public UiRootFrame {
@@ -41,6 +43,8 @@ class UiLobbyRootFrame : public UiRootFrame {
   UiLobbyRootFrame() = default;
   UiLobbyRootFrame(const UiLobbyRootFrame& other);
   ~UiLobbyRootFrame() override;
+  // Opens the HUD menus it holds whenever it opens.
+  void InitializePage() override;
 };
 
 class UiMain : public UiPageForZov {

@@ -13,7 +13,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
-#include "ui/content/tooltip/ui_frame_tooltip.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_widget.h"

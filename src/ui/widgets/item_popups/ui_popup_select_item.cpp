@@ -21,7 +21,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
-#include "ui/content/tooltip/ui_frame_tooltip.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_facade.h"

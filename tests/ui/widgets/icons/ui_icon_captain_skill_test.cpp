@@ -24,7 +24,7 @@
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/sprite.h"
-#include "ui/content/tooltip/ui_frame_tooltip.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 
 namespace IconsTest {

@@ -14,7 +14,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "ui/content/tooltip/ui_frame_tooltip.h"
+#include "ui/hud/tooltip/ui_frame_tooltip.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/x/xui_gray_scaler.h"
 

@@ -1,0 +1,23 @@
+#pragma once
+// What the HUD asks of the layers above it, installed by the start-up wiring:
+// where the lines that tell what the HUD frames show go (the running
+// client's report).
+#include <functional>
+#include <string>
+
+namespace Zov::Scene::Ui::Content {
+
+struct HudSeams {
+  // One line of the running client's report.
+  std::function<void(const std::string& line)> ReportHudLine;
+};
+
+HudSeams& HudSeamsOf();
+
+// Reports what a HUD frame shows as "<frame>: <what>", once for each change:
+// the same text of the same frame again is not repeated.
+void ReportHudFrame(const std::string& frameName, const std::string& what);
+// Forgets what was reported (a new session reports its frames anew).
+void ResetHudReports();
+
+}  // namespace Zov::Scene::Ui::Content

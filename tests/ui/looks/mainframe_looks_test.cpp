@@ -1,0 +1,105 @@
+// The HUD menus', banners', chat strip's and tooltip's drawings in the look test.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/skin_records.h"
+#include "data/store/manager.h"
+#include "looks.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/sprite.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/state/social/chat_state.h"
+#include "ui/hud/hud_seams.h"
+#include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "platform/widgets/label.h"
+#include "ui/hud/mainframe/ui_main_frame_menus.h"
+#include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/tooltip/ui_frame_tooltip_view.h"
+#include "ui/kit/element_toggle.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace MF = Zov::Scene::Ui::Content::MainFrame;
+namespace P = Zov::Data::Source::Packet;
+
+// The store's package list: special offers (one of them on sale for a day
+// more) or none at all.
+void PostPackages(bool special) {
+  const int32_t now = static_cast<int32_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  std::vector<P::PackageStoreProduct> products;
+  for (int32_t id : {1, 2}) {
+    P::PackageStoreProduct p;
+    p.ID = id;
+    p.NAME = id == 1 ? "Starter pack" : std::string(kLongText);
+    p.ICON = "icon_package_" + std::to_string(id);
+    p.POPUP_TYPE = special ? 0 : 1;
+    p.BUY_END_TIME = id == 2 ? now + 86'400 + 3'723 : 0;
+    products.push_back(p);
+  }
+  if (!special) products.clear();
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::PackageStoreProductList>(
+      std::vector<P::PackageStoreCategory>{}, products, int64_t{now})});
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::PackageFreebox>(special ? 1 : 0)});
+}
+
+// A chat line as a player typed it, markup and all.
+void PostChatLine(const std::string& text) {
+  auto n = std::make_shared<Zov::Net::Socket::Protocol::CHAT_MESSAGE_NOTIFY>();
+  static int posted = 0;
+  n->object_id = "look-" + std::to_string(++posted);
+  n->chat_type = static_cast<int32_t>(Zov::Data::Target::DataChat::MessageType::All);
+  n->message = text;
+  n->account_id = "look";
+  n->sender_name = "[ff0000]Commander[-]";
+  n->guild_short_name = "ZV";
+  Zov::Data::Manager::UpdateSourceData({n});
+}
+
+void AddMainFrameLooks(Looks& looks) {
+  // The running client's report goes nowhere here.
+  Zov::Scene::Ui::Content::HudSeamsOf().ReportHudLine = [](const std::string&) {};
+  looks[typeid(MF::UiMainFrameTopRightMenu)] = {
+      {"", [](const Ref<UiFrame>&) { PostPackages(true); }},
+      {"default", [](const Ref<UiFrame>& f) {
+         PostPackages(false);
+         f.As<MF::UiMainFrameTopRightMenu>()->OnChildShowReddot(typeid(MF::UiMainFramePackageBanner));
+       }},
+  };
+  looks[typeid(MF::UiMainFrameTopLeftButtons)] = {{"", Nothing}};
+  looks[typeid(MF::UiMainFrameBottomRightMenu)] = {{"", Nothing}};
+  looks[typeid(MF::UiMainFrameBottomLeft)] = {
+      {"", Nothing},
+      {"backed", [](const Ref<UiFrame>& f) { f.As<MF::UiMainFrameBottomLeft>()->spriteBg->sceneObject()->SetActive(true); }},
+  };
+  looks[typeid(MF::UiMainFrameChat)] = {
+      {"", [](const Ref<UiFrame>&) { PostChatLine("[ff0000]x[-] gather at the gate"); }},
+      {"long", [](const Ref<UiFrame>&) { PostChatLine(kLongText); }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Tooltip::UiFrameTooltipView)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto view = f.As<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltipView>();
+         view->title("Titanium");
+         view->contents(kLongText);
+       }},
+  };
+  looks[typeid(MF::UiGuildSupportFrame)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto frame = f.As<MF::UiGuildSupportFrame>();
+         frame->widgetRoot->sceneObject()->SetActive(true);
+         frame->labelSupport->text("+99");
+       }},
+  };
+  looks[typeid(MF::UiMainFramePackageBanner)] = {
+      {"", [](const Ref<UiFrame>&) { PostPackages(true); }},
+      {"default", [](const Ref<UiFrame>&) { PostPackages(false); }},
+  };
+}
+
+const LookArea kMainFrame(AddMainFrameLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
