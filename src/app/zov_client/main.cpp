@@ -34,6 +34,7 @@
 #include "platform/engine/scene_manager.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/client_run.h"
+#include "startup/client/field_run.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
@@ -75,6 +76,8 @@ struct Options {
   bool agreeTerms = false;
   // Lives on after the home base's LoadEnd until interrupted.
   bool stay = false;
+  // Goes on to the galaxy map after the home base's LoadEnd.
+  bool field = false;
   bool fast = false;
   double timeout = 120.0;
   std::optional<std::string> locale;
@@ -88,7 +91,7 @@ int Usage(const char* problem) {
                "zov-client: %s\n"
                "usage: zov-client [--gateway URL] [--data DIR] [--server-type dev|alpha|test|qa] [--seconds N]\n"
                "                  [--resources DIR] [--streaming-assets DIR] [--locale CC] [--language LLL]\n"
-               "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n                  [--stay]\n"
+               "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n                  [--stay] [--field]\n"
                "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]]\n",
                problem);
   return 2;
@@ -155,6 +158,11 @@ int RunStartUp(const Options& options) {
   run.timeoutSeconds = options.timeout;
   Zov::Startup::BeginStartUp(run);
   int code = Zov::Startup::RunStartUp(run, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
+  if (code == 0 && options.field) {
+    Zov::Startup::FieldRunOptions field;
+    field.timeoutSeconds = options.timeout;
+    code = Zov::Startup::RunField(field, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
+  }
   if (code == 0 && (options.seconds || options.stay)) {
     const auto& time = Engine::FrameLoop::Main().Time();
     const double end = options.seconds ? time.realtimeSinceStartup + *options.seconds : -1.0;
@@ -303,6 +311,8 @@ int main(int argc, char** argv) {
       options.dev = true;
     } else if (arg == "--stay") {
       options.stay = true;
+    } else if (arg == "--field") {
+      options.field = true;
     } else if (arg == "--agree-terms") {
       options.agreeTerms = true;
     } else if (arg == "--yes") {
