@@ -22,6 +22,7 @@ DevServer::~DevServer() { Stop(); }
 
 std::string DevServer::WebUrl() const { return "http://" + options_.host + ":" + std::to_string(webPort_); }
 int DevServer::SocketPort() const { return socket_ ? socket_->Port() : 0; }
+int DevServer::SocketMapRequests() const { return socket_ ? socket_->MapRequests() : 0; }
 std::string DevServer::PatchUrl() const { return patchDir_.empty() ? std::string() : WebUrl() + "/patch/"; }
 
 namespace {
