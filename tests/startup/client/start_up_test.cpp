@@ -830,9 +830,12 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
   {
     SCOPED_TRACE("an entity: glide, mark for the delay, then its command menu");
     *seen = Seen();
-    mode->SendShortCut(1, 10, 20, "station-1", [completions] { ++*completions; });
-    // A map entity the server sent: the map keeps its object while it is in view.
-    auto station = entity("station-1", "station");
+    // The player's own station as the server sends it: the map keeps its
+    // object while it is in view (the server's answers for the zones in view
+    // hold it).
+    mode->SendShortCut(1, 120, 340, "dev-account-1", [completions] { ++*completions; });
+    auto station = entity("dev-account-1", "station");
+    station->location = {120, 340};
     auto sent = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
     sent->entities = {station};
     Zov::Data::Manager::UpdateSourceData({sent});
@@ -843,7 +846,7 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
     EXPECT_EQ(seen->showMark, 1);
     EXPECT_EQ(seen->showCommand, 1);
     EXPECT_EQ(*completions, 1);
-    auto object = Field::Object::Manager::Find("station-1");
+    auto object = Field::Object::Manager::Find("dev-account-1");
     ASSERT_TRUE(object);
     const auto look = GameModeManager::FieldCamera()->GetLookPosition();
     EXPECT_NEAR(look.x, object->transform()->position().x, 1e-3);
