@@ -46,6 +46,13 @@ void FieldObject::Destroy(const EntityPtr&) {
   OnDestroyed();
 }
 
+void FieldObject::TextEffect(const std::string& text, int32_t, Engine::Color, Engine::Vector2) {
+  // Bounded: an object in a long battle is asked for a number every pass.
+  constexpr size_t kKeptTexts = 16;
+  if (_shownTexts.size() == kKeptTexts) _shownTexts.erase(_shownTexts.begin());
+  _shownTexts.push_back(text);
+}
+
 Engine::Ref<Engine::Transform> FieldObject::FollowPivot() const { return transform(); }
 
 std::shared_ptr<Display::Camera::IFollowable> FieldObject::Followable() {

@@ -6,8 +6,10 @@
 // record belongs to the client data store; the object holds it weakly.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/field/field_position.h"
+#include "platform/engine/math.h"
 #include "platform/engine/component.h"
 
 namespace Zov::Data::Source::Packet {
@@ -71,6 +73,16 @@ class FieldObject : public IFieldObjectSelectable {
   // How many records were set (each new or changed record counts).
   int32_t SetCount() const { return _setCount; }
 
+  // A floating text over the object (a damage number), rising to `moveTo`
+  // (screen offset). The UI's text-effect layer draws it once it exists;
+  // until then the object keeps the last texts it was asked to show.
+  void TextEffect(const std::string& text, int32_t fontSize, Engine::Color color, Engine::Vector2 moveTo);
+  const std::vector<std::string>& ShownTexts() const { return _shownTexts; }
+  // In a battle on screen (between the battle display's start and end).
+  virtual void OnStartBattle() { _inBattle = true; }
+  virtual void OnEndBattle() { _inBattle = false; }
+  bool IsInBattleState() const { return _inBattle; }
+
   // What the field camera follows this object by (its own transform).
   std::shared_ptr<Display::Camera::IFollowable> Followable();
   Engine::Ref<Engine::Transform> FollowPivot() const;
@@ -83,6 +95,8 @@ class FieldObject : public IFieldObjectSelectable {
  private:
   std::weak_ptr<Zov::Data::Source::Packet::MapEntity> _entityData;
   int32_t _setCount = 0;
+  std::vector<std::string> _shownTexts;
+  bool _inBattle = false;
 };
 
 }  // namespace Zov::Scene::Field::Object

@@ -22,6 +22,7 @@
 #include "net/protocol/reward/reward_calls.h"
 #include "net/socket/socket_manager.h"
 #include "net/web_manager.h"
+#include "platform/engine/application.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
@@ -94,9 +95,8 @@ struct ObjectState {
     Zov::Data::Callback<T::OnViewSectorChanged> viewSector;
   };
   std::unique_ptr<Bindings> bindings;
+  std::optional<Engine::Application::ListenerId> pauseListener;
   bool fleetsEntered = false;
-  bool battleInField = false;
-  bool battleInLobby = false;
 };
 
 ObjectState& OS() {
@@ -264,6 +264,10 @@ void Manager::OnEnter() {
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnRemoveFieldEntities>(b.remove);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnSocketLogIn>(b.login);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnViewSectorChanged>(b.viewSector);
+  s.pauseListener = Engine::Application::AddPauseListener([](bool paused) {
+    OnApplicationPause(paused);
+    Battle::Manager::OnApplicationPause(paused);
+  });
 }
 
 void Manager::OnLeave() {
@@ -278,6 +282,8 @@ void Manager::OnLeave() {
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnViewSectorChanged>(b.viewSector);
     s.bindings.reset();
   }
+  if (s.pauseListener) Engine::Application::RemoveListener(*s.pauseListener);
+  s.pauseListener.reset();
   s._refreshedZoneIds.clear();
   auto active = std::move(s._activatedFieldObjects);
   s._activatedFieldObjects.clear();
@@ -602,12 +608,3 @@ void FieldFleetManager::OnEnter() { OS().fleetsEntered = true; }
 void FieldFleetManager::OnLeave() { OS().fleetsEntered = false; }
 bool FieldFleetManager::IsEntered() { return OS().fleetsEntered; }
 }  // namespace Zov::Scene::Field::Object::Fleet
-
-namespace Zov::Scene::Field::Battle {
-void Manager::OnEnterGameModeField() { Object::OS().battleInField = true; }
-void Manager::OnLeaveGameModeField() { Object::OS().battleInField = false; }
-void Manager::OnEnterGameModeLobby() { Object::OS().battleInLobby = true; }
-void Manager::OnLeaveGameModeLobby() { Object::OS().battleInLobby = false; }
-bool Manager::IsInField() { return Object::OS().battleInField; }
-bool Manager::IsInLobby() { return Object::OS().battleInLobby; }
-}  // namespace Zov::Scene::Field::Battle

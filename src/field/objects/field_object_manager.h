@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "field/objects/battle_manager.h"
 #include "field/objects/field_object.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -118,16 +119,3 @@ class FieldFleetManager {
   static bool IsEntered();
 };
 }  // namespace Zov::Scene::Field::Object::Fleet
-
-namespace Zov::Scene::Field::Battle {
-// The battle display, told which mode is shown.
-class Manager {
- public:
-  static void OnEnterGameModeField();
-  static void OnLeaveGameModeField();
-  static void OnEnterGameModeLobby();
-  static void OnLeaveGameModeLobby();
-  static bool IsInField();
-  static bool IsInLobby();
-};
-}  // namespace Zov::Scene::Field::Battle
