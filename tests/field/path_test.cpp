@@ -9,7 +9,12 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
 #include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+#include "support/web_call_data.h"
 
 namespace {
 
@@ -98,6 +103,31 @@ TEST_F(PathTest, AFleetStandsWhereItsTimedPathSaysAtExactTimes) {
   path->SetEntity(record, false);
   EXPECT_NEAR(object->transform()->position().x, 400.0f, 1e-3);
   EXPECT_TRUE(path->IsMoveToLastWayPoint);
+}
+
+// The view button of a travelling fleet: the server's details of its fleets
+// (the request names the path), shown in the fleet information popup.
+TEST_F(PathTest, TheFleetDetailsAreAskedForByPathAndShownInTheirPopup) {
+  auto ui = ZovTest::RecordingUi::Install();
+  auto http = ZovTest::FakeHttpClient::Install();
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+  http->SetResponder([](const Engine::Net::HttpRequest&) {
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0,"fleet_list":[{"fleet_id":"f1"},{"fleet_id":"f2"}]})");
+  });
+  auto object = Engine::SceneObject::Create("path");
+  auto path = object->AddComponent<Path>();
+  auto record = Record({{{10, 10}, 1000}, {{20, 10}, 1010}});
+  path->SetEntity(record, true);
+  path->OnClickInfo();
+  StepFrames(3);
+  ASSERT_EQ(http->Requests().size(), 1u);
+  const auto& request = http->Requests()[0].request;
+  EXPECT_NE(request.url.find("/api/user/account/battle/get_detail_fleet_info"), std::string::npos) << request.url;
+  EXPECT_NE(ZovTest::WebCallData(request.body).find(R"("path_object_id":"path-1")"), std::string::npos);
+  ASSERT_EQ(ui->PopupClasses(), std::vector<std::string>{Path::kFleetInfoPopup});
+  EXPECT_EQ(ui->popups[0].content, "2 fleets");
 }
 
 }  // namespace

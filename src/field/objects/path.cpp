@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "core/time/timer.h"
+#include "core/ui/ui_seam.h"
+#include "data/state/base/fleet_targets.h"
+#include "net/protocol/battle/battle_calls.h"
+#include "net/web_manager.h"
 #include "data/records/path_records.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/transform.h"
@@ -170,5 +174,27 @@ void Path::OnDeactivate() {
 void Path::OnDestroyed() { MoveSpeed = 0.0f; }
 
 void Path::ReleaseFleet(float) { ++_releasedFleets; }
+
+namespace {
+std::shared_ptr<P::FleetInfo> Shared(const P::FleetInfo& info) { return std::make_shared<P::FleetInfo>(info); }
+std::shared_ptr<P::FleetInfo> Shared(const std::shared_ptr<P::FleetInfo>& info) { return info; }
+}  // namespace
+
+void Path::OnClickInfo() {
+  auto entity = EntityData();
+  if (!entity) return;
+  using Call = Net::Web::Protocol::GetDetailFleetInfo;
+  Net::Web::Manager::Send(
+      std::make_shared<Call>(entity->id), nullptr,
+      [](Call& call) {
+        if (!call.Receive) return;
+        auto fleets = std::make_shared<std::vector<Zov::Data::Target::Fleet>>();
+        for (const auto& info : call.Receive->fleet_list) {
+          if (auto shared = Shared(info)) fleets->emplace_back(shared);
+        }
+        Zov::UI::OpenPopup(kFleetInfoPopup, std::to_string(fleets->size()) + " fleets", nullptr);
+      },
+      nullptr, Zov::Scene::Ui::LockType::Delayed);
+}
 
 }  // namespace Zov::Scene::Field::Object

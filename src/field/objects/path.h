@@ -40,6 +40,11 @@ class Path : public FieldObject, public IFieldObjectUpdater, public IFleetCarrie
   void ReleaseFleet(float delay) override;
   int32_t ReleasedFleets() const { return _releasedFleets; }
 
+  // The details of this fleet's fleets, from the server, shown in the fleet
+  // information popup (the command menu's view button).
+  void OnClickInfo();
+  static constexpr const char* kFleetInfoPopup = "Zov.Scene.Ui.Content.Field.UiPopupFieldFleetInfo";
+
   // The waypoints of a record: first and last exact, inner ones snapped on
   // the start-end line.
   static std::vector<Waypoint> BuildWaypoints(const std::vector<Engine::Vector3>& positions,
