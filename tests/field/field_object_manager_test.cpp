@@ -16,12 +16,14 @@
 #include "data/store/categories/field.h"
 #include "data/store/manager.h"
 #include "field/objects/path.h"
+#include "field/world/se_camera_game_mod.h"
 #include "field/world/zone_layer.h"
 #include "field_fixture.h"
 #include "net/net_seams.h"
 #include "net/socket/socket_manager.h"
 #include "net/socket/socket_seams.h"
 #include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "support/loopback_socket_server.h"
 #include "support/recording_ui.h"
@@ -197,6 +199,13 @@ TEST_F(FieldObjectManagerTest, OneObjectPerEntityIdThroughAddUpdateLeaveAndRemov
   Manager::UpdateWorldObjects({renamed}, true);
   EXPECT_EQ(object->SetCount(), 2);
   EXPECT_EQ(Manager::Find("st-1").Get(), object.Get()) << "the same object, not a second one";
+  Manager::RefreshCurrentView();
+  Manager::UpdateWorldObjects({renamed}, true);
+  EXPECT_EQ(object->SetCount(), 2) << "outside the field mode a refresh does nothing";
+  auto cameraObject = Engine::SceneObject::Create("FieldCamera");
+  auto camera = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+  camera->MoveToTarget(Engine::Vector3(1000, 0, 1000));
+  Zov::Scene::Field::Object::FieldObjectSeamsOf().FieldModeCamera = [camera] { return camera; };
   Manager::RefreshCurrentView();
   Manager::UpdateWorldObjects({renamed}, true);
   EXPECT_EQ(object->SetCount(), 3) << "a forced pass applies even an equal record";

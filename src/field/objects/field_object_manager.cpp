@@ -18,6 +18,7 @@
 #include "data/tables/map_tables.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
+#include "field/world/se_camera_game_mod.h"
 #include "field/world/zone_layer.h"
 #include "net/protocol/reward/reward_calls.h"
 #include "net/socket/socket_manager.h"
@@ -119,6 +120,7 @@ FieldObjectSeams& Seams() {
 void ListFieldObjectSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = Seams();
   ZOV_SEAM_MEMBER(visitor, seams, TakePooled);
+  ZOV_SEAM_MEMBER(visitor, seams, FieldModeCamera);
 }
 const Engine::SeamGroup kFieldObjectSeamsGroup("Zov::Scene::Field::Object::FieldObjectSeamsOf()",
                                                &ListFieldObjectSeams, sizeof(FieldObjectSeams),
@@ -585,9 +587,23 @@ Engine::Rect Manager::GetRefreshRect(Engine::Vector2 pos) {
 }
 
 void Manager::RefreshCurrentView() {
-  // The caller (the world manager) runs this only in the field mode with its camera.
   auto& s = OS();
   if (!s.entered) return;
+  const auto& cameraOf = Seams().FieldModeCamera;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::FieldObjectSeamsOf().FieldModeCamera", cameraOf)) return;
+  auto camera = cameraOf();
+  if (!camera) return;
+  const auto look = Zov::FieldPosition::FromWorldPostion(camera->GetLookPosition());
+  const Engine::Rect rect = GetRefreshRect(Engine::Vector2{static_cast<float>(look.LocationInSector.x),
+                                                           static_cast<float>(look.LocationInSector.y)});
+  // Registered anew, so what follows the player's guild (a guild building's
+  // area) follows the new one; the next pass applies every record in view.
+  std::vector<EntityPtr> records;
+  for (const auto& [id, object] : s._activatedFieldObjects) {
+    auto entity = object ? object->EntityData() : nullptr;
+    if (entity && entity->IsContained(rect)) records.push_back(std::move(entity));
+  }
+  if (auto store = StoreEntities()) store->AddEntities(records);
   s._isUpdateForceInThisFrame = true;
 }
 

@@ -29,6 +29,9 @@ class Carrier;
 namespace Engine {
 class SceneObject;
 }
+namespace Zov::Scene::Display::Camera {
+class SECameraGameMod;
+}
 
 namespace Zov::Scene::Field::Object {
 
@@ -46,6 +49,8 @@ struct FieldObjectSeams {
   // An instance of the template `templateName` of the bundle kind
   // `bundleKind` ("worldobject"); none when the template cannot be loaded.
   std::function<std::optional<Taken>(const std::string& bundleKind, const std::string& templateName)> TakePooled;
+  // The field camera while the field mode is the current mode; none otherwise.
+  std::function<Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>()> FieldModeCamera;
 };
 FieldObjectSeams& FieldObjectSeamsOf();
 

@@ -8,7 +8,9 @@
 #include "field/world/cull_entities.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
+#include "field/world/se_camera_game_mod.h"
 #include "startup/assetbundle/asset_manager.h"
+#include "startup/mode/game_mode_manager.h"
 
 namespace Zov::Startup {
 
@@ -47,6 +49,11 @@ void InstallFieldServices() {
     auto handle = taken->first;
     result.restore = [handle] { handle->CompleteRestoreToPool(); };
     return result;
+  });
+  Engine::KeepOrInstall(objects.FieldModeCamera, []() -> Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod> {
+    using Zov::Scene::Mode::GameModeManager;
+    return GameModeManager::IsGameModeField() ? GameModeManager::FieldCamera()
+                                              : Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>();
   });
 }
 
