@@ -23,11 +23,11 @@ namespace T = Zov::Data::Target;
 using BattleInPtr = Manager::BattleInPtr;
 using ExtraData = P::battle_in_MapEntity::ExtraData;
 
-Engine::Ref<Object::FieldObject> LoadedObject(const std::string& id) {
+Engine::Ref<Object::FieldObject> LoadedFieldObject(const std::string& id) {
   return Object::Manager::Find(id).As<Object::FieldObject>();
 }
 
-Engine::Vector2 Scatter(Engine::Vector2 at, Engine::Vector2 range) {
+Engine::Vector2 ScatterDamage(Engine::Vector2 at, Engine::Vector2 range) {
   return Engine::Vector2{at.x + Engine::Random::Range(-range.x * 0.5f, range.x * 0.5f),
                          at.y + Engine::Random::Range(-range.y * 0.5f, range.y * 0.5f)};
 }
@@ -49,7 +49,7 @@ class Manager::Battle {
     if (isNew) BattleInEntityIds.push_back(record->id);
     _battleTurnBuffer.emplace_back(record->id, record->extra_data);
     _cancelableFindDefender.Dispose();
-    if (auto defender = LoadedObject(DefenderEntityId)) {
+    if (auto defender = LoadedFieldObject(DefenderEntityId)) {
       OnDefender(defender, record, isNew);
       return;
     }
@@ -74,7 +74,7 @@ class Manager::Battle {
   }
 
   void OnRemoveBattleIn(const std::string& id) {
-    if (auto object = LoadedObject(id)) object->OnEndBattle();
+    if (auto object = LoadedFieldObject(id)) object->OnEndBattle();
   }
 
   // The damage taken since the last pass: over the defender what it took,
@@ -82,19 +82,19 @@ class Manager::Battle {
   void DamageProcess() {
     if (_battleTurnBuffer.empty()) return;
     const auto config = Zov::FieldConfig::Instance();
-    if (auto defender = LoadedObject(DefenderEntityId)) {
+    if (auto defender = LoadedFieldObject(DefenderEntityId)) {
       int64_t taken = 0;
       for (const auto& [id, turn] : _battleTurnBuffer) taken += turn.defender.damage;
       if (taken > 0) {
         defender->TextEffect("-" + std::to_string(taken), config->DamageFontSize, config->DamageFontColor,
-                             Scatter(config->DamagePosition, config->ObjectDamagePositionRandomRange));
+                             ScatterDamage(config->DamagePosition, config->ObjectDamagePositionRandomRange));
       }
       std::vector<std::string> order;
       for (const auto& [id, turn] : _battleTurnBuffer) {
         if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
       }
       for (const auto& id : order) {
-        auto fleet = LoadedObject(id);
+        auto fleet = LoadedFieldObject(id);
         if (!fleet) continue;
         int64_t damage = 0;
         for (const auto& [turnId, turn] : _battleTurnBuffer) {
@@ -102,7 +102,7 @@ class Manager::Battle {
         }
         if (damage >= 1) {
           fleet->TextEffect("-" + std::to_string(damage), config->DamageFontSize, config->DamageFontColor,
-                            Scatter(config->DamagePosition, config->FleetDamagePositionRandomRange));
+                            ScatterDamage(config->DamagePosition, config->FleetDamagePositionRandomRange));
         }
       }
     }
@@ -110,7 +110,7 @@ class Manager::Battle {
   }
 
   void Release() {
-    if (auto defender = LoadedObject(DefenderEntityId)) defender->OnEndBattle();
+    if (auto defender = LoadedFieldObject(DefenderEntityId)) defender->OnEndBattle();
     for (const auto& id : BattleInEntityIds) OnRemoveBattleIn(id);
     BattleInEntityIds.clear();
     OnDestroy();
@@ -127,7 +127,7 @@ class Manager::Battle {
   void OnDefender(const Engine::Ref<Object::FieldObject>& defender, const BattleInPtr& record, bool isNew) {
     StartDamageProcess();
     if (!record->defender_fleet_summaries.empty()) defender->OnStartBattle();
-    if (OnBattleIn(LoadedObject(record->id), isNew)) return;
+    if (OnBattleIn(LoadedFieldObject(record->id), isNew)) return;
     if (!_cancelables) _cancelables = std::make_shared<Rx::CompositeDisposable>();
     const std::string id = record->id;
     _cancelables->Add(Object::Manager::ObservableFind(id).Subscribe(
@@ -236,7 +236,7 @@ void OnFieldRemove(const std::shared_ptr<T::OnRemoveFieldEntities>& target) {
       break;
     }
     if (!held) {
-      if (auto defender = LoadedObject(record->defender_object_id)) defender->OnEndBattle();
+      if (auto defender = LoadedFieldObject(record->defender_object_id)) defender->OnEndBattle();
     }
   }
 }

@@ -83,9 +83,12 @@ struct ObjectState {
   std::optional<Rx::Subject<Found>> _subjectOnRemoveFieldObject;
   std::vector<std::string> _tempEntityIdBuffer;
   std::vector<std::shared_ptr<Zone::Carrier>> _tempRequestedZoneBuffer;
-  // Records already reported as unusable (by object), so a record that stays
-  // in view is logged once rather than on every step.
-  std::set<const P::MapEntity*> rejected;
+  // Records already reported as unusable (by object, while it lives), so a
+  // record that stays in view is logged once rather than on every step.
+  std::map<const P::MapEntity*, std::weak_ptr<P::MapEntity>> rejected;
+  // Records whose template is missing: reported once, but queued again while
+  // in view, so a template that arrives later is still used.
+  std::map<const P::MapEntity*, std::weak_ptr<P::MapEntity>> missingTemplate;
   int64_t loaded = 0;
   struct Bindings {
     Zov::Data::Callback<T::OnResponseMapEntities> response;
@@ -112,13 +115,13 @@ ObjectState& OS() {
   return s;
 }
 
-FieldObjectSeams& Seams() {
+FieldObjectSeams& ObjectSeams() {
   static Engine::ResettableStatic<FieldObjectSeams> seams("Zov.Scene.Field.Object.FieldObjectSeams");
   return *seams;
 }
 
 void ListFieldObjectSeams(Engine::SeamGroup::Visitor& visitor) {
-  const auto& seams = Seams();
+  const auto& seams = ObjectSeams();
   ZOV_SEAM_MEMBER(visitor, seams, TakePooled);
   ZOV_SEAM_MEMBER(visitor, seams, FieldModeCamera);
 }
@@ -130,9 +133,32 @@ std::shared_ptr<T::FieldEntities> StoreEntities() { return Zov::Data::Manager::F
 
 // A record the field can show: a known sector and a cell inside it; a path
 // whose pass times never go backwards.
-bool IsUsable(const EntityPtr& entity) {
-  auto& s = OS();
-  if (s.rejected.count(entity.get())) return false;
+using RecordMarks = std::map<const P::MapEntity*, std::weak_ptr<P::MapEntity>>;
+
+bool IsRecordMarked(RecordMarks& marks, const EntityPtr& entity) {
+  auto it = marks.find(entity.get());
+  if (it == marks.end()) return false;
+  // A freed record's address may come back for another one.
+  if (it->second.expired()) {
+    marks.erase(it);
+    return false;
+  }
+  return true;
+}
+
+// Marks a record once; false when it was marked already.
+bool MarkRecord(RecordMarks& marks, const EntityPtr& entity) {
+  if (IsRecordMarked(marks, entity)) return false;
+  if (marks.size() >= 256) std::erase_if(marks, [](const auto& entry) { return entry.second.expired(); });
+  marks[entity.get()] = entity;
+  return true;
+}
+
+bool WasRecordRejected(const EntityPtr& entity) { return IsRecordMarked(OS().rejected, entity); }
+bool RejectRecord(const EntityPtr& entity) { return MarkRecord(OS().rejected, entity); }
+
+bool IsShowableRecord(const EntityPtr& entity) {
+  if (WasRecordRejected(entity)) return false;
   std::string why;
   const auto& position = entity->FieldPosition();
   if (entity->location.size() < 2) {
@@ -151,16 +177,16 @@ bool IsUsable(const EntityPtr& entity) {
     }
   }
   if (why.empty()) return true;
-  s.rejected.insert(entity.get());
+  RejectRecord(entity);
   Debug::LogWarning(kLogPrefix + "entity " + entity->id + " " + why + "; dropped.");
   return false;
 }
 
-void Emit(std::optional<Rx::Subject<Found>>& subject, const std::string& id, const Engine::Ref<Engine::Component>& o) {
+void EmitFound(std::optional<Rx::Subject<Found>>& subject, const std::string& id, const Engine::Ref<Engine::Component>& o) {
   if (subject) subject->OnNext(Found{id, o});
 }
 
-bool LoadStep() {
+bool LoaderStep() {
   auto& s = OS();
   auto& queue = s._waitForLoads;
   for (size_t i = queue.size(); i-- > 0;) {
@@ -180,24 +206,24 @@ void StartLoader() {
   s._cancelableLoadEntities = Rx::Disposable::Empty();
   auto subscription = Rx::EveryFixedUpdate()
                           .TakeWhile([](const int64_t&) { return !OS()._waitForLoads.empty(); })
-                          .Subscribe([](const int64_t&) { LoadStep(); }, [] { OS()._cancelableLoadEntities.reset(); });
+                          .Subscribe([](const int64_t&) { LoaderStep(); }, [] { OS()._cancelableLoadEntities.reset(); });
   if (s._cancelableLoadEntities) s._cancelableLoadEntities = subscription;
 }
 
-void OnResponse(const std::shared_ptr<T::OnResponseMapEntities>& target) {
+void OnMapResponse(const std::shared_ptr<T::OnResponseMapEntities>& target) {
   const auto& response = target ? target->Response() : nullptr;
   if (!response || response->seq_id == 0) return;
   OS()._reservedRequestArea[response->seq_id] =
       Manager::RefreshArea{response->min_x(), response->min_y(), response->max_x(), response->max_y()};
 }
 
-void OnAdd(const std::shared_ptr<T::OnAddFieldEntities>& target) {
+void OnMapAdd(const std::shared_ptr<T::OnAddFieldEntities>& target) {
   if (!target || target->SeqId == 0) return;
   auto& list = OS()._refreshAreas[target->SeqId];
   list.insert(list.end(), target->Entities.begin(), target->Entities.end());
 }
 
-void OnEnd(const std::shared_ptr<T::OnResponseMapEntitiesEnd>& target) {
+void OnMapEnd(const std::shared_ptr<T::OnResponseMapEntitiesEnd>& target) {
   const auto& end = target ? target->Response() : nullptr;
   if (!end) return;
   auto& s = OS();
@@ -218,7 +244,7 @@ void OnEnd(const std::shared_ptr<T::OnResponseMapEntitiesEnd>& target) {
   if (auto store = StoreEntities()) store->RefreshArea(rect, list);
 }
 
-void OnRemove(const std::shared_ptr<T::OnRemoveFieldEntities>& target) {
+void OnMapRemove(const std::shared_ptr<T::OnRemoveFieldEntities>& target) {
   if (!target) return;
   const auto entities = target->Entities;
   for (const auto& entity : entities) {
@@ -232,7 +258,7 @@ void OnRemove(const std::shared_ptr<T::OnRemoveFieldEntities>& target) {
 }
 }  // namespace
 
-FieldObjectSeams& FieldObjectSeamsOf() { return Seams(); }
+FieldObjectSeams& FieldObjectSeamsOf() { return ObjectSeams(); }
 
 void Manager::OnEnter() {
   auto& s = OS();
@@ -249,10 +275,10 @@ void Manager::OnEnter() {
   });
   s.bindings = std::make_unique<ObjectState::Bindings>();
   auto& b = *s.bindings;
-  b.response = Zov::Data::MakeCallback<T::OnResponseMapEntities>(&OnResponse);
-  b.add = Zov::Data::MakeCallback<T::OnAddFieldEntities>(&OnAdd);
-  b.end = Zov::Data::MakeCallback<T::OnResponseMapEntitiesEnd>(&OnEnd);
-  b.remove = Zov::Data::MakeCallback<T::OnRemoveFieldEntities>(&OnRemove);
+  b.response = Zov::Data::MakeCallback<T::OnResponseMapEntities>(&OnMapResponse);
+  b.add = Zov::Data::MakeCallback<T::OnAddFieldEntities>(&OnMapAdd);
+  b.end = Zov::Data::MakeCallback<T::OnResponseMapEntitiesEnd>(&OnMapEnd);
+  b.remove = Zov::Data::MakeCallback<T::OnRemoveFieldEntities>(&OnMapRemove);
   b.login = Zov::Data::MakeCallback<T::OnSocketLogIn>(
       [](const std::shared_ptr<T::OnSocketLogIn>&) { RemoveAllFleetCarriers(); });
   b.viewSector = Zov::Data::MakeCallback<T::OnViewSectorChanged>([](const std::shared_ptr<T::OnViewSectorChanged>& t) {
@@ -384,7 +410,7 @@ void Manager::Remove(const std::string& id) {
   if (it != s._findingEntityIds.end()) {
     s._findingEntityIds.erase(it);
     // Stands for an entity that is gone: whoever waits for it gets none.
-    Emit(s._subjectOnAddFieldObject, id, Engine::Ref<Engine::Component>());
+    EmitFound(s._subjectOnAddFieldObject, id, Engine::Ref<Engine::Component>());
   }
   RemoveFieldObject(id);
 }
@@ -473,7 +499,7 @@ void Manager::AddFieldObjects(const std::vector<EntityPtr>& entities, bool isAsy
   auto& s = OS();
   if (!s.entered) return;
   for (const auto& entity : entities) {
-    if (!entity || !IsUsable(entity)) continue;
+    if (!entity || !IsShowableRecord(entity)) continue;
     auto pooled = s._pooledFieldObjects.find(entity->id);
     if (pooled != s._pooledFieldObjects.end() && pooled->second.fieldObject) {
       auto& object = pooled->second.fieldObject;
@@ -508,12 +534,11 @@ bool Manager::LoadFieldObject(const EntityPtr& entity) {
   if (!entity) return false;
   const std::string name = entity->TemplateName();
   if (name.empty()) return false;
-  const auto& take = Seams().TakePooled;
+  const auto& take = ObjectSeams().TakePooled;
   if (!Engine::SeamInstalled("Zov::Scene::Field::Object::FieldObjectSeamsOf().TakePooled", take)) return false;
   auto taken = take(kWorldObjectBundle, name);
   if (!taken || !taken->object) {
-    auto& rejected = OS().rejected;
-    if (rejected.insert(entity.get()).second) {
+    if (MarkRecord(OS().missingTemplate, entity)) {
       Debug::LogWarning(kLogPrefix + "no template " + name + " for entity " + entity->id + "; dropped.");
     }
     if (taken && taken->restore) taken->restore();
@@ -532,7 +557,7 @@ bool Manager::LoadFieldObject(const EntityPtr& entity) {
   const bool r = component->SetEntity(entity, true);
   taken->object->SetActive(true);
   ++s.loaded;
-  Emit(s._subjectOnAddFieldObject, entity->id, component);
+  EmitFound(s._subjectOnAddFieldObject, entity->id, component);
   return r || instantiated;
 }
 
@@ -552,7 +577,7 @@ void Manager::RemoveFieldObject(const std::string& id) {
     s._pooledFieldObjects.erase(pooled);
     entry.RestoreToPool();
   }
-  if (found) Emit(s._subjectOnRemoveFieldObject, id, found);
+  if (found) EmitFound(s._subjectOnRemoveFieldObject, id, found);
 }
 
 void Manager::RemoveAllFleetCarriers() {
@@ -589,7 +614,7 @@ Engine::Rect Manager::GetRefreshRect(Engine::Vector2 pos) {
 void Manager::RefreshCurrentView() {
   auto& s = OS();
   if (!s.entered) return;
-  const auto& cameraOf = Seams().FieldModeCamera;
+  const auto& cameraOf = ObjectSeams().FieldModeCamera;
   if (!Engine::SeamInstalled("Zov::Scene::Field::Object::FieldObjectSeamsOf().FieldModeCamera", cameraOf)) return;
   auto camera = cameraOf();
   if (!camera) return;

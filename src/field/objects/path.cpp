@@ -23,9 +23,9 @@ Engine::Quaternion FacingAlong(Engine::Vector3 d) {
   return Engine::Quaternion::Euler(0.0f, yaw, 0.0f);
 }
 
-Engine::Vector3 Sub(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Vector3(a.x - b.x, a.y - b.y, a.z - b.z); }
+Engine::Vector3 PathSub(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Vector3(a.x - b.x, a.y - b.y, a.z - b.z); }
 
-float Seconds(Engine::TimeSpan span) { return static_cast<float>(span.TotalSeconds()); }
+float SpanSeconds(Engine::TimeSpan span) { return static_cast<float>(span.TotalSeconds()); }
 }  // namespace
 
 Path::Path() { IsFleetCarrier = true; }
@@ -78,7 +78,7 @@ bool Path::CalcCurrentPosition(Engine::DateTime now) {
   const int32_t k = FindTarget(now);
   if (k < 0) {
     _currentPosition = _waypoints.back().Position;
-    _currentRotation = FacingAlong(Sub(_waypoints.back().Position, _waypoints.front().Position));
+    _currentRotation = FacingAlong(PathSub(_waypoints.back().Position, _waypoints.front().Position));
     IsMoveToLastWayPoint = true;
     TargetTime = _waypoints.back().Time;
     TargetPosition = _waypoints.back().Position;
@@ -89,11 +89,11 @@ bool Path::CalcCurrentPosition(Engine::DateTime now) {
   IsMoveToLastWayPoint = static_cast<size_t>(k) == _waypoints.size() - 1;
   TargetTime = target.Time;
   TargetPosition = target.Position;
-  const Engine::Vector3 d = Sub(target.Position, q.Position);
-  const float leg = Seconds(target.Time - q.Time);
+  const Engine::Vector3 d = PathSub(target.Position, q.Position);
+  const float leg = SpanSeconds(target.Time - q.Time);
   MoveSpeed = leg > 0 ? d.magnitude() / leg : 0.0f;
   const Engine::Vector3 dir = d.normalized();
-  const float t = std::max(0.0f, Seconds(now - q.Time));
+  const float t = std::max(0.0f, SpanSeconds(now - q.Time));
   _currentPosition = Engine::Vector3(q.Position.x + t * MoveSpeed * dir.x, q.Position.y + t * MoveSpeed * dir.y,
                                      q.Position.z + t * MoveSpeed * dir.z);
   _currentRotation = FacingAlong(dir);
@@ -108,7 +108,7 @@ bool Path::UpdateCurrentPosition(Engine::DateTime now, float deltaTime) {
     TargetTime = _waypoints.back().Time;
     TargetPosition = _waypoints.back().Position;
     _currentPosition = TargetPosition;
-    _currentRotation = FacingAlong(Sub(_waypoints.back().Position, _waypoints.front().Position));
+    _currentRotation = FacingAlong(PathSub(_waypoints.back().Position, _waypoints.front().Position));
     return true;
   }
   IsMoveToLastWayPoint = static_cast<size_t>(k) == _waypoints.size() - 1;
@@ -116,8 +116,8 @@ bool Path::UpdateCurrentPosition(Engine::DateTime now, float deltaTime) {
   TargetPosition = _waypoints[static_cast<size_t>(k)].Position;
   auto t = transform();
   const Engine::Vector3 p = t ? t->position() : _currentPosition;
-  const Engine::Vector3 d = Sub(TargetPosition, p);
-  const float left = Seconds(TargetTime - now);
+  const Engine::Vector3 d = PathSub(TargetPosition, p);
+  const float left = SpanSeconds(TargetTime - now);
   // The speed is derived anew from where the object is, so a lagging path
   // still reaches its target at the target's pass time.
   MoveSpeed = left > 0 ? d.magnitude() / left : 0.0f;
@@ -176,8 +176,7 @@ void Path::OnDestroyed() { MoveSpeed = 0.0f; }
 void Path::ReleaseFleet(float) { ++_releasedFleets; }
 
 namespace {
-std::shared_ptr<P::FleetInfo> Shared(const P::FleetInfo& info) { return std::make_shared<P::FleetInfo>(info); }
-std::shared_ptr<P::FleetInfo> Shared(const std::shared_ptr<P::FleetInfo>& info) { return info; }
+std::shared_ptr<P::FleetInfo> SharedFleetInfo(const P::FleetInfo& info) { return std::make_shared<P::FleetInfo>(info); }
 }  // namespace
 
 void Path::OnClickInfo() {
@@ -190,7 +189,7 @@ void Path::OnClickInfo() {
         if (!call.Receive) return;
         auto fleets = std::make_shared<std::vector<Zov::Data::Target::Fleet>>();
         for (const auto& info : call.Receive->fleet_list) {
-          if (auto shared = Shared(info)) fleets->emplace_back(shared);
+          if (auto shared = SharedFleetInfo(info)) fleets->emplace_back(shared);
         }
         Zov::UI::OpenPopup(kFleetInfoPopup, std::to_string(fleets->size()) + " fleets", nullptr);
       },

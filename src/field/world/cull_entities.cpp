@@ -221,7 +221,7 @@ CullState& CullS() {
   return *state;
 }
 
-QuadTree* FindTree(int32_t sectorId) {
+QuadTree* FindSectorTree(int32_t sectorId) {
   for (auto& [id, tree] : CullS()._quadTrees) {
     if (id == sectorId) return tree.get();
   }
@@ -230,13 +230,13 @@ QuadTree* FindTree(int32_t sectorId) {
 }  // namespace
 
 bool CullEntities::Build(int32_t sectorId) {
-  if (FindTree(sectorId)) return false;
+  if (FindSectorTree(sectorId)) return false;
   AddQuadTree(sectorId);
   return true;
 }
 
 QuadTree& CullEntities::AddQuadTree(int32_t sectorId) {
-  if (auto* tree = FindTree(sectorId)) return *tree;
+  if (auto* tree = FindSectorTree(sectorId)) return *tree;
   auto tree = std::make_unique<QuadTree>();
   tree->Build(sectorId);
   auto& trees = CullS()._quadTrees;
@@ -255,7 +255,7 @@ bool CullEntities::Clear(int32_t sectorId) {
   return false;
 }
 
-bool CullEntities::HasTree(int32_t sectorId) { return FindTree(sectorId) != nullptr; }
+bool CullEntities::HasTree(int32_t sectorId) { return FindSectorTree(sectorId) != nullptr; }
 
 void CullEntities::Release() {
   auto& trees = CullS()._quadTrees;
@@ -266,11 +266,11 @@ void CullEntities::Release() {
 
 void CullEntities::Add(const CarryingPtr& carrier) {
   if (!carrier) return;
-  if (auto* tree = FindTree(carrier->SectorId())) tree->AddCarrying(carrier);
+  if (auto* tree = FindSectorTree(carrier->SectorId())) tree->AddCarrying(carrier);
 }
 
 void CullEntities::Remove(const ICarrying& carrier) {
-  if (auto* tree = FindTree(carrier.SectorId())) tree->RemoveCarrying(carrier);
+  if (auto* tree = FindSectorTree(carrier.SectorId())) tree->RemoveCarrying(carrier);
 }
 
 const CarryingList& CullEntities::Culling(const Engine::Rect& viewRect) {

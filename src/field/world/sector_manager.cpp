@@ -72,18 +72,18 @@ SectorState& SS() {
   return *state;
 }
 
-uint32_t Bit(UpdateFlag flag) { return 1u << static_cast<uint32_t>(flag); }
+uint32_t FlagBit(UpdateFlag flag) { return 1u << static_cast<uint32_t>(flag); }
 
-const Row* RowOf(int32_t sectorId) { return Zov::Table::Manager::server_list.GetItem(sectorId); }
+const Row* ServerRowOf(int32_t sectorId) { return Zov::Table::Manager::server_list.GetItem(sectorId); }
 
-Engine::Rect Grown(const Engine::Rect& r, float by) { return Engine::Rect(r.x, r.y, r.width + by, r.height + by); }
+Engine::Rect GrownRect(const Engine::Rect& r, float by) { return Engine::Rect(r.x, r.y, r.width + by, r.height + by); }
 
 int32_t OwnSectorId() {
   auto account = Zov::Data::Manager::Common::Account();
   return account ? static_cast<int32_t>(account->server_id) : -1;
 }
 
-const P::ZoneAreaInfo* FindInfo(const std::vector<P::ZoneAreaInfo>* infos, int32_t areaId) {
+const P::ZoneAreaInfo* FindZoneAreaInfo(const std::vector<P::ZoneAreaInfo>* infos, int32_t areaId) {
   if (!infos) return nullptr;
   for (const auto& info : *infos) {
     if (info.area_id == areaId) return &info;
@@ -91,7 +91,7 @@ const P::ZoneAreaInfo* FindInfo(const std::vector<P::ZoneAreaInfo>* infos, int32
   return nullptr;
 }
 
-void FillZones(const CarryingList& carriers, std::vector<Zone::CarrierPtr>& out) {
+void FillZoneCarriers(const CarryingList& carriers, std::vector<Zone::CarrierPtr>& out) {
   out.clear();
   for (const auto& c : carriers) {
     if (auto zone = std::dynamic_pointer_cast<Zone::Carrier>(c)) out.push_back(std::move(zone));
@@ -115,7 +115,7 @@ void Manager::CurrentLookAtSectorId(int32_t s) {
   st._currentLookAtSectorId = s;
   st._currentNeiborSectorRects.clear();
   st.neighbourOrder.clear();
-  const Row* cur = RowOf(s);
+  const Row* cur = ServerRowOf(s);
   if (!cur) return;
   const float grid = static_cast<float>(Zov::FieldPosition::GridSize());
   const float length = static_cast<float>(Zov::FieldPosition::SectorSize()) * grid;
@@ -148,9 +148,9 @@ Rx::Observable<Zov::FieldPosition> Manager::ObservableOnCurrentLookAtFieldPositi
   return SS()._rxCurrentLookAtFieldPosition;
 }
 
-void Manager::UpdateFlagOff(UpdateFlag flag) { SS()._updateFlag &= ~Bit(flag); }
-void Manager::UpdateFlagOn(UpdateFlag flag) { SS()._updateFlag |= Bit(flag); }
-bool Manager::IsUpdateFlagOn(UpdateFlag flag) { return (SS()._updateFlag & Bit(flag)) != 0; }
+void Manager::UpdateFlagOff(UpdateFlag flag) { SS()._updateFlag &= ~FlagBit(flag); }
+void Manager::UpdateFlagOn(UpdateFlag flag) { SS()._updateFlag |= FlagBit(flag); }
+bool Manager::IsUpdateFlagOn(UpdateFlag flag) { return (SS()._updateFlag & FlagBit(flag)) != 0; }
 
 Engine::Vector3 Manager::LimitCamera(Engine::Vector3 pos) {
   auto& st = SS();
@@ -184,7 +184,7 @@ const Row* Manager::GetNeibor(const Row& row, int32_t dx, int32_t dy) {
 const Row* Manager::GetNeiborInActivatedSector(const Row& row, int32_t dx, int32_t dy) {
   for (int32_t id : SS()._activatedSectorIds) {
     if (id == row.KEY) continue;
-    const Row* candidate = RowOf(id);
+    const Row* candidate = ServerRowOf(id);
     if (candidate && candidate->POS_X == row.POS_X + dx && candidate->POS_Y == row.POS_Y + dy) return candidate;
   }
   return nullptr;
@@ -207,7 +207,7 @@ void Manager::BuildGalaxy(const std::vector<P::ServerInfo>& servers) {
   for (const auto& server : servers) st._activatedSectorIds.push_back(server.server_id);
   st._availableSectorIds = st._activatedSectorIds;
   for (int32_t id : st._activatedSectorIds) {
-    const Row* row = RowOf(id);
+    const Row* row = ServerRowOf(id);
     if (!row) continue;
     for (const auto& offset : kNeighbourOffsets) {
       if (const Row* n = GetNeibor(*row, offset[0], offset[1])) st._availableSectorIds.push_back(n->KEY);
@@ -237,7 +237,7 @@ void Manager::BuildZoneArea(int32_t sectorId, const std::vector<P::ZoneAreaInfo>
   auto history = Zov::Data::Manager::Mission::GetSectorAchievementAreaHistory(sectorId);
   const int32_t defaultColor = Zov::FieldConfig::Instance()->DefaultColorIndex;
   for (const auto& [areaId, zones] : Zov::Table::Manager::map_planet_area.Areas()) {
-    const P::ZoneAreaInfo* info = FindInfo(infos, areaId);
+    const P::ZoneAreaInfo* info = FindZoneAreaInfo(infos, areaId);
     const bool open = history && history->IsOpenArea(areaId);
     const int32_t colour = info ? P::SourceDataExtension::AreaColorPresetIndex(*info) : defaultColor;
     RefreshZoneArea(sectorId, areaId, zones, open, colour, info ? info->planet_key : std::string());
@@ -270,7 +270,7 @@ void Manager::UpdateZoneArea(int32_t sectorId, int32_t areaId) {
     return;
   }
   auto history = Zov::Data::Manager::Mission::GetSectorAchievementAreaHistory(sectorId);
-  const P::ZoneAreaInfo* info = FindInfo(infos.get(), areaId);
+  const P::ZoneAreaInfo* info = FindZoneAreaInfo(infos.get(), areaId);
   const bool open = history && history->IsOpenArea(areaId);
   const int32_t colour = info ? P::SourceDataExtension::AreaColorPresetIndex(*info)
                               : Zov::FieldConfig::Instance()->DefaultColorIndex;
@@ -296,9 +296,9 @@ void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldC
     st._tempInvisibleSerctorIds.clear();
     const float gap = static_cast<float>(Zov::FieldPosition::SectorGap());
     for (int32_t id : st._availableSectorIds) {
-      const Row* row = RowOf(id);
+      const Row* row = ServerRowOf(id);
       if (!row) continue;
-      const Engine::Rect B = Grown(row->SectorBound(), gap);
+      const Engine::Rect B = GrownRect(row->SectorBound(), gap);
       if (!RectOverlaps(B, V)) {
         st._tempInvisibleSerctorIds.push_back(id);
       } else if (st._currentLookAtSectorId < 0 &&
@@ -308,10 +308,10 @@ void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldC
       }
     }
     const float worldGap = gap * static_cast<float>(Zov::FieldPosition::GridSize());
-    if (!RectContains(Grown(st._currentSectorRect, worldGap), look.x, look.z)) {
+    if (!RectContains(GrownRect(st._currentSectorRect, worldGap), look.x, look.z)) {
       const auto neighbours = st.neighbourOrder;
       for (const auto& [key, rect] : neighbours) {
-        if (RectContains(Grown(rect, worldGap), look.x, look.z)) {
+        if (RectContains(GrownRect(rect, worldGap), look.x, look.z)) {
           CurrentLookAtSectorId(key);
           break;
         }
@@ -322,7 +322,7 @@ void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldC
 
   if (IsUpdateFlagOn(UpdateFlag::Object)) {
     const CarryingList& culled = CullEntities::Culling(O);
-    FillZones(culled, st._tempZoneCarrierBuffer);
+    FillZoneCarriers(culled, st._tempZoneCarrierBuffer);
     st._tempMapEntityBuffer.clear();
     st._tempAreaDataBuffer.clear();
     for (const auto& c : culled) {
@@ -340,7 +340,7 @@ void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldC
 
 int32_t Manager::GetAreaId(const Zov::FieldPosition& p) {
   auto& zones = SS()._tempZoneCarrierBuffer;
-  FillZones(CullEntities::Get(p), zones);
+  FillZoneCarriers(CullEntities::Get(p), zones);
   return zones.empty() ? -1 : zones.front()->AreaId;
 }
 
@@ -348,7 +348,7 @@ std::shared_ptr<P::ZoneAreaInfo> Manager::GetAreaInfo(const Zov::FieldPosition& 
   const int32_t a = GetAreaId(p);
   if (a < 0) return nullptr;
   auto infos = Zov::Data::Manager::Field::GetZoneAreaInfos(p.SectorId);
-  if (const auto* info = FindInfo(infos.get(), a)) return std::make_shared<P::ZoneAreaInfo>(*info);
+  if (const auto* info = FindZoneAreaInfo(infos.get(), a)) return std::make_shared<P::ZoneAreaInfo>(*info);
   return nullptr;
 }
 
@@ -395,7 +395,7 @@ void Manager::OnEnter() {
       });
   b.viewSector = Zov::Data::MakeCallback<T::OnViewSectorChanged>([](const std::shared_ptr<T::OnViewSectorChanged>& t) {
     if (!t) return;
-    if (const Row* row = RowOf(t->SectorId)) BuildSector(row->KEY, row->SectorFieldPosition());
+    if (const Row* row = ServerRowOf(t->SectorId)) BuildSector(row->KEY, row->SectorFieldPosition());
   });
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnZoneAreaInfo>(b.zoneAreaInfo);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnUpdateZoneAreaInfo>(b.updateZoneAreaInfo);
