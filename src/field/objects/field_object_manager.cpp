@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "core/field/field_config.h"
 #include "core/util/debug/debug.h"
@@ -82,6 +84,7 @@ struct ObjectState {
   std::optional<Rx::Subject<Found>> _subjectOnAddFieldObject;
   std::optional<Rx::Subject<Found>> _subjectOnRemoveFieldObject;
   std::vector<std::string> _tempEntityIdBuffer;
+  std::unordered_set<std::string_view> _tempInViewIds;
   std::vector<std::shared_ptr<Zone::Carrier>> _tempRequestedZoneBuffer;
   // Records already reported as unusable (by object, while it lives), so a
   // record that stays in view is logged once rather than on every step.
@@ -473,10 +476,15 @@ void Manager::UpdateWorldObjects(const std::vector<EntityPtr>& entities, bool is
   if (!s.entered) return;
   auto& leaving = s._tempEntityIdBuffer;
   leaving.clear();
+  // The ids in view, once per step: the test per object in use stays linear
+  // in the view rather than the view times the objects.
+  auto& inView = s._tempInViewIds;
+  inView.clear();
+  for (const auto& e : entities) {
+    if (e) inView.insert(std::string_view(e->id));
+  }
   for (const auto& [id, object] : s._activatedFieldObjects) {
-    if (std::none_of(entities.begin(), entities.end(), [&id](const EntityPtr& e) { return e && e->id == id; })) {
-      leaving.push_back(id);
-    }
+    if (!inView.count(std::string_view(id))) leaving.push_back(id);
   }
   const auto ids = leaving;
   for (const auto& id : ids) {
