@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "devserver/galaxy.h"
 #include "devserver/socket_server.h"
 #include "devserver/web_api.h"
 #include "devserver/table_archive_zip.h"
@@ -21,6 +22,7 @@ DevServer::~DevServer() { Stop(); }
 
 std::string DevServer::WebUrl() const { return "http://" + options_.host + ":" + std::to_string(webPort_); }
 int DevServer::SocketPort() const { return socket_ ? socket_->Port() : 0; }
+int DevServer::SocketMapRequests() const { return socket_ ? socket_->MapRequests() : 0; }
 std::string DevServer::PatchUrl() const { return patchDir_.empty() ? std::string() : WebUrl() + "/patch/"; }
 
 namespace {
@@ -75,6 +77,9 @@ bool DevServer::Start(const Options& options) {
     return false;
   }
   socket_ = std::make_unique<SocketServer>();
+  socket_->SetGalaxy(std::make_unique<Galaxy>(
+      Galaxy::ReadSettings(options.dataDir),
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count()));
   WebApi* api = api_.get();
   if (!socket_->Start(options.host, options.socketPort,
                       [api](const std::string& token, std::string* userId) { return api->IsSelectedSession(token, userId); },

@@ -60,6 +60,8 @@ class DevServer {
   // "http://127.0.0.1:<port>": both the gateway address and the game address.
   std::string WebUrl() const;
   int SocketPort() const;
+  // Map requests the socket server answered.
+  int SocketMapRequests() const;
   const std::string& Error() const { return error_; }
   WebApi& Api() { return *api_; }
   SocketServer& Socket() { return *socket_; }

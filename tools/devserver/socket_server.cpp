@@ -9,10 +9,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
+
+#include "devserver/galaxy.h"
 
 #include "net/socket/frame_cutter.h"
 #include "data/records/socket/packet.h"
@@ -30,6 +33,7 @@ constexpr uint16_t kRequestLogin = 1020;
 constexpr uint16_t kResponseLogin = 1021;
 constexpr uint16_t kClientPing = 1012;
 constexpr uint16_t kClientPong = 1013;
+constexpr uint16_t kRequestMapEntities = 1060;
 // A connection that sends this much without a whole frame is dropped.
 constexpr size_t kMaxPending = 1u << 20;
 
@@ -47,6 +51,14 @@ std::vector<uint8_t> Frame(uint16_t id, const Json& json) {
 }  // namespace
 
 SocketServer::~SocketServer() { Stop(); }
+
+void SocketServer::SetGalaxy(std::unique_ptr<Galaxy> galaxy) { galaxy_ = std::move(galaxy); }
+
+namespace {
+int64_t NowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+}  // namespace
 
 bool SocketServer::Start(const std::string& host, int port, CheckToken check, bool log) {
   Stop();
@@ -99,6 +111,15 @@ void SocketServer::Run() {
       fds.push_back({c->fd, static_cast<short>(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
     }
     if (::poll(fds.data(), fds.size(), 200) < 0) continue;
+    // Fleets that arrived are replaced; every logged-in client hears of it.
+    if (galaxy_) {
+      for (const auto& [id, json] : galaxy_->Advance(NowSeconds())) {
+        auto bytes = Frame(id, json);
+        for (auto& c : connections) {
+          if (c->loggedIn) c->out.insert(c->out.end(), bytes.begin(), bytes.end());
+        }
+      }
+    }
     if (fds[0].revents & POLLIN) {
       const int fd = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
       if (fd >= 0) {
@@ -146,6 +167,14 @@ void SocketServer::Run() {
                                                   {"message", ok ? "" : "invalid session"}});
           c.out.insert(c.out.end(), bytes.begin(), bytes.end());
           if (log_) std::fprintf(stderr, "zov-devserver: socket login %s\n", ok ? "accepted" : "refused");
+        } else if (packet->_msgid == kRequestMapEntities && c.loggedIn && galaxy_) {
+          const auto answer = galaxy_->AnswerMapRequest(message);
+          ++mapRequests_;
+          for (const auto& [id, json] : answer) {
+            auto bytes = Frame(id, json);
+            c.out.insert(c.out.end(), bytes.begin(), bytes.end());
+          }
+          if (log_) std::fprintf(stderr, "zov-devserver: map request answered with %zu messages\n", answer.size());
         } else if (packet->_msgid == kClientPing) {
           auto bytes = Frame(kClientPong, Json{{"type", kClientPong}});
           c.out.insert(c.out.end(), bytes.begin(), bytes.end());

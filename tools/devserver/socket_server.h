@@ -2,14 +2,18 @@
 // The development server's socket side: the sector's socket server on
 // loopback, speaking the client's frames (size LE u16, id LE u16, gzip JSON).
 // It answers the socket login (accepted only with a token that selected the
-// account on the web side) and the client's pings, and pings nobody. One
-// thread serves the listener and every connection.
+// account on the web side), the client's pings and its map requests (from
+// the galaxy), sends the galaxy's fleet notices to logged-in clients, and
+// pings nobody. One thread serves the listener and every connection.
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
 namespace Zov::DevServer {
+
+class Galaxy;
 
 class SocketServer {
  public:
@@ -21,6 +25,9 @@ class SocketServer {
   SocketServer(const SocketServer&) = delete;
   SocketServer& operator=(const SocketServer&) = delete;
 
+  // The map the server answers map requests from and whose fleets it moves
+  // (set before Start; none: map requests get no answer).
+  void SetGalaxy(std::unique_ptr<Galaxy> galaxy);
   // Listens on host:port (0: any free port); false with Error() otherwise.
   bool Start(const std::string& host, int port, CheckToken check, bool log);
   void Stop();
@@ -29,6 +36,8 @@ class SocketServer {
   // Connections accepted and logins accepted so far.
   int Connections() const { return accepted_.load(); }
   int LoggedIn() const { return loggedIn_.load(); }
+  // Map requests answered so far.
+  int MapRequests() const { return mapRequests_.load(); }
 
  private:
   void Run();
@@ -41,6 +50,8 @@ class SocketServer {
   std::atomic<bool> stop_{false};
   std::atomic<int> accepted_{0};
   std::atomic<int> loggedIn_{0};
+  std::atomic<int> mapRequests_{0};
+  std::unique_ptr<Galaxy> galaxy_;
   std::thread thread_;
   std::string error_;
 };

@@ -298,6 +298,15 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
   }
   if (StartsWith(path, "/gateway/")) return Envelope(userId, 0, "", fields);
   if (!session->second.selected) return Refuse(kStatusInvalidSession, "no account selected");
+  if (path == "/api/planet/area_info") {
+    // The zone areas of the sector asked for: none occupied, so the map shows
+    // every area with its default colour.
+    Json answer = fields;
+    const auto sector = request.find("server_id");
+    answer["server_id"] = sector != request.end() && sector->is_number_integer() ? sector->get<int>() : 0;
+    if (!answer.contains("occupation_planet_area_info")) answer["occupation_planet_area_info"] = Json::array();
+    return Envelope(userId, 0, "", answer);
+  }
   if (!sample) return WebAnswer{404, "{}"};
   return Envelope(userId, 0, "", fields);
 }

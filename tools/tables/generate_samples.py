@@ -207,11 +207,15 @@ def enemy_group_dialogue_group(rows):
 
 
 def map_planet_area(rows):
-    # Rows are Y1, Y2, ...: area 1 covers the first two cells of Y1.
-    row = dict(rows[0], KEY="Y1")
-    row["X1"] = 1
-    row["X2"] = 1
-    return [row]
+    # Rows are Y1 to Y30: area 1 covers the first two zones of Y1, area 2
+    # every other zone, so the whole sector has zones on the galaxy map.
+    out = []
+    for y in range(1, 31):
+        row = dict(rows[0], KEY="Y%d" % y)
+        for x in range(1, 31):
+            row["X%d" % x] = 1 if (y == 1 and x <= 2) else 2
+        out.append(row)
+    return out
 
 
 def map_area(rows):

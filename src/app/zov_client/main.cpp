@@ -37,6 +37,7 @@
 #include "platform/window/game_window.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/client_run.h"
+#include "startup/client/field_run.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
@@ -80,6 +81,8 @@ struct Options {
   bool agreeTerms = false;
   // Lives on after the home base's LoadEnd until interrupted.
   bool stay = false;
+  // Goes on to the galaxy map after the home base's LoadEnd.
+  bool field = false;
   bool fast = false;
   double timeout = 120.0;
   std::optional<std::string> locale;
@@ -103,7 +106,7 @@ const char kUsage[] =
     "usage: zov-client [--gateway URL] [--data DIR] [--server-type dev|alpha|test|qa] [--seconds N]\n"
     "                  [--resources DIR] [--streaming-assets DIR] [--locale CC] [--language LLL]\n"
     "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n"
-    "                  [--stay]\n"
+    "                  [--stay] [--field]\n"
     "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]] [--help]\n"
     "                  [--window [--window-size WxH] [--window-shot FILE] [--window-find PATH]...]\n";
 
@@ -211,6 +214,11 @@ int RunStartUp(const Options& options) {
   run.timeoutSeconds = options.timeout;
   Zov::Startup::BeginStartUp(run);
   int code = Zov::Startup::RunStartUp(run, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
+  if (code == 0 && options.field) {
+    Zov::Startup::FieldRunOptions field;
+    field.timeoutSeconds = options.timeout;
+    code = Zov::Startup::RunField(field, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
+  }
   // A window stays open until it is closed (or the given seconds pass).
   if (code == 0 && (options.seconds || options.stay || options.window)) {
     const auto& time = Engine::FrameLoop::Main().Time();
@@ -364,6 +372,8 @@ int main(int argc, char** argv) {
       options.dev = true;
     } else if (arg == "--stay") {
       options.stay = true;
+    } else if (arg == "--field") {
+      options.field = true;
     } else if (arg == "--agree-terms") {
       options.agreeTerms = true;
     } else if (arg == "--yes") {

@@ -1,68 +1,116 @@
 #pragma once
-// The objects of the galaxy map that stand for map entities, found by entity
-// id. Entities added while the field is entered become field objects (at
-// once, or on the next frame when asked to be asynchronous); a caller that
-// waits for an object follows `ObservableFind`. Pooling, drawing and the
-// per-kind objects grow in this class.
+// The map entities of the galaxy map on screen. The manager asks the sector
+// server for the entities of the zones in view, matches the answers to their
+// requests by sequence id and hands them to the client data store, and keeps
+// exactly one field object per map entity id the sector manager reports as
+// visible. Field objects are pooled scene objects of the world-object
+// bundle, loaded from a queue a few per fixed step. Everything runs on the
+// main thread between OnEnter and OnLeave.
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "field/objects/battle_manager.h"
+#include "field/objects/field_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
 #include "platform/rx/observable.h"
 
 namespace Zov::Data::Source::Packet {
 struct MapEntity;
 }
-
+namespace Zov::Scene::Field::Zone {
+class Carrier;
+}
+namespace Engine {
+class SceneObject;
+}
 namespace Zov::Scene::Display::Camera {
-class IFollowable;
+class SECameraGameMod;
 }
 
 namespace Zov::Scene::Field::Object {
 
-// What a tap or a jump can select on the map.
-class IFieldObjectSelectable : public Engine::Component {
- public:
-  IFieldObjectSelectable() = default;
-  IFieldObjectSelectable(const IFieldObjectSelectable& other) : Engine::Component(other) {}
-  ~IFieldObjectSelectable() override;
-  virtual bool IsSelectable() const { return true; }
+// What the field objects ask of the layers above: pooled instances of the
+// world-object bundle's templates (the asset manager's pools). Installed by
+// start-up.
+struct FieldObjectSeams {
+  struct Taken {
+    Engine::Ref<Engine::SceneObject> object;
+    // A new scene object had to be made for this take.
+    bool instantiated = false;
+    // Puts the instance back in its pool.
+    std::function<void()> restore;
+  };
+  // An instance of the template `templateName` of the bundle kind
+  // `bundleKind` ("worldobject"); none when the template cannot be loaded.
+  std::function<std::optional<Taken>(const std::string& bundleKind, const std::string& templateName)> TakePooled;
+  // The field camera while the field mode is the current mode; none otherwise.
+  std::function<Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>()> FieldModeCamera;
 };
-
-// The field object of one map entity.
-class FieldObject : public IFieldObjectSelectable {
- public:
-  static constexpr const char* FullName = "Zov.Scene.Field.Object.FieldObject";
-  FieldObject() = default;
-  FieldObject(const FieldObject& other);
-  ~FieldObject() override;
-
-  std::string Id;
-  // A moving fleet's carrier: the camera keeps up with it rather than
-  // gliding to where it stood.
-  bool IsFleetCarrier = false;
-  bool Selectable = true;
-  bool IsSelectable() const override { return Selectable; }
-  // What the field camera follows this object by (its own transform).
-  std::shared_ptr<Display::Camera::IFollowable> Followable();
-  Engine::Ref<Engine::Transform> FollowPivot() const;
-};
+FieldObjectSeams& FieldObjectSeamsOf();
 
 class Manager {
  public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.Manager";
+  using EntityPtr = std::shared_ptr<Zov::Data::Source::Packet::MapEntity>;
+
+  // The area a map answer announces, corners as they come.
+  struct RefreshArea {
+    int32_t MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+    bool operator==(const RefreshArea&) const = default;
+    Engine::Rect ToRect() const {
+      return Engine::Rect(static_cast<float>(MinX), static_cast<float>(MinY), static_cast<float>(MaxX - MinX),
+                          static_cast<float>(MaxY - MinY));
+    }
+  };
+
   static void OnEnter();
   static void OnLeave();
+  static void Release();
   static bool IsEntered();
-  // The object of an entity id, or none.
+
+  // The objects in use.
+  static std::vector<Engine::Ref<FieldObject>> ActivatedObjects();
+  // The object in use for an entity id, or none.
   static Engine::Ref<Engine::Component> Find(const std::string& id);
-  // Makes field objects for the entities that have none (only while entered).
-  static void AddFieldObjects(const std::vector<std::shared_ptr<Zov::Data::Source::Packet::MapEntity>>& entities,
-                              bool async);
-  // Keeps an object made elsewhere under an entity id.
-  static void Add(const std::string& id, const Engine::Ref<Engine::Component>& object);
-  // The object of the id at once when it exists, else when it appears; then the end.
+  // The first map entity the culling index holds at a galaxy cell.
+  static EntityPtr Find(Engine::Vector2Int locationInGalaxy);
+  static EntityPtr Find(const Zov::FieldPosition& position);
+  // The object of the id at once when in use, else when it appears (none
+  // when it is removed meanwhile); then the end.
   static Rx::Observable<Engine::Ref<Engine::Component>> ObservableFind(const std::string& id);
+  // False at once when no object is in use for the id; else true when it goes.
+  static Rx::Observable<bool> ObservableRemove(const std::string& id);
+  static void Remove(const std::string& id);
+
+  // A map request for the zones in view, unless the last one covered them.
+  static void RequestEntities(const std::vector<std::shared_ptr<Zone::Carrier>>& zones);
+  static void RequestEntities(const Engine::Rect& viewRect);
+  static void RequestEntitiesForce(const Zov::FieldPosition& position);
+
+  // The records in view: objects of records gone from view leave (fleet
+  // carriers are forgotten by the store too), the others are added or updated.
+  static void UpdateWorldObjects(const std::vector<EntityPtr>& entities, bool isAsync);
+  static void AddFieldObjects(const std::vector<EntityPtr>& entities, bool isAsync);
+  static void RefreshCurrentView();
+  static Engine::Rect GetRefreshRect(Engine::Vector2 cellInSector);
+  static void RemoveAllFleetCarriers();
+  static bool LoadFieldObject(const EntityPtr& entity);
+  static void RemoveFieldObject(const std::string& id);
+  // The application paused: fleets are forgotten until the server sends them again.
+  static void OnApplicationPause(bool pause);
+
+  // What the manager holds, for the running client's report and tests.
+  static size_t WaitForLoadCount();
+  static size_t ReservedRequestAreaCount();
+  static size_t RefreshAreaCount();
+  static const std::vector<std::string>& RefreshedZoneIds();
+  static int64_t LoadedCount();
 };
 
 }  // namespace Zov::Scene::Field::Object
@@ -76,16 +124,3 @@ class FieldFleetManager {
   static bool IsEntered();
 };
 }  // namespace Zov::Scene::Field::Object::Fleet
-
-namespace Zov::Scene::Field::Battle {
-// The battle display, told which mode is shown.
-class Manager {
- public:
-  static void OnEnterGameModeField();
-  static void OnLeaveGameModeField();
-  static void OnEnterGameModeLobby();
-  static void OnLeaveGameModeLobby();
-  static bool IsInField();
-  static bool IsInLobby();
-};
-}  // namespace Zov::Scene::Field::Battle

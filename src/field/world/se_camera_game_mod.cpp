@@ -1,6 +1,8 @@
 #include "field/world/se_camera_game_mod.h"
 
+#include "platform/engine/camera.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
@@ -32,6 +34,11 @@ void SECameraGameMod::PlaceBefore(Engine::Vector3 point) {
 void SECameraGameMod::MoveToTarget(Engine::Vector3 point, bool follow) {
   if (!follow) _followTarget.reset();
   PlaceBefore(point);
+}
+
+Engine::Ref<Engine::Camera> SECameraGameMod::GameCamera() const {
+  auto object = sceneObject();
+  return object ? object->GetComponent<Engine::Camera>() : Engine::Ref<Engine::Camera>();
 }
 
 Engine::Vector3 SECameraGameMod::GetLookPosition() const {

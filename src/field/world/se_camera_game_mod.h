@@ -10,6 +10,10 @@
 #include "platform/rx/observable.h"
 #include "platform/rx/unit.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Zov::Scene::Display::Camera {
 
 // What the camera can follow: an object with the transform it is followed by.
@@ -45,6 +49,8 @@ class SECameraGameMod : public Engine::Component {
   // camera before its pivot.
   void SetFollowTarget(std::shared_ptr<IFollowable> target);
   const std::shared_ptr<IFollowable>& FollowTarget() const { return _followTarget; }
+  // The engine camera on the same object, which the view is projected with.
+  Engine::Ref<Engine::Camera> GameCamera() const;
   // The camera's position plus its view axis times its distance.
   Engine::Vector3 GetLookPosition() const;
 

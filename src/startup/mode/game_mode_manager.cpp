@@ -15,6 +15,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/template.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
@@ -430,7 +431,12 @@ void GameModeManager::RegisterBuiltInTemplates() {
           .Add<Mode::GameModeField>({{"mode_camera", Engine::RefToObject("FieldCamera")},
                                      {"select_marker", Engine::TemplateRef{"WorldSelectMarker",
                                                                            Field::WorldSelectMarker::FullName}}})
-          .Child(Engine::TemplateBuilder("FieldCamera").Add<Display::Camera::SECameraGameMod>())
+          // The map is seen from above at a slant; the view is projected on
+          // the map plane to find what is in view.
+          .Child(Engine::TemplateBuilder("FieldCamera")
+                     .Add("Engine.Transform", {{"localEulerAngles", Engine::Vector3(55.0f, 0.0f, 0.0f)}})
+                     .Add<Engine::Camera>({{"fieldOfView", 30.0}, {"farClipPlane", 5000.0}})
+                     .Add<Display::Camera::SECameraGameMod>({{"Distance", 175.0}}))
           .Child(Engine::TemplateBuilder("WorldSelectMarker").Active(false).Add<Field::WorldSelectMarker>())
           .Make());
 }

@@ -89,6 +89,7 @@
 #include "startup/assetbundle/sprite_cache_loader.h"
 #include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
+#include "startup/session/field_services.h"
 #include "startup/session/world_services.h"
 #include "startup/ui/headless_ui.h"
 #include "ui/frame_types.h"
@@ -380,6 +381,7 @@ void InstallClientServices() {
   InstallNavigation();
   InstallWorldServices();
   InstallHudServices();
+  InstallFieldServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
   auto& tables = Table::Manager::Hooks();

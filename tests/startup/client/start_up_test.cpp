@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +40,7 @@
 #include "startup/assetbundle/resources.h"
 #include "platform/engine/device.h"
 #include "startup/client/client_run.h"
+#include "startup/client/field_run.h"
 #include "startup/client/run_report.h"
 #include "ui/framework/ui_roots.h"
 #include "platform/engine/camera.h"
@@ -858,6 +860,42 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
             std::vector<std::string>{"UI: the frame class Zov.Scene.Ui.Content.Field.UiFieldHudRoot is not built yet"});
 }
 
+// The client sent on to the galaxy map (zov-client --field): the map
+// button's shortcut, the map's LoadEnd, a map request for the zones in view
+// answered by the development server's galaxy, one field object per entity
+// in view, and the camera following a moving fleet.
+TEST_F(StartUpTest, TheClientSentToTheMapLoadsOneObjectPerEntityInViewAndFollowsAFleet) {
+  namespace Field = Zov::Scene::Field;
+  ASSERT_EQ(Run(RunOptions{}), 0) << Output();
+  const size_t atLobby = Output().size();
+  const auto realEnd = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  Zov::Startup::FieldRunOptions field;
+  const int code = Zov::Startup::RunField(
+      field,
+      [this] {
+        clock_->Advance(1.0 / 30.0);
+        Engine::FrameLoop::Main().Step();
+        if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
+        // The socket's answers come on their own thread.
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      },
+      [realEnd] { return std::chrono::steady_clock::now() > realEnd; });
+  const std::string toField = Output().substr(atLobby);
+  ASSERT_EQ(code, 0) << toField;
+  std::string missing;
+  EXPECT_TRUE(InOrder(toField, {"field: the map button of the home base", "posted LoadEnd", "field: LoadEnd",
+                                "field objects loaded", "field: followed fleet"},
+                      &missing))
+      << "missing or out of order: " << missing << "\n" << toField;
+  EXPECT_GE(server_.SocketMapRequests(), 1);
+  EXPECT_EQ(Field::Sector::Manager::LastVisibleEntityCount(), Field::Object::Manager::ActivatedObjects().size());
+  EXPECT_GT(Field::Object::Manager::ActivatedObjects().size(), 0u);
+  EXPECT_NE(toField.find("the camera 0.00 units off it"), std::string::npos) << toField;
+  for (const auto& line : log_->Texts(Engine::LogLevel::Error)) {
+    EXPECT_EQ(line.find("Zov.Scene.Field.Object.Manager"), std::string::npos) << line;
+  }
+}
+
 // The field camera's moves: each ends once (its end step lowers the silent
 // lock it raised and turns the sector updates on again), whether its last
 // stage, its time-out or a newer move ends it; the records posted follow the
@@ -909,15 +947,23 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
   {
     SCOPED_TRACE("an entity: glide, mark for the delay, then its command menu");
     *seen = Seen();
-    mode->SendShortCut(1, 10, 20, "station-1", [completions] { ++*completions; });
-    mode->SmoothMoveAndSelectTarget(entity("station-1", "station"), 0.5f, 0.75f, true);
+    // The player's own station as the server sends it: the map keeps its
+    // object while it is in view (the server's answers for the zones in view
+    // hold it).
+    mode->SendShortCut(1, 120, 340, "dev-account-1", [completions] { ++*completions; });
+    auto station = entity("dev-account-1", "station");
+    station->location = {120, 340};
+    auto sent = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
+    sent->entities = {station};
+    Zov::Data::Manager::UpdateSourceData({sent});
+    mode->SmoothMoveAndSelectTarget(station, 0.5f, 0.75f, true);
     EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks + 1);
     Frames(2);
     EXPECT_EQ(seen->hideCommand, 1);
     EXPECT_EQ(seen->showMark, 1);
     EXPECT_EQ(seen->showCommand, 1);
     EXPECT_EQ(*completions, 1);
-    auto object = Field::Object::Manager::Find("station-1");
+    auto object = Field::Object::Manager::Find("dev-account-1");
     ASSERT_TRUE(object);
     const auto look = GameModeManager::FieldCamera()->GetLookPosition();
     EXPECT_NEAR(look.x, object->transform()->position().x, 1e-3);
@@ -1325,6 +1371,10 @@ TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItF
   found->entity->type = "monster";
   found->entity->server_id = 1;
   found->entity->location = {30, 40};
+  // The server's map answer for the view brings the found entity to the store.
+  auto sent = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
+  sent->entities = {found->entity};
+  Zov::Data::Manager::UpdateSourceData({sent});
   Zov::Data::Manager::UpdateSourceData({found});
   Frames(0.3);
   EXPECT_EQ(*completions, 1);  // still gliding

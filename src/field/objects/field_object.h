@@ -1,0 +1,102 @@
+#pragma once
+// The field object of one map entity: a pooled scene object that shows the
+// entity's record where it stands on the galaxy map. The field object
+// manager gives it its record (SetEntity), takes it out of use (Deactivate)
+// and tells it when its entity was destroyed on the map (Destroy). The
+// record belongs to the client data store; the object holds it weakly.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/field/field_position.h"
+#include "platform/engine/math.h"
+#include "platform/engine/component.h"
+
+namespace Zov::Data::Source::Packet {
+struct MapEntity;
+}
+
+namespace Zov::Scene::Display::Camera {
+class IFollowable;
+}
+
+namespace Zov::Scene::Field::Object {
+
+// What a tap or a jump can select on the map.
+class IFieldObjectSelectable : public Engine::Component {
+ public:
+  IFieldObjectSelectable() = default;
+  IFieldObjectSelectable(const IFieldObjectSelectable& other) : Engine::Component(other) {}
+  ~IFieldObjectSelectable() override;
+  virtual bool IsSelectable() const { return true; }
+};
+
+// Objects the manager updates every frame while they are in use.
+class IFieldObjectUpdater {
+ public:
+  virtual ~IFieldObjectUpdater() = default;
+  virtual void OnUpdate() = 0;
+};
+
+// Objects that carry fleets on the map: their fleet is let go when they leave.
+class IFleetCarrier {
+ public:
+  virtual ~IFleetCarrier() = default;
+  virtual void ReleaseFleet(float delay) = 0;
+};
+
+class FieldObject : public IFieldObjectSelectable {
+ public:
+  using EntityPtr = std::shared_ptr<Zov::Data::Source::Packet::MapEntity>;
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.FieldObject";
+  FieldObject() = default;
+  FieldObject(const FieldObject& other);
+  ~FieldObject() override;
+
+  // The entity id of the record shown (kept after the record is gone).
+  std::string Id;
+  // A moving fleet's carrier: the camera keeps up with it rather than
+  // gliding to where it stood.
+  bool IsFleetCarrier = false;
+  bool Selectable = true;
+  bool IsSelectable() const override { return Selectable; }
+
+  // The record shown, or none once the store dropped it.
+  EntityPtr EntityData() const { return _entityData.lock(); }
+  // Shows the record: its id, its place on the map, then the kind's own
+  // setting. True when a rendering object had to be made for it.
+  bool SetEntity(const EntityPtr& entity, bool isActivated);
+  // Out of use: the kind's own clean-up, then the record is let go.
+  void Deactivate();
+  // The entity was destroyed on the map.
+  void Destroy(const EntityPtr& entity);
+  // How many records were set (each new or changed record counts).
+  int32_t SetCount() const { return _setCount; }
+
+  // A floating text over the object (a damage number), rising to `moveTo`
+  // (screen offset). The UI's text-effect layer draws it once it exists;
+  // until then the object keeps the last texts it was asked to show.
+  void TextEffect(const std::string& text, int32_t fontSize, Engine::Color color, Engine::Vector2 moveTo);
+  const std::vector<std::string>& ShownTexts() const { return _shownTexts; }
+  // In a battle on screen (between the battle display's start and end).
+  virtual void OnStartBattle() { _inBattle = true; }
+  virtual void OnEndBattle() { _inBattle = false; }
+  bool IsInBattleState() const { return _inBattle; }
+
+  // What the field camera follows this object by (its own transform).
+  std::shared_ptr<Display::Camera::IFollowable> Followable();
+  Engine::Ref<Engine::Transform> FollowPivot() const;
+
+ protected:
+  virtual bool OnSetEntity(bool isActivated);
+  virtual void OnDeactivate() {}
+  virtual void OnDestroyed() {}
+
+ private:
+  std::weak_ptr<Zov::Data::Source::Packet::MapEntity> _entityData;
+  int32_t _setCount = 0;
+  std::vector<std::string> _shownTexts;
+  bool _inBattle = false;
+};
+
+}  // namespace Zov::Scene::Field::Object

@@ -1,0 +1,199 @@
+#include "field/objects/path.h"
+
+#include <cmath>
+
+#include "core/time/timer.h"
+#include "core/ui/ui_seam.h"
+#include "data/state/base/fleet_targets.h"
+#include "net/protocol/battle/battle_calls.h"
+#include "net/web_manager.h"
+#include "data/records/path_records.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/transform.h"
+
+namespace Zov::Scene::Field::Object {
+
+namespace {
+namespace P = Zov::Data::Source::Packet;
+
+// Facing along a direction on the map plane (world up).
+Engine::Quaternion FacingAlong(Engine::Vector3 d) {
+  if (d.x == 0 && d.z == 0) return Engine::Quaternion::identity();
+  const float yaw = std::atan2(d.x, d.z) * 57.29577951308232f;
+  return Engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+}
+
+Engine::Vector3 PathSub(Engine::Vector3 a, Engine::Vector3 b) { return Engine::Vector3(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+float SpanSeconds(Engine::TimeSpan span) { return static_cast<float>(span.TotalSeconds()); }
+}  // namespace
+
+Path::Path() { IsFleetCarrier = true; }
+Path::Path(const Path& other) : FieldObject(other) { IsFleetCarrier = true; }
+Path::~Path() = default;
+
+Engine::DateTime Path::StartTime() const {
+  auto path = std::dynamic_pointer_cast<P::path_MapEntity>(EntityData());
+  return path ? path->StartTime() : Engine::DateTime();
+}
+
+Engine::DateTime Path::EndTime() const {
+  auto path = std::dynamic_pointer_cast<P::path_MapEntity>(EntityData());
+  return path ? path->EndTime() : Engine::DateTime();
+}
+
+std::vector<Path::Waypoint> Path::BuildWaypoints(const std::vector<Engine::Vector3>& positions,
+                                                 const std::vector<Engine::DateTime>& times) {
+  std::vector<Waypoint> points;
+  const size_t n = std::min(positions.size(), times.size());
+  if (n == 0) return points;
+  const Engine::Vector3 s = positions.front();
+  const Engine::Vector3 e = positions[n - 1];
+  // Inner points are moved onto the straight start-end line, so the route on
+  // screen is straight: along z for a steep rising line, else along x.
+  const bool straight = e.x == s.x || e.z == s.z;
+  const float m = straight ? 0.0f : (e.z - s.z) / (e.x - s.x);
+  const float b = straight ? 0.0f : s.z - m * s.x;
+  auto snap = [&](Engine::Vector3 p) {
+    if (straight) return p;
+    if (m > 1) return Engine::Vector3((p.z - b) / m, 0, p.z);
+    return Engine::Vector3(p.x, 0, b + m * p.x);
+  };
+  points.resize(n);
+  points[0] = {s, times[0]};
+  for (size_t k = 1; k + 1 < n; ++k) points[k] = {snap(positions[k]), times[k]};
+  points[n - 1] = {e, times[n - 1]};
+  return points;
+}
+
+int32_t Path::FindTarget(Engine::DateTime now) const {
+  for (size_t k = 1; k < _waypoints.size(); ++k) {
+    if (_waypoints[k].Time > now) return static_cast<int32_t>(k);
+  }
+  return -1;
+}
+
+bool Path::CalcCurrentPosition(Engine::DateTime now) {
+  if (_waypoints.empty()) return false;
+  const int32_t k = FindTarget(now);
+  if (k < 0) {
+    _currentPosition = _waypoints.back().Position;
+    _currentRotation = FacingAlong(PathSub(_waypoints.back().Position, _waypoints.front().Position));
+    IsMoveToLastWayPoint = true;
+    TargetTime = _waypoints.back().Time;
+    TargetPosition = _waypoints.back().Position;
+    return true;
+  }
+  const Waypoint& q = _waypoints[static_cast<size_t>(k) - 1];
+  const Waypoint& target = _waypoints[static_cast<size_t>(k)];
+  IsMoveToLastWayPoint = static_cast<size_t>(k) == _waypoints.size() - 1;
+  TargetTime = target.Time;
+  TargetPosition = target.Position;
+  const Engine::Vector3 d = PathSub(target.Position, q.Position);
+  const float leg = SpanSeconds(target.Time - q.Time);
+  MoveSpeed = leg > 0 ? d.magnitude() / leg : 0.0f;
+  const Engine::Vector3 dir = d.normalized();
+  const float t = std::max(0.0f, SpanSeconds(now - q.Time));
+  _currentPosition = Engine::Vector3(q.Position.x + t * MoveSpeed * dir.x, q.Position.y + t * MoveSpeed * dir.y,
+                                     q.Position.z + t * MoveSpeed * dir.z);
+  _currentRotation = FacingAlong(dir);
+  return true;
+}
+
+bool Path::UpdateCurrentPosition(Engine::DateTime now, float deltaTime) {
+  IsMoveToLastWayPoint = true;
+  if (_waypoints.empty()) return false;
+  const int32_t k = FindTarget(now);
+  if (k < 0) {
+    TargetTime = _waypoints.back().Time;
+    TargetPosition = _waypoints.back().Position;
+    _currentPosition = TargetPosition;
+    _currentRotation = FacingAlong(PathSub(_waypoints.back().Position, _waypoints.front().Position));
+    return true;
+  }
+  IsMoveToLastWayPoint = static_cast<size_t>(k) == _waypoints.size() - 1;
+  TargetTime = _waypoints[static_cast<size_t>(k)].Time;
+  TargetPosition = _waypoints[static_cast<size_t>(k)].Position;
+  auto t = transform();
+  const Engine::Vector3 p = t ? t->position() : _currentPosition;
+  const Engine::Vector3 d = PathSub(TargetPosition, p);
+  const float left = SpanSeconds(TargetTime - now);
+  // The speed is derived anew from where the object is, so a lagging path
+  // still reaches its target at the target's pass time.
+  MoveSpeed = left > 0 ? d.magnitude() / left : 0.0f;
+  const Engine::Vector3 dir = d.normalized();
+  _currentPosition = Engine::Vector3(p.x + MoveSpeed * dir.x * deltaTime, p.y + MoveSpeed * dir.y * deltaTime,
+                                     p.z + MoveSpeed * dir.z * deltaTime);
+  _currentRotation = FacingAlong(dir);
+  return true;
+}
+
+void Path::OnUpdate() {
+  auto entity = std::dynamic_pointer_cast<P::path_MapEntity>(EntityData());
+  if (!entity) return;
+  const Engine::DateTime now = Vantel::Utility::Timer::Now();
+  if (now > entity->EndTime()) return;
+  if (!UpdateCurrentPosition(now, Engine::FrameLoop::Main().Time().deltaTime)) return;
+  if (auto t = transform()) {
+    t->position(_currentPosition);
+    t->localRotation(_currentRotation);
+  }
+}
+
+bool Path::OnSetEntity(bool) {
+  auto entity = std::dynamic_pointer_cast<P::path_MapEntity>(EntityData());
+  _waypoints.clear();
+  if (!entity) return false;
+  std::vector<Engine::Vector3> positions;
+  std::vector<Engine::DateTime> times;
+  const auto& points = entity->FieldPositionWayPoints();
+  for (const auto& point : points) {
+    positions.push_back(point.FieldPosition.WorldPosition);
+    times.push_back(point.PassTime);
+  }
+  if (!positions.empty()) {
+    positions.front() = entity->StartPostion();
+    positions.back() = entity->EndPosition();
+  }
+  _waypoints = BuildWaypoints(positions, times);
+  if (CalcCurrentPosition(Vantel::Utility::Timer::Now())) {
+    if (auto t = transform()) {
+      t->position(_currentPosition);
+      t->localRotation(_currentRotation);
+    }
+  }
+  if (entity->IsBoosted) entity->IsBoosted = false;
+  return false;
+}
+
+void Path::OnDeactivate() {
+  ReleaseFleet(1.0f);
+  _waypoints.clear();
+}
+
+void Path::OnDestroyed() { MoveSpeed = 0.0f; }
+
+void Path::ReleaseFleet(float) { ++_releasedFleets; }
+
+namespace {
+std::shared_ptr<P::FleetInfo> SharedFleetInfo(const P::FleetInfo& info) { return std::make_shared<P::FleetInfo>(info); }
+}  // namespace
+
+void Path::OnClickInfo() {
+  auto entity = EntityData();
+  if (!entity) return;
+  using Call = Net::Web::Protocol::GetDetailFleetInfo;
+  Net::Web::Manager::Send(
+      std::make_shared<Call>(entity->id), nullptr,
+      [](Call& call) {
+        if (!call.Receive) return;
+        auto fleets = std::make_shared<std::vector<Zov::Data::Target::Fleet>>();
+        for (const auto& info : call.Receive->fleet_list) {
+          if (auto shared = SharedFleetInfo(info)) fleets->emplace_back(shared);
+        }
+        Zov::UI::OpenPopup(kFleetInfoPopup, std::to_string(fleets->size()) + " fleets", nullptr);
+      },
+      nullptr, Zov::Scene::Ui::LockType::Delayed);
+}
+
+}  // namespace Zov::Scene::Field::Object

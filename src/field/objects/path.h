@@ -1,0 +1,70 @@
+#pragma once
+// A fleet travelling on the galaxy map: the field object of a path record.
+// It turns the record's way points into timed world waypoints on the
+// straight line from start to end and moves its own transform along them
+// every frame against the game clock, so its position, facing, target
+// waypoint and speed are always known.
+#include <vector>
+
+#include "field/objects/field_object.h"
+#include "platform/engine/date_time.h"
+#include "platform/engine/math.h"
+
+namespace Zov::Scene::Field::Object {
+
+class Path : public FieldObject, public IFieldObjectUpdater, public IFleetCarrier {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.Path";
+  struct Waypoint {
+    Engine::Vector3 Position;
+    Engine::DateTime Time;
+  };
+
+  Path();
+  Path(const Path& other);
+  ~Path() override;
+
+  float MoveSpeed = 0.0f;
+  bool IsMoveToLastWayPoint = false;
+  Engine::DateTime TargetTime;
+  Engine::Vector3 TargetPosition;
+
+  Engine::DateTime StartTime() const;
+  Engine::DateTime EndTime() const;
+  const std::vector<Waypoint>& Waypoints() const { return _waypoints; }
+  Engine::Vector3 CurrentPosition() const { return _currentPosition; }
+
+  // One frame along the path (nothing after its end time).
+  void OnUpdate() override;
+  // The fleet this carrier holds is let go (the fleet display comes later).
+  void ReleaseFleet(float delay) override;
+  int32_t ReleasedFleets() const { return _releasedFleets; }
+
+  // The details of this fleet's fleets, from the server, shown in the fleet
+  // information popup (the command menu's view button).
+  void OnClickInfo();
+  static constexpr const char* kFleetInfoPopup = "Zov.Scene.Ui.Content.Field.UiPopupFieldFleetInfo";
+
+  // The waypoints of a record: first and last exact, inner ones snapped on
+  // the start-end line.
+  static std::vector<Waypoint> BuildWaypoints(const std::vector<Engine::Vector3>& positions,
+                                              const std::vector<Engine::DateTime>& times);
+  // Where a path of these waypoints stands at `now` (and its target), without frames.
+  bool CalcCurrentPosition(Engine::DateTime now);
+
+ protected:
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  void OnDestroyed() override;
+
+ private:
+  bool UpdateCurrentPosition(Engine::DateTime now, float deltaTime);
+  int32_t FindTarget(Engine::DateTime now) const;
+
+  Engine::Vector3 _currentPosition;
+  Engine::Quaternion _currentRotation;
+  std::vector<Waypoint> _waypoints;
+  int32_t _releasedFleets = 0;
+};
+
+}  // namespace Zov::Scene::Field::Object

@@ -1,0 +1,104 @@
+#include "field_fixture.h"
+
+#include "data/state/base/field_entities.h"
+#include "data/tables/manager.h"
+#include "field/objects/path.h"
+#include "field/world/cull_entities.h"
+#include "platform/engine/scene_object.h"
+
+namespace ZovTest {
+
+namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Field::Object::FieldObjectSeams;
+
+void FakeWorldObjectPool::Prewarm(const std::string& name, int count) {
+  for (int i = 0; i < count; ++i) {
+    auto object = Engine::SceneObject::Create(name);
+    if (name == "path") {
+      object->AddComponent<Zov::Scene::Field::Object::Path>();
+    } else {
+      object->AddComponent<Zov::Scene::Field::Object::FieldObject>();
+    }
+    object->SetActive(false);
+    free_[name].push_back(object);
+  }
+}
+
+void FakeWorldObjectPool::Install() {
+  Zov::Scene::Field::Object::FieldObjectSeamsOf().TakePooled =
+      [this](const std::string& bundle, const std::string& name) -> std::optional<FieldObjectSeams::Taken> {
+    if (bundle != "worldobject") return std::nullopt;
+    if (name != "path" && std::find(known.begin(), known.end(), name) == known.end()) return std::nullopt;
+    ++taken[name];
+    FieldObjectSeams::Taken take;
+    auto& free = free_[name];
+    if (free.empty()) {
+      Prewarm(name, 1);
+      ++made[name];
+      take.instantiated = true;
+    }
+    take.object = free.back();
+    free.pop_back();
+    take.restore = [this, name, object = take.object] {
+      if (!object) return;
+      object->SetActive(false);
+      free_[name].push_back(object);
+    };
+    return take;
+  };
+}
+
+void FieldFixture::SetUp() {
+  LoopFixture::SetUp();
+  log_ = std::make_unique<LogCapture>();
+  ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
+  auto& world = Zov::Data::Target::FieldWorld();
+  world.CullAdd = [](const Zov::Data::Target::FieldWorldSeams::EntityPtr& e) {
+    Zov::Scene::Field::CullEntities::Add(e);
+  };
+  world.CullRemove = [](const Zov::Data::Target::FieldWorldSeams::EntityPtr& e) {
+    if (e) Zov::Scene::Field::CullEntities::Remove(*e);
+  };
+  pool_.Install();
+  Zov::Scene::Field::CullEntities::Build(1);
+  Zov::Scene::Field::Object::Manager::OnEnter();
+}
+
+void FieldFixture::TearDown() {
+  Zov::Scene::Field::Object::Manager::OnLeave();
+  Zov::Table::Manager::server_list.dicData.Clear();
+  log_.reset();
+  LoopFixture::TearDown();
+}
+
+std::shared_ptr<P::station_MapEntity> FieldFixture::Station(const std::string& id, int32_t x, int32_t y,
+                                                            const std::string& name) {
+  auto station = std::make_shared<P::station_MapEntity>();
+  station->id = id;
+  station->type = "station";
+  station->server_id = 1;
+  station->location = {x, y};
+  if (!name.empty()) {
+    station->owner = std::make_shared<P::Person>();
+    station->owner->nickname = name;
+  }
+  return station;
+}
+
+std::shared_ptr<P::path_MapEntity> FieldFixture::Fleet(const std::string& id, float x0, float y0, int64_t t0, float x1,
+                                                       float y1, int64_t t1) {
+  auto path = std::make_shared<P::path_MapEntity>();
+  path->id = id;
+  path->type = "path";
+  path->server_id = 1;
+  path->location = {static_cast<int32_t>(x0), static_cast<int32_t>(y0)};
+  P::PathLocation a, b;
+  a.location = {x0, y0};
+  a.pass_time = t0;
+  b.location = {x1, y1};
+  b.pass_time = t1;
+  path->way_points = {a, b};
+  return path;
+}
+
+}  // namespace ZovTest

@@ -1,0 +1,324 @@
+// The field object manager: map requests by zone (skip rule and shrunk
+// rectangle, as bytes on a real socket), answers matched by sequence id,
+// one field object per entity id through add, update, leave and remove, the
+// loader's per-step limit, fleets forgotten when they leave and at a socket
+// login, and bad records dropped with a line.
+#include "field/objects/field_object_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "data/records/socket/connection_messages.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/state/base/field_entities.h"
+#include "data/store/categories/field.h"
+#include "data/store/manager.h"
+#include "field/objects/path.h"
+#include "field/world/se_camera_game_mod.h"
+#include "field/world/zone_layer.h"
+#include "field_fixture.h"
+#include "net/net_seams.h"
+#include "net/socket/socket_manager.h"
+#include "net/socket/socket_seams.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "support/loopback_socket_server.h"
+#include "support/recording_ui.h"
+
+namespace {
+
+using Zov::Scene::Field::Object::Manager;
+namespace P = Zov::Data::Source::Packet;
+namespace S = Zov::Net::Socket::Protocol;
+using Zone = Zov::Scene::Field::Zone::Carrier;
+
+void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
+
+// Entities as the server's live notice (sequence id 0) brings them to the store.
+void AddLive(std::vector<std::shared_ptr<P::MapEntity>> entities) {
+  auto notice = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
+  notice->entities = std::move(entities);
+  Post({notice});
+}
+
+std::shared_ptr<Zone> ZoneAt(int32_t zx, int32_t zy) {
+  return std::make_shared<Zone>(Zov::FieldPosition(1, zx * 40, zy * 40), 1, 0, true);
+}
+
+class FieldObjectManagerTest : public ZovTest::FieldFixture {
+ protected:
+  std::shared_ptr<Zov::Data::Target::FieldEntities> Store() { return Zov::Data::Manager::Field::Entities(); }
+  size_t Held(const std::string& id) { return Store()->Entities().count(id); }
+};
+
+// ---- requests on a real socket ----
+
+class MapRequestTest : public FieldObjectManagerTest {
+ protected:
+  void SetUp() override {
+    FieldObjectManagerTest::SetUp();
+    ui_ = ZovTest::RecordingUi::Install();
+    auto& store = Zov::Net::Socket::Store();
+    store.TcpUrl = [] { return std::string("127.0.0.1"); };
+    store.TcpPort = [this] { return static_cast<int32_t>(server_.Port()); };
+    Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
+    Zov::Net::Seams().UpdateSourceData = [](const Zov::Net::NetSeams::Records&) {};
+    Zov::Net::Web::Manager::SetAccessToken("tok-1");
+    Zov::Net::Socket::Manager::IsAuthorized(true);
+    bool yielded = false;
+    Zov::Net::Socket::Manager::ObservableConnect().Subscribe([&](const bool& ok) { yielded = ok; });
+    ASSERT_TRUE(Pump([&] { return yielded; }));
+    server_.ClearReceived();
+  }
+  void TearDown() override {
+    Zov::Net::Socket::Manager::Disconnect();
+    FieldObjectManagerTest::TearDown();
+  }
+  bool Pump(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      StepFrame(0.02);
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return true;
+  }
+  // The map requests the server received, as their JSON texts, after a short wait.
+  std::vector<std::string> Requests() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::vector<std::string> texts;
+    for (const auto& frame : server_.Received()) {
+      if (frame.id == 1060) {
+        EXPECT_TRUE(frame.decoded);
+        texts.push_back(frame.json);
+      }
+    }
+    return texts;
+  }
+
+  ZovTest::LoopbackSocketServer server_;
+  std::shared_ptr<ZovTest::RecordingUi> ui_;
+};
+
+TEST_F(MapRequestTest, ZonesCoveredByTheLastRequestSendNothingAndANewZoneSendsTheShrunkUnion) {
+  const auto a = ZoneAt(2, 3), b = ZoneAt(3, 3), c = ZoneAt(3, 4);
+  Manager::RequestEntities({a, b});
+  Manager::RequestEntities({a, b});  // the same zones
+  Manager::RequestEntities({b});     // fewer, all covered
+  Manager::RequestEntities(std::vector<std::shared_ptr<Zone>>{});  // nothing in view: the last zones stay
+  Manager::RequestEntities({b, a, c});  // one more: the union of all three, one cell in on every side
+  Manager::RequestEntities({c, b});  // covered by the last request
+  EXPECT_EQ(Requests(), (std::vector<std::string>{
+                            R"({"type":1060,"server_id":1,"location":[[81,121],[159,159]]})",
+                            R"({"type":1060,"server_id":1,"location":[[81,121],[159,199]]})",
+                        }));
+  EXPECT_EQ(Manager::RefreshedZoneIds(), (std::vector<std::string>{b->Id(), a->Id(), c->Id()}));
+}
+
+// ---- answers by sequence id ----
+
+TEST_F(FieldObjectManagerTest, AnAreaIsRefreshedOnceWithTheRecordsOfItsNoticesInArrivalOrder) {
+  AddLive({Station("old", 50, 50)});
+  ASSERT_EQ(Held("old"), 1u);
+
+  auto response = std::make_shared<S::RESPONSE_MAP_ENTITIES>();
+  response->seq_id = 7;
+  response->location = {{40, 40}, {120, 120}};
+  auto first = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
+  first->seq_id = 7;
+  first->entities = {Station("s1", 60, 60)};
+  auto second = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
+  second->seq_id = 7;
+  second->entities = {Station("s2", 70, 70)};
+  Post({response});
+  Post({first});
+  Post({second});
+  EXPECT_EQ(Held("s1"), 0u) << "records of a request reach the store only at its end";
+  EXPECT_EQ(Manager::ReservedRequestAreaCount(), 1u);
+  auto end = std::make_shared<S::RESPONSE_MAP_ENTITIES_END>();
+  end->seq_id = 7;
+  Post({end});
+  EXPECT_EQ(Held("s1"), 1u);
+  EXPECT_EQ(Held("s2"), 1u);
+  EXPECT_EQ(Held("old"), 0u) << "an entity of the area the answer lacks is gone";
+  EXPECT_EQ(Manager::ReservedRequestAreaCount(), 0u);
+  EXPECT_EQ(Manager::RefreshAreaCount(), 0u);
+  EXPECT_FALSE(log_->Contains("no requested area")) << "the end was matched";
+}
+
+TEST_F(FieldObjectManagerTest, EndsWithoutTheirRequestOrTheirRecordsAreLoggedAndChangeNothing) {
+  const std::string prefix = "[Zov.Scene.Field.Object.Manager] : ";
+  auto end = [](int64_t seq) {
+    auto e = std::make_shared<S::RESPONSE_MAP_ENTITIES_END>();
+    e->seq_id = seq;
+    return e;
+  };
+  Post({end(9)});
+  EXPECT_TRUE(log_->Has(prefix + "no requested area.")) << ::testing::PrintToString(log_->Texts());
+
+  auto response = std::make_shared<S::RESPONSE_MAP_ENTITIES>();
+  response->seq_id = 8;
+  response->location = {{0, 0}, {40, 40}};
+  Post({response});
+  Post({end(8)});
+  EXPECT_TRUE(log_->Has(prefix + "no responsed area."));
+  EXPECT_EQ(Manager::ReservedRequestAreaCount(), 1u) << "the reserved area stays";
+
+  // Sequence id 0 is a live notice: the manager keeps nothing for it.
+  auto live = std::make_shared<S::RESPONSE_MAP_ENTITIES>();
+  live->seq_id = 0;
+  live->location = {{0, 0}, {40, 40}};
+  auto liveAdd = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
+  liveAdd->entities = {Station("live", 5, 5)};
+  Post({live, liveAdd});
+  EXPECT_EQ(Manager::ReservedRequestAreaCount(), 1u);
+  EXPECT_EQ(Manager::RefreshAreaCount(), 0u);
+  EXPECT_EQ(Held("live"), 1u) << "the store applies a live notice itself";
+}
+
+// ---- one object per entity id ----
+
+TEST_F(FieldObjectManagerTest, OneObjectPerEntityIdThroughAddUpdateLeaveAndRemove) {
+  auto station = Station("st-1", 100, 100, "Ann");
+  AddLive({station});
+  Manager::UpdateWorldObjects({station}, true);
+  Manager::UpdateWorldObjects({station}, true);  // queued once
+  EXPECT_EQ(Manager::WaitForLoadCount(), 1u);
+  FixedSteps(2);
+  auto object = Manager::Find("st-1").As<Zov::Scene::Field::Object::FieldObject>();
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->SetCount(), 1);
+  EXPECT_EQ(object->transform()->position().x, 1000.0f);
+
+  Manager::UpdateWorldObjects({Station("st-1", 100, 100, "Ann")}, true);
+  EXPECT_EQ(object->SetCount(), 1) << "an equal record leaves the object as it is";
+  auto renamed = Station("st-1", 100, 100, "Bea");
+  Manager::UpdateWorldObjects({renamed}, true);
+  EXPECT_EQ(object->SetCount(), 2);
+  EXPECT_EQ(Manager::Find("st-1").Get(), object.Get()) << "the same object, not a second one";
+  Manager::RefreshCurrentView();
+  Manager::UpdateWorldObjects({renamed}, true);
+  EXPECT_EQ(object->SetCount(), 2) << "outside the field mode a refresh does nothing";
+  auto cameraObject = Engine::SceneObject::Create("FieldCamera");
+  auto camera = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+  camera->MoveToTarget(Engine::Vector3(1000, 0, 1000));
+  Zov::Scene::Field::Object::FieldObjectSeamsOf().FieldModeCamera = [camera] { return camera; };
+  Manager::RefreshCurrentView();
+  Manager::UpdateWorldObjects({renamed}, true);
+  EXPECT_EQ(object->SetCount(), 3) << "a forced pass applies even an equal record";
+
+  bool removed = false;
+  Manager::ObservableRemove("st-1").Subscribe([&](const bool& r) { removed = r; });
+  Manager::UpdateWorldObjects({}, true);  // out of view
+  EXPECT_TRUE(removed);
+  EXPECT_FALSE(Manager::Find("st-1"));
+  EXPECT_EQ(Held("st-1"), 1u) << "a fixed object that leaves the view keeps its record";
+  EXPECT_EQ(pool_.made["station"], 1);
+
+  Manager::UpdateWorldObjects({renamed}, true);
+  FixedSteps(1);
+  EXPECT_TRUE(Manager::Find("st-1"));
+  EXPECT_EQ(pool_.made["station"], 1) << "the pooled object came back";
+
+  // The server removes it: the object goes and whoever waits for it hears none.
+  auto remove = std::make_shared<S::MAP_ENTITIES_REMOVE_NOTIFY>();
+  remove->entities = {renamed};
+  Post({remove});
+  EXPECT_FALSE(Manager::Find("st-1"));
+  EXPECT_EQ(Held("st-1"), 0u);
+
+  std::vector<bool> waited;
+  Manager::ObservableFind("ghost").Subscribe([&](const Engine::Ref<Engine::Component>& c) { waited.push_back(!!c); });
+  Manager::Remove("ghost");
+  EXPECT_EQ(waited, std::vector<bool>{false});
+  bool notInUse = true;
+  Manager::ObservableRemove("ghost").Subscribe([&](const bool& r) { notInUse = r; });
+  EXPECT_FALSE(notInUse);
+}
+
+TEST_F(FieldObjectManagerTest, TheLoaderWorksFromTheEndAndLoadsOnePerStepWhileTheQueueIsLong) {
+  pool_.Prewarm("station", 25);
+  std::vector<Manager::EntityPtr> many;
+  for (int i = 0; i < 25; ++i) many.push_back(Station("s" + std::to_string(i), 10 + i, 10));
+  Manager::AddFieldObjects(many, true);
+  FixedSteps(1);
+  EXPECT_EQ(Manager::WaitForLoadCount(), 24u);
+  EXPECT_TRUE(Manager::Find("s24")) << "the records queued last load first";
+  FixedSteps(14);
+  EXPECT_EQ(Manager::WaitForLoadCount(), 10u);
+  FixedSteps(1);
+  EXPECT_EQ(Manager::WaitForLoadCount(), 0u) << "ten left drain in one step";
+  EXPECT_TRUE(Manager::Find("s0"));
+
+  // A load that has to make a scene object ends its step.
+  std::vector<Manager::EntityPtr> fresh;
+  for (int i = 0; i < 3; ++i) fresh.push_back(Station("m" + std::to_string(i), 200 + i, 10));
+  for (auto& e : fresh) e->type = "monster";
+  Manager::AddFieldObjects(fresh, true);
+  FixedSteps(1);
+  EXPECT_EQ(Manager::WaitForLoadCount(), 2u);
+
+  // Not asynchronous: everything queued loads at once.
+  Manager::AddFieldObjects({Station("now", 300, 10)}, false);
+  EXPECT_EQ(Manager::WaitForLoadCount(), 0u);
+  EXPECT_TRUE(Manager::Find("now"));
+  EXPECT_TRUE(Manager::Find("m0"));
+}
+
+// ---- fleets ----
+
+TEST_F(FieldObjectManagerTest, FleetsAreForgottenWhenTheyLeaveTheViewAndAtASocketLogin) {
+  auto fleet = Fleet("fleet-1", 10, 10, 1000, 50, 10, 2000);
+  auto station = Station("st-1", 20, 20);
+  AddLive({fleet, station});
+  Manager::AddFieldObjects({fleet, station}, false);
+  auto path = Manager::Find("fleet-1").As<Zov::Scene::Field::Object::Path>();
+  ASSERT_TRUE(path);
+  Manager::UpdateWorldObjects({station}, true);
+  EXPECT_FALSE(Manager::Find("fleet-1"));
+  EXPECT_EQ(Held("fleet-1"), 0u) << "forgotten until the server sends it again";
+  EXPECT_GE(path->ReleasedFleets(), 1);
+
+  AddLive({fleet});
+  Manager::AddFieldObjects({fleet, station}, false);
+  path = Manager::Find("fleet-1").As<Zov::Scene::Field::Object::Path>();
+  ASSERT_TRUE(path);
+  const int released = path->ReleasedFleets();
+  auto login = std::make_shared<S::RESPONSE_LOGIN>();
+  login->result = true;
+  Post({login});
+  EXPECT_FALSE(Manager::Find("fleet-1"));
+  EXPECT_GT(path->ReleasedFleets(), released);
+  EXPECT_EQ(Held("fleet-1"), 0u);
+  EXPECT_TRUE(Manager::Find("st-1")) << "fixed objects stay";
+  EXPECT_EQ(Held("st-1"), 1u);
+}
+
+// ---- bad records ----
+
+TEST_F(FieldObjectManagerTest, BadRecordsAreLoggedOnceAndDroppedWhileTheRestLoad) {
+  auto unknownKind = Station("odd", 30, 30);
+  unknownKind->type = "spaceship_wreck";
+  auto outside = Station("outside", 5000, 30);
+  auto elsewhere = Station("elsewhere", 30, 30);
+  elsewhere->server_id = 99;
+  auto backwards = Fleet("back", 10, 10, 2000, 50, 10, 1000);
+  auto good = Station("good", 40, 40);
+  const std::vector<Manager::EntityPtr> view{unknownKind, outside, elsewhere, backwards, good};
+  Manager::UpdateWorldObjects(view, true);
+  FixedSteps(3);
+  Manager::UpdateWorldObjects(view, true);
+  FixedSteps(3);
+  EXPECT_TRUE(Manager::Find("good"));
+  for (const char* id : {"odd", "outside", "elsewhere", "back"}) EXPECT_FALSE(Manager::Find(id)) << id;
+  const auto warnings = log_->Texts(Engine::LogLevel::Warning);
+  EXPECT_EQ(warnings.size(), 4u) << ::testing::PrintToString(warnings);
+  EXPECT_TRUE(log_->Has("[Zov.Scene.Field.Object.Manager] : no template spaceship_wreck for entity odd; dropped."));
+  EXPECT_TRUE(log_->Has(
+      "[Zov.Scene.Field.Object.Manager] : entity back is a path whose time goes backwards at way point 1; dropped."));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The development server's galaxy: the same map from the same seed, map
+// requests answered zone by zone with one sequence id per zone, bad requests
+// answered with nothing, and fleets that arrive replaced through notices.
+#include "devserver/galaxy.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Zov::DevServer::Galaxy;
+using Json = Galaxy::Json;
+
+Galaxy::Settings Small() {
+  Galaxy::Settings s;
+  s.stationsPerSector = 30;
+  s.planetsPerSector = 30;
+  s.monstersPerSector = 30;
+  s.campsPerSector = 10;
+  s.fleetsPerSector = 5;
+  s.accountId = "acc-1";
+  return s;
+}
+
+TEST(DevServerGalaxyTest, AMapRequestIsAnsweredZoneByZoneWithTheEntitiesOfEachZone) {
+  Galaxy galaxy(Small(), 1000);
+  Galaxy same(Small(), 1000);
+  EXPECT_EQ(galaxy.Entities(), same.Entities()) << "one seed, one map";
+  EXPECT_EQ(galaxy.FleetCount(), 6u) << "five fleets and the player's own";
+
+  const Json request = Json::parse(R"({"type":1060,"server_id":1,"location":[[81,321],[159,359]]})");
+  const auto answer = galaxy.AnswerMapRequest(request, 4);
+  ASSERT_FALSE(answer.empty());
+  std::set<std::string> answered;
+  int64_t seq = -1;
+  Json area;
+  for (const auto& [id, message] : answer) {
+    if (id == 1061) {
+      seq = message["seq_id"].get<int64_t>();
+      area = message["location"];
+    } else if (id == 2007) {
+      EXPECT_EQ(message["seq_id"].get<int64_t>(), seq);
+      EXPECT_LE(message["entities"].size(), 4u);
+      for (const auto& e : message["entities"]) {
+        const int x = e["location"][0], y = e["location"][1];
+        EXPECT_GE(x, area[0][0].get<int>());
+        EXPECT_LT(x, area[1][0].get<int>());
+        EXPECT_GE(y, area[0][1].get<int>());
+        EXPECT_LT(y, area[1][1].get<int>());
+        answered.insert(e["id"].get<std::string>());
+      }
+    } else {
+      ASSERT_EQ(id, 1062);
+      EXPECT_EQ(message["seq_id"].get<int64_t>(), seq);
+    }
+  }
+  EXPECT_EQ(answer.back().first, 1062);
+  // Zones 2 to 3 across and 8 down: exactly the entities of sector 1 there.
+  std::set<std::string> expected;
+  for (const auto& [id, e] : galaxy.Entities()) {
+    const int x = e["location"][0], y = e["location"][1];
+    if (e["server_id"] == 1 && x >= 80 && x < 160 && y >= 320 && y < 360) expected.insert(id);
+  }
+  EXPECT_EQ(answered, expected);
+  EXPECT_TRUE(answered.count("acc-1")) << "the player's station at (120, 340)";
+
+  for (const char* bad : {R"({"server_id":99,"location":[[0,0],[10,10]]})", R"({"server_id":1})",
+                          R"({"server_id":1,"location":[[0,0]]})", R"({"server_id":"1","location":[[0,0],[1,1]]})",
+                          R"({"server_id":1,"location":[["a",0],[1,1]]})", R"([1,2])"}) {
+    EXPECT_TRUE(galaxy.AnswerMapRequest(Json::parse(bad)).empty()) << bad;
+  }
+}
+
+TEST(DevServerGalaxyTest, FleetsThatArriveAreRemovedAndReplacedThroughNotices) {
+  Galaxy galaxy(Small(), 1000);
+  EXPECT_TRUE(galaxy.Advance(1000).empty());
+  const auto later = galaxy.Advance(1000 + 240);
+  ASSERT_EQ(later.size(), 2u) << "every fleet has arrived after the longest trip";
+  EXPECT_EQ(later[0].first, 2008);
+  EXPECT_EQ(later[1].first, 2007);
+  EXPECT_EQ(later[1].second["seq_id"].get<int64_t>(), 0) << "a live notice";
+  EXPECT_EQ(later[0].second["entities"].size(), later[1].second["entities"].size());
+  EXPECT_EQ(galaxy.FleetCount(), 6u);
+  for (const auto& e : later[1].second["entities"]) {
+    const auto& points = e["way_points"];
+    for (size_t i = 1; i < points.size(); ++i) {
+      EXPECT_GE(points[i]["pass_time"].get<int64_t>(), points[i - 1]["pass_time"].get<int64_t>());
+    }
+  }
+}
+
+}  // namespace

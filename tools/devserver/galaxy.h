@@ -1,0 +1,68 @@
+#pragma once
+// The development server's galaxy: the map entities of its sectors
+// (stations, resource planets, monsters, camps and fleets on timed way
+// points), made by a seeded generator at start from the settings of
+// "galaxy.json" in the data folder, so every run shows the same map. Map
+// requests are answered zone by zone; fleets that arrive are replaced by new
+// ones, and the changes go out as add and remove notices.
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Zov::DevServer {
+
+class Galaxy {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  struct Settings {
+    uint32_t seed = 49;
+    int sectorSize = 1200;
+    int zoneSize = 40;
+    std::vector<int> sectors{1};
+    int stationsPerSector = 120;
+    int planetsPerSector = 150;
+    int monstersPerSector = 150;
+    int campsPerSector = 40;
+    int fleetsPerSector = 30;
+    // A fleet's trip takes from min to max seconds.
+    int fleetMinSeconds = 60;
+    int fleetMaxSeconds = 240;
+    // The dev account's station, placed as the account's sample says.
+    std::string accountId;
+    int accountSector = 1;
+    int accountX = 120, accountY = 340;
+  };
+
+  // Reads "galaxy.json" (absent or unreadable: the defaults) and the account.
+  static Settings ReadSettings(const std::string& dataDir);
+
+  Galaxy(Settings settings, int64_t nowSeconds);
+
+  // The messages answering a map request (id and JSON each, in order): per
+  // zone of the rectangle that holds entities, one area announcement (1061),
+  // the entities in notices of at most `perNotice` (2007) and the end (1062).
+  // A request outside every sector, or a rectangle that is not one, answers nothing.
+  std::vector<std::pair<uint16_t, Json>> AnswerMapRequest(const Json& request, size_t perNotice = 40);
+  // The live notices since the last call (fleets that arrived removed, their
+  // successors added), at `nowSeconds`.
+  std::vector<std::pair<uint16_t, Json>> Advance(int64_t nowSeconds);
+
+  size_t EntityCount() const { return entities_.size(); }
+  size_t FleetCount() const;
+  const std::map<std::string, Json>& Entities() const { return entities_; }
+
+ private:
+  Json MakeFleet(int sector, int64_t nowSeconds);
+  int64_t nextSeq_ = 1;
+  int fleetCounter_ = 0;
+  Settings settings_;
+  std::mt19937 random_;
+  std::map<std::string, Json> entities_;
+};
+
+}  // namespace Zov::DevServer
