@@ -60,9 +60,15 @@ else()
 endif()
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS zov_heavy=${_zov_heavy_jobs})
 message(STATUS "Heavy compile and link jobs: ${_zov_heavy_jobs} (${_zov_heavy_why})")
-# A sanitized link of a program above the store peaks near a heavy unit; the
-# small links and archives wait in the pool for a moment, which costs little.
-set(CMAKE_JOB_POOL_LINK zov_heavy)
+# With GNU ld a sanitized link of a program above the store peaks near a heavy
+# unit, so every link waits in the pool. mold needs at most 0.8 GB of its own
+# for the largest program (it maps its inputs and output instead of reading
+# them: 2.4 to 3.3 GB resident, all of it file pages), less than a compile
+# unit: its links run beside the compiles, so the programs that a changed
+# library relinks link side by side.
+if(NOT ZOV_LINKER STREQUAL "mold")
+  set(CMAKE_JOB_POOL_LINK zov_heavy)
+endif()
 
 # Puts the compile jobs of the given targets in the heavy pool.
 function(zov_heavy_compile)

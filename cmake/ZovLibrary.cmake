@@ -40,7 +40,10 @@ function(zov_test_group name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zov_test_support GTest::gmock GTest::gtest_main)
+  # The tests are listed when CTest runs, not after each link: listing them
+  # starts the sanitized program, seconds per program on every relink.
   gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "ZOV_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZOV_TEST_BIN=$<TARGET_FILE:${name}>"
     DISCOVERY_TIMEOUT 60)
