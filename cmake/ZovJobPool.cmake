@@ -1,7 +1,8 @@
 # A few units need several times the memory of the others (the data store's,
 # the call catalogue's and the start-up's, under the sanitizers), and so do the
-# links of the programs above the store. Those targets compile, and every
-# target links, in the Ninja pool `zov_heavy`, sized here so that a full pool
+# links of the programs above the store when GNU ld makes them. Those targets
+# compile, and with GNU ld every target links, in the Ninja pool `zov_heavy`
+# (mold's links run outside it, see below), sized here so that a full pool
 # at its peak plus the build's other jobs at theirs fit the memory available
 # at configure time:
 #   heavy jobs = (available - jobs * unit) / (heavy unit - unit)
