@@ -1,7 +1,8 @@
 # A few units need several times the memory of the others (the data store's,
 # the call catalogue's and the start-up's, under the sanitizers), and so do the
-# links of the programs above the store. Those targets compile, and every
-# target links, in the Ninja pool `zov_heavy`, sized here so that a full pool
+# links of the programs above the store when GNU ld makes them. Those targets
+# compile, and with GNU ld every target links, in the Ninja pool `zov_heavy`
+# (mold's links run outside it, see below), sized here so that a full pool
 # at its peak plus the build's other jobs at theirs fit the memory available
 # at configure time:
 #   heavy jobs = (available - jobs * unit) / (heavy unit - unit)
@@ -60,9 +61,15 @@ else()
 endif()
 set_property(GLOBAL APPEND PROPERTY JOB_POOLS zov_heavy=${_zov_heavy_jobs})
 message(STATUS "Heavy compile and link jobs: ${_zov_heavy_jobs} (${_zov_heavy_why})")
-# A sanitized link of a program above the store peaks near a heavy unit; the
-# small links and archives wait in the pool for a moment, which costs little.
-set(CMAKE_JOB_POOL_LINK zov_heavy)
+# With GNU ld a sanitized link of a program above the store peaks near a heavy
+# unit, so every link waits in the pool. mold needs at most 0.8 GB of its own
+# for the largest program (it maps its inputs and output instead of reading
+# them: 2.4 to 3.3 GB resident, all of it file pages), less than a compile
+# unit: its links run beside the compiles, so the programs that a changed
+# library relinks link side by side.
+if(NOT ZOV_LINKER STREQUAL "mold")
+  set(CMAKE_JOB_POOL_LINK zov_heavy)
+endif()
 
 # Puts the compile jobs of the given targets in the heavy pool.
 function(zov_heavy_compile)

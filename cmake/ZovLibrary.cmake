@@ -1,7 +1,7 @@
 # One static library per folder group of src/. Sources are found by glob so that
 # adding a file needs no edit here; CONFIGURE_DEPENDS re-globs on every build.
 function(zov_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -15,6 +15,7 @@ function(zov_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    zov_precompile(${name} ${ARG_PCH})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
@@ -25,7 +26,7 @@ endfunction()
 # One test program per library group: every *_test.cpp below the folders
 # (less the EXCLUDE folders), linked with only the libraries it tests (DEPS).
 function(zov_test_group name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;PCH" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -40,7 +41,11 @@ function(zov_test_group name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zov_test_support GTest::gmock GTest::gtest_main)
+  zov_precompile(${name} <gtest/gtest.h> ${ARG_PCH})
+  # The tests are listed when CTest runs, not after each link: listing them
+  # starts the sanitized program, seconds per program on every relink.
   gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     PROPERTIES ENVIRONMENT "ZOV_SOURCE_DIR=${PROJECT_SOURCE_DIR};ZOV_TEST_BIN=$<TARGET_FILE:${name}>"
     DISCOVERY_TIMEOUT 60)

@@ -12,13 +12,49 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "fuzz: no targets"
   exit 0
 fi
-for t in "${targets[@]}"; do
+# The targets run side by side (each is one process on one core), as many at
+# once as the build had jobs; each one's output is printed in turn when it
+# ends, and the script fails if any target found a fault.
+jobs=$(bash scripts/jobs.sh)
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+run_target() {
+  local t="$1" name corpus seeds
   name=$(basename "$t")
   corpus="build/fuzz/corpus/$name"
   mkdir -p "$corpus"
   seeds="fuzz/seeds/$name"
-  args=("$corpus")
+  local args=("$corpus")
   [ -d "$seeds" ] && args+=("$seeds")
-  echo "fuzz: $name for ${seconds}s"
-  "$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 "${args[@]}" 2>&1 | tail -n 3
+  "$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=0 "${args[@]}" >"$logs/$name.log" 2>&1
+}
+pids=()
+names=()
+failed=0
+finish() {
+  local i="$1"
+  local rc=0
+  wait "${pids[$i]}" || rc=$?
+  echo "fuzz: ${names[$i]} for ${seconds}s"
+  tail -n 3 "$logs/${names[$i]}.log"
+  if [ "$rc" -ne 0 ]; then
+    echo "fuzz: ${names[$i]} failed (exit $rc); its log:" >&2
+    tail -n 60 "$logs/${names[$i]}.log" >&2
+    failed=1
+  fi
+}
+next=0
+for t in "${targets[@]}"; do
+  if [ $(( ${#pids[@]} - next )) -ge "$jobs" ]; then
+    finish "$next"
+    next=$((next + 1))
+  fi
+  run_target "$t" &
+  pids+=($!)
+  names+=("$(basename "$t")")
 done
+while [ "$next" -lt "${#pids[@]}" ]; do
+  finish "$next"
+  next=$((next + 1))
+done
+exit "$failed"

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -410,7 +411,10 @@ class LookTest : public WidgetsFixture {
     for (const auto& line : logs.Texts(Engine::LogLevel::Error)) ADD_FAILURE() << "error line: " << line;
   }
 
-  void LookAtList(const std::string& listResource) {
+  // Draws, at one screen size, the frames of the list that fall in one chunk
+  // (every chunks-th frame from the chunk-th), so that CTest runs the lists,
+  // sizes and chunks side by side.
+  void LookAtList(const std::string& listResource, const ScreenSize& size, size_t chunk, size_t chunks) {
     ZovTest::LogCapture logs;
     auto list = UiFrameTemplateList::Load(listResource);
     ASSERT_TRUE(list) << listResource;
@@ -425,31 +429,67 @@ class LookTest : public WidgetsFixture {
     Engine::DontDestroyOnLoad(colours);
     colours->AddComponent<XUIColorList>()->preset = XUIColorList::BuiltInPreset();
     const auto looks = AllLooks();
-    for (const auto& size : kSizes) {
-      Engine::Screen::SetResolution(size.width, size.height);
-      Engine::Screen::SetSafeArea(size.safeArea);
-      StepFrame();  // the roots fit their cameras to the screen
-      for (const auto& prototype : list->List) {
-        const std::type_index type(typeid(*prototype.Get()));
-        auto it = looks.find(type);
-        if (it == looks.end()) {
-          ADD_FAILURE() << listResource << " lists " << Engine::TypeName(type) << ", which the look test does not fill";
-          continue;
-        }
-        std::string frameName = prototype->sceneObject()->name();
-        for (const auto& variant : it->second) Look(type, frameName, variant, size);
+    Engine::Screen::SetResolution(size.width, size.height);
+    Engine::Screen::SetSafeArea(size.safeArea);
+    StepFrame();  // the roots fit their cameras to the screen
+    for (size_t i = chunk; i < list->List.size(); i += chunks) {
+      const auto& prototype = list->List[i];
+      const std::type_index type(typeid(*prototype.Get()));
+      auto it = looks.find(type);
+      if (it == looks.end()) {
+        ADD_FAILURE() << listResource << " lists " << Engine::TypeName(type) << ", which the look test does not fill";
+        continue;
       }
+      std::string frameName = prototype->sceneObject()->name();
+      for (const auto& variant : it->second) Look(type, frameName, variant, size);
     }
   }
 };
 
-TEST_F(LookTest, EveryFrameOfTheIntroListReadsWellAtEverySize) {
-  LookAtList(UiFrameTemplateList::kIntroListResource);
+// One run of the look test: a list, a screen size and a chunk of its frames.
+struct LookRun {
+  const char* name;  // the list's short name, for the test's name
+  const char* listResource;
+  size_t size;  // into kSizes
+  size_t chunk, chunks;
+};
+
+void PrintTo(const LookRun& run, std::ostream* os) {
+  *os << run.listResource << " at " << kSizes[run.size].width << "x" << kSizes[run.size].height << ", chunk "
+      << run.chunk + 1 << " of " << run.chunks;
 }
 
-TEST_F(LookTest, EveryFrameOfTheGameListReadsWellAtEverySize) {
-  LookAtList(UiFrameTemplateList::kBundleListResource);
+// The game list holds most frames: its drawings are spread over chunks.
+constexpr size_t kGameListChunks = 4;
+
+std::vector<LookRun> LookRuns() {
+  std::vector<LookRun> runs;
+  for (size_t size = 0; size < std::size(kSizes); ++size) {
+    runs.push_back({"Intro", UiFrameTemplateList::kIntroListResource, size, 0, 1});
+    for (size_t chunk = 0; chunk < kGameListChunks; ++chunk) {
+      runs.push_back({"Game", UiFrameTemplateList::kBundleListResource, size, chunk, kGameListChunks});
+    }
+  }
+  return runs;
 }
+
+class LookAtEveryFrame : public LookTest, public ::testing::WithParamInterface<LookRun> {};
+
+TEST_P(LookAtEveryFrame, ReadsWell) {
+  const LookRun& run = GetParam();
+  LookAtList(run.listResource, kSizes[run.size], run.chunk, run.chunks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LookAtEveryFrame, ::testing::ValuesIn(LookRuns()),
+                         [](const ::testing::TestParamInfo<LookRun>& info) {
+                           const LookRun& run = info.param;
+                           std::string name = std::string(run.name) + "List_" + std::to_string(kSizes[run.size].width) +
+                                              "x" + std::to_string(kSizes[run.size].height);
+                           if (run.chunks > 1) {
+                             name += "_" + std::to_string(run.chunk + 1) + "of" + std::to_string(run.chunks);
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace UiWidgetsTest

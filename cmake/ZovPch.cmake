@@ -1,0 +1,67 @@
+# Precompiled headers: the standard headers that nearly every unit includes
+# (with C++20, <memory> alone brings in <ostream> and the locale machinery),
+# GoogleTest for the test programs, and per library the few headers of the
+# libraries below it that most of its units include. Headers are over half of
+# an average unit's front-end time, the standard ones alone a fifth; on a
+# sample of the tree the units cost 8 to 19 % less CPU with these, the header
+# builds included. Each target compiles its own header once
+# (its flags and definitions are its own). ZOV_PCH=OFF builds without them:
+# a source must still include what it uses, and that build shows when it does
+# not.
+option(ZOV_PCH "Precompile the headers most units include" ON)
+
+set(ZOV_PCH_STD
+  <algorithm> <chrono> <cmath> <cstdint> <functional> <map> <memory>
+  <optional> <string> <string_view> <unordered_map> <utility> <vector>)
+
+# Beyond the standard headers, per library and its test program (the PCH
+# argument of zov_library and zov_test_group): the headers of the libraries
+# below it that most of its units include.
+set(ZOV_PCH_ENGINE platform/engine/math.h platform/engine/object.h platform/engine/component.h
+    platform/engine/scene_object.h)
+set(ZOV_PCH_RECORDS ${ZOV_PCH_ENGINE} core/x/record.h)
+set(ZOV_PCH_STATE ${ZOV_PCH_RECORDS} data/records/source_data.h data/records/account_records.h
+    data/records/commander_records.h data/records/fleet_records.h data/records/task_records.h)
+set(ZOV_PCH_SCREENS ${ZOV_PCH_RECORDS} platform/engine/template.h platform/engine/event_system.h
+    platform/rx/observable.h core/ui/behaviour_vantel.h core/ui/ui_frame.h)
+
+# Precompiles the standard headers and the given headers (paths under src/ or
+# <system> headers) for the target's own sources. g++ only: the clang build
+# (the fuzz targets, 209 units) has not been checked with them under ccache,
+# whose clang precompiled headers need their own flags.
+function(zov_precompile target)
+  if(NOT ZOV_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  set(headers ${ZOV_PCH_STD})
+  foreach(h IN LISTS ARGN)
+    if(h MATCHES "^<")
+      list(APPEND headers "${h}")
+    else()
+      # Quoted, found through the include path: the generated header then
+      # names no absolute path and is the same in every checkout, so ccache
+      # can share what it built between them.
+      list(APPEND headers "\"${h}\"")
+    endif()
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# ccache caches a unit built with a precompiled header only when told that the
+# header's macros and time stamps may be ignored (the .gch is hashed instead);
+# the launcher adds that to whatever sloppiness the user's configuration sets.
+if(ZOV_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  execute_process(COMMAND "${CMAKE_CXX_COMPILER_LAUNCHER}" --get-config sloppiness
+                  OUTPUT_VARIABLE _zov_sloppiness OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  string(REPLACE " " "" _zov_sloppiness "${_zov_sloppiness}")
+  foreach(_s IN ITEMS pch_defines time_macros)
+    if(NOT _zov_sloppiness MATCHES "(^|,)${_s}(,|$)")
+      if(_zov_sloppiness STREQUAL "")
+        set(_zov_sloppiness "${_s}")
+      else()
+        string(APPEND _zov_sloppiness ",${_s}")
+      endif()
+    endif()
+  endforeach()
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=${_zov_sloppiness};${CMAKE_CXX_COMPILER_LAUNCHER}")
+endif()
