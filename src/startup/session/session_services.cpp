@@ -84,6 +84,7 @@
 #include "startup/assetbundle/sprite_cache_loader.h"
 #include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
+#include "startup/session/home_base_services.h"
 #include "startup/session/world_services.h"
 #include "startup/ui/headless_ui.h"
 #include "ui/frame_types.h"
@@ -368,6 +369,7 @@ void InstallClientServices() {
   InstallTableServices();
   InstallNavigation();
   InstallWorldServices();
+  InstallHomeBaseServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
   auto& tables = Table::Manager::Hooks();

@@ -1,0 +1,39 @@
+#include "startup/session/home_base_services.h"
+
+#include <memory>
+#include <string>
+
+#include "data/state/state_seams.h"
+#include "core/data/module_type.h"
+#include "lobby/lobby_module_manager.h"
+#include "lobby/module/lobby_module.h"
+#include "platform/engine/seam.h"
+#include "startup/client/run_report.h"
+#include "startup/preload/loaded_object.h"
+
+namespace Zov::Startup {
+
+void InstallHomeBaseServices() {
+  using Engine::KeepOrInstall;
+  // A task's own clock (a ship build's middle stage) asks its module's object
+  // to show the module again.
+  KeepOrInstall(Data::StateSeamsOf().RefreshLobbyModule, [](const std::shared_ptr<Data::Target::ModuleData>& data) {
+    Scene::Lobby::Module::Manager::RefreshLobbyModule(data);
+  });
+  auto& lobby = Scene::Lobby::LobbySeamsOf();
+  KeepOrInstall(lobby.GetModuleObject, [](const std::string& assetName) {
+    return Scene::PreLoad::LoadedObject::Module::GetModule(assetName);
+  });
+  KeepOrInstall(lobby.RemoveModuleObject,
+                [](const std::string& assetName) { return Scene::PreLoad::LoadedObject::Remove(assetName); });
+}
+
+void ReportHomeBaseModules() {
+  for (const auto& [id, module] : Scene::Lobby::Module::Manager::LobbyModules()) {
+    if (!module) continue;
+    RunReport::Step("home base: module " + id + " " + std::string(Data::ModuleTypeName(module->ModuleType())) + " " +
+                    std::string(Scene::Lobby::Module::ModuleStateName(module->MainState())));
+  }
+}
+
+}  // namespace Zov::Startup
