@@ -80,7 +80,8 @@ TEST_F(DevPatchTest, TheSampleBundlesPatchOnTheFirstStartAndNothingOnTheSecond) 
   auto& registry = Resources::Instance();
   std::vector<std::string> names;
   for (const auto& info : registry.GetDownloadList()) names.push_back(info->bundle_name);
-  EXPECT_EQ(names, (std::vector<std::string>{"scene_config", "table", "scene_gamemodelobby", "lobby"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"scene_config", "table", "scene_gamemodelobby", "lobby",
+                                                 "lobbymodule"}));
   for (const auto& info : registry.GetDownloadList()) {
     // HEAD tells the size the header promises; GET delivers those bytes.
     const auto head = Send(Engine::Net::HttpMethod::Head, info->url);
