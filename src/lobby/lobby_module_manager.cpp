@@ -20,6 +20,10 @@ void ListLobbySeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = LobbySeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, GetModuleObject);
   ZOV_SEAM_MEMBER(visitor, seams, RemoveModuleObject);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportLocated);
+  ZOV_SEAM_MEMBER(visitor, seams, ChangeToLobbyWithoutLoading);
+  ZOV_SEAM_MEMBER(visitor, seams, GoToPatchAndAuth);
+  ZOV_SEAM_MEMBER(visitor, seams, ReleaseMainUiRoot);
 }
 const Engine::SeamGroup kLobbySeamsGroup("Zov::Scene::Lobby::LobbySeamsOf()", &ListLobbySeams, sizeof(LobbySeams),
                                          sizeof(std::function<void()>));

@@ -34,6 +34,14 @@ struct LobbySeams {
   // Drops the registered object of the asset name (destroying it); whether
   // there was one.
   std::function<bool(const std::string& assetName)> RemoveModuleObject;
+  // Reports a located fact ("Cinematic") to the trigger hub.
+  std::function<void(const std::string& place)> ReportLocated;
+  // The opening cinematic's exits: the home-base mode in the scenes loaded
+  // now; the patch-and-login scene.
+  std::function<void()> ChangeToLobbyWithoutLoading;
+  std::function<void()> GoToPatchAndAuth;
+  // Closes every frame of the main UI root and its layers.
+  std::function<void()> ReleaseMainUiRoot;
 };
 LobbySeams& LobbySeamsOf();
 

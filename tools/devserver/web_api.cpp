@@ -303,7 +303,18 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     accountRecord["user_id"] = userId;
     accountRecord["account_id"] = account->value("account_id", std::string());
     accountRecord["server_id"] = account->value("server_id", 1);
-    if (newAccount_) accountRecord["tutorials"] = Json::array({Json{{"tutorial_id", "ForceTutorial"}, {"flag", 0}}});
+    if (newAccount_) {
+      // A new player's account: the opening tutorial not started, and the
+      // station's command centre just built.
+      accountRecord["tutorials"] = Json::array({Json{{"tutorial_id", "ForceTutorial"}, {"flag", 0}}});
+      Json& modules = answer["station"]["modules"];
+      if (!modules.is_object()) modules = Json::object();
+      modules["module-commandcenter-1"] = Json{{"module_id", "module-commandcenter-1"},
+                                               {"module_type", "commandcenter"},
+                                               {"level", 1},
+                                               {"hp", 1000},
+                                               {"max_hp", 1000}};
+    }
     return Envelope(userId, 0, "", answer);
   }
   if (path == "/api/user/tutorial/first_tutorial_reward") newAccount_ = false;

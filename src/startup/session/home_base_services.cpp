@@ -5,10 +5,15 @@
 
 #include "data/state/state_seams.h"
 #include "core/data/module_type.h"
+#include "lobby/cinematic/scene_tutorial_cinematic.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "navigation/trigger/trigger.h"
+#include "navigation/trigger/trigger_type.h"
 #include "platform/engine/seam.h"
 #include "startup/client/run_report.h"
+#include "startup/intro/intro_ui.h"
+#include "startup/mode/game_mode_manager.h"
 #include "startup/preload/loaded_object.h"
 
 namespace Zov::Startup {
@@ -26,6 +31,15 @@ void InstallHomeBaseServices() {
   });
   KeepOrInstall(lobby.RemoveModuleObject,
                 [](const std::string& assetName) { return Scene::PreLoad::LoadedObject::Remove(assetName); });
+  KeepOrInstall(lobby.ReportLocated, [](const std::string& place) {
+    Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerLocated>(place));
+  });
+  using Scene::Mode::GameModeManager;
+  KeepOrInstall(lobby.ChangeToLobbyWithoutLoading, [] {
+    GameModeManager::ChangeGameModeWithoutLoading(Scene::Mode::EGameModeType::GameModeLobby);
+  });
+  KeepOrInstall(lobby.GoToPatchAndAuth, [] { GameModeManager::GoToPatchAndAuth(); });
+  KeepOrInstall(lobby.ReleaseMainUiRoot, [] { Scene::Ui::Content::Intro::ReleaseMainUiRoot(); });
 }
 
 void ReportHomeBaseModules() {
