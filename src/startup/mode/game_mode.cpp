@@ -499,6 +499,7 @@ Engine::Routine GameModeLobby::OnBeginMode() {
   }
   Field::Battle::Manager::OnEnterGameModeLobby();
   Zov::Scene::Lobby::Roaming::Event::OnEnter();
+  Zov::Startup::ReportRoamingShips();
   OnApproachList(Zov::Data::Manager::Common::ApproachInfo());
 
   _lobbyBindings = std::make_unique<LobbyBindings>();

@@ -8,6 +8,10 @@
 #include "lobby/cinematic/scene_tutorial_cinematic.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/roaming/roaming_event.h"
+#include "lobby/roaming/roaming_path.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
 #include "platform/engine/seam.h"
@@ -47,6 +51,17 @@ void ReportHomeBaseModules() {
     if (!module) continue;
     RunReport::Step("home base: module " + id + " " + std::string(Data::ModuleTypeName(module->ModuleType())) + " " +
                     std::string(Scene::Lobby::Module::ModuleStateName(module->MainState())));
+  }
+}
+
+void ReportRoamingShips() {
+  if (!Scene::Lobby::Roaming::Event::IsValid()) return;
+  for (const auto& ship : Scene::Lobby::Roaming::Event::Instance()->FlyingRoamers()) {
+    if (!ship) continue;
+    auto path = ship->transform()->parent() ? ship->transform()->parent()->GetComponentInParent<Scene::Lobby::Roaming::RoamingPath>()
+                                            : Engine::Ref<Scene::Lobby::Roaming::RoamingPath>();
+    RunReport::Step("home base: roaming ship " + ship->sceneObject()->name() + " on " +
+                    (path ? path->PoolKey() : std::string("no path")));
   }
 }
 
