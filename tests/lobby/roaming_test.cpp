@@ -13,6 +13,7 @@
 #include "data/tables/manager_decl.h"
 #include "lobby/roaming/roaming_event.h"
 #include "lobby/roaming/roaming_path.h"
+#include "net/net_seams.h"
 #include "net/web_manager.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
@@ -78,9 +79,11 @@ class RoamingTest : public ZovTest::LoopFixture {
     });
     Zov::Net::Web::Manager::SetGameUrl("http://game");
     Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
   }
   void TearDown() override {
     Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+    Zov::Net::Seams().AccountUserId = nullptr;
     LoopFixture::TearDown();
   }
   std::vector<std::string> RewardCalls() const {

@@ -333,7 +333,6 @@ void ScenePatch::OnStartEnd() {
     auto resources = Zov::Assetbundle::ResourceManager::Instance();
     if (resources) resources->LoadAssets(::BundleDefine::bundleKind::scene_tutorialcinematic, "", false);
     GameModeManager::LoadScene("TutorialCinematic");
-    RunReport::Step("scene TutorialCinematic");
     return;
   }
   GameModeManager::ChangeGameModeByScene(Zov::Scene::Mode::EGameModeType::GameModeLobby);
