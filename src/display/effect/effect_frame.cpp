@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "display/effect/effect_component.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/particle_system.h"
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/debug/debug.h"
 #include "platform/engine/scene_object.h"
@@ -16,7 +18,12 @@ namespace {
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<FrameData::EffectFrameData>("Zov.Effect.EffectFrame.FrameData.EffectFrameData");
   Engine::TemplateTypes::Register<Frames::EffectAnimation>(Frames::EffectAnimation::FullName)
-      .Field("_playOnAwake", &Frames::EffectAnimation::_playOnAwake);
+      .Field("_playOnAwake", &Frames::EffectAnimation::_playOnAwake)
+      .Field("componentContainer", &Frames::EffectAnimation::componentContainer);
+  Engine::TemplateTypes::Register<Frames::EffectParticle>(Frames::EffectParticle::FullName)
+      .Field("_playOnAwake", &Frames::EffectParticle::_playOnAwake);
+  Engine::TemplateTypes::Register<Frames::EffectProps>(Frames::EffectProps::FullName)
+      .Field("_playOnAwake", &Frames::EffectProps::_playOnAwake);
   return true;
 }();
 
@@ -163,7 +170,8 @@ EffectAnimation::~EffectAnimation() = default;
 
 std::string EffectAnimation::startStateName() const {
   const PlayData* data = CurrentPlayData();
-  return data ? data->_startStateName : std::string();
+  if (data && !data->_startStateName.empty()) return data->_startStateName;
+  return _animator ? _animator->DefaultStateName() : std::string();
 }
 
 float EffectAnimation::startNormalizedTime() const {
@@ -181,24 +189,14 @@ void EffectAnimation::Awake() {
     Debug::LogError("EffectAnimation: no animator component was found " + name());
   } else {
     _animator->enabled(false);
-    Engine::Ref<EffectAnimation> self(this);
-    _animatorListener = _animator->AddStateListener([self](int32_t hash) {
-      if (self) self->OnAnimatorState(hash);
-    });
   }
   _currentStateShortNameHash = -1;
-  _normalizedTime = 1.0f;
+  _currentNormalizedTime = 1.0f;
   _isCurrentStateLoop = false;
+  if (componentContainer) componentContainer->ResetComponents();
 }
 
-void EffectAnimation::OnDestroy() {
-  if (_animator && _animatorListener >= 0) _animator->RemoveStateListener(_animatorListener);
-  _animatorListener = -1;
-}
-
-// The animator here keeps the state it plays but runs no clips, so a state
-// never reaches its end by itself: an animation plays until it is killed.
-bool EffectAnimation::IsContentEnd() { return _normalizedTime >= 1.0f && !_isCurrentStateLoop; }
+bool EffectAnimation::IsContentEnd() { return _currentNormalizedTime >= 1.0f && !_isCurrentStateLoop; }
 
 void EffectAnimation::PlayContent() {
   if (auto object = sceneObject(); object && !object->activeSelf()) object->SetActive(true);
@@ -209,19 +207,156 @@ void EffectAnimation::PlayContent() {
   }
   _animator->enabled(false);
   _currentStateShortNameHash = -1;
-  _normalizedTime = 0.0f;
+  _currentNormalizedTime = 0.0f;
   _isCurrentStateLoop = false;
+  _animator->speed = 1.0f;
   _animator->enabled(true);
-  _animator->Play(startStateName());
+  _animator->Play(startStateName(), 0, startNormalizedTime());
+  // The end detection starts again, one frame update from now.
+  _routineCheckPlaying = true;
+  _checkWaitFrames = 1;
 }
 
-void EffectAnimation::KillContent() { _normalizedTime = 1.0f; }
+void EffectAnimation::KillContent() {
+  if (componentContainer) componentContainer->ResetComponents();
+  _currentStateShortNameHash = -1;
+  _currentNormalizedTime = 1.0f;
+  _isCurrentStateLoop = false;
+  if (_animator) _animator->enabled(false);
+  _routineCheckPlaying = false;
+}
 
-void EffectAnimation::OnAnimatorState(int32_t shortNameHash) {
-  if (_normalizedTime >= 1.0f || shortNameHash == _currentStateShortNameHash) return;
-  _currentStateShortNameHash = shortNameHash;
-  const PlayData* data = CurrentPlayData();
-  if (data && data->_onChangeAnimationState) data->_onChangeAnimationState(shortNameHash);
+void EffectAnimation::Update() {
+  if (!_routineCheckPlaying || !_animator) return;
+  if (_checkWaitFrames > 0) {
+    --_checkWaitFrames;
+    return;
+  }
+  const int32_t seen = _currentStateShortNameHash;
+  Engine::AnimatorStateInfo state = _animator->GetCurrentAnimatorStateInfo(0);
+  const Engine::AnimatorStateInfo next = _animator->GetNextAnimatorStateInfo(0);
+  // A finished state on its way to the next one: follow the next.
+  if (state.normalizedTime >= 1.0f && !state.loop && next.shortNameHash != 0) state = next;
+  _currentStateShortNameHash = state.shortNameHash;
+  _currentNormalizedTime = state.normalizedTime;
+  _isCurrentStateLoop = state.loop;
+  if (_currentStateShortNameHash != seen) {
+    const PlayData* data = CurrentPlayData();
+    if (data && data->_onChangeAnimationState) data->_onChangeAnimationState(_currentStateShortNameHash);
+  }
+  if (!IsPlaying()) {
+    _routineCheckPlaying = false;
+    Stop();  // the natural end
+  }
+}
+
+void EffectAnimation::VisitReferences(Engine::ReferenceVisitor& v) {
+  EffectFrame::VisitReferences(v);
+  v(componentContainer);
+  v(_animator);
+}
+
+// ---- EffectParticle ----
+
+EffectParticle::EffectParticle(const EffectParticle& other) : EffectFrame(other) {}
+EffectParticle::~EffectParticle() = default;
+
+void EffectParticle::Awake() { CollectParticles(); }
+
+// At wake-up, or before: a pooled frame of an inactive template is placed
+// before its object first wakes.
+void EffectParticle::CollectParticles() {
+  if (_collected) return;
+  _collected = true;
+  _particles = GetComponentsInChildren<Engine::ParticleSystem>(true);
+  _mainParticle = _particles.empty() ? Engine::Ref<Engine::ParticleSystem>() : _particles.front();
+  _isAlive = false;
+  if (!_mainParticle) {
+    Debug::LogError("EffectParticle: no particle system component was found " + name());
+    return;
+  }
+  for (const auto& ps : _particles) {
+    if (!ps) continue;
+    ps->playOnAwake = false;
+    _isLoop = _isLoop || ps->loop;
+  }
+}
+
+IEffectFrame& EffectParticle::SetParent(const Engine::Ref<Engine::Transform>& parent, Engine::Vector3 localPosition,
+                                        Engine::Quaternion localRotation) {
+  CollectParticles();
+  EffectFrameBase::SetParent(parent, localPosition, localRotation);
+  if (parent) {
+    for (const auto& ps : _particles)
+      if (ps) ps->transform()->localScale(parent->localScale());
+  }
+  return *this;
+}
+
+bool EffectParticle::IsContentEnd() { return !_isAlive; }
+
+void EffectParticle::PlayContent() {
+  if (auto object = sceneObject(); object && !object->activeSelf()) object->SetActive(true);
+  CollectParticles();
+  if (!_mainParticle) return;
+  if (!sceneObject()->activeInHierarchy()) {
+    Debug::LogError("EffectParticle: played while its scene object was inactive " + name());
+    return;
+  }
+  _mainParticle->Play(true);
+  _isAlive = true;
+  _routineCheckPlaying = !_isLoop;
+  _checkWaitFrames = 1;
+}
+
+void EffectParticle::KillContent() {
+  if (_isAlive && _mainParticle) _mainParticle->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  _isAlive = false;
+  _routineCheckPlaying = false;
+}
+
+void EffectParticle::Update() {
+  if (!_routineCheckPlaying) return;
+  if (_checkWaitFrames > 0) {
+    --_checkWaitFrames;
+    return;
+  }
+  _isAlive = _mainParticle && _mainParticle->IsAlive(true);
+  if (!IsPlaying()) {
+    _routineCheckPlaying = false;
+    Stop();
+  }
+}
+
+void EffectParticle::VisitReferences(Engine::ReferenceVisitor& v) {
+  EffectFrame::VisitReferences(v);
+  for (auto& ps : _particles) v(ps);
+  v(_mainParticle);
+}
+
+// ---- EffectProps ----
+
+EffectProps::EffectProps(const EffectProps& other) : EffectFrame(other) {}
+EffectProps::~EffectProps() = default;
+
+const std::vector<Engine::Ref<Engine::SceneObject>>& EffectProps::cachedChildren() {
+  if (!_childrenCollected) {
+    _childrenCollected = true;
+    Engine::Ref<Engine::Transform> self = transform();
+    for (int i = 0; i < self->childCount(); ++i) _cachedChildren.push_back(self->GetChild(i)->sceneObject());
+  }
+  return _cachedChildren;
+}
+
+void EffectProps::SetActivated(bool activated) {
+  _isActivated = activated;
+  for (const auto& child : cachedChildren())
+    if (child) child->SetActive(activated);
+}
+
+void EffectProps::VisitReferences(Engine::ReferenceVisitor& v) {
+  EffectFrame::VisitReferences(v);
+  for (auto& child : _cachedChildren) v(child);
 }
 
 }  // namespace Frames

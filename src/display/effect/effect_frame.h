@@ -22,6 +22,11 @@ class Transform;
 
 namespace Engine {
 class Animator;
+class ParticleSystem;
+}
+
+namespace Zov::Effect::EffectComponent {
+class EffectComponentContainer;
 }
 
 namespace Zov::Effect::EffectFrame::FrameData {
@@ -159,30 +164,95 @@ class EffectAnimation : public EffectFrame<EffectAnimationPlayData> {
   EffectAnimation(const EffectAnimation& other);
   ~EffectAnimation() override;
 
-  // The state and time the next play starts with (the current play's while
-  // it lasts).
+  // The state and time a play starts with: the play data's, else the
+  // animator's default state from its beginning.
   std::string startStateName() const;
   float startNormalizedTime() const;
   // Whether the state last seen is the named one; false for an empty name.
   bool IsCurrentStateName(const std::string& stateName) const;
+
+  // Template data: the effect components its states switch on; may be empty.
+  Engine::Ref<EffectComponent::EffectComponentContainer> componentContainer;
 
  protected:
   void Awake() override;
   bool IsContentEnd() override;
   void PlayContent() override;
   void KillContent() override;
-  void OnDestroy() override;
+  // The end detection: from one frame update after a play, once per update,
+  // the animator's state is read; a new state is told to the play data's
+  // callback, and a non-looping state at its end is the natural end.
+  void Update() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
-  // The animator entered a state: remembered, and told to the play data's
-  // callback when it differs from the last one seen.
-  void OnAnimatorState(int32_t shortNameHash);
-
   Engine::Ref<Engine::Animator> _animator;
-  int64_t _animatorListener = -1;
   int32_t _currentStateShortNameHash = -1;
-  float _normalizedTime = 1.0f;
+  float _currentNormalizedTime = 1.0f;
   bool _isCurrentStateLoop = false;
+  bool _routineCheckPlaying = false;
+  int _checkWaitFrames = 0;
+};
+
+// Plays the particle systems of its template and ends when they have all
+// died out; with any looping system it plays until killed.
+struct EffectParticlePlayData : BasePlayData {};
+class EffectParticle : public EffectFrame<EffectParticlePlayData> {
+ public:
+  using PlayData = EffectParticlePlayData;
+  static constexpr const char* FullName = "Zov.Effect.EffectFrame.Frames.EffectParticle";
+  EffectParticle() = default;
+  EffectParticle(const EffectParticle& other);
+  ~EffectParticle() override;
+
+  // The placement of every frame; then each system takes the parent's local scale.
+  IEffectFrame& SetParent(const Engine::Ref<Engine::Transform>& parent, Engine::Vector3 localPosition,
+                          Engine::Quaternion localRotation) override;
+
+ protected:
+  void Awake() override;
+  bool IsContentEnd() override;
+  void PlayContent() override;
+  void KillContent() override;
+  void Update() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void CollectParticles();
+
+  std::vector<Engine::Ref<Engine::ParticleSystem>> _particles;
+  Engine::Ref<Engine::ParticleSystem> _mainParticle;
+  bool _collected = false;
+  bool _isAlive = false;
+  bool _isLoop = false;
+  bool _routineCheckPlaying = false;
+  int _checkWaitFrames = 0;
+};
+
+// Shows the direct children of its object while playing; never ends by itself.
+struct EffectPropsPlayData : BasePlayData {};
+class EffectProps : public EffectFrame<EffectPropsPlayData> {
+ public:
+  using PlayData = EffectPropsPlayData;
+  static constexpr const char* FullName = "Zov.Effect.EffectFrame.Frames.EffectProps";
+  EffectProps() = default;
+  EffectProps(const EffectProps& other);
+  ~EffectProps() override;
+
+  // Shows or hides the children collected on first use (later ones are not touched).
+  void SetActivated(bool activated);
+  const std::vector<Engine::Ref<Engine::SceneObject>>& cachedChildren();
+
+ protected:
+  bool IsContentEnd() override { return !_isActivated; }
+  void PlayContent() override { SetActivated(true); }
+  void KillContent() override { SetActivated(false); }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  bool _isActivated = false;
+  bool _childrenCollected = false;
+  std::vector<Engine::Ref<Engine::SceneObject>> _cachedChildren;
 };
 
 }  // namespace Zov::Effect::EffectFrame::Frames

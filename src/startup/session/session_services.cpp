@@ -5,6 +5,7 @@
 #include "startup/platform/local_notification_manager.h"
 
 #include "display/display_manager.h"
+#include "display/display_seams.h"
 
 #include <cstdio>
 #include <functional>
@@ -81,6 +82,7 @@
 #include "platform/engine/date_time.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/rx/frame_sources.h"
+#include "startup/assetbundle/asset_manager.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/assetbundle/sprite_cache_loader.h"
 #include "startup/platform/platform.h"
@@ -412,6 +414,15 @@ void InstallClient(const ClientSetup& setup) {
   InstallClientServices();
   // The built-in object templates of process start-up.
   Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  // The display services' text assets (particle definitions) and pooled
+  // effect instances come from the asset bundles.
+  auto& display = Scene::Display::DisplaySeamsOf();
+  KeepOrInstall(display.LoadText, [](int kind, const std::string& name) {
+    return Assetbundle::ResourceManager::Instance()->LoadText(static_cast<BundleDefine::bundleKind>(kind), name);
+  });
+  KeepOrInstall(display.GetPooledEffect, [](const std::string& name) -> std::shared_ptr<Scene::Display::PooledEffect> {
+    return Scene::AssetManager::Instance()->GetPooledObject(BundleDefine::bundleKind::effects_prefabs, name);
+  });
   Scene::Mode::GameModeManager::RegisterBuiltInTemplates();
   // What the store, the facade and the transition popups ask of the modes.
   using Scene::Mode::GameModeManager;

@@ -50,6 +50,9 @@ class ProfileButtonTest : public HudFixture {
     auto animator = button->effectanimationForceValue->GetComponent<Engine::Animator>();
     ASSERT_TRUE(animator);
     animator->Play(state);
+    // The effect reads its animator's state once per frame update, from one
+    // update after its play: a frame or two until it sees the loop.
+    for (int i = 0; i < 3 && !button->IsCounting(); ++i) StepFrame();
   }
   // The state the effect's animator plays now.
   std::string EffectState() const {
