@@ -1,6 +1,7 @@
 #include "lobby/module/module_state_effect.h"
 
 #include <array>
+#include <cmath>
 
 #include "core/util/scene/find.h"
 #include "platform/engine/animator.h"
@@ -42,14 +43,19 @@ bool AnimatorPlayer::Initialize(const Engine::Ref<Engine::SceneObject>& parent, 
   return true;
 }
 
-void AnimatorPlayer::Play(const std::string& stateName, int32_t layer, float, float, bool isForce) {
+void AnimatorPlayer::Play(const std::string& stateName, int32_t layer, float, float transition, bool isForce) {
   if (!_Animator) return;
   if (!_Animator->enabled()) _Animator->enabled(true);
   const int32_t hash = Engine::Animator::StringToHash(stateName);
   if (hash == preStateNameHash && !isForce) return;
-  // Our animator has no blend: a cross-fade starts the state at once, which
-  // is also where a blend of any length ends up.
-  _Animator->Play(stateName);
+  _Animator->speed = 1.0f;
+  if (transition > 0.0f) {
+    const float length = _Animator->GetCurrentAnimationLength(layer);
+    const float normalized = std::abs(length) < transition ? 0.0f : transition / length;
+    _Animator->CrossFade(stateName, normalized, layer, 0.0f);
+  } else {
+    _Animator->Play(stateName, layer, 0.0f);
+  }
   oldlayer = layer;
   preStateNameHash = hash;
   preStateName = stateName;
@@ -58,13 +64,30 @@ void AnimatorPlayer::Play(const std::string& stateName, int32_t layer, float, fl
 void AnimatorPlayer::ReStart() {
   if (!_Animator) return;
   _Animator->enabled(true);
-  if (!preStateName.empty()) _Animator->Play(preStateName);
+  if (!preStateName.empty()) _Animator->Play(preStateName, oldlayer, oldnormalizedTime);
 }
 
 void AnimatorPlayer::Pause() {
   if (!_Animator) return;
   _Animator->enabled(false);
-  oldnormalizedTime = 0.0f;
+  oldnormalizedTime = _Animator->NormalizedTime();
+}
+
+float AnimatorPlayer::GetCurrentAnimationTime(int32_t layer) const {
+  return _Animator ? _Animator->GetCurrentAnimatorStateInfo(layer).normalizedTime : 0.0f;
+}
+
+float AnimatorPlayer::GetAnimationLength(int32_t layer) const {
+  return _Animator ? _Animator->GetCurrentAnimationLength(layer) : 0.0f;
+}
+
+bool AnimatorPlayer::IsAnimationExist(const std::string& stateName, int32_t layer) const {
+  return _Animator && _Animator->HasState(layer, Engine::Animator::StringToHash(stateName));
+}
+
+float ModuleStateEffect::GetCurrentAnimationTime(int32_t layer) {
+  auto* player = Player();
+  return player ? player->GetAnimationLength(layer) : 0.0f;
 }
 
 void AnimatorPlayer::Stop() {

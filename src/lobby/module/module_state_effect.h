@@ -35,6 +35,11 @@ class AnimatorPlayer {
   void Stop();
   void Clear() { preStateNameHash = 0; }
   int32_t GetCurrentAnimationNameHash(int32_t layer) const;
+  // Normalised time of the layer's state; the length in seconds of its clip;
+  // whether the controller has a state of that name.
+  float GetCurrentAnimationTime(int32_t layer) const;
+  float GetAnimationLength(int32_t layer) const;
+  bool IsAnimationExist(const std::string& stateName, int32_t layer) const;
   const Engine::Ref<Engine::Animator>& animator() const { return _Animator; }
 
  private:
@@ -77,6 +82,8 @@ class ModuleStateEffect : public Engine::Component {
   void Stop();
 
   bool IsFlagBanChangeState() const { return bFlagBanChangeState; }
+  // The length in seconds of the clip the layer plays (what a turret waits).
+  float GetCurrentAnimationTime(int32_t layer);
   Module::ModuleState CurrentState() const { return _currentState; }
   float StateRemainTime() const { return _stateRemainTime; }
   // A one-shot callback for the end of the next hold, in place of the default.
