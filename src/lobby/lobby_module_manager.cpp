@@ -4,6 +4,8 @@
 
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/store/signal_targets.h"
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
@@ -34,6 +36,35 @@ const Engine::SeamGroup kLobbySeamsGroup("Zov::Scene::Lobby::LobbySeamsOf()", &L
 namespace Zov::Scene::Lobby::Module {
 
 using Zov::Data::EModuleType;
+
+struct Manager::SceneSignals {
+  Zov::Data::Callback<Zov::Data::Target::OnGoToIntroScene> intro;
+  Zov::Data::Callback<Zov::Data::Target::OnGoToPatchScene> patch;
+};
+
+void Manager::Init() {
+  if (_sceneSignals) return;
+  _sceneSignals = std::make_shared<SceneSignals>();
+  _sceneSignals->intro = Zov::Data::MakeCallback<Zov::Data::Target::OnGoToIntroScene>([](const auto&) { Release_(); });
+  _sceneSignals->patch = Zov::Data::MakeCallback<Zov::Data::Target::OnGoToPatchScene>([](const auto&) { Release_(); });
+}
+
+void Manager::SubscribeSceneSignals() {
+  if (!_sceneSignals) Init();
+  // Removed first, so each stays subscribed once however often this runs
+  // (a session's store reset drops them, the next entry adds them again).
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToIntroScene>(_sceneSignals->intro);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToPatchScene>(_sceneSignals->patch);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnGoToIntroScene>(_sceneSignals->intro);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnGoToPatchScene>(_sceneSignals->patch);
+}
+
+void Manager::Release() {
+  if (!_sceneSignals) return;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToIntroScene>(_sceneSignals->intro);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToPatchScene>(_sceneSignals->patch);
+  _sceneSignals.reset();
+}
 
 bool IsShipFactory(EModuleType type) {
   return type == EModuleType::shipfactory_1 || type == EModuleType::shipfactory_2 ||
@@ -136,6 +167,7 @@ void Manager::CreateAllModules() {
 void Manager::OnEnter() {
   auto manager = Instance();
   if (!manager) return;
+  manager->SubscribeSceneSignals();
   manager->CreateAllModules();
   for (const auto& [id, module] : LobbyModules()) {
     if (!module) continue;

@@ -83,10 +83,14 @@ class Manager : public XSingletonSceneObject<Manager> {
   // Refreshes the module object of the record, when there is one.
   static void RefreshLobbyModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& data);
 
-  void Init() override {}
-  void Release() override {}
+  // Going back to the intro or to patching releases every module object.
+  void Init() override;
+  void Release() override;
 
  private:
+  struct SceneSignals;
+  void SubscribeSceneSignals();
+  std::shared_ptr<SceneSignals> _sceneSignals;
   void CreateAllModules();
   void AddModuleInternal(const std::string& moduleId, const Engine::Ref<LobbyModule>& module);
   void RemoveAt(size_t index);

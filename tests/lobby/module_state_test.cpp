@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/state/signal_records.h"
 #include "lobby_fixture.h"
 
 namespace ZovLobbyTest {
@@ -186,6 +187,49 @@ TEST_F(ModuleStateTest, ADestroyedModuleObjectIsNotCalledBack) {
   BenchUpgrade("u", "s", kNow + 100);
   AddModule<P::storage_module>("s", "storage", 2);
   EXPECT_FALSE(Manager::GetModule("s"));
+}
+
+}  // namespace
+}  // namespace ZovLobbyTest
+
+namespace ZovLobbyTest {
+namespace {
+
+// Entering binds each record to the object registered under its asset name;
+// going back to patching destroys them all and forgets the bindings.
+TEST_F(ModuleStateTest, EnteringBindsEveryRecordToItsTemplateAndGoingToPatchingReleasesThem) {
+  using Zov::Scene::Lobby::Module::Manager;
+  using Zov::Scene::Lobby::Module::ModuleState;
+  AddModule<P::storage_module>("s", "storage", 1);
+  AddModule<P::radar_module>("r", "radar", 0);
+  AddModule<P::shelter_module>("no-template", "shelter", 1);
+  std::vector<Engine::Ref<Engine::SceneObject>> made;
+  auto& seams = Zov::Scene::Lobby::LobbySeamsOf();
+  seams.GetModuleObject = [this, &made](const std::string& assetName) -> Engine::Ref<Engine::SceneObject> {
+    if (assetName == "shelter") return {};
+    made.push_back(MakeModuleObject(assetName)->sceneObject());
+    return made.back();
+  };
+  seams.RemoveModuleObject = [](const std::string&) { return false; };
+  Manager::OnEnter();
+  EXPECT_TRUE(Manager::IsActivated());
+  const auto entries = Manager::LobbyModules();
+  ASSERT_EQ(entries.size(), 2u) << "a record without a template gets no object";
+  EXPECT_EQ(entries[0].first, "s");
+  EXPECT_EQ(entries[0].second->MainState(), ModuleState::Normal);
+  EXPECT_EQ(entries[1].second->MainState(), ModuleState::NotOpen);
+  Manager::OnLeave();
+  EXPECT_FALSE(made[0]->activeSelf()) << "leaving hides the objects and keeps them";
+  Manager::OnEnter();
+  EXPECT_EQ(made.size(), 2u) << "the bindings stay between visits";
+
+  Post({std::make_shared<Zov::Data::Source::GoToPatchScene>()});
+  StepFrame();
+  EXPECT_TRUE(Manager::LobbyModules().empty());
+  EXPECT_FALSE(Manager::IsActivated());
+  EXPECT_FALSE(made[0]);
+  EXPECT_FALSE(made[1]);
+  seams = {};
 }
 
 }  // namespace
