@@ -92,16 +92,23 @@ void Event::Init() {
         row = candidates[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(candidates.size()) - 1))];
       }
       auto data = std::make_shared<RoamerData>();
-      data->TableData = row;
+      data->TableData = std::make_shared<RoamerRow>(RoamerRow{row->KEY, row->PREFAB_FILENAME, row->TOUCH_STRING_GROUP});
       _roamerDatas.push_back(std::move(data));
     }
   }
-  for (const auto* row : candidates) {
-    if (_state->Find(row->PREFAB_FILENAME)) continue;
-    auto asset = Core_::Manager_::Storage_::Pool::LoadBundleAsset(static_cast<int>(::BundleDefine::bundleKind::lobby),
-                                                                  row->PREFAB_FILENAME);
-    if (asset && asset->GetComponent<Roamer>()) _state->pools.push_back(State::ShipPool{row->PREFAB_FILENAME, asset, {}});
+  LoadShipTemplates();
+}
+
+void Event::LoadShipTemplates() {
+  // A later session loads the bundles anew: templates of the last one are gone.
+  std::erase_if(_state->pools, [](const State::ShipPool& pool) { return !pool.prototype; });
+  for (const auto& data : _roamerDatas) {
+    const std::string& name = data->TableData->PREFAB_FILENAME;
+    if (_state->Find(name)) continue;
+    auto asset = Core_::Manager_::Storage_::Pool::LoadBundleAsset(static_cast<int>(::BundleDefine::bundleKind::lobby), name);
+    if (asset && asset->GetComponent<Roamer>()) _state->pools.push_back(State::ShipPool{name, asset, {}});
   }
+  PathManager::Instance()->Initialize();
 }
 
 void Event::Release() {
@@ -115,6 +122,7 @@ bool Event::IsActivated() { return IsValid() && Instance()->_activated; }
 void Event::OnEnter() {
   auto event = Instance();
   if (!event || !event->_state) return;
+  event->LoadShipTemplates();
   auto& state = *event->_state;
   state.roamerEvents.clear();
   for (const auto& data : event->_roamerDatas) {
@@ -158,7 +166,7 @@ void Event::Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<Roam
       slot->_pooled = pool->idle.back();
       pool->idle.pop_back();
     }
-    if (!slot->_pooled) {
+    if (!slot->_pooled && pool->prototype) {
       auto object = Engine::Instantiate(pool->prototype, transform(), false);
       if (object) slot->_pooled = object->GetComponent<Roamer>();
     }
@@ -276,7 +284,7 @@ std::vector<Engine::Ref<Roamer>> Event::FlyingRoamers() const {
   return flying;
 }
 
-Event::TouchReactionType Event::GetReactionType(const Zov::Table::roamer_listTableItem& tableData) const {
+Event::TouchReactionType Event::GetReactionType(const RoamerRow& tableData) const {
   float bounds[3] = {_touchReactionRate[0], _touchReactionRate[1], _touchReactionRate[2]};
   float range = _sumOfTouchReactionRate;
   if (tableData.TOUCH_STRING_GROUP == 0) {
@@ -299,14 +307,12 @@ void Event::RoamerData::Reward() {
   if (Zov::Data::Manager::Event::RoamerRewardCount() >= RoamerSetting("ROAMER_BASIC_TOUCH_REWARD_MAX_COUNT")) return;
   const double delay = RoamerSetting("ROAMER_BASIC_TOUCH_REWARD_DELAY");
   auto call = std::make_shared<Net::Web::Protocol::RoamerReward>(std::to_string(TableData->KEY));
-  RoamerData* self = this;
-  auto alive = Event::IsValid() ? Event::Instance() : Engine::Ref<Event>();
+  std::weak_ptr<RoamerData> weak = weak_from_this();
   Net::Web::Manager::Send(
       call, nullptr,
-      [self, alive, delay](Net::Web::Protocol::RoamerReward&) {
-        if (!alive) return;
-        Rx::Timer(delay).Subscribe([self, alive](const int64_t&) {
-          if (alive) self->_isRewarded = false;
+      [weak, delay](Net::Web::Protocol::RoamerReward&) {
+        Rx::Timer(delay).Subscribe([weak](const int64_t&) {
+          if (auto data = weak.lock()) data->_isRewarded = false;
         });
       },
       nullptr, Net::Web::Manager::LockType::None);

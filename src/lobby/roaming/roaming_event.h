@@ -12,10 +12,6 @@
 #include "core/pool/x_singleton_scene_object.h"
 #include "platform/engine/object.h"
 
-namespace Zov::Table {
-class roamer_listTableItem;
-}
-
 namespace Zov::Scene::Lobby::Roaming {
 
 class Roamer;
@@ -26,9 +22,16 @@ class Event : public XSingletonSceneObject<Event> {
   static constexpr const char* FullName = "Zov.Scene.Lobby.Roaming.Event";
   enum class TouchReactionType : int32_t { SpeechBubble = 0, Explosion = 1, NoReaction = 2 };
 
+  // What a ship kind keeps of its roamer_list row (a copy: a later session
+  // loads the tables anew).
+  struct RoamerRow {
+    int32_t KEY = 0;
+    std::string PREFAB_FILENAME;
+    int32_t TOUCH_STRING_GROUP = 0;
+  };
   // One ship kind, chosen at creation.
-  struct RoamerData {
-    const Zov::Table::roamer_listTableItem* TableData = nullptr;
+  struct RoamerData : std::enable_shared_from_this<RoamerData> {
+    std::shared_ptr<RoamerRow> TableData;
     bool _isRewarded = false;
     // Asks the server for the touch reward, once until the reward delay has
     // passed after a success (never again today once the count is used up).
@@ -47,7 +50,7 @@ class Event : public XSingletonSceneObject<Event> {
 
   // The reaction to a touch of a ship of that row: the row's text group
   // decides whether a speech bubble can come at all.
-  TouchReactionType GetReactionType(const Zov::Table::roamer_listTableItem& tableData) const;
+  TouchReactionType GetReactionType(const RoamerRow& tableData) const;
   // Starts up to that many more ships on random idle slots.
   void Respawn(int32_t respawnCount);
   // The ships flying now, in start order.
@@ -63,6 +66,7 @@ class Event : public XSingletonSceneObject<Event> {
  private:
   struct State;
   void ActivateRoamers();
+  void LoadShipTemplates();
   void Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<RoamingPath>& path);
   std::unique_ptr<State> _state;
   std::vector<std::shared_ptr<RoamerData>> _roamerDatas;

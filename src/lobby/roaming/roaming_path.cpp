@@ -138,6 +138,8 @@ void PathManager::Release() {
 }
 
 bool PathManager::Initialize() {
+  // A later session loads the bundles anew: templates of the last one are gone.
+  std::erase_if(_templates, [](const Pool& pool) { return !pool.prototype; });
   if (IsInitialized()) return true;
   for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
     const auto& row = *entry.value;
