@@ -7,6 +7,7 @@
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/module/module_fix.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 
@@ -165,6 +166,8 @@ void Manager::CreateAllModules() {
 }
 
 void Manager::OnEnter() {
+  // The module templates name the kinds; they load below.
+  RegisterModuleKinds();
   auto manager = Instance();
   if (!manager) return;
   manager->SubscribeSceneSignals();

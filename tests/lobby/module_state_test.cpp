@@ -234,3 +234,48 @@ TEST_F(ModuleStateTest, EnteringBindsEveryRecordToItsTemplateAndGoingToPatchingR
 
 }  // namespace
 }  // namespace ZovLobbyTest
+
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "lobby/module/module_fix.h"
+
+namespace ZovLobbyTest {
+namespace {
+
+// A locked module built by levels tells how far its opening is: its
+// requirement met, one level of the required module short, or further.
+TEST_F(ModuleStateTest, ALockedModuleShowsHowFarItsRequiredModuleIs) {
+  namespace Table = Zov::Table;
+  ASSERT_TRUE(Table::Manager::module_base.LoadTable(R"([{"KEY":"radar","UPGRADE":1,"OPEN_LEVEL":0,"WRECK":0}])", true));
+  ASSERT_TRUE(Table::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_00","NEED_MODULE1":"commandcenter_02","NEED_MODULE2":"none"},
+          {"KEY":"radar_01","NEED_MODULE1":"commandcenter_03","NEED_MODULE2":"none"}])",
+      true));
+  struct Case {
+    int32_t commandCenterLevel;
+    ModuleState expected;
+  };
+  const std::vector<Case> cases = {
+      {3, ModuleState::AbleOpen}, {2, ModuleState::AbleOpen}, {1, ModuleState::NotOpenCompleted}, {0, ModuleState::NotOpen}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("command centre level " + std::to_string(c.commandCenterLevel));
+    Zov::Data::Manager::Reset();
+    AddModule<P::commandcenter_module>("cc", "commandcenter", c.commandCenterLevel);
+    const std::string id = "radar-" + std::to_string(++n);
+    AddModule<P::radar_module>(id, "radar", 0);
+    auto object = Engine::SceneObject::Create(id);
+    object->AddComponent<Engine::Animator>();
+    auto module = object->AddComponent<Zov::Scene::Lobby::Module::ModuleFix>();
+    module->module_state_effect = object->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+    Zov::Scene::Lobby::Module::Manager::AddModule(id, module);
+    module->RefreshModule();
+    EXPECT_EQ(module->MainState(), c.expected) << Zov::Scene::Lobby::Module::ModuleStateName(module->MainState());
+    module->Clear();
+  }
+  Table::Manager::module_base.dicData.Clear();
+  Table::Manager::module_radar.dicData.Clear();
+}
+
+}  // namespace
+}  // namespace ZovLobbyTest
