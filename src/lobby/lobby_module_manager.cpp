@@ -24,6 +24,7 @@ void ListLobbySeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, GetModuleObject);
   ZOV_SEAM_MEMBER(visitor, seams, RemoveModuleObject);
   ZOV_SEAM_MEMBER(visitor, seams, ReportLocated);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportSelect);
   ZOV_SEAM_MEMBER(visitor, seams, ChangeToLobbyWithoutLoading);
   ZOV_SEAM_MEMBER(visitor, seams, GoToPatchAndAuth);
   ZOV_SEAM_MEMBER(visitor, seams, ReleaseMainUiRoot);

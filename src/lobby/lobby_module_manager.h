@@ -34,8 +34,10 @@ struct LobbySeams {
   // Drops the registered object of the asset name (destroying it); whether
   // there was one.
   std::function<bool(const std::string& assetName)> RemoveModuleObject;
-  // Reports a located fact ("Cinematic") to the trigger hub.
+  // Reports a located fact ("Cinematic") and a selection fact ("Module:harbor")
+  // to the trigger hub.
   std::function<void(const std::string& place)> ReportLocated;
+  std::function<void(const std::string& target)> ReportSelect;
   // The opening cinematic's exits: the home-base mode in the scenes loaded
   // now; the patch-and-login scene.
   std::function<void()> ChangeToLobbyWithoutLoading;

@@ -279,3 +279,31 @@ TEST_F(ModuleStateTest, ALockedModuleShowsHowFarItsRequiredModuleIs) {
 
 }  // namespace
 }  // namespace ZovLobbyTest
+
+namespace ZovLobbyTest {
+namespace {
+
+// A tap selects the module with its sound and reports the selection to the
+// triggers, then "none"; a module being unlocked ignores taps.
+TEST_F(ModuleStateTest, ATapSelectsTheModuleAndReportsItsSelection) {
+  std::vector<std::string> facts;
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [&facts](const std::string& target) { facts.push_back(target); };
+  AddModule<P::storage_module>("s", "storage", 1);
+  auto module = Bind("s", "storage");
+  module->OnTouch();
+  EXPECT_EQ(module->SelectCount(), 1);
+  EXPECT_EQ(facts, (std::vector<std::string>{"Module:storage", "none"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"sound 303007"}));
+  module->Select(false);
+  EXPECT_EQ(calls.size(), 1u) << "a selection without the ring plays no sound";
+  EXPECT_EQ(facts.size(), 4u);
+
+  ASSERT_TRUE(module->SetState(Zov::Scene::Lobby::Module::ModuleState::Docking, false, false));
+  module->OnTouch();
+  EXPECT_EQ(module->SelectCount(), 2) << "docking ignores the tap";
+  EXPECT_EQ(facts.size(), 4u);
+  Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+}
+
+}  // namespace
+}  // namespace ZovLobbyTest

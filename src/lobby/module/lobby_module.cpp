@@ -15,6 +15,12 @@
 #include "data/store/manager.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/module/module_state_effect.h"
+#include "net/protocol/station/module_calls.h"
+#include "net/web_manager.h"
+#include "core/ui/ui_seam.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/seam.h"
+#include "ui/framework/ui_facade.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -347,11 +353,46 @@ void LobbyModule::Select(bool isOpenCommand) {
   if (_mainState == ModuleState::Docking || _mainState == ModuleState::WreckRemove) return;
   if (!_moduleData || !_moduleData->IsInteractable()) return;
   if (auto camera = Display::Camera::SECameraLobby::Instance()) camera->MoveTo(Engine::Ref<LobbyModule>(this), nullptr);
+  if (_isCurrentWrecked) {
+    RequestWreckRemove();
+    return;
+  }
   if (isOpenCommand) {
     const int32_t sound = SelectSoundOf(ModuleType());
     if (sound != 0) Zov::Data::PlaySoundUI(sound);
   }
   SelectInternal(isOpenCommand);
+  std::string target = "Module:" + std::string(Zov::Data::ModuleTypeName(ModuleType()));
+  if (ModuleType() == EModuleType::mine) {
+    auto mine = std::dynamic_pointer_cast<T::MineData>(_moduleData);
+    target = "Module:" + (mine ? std::string(Zov::Data::ResourceTypeName(mine->ResourceType)) : std::string());
+  } else if (ModuleType() == EModuleType::mineplatform) {
+    auto platform = std::dynamic_pointer_cast<T::mineplatformData>(_moduleData);
+    target += ":" + std::to_string(platform ? platform->platform_number : 0);
+  }
+  ZOV_CALL_SEAM(LobbySeamsOf().ReportSelect, target);
+  ZOV_CALL_SEAM(LobbySeamsOf().ReportSelect, std::string("none"));
+}
+
+void LobbyModule::RequestWreckRemove() {
+  auto benches = Zov::Data::Manager::Task::Workbenchs();
+  const auto slots = benches ? benches->WorkBenchSlotDatas() : std::vector<std::shared_ptr<T::WorkBenchSlotTask>>{};
+  const bool allWorking = !slots.empty() && std::all_of(slots.begin(), slots.end(), [](const auto& slot) {
+    return slot && slot->IsWorking();
+  });
+  if (allWorking) {
+    Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101958));
+    return;
+  }
+  const bool firstEmpty = benches && benches->MU1 && benches->MU1->IsEmpty();
+  const bool secondAvailable = benches && benches->MU2 && benches->MU2->IsAvailable();
+  if (!firstEmpty && !secondAvailable) {
+    Zov::UI_::ProcessOpenWorkbench();
+    return;
+  }
+  Zov::Data::PlaySoundUI(301062);
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ModuleWreckRemove>(ModuleId()),
+                          Net::Web::Manager::LockType::Delayed);
 }
 
 void LobbyModule::SelectInternal(bool) { ++_selectCount; }

@@ -120,6 +120,8 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
  protected:
   void Awake() override;
   void UpdateModuleData(const std::string& moduleId);
+  // A wreck's tap: clears it on a free work bench, else says why not.
+  void RequestWreckRemove();
   virtual void SelectInternal(bool isOpenCommand);
   virtual void OnUpdateTaskCreateNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&) { RefreshModule(); }
   virtual void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&, int32_t) {

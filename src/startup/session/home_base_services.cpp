@@ -38,6 +38,9 @@ void InstallHomeBaseServices() {
   KeepOrInstall(lobby.ReportLocated, [](const std::string& place) {
     Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerLocated>(place));
   });
+  KeepOrInstall(lobby.ReportSelect, [](const std::string& target) {
+    Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerSelect>(target));
+  });
   using Scene::Mode::GameModeManager;
   KeepOrInstall(lobby.ChangeToLobbyWithoutLoading, [] {
     GameModeManager::ChangeGameModeWithoutLoading(Scene::Mode::EGameModeType::GameModeLobby);
