@@ -1,22 +1,243 @@
 #include "lobby/lobby_module_manager.h"
 
+#include <algorithm>
+
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/store/signal_targets.h"
+#include "lobby/module/lobby_module.h"
+#include "lobby/module/module_fix.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+
+namespace Zov::Scene::Lobby {
+
+LobbySeams& LobbySeamsOf() {
+  static LobbySeams seams;
+  return seams;
+}
+
+namespace {
+void ListLobbySeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = LobbySeamsOf();
+  ZOV_SEAM_MEMBER(visitor, seams, GetModuleObject);
+  ZOV_SEAM_MEMBER(visitor, seams, RemoveModuleObject);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportLocated);
+  ZOV_SEAM_MEMBER(visitor, seams, ReportSelect);
+  ZOV_SEAM_MEMBER(visitor, seams, ChangeToLobbyWithoutLoading);
+  ZOV_SEAM_MEMBER(visitor, seams, GoToPatchAndAuth);
+  ZOV_SEAM_MEMBER(visitor, seams, ReleaseMainUiRoot);
+}
+const Engine::SeamGroup kLobbySeamsGroup("Zov::Scene::Lobby::LobbySeamsOf()", &ListLobbySeams, sizeof(LobbySeams),
+                                         sizeof(std::function<void()>));
+}  // namespace
+
+}  // namespace Zov::Scene::Lobby
+
 namespace Zov::Scene::Lobby::Module {
 
-void Manager::OnEnter() { Instance()->_activated = true; }
-void Manager::OnLeave() {
-  if (IsValid()) Instance()->_activated = false;
+using Zov::Data::EModuleType;
+
+struct Manager::SceneSignals {
+  Zov::Data::Callback<Zov::Data::Target::OnGoToIntroScene> intro;
+  Zov::Data::Callback<Zov::Data::Target::OnGoToPatchScene> patch;
+};
+
+void Manager::Init() {
+  if (_sceneSignals) return;
+  _sceneSignals = std::make_shared<SceneSignals>();
+  _sceneSignals->intro = Zov::Data::MakeCallback<Zov::Data::Target::OnGoToIntroScene>([](const auto&) { Release_(); });
+  _sceneSignals->patch = Zov::Data::MakeCallback<Zov::Data::Target::OnGoToPatchScene>([](const auto&) { Release_(); });
 }
+
+void Manager::SubscribeSceneSignals() {
+  if (!_sceneSignals) Init();
+  // Removed first, so each stays subscribed once however often this runs
+  // (a session's store reset drops them, the next entry adds them again).
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToIntroScene>(_sceneSignals->intro);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToPatchScene>(_sceneSignals->patch);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnGoToIntroScene>(_sceneSignals->intro);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnGoToPatchScene>(_sceneSignals->patch);
+}
+
+void Manager::Release() {
+  if (!_sceneSignals) return;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToIntroScene>(_sceneSignals->intro);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnGoToPatchScene>(_sceneSignals->patch);
+  _sceneSignals.reset();
+}
+
+bool IsShipFactory(EModuleType type) {
+  return type == EModuleType::shipfactory_1 || type == EModuleType::shipfactory_2 ||
+         type == EModuleType::shipfactory_3 || type == EModuleType::shipfactory_4;
+}
+
+std::vector<Manager::Entry> Manager::LobbyModules() {
+  std::vector<Entry> entries;
+  if (!IsValid()) return entries;
+  for (const auto& slot : Instance()->_lobbyModules) {
+    if (slot) entries.push_back(*slot);
+  }
+  return entries;
+}
+
+void Manager::RemoveAt(size_t index) {
+  _lobbyModules[index].reset();
+  _holes.push_back(index);
+}
+
+void Manager::AddModuleInternal(const std::string& moduleId, const Engine::Ref<LobbyModule>& module) {
+  if (!module) return;
+  auto find = [this](auto&& match) -> std::optional<size_t> {
+    for (size_t i = 0; i < _lobbyModules.size(); ++i) {
+      if (_lobbyModules[i] && match(*_lobbyModules[i])) return i;
+    }
+    return std::nullopt;
+  };
+  auto underId = find([&](const Entry& e) { return e.first == moduleId; });
+  if (!underId) {
+    if (!_holes.empty()) {
+      const size_t hole = _holes.back();
+      _holes.pop_back();
+      _lobbyModules[hole] = Entry{moduleId, module};
+    } else {
+      _lobbyModules.push_back(Entry{moduleId, module});
+    }
+    return;
+  }
+  Engine::Ref<LobbyModule> existing;
+  if (auto same = find([&](const Entry& e) { return e.second == module; })) {
+    const bool wasUnderId = _lobbyModules[*same]->first == moduleId;
+    module->Clear();
+    RemoveAt(*same);
+    if (!wasUnderId) {
+      if (auto still = find([&](const Entry& e) { return e.first == moduleId; })) existing = _lobbyModules[*still]->second;
+    }
+  } else {
+    existing = _lobbyModules[*underId]->second;
+  }
+  if (existing == module) return;
+  if (existing) existing->Clear();
+  if (auto slot = find([&](const Entry& e) { return e.first == moduleId; })) {
+    _lobbyModules[*slot]->second = module;
+  } else if (!_holes.empty()) {
+    const size_t hole = _holes.back();
+    _holes.pop_back();
+    _lobbyModules[hole] = Entry{moduleId, module};
+  } else {
+    _lobbyModules.push_back(Entry{moduleId, module});
+  }
+}
+
+void Manager::AddModule(const std::string& moduleId, const Engine::Ref<LobbyModule>& module, bool initialise) {
+  if (moduleId.empty() || !module) return;
+  auto manager = Instance();
+  if (!manager) return;
+  // Binding an object to the id it already has changes nothing.
+  for (const auto& slot : manager->_lobbyModules) {
+    if (slot && slot->first == moduleId && slot->second == module) {
+      if (initialise) module->Initalize(moduleId);
+      return;
+    }
+  }
+  manager->AddModuleInternal(moduleId, module);
+  if (initialise) module->Initalize(moduleId);
+}
+
+void Manager::CreateAllModules() {
+  std::vector<std::shared_ptr<Zov::Data::Target::ModuleData>> mines;
+  for (const auto& record : Zov::Data::Manager::Module::GetAll()) {
+    if (!record || record->ModuleId().empty()) continue;
+    const bool bound = std::any_of(_lobbyModules.begin(), _lobbyModules.end(),
+                                   [&](const auto& slot) { return slot && slot->first == record->ModuleId(); });
+    if (bound) continue;
+    if (record->ModuleType() == EModuleType::mine) {
+      mines.push_back(record);
+      continue;
+    }
+    auto object = ZOV_CALL_SEAM(LobbySeamsOf().GetModuleObject, record->AssetName());
+    auto module = object ? object->GetComponent<LobbyModule>() : Engine::Ref<LobbyModule>();
+    if (module) AddModuleInternal(record->ModuleId(), module);
+  }
+  // Mines hang in the slots of their platforms, which are all bound by now.
+  // Their slots come with the mine platform's own kind; a mine without one
+  // gets no object.
+  (void)mines;
+}
+
+void Manager::OnEnter() {
+  // The module templates name the kinds; they load below.
+  RegisterModuleKinds();
+  auto manager = Instance();
+  if (!manager) return;
+  manager->SubscribeSceneSignals();
+  manager->CreateAllModules();
+  for (const auto& [id, module] : LobbyModules()) {
+    if (!module) continue;
+    module->sceneObject()->SetActive(true);
+    module->Initalize(id);
+    module->RefreshModule();
+  }
+  manager->_activated = true;
+}
+
+void Manager::OnLeave() {
+  if (!IsValid()) return;
+  auto manager = Instance();
+  manager->_activated = false;
+  for (const auto& [id, module] : LobbyModules()) {
+    if (!module) continue;
+    module->Clear();
+    if (module && module->sceneObject()) module->sceneObject()->SetActive(false);
+  }
+}
+
+void Manager::Release_() {
+  if (!IsValid()) return;
+  OnLeave();
+  auto manager = Instance();
+  for (const auto& [id, module] : LobbyModules()) {
+    if (!module) continue;
+    const std::string assetName = module->moduleData() ? module->moduleData()->AssetName() : std::string();
+    const bool removed =
+        !assetName.empty() && LobbySeamsOf().RemoveModuleObject && LobbySeamsOf().RemoveModuleObject(assetName);
+    if (!removed && module && module->sceneObject()) Engine::Destroy(module->sceneObject());
+  }
+  manager->_lobbyModules.clear();
+  manager->_holes.clear();
+}
+
 bool Manager::IsActivated() { return IsValid() && Instance()->_activated; }
 
-}  // namespace Zov::Scene::Lobby::Module
-
-namespace Zov::Scene::Lobby::Roaming {
-namespace {
-bool activated = false;
+Engine::Ref<LobbyModule> Manager::GetModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& data) {
+  if (!data) return nullptr;
+  return GetModule(data->ModuleId());
 }
 
-void Event::OnEnter() { activated = true; }
-void Event::OnLeave() { activated = false; }
-bool Event::IsActivated() { return activated; }
+Engine::Ref<LobbyModule> Manager::GetModule(const std::string& moduleId) {
+  if (moduleId.empty() || !IsValid()) return nullptr;
+  for (const auto& slot : Instance()->_lobbyModules) {
+    if (slot && slot->first == moduleId) return slot->second;
+  }
+  return nullptr;
+}
 
-}  // namespace Zov::Scene::Lobby::Roaming
+std::vector<Engine::Ref<LobbyModule>> Manager::GetModules(EModuleType type) {
+  std::vector<Engine::Ref<LobbyModule>> found;
+  for (const auto& [id, module] : LobbyModules()) {
+    if (module && module->ModuleType() == type) found.push_back(module);
+  }
+  return found;
+}
+
+Engine::Ref<LobbyModule> Manager::GetUniqueModule(EModuleType type) {
+  auto all = GetModules(type);
+  return all.empty() ? Engine::Ref<LobbyModule>() : all.front();
+}
+
+void Manager::RefreshLobbyModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& data) {
+  if (auto module = GetModule(data)) module->RefreshModule();
+}
+
+}  // namespace Zov::Scene::Lobby::Module

@@ -1,58 +1,109 @@
 #pragma once
-// The home base's scene services that the home-base mode drives: the module
-// manager (the module objects of the base) and the roaming ships. Each holds
-// only whether the home base is entered; the module objects and the ships
-// they make come with the home-base scene.
+// The registry of the home base's module objects: one object per module id
+// of the player's station, bound when the player enters the home base,
+// started and stopped with it, and found by id or type for every other part
+// of the game (HUD, shortcuts, camera, tutorial look-ups).
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/data/module_type.h"
 #include "core/pool/x_singleton_scene_object.h"
+#include "lobby/roaming/roaming_event.h"
 #include "platform/engine/object.h"
 
 namespace Zov::Data::Target {
 class ModuleData;
 }
 
+namespace Engine {
+class SceneObject;
+}
+
+namespace Zov::Scene::Lobby {
+
+// What the home base needs of the layers above it.
+struct LobbySeams {
+  // The scene object registered under a module's asset name ("commandcenter",
+  // "mineplatform_1"), loaded from the module bundle under the manager's
+  // object when nothing is registered yet; none when there is no template.
+  std::function<Engine::Ref<Engine::SceneObject>(const std::string& assetName)> GetModuleObject;
+  // Drops the registered object of the asset name (destroying it); whether
+  // there was one.
+  std::function<bool(const std::string& assetName)> RemoveModuleObject;
+  // Reports a located fact ("Cinematic") and a selection fact ("Module:harbor")
+  // to the trigger hub.
+  std::function<void(const std::string& place)> ReportLocated;
+  std::function<void(const std::string& target)> ReportSelect;
+  // The opening cinematic's exits: the home-base mode in the scenes loaded
+  // now; the patch-and-login scene.
+  std::function<void()> ChangeToLobbyWithoutLoading;
+  std::function<void()> GoToPatchAndAuth;
+  // Closes every frame of the main UI root and its layers.
+  std::function<void()> ReleaseMainUiRoot;
+};
+LobbySeams& LobbySeamsOf();
+
+}  // namespace Zov::Scene::Lobby
+
 namespace Zov::Scene::Lobby::Module {
 
 class LobbyModule;
 
-// The module objects hang under this singleton's own object.
 class Manager : public XSingletonSceneObject<Manager> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.Manager";
-  // Entering makes and binds the module objects; leaving releases them.
+  using Entry = std::pair<std::string, Engine::Ref<LobbyModule>>;
+
+  // Binds every module record of the store to its scene object, initialises
+  // and refreshes each, and marks the manager active.
   static void OnEnter();
+  // Clears and hides every module object; the bindings stay for the next entry.
   static void OnLeave();
+  // OnLeave, then destroys the module objects and forgets the bindings.
+  static void Release_();
   // True between the entering and the leaving of the home base.
   static bool IsActivated();
 
-  // The modules the home-base scene shows: the live, active module objects
-  // of the loaded scenes. The scene module of the data (by its module id);
-  // none when not shown.
+  // The module objects in map order (an entry added after a removal takes
+  // the removed one's place).
+  static std::vector<Entry> LobbyModules();
+  // Registers the object under the id (moved from any other id, a displaced
+  // object cleared); with initialise, then runs its Initalize with the id.
+  static void AddModule(const std::string& moduleId, const Engine::Ref<LobbyModule>& module, bool initialise = true);
+
+  // None for an empty id, an id not in the map, no record or a record without id.
   static Engine::Ref<LobbyModule> GetModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& data);
   static Engine::Ref<LobbyModule> GetModule(const std::string& moduleId);
-  // The first scene module of the type; none when there is none.
+  // The module objects of the type, in map order (unbound ones are of type max).
+  static std::vector<Engine::Ref<LobbyModule>> GetModules(Zov::Data::EModuleType type);
+  // The first of GetModules; none when there is none.
   static Engine::Ref<LobbyModule> GetUniqueModule(Zov::Data::EModuleType type);
+  // Refreshes the module object of the record, when there is one.
+  static void RefreshLobbyModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& data);
 
-  void Init() override {}
-  void Release() override {}
+  // Going back to the intro or to patching releases every module object.
+  void Init() override;
+  void Release() override;
 
  private:
+  struct SceneSignals;
+  void SubscribeSceneSignals();
+  std::shared_ptr<SceneSignals> _sceneSignals;
+  void CreateAllModules();
+  void AddModuleInternal(const std::string& moduleId, const Engine::Ref<LobbyModule>& module);
+  void RemoveAt(size_t index);
+
+  // Slots in map order; a removed entry leaves a hole for the next addition.
+  std::vector<std::optional<Entry>> _lobbyModules;
+  std::vector<size_t> _holes;
   bool _activated = false;
 };
 
+// Whether the type is one of the four ship factories.
+bool IsShipFactory(Zov::Data::EModuleType type);
+
 }  // namespace Zov::Scene::Lobby::Module
-
-namespace Zov::Scene::Lobby::Roaming {
-
-class Event {
- public:
-  // Starts the roaming ships of the home base; leaving stops them.
-  static void OnEnter();
-  static void OnLeave();
-  static bool IsActivated();
-};
-
-}  // namespace Zov::Scene::Lobby::Roaming

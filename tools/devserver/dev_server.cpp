@@ -66,6 +66,7 @@ bool DevServer::Start(const Options& options) {
   }
   api_ = std::make_unique<WebApi>(options.dataDir);
   api_->SetRefuseAccountSelection(options.refuseAccountSelection);
+  api_->SetNewAccount(options.newAccount);
   tableArchive_.clear();
   const std::string tablesDir = options.tablesDir.empty() ? options.dataDir + "/../tables" : options.tablesDir;
   if (stat(tablesDir.c_str(), &info) == 0 && !BuildTableArchive(tablesDir, &tableArchive_, &error_)) {

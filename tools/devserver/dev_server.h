@@ -29,6 +29,7 @@ struct Options {
   // The tables of the archive; empty: the folder "tables" beside the data
   // folder. A folder that does not exist serves no archive.
   std::string tablesDir;
+  bool newAccount = false;  // the account has not seen the opening tutorial (WebApi::SetNewAccount)
   bool refuseAccountSelection = false;      // the account selection fails (tests of that path)
   // The patch files (bundles, manifest, headers, bundle list, tutorial video)
   // are built at the start from the assets folder ("bundles.json" in it; empty:

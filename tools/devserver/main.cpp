@@ -20,10 +20,12 @@ int main(int argc, char** argv) {
       options.webPort = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
       options.dataDir = argv[++i];
+    } else if (std::strcmp(argv[i], "--new-account") == 0) {
+      options.newAccount = true;
     } else if (std::strcmp(argv[i], "--log") == 0) {
       options.logRequests = true;
     } else {
-      std::fprintf(stderr, "usage: zov-devserver [--port N] [--data DIR] [--log]\n");
+      std::fprintf(stderr, "usage: zov-devserver [--port N] [--data DIR] [--log] [--new-account]\n");
       return 2;
     }
   }

@@ -61,6 +61,29 @@ std::optional<Json> ReadFolderDefault(const std::string& webDir, const std::stri
   return std::nullopt;
 }
 
+int64_t NowSeconds();
+
+// The sample station's task times are offsets from now (a build that ends in
+// a minute stays a minute away on every start); 0 stays "not set".
+void ShiftStationTimes(Json& station, int64_t now) {
+  static const char* const kTimes[] = {"time_start", "time_end", "origin_end_time", "mid_start_time", "mid_end_time"};
+  auto shift = [now](Json& task) {
+    if (!task.is_object()) return;
+    for (const char* key : kTimes) {
+      auto field = task.find(key);
+      if (field != task.end() && field->is_number_integer() && field->get<int64_t>() != 0) {
+        *field = now + field->get<int64_t>();
+      }
+    }
+  };
+  if (auto tasks = station.find("tasks"); tasks != station.end() && tasks->is_array()) {
+    for (auto& task : *tasks) shift(task);
+  }
+  if (auto benches = station.find("workbenches"); benches != station.end() && benches->is_object()) {
+    for (auto& [slot, task] : benches->items()) shift(task);
+  }
+}
+
 int64_t NowSeconds() {
   using namespace std::chrono;
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
@@ -104,6 +127,11 @@ void WebApi::SetPatchUrls(std::string patchUrl, std::string moviesUrl) {
   std::lock_guard<std::mutex> lock(mutex_);
   patchUrl_ = std::move(patchUrl);
   moviesUrl_ = std::move(moviesUrl);
+}
+
+void WebApi::SetNewAccount(bool newAccount) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  newAccount_ = newAccount;
 }
 
 void WebApi::SetRefuseAccountSelection(bool refuse) {
@@ -267,13 +295,29 @@ WebAnswer WebApi::Answer(const std::string& callPath, const std::string& data) {
     tokens_[token] = Session{userId, true};
     Json answer = fields;
     answer["access_token"] = token;
+    if (auto station = answer.find("station"); station != answer.end() && station->is_object()) {
+      ShiftStationTimes(*station, NowSeconds());
+    }
     Json& accountRecord = answer["account"];
     if (!accountRecord.is_object()) accountRecord = Json::object();
     accountRecord["user_id"] = userId;
     accountRecord["account_id"] = account->value("account_id", std::string());
     accountRecord["server_id"] = account->value("server_id", 1);
+    if (newAccount_) {
+      // A new player's account: the opening tutorial not started, and the
+      // station's command centre just built.
+      accountRecord["tutorials"] = Json::array({Json{{"tutorial_id", "ForceTutorial"}, {"flag", 0}}});
+      Json& modules = answer["station"]["modules"];
+      if (!modules.is_object()) modules = Json::object();
+      modules["module-commandcenter-1"] = Json{{"module_id", "module-commandcenter-1"},
+                                               {"module_type", "commandcenter"},
+                                               {"level", 1},
+                                               {"hp", 1000},
+                                               {"max_hp", 1000}};
+    }
     return Envelope(userId, 0, "", answer);
   }
+  if (path == "/api/user/tutorial/first_tutorial_reward") newAccount_ = false;
   if (StartsWith(path, "/gateway/user/options/")) {
     // Updates keep the flags they were given (the request minus its base
     // fields); reads answer what was kept, else the sample.

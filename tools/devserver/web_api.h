@@ -48,6 +48,10 @@ class WebApi {
   // While set, the account selection is refused (the session's token stays
   // the gateway's, so nothing after it can log in).
   void SetRefuseAccountSelection(bool refuse);
+  // While set, the account selection answers an account that has not seen
+  // the opening tutorial (its "ForceTutorial" not started); the first
+  // tutorial's reward call marks it seen.
+  void SetNewAccount(bool newAccount);
 
   // True when `token` selected the account; gives the token's user.
   bool IsSelectedSession(const std::string& token, std::string* userId) const;
@@ -91,6 +95,7 @@ class WebApi {
   std::string tableArchiveUrl_;
   std::string patchUrl_;
   std::string moviesUrl_;
+  bool newAccount_ = false;
   bool refuseSelection_ = false;
   uint64_t counter_ = 0;
   std::map<std::string, Session> tokens_;

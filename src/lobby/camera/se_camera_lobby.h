@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 #include "platform/engine/object.h"
 
 namespace Zov::Scene::Lobby::Module {
@@ -25,7 +26,10 @@ class SECameraLobby : public Engine::Component {
 
   // Puts the camera over the module; `onEnd` (may be empty) runs once it has
   // arrived. The camera does not glide yet, so it arrives at once.
-  void MoveTo(const Engine::Ref<Lobby::Module::LobbyModule>& module, std::function<void()> onEnd);
+  virtual void MoveTo(const Engine::Ref<Lobby::Module::LobbyModule>& module, std::function<void()> onEnd);
+  // Moves the rig by a drag offset (screen pixels); a rig that slides
+  // overrides it.
+  virtual void OnCameraMove(const Engine::Vector3& delta) { (void)delta; }
   // The module the camera was last moved to.
   const Engine::Ref<Lobby::Module::LobbyModule>& target() const { return _target; }
 

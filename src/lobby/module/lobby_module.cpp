@@ -1,45 +1,422 @@
 #include "lobby/module/lobby_module.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
+#include "core/time/timer.h"
+#include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/store/data_helper.h"
+#include "data/store/manager.h"
+#include "lobby/camera/se_camera_lobby.h"
+#include "lobby/module/module_state_effect.h"
+#include "net/protocol/station/module_calls.h"
+#include "net/web_manager.h"
+#include "core/ui/ui_seam.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/seam.h"
+#include "ui/framework/ui_facade.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 
 namespace Zov::Scene::Lobby::Module {
 
-LobbyModule::~LobbyModule() = default;
+namespace T = Zov::Data::Target;
+namespace P = Zov::Data::Source::Packet;
+using Zov::Data::EModuleType;
+using Zov::Data::ETaskType;
 
-void LobbyModule::SetModuleData(std::shared_ptr<Zov::Data::Target::ModuleData> data) { _moduleData = std::move(data); }
+namespace {
+const bool kLobbyModuleRegistered = [] {
+  Engine::TemplateTypes::Register<LobbyModule>(LobbyModule::FullName)
+      .Field("moduleType", &LobbyModule::moduleType)
+      .Field("camera_offset", &LobbyModule::camera_offset)
+      .Field("module_state_effect", &LobbyModule::module_state_effect)
+      .Field("state_pivots", &LobbyModule::state_pivots)
+      .Field("hud_pivots", &LobbyModule::hud_pivots)
+      .Field("construction_site_pivot", &LobbyModule::construction_site_pivot);
+  return true;
+}();
+
+// The selection sound of each module type, by type minus one; 0 is silence.
+constexpr std::array<int32_t, 35> kSelectSounds = {
+    303005, 303022, 303013, 303028, 303015, 303007, 303021, 303023, 303024, 303016, 303017, 303020,
+    303019, 0,      303012, 303018, 303025, 303014, 303027, 303008, 303009, 303010, 303011, 303030,
+    303033, 303026, 0,      0,      303006, 303029, 303032, 303031, 301051, 301052, 301050};
+
+int32_t SelectSoundOf(EModuleType type) {
+  const auto index = static_cast<int32_t>(type) - 1;
+  return index >= 0 && index < static_cast<int32_t>(kSelectSounds.size()) ? kSelectSounds[static_cast<size_t>(index)]
+                                                                          : 0;
+}
+}  // namespace
+
+// The store's callbacks are removed by identity, so each is made once and kept.
+struct LobbyModule::Subscriptions {
+  Zov::Data::Callback<T::ModuleData> moduleData;
+  Zov::Data::Callback<T::ModuleData> buildCondition;
+  Zov::Data::Callback<T::DataTask> task;
+  Zov::Data::Callback<T::TaskCreateNotify> taskCreate;
+  Zov::Data::Callback<T::TaskDestroyNotify> taskDestroy;
+  std::string moduleId;
+  bool subscribed = false;
+};
+
+LobbyModule::LobbyModule() { (void)kLobbyModuleRegistered; }
+
+LobbyModule::LobbyModule(const LobbyModule& other)
+    : Engine::Component(other),
+      ITouchableObject(other),
+      moduleType(other.moduleType),
+      camera_offset(other.camera_offset),
+      module_state_effect(other.module_state_effect),
+      state_pivots(other.state_pivots),
+      hud_pivots(other.hud_pivots),
+      construction_site_pivot(other.construction_site_pivot),
+      _hudOffset(other._hudOffset) {}
+
+LobbyModule::~LobbyModule() {
+  // A destroyed object must not be called back by the store.
+  if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
+}
+
+void LobbyModule::Awake() {
+  _mainState = ModuleState::None;
+  // The pivots are anchors only.
+  for (const auto& pivot : hud_pivots) {
+    if (pivot) pivot->sceneObject()->SetActive(false);
+  }
+  for (const auto& pivot : state_pivots) {
+    if (pivot) pivot->sceneObject()->SetActive(false);
+  }
+}
+
+void LobbyModule::SetModuleData(std::shared_ptr<T::ModuleData> data) {
+  _moduleData = std::move(data);
+  if (_moduleData && !_moduleData->ModuleId().empty()) Manager::AddModule(_moduleData->ModuleId(), Engine::Ref<LobbyModule>(this), false);
+}
+
+std::string LobbyModule::ModuleId() const { return _moduleData ? _moduleData->ModuleId() : std::string(); }
+
+EModuleType LobbyModule::ModuleType() const { return _moduleData ? _moduleData->ModuleType() : EModuleType::max; }
 
 Engine::Ref<Engine::Transform> LobbyModule::HudPivot() const {
   if (!hud_pivots.empty() && hud_pivots.front()) return hud_pivots.front();
   return transform();
 }
 
+Engine::Vector3 LobbyModule::CameraClickPosition() const {
+  auto pivot = HudPivot();
+  const Engine::Vector3 at = pivot ? pivot->position() : Engine::Vector3{};
+  return Engine::Vector3{at.x + camera_offset.x, at.y + camera_offset.y, at.z + camera_offset.z};
+}
+
+void LobbyModule::IsInScenario(bool value) {
+  _isInScenario = value;
+  if (!value) _scenarioSubMetaKey = -1;
+}
+
+bool LobbyModule::IsEnableUpdateState() const {
+  switch (_mainState) {
+    case ModuleState::None:
+    case ModuleState::Normal:
+    case ModuleState::NormalZoomIn:
+    case ModuleState::NormalZoomOut:
+    case ModuleState::Docking:
+    case ModuleState::WreckRemove: return false;
+    default: return true;
+  }
+}
+
+ModuleState LobbyModule::GetStateByTaskType(ETaskType type, bool isCompleted) {
+  switch (type) {
+    case ETaskType::upgrade:
+      if (isCompleted) return ModuleState::UpgradeCompleted;
+      if (_isCurrentLocked && _moduleData && !_moduleData->IsLock()) {
+        _isCurrentLocked = false;
+        return ModuleState::Docking;
+      }
+      return ModuleState::Upgradeing;
+    case ETaskType::destroy: return isCompleted ? ModuleState::DestroyCompleted : ModuleState::Destroying;
+    case ETaskType::build_ship:
+    case ETaskType::upgrade_ship: return ModuleState::Work;
+    case ETaskType::repair_ship:
+    case ETaskType::manufacture:
+    case ETaskType::crafting:
+    case ETaskType::tech_research: return isCompleted ? ModuleState::WorkCompleted : ModuleState::Work;
+    default: return ModuleState::None;
+  }
+}
+
+ModuleState LobbyModule::NextStateByTaskData() {
+  const std::string id = ModuleId();
+  if (id.empty()) return ModuleState::None;
+  // A copy: a state rule may not change the list, but a callback it reaches might.
+  const auto tasks = Zov::Data::Manager::Task::GetAll(id);
+  for (const auto& task : tasks) {
+    if (!task) continue;
+    const auto state = GetStateByTaskType(task->TaskType(), task->IsCompleted());
+    if (state != ModuleState::None) return state;
+  }
+  return ModuleState::None;
+}
+
+ModuleState LobbyModule::NextStateByModuleData() {
+  if (!_isCurrentLocked) return ModuleState::Normal;
+  if (_isCurrentWrecked && _moduleData && _moduleData->IsWreckable()) {
+    if (_moduleData->IsWreck()) return ModuleState::Wreck;
+    _isCurrentWrecked = false;
+    return ModuleState::WreckRemove;
+  }
+  if (_moduleData && _moduleData->IsLock()) return ModuleState::NotOpen;
+  _isCurrentLocked = false;
+  return ModuleState::Docking;
+}
+
+ModuleState LobbyModule::NextState() {
+  const auto byTask = NextStateByTaskData();
+  return byTask != ModuleState::None ? byTask : NextStateByModuleData();
+}
+
+void LobbyModule::UpdateState() {
+  if (!_moduleData) return;
+  SetState(NextState(), true, false);
+}
+
+bool LobbyModule::SetState(ModuleState state, bool isIncludeChild, bool isForce) {
+  if (state == _mainState && !isForce) return false;
+  if (module_state_effect) {
+    if (module_state_effect->IsFlagBanChangeState()) return false;
+    module_state_effect->UpdateState(state, isIncludeChild, 0.0f, 0.0f, isForce);
+  }
+  const ModuleState previous = _mainState;
+  _mainState = state;
+  if (state == previous) return false;
+  _stateChangedTime = Vantel::Utility::Timer::Now();
+  if (previous == ModuleState::WreckRemove) {
+    const std::string target = "EndWreckRemove:" + std::string(Zov::Data::ModuleTypeName(moduleType));
+    Zov::Data::ReportTriggerActivated(target, true);
+    Zov::Data::ReportTriggerActivated(target, false);
+  }
+  return true;
+}
+
+void LobbyModule::UpdateModuleData(const std::string& moduleId) {
+  auto record = Zov::Data::Manager::Module::Get(moduleId);
+  if (!_moduleData && record) {
+    _isCurrentLocked = record->IsLock();
+    _isCurrentWrecked = record->IsWreck();
+  }
+  if (record) _moduleData = record;
+  if (!_subscriptions) return;
+  const auto& tasks = Zov::Data::Manager::Task::GetAll(moduleId);
+  for (size_t i = _taskIds.size(); i-- > 0;) {
+    const bool still = std::any_of(tasks.begin(), tasks.end(),
+                                   [&](const auto& task) { return task && task->TaskId() == _taskIds[i]; });
+    if (still) continue;
+    Zov::Data::Manager::Task::RemoveOnChangeCallback(_taskIds[i], _subscriptions->task);
+    _taskIds.erase(_taskIds.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  for (const auto& task : tasks) {
+    if (!task || std::find(_taskIds.begin(), _taskIds.end(), task->TaskId()) != _taskIds.end()) continue;
+    _taskIds.push_back(task->TaskId());
+    Zov::Data::Manager::Task::AddOnChangeCallback(task->TaskId(), _subscriptions->task);
+  }
+}
+
+void LobbyModule::Initalize(const std::string& moduleId) {
+  if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
+  _scenarioSubMetaKey = -1;
+  _isInScenario = false;
+  if (!_subscriptions) {
+    _subscriptions = std::make_unique<Subscriptions>();
+    Engine::Ref<LobbyModule> self(this);
+    _subscriptions->moduleData = Zov::Data::MakeCallback<T::ModuleData>([self](const std::shared_ptr<T::ModuleData>& changed) {
+      if (self && changed && changed->ModuleId() == self->ModuleId()) self->RefreshModule();
+    });
+    _subscriptions->buildCondition = Zov::Data::MakeCallback<T::ModuleData>([self](const std::shared_ptr<T::ModuleData>&) {
+      if (self) self->RefreshModule();
+    });
+    _subscriptions->task = Zov::Data::MakeCallback<T::DataTask>([self](const std::shared_ptr<T::DataTask>&) {
+      if (self) self->RefreshModule();
+    });
+    _subscriptions->taskCreate =
+        Zov::Data::MakeCallback<T::TaskCreateNotify>([self](const std::shared_ptr<T::TaskCreateNotify>& notice) {
+          if (self) self->OnTaskCreateNotify(notice);
+        });
+    _subscriptions->taskDestroy =
+        Zov::Data::MakeCallback<T::TaskDestroyNotify>([self](const std::shared_ptr<T::TaskDestroyNotify>& notice) {
+          if (self) self->OnTaskDestroyNotify(notice);
+        });
+  }
+  UpdateModuleData(moduleId);
+  if (module_state_effect) {
+    Engine::Ref<LobbyModule> self(this);
+    module_state_effect->Initalize([self] {
+      if (self) self->RefreshModule();
+    });
+    module_state_effect->ReStart();
+  }
+  auto& subs = *_subscriptions;
+  subs.moduleId = ModuleId();
+  Zov::Data::Manager::Module::AddOnChangeCallback(subs.moduleId, subs.moduleData);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::TaskCreateNotify>(subs.taskCreate);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::TaskDestroyNotify>(subs.taskDestroy);
+  subs.subscribed = true;
+
+  _moduleTypeForBuildCondition = EModuleType::none;
+  if (_moduleData && _moduleData->IsLock()) {
+    for (const auto& key : _moduleData->UpgradeRequireModuleKeys()) {
+      if (T::ModuleData::CheckUpgradeRequireModule(key)) continue;
+      EModuleType type = EModuleType::none;
+      int32_t level = 0;
+      Zov::Data::EResourceType resource{};
+      if (Zov::Data::Helper::ParseModuleKey(key, type, level, resource) && type != EModuleType::none) {
+        _moduleTypeForBuildCondition = type;
+        Zov::Data::Manager::Module::AddOnChangeCallbackAll(type, subs.buildCondition);
+      }
+      break;
+    }
+  }
+}
+
+void LobbyModule::Unsubscribe() {
+  auto& subs = *_subscriptions;
+  if (_moduleTypeForBuildCondition != EModuleType::none) {
+    Zov::Data::Manager::Module::RemoveOnChangeCallbackAll(_moduleTypeForBuildCondition, subs.buildCondition);
+  }
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::TaskCreateNotify>(subs.taskCreate);
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::TaskDestroyNotify>(subs.taskDestroy);
+  Zov::Data::Manager::Module::RemoveOnChangeCallback(subs.moduleId, subs.moduleData);
+  for (const auto& id : _taskIds) Zov::Data::Manager::Task::RemoveOnChangeCallback(id, subs.task);
+  _taskIds.clear();
+  subs.subscribed = false;
+}
+
+void LobbyModule::Clear() {
+  if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
+  _mainState = ModuleState::None;
+  if (module_state_effect) module_state_effect->Clear();
+}
+
+void LobbyModule::RefreshModule() {
+  const std::string id = ModuleId();
+  if (id.empty()) return;
+  UpdateModuleData(id);
+  if (_moduleTypeForBuildCondition != EModuleType::none && (!_moduleData || !_moduleData->IsLock())) {
+    if (_subscriptions) {
+      Zov::Data::Manager::Module::RemoveOnChangeCallbackAll(_moduleTypeForBuildCondition, _subscriptions->buildCondition);
+    }
+    _moduleTypeForBuildCondition = EModuleType::none;
+  }
+  UpdateState();
+}
+
+bool LobbyModule::IsRelatedTask(const std::shared_ptr<P::TaskBase>& task) const {
+  if (!task) return false;
+  const std::string id = ModuleId();
+  if (task->owner_module_id == id) return true;
+  auto slot = std::dynamic_pointer_cast<P::workslotTasknet>(task);
+  return slot && slot->related_module_id == id;
+}
+
+void LobbyModule::OnTaskCreateNotify(const std::shared_ptr<T::TaskCreateNotify>& notice) {
+  auto task = notice ? notice->taskData() : nullptr;
+  if (!IsRelatedTask(task) || !_subscriptions) return;
+  if (std::find(_taskIds.begin(), _taskIds.end(), task->task_id) == _taskIds.end()) {
+    _taskIds.push_back(task->task_id);
+    Zov::Data::Manager::Task::AddOnChangeCallback(task->task_id, _subscriptions->task);
+  }
+  OnUpdateTaskCreateNotify(task);
+}
+
+void LobbyModule::OnTaskDestroyNotify(const std::shared_ptr<T::TaskDestroyNotify>& notice) {
+  auto task = notice ? notice->taskData() : nullptr;
+  if (!IsRelatedTask(task) || !_subscriptions) return;
+  auto held = std::find(_taskIds.begin(), _taskIds.end(), task->task_id);
+  if (held != _taskIds.end()) {
+    _taskIds.erase(held);
+    Zov::Data::Manager::Task::RemoveOnChangeCallback(task->task_id, _subscriptions->task);
+  }
+  OnUpdateTaskDestroyNotify(task, static_cast<int32_t>(notice->reason()));
+}
+
+void LobbyModule::OnTouch() { Select(true); }
+
+void LobbyModule::Select(bool isOpenCommand) {
+  if (_mainState == ModuleState::Docking || _mainState == ModuleState::WreckRemove) return;
+  if (!_moduleData || !_moduleData->IsInteractable()) return;
+  if (auto camera = Display::Camera::SECameraLobby::Instance()) camera->MoveTo(Engine::Ref<LobbyModule>(this), nullptr);
+  if (_isCurrentWrecked) {
+    RequestWreckRemove();
+    return;
+  }
+  if (isOpenCommand) {
+    const int32_t sound = SelectSoundOf(ModuleType());
+    if (sound != 0) Zov::Data::PlaySoundUI(sound);
+  }
+  SelectInternal(isOpenCommand);
+  std::string target = "Module:" + std::string(Zov::Data::ModuleTypeName(ModuleType()));
+  if (ModuleType() == EModuleType::mine) {
+    auto mine = std::dynamic_pointer_cast<T::MineData>(_moduleData);
+    target = "Module:" + (mine ? std::string(Zov::Data::ResourceTypeName(mine->ResourceType)) : std::string());
+  } else if (ModuleType() == EModuleType::mineplatform) {
+    auto platform = std::dynamic_pointer_cast<T::mineplatformData>(_moduleData);
+    target += ":" + std::to_string(platform ? platform->platform_number : 0);
+  }
+  ZOV_CALL_SEAM(LobbySeamsOf().ReportSelect, target);
+  ZOV_CALL_SEAM(LobbySeamsOf().ReportSelect, std::string("none"));
+}
+
+void LobbyModule::RequestWreckRemove() {
+  auto benches = Zov::Data::Manager::Task::Workbenchs();
+  const auto slots = benches ? benches->WorkBenchSlotDatas() : std::vector<std::shared_ptr<T::WorkBenchSlotTask>>{};
+  const bool allWorking = !slots.empty() && std::all_of(slots.begin(), slots.end(), [](const auto& slot) {
+    return slot && slot->IsWorking();
+  });
+  if (allWorking) {
+    Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101958));
+    return;
+  }
+  const bool firstEmpty = benches && benches->MU1 && benches->MU1->IsEmpty();
+  const bool secondAvailable = benches && benches->MU2 && benches->MU2->IsAvailable();
+  if (!firstEmpty && !secondAvailable) {
+    Zov::UI_::ProcessOpenWorkbench();
+    return;
+  }
+  Zov::Data::PlaySoundUI(301062);
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ModuleWreckRemove>(ModuleId()),
+                          Net::Web::Manager::LockType::Delayed);
+}
+
+void LobbyModule::SelectInternal(bool) { ++_selectCount; }
+
 void LobbyModule::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);
+  v(module_state_effect);
+  for (auto& pivot : state_pivots) v(pivot);
   for (auto& pivot : hud_pivots) v(pivot);
+  v(construction_site_pivot);
 }
 
-Engine::Ref<LobbyModule> Manager::GetModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& data) {
-  if (!data) return nullptr;
-  return GetModule(data->ModuleId());
-}
+}  // namespace Zov::Scene::Lobby::Module
 
-Engine::Ref<LobbyModule> Manager::GetModule(const std::string& moduleId) {
-  if (moduleId.empty()) return nullptr;
-  for (const auto& module : Engine::FindObjectsOfType<LobbyModule>()) {
-    if (module->moduleData() && module->moduleData()->ModuleId() == moduleId) return module;
-  }
-  return nullptr;
-}
+namespace Zov::Scene::Lobby::Module {
 
-Engine::Ref<LobbyModule> Manager::GetUniqueModule(Zov::Data::EModuleType type) {
-  for (const auto& module : Engine::FindObjectsOfType<LobbyModule>()) {
-    if (module->moduleData() && module->moduleData()->ModuleType() == type) return module;
-  }
-  return nullptr;
+std::string_view ModuleStateName(ModuleState state) {
+  static constexpr std::array<std::string_view, 22> kNames = {
+      "None",     "Normal",           "NormalZoomIn", "NormalZoomOut",  "Fire",       "NotOpen",
+      "NotOpenZoomIn", "NotOpenCompleted", "Docking",  "AbleOpen",       "AbleOpenZoomIn", "Upgradeing",
+      "UpgradeCompleted", "Destroying", "DestroyCompleted", "Work",     "Working",    "WorkCompleted",
+      "WorkCancel", "Select",          "Wreck",        "WreckRemove"};
+  const auto index = static_cast<int32_t>(state);
+  return index >= 0 && index < static_cast<int32_t>(kNames.size()) ? kNames[static_cast<size_t>(index)] : "MAX";
 }
 
 }  // namespace Zov::Scene::Lobby::Module

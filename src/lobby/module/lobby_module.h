@@ -1,42 +1,152 @@
 #pragma once
 // A module of the home-base scene: the scene object that shows one module of
-// the player's station, and the lookups from module data to it.
+// the player's station. It binds to the module's record and its running
+// tasks, follows their changes and turns them into one visual state, which
+// its state effect plays. The next state comes from the tasks first (an
+// upgrade running, a ship being built...), else from the record (locked,
+// wrecked, idle). Kinds of module refine the rules at the virtual operations.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/data/module_type.h"
 #include "lobby/lobby_module_manager.h"
+#include "lobby/module/module_state.h"
+#include "lobby/touchable_object.h"
 #include "platform/engine/component.h"
+#include "platform/engine/date_time.h"
+#include "platform/engine/math.h"
+
+namespace Zov::Data {
+enum class ETaskType : int32_t;
+}  // namespace Zov::Data
 
 namespace Zov::Data::Target {
 class ModuleData;
+class DataTask;
+class DataTaskBase;
+class TaskCreateNotify;
+class TaskDestroyNotify;
+}  // namespace Zov::Data::Target
+
+namespace Zov::Data::Source::Packet {
+struct TaskBase;
+}
+
+namespace Zov::Scene::Lobby {
+class ModuleStateEffect;
 }
 
 namespace Zov::Scene::Lobby::Module {
 
-class LobbyModule : public Engine::Component {
+class LobbyModule : public Engine::Component, public ITouchableObject {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.LobbyModule";
-  LobbyModule() = default;
-  LobbyModule(const LobbyModule& other)
-      : Engine::Component(other), hud_pivots(other.hud_pivots), _moduleData(other._moduleData) {}
+  LobbyModule();
+  LobbyModule(const LobbyModule& other);
   ~LobbyModule() override;
 
-  // The module data this scene module shows.
+  // Set on the template.
+  Zov::Data::EModuleType moduleType{};
+  Engine::Vector3 camera_offset{0, 0, 7};
+  Engine::Ref<ModuleStateEffect> module_state_effect;
+  std::vector<Engine::Ref<Engine::Transform>> state_pivots;
+  // The anchors of the module's HUDs, by HUD index.
+  std::vector<Engine::Ref<Engine::Transform>> hud_pivots;
+  Engine::Ref<Engine::Transform> construction_site_pivot;
+
+  // Binds the record and registers this object under the record's module id
+  // with the manager (what the manager's own binding does on entry).
   void SetModuleData(std::shared_ptr<Zov::Data::Target::ModuleData> data);
   const std::shared_ptr<Zov::Data::Target::ModuleData>& moduleData() const { return _moduleData; }
-
-  // The anchors of the module's HUDs, by HUD index (set on the template).
-  std::vector<Engine::Ref<Engine::Transform>> hud_pivots;
+  // The record's module id ("" without one) and type (max without one).
+  std::string ModuleId() const;
+  Zov::Data::EModuleType ModuleType() const;
+  ModuleState MainState() const { return _mainState; }
+  // When MainState last changed, on the synchronised clock.
+  Engine::DateTime StateChangedTime() const { return _stateChangedTime; }
   // Where the module's HUDs and effects hang: the first HUD anchor while it
   // lives, else the module object's own transform.
   Engine::Ref<Engine::Transform> HudPivot() const;
+  // The HUD anchor's world position plus camera_offset.
+  Engine::Vector3 CameraClickPosition() const;
+  virtual Engine::Vector3 HudOffset() const { return _hudOffset; }
+
+  bool IsInScenario() const { return _isInScenario && _scenarioSubMetaKey > 0; }
+  void IsInScenario(bool value);
+  int32_t ScenarioSubMetaKey() const { return _scenarioSubMetaKey; }
+  void ScenarioSubMetaKey(int32_t key) { _scenarioSubMetaKey = key; }
+  // A working state (not None, idle, zoomed idle, docking or wreck cleared).
+  bool IsEnableUpdateState() const;
+  bool IsEnableUpdateModuleState = false;
+
+  // The state rules. Reading them clears the remembered lock and wreck flags
+  // once their change has been seen, so an unlock passes once through Docking.
+  ModuleState NextStateByTaskData();
+  ModuleState GetStateByTaskType(Zov::Data::ETaskType type, bool isCompleted);
+  virtual ModuleState NextStateByModuleData();
+  virtual ModuleState NextState();
+  // Applies NextState (the kinds refine it).
+  virtual void UpdateState();
+  // Plays the state; false when it is unchanged (a forced replay plays it
+  // again and still answers false) or a holding effect refuses it.
+  bool SetState(ModuleState state, bool isIncludeChild, bool isForce);
+
+  // Binds the record and tasks of the id, subscribes to their changes.
+  virtual void Initalize(const std::string& moduleId);
+  // Ends every subscription, state None; the record stays bound.
+  virtual void Clear();
+  // Re-reads the record and tasks, then applies the next state.
+  virtual void RefreshModule();
+  virtual void OnZoomIn() { UpdateState(); }
+  virtual void OnZoomOut() { UpdateState(); }
+
+  // A tap picks the module: it selects it with its command ring asked for.
+  bool TouchEnabled() const override { return enabled(); }
+  void OnTouch() override;
+  // Selection: nothing while docking, wreck cleared, unbound or not
+  // interactable; else the camera flies to the module and the kind reacts.
+  void Select(bool isOpenCommand);
+  // How many selections got through to the kind (what the HUD ring reads).
+  int32_t SelectCount() const { return _selectCount; }
+
+  bool IsRelatedTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) const;
+  const std::vector<std::string>& TaskIds() const { return _taskIds; }
+  Zov::Data::EModuleType ModuleTypeForBuildCondition() const { return _moduleTypeForBuildCondition; }
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
+ protected:
+  void Awake() override;
+  void UpdateModuleData(const std::string& moduleId);
+  // A wreck's tap: clears it on a free work bench, else says why not.
+  void RequestWreckRemove();
+  virtual void SelectInternal(bool isOpenCommand);
+  virtual void OnUpdateTaskCreateNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&) { RefreshModule(); }
+  virtual void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&, int32_t) {
+    RefreshModule();
+  }
+
+  bool _isCurrentLocked = false;
+  bool _isCurrentWrecked = false;
+
  private:
+  struct Subscriptions;
+  void Unsubscribe();
+  void OnTaskCreateNotify(const std::shared_ptr<Zov::Data::Target::TaskCreateNotify>& notice);
+  void OnTaskDestroyNotify(const std::shared_ptr<Zov::Data::Target::TaskDestroyNotify>& notice);
+
   std::shared_ptr<Zov::Data::Target::ModuleData> _moduleData;
+  std::unique_ptr<Subscriptions> _subscriptions;
+  std::vector<std::string> _taskIds;
+  Zov::Data::EModuleType _moduleTypeForBuildCondition{};
+  ModuleState _mainState = ModuleState::None;
+  Engine::DateTime _stateChangedTime;
+  Engine::Vector3 _hudOffset{0, -3, 0};
+  bool _isInScenario = false;
+  int32_t _scenarioSubMetaKey = -1;
+  int32_t _selectCount = 0;
 };
 
 }  // namespace Zov::Scene::Lobby::Module

@@ -216,4 +216,21 @@ void Animator::AddStateBehaviour(const std::string& stateName, std::shared_ptr<S
   if (behaviour) behaviours_.emplace(stateName, std::move(behaviour));
 }
 
+// ---- the home base's players: cross-fades, state look-ups and lengths ----
+
+void Animator::CrossFade(const std::string& stateName, float, int layer, float normalizedTimeOffset) {
+  Play(stateName, layer, normalizedTimeOffset);
+}
+
+bool Animator::HasState(int, int32_t stateHash) const {
+  for (const auto& state : GetComponentsInChildren<AnimatorState>(true)) {
+    if (state && StringToHash(state->stateName) == stateHash) return true;
+  }
+  return false;
+}
+
+float Animator::GetCurrentAnimationLength(int layer) const {
+  return current_.empty() ? 0.0f : GetCurrentAnimatorStateInfo(layer).length;
+}
+
 }  // namespace Engine

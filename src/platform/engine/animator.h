@@ -138,6 +138,19 @@ class Animator : public Component {
   std::vector<std::pair<int64_t, StateListener>> listeners_;
   std::map<std::string, bool> bools_;
   std::multimap<std::string, std::shared_ptr<StateMachineBehaviour>> behaviours_;
+
+  // ---- the home base's players: cross-fades, state look-ups and lengths ----
+ public:
+  // Moves to the state over a share of the current state's length. Nothing
+  // blends here, so the state starts at once at `normalizedTimeOffset`
+  // (negative: its beginning), where a blend of any length ends.
+  void CrossFade(const std::string& stateName, float normalizedTransitionDuration, int layer = 0,
+                 float normalizedTimeOffset = -std::numeric_limits<float>::infinity());
+  // Whether the controller describes a state of that short name hash.
+  bool HasState(int layer, int32_t stateHash) const;
+  // The length in seconds of the state playing on the layer (0 for none or
+  // for a state the controller does not describe).
+  float GetCurrentAnimationLength(int layer = 0) const;
 };
 
 // One state of an animator's controller. Template data.

@@ -24,6 +24,7 @@
 #include "data/store/categories/tutorial.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
+#include "startup/session/home_base_services.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/mode/scene_transition_config.h"
 #include "startup/platform/google_mobile_ads_controller.h"
@@ -501,6 +502,7 @@ Engine::Routine GameModeLobby::OnBeginMode() {
   LoadMapInternal();
   LoadKolonies();
   Zov::Scene::Lobby::Module::Manager::OnEnter();
+  Zov::Startup::ReportHomeBaseModules();
   QueueGuildRecommendation();
   if (CommanderLeveledUp(true)) QueueProcess(OT::OrderedToast::CreateProcess<OT::Process::PlayCommanderLevelUp>(), true);
   if (CommandCenterLeveledUp(true)) {
@@ -508,6 +510,7 @@ Engine::Routine GameModeLobby::OnBeginMode() {
   }
   Field::Battle::Manager::OnEnterGameModeLobby();
   Zov::Scene::Lobby::Roaming::Event::OnEnter();
+  Zov::Startup::ReportRoamingShips();
   OnApproachList(Zov::Data::Manager::Common::ApproachInfo());
 
   _lobbyBindings = std::make_unique<LobbyBindings>();

@@ -357,8 +357,6 @@ void ScenePatch::OnStartEnd() {
     auto resources = Zov::Assetbundle::ResourceManager::Instance();
     if (resources) resources->LoadAssets(::BundleDefine::bundleKind::scene_tutorialcinematic, "", false);
     GameModeManager::LoadScene("TutorialCinematic");
-    // The cinematic itself is not played by this client: the run ends in its scene.
-    RunReport::Reached("scene TutorialCinematic");
     return;
   }
   GameModeManager::ChangeGameModeByScene(Zov::Scene::Mode::EGameModeType::GameModeLobby);

@@ -76,6 +76,7 @@
 #include "net/socket/socket_manager.h"
 #include "platform/engine/enum_names.h"
 #include "platform/engine/seam.h"
+#include "lobby/cinematic/scene_tutorial_cinematic.h"
 #include "lobby/module/lobby_module.h"
 #include "platform/engine/transform.h"
 #include "net/protocol/gateway/gateway_calls.h"
@@ -90,6 +91,7 @@
 #include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
 #include "startup/session/field_services.h"
+#include "startup/session/home_base_services.h"
 #include "startup/session/world_services.h"
 #include "startup/ui/headless_ui.h"
 #include "ui/frame_types.h"
@@ -382,6 +384,7 @@ void InstallClientServices() {
   InstallWorldServices();
   InstallHudServices();
   InstallFieldServices();
+  InstallHomeBaseServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
   auto& tables = Table::Manager::Hooks();
@@ -463,11 +466,10 @@ void InstallClient(const ClientSetup& setup) {
     auto platform = Zov::Platform::Platform::CurrnetPlatform();
     return platform ? platform->GetIndividualInfomationAgreementURL() : std::string();
   });
-  // The shortcut nodes GoToLobby and GoToField switch through the mode manager.
-  // The opening cinematic is not built: leaving it is the switch alone.
-  KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().GoToLobbyScene, [] {
-    GameModeManager::ChangeGameModeWithoutLoading(Scene::Mode::EGameModeType::GameModeLobby);
-  });
+  // The shortcut nodes GoToLobby and GoToField switch through the mode
+  // manager; leaving the opening cinematic tears it down first.
+  KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().GoToLobbyScene,
+                [] { Scene::TutorialCinematic::SceneTutorialCinematic::GoToLobbyScene(); });
   KeepOrInstall(Zov::Shortcut::ShortcutSeamsOf().ChangeGameMode, [](Zov::Shortcut::ShortcutGameMode mode) {
     GameModeManager::ChangeGameModeWithEffect(mode == Zov::Shortcut::ShortcutGameMode::Field
                                                   ? Scene::Mode::EGameModeType::GameModeField

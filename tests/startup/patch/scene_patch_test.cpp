@@ -113,14 +113,14 @@ TEST_F(ScenePatchTest, StartGameRunsOnceAndHandsTheGameOverOnce) {
   patch->StartGame();
   StepFrames(3);
   EXPECT_TRUE(patch->gameStarted());
-  EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
-  size_t starts = 0, reached = 0;
+  // A player who has not seen the opening cinematic is handed to it once.
+  size_t starts = 0, cinematic = 0;
   for (const auto& line : RunReport::Lines()) {
     starts += line == "start game";
-    reached += line.rfind("reached ", 0) == 0;
+    cinematic += line == "scene TutorialCinematic";
   }
   EXPECT_EQ(starts, 1u);
-  EXPECT_EQ(reached, 1u);
+  EXPECT_EQ(cinematic, 1u);
 }
 
 

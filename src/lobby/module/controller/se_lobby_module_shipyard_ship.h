@@ -5,13 +5,10 @@
 // in this class.
 #include <cstdint>
 
+#include "lobby/module/module_state.h"
 #include "platform/engine/component.h"
 
-namespace Zov::Scene::Lobby::Module {
-
-enum class ModuleSubState : int32_t { Normal = 1 };
-
-namespace Controller {
+namespace Zov::Scene::Lobby::Module::Controller {
 
 class SELobbyModuleShipyard_Ship : public Engine::Component {
  public:
@@ -31,5 +28,4 @@ class SELobbyModuleShipyard_Ship : public Engine::Component {
   ModuleSubState _state = ModuleSubState::Normal;
 };
 
-}  // namespace Controller
-}  // namespace Zov::Scene::Lobby::Module
+}  // namespace Zov::Scene::Lobby::Module::Controller

@@ -1,0 +1,321 @@
+#include "lobby/roaming/roaming_event.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/pool/storage.h"
+#include "core/util/game/bundle_define.h"
+#include "data/store/categories/event.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/table_services.h"
+#include "lobby/roaming/roaming_path.h"
+#include "net/protocol/commander/commander_account_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/rx/disposable.h"
+#include "platform/rx/frame_sources.h"
+
+namespace Zov::Scene::Lobby::Roaming {
+
+namespace {
+int32_t RoamerSetting(const char* key) { return Zov::Table::Manager::game_config.GetInt(key); }
+float RoamerSettingFloat(const char* key) { return Zov::Table::Manager::game_config.GetFloat(key); }
+}  // namespace
+
+struct Event::RoamerEvent {
+  std::shared_ptr<RoamerData> _roamerData;
+  bool _isTouchable = true;
+  Engine::Ref<Roamer> _pooled;
+  Engine::Ref<RoamingPath> _path;
+  Rx::CompositeDisposable _cancelables;
+};
+
+// The ship templates by file name, their idle objects, the slots, the
+// flying ones and the respawn check.
+struct Event::State {
+  struct ShipPool {
+    std::string key;
+    Engine::Ref<Engine::SceneObject> prototype;
+    std::vector<Engine::Ref<Roamer>> idle;
+  };
+  std::vector<ShipPool> pools;
+  std::vector<std::shared_ptr<RoamerEvent>> roamerEvents;
+  std::vector<std::shared_ptr<RoamerEvent>> activated;
+  Rx::Disposable respawnCheck;
+  ShipPool* Find(const std::string& key) {
+    for (auto& pool : pools) {
+      if (pool.key == key) return &pool;
+    }
+    return nullptr;
+  }
+};
+
+Event::Event() = default;
+Event::Event(const Event& other) : XSingletonSceneObject<Event>(other) {}
+Event::~Event() = default;
+
+void Event::Init() {
+  _state = std::make_unique<State>();
+  _defaultRespawnCount = RoamerSetting("ROAMER_DEFAULT_COUNT");
+  _maxRespawnCount = std::max(0, RoamerSetting("ROAMER_MAX_COUNT"));
+  _respawnCheckCycle = RoamerSetting("ROAMER_SPAWN_CHECK_DELAY");
+  _respawnRate = static_cast<int32_t>(std::lround(RoamerSettingFloat("ROAMER_SPAWN_RATE")));
+  const float r1 = RoamerSettingFloat("ROAMER_BASIC_TOUCH_REACTION_RATE[1]");
+  const float r2 = RoamerSettingFloat("ROAMER_BASIC_TOUCH_REACTION_RATE[2]");
+  const float r3 = RoamerSettingFloat("ROAMER_BASIC_TOUCH_REACTION_RATE[3]");
+  _touchReactionRate[0] = r1;
+  _touchReactionRate[1] = r1 + r2;
+  _touchReactionRate[2] = r1 + r2 + r3;
+  _sumOfTouchReactionRate = _touchReactionRate[2];
+  _speechBubbleDisplayTime = RoamerSetting("ROAMER_BASIC_TOUCH_SPEECH_BUBBLE_DISPLAY_TIME");
+
+  std::vector<const Zov::Table::roamer_listTableItem*> candidates;
+  for (const auto& entry : Zov::Table::Manager::roamer_list.dicData) {
+    if (entry.value->RANDOM_SPAWN == 1) candidates.push_back(entry.value);
+  }
+  if (static_cast<int32_t>(_roamerDatas.size()) != _maxRespawnCount) {
+    _roamerDatas.clear();
+    auto working = candidates;
+    for (int32_t i = 0; i < _maxRespawnCount && !candidates.empty(); ++i) {
+      const Zov::Table::roamer_listTableItem* row = nullptr;
+      if (!working.empty()) {
+        const int index = Zov::Table::Service::RandomRange(0, static_cast<int>(working.size()));
+        row = working[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(working.size()) - 1))];
+        working.erase(std::find(working.begin(), working.end(), row));
+      } else {
+        const int index = Zov::Table::Service::RandomRange(0, static_cast<int>(candidates.size()));
+        row = candidates[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(candidates.size()) - 1))];
+      }
+      auto data = std::make_shared<RoamerData>();
+      data->TableData = std::make_shared<RoamerRow>(RoamerRow{row->KEY, row->PREFAB_FILENAME, row->TOUCH_STRING_GROUP});
+      _roamerDatas.push_back(std::move(data));
+    }
+  }
+  LoadShipTemplates();
+}
+
+void Event::LoadShipTemplates() {
+  // A later session loads the bundles anew: templates of the last one are gone.
+  std::erase_if(_state->pools, [](const State::ShipPool& pool) { return !pool.prototype; });
+  for (const auto& data : _roamerDatas) {
+    const std::string& name = data->TableData->PREFAB_FILENAME;
+    if (_state->Find(name)) continue;
+    auto asset = Core_::Manager_::Storage_::Pool::LoadBundleAsset(static_cast<int>(::BundleDefine::bundleKind::lobby), name);
+    if (asset && asset->GetComponent<Roamer>()) _state->pools.push_back(State::ShipPool{name, asset, {}});
+  }
+  PathManager::Instance()->Initialize();
+}
+
+void Event::Release() {
+  OnLeave();
+  _roamerDatas.clear();
+  if (_state) _state->pools.clear();
+}
+
+bool Event::IsActivated() { return IsValid() && Instance()->_activated; }
+
+void Event::OnEnter() {
+  auto event = Instance();
+  if (!event || !event->_state) return;
+  event->LoadShipTemplates();
+  auto& state = *event->_state;
+  state.roamerEvents.clear();
+  for (const auto& data : event->_roamerDatas) {
+    auto slot = std::make_shared<RoamerEvent>();
+    slot->_roamerData = data;
+    state.roamerEvents.push_back(std::move(slot));
+  }
+  event->_activated = true;
+  event->ActivateRoamers();
+}
+
+void Event::OnLeave() {
+  if (!IsValid()) return;
+  auto event = Instance();
+  event->_activated = false;
+  if (!event->_state) return;
+  auto& state = *event->_state;
+  state.respawnCheck.Dispose();
+  auto slots = state.roamerEvents;
+  for (const auto& slot : slots) {
+    slot->_cancelables.Clear();
+    if (slot->_path) slot->_path->Stop();
+    slot->_path = {};
+    if (slot->_pooled) {
+      slot->_pooled->sceneObject()->SetActive(false);
+      if (auto* pool = state.Find(slot->_roamerData->TableData->PREFAB_FILENAME)) pool->idle.push_back(slot->_pooled);
+    }
+    slot->_pooled = {};
+    slot->_isTouchable = true;
+  }
+  state.roamerEvents.clear();
+  state.activated.clear();
+}
+
+void Event::Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<RoamingPath>& path) {
+  auto& state = *_state;
+  const std::string& name = slot->_roamerData->TableData->PREFAB_FILENAME;
+  auto* pool = state.Find(name);
+  if (!slot->_pooled && pool) {
+    while (!pool->idle.empty() && !slot->_pooled) {
+      slot->_pooled = pool->idle.back();
+      pool->idle.pop_back();
+    }
+    if (!slot->_pooled && pool->prototype) {
+      auto object = Engine::Instantiate(pool->prototype, transform(), false);
+      if (object) slot->_pooled = object->GetComponent<Roamer>();
+    }
+  }
+  if (!slot->_pooled) {
+    if (path) path->Stop();
+    return;
+  }
+  slot->_pooled->sceneObject()->SetActive(true);
+  auto flight = path ? path : PathManager::Instance()->GetNewPath(name);
+  if (!flight) {
+    slot->_pooled->sceneObject()->SetActive(false);
+    if (pool) pool->idle.push_back(slot->_pooled);
+    slot->_pooled = {};
+    return;
+  }
+  flight->Play(slot->_pooled->transform());
+  slot->_path = flight;
+  Engine::Ref<Event> self(this);
+  std::weak_ptr<RoamerEvent> weak = slot;
+  slot->_pooled->OnTouched = {[self, weak] {
+    auto touched = weak.lock();
+    if (!self || !touched || !touched->_isTouchable) return;
+    touched->_roamerData->Reward();
+    const auto reaction = self->GetReactionType(*touched->_roamerData->TableData);
+    if (reaction == TouchReactionType::Explosion) {
+      if (touched->_path) touched->_path->Stop();
+      touched->_path = {};
+      auto& st = *self->_state;
+      std::erase(st.activated, touched);
+      touched->_pooled->sceneObject()->SetActive(false);
+      if (auto* shipPool = st.Find(touched->_roamerData->TableData->PREFAB_FILENAME)) {
+        shipPool->idle.push_back(touched->_pooled);
+      }
+      touched->_pooled = {};
+      return;
+    }
+    // The ship stops a moment, then flies on.
+    touched->_isTouchable = false;
+    if (touched->_path) touched->_path->Pause(true);
+    touched->_cancelables.Clear();
+    Rx::Timer(static_cast<double>(self->_speechBubbleDisplayTime)).Subscribe([weak](const int64_t&) {
+      auto stopped = weak.lock();
+      if (!stopped) return;
+      stopped->_isTouchable = true;
+      if (stopped->_path) stopped->_path->Pause(false);
+    }).AddTo(touched->_cancelables);
+  }};
+  flight->OnPathEnd.push_back([self, weak] {
+    auto ended = weak.lock();
+    if (!self || !ended || !self->_state) return;
+    auto& st = *self->_state;
+    std::erase(st.activated, ended);
+    ended->_cancelables.Clear();
+    ended->_isTouchable = true;
+    ended->_path = {};
+    if (ended->_pooled) {
+      ended->_pooled->sceneObject()->SetActive(false);
+      if (auto* shipPool = st.Find(ended->_roamerData->TableData->PREFAB_FILENAME)) shipPool->idle.push_back(ended->_pooled);
+    }
+    ended->_pooled = {};
+  });
+  state.activated.push_back(slot);
+}
+
+void Event::ActivateRoamers() {
+  auto& state = *_state;
+  std::vector<const Zov::Table::roamer_pathTableItem*> rows;
+  for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) rows.push_back(entry.value);
+  for (const auto& slot : state.roamerEvents) {
+    if (static_cast<int32_t>(state.activated.size()) >= _defaultRespawnCount || rows.empty()) break;
+    const std::string& name = slot->_roamerData->TableData->PREFAB_FILENAME;
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const auto* r) { return r->ROAMER_LIST.find(name) != std::string::npos; });
+    if (row == rows.end()) continue;
+    auto path = PathManager::Instance()->GetPath((*row)->PATH_NAME);
+    if (!path) continue;
+    const size_t before = state.activated.size();
+    Fly(slot, path);
+    if (state.activated.size() > before) rows.erase(row);
+  }
+  state.respawnCheck.Dispose();
+  if (_respawnCheckCycle <= 0) return;
+  Engine::Ref<Event> self(this);
+  state.respawnCheck = Rx::Interval(static_cast<double>(_respawnCheckCycle)).Subscribe([self](const int64_t&) {
+    if (!self || !self->_state) return;
+    const int32_t need = self->_maxRespawnCount - static_cast<int32_t>(self->_state->activated.size());
+    if (need <= 0) return;
+    if (Zov::Table::Service::RandomRange(0, 100) <= self->_respawnRate) self->Respawn(1);
+  });
+}
+
+void Event::Respawn(int32_t respawnCount) {
+  if (!_state) return;
+  auto& state = *_state;
+  for (int32_t i = 0; i < respawnCount; ++i) {
+    std::shared_ptr<RoamerEvent> chosen;
+    int bestKey = static_cast<int>(state.roamerEvents.size());
+    for (const auto& slot : state.roamerEvents) {
+      if (std::find(state.activated.begin(), state.activated.end(), slot) != state.activated.end()) continue;
+      const int key = Zov::Table::Service::RandomRange(0, static_cast<int>(state.roamerEvents.size()));
+      if (!chosen || key < bestKey) {
+        chosen = slot;
+        bestKey = key;
+      }
+    }
+    if (!chosen) return;
+    Fly(chosen, {});
+  }
+}
+
+std::vector<Engine::Ref<Roamer>> Event::FlyingRoamers() const {
+  std::vector<Engine::Ref<Roamer>> flying;
+  if (!_state) return flying;
+  for (const auto& slot : _state->activated) flying.push_back(slot->_pooled);
+  return flying;
+}
+
+Event::TouchReactionType Event::GetReactionType(const RoamerRow& tableData) const {
+  float bounds[3] = {_touchReactionRate[0], _touchReactionRate[1], _touchReactionRate[2]};
+  float range = _sumOfTouchReactionRate;
+  if (tableData.TOUCH_STRING_GROUP == 0) {
+    // Nothing to say: a speech bubble can never come.
+    bounds[0] = -1.0f;
+    bounds[1] = _touchReactionRate[1] - _touchReactionRate[0];
+    bounds[2] = _touchReactionRate[2] - _touchReactionRate[0];
+    range = _sumOfTouchReactionRate - _touchReactionRate[0];
+  }
+  const float draw = Engine::Random::Range(0.0f, range);
+  for (int i = 0; i < 3; ++i) {
+    if (bounds[i] > draw) return static_cast<TouchReactionType>(i);
+  }
+  return TouchReactionType::NoReaction;
+}
+
+void Event::RoamerData::Reward() {
+  if (_isRewarded || !TableData) return;
+  _isRewarded = true;
+  if (Zov::Data::Manager::Event::RoamerRewardCount() >= RoamerSetting("ROAMER_BASIC_TOUCH_REWARD_MAX_COUNT")) return;
+  const double delay = RoamerSetting("ROAMER_BASIC_TOUCH_REWARD_DELAY");
+  auto call = std::make_shared<Net::Web::Protocol::RoamerReward>(std::to_string(TableData->KEY));
+  std::weak_ptr<RoamerData> weak = weak_from_this();
+  Net::Web::Manager::Send(
+      call, nullptr,
+      [weak, delay](Net::Web::Protocol::RoamerReward&) {
+        Rx::Timer(delay).Subscribe([weak](const int64_t&) {
+          if (auto data = weak.lock()) data->_isRewarded = false;
+        });
+      },
+      nullptr, Net::Web::Manager::LockType::None);
+}
+
+}  // namespace Zov::Scene::Lobby::Roaming

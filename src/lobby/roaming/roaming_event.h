@@ -1,0 +1,83 @@
+#pragma once
+// The roaming ships of the home base: small ships that fly fixed paths over
+// the station while the player is there. Which kinds fly, how many at once
+// and when another starts come from the game settings; touching one makes
+// it stop a moment or explode, and may earn a small reward a limited number
+// of times a day.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/pool/x_singleton_scene_object.h"
+#include "platform/engine/object.h"
+
+namespace Zov::Scene::Lobby::Roaming {
+
+class Roamer;
+class RoamingPath;
+
+class Event : public XSingletonSceneObject<Event> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Roaming.Event";
+  enum class TouchReactionType : int32_t { SpeechBubble = 0, Explosion = 1, NoReaction = 2 };
+
+  // What a ship kind keeps of its roamer_list row (a copy: a later session
+  // loads the tables anew).
+  struct RoamerRow {
+    int32_t KEY = 0;
+    std::string PREFAB_FILENAME;
+    int32_t TOUCH_STRING_GROUP = 0;
+  };
+  // One ship kind, chosen at creation.
+  struct RoamerData : std::enable_shared_from_this<RoamerData> {
+    std::shared_ptr<RoamerRow> TableData;
+    bool _isRewarded = false;
+    // Asks the server for the touch reward, once until the reward delay has
+    // passed after a success (never again today once the count is used up).
+    void Reward();
+  };
+  // One ship slot: idle or flying.
+  struct RoamerEvent;
+
+  // Starts the roaming ships of the home base; leaving stops them.
+  static void OnEnter();
+  static void OnLeave();
+  static bool IsActivated();
+
+  void Init() override;
+  void Release() override;
+
+  // The reaction to a touch of a ship of that row: the row's text group
+  // decides whether a speech bubble can come at all.
+  TouchReactionType GetReactionType(const RoamerRow& tableData) const;
+  // Starts up to that many more ships on random idle slots.
+  void Respawn(int32_t respawnCount);
+  // The ships flying now, in start order.
+  std::vector<Engine::Ref<Roamer>> FlyingRoamers() const;
+  const std::vector<std::shared_ptr<RoamerData>>& RoamerDatas() const { return _roamerDatas; }
+  int32_t MaxRespawnCount() const { return _maxRespawnCount; }
+
+  Event();
+  // A clone flies nothing; its kinds are chosen when it is created.
+  Event(const Event& other);
+  ~Event() override;
+
+ private:
+  struct State;
+  void ActivateRoamers();
+  void LoadShipTemplates();
+  void Fly(const std::shared_ptr<RoamerEvent>& slot, const Engine::Ref<RoamingPath>& path);
+  std::unique_ptr<State> _state;
+  std::vector<std::shared_ptr<RoamerData>> _roamerDatas;
+  int32_t _defaultRespawnCount = 0;
+  int32_t _maxRespawnCount = 0;
+  int32_t _respawnCheckCycle = 0;
+  int32_t _respawnRate = 0;
+  float _touchReactionRate[3] = {0, 0, 0};
+  float _sumOfTouchReactionRate = 0;
+  int32_t _speechBubbleDisplayTime = 0;
+  bool _activated = false;
+};
+
+}  // namespace Zov::Scene::Lobby::Roaming

@@ -1,0 +1,228 @@
+#include "lobby/roaming/roaming_path.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/pool/storage.h"
+#include "core/util/debug/debug.h"
+#include "core/util/game/bundle_define.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/table_services.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+
+namespace Zov::Scene::Lobby::Roaming {
+
+namespace {
+const bool kRoamingRegistered = [] {
+  Engine::TemplateTypes::Register<RoamingPath>(RoamingPath::FullName)
+      .Field("TargetPivot", &RoamingPath::TargetPivot)
+      .Field("waypoints", &RoamingPath::waypoints)
+      .Field("routeSeconds", &RoamingPath::routeSeconds)
+      .Field("Animator", &RoamingPath::Animator);
+  Engine::TemplateTypes::Register<Roamer>(Roamer::FullName);
+  return true;
+}();
+
+Engine::Vector3 RouteLerp(const Engine::Vector3& a, const Engine::Vector3& b, float t) {
+  return Engine::Vector3{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+}  // namespace
+
+RoamingPath::RoamingPath(const RoamingPath& other)
+    : Engine::Component(other),
+      TargetPivot(other.TargetPivot),
+      waypoints(other.waypoints),
+      routeSeconds(other.routeSeconds),
+      Animator(other.Animator) {}
+
+void RoamingPath::Awake() {
+  (void)kRoamingRegistered;
+  if (!Animator) Animator = GetComponent<Engine::Animator>();
+  if (!Animator) Debug::LogError(std::string("[") + FullName + "] : No available <Animator>!");
+}
+
+void RoamingPath::Play(const Engine::Ref<Engine::Transform>& roamingObject) {
+  if (roamingObject && TargetPivot) {
+    roamingObject->SetParent(TargetPivot);
+    roamingObject->localPosition(Engine::Vector3{0, 0, 0});
+    roamingObject->localRotation(Engine::Quaternion::identity());
+    roamingObject->localScale(Engine::Vector3{1, 1, 1});
+  }
+  Play();
+}
+
+void RoamingPath::Play() {
+  _flying = true;
+  _paused = false;
+  _elapsed = 0.0f;
+  if (Animator) {
+    Animator->enabled(true);
+    Animator->Play(_defaultState);
+  }
+  PlacePivot();
+}
+
+void RoamingPath::Pause(bool value) {
+  _paused = value;
+  if (Animator) Animator->enabled(!value);
+}
+
+void RoamingPath::PlacePivot() {
+  if (!TargetPivot || waypoints.empty()) return;
+  const float t = routeSeconds > 0.0f ? std::clamp(_elapsed / routeSeconds, 0.0f, 1.0f) : 1.0f;
+  std::vector<Engine::Vector3> points;
+  for (const auto& point : waypoints) {
+    if (point) points.push_back(point->localPosition());
+  }
+  if (points.empty()) return;
+  if (points.size() == 1) {
+    TargetPivot->localPosition(points.front());
+    return;
+  }
+  const float scaled = t * static_cast<float>(points.size() - 1);
+  const size_t index = std::min(points.size() - 2, static_cast<size_t>(scaled));
+  TargetPivot->localPosition(RouteLerp(points[index], points[index + 1], scaled - static_cast<float>(index)));
+}
+
+void RoamingPath::Update() {
+  if (!_flying || _paused) return;
+  _elapsed += static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);
+  PlacePivot();
+  if (_elapsed >= routeSeconds) OnEnd();
+}
+
+void RoamingPath::Stop() {
+  _flying = false;
+  OnPathEnd.clear();
+  if (PathManager::IsValid()) PathManager::Instance()->RestoreToPool(Engine::Ref<RoamingPath>(this));
+}
+
+void RoamingPath::OnEnd() {
+  _flying = false;
+  // The handlers belong to this flight: taken before they run.
+  auto handlers = std::move(OnPathEnd);
+  OnPathEnd.clear();
+  for (auto& handler : handlers) {
+    if (handler) handler();
+  }
+  if (PathManager::IsValid()) PathManager::Instance()->RestoreToPool(Engine::Ref<RoamingPath>(this));
+}
+
+void RoamingPath::VisitReferences(Engine::ReferenceVisitor& v) {
+  Engine::Component::VisitReferences(v);
+  v(TargetPivot);
+  for (auto& point : waypoints) v(point);
+  v(Animator);
+}
+
+void Roamer::OnTouch() {
+  auto handlers = OnTouched;
+  for (auto& handler : handlers) {
+    if (handler) handler();
+  }
+}
+
+void PathManager::Init() {
+  _activatedPaths.clear();
+  Initialize();
+}
+
+void PathManager::Release() {
+  RestoreAll();
+  _templates.clear();
+}
+
+bool PathManager::Initialize() {
+  // A later session loads the bundles anew: templates of the last one are gone.
+  std::erase_if(_templates, [](const Pool& pool) { return !pool.prototype; });
+  if (IsInitialized()) return true;
+  for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
+    const auto& row = *entry.value;
+    if (FindPool(row.PATH_NAME)) continue;
+    auto asset = Core_::Manager_::Storage_::Pool::LoadBundleAsset(
+        static_cast<int>(::BundleDefine::bundleKind::lobby), row.PATH_NAME);
+    if (!asset || !asset->GetComponent<RoamingPath>()) continue;
+    _templates.push_back(Pool{row.PATH_NAME, asset, {}});
+  }
+  return IsInitialized();
+}
+
+PathManager::Pool* PathManager::FindPool(const std::string& key) {
+  for (auto& pool : _templates) {
+    if (pool.key == key) return &pool;
+  }
+  return nullptr;
+}
+
+Engine::Ref<RoamingPath> PathManager::GetPath(const std::string& pathName) {
+  Pool* pool = FindPool(pathName);
+  if (!pool || !pool->prototype) return nullptr;
+  Engine::Ref<RoamingPath> path;
+  while (!pool->idle.empty() && !path) {
+    path = pool->idle.back();
+    pool->idle.pop_back();
+  }
+  if (!path) {
+    auto object = Engine::Instantiate(pool->prototype, transform(), false);
+    path = object ? object->GetComponent<RoamingPath>() : Engine::Ref<RoamingPath>();
+    if (!path) return nullptr;
+    object->name(pathName);
+    path->_poolKey = pathName;
+  }
+  path->transform()->SetParent(transform());
+  _activatedPaths.push_back(path);
+  path->sceneObject()->SetActive(true);
+  return path;
+}
+
+Engine::Ref<RoamingPath> PathManager::GetNewPath(const std::string& roamerName) {
+  std::vector<const Zov::Table::roamer_pathTableItem*> candidates;
+  for (const auto& entry : Zov::Table::Manager::roamer_path.dicData) {
+    if (!roamerName.empty() && entry.value->ROAMER_LIST.find(roamerName) != std::string::npos) {
+      candidates.push_back(entry.value);
+    }
+  }
+  if (candidates.empty()) return nullptr;
+  const int count = static_cast<int>(candidates.size());
+  int best = 0;
+  int bestKey = count;
+  for (int i = 0; i < count; ++i) {
+    const int key = Zov::Table::Service::RandomRange(0, count);
+    if (key < bestKey) {
+      bestKey = key;
+      best = i;
+    }
+  }
+  return GetPath(candidates[static_cast<size_t>(best)]->PATH_NAME);
+}
+
+Engine::Ref<RoamingPath> PathManager::PlayWithRoamingObject(const std::string& roamerName,
+                                                            const Engine::Ref<Engine::Transform>& roamingObject) {
+  auto path = GetNewPath(roamerName);
+  if (path) path->Play(roamingObject);
+  return path;
+}
+
+void PathManager::RestoreToPool(const Engine::Ref<RoamingPath>& path) {
+  auto found = std::find(_activatedPaths.begin(), _activatedPaths.end(), path);
+  if (found == _activatedPaths.end()) return;
+  _activatedPaths.erase(found);
+  if (!path) return;
+  path->_flying = false;
+  path->OnPathEnd.clear();
+  path->sceneObject()->SetActive(false);
+  if (Pool* pool = FindPool(path->_poolKey)) pool->idle.push_back(path);
+}
+
+void PathManager::RestoreAll() {
+  auto handedOut = _activatedPaths;
+  for (const auto& path : handedOut) RestoreToPool(path);
+  _activatedPaths.clear();
+}
+
+}  // namespace Zov::Scene::Lobby::Roaming

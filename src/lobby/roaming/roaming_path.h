@@ -1,0 +1,115 @@
+#pragma once
+// The flight paths of the home base's roaming ships. A path object carries a
+// moving point (its target pivot) along its route for the length of its
+// "roaming" state; a ship hung under that point flies the route. The path
+// manager hands out path objects from pools, one pool per path name of the
+// roamer_path table, and takes them back when a flight ends.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/pool/x_singleton_scene_object.h"
+#include "lobby/touchable_object.h"
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+
+namespace Engine {
+class Animator;
+class SceneObject;
+class Transform;
+}  // namespace Engine
+
+namespace Zov::Scene::Lobby::Roaming {
+
+class RoamingPath : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Roaming.RoamingPath";
+  static constexpr const char* _defaultState = "roaming";
+  RoamingPath() = default;
+  RoamingPath(const RoamingPath& other);
+
+  // Set on the template: the moving point, the route's points in order and
+  // how long one flight takes.
+  Engine::Ref<Engine::Transform> TargetPivot;
+  std::vector<Engine::Ref<Engine::Transform>> waypoints;
+  float routeSeconds = 10.0f;
+  Engine::Ref<Engine::Animator> Animator;
+
+  // Hangs the object on the target pivot, then flies.
+  void Play(const Engine::Ref<Engine::Transform>& roamingObject);
+  void Play();
+  void Pause(bool value);
+  // Ends the flight without its end handlers; the path goes back to its pool.
+  void Stop();
+  // The route's end: the end handlers run once, then the path goes back.
+  void OnEnd();
+  std::vector<std::function<void()>> OnPathEnd;
+
+  bool IsFlying() const { return _flying; }
+  bool IsPaused() const { return _paused; }
+  // Seconds into the current flight.
+  float Elapsed() const { return _elapsed; }
+  const std::string& PoolKey() const { return _poolKey; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  friend class PathManager;
+  void PlacePivot();
+  std::string _poolKey;
+  float _elapsed = 0.0f;
+  bool _flying = false;
+  bool _paused = false;
+};
+
+// The touch relay on a ship object.
+class Roamer : public Engine::Component, public ITouchableObject {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Roaming.Roamer";
+  Roamer() = default;
+  Roamer(const Roamer& other) : Engine::Component(other), ITouchableObject(other) {}
+  bool TouchEnabled() const override { return enabled(); }
+  void OnTouch() override;
+  std::vector<std::function<void()>> OnTouched;
+
+ protected:
+  void OnDisable() override { OnTouched.clear(); }
+};
+
+class PathManager : public XSingletonSceneObject<PathManager> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Roaming.PathManager";
+  bool IsInitialized() const { return !_templates.empty(); }
+  // Loads the path templates the roamer_path table names (once).
+  bool Initialize();
+  // A path object of that name from its pool, shown; none without a template.
+  Engine::Ref<RoamingPath> GetPath(const std::string& pathName);
+  // A random path whose row allows the ship (its ROAMER_LIST contains the name).
+  Engine::Ref<RoamingPath> GetNewPath(const std::string& roamerName);
+  Engine::Ref<RoamingPath> PlayWithRoamingObject(const std::string& roamerName,
+                                                 const Engine::Ref<Engine::Transform>& roamingObject);
+  void RestoreToPool(const Engine::Ref<RoamingPath>& path);
+  // Every handed-out path back to its pool.
+  void RestoreAll();
+  size_t ActivatedCount() const { return _activatedPaths.size(); }
+
+  void Init() override;
+  void Release() override;
+
+ private:
+  struct Pool {
+    std::string key;
+    Engine::Ref<Engine::SceneObject> prototype;
+    std::vector<Engine::Ref<RoamingPath>> idle;
+  };
+  Pool* FindPool(const std::string& key);
+  std::vector<Pool> _templates;
+  std::vector<Engine::Ref<RoamingPath>> _activatedPaths;
+};
+
+}  // namespace Zov::Scene::Lobby::Roaming

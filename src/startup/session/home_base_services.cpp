@@ -1,0 +1,71 @@
+#include "startup/session/home_base_services.h"
+
+#include <memory>
+#include <string>
+
+#include "data/state/state_seams.h"
+#include "core/data/module_type.h"
+#include "lobby/cinematic/scene_tutorial_cinematic.h"
+#include "lobby/lobby_module_manager.h"
+#include "lobby/module/lobby_module.h"
+#include "lobby/roaming/roaming_event.h"
+#include "lobby/roaming/roaming_path.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "navigation/trigger/trigger.h"
+#include "navigation/trigger/trigger_type.h"
+#include "platform/engine/seam.h"
+#include "startup/client/run_report.h"
+#include "startup/intro/intro_ui.h"
+#include "startup/mode/game_mode_manager.h"
+#include "startup/preload/loaded_object.h"
+
+namespace Zov::Startup {
+
+void InstallHomeBaseServices() {
+  using Engine::KeepOrInstall;
+  // A task's own clock (a ship build's middle stage) asks its module's object
+  // to show the module again.
+  KeepOrInstall(Data::StateSeamsOf().RefreshLobbyModule, [](const std::shared_ptr<Data::Target::ModuleData>& data) {
+    Scene::Lobby::Module::Manager::RefreshLobbyModule(data);
+  });
+  auto& lobby = Scene::Lobby::LobbySeamsOf();
+  KeepOrInstall(lobby.GetModuleObject, [](const std::string& assetName) {
+    return Scene::PreLoad::LoadedObject::Module::GetModule(assetName);
+  });
+  KeepOrInstall(lobby.RemoveModuleObject,
+                [](const std::string& assetName) { return Scene::PreLoad::LoadedObject::Remove(assetName); });
+  KeepOrInstall(lobby.ReportLocated, [](const std::string& place) {
+    Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerLocated>(place));
+  });
+  KeepOrInstall(lobby.ReportSelect, [](const std::string& target) {
+    Trigger::Trigger::Update(std::make_shared<Data::Local::Trigger::TriggerType::TriggerSelect>(target));
+  });
+  using Scene::Mode::GameModeManager;
+  KeepOrInstall(lobby.ChangeToLobbyWithoutLoading, [] {
+    GameModeManager::ChangeGameModeWithoutLoading(Scene::Mode::EGameModeType::GameModeLobby);
+  });
+  KeepOrInstall(lobby.GoToPatchAndAuth, [] { GameModeManager::GoToPatchAndAuth(); });
+  KeepOrInstall(lobby.ReleaseMainUiRoot, [] { Scene::Ui::Content::Intro::ReleaseMainUiRoot(); });
+}
+
+void ReportHomeBaseModules() {
+  for (const auto& [id, module] : Scene::Lobby::Module::Manager::LobbyModules()) {
+    if (!module) continue;
+    RunReport::Step("home base: module " + id + " " + std::string(Data::ModuleTypeName(module->ModuleType())) + " " +
+                    std::string(Scene::Lobby::Module::ModuleStateName(module->MainState())));
+  }
+}
+
+void ReportRoamingShips() {
+  if (!Scene::Lobby::Roaming::Event::IsValid()) return;
+  for (const auto& ship : Scene::Lobby::Roaming::Event::Instance()->FlyingRoamers()) {
+    if (!ship) continue;
+    auto path = ship->transform()->parent() ? ship->transform()->parent()->GetComponentInParent<Scene::Lobby::Roaming::RoamingPath>()
+                                            : Engine::Ref<Scene::Lobby::Roaming::RoamingPath>();
+    RunReport::Step("home base: roaming ship " + ship->sceneObject()->name() + " on " +
+                    (path ? path->PoolKey() : std::string("no path")));
+  }
+}
+
+}  // namespace Zov::Startup

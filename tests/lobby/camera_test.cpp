@@ -1,0 +1,91 @@
+// The home base's ground-plane rig: drags slide it inside its bounds (taken
+// in the frame of its heading), the background follows for parallax, and a
+// flight to a module takes a fifth of a second and reports its arrival once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lobby/camera/se_camera_lobby_normal.h"
+#include "lobby/module/lobby_module.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Scene::Display::Camera::SECameraLobby_Normal;
+
+class LobbyCameraTest : public ZovTest::LoopFixture {
+ protected:
+  Engine::Ref<SECameraLobby_Normal> MakeRig(float yawDegrees) {
+    auto object = Engine::SceneObject::Create("LobbyCamera");
+    object->transform()->position(Engine::Vector3{0, 50, 0});
+    object->transform()->rotation(Engine::Quaternion::AngleAxis(yawDegrees, Engine::Vector3{0, 1, 0}));
+    object->SetActive(false);
+    auto rig = object->AddComponent<SECameraLobby_Normal>();
+    rig->min_pos = Engine::Vector3{-100, 0, -50};
+    rig->max_pos = Engine::Vector3{100, 0, 50};
+    object->SetActive(true);
+    return rig;
+  }
+  static void ExpectAt(const Engine::Ref<SECameraLobby_Normal>& rig, float x, float z) {
+    const auto at = rig->transform()->position();
+    EXPECT_NEAR(at.x, x, 1e-3);
+    EXPECT_NEAR(at.y, 50.0f, 1e-3) << "the rig keeps its height";
+    EXPECT_NEAR(at.z, z, 1e-3);
+  }
+};
+
+TEST_F(LobbyCameraTest, DragsSlideTheGroundWithTheFingerAndStopAtTheBounds) {
+  auto rig = MakeRig(0.0f);
+  struct Drag {
+    Engine::Vector3 delta;
+    float x;
+    float z;
+  };
+  const std::vector<Drag> drags = {
+      {{10, 0, 0}, -10, 0},     // right drags the view left
+      {{0, 20, 0}, -10, -20},   // up drags it back
+      {{-300, 0, 0}, 100, -20},  // stops at the right bound
+      {{0, 100, 0}, 100, -50},   // and at the near bound
+      {{0, -60, 0}, 100, 10},
+  };
+  for (const auto& drag : drags) {
+    rig->OnCameraMove(drag.delta);
+    ExpectAt(rig, drag.x, drag.z);
+  }
+}
+
+TEST_F(LobbyCameraTest, TheBoundsFollowTheRigsHeadingAndTheBackgroundShifts) {
+  auto rig = MakeRig(90.0f);  // looking along +x: the heading frame's z is the world's x
+  auto background = Engine::SceneObject::Create("stars");
+  rig->bg_object_list.push_back({background->transform(), 0.5f});
+  rig->OnCameraMove(Engine::Vector3{0, -500, 0});
+  ExpectAt(rig, 50, 0);
+  const auto shifted = background->transform()->localPosition();
+  EXPECT_NEAR(shifted.x, -25.0f, 1e-3) << "half the ground offset along x";
+  EXPECT_NEAR(shifted.y, 0.0f, 1e-3);
+}
+
+TEST_F(LobbyCameraTest, AFlightToAModuleTakesAFifthOfASecondAndReportsItsArrivalOnce) {
+  auto rig = MakeRig(0.0f);
+  auto object = Engine::SceneObject::Create("harbor");
+  object->transform()->position(Engine::Vector3{40, 0, -300});
+  auto module = object->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
+  int arrived = 0;
+  rig->MoveTo(module, [&arrived] { ++arrived; });
+  // The end stops short of modules far from z = 0: (-300 + 7) - 30 * 293 / 150.
+  const float endZ = -293.0f - 30.0f * 293.0f / 150.0f;
+  StepFrames(5, 0.02);
+  ExpectAt(rig, 20, endZ / 2);
+  EXPECT_EQ(arrived, 0);
+  StepFrames(5, 0.02);
+  ExpectAt(rig, 40, endZ);
+  EXPECT_EQ(arrived, 1) << "the flight ignores the drag bounds";
+  StepFrames(5, 0.02);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(rig->cur_state(), SECameraLobby_Normal::EState::MoveTo) << "the state stays after the arrival";
+}
+
+}  // namespace

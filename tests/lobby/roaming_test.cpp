@@ -1,0 +1,159 @@
+// The roaming ships on the fake clock: a ship flies its path's route and is
+// taken back at its end; a touch asks for the day's reward once per kind and
+// stops the ship a moment.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/pool/storage.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "lobby/roaming/roaming_event.h"
+#include "lobby/roaming/roaming_path.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "support/fake_http_client.h"
+#include "support/loop_fixture.h"
+#include "support/web_call_data.h"
+
+namespace {
+
+using Zov::Scene::Lobby::Roaming::Event;
+using Zov::Scene::Lobby::Roaming::PathManager;
+using Zov::Scene::Lobby::Roaming::Roamer;
+using Zov::Scene::Lobby::Roaming::RoamingPath;
+
+class RoamingTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    namespace Table = Zov::Table;
+    ASSERT_TRUE(Table::Manager::roamer_list.LoadTable(
+        R"([{"KEY":7,"PREFAB_FILENAME":"scout","TOUCH_REWARD_GROUP":1,"TOUCH_STRING_GROUP":0,"RANDOM_SPAWN":1},
+            {"KEY":8,"PREFAB_FILENAME":"hidden","TOUCH_REWARD_GROUP":1,"TOUCH_STRING_GROUP":0,"RANDOM_SPAWN":0}])",
+        true));
+    ASSERT_TRUE(Table::Manager::roamer_path.LoadTable(R"([{"KEY":1,"PATH_NAME":"route_a","ROAMER_LIST":"scout"}])", true));
+    ASSERT_TRUE(Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"ROAMER_DEFAULT_COUNT","VALUE":"1","TYPE":"int"},{"KEY":"ROAMER_MAX_COUNT","VALUE":"1","TYPE":"int"},
+            {"KEY":"ROAMER_SPAWN_CHECK_DELAY","VALUE":"0","TYPE":"int"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REACTION_RATE[1]","VALUE":"0","TYPE":"float"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REACTION_RATE[2]","VALUE":"0","TYPE":"float"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REACTION_RATE[3]","VALUE":"100","TYPE":"float"},
+            {"KEY":"ROAMER_BASIC_TOUCH_SPEECH_BUBBLE_DISPLAY_TIME","VALUE":"3","TYPE":"int"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REWARD_MAX_COUNT","VALUE":"5","TYPE":"int"},
+            {"KEY":"ROAMER_BASIC_TOUCH_REWARD_DELAY","VALUE":"10","TYPE":"int"}])",
+        true));
+    // The lobby bundle's templates: one route of three points over 10 s, one ship.
+    route_ = Engine::SceneObject::Create("route_a");
+    route_->SetActive(false);
+    route_->AddComponent<Engine::Animator>();
+    auto path = route_->AddComponent<RoamingPath>();
+    auto pivot = Engine::SceneObject::Create("pivot");
+    pivot->transform()->SetParent(route_->transform());
+    path->TargetPivot = pivot->transform();
+    const Engine::Vector3 points[] = {{0, 0, 0}, {10, 0, 0}, {10, 0, 20}};
+    for (const auto& at : points) {
+      auto point = Engine::SceneObject::Create("point");
+      point->transform()->SetParent(route_->transform());
+      point->transform()->localPosition(at);
+      path->waypoints.push_back(point->transform());
+    }
+    path->routeSeconds = 10.0f;
+    ship_ = Engine::SceneObject::Create("scout");
+    ship_->SetActive(false);
+    ship_->AddComponent<Roamer>();
+    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int, const std::string& name) {
+      if (name == "route_a") return route_;
+      if (name == "scout") return ship_;
+      return Engine::Ref<Engine::SceneObject>();
+    });
+    http_ = ZovTest::FakeHttpClient::Install();
+    http_->SetResponder([](const Engine::Net::HttpRequest&) {
+      return ZovTest::FakeHttpClient::Ok(R"({"status":0,"roamer_touch_count":1})");
+    });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+  }
+  void TearDown() override {
+    Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+    Zov::Net::Seams().AccountUserId = nullptr;
+    LoopFixture::TearDown();
+  }
+  std::vector<std::string> RewardCalls() const {
+    std::vector<std::string> calls;
+    for (const auto& started : http_->Requests()) {
+      if (started.request.url.find("/api/common/roamer/reward") == std::string::npos) continue;
+      calls.push_back(ZovTest::WebCallData(started.request.body));
+    }
+    return calls;
+  }
+
+  Engine::Ref<Engine::SceneObject> route_;
+  Engine::Ref<Engine::SceneObject> ship_;
+  std::shared_ptr<ZovTest::FakeHttpClient> http_;
+};
+
+TEST_F(RoamingTest, AShipFliesItsRouteOnTheClockAndIsTakenBackAtItsEnd) {
+  Event::OnEnter();
+  auto flying = Event::Instance()->FlyingRoamers();
+  ASSERT_EQ(flying.size(), 1u) << "the one spawnable kind flies on entry";
+  ASSERT_EQ(Event::Instance()->RoamerDatas().size(), 1u);
+  auto ship = flying.front();
+  auto path = ship->transform()->parent()->GetComponentInParent<RoamingPath>();
+  ASSERT_TRUE(path);
+  EXPECT_EQ(PathManager::Instance()->ActivatedCount(), 1u);
+  struct Point {
+    double at;
+    Engine::Vector3 where;
+  };
+  // Two legs of equal share: 5 s each.
+  const std::vector<Point> route = {{2.5, {5, 0, 0}}, {2.5, {10, 0, 0}}, {2.5, {10, 0, 10}}};
+  for (const auto& point : route) {
+    RunFor(point.at, 0.05);
+    const auto at = ship->transform()->position();
+    EXPECT_NEAR(at.x, point.where.x, 0.2);
+    EXPECT_NEAR(at.z, point.where.z, 0.2);
+  }
+  RunFor(2.6, 0.05);
+  EXPECT_TRUE(Event::Instance()->FlyingRoamers().empty()) << "the route's end takes the ship back";
+  EXPECT_EQ(PathManager::Instance()->ActivatedCount(), 0u);
+  EXPECT_FALSE(ship->sceneObject()->activeSelf());
+  Event::OnLeave();
+}
+
+TEST_F(RoamingTest, ATouchAsksForTheRewardOncePerKindAndStopsTheShipAMoment) {
+  Event::OnEnter();
+  auto ship = Event::Instance()->FlyingRoamers().front();
+  auto path = ship->transform()->parent()->GetComponentInParent<RoamingPath>();
+  RunFor(1.0, 0.05);
+  ship->OnTouch();
+  StepFrames(3);
+  ASSERT_EQ(RewardCalls().size(), 1u);
+  EXPECT_NE(RewardCalls().front().find(R"("roamer_key":"7")"), std::string::npos) << RewardCalls().front();
+  EXPECT_TRUE(path->IsPaused()) << "no bubble to show: the ship only stops";
+  const float stoppedAt = path->Elapsed();
+  RunFor(2.9, 0.05);
+  EXPECT_FLOAT_EQ(path->Elapsed(), stoppedAt);
+  ship->OnTouch();
+  RunFor(0.2, 0.05);
+  EXPECT_FALSE(path->IsPaused()) << "flying again after the stop";
+  // A second touch within the reward delay asks nothing.
+  ship->OnTouch();
+  StepFrames(3);
+  EXPECT_EQ(RewardCalls().size(), 1u);
+  RunFor(10.5, 0.05);
+  ship->OnTouch();
+  StepFrames(3);
+  EXPECT_EQ(RewardCalls().size(), 2u) << "the kind is open again once the delay has passed";
+  Event::OnLeave();
+  EXPECT_TRUE(Event::Instance()->FlyingRoamers().empty());
+}
+
+}  // namespace
