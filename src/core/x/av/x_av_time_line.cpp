@@ -1,0 +1,116 @@
+#include "core/x/av/x_av_time_line.h"
+
+#include <cmath>
+
+#include "core/x/av/x_av_manager.h"
+#include "platform/engine/number_format.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
+
+XAVFrameTicks XAVFrameTicksFor(int32_t total_frame, float width) {
+  if (total_frame <= 0) return {};
+  XAVFrameTicks out;
+  if (total_frame < 100) {
+    out.count = total_frame - 1;
+    out.spacing = width / static_cast<float>(total_frame);
+  } else {
+    out.count = total_frame / 5 - 1;
+    out.spacing = width / static_cast<float>(total_frame) * 5.0f;
+  }
+  if (out.count < 0) out.count = 0;
+  return out;
+}
+
+std::vector<int32_t> XAVMarkerLanes(const std::vector<std::pair<float, float>>& spans) {
+  std::vector<int32_t> lanes(spans.size(), -1);
+  for (size_t i = 0; i < spans.size(); ++i) {
+    int32_t lane = 0;
+    for (size_t j = 0; j < i; ++j) {
+      const bool overlap = spans[i].first <= spans[j].second && spans[j].first <= spans[i].second;
+      if (lanes[j] == lane && overlap) {
+        ++lane;
+        j = static_cast<size_t>(-1);  // scan again from the first marker
+      }
+    }
+    lanes[i] = lane;
+  }
+  return lanes;
+}
+
+Engine::Ref<XAVAnimationController> XAVUITimeLine::Controller() const {
+  auto m = XAVManager::Instance();
+  return m ? m->controller() : Engine::Ref<XAVAnimationController>();
+}
+
+std::shared_ptr<XAVAnimInfo> XAVUITimeLine::Current() const {
+  auto c = Controller();
+  return c ? c->cur_ani_info() : nullptr;
+}
+
+float XAVUITimeLine::TimeToRate(float time) const {
+  auto c = Controller();
+  if (!c || !c->cur_ani_info()) return 0.0f;
+  const float length = c->cur_ani_length();
+  if (length <= 0.0f) return 0.0f;
+  const float rate = time / length;
+  return rate > 1.0f ? rate - std::trunc(rate) : rate;
+}
+
+float XAVUITimeLine::RateToTime(float rate) const {
+  auto c = Controller();
+  if (!c || !c->cur_ani_info()) return 0.0f;
+  return c->cur_ani_length() * rate;
+}
+
+int32_t XAVUITimeLine::GetFrame(float rate) const {
+  auto info = Current();
+  if (!info) return 0;
+  return static_cast<int32_t>(std::nearbyint(static_cast<float>(info->total_frame) * rate));
+}
+
+float XAVUITimeLine::FrameToTime(int32_t frame) const {
+  auto info = Current();
+  if (!info || info->total_frame <= 0) return 0.0f;
+  return RateToTime(static_cast<float>(frame) / static_cast<float>(info->total_frame));
+}
+
+void XAVUITimeLine::UpdateSlider() {
+  auto c = Controller();
+  if (!c || !c->cur_ani_info()) return;
+  float rate = c->cur_ani_rate();
+  if (rate > 1.0f) rate -= std::trunc(rate);
+  if (slider && slider->value() != rate) slider->Set(rate, false);
+  UpdateTimeLabel(c->cur_ani_time(), c->cur_ani_length());
+  UpdateFrameLabel(rate);
+}
+
+void XAVUITimeLine::UpdateTimeLabel(float time, float total) {
+  if (!label_time) return;
+  label_time->text("Time : " + Engine::NumberFormat::Format(time, "0.00") + " / " + Engine::NumberFormat::Format(total, "0.00"));
+}
+
+void XAVUITimeLine::UpdateFrameLabel(float rate) {
+  auto info = Current();
+  if (!info || !label_frame) return;
+  label_frame->text("Frame : " + std::to_string(GetFrame(rate)) + " / " + std::to_string(info->total_frame));
+}
+
+void XAVUITimeLine::OnValueChanged() {
+  auto c = Controller();
+  if (!c || !c->cur_ani_info() || c->IsPlaying() || !slider) return;
+  const float rate = slider->value();
+  c->Sample(rate * c->cur_ani_length());
+  UpdateTimeLabel(c->cur_ani_time(), c->cur_ani_length());
+  UpdateFrameLabel(rate);
+}
+
+void XAVUITimeLine::Update() {
+  auto c = Controller();
+  if (c && c->cur_ani_info() && c->IsPlaying()) UpdateSlider();
+}
+
+void XAVUITimeLine::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(slider);
+  v(label_frame);
+  v(label_time);
+}
