@@ -10,6 +10,7 @@
 #include "platform/engine/input.h"
 #include "platform/engine/number_format.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
 
 // ---- controllers --------------------------------------------------------
 
@@ -376,3 +377,11 @@ void XAVProjectExample::VisitReferences(Engine::ReferenceVisitor& v) {
 }
 
 void XAVAnimationController::VisitReferences(Engine::ReferenceVisitor& v) { v(target_object); }
+
+namespace {
+// The example handler is placed on the sample characters' templates.
+const bool kAvTemplateTypes = [] {
+  Engine::TemplateTypes::Register<XAVExampleEventHandler>("XAVExampleEventHandler");
+  return true;
+}();
+}  // namespace
