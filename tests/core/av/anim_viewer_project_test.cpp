@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/x/av/x_av_project_file.h"
+#include "core/x/av/x_av_scene.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
 #include "support/log_capture.h"
@@ -96,6 +98,37 @@ TEST_F(AnimViewerProjectTest, AFileThatIsNoProjectIsReportedAndOffersNothing) {
   StepFrame();
   EXPECT_TRUE(log.Contains("'tools/anim_viewer/missing': no such file"));
   EXPECT_TRUE(project->GetCharacterKeyList().empty());
+}
+
+class AnimViewerSceneTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
+  }
+  void TearDown() override {
+    Engine::Application::SetResourcesPath("");
+    LoopFixture::TearDown();
+  }
+};
+
+TEST_F(AnimViewerSceneTest, TheBuiltSceneLoadsTheSampleAndItsResetButtonResetsTheRig) {
+  ZovTest::LogCapture log;
+  XAVScene scene = XAVScene::Build();
+  StepFrame();
+  scene.project->OnSelectCharacter("turret");
+  EXPECT_EQ(scene.manager->controller(), scene.controller_animator);
+  EXPECT_EQ(scene.controller_animator->info_list.size(), 2u);
+
+  scene.camera->orthographicSize = 9.0f;
+  scene.camera_rig->camera_object->transform()->localPosition({0, 0, -3});
+  scene.camera_rig->transform()->localEulerAngles({0, 45, 0});
+  scene.project->ResetCamera();
+  EXPECT_FLOAT_EQ(scene.camera->orthographicSize, 5.0f) << "back to its size at start";
+  EXPECT_NEAR(scene.camera_rig->camera_object->transform()->localPosition().z, 0.0f, 1e-6);
+  EXPECT_NEAR(scene.camera_rig->transform()->localEulerAngles().y, 0.0f, 1e-4);
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
