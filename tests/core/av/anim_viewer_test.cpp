@@ -14,6 +14,8 @@
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -328,6 +330,49 @@ TEST_F(AnimViewerTest, TheTimeLineConvertsRateSecondsAndFrames) {
   EXPECT_EQ(XAVMarkerLanes({{0, 10}, {0, 10}, {0, 10}}), (std::vector<int32_t>{0, 1, 2}));
   EXPECT_EQ(XAVMarkerLanes({{0, 10}, {10, 20}, {21, 30}}), (std::vector<int32_t>{0, 1, 0})) << "touching collides";
   EXPECT_EQ(XAVMarkerLanes({{0, 10}, {5, 15}, {11, 20}}), (std::vector<int32_t>{0, 1, 0}));
+}
+
+TEST_F(AnimViewerTest, TheSliderFollowsPlaybackAndScrubsOnlyWhilePaused) {
+  manager->ReloadTarget(MakePilot());
+  animator->SelectClip("idle");  // 1 s, looping
+  auto object = Engine::SceneObject::Create("time line");
+  auto slider = object->AddComponent<Widgets::ProgressBar>();
+  auto time_line = object->AddComponent<XAVUITimeLine>();
+  time_line->slider = slider;
+  time_line->label_time = object->AddComponent<Widgets::Label>();
+  auto frame_object = Engine::SceneObject::Create("frame label");
+  time_line->label_frame = frame_object->AddComponent<Widgets::Label>();
+  int changes = 0;
+  slider->onChange.Add([&changes] { ++changes; });
+  StepFrame();
+  changes = 0;
+
+  // Scrubbing while paused samples the clip there.
+  slider->value(0.5f);
+  EXPECT_NEAR(animator->cur_ani_time(), 0.5f, 1e-5);
+  EXPECT_EQ(time_line->label_time->text(), "Time : 0.50 / 1.00");
+  EXPECT_EQ(time_line->label_frame->text(), "Frame : 15 / 30");
+
+  // Playing: the slider follows without raising its change notice, and
+  // a loop past the end reads by its fractional part.
+  animator->Play();
+  changes = 0;
+  RunFor(0.76, 0.02);
+  EXPECT_EQ(changes, 0) << "moved by playback, not by the player";
+  EXPECT_NEAR(slider->value(), animator->cur_ani_rate() - 1.0f, 0.02f);
+  const float time_before = animator->cur_ani_time();
+  slider->value(0.1f);
+  EXPECT_NEAR(animator->cur_ani_time(), time_before, 1e-5) << "moving the slider while playing samples nothing";
+  animator->Pasue();
+
+  // A marker let go between frames lands on the nearest whole frame.
+  auto info = animator->cur_ani_info();
+  info->AddAnimEvent("Shot", XAVArg(), 0.0f);
+  auto event = info->events.back();
+  time_line->DropEvent(event, 10.4f / 30);
+  EXPECT_NEAR(event->time, 10.0f / 30, 1e-6);
+  time_line->DropEvent(event, 1.7f);
+  EXPECT_NEAR(event->time, 1.0f, 1e-6) << "clamped to the clip";
 }
 
 TEST_F(AnimViewerTest, HelpersFormatFramesAndTimes) {

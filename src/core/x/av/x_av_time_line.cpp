@@ -114,3 +114,19 @@ void XAVUITimeLine::VisitReferences(Engine::ReferenceVisitor& v) {
   v(label_frame);
   v(label_time);
 }
+
+float XAVUITimeLine::DropTime(float rate) const {
+  return FrameToTime(GetFrame(rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate)));
+}
+
+void XAVUITimeLine::DropEvent(const XAVEventRef& event, float rate) {
+  if (auto info = Current()) info->SetAnimEventTime(event, DropTime(rate));
+}
+
+void XAVUITimeLine::Start() {
+  if (!slider) return;
+  Engine::Ref<XAVUITimeLine> self(this);
+  slider->onChange.Add([self] {
+    if (self) self->OnValueChanged();
+  });
+}

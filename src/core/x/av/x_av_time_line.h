@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/x/av/x_av_event.h"
 #include "platform/engine/component.h"
 
 namespace Widgets {
@@ -46,10 +47,16 @@ class XAVUITimeLine : public Engine::Component {
   void UpdateFrameLabel(float rate);
   // The slider moved by the player: samples the clip there, only while paused.
   void OnValueChanged();
+  // Where a marker let go at `rate` puts its event: the nearest whole frame.
+  float DropTime(float rate) const;
+  // A marker let go at `rate`: the event moves there (saved, reloaded and
+  // announced by the clip record).
+  void DropEvent(const XAVEventRef& event, float rate);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  void Start() override;
   void Update() override;
 
  private:
