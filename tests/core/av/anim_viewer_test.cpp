@@ -180,6 +180,13 @@ TEST_F(AnimViewerTest, ATargetWithAnAnimatorListsItsStatesAsClips) {
   animator->SelectClip("missing");
   EXPECT_EQ(animator->cur_ani_index, 1) << "an unknown name changes nothing";
 
+  // The reload button reads the current target again, its clips afresh.
+  screens->heard.clear();
+  manager->ReloadTarget({});
+  EXPECT_EQ(manager->controller(), animator);
+  EXPECT_EQ(animator->info_list.size(), 2u);
+  EXPECT_EQ(screens->heard, (std::vector<std::string>{"target pilot"}));
+
   screens->heard.clear();
   manager->ClearTarget();
   StepFrame();
@@ -193,6 +200,13 @@ TEST_F(AnimViewerTest, ATargetWithAnAnimatorListsItsStatesAsClips) {
   manager->ReloadTarget(prop);
   EXPECT_EQ(manager->controller(), no_ani) << "a target without an animator is not taken";
   EXPECT_EQ(screens->heard, (std::vector<std::string>{"target none"}));
+
+  // A target destroyed elsewhere: clearing still drops its clips.
+  auto other = MakePilot();
+  manager->ReloadTarget(other);
+  Engine::ObjectOps::DestroyImmediate(Engine::Ref<Engine::Object>(other));
+  manager->ClearTarget();
+  EXPECT_TRUE(animator->info_list.empty());
 }
 
 TEST_F(AnimViewerTest, TheArrowKeysStepFramesAndClipsWithinBounds) {

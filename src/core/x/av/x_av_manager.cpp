@@ -29,10 +29,11 @@ bool XAVAnimationController::IsExist(const std::shared_ptr<XAVClip>& clip) const
 void XAVAnimationController::Start() { ReloadTarget(target_object); }
 
 void XAVAnimationController::ClearTarget() {
-  if (target_object) {
-    Engine::ObjectOps::Destroy(Engine::Ref<Engine::Object>(target_object));
-    Clear();
-  }
+  // A target destroyed elsewhere still leaves its clip records here: they go
+  // too, so the screens never list the clips of a dead target.
+  if (!target_object.IsSet()) return;
+  if (target_object) Engine::ObjectOps::Destroy(Engine::Ref<Engine::Object>(target_object));
+  Clear();
 }
 
 void XAVAnimationController::Clear() {
@@ -118,7 +119,9 @@ void XAVAnimationController_Animator::Clear() {
   playing_ = false;
 }
 
-bool XAVAnimationController_Animator::ReloadTarget(const Engine::Ref<Engine::SceneObject>& target) {
+bool XAVAnimationController_Animator::ReloadTarget(const Engine::Ref<Engine::SceneObject>& given) {
+  // Reloading without a target (the menu's reload) reads the current one again.
+  const Engine::Ref<Engine::SceneObject> target = given ? given : target_object;
   Clear();
   if (!target || !target->GetComponent<Engine::Animator>()) return false;
   target_object = target;
