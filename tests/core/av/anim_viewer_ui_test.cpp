@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/ui/template_file.h"
+#include "core/x/av/x_av_event_popup.h"
 #include "core/x/av/x_av_scene.h"
 #include "core/x/av/x_av_time_line.h"
 #include "core/x/av/x_av_ui.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/popup_list.h"
 #include "platform/widgets/progress_bar.h"
@@ -69,6 +71,28 @@ class AnimViewerUiTest : public ZovTest::LoopFixture {
     StepFrame();
     Engine::Input::EndTouch(0, {p.x, p.y});
     StepFrames(2);
+  }
+  template <class T>
+  void TapOn(const Ref<T>& widget) {
+    ASSERT_TRUE(widget);
+    ASSERT_TRUE(widget->sceneObject()->activeInHierarchy()) << widget->sceneObject()->name() << " is hidden";
+    const Engine::Vector3 p = ui_camera->WorldToScreenPoint(widget->transform()->position());
+    Engine::Input::BeginTouch(0, {p.x, p.y});
+    StepFrame();
+    Engine::Input::EndTouch(0, {p.x, p.y});
+    StepFrames(2);
+  }
+  // Taps the row's input, clears it and types `text`.
+  void TypeInto(const Ref<XAVUIEventPopup_Param>& row, const std::string& text) {
+    TapOn(row->input);
+    Engine::Input::TypeText(std::string(row->input->value().size(), '\b') + text);
+    StepFrame();
+  }
+  void Escape() {
+    Engine::Input::PressKey(Engine::KeyCode::Escape);
+    StepFrame();
+    Engine::Input::ReleaseKey(Engine::KeyCode::Escape);
+    StepFrame();
   }
   std::string Text(const Ref<Widgets::Label>& label) { return label ? label->text() : "<none>"; }
 
@@ -137,6 +161,81 @@ TEST_F(AnimViewerUiTest, AChosenCharacterFillsTheChooserAndTheTimeLineFollowsThe
   EXPECT_EQ(chooser->popup_list->value(), "");
   EXPECT_EQ(Text(menu->label_character), "");
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
+}
+
+TEST_F(AnimViewerUiTest, TheEventEditorAddsAndEditsEventsWithTheirParametersEncoded) {
+  ZovTest::LogCapture log;
+  scene.project->OnSelectCharacter("pilot");
+  scene.controller_animator->SelectClip("attack");
+  auto info = scene.controller_animator->cur_ani_info();
+  auto editor = ui->ui_event_popup;
+  ASSERT_TRUE(editor);
+  EXPECT_FALSE(editor->sceneObject()->activeSelf()) << "hidden until opened";
+  ASSERT_EQ(info->events.size(), 2u);
+
+  // A new event starts with the catalogue's first function and its defaults.
+  editor->Show_Add(0.5f);
+  StepFrame();
+  EXPECT_EQ(Text(editor->label_function), "Hit");
+  EXPECT_EQ(Text(editor->label_time), "0.5");
+  ASSERT_EQ(editor->rows().size(), 1u);
+  EXPECT_EQ(Text(editor->rows()[0]->label_key), "rate");
+  EXPECT_EQ(editor->rows()[0]->input->value(), "1");
+  TapOn(editor->button_ok);
+  EXPECT_FALSE(editor->sceneObject()->activeSelf());
+  ASSERT_EQ(info->events.size(), 3u);
+  EXPECT_EQ(info->events[2]->functionName, "Hit");
+  EXPECT_EQ(info->events[2]->stringParameter, "rate=1;");
+  EXPECT_FLOAT_EQ(info->events[2]->time, 0.5f);
+
+  // An unnamed int: its row is labelled by its type; the typed number goes
+  // into the int parameter and the text stays.
+  auto event = info->events[2];
+  editor->Show_Edit(event);
+  editor->popup_function->value("SimpleInt");
+  ASSERT_EQ(editor->rows().size(), 1u);
+  EXPECT_EQ(Text(editor->rows()[0]->label_key), "int");
+  EXPECT_EQ(editor->rows()[0]->input->value(), "0");
+  TypeInto(editor->rows()[0], "7");
+  TapOn(editor->button_ok);
+  EXPECT_EQ(event->functionName, "SimpleInt");
+  EXPECT_EQ(event->intParameter, 7);
+  EXPECT_EQ(event->stringParameter, "rate=1;");
+
+  // Text that is no number keeps the editor open and the event as it was.
+  editor->Show_Edit(event);
+  ASSERT_EQ(editor->rows().size(), 1u);
+  EXPECT_EQ(editor->rows()[0]->input->value(), "7") << "the stored value is shown";
+  TypeInto(editor->rows()[0], "x");
+  TapOn(editor->button_ok);
+  EXPECT_TRUE(editor->sceneObject()->activeSelf());
+  EXPECT_EQ(event->intParameter, 7);
+  EXPECT_TRUE(log.Contains("not a number"));
+  TapOn(editor->button_cancel);
+  EXPECT_FALSE(editor->sceneObject()->activeSelf());
+
+  // A choice shows the stored name among the names offered.
+  event->functionName = "Custom";
+  event->stringParameter = "key=green;";
+  editor->Show_Edit(event);
+  ASSERT_EQ(editor->rows().size(), 1u);
+  auto row = editor->rows()[0];
+  EXPECT_EQ(Text(row->label_key), "key");
+  EXPECT_EQ(row->popup_list->items, (std::vector<std::string>{"red", "green", "blue"}));
+  EXPECT_EQ(Text(row->label_value), "green");
+  EXPECT_FALSE(row->input->sceneObject()->activeSelf()) << "one control a row";
+  Escape();
+  EXPECT_FALSE(editor->sceneObject()->activeSelf()) << "Escape closes the editor";
+
+  // A function without parameters: no row, and OK clears all three.
+  editor->Show_Edit(event);
+  editor->popup_function->value("Shot");
+  EXPECT_TRUE(editor->rows().empty());
+  TapOn(editor->button_ok);
+  EXPECT_EQ(event->functionName, "Shot");
+  EXPECT_EQ(event->stringParameter, "");
+  EXPECT_EQ(event->intParameter, 0);
+  EXPECT_EQ(info->clip->stored_events.size(), 3u) << "kept with the clip";
 }
 
 }  // namespace

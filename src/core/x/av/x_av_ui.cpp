@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/x/av/x_av_event_popup.h"
 #include "core/x/av/x_av_time_line.h"
+#include "platform/engine/input.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/number_format.h"
 #include "platform/engine/resettable_static.h"
@@ -35,7 +37,8 @@ const bool kAvUiTypes = [] {
   Engine::TemplateTypes::Register<XAVUIManager>("XAVUIManager")
       .Field("ui_main_menu", &XAVUIManager::ui_main_menu)
       .Field("ui_animation_popup", &XAVUIManager::ui_animation_popup)
-      .Field("ui_time_line", &XAVUIManager::ui_time_line);
+      .Field("ui_time_line", &XAVUIManager::ui_time_line)
+      .Field("ui_event_popup", &XAVUIManager::ui_event_popup);
   return true;
 }();
 
@@ -177,7 +180,13 @@ void XAVUIManager::UpdateTimeLine() {
   if (ui_time_line) ui_time_line->UpdateSlider();
 }
 
+void XAVUIManager::Update() {
+  if (!Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) return;
+  if (ui_event_popup && ui_event_popup->sceneObject()->activeSelf()) ui_event_popup->OnButtonCancel();
+}
+
 void XAVUIManager::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(ui_event_popup);
   v(ui_main_menu);
   v(ui_animation_popup);
   v(ui_time_line);

@@ -12,6 +12,7 @@ class Label;
 class PopupList;
 }  // namespace Widgets
 class XAVUITimeLine;
+class XAVUIEventPopup;
 
 class XAVUIMainMenu : public Engine::Component {
  public:
@@ -60,6 +61,7 @@ class XAVUIManager : public XAVUIManagerBase {
   Engine::Ref<XAVUIMainMenu> ui_main_menu;
   Engine::Ref<XAVUIAnimationPopup> ui_animation_popup;
   Engine::Ref<XAVUITimeLine> ui_time_line;
+  Engine::Ref<XAVUIEventPopup> ui_event_popup;
 
   void OnTargetCleared() override;
   void OnTargetChanged(const Engine::Ref<Engine::SceneObject>& target) override;
@@ -70,4 +72,6 @@ class XAVUIManager : public XAVUIManagerBase {
 
  protected:
   void Awake() override;
+  // Escape hides an open event editor.
+  void Update() override;
 };
