@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ui/template_file.h"
+#include "core/x/av/x_av_event_popup.h"
 #include "core/x/av/x_av_scene.h"
 #include "core/x/av/x_av_ui.h"
 #include "platform/engine/application.h"
@@ -65,6 +66,7 @@ TEST_F(AnimViewerDrawingTest, TheScreensReadWellAtEverySize) {
     StepFrame();
     scene.manager->ReloadTarget({});
     scene.controller_animator->SelectClip("attack");
+    ui->ui_event_popup->Show_Add(0.5f);
     StepFrame();
     const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
 
