@@ -8,6 +8,7 @@
 
 #include "core/ui/template_file.h"
 #include "core/x/av/x_av_event_popup.h"
+#include "core/x/av/x_av_markers.h"
 #include "core/x/av/x_av_scene.h"
 #include "core/x/av/x_av_time_line.h"
 #include "core/x/av/x_av_ui.h"
@@ -236,6 +237,52 @@ TEST_F(AnimViewerUiTest, TheEventEditorAddsAndEditsEventsWithTheirParametersEnco
   EXPECT_EQ(event->stringParameter, "");
   EXPECT_EQ(event->intParameter, 0);
   EXPECT_EQ(info->clip->stored_events.size(), 3u) << "kept with the clip";
+}
+
+TEST_F(AnimViewerUiTest, MarkersStackInLanesAndADraggedOneMovesItsEventToTheNearestFrame) {
+  scene.project->OnSelectCharacter("pilot");
+  scene.controller_animator->SelectClip("attack");  // Hit at 1 s, Shot at 1.5 s
+  auto info = scene.controller_animator->cur_ani_info();
+  auto row = ui->ui_time_line->group_event;
+  ASSERT_TRUE(row);
+  ASSERT_EQ(row->items().size(), 2u);
+  EXPECT_EQ(Text(row->items()[0]->label_event), "Hit");
+  EXPECT_EQ(row->items()[0]->layer, 0);
+  EXPECT_EQ(row->items()[1]->layer, 0) << "a quarter of the bar apart: no overlap";
+
+  // Two more at the time of the first take the lanes above it.
+  info->AddAnimEvent("Shot", XAVArg(), 1.0f);
+  info->AddAnimEvent("Shot", XAVArg(), 1.0f);
+  ASSERT_EQ(row->items().size(), 4u) << "rebuilt on the change";
+  EXPECT_EQ(row->items()[2]->layer, 1);
+  EXPECT_EQ(row->items()[3]->layer, 2);
+  EXPECT_FLOAT_EQ(row->items()[3]->transform()->localPosition().y, 90.0f);
+
+  // Drag the Hit marker a tenth of the bar to the right plus a bit: its event
+  // lands on the nearest whole frame (the bar is 600 units, 60 frames).
+  auto hit = row->items()[0];
+  auto hit_event = hit->anim_event;
+  const Engine::Vector3 start = ui_camera->WorldToScreenPoint(hit->transform()->position());
+  const float units = 600.0f * 0.1f + 4.0f;  // 6.4 frames
+  const Engine::Vector3 end =
+      ui_camera->WorldToScreenPoint(hit->transform()->position() + Engine::Vector3{units, 0, 0} *
+                                                                       hit->transform()->lossyScale().x);
+  // The drag starts once the finger has gone past the threshold; the marker
+  // keeps the distance at which it was grabbed then.
+  const float grab = Widgets::UiCamera::touchDragThreshold + 10.0f;
+  Engine::Input::BeginTouch(0, {start.x, start.y});
+  StepFrame();
+  Engine::Input::MoveTouch(0, {start.x + grab, start.y});
+  StepFrame();
+  for (int i = 1; i <= 4; ++i) {
+    Engine::Input::MoveTouch(0, {start.x + grab + (end.x - start.x) * (i / 4.0f), start.y});
+    StepFrame();
+  }
+  Engine::Input::EndTouch(0, {end.x + grab, start.y});
+  StepFrames(2);
+  EXPECT_NEAR(hit_event->time, 36.0f / 30.0f, 1e-4) << "frame 30 + 6.4 lands on frame 36";
+  EXPECT_EQ(info->events[0], hit_event) << "moved in place, not re-added";
+  EXPECT_EQ(info->events.size(), 4u);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "core/x/av/x_av_manager.h"
+#include "core/x/av/x_av_markers.h"
+#include "platform/engine/camera.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/widget.h"
 #include "platform/engine/number_format.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
@@ -109,7 +113,62 @@ void XAVUITimeLine::Update() {
   if (c && c->cur_ani_info() && c->IsPlaying()) UpdateSlider();
 }
 
+namespace {
+
+// The middles of the bar's left and right edges, in world space.
+bool AvTrack(const Engine::Ref<Widgets::ProgressBar>& slider, Engine::Vector3& from, Engine::Vector3& to) {
+  if (!slider) return false;
+  Engine::Ref<Widgets::Widget> w = slider->foregroundWidget ? slider->foregroundWidget : slider->backgroundWidget;
+  if (!w) return false;
+  const auto c = w->worldCorners();
+  from = (c[0] + c[1]) * 0.5f;
+  to = (c[2] + c[3]) * 0.5f;
+  return true;
+}
+
+}  // namespace
+
+Engine::Vector3 XAVUITimeLine::WorldPosByRate(float rate) const {
+  Engine::Vector3 from, to;
+  if (!AvTrack(slider, from, to)) return {};
+  const float t = rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate);
+  return from + (to - from) * t;
+}
+
+Engine::Vector3 XAVUITimeLine::LocalPosOn(const Engine::Ref<Engine::Transform>& space, float rate) const {
+  const Engine::Vector3 world = WorldPosByRate(rate);
+  if (!space) return world;
+  const Engine::Vector3 local = space->InverseTransformPoint(world);
+  return {std::nearbyint(local.x), std::nearbyint(local.y), 0.0f};
+}
+
+float XAVUITimeLine::WorldToRate(Engine::Vector3 world) const {
+  Engine::Vector3 from, to;
+  if (!AvTrack(slider, from, to)) return 0.0f;
+  const Engine::Vector3 d = to - from;
+  const float length2 = d.x * d.x + d.y * d.y + d.z * d.z;
+  if (length2 <= 0.0f) return 0.0f;
+  const Engine::Vector3 p = world - from;
+  return (p.x * d.x + p.y * d.y + p.z * d.z) / length2;
+}
+
+float XAVUITimeLine::ScreenToRate(Engine::Vector2 screen) const {
+  auto camera = Widgets::UiCamera::currentCamera();
+  if (!camera) return 0.0f;
+  return WorldToRate(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
+}
+
+void XAVUITimeLine::OnTargetChanged() {
+  UpdateSlider();
+  if (group_event) group_event->Refresh();
+}
+
+void XAVUITimeLine::OnAnimationEventChanaged() {
+  if (group_event) group_event->Refresh();
+}
+
 void XAVUITimeLine::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(group_event);
   v(slider);
   v(label_frame);
   v(label_time);

@@ -8,6 +8,7 @@
 
 #include "core/x/av/x_av_event.h"
 #include "platform/engine/component.h"
+#include "platform/engine/math.h"
 
 namespace Widgets {
 class Label;
@@ -15,6 +16,7 @@ class ProgressBar;
 }  // namespace Widgets
 class XAVAnimationController;
 class XAVAnimInfo;
+class XAVUIAnimationEvent;
 
 // Where the frame ticks go: `count` ticks, tick i (1 .. count) at
 // spacing × i; none at the start or the end. A tick per frame under 100
@@ -35,6 +37,7 @@ class XAVUITimeLine : public Engine::Component {
   Engine::Ref<Widgets::ProgressBar> slider;
   Engine::Ref<Widgets::Label> label_frame;
   Engine::Ref<Widgets::Label> label_time;
+  Engine::Ref<XAVUIAnimationEvent> group_event;
 
   float TimeToRate(float time) const;
   float RateToTime(float rate) const;
@@ -52,6 +55,19 @@ class XAVUITimeLine : public Engine::Component {
   // A marker let go at `rate`: the event moves there (saved, reloaded and
   // announced by the clip record).
   void DropEvent(const XAVEventRef& event, float rate);
+
+  // The slider's track: the world point at a rate (0 .. 1, from the middle
+  // of the bar's left edge to the middle of its right edge), that point in
+  // the local space of `space` rounded to whole units, and back from a world
+  // or screen point to the rate there.
+  Engine::Vector3 WorldPosByRate(float rate) const;
+  Engine::Vector3 LocalPosOn(const Engine::Ref<Engine::Transform>& space, float rate) const;
+  float WorldToRate(Engine::Vector3 world) const;
+  float ScreenToRate(Engine::Vector2 screen) const;
+  // The viewer's notifications.
+  void OnTargetChanged();
+  void OnAnimationClipChanaged() { OnTargetChanged(); }
+  void OnAnimationEventChanaged();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

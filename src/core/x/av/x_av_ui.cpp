@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/x/av/x_av_event_popup.h"
+#include "core/x/av/x_av_markers.h"
 #include "core/x/av/x_av_time_line.h"
 #include "platform/engine/input.h"
 #include "platform/engine/frame_loop.h"
@@ -33,7 +34,8 @@ const bool kAvUiTypes = [] {
   Engine::TemplateTypes::Register<XAVUITimeLine>("XAVUITimeLine")
       .Field("slider", &XAVUITimeLine::slider)
       .Field("label_frame", &XAVUITimeLine::label_frame)
-      .Field("label_time", &XAVUITimeLine::label_time);
+      .Field("label_time", &XAVUITimeLine::label_time)
+      .Field("group_event", &XAVUITimeLine::group_event);
   Engine::TemplateTypes::Register<XAVUIManager>("XAVUIManager")
       .Field("ui_main_menu", &XAVUIManager::ui_main_menu)
       .Field("ui_animation_popup", &XAVUIManager::ui_animation_popup)
@@ -168,12 +170,16 @@ void XAVUIManager::OnTargetChanged(const Engine::Ref<Engine::SceneObject>& targe
   (void)target;
   if (ui_main_menu) ui_main_menu->Refresh();
   if (ui_animation_popup) ui_animation_popup->OnTargetChanged();
-  if (ui_time_line) ui_time_line->UpdateSlider();
+  if (ui_time_line) ui_time_line->OnTargetChanged();
 }
 
 void XAVUIManager::OnAnimationClipChanaged() {
-  if (ui_time_line) ui_time_line->UpdateSlider();
+  if (ui_time_line) ui_time_line->OnAnimationClipChanaged();
   if (ui_animation_popup) ui_animation_popup->OnAnimationClipChanaged();
+}
+
+void XAVUIManager::OnAnimationEventChanaged() {
+  if (ui_time_line) ui_time_line->OnAnimationEventChanaged();
 }
 
 void XAVUIManager::UpdateTimeLine() {

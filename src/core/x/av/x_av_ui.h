@@ -66,7 +66,7 @@ class XAVUIManager : public XAVUIManagerBase {
   void OnTargetCleared() override;
   void OnTargetChanged(const Engine::Ref<Engine::SceneObject>& target) override;
   void OnAnimationClipChanaged() override;
-  void OnAnimationEventChanaged() override {}
+  void OnAnimationEventChanaged() override;
   void UpdateTimeLine() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
