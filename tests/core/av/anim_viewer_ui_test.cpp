@@ -3,10 +3,12 @@
 // with the time line following the chosen clip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "core/ui/template_file.h"
+#include "core/x/av/x_av_common_popup.h"
 #include "core/x/av/x_av_event_popup.h"
 #include "core/x/av/x_av_markers.h"
 #include "core/x/av/x_av_scene.h"
@@ -283,6 +285,42 @@ TEST_F(AnimViewerUiTest, MarkersStackInLanesAndADraggedOneMovesItsEventToTheNear
   EXPECT_NEAR(hit_event->time, 36.0f / 30.0f, 1e-4) << "frame 30 + 6.4 lands on frame 36";
   EXPECT_EQ(info->events[0], hit_event) << "moved in place, not re-added";
   EXPECT_EQ(info->events.size(), 4u);
+}
+
+TEST_F(AnimViewerUiTest, HoldingAMarkerOffersEditAndDelete) {
+  scene.project->OnSelectCharacter("pilot");
+  scene.controller_animator->SelectClip("attack");  // Hit at 1 s, Shot at 1.5 s
+  auto info = scene.controller_animator->cur_ani_info();
+  auto row = ui->ui_time_line->group_event;
+  auto menu = ui->ui_common_popup;
+  ASSERT_TRUE(row && menu);
+  auto hold = [&](const Ref<XAVUIAnimationEvent_Item>& marker) {
+    const Engine::Vector3 p = ui_camera->WorldToScreenPoint(marker->transform()->position());
+    Engine::Input::BeginTouch(0, {p.x, p.y});
+    RunFor(Widgets::UiCamera::tooltipDelay + 0.1);
+    Engine::Input::EndTouch(0, {p.x, p.y});
+    StepFrames(2);
+  };
+  auto shot = info->events[1];
+  hold(row->items()[1]);
+  ASSERT_TRUE(menu->sceneObject()->activeSelf());
+  EXPECT_EQ(menu->popup_list->items, (std::vector<std::string>{"Edit Event", "Delete Event"}));
+  EXPECT_FALSE(menu->entry_buttons[2]->sceneObject()->activeSelf()) << "two entries, two buttons";
+  TapOn(menu->entry_buttons[1]);
+  EXPECT_FALSE(menu->sceneObject()->activeSelf());
+  ASSERT_EQ(info->events.size(), 1u);
+  EXPECT_EQ(info->events[0]->functionName, "Hit");
+  EXPECT_EQ(row->items().size(), 1u) << "the marker went with its event";
+  EXPECT_EQ(std::find(info->clip->stored_events.begin(), info->clip->stored_events.end(), shot),
+            info->clip->stored_events.end());
+
+  hold(row->items()[0]);
+  TapOn(menu->entry_buttons[0]);
+  auto editor = ui->ui_event_popup;
+  ASSERT_TRUE(editor->sceneObject()->activeSelf()) << "Edit Event opens the editor on the marker's event";
+  EXPECT_EQ(editor->anim_event, info->events[0]);
+  EXPECT_EQ(Text(editor->label_function), "Hit");
+  EXPECT_EQ(editor->rows()[0]->input->value(), "1") << "the stored rate=1";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "core/x/av/x_av_common_popup.h"
+#include "core/x/av/x_av_event_popup.h"
 #include "core/x/av/x_av_manager.h"
+#include "core/x/av/x_av_ui.h"
 #include "core/x/av/x_av_time_line.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
@@ -24,6 +27,7 @@ const bool kAvMarkerTypes = [] {
   M::Register<XAVUIAnimationEvent_Item>("OnDragStart", &XAVUIAnimationEvent_Item::OnDragStart);
   M::Register<XAVUIAnimationEvent_Item>("OnDrag", &XAVUIAnimationEvent_Item::OnDrag);
   M::Register<XAVUIAnimationEvent_Item>("OnDragEnd", &XAVUIAnimationEvent_Item::OnDragEnd);
+  M::Register<XAVUIAnimationEvent_Item>("OnTooltip", &XAVUIAnimationEvent_Item::OnTooltip);
   return true;
 }();
 
@@ -74,6 +78,27 @@ void XAVUIAnimationEvent_Item::OnDrag(Engine::Vector2 delta) {
 void XAVUIAnimationEvent_Item::OnDragEnd() {
   if (!owner_time_line || !anim_event) return;
   owner_time_line->DropEvent(anim_event, AvClampRate(PointerRate() + offset_rate));
+}
+
+void XAVUIAnimationEvent_Item::OnTooltip(bool show) {
+  auto ui = XAVUIManager::instance();
+  if (!show || !ui || !ui->ui_common_popup) return;
+  const Engine::Ref<XAVUIAnimationEvent_Item> self(this);
+  ui->ui_common_popup->Show(
+      [self](const std::string& value, const std::any&) {
+        if (self) self->CallbackPopup(value);
+      },
+      {}, {"Edit Event", "Delete Event"});
+}
+
+void XAVUIAnimationEvent_Item::CallbackPopup(const std::string& value) {
+  if (!anim_event) return;
+  if (value == "Edit Event") {
+    auto ui = XAVUIManager::instance();
+    if (ui && ui->ui_event_popup) ui->ui_event_popup->Show_Edit(anim_event);
+  } else if (value == "Delete Event") {
+    if (auto record = AvMarkerRecord()) record->DeleteAnimEvent(anim_event);
+  }
 }
 
 void XAVUIAnimationEvent_Item::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -40,6 +40,9 @@ class XAVUIAnimationEvent_Item : public Engine::Component {
   void OnDragStart();
   void OnDrag(Engine::Vector2 delta);
   void OnDragEnd();
+  // A hold: the context menu with "Edit Event" and "Delete Event".
+  void OnTooltip(bool show);
+  void CallbackPopup(const std::string& value);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

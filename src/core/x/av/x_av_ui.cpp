@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/x/av/x_av_common_popup.h"
 #include "core/x/av/x_av_event_popup.h"
 #include "core/x/av/x_av_markers.h"
 #include "core/x/av/x_av_time_line.h"
@@ -40,7 +41,8 @@ const bool kAvUiTypes = [] {
       .Field("ui_main_menu", &XAVUIManager::ui_main_menu)
       .Field("ui_animation_popup", &XAVUIManager::ui_animation_popup)
       .Field("ui_time_line", &XAVUIManager::ui_time_line)
-      .Field("ui_event_popup", &XAVUIManager::ui_event_popup);
+      .Field("ui_event_popup", &XAVUIManager::ui_event_popup)
+      .Field("ui_common_popup", &XAVUIManager::ui_common_popup);
   return true;
 }();
 
@@ -193,6 +195,7 @@ void XAVUIManager::Update() {
 
 void XAVUIManager::VisitReferences(Engine::ReferenceVisitor& v) {
   v(ui_event_popup);
+  v(ui_common_popup);
   v(ui_main_menu);
   v(ui_animation_popup);
   v(ui_time_line);

@@ -13,6 +13,7 @@ class PopupList;
 }  // namespace Widgets
 class XAVUITimeLine;
 class XAVUIEventPopup;
+class XAVUICommonPopup;
 
 class XAVUIMainMenu : public Engine::Component {
  public:
@@ -62,6 +63,7 @@ class XAVUIManager : public XAVUIManagerBase {
   Engine::Ref<XAVUIAnimationPopup> ui_animation_popup;
   Engine::Ref<XAVUITimeLine> ui_time_line;
   Engine::Ref<XAVUIEventPopup> ui_event_popup;
+  Engine::Ref<XAVUICommonPopup> ui_common_popup;
 
   void OnTargetCleared() override;
   void OnTargetChanged(const Engine::Ref<Engine::SceneObject>& target) override;
