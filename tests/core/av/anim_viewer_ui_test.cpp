@@ -323,4 +323,31 @@ TEST_F(AnimViewerUiTest, HoldingAMarkerOffersEditAndDelete) {
   EXPECT_EQ(editor->rows()[0]->input->value(), "1") << "the stored rate=1";
 }
 
+TEST_F(AnimViewerUiTest, HoldingTheSliderAddsAnEventAtTheFrameUnderTheFinger) {
+  scene.project->OnSelectCharacter("pilot");
+  scene.controller_animator->SelectClip("attack");  // 2 s, 60 frames, two events
+  auto info = scene.controller_animator->cur_ani_info();
+  auto slider = ui->ui_time_line->slider;
+  // A quarter along the 600-unit bar, a little past frame 15.
+  const Engine::Vector3 at = slider->transform()->position() +
+                             Engine::Vector3{-150.0f + 3.0f, 0, 0} * slider->transform()->lossyScale().x;
+  const Engine::Vector3 p = ui_camera->WorldToScreenPoint(at);
+  Engine::Input::BeginTouch(0, {p.x, p.y});
+  RunFor(Widgets::UiCamera::tooltipDelay + 0.1);
+  Engine::Input::EndTouch(0, {p.x, p.y});
+  StepFrames(2);
+  auto menu = ui->ui_common_popup;
+  ASSERT_TRUE(menu->sceneObject()->activeSelf());
+  EXPECT_EQ(menu->popup_list->items, (std::vector<std::string>{"Add Event"}));
+  TapOn(menu->entry_buttons[0]);
+  auto editor = ui->ui_event_popup;
+  ASSERT_TRUE(editor->sceneObject()->activeSelf());
+  EXPECT_EQ(Text(editor->label_time), "0.5") << "the whole frame under the finger";
+  TapOn(editor->button_ok);
+  ASSERT_EQ(info->events.size(), 3u);
+  EXPECT_FLOAT_EQ(info->events[2]->time, 0.5f);
+  EXPECT_EQ(info->events[2]->stringParameter, "rate=1;");
+  EXPECT_EQ(ui->ui_time_line->group_event->items().size(), 3u) << "its marker is shown";
+}
+
 }  // namespace

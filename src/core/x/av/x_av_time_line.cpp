@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include "core/x/av/x_av_common_popup.h"
+#include "core/x/av/x_av_event_popup.h"
 #include "core/x/av/x_av_manager.h"
+#include "core/x/av/x_av_ui.h"
+#include "platform/engine/messages.h"
+#include "platform/engine/template.h"
 #include "core/x/av/x_av_markers.h"
 #include "platform/engine/camera.h"
 #include "platform/widgets/ui_camera.h"
@@ -156,6 +161,40 @@ float XAVUITimeLine::ScreenToRate(Engine::Vector2 screen) const {
   auto camera = Widgets::UiCamera::currentCamera();
   if (!camera) return 0.0f;
   return WorldToRate(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
+}
+
+namespace {
+const bool kAvTimeSliderTypes = [] {
+  Engine::TemplateTypes::Register<XAVUITimeSlider>("XAVUITimeSlider").Field("time_line", &XAVUITimeSlider::time_line);
+  Engine::Messages::Register<XAVUITimeSlider>("OnTooltip", &XAVUITimeSlider::OnTooltip);
+  return true;
+}();
+}  // namespace
+
+void XAVUITimeSlider::OnTooltip(bool show) {
+  if (show && time_line) time_line->OnHold(Widgets::UiCamera::lastTouchPosition());
+}
+
+void XAVUITimeSlider::VisitReferences(Engine::ReferenceVisitor& v) { v(time_line); }
+
+void XAVUITimeLine::OnHold(Engine::Vector2 screen) {
+  auto ui = XAVUIManager::instance();
+  if (!ui || !ui->ui_common_popup) return;
+  const float rate = ScreenToRate(screen);
+  const float at = FrameToTime(GetFrame(rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate)));
+  const Engine::Ref<XAVUITimeLine> self(this);
+  ui->ui_common_popup->Show(
+      [self](const std::string& value, const std::any& data) {
+        const float* t = std::any_cast<float>(&data);
+        if (self && t != nullptr) self->CallbackPopup(value, *t);
+      },
+      at, {"Add Event"});
+}
+
+void XAVUITimeLine::CallbackPopup(const std::string& value, float time) {
+  if (value != "Add Event") return;
+  auto ui = XAVUIManager::instance();
+  if (ui && ui->ui_event_popup) ui->ui_event_popup->Show_Add(time);
 }
 
 void XAVUITimeLine::OnTargetChanged() {

@@ -4,6 +4,7 @@
 // with the time and the frame. It converts between rate, seconds and whole
 // frames of the current clip; without a current clip every conversion is 0.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/x/av/x_av_event.h"
@@ -31,6 +32,17 @@ XAVFrameTicks XAVFrameTicksFor(int32_t total_frame, float width);
 // span [left, right]: in order, each takes the lowest lane where it overlaps
 // (touching ends count) no marker placed before it.
 std::vector<int32_t> XAVMarkerLanes(const std::vector<std::pair<float, float>>& spans);
+
+class XAVUITimeLine;
+
+// The time line's slider. On a touch screen a hold on it opens the context
+// menu (where a mouse would click its right button).
+class XAVUITimeSlider : public Engine::Component {
+ public:
+  Engine::Ref<XAVUITimeLine> time_line;
+  void OnTooltip(bool show);
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
 
 class XAVUITimeLine : public Engine::Component {
  public:
@@ -68,6 +80,10 @@ class XAVUITimeLine : public Engine::Component {
   void OnTargetChanged();
   void OnAnimationClipChanaged() { OnTargetChanged(); }
   void OnAnimationEventChanaged();
+  // A hold on the slider: the context menu offers "Add Event" at the whole
+  // frame under the touch.
+  void OnHold(Engine::Vector2 screen);
+  void CallbackPopup(const std::string& value, float time);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
