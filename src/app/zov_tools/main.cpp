@@ -1,8 +1,8 @@
 // zov-tools: the development tools. `anim-viewer` runs the animation
-// viewer's scene over the sample project of the assets: it loads a
-// character, prints its clips with their frames and events, and steps the
-// chosen clip frame by frame with the arrow key as a user would, one line
-// per frame. The run is headless; a window, when the program is given one,
+// viewer's scene with its screens over the sample project of the assets: it
+// loads a character, prints its clips with their frames and events, and
+// steps the chosen clip frame by frame with the arrow key as a user would,
+// one line per frame with what the time line shows. The run is headless; a window, when the program is given one,
 // drives the same frames through the per-frame hook.
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,9 @@
 #include <string>
 
 #include "core/x/av/x_av_scene.h"
+#include "core/x/av/x_av_time_line.h"
+#include "core/x/av/x_av_ui.h"
+#include "platform/widgets/label.h"
 #include "platform/engine/application.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/frame_loop.h"
@@ -60,7 +63,11 @@ int RunAnimViewer(const AnimViewerOptions& o, const FrameHook& hook) {
   Engine::Application::SetResourcesPath(o.resources);
   g_tools_clock = std::make_shared<Engine::FakeClock>();
   Engine::FrameLoop::Main().SetClock(g_tools_clock);
-  XAVScene scene = XAVScene::Build(o.project);
+  XAVScene scene = XAVScene::Build(o.project, true);
+  if (!scene.screens) {
+    std::fprintf(stderr, "zov-tools: the viewer's screens (%s) did not load\n", XAVScene::kScreens);
+    return 1;
+  }
   if (!ToolsFrame(hook)) return 0;
 
   const auto keys = scene.project->GetCharacterKeyList();
@@ -98,8 +105,11 @@ int RunAnimViewer(const AnimViewerOptions& o, const FrameHook& hook) {
   for (int i = 0; i < o.frames; ++i) {
     if (!TapKey(Engine::KeyCode::RightArrow, hook)) return 0;
     const float time = controller->cur_ani_time();
-    std::printf("frame %s / %d (%s)\n", XAVHelper::ToFrameTimeString(time, 30.0f).c_str(), info->total_frame,
-                XAVHelper::ToTimeString(time).c_str());
+    // What the time line shows, as the window would.
+    auto time_line = scene.screens->ui_time_line;
+    const std::string shown = time_line && time_line->label_frame ? time_line->label_frame->text() : std::string();
+    std::printf("frame %s / %d (%s) [%s]\n", XAVHelper::ToFrameTimeString(time, 30.0f).c_str(), info->total_frame,
+                XAVHelper::ToTimeString(time).c_str(), shown.c_str());
   }
   if (o.window && hook) {
     while (ToolsFrame(hook)) {

@@ -8,6 +8,8 @@
 
 #include "core/x/av/x_av_project_file.h"
 #include "core/x/av/x_av_scene.h"
+#include "core/x/av/x_av_ui.h"
+#include "platform/widgets/label.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
@@ -129,6 +131,18 @@ TEST_F(AnimViewerSceneTest, TheBuiltSceneLoadsTheSampleAndItsResetButtonResetsTh
   EXPECT_NEAR(scene.camera_rig->camera_object->transform()->localPosition().z, 0.0f, 1e-6);
   EXPECT_NEAR(scene.camera_rig->transform()->localEulerAngles().y, 0.0f, 1e-4);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+  EXPECT_FALSE(scene.screens) << "no screens unless asked";
+}
+
+TEST_F(AnimViewerSceneTest, WithScreensTheManagerTellsThem) {
+  ZovTest::LogCapture log;
+  XAVScene scene = XAVScene::Build("tools/anim_viewer/project", true);
+  ASSERT_TRUE(scene.screens);
+  EXPECT_EQ(scene.manager->ui_manager, scene.screens);
+  StepFrame();
+  scene.project->OnSelectCharacter("pilot");
+  EXPECT_EQ(scene.screens->ui_main_menu->label_character->text(), "pilot");
+  EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << (log.Texts().empty() ? "" : log.Texts().front());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The animation viewer's scene as the tool program and the tests make it:
-// the manager with the project read from the assets, the three controllers
-// and the camera rig on its pivot with the viewing camera.
+// the manager with the project read from the assets, the three controllers,
+// the camera rig on its pivot with the viewing camera and, when asked, the
+// screens of the assets under a UI root of their own.
 #include <string>
 
 #include "core/x/av/x_av_camera.h"
@@ -10,6 +11,7 @@
 namespace Engine {
 class Camera;
 }
+class XAVUIManager;
 
 struct XAVScene {
   Engine::Ref<XAVManager> manager;
@@ -19,7 +21,10 @@ struct XAVScene {
   Engine::Ref<XAVAnimationController_NoAni> controller_no_ani;
   Engine::Ref<XAVCamera> camera_rig;
   Engine::Ref<Engine::Camera> camera;
+  Engine::Ref<XAVUIManager> screens;  // none without screens
+  Engine::Ref<Engine::Camera> ui_camera;
 
   // Made in the active scene; the components start on the next frame.
-  static XAVScene Build(const std::string& project_resource = "tools/anim_viewer/project");
+  static constexpr const char* kScreens = "tools/anim_viewer/AnimViewerUi";
+  static XAVScene Build(const std::string& project_resource = "tools/anim_viewer/project", bool with_screens = false);
 };
