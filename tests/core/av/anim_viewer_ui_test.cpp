@@ -350,4 +350,30 @@ TEST_F(AnimViewerUiTest, HoldingTheSliderAddsAnEventAtTheFrameUnderTheFinger) {
   EXPECT_EQ(ui->ui_time_line->group_event->items().size(), 3u) << "its marker is shown";
 }
 
+TEST_F(AnimViewerUiTest, TheCharacterListLoadsTheChosenOneAndEscapeClosesItWithTheEditor) {
+  auto menu = ui->ui_main_menu;
+  auto list = ui->ui_character_popup;
+  ASSERT_TRUE(list);
+  EXPECT_FALSE(list->sceneObject()->activeSelf());
+  TapOn(menu->button_character_list);
+  ASSERT_TRUE(list->sceneObject()->activeSelf());
+  ASSERT_EQ(list->items().size(), 2u);
+  EXPECT_EQ(Text(list->items()[1]->label_key), "turret");
+  TapOn(list->items()[1]->button);
+  EXPECT_FALSE(list->sceneObject()->activeSelf()) << "a choice closes the list";
+  EXPECT_EQ(Text(menu->label_character), "turret");
+  EXPECT_EQ(ui->ui_animation_popup->popup_list->items, (std::vector<std::string>{"aim", "fire"}));
+
+  // One Escape closes the editor and the list together.
+  TapOn(menu->button_character_list);
+  EXPECT_EQ(list->items().size(), 2u) << "built once";
+  ui->ui_event_popup->Show_Add(0.0f);
+  Escape();
+  EXPECT_FALSE(list->sceneObject()->activeSelf());
+  EXPECT_FALSE(ui->ui_event_popup->sceneObject()->activeSelf());
+  TapOn(menu->button_character_list);
+  TapOn(list->button_close);
+  EXPECT_FALSE(list->sceneObject()->activeSelf());
+}
+
 }  // namespace

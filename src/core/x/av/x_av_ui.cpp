@@ -28,7 +28,15 @@ const bool kAvUiTypes = [] {
       .Field("button_time_scale_up", &XAVUIMainMenu::button_time_scale_up)
       .Field("button_time_scale_down", &XAVUIMainMenu::button_time_scale_down)
       .Field("button_reload", &XAVUIMainMenu::button_reload)
-      .Field("button_reset_camera", &XAVUIMainMenu::button_reset_camera);
+      .Field("button_reset_camera", &XAVUIMainMenu::button_reset_camera)
+      .Field("button_character_list", &XAVUIMainMenu::button_character_list);
+  Engine::TemplateTypes::Register<XAVUICharacterPopup>("XAVUICharacterPopup")
+      .Field("sample", &XAVUICharacterPopup::sample)
+      .Field("grid", &XAVUICharacterPopup::grid)
+      .Field("button_close", &XAVUICharacterPopup::button_close);
+  Engine::TemplateTypes::Register<XAVUICharacterPopup_Item>("XAVUICharacterPopup_Item")
+      .Field("label_key", &XAVUICharacterPopup_Item::label_key)
+      .Field("button", &XAVUICharacterPopup_Item::button);
   Engine::TemplateTypes::Register<XAVUIAnimationPopup>("XAVUIAnimationPopup")
       .Field("popup_list", &XAVUIAnimationPopup::popup_list)
       .Field("label_animation", &XAVUIAnimationPopup::label_animation);
@@ -42,7 +50,8 @@ const bool kAvUiTypes = [] {
       .Field("ui_animation_popup", &XAVUIManager::ui_animation_popup)
       .Field("ui_time_line", &XAVUIManager::ui_time_line)
       .Field("ui_event_popup", &XAVUIManager::ui_event_popup)
-      .Field("ui_common_popup", &XAVUIManager::ui_common_popup);
+      .Field("ui_common_popup", &XAVUIManager::ui_common_popup)
+      .Field("ui_character_popup", &XAVUIManager::ui_character_popup);
   return true;
 }();
 
@@ -69,6 +78,7 @@ void XAVUIMainMenu::Start() {
   AvBindClick(button_time_scale_down, self, &XAVUIMainMenu::OnTimeScaleDown);
   AvBindClick(button_reload, self, &XAVUIMainMenu::OnReloadTarget);
   AvBindClick(button_reset_camera, self, &XAVUIMainMenu::OnButtonResetCamera);
+  AvBindClick(button_character_list, self, &XAVUIMainMenu::OnButtonCharacterList);
   Refresh();
 }
 
@@ -95,6 +105,11 @@ void XAVUIMainMenu::OnTimeScaleDown() {
   Refresh();
 }
 
+void XAVUIMainMenu::OnButtonCharacterList() {
+  auto ui = XAVUIManager::instance();
+  if (ui && ui->ui_character_popup) ui->ui_character_popup->Open();
+}
+
 void XAVUIMainMenu::OnButtonResetCamera() {
   auto m = XAVManager::Instance();
   if (m && m->project) m->project->ResetCamera();
@@ -107,6 +122,7 @@ void XAVUIMainMenu::VisitReferences(Engine::ReferenceVisitor& v) {
   v(button_time_scale_down);
   v(button_reload);
   v(button_reset_camera);
+  v(button_character_list);
 }
 
 // ---- clip chooser -------------------------------------------------------
@@ -191,12 +207,78 @@ void XAVUIManager::UpdateTimeLine() {
 void XAVUIManager::Update() {
   if (!Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) return;
   if (ui_event_popup && ui_event_popup->sceneObject()->activeSelf()) ui_event_popup->OnButtonCancel();
+  if (ui_character_popup && ui_character_popup->sceneObject()->activeSelf()) ui_character_popup->Close();
 }
 
 void XAVUIManager::VisitReferences(Engine::ReferenceVisitor& v) {
   v(ui_event_popup);
   v(ui_common_popup);
+  v(ui_character_popup);
   v(ui_main_menu);
   v(ui_animation_popup);
   v(ui_time_line);
+}
+
+// ---- character list -----------------------------------------------------
+
+void XAVUICharacterPopup::Start() {
+  const Engine::Ref<XAVUICharacterPopup> self(this);
+  AvBindClick(button_close, self, &XAVUICharacterPopup::OnButtonClose);
+}
+
+void XAVUICharacterPopup::Open() {
+  if (!is_init) {
+    is_init = true;
+    if (sample) sample->sceneObject()->SetActive(false);
+    auto m = XAVManager::Instance();
+    const auto keys = m && m->project ? m->project->GetCharacterKeyList() : std::vector<std::string>{};
+    constexpr float kAvEntryHeight = 70.0f;
+    for (size_t i = 0; i < keys.size() && sample && grid; ++i) {
+      auto made = Engine::ObjectOps::Instantiate(sample->sceneObject(), grid->transform());
+      auto item = made ? made->GetComponent<XAVUICharacterPopup_Item>() : Engine::Ref<XAVUICharacterPopup_Item>();
+      if (!item) break;
+      made->SetActive(true);
+      made->transform()->localPosition({0, -kAvEntryHeight * static_cast<float>(i), 0});
+      item->owner = Engine::Ref<XAVUICharacterPopup>(this);
+      item->Init(keys[i]);
+      items_.push_back(item);
+    }
+  }
+  sceneObject()->SetActive(true);
+}
+
+void XAVUICharacterPopup::Close() { sceneObject()->SetActive(false); }
+
+void XAVUICharacterPopup::Select(const std::string& key) {
+  auto m = XAVManager::Instance();
+  if (m && m->project) m->project->OnSelectCharacter(key);
+  Close();
+}
+
+void XAVUICharacterPopup::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(sample);
+  v(grid);
+  v(button_close);
+  v(items_);
+}
+
+void XAVUICharacterPopup_Item::Init(const std::string& character_key) {
+  key = character_key;
+  if (label_key) label_key->text(key);
+  if (button && button->onClick.size() == 0) {
+    const Engine::Ref<XAVUICharacterPopup_Item> self(this);
+    button->onClick.Add([self] {
+      if (self) self->OnClick();
+    });
+  }
+}
+
+void XAVUICharacterPopup_Item::OnClick() {
+  if (owner) owner->Select(key);
+}
+
+void XAVUICharacterPopup_Item::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(owner);
+  v(label_key);
+  v(button);
 }

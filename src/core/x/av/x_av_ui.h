@@ -4,6 +4,9 @@
 // scale, reload, camera reset) and the clip chooser. Their widgets and the
 // bindings to their buttons come from the template
 // tools/anim_viewer/AnimViewerUi of the assets.
+#include <string>
+#include <vector>
+
 #include "core/x/av/x_av_manager.h"
 
 namespace Widgets {
@@ -14,6 +17,7 @@ class PopupList;
 class XAVUITimeLine;
 class XAVUIEventPopup;
 class XAVUICommonPopup;
+class XAVUICharacterPopup;
 
 class XAVUIMainMenu : public Engine::Component {
  public:
@@ -26,8 +30,10 @@ class XAVUIMainMenu : public Engine::Component {
   Engine::Ref<Widgets::Button> button_time_scale_down;
   Engine::Ref<Widgets::Button> button_reload;
   Engine::Ref<Widgets::Button> button_reset_camera;
+  Engine::Ref<Widgets::Button> button_character_list;
 
   void Refresh();
+  void OnButtonCharacterList();
   void OnReloadTarget();
   void OnTimeScaleUp();
   void OnTimeScaleDown();
@@ -64,6 +70,7 @@ class XAVUIManager : public XAVUIManagerBase {
   Engine::Ref<XAVUITimeLine> ui_time_line;
   Engine::Ref<XAVUIEventPopup> ui_event_popup;
   Engine::Ref<XAVUICommonPopup> ui_common_popup;
+  Engine::Ref<XAVUICharacterPopup> ui_character_popup;
 
   void OnTargetCleared() override;
   void OnTargetChanged(const Engine::Ref<Engine::SceneObject>& target) override;
@@ -74,6 +81,42 @@ class XAVUIManager : public XAVUIManagerBase {
 
  protected:
   void Awake() override;
-  // Escape hides an open event editor.
+  // Escape hides an open event editor and an open character list.
   void Update() override;
+};
+
+// The character list: one entry per key the project offers, built at its
+// first opening; choosing one loads that character and closes the list.
+class XAVUICharacterPopup_Item;
+class XAVUICharacterPopup : public Engine::Component {
+ public:
+  Engine::Ref<XAVUICharacterPopup_Item> sample;
+  Engine::Ref<Engine::SceneObject> grid;
+  Engine::Ref<Widgets::Button> button_close;
+  bool is_init = false;
+
+  void Open();
+  void Close();
+  void OnButtonClose() { Close(); }
+  void Select(const std::string& key);
+  const std::vector<Engine::Ref<XAVUICharacterPopup_Item>>& items() const { return items_; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  std::vector<Engine::Ref<XAVUICharacterPopup_Item>> items_;
+};
+
+class XAVUICharacterPopup_Item : public Engine::Component {
+ public:
+  Engine::Ref<XAVUICharacterPopup> owner;
+  Engine::Ref<Widgets::Label> label_key;
+  Engine::Ref<Widgets::Button> button;
+  std::string key;
+
+  void Init(const std::string& character_key);
+  void OnClick();
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
