@@ -1,0 +1,155 @@
+#include "core/x/av/x_av_markers.h"
+
+#include <cmath>
+
+#include "core/x/av/x_av_common_popup.h"
+#include "core/x/av/x_av_event_popup.h"
+#include "core/x/av/x_av_manager.h"
+#include "core/x/av/x_av_ui.h"
+#include "core/x/av/x_av_time_line.h"
+#include "platform/engine/messages.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/widget.h"
+
+namespace {
+
+const bool kAvMarkerTypes = [] {
+  Engine::TemplateTypes::Register<XAVUIAnimationEvent_Item>("XAVUIAnimationEvent_Item")
+      .Field("label_event", &XAVUIAnimationEvent_Item::label_event)
+      .Field("bg", &XAVUIAnimationEvent_Item::bg);
+  Engine::TemplateTypes::Register<XAVUIAnimationEvent>("XAVUIAnimationEvent")
+      .Field("owner_time_line", &XAVUIAnimationEvent::owner_time_line)
+      .Field("sample", &XAVUIAnimationEvent::sample);
+  using M = Engine::Messages;
+  M::Register<XAVUIAnimationEvent_Item>("OnDragStart", &XAVUIAnimationEvent_Item::OnDragStart);
+  M::Register<XAVUIAnimationEvent_Item>("OnDrag", &XAVUIAnimationEvent_Item::OnDrag);
+  M::Register<XAVUIAnimationEvent_Item>("OnDragEnd", &XAVUIAnimationEvent_Item::OnDragEnd);
+  M::Register<XAVUIAnimationEvent_Item>("OnTooltip", &XAVUIAnimationEvent_Item::OnTooltip);
+  return true;
+}();
+
+std::shared_ptr<XAVAnimInfo> AvMarkerRecord() {
+  auto m = XAVManager::Instance();
+  auto c = m ? m->controller() : Engine::Ref<XAVAnimationController>();
+  return c ? c->cur_ani_info() : nullptr;
+}
+
+float AvClampRate(float r) { return r < 0.0f ? 0.0f : (r > 1.0f ? 1.0f : r); }
+
+}  // namespace
+
+void XAVUIAnimationEvent_Item::Init(const XAVEventRef& event) {
+  anim_event = event;
+  layer = -1;
+  if (label_event) label_event->text(event ? event->functionName : std::string());
+}
+
+float XAVUIAnimationEvent_Item::GetCurRate() const {
+  if (!owner_time_line) return 0.0f;
+  return owner_time_line->WorldToRate(transform()->position());
+}
+
+std::pair<float, float> XAVUIAnimationEvent_Item::Span() const {
+  const float width = bg ? static_cast<float>(bg->width()) : 0.0f;
+  const float bg_x = bg && bg->sceneObject() != sceneObject() ? bg->transform()->localPosition().x : 0.0f;
+  const float left = transform()->localPosition().x + bg_x - width / 2.0f;
+  return {left, left + width};
+}
+
+float XAVUIAnimationEvent_Item::PointerRate() const {
+  const auto* touch = Widgets::UiCamera::currentTouch();
+  if (!owner_time_line || touch == nullptr) return GetCurRate();
+  return owner_time_line->ScreenToRate(touch->pos);
+}
+
+void XAVUIAnimationEvent_Item::OnDragStart() { offset_rate = GetCurRate() - PointerRate(); }
+
+void XAVUIAnimationEvent_Item::OnDrag(Engine::Vector2 delta) {
+  (void)delta;
+  if (!owner_time_line) return;
+  const float rate = AvClampRate(PointerRate() + offset_rate);
+  const Engine::Vector3 local = owner_time_line->LocalPosOn(transform()->parent(), rate);
+  transform()->localPosition({local.x, static_cast<float>(layer) * height_offset, local.z});
+}
+
+void XAVUIAnimationEvent_Item::OnDragEnd() {
+  if (!owner_time_line || !anim_event) return;
+  owner_time_line->DropEvent(anim_event, AvClampRate(PointerRate() + offset_rate));
+}
+
+void XAVUIAnimationEvent_Item::OnTooltip(bool show) {
+  auto ui = XAVUIManager::instance();
+  if (!show || !ui || !ui->ui_common_popup) return;
+  const Engine::Ref<XAVUIAnimationEvent_Item> self(this);
+  ui->ui_common_popup->Show(
+      [self](const std::string& value, const std::any&) {
+        if (self) self->CallbackPopup(value);
+      },
+      {}, {"Edit Event", "Delete Event"});
+}
+
+void XAVUIAnimationEvent_Item::CallbackPopup(const std::string& value) {
+  if (!anim_event) return;
+  if (value == "Edit Event") {
+    auto ui = XAVUIManager::instance();
+    if (ui && ui->ui_event_popup) ui->ui_event_popup->Show_Edit(anim_event);
+  } else if (value == "Delete Event") {
+    if (auto record = AvMarkerRecord()) record->DeleteAnimEvent(anim_event);
+  }
+}
+
+void XAVUIAnimationEvent_Item::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(owner_time_line);
+  v(owner);
+  v(label_event);
+  v(bg);
+}
+
+void XAVUIAnimationEvent::Start() {
+  if (sample) sample->sceneObject()->SetActive(false);
+}
+
+void XAVUIAnimationEvent::Refresh() {
+  auto record = AvMarkerRecord();
+  const size_t count = record ? record->events.size() : 0;
+  while (pool_.size() < count && sample) {
+    auto made = Engine::ObjectOps::Instantiate(sample->sceneObject(), transform());
+    auto item = made ? made->GetComponent<XAVUIAnimationEvent_Item>() : Engine::Ref<XAVUIAnimationEvent_Item>();
+    if (!item) break;
+    item->owner = Engine::Ref<XAVUIAnimationEvent>(this);
+    item->owner_time_line = owner_time_line;
+    pool_.push_back(item);
+  }
+  items_.clear();
+  for (size_t i = 0; i < pool_.size(); ++i) {
+    pool_[i]->sceneObject()->SetActive(i < count);
+    if (i < count) {
+      pool_[i]->Init(record->events[i]);
+      items_.push_back(pool_[i]);
+    }
+  }
+  // Placed in pool order, each against the markers placed before it.
+  std::vector<std::pair<float, float>> spans;
+  for (const auto& item : items_) {
+    const float rate = owner_time_line ? owner_time_line->TimeToRate(item->anim_event->time) : 0.0f;
+    const Engine::Vector3 p =
+        owner_time_line ? owner_time_line->LocalPosOn(transform(), rate) : Engine::Vector3{};
+    item->transform()->localPosition({p.x, 0.0f, p.z});
+    spans.push_back(item->Span());
+  }
+  const auto lanes = XAVMarkerLanes(spans);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    items_[i]->layer = lanes[i];
+    const Engine::Vector3 p = items_[i]->transform()->localPosition();
+    items_[i]->transform()->localPosition({p.x, static_cast<float>(lanes[i]) * XAVUIAnimationEvent_Item::height_offset, p.z});
+  }
+}
+
+void XAVUIAnimationEvent::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(owner_time_line);
+  v(sample);
+  v(pool_);
+}

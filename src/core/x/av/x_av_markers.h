@@ -1,0 +1,67 @@
+#pragma once
+// The time line's event markers: one per event of the current clip, placed
+// at the event's time along the slider, in the lowest lane where it overlaps
+// no marker placed before it. A marker dragged along the slider keeps its
+// lane and the distance at which it was grabbed; let go, its event moves to
+// the nearest whole frame.
+#include <vector>
+
+#include "core/x/av/x_av_event.h"
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace Widgets {
+class Label;
+class Widget;
+}  // namespace Widgets
+class XAVUITimeLine;
+class XAVUIAnimationEvent;
+
+class XAVUIAnimationEvent_Item : public Engine::Component {
+ public:
+  static constexpr float height_offset = 45.0f;
+
+  Engine::Ref<XAVUITimeLine> owner_time_line;
+  Engine::Ref<XAVUIAnimationEvent> owner;
+  Engine::Ref<Widgets::Label> label_event;
+  Engine::Ref<Widgets::Widget> bg;
+  XAVEventRef anim_event;
+  int layer = -1;
+  float offset_rate = 0.0f;
+
+  void Init(const XAVEventRef& event);
+  float GetHeight() const { return layer < 1 ? 0.0f : static_cast<float>(layer) * height_offset; }
+  // The rate at the marker's place on the slider.
+  float GetCurRate() const;
+  // The marker's body as a span of its parent's x.
+  std::pair<float, float> Span() const;
+
+  // Touch messages on the marker's body.
+  void OnDragStart();
+  void OnDrag(Engine::Vector2 delta);
+  void OnDragEnd();
+  // A hold: the context menu with "Edit Event" and "Delete Event".
+  void OnTooltip(bool show);
+  void CallbackPopup(const std::string& value);
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  float PointerRate() const;
+};
+
+class XAVUIAnimationEvent : public Engine::Component {
+ public:
+  Engine::Ref<XAVUITimeLine> owner_time_line;
+  Engine::Ref<XAVUIAnimationEvent_Item> sample;
+
+  void Refresh();
+  const std::vector<Engine::Ref<XAVUIAnimationEvent_Item>>& items() const { return items_; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> pool_;
+  std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> items_;
+};

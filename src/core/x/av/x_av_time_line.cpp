@@ -1,0 +1,230 @@
+#include "core/x/av/x_av_time_line.h"
+
+#include <cmath>
+
+#include "core/x/av/x_av_common_popup.h"
+#include "core/x/av/x_av_event_popup.h"
+#include "core/x/av/x_av_manager.h"
+#include "core/x/av/x_av_ui.h"
+#include "platform/engine/messages.h"
+#include "platform/engine/template.h"
+#include "core/x/av/x_av_markers.h"
+#include "platform/engine/camera.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/widget.h"
+#include "platform/engine/number_format.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
+
+XAVFrameTicks XAVFrameTicksFor(int32_t total_frame, float width) {
+  if (total_frame <= 0) return {};
+  XAVFrameTicks out;
+  if (total_frame < 100) {
+    out.count = total_frame - 1;
+    out.spacing = width / static_cast<float>(total_frame);
+  } else {
+    out.count = total_frame / 5 - 1;
+    out.spacing = width / static_cast<float>(total_frame) * 5.0f;
+  }
+  if (out.count < 0) out.count = 0;
+  return out;
+}
+
+std::vector<int32_t> XAVMarkerLanes(const std::vector<std::pair<float, float>>& spans) {
+  std::vector<int32_t> lanes(spans.size(), -1);
+  for (size_t i = 0; i < spans.size(); ++i) {
+    int32_t lane = 0;
+    for (size_t j = 0; j < i; ++j) {
+      const bool overlap = spans[i].first <= spans[j].second && spans[j].first <= spans[i].second;
+      if (lanes[j] == lane && overlap) {
+        ++lane;
+        j = static_cast<size_t>(-1);  // scan again from the first marker
+      }
+    }
+    lanes[i] = lane;
+  }
+  return lanes;
+}
+
+Engine::Ref<XAVAnimationController> XAVUITimeLine::Controller() const {
+  auto m = XAVManager::Instance();
+  return m ? m->controller() : Engine::Ref<XAVAnimationController>();
+}
+
+std::shared_ptr<XAVAnimInfo> XAVUITimeLine::Current() const {
+  auto c = Controller();
+  return c ? c->cur_ani_info() : nullptr;
+}
+
+float XAVUITimeLine::TimeToRate(float time) const {
+  auto c = Controller();
+  if (!c || !c->cur_ani_info()) return 0.0f;
+  const float length = c->cur_ani_length();
+  if (length <= 0.0f) return 0.0f;
+  const float rate = time / length;
+  return rate > 1.0f ? rate - std::trunc(rate) : rate;
+}
+
+float XAVUITimeLine::RateToTime(float rate) const {
+  auto c = Controller();
+  if (!c || !c->cur_ani_info()) return 0.0f;
+  return c->cur_ani_length() * rate;
+}
+
+int32_t XAVUITimeLine::GetFrame(float rate) const {
+  auto info = Current();
+  if (!info) return 0;
+  return static_cast<int32_t>(std::nearbyint(static_cast<float>(info->total_frame) * rate));
+}
+
+float XAVUITimeLine::FrameToTime(int32_t frame) const {
+  auto info = Current();
+  if (!info || info->total_frame <= 0) return 0.0f;
+  return RateToTime(static_cast<float>(frame) / static_cast<float>(info->total_frame));
+}
+
+void XAVUITimeLine::UpdateSlider() {
+  auto c = Controller();
+  if (!c || !c->cur_ani_info()) return;
+  float rate = c->cur_ani_rate();
+  if (rate > 1.0f) rate -= std::trunc(rate);
+  if (slider && slider->value() != rate) slider->Set(rate, false);
+  UpdateTimeLabel(c->cur_ani_time(), c->cur_ani_length());
+  UpdateFrameLabel(rate);
+}
+
+void XAVUITimeLine::UpdateTimeLabel(float time, float total) {
+  if (!label_time) return;
+  label_time->text("Time : " + Engine::NumberFormat::Format(time, "0.00") + " / " + Engine::NumberFormat::Format(total, "0.00"));
+}
+
+void XAVUITimeLine::UpdateFrameLabel(float rate) {
+  auto info = Current();
+  if (!info || !label_frame) return;
+  label_frame->text("Frame : " + std::to_string(GetFrame(rate)) + " / " + std::to_string(info->total_frame));
+}
+
+void XAVUITimeLine::OnValueChanged() {
+  auto c = Controller();
+  if (!c || !c->cur_ani_info() || c->IsPlaying() || !slider) return;
+  const float rate = slider->value();
+  c->Sample(rate * c->cur_ani_length());
+  UpdateTimeLabel(c->cur_ani_time(), c->cur_ani_length());
+  UpdateFrameLabel(rate);
+}
+
+void XAVUITimeLine::Update() {
+  auto c = Controller();
+  if (c && c->cur_ani_info() && c->IsPlaying()) UpdateSlider();
+}
+
+namespace {
+
+// The middles of the bar's left and right edges, in world space.
+bool AvTrack(const Engine::Ref<Widgets::ProgressBar>& slider, Engine::Vector3& from, Engine::Vector3& to) {
+  if (!slider) return false;
+  Engine::Ref<Widgets::Widget> w = slider->foregroundWidget ? slider->foregroundWidget : slider->backgroundWidget;
+  if (!w) return false;
+  const auto c = w->worldCorners();
+  from = (c[0] + c[1]) * 0.5f;
+  to = (c[2] + c[3]) * 0.5f;
+  return true;
+}
+
+}  // namespace
+
+Engine::Vector3 XAVUITimeLine::WorldPosByRate(float rate) const {
+  Engine::Vector3 from, to;
+  if (!AvTrack(slider, from, to)) return {};
+  const float t = rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate);
+  return from + (to - from) * t;
+}
+
+Engine::Vector3 XAVUITimeLine::LocalPosOn(const Engine::Ref<Engine::Transform>& space, float rate) const {
+  const Engine::Vector3 world = WorldPosByRate(rate);
+  if (!space) return world;
+  const Engine::Vector3 local = space->InverseTransformPoint(world);
+  return {std::nearbyint(local.x), std::nearbyint(local.y), 0.0f};
+}
+
+float XAVUITimeLine::WorldToRate(Engine::Vector3 world) const {
+  Engine::Vector3 from, to;
+  if (!AvTrack(slider, from, to)) return 0.0f;
+  const Engine::Vector3 d = to - from;
+  const float length2 = d.x * d.x + d.y * d.y + d.z * d.z;
+  if (length2 <= 0.0f) return 0.0f;
+  const Engine::Vector3 p = world - from;
+  return (p.x * d.x + p.y * d.y + p.z * d.z) / length2;
+}
+
+float XAVUITimeLine::ScreenToRate(Engine::Vector2 screen) const {
+  auto camera = Widgets::UiCamera::currentCamera();
+  if (!camera) return 0.0f;
+  return WorldToRate(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
+}
+
+namespace {
+const bool kAvTimeSliderTypes = [] {
+  Engine::TemplateTypes::Register<XAVUITimeSlider>("XAVUITimeSlider").Field("time_line", &XAVUITimeSlider::time_line);
+  Engine::Messages::Register<XAVUITimeSlider>("OnTooltip", &XAVUITimeSlider::OnTooltip);
+  return true;
+}();
+}  // namespace
+
+void XAVUITimeSlider::OnTooltip(bool show) {
+  if (show && time_line) time_line->OnHold(Widgets::UiCamera::lastTouchPosition());
+}
+
+void XAVUITimeSlider::VisitReferences(Engine::ReferenceVisitor& v) { v(time_line); }
+
+void XAVUITimeLine::OnHold(Engine::Vector2 screen) {
+  auto ui = XAVUIManager::instance();
+  if (!ui || !ui->ui_common_popup) return;
+  const float rate = ScreenToRate(screen);
+  const float at = FrameToTime(GetFrame(rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate)));
+  const Engine::Ref<XAVUITimeLine> self(this);
+  ui->ui_common_popup->Show(
+      [self](const std::string& value, const std::any& data) {
+        const float* t = std::any_cast<float>(&data);
+        if (self && t != nullptr) self->CallbackPopup(value, *t);
+      },
+      at, {"Add Event"});
+}
+
+void XAVUITimeLine::CallbackPopup(const std::string& value, float time) {
+  if (value != "Add Event") return;
+  auto ui = XAVUIManager::instance();
+  if (ui && ui->ui_event_popup) ui->ui_event_popup->Show_Add(time);
+}
+
+void XAVUITimeLine::OnTargetChanged() {
+  UpdateSlider();
+  if (group_event) group_event->Refresh();
+}
+
+void XAVUITimeLine::OnAnimationEventChanaged() {
+  if (group_event) group_event->Refresh();
+}
+
+void XAVUITimeLine::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(group_event);
+  v(slider);
+  v(label_frame);
+  v(label_time);
+}
+
+float XAVUITimeLine::DropTime(float rate) const {
+  return FrameToTime(GetFrame(rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate)));
+}
+
+void XAVUITimeLine::DropEvent(const XAVEventRef& event, float rate) {
+  if (auto info = Current()) info->SetAnimEventTime(event, DropTime(rate));
+}
+
+void XAVUITimeLine::Start() {
+  if (!slider) return;
+  Engine::Ref<XAVUITimeLine> self(this);
+  slider->onChange.Add([self] {
+    if (self) self->OnValueChanged();
+  });
+}
