@@ -11,6 +11,7 @@
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/content/focus/ui_focus.h"
+#include "ui/content/fx/ui_popup_captain_level_up.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
 #include "ui/content/popup/daily_briefing/ui_popup_daily_briefing.h"
@@ -101,6 +102,7 @@ void LinkFrameTypes() {
       &typeid(Content::Field::Main::UiFieldMainFrame), &typeid(Content::Field::Main::UiFieldRootFrame),
       &typeid(Content::Focus::UiFocus),
       &typeid(Content::Fx::Screen::UiScreenAlarm),
+      &typeid(Content::Fx::CaptainLevelUp::UiPopupCaptainLevelUp),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
       &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),
       &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),
