@@ -62,7 +62,7 @@ Engine::Ref<SoundPlayer> SoundPlayer::StartPlayer() {
   return player;
 }
 
-Engine::Ref<SoundPlayer> SoundPlayer::Instance() { return CurrentSoundPlayer(); }
+Engine::Ref<SoundPlayer> SoundPlayer::Instance() { return StartPlayer(); }
 
 void SoundPlayer::Awake() {
   _bgmPlayer = sceneObject()->AddComponent<BGMPlayer>();

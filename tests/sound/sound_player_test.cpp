@@ -239,6 +239,20 @@ TEST_F(SoundPlayerTest, AnEndingModeStopsEffectsAndVoicesOnly) {
   EXPECT_FALSE(movie.IsOnAudioPool());
 }
 
+class SoundPlayerFirstUseTest : public ZovTest::LoopFixture {};
+
+TEST_F(SoundPlayerFirstUseTest, AskingForThePlayerBeforeItStartedMakesItLikeStartPlayer) {
+  ASSERT_TRUE(Engine::FindObjectsOfType<SoundPlayer>().empty());
+  auto player = SoundPlayer::Instance();
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->sceneObject()->name(), SoundPlayer::kObjectName);
+  ASSERT_TRUE(player->ListenerContainer()) << "the player made on first use carries its listener too";
+  EXPECT_TRUE(player->BgmPlayer());
+  EXPECT_EQ(SoundPlayer::StartPlayer(), player);
+  EXPECT_EQ(SoundPlayer::Instance(), player);
+  EXPECT_EQ(Engine::FindObjectsOfType<SoundPlayer>().size(), 1u);
+}
+
 class ListenerTest : public ZovTest::LoopFixture {};
 
 TEST_F(ListenerTest, TheDeepestEnabledContainersListenerIsTheOneEnabled) {
