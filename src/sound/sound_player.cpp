@@ -83,16 +83,16 @@ void SoundPlayer::Awake() {
     if (self) self->OnUpdateByOnGoToIntroSceneData();
   });
   _subscriptions->patch = Data::MakeCallback<Data::Target::OnGoToPatchScene>([self](const auto&) {
-    if (self) self->OnUpdateByOnGoToIntroSceneData();
+    if (self) self->OnUpdateByOnGoToPatchSceneData();
   });
   _subscriptions->endMode = Data::MakeCallback<Data::Target::OnEndMode>([self](const auto&) {
     if (self) self->OnUpdateByOnEndModeData();
   });
   _subscriptions->loadEnd = Data::MakeCallback<Data::Target::OnLoadEnd>([self](const auto&) {
-    if (self) self->RefreshGameModeBGM();
+    if (self) self->OnUpdateByOnLoadEndData();
   });
   _subscriptions->fieldSlot = Data::MakeCallback<Data::Target::FieldOperationSlot>([self](const auto&) {
-    if (self) self->RefreshGameModeBGM();
+    if (self) self->OnUpdateFieldSlot();
   });
   ResetSoundPlayer();
 }
@@ -152,6 +152,12 @@ void SoundPlayer::OnUpdateByOnGoToIntroSceneData() {
   if (_bgmPlayer) _bgmPlayer->Stop(0.0f);
   Sound::Release(true);
 }
+
+// Going to the patch scene leaves the game as going to the intro does.
+void SoundPlayer::OnUpdateByOnGoToPatchSceneData() { OnUpdateByOnGoToIntroSceneData(); }
+
+void SoundPlayer::OnUpdateByOnLoadEndData() { RefreshGameModeBGM(); }
+void SoundPlayer::OnUpdateFieldSlot() { RefreshGameModeBGM(); }
 
 void SoundPlayer::OnUpdateByOnEndModeData() {
   Sound::StopAllAudioByPlayType(PlayType::fx);

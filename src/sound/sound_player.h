@@ -69,7 +69,10 @@ class SoundPlayer : public Engine::Component {
   struct Subscriptions;
   void OnUpdateByOptionData();
   void OnUpdateByOnGoToIntroSceneData();
+  void OnUpdateByOnGoToPatchSceneData();
   void OnUpdateByOnEndModeData();
+  void OnUpdateByOnLoadEndData();
+  void OnUpdateFieldSlot();
 
   Engine::Ref<BGMPlayer> _bgmPlayer;
   Engine::Ref<ListenerContainer::AudioListenerContainer> listenerContainer_;
