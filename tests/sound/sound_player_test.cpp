@@ -2,6 +2,10 @@
 // the options, the scene loads, the game modes and the fleets.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "data/records/fleet_records.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/store/categories/common.h"
@@ -237,6 +241,38 @@ TEST_F(SoundPlayerTest, AnEndingModeStopsEffectsAndVoicesOnly) {
   EXPECT_TRUE(fx.IsOnAudioPool());
   EXPECT_TRUE(voice.IsOnAudioPool());
   EXPECT_FALSE(movie.IsOnAudioPool());
+}
+
+TEST_F(SoundPlayerTest, LeavingForTheIntroOrThePatchStopsEverythingAndFreesEveryClipNotKeptLoaded) {
+  using Zov::Data::Source::GoToIntroScene;
+  using Zov::Data::Source::GoToPatchScene;
+  const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+      {"intro", [] { Zov::Data::Manager::UpdateSourceData({std::make_shared<GoToIntroScene>()}); }},
+      {"patch", [] { Zov::Data::Manager::UpdateSourceData({std::make_shared<GoToPatchScene>()}); }},
+  };
+  AddClip("kept", 5.0, /*preload=*/true);
+  for (const auto& [where, leave] : leaves) {
+    SCOPED_TRACE(where);
+    mode = "lobby";
+    LoadEnd();
+    ASSERT_EQ(Melody(), "lobby");
+    AudioHandler fx = Take("click");
+    AudioHandler movie = Take("movie", PlayType::cinematic);
+    AudioHandler kept = Take("kept");
+    for (auto* h : {&fx, &movie, &kept}) h->Play();
+    auto sequence = Sound::GetAudioSequence();
+    AudioHandler queued = Take("line", PlayType::voice);
+    sequence.AppendAudioHandler(&queued);
+    leave();
+    EXPECT_EQ(Melody(), "") << "the music stops at once";
+    EXPECT_FALSE(player->BgmPlayer()->IsPlaying());
+    EXPECT_EQ(InUse(), 0u) << "every sound, playing or queued, is back in the pool";
+    EXPECT_TRUE(sequence.IsOnAudioSequencePool());
+    const auto& loaded = Sound::Instance()->LoadedClips();
+    EXPECT_EQ(loaded.size(), 1u);
+    EXPECT_TRUE(loaded.count("kept"));
+    mode.clear();
+  }
 }
 
 class SoundPlayerFirstUseTest : public ZovTest::LoopFixture {};
