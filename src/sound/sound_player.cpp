@@ -17,6 +17,7 @@
 #include "platform/engine/seam.h"
 #include "sound/audio_listener_container.h"
 #include "sound/sound.h"
+#include "sound/sound_component.h"
 #include "sound/sound_helper.h"
 #include "sound/sound_seams.h"
 
@@ -54,6 +55,8 @@ SoundPlayer::~SoundPlayer() = default;
 
 Engine::Ref<SoundPlayer> SoundPlayer::StartPlayer() {
   if (CurrentSoundPlayer()) return CurrentSoundPlayer();
+  // Effect templates that carry sounds load after the player starts.
+  Effect::EffectComponent::Contents::SoundComponent::RegisterTemplateType();
   Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create(kObjectName);
   Engine::Ref<SoundPlayer> player = object->AddComponent<SoundPlayer>();
   CurrentSoundPlayer() = player;
