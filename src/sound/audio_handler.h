@@ -56,6 +56,8 @@ class AudioHandler {
   void PlayAttenuate();
   void Stop(float delay, float fade_out_time);
   void Stop(std::function<bool()> condition, float delay, float fade_out_time);
+  // Whether both are copies of one handle (they share what they hold).
+  bool SameAs(const AudioHandler& other) const { return _state == other._state; }
 
  private:
   struct State;

@@ -92,6 +92,11 @@ class AudioStorage : public Engine::Component {
   AudioPool& Pool();
   Engine::Ref<Engine::Transform> PlayTransform();
   Engine::Ref<Engine::Transform> StopTransform();
+  // The lists in use themselves, oldest first; the Get... calls above copy.
+  const std::vector<Engine::Ref<Zov::Sound::Component::Audio>>& PopAudios() const { return _cachedPopAudios; }
+  const std::vector<Engine::Ref<Zov::Sound::Component::AudioSequence>>& PopAudioSequences() const {
+    return _cachedPopAudioSequences;
+  }
 
   void VisitReferences(Engine::ReferenceVisitor& visitor) override;
 

@@ -17,6 +17,7 @@
 #include "platform/engine/seam.h"
 #include "sound/audio_listener_container.h"
 #include "sound/sound.h"
+#include "sound/sound_component.h"
 #include "sound/sound_helper.h"
 #include "sound/sound_seams.h"
 
@@ -54,6 +55,8 @@ SoundPlayer::~SoundPlayer() = default;
 
 Engine::Ref<SoundPlayer> SoundPlayer::StartPlayer() {
   if (CurrentSoundPlayer()) return CurrentSoundPlayer();
+  // Effect templates that carry sounds load after the player starts.
+  Effect::EffectComponent::Contents::SoundComponent::RegisterTemplateType();
   Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create(kObjectName);
   Engine::Ref<SoundPlayer> player = object->AddComponent<SoundPlayer>();
   CurrentSoundPlayer() = player;
@@ -62,7 +65,7 @@ Engine::Ref<SoundPlayer> SoundPlayer::StartPlayer() {
   return player;
 }
 
-Engine::Ref<SoundPlayer> SoundPlayer::Instance() { return CurrentSoundPlayer(); }
+Engine::Ref<SoundPlayer> SoundPlayer::Instance() { return StartPlayer(); }
 
 void SoundPlayer::Awake() {
   _bgmPlayer = sceneObject()->AddComponent<BGMPlayer>();
@@ -83,16 +86,16 @@ void SoundPlayer::Awake() {
     if (self) self->OnUpdateByOnGoToIntroSceneData();
   });
   _subscriptions->patch = Data::MakeCallback<Data::Target::OnGoToPatchScene>([self](const auto&) {
-    if (self) self->OnUpdateByOnGoToIntroSceneData();
+    if (self) self->OnUpdateByOnGoToPatchSceneData();
   });
   _subscriptions->endMode = Data::MakeCallback<Data::Target::OnEndMode>([self](const auto&) {
     if (self) self->OnUpdateByOnEndModeData();
   });
   _subscriptions->loadEnd = Data::MakeCallback<Data::Target::OnLoadEnd>([self](const auto&) {
-    if (self) self->RefreshGameModeBGM();
+    if (self) self->OnUpdateByOnLoadEndData();
   });
   _subscriptions->fieldSlot = Data::MakeCallback<Data::Target::FieldOperationSlot>([self](const auto&) {
-    if (self) self->RefreshGameModeBGM();
+    if (self) self->OnUpdateFieldSlot();
   });
   ResetSoundPlayer();
 }
@@ -152,6 +155,12 @@ void SoundPlayer::OnUpdateByOnGoToIntroSceneData() {
   if (_bgmPlayer) _bgmPlayer->Stop(0.0f);
   Sound::Release(true);
 }
+
+// Going to the patch scene leaves the game as going to the intro does.
+void SoundPlayer::OnUpdateByOnGoToPatchSceneData() { OnUpdateByOnGoToIntroSceneData(); }
+
+void SoundPlayer::OnUpdateByOnLoadEndData() { RefreshGameModeBGM(); }
+void SoundPlayer::OnUpdateFieldSlot() { RefreshGameModeBGM(); }
 
 void SoundPlayer::OnUpdateByOnEndModeData() {
   Sound::StopAllAudioByPlayType(PlayType::fx);

@@ -47,7 +47,7 @@ class SoundPlayer : public Engine::Component {
   // Makes the player when there is none, keeps it across scene loads and
   // returns it.
   static Engine::Ref<SoundPlayer> StartPlayer();
-  // The live player; none before StartPlayer.
+  // The same as StartPlayer: the player, made on first use.
   static Engine::Ref<SoundPlayer> Instance();
 
   Engine::Ref<ListenerContainer::AudioListenerContainer> ListenerContainer() const { return listenerContainer_; }
@@ -69,7 +69,10 @@ class SoundPlayer : public Engine::Component {
   struct Subscriptions;
   void OnUpdateByOptionData();
   void OnUpdateByOnGoToIntroSceneData();
+  void OnUpdateByOnGoToPatchSceneData();
   void OnUpdateByOnEndModeData();
+  void OnUpdateByOnLoadEndData();
+  void OnUpdateFieldSlot();
 
   Engine::Ref<BGMPlayer> _bgmPlayer;
   Engine::Ref<ListenerContainer::AudioListenerContainer> listenerContainer_;

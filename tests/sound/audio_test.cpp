@@ -177,6 +177,24 @@ TEST_F(AudioTest, DelayedStopsFadeFromTheCurrentLevelAndReleaseAfterTheDelay) {
   EXPECT_EQ(held.Audio()->fadeFactor(), 1.0f) << "no fade keeps its level to the end";
 }
 
+TEST_F(AudioTest, AStopsFadeHoldsSilenceUntilReleaseEvenDuringTheSoundsOwnFadeIn) {
+  AddClip("swell", 10.0);
+  AudioHandler swell = Take("swell");
+  swell.SetTimeFadeInOnStart(5.0f).Play();
+  RunFor(1.0);
+  auto audio = swell.Audio();
+  swell.Stop(3.0f, 1.0f);
+  RunFor(2.0);
+  EXPECT_NEAR(audio->fadeFactor(), 0.6f, 0.03f) << "the fade-in goes on until the stop's fade begins";
+  RunFor(0.7);
+  EXPECT_EQ(audio->fadeFactor(), 0.0f);
+  RunFor(0.2);
+  ASSERT_FALSE(swell.IsOnAudioPool());
+  EXPECT_EQ(audio->fadeFactor(), 0.0f) << "a faded-out sound does not swell back before its release";
+  RunFor(0.2);
+  EXPECT_TRUE(swell.IsOnAudioPool());
+}
+
 TEST_F(AudioTest, AStopWaitsForItsConditionAndTheClipsEndDoesNotReleaseIt) {
   AddClip("short", 0.2);
   bool go = false;

@@ -2,6 +2,10 @@
 // the options, the scene loads, the game modes and the fleets.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "data/records/fleet_records.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/store/categories/common.h"
@@ -237,6 +241,52 @@ TEST_F(SoundPlayerTest, AnEndingModeStopsEffectsAndVoicesOnly) {
   EXPECT_TRUE(fx.IsOnAudioPool());
   EXPECT_TRUE(voice.IsOnAudioPool());
   EXPECT_FALSE(movie.IsOnAudioPool());
+}
+
+TEST_F(SoundPlayerTest, LeavingForTheIntroOrThePatchStopsEverythingAndFreesEveryClipNotKeptLoaded) {
+  using Zov::Data::Source::GoToIntroScene;
+  using Zov::Data::Source::GoToPatchScene;
+  const std::vector<std::pair<const char*, std::function<void()>>> leaves = {
+      {"intro", [] { Zov::Data::Manager::UpdateSourceData({std::make_shared<GoToIntroScene>()}); }},
+      {"patch", [] { Zov::Data::Manager::UpdateSourceData({std::make_shared<GoToPatchScene>()}); }},
+  };
+  AddClip("kept", 5.0, /*preload=*/true);
+  for (const auto& [where, leave] : leaves) {
+    SCOPED_TRACE(where);
+    mode = "lobby";
+    LoadEnd();
+    ASSERT_EQ(Melody(), "lobby");
+    AudioHandler fx = Take("click");
+    AudioHandler movie = Take("movie", PlayType::cinematic);
+    AudioHandler kept = Take("kept");
+    for (auto* h : {&fx, &movie, &kept}) h->Play();
+    auto sequence = Sound::GetAudioSequence();
+    AudioHandler queued = Take("line", PlayType::voice);
+    sequence.AppendAudioHandler(&queued);
+    leave();
+    EXPECT_EQ(Melody(), "") << "the music stops at once";
+    EXPECT_FALSE(player->BgmPlayer()->IsPlaying());
+    EXPECT_EQ(InUse(), 0u) << "every sound, playing or queued, is back in the pool";
+    EXPECT_TRUE(sequence.IsOnAudioSequencePool());
+    const auto& loaded = Sound::Instance()->LoadedClips();
+    EXPECT_EQ(loaded.size(), 1u);
+    EXPECT_TRUE(loaded.count("kept"));
+    mode.clear();
+  }
+}
+
+class SoundPlayerFirstUseTest : public ZovTest::LoopFixture {};
+
+TEST_F(SoundPlayerFirstUseTest, AskingForThePlayerBeforeItStartedMakesItLikeStartPlayer) {
+  ASSERT_TRUE(Engine::FindObjectsOfType<SoundPlayer>().empty());
+  auto player = SoundPlayer::Instance();
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->sceneObject()->name(), SoundPlayer::kObjectName);
+  ASSERT_TRUE(player->ListenerContainer()) << "the player made on first use carries its listener too";
+  EXPECT_TRUE(player->BgmPlayer());
+  EXPECT_EQ(SoundPlayer::StartPlayer(), player);
+  EXPECT_EQ(SoundPlayer::Instance(), player);
+  EXPECT_EQ(Engine::FindObjectsOfType<SoundPlayer>().size(), 1u);
 }
 
 class ListenerTest : public ZovTest::LoopFixture {};

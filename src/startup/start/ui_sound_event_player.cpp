@@ -4,6 +4,7 @@
 
 #include "data/state/state_seams.h"
 #include "platform/engine/scene_object.h"
+#include "sound/sound_player.h"
 #include "ui/kit/ui_sound_event.h"
 
 namespace Zov::Scene {
@@ -26,7 +27,8 @@ bool SoundsAsToggle(const DevKit_::UI_::UISound_::UISoundEvent& event) {
 
 void PlayUISoundEvent(DevKit_::UI_::UISound_::UISoundEvent& event, int audioKey) {
   int key = audioKey;
-  if (key == 0) key = SoundsAsToggle(event) ? kDefaultToggleSoundKey : kDefaultClickSoundKey;
+  using Sound::Content::SoundPlayer;
+  if (key == 0) key = SoundsAsToggle(event) ? SoundPlayer::kDefaultToggleSoundKey : SoundPlayer::kDefaultElementSoundKey;
   Data::PlaySoundUI(key);
 }
 

@@ -24,6 +24,7 @@
 #include "support/loop_fixture.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/kit/ui_sound_event.h"
+#include "ui/kit/x/xui_tab_group.h"
 
 namespace {
 
@@ -98,12 +99,19 @@ TEST_F(StartManagerTest, UISoundEventsPlayOnceTheSoundPlayerStartsAndKeyZeroIsTh
   toggle->AddComponent<DevKit_::Toggle_::ElementToggle>();
   toggle->AddComponent<DevKit_::UI_::UISound_::UISoundEvent>();
 
+  auto tab = Engine::SceneObject::Create("tab button");
+  tab->AddComponent<Widgets::Button>();
+  tab->AddComponent<XUITabButton>();
+  tab->AddComponent<DevKit_::UI_::UISound_::UISoundEvent>();
+
   StartManager::InitializeBeforeScene();
   Engine::Messages::Send(object, "OnClick");
   Engine::Messages::Send(toggle, "OnClick");
+  Engine::Messages::Send(tab, "OnClick");
   event->SetCustomAudioKey(305010);
   Engine::Messages::Send(object, "OnClick");
-  EXPECT_EQ(played, (std::vector<int32_t>{301001, 301002, 305010})) << "a toggle's default is the toggle sound";
+  EXPECT_EQ(played, (std::vector<int32_t>{301001, 301002, 301002, 305010}))
+      << "toggles and tab buttons default to the toggle sound";
 }
 
 }  // namespace
