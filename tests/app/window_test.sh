@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The client in a window, end to end, as a player meets it: on a virtual
-# display (Xvfb), `zov-client --window --fast` runs its real start-up
-# against the development server to the home base; a mouse click through the
-# window on a button of the home base's HUD opens its page (the client's
-# printed line tells); then a screenshot of the window is compared with the
-# picture the client says it showed (the headless drawing of the same frame).
+# display (Xvfb), `zov-client --window` runs its real start-up against the
+# development server to the home base; a mouse click through the window on
+# the close button of the daily briefing closes it (the client's printed line
+# tells); then a screenshot of the window is compared with the
+# picture the client says it showed (the headless drawing of the same frame),
+# and closing the window ends the client with exit code 0.
 #
 # Usage: window_test.sh ZOV_CLIENT ZOV_DEVSERVER
 # Exits 77 (CTest's "skipped") with a message where no display server can
@@ -60,8 +61,9 @@ done
 # system bus connection, the drivers they load and unload), which a leak
 # check at the end of a sanitized build would count against the client.
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-"$client" --window --window-shot "$work/shown.png" --fast --gateway "$url" --data "$work/data" \
+"$client" --window --window-shot "$work/shown.png" --gateway "$url" --data "$work/data" \
   --resources assets/resources --streaming-assets assets --agree-terms --timeout 120 \
+  --window-find 'UiPopupDailyBriefing(Clone)/buttonClose' \
   >"$work/client.out" 2>"$work/client.log" &
 client_pid=$!
 pids+=($client_pid)
@@ -84,17 +86,20 @@ wait_line 'LoadEnd' 120 || exit 1
 window=$(xdotool search --sync --name '^zov-client$' | head -n 1)
 [ -n "$window" ] || { echo "window test: no window named zov-client"; exit 1; }
 
-# The button and the line its page prints: read from the running client's
-# own map of the HUD (the headless drawing names every widget it draws), so
-# the test clicks where a player would.
-button_x=${ZOV_WINDOW_TEST_X:-}
-button_y=${ZOV_WINDOW_TEST_Y:-}
-expect=${ZOV_WINDOW_TEST_LINE:-}
-if [ -n "$button_x" ] && [ -n "$button_y" ] && [ -n "$expect" ]; then
-  sleep 1
-  xdotool mousemove --window "$window" "$button_x" "$button_y" click 1
-  wait_line "$expect" 20 || exit 1
-fi
+# A player's first click at the home base, where the window shows the button
+# (the client prints each watched button's window position when it shows and
+# when it hides): the daily briefing's close button closes the briefing.
+click_shown() {
+  local at
+  at=$(grep -F "window shows $1 at " "$work/client.out" | tail -n 1 | sed 's/.* at //')
+  [ -n "$at" ] || { echo "window test: the window never showed $1"; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$window" $at click 1
+}
+wait_line 'window shows UiPopupDailyBriefing\(Clone\)/buttonClose at ' 20 || exit 1
+sleep 3
+click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
+wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 20 || exit 1
 
 # The same frame, twice: the client writes what it shows and keeps it on
 # screen for two seconds, in which the window's pixels are dumped.

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/auth_connection_service.h"
@@ -97,8 +98,9 @@ struct Options {
   // there and stays on screen for two seconds, so that a screenshot of the
   // window taken then shows the same picture.
   std::optional<std::string> windowShot;
-  // --window-find PATH: prints where the window shows that object once it is
-  // active, so a script can click it as a player would.
+  // --window-find PATH: prints where the window shows that object when it
+  // shows and when it hides again, so a script can click it as a player
+  // would and see the click's effect.
   std::vector<std::string> windowFind;
 };
 
@@ -124,8 +126,9 @@ std::unique_ptr<Engine::GameWindow> g_window;
 std::optional<std::string> g_windowShot;
 // Real time until which the window keeps the picture it wrote.
 std::chrono::steady_clock::time_point g_holdUntil{};
-// The objects whose window position is still to be printed.
-std::vector<std::string> g_windowFind;
+// The objects whose window position is printed when they show and hide:
+// each path, and whether the window shows it now.
+std::vector<std::pair<std::string, bool>> g_windowFind;
 
 // The window's picture goes out after the frame, and its input in for the next.
 void WindowFrame() {
@@ -144,13 +147,11 @@ void WindowFrame() {
       std::printf("zov-client: window picture not written to %s\n", g_windowShot->c_str());
     }
   }
-  for (auto it = g_windowFind.begin(); it != g_windowFind.end();) {
-    if (auto at = g_window->WindowPointOf(*it)) {
-      std::printf("zov-client: window shows %s at %d %d\n", it->c_str(), at->first, at->second);
-      it = g_windowFind.erase(it);
-    } else {
-      ++it;
-    }
+  for (auto& [path, shown] : g_windowFind) {
+    const auto at = g_window->WindowPointOf(path);
+    if (at && !shown) std::printf("zov-client: window shows %s at %d %d\n", path.c_str(), at->first, at->second);
+    if (!at && shown) std::printf("zov-client: window hides %s\n", path.c_str());
+    shown = at.has_value();
   }
   g_window->PumpEvents();
 }
@@ -205,7 +206,9 @@ int RunStartUp(const Options& options) {
   };
   Zov::Startup::InstallClient(setup);
   ReportPatchMode(options);
-  Zov::Table::TableServices().isLocalizing = [] { return true; };
+  // Headless, each text carries its string-table id, so a printed line names
+  // its text; a player in the window reads the texts alone.
+  Zov::Table::TableServices().isLocalizing = [] { return !g_window; };
   if (!options.gateway.empty()) AuthConnectionService::SetGatewayOverride(options.gateway);
   Zov::Net::Web::Manager::OnCompleteProtocol().Add([](Zov::Net::Web::IProtocol& call) {
     std::printf("zov-client: web %s %s\n", call.Name().c_str(), Zov::Net::Web::ProtocolStateName(call.State()));
@@ -245,7 +248,9 @@ int Run(const Options& options) {
   Zov::Startup::InstallClient(setup);
   ReportPatchMode(options);
   // Texts carry their string-table id, so each printed box names its text.
-  Zov::Table::TableServices().isLocalizing = [] { return true; };
+  // Headless, each text carries its string-table id, so a printed line names
+  // its text; a player in the window reads the texts alone.
+  Zov::Table::TableServices().isLocalizing = [] { return !g_window; };
   if (!options.gateway.empty()) AuthConnectionService::SetGatewayOverride(options.gateway);
 
   // What the client does, call by call: the path and the outcome only.
@@ -480,7 +485,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     g_windowShot = options.windowShot;
-    g_windowFind = options.windowFind;
+    for (const std::string& path : options.windowFind) g_windowFind.emplace_back(path, false);
     if (g_windowShot) std::signal(SIGUSR1, OnShotSignal);
     std::printf("zov-client: window %dx%d\n", options.windowWidth, options.windowHeight);
   }

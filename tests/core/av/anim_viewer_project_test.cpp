@@ -15,6 +15,7 @@
 #include "platform/engine/scene_object.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/sample_resources_fixture.h"
 
 namespace {
 
@@ -102,18 +103,7 @@ TEST_F(AnimViewerProjectTest, AFileThatIsNoProjectIsReportedAndOffersNothing) {
   EXPECT_TRUE(project->GetCharacterKeyList().empty());
 }
 
-class AnimViewerSceneTest : public ZovTest::LoopFixture {
- protected:
-  void SetUp() override {
-    LoopFixture::SetUp();
-    const char* source = std::getenv("ZOV_SOURCE_DIR");
-    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
-  }
-  void TearDown() override {
-    Engine::Application::SetResourcesPath("");
-    LoopFixture::TearDown();
-  }
-};
+class AnimViewerSceneTest : public ZovTest::SampleResourcesFixture {};
 
 TEST_F(AnimViewerSceneTest, TheBuiltSceneLoadsTheSampleAndItsResetButtonResetsTheRig) {
   ZovTest::LogCapture log;

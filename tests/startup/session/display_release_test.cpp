@@ -19,23 +19,13 @@
 #include "startup/start/start_manager.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/sample_resources_fixture.h"
 
 namespace {
 
 using Zov::Scene::Display::DisplayManager;
 
-class DisplayReleaseTest : public ZovTest::LoopFixture {
- protected:
-  void SetUp() override {
-    LoopFixture::SetUp();
-    const char* source = std::getenv("ZOV_SOURCE_DIR");
-    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
-  }
-  void TearDown() override {
-    Engine::Application::SetResourcesPath("");
-    LoopFixture::TearDown();
-  }
-};
+class DisplayReleaseTest : public ZovTest::SampleResourcesFixture {};
 
 TEST_F(DisplayReleaseTest, TheStartedClientPlaysEffectsAndReleasesThemOnTheWayBackToTheIntro) {
   ZovTest::LogCapture log;

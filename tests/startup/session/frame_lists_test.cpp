@@ -11,6 +11,7 @@
 #include "startup/session/session_services.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/sample_resources_fixture.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/framework/ui_toast_page.h"
@@ -19,18 +20,7 @@ namespace {
 
 using Vantel::Framework::UI::UiFrameTemplateList;
 
-class FrameListsTest : public ZovTest::LoopFixture {
- protected:
-  void SetUp() override {
-    LoopFixture::SetUp();
-    const char* source = std::getenv("ZOV_SOURCE_DIR");
-    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
-  }
-  void TearDown() override {
-    Engine::Application::SetResourcesPath("");
-    LoopFixture::TearDown();
-  }
-};
+class FrameListsTest : public ZovTest::SampleResourcesFixture {};
 
 TEST_F(FrameListsTest, AfterTheStartUpWiringBothListsHoldEveryTemplateTheyName) {
   Zov::Startup::InstallClientServices();

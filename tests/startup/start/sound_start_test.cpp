@@ -16,6 +16,7 @@
 #include "startup/start/start_manager.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/sample_resources_fixture.h"
 
 namespace {
 
@@ -23,18 +24,7 @@ using Zov::Sound::Sound;
 using Zov::Sound::Content::BGMPlayer;
 using Zov::Sound::Content::SoundPlayer;
 
-class SoundStartTest : public ZovTest::LoopFixture {
- protected:
-  void SetUp() override {
-    LoopFixture::SetUp();
-    const char* source = std::getenv("ZOV_SOURCE_DIR");
-    Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
-  }
-  void TearDown() override {
-    Engine::Application::SetResourcesPath("");
-    LoopFixture::TearDown();
-  }
-};
+class SoundStartTest : public ZovTest::SampleResourcesFixture {};
 
 TEST_F(SoundStartTest, GoingBackToTheIntroStopsEverySoundAndFreesEveryClipNotKeptLoaded) {
   ZovTest::LogCapture log;

@@ -3,14 +3,19 @@
 #include <map>
 
 #include "core/time/task_timer.h"
+#include "platform/engine/resettable_static.h"
 
 namespace Zov::Data::Target {
 
 namespace {
 
+// Never destroyed: targets held by other statics cancel their countdowns from
+// their destructors while the program ends, after a plain static map would be
+// gone. Fresh at every static reset, so no setter of an earlier test lingers.
 std::map<TaskTimerKey, const void*>& LastCountdownSetters() {
-  static std::map<TaskTimerKey, const void*> setters;
-  return setters;
+  static Engine::ResettableStatic<std::map<TaskTimerKey, const void*>, Engine::StaticLifetime::NeverEnds> setters(
+      "Zov.Data.Target.CountdownSetters");
+  return *setters;
 }
 
 }  // namespace
