@@ -154,7 +154,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::stri
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device != 0) {
       w->sdl_->audio = device;
-      w->audioDevice_ = device;
       w->audioRate_ = have.freq;
       SDL_PauseAudioDevice(device, 0);
     }
@@ -361,18 +360,19 @@ void GameWindow::Present(double maxPerSecond) {
 }
 
 void GameWindow::PlaySound() {
-  if (audioDevice_ == 0 || audioRate_ <= 0) return;
+  const SDL_AudioDeviceID device = sdl_->audio;
+  if (device == 0 || audioRate_ <= 0) return;
   const double now = static_cast<double>(SDL_GetTicks64()) / 1000.0;
   const double since = lastSound_ < 0 ? 0.0 : std::min(0.25, now - lastSound_);
   lastSound_ = now;
   const auto frames = static_cast<size_t>(since * audioRate_);
   if (frames == 0) return;
   const uint32_t frameBytes = 2 * sizeof(float);
-  if (SDL_GetQueuedAudioSize(audioDevice_) > static_cast<uint32_t>(audioRate_ / 4) * frameBytes) return;
+  if (SDL_GetQueuedAudioSize(device) > static_cast<uint32_t>(audioRate_ / 4) * frameBytes) return;
   std::vector<float> mix(2 * frames, 0.0f);
   AudioMixer::Mix(mix, audioRate_);
   for (float& v : mix) v = std::clamp(v, -1.0f, 1.0f);
-  SDL_QueueAudio(audioDevice_, mix.data(), static_cast<uint32_t>(mix.size() * sizeof(float)));
+  SDL_QueueAudio(device, mix.data(), static_cast<uint32_t>(mix.size() * sizeof(float)));
 }
 
 const Widgets::Drawing& GameWindow::Shown() const { return *shown_; }

@@ -53,7 +53,6 @@ class GameWindow {
   // device; at most a quarter of a second is kept waiting, so the sound never
   // lags far behind the picture.
   void PlaySound();
-  bool hasSound() const { return audioDevice_ != 0; }
 
   // What the window shows now, as the engine's screen sees it.
   const Widgets::Drawing& Shown() const;
@@ -91,7 +90,6 @@ class GameWindow {
   Vector2 wheelAt_{};
   float wheelBy_ = 0.0f;
   double lastDrawn_ = -1.0;
-  uint32_t audioDevice_ = 0;
   int audioRate_ = 0;
   double lastSound_ = -1.0;
   uint64_t shownHash_ = 0;
