@@ -111,16 +111,28 @@ void Slider::OnDrag(Engine::Vector2) {
 void Slider::FollowTouch() {
   const UiTouch* touch = UiCamera::currentTouch();
   Engine::Ref<Engine::Transform> bar;
+  BarRect(bar);
+  // Without a bar or a camera there is no point under the touch.
+  if (!touch || !bar || !UiCamera::FindCameraForLayer(sceneObject()->layer())) return;
+  value(ScreenToValue(touch->pos));
+}
+
+float ProgressBar::LocalToValue(Engine::Vector3 local) {
+  Engine::Ref<Engine::Transform> bar;
   const Engine::Vector4 r = BarRect(bar);
-  if (!touch || !bar) return;
+  if (!bar) return 0.0f;
+  const float v = isHorizontal() ? (r.z > r.x ? (local.x - r.x) / (r.z - r.x) : 0.0f)
+                                 : (r.w > r.y ? (local.y - r.y) / (r.w - r.y) : 0.0f);
+  return isInverted() ? 1.0f - v : v;
+}
+
+float ProgressBar::ScreenToValue(Engine::Vector2 screen) {
+  Engine::Ref<Engine::Transform> bar;
+  BarRect(bar);
+  if (!bar) return 0.0f;
   Engine::Ref<Engine::Camera> cam = UiCamera::FindCameraForLayer(sceneObject()->layer());
-  if (!cam) return;
-  const Engine::Vector3 world = cam->ScreenToWorldPoint({touch->pos.x, touch->pos.y, 0});
-  const Engine::Vector3 local = bar->InverseTransformPoint(world);
-  float v = isHorizontal() ? (r.z > r.x ? (local.x - r.x) / (r.z - r.x) : 0.0f)
-                           : (r.w > r.y ? (local.y - r.y) / (r.w - r.y) : 0.0f);
-  if (isInverted()) v = 1.0f - v;
-  value(v);
+  if (!cam) return 0.0f;
+  return LocalToValue(bar->InverseTransformPoint(cam->ScreenToWorldPoint({screen.x, screen.y, 0})));
 }
 
 }  // namespace Widgets

@@ -40,6 +40,11 @@ class ProgressBar : public Engine::Component {
   void Set(float v, bool notify);
   // Shows the value again (after the widgets changed).
   void ForceUpdate();
+  // The value at a point of the bar: given in the local space of the bar's
+  // widget (the background, else the foreground), or on the screen through
+  // the camera of the bar's layer. Not clamped; 0 without a bar or camera.
+  float LocalToValue(Engine::Vector3 local);
+  float ScreenToValue(Engine::Vector2 screen);
   float alpha() const;
   void alpha(float a);
 

@@ -127,6 +127,7 @@ namespace Widgets {
 
 float UiCamera::touchDragThreshold = 40.0f;
 float UiCamera::tooltipDelay = 1.0f;
+float UiCamera::doubleClickDelay = 0.25f;
 
 namespace {
 struct Dispatch {
@@ -137,6 +138,9 @@ struct Dispatch {
   Engine::Ref<Engine::Camera> camera;
   Engine::Vector2 lastTouch{};
   Engine::Vector3 lastWorld{};
+  // The last click that may begin a double click, and when it came.
+  Engine::Ref<Engine::SceneObject> lastClicked;
+  double lastClickTime = 0.0;
   UiTouch* current = nullptr;
   UiCamera::Controller controller;
   Engine::EngineEvent<Engine::Ref<Engine::SceneObject>> onClick;
@@ -152,6 +156,7 @@ Dispatch& D() {
     DispatchPtr() = new Dispatch();
     UiCamera::touchDragThreshold = 40.0f;
     UiCamera::tooltipDelay = 1.0f;
+    UiCamera::doubleClickDelay = 0.25f;
   });
   (void)reset;
   return *DispatchPtr();
@@ -242,8 +247,17 @@ bool Process(UiTouch& t, const Engine::Touch& touch) {
       if (t.dragStarted) {
         Notify(t.dragged, "OnDragEnd");
       } else if (ended && t.pressed && TopHit(t.pos) == t.pressed) {
-        Notify(t.pressed, "OnClick");
-        if (t.pressed) D().onClick.Invoke(t.pressed);
+        const Engine::Ref<Engine::SceneObject> clicked = t.pressed;
+        Notify(clicked, "OnClick");
+        if (clicked) D().onClick.Invoke(clicked);
+        Dispatch& d = D();
+        if (clicked && d.lastClicked == clicked && now - d.lastClickTime < UiCamera::doubleClickDelay) {
+          d.lastClicked = {};
+          Notify(clicked, "OnDoubleClick");
+        } else {
+          d.lastClicked = clicked;
+          d.lastClickTime = now;
+        }
       }
       return false;
     }

@@ -87,9 +87,12 @@ class UiCamera : public Engine::Component {
   // dragging, "OnDragEnd" on release, "OnTooltip"(true) once the finger
   // rested `tooltipDelay` seconds without dragging (false on release), and
   // "OnClick" on a release without drag over the pressed object, followed
-  // by the global `onClick` notice.
+  // by the global `onClick` notice, and "OnDoubleClick" after it when the
+  // same object was clicked less than `doubleClickDelay` seconds before (a
+  // third quick click starts a new pair).
   static float touchDragThreshold;
   static float tooltipDelay;
+  static float doubleClickDelay;
   // Every click, after its object's handlers; the argument is the object.
   static Engine::EngineEvent<Engine::Ref<Engine::SceneObject>>& onClick();
   // Every press and release, after the object's handlers: the pressed

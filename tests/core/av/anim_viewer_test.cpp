@@ -16,6 +16,8 @@
 #include "platform/engine/screen.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -346,11 +348,67 @@ TEST_F(AnimViewerTest, TheTimeLineConvertsRateSecondsAndFrames) {
   EXPECT_EQ(XAVMarkerLanes({{0, 10}, {5, 15}, {11, 20}}), (std::vector<int32_t>{0, 1, 0}));
 }
 
+// A slider stored in the older layout takes its value and direction once;
+// its track runs inside the widget's border, reversed when inverted.
+TEST_F(AnimViewerTest, AnOlderSliderIsUpgradedOnceAndItsTrackRunsAlongTheBar) {
+  using D = XAVUITimeSlider::Direction;
+  using F = Widgets::ProgressBar::FillDirection;
+  struct Case {
+    D direction;
+    bool inverted;
+    F fill;
+    Engine::Vector3 start;  // the world point at rate 0 of a 200 x 20 bar at the origin
+  };
+  const Case cases[] = {{D::Horizontal, false, F::LeftToRight, {-100, 0, 0}},
+                        {D::Horizontal, true, F::RightToLeft, {100, 0, 0}},
+                        {D::Vertical, false, F::BottomToTop, {0, -10, 0}},
+                        {D::Vertical, true, F::TopToBottom, {0, 10, 0}}};
+  for (const auto& c : cases) {
+    auto object = Engine::SceneObject::Create("slider");
+    auto back = object->AddComponent<Widgets::Widget>();
+    back->SetDimensions(200, 20);
+    auto slider = object->AddComponent<XAVUITimeSlider>();
+    slider->backgroundWidget = back;
+    // The old foreground: a filled sprite as long as the bar.
+    auto fill = Engine::SceneObject::Create("fill");
+    fill->transform()->parent(object->transform());
+    auto bar = fill->AddComponent<Widgets::Sprite>();
+    bar->type = Widgets::Sprite::Type::Filled;
+    bar->SetDimensions(200, 20);
+    slider->foreground = fill->transform();
+    slider->direction = c.direction;
+    slider->mInverted = c.inverted;
+    slider->rawValue = 0.25f;
+    StepFrame();
+    EXPECT_EQ(slider->fillDirection, c.fill);
+    EXPECT_EQ(slider->direction, D::Upgraded);
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);
+    EXPECT_EQ(slider->foregroundWidget, bar) << "the old foreground's widget";
+    EXPECT_EQ(slider->GetWorldPosByRate(0.0f), c.start);
+    EXPECT_EQ(slider->GetWorldPosByRate(1.5f), c.start * -1.0f) << "clamped to the far end";
+    EXPECT_EQ(slider->inverted(), c.inverted);
+    slider->rawValue = 0.75f;
+    slider->Upgrade();
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f) << "upgraded once";
+    Engine::ObjectOps::DestroyImmediate(object);
+  }
+
+  // Steps: 0 below one, else the nearest of (steps - 1) x rate, halves to even.
+  auto object = Engine::SceneObject::Create("stepped");
+  auto slider = object->AddComponent<XAVUITimeSlider>();
+  EXPECT_EQ(slider->GetFrame(0.5f), 0);
+  slider->numberOfSteps = 11;
+  EXPECT_EQ(slider->GetFrame(0.25f), 2) << "2.5 halves to 2";
+  slider->numberOfSteps = 5;
+  EXPECT_EQ(slider->GetFrame(0.375f), 2) << "1.5 halves to 2";
+  EXPECT_FALSE(slider->isColliderEnabled()) << "no collider";
+}
+
 TEST_F(AnimViewerTest, TheSliderFollowsPlaybackAndScrubsOnlyWhilePaused) {
   manager->ReloadTarget(MakePilot());
   animator->SelectClip("idle");  // 1 s, looping
   auto object = Engine::SceneObject::Create("time line");
-  auto slider = object->AddComponent<Widgets::ProgressBar>();
+  auto slider = object->AddComponent<XAVUITimeSlider>();
   auto time_line = object->AddComponent<XAVUITimeLine>();
   time_line->slider = slider;
   time_line->label_time = object->AddComponent<Widgets::Label>();

@@ -323,6 +323,50 @@ TEST_F(AnimViewerUiTest, HoldingAMarkerOffersEditAndDelete) {
   EXPECT_EQ(editor->rows()[0]->input->value(), "1") << "the stored rate=1";
 }
 
+// The ticks stand under the 600-unit bar: a tick per frame under 100 frames,
+// none at the ends; a clip of other length re-lays them and hides the spare.
+TEST_F(AnimViewerUiTest, TheFrameTicksFollowTheChosenClip) {
+  auto gauge = ui->ui_time_line->frame_gauge;
+  ASSERT_TRUE(gauge);
+  scene.project->OnSelectCharacter("pilot");
+  scene.controller_animator->SelectClip("attack");  // 60 frames
+  const auto shown = [&] {
+    std::vector<float> xs;
+    for (int i = 0; i < gauge->transform()->childCount(); ++i) {
+      const auto child = gauge->transform()->GetChild(i);
+      if (child->sceneObject()->activeSelf()) xs.push_back(child->localPosition().x);
+    }
+    return xs;
+  };
+  auto xs = shown();
+  ASSERT_EQ(xs.size(), 59u);
+  EXPECT_FLOAT_EQ(xs.front(), 10.0f);
+  EXPECT_FLOAT_EQ(xs.back(), 590.0f);
+  // Ticks stand under the bar's left end and run its length.
+  const Engine::Vector3 left = gauge->transform()->TransformPoint({0, 0, 0});
+  const Engine::Vector3 bar_left = ui->ui_time_line->slider->GetWorldPosByRate(0.0f);
+  EXPECT_NEAR(left.x, bar_left.x, 1e-3);
+
+  scene.controller_animator->SelectClip("idle");  // 30 frames
+  xs = shown();
+  ASSERT_EQ(xs.size(), 29u) << "the spare ticks are hidden";
+  EXPECT_FLOAT_EQ(xs.front(), 20.0f);
+}
+
+TEST_F(AnimViewerUiTest, ADoubleTapOnAMarkerOpensTheEditorOnItsEvent) {
+  scene.project->OnSelectCharacter("pilot");
+  scene.controller_animator->SelectClip("attack");  // Hit at 1 s, Shot at 1.5 s
+  auto info = scene.controller_animator->cur_ani_info();
+  auto marker = ui->ui_time_line->group_event->items()[1];
+  auto editor = ui->ui_event_popup;
+  TapOn(marker);
+  EXPECT_FALSE(editor->sceneObject()->activeSelf()) << "one tap opens nothing";
+  TapOn(marker);
+  ASSERT_TRUE(editor->sceneObject()->activeSelf());
+  EXPECT_EQ(editor->anim_event, info->events[1]);
+  EXPECT_EQ(Text(editor->label_function), "Shot");
+}
+
 TEST_F(AnimViewerUiTest, HoldingTheSliderAddsAnEventAtTheFrameUnderTheFinger) {
   scene.project->OnSelectCharacter("pilot");
   scene.controller_animator->SelectClip("attack");  // 2 s, 60 frames, two events

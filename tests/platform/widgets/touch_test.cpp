@@ -66,11 +66,22 @@ class HoverRecorder : public Engine::Component {
   }
 };
 
+// Writes the double clicks only, for the same reason.
+class DoubleClickRecorder : public Engine::Component {
+ public:
+  DoubleClickRecorder() = default;
+  DoubleClickRecorder(const DoubleClickRecorder&) = default;
+  void OnDoubleClick() {
+    if (g_trace) g_trace->push_back(sceneObject()->name() + " double");
+  }
+};
+
 const bool kRecorderMessages = [] {
   using M = Engine::Messages;
   M::Register<Recorder>("OnPress", &Recorder::OnPress);
   M::Register<HoverRecorder>("OnHover", &HoverRecorder::OnHover);
   M::Register<Recorder>("OnClick", &Recorder::OnClick);
+  M::Register<DoubleClickRecorder>("OnDoubleClick", &DoubleClickRecorder::OnDoubleClick);
   M::Register<Recorder>("OnSelect", &Recorder::OnSelect);
   M::Register<Recorder>("OnDragStart", &Recorder::OnDragStart);
   M::Register<Recorder>("OnDrag", &Recorder::OnDrag);
@@ -173,6 +184,33 @@ TEST_F(TouchTest, TapReachesTheTopColliderAndNotAClippedOne) {
   EXPECT_EQ(trace, (std::vector<std::string>{"Top deselect"}));
   EXPECT_EQ(global, 2);
   EXPECT_FALSE(UiCamera::selectedObject());
+}
+
+// Two clicks on one object inside the delay make a double click after the
+// second click; a slow pair, a pair on two objects and the third click of a
+// quick run do not.
+TEST_F(TouchTest, TwoQuickClicksOnOneObjectMakeADoubleClick) {
+  Box("A", -200, 0, 1)->AddComponent<DoubleClickRecorder>();
+  Box("B", 200, 0, 1)->AddComponent<DoubleClickRecorder>();
+  const auto clicks = [&](std::vector<Vector2> taps) {
+    trace.clear();
+    for (const Vector2 p : taps) Tap(p);  // each tap takes two frames, 0.04 s
+    std::vector<std::string> got;
+    for (const auto& line : trace)
+      if (line.ends_with(" click") || line.ends_with(" double")) got.push_back(line);
+    RunFor(1.0);  // the next pair starts afresh
+    return got;
+  };
+  EXPECT_EQ(clicks({At(-200, 0), At(-200, 0)}), (std::vector<std::string>{"A click", "A click", "A double"}));
+  EXPECT_EQ(clicks({At(-200, 0), At(-200, 0), At(-200, 0)}),
+            (std::vector<std::string>{"A click", "A click", "A double", "A click"}));
+  EXPECT_EQ(clicks({At(-200, 0), At(200, 0)}), (std::vector<std::string>{"A click", "B click"}));
+
+  Tap(At(-200, 0));
+  RunFor(UiCamera::doubleClickDelay);
+  trace.clear();
+  Tap(At(-200, 0));
+  EXPECT_EQ(trace, (std::vector<std::string>{"A press", "A release", "A click"}));
 }
 
 TEST_F(TouchTest, DragSendsDeltasOverAndOutAndNoClick) {

@@ -28,6 +28,7 @@ const bool kAvMarkerTypes = [] {
   M::Register<XAVUIAnimationEvent_Item>("OnDrag", &XAVUIAnimationEvent_Item::OnDrag);
   M::Register<XAVUIAnimationEvent_Item>("OnDragEnd", &XAVUIAnimationEvent_Item::OnDragEnd);
   M::Register<XAVUIAnimationEvent_Item>("OnTooltip", &XAVUIAnimationEvent_Item::OnTooltip);
+  M::Register<XAVUIAnimationEvent_Item>("OnDoubleClick", &XAVUIAnimationEvent_Item::OnDoubleClick);
   return true;
 }();
 
@@ -57,6 +58,42 @@ std::pair<float, float> XAVUIAnimationEvent_Item::Span() const {
   const float bg_x = bg && bg->sceneObject() != sceneObject() ? bg->transform()->localPosition().x : 0.0f;
   const float left = transform()->localPosition().x + bg_x - width / 2.0f;
   return {left, left + width};
+}
+
+bool XAVUIAnimationEvent_Item::IsCollide(const XAVUIAnimationEvent_Item& other) const {
+  const auto a = Span(), b = other.Span();
+  return XAVFirstFreeLane(a, {b}, {0}) != 0;
+}
+
+Engine::Vector3 XAVUIAnimationEvent_Item::GetLocalPosByTime(float time) const {
+  if (!owner_time_line) return {};
+  const Engine::Vector3 p = GetLocalPosByWorld(owner_time_line->WorldPosByRate(owner_time_line->TimeToRate(time)));
+  return {p.x, GetHeight(), p.z};
+}
+
+Engine::Vector3 XAVUIAnimationEvent_Item::GetLocalPosByWorld(Engine::Vector3 world) const {
+  const auto parent = transform()->parent();
+  if (!parent) return world;
+  const Engine::Vector3 local = parent->InverseTransformPoint(world);
+  return {std::nearbyint(local.x), std::nearbyint(local.y), 0.0f};
+}
+
+void XAVUIAnimationEvent_Item::Reposition() {
+  if (!anim_event) return;
+  const Engine::Vector3 p = GetLocalPosByTime(anim_event->time);
+  transform()->localPosition(p);
+  // Every marker but this one, as placed so far.
+  std::vector<std::pair<float, float>> spans;
+  std::vector<int32_t> lanes;
+  if (owner) {
+    for (const auto& other : owner->items()) {
+      if (!other || other.Get() == this) continue;
+      spans.push_back(other->Span());
+      lanes.push_back(other->layer);
+    }
+  }
+  layer = XAVFirstFreeLane(Span(), spans, lanes);
+  transform()->localPosition({p.x, static_cast<float>(layer) * height_offset, p.z});
 }
 
 float XAVUIAnimationEvent_Item::PointerRate() const {
@@ -89,6 +126,11 @@ void XAVUIAnimationEvent_Item::OnTooltip(bool show) {
         if (self) self->CallbackPopup(value);
       },
       {}, {"Edit Event", "Delete Event"});
+}
+
+void XAVUIAnimationEvent_Item::OnDoubleClick() {
+  auto ui = XAVUIManager::instance();
+  if (anim_event && ui && ui->ui_event_popup) ui->ui_event_popup->Show_Edit(anim_event);
 }
 
 void XAVUIAnimationEvent_Item::CallbackPopup(const std::string& value) {
@@ -132,20 +174,7 @@ void XAVUIAnimationEvent::Refresh() {
     }
   }
   // Placed in pool order, each against the markers placed before it.
-  std::vector<std::pair<float, float>> spans;
-  for (const auto& item : items_) {
-    const float rate = owner_time_line ? owner_time_line->TimeToRate(item->anim_event->time) : 0.0f;
-    const Engine::Vector3 p =
-        owner_time_line ? owner_time_line->LocalPosOn(transform(), rate) : Engine::Vector3{};
-    item->transform()->localPosition({p.x, 0.0f, p.z});
-    spans.push_back(item->Span());
-  }
-  const auto lanes = XAVMarkerLanes(spans);
-  for (size_t i = 0; i < items_.size(); ++i) {
-    items_[i]->layer = lanes[i];
-    const Engine::Vector3 p = items_[i]->transform()->localPosition();
-    items_[i]->transform()->localPosition({p.x, static_cast<float>(lanes[i]) * XAVUIAnimationEvent_Item::height_offset, p.z});
-  }
+  for (const auto& item : items_) item->Reposition();
 }
 
 void XAVUIAnimationEvent::VisitReferences(Engine::ReferenceVisitor& v) {

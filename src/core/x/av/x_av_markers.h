@@ -35,6 +35,15 @@ class XAVUIAnimationEvent_Item : public Engine::Component {
   float GetCurRate() const;
   // The marker's body as a span of its parent's x.
   std::pair<float, float> Span() const;
+  // Whether the two bodies overlap along the track (touching ends count).
+  bool IsCollide(const XAVUIAnimationEvent_Item& other) const;
+  // Where the marker stands for a time of the clip, and a world point in
+  // the marker's parent space (whole units, z = 0).
+  Engine::Vector3 GetLocalPosByTime(float time) const;
+  Engine::Vector3 GetLocalPosByWorld(Engine::Vector3 world) const;
+  // Places the marker at its event's time, in the lowest lane where it
+  // overlaps no marker already placed (those of a lane of 0 or more).
+  void Reposition();
 
   // Touch messages on the marker's body.
   void OnDragStart();
@@ -42,6 +51,8 @@ class XAVUIAnimationEvent_Item : public Engine::Component {
   void OnDragEnd();
   // A hold: the context menu with "Edit Event" and "Delete Event".
   void OnTooltip(bool show);
+  // A double tap: the event editor on this event.
+  void OnDoubleClick();
   void CallbackPopup(const std::string& value);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

@@ -14,7 +14,9 @@
 #include "platform/widgets/widget.h"
 #include "platform/engine/number_format.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/box_collider.h"
 #include "platform/widgets/progress_bar.h"
+#include "platform/widgets/sprite.h"
 
 XAVFrameTicks XAVFrameTicksFor(int32_t total_frame, float width) {
   if (total_frame <= 0) return {};
@@ -30,19 +32,22 @@ XAVFrameTicks XAVFrameTicksFor(int32_t total_frame, float width) {
   return out;
 }
 
+int32_t XAVFirstFreeLane(std::pair<float, float> span, const std::vector<std::pair<float, float>>& spans,
+                         const std::vector<int32_t>& lanes) {
+  int32_t lane = 0;
+  for (size_t j = 0; j < spans.size() && j < lanes.size(); ++j) {
+    const bool overlap = span.first <= spans[j].second && spans[j].first <= span.second;
+    if (lanes[j] >= 0 && lanes[j] == lane && overlap) {
+      ++lane;
+      j = static_cast<size_t>(-1);  // scan again from the first marker
+    }
+  }
+  return lane;
+}
+
 std::vector<int32_t> XAVMarkerLanes(const std::vector<std::pair<float, float>>& spans) {
   std::vector<int32_t> lanes(spans.size(), -1);
-  for (size_t i = 0; i < spans.size(); ++i) {
-    int32_t lane = 0;
-    for (size_t j = 0; j < i; ++j) {
-      const bool overlap = spans[i].first <= spans[j].second && spans[j].first <= spans[i].second;
-      if (lanes[j] == lane && overlap) {
-        ++lane;
-        j = static_cast<size_t>(-1);  // scan again from the first marker
-      }
-    }
-    lanes[i] = lane;
-  }
+  for (size_t i = 0; i < spans.size(); ++i) lanes[i] = XAVFirstFreeLane(spans[i], spans, lanes);
   return lanes;
 }
 
@@ -118,26 +123,109 @@ void XAVUITimeLine::Update() {
   if (c && c->cur_ani_info() && c->IsPlaying()) UpdateSlider();
 }
 
+// ---- the slider ----
+
 namespace {
-
-// The middles of the bar's left and right edges, in world space.
-bool AvTrack(const Engine::Ref<Widgets::ProgressBar>& slider, Engine::Vector3& from, Engine::Vector3& to) {
-  if (!slider) return false;
-  Engine::Ref<Widgets::Widget> w = slider->foregroundWidget ? slider->foregroundWidget : slider->backgroundWidget;
-  if (!w) return false;
-  const auto c = w->worldCorners();
-  from = (c[0] + c[1]) * 0.5f;
-  to = (c[2] + c[3]) * 0.5f;
+const bool kAvTimeSliderTypes = [] {
+  Engine::TemplateTypes::Register<XAVUITimeSlider>("XAVUITimeSlider")
+      .Inherits<Widgets::Slider>()
+      .Field("time_line", &XAVUITimeSlider::time_line)
+      .Field("foreground", &XAVUITimeSlider::foreground)
+      .Field("rawValue", &XAVUITimeSlider::rawValue)
+      .Field("direction", &XAVUITimeSlider::direction)
+      .Field("mInverted", &XAVUITimeSlider::mInverted);
+  Engine::Messages::Register<XAVUITimeSlider>("OnTooltip", &XAVUITimeSlider::OnTooltip);
+  Engine::TemplateTypes::Register<XAVUIFrameGauge>("XAVUIFrameGauge")
+      .Field("slider", &XAVUIFrameGauge::slider)
+      .Field("sample", &XAVUIFrameGauge::sample);
   return true;
-}
-
+}();
 }  // namespace
 
-Engine::Vector3 XAVUITimeLine::WorldPosByRate(float rate) const {
-  Engine::Vector3 from, to;
-  if (!AvTrack(slider, from, to)) return {};
-  const float t = rate < 0.0f ? 0.0f : (rate > 1.0f ? 1.0f : rate);
+int32_t XAVUITimeSlider::GetFrame(float rate) const {
+  if (numberOfSteps < 1) return 0;
+  return static_cast<int32_t>(std::nearbyint(static_cast<float>(numberOfSteps - 1) * rate));
+}
+
+Engine::Vector3 XAVUITimeSlider::GetWorldPosByRate(float rate) const {
+  const Engine::Ref<Widgets::Widget> w = foregroundWidget ? foregroundWidget : backgroundWidget;
+  if (!w) return {};
+  // Bottom-left, top-left, top-right, bottom-right, inside the border.
+  auto c = w->localCorners();
+  Engine::Vector4 border{};
+  if (const auto sprite = w.As<Widgets::Sprite>()) border = sprite->border();
+  c[0].x += border.x, c[1].x += border.x;
+  c[2].x -= border.z, c[3].x -= border.z;
+  c[0].y += border.y, c[3].y += border.y;
+  c[1].y -= border.w, c[2].y -= border.w;
+  for (auto& corner : c) corner = w->transform()->TransformPoint(corner);
+  const bool horizontal =
+      fillDirection == FillDirection::LeftToRight || fillDirection == FillDirection::RightToLeft;
+  const Engine::Vector3 from = horizontal ? (c[0] + c[1]) * 0.5f : (c[0] + c[3]) * 0.5f;
+  const Engine::Vector3 to = horizontal ? (c[2] + c[3]) * 0.5f : (c[1] + c[2]) * 0.5f;
+  float t = isInverted() ? 1.0f - rate : rate;
+  t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
   return from + (to - from) * t;
+}
+
+bool XAVUITimeSlider::isColliderEnabled() const {
+  const auto collider = GetComponent<Widgets::BoxCollider>();
+  return collider && collider->enabled();
+}
+
+void XAVUITimeSlider::Upgrade() {
+  if (direction == Direction::Upgraded) return;
+  if (foreground) foregroundWidget = foreground->GetComponent<Widgets::Widget>();
+  Set(rawValue, false);
+  if (direction == Direction::Horizontal) {
+    fillDirection = mInverted ? FillDirection::RightToLeft : FillDirection::LeftToRight;
+  } else {
+    fillDirection = mInverted ? FillDirection::TopToBottom : FillDirection::BottomToTop;
+  }
+  direction = Direction::Upgraded;
+}
+
+void XAVUITimeSlider::Start() {
+  Upgrade();
+  Widgets::Slider::Start();
+}
+
+void XAVUITimeSlider::OnTooltip(bool show) {
+  if (show && time_line) time_line->OnHold(Widgets::UiCamera::lastTouchPosition());
+}
+
+void XAVUITimeSlider::VisitReferences(Engine::ReferenceVisitor& v) {
+  Widgets::Slider::VisitReferences(v);
+  v(time_line);
+  v(foreground);
+}
+
+// ---- the frame ticks ----
+
+void XAVUIFrameGauge::Start() { frame_list.Initialize(transform(), sample); }
+
+void XAVUIFrameGauge::Refresh() {
+  auto m = XAVManager::Instance();
+  auto c = m ? m->controller() : Engine::Ref<XAVAnimationController>();
+  auto info = c ? c->cur_ani_info() : nullptr;
+  if (!info) return;
+  const float width = slider && slider->backgroundWidget ? static_cast<float>(slider->backgroundWidget->width()) : 0.0f;
+  const XAVFrameTicks ticks = XAVFrameTicksFor(info->total_frame, width);
+  frame_list.Resize(ticks.count, true);
+  for (int i = 1; i <= frame_list.Count(); ++i) {
+    if (auto tick = frame_list[i - 1]) tick->transform()->localPosition({ticks.spacing * static_cast<float>(i), 0, 0});
+  }
+}
+
+void XAVUIFrameGauge::VisitReferences(Engine::ReferenceVisitor& v) {
+  v(slider);
+  v(sample);
+}
+
+// ---- the track, as the markers use it ----
+
+Engine::Vector3 XAVUITimeLine::WorldPosByRate(float rate) const {
+  return slider ? slider->GetWorldPosByRate(rate) : Engine::Vector3{};
 }
 
 Engine::Vector3 XAVUITimeLine::LocalPosOn(const Engine::Ref<Engine::Transform>& space, float rate) const {
@@ -148,9 +236,9 @@ Engine::Vector3 XAVUITimeLine::LocalPosOn(const Engine::Ref<Engine::Transform>& 
 }
 
 float XAVUITimeLine::WorldToRate(Engine::Vector3 world) const {
-  Engine::Vector3 from, to;
-  if (!AvTrack(slider, from, to)) return 0.0f;
-  const Engine::Vector3 d = to - from;
+  if (!slider) return 0.0f;
+  const Engine::Vector3 from = slider->GetWorldPosByRate(0.0f);
+  const Engine::Vector3 d = slider->GetWorldPosByRate(1.0f) - from;
   const float length2 = d.x * d.x + d.y * d.y + d.z * d.z;
   if (length2 <= 0.0f) return 0.0f;
   const Engine::Vector3 p = world - from;
@@ -158,24 +246,8 @@ float XAVUITimeLine::WorldToRate(Engine::Vector3 world) const {
 }
 
 float XAVUITimeLine::ScreenToRate(Engine::Vector2 screen) const {
-  auto camera = Widgets::UiCamera::currentCamera();
-  if (!camera) return 0.0f;
-  return WorldToRate(camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f}));
+  return slider ? slider->ScreenToRate(screen) : 0.0f;
 }
-
-namespace {
-const bool kAvTimeSliderTypes = [] {
-  Engine::TemplateTypes::Register<XAVUITimeSlider>("XAVUITimeSlider").Field("time_line", &XAVUITimeSlider::time_line);
-  Engine::Messages::Register<XAVUITimeSlider>("OnTooltip", &XAVUITimeSlider::OnTooltip);
-  return true;
-}();
-}  // namespace
-
-void XAVUITimeSlider::OnTooltip(bool show) {
-  if (show && time_line) time_line->OnHold(Widgets::UiCamera::lastTouchPosition());
-}
-
-void XAVUITimeSlider::VisitReferences(Engine::ReferenceVisitor& v) { v(time_line); }
 
 void XAVUITimeLine::OnHold(Engine::Vector2 screen) {
   auto ui = XAVUIManager::instance();
@@ -199,6 +271,7 @@ void XAVUITimeLine::CallbackPopup(const std::string& value, float time) {
 
 void XAVUITimeLine::OnTargetChanged() {
   UpdateSlider();
+  if (frame_gauge) frame_gauge->Refresh();
   if (group_event) group_event->Refresh();
 }
 
@@ -208,6 +281,7 @@ void XAVUITimeLine::OnAnimationEventChanaged() {
 
 void XAVUITimeLine::VisitReferences(Engine::ReferenceVisitor& v) {
   v(group_event);
+  v(frame_gauge);
   v(slider);
   v(label_frame);
   v(label_time);

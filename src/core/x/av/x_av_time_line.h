@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "core/x/av/x_av_event.h"
+#include "core/pool/qn_object_pool.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/widgets/progress_bar.h"
 
 namespace Widgets {
 class Label;
-class ProgressBar;
 }  // namespace Widgets
 class XAVAnimationController;
 class XAVAnimInfo;
@@ -32,21 +33,82 @@ XAVFrameTicks XAVFrameTicksFor(int32_t total_frame, float width);
 // span [left, right]: in order, each takes the lowest lane where it overlaps
 // (touching ends count) no marker placed before it.
 std::vector<int32_t> XAVMarkerLanes(const std::vector<std::pair<float, float>>& spans);
+// The lowest lane for `span` among markers placed in `lanes` (a lane below 0
+// is a marker not placed yet, which counts for nothing).
+int32_t XAVFirstFreeLane(std::pair<float, float> span, const std::vector<std::pair<float, float>>& spans,
+                         const std::vector<int32_t>& lanes);
 
 class XAVUITimeLine;
 
-// The time line's slider. On a touch screen a hold on it opens the context
-// menu (where a mouse would click its right button).
-class XAVUITimeSlider : public Engine::Component {
+// The time line's slider: the toolkit's slider over the clip's rate, with the
+// conversions the markers use. On a touch screen a hold on it opens the
+// context menu (where a mouse would click its right button).
+class XAVUITimeSlider : public Widgets::Slider {
  public:
+  // The layout of an older slider, kept in stored scenes and read once by
+  // the upgrade when the slider starts.
+  enum class Direction { Horizontal = 0, Vertical = 1, Upgraded = 2 };
+  Engine::Ref<Engine::Transform> foreground;
+  float rawValue = 1.0f;
+  Direction direction = Direction::Upgraded;
+  bool mInverted = false;
+
   Engine::Ref<XAVUITimeLine> time_line;
+
+  // Obsolete: use value().
+  float sliderValue() const { return value(); }
+  void sliderValue(float v) { value(v); }
+  // Obsolete: use fillDirection. Setting it changes nothing.
+  bool inverted() const { return isInverted(); }
+  void inverted(bool) {}
+
+  // The rate under a screen point (with the offset at which the thumb was
+  // grabbed) or at a point local to the bar.
+  float ScreenToRate(Engine::Vector2 screen) { return dragOffset_ + ScreenToValue(screen); }
+  float LocalToRate(Engine::Vector3 local) { return LocalToValue(local); }
+  // The step nearest `rate` (halves to the even one); 0 without steps.
+  int32_t GetFrame(float rate) const;
+  // The world point of the track at `rate`: from the middle of the bar's left
+  // edge to the middle of its right edge (bottom to top when vertical),
+  // inside the widget's border, reversed when the bar is inverted.
+  Engine::Vector3 GetWorldPosByRate(float rate) const;
+  bool isColliderEnabled() const;
+  // Moves the older layout's fields into the current ones, once.
+  void Upgrade();
+
   void OnTooltip(bool show);
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  float dragOffset_ = 0.0f;
+};
+
+// The frame ticks under the slider: clones of `sample`, one per frame (one
+// per five from 100 frames), none at the start or the end.
+class XAVUIFrameGauge : public Engine::Component {
+ public:
+  XAVUIFrameGauge() = default;
+  // A copy takes the references; its ticks are its own, made when it starts.
+  XAVUIFrameGauge(const XAVUIFrameGauge& other) : Engine::Component(other), slider(other.slider), sample(other.sample) {}
+
+  Engine::Ref<XAVUITimeSlider> slider;
+  Engine::Ref<Engine::SceneObject> sample;
+  QNObjectPool<> frame_list;
+
+  void Refresh();
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Start() override;
 };
 
 class XAVUITimeLine : public Engine::Component {
  public:
-  Engine::Ref<Widgets::ProgressBar> slider;
+  Engine::Ref<XAVUITimeSlider> slider;
+  Engine::Ref<XAVUIFrameGauge> frame_gauge;
   Engine::Ref<Widgets::Label> label_frame;
   Engine::Ref<Widgets::Label> label_time;
   Engine::Ref<XAVUIAnimationEvent> group_event;
@@ -60,6 +122,9 @@ class XAVUITimeLine : public Engine::Component {
   void ForceUpdate() { UpdateSlider(); }
   void UpdateTimeLabel(float time, float total);
   void UpdateFrameLabel(float rate);
+  // Kept for the screens that call it; the ticks follow the clip by
+  // themselves.
+  void RefreshFrameLine() {}
   // The slider moved by the player: samples the clip there, only while paused.
   void OnValueChanged();
   // Where a marker let go at `rate` puts its event: the nearest whole frame.

@@ -42,6 +42,7 @@ const bool kAvUiTypes = [] {
       .Field("label_animation", &XAVUIAnimationPopup::label_animation);
   Engine::TemplateTypes::Register<XAVUITimeLine>("XAVUITimeLine")
       .Field("slider", &XAVUITimeLine::slider)
+      .Field("frame_gauge", &XAVUITimeLine::frame_gauge)
       .Field("label_frame", &XAVUITimeLine::label_frame)
       .Field("label_time", &XAVUITimeLine::label_time)
       .Field("group_event", &XAVUITimeLine::group_event);
