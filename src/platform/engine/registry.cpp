@@ -181,6 +181,7 @@ void Registry::EndBatch() {
 }
 
 void Registry::DestroyObject(SceneObject* root, bool immediate) {
+  ++structure_version_;
   if (root == nullptr || !root->IsAlive() || root->destroying_) return;
   std::vector<SceneObject*> tree;
   std::vector<SceneObject*> stack{root};
@@ -244,6 +245,7 @@ void Registry::DestroyObject(SceneObject* root, bool immediate) {
 }
 
 void Registry::DestroyComponent(Component* c, bool immediate) {
+  ++structure_version_;
   if (c == nullptr || !c->IsAlive() || c->destroying_) return;
   if (c->is_transform_) {
     LogError("Destroying a transform is not allowed; destroy its scene object instead.");
@@ -267,6 +269,7 @@ void Registry::DestroyComponent(Component* c, bool immediate) {
 }
 
 void Registry::FreeObject(SceneObject* o) {
+  ++structure_version_;
   if (o == nullptr || o->freed_) return;
   auto keep = o->shared_from_this();
   Transform* t = o->transform_;
@@ -305,6 +308,7 @@ void Registry::FreeObject(SceneObject* o) {
 }
 
 void Registry::FreeComponent(Component* c) {
+  ++structure_version_;
   if (c == nullptr || c->freed_) return;
   auto keep = c->shared_from_this();
   if (SceneObject* o = c->object_) {
@@ -317,6 +321,7 @@ void Registry::FreeComponent(Component* c) {
 }
 
 void Registry::MarkFreedTransform(Component* old_transform) {
+  ++structure_version_;
   old_transform->destroyed_ = true;
   old_transform->freed_ = true;
   old_transform->object_ = nullptr;

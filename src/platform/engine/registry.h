@@ -48,11 +48,20 @@ struct SceneData {
 class Registry {
  public:
   static Registry& Get();
-  static void MarkDead(Object* o) { o->destroyed_ = true; }
+  static void MarkDead(Object* o) {
+    o->destroyed_ = true;
+    ++structure_version_;
+  }
+  // See SceneObject::structureVersion.
+  static uint64_t structureVersion() { return structure_version_; }
+  static void StructureChanged() { ++structure_version_; }
 
   // ---- objects and components ----
   std::shared_ptr<SceneObject> NewObject(const std::string& name, int scene);
-  void AddComponentRecord(const std::shared_ptr<Component>& c) { components_.push_back(c); }
+  void AddComponentRecord(const std::shared_ptr<Component>& c) {
+    components_.push_back(c);
+    ++structure_version_;
+  }
   void AddObjectRecord(const std::shared_ptr<SceneObject>& o) { objects_.push_back(o); }
   void Sync(Component* c);
   void SyncTree(SceneObject* o);
@@ -110,6 +119,7 @@ class Registry {
   void Suspend(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> predicate);
 
  private:
+  static inline uint64_t structure_version_ = 0;
   Registry();
   void Reset();
   void OnFixedUpdate();

@@ -61,6 +61,8 @@ Ref<Component> SceneObject::GetComponent(const ComponentType& type) const {
   return {};
 }
 
+uint64_t SceneObject::structureVersion() { return Registry::structureVersion(); }
+
 std::vector<Ref<Component>> SceneObject::AllComponents() const {
   std::vector<Ref<Component>> out;
   for (const auto& c : components_) out.push_back(Ref<Component>(c));
@@ -206,6 +208,7 @@ Ref<Transform> Transform::root() const {
 
 void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) {
   if (!Usable()) return;
+  Registry::StructureChanged();
   if (value.IsSet() && !value.Alive()) return;
   Transform* np = value.Get();
   if (np != nullptr && (np->object_ == nullptr || np->object_->destroying_)) return;

@@ -93,6 +93,11 @@ class SceneObject final : public Object {
   // Every component, destroyed ones included until they are freed.
   std::vector<Ref<Component>> AllComponents() const;
 
+  // Grows whenever a component is added, a parent changes or anything is
+  // destroyed, anywhere: a component found up or down the tree stays the
+  // answer while this stays the same (a kept answer still checks it lives).
+  static uint64_t structureVersion();
+
  private:
   friend class Registry;
   friend class Transform;
@@ -209,9 +214,12 @@ void SceneObject::CollectInChildren(std::vector<Ref<T>>& out, bool include_inact
 
 template <class T>
 Ref<T> SceneObject::GetComponent() const {
-  std::vector<Ref<T>> out;
-  Collect<T>(out, true);
-  return out.empty() ? Ref<T>() : out.front();
+  // Asked many times a frame: no list is made for the one answer.
+  for (const auto& c : components_) {
+    if (!c->IsAlive()) continue;
+    if (T* t = dynamic_cast<T*>(c.get())) return Ref<T>(t);
+  }
+  return {};
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "platform/widgets/ui_camera.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/event_system.h"
 #include "platform/engine/frame_loop.h"
@@ -99,9 +100,18 @@ void UiCamera::OnEnable() {
 }
 
 std::vector<Engine::Ref<UiCamera>> UiCamera::list() {
+  // Every UI camera, active or not, found again only when the structure
+  // changed; which of them are active is asked each time (activating an
+  // object changes no structure).
+  static uint64_t foundAt = std::numeric_limits<uint64_t>::max();
+  static std::vector<Engine::Ref<UiCamera>>* found = new std::vector<Engine::Ref<UiCamera>>();
+  if (const uint64_t now = Engine::SceneObject::structureVersion(); now != foundAt) {
+    *found = Engine::FindObjectsOfType<UiCamera>(true);
+    foundAt = now;
+  }
   std::vector<Engine::Ref<UiCamera>> out;
-  for (auto& c : Engine::FindObjectsOfType<UiCamera>()) {
-    if (c->enabled() && c->camera()) out.push_back(c);
+  for (auto& c : *found) {
+    if (c && c->sceneObject()->activeInHierarchy() && c->enabled() && c->camera()) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](const Engine::Ref<UiCamera>& a, const Engine::Ref<UiCamera>& b) {
     return a->camera()->depth > b->camera()->depth;

@@ -91,10 +91,11 @@ void UiRect::UpdateAnchors() {
   const auto mine = GetSides(space);
   float left = mine[0].x, top = mine[1].y, right = mine[2].x, bottom = mine[3].y;
 
-  auto side = [&](const AnchorPoint& a, bool horizontal, float& out) {
+  auto side = [&](const AnchorPoint& a, const Engine::StructureCache<UiRect>& cache, bool horizontal, float& out) {
     if (!a.target) return;
     float low, high;
-    if (auto r = a.target->GetComponent<UiRect>(); r && r.Get() != this) {
+    const Engine::Ref<Engine::Transform>& target = a.target;
+    if (auto r = cache.Get(target.Get(), [&target] { return target->GetComponent<UiRect>(); }); r && r.Get() != this) {
       const auto s = r->GetSides(space);
       low = horizontal ? s[0].x : s[3].y;
       high = horizontal ? s[2].x : s[1].y;
@@ -104,10 +105,10 @@ void UiRect::UpdateAnchors() {
     }
     out = low + (high - low) * a.relative + static_cast<float>(a.absolute);
   };
-  side(leftAnchor, true, left);
-  side(rightAnchor, true, right);
-  side(bottomAnchor, false, bottom);
-  side(topAnchor, false, top);
+  side(leftAnchor, anchorRects_[0], true, left);
+  side(rightAnchor, anchorRects_[1], true, right);
+  side(bottomAnchor, anchorRects_[2], false, bottom);
+  side(topAnchor, anchorRects_[3], false, top);
   OnAnchor(left, bottom, right, top);
 }
 
@@ -144,7 +145,8 @@ Engine::Ref<UiRect> UiRect::parentRect() const {
   Engine::Ref<Engine::Transform> t = transform();
   if (!t) return {};
   Engine::Ref<Engine::Transform> p = t->parent();
-  return p ? p->sceneObject()->GetComponentInParent<UiRect>(true) : Engine::Ref<UiRect>();
+  if (!p) return {};
+  return parentRect_.Get(p.Get(), [&p] { return p->sceneObject()->GetComponentInParent<UiRect>(true); });
 }
 
 void UiRect::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "platform/engine/component.h"
+#include "platform/engine/structure_cache.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -99,6 +100,9 @@ class UiRect : public Engine::Component {
 
  private:
   int changeCount_ = 0;
+  Engine::StructureCache<UiRect> parentRect_;
+  // The rectangle on each anchor's target (left, right, bottom, top).
+  Engine::StructureCache<UiRect> anchorRects_[4];
 };
 
 }  // namespace Widgets

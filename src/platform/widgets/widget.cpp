@@ -67,7 +67,8 @@ std::optional<DrawCall> Widget::drawCall() const {
 
 Engine::Ref<Panel> Widget::panel() const {
   Engine::Ref<Engine::SceneObject> o = sceneObject();
-  return o ? o->GetComponentInParent<Panel>(true) : Engine::Ref<Panel>();
+  if (!o) return {};
+  return panel_.Get(o.Get(), [&o] { return o->GetComponentInParent<Panel>(true); });
 }
 
 Engine::Vector4 Widget::drawingDimensions() const {

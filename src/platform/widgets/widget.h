@@ -164,6 +164,7 @@ class Widget : public UiRect {
                       std::vector<Engine::Color>& colors) const;
 
  private:
+  Engine::StructureCache<Panel> panel_;
   int depth_ = 0;
   int width_ = 100;
   int height_ = 100;

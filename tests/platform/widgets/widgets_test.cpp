@@ -77,6 +77,42 @@ TEST_F(WidgetsTest, AnchorsFollowTheirTargetsWhenApplied) {
   EXPECT_EQ(fill->transform()->localPosition(), (Vector3{50, 0, 0}));
 }
 
+// A widget keeps the panel, parent rectangle and anchor rectangle it found
+// between frames; each change of the tree must find them again.
+TEST_F(WidgetsTest, AWidgetFindsItsPanelAndRectanglesAgainWhenTheTreeChanges) {
+  auto upper = Make<Panel>("Upper");
+  auto other = Make<Panel>("Other");
+  auto group = Make<Widget>("Group", upper->sceneObject());
+  auto leaf = Make<Sprite>("Leaf", group->sceneObject());
+  EXPECT_EQ(leaf->panel(), upper);
+  EXPECT_EQ(leaf->parentRect(), group);
+
+  group->transform()->parent(other->transform());
+  EXPECT_EQ(leaf->panel(), other) << "moved under another panel";
+
+  auto closer = group->sceneObject()->AddComponent<Panel>();
+  EXPECT_EQ(leaf->panel(), closer) << "a panel added nearer";
+  Engine::ObjectOps::DestroyImmediate(closer);
+  EXPECT_EQ(leaf->panel(), other) << "the nearer one destroyed";
+
+  auto copy = Engine::ObjectOps::Instantiate(group->sceneObject(), upper->transform());
+  auto copied = copy->GetComponentInChildren<Sprite>();
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(copied->panel(), upper) << "a clone finds its own";
+  EXPECT_EQ(copied->parentRect(), copy->GetComponent<Widget>());
+  EXPECT_EQ(leaf->panel(), other);
+
+  // An anchor on a bare object spans its point; a rectangle added to the
+  // object later is followed.
+  auto target = Engine::SceneObject::Create("Target");
+  leaf->SetAnchor(target->transform(), 0, 0, 0, 0);
+  leaf->UpdateAnchors();
+  EXPECT_EQ(leaf->width(), 0);
+  target->AddComponent<Widget>()->SetDimensions(300, 200);
+  leaf->UpdateAnchors();
+  EXPECT_EQ(leaf->width(), 300);
+}
+
 TEST_F(WidgetsTest, AlphaMultipliesDownTheTreeAndDepthsAreCounted) {
   auto panel = Make<Panel>("Panel");
   panel->alpha(0.5f);
@@ -364,6 +400,11 @@ TEST_F(RaycastTest, HitsComeTopmostFirstAndRespectClippingAndLayers) {
 
   EXPECT_EQ(UiCamera::FindCameraForLayer(5), camera);
   EXPECT_FALSE(UiCamera::FindCameraForLayer(3));
+  // A camera whose object is switched off is no UI camera until it is back.
+  ui->sceneObject()->SetActive(false);
+  EXPECT_TRUE(UiCamera::list().empty());
+  ui->sceneObject()->SetActive(true);
+  EXPECT_EQ(UiCamera::list().size(), 1u);
 
   // The event system's raycast is the UI cameras'.
   ui->eventReceiverMask = -1;
