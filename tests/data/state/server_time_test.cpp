@@ -16,13 +16,19 @@
 #include "core/time/task_timer.h"
 #include "data/records/fleet_records.h"
 #include "data/records/task_records.h"
+#include "data/records/commander_records.h"
+#include "data/records/mail_records.h"
 #include "data/state/base/fleet_targets.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/radar_data.h"
 #include "data/state/base/ship_targets.h"
 #include "data/state/base/task_data.h"
+#include "data/state/social/mail_targets.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/task.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
 #include "home_base_fixture.h"
 #include "platform/engine/date_time.h"
 #include "support/log_capture.h"
@@ -330,6 +336,122 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
     const bool fleets = !FleetIds().empty();
     EXPECT_EQ(told, fleets ? 1 : 0);
   }
+}
+
+// Lists inside one record: an entry with a time beyond the calendar is left
+// out alone and logged; the entries after it still arrive, and what it would
+// have replaced stays.
+TEST_F(ServerTimeTest, AListEntryBeyondTheCalendarIsLeftOutAndTheOthersArrive) {
+  const auto item = [](const std::string& id, int32_t amount, int64_t expire) {
+    P::Item record;
+    record.item_id = id;
+    record.amount = amount;
+    record.expire_time = expire;
+    return record;
+  };
+  const auto room = [](const std::string& id, int64_t sent) {
+    P::DataMessengerRoom record;
+    record.Id = id;
+    record.LastMessage = std::make_shared<P::DataMessengerMessage>();
+    record.LastMessage->Id = id + "-last";
+    record.LastMessage->SendTime = sent;
+    record.LastMessage->Sender = std::make_shared<P::DataMessengerUser>();
+    return record;
+  };
+  const auto message = [](const std::string& id, int64_t sent) {
+    P::DataMessengerMessage record;
+    record.Id = id;
+    record.RoomId = "r";
+    record.SendTime = sent;
+    record.Sender = std::make_shared<P::DataMessengerUser>();
+    return record;
+  };
+  const auto mail = [](const std::string& id, int64_t sent) {
+    auto record = std::make_shared<P::PacketMailHeader>();
+    record->message_id = id;
+    record->message_type = "notice";
+    record->send_time = sent;
+    return std::static_pointer_cast<P::PacketBaseMail>(record);
+  };
+  ASSERT_TRUE(Zov::Table::Manager::mail_normal.LoadTable(R"([{"KEY":"notice","ICON":"bell"}])", false));
+  const std::string ms = std::to_string(kMs);
+  struct Case {
+    const char* name;
+    std::function<std::vector<std::string>()> run;  // what the target holds afterwards
+    std::vector<std::string> held;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"the whole inventory",
+       [&] {
+         T::Inventory inventory;
+         auto whole = std::make_shared<P::Inventory>();
+         whole->items = {{"1", item("1", 3, 0)}, {"2", item("2", 4, kMs)}, {"3", item("3", 5, kNow + 60)}};
+         inventory.UpdateBy(whole);
+         std::vector<std::string> held;
+         for (const auto& [id, entry] : inventory.Items) held.push_back(std::to_string(id) + "x" + std::to_string(entry->Count));
+         return held;
+       },
+       {"1x3", "3x5"},
+       "Zov.Data.Target: the entry item 2 was skipped: expire_time " + ms + " is beyond the calendar"},
+      {"an inventory change list",
+       [&] {
+         T::Inventory inventory;
+         auto whole = std::make_shared<P::Inventory>();
+         whole->items = {{"1", item("1", 3, 0)}};
+         inventory.UpdateBy(whole);
+         inventory.UpdateBy(std::make_shared<P::Items>(std::vector<P::Item>{item("1", 9, kMs), item("3", 5, 0)}));
+         std::vector<std::string> held;
+         for (const auto& [id, entry] : inventory.Items) held.push_back(std::to_string(id) + "x" + std::to_string(entry->Count));
+         return held;
+       },
+       {"1x3", "3x5"},
+       "Zov.Data.Target: the entry item 1 was skipped: expire_time " + ms},
+      {"a page of mails",
+       [&] {
+         T::DataMail::TargetMail mails;
+         mails.UpdateBy(std::make_shared<P::SourceMailSetAndAdd>(
+             "normal", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail("a", kNow - 10), mail("b", kMs), mail("c", kNow)}));
+         std::vector<std::string> held;
+         for (const auto& entry : mails.Mails()) held.push_back(entry->Id);
+         return held;
+       },
+       {"c", "a"},
+       "Zov.Data.Target: the entry mail b was skipped: send_time " + ms},
+      {"the messenger's rooms",
+       [&] {
+         T::DataMessenger::TargetMessengerRoom rooms;
+         auto record = std::make_shared<P::SourceMessengerRoomSetAndAdd>();
+         record->Data = {room("a", kNow - 10), room("b", kMs), room("c", kNow)};
+         rooms.UpdateBy(record);
+         std::vector<std::string> held;
+         for (const auto& entry : rooms.Informations()) held.push_back(entry->Id);
+         return held;
+       },
+       {"c", "a"},
+       "Zov.Data.Target: the entry messenger room b was skipped: SendTime " + ms},
+      {"a room's messages",
+       [&] {
+         T::DataMessenger::TargetMessengerMessage messages;
+         auto record = std::make_shared<P::SourceMessengerMessageSetAndAdd>();
+         record->Data = {message("a", kNow - 10), message("b", kMs), message("c", kNow)};
+         messages.UpdateBy(record);
+         std::vector<std::string> held;
+         for (const auto& entry : messages.Informations()) held.push_back(entry->Id);
+         return held;
+       },
+       {"a", "c"},
+       "Zov.Data.Target: the entry messenger message b was skipped: SendTime " + ms},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZovTest::LogCapture log;
+    std::vector<std::string> held;
+    EXPECT_NO_THROW(held = c.run());
+    EXPECT_EQ(held, c.held);
+    EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+  }
+  Zov::Table::Manager::mail_normal.dicData.Clear();
 }
 
 }  // namespace
