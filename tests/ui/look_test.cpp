@@ -37,7 +37,9 @@
 #include "support/log_capture.h"
 #include "support/widget_png.h"
 #include "ui/content/intro/ui_intro.h"
+#include "ui/content/intro/ui_intro_direct_background.h"
 #include "ui/content/intro/ui_patch_skip.h"
+#include "ui/content/intro/ui_popup_intro_alert.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/field/ui_game.h"
 #include "ui/content/fx/ui_screen_alarm.h"
@@ -215,6 +217,11 @@ Looks AllLooks() {
          f.As<Popup::UiPopupSceneUnloading>()->SetContent(true, false, 10, 1);
        }, Where::UncontrollableLayer},
   };
+  // The patch scene's hand-over to the game: the cover fading in.
+  looks[typeid(Popup::SceneTransitionUnloading)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Popup::SceneTransitionUnloading>()->Set({}, nullptr); },
+       Where::UncontrollableLayer},
+  };
   looks[typeid(Popup::UiPopupBigMessage)] = {
       {"", [](const Ref<UiFrame>& f) {
          f.As<Popup::UiPopupBigMessage>()->SetContent("Maintenance", std::string(kLongText) + "\n\n" + kLongText, std::nullopt,
@@ -248,6 +255,19 @@ Looks AllLooks() {
                                                              "Loading game data...");
        }, Where::OnMainRoot},
   };
+  // The intro's connection alert: with its retry button, and alone while
+  // the connection is checked again.
+  looks[typeid(Zov::Scene::Intro::UiPopupIntroAlert)] = {
+      {"button", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Intro::UiPopupIntroAlert>()->Alert("There is no internet connection. Check the network and try again.",
+                                                              "Retry", nullptr);
+       }},
+      {"checking", [](const Ref<UiFrame>& f) {
+         f.As<Zov::Scene::Intro::UiPopupIntroAlert>()->Desc("Checking the network connection...");
+       }},
+  };
+  // The patch scene's background opens on the main root with its first frame.
+  looks[typeid(Intro::UiIntroDirectBackground)] = {{"", Nothing, Where::OnMainRoot}};
   // The patch scene's skip page opens on the main root.
   looks[typeid(Intro::UiPatchSkip)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<Intro::UiPatchSkip>()->SetContent(nullptr); }, Where::OnMainRoot},

@@ -12,6 +12,7 @@
 #include "data/records/resource_type.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
+#include "platform/widgets/player_text.h"
 
 namespace Zov::Data::Source::Packet {
 
@@ -386,7 +387,8 @@ std::string pirate_resource_base_MapEntity::NameCard() const { return Zov::Text:
 
 std::string pirate_resource_base_MapEntity::TargetNameCard() const {
   if (GuildId() < 1) return NameCard();
-  return "[ff0000][" + GuildShortName() + "][-]" + NameCard();
+  // The tag is the guild's own text: shown as typed inside the red brackets.
+  return "[ff0000][[]" + Widgets::EscapeMarkup(GuildShortName()) + "][-]" + NameCard();
 }
 
 std::string pirate_resource_base_MapEntity::RenderingObjectTemplateName() const {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
 #include "core/util/debug/debug_option.h"
 #include "core/util/device/optimization.h"
 #include "platform/engine/application.h"
@@ -67,11 +68,24 @@ void UiPopupPatch::UpdateDataSize(int64_t bytes) {
   labelData = getSize(bytes, 2);
   buttonOk = true;
   auto self = shared_from_this();
-  const bool opened = Zov::UI::OpenPopup(FullName, labelTitle + ": " + labelDesc + " " + labelData,
-                                         [self](Zov::Scene::Ui::Result result) {
-                                           if (result == Zov::Scene::Ui::Result::Ok) self->OnOK();
-                                         });
-  (void)opened;
+  const std::string question = labelDesc + " " + labelData;
+  const bool opened = Zov::UI::OpenPopup(FullName, labelTitle + ": " + question, [self](Zov::Scene::Ui::Result result) {
+    if (result == Zov::Scene::Ui::Result::Ok) self->OnOK();
+  });
+  if (opened) return;
+  // A UI that cannot show the popup would leave the intro waiting for good:
+  // the same question as a Yes/No box; Yes downloads, anything else is the
+  // popup's refusal.
+  Debug::LogWarning("UiPopupPatch: the popup could not open; the download is asked in a box");
+  Zov::UI::OpenMessageBoxYesNo(labelTitle, question, [self](Zov::Scene::Ui::Result result) {
+    if (result == Zov::Scene::Ui::Result::Yes) {
+      self->OnOK();
+      return;
+    }
+    if (!self->open) return;
+    self->open = false;
+    if (self->_callbackOkCancel) self->_callbackOkCancel(false);
+  });
 }
 
 void UiPopupPatch::OnOK() {

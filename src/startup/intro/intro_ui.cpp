@@ -5,11 +5,14 @@
 
 #include "core/ui/ui_seam.h"
 #include "startup/client/run_report.h"
+#include "ui/content/intro/ui_popup_intro_alert.h"
+#include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
 
 namespace Zov::Scene::Intro {
 
-void UiPopupIntroAlert::Alert(const std::string& message, const std::string& button, std::function<void()> action) {
+void IntroAlert::Alert(const std::string& message, const std::string& button, std::function<void()> action) {
+  ClosePopup();
   active_ = true;
   buttonActive_ = true;
   labelDesc_ = message;
@@ -29,20 +32,29 @@ void UiPopupIntroAlert::Alert(const std::string& message, const std::string& but
       false, false, button);
 }
 
-void UiPopupIntroAlert::Desc(const std::string& message) {
+void IntroAlert::Desc(const std::string& message) {
   active_ = true;
   buttonActive_ = false;
   labelDesc_ = message;
   ++shown_;
   Zov::Startup::RunReport::Step("intro alert: " + message);
+  // Not closed by a tap beside it: it goes when the check ends.
+  if (!popup_ || !popup_->IsOpened()) popup_ = Zov::UI_::OpenPopUp<UiPopupIntroAlert>(false, false);
+  if (popup_) popup_->Desc(message);
 }
 
-void UiPopupIntroAlert::Close() {
+void IntroAlert::Close() {
   active_ = false;
   buttonActive_ = false;
+  ClosePopup();
 }
 
-UiPopupIntroAlert::~UiPopupIntroAlert() {
+void IntroAlert::ClosePopup() {
+  if (popup_ && popup_->IsOpened()) popup_->Close();
+  popup_ = {};
+}
+
+IntroAlert::~IntroAlert() {
   if (alive_) *alive_ = false;
 }
 

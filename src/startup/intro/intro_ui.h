@@ -1,28 +1,33 @@
 #pragma once
-// The intro scene's alert popup (its boxes go through the UI facade, so the
-// headless answer policy or a real frame presses its button), and the release
-// of the main root. The intro page and its progress frame are real frames
-// (ui/content/intro/ui_intro.h). Each change the player would see is one step
-// line.
+// The intro scene's connection alert, and the release of the main root. An
+// alert with a button goes through the UI facade's OK box, so the headless
+// answer policy or a player presses it; the message alone (while the
+// connection is checked again) opens the alert popup on the screen with its
+// button hidden. Each change the player would see is one step line. The
+// intro page and its progress frame are real frames (ui/content/intro/).
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/engine/object.h"
 #include "ui/content/intro/ui_intro.h"
 
 namespace Zov::Scene::Intro {
 
-class UiPopupIntroAlert {
+class UiPopupIntroAlert;
+
+class IntroAlert {
  public:
-  UiPopupIntroAlert() = default;
-  UiPopupIntroAlert(const UiPopupIntroAlert&) = delete;
-  UiPopupIntroAlert& operator=(const UiPopupIntroAlert&) = delete;
-  ~UiPopupIntroAlert();
+  IntroAlert() = default;
+  IntroAlert(const IntroAlert&) = delete;
+  IntroAlert& operator=(const IntroAlert&) = delete;
+  ~IntroAlert();
 
   // Shows the message with one button; its press closes the popup, then runs
   // the action (when one is given).
   void Alert(const std::string& message, const std::string& button, std::function<void()> action);
-  // Shows the message without a button.
+  // Shows the message without a button: the alert popup, when the UI can
+  // open it.
   void Desc(const std::string& message);
   void Close();
 
@@ -31,12 +36,16 @@ class UiPopupIntroAlert {
   bool buttonActive() const { return buttonActive_; }
 
  private:
+  void ClosePopup();
+
   bool active_ = false;
   bool buttonActive_ = false;
   std::string labelDesc_;
   // Counts the alerts, so a press meant for an alert that was replaced does nothing.
   int shown_ = 0;
   std::shared_ptr<bool> alive_;
+  // The popup of the message without a button while it is open.
+  Engine::Ref<UiPopupIntroAlert> popup_;
 };
 
 }  // namespace Zov::Scene::Intro

@@ -43,7 +43,7 @@ class SceneIntro : public Engine::Component {
   int32_t retryCount = 0;
   // The progress frame of step 3 on the main root while it is open.
   Engine::Ref<Ui::Content::Intro::UiIntroProgress> _introProgress;
-  UiPopupIntroAlert alert;
+  IntroAlert alert;
 
   void NextStep(double delay);
   void GoToStep(GatewayStep step, double delay);

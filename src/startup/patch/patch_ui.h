@@ -1,8 +1,8 @@
 #pragma once
 // The patch-and-login scene's screens without a screen: the patch progress
-// (and its simulated patch), the login progress with its creep, the skip page
-// and the direction background that plays while the first patch runs. Each
-// change the player would see is one step line.
+// (and its simulated patch) and the login progress with its creep. Each
+// change the player would see is one step line. The skip page and the
+// direction background are real frames (ui/content/intro/).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,40 +70,6 @@ class UiAuthProgress {
   bool open_ = true;
   std::string tip_;
   std::string shown_;
-};
-
-// The settings of the background sequence (scene data).
-struct IntroDirectComponent {
-  bool loop = false;
-  int32_t sequenceTime = 3;
-  // One entry per frame: the frame's description text (empty: none).
-  std::vector<std::string> DirectionSequence;
-  std::vector<int32_t> DirectionLocalizedString;
-};
-
-class UiIntroDirectBackground {
- public:
-  explicit UiIntroDirectBackground(IntroDirectComponent settings);
-  void SetOnComplete(std::function<void()> action);
-  bool IsDone() const { return _isCompleteDirect; }
-  bool HasShownLastFrame() const;
-  // Shows frame 0, then every `sequenceTime` seconds the next frame; once the
-  // last frame was shown for one interval it reports completion, once per
-  // cycle (with `loop` it starts over at frame 0).
-  Engine::Routine Play();
-  void Close() { open_ = false; }
-  int32_t shownFrame() const { return shown_; }
-
- private:
-  void ShowSequence(int32_t index);
-  void Complete();
-
-  IntroDirectComponent _introDirect;
-  std::function<void()> _onComplete;
-  bool _isCompleteDirect = false;
-  bool completedThisCycle_ = false;
-  bool open_ = true;
-  int32_t shown_ = -1;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Intro

@@ -18,9 +18,11 @@
 #include "startup/intro/intro_ui.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/platform.h"
+#include "ui/content/intro/ui_intro_direct_background.h"
 #include "ui/content/intro/ui_patch_skip.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/widgets/ui_popup_scene_transition.h"
 
 namespace Zov::Scene::Patch {
 
@@ -43,14 +45,6 @@ void DeadEndBox(const std::string& title, const std::string& message, const std:
 
 }  // namespace
 
-IntroUi::IntroDirectComponent ScenePatch::DefaultDirection() {
-  IntroUi::IntroDirectComponent direction;
-  direction.loop = false;
-  direction.sequenceTime = 3;
-  direction.DirectionSequence = {"DirectionSequence_0", "DirectionSequence_1", "DirectionSequence_2"};
-  return direction;
-}
-
 template <class T>
 void ScenePatch::Retire(std::shared_ptr<T>& screen) {
   if (!screen) return;
@@ -71,19 +65,22 @@ void ScenePatch::LoadProgress() {
   };
   auto resources = Zov::Assetbundle::ResourceManager::Instance();
   if (resources && resources->IsPatchMode()) {
-    if (Zov::Data::SystemData::FirstPatch()) {
-      _introDirectBg = std::make_shared<IntroUi::UiIntroDirectBackground>(DefaultDirection());
-      StartCoroutine(_introDirectBg->Play());
-    }
+    if (Zov::Data::SystemData::FirstPatch()) OpenDirectBackground();
     _patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
     StartCoroutine(_patchProgress->StartPatch(onResult));
   } else {
     Zov::Data::SystemData::SetFirstPatch(true);
-    _introDirectBg = std::make_shared<IntroUi::UiIntroDirectBackground>(DefaultDirection());
-    StartCoroutine(_introDirectBg->Play());
+    OpenDirectBackground();
     _patchProgress = std::make_shared<IntroUi::UiPatchProgress>();
     StartCoroutine(_patchProgress->FakePatch(onResult));
   }
+}
+
+void ScenePatch::OpenDirectBackground() {
+  auto root = Zov::UI_::Root();
+  _introDirectBg = root ? root->OpenUiFrame<IntroUi::UiIntroDirectBackground>(false)
+                        : Engine::Ref<IntroUi::UiIntroDirectBackground>();
+  if (_introDirectBg) RunReport::Step("background opened");
 }
 
 void ScenePatch::OnPatchResult(bool success, const std::string& message) {
@@ -339,16 +336,28 @@ void ScenePatch::StartGame() {
   _patchSkip = {};  // closed with the main root below
   RunReport::Step("start game");
   ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent, "data download complete");
-  Retire(_introDirectBg);
+  _introDirectBg = {};  // closed with the main root below
   Retire(_patchProgress);
   Ui::Content::Intro::ReleaseMainUiRoot();
-  Zov::Net::Web::Manager::EnableLog(false);
-  // The unloading transition ends in the next frame; then the end action.
   Engine::Ref<ScenePatch> self(this);
-  StartCoroutine([](Engine::Ref<ScenePatch> patch) -> Engine::Routine {
-    co_await Engine::WaitForNextFrame();
-    if (patch) patch->OnStartEnd();
-  }(self));
+  // The unloading transition covers the screen; its end closes it and hands
+  // the game over. Without a UI to show it on, the hand-over follows in the
+  // next frame.
+  auto layer = Zov::UI_::Uncontrollerble();
+  auto unloading = layer ? layer->OpenUiFrame<Ui::Content::Popup::SceneTransitionUnloading>(false)
+                         : Engine::Ref<Ui::Content::Popup::SceneTransitionUnloading>();
+  if (unloading) {
+    RunReport::Step("unloading transition");
+    unloading->Set({}, [self] {
+      if (self) self->OnStartEnd();
+    });
+  } else {
+    StartCoroutine([](Engine::Ref<ScenePatch> patch) -> Engine::Routine {
+      co_await Engine::WaitForNextFrame();
+      if (patch) patch->OnStartEnd();
+    }(self));
+  }
+  Zov::Net::Web::Manager::EnableLog(false);
 }
 
 void ScenePatch::OnStartEnd() {

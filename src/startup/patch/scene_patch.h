@@ -19,6 +19,7 @@ class IPlatformAuthInfo;
 }
 
 namespace Zov::Scene::Ui::Content::Intro {
+class UiIntroDirectBackground;
 class UiPatchSkip;
 }
 
@@ -31,10 +32,8 @@ class ScenePatch : public Engine::Component {
   using ErrorPtr = std::shared_ptr<Zov::Platform::Error::ErrorCode>;
   using InfoPtr = std::shared_ptr<Zov::Platform::Interface::IPlatformAuthInfo>;
 
-  // The background's frames (scene data).
-  static Ui::Content::Intro::IntroDirectComponent DefaultDirection();
-
-  std::shared_ptr<Ui::Content::Intro::UiIntroDirectBackground> _introDirectBg;
+  // The direction background on the main root while it is open.
+  Engine::Ref<Ui::Content::Intro::UiIntroDirectBackground> _introDirectBg;
   std::shared_ptr<Ui::Content::Intro::UiPatchProgress> _patchProgress;
   std::shared_ptr<Ui::Content::Intro::UiAuthProgress> _authProgress;
   std::string _selectLoginProvider;
@@ -59,6 +58,7 @@ class ScenePatch : public Engine::Component {
 
  private:
   void LoadProgress();
+  void OpenDirectBackground();
   Engine::Routine OnPatchPostProcess();
   Engine::Routine AuthStart();
   void SendGateway();

@@ -160,6 +160,21 @@ void SceneTransitionUnloading::OnEnd() {
   if (_onCallbackEnd) _onCallbackEnd();
 }
 
+void SceneTransitionUnloading::InitializePage() {
+  PopupContent::InitializePage();
+  Engine::Ref<Widgets::Tweener> fade = GetComponentInChildren<Widgets::Tweener>(true);
+  if (!fade) return;
+  Engine::Ref<SceneTransitionUnloading> self(this);
+  fade->onFinished.Add([self] {
+    if (self && self->IsOpened()) self->OnEnd();
+  });
+  OnOpenEvent.AddListener([fade] {
+    if (!fade) return;
+    fade->ResetToBeginning();
+    fade->PlayForward();
+  });
+}
+
 void SceneTransitionUnloading::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(_sceneTransition);

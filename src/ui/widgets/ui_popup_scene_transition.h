@@ -100,6 +100,9 @@ class SceneTransitionUnloading : public PopupContent {
                                             std::function<void()> OnCallbackEnd);
   // Closes, shows the transition object, then calls back.
   void OnEnd();
+  // A tweener below the popup (its cover's fade) plays on every opening and
+  // its end is the transition's end; without one the owner calls OnEnd.
+  void InitializePage() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:

@@ -49,6 +49,7 @@
 #include "platform/widgets/button.h"
 #include "platform/engine/input.h"
 #include "ui/content/intro/ui_patch_skip.h"
+#include "ui/content/intro/ui_popup_intro_alert.h"
 #include "platform/engine/template.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/mode/game_mode_field.h"
@@ -459,6 +460,36 @@ TEST_F(StartUpTest, ATapOnSkipStartsTheGameWithoutWaitingForTheBackground) {
   ASSERT_NE(skip + 1, lines.end());
   EXPECT_EQ(*(skip + 1), "start game") << "the background did not have to end first";
   EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("start game")), 1);
+}
+
+// Offline at the start: the retry box's OK (the answer policy's) checks the
+// connection again, and the check shows the alert popup on the screen with
+// its message and no button; the connection back, the check ends, the popup
+// closes and the steps go on to the game.
+TEST_F(StartUpTest, TheConnectionCheckShowsTheAlertWithoutAButtonUntilItEnds) {
+  using Zov::Scene::Intro::UiPopupIntroAlert;
+  RunOptions run;
+  run.afterInstall = [] { Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable); };
+  std::string shown;
+  bool buttonShown = true, closedAfter = false;
+  run.eachFrame = [&] {
+    auto popup = Zov::UI_::GetPopUp<UiPopupIntroAlert>();
+    if (shown.empty()) {
+      if (!popup || !popup->sceneObject()->activeInHierarchy()) return;
+      shown = popup->labelDesc->processedText();
+      buttonShown = popup->button->sceneObject()->activeInHierarchy();
+      Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+      return;
+    }
+    if (!popup) closedAfter = true;
+  };
+  ASSERT_EQ(Run(run), 0) << Output();
+  EXPECT_EQ(RunReport::Ended(), RunReport::End::Reached);
+  const std::string out = Output();
+  EXPECT_NE(out.find("<1000005>"), std::string::npos) << out;
+  EXPECT_NE(shown.find("<1000006>"), std::string::npos) << shown;
+  EXPECT_FALSE(buttonShown);
+  EXPECT_TRUE(closedAfter);
 }
 
 // In patch mode the error-code table comes with the intro tables, after the

@@ -136,6 +136,34 @@ TEST_F(SceneIntroTest, ThePatchPopupAsksOnlyForASizeAboveZeroAndAnswersOnce) {
   std::filesystem::remove_all(folder);
 }
 
+// Where the popup cannot open, the question comes as a Yes/No box rather
+// than never: Yes confirms the download, No refuses it (the intro quits on
+// a refusal); either answers once.
+TEST_F(SceneIntroTest, APatchPopupThatCannotOpenAsksInABoxInstead) {
+  using Zov::Scene::Ui::Content::Intro::UiPopupPatch;
+  const std::string folder = ::testing::TempDir() + "intro-patch-box";
+  std::filesystem::create_directories(folder);
+  Engine::Application::SetPersistentDataPath(folder);
+  ui_->failOpen = true;
+  for (const Result answer : {Result::Yes, Result::No}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    std::vector<bool> answers;
+    auto popup = UiPopupPatch::Open([&answers](bool confirmed) { answers.push_back(confirmed); });
+    ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&popup] { return !popup->open; }));
+    answers.clear();
+    popup->open = true;
+    const size_t boxes = ui_->boxes.size();
+    popup->UpdateDataSize(5242880);
+    ASSERT_EQ(ui_->boxes.size(), boxes + 1);
+    EXPECT_TRUE(ui_->boxes.back().yesNo);
+    EXPECT_NE(ui_->boxes.back().message.find("5.00MB"), std::string::npos) << ui_->boxes.back().message;
+    ui_->CloseLast(answer);
+    popup->OnOK();  // a late second answer changes nothing
+    EXPECT_EQ(answers, std::vector<bool>{answer == Result::Yes});
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 namespace {

@@ -25,7 +25,7 @@ namespace {
 namespace IntroUi = Zov::Scene::Ui::Content::Intro;
 using Zov::Startup::RunReport;
 
-// Runs the background's routine on a component of its own.
+// Runs a screen's routine on a component of its own.
 class Host : public Engine::Component {};
 
 class ScenePatchTest : public ZovTest::LoopFixture {
@@ -36,50 +36,6 @@ class ScenePatchTest : public ZovTest::LoopFixture {
   }
   Engine::Ref<Host> MakeHost() { return Engine::SceneObject::Create("Host")->AddComponent<Host>(); }
 };
-
-TEST_F(ScenePatchTest, ABackgroundWithoutLoopCompletesOnceAndOneWithoutFramesAtOnce) {
-  auto host = MakeHost();
-  IntroUi::IntroDirectComponent settings;
-  settings.sequenceTime = 2;
-  settings.DirectionSequence = {"a", "b"};
-  auto background = std::make_shared<IntroUi::UiIntroDirectBackground>(settings);
-  int completed = 0;
-  background->SetOnComplete([&completed] { ++completed; });
-  host->StartCoroutine(background->Play());
-  StepFrame();
-  EXPECT_EQ(background->shownFrame(), 0);
-  RunFor(2.05);
-  EXPECT_EQ(background->shownFrame(), 1);
-  EXPECT_TRUE(background->HasShownLastFrame());
-  EXPECT_FALSE(background->IsDone());
-  RunFor(2.0);
-  EXPECT_TRUE(background->IsDone());
-  RunFor(10.0);
-  EXPECT_EQ(completed, 1);
-
-  IntroUi::UiIntroDirectBackground empty(IntroUi::IntroDirectComponent{});
-  int emptyCompleted = 0;
-  empty.SetOnComplete([&emptyCompleted] { ++emptyCompleted; });
-  host->StartCoroutine(empty.Play());
-  StepFrame();
-  EXPECT_TRUE(empty.IsDone());
-  EXPECT_EQ(emptyCompleted, 1);
-}
-
-TEST_F(ScenePatchTest, ALoopingBackgroundCompletesOncePerCycle) {
-  auto host = MakeHost();
-  IntroUi::IntroDirectComponent settings;
-  settings.loop = true;
-  settings.sequenceTime = 1;
-  settings.DirectionSequence = {"a", "b"};
-  auto background = std::make_shared<IntroUi::UiIntroDirectBackground>(settings);
-  int completed = 0;
-  background->SetOnComplete([&completed] { ++completed; });
-  host->StartCoroutine(background->Play());
-  // Frames 0, 1, then completion with frame 0 again, 1, completion ...
-  RunFor(6.05);
-  EXPECT_EQ(completed, 3);
-}
 
 TEST_F(ScenePatchTest, TheSimulatedPatchTakesFourSecondsAndTheLoginBarNeverMovesBack) {
   auto host = MakeHost();

@@ -19,7 +19,7 @@ class SceneTransitionTest : public WidgetsFixture {
  protected:
   void SetUp() override {
     WidgetsFixture::SetUp();
-    InstallFrames({"ui_frame/UiPopupSceneLoading", "ui_frame/UiPopupSceneUnloading"});
+    InstallFrames({"ui_frame/UiPopupSceneLoading", "ui_frame/UiPopupSceneUnloading", "ui_frame/SceneTransitionUnloading"});
     camera = Engine::SceneObject::Create("GameCamera")->transform();
     camera->position({0, 0, 0});  // looking along +z
     SceneTransitionSeamsOf().GameCameraTransform = [this] { return camera; };
@@ -130,6 +130,30 @@ TEST_F(SceneTransitionTest, TheUnloadingObjectClosesShowsTheTransitionAndCallsBa
   unloading->OnEnd();
   EXPECT_EQ(Take(), (V{"called back, shown yes"}));
   unloading->Set({}, nullptr)->OnEnd();  // neither is needed
+}
+
+// The patch scene's frame of it: its cover fades in over half a second, and
+// the fade's end is the transition's end, once per opening.
+TEST_F(SceneTransitionTest, TheUnloadingFramesFadeEndsItOncePerOpening) {
+  auto shown = Engine::SceneObject::Create("SceneTransition");
+  shown->SetActive(false);
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    shown->SetActive(false);
+    auto unloading = main->UncontrollerbleLayer->OpenUiFrame<SceneTransitionUnloading>(false);
+    ASSERT_TRUE(unloading);
+    int ends = 0;
+    unloading->Set(shown, [&ends] { ++ends; });
+    RunFor(0.4);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(unloading->IsOpened());
+    RunFor(0.2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(unloading->IsOpened());
+    EXPECT_TRUE(shown->activeSelf());
+    RunFor(1.0);
+    EXPECT_EQ(ends, 1);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/records/fleet_command.h"
 #include "data/records/record_context.h"
 #include "data/records/socket/notice_messages.h"
+#include "data/state/server_time.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
@@ -45,11 +46,14 @@ bool IsStationed(int32_t command) {
 Fleet::Fleet(std::shared_ptr<FleetInfo> record) { UpdateData(std::move(record)); }
 
 void Fleet::UpdateData(std::shared_ptr<FleetInfo> record) {
+  // Checked before the old countdown goes: a refused record leaves the fleet
+  // as it was.
+  if (record) CheckServerTimes({{"start_time", record->start_time}, {"end_time", record->end_time}});
   Clear();
   _record = std::move(record);
   if (!_record) return;
-  StartTime = Timer::ToEpochFromSeconds(_record->start_time);
-  EndTime = Timer::ToEpochFromSeconds(_record->end_time);
+  StartTime = ServerDate("start_time", _record->start_time);
+  EndTime = ServerDate("end_time", _record->end_time);
   if (_record->location.size() >= 2) {
     Location = Engine::Vector2Int(_record->location[0], _record->location[1]);
   }
@@ -170,7 +174,14 @@ bool FieldOperationSlot::UpdateBy(const std::shared_ptr<P::FieldOperationSlotInf
     return !listed;
   });
   for (const auto& fleet : gone) fleet->Clear();
-  for (const P::FleetInfo& entry : incoming) Apply(std::make_shared<P::FleetInfo>(entry));
+  // A fleet of the list with a time beyond the calendar is left out; the
+  // others still arrive.
+  for (const P::FleetInfo& entry : incoming) {
+    if (!AreServerTimes("fleet " + entry.fleet_id, {{"start_time", entry.start_time}, {"end_time", entry.end_time}})) {
+      continue;
+    }
+    Apply(std::make_shared<P::FleetInfo>(entry));
+  }
   return true;
 }
 

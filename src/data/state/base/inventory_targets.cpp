@@ -9,6 +9,7 @@
 
 #include "core/time/timer.h"
 #include "core/util/debug/debug.h"
+#include "data/state/server_time.h"
 #include "data/state/state_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
@@ -51,8 +52,10 @@ bool Inventory::UpdateBy(const std::shared_ptr<P::Inventory>& source) {
   if (source) {
     for (const auto& entry : source->items) {
       const P::Item& record = entry.second;
-      // An id that is no number names no item (a change list skips it too).
+      // An id that is no number names no item (a change list skips it too);
+      // an item whose expiry is beyond the calendar is left out alone.
       if (!ItemId(record.item_id)) continue;
+      if (!AreServerTimes("item " + record.item_id, {{"expire_time", record.expire_time}})) continue;
       const bool isNew = std::find(source->is_new_list.begin(), source->is_new_list.end(), record.item_id) !=
                          source->is_new_list.end();
       auto item = ToTargetItem(record, isNew);
@@ -69,6 +72,7 @@ bool Inventory::UpdateBy(const std::shared_ptr<P::Items>& source) {
   for (const P::Item& record : source->items) {
     const auto id = ItemId(record.item_id);
     if (!id) continue;
+    if (!AreServerTimes("item " + record.item_id, {{"expire_time", record.expire_time}})) continue;
     if (record.amount == 0) {
       Items.erase(*id);
       continue;

@@ -20,6 +20,7 @@
 #include "data/state/base/countdown_setters.h"
 #include "data/state/base/module_data.h"
 #include "data/state/local_records.h"
+#include "data/state/server_time.h"
 #include "data/state/state_seams.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
@@ -60,6 +61,7 @@ void CommandCenterData::DisposeFire() {
 }
 
 bool CommandCenterData::UpdateBy(const std::shared_ptr<Source::Packet::commandcenter_module>& source) {
+  CheckServerTimes({{"fire_start_time", source->fire_start_time}, {"fire_end_time", source->fire_end_time}});
   if (_moduleBase && _moduleBase->level != source->level) _commandCenterLevelUpFlag = true;
   UpdateInternal(source);
   MaxHp = source->max_hp;
@@ -170,6 +172,10 @@ TurretInfo* TurretData::GetTurretInfo(eTurret_Type type) const {
 }
 
 bool TurretData::UpdateBy(const std::shared_ptr<Source::Packet::turret_module>& source) {
+  // Every ability checked first: a bad one leaves all three as they were.
+  for (const auto& entry : source->turret_abilities) {
+    CheckServerTimes({{"start_time", entry.start_time}, {"end_time", entry.end_time}, {"cool_end_time", entry.cool_end_time}});
+  }
   if (!turret_list) Initalize();
   auto registry = TaskTimer::Instance();
   for (const auto& entry : source->turret_abilities) {
@@ -178,9 +184,9 @@ bool TurretData::UpdateBy(const std::shared_ptr<Source::Packet::turret_module>& 
     TurretInfo* info = GetTurretInfo(*type);
     if (!info) continue;
     info->bHaveData = true;
-    info->start_time = Timer::ToEpochFromSeconds(entry.start_time);
-    info->end_time = Timer::ToEpochFromSeconds(entry.end_time);
-    info->cool_time = Timer::ToEpochFromSeconds(entry.cool_end_time);
+    info->start_time = ServerDate("start_time", entry.start_time);
+    info->end_time = ServerDate("end_time", entry.end_time);
+    info->cool_time = ServerDate("cool_end_time", entry.cool_end_time);
     info->use_start_time = entry.start_time;
     info->use_end_time = entry.end_time;
     info->cool_end_time = entry.cool_end_time;
@@ -242,6 +248,7 @@ bool ManufactureData::UpdateBy(const std::shared_ptr<Source::Packet::manufacture
 }
 
 bool ShelterData::UpdateBy(const std::shared_ptr<Source::Packet::shelter_module>& source) {
+  CheckServerTimes({{"start_time", source->start_time}, {"end_time", source->end_time}});
   if (!UpdateInternal(source)) return false;
   PostToStore({std::make_shared<Source::Packet::ShelterShips>(source->ships, source->start_time, source->end_time)});
   return true;
@@ -255,12 +262,13 @@ SupplyShipData::~SupplyShipData() {
 }
 
 bool SupplyShipData::UpdateBy(const std::shared_ptr<Source::Packet::supplyship_module>& source) {
+  CheckServerTimes({{"next_time", source->next_time}, {"premium_time", source->premium_time}});
   next_time_second = source->next_time;
-  next_time = Timer::ToEpochFromSeconds(source->next_time);
+  next_time = ServerDate("next_time", source->next_time);
   is_next = source->is_next;
   reward_items = source->reward_items;
   condition = static_cast<Condition>(source->condition);
-  premium_time = Timer::ToEpochFromSeconds(source->premium_time);
+  premium_time = ServerDate("premium_time", source->premium_time);
   IsFirst = source->first == 1;
   _disposables.Clear();
   _setTimer.reset();
@@ -398,6 +406,7 @@ blackmarketData::SellItem blackmarketData::CreateSellItem(const Source::Packet::
 }
 
 bool blackmarketData::UpdateBy(const std::shared_ptr<Source::Packet::blackmarket_module>& source) {
+  CheckServerTimes({{"next_refresh_time", source->next_refresh_time}});
   SetModuleBase(source);
   LastRefreshTime = source->last_time;
   NextRefreshTime = source->next_refresh_time;

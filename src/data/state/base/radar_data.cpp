@@ -5,6 +5,7 @@
 #include "core/time/timer.h"
 #include "data/records/fleet_command.h"
 #include "data/records/record_context.h"
+#include "data/state/server_time.h"
 #include "data/state/state_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
@@ -65,6 +66,8 @@ bool RadarApproachList::UpdateBy(const std::shared_ptr<P::AddRadarNotify>& sourc
   if (!source || !source->radarNotify || source->radarNotify->event_id.empty()) return true;
   const auto& notify = source->radarNotify;
   const std::string id = notify->event_id;
+  // Checked before the held approach or its countdown changes.
+  CheckServerTimes({{"event_end_time", notify->event_end_time}});
   auto timer = dic_timer.find(id);
   if (dic_approach.count(id) != 0 && timer != dic_timer.end() && timer->second && !timer->second->IsDisposed()) {
     dic_approach[id] = notify;
@@ -145,6 +148,9 @@ void RadarApproachList::UpdateApproachInfo(std::vector<P::Situation>& situations
   const int32_t myGuild = P::RecordContext::MyGuildId();
   using Radar = Zov::Scene::Ui::Content::Module::Radar::UiModuleRadar;
   for (const auto& situation : situations) {
+    // A situation whose end is beyond the calendar is left out; the others
+    // are still shown and counted down.
+    if (!AreServerTimes("situation " + situation.event_id, {{"event_end_time", situation.event_end_time}})) continue;
     const auto type = Radar::GetSituationType(situation.event_command, situation.IsAssemble(),
                                               situation.guild_id == myGuild);
     AddApproachNotify(situation.event_id, std::make_shared<RadarNotify>(situation.event_id, Radar::NameOf(type),
@@ -244,6 +250,7 @@ BattleInfo::BattleInfo(std::shared_ptr<AssembleInfo> assembleInfo, std::vector<F
       _fleetInfos(std::move(fleetInfos)) {
   const int64_t start = _assembleInfo ? _assembleInfo->time_started : 0;
   const int64_t end = _assembleInfo ? _assembleInfo->time_complete : 0;
+  CheckServerTimes({{"time_started", start}, {"time_complete", end}});
   _timer = Timer::CreateFromSeconds(start, end, int64_t{0});
   _timer->Start();
 }

@@ -7,6 +7,7 @@
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
 #include "data/records/record_context.h"
+#include "data/state/server_time.h"
 #include "data/state/state_seams.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
@@ -142,6 +143,7 @@ void ShelterShipData::CancelTimers() {
 }
 
 bool ShelterShipData::UpdateBy(const std::shared_ptr<P::ShelterShips>& source) {
+  if (source) CheckServerTimes({{"startTime", source->startTime}, {"endTime", source->endTime}});
   ships.clear();
   _followUp.Dispose();
   _followUp = Rx::Disposable();

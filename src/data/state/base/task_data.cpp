@@ -11,6 +11,7 @@
 #include "data/state/base/module_data.h"
 #include "data/state/base/technology_data.h"
 #include "data/state/signal_records.h"
+#include "data/state/server_time.h"
 #include "data/state/state_seams.h"
 #include "data/records/resource_type.h"
 #include "data/tables/manager_decl.h"
@@ -100,6 +101,13 @@ int ShipFactoryShortcut(EModuleType type) {
   return -1;
 }
 
+// A task record's own times, checked before any of the record is applied.
+void CheckTaskTimes(const Source::Packet::TaskBase& record) {
+  CheckServerTimes({{"time_start", record.time_start},
+                    {"time_end", record.time_end},
+                    {"origin_end_time", record.origin_end_time}});
+}
+
 }  // namespace
 
 // ---- the base ---------------------------------------------------------------------
@@ -170,9 +178,9 @@ int64_t DataTaskBase::ProgressTicks() {
 
 void DataTaskBase::SetTimesFromRecord() {
   if (!_taskBase) return;
-  time_start = Timer::ToEpochFromSeconds(_taskBase->time_start);
-  time_end = Timer::ToEpochFromSeconds(_taskBase->time_end);
-  time_origin_end = Timer::ToEpochFromSeconds(_taskBase->origin_end_time);
+  time_start = ServerDate("time_start", _taskBase->time_start);
+  time_end = ServerDate("time_end", _taskBase->time_end);
+  time_origin_end = ServerDate("origin_end_time", _taskBase->origin_end_time);
   StartTicks = _taskBase->time_start * kTicksPerSecond;
   EndTicks = _taskBase->time_end * kTicksPerSecond;
   OriginEndTicks = _taskBase->origin_end_time * kTicksPerSecond;
@@ -259,6 +267,8 @@ bool build_shipTask::IsMiddleComplete() const {
 }
 
 bool build_shipTask::UpdateBy(const std::shared_ptr<Source::Packet::build_shipTaskNet>& source) {
+  CheckTaskTimes(*source);
+  CheckServerTimes({{"mid_start_time", source->mid_start_time}, {"mid_end_time", source->mid_end_time}});
   const bool hadWatch = static_cast<bool>(_cancelableTask);
   _cancelableTask.Dispose();
   _cancelableTask = Rx::Disposable();
@@ -285,6 +295,7 @@ bool build_shipTask::UpdateBy(const std::shared_ptr<Source::Packet::build_shipTa
 }
 
 bool upgrade_shipTask::UpdateBy(const std::shared_ptr<Source::Packet::upgrade_shipTaskNet>& source) {
+  CheckTaskTimes(*source);
   unit_key = source->unit_key;
   unit_count = source->unit_count;
   upgrade_unit_key = source->upgrade_unit_key;
@@ -295,6 +306,7 @@ bool upgrade_shipTask::UpdateBy(const std::shared_ptr<Source::Packet::upgrade_sh
 }
 
 bool repair_shipTask::UpdateBy(const std::shared_ptr<Source::Packet::repair_shipTaskNet>& source) {
+  CheckTaskTimes(*source);
   const bool hadWatch = static_cast<bool>(_cancelableTask);
   _cancelableTask.Dispose();
   _cancelableTask = Rx::Disposable();
@@ -318,18 +330,21 @@ bool repair_shipTask::UpdateBy(const std::shared_ptr<Source::Packet::repair_ship
 }
 
 bool manufactureTask::UpdateBy(const std::shared_ptr<Source::Packet::manufactureTaskNet>& source) {
+  CheckTaskTimes(*source);
   item_key = source->item_key;
   if (Update(source) && !_cancelableTask) RegisterNotification(300361, 300375, "", "", 2000110);
   return true;
 }
 
 bool craftingTask::UpdateBy(const std::shared_ptr<Source::Packet::craftingTaskNet>& source) {
+  CheckTaskTimes(*source);
   item_key = source->item_key;
   if (Update(source)) RegisterNotification(300360, 300374, "", "", 2000106);
   return true;
 }
 
 bool tech_researchTask::UpdateBy(const std::shared_ptr<Source::Packet::tech_researchTaskNet>& source) {
+  CheckTaskTimes(*source);
   const bool hadWatch = static_cast<bool>(_cancelableTask);
   _cancelableTask.Dispose();
   _cancelableTask = Rx::Disposable();
@@ -432,9 +447,11 @@ bool WorkBenchSlotTask::IsFreeTime() const {
 
 bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotTasknet>& source) {
   if (!source) return false;
+  CheckTaskTimes(*source);
+  CheckServerTimes({{"paid_workbench_end_time", source->paid_workbench_end_time}});
   Clear();
   SetTaskBase(source);
-  ActivateEndTime = Timer::ToEpochFromSeconds(source->paid_workbench_end_time);
+  ActivateEndTime = ServerDate("paid_workbench_end_time", source->paid_workbench_end_time);
   auto registry = TaskTimer::Instance();
   const int64_t paidRemain = PaidRemainSeconds();
   if (paidRemain >= 1) {
@@ -497,6 +514,11 @@ bool WorkBenchSlotTask::UpdateBy(const std::shared_ptr<Source::Packet::workslotT
 
 bool WorkBenchData::UpdateBy(const std::shared_ptr<Source::Packet::workbenchnet>& source) {
   if (!source) return false;
+  // Both slots checked first: a bad one leaves the bench as it was.
+  for (const auto* slot : {&source->MU1, &source->MU2}) {
+    CheckTaskTimes(*slot);
+    CheckServerTimes({{"paid_workbench_end_time", slot->paid_workbench_end_time}});
+  }
   MU1->UpdateBy(std::make_shared<Source::Packet::workslotTasknet>(source->MU1));
   MU2->UpdateBy(std::make_shared<Source::Packet::workslotTasknet>(source->MU2));
   return true;

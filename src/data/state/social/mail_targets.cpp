@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "core/util/text/date_text.h"
 #include "core/util/text/text_parser.h"
+#include "data/state/server_time.h"
 #include "data/state/social/chat_state.h"
 #include "data/state/state_seams.h"
 #include "platform/engine/seam.h"
@@ -357,6 +358,14 @@ bool TargetMail::UpdateBy(const std::shared_ptr<P::SourceMailSetAndAdd>& source)
       Debug::LogError("mail_normal is not loaded: check the table file");
       continue;
     }
+    // A mail whose times are beyond the calendar is left out; the page's
+    // other mails still arrive.
+    const auto* header = dynamic_cast<const P::PacketMailHeader*>(packet.get());
+    if (!AreServerTimes("mail " + packet->message_id, {{"send_time", packet->send_time},
+                                                       {"expired_time", packet->expired_time},
+                                                       {"share_time", header ? header->share_time : 0}})) {
+      continue;
+    }
     auto held = std::find_if(_mails.begin(), _mails.end(),
                              [&](const std::shared_ptr<Mail>& m) { return m && m->Id == packet->message_id; });
     std::shared_ptr<Mail> mail;
@@ -470,6 +479,7 @@ void TargetMessengerRoom::SetAndAddRoom(const std::vector<P::DataMessengerRoom>&
       Debug::LogErrorFormat("messenger room {0} has no id or last message", room.Id);
       continue;
     }
+    if (!AreServerTimes("messenger room " + room.Id, {{"SendTime", room.LastMessage->SendTime}})) continue;
     auto held = std::find_if(_rooms.begin(), _rooms.end(),
                              [&](const std::shared_ptr<Information>& r) { return r && r->Id == room.Id; });
     if (held != _rooms.end()) {
@@ -544,6 +554,7 @@ bool TargetMessengerMessage::UpdateBy(const std::shared_ptr<P::SourceMessengerMe
                             message.RoomId, message.Sender ? message.Sender->AccountId : std::string());
       continue;
     }
+    if (!AreServerTimes("messenger message " + message.Id, {{"SendTime", message.SendTime}})) continue;
     auto held = std::find_if(_messages.begin(), _messages.end(),
                              [&](const std::shared_ptr<Information>& m) { return m && m->Id == message.Id; });
     if (held != _messages.end()) {

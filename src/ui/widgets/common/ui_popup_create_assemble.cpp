@@ -17,6 +17,7 @@
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/player_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
@@ -61,10 +62,12 @@ void OpenRefusal(int32_t message) {
   Zov::UI::OpenMessageBoxOk(ToLocalize(Self::kTextBoxTitle), ToLocalize(message), nullptr);
 }
 
-// The name a map object shows: its kind's own, else the record's.
+// The name a map object shows: its kind's own, else the record's. A
+// station's or a planet's is its owner's nickname, a player's own text:
+// shown as typed, never as markup.
 std::string NameOf(const P::MapEntity& target) {
   std::string name = target.Name();
-  return name.empty() ? target.name : name;
+  return Widgets::EscapeMarkup(name.empty() ? target.name : name);
 }
 
 std::string TargetName(const P::MapEntity& target) {

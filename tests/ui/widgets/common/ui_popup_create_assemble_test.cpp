@@ -3,6 +3,8 @@
 // its target and the limits, the waiting-time tabs and the hand-over.
 #include <gtest/gtest.h>
 
+#include "platform/widgets/label_markup.h"
+
 #include "common_fixture.h"
 #include "data/records/account_records.h"
 #include "data/records/fleet_records.h"
@@ -151,17 +153,31 @@ TEST_F(UiPopupCreateAssembleTest, TheTargetsNameByItsKind) {
   held->occupant = std::make_shared<P::Person>();
   held->occupant->guild_id = 31;
   held->occupant->guild_short_name = "KOR";
+  // Names and tags the players typed show as typed: no colour, no link.
+  auto typed = std::make_shared<P::pirate_resource_base_MapEntity>(*held);
+  typed->id = "p-3";
+  typed->occupant = std::make_shared<P::Person>(*held->occupant);
+  typed->occupant->guild_short_name = "ABCDEF";
+  auto station = std::make_shared<P::station_MapEntity>();
+  station->type = "station";
+  station->id = "s-1";
+  station->owner = std::make_shared<P::Person>();
+  station->owner->nickname = "[ff0000]x[-][url=http://a]y[/url]";
   const std::pair<std::shared_ptr<P::MapEntity>, std::string> cases[] = {
       {camp, "Lv.7 Rebel camp"},
       {base, "Lv.4 Pirate refinery"},
-      {held, "[ff0000][KOR][-]Lv.4 Pirate refinery"},
+      {held, "[KOR]Lv.4 Pirate refinery"},
+      {typed, "[ABCDEF]Lv.4 Pirate refinery"},
+      {station, "[ff0000]x[-][url=http://a]y[/url]"},
       {Monster("m-3", 0, 0), "Raider nest"},
   };
   for (const auto& [target, name] : cases) {
     SCOPED_TRACE(target->id);
     auto popup = OpenFor(target);
     ASSERT_TRUE(popup && popup->IsOpened());
-    EXPECT_EQ(popup->label_target->label->text(), name);
+    // What the label reads its text as (its width may cut what it draws).
+    const auto& label = popup->label_target->label;
+    EXPECT_EQ(Widgets::ParseMarkup(label->text(), label->supportEncoding).plain, name);
     popup->Close();
     StepFrames(2);
   }
