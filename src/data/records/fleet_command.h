@@ -3,6 +3,7 @@
 // that sort the codes into attack, battle, moving, return, scout, harvest and
 // the other groups.
 #include <cstdint>
+#include <string_view>
 
 namespace Zov::Data::Source::Packet {
 
@@ -72,6 +73,10 @@ enum class FleetCarrierEntityCommand : int32_t {
   VISIT_RETURN_MOVE = 1002,
   Max = 2147483647,
 };
+
+// The member named exactly `name` ("SCOUT_DEPART"), as its code; false when
+// the text names no member.
+bool FleetCarrierEntityCommandFromName(std::string_view name, int32_t& value);
 
 // The command groups. COME_BACK_HOME belongs to none; the visit codes count as scouting.
 struct path_MapEntityCommandExtension {

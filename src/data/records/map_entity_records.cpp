@@ -114,6 +114,16 @@ MapEntity::Type MapEntity::ParseType(std::string_view text) {
   return Type::none;
 }
 
+bool MapEntity::TypeFromName(std::string_view text, int32_t& value) {
+  for (const auto& [name, kind] : kTypeNames) {
+    if (name == text) {
+      value = static_cast<int32_t>(kind);
+      return true;
+    }
+  }
+  return false;
+}
+
 MapEntity::Type MapEntity::EnumType() const {
   if (_enumType == Type::none && type != "none") _enumType = ParseType(type);
   return _enumType;

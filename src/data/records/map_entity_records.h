@@ -141,6 +141,8 @@ struct MapEntity : Zov::X::XObject,
   // `type` as a kind; a text that names no kind reads none (and is read again next time).
   Type EnumType() const;
   static Type ParseType(std::string_view text);
+  // The kind named exactly `text`, as its code; false when it names none.
+  static bool TypeFromName(std::string_view text, int32_t& value);
   Engine::Vector3 Position() const { return FieldPosition().WorldPosition; }
   // The middle of the entity's square footprint, at height 0.
   Engine::Vector3 CenterPosition() const;

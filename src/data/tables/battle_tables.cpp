@@ -1,5 +1,7 @@
 #include "data/tables/battle_tables.h"
+
 #include "data/tables/manager_decl.h"
+#include "platform/engine/seam.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,6 +44,21 @@ bool battle_limitTable::GetNeedItem(std::string_view _key, int32_t& item_key, in
 
 command_caseTableItem::NameParser command_caseTableItem::CommandParser = nullptr;
 command_caseTableItem::NameParser command_caseTableItem::TargetTypeParser = nullptr;
+
+// The two parsers are seams: without them every named command reads None.
+namespace {
+struct CommandCaseParsers {
+  command_caseTableItem::NameParser CommandParser;
+  command_caseTableItem::NameParser TargetTypeParser;
+};
+void ListCommandCaseParsers(Engine::SeamGroup::Visitor& visitor) {
+  visitor.Member("CommandParser", command_caseTableItem::CommandParser != nullptr);
+  visitor.Member("TargetTypeParser", command_caseTableItem::TargetTypeParser != nullptr);
+}
+const Engine::SeamGroup kCommandCaseParsersGroup("Zov::Table::command_caseTableItem", &ListCommandCaseParsers,
+                                                 sizeof(CommandCaseParsers),
+                                                 sizeof(command_caseTableItem::NameParser));
+}  // namespace
 
 namespace {
 // A member name through the installed parser, or a decimal number; 0 otherwise.

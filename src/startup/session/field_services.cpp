@@ -1,7 +1,9 @@
 #include "startup/session/field_services.h"
 
 #include "core/util/game/bundle_define.h"
+#include "data/records/fleet_command.h"
 #include "data/records/map_entity_records.h"
+#include "data/tables/battle_tables.h"
 #include "data/state/base/field_entities.h"
 #include "field/objects/field_object_manager.h"
 #include "field/world/area_data.h"
@@ -15,6 +17,11 @@
 namespace Zov::Startup {
 
 void InstallFieldServices() {
+  // The command-case rows name their commands and target kinds.
+  Engine::KeepOrInstall(Zov::Table::command_caseTableItem::CommandParser,
+                        &Zov::Data::Source::Packet::FleetCarrierEntityCommandFromName);
+  Engine::KeepOrInstall(Zov::Table::command_caseTableItem::TargetTypeParser,
+                        &Zov::Data::Source::Packet::MapEntity::TypeFromName);
   namespace T = Zov::Data::Target;
   namespace Area = Zov::Scene::Field::Area;
   auto& world = T::FieldWorld();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/battle_tables.h"
+#include "data/tables/manager.h"
 #include "platform/engine/seam.h"
 #include "startup/session/session_services.h"
 #include "support/loop_fixture.h"
@@ -64,6 +66,27 @@ TEST_F(ClientSeamsTest, TheStartUpInstallsEverySeamButTheListedWaitingOnes) {
     for (const auto& name : stale) text << "\n  " << name;
     return text.str();
   }();
+}
+
+// The parsers the start-up installs read the command-case rows' names: a
+// command by its exact member name, a target kind by its key in lower case.
+TEST_F(ClientSeamsTest, CommandCaseRowsReadTheirNamesThroughTheInstalledParsers) {
+  Zov::Startup::InstallClient(Zov::Startup::ClientSetup{});
+  using Zov::Table::Manager;
+  ASSERT_TRUE(Manager::command_case.LoadTable(R"([
+    {"KEY":1,"START_COMMAND":"SCOUT_DEPART","ACTION_COMMAND":"COME_BACK_HOME","BATTLE_LIMIT_KEY":"MONSTER"},
+    {"KEY":2,"START_COMMAND":"scout_depart","ACTION_COMMAND":"None","BATTLE_LIMIT_KEY":"nowhere"}])",
+                                              false));
+  auto* named = Manager::command_case.GetItem(1);
+  ASSERT_NE(named, nullptr);
+  EXPECT_EQ(named->StartCommand(), 701);
+  EXPECT_EQ(named->ActionCommand(), 999);
+  EXPECT_EQ(named->TargetType(), 3);
+  auto* unknown = Manager::command_case.GetItem(2);
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(unknown->StartCommand(), 0) << "names are exact";
+  EXPECT_EQ(unknown->ActionCommand(), 0);
+  EXPECT_EQ(unknown->TargetType(), 0);
 }
 
 TEST_F(ClientSeamsTest, EveryMemberOfEachStructOfSeamsIsRegistered) {
