@@ -19,6 +19,7 @@
 #include "ui/chat/ui_frame_chatting_preview.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
@@ -110,6 +111,7 @@ void LinkFrameTypes() {
       &typeid(Content::MainFrame::UiMainFrameTopRightMenu), &typeid(Content::MainFrame::UiMainFrameTopLeftButtons),
       &typeid(Content::MainFrame::UiMainFrameBottomRightMenu), &typeid(Content::MainFrame::UiMainFrameBottomLeft),
       &typeid(Content::MainFrame::UiMainFramePackageBanner), &typeid(Content::MainFrame::UiMainFramePackageBannerItem),
+      &typeid(Content::MainFrame::UiMainFrameFundBanner), &typeid(Content::MainFrame::UiMainFrameFundBannerItem),
       &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
       &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
       &typeid(Content::Focus::UiFocus),

@@ -6,6 +6,7 @@
 #include "core/time/timer.h"
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
+#include "data/tables/manager.h"
 #include "looks.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/sprite.h"
@@ -14,6 +15,8 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
+#include "data/records/fund_records.h"
 #include "platform/widgets/label.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
@@ -44,6 +47,19 @@ void PostPackages(bool special) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::PackageStoreProductList>(
       std::vector<P::PackageStoreCategory>{}, products, int64_t{now})});
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::PackageFreebox>(special ? 1 : 0)});
+}
+
+// The fund centre's offers as the sample tables name them: the beginner
+// fund with a reward waiting, and the bank, its deposit running for a day.
+void PostFundOffers() {
+  Zov::Table::Manager::event_base.LoadTable(R"([
+    {"KEY":200001,"_NAME":109101,"SORT_FUND":2,"ICON_MENU":"icon_fund_bank"},
+    {"KEY":200004,"_NAME":109102,"SORT_FUND":1,"ICON_MENU":"icon_fund_beginner"}])", false);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  Zov::X::Dict<int64_t> dates;
+  dates["200001"] = now + 86'400 + 3'723;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FundCenterMenu>(std::vector<std::string>{"200004", "200001"}, dates, 0),
+                                        std::make_shared<P::FundCenterReward>(std::vector<std::string>{"200004"})});
 }
 
 // A chat line as a player typed it, markup and all.
@@ -92,6 +108,10 @@ void AddMainFrameLooks(Looks& looks) {
          frame->widgetRoot->sceneObject()->SetActive(true);
          frame->labelSupport->text("+99");
        }},
+  };
+  looks[typeid(MF::UiMainFrameFundBanner)] = {
+      {"", [](const Ref<UiFrame>&) { PostFundOffers(); }},
+      {"empty", Nothing},
   };
   looks[typeid(MF::UiMainFramePackageBanner)] = {
       {"", [](const Ref<UiFrame>&) { PostPackages(true); }},

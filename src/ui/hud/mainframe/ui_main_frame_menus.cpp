@@ -3,6 +3,7 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
@@ -443,6 +444,7 @@ void OpenRootFrameMenus(Vantel::Framework::UI::UiPage& rootFrame) {
 void RegisterHudFrameTypes() {
   (void)kMenuTypes;
   UiMainFramePackageBanner::RegisterTypes();
+  UiMainFrameFundBanner::RegisterTypes();
   UiMainFrameChat::RegisterTypes();
   UiGuildSupportFrame::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
