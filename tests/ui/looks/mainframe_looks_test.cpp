@@ -20,6 +20,7 @@
 #include "platform/widgets/label.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/kit/element_toggle.h"
 
@@ -112,6 +113,14 @@ void AddMainFrameLooks(Looks& looks) {
   looks[typeid(MF::UiMainFrameFundBanner)] = {
       {"", [](const Ref<UiFrame>&) { PostFundOffers(); }},
       {"empty", Nothing},
+  };
+  looks[typeid(MF::UiSupplyShipBannerFrame)] = {
+      {"", Nothing},
+      {"reward", [](const Ref<UiFrame>& f) {
+         auto frame = f.As<MF::UiSupplyShipBannerFrame>();
+         frame->spriteSupportNew->sceneObject()->SetActive(true);
+         frame->labelSupportName->text(kLongText);
+       }},
   };
   looks[typeid(MF::UiMainFramePackageBanner)] = {
       {"", [](const Ref<UiFrame>&) { PostPackages(true); }},

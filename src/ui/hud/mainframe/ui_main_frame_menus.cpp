@@ -6,6 +6,7 @@
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 
 #include "data/store/local/local_seams.h"
@@ -445,6 +446,7 @@ void RegisterHudFrameTypes() {
   (void)kMenuTypes;
   UiMainFramePackageBanner::RegisterTypes();
   UiMainFrameFundBanner::RegisterTypes();
+  UiSupplyShipBannerFrame::RegisterTypes();
   UiMainFrameChat::RegisterTypes();
   UiGuildSupportFrame::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
