@@ -23,6 +23,7 @@
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
 #include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/content/toast_message/toast_message_views.h"
@@ -113,7 +114,8 @@ void LinkFrameTypes() {
       &typeid(Content::MainFrame::UiMainFrameBottomRightMenu), &typeid(Content::MainFrame::UiMainFrameBottomLeft),
       &typeid(Content::MainFrame::UiMainFramePackageBanner), &typeid(Content::MainFrame::UiMainFramePackageBannerItem),
       &typeid(Content::MainFrame::UiMainFrameFundBanner), &typeid(Content::MainFrame::UiMainFrameFundBannerItem),
-      &typeid(Content::MainFrame::UiSupplyShipBannerFrame),
+      &typeid(Content::MainFrame::UiSupplyShipBannerFrame), &typeid(Content::MainFrame::UiMainFrameRewardCenterBanner),
+      &typeid(Content::MainFrame::UiRewardCenterBannerFrame), &typeid(Content::MainFrame::UiSenvenDaysMissionButtonFrame),
       &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
       &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
       &typeid(Content::Focus::UiFocus),

@@ -20,6 +20,9 @@
 #include "platform/widgets/label.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
+#include "data/records/mission_records.h"
+#include "data/records/web_envelope.h"
 #include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/kit/element_toggle.h"
@@ -61,6 +64,17 @@ void PostFundOffers() {
   dates["200001"] = now + 86'400 + 3'723;
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FundCenterMenu>(std::vector<std::string>{"200004", "200001"}, dates, 0),
                                         std::make_shared<P::FundCenterReward>(std::vector<std::string>{"200004"})});
+}
+
+// The reward centre's daily quests and seven-day missions, the daily quests
+// with an alarm.
+void PostRewardCentre() {
+  Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":2,"_NAME":109104,"SORT_REWARD":1},{"KEY":103,"SORT_REWARD":2}])", false);
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::RewardCenterMenu>(std::vector<int32_t>{2, 103}, std::vector<P::plural_event>{})});
+  auto extra = std::make_shared<Zov::Net::Web::Extra>();
+  extra->event_alarm = {"0/2/", "0/103/"};
+  Zov::Data::Manager::UpdateSourceData({extra});
 }
 
 // A chat line as a player typed it, markup and all.
@@ -122,6 +136,9 @@ void AddMainFrameLooks(Looks& looks) {
          frame->labelSupportName->text(kLongText);
        }},
   };
+  looks[typeid(MF::UiMainFrameRewardCenterBanner)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
+  looks[typeid(MF::UiRewardCenterBannerFrame)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
+  looks[typeid(MF::UiSenvenDaysMissionButtonFrame)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
   looks[typeid(MF::UiMainFramePackageBanner)] = {
       {"", [](const Ref<UiFrame>&) { PostPackages(true); }},
       {"default", [](const Ref<UiFrame>&) { PostPackages(false); }},

@@ -6,6 +6,7 @@
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
 #include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 
@@ -447,6 +448,7 @@ void RegisterHudFrameTypes() {
   UiMainFramePackageBanner::RegisterTypes();
   UiMainFrameFundBanner::RegisterTypes();
   UiSupplyShipBannerFrame::RegisterTypes();
+  UiMainFrameRewardCenterBanner::RegisterTypes();
   UiMainFrameChat::RegisterTypes();
   UiGuildSupportFrame::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
