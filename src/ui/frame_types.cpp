@@ -18,6 +18,7 @@
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/chat/ui_frame_chatting_preview.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
@@ -116,6 +117,7 @@ void LinkFrameTypes() {
       &typeid(Content::MainFrame::UiMainFrameFundBanner), &typeid(Content::MainFrame::UiMainFrameFundBannerItem),
       &typeid(Content::MainFrame::UiSupplyShipBannerFrame), &typeid(Content::MainFrame::UiMainFrameRewardCenterBanner),
       &typeid(Content::MainFrame::UiRewardCenterBannerFrame), &typeid(Content::MainFrame::UiSenvenDaysMissionButtonFrame),
+      &typeid(Content::MainFrame::UiFrameBottomMissionShortcutGuide),
       &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
       &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
       &typeid(Content::Focus::UiFocus),

@@ -14,6 +14,7 @@
 #include "data/state/social/chat_state.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "data/records/fund_records.h"
@@ -139,6 +140,13 @@ void AddMainFrameLooks(Looks& looks) {
   looks[typeid(MF::UiMainFrameRewardCenterBanner)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
   looks[typeid(MF::UiRewardCenterBannerFrame)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
   looks[typeid(MF::UiSenvenDaysMissionButtonFrame)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
+  looks[typeid(MF::UiFrameBottomMissionShortcutGuide)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto guide = f.As<MF::UiFrameBottomMissionShortcutGuide>();
+         guide->widgetGuide->sceneObject()->SetActive(true);
+         guide->widgetGuideCharacter->sceneObject()->SetActive(true);
+       }},
+  };
   looks[typeid(MF::UiMainFramePackageBanner)] = {
       {"", [](const Ref<UiFrame>&) { PostPackages(true); }},
       {"default", [](const Ref<UiFrame>&) { PostPackages(false); }},

@@ -2,6 +2,7 @@
 
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
@@ -449,6 +450,7 @@ void RegisterHudFrameTypes() {
   UiMainFrameFundBanner::RegisterTypes();
   UiSupplyShipBannerFrame::RegisterTypes();
   UiMainFrameRewardCenterBanner::RegisterTypes();
+  UiFrameBottomMissionShortcutGuide::RegisterTypes();
   UiMainFrameChat::RegisterTypes();
   UiGuildSupportFrame::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
