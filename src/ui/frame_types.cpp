@@ -18,10 +18,14 @@
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/chat/ui_frame_chatting_preview.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
+#include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/ui_wait.h"
@@ -110,6 +114,10 @@ void LinkFrameTypes() {
       &typeid(Content::MainFrame::UiMainFrameTopRightMenu), &typeid(Content::MainFrame::UiMainFrameTopLeftButtons),
       &typeid(Content::MainFrame::UiMainFrameBottomRightMenu), &typeid(Content::MainFrame::UiMainFrameBottomLeft),
       &typeid(Content::MainFrame::UiMainFramePackageBanner), &typeid(Content::MainFrame::UiMainFramePackageBannerItem),
+      &typeid(Content::MainFrame::UiMainFrameFundBanner), &typeid(Content::MainFrame::UiMainFrameFundBannerItem),
+      &typeid(Content::MainFrame::UiSupplyShipBannerFrame), &typeid(Content::MainFrame::UiMainFrameRewardCenterBanner),
+      &typeid(Content::MainFrame::UiRewardCenterBannerFrame), &typeid(Content::MainFrame::UiSenvenDaysMissionButtonFrame),
+      &typeid(Content::MainFrame::UiFrameBottomMissionShortcutGuide),
       &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
       &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
       &typeid(Content::Focus::UiFocus),

@@ -1,5 +1,6 @@
 #include "startup/session/hud_wiring.h"
 
+#include "navigation/shortcut/shortcut.h"
 #include "platform/engine/seam.h"
 #include "startup/client/run_report.h"
 #include "ui/hud/hud_seams.h"
@@ -7,8 +8,14 @@
 namespace Zov::Startup {
 
 void InstallHudServices() {
-  Engine::KeepOrInstall(Scene::Ui::Content::HudSeamsOf().ReportHudLine,
-                        [](const std::string& line) { RunReport::Step("HUD " + line); });
+  auto& seams = Scene::Ui::Content::HudSeamsOf();
+  Engine::KeepOrInstall(seams.ReportHudLine, [](const std::string& line) { RunReport::Step("HUD " + line); });
+  Engine::KeepOrInstall(seams.RunShortcutOfBaseKey, [](int32_t baseKey) {
+    auto node = Shortcut::Shortcut::GetByBaseKey(baseKey);
+    if (!node) return false;
+    node->Execute();
+    return true;
+  });
 }
 
 }  // namespace Zov::Startup

@@ -16,6 +16,7 @@ std::map<std::string, std::string>& LastHudReports() {
 void ListHudSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = HudSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, ReportHudLine);
+  ZOV_SEAM_MEMBER(visitor, seams, RunShortcutOfBaseKey);
 }
 const Engine::SeamGroup kHudSeamsGroup("Zov::Scene::Ui::Content::HudSeamsOf()", &ListHudSeams, sizeof(HudSeams),
                                        sizeof(std::function<void()>));

@@ -1,7 +1,8 @@
 #pragma once
 // What the HUD asks of the layers above it, installed by the start-up wiring:
 // where the lines that tell what the HUD frames show go (the running
-// client's report).
+// client's report), and the shortcuts the HUD's offers lead to.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace Zov::Scene::Ui::Content {
 struct HudSeams {
   // One line of the running client's report.
   std::function<void(const std::string& line)> ReportHudLine;
+  // Runs the shortcut of a "shortcut_base" key; false when the key gives no
+  // shortcut (none is run then).
+  std::function<bool(int32_t baseKey)> RunShortcutOfBaseKey;
 };
 
 HudSeams& HudSeamsOf();

@@ -6,6 +6,7 @@
 #include "core/time/timer.h"
 #include "data/records/skin_records.h"
 #include "data/store/manager.h"
+#include "data/tables/manager.h"
 #include "looks.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/sprite.h"
@@ -13,10 +14,17 @@
 #include "data/state/social/chat_state.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
+#include "data/records/fund_records.h"
 #include "platform/widgets/label.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
+#include "data/records/mission_records.h"
+#include "data/records/web_envelope.h"
+#include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 #include "ui/kit/element_toggle.h"
 
@@ -44,6 +52,30 @@ void PostPackages(bool special) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::PackageStoreProductList>(
       std::vector<P::PackageStoreCategory>{}, products, int64_t{now})});
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::PackageFreebox>(special ? 1 : 0)});
+}
+
+// The fund centre's offers as the sample tables name them: the beginner
+// fund with a reward waiting, and the bank, its deposit running for a day.
+void PostFundOffers() {
+  Zov::Table::Manager::event_base.LoadTable(R"([
+    {"KEY":200001,"_NAME":109101,"SORT_FUND":2,"ICON_MENU":"icon_fund_bank"},
+    {"KEY":200004,"_NAME":109102,"SORT_FUND":1,"ICON_MENU":"icon_fund_beginner"}])", false);
+  const int64_t now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  Zov::X::Dict<int64_t> dates;
+  dates["200001"] = now + 86'400 + 3'723;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FundCenterMenu>(std::vector<std::string>{"200004", "200001"}, dates, 0),
+                                        std::make_shared<P::FundCenterReward>(std::vector<std::string>{"200004"})});
+}
+
+// The reward centre's daily quests and seven-day missions, the daily quests
+// with an alarm.
+void PostRewardCentre() {
+  Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":2,"_NAME":109104,"SORT_REWARD":1},{"KEY":103,"SORT_REWARD":2}])", false);
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<P::RewardCenterMenu>(std::vector<int32_t>{2, 103}, std::vector<P::plural_event>{})});
+  auto extra = std::make_shared<Zov::Net::Web::Extra>();
+  extra->event_alarm = {"0/2/", "0/103/"};
+  Zov::Data::Manager::UpdateSourceData({extra});
 }
 
 // A chat line as a player typed it, markup and all.
@@ -91,6 +123,28 @@ void AddMainFrameLooks(Looks& looks) {
          auto frame = f.As<MF::UiGuildSupportFrame>();
          frame->widgetRoot->sceneObject()->SetActive(true);
          frame->labelSupport->text("+99");
+       }},
+  };
+  looks[typeid(MF::UiMainFrameFundBanner)] = {
+      {"", [](const Ref<UiFrame>&) { PostFundOffers(); }},
+      {"empty", Nothing},
+  };
+  looks[typeid(MF::UiSupplyShipBannerFrame)] = {
+      {"", Nothing},
+      {"reward", [](const Ref<UiFrame>& f) {
+         auto frame = f.As<MF::UiSupplyShipBannerFrame>();
+         frame->spriteSupportNew->sceneObject()->SetActive(true);
+         frame->labelSupportName->text(kLongText);
+       }},
+  };
+  looks[typeid(MF::UiMainFrameRewardCenterBanner)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
+  looks[typeid(MF::UiRewardCenterBannerFrame)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
+  looks[typeid(MF::UiSenvenDaysMissionButtonFrame)] = {{"", [](const Ref<UiFrame>&) { PostRewardCentre(); }}};
+  looks[typeid(MF::UiFrameBottomMissionShortcutGuide)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto guide = f.As<MF::UiFrameBottomMissionShortcutGuide>();
+         guide->widgetGuide->sceneObject()->SetActive(true);
+         guide->widgetGuideCharacter->sceneObject()->SetActive(true);
        }},
   };
   looks[typeid(MF::UiMainFramePackageBanner)] = {

@@ -2,9 +2,13 @@
 
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
+#include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
+#include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 
 #include "data/store/local/local_seams.h"
@@ -443,6 +447,10 @@ void OpenRootFrameMenus(Vantel::Framework::UI::UiPage& rootFrame) {
 void RegisterHudFrameTypes() {
   (void)kMenuTypes;
   UiMainFramePackageBanner::RegisterTypes();
+  UiMainFrameFundBanner::RegisterTypes();
+  UiSupplyShipBannerFrame::RegisterTypes();
+  UiMainFrameRewardCenterBanner::RegisterTypes();
+  UiFrameBottomMissionShortcutGuide::RegisterTypes();
   UiMainFrameChat::RegisterTypes();
   UiGuildSupportFrame::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
