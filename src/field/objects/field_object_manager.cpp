@@ -103,7 +103,6 @@ struct ObjectState {
   };
   std::unique_ptr<Bindings> bindings;
   std::optional<Engine::Application::ListenerId> pauseListener;
-  bool fleetsEntered = false;
 };
 
 ObjectState& OS() {
@@ -652,8 +651,4 @@ int64_t Manager::LoadedCount() { return OS().loaded; }
 
 }  // namespace Zov::Scene::Field::Object
 
-namespace Zov::Scene::Field::Object::Fleet {
-void FieldFleetManager::OnEnter() { OS().fleetsEntered = true; }
-void FieldFleetManager::OnLeave() { OS().fleetsEntered = false; }
-bool FieldFleetManager::IsEntered() { return OS().fleetsEntered; }
-}  // namespace Zov::Scene::Field::Object::Fleet
+

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "field/objects/field_object.h"
+#include "platform/engine/object.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/math.h"
+
+namespace Zov::Scene::Field::Object::Fleet {
+class FieldFleet;
+}
 
 namespace Zov::Scene::Field::Object {
 
@@ -36,9 +41,15 @@ class Path : public FieldObject, public IFieldObjectUpdater, public IFleetCarrie
 
   // One frame along the path (nothing after its end time).
   void OnUpdate() override;
-  // The fleet this carrier holds is let go (the fleet display comes later).
+  // The fleet this carrier shows goes back to the fleet manager, which
+  // keeps it `delay` seconds for the fleet's next stage to take over.
   void ReleaseFleet(float delay) override;
   int32_t ReleasedFleets() const { return _releasedFleets; }
+  // The ships shown for this fleet, or none.
+  Engine::Ref<Fleet::FieldFleet> GetFleet() const { return _fleet; }
+  // Takes this fleet's ships from the fleet manager, or points the ships it
+  // has at the record's target.
+  void CreateFleet();
 
   // The details of this fleet's fleets, from the server, shown in the fleet
   // information popup (the command menu's view button).
@@ -65,6 +76,7 @@ class Path : public FieldObject, public IFieldObjectUpdater, public IFleetCarrie
   Engine::Quaternion _currentRotation;
   std::vector<Waypoint> _waypoints;
   int32_t _releasedFleets = 0;
+  Engine::Ref<Fleet::FieldFleet> _fleet;
 };
 
 }  // namespace Zov::Scene::Field::Object
