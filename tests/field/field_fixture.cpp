@@ -2,6 +2,7 @@
 
 #include "data/state/base/field_entities.h"
 #include "data/tables/manager.h"
+#include "field/objects/battle_in.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
 #include "core/ui/template_file.h"
@@ -19,6 +20,8 @@ void FakeWorldObjectPool::Prewarm(const std::string& name, int count) {
     auto object = Engine::SceneObject::Create(name);
     if (name == "path") {
       object->AddComponent<Zov::Scene::Field::Object::Path>();
+    } else if (name == "battle_in") {
+      object->AddComponent<Zov::Scene::Field::Object::BattleIn>();
     } else {
       object->AddComponent<Zov::Scene::Field::Object::FieldObject>();
     }

@@ -16,7 +16,8 @@
 
 namespace ZovTest {
 
-// Pooled instances by template name: "path" makes paths, the kinds in
+// Pooled instances by template name: "path" makes paths, "battle_in"
+// battles (when listed in `known`), the other kinds in
 // `known` plain field objects, anything else is missing. Fleet templates
 // (bundle "fieldobjects") are the sample assets' own files.
 class FakeWorldObjectPool {

@@ -72,6 +72,15 @@ class FieldFleetArrived : public Engine::StateMachineBehaviour {
     if (auto* fleet = FleetOf(animator)) fleet->IsApplyAnchorPosition = false;
   }
 };
+class FieldFleetAttacking : public Engine::StateMachineBehaviour {
+ public:
+  void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+    if (auto* fleet = FleetOf(animator)) fleet->IsPlayFireEffect(true);
+  }
+  void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
+    if (auto* fleet = FleetOf(animator)) fleet->IsPlayFireEffect(false);
+  }
+};
 class FieldFleetAttackEnd : public Engine::StateMachineBehaviour {
  public:
   void OnStateExit(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
@@ -109,6 +118,7 @@ void FieldFleet::AttachBehaviours() {
   _animator->AddStateBehaviour(NameKey + "_move", moving);
   _animator->AddStateBehaviour(NameKey + kReturnMovingSuffix, moving);
   _animator->AddStateBehaviour(NameKey + kArrivedSuffix, std::make_shared<FieldFleetArrived>());
+  _animator->AddStateBehaviour(NameKey + "_attak_idle", std::make_shared<FieldFleetAttacking>());
   _animator->AddStateBehaviour(NameKey + kAttackEndSuffix, std::make_shared<FieldFleetAttackEnd>());
 }
 
@@ -174,13 +184,17 @@ void FieldFleet::IsArrivedState(bool value) {
 }
 
 Engine::Vector3 FieldFleet::ForwardToMove() const {
-  const Engine::Vector3 f = _cachedTransform ? _cachedTransform->forward() : Engine::Vector3::forward();
+  auto t = transform();
+  const Engine::Vector3 f = t ? t->forward() : Engine::Vector3::forward();
   return IsReturnState() ? f * -1.0f : f;
 }
 
 void FieldFleet::ForwardToMove(Engine::Vector3 value) {
-  if (!_cachedTransform) return;
-  _cachedTransform->rotation(FleetFacing(IsReturnState() ? value * -1.0f : value));
+  if (auto t = transform()) t->rotation(FleetFacing(IsReturnState() ? value * -1.0f : value));
+}
+
+void FieldFleet::SetForward(Engine::Vector3 direction) {
+  if (auto t = transform()) t->rotation(FleetFacing(direction));
 }
 
 float FieldFleet::DistanceToTarget() const {

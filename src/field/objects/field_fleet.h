@@ -134,7 +134,14 @@ class FieldFleet : public Engine::Component {
   // The fleet's ships (none until the ship models come with the display).
   bool SetShips() { return false; }
   void RestoreParent() {}
-  void StopFireEffect() {}
+  void FollowAnchor(float) {}
+  // Firing on the target: on while the attack state plays or a battle on
+  // screen sets it. The shots and the battle sound come with the ships.
+  void IsPlayFireEffect(bool value) { _isFiring = value; }
+  bool IsFiring() const { return _isFiring; }
+  void StopFireEffect() { _isFiring = false; }
+  // Faces the fleet's transform along a direction of the map.
+  void SetForward(Engine::Vector3 direction);
 
   void OnRemoveObject(bool isOnDestroy = false);
   void CancelOnWaitAnchor();
@@ -163,6 +170,7 @@ class FieldFleet : public Engine::Component {
   std::string _belongEntityId;
   Engine::Ref<FieldObject> _belongFieldObject;
   bool _behavioursAttached = false;
+  bool _isFiring = false;
 };
 
 // What a fleet does when it reaches its target.
