@@ -22,8 +22,8 @@ std::shared_ptr<P::battle_in_MapEntity> BattleRecordOf(const FieldObject& object
 float BattleGrid() { return static_cast<float>(::Zov::FieldPosition::GridSize()); }
 }  // namespace
 
-BattleIn::BattleIn() { IsFleetCarrier = true; }
-BattleIn::BattleIn(const BattleIn& other) : FieldObject(other) { IsFleetCarrier = true; }
+BattleIn::BattleIn() = default;
+BattleIn::BattleIn(const BattleIn& other) : FleetCarrier(other) {}
 BattleIn::~BattleIn() = default;
 
 Engine::Vector3 BattleIn::TargetCenter() const {
@@ -135,9 +135,7 @@ void BattleIn::PositioningFleet(Engine::Vector3 targetDir, float duration) {
 
 void BattleIn::ReleaseFleet(float delay) {
   StopPositioning();
-  if (!_fleet) return;
-  if (Fleet::FieldFleetManager::IsValid()) Fleet::FieldFleetManager::Release(_fleet, delay);
-  _fleet = {};
+  FleetCarrierBase::ReleaseFleet(delay);
 }
 
 void BattleIn::OnStartBattle() {
@@ -150,7 +148,7 @@ void BattleIn::OnEndBattle() {
   if (_fleet) _fleet->IsPlayFireEffect(false);
 }
 
-void BattleIn::OnDeactivate() { ReleaseFleet(1.0f); }
+void BattleIn::OnDeactivate() { FleetCarrierBase::OnDeactivate(); }
 
 void BattleIn::OnDestroy() { StopPositioning(); }
 

@@ -8,25 +8,24 @@
 #include <optional>
 #include <string>
 
-#include "field/objects/field_object.h"
+#include "field/objects/fleet_carrier.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/rx/disposable.h"
 
-namespace Zov::Scene::Field::Object::Fleet {
-class FieldFleet;
+namespace Zov::Data::Source::Packet {
+struct battle_in_MapEntity;
 }
 
 namespace Zov::Scene::Field::Object {
 
-class BattleIn : public FieldObject, public IFleetCarrier {
+class BattleIn : public FleetCarrier<Zov::Data::Source::Packet::battle_in_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.BattleIn";
   BattleIn();
   BattleIn(const BattleIn& other);
   ~BattleIn() override;
 
-  Engine::Ref<Fleet::FieldFleet> GetFleet() const { return _fleet; }
   // The middle of the target (the record's cell and size), on the map.
   Engine::Vector3 TargetCenter() const;
   // From the attacker's cell centre to the target's centre; the object's
@@ -36,7 +35,7 @@ class BattleIn : public FieldObject, public IFleetCarrier {
   float Radius() const;
   ::Zov::FieldPosition FieldPosition() const;
 
-  void CreateFleet();
+  void CreateFleet() override;
   // Turns the fleet around the target to `targetDir` over `duration` seconds.
   void PositioningFleet(Engine::Vector3 targetDir, float duration);
   bool IsPositioning() const { return _cancelableFleetPosition.has_value(); }
@@ -58,7 +57,6 @@ class BattleIn : public FieldObject, public IFleetCarrier {
  private:
   void StopPositioning();
 
-  Engine::Ref<Fleet::FieldFleet> _fleet;
   std::optional<Rx::Disposable> _cancelableFleetPosition;
   float _shownHpRate = 0.0f;
   std::string _shownShipNumber;

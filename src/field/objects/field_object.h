@@ -94,7 +94,7 @@ class FieldObject : public IFieldObjectSelectable {
 
   // What the field camera follows this object by (its own transform).
   std::shared_ptr<Display::Camera::IFollowable> Followable();
-  Engine::Ref<Engine::Transform> FollowPivot() const;
+  virtual Engine::Ref<Engine::Transform> FollowPivot() const;
 
  protected:
   virtual bool OnSetEntity(bool isActivated);

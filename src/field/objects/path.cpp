@@ -30,8 +30,8 @@ Engine::Vector3 PathSub(Engine::Vector3 a, Engine::Vector3 b) { return Engine::V
 float SpanSeconds(Engine::TimeSpan span) { return static_cast<float>(span.TotalSeconds()); }
 }  // namespace
 
-Path::Path() { IsFleetCarrier = true; }
-Path::Path(const Path& other) : FieldObject(other) { IsFleetCarrier = true; }
+Path::Path() = default;
+Path::Path(const Path& other) : FleetCarrier(other) {}
 Path::~Path() = default;
 
 Engine::DateTime Path::StartTime() const {
@@ -183,7 +183,7 @@ void Path::CreateFleet() {
 }
 
 void Path::OnDeactivate() {
-  ReleaseFleet(1.0f);
+  FleetCarrierBase::OnDeactivate();
   _waypoints.clear();
 }
 
@@ -191,9 +191,7 @@ void Path::OnDestroyed() { MoveSpeed = 0.0f; }
 
 void Path::ReleaseFleet(float delay) {
   ++_releasedFleets;
-  if (!_fleet) return;
-  if (Fleet::FieldFleetManager::IsValid()) Fleet::FieldFleetManager::Release(_fleet, delay);
-  _fleet = {};
+  FleetCarrierBase::ReleaseFleet(delay);
 }
 
 namespace {

@@ -6,18 +6,18 @@
 // waypoint and speed are always known.
 #include <vector>
 
-#include "field/objects/field_object.h"
+#include "field/objects/fleet_carrier.h"
 #include "platform/engine/object.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/math.h"
 
-namespace Zov::Scene::Field::Object::Fleet {
-class FieldFleet;
+namespace Zov::Data::Source::Packet {
+struct path_MapEntity;
 }
 
 namespace Zov::Scene::Field::Object {
 
-class Path : public FieldObject, public IFieldObjectUpdater, public IFleetCarrier {
+class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, public IFieldObjectUpdater {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.Path";
   struct Waypoint {
@@ -45,11 +45,9 @@ class Path : public FieldObject, public IFieldObjectUpdater, public IFleetCarrie
   // keeps it `delay` seconds for the fleet's next stage to take over.
   void ReleaseFleet(float delay) override;
   int32_t ReleasedFleets() const { return _releasedFleets; }
-  // The ships shown for this fleet, or none.
-  Engine::Ref<Fleet::FieldFleet> GetFleet() const { return _fleet; }
   // Takes this fleet's ships from the fleet manager, or points the ships it
   // has at the record's target.
-  void CreateFleet();
+  void CreateFleet() override;
 
   // The details of this fleet's fleets, from the server, shown in the fleet
   // information popup (the command menu's view button).
@@ -76,7 +74,6 @@ class Path : public FieldObject, public IFieldObjectUpdater, public IFleetCarrie
   Engine::Quaternion _currentRotation;
   std::vector<Waypoint> _waypoints;
   int32_t _releasedFleets = 0;
-  Engine::Ref<Fleet::FieldFleet> _fleet;
 };
 
 }  // namespace Zov::Scene::Field::Object
