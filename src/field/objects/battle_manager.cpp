@@ -1,6 +1,7 @@
 #include "field/objects/battle_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/field/field_config.h"
 #include "data/records/path_records.h"
@@ -9,6 +10,8 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "field/objects/battle_in.h"
+#include "field/objects/field_fleet.h"
 #include "field/objects/field_object_manager.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resettable_static.h"
@@ -27,6 +30,19 @@ Engine::Ref<Object::FieldObject> LoadedFieldObject(const std::string& id) {
   return Object::Manager::Find(id).As<Object::FieldObject>();
 }
 
+// The signed angle in degrees about the vertical axis from `from` to `to`
+// (positive the way a positive turn about the vertical axis goes).
+float SignedAngleAboutUp(Engine::Vector3 from, Engine::Vector3 to) {
+  const Engine::Vector3 a(from.x, 0.0f, from.z), b(to.x, 0.0f, to.z);
+  const float angle = Engine::Vector3::Angle(a, b);
+  const float cross = a.z * b.x - a.x * b.z;
+  return cross < 0 ? -angle : angle;
+}
+
+Engine::Vector3 TurnAboutUp(Engine::Vector3 v, float degrees) {
+  return Engine::Quaternion::Euler(0.0f, degrees, 0.0f) * v;
+}
+
 Engine::Vector2 ScatterDamage(Engine::Vector2 at, Engine::Vector2 range) {
   return Engine::Vector2{at.x + Engine::Random::Range(-range.x * 0.5f, range.x * 0.5f),
                          at.y + Engine::Random::Range(-range.y * 0.5f, range.y * 0.5f)};
@@ -37,7 +53,9 @@ float Manager::Config::DamageInterval = 1.0f;
 
 class Manager::Battle {
  public:
-  explicit Battle(std::string defender) : DefenderEntityId(std::move(defender)) {}
+  explicit Battle(std::string defender) : DefenderEntityId(std::move(defender)) {
+    _fleetPositiongDuration = Zov::FieldConfig::Instance()->FleetPositiongDuration;
+  }
   ~Battle() { OnDestroy(); }
 
   std::string DefenderEntityId;
@@ -116,7 +134,64 @@ class Manager::Battle {
     OnDestroy();
   }
 
+  // Fans the fleets of the battle apart around the defender, so that fleets
+  // that came from about the same side do not stand on one another. The
+  // first fleet is the reference and never moves.
+  void SetFleetPosition(const std::vector<Engine::Ref<Object::BattleIn>>& fleets, float duration) {
+    if (fleets.empty()) return;
+    const float m =
+        std::min(Zov::FieldConfig::Instance()->MinimumAngleBetweenFleet, 360.0f / static_cast<float>(fleets.size()));
+    auto first = fleets.front()->GetFleet();
+    if (!first) return;
+    const Engine::Vector3 r = -first->ForwardToMove();
+    std::vector<std::pair<Engine::Ref<Object::BattleIn>, float>> plus, minus;
+    for (size_t i = 1; i < fleets.size(); ++i) {
+      auto fleet = fleets[i]->GetFleet();
+      if (!fleet) continue;
+      const float a = SignedAngleAboutUp(r, -fleet->ForwardToMove());
+      const bool toPlus = std::fabs(a) < 1.0f ? Engine::Random::Range(0, 2) == 1 : a > 0;
+      (toPlus ? plus : minus).emplace_back(fleets[i], a);
+    }
+    std::stable_sort(plus.begin(), plus.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+    std::stable_sort(minus.begin(), minus.end(), [](const auto& x, const auto& y) { return x.second > y.second; });
+    SetFleetInterval(plus, r, m, 1.0f, duration);
+    SetFleetInterval(minus, r, m, -1.0f, duration);
+  }
+
+  static void SetFleetInterval(const std::vector<std::pair<Engine::Ref<Object::BattleIn>, float>>& side,
+                               Engine::Vector3 r, float m, float sign, float duration) {
+    if (side.empty()) return;
+    auto backOf = [](const Engine::Ref<Object::BattleIn>& object) { return -object->GetFleet()->ForwardToMove(); };
+    int32_t k = 0;
+    Engine::Vector3 prev = r;
+    for (const auto& [object, angle] : side) {
+      const Engine::Vector3 back = backOf(object);
+      if (std::fabs(SignedAngleAboutUp(prev, back)) < m) ++k;
+      prev = back;
+    }
+    if (k == 0) return;
+    const size_t count = side.size();
+    const bool bounded = static_cast<size_t>(k) < count;
+    const float bound = bounded ? (180.0f - static_cast<float>(k) * m) / static_cast<float>(count - k) : 0.0f;
+    prev = r;
+    for (const auto& [object, angle] : side) {
+      const Engine::Vector3 back = backOf(object);
+      const float a = SignedAngleAboutUp(prev, back);
+      float step = std::max(std::fabs(a), m);
+      if (bounded) step = std::min(bound, step);
+      if (a * sign < 0 || std::fabs(step - std::fabs(a)) > 1.0f) {
+        const Engine::Vector3 n = TurnAboutUp(prev, step * sign);
+        object->PositioningFleet(-n, duration);
+        prev = n;
+      } else {
+        prev = back;
+      }
+    }
+  }
+
   void OnDestroy() {
+    _cancelableSetFleetPosition.Dispose();
+    _spreadScheduled = false;
     StopDamageProcess();
     _cancelableFindDefender.Dispose();
     if (_cancelables) _cancelables->Dispose();
@@ -136,10 +211,31 @@ class Manager::Battle {
         }));
   }
 
-  bool OnBattleIn(const Engine::Ref<Object::FieldObject>& fleet, bool) {
+  bool OnBattleIn(const Engine::Ref<Object::FieldObject>& fleet, bool isNew) {
     if (!fleet) return false;
     fleet->OnStartBattle();
+    if (isNew) OnNewBattleIn();
     return true;
+  }
+
+  // New fleets are gathered until the next fixed step, then every fleet of
+  // the battle is spread, the newest first.
+  void OnNewBattleIn() {
+    if (_spreadScheduled) return;
+    _spreadScheduled = true;
+    _cancelableSetFleetPosition = Rx::EveryFixedUpdate().Take(1).Subscribe([this](const int64_t&) {
+      _spreadScheduled = false;
+      std::vector<Engine::Ref<Object::BattleIn>> collected;
+      for (size_t i = BattleInEntityIds.size(); i-- > 0;) {
+        auto battleIn = Object::Manager::Find(BattleInEntityIds[i]).As<Object::BattleIn>();
+        if (!battleIn) {
+          BattleInEntityIds.erase(BattleInEntityIds.begin() + static_cast<std::ptrdiff_t>(i));
+          continue;
+        }
+        collected.push_back(battleIn);
+      }
+      if (!collected.empty()) SetFleetPosition(collected, _fleetPositiongDuration);
+    });
   }
 
   void StartDamageProcess() {
@@ -162,6 +258,9 @@ class Manager::Battle {
   std::shared_ptr<Rx::CompositeDisposable> _cancelables;
   Rx::Disposable _cancelableFindDefender;
   Rx::Disposable _cancelableDamageProcess;
+  Rx::Disposable _cancelableSetFleetPosition;
+  bool _spreadScheduled = false;
+  float _fleetPositiongDuration = 2.0f;
   bool _damageRunning = false;
 };
 
