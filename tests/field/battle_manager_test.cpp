@@ -173,4 +173,37 @@ TEST_F(BattleManagerTest, FleetsAttackingFromOneSideAreFannedApartAroundTheDefen
   for (const auto& fleet : fleets) EXPECT_FALSE(fleet->IsPositioning());
 }
 
+// ---- captain skills ----
+
+TEST_F(BattleManagerTest, ASkillShowsItsHealAtOnceAndItsAttackAfterTheEffectsDelay) {
+  // Entry 1 heals (no delay), entry 2 attacks half a second later; an
+  // unknown key shows nothing.
+  ASSERT_TRUE(Zov::Table::Manager::skill_hero_trigger.LoadTable(
+      R"([{"KEY":7,"EFF1_FX":"HEAL|fx_heal|0|0","EFF2_FX":"ATTACK|fx_shot|500|fx_hit","EFF3_FX":"0","EFF4_FX":"0"}])", false));
+  auto defender = Loaded(Station("planet-1", 50, 50));
+  auto record = BattleIn("bi-a", "planet-1", 0, 0);
+  for (const char* key : {"7", "99"}) {
+    P::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill skill;
+    skill.trigger_key = key;
+    skill.value = 12.5f;
+    record->extra_data.attacker.trigger_list.push_back(skill);
+  }
+  auto fleet = Loaded(record);
+  ASSERT_TRUE(defender && fleet);
+  Notify(true, {record});
+  EXPECT_EQ(fleet->ShownTexts(), std::vector<std::string>{"+12.5"}) << "the heal over the user at once";
+  EXPECT_TRUE(defender->ShownTexts().empty());
+  RunFor(0.4);
+  EXPECT_TRUE(defender->ShownTexts().empty());
+  RunFor(0.2);
+  EXPECT_EQ(defender->ShownTexts(), std::vector<std::string>{"-12.5"}) << "the attack over the target";
+
+  // A fleet that leaves the battle takes its pending skill effects with it.
+  Notify(true, {record});
+  Notify(false, {record});
+  RunFor(1.0);
+  EXPECT_EQ(defender->ShownTexts().size(), 1u);
+  Zov::Table::Manager::skill_hero_trigger.dicData.Clear();
+}
+
 }  // namespace

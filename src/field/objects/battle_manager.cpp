@@ -1,7 +1,9 @@
 #include "field/objects/battle_manager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <map>
 
 #include "core/field/field_config.h"
 #include "data/records/path_records.h"
@@ -10,6 +12,8 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/trigger_skill_tables.h"
+#include "display/display_manager.h"
 #include "field/objects/battle_in.h"
 #include "field/objects/field_fleet.h"
 #include "field/objects/field_object_manager.h"
@@ -41,6 +45,22 @@ float SignedAngleAboutUp(Engine::Vector3 from, Engine::Vector3 to) {
 
 Engine::Vector3 TurnAboutUp(Engine::Vector3 v, float degrees) {
   return Engine::Quaternion::Euler(0.0f, degrees, 0.0f) * v;
+}
+
+// A float as the shortest text that reads back the same ("12.5", "100").
+std::string SkillValueText(float value) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+using SkillFx = Zov::Table::skill_hero_triggerTableItem::Fx;
+using TriggerSkill = ExtraData::Fighter::TriggerSkill;
+
+// The kinds of effect that play their target effect on the user itself.
+bool IsSelfFx(SkillFx::Type type) {
+  return type == SkillFx::Type::HEAL || type == SkillFx::Type::BUFF_ATK || type == SkillFx::Type::BUFF_DEF ||
+         type == SkillFx::Type::EVADE_SKILL || type == SkillFx::Type::ETC;
 }
 
 Engine::Vector2 ScatterDamage(Engine::Vector2 at, Engine::Vector2 range) {
@@ -85,6 +105,7 @@ class Manager::Battle {
 
   bool RemoveBattleInEntityId(const std::string& id) {
     OnRemoveBattleIn(id);
+    DropSkillEffects(id);
     auto it = std::find(BattleInEntityIds.begin(), BattleInEntityIds.end(), id);
     if (it == BattleInEntityIds.end()) return false;
     BattleInEntityIds.erase(it);
@@ -114,6 +135,9 @@ class Manager::Battle {
       for (const auto& id : order) {
         auto fleet = LoadedFieldObject(id);
         if (!fleet) continue;
+        if (auto battleIn = fleet.As<Object::BattleIn>()) {
+          if (auto ships = battleIn->GetFleet()) ships->IsPlayFireEffect(true);
+        }
         int64_t damage = 0;
         for (const auto& [turnId, turn] : _battleTurnBuffer) {
           if (turnId == id) damage += turn.attacker.damage;
@@ -132,6 +156,73 @@ class Manager::Battle {
     for (const auto& id : BattleInEntityIds) OnRemoveBattleIn(id);
     BattleInEntityIds.clear();
     OnDestroy();
+  }
+
+  // Plays a captain skill that fired in the reported turns: per effect of
+  // its row, the user's effect (and a heal's number) at once, then after
+  // the effect's delay the target effect (on the user for the kinds that
+  // act on it) and an attack's number over the target.
+  void UseTriggerSkill(const TriggerSkill& trigger, const Engine::Ref<Object::FieldObject>& user,
+                       const std::string& targetId) {
+    if (!user) return;
+    auto& composite = _cancelablesTriggerSkill[user->Id];
+    if (!composite) composite = std::make_shared<Rx::CompositeDisposable>();
+    int32_t key = 0;
+    const auto [end, ec] = std::from_chars(trigger.trigger_key.data(),
+                                           trigger.trigger_key.data() + trigger.trigger_key.size(), key);
+    (void)end;
+    auto* row = ec == std::errc() ? Zov::Table::Manager::skill_hero_trigger.GetItem(key) : nullptr;
+    if (!row) return;
+    const auto config = Zov::FieldConfig::Instance();
+    const std::string value = SkillValueText(trigger.value);
+    for (const auto& fx : row->EffFxes()) {
+      if (!fx) continue;
+      if (fx->UserFx && !fx->UserFx->empty()) TriggerSkillFromUser(user, *fx->UserFx, targetId);
+      if (fx->TypeKey == SkillFx::Type::HEAL) {
+        user->TextEffect("+" + value, config->SkillFontSize, config->GetFontColor(SkillFx::Type::HEAL),
+                         Engine::Vector2());
+      }
+      auto targetStep = [this, user, targetId, value, type = fx->TypeKey, targetFx = fx->TargetFx] {
+        if (!user) return;
+        if (targetFx && !targetFx->empty()) {
+          if (IsSelfFx(type)) {
+            TriggerSkillFromUser(user, *targetFx, std::string());
+          } else {
+            TriggerSkillToTarget(user, *targetFx, targetId);
+          }
+        }
+        if (type == SkillFx::Type::ATTACK) {
+          if (auto target = LoadedFieldObject(targetId)) {
+            const auto c = Zov::FieldConfig::Instance();
+            target->TextEffect("-" + value, c->SkillFontSize, c->GetFontColor(SkillFx::Type::ATTACK),
+                               c->SkillValueTweenTarget);
+          }
+        }
+      };
+      if (fx->Delay > 0) {
+        composite->Add(Rx::Timer(fx->Delay / 1000.0).Subscribe([targetStep](const int64_t&) { targetStep(); }));
+      } else {
+        targetStep();
+      }
+    }
+  }
+
+  void TriggerSkillFromUser(const Engine::Ref<Object::FieldObject>& user, const std::string& effect,
+                            const std::string& targetId) {
+    Engine::Vector3 forward;
+    if (!targetId.empty()) {
+      auto target = LoadedFieldObject(targetId);
+      if (!target) return;
+      forward = FacingFrom(user, target);
+    }
+    PlaySkillEffect(user, user, effect, forward);
+  }
+
+  void TriggerSkillToTarget(const Engine::Ref<Object::FieldObject>& user, const std::string& effect,
+                            const std::string& targetId) {
+    auto target = LoadedFieldObject(targetId);
+    if (!target) return;
+    PlaySkillEffect(user, target, effect, FacingFrom(user, target));
   }
 
   // Fans the fleets of the battle apart around the defender, so that fleets
@@ -190,6 +281,10 @@ class Manager::Battle {
   }
 
   void OnDestroy() {
+    for (auto& [id, composite] : _cancelablesTriggerSkill) {
+      if (composite) composite->Dispose();
+    }
+    _cancelablesTriggerSkill.clear();
     _cancelableSetFleetPosition.Dispose();
     _spreadScheduled = false;
     StopDamageProcess();
@@ -201,21 +296,57 @@ class Manager::Battle {
  private:
   void OnDefender(const Engine::Ref<Object::FieldObject>& defender, const BattleInPtr& record, bool isNew) {
     StartDamageProcess();
-    if (!record->defender_fleet_summaries.empty()) defender->OnStartBattle();
-    if (OnBattleIn(LoadedFieldObject(record->id), isNew)) return;
+    if (!record->defender_fleet_summaries.empty()) {
+      defender->OnStartBattle();
+      for (const auto& trigger : record->extra_data.defender.trigger_list) {
+        UseTriggerSkill(trigger, defender, record->id);
+      }
+    }
+    if (OnBattleIn(LoadedFieldObject(record->id), record, isNew)) return;
     if (!_cancelables) _cancelables = std::make_shared<Rx::CompositeDisposable>();
     const std::string id = record->id;
     _cancelables->Add(Object::Manager::ObservableFind(id).Subscribe(
-        [this, isNew](const Engine::Ref<Engine::Component>& found) {
-          OnBattleIn(found.As<Object::FieldObject>(), isNew);
+        [this, record, isNew](const Engine::Ref<Engine::Component>& found) {
+          OnBattleIn(found.As<Object::FieldObject>(), record, isNew);
         }));
   }
 
-  bool OnBattleIn(const Engine::Ref<Object::FieldObject>& fleet, bool isNew) {
+  bool OnBattleIn(const Engine::Ref<Object::FieldObject>& fleet, const BattleInPtr& record, bool isNew) {
     if (!fleet) return false;
     fleet->OnStartBattle();
+    for (const auto& trigger : record->extra_data.attacker.trigger_list) {
+      UseTriggerSkill(trigger, fleet, DefenderEntityId);
+    }
     if (isNew) OnNewBattleIn();
     return true;
+  }
+
+  static Engine::Vector3 FacingFrom(const Engine::Ref<Object::FieldObject>& user,
+                                    const Engine::Ref<Object::FieldObject>& target) {
+    auto from = user ? user->transform() : Engine::Ref<Engine::Transform>();
+    auto to = target ? target->transform() : Engine::Ref<Engine::Transform>();
+    if (!from || !to) return {};
+    return (to->position() - from->position()).normalized();
+  }
+
+  void PlaySkillEffect(const Engine::Ref<Object::FieldObject>& user, const Engine::Ref<Object::FieldObject>& on,
+                       const std::string& effect, Engine::Vector3 forward) {
+    if (!user || !on) return;
+    auto display = Zov::Scene::Display::DisplayManager::Instance();
+    if (!display) return;
+    std::vector<Zov::Scene::Display::DisplayManager::PooledPtr> handles;
+    display->PlayEffectBehavior(effect, on->sceneObject(), 2.0f, &handles, forward);
+    auto& kept = _skillEffects[user->Id];
+    kept.insert(kept.end(), handles.begin(), handles.end());
+  }
+
+  void DropSkillEffects(const std::string& userId) {
+    if (auto it = _cancelablesTriggerSkill.find(userId); it != _cancelablesTriggerSkill.end()) {
+      if (it->second) it->second->Dispose();
+      _cancelablesTriggerSkill.erase(it);
+    }
+    // The effects a leaving fleet's skills left running are let go with it.
+    _skillEffects.erase(userId);
   }
 
   // New fleets are gathered until the next fixed step, then every fleet of
@@ -259,6 +390,8 @@ class Manager::Battle {
   Rx::Disposable _cancelableFindDefender;
   Rx::Disposable _cancelableDamageProcess;
   Rx::Disposable _cancelableSetFleetPosition;
+  std::map<std::string, std::shared_ptr<Rx::CompositeDisposable>> _cancelablesTriggerSkill;
+  std::map<std::string, std::vector<Zov::Scene::Display::DisplayManager::PooledPtr>> _skillEffects;
   bool _spreadScheduled = false;
   float _fleetPositiongDuration = 2.0f;
   bool _damageRunning = false;
