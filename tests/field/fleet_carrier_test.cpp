@@ -8,6 +8,8 @@
 
 #include "data/records/path_records.h"
 #include "data/records/record_context.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/store/manager.h"
 #include "field/objects/field_fleet.h"
 #include "field/objects/field_fleet_manager.h"
 #include "field/objects/path.h"
@@ -128,6 +130,26 @@ TEST_F(FleetCarrierTest, DeactivatingACarrierHandsItsShipsBackAfterASecond) {
   EXPECT_TRUE(FieldFleetManager::Find(id));
   RunFor(0.2);
   EXPECT_FALSE(FieldFleetManager::Find(id));
+}
+
+TEST_F(FleetCarrierTest, ANoticeAboutTheFleetsGuildRenamesItsTagUntilItLeavesUse) {
+  auto path = Show("other", 9);
+  auto notice = [](int32_t guild, const std::string& tag) {
+    auto n = std::make_shared<Zov::Net::Socket::Protocol::UPDATE_GUILD_INFO_NOTIFY>();
+    n->guild_info.guild_id = guild;
+    n->guild_info.guild_short_name = tag;
+    Zov::Data::Manager::UpdateSourceData({n});
+  };
+  notice(4, "NOPE");
+  EXPECT_EQ(path->GuildShortName(), "TAG") << "another guild's notice";
+  notice(9, "NEW");
+  EXPECT_EQ(path->NameCard(), "[FFFFFF][NEW]Ann");
+  // Applying the record again listens once, not twice.
+  Manager::RefreshCurrentView();
+  auto record = std::dynamic_pointer_cast<P::path_MapEntity>(path->EntityData());
+  path->Deactivate();
+  notice(9, "GONE");
+  EXPECT_EQ(record->GuildShortName(), "NEW") << "no longer listening";
 }
 
 }  // namespace

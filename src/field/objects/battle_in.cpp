@@ -92,6 +92,7 @@ bool BattleIn::OnSetEntity(bool isActivated) {
     _shownHpRate = total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0.0f;
     _shownShipNumber = record->IsMine() || record->IsAlliance() ? std::to_string(current) : std::string("?????");
   }
+  ListenToGuildInfo();
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "data/records/path_records.h"
 #include "data/records/record_context.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/manager.h"
 #include "field/objects/field_fleet.h"
 #include "field/objects/field_fleet_manager.h"
 #include "field/objects/field_object_manager.h"
@@ -22,9 +24,35 @@ Engine::Ref<Engine::Transform> FindFollowPivot(const Engine::Ref<Engine::Transfo
 }
 }  // namespace
 
+struct FleetCarrierBase::GuildInfoListener {
+  Zov::Data::Callback<Zov::Data::Target::OnUpdateGuildInfoNotify> callback;
+};
+
 FleetCarrierBase::FleetCarrierBase() { IsFleetCarrier = true; }
 FleetCarrierBase::FleetCarrierBase(const FleetCarrierBase& other) : FieldObject(other) { IsFleetCarrier = true; }
-FleetCarrierBase::~FleetCarrierBase() = default;
+FleetCarrierBase::~FleetCarrierBase() { StopListeningToGuildInfo(); }
+
+void FleetCarrierBase::ListenToGuildInfo() {
+  using Notice = Zov::Data::Target::OnUpdateGuildInfoNotify;
+  StopListeningToGuildInfo();
+  _guildInfo = std::make_shared<GuildInfoListener>();
+  Engine::Ref<FleetCarrierBase> self(this);
+  _guildInfo->callback = Zov::Data::MakeCallback<Notice>([self](const std::shared_ptr<Notice>& notice) {
+    if (!self || !notice) return;
+    auto record = self->CarrierEntity();
+    if (!record || notice->Data.guild_id != self->GuildID()) return;
+    record->SetGuildShortName(notice->Data.guild_short_name);
+    self->RefreshHud();
+  });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Notice>(_guildInfo->callback);
+}
+
+void FleetCarrierBase::StopListeningToGuildInfo() {
+  if (!_guildInfo) return;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnUpdateGuildInfoNotify>(
+      _guildInfo->callback);
+  _guildInfo.reset();
+}
 
 std::shared_ptr<P::FleetCarrierEntity> FleetCarrierBase::CarrierEntity() const {
   return std::dynamic_pointer_cast<P::FleetCarrierEntity>(EntityData());
@@ -104,6 +132,9 @@ void FleetCarrierBase::ReleaseFleet(float delay) {
   _fleet = {};
 }
 
-void FleetCarrierBase::OnDeactivate() { ReleaseFleet(1.0f); }
+void FleetCarrierBase::OnDeactivate() {
+  StopListeningToGuildInfo();
+  ReleaseFleet(1.0f);
+}
 
 }  // namespace Zov::Scene::Field::Object

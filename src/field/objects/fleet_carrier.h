@@ -57,7 +57,16 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier {
 
  protected:
   void OnDeactivate() override;
+  // Follows the guild's tag: a notice about the fleet's guild renames it and
+  // refreshes the HUD. Registered once per record applied, dropped when the
+  // object leaves use.
+  void ListenToGuildInfo();
+  void StopListeningToGuildInfo();
   Engine::Ref<Fleet::FieldFleet> _fleet;
+
+ private:
+  struct GuildInfoListener;
+  std::shared_ptr<GuildInfoListener> _guildInfo;
 };
 
 // The typed shell: the record as the kind's record class.

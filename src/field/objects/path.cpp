@@ -167,6 +167,7 @@ bool Path::OnSetEntity(bool) {
   }
   CreateFleet();
   if (entity->IsBoosted) entity->IsBoosted = false;
+  ListenToGuildInfo();
   return false;
 }
 
