@@ -129,6 +129,15 @@ TEST_F(AreaRendererTest, TilesAreDrawnOnlyWhileTheAreaIsInViewAndAnUnchangedView
   AreaRenderer::RemoveArea(a->Id());
   EXPECT_TRUE(AreaRenderer::DrawnTiles(a->Id()).empty());
   AreaRenderer::RemoveArea("nothing");
+
+  // Tiles destroyed with their scene are replaced after a release.
+  AreaRenderer::UpdateGuildArea({a});
+  for (const auto& tile : AreaRenderer::DrawnTiles(a->Id())) Engine::ObjectOps::DestroyImmediate(tile);
+  AreaRenderer::Release();
+  AreaRenderer::UpdateGuildArea({a});
+  const auto fresh = AreaRenderer::DrawnTiles(a->Id());
+  ASSERT_EQ(fresh.size(), 16u);
+  for (const auto& tile : fresh) EXPECT_TRUE(tile && tile->activeSelf());
 }
 
 }  // namespace

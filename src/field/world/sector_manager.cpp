@@ -420,6 +420,9 @@ void Manager::OnLeave() {
   st.entered = false;
   CullEntities::Release();
   Zone::Renderer::Clear();
+  // The outlines' tiles belong to the field scene, which goes with the mode:
+  // the next entry draws the areas in view anew.
+  Area::AreaRenderer::Release();
   st._currentLookAtSectorId = -1;
   CurrentLookAtFieldPosition(Zov::FieldPosition(-1, Engine::Vector2{0.0f, 0.0f}));
 }
