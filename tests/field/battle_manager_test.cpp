@@ -12,7 +12,10 @@
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
+#include "field/objects/battle_in.h"
+#include "field/objects/field_fleet.h"
 #include "field_fixture.h"
+#include "platform/engine/transform.h"
 
 namespace {
 
@@ -125,6 +128,82 @@ TEST_F(BattleManagerTest, TheHomeBaseOnlyForwardsTheBattleInRecords) {
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnAddBattleInEntities>(add);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnRemoveBattleInEntities>(remove);
   Manager::OnLeaveGameModeLobby();
+}
+
+// ---- fleet spreading ----
+
+// The angle in degrees between two fleets seen from the defender.
+float Apart(const Engine::Ref<Object::BattleIn>& a, const Engine::Ref<Object::BattleIn>& b) {
+  return Engine::Vector3::Angle(a->GetFleet()->ForwardToMove(), b->GetFleet()->ForwardToMove());
+}
+
+TEST_F(BattleManagerTest, FleetsAttackingFromOneSideAreFannedApartAroundTheDefender) {
+  ASSERT_TRUE(Loaded(Station("planet-1", 50, 50)));
+  std::vector<std::shared_ptr<P::battle_in_MapEntity>> records;
+  // Three fleets from the left, two of them from exactly the same cell.
+  const std::vector<std::vector<float>> from{{30, 51}, {30, 51}, {30, 55}};
+  for (size_t i = 0; i < from.size(); ++i) {
+    auto record = BattleIn("bi-" + std::to_string(i), "planet-1", 0, 0);
+    record->entity_size = 2;
+    record->attacker_location = from[i];
+    record->event_command = static_cast<int32_t>(P::FleetCarrierEntityCommand::STATION_BATTLE_IN);
+    P::FleetSummary summary;
+    summary.fleet_id = "f-" + std::to_string(i);
+    summary.departure_command = static_cast<int32_t>(P::FleetCarrierEntityCommand::STATION_BATTLE_DEPART);
+    record->fleet_summaries = {summary};
+    records.push_back(record);
+  }
+  Notify(true, {records[0], records[1], records[2]});
+  std::vector<Engine::Ref<Object::BattleIn>> fleets;
+  for (const auto& record : records) {
+    Object::Manager::AddFieldObjects({record}, false);
+    fleets.push_back(Object::Manager::Find(record->id).As<Object::BattleIn>());
+    ASSERT_TRUE(fleets.back() && fleets.back()->GetFleet());
+  }
+  EXPECT_LT(Apart(fleets[0], fleets[1]), 1.0f) << "on top of one another before the spread";
+  const Engine::Vector3 newestBefore = fleets[2]->GetFleet()->ForwardToMove();
+
+  FixedSteps(1);
+  RunFor(2.1);
+  // Three fleets: at least 45 degrees between any two, the newest unmoved.
+  EXPECT_GE(Apart(fleets[0], fleets[1]), 44.0f);
+  EXPECT_GE(Apart(fleets[1], fleets[2]), 44.0f);
+  EXPECT_GE(Apart(fleets[0], fleets[2]), 44.0f);
+  EXPECT_LT(Engine::Vector3::Angle(fleets[2]->GetFleet()->ForwardToMove(), newestBefore), 0.01f);
+  for (const auto& fleet : fleets) EXPECT_FALSE(fleet->IsPositioning());
+}
+
+// ---- captain skills ----
+
+TEST_F(BattleManagerTest, ASkillShowsItsHealAtOnceAndItsAttackAfterTheEffectsDelay) {
+  // Entry 1 heals (no delay), entry 2 attacks half a second later; an
+  // unknown key shows nothing.
+  ASSERT_TRUE(Zov::Table::Manager::skill_hero_trigger.LoadTable(
+      R"([{"KEY":7,"EFF1_FX":"HEAL|fx_heal|0|0","EFF2_FX":"ATTACK|fx_shot|500|fx_hit","EFF3_FX":"0","EFF4_FX":"0"}])", false));
+  auto defender = Loaded(Station("planet-1", 50, 50));
+  auto record = BattleIn("bi-a", "planet-1", 0, 0);
+  for (const char* key : {"7", "99"}) {
+    P::battle_in_MapEntity::ExtraData::Fighter::TriggerSkill skill;
+    skill.trigger_key = key;
+    skill.value = 12.5f;
+    record->extra_data.attacker.trigger_list.push_back(skill);
+  }
+  auto fleet = Loaded(record);
+  ASSERT_TRUE(defender && fleet);
+  Notify(true, {record});
+  EXPECT_EQ(fleet->ShownTexts(), std::vector<std::string>{"+12.5"}) << "the heal over the user at once";
+  EXPECT_TRUE(defender->ShownTexts().empty());
+  RunFor(0.4);
+  EXPECT_TRUE(defender->ShownTexts().empty());
+  RunFor(0.2);
+  EXPECT_EQ(defender->ShownTexts(), std::vector<std::string>{"-12.5"}) << "the attack over the target";
+
+  // A fleet that leaves the battle takes its pending skill effects with it.
+  Notify(true, {record});
+  Notify(false, {record});
+  RunFor(1.0);
+  EXPECT_EQ(defender->ShownTexts().size(), 1u);
+  Zov::Table::Manager::skill_hero_trigger.dicData.Clear();
 }
 
 }  // namespace

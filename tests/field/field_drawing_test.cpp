@@ -1,13 +1,16 @@
 // The field as its camera sees it, drawn from above: the zones in view, the
 // field objects at their places tinted by kind, and the fleets with their
-// routes. The drawing goes to <build>/drawings/field_from_above.png.
+// routes and their ships (a white frame where the ships fly). The drawing goes to <build>/drawings/field_from_above.png.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <filesystem>
 
 #include "data/records/account_records.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/store/manager.h"
+#include "field/objects/field_fleet.h"
 #include "field/objects/field_object_manager.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
@@ -60,7 +63,14 @@ TEST_F(FieldDrawingTest, TheFieldAsItsCameraSeesItIsDrawnFromAbove) {
     monster->type = "monster";
     notice->entities.push_back(monster);
   }
-  notice->entities.push_back(Fleet("fleet-1", 20, 20, 990, 140, 110, 1030));
+  auto travelling = Fleet("fleet-1", 20, 20, 990, 140, 110, 1030);
+  travelling->event_command = static_cast<int32_t>(P::FleetCarrierEntityCommand::STATION_BATTLE_DEPART);
+  travelling->target_location = {140, 110};
+  P::FleetSummary ships;
+  ships.fleet_id = "fleet-1";
+  ships.departure_command = travelling->event_command;
+  travelling->fleet_summaries = {ships};
+  notice->entities.push_back(travelling);
   Zov::Data::Manager::UpdateSourceData({notice});
 
   // Straight down over cell (80, 64), high enough to see about 160 x 90 cells.
@@ -87,7 +97,7 @@ TEST_F(FieldDrawingTest, TheFieldAsItsCameraSeesItIsDrawnFromAbove) {
     if (zone->IsOpen) drawing.Fill(world, {0.15f, 0.2f, 0.35f, 1.0f});
     drawing.Frame(world, 1.0f, {0.3f, 0.4f, 0.6f, 1.0f});
   }
-  Engine::Vector2 stationAt, fleetAt;
+  Engine::Vector2 stationAt, fleetAt, shipsAt;
   for (const auto& object : Object::Manager::ActivatedObjects()) {
     const auto entity = object->EntityData();
     ASSERT_TRUE(entity);
@@ -98,13 +108,20 @@ TEST_F(FieldDrawingTest, TheFieldAsItsCameraSeesItIsDrawnFromAbove) {
                    {points.back().Position.x, points.back().Position.z}, 2.0f, TintOf("path"));
       drawing.Dot({p.x, p.z}, 9.0f, TintOf("path"));
       fleetAt = {p.x, p.z};
+      if (auto fleet = path->GetFleet()) {
+        const auto at = fleet->transform()->position();
+        shipsAt = {at.x, at.z};
+        drawing.Frame(Engine::Rect(at.x - 14.0f, at.z - 14.0f, 28.0f, 28.0f), 2.0f, {1.0f, 1.0f, 1.0f, 1.0f});
+      }
     } else {
       // A square on the entity's footprint, from its corner cell.
       const float side = static_cast<float>(entity->entity_size) * grid;
       drawing.Square({p.x + side * 0.5f, p.z + side * 0.5f}, side, TintOf(entity->type));
       if (entity->id == "st-a") stationAt = {p.x + side * 0.5f, p.z + side * 0.5f};
     }
-    drawing.Text({p.x, p.z - 12.0f}, entity->id, 10.0f, {0.9f, 0.9f, 0.9f});
+    // A fleet's name below the frame of its ships.
+    const float below = object.As<Object::Path>() ? 24.0f : 12.0f;
+    drawing.Text({p.x, p.z - below}, entity->id, 10.0f, {0.9f, 0.9f, 0.9f});
   }
   const std::string path = ZovTest::DrawingPath("field_from_above");
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -115,6 +132,9 @@ TEST_F(FieldDrawingTest, TheFieldAsItsCameraSeesItIsDrawnFromAbove) {
   EXPECT_NEAR(station.r, 0.35f, 0.02f);
   const auto fleet = drawing.ColorAt(fleetAt);
   EXPECT_NEAR(fleet.g, 0.85f, 0.02f) << "the fleet where its path puts it at this time";
+  // The ships fly with the path, close behind the point it stands on.
+  const float behind = std::hypot(shipsAt.x - fleetAt.x, shipsAt.y - fleetAt.y);
+  EXPECT_LT(behind, 2.0f * grid) << "ships " << shipsAt.x << "," << shipsAt.y;
   Sector::Manager::OnLeave();
 }
 

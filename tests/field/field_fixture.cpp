@@ -2,8 +2,12 @@
 
 #include "data/state/base/field_entities.h"
 #include "data/tables/manager.h"
+#include "field/objects/battle_in.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
+#include "core/ui/template_file.h"
+#include "field/objects/field_fleet_manager.h"
+#include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
 
 namespace ZovTest {
@@ -16,6 +20,8 @@ void FakeWorldObjectPool::Prewarm(const std::string& name, int count) {
     auto object = Engine::SceneObject::Create(name);
     if (name == "path") {
       object->AddComponent<Zov::Scene::Field::Object::Path>();
+    } else if (name == "battle_in") {
+      object->AddComponent<Zov::Scene::Field::Object::BattleIn>();
     } else {
       object->AddComponent<Zov::Scene::Field::Object::FieldObject>();
     }
@@ -24,23 +30,40 @@ void FakeWorldObjectPool::Prewarm(const std::string& name, int count) {
   }
 }
 
+Engine::Ref<Engine::SceneObject> FakeWorldObjectPool::MakeFleet(const std::string& name) {
+  auto file = Vantel::Framework::TemplateFile::LoadTemplate("fieldobjects/" + name);
+  if (!file) return {};
+  auto object = file->Instantiate();
+  object->name(name);
+  object->SetActive(false);
+  return object;
+}
+
 void FakeWorldObjectPool::Install() {
   Zov::Scene::Field::Object::FieldObjectSeamsOf().TakePooled =
       [this](const std::string& bundle, const std::string& name) -> std::optional<FieldObjectSeams::Taken> {
-    if (bundle != "worldobject") return std::nullopt;
-    if (name != "path" && std::find(known.begin(), known.end(), name) == known.end()) return std::nullopt;
-    ++taken[name];
+    const bool fleet = bundle == Zov::Scene::Field::Object::Fleet::FieldFleetManager::kFleetBundle;
+    if (!fleet && bundle != "worldobject") return std::nullopt;
+    if (!fleet && name != "path" && std::find(known.begin(), known.end(), name) == known.end()) return std::nullopt;
     FieldObjectSeams::Taken take;
     auto& free = free_[name];
     if (free.empty()) {
-      Prewarm(name, 1);
+      if (fleet) {
+        auto made = MakeFleet(name);
+        if (!made) return std::nullopt;
+        free.push_back(made);
+      } else {
+        Prewarm(name, 1);
+      }
       ++made[name];
       take.instantiated = true;
     }
+    ++taken[name];
     take.object = free.back();
     free.pop_back();
     take.restore = [this, name, object = take.object] {
       if (!object) return;
+      ++restored[name];
       object->SetActive(false);
       free_[name].push_back(object);
     };
@@ -59,13 +82,18 @@ void FieldFixture::SetUp() {
   world.CullRemove = [](const Zov::Data::Target::FieldWorldSeams::EntityPtr& e) {
     if (e) Zov::Scene::Field::CullEntities::Remove(*e);
   };
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
   pool_.Install();
   Zov::Scene::Field::CullEntities::Build(1);
   Zov::Scene::Field::Object::Manager::OnEnter();
+  Zov::Scene::Field::Object::Fleet::FieldFleetManager::OnEnter();
 }
 
 void FieldFixture::TearDown() {
+  Zov::Scene::Field::Object::Fleet::FieldFleetManager::OnLeave();
   Zov::Scene::Field::Object::Manager::OnLeave();
+  Engine::Application::SetResourcesPath("");
   Zov::Table::Manager::server_list.dicData.Clear();
   log_.reset();
   LoopFixture::TearDown();

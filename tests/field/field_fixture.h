@@ -16,18 +16,21 @@
 
 namespace ZovTest {
 
-// Pooled instances by template name: "path" makes paths, the kinds in
-// `known` plain field objects, anything else is missing.
+// Pooled instances by template name: "path" makes paths, "battle_in"
+// battles (when listed in `known`), the other kinds in
+// `known` plain field objects, anything else is missing. Fleet templates
+// (bundle "fieldobjects") are the sample assets' own files.
 class FakeWorldObjectPool {
  public:
   std::vector<std::string> known{"station", "monster", "resource_planet"};
-  // Instances made, and takes, by template name.
-  std::map<std::string, int> made, taken;
+  // Instances made, takes and restores, by template name.
+  std::map<std::string, int> made, taken, restored;
   // Makes `count` instances of a template ready, so that takes reuse them.
   void Prewarm(const std::string& name, int count);
   void Install();
 
  private:
+  Engine::Ref<Engine::SceneObject> MakeFleet(const std::string& name);
   std::map<std::string, std::vector<Engine::Ref<Engine::SceneObject>>> free_;
 };
 

@@ -161,10 +161,18 @@ Json Galaxy::MakeFleet(int sector, int64_t nowSeconds) {
   Json e = Base(id, sector, static_cast<int>(x0), static_cast<int>(y0), "path");
   e["owner"] = Json{{"account_id", id + "-owner"}, {"nickname", "Pilot " + std::to_string(fleetCounter_)},
                     {"guild_id", 0}};
-  e["event_command"] = 1;
+  // Trips of the kinds a map shows most: attacks, hunts, harvests, scouts;
+  // each fleet is one fleet of its own id, so the client shows its ships.
+  static constexpr int kTripCommands[] = {301, 101, 501, 701};
+  const int command = kTripCommands[fleetCounter_ % 4];
+  e["event_command"] = command;
   e["target_object_type"] = "none";
   e["target_location"] = {static_cast<int>(x1), static_cast<int>(y1)};
-  e["fleet_summaries"] = Json::array({Json{{"account_id", id + "-owner"}, {"ship_current", 10}}});
+  e["fleet_summaries"] = Json::array({Json{{"fleet_id", id},
+                                           {"account_id", id + "-owner"},
+                                           {"departure_command", command},
+                                           {"ship_current", 10},
+                                           {"ship_total", 10}}});
   // Straight to the target through one mid point, at an even pace.
   e["way_points"] = Json::array({Json{{"location", {x0, y0}}, {"pass_time", nowSeconds}},
                                  Json{{"location", {(x0 + x1) / 2, (y0 + y1) / 2}}, {"pass_time", nowSeconds + trip / 2}},

@@ -1,6 +1,9 @@
 #include "field/objects/battle_manager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
 
 #include "core/field/field_config.h"
 #include "data/records/path_records.h"
@@ -9,6 +12,10 @@
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/trigger_skill_tables.h"
+#include "display/display_manager.h"
+#include "field/objects/battle_in.h"
+#include "field/objects/field_fleet.h"
 #include "field/objects/field_object_manager.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resettable_static.h"
@@ -27,6 +34,35 @@ Engine::Ref<Object::FieldObject> LoadedFieldObject(const std::string& id) {
   return Object::Manager::Find(id).As<Object::FieldObject>();
 }
 
+// The signed angle in degrees about the vertical axis from `from` to `to`
+// (positive the way a positive turn about the vertical axis goes).
+float SignedAngleAboutUp(Engine::Vector3 from, Engine::Vector3 to) {
+  const Engine::Vector3 a(from.x, 0.0f, from.z), b(to.x, 0.0f, to.z);
+  const float angle = Engine::Vector3::Angle(a, b);
+  const float cross = a.z * b.x - a.x * b.z;
+  return cross < 0 ? -angle : angle;
+}
+
+Engine::Vector3 TurnAboutUp(Engine::Vector3 v, float degrees) {
+  return Engine::Quaternion::Euler(0.0f, degrees, 0.0f) * v;
+}
+
+// A float as the shortest text that reads back the same ("12.5", "100").
+std::string SkillValueText(float value) {
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+using SkillFx = Zov::Table::skill_hero_triggerTableItem::Fx;
+using TriggerSkill = ExtraData::Fighter::TriggerSkill;
+
+// The kinds of effect that play their target effect on the user itself.
+bool IsSelfFx(SkillFx::Type type) {
+  return type == SkillFx::Type::HEAL || type == SkillFx::Type::BUFF_ATK || type == SkillFx::Type::BUFF_DEF ||
+         type == SkillFx::Type::EVADE_SKILL || type == SkillFx::Type::ETC;
+}
+
 Engine::Vector2 ScatterDamage(Engine::Vector2 at, Engine::Vector2 range) {
   return Engine::Vector2{at.x + Engine::Random::Range(-range.x * 0.5f, range.x * 0.5f),
                          at.y + Engine::Random::Range(-range.y * 0.5f, range.y * 0.5f)};
@@ -37,7 +73,9 @@ float Manager::Config::DamageInterval = 1.0f;
 
 class Manager::Battle {
  public:
-  explicit Battle(std::string defender) : DefenderEntityId(std::move(defender)) {}
+  explicit Battle(std::string defender) : DefenderEntityId(std::move(defender)) {
+    _fleetPositiongDuration = Zov::FieldConfig::Instance()->FleetPositiongDuration;
+  }
   ~Battle() { OnDestroy(); }
 
   std::string DefenderEntityId;
@@ -67,6 +105,7 @@ class Manager::Battle {
 
   bool RemoveBattleInEntityId(const std::string& id) {
     OnRemoveBattleIn(id);
+    DropSkillEffects(id);
     auto it = std::find(BattleInEntityIds.begin(), BattleInEntityIds.end(), id);
     if (it == BattleInEntityIds.end()) return false;
     BattleInEntityIds.erase(it);
@@ -96,6 +135,9 @@ class Manager::Battle {
       for (const auto& id : order) {
         auto fleet = LoadedFieldObject(id);
         if (!fleet) continue;
+        if (auto battleIn = fleet.As<Object::BattleIn>()) {
+          if (auto ships = battleIn->GetFleet()) ships->IsPlayFireEffect(true);
+        }
         int64_t damage = 0;
         for (const auto& [turnId, turn] : _battleTurnBuffer) {
           if (turnId == id) damage += turn.attacker.damage;
@@ -116,7 +158,135 @@ class Manager::Battle {
     OnDestroy();
   }
 
+  // Plays a captain skill that fired in the reported turns: per effect of
+  // its row, the user's effect (and a heal's number) at once, then after
+  // the effect's delay the target effect (on the user for the kinds that
+  // act on it) and an attack's number over the target.
+  void UseTriggerSkill(const TriggerSkill& trigger, const Engine::Ref<Object::FieldObject>& user,
+                       const std::string& targetId) {
+    if (!user) return;
+    auto& composite = _cancelablesTriggerSkill[user->Id];
+    if (!composite) composite = std::make_shared<Rx::CompositeDisposable>();
+    int32_t key = 0;
+    const auto [end, ec] = std::from_chars(trigger.trigger_key.data(),
+                                           trigger.trigger_key.data() + trigger.trigger_key.size(), key);
+    (void)end;
+    auto* row = ec == std::errc() ? Zov::Table::Manager::skill_hero_trigger.GetItem(key) : nullptr;
+    if (!row) return;
+    const auto config = Zov::FieldConfig::Instance();
+    const std::string value = SkillValueText(trigger.value);
+    for (const auto& fx : row->EffFxes()) {
+      if (!fx) continue;
+      if (fx->UserFx && !fx->UserFx->empty()) TriggerSkillFromUser(user, *fx->UserFx, targetId);
+      if (fx->TypeKey == SkillFx::Type::HEAL) {
+        user->TextEffect("+" + value, config->SkillFontSize, config->GetFontColor(SkillFx::Type::HEAL),
+                         Engine::Vector2());
+      }
+      auto targetStep = [this, user, targetId, value, type = fx->TypeKey, targetFx = fx->TargetFx] {
+        if (!user) return;
+        if (targetFx && !targetFx->empty()) {
+          if (IsSelfFx(type)) {
+            TriggerSkillFromUser(user, *targetFx, std::string());
+          } else {
+            TriggerSkillToTarget(user, *targetFx, targetId);
+          }
+        }
+        if (type == SkillFx::Type::ATTACK) {
+          if (auto target = LoadedFieldObject(targetId)) {
+            const auto c = Zov::FieldConfig::Instance();
+            target->TextEffect("-" + value, c->SkillFontSize, c->GetFontColor(SkillFx::Type::ATTACK),
+                               c->SkillValueTweenTarget);
+          }
+        }
+      };
+      if (fx->Delay > 0) {
+        composite->Add(Rx::Timer(fx->Delay / 1000.0).Subscribe([targetStep](const int64_t&) { targetStep(); }));
+      } else {
+        targetStep();
+      }
+    }
+  }
+
+  void TriggerSkillFromUser(const Engine::Ref<Object::FieldObject>& user, const std::string& effect,
+                            const std::string& targetId) {
+    Engine::Vector3 forward;
+    if (!targetId.empty()) {
+      auto target = LoadedFieldObject(targetId);
+      if (!target) return;
+      forward = FacingFrom(user, target);
+    }
+    PlaySkillEffect(user, user, effect, forward);
+  }
+
+  void TriggerSkillToTarget(const Engine::Ref<Object::FieldObject>& user, const std::string& effect,
+                            const std::string& targetId) {
+    auto target = LoadedFieldObject(targetId);
+    if (!target) return;
+    PlaySkillEffect(user, target, effect, FacingFrom(user, target));
+  }
+
+  // Fans the fleets of the battle apart around the defender, so that fleets
+  // that came from about the same side do not stand on one another. The
+  // first fleet is the reference and never moves.
+  void SetFleetPosition(const std::vector<Engine::Ref<Object::BattleIn>>& fleets, float duration) {
+    if (fleets.empty()) return;
+    const float m =
+        std::min(Zov::FieldConfig::Instance()->MinimumAngleBetweenFleet, 360.0f / static_cast<float>(fleets.size()));
+    auto first = fleets.front()->GetFleet();
+    if (!first) return;
+    const Engine::Vector3 r = -first->ForwardToMove();
+    std::vector<std::pair<Engine::Ref<Object::BattleIn>, float>> plus, minus;
+    for (size_t i = 1; i < fleets.size(); ++i) {
+      auto fleet = fleets[i]->GetFleet();
+      if (!fleet) continue;
+      const float a = SignedAngleAboutUp(r, -fleet->ForwardToMove());
+      const bool toPlus = std::fabs(a) < 1.0f ? Engine::Random::Range(0, 2) == 1 : a > 0;
+      (toPlus ? plus : minus).emplace_back(fleets[i], a);
+    }
+    std::stable_sort(plus.begin(), plus.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
+    std::stable_sort(minus.begin(), minus.end(), [](const auto& x, const auto& y) { return x.second > y.second; });
+    SetFleetInterval(plus, r, m, 1.0f, duration);
+    SetFleetInterval(minus, r, m, -1.0f, duration);
+  }
+
+  static void SetFleetInterval(const std::vector<std::pair<Engine::Ref<Object::BattleIn>, float>>& side,
+                               Engine::Vector3 r, float m, float sign, float duration) {
+    if (side.empty()) return;
+    auto backOf = [](const Engine::Ref<Object::BattleIn>& object) { return -object->GetFleet()->ForwardToMove(); };
+    int32_t k = 0;
+    Engine::Vector3 prev = r;
+    for (const auto& [object, angle] : side) {
+      const Engine::Vector3 back = backOf(object);
+      if (std::fabs(SignedAngleAboutUp(prev, back)) < m) ++k;
+      prev = back;
+    }
+    if (k == 0) return;
+    const size_t count = side.size();
+    const bool bounded = static_cast<size_t>(k) < count;
+    const float bound = bounded ? (180.0f - static_cast<float>(k) * m) / static_cast<float>(count - k) : 0.0f;
+    prev = r;
+    for (const auto& [object, angle] : side) {
+      const Engine::Vector3 back = backOf(object);
+      const float a = SignedAngleAboutUp(prev, back);
+      float step = std::max(std::fabs(a), m);
+      if (bounded) step = std::min(bound, step);
+      if (a * sign < 0 || std::fabs(step - std::fabs(a)) > 1.0f) {
+        const Engine::Vector3 n = TurnAboutUp(prev, step * sign);
+        object->PositioningFleet(-n, duration);
+        prev = n;
+      } else {
+        prev = back;
+      }
+    }
+  }
+
   void OnDestroy() {
+    for (auto& [id, composite] : _cancelablesTriggerSkill) {
+      if (composite) composite->Dispose();
+    }
+    _cancelablesTriggerSkill.clear();
+    _cancelableSetFleetPosition.Dispose();
+    _spreadScheduled = false;
     StopDamageProcess();
     _cancelableFindDefender.Dispose();
     if (_cancelables) _cancelables->Dispose();
@@ -126,20 +296,77 @@ class Manager::Battle {
  private:
   void OnDefender(const Engine::Ref<Object::FieldObject>& defender, const BattleInPtr& record, bool isNew) {
     StartDamageProcess();
-    if (!record->defender_fleet_summaries.empty()) defender->OnStartBattle();
-    if (OnBattleIn(LoadedFieldObject(record->id), isNew)) return;
+    if (!record->defender_fleet_summaries.empty()) {
+      defender->OnStartBattle();
+      for (const auto& trigger : record->extra_data.defender.trigger_list) {
+        UseTriggerSkill(trigger, defender, record->id);
+      }
+    }
+    if (OnBattleIn(LoadedFieldObject(record->id), record, isNew)) return;
     if (!_cancelables) _cancelables = std::make_shared<Rx::CompositeDisposable>();
     const std::string id = record->id;
     _cancelables->Add(Object::Manager::ObservableFind(id).Subscribe(
-        [this, isNew](const Engine::Ref<Engine::Component>& found) {
-          OnBattleIn(found.As<Object::FieldObject>(), isNew);
+        [this, record, isNew](const Engine::Ref<Engine::Component>& found) {
+          OnBattleIn(found.As<Object::FieldObject>(), record, isNew);
         }));
   }
 
-  bool OnBattleIn(const Engine::Ref<Object::FieldObject>& fleet, bool) {
+  bool OnBattleIn(const Engine::Ref<Object::FieldObject>& fleet, const BattleInPtr& record, bool isNew) {
     if (!fleet) return false;
     fleet->OnStartBattle();
+    for (const auto& trigger : record->extra_data.attacker.trigger_list) {
+      UseTriggerSkill(trigger, fleet, DefenderEntityId);
+    }
+    if (isNew) OnNewBattleIn();
     return true;
+  }
+
+  static Engine::Vector3 FacingFrom(const Engine::Ref<Object::FieldObject>& user,
+                                    const Engine::Ref<Object::FieldObject>& target) {
+    auto from = user ? user->transform() : Engine::Ref<Engine::Transform>();
+    auto to = target ? target->transform() : Engine::Ref<Engine::Transform>();
+    if (!from || !to) return {};
+    return (to->position() - from->position()).normalized();
+  }
+
+  void PlaySkillEffect(const Engine::Ref<Object::FieldObject>& user, const Engine::Ref<Object::FieldObject>& on,
+                       const std::string& effect, Engine::Vector3 forward) {
+    if (!user || !on) return;
+    auto display = Zov::Scene::Display::DisplayManager::Instance();
+    if (!display) return;
+    std::vector<Zov::Scene::Display::DisplayManager::PooledPtr> handles;
+    display->PlayEffectBehavior(effect, on->sceneObject(), 2.0f, &handles, forward);
+    auto& kept = _skillEffects[user->Id];
+    kept.insert(kept.end(), handles.begin(), handles.end());
+  }
+
+  void DropSkillEffects(const std::string& userId) {
+    if (auto it = _cancelablesTriggerSkill.find(userId); it != _cancelablesTriggerSkill.end()) {
+      if (it->second) it->second->Dispose();
+      _cancelablesTriggerSkill.erase(it);
+    }
+    // The effects a leaving fleet's skills left running are let go with it.
+    _skillEffects.erase(userId);
+  }
+
+  // New fleets are gathered until the next fixed step, then every fleet of
+  // the battle is spread, the newest first.
+  void OnNewBattleIn() {
+    if (_spreadScheduled) return;
+    _spreadScheduled = true;
+    _cancelableSetFleetPosition = Rx::EveryFixedUpdate().Take(1).Subscribe([this](const int64_t&) {
+      _spreadScheduled = false;
+      std::vector<Engine::Ref<Object::BattleIn>> collected;
+      for (size_t i = BattleInEntityIds.size(); i-- > 0;) {
+        auto battleIn = Object::Manager::Find(BattleInEntityIds[i]).As<Object::BattleIn>();
+        if (!battleIn) {
+          BattleInEntityIds.erase(BattleInEntityIds.begin() + static_cast<std::ptrdiff_t>(i));
+          continue;
+        }
+        collected.push_back(battleIn);
+      }
+      if (!collected.empty()) SetFleetPosition(collected, _fleetPositiongDuration);
+    });
   }
 
   void StartDamageProcess() {
@@ -162,6 +389,11 @@ class Manager::Battle {
   std::shared_ptr<Rx::CompositeDisposable> _cancelables;
   Rx::Disposable _cancelableFindDefender;
   Rx::Disposable _cancelableDamageProcess;
+  Rx::Disposable _cancelableSetFleetPosition;
+  std::map<std::string, std::shared_ptr<Rx::CompositeDisposable>> _cancelablesTriggerSkill;
+  std::map<std::string, std::vector<Zov::Scene::Display::DisplayManager::PooledPtr>> _skillEffects;
+  bool _spreadScheduled = false;
+  float _fleetPositiongDuration = 2.0f;
   bool _damageRunning = false;
 };
 

@@ -83,9 +83,18 @@ class FieldObject : public IFieldObjectSelectable {
   virtual void OnEndBattle() { _inBattle = false; }
   bool IsInBattleState() const { return _inBattle; }
 
+  // Shows or hides what draws the object (a station hidden while it warps
+  // out). The drawing comes with the map graphics, which read this flag.
+  void ShowRenderingObject(bool show) { _renderingShown = show; }
+  bool IsRenderingObjectShown() const { return _renderingShown; }
+
+  // Refreshes what the object's HUD shows (names, relations); the HUD comes
+  // with the field's UI, so the base shows nothing yet.
+  virtual void RefreshHud() {}
+
   // What the field camera follows this object by (its own transform).
   std::shared_ptr<Display::Camera::IFollowable> Followable();
-  Engine::Ref<Engine::Transform> FollowPivot() const;
+  virtual Engine::Ref<Engine::Transform> FollowPivot() const;
 
  protected:
   virtual bool OnSetEntity(bool isActivated);
@@ -97,6 +106,7 @@ class FieldObject : public IFieldObjectSelectable {
   int32_t _setCount = 0;
   std::vector<std::string> _shownTexts;
   bool _inBattle = false;
+  bool _renderingShown = true;
 };
 
 }  // namespace Zov::Scene::Field::Object

@@ -18,6 +18,7 @@
 #include "data/store/signal_targets.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
+#include "field/objects/battle_in.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
 #include "field/world/se_camera_game_mod.h"
@@ -50,6 +51,7 @@ const bool kFieldObjectTypes = [] {
       .Field("IsFleetCarrier", &FieldObject::IsFleetCarrier)
       .Field("Selectable", &FieldObject::Selectable);
   Engine::TemplateTypes::Register<Path>(Path::FullName).Inherits<FieldObject>();
+  Engine::TemplateTypes::Register<BattleIn>(BattleIn::FullName).Inherits<FieldObject>();
   return true;
 }();
 
@@ -103,7 +105,6 @@ struct ObjectState {
   };
   std::unique_ptr<Bindings> bindings;
   std::optional<Engine::Application::ListenerId> pauseListener;
-  bool fleetsEntered = false;
 };
 
 ObjectState& OS() {
@@ -652,8 +653,4 @@ int64_t Manager::LoadedCount() { return OS().loaded; }
 
 }  // namespace Zov::Scene::Field::Object
 
-namespace Zov::Scene::Field::Object::Fleet {
-void FieldFleetManager::OnEnter() { OS().fleetsEntered = true; }
-void FieldFleetManager::OnLeave() { OS().fleetsEntered = false; }
-bool FieldFleetManager::IsEntered() { return OS().fleetsEntered; }
-}  // namespace Zov::Scene::Field::Object::Fleet
+

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "field/objects/battle_manager.h"
+#include "field/objects/field_fleet_manager.h"
 #include "field/objects/field_object.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -114,13 +115,3 @@ class Manager {
 };
 
 }  // namespace Zov::Scene::Field::Object
-
-namespace Zov::Scene::Field::Object::Fleet {
-// The fleets shown on the map.
-class FieldFleetManager {
- public:
-  static void OnEnter();
-  static void OnLeave();
-  static bool IsEntered();
-};
-}  // namespace Zov::Scene::Field::Object::Fleet

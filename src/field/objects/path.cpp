@@ -8,6 +8,8 @@
 #include "net/protocol/battle/battle_calls.h"
 #include "net/web_manager.h"
 #include "data/records/path_records.h"
+#include "field/objects/field_fleet.h"
+#include "field/objects/field_fleet_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/transform.h"
 
@@ -28,8 +30,8 @@ Engine::Vector3 PathSub(Engine::Vector3 a, Engine::Vector3 b) { return Engine::V
 float SpanSeconds(Engine::TimeSpan span) { return static_cast<float>(span.TotalSeconds()); }
 }  // namespace
 
-Path::Path() { IsFleetCarrier = true; }
-Path::Path(const Path& other) : FieldObject(other) { IsFleetCarrier = true; }
+Path::Path() = default;
+Path::Path(const Path& other) : FleetCarrier(other) {}
 Path::~Path() = default;
 
 Engine::DateTime Path::StartTime() const {
@@ -138,6 +140,7 @@ void Path::OnUpdate() {
     t->position(_currentPosition);
     t->localRotation(_currentRotation);
   }
+  if (_fleet) _fleet->MoveSpeed = MoveSpeed;
 }
 
 bool Path::OnSetEntity(bool) {
@@ -162,18 +165,35 @@ bool Path::OnSetEntity(bool) {
       t->localRotation(_currentRotation);
     }
   }
+  CreateFleet();
   if (entity->IsBoosted) entity->IsBoosted = false;
+  ListenToGuildInfo();
   return false;
 }
 
+void Path::CreateFleet() {
+  auto entity = std::dynamic_pointer_cast<P::path_MapEntity>(EntityData());
+  if (!entity) return;
+  if (!_fleet) {
+    if (!Fleet::FieldFleetManager::IsValid()) return;
+    _fleet = Fleet::FieldFleetManager::Get(*this, StartTime(), EndTime(), transform());
+    return;
+  }
+  _fleet->Set(entity->TargetLocationInGalaxy(), entity->TargetLocation(), entity->EndPosition(),
+              entity->target_entity_size, entity->FleetCommand(), StartTime(), EndTime());
+}
+
 void Path::OnDeactivate() {
-  ReleaseFleet(1.0f);
+  FleetCarrierBase::OnDeactivate();
   _waypoints.clear();
 }
 
 void Path::OnDestroyed() { MoveSpeed = 0.0f; }
 
-void Path::ReleaseFleet(float) { ++_releasedFleets; }
+void Path::ReleaseFleet(float delay) {
+  ++_releasedFleets;
+  FleetCarrierBase::ReleaseFleet(delay);
+}
 
 namespace {
 std::shared_ptr<P::FleetInfo> SharedFleetInfo(const P::FleetInfo& info) { return std::make_shared<P::FleetInfo>(info); }

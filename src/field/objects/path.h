@@ -6,13 +6,18 @@
 // waypoint and speed are always known.
 #include <vector>
 
-#include "field/objects/field_object.h"
+#include "field/objects/fleet_carrier.h"
+#include "platform/engine/object.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/math.h"
 
+namespace Zov::Data::Source::Packet {
+struct path_MapEntity;
+}
+
 namespace Zov::Scene::Field::Object {
 
-class Path : public FieldObject, public IFieldObjectUpdater, public IFleetCarrier {
+class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, public IFieldObjectUpdater {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.Path";
   struct Waypoint {
@@ -36,9 +41,13 @@ class Path : public FieldObject, public IFieldObjectUpdater, public IFleetCarrie
 
   // One frame along the path (nothing after its end time).
   void OnUpdate() override;
-  // The fleet this carrier holds is let go (the fleet display comes later).
+  // The fleet this carrier shows goes back to the fleet manager, which
+  // keeps it `delay` seconds for the fleet's next stage to take over.
   void ReleaseFleet(float delay) override;
   int32_t ReleasedFleets() const { return _releasedFleets; }
+  // Takes this fleet's ships from the fleet manager, or points the ships it
+  // has at the record's target.
+  void CreateFleet() override;
 
   // The details of this fleet's fleets, from the server, shown in the fleet
   // information popup (the command menu's view button).

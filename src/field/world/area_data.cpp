@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/records/map_entity_records.h"
+#include "field/world/area_renderer.h"
 #include "field/world/cull_entities.h"
 #include "platform/engine/resettable_static.h"
 
@@ -50,6 +51,8 @@ void AreaData::Add(const std::string& centerTargetId, int32_t centerTargetSize, 
         old.AreaType == type && old.OwnerId == ownerId && static_cast<int32_t>(old.AreaRect.width) == areaSize) {
       return;
     }
+    // The old outline goes at once; the next update draws the new one.
+    AreaRenderer::RemoveArea(old.Id());
     CullEntities::Remove(old);
     areas.erase(held);
   }

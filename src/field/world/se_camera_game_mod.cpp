@@ -6,6 +6,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
+#include "platform/rx/subject.h"
 
 namespace Zov::Scene::Display::Camera {
 
@@ -52,8 +53,15 @@ Engine::Vector3 SECameraGameMod::GetLookPosition() const {
 void SECameraGameMod::SetFollowTarget(std::shared_ptr<IFollowable> target) { _followTarget = std::move(target); }
 
 void SECameraGameMod::LateUpdate() {
-  if (!_followTarget) return;
-  if (auto pivot = _followTarget->FollowPivot()) PlaceBefore(pivot->position());
+  if (_followTarget) {
+    if (auto pivot = _followTarget->FollowPivot()) PlaceBefore(pivot->position());
+  }
+  if (_cameraUpdated) static_cast<Rx::Subject<Rx::Unit>*>(_cameraUpdated.get())->OnNext(Rx::Unit());
+}
+
+Rx::Observable<Rx::Unit> SECameraGameMod::OnCameraUpdated() {
+  if (!_cameraUpdated) _cameraUpdated = std::make_shared<Rx::Subject<Rx::Unit>>();
+  return *static_cast<Rx::Subject<Rx::Unit>*>(_cameraUpdated.get());
 }
 
 Rx::Observable<Rx::Unit> SECameraGameMod::SmoothMoveToTargetObservable(Engine::Vector3 point, float duration) {

@@ -53,6 +53,11 @@ class SECameraGameMod : public Engine::Component {
   Engine::Ref<Engine::Camera> GameCamera() const;
   // The camera's position plus its view axis times its distance.
   Engine::Vector3 GetLookPosition() const;
+  // Once per frame, late, after the camera has settled: what hangs over the
+  // map (the touch plane, HUDs over objects) follows it.
+  Rx::Observable<Rx::Unit> OnCameraUpdated();
+  // Placing a structure: the map scrolls when a drag nears a screen edge.
+  bool IsConstructMode = false;
 
  protected:
   void LateUpdate() override;
@@ -61,6 +66,7 @@ class SECameraGameMod : public Engine::Component {
   Rx::Observable<Rx::Unit> Glide(std::function<Engine::Vector3()> target, float duration);
   void PlaceBefore(Engine::Vector3 point);
   std::shared_ptr<IFollowable> _followTarget;
+  std::shared_ptr<void> _cameraUpdated;
 };
 
 }  // namespace Zov::Scene::Display::Camera

@@ -18,6 +18,7 @@
 #include "data/tables/map_tables.h"
 #include "field/objects/field_object_manager.h"
 #include "field/world/area_data.h"
+#include "field/world/area_renderer.h"
 #include "field/world/cull_entities.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/zone_layer.h"
@@ -335,6 +336,7 @@ void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldC
     if (IsUpdateFlagOn(UpdateFlag::SyncServer)) Object::Manager::RequestEntities(st._tempZoneCarrierBuffer);
     Zone::Renderer::UpdateCulled(st._tempZoneCarrierBuffer);
     Object::Manager::UpdateWorldObjects(st._tempMapEntityBuffer, true);
+    Area::AreaRenderer::UpdateGuildArea(st._tempAreaDataBuffer);
   }
 }
 
@@ -418,6 +420,9 @@ void Manager::OnLeave() {
   st.entered = false;
   CullEntities::Release();
   Zone::Renderer::Clear();
+  // The outlines' tiles belong to the field scene, which goes with the mode:
+  // the next entry draws the areas in view anew.
+  Area::AreaRenderer::Release();
   st._currentLookAtSectorId = -1;
   CurrentLookAtFieldPosition(Zov::FieldPosition(-1, Engine::Vector2{0.0f, 0.0f}));
 }

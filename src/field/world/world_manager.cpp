@@ -1,14 +1,43 @@
 #include "field/world/world_manager.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "core/field/field_position.h"
+#include "core/pool/object_pool.h"
+#include "core/ui/ui_seam.h"
+#include "data/records/map_entity_records.h"
+#include "data/state/base/common_targets.h"
+#include "data/state/base/field_targets.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/signal_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/account_state.h"
+#include "data/store/categories/common.h"
+#include "data/store/manager.h"
+#include "display/display_manager.h"
 #include "field/objects/field_object_manager.h"
+#include "field/world/se_camera_game_mod.h"
+#include "field/world/zone_layer.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/rx/disposable.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/widgets/box_collider.h"
 
 namespace Zov::Scene::Field {
 
 namespace {
+namespace T = Zov::Data::Target;
+using Camera = Zov::Scene::Display::Camera::SECameraGameMod;
+
+// The wait of a warp effect without its own play time.
+constexpr float kDefaultWarpPlayTime = 2.7f;
+
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<WorldSelectMarker>(WorldSelectMarker::FullName);
   return true;
@@ -16,16 +45,218 @@ const bool kTypes = [] {
 
 struct State {
   bool entered = false;
+  Engine::Ref<Engine::SceneObject> root;
+  Engine::Ref<Engine::Transform> _pickingObjectTransform;
+  std::optional<Rx::Disposable> _cancelableUpdatePickingObjectTransform;
+  bool _isGridEnabled = false;
+  std::vector<std::string> _warpOutMapEntityIds;
+  // The one-shot timers of the warp effects: they end with the manager.
+  std::shared_ptr<Rx::CompositeDisposable> timers = std::make_shared<Rx::CompositeDisposable>();
+  struct Bindings {
+    Zov::Data::Callback<T::OnTeleportStart> teleport;
+    Zov::Data::Callback<T::MyGuild> guild;
+  };
+  std::shared_ptr<Bindings> bindings;
 };
-State& S() {
-  static Engine::ResettableStatic<State> state("Zov.Scene.Field.WorldManager");
+
+State& WS() {
+  static Engine::ResettableStatic<State> state(WorldManager::FullName);
   return *state;
+}
+
+Engine::Ref<Camera> FieldCamera() {
+  const auto& camera = Object::FieldObjectSeamsOf().FieldModeCamera;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::FieldObjectSeamsOf().FieldModeCamera", camera)) return {};
+  return camera();
+}
+
+// The point on the map under the camera's look: position + forward x distance, at height 0.
+Engine::Vector3 LookPointOnMap(const Camera& camera) {
+  const auto t = camera.transform();
+  if (!t) return {};
+  const Engine::Vector3 p = t->position();
+  const Engine::Vector3 f = t->forward();
+  return Engine::Vector3(p.x + camera.Distance * f.x, 0.0f, p.z + camera.Distance * f.z);
+}
+
+void MovePickingPlane(const Camera& camera) {
+  if (auto plane = WS()._pickingObjectTransform) plane->position(LookPointOnMap(camera));
+}
+
+void After(float seconds, std::function<void()> action) {
+  WS().timers->Add(Rx::Timer(seconds).Subscribe([action = std::move(action)](const int64_t&) { action(); }));
+}
+
+// One cell past a cell's corner, on the map.
+Engine::Vector3 PastCorner(const Zov::FieldPosition& position) {
+  const float h = static_cast<float>(Zov::FieldPosition::GridSize());
+  return Engine::Vector3(position.WorldPosition.x + h, 0.0f, position.WorldPosition.z + h);
 }
 }  // namespace
 
-void WorldManager::OnEnter() { S().entered = true; }
-void WorldManager::OnLeave() { S().entered = false; }
-bool WorldManager::IsEntered() { return S().entered; }
+float WorldManager::WarpInEffectDuration = 2.7f;
+float WorldManager::WarpOutEffectDuration = 2.7f;
+
+void WorldManager::Init() {
+  (void)kTypes;
+  auto& s = WS();
+  if (s.root) return;
+  s.root = Engine::SceneObject::Create(FullName);
+  auto plane = Engine::SceneObject::Create(kPickingName);
+  plane->layer(kPickingLayer);
+  auto box = plane->AddComponent<Widgets::BoxCollider>();
+  box->size = Engine::Vector3(kPickingSize, 1.0f, kPickingSize);
+  plane->transform()->SetParent(s.root->transform(), false);
+  s._pickingObjectTransform = plane->transform();
+}
+
+void WorldManager::Release() {
+  auto& s = WS();
+  if (s._pickingObjectTransform) Engine::ObjectOps::Destroy(s._pickingObjectTransform->sceneObject());
+  s._pickingObjectTransform = {};
+  s.timers->Dispose();
+  s.timers = std::make_shared<Rx::CompositeDisposable>();
+  if (s.root) Engine::ObjectOps::Destroy(s.root);
+  s.root = {};
+}
+
+void WorldManager::OnEnter() {
+  Init();
+  auto& s = WS();
+  s.entered = true;
+  auto camera = FieldCamera();
+  if (camera) MovePickingPlane(*camera.Get());
+  if (s._cancelableUpdatePickingObjectTransform) s._cancelableUpdatePickingObjectTransform->Dispose();
+  s._cancelableUpdatePickingObjectTransform.reset();
+  if (camera) {
+    Engine::Ref<Camera> held = camera;
+    s._cancelableUpdatePickingObjectTransform = camera->OnCameraUpdated().Subscribe([held](const Rx::Unit&) {
+      if (!held) return;
+      MovePickingPlane(*held.Get());
+      auto update = std::make_shared<Zov::Data::Source::FieldCameraLookAtUpdate>();
+      update->LookAt = held->GetLookPosition();
+      Zov::Data::Manager::UpdateSourceData({update});
+    });
+  }
+  auto structure = Zov::Data::Manager::Common::FieldStructInfo();
+  auto station = Zov::Data::Manager::Common::Station();
+  if (structure && structure->IsOn()) {
+    const float r = static_cast<float>(Zov::FieldPosition::GridSize() * (structure->radius + 1));
+    const Engine::Vector3 at = station ? station->Position().WorldPosition : Engine::Vector3();
+    SetFieldStructureBuildingMode(true, Engine::Vector3(at.x + r, at.y, at.z + r));
+  } else {
+    Zone::Renderer::SetActive(true);
+  }
+  s.bindings = std::make_shared<State::Bindings>();
+  s.bindings->teleport = Zov::Data::MakeCallback<T::OnTeleportStart>([](const std::shared_ptr<T::OnTeleportStart>& t) {
+    if (t) OnTeleportStart(*t);
+  });
+  s.bindings->guild = Zov::Data::MakeCallback<T::MyGuild>([](const std::shared_ptr<T::MyGuild>& g) {
+    if (g) OnMyGuild(*g);
+  });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnTeleportStart>(s.bindings->teleport);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::MyGuild>(s.bindings->guild);
+}
+
+void WorldManager::OnLeave() {
+  auto& s = WS();
+  if (s.bindings) {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::OnTeleportStart>(s.bindings->teleport);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::MyGuild>(s.bindings->guild);
+    s.bindings.reset();
+  }
+  SetFieldStructureBuildingMode(false, Engine::Vector3());
+  if (s._cancelableUpdatePickingObjectTransform) s._cancelableUpdatePickingObjectTransform->Dispose();
+  s._cancelableUpdatePickingObjectTransform.reset();
+  s.entered = false;
+}
+
+bool WorldManager::IsEntered() { return WS().entered; }
+
+Engine::Ref<Engine::Transform> WorldManager::PickingObjectTransform() { return WS()._pickingObjectTransform; }
+
+const std::vector<std::string>& WorldManager::WarpOutMapEntityIds() { return WS()._warpOutMapEntityIds; }
+
+void WorldManager::OnMyGuild(const T::MyGuild&) {
+  Object::Manager::RefreshCurrentView();
+  for (const auto& object : Object::Manager::ActivatedObjects()) {
+    if (object) object->RefreshHud();
+  }
+}
+
+void WorldManager::PlayWarpEffect(const std::string& fxName, Engine::Vector3 pos) {
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (!display) return;
+  auto handle = display->PlayEffect(fxName, pos, 0.0f);
+  if (!handle) return;
+  // The warp component that gives an effect its own play time comes with
+  // the map graphics; until then every warp plays the default length.
+  After(kDefaultWarpPlayTime, [handle] { handle->RestoreToPool(); });
+}
+
+void WorldManager::PlayWarpInEffect(Engine::Vector3 pos) { PlayWarpEffect(kWarpIn, pos); }
+
+void WorldManager::PlayWarpOutEffect(const Engine::Ref<Object::FieldObject>& fieldObject, Engine::Vector3 pos,
+                                     float warpEndDuration) {
+  auto& s = WS();
+  if (fieldObject && !fieldObject->Id.empty()) {
+    fieldObject->ShowRenderingObject(false);
+    const std::string id = fieldObject->Id;
+    if (std::find(s._warpOutMapEntityIds.begin(), s._warpOutMapEntityIds.end(), id) != s._warpOutMapEntityIds.end()) {
+      return;
+    }
+    s._warpOutMapEntityIds.push_back(id);
+    After(1.0f, [fieldObject] {
+      if (fieldObject) fieldObject->ShowRenderingObject(true);
+    });
+    After(warpEndDuration, [fieldObject, id] {
+      if (fieldObject) fieldObject->ShowRenderingObject(true);
+      std::erase(WS()._warpOutMapEntityIds, id);
+    });
+  }
+  PlayWarpEffect(kWarpOut, pos);
+}
+
+void WorldManager::OnTeleportStart(const T::OnTeleportStart& target) {
+  auto account = Zov::Data::Manager::Common::Account();
+  bool mine = false;
+  for (const auto& entity : target.Entities) {
+    if (!entity) continue;
+    if (account && account->IsMe(entity->id)) {
+      mine = true;
+    } else {
+      PlayWarpInEffect(entity->CenterPosition());
+    }
+  }
+  if (!mine) return;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>()});
+  Zov::Scene::Ui::Helper::ActivateLock(Zov::Scene::Ui::LockType::WithoutUi);
+  auto station = Zov::Data::Manager::Common::Station();
+  const Engine::Vector3 from = station ? PastCorner(station->OldPosition()) : Engine::Vector3();
+  PlayWarpInEffect(from);
+  if (auto camera = FieldCamera()) camera->MoveToTarget(from, false);
+  After(WarpInEffectDuration, [] {
+    auto now = Zov::Data::Manager::Common::Station();
+    const Engine::Vector3 to = now ? PastCorner(now->Position()) : Engine::Vector3();
+    if (auto camera = FieldCamera()) camera->MoveToTarget(to, false);
+    Zov::Scene::Ui::Helper::DeactivateLock();
+  });
+}
+
+void WorldManager::SetFieldStructureBuildingMode(bool bEnable, Engine::Vector3) {
+  auto& s = WS();
+  // The structure preview and the placement target come with the map
+  // structures; the zone layer and the camera's mode are switched here.
+  if (bEnable) {
+    s._isGridEnabled = Zone::Renderer::IsActive();
+    Zone::Renderer::SetActive(true);
+    if (auto camera = FieldCamera()) camera->IsConstructMode = true;
+    return;
+  }
+  Zone::Renderer::SetActive(s._isGridEnabled);
+  if (auto camera = FieldCamera()) camera->IsConstructMode = false;
+  if (auto structure = Zov::Data::Manager::Common::FieldStructInfo()) structure->ClearInfo();
+}
 
 WorldSelectMarker::~WorldSelectMarker() = default;
 

@@ -109,6 +109,8 @@ void Renderer::Clear() {
   s.carriers.clear();
 }
 
+bool Renderer::IsActive() { return ZoneS().active; }
+
 void Renderer::SetActive(bool active) {
   ZoneS().active = active;
   if (!active) ZoneS().activated.clear();

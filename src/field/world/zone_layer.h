@@ -70,6 +70,7 @@ class Renderer {
   // The layer's own active flag: while off, UpdateCulled changes nothing and
   // every drawn zone is released.
   static void SetActive(bool active);
+  static bool IsActive();
 
   static const std::map<std::string, CarrierPtr>& Carriers();
   static const std::vector<CarrierPtr>& ActivatedCarriers();

@@ -119,7 +119,11 @@ int RunField(const FieldRunOptions& options, const std::function<void()>& frame,
   const auto look = camera->GetLookPosition();
   if (!camera->FollowTarget()) RunReport::Step("field: the camera stopped following the fleet");
   const float moved = std::hypot(to.x - from.x, to.z - from.z) * Zov::FieldPosition::InvGridSize();
-  const float off = std::hypot(look.x - to.x, look.z - to.z);
+  // The camera follows the fleet's ships (its follow pivot), which trail
+  // the path's point a little.
+  const auto pivot = fleet->FollowPivot();
+  const auto followed = pivot ? pivot->position() : to;
+  const float off = std::hypot(look.x - followed.x, look.z - followed.z);
   char line[256];
   std::snprintf(line, sizeof line, "field: followed fleet %s for %.1f s: it moved %.2f cells, the camera %.2f units off it",
                 fleet->Id.c_str(), options.followSeconds, static_cast<double>(moved), static_cast<double>(off));

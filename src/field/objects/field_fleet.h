@@ -1,0 +1,188 @@
+#pragma once
+// The ships of one fleet flying over the galaxy map: the component on the
+// root of a fleet template. The fleet manager binds it to the field object
+// it belongs to (a travelling path or a battle on the map); on every fixed
+// step it chases its path's current target waypoint so that it reaches the
+// last leg's stop point on time, decides on arrival whether it attacks,
+// arrives or turns back, and plays its template's animator states for each.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/records/fleet_command.h"
+#include "platform/engine/component.h"
+#include "platform/engine/date_time.h"
+#include "platform/engine/math.h"
+#include "platform/engine/vector2int.h"
+#include "platform/rx/disposable.h"
+
+namespace Engine {
+class Animator;
+class Transform;
+}  // namespace Engine
+namespace Zov::Data::Source::Packet {
+struct MapEntity;
+class IMapEntityWithOwner;
+}  // namespace Zov::Data::Source::Packet
+namespace Zov {
+struct FieldPosition;
+}
+
+namespace Zov::Scene::Field::Object {
+class FieldObject;
+class Path;
+}  // namespace Zov::Scene::Field::Object
+
+namespace Zov::Scene::Field::Object::Fleet {
+
+class FieldFleet : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.Fleet.FieldFleet";
+  using Command = Zov::Data::Source::Packet::FleetCarrierEntityCommand;
+
+  enum class OnArrivalActionType : int32_t { Attack = 0, Arrival = 1, Return = 2 };
+
+  // The animator's bool parameters.
+  static constexpr const char* kIsAttack = "IsAttack";
+  static constexpr const char* kIsEndAttack = "IsEndAttack";
+  static constexpr const char* kIsReturn = "IsReturn";
+  static constexpr const char* kIsArrived = "IsArrived";
+  // The states the fleet's behaviours hang on besides the three it plays by
+  // name: NameKey + these.
+  static constexpr const char* kReturnMovingSuffix = "_return_move";
+  static constexpr const char* kArrivedSuffix = "_arrived";
+  static constexpr const char* kAttackEndSuffix = "_attack_end";
+
+  FieldFleet() = default;
+  FieldFleet(const FieldFleet& other);
+  ~FieldFleet() override;
+
+  // Template settings.
+  float _startStateDuration = 1.0f;
+  float _attackStateDuration = 1.0f;
+  float _arrivalStateDuration = 1.0f;
+  float _attackStartDistance = 10.0f;
+  float _arrivalStartDistance = 10.0f;
+  std::string _hitEffectName = "fx_fieldmap_pirate_damage";
+  float _hitEffectDuration = 5.0f;
+
+  // Bound by the fleet manager.
+  std::string FleetId;
+  std::string NameKey;
+  Engine::Ref<Engine::Transform> Anchor;
+  float MoveSpeed = 0.0f;
+  bool IsApplyAnchorPosition = false;
+
+  Engine::Ref<Engine::Animator> Animator() const { return _animator; }
+  Engine::Ref<Engine::Transform> CachedTransform() const { return _cachedTransform; }
+
+  const std::string& Id() const { return FleetId; }
+  const std::string& BelongEntityId() const { return _belongEntityId; }
+  void BelongEntityId(const std::string& id);
+  Engine::Ref<FieldObject> BelongFieldObject() const { return _belongFieldObject; }
+  // The path the fleet travels with, or none.
+  Path* GetPath() const;
+  // What a tap on the fleet picks: the object it belongs to, else itself.
+  Engine::Ref<Engine::Component> Picked() const;
+  Engine::Vector3 CenterPos() const;
+  ::Zov::FieldPosition FieldPosition() const;
+  std::string AccountId() const;
+  float Radius() const { return 1.0f; }
+  bool IsSelectableOnEffect() const { return false; }
+
+  bool IsAttackState() const;
+  void IsAttackState(bool value);
+  bool IsEndAttackState() const;
+  void IsEndAttackState(bool value);
+  bool IsReturnState() const;
+  void IsReturnState(bool value);
+  bool IsArrivedState() const;
+  void IsArrivedState(bool value);
+  // Turns the fleet back (only true does anything).
+  void IsReturn(bool value);
+
+  // The transform's forward, reversed while the fleet flies back.
+  Engine::Vector3 ForwardToMove() const;
+  void ForwardToMove(Engine::Vector3 value);
+  float DistanceToTarget() const;
+  Engine::Vector2Int TargetLocationInGalaxy() const { return _targetLocationInGalaxy; }
+  Engine::Vector3 TargetPosition() const { return _targetPosition; }
+  float TargetHalfSize() const { return _targetHalfSize; }
+  const std::string& StartStateName() const { return _startStateName; }
+  const std::string& MovingStateName() const { return _movingStateName; }
+  const std::string& BattleStateName() const { return _battleStateName; }
+  bool IsWaitingAnchor() const { return _cancelableOnWaitAnchor.has_value(); }
+  bool IsWatchingArrival() const { return _cancelableOnArrival.has_value(); }
+
+  void Init(Command fleetCommand, bool isAssemble, Engine::DateTime startTime, Engine::DateTime endTime);
+  void Set(Engine::Vector2Int targetLocationInGalaxy, Engine::Vector2Int targetLocation, Engine::Vector3 targetPosition,
+           int32_t targetSize, Command fleetCommand, Engine::DateTime startTime, Engine::DateTime endTime);
+  void UpdateFleetData(Engine::Vector2Int targetLocationInGalaxy, Engine::Vector2Int targetLocation,
+                       Engine::Vector3 targetPosition, int32_t targetSize);
+  void UpdateOnArrival(Command fleetCommand, Engine::DateTime startTime, Engine::DateTime endTime);
+  // One fixed step of movement.
+  void UpdateTransform();
+  void OnEnterMovingState();
+  void ActivateAll() {}
+  void WaitAnchor();
+  float GetArrivalRemainDistance(Command fleetCommand) const;
+  float GetArrivalRemainDuration(Command fleetCommand) const;
+  void OnArrival(Command fleetCommand, Engine::Vector2Int targetLocationInGalaxy, Engine::Vector2Int targetLocation);
+  // A pivot by name: the fleet's own transform for an empty name, else its
+  // first descendant of that name.
+  Engine::Ref<Engine::Transform> GetPivot(const std::string& name) const;
+  // The fleet's ships (none until the ship models come with the display).
+  bool SetShips() { return false; }
+  void RestoreParent() {}
+  void FollowAnchor(float) {}
+  // Firing on the target: on while the attack state plays or a battle on
+  // screen sets it. The shots and the battle sound come with the ships.
+  void IsPlayFireEffect(bool value) { _isFiring = value; }
+  bool IsFiring() const { return _isFiring; }
+  void StopFireEffect() { _isFiring = false; }
+  // Faces the fleet's transform along a direction of the map.
+  void SetForward(Engine::Vector3 direction);
+
+  void OnRemoveObject(bool isOnDestroy = false);
+  void CancelOnWaitAnchor();
+  void CancelOnArrival();
+  void CancelArrivalObservable() { CancelOnArrival(); }
+  void CancelAllDisposables();
+  void CancelDisposablesOnReleaseAfter();
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void AttachBehaviours();
+  void PlayState(const std::string& name);
+
+  Engine::Ref<Engine::Animator> _animator;
+  Engine::Ref<Engine::Transform> _cachedTransform;
+  Engine::Vector2Int _targetLocationInGalaxy;
+  Engine::Vector2Int _targetLocation;
+  Engine::Vector3 _targetPosition;
+  float _targetHalfSize = 0.0f;
+  std::optional<Rx::Disposable> _cancelableOnWaitAnchor;
+  std::optional<Rx::Disposable> _cancelableOnArrival;
+  std::string _startStateName, _movingStateName, _battleStateName;
+  std::string _belongEntityId;
+  Engine::Ref<FieldObject> _belongFieldObject;
+  bool _behavioursAttached = false;
+  bool _isFiring = false;
+};
+
+// What a fleet does when it reaches its target.
+struct path_MapEntityExtension {
+  using Command = Zov::Data::Source::Packet::FleetCarrierEntityCommand;
+  // ownerFlag with the relation bits of an entity (its account and guild) to
+  // the path's owner added.
+  static int32_t MakeFlag(int32_t ownerFlag, const Zov::Data::Source::Packet::IMapEntityWithOwner& path,
+                          const std::string& accountId, int32_t guildId);
+  static FieldFleet::OnArrivalActionType OnArrivalActionType(
+      const Zov::Data::Source::Packet::IMapEntityWithOwner& path, Command fleetCommand,
+      const Zov::Data::Source::Packet::MapEntity* mapEntity);
+};
+
+}  // namespace Zov::Scene::Field::Object::Fleet

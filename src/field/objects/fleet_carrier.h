@@ -1,0 +1,80 @@
+#pragma once
+// The field objects whose record is a fleet on the map (a travelling fleet,
+// a fleet in battle). They draw nothing of their own: their ships are a
+// field fleet taken from the fleet manager and handed back when they leave
+// use. The base answers who the fleet belongs to (the player, the player's
+// guild, someone attacking the player), its coloured name card, and the
+// pivots, which it looks up on the ships first.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "field/objects/field_object.h"
+#include "platform/engine/object.h"
+
+namespace Zov::Data::Source::Packet {
+struct FleetCarrierEntity;
+}
+namespace Zov::Scene::Field::Object::Fleet {
+class FieldFleet;
+}
+
+namespace Zov::Scene::Field::Object {
+
+class FleetCarrierBase : public FieldObject, public IFleetCarrier {
+ public:
+  // The sound of the fleet's command menu.
+  static constexpr int32_t kAudioKeyScout = 304032;
+  static constexpr int32_t kAudioKeyFleet = 304018;
+
+  FleetCarrierBase();
+  FleetCarrierBase(const FleetCarrierBase& other);
+  ~FleetCarrierBase() override;
+
+  std::shared_ptr<Zov::Data::Source::Packet::FleetCarrierEntity> CarrierEntity() const;
+  int32_t GuildID() const;
+  std::string GuildShortName() const;
+  std::string Name() const;
+  std::string AccountId() const;
+  bool IsMine() const;
+  bool IsAlliance() const;
+  // Someone else's fleet heading for the player's guild or the player.
+  virtual bool IsAttackToMe() const;
+  // "[FFBA00][tag]name" for the player's own in a guild, "[89D8FF][tag]name"
+  // for the guild's, "[FFFFFF][tag]name" or "[FFFFFF]name" for others, the
+  // bare name for the player's own without guild.
+  std::string NameCard() const;
+  int32_t AudioKeyOpenHud() const;
+
+  Engine::Ref<Fleet::FieldFleet> GetFleet() const { return _fleet; }
+  // The ships when shown (their "follow_pivot" when they have one), else
+  // the object itself.
+  Engine::Ref<Engine::Transform> FollowPivot() const override;
+  // The ships go back to the fleet manager, which keeps them `delay`
+  // seconds for the fleet's next stage.
+  void ReleaseFleet(float delay) override;
+  virtual void CreateFleet() = 0;
+
+ protected:
+  void OnDeactivate() override;
+  // Follows the guild's tag: a notice about the fleet's guild renames it and
+  // refreshes the HUD. Registered once per record applied, dropped when the
+  // object leaves use.
+  void ListenToGuildInfo();
+  void StopListeningToGuildInfo();
+  Engine::Ref<Fleet::FieldFleet> _fleet;
+
+ private:
+  struct GuildInfoListener;
+  std::shared_ptr<GuildInfoListener> _guildInfo;
+};
+
+// The typed shell: the record as the kind's record class.
+template <class TEntityData>
+class FleetCarrier : public FleetCarrierBase {
+ public:
+  using FleetCarrierBase::FleetCarrierBase;
+  std::shared_ptr<TEntityData> MapEntity() const { return std::dynamic_pointer_cast<TEntityData>(EntityData()); }
+};
+
+}  // namespace Zov::Scene::Field::Object

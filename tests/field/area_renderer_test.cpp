@@ -1,0 +1,143 @@
+// Area outlines: the border tiles of one area and the cells it covers, one
+// outline for two areas of one owner, a newer area of another owner clipped
+// at the older one's border with its own border facing it, layers kept
+// apart, and tiles drawn only while the area is in view.
+#include "field/world/area_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "core/field/field_position.h"
+#include "platform/engine/scene_object.h"
+#include "support/loop_fixture.h"
+
+namespace {
+
+using Zov::Scene::Field::Area::AreaData;
+using Zov::Scene::Field::Area::AreaRenderer;
+using Tile = AreaRenderer::TileInfo;
+
+class AreaRendererTest : public ZovTest::LoopFixture {
+ protected:
+  void TearDown() override {
+    AreaRenderer::Release();
+    LoopFixture::TearDown();
+  }
+  // An area of `size` cells whose lower-left cell is (x, y) of sector 0.
+  static std::shared_ptr<AreaData> Area(const std::string& id, int32_t x, int32_t y, int32_t size, int64_t order,
+                                        int32_t owner, AreaData::Layer layer = AreaData::Layer::Guild,
+                                        AreaData::Type type = AreaData::Type::MyGuild) {
+    return std::make_shared<AreaData>(id, size, Zov::FieldPosition(0, x, y), order, size, layer, type, owner);
+  }
+  static const AreaRenderer::OrderedArea& Copy(const std::shared_ptr<AreaData>& area) {
+    static const AreaRenderer::OrderedArea none;
+    const auto* list = AreaRenderer::OrderedAreas(area->AreaLayer);
+    if (!list) return none;
+    for (const auto& o : *list) {
+      if (o.Id == area->Id()) return o;
+    }
+    return none;
+  }
+  // Tiles by direction.
+  static std::map<int32_t, int> Sides(const AreaRenderer::OrderedArea& area) {
+    std::map<int32_t, int> sides;
+    for (const auto& t : area.TileInfos) ++sides[t.Direction];
+    return sides;
+  }
+};
+
+TEST_F(AreaRendererTest, OneAreaIsOutlinedOnEachSideAndCoversItsOwnCells) {
+  auto a = Area("a", 100, 100, 10, 1, 7);
+  std::vector<Tile> tiles;
+  AreaRenderer::RectToTile(a->AreaRect, tiles);
+  ASSERT_EQ(tiles.size(), 40u);
+  const float g = static_cast<float>(Zov::FieldPosition::GridSize());
+  // The first upper tile: column 100 on the line y = 110, in cell (100, 109).
+  EXPECT_EQ(tiles[0].Location, (Engine::Vector2Int{100, 110}));
+  EXPECT_FLOAT_EQ(tiles[0].Position.x, 100.5f * g);
+  EXPECT_FLOAT_EQ(tiles[0].Position.z, 109.5f * g);
+  // The first right tile on the line x = 110.
+  EXPECT_EQ(tiles[20].Location, (Engine::Vector2Int{110, 100}));
+  EXPECT_EQ(tiles[20].Direction, AreaRenderer::kRight);
+
+  AreaRenderer::UpdateGuildArea({a});
+  EXPECT_EQ(AreaRenderer::DrawnTiles(a->Id()).size(), 40u);
+  const Engine::Vector2Int off = Zov::FieldPosition(0, 0, 0).SectorLocationInGalaxy;
+  int inside = 0;
+  for (int32_t y = 99; y <= 110; ++y) {
+    for (int32_t x = 99; x <= 110; ++x) {
+      const bool in = AreaRenderer::IsContains(AreaData::Layer::Guild, AreaData::Type::MyGuild, 0,
+                                               Engine::Vector2Int{x - off.x, y - off.y});
+      const bool expected = x >= 100 && x < 110 && y >= 100 && y < 110;
+      EXPECT_EQ(in, expected) << x << "," << y;
+      inside += in;
+    }
+  }
+  EXPECT_EQ(inside, 100);
+  EXPECT_FALSE(AreaRenderer::IsContains(AreaData::Layer::Guild, AreaData::Type::OtherGuild, 0, {100 - off.x, 100 - off.y}));
+}
+
+TEST_F(AreaRendererTest, TwoAreasOfOneOwnerMergeIntoOneOutline) {
+  auto older = Area("a", 0, 0, 10, 1, 7);
+  auto newer = Area("b", 5, 0, 10, 2, 7);
+  AreaRenderer::UpdateGuildArea({older, newer});
+  // The newer one loses its left side and its upper and lower tiles over the older one.
+  EXPECT_EQ(Sides(Copy(newer)), (std::map<int32_t, int>{{0, 5}, {2, 10}, {3, 5}}));
+  // The older one loses its right side only.
+  EXPECT_EQ(Sides(Copy(older)), (std::map<int32_t, int>{{0, 10}, {1, 10}, {3, 10}}));
+  EXPECT_EQ(AreaRenderer::DrawnTiles(older->Id()).size() + AreaRenderer::DrawnTiles(newer->Id()).size(), 50u)
+      << "one outline around (0, 0)-(15, 10)";
+}
+
+TEST_F(AreaRendererTest, ANewerAreaOfAnotherOwnerIsClippedAndFacesTheOlderOne) {
+  auto older = Area("a", 0, 0, 10, 1, 7);
+  auto newer = Area("b", 5, 0, 10, 2, 8);
+  AreaRenderer::UpdateGuildArea({newer, older});
+  EXPECT_EQ(Copy(older).TileInfos.size(), 40u) << "the older area keeps its outline";
+  const auto& b = Copy(newer);
+  EXPECT_EQ(b.TileInfos.size(), 30u);
+  int facing = 0;
+  for (const auto& t : b.TileInfos) {
+    if (t.Direction == AreaRenderer::kLeft) {
+      EXPECT_EQ(t.Location.x, 11);
+      ++facing;
+    }
+  }
+  EXPECT_EQ(facing, 10) << "one left tile per row, in column 10";
+
+  // Another layer is never clipped.
+  auto teleport = Area("t", 5, 0, 10, 3, 9, AreaData::Layer::TeleportArea, AreaData::Type::GuildTeleportArea);
+  AreaRenderer::UpdateGuildArea({newer, older, teleport});
+  EXPECT_EQ(Copy(teleport).TileInfos.size(), 40u);
+}
+
+TEST_F(AreaRendererTest, TilesAreDrawnOnlyWhileTheAreaIsInViewAndAnUnchangedViewRedrawsNothing) {
+  auto a = Area("a", 0, 0, 4, 1, 7, AreaData::Layer::Guild, AreaData::Type::GuildTeleportArea);
+  AreaRenderer::UpdateGuildArea({a});
+  auto tiles = AreaRenderer::DrawnTiles(a->Id());
+  ASSERT_EQ(tiles.size(), 16u);
+  EXPECT_EQ(tiles.front()->name(), "area_tile_4") << "its type's tile";
+  AreaRenderer::UpdateGuildArea({a});
+  EXPECT_EQ(AreaRenderer::DrawnTiles(a->Id()), tiles) << "the same objects";
+
+  AreaRenderer::UpdateGuildArea({});
+  EXPECT_TRUE(AreaRenderer::DrawnTiles(a->Id()).empty());
+  for (const auto& tile : tiles) EXPECT_FALSE(tile->activeSelf()) << "back in the pool";
+  AreaRenderer::UpdateGuildArea({a});
+  EXPECT_EQ(AreaRenderer::DrawnTiles(a->Id()).size(), 16u);
+  AreaRenderer::RemoveArea(a->Id());
+  EXPECT_TRUE(AreaRenderer::DrawnTiles(a->Id()).empty());
+  AreaRenderer::RemoveArea("nothing");
+
+  // Tiles destroyed with their scene are replaced after a release.
+  AreaRenderer::UpdateGuildArea({a});
+  for (const auto& tile : AreaRenderer::DrawnTiles(a->Id())) Engine::ObjectOps::DestroyImmediate(tile);
+  AreaRenderer::Release();
+  AreaRenderer::UpdateGuildArea({a});
+  const auto fresh = AreaRenderer::DrawnTiles(a->Id());
+  ASSERT_EQ(fresh.size(), 16u);
+  for (const auto& tile : fresh) EXPECT_TRUE(tile && tile->activeSelf());
+}
+
+}  // namespace

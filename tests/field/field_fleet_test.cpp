@@ -1,0 +1,316 @@
+// The ships of a travelling fleet: the template chosen by command, the
+// relation flags and arrival decision, the departure and moving states, the
+// chase that reaches the stop point ahead of the last pass time, and one
+// scene object per fleet id handed from a path to its battle and back,
+// released after its delay when no stage takes it over.
+#include "field/objects/field_fleet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/field/field_position.h"
+#include "core/time/timer.h"
+#include "data/records/path_records.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/manager.h"
+#include "field/objects/field_fleet_manager.h"
+#include "field/objects/path.h"
+#include "field/world/cull_entities.h"
+#include "field_fixture.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Field::Object::Manager;
+using Zov::Scene::Field::Object::Path;
+using Zov::Scene::Field::Object::Fleet::FieldFleet;
+using Zov::Scene::Field::Object::Fleet::FieldFleetManager;
+using Zov::Scene::Field::Object::Fleet::FleetTypeExtension;
+using Zov::Scene::Field::Object::Fleet::path_MapEntityExtension;
+using Command = P::FleetCarrierEntityCommand;
+using Action = FieldFleet::OnArrivalActionType;
+
+constexpr int64_t kT0 = 1'700'000'000;
+
+class FieldFleetTest : public ZovTest::FieldFixture {
+ protected:
+  void TearDown() override {
+    Zov::Table::Manager::command_case.dicData.Clear();
+    FieldFixture::TearDown();
+  }
+  static void ClockAt(double seconds) {
+    Vantel::Utility::Timer::Sync(static_cast<int64_t>(seconds * Engine::TimeSpan::TicksPerSecond));
+  }
+  static void CommandCases(const std::string& rows) {
+    ASSERT_TRUE(Zov::Table::Manager::command_case.LoadTable(rows, false));
+  }
+  // A fleet `fleetId` of account "me" under `command`, from cell (10, 10) at
+  // kT0 to (50, 10) at kT0 + 20, aimed at the cell (50, 10) of size 2.
+  static std::shared_ptr<P::path_MapEntity> Trip(const std::string& id, const std::string& fleetId, Command command) {
+    auto path = Fleet(id, 10, 10, kT0, 50, 10, kT0 + 20);
+    path->event_command = static_cast<int32_t>(command);
+    path->target_location = {50, 10};
+    path->target_entity_size = 2;
+    path->owner = std::make_shared<P::Person>();
+    path->owner->account_id = "me";
+    P::FleetSummary summary;
+    summary.fleet_id = fleetId;
+    summary.account_id = "me";
+    summary.departure_command = static_cast<int32_t>(command);
+    path->fleet_summaries = {summary};
+    return path;
+  }
+  static std::shared_ptr<P::battle_in_MapEntity> Battle(const std::string& id, const std::string& fleetId) {
+    auto battle = std::make_shared<P::battle_in_MapEntity>();
+    battle->id = id;
+    battle->type = "battle_in";
+    battle->server_id = 1;
+    battle->location = {50, 10};
+    battle->entity_size = 2;
+    battle->event_command = static_cast<int32_t>(Command::STATION_BATTLE_IN);
+    P::FleetSummary summary;
+    summary.fleet_id = fleetId;
+    summary.departure_command = static_cast<int32_t>(Command::STATION_BATTLE_DEPART);
+    battle->fleet_summaries = {summary};
+    return battle;
+  }
+  // Loads the path's field object at once and answers its fleet. The test
+  // holds the record, as the store would.
+  Engine::Ref<FieldFleet> Show(const std::shared_ptr<P::path_MapEntity>& path) {
+    records_.push_back(path);
+    Manager::AddFieldObjects({path}, false);
+    auto object = Manager::Find(path->id).As<Path>();
+    return object ? object->GetFleet() : Engine::Ref<FieldFleet>();
+  }
+  std::vector<std::shared_ptr<P::MapEntity>> records_;
+  static std::string StateOf(const Engine::Ref<FieldFleet>& fleet) {
+    return fleet && fleet->Animator() ? fleet->Animator()->CurrentState() : std::string("(none)");
+  }
+};
+
+// ---- the template ----
+
+TEST_F(FieldFleetTest, TheTemplateFollowsTheCommandTheRallyAndTheCommandCaseRows) {
+  struct Case {
+    Command command;
+    bool assemble;
+    const char* name;
+  };
+  const Case cases[] = {
+      {Command::MONSTER_BATTLE_DEPART, false, "field_battle_monster"},
+      {Command::STATION_BATTLE_DEPART, false, "field_battle_enemy01"},
+      {Command::STATION_BATTLE_DEPART, true, "field_battle_enemy02"},
+      {Command::STATION_BATTLE_IN, true, "field_battle_enemy02"},
+      {Command::GUILD_BUILDING_RESOURCE_DEPART, false, "field_battle_enemy01"},
+      {Command::HARVEST_RETURN_MOVE, false, "field_battle_gathering"},
+      {Command::SCOUT_DEPART, true, "field_battle_scout"},
+      {Command::VISIT_RETURN_MOVE, false, "field_battle_scout"},
+      {Command::REVOLUTION_BATTLE_IN, false, "field_battle_rebels"},
+      {Command::OCCUPATION_PLANET_BATTLE_DEPART, false, ""},
+      {Command::COME_BACK_HOME, false, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FleetTypeExtension::TemplateName(c.command, c.assemble), c.name) << static_cast<int>(c.command);
+  }
+  // A command case row names the ship of its start command first.
+  CommandCases(R"([{"KEY":1,"START_COMMAND":"999","SHIP":"field_battle_scout","OWNER_TYPE":0,"OCCUPANT_TYPE":0}])");
+  EXPECT_EQ(FleetTypeExtension::TemplateName(Command::COME_BACK_HOME, false), "field_battle_scout");
+
+  // A record's template comes from its first fleet's departure command.
+  auto rally = Trip("p", "f", Command::STATION_BATTLE_DEPART);
+  rally->fleet_summaries.push_back(rally->fleet_summaries.front());
+  EXPECT_EQ(FleetTypeExtension::FleetTemplateName(*rally), "field_battle_enemy02");
+  rally->fleet_summaries.front().departure_command = static_cast<int32_t>(Command::COME_BACK_HOME);
+  EXPECT_EQ(FleetTypeExtension::FleetTemplateName(*rally), "field_battle_scout");
+}
+
+// ---- arrival decisions ----
+
+TEST_F(FieldFleetTest, RelationFlagsAndTheArrivalActionFollowTheTargetsOwnerAndTheCommandCases) {
+  auto path = Trip("p", "f", Command::STATION_BATTLE_DEPART);
+  path->owner->guild_id = 7;
+  struct Flag {
+    const char* account;
+    int32_t guild;
+    int32_t flag;
+  };
+  const Flag flags[] = {
+      {"me", 7, 2 | 16},      // own station, own guild
+      {"", 0, 1},             // nobody's planet
+      {"other", 9, 32 | 64},  // an enemy in another guild
+      {"mate", 7, 16},        // a guild mate: the guild bit alone
+      {"other", 0, 32},
+  };
+  for (const auto& f : flags) {
+    EXPECT_EQ(path_MapEntityExtension::MakeFlag(0, *path, f.account, f.guild), f.flag) << f.account << " " << f.guild;
+  }
+
+  // A station's owner is the account of its id.
+  auto enemy = Station("other", 50, 10, "enemy");
+  auto mine = Station("me", 50, 10, "me");
+  // Attack an enemy's station (flag 32): attack; on one's own (2): nothing matches.
+  CommandCases(R"([{"KEY":1,"START_COMMAND":"301","OWNER_TYPE":32,"OCCUPANT_TYPE":127,"ACTION_COMMAND":"301"},
+                   {"KEY":2,"START_COMMAND":"303","OWNER_TYPE":127,"OCCUPANT_TYPE":127,"ACTION_COMMAND":"303"}])");
+  struct Case {
+    Command command;
+    const P::MapEntity* target;
+    Action action;
+  };
+  const Case cases[] = {
+      {Command::STATION_BATTLE_DEPART, enemy.get(), Action::Attack},
+      {Command::STATION_BATTLE_DEPART, mine.get(), Action::Return},
+      {Command::STATION_TRANSPORT_DEPART, mine.get(), Action::Arrival},
+      {Command::RETURN_FLEET_MOVE, nullptr, Action::Arrival},
+      {Command::FIELD_OCCUPATION_DEPART, nullptr, Action::Arrival},
+      {Command::STATION_BATTLE_DEPART, nullptr, Action::Return},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(path_MapEntityExtension::OnArrivalActionType(*path, c.command, c.target), c.action)
+        << static_cast<int>(c.command);
+  }
+}
+
+// ---- departure, chase and arrival ----
+
+TEST_F(FieldFleetTest, AFleetJustDepartedPlaysItsDepartureBeforeItMoves) {
+  ClockAt(kT0 + 0.4);
+  auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));
+  ASSERT_TRUE(fleet);
+  EXPECT_EQ(StateOf(fleet), "field_battle_enemy01_start");
+  const Engine::Vector3 start = fleet->transform()->position();
+  FixedSteps(20);
+  EXPECT_EQ(fleet->transform()->position().x, start.x) << "no movement during the departure";
+  FixedSteps(40);
+  EXPECT_EQ(StateOf(fleet), "field_battle_enemy01_move");
+  EXPECT_GT(fleet->transform()->position().x, start.x);
+
+  ClockAt(kT0 + 1.5);
+  auto later = Show(Trip("p2", "f2", Command::STATION_BATTLE_DEPART));
+  ASSERT_TRUE(later);
+  EXPECT_EQ(StateOf(later), "field_battle_enemy01_move");
+
+  ClockAt(kT0 + 0.1);
+  auto returning = Show(Trip("p3", "f3", Command::RETURN_FLEET_MOVE));
+  EXPECT_EQ(StateOf(returning), "field_battle_enemy01_move") << "a fleet on its way back has no departure";
+}
+
+TEST_F(FieldFleetTest, AnAttackingFleetReachesItsStopPointAheadOfTheLastPassTimeAndAttacks) {
+  CommandCases(R"([{"KEY":1,"START_COMMAND":"301","SHIP":"field_battle_enemy01","OWNER_TYPE":32,
+                    "OCCUPANT_TYPE":127,"ACTION_COMMAND":"301"}])");
+  auto enemy = Station("other", 50, 10, "enemy");
+  Zov::Scene::Field::CullEntities::Add(enemy);
+  ClockAt(kT0 + 2);
+  auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));
+  ASSERT_TRUE(fleet);
+  // Half the target (2 cells) plus the attack distance, in world units.
+  const float remain = 2 * 0.5f * static_cast<float>(Zov::FieldPosition::GridSize()) + 10.0f;
+  EXPECT_FLOAT_EQ(fleet->GetArrivalRemainDistance(Command::STATION_BATTLE_DEPART), remain);
+
+  // Stop point 1 second (the attack state's lead) before the last pass time.
+  RunFor(16.5);
+  EXPECT_GT(fleet->DistanceToTarget(), remain);
+  EXPECT_FALSE(fleet->IsAttackState());
+  RunFor(1.0);
+  EXPECT_LT(std::fabs(fleet->DistanceToTarget() - remain), 0.5f) << fleet->DistanceToTarget();
+  EXPECT_TRUE(fleet->IsAttackState());
+  RunFor(0.1);
+  EXPECT_EQ(StateOf(fleet), "field_battle_enemy01_attak_idle");
+  const float held = fleet->DistanceToTarget();
+  RunFor(2.0);
+  EXPECT_FLOAT_EQ(fleet->DistanceToTarget(), held) << "an arrived fleet stands";
+}
+
+TEST_F(FieldFleetTest, AFleetWithoutAMatchingCaseStopsWhereItArrives) {
+  ClockAt(kT0 + 2);
+  auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));
+  ASSERT_TRUE(fleet);
+  RunFor(19.0);
+  EXPECT_FALSE(fleet->IsAttackState());
+  EXPECT_FALSE(fleet->IsArrivedState());
+  EXPECT_FALSE(fleet->IsApplyAnchorPosition);
+  EXPECT_EQ(StateOf(fleet), "field_battle_enemy01_move");
+}
+
+// ---- one fleet per id across the stages ----
+
+TEST_F(FieldFleetTest, TheSameShipsGoFromThePathToItsBattleAndBackWithinTheReleaseDelay) {
+  ClockAt(kT0 + 2);
+  auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));
+  ASSERT_TRUE(fleet);
+  EXPECT_EQ(pool_.made["field_battle_enemy01"], 1);
+
+  // The path leaves use: its fleet waits a second for the next stage.
+  Manager::RemoveFieldObject("p1");
+  EXPECT_TRUE(FieldFleetManager::IsReleasePending("f1"));
+  EXPECT_FALSE(fleet->Anchor);
+  RunFor(0.5);
+  auto battle = FieldFleetManager::Get(*Battle("b1", "f1"));
+  EXPECT_EQ(battle, fleet) << "the same scene object";
+  EXPECT_FALSE(FieldFleetManager::IsReleasePending("f1"));
+  EXPECT_EQ(fleet->BelongEntityId(), "b1");
+  RunFor(1.0);
+  EXPECT_TRUE(FieldFleetManager::Find("f1")) << "the release was cancelled";
+  EXPECT_EQ(pool_.restored["field_battle_enemy01"], 0);
+
+  // A fleet first seen in battle goes straight into its attack.
+  auto fresh = FieldFleetManager::Get(*Battle("b2", "f2"));
+  ASSERT_TRUE(fresh);
+  EXPECT_TRUE(fresh->IsAttackState());
+  EXPECT_EQ(StateOf(fresh), "field_battle_enemy01_attak_idle");
+
+  // Its return path turns it back: the attack ends once it has an anchor.
+  auto back = Show(Trip("p2", "f2", Command::RETURN_FLEET_MOVE));
+  EXPECT_EQ(back, fresh);
+  EXPECT_TRUE(fresh->IsReturnState());
+  RunFor(0.1);
+  EXPECT_TRUE(fresh->IsEndAttackState());
+  EXPECT_EQ(StateOf(fresh), "field_battle_enemy01_attack_end");
+  RunFor(0.6);
+  EXPECT_EQ(StateOf(fresh), "field_battle_enemy01_return_move");
+  EXPECT_TRUE(fresh->IsApplyAnchorPosition);
+  EXPECT_EQ(pool_.made["field_battle_enemy01"], 2);
+}
+
+TEST_F(FieldFleetTest, AReleasedFleetNobodyTakesGoesBackToItsPool) {
+  ClockAt(kT0 + 2);
+  auto fleet = Show(Trip("p1", "f1", Command::SCOUT_DEPART));
+  ASSERT_TRUE(fleet);
+  Manager::RemoveFieldObject("p1");
+  RunFor(0.9);
+  EXPECT_TRUE(FieldFleetManager::Find("f1"));
+  RunFor(0.2);
+  EXPECT_FALSE(FieldFleetManager::Find("f1"));
+  EXPECT_EQ(pool_.restored["field_battle_scout"], 1);
+  EXPECT_TRUE(fleet->FleetId.empty()) << "unbound";
+
+  // No delay (or a negative one) releases at once; an unknown id is ignored.
+  for (float delay : {0.0f, -1.0f}) {
+    auto again = Show(Trip("p" + std::to_string(delay), "f1", Command::SCOUT_DEPART));
+    ASSERT_TRUE(again);
+    FieldFleetManager::ReleaseFleetAfter("f1", delay);
+    EXPECT_FALSE(FieldFleetManager::Find("f1")) << delay;
+  }
+  FieldFleetManager::ReleaseFleet("nobody");
+
+  // A fleet shown when the field is left goes back at once.
+  ASSERT_TRUE(Show(Trip("p9", "f9", Command::SCOUT_DEPART)));
+  const int before = pool_.restored["field_battle_scout"];
+  FieldFleetManager::OnLeave();
+  EXPECT_EQ(pool_.restored["field_battle_scout"], before + 1);
+  EXPECT_TRUE(FieldFleetManager::ActivatedFleets().empty());
+  FieldFleetManager::OnEnter();
+}
+
+TEST_F(FieldFleetTest, ACommandWithoutTemplateShowsNoShips) {
+  ClockAt(kT0 + 2);
+  auto path = Trip("p1", "f1", Command::COME_BACK_HOME);
+  EXPECT_FALSE(Show(path));
+  EXPECT_TRUE(Manager::Find("p1")) << "the path itself still travels";
+  EXPECT_TRUE(FieldFleetManager::ActivatedFleets().empty());
+}
+
+}  // namespace
