@@ -183,6 +183,13 @@ bool EffectAnimation::IsCurrentStateName(const std::string& stateName) const {
   return !stateName.empty() && _currentStateShortNameHash == Engine::Animator::StringToHash(stateName);
 }
 
+const Engine::AnimatorState* EffectAnimation::GetAnimationClip(const std::string& clipName) const {
+  if (clipName.empty() || !_animator) return nullptr;
+  for (const Engine::AnimatorState* clip : _animator->AnimationClips())
+    if (clip->stateName == clipName) return clip;
+  return nullptr;
+}
+
 void EffectAnimation::Awake() {
   _animator = GetComponent<Engine::Animator>();
   if (!_animator) {
