@@ -5,6 +5,7 @@
 #include "core/ui/ui_page.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"
 #include "ui/content/fx/ui_popup_commander_level_up.h"
+#include "ui/content/fx/ui_popup_vip_level_up.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_lock.h"
@@ -16,7 +17,7 @@ namespace Zov {
 using Scene::Ui::Helper_;
 
 namespace {
-// The queue hands a list of levels over as "1,4,7"; a part that is no number
+// The queue hands a list of levels or grades over as "1,4,7"; a part that is no number
 // is left out.
 std::vector<int32_t> QueuedLevels(const std::string& content) {
   std::vector<int32_t> levels;
@@ -123,6 +124,8 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
     commander->SetData(QueuedLevels(content));
   } else if (auto center = popup.As<Scene::Ui::Content::Fx::CommandCenterLevelUp::UiPopupCommandCenterLevelUp>()) {
     center->SetData(QueuedLevels(content));
+  } else if (auto vip = popup.As<Scene::Ui::Content::Fx::VIPLevelUp::UiPopupVIPLevelUp>()) {
+    vip->SetData(QueuedLevels(content));
   }
   return true;
 }

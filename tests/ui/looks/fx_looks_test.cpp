@@ -7,11 +7,13 @@
 #include "data/tables/commander_tables.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/reward_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/manager.h"
 #include "looks.h"
 #include "ui/content/fx/ui_popup_captain_level_up.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"
 #include "ui/content/fx/ui_popup_commander_level_up.h"
+#include "ui/content/fx/ui_popup_vip_level_up.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -63,6 +65,12 @@ void AddFxLooks(Looks& looks) {
          loadCommandCenter();
          f.As<UiPopupCommandCenterLevelUp>()->SetData({1});
        }},
+  };
+  using Zov::Scene::Ui::Content::Fx::VIPLevelUp::UiPopupVIPLevelUp;
+  // The grades are told apart when the popup is first set up.
+  Zov::Table::Manager::skill_vip_list.LoadTable(FxLooksTable("skill_vip_list"), false);
+  looks[typeid(UiPopupVIPLevelUp)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiPopupVIPLevelUp>()->SetData({2, 3}); }},
   };
 }
 
