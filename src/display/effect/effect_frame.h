@@ -165,8 +165,8 @@ class EffectAnimation : public EffectFrame<EffectAnimationPlayData> {
   EffectAnimation(const EffectAnimation& other);
   ~EffectAnimation() override;
 
-  // The state and time a play starts with: the play data's, else the
-  // animator's default state from its beginning.
+  // The state and time a play starts with: the play data's, else the first
+  // clip of the animator's controller from its beginning.
   std::string startStateName() const;
   float startNormalizedTime() const;
   // Whether the state last seen is the named one; false for an empty name.

@@ -190,6 +190,15 @@ TEST_F(EffectFrameKindsTest, AClipIsFoundByItsExactName) {
     EXPECT_EQ(animation->GetAnimationClip(c.name), c.clip);
   }
   EXPECT_FLOAT_EQ(animation->GetAnimationClip("open")->length, 0.4f) << "the first of two of one name";
+
+  // Without a start state in its play data a play starts the first clip, not
+  // the state the animator itself would default to.
+  object->GetComponent<Engine::Animator>()->defaultState = "loop";
+  EXPECT_EQ(animation->startStateName(), "open");
+  auto data = std::make_shared<EffectAnimation::PlayData>();
+  data->_startStateName = "loop";
+  animation->SetPlayData(data);
+  EXPECT_EQ(animation->startStateName(), "loop");
 }
 
 // An animation's state switches a component on; it starts a pooled particle
