@@ -12,6 +12,9 @@
 #include "ui/content/field/ui_game.h"
 #include "ui/content/focus/ui_focus.h"
 #include "ui/content/fx/ui_popup_captain_level_up.h"
+#include "ui/content/fx/ui_popup_command_center_level_up.h"
+#include "ui/content/fx/ui_popup_commander_level_up.h"
+#include "ui/content/fx/ui_popup_vip_level_up.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
 #include "ui/hud/briefing/ui_popup_daily_briefing.h"
@@ -123,6 +126,9 @@ void LinkFrameTypes() {
       &typeid(Content::Focus::UiFocus),
       &typeid(Content::Fx::Screen::UiScreenAlarm),
       &typeid(Content::Fx::CaptainLevelUp::UiPopupCaptainLevelUp),
+      &typeid(Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp),
+      &typeid(Content::Fx::CommandCenterLevelUp::UiPopupCommandCenterLevelUp),
+      &typeid(Content::Fx::VIPLevelUp::UiPopupVIPLevelUp),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
       &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),
       &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),

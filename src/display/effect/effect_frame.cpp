@@ -171,7 +171,13 @@ EffectAnimation::~EffectAnimation() = default;
 std::string EffectAnimation::startStateName() const {
   const PlayData* data = CurrentPlayData();
   if (data && !data->_startStateName.empty()) return data->_startStateName;
-  return _animator ? _animator->DefaultStateName() : std::string();
+  // The first clip of the controller, whatever state the animator itself
+  // would start with.
+  if (_animator) {
+    const auto clips = _animator->AnimationClips();
+    if (!clips.empty()) return clips.front()->stateName;
+  }
+  return {};
 }
 
 float EffectAnimation::startNormalizedTime() const {
@@ -181,6 +187,13 @@ float EffectAnimation::startNormalizedTime() const {
 
 bool EffectAnimation::IsCurrentStateName(const std::string& stateName) const {
   return !stateName.empty() && _currentStateShortNameHash == Engine::Animator::StringToHash(stateName);
+}
+
+const Engine::AnimatorState* EffectAnimation::GetAnimationClip(const std::string& clipName) const {
+  if (clipName.empty() || !_animator) return nullptr;
+  for (const Engine::AnimatorState* clip : _animator->AnimationClips())
+    if (clip->stateName == clipName) return clip;
+  return nullptr;
 }
 
 void EffectAnimation::Awake() {

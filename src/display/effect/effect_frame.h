@@ -22,6 +22,7 @@ class Transform;
 
 namespace Engine {
 class Animator;
+class AnimatorState;
 class ParticleSystem;
 }
 
@@ -164,12 +165,15 @@ class EffectAnimation : public EffectFrame<EffectAnimationPlayData> {
   EffectAnimation(const EffectAnimation& other);
   ~EffectAnimation() override;
 
-  // The state and time a play starts with: the play data's, else the
-  // animator's default state from its beginning.
+  // The state and time a play starts with: the play data's, else the first
+  // clip of the animator's controller from its beginning.
   std::string startStateName() const;
   float startNormalizedTime() const;
   // Whether the state last seen is the named one; false for an empty name.
   bool IsCurrentStateName(const std::string& stateName) const;
+  // The first clip of the animator's controller named exactly so; null for
+  // an empty name, without an animator or without such a clip.
+  const Engine::AnimatorState* GetAnimationClip(const std::string& clipName) const;
 
   // Template data: the effect components its states switch on; may be empty.
   Engine::Ref<EffectComponent::EffectComponentContainer> componentContainer;

@@ -1,5 +1,7 @@
 #include "display/effect/fx_ui_frame_data.h"
 
+#include "platform/engine/text_mesh.h"
+
 #include <memory>
 
 #include "core/x/x_util.h"
@@ -57,6 +59,9 @@ const bool kTypes = [] {
       .Inherits<EffectFrameData>()
       .Field("spriteIcon", &FxUiLobbyUimodulemanufactureproductionItem::spriteIcon)
       .Field("labelNum", &FxUiLobbyUimodulemanufactureproductionItem::labelNum);
+  Engine::TemplateTypes::Register<FxFieldmapCouncilBattleCloseE01>(FxFieldmapCouncilBattleCloseE01::FullName)
+      .Inherits<EffectFrameData>()
+      .Field("textMeshMessage", &FxFieldmapCouncilBattleCloseE01::textMeshMessage);
   Engine::TemplateTypes::Register<FxUiUiPopupCaptainRecruitScene>(FxUiUiPopupCaptainRecruitScene::FullName)
       .Inherits<EffectFrameData>()
       .Field("effectCamera", &FxUiUiPopupCaptainRecruitScene::effectCamera);
@@ -183,6 +188,20 @@ FxUiExchangeIconResource01& FxUiExchangeIconResource01::SetIcon(int32_t resource
 void FxUiExchangeIconResource01::VisitReferences(Engine::ReferenceVisitor& v) {
   EffectFrameData::VisitReferences(v);
   v(spriteResouce);
+}
+
+FxFieldmapCouncilBattleCloseE01::~FxFieldmapCouncilBattleCloseE01() { (void)kTypes; }
+void FxFieldmapCouncilBattleCloseE01::Awake() {
+  EffectFrameData::Awake();
+  if (textMeshMessage) textMeshMessage->fontMaterial.renderQueue = kMessageRenderQueue;
+}
+FxFieldmapCouncilBattleCloseE01& FxFieldmapCouncilBattleCloseE01::SetMessage(const std::string& message) {
+  if (textMeshMessage) textMeshMessage->text = message;
+  return *this;
+}
+void FxFieldmapCouncilBattleCloseE01::VisitReferences(Engine::ReferenceVisitor& v) {
+  EffectFrameData::VisitReferences(v);
+  v(textMeshMessage);
 }
 
 FxUiExchangeResourceValue01::~FxUiExchangeResourceValue01() { (void)kTypes; }

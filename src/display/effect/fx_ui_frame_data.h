@@ -18,9 +18,28 @@ class Widget;
 namespace Engine {
 class Camera;
 class RenderTexture;
+class TextMesh;
 }  // namespace Engine
 
 namespace Zov::Effect::EffectFrame::FrameData {
+
+// "fx_fieldmap_council_battle_close_e01": the message over a council
+// battle's end on the field map, drawn after the transparent geometry it
+// floats over.
+class FxFieldmapCouncilBattleCloseE01 : public EffectFrameData {
+ public:
+  static constexpr const char* FullName = "Zov.Effect.EffectFrame.FrameData.FxFieldmapCouncilBattleCloseE01";
+  static constexpr int kMessageRenderQueue = 3100;
+  FxFieldmapCouncilBattleCloseE01() = default;
+  FxFieldmapCouncilBattleCloseE01(const FxFieldmapCouncilBattleCloseE01& other) = default;
+  ~FxFieldmapCouncilBattleCloseE01() override;
+  FxFieldmapCouncilBattleCloseE01& SetMessage(const std::string& message);
+  Engine::Ref<Engine::TextMesh> textMeshMessage;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+};
 
 // "fx_ui_uitopesource_resources_e01": the amount by which a resource
 // counter changed.

@@ -69,6 +69,13 @@ std::string Animator::DefaultStateName() const {
   return {};
 }
 
+std::vector<const AnimatorState*> Animator::AnimationClips() const {
+  std::vector<const AnimatorState*> clips;
+  for (const auto& state : GetComponentsInChildren<AnimatorState>(true))
+    if (state) clips.push_back(state.Get());
+  return clips;
+}
+
 AnimatorStateInfo Animator::InfoOf(const std::string& name, double time) const {
   AnimatorStateInfo info;
   if (name.empty()) return info;

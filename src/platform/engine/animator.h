@@ -104,6 +104,10 @@ class Animator : public Component {
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer = 0) const;
   // The name of the default state ("" when the controller lists none).
   std::string DefaultStateName() const;
+  // The clips of its controller, in the controller's order. A described
+  // state stands for the clip it plays: the clip's name and length are the
+  // state's.
+  std::vector<const AnimatorState*> AnimationClips() const;
 
   // Bool parameters; an unset one reads false.
   void SetBool(const std::string& name, bool value);

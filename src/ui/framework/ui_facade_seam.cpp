@@ -1,6 +1,11 @@
 #include "ui/framework/ui_facade_seam.h"
 
+#include <charconv>
+
 #include "core/ui/ui_page.h"
+#include "ui/content/fx/ui_popup_command_center_level_up.h"
+#include "ui/content/fx/ui_popup_commander_level_up.h"
+#include "ui/content/fx/ui_popup_vip_level_up.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/framework/ui_lock.h"
@@ -10,6 +15,25 @@
 namespace Zov {
 
 using Scene::Ui::Helper_;
+
+namespace {
+// The queue hands a list of levels or grades over as "1,4,7"; a part that is no number
+// is left out.
+std::vector<int32_t> QueuedLevels(const std::string& content) {
+  std::vector<int32_t> levels;
+  size_t start = 0;
+  while (start <= content.size()) {
+    const size_t comma = std::min(content.find(',', start), content.size());
+    int32_t level = 0;
+    const char* first = content.data() + start;
+    const char* last = content.data() + comma;
+    const auto [end, error] = std::from_chars(first, last, level);
+    if (error == std::errc() && end == last && first != last) levels.push_back(level);
+    start = comma + 1;
+  }
+  return levels;
+}
+}  // namespace
 
 void UiFacadeSeam::ActivateLock(Scene::Ui::LockType type) { Helper_::ActivateLock(type); }
 void UiFacadeSeam::DeactivateLock() { Helper_::DeactivateLock(); }
@@ -93,6 +117,15 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
       if (self) self->OnCloseEvent.RemoveListener(id);
       run(Scene::Ui::Result::Closed);
     });
+  }
+  // Filled once the close is watched: a celebration with nothing to show
+  // closes at once, and the queue must hear it.
+  if (auto commander = popup.As<Scene::Ui::Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp>()) {
+    commander->SetData(QueuedLevels(content));
+  } else if (auto center = popup.As<Scene::Ui::Content::Fx::CommandCenterLevelUp::UiPopupCommandCenterLevelUp>()) {
+    center->SetData(QueuedLevels(content));
+  } else if (auto vip = popup.As<Scene::Ui::Content::Fx::VIPLevelUp::UiPopupVIPLevelUp>()) {
+    vip->SetData(QueuedLevels(content));
   }
   return true;
 }

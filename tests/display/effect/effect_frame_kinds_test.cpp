@@ -164,6 +164,41 @@ TEST_F(EffectFrameKindsTest, FramesWithoutContentLogAndStayIdle) {
   EXPECT_FALSE(animation->IsPlaying());
   EXPECT_FALSE(particle->IsPlaying());
   EXPECT_FALSE(animation->IsCurrentStateName(""));
+  EXPECT_EQ(animation->GetAnimationClip("bare"), nullptr) << "no animator, no clips";
+}
+
+TEST_F(EffectFrameKindsTest, AClipIsFoundByItsExactName) {
+  auto object = Engine::SceneObject::Create("clips");
+  object->AddComponent<Engine::Animator>();
+  auto open = object->AddComponent<Engine::AnimatorState>();
+  open->stateName = "open";
+  open->length = 0.4f;
+  auto child = Engine::SceneObject::Create("part");
+  child->transform()->SetParent(object->transform());
+  auto loop = child->AddComponent<Engine::AnimatorState>();
+  loop->stateName = "loop";
+  auto again = child->AddComponent<Engine::AnimatorState>();
+  again->stateName = "open";
+  auto animation = object->AddComponent<EffectAnimation>();
+  struct Case {
+    const char* name;
+    const Engine::AnimatorState* clip;
+  };
+  for (const Case& c : {Case{"open", open.Get()}, Case{"loop", loop.Get()}, Case{"Open", nullptr},
+                        Case{"ope", nullptr}, Case{"", nullptr}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(animation->GetAnimationClip(c.name), c.clip);
+  }
+  EXPECT_FLOAT_EQ(animation->GetAnimationClip("open")->length, 0.4f) << "the first of two of one name";
+
+  // Without a start state in its play data a play starts the first clip, not
+  // the state the animator itself would default to.
+  object->GetComponent<Engine::Animator>()->defaultState = "loop";
+  EXPECT_EQ(animation->startStateName(), "open");
+  auto data = std::make_shared<EffectAnimation::PlayData>();
+  data->_startStateName = "loop";
+  animation->SetPlayData(data);
+  EXPECT_EQ(animation->startStateName(), "loop");
 }
 
 // An animation's state switches a component on; it starts a pooled particle

@@ -11,6 +11,7 @@
 #include "display/display_seams.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/text_mesh.h"
 #include "platform/engine/texture.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
@@ -46,6 +47,20 @@ class FxUiFrameDataTest : public ZovTest::LoopFixture {
   Engine::Ref<Engine::SceneObject> root;
   std::vector<std::string> icons;
 };
+
+// The council battle's message floats over the field's transparent geometry:
+// its font is moved after it in the draw order when the effect wakes.
+TEST_F(FxUiFrameDataTest, TheCouncilBattleMessageIsDrawnAfterTheTransparentQueue) {
+  auto object = Engine::SceneObject::Create("fx_fieldmap_council_battle_close_e01");
+  object->SetActive(false);
+  auto mesh = object->AddComponent<Engine::TextMesh>();
+  auto data = object->AddComponent<D::FxFieldmapCouncilBattleCloseE01>();
+  data->textMeshMessage = mesh;
+  EXPECT_EQ(mesh->fontMaterial.renderQueue, Engine::Material::kTransparentQueue);
+  object->SetActive(true);
+  EXPECT_EQ(mesh->fontMaterial.renderQueue, 3100);
+  EXPECT_EQ(data->SetMessage("Council battle over").textMeshMessage->text, "Council battle over");
+}
 
 TEST_F(FxUiFrameDataTest, CountsAndIconsFillTheirWidgets) {
   auto deduction = root->AddComponent<D::FxUiCommonDeduction>();

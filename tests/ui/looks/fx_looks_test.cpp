@@ -4,9 +4,16 @@
 
 #include "data/state/state_seams.h"
 #include "data/tables/captain_tables.h"
+#include "data/tables/commander_tables.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/manager.h"
 #include "looks.h"
 #include "ui/content/fx/ui_popup_captain_level_up.h"
+#include "ui/content/fx/ui_popup_command_center_level_up.h"
+#include "ui/content/fx/ui_popup_commander_level_up.h"
+#include "ui/content/fx/ui_popup_vip_level_up.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -31,6 +38,39 @@ void AddFxLooks(Looks& looks) {
          Zov::Table::Manager::hero_status.LoadTable(FxLooksTable("hero_status"), false);
          f.As<UiPopupCaptainLevelUp>()->SetData("1001_2", 1, 2);
        }},
+  };
+  using Zov::Scene::Ui::Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp;
+  looks[typeid(UiPopupCommanderLevelUp)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::commander_exp.LoadTable(FxLooksTable("commander_exp"), false);
+         Zov::Table::Manager::item_group.LoadTable(FxLooksTable("item_group"), false);
+         Zov::Table::Manager::item_group_reward.LoadTable(FxLooksTable("item_group_reward"), false);
+         f.As<UiPopupCommanderLevelUp>()->SetData({1});
+       }},
+  };
+  // The sample tables reward no command-centre level: one level is given
+  // rewards and two modules here, so its first page has something.
+  using Zov::Scene::Ui::Content::Fx::CommandCenterLevelUp::UiPopupCommandCenterLevelUp;
+  const auto loadCommandCenter = [] {
+    Zov::Table::Manager::item_group.LoadTable(FxLooksTable("item_group"), false);
+    Zov::Table::Manager::item_group_reward.LoadTable(FxLooksTable("item_group_reward"), false);
+    Zov::Table::Manager::module_commandcenter.LoadTable(R"([{"KEY": "commandcenter_02", "REWARD_GROUP": 1}])", false);
+    Zov::Table::Manager::module_base.LoadTable(
+        R"([{"KEY": "radar", "_NAME": 100001, "ACTIVE_ALARM_LEVEL": 2},
+            {"KEY": "mine_3", "_NAME": 100001, "ACTIVE_ALARM_LEVEL": 2}])",
+        false);
+  };
+  looks[typeid(UiPopupCommandCenterLevelUp)] = {
+      {"", [loadCommandCenter](const Ref<UiFrame>& f) {
+         loadCommandCenter();
+         f.As<UiPopupCommandCenterLevelUp>()->SetData({1});
+       }},
+  };
+  using Zov::Scene::Ui::Content::Fx::VIPLevelUp::UiPopupVIPLevelUp;
+  // The grades are told apart when the popup is first set up.
+  Zov::Table::Manager::skill_vip_list.LoadTable(FxLooksTable("skill_vip_list"), false);
+  looks[typeid(UiPopupVIPLevelUp)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiPopupVIPLevelUp>()->SetData({2, 3}); }},
   };
 }
 

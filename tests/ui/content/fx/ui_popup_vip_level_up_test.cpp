@@ -1,0 +1,132 @@
+// The VIP grade celebration as the player sees it: the grade strip and its
+// SVIP numbering, the roll on its timers with the marker turning at the first
+// SVIP grade, a tap that ends the roll and a tap that closes.
+#include "ui/content/fx/ui_popup_vip_level_up.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "data/tables/game_config_table.h"
+#include "data/tables/skill_tables.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/kit/element_button.h"
+#include "../../widgets/widgets_fixture.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+using Zov::Scene::Ui::Content::Fx::VIPLevelUp::UiPopupVIPLevelUp;
+using State = UiPopupVIPLevelUp::State;
+
+// Ten ordinary grades, then two SVIP grades (the name tells them apart).
+std::string VipGrades() {
+  std::string rows = "[";
+  for (int g = 1; g <= 12; ++g) {
+    const std::string name = g <= 10 ? "VIP " + std::to_string(g) : "sVip " + std::to_string(g - 10);
+    rows += std::string(g > 1 ? "," : "") + R"({"KEY": )" + std::to_string(g) + R"(, "NAME": ")" + name +
+            R"(", "EXP": 0, "GROUP": )" + std::to_string(g) + "}";
+  }
+  return rows + "]";
+}
+
+class UiPopupVIPLevelUpTest : public WidgetsFixture {
+ protected:
+  void SetUp() override {
+    WidgetsFixture::SetUp();
+    Zov::Table::Manager::skill_vip_list.LoadTable(VipGrades(), false);
+    const char* source = std::getenv("ZOV_SOURCE_DIR");
+    std::ifstream file(std::string(source ? source : ".") + "/assets/tables/game_config.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    Zov::Table::Manager::game_config.LoadTable(text.str(), false);
+    pause = Zov::Table::Manager::game_config.GetFloat(UiPopupVIPLevelUp::kLoopToEndTimeKey);
+    InstallFrames({"ui_frame/UiPopupVIPLevelUp"});
+  }
+  Ref<UiPopupVIPLevelUp> Open() { return OpenPopup<UiPopupVIPLevelUp>(false, false); }
+  static std::vector<std::string> Numbers(const Ref<UiPopupVIPLevelUp>& popup) {
+    std::vector<std::string> shown;
+    for (const auto& item : popup->VisibleItems()) shown.push_back(item->labelLevel->text());
+    return shown;
+  }
+  static std::string Marker(const Ref<UiPopupVIPLevelUp>& popup) {
+    const bool vip = popup->widgetPivotVip->sceneObject()->activeSelf();
+    const bool svip = popup->widgetPivotSvip->sceneObject()->activeSelf();
+    return vip && !svip ? "VIP" : svip && !vip ? "SVIP" : "both or none";
+  }
+  static float GridY(const Ref<UiPopupVIPLevelUp>& popup) { return popup->gridLevels->transform()->localPosition().y; }
+
+  float pause = 0.0f;
+};
+
+TEST_F(UiPopupVIPLevelUpTest, TheStripRollsIntoSvipAndTheMarkerTurnsAsItPassesTheFirstSvipGrade) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->MaxVIPGradeLevel(), 10);
+  popup->SetData({9, 10, 11, 12});
+  EXPECT_EQ(Numbers(popup), (std::vector<std::string>{"09", "10", "01", "02"}));
+  EXPECT_EQ(Marker(popup), "VIP");
+  const float delay = popup->_levelAnimationDelay;
+  const float duration = popup->_levelAnimationDuration;
+  const float target = popup->gridLevels->cellHeight * 3;
+
+  RunFor(delay + duration * 2 / 3 - 0.05);
+  EXPECT_EQ(popup->EffectState(), State::EnableSkip);
+  EXPECT_TRUE(popup->IsRolling());
+  EXPECT_EQ(Marker(popup), "VIP") << "grade 11 is not reached yet";
+  EXPECT_GT(GridY(popup), 0.0f);
+  RunFor(0.1);
+  EXPECT_EQ(Marker(popup), "SVIP") << "two thirds into the roll the strip passes grade 11";
+  RunFor(duration / 3);
+  EXPECT_FALSE(popup->IsRolling());
+  EXPECT_FLOAT_EQ(GridY(popup), target);
+  EXPECT_EQ(Marker(popup), "SVIP");
+  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+  RunFor(pause + 0.1);
+  EXPECT_FALSE(popup->IsOpened()) << "it closes by itself after the pause";
+}
+
+TEST_F(UiPopupVIPLevelUpTest, SvipGradesOnlyShowTheSvipMarkerFromTheStart) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  popup->SetData({11, 12});
+  EXPECT_EQ(Numbers(popup), (std::vector<std::string>{"01", "02"}));
+  EXPECT_EQ(Marker(popup), "SVIP");
+}
+
+TEST_F(UiPopupVIPLevelUpTest, ATapWaitsForTheRollThenEndsItAndTheNextTapCloses) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  popup->SetData({9, 10, 11});
+  StepFrames(3);
+  Tap(popup->buttonSkip);
+  BackKey();
+  EXPECT_EQ(popup->EffectState(), State::Play) << "nothing skips the wait before the roll";
+  EXPECT_TRUE(popup->IsOpened());
+
+  RunFor(popup->_levelAnimationDelay + 0.1);
+  ASSERT_TRUE(popup->IsRolling());
+  Tap(popup->buttonSkip);
+  EXPECT_FALSE(popup->IsRolling());
+  EXPECT_FLOAT_EQ(GridY(popup), popup->gridLevels->cellHeight * 2) << "the strip jumps to the last grade";
+  EXPECT_EQ(Marker(popup), "SVIP");
+  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+  Tap(popup->buttonSkip);
+  EXPECT_FALSE(popup->IsOpened()) << "closed at once, without the pause";
+}
+
+TEST_F(UiPopupVIPLevelUpTest, NoGradesCloseAtOnce) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  popup->SetData({});
+  StepFrames(2);
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+}  // namespace
+}  // namespace UiWidgetsTest
