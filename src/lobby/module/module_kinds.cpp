@@ -1,0 +1,148 @@
+#include "lobby/module/module_kinds.h"
+
+#include <memory>
+
+#include "core/time/task_timer.h"
+#include "core/ui/ui_seam.h"
+#include "core/util/scene/extension.h"
+#include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/categories/task.h"
+#include "data/tables/to_localize.h"
+#include "lobby/camera/se_camera_lobby.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "net/protocol/guild/guild_action_calls.h"
+#include "net/protocol/station/production_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/template.h"
+
+namespace Zov::Scene::Lobby::Module {
+
+namespace T = Zov::Data::Target;
+using Zov::Data::ETaskType;
+using ButtonType = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
+
+void RegisterSmallModuleKinds() {
+  static const bool registered = [] {
+    using Engine::TemplateTypes;
+    TemplateTypes::Register<ModuleBlackMarket>(ModuleBlackMarket::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleCrafting>(ModuleCrafting::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleDragonTower>(ModuleDragonTower::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleEmbassy>(ModuleEmbassy::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleExchange>(ModuleExchange::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleRadar>(ModuleRadar::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleShelter>(ModuleShelter::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleShipManagement>(ModuleShipManagement::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleShipResearch>(ModuleShipResearch::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleStorage>(ModuleStorage::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleMotherTower>(ModuleMotherTower::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleNuclear>(ModuleNuclear::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleQuiz>(ModuleQuiz::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleAdventureGate>(ModuleAdventureGate::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleBroadcastCenter>(ModuleBroadcastCenter::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleEventcenter>(ModuleEventcenter::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleRank>(ModuleRank::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleRewardcenter>(ModuleRewardcenter::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleSectorAchieve>(ModuleSectorAchieve::FullName).Inherits<ModuleFixFake>();
+    return true;
+  }();
+  (void)registered;
+}
+
+namespace {
+// Another member's guild help request is open.
+bool ModuleKindsOtherHelpOpen() {
+  auto supports = Zov::Data::Manager::Guild::GuildSupport();
+  return supports && supports->HasSupport();
+}
+
+void ModuleKindsEmbassyButtons(UiLobbyModuleCommand& ring) {
+  if (Zov::Data::Manager::Guild::IsGuildJoined()) {
+    ring.SetNextButton(ButtonType::GuildResearchDonation);
+    ring.SetNextButton(ButtonType::Congress);
+    ring.SetNextButton(ButtonType::Support);
+    ring.SetNextButton(ButtonType::DefenceSupport);
+  } else {
+    ring.SetNextButton(ButtonType::GuildJoin);
+    ring.SetNextButton(ButtonType::Congress);
+  }
+}
+}  // namespace
+
+void ModuleBlackMarket::SetHudContents(UiLobbyModuleCommand& ring) { ring.SetNextButton(ButtonType::Trade); }
+
+void ModuleCrafting::SelectInternal(bool isOpenCommand) {
+  auto task = Zov::Data::Manager::Task::GetMain(moduleType);
+  if (task && task->TaskType() == ETaskType::crafting && Zov::Extension::IsPassed(task->time_end)) {
+    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::CraftingComplete>(task->TaskId(), 0),
+                            Net::Web::Manager::LockType::Delayed);
+    return;
+  }
+  ModuleFix::SelectInternal(isOpenCommand);
+}
+
+void ModuleCrafting::SetHudContents(UiLobbyModuleCommand& ring) {
+  if (Zov::TaskTimer::Instance()->IsWorking(Zov::TaskTimer::Key::Crafting)) {
+    ring.SetNextButton(ButtonType::CraftAcc);
+    ring.SetNextButton(ButtonType::CraftAccWithGold);
+  }
+  ring.SetNextButton(ButtonType::Craft);
+  ring.SetNextButton(ButtonType::CraftCaptain);
+  ring.SetNextButton(ButtonType::EquipmentInventory);
+}
+
+void ModuleCrafting::SetExtraHudContents(UiLobbyModuleCommand& ring) {
+  ring.SetNextButton(ButtonType::EquipmentInventory);
+}
+
+void ModuleDragonTower::SelectInternal(bool) { Zov::UI::OpenMessageBoxOk("This feature is in preparation."); }
+
+void ModuleEmbassy::SelectInternal(bool isOpenCommand) {
+  const auto& data = moduleData();
+  if (data && data->IsConstructed() && ModuleKindsOtherHelpOpen()) {
+    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::GuildActionSupport>(true, 0), nullptr,
+                            [](Net::Web::Protocol::GuildActionSupport&) {
+                              Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101481));
+                            });
+    return;
+  }
+  ModuleFix::SelectInternal(isOpenCommand);
+}
+
+void ModuleEmbassy::SetHudContents(UiLobbyModuleCommand& ring) { ModuleKindsEmbassyButtons(ring); }
+void ModuleEmbassy::SetExtraHudContents(UiLobbyModuleCommand& ring) { ModuleKindsEmbassyButtons(ring); }
+
+void ModuleExchange::SetHudContents(UiLobbyModuleCommand& ring) {
+  ring.SetNextButton(ButtonType::Exchange);
+  if (Zov::Data::Manager::Guild::IsGuildJoined()) ring.SetNextButton(ButtonType::Supply);
+}
+
+void ModuleRadar::SetHudContents(UiLobbyModuleCommand& ring) { ring.SetNextButton(ButtonType::BattleInfo); }
+
+void ModuleShelter::SetHudContents(UiLobbyModuleCommand& ring) { ring.SetNextButton(ButtonType::Shelter); }
+void ModuleShelter::SetExtraHudContents(UiLobbyModuleCommand& ring) { ring.SetNextButton(ButtonType::Shelter); }
+
+void ModuleShipManagement::SetHudContents(UiLobbyModuleCommand& ring) {
+  ring.SetNextButton(ButtonType::PlanetResourceTrade);
+}
+
+void ModuleMotherTower::SetCommandMenu(UiLobbyModuleCommand& ring) {
+  ring.SetNextButton(ButtonType::RecruitCaptain);
+  ring.SetNextButton(ButtonType::CaptainList);
+}
+
+void ModuleNuclear::SetCommandMenu(UiLobbyModuleCommand& ring) {
+  const auto& data = moduleData();
+  if (data && data->IsInteractable()) ring.SetNextButton(ButtonType::NuclearFusion);
+}
+
+// The fusion page is not part of the client yet: the tap ends here.
+void ModuleNuclear::OnSelectInternal(bool) {}
+
+void ModuleQuiz::OnSelectInternal(bool) {
+  if (auto camera = Display::Camera::SECameraLobby::Instance()) camera->MoveTo(Engine::Ref<LobbyModule>(this), nullptr);
+}
+
+}  // namespace Zov::Scene::Lobby::Module

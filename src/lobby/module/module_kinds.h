@@ -1,0 +1,139 @@
+#pragma once
+// The module kinds whose refinements are small: which buttons their command
+// ring gets and what a tap on them does. Each serves one module type, set on
+// its template.
+#include "lobby/module/module_fix.h"
+
+namespace Zov::Scene::Lobby::Module {
+
+using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
+
+// ---- modules built by levels ----
+
+class ModuleBlackMarket : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleBlackMarket";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleCrafting : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleCrafting";
+ protected:
+  // A crafting past its end is collected instead of opening the ring.
+  void SelectInternal(bool isOpenCommand) override;
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+  void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleDragonTower : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleDragonTower";
+ protected:
+  void SelectInternal(bool isOpenCommand) override;
+};
+
+class ModuleEmbassy : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleEmbassy";
+ protected:
+  // With other members' help requests open, a tap helps them all.
+  void SelectInternal(bool isOpenCommand) override;
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+  void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleExchange : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleExchange";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleRadar : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleRadar";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleShelter : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleShelter";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+  void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleShipManagement : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleShipManagement";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleShipResearch : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleShipResearch";
+};
+
+class ModuleStorage : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleStorage";
+};
+
+// ---- facilities that open with the command centre ----
+
+class ModuleMotherTower : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleMotherTower";
+ protected:
+  void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleNuclear : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleNuclear";
+ protected:
+  void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+  // Its page opens directly; the ring does not.
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+
+class ModuleQuiz : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleQuiz";
+ protected:
+  // The camera settles on the module once more; nothing else.
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+
+// The facilities whose tap opens a page of their own; until those pages are
+// part of the client they keep the facility's default tap.
+class ModuleAdventureGate : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleAdventureGate";
+};
+class ModuleBroadcastCenter : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleBroadcastCenter";
+};
+class ModuleEventcenter : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleEventcenter";
+};
+class ModuleRank : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleRank";
+};
+class ModuleRewardcenter : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleRewardcenter";
+};
+class ModuleSectorAchieve : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleSectorAchieve";
+};
+
+}  // namespace Zov::Scene::Lobby::Module

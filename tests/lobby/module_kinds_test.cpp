@@ -1,0 +1,233 @@
+// The module kinds: the buttons each kind's command ring gets for its state,
+// the maintenance module's repair stages, the automatic unlock of a facility
+// that opens by itself, and the requests their taps send.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "lobby/module/module_kinds.h"
+#include "lobby/module/module_maintenance.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "lobby_fixture.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
+#include "support/web_call_data.h"
+
+namespace ZovLobbyTest {
+namespace {
+
+namespace M = Zov::Scene::Lobby::Module;
+using M::ModuleState;
+using M::ModuleSubState;
+using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
+using Button = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
+
+class ModuleKindsTest : public LobbyFixture {
+ protected:
+  void SetUp() override {
+    LobbyFixture::SetUp();
+    http_ = ZovTest::FakeHttpClient::Install();
+    http_->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0})"); });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+    Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
+  }
+  void TearDown() override {
+    Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+    Zov::Net::Seams().AccountUserId = nullptr;
+    Zov::Table::Manager::module_base.dicData.Clear();
+    LobbyFixture::TearDown();
+  }
+
+  template <class Kind>
+  Engine::Ref<Kind> MakeKind(const std::string& id, Zov::Data::EModuleType type) {
+    auto object = Engine::SceneObject::Create(id);
+    object->AddComponent<Engine::Animator>();
+    auto effect = object->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+    auto module = object->AddComponent<Kind>();
+    module->module_state_effect = effect;
+    module->moduleType = type;
+    M::Manager::AddModule(id, module);
+    module->RefreshModule();
+    return module;
+  }
+  static std::vector<Button> Ring(const Engine::Ref<M::LobbyModule>& module) {
+    UiLobbyModuleCommand ring;
+    module->SetCommandUI(ring);
+    return ring.ButtonTypes();
+  }
+  // A built module "m" of the kind.
+  Engine::Ref<M::LobbyModule> MakeBuilt(const std::string& kind) {
+    using T = Zov::Data::EModuleType;
+    if (kind == "radar") {
+      AddModule<P::radar_module>("m", kind, 2);
+      return MakeKind<M::ModuleRadar>("m", T::radar);
+    }
+    if (kind == "shelter") {
+      AddModule<P::shelter_module>("m", kind, 2);
+      return MakeKind<M::ModuleShelter>("m", T::shelter);
+    }
+    if (kind == "embassy") {
+      AddModule<P::embassy_module>("m", kind, 1);
+      return MakeKind<M::ModuleEmbassy>("m", T::embassy);
+    }
+    if (kind == "exchange") {
+      AddModule<P::exchange_module>("m", kind, 1);
+      return MakeKind<M::ModuleExchange>("m", T::exchange);
+    }
+    if (kind == "maintenance") {
+      AddModule<P::maintenance_module>("m", kind, 1);
+      return MakeKind<M::ModuleMaintenance>("m", T::maintenance);
+    }
+    if (kind == "mothertower") {
+      AddModule<P::mothertower_module>("m", kind, 1);
+      return MakeKind<M::ModuleMotherTower>("m", T::mothertower);
+    }
+    if (kind == "nuclear") {
+      AddModule<P::nuclear_module>("m", kind, 1);
+      return MakeKind<M::ModuleNuclear>("m", T::nuclear);
+    }
+    return {};
+  }
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> sent;
+    for (const auto& started : http_->Requests()) {
+      const auto& url = started.request.url;
+      sent.push_back(url.substr(url.find("/api/")) + " " + ZovTest::WebCallData(started.request.body));
+    }
+    return sent;
+  }
+
+  std::shared_ptr<ZovTest::FakeHttpClient> http_;
+};
+
+TEST_F(ModuleKindsTest, EachKindFillsItsRingForItsState) {
+  struct Case {
+    std::string name;
+    std::string kind;
+    bool upgrading;
+    std::vector<Button> expected;
+  };
+  const std::vector<Case> cases = {
+      {"an idle radar", "radar", false, {Button::Info, Button::ModuleUpgrade, Button::BattleInfo}},
+      {"a radar being upgraded shows the speed-ups and no radar button", "radar", true,
+       {Button::Info, Button::BuildAcc, Button::BuildAccWithGold}},
+      {"a shelter keeps its button while upgraded", "shelter", true,
+       {Button::Info, Button::BuildAcc, Button::BuildAccWithGold, Button::Shelter}},
+      {"an embassy without a guild, idle", "embassy", false,
+       {Button::Info, Button::ModuleUpgrade, Button::GuildJoin, Button::Congress}},
+      {"an embassy without a guild, upgrading", "embassy", true,
+       {Button::Info, Button::BuildAcc, Button::BuildAccWithGold, Button::GuildJoin, Button::Congress}},
+      {"an exchange outside a guild", "exchange", false, {Button::Info, Button::ModuleUpgrade, Button::Exchange}},
+      {"an idle maintenance offers a repair", "maintenance", false,
+       {Button::Info, Button::ModuleUpgrade, Button::RepairShip}},
+      {"a mother tower has only its own buttons", "mothertower", false, {Button::RecruitCaptain, Button::CaptainList}},
+      {"a nuclear module out of reach has no fusion button", "nuclear", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::Data::Manager::Reset();
+    auto module = MakeBuilt(c.kind);
+    ASSERT_TRUE(module);
+    if (c.upgrading) BenchUpgrade("u", "m", kNow + 600);
+    EXPECT_EQ(Ring(module), c.expected);
+    Engine::DestroyImmediate(module->sceneObject());
+  }
+}
+
+TEST_F(ModuleKindsTest, AnUnbuiltModuleGetsItsBusyList) {
+  AddModule<P::crafting_module>("m", "crafting", 0);
+  auto crafting = MakeKind<M::ModuleCrafting>("m", Zov::Data::EModuleType::crafting);
+  EXPECT_EQ(Ring(crafting), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::EquipmentInventory}));
+  AddModule<P::crafting_module>("m", "crafting", 1);
+  EXPECT_EQ(Ring(crafting), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::Craft,
+                                                  Button::CraftCaptain, Button::EquipmentInventory}));
+}
+
+TEST_F(ModuleKindsTest, ARepairPlaysItsStagesAndAFinishedOneIsCollectedByATap) {
+  struct Case {
+    int64_t startedAgo;
+    int64_t endsIn;
+    ModuleSubState expected;
+  };
+  const std::vector<Case> cases = {
+      {3, 100, ModuleSubState::Work}, {6, 100, ModuleSubState::Working}, {100, -1, ModuleSubState::WorkCompleted}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("started " + std::to_string(c.startedAgo) + " s ago");
+    Zov::Data::Manager::Reset();
+    AddModule<P::maintenance_module>("m", "maintenance", 1);
+    StartTask<P::repair_shipTaskNet>("r", "repair_ship", "m", kNow - c.startedAgo, kNow + c.endsIn);
+    auto maintenance = MakeKind<M::ModuleMaintenance>("m", Zov::Data::EModuleType::maintenance);
+    EXPECT_EQ(maintenance->SubState(), c.expected);
+    if (c.expected == ModuleSubState::WorkCompleted) {
+      maintenance->OnTouch();
+      StepFrames(2);
+      const auto sent = Sent();
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/ship/repair/complete");
+      EXPECT_NE(sent[0].find(R"("task_id":"r")"), std::string::npos) << sent[0];
+      EXPECT_EQ(maintenance->CommandOpenCount(), 0) << "the tap collects instead of opening the ring";
+      RunFor(4.9);
+      EXPECT_EQ(maintenance->SubState(), ModuleSubState::WorkCompleted);
+      RunFor(0.2);
+      EXPECT_EQ(maintenance->SubState(), ModuleSubState::Normal) << "five seconds after the end";
+    }
+    Engine::DestroyImmediate(maintenance->sceneObject());
+  }
+}
+
+// A facility that opens by itself asks once per entry, however often it
+// refreshes; entering again may ask again.
+TEST_F(ModuleKindsTest, AFacilityThatOpensByItselfAsksToBeUnlockedOncePerEntry) {
+  ASSERT_TRUE(Zov::Table::Manager::module_base.LoadTable(
+      R"([{"KEY":"rank","UPGRADE":0,"OPEN_LEVEL":5,"AUTO_OPEN":1,"WRECK":0}])", true));
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 5);
+  AddModule<P::rank_module>("m", "rank", 1, true);
+  auto rank = MakeKind<M::ModuleRank>("m", Zov::Data::EModuleType::rank);
+  EXPECT_EQ(rank->MainState(), ModuleState::AbleOpen);
+  rank->RefreshModule();
+  StepFrames(3);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_NE(Sent()[0].find("/api/user/station/module/unlock"), std::string::npos);
+  EXPECT_NE(Sent()[0].find(R"("module_id":"m")"), std::string::npos) << Sent()[0];
+
+  rank->Clear();
+  rank->Initalize("m");
+  rank->RefreshModule();
+  StepFrames(3);
+  EXPECT_EQ(Sent().size(), 2u);
+}
+
+// A tap on a built module without anything to help or finish opens its ring;
+// one on an upgrade inside the free window completes it.
+TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
+  Zov::Data::StateSeamsOf().CalcConstructFreeTime = [] { return 300.0; };
+  AddModule<P::radar_module>("m", "radar", 2);
+  auto radar = MakeKind<M::ModuleRadar>("m", Zov::Data::EModuleType::radar);
+  radar->OnTouch();
+  EXPECT_EQ(radar->CommandOpenCount(), 1);
+  radar->Select(false);
+  EXPECT_EQ(radar->CommandOpenCount(), 1) << "a selection without the ring asked opens none";
+
+  BenchUpgrade("u", "m", kNow + 100);
+  const auto selected = radar->SelectCount();
+  radar->OnTouch();
+  StepFrames(5);
+  EXPECT_EQ(radar->CommandOpenCount(), 1) << "the free completion opens no ring";
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u) << "an answer that leaves the task running asks no more";
+  EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/workbench/complete");
+  EXPECT_NE(sent[0].find(R"("task_id":"u")"), std::string::npos) << sent[0];
+  EXPECT_EQ(radar->SelectCount(), selected + 2) << "its success selects the module again";
+  Zov::Data::StateSeamsOf().CalcConstructFreeTime = nullptr;
+}
+
+}  // namespace
+}  // namespace ZovLobbyTest
