@@ -28,6 +28,9 @@ void ListLobbySeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ChangeToLobbyWithoutLoading);
   ZOV_SEAM_MEMBER(visitor, seams, GoToPatchAndAuth);
   ZOV_SEAM_MEMBER(visitor, seams, ReleaseMainUiRoot);
+  ZOV_SEAM_MEMBER(visitor, seams, RunShortcutNode);
+  ZOV_SEAM_MEMBER(visitor, seams, PlayCinematicAudio);
+  ZOV_SEAM_MEMBER(visitor, seams, StopAudioByClipName);
 }
 const Engine::SeamGroup kLobbySeamsGroup("Zov::Scene::Lobby::LobbySeamsOf()", &ListLobbySeams, sizeof(LobbySeams),
                                          sizeof(std::function<void()>));

@@ -13,6 +13,8 @@
 #include "data/tables/ship_tables.h"
 #include "lobby/module/controller/se_lobby_module_shipyard_ship.h"
 #include "lobby/module/controller/se_lobby_module_shipyard_ship_launch.h"
+#include "lobby/module/controller/ship_render_compont.h"
+#include "platform/engine/layers.h"
 #include "lobby/module/module_ship_factory.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby_fixture.h"
@@ -302,6 +304,38 @@ TEST_F(ShipFactoryTest, TheRingOffersProductionOrItsProgress) {
   factory->SetCommandUI(busy);
   EXPECT_EQ(busy.ButtonTypes(), (std::vector<Button>{Button::Info, Button::ProduceShipProgress, Button::ProduceShipAcc,
                                                      Button::ProduceShipAccWithGold}));
+}
+
+// The preview stage keeps one model of each kind, on its own layer, and the
+// loaded model hides the immediate one without removing it.
+TEST_F(ShipFactoryTest, ThePreviewStageKeepsOneModelOfEachKindOnItsLayer) {
+  using Zov::Scene::Display::Render::ShipRenderCompont;
+  auto stage = Engine::SceneObject::Create("ShipRender")->AddComponent<ShipRenderCompont>();
+  stage->ShowShip(1101);
+  StepFrame();
+  stage->ShowShip(1102);
+  StepFrame();
+  const auto models = stage->GetComponentsInChildren<SELobbyModuleShipyard_Ship>(true);
+  ASSERT_EQ(models.size(), 1u) << "the second preview replaced the first";
+  EXPECT_EQ(models[0]->ship_key, 1102);
+  EXPECT_EQ(models[0]->sceneObject()->layer(), Engine::LayerMask::NameToLayer("shippreview"));
+  EXPECT_EQ(models[0]->Shadow()->sceneObject()->layer(), Engine::LayerMask::NameToLayer("shippreview"));
+  EXPECT_FALSE(models[0]->IsShadowEnabled());
+  stage->ShowShip(9999);
+  EXPECT_EQ(stage->preViewShip, models[0]) << "a key without template keeps the model";
+
+  stage->StartCoroutine(stage->LoadShipRoutine(1101));
+  StepFrames(3);
+  ASSERT_TRUE(stage->ship);
+  EXPECT_EQ(stage->ship->ship_key, 1101);
+  ASSERT_TRUE(stage->preViewShip);
+  EXPECT_FALSE(stage->preViewShip->MeshRenderer()->enabled()) << "hidden, not removed";
+
+  stage->StartCoroutine(stage->LoadShipRoutine(0));
+  StepFrame();
+  EXPECT_FALSE(stage->ship);
+  EXPECT_FALSE(stage->preViewShip);
+  EXPECT_TRUE(stage->GetComponentsInChildren<SELobbyModuleShipyard_Ship>(true).empty());
 }
 
 }  // namespace

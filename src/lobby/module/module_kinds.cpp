@@ -1,6 +1,8 @@
 #include "lobby/module/module_kinds.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "core/time/task_timer.h"
 #include "core/ui/ui_seam.h"
@@ -16,7 +18,9 @@
 #include "net/protocol/guild/guild_action_calls.h"
 #include "net/protocol/station/production_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
+#include "lobby/lobby_module_manager.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -56,6 +60,10 @@ namespace {
 bool ModuleKindsOtherHelpOpen() {
   auto supports = Zov::Data::Manager::Guild::GuildSupport();
   return supports && supports->HasSupport();
+}
+
+void ModuleKindsRunPageNode(const char* nodeFullName) {
+  ZOV_CALL_SEAM(Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode, std::string(nodeFullName), std::function<void()>());
 }
 
 void ModuleKindsEmbassyButtons(UiLobbyModuleCommand& ring) {
@@ -144,5 +152,10 @@ void ModuleNuclear::OnSelectInternal(bool) {}
 void ModuleQuiz::OnSelectInternal(bool) {
   if (auto camera = Display::Camera::SECameraLobby::Instance()) camera->MoveTo(Engine::Ref<LobbyModule>(this), nullptr);
 }
+
+void ModuleBroadcastCenter::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiBroadcastCenter"); }
+void ModuleEventcenter::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiEventCenter"); }
+void ModuleRank::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiRanking"); }
+void ModuleSectorAchieve::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiSectorAchievement"); }
 
 }  // namespace Zov::Scene::Lobby::Module

@@ -109,8 +109,10 @@ class ModuleQuiz : public ModuleFixFake {
   void OnSelectInternal(bool isOpenCommand) override;
 };
 
-// The facilities whose tap opens a page of their own; until those pages are
-// part of the client they keep the facility's default tap.
+// The facilities whose tap opens a page of their own (the adventure gate and
+// the reward centre keep the facility's default tap until their pages are
+// part of the client); the others run the shortcut node of their page, and
+// do nothing while it is not there.
 class ModuleAdventureGate : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleAdventureGate";
@@ -118,14 +120,20 @@ class ModuleAdventureGate : public ModuleFixFake {
 class ModuleBroadcastCenter : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleBroadcastCenter";
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
 };
 class ModuleEventcenter : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleEventcenter";
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
 };
 class ModuleRank : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleRank";
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
 };
 class ModuleRewardcenter : public ModuleFixFake {
  public:
@@ -134,6 +142,8 @@ class ModuleRewardcenter : public ModuleFixFake {
 class ModuleSectorAchieve : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleSectorAchieve";
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
 };
 
 }  // namespace Zov::Scene::Lobby::Module

@@ -3,17 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "core/pool/storage.h"
-#include "core/util/game/bundle_define.h"
 #include "core/util/scene/extension.h"
-#include "core/x/x_util_scene.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
 #include "data/store/categories/task.h"
-#include "data/tables/manager_decl.h"
-#include "data/tables/ship_tables.h"
-#include "display/adapter_component.h"
-#include "display/material_manager.h"
 #include "lobby/module/controller/se_lobby_module_shipyard_ship.h"
 #include "lobby/module/controller/se_lobby_module_shipyard_ship_launch.h"
 #include "lobby/module/module_state_effect.h"
@@ -183,33 +176,16 @@ Engine::Routine ModuleShipFactory::LoadShipRoutine(int32_t ship_key) {
   }
   auto previous = ship;
   is_loading_ship = true;
-  const auto* row = Zov::Table::Manager::unit_ship.GetItem(ship_key);
   // The template comes from the ship bundle; a frame passes as the load does.
-  auto source = row ? Core_::Manager_::Storage_::Pool::LoadBundleAsset(
-                          static_cast<int>(::BundleDefine::bundleKind::lobbyship), row->PREFAB)
-                    : Engine::Ref<Engine::SceneObject>();
+  auto source = SELobbyModuleShipyard_Ship::LoadTemplate(ship_key);
   co_await Engine::WaitForNextFrame();
-  if (!source) {
+  auto model = SELobbyModuleShipyard_Ship::Create(source, pivot_ship ? pivot_ship : transform(), ship_key);
+  if (!model) {
     is_loading_ship = false;
     co_return;
   }
-  auto instance = XUtil::Instantiate(source, pivot_ship ? pivot_ship : transform());
-  if (!instance) {
-    is_loading_ship = false;
-    co_return;
-  }
-  auto model = instance->AddComponent<SELobbyModuleShipyard_Ship>();
   ship = model;
-  if (auto adapter = instance->GetComponent<Zov::Scene::Display::Combination::AdapterComponent>()) {
-    adapter->MakeCombine(instance->transform());
-  } else if (auto materials = Zov::Utility::Matrial::MaterialManager::Instance()) {
-    materials->MakeMeshRender(Zov::Utility::Atlas::AtlasDefine::TextureType::ShipLobbyTexture, row->AtlasName(),
-                              instance);
-  }
-  model->ship_key = ship_key;
-  instance->name(std::to_string(ship_key));
-  instance->transform()->localPosition(Engine::Vector3{});
-  instance->transform()->localRotation(Engine::Quaternion::identity());
+  auto instance = model->sceneObject();
   model->EnableShadow(true);
   model->EnableEffect(true);
   model->SetState(SubState());

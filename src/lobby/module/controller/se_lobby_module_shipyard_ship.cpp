@@ -1,5 +1,14 @@
 #include "lobby/module/controller/se_lobby_module_shipyard_ship.h"
 
+#include <string>
+
+#include "core/pool/storage.h"
+#include "core/util/game/bundle_define.h"
+#include "core/x/x_util_scene.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "display/adapter_component.h"
+#include "display/material_manager.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -79,6 +88,37 @@ void SELobbyModuleShipyard_Ship::SetState(ModuleSubState state) {
     case ModuleSubState::WorkCompleted: effect->SetStatus(QNShipConstructEffect::Status::ConstructComplete); break;
     default: break;
   }
+}
+
+Engine::Ref<Engine::SceneObject> SELobbyModuleShipyard_Ship::LoadTemplate(int32_t shipKey) {
+  const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipKey);
+  if (!row) return {};
+  return Core_::Manager_::Storage_::Pool::LoadBundleAsset(static_cast<int>(::BundleDefine::bundleKind::lobbyship),
+                                                          row->PREFAB);
+}
+
+Engine::Ref<SELobbyModuleShipyard_Ship> SELobbyModuleShipyard_Ship::Create(const Engine::Ref<Engine::SceneObject>& source,
+                                                                        const Engine::Ref<Engine::Transform>& parent,
+                                                                        int32_t shipKey) {
+  if (!source) return {};
+  auto instance = XUtil::Instantiate(source, parent);
+  if (!instance) return {};
+  // Templates wait inactive in their bundle; a model shows.
+  instance->SetActive(true);
+  auto model = instance->AddComponent<SELobbyModuleShipyard_Ship>();
+  if (auto adapter = instance->GetComponent<Zov::Scene::Display::Combination::AdapterComponent>()) {
+    adapter->MakeCombine(instance->transform());
+  } else if (const auto* row = Zov::Table::Manager::unit_ship.GetItem(shipKey)) {
+    if (auto materials = Zov::Utility::Matrial::MaterialManager::Instance()) {
+      materials->MakeMeshRender(Zov::Utility::Atlas::AtlasDefine::TextureType::ShipLobbyTexture, row->AtlasName(),
+                                instance);
+    }
+  }
+  model->ship_key = shipKey;
+  instance->name(std::to_string(shipKey));
+  instance->transform()->localPosition(Engine::Vector3{});
+  instance->transform()->localRotation(Engine::Quaternion::identity());
+  return model;
 }
 
 void SELobbyModuleShipyard_Ship::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -11,7 +11,9 @@
 
 namespace Engine {
 class Renderer;
-}
+class SceneObject;
+class Transform;
+}  // namespace Engine
 
 namespace Zov::Scene::Lobby::Module::Controller {
 
@@ -42,6 +44,15 @@ class SELobbyModuleShipyard_Ship : public Engine::Component {
   Engine::Ref<QNShipConstructEffect> Effect();
   // The object's own renderer.
   Engine::Ref<Engine::Renderer> MeshRenderer();
+
+  // The ship's template of the ship bundle (its unit_ship row's PREFAB);
+  // none without a row or a template.
+  static Engine::Ref<Engine::SceneObject> LoadTemplate(int32_t shipKey);
+  // A model of the template under `parent`: the ship's parts bound to its
+  // materials, named after the key, at the parent's origin. None without a
+  // template. The caller sets its shadow, effect and look.
+  static Engine::Ref<SELobbyModuleShipyard_Ship> Create(const Engine::Ref<Engine::SceneObject>& source,
+                                                        const Engine::Ref<Engine::Transform>& parent, int32_t shipKey);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
