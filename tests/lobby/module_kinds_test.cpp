@@ -10,6 +10,10 @@
 
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
+#include "core/pool/storage.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/ship_tables.h"
+#include "lobby/module/controller/harbor_controller.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/module_maintenance.h"
 #include "lobby/module/ui_lobby_module_command.h"
@@ -227,6 +231,105 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
   EXPECT_NE(sent[0].find(R"("task_id":"u")"), std::string::npos) << sent[0];
   EXPECT_EQ(radar->SelectCount(), selected + 2) << "its success selects the module again";
   Zov::Data::StateSeamsOf().CalcConstructFreeTime = nullptr;
+}
+
+// The harbour: one model per so many ships standing by, in the look of the
+// kind's highest grade, shown only while the harbour's state is a working one.
+TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
+  using Zov::Scene::Lobby::Module::Controller::HarborController;
+  using Zov::Scene::Lobby::Module::Controller::HarborSlot;
+  namespace Table = Zov::Table;
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"LOBBY_HARBOR_STANDBY_SHIP_COUNT","VALUE":"3"}])", true));
+  ASSERT_TRUE(Table::Manager::unit_ship.LoadTable(R"([
+      {"KEY":1101,"PREFAB":"scout_01","GRADE":1,"KIND":1},
+      {"KEY":2101,"PREFAB":"frigate_01","GRADE":1,"KIND":2},
+      {"KEY":2102,"PREFAB":"frigate_02","GRADE":3,"KIND":2},
+      {"KEY":2103,"PREFAB":"frigate_03","GRADE":3,"KIND":2}])",
+                                                  true));
+  std::vector<Engine::Ref<Engine::SceneObject>> templates;
+  for (const std::string name : {"scout_01", "frigate_01", "frigate_02", "frigate_03"}) {
+    auto model = Engine::SceneObject::Create(name);
+    model->SetActive(false);
+    templates.push_back(model);
+  }
+  Core_::Manager_::Storage_::Pool::SetBundleLoader([&templates](int, const std::string& name) {
+    for (const auto& model : templates) {
+      if (model->name() == name) return model;
+    }
+    return Engine::Ref<Engine::SceneObject>();
+  });
+
+  // The harbour with three groups of three berths; a berth's model hangs
+  // under its tween child.
+  auto object = Engine::SceneObject::Create("harbor");
+  object->SetActive(false);
+  auto controller = object->AddComponent<HarborController>();
+  controller->slot_group_list.resize(3);
+  for (size_t g = 0; g < 3; ++g) {
+    auto groupObject = Engine::SceneObject::Create("group");
+    groupObject->transform()->SetParent(object->transform());
+    controller->slot_group_list[g].station_group_slot = groupObject;
+    for (int b = 0; b < 3; ++b) {
+      auto berth = Engine::SceneObject::Create("berth");
+      berth->transform()->SetParent(groupObject->transform());
+      auto tween = Engine::SceneObject::Create("ship_tweenpos");
+      tween->transform()->SetParent(berth->transform());
+      controller->slot_group_list[g].slot_list.push_back(berth->AddComponent<HarborSlot>());
+    }
+  }
+  object->SetActive(true);
+  EXPECT_FALSE(controller->IsShowSlots());
+  auto shown = [&](size_t group) {
+    int count = 0;
+    for (const auto& slot : controller->slot_group_list[group].slot_list) {
+      if (slot->Ship()) {
+        ++count;
+        EXPECT_EQ(slot->Ship()->transform()->parent()->sceneObject()->name(), "ship_tweenpos");
+      }
+    }
+    return count;
+  };
+
+  P::Ship kindOne;
+  kindOne.ship_id = 1101;
+  kindOne.anchor = 2;
+  P::Ship low;
+  low.ship_id = 2101;
+  low.anchor = 7;
+  P::Ship high;
+  high.ship_id = 2102;
+  high.anchor = 0;  // none standing by, still the look
+  P::Ship equal;
+  equal.ship_id = 2103;
+  equal.anchor = 0;
+  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{kindOne, low, high, equal})});
+
+  controller->IsShowSlots(true);
+  EXPECT_EQ(shown(1), 2) << "7 ships standing by, one model per 3";
+  EXPECT_EQ(controller->slot_group_list[1].slot_list[0]->Ship()->name(), "frigate_02(Clone)")
+      << "the highest grade, the first of equal ones";
+  EXPECT_EQ(shown(0), 0);
+  EXPECT_TRUE(controller->slot_group_list[0].station_group_slot->activeSelf()) << "2 ships: the group shows, no model";
+  EXPECT_FALSE(controller->slot_group_list[2].station_group_slot->activeSelf()) << "no ships of kind 3";
+
+  const auto model = controller->slot_group_list[1].slot_list[0]->Ship();
+  controller->IsShowSlots(false);
+  EXPECT_EQ(shown(1), 0);
+  EXPECT_FALSE(model->activeSelf()) << "back in the pool, not destroyed";
+  controller->IsShowSlots(true);
+  EXPECT_EQ(controller->slot_group_list[1].slot_list[0]->Ship(), model) << "the pooled model comes back";
+
+  // The harbour module shows the berths only in a working facility's states.
+  EXPECT_TRUE(M::ModuleHarbor::IsShowSlotsState(ModuleState::Normal));
+  EXPECT_FALSE(M::ModuleHarbor::IsShowSlotsState(ModuleState::NotOpen));
+  AddModule<P::harbor_module>("h", "harbor", 1, true);
+  auto harbor = MakeKind<M::ModuleHarbor>("h", Zov::Data::EModuleType::harbor);
+  harbor->controller = controller;
+  harbor->RefreshModule();
+  EXPECT_FALSE(controller->IsShowSlots()) << "a locked harbour hides its berths";
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+  Table::Manager::unit_ship.dicData.Clear();
+  Table::Manager::game_config.dicData.Clear();
 }
 
 }  // namespace

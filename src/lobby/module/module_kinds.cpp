@@ -8,6 +8,9 @@
 #include "core/ui/ui_seam.h"
 #include "core/util/scene/extension.h"
 #include "data/state/base/module_data.h"
+#include "data/state/base/ship_targets.h"
+#include "data/store/manager.h"
+#include "lobby/module/controller/harbor_controller.h"
 #include "data/state/base/task_data.h"
 #include "data/state/social/guild_targets.h"
 #include "data/store/categories/guild.h"
@@ -41,6 +44,9 @@ void RegisterSmallModuleKinds() {
     TemplateTypes::Register<ModuleShipManagement>(ModuleShipManagement::FullName).Inherits<ModuleFix>();
     TemplateTypes::Register<ModuleShipResearch>(ModuleShipResearch::FullName).Inherits<ModuleFix>();
     TemplateTypes::Register<ModuleStorage>(ModuleStorage::FullName).Inherits<ModuleFix>();
+    TemplateTypes::Register<ModuleHarbor>(ModuleHarbor::FullName)
+        .Inherits<ModuleFixFake>()
+        .Field("controller", &ModuleHarbor::controller);
     TemplateTypes::Register<ModuleMotherTower>(ModuleMotherTower::FullName).Inherits<ModuleFixFake>();
     TemplateTypes::Register<ModuleNuclear>(ModuleNuclear::FullName).Inherits<ModuleFixFake>();
     TemplateTypes::Register<ModuleQuiz>(ModuleQuiz::FullName).Inherits<ModuleFixFake>();
@@ -157,5 +163,76 @@ void ModuleBroadcastCenter::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov
 void ModuleEventcenter::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiEventCenter"); }
 void ModuleRank::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiRanking"); }
 void ModuleSectorAchieve::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiSectorAchievement"); }
+
+// ---- harbour ----
+
+struct ModuleHarbor::Watch {
+  Zov::Data::Callback<T::ShipData> ships;
+  bool subscribed = false;
+};
+
+ModuleHarbor::ModuleHarbor() : _watch(std::make_unique<Watch>()) {}
+ModuleHarbor::ModuleHarbor(const ModuleHarbor& other)
+    : ModuleFixFake(other), controller(other.controller), _watch(std::make_unique<Watch>()) {}
+ModuleHarbor::~ModuleHarbor() {
+  if (_watch->subscribed) Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::ShipData>(_watch->ships);
+}
+
+bool ModuleHarbor::IsShowSlotsState(ModuleState state) {
+  switch (state) {
+    case ModuleState::Normal:
+    case ModuleState::NormalZoomIn:
+    case ModuleState::NormalZoomOut:
+    case ModuleState::Fire:
+    case ModuleState::Upgradeing:
+    case ModuleState::UpgradeCompleted:
+    case ModuleState::Destroying:
+    case ModuleState::Work:
+    case ModuleState::Working:
+    case ModuleState::WorkCompleted:
+    case ModuleState::WorkCancel:
+    case ModuleState::Select: return true;
+    default: return false;
+  }
+}
+
+void ModuleHarbor::Initalize(const std::string& moduleId) {
+  ModuleFixFake::Initalize(moduleId);
+  if (_watch->subscribed) return;
+  if (!_watch->ships) {
+    Engine::Ref<ModuleHarbor> self(this);
+    _watch->ships = Zov::Data::MakeCallback<T::ShipData>([self](const std::shared_ptr<T::ShipData>&) {
+      if (self && self->controller) self->controller->Refresh();
+    });
+  }
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::ShipData>(_watch->ships);
+  _watch->subscribed = true;
+}
+
+void ModuleHarbor::Clear() {
+  if (_watch->subscribed) {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<T::ShipData>(_watch->ships);
+    _watch->subscribed = false;
+  }
+  ModuleFixFake::Clear();
+  if (controller) controller->IsShowSlots(false);
+}
+
+void ModuleHarbor::UpdateState() {
+  ModuleFixFake::UpdateState();
+  if (controller) controller->IsShowSlots(IsShowSlotsState(MainState()));
+}
+
+void ModuleHarbor::RefreshModule() {
+  ModuleFixFake::RefreshModule();
+  if (controller) controller->Refresh();
+}
+
+void ModuleHarbor::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiHarbor"); }
+
+void ModuleHarbor::VisitReferences(Engine::ReferenceVisitor& v) {
+  ModuleFixFake::VisitReferences(v);
+  v(controller);
+}
 
 }  // namespace Zov::Scene::Lobby::Module

@@ -2,6 +2,9 @@
 // The module kinds whose refinements are small: which buttons their command
 // ring gets and what a tap on them does. Each serves one module type, set on
 // its template.
+#include <memory>
+#include <string>
+
 #include "lobby/module/module_fix.h"
 
 namespace Zov::Scene::Lobby::Module {
@@ -84,6 +87,36 @@ class ModuleStorage : public ModuleFix {
 };
 
 // ---- facilities that open with the command centre ----
+
+namespace Controller {
+class HarborController;
+}
+
+// The harbour shows the ships standing by at its berths while its state is
+// one of a working facility, and follows the ship list.
+class ModuleHarbor : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleHarbor";
+  ModuleHarbor();
+  ModuleHarbor(const ModuleHarbor& other);
+  ~ModuleHarbor() override;
+  Engine::Ref<Controller::HarborController> controller;
+
+  void Initalize(const std::string& moduleId) override;
+  void Clear() override;
+  void UpdateState() override;
+  void RefreshModule() override;
+  // Whether the berths show in that state.
+  static bool IsShowSlotsState(ModuleState state);
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> _watch;
+};
 
 class ModuleMotherTower : public ModuleFixFake {
  public:
