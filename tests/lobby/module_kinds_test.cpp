@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,11 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "core/pool/storage.h"
+#include "data/state/commander/vip_targets.h"
+#include "data/state/progress/fund_center_targets.h"
+#include "data/store/categories/fund_center.h"
+#include "data/store/categories/vip.h"
+#include "data/tables/event_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/ship_tables.h"
 #include "lobby/module/controller/harbor_controller.h"
@@ -231,6 +238,57 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
   EXPECT_NE(sent[0].find(R"("task_id":"u")"), std::string::npos) << sent[0];
   EXPECT_EQ(radar->SelectCount(), selected + 2) << "its success selects the module again";
   Zov::Data::StateSeamsOf().CalcConstructFreeTime = nullptr;
+}
+
+// The fund centre's ring: waiting rewards first (up to three), the menu by
+// its fund order, the events shown apart in the second group, VIP chat last.
+TEST_F(ModuleKindsTest, TheFundCentreRingPutsWaitingRewardsFirst) {
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(R"([
+      {"KEY":101,"SORT_FUND":1},{"KEY":102,"SORT_FUND":2},{"KEY":103,"SORT_FUND":3},
+      {"KEY":104,"SORT_FUND":4},{"KEY":105,"SORT_FUND":5},{"KEY":106,"SORT_FUND":6},
+      {"KEY":201,"SORT_FUND":9,"SHOW_TYPE":8},{"KEY":202,"SORT_FUND":10,"SHOW_TYPE":8}])",
+                                                         true));
+  using V = UiLobbyModuleCommand::Value;
+  using Buttons = std::vector<std::pair<Button, std::vector<V>>>;
+  auto fund = [](int64_t id, bool reward) { return std::make_pair(Button::FundCenter, std::vector<V>{V(id), V(reward)}); };
+  struct Case {
+    std::string name;
+    std::vector<int32_t> menu;
+    std::optional<std::vector<int32_t>> rewards;
+    bool vipChat;
+    Buttons expected;
+  };
+  const std::vector<Case> cases = {
+      {"one reward waiting, VIP chat on", {101, 102, 103, 104, 105, 106}, std::vector<int32_t>{105}, true,
+       {fund(105, true), fund(101, false), fund(102, false), fund(103, false), fund(104, false),
+        {Button::FundVipChat, {}}}},
+      {"five rewards: three come first, the others keep their mark later", {104, 105, 106},
+       std::vector<int32_t>{103, 102, 101, 104, 105}, false,
+       {fund(101, true), fund(102, true), fund(103, true), fund(104, true), fund(105, true)}},
+      {"the events shown apart fill the second group", {101, 102, 103, 104, 105, 201, 202}, std::nullopt, false,
+       {fund(101, false), fund(102, false), fund(103, false), fund(201, false), fund(202, false)}},
+      {"no rows: only VIP chat", {901, 902}, std::nullopt, true, {{Button::FundVipChat, {}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::Data::Manager::Reset();
+    auto menu = std::make_shared<Zov::Data::Target::OnFundCenterMenu>();
+    menu->EventIds = c.menu;
+    Zov::Data::Manager::FundCenter::Menu(menu);
+    auto rewards = std::make_shared<Zov::Data::Target::OnFundCenterReward>();
+    rewards->EventIds = c.rewards;
+    Zov::Data::Manager::FundCenter::Rewardable(rewards);
+    if (auto vip = Zov::Data::Manager::VIP::Information()) vip->VipChatEndTime = c.vipChat ? kNow + 3600 : 0;
+    AddModule<P::fundcenter_module>("m", "fundcenter", 1);
+    auto centre = MakeKind<M::ModuleFundcenter>("m", Zov::Data::EModuleType::fundcenter);
+    UiLobbyModuleCommand ring;
+    centre->SetCommandUI(ring);
+    Buttons got;
+    for (const auto& button : ring.Buttons()) got.emplace_back(button.type, button.values);
+    EXPECT_EQ(got, c.expected);
+    Engine::DestroyImmediate(centre->sceneObject());
+  }
+  Zov::Table::Manager::event_base.dicData.Clear();
 }
 
 // The harbour: one model per so many ships standing by, in the look of the

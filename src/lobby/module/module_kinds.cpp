@@ -1,7 +1,10 @@
 #include "lobby/module/module_kinds.h"
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "core/time/task_timer.h"
@@ -13,7 +16,13 @@
 #include "lobby/module/controller/harbor_controller.h"
 #include "data/state/base/task_data.h"
 #include "data/state/social/guild_targets.h"
+#include "data/state/progress/fund_center_targets.h"
+#include "data/store/categories/fund_center.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/vip.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "data/store/categories/task.h"
 #include "data/tables/to_localize.h"
 #include "lobby/camera/se_camera_lobby.h"
@@ -47,6 +56,8 @@ void RegisterSmallModuleKinds() {
     TemplateTypes::Register<ModuleHarbor>(ModuleHarbor::FullName)
         .Inherits<ModuleFixFake>()
         .Field("controller", &ModuleHarbor::controller);
+    TemplateTypes::Register<ModuleFundcenter>(ModuleFundcenter::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleMarket>(ModuleMarket::FullName).Inherits<ModuleFixFake>();
     TemplateTypes::Register<ModuleMotherTower>(ModuleMotherTower::FullName).Inherits<ModuleFixFake>();
     TemplateTypes::Register<ModuleNuclear>(ModuleNuclear::FullName).Inherits<ModuleFixFake>();
     TemplateTypes::Register<ModuleQuiz>(ModuleQuiz::FullName).Inherits<ModuleFixFake>();
@@ -163,6 +174,77 @@ void ModuleBroadcastCenter::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov
 void ModuleEventcenter::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiEventCenter"); }
 void ModuleRank::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiRanking"); }
 void ModuleSectorAchieve::OnSelectInternal(bool) { ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiSectorAchievement"); }
+
+// ---- fund centre and market ----
+
+void ModuleFundcenter::SetCommandMenu(UiLobbyModuleCommand& ring) {
+  using Row = Zov::Table::event_baseTableItem;
+  auto menu = Zov::Data::Manager::FundCenter::Menu();
+  auto rewardable = Zov::Data::Manager::FundCenter::Rewardable();
+  const std::vector<int32_t> rewards =
+      rewardable && rewardable->EventIds ? *rewardable->EventIds : std::vector<int32_t>{};
+  auto isRewardable = [&rewards](int32_t id) { return std::find(rewards.begin(), rewards.end(), id) != rewards.end(); };
+  auto addFund = [&ring](int32_t id, bool reward) {
+    ring.SetNextButton(ButtonType::FundCenter, {static_cast<int64_t>(id), reward});
+  };
+  if (menu && menu->EventIds && !menu->EventIds->empty()) {
+    std::vector<const Row*> funds;
+    for (int32_t id : *menu->EventIds) {
+      if (const auto* row = Zov::Table::Manager::event_base.GetItem(id)) funds.push_back(row);
+    }
+    std::stable_sort(funds.begin(), funds.end(), [](const Row* a, const Row* b) { return a->SORT_FUND < b->SORT_FUND; });
+    // First group, 3 places: the rewards waiting come first.
+    int32_t places = 3;
+    if (!rewards.empty()) {
+      std::vector<int32_t> ordered = rewards;
+      auto sortOf = [](int32_t id) {
+        const auto* row = Zov::Table::Manager::event_base.GetItem(id);
+        return row ? row->SORT_FUND : INT_MAX;
+      };
+      std::stable_sort(ordered.begin(), ordered.end(), [&](int32_t a, int32_t b) { return sortOf(a) < sortOf(b); });
+      const size_t n = std::min<size_t>(3, ordered.size());
+      for (size_t i = 0; i < n; ++i) {
+        addFund(ordered[i], true);
+        const int32_t id = ordered[i];
+        std::erase_if(funds, [id](const Row* row) { return row->KEY == id; });
+      }
+      places -= static_cast<int32_t>(n);
+    }
+    const size_t first = std::min<size_t>(static_cast<size_t>(places), funds.size());
+    for (size_t i = 0; i < first; ++i) addFund(funds[i]->KEY, isRewardable(funds[i]->KEY));
+    funds.erase(funds.begin(), funds.begin() + static_cast<std::ptrdiff_t>(first));
+    // Second group, 2 places: the events shown apart first.
+    if (!funds.empty()) {
+      int32_t second = 2;
+      for (auto it = funds.begin(); it != funds.end() && second > 0;) {
+        if ((*it)->SHOW_TYPE != 8) {
+          ++it;
+          continue;
+        }
+        addFund((*it)->KEY, isRewardable((*it)->KEY));
+        it = funds.erase(it);
+        --second;
+      }
+      const size_t rest = std::min<size_t>(static_cast<size_t>(second), funds.size());
+      for (size_t i = 0; i < rest; ++i) addFund(funds[i]->KEY, isRewardable(funds[i]->KEY));
+    }
+  }
+  if (Zov::Data::Manager::VIP::IsVipChatEnable()) ring.SetNextButton(ButtonType::FundVipChat);
+}
+
+void ModuleFundcenter::OnSelectInternal(bool isOpenCommand) {
+  if (Zov::Table::Manager::game_config.GetInt("CBT_VERSION_TYPE") == 1) {
+    Zov::UI::OpenMessageBoxOk(Zov::Extension::ToLocalize(102780));
+    return;
+  }
+  ModuleFixFake::OnSelectInternal(isOpenCommand);
+}
+
+void ModuleMarket::SetCommandMenu(UiLobbyModuleCommand& ring) {
+  ring.SetNextButton(ButtonType::ShopItemStore);
+  ring.SetNextButton(ButtonType::ShopTimeCapsule);
+  ring.SetNextButton(ButtonType::ShopVip);
+}
 
 // ---- harbour ----
 

@@ -118,6 +118,25 @@ class ModuleHarbor : public ModuleFixFake {
   std::unique_ptr<Watch> _watch;
 };
 
+// The fund centre's ring: the events whose rewards wait first, then the
+// menu's events by their fund order, then those shown apart, then VIP chat.
+class ModuleFundcenter : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleFundcenter";
+ protected:
+  void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+  // A closed-test build answers with a message instead of the ring.
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+
+// The market opens the item, time-capsule and VIP stores.
+class ModuleMarket : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleMarket";
+ protected:
+  void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+};
+
 class ModuleMotherTower : public ModuleFixFake {
  public:
   static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleMotherTower";

@@ -52,7 +52,11 @@ struct UiLobbyModuleCommandButton {
     RecruitCaptain = 41,
     CaptainList = 42,
     NuclearFusion = 43,
+    ShopItemStore = 45,
+    ShopTimeCapsule = 46,
+    ShopVip = 47,
     FundCenter = 48,
+    FundVipChat = 49,
     PlanetResourceTrade = 50,
   };
 };
