@@ -21,6 +21,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/ship_tables.h"
 #include "lobby/module/controller/harbor_controller.h"
+#include "lobby/module/module_centres.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/module_maintenance.h"
 #include "lobby/module/ui_lobby_module_command.h"
@@ -238,6 +239,42 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
   EXPECT_NE(sent[0].find(R"("task_id":"u")"), std::string::npos) << sent[0];
   EXPECT_EQ(radar->SelectCount(), selected + 2) << "its success selects the module again";
   Zov::Data::StateSeamsOf().CalcConstructFreeTime = nullptr;
+}
+
+// The laboratory follows its research once a second: the start's wait
+// counts one frame per check, then the end, then the finish's wait.
+TEST_F(ModuleKindsTest, TheLaboratoryPlaysItsResearchThroughItsStages) {
+  AddModule<P::laboratory_module>("lab", "laboratory", 1);
+  StartTask<P::tech_researchTaskNet>("r", "tech_research", "lab", kNow - 1, kNow + 3);
+  auto lab = MakeKind<M::ModuleLaboratory>("lab", Zov::Data::EModuleType::laboratory);
+  ASSERT_EQ(lab->MainState(), ModuleState::Work);
+  ASSERT_TRUE(lab->IsEnableUpdateModuleState);
+  RunFor(1.5, 0.1);
+  EXPECT_EQ(lab->SubState(), ModuleSubState::Work);
+  RunFor(4.0, 0.1);
+  EXPECT_EQ(lab->SubState(), ModuleSubState::Work) << "ten checks of a tenth of a second each";
+  RunFor(8.0, 0.1);
+  EXPECT_EQ(lab->SubState(), ModuleSubState::WorkCompleted) << "the end had passed when the wait was over";
+  EXPECT_EQ(lab->MainState(), ModuleState::WorkCompleted);
+  RunFor(27.0, 0.1);
+  EXPECT_EQ(lab->SubState(), ModuleSubState::Normal);
+  EXPECT_FALSE(lab->IsEnableUpdateModuleState) << "the checks stop";
+  EXPECT_EQ(Ring(lab), (std::vector<Button>{Button::Info, Button::Research}));
+}
+
+TEST_F(ModuleKindsTest, TheCentresRingsFollowLevelAndGuild) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"OPEN_CONTENTS_JOB_1","VALUE":"5"}])", true));
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 4);
+  auto center = MakeKind<M::ModuleCommandCenter>("cc", Zov::Data::EModuleType::commandcenter);
+  EXPECT_EQ(Ring(center), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::StationRepair,
+                                               Button::StationBuff}));
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 5);
+  EXPECT_EQ(Ring(center), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::StationRepair,
+                                               Button::CaptainPosition, Button::StationBuff}));
+  AddModule<P::controlcenter_module>("ctl", "controlcenter", 0);
+  auto control = MakeKind<M::ModuleControlcenter>("ctl", Zov::Data::EModuleType::controlcenter);
+  EXPECT_EQ(Ring(control), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::GuildJoin}));
+  Zov::Table::Manager::game_config.dicData.Clear();
 }
 
 // The fund centre's ring: waiting rewards first (up to three), the menu by

@@ -51,6 +51,7 @@ void RegisterModuleKinds() {
   RegisterShipFactoryKind();
   RegisterMaintenanceKind();
   RegisterSmallModuleKinds();
+  RegisterCentreModuleKinds();
 }
 
 ModuleState ModuleFix::NextStateByModuleData() {

@@ -22,6 +22,7 @@ void RegisterModuleKinds();
 void RegisterShipFactoryKind();
 void RegisterMaintenanceKind();
 void RegisterSmallModuleKinds();
+void RegisterCentreModuleKinds();
 
 class ModuleFix : public LobbyModule {
  public:
