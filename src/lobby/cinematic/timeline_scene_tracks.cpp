@@ -1,6 +1,7 @@
 #include "lobby/cinematic/timeline_scene_tracks.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "data/state/base/module_data.h"
@@ -9,6 +10,7 @@
 #include "data/store/manager.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/module/module_mines.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -64,10 +66,31 @@ void RegisterCinematicSceneTrackTypes() {
         .Inherits<TimelineClip>()
         .Field("ModuleType", &LobbyModule::State::TimeLineLobbyModuleState::ModuleType)
         .Field("ModuleState", &LobbyModule::State::TimeLineLobbyModuleState::ModuleState);
+    using LobbyModule::State::Mine::TimeLineLobbyModuleMineState;
+    using LobbyModule::State::MinePlatform::TimeLineLobbyModuleMinePlatformState;
+    TemplateTypes::Register<TimeLineLobbyModuleMinePlatformState>(TimeLineLobbyModuleMinePlatformState::FullName)
+        .Inherits<TimelineClip>()
+        .Field("platformNumber", &TimeLineLobbyModuleMinePlatformState::platformNumber)
+        .Field("ModuleState", &TimeLineLobbyModuleMinePlatformState::ModuleState);
+    TemplateTypes::Register<TimeLineLobbyModuleMineState>(TimeLineLobbyModuleMineState::FullName)
+        .Inherits<TimelineClip>()
+        .Field("platformNumber", &TimeLineLobbyModuleMineState::platformNumber)
+        .Field("slotNumber", &TimeLineLobbyModuleMineState::slotNumber)
+        .Field("ResourceType", &TimeLineLobbyModuleMineState::ResourceType)
+        .Field("ModuleState", &TimeLineLobbyModuleMineState::ModuleState);
     return true;
   }();
   (void)registered;
 }
+
+namespace {
+// The mine platform of that number, as the loaded-object registry holds it.
+Engine::Ref<Zov::Scene::Lobby::Module::ModuleMinePlatform> CinematicMinePlatform(int32_t platformNumber) {
+  auto object = ZOV_CALL_SEAM(LobbySeamsOf().GetModuleObject, "mineplatform_" + std::to_string(platformNumber));
+  return object ? object->GetComponent<Zov::Scene::Lobby::Module::ModuleMinePlatform>()
+                : Engine::Ref<Zov::Scene::Lobby::Module::ModuleMinePlatform>();
+}
+}  // namespace
 
 namespace TimeLine::Audio {
 
@@ -222,5 +245,43 @@ void TimeLineLobbyModuleState::OnBehaviourPlay(const Engine::FrameData& info) {
 }
 
 }  // namespace TimeLine::LobbyModule::State
+
+namespace TimeLine::LobbyModule::State::MinePlatform {
+
+TimeLineLobbyModuleMinePlatformState::TimeLineLobbyModuleMinePlatformState(
+    const TimeLineLobbyModuleMinePlatformState& other)
+    : Engine::TimelineClip(other), platformNumber(other.platformNumber), ModuleState(other.ModuleState) {}
+
+void TimeLineLobbyModuleMinePlatformState::OnBehaviourPlay(const Engine::FrameData& info) {
+  if (_isDone || !FollowsFrameRule(info)) return;
+  auto platform = CinematicMinePlatform(platformNumber);
+  if (!platform) return;
+  platform->sceneObject()->SetActive(true);
+  platform->SetState(ModuleState, true, false);
+  _isDone = true;
+}
+
+}  // namespace TimeLine::LobbyModule::State::MinePlatform
+
+namespace TimeLine::LobbyModule::State::Mine {
+
+TimeLineLobbyModuleMineState::TimeLineLobbyModuleMineState(const TimeLineLobbyModuleMineState& other)
+    : Engine::TimelineClip(other),
+      platformNumber(other.platformNumber),
+      slotNumber(other.slotNumber),
+      ResourceType(other.ResourceType),
+      ModuleState(other.ModuleState) {}
+
+void TimeLineLobbyModuleMineState::OnBehaviourPlay(const Engine::FrameData& info) {
+  if (_isDone || !FollowsFrameRule(info)) return;
+  auto platform = CinematicMinePlatform(platformNumber);
+  if (!platform) return;
+  auto mine = platform->GetMineSlot(slotNumber, ResourceType);
+  if (!mine) return;
+  mine->SetState(ModuleState, true, false);
+  _isDone = true;
+}
+
+}  // namespace TimeLine::LobbyModule::State::Mine
 
 }  // namespace Zov::Scene::TutorialCinematic

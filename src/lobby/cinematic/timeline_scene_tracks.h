@@ -159,4 +159,43 @@ class TimeLineLobbyModuleState : public Engine::TimelineClip {
 };
 }  // namespace TimeLine::LobbyModule::State
 
+namespace TimeLine::LobbyModule::State::MinePlatform {
+// Shows a mine platform of the story in a state, once per timeline.
+class TimeLineLobbyModuleMinePlatformState : public Engine::TimelineClip {
+ public:
+  static constexpr const char* FullName =
+      "Zov.Scene.TutorialCinematic.TimeLine.LobbyModule.State.MinePlatform.TimeLineLobbyModuleMinePlatformState";
+  TimeLineLobbyModuleMinePlatformState() = default;
+  TimeLineLobbyModuleMinePlatformState(const TimeLineLobbyModuleMinePlatformState& other);
+  int32_t platformNumber = 0;
+  Zov::Scene::Lobby::Module::ModuleState ModuleState = Zov::Scene::Lobby::Module::ModuleState::None;
+  void OnBehaviourPlay(const Engine::FrameData& info) override;
+  bool IsDone() const { return _isDone; }
+
+ private:
+  bool _isDone = false;
+};
+}  // namespace TimeLine::LobbyModule::State::MinePlatform
+
+namespace TimeLine::LobbyModule::State::Mine {
+// Shows a mine of a platform's slot in a state, once per timeline, without
+// showing the platform.
+class TimeLineLobbyModuleMineState : public Engine::TimelineClip {
+ public:
+  static constexpr const char* FullName =
+      "Zov.Scene.TutorialCinematic.TimeLine.LobbyModule.State.Mine.TimeLineLobbyModuleMineState";
+  TimeLineLobbyModuleMineState() = default;
+  TimeLineLobbyModuleMineState(const TimeLineLobbyModuleMineState& other);
+  int32_t platformNumber = 0;
+  int32_t slotNumber = 0;
+  Zov::Data::EResourceType ResourceType = Zov::Data::EResourceType::none;
+  Zov::Scene::Lobby::Module::ModuleState ModuleState = Zov::Scene::Lobby::Module::ModuleState::None;
+  void OnBehaviourPlay(const Engine::FrameData& info) override;
+  bool IsDone() const { return _isDone; }
+
+ private:
+  bool _isDone = false;
+};
+}  // namespace TimeLine::LobbyModule::State::Mine
+
 }  // namespace Zov::Scene::TutorialCinematic

@@ -52,6 +52,7 @@ void RegisterModuleKinds() {
   RegisterMaintenanceKind();
   RegisterSmallModuleKinds();
   RegisterCentreModuleKinds();
+  RegisterMineModuleKinds();
 }
 
 ModuleState ModuleFix::NextStateByModuleData() {

@@ -23,6 +23,7 @@ void RegisterShipFactoryKind();
 void RegisterMaintenanceKind();
 void RegisterSmallModuleKinds();
 void RegisterCentreModuleKinds();
+void RegisterMineModuleKinds();
 
 class ModuleFix : public LobbyModule {
  public:
