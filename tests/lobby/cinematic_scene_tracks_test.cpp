@@ -17,6 +17,7 @@
 #include "lobby/cinematic/timeline_tracks.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "lobby/module/module_mines.h"
 #include "lobby/module/module_state_effect.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/frame_loop.h"
@@ -203,6 +204,42 @@ TEST_F(CinematicSceneTracksTest, AModuleStateClipActsOnceAndWaitsForItsObject) {
   director->time = 0.3;
   RunFor(0.3, 0.05);
   EXPECT_EQ(trace_.size(), 2u) << "once per timeline";
+}
+
+// The mine track sets the state of a platform's mine without showing the
+// platform.
+TEST_F(CinematicSceneTracksTest, AMineStateClipSetsTheMineWithoutShowingItsPlatform) {
+  namespace M = Zov::Scene::Lobby::Module;
+  auto mineTemplate = Engine::SceneObject::Create("mine_gas");
+  mineTemplate->SetActive(false);
+  mineTemplate->AddComponent<M::ModuleMineSlot>()->resourceType = Zov::Data::EResourceType::gas;
+  timelines_.push_back(mineTemplate);  // the bundle loader serves it too
+  moduleObject_ = Engine::SceneObject::Create("mineplatform_3");
+  auto pivot = Engine::SceneObject::Create("pivot_slot0");
+  pivot->transform()->SetParent(moduleObject_->transform());
+  moduleObject_->SetActive(false);
+  auto platform = moduleObject_->AddComponent<M::ModuleMinePlatform>();
+  platform->platformNumber = 3;
+  platform->PivotsTransform = moduleObject_->transform();
+  // Its creation hook runs with the object: it wakes inactive here, as a
+  // platform the story has not shown.
+  moduleObject_->SetActive(true);
+  moduleObject_->SetActive(false);
+
+  auto story = Timeline("story", 5.0);
+  auto clip = Track<TL::LobbyModule::State::Mine::TimeLineLobbyModuleMineState>(story, 0.5, 0.5);
+  clip->platformNumber = 3;
+  clip->slotNumber = 1;
+  clip->ResourceType = Zov::Data::EResourceType::gas;
+  clip->ModuleState = ModuleState::Work;
+  Play("story");
+  RunFor(0.6, 0.05);
+  EXPECT_EQ(trace_, (std::vector<std::string>{"module object mineplatform_3"}));
+  auto mine = platform->GetMineSlot(1, Zov::Data::EResourceType::gas);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->MainState(), ModuleState::Work);
+  EXPECT_FALSE(moduleObject_->activeSelf()) << "the platform stays hidden";
+  M::ModuleMinePlatform::ClearMineSlotPool();
 }
 
 }  // namespace
