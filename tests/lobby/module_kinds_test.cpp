@@ -21,6 +21,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/ship_tables.h"
 #include "lobby/module/controller/harbor_controller.h"
+#include "core/time/task_timer.h"
 #include "lobby/module/module_centres.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/module_maintenance.h"
@@ -275,6 +276,22 @@ TEST_F(ModuleKindsTest, TheCentresRingsFollowLevelAndGuild) {
   auto control = MakeKind<M::ModuleControlcenter>("ctl", Zov::Data::EModuleType::controlcenter);
   EXPECT_EQ(Ring(control), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::GuildJoin}));
   Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// A manufacture is completed by the client a second after its time is up,
+// without a tap.
+TEST_F(ModuleKindsTest, AManufactureIsCompletedASecondAfterItsTimeIsUp) {
+  AddModule<P::manufacture_module>("mf", "manufacture", 1);
+  StartTask<P::manufactureTaskNet>("t", "manufacture", "mf", kNow - 10, kNow + 5);
+  auto manufacture = MakeKind<M::ModuleManufacture>("mf", Zov::Data::EModuleType::manufacture);
+  ASSERT_TRUE(Zov::TaskTimer::Instance()->Get(Zov::TaskTimer::Key::Manufacture)) << "the task's timer";
+  RunFor(5.6, 0.1);
+  EXPECT_TRUE(Sent().empty());
+  RunFor(1.0, 0.1);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/manufacture/complete");
+  EXPECT_NE(sent[0].find(R"("task_id":"t")"), std::string::npos) << sent[0];
 }
 
 // The fund centre's ring: waiting rewards first (up to three), the menu by

@@ -19,8 +19,20 @@
 #include "data/state/progress/fund_center_targets.h"
 #include "data/store/categories/fund_center.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/module.h"
 #include "data/store/categories/vip.h"
 #include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/store/local/toast_message.h"
+#include "data/records/task_records.h"
+#include "core/pool/storage.h"
+#include "core/util/game/bundle_define.h"
+#include "core/x/x_util_scene.h"
+#include "core/time/timer.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/rx/observable.h"
+#include "ui/content/toast_message/toast_message_views.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/store/categories/task.h"
@@ -57,6 +69,9 @@ void RegisterSmallModuleKinds() {
         .Inherits<ModuleFixFake>()
         .Field("controller", &ModuleHarbor::controller);
     TemplateTypes::Register<ModuleFundcenter>(ModuleFundcenter::FullName).Inherits<ModuleFixFake>();
+    TemplateTypes::Register<ModuleManufacture>(ModuleManufacture::FullName)
+        .Inherits<ModuleFixFake>()
+        .Field("PivotProgress", &ModuleManufacture::PivotProgress);
     TemplateTypes::Register<ModuleMarket>(ModuleMarket::FullName).Inherits<ModuleFixFake>();
     TemplateTypes::Register<ModuleMotherTower>(ModuleMotherTower::FullName).Inherits<ModuleFixFake>();
     TemplateTypes::Register<ModuleNuclear>(ModuleNuclear::FullName).Inherits<ModuleFixFake>();
@@ -238,6 +253,123 @@ void ModuleFundcenter::OnSelectInternal(bool isOpenCommand) {
     return;
   }
   ModuleFixFake::OnSelectInternal(isOpenCommand);
+}
+
+struct ModuleManufacture::Watch {
+  Rx::Disposable onEnd;
+  Zov::Data::Callback<T::ModuleData> commandCenter;
+  std::string commandCenterId;
+  Engine::Ref<Engine::SceneObject> progressItem;
+};
+
+ModuleManufacture::ModuleManufacture() : _watch(std::make_unique<Watch>()) {}
+ModuleManufacture::ModuleManufacture(const ModuleManufacture& other)
+    : ModuleFixFake(other), PivotProgress(other.PivotProgress), _watch(std::make_unique<Watch>()) {}
+ModuleManufacture::~ModuleManufacture() {
+  _watch->onEnd.Dispose();
+  if (!_watch->commandCenterId.empty()) {
+    Zov::Data::Manager::Module::RemoveOnChangeCallback(_watch->commandCenterId, _watch->commandCenter);
+  }
+}
+
+const Engine::Ref<Engine::SceneObject>& ModuleManufacture::ProgressItem() const { return _watch->progressItem; }
+
+void ModuleManufacture::Initalize(const std::string& moduleId) {
+  ModuleFixFake::Initalize(moduleId);
+  if (!_watch->commandCenter) {
+    Engine::Ref<ModuleManufacture> self(this);
+    _watch->commandCenter = Zov::Data::MakeCallback<T::ModuleData>([self](const std::shared_ptr<T::ModuleData>& changed) {
+      if (self && changed && changed->ModuleType() == Zov::Data::EModuleType::commandcenter) self->RefreshModule();
+    });
+  }
+  if (!_watch->commandCenterId.empty()) return;
+  if (auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter)) {
+    _watch->commandCenterId = center->ModuleId();
+    Zov::Data::Manager::Module::AddOnChangeCallback(_watch->commandCenterId, _watch->commandCenter);
+  }
+}
+
+void ModuleManufacture::Clear() {
+  ModuleFixFake::Clear();
+  _watch->onEnd.Dispose();
+  _watch->onEnd = Rx::Disposable();
+  if (!_watch->commandCenterId.empty()) {
+    Zov::Data::Manager::Module::RemoveOnChangeCallback(_watch->commandCenterId, _watch->commandCenter);
+    _watch->commandCenterId.clear();
+  }
+}
+
+void ModuleManufacture::RefreshModule() {
+  ModuleFixFake::RefreshModule();
+  RefreshTask();
+  RefreshProgressPrefab();
+}
+
+void ModuleManufacture::RefreshTask() {
+  auto task = Zov::Data::Manager::Task::GetMain(moduleType);
+  if (!std::dynamic_pointer_cast<T::manufactureTask>(task)) return;
+  auto timer = Zov::TaskTimer::Instance()->Get(Zov::TaskTimer::Key::Manufacture);
+  if (!timer) return;
+  const std::string taskId = task->TaskId();
+  // The client completes the manufacture a second after its time is up.
+  _watch->onEnd.Dispose();
+  _watch->onEnd = timer->ObservableOnEnd().Delay(1.0).Subscribe([taskId](const Vantel::Utility::ITimerPtr&) {
+    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ManufactureComplete>(taskId, 0, false),
+                            Net::Web::Manager::LockType::Delayed);
+  });
+}
+
+void ModuleManufacture::RefreshProgressPrefab() {
+  if (_watch->progressItem) Engine::Destroy(_watch->progressItem);
+  _watch->progressItem = {};
+  auto task = std::dynamic_pointer_cast<T::manufactureTask>(Zov::Data::Manager::Task::GetMain(moduleType));
+  if (!task || !PivotProgress) return;
+  const auto* row = Zov::Table::Manager::item_base.GetItem(task->item_key);
+  if (!row) return;
+  auto source = Core_::Manager_::Storage_::Pool::LoadBundleAsset(
+      static_cast<int>(::BundleDefine::bundleKind::effects_prefabs), "item_" + std::to_string(row->CODE));
+  if (source) _watch->progressItem = XUtil::Instantiate(source, PivotProgress);
+}
+
+void ModuleManufacture::OnUpdateTaskCreateNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) {
+  ModuleFixFake::OnUpdateTaskCreateNotify(task);
+  if (task && task->owner_module_id == ModuleId()) {
+    RefreshTask();
+    RefreshProgressPrefab();
+  }
+}
+
+void ModuleManufacture::OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
+                                                  int32_t reason) {
+  ModuleFixFake::OnUpdateTaskDestroyNotify(task, reason);
+  if (task && task->owner_module_id == ModuleId()) {
+    RefreshTask();
+    RefreshProgressPrefab();
+  }
+}
+
+void ModuleManufacture::OnSelectInternal(bool isOpenCommand) {
+  auto data = std::dynamic_pointer_cast<T::ManufactureData>(moduleData());
+  if (data && !data->complete_items.empty()) {
+    Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ManufactureReceive>(), nullptr,
+                            [](Net::Web::Protocol::ManufactureReceive& call) {
+                              using Toast = Zov::Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction;
+                              auto toast = std::make_shared<Toast::Data>();
+                              if (call.Receive) {
+                                for (const auto& [item, count] : call.Receive->materials) toast->_completeItems[item] = count;
+                              }
+                              Zov::Data::Local::ToastMessage::ToastMessage::AddMessage<Toast::Data>(
+                                  toast, Zov::Data::Local::ToastMessage::ToastCategory::FullSceneEffect);
+                            });
+    return;
+  }
+  if (isOpenCommand) ModuleKindsRunPageNode("Zov.Shortcut.Node.OpenUiManufacture");
+}
+
+void ModuleManufacture::VisitReferences(Engine::ReferenceVisitor& v) {
+  ModuleFixFake::VisitReferences(v);
+  v(PivotProgress);
+  v(_watch->progressItem);
 }
 
 void ModuleMarket::SetCommandMenu(UiLobbyModuleCommand& ring) {

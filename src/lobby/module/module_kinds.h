@@ -129,6 +129,36 @@ class ModuleFundcenter : public ModuleFixFake {
   void OnSelectInternal(bool isOpenCommand) override;
 };
 
+// The manufacture module: shows the item being made on its progress pivot,
+// completes the task a second after its timer ends, and collects finished
+// items on a tap.
+class ModuleManufacture : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleManufacture";
+  ModuleManufacture();
+  ModuleManufacture(const ModuleManufacture& other);
+  ~ModuleManufacture() override;
+  Engine::Ref<Engine::Transform> PivotProgress;
+
+  void Initalize(const std::string& moduleId) override;
+  void Clear() override;
+  void RefreshModule() override;
+  void RefreshTask();
+  void RefreshProgressPrefab();
+  const Engine::Ref<Engine::SceneObject>& ProgressItem() const;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnUpdateTaskCreateNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) override;
+  void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
+                                 int32_t reason) override;
+  void OnSelectInternal(bool isOpenCommand) override;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> _watch;
+};
+
 // The market opens the item, time-capsule and VIP stores.
 class ModuleMarket : public ModuleFixFake {
  public:
