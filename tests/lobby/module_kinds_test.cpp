@@ -23,6 +23,7 @@
 #include "lobby/module/controller/harbor_controller.h"
 #include "core/time/task_timer.h"
 #include "lobby/module/module_centres.h"
+#include "lobby/module/module_supply_ship.h"
 #include "lobby/module/module_kinds.h"
 #include "lobby/module/module_maintenance.h"
 #include "lobby/module/ui_lobby_module_command.h"
@@ -292,6 +293,54 @@ TEST_F(ModuleKindsTest, AManufactureIsCompletedASecondAfterItsTimeIsUp) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/manufacture/complete");
   EXPECT_NE(sent[0].find(R"("task_id":"t")"), std::string::npos) << sent[0];
+}
+
+// The supply ship arrives in the last 15 seconds before the supply, waits
+// docked, departs once the reward is collected and is gone ten seconds later.
+TEST_F(ModuleKindsTest, TheSupplyShipArrivesWaitsAndDeparts) {
+  auto ship = Engine::SceneObject::Create("supplyship_01");
+  ship->SetActive(false);
+  Core_::Manager_::Storage_::Pool::SetBundleLoader([ship](int, const std::string& name) {
+    return name == "supplyship_01" ? ship : Engine::Ref<Engine::SceneObject>();
+  });
+  auto supply = [this](int64_t nextIn) {
+    auto record = AddModule<P::supplyship_module>("s", "supplyship", 1);
+    record->next_time = kNow + nextIn;
+    record->condition = 0;  // opened
+    Post({record});
+  };
+  supply(20);
+  auto object = Engine::SceneObject::Create("supplyship");
+  auto pivot = Engine::SceneObject::Create("pivot_ship");
+  pivot->transform()->SetParent(object->transform());
+  object->AddComponent<Engine::Animator>();
+  auto effect = object->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  auto module = object->AddComponent<M::ModuleSupplyShip>();
+  module->module_state_effect = effect;
+  module->moduleType = Zov::Data::EModuleType::supplyship;
+  module->_pivotShip = pivot->transform();
+  M::Manager::AddModule("s", module);
+  module->RefreshModule();
+  EXPECT_EQ(module->MainState(), ModuleState::Normal) << "20 s ahead";
+  EXPECT_FALSE(pivot->activeSelf());
+
+  RunFor(4.5, 0.1);
+  EXPECT_EQ(module->MainState(), ModuleState::Normal) << "15.5 s ahead";
+  RunFor(0.8, 0.1);  // 15 s ahead: the arrival
+  EXPECT_EQ(module->MainState(), ModuleState::Work);
+  EXPECT_TRUE(pivot->activeSelf());
+  ASSERT_EQ(pivot->transform()->childCount(), 1);
+  EXPECT_EQ(pivot->transform()->GetChild(0)->sceneObject()->name(), "supplyship_01");
+  RunFor(16.0, 0.1);
+  EXPECT_EQ(module->MainState(), ModuleState::Working) << "docked, the reward waits";
+
+  supply(3600);  // the reward collected: the next supply moves
+  RunFor(1.8, 0.1);
+  EXPECT_EQ(module->MainState(), ModuleState::WorkCompleted) << "departing";
+  RunFor(10.5, 0.1);
+  EXPECT_EQ(module->MainState(), ModuleState::Normal);
+  EXPECT_FALSE(pivot->activeSelf()) << "gone until the next arrival";
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
 }
 
 // The fund centre's ring: waiting rewards first (up to three), the menu by

@@ -53,6 +53,7 @@ void RegisterModuleKinds() {
   RegisterSmallModuleKinds();
   RegisterCentreModuleKinds();
   RegisterMineModuleKinds();
+  RegisterSupplyShipKind();
 }
 
 ModuleState ModuleFix::NextStateByModuleData() {

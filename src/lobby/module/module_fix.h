@@ -24,6 +24,7 @@ void RegisterMaintenanceKind();
 void RegisterSmallModuleKinds();
 void RegisterCentreModuleKinds();
 void RegisterMineModuleKinds();
+void RegisterSupplyShipKind();
 
 class ModuleFix : public LobbyModule {
  public:
