@@ -8,6 +8,7 @@
 #include "data/store/signal_targets.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/module_fix.h"
+#include "lobby/module/module_mines.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 
@@ -28,6 +29,9 @@ void ListLobbySeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ChangeToLobbyWithoutLoading);
   ZOV_SEAM_MEMBER(visitor, seams, GoToPatchAndAuth);
   ZOV_SEAM_MEMBER(visitor, seams, ReleaseMainUiRoot);
+  ZOV_SEAM_MEMBER(visitor, seams, RunShortcutNode);
+  ZOV_SEAM_MEMBER(visitor, seams, PlayCinematicAudio);
+  ZOV_SEAM_MEMBER(visitor, seams, StopAudioByClipName);
 }
 const Engine::SeamGroup kLobbySeamsGroup("Zov::Scene::Lobby::LobbySeamsOf()", &ListLobbySeams, sizeof(LobbySeams),
                                          sizeof(std::function<void()>));
@@ -160,10 +164,19 @@ void Manager::CreateAllModules() {
     auto module = object ? object->GetComponent<LobbyModule>() : Engine::Ref<LobbyModule>();
     if (module) AddModuleInternal(record->ModuleId(), module);
   }
-  // Mines hang in the slots of their platforms, which are all bound by now.
-  // Their slots come with the mine platform's own kind; a mine without one
-  // gets no object.
-  (void)mines;
+  // Mines hang in the slots of their platforms, which are all bound by now;
+  // a mine whose platform has no object gets none.
+  for (const auto& record : mines) {
+    auto mine = std::dynamic_pointer_cast<Zov::Data::Target::MineData>(record);
+    auto packet = mine ? mine->MineModule() : nullptr;
+    if (!packet) continue;
+    for (const auto& slot : _lobbyModules) {
+      auto platform = slot ? slot->second.As<ModuleMinePlatform>() : Engine::Ref<ModuleMinePlatform>();
+      if (!platform || platform->platformNumber != packet->platform_number) continue;
+      platform->AddMine(packet);
+      break;
+    }
+  }
 }
 
 void Manager::OnEnter() {
@@ -206,6 +219,7 @@ void Manager::Release_() {
   }
   manager->_lobbyModules.clear();
   manager->_holes.clear();
+  ModuleMinePlatform::ClearMineSlotPool();
 }
 
 bool Manager::IsActivated() { return IsValid() && Instance()->_activated; }

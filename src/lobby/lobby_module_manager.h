@@ -44,6 +44,16 @@ struct LobbySeams {
   std::function<void()> GoToPatchAndAuth;
   // Closes every frame of the main UI root and its layers.
   std::function<void()> ReleaseMainUiRoot;
+  // Runs the shortcut node of that full name ("Zov.Shortcut.Node.ShowUiMain")
+  // and calls `onEnd` when it ends; false when there is no such node.
+  std::function<bool(const std::string& nodeFullName, std::function<void()> onEnd)> RunShortcutNode;
+  // A cinematic sound: plays the clip of that name once (looping or not, at
+  // the volume, fading in; with overlapCount 1 or more as one of at most that
+  // many overlapping copies); false when nothing could be played.
+  std::function<bool(const std::string& clipName, bool loop, float volume, float fadeIn, int overlapCount)>
+      PlayCinematicAudio;
+  // Stops every playing sound of the clip name, fading out over the seconds.
+  std::function<void(const std::string& clipName, float fadeOut)> StopAudioByClipName;
 };
 LobbySeams& LobbySeamsOf();
 

@@ -5,6 +5,7 @@
 
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
+#include "lobby/cinematic/cinematic_labels.h"
 #include "lobby/cinematic/timeline_tracks.h"
 #include "lobby/lobby_module_manager.h"
 #include "net/protocol/commander/commander_calls.h"
@@ -133,6 +134,7 @@ void SceneTutorialCinematic::LoadingView(bool visible, std::function<void()> end
 
 void RegisterTutorialCinematicScene() {
   RegisterCinematicTrackTypes();
+  RegisterCinematicLabelTypes();
   Engine::SceneManager::RegisterSceneContent(SceneTutorialCinematic::kSceneName, [](Engine::Scene) {
     Engine::SceneObject::Create("SceneTutorialCinematic")->AddComponent<SceneTutorialCinematic>();
   });

@@ -7,6 +7,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/tables/to_localize.h"
 #include "lobby/cinematic/scene_tutorial_cinematic.h"
+#include "lobby/cinematic/timeline_scene_tracks.h"
 #include "lobby/cinematic/ui_video_player.h"
 #include "net/protocol/common/common_calls.h"
 #include "net/web_manager.h"
@@ -57,7 +58,10 @@ std::function<void()> ResumeOnce(const Engine::Ref<Engine::PlayableDirector>& di
 }
 }  // namespace
 
-void RegisterCinematicTrackTypes() { (void)kTracksRegistered; }
+void RegisterCinematicTrackTypes() {
+  (void)kTracksRegistered;
+  RegisterCinematicSceneTrackTypes();
+}
 
 void HelperTimeLine::Pause(const Engine::Ref<Engine::PlayableDirector>& director) {
   (void)kTracksRegistered;

@@ -361,6 +361,7 @@ void LobbyModule::Select(bool isOpenCommand) {
     const int32_t sound = SelectSoundOf(ModuleType());
     if (sound != 0) Zov::Data::PlaySoundUI(sound);
   }
+  ++_selectCount;
   SelectInternal(isOpenCommand);
   std::string target = "Module:" + std::string(Zov::Data::ModuleTypeName(ModuleType()));
   if (ModuleType() == EModuleType::mine) {
@@ -395,7 +396,15 @@ void LobbyModule::RequestWreckRemove() {
                           Net::Web::Manager::LockType::Delayed);
 }
 
-void LobbyModule::SelectInternal(bool) { ++_selectCount; }
+void LobbyModule::SelectInternal(bool) {}
+
+void LobbyModule::SetCommandUI(Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand& ring) {
+  if (_moduleData) SetCommandMenu(ring);
+}
+
+void LobbyModule::OpenCommand() { ++_commandOpenCount; }
+
+bool LobbyModule::IsZoomState() const { return !_moduleData; }
 
 void LobbyModule::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);

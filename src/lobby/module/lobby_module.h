@@ -38,6 +38,10 @@ namespace Zov::Scene::Lobby {
 class ModuleStateEffect;
 }
 
+namespace Zov::Scene::Ui::Content::Lobby {
+class UiLobbyModuleCommand;
+}
+
 namespace Zov::Scene::Lobby::Module {
 
 class LobbyModule : public Engine::Component, public ITouchableObject {
@@ -111,6 +115,16 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   // How many selections got through to the kind (what the HUD ring reads).
   int32_t SelectCount() const { return _selectCount; }
 
+  // The command ring asks for its buttons: the kind's menu, when a record is bound.
+  void SetCommandUI(Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand& ring);
+  // Opens the command ring for this module. The ring's frame belongs to the
+  // home-base HUD; until it is shown, the request is counted.
+  void OpenCommand();
+  int32_t CommandOpenCount() const { return _commandOpenCount; }
+  // True without a record; else while the module upgrade page is open (that
+  // page is not part of the client yet, so never).
+  bool IsZoomState() const;
+
   bool IsRelatedTask(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) const;
   const std::vector<std::string>& TaskIds() const { return _taskIds; }
   Zov::Data::EModuleType ModuleTypeForBuildCondition() const { return _moduleTypeForBuildCondition; }
@@ -123,6 +137,8 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   // A wreck's tap: clears it on a free work bench, else says why not.
   void RequestWreckRemove();
   virtual void SelectInternal(bool isOpenCommand);
+  // The kind's ring buttons (none here).
+  virtual void SetCommandMenu(Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand&) {}
   virtual void OnUpdateTaskCreateNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&) { RefreshModule(); }
   virtual void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&, int32_t) {
     RefreshModule();
@@ -147,6 +163,7 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   bool _isInScenario = false;
   int32_t _scenarioSubMetaKey = -1;
   int32_t _selectCount = 0;
+  int32_t _commandOpenCount = 0;
 };
 
 }  // namespace Zov::Scene::Lobby::Module

@@ -2,15 +2,29 @@
 
 #include <algorithm>
 
+#include "core/time/timer.h"
+#include "core/ui/ui_seam.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
+#include "data/store/categories/guild.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
 #include "data/store/data_helper.h"
+#include "data/tables/helper.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/to_localize.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "net/protocol/guild/guild_cooperation_calls.h"
+#include "net/protocol/station/module_calls.h"
+#include "net/web_manager.h"
 #include "platform/engine/template.h"
 
 namespace Zov::Scene::Lobby::Module {
 
 using Zov::Data::EModuleType;
+using Zov::Data::ETaskType;
+using ButtonType = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
 
 namespace {
 const bool kModuleKindsRegistered = [] {
@@ -32,7 +46,15 @@ bool IsWorkingState(ModuleState state) {
 }
 }  // namespace
 
-void RegisterModuleKinds() { (void)kModuleKindsRegistered; }
+void RegisterModuleKinds() {
+  (void)kModuleKindsRegistered;
+  RegisterShipFactoryKind();
+  RegisterMaintenanceKind();
+  RegisterSmallModuleKinds();
+  RegisterCentreModuleKinds();
+  RegisterMineModuleKinds();
+  RegisterSupplyShipKind();
+}
 
 ModuleState ModuleFix::NextStateByModuleData() {
   const ModuleState byBase = LobbyModule::NextStateByModuleData();
@@ -77,9 +99,104 @@ void ModuleFix::OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Sourc
   if (finished != ModuleState::None) SetState(finished, true, false);
 }
 
+void ModuleFix::Clear() {
+  SubState(ModuleSubState::Normal);
+  IsEnableUpdateModuleState = false;
+  LobbyModule::Clear();
+}
+
+ModuleState ModuleFix::GetSubStateToAction(ModuleSubState subState) {
+  switch (subState) {
+    case ModuleSubState::Normal:
+    case ModuleSubState::Work:
+    case ModuleSubState::Working:
+    case ModuleSubState::WorkCompleted: return static_cast<ModuleState>(subState);
+    default: return ModuleState::None;
+  }
+}
+
+void ModuleFix::SelectInternal(bool isOpenCommand) {
+  const auto& data = moduleData();
+  if (!data || data->ModuleType() == EModuleType::none) return;
+  // An unbuilt module is the upgrade page's business; that page is not part
+  // of the client yet, so the tap ends here.
+  if (!data->IsConstructed() && !data->IsUpgrading()) return;
+  const std::string id = data->ModuleId();
+  // A copy: a guild answer may change the list.
+  const auto tasks = Zov::Data::Manager::Task::GetAll(id);
+  for (const auto& task : tasks) {
+    if (!task || task->IsCompleted() || !task->IsGuildSupportType()) continue;
+    if (!Zov::Data::Manager::Guild::IsGuildSupportAvailable() || task->HasSupportId()) continue;
+    if (task->TaskType() == ETaskType::upgrade) {
+      auto timer = task->TaskTimer();
+      const double remain = timer ? timer->RemainSeconds() : 0.0;
+      if (remain <= static_cast<double>(Zov::Data::Helper::CalcConstructFreeTime())) continue;
+    }
+    Net::Web::Manager::Send(
+        std::make_shared<Net::Web::Protocol::GuildActionCallSupport>(task->TaskId()),
+        [](Net::Web::Protocol::GuildActionCallSupport& call) {
+          if (call.Receive && call.Receive->result) Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(101393));
+        });
+    return;
+  }
+  if (CheckUpgradeFreeTime()) return;
+  if (isOpenCommand) OpenCommand();
+}
+
+bool ModuleFix::CheckUpgradeFreeTime() {
+  auto benches = Zov::Data::Manager::Task::Workbenchs();
+  auto slot = benches ? benches->GetSlot(ModuleId()) : nullptr;
+  if (!slot || slot->TaskType() != ETaskType::upgrade || !slot->IsFreeTime()) return false;
+  if (_reselectingAfterFreeCompletion) return false;
+  Engine::Ref<ModuleFix> self(this);
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ModuleComplete>(slot->TaskId(), false),
+                          nullptr, [self](Net::Web::Protocol::ModuleComplete&) {
+                            if (!self || !self->moduleData()) return;
+                            // An answer that leaves the task running must not
+                            // start the same request again.
+                            self->_reselectingAfterFreeCompletion = true;
+                            self->Select(false);
+                            if (self) self->_reselectingAfterFreeCompletion = false;
+                          });
+  return true;
+}
+
+void ModuleFix::SetCommandMenu(Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand& ring) {
+  ring.SetNextButton(ButtonType::Info);
+  const auto& data = moduleData();
+  bool otherWork = false;    // a task that is neither an upgrade nor a demolition
+  bool construction = false;  // an upgrade or a demolition
+  for (const auto& task : Zov::Data::Manager::Task::GetAll(ModuleId())) {
+    if (!task) continue;
+    const bool build = task->TaskType() == ETaskType::upgrade || task->TaskType() == ETaskType::destroy;
+    construction = construction || build;
+    otherWork = otherWork || !build;
+  }
+  const bool multiTask = data && data->IsAllowMultiTask();
+  if (!otherWork || multiTask) {
+    if (construction) {
+      ring.SetNextButton(ButtonType::BuildAcc);
+      ring.SetNextButton(ButtonType::BuildAccWithGold);
+    } else if (auto* table = data ? data->GetModuleTable() : nullptr) {
+      auto* top = table->MaxLevelItem();
+      const int32_t topLevel = top ? Zov::Table::Helper::GetLevelFromModuleKey(top->KEY_()) : 0;
+      if (topLevel < 1 || topLevel > data->Level()) ring.SetNextButton(ButtonType::ModuleUpgrade);
+    }
+  }
+  if (!data || !data->IsConstructed() || (construction && !multiTask)) {
+    SetExtraHudContents(ring);
+  } else {
+    SetHudContents(ring);
+  }
+}
+
 ModuleState ModuleFixFake::NextStateByModuleData() {
   const ModuleState byBase = LobbyModule::NextStateByModuleData();
   if (byBase != ModuleState::NotOpen) return byBase;
+  return NextStateByUnlockCondition();
+}
+
+ModuleState ModuleFixFake::NextStateByUnlockCondition() {
   auto fake = std::dynamic_pointer_cast<Zov::Data::Target::ModuleFixFakeData>(moduleData());
   auto center = Zov::Data::Manager::Module::GetUnique(EModuleType::commandcenter);
   if (!fake || !center) return ModuleState::NotOpen;
@@ -92,6 +209,38 @@ ModuleState ModuleFixFake::NextStateByModuleData() {
 void ModuleFixFake::UpdateState() {
   if (!moduleData()) return;
   if (SetState(NextState(), true, false)) IsEnableUpdateModuleState = IsWorkingState(MainState());
+}
+
+void ModuleFixFake::Initalize(const std::string& moduleId) {
+  _unlockProtocol.reset();
+  LobbyModule::Initalize(moduleId);
+}
+
+void ModuleFixFake::RefreshModule() {
+  LobbyModule::RefreshModule();
+  const auto& data = moduleData();
+  if (MainState() == ModuleState::AbleOpen && data && data->IsAutoUnlock()) RequestUnlock();
+}
+
+void ModuleFixFake::RequestUnlock() {
+  // Once per entry, also after a failure: the answer's record unlocks it.
+  if (_unlockProtocol || ModuleId().empty()) return;
+  _unlockProtocol = std::make_shared<Net::Web::Protocol::ModuleUnlock>(ModuleId());
+  Net::Web::Manager::Send(_unlockProtocol, Net::Web::Manager::LockType::Delayed);
+}
+
+void ModuleFixFake::SelectInternal(bool isOpenCommand) {
+  const auto& data = moduleData();
+  if (data && data->IsInteractable() && data->IsLock()) {
+    RequestUnlock();
+    return;
+  }
+  OnSelectInternal(isOpenCommand);
+}
+
+void ModuleFixFake::OnSelectInternal(bool isOpenCommand) {
+  const auto& data = moduleData();
+  if (isOpenCommand && data && data->IsConstructed()) OpenCommand();
 }
 
 }  // namespace Zov::Scene::Lobby::Module

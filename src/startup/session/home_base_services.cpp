@@ -12,7 +12,10 @@
 #include "lobby/roaming/roaming_path.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/shortcut_node.h"
 #include "navigation/trigger/trigger.h"
+#include "sound/sound.h"
 #include "navigation/trigger/trigger_type.h"
 #include "platform/engine/seam.h"
 #include "startup/client/run_report.h"
@@ -47,6 +50,32 @@ void InstallHomeBaseServices() {
   });
   KeepOrInstall(lobby.GoToPatchAndAuth, [] { GameModeManager::GoToPatchAndAuth(); });
   KeepOrInstall(lobby.ReleaseMainUiRoot, [] { Scene::Ui::Content::Intro::ReleaseMainUiRoot(); });
+  KeepOrInstall(lobby.RunShortcutNode, [](const std::string& nodeFullName, std::function<void()> onEnd) {
+    auto node = Shortcut::Shortcut::GetByFullName(nodeFullName);
+    if (!node) return false;
+    if (onEnd) node->AddOnEndProcess([onEnd = std::move(onEnd)](Shortcut::ResultEndProcess) { onEnd(); });
+    node->Execute();
+    return true;
+  });
+  KeepOrInstall(lobby.PlayCinematicAudio,
+                [](const std::string& clipName, bool loop, float volume, float fadeIn, int overlapCount) {
+                  using Zov::Sound::PlayType;
+                  using Zov::Sound::SourceType;
+                  using Zov::Sound::Sound;
+                  auto clip = Sound::GetAudioClip(PlayType::cinematic, clipName);
+                  if (!clip) return false;
+                  auto handler = Sound::GetAudio(PlayType::cinematic, SourceType::Source2D, clip, nullptr);
+                  handler.SetLoop(loop).SetAudioVolume(volume).SetTimeFadeInOnStart(fadeIn);
+                  if (overlapCount < 1) {
+                    handler.Play();
+                  } else {
+                    handler.PlayOverlap(overlapCount, false);
+                  }
+                  return true;
+                });
+  KeepOrInstall(lobby.StopAudioByClipName, [](const std::string& clipName, float fadeOut) {
+    Sound::Sound::StopAllAudioByClipName(clipName, fadeOut);
+  });
 }
 
 void ReportHomeBaseModules() {

@@ -21,8 +21,8 @@ void InstallWorldServices() {
     if (!instance) return;
     auto ship = instance->AddComponent<SELobbyModuleShipyard_Ship>();
     ship->ship_key = shipKey;
-    ship->EnableShadow = false;
-    ship->EnableEffect = false;
+    ship->EnableShadow(false);
+    ship->EnableEffect(false);
     ship->SetState(Scene::Lobby::Module::ModuleSubState::Normal);
   });
   Engine::KeepOrInstall(seams.CurrentGameMode, []() -> std::optional<Scene::Ui::Content::GameModeView> {

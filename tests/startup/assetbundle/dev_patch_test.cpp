@@ -81,8 +81,8 @@ TEST_F(DevPatchTest, TheSampleBundlesPatchOnTheFirstStartAndNothingOnTheSecond) 
   std::vector<std::string> names;
   for (const auto& info : registry.GetDownloadList()) names.push_back(info->bundle_name);
   EXPECT_EQ(names, (std::vector<std::string>{"scene_config", "table", "scene_gamemodelobby", "scene_gamemodefield", "lobby",
-                                             "lobbymodule", "timeline", "worldobject", "fieldobjects", "sound",
-                                             "sound_voice"}));
+                                             "lobbymodule", "lobbyship", "timeline", "worldobject", "fieldobjects",
+                                             "sound", "sound_voice"}));
   for (const auto& info : registry.GetDownloadList()) {
     // HEAD tells the size the header promises; GET delivers those bytes.
     const auto head = Send(Engine::Net::HttpMethod::Head, info->url);

@@ -195,9 +195,10 @@ TEST_F(DevSequenceTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothin
       30.0));
   ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), "start 12");
+  EXPECT_EQ(lines.front(), "start 13");
   for (const char* file : {"scene_config", "table", "scene_gamemodelobby", "scene_gamemodefield", "lobby", "lobbymodule",
-                           "timeline", "worldobject", "fieldobjects", "sound", "sound_voice", "tutorial_video.mp4"}) {
+                           "lobbyship", "timeline", "worldobject", "fieldobjects", "sound", "sound_voice",
+                           "tutorial_video.mp4"}) {
     EXPECT_TRUE(std::filesystem::exists(data_ / file)) << file;
     EXPECT_TRUE(std::filesystem::exists(data_ / (std::string(file) + ".info"))) << file;
   }

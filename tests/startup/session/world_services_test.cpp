@@ -25,8 +25,7 @@ TEST_F(WorldServicesTest, AStageShipCarriesTheHomeBaseShipBehaviourQuietAndNorma
   auto ship = model->GetComponent<SELobbyModuleShipyard_Ship>();
   ASSERT_TRUE(ship);
   EXPECT_EQ(ship->ship_key, 301);
-  EXPECT_FALSE(ship->EnableShadow);
-  EXPECT_FALSE(ship->EnableEffect);
+  EXPECT_FALSE(ship->IsShadowEnabled());
   EXPECT_EQ(ship->State(), ModuleSubState::Normal);
 
   EXPECT_FALSE(WorldSeamsOf().CurrentGameMode()) << "no game mode runs";

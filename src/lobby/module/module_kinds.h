@@ -1,0 +1,231 @@
+#pragma once
+// The module kinds whose refinements are small: which buttons their command
+// ring gets and what a tap on them does. Each serves one module type, set on
+// its template.
+#include <memory>
+#include <string>
+
+#include "lobby/module/module_fix.h"
+
+namespace Zov::Scene::Lobby::Module {
+
+using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
+
+// ---- modules built by levels ----
+
+class ModuleBlackMarket : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleBlackMarket";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleCrafting : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleCrafting";
+ protected:
+  // A crafting past its end is collected instead of opening the ring.
+  void SelectInternal(bool isOpenCommand) override;
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+  void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleDragonTower : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleDragonTower";
+ protected:
+  void SelectInternal(bool isOpenCommand) override;
+};
+
+class ModuleEmbassy : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleEmbassy";
+ protected:
+  // With other members' help requests open, a tap helps them all.
+  void SelectInternal(bool isOpenCommand) override;
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+  void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleExchange : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleExchange";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleRadar : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleRadar";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleShelter : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleShelter";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+  void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleShipManagement : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleShipManagement";
+ protected:
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleShipResearch : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleShipResearch";
+};
+
+class ModuleStorage : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleStorage";
+};
+
+// ---- facilities that open with the command centre ----
+
+namespace Controller {
+class HarborController;
+}
+
+// The harbour shows the ships standing by at its berths while its state is
+// one of a working facility, and follows the ship list.
+class ModuleHarbor : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleHarbor";
+  ModuleHarbor();
+  ModuleHarbor(const ModuleHarbor& other);
+  ~ModuleHarbor() override;
+  Engine::Ref<Controller::HarborController> controller;
+
+  void Initalize(const std::string& moduleId) override;
+  void Clear() override;
+  void UpdateState() override;
+  void RefreshModule() override;
+  // Whether the berths show in that state.
+  static bool IsShowSlotsState(ModuleState state);
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> _watch;
+};
+
+// The fund centre's ring: the events whose rewards wait first, then the
+// menu's events by their fund order, then those shown apart, then VIP chat.
+class ModuleFundcenter : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleFundcenter";
+ protected:
+  void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+  // A closed-test build answers with a message instead of the ring.
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+
+// The manufacture module: shows the item being made on its progress pivot,
+// completes the task a second after its timer ends, and collects finished
+// items on a tap.
+class ModuleManufacture : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleManufacture";
+  ModuleManufacture();
+  ModuleManufacture(const ModuleManufacture& other);
+  ~ModuleManufacture() override;
+  Engine::Ref<Engine::Transform> PivotProgress;
+
+  void Initalize(const std::string& moduleId) override;
+  void Clear() override;
+  void RefreshModule() override;
+  void RefreshTask();
+  void RefreshProgressPrefab();
+  const Engine::Ref<Engine::SceneObject>& ProgressItem() const;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnUpdateTaskCreateNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task) override;
+  void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
+                                 int32_t reason) override;
+  void OnSelectInternal(bool isOpenCommand) override;
+
+ private:
+  struct Watch;
+  std::unique_ptr<Watch> _watch;
+};
+
+// The market opens the item, time-capsule and VIP stores.
+class ModuleMarket : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleMarket";
+ protected:
+  void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleMotherTower : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleMotherTower";
+ protected:
+  void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleNuclear : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleNuclear";
+ protected:
+  void SetCommandMenu(UiLobbyModuleCommand& ring) override;
+  // Its page opens directly; the ring does not.
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+
+class ModuleQuiz : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleQuiz";
+ protected:
+  // The camera settles on the module once more; nothing else.
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+
+// The facilities whose tap opens a page of their own (the adventure gate and
+// the reward centre keep the facility's default tap until their pages are
+// part of the client); the others run the shortcut node of their page, and
+// do nothing while it is not there.
+class ModuleAdventureGate : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleAdventureGate";
+};
+class ModuleBroadcastCenter : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleBroadcastCenter";
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+class ModuleEventcenter : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleEventcenter";
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+class ModuleRank : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleRank";
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+class ModuleRewardcenter : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleRewardcenter";
+};
+class ModuleSectorAchieve : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleSectorAchieve";
+ protected:
+  void OnSelectInternal(bool isOpenCommand) override;
+};
+
+}  // namespace Zov::Scene::Lobby::Module

@@ -1,0 +1,286 @@
+#include "lobby/module/module_mines.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/pool/storage.h"
+#include "core/util/game/bundle_define.h"
+#include "core/util/scene/find.h"
+#include "core/x/x_util_scene.h"
+#include "data/records/module_records.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
+#include "lobby/lobby_module_manager.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "net/protocol/station/mine_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+
+namespace Zov::Scene::Lobby::Module {
+
+namespace T = Zov::Data::Target;
+using Zov::Data::EModuleType;
+using Zov::Data::EResourceType;
+using Zov::Data::ETaskType;
+using ButtonType = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
+
+void RegisterMineModuleKinds() {
+  static const bool registered = [] {
+    using Engine::TemplateTypes;
+    TemplateTypes::Register<ModuleMineSlot>(ModuleMineSlot::FullName)
+        .Inherits<ModuleFix>()
+        .Field("resourceType", &ModuleMineSlot::resourceType);
+    TemplateTypes::Register<ModuleMinePlatform>(ModuleMinePlatform::FullName)
+        .Inherits<ModuleFixFake>()
+        .Field("platformNumber", &ModuleMinePlatform::platformNumber)
+        .Field("PivotsTransform", &ModuleMinePlatform::PivotsTransform);
+    return true;
+  }();
+  (void)registered;
+}
+
+namespace {
+// One pool per resource type: the template it copies and its spare objects.
+struct MinePool {
+  Engine::Ref<Engine::SceneObject> source;
+  std::vector<Engine::Ref<ModuleMineSlot>> spare;
+};
+std::map<EResourceType, MinePool>& MinePools() {
+  static std::map<EResourceType, MinePool> pools;
+  return pools;
+}
+
+MinePool& MinePoolOf(EResourceType type) {
+  auto& pool = MinePools()[type];
+  if (!pool.source) {
+    const std::string name =
+        type == EResourceType::none ? std::string("mine_cover") : "mine_" + std::string(Zov::Data::ResourceTypeName(type));
+    pool.source = Core_::Manager_::Storage_::Pool::LoadBundleAsset(
+        static_cast<int>(::BundleDefine::bundleKind::lobbymodule), name);
+  }
+  return pool;
+}
+
+void MineReturnToPool(EResourceType type, const Engine::Ref<ModuleMineSlot>& mine) {
+  if (!mine) return;
+  mine->Clear();
+  mine->sceneObject()->SetActive(false);
+  MinePools()[type].spare.push_back(mine);
+}
+
+Engine::Ref<ModuleMineSlot> MineTakeFromPool(EResourceType type, const Engine::Ref<Engine::Transform>& parent) {
+  auto& pool = MinePoolOf(type);
+  while (!pool.spare.empty()) {
+    auto mine = pool.spare.back();
+    pool.spare.pop_back();
+    if (mine) return mine;
+  }
+  if (!pool.source) return {};
+  auto object = XUtil::Instantiate(pool.source, parent);
+  return object ? object->GetComponent<ModuleMineSlot>() : Engine::Ref<ModuleMineSlot>();
+}
+}  // namespace
+
+size_t SpareMineSlotCount(EResourceType resourceType) {
+  auto it = MinePools().find(resourceType);
+  return it == MinePools().end() ? 0 : it->second.spare.size();
+}
+
+// ---- mine ----
+
+ModuleState ModuleMineSlot::NextStateByModuleData() {
+  const ModuleState byBase = ModuleFix::NextStateByModuleData();
+  if (byBase != ModuleState::Normal) return byBase;
+  auto mine = std::dynamic_pointer_cast<T::MineData>(moduleData());
+  if (!mine || mine->ResourceType == EResourceType::none) return byBase;
+  const int64_t most = mine->MaxStorable();
+  const bool full = most <= 0 ? mine->CurrentProducted() > 0 : mine->CurrentProducted() / static_cast<double>(most) >= 1.0;
+  return full ? ModuleState::Working : ModuleState::Work;
+}
+
+void ModuleMineSlot::SelectInternal(bool isOpenCommand) {
+  const auto& data = moduleData();
+  if (!data || data->ModuleType() == EModuleType::none) return;
+  // The resource choice of an empty slot belongs to the home-base HUD.
+  if (!data->IsUpgrading() && !data->IsConstructed()) return;
+  if (isOpenCommand && !CheckUpgradeFreeTime()) OpenCommand();
+}
+
+void ModuleMineSlot::SetHudContents(UiLobbyModuleCommand& ring) {
+  auto mine = std::dynamic_pointer_cast<T::MineData>(moduleData());
+  const bool upgrading = mine && mine->IsUpgrading();
+  const bool buff = mine && mine->HasBuff();
+  // The boost item's stock is the store's; without it the boost buttons wait.
+  const bool boostItem = false;
+  if (!upgrading) {
+    if (boostItem) ring.SetNextButton(ButtonType::ResourceAcc);
+    ring.SetNextButton(ButtonType::ResourceAccWithGold);
+  }
+  if (buff) ring.SetNextButton(ButtonType::BuffRemainTime);
+  if (!upgrading) {
+    ring.SetNextButton(ButtonType::GatherResource);
+    if (boostItem && !buff) ring.SetNextButton(ButtonType::ResourceAccAll);
+  }
+}
+
+void ModuleMineSlot::SetExtraHudContents(UiLobbyModuleCommand& ring) {
+  if (Zov::Data::Manager::Task::Get(ModuleId(), ETaskType::destroy)) return;
+  auto mine = std::dynamic_pointer_cast<T::MineData>(moduleData());
+  if (mine && mine->HasBuff()) ring.SetNextButton(ButtonType::BuffRemainTime);
+}
+
+void ModuleMineSlot::MineBuild(const std::string& resource_type, bool isUseGold) {
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::Minebuild>(ModuleId(), resource_type, isUseGold ? 1 : 0),
+                          Net::Web::Manager::LockType::Delayed);
+}
+
+void ModuleMineSlot::MineDestory(bool isUseGold) {
+  auto mine = std::dynamic_pointer_cast<T::MineData>(moduleData());
+  if (!mine) return;
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::Minedestroy>(
+                              ModuleId(), std::string(Zov::Data::ResourceTypeName(mine->ResourceType)), isUseGold ? 1 : 0),
+                          Net::Web::Manager::LockType::Delayed);
+}
+
+// ---- platform ----
+
+ModuleMinePlatform::~ModuleMinePlatform() = default;
+
+void ModuleMinePlatform::Awake() {
+  ModuleFixFake::Awake();
+  _slots.clear();
+  for (int32_t n = 1; n <= _maxSlotCount; ++n) {
+    Slot slot;
+    slot.SlotNumber = n;
+    if (PivotsTransform) {
+      slot.SlotPivot =
+          Zov::Utility::Find::FindChildRecursively(PivotsTransform, _slotPivotName + std::to_string(n - 1));
+    }
+    _slots.push_back(slot);
+  }
+}
+
+void ModuleMinePlatform::Start() {
+  ModuleFixFake::Start();
+  if (moduleData()) return;
+  // The mines a template carries in its slots join the pool.
+  for (auto& slot : _slots) {
+    if (!slot.SlotPivot) continue;
+    for (int i = 0; i < slot.SlotPivot->childCount(); ++i) {
+      auto child = slot.SlotPivot->GetChild(i);
+      auto mine = child ? child->GetComponent<ModuleMineSlot>() : Engine::Ref<ModuleMineSlot>();
+      if (mine) AddMineSlotToPool(slot, mine);
+    }
+  }
+}
+
+void ModuleMinePlatform::OnDestroy() {
+  for (auto& slot : _slots) {
+    if (slot.PooledMineSlot) MineReturnToPool(slot.ResourceType, slot.PooledMineSlot);
+    slot.PooledMineSlot = {};
+  }
+  ModuleFixFake::OnDestroy();
+}
+
+void ModuleMinePlatform::AddMineSlotToPool(Slot& slot, const Engine::Ref<ModuleMineSlot>& mine) {
+  MinePoolOf(mine->ResourceType());
+  if (slot.PooledMineSlot || !mine->sceneObject()->activeSelf()) {
+    MineReturnToPool(mine->ResourceType(), mine);
+    return;
+  }
+  slot.ResourceType = mine->ResourceType();
+  slot.PooledMineSlot = mine;
+}
+
+Engine::Ref<ModuleMineSlot> ModuleMinePlatform::GetMineSlot(int32_t slotNumber, EResourceType resourceType) {
+  auto it = std::find_if(_slots.begin(), _slots.end(), [&](const Slot& s) { return s.SlotNumber == slotNumber; });
+  if (it == _slots.end()) return {};
+  Slot& slot = *it;
+  if (slot.ResourceType == resourceType && slot.PooledMineSlot) return slot.PooledMineSlot;
+  if (slot.ResourceType != resourceType) {
+    if (slot.PooledMineSlot) MineReturnToPool(slot.ResourceType, slot.PooledMineSlot);
+    slot.PooledMineSlot = {};
+    slot.ResourceType = resourceType;
+  }
+  const auto parent = slot.SlotPivot ? slot.SlotPivot : transform();
+  auto mine = MineTakeFromPool(resourceType, parent);
+  if (!mine) return {};
+  slot.PooledMineSlot = mine;
+  mine->sceneObject()->SetActive(true);
+  mine->transform()->SetParent(parent, false);
+  mine->transform()->localPosition(Engine::Vector3{});
+  mine->transform()->localRotation(Engine::Quaternion::identity());
+  return mine;
+}
+
+void ModuleMinePlatform::AddMine(const std::shared_ptr<Zov::Data::Source::Packet::mine_module>& record) {
+  if (!record) return;
+  auto mine = GetMineSlot(record->slot_number, record->ResourceType());
+  if (!mine) return;
+  Manager::AddModule(record->module_id, mine);
+  mine->RefreshModule();
+}
+
+std::string ModuleMinePlatform::PlatformKey() const {
+  return std::string(Zov::Data::ModuleTypeName(ModuleType())) + "_" + std::to_string(platformNumber);
+}
+
+void ModuleMinePlatform::SelectInternal(bool) {
+  const auto& data = moduleData();
+  if (data && data->ModuleType() != EModuleType::none && !data->IsConstructed()) UnLockModule();
+}
+
+void ModuleMinePlatform::UnLockModule() {
+  const auto* row = Zov::Table::Manager::platform.GetItem(PlatformKey());
+  // The quest popup of a platform opened by a quest is not part of the client
+  // yet; such a platform waits for it.
+  if (row && row->QUEST != 0) return;
+  Engine::Ref<ModuleMinePlatform> self(this);
+  Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::MinePlatformUnlock>(ModuleId()), nullptr,
+                          [self](Net::Web::Protocol::MinePlatformUnlock& call) {
+                            if (!self) return;
+                            self->ModuleFixFake::RefreshModule();
+                            if (!call.Receive) return;
+                            for (const auto& mine : call.Receive->mine_modules) self->AddMine(mine);
+                          });
+}
+
+ModuleState ModuleMinePlatform::NextStateByUnlockCondition() {
+  const auto* row = Zov::Table::Manager::platform.GetItem(PlatformKey());
+  if (!row || row->CONDITION_TYPE != "module") return ModuleState::AbleOpen;
+  EModuleType type = EModuleType::none;
+  Zov::Data::TryParseModuleType(row->CONDITION_VALUE, type);
+  int32_t highest = 0;
+  for (const auto& module : Zov::Data::Manager::Module::GetAll(type)) {
+    if (module) highest = std::max(highest, module->Level());
+  }
+  const int32_t required = row->CONDITION_LEVEL;
+  if (highest != 0 && highest >= required) return ModuleState::AbleOpen;
+  return required == highest + 1 ? ModuleState::NotOpenCompleted : ModuleState::NotOpen;
+}
+
+void ModuleMinePlatform::ClearMineSlotPool() {
+  for (auto& [type, pool] : MinePools()) {
+    for (const auto& mine : pool.spare) {
+      if (mine) Engine::Destroy(mine->sceneObject());
+    }
+    pool.spare.clear();
+    pool.source = {};
+  }
+}
+
+void ModuleMinePlatform::VisitReferences(Engine::ReferenceVisitor& v) {
+  ModuleFixFake::VisitReferences(v);
+  v(PivotsTransform);
+  for (auto& slot : _slots) {
+    v(slot.SlotPivot);
+    v(slot.PooledMineSlot);
+  }
+}
+
+}  // namespace Zov::Scene::Lobby::Module

@@ -1,0 +1,99 @@
+#pragma once
+// Resource mines on their platforms. A platform opens once, by the condition
+// of its `platform` row, and carries four slots; each slot shows a mine
+// object of the resource it produces, or a cover when it is empty. Mine
+// objects come from one pool per resource type, shared by every platform.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/module_type.h"
+#include "lobby/module/module_fix.h"
+
+namespace Zov::Data::Source::Packet {
+struct mine_module;
+}
+
+namespace Zov::Scene::Lobby::Module {
+
+using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
+
+class ModuleMineSlot : public ModuleFix {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleMineSlot";
+  ModuleMineSlot() = default;
+  ModuleMineSlot(const ModuleMineSlot& other) : ModuleFix(other), resourceType(other.resourceType) {}
+
+  // Set on the template.
+  Zov::Data::EResourceType resourceType = Zov::Data::EResourceType::none;
+  Zov::Data::EResourceType ResourceType() const { return resourceType; }
+
+  // Producing (Work) or full (Working) while idle.
+  ModuleState NextStateByModuleData() override;
+  void MineBuild(const std::string& resource_type, bool isUseGold);
+  void MineDestory(bool isUseGold);
+
+ protected:
+  // An empty slot asks which resource to build (that choice is the
+  // home-base HUD's); a built mine opens its ring unless a free completion acts.
+  void SelectInternal(bool isOpenCommand) override;
+  void SetHudContents(UiLobbyModuleCommand& ring) override;
+  void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
+};
+
+class ModuleMinePlatform : public ModuleFixFake {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Lobby.Module.ModuleMinePlatform";
+  static constexpr int32_t _maxSlotCount = 4;
+  static constexpr const char* _slotPivotName = "pivot_slot";
+  struct Slot {
+    int32_t SlotNumber = 0;
+    Zov::Data::EResourceType ResourceType = Zov::Data::EResourceType::none;
+    Engine::Ref<Engine::Transform> SlotPivot;
+    Engine::Ref<ModuleMineSlot> PooledMineSlot;
+  };
+
+  ModuleMinePlatform() = default;
+  ModuleMinePlatform(const ModuleMinePlatform& other)
+      : ModuleFixFake(other), platformNumber(other.platformNumber), PivotsTransform(other.PivotsTransform) {}
+  ~ModuleMinePlatform() override;
+
+  // Set on the template.
+  int32_t platformNumber = 0;
+  Engine::Ref<Engine::Transform> PivotsTransform;
+
+  // The mine object of the slot for the resource: the one it shows, else a
+  // fresh one from the pool (one of another resource goes back); none for a
+  // slot the platform does not have.
+  Engine::Ref<ModuleMineSlot> GetMineSlot(int32_t slotNumber, Zov::Data::EResourceType resourceType);
+  // Shows the mine of the record in its slot and binds it under its id.
+  void AddMine(const std::shared_ptr<Zov::Data::Source::Packet::mine_module>& record);
+  // Asks the server to open the platform (a quest first when its row has one).
+  void UnLockModule();
+  const std::vector<Slot>& Slots() const { return _slots; }
+  // The platform's unlock condition: the level of a module type.
+  ModuleState NextStateByUnlockCondition() override;
+  // Empties the shared pool (the home base is released).
+  static void ClearMineSlotPool();
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  // A built platform takes no taps; a locked one with its data asks to open.
+  void SelectInternal(bool isOpenCommand) override;
+
+ private:
+  void AddMineSlotToPool(Slot& slot, const Engine::Ref<ModuleMineSlot>& mine);
+  std::string PlatformKey() const;
+  std::vector<Slot> _slots;
+};
+
+// The mine objects standing spare, by resource type (tests and the release
+// of the home base read it).
+size_t SpareMineSlotCount(Zov::Data::EResourceType resourceType);
+
+}  // namespace Zov::Scene::Lobby::Module

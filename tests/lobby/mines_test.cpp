@@ -1,0 +1,169 @@
+// Mine platforms and their slots: slots found by their pivots' names, mine
+// objects taken from and given back to one pool per resource, the cover of
+// an empty slot, the platform's unlock condition, and the manager binding
+// each mine record to its platform's slot.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/pool/storage.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
+#include "lobby/module/module_mines.h"
+#include "lobby_fixture.h"
+
+namespace ZovLobbyTest {
+namespace {
+
+namespace M = Zov::Scene::Lobby::Module;
+using M::ModuleState;
+using Zov::Data::EResourceType;
+
+class MinesTest : public LobbyFixture {
+ protected:
+  void SetUp() override {
+    LobbyFixture::SetUp();
+    M::RegisterModuleKinds();
+    for (const auto& [name, type] : std::vector<std::pair<std::string, EResourceType>>{
+             {"mine_metal", EResourceType::metal}, {"mine_gas", EResourceType::gas}, {"mine_cover", EResourceType::none}}) {
+      auto model = Engine::SceneObject::Create(name);
+      model->SetActive(false);
+      model->AddComponent<M::ModuleMineSlot>()->resourceType = type;
+      templates_.push_back(model);
+    }
+    Core_::Manager_::Storage_::Pool::SetBundleLoader([this](int, const std::string& name) {
+      for (const auto& model : templates_) {
+        if (model->name() == name) return model;
+      }
+      return Engine::Ref<Engine::SceneObject>();
+    });
+  }
+  void TearDown() override {
+    M::ModuleMinePlatform::ClearMineSlotPool();
+    Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+    Zov::Table::Manager::platform.dicData.Clear();
+    Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = nullptr;
+    LobbyFixture::TearDown();
+  }
+  // A platform whose slot pivots hang one level below its pivot root.
+  Engine::Ref<M::ModuleMinePlatform> MakePlatform(int32_t number) {
+    auto object = Engine::SceneObject::Create("mineplatform_" + std::to_string(number));
+    object->SetActive(false);
+    auto pivots = Engine::SceneObject::Create("pivots");
+    pivots->transform()->SetParent(object->transform());
+    for (int i = 3; i >= 0; --i) {
+      auto group = Engine::SceneObject::Create("group");
+      group->transform()->SetParent(pivots->transform());
+      auto pivot = Engine::SceneObject::Create("pivot_slot" + std::to_string(i));
+      pivot->transform()->SetParent(group->transform());
+    }
+    auto platform = object->AddComponent<M::ModuleMinePlatform>();
+    platform->platformNumber = number;
+    platform->moduleType = Zov::Data::EModuleType::mineplatform;
+    platform->PivotsTransform = pivots->transform();
+    object->SetActive(true);
+    return platform;
+  }
+
+  std::vector<Engine::Ref<Engine::SceneObject>> templates_;
+};
+
+TEST_F(MinesTest, SlotsShowAMineOfTheirResourceFromThePool) {
+  auto platform = MakePlatform(1);
+  ASSERT_EQ(platform->Slots().size(), 4u);
+  EXPECT_EQ(platform->Slots()[0].SlotPivot->name(), "pivot_slot0");
+  EXPECT_EQ(platform->Slots()[3].SlotPivot->name(), "pivot_slot3");
+
+  auto metal = platform->GetMineSlot(2, EResourceType::metal);
+  ASSERT_TRUE(metal);
+  EXPECT_EQ(metal->ResourceType(), EResourceType::metal);
+  EXPECT_EQ(metal->transform()->parent(), platform->Slots()[1].SlotPivot);
+  EXPECT_TRUE(metal->sceneObject()->activeSelf());
+  EXPECT_EQ(platform->GetMineSlot(2, EResourceType::metal), metal) << "the slot keeps its mine";
+
+  auto gas = platform->GetMineSlot(2, EResourceType::gas);
+  ASSERT_TRUE(gas);
+  EXPECT_EQ(gas->ResourceType(), EResourceType::gas);
+  EXPECT_EQ(gas->transform()->localPosition().x, 0.0f);
+  EXPECT_FALSE(metal->sceneObject()->activeSelf()) << "the metal mine went back to its pool";
+  EXPECT_EQ(M::SpareMineSlotCount(EResourceType::metal), 1u);
+  EXPECT_EQ(platform->GetMineSlot(3, EResourceType::metal), metal) << "and serves the next slot that needs one";
+  EXPECT_EQ(M::SpareMineSlotCount(EResourceType::metal), 0u);
+
+  auto cover = platform->GetMineSlot(4, EResourceType::none);
+  ASSERT_TRUE(cover);
+  EXPECT_EQ(cover->sceneObject()->name(), "mine_cover(Clone)") << "an empty slot shows the cover";
+  EXPECT_FALSE(platform->GetMineSlot(5, EResourceType::metal)) << "no fifth slot";
+}
+
+TEST_F(MinesTest, APlatformOpensByTheLevelOfItsConditionModule) {
+  struct Case {
+    std::string name;
+    bool row;
+    int32_t commandCenterLevel;  // -1: no command centre
+    int32_t required;
+    ModuleState expected;
+  };
+  const std::vector<Case> cases = {
+      {"no row opens without condition", false, 1, 3, ModuleState::AbleOpen},
+      {"the level reached", true, 3, 3, ModuleState::AbleOpen},
+      {"one level short", true, 2, 3, ModuleState::NotOpenCompleted},
+      {"two levels short", true, 1, 3, ModuleState::NotOpen},
+      {"no module and a required level of 1", true, -1, 1, ModuleState::NotOpenCompleted},
+  };
+  auto platform = MakePlatform(2);
+  AddModule<P::mineplatform_module>("p2", "mineplatform", 0, true);
+  M::Manager::AddModule("p2", platform);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::Table::Manager::platform.dicData.Clear();
+    if (c.row) {
+      ASSERT_TRUE(Zov::Table::Manager::platform.LoadTable(
+          R"([{"KEY":"mineplatform_2","CONDITION_TYPE":"module","CONDITION_VALUE":"commandcenter","CONDITION_LEVEL":)" +
+              std::to_string(c.required) + "}]",
+          true));
+    }
+    if (c.commandCenterLevel >= 0) {
+      AddModule<P::commandcenter_module>("cc", "commandcenter", c.commandCenterLevel);
+    } else {
+      Zov::Data::Manager::Module::Unresister("cc");
+    }
+    EXPECT_EQ(platform->NextStateByUnlockCondition(), c.expected);
+  }
+}
+
+TEST_F(MinesTest, EnteringTheHomeBaseHangsEachMineInItsPlatformsSlot) {
+  auto platform = MakePlatform(1);
+  Zov::Scene::Lobby::LobbySeamsOf().GetModuleObject = [platform](const std::string& name) {
+    return name.rfind("mineplatform", 0) == 0 ? platform->sceneObject() : Engine::Ref<Engine::SceneObject>();
+  };
+  auto record = std::make_shared<P::mineplatform_module>();
+  record->module_id = "p1";
+  record->module_type = "mineplatform";
+  record->level = 1;
+  record->platform_number = 1;
+  Zov::Data::Manager::Module::Resister(record);
+  Post({record});
+  auto mine = std::make_shared<P::mine_module>();
+  mine->module_id = "m1";
+  mine->module_type = "mine";
+  mine->level = 1;
+  mine->platform_number = 1;
+  mine->slot_number = 2;
+  mine->resource_type = "metal";
+  Zov::Data::Manager::Module::Resister(mine);
+  Post({mine});
+
+  M::Manager::OnEnter();
+  auto bound = M::Manager::GetModule("m1");
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(bound->transform()->parent(), platform->Slots()[1].SlotPivot);
+  EXPECT_EQ(bound.As<M::ModuleMineSlot>()->ResourceType(), EResourceType::metal);
+  EXPECT_EQ(M::Manager::GetModule("p1"), platform);
+  M::Manager::OnLeave();
+}
+
+}  // namespace
+}  // namespace ZovLobbyTest

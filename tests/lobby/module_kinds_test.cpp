@@ -1,0 +1,497 @@
+// The module kinds: the buttons each kind's command ring gets for its state,
+// the maintenance module's repair stages, the automatic unlock of a facility
+// that opens by itself, and the requests their taps send.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "core/pool/storage.h"
+#include "data/state/commander/vip_targets.h"
+#include "data/state/progress/fund_center_targets.h"
+#include "data/store/categories/fund_center.h"
+#include "data/store/categories/vip.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/ship_tables.h"
+#include "lobby/module/controller/harbor_controller.h"
+#include "core/time/task_timer.h"
+#include "lobby/module/module_centres.h"
+#include "lobby/module/module_supply_ship.h"
+#include "lobby/module/module_kinds.h"
+#include "lobby/module/module_maintenance.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "lobby_fixture.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
+#include "support/web_call_data.h"
+
+namespace ZovLobbyTest {
+namespace {
+
+namespace M = Zov::Scene::Lobby::Module;
+using M::ModuleState;
+using M::ModuleSubState;
+using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
+using Button = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
+
+class ModuleKindsTest : public LobbyFixture {
+ protected:
+  void SetUp() override {
+    LobbyFixture::SetUp();
+    http_ = ZovTest::FakeHttpClient::Install();
+    http_->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0})"); });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
+    Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = [](const std::string&) {};
+  }
+  void TearDown() override {
+    Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+    Zov::Net::Seams().AccountUserId = nullptr;
+    Zov::Table::Manager::module_base.dicData.Clear();
+    LobbyFixture::TearDown();
+  }
+
+  template <class Kind>
+  Engine::Ref<Kind> MakeKind(const std::string& id, Zov::Data::EModuleType type) {
+    auto object = Engine::SceneObject::Create(id);
+    object->AddComponent<Engine::Animator>();
+    auto effect = object->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+    auto module = object->AddComponent<Kind>();
+    module->module_state_effect = effect;
+    module->moduleType = type;
+    M::Manager::AddModule(id, module);
+    module->RefreshModule();
+    return module;
+  }
+  static std::vector<Button> Ring(const Engine::Ref<M::LobbyModule>& module) {
+    UiLobbyModuleCommand ring;
+    module->SetCommandUI(ring);
+    return ring.ButtonTypes();
+  }
+  // A built module "m" of the kind.
+  Engine::Ref<M::LobbyModule> MakeBuilt(const std::string& kind) {
+    using T = Zov::Data::EModuleType;
+    if (kind == "radar") {
+      AddModule<P::radar_module>("m", kind, 2);
+      return MakeKind<M::ModuleRadar>("m", T::radar);
+    }
+    if (kind == "shelter") {
+      AddModule<P::shelter_module>("m", kind, 2);
+      return MakeKind<M::ModuleShelter>("m", T::shelter);
+    }
+    if (kind == "embassy") {
+      AddModule<P::embassy_module>("m", kind, 1);
+      return MakeKind<M::ModuleEmbassy>("m", T::embassy);
+    }
+    if (kind == "exchange") {
+      AddModule<P::exchange_module>("m", kind, 1);
+      return MakeKind<M::ModuleExchange>("m", T::exchange);
+    }
+    if (kind == "maintenance") {
+      AddModule<P::maintenance_module>("m", kind, 1);
+      return MakeKind<M::ModuleMaintenance>("m", T::maintenance);
+    }
+    if (kind == "mothertower") {
+      AddModule<P::mothertower_module>("m", kind, 1);
+      return MakeKind<M::ModuleMotherTower>("m", T::mothertower);
+    }
+    if (kind == "nuclear") {
+      AddModule<P::nuclear_module>("m", kind, 1);
+      return MakeKind<M::ModuleNuclear>("m", T::nuclear);
+    }
+    return {};
+  }
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> sent;
+    for (const auto& started : http_->Requests()) {
+      const auto& url = started.request.url;
+      sent.push_back(url.substr(url.find("/api/")) + " " + ZovTest::WebCallData(started.request.body));
+    }
+    return sent;
+  }
+
+  std::shared_ptr<ZovTest::FakeHttpClient> http_;
+};
+
+TEST_F(ModuleKindsTest, EachKindFillsItsRingForItsState) {
+  struct Case {
+    std::string name;
+    std::string kind;
+    bool upgrading;
+    std::vector<Button> expected;
+  };
+  const std::vector<Case> cases = {
+      {"an idle radar", "radar", false, {Button::Info, Button::ModuleUpgrade, Button::BattleInfo}},
+      {"a radar being upgraded shows the speed-ups and no radar button", "radar", true,
+       {Button::Info, Button::BuildAcc, Button::BuildAccWithGold}},
+      {"a shelter keeps its button while upgraded", "shelter", true,
+       {Button::Info, Button::BuildAcc, Button::BuildAccWithGold, Button::Shelter}},
+      {"an embassy without a guild, idle", "embassy", false,
+       {Button::Info, Button::ModuleUpgrade, Button::GuildJoin, Button::Congress}},
+      {"an embassy without a guild, upgrading", "embassy", true,
+       {Button::Info, Button::BuildAcc, Button::BuildAccWithGold, Button::GuildJoin, Button::Congress}},
+      {"an exchange outside a guild", "exchange", false, {Button::Info, Button::ModuleUpgrade, Button::Exchange}},
+      {"an idle maintenance offers a repair", "maintenance", false,
+       {Button::Info, Button::ModuleUpgrade, Button::RepairShip}},
+      {"a mother tower has only its own buttons", "mothertower", false, {Button::RecruitCaptain, Button::CaptainList}},
+      {"a nuclear module out of reach has no fusion button", "nuclear", false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::Data::Manager::Reset();
+    auto module = MakeBuilt(c.kind);
+    ASSERT_TRUE(module);
+    if (c.upgrading) BenchUpgrade("u", "m", kNow + 600);
+    EXPECT_EQ(Ring(module), c.expected);
+    Engine::DestroyImmediate(module->sceneObject());
+  }
+}
+
+TEST_F(ModuleKindsTest, AnUnbuiltModuleGetsItsBusyList) {
+  AddModule<P::crafting_module>("m", "crafting", 0);
+  auto crafting = MakeKind<M::ModuleCrafting>("m", Zov::Data::EModuleType::crafting);
+  EXPECT_EQ(Ring(crafting), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::EquipmentInventory}));
+  AddModule<P::crafting_module>("m", "crafting", 1);
+  EXPECT_EQ(Ring(crafting), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::Craft,
+                                                  Button::CraftCaptain, Button::EquipmentInventory}));
+}
+
+TEST_F(ModuleKindsTest, ARepairPlaysItsStagesAndAFinishedOneIsCollectedByATap) {
+  struct Case {
+    int64_t startedAgo;
+    int64_t endsIn;
+    ModuleSubState expected;
+  };
+  const std::vector<Case> cases = {
+      {3, 100, ModuleSubState::Work}, {6, 100, ModuleSubState::Working}, {100, -1, ModuleSubState::WorkCompleted}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("started " + std::to_string(c.startedAgo) + " s ago");
+    Zov::Data::Manager::Reset();
+    AddModule<P::maintenance_module>("m", "maintenance", 1);
+    StartTask<P::repair_shipTaskNet>("r", "repair_ship", "m", kNow - c.startedAgo, kNow + c.endsIn);
+    auto maintenance = MakeKind<M::ModuleMaintenance>("m", Zov::Data::EModuleType::maintenance);
+    EXPECT_EQ(maintenance->SubState(), c.expected);
+    if (c.expected == ModuleSubState::WorkCompleted) {
+      maintenance->OnTouch();
+      StepFrames(2);
+      const auto sent = Sent();
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/ship/repair/complete");
+      EXPECT_NE(sent[0].find(R"("task_id":"r")"), std::string::npos) << sent[0];
+      EXPECT_EQ(maintenance->CommandOpenCount(), 0) << "the tap collects instead of opening the ring";
+      RunFor(4.9);
+      EXPECT_EQ(maintenance->SubState(), ModuleSubState::WorkCompleted);
+      RunFor(0.2);
+      EXPECT_EQ(maintenance->SubState(), ModuleSubState::Normal) << "five seconds after the end";
+    }
+    Engine::DestroyImmediate(maintenance->sceneObject());
+  }
+}
+
+// A facility that opens by itself asks once per entry, however often it
+// refreshes; entering again may ask again.
+TEST_F(ModuleKindsTest, AFacilityThatOpensByItselfAsksToBeUnlockedOncePerEntry) {
+  ASSERT_TRUE(Zov::Table::Manager::module_base.LoadTable(
+      R"([{"KEY":"rank","UPGRADE":0,"OPEN_LEVEL":5,"AUTO_OPEN":1,"WRECK":0}])", true));
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 5);
+  AddModule<P::rank_module>("m", "rank", 1, true);
+  auto rank = MakeKind<M::ModuleRank>("m", Zov::Data::EModuleType::rank);
+  EXPECT_EQ(rank->MainState(), ModuleState::AbleOpen);
+  rank->RefreshModule();
+  StepFrames(3);
+  EXPECT_EQ(Sent().size(), 1u);
+  EXPECT_NE(Sent()[0].find("/api/user/station/module/unlock"), std::string::npos);
+  EXPECT_NE(Sent()[0].find(R"("module_id":"m")"), std::string::npos) << Sent()[0];
+
+  rank->Clear();
+  rank->Initalize("m");
+  rank->RefreshModule();
+  StepFrames(3);
+  EXPECT_EQ(Sent().size(), 2u);
+}
+
+// A tap on a built module without anything to help or finish opens its ring;
+// one on an upgrade inside the free window completes it.
+TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
+  Zov::Data::StateSeamsOf().CalcConstructFreeTime = [] { return 300.0; };
+  AddModule<P::radar_module>("m", "radar", 2);
+  auto radar = MakeKind<M::ModuleRadar>("m", Zov::Data::EModuleType::radar);
+  radar->OnTouch();
+  EXPECT_EQ(radar->CommandOpenCount(), 1);
+  radar->Select(false);
+  EXPECT_EQ(radar->CommandOpenCount(), 1) << "a selection without the ring asked opens none";
+
+  BenchUpgrade("u", "m", kNow + 100);
+  const auto selected = radar->SelectCount();
+  radar->OnTouch();
+  StepFrames(5);
+  EXPECT_EQ(radar->CommandOpenCount(), 1) << "the free completion opens no ring";
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u) << "an answer that leaves the task running asks no more";
+  EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/workbench/complete");
+  EXPECT_NE(sent[0].find(R"("task_id":"u")"), std::string::npos) << sent[0];
+  EXPECT_EQ(radar->SelectCount(), selected + 2) << "its success selects the module again";
+  Zov::Data::StateSeamsOf().CalcConstructFreeTime = nullptr;
+}
+
+// The laboratory follows its research once a second: the start's wait
+// counts one frame per check, then the end, then the finish's wait.
+TEST_F(ModuleKindsTest, TheLaboratoryPlaysItsResearchThroughItsStages) {
+  AddModule<P::laboratory_module>("lab", "laboratory", 1);
+  StartTask<P::tech_researchTaskNet>("r", "tech_research", "lab", kNow - 1, kNow + 3);
+  auto lab = MakeKind<M::ModuleLaboratory>("lab", Zov::Data::EModuleType::laboratory);
+  ASSERT_EQ(lab->MainState(), ModuleState::Work);
+  ASSERT_TRUE(lab->IsEnableUpdateModuleState);
+  RunFor(1.5, 0.1);
+  EXPECT_EQ(lab->SubState(), ModuleSubState::Work);
+  RunFor(4.0, 0.1);
+  EXPECT_EQ(lab->SubState(), ModuleSubState::Work) << "ten checks of a tenth of a second each";
+  RunFor(8.0, 0.1);
+  EXPECT_EQ(lab->SubState(), ModuleSubState::WorkCompleted) << "the end had passed when the wait was over";
+  EXPECT_EQ(lab->MainState(), ModuleState::WorkCompleted);
+  RunFor(27.0, 0.1);
+  EXPECT_EQ(lab->SubState(), ModuleSubState::Normal);
+  EXPECT_FALSE(lab->IsEnableUpdateModuleState) << "the checks stop";
+  EXPECT_EQ(Ring(lab), (std::vector<Button>{Button::Info, Button::Research}));
+}
+
+TEST_F(ModuleKindsTest, TheCentresRingsFollowLevelAndGuild) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"OPEN_CONTENTS_JOB_1","VALUE":"5"}])", true));
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 4);
+  auto center = MakeKind<M::ModuleCommandCenter>("cc", Zov::Data::EModuleType::commandcenter);
+  EXPECT_EQ(Ring(center), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::StationRepair,
+                                               Button::StationBuff}));
+  AddModule<P::commandcenter_module>("cc", "commandcenter", 5);
+  EXPECT_EQ(Ring(center), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::StationRepair,
+                                               Button::CaptainPosition, Button::StationBuff}));
+  AddModule<P::controlcenter_module>("ctl", "controlcenter", 0);
+  auto control = MakeKind<M::ModuleControlcenter>("ctl", Zov::Data::EModuleType::controlcenter);
+  EXPECT_EQ(Ring(control), (std::vector<Button>{Button::Info, Button::ModuleUpgrade, Button::GuildJoin}));
+  Zov::Table::Manager::game_config.dicData.Clear();
+}
+
+// A manufacture is completed by the client a second after its time is up,
+// without a tap.
+TEST_F(ModuleKindsTest, AManufactureIsCompletedASecondAfterItsTimeIsUp) {
+  AddModule<P::manufacture_module>("mf", "manufacture", 1);
+  StartTask<P::manufactureTaskNet>("t", "manufacture", "mf", kNow - 10, kNow + 5);
+  auto manufacture = MakeKind<M::ModuleManufacture>("mf", Zov::Data::EModuleType::manufacture);
+  ASSERT_TRUE(Zov::TaskTimer::Instance()->Get(Zov::TaskTimer::Key::Manufacture)) << "the task's timer";
+  RunFor(5.6, 0.1);
+  EXPECT_TRUE(Sent().empty());
+  RunFor(1.0, 0.1);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), "/api/user/station/manufacture/complete");
+  EXPECT_NE(sent[0].find(R"("task_id":"t")"), std::string::npos) << sent[0];
+}
+
+// The supply ship arrives in the last 15 seconds before the supply, waits
+// docked, departs once the reward is collected and is gone ten seconds later.
+TEST_F(ModuleKindsTest, TheSupplyShipArrivesWaitsAndDeparts) {
+  auto ship = Engine::SceneObject::Create("supplyship_01");
+  ship->SetActive(false);
+  Core_::Manager_::Storage_::Pool::SetBundleLoader([ship](int, const std::string& name) {
+    return name == "supplyship_01" ? ship : Engine::Ref<Engine::SceneObject>();
+  });
+  auto supply = [this](int64_t nextIn) {
+    auto record = AddModule<P::supplyship_module>("s", "supplyship", 1);
+    record->next_time = kNow + nextIn;
+    record->condition = 0;  // opened
+    Post({record});
+  };
+  supply(20);
+  auto object = Engine::SceneObject::Create("supplyship");
+  auto pivot = Engine::SceneObject::Create("pivot_ship");
+  pivot->transform()->SetParent(object->transform());
+  object->AddComponent<Engine::Animator>();
+  auto effect = object->AddComponent<Zov::Scene::Lobby::ModuleStateEffect>();
+  auto module = object->AddComponent<M::ModuleSupplyShip>();
+  module->module_state_effect = effect;
+  module->moduleType = Zov::Data::EModuleType::supplyship;
+  module->_pivotShip = pivot->transform();
+  M::Manager::AddModule("s", module);
+  module->RefreshModule();
+  EXPECT_EQ(module->MainState(), ModuleState::Normal) << "20 s ahead";
+  EXPECT_FALSE(pivot->activeSelf());
+
+  RunFor(4.5, 0.1);
+  EXPECT_EQ(module->MainState(), ModuleState::Normal) << "15.5 s ahead";
+  RunFor(0.8, 0.1);  // 15 s ahead: the arrival
+  EXPECT_EQ(module->MainState(), ModuleState::Work);
+  EXPECT_TRUE(pivot->activeSelf());
+  ASSERT_EQ(pivot->transform()->childCount(), 1);
+  EXPECT_EQ(pivot->transform()->GetChild(0)->sceneObject()->name(), "supplyship_01");
+  RunFor(16.0, 0.1);
+  EXPECT_EQ(module->MainState(), ModuleState::Working) << "docked, the reward waits";
+
+  supply(3600);  // the reward collected: the next supply moves
+  RunFor(1.8, 0.1);
+  EXPECT_EQ(module->MainState(), ModuleState::WorkCompleted) << "departing";
+  RunFor(10.5, 0.1);
+  EXPECT_EQ(module->MainState(), ModuleState::Normal);
+  EXPECT_FALSE(pivot->activeSelf()) << "gone until the next arrival";
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+}
+
+// The fund centre's ring: waiting rewards first (up to three), the menu by
+// its fund order, the events shown apart in the second group, VIP chat last.
+TEST_F(ModuleKindsTest, TheFundCentreRingPutsWaitingRewardsFirst) {
+  ASSERT_TRUE(Zov::Table::Manager::event_base.LoadTable(R"([
+      {"KEY":101,"SORT_FUND":1},{"KEY":102,"SORT_FUND":2},{"KEY":103,"SORT_FUND":3},
+      {"KEY":104,"SORT_FUND":4},{"KEY":105,"SORT_FUND":5},{"KEY":106,"SORT_FUND":6},
+      {"KEY":201,"SORT_FUND":9,"SHOW_TYPE":8},{"KEY":202,"SORT_FUND":10,"SHOW_TYPE":8}])",
+                                                         true));
+  using V = UiLobbyModuleCommand::Value;
+  using Buttons = std::vector<std::pair<Button, std::vector<V>>>;
+  auto fund = [](int64_t id, bool reward) { return std::make_pair(Button::FundCenter, std::vector<V>{V(id), V(reward)}); };
+  struct Case {
+    std::string name;
+    std::vector<int32_t> menu;
+    std::optional<std::vector<int32_t>> rewards;
+    bool vipChat;
+    Buttons expected;
+  };
+  const std::vector<Case> cases = {
+      {"one reward waiting, VIP chat on", {101, 102, 103, 104, 105, 106}, std::vector<int32_t>{105}, true,
+       {fund(105, true), fund(101, false), fund(102, false), fund(103, false), fund(104, false),
+        {Button::FundVipChat, {}}}},
+      {"five rewards: three come first, the others keep their mark later", {104, 105, 106},
+       std::vector<int32_t>{103, 102, 101, 104, 105}, false,
+       {fund(101, true), fund(102, true), fund(103, true), fund(104, true), fund(105, true)}},
+      {"the events shown apart fill the second group", {101, 102, 103, 104, 105, 201, 202}, std::nullopt, false,
+       {fund(101, false), fund(102, false), fund(103, false), fund(201, false), fund(202, false)}},
+      {"no rows: only VIP chat", {901, 902}, std::nullopt, true, {{Button::FundVipChat, {}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Zov::Data::Manager::Reset();
+    auto menu = std::make_shared<Zov::Data::Target::OnFundCenterMenu>();
+    menu->EventIds = c.menu;
+    Zov::Data::Manager::FundCenter::Menu(menu);
+    auto rewards = std::make_shared<Zov::Data::Target::OnFundCenterReward>();
+    rewards->EventIds = c.rewards;
+    Zov::Data::Manager::FundCenter::Rewardable(rewards);
+    if (auto vip = Zov::Data::Manager::VIP::Information()) vip->VipChatEndTime = c.vipChat ? kNow + 3600 : 0;
+    AddModule<P::fundcenter_module>("m", "fundcenter", 1);
+    auto centre = MakeKind<M::ModuleFundcenter>("m", Zov::Data::EModuleType::fundcenter);
+    UiLobbyModuleCommand ring;
+    centre->SetCommandUI(ring);
+    Buttons got;
+    for (const auto& button : ring.Buttons()) got.emplace_back(button.type, button.values);
+    EXPECT_EQ(got, c.expected);
+    Engine::DestroyImmediate(centre->sceneObject());
+  }
+  Zov::Table::Manager::event_base.dicData.Clear();
+}
+
+// The harbour: one model per so many ships standing by, in the look of the
+// kind's highest grade, shown only while the harbour's state is a working one.
+TEST_F(ModuleKindsTest, TheHarbourShowsItsShipsStandingByAtItsBerths) {
+  using Zov::Scene::Lobby::Module::Controller::HarborController;
+  using Zov::Scene::Lobby::Module::Controller::HarborSlot;
+  namespace Table = Zov::Table;
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"LOBBY_HARBOR_STANDBY_SHIP_COUNT","VALUE":"3"}])", true));
+  ASSERT_TRUE(Table::Manager::unit_ship.LoadTable(R"([
+      {"KEY":1101,"PREFAB":"scout_01","GRADE":1,"KIND":1},
+      {"KEY":2101,"PREFAB":"frigate_01","GRADE":1,"KIND":2},
+      {"KEY":2102,"PREFAB":"frigate_02","GRADE":3,"KIND":2},
+      {"KEY":2103,"PREFAB":"frigate_03","GRADE":3,"KIND":2}])",
+                                                  true));
+  std::vector<Engine::Ref<Engine::SceneObject>> templates;
+  for (const std::string name : {"scout_01", "frigate_01", "frigate_02", "frigate_03"}) {
+    auto model = Engine::SceneObject::Create(name);
+    model->SetActive(false);
+    templates.push_back(model);
+  }
+  Core_::Manager_::Storage_::Pool::SetBundleLoader([&templates](int, const std::string& name) {
+    for (const auto& model : templates) {
+      if (model->name() == name) return model;
+    }
+    return Engine::Ref<Engine::SceneObject>();
+  });
+
+  // The harbour with three groups of three berths; a berth's model hangs
+  // under its tween child.
+  auto object = Engine::SceneObject::Create("harbor");
+  object->SetActive(false);
+  auto controller = object->AddComponent<HarborController>();
+  controller->slot_group_list.resize(3);
+  for (size_t g = 0; g < 3; ++g) {
+    auto groupObject = Engine::SceneObject::Create("group");
+    groupObject->transform()->SetParent(object->transform());
+    controller->slot_group_list[g].station_group_slot = groupObject;
+    for (int b = 0; b < 3; ++b) {
+      auto berth = Engine::SceneObject::Create("berth");
+      berth->transform()->SetParent(groupObject->transform());
+      auto tween = Engine::SceneObject::Create("ship_tweenpos");
+      tween->transform()->SetParent(berth->transform());
+      controller->slot_group_list[g].slot_list.push_back(berth->AddComponent<HarborSlot>());
+    }
+  }
+  object->SetActive(true);
+  EXPECT_FALSE(controller->IsShowSlots());
+  auto shown = [&](size_t group) {
+    int count = 0;
+    for (const auto& slot : controller->slot_group_list[group].slot_list) {
+      if (slot->Ship()) {
+        ++count;
+        EXPECT_EQ(slot->Ship()->transform()->parent()->sceneObject()->name(), "ship_tweenpos");
+      }
+    }
+    return count;
+  };
+
+  P::Ship kindOne;
+  kindOne.ship_id = 1101;
+  kindOne.anchor = 2;
+  P::Ship low;
+  low.ship_id = 2101;
+  low.anchor = 7;
+  P::Ship high;
+  high.ship_id = 2102;
+  high.anchor = 0;  // none standing by, still the look
+  P::Ship equal;
+  equal.ship_id = 2103;
+  equal.anchor = 0;
+  Post({std::make_shared<P::Ships>(std::vector<P::Ship>{kindOne, low, high, equal})});
+
+  controller->IsShowSlots(true);
+  EXPECT_EQ(shown(1), 2) << "7 ships standing by, one model per 3";
+  EXPECT_EQ(controller->slot_group_list[1].slot_list[0]->Ship()->name(), "frigate_02(Clone)")
+      << "the highest grade, the first of equal ones";
+  EXPECT_EQ(shown(0), 0);
+  EXPECT_TRUE(controller->slot_group_list[0].station_group_slot->activeSelf()) << "2 ships: the group shows, no model";
+  EXPECT_FALSE(controller->slot_group_list[2].station_group_slot->activeSelf()) << "no ships of kind 3";
+
+  const auto model = controller->slot_group_list[1].slot_list[0]->Ship();
+  controller->IsShowSlots(false);
+  EXPECT_EQ(shown(1), 0);
+  EXPECT_FALSE(model->activeSelf()) << "back in the pool, not destroyed";
+  controller->IsShowSlots(true);
+  EXPECT_EQ(controller->slot_group_list[1].slot_list[0]->Ship(), model) << "the pooled model comes back";
+
+  // The harbour module shows the berths only in a working facility's states.
+  EXPECT_TRUE(M::ModuleHarbor::IsShowSlotsState(ModuleState::Normal));
+  EXPECT_FALSE(M::ModuleHarbor::IsShowSlotsState(ModuleState::NotOpen));
+  AddModule<P::harbor_module>("h", "harbor", 1, true);
+  auto harbor = MakeKind<M::ModuleHarbor>("h", Zov::Data::EModuleType::harbor);
+  harbor->controller = controller;
+  harbor->RefreshModule();
+  EXPECT_FALSE(controller->IsShowSlots()) << "a locked harbour hides its berths";
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
+  Table::Manager::unit_ship.dicData.Clear();
+  Table::Manager::game_config.dicData.Clear();
+}
+
+}  // namespace
+}  // namespace ZovLobbyTest
