@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/time/timer.h"
+#include "core/util/text/string_format.h"
+#include "platform/engine/input.h"
 #include "data/records/account_records.h"
 #include "data/records/commander_records.h"
 #include "ui/framework/ui_extension_text.h"
@@ -111,13 +113,13 @@ class DepartSettingTest : public CommonWidgetsTest::CommonFixture {
     return page;
   }
   // The page on a target known by its data, the formation filled by its mode.
-  Ref<UiDepartSetting> OpenOn(Action action, EntityType type, Engine::Vector2Int cell) {
+  Ref<UiDepartSetting> OpenOn(Action action, EntityType type, Engine::Vector2Int cell, int32_t limit = 0) {
     auto page = OpenPage();
     if (!page) return page;
     if (type == EntityType::field_occupation) {
       page->SetTargetForFieldOccupation(cell);
     } else {
-      page->SetTarget(action, "t-1", "Target", cell, type, 0);
+      page->SetTarget(action, "t-1", "Target", cell, type, limit);
     }
     StepFrames(2);
     return page;
@@ -168,6 +170,152 @@ TEST_F(DepartSettingTest, TravelTimeAndActionPointsAsComputedByHand) {
     page->Close();
     StepFrames(2);
   }
+}
+
+TEST_F(DepartSettingTest, EachActionSendsItsOneRequestWithItsFields) {
+  struct Case {
+    const char* name;
+    Action action;
+    EntityType type;
+    std::string path;
+    std::string body;  // the call's own fields, in the order sent
+  };
+  const std::string fleet = R"("hero_id":[],"giantWarship":"")";
+  const std::string ships = R"("departureShips":{"101":3})";
+  const Case cases[] = {
+      {"attack", Action::normal, EntityType::monster, "/api/user/account/battle/depart_team",
+       fleet + R"(,"destination":[4,5],"target_type":"monster","target_entity_id":"t-1",)" + ships},
+      {"build", Action::building, EntityType::guild_building, "/api/user/account/battle/depart_team",
+       fleet + R"(,"destination":[4,5],"target_type":"guild_building","target_entity_id":"t-1",)" + ships},
+      {"defence support", Action::defence_join, EntityType::station, "/api/user/account/battle/defence_support",
+       fleet + R"(,"destination":[4,5],"target_type":"station","target_entity_id":"t-1",)" + ships},
+      {"empty cell", Action::occupation_emptyfield, EntityType::field_occupation,
+       "/api/user/account/battle/depart_team",
+       fleet + R"(,"destination":[4,5],"target_type":null,"target_entity_id":null,)" + ships},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each answer brings the player's ships anew (here none): the hangar is refilled.
+    Ships({{101, 40}, {102, 40}});
+    auto page = OpenOn(c.action, c.type, {4, 5});
+    ASSERT_TRUE(page && page->IsOpened());
+    // A row left at 0 is not sent.
+    Formation(page, {{101, 3}, {102, 0}});
+    TakeCalls();
+    Tap(page->ButtonDepart->button);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{c.path}) << ::testing::PrintToString(ui->toasts) << ui->OpenBoxCount();
+    EXPECT_NE(LastBody().find(c.body), std::string::npos) << LastBody();
+    // The answer, success or failure, closes the page.
+    EXPECT_FALSE(page->IsOpened());
+    StepFrames(2);
+  }
+}
+
+TEST_F(DepartSettingTest, RefusalsComeBeforeAnyRequestInTheirOrder) {
+  // No ship chosen: the toast, and the page stays.
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  Formation(page, {});
+  TakeCalls();
+  Tap(page->ButtonDepart->button);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(UiDepartSetting::kTextNoShip)});
+  EXPECT_TRUE(page->IsOpened());
+
+  // Fewer action points than the attack costs: no request either.
+  ActionPoints(3);
+  Formation(page, {{101, 2}});
+  Tap(page->ButtonDepart->button);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(page->IsOpened());
+  page->Close();
+  StepFrames(2);
+
+  // Every fleet slot in use: the page closes itself at set-up.
+  std::vector<P::FleetInfo> out(3);
+  for (size_t i = 0; i < out.size(); ++i) out[i].fleet_id = "f" + std::to_string(i);
+  Post({std::make_shared<P::FieldOperationSlotInfo>(std::move(out))});
+  auto full = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(full);
+  EXPECT_FALSE(full->IsOpened());
+}
+
+TEST_F(DepartSettingTest, TwoQuickPressesSendOneRequest) {
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  Formation(page, {{101, 3}});
+  TakeCalls();
+  page->OnClickDepart();
+  page->OnClickDepart();
+  Settle();
+  EXPECT_EQ(TakeCalls().size(), 1u);
+}
+
+TEST_F(DepartSettingTest, APresetIsAppliedByItsButtonAndSavedWithTheFormation) {
+  P::FleetPreset preset;
+  preset.preset_number = 1;
+  preset.fleet_name = "Raid";
+  preset.departure_ships["102"] = 7;
+  preset.departure_ships["999"] = 4;  // no such ship row: skipped
+  Post({std::make_shared<P::FleetPresetList>(std::vector<P::FleetPreset>{preset}, 1)});
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->ButtonPresets.size(), 7u);
+  // Three usable presets: the fourth button is hidden.
+  EXPECT_TRUE(page->ButtonPresets[2]->sceneObject()->activeSelf());
+  EXPECT_FALSE(page->ButtonPresets[3]->sceneObject()->activeSelf());
+
+  Tap(page->ButtonPresets[1]->button);
+  EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{102, 7}}));
+  EXPECT_EQ(page->LabelPresetName->label->text(), "Raid");
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), Zov::Text::Format(ToLocalize(UiDepartSetting::kTextPresetLoaded), "Raid"));
+
+  // A slot without a preset: its toast, and the default formation.
+  ui->toasts.clear();
+  Tap(page->ButtonPresets[0]->button);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(UiDepartSetting::kTextNoPreset)});
+  EXPECT_EQ(page->ui_ship_list->TotalCount(), 80);
+
+  // Saved into the slot picked last, with the formation as it stands.
+  Formation(page, {{101, 5}});
+  TakeCalls();
+  Tap(page->ButtonFleetSave->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/set_fleet_preset"});
+  EXPECT_NE(LastBody().find(R"("fleet_number":0)"), std::string::npos) << LastBody();
+  EXPECT_NE(LastBody().find(R"("departureShips":{"101":5})"), std::string::npos) << LastBody();
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(UiDepartSetting::kTextPresetSaved));
+  EXPECT_TRUE(page->IsOpened());
+}
+
+TEST_F(DepartSettingTest, DraggingACountStopsAtTheFleetLimit) {
+  // The caller's limit below the fleet size limit holds.
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5}, 50);
+  ASSERT_TRUE(page);
+  const auto rows = page->ui_ship_list->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  Formation(page, {{rows[0]->ShipKey(), 30}});
+  // Drag the second row's bar from its left end to its right end.
+  auto bar = rows[1]->slider->Progress();
+  ASSERT_TRUE(bar);
+  const auto camera = Zov::UI_::Root()->UiCamera;
+  const Engine::Vector3 mid = camera->WorldToScreenPoint(bar->transform()->position());
+  const float half = 185.0f * Zov::UI_::Root()->transform()->lossyScale().x / 1.0f;
+  const Engine::Vector3 left = camera->WorldToScreenPoint(bar->transform()->position() - Engine::Vector3(half, 0, 0));
+  const Engine::Vector3 right = camera->WorldToScreenPoint(bar->transform()->position() + Engine::Vector3(half, 0, 0));
+  Engine::Input::BeginTouch(0, Engine::Vector2(left.x, mid.y));
+  StepFrame(0.05);
+  for (int i = 1; i <= 8; ++i) {
+    Engine::Input::MoveTouch(0, Engine::Vector2(left.x + (right.x - left.x) * i / 8.0f, mid.y));
+    StepFrame(0.05);
+  }
+  Engine::Input::EndTouch(0, Engine::Vector2(right.x, mid.y));
+  StepFrames(3);
+  EXPECT_EQ(page->ui_ship_list->TotalCount(), 50);
+  EXPECT_EQ(rows[1]->CurrentCount(), 20);
+  EXPECT_EQ(page->LabelShipCount->label->text(), "50 / 50");
 }
 
 }  // namespace
