@@ -29,7 +29,9 @@
 #include "data/tables/to_localize.h"
 #include "field/objects/field_object.h"
 #include "net/protocol/commander/commander_equipment_calls.h"
+#include "net/protocol/account/refresh_calls.h"
 #include "net/web_manager.h"
+#include "data/store/manager.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/player_text.h"
 #include "ui/framework/ui_facade.h"
@@ -167,6 +169,23 @@ int32_t Self::TargetInfo::TradePriceChange() const {
 
 // ---- widgets and life cycle --------------------------------------------------------------
 
+struct Self::Bindings {
+  Zov::Data::Callback<Data::Target::ShipData> ships;
+  bool bound = false;
+  // The hangar as the page opened on it: the refresh's own answer may change it.
+  std::vector<std::array<int32_t, 4>> shipsAtOpen;
+};
+
+namespace {
+std::vector<std::array<int32_t, 4>> HangarNow() {
+  std::vector<std::array<int32_t, 4>> out;
+  if (const auto ships = Data::Manager::Common::Ships()) {
+    for (const auto& ship : ships->ship_list) out.push_back({ship.ship_id, ship.anchor, ship.sailing, ship.destroyed});
+  }
+  return out;
+}
+}  // namespace
+
 void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   for (auto* r : {&LabelStaticBattlepowerMine, &LabelBattlepowerMine, &LabelBattleNotice, &LabelTargetName,
@@ -218,6 +237,26 @@ void Self::InitializePage() {
 
 void Self::OnOpen() {
   UiPageForZov::OnOpen();
+  // Ships, captains and fleets brought up to date without blocking the player;
+  // the page follows the ship data only once that answer is in.
+  {
+    namespace Protocol = Zov::Net::Web::Protocol;
+    using Flag = Protocol::Refresh::Flag;
+    Engine::Ref<Self> self(this);
+    if (!_bindings) _bindings = std::make_shared<Bindings>();
+    _bindings->shipsAtOpen = HangarNow();
+    auto call = std::make_shared<Protocol::Refresh>(std::vector<Flag>{Flag::Ship, Flag::Captain, Flag::Fleet});
+    Zov::Net::Web::Manager::Send(
+        call, nullptr,
+        [self](Protocol::Refresh&) {
+          if (!self || !self->IsOpened()) return;
+          self->AddOnChangeTargetDataCallback();
+          // The answer's ships reached the store before the page listened:
+          // taken now, or the page would send from the hangar it opened on.
+          if (HangarNow() != self->_bindings->shipsAtOpen) self->OnRecvShipData();
+        },
+        nullptr, Zov::Scene::Ui::LockType::None);
+  }
   // The presets this player may use; none picked yet on this opening.
   const int32_t usable = UsablePresetCount();
   for (size_t i = 0; i < ButtonPresets.size(); ++i) {
@@ -250,7 +289,42 @@ void Self::OnClose() {
   _sub_hero_base_item = nullptr;
   target_event_id.clear();
   if (ui_ship_list) ui_ship_list->RemoveOnChanged(_shipListListener);
+  RemoveOnChangeTargetDataCallback();
   UiPageForZov::OnClose();
+}
+
+void Self::AddOnChangeTargetDataCallback() {
+  if (!_bindings) _bindings = std::make_shared<Bindings>();
+  if (_bindings->bound) return;
+  Engine::Ref<Self> self(this);
+  _bindings->ships = Zov::Data::MakeCallback<Data::Target::ShipData>([self](const auto&) {
+    if (self) self->OnRecvShipData();
+  });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Data::Target::ShipData>(_bindings->ships);
+  _bindings->bound = true;
+}
+
+void Self::RemoveOnChangeTargetDataCallback() {
+  if (!_bindings || !_bindings->bound) return;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::ShipData>(_bindings->ships);
+  _bindings->bound = false;
+}
+
+void Self::OnRecvShipData() {
+  if (!ui_ship_list) return;
+  // The player's choice survives a change of the hangar, within what is left.
+  const auto formation = ui_ship_list->dic_formation;
+  CalcMaxShipCount();
+  ui_ship_list->RemoveOnChanged(_shipListListener);
+  InitializeShipList();
+  ui_ship_list->SortShipList(sort_type, GetTeamAutosetTargetType());
+  ui_ship_list->SetFormation(formation);
+  Engine::Ref<Self> self(this);
+  _shipListListener = ui_ship_list->AddOnChanged([self](int32_t total) {
+    if (self) self->ChangeShipList(total);
+  });
+  Refresh();
+  Zov::UI::ShowToastMessage(ToLocalize(kTextShipsChanged));
 }
 
 int32_t Self::UsablePresetCount() const {

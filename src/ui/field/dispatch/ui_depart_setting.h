@@ -273,7 +273,13 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   // Captain objects for the formulas; none for an empty slot.
   std::shared_ptr<Data::Target::DataHero::Hero> CaptainHero(bool sub) const;
   void ApplyPreset(int32_t number);
+  void AddOnChangeTargetDataCallback();
+  void RemoveOnChangeTargetDataCallback();
+  void OnRecvShipData();
   int32_t _shipListListener = 0;
+  // The data-store subscriptions of one opening (held apart so the page stays copyable).
+  struct Bindings;
+  std::shared_ptr<Bindings> _bindings;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field::Depart

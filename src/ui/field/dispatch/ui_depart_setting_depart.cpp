@@ -3,7 +3,7 @@
 // the one request chosen by the action.
 #include <cmath>
 
-#include "core/util/debug/debug.h"
+#include "platform/engine/seam.h"
 #include "core/util/scene/extension.h"
 #include "ui/framework/ui_facade.h"
 #include "core/time/timer.h"
@@ -287,6 +287,7 @@ void Self::RunChain(int step) {
 
 void Self::SendDepart() {
   if (_onCompleteSendPacket) return;
+  RemoveOnChangeTargetDataCallback();
   Engine::Ref<Self> self(this);
   SendPacket([self](bool success) {
     if (self) self->OnSendComplete(success);
@@ -301,13 +302,7 @@ void Self::OnSendComplete(bool success) {
 void Self::MoveCameraToHome() {
   // The camera's return needs the field mode, above this library: the
   // start-up installs it with the field's services.
-  if (const auto& move = DepartSeams().moveCameraToHome) {
-    move();
-    return;
-  }
-  static bool told = false;
-  if (!told) Debug::LogError("DepartSeams.moveCameraToHome is not installed");
-  told = true;
+  ZOV_CALL_SEAM(DepartSeams().moveCameraToHome);
 }
 
 void Self::SendPacket(std::function<void(bool)> onComplete) {
@@ -402,5 +397,13 @@ DepartSeamsT& DepartSeams() {
   static DepartSeamsT seams;
   return seams;
 }
+
+namespace {
+void ListDepartSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, DepartSeams(), moveCameraToHome);
+}
+const Engine::SeamGroup kDepartSeamsGroup("Zov::Scene::Ui::Content::Field::Depart::DepartSeams()", &ListDepartSeams,
+                                          sizeof(DepartSeamsT), sizeof(std::function<void()>));
+}  // namespace
 
 }  // namespace Zov::Scene::Ui::Content::Field::Depart

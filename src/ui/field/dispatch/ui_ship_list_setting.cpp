@@ -62,7 +62,8 @@ void UiDepartSettingItem::Awake() {
   _sliderListener = slider->AddOnChange([self](int64_t value) {
     if (self) self->ChangeSlider(value);
   });
-  slider->SetMinMaxValue(0, 1, 0, false);
+  // A row initialised before it woke (its list was hidden then) keeps its range.
+  if (_ship_key == 0) slider->SetMinMaxValue(0, 1, 0, false);
 }
 
 int32_t UiDepartSettingItem::CurrentCount() const {
@@ -80,7 +81,7 @@ void UiDepartSettingItem::Initialize(int32_t key, int32_t min, int32_t max) {
 }
 
 void UiDepartSettingItem::Set(int32_t value) {
-  if (slider) slider->SetValue(value, false);
+  if (slider) slider->SetValue(value, true);
 }
 
 void UiDepartSettingItem::ChangeSlider(int64_t /*value*/) {
