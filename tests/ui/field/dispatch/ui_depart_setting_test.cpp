@@ -318,5 +318,116 @@ TEST_F(DepartSettingTest, DraggingACountStopsAtTheFleetLimit) {
   EXPECT_EQ(page->LabelShipCount->label->text(), "50 / 50");
 }
 
+TEST_F(DepartSettingTest, TheYesNoChainAsksInItsOrderAndNoKeepsThePage) {
+  using Zov::Scene::Ui::Result;
+  // The player's shield is up.
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":951,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])",
+                                                 true));
+  std::vector<P::StationBuff> shield(1);
+  shield[0].id = "shield";
+  shield[0].ability_key = 951;
+  shield[0].ability_value = 1;
+  shield[0].end_time = 4'000'000'000;
+  Post({std::make_shared<P::StationBuffs>(std::move(shield))});
+  struct Case {
+    const char* name;
+    Action action;
+    EntityType type;
+    int32_t box;  // 0: no question
+  };
+  const Case cases[] = {
+      // A station costs no action points: the shield would drop.
+      {"free attack under a shield", Action::normal, EntityType::station, UiDepartSetting::kTextShield},
+      // A dispatch that costs action points never warns.
+      {"a paid attack", Action::normal, EntityType::monster, 0},
+      // Defence support keeps the shield.
+      {"defence support", Action::defence_join, EntityType::station, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ships({{101, 40}, {102, 40}});
+    auto page = OpenOn(c.action, c.type, {4, 5});
+    ASSERT_TRUE(page && page->IsOpened());
+    Formation(page, {{101, 3}});
+    TakeCalls();
+    ui->boxes.clear();
+    Tap(page->ButtonDepart->button);
+    Settle();
+    if (c.box == 0) {
+      EXPECT_EQ(ui->OpenBoxCount(), 0u);
+      EXPECT_EQ(TakeCalls().size(), 1u);
+      StepFrames(2);
+      continue;
+    }
+    ASSERT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(c.box)});
+    ui->CloseLast(Result::No);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_TRUE(page->IsOpened());
+    // Asked again, and Yes sends.
+    Tap(page->ButtonDepart->button);
+    ui->CloseLast(Result::Yes);
+    Settle();
+    EXPECT_EQ(TakeCalls().size(), 1u);
+    EXPECT_FALSE(page->IsOpened());
+    StepFrames(2);
+  }
+}
+
+TEST_F(DepartSettingTest, ARallyJoinAsksOnlyWhenItsFleetArrivesAfterTheGathering) {
+  using Zov::Scene::Ui::Result;
+  // From (0, 0) + 1 to the leader's cell (4, 5) + 0.5 at 5 s a cell ("STATION"
+  // halves it): 33 s.
+  const int64_t now = 1'000'000;
+  for (const auto& [endsIn, asks] : std::vector<std::pair<int64_t, bool>>{{20, true}, {100, false}}) {
+    SCOPED_TRACE(endsIn);
+    Ships({{101, 40}});
+    P::AssembleInfo rally;
+    rally.id = "rally-1";
+    rally.time_complete = now + endsIn;
+    rally.target_info = std::make_shared<P::AssembleInfo::TargetInfo>();
+    rally.target_info->target_type = "monster";
+    rally.target_info->target_entity_id = "m-7";
+    rally.attacker_info = std::make_shared<P::AssembleInfo::AttackerInfo>();
+    rally.attacker_info->start_location = {4, 5};
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    page->SetAssembleJoinTarget(rally, 0);
+    StepFrames(2);
+    ASSERT_TRUE(page->IsOpened());
+    Formation(page, {{101, 10}});
+    EXPECT_EQ(page->CalcMoveTime(), 33);
+    TakeCalls();
+    ui->boxes.clear();
+    Tap(page->ButtonDepart->button);
+    Settle();
+    if (asks) {
+      ASSERT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(UiDepartSetting::kTextRallyLate)});
+      ui->CloseLast(Result::Yes);
+      Settle();
+    }
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/assemble_join"});
+    EXPECT_NE(LastBody().find(R"("target_event_id":"rally-1")"), std::string::npos) << LastBody();
+    StepFrames(2);
+  }
+}
+
+TEST_F(DepartSettingTest, TheShipsItsOwnRefreshBringsAreTakenAndTheChoiceKept) {
+  answers["/api/user/account/refresh/flag"] =
+      R"({"status":0,"refresh_flag":8,"refresh_info":{"ships":[{"ship_id":101,"anchor":40},{"ship_id":102,"anchor":5}]}})";
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  Settle();
+  // The answer changed the hangar: the rows follow it.
+  ASSERT_EQ(page->ui_ship_list->Rows().size(), 2u);
+  EXPECT_EQ(page->ui_ship_list->ship_list, (std::vector<std::pair<int32_t, int32_t>>{{101, 40}, {102, 5}}));
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(UiDepartSetting::kTextShipsChanged));
+  // From then on a change keeps the chosen counts within what is left.
+  Formation(page, {{101, 7}, {102, 4}});
+  Ships({{101, 40}, {102, 2}});
+  EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{101, 7}, {102, 2}}));
+}
+
 }  // namespace
 }  // namespace DispatchTest
