@@ -4,6 +4,7 @@
 #include "ui/field/dispatch/ui_depart_setting.h"
 
 #include <array>
+#include <cstdio>
 #include <cmath>
 #include <string_view>
 
@@ -26,6 +27,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/manager.h"
+#include "data/tables/battle_tables.h"
 #include "data/tables/to_localize.h"
 #include "field/objects/field_object.h"
 #include "net/protocol/commander/commander_equipment_calls.h"
@@ -132,6 +134,23 @@ void OpenActionPointItems() {
 }
 
 namespace {
+
+// Float facts travel as text that ParseToFloat reads back.
+std::string FloatText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+// The level of the kinds of map entity that carry one; 0 for the others.
+int32_t EntityLevel(const Data::Source::Packet::MapEntity& entity) {
+  namespace P = Data::Source::Packet;
+  if (const auto* e = dynamic_cast<const P::resource_planet_MapEntity*>(&entity)) return e->level;
+  if (const auto* e = dynamic_cast<const P::event_camp_MapEntity*>(&entity)) return e->level;
+  if (const auto* e = dynamic_cast<const P::pirate_resource_base_MapEntity*>(&entity)) return e->level;
+  if (const auto* e = dynamic_cast<const P::visit_object_MapEntity*>(&entity)) return e->level;
+  return 0;
+}
 
 std::string SecondsText(int64_t seconds) {
   return Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::max<int64_t>(0, seconds)));
@@ -383,6 +402,17 @@ void Self::SetTarget(std::optional<std::string> id, std::string name, Engine::Ve
   }
   if (mapObject) {
     if (const auto entity = mapObject->EntityData()) {
+      if (objectType == Type::resource_planet) {
+        if (const auto* planet = dynamic_cast<const Data::Source::Packet::resource_planet_MapEntity*>(entity.get())) {
+          target.extra_datas["resource_type"] = planet->resource_type;
+          target.extra_datas["current_amount"] = std::to_string(planet->amount);
+          // Without its row the accessors' defaults (1) stand.
+          if (const auto* row = target.table_key ? Table::Manager::resource_planet.GetItem(*target.table_key) : nullptr) {
+            target.extra_datas["lod"] = FloatText(row->LOD);
+            target.extra_datas["spd"] = FloatText(row->SPD);
+          }
+        }
+      }
       if (objectType == Type::station) {
         if (const auto* station = dynamic_cast<const Data::Source::Packet::station_MapEntity*>(entity.get());
             station && station->IsProtected()) {
@@ -419,6 +449,9 @@ void Self::SetTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapOb
     return;
   }
   std::string name = entity->Name().empty() ? entity->name : entity->Name();
+  if (const int32_t level = EntityLevel(*entity); entity->EnumType() != Type::station && level >= 1) {
+    name = Zov::Scene::Ui::Extension::ToLevel(level) + " " + name;
+  }
   const auto cell = entity->FieldPosition().LocationInSector;
   const std::string tableKey = entity->TableKey();
   const Type type = entity->EnumType();

@@ -3,6 +3,7 @@
 // the one request chosen by the action.
 #include <cmath>
 
+#include "core/util/game/option_extension.h"
 #include "platform/engine/seam.h"
 #include "core/util/scene/extension.h"
 #include "ui/framework/ui_facade.h"
@@ -296,7 +297,8 @@ void Self::SendDepart() {
 
 void Self::OnSendComplete(bool success) {
   Close();
-  if (success) MoveCameraToHome();
+  // The player who keeps the camera on the target turns the option on.
+  if (success && !Zov::OptionExtension::IsOn(Data::SystemOptionType::ui_departurecamera)) MoveCameraToHome();
 }
 
 void Self::MoveCameraToHome() {

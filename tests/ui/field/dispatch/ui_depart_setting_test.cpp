@@ -17,6 +17,9 @@
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/label.h"
+#include "data/records/map_entity_records.h"
+#include "field/objects/field_object.h"
+#include "platform/engine/scene_object.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/dispatch/ui_ship_list_setting.h"
 #include "ui/kit/element_progress_bar.h"
@@ -427,6 +430,53 @@ TEST_F(DepartSettingTest, TheShipsItsOwnRefreshBringsAreTakenAndTheChoiceKept) {
   Formation(page, {{101, 7}, {102, 4}});
   Ships({{101, 40}, {102, 2}});
   EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{101, 7}, {102, 2}}));
+}
+
+TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested) {
+  ASSERT_TRUE(T::Manager::resource_planet.LoadTable(R"([{"KEY":"metal_03","LOD":2,"SPD":1.5}])", false));
+  auto planet = std::make_shared<P::resource_planet_MapEntity>();
+  planet->id = "rp-1";
+  planet->type = "resource_planet";
+  planet->name = "Ore field";
+  planet->level = 3;
+  planet->resource_type = "metal";
+  planet->amount = 1000;
+  planet->server_id = 1;
+  planet->location = {30, 40};
+  planet->entity_size = 2;
+  auto object = Engine::SceneObject::Create("planet");
+  auto field = object->AddComponent<Zov::Scene::Field::Object::FieldObject>();
+  field->SetEntity(planet, true);
+
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetTarget(field);
+  StepFrames(2);
+  ASSERT_TRUE(page->IsOpened());
+  const auto& target = *page->target();
+  EXPECT_EQ(target.name, Zov::Scene::Ui::Extension::ToLevel(3) + " Ore field");
+  EXPECT_EQ(target.position, (Engine::Vector2Int{30, 40}));
+  EXPECT_EQ(target.battleLimitKey, "RESOURCE_PLANET");
+  EXPECT_EQ(target.ResourceType(), Zov::Data::EResourceType::metal);
+  EXPECT_EQ(target.CurrentAmount(), 1000);
+  EXPECT_FLOAT_EQ(target.LOD(), 2.0f);
+  EXPECT_EQ(target.EntitySize(), 2);
+  // A resource target is harvested: the harvest mode, and its amount shown.
+  EXPECT_EQ(page->sort_type, Zov::Scene::Ui::Content::Field::Depart::SortType::Loadge);
+  EXPECT_EQ(page->LabelBattlepowerOther->label->text(), "1,000");
+  // Cargo of 10 ships of load 100 over LOD 2.
+  Formation(page, {{101, 10}});
+  EXPECT_EQ(page->Loadage(), 500);
+
+  // Attacking it sends its type and id with the planet's cell.
+  TakeCalls();
+  Tap(page->ButtonDepart->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/depart_team"});
+  EXPECT_NE(LastBody().find(R"("destination":[30,40],"target_type":"resource_planet","target_entity_id":"rp-1")"),
+            std::string::npos)
+      << LastBody();
+  T::Manager::resource_planet.dicData.Clear();
 }
 
 }  // namespace
