@@ -34,6 +34,7 @@
 #include "net/protocol/account/refresh_calls.h"
 #include "net/web_manager.h"
 #include "data/store/manager.h"
+#include "data/state/state_seams.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/player_text.h"
 #include "ui/framework/ui_facade.h"
@@ -301,6 +302,7 @@ void Self::OnOpen() {
 }
 
 void Self::OnClose() {
+  Data::ReportTriggerActivated("CanSettingShip", false);
   _onCompleteSendPacket = nullptr;
   _triggerTarget.clear();
   _target.reset();
@@ -432,7 +434,10 @@ void Self::SetTarget(std::optional<std::string> id, std::string name, Engine::Ve
     Close();
     return;
   }
-  if (objectType != Type::none) _triggerTarget = "DepartSetting:" + MemberName(objectType);
+  if (objectType != Type::none) {
+    _triggerTarget = "DepartSetting:" + MemberName(objectType);
+    Data::ReportTriggerActivated(_triggerTarget, true);
+  }
   SetOptimizeCaptain();
   InitDepartInfo();
 }
@@ -555,6 +560,8 @@ void Self::InitializeShipList() {
   const std::vector<Data::Source::Packet::Ship> none;
   ui_ship_list->Initialize(static_cast<UiShipListSetting::EShipState>(ship_state_type),
                            ships ? ships->ship_list : none, _max_ship_count);
+  // Guides point at the formation once there is a ship to set.
+  if (!ui_ship_list->ship_list.empty()) Data::ReportTriggerActivated("CanSettingShip", true);
 }
 
 // ---- captains, modes, presets -------------------------------------------------------------------

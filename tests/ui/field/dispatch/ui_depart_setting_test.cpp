@@ -13,6 +13,7 @@
 #include "ui/framework/ui_extension_text.h"
 #include "data/records/fleet_records.h"
 #include "data/records/task_records.h"
+#include "data/state/state_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
@@ -448,6 +449,11 @@ TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested
   auto field = object->AddComponent<Zov::Scene::Field::Object::FieldObject>();
   field->SetEntity(planet, true);
 
+  std::vector<std::string> facts;
+  const auto kept = Zov::Data::StateSeamsOf().ReportTriggerActivated;
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = [&facts](const std::string& target, bool on) {
+    facts.push_back(target + "=" + (on ? "1" : "0"));
+  };
   auto page = OpenPage();
   ASSERT_TRUE(page);
   page->SetTarget(field);
@@ -468,6 +474,9 @@ TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested
   Formation(page, {{101, 10}});
   EXPECT_EQ(page->Loadage(), 500);
 
+  // Guides hear of the target's kind and of ships to set.
+  EXPECT_EQ(facts, (std::vector<std::string>{"DepartSetting:resource_planet=1", "CanSettingShip=1"}));
+
   // Attacking it sends its type and id with the planet's cell.
   TakeCalls();
   Tap(page->ButtonDepart->button);
@@ -476,6 +485,8 @@ TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested
   EXPECT_NE(LastBody().find(R"("destination":[30,40],"target_type":"resource_planet","target_entity_id":"rp-1")"),
             std::string::npos)
       << LastBody();
+  EXPECT_EQ(facts.back(), "CanSettingShip=0") << "closing takes the guide's fact back";
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = kept;
   T::Manager::resource_planet.dicData.Clear();
 }
 
