@@ -24,6 +24,7 @@
 #include "data/tables/manager.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
+#include "net/protocol/event/dark_zone_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
@@ -388,8 +389,36 @@ void Self::SendPacket(std::function<void(bool)> onComplete) {
       Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::DepartPlanetTrade&)>(done));
       return;
     }
+    case Action::darkzone_challenge:
+    case Action::darkzone_deep_challenge: {
+      const bool deep = action_type == Action::darkzone_deep_challenge;
+      if (deep) {
+        auto call = std::make_shared<Protocol::EventDarkZoneDeepBattle>(target.id, captains, ships);
+        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDeepBattle&)>(done));
+      } else {
+        auto call = std::make_shared<Protocol::EventDarkZoneBattle>(target.id, captains, ships);
+        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneBattle&)>(done));
+      }
+      return;
+    }
+    case Action::darkzone_defense:
+    case Action::darkzone_deep_defense: {
+      // The defence fleet is set: told after the page has its answer.
+      auto told = [done](auto& call) {
+        done(call);
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextDarkZoneDefenceSet));
+      };
+      if (action_type == Action::darkzone_deep_defense) {
+        auto call = std::make_shared<Protocol::EventDarkZoneDeepDefenceFleetSet>(captains, ships);
+        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDeepDefenceFleetSet&)>(told));
+      } else {
+        auto call = std::make_shared<Protocol::EventDarkZoneDefenceFleetSet>(captains, ships);
+        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDefenceFleetSet&)>(told));
+      }
+      return;
+    }
     default:
-      // The dark-zone calls are sent by the event's own screens for now.
+      // No request for an action outside the known ones.
       _onCompleteSendPacket = nullptr;
       return;
   }

@@ -490,5 +490,46 @@ TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested
   T::Manager::resource_planet.dicData.Clear();
 }
 
+TEST_F(DepartSettingTest, TheDarkZoneIsConfirmedWithItsOwnCallsEvenWithEverySlotInUse) {
+  std::vector<P::FleetInfo> out(3);
+  for (size_t i = 0; i < out.size(); ++i) out[i].fleet_id = "f" + std::to_string(i);
+  Post({std::make_shared<P::FieldOperationSlotInfo>(std::move(out))});
+  struct Case {
+    const char* name;
+    std::function<void(const Ref<UiDepartSetting>&)> setUp;
+    std::string path;
+    std::string body;
+    bool toast;
+  };
+  const Case cases[] = {
+      {"challenge", [](const Ref<UiDepartSetting>& p) { p->SetDarkZoneBattle("acc-9", "Foe", 0); },
+       "/api/user/period_event/dark_zone/battle", R"("target_account_id":"acc-9","captains":[],"ships":{"101":3})",
+       false},
+      {"deep defence", [](const Ref<UiDepartSetting>& p) { p->SetDarkZoneFleet(1); },
+       "/api/user/period_event/dark_zone_deep/defence_fleet/set", R"("captains":[],"ships":{"101":3})", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ships({{101, 40}});
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    c.setUp(page);
+    StepFrames(2);
+    ASSERT_TRUE(page->IsOpened());
+    EXPECT_FALSE(page->ButtonDepart->sceneObject()->activeSelf());
+    Formation(page, {{101, 3}});
+    TakeCalls();
+    ui->toasts.clear();
+    Tap(page->ButtonConfirm->button);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{c.path});
+    EXPECT_NE(LastBody().find(c.body), std::string::npos) << LastBody();
+    EXPECT_EQ(ui->toasts, c.toast ? std::vector<std::string>{ToLocalize(UiDepartSetting::kTextDarkZoneDefenceSet)}
+                                  : std::vector<std::string>{});
+    EXPECT_FALSE(page->IsOpened());
+    StepFrames(2);
+  }
+}
+
 }  // namespace
 }  // namespace DispatchTest
