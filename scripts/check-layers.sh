@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Bottom to top. src/app (the executables) stands above the last rung.
-LADDER="zov_platform zov_platform_draw zov_platform_window zov_core zov_data_tables zov_data_records zov_data_state zov_data_store zov_net zov_net_protocol zov_display_memory zov_display zov_ui zov_field zov_navigation zov_sound zov_startup"
+LADDER="zov_platform zov_platform_draw zov_platform_window zov_core zov_data_tables zov_data_records zov_data_state zov_data_store zov_net zov_net_protocol zov_display_memory zov_display zov_ui zov_field zov_ui_field zov_navigation zov_sound zov_startup"
 
 # One line per call of `function` in a CMake file: "name|dir dir ...|dep dep ...".
 cmake_calls() {
@@ -91,7 +91,12 @@ cmake_calls() {
     n = split($3, dirs, " ")
     for (i = 1; i <= n; i++) {
       lib_dir[dirs[i]] = r
-      folder_ranks[top(dirs[i])] = folder_ranks[top(dirs[i])] " " r
+      # A rung whose folder sits inside the folder of another rung (ui/field above
+      # the field, inside ui/) is a run of its own: the folder it names is
+      # the layer, not its top-level parent.
+      run = top(dirs[i])
+      if (dirs[i] ~ /\// && (run in lib_dir) && lib_dir[run] != r) run = dirs[i]
+      folder_ranks[run] = folder_ranks[run] " " r
     }
     n = split($4, deps, " ")
     below = 0

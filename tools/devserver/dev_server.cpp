@@ -6,6 +6,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "core/util/files/base64.h"
 #include "devserver/galaxy.h"
 #include "devserver/socket_server.h"
 #include "devserver/web_api.h"
@@ -56,6 +59,14 @@ bool BuildPatchFolder(const Options& options, std::string* dir, bool* own, std::
 
 }  // namespace
 
+void DevServer::QueueDispatch(const std::string& path, const std::string& data, const WebAnswer& answer) {
+  if (!socket_ || answer.httpStatus != 200 || path != "/api/user/account/battle/depart_team") return;
+  // Only a call the envelope accepted: a refused one sets nothing off.
+  const auto body = nlohmann::json::parse(answer.body, nullptr, false);
+  if (!body.is_object() || body.value("status", -1) != 0) return;
+  if (auto decoded = Zov::Utility::Base64::Decode(data)) socket_->QueueDispatch(std::move(*decoded));
+}
+
 bool DevServer::Start(const Options& options) {
   Stop();
   options_ = options;
@@ -101,6 +112,7 @@ bool DevServer::Start(const Options& options) {
   web_->Post(R"(/.*)", [this, log](const httplib::Request& req, httplib::Response& res) {
     const std::string data = req.has_param("data") ? req.get_param_value("data") : std::string();
     WebAnswer answer = api_->Answer(req.path, data);
+    QueueDispatch(req.path, data, answer);
     res.status = answer.httpStatus;
     res.set_content(answer.body, "application/json");
     if (log) std::fprintf(stderr, "zov-devserver: %s -> %d\n", req.path.c_str(), answer.httpStatus);

@@ -46,6 +46,8 @@ struct Options {
   int64_t announcedVideoBytes = 0;
 };
 
+struct WebAnswer;
+
 class DevServer {
  public:
   DevServer();
@@ -72,6 +74,8 @@ class DevServer {
   const std::string& PatchDir() const { return patchDir_; }
 
  private:
+  // A depart call that the server accepted sets off the player's fleet on the map.
+  void QueueDispatch(const std::string& path, const std::string& data, const WebAnswer& answer);
   Options options_;
   std::unique_ptr<WebApi> api_;
   std::unique_ptr<httplib::Server> web_;

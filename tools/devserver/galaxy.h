@@ -36,6 +36,8 @@ class Galaxy {
     std::string accountId;
     int accountSector = 1;
     int accountX = 120, accountY = 340;
+    // A dispatched fleet's trip, in seconds.
+    int dispatchSeconds = 10;
   };
 
   // Reads "galaxy.json" (absent or unreadable: the defaults) and the account.
@@ -52,6 +54,13 @@ class Galaxy {
   // successors added), at `nowSeconds`.
   std::vector<std::pair<uint16_t, Json>> Advance(int64_t nowSeconds);
 
+  // The player's dispatches (the request JSON of each depart call since the
+  // last step) set off from the player's station as fleets on a timed path of
+  // `dispatchSeconds`, and those that arrived leave the map and go home:
+  // the notices for the player's client, at `nowSeconds`.
+  std::vector<std::pair<uint16_t, Json>> AdvanceDispatches(const std::vector<std::string>& requests,
+                                                           int64_t nowSeconds);
+
   size_t EntityCount() const { return entities_.size(); }
   size_t FleetCount() const;
   const std::map<std::string, Json>& Entities() const { return entities_; }
@@ -60,6 +69,8 @@ class Galaxy {
   Json MakeFleet(int sector, int64_t nowSeconds);
   int64_t nextSeq_ = 1;
   int fleetCounter_ = 0;
+  // The player's fleets under way, by path id: their fleet records.
+  std::map<std::string, Json> dispatched_;
   Settings settings_;
   std::mt19937 random_;
   std::map<std::string, Json> entities_;

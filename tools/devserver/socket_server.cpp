@@ -54,6 +54,11 @@ SocketServer::~SocketServer() { Stop(); }
 
 void SocketServer::SetGalaxy(std::unique_ptr<Galaxy> galaxy) { galaxy_ = std::move(galaxy); }
 
+void SocketServer::QueueDispatch(std::string request) {
+  std::lock_guard<std::mutex> lock(dispatchMutex_);
+  dispatches_.push_back(std::move(request));
+}
+
 namespace {
 int64_t NowSeconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -111,6 +116,20 @@ void SocketServer::Run() {
       fds.push_back({c->fd, static_cast<short>(POLLIN | (c->out.empty() ? 0 : POLLOUT)), 0});
     }
     if (::poll(fds.data(), fds.size(), 200) < 0) continue;
+    // The player's dispatches set off and arrive before the galaxy's own fleets move on.
+    if (galaxy_) {
+      std::vector<std::string> pending;
+      {
+        std::lock_guard<std::mutex> lock(dispatchMutex_);
+        pending.swap(dispatches_);
+      }
+      for (const auto& [id, json] : galaxy_->AdvanceDispatches(pending, NowSeconds())) {
+        auto bytes = Frame(id, json);
+        for (auto& c : connections) {
+          if (c->loggedIn) c->out.insert(c->out.end(), bytes.begin(), bytes.end());
+        }
+      }
+    }
     // Fleets that arrived are replaced; every logged-in client hears of it.
     if (galaxy_) {
       for (const auto& [id, json] : galaxy_->Advance(NowSeconds())) {

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Zov::DevServer {
 
@@ -38,6 +40,8 @@ class SocketServer {
   int LoggedIn() const { return loggedIn_.load(); }
   // Map requests answered so far.
   int MapRequests() const { return mapRequests_.load(); }
+  // A depart call's request JSON, set off as a fleet at the next step (any thread).
+  void QueueDispatch(std::string request);
 
  private:
   void Run();
@@ -52,6 +56,8 @@ class SocketServer {
   std::atomic<int> loggedIn_{0};
   std::atomic<int> mapRequests_{0};
   std::unique_ptr<Galaxy> galaxy_;
+  std::mutex dispatchMutex_;
+  std::vector<std::string> dispatches_;
   std::thread thread_;
   std::string error_;
 };

@@ -38,6 +38,7 @@
 #include "platform/window/game_window.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/client_run.h"
+#include "startup/client/dispatch_run.h"
 #include "startup/client/field_run.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/session/dev_auth.h"
@@ -84,6 +85,8 @@ struct Options {
   bool stay = false;
   // Goes on to the galaxy map after the home base's LoadEnd.
   bool field = false;
+  // --dispatch X:Y (with --field): sends a fleet to that cell and waits for its arrival.
+  std::optional<Engine::Vector2Int> dispatch;
   bool fast = false;
   double timeout = 120.0;
   std::optional<std::string> locale;
@@ -108,7 +111,7 @@ const char kUsage[] =
     "usage: zov-client [--gateway URL] [--data DIR] [--server-type dev|alpha|test|qa] [--seconds N]\n"
     "                  [--resources DIR] [--streaming-assets DIR] [--locale CC] [--language LLL]\n"
     "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n"
-    "                  [--stay] [--field]\n"
+    "                  [--stay] [--field [--dispatch X:Y]]\n"
     "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]] [--help]\n"
     "                  [--window [--window-size WxH] [--window-shot FILE] [--window-find PATH]...]\n";
 
@@ -221,6 +224,12 @@ int RunStartUp(const Options& options) {
     Zov::Startup::FieldRunOptions field;
     field.timeoutSeconds = options.timeout;
     code = Zov::Startup::RunField(field, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
+    if (code == 0 && options.dispatch) {
+      Zov::Startup::DispatchRunOptions dispatch;
+      dispatch.cell = *options.dispatch;
+      dispatch.timeoutSeconds = options.timeout;
+      code = Zov::Startup::RunDispatch(dispatch, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
+    }
   }
   // A window stays open until it is closed (or the given seconds pass).
   if (code == 0 && (options.seconds || options.stay || options.window)) {
@@ -379,6 +388,9 @@ int main(int argc, char** argv) {
       options.stay = true;
     } else if (arg == "--field") {
       options.field = true;
+    } else if (arg == "--dispatch" && hasValue) {
+      options.dispatch = Zov::Startup::ParseDispatchCell(argv[++i]);
+      if (!options.dispatch) return Usage("--dispatch takes a cell as X:Y");
     } else if (arg == "--agree-terms") {
       options.agreeTerms = true;
     } else if (arg == "--yes") {
@@ -474,6 +486,7 @@ int main(int argc, char** argv) {
       !options.window) {
     return Usage("--window-size, --window-shot and --window-find need --window");
   }
+  if (options.dispatch && !options.field) return Usage("--dispatch needs --field");
   if (options.window) {
     Engine::GameWindow::Settings settings;
     settings.width = options.windowWidth;

@@ -90,6 +90,7 @@
 #include "startup/assetbundle/sprite_cache_loader.h"
 #include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
+#include "startup/session/dispatch_services.h"
 #include "startup/session/field_services.h"
 #include "startup/session/home_base_services.h"
 #include "startup/session/world_services.h"
@@ -384,6 +385,7 @@ void InstallClientServices() {
   InstallWorldServices();
   InstallHudServices();
   InstallFieldServices();
+  InstallDispatchServices();
   InstallHomeBaseServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();

@@ -1,0 +1,144 @@
+#include "startup/client/dispatch_run.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "core/time/timer.h"
+#include "data/state/base/field_entities.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/field.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/input.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "startup/client/run_report.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/kit/x/xui_button.h"
+
+namespace Zov::Startup {
+
+namespace {
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+
+bool WaitFor(const std::function<bool()>& done, double until, const std::function<void()>& frame,
+             const std::function<bool()>& stop, const char* waitingFor) {
+  const auto& time = Engine::FrameLoop::Main().Time();
+  while (!done()) {
+    if (time.realtimeSinceStartup >= until || (stop && stop())) {
+      RunReport::Step(std::string("dispatch: timed out waiting for ") + waitingFor);
+      return false;
+    }
+    frame();
+  }
+  return true;
+}
+
+// A player's tap on a button: down and up at its place on the screen.
+bool TapButton(const Engine::Ref<XUIButton>& button, const std::function<void()>& frame) {
+  if (!button || !button->button || !button->sceneObject()->activeInHierarchy()) return false;
+  const auto root = Zov::UI_::Root();
+  if (!root || !root->UiCamera) return false;
+  const Engine::Vector3 p = root->UiCamera->WorldToScreenPoint(button->button->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  frame();
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  for (int i = 0; i < 3; ++i) frame();
+  return true;
+}
+
+std::shared_ptr<Zov::Data::Target::Fleet> FleetTo(Engine::Vector2Int cell, const std::set<std::string>& before) {
+  const auto fleets = Zov::Data::Manager::Common::FleetInfoList();
+  if (!fleets) return nullptr;
+  for (const auto& fleet : fleets->fleet_list) {
+    if (fleet && !before.count(fleet->FleetId()) && fleet->Location.x == cell.x && fleet->Location.y == cell.y) {
+      return fleet;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::optional<Engine::Vector2Int> ParseDispatchCell(const std::string& text) {
+  const auto colon = text.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  auto number = [](const std::string& part) -> std::optional<int32_t> {
+    if (part.empty() || part.size() > 4) return std::nullopt;
+    for (char c : part) {
+      if (c < '0' || c > '9') return std::nullopt;
+    }
+    return std::stoi(part);
+  };
+  const auto x = number(text.substr(0, colon));
+  const auto y = number(text.substr(colon + 1));
+  if (!x || !y) return std::nullopt;
+  return Engine::Vector2Int{*x, *y};
+}
+
+int RunDispatch(const DispatchRunOptions& options, const std::function<void()>& frame,
+                const std::function<bool()>& stop) {
+  constexpr int kTimedOut = 4;
+  constexpr int kRefused = 5;
+  const auto& time = Engine::FrameLoop::Main().Time();
+  const double until = time.realtimeSinceStartup + options.timeoutSeconds;
+  const auto cell = options.cell;
+  const std::string where = std::to_string(cell.x) + ":" + std::to_string(cell.y);
+
+  std::set<std::string> before;
+  if (const auto fleets = Zov::Data::Manager::Common::FleetInfoList()) {
+    for (const auto& fleet : fleets->fleet_list) {
+      if (fleet) before.insert(fleet->FleetId());
+    }
+  }
+  // What the empty cell's command opens.
+  auto page = Zov::UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(UiDepartSetting::kTextDepart));
+  if (!page) {
+    RunReport::Step("dispatch: the dispatch page did not open");
+    return kRefused;
+  }
+  page->SetTargetForFieldOccupation(cell);
+  if (!page->IsOpened()) {
+    RunReport::Step("dispatch: the page refused the target " + where);
+    return kRefused;
+  }
+  // The page's opening tween ends before it takes taps.
+  const double settled = time.realtimeSinceStartup + 1.0;
+  WaitFor([&] { return time.realtimeSinceStartup >= settled; }, until, frame, stop, "the page");
+  if (!page->ButtonPresets.empty()) TapButton(page->ButtonPresets.front(), frame);
+  RunReport::Step("dispatch: " + std::to_string(page->CurrentShipCount()) + " of " +
+                  std::to_string(page->MaxShipCount()) + " ships chosen for " + where);
+  if (!TapButton(page->ButtonDepart, frame)) {
+    RunReport::Step("dispatch: no depart button to tap");
+    return kRefused;
+  }
+  std::shared_ptr<Zov::Data::Target::Fleet> fleet;
+  if (!WaitFor([&] { return (fleet = FleetTo(cell, before)) != nullptr; }, until, frame, stop, "the new fleet")) {
+    return kTimedOut;
+  }
+  const std::string id = fleet->FleetId();
+  const auto& record = fleet->Record();
+  const int64_t start = record ? record->start_time : 0, end = record ? record->end_time : 0;
+  RunReport::Step("dispatch: fleet " + id + " left for " + where + ", arriving in " + std::to_string(end - start) +
+                  " s");
+  // Arrived: its trip's end has passed on the game clock and its path left the map.
+  const std::string pathId = fleet->EntityId();
+  if (!WaitFor(
+          [&] {
+            const auto entities = Zov::Data::Manager::Field::Entities();
+            const bool onMap = entities && entities->Entities().count(pathId) > 0;
+            return Vantel::Utility::Timer::Now() >= Vantel::Utility::Timer::ToEpochFromSeconds(end) && !onMap;
+          },
+          until, frame, stop, "the fleet's arrival")) {
+    return kTimedOut;
+  }
+  RunReport::Step("dispatch: fleet " + id + " arrived at " + where);
+  return 0;
+}
+
+}  // namespace Zov::Startup

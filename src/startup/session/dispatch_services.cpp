@@ -1,0 +1,30 @@
+#include "startup/session/dispatch_services.h"
+
+#include <memory>
+
+#include "data/state/base/common_targets.h"
+#include "data/state/signal_records.h"
+#include "data/store/categories/common.h"
+#include "data/store/manager.h"
+#include "field/world/se_camera_game_mod.h"
+#include "platform/engine/seam.h"
+#include "startup/mode/game_mode_field.h"
+#include "startup/mode/game_mode_manager.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+
+namespace Zov::Startup {
+
+void InstallDispatchServices() {
+  using Zov::Scene::Mode::GameModeManager;
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Depart::DepartSeams().moveCameraToHome, [] {
+    // Only on the map: the home base has a camera of its own.
+    auto field = GameModeManager::GameModeField();
+    if (!GameModeManager::IsGameModeField() || !GameModeManager::FieldCamera() || !field) return;
+    // Closes any command menu open on the map.
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>()});
+    const auto station = Zov::Data::Manager::Common::Station();
+    if (station) field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
+  });
+}
+
+}  // namespace Zov::Startup

@@ -1,0 +1,765 @@
+// The dispatch page: its widgets, its set-up operations, the captains and
+// formation modes, presets and the redraw. The checks, the requests and the
+// estimates are in ui_depart_setting_depart.cpp.
+#include "ui/field/dispatch/ui_depart_setting.h"
+
+#include <array>
+#include <cstdio>
+#include <cmath>
+#include <string_view>
+
+#include "core/field/field_position.h"
+#include "core/ui/ui_seam.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
+#include "data/records/fleet_records.h"
+#include "data/records/task_records.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/base/module_data.h"
+#include "data/state/base/ship_targets.h"
+#include "data/state/commander/common_targets.h"
+#include "data/state/commander/hero.h"
+#include "data/store/categories/ability.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/commander.h"
+#include "data/store/categories/module.h"
+#include "data/store/data_helper.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/manager.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/to_localize.h"
+#include "field/objects/field_object.h"
+#include "net/protocol/commander/commander_equipment_calls.h"
+#include "net/protocol/account/refresh_calls.h"
+#include "net/web_manager.h"
+#include "data/store/manager.h"
+#include "data/state/state_seams.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/player_text.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/kit/x/xui_label.h"
+
+namespace Zov::Scene::Ui::Content::Field::Depart {
+
+namespace {
+
+using Self = UiDepartSetting;
+using Zov::Extension::ToLocalize;
+using Type = Self::EntityType;
+using Action = Self::EActionType;
+
+const bool kDepartSettingTypes = [] {
+  Engine::TemplateTypes::Register<Self>(Self::FullName)
+      .Inherits<Zov::Scene::Ui::UiPageForZov>()
+      .Field("LabelStaticBattlepowerMine", &Self::LabelStaticBattlepowerMine)
+      .Field("LabelBattlepowerMine", &Self::LabelBattlepowerMine)
+      .Field("LabelBattleNotice", &Self::LabelBattleNotice)
+      .Field("LabelTargetName", &Self::LabelTargetName)
+      .Field("LabelBattlepowerOther", &Self::LabelBattlepowerOther)
+      .Field("LabelResourceMiningTime", &Self::LabelResourceMiningTime)
+      .Field("LabelStaticShipCount", &Self::LabelStaticShipCount)
+      .Field("LabelShipCount", &Self::LabelShipCount)
+      .Field("LabelPresetName", &Self::LabelPresetName)
+      .Field("ButtonActionPoint", &Self::ButtonActionPoint)
+      .Field("LabelStaticActionPoint", &Self::LabelStaticActionPoint)
+      .Field("LabelActionPoint", &Self::LabelActionPoint)
+      .Field("ui_ship_list", &Self::ui_ship_list)
+      .Field("ButtonPresets", &Self::ButtonPresets)
+      .Field("ButtonQuickSelect", &Self::ButtonQuickSelect)
+      .Field("ButtonFleetSave", &Self::ButtonFleetSave)
+      .Field("ButtonDepart", &Self::ButtonDepart)
+      .Field("LabelDepartTime", &Self::LabelDepartTime)
+      .Field("ButtonConfirm", &Self::ButtonConfirm);
+  return true;
+}();
+
+constexpr std::array<std::string_view, 19> kTypeMemberNames{
+    "none",          "station",         "resource_planet",  "monster",        "free_camp",
+    "path",          "revolution_station", "occupation_planet", "center_council", "council_turret",
+    "field_occupation", "guild_building", "event_camp",     "visit_object",   "battle_in",
+    "assemble_path", "occupation_planet_building", "guild_flag", "pirate_resource_base"};
+
+std::string MemberName(Type type) {
+  const auto i = static_cast<size_t>(type);
+  return i < kTypeMemberNames.size() ? std::string(kTypeMemberNames[i]) : std::string();
+}
+
+std::string Upper(std::string text) {
+  for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+const std::string* Find(const std::map<std::string, std::string>& data, const char* key) {
+  const auto it = data.find(key);
+  return it == data.end() ? nullptr : &it->second;
+}
+
+// Decimal text to a number; text that is not one gives `fallback`.
+template <class T>
+T ParseOr(const std::string* text, T fallback) {
+  if (!text) return fallback;
+  try {
+    size_t used = 0;
+    const long long v = std::stoll(*text, &used);
+    return used == text->size() ? static_cast<T>(v) : fallback;
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+float FloatOr(const std::string* text, float fallback) {
+  return text ? Zov::Scene::Ui::Extension::ParseToFloat(*text) : fallback;
+}
+
+void SetText(const Engine::Ref<XUILabel>& label, const std::string& text) {
+  if (label) label->Set(text);
+}
+
+void ShowButton(const Engine::Ref<XUIButton>& button, bool on) {
+  if (button) button->sceneObject()->SetActive(on);
+}
+
+}  // namespace
+
+// The action-point item page, by class name: it belongs to the commander's
+// screens; until they exist the facade says once that nothing opens.
+void OpenActionPointItems() {
+  if (auto page = Zov::UI_::FrameClassByName(UiDepartSetting::kActionPointPage)) {
+    Zov::UI_::OpenContent(*page, Zov::UI_::ContentDataOf(ToLocalize(UiDepartSetting::kTextActionPoint)));
+  }
+}
+
+namespace {
+
+// Float facts travel as text that ParseToFloat reads back.
+std::string FloatText(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+// The level of the kinds of map entity that carry one; 0 for the others.
+int32_t EntityLevel(const Data::Source::Packet::MapEntity& entity) {
+  namespace P = Data::Source::Packet;
+  if (const auto* e = dynamic_cast<const P::resource_planet_MapEntity*>(&entity)) return e->level;
+  if (const auto* e = dynamic_cast<const P::event_camp_MapEntity*>(&entity)) return e->level;
+  if (const auto* e = dynamic_cast<const P::pirate_resource_base_MapEntity*>(&entity)) return e->level;
+  if (const auto* e = dynamic_cast<const P::visit_object_MapEntity*>(&entity)) return e->level;
+  return 0;
+}
+
+std::string SecondsText(int64_t seconds) {
+  return Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(std::max<int64_t>(0, seconds)));
+}
+
+}  // namespace
+
+// ---- TargetInfo -----------------------------------------------------------------------
+
+std::string Self::TargetInfo::ResourceTypeString() const {
+  const auto* v = Find(extra_datas, "resource_type");
+  return v ? *v : std::string();
+}
+Data::EResourceType Self::TargetInfo::ResourceType() const {
+  const auto* v = Find(extra_datas, "resource_type");
+  return v ? Data::EnumExtension::ToResourceType(*v) : Data::EResourceType::none;
+}
+int64_t Self::TargetInfo::CurrentAmount() const { return ParseOr<int64_t>(Find(extra_datas, "current_amount"), 0); }
+float Self::TargetInfo::LOD() const { return FloatOr(Find(extra_datas, "lod"), 1.0f); }
+float Self::TargetInfo::SPD() const { return FloatOr(Find(extra_datas, "spd"), 1.0f); }
+int32_t Self::TargetInfo::GuildBuildingKind() const { return ParseOr<int32_t>(Find(extra_datas, "kind"), 0); }
+bool Self::TargetInfo::IsProtected() const { return Find(extra_datas, "protected") != nullptr; }
+int32_t Self::TargetInfo::EntitySize() const { return ParseOr<int32_t>(Find(extra_datas, "entity_size"), 1); }
+int32_t Self::TargetInfo::TradeTableKey() const { return ParseOr<int32_t>(Find(extra_datas, "trade_table_key"), 0); }
+std::string Self::TargetInfo::TradeNeedResourceName() const {
+  const auto* v = Find(extra_datas, "trade_resource_name");
+  return v ? *v : std::string();
+}
+int32_t Self::TargetInfo::TradeNeedResourceAmount() const {
+  return ParseOr<int32_t>(Find(extra_datas, "trade_reource_amount"), 0);
+}
+int32_t Self::TargetInfo::TradePriceChange() const {
+  return ParseOr<int32_t>(Find(extra_datas, "trade_price_change"), 0);
+}
+
+// ---- widgets and life cycle --------------------------------------------------------------
+
+struct Self::Bindings {
+  Zov::Data::Callback<Data::Target::ShipData> ships;
+  bool bound = false;
+  // The hangar as the page opened on it: the refresh's own answer may change it.
+  std::vector<std::array<int32_t, 4>> shipsAtOpen;
+};
+
+namespace {
+std::vector<std::array<int32_t, 4>> HangarNow() {
+  std::vector<std::array<int32_t, 4>> out;
+  if (const auto ships = Data::Manager::Common::Ships()) {
+    for (const auto& ship : ships->ship_list) out.push_back({ship.ship_id, ship.anchor, ship.sailing, ship.destroyed});
+  }
+  return out;
+}
+}  // namespace
+
+void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageForZov::VisitReferences(v);
+  for (auto* r : {&LabelStaticBattlepowerMine, &LabelBattlepowerMine, &LabelBattleNotice, &LabelTargetName,
+                  &LabelBattlepowerOther, &LabelResourceMiningTime, &LabelStaticShipCount, &LabelShipCount,
+                  &LabelPresetName, &LabelStaticActionPoint, &LabelActionPoint, &LabelDepartTime}) {
+    v(*r);
+  }
+  for (auto* r : {&ButtonActionPoint, &ButtonQuickSelect, &ButtonFleetSave, &ButtonDepart, &ButtonConfirm}) v(*r);
+  for (auto& b : ButtonPresets) v(b);
+  v(ui_ship_list);
+  if (_target) v(_target->mapObject);
+}
+
+void Self::InitializePage() {
+  UiPageForZov::InitializePage();
+  if (LabelStaticBattlepowerMine) LabelStaticBattlepowerMine->SetByTableKey(kTextBattlePower);
+  if (LabelStaticShipCount) LabelStaticShipCount->SetByTableKey(kTextShipCount);
+  if (LabelStaticActionPoint) LabelStaticActionPoint->SetByTableKey(kTextActionPoint);
+  if (ButtonDepart) ButtonDepart->SetMainLabel(ToLocalize(kTextDepart));
+  if (ButtonFleetSave) ButtonFleetSave->SetMainLabel(ToLocalize(kTextFleetSave));
+  Engine::Ref<Self> self(this);
+  for (const auto& button : {ButtonDepart, ButtonConfirm}) {
+    if (button) {
+      button->SetEvent([self] {
+        if (self) self->OnClickDepart();
+      });
+    }
+  }
+  if (ButtonQuickSelect) {
+    ButtonQuickSelect->SetEvent([self] {
+      if (self) self->OnClickQuickSetting();
+    });
+  }
+  if (ButtonFleetSave) {
+    ButtonFleetSave->SetEvent([self] {
+      if (self) self->OnClickFleetSave();
+    });
+  }
+  if (ButtonActionPoint) {
+    ButtonActionPoint->SetEvent([] { OpenActionPointItems(); });
+  }
+  for (size_t i = 0; i < ButtonPresets.size(); ++i) {
+    if (!ButtonPresets[i]) continue;
+    ButtonPresets[i]->SetEvent([self, i] {
+      if (self) self->OnClickPreset(static_cast<int32_t>(i));
+    });
+  }
+}
+
+void Self::OnOpen() {
+  UiPageForZov::OnOpen();
+  // Ships, captains and fleets brought up to date without blocking the player;
+  // the page follows the ship data only once that answer is in.
+  {
+    namespace Protocol = Zov::Net::Web::Protocol;
+    using Flag = Protocol::Refresh::Flag;
+    Engine::Ref<Self> self(this);
+    if (!_bindings) _bindings = std::make_shared<Bindings>();
+    _bindings->shipsAtOpen = HangarNow();
+    auto call = std::make_shared<Protocol::Refresh>(std::vector<Flag>{Flag::Ship, Flag::Captain, Flag::Fleet});
+    Zov::Net::Web::Manager::Send(
+        call, nullptr,
+        [self](Protocol::Refresh&) {
+          if (!self || !self->IsOpened()) return;
+          self->AddOnChangeTargetDataCallback();
+          // The answer's ships reached the store before the page listened:
+          // taken now, or the page would send from the hangar it opened on.
+          if (HangarNow() != self->_bindings->shipsAtOpen) self->OnRecvShipData();
+        },
+        nullptr, Zov::Scene::Ui::LockType::None);
+  }
+  // The presets this player may use; none picked yet on this opening.
+  const int32_t usable = UsablePresetCount();
+  for (size_t i = 0; i < ButtonPresets.size(); ++i) {
+    if (!ButtonPresets[i]) continue;
+    const bool on = static_cast<int32_t>(i) < usable;
+    ButtonPresets[i]->sceneObject()->SetActive(on);
+    if (on) {
+      const auto presets = Data::Manager::Common::FleetPresets();
+      ButtonPresets[i]->SetMainLabel(presets ? presets->GetPresetName(static_cast<int32_t>(i))
+                                             : Zov::Text::Format("{0} {1}", ToLocalize(102513), i + 1));
+    }
+  }
+  _selectedPreset = -1;
+  SetText(LabelPresetName, ToLocalize(kTextPresetNone));
+  if (ButtonFleetSave) ButtonFleetSave->SetGrayScale(true);
+  if (ui_ship_list) {
+    ui_ship_list->RemoveAllOnChanged();
+    Engine::Ref<Self> self(this);
+    _shipListListener = ui_ship_list->AddOnChanged([self](int32_t total) {
+      if (self) self->ChangeShipList(total);
+    });
+  }
+}
+
+void Self::OnClose() {
+  Data::ReportTriggerActivated("CanSettingShip", false);
+  _onCompleteSendPacket = nullptr;
+  _triggerTarget.clear();
+  _target.reset();
+  _hero_base_item = nullptr;
+  _sub_hero_base_item = nullptr;
+  target_event_id.clear();
+  if (ui_ship_list) ui_ship_list->RemoveOnChanged(_shipListListener);
+  RemoveOnChangeTargetDataCallback();
+  UiPageForZov::OnClose();
+}
+
+void Self::AddOnChangeTargetDataCallback() {
+  if (!_bindings) _bindings = std::make_shared<Bindings>();
+  if (_bindings->bound) return;
+  Engine::Ref<Self> self(this);
+  _bindings->ships = Zov::Data::MakeCallback<Data::Target::ShipData>([self](const auto&) {
+    if (self) self->OnRecvShipData();
+  });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Data::Target::ShipData>(_bindings->ships);
+  _bindings->bound = true;
+}
+
+void Self::RemoveOnChangeTargetDataCallback() {
+  if (!_bindings || !_bindings->bound) return;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Data::Target::ShipData>(_bindings->ships);
+  _bindings->bound = false;
+}
+
+void Self::OnRecvShipData() {
+  if (!ui_ship_list) return;
+  // The player's choice survives a change of the hangar, within what is left.
+  const auto formation = ui_ship_list->dic_formation;
+  CalcMaxShipCount();
+  ui_ship_list->RemoveOnChanged(_shipListListener);
+  InitializeShipList();
+  ui_ship_list->SortShipList(sort_type, GetTeamAutosetTargetType());
+  ui_ship_list->SetFormation(formation);
+  Engine::Ref<Self> self(this);
+  _shipListListener = ui_ship_list->AddOnChanged([self](int32_t total) {
+    if (self) self->ChangeShipList(total);
+  });
+  Refresh();
+  Zov::UI::ShowToastMessage(ToLocalize(kTextShipsChanged));
+}
+
+int32_t Self::UsablePresetCount() const {
+  const float base = static_cast<float>(Table::Manager::game_config.GetInt("TEAM_PRESET_MAX_BASE_VALUE"));
+  const float bonus = Data::Manager::Ability::Get(Data::Ability::Key::team_preset_max);
+  return std::clamp(static_cast<int32_t>(base + bonus), 0, kPresetSlots);
+}
+
+// ---- accessors ------------------------------------------------------------------------------
+
+std::string Self::CaptainKey() const { return _hero_base_item ? _hero_base_item->KEY : std::string(); }
+std::string Self::SubCaptainKey() const { return _sub_hero_base_item ? _sub_hero_base_item->KEY : std::string(); }
+int32_t Self::CurrentShipCount() const { return ui_ship_list ? ui_ship_list->TotalCount() : 0; }
+std::string Self::GetTargetType() const { return _target ? _target->battleLimitKey : std::string(); }
+
+bool Self::IsAbleSubCaptainSlotOpen() {
+  const auto center = Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+  return center && center->Level() > 11;
+}
+
+bool Self::IsDarkZoneAction(Action action) {
+  return action == Action::darkzone_challenge || action == Action::darkzone_defense ||
+         action == Action::darkzone_deep_challenge || action == Action::darkzone_deep_defense;
+}
+
+std::shared_ptr<Data::Target::DataHero::Hero> Self::CaptainHero(bool sub) const {
+  const std::string key = sub ? SubCaptainKey() : CaptainKey();
+  const auto heroes = Data::Manager::Common::HeroList();
+  if (key.empty() || !heroes) return nullptr;
+  return heroes->GetHeroByHeroBaseKey(key);
+}
+
+// ---- set-up ----------------------------------------------------------------------------------
+
+void Self::SetTarget(std::optional<std::string> id, std::string name, Engine::Vector2Int position,
+                     std::optional<std::string> tableKey, EntityType objectType,
+                     Engine::Ref<Scene::Field::Object::FieldObject> mapObject, std::optional<std::string> typeName,
+                     EActionType actionType, int32_t shipCountLimit, std::string battleLimitKey,
+                     const std::map<std::string, std::string>* extraDatas) {
+  TargetInfo target;
+  target.id = std::move(id);
+  target.name = std::move(name);
+  target.position = position;
+  target.table_key = std::move(tableKey);
+  target.type = objectType;
+  target.mapObject = mapObject;
+  target.type_name = std::move(typeName);
+  if (!battleLimitKey.empty()) {
+    target.battleLimitKey = std::move(battleLimitKey);
+  } else if (mapObject) {
+    target.battleLimitKey = Upper(MemberName(objectType));
+  } else if (actionType == Action::assemble_join) {
+    target.battleLimitKey = Upper(target.type_name.value_or(std::string()));
+  } else {
+    target.battleLimitKey = Upper(MemberName(objectType));
+  }
+  if (mapObject) {
+    if (const auto entity = mapObject->EntityData()) {
+      if (objectType == Type::resource_planet) {
+        if (const auto* planet = dynamic_cast<const Data::Source::Packet::resource_planet_MapEntity*>(entity.get())) {
+          target.extra_datas["resource_type"] = planet->resource_type;
+          target.extra_datas["current_amount"] = std::to_string(planet->amount);
+          // Without its row the accessors' defaults (1) stand.
+          if (const auto* row = target.table_key ? Table::Manager::resource_planet.GetItem(*target.table_key) : nullptr) {
+            target.extra_datas["lod"] = FloatText(row->LOD);
+            target.extra_datas["spd"] = FloatText(row->SPD);
+          }
+        }
+      }
+      if (objectType == Type::station) {
+        if (const auto* station = dynamic_cast<const Data::Source::Packet::station_MapEntity*>(entity.get());
+            station && station->IsProtected()) {
+          target.extra_datas["protected"] = "true";
+        }
+      }
+      target.extra_datas["entity_size"] = std::to_string(entity->entity_size);
+    }
+  }
+  if (extraDatas) {
+    for (const auto& [key, value] : *extraDatas) target.extra_datas.emplace(key, value);
+  }
+  _target = std::move(target);
+  ship_count_limit = shipCountLimit;
+  action_type = actionType;
+  if (!CheckEnable()) {
+    Close();
+    return;
+  }
+  if (objectType != Type::none) {
+    _triggerTarget = "DepartSetting:" + MemberName(objectType);
+    Data::ReportTriggerActivated(_triggerTarget, true);
+  }
+  SetOptimizeCaptain();
+  InitDepartInfo();
+}
+
+void Self::SetTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapObject) {
+  SetTarget(mapObject, Action::normal, 0);
+}
+
+void Self::SetTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapObject, EActionType actionType,
+                     int32_t shipCountLimit) {
+  const auto entity = mapObject ? mapObject->EntityData() : nullptr;
+  if (!entity) {
+    Close();
+    return;
+  }
+  std::string name = entity->Name().empty() ? entity->name : entity->Name();
+  if (const int32_t level = EntityLevel(*entity); entity->EnumType() != Type::station && level >= 1) {
+    name = Zov::Scene::Ui::Extension::ToLevel(level) + " " + name;
+  }
+  const auto cell = entity->FieldPosition().LocationInSector;
+  const std::string tableKey = entity->TableKey();
+  const Type type = entity->EnumType();
+  SetTarget(entity->id, std::move(name), cell, tableKey.empty() ? std::nullopt : std::optional<std::string>(tableKey),
+            type, mapObject, MemberName(type), actionType, shipCountLimit, std::string(), nullptr);
+}
+
+void Self::SetTarget(EActionType actionType, std::string targetId, std::string targetName,
+                     Engine::Vector2Int targetCell, EntityType targetType, int32_t shipCountLimit) {
+  SetTarget(std::move(targetId), std::move(targetName), targetCell, std::nullopt, targetType, {},
+            MemberName(targetType), actionType, shipCountLimit, std::string(), nullptr);
+}
+
+void Self::SetTargetForFieldOccupation(Engine::Vector2Int cell) {
+  SetTarget(std::nullopt, Zov::Text::Format("X {0} : Y {1}", cell.x, cell.y), cell, std::nullopt,
+            Type::field_occupation, {}, std::string("field_occupation"), Action::occupation_emptyfield, 0,
+            std::string(), nullptr);
+}
+
+void Self::SetAssembleCreateTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapObject,
+                                   int64_t waitTime) {
+  assemble_wait_time = waitTime;
+  int32_t limit = 0;
+  if (const auto center = Data::Manager::Module::GetUnique(Zov::Data::EModuleType::controlcenter)) {
+    if (const auto* row = Table::Manager::module_controlcenter.GetItem(center->GetModuleKey())) limit = row->MAX_SHIP;
+  }
+  limit += static_cast<int32_t>(Data::Manager::Ability::Get(Data::Ability::Key::mass_team_max_ship));
+  SetTarget(mapObject, Action::assemble_create, limit);
+}
+
+void Self::SetAssembleJoinTarget(const Data::Source::Packet::AssembleInfo& info, int32_t shipCountLimit) {
+  target_event_id = info.id;
+  assemble_end_time = info.time_complete;
+  const auto& target = info.target_info;
+  const std::string targetType = target ? target->target_type : std::string();
+  const std::string subType = target ? target->sub_type : std::string();
+  Type type = Data::Source::Packet::MapEntity::ParseType(targetType);
+  if (type == Type::none) type = Type::station;
+  Engine::Vector2Int cell{0, 0};
+  if (info.attacker_info && info.attacker_info->start_location.size() >= 2) {
+    cell = {info.attacker_info->start_location[0], info.attacker_info->start_location[1]};
+  }
+  SetTarget(target ? std::optional<std::string>(target->target_entity_id) : std::nullopt, info.TargetName(), cell,
+            std::nullopt, type, {}, type == Type::event_camp ? subType : targetType, Action::assemble_join,
+            shipCountLimit, Upper(subType.empty() ? targetType : subType), nullptr);
+}
+
+void Self::SetDarkZoneBattle(std::string accountId, std::string fullName, int32_t darkZoneType) {
+  SetTarget(std::move(accountId), std::move(fullName), {0, 0}, std::nullopt, Type::none, {}, std::nullopt,
+            darkZoneType == 1 ? Action::darkzone_deep_challenge : Action::darkzone_challenge, 0, std::string(),
+            nullptr);
+}
+
+void Self::SetDarkZoneFleet(int32_t darkZoneType) {
+  SetTarget(std::nullopt, ToLocalize(darkZoneType == 1 ? kTextDeepDarkZoneFleet : kTextDarkZoneFleet), {0, 0},
+            std::nullopt, Type::none, {}, std::nullopt,
+            darkZoneType == 1 ? Action::darkzone_deep_defense : Action::darkzone_defense, 0, std::string(), nullptr);
+}
+
+bool Self::CheckEnable() {
+  if (!_target) return false;
+  if (!IsDarkZoneAction(action_type) && !Data::Helper::CheckFieldSlot()) return false;
+  if (_target->IsProtected()) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextProtected));
+    return false;
+  }
+  return true;
+}
+
+SortType Self::GetSortType() const {
+  switch (action_type) {
+    case Action::darkzone_defense:
+    case Action::darkzone_deep_defense: return SortType::DarkzoneDefense;
+    case Action::darkzone_challenge:
+    case Action::darkzone_deep_challenge: return SortType::Optimize;
+    default: break;
+  }
+  return _target && _target->ResourceType() != Data::EResourceType::none ? SortType::Loadge : SortType::Optimize;
+}
+
+void Self::InitDepartInfo() {
+  CalcMaxShipCount();
+  sort_type = GetSortType();
+  ship_state_type = IsDarkZoneAction(action_type) ? 3 : 0;
+  InitializeShipList();
+  OnChangeSortType(sort_type);
+  const bool darkChallenge =
+      action_type == Action::darkzone_challenge || action_type == Action::darkzone_deep_challenge;
+  const bool darkDefence = action_type == Action::darkzone_defense || action_type == Action::darkzone_deep_defense;
+  ShowButton(ButtonDepart, !darkChallenge && !darkDefence);
+  ShowButton(ButtonFleetSave, !darkDefence);
+  ShowButton(ButtonConfirm, darkChallenge || darkDefence);
+  if (ButtonConfirm && (darkChallenge || darkDefence)) {
+    ButtonConfirm->SetMainLabel(ToLocalize(darkChallenge ? kTextChallenge : kTextFleetSave));
+  }
+}
+
+void Self::InitializeShipList() {
+  if (!ui_ship_list) return;
+  const auto ships = Data::Manager::Common::Ships();
+  const std::vector<Data::Source::Packet::Ship> none;
+  ui_ship_list->Initialize(static_cast<UiShipListSetting::EShipState>(ship_state_type),
+                           ships ? ships->ship_list : none, _max_ship_count);
+  // Guides point at the formation once there is a ship to set.
+  if (!ui_ship_list->ship_list.empty()) Data::ReportTriggerActivated("CanSettingShip", true);
+}
+
+// ---- captains, modes, presets -------------------------------------------------------------------
+
+std::string Self::GetTeamAutosetTargetType() const {
+  if (!_target) return "ETC";
+  switch (_target->type) {
+    case Type::station: return "STATION";
+    case Type::free_camp: return "FCAMP";
+    case Type::monster: return "PIRATE";
+    default: break;
+  }
+  switch (_target->ResourceType()) {
+    case Data::EResourceType::none: return IsDarkZoneAction(action_type) ? "DARKZONE" : "ETC";
+    case Data::EResourceType::mineral: return "R1";
+    case Data::EResourceType::metal: return "R2";
+    case Data::EResourceType::gas: return "R3";
+    case Data::EResourceType::silver: return "R4";
+    default: return "ETC";
+  }
+}
+
+void Self::CalcMaxShipCount() {
+  const int32_t fleetLimit = Data::Helper::CalcTeamMaxShipCount(CaptainKey(), SubCaptainKey());
+  _max_ship_count = ship_count_limit > 0 && ship_count_limit < fleetLimit ? ship_count_limit : fleetLimit;
+  if (ui_ship_list) ui_ship_list->SetLimit(_max_ship_count);
+}
+
+void Self::SetOptimizeCaptain() {
+  const auto heroes = Data::Manager::Common::HeroList();
+  if (!heroes) return;
+  const std::string key = GetTeamAutosetTargetType();
+  const auto captain = heroes->GetOptimizeCaptainForDepart(std::string(), static_cast<int32_t>(sort_type), key);
+  _hero_base_item = captain ? captain->BaseItem() : nullptr;
+  if (IsAbleSubCaptainSlotOpen()) {
+    const auto sub = heroes->GetOptimizeCaptainForDepart(CaptainKey(), static_cast<int32_t>(sort_type), key);
+    _sub_hero_base_item = sub ? sub->BaseItem() : nullptr;
+  }
+}
+
+void Self::ApplyPreset(int32_t number) {
+  const auto presets = Data::Manager::Common::FleetPresets();
+  SetText(LabelPresetName, presets ? presets->GetPresetName(number)
+                                   : Zov::Text::Format("{0} {1}", ToLocalize(102513), number + 1));
+  const auto preset = presets ? presets->GetPreset(number) : std::nullopt;
+  if (!preset) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextNoPreset));
+    return;
+  }
+  _hero_base_item = nullptr;
+  _sub_hero_base_item = nullptr;
+  const auto heroes = Data::Manager::Common::HeroList();
+  bool warn = false;
+  auto usable = [&](const std::string& listKey) -> std::shared_ptr<Data::Target::DataHero::Hero> {
+    const auto hero = heroes ? heroes->GetHeroByHeroListKey(listKey) : nullptr;
+    if (!hero) return nullptr;
+    if (hero->IsDeparted() && !IsDarkZoneAction(action_type)) {
+      warn = true;
+      return nullptr;
+    }
+    return hero;
+  };
+  if (!preset->hero_ids.empty()) {
+    if (const auto first = usable(preset->hero_ids[0])) _hero_base_item = first->BaseItem();
+  }
+  if (preset->hero_ids.size() >= 2) {
+    if (const auto second = usable(preset->hero_ids[1])) {
+      if (!_hero_base_item) {
+        _hero_base_item = second->BaseItem();
+        warn = true;
+      } else {
+        _sub_hero_base_item = second->BaseItem();
+      }
+    }
+  }
+  if (warn) Zov::UI::ShowToastMessage(ToLocalize(kTextPresetCaptainBusy));
+  Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextPresetLoaded), preset->fleet_name));
+}
+
+void Self::OnChangeSortType(SortType mode) {
+  sort_type = mode;
+  const int32_t m = static_cast<int32_t>(mode);
+  if (m >= static_cast<int32_t>(SortType::Preset1) && m <= static_cast<int32_t>(SortType::Preset7)) {
+    ApplyPreset(m - static_cast<int32_t>(SortType::Preset1));
+  } else if (mode != SortType::DarkzoneDefense) {
+    SetOptimizeCaptain();
+  }
+  CalcMaxShipCount();
+  MakeFormation();
+  Refresh();
+}
+
+void Self::MakeFormation() {
+  if (!ui_ship_list) return;
+  ui_ship_list->RemoveOnChanged(_shipListListener);
+  ui_ship_list->SortShipList(sort_type, GetTeamAutosetTargetType());
+  const int32_t m = static_cast<int32_t>(sort_type);
+  if (sort_type == SortType::Loadge) {
+    const float cargo = (_target ? _target->LOD() : 1.0f) * static_cast<float>(_target ? _target->CurrentAmount() : 0);
+    const auto captain = CaptainHero(false);
+    const auto sub = CaptainHero(true);
+    ui_ship_list->MakeHarvestFormation(static_cast<int64_t>(cargo), captain.get(), sub.get());
+  } else if (m >= static_cast<int32_t>(SortType::Preset1) && m <= static_cast<int32_t>(SortType::Preset7)) {
+    ui_ship_list->MakePresetFormation(sort_type);
+  } else if (sort_type == SortType::Optimize) {
+    ui_ship_list->MakeOptimizeFormation();
+  } else {
+    ui_ship_list->MakeDefaultFormation();
+  }
+  Engine::Ref<Self> self(this);
+  _shipListListener = ui_ship_list->AddOnChanged([self](int32_t total) {
+    if (self) self->ChangeShipList(total);
+  });
+}
+
+void Self::ChangeCaptain(const std::string& captainListKey, const std::string& subCaptainListKey) {
+  const auto heroes = Data::Manager::Common::HeroList();
+  auto rowOf = [&](const std::string& key) -> const Table::hero_baseTableItem* {
+    const auto hero = heroes && !key.empty() ? heroes->GetHeroByHeroListKey(key) : nullptr;
+    return hero ? hero->BaseItem() : nullptr;
+  };
+  _hero_base_item = rowOf(captainListKey);
+  _sub_hero_base_item = rowOf(subCaptainListKey);
+  CalcMaxShipCount();
+  MakeFormation();
+  Refresh();
+}
+
+void Self::OnClickQuickSetting() {
+  if (!ui_ship_list) return;
+  if (ui_ship_list->TotalCount() < 1) {
+    MakeFormation();
+  } else {
+    ui_ship_list->ResetItemList();
+  }
+  Refresh();
+}
+
+void Self::OnClickPreset(int32_t index) {
+  _selectedPreset = index;
+  if (ButtonFleetSave) ButtonFleetSave->SetGrayScale(false);
+  OnChangeSortType(static_cast<SortType>(static_cast<int32_t>(SortType::Preset1) + index));
+}
+
+void Self::OnClickFleetSave() {
+  // Nothing to save into before a preset slot is picked (the button is grey then).
+  if (_selectedPreset < 0) return;
+  namespace Protocol = Zov::Net::Web::Protocol;
+  auto call = std::make_shared<Protocol::CommanderSetFleetPresets>(0, std::nullopt, std::vector<std::string>{}, std::nullopt, Zov::X::IntDict<int32_t>{});
+  auto& send = call->Send;
+  const auto presets = Data::Manager::Common::FleetPresets();
+  send.fleet_number = _selectedPreset;
+  send.fleet_name = presets ? presets->GetPresetName(_selectedPreset) : std::string();
+  if (_hero_base_item) send.hero_ids.push_back(_hero_base_item->KEY);
+  if (_sub_hero_base_item) send.hero_ids.push_back(_sub_hero_base_item->KEY);
+  send.giantWarship = SubCaptainKey();
+  if (ui_ship_list) {
+    for (const auto& [key, count] : ui_ship_list->dic_formation) send.departureShips[key] = count;
+  }
+  Zov::Net::Web::Manager::Send(call, nullptr, [](Protocol::CommanderSetFleetPresets&) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextPresetSaved));
+  });
+}
+
+// ---- redraw -----------------------------------------------------------------------------------
+
+void Self::ChangeShipList(int32_t /*total*/) { Refresh(); }
+
+void Self::Refresh() {
+  using StringExtentions = Zov::Utility::String::Format;
+  const auto captain = CaptainHero(false);
+  const auto sub = CaptainHero(true);
+  const bool hasResource = _target && _target->ResourceType() != Data::EResourceType::none;
+  const double lod = hasResource ? _target->LOD() : 1.0;
+  const int32_t cargo = ui_ship_list ? ui_ship_list->GetTotalLoadage(captain.get(), sub.get()) : 0;
+  _loadage = lod > 0 ? static_cast<int64_t>(std::floor(cargo / lod)) : 0;
+  SetText(LabelBattlepowerMine, StringExtentions::ToFormattedNumber(CalcBattlePoint()));
+  if (_target && _target->type == Type::monster) {
+    SetText(LabelBattleNotice, GetBattleExpectString());
+  } else {
+    SetText(LabelBattleNotice, action_type == Action::assemble_join ? ToLocalize(kTextRallyJoinNote) : std::string());
+  }
+  // A player's station name is player text: escaped by the label's plain setter.
+  SetText(LabelTargetName, _target ? Widgets::EscapeMarkup(_target->name) : std::string());
+  SetText(LabelBattlepowerOther, GetTargetBattlePowerString());
+  SetText(LabelResourceMiningTime, GetMiningExpectTime());
+  const int32_t need = GetNeedActionPoint();
+  ShowButton(ButtonActionPoint, need >= 1);
+  if (need >= 1 && LabelActionPoint) {
+    Zov::Scene::Ui::Extension::SetCountNeed(LabelActionPoint->label, Data::Manager::Commander::CurrentActionPoint(),
+                                            need, 0);
+  }
+  SetText(LabelShipCount, Zov::Text::Format("{0} / {1}", StringExtentions::ToFormattedNumber(CurrentShipCount()),
+                                            StringExtentions::ToFormattedNumber(_max_ship_count)));
+  SetText(LabelDepartTime, SecondsText(CalcMoveTime()));
+  if (ButtonQuickSelect) {
+    ButtonQuickSelect->SetMainLabel(ToLocalize(CurrentShipCount() > 0 ? kTextQuickClear : kTextQuickFill));
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Field::Depart

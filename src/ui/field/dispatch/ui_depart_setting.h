@@ -1,0 +1,285 @@
+#pragma once
+// The fleet dispatch page: the player composes one fleet (ships, a captain
+// and a sub-captain) and sends it to one target for one action. A caller
+// opens the page as content and then calls exactly one set-up operation; the
+// page chooses its formation mode, fills the formation, shows the travel
+// time, the action-point cost and the battle estimates, and on depart runs
+// its yes/no checks and sends the one request the action calls for. While
+// that request is in flight further presses are ignored; the answer, success
+// or failure, closes the page.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/records/map_entity_records.h"
+#include "platform/engine/vector2int.h"
+#include "ui/framework/ui_page_for_zov.h"
+
+class XUILabel;
+class XUIButton;
+namespace Zov::Table {
+struct hero_baseTableItem;
+}
+namespace Zov::Scene::Field::Object {
+class FieldObject;
+}
+namespace Zov::Data::Source::Packet {
+struct AssembleInfo;
+}
+namespace Zov::Data::Target::DataHero {
+class Hero;
+}
+
+namespace Zov::Scene::Ui::Content::Field::Depart {
+
+class UiShipListSetting;
+
+// What the page asks of the layers above it: the field mode's camera
+// move to the player's station after a dispatch, installed at start-up.
+struct DepartSeamsT {
+  std::function<void()> moveCameraToHome;
+};
+DepartSeamsT& DepartSeams();
+
+// Opens the action-point item page (the pre-check of depart and the
+// action-point button).
+void OpenActionPointItems();
+
+// The formation mode of the page.
+enum class SortType : int32_t {
+  Optimize = 1,
+  Loadge = 2,
+  Grade = 3,
+  Speed = 4,
+  Preset1 = 5,
+  Preset2 = 6,
+  Preset3 = 7,
+  Preset4 = 8,
+  Preset5 = 9,
+  Preset6 = 10,
+  Preset7 = 11,
+  DarkzoneDefense = 12,
+};
+
+class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Depart.UiDepartSetting";
+  using EntityType = Data::Source::Packet::MapEntity::Type;
+
+  enum class EActionType : int32_t {
+    normal = 0,
+    assemble_create = 1,
+    assemble_join = 2,
+    defence_join = 3,
+    occupation_emptyfield = 4,
+    darkzone_challenge = 5,
+    darkzone_defense = 6,
+    darkzone_deep_challenge = 7,
+    darkzone_deep_defense = 8,
+    building = 9,
+    defence_assemble = 10,
+    attack_resouce = 11,
+    trade = 12,
+  };
+
+  // The target of a dispatch; typed facts about it live in `extra_datas`
+  // as text and are read through the accessors.
+  struct TargetInfo {
+    std::optional<std::string> id;  // none for an empty cell
+    EntityType type = EntityType::none;
+    Engine::Vector2Int position{0, 0};
+    std::string name;
+    std::optional<std::string> table_key;
+    Engine::Ref<Scene::Field::Object::FieldObject> mapObject;
+    std::optional<std::string> type_name;  // sent as target_type
+    std::string battleLimitKey;
+    std::map<std::string, std::string> extra_datas;
+
+    std::string ResourceTypeString() const;
+    Data::EResourceType ResourceType() const;
+    int64_t CurrentAmount() const;
+    float LOD() const;
+    float SPD() const;
+    int32_t GuildBuildingKind() const;
+    bool IsProtected() const;
+    int32_t EntitySize() const;
+    int32_t TradeTableKey() const;
+    std::string TradeNeedResourceName() const;
+    int32_t TradeNeedResourceAmount() const;
+    int32_t TradePriceChange() const;
+  };
+
+  // Text ids the page shows or tells.
+  static constexpr int32_t kTextProtected = 100808;
+  static constexpr int32_t kTextNoShip = 102986;
+  static constexpr int32_t kTextActionPoint = 102192;
+  static constexpr int32_t kTextBoxTitle = 101671;
+  static constexpr int32_t kTextShield = 101618;
+  static constexpr int32_t kTextRallyLate = 101607;
+  static constexpr int32_t kTextOtherApproach = 101045;
+  static constexpr int32_t kTextAlreadyDeparted = 103617;
+  static constexpr int32_t kTextLoneSubCaptain = 105903;
+  static constexpr int32_t kTextDarkZoneDefenceSet = 101784;
+  static constexpr int32_t kTextNoPreset = 105974;
+  static constexpr int32_t kTextPresetCaptainBusy = 105800;
+  static constexpr int32_t kTextPresetLoaded = 102488;
+  static constexpr int32_t kTextPresetSaved = 102520;
+  static constexpr int32_t kTextPresetNone = 105969;
+  static constexpr int32_t kTextDepart = 101655;
+  static constexpr int32_t kTextFleetSave = 102519;
+  static constexpr int32_t kTextChallenge = 104559;
+  static constexpr int32_t kTextQuickClear = 102522;
+  static constexpr int32_t kTextQuickFill = 102485;
+  static constexpr int32_t kTextBattlePower = 105968;
+  static constexpr int32_t kTextShipCount = 102265;
+  static constexpr int32_t kTextRallyJoinNote = 101279;
+  static constexpr int32_t kTextShipsChanged = 100939;
+  static constexpr int32_t kTextDarkZoneFleet = 101553;
+  static constexpr int32_t kTextDeepDarkZoneFleet = 101798;
+  static constexpr int kPresetSlots = 7;
+  static constexpr const char* kActionPointPage =
+      "Zov.Scene.Ui.Content.Commander.UiCommanderUseExperienceOrActionPointItem";
+
+  UiDepartSetting() = default;
+  UiDepartSetting(const UiDepartSetting&) = default;
+
+  // ---- widgets (bound by the template) ----
+  Engine::Ref<XUILabel> LabelStaticBattlepowerMine;
+  Engine::Ref<XUILabel> LabelBattlepowerMine;
+  Engine::Ref<XUILabel> LabelBattleNotice;
+  Engine::Ref<XUILabel> LabelTargetName;
+  Engine::Ref<XUILabel> LabelBattlepowerOther;
+  Engine::Ref<XUILabel> LabelResourceMiningTime;
+  Engine::Ref<XUILabel> LabelStaticShipCount;
+  Engine::Ref<XUILabel> LabelShipCount;
+  Engine::Ref<XUILabel> LabelPresetName;
+  Engine::Ref<XUIButton> ButtonActionPoint;
+  Engine::Ref<XUILabel> LabelStaticActionPoint;
+  Engine::Ref<XUILabel> LabelActionPoint;
+  Engine::Ref<UiShipListSetting> ui_ship_list;
+  std::vector<Engine::Ref<XUIButton>> ButtonPresets;
+  Engine::Ref<XUIButton> ButtonQuickSelect;
+  Engine::Ref<XUIButton> ButtonFleetSave;
+  Engine::Ref<XUIButton> ButtonDepart;
+  Engine::Ref<XUILabel> LabelDepartTime;
+  Engine::Ref<XUIButton> ButtonConfirm;
+
+  // ---- state ----
+  std::optional<TargetInfo> _target;
+  const Table::hero_baseTableItem* _hero_base_item = nullptr;
+  const Table::hero_baseTableItem* _sub_hero_base_item = nullptr;
+  int32_t _max_ship_count = 0;
+  int64_t _loadage = 0;
+  EActionType action_type = EActionType::normal;
+  std::string target_event_id;
+  int64_t assemble_wait_time = 0;
+  int64_t assemble_end_time = 0;
+  int32_t ship_count_limit = 0;
+  SortType sort_type = SortType::Optimize;
+  int32_t ship_state_type = 0;  // UiShipListSetting::EShipState
+  std::string _triggerTarget;
+  std::function<void(bool)> _onCompleteSendPacket;
+  // The preset slot picked on this opening; -1 for none.
+  int32_t _selectedPreset = -1;
+
+  // ---- read accessors ----
+  std::string CaptainKey() const;
+  std::string SubCaptainKey() const;
+  int32_t MaxShipCount() const { return _max_ship_count; }
+  int32_t CurrentShipCount() const;
+  int64_t Loadage() const { return _loadage; }
+  EActionType ActionType() const { return action_type; }
+  const std::optional<TargetInfo>& target() const { return _target; }
+  std::string GetTargetType() const;
+  static bool IsAbleSubCaptainSlotOpen();
+  static bool IsDarkZoneAction(EActionType action);
+
+  // ---- set-up ----
+  void SetTarget(std::optional<std::string> id, std::string name, Engine::Vector2Int position,
+                 std::optional<std::string> tableKey, EntityType objectType,
+                 Engine::Ref<Scene::Field::Object::FieldObject> mapObject, std::optional<std::string> typeName,
+                 EActionType actionType, int32_t shipCountLimit, std::string battleLimitKey,
+                 const std::map<std::string, std::string>* extraDatas);
+  void SetTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapObject);
+  void SetTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapObject, EActionType actionType,
+                 int32_t shipCountLimit);
+  void SetTarget(EActionType actionType, std::string targetId, std::string targetName, Engine::Vector2Int targetCell,
+                 EntityType targetType, int32_t shipCountLimit);
+  void SetTargetForFieldOccupation(Engine::Vector2Int cell);
+  void SetAssembleCreateTarget(const Engine::Ref<Scene::Field::Object::FieldObject>& mapObject, int64_t waitTime);
+  void SetAssembleJoinTarget(const Data::Source::Packet::AssembleInfo& info, int32_t shipCountLimit);
+  void SetDarkZoneBattle(std::string accountId, std::string fullName, int32_t darkZoneType);
+  void SetDarkZoneFleet(int32_t darkZoneType);
+
+  bool CheckEnable();
+  void InitDepartInfo();
+  SortType GetSortType() const;
+
+  // ---- captains, modes, presets ----
+  std::string GetTeamAutosetTargetType() const;
+  void CalcMaxShipCount();
+  void SetOptimizeCaptain();
+  void OnChangeSortType(SortType mode);
+  void MakeFormation();
+  void ChangeCaptain(const std::string& captainListKey, const std::string& subCaptainListKey);
+  void OnClickQuickSetting();
+  void OnClickPreset(int32_t index);
+  void OnClickFleetSave();
+  int32_t UsablePresetCount() const;
+
+  // ---- estimates ----
+  int64_t CalcMoveTime() const;
+  int64_t CalcMoveTimeWithDebuffArea(Engine::Vector3 start, Engine::Vector3 end, float shipSpeedAvg) const;
+  int32_t GetNeedActionPoint() const;
+  int64_t CalcBattlePoint() const;
+  std::string GetBattleExpectString() const;
+  int32_t GetBattleExpectGrade() const;
+  std::string GetTargetBattlePowerString() const;
+  std::string GetMiningExpectTime() const;
+  static std::string GetResourceIconName(Data::EResourceType type);
+
+  // ---- depart ----
+  void OnClickDepart();
+  void CheckAndDepart();
+  void SendDepart();
+  void SendPacket(std::function<void(bool)> onComplete);
+  void MoveCameraToHome();
+
+  // ---- display ----
+  void Refresh();
+  void ChangeShipList(int32_t total);
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnOpen() override;
+  void OnClose() override;
+
+ private:
+  void InitializeShipList();
+  // The chain of yes/no checks, from `step` on.
+  void RunChain(int step);
+  bool NeedsShieldWarning() const;
+  bool IsRallyLate() const;
+  bool IsOtherPlayerApproaching() const;
+  bool IsMyFleetAlreadyDeparted() const;
+  bool OpensPowerUpGuide();
+  void OnSendComplete(bool success);
+  // Captain objects for the formulas; none for an empty slot.
+  std::shared_ptr<Data::Target::DataHero::Hero> CaptainHero(bool sub) const;
+  void ApplyPreset(int32_t number);
+  void AddOnChangeTargetDataCallback();
+  void RemoveOnChangeTargetDataCallback();
+  void OnRecvShipData();
+  int32_t _shipListListener = 0;
+  // The data-store subscriptions of one opening (held apart so the page stays copyable).
+  struct Bindings;
+  std::shared_ptr<Bindings> _bindings;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Field::Depart

@@ -1,0 +1,440 @@
+// The dispatch page's estimates (travel time, action points, battle points
+// and outcome, target strength, mining time), its checks before sending and
+// the one request chosen by the action.
+#include <cmath>
+
+#include "core/util/game/option_extension.h"
+#include "platform/engine/seam.h"
+#include "core/util/scene/extension.h"
+#include "ui/framework/ui_facade.h"
+#include "core/time/timer.h"
+#include "core/ui/ui_seam.h"
+#include "core/util/text/string_format.h"
+#include "core/util/text/string_utility.h"
+#include "data/state/base/common_targets.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/state/commander/hero.h"
+#include "data/store/categories/ability.h"
+#include "data/store/categories/commander.h"
+#include "data/store/categories/common.h"
+#include "data/store/formulas/field_formulas.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/event/dark_zone_calls.h"
+#include "net/protocol/fleet/dispatch_calls.h"
+#include "net/web_manager.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "ui/framework/ui_extension_text.h"
+
+namespace Zov::Scene::Ui::Content::Field::Depart {
+
+namespace {
+
+using Self = UiDepartSetting;
+using Action = Self::EActionType;
+using Type = Self::EntityType;
+using Zov::Extension::ToLocalize;
+namespace Protocol = Zov::Net::Web::Protocol;
+
+const Table::battle_limitTableItem* LimitRow(const std::string& key) {
+  return key.empty() ? nullptr : Table::Manager::battle_limit.GetItem(key);
+}
+
+// The formation as the requests carry it: ship key text to count, entries of 0 left out.
+Zov::X::Dict<int32_t> ShipsOf(const UiShipListSetting* list) {
+  Zov::X::Dict<int32_t> ships;
+  if (!list) return ships;
+  for (const auto& [key, count] : list->dic_formation) {
+    if (count >= 1) ships[std::to_string(key)] = count;
+  }
+  return ships;
+}
+
+}  // namespace
+
+// ---- estimates ---------------------------------------------------------------------------
+
+int64_t Self::CalcMoveTime() const {
+  if (!ui_ship_list || !_target) return 0;
+  const auto captain = CaptainHero(false);
+  const auto sub = CaptainHero(true);
+  const auto* limit = LimitRow(_target->battleLimitKey);
+  const bool occupied = limit && limit->IS_OUCCUPIED_PLANET == 1;
+  const std::string subType =
+      _target->type == Type::station ? (action_type == Action::defence_join ? "defence" : "attack") : "";
+  float sum = 0.0f;
+  for (const auto& [key, count] : ui_ship_list->dic_formation) {
+    const auto* row = Table::Manager::unit_ship.GetItem(key);
+    if (!row) continue;
+    sum += Data::Formula::Field::CalcShipBaseSpeed(*row, captain.get(), sub.get(), _target->type, occupied, &subType) *
+           static_cast<float>(count);
+  }
+  const int32_t total = ui_ship_list->TotalCount();
+  // No ships (or none with a row): no speed, and no time to show.
+  if (total < 1 || sum <= 0.0f) return 0;
+  const float average = sum / static_cast<float>(total);
+  Engine::Vector2Int home{0, 0};
+  if (const auto station = Data::Manager::Common::Station(); station && station->location.size() >= 2) {
+    home = {station->location[0], station->location[1]};
+  }
+  const float half = static_cast<float>(_target->EntitySize()) * 0.5f;
+  const Engine::Vector3 start(static_cast<float>(home.x + 1), static_cast<float>(home.y + 1), 0);
+  const Engine::Vector3 end(static_cast<float>(_target->position.x) + half,
+                            static_cast<float>(_target->position.y) + half, 0);
+  return CalcMoveTimeWithDebuffArea(start, end, average);
+}
+
+int64_t Self::CalcMoveTimeWithDebuffArea(Engine::Vector3 start, Engine::Vector3 end, float shipSpeedAvg) const {
+  float secondsPerCell = Data::Formula::Field::CalculateMoveSecondsPerCell(shipSpeedAvg);
+  const std::string key =
+      action_type == Action::assemble_join ? std::string("STATION") : (_target ? _target->battleLimitKey : "");
+  secondsPerCell = secondsPerCell * Table::Manager::battle_limit.GetSpeedAdjust(key) * 0.01f;
+  return Data::Formula::Field::CalcMoveTimeWithDebuffArea(start, end, secondsPerCell);
+}
+
+int32_t Self::GetNeedActionPoint() const {
+  switch (action_type) {
+    case Action::defence_join:
+    case Action::darkzone_challenge:
+    case Action::darkzone_defense:
+    case Action::darkzone_deep_challenge:
+    case Action::darkzone_deep_defense:
+    case Action::building:
+    case Action::defence_assemble: return 0;
+    default: break;
+  }
+  if (!_target || _target->battleLimitKey.empty()) return 0;
+  return Table::Manager::battle_limit.GetAP(_target->battleLimitKey);
+}
+
+int64_t Self::CalcBattlePoint() const {
+  if (!ui_ship_list) return 0;
+  const auto captain = CaptainHero(false);
+  const auto sub = CaptainHero(true);
+  const Type type = _target ? _target->type : Type::none;
+  const auto* limit = _target ? LimitRow(_target->battleLimitKey) : nullptr;
+  const std::string subType =
+      type == Type::station ? (action_type == Action::defence_join ? "defence" : "attack") : "";
+  return Data::Formula::Field::CalcFleetBattlePoint(ui_ship_list->dic_formation, captain.get(), sub.get(), type, true,
+                                                    limit && limit->IS_OUCCUPIED_PLANET == 1, &subType);
+}
+
+namespace {
+
+// The expectation row of the fleet against the target monster; none when there is none to show.
+const Table::battle_expectTableItem* ExpectRow(const Self& page) {
+  const auto& target = page.target();
+  if (!target || target->type != Type::monster || !target->table_key || target->table_key->empty()) {
+    return nullptr;
+  }
+  if (const auto* limit = LimitRow(target->battleLimitKey); limit && limit->ATTACK_TYPE > 1) return nullptr;
+  const auto* enemy = Table::Manager::enemy_group.GetItem(*target->table_key);
+  if (!enemy) return nullptr;
+  const int32_t difference = static_cast<int32_t>(page.CalcBattlePoint() - enemy->BattlePoint());
+  return Table::Manager::battle_expect.GetItemByTypeAndPoint(enemy->LEVEL, enemy->KIND, difference);
+}
+
+}  // namespace
+
+std::string Self::GetBattleExpectString() const {
+  const auto* row = ExpectRow(*this);
+  return row ? ToLocalize(row->DESC_) : std::string();
+}
+
+int32_t Self::GetBattleExpectGrade() const {
+  const auto* row = ExpectRow(*this);
+  return row ? row->GRADE : 1;
+}
+
+std::string Self::GetTargetBattlePowerString() const {
+  using StringExtentions = Zov::Utility::String::Format;
+  if (!_target) return std::string();
+  if (action_type == Action::assemble_create || action_type == Action::assemble_join || action_type == Action::trade) {
+    return std::string();
+  }
+  if (_target->type == Type::monster) {
+    if (!_target->table_key || _target->table_key->empty()) return std::string();
+    const auto* enemy = Table::Manager::enemy_group.GetItem(*_target->table_key);
+    return enemy ? StringExtentions::ToFormattedNumber(enemy->BattlePoint()) : std::string();
+  }
+  if (_target->ResourceType() != Data::EResourceType::none) {
+    return StringExtentions::ToFormattedNumber(_target->CurrentAmount());
+  }
+  return std::string();
+}
+
+std::string Self::GetMiningExpectTime() const {
+  namespace A = Data::Ability;
+  if (!_target || _target->ResourceType() == Data::EResourceType::none || !(_target->SPD() > 0.0f)) return "";
+  const int64_t amount = std::min(_loadage, _target->CurrentAmount());
+  if (amount <= 0) return std::string();
+  const std::string resource = _target->ResourceTypeString();
+  const A::Target target = Data::Formula::Field::GetAbilityTargetTypeByFieldObjectType(_target->type, &resource);
+  float bonus = Data::Manager::Ability::Get(A::Key::planet_dig, A::Type::all, A::Target::all) +
+                Data::Manager::Ability::Get(A::Key::planet_dig, A::Type::all, target);
+  if (_target->type == Self::EntityType::guild_building) {
+    bonus += Data::Manager::Ability::Get(A::Key::planet_dig, A::Type::guild_resource, target);
+  }
+  for (const auto& hero : {CaptainHero(false), CaptainHero(true)}) {
+    if (hero) bonus += hero->GetTotalAbilityValue(A::Key::planet_dig, A::Type::hero, target);
+  }
+  const float seconds = static_cast<float>(amount) / (_target->SPD() * (100.0f + bonus) * 0.01f);
+  const int32_t caption = _target->ResourceType() == Data::EResourceType::wrecked_ship ? 106615 : 105970;
+  return ToLocalize(caption) + " " +
+         Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(static_cast<int64_t>(seconds)));
+}
+
+std::string Self::GetResourceIconName(Data::EResourceType type) {
+  switch (type) {
+    case Data::EResourceType::mineral: return "icon_work_11";
+    case Data::EResourceType::metal: return "icon_work_12";
+    case Data::EResourceType::gas: return "icon_work_13";
+    case Data::EResourceType::silver: return "icon_work_14";
+    case Data::EResourceType::gold: return "icon_work_15";
+    case Data::EResourceType::wrecked_ship: return "icon_work_18";
+    default: return std::string();
+  }
+}
+
+// ---- checks -------------------------------------------------------------------------------
+
+void Self::OnClickDepart() {
+  if (!_target) return;
+  if (CurrentShipCount() < 1) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextNoShip));
+    return;
+  }
+  if (Data::Manager::Commander::CurrentActionPoint() < GetNeedActionPoint()) {
+    OpenActionPointItems();
+    return;
+  }
+  if (_target->type == Type::occupation_planet && action_type == Action::trade) {
+    if (const auto* trade = Table::Manager::planet_trade.GetItem(_target->TradeTableKey())) {
+      const auto resource = Data::EnumExtension::ToResourceType(trade->NeedResource());
+      const auto resources = Data::Manager::Common::Resources();
+      if ((resources ? resources->GetTotal(resource) : 0) < trade->NeedAmount()) {
+        Zov::UI_::OpenLackOfResourcePopup(nullptr);
+        return;
+      }
+    }
+  }
+  CheckAndDepart();
+}
+
+void Self::CheckAndDepart() { RunChain(1); }
+
+bool Self::NeedsShieldWarning() const {
+  if (GetNeedActionPoint() >= 1) return false;
+  if (_target->type == Type::resource_planet && action_type != Action::attack_resouce) return false;
+  if (_target->type == Type::guild_building && _target->ResourceType() != Data::EResourceType::none) return false;
+  const auto a = static_cast<int32_t>(action_type);
+  if (a >= 3 && a <= 9) return false;
+  namespace A = Data::Ability;
+  return Data::Manager::Ability::IsActivate(A::Key::shield, A::Type::all, A::Target::none);
+}
+
+bool Self::IsRallyLate() const {
+  if (action_type != Action::assemble_join) return false;
+  const double left = Zov::Extension::LeftSeconds(Vantel::Utility::Timer::ToEpochFromSeconds(assemble_end_time));
+  return left < static_cast<double>(CalcMoveTime());
+}
+
+bool Self::IsMyFleetAlreadyDeparted() const {
+  const Type t = _target->type;
+  const bool watched = (t == Type::guild_building && _target->GuildBuildingKind() == 1) || t == Type::center_council ||
+                       t == Type::council_turret || t == Type::occupation_planet ||
+                       t == Type::occupation_planet_building;
+  if (!watched || !_target->id) return false;
+  const auto fleets = Data::Manager::Common::FleetInfoList();
+  return fleets && fleets->GetFleetCountToTarget(*_target->id) >= 1;
+}
+
+void Self::RunChain(int step) {
+  if (!_target) return;
+  Engine::Ref<Self> self(this);
+  auto ask = [self](int32_t message, int next) {
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), ToLocalize(message), [self, next](Zov::Scene::Ui::Result r) {
+      if (self && r == Zov::Scene::Ui::Result::Yes) self->RunChain(next);
+    });
+  };
+  switch (step) {
+    case 1:
+      if (NeedsShieldWarning()) return ask(kTextShield, 2);
+      [[fallthrough]];
+    case 2:
+      if (IsRallyLate()) return ask(kTextRallyLate, 3);
+      [[fallthrough]];
+    case 3:
+    case 4:
+      if (IsMyFleetAlreadyDeparted()) {
+        Zov::UI_::OpenMessageBoxYesNoWithCheck(
+            Zov::Text::Format(ToLocalize(kTextAlreadyDeparted), _target->name),
+            [self](Zov::Scene::Ui::Result r) {
+              if (self && r == Zov::Scene::Ui::Result::Yes) self->SendDepart();
+            },
+            std::to_string(kTextAlreadyDeparted));
+        return;
+      }
+      [[fallthrough]];
+    default: SendDepart();
+  }
+}
+
+// ---- sending -----------------------------------------------------------------------------------
+
+void Self::SendDepart() {
+  if (_onCompleteSendPacket) return;
+  RemoveOnChangeTargetDataCallback();
+  Engine::Ref<Self> self(this);
+  SendPacket([self](bool success) {
+    if (self) self->OnSendComplete(success);
+  });
+}
+
+void Self::OnSendComplete(bool success) {
+  Close();
+  // The player who keeps the camera on the target turns the option on.
+  if (success && !Zov::OptionExtension::IsOn(Data::SystemOptionType::ui_departurecamera)) MoveCameraToHome();
+}
+
+void Self::MoveCameraToHome() {
+  // The camera's return needs the field mode, above this library: the
+  // start-up installs it with the field's services.
+  ZOV_CALL_SEAM(DepartSeams().moveCameraToHome);
+}
+
+void Self::SendPacket(std::function<void(bool)> onComplete) {
+  _onCompleteSendPacket = std::move(onComplete);
+  if (!_hero_base_item && _sub_hero_base_item) {
+    _hero_base_item = _sub_hero_base_item;
+    _sub_hero_base_item = nullptr;
+    Zov::UI::ShowToastMessage(ToLocalize(kTextLoneSubCaptain));
+  }
+  std::vector<std::string> captains;
+  if (_hero_base_item) captains.push_back(_hero_base_item->KEY);
+  if (_sub_hero_base_item) captains.push_back(_sub_hero_base_item->KEY);
+  const auto ships = ShipsOf(ui_ship_list.Get());
+  const TargetInfo& target = *_target;
+  const std::vector<int32_t> destination{target.position.x, target.position.y};
+  Engine::Ref<Self> self(this);
+  auto done = [self](auto& call) {
+    if (self && self->_onCompleteSendPacket) {
+      auto complete = self->_onCompleteSendPacket;
+      complete(call.IsSuccess());
+    }
+  };
+  auto fill = [&](auto& send) {
+    send.hero_id = captains;
+    send.giantWarship = std::string();
+    send.destination = destination;
+    send.target_type = target.type_name;
+    send.target_entity_id = target.id;
+    send.departureShips = ships;
+  };
+  switch (action_type) {
+    case Action::normal:
+    case Action::building:
+    case Action::attack_resouce: {
+      auto call = std::make_shared<Protocol::DepartTeam>(Protocol::DepartTeam::Request{});
+      fill(call->Send);
+      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::DepartTeam&)>(done));
+      return;
+    }
+    case Action::occupation_emptyfield: {
+      auto call = std::make_shared<Protocol::DepartTeam>(Protocol::DepartTeam::Request{});
+      fill(call->Send);
+      call->Send.target_type = std::nullopt;
+      call->Send.target_entity_id = std::nullopt;
+      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::DepartTeam&)>(done));
+      return;
+    }
+    case Action::assemble_create: {
+      auto call = std::make_shared<Protocol::CreateAssembleBattle>(Protocol::CreateAssembleBattle::Request{});
+      fill(call->Send);
+      call->Send.assemble_wait_time = static_cast<int32_t>(assemble_wait_time);
+      call->Send.is_attack = true;
+      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::CreateAssembleBattle&)>(done));
+      return;
+    }
+    case Action::assemble_join: {
+      auto call = std::make_shared<Protocol::AssembleJoin>(Protocol::AssembleJoin::Request{});
+      call->Send.target_event_id = target_event_id;
+      call->Send.hero_id = captains;
+      call->Send.giantWarship = std::string();
+      call->Send.departureShips = ships;
+      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::AssembleJoin&)>(done));
+      return;
+    }
+    case Action::defence_join:
+    case Action::defence_assemble: {
+      auto call = std::make_shared<Protocol::DefenceSupport>(Protocol::DefenceSupport::Request{});
+      fill(call->Send);
+      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::DefenceSupport&)>(done));
+      return;
+    }
+    case Action::trade: {
+      auto call = std::make_shared<Protocol::DepartPlanetTrade>(Protocol::DepartPlanetTrade::Request{});
+      call->Send.hero_id = captains;
+      call->Send.giantWarship = std::string();
+      call->Send.target_entity_id = target.id;
+      call->Send.departureShips = ships;
+      call->Send.trade_key = std::to_string(target.TradeTableKey());
+      call->Send.need_resource_type = target.TradeNeedResourceName();
+      call->Send.need_resource_value = target.TradeNeedResourceAmount();
+      Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::DepartPlanetTrade&)>(done));
+      return;
+    }
+    case Action::darkzone_challenge:
+    case Action::darkzone_deep_challenge: {
+      const bool deep = action_type == Action::darkzone_deep_challenge;
+      if (deep) {
+        auto call = std::make_shared<Protocol::EventDarkZoneDeepBattle>(target.id, captains, ships);
+        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDeepBattle&)>(done));
+      } else {
+        auto call = std::make_shared<Protocol::EventDarkZoneBattle>(target.id, captains, ships);
+        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneBattle&)>(done));
+      }
+      return;
+    }
+    case Action::darkzone_defense:
+    case Action::darkzone_deep_defense: {
+      // The defence fleet is set: told after the page has its answer.
+      auto told = [done](auto& call) {
+        done(call);
+        if (call.IsSuccess()) Zov::UI::ShowToastMessage(ToLocalize(kTextDarkZoneDefenceSet));
+      };
+      if (action_type == Action::darkzone_deep_defense) {
+        auto call = std::make_shared<Protocol::EventDarkZoneDeepDefenceFleetSet>(captains, ships);
+        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDeepDefenceFleetSet&)>(told));
+      } else {
+        auto call = std::make_shared<Protocol::EventDarkZoneDefenceFleetSet>(captains, ships);
+        Zov::Net::Web::Manager::Send(call, std::function<void(Protocol::EventDarkZoneDefenceFleetSet&)>(told));
+      }
+      return;
+    }
+    default:
+      // No request for an action outside the known ones.
+      _onCompleteSendPacket = nullptr;
+      return;
+  }
+}
+
+DepartSeamsT& DepartSeams() {
+  static DepartSeamsT seams;
+  return seams;
+}
+
+namespace {
+void ListDepartSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, DepartSeams(), moveCameraToHome);
+}
+const Engine::SeamGroup kDepartSeamsGroup("Zov::Scene::Ui::Content::Field::Depart::DepartSeams()", &ListDepartSeams,
+                                          sizeof(DepartSeamsT), sizeof(std::function<void()>));
+}  // namespace
+
+}  // namespace Zov::Scene::Ui::Content::Field::Depart

@@ -1,0 +1,395 @@
+#include "ui/field/dispatch/ui_ship_list_setting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "data/records/task_records.h"
+#include "data/state/base/ship_targets.h"
+#include "data/state/commander/hero.h"
+#include "data/store/categories/ability.h"
+#include "data/store/categories/common.h"
+#include "data/store/formulas/production_formulas.h"
+#include "data/tables/manager.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/template.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/kit/element_slider.h"
+#include "ui/kit/x/xui_label.h"
+
+namespace Zov::Scene::Ui::Content::Field::Depart {
+
+namespace {
+
+const bool kShipListTypes = [] {
+  Engine::TemplateTypes::Register<UiDepartSettingItem>("Zov.Scene.Ui.Content.Field.Depart.UiDepartSettingItem")
+      .Inherits<XUIListViewItem>()
+      .Field("slider", &UiDepartSettingItem::slider)
+      .Field("LabelShipName", &UiDepartSettingItem::LabelShipName);
+  Engine::TemplateTypes::Register<UiShipListSetting>("Zov.Scene.Ui.Content.Field.Depart.UiShipListSetting")
+      .Field("list_view", &UiShipListSetting::list_view);
+  return true;
+}();
+
+const Table::unit_shipTableItem* ShipRow(int32_t key) { return Table::Manager::unit_ship.GetItem(key); }
+
+// A ship type's load under the captains and the player's abilities, in floats.
+float ShipLoad(const Table::unit_shipTableItem& row, const Data::Target::DataHero::Hero* main,
+               const Data::Target::DataHero::Hero* sub) {
+  using namespace Data::Ability;
+  const Target target = Data::Formula::ShipProduct::ToAbilityTarget(row.KIND);
+  const float m = main ? main->GetTotalAbilityValue(Key::ship_lod, Type::hero, target) : 0.0f;
+  const float s = sub ? sub->GetTotalAbilityValue(Key::ship_lod, Type::hero, target) : 0.0f;
+  const float a = Data::Manager::Ability::GetAllByTarget(Key::ship_lod, target);
+  const float load = static_cast<float>(row.LOADGE);
+  return load + 0.01f * (m + a + s) * load;
+}
+
+}  // namespace
+
+// ---- the row ----------------------------------------------------------------------
+
+void UiDepartSettingItem::VisitReferences(Engine::ReferenceVisitor& v) {
+  XUIListViewItem::VisitReferences(v);
+  v(slider);
+  v(LabelShipName);
+}
+
+void UiDepartSettingItem::Awake() {
+  if (!slider) return;
+  Engine::Ref<UiDepartSettingItem> self(this);
+  _sliderListener = slider->AddOnChange([self](int64_t value) {
+    if (self) self->ChangeSlider(value);
+  });
+  // A row initialised before it woke (its list was hidden then) keeps its range.
+  if (_ship_key == 0) slider->SetMinMaxValue(0, 1, 0, false);
+}
+
+int32_t UiDepartSettingItem::CurrentCount() const {
+  return slider ? static_cast<int32_t>(slider->value() & 0xffffffff) : 0;
+}
+
+void UiDepartSettingItem::Initialize(int32_t key, int32_t min, int32_t max) {
+  MaxCount = max;
+  _ship_key = key;
+  if (LabelShipName) {
+    const auto* row = ShipRow(key);
+    LabelShipName->Set(row ? Zov::Extension::ToLocalize(row->NAME_) : std::to_string(key));
+  }
+  if (slider) slider->SetMinMax(min, max);
+}
+
+void UiDepartSettingItem::Set(int32_t value) {
+  if (slider) slider->SetValue(value, true);
+}
+
+void UiDepartSettingItem::ChangeSlider(int64_t /*value*/) {
+  if (onChange) onChange(*this);
+}
+
+bool UiDepartSettingItem::IsEqual(const std::any& other) const {
+  if (const auto* key = std::any_cast<int32_t>(&other)) return *key == _ship_key;
+  return false;
+}
+
+// ---- the widget ---------------------------------------------------------------------
+
+void UiShipListSetting::VisitReferences(Engine::ReferenceVisitor& v) {
+  Engine::Component::VisitReferences(v);
+  v(list_view);
+}
+
+int32_t UiShipListSetting::AddOnChanged(std::function<void(int32_t)> listener) {
+  const int32_t id = _nextListener++;
+  _onChanged[id] = std::move(listener);
+  return id;
+}
+
+void UiShipListSetting::RemoveOnChanged(int32_t id) { _onChanged.erase(id); }
+
+void UiShipListSetting::Raise() {
+  const int32_t total = TotalCount();
+  // A listener may take itself off while it runs.
+  const auto listeners = _onChanged;
+  for (const auto& [id, listener] : listeners) {
+    if (listener) listener(total);
+  }
+}
+
+int32_t UiShipListSetting::TotalCount() const {
+  int32_t total = 0;
+  for (const auto& [key, count] : dic_formation) total += count;
+  return total;
+}
+
+std::vector<Engine::Ref<UiDepartSettingItem>> UiShipListSetting::Rows() const {
+  std::vector<Engine::Ref<UiDepartSettingItem>> rows;
+  if (!list_view) return rows;
+  for (const auto& item : list_view->ItemList()) {
+    if (auto row = item.As<UiDepartSettingItem>()) rows.push_back(row);
+  }
+  return rows;
+}
+
+void UiShipListSetting::Initialize(EShipState shipState, const std::vector<ShipRecord>& ships, int32_t limit) {
+  std::vector<std::pair<int32_t, int32_t>> offered;
+  const auto shelter = Data::Manager::Common::ShelterShips();
+  for (const auto& ship : ships) {
+    int32_t count = 0;
+    switch (shipState) {
+      case EShipState::anchor: count = ship.anchor; break;
+      case EShipState::sailing: count = ship.sailing; break;
+      case EShipState::destroyed: count = ship.destroyed; break;
+      case EShipState::preset:
+        count = ship.anchor + ship.sailing + (shelter ? shelter->GetShipCount(ship.ship_id) : 0);
+        break;
+    }
+    if (count >= 1) offered.emplace_back(ship.ship_id, count);
+  }
+  Initialize(std::move(offered), limit);
+}
+
+void UiShipListSetting::Initialize(std::vector<std::pair<int32_t, int32_t>> ships, int32_t limit) {
+  ship_list.clear();
+  dic_formation.clear();
+  LimitTotal = limit;
+  ship_list = std::move(ships);
+  SortShipList(SortType::Optimize, "ETC");
+  ResetItemList();
+}
+
+void UiShipListSetting::SortShipList(SortType /*sortType*/, const std::string& targetType) {
+  const Table::team_autosetTableItem* autoset = nullptr;
+  for (const auto& [key, row] : Table::Manager::team_autoset.dicData) {
+    if (row && row->TYPE == "DEFAULT" && row->TARGET == targetType) {
+      autoset = row;
+      break;
+    }
+  }
+  if (autoset) {
+    auto points = [autoset](int32_t key) {
+      const auto* row = ShipRow(key);
+      return row ? autoset->ShipDepartPoint(row->GRADE, row->KIND) : 0;
+    };
+    std::stable_sort(ship_list.begin(), ship_list.end(),
+                     [&](const auto& a, const auto& b) { return points(a.first) > points(b.first); });
+  }
+  RebuildRows();
+}
+
+void UiShipListSetting::RebuildRows() {
+  if (!list_view) return;
+  list_view->RemoveAll();
+  Engine::Ref<UiShipListSetting> self(this);
+  for (const auto& [key, count] : ship_list) {
+    auto row = list_view->NewItem().As<UiDepartSettingItem>();
+    if (!row) continue;
+    row->onChange = nullptr;
+    row->Initialize(key, 0, count);
+    row->onChange = [self](UiDepartSettingItem& changed) {
+      if (self) self->OnRowChanged(changed);
+    };
+  }
+  list_view->Refresh();
+}
+
+void UiShipListSetting::OnRowChanged(UiDepartSettingItem& row) {
+  const int32_t c = row.CurrentCount();
+  auto [it, added] = dic_formation.try_emplace(row.ShipKey(), 0);
+  const int32_t p = it->second;
+  const int32_t d = c - p;
+  const int32_t total = TotalCount();
+  if (LimitTotal >= 1 && total + d > LimitTotal) {
+    // Setting the row again runs this path with the lower value.
+    row.Set(LimitTotal - total + p);
+    return;
+  }
+  if (c == 0) {
+    dic_formation.erase(it);
+  } else {
+    it->second = c;
+  }
+  Raise();
+}
+
+void UiShipListSetting::ResetItemList() {
+  for (const auto& row : Rows()) row->Set(0);
+}
+
+void UiShipListSetting::SelectClear() {
+  dic_formation.clear();
+  const auto rows = Rows();
+  for (const auto& row : rows) row->Set(0);
+  for (const auto& row : rows) dic_formation[row->ShipKey()] = 0;
+}
+
+void UiShipListSetting::SetFormation(const std::map<int32_t, int32_t>& formation) {
+  dic_formation.clear();
+  for (const auto& row : Rows()) {
+    const auto found = formation.find(row->ShipKey());
+    const int32_t v = std::clamp(found == formation.end() ? 0 : found->second, 0, std::max(0, row->MaxCount));
+    row->Set(v);
+    if (v >= 1) {
+      dic_formation[row->ShipKey()] = v;
+    } else {
+      dic_formation.erase(row->ShipKey());
+    }
+  }
+}
+
+void UiShipListSetting::MakeDefaultFormation() {
+  std::map<int32_t, int32_t> taken;
+  int32_t sum = 0;
+  for (const auto& [key, count] : ship_list) {
+    if (sum >= LimitTotal) break;
+    const int32_t take = std::min(count, LimitTotal - sum);
+    taken[key] += take;
+    sum += take;
+  }
+  SetFormation(taken);
+}
+
+void UiShipListSetting::MakeOptimizeFormation() {
+  const auto ships = Data::Manager::Common::Ships();
+  const int32_t anchored = ships ? ships->TotalAnchorCount() : 0;
+  const int32_t limit = LimitTotal;
+  if (anchored <= limit) {
+    MakeDefaultFormation();
+    return;
+  }
+  std::vector<std::pair<int32_t, int32_t>> groupS, groupO;
+  for (const auto& entry : ship_list) {
+    const auto* row = ShipRow(entry.first);
+    (row && row->BATTLE_TYPE == 41 ? groupS : groupO).push_back(entry);
+  }
+  // Single precision on purpose: 50 x 0.3f lands just above 15, so 16.
+  const float product = static_cast<float>(limit) * 0.3f;
+  const int32_t b = static_cast<int32_t>(std::ceil(product));
+  int32_t n = 0;
+  for (const auto& [key, count] : groupO) n += count;
+  const int32_t q = n < limit - b ? limit - n : b;
+  std::map<int32_t, int32_t> taken;
+  int32_t r = q;
+  for (const auto& [key, count] : groupS) {
+    if (r <= count) {
+      taken[key] = r;
+      r = 0;
+      break;
+    }
+    taken[key] = count;
+    r -= count;
+  }
+  if (groupO.empty()) {
+    SetFormation(taken);
+    return;
+  }
+  int32_t f = (limit - q) + r;
+  const auto* first = ShipRow(groupO.front().first);
+  int32_t g = first ? first->GRADE : 0;
+  while (f >= 1 && g > 0) {
+    std::vector<std::pair<int32_t, int32_t>> band;
+    for (const auto& entry : groupO) {
+      const auto* row = ShipRow(entry.first);
+      const int32_t grade = row ? row->GRADE : 0;
+      if (grade == g || (g > 1 && grade == g - 1)) band.push_back(entry);
+    }
+    std::sort(band.begin(), band.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (!band.empty()) {
+      const int32_t share =
+          static_cast<int32_t>(std::ceil(static_cast<float>(f) / static_cast<float>(band.size())));
+      for (const auto& [key, count] : band) {
+        const int32_t take = std::max(0, std::min({count, share, f}));
+        taken[key] += take;
+        f -= take;
+      }
+    }
+    g -= 2;
+  }
+  SetFormation(taken);
+}
+
+void UiShipListSetting::MakeHarvestFormation(int64_t loadingLimit, const Hero* mainCaptain, const Hero* subCaptain) {
+  std::map<int32_t, int32_t> taken;
+  int64_t loaded = 0;
+  int32_t running = 0;
+  for (const auto& [key, count] : ship_list) {
+    if (running >= LimitTotal) break;
+    if (loadingLimit > 0 && loaded >= loadingLimit) break;
+    const auto* row = ShipRow(key);
+    const float load = row ? ShipLoad(*row, mainCaptain, subCaptain) : 0.0f;
+    int32_t n = count;
+    if (loadingLimit > 0 && load > 0.0f &&
+        static_cast<float>(loaded) + load * static_cast<float>(n) > static_cast<float>(loadingLimit)) {
+      n = static_cast<int32_t>(std::ceil(static_cast<float>(loadingLimit - loaded) / load));
+    }
+    const int32_t take = std::min(n, LimitTotal - running);
+    taken[key] += take;
+    loaded += static_cast<int32_t>(load * static_cast<float>(take));
+    running += take;
+  }
+  SetFormation(taken);
+}
+
+void UiShipListSetting::MakePresetFormation(SortType presetType) {
+  const auto presets = Data::Manager::Common::FleetPresets();
+  const auto preset =
+      presets ? presets->GetPreset(static_cast<int32_t>(presetType) - static_cast<int32_t>(SortType::Preset1))
+              : std::nullopt;
+  if (!preset) {
+    MakeDefaultFormation();
+    return;
+  }
+  std::map<int32_t, int32_t> wanted;
+  for (const auto& [key, count] : preset->departure_ships) {
+    try {
+      size_t used = 0;
+      const int32_t id = std::stoi(key, &used);
+      if (used == key.size()) wanted[id] = count;
+    } catch (const std::exception&) {
+      // A key that is no ship id names no row: skipped.
+    }
+  }
+  TakeFromMap(wanted);
+}
+
+void UiShipListSetting::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {
+  std::vector<int32_t> keys;
+  for (const auto& [key, count] : wanted) keys.push_back(key);
+  auto grade = [](int32_t key) {
+    const auto* row = ShipRow(key);
+    return row ? row->GRADE : 0;
+  };
+  auto kind = [](int32_t key) {
+    const auto* row = ShipRow(key);
+    return row ? row->KIND : 0;
+  };
+  std::stable_sort(keys.begin(), keys.end(), [&](int32_t a, int32_t b) {
+    if (grade(a) != grade(b)) return grade(a) > grade(b);
+    return kind(a) < kind(b);
+  });
+  std::map<int32_t, int32_t> taken;
+  int32_t sum = 0;
+  for (int32_t key : keys) {
+    if (sum >= LimitTotal) break;
+    if (!list_view) break;
+    auto row = list_view->FindItem(std::any(key)).As<UiDepartSettingItem>();
+    if (!row) continue;
+    const int32_t take = std::min({row->MaxCount, wanted.at(key), LimitTotal - sum});
+    taken[key] = take;
+    sum += take;
+  }
+  SetFormation(taken);
+}
+
+int32_t UiShipListSetting::GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const {
+  int32_t total = 0;
+  for (const auto& [key, count] : dic_formation) {
+    const auto* row = ShipRow(key);
+    if (!row) continue;
+    total += static_cast<int32_t>(ShipLoad(*row, mainCaptain, subCaptain) * static_cast<float>(count));
+  }
+  return total;
+}
+
+}  // namespace Zov::Scene::Ui::Content::Field::Depart

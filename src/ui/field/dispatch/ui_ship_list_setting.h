@@ -1,0 +1,106 @@
+#pragma once
+// The formation widget: one row per ship type that can be sent, each a count
+// slider. It holds the formation (ship key to chosen count), keeps manual
+// edits within its ship limit, tells the new total after every accepted
+// change, and fills the formation itself when its owner asks: in list order,
+// optimised by battle type and grade bands, by loading capacity, or from a
+// saved preset.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "ui/kit/x/xui_list_view.h"
+
+class XUILabel;
+namespace DevKit_::Slider_ {
+class ElementSlider;
+}
+namespace Zov::Data::Target::DataHero {
+class Hero;
+}
+namespace Zov::Data::Source::Packet {
+struct Ship;
+}
+
+namespace Zov::Scene::Ui::Content::Field::Depart {
+
+enum class SortType : int32_t;
+
+// One row: a ship type and its count slider.
+class UiDepartSettingItem : public XUIListViewItem {
+ public:
+  UiDepartSettingItem() = default;
+  UiDepartSettingItem(const UiDepartSettingItem&) = default;
+
+  Engine::Ref<DevKit_::Slider_::ElementSlider> slider;
+  Engine::Ref<XUILabel> LabelShipName;
+  int32_t _ship_key = 0;
+  int32_t MaxCount = 0;
+  std::function<void(UiDepartSettingItem&)> onChange;
+
+  int32_t ShipKey() const { return _ship_key; }
+  int32_t CurrentCount() const;
+  void Initialize(int32_t key, int32_t min, int32_t max);
+  // Clamped to the slider's range; a changed value runs onChange.
+  void Set(int32_t value);
+  void ChangeSlider(int64_t value);
+  bool IsEqual(const std::any& other) const override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  int32_t _sliderListener = -1;
+};
+
+class UiShipListSetting : public Engine::Component {
+ public:
+  enum class EShipState : int32_t { anchor = 0, sailing = 1, destroyed = 2, preset = 3 };
+  using ShipRecord = Data::Source::Packet::Ship;
+  using Hero = Data::Target::DataHero::Hero;
+
+  UiShipListSetting() = default;
+  UiShipListSetting(const UiShipListSetting&) = default;
+
+  EShipState setting_target = EShipState::anchor;
+  Engine::Ref<XUIListView> list_view;
+  int32_t LimitTotal = 0;
+  std::vector<std::pair<int32_t, int32_t>> ship_list;
+  std::map<int32_t, int32_t> dic_formation;
+
+  // Raised with the total after each accepted change; returns an id to remove.
+  int32_t AddOnChanged(std::function<void(int32_t)> listener);
+  void RemoveOnChanged(int32_t id);
+  void RemoveAllOnChanged() { _onChanged.clear(); }
+
+  int32_t TotalCount() const;
+  void Initialize(EShipState shipState, const std::vector<ShipRecord>& ships, int32_t limit);
+  void Initialize(std::vector<std::pair<int32_t, int32_t>> ships, int32_t limit);
+  void SetLimit(int32_t limit) { LimitTotal = limit; }
+  void SortShipList(SortType sortType, const std::string& targetType);
+  void ResetItemList();
+  void SelectClear();
+  void SetFormation(const std::map<int32_t, int32_t>& formation);
+  void MakeDefaultFormation();
+  void MakeOptimizeFormation();
+  void MakeHarvestFormation(int64_t loadingLimit, const Hero* mainCaptain, const Hero* subCaptain);
+  void MakePresetFormation(SortType presetType);
+  int32_t GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const;
+  std::vector<Engine::Ref<UiDepartSettingItem>> Rows() const;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void RebuildRows();
+  void OnRowChanged(UiDepartSettingItem& row);
+  void Raise();
+  // The formation walk of presets: keys by descending grade, then kind.
+  void TakeFromMap(const std::map<int32_t, int32_t>& wanted);
+  std::map<int32_t, std::function<void(int32_t)>> _onChanged;
+  int32_t _nextListener = 1;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Field::Depart

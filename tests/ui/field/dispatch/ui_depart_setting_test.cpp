@@ -1,0 +1,535 @@
+// The fleet dispatch page opened from its asset template against the client
+// state and driven by taps: the travel time and action points it shows, the
+// request each action sends with its exact fields, the refusals before a
+// request, one request per dispatch, presets applied and saved, and the
+// formation's limit held while the player drags a count.
+#include <gtest/gtest.h>
+
+#include "core/time/timer.h"
+#include "core/util/text/string_format.h"
+#include "platform/engine/input.h"
+#include "data/records/account_records.h"
+#include "data/records/commander_records.h"
+#include "ui/framework/ui_extension_text.h"
+#include "data/records/fleet_records.h"
+#include "data/records/task_records.h"
+#include "data/state/state_seams.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
+#include "platform/widgets/label.h"
+#include "data/records/map_entity_records.h"
+#include "field/objects/field_object.h"
+#include "platform/engine/scene_object.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "ui/kit/element_progress_bar.h"
+#include "ui/kit/element_slider.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/kit/x/xui_label.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace DispatchTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+using Zov::Scene::Ui::Content::Field::Depart::UiShipListSetting;
+using Action = UiDepartSetting::EActionType;
+using EntityType = UiDepartSetting::EntityType;
+using Engine::Ref;
+
+class DepartSettingTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiDepartSetting", "MessageBox"});
+    // Seconds per cell = 10 / ((80 + 2 x speed) x 0.01): 10 for a speed of 10.
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+        R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"3"},{"KEY":"BASE_MOVEMENT_SPEED","VALUE":"10"},
+            {"KEY":"BASE_MOVEMENT_VALUE","VALUE":"80"},{"KEY":"BASE_MOVEMENT_FACTOR","VALUE":"2"},
+            {"KEY":"BASE_MOVEMENT_MINIMUM_TIME","VALUE":"5"},{"KEY":"FIELD_MOVE_SPEED_DOWN_RANGE","VALUE":"0"},
+            {"KEY":"TEAM_PRESET_MAX_BASE_VALUE","VALUE":"3"}])",
+        false));
+    ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+        R"([{"KEY":101,"GRADE":1,"KIND":1,"SPEED":10,"LOADGE":100},
+            {"KEY":102,"GRADE":1,"KIND":2,"SPEED":30,"LOADGE":50},
+            {"KEY":103,"GRADE":2,"KIND":1,"SPEED":0,"LOADGE":10}])",
+        false));
+    ASSERT_TRUE(T::Manager::battle_limit.LoadTable(
+        R"([{"KEY":"MONSTER","AP":10,"SPEED_ADJUST":100},{"KEY":"STATION","AP":0,"SPEED_ADJUST":50},
+            {"KEY":"RESOURCE_PLANET","AP":0,"SPEED_ADJUST":100},{"KEY":"FIELD_OCCUPATION","AP":5,"SPEED_ADJUST":100}])",
+        false));
+    ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+        R"([{"KEY":900,"ABILITY":"team_max_ship","TYPE":"all","TARGET":"none"}])", false));
+    auto account = std::make_shared<P::Account>();
+    account->account_id = "me";
+    Post({account});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+    FleetLimit(100);
+    Ships({{101, 40}, {102, 40}});
+    Station(0, 0);
+    ActionPoints(50);
+    Post({std::make_shared<P::FieldOperationSlotInfo>(std::vector<P::FleetInfo>{})});
+  }
+  void TearDown() override {
+    T::Manager::game_config.dicData.Clear();
+    T::Manager::unit_ship.dicData.Clear();
+    T::Manager::battle_limit.dicData.Clear();
+    T::Manager::ability_base.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+  static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
+  static void FleetLimit(float ships) {
+    std::vector<P::StationBuff> buffs(1);
+    buffs[0].id = "limit";
+    buffs[0].ability_key = 900;
+    buffs[0].ability_value = ships;
+    buffs[0].end_time = 4'000'000'000;
+    Post({std::make_shared<P::StationBuffs>(std::move(buffs))});
+  }
+  static void Ships(const std::vector<std::pair<int32_t, int32_t>>& anchored) {
+    std::vector<P::Ship> ships;
+    for (const auto& [id, count] : anchored) {
+      P::Ship ship;
+      ship.ship_id = id;
+      ship.anchor = count;
+      ships.push_back(ship);
+    }
+    Post({std::make_shared<P::Ships>(std::move(ships))});
+  }
+  static void Station(int32_t x, int32_t y) {
+    auto station = std::make_shared<P::Station>();
+    station->location = {x, y};
+    Post({station});
+  }
+  static void ActionPoints(int64_t points) {
+    auto ap = std::make_shared<P::ActionPoint>();
+    ap->action_point = points;
+    ap->last_charge_time = 1'000'000;
+    Post({ap});
+  }
+  Ref<UiDepartSetting> OpenPage() {
+    auto page = Zov::UI_::OpenContent<UiDepartSetting>(std::string("Dispatch"));
+    StepFrames(3);
+    return page;
+  }
+  // The page on a target known by its data, the formation filled by its mode.
+  Ref<UiDepartSetting> OpenOn(Action action, EntityType type, Engine::Vector2Int cell, int32_t limit = 0) {
+    auto page = OpenPage();
+    if (!page) return page;
+    if (type == EntityType::field_occupation) {
+      page->SetTargetForFieldOccupation(cell);
+    } else {
+      page->SetTarget(action, "t-1", "Target", cell, type, limit);
+    }
+    StepFrames(2);
+    return page;
+  }
+  // Hands the formation to the widget as a player's counts would.
+  static void Formation(const Ref<UiDepartSetting>& page, const std::map<int32_t, int32_t>& counts) {
+    page->ui_ship_list->SetFormation(counts);
+    page->Refresh();
+  }
+  std::string LastBody() const { return bodies.empty() ? std::string() : bodies.back(); }
+};
+
+TEST_F(DepartSettingTest, TravelTimeAndActionPointsAsComputedByHand) {
+  struct Case {
+    const char* name;
+    Action action;
+    EntityType type;
+    Engine::Vector2Int cell;
+    std::map<int32_t, int32_t> formation;
+    int64_t seconds;
+    int32_t actionPoints;
+  };
+  // From the station's cell (0, 0) + 1 to the target's cell + 0.5 (size 1):
+  // (1, 1) to (4.5, 5.5) is 5.7009 cells.
+  const Case cases[] = {
+      // Speed 10: 10 s a cell: 57 + 5.
+      {"one type at speed 10", Action::normal, EntityType::monster, {4, 5}, {{101, 10}}, 62, 10},
+      // Average (10 x 10 + 30 x 30) / 40 = 25: 10 / 1.3 = 7.6923 s a cell, x 5.7009 = 43 + 5.
+      {"the average of two types", Action::normal, EntityType::monster, {4, 5}, {{101, 10}, {102, 30}}, 48, 10},
+      // SPEED_ADJUST 50: 5 s a cell, 28 + 5.
+      {"a station halves the seconds per cell", Action::normal, EntityType::station, {4, 5}, {{101, 10}}, 33, 0},
+      // Defence support costs no action points even where the key has some.
+      {"defence support is free", Action::defence_join, EntityType::monster, {4, 5}, {{101, 10}}, 62, 0},
+      {"occupying a cell costs its key's points", Action::occupation_emptyfield, EntityType::field_occupation, {4, 5},
+       {{101, 10}}, 62, 5},
+      // The farthest corner of a sector: (1, 1) to (1199.5, 1199.5) is 1694.94 cells at 10 s.
+      {"the largest distance", Action::normal, EntityType::monster, {1199, 1199}, {{101, 10}}, 16954, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = OpenOn(c.action, c.type, c.cell);
+    ASSERT_TRUE(page && page->IsOpened());
+    Formation(page, c.formation);
+    EXPECT_EQ(page->CalcMoveTime(), c.seconds);
+    EXPECT_EQ(page->GetNeedActionPoint(), c.actionPoints);
+    EXPECT_EQ(page->LabelDepartTime->label->text(),
+              Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(c.seconds)));
+    page->Close();
+    StepFrames(2);
+  }
+}
+
+TEST_F(DepartSettingTest, EachActionSendsItsOneRequestWithItsFields) {
+  struct Case {
+    const char* name;
+    Action action;
+    EntityType type;
+    std::string path;
+    std::string body;  // the call's own fields, in the order sent
+  };
+  const std::string fleet = R"("hero_id":[],"giantWarship":"")";
+  const std::string ships = R"("departureShips":{"101":3})";
+  const Case cases[] = {
+      {"attack", Action::normal, EntityType::monster, "/api/user/account/battle/depart_team",
+       fleet + R"(,"destination":[4,5],"target_type":"monster","target_entity_id":"t-1",)" + ships},
+      {"build", Action::building, EntityType::guild_building, "/api/user/account/battle/depart_team",
+       fleet + R"(,"destination":[4,5],"target_type":"guild_building","target_entity_id":"t-1",)" + ships},
+      {"defence support", Action::defence_join, EntityType::station, "/api/user/account/battle/defence_support",
+       fleet + R"(,"destination":[4,5],"target_type":"station","target_entity_id":"t-1",)" + ships},
+      {"empty cell", Action::occupation_emptyfield, EntityType::field_occupation,
+       "/api/user/account/battle/depart_team",
+       fleet + R"(,"destination":[4,5],"target_type":null,"target_entity_id":null,)" + ships},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each answer brings the player's ships anew (here none): the hangar is refilled.
+    Ships({{101, 40}, {102, 40}});
+    auto page = OpenOn(c.action, c.type, {4, 5});
+    ASSERT_TRUE(page && page->IsOpened());
+    // A row left at 0 is not sent.
+    Formation(page, {{101, 3}, {102, 0}});
+    TakeCalls();
+    Tap(page->ButtonDepart->button);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{c.path}) << ::testing::PrintToString(ui->toasts) << ui->OpenBoxCount();
+    EXPECT_NE(LastBody().find(c.body), std::string::npos) << LastBody();
+    // The answer, success or failure, closes the page.
+    EXPECT_FALSE(page->IsOpened());
+    StepFrames(2);
+  }
+}
+
+TEST_F(DepartSettingTest, RefusalsComeBeforeAnyRequestInTheirOrder) {
+  // No ship chosen: the toast, and the page stays.
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  Formation(page, {});
+  TakeCalls();
+  Tap(page->ButtonDepart->button);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(UiDepartSetting::kTextNoShip)});
+  EXPECT_TRUE(page->IsOpened());
+
+  // Fewer action points than the attack costs: no request either.
+  ActionPoints(3);
+  Formation(page, {{101, 2}});
+  Tap(page->ButtonDepart->button);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(page->IsOpened());
+  page->Close();
+  StepFrames(2);
+
+  // Every fleet slot in use: the page closes itself at set-up.
+  std::vector<P::FleetInfo> out(3);
+  for (size_t i = 0; i < out.size(); ++i) out[i].fleet_id = "f" + std::to_string(i);
+  Post({std::make_shared<P::FieldOperationSlotInfo>(std::move(out))});
+  auto full = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(full);
+  EXPECT_FALSE(full->IsOpened());
+}
+
+TEST_F(DepartSettingTest, TwoQuickPressesSendOneRequest) {
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  Formation(page, {{101, 3}});
+  TakeCalls();
+  page->OnClickDepart();
+  page->OnClickDepart();
+  Settle();
+  EXPECT_EQ(TakeCalls().size(), 1u);
+}
+
+TEST_F(DepartSettingTest, APresetIsAppliedByItsButtonAndSavedWithTheFormation) {
+  P::FleetPreset preset;
+  preset.preset_number = 1;
+  preset.fleet_name = "Raid";
+  preset.departure_ships["102"] = 7;
+  preset.departure_ships["999"] = 4;  // no such ship row: skipped
+  Post({std::make_shared<P::FleetPresetList>(std::vector<P::FleetPreset>{preset}, 1)});
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->ButtonPresets.size(), 7u);
+  // Three usable presets: the fourth button is hidden.
+  EXPECT_TRUE(page->ButtonPresets[2]->sceneObject()->activeSelf());
+  EXPECT_FALSE(page->ButtonPresets[3]->sceneObject()->activeSelf());
+
+  Tap(page->ButtonPresets[1]->button);
+  EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{102, 7}}));
+  EXPECT_EQ(page->LabelPresetName->label->text(), "Raid");
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), Zov::Text::Format(ToLocalize(UiDepartSetting::kTextPresetLoaded), "Raid"));
+
+  // A slot without a preset: its toast, and the default formation.
+  ui->toasts.clear();
+  Tap(page->ButtonPresets[0]->button);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(UiDepartSetting::kTextNoPreset)});
+  EXPECT_EQ(page->ui_ship_list->TotalCount(), 80);
+
+  // Saved into the slot picked last, with the formation as it stands.
+  Formation(page, {{101, 5}});
+  TakeCalls();
+  Tap(page->ButtonFleetSave->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/commander/set_fleet_preset"});
+  EXPECT_NE(LastBody().find(R"("fleet_number":0)"), std::string::npos) << LastBody();
+  EXPECT_NE(LastBody().find(R"("departureShips":{"101":5})"), std::string::npos) << LastBody();
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(UiDepartSetting::kTextPresetSaved));
+  EXPECT_TRUE(page->IsOpened());
+}
+
+TEST_F(DepartSettingTest, DraggingACountStopsAtTheFleetLimit) {
+  // The caller's limit below the fleet size limit holds.
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5}, 50);
+  ASSERT_TRUE(page);
+  const auto rows = page->ui_ship_list->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  Formation(page, {{rows[0]->ShipKey(), 30}});
+  // Drag the second row's bar from its left end to its right end.
+  auto bar = rows[1]->slider->Progress();
+  ASSERT_TRUE(bar);
+  const auto camera = Zov::UI_::Root()->UiCamera;
+  const Engine::Vector3 mid = camera->WorldToScreenPoint(bar->transform()->position());
+  const float half = 185.0f * Zov::UI_::Root()->transform()->lossyScale().x / 1.0f;
+  const Engine::Vector3 left = camera->WorldToScreenPoint(bar->transform()->position() - Engine::Vector3(half, 0, 0));
+  const Engine::Vector3 right = camera->WorldToScreenPoint(bar->transform()->position() + Engine::Vector3(half, 0, 0));
+  Engine::Input::BeginTouch(0, Engine::Vector2(left.x, mid.y));
+  StepFrame(0.05);
+  for (int i = 1; i <= 8; ++i) {
+    Engine::Input::MoveTouch(0, Engine::Vector2(left.x + (right.x - left.x) * i / 8.0f, mid.y));
+    StepFrame(0.05);
+  }
+  Engine::Input::EndTouch(0, Engine::Vector2(right.x, mid.y));
+  StepFrames(3);
+  EXPECT_EQ(page->ui_ship_list->TotalCount(), 50);
+  EXPECT_EQ(rows[1]->CurrentCount(), 20);
+  EXPECT_EQ(page->LabelShipCount->label->text(), "50 / 50");
+}
+
+TEST_F(DepartSettingTest, TheYesNoChainAsksInItsOrderAndNoKeepsThePage) {
+  using Zov::Scene::Ui::Result;
+  // The player's shield is up.
+  ASSERT_TRUE(T::Manager::ability_base.LoadTable(R"([{"KEY":951,"ABILITY":"shield","TYPE":"all","TARGET":"none"}])",
+                                                 true));
+  std::vector<P::StationBuff> shield(1);
+  shield[0].id = "shield";
+  shield[0].ability_key = 951;
+  shield[0].ability_value = 1;
+  shield[0].end_time = 4'000'000'000;
+  Post({std::make_shared<P::StationBuffs>(std::move(shield))});
+  struct Case {
+    const char* name;
+    Action action;
+    EntityType type;
+    int32_t box;  // 0: no question
+  };
+  const Case cases[] = {
+      // A station costs no action points: the shield would drop.
+      {"free attack under a shield", Action::normal, EntityType::station, UiDepartSetting::kTextShield},
+      // A dispatch that costs action points never warns.
+      {"a paid attack", Action::normal, EntityType::monster, 0},
+      // Defence support keeps the shield.
+      {"defence support", Action::defence_join, EntityType::station, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ships({{101, 40}, {102, 40}});
+    auto page = OpenOn(c.action, c.type, {4, 5});
+    ASSERT_TRUE(page && page->IsOpened());
+    Formation(page, {{101, 3}});
+    TakeCalls();
+    ui->boxes.clear();
+    Tap(page->ButtonDepart->button);
+    Settle();
+    if (c.box == 0) {
+      EXPECT_EQ(ui->OpenBoxCount(), 0u);
+      EXPECT_EQ(TakeCalls().size(), 1u);
+      StepFrames(2);
+      continue;
+    }
+    ASSERT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(c.box)});
+    ui->CloseLast(Result::No);
+    Settle();
+    EXPECT_TRUE(TakeCalls().empty());
+    EXPECT_TRUE(page->IsOpened());
+    // Asked again, and Yes sends.
+    Tap(page->ButtonDepart->button);
+    ui->CloseLast(Result::Yes);
+    Settle();
+    EXPECT_EQ(TakeCalls().size(), 1u);
+    EXPECT_FALSE(page->IsOpened());
+    StepFrames(2);
+  }
+}
+
+TEST_F(DepartSettingTest, ARallyJoinAsksOnlyWhenItsFleetArrivesAfterTheGathering) {
+  using Zov::Scene::Ui::Result;
+  // From (0, 0) + 1 to the leader's cell (4, 5) + 0.5 at 5 s a cell ("STATION"
+  // halves it): 33 s.
+  const int64_t now = 1'000'000;
+  for (const auto& [endsIn, asks] : std::vector<std::pair<int64_t, bool>>{{20, true}, {100, false}}) {
+    SCOPED_TRACE(endsIn);
+    Ships({{101, 40}});
+    P::AssembleInfo rally;
+    rally.id = "rally-1";
+    rally.time_complete = now + endsIn;
+    rally.target_info = std::make_shared<P::AssembleInfo::TargetInfo>();
+    rally.target_info->target_type = "monster";
+    rally.target_info->target_entity_id = "m-7";
+    rally.attacker_info = std::make_shared<P::AssembleInfo::AttackerInfo>();
+    rally.attacker_info->start_location = {4, 5};
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    page->SetAssembleJoinTarget(rally, 0);
+    StepFrames(2);
+    ASSERT_TRUE(page->IsOpened());
+    Formation(page, {{101, 10}});
+    EXPECT_EQ(page->CalcMoveTime(), 33);
+    TakeCalls();
+    ui->boxes.clear();
+    Tap(page->ButtonDepart->button);
+    Settle();
+    if (asks) {
+      ASSERT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(UiDepartSetting::kTextRallyLate)});
+      ui->CloseLast(Result::Yes);
+      Settle();
+    }
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/assemble_join"});
+    EXPECT_NE(LastBody().find(R"("target_event_id":"rally-1")"), std::string::npos) << LastBody();
+    StepFrames(2);
+  }
+}
+
+TEST_F(DepartSettingTest, TheShipsItsOwnRefreshBringsAreTakenAndTheChoiceKept) {
+  answers["/api/user/account/refresh/flag"] =
+      R"({"status":0,"refresh_flag":8,"refresh_info":{"ships":[{"ship_id":101,"anchor":40},{"ship_id":102,"anchor":5}]}})";
+  auto page = OpenOn(Action::normal, EntityType::monster, {4, 5});
+  ASSERT_TRUE(page);
+  Settle();
+  // The answer changed the hangar: the rows follow it.
+  ASSERT_EQ(page->ui_ship_list->Rows().size(), 2u);
+  EXPECT_EQ(page->ui_ship_list->ship_list, (std::vector<std::pair<int32_t, int32_t>>{{101, 40}, {102, 5}}));
+  ASSERT_FALSE(ui->toasts.empty());
+  EXPECT_EQ(ui->toasts.back(), ToLocalize(UiDepartSetting::kTextShipsChanged));
+  // From then on a change keeps the chosen counts within what is left.
+  Formation(page, {{101, 7}, {102, 4}});
+  Ships({{101, 40}, {102, 2}});
+  EXPECT_EQ(page->ui_ship_list->dic_formation, (std::map<int32_t, int32_t>{{101, 7}, {102, 2}}));
+}
+
+TEST_F(DepartSettingTest, AMapObjectTargetIsNamedByItsLevelAndAPlanetIsHarvested) {
+  ASSERT_TRUE(T::Manager::resource_planet.LoadTable(R"([{"KEY":"metal_03","LOD":2,"SPD":1.5}])", false));
+  auto planet = std::make_shared<P::resource_planet_MapEntity>();
+  planet->id = "rp-1";
+  planet->type = "resource_planet";
+  planet->name = "Ore field";
+  planet->level = 3;
+  planet->resource_type = "metal";
+  planet->amount = 1000;
+  planet->server_id = 1;
+  planet->location = {30, 40};
+  planet->entity_size = 2;
+  auto object = Engine::SceneObject::Create("planet");
+  auto field = object->AddComponent<Zov::Scene::Field::Object::FieldObject>();
+  field->SetEntity(planet, true);
+
+  std::vector<std::string> facts;
+  const auto kept = Zov::Data::StateSeamsOf().ReportTriggerActivated;
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = [&facts](const std::string& target, bool on) {
+    facts.push_back(target + "=" + (on ? "1" : "0"));
+  };
+  auto page = OpenPage();
+  ASSERT_TRUE(page);
+  page->SetTarget(field);
+  StepFrames(2);
+  ASSERT_TRUE(page->IsOpened());
+  const auto& target = *page->target();
+  EXPECT_EQ(target.name, Zov::Scene::Ui::Extension::ToLevel(3) + " Ore field");
+  EXPECT_EQ(target.position, (Engine::Vector2Int{30, 40}));
+  EXPECT_EQ(target.battleLimitKey, "RESOURCE_PLANET");
+  EXPECT_EQ(target.ResourceType(), Zov::Data::EResourceType::metal);
+  EXPECT_EQ(target.CurrentAmount(), 1000);
+  EXPECT_FLOAT_EQ(target.LOD(), 2.0f);
+  EXPECT_EQ(target.EntitySize(), 2);
+  // A resource target is harvested: the harvest mode, and its amount shown.
+  EXPECT_EQ(page->sort_type, Zov::Scene::Ui::Content::Field::Depart::SortType::Loadge);
+  EXPECT_EQ(page->LabelBattlepowerOther->label->text(), "1,000");
+  // Cargo of 10 ships of load 100 over LOD 2.
+  Formation(page, {{101, 10}});
+  EXPECT_EQ(page->Loadage(), 500);
+
+  // Guides hear of the target's kind and of ships to set.
+  EXPECT_EQ(facts, (std::vector<std::string>{"DepartSetting:resource_planet=1", "CanSettingShip=1"}));
+
+  // Attacking it sends its type and id with the planet's cell.
+  TakeCalls();
+  Tap(page->ButtonDepart->button);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/depart_team"});
+  EXPECT_NE(LastBody().find(R"("destination":[30,40],"target_type":"resource_planet","target_entity_id":"rp-1")"),
+            std::string::npos)
+      << LastBody();
+  EXPECT_EQ(facts.back(), "CanSettingShip=0") << "closing takes the guide's fact back";
+  Zov::Data::StateSeamsOf().ReportTriggerActivated = kept;
+  T::Manager::resource_planet.dicData.Clear();
+}
+
+TEST_F(DepartSettingTest, TheDarkZoneIsConfirmedWithItsOwnCallsEvenWithEverySlotInUse) {
+  std::vector<P::FleetInfo> out(3);
+  for (size_t i = 0; i < out.size(); ++i) out[i].fleet_id = "f" + std::to_string(i);
+  Post({std::make_shared<P::FieldOperationSlotInfo>(std::move(out))});
+  struct Case {
+    const char* name;
+    std::function<void(const Ref<UiDepartSetting>&)> setUp;
+    std::string path;
+    std::string body;
+    bool toast;
+  };
+  const Case cases[] = {
+      {"challenge", [](const Ref<UiDepartSetting>& p) { p->SetDarkZoneBattle("acc-9", "Foe", 0); },
+       "/api/user/period_event/dark_zone/battle", R"("target_account_id":"acc-9","captains":[],"ships":{"101":3})",
+       false},
+      {"deep defence", [](const Ref<UiDepartSetting>& p) { p->SetDarkZoneFleet(1); },
+       "/api/user/period_event/dark_zone_deep/defence_fleet/set", R"("captains":[],"ships":{"101":3})", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ships({{101, 40}});
+    auto page = OpenPage();
+    ASSERT_TRUE(page);
+    c.setUp(page);
+    StepFrames(2);
+    ASSERT_TRUE(page->IsOpened());
+    EXPECT_FALSE(page->ButtonDepart->sceneObject()->activeSelf());
+    Formation(page, {{101, 3}});
+    TakeCalls();
+    ui->toasts.clear();
+    Tap(page->ButtonConfirm->button);
+    Settle();
+    ASSERT_EQ(TakeCalls(), std::vector<std::string>{c.path});
+    EXPECT_NE(LastBody().find(c.body), std::string::npos) << LastBody();
+    EXPECT_EQ(ui->toasts, c.toast ? std::vector<std::string>{ToLocalize(UiDepartSetting::kTextDarkZoneDefenceSet)}
+                                  : std::vector<std::string>{});
+    EXPECT_FALSE(page->IsOpened());
+    StepFrames(2);
+  }
+}
+
+}  // namespace
+}  // namespace DispatchTest

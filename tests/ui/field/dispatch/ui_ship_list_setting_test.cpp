@@ -1,0 +1,112 @@
+// The formation widget inside the dispatch page's template: the optimised
+// formation's battle-type quota and grade bands, the harvest formation's
+// cargo target, and the clearing forms.
+#include <gtest/gtest.h>
+
+#include "data/records/fleet_records.h"
+#include "data/records/task_records.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace DispatchTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Engine::Ref;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+using Zov::Scene::Ui::Content::Field::Depart::UiShipListSetting;
+using Formation = std::map<int32_t, int32_t>;
+
+class ShipListSettingTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiDepartSetting"});
+    // x: battle type 41; y and z: grade 3 and 2, y's key below z's; w: grade 5.
+    ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+        R"([{"KEY":1,"GRADE":1,"KIND":1,"BATTLE_TYPE":41,"LOADGE":300},
+            {"KEY":2,"GRADE":3,"KIND":1,"BATTLE_TYPE":11,"LOADGE":300},
+            {"KEY":3,"GRADE":2,"KIND":2,"BATTLE_TYPE":11,"LOADGE":100},
+            {"KEY":4,"GRADE":5,"KIND":3,"BATTLE_TYPE":11,"LOADGE":100}])",
+        false));
+    page = Zov::UI_::OpenContent<UiDepartSetting>(std::string("Dispatch"));
+    ASSERT_TRUE(page && page->ui_ship_list);
+    StepFrames(3);
+    list = page->ui_ship_list;
+  }
+  void TearDown() override {
+    T::Manager::unit_ship.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+  // The offered ships in this order, all anchored.
+  void Offer(const std::vector<std::pair<int32_t, int32_t>>& ships, int32_t limit) {
+    std::vector<P::Ship> records;
+    for (const auto& [id, count] : ships) {
+      P::Ship ship;
+      ship.ship_id = id;
+      ship.anchor = count;
+      records.push_back(ship);
+    }
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(records)});
+    list->Initialize(ships, limit);
+  }
+  Ref<UiDepartSetting> page;
+  Ref<UiShipListSetting> list;
+};
+
+TEST_F(ShipListSettingTest, TheOptimisedFormationFillsTheQuotaThenTheGradeBands) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int32_t, int32_t>> offered;
+    int32_t limit;
+    Formation expected;
+  };
+  const Case cases[] = {
+      // B = 3, N = 16, q = 3; F = 7 over the band of grades 3 and 2, share 4.
+      {"quota then one band", {{1, 5}, {2, 8}, {3, 8}}, 10, {{1, 3}, {2, 4}, {3, 3}}},
+      // Only 5 ships outside battle type 41: N < L - B, so q = L - N.
+      {"few others raise the quota", {{1, 9}, {2, 3}, {3, 2}}, 10, {{1, 5}, {2, 3}, {3, 2}}},
+      // 100 x 0.3f lands above 30 in single precision: B = 31.
+      {"the quota of 100 is 31", {{1, 50}, {2, 40}, {3, 40}}, 100, {{1, 31}, {2, 35}, {3, 34}}},
+      // Every type of battle type 41: the quota is the whole limit.
+      {"only battle type 41", {{1, 30}}, 10, {{1, 10}}},
+      // No more ships than the limit: the default formation.
+      {"all fit", {{2, 3}, {3, 4}}, 10, {{2, 3}, {3, 4}}},
+      // A grade above that of the first of the others is never taken.
+      {"grades above the first are left", {{3, 20}, {4, 20}}, 10, {{3, 10}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Offer(c.offered, c.limit);
+    list->MakeOptimizeFormation();
+    EXPECT_EQ(list->dic_formation, c.expected);
+  }
+}
+
+TEST_F(ShipListSettingTest, TheHarvestFormationStopsAtItsCargoAndTheClearingsDiffer) {
+  // Load 300 each: 4 ships carry 1,200, the first past 1,000.
+  Offer({{2, 10}, {3, 10}}, 50);
+  list->MakeHarvestFormation(1000, nullptr, nullptr);
+  EXPECT_EQ(list->dic_formation, (Formation{{2, 4}}));
+  EXPECT_EQ(list->GetTotalLoadage(nullptr, nullptr), 1200);
+
+  // With no limit the automatic formations place nothing.
+  Offer({{2, 10}}, 0);
+  list->MakeDefaultFormation();
+  EXPECT_EQ(list->TotalCount(), 0);
+
+  Offer({{2, 10}, {3, 10}}, 50);
+  list->SetFormation({{2, 5}, {3, 2}});
+  list->SelectClear();
+  EXPECT_EQ(list->dic_formation, (Formation{{2, 0}, {3, 0}}));
+  list->SetFormation({{2, 5}});
+  list->ResetItemList();
+  EXPECT_TRUE(list->dic_formation.empty()) << ::testing::PrintToString(list->dic_formation);
+}
+
+}  // namespace
+}  // namespace DispatchTest

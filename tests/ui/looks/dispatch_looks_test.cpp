@@ -1,0 +1,74 @@
+// The fleet dispatch page in the look test: a monster attack with a two-type
+// formation filled by the optimal mode (its travel time, cost and counts), and
+// an empty hangar, where the page shows no row and a zero count.
+#include "looks.h"
+
+#include <memory>
+
+#include "data/records/account_records.h"
+#include "data/records/fleet_records.h"
+#include "data/records/task_records.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+
+// Rows of their own keys, added to whatever the other looks loaded.
+void DispatchTables() {
+  namespace T = Zov::Table;
+  T::Manager::game_config.LoadTable(
+      R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"3"},{"KEY":"BASE_MOVEMENT_SPEED","VALUE":"10"},
+          {"KEY":"BASE_MOVEMENT_VALUE","VALUE":"80"},{"KEY":"BASE_MOVEMENT_FACTOR","VALUE":"2"},
+          {"KEY":"TEAM_PRESET_MAX_BASE_VALUE","VALUE":"3"}])",
+      true);
+  T::Manager::unit_ship.LoadTable(R"([{"KEY":880101,"GRADE":1,"KIND":1,"SPEED":10,"LOADGE":100,"_NAME":300002},
+                                      {"KEY":880102,"GRADE":2,"KIND":2,"SPEED":30,"LOADGE":50,"_NAME":300004}])",
+                                  true);
+  T::Manager::battle_limit.LoadTable(R"([{"KEY":"MONSTER","AP":10,"SPEED_ADJUST":100}])", true);
+  T::Manager::ability_base.LoadTable(R"([{"KEY":880900,"ABILITY":"team_max_ship","TYPE":"all","TARGET":"none"}])",
+                                     true);
+  std::vector<P::StationBuff> buffs(1);
+  buffs[0].id = "look-limit";
+  buffs[0].ability_key = 880900;
+  buffs[0].ability_value = 1500;
+  buffs[0].end_time = 4'000'000'000;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::move(buffs)),
+                                        std::make_shared<P::FieldOperationSlotInfo>(std::vector<P::FleetInfo>{})});
+}
+
+void Hangar(const std::vector<std::pair<int32_t, int32_t>>& anchored) {
+  std::vector<P::Ship> ships;
+  for (const auto& [id, count] : anchored) {
+    P::Ship ship;
+    ship.ship_id = id;
+    ship.anchor = count;
+    ships.push_back(ship);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::move(ships))});
+}
+
+void AddDispatchLooks(Looks& looks) {
+  looks[typeid(UiDepartSetting)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         DispatchTables();
+         Hangar({{880101, 1200}, {880102, 640}});
+         f.As<UiDepartSetting>()->SetTarget(UiDepartSetting::EActionType::normal, "m-1", kLongText, {412, 87},
+                                            UiDepartSetting::EntityType::monster, 0);
+       }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         DispatchTables();
+         Hangar({});
+         f.As<UiDepartSetting>()->SetTargetForFieldOccupation({12, 40});
+       }},
+  };
+}
+
+const LookArea kDispatchLooks(AddDispatchLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
