@@ -431,7 +431,7 @@ TEST_F(StartUpTest, PlatformAndGatewayPathsEndAsTheyShould) {
 TEST_F(StartUpTest, ATapOnSkipStartsTheGameWithoutWaitingForTheBackground) {
   using Zov::Scene::Ui::Content::Intro::UiPatchSkip;
   RunOptions run;
-  bool down = false, tapped = false;
+  bool down = false, tapped = false, skipShown = false;
   Engine::Vector2 at;
   run.eachFrame = [&] {
     if (down) {
@@ -442,8 +442,14 @@ TEST_F(StartUpTest, ATapOnSkipStartsTheGameWithoutWaitingForTheBackground) {
     }
     if (tapped) return;
     auto root = Zov::UI_::Root();
+    // The background plays on the loop's clock while the login waits on real
+    // sockets: on a busy machine the background could reach its last frame
+    // first and start the game with no skip to tap. Until the skip shows, a
+    // frame waits for the answer of a call on its way before the clock moves.
+    if (!skipShown && Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(200);
     auto page = root ? root->GetOpened<UiPatchSkip>() : Engine::Ref<UiPatchSkip>();
     if (!page || !page->SkipButton() || !page->SkipButton()->sceneObject()->activeInHierarchy()) return;
+    skipShown = true;
     // While a call of the session start is under way its lock takes the touch.
     if (Zov::Scene::Ui::Helper_::LoadingRefCount() > 0) return;
     ASSERT_EQ(page->labelSkip->processedText(), "SKIP >>");
