@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
@@ -229,6 +230,19 @@ class StartUpTest : public ZovTest::LoopFixture {
       Engine::FrameLoop::Main().Step();
       if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(2);
     }
+  }
+
+  // Frames of the live session until `done`, within `wallSeconds` of real
+  // time: what waits on the development server's answers takes as many
+  // frames as the machine's load makes it, so no count of frames is right.
+  bool FramesUntil(const std::function<bool()>& done, double wallSeconds = 30) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+      clock_->Advance(1.0 / 30.0);
+      Engine::FrameLoop::Main().Step();
+      if (Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(50);
+    }
+    return done();
   }
 
   // The developer log's lines of every run so far.
@@ -1615,8 +1629,7 @@ TEST_F(StartUpTest, TheHomeBasesScreenAlarmOpensForAnApproachAndClosesWithTheHom
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::DeleteRadarNotify>(approach("approach-1")),
                                         std::make_shared<P::DeleteRadarNotify>(approach("approach-2"))});
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
-  Frames(6);
-  ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
+  ASSERT_TRUE(FramesUntil([] { return GameModeManager::IsGameModeField(); })) << Output();
   EXPECT_EQ(alarms(), 0u);
 }
 
@@ -1637,13 +1650,13 @@ TEST_F(StartUpTest, TheDeparturesTransitionObjectShowsOnlyBetweenTheModes) {
   bool shown = false;
   int64_t shownFrame = -1;
   int64_t beganFrame = -1;
-  for (int i = 0; i < 180 && !GameModeManager::IsGameModeField(); ++i) {
-    Frames(1.0 / 30.0);
+  FramesUntil([&] {
     if (!shown && transition && transition->activeSelf()) {
       shown = true;
       shownFrame = Engine::FrameLoop::Main().Time().frameCount;
     }
-  }
+    return GameModeManager::IsGameModeField();
+  });
   beganFrame = Engine::FrameLoop::Main().Time().frameCount;
   Frames(2);
   ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
@@ -1651,7 +1664,8 @@ TEST_F(StartUpTest, TheDeparturesTransitionObjectShowsOnlyBetweenTheModes) {
   EXPECT_GE(beganFrame - shownFrame, 1) << "the end of the frame, then the release, then the mode";
   ASSERT_TRUE(transition);
   EXPECT_FALSE(transition->activeSelf());
-  EXPECT_NE(Output().find("posted LoadEnd", atLobby), std::string::npos);
+  EXPECT_TRUE(FramesUntil([&] { return Output().find("posted LoadEnd", atLobby) != std::string::npos; }))
+      << "the field mode loads to its end";
 }
 
 // The battle report of a dark-zone fight is read as its zone's mail, and its
