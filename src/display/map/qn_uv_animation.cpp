@@ -23,6 +23,8 @@ UVanimation::UVanimation(const UVanimation& other)
       offsetY(other.offsetY),
       colorOffset(other.colorOffset) {}
 
+void UVanimation::VisitReferences(Engine::ReferenceVisitor& visitor) { visitor(rend); }
+
 float UVanimation::Step(StepKind kind, float value, float k, float dt, float time) {
   switch (kind) {
     case StepKind::Direct:

@@ -51,7 +51,7 @@ class UVanimation : public Engine::Component {
   // engine time `time`.
   static float Step(StepKind kind, float value, float k, float dt, float time);
 
-  void VisitReferences(Engine::ReferenceVisitor& visitor) override { visitor(rend); }
+  void VisitReferences(Engine::ReferenceVisitor& visitor) override;
 
  protected:
   void OnEnable() override;
