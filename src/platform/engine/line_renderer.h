@@ -22,6 +22,9 @@ class LineRenderer : public Renderer {
   bool loop = false;
   bool useWorldSpace = true;
   float widthMultiplier = 1.0f;
+  // The width at the first and the last point (times the multiplier).
+  float startWidth = 1.0f;
+  float endWidth = 1.0f;
   Color startColor = Color::white();
   Color endColor = Color::white();
   ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
