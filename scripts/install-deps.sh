@@ -10,7 +10,7 @@ packages=(
   libsimdjson-dev nlohmann-json3-dev
   zlib1g-dev libzip-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
   libcpp-httplib-dev
-  libcairo2-dev libpango1.0-dev fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core libpng-dev
   libsdl2-dev xvfb xauth xdotool x11-apps
 )
 

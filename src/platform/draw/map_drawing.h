@@ -27,6 +27,9 @@ class MapDrawing {
   void Text(Engine::Vector2 at, const std::string& text, float size, Engine::Color color);
 
   int width() const { return width_; }
+  // The world rectangle the image covers, and its pixels per world unit.
+  Engine::Rect area() const { return area_; }
+  float scale() const { return scale_; }
   int height() const { return height_; }
   // The colour of the image at a world point (transparent outside it).
   Engine::Color ColorAt(Engine::Vector2 world) const;

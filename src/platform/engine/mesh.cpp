@@ -1,5 +1,7 @@
 #include "platform/engine/mesh.h"
 
+#include "platform/engine/texture.h"
+
 #include <algorithm>
 #include <mutex>
 #include <unordered_map>
@@ -15,9 +17,36 @@ int PropertyToID(const std::string& name) {
   return it->second;
 }
 
+void MaterialPropertyBlock::Clear() {
+  floats_.clear();
+  colors_.clear();
+  vectors_.clear();
+  matrices_.clear();
+  textures_.clear();
+}
+
+bool MaterialPropertyBlock::isEmpty() const {
+  return floats_.empty() && colors_.empty() && vectors_.empty() && matrices_.empty() && textures_.empty();
+}
+
 Vector4 MaterialPropertyBlock::GetVector(int id) const {
   auto it = vectors_.find(id);
   return it == vectors_.end() ? Vector4{0, 0, 0, 0} : it->second;
+}
+
+float MaterialPropertyBlock::GetFloat(int id) const {
+  auto it = floats_.find(id);
+  return it == floats_.end() ? 0.0f : it->second;
+}
+
+Color MaterialPropertyBlock::GetColor(int id) const {
+  auto it = colors_.find(id);
+  return it == colors_.end() ? Color::clear() : it->second;
+}
+
+std::shared_ptr<Texture> MaterialPropertyBlock::GetTexture(int id) const {
+  auto it = textures_.find(id);
+  return it == textures_.end() ? nullptr : it->second;
 }
 
 Matrix4x4 MaterialPropertyBlock::GetMatrix(int id) const {

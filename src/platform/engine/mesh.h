@@ -1,8 +1,7 @@
 #pragma once
 // Meshes drawn by a renderer of their own, as data: vertex lists, a shared
 // index array and bounds; the renderer keeps the per-object shader values
-// (a property block) it was last given. Shader values are named by ids
-// (`PropertyToID`), as the shaders' properties are.
+// (a property block, material_property_block.h) it was last given.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,35 +9,14 @@
 
 #include "platform/engine/math.h"
 #include "platform/engine/matrix4x4.h"
+#include "platform/engine/material_property_block.h"
 #include "platform/engine/renderer.h"
 
 namespace Engine {
 
-// The id of a shader property name: the same name always gives the same id.
-int PropertyToID(const std::string& name);
-
-class MaterialPropertyBlock {
- public:
-  void SetVector(int id, Vector4 value) { vectors_[id] = value; }
-  bool HasVector(int id) const { return vectors_.count(id) > 0; }
-  Vector4 GetVector(int id) const;
-  void SetMatrix(int id, const Matrix4x4& value) { matrices_[id] = value; }
-  bool HasMatrix(int id) const { return matrices_.count(id) > 0; }
-  Matrix4x4 GetMatrix(int id) const;
-  void ClearVectors() { vectors_.clear(); }
-  void Clear() {
-    vectors_.clear();
-    matrices_.clear();
-  }
-  bool isEmpty() const { return vectors_.empty() && matrices_.empty(); }
-
- private:
-  std::map<int, Vector4> vectors_;
-  std::map<int, Matrix4x4> matrices_;
-};
-
 class Mesh {
  public:
+  std::string name;
   std::vector<Vector3> vertices;
   std::vector<Vector2> uv;
   std::vector<Vector2> uv2;

@@ -11,10 +11,18 @@
 
 namespace Engine {
 
+// Whether a renderer takes its light from the scene's light and reflection
+// probes; atlas models switch both off.
+enum class LightProbeUsage : int { Off = 0, BlendProbes = 1 };
+enum class ReflectionProbeUsage : int { Off = 0, BlendProbes = 1 };
+
 class Renderer : public Component {
  public:
   Renderer() = default;
   Renderer(const Renderer&) = default;
+
+  LightProbeUsage lightProbeUsage = LightProbeUsage::BlendProbes;
+  ReflectionProbeUsage reflectionProbeUsage = ReflectionProbeUsage::BlendProbes;
 
   // None: the renderer has no material and draws nothing.
   std::optional<Material> material;

@@ -1,8 +1,100 @@
 #include "platform/engine/texture2d.h"
 
+#include <png.h>
+
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace Engine {
+
+Texture2D::Texture2D(int width, int height) : Texture(std::max(0, width), std::max(0, height)) {
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{});
+}
+
+void Texture2D::Resize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color32{});
+}
+
+const std::vector<Color32>& Texture2D::GetPixels32() const {
+  if (!isReadable) throw std::runtime_error("Texture '" + name + "' is not readable");
+  return pixels_;
+}
+
+bool Texture2D::SetPixels32(std::vector<Color32> pixels) {
+  if (pixels.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return false;
+  pixels_ = std::move(pixels);
+  return true;
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32{};
+  return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 value) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = value;
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+  if (width_ == 0 || height_ == 0) return Color::clear();
+  // Pixel centres sit at half-pixel coordinates, as on the graphics device.
+  const float fx = u * static_cast<float>(width_) - 0.5f;
+  const float fy = v * static_cast<float>(height_) - 0.5f;
+  const int x0 = static_cast<int>(std::floor(fx));
+  const int y0 = static_cast<int>(std::floor(fy));
+  const float tx = fx - static_cast<float>(x0);
+  const float ty = fy - static_cast<float>(y0);
+  auto at = [this](int x, int y) {
+    const Color32 c = GetPixel32(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+    return Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+  };
+  auto mix = [](Color a, Color b, float t) {
+    return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  };
+  return mix(mix(at(x0, y0), at(x0 + 1, y0), tx), mix(at(x0, y0 + 1), at(x0 + 1, y0 + 1), tx), ty);
+}
+
+bool Texture2D::LoadImage(const std::string& bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxImageSide) ||
+      image.height > static_cast<png_uint_32>(kMaxImageSide)) {
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<Color32> rows(static_cast<size_t>(image.width) * image.height);
+  // A negative row stride stores the file's top row last: the bottom row first.
+  if (!png_image_finish_read(&image, nullptr, rows.data(), -static_cast<png_int_32>(image.width * 4), nullptr)) {
+    png_image_free(&image);
+    return false;
+  }
+  width_ = static_cast<int>(image.width);
+  height_ = static_cast<int>(image.height);
+  pixels_ = std::move(rows);
+  return true;
+}
+
+std::string Texture2D::EncodeToPNG() const {
+  if (width_ == 0 || height_ == 0) return {};
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width_);
+  image.height = static_cast<png_uint_32>(height_);
+  image.format = PNG_FORMAT_RGBA;
+  const png_int_32 stride = -static_cast<png_int_32>(width_ * 4);
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.data(), stride, nullptr)) return {};
+  std::string out(size, '\0');
+  if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels_.data(), stride, nullptr)) return {};
+  out.resize(size);
+  return out;
+}
 
 namespace {
 

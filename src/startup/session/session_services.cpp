@@ -7,6 +7,7 @@
 #include "startup/platform/local_notification_manager.h"
 
 #include "display/display_manager.h"
+#include "display/display_shaders.h"
 #include "display/display_seams.h"
 
 #include <cstdio>
@@ -426,8 +427,10 @@ void RestartSessionIn(const std::string& scene) {
 
 void InstallClient(const ClientSetup& setup) {
   InstallClientServices();
-  // The built-in object templates of process start-up.
+  // The built-in object templates of process start-up, and the project's
+  // shaders, found by name by the materials and the map graphics.
   Scene::Display::DisplayManager::RegisterBuiltInTemplate();
+  Scene::Display::RegisterBuiltInShaders();
   // The display services' text assets (particle definitions) and pooled
   // effect instances come from the asset bundles.
   auto& display = Scene::Display::DisplaySeamsOf();

@@ -1,0 +1,147 @@
+#include "display/map/qn_map_grid.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "core/util/debug/debug.h"
+#include "display/map/qn_map_procedural_tool.h"
+#include "display/map/qn_resources.h"
+#include "platform/engine/line_renderer.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/resettable_static.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/texture2d.h"
+#include "platform/engine/transform.h"
+
+namespace {
+
+// Made on first request and kept for the process, as the shaders are
+// (StaticReset forgets them, so each test finds its own).
+std::optional<Engine::Material>& QNGridMaterialSlot() {
+  static Engine::ResettableStatic<std::optional<Engine::Material>> slot("QNMapGrid.s_Material");
+  return *slot;
+}
+std::optional<Engine::Material>& QNDistanceGridMaterialSlot() {
+  static Engine::ResettableStatic<std::optional<Engine::Material>> slot("QNMapDistanceBasedGrid.s_Material");
+  return *slot;
+}
+std::optional<Engine::Material>& QNDistanceCircleMaterialSlot() {
+  static Engine::ResettableStatic<std::optional<Engine::Material>> slot("QNMapDistanceBasedGrid.s_CircleMaterial");
+  return *slot;
+}
+std::shared_ptr<Engine::Texture>& QNMapLineTextureSlot() {
+  static Engine::ResettableStatic<std::shared_ptr<Engine::Texture>> slot("QNMapDistanceBasedGrid.s_Texture");
+  return *slot;
+}
+
+}  // namespace
+
+Engine::Material& QNMapGrid::material() {
+  auto& slot = QNGridMaterialSlot();
+  if (!slot) slot.emplace(QNGraphic::FindShaderOrThrow(kShaderName, "The grid shader " + std::string(kShaderName) + " is missing"));
+  return *slot;
+}
+
+void QNMapGrid::OnEnable() {
+  try {
+    Engine::Material& shared = material();
+    shared.SetTexture("_MainTex", gridTexture);
+    QNGraphic::SetTextureScale(shared, "_MainTex", {TILE_FACTOR, TILE_FACTOR});
+    shared.SetColor("_Color", gridColor);
+    Engine::Ref<Engine::SceneObject> part = QNMapProceduralTool::CreateGridPlane(shared);
+    for (int x = 0; x < gridTile; ++x) {
+      for (int y = 0; y < gridTile; ++y) {
+        Engine::Ref<Engine::SceneObject> tile = Engine::Instantiate(part, transform(), false);
+        tile->transform()->localPosition({0, 0, 0});
+        tile->transform()->localRotation(Engine::Quaternion::identity());
+        tile->name(tile->name() + " x" + std::to_string(x) + "-y" + std::to_string(y));
+      }
+    }
+    Engine::DestroyImmediate(part);
+  } catch (const std::invalid_argument& e) {
+    Debug::LogException(e);
+  }
+}
+
+void QNMapGrid::OnDisable() {
+  auto own = transform();
+  for (int i = own->childCount() - 1; i >= 0; --i) {
+    if (auto child = own->GetChild(i)) Engine::Destroy(child->sceneObject());
+  }
+}
+
+QNMapDistanceBasedGrid::QNMapDistanceBasedGrid(const QNMapDistanceBasedGrid& other)
+    : Engine::Component(other),
+      texture(other.texture),
+      size(other.size),
+      color(other.color),
+      circleSegment(other.circleSegment),
+      circleWidth(other.circleWidth),
+      useYAxiz(other.useYAxiz) {}
+
+void QNMapDistanceBasedGrid::VisitReferences(Engine::ReferenceVisitor& visitor) {
+  visitor(plane);
+  visitor(circle);
+  visitor(mf);
+}
+
+Engine::Material& QNMapDistanceBasedGrid::material() {
+  auto& slot = QNDistanceGridMaterialSlot();
+  if (!slot) {
+    slot.emplace(QNGraphic::FindShaderOrThrow(kShaderName, "The shader " + std::string(kShaderName) + " is missing"));
+    slot->name = "Map Distance Based Grid";
+  }
+  return *slot;
+}
+
+Engine::Material& QNMapDistanceBasedGrid::circleMaterial() {
+  auto& slot = QNDistanceCircleMaterialSlot();
+  if (!slot) {
+    slot.emplace(
+        QNGraphic::FindShaderOrThrow(kCircleShaderName, "The shader " + std::string(kCircleShaderName) + " is missing"));
+    slot->name = "Map Distance Based Circle";
+  }
+  return *slot;
+}
+
+std::shared_ptr<Engine::Texture> QNMapDistanceBasedGrid::line() {
+  auto& slot = QNMapLineTextureSlot();
+  if (!slot) {
+    slot = QNGraphic::LoadTextureResource(kLineTexture);
+    if (!slot) throw std::invalid_argument("The texture MapLine is missing");
+  }
+  return slot;
+}
+
+void QNMapDistanceBasedGrid::OnEnable() {
+  try {
+    plane = QNMapProceduralTool::CreateGridPlane(material(), size, transform());
+    circle = QNMapProceduralTool::CreateAreaCircleLine(circleMaterial(), size, circleWidth, circleSegment, transform(),
+                                                       useYAxiz);
+    mf = plane->GetComponent<Engine::MeshFilter>();
+    mpb = Engine::MaterialPropertyBlock();
+    mpb.SetTexture("_MainTex", texture);
+    mpb.SetColor("_Color", color);
+    plane->GetComponent<Engine::MeshRenderer>()->SetPropertyBlock(mpb);
+    mpbCircle = Engine::MaterialPropertyBlock();
+    mpbCircle.SetTexture("_MainTex", line());
+    mpbCircle.SetColor("_Color", color);
+    circle->GetComponent<Engine::LineRenderer>()->SetPropertyBlock(mpbCircle);
+    // One repeat of the pattern spans 100 world units, anchored to the world.
+    const Engine::Vector3 p = transform()->position();
+    const float h = size * 0.01f * 0.5f;
+    const float x = p.x * 0.01f;
+    const float z = p.z * 0.01f;
+    mf->mesh->uv = {{x - h, z + h}, {x + h, z + h}, {x - h, z - h}, {x + h, z - h}};
+  } catch (const std::invalid_argument& e) {
+    Debug::LogException(e);
+  }
+}
+
+void QNMapDistanceBasedGrid::OnDisable() {
+  if (plane) Engine::Destroy(plane);
+  if (circle) Engine::Destroy(circle);
+  plane = {};
+  circle = {};
+}

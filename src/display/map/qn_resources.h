@@ -1,0 +1,29 @@
+#pragma once
+// What the map graphics find by name: shaders (a missing one is an
+// invalid-argument error that ends the set-up of the component that needed
+// it) and built-in textures.
+#include <memory>
+#include <string>
+
+#include "platform/engine/math.h"
+
+namespace Engine {
+class Shader;
+class Texture2D;
+struct Material;
+}  // namespace Engine
+
+namespace QNGraphic {
+
+// The shader of that name; throws std::invalid_argument with `missing` as
+// the message when there is none.
+std::shared_ptr<const Engine::Shader> FindShaderOrThrow(const std::string& name, const std::string& missing);
+// The built-in texture resource (a PNG file of the resources folder); null
+// when there is none or it is no image.
+std::shared_ptr<Engine::Texture2D> LoadTextureResource(const std::string& path);
+// The scale a material gives a texture property ("<name>_ST" x and y; 1 and
+// 1 when unset), and the setter of it.
+Engine::Vector2 TextureScaleOf(const Engine::Material& material, const std::string& property);
+void SetTextureScale(Engine::Material& material, const std::string& property, Engine::Vector2 scale);
+
+}  // namespace QNGraphic

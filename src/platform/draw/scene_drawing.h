@@ -1,0 +1,25 @@
+#pragma once
+// The drawing of a scene's map geometry seen from above, beside the drawing
+// of the UI: what mesh and line renderers under the given roots place on
+// the map plane (x to the right, z up), as tinted shapes. A mesh whose
+// vertices come in coincident fours is a set of camera-facing boards, drawn
+// as squares of their corner offsets' size; a quad whose "_MainTex" repeats
+// is a grid, drawn as its lines at the repeat pitch; any other mesh as the
+// edges of its triangles; a line renderer as its polyline (closed when it
+// loops). The tint is the property block's "_Color", else the material's,
+// else the vertex colour, else white.
+#include <vector>
+
+#include "platform/draw/map_drawing.h"
+#include "platform/engine/object.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Widgets {
+
+// Draws the active renderers under each root (inactive objects are left out).
+void DrawSceneFromAbove(MapDrawing& drawing, const std::vector<Engine::Ref<Engine::SceneObject>>& roots);
+
+}  // namespace Widgets
