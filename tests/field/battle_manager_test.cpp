@@ -11,7 +11,8 @@
 #include "data/state/base/common_targets.h"
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "field_fixture.h"
 
 namespace {

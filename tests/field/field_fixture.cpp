@@ -1,7 +1,8 @@
 #include "field_fixture.h"
 
 #include "data/state/base/field_entities.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
 #include "platform/engine/scene_object.h"

@@ -4,7 +4,7 @@
 
 #include "data/state/state_seams.h"
 #include "data/tables/captain_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "looks.h"
 #include "ui/content/fx/ui_popup_captain_level_up.h"
 
