@@ -31,7 +31,7 @@
 #include <unistd.h>
 
 #include "core/ui/ui_seam.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "devserver/dev_server.h"
 #include "net/auth_certification.h"
 #include "net/auth_connection_service.h"

@@ -20,7 +20,7 @@
 #include "tape_walk.h"
 #include "core/x/record.h"
 #include "core/x/json_value.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/table_source.h"
 #include "platform/engine/log.h"
 

@@ -1,7 +1,37 @@
+# Unity builds: a library marked UNITY compiles its sources in batches of
+# ZOV_UNITY_BATCH, each batch one unit that parses the shared headers and
+# instantiates the shared templates once. CI builds this way; a developer's
+# build keeps one unit per source (ZOV_UNITY off), because a batch recompiles
+# whole when one of its sources changes. Sources stay unity-safe: file-local
+# names specific to their file. The file-local names that nearly every screen
+# and widget repeats, the registration of its template types, fields and
+# messages (`kTypes`, `kFields`, `kRegistered`), are given a name of their own
+# per source inside a batch, so a new screen can follow the same pattern.
+option(ZOV_UNITY "Compile the libraries marked UNITY in batches (unity build)" OFF)
+set(ZOV_UNITY_BATCH 4 CACHE STRING "Sources per unity batch")
+# The sources given after the target (paths under src/) compile alone.
+function(zov_unity target)
+  if(NOT ZOV_UNITY)
+    return()
+  endif()
+  foreach(src IN LISTS ARGN)
+    set_source_files_properties("${PROJECT_SOURCE_DIR}/src/${src}" TARGET_DIRECTORY ${target}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE ${ZOV_UNITY_BATCH}
+    UNITY_BUILD_UNIQUE_ID ZOV_UNITY_ID
+    UNITY_BUILD_CODE_BEFORE_INCLUDE
+      "#define ZOV_UNITY_CAT2(a, b) a##b\n#define ZOV_UNITY_CAT(a, b) ZOV_UNITY_CAT2(a, b)\n#define kTypes ZOV_UNITY_CAT(kTypes_, ZOV_UNITY_ID)\n#define kFields ZOV_UNITY_CAT(kFields_, ZOV_UNITY_ID)\n#define kRegistered ZOV_UNITY_CAT(kRegistered_, ZOV_UNITY_ID)"
+    UNITY_BUILD_CODE_AFTER_INCLUDE
+      "#undef kTypes\n#undef kFields\n#undef kRegistered\n#undef ZOV_UNITY_CAT\n#undef ZOV_UNITY_CAT2")
+endfunction()
+
 # One static library per folder group of src/. Sources are found by glob so that
 # adding a file needs no edit here; CONFIGURE_DEPENDS re-globs on every build.
 function(zov_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "UNITY" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS;PCH;UNITY_SKIP" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -16,6 +46,9 @@ function(zov_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     zov_precompile(${name} ${ARG_PCH})
+    if(ARG_UNITY)
+      zov_unity(${name} ${ARG_UNITY_SKIP})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")

@@ -6,8 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "data/tables/game_config_table.h"
 #include "data/tables/helper.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/string_tables.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/table_services.h"
 #include "platform/engine/log.h"
 

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "core/util/text/string_format.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "net/net_seams.h"
 #include "core/ui/ui_seam.h"

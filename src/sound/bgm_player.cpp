@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "data/tables/manager.h"
+#include "data/tables/system_tables.h"
 #include "platform/engine/random.h"
 #include "sound/sound_helper.h"
 

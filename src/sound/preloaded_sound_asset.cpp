@@ -2,7 +2,7 @@
 
 #include "core/util/debug/debug.h"
 #include "core/x/json_value.h"
-#include "data/tables/manager.h"
+#include "data/tables/system_tables.h"
 
 namespace Zov::Sound::Component {
 

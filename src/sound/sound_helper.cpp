@@ -1,7 +1,8 @@
 #include "sound/sound_helper.h"
 
 #include "core/util/debug/debug.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "platform/engine/application.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"

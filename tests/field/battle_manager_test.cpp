@@ -14,6 +14,8 @@
 #include "data/tables/manager.h"
 #include "field/objects/battle_in.h"
 #include "field/objects/field_fleet.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "field_fixture.h"
 #include "platform/engine/transform.h"
 

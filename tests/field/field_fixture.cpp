@@ -3,6 +3,8 @@
 #include "data/state/base/field_entities.h"
 #include "data/tables/manager.h"
 #include "field/objects/battle_in.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
 #include "core/ui/template_file.h"

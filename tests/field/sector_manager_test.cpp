@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/records/account_records.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "field/world/cull_entities.h"
 #include "support/loop_fixture.h"

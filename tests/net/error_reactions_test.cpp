@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
+#include "data/tables/system_tables.h"
 #include "net/auth_manager.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"

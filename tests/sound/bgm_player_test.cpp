@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"

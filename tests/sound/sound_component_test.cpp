@@ -3,7 +3,8 @@
 // when told to.
 #include <gtest/gtest.h>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"

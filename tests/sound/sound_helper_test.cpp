@@ -2,7 +2,8 @@
 // volumes, UI sounds with a copy limit, music groups and voice lines.
 #include <gtest/gtest.h>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/scene_object.h"
 #include "sound/preloaded_sound_asset.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/x/record.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "core/util/text/string_format.h"
 #include "data/records/fleet_records.h"
 #include "data/records/record_context.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 
 namespace Zov::Data::Source::Packet {

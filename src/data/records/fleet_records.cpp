@@ -9,7 +9,9 @@
 #include "core/util/text/string_format.h"
 #include "data/records/record_context.h"
 #include "data/records/record_text.h"
-#include "data/tables/manager.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 
 namespace Zov::Data::Source::Packet {

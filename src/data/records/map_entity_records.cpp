@@ -10,7 +10,10 @@
 #include "data/records/record_context.h"
 #include "data/records/record_text.h"
 #include "data/records/resource_type.h"
-#include "data/tables/manager.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/player_text.h"
 

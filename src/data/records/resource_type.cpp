@@ -4,7 +4,8 @@
 #include "core/util/game/game_enums.h"
 #include "core/util/text/string_format.h"
 #include "core/util/game/type_extensions.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
 
 namespace Zov::Data {

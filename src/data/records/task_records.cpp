@@ -6,7 +6,8 @@
 #include "data/records/packet_factory.h"
 #include "data/records/record_context.h"
 #include "data/records/record_text.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
 
 namespace Zov::Data {
 

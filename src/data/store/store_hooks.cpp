@@ -36,7 +36,7 @@
 #include "data/store/manager.h"
 #include "data/store/local/chat_hooks.h"
 #include "data/store/settings/settings_hooks.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/table_services.h"
 #include "data/store/categories/mission.h"
 #include "data/store/categories/store.h"

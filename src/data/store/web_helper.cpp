@@ -8,7 +8,8 @@
 #include "data/store/categories/common.h"
 #include "data/store/gateway_targets.h"
 #include "data/store/settings/system_data.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 
 namespace Zov::Data {
 

@@ -2,7 +2,13 @@
 
 #include <string>
 
-#include "data/tables/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_convert.h"
 #include "data/tables/table_services.h"
 #include "platform/engine/application.h"

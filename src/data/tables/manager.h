@@ -3,7 +3,9 @@
 // 258 tables, reachable by the table's name (`Zov::Table::Manager::item_base`;
 // the table `string` is `str_table`), and the loading routine `InitTable` that
 // the session start runs. Loading replaces a table's rows, never the table
-// object, so references to a table stay valid across reloads.
+// object, so references to a table stay valid across reloads. Every family
+// header comes with it: a source that reads a few tables includes
+// manager_decl.h and their families instead.
 #include "data/tables/battle_tables.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/commander_tables.h"

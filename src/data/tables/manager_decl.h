@@ -1,7 +1,9 @@
 #pragma once
 // The declaration of Zov::Table::Manager alone, with its tables as incomplete
-// types: what the families' source files need to define the tables. Everyone
-// else includes data/tables/manager.h, which makes every table complete.
+// types. A source that reads tables includes this and the family headers of
+// the tables it reads (data/tables/item_tables.h for `Manager::item_base`...);
+// data/tables/manager.h, which makes every table complete, costs a second of
+// parse in every includer and is only for code that walks every table.
 #include <cstddef>
 #include <functional>
 #include <span>

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "data/tables/helper.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/string_tables.h"
 #include "platform/engine/device.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/random.h"

@@ -1,6 +1,8 @@
 #include "data/tables/to_localize.h"
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/table_services.h"
 
 namespace Zov::Extension {

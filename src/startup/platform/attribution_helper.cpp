@@ -1,7 +1,8 @@
 #include "startup/platform/attribution_helper.h"
 
 #include "core/util/text/string_format.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/store_tables.h"
 #include "platform/engine/device.h"
 #include "platform/engine/resettable_static.h"
 #include "startup/platform/platform.h"

@@ -16,7 +16,7 @@
 #include "data/state/base/fleet_targets.h"
 #include "data/state/progress/mission_entry.h"
 #include "data/tables/mission_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/item_tables.h"

@@ -11,7 +11,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/store/settings/option.h"
 #include "data/tables/game_config_table.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "data/state/base/inventory_targets.h"
 #include "platform/engine/player_prefs.h"

@@ -23,7 +23,7 @@
 #include "data/store/local/local_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"

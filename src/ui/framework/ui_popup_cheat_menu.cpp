@@ -9,7 +9,7 @@
 #include "data/tables/captain_tables.h"
 #include "data/tables/event_tables.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"

@@ -6,7 +6,7 @@
 #include "data/records/skin_records.h"
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/store/store_calls.h"

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "platform/engine/frame_loop.h"
 #include "record_test_support.h"
 #include "support/loop_fixture.h"

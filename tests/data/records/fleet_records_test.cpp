@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/tables/manager.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "platform/engine/frame_loop.h"
 #include "record_test_support.h"
 #include "support/log_capture.h"

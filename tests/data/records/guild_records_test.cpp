@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "record_test_support.h"
 

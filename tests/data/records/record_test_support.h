@@ -11,7 +11,8 @@
 #include "core/x/x_json_parser.h"
 #include "data/records/packet_factory.h"
 #include "data/records/record_context.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "platform/engine/frame_loop.h"
 

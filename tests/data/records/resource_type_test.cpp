@@ -10,7 +10,9 @@
 #include "core/util/game/game_enums.h"
 #include "data/records/in_app_purchase_payload.h"
 #include "data/records/resource_type.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/string_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

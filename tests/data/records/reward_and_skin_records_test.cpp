@@ -11,7 +11,7 @@
 #include "data/records/person.h"
 #include "data/records/record_context.h"
 #include "data/tables/commander_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "record_test_support.h"
 #include "support/loop_fixture.h"

@@ -9,7 +9,8 @@
 
 #include "core/ui/ui_seam.h"
 #include "data/state/progress/attendance_info.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 

@@ -9,7 +9,9 @@
 #include "data/state/progress/common_targets.h"
 #include "data/state/progress/mission_targets.h"
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -22,7 +22,12 @@
 #include "data/store/formulas/field_formulas.h"
 #include "data/store/manager.h"
 #include "data/tables/crafting_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/skill_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

@@ -15,7 +15,8 @@
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

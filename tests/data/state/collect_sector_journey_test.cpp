@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "data/state/progress/collect_sector_journey.h"
-#include "data/tables/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include "data/state/state_seams.h"
 #include "data/store/categories/commander.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/commander_tables.h"
+#include "data/tables/manager_decl.h"
 #include "support/loop_fixture.h"
 
 namespace {

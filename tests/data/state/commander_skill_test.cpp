@@ -17,7 +17,10 @@
 #include "data/state/state_seams.h"
 #include "data/store/categories/commander.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/commander_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

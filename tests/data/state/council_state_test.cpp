@@ -16,7 +16,10 @@
 #include "data/state/social/council_targets.h"
 #include "data/store/categories/council.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

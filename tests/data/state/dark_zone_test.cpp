@@ -9,7 +9,9 @@
 
 #include "core/time/generic_timer.h"
 #include "data/state/progress/dark_zone.h"
-#include "data/tables/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

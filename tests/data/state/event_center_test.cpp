@@ -13,7 +13,10 @@
 #include "data/state/progress/common_targets.h"
 #include "data/state/progress/event_center.h"
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

@@ -11,7 +11,9 @@
 #include "core/time/timer.h"
 #include "data/state/progress/event_structures.h"
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -12,7 +12,8 @@
 #include "data/state/progress/fund_center_targets.h"
 #include "data/state/progress/missions.h"
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -20,7 +20,12 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
 #include "data/store/categories/reddot.h"
-#include "data/tables/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

@@ -14,7 +14,8 @@
 #include "data/state/state_seams.h"
 #include "data/store/categories/mail.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

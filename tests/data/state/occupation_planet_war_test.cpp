@@ -15,7 +15,9 @@
 #include "data/state/progress/event_center.h"
 #include "data/state/progress/occupation_planet_war.h"
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/store_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

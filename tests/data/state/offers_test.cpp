@@ -20,7 +20,9 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/store.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/system_tables.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 

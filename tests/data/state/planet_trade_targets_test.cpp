@@ -15,7 +15,9 @@
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
-#include "data/tables/manager.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "support/loop_fixture.h"
 
 namespace {

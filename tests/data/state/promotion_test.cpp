@@ -14,7 +14,8 @@
 #include "data/state/state_seams.h"
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "platform/engine/player_prefs.h"
 #include "support/loop_fixture.h"
 

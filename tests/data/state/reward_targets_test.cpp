@@ -20,7 +20,10 @@
 #include "data/store/categories/mission.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/push_shortcut.h"
-#include "data/tables/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/guidance_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -9,7 +9,12 @@
 
 #include "data/state/progress/mission_targets.h"
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/string_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -11,7 +11,8 @@
 #include "core/time/timer.h"
 #include "data/state/progress/sector_achievement.h"
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -15,7 +15,8 @@
 #include "data/state/commander/skin_targets.h"
 #include "data/store/categories/skin.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/commander_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "data/records/socket/notice_messages.h"
 #include "data/state/base/common_targets.h"
 #include "data/store/categories/common.h"
-#include "data/tables/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "home_base_fixture.h"
 

@@ -15,7 +15,9 @@
 #include "data/state/commander/store_targets.h"
 #include "data/store/categories/store.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/store_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

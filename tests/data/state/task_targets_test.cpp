@@ -18,7 +18,11 @@
 #include "data/state/signal_records.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/task.h"
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/string_tables.h"
 #include "home_base_fixture.h"
 
 namespace {

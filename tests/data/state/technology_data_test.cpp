@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/string_tables.h"
 #include "core/ui/ui_seam.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "data/store/categories/achievement.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include "data/state/state_seams.h"
 #include "data/records/socket/notice_messages.h"
 #include "data/store/categories/chapter.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

@@ -10,7 +10,10 @@
 #include "data/records/guild_records.h"
 #include "data/state/commander/commander_targets.h"
 #include "data/store/categories/commander.h"
-#include "data/tables/manager.h"
+#include "data/tables/commander_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

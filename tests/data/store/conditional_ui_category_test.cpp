@@ -9,7 +9,8 @@
 
 #include "data/store/categories/conditional_ui.h"
 #include "data/store/local/local_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -11,7 +11,9 @@
 #include "data/store/categories/council.h"
 #include "data/store/categories/ranking.h"
 #include "data/store/store_calls.h"
-#include "data/tables/manager.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 

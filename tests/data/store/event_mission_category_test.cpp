@@ -19,7 +19,9 @@
 #include "data/store/categories/fund_center.h"
 #include "data/store/categories/mission.h"
 #include "data/store/categories/store.h"
-#include "data/tables/manager.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
 #include "support/loop_fixture.h"
 
 namespace {

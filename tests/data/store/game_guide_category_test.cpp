@@ -9,7 +9,11 @@
 #include "data/store/categories/game_guide.h"
 #include "data/tables/core_text_services.h"
 #include "data/tables/table_services.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/string_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

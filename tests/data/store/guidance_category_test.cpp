@@ -13,7 +13,8 @@
 #include "data/store/categories/tutorial.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/push_shortcut.h"
-#include "data/tables/manager.h"
+#include "data/tables/guidance_tables.h"
+#include "data/tables/manager_decl.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

@@ -12,7 +12,9 @@
 #include "data/store/categories/guild.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/reddot.h"
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 

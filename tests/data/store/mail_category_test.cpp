@@ -8,7 +8,8 @@
 
 #include "data/store/categories/mail.h"
 #include "data/store/categories/messenger.h"
-#include "data/tables/manager.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
 #include "support/loop_fixture.h"
 
 namespace {

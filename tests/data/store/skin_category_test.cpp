@@ -8,7 +8,8 @@
 
 #include "core/time/timer.h"
 #include "data/store/categories/skin.h"
-#include "data/tables/manager.h"
+#include "data/tables/commander_tables.h"
+#include "data/tables/manager_decl.h"
 #include "support/loop_fixture.h"
 
 namespace {

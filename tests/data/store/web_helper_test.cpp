@@ -11,7 +11,8 @@
 #include "data/store/gateway_targets.h"
 #include "data/store/manager.h"
 #include "data/store/web_helper.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

@@ -6,7 +6,10 @@
 
 #include "core/util/text/string_utility.h"
 #include "core/util/text/text_parser.h"
-#include "data/tables/manager.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"
 #include "support/loop_fixture.h"

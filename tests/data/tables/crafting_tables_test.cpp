@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
+#include "data/tables/string_tables.h"
 #include "platform/engine/culture.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"

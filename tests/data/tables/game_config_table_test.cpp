@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

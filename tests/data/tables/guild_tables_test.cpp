@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

@@ -1,4 +1,8 @@
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/string_tables.h"
+#include "data/tables/system_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/field/field_position.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
 #include "platform/engine/player_prefs.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "support/loop_fixture.h"
 
 namespace {

@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/commander_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/table_services.h"
 #include "data/tables/table_source.h"
 #include "data/tables/to_localize.h"
+#include "data/tables/trigger_skill_tables.h"
 #include "platform/engine/routine.h"
 #include "support/loop_fixture.h"
 

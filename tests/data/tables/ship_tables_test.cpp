@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

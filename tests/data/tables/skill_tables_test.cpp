@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "data/tables/core_text_services.h"
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

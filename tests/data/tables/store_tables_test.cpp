@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "platform/engine/application.h"
 #include "support/loop_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/tables/helper.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/application.h"

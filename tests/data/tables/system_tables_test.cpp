@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "data/tables/guidance_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "data/tables/to_localize.h"
 #include "support/loop_fixture.h"

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "data/records/record_context.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
+#include "data/tables/system_tables.h"
 #include "net/auth_manager.h"
 #include "net/net_seams.h"
 #include "data/records/socket/connection_messages.h"

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "data/store/settings/system_data.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "net/auth_certification.h"
 #include "net/net_seams.h"
 #include "net/web_manager.h"

@@ -7,7 +7,8 @@
 
 #include "data/store/manager.h"
 #include "data/state/signal_records.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "data/tables/helper.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/table_source.h"
 #include "devserver/dev_server.h"
 #include "devserver/socket_server.h"

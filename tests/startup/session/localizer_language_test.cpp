@@ -10,7 +10,7 @@
 #include "data/store/settings/settings_seams.h"
 #include "data/store/settings/system_data.h"
 #include "data/tables/helper.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/string_tables.h"
 #include "platform/engine/application.h"
 #include "platform/engine/player_prefs.h"

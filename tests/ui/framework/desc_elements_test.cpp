@@ -11,7 +11,8 @@
 
 #include "core/time/itimer.h"
 #include "core/time/timer.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/box_collider.h"

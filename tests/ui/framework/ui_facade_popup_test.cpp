@@ -3,7 +3,8 @@
 
 #include "data/records/commander_records.h"
 #include "data/store/local/toast_message.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "data/store/local_manager.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_facade_seam.h"

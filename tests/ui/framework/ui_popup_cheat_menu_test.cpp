@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "data/store/local/toast_message.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
 #include "platform/engine/random.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"

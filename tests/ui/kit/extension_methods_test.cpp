@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/label.h"

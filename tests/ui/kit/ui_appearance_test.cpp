@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/pool/storage.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"

@@ -9,6 +9,7 @@
 #include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "looks.h"
 #include "ui/content/fx/ui_popup_captain_level_up.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"

@@ -4,7 +4,11 @@
 #include <memory>
 
 #include "core/ui/template_file.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/guidance_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/reward_tables.h"
 #include "platform/engine/template.h"
 #include "ui/framework/sprite_cache.h"
 #include "core/time/timer.h"

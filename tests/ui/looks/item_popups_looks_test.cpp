@@ -12,7 +12,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/state/state_seams.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 
 namespace UiWidgetsTest {

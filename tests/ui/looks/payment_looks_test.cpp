@@ -12,7 +12,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/store_tables.h"
 #include "ui/content/commander/ui_frame_item_list.h"
 #include "ui/widgets/payment.h"

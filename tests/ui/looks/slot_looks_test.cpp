@@ -7,7 +7,8 @@
 
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/ship_tables.h"
 #include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/widgets/slots/ui_condition.h"

@@ -2,7 +2,7 @@
 // lane as the toast page would open it.
 #include "data/store/local/toast_message.h"
 #include "data/tables/game_config_table.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "looks.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/framework/ui_facade.h"

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/ui/template_file.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "platform/engine/application.h"
 #include "platform/engine/input.h"
 #include "platform/engine/transform.h"

@@ -2,7 +2,8 @@
 
 #include "core/util/text/string_format.h"
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "core/ui/ui_seam.h"
 #include "platform/engine/number_format.h"

@@ -9,7 +9,12 @@
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
 #include "data/store/formulas/production_formulas.h"
-#include "data/tables/manager.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/skill_tables.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Data::Formula {

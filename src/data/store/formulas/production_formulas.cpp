@@ -11,7 +11,11 @@
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
 #include "platform/engine/enum_names.h"
 
 namespace Zov::Data::Formula {

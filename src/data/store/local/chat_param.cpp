@@ -8,7 +8,9 @@
 #include "core/x/x_json_parser.h"
 #include "data/store/local/chat_state.h"
 #include "data/store/local_manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
+#include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/widgets/player_text.h"
 

@@ -4,7 +4,8 @@
 
 #include "core/time/timer.h"
 #include "data/store/local/local_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/to_localize.h"
 #include "core/ui/ui_seam.h"
 

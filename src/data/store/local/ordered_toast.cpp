@@ -9,7 +9,8 @@
 #include "data/store/local/ordered_processes.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "platform/engine/frame_loop.h"
 
 namespace Zov::Data::Local::OrderedToast {

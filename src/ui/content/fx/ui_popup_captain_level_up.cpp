@@ -5,7 +5,7 @@
 #include "core/util/debug/debug.h"
 #include "data/state/state_seams.h"
 #include "data/tables/captain_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "display/effect/effect_frame.h"
 #include "platform/engine/animator.h"

@@ -6,7 +6,7 @@
 #include "data/state/state_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "platform/engine/math.h"
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"

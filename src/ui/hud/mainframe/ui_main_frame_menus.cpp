@@ -12,7 +12,8 @@
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
 
 #include "data/store/local/local_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/system_tables.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"

@@ -12,7 +12,7 @@
 #include "data/store/categories/guild.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/captain_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "net/protocol/guild/guild_territory_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"

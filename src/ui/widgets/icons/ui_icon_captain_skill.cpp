@@ -6,7 +6,7 @@
 #include "data/state/commander/hero.h"
 #include "data/store/categories/common.h"
 #include "data/tables/captain_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"

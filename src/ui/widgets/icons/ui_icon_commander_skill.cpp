@@ -2,7 +2,7 @@
 
 #include "core/ui/ui_frame_extension.h"
 #include "core/util/scene/component_extension.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"

@@ -10,7 +10,7 @@
 #include "data/tables/captain_tables.h"
 #include "data/tables/crafting_tables.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"

@@ -3,7 +3,7 @@
 #include "core/util/scene/component_extension.h"
 #include "core/util/text/value_format.h"
 #include "data/tables/guild_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"

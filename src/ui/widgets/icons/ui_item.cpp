@@ -2,7 +2,9 @@
 
 #include "core/data/module_type.h"
 #include "core/ui/ui_frame_extension.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/number_format.h"
 #include "platform/engine/scene_object.h"

@@ -1,6 +1,7 @@
 #include "ui/widgets/inventory/ui_popup_use_all_safety_resources.h"
 
-#include "data/tables/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/inventory/inventory_calls.h"
 #include "net/web_manager.h"

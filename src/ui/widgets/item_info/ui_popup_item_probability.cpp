@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
-#include "data/tables/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"

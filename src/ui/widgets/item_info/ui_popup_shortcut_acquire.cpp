@@ -1,7 +1,8 @@
 #include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
 
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/guidance_tables.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"

@@ -8,7 +8,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/store/categories/common.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "net/web_iprotocol.h"
 #include "platform/engine/routine.h"

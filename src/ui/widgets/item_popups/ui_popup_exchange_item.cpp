@@ -12,7 +12,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "net/protocol/inventory/inventory_calls.h"
 #include "net/web_manager.h"

@@ -6,7 +6,7 @@
 #include "core/ui/ui_frame_extension.h"
 #include "data/records/record_text.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"

@@ -9,7 +9,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/guidance_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "net/net_seams.h"
 #include "platform/engine/scene_object.h"

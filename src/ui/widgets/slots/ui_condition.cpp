@@ -8,7 +8,7 @@
 #include "data/state/target_data.h"
 #include "data/store/categories/conditional_ui.h"
 #include "data/store/manager.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/system_tables.h"
 #include "data/tables/to_localize.h"

@@ -5,7 +5,7 @@
 #include "core/ui/ui_frame_extension.h"
 #include "data/state/base/ship_targets.h"
 #include "data/store/categories/common.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/template.h"

@@ -4,7 +4,7 @@
 
 #include "core/util/scene/scene_object_extension.h"
 #include "data/tables/commander_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "display/adapter_component.h"
 #include "display/atlas_define.h"

@@ -20,7 +20,11 @@
 #include "data/records/commander_records.h"
 #include "data/records/guild_records.h"
 #include "data/tables/core_text_services.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/mission_tables.h"
+#include "data/tables/string_tables.h"
+#include "data/tables/system_tables.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 

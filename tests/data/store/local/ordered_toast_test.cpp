@@ -13,7 +13,8 @@
 #include "data/store/local/data_local.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/system_tables.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 

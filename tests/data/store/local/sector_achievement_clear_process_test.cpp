@@ -19,7 +19,9 @@
 #include "data/store/local_manager.h"
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
-#include "data/tables/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
 

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "data/store/categories/task.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/mission_tables.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/store_tables.h"
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/event/dark_zone_calls.h"

@@ -17,7 +17,7 @@
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/records/council_records.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/council/council_calls.h"

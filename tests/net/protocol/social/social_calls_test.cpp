@@ -7,7 +7,7 @@
 
 #include "data/store/local/local_seams.h"
 #include "data/tables/event_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/mission_tables.h"
 #include "data/tables/reward_tables.h"
 #include "net/protocol/catalogue_test_support.h"

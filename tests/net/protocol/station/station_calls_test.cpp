@@ -5,7 +5,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "net/protocol/catalogue_test_support.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/protocol/inventory/inventory_calls.h"

@@ -13,7 +13,6 @@
 
 #include "data/store/local/local_seams.h"
 #include "data/store/local/toast_message.h"
-#include "data/tables/manager.h"
 #include "data/tables/table_services.h"
 #include "platform/engine/device.h"
 #include "platform/widgets/button.h"

@@ -7,7 +7,9 @@
 
 #include "data/store/local/toast_message.h"
 #include "data/tables/game_config_table.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_facade.h"

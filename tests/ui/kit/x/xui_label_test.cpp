@@ -6,7 +6,8 @@
 
 #include "core/time/timer.h"
 #include "core/x/x_date_time.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/scene_object.h"

@@ -16,7 +16,8 @@
 
 #include "core/ui/template_file.h"
 #include "data/tables/core_text_services.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"

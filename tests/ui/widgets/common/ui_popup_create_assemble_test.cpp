@@ -21,6 +21,12 @@
 #include "ui/kit/x/xui_label.h"
 #include "ui/kit/x/xui_tab_group.h"
 #include "ui/widgets/common/ui_popup_create_assemble.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/skill_tables.h"
+#include "data/tables/string_tables.h"
 
 namespace CommonWidgetsTest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "icon_fixture.h"
 #include "platform/widgets/sprite.h"

@@ -8,7 +8,10 @@
 
 #include "data/tables/core_text_services.h"
 #include "data/tables/table_services.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/string_tables.h"
 #include "icon_fixture.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/button.h"

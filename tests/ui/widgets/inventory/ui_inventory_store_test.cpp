@@ -20,6 +20,9 @@
 #include "net/protocol/store/store_calls.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/scroll_view.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/store_tables.h"
 
 namespace InventoryTest {
 namespace {

@@ -5,7 +5,10 @@
 
 #include "../widgets_fixture.h"
 #include "core/ui/template_file.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/reward_tables.h"
+#include "data/tables/string_tables.h"
 #include "ui/framework/sprite_cache.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"

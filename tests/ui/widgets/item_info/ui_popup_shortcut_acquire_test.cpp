@@ -4,7 +4,8 @@
 
 #include "../widgets_fixture.h"
 #include "data/state/state_seams.h"
-#include "data/tables/manager.h"
+#include "data/tables/guidance_tables.h"
+#include "data/tables/manager_decl.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"

@@ -11,7 +11,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "net/web_manager.h"
 #include "platform/widgets/label.h"
 #include "support/fake_http_client.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"

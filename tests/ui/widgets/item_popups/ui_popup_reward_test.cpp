@@ -7,7 +7,7 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/guidance_tables.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "net/net_seams.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/grid.h"

@@ -11,6 +11,8 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/event.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "platform/widgets/label.h"
 #include "ui/framework/ui_popup_page.h"
 #include "ui/widgets/inventory/inventory_fixture.h"

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <typeindex>
 
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "payment_fixture.h"
 #include "platform/widgets/label.h"
 #include "ui/kit/element_button.h"

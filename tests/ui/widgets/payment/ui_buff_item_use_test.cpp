@@ -13,6 +13,8 @@
 #include "ui/content/commander/ui_frame_item_list.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/widgets/ui_buff_item_use.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/item_tables.h"
 
 namespace PaymentTest {
 namespace {
