@@ -1,6 +1,6 @@
 #include "display/fx/ship_level_up.h"
 
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "platform/engine/template.h"
 #include "platform/engine/text_mesh.h"

@@ -8,7 +8,7 @@
 #include "data/tables/commander_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/to_localize.h"
 #include "display/effect/effect_frame.h"

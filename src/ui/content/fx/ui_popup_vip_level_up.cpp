@@ -6,7 +6,7 @@
 
 #include "data/state/state_seams.h"
 #include "data/tables/game_config_table.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/to_localize.h"
 #include "display/effect/effect_frame.h"

@@ -10,7 +10,7 @@
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
 #include "data/store/formulas/production_formulas.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/template.h"

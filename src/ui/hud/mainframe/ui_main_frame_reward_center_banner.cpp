@@ -9,7 +9,7 @@
 #include "data/store/categories/event.h"
 #include "data/store/manager.h"
 #include "data/tables/event_tables.h"
-#include "data/tables/manager.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
