@@ -868,6 +868,7 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
   const size_t atLobby = Output().size();
   const size_t errorsAtLobby = log_->Texts(Engine::LogLevel::Error).size();
   GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  FramesUntil([] { return GameModeManager::IsGameModeField(); });
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
   EXPECT_FALSE(GameModeManager::IsGameModeLobby());
@@ -886,6 +887,7 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
 
   const size_t atField = Output().size();
   GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeLobby);
+  FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
   Frames(6);
   EXPECT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
   EXPECT_FALSE(Zov::Scene::Field::Sector::Manager::IsEntered());
@@ -957,6 +959,7 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
   namespace Field = Zov::Scene::Field;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
   GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+  FramesUntil([] { return GameModeManager::IsGameModeField(); });
   Frames(6);
   auto mode = GameModeManager::GameModeField();
   ASSERT_TRUE(mode) << Output();
@@ -1069,6 +1072,7 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
     mode->SendShortCut(1, 1, 1, "b", [completions] { ++*completions; });
     mode->SmoothMoveAndSelectTarget(Zov::FieldPosition(1, 7, 7), 1.0f, true);
     GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeLobby);
+    FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
     Frames(6);
     EXPECT_EQ(*completions, 4);
     settled();
@@ -1387,6 +1391,7 @@ TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
       Zov::Data::Manager::Common::ApproachInfo()->AddApproachNotify("approach-1", notify);
     }
     GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+    FramesUntil([] { return GameModeManager::IsGameModeField(); });
     Frames(6);
     ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
     EXPECT_EQ(alarms(), c.opened);
@@ -1401,6 +1406,7 @@ TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItF
   using Zov::Scene::Mode::GameModeManager;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  FramesUntil([] { return GameModeManager::IsGameModeField(); });
   Frames(6);
   auto mode = GameModeManager::GameModeField();
   ASSERT_TRUE(mode) << Output();
@@ -1529,10 +1535,12 @@ TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   ASSERT_TRUE(GameModeManager::GameModeLobby());
   EXPECT_TRUE(GameModeManager::GameModeLobby()->ActivatedKolonies().empty());
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  FramesUntil([] { return GameModeManager::IsGameModeField(); });
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
   AddCommandCenter(1);
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeLobby);
+  FramesUntil([] { return GameModeManager::IsGameModeLobby(); });
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeLobby()) << Output();
   auto lobby = GameModeManager::GameModeLobby();
@@ -1547,6 +1555,7 @@ TEST_F(StartUpTest, TheHomeBaseHangsItsColoniesUnderTheMapsColonyRoot) {
   EXPECT_TRUE(Zov::Scene::Lobby::Module::Manager::IsActivated());
   // Leaving hides them; the next home base makes the map again.
   GameModeManager::ChangeGameModeWithEffect(Zov::Scene::Mode::EGameModeType::GameModeField);
+  FramesUntil([] { return GameModeManager::IsGameModeField(); });
   Frames(6);
   ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
   EXPECT_FALSE(Zov::Scene::Lobby::Module::Manager::IsActivated());
@@ -1758,6 +1767,7 @@ TEST_F(StartUpTest, TheDepartureReloadsTheSceneOnlyBelow3100MegabytesOfMemory) {
     ASSERT_TRUE(lobby);
     const size_t atLobby = Output().size();
     GameModeManager::ChangeGameModeWithEffect(EGameModeType::GameModeField);
+    FramesUntil([] { return GameModeManager::IsGameModeField(); });
     Frames(6);
     ASSERT_TRUE(GameModeManager::IsGameModeField()) << Output();
     const std::string toField = Output().substr(atLobby);
