@@ -96,7 +96,9 @@ click_shown() {
   # shellcheck disable=SC2086
   xdotool mousemove --window "$window" $at click 1
 }
-wait_line 'window shows UiPopupDailyBriefing\(Clone\)/buttonClose at ' 20 || exit 1
+# The briefing opens after the home base's start-up calls; a clean sanitized
+# build takes half a minute to get there.
+wait_line 'window shows UiPopupDailyBriefing\(Clone\)/buttonClose at ' 90 || exit 1
 sleep 3
 click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
 wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 20 || exit 1
