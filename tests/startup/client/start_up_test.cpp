@@ -461,6 +461,10 @@ TEST_F(StartUpTest, ATapOnSkipStartsTheGameWithoutWaitingForTheBackground) {
     // first and start the game with no skip to tap. Until the skip shows, a
     // frame waits for the answer of a call on its way before the clock moves.
     if (!skipShown && Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(200);
+    // The socket's answers come on threads of their own: while the session
+    // start's lock is held, a frame also gives them some real time.
+    if (!skipShown && Zov::Scene::Ui::Helper_::LoadingRefCount() > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     auto page = root ? root->GetOpened<UiPatchSkip>() : Engine::Ref<UiPatchSkip>();
     if (!page || !page->SkipButton() || !page->SkipButton()->sceneObject()->activeInHierarchy()) return;
     skipShown = true;

@@ -30,6 +30,7 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/mainframe/banner_item_pool.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -333,32 +334,11 @@ void UiMainFrameFundBanner::DisposeFundTimers() {
 }
 
 Engine::Ref<UiMainFrameFundBannerItem> UiMainFrameFundBanner::PopItem() {
-  Engine::Ref<UiMainFrameFundBannerItem> item;
-  while (!item && !_pool.empty()) {
-    item = _pool.back();
-    _pool.pop_back();
-  }
-  if (!item && uiframeBannerItem) {
-    auto made = Engine::ObjectOps::Instantiate(uiframeBannerItem->sceneObject());
-    if (made) item = made->GetComponent<UiMainFrameFundBannerItem>();
-  }
-  if (!item) return item;
-  _visibleItems.push_back(item);
-  if (table) item->transform()->SetParent(table->transform(), false);
-  item->transform()->localPosition(Engine::Vector3(0, 0, 0));
-  item->transform()->localScale(Engine::Vector3(1, 1, 1));
-  item->sceneObject()->SetActive(true);
-  return item;
+  return PopBannerItem(_pool, _visibleItems, uiframeBannerItem, table);
 }
 
 void UiMainFrameFundBanner::AllPush() {
-  for (auto& item : _visibleItems) {
-    if (!item) continue;
-    item->sceneObject()->SetActive(false);
-    if (widgetPooledparent) item->transform()->SetParent(widgetPooledparent->transform(), false);
-    _pool.push_back(item);
-  }
-  _visibleItems.clear();
+  PushBannerItems(_visibleItems, _pool, widgetPooledparent);
   _centered.Reset();
 }
 

@@ -26,6 +26,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/mainframe/banner_item_pool.h"
 
 namespace Zov::Scene::Ui::Content::MainFrame {
 
@@ -245,32 +246,11 @@ void UiMainFramePackageBanner::RefreshFreebox(const std::shared_ptr<PackageStore
 }
 
 Engine::Ref<UiMainFramePackageBannerItem> UiMainFramePackageBanner::PopItem() {
-  Engine::Ref<UiMainFramePackageBannerItem> item;
-  while (!item && !_poolItems.empty()) {
-    item = _poolItems.back();
-    _poolItems.pop_back();
-  }
-  if (!item && uiframePackageItem) {
-    auto made = Engine::ObjectOps::Instantiate(uiframePackageItem->sceneObject());
-    if (made) item = made->GetComponent<UiMainFramePackageBannerItem>();
-  }
-  if (!item) return item;
-  _visibleItems.push_back(item);
-  if (table) item->transform()->SetParent(table->transform(), false);
-  item->transform()->localPosition(Engine::Vector3(0, 0, 0));
-  item->transform()->localScale(Engine::Vector3(1, 1, 1));
-  item->sceneObject()->SetActive(true);
-  return item;
+  return PopBannerItem(_poolItems, _visibleItems, uiframePackageItem, table);
 }
 
 void UiMainFramePackageBanner::AllPush() {
-  for (auto& item : _visibleItems) {
-    if (!item) continue;
-    item->sceneObject()->SetActive(false);
-    if (widgetPooledparent) item->transform()->SetParent(widgetPooledparent->transform(), false);
-    _poolItems.push_back(item);
-  }
-  _visibleItems.clear();
+  PushBannerItems(_visibleItems, _poolItems, widgetPooledparent);
   _centered.Reset();
 }
 
