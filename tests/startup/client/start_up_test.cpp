@@ -841,13 +841,20 @@ TEST_F(StartUpTest, AResumeRefreshesReconnectsOrGoesToTheIntroByTheTimeAway) {
     clock_->Advance(c.away);
     Engine::FrameLoop::Main().Step();  // the first frame back reads the clock
     Engine::Application::RaiseApplicationPause(false);
-    Frames(20);
-    EXPECT_EQ(std::count(flags->begin(), flags->end(), resumeFlags), c.resumeRefreshes);
     // The development server's refresh answer names no guild: the guild is
     // asked for in full (info, buildings, war, support) after each resume.
     using GuildFlag = Zov::Net::Web::Protocol::RefreshGuild::Flag;
     const int32_t guildInfo = static_cast<int32_t>(GuildFlag::Info) | static_cast<int32_t>(GuildFlag::GuildBuilding) |
                               static_cast<int32_t>(GuildFlag::War) | static_cast<int32_t>(GuildFlag::Support);
+    // The refreshes and the way back through the intro wait on the server's
+    // answers: wait by the wall's clock for the end state, then a few frames
+    // more so that a refresh sent twice would be seen.
+    FramesUntil([&] {
+      const bool refreshed = std::count(flags->begin(), flags->end(), resumeFlags) >= c.resumeRefreshes &&
+                             std::count(guildFlags->begin(), guildFlags->end(), guildInfo) >= c.resumeRefreshes;
+      return refreshed && (c.intro ? loadEnds() >= 2u : *resumed >= 1);
+    });
+    Frames(3);
     EXPECT_EQ(std::count(guildFlags->begin(), guildFlags->end(), guildInfo), c.resumeRefreshes);
     EXPECT_EQ(server_.Socket().Connections() - connections, c.newConnections);
     EXPECT_EQ(loadEnds(), c.intro ? 2u : 1u) << Output();
