@@ -10,6 +10,7 @@
 #include "net/auth_manager.h"
 #include "net/web_manager.h"
 #include "platform/engine/application.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
@@ -54,6 +55,7 @@ void ScenePatch::Retire(std::shared_ptr<T>& screen) {
 }
 
 void ScenePatch::Start() {
+  if (transitionCamera) transitionCamera->depth = -10.0f;
   AuthManager::ClearNetEvents();
   LoadProgress();
 }
@@ -335,6 +337,8 @@ void ScenePatch::StartGame() {
   skipPageOpen = false;
   _patchSkip = {};  // closed with the main root below
   RunReport::Step("start game");
+  if (transitionCamera) transitionCamera->depth = 100.0f;
+  if (sceneTransition) sceneTransition->SetActive(false);
   ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().ReportAttributionEvent, "data download complete");
   _introDirectBg = {};  // closed with the main root below
   Retire(_patchProgress);
@@ -348,13 +352,15 @@ void ScenePatch::StartGame() {
                          : Engine::Ref<Ui::Content::Popup::SceneTransitionUnloading>();
   if (unloading) {
     RunReport::Step("unloading transition");
-    unloading->Set({}, [self] {
+    unloading->Set(sceneTransition, [self] {
       if (self) self->OnStartEnd();
     });
   } else {
     StartCoroutine([](Engine::Ref<ScenePatch> patch) -> Engine::Routine {
       co_await Engine::WaitForNextFrame();
-      if (patch) patch->OnStartEnd();
+      if (!patch) co_return;
+      if (patch->sceneTransition) patch->sceneTransition->SetActive(true);
+      patch->OnStartEnd();
     }(self));
   }
   Zov::Net::Web::Manager::EnableLog(false);
@@ -373,7 +379,14 @@ void ScenePatch::OnStartEnd() {
 
 void RegisterPatchScene() {
   Engine::SceneManager::RegisterSceneContent(ScenePatch::kSceneName, [](Engine::Scene) {
-    Engine::SceneObject::Create("ScenePatch")->AddComponent<ScenePatch>();
+    // The transition effect has nothing of ours to draw: its camera draws no
+    // layer, so no UI layer ever falls back to it.
+    auto camera = Engine::SceneObject::Create("TransitionCamera")->AddComponent<Engine::Camera>();
+    camera->cullingMask = 0;
+    auto transition = Engine::SceneObject::Create("SceneTransition");
+    auto patch = Engine::SceneObject::Create("ScenePatch")->AddComponent<ScenePatch>();
+    patch->transitionCamera = camera;
+    patch->sceneTransition = transition;
   });
 }
 

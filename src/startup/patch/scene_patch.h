@@ -23,6 +23,10 @@ class UiIntroDirectBackground;
 class UiPatchSkip;
 }
 
+namespace Engine {
+class Camera;
+}
+
 namespace Zov::Scene::Patch {
 
 class ScenePatch : public Engine::Component {
@@ -32,6 +36,12 @@ class ScenePatch : public Engine::Component {
   using ErrorPtr = std::shared_ptr<Zov::Platform::Error::ErrorCode>;
   using InfoPtr = std::shared_ptr<Zov::Platform::Interface::IPlatformAuthInfo>;
 
+  // The camera of the scene-transition effect: behind everything while the
+  // patch runs, in front once the game starts.
+  Engine::Ref<Engine::Camera> transitionCamera;
+  // The scene-transition object: hidden while the unloading transition plays,
+  // shown again when it ends.
+  Engine::Ref<Engine::SceneObject> sceneTransition;
   // The direction background on the main root while it is open.
   Engine::Ref<Ui::Content::Intro::UiIntroDirectBackground> _introDirectBg;
   std::shared_ptr<Ui::Content::Intro::UiPatchProgress> _patchProgress;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/application.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
 #include "startup/client/run_report.h"
@@ -79,6 +80,25 @@ TEST_F(ScenePatchTest, StartGameRunsOnceAndHandsTheGameOverOnce) {
   EXPECT_EQ(cinematic, 1u);
 }
 
+// The transition camera sits behind everything while the patch runs and in
+// front from the game's start; the scene-transition object is hidden for the
+// hand-over and shown again when it ends.
+TEST_F(ScenePatchTest, TheTransitionCameraAndObjectFollowThePatchAndTheHandOver) {
+  auto camera = Engine::SceneObject::Create("TransitionCamera")->AddComponent<Engine::Camera>();
+  auto transition = Engine::SceneObject::Create("SceneTransition");
+  auto patch = Engine::SceneObject::Create("ScenePatch")->AddComponent<Zov::Scene::Patch::ScenePatch>();
+  patch->transitionCamera = camera;
+  patch->sceneTransition = transition;
+  StepFrame();
+  EXPECT_EQ(camera->depth, -10.0f);
+  EXPECT_TRUE(transition->activeSelf());
+  patch->StartGame();
+  EXPECT_EQ(camera->depth, 100.0f);
+  EXPECT_FALSE(transition->activeSelf());
+  StepFrames(2);
+  EXPECT_TRUE(transition->activeSelf());
+  EXPECT_EQ(camera->depth, 100.0f);
+}
 
 // A banned account's Yes offers the sign-in choice on the phones; the pick
 // signs in with that provider. Where the choice cannot open, the guest
