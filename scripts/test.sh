@@ -5,6 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake --preset dev
+# A clean build pays for unity batches (a third less CPU for the screens);
+# an edit-and-rebuild loop does not (a changed source recompiles its batch),
+# so only this command turns them on. ZOV_UNITY=OFF keeps one unit a source.
+cmake --preset dev -DZOV_UNITY="${ZOV_UNITY:-ON}"
 cmake --build --preset dev -j "$(bash scripts/jobs.sh)"
 ctest --preset dev
