@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "bench_ratios.h"
 #include "tape_walk.h"
 #include "core/x/json_value.h"
@@ -161,6 +163,126 @@ void BM_SimdjsonParseWalkAndMake(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonParseWalkAndMake);
 
+// What a C++ program would write instead of a generic mapper, for the
+// reference: the same records filled by hand, member by member by name, over
+// nlohmann-json's tree and over simdjson's DOM (no type registry, no
+// reflection, no range checks).
+std::shared_ptr<Module> HandModule(const nlohmann::json& m) {
+  auto module = std::make_shared<Module>();
+  module->id = m.value("id", int64_t{0});
+  module->level = m.value("level", -1);
+  module->module_type = m.value("module_type", std::string());
+  module->is_active = m.value("is_active", false);
+  module->hp_ratio = m.value("hp_ratio", 0.0f);
+  if (auto it = m.find("location"); it != m.end()) module->location = it->get<std::vector<int32_t>>();
+  if (auto it = m.find("production"); it != m.end()) {
+    module->production.reserve(it->size());
+    for (const auto& p : *it) {
+      auto& out = module->production.emplace_back();
+      out.item_key = p.value("item_key", 0);
+      out.amount = p.value("amount", int64_t{0});
+      out.rate = p.value("rate", 0.0);
+    }
+  }
+  if (auto it = m.find("task"); it != m.end() && it->is_object()) {
+    module->task = std::make_shared<Task>();
+    module->task->task_type = it->value("task_type", std::string());
+    module->task->start_time = it->value("start_time", int64_t{0});
+    module->task->end_time = it->value("end_time", int64_t{0});
+    if (auto t = it->find("targets"); t != it->end()) module->task->targets = t->get<std::vector<int32_t>>();
+  }
+  if (auto it = m.find("buffs"); it != m.end()) {
+    for (const auto& [key, value] : it->items()) module->buffs.try_emplace(key, value.get<int32_t>());
+  }
+  return module;
+}
+
+void BM_NlohmannHandMapping(benchmark::State& state) {
+  const std::string& text = Text();
+  for (auto _ : state) {
+    const nlohmann::json root = nlohmann::json::parse(text);
+    auto response = std::make_shared<Response>();
+    response->server_time = root.value("server_time", int64_t{0});
+    response->user_id = root.value("user_id", std::string());
+    response->status = root.value("status", 0);
+    response->message = root.value("message", std::string());
+    const auto& modules = root.at("modules");
+    response->modules.reserve(modules.size());
+    for (const auto& m : modules) response->modules.push_back(HandModule(m));
+    benchmark::DoNotOptimize(response);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_NlohmannHandMapping);
+
+template <typename T>
+T Get(simdjson::dom::element e, const char* key, T fallback) {
+  T value;
+  return e[key].get(value) == simdjson::SUCCESS ? value : fallback;
+}
+
+std::vector<int32_t> IntList(simdjson::dom::element e, const char* key) {
+  std::vector<int32_t> out;
+  simdjson::dom::array list;
+  if (e[key].get(list) != simdjson::SUCCESS) return out;
+  out.reserve(list.size());
+  for (simdjson::dom::element v : list) out.push_back(static_cast<int32_t>(int64_t(v.get_int64())));
+  return out;
+}
+
+void BM_SimdjsonHandMapping(benchmark::State& state) {
+  const std::string& text = Text();
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    if (parser.parse(text).get(root) != simdjson::SUCCESS) state.SkipWithError("parse");
+    auto response = std::make_shared<Response>();
+    response->server_time = Get<int64_t>(root, "server_time", 0);
+    response->user_id = std::string(Get<std::string_view>(root, "user_id", {}));
+    response->status = static_cast<int32_t>(Get<int64_t>(root, "status", 0));
+    response->message = std::string(Get<std::string_view>(root, "message", {}));
+    simdjson::dom::array modules(root["modules"].value_unsafe());
+    response->modules.reserve(modules.size());
+    for (simdjson::dom::element m : modules) {
+      auto module = std::make_shared<Module>();
+      module->id = Get<int64_t>(m, "id", 0);
+      module->level = static_cast<int32_t>(Get<int64_t>(m, "level", -1));
+      module->module_type = std::string(Get<std::string_view>(m, "module_type", {}));
+      module->is_active = Get<bool>(m, "is_active", false);
+      module->hp_ratio = static_cast<float>(Get<double>(m, "hp_ratio", 0.0));
+      module->location = IntList(m, "location");
+      simdjson::dom::array production;
+      if (m["production"].get(production) == simdjson::SUCCESS) {
+        module->production.reserve(production.size());
+        for (simdjson::dom::element p : production) {
+          auto& out = module->production.emplace_back();
+          out.item_key = static_cast<int32_t>(Get<int64_t>(p, "item_key", 0));
+          out.amount = Get<int64_t>(p, "amount", 0);
+          out.rate = Get<double>(p, "rate", 0.0);
+        }
+      }
+      simdjson::dom::element task;
+      if (m["task"].get(task) == simdjson::SUCCESS && task.is_object()) {
+        module->task = std::make_shared<Task>();
+        module->task->task_type = std::string(Get<std::string_view>(task, "task_type", {}));
+        module->task->start_time = Get<int64_t>(task, "start_time", 0);
+        module->task->end_time = Get<int64_t>(task, "end_time", 0);
+        module->task->targets = IntList(task, "targets");
+      }
+      simdjson::dom::object buffs;
+      if (m["buffs"].get(buffs) == simdjson::SUCCESS) {
+        for (auto member : buffs) {
+          module->buffs.try_emplace(std::string(member.key), static_cast<int32_t>(int64_t(member.value.get_int64())));
+        }
+      }
+      response->modules.push_back(std::move(module));
+    }
+    benchmark::DoNotOptimize(response);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_SimdjsonHandMapping);
+
 // The same parse with the reading rules applied (the number-form check).
 void BM_JsonDocumentParse(benchmark::State& state) {
   const std::string& text = Text();
@@ -211,4 +333,7 @@ ZOV_BENCH_RATIOS_MAIN({"BM_RecordMapping", "BM_SimdjsonParseOnly", "mapping / si
                       {"BM_SimdjsonParseWalkAndMake", "BM_SimdjsonParseOnly", "parse + walk + records made / parse",
                        0.0},
                       {"BM_JsonDocumentParse", "BM_SimdjsonParseOnly", "facade parse / simdjson parse", 0.0},
+                      {"BM_RecordMapping", "BM_SimdjsonHandMapping", "mapping / hand-written over simdjson", 0.0},
+                      {"BM_RecordMapping", "BM_NlohmannHandMapping", "mapping / hand-written over nlohmann-json",
+                       0.0},
                       {"BM_RecordWriting", nullptr, "writing records (MB/s, goal the least)", 200.0})

@@ -17,6 +17,11 @@
 #include <vector>
 
 #include "bench_ratios.h"
+#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "tape_walk.h"
 #include "core/x/record.h"
 #include "core/x/json_value.h"
@@ -95,6 +100,45 @@ const std::vector<TableText>& LargeSet() {
     out.push_back({"string", StringRows(20u << 20)});
     // The same room as a text read from a file, given where the texts stay.
     for (auto& t : out) t.text.reserve(t.text.size() + Zov::X::JsonDocument::kPadding);
+    return out;
+  }();
+  return set;
+}
+
+// About 60 MB made of the real sample tables: every table's rows repeated
+// (the same number of times for every table, so the set keeps the sample's mix
+// of columns, types and texts), members in the tables' own order. A row's
+// first member, where it is an integer key, is moved by the table's key span
+// each copy, so the keys stay unique as the load expects them.
+const std::vector<TableText>& RealLargeSet() {
+  static const std::vector<TableText> set = [] {
+    size_t sampleBytes = 0;
+    for (const auto& t : SampleSet()) sampleBytes += t.text.size();
+    const size_t copies = sampleBytes ? (60u << 20) / sampleBytes : 0;
+    std::vector<TableText> out;
+    for (const auto& t : SampleSet()) {
+      auto rows = nlohmann::ordered_json::parse(t.text, nullptr, false);
+      if (!rows.is_array()) continue;
+      int64_t low = INT64_MAX, high = INT64_MIN;
+      for (const auto& row : rows) {
+        if (!row.is_object() || row.empty() || !row.begin()->is_number_integer()) continue;
+        low = std::min(low, row.begin()->get<int64_t>());
+        high = std::max(high, row.begin()->get<int64_t>());
+      }
+      const int64_t span = high >= low ? high - low + 1 : 0;
+      const bool moveKeys = span > 0 && high + span * static_cast<int64_t>(copies) < INT32_MAX;
+      nlohmann::ordered_json big = nlohmann::ordered_json::array();
+      for (size_t c = 0; c < copies; ++c) {
+        for (auto row : rows) {
+          if (moveKeys && row.is_object() && !row.empty() && row.begin()->is_number_integer()) {
+            *row.begin() = row.begin()->get<int64_t>() + span * static_cast<int64_t>(c);
+          }
+          big.push_back(std::move(row));
+        }
+      }
+      out.push_back({t.name, big.dump()});
+      out.back().text.reserve(out.back().text.size() + Zov::X::JsonDocument::kPadding);
+    }
     return out;
   }();
   return set;
@@ -311,6 +355,8 @@ void BM_LoadLargeSet(benchmark::State& state) { LoadSet(state, LargeSet()); }
 void BM_SimdjsonLargeSet(benchmark::State& state) { SimdjsonSet(state, LargeSet(), true); }
 void BM_SimdjsonColdLargeSet(benchmark::State& state) { SimdjsonSet(state, LargeSet(), false); }
 void BM_FacadeLargeSet(benchmark::State& state) { FacadeSet(state, LargeSet()); }
+void BM_LoadRealLargeSet(benchmark::State& state) { LoadSet(state, RealLargeSet()); }
+void BM_SimdjsonColdRealLargeSet(benchmark::State& state) { SimdjsonSet(state, RealLargeSet(), false); }
 
 BENCHMARK(BM_LoadSampleSet);
 BENCHMARK(BM_WalkSampleSet);
@@ -322,6 +368,8 @@ BENCHMARK(BM_LoadLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonColdLargeSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FacadeLargeSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRealLargeSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonColdRealLargeSet)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -333,4 +381,6 @@ ZOV_BENCH_RATIOS_MAIN({"BM_LoadSampleSet", "BM_SimdjsonSampleSet", "sample set: 
                       {"BM_LoadSampleSet", "BM_RowsFloorSampleSet", "sample set: load / parse + walk + rows made", 0.0},
                       {"BM_LoadLargeSet", "BM_SimdjsonColdLargeSet", "60 MB set: load / simdjson cold parse", 2.0},
                       {"BM_LoadLargeSet", "BM_SimdjsonLargeSet", "60 MB set: load / simdjson warm parse", 0.0},
-                      {"BM_LoadLargeSet", "BM_FacadeLargeSet", "60 MB set: load / facade parse", 0.0})
+                      {"BM_LoadLargeSet", "BM_FacadeLargeSet", "60 MB set: load / facade parse", 0.0},
+                      {"BM_LoadRealLargeSet", "BM_SimdjsonColdRealLargeSet",
+                       "60 MB of the sample tables: load / simdjson cold parse", 2.0})
