@@ -2,6 +2,7 @@
 // finding by class.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include <memory>
 
 #include "platform/engine/clock.h"
@@ -36,7 +37,11 @@ struct World {
 void BM_FrameWithComponents(benchmark::State& state) {
   World world;
   for (int i = 0; i < state.range(0); ++i) Engine::SceneObject::Create("o")->AddComponent<Ticker>();
+  world.Frame();
+  const uint64_t before = ZovBench::Allocations();
   for (auto _ : state) world.Frame();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(ZovBench::Allocations() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(100)->Arg(1000)->Arg(10000);

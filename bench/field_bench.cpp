@@ -4,6 +4,7 @@
 // against a brute-force scan of every record.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include <memory>
 #include <random>
 #include <vector>
@@ -154,10 +155,13 @@ void BM_FieldFixedStep(benchmark::State& state) {
     galaxy.clock->Advance(0.02);
     Engine::FrameLoop::Main().Step();
   }
+  const uint64_t before = ZovBench::Allocations();
   for (auto _ : state) {
     galaxy.clock->Advance(0.02);
     Engine::FrameLoop::Main().Step();
   }
+  state.counters["allocs_per_step"] =
+      static_cast<double>(ZovBench::Allocations() - before) / static_cast<double>(state.iterations());
   state.counters["in_view"] = static_cast<double>(Sector::Manager::LastVisibleEntityCount());
   state.counters["objects"] = static_cast<double>(Object::Manager::ActivatedObjects().size());
   steps.Dispose();

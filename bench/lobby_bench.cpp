@@ -5,6 +5,7 @@
 // (what a VIP change asks) is measured apart.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +86,10 @@ struct HomeBase {
 
 void BM_HomeBaseFrame(benchmark::State& state) {
   HomeBase base;
+  const uint64_t before = ZovBench::Allocations();
   for (auto _ : state) base.Frame();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(ZovBench::Allocations() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_HomeBaseFrame);

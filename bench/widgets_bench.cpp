@@ -4,6 +4,7 @@
 // dragging over grids of buttons; and the hit test of one screen point.
 #include <benchmark/benchmark.h>
 
+#include "alloc_counter.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +177,20 @@ void BM_WidgetFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_WidgetFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of the same root with nothing changing: no touch, nothing moved.
+// Its cost should follow what changed (nothing), and it should allocate nothing.
+void BM_WidgetStillFrame(benchmark::State& state) {
+  Root root(20, 100);
+  root.Frame();
+  root.Frame();
+  const uint64_t before = ZovBench::Allocations();
+  for (auto _ : state) root.Frame();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(ZovBench::Allocations() - before) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_WidgetStillFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_WidgetHitTest(benchmark::State& state) {
   Root root(20, 100);
