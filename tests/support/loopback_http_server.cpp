@@ -84,6 +84,11 @@ LoopbackReply LoopbackReply::Text(std::string body, int status) {
   r.contentType = "text/plain";
   return r;
 }
+LoopbackReply LoopbackReply::WholeIgnoringRange(std::string body) {
+  LoopbackReply r = Text(std::move(body));
+  r.ignoreRange = true;
+  return r;
+}
 LoopbackReply LoopbackReply::Silent() {
   LoopbackReply r;
   r.mode = ServeMode::Silent;
@@ -272,8 +277,19 @@ void LoopbackHttpServer::Serve(const void* reqPtr, void* resPtr) {
     case ServeMode::Answer:
       // A range request of a whole answer: left to the library, which sends
       // 206 with the asked bytes (or 416) only while the status is unset.
-      if (reply.status != 200 || !req.has_header("Range")) res.status = reply.status;
+      if (reply.status != 200 || !req.has_header("Range") || reply.ignoreRange) res.status = reply.status;
       for (const auto& [k, v] : reply.headers) res.set_header(k, v);
+      if (reply.ignoreRange) {
+        // The library cuts any answer of known length to the range asked
+        // for; a chunked one it sends whole.
+        auto body = std::make_shared<std::string>(reply.body);
+        res.set_chunked_content_provider(reply.contentType, [body](size_t offset, httplib::DataSink& sink) {
+          if (offset < body->size()) sink.write(body->data() + offset, body->size() - offset);
+          sink.done();
+          return true;
+        });
+        break;
+      }
       res.set_content(reply.body, reply.contentType);
       break;
     case ServeMode::CutBody: {

@@ -59,6 +59,9 @@ struct LoopbackReply {
   ServeMode mode = ServeMode::Answer;
   double delaySeconds = 0.0;
   size_t cutAfterBytes = 0;
+  // An answer that sends its whole body (200) even to a range request, as a
+  // server without range support does.
+  bool ignoreRange = false;
 
   static LoopbackReply Json(std::string body, int status = 200);
   static LoopbackReply Text(std::string body, int status = 200);
@@ -67,6 +70,7 @@ struct LoopbackReply {
   static LoopbackReply CutBody(std::string body, size_t cutAfterBytes);
   static LoopbackReply Slow(LoopbackReply reply, double delaySeconds);
   static LoopbackReply Trickle(std::string body, size_t pieceBytes);
+  static LoopbackReply WholeIgnoringRange(std::string body);
 };
 
 class LoopbackHttpServer {

@@ -1,7 +1,6 @@
 #include "core/x/x_file_manager.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 #include "core/util/text/string_utility.h"
 #include "platform/engine/application.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/net/sha1.h"
 
 namespace Zov::X {
 
@@ -190,36 +190,6 @@ std::string Utf16ToUtf8(std::string_view bytes, bool big_endian) {
   return out;
 }
 
-std::string Hex(const unsigned char* digest, unsigned int size) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(size * 2);
-  for (unsigned int i = 0; i < size; ++i) {
-    out.push_back(kDigits[digest[i] >> 4]);
-    out.push_back(kDigits[digest[i] & 0x0F]);
-  }
-  return out;
-}
-
-class Sha1 {
- public:
-  Sha1() : ctx_(EVP_MD_CTX_new()) { ok_ = ctx_ && EVP_DigestInit_ex(ctx_, EVP_sha1(), nullptr) == 1; }
-  ~Sha1() { EVP_MD_CTX_free(ctx_); }
-  Sha1(const Sha1&) = delete;
-  Sha1& operator=(const Sha1&) = delete;
-  void Update(const void* data, size_t size) { ok_ = ok_ && EVP_DigestUpdate(ctx_, data, size) == 1; }
-  std::string Final() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (!ok_ || EVP_DigestFinal_ex(ctx_, digest, &size) != 1) return {};
-    return Hex(digest, size);
-  }
-
- private:
-  EVP_MD_CTX* ctx_;
-  bool ok_ = false;
-};
-
 // The time a missing file counts as written: the earliest one there is.
 XFileManager::Time Earliest() { return XFileManager::Time::min(); }
 
@@ -385,7 +355,7 @@ std::string XFileManager::GetSHA1Hash(const std::string& path) {
   if (!IsExists(path)) return {};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  Sha1 sha;
+  Engine::Net::Sha1 sha;
   char buffer[64 * 1024];
   while (in) {
     in.read(buffer, sizeof buffer);
@@ -395,7 +365,7 @@ std::string XFileManager::GetSHA1Hash(const std::string& path) {
 }
 
 std::string XFileManager::GetSHA1HashString(std::string_view text) {
-  Sha1 sha;
+  Engine::Net::Sha1 sha;
   sha.Update(text.data(), text.size());
   return sha.Final();
 }

@@ -123,6 +123,7 @@ class BackgroundDownloads::Store {
     request.url = d->url_;
     request.downloadPath = d->path_;
     request.resume = true;
+    request.sha1 = true;
     request.maxBodyBytes = 0;
     std::weak_ptr<BackgroundDownload> weak = d;
     d->request_ = Http::Send(
@@ -135,6 +136,7 @@ class BackgroundDownloads::Store {
           if (response.contentLength >= 0) self->total_ = response.contentLength;
           if (response.isSuccess()) {
             self->state_ = BackgroundDownloadState::Succeeded;
+            self->sha1_ = response.sha1;
           } else {
             self->state_ = BackgroundDownloadState::Failed;
             self->error_ = response.error.empty() ? std::string("Download failed") : response.error;

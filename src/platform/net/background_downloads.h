@@ -32,6 +32,9 @@ class BackgroundDownload {
   int64_t totalBytes() const { return total_; }  // -1 while unknown
   // 0 to 1; 0 while the total is unknown.
   float progress() const;
+  // Once succeeded: the file's SHA-1 (upper-case hexadecimal), computed as it
+  // was written; empty when not known (a download that ended in an earlier run).
+  const std::string& sha1() const { return sha1_; }
 
  private:
   friend class BackgroundDownloads;
@@ -41,6 +44,7 @@ class BackgroundDownload {
   std::string error_;
   uint64_t received_ = 0;
   int64_t total_ = -1;
+  std::string sha1_;
   uint64_t request_ = 0;
   bool released_ = false;
 };

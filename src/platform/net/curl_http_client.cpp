@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/net/http.h"
+#include "platform/net/sha1.h"
 
 namespace Engine::Net {
 namespace {
@@ -56,6 +57,10 @@ struct Transfer {
   bool errorBody = false;     // an error answer's body stays out of the file
   bool tooLarge = false;
   bool fileError = false;
+  // The running SHA-1 of the file (HttpRequest::sha1); `digestFromStart`
+  // once it covers the file from its first byte.
+  std::unique_ptr<Sha1> digest;
+  bool digestFromStart = false;
   char errorBuffer[CURL_ERROR_SIZE] = {0};
 
   ~Transfer() {
@@ -68,6 +73,44 @@ struct Transfer {
     if (headerList) curl_slist_free_all(headerList);
   }
 };
+
+// Starts the running SHA-1 of a download that asked for it: over the stored
+// bytes of a partial file the answer continues, read once, then over each
+// piece as it is written.
+bool StartDigest(Transfer* t) {
+  if (!t->request.sha1 || !t->file || t->digestFromStart) return true;
+  t->digest = std::make_unique<Sha1>();
+  if (t->resumeOffset > 0) {
+    FILE* stored = std::fopen(t->tempPath.c_str(), "rb");
+    if (!stored) return false;
+    std::vector<char> buffer(64 * 1024);
+    uint64_t left = t->resumeOffset;
+    while (left > 0) {
+      const size_t want = static_cast<size_t>(std::min<uint64_t>(left, buffer.size()));
+      const size_t got = std::fread(buffer.data(), 1, want, stored);
+      if (got == 0) break;
+      t->digest->Update(buffer.data(), got);
+      left -= got;
+    }
+    std::fclose(stored);
+    if (left > 0) return false;
+  }
+  t->digestFromStart = true;
+  return true;
+}
+
+// The digest of a whole file on disk, for the rare answer that wrote nothing.
+void StartDigestOfFile(Transfer& t, const std::string& path) {
+  t.digest = std::make_unique<Sha1>();
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return;
+  std::vector<char> buffer(64 * 1024);
+  size_t got = 0;
+  while ((got = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) t.digest->Update(buffer.data(), got);
+  const bool ok = !std::ferror(in);
+  std::fclose(in);
+  t.digestFromStart = ok;
+}
 
 // The first body bytes of a download to a file: an error answer's body is
 // kept in memory, and a whole answer to a range request starts the file over.
@@ -86,7 +129,7 @@ bool CheckBodyStatus(Transfer* t) {
     t->received = 0;
     t->resumeOffset = 0;
   }
-  return true;
+  return StartDigest(t);
 }
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
@@ -109,6 +152,7 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
       t->fileError = true;
       return 0;
     }
+    if (t->digest) t->digest->Update(data, n);
   } else {
     t->body.append(data, n);
   }
@@ -385,6 +429,10 @@ class CurlHttpClient final : public IHttpClient {
         return r;
       }
       t.tempPath.clear();
+      // An answer without body bytes never started the digest: the file is
+      // what the partial file held, or nothing.
+      if (t.request.sha1 && !t.digestFromStart) StartDigestOfFile(t, t.request.downloadPath);
+      if (t.digest && t.digestFromStart) r.sha1 = t.digest->Final();
     }
     r.result = HttpResult::Success;
     r.body = std::move(t.body);

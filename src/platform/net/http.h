@@ -43,6 +43,11 @@ struct HttpRequest {
   // file over; 416 (nothing left to send) drops the partial file. Progress,
   // `receivedBytes` and `contentLength` then count the whole file.
   bool resume = false;
+  // With `downloadPath`: the file's SHA-1 is computed as its bytes are
+  // written (a partial file that the answer continues is read once for its
+  // stored bytes) and given in the answer, so a check of the file reads
+  // nothing again and holds no frame for it.
+  bool sha1 = false;
   // Bodies above this size (after content decoding) end the transfer as a
   // network error; 0 means no limit.
   uint64_t maxBodyBytes = kDefaultMaxBodyBytes;
@@ -63,6 +68,9 @@ struct HttpResponse {
   int64_t contentLength = -1;  // the answer's declared length; -1 when unknown
   uint64_t receivedBytes = 0;
   uint64_t resumedFrom = 0;  // bytes already in the partial file the answer continued
+  // With `HttpRequest::sha1`, on success: the SHA-1 of the whole file, 40
+  // upper-case hexadecimal digits; empty otherwise.
+  std::string sha1;
   bool timedOut = false;
 
   bool isSuccess() const { return result == HttpResult::Success; }

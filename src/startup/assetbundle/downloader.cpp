@@ -56,7 +56,7 @@ Engine::Routine Downloader::DownloadFileInternal(std::string fileName, std::stri
     if (onComplete) onComplete(false);
     co_return;
   }
-  const bool stored = StoreDownloadedFile(fileName, temp);
+  const bool stored = StoreDownloadedFile(fileName, temp, download->response().sha1);
   if (onComplete) onComplete(stored);
 }
 
@@ -120,7 +120,7 @@ Engine::Routine Downloader::ProcessDownload(std::shared_ptr<Engine::Net::Backgro
   if (download->isFailed()) {
     XFileManager::RemoveCacheFile(fileName);
   } else {
-    ok = StoreDownloadedFile(fileName, download->path());
+    ok = StoreDownloadedFile(fileName, download->path(), download->sha1());
   }
   Engine::Net::BackgroundDownloads::Release(download);
   if (onComplete) onComplete(ok);
@@ -137,7 +137,8 @@ void Downloader::SaveCacheFile(const std::string& fileName, const std::string& h
   if (callback) callback(true);
 }
 
-bool Downloader::StoreDownloadedFile(const std::string& fileName, const std::string& downloadedPath) {
+bool Downloader::StoreDownloadedFile(const std::string& fileName, const std::string& downloadedPath,
+                                     const std::string& sha1) {
   const std::string target = XFileManager::GetPersistentDataPath(fileName);
   // The marker goes first: from here until the new one is written, the file
   // counts as not cached, whatever happens in between.
@@ -147,7 +148,7 @@ bool Downloader::StoreDownloadedFile(const std::string& fileName, const std::str
     return false;
   }
   bool saved = false;
-  SaveCacheFile(fileName, XFileManager::GetSHA1Hash(target), [&](bool ok) { saved = ok; });
+  SaveCacheFile(fileName, sha1.empty() ? XFileManager::GetSHA1Hash(target) : sha1, [&](bool ok) { saved = ok; });
   return saved;
 }
 

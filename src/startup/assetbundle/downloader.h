@@ -49,7 +49,9 @@ class Downloader {
   // Moves a finished download (`downloadedPath`) to the file's place and
   // then writes the marker with the file's SHA-1. False when a step fails;
   // the download is gone either way.
-  bool StoreDownloadedFile(const std::string& fileName, const std::string& downloadedPath);
+  // `sha1`: the file's digest taken as it was written; empty: the file is read.
+  bool StoreDownloadedFile(const std::string& fileName, const std::string& downloadedPath,
+                           const std::string& sha1 = {});
 
   // The temporary name a file is downloaded under ("<file>.download").
   static std::string DownloadPath(const std::string& fileName);

@@ -15,6 +15,8 @@ std::shared_ptr<ForegroundDownload> ForegroundDownload::Start(std::string url, s
   // Bundles and videos are large: without a known size only the stall rule
   // ends a dead transfer.
   request.maxBodyBytes = maxBodyBytes;
+  // The file's check reads the digest taken as it was written.
+  request.sha1 = true;
   std::weak_ptr<ForegroundDownload> weak = download;
   download->request_ = Engine::Net::Http::Send(
       std::move(request),

@@ -151,7 +151,9 @@ class Resources {
   // copy first) and then writes the cache marker. The entry's state follows
   // (is_cached, needDownload, error); false when a step failed, and the
   // download is gone either way.
-  bool StoreDownloadedBundle(BundleInfo& info, const std::string& downloadedPath);
+  // `sha1`: the file's digest taken as it was written (upper-case hex);
+  // empty: the file is read to take it.
+  bool StoreDownloadedBundle(BundleInfo& info, const std::string& downloadedPath, const std::string& sha1 = {});
   // Tests: called at each stage of StoreDownloadedBundle ("verified",
   // "renamed", "marked"), so a crash test can end the process there.
   static void SetStoreStageHookForTests(std::function<void(std::string_view)> hook);

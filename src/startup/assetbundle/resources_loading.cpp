@@ -25,9 +25,9 @@ std::string Lower(std::string text) {
 }
 
 // The manifest hash is the first 128 bits of the bundle file's SHA-1.
-bool MatchesManifest(const BundleInfo& info, const std::string& path) {
+bool MatchesManifest(const BundleInfo& info, const std::string& path, const std::string& written) {
   if (info.filesize > 0 && XFileManager::GetFileSize(path) != info.filesize) return false;
-  const std::string sha1 = XFileManager::GetSHA1Hash(path);
+  const std::string sha1 = written.empty() ? XFileManager::GetSHA1Hash(path) : written;
   return sha1.size() == 40 && Lower(sha1.substr(0, 32)) == info.hash.ToString();
 }
 
@@ -58,14 +58,14 @@ std::string Resources::DownloadPath(const std::string& bundleName) {
   return path.empty() ? path : path + ".download";
 }
 
-bool Resources::StoreDownloadedBundle(BundleInfo& info, const std::string& downloadedPath) {
+bool Resources::StoreDownloadedBundle(BundleInfo& info, const std::string& downloadedPath, const std::string& sha1) {
   const std::string& name = info.bundle_name;
   const std::string target = BundlePath(name);
   const std::string hashText = info.hash.ToString();
   // The marker goes first: until the new one is written the bundle counts as
   // not cached, whatever happens in between.
   XFileManager::RemoveCacheFile(name);
-  const bool matches = !target.empty() && MatchesManifest(info, downloadedPath);
+  const bool matches = !target.empty() && MatchesManifest(info, downloadedPath, sha1);
   if (matches && info.bundle) info.Unload(true);
   if (matches) Stage("verified");
   if (!matches || !XFileManager::Rename(downloadedPath, target, true)) {
@@ -121,7 +121,7 @@ Engine::Routine Resources::DownloadBundleInternal(std::shared_ptr<BundleInfo> in
     Fail(*info, onComplete);
     co_return;
   }
-  const bool stored = StoreDownloadedBundle(*info, temp);
+  const bool stored = StoreDownloadedBundle(*info, temp, request->response().sha1);
   if (onComplete) onComplete(stored);
 }
 
@@ -167,7 +167,7 @@ Engine::Routine Resources::ProcessDownload(std::shared_ptr<Engine::Net::Backgrou
     info->error = "AssetBundle Download failed = " + info->bundle_name;
   } else {
     info->error.clear();
-    ok = StoreDownloadedBundle(*info, download->path());
+    ok = StoreDownloadedBundle(*info, download->path(), download->sha1());
     if (!ok && info->error == "AssetBundle Cache Save failed") info->error.clear();
   }
   Engine::Net::BackgroundDownloads::Release(download);

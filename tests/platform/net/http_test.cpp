@@ -1,4 +1,5 @@
 #include "platform/net/http.h"
+#include "platform/net/sha1.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +340,57 @@ TEST_F(HttpDownloadTest, ResumableDownloadContinuesAfterACutWithARange) {
   ASSERT_EQ(requests.size(), 3u);
   EXPECT_EQ(requests[1].Header("Range"), "");
   EXPECT_EQ(requests[2].Header("Range"), "bytes=" + std::to_string(kept) + "-");
+}
+
+// A download that asks for its SHA-1 gets the digest of the whole file,
+// taken as the bytes were written: the same for a file sent at once, one
+// continued after a cut (the stored bytes counted) and one whose range the
+// server ignored (the stored bytes dropped).
+TEST_F(HttpDownloadTest, TheFilesSha1IsTakenAsItIsWrittenAlsoAcrossAResume) {
+  std::string payload(300000, '\0');
+  for (size_t i = 0; i < payload.size(); ++i) payload[i] = static_cast<char>(i * 53 % 241);
+  Engine::Net::Sha1 whole;
+  whole.Update(payload.data(), payload.size());
+  const std::string expected = whole.Final();
+  ASSERT_EQ(expected.size(), 40u);
+  struct Case {
+    const char* name;
+    bool cutFirst;      // the first answer is cut, the second continues it
+    bool ignoreRange;   // the second answer is the whole body again (200)
+  };
+  const Case cases[] = {
+      {"at once", false, false},
+      {"continued after a cut", true, false},
+      {"started over by a server that ignores ranges", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_);
+    std::atomic<int> calls{0};
+    server_.Handle("/bundle.bin", [&](const ZovTest::RecordedRequest& request) {
+      const int n = calls++;
+      if (c.cutFirst && n == 0) return LoopbackReply::CutBody(payload, 70000);
+      if (c.ignoreRange && !request.Header("Range").empty()) return LoopbackReply::WholeIgnoringRange(payload);
+      return LoopbackReply::Text(payload);  // a range is answered with the bytes asked for
+    });
+    HttpRequest req = Get("/bundle.bin");
+    req.downloadPath = (dir_ / "bundle.bin").string();
+    req.resume = true;
+    req.sha1 = true;
+    req.maxBodyBytes = 0;
+    if (c.cutFirst) {
+      auto cut = SendAndWait(req);
+      ASSERT_TRUE(cut);
+      EXPECT_TRUE(cut->isNetworkError());
+      EXPECT_TRUE(cut->sha1.empty());
+    }
+    auto done = SendAndWait(req);
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(done->isSuccess()) << done->error;
+    EXPECT_EQ(done->resumedFrom > 0, c.cutFirst && !c.ignoreRange);
+    EXPECT_TRUE(ReadFile(dir_ / "bundle.bin") == payload);
+    EXPECT_EQ(done->sha1, expected);
+  }
 }
 
 // The service over a fake transport: deadlines, ordering and re-entrance.

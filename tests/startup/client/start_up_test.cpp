@@ -1640,10 +1640,11 @@ TEST_F(StartUpTest, TheHomeBasesScreenAlarmOpensForAnApproachAndClosesWithTheHom
   };
   namespace P = Zov::Data::Source::Packet;
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::AddRadarNotify>(approach("approach-1"))});
-  Frames(0.1);
-  EXPECT_EQ(alarms(), 1u);
+  // Waited for by the wall's clock, like the session's other waits: on a
+  // busy machine the alarm has been seen to need more than three frames.
+  EXPECT_TRUE(FramesUntil([&] { return alarms() == 1u; }, 20));
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::AddRadarNotify>(approach("approach-2"))});
-  Frames(0.1);
+  Frames(0.5);
   EXPECT_EQ(alarms(), 1u) << "one alarm at a time";
 
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::DeleteRadarNotify>(approach("approach-1")),
