@@ -465,6 +465,10 @@ void InstallClient(const ClientSetup& setup) {
                   handler.AddOnStoped(std::move(onStopped));
                   return [handler]() mutable { handler.Stop(0.0f, 0.0f); };
                 });
+  KeepOrInstall(Scene::Ui::Content::Fx::EffectPopupSeamsOf().PlaySoundUILoopFor, [](int32_t key, float seconds) {
+    Zov::Sound::AudioHandler handler = Zov::Sound::SoundHelper::PlaySoundUI(key, 0, true);
+    handler.Stop(seconds, 0.0f);
+  });
   // Clips that are not built in come from the sound bundles, read at once.
   KeepOrInstall(Zov::Sound::SoundSeamsOf().LoadBundleAudioClip,
                 [](int32_t kind, const std::string& name) -> std::shared_ptr<Engine::AudioClip> {

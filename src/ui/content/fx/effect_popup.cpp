@@ -112,6 +112,7 @@ namespace {
 void ListEffectPopupSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = EffectPopupSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, PlaySoundUIStoppable);
+  ZOV_SEAM_MEMBER(visitor, seams, PlaySoundUILoopFor);
 }
 const Engine::SeamGroup kEffectPopupSeamsGroup("Zov::Scene::Ui::Content::Fx::EffectPopupSeamsOf()",
                                                &ListEffectPopupSeams, sizeof(EffectPopupSeams),

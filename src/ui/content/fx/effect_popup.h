@@ -83,6 +83,9 @@ struct EffectPopupSeams {
   // Plays the UI sound `soundKey`; `onStopped` runs once when it stops. The
   // answer stops it at once (none when no sound plays).
   std::function<std::function<void()>(int32_t soundKey, std::function<void()> onStopped)> PlaySoundUIStoppable;
+  // Plays the UI sound `soundKey` as a loop (no limit on copies) and stops it
+  // `seconds` later, without a fade.
+  std::function<void(int32_t soundKey, float seconds)> PlaySoundUILoopFor;
 };
 
 EffectPopupSeams& EffectPopupSeamsOf();
