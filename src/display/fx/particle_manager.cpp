@@ -290,7 +290,10 @@ void ParticleManager::UpdateRemoveList(float elapsedTime) {
   }
 }
 
-void ParticleManager::OnUpdate(float elapsedTime) { UpdateRemoveList(elapsedTime); }
+void ParticleManager::OnUpdate(float elapsedTime) {
+  UpdateRemoveList(elapsedTime);
+  if (auto camera = ZOV_CALL_SEAM(DisplaySeamsOf().GameModeCameraPosition)) _CameraPos = *camera;
+}
 
 void ParticleManager::Update() { OnUpdate(static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime)); }
 

@@ -79,6 +79,8 @@ class ParticleManager : public XSingletonSceneObject<ParticleManager> {
   void SetLastEmitterKey(int32_t key) { _lastNewEmitterkey = key; }
   size_t RegisteredCount() const { return _emitterTemplates.size(); }
   size_t PendingRemovals() const { return _removeList.size(); }
+  // The game mode camera's position as of the last frame.
+  Engine::Vector3 CameraPos() const { return _CameraPos; }
 
   void OnGoToIntroScene() { Release(); }
   void OnGoToPatchScene() { Release(); }

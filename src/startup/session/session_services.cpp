@@ -448,6 +448,12 @@ void InstallClient(const ClientSetup& setup) {
   KeepOrInstall(display.SetIconResource, [](const Engine::Ref<Widgets::Sprite>& sprite, int32_t type) {
     Scene::Ui::Extension::SetIconResource(sprite, static_cast<Data::EResourceType>(type));
   });
+  // Particles are shown or hidden by their distance to the mode's camera.
+  KeepOrInstall(display.GameModeCameraPosition, []() -> std::optional<Engine::Vector3> {
+    auto mode = Scene::Mode::GameModeManager::CurrentGameMode();
+    if (!mode || !mode->mode_camera) return std::nullopt;
+    return mode->mode_camera->transform()->position();
+  });
   Scene::Mode::GameModeManager::RegisterBuiltInTemplates();
   // What the store, the facade and the transition popups ask of the modes.
   using Scene::Mode::GameModeManager;

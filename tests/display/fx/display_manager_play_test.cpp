@@ -275,3 +275,21 @@ TEST_F(DisplayManagerPlayTest, AnimationEventsPlayAndStopTheObjectsDisplays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The particles measure their distance from the current game mode's camera,
+// read every frame; without a mode or camera the last position stays.
+TEST_F(DisplayManagerPlayTest, TheParticleManagerFollowsTheGameModesCamera) {
+  ASSERT_GT(manager->Play("dm_lobby_module_build_complete", Engine::Vector3{}, module->transform(), true), 0);
+  auto particles = ParticleManager::Instance();
+  ASSERT_TRUE(particles);
+  cameraPosition = Engine::Vector3{3, 40, -12};
+  StepFrame();
+  EXPECT_FLOAT_EQ(particles->CameraPos().y, 40.0f);
+  cameraPosition.reset();
+  StepFrame();
+  EXPECT_FLOAT_EQ(particles->CameraPos().z, -12.0f) << "kept while no camera is there";
+}
+
+}  // namespace
