@@ -22,6 +22,8 @@
 #include "platform/widgets/animated_alpha.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "../../widgets/widgets_fixture.h"
@@ -169,6 +171,32 @@ TEST_F(UiPopupFirstKillResultTest, AnEmptyOrUnknownEnemyClosesAtOnceWithoutATrig
   }
   EXPECT_TRUE(triggers.empty());
   EXPECT_TRUE(loads.empty());
+}
+
+// The ordered popup queue hands the rewards and the enemy over as text;
+// rewards that do not read are left out.
+TEST_F(UiPopupFirstKillResultTest, TheQueueOpensItWithItsRewardsAndEnemyAndHearsItClose) {
+  Zov::UiFacadeSeam seam;
+  int closed = 0;
+  ASSERT_TRUE(seam.OpenPopup(UiPopupFirstKillResult::FullName, "items=5001:1200,x:1,5002:,5002:3;enemy=g_pirate_1001",
+                             [&](Zov::Scene::Ui::Result) { ++closed; }));
+  auto popup = Zov::UI_::GetPopUp<UiPopupFirstKillResult>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->TriggerTarget(), "FirstKill:12");
+  LoadPortrait();
+  Tap(popup->buttonSkip);
+  const auto& shown = popup->uiframeItemList->ViewItems();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].Id, 5001);
+  EXPECT_EQ(shown[0].Count, 1200);
+  EXPECT_EQ(shown[1].Id, 5002);
+  EXPECT_EQ(shown[1].Count, 3);
+  Tap(popup->buttonSkip);
+  EXPECT_EQ(closed, 1);
+
+  ASSERT_TRUE(seam.OpenPopup(UiPopupFirstKillResult::FullName, "items=5001:1", [&](Zov::Scene::Ui::Result) { ++closed; }));
+  StepFrames(2);
+  EXPECT_EQ(closed, 2) << "no enemy: closed, and the queue goes on";
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_facade_seam.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_progress_bar.h"
 #include "../../widgets/widgets_fixture.h"
@@ -126,6 +128,18 @@ TEST_F(UiPopupNotifyEventPersonalRewardTest, ATapClosesAtOnceAndNothingToShowClo
     StepFrames(2);
     EXPECT_FALSE(popup->IsOpened()) << c.mission;
   }
+}
+
+TEST_F(UiPopupNotifyEventPersonalRewardTest, TheQueueOpensItWithTheMissionPointsAndStepsAndHearsItClose) {
+  Zov::UiFacadeSeam seam;
+  int closed = 0;
+  ASSERT_TRUE(seam.OpenPopup(UiPopupNotifyEventPersonalReward::FullName, "mission=7;point=400;reward=1,2",
+                             [&](Zov::Scene::Ui::Result) { ++closed; }));
+  auto popup = Zov::UI_::GetPopUp<UiPopupNotifyEventPersonalReward>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(Boxes(popup), "CRL");
+  Tap(popup->buttonSkip);
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace
