@@ -17,6 +17,7 @@ void ListDisplaySeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, GetPooledEffect);
   ZOV_SEAM_MEMBER(visitor, seams, SetIconItem);
   ZOV_SEAM_MEMBER(visitor, seams, SetIconResource);
+  ZOV_SEAM_MEMBER(visitor, seams, GameModeCameraPosition);
 }
 const Engine::SeamGroup kDisplaySeamsGroup("Zov::Scene::Display::DisplaySeamsOf()", &ListDisplaySeams,
                                            sizeof(DisplaySeams), 0);

@@ -2,13 +2,14 @@
 // What the display services need of the start-up layer above them: the text
 // assets of a bundle (the particle definitions of `effects_json`) and the
 // pooled instances of the asset manager (the effects the display manager
-// places). Start-up installs both.
+// places), the UI's icons and the game mode's camera. Start-up installs them.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "core/pool/object_pool.h"
+#include "platform/engine/math.h"
 
 namespace Widgets {
 class Sprite;
@@ -28,6 +29,9 @@ struct DisplaySeams {
   // type's (types 1 to 10; others change nothing).
   std::function<void(const Engine::Ref<Widgets::Sprite>& sprite, int32_t itemId)> SetIconItem;
   std::function<void(const Engine::Ref<Widgets::Sprite>& sprite, int32_t resourceType)> SetIconResource;
+  // The world position of the current game mode's camera; none without a
+  // mode or a camera.
+  std::function<std::optional<Engine::Vector3>()> GameModeCameraPosition;
 };
 
 DisplaySeams& DisplaySeamsOf();

@@ -14,6 +14,8 @@
 #include "ui/content/fx/ui_popup_captain_level_up.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"
 #include "ui/content/fx/ui_popup_commander_level_up.h"
+#include "ui/content/fx/ui_popup_first_kill_result.h"
+#include "ui/content/fx/ui_popup_notify_event_personal_reward.h"
 #include "ui/content/fx/ui_popup_vip_level_up.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/event/dark_zone/ui_popup_dark_zone_result.h"
@@ -129,6 +131,8 @@ void LinkFrameTypes() {
       &typeid(Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp),
       &typeid(Content::Fx::CommandCenterLevelUp::UiPopupCommandCenterLevelUp),
       &typeid(Content::Fx::VIPLevelUp::UiPopupVIPLevelUp),
+      &typeid(Content::Fx::FirstKill::UiPopupFirstKillResult),
+      &typeid(Content::Fx::NotifyEventPersonalReward::UiPopupNotifyEventPersonalReward),
       &typeid(UiContentsRoot),  &typeid(UiContentPage),      &typeid(UiGuideContentsPage),
       &typeid(UiStatusBarBackground), &typeid(UiRoot3dContentsRoot), &typeid(UiRoot3dEffectRoot),
       &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),

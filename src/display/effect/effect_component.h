@@ -22,6 +22,14 @@ namespace Zov::Effect::EffectComponent {
 
 enum class EffectComponentLayer : int32_t { Common = 0, Effect = 1, Sound = 2 };
 
+// The tag the template authoring tools read of a component class: its layer
+// and name. Each class carries it as its ComponentLayer and ComponentName
+// constants; nothing at run time reads it.
+struct EffectComponentOptionAttribute {
+  EffectComponentLayer ComponentLayer = EffectComponentLayer::Common;
+  const char* ComponentName = "";
+};
+
 class BaseEffectComponent : public Engine::Component {
  public:
   BaseEffectComponent() = default;

@@ -4,12 +4,17 @@
 
 #include <memory>
 
+#include "core/util/debug/debug.h"
 #include "core/x/x_util.h"
 #include "display/effect/effect_pool.h"
 #include "platform/engine/template.h"
 #include "core/ui/ui_frame_extension.h"
 #include "display/display_seams.h"
+#include "display/display_manager.h"
 #include "platform/engine/camera.h"
+#include "platform/rx/disposable.h"
+#include "platform/rx/frame_sources.h"
+#include "platform/tween/tweener.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/texture.h"
 #include "platform/engine/transform.h"
@@ -65,6 +70,24 @@ const bool kTypes = [] {
   Engine::TemplateTypes::Register<FxUiUiPopupCaptainRecruitScene>(FxUiUiPopupCaptainRecruitScene::FullName)
       .Inherits<EffectFrameData>()
       .Field("effectCamera", &FxUiUiPopupCaptainRecruitScene::effectCamera);
+  Engine::TemplateTypes::Register<FxUiUiPopupDarkZoneResultBattleShip>(FxUiUiPopupDarkZoneResultBattleShip::FullName)
+      .Field("_attackEffectName", &FxUiUiPopupDarkZoneResultBattleShip::_attackEffectName)
+      .Field("_attackEffectDuration", &FxUiUiPopupDarkZoneResultBattleShip::_attackEffectDuration)
+      .Field("_hitEffectName", &FxUiUiPopupDarkZoneResultBattleShip::_hitEffectName)
+      .Field("_hitEffectDuration", &FxUiUiPopupDarkZoneResultBattleShip::_hitEffectDuration)
+      .Field("_explosionEffectName", &FxUiUiPopupDarkZoneResultBattleShip::_explosionEffectName)
+      .Field("_explosionEffectDuration", &FxUiUiPopupDarkZoneResultBattleShip::_explosionEffectDuration);
+  Engine::TemplateTypes::Register<FxUiUiPopupDarkZoneResultBattle>(FxUiUiPopupDarkZoneResultBattle::FullName)
+      .Inherits<EffectFrameData>()
+      .Field("myFleet", &FxUiUiPopupDarkZoneResultBattle::myFleet)
+      .Field("enemyFleet", &FxUiUiPopupDarkZoneResultBattle::enemyFleet)
+      .Field("myFleetIcons", &FxUiUiPopupDarkZoneResultBattle::myFleetIcons)
+      .Field("enemyFleetIcons", &FxUiUiPopupDarkZoneResultBattle::enemyFleetIcons)
+      .Field("myFleetIconsTween", &FxUiUiPopupDarkZoneResultBattle::myFleetIconsTween)
+      .Field("enemyFleetIconsTween", &FxUiUiPopupDarkZoneResultBattle::enemyFleetIconsTween)
+      .Field("myTriggerSkillPivot", &FxUiUiPopupDarkZoneResultBattle::myTriggerSkillPivot)
+      .Field("enemyTriggerSkillPivot", &FxUiUiPopupDarkZoneResultBattle::enemyTriggerSkillPivot)
+      .Field("effectCamera", &FxUiUiPopupDarkZoneResultBattle::effectCamera);
   return true;
 }();
 
@@ -276,6 +299,265 @@ void FxUiUiPopupCaptainRecruitScene::OnDestroy() {
 void FxUiUiPopupCaptainRecruitScene::VisitReferences(Engine::ReferenceVisitor& v) {
   EffectFrameData::VisitReferences(v);
   v(effectCamera);
+}
+
+// ---- the dark-zone battle replay ----
+
+namespace {
+void PlayOn(const std::string& fx, const Engine::Ref<Engine::SceneObject>& target, float lifeTime,
+            Engine::Vector3 forceForward = Engine::Vector3{0, 0, 0}) {
+  if (fx.empty() || !target) return;
+  auto manager = Zov::Scene::Display::DisplayManager::Instance();
+  if (!manager) {
+    Debug::LogError("FxUiUiPopupDarkZoneResultBattle: no display manager to play " + fx);
+    return;
+  }
+  manager->PlayEffectBehavior(fx, target, lifeTime, nullptr, forceForward);
+}
+void SetObjectActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+void SetTransformActive(const Engine::Ref<Engine::Transform>& transform, bool active) {
+  if (transform) transform->sceneObject()->SetActive(active);
+}
+}  // namespace
+
+FxUiUiPopupDarkZoneResultBattleShip::FxUiUiPopupDarkZoneResultBattleShip() { (void)kTypes; }
+FxUiUiPopupDarkZoneResultBattleShip::FxUiUiPopupDarkZoneResultBattleShip(
+    const FxUiUiPopupDarkZoneResultBattleShip& other)
+    : Engine::Component(other),
+      _attackEffectName(other._attackEffectName),
+      _attackEffectDuration(other._attackEffectDuration),
+      _hitEffectName(other._hitEffectName),
+      _hitEffectDuration(other._hitEffectDuration),
+      _explosionEffectName(other._explosionEffectName),
+      _explosionEffectDuration(other._explosionEffectDuration) {}
+FxUiUiPopupDarkZoneResultBattleShip::~FxUiUiPopupDarkZoneResultBattleShip() {
+  if (_cancelablesAttack) _cancelablesAttack->Dispose();
+  if (_cancelablesHit) _cancelablesHit->Dispose();
+}
+
+Rx::CompositeDisposable& FxUiUiPopupDarkZoneResultBattleShip::CancelablesAttack() {
+  if (!_cancelablesAttack) _cancelablesAttack = std::make_shared<Rx::CompositeDisposable>();
+  return *_cancelablesAttack;
+}
+void FxUiUiPopupDarkZoneResultBattleShip::CancelablesAttack(std::shared_ptr<Rx::CompositeDisposable> group) {
+  if (_cancelablesAttack && _cancelablesAttack != group) _cancelablesAttack->Dispose();
+  _cancelablesAttack = std::move(group);
+}
+Rx::CompositeDisposable& FxUiUiPopupDarkZoneResultBattleShip::CancelablesHit() {
+  if (!_cancelablesHit) _cancelablesHit = std::make_shared<Rx::CompositeDisposable>();
+  return *_cancelablesHit;
+}
+void FxUiUiPopupDarkZoneResultBattleShip::CancelablesHit(std::shared_ptr<Rx::CompositeDisposable> group) {
+  if (_cancelablesHit && _cancelablesHit != group) _cancelablesHit->Dispose();
+  _cancelablesHit = std::move(group);
+}
+
+void FxUiUiPopupDarkZoneResultBattleShip::PlayOnShip(const std::string& name, float duration) {
+  PlayOn(name, sceneObject(), duration);
+}
+
+void FxUiUiPopupDarkZoneResultBattleShip::StartRepeated(const std::string& name, float duration,
+                                                        Rx::CompositeDisposable& group) {
+  if (name.empty()) return;
+  if (duration > 0) {
+    Engine::Ref<FxUiUiPopupDarkZoneResultBattleShip> self(this);
+    Rx::Interval(duration, Rx::Scheduler::MainThreadIgnoreTimeScale)
+        .Subscribe([self, name, duration](const int64_t&) {
+          if (self && self->isActiveAndEnabled()) self->PlayOnShip(name, duration);
+        })
+        .AddTo(group);
+  }
+  PlayOnShip(name, duration);
+}
+
+void FxUiUiPopupDarkZoneResultBattleShip::OnEnable() {
+  // A fresh group each time: the old one is disposed, so a ship shown again
+  // never runs two intervals.
+  CancelablesAttack(std::make_shared<Rx::CompositeDisposable>());
+  CancelablesHit(std::make_shared<Rx::CompositeDisposable>());
+  StartRepeated(_attackEffectName, _attackEffectDuration, CancelablesAttack());
+  StartRepeated(_hitEffectName, _hitEffectDuration, CancelablesHit());
+}
+
+void FxUiUiPopupDarkZoneResultBattleShip::OnDisable() {
+  CancelablesAttack().Clear();
+  CancelablesHit().Clear();
+}
+
+void FxUiUiPopupDarkZoneResultBattleShip::Kill() { PlayOnShip(_explosionEffectName, _explosionEffectDuration); }
+
+FxUiUiPopupDarkZoneResultBattle::FxUiUiPopupDarkZoneResultBattle() { (void)kTypes; }
+FxUiUiPopupDarkZoneResultBattle::FxUiUiPopupDarkZoneResultBattle(const FxUiUiPopupDarkZoneResultBattle& other)
+    : EffectFrameData(other),
+      myFleet(other.myFleet),
+      enemyFleet(other.enemyFleet),
+      myFleetIcons(other.myFleetIcons),
+      enemyFleetIcons(other.enemyFleetIcons),
+      myFleetIconsTween(other.myFleetIconsTween),
+      enemyFleetIconsTween(other.enemyFleetIconsTween),
+      myTriggerSkillPivot(other.myTriggerSkillPivot),
+      enemyTriggerSkillPivot(other.enemyTriggerSkillPivot),
+      effectCamera(other.effectCamera) {}
+FxUiUiPopupDarkZoneResultBattle::~FxUiUiPopupDarkZoneResultBattle() = default;
+
+void FxUiUiPopupDarkZoneResultBattle::VisitReferences(Engine::ReferenceVisitor& v) {
+  EffectFrameData::VisitReferences(v);
+  v(myFleet);
+  v(enemyFleet);
+  v(myFleetIcons);
+  v(enemyFleetIcons);
+  v(myFleetIconsTween);
+  v(enemyFleetIconsTween);
+  v(myTriggerSkillPivot);
+  v(enemyTriggerSkillPivot);
+  v(effectCamera);
+}
+
+void FxUiUiPopupDarkZoneResultBattle::EffectRenderTexture(std::shared_ptr<Engine::RenderTexture> texture) {
+  _effectRenderTexture = std::move(texture);
+}
+
+void FxUiUiPopupDarkZoneResultBattle::Awake() {
+  EffectFrameData::Awake();
+  auto ships = [](const Engine::Ref<Engine::SceneObject>& root) {
+    return root ? root->GetComponentsInChildren<FxUiUiPopupDarkZoneResultBattleShip>(true)
+                : std::vector<Engine::Ref<FxUiUiPopupDarkZoneResultBattleShip>>();
+  };
+  auto icons = [](const Engine::Ref<Engine::Transform>& parent) {
+    std::vector<Engine::Ref<Engine::SceneObject>> children;
+    if (!parent) return children;
+    for (int i = 0; i < parent->childCount(); ++i) children.push_back(parent->GetChild(i)->sceneObject());
+    return children;
+  };
+  _myShips = ships(myFleet);
+  _enemyShips = ships(enemyFleet);
+  _myShipIcons = icons(myFleetIcons);
+  _enemyShipIcons = icons(enemyFleetIcons);
+  // A side without ships has no share of HP to lose.
+  _myFleetPerHp = _myShips.empty() ? 0.0f : 100.0f / static_cast<float>(_myShips.size());
+  _enemyFleetPerHp = _enemyShips.empty() ? 0.0f : 100.0f / static_cast<float>(_enemyShips.size());
+  SetTransformActive(myTriggerSkillPivot, false);
+  SetTransformActive(enemyTriggerSkillPivot, false);
+  _effectRenderTexture = std::make_shared<Engine::RenderTexture>(960, 1280, 24, Engine::RenderTextureFormat::ARGB32);
+  _effectRenderTexture->useMipMap = false;
+  _effectRenderTexture->Create();
+  if (effectCamera) {
+    effectCamera->enabled(false);
+    effectCamera->targetTexture = _effectRenderTexture;
+  }
+}
+
+void FxUiUiPopupDarkZoneResultBattle::OnEnable() {
+  EffectFrameData::OnEnable();
+  if (effectCamera) effectCamera->enabled(true);
+}
+
+void FxUiUiPopupDarkZoneResultBattle::OnDisable() {
+  for (const auto* ships : {&_myShips, &_enemyShips})
+    for (const auto& ship : *ships)
+      if (ship) ship->sceneObject()->SetActive(false);
+  for (const auto* icons : {&_myShipIcons, &_enemyShipIcons})
+    for (const auto& icon : *icons) SetObjectActive(icon, true);
+  for (const auto& tween : {myFleetIconsTween, enemyFleetIconsTween}) {
+    if (!tween) continue;
+    tween->ResetToBeginning();
+    tween->sceneObject()->transform()->localPosition(Engine::Vector3{0, 0, 0});
+  }
+  if (effectCamera) effectCamera->enabled(false);
+  EffectFrameData::OnDisable();
+}
+
+void FxUiUiPopupDarkZoneResultBattle::OnDestroy() {
+  if (effectCamera) effectCamera->targetTexture = nullptr;
+  if (_effectRenderTexture) _effectRenderTexture->Release();
+  _effectRenderTexture.reset();
+  EffectFrameData::OnDestroy();
+}
+
+void FxUiUiPopupDarkZoneResultBattle::Reset() {
+  for (const auto* ships : {&_myShips, &_enemyShips})
+    for (const auto& ship : *ships)
+      if (ship) ship->sceneObject()->SetActive(true);
+  SetTransformActive(myTriggerSkillPivot, true);
+  SetTransformActive(enemyTriggerSkillPivot, true);
+}
+
+void FxUiUiPopupDarkZoneResultBattle::Clear() {
+  for (const auto* ships : {&_myShips, &_enemyShips})
+    for (const auto& ship : *ships)
+      if (ship) ship->sceneObject()->SetActive(false);
+  SetTransformActive(myTriggerSkillPivot, false);
+  SetTransformActive(enemyTriggerSkillPivot, false);
+}
+
+FxUiUiPopupDarkZoneResultBattle& FxUiUiPopupDarkZoneResultBattle::SetHp(Location location, float hpPercent) {
+  const bool mine = location == Location::Left;
+  const auto& ships = mine ? _myShips : _enemyShips;
+  const auto& icons = mine ? _myShipIcons : _enemyShipIcons;
+  const float perHp = mine ? _myFleetPerHp : _enemyFleetPerHp;
+  const size_t n = ships.size();
+  for (size_t i = 0; i < n; ++i) {
+    const auto& ship = ships[i];
+    if (!ship) continue;
+    const bool visible = perHp * static_cast<float>(n - i - 1) < hpPercent;
+    if (ship->sceneObject()->activeSelf() == visible) continue;
+    ship->sceneObject()->SetActive(visible);
+    if (i < icons.size()) SetObjectActive(icons[i], visible);
+    if (!visible) ship->Kill();
+  }
+  return *this;
+}
+
+Engine::Ref<Engine::Transform> FxUiUiPopupDarkZoneResultBattle::SkillPivot(Location side) const {
+  return side == Location::Left ? myTriggerSkillPivot : enemyTriggerSkillPivot;
+}
+
+Engine::Vector3 FxUiUiPopupDarkZoneResultBattle::Direction(const Engine::Ref<Engine::Transform>& user,
+                                                           const Engine::Ref<Engine::Transform>& target) {
+  auto pivotPosition = [](const Engine::Ref<Engine::Transform>& t) {
+    Engine::Ref<Engine::Transform> pivot = t ? t->Find("fx_pivot") : Engine::Ref<Engine::Transform>();
+    return pivot ? pivot->position() : Engine::Vector3{0, 0, 0};
+  };
+  return (pivotPosition(target) - pivotPosition(user)).normalized();
+}
+
+void FxUiUiPopupDarkZoneResultBattle::TriggerSkillFromUser(Location user, const std::string& fx) {
+  auto pivot = SkillPivot(user);
+  if (pivot) PlayOn(fx, pivot->sceneObject(), kTriggerSkillLifeTime);
+}
+
+void FxUiUiPopupDarkZoneResultBattle::TriggerSkillFromUser(const Engine::Ref<Engine::Transform>& user,
+                                                           const std::string& fx,
+                                                           const Engine::Ref<Engine::Transform>& target) {
+  if (!user) return;
+  if (!target) {
+    PlayOn(fx, user->sceneObject(), kTriggerSkillLifeTime);
+    return;
+  }
+  PlayOn(fx, user->sceneObject(), kTriggerSkillLifeTime, Direction(user, target));
+}
+
+void FxUiUiPopupDarkZoneResultBattle::TriggerSkillFromUser(Location user, const std::string& fx, Location target) {
+  TriggerSkillFromUser(SkillPivot(user), fx, SkillPivot(target));
+}
+
+void FxUiUiPopupDarkZoneResultBattle::TriggerSkillToTarget(const Engine::Ref<Engine::Transform>& user,
+                                                           const std::string& fx,
+                                                           const Engine::Ref<Engine::Transform>& target) {
+  if (!target) return;
+  PlayOn(fx, target->sceneObject(), kTriggerSkillLifeTime, Direction(user, target));
+}
+
+void FxUiUiPopupDarkZoneResultBattle::TriggerSkillToTarget(Location user, const std::string& fx, Location target) {
+  TriggerSkillToTarget(SkillPivot(user), fx, SkillPivot(target));
+  // The struck side's icons shake from their start.
+  const auto& tween = target == Location::Left ? myFleetIconsTween : enemyFleetIconsTween;
+  if (tween) {
+    tween->PlayForward();
+    tween->ResetToBeginning();
+  }
 }
 
 }  // namespace Zov::Effect::EffectFrame::FrameData

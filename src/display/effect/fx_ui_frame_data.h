@@ -13,6 +13,7 @@
 namespace Widgets {
 class Label;
 class Sprite;
+class Tweener;
 class Widget;
 }  // namespace Widgets
 namespace Engine {
@@ -20,6 +21,9 @@ class Camera;
 class RenderTexture;
 class TextMesh;
 }  // namespace Engine
+namespace Rx {
+class CompositeDisposable;
+}
 
 namespace Zov::Effect::EffectFrame::FrameData {
 
@@ -214,6 +218,116 @@ class FxUiUiPopupCaptainRecruitScene : public EffectFrameData {
   void OnDestroy() override;
 
  private:
+  std::shared_ptr<Engine::RenderTexture> _effectRenderTexture;
+};
+
+// One ship of the dark-zone battle replay: while shown it fires its attack
+// and hit effects (once at once, then every duration when that is above 0,
+// in real time, so a paused or slowed game does not stall the replay), and
+// it explodes when the battle hides it.
+class FxUiUiPopupDarkZoneResultBattleShip : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Effect.EffectFrame.FrameData.FxUiUiPopupDarkZoneResultBattleShip";
+  FxUiUiPopupDarkZoneResultBattleShip();
+  FxUiUiPopupDarkZoneResultBattleShip(const FxUiUiPopupDarkZoneResultBattleShip& other);
+  ~FxUiUiPopupDarkZoneResultBattleShip() override;
+
+  // Plays the explosion effect on the ship.
+  void Kill();
+  // The subscription groups of the repeated effects, made on first use;
+  // setting a new group disposes the old one.
+  Rx::CompositeDisposable& CancelablesAttack();
+  void CancelablesAttack(std::shared_ptr<Rx::CompositeDisposable> group);
+  Rx::CompositeDisposable& CancelablesHit();
+  void CancelablesHit(std::shared_ptr<Rx::CompositeDisposable> group);
+
+  std::string _attackEffectName;
+  float _attackEffectDuration = 0.0f;
+  std::string _hitEffectName;
+  float _hitEffectDuration = 0.0f;
+  std::string _explosionEffectName;
+  float _explosionEffectDuration = 0.0f;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void StartRepeated(const std::string& name, float duration, Rx::CompositeDisposable& group);
+  void PlayOnShip(const std::string& name, float duration);
+  std::shared_ptr<Rx::CompositeDisposable> _cancelablesAttack;
+  std::shared_ptr<Rx::CompositeDisposable> _cancelablesHit;
+};
+
+// "fx_ui_UiPopupDarkZoneResult_battle": a small battle of two fleets that
+// its own camera films into a texture for the dark-zone result popup. Ships
+// vanish from the first to the last as a side's HP falls; skills play on
+// each side's pivot.
+class FxUiUiPopupDarkZoneResultBattle : public EffectFrameData {
+ public:
+  static constexpr const char* FullName = "Zov.Effect.EffectFrame.FrameData.FxUiUiPopupDarkZoneResultBattle";
+  static constexpr const char* kEffectName = "fx_ui_UiPopupDarkZoneResult_battle";
+  static constexpr const char* kStateStart = "fx_ui_UiPopupDarkZoneResult_battle_start";
+  static constexpr float kTriggerSkillLifeTime = 2.0f;
+  // The sides of the result popup: Left is the player's, Right the enemy's.
+  enum class Location : int32_t { Left = 0, Right = 1 };
+
+  FxUiUiPopupDarkZoneResultBattle();
+  FxUiUiPopupDarkZoneResultBattle(const FxUiUiPopupDarkZoneResultBattle& other);
+  ~FxUiUiPopupDarkZoneResultBattle() override;
+
+  // 960 x 1280, 24-bit depth, 8-bit RGBA, no mip maps; made at wake-up.
+  std::shared_ptr<Engine::RenderTexture> EffectRenderTexture() const { return _effectRenderTexture; }
+  void EffectRenderTexture(std::shared_ptr<Engine::RenderTexture> texture);
+
+  // Every ship of both sides and both skill pivots shown.
+  void Reset();
+  // Every ship and both skill pivots hidden.
+  void Clear();
+  // Ship i of n stays shown while 100/n * (n - i - 1) < hpPercent; a ship
+  // hidden by the call explodes, one shown again resumes its effects.
+  FxUiUiPopupDarkZoneResultBattle& SetHp(Location location, float hpPercent);
+  void TriggerSkillFromUser(Location user, const std::string& fx);
+  void TriggerSkillFromUser(Location user, const std::string& fx, Location target);
+  void TriggerSkillToTarget(Location user, const std::string& fx, Location target);
+  void TriggerSkillFromUser(const Engine::Ref<Engine::Transform>& user, const std::string& fx,
+                            const Engine::Ref<Engine::Transform>& target);
+  void TriggerSkillToTarget(const Engine::Ref<Engine::Transform>& user, const std::string& fx,
+                            const Engine::Ref<Engine::Transform>& target);
+
+  Engine::Ref<Engine::SceneObject> myFleet;
+  Engine::Ref<Engine::SceneObject> enemyFleet;
+  Engine::Ref<Engine::Transform> myFleetIcons;
+  Engine::Ref<Engine::Transform> enemyFleetIcons;
+  Engine::Ref<Widgets::Tweener> myFleetIconsTween;
+  Engine::Ref<Widgets::Tweener> enemyFleetIconsTween;
+  Engine::Ref<Engine::Transform> myTriggerSkillPivot;
+  Engine::Ref<Engine::Transform> enemyTriggerSkillPivot;
+  Engine::Ref<Engine::Camera> effectCamera;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+  // Read access for callers and tests.
+  const std::vector<Engine::Ref<FxUiUiPopupDarkZoneResultBattleShip>>& MyShips() const { return _myShips; }
+  const std::vector<Engine::Ref<FxUiUiPopupDarkZoneResultBattleShip>>& EnemyShips() const { return _enemyShips; }
+  const std::vector<Engine::Ref<Engine::SceneObject>>& MyShipIcons() const { return _myShipIcons; }
+  const std::vector<Engine::Ref<Engine::SceneObject>>& EnemyShipIcons() const { return _enemyShipIcons; }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  Engine::Ref<Engine::Transform> SkillPivot(Location side) const;
+  static Engine::Vector3 Direction(const Engine::Ref<Engine::Transform>& user,
+                                   const Engine::Ref<Engine::Transform>& target);
+  std::vector<Engine::Ref<FxUiUiPopupDarkZoneResultBattleShip>> _myShips;
+  std::vector<Engine::Ref<FxUiUiPopupDarkZoneResultBattleShip>> _enemyShips;
+  std::vector<Engine::Ref<Engine::SceneObject>> _myShipIcons;
+  std::vector<Engine::Ref<Engine::SceneObject>> _enemyShipIcons;
+  float _myFleetPerHp = 0.0f;
+  float _enemyFleetPerHp = 0.0f;
   std::shared_ptr<Engine::RenderTexture> _effectRenderTexture;
 };
 

@@ -97,6 +97,56 @@ void DisplayEvent::OnAnimationEvent(const Engine::AnimationEvent& e) {
   else if (fn == "Event_OnEffectEnd") Event_OnEffectEnd(arg);
   else if (fn == "Event_ActiveObject") Event_ActiveObject(arg);
   else if (fn == "Event_DeActiveObject") Event_DeActiveObject(arg);
+  else if (fn == "Event_ConstructEffectAll")
+    Event_ConstructEffectAll(static_cast<QNStructureConstructEffect::ConstructStatus>(e.intParameter));
+}
+
+void DisplayEvent::Start() { _construct = GetComponent<QNStructureConstructEffect>(); }
+
+void DisplayEvent::CollectConstructEffects() {
+  // The object first, then each child's subtree in child order.
+  std::vector<Engine::Ref<Engine::Transform>> stack{transform()};
+  while (!stack.empty()) {
+    auto node = stack.back();
+    stack.pop_back();
+    if (!node) continue;
+    for (const auto& effect : node->sceneObject()->GetComponents<QNStructureConstructEffect>()) _trChildList.push_back(effect);
+    for (int i = node->childCount() - 1; i >= 0; --i) stack.push_back(node->GetChild(i));
+  }
+}
+
+void DisplayEvent::Event_ConstructEffectAll(QNStructureConstructEffect::ConstructStatus status) {
+  if (bFlagBanChangeState) {
+    _Flagstatus = status;
+    return;
+  }
+  if (_trChildList.empty()) CollectConstructEffects();
+  for (const auto& effect : _trChildList) {
+    if (!effect) continue;
+    if (!effect->enabled()) effect->enabled(true);
+    effect->SetStatus(status);
+  }
+}
+
+void DisplayEvent::OnSelectStatus(QNStructureConstructEffect::ConstructStatus status) { Event_ConstructEffectAll(status); }
+
+QNStructureConstructEffect::ConstructStatus DisplayEvent::getConstructStatus() {
+  if (_trChildList.empty()) return QNStructureConstructEffect::ConstructStatus::None;
+  const auto& first = _trChildList.front();
+  if (!first) return QNStructureConstructEffect::ConstructStatus::None;
+  if (!first->enabled()) first->enabled(true);
+  return first->constructStatus;
+}
+
+void DisplayEvent::OnSelect(bool bSelect) {
+  if (bSelect) {
+    _Flagstatus = getConstructStatus();
+    Event_ConstructEffectAll(QNStructureConstructEffect::ConstructStatus::ModuleSelect);
+    bFlagBanChangeState = true;
+  } else {
+    bFlagBanChangeState = false;
+    Event_ConstructEffectAll(_Flagstatus);
+  }
 }
 
 }  // namespace Zov::Scene::Display

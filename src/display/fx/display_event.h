@@ -4,6 +4,9 @@
 // animator calls its Event_ operations by name with the event's text.
 #include <map>
 #include <string>
+#include <vector>
+
+#include "display/effect/qn_structure_construct_effect.h"
 
 #include "platform/engine/animator.h"
 #include "platform/engine/component.h"
@@ -28,6 +31,16 @@ class DisplayEvent : public Engine::Component, public Engine::AnimationEventRece
   void Event_ActiveObject(const std::string& ObjectName);
   void Event_DeActiveObject(const std::string& ObjectName);
 
+  // Every construction effect of the subtree given `status`; while the object
+  // is selected the status is only remembered for the deselection.
+  void Event_ConstructEffectAll(QNStructureConstructEffect::ConstructStatus status);
+  void OnSelectStatus(QNStructureConstructEffect::ConstructStatus status);
+  // The first construction effect's status; None without one.
+  QNStructureConstructEffect::ConstructStatus getConstructStatus();
+  // Selecting shows the selection look and holds later changes back;
+  // deselecting applies the status from before (or the last one asked for).
+  void OnSelect(bool bSelect);
+
   // The animator's events, by function name.
   void OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override;
 
@@ -36,7 +49,16 @@ class DisplayEvent : public Engine::Component, public Engine::AnimationEventRece
  private:
   void LogError(const std::string& PlayfunctionName, const std::string& sName) const;
 
+  void CollectConstructEffects();
+
   std::map<std::string, int32_t> _displayMap;
+  Engine::Ref<QNStructureConstructEffect> _construct;
+  std::vector<Engine::Ref<QNStructureConstructEffect>> _trChildList;
+  QNStructureConstructEffect::ConstructStatus _Flagstatus = QNStructureConstructEffect::ConstructStatus::None;
+  bool bFlagBanChangeState = false;
+
+ protected:
+  void Start() override;
 };
 
 }  // namespace Zov::Scene::Display

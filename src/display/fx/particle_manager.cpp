@@ -204,9 +204,10 @@ void ParticleManager::MakeParticle(ParticleEmitterTemplate& emitter) {
     // renderers, so later subtrees carry the earlier values too.
     Engine::MaterialPropertyBlock block;
     auto apply = [&](const Engine::Ref<Engine::Transform>& node) {
-      std::vector<Engine::Ref<Engine::ParticleSystemRenderer>> renderers;
-      GetChild_Recursively<Engine::ParticleSystemRenderer>(node, renderers);
-      for (const auto& renderer : renderers) renderer->SetPropertyBlock(block);
+      _cRendererLists.clear();
+      GetChild_Recursively<Engine::ParticleSystemRenderer>(node, _cRendererLists);
+      for (const auto& renderer : _cRendererLists) renderer->SetPropertyBlock(block);
+      _cRendererLists.clear();
     };
     if (auto node = NodeAtPath(emitter._template, d.CoreEffectName); node && d.CoreColor.a > 0) {
       block.SetColor(_CoreColor, ColorOf(d.CoreColor));
@@ -290,7 +291,10 @@ void ParticleManager::UpdateRemoveList(float elapsedTime) {
   }
 }
 
-void ParticleManager::OnUpdate(float elapsedTime) { UpdateRemoveList(elapsedTime); }
+void ParticleManager::OnUpdate(float elapsedTime) {
+  UpdateRemoveList(elapsedTime);
+  if (auto camera = ZOV_CALL_SEAM(DisplaySeamsOf().GameModeCameraPosition)) _CameraPos = *camera;
+}
 
 void ParticleManager::Update() { OnUpdate(static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime)); }
 

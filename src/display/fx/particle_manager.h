@@ -19,6 +19,7 @@
 namespace Engine {
 class Transform;
 class ParticleSystem;
+class ParticleSystemRenderer;
 }  // namespace Engine
 namespace Zov::Scene::Display {
 class SceneExitSubscription;
@@ -79,6 +80,8 @@ class ParticleManager : public XSingletonSceneObject<ParticleManager> {
   void SetLastEmitterKey(int32_t key) { _lastNewEmitterkey = key; }
   size_t RegisteredCount() const { return _emitterTemplates.size(); }
   size_t PendingRemovals() const { return _removeList.size(); }
+  // The game mode camera's position as of the last frame.
+  Engine::Vector3 CameraPos() const { return _CameraPos; }
 
   void OnGoToIntroScene() { Release(); }
   void OnGoToPatchScene() { Release(); }
@@ -99,6 +102,8 @@ class ParticleManager : public XSingletonSceneObject<ParticleManager> {
   int32_t _lastNewEmitterkey = 0;
   std::map<std::string, std::shared_ptr<ParticleBase>> _particleBasesList;
   std::vector<DelEffect> _removeList;
+  // Scratch list of the renderers an override reaches.
+  std::vector<Engine::Ref<Engine::ParticleSystemRenderer>> _cRendererLists;
   Engine::Ref<Engine::SceneObject> _rootObject;
   Engine::Ref<Engine::Transform> _rootTransform;
   std::unique_ptr<SceneExitSubscription> _sceneExit;

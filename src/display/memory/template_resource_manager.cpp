@@ -12,9 +12,10 @@ namespace Zov::Utility::Memory {
 
 namespace {
 std::shared_ptr<TemplateResourceManager>& CurrentTemplateResourceManager() {
-  static Engine::ResettableStatic<std::shared_ptr<TemplateResourceManager>> current(
+  // The instance (`_cInstance`), none until first asked for and after a release.
+  static Engine::ResettableStatic<std::shared_ptr<TemplateResourceManager>> _cInstance(
       "Zov.Utility.Memory.TemplateResourceManager");
-  return *current;
+  return *_cInstance;
 }
 float GameTimeNow() { return static_cast<float>(Engine::FrameLoop::Main().Time().time); }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "startup/session/session_services.h"
 
 #include "platform/engine/audio_clip.h"
+#include "sound/audio_handler.h"
 #include "sound/sound_helper.h"
 #include "sound/sound_seams.h"
 #include "startup/platform/attribution_helper.h"
@@ -9,6 +10,7 @@
 #include "display/display_manager.h"
 #include "display/display_shaders.h"
 #include "display/display_seams.h"
+#include "ui/content/fx/effect_popup.h"
 
 #include <cstdio>
 #include <functional>
@@ -446,6 +448,12 @@ void InstallClient(const ClientSetup& setup) {
   KeepOrInstall(display.SetIconResource, [](const Engine::Ref<Widgets::Sprite>& sprite, int32_t type) {
     Scene::Ui::Extension::SetIconResource(sprite, static_cast<Data::EResourceType>(type));
   });
+  // Particles are shown or hidden by their distance to the mode's camera.
+  KeepOrInstall(display.GameModeCameraPosition, []() -> std::optional<Engine::Vector3> {
+    auto mode = Scene::Mode::GameModeManager::CurrentGameMode();
+    if (!mode || !mode->mode_camera) return std::nullopt;
+    return mode->mode_camera->transform()->position();
+  });
   Scene::Mode::GameModeManager::RegisterBuiltInTemplates();
   // What the store, the facade and the transition popups ask of the modes.
   using Scene::Mode::GameModeManager;
@@ -455,6 +463,18 @@ void InstallClient(const ClientSetup& setup) {
   KeepOrInstall(UiFacadeSeamsOf().IsGameModeLobby, [] { return GameModeManager::IsGameModeLobby(); });
   // The UI sounds of the modes and the popups.
   KeepOrInstall(Data::StateSeamsOf().PlaySoundUI, [](int32_t key) { Zov::Sound::SoundHelper::PlaySoundUI(key); });
+  // A popup's sound that it stops before its end (the VIP roll).
+  KeepOrInstall(Scene::Ui::Content::Fx::EffectPopupSeamsOf().PlaySoundUIStoppable,
+                [](int32_t key, std::function<void()> onStopped) -> std::function<void()> {
+                  Zov::Sound::AudioHandler handler = Zov::Sound::SoundHelper::PlaySoundUI(key);
+                  if (handler.CheckOnAudioPool()) return nullptr;  // nothing plays
+                  handler.AddOnStoped(std::move(onStopped));
+                  return [handler]() mutable { handler.Stop(0.0f, 0.0f); };
+                });
+  KeepOrInstall(Scene::Ui::Content::Fx::EffectPopupSeamsOf().PlaySoundUILoopFor, [](int32_t key, float seconds) {
+    Zov::Sound::AudioHandler handler = Zov::Sound::SoundHelper::PlaySoundUI(key, 0, true);
+    handler.Stop(seconds, 0.0f);
+  });
   // Clips that are not built in come from the sound bundles, read at once.
   KeepOrInstall(Zov::Sound::SoundSeamsOf().LoadBundleAudioClip,
                 [](int32_t kind, const std::string& name) -> std::shared_ptr<Engine::AudioClip> {

@@ -1,10 +1,15 @@
 #include "ui/framework/ui_facade_seam.h"
 
 #include <charconv>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "core/ui/ui_page.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"
 #include "ui/content/fx/ui_popup_commander_level_up.h"
+#include "ui/content/fx/ui_popup_first_kill_result.h"
+#include "ui/content/fx/ui_popup_notify_event_personal_reward.h"
 #include "ui/content/fx/ui_popup_vip_level_up.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_popup_page.h"
@@ -32,6 +37,45 @@ std::vector<int32_t> QueuedLevels(const std::string& content) {
     start = comma + 1;
   }
   return levels;
+}
+
+// "name=value;name=value": the fields of a queued celebration.
+std::map<std::string, std::string> QueuedFields(const std::string& content) {
+  std::map<std::string, std::string> fields;
+  size_t start = 0;
+  while (start < content.size()) {
+    const size_t end = std::min(content.find(';', start), content.size());
+    const std::string part = content.substr(start, end - start);
+    if (const size_t eq = part.find('='); eq != std::string::npos) fields[part.substr(0, eq)] = part.substr(eq + 1);
+    start = end + 1;
+  }
+  return fields;
+}
+
+std::string Field(const std::map<std::string, std::string>& fields, const std::string& name) {
+  const auto it = fields.find(name);
+  return it == fields.end() ? std::string() : it->second;
+}
+
+// "id:count,id:count": items that do not read are left out.
+std::vector<Zov::Data::Target::Item> QueuedItems(const std::string& text) {
+  std::vector<Zov::Data::Target::Item> items;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string part = text.substr(start, end - start);
+    const size_t colon = part.find(':');
+    Zov::Data::Target::Item item;
+    const char* first = part.data();
+    const char* mid = part.data() + (colon == std::string::npos ? part.size() : colon);
+    const char* last = part.data() + part.size();
+    const auto id = std::from_chars(first, mid, item.Id);
+    const auto count = colon == std::string::npos ? std::from_chars_result{last, std::errc::invalid_argument}
+                                                  : std::from_chars(mid + 1, last, item.Count);
+    if (id.ec == std::errc() && id.ptr == mid && count.ec == std::errc() && count.ptr == last) items.push_back(item);
+    start = end + 1;
+  }
+  return items;
 }
 }  // namespace
 
@@ -126,6 +170,18 @@ bool UiFacadeSeam::OpenPopup(const std::string& popupClass, const std::string& c
     center->SetData(QueuedLevels(content));
   } else if (auto vip = popup.As<Scene::Ui::Content::Fx::VIPLevelUp::UiPopupVIPLevelUp>()) {
     vip->SetData(QueuedLevels(content));
+  } else if (auto kill = popup.As<Scene::Ui::Content::Fx::FirstKill::UiPopupFirstKillResult>()) {
+    const auto fields = QueuedFields(content);
+    kill->SetData(QueuedItems(Field(fields, "items")), Field(fields, "enemy"));
+  } else if (auto reward =
+                 popup.As<Scene::Ui::Content::Fx::NotifyEventPersonalReward::UiPopupNotifyEventPersonalReward>()) {
+    const auto fields = QueuedFields(content);
+    const auto number = [](const std::string& text) {
+      const auto values = QueuedLevels(text);
+      return values.size() == 1 ? values[0] : 0;
+    };
+    reward->SetData(number(Field(fields, "mission")), number(Field(fields, "point")),
+                    QueuedLevels(Field(fields, "reward")));
   }
   return true;
 }

@@ -27,6 +27,12 @@ const bool kTypes = [] {
       .Field("_useHandle", &ElementProgressBar::_useHandle);
   Engine::TemplateTypes::Register<ElementProgressBarLong>().Inherits<ElementProgressBar>();
   Engine::TemplateTypes::Register<ElementProgressBarFloat>().Inherits<ElementProgressBar>();
+  // A fill animator set up in a template (its settings through their setters).
+  Engine::TemplateTypes::Register<ElementProgressBarAnimation>()
+      .Property("_playAnimation", &ElementProgressBarAnimation::PlayAnimation)
+      .Property("_isFixedDuration", &ElementProgressBarAnimation::IsFixedDuration)
+      .Property("_fixedDuration", &ElementProgressBarAnimation::FixedDuration)
+      .Property("_durationPerUnit", &ElementProgressBarAnimation::DurationPerUnit);
   return true;
 }();
 }  // namespace

@@ -45,6 +45,7 @@ class DisplayFixture : public LoopFixture {
       }
       return pool->GetPooledObject(nullptr, nullptr, nullptr);
     };
+    seams.GameModeCameraPosition = [this]() -> std::optional<Engine::Vector3> { return cameraPosition; };
   }
   void TearDown() override {
     Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
@@ -73,6 +74,7 @@ class DisplayFixture : public LoopFixture {
   }
 
   std::unique_ptr<LogCapture> log;
+  std::optional<Engine::Vector3> cameraPosition;  // the game mode's camera, none without one
   std::vector<std::string> bundleLoads;
   std::map<std::string, std::string> texts;  // text assets that override the samples
   std::map<std::string, std::shared_ptr<Vantel::Framework::ObjectPool<Engine::SceneObject>>> pools;

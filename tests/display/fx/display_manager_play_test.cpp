@@ -6,6 +6,7 @@
 
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
+#include "display/effect/qn_structure_construct_effect.h"
 #include "display/fx/display_event.h"
 #include "display/fx/fx_behavior.h"
 #include "display/fx/particle_manager.h"
@@ -272,6 +273,70 @@ TEST_F(DisplayManagerPlayTest, AnimationEventsPlayAndStopTheObjectsDisplays) {
   EXPECT_EQ(pivot->transform()->childCount(), 0) << "stopped at once by its key";
   RunFor(0.5);
   EXPECT_TRUE(log->Contains("dm_missing")) << "a missing display is reported in the tools";
+}
+
+}  // namespace
+
+namespace {
+
+// The particles measure their distance from the current game mode's camera,
+// read every frame; without a mode or camera the last position stays.
+TEST_F(DisplayManagerPlayTest, TheParticleManagerFollowsTheGameModesCamera) {
+  ASSERT_GT(manager->Play("dm_lobby_module_build_complete", Engine::Vector3{}, module->transform(), true), 0);
+  auto particles = ParticleManager::Instance();
+  ASSERT_TRUE(particles);
+  cameraPosition = Engine::Vector3{3, 40, -12};
+  StepFrame();
+  EXPECT_FLOAT_EQ(particles->CameraPos().y, 40.0f);
+  cameraPosition.reset();
+  StepFrame();
+  EXPECT_FLOAT_EQ(particles->CameraPos().z, -12.0f) << "kept while no camera is there";
+}
+
+}  // namespace
+
+namespace {
+
+// A module's construction look: set on every effect of its subtree by an
+// animation event, held back while the module is selected, and restored (or
+// brought to the last status asked for) when it is deselected.
+TEST_F(DisplayManagerPlayTest, ConstructionEffectsFollowTheModulesEventsAndSelection) {
+  using Status = QNStructureConstructEffect::ConstructStatus;
+  auto own = module->AddComponent<QNStructureConstructEffect>();
+  auto inner = pivot->AddComponent<QNStructureConstructEffect>();
+  inner->enabled(false);
+  auto animator = module->AddComponent<Engine::Animator>();
+  auto state = module->AddComponent<Engine::AnimatorState>();
+  state->stateName = "build";
+  state->length = 1.0f;
+  auto key = module->AddComponent<Engine::AnimationEventKey>();
+  key->stateName = "build";
+  key->time = 0.1f;
+  key->functionName = "Event_ConstructEffectAll";
+  key->intParameter = static_cast<int>(Status::Constructing);
+  auto events = module->AddComponent<Zov::Scene::Display::DisplayEvent>();
+  EXPECT_EQ(events->getConstructStatus(), Status::None) << "nothing collected yet";
+
+  animator->Play("build");
+  RunFor(0.2);
+  EXPECT_EQ(own->constructStatus, Status::Constructing);
+  EXPECT_EQ(inner->constructStatus, Status::Constructing);
+  EXPECT_TRUE(inner->enabled()) << "a disabled effect is switched on";
+
+  events->OnSelect(true);
+  EXPECT_EQ(own->constructStatus, Status::ModuleSelect);
+  events->OnSelect(false);
+  EXPECT_EQ(own->constructStatus, Status::Constructing) << "the status from before the selection";
+
+  events->OnSelect(true);
+  events->Event_ConstructEffectAll(Status::ConstructComplete);
+  EXPECT_EQ(inner->constructStatus, Status::ModuleSelect) << "held back while selected";
+  events->OnSelect(false);
+  EXPECT_EQ(inner->constructStatus, Status::ConstructComplete) << "the last status asked for";
+
+  events->OnSelectStatus(static_cast<Status>(42));
+  EXPECT_EQ(own->constructStatus, Status::None);
+  EXPECT_TRUE(log->Contains("building status is wrong"));
 }
 
 }  // namespace

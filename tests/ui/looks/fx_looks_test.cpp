@@ -5,15 +5,23 @@
 #include "data/state/state_seams.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/commander_tables.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/reward_tables.h"
 #include "data/tables/skill_tables.h"
 #include "data/tables/manager.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
+#include "platform/engine/scene_object.h"
+#include "ui/content/fx/effect_popup.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/content/fx/ui_popup_captain_level_up.h"
 #include "ui/content/fx/ui_popup_command_center_level_up.h"
 #include "ui/content/fx/ui_popup_commander_level_up.h"
+#include "ui/content/fx/ui_popup_first_kill_result.h"
+#include "ui/content/fx/ui_popup_notify_event_personal_reward.h"
 #include "ui/content/fx/ui_popup_vip_level_up.h"
 
 namespace UiWidgetsTest {
@@ -32,6 +40,12 @@ void AddFxLooks(Looks& looks) {
   // they open and close.
   auto& report = Zov::Data::StateSeamsOf().ReportTriggerActivated;
   if (!report) report = [](const std::string&, bool) {};
+  // No portrait is in the sample bundles; the fill sound plays nowhere.
+  auto& load = Zov::Scene::Ui::FrameworkSeamsOf().LoadTemplateAsync;
+  if (!load)
+    load = [](int32_t, const std::string&, std::function<void(const Ref<Engine::SceneObject>&)> done) { done({}); };
+  auto& loop = Zov::Scene::Ui::Content::Fx::EffectPopupSeamsOf().PlaySoundUILoopFor;
+  if (!loop) loop = [](int32_t, float) {};
   using Zov::Scene::Ui::Content::Fx::CaptainLevelUp::UiPopupCaptainLevelUp;
   looks[typeid(UiPopupCaptainLevelUp)] = {
       {"", [](const Ref<UiFrame>& f) {
@@ -72,6 +86,25 @@ void AddFxLooks(Looks& looks) {
   Zov::Table::Manager::skill_vip_list.LoadTable(FxLooksTable("skill_vip_list"), false);
   looks[typeid(UiPopupVIPLevelUp)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<UiPopupVIPLevelUp>()->SetData({2, 3}); }},
+  };
+  // A first kill with three rewards; its portrait is not in the sample bundles.
+  using Zov::Scene::Ui::Content::Fx::FirstKill::UiPopupFirstKillResult;
+  looks[typeid(UiPopupFirstKillResult)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::enemy_group.LoadTable(
+             R"([{"KEY": "g_pirate_1001", "KIND": 1, "LEVEL": 12, "_NAME": 0, "IMAGE": "npc_pirate_01"}])", false);
+         Zov::Table::Manager::item_base.LoadTable(FxLooksTable("item_base"), false);
+         f.As<UiPopupFirstKillResult>()->SetData(
+             std::vector<Zov::Data::Target::Item>{{5001, 1200}, {5002, 3}, {5003, 75000}}, "g_pirate_1001");
+       }},
+  };
+  using Zov::Scene::Ui::Content::Fx::NotifyEventPersonalReward::UiPopupNotifyEventPersonalReward;
+  looks[typeid(UiPopupNotifyEventPersonalReward)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::event_personal.LoadTable(R"([{"KEY": 7, "POINT1": 100, "POINT2": 300, "POINT3": 600}])",
+                                                       false);
+         f.As<UiPopupNotifyEventPersonalReward>()->SetData(7, 400, std::vector<int32_t>{1, 2});
+       }},
   };
 }
 

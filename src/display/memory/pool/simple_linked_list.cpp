@@ -46,7 +46,7 @@ bool SimpleLinkedListCore::CheckKey(int key) const {
 
 void SimpleLinkedListCore::alloc() {
   const int b = static_cast<int>(_blocks.size());
-  _blocks.push_back(std::make_unique<SNode[]>(static_cast<size_t>(_blockSize)));
+  _blocks.emplace_back(_blockSize);
   _capacity += _blockSize;
   for (int i = _blockSize - 1; i >= 0; --i) push(true, _root_free, (b << _blockSize_Pow) | i, false);
 }
@@ -101,7 +101,10 @@ void SimpleLinkedListCore::FreeKey(int key) {
 void SimpleLinkedListCore::ReleaseBlocks() {
   _root_free = SRootInfo{};
   _root_use = SRootInfo{};
-  while (!_blocks.empty()) _blocks.pop_back();
+  while (!_blocks.empty()) {
+    _blocks.back().Release();
+    _blocks.pop_back();
+  }
   _capacity = 0;
 }
 

@@ -51,6 +51,12 @@ class SimpleLinkedListCore {
     int _n = KEY_INVALID;
     bool _used = false;
   };
+  // One block of nodes, made at its full size.
+  struct CNodeBlock {
+    explicit CNodeBlock(int blockSize) : _nodes(std::make_unique<SNode[]>(static_cast<size_t>(blockSize))) {}
+    void Release() { _nodes.reset(); }
+    std::unique_ptr<SNode[]> _nodes;
+  };
   struct SRootInfo {
     int _first = KEY_INVALID;
     int _last = KEY_INVALID;
@@ -72,8 +78,8 @@ class SimpleLinkedListCore {
   int Block(int key) const { return key >> _blockSize_Pow; }
 
  private:
-  SNode& Node(int key) { return _blocks[Block(key)][Slot(key)]; }
-  const SNode& Node(int key) const { return _blocks[Block(key)][Slot(key)]; }
+  SNode& Node(int key) { return _blocks[Block(key)]._nodes[Slot(key)]; }
+  const SNode& Node(int key) const { return _blocks[Block(key)]._nodes[Slot(key)]; }
   void alloc();
   void push(bool isBack, SRootInfo& root, int index, bool used);
   void push_before(SRootInfo& root, int basekey, int index, bool used);
@@ -82,7 +88,7 @@ class SimpleLinkedListCore {
   void pop_key(SRootInfo& root, int key);
   bool InRange(int key) const { return key >= 0 && key < _capacity; }
 
-  std::vector<std::unique_ptr<SNode[]>> _blocks;
+  std::vector<CNodeBlock> _blocks;
   int _blockSize_Flag = 15;
   int _blockSize_Pow = 4;
   int _blockSize = 16;

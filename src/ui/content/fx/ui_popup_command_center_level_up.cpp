@@ -256,9 +256,7 @@ void UiPopupCommandCenterLevelUp::PlayEffectLevelUp(bool isSkipOpenAnimation) {
     stateName = kStateModules;
   } else {
     if (_rewardLevels.empty()) {
-      // Closing asks the page to go back, which only the last page allows.
-      _effectState = State::CompleteAnimation;
-      Close();
+      _steps.Finish(*this);
       return;
     }
     AllPush();
@@ -303,56 +301,35 @@ void UiPopupCommandCenterLevelUp::PlayEffectLevelUp(bool isSkipOpenAnimation) {
     gridUnlockModules->Reposition();
   }
 
-  if (!effectanimationRoot) {
-    // Without its animation a page has nothing to wait for but the pause.
-    MoveNextEffect();
-    return;
-  }
   auto data = std::make_shared<CommandCenterLvUpAnimation::PlayData>();
   data->_startStateName = stateName;
   data->_startNormalizedTime = isSkipOpenAnimation ? kSkippedOpeningTime : 0.0f;
-  effectanimationRoot->SetPlayData(data);
   Engine::Ref<UiPopupCommandCenterLevelUp> self(this);
-  effectanimationRoot->AddOnEnd(Zov::Effect::EffectFrame::Frames::MakeFrameCallback([self] {
-    if (self) self->MoveNextEffect();
-  }));
-  effectanimationRoot->Play();
+  _steps.PlayPart(effectanimationRoot, data, [self] {
+    if (self) self->PlayEffectLevelUp(false);
+  });
 }
 
 void UiPopupCommandCenterLevelUp::MoveNextEffect() {
-  StopMoveNextEffect();
-  _routineMoveNextEffect = StartCoroutine(WaitAndMoveNextEffectLevelUp());
+  Engine::Ref<UiPopupCommandCenterLevelUp> self(this);
+  _steps.WaitThen([self] {
+    if (self) self->PlayEffectLevelUp(false);
+  });
 }
 
-Engine::Routine UiPopupCommandCenterLevelUp::WaitAndMoveNextEffectLevelUp() {
-  co_await Engine::WaitForSeconds(Table::Manager::game_config.GetFloat(kLoopToEndTimeKey));
-  _routineMoveNextEffect = {};
-  PlayEffectLevelUp(false);
-}
-
-void UiPopupCommandCenterLevelUp::StopMoveNextEffect() {
-  if (_routineMoveNextEffect.IsValid()) StopCoroutine(_routineMoveNextEffect);
-  _routineMoveNextEffect = {};
-}
+void UiPopupCommandCenterLevelUp::StopMoveNextEffect() { _steps.StopWait(); }
 
 void UiPopupCommandCenterLevelUp::Skip() {
-  switch (_effectState) {
-    case State::CompleteAnimation:
-      Close();
-      return;
-    case State::EnableSkip:
-      while (_rewardLevels.size() > 1) _rewardLevels.pop_front();
-      // With several levels no second page of this one is left pending.
-      if (_totalLevelEffectCount != 1) AllPush();
-      PlayEffectLevelUp(true);
-      return;
-    case State::Play:
-      return;
-  }
+  _steps.Skip(*this, [this] {
+    while (_rewardLevels.size() > 1) _rewardLevels.pop_front();
+    // With several levels no second page of this one is left pending.
+    if (_totalLevelEffectCount != 1) AllPush();
+    PlayEffectLevelUp(true);
+  });
 }
 
 bool UiPopupCommandCenterLevelUp::Back() {
-  if (_effectState != State::CompleteAnimation) return true;
+  if (_steps.RefusesBack()) return true;
   return PopupContent::Back();
 }
 

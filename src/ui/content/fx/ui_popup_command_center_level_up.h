@@ -11,6 +11,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "platform/engine/routine.h"
+#include "ui/content/fx/effect_popup.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -76,7 +77,7 @@ class UiPopupCommandCenterLevelUp : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Fx.CommandCenterLevelUp.UiPopupCommandCenterLevelUp";
   static constexpr const char* kTypeName = "UiPopupCommandCenterLevelUp";
-  enum class State : int32_t { Play = 0, EnableSkip = 1, CompleteAnimation = 2 };
+  using State = EffectPopupState;
   static constexpr int32_t MAX_ITEM_COUNT = 8;
   static constexpr int32_t kTextInfo = 102377;
   static constexpr int32_t kTextTouch = 102368;
@@ -127,7 +128,6 @@ class UiPopupCommandCenterLevelUp : public PopupContent {
   void PlayEffectLevelUp(bool isSkipOpenAnimation);
   void StopEffectLevelUp();
   void MoveNextEffect();
-  Engine::Routine WaitAndMoveNextEffectLevelUp();
   void StopMoveNextEffect();
   Engine::Ref<UiFrameCommandCenterRewardItem> PopItem();
   Engine::Ref<UiFrameCommandCenterUnlockModule> PopModule();
@@ -140,6 +140,7 @@ class UiPopupCommandCenterLevelUp : public PopupContent {
   std::vector<Engine::Ref<UiFrameCommandCenterUnlockModule>> _visibleModules;
   std::vector<Engine::Ref<UiFrameCommandCenterUnlockModule>> _poolModules;
   Engine::RoutineHandle _routineMoveNextEffect;
+  EffectPopupSteps _steps{*this, _effectState, _routineMoveNextEffect};
   int32_t _totalLevelEffectCount = 0;
 };
 

@@ -159,9 +159,7 @@ void UiPopupCommanderLevelUp::ResetUI() {
 void UiPopupCommanderLevelUp::PlayEffectLevelUp(bool isSkipOpenAnimation) {
   ResetUI();
   if (_rewardLevels.empty()) {
-    // Closing asks the page to go back, which only the last page allows.
-    _effectState = State::CompleteAnimation;
-    Close();
+    _steps.Finish(*this);
     return;
   }
   const int32_t level = _rewardLevels.front();
@@ -173,7 +171,7 @@ void UiPopupCommanderLevelUp::PlayEffectLevelUp(bool isSkipOpenAnimation) {
   if (!from || !to) {
     Debug::LogError("UiPopupCommanderLevelUp: no commander_exp row for level " + std::to_string(level) + " or " +
                     std::to_string(level + 1));
-    Close();
+    _steps.Finish(*this);
     return;
   }
   Extension::SetText(labelLevel, std::to_string(level + 1));
@@ -186,53 +184,32 @@ void UiPopupCommanderLevelUp::PlayEffectLevelUp(bool isSkipOpenAnimation) {
   }
   if (gridItems) gridItems->Reposition();
 
-  if (!effectanimationRoot) {
-    // Without its animation a page has nothing to wait for but the pause.
-    MoveNextEffect();
-    return;
-  }
   auto data = std::make_shared<CommanderLvUpAnimation::PlayData>();
   data->_startNormalizedTime = isSkipOpenAnimation ? kSkippedOpeningTime : 0.0f;
-  effectanimationRoot->SetPlayData(data);
   Engine::Ref<UiPopupCommanderLevelUp> self(this);
-  effectanimationRoot->AddOnEnd(Zov::Effect::EffectFrame::Frames::MakeFrameCallback([self] {
-    if (self) self->MoveNextEffect();
-  }));
-  effectanimationRoot->Play();
+  _steps.PlayPart(effectanimationRoot, data, [self] {
+    if (self) self->PlayEffectLevelUp(false);
+  });
 }
 
 void UiPopupCommanderLevelUp::MoveNextEffect() {
-  StopMoveNextEffect();
-  _routineMoveNextEffect = StartCoroutine(WaitAndMoveNextEffectLevelUp());
+  Engine::Ref<UiPopupCommanderLevelUp> self(this);
+  _steps.WaitThen([self] {
+    if (self) self->PlayEffectLevelUp(false);
+  });
 }
 
-Engine::Routine UiPopupCommanderLevelUp::WaitAndMoveNextEffectLevelUp() {
-  co_await Engine::WaitForSeconds(Table::Manager::game_config.GetFloat(kLoopToEndTimeKey));
-  _routineMoveNextEffect = {};
-  PlayEffectLevelUp(false);
-}
-
-void UiPopupCommanderLevelUp::StopMoveNextEffect() {
-  if (_routineMoveNextEffect.IsValid()) StopCoroutine(_routineMoveNextEffect);
-  _routineMoveNextEffect = {};
-}
+void UiPopupCommanderLevelUp::StopMoveNextEffect() { _steps.StopWait(); }
 
 void UiPopupCommanderLevelUp::Skip() {
-  switch (_effectState) {
-    case State::CompleteAnimation:
-      Close();
-      return;
-    case State::EnableSkip:
-      while (_rewardLevels.size() > 1) _rewardLevels.pop_front();
-      PlayEffectLevelUp(true);
-      return;
-    case State::Play:
-      return;
-  }
+  _steps.Skip(*this, [this] {
+    while (_rewardLevels.size() > 1) _rewardLevels.pop_front();
+    PlayEffectLevelUp(true);
+  });
 }
 
 bool UiPopupCommanderLevelUp::Back() {
-  if (_effectState != State::CompleteAnimation) return true;
+  if (_steps.RefusesBack()) return true;
   return PopupContent::Back();
 }
 

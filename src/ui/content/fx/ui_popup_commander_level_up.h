@@ -11,6 +11,7 @@
 
 #include "core/ui/ui_frame.h"
 #include "platform/engine/routine.h"
+#include "ui/content/fx/effect_popup.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -52,7 +53,7 @@ class UiFrameCommanderRewardItem : public Vantel::Framework::UI::UiFrame {
 class UiPopupCommanderLevelUp : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Fx.CommanderLevelUp.UiPopupCommanderLevelUp";
-  enum class State : int32_t { Play = 0, EnableSkip = 1, CompleteAnimation = 2 };
+  using State = EffectPopupState;
   static constexpr int32_t kTextAttack = 101925;
   static constexpr int32_t kTextSkillPoint = 103174;
   static constexpr int32_t kTextTouch = 102368;
@@ -101,7 +102,6 @@ class UiPopupCommanderLevelUp : public PopupContent {
   void PlayEffectLevelUp(bool isSkipOpenAnimation);
   void ResetUI();
   void MoveNextEffect();
-  Engine::Routine WaitAndMoveNextEffectLevelUp();
   void StopMoveNextEffect();
   Engine::Ref<UiFrameCommanderRewardItem> PopItem();
   void AllPush();
@@ -113,6 +113,7 @@ class UiPopupCommanderLevelUp : public PopupContent {
   std::vector<Engine::Ref<UiFrameCommanderRewardItem>> _visibleItem;
   std::vector<Engine::Ref<UiFrameCommanderRewardItem>> _poolItem;
   Engine::RoutineHandle _routineMoveNextEffect;
+  EffectPopupSteps _steps{*this, _effectState, _routineMoveNextEffect};
   Engine::Ref<UIModelItemILust> _commanderIlustModel;
 };
 

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstdio>
 
-#include "data/state/state_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
@@ -138,8 +137,7 @@ void UiPopupVIPLevelUp::InitializePage() {
 Engine::Ref<UiPopupVIPLevelUp> UiPopupVIPLevelUp::SetData(const std::vector<int32_t>& grades) {
   _vipLevels = grades;
   if (_vipLevels.empty()) {
-    _effectState = State::CompleteAnimation;
-    Close();
+    _steps.Finish(*this);
   } else {
     PlayEffectLevelUp();
   }
@@ -177,7 +175,7 @@ Engine::Routine UiPopupVIPLevelUp::PlayVIPLevelRollingEffect() {
   const size_t count = _vipLevels.size();
   const float cell = gridLevels ? gridLevels->cellHeight : 0.0f;
   const float target = std::max(0.0f, cell * static_cast<float>(count - 1));
-  Data::PlaySoundUI(kSoundRolling);
+  _audioHandler = StoppableUiSound::Play(kSoundRolling);
   if (gridLevels) {
     Engine::Ref<UiPopupVIPLevelUp> self(this);
     auto grid = gridLevels->transform();
@@ -214,18 +212,16 @@ Engine::Routine UiPopupVIPLevelUp::PlayVIPLevelRollingEffect() {
   std::function<bool()> rolled = [this] { return !_tweenLevel; };
   co_await Engine::WaitUntil(rolled);
   _effectState = State::CompleteAnimation;
-  co_await Engine::WaitForSeconds(Table::Manager::game_config.GetFloat(kLoopToEndTimeKey));
+  co_await Engine::WaitForSeconds(LoopToEndTime());
   _routineVIPLevelRollingEffect = {};
-  Close();
+  _steps.Finish(*this);
 }
 
-void UiPopupVIPLevelUp::StopRoutine() {
-  if (_routineVIPLevelRollingEffect.IsValid()) StopCoroutine(_routineVIPLevelRollingEffect);
-  _routineVIPLevelRollingEffect = {};
-}
+void UiPopupVIPLevelUp::StopRoutine() { _steps.StopWait(); }
 
 void UiPopupVIPLevelUp::ResetUI() {
   if (effectanimationRoot) effectanimationRoot->Kill();
+  _audioHandler.Stop();
   auto tween = _tweenLevel;
   _tweenLevel = Tweening::Tween();
   tween.Kill(false);
@@ -234,25 +230,18 @@ void UiPopupVIPLevelUp::ResetUI() {
 }
 
 void UiPopupVIPLevelUp::Skip() {
-  switch (_effectState) {
-    case State::CompleteAnimation:
-      Close();
-      return;
-    case State::EnableSkip: {
-      _effectState = State::CompleteAnimation;
-      // Its completion sets the final height and the markers of the last grade.
-      auto tween = _tweenLevel;
-      tween.Kill(true);
-      _tweenLevel = Tweening::Tween();
-      return;
-    }
-    case State::Play:
-      return;
-  }
+  _steps.Skip(*this, [this] {
+    _effectState = State::CompleteAnimation;
+    // Its completion sets the final height and the markers of the last grade.
+    auto tween = _tweenLevel;
+    tween.Kill(true);
+    _tweenLevel = Tweening::Tween();
+    _audioHandler.Stop();
+  });
 }
 
 bool UiPopupVIPLevelUp::Back() {
-  if (_effectState != State::CompleteAnimation) return true;
+  if (_steps.RefusesBack()) return true;
   return PopupContent::Back();
 }
 

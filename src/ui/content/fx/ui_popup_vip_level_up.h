@@ -10,6 +10,7 @@
 #include "core/ui/ui_frame.h"
 #include "platform/engine/routine.h"
 #include "platform/tween/tween.h"
+#include "ui/content/fx/effect_popup.h"
 #include "ui/framework/popup_content.h"
 
 namespace Widgets {
@@ -45,7 +46,7 @@ class UiFrameVIPLevelItem : public Vantel::Framework::UI::UiFrame {
 class UiPopupVIPLevelUp : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Fx.VIPLevelUp.UiPopupVIPLevelUp";
-  enum class State : int32_t { Play = 0, EnableSkip = 1, CompleteAnimation = 2 };
+  using State = EffectPopupState;
   static constexpr int32_t kTextInfo = 102389;
   static constexpr int32_t kTextTouch = 102368;
   static constexpr int32_t kSoundRolling = 301019;
@@ -80,6 +81,8 @@ class UiPopupVIPLevelUp : public PopupContent {
   int32_t MaxVIPGradeLevel() const { return _maxVIPGradeLevel; }
   const std::vector<Engine::Ref<UiFrameVIPLevelItem>>& VisibleItems() const { return _visibleItems; }
   bool IsRolling() const { return static_cast<bool>(_tweenLevel); }
+  // Whether the rolling sound is playing.
+  bool IsRollingSoundPlaying() const { return static_cast<bool>(_audioHandler); }
 
   int AudioKeyOpen() override { return 0; }
   int AudioKeyClose() override { return 0; }
@@ -102,6 +105,9 @@ class UiPopupVIPLevelUp : public PopupContent {
   std::vector<Engine::Ref<UiFrameVIPLevelItem>> _poolItems;
   Engine::RoutineHandle _routineVIPLevelRollingEffect;
   Tweening::Tween _tweenLevel;
+  // The rolling sound while it plays.
+  StoppableUiSound _audioHandler;
+  EffectPopupSteps _steps{*this, _effectState, _routineVIPLevelRollingEffect};
 };
 
 }  // namespace Zov::Scene::Ui::Content::Fx::VIPLevelUp

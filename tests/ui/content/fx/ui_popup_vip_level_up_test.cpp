@@ -15,6 +15,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/content/fx/effect_popup.h"
 #include "ui/kit/element_button.h"
 #include "../../widgets/widgets_fixture.h"
 
@@ -47,6 +48,23 @@ class UiPopupVIPLevelUpTest : public WidgetsFixture {
     Zov::Table::Manager::game_config.LoadTable(text.str(), false);
     pause = Zov::Table::Manager::game_config.GetFloat(UiPopupVIPLevelUp::kLoopToEndTimeKey);
     InstallFrames({"ui_frame/UiPopupVIPLevelUp"});
+    // The rolling sound, as the sound service would play it: it lasts
+    // `soundLength` unless it is stopped first.
+    Zov::Scene::Ui::Content::Fx::EffectPopupSeamsOf().PlaySoundUIStoppable =
+        [this](int32_t key, std::function<void()> onStopped) -> std::function<void()> {
+      sounds.push_back(key);
+      auto playing = std::make_shared<bool>(true);
+      auto end = [playing, onStopped] {
+        if (!*playing) return;
+        *playing = false;
+        onStopped();
+      };
+      soundEnds.push_back(end);
+      return [this, end] {
+        ++soundsStopped;
+        end();
+      };
+    };
   }
   Ref<UiPopupVIPLevelUp> Open() { return OpenPopup<UiPopupVIPLevelUp>(false, false); }
   static std::vector<std::string> Numbers(const Ref<UiPopupVIPLevelUp>& popup) {
@@ -62,6 +80,9 @@ class UiPopupVIPLevelUpTest : public WidgetsFixture {
   static float GridY(const Ref<UiPopupVIPLevelUp>& popup) { return popup->gridLevels->transform()->localPosition().y; }
 
   float pause = 0.0f;
+  std::vector<int32_t> sounds;
+  std::vector<std::function<void()>> soundEnds;
+  int soundsStopped = 0;
 };
 
 TEST_F(UiPopupVIPLevelUpTest, TheStripRollsIntoSvipAndTheMarkerTurnsAsItPassesTheFirstSvipGrade) {
@@ -111,13 +132,36 @@ TEST_F(UiPopupVIPLevelUpTest, ATapWaitsForTheRollThenEndsItAndTheNextTapCloses) 
 
   RunFor(popup->_levelAnimationDelay + 0.1);
   ASSERT_TRUE(popup->IsRolling());
+  EXPECT_EQ(sounds, (std::vector<int32_t>{UiPopupVIPLevelUp::kSoundRolling}));
+  EXPECT_TRUE(popup->IsRollingSoundPlaying());
   Tap(popup->buttonSkip);
   EXPECT_FALSE(popup->IsRolling());
+  EXPECT_EQ(soundsStopped, 1) << "the roll's sound ends with the roll";
+  EXPECT_FALSE(popup->IsRollingSoundPlaying());
   EXPECT_FLOAT_EQ(GridY(popup), popup->gridLevels->cellHeight * 2) << "the strip jumps to the last grade";
   EXPECT_EQ(Marker(popup), "SVIP");
   EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
   Tap(popup->buttonSkip);
   EXPECT_FALSE(popup->IsOpened()) << "closed at once, without the pause";
+}
+
+// The rolling sound is the popup's to stop while it plays: a new set of
+// grades starts over and stops it; one that ended by itself is forgotten and
+// never stopped again.
+TEST_F(UiPopupVIPLevelUpTest, TheRollingSoundStopsWhenTheRollStartsOverUnlessItEndedAlready) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  for (const bool endsFirst : {false, true}) {
+    soundsStopped = 0;
+    popup->SetData({1, 2, 3});
+    RunFor(popup->_levelAnimationDelay + 0.1);
+    ASSERT_TRUE(popup->IsRollingSoundPlaying()) << endsFirst;
+    if (endsFirst) soundEnds.back()();
+    EXPECT_EQ(popup->IsRollingSoundPlaying(), !endsFirst);
+    popup->SetData({4, 5});
+    EXPECT_FALSE(popup->IsRollingSoundPlaying());
+    EXPECT_EQ(soundsStopped, endsFirst ? 0 : 1) << endsFirst;
+  }
 }
 
 TEST_F(UiPopupVIPLevelUpTest, NoGradesCloseAtOnce) {
