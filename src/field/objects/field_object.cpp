@@ -16,9 +16,23 @@ struct Pivot : Display::Camera::IFollowable {
 }  // namespace
 
 IFieldObjectSelectable::~IFieldObjectSelectable() = default;
+Engine::Vector3 IFieldObjectSelectable::CenterPos() const {
+  return transform() ? transform()->position() : Engine::Vector3();
+}
+
+Engine::Vector3 FieldObject::CenterPos() const {
+  if (TemplateRoot) return TemplateRoot->position();
+  return transform() ? transform()->localPosition() : Engine::Vector3();
+}
+void FieldObject::VisitReferences(Engine::ReferenceVisitor& visitor) { visitor(TemplateRoot); }
+Engine::Ref<Engine::Transform> FieldObject::FxPivot() const { return TemplateRoot ? TemplateRoot : transform(); }
+int32_t FieldObject::Radius() const {
+  auto entity = EntityData();
+  return entity ? entity->entity_size : 0;
+}
 
 FieldObject::FieldObject(const FieldObject& other)
-    : IFieldObjectSelectable(other), Id(other.Id), IsFleetCarrier(other.IsFleetCarrier), Selectable(other.Selectable) {}
+    : IFieldObjectSelectable(other), Id(other.Id), TemplateRoot(other.TemplateRoot), IsFleetCarrier(other.IsFleetCarrier), Selectable(other.Selectable) {}
 FieldObject::~FieldObject() = default;
 
 bool FieldObject::SetEntity(const EntityPtr& entity, bool isActivated) {
