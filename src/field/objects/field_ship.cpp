@@ -122,11 +122,15 @@ void FieldShip::RestoreToAnchor(float restoreDuration, std::function<void()> onC
       t->rotation(Engine::Quaternion::Slerp(t->rotation(), _anchor->rotation(), time));
       return;
     }
-    // Copied: RestoreParent disposes this subscription and its captures.
+    // Taken out first, so RestoreParent does not end the running callback;
+    // ended last, after nothing of it is read any more.
     auto complete = onComplete;
-    _cancelableRestoreToAnchor.reset();
+    auto* ship = this;
+    std::optional<Rx::Disposable> running = std::move(ship->_cancelableRestoreToAnchor);
+    ship->_cancelableRestoreToAnchor.reset();
     if (complete) complete();
-    RestoreParent();
+    ship->RestoreParent();
+    if (running) running->Dispose();
   });
 }
 
