@@ -472,9 +472,9 @@ void Manager::OnLeave() {
   st.entered = false;
   if (Deco::Tile::Renderer::IsValid()) Deco::Tile::Renderer::Instance()->OnLeave();
   CullEntities::Release();
-  Zone::Renderer::Clear();
-  // The outlines' tiles belong to the field scene, which goes with the mode:
-  // the next entry draws the areas in view anew.
+  // The zones' and the outlines' objects belong to the field scene, which
+  // goes with the mode: the next entry draws what is in view anew.
+  Zone::Renderer::Release();
   Area::AreaRenderer::Release();
   st._currentLookAtSectorId = -1;
   CurrentLookAtFieldPosition(Zov::FieldPosition(-1, Engine::Vector2{0.0f, 0.0f}));

@@ -103,6 +103,9 @@ void InstallFieldServices() {
                                               const std::string& assetName) -> Engine::Ref<Engine::SceneObject> {
     const auto kind = KindOfName(bundleKind);
     if (!kind) return {};
+    // The map layers load their templates while the field is being built,
+    // before any of them is shown: their bundle is loaded here first.
+    Zov::Assetbundle::ResourceManager::Instance()->LoadBundleSync(*kind);
     return Zov::Scene::AssetManager::Instance()->LoadAsset(*kind, assetName);
   });
   Engine::KeepOrInstall(deco.LoadText, [](const std::string& bundleKind,
