@@ -21,7 +21,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-// The part type of a ship in a combination component.
+// The part type (AdapterComponent::Part::Type, the adapter type) of a ship.
 constexpr int32_t kShipPartType = 1;
 
 void DisposeInto(std::optional<Rx::Disposable>& held) {
@@ -165,7 +165,7 @@ void FireAudio::Start(Engine::Component& owner) {
   audio.SetLoop(true).SetTraceTarget(owner.transform()).AddOnStoped([this, alive] {
     if (alive.lock()) OnStopFireAudio();
   });
-  _audio = audio;
+  _audioHandlerFireEffect = audio;
   audio.PlayOverlap(kMaxOverlap, false);
 }
 
@@ -173,17 +173,17 @@ void FireAudio::Play(Engine::Component& owner) {
   if (_cancelableFireAudio) return;
   Engine::Component* self = &owner;
   _cancelableFireAudio = Rx::Interval(1.0, Rx::Scheduler::MainThreadIgnoreTimeScale).Subscribe([this, self](const int64_t&) {
-    if (ActiveAndEnabled(*self) && !_audio) Start(*self);
+    if (ActiveAndEnabled(*self) && !_audioHandlerFireEffect) Start(*self);
   });
-  if (!_audio) Start(owner);
+  if (!_audioHandlerFireEffect) Start(owner);
 }
 
 void FireAudio::Stop() {
   DisposeInto(_cancelableFireAudio);
   // The handle goes when the sound says it stopped, so the check does not
   // start a second sound during the fade-out.
-  if (_audio) {
-    auto audio = *_audio;
+  if (_audioHandlerFireEffect) {
+    auto audio = *_audioHandlerFireEffect;
     audio.Stop(kStopDelay, kStopFadeOut);
   }
 }

@@ -92,13 +92,13 @@ class FireAudio {
   // `owner` is the component the sound follows and whose state the check reads.
   void Play(Engine::Component& owner);
   void Stop();
-  bool HasSound() const { return _audio.has_value(); }
+  bool HasSound() const { return _audioHandlerFireEffect.has_value(); }
   bool IsChecking() const { return _cancelableFireAudio.has_value(); }
-  void OnStopFireAudio() { _audio.reset(); }
+  void OnStopFireAudio() { _audioHandlerFireEffect.reset(); }
 
  private:
   void Start(Engine::Component& owner);
-  std::optional<Zov::Sound::AudioHandler> _audio;
+  std::optional<Zov::Sound::AudioHandler> _audioHandlerFireEffect;
   std::optional<Rx::Disposable> _cancelableFireAudio;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

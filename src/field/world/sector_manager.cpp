@@ -312,6 +312,69 @@ void Manager::UpdateZoneArea(int32_t sectorId, int32_t areaId) {
   Zone::Renderer::SetEdge(sectorId);
 }
 
+namespace {
+void UpdateSector(const Engine::Rect& V, Display::Camera::SECameraGameMod& fieldCamera) {
+  auto& st = SS();
+  if (st._availableSectorIds.empty()) return;
+  const Engine::Vector3 look = fieldCamera.GetLookPosition();
+  const Zov::FieldPosition lookAt(look);
+  Manager::CurrentLookAtFieldPosition(lookAt);
+  st._tempInvisibleSerctorIds.clear();
+  const float gap = static_cast<float>(Zov::FieldPosition::SectorGap());
+  for (int32_t id : st._availableSectorIds) {
+    const Row* row = ServerRowOf(id);
+    if (!row) continue;
+    const Engine::Rect B = GrownRect(row->SectorBound(), gap);
+    if (!RectOverlaps(B, V)) {
+      st._tempInvisibleSerctorIds.push_back(id);
+    } else if (st._currentLookAtSectorId < 0 &&
+               RectContains(B, static_cast<float>(lookAt.LocationInGalaxy.x),
+                            static_cast<float>(lookAt.LocationInGalaxy.y))) {
+      Manager::CurrentLookAtSectorId(id);
+    }
+  }
+  const float worldGap = gap * static_cast<float>(Zov::FieldPosition::GridSize());
+  if (!RectContains(GrownRect(st._currentSectorRect, worldGap), look.x, look.z)) {
+    const auto neighbours = st.neighbourOrder;
+    for (const auto& [key, rect] : neighbours) {
+      if (RectContains(GrownRect(rect, worldGap), look.x, look.z)) {
+        Manager::CurrentLookAtSectorId(key);
+        break;
+      }
+    }
+  }
+  for (int32_t id : st._tempInvisibleSerctorIds) CullEntities::Clear(id);
+}
+
+void UpdateTile(const Engine::Rect& T, const Engine::Ref<Deco::Tile::Renderer>& tiles) {
+  auto& st = SS();
+  st._tempDecoTileCarrierBuffer.clear();
+  for (const auto& c : CullEntities::Culling(T)) {
+    if (auto tile = std::dynamic_pointer_cast<Deco::Tile::Carrier>(c)) st._tempDecoTileCarrierBuffer.push_back(std::move(tile));
+  }
+  if (tiles) tiles->UpdateCulled(st._tempDecoTileCarrierBuffer);
+}
+
+void UpdateObject(const Engine::Rect& O) {
+  auto& st = SS();
+  const CarryingList& culled = CullEntities::Culling(O);
+  FillZoneCarriers(culled, st._tempZoneCarrierBuffer);
+  st._tempMapEntityBuffer.clear();
+  st._tempAreaDataBuffer.clear();
+  for (const auto& c : culled) {
+    if (auto entity = std::dynamic_pointer_cast<P::MapEntity>(c)) {
+      st._tempMapEntityBuffer.push_back(std::move(entity));
+    } else if (auto area = std::dynamic_pointer_cast<Area::AreaData>(c)) {
+      st._tempAreaDataBuffer.push_back(std::move(area));
+    }
+  }
+  if (Manager::IsUpdateFlagOn(UpdateFlag::SyncServer)) Object::Manager::RequestEntities(st._tempZoneCarrierBuffer);
+  Zone::Renderer::UpdateCulled(st._tempZoneCarrierBuffer);
+  Object::Manager::UpdateWorldObjects(st._tempMapEntityBuffer, true);
+  Area::AreaRenderer::UpdateGuildArea(st._tempAreaDataBuffer);
+}
+}  // namespace
+
 void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldCamera) {
   auto& st = SS();
   if (!st.entered) return;
@@ -329,65 +392,11 @@ void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldC
   const Engine::Rect V(vxMin, vyMin, std::max(T.xMax(), O.xMax()) - vxMin, std::max(T.yMax(), O.yMax()) - vyMin);
   st.lastObjectView = O;
 
-  if (IsUpdateFlagOn(UpdateFlag::Sector) && !st._availableSectorIds.empty()) {
-    const Engine::Vector3 look = fieldCamera->GetLookPosition();
-    const Zov::FieldPosition lookAt(look);
-    CurrentLookAtFieldPosition(lookAt);
-    st._tempInvisibleSerctorIds.clear();
-    const float gap = static_cast<float>(Zov::FieldPosition::SectorGap());
-    for (int32_t id : st._availableSectorIds) {
-      const Row* row = ServerRowOf(id);
-      if (!row) continue;
-      const Engine::Rect B = GrownRect(row->SectorBound(), gap);
-      if (!RectOverlaps(B, V)) {
-        st._tempInvisibleSerctorIds.push_back(id);
-      } else if (st._currentLookAtSectorId < 0 &&
-                 RectContains(B, static_cast<float>(lookAt.LocationInGalaxy.x),
-                              static_cast<float>(lookAt.LocationInGalaxy.y))) {
-        CurrentLookAtSectorId(id);
-      }
-    }
-    const float worldGap = gap * static_cast<float>(Zov::FieldPosition::GridSize());
-    if (!RectContains(GrownRect(st._currentSectorRect, worldGap), look.x, look.z)) {
-      const auto neighbours = st.neighbourOrder;
-      for (const auto& [key, rect] : neighbours) {
-        if (RectContains(GrownRect(rect, worldGap), look.x, look.z)) {
-          CurrentLookAtSectorId(key);
-          break;
-        }
-      }
-    }
-    for (int32_t id : st._tempInvisibleSerctorIds) CullEntities::Clear(id);
-  }
-
-  if (IsUpdateFlagOn(UpdateFlag::Tile)) {
-    st._tempDecoTileCarrierBuffer.clear();
-    for (const auto& c : CullEntities::Culling(T)) {
-      if (auto tile = std::dynamic_pointer_cast<Deco::Tile::Carrier>(c)) st._tempDecoTileCarrierBuffer.push_back(std::move(tile));
-    }
-    if (tiles) tiles->UpdateCulled(st._tempDecoTileCarrierBuffer);
-  }
-
-  if (IsUpdateFlagOn(UpdateFlag::Object)) {
-    const CarryingList& culled = CullEntities::Culling(O);
-    FillZoneCarriers(culled, st._tempZoneCarrierBuffer);
-    st._tempMapEntityBuffer.clear();
-    st._tempAreaDataBuffer.clear();
-    for (const auto& c : culled) {
-      if (auto entity = std::dynamic_pointer_cast<P::MapEntity>(c)) {
-        st._tempMapEntityBuffer.push_back(std::move(entity));
-      } else if (auto area = std::dynamic_pointer_cast<Area::AreaData>(c)) {
-        st._tempAreaDataBuffer.push_back(std::move(area));
-      }
-    }
-    if (IsUpdateFlagOn(UpdateFlag::SyncServer)) Object::Manager::RequestEntities(st._tempZoneCarrierBuffer);
-    Zone::Renderer::UpdateCulled(st._tempZoneCarrierBuffer);
-    Object::Manager::UpdateWorldObjects(st._tempMapEntityBuffer, true);
-    Area::AreaRenderer::UpdateGuildArea(st._tempAreaDataBuffer);
-  }
-
-  if (IsUpdateFlagOn(UpdateFlag::Renderer)) {
-    if (Deco::Manager::IsValid()) Deco::Manager::Instance()->UpdateRenderers(*camera.Get(), nullptr);
+  if (IsUpdateFlagOn(UpdateFlag::Sector)) UpdateSector(V, *fieldCamera.Get());
+  if (IsUpdateFlagOn(UpdateFlag::Tile)) UpdateTile(T, tiles);
+  if (IsUpdateFlagOn(UpdateFlag::Object)) UpdateObject(O);
+  if (IsUpdateFlagOn(UpdateFlag::Renderer) && Deco::Manager::IsValid()) {
+    Deco::Manager::Instance()->UpdateRenderers(*camera.Get(), nullptr);
   }
 }
 
