@@ -200,3 +200,57 @@ TEST_F(FieldShipTest, AStandAloneGunFiresWhileEnabledAndRebuildsItsShips) {
 }
 
 }  // namespace
+
+namespace {
+
+// The battle sound: one looping copy while firing, a copy refused by the
+// copy limit tried again by the check a second later, and a stop with the
+// delay and fade-out that keeps the handle until the sound says it stopped.
+class FireAudioTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Fleet::ShipSeamsOf().PlayLoopingSound = [this](int32_t key, const Engine::Ref<Engine::Transform>& follow, int max,
+                                                   std::function<void()> onStopped) -> Fleet::ShipSeams::Stop {
+      starts.push_back(key);
+      EXPECT_EQ(max, 3);
+      EXPECT_TRUE(follow);
+      stopped = onStopped;
+      if (refuse) {
+        onStopped();
+        return {};
+      }
+      return [this](float delay, float fade) { stops.emplace_back(delay, fade); };
+    };
+  }
+  std::vector<int32_t> starts;
+  std::vector<std::pair<float, float>> stops;
+  std::function<void()> stopped;
+  bool refuse = false;
+};
+
+TEST_F(FireAudioTest, ARefusedCopyIsTriedAgainAndAStopKeepsTheHandleUntilTheSoundEnds) {
+  auto gun = Engine::SceneObject::Create("gun");
+  auto owner = gun->AddComponent<FieldShip>();
+  refuse = true;
+  Fleet::FireAudio audio;
+  audio.Play(*owner.Get());
+  EXPECT_EQ(starts, (std::vector<int32_t>{304006}));
+  EXPECT_FALSE(audio.HasSound()) << "refused at once";
+  refuse = false;
+  RunFor(1.05);
+  EXPECT_EQ(starts.size(), 2u) << "the check a second later starts one";
+  EXPECT_TRUE(audio.HasSound());
+  RunFor(2.0);
+  EXPECT_EQ(starts.size(), 2u) << "while one plays, none more";
+
+  audio.Stop();
+  EXPECT_EQ(stops, (std::vector<std::pair<float, float>>{{0.5f, 0.5f}}));
+  EXPECT_TRUE(audio.HasSound()) << "until the sound says it stopped";
+  EXPECT_FALSE(audio.IsChecking());
+  stopped();
+  EXPECT_FALSE(audio.HasSound());
+  Engine::Destroy(gun);
+}
+
+}  // namespace

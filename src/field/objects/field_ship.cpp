@@ -7,7 +7,8 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
-#include "sound/sound_helper.h"
+#include "platform/engine/resettable_static.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Scene::Field::Object::Fleet {
 
@@ -35,7 +36,19 @@ float FrameDelta() { return static_cast<float>(Engine::FrameLoop::Main().Time().
 bool ActiveAndEnabled(const Engine::Component& c) {
   return c.enabled() && c.sceneObject() && c.sceneObject()->activeInHierarchy();
 }
+ShipSeams& Seams() {
+  static Engine::ResettableStatic<ShipSeams> seams("Zov.Scene.Field.Object.Fleet.ShipSeams");
+  return *seams;
+}
+void ListShipSeams(Engine::SeamGroup::Visitor& visitor) {
+  const auto& seams = Seams();
+  ZOV_SEAM_MEMBER(visitor, seams, PlayLoopingSound);
+}
+const Engine::SeamGroup kShipSeamsGroup("Zov::Scene::Field::Object::Fleet::ShipSeamsOf()", &ListShipSeams,
+                                        sizeof(ShipSeams), sizeof(std::function<void()>));
 }  // namespace
+
+ShipSeams& ShipSeamsOf() { return Seams(); }
 
 FieldShip::FieldShip(const FieldShip& other)
     : Engine::Component(other),
@@ -160,13 +173,20 @@ std::vector<Engine::Ref<FieldShip>> BuildShipList(const Engine::Component& owner
 }
 
 void FireAudio::Start(Engine::Component& owner) {
-  auto audio = Zov::Sound::SoundHelper::GetAudio(kSoundKey, Zov::Sound::SourceType::Source3D, false);
   std::weak_ptr<bool> alive = _alive;
-  audio.SetLoop(true).SetTraceTarget(owner.transform()).AddOnStoped([this, alive] {
-    if (alive.lock()) OnStopFireAudio();
-  });
-  _audioHandlerFireEffect = audio;
-  audio.PlayOverlap(kMaxOverlap, false);
+  // Held before the sound plays: a copy refused at once calls back at once.
+  _audioHandlerFireEffect = ShipSeams::Stop();
+  auto stop = Engine::CallSeam("Zov::Scene::Field::Object::Fleet::ShipSeamsOf().PlayLoopingSound",
+                               ShipSeamsOf().PlayLoopingSound, kSoundKey, owner.transform(), kMaxOverlap,
+                               std::function<void()>([this, alive] {
+                                 if (alive.lock()) OnStopFireAudio();
+                               }));
+  if (!_audioHandlerFireEffect) return;  // refused and stopped already
+  if (stop) {
+    _audioHandlerFireEffect = std::move(stop);
+  } else {
+    _audioHandlerFireEffect.reset();
+  }
 }
 
 void FireAudio::Play(Engine::Component& owner) {
@@ -182,9 +202,9 @@ void FireAudio::Stop() {
   DisposeInto(_cancelableFireAudio);
   // The handle goes when the sound says it stopped, so the check does not
   // start a second sound during the fade-out.
-  if (_audioHandlerFireEffect) {
-    auto audio = *_audioHandlerFireEffect;
-    audio.Stop(kStopDelay, kStopFadeOut);
+  if (_audioHandlerFireEffect && *_audioHandlerFireEffect) {
+    auto stop = *_audioHandlerFireEffect;
+    stop(kStopDelay, kStopFadeOut);
   }
 }
 

@@ -14,7 +14,6 @@
 
 #include "platform/engine/component.h"
 #include "platform/rx/disposable.h"
-#include "sound/audio_handler.h"
 
 namespace Engine {
 class Transform;
@@ -69,6 +68,19 @@ class FieldShip : public Engine::Component {
   Engine::Ref<Engine::Transform> _anchor;
 };
 
+// What the ships ask of the sound services, installed by start-up: a
+// looping 3D sound of a sound key that follows a transform, with at most
+// `maxCopies` copies of its clip playing (a copy beyond them stops at once);
+// `onStopped` runs when it stops. The answer stops it after a delay with a
+// fade-out; none when no sound could be made.
+struct ShipSeams {
+  using Stop = std::function<void(float delay, float fadeOut)>;
+  std::function<Stop(int32_t key, const Engine::Ref<Engine::Transform>& follow, int maxCopies,
+                     std::function<void()> onStopped)>
+      PlayLoopingSound;
+};
+ShipSeams& ShipSeamsOf();
+
 // Anything that fires on the map.
 class IFleetFire {
  public:
@@ -98,7 +110,8 @@ class FireAudio {
 
  private:
   void Start(Engine::Component& owner);
-  std::optional<Zov::Sound::AudioHandler> _audioHandlerFireEffect;
+  // The playing sound's stop, while it plays.
+  std::optional<ShipSeams::Stop> _audioHandlerFireEffect;
   std::optional<Rx::Disposable> _cancelableFireAudio;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

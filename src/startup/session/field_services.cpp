@@ -10,6 +10,8 @@
 #include "field/world/cull_entities.h"
 #include "field/world/deco_layer.h"
 #include "field/world/world_markers.h"
+#include "field/objects/field_ship.h"
+#include "sound/sound_helper.h"
 #include "display/map/qn_line.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/transform.h"
@@ -95,6 +97,16 @@ void InstallFieldServices() {
     if (manager) GiveLineTemplates(*manager.Get());
     return manager;
   });
+
+  // The fleets' battle sound.
+  Engine::KeepOrInstall(Zov::Scene::Field::Object::Fleet::ShipSeamsOf().PlayLoopingSound,
+                        [](int32_t key, const Engine::Ref<Engine::Transform>& follow, int maxCopies,
+                           std::function<void()> onStopped) -> Zov::Scene::Field::Object::Fleet::ShipSeams::Stop {
+                          auto audio = Zov::Sound::SoundHelper::GetAudio(key, Zov::Sound::SourceType::Source3D, false);
+                          audio.SetLoop(true).SetTraceTarget(follow).AddOnStoped(std::move(onStopped));
+                          audio.PlayOverlap(maxCopies, false);
+                          return [audio](float delay, float fadeOut) mutable { audio.Stop(delay, fadeOut); };
+                        });
 
   // The map layers' templates and configuration come from the bundles by
   // their kind's name.
