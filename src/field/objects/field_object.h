@@ -17,6 +17,10 @@ namespace Zov::Data::Source::Packet {
 struct MapEntity;
 }
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Zov::Scene::Display::Camera {
 class IFollowable;
 }
@@ -100,9 +104,16 @@ class FieldObject : public IFieldObjectSelectable {
   virtual void OnEndBattle() { _inBattle = false; }
   bool IsInBattleState() const { return _inBattle; }
 
-  // Shows or hides what draws the object (a station hidden while it warps
-  // out). The drawing comes with the map graphics, which read this flag.
-  void ShowRenderingObject(bool show) { _renderingShown = show; }
+  // What draws the object: a pooled template of the bundle "fieldobjects"
+  // named by the record, placed under TemplateRoot (the object itself
+  // without one). Reused while the record names the same template.
+  enum class PoolingResult : int32_t { Reused = 0, Instantiated = 1, Failed = 2 };
+  static constexpr const char* kRenderingBundle = "fieldobjects";
+  PoolingResult CreateRenderingObject();
+  void ReleaseRenderingObject();
+  Engine::Ref<Engine::SceneObject> RenderingObject() const;
+  // Shows or hides what draws the object (a station hidden while it warps out).
+  void ShowRenderingObject(bool show);
   bool IsRenderingObjectShown() const { return _renderingShown; }
 
   // Refreshes what the object's HUD shows (names, relations); the HUD comes
@@ -122,6 +133,9 @@ class FieldObject : public IFieldObjectSelectable {
 
  private:
   std::weak_ptr<Zov::Data::Source::Packet::MapEntity> _entityData;
+  struct RenderingHandle;
+  std::shared_ptr<RenderingHandle> _pooledRenderingObject;
+  std::string _templateName;
   int32_t _setCount = 0;
   std::vector<std::string> _shownTexts;
   bool _inBattle = false;
