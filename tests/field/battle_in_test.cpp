@@ -11,6 +11,7 @@
 #include "data/records/record_context.h"
 #include "field/objects/field_fleet.h"
 #include "field/objects/field_fleet_manager.h"
+#include "field/world/cull_entities.h"
 #include "field_fixture.h"
 #include "platform/engine/transform.h"
 
@@ -140,6 +141,11 @@ TEST_F(BattleInTest, TheFanOutTurnAroundTheTargetEndsOnTheNewDirectionAndASecond
 }
 
 TEST_F(BattleInTest, FiringFollowsTheBattleAndTheShipsGoBackAfterTheDelay) {
+  // The defender the fleet fires on.
+  auto defender = Station("defender", 50, 50);
+  records_.push_back(defender);
+  Zov::Scene::Field::CullEntities::Add(defender);
+  Manager::AddFieldObjects({defender}, false);
   auto battle = Show(Battle("other"));
   ASSERT_TRUE(battle && battle->GetFleet());
   auto fleet = battle->GetFleet();

@@ -11,6 +11,10 @@
 #include "field/objects/field_fleet_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/line_renderer.h"
+#include "platform/engine/transform.h"
+#include "display/map/qn_line.h"
+#include "field/world/world_markers.h"
 
 namespace ZovTest {
 
@@ -87,6 +91,15 @@ void FieldFixture::SetUp() {
   const char* source = std::getenv("ZOV_SOURCE_DIR");
   Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
   pool_.Install();
+  paths_ = Engine::SceneObject::Create("paths")->AddComponent<Zov::Scene::Field::WorldPathManager>();
+  for (bool back : {false, true}) {
+    auto line = Engine::SceneObject::Create(back ? "line_return" : "line");
+    line->transform()->SetParent(paths_->transform(), false);
+    line->AddComponent<Engine::LineRenderer>();
+    (back ? paths_->line_renderer_return : paths_->line_renderer) = line->AddComponent<QNLine>();
+    line->SetActive(false);
+  }
+  Zov::Scene::Field::Object::FieldObjectSeamsOf().WorldPathManager = [this] { return paths_; };
   Zov::Scene::Field::CullEntities::Build(1);
   Zov::Scene::Field::Object::Manager::OnEnter();
   Zov::Scene::Field::Object::Fleet::FieldFleetManager::OnEnter();

@@ -14,6 +14,10 @@
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
+namespace Zov::Scene::Field {
+class WorldPathManager;
+}
+
 namespace ZovTest {
 
 // Pooled instances by template name: "path" makes paths, "battle_in"
@@ -49,6 +53,8 @@ class FieldFixture : public LoopFixture {
 
   std::unique_ptr<LogCapture> log_;
   FakeWorldObjectPool pool_;
+  // The field mode's route lines, with a line template of each kind.
+  Engine::Ref<Zov::Scene::Field::WorldPathManager> paths_;
 };
 
 }  // namespace ZovTest

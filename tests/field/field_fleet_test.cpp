@@ -11,13 +11,17 @@
 
 #include "core/field/field_position.h"
 #include "core/time/timer.h"
+#include "core/util/game/option_extension.h"
 #include "data/records/path_records.h"
 #include "data/tables/battle_tables.h"
 #include "data/tables/manager.h"
 #include "field/objects/field_fleet_manager.h"
 #include "field/objects/path.h"
 #include "field/world/cull_entities.h"
+#include "display/map/qn_line.h"
+#include "field/world/world_markers.h"
 #include "field_fixture.h"
+#include "platform/engine/line_renderer.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -311,6 +315,76 @@ TEST_F(FieldFleetTest, ACommandWithoutTemplateShowsNoShips) {
   EXPECT_FALSE(Show(path));
   EXPECT_TRUE(Manager::Find("p1")) << "the path itself still travels";
   EXPECT_TRUE(FieldFleetManager::ActivatedFleets().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The route line of a travelling fleet: from start to end in the colour of
+// who owns it, one line per fleet, a rebels' fleet shown only while the
+// option is on or it targets the player's guild, and the line freed when the
+// fleet leaves use.
+class RouteLineTest : public FieldFleetTest {
+ protected:
+  void SetUp() override {
+    FieldFleetTest::SetUp();
+    P::RecordContext::Providers context;
+    context.MyAccountId = [] { return std::string("me"); };
+    previous_ = P::RecordContext::Install(context);
+  }
+  void TearDown() override {
+    P::RecordContext::Install(previous_);
+    FieldFleetTest::TearDown();
+  }
+  P::RecordContext::Providers previous_;
+};
+
+TEST_F(RouteLineTest, AFleetDrawsOneLineFromStartToEndInItsOwnersColour) {
+  auto mine = Trip("p1", "f1", Command::STATION_BATTLE_DEPART);
+  Show(mine);
+  auto path = Manager::Find("p1").As<Path>();
+  ASSERT_TRUE(path && path->LinePath());
+  auto line = path->LinePath();
+  EXPECT_EQ(line->id(), "p1");
+  EXPECT_EQ(line->arrowLineRenderer->positions(),
+            (std::vector<Engine::Vector3>{mine->StartPostion(), mine->EndPosition()}));
+  EXPECT_EQ(line->arrowLineRenderer->startColor, Engine::Color(0, 1, 0.25f, 1)) << "mine: green";
+  Manager::AddFieldObjects({mine}, false);
+  EXPECT_EQ(paths_->path_list.size(), 1u) << "the same record again keeps its one line";
+
+  auto other = Trip("p2", "f2", Command::STATION_BATTLE_DEPART);
+  other->owner->account_id = "someone";
+  other->fleet_summaries.front().account_id = "someone";
+  Show(other);
+  EXPECT_EQ(Manager::Find("p2").As<Path>()->LinePath()->arrowLineRenderer->startColor, Engine::Color(1, 1, 1, 1));
+
+  auto back = Trip("p3", "f3", Command::RETURN_FLEET_MOVE);
+  Show(back);
+  EXPECT_EQ(paths_->return_path_list.size(), 1u) << "a return fleet's line is of the return kind";
+
+  Manager::RemoveFieldObject("p1");
+  EXPECT_FALSE(line->sceneObject()->activeSelf()) << "freed when the fleet leaves use";
+  EXPECT_FALSE(paths_->FindLine("p1", false));
+}
+
+TEST_F(RouteLineTest, ARebelsFleetShowsItsLineOnlyForTheTargetGuildWhileTheOptionIsOff) {
+  Zov::OptionExtension::Set(Zov::Data::SystemOptionType::ui_rebelspath, false);
+  auto rebels = Trip("r1", "f1", Command::REVOLUTION_DEPART);
+  rebels->target_guild_id = 5;
+  Show(rebels);
+  auto path = Manager::Find("r1").As<Path>();
+  EXPECT_FALSE(path->LinePath()) << "another guild's rebels, option off";
+  Zov::OptionExtension::Set(Zov::Data::SystemOptionType::ui_rebelspath, true);
+  path->UpdatePath();
+  EXPECT_TRUE(path->LinePath()) << "option on";
+  Zov::OptionExtension::Set(Zov::Data::SystemOptionType::ui_rebelspath, false);
+  path->UpdatePath();
+  EXPECT_FALSE(path->LinePath()) << "option off again";
+  auto ours = Trip("r2", "f2", Command::REVOLUTION_DEPART);
+  ours->target_guild_id = 0;
+  Show(ours);
+  EXPECT_TRUE(Manager::Find("r2").As<Path>()->LinePath()) << "the player's own guild (none) is the target";
 }
 
 }  // namespace

@@ -6,9 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "data/records/account_records.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
+#include "data/store/categories/field.h"
+#include "data/store/manager.h"
 #include "field/world/cull_entities.h"
+#include "field/world/deco_layer.h"
+#include "field/world/deco_tile.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -104,6 +111,78 @@ TEST_F(SectorManagerTest, LeavingDropsEveryTreeAndForgetsTheSectorInView) {
   EXPECT_EQ(Manager::CurrentLookAtSectorId(), -1);
   EXPECT_FALSE(Zov::Scene::Field::CullEntities::HasTree(5));
   EXPECT_EQ(Manager::CurrentLookAtFieldPosition().SectorId, -1);
+}
+
+}  // namespace
+
+namespace {
+
+namespace Deco = Zov::Scene::Field::Deco;
+
+// A sector built once gets its backdrop tiles, its decorations and one
+// occupation-planet marker per zone whose map cell holds one; building it
+// again, or a sector outside the galaxy, adds no markers.
+class SectorLayersTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(
+        R"([{"KEY":1,"POS_X":0,"POS_Y":0},{"KEY":2,"POS_X":1,"POS_Y":0}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::map_base.LoadTable(
+        R"([{"KEY":"Y6","X1":"1","X3":"B2","X4":"2"},{"KEY":"Y1","X30":"B"}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_PLANET_PROHIBIT_RANGE","VALUE":"3"}])", false));
+    auto& seams = Deco::DecoSeamsOf();
+    seams.LoadTemplate = [](const std::string&, const std::string& name) {
+      auto prototype = Engine::SceneObject::Create(name);
+      prototype->SetActive(false);
+      return prototype;
+    };
+    seams.LoadText = [](const std::string&, const std::string&) -> std::optional<std::string> {
+      return std::string(R"({"Tiles":[{"Rate":1,"Template":"tile"}]})");
+    };
+    tiles_ = Engine::SceneObject::Create("tiles")->AddComponent<Deco::Tile::Renderer>();
+    auto root = Engine::SceneObject::Create("deco");
+    auto main = Engine::SceneObject::Create("main");
+    main->transform()->SetParent(root->transform(), false);
+    main_ = main->AddComponent<Deco::Renderer>();
+    main_->LayerName = "main";
+    root->AddComponent<Deco::Manager>()->_mainLayer = main_;
+  }
+  void TearDown() override {
+    Manager::OnLeave();
+    Zov::Table::Manager::server_list.dicData.Clear();
+    Zov::Table::Manager::map_base.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    LoopFixture::TearDown();
+  }
+  Engine::Ref<Deco::Tile::Renderer> tiles_;
+  Engine::Ref<Deco::Renderer> main_;
+};
+
+TEST_F(SectorLayersTest, ASectorOfTheGalaxyGetsItsTilesDecorationsAndPlanetMarkersOnce) {
+  Zov::Data::Source::Packet::ServerInfo one;
+  one.server_id = 1;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::ServerInfos>(
+      std::vector<Zov::Data::Source::Packet::ServerInfo>{one})});
+  Manager::BuildGalaxy(*Zov::Data::Manager::Field::ServerInfos());
+  Manager::OnEnter();
+  const Zov::FieldPosition sector(1, 0, 0);
+  Manager::BuildSector(1, sector);
+  EXPECT_EQ(tiles_->Carriers().size(), 144u);
+  ASSERT_EQ(main_->Carriers().size(), 2u) << "zone column 29 of row 0, then column 2 of row 5";
+  EXPECT_EQ(main_->Carriers()[0]->PostData_.Position, Engine::Vector3(11810, 0, 210));
+  const auto& marker = main_->Carriers()[1]->PostData_;
+  EXPECT_EQ(marker.AssetKey(), "fieldmapobject_occupation_planet_field/occupation_planet_field_e01");
+  EXPECT_EQ(marker.Position, Engine::Vector3(1010, 0, 2210));
+  EXPECT_EQ(marker.Size, Engine::Vector2(60, 60)) << "20 x the prohibit range";
+
+  Manager::BuildSector(1, sector);
+  EXPECT_EQ(main_->Carriers().size(), 2u) << "a sector with a tree is not built again";
+  Manager::BuildSector(2, Zov::FieldPosition(2, 0, 0));
+  EXPECT_EQ(tiles_->Carriers().size(), 288u) << "tiles for any sector built";
+  EXPECT_EQ(main_->Carriers().size(), 2u) << "no markers outside the galaxy";
+  Manager::OnLeave();
+  EXPECT_TRUE(tiles_->Carriers().empty()) << "leaving forgets the tiles";
 }
 
 }  // namespace

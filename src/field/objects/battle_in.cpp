@@ -48,10 +48,10 @@ Engine::Vector3 BattleIn::CenterPos() const {
   return transform() ? transform()->position() : Engine::Vector3();
 }
 
-float BattleIn::Radius() const {
-  if (_fleet) return _fleet->Radius();
+int32_t BattleIn::Radius() const {
+  if (_fleet) return static_cast<int32_t>(_fleet->Radius());
   auto record = BattleRecordOf(*this);
-  return record ? static_cast<float>(record->entity_size) : 0.0f;
+  return record ? record->entity_size : 0;
 }
 
 ::Zov::FieldPosition BattleIn::FieldPosition() const {

@@ -31,8 +31,9 @@ class BattleIn : public FleetCarrier<Zov::Data::Source::Packet::battle_in_MapEnt
   // From the attacker's cell centre to the target's centre; the object's
   // forward without a fleet.
   Engine::Vector3 ToTargetDirection() const;
-  Engine::Vector3 CenterPos() const;
-  float Radius() const;
+  Engine::Vector3 CenterPos() const override;
+  int32_t Radius() const override;
+  bool IsSelectableOnEffect() const override { return false; }
   ::Zov::FieldPosition FieldPosition() const;
 
   void CreateFleet() override;

@@ -16,6 +16,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "display/display_manager.h"
 #include "platform/rx/frame_sources.h"
 
 namespace Zov::Scene::Field::Object::Fleet {
@@ -393,6 +394,81 @@ Engine::Ref<Engine::Transform> FieldFleet::GetPivot(const std::string& name) con
   };
   auto root = transform();
   return root ? search(root) : Engine::Ref<Engine::Transform>();
+}
+
+bool FieldFleet::SetShips() {
+  _ships = BuildShipList(*this);
+  return !_ships.empty();
+}
+
+void FieldFleet::RestoreParent() {
+  for (const auto& ship : _ships) {
+    if (ship) ship->RestoreParent();
+  }
+}
+
+void FieldFleet::FollowAnchor(float followSpeed) {
+  for (const auto& ship : _ships) {
+    if (ship) ship->FolowAnchor(followSpeed);
+  }
+}
+
+void FieldFleet::RestoreToAnchor(float restoreDuration, const std::function<void()>& onComplete) {
+  for (const auto& ship : _ships) {
+    if (ship) ship->RestoreToAnchor(restoreDuration, onComplete);
+  }
+}
+
+void FieldFleet::IsPlayFireEffect(bool value) {
+  if (value) {
+    StartFireEffect();
+  } else {
+    StopFireEffect();
+  }
+}
+
+void FieldFleet::StartFireEffect() {
+  if (_cancelableFireEffect) return;
+  StopFireEffect();
+  auto target = Manager::Find(_targetLocationInGalaxy);
+  if (!target) return;
+  const std::string targetId = target->id;
+  if (auto object = Manager::Find(targetId).As<FieldObject>(); object && object->IsRotatable && object->TemplateRoot) {
+    // Turned about the vertical only: the map is flat.
+    object->TemplateRoot->rotation(FleetFacing(CenterPos() - object->TemplateRoot->position()));
+  }
+  PlayFireEffect();
+  _cancelableFireEffect = std::make_shared<Rx::CompositeDisposable>();
+  _cancelableFireEffect->Add(
+      Rx::Timer(1.0, _hitEffectDuration, Rx::Scheduler::MainThreadIgnoreTimeScale).Subscribe([this, targetId](const int64_t&) {
+        PlayHitEffect(targetId);
+      }));
+}
+
+void FieldFleet::PlayHitEffect(const std::string& targetId) {
+  // Looked up each time: the target may have gone or been hidden meanwhile.
+  auto object = Manager::Find(targetId).As<FieldObject>();
+  if (!object || !object->sceneObject() || !object->sceneObject()->activeSelf()) return;
+  auto pivot = object->FxPivot();
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  ++_hitCount;
+  if (display && pivot) display->PlayEffect(_hitEffectName, pivot->position(), _hitEffectDuration);
+}
+
+void FieldFleet::PlayFireEffect() {
+  PlayFireAudio();
+  for (const auto& ship : _ships) {
+    if (ship) ship->PlayFireEffect();
+  }
+}
+
+void FieldFleet::StopFireEffect() {
+  StopFireAudio();
+  for (const auto& ship : _ships) {
+    if (ship) ship->StopFireEffect();
+  }
+  if (_cancelableFireEffect) _cancelableFireEffect->Dispose();
+  _cancelableFireEffect.reset();
 }
 
 void FieldFleet::OnRemoveObject(bool isOnDestroy) {

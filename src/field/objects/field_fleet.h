@@ -6,10 +6,14 @@
 // last leg's stop point on time, decides on arrival whether it attacks,
 // arrives or turns back, and plays its template's animator states for each.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 
 #include "data/records/fleet_command.h"
+#include "field/objects/field_ship.h"
 #include "platform/engine/component.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/math.h"
@@ -35,7 +39,7 @@ class Path;
 
 namespace Zov::Scene::Field::Object::Fleet {
 
-class FieldFleet : public Engine::Component {
+class FieldFleet : public Engine::Component, public IFleetFire {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.Fleet.FieldFleet";
   using Command = Zov::Data::Source::Packet::FleetCarrierEntityCommand;
@@ -131,15 +135,31 @@ class FieldFleet : public Engine::Component {
   // A pivot by name: the fleet's own transform for an empty name, else its
   // first descendant of that name.
   Engine::Ref<Engine::Transform> GetPivot(const std::string& name) const;
-  // The fleet's ships (none until the ship models come with the display).
-  bool SetShips() { return false; }
-  void RestoreParent() {}
-  void FollowAnchor(float) {}
+  // The ship list from the template's combination component: each ship
+  // part re-attached to its slot. False when the fleet has no ships.
+  bool SetShips();
+  const std::vector<Engine::Ref<FieldShip>>& Ships() const { return _ships; }
+  // Every ship back under its slot at once.
+  void RestoreParent();
+  // Every ship trails its slot at `followSpeed`.
+  void FollowAnchor(float followSpeed);
+  // Every ship eases back within `restoreDuration`; `onComplete` runs once per ship.
+  void RestoreToAnchor(float restoreDuration, const std::function<void()>& onComplete);
   // Firing on the target: on while the attack state plays or a battle on
-  // screen sets it. The shots and the battle sound come with the ships.
-  void IsPlayFireEffect(bool value) { _isFiring = value; }
-  bool IsFiring() const { return _isFiring; }
-  void StopFireEffect() { _isFiring = false; }
+  // screen sets it.
+  void IsPlayFireEffect(bool value) override;
+  bool IsFiring() const { return _cancelableFireEffect != nullptr; }
+  // Turns the target towards the fleet, fires every ship and plays a hit on
+  // the target 1 second later, then every _hitEffectDuration seconds.
+  void StartFireEffect();
+  void StopFireEffect();
+  void PlayFireEffect();
+  void PlayFireAudio() { _fireAudio.Play(*this); }
+  void StopFireAudio() { _fireAudio.Stop(); }
+  void OnStopFireAudio() { _fireAudio.OnStopFireAudio(); }
+  const FireAudio& Audio() const { return _fireAudio; }
+  // Hit effects played on the target so far.
+  int32_t HitCount() const { return _hitCount; }
   // Faces the fleet's transform along a direction of the map.
   void SetForward(Engine::Vector3 direction);
 
@@ -170,7 +190,11 @@ class FieldFleet : public Engine::Component {
   std::string _belongEntityId;
   Engine::Ref<FieldObject> _belongFieldObject;
   bool _behavioursAttached = false;
-  bool _isFiring = false;
+  void PlayHitEffect(const std::string& targetId);
+  std::vector<Engine::Ref<FieldShip>> _ships;
+  std::shared_ptr<Rx::CompositeDisposable> _cancelableFireEffect;
+  FireAudio _fireAudio;
+  int32_t _hitCount = 0;
 };
 
 // What a fleet does when it reaches its target.

@@ -1,6 +1,11 @@
 #include "field/objects/field_object.h"
 
+#include <functional>
+
 #include "data/records/map_entity_records.h"
+#include "field/objects/field_object_manager.h"
+#include "platform/engine/seam.h"
+#include "platform/widgets/box_collider.h"
 #include "field/world/se_camera_game_mod.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -16,9 +21,23 @@ struct Pivot : Display::Camera::IFollowable {
 }  // namespace
 
 IFieldObjectSelectable::~IFieldObjectSelectable() = default;
+Engine::Vector3 IFieldObjectSelectable::CenterPos() const {
+  return transform() ? transform()->position() : Engine::Vector3();
+}
+
+Engine::Vector3 FieldObject::CenterPos() const {
+  if (TemplateRoot) return TemplateRoot->position();
+  return transform() ? transform()->localPosition() : Engine::Vector3();
+}
+void FieldObject::VisitReferences(Engine::ReferenceVisitor& visitor) { visitor(TemplateRoot); }
+Engine::Ref<Engine::Transform> FieldObject::FxPivot() const { return TemplateRoot ? TemplateRoot : transform(); }
+int32_t FieldObject::Radius() const {
+  auto entity = EntityData();
+  return entity ? entity->entity_size : 0;
+}
 
 FieldObject::FieldObject(const FieldObject& other)
-    : IFieldObjectSelectable(other), Id(other.Id), IsFleetCarrier(other.IsFleetCarrier), Selectable(other.Selectable) {}
+    : IFieldObjectSelectable(other), Id(other.Id), TemplateRoot(other.TemplateRoot), IsFleetCarrier(other.IsFleetCarrier), Selectable(other.Selectable) {}
 FieldObject::~FieldObject() = default;
 
 bool FieldObject::SetEntity(const EntityPtr& entity, bool isActivated) {
@@ -26,7 +45,80 @@ bool FieldObject::SetEntity(const EntityPtr& entity, bool isActivated) {
   if (!entity) return false;
   Id = entity->id;
   ++_setCount;
-  return OnSetEntity(isActivated);
+  const bool made = CreateRenderingObject() == PoolingResult::Instantiated;
+  return OnSetEntity(isActivated) || made;
+}
+
+struct FieldObject::RenderingHandle {
+  Engine::Ref<Engine::SceneObject> object;
+  std::function<void()> restore;
+};
+
+FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
+  auto entity = EntityData();
+  const std::string name = entity ? entity->RenderingObjectTemplateName() : std::string();
+  if (name.empty()) {
+    IsRotatable = false;
+    ShowRenderingObject(true);
+    return PoolingResult::Reused;
+  }
+  if (RenderingObject() && _templateName == name) {
+    ShowRenderingObject(true);
+    return PoolingResult::Reused;
+  }
+  ReleaseRenderingObject();
+  auto taken = Engine::CallSeam("Zov::Scene::Field::Object::FieldObjectSeamsOf().TakePooled",
+                                FieldObjectSeamsOf().TakePooled, std::string(kRenderingBundle), name);
+  if (!taken || !taken->object) {
+    IsRotatable = false;
+    ShowRenderingObject(true);
+    return PoolingResult::Reused;
+  }
+  _pooledRenderingObject = std::make_shared<RenderingHandle>(RenderingHandle{taken->object, taken->restore});
+  _templateName = name;
+  auto object = taken->object;
+  // The touch plane of the model covers the entity's cells.
+  const std::function<Engine::Ref<Engine::Transform>(const Engine::Ref<Engine::Transform>&)> plane =
+      [&plane](const Engine::Ref<Engine::Transform>& at) -> Engine::Ref<Engine::Transform> {
+    if (at->name() == "Plane") return at;
+    for (int32_t i = 0; i < at->childCount(); ++i) {
+      if (auto found = plane(at->GetChild(i))) return found;
+    }
+    return {};
+  };
+  if (auto found = plane(object->transform())) {
+    if (auto collider = found->sceneObject()->GetComponent<Widgets::BoxCollider>()) {
+      const float side = static_cast<float>(Zov::FieldPosition::GridSize() * entity->entity_size);
+      collider->size = Engine::Vector3(side, 1.0f, side);
+    }
+  }
+  auto root = TemplateRoot ? TemplateRoot : transform();
+  object->transform()->SetParent(root, false);
+  object->transform()->localPosition(Engine::Vector3(0, 0, 0));
+  object->transform()->localRotation(Engine::Quaternion::identity());
+  // Rotatable models (a marker component of the map structures) come with
+  // those structures; until then every model keeps its authored facing.
+  IsRotatable = false;
+  if (TemplateRoot) TemplateRoot->localRotation(Engine::Quaternion::identity());
+  object->SetActive(_renderingShown);
+  return taken->instantiated ? PoolingResult::Instantiated : PoolingResult::Reused;
+}
+
+void FieldObject::ReleaseRenderingObject() {
+  if (!_pooledRenderingObject) return;
+  auto handle = std::move(_pooledRenderingObject);
+  _pooledRenderingObject.reset();
+  if (handle->object) handle->object->SetActive(false);
+  if (handle->restore) handle->restore();
+}
+
+Engine::Ref<Engine::SceneObject> FieldObject::RenderingObject() const {
+  return _pooledRenderingObject ? _pooledRenderingObject->object : Engine::Ref<Engine::SceneObject>();
+}
+
+void FieldObject::ShowRenderingObject(bool show) {
+  _renderingShown = show;
+  if (auto object = RenderingObject()) object->SetActive(show);
 }
 
 bool FieldObject::OnSetEntity(bool) {
@@ -37,6 +129,7 @@ bool FieldObject::OnSetEntity(bool) {
 }
 
 void FieldObject::Deactivate() {
+  ReleaseRenderingObject();
   OnDeactivate();
   _entityData.reset();
 }

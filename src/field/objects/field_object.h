@@ -4,6 +4,7 @@
 // manager gives it its record (SetEntity), takes it out of use (Deactivate)
 // and tells it when its entity was destroyed on the map (Destroy). The
 // record belongs to the client data store; the object holds it weakly.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 
 namespace Zov::Data::Source::Packet {
 struct MapEntity;
+}
+
+namespace Engine {
+class SceneObject;
 }
 
 namespace Zov::Scene::Display::Camera {
@@ -29,6 +34,11 @@ class IFieldObjectSelectable : public Engine::Component {
   IFieldObjectSelectable(const IFieldObjectSelectable& other) : Engine::Component(other) {}
   ~IFieldObjectSelectable() override;
   virtual bool IsSelectable() const { return true; }
+  // Whether the selection marker plays its touch wave on this object.
+  virtual bool IsSelectableOnEffect() const { return true; }
+  // Where the selection marker stands, and its size in cells.
+  virtual Engine::Vector3 CenterPos() const;
+  virtual int32_t Radius() const { return 1; }
 };
 
 // Objects the manager updates every frame while they are in use.
@@ -55,11 +65,22 @@ class FieldObject : public IFieldObjectSelectable {
 
   // The entity id of the record shown (kept after the record is gone).
   std::string Id;
+  // Set on the template: the child the model sits under, turned for
+  // rotatable models; none on templates without one.
+  Engine::Ref<Engine::Transform> TemplateRoot;
+  // Whether the model may be turned (towards a fleet firing on it).
+  bool IsRotatable = false;
+  // Where effects on the object play: the template root, else the object.
+  Engine::Ref<Engine::Transform> FxPivot() const;
   // A moving fleet's carrier: the camera keeps up with it rather than
   // gliding to where it stood.
   bool IsFleetCarrier = false;
   bool Selectable = true;
   bool IsSelectable() const override { return Selectable; }
+  // The template root's world position, else the object's local position.
+  Engine::Vector3 CenterPos() const override;
+  // The record's edge length in cells; 0 without record.
+  int32_t Radius() const override;
 
   // The record shown, or none once the store dropped it.
   EntityPtr EntityData() const { return _entityData.lock(); }
@@ -83,9 +104,16 @@ class FieldObject : public IFieldObjectSelectable {
   virtual void OnEndBattle() { _inBattle = false; }
   bool IsInBattleState() const { return _inBattle; }
 
-  // Shows or hides what draws the object (a station hidden while it warps
-  // out). The drawing comes with the map graphics, which read this flag.
-  void ShowRenderingObject(bool show) { _renderingShown = show; }
+  // What draws the object: a pooled template of the bundle "fieldobjects"
+  // named by the record, placed under TemplateRoot (the object itself
+  // without one). Reused while the record names the same template.
+  enum class PoolingResult : int32_t { Reused = 0, Instantiated = 1, Failed = 2 };
+  static constexpr const char* kRenderingBundle = "fieldobjects";
+  PoolingResult CreateRenderingObject();
+  void ReleaseRenderingObject();
+  Engine::Ref<Engine::SceneObject> RenderingObject() const;
+  // Shows or hides what draws the object (a station hidden while it warps out).
+  void ShowRenderingObject(bool show);
   bool IsRenderingObjectShown() const { return _renderingShown; }
 
   // Refreshes what the object's HUD shows (names, relations); the HUD comes
@@ -95,6 +123,8 @@ class FieldObject : public IFieldObjectSelectable {
   // What the field camera follows this object by (its own transform).
   std::shared_ptr<Display::Camera::IFollowable> Followable();
   virtual Engine::Ref<Engine::Transform> FollowPivot() const;
+  // A subclass that holds references of its own calls this first.
+  void VisitReferences(Engine::ReferenceVisitor& visitor) override;
 
  protected:
   virtual bool OnSetEntity(bool isActivated);
@@ -103,6 +133,9 @@ class FieldObject : public IFieldObjectSelectable {
 
  private:
   std::weak_ptr<Zov::Data::Source::Packet::MapEntity> _entityData;
+  struct RenderingHandle;
+  std::shared_ptr<RenderingHandle> _pooledRenderingObject;
+  std::string _templateName;
   int32_t _setCount = 0;
   std::vector<std::string> _shownTexts;
   bool _inBattle = false;

@@ -49,7 +49,8 @@ const bool kFieldObjectTypes = [] {
       .Inherits<IFieldObjectSelectable>()
       .Field("Id", &FieldObject::Id)
       .Field("IsFleetCarrier", &FieldObject::IsFleetCarrier)
-      .Field("Selectable", &FieldObject::Selectable);
+      .Field("Selectable", &FieldObject::Selectable)
+      .Field("TemplateRoot", &FieldObject::TemplateRoot);
   Engine::TemplateTypes::Register<Path>(Path::FullName).Inherits<FieldObject>();
   Engine::TemplateTypes::Register<BattleIn>(BattleIn::FullName).Inherits<FieldObject>();
   return true;
@@ -128,6 +129,7 @@ void ListFieldObjectSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = ObjectSeams();
   ZOV_SEAM_MEMBER(visitor, seams, TakePooled);
   ZOV_SEAM_MEMBER(visitor, seams, FieldModeCamera);
+  ZOV_SEAM_MEMBER(visitor, seams, WorldPathManager);
 }
 const Engine::SeamGroup kFieldObjectSeamsGroup("Zov::Scene::Field::Object::FieldObjectSeamsOf()",
                                                &ListFieldObjectSeams, sizeof(FieldObjectSeams),

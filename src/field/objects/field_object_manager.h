@@ -33,6 +33,9 @@ class SceneObject;
 namespace Zov::Scene::Display::Camera {
 class SECameraGameMod;
 }
+namespace Zov::Scene::Field {
+class WorldPathManager;
+}
 
 namespace Zov::Scene::Field::Object {
 
@@ -52,6 +55,9 @@ struct FieldObjectSeams {
   std::function<std::optional<Taken>(const std::string& bundleKind, const std::string& templateName)> TakePooled;
   // The field camera while the field mode is the current mode; none otherwise.
   std::function<Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>()> FieldModeCamera;
+  // The route lines of the field mode's scene while the field mode is the
+  // current mode; none otherwise.
+  std::function<Engine::Ref<Zov::Scene::Field::WorldPathManager>()> WorldPathManager;
 };
 FieldObjectSeams& FieldObjectSeamsOf();
 

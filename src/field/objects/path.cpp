@@ -12,6 +12,16 @@
 #include "field/objects/field_fleet_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/transform.h"
+#include "core/util/game/option_extension.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "data/store/settings/option.h"
+#include "display/display_manager.h"
+#include "display/map/qn_line.h"
+#include "field/objects/field_object_manager.h"
+#include "field/world/world_markers.h"
+#include "platform/engine/seam.h"
 
 namespace Zov::Scene::Field::Object {
 
@@ -136,6 +146,8 @@ void Path::OnUpdate() {
   const Engine::DateTime now = Vantel::Utility::Timer::Now();
   if (now > entity->EndTime()) return;
   if (!UpdateCurrentPosition(now, Engine::FrameLoop::Main().Time().deltaTime)) return;
+  // The route line's flow keeps pace with the fleet.
+  if (_linePath) _linePath->ResetLineSpeed(MoveSpeed);
   if (auto t = transform()) {
     t->position(_currentPosition);
     t->localRotation(_currentRotation);
@@ -165,10 +177,92 @@ bool Path::OnSetEntity(bool) {
       t->localRotation(_currentRotation);
     }
   }
+  if (!_waypoints.empty()) UpdatePath();
   CreateFleet();
-  if (entity->IsBoosted) entity->IsBoosted = false;
+  if (entity->IsBoosted) {
+    // Once per speed-up: the store sets the flag on the record that replaced
+    // a slower one.
+    entity->IsBoosted = false;
+    auto display = Zov::Scene::Display::DisplayManager::Instance();
+    if (display) display->PlayEffect(kBoostEffect, FxPivot(), kBoostEffectDuration);
+  }
   ListenToGuildInfo();
+  ListenToOption();
   return false;
+}
+
+struct Path::OptionListener {
+  Zov::Data::Callback<Zov::Data::Target::Option> callback;
+};
+
+void Path::ListenToOption() {
+  StopListeningToOption();
+  _option = std::make_shared<OptionListener>();
+  Engine::Ref<Path> self(this);
+  _option->callback = Zov::Data::MakeCallback<Zov::Data::Target::Option>(
+      [self](const std::shared_ptr<Zov::Data::Target::Option>& option) {
+        if (self && option) self->OnUpdateOption(*option);
+      });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::Option>(_option->callback);
+}
+
+void Path::StopListeningToOption() {
+  if (!_option) return;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::Option>(_option->callback);
+  _option.reset();
+}
+
+void Path::OnUpdateOption(const Zov::Data::Target::Option&) { UpdatePath(); }
+
+namespace {
+Engine::Ref<Zov::Scene::Field::WorldPathManager> FieldPathManager() {
+  return Engine::CallSeam("Zov::Scene::Field::Object::FieldObjectSeamsOf().WorldPathManager",
+                          FieldObjectSeamsOf().WorldPathManager);
+}
+}  // namespace
+
+void Path::ShowPath(bool bShow) {
+  auto entity = std::dynamic_pointer_cast<P::path_MapEntity>(EntityData());
+  if (bShow && entity) {
+    auto manager = FieldPathManager();
+    if (!manager) return;
+    const std::vector<Engine::Vector3> positions{entity->StartPostion(), entity->EndPosition()};
+    Engine::Color colour(1.0f, 1.0f, 1.0f, 1.0f);
+    if (IsMine()) {
+      colour = Engine::Color(0.0f, 1.0f, 0.25f, 1.0f);
+    } else if (IsAlliance()) {
+      colour = Engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+    } else if (IsAttackToMe()) {
+      colour = Engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    }
+    if (!_linePath) {
+      _linePath = manager->DrawPath(Id, positions, colour, P::path_MapEntityCommandExtension::IsReturnCommand(entity->FleetCommand()));
+    } else {
+      _linePath->Init(Id, positions, colour);
+    }
+    return;
+  }
+  if (_linePath) {
+    if (auto manager = FieldPathManager()) {
+      manager->ReleasePath(Id, entity && P::path_MapEntityCommandExtension::IsReturnCommand(entity->FleetCommand()));
+    }
+  }
+  _linePath = {};
+}
+
+void Path::UpdatePath() {
+  auto entity = std::dynamic_pointer_cast<P::path_MapEntity>(EntityData());
+  if (!entity) return;
+  if (entity->FleetCommand() == P::FleetCarrierEntityCommand::REVOLUTION_DEPART &&
+      !Zov::OptionExtension::IsOn(Zov::Data::SystemOptionType::ui_rebelspath)) {
+    auto guild = Zov::Data::Manager::Guild::MyGuild();
+    const int32_t myGuild = guild ? guild->guild_id : 0;
+    if (entity->target_guild_id != myGuild) {
+      ShowPath(false);
+      return;
+    }
+  }
+  if (!_linePath) ShowPath(true);
 }
 
 void Path::CreateFleet() {
@@ -185,6 +279,8 @@ void Path::CreateFleet() {
 
 void Path::OnDeactivate() {
   FleetCarrierBase::OnDeactivate();
+  StopListeningToOption();
+  ShowPath(false);
   _waypoints.clear();
 }
 

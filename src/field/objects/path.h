@@ -4,6 +4,7 @@
 // straight line from start to end and moves its own transform along them
 // every frame against the game clock, so its position, facing, target
 // waypoint and speed are always known.
+#include <memory>
 #include <vector>
 
 #include "field/objects/fleet_carrier.h"
@@ -13,6 +14,11 @@
 
 namespace Zov::Data::Source::Packet {
 struct path_MapEntity;
+}
+
+class QNLine;
+namespace Zov::Data::Target {
+class Option;
 }
 
 namespace Zov::Scene::Field::Object {
@@ -49,6 +55,17 @@ class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, pub
   // has at the record's target.
   void CreateFleet() override;
 
+  // The route line from start to end, coloured by who owns the fleet
+  // (drawn in the field mode only); false takes it away.
+  void ShowPath(bool bShow);
+  // A rebels' fleet shows its line only while the rebels' path option is on
+  // or it targets the player's guild; any other fleet always shows it.
+  void UpdatePath();
+  void OnUpdateOption(const Zov::Data::Target::Option& option);
+  Engine::Ref<QNLine> LinePath() const { return _linePath; }
+  static constexpr const char* kBoostEffect = "fx_field_battle_speed_e01";
+  static constexpr float kBoostEffectDuration = 1.5f;
+
   // The details of this fleet's fleets, from the server, shown in the fleet
   // information popup (the command menu's view button).
   void OnClickInfo();
@@ -74,6 +91,11 @@ class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, pub
   Engine::Quaternion _currentRotation;
   std::vector<Waypoint> _waypoints;
   int32_t _releasedFleets = 0;
+  Engine::Ref<QNLine> _linePath;
+  struct OptionListener;
+  std::shared_ptr<OptionListener> _option;
+  void ListenToOption();
+  void StopListeningToOption();
 };
 
 }  // namespace Zov::Scene::Field::Object

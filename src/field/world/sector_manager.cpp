@@ -6,6 +6,7 @@
 #include "data/records/account_records.h"
 #include "data/records/fleet_records.h"
 #include "data/records/map_entity_records.h"
+#include "data/state/base/field_entities.h"
 #include "data/state/base/field_targets.h"
 #include "data/state/progress/mission_targets.h"
 #include "data/state/signal_records.h"
@@ -20,6 +21,8 @@
 #include "field/world/area_data.h"
 #include "field/world/area_renderer.h"
 #include "field/world/cull_entities.h"
+#include "field/world/deco_layer.h"
+#include "field/world/deco_tile.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/zone_layer.h"
 #include "net/protocol/planet/occupation_planet_calls.h"
@@ -51,6 +54,7 @@ struct SectorState {
   std::map<int32_t, Engine::Rect> _currentNeiborSectorRects;
   std::vector<std::shared_ptr<P::MapEntity>> _tempMapEntityBuffer;
   std::vector<Zone::CarrierPtr> _tempZoneCarrierBuffer;
+  std::vector<Deco::Tile::CarrierPtr> _tempDecoTileCarrierBuffer;
   std::vector<std::shared_ptr<Area::AreaData>> _tempAreaDataBuffer;
   std::vector<int32_t> _tempInvisibleSerctorIds;
   uint32_t _updateFlag = (1u << static_cast<uint32_t>(UpdateFlag::Count)) - 1u;
@@ -221,9 +225,11 @@ void Manager::BuildGalaxy(const std::vector<P::ServerInfo>& servers) {
   st._availableSectorIds = std::move(unique);
 }
 
-void Manager::BuildSector(int32_t sectorId, const Zov::FieldPosition&) {
+void Manager::BuildSector(int32_t sectorId, const Zov::FieldPosition& sectorFieldPosition) {
   if (!CullEntities::Build(sectorId)) return;
-  // The tile and decoration layers of the sector are built here once they exist.
+  if (auto tiles = Deco::Tile::Renderer::Instance()) tiles->Build(sectorFieldPosition);
+  auto decorations = Deco::Manager::Instance();
+  if (decorations) decorations->Build(sectorFieldPosition);
   const auto servers = Zov::Data::Manager::Field::ServerInfos();
   const bool inGalaxy = servers && std::any_of(servers->begin(), servers->end(),
                                                [sectorId](const P::ServerInfo& s) { return s.server_id == sectorId; });
@@ -232,6 +238,33 @@ void Manager::BuildSector(int32_t sectorId, const Zov::FieldPosition&) {
                           Zov::Scene::Ui::LockType::Delayed);
   const auto saved = Area::AreaData::Saved();
   for (const auto& area : saved) CullEntities::Add(area);
+  AddOccupationPlanetMarkers(decorations ? decorations->Main() : Engine::Ref<Deco::Renderer>(), sectorFieldPosition);
+}
+
+void Manager::AddOccupationPlanetMarkers(const Engine::Ref<Deco::Renderer>& mainLayer,
+                                         const Zov::FieldPosition& sectorFieldPosition) {
+  if (!mainLayer) return;
+  const int32_t zone = Zov::FieldPosition::ZoneSize();
+  const int32_t n = zone > 0 ? Zov::FieldPosition::SectorSize() / zone : 0;
+  const int32_t grid = Zov::FieldPosition::GridSize();
+  const int32_t r = Zov::Data::Target::FieldEntities::FieldPlanetProhibitRange();
+  const float edge = static_cast<float>(2 * r * grid);
+  for (int32_t j = 0; j < n; ++j) {
+    for (int32_t i = 0; i < n; ++i) {
+      const auto v = Zov::Table::Manager::map_base.GetValue(i * zone, j * zone);
+      if (!v || v->find('B') == std::string::npos) continue;
+      Deco::PostData marker;
+      marker.AssetBundleName = kOccupationPlanetBundle;
+      marker.AssetName = kOccupationPlanetAsset;
+      marker.Size = Engine::Vector2(edge, edge);
+      const float half = static_cast<float>(zone) * 0.5f;
+      marker.Position = Engine::Vector3((static_cast<float>(i * zone + 1) + half) * static_cast<float>(grid), 0.0f,
+                                        (static_cast<float>(j * zone + 1) + half) * static_cast<float>(grid));
+      marker.Rotation = Engine::Vector3(0.0f, 0.0f, 0.0f);
+      marker.Scale = Engine::Vector3(1.0f, 1.0f, 1.0f);
+      mainLayer->AddCarrier(marker, sectorFieldPosition);
+    }
+  }
 }
 
 void Manager::BuildZoneArea(int32_t sectorId, const std::vector<P::ZoneAreaInfo>* infos) {
@@ -279,64 +312,91 @@ void Manager::UpdateZoneArea(int32_t sectorId, int32_t areaId) {
   Zone::Renderer::SetEdge(sectorId);
 }
 
+namespace {
+void UpdateSector(const Engine::Rect& V, Display::Camera::SECameraGameMod& fieldCamera) {
+  auto& st = SS();
+  if (st._availableSectorIds.empty()) return;
+  const Engine::Vector3 look = fieldCamera.GetLookPosition();
+  const Zov::FieldPosition lookAt(look);
+  Manager::CurrentLookAtFieldPosition(lookAt);
+  st._tempInvisibleSerctorIds.clear();
+  const float gap = static_cast<float>(Zov::FieldPosition::SectorGap());
+  for (int32_t id : st._availableSectorIds) {
+    const Row* row = ServerRowOf(id);
+    if (!row) continue;
+    const Engine::Rect B = GrownRect(row->SectorBound(), gap);
+    if (!RectOverlaps(B, V)) {
+      st._tempInvisibleSerctorIds.push_back(id);
+    } else if (st._currentLookAtSectorId < 0 &&
+               RectContains(B, static_cast<float>(lookAt.LocationInGalaxy.x),
+                            static_cast<float>(lookAt.LocationInGalaxy.y))) {
+      Manager::CurrentLookAtSectorId(id);
+    }
+  }
+  const float worldGap = gap * static_cast<float>(Zov::FieldPosition::GridSize());
+  if (!RectContains(GrownRect(st._currentSectorRect, worldGap), look.x, look.z)) {
+    const auto neighbours = st.neighbourOrder;
+    for (const auto& [key, rect] : neighbours) {
+      if (RectContains(GrownRect(rect, worldGap), look.x, look.z)) {
+        Manager::CurrentLookAtSectorId(key);
+        break;
+      }
+    }
+  }
+  for (int32_t id : st._tempInvisibleSerctorIds) CullEntities::Clear(id);
+}
+
+void UpdateTile(const Engine::Rect& T, const Engine::Ref<Deco::Tile::Renderer>& tiles) {
+  auto& st = SS();
+  st._tempDecoTileCarrierBuffer.clear();
+  for (const auto& c : CullEntities::Culling(T)) {
+    if (auto tile = std::dynamic_pointer_cast<Deco::Tile::Carrier>(c)) st._tempDecoTileCarrierBuffer.push_back(std::move(tile));
+  }
+  if (tiles) tiles->UpdateCulled(st._tempDecoTileCarrierBuffer);
+}
+
+void UpdateObject(const Engine::Rect& O) {
+  auto& st = SS();
+  const CarryingList& culled = CullEntities::Culling(O);
+  FillZoneCarriers(culled, st._tempZoneCarrierBuffer);
+  st._tempMapEntityBuffer.clear();
+  st._tempAreaDataBuffer.clear();
+  for (const auto& c : culled) {
+    if (auto entity = std::dynamic_pointer_cast<P::MapEntity>(c)) {
+      st._tempMapEntityBuffer.push_back(std::move(entity));
+    } else if (auto area = std::dynamic_pointer_cast<Area::AreaData>(c)) {
+      st._tempAreaDataBuffer.push_back(std::move(area));
+    }
+  }
+  if (Manager::IsUpdateFlagOn(UpdateFlag::SyncServer)) Object::Manager::RequestEntities(st._tempZoneCarrierBuffer);
+  Zone::Renderer::UpdateCulled(st._tempZoneCarrierBuffer);
+  Object::Manager::UpdateWorldObjects(st._tempMapEntityBuffer, true);
+  Area::AreaRenderer::UpdateGuildArea(st._tempAreaDataBuffer);
+}
+}  // namespace
+
 void Manager::Update(const Engine::Ref<Display::Camera::SECameraGameMod>& fieldCamera) {
   auto& st = SS();
   if (!st.entered) return;
   ++st.updates;
   auto camera = fieldCamera ? fieldCamera->GameCamera() : Engine::Ref<Engine::Camera>();
   if (!camera) return;
-  // Without a tile layer the tile view is the object view (both on y = 0).
+  // The layers register themselves when their scene objects wake; a step
+  // never searches the scene for them.
+  auto tiles = Deco::Tile::Renderer::IsValid() ? Deco::Tile::Renderer::Instance() : Engine::Ref<Deco::Tile::Renderer>();
+  // Without a tile configuration the tile plane is the map plane.
+  const float tileY = tiles && tiles->Config_ ? tiles->Config_->TileY : 0.0f;
+  const Engine::Rect T = CullEntities::CalcViewRect(CullEntities::CalcFrustum(*camera.Get(), nullptr, tileY));
   const Engine::Rect O = CullEntities::CalcViewRect(CullEntities::CalcFrustum(*camera.Get(), nullptr, 0.0f));
-  const Engine::Rect V = O;
+  const float vxMin = std::min(T.xMin(), O.xMin()), vyMin = std::min(T.yMin(), O.yMin());
+  const Engine::Rect V(vxMin, vyMin, std::max(T.xMax(), O.xMax()) - vxMin, std::max(T.yMax(), O.yMax()) - vyMin);
   st.lastObjectView = O;
 
-  if (IsUpdateFlagOn(UpdateFlag::Sector) && !st._availableSectorIds.empty()) {
-    const Engine::Vector3 look = fieldCamera->GetLookPosition();
-    const Zov::FieldPosition lookAt(look);
-    CurrentLookAtFieldPosition(lookAt);
-    st._tempInvisibleSerctorIds.clear();
-    const float gap = static_cast<float>(Zov::FieldPosition::SectorGap());
-    for (int32_t id : st._availableSectorIds) {
-      const Row* row = ServerRowOf(id);
-      if (!row) continue;
-      const Engine::Rect B = GrownRect(row->SectorBound(), gap);
-      if (!RectOverlaps(B, V)) {
-        st._tempInvisibleSerctorIds.push_back(id);
-      } else if (st._currentLookAtSectorId < 0 &&
-                 RectContains(B, static_cast<float>(lookAt.LocationInGalaxy.x),
-                              static_cast<float>(lookAt.LocationInGalaxy.y))) {
-        CurrentLookAtSectorId(id);
-      }
-    }
-    const float worldGap = gap * static_cast<float>(Zov::FieldPosition::GridSize());
-    if (!RectContains(GrownRect(st._currentSectorRect, worldGap), look.x, look.z)) {
-      const auto neighbours = st.neighbourOrder;
-      for (const auto& [key, rect] : neighbours) {
-        if (RectContains(GrownRect(rect, worldGap), look.x, look.z)) {
-          CurrentLookAtSectorId(key);
-          break;
-        }
-      }
-    }
-    for (int32_t id : st._tempInvisibleSerctorIds) CullEntities::Clear(id);
-  }
-
-  if (IsUpdateFlagOn(UpdateFlag::Object)) {
-    const CarryingList& culled = CullEntities::Culling(O);
-    FillZoneCarriers(culled, st._tempZoneCarrierBuffer);
-    st._tempMapEntityBuffer.clear();
-    st._tempAreaDataBuffer.clear();
-    for (const auto& c : culled) {
-      if (auto entity = std::dynamic_pointer_cast<P::MapEntity>(c)) {
-        st._tempMapEntityBuffer.push_back(std::move(entity));
-      } else if (auto area = std::dynamic_pointer_cast<Area::AreaData>(c)) {
-        st._tempAreaDataBuffer.push_back(std::move(area));
-      }
-    }
-    if (IsUpdateFlagOn(UpdateFlag::SyncServer)) Object::Manager::RequestEntities(st._tempZoneCarrierBuffer);
-    Zone::Renderer::UpdateCulled(st._tempZoneCarrierBuffer);
-    Object::Manager::UpdateWorldObjects(st._tempMapEntityBuffer, true);
-    Area::AreaRenderer::UpdateGuildArea(st._tempAreaDataBuffer);
+  if (IsUpdateFlagOn(UpdateFlag::Sector)) UpdateSector(V, *fieldCamera.Get());
+  if (IsUpdateFlagOn(UpdateFlag::Tile)) UpdateTile(T, tiles);
+  if (IsUpdateFlagOn(UpdateFlag::Object)) UpdateObject(O);
+  if (IsUpdateFlagOn(UpdateFlag::Renderer) && Deco::Manager::IsValid()) {
+    Deco::Manager::Instance()->UpdateRenderers(*camera.Get(), nullptr);
   }
 }
 
@@ -365,6 +425,7 @@ void Manager::OnEnter() {
   auto& st = SS();
   st.entered = true;
   st.updates = 0;
+  if (auto tiles = Deco::Tile::Renderer::Instance()) tiles->OnEnter();
   st.bindings = std::make_unique<SectorState::Bindings>();
   auto& b = *st.bindings;
   b.zoneAreaInfo = Zov::Data::MakeCallback<T::OnZoneAreaInfo>([](const std::shared_ptr<T::OnZoneAreaInfo>& t) {
@@ -418,10 +479,11 @@ void Manager::OnLeave() {
     st.bindings.reset();
   }
   st.entered = false;
+  if (Deco::Tile::Renderer::IsValid()) Deco::Tile::Renderer::Instance()->OnLeave();
   CullEntities::Release();
-  Zone::Renderer::Clear();
-  // The outlines' tiles belong to the field scene, which goes with the mode:
-  // the next entry draws the areas in view anew.
+  // The zones' and the outlines' objects belong to the field scene, which
+  // goes with the mode: the next entry draws what is in view anew.
+  Zone::Renderer::Release();
   Area::AreaRenderer::Release();
   st._currentLookAtSectorId = -1;
   CurrentLookAtFieldPosition(Zov::FieldPosition(-1, Engine::Vector2{0.0f, 0.0f}));

@@ -31,6 +31,10 @@ namespace Zov::Scene::Display::Camera {
 class SECameraGameMod;
 }
 
+namespace Zov::Scene::Field::Deco {
+class Renderer;
+}
+
 namespace Zov::Scene::Field::Sector {
 
 enum class UpdateFlag : int32_t { Sector = 0, Tile = 1, Object = 2, Renderer = 3, SyncServer = 4, Count = 5 };
@@ -66,6 +70,12 @@ class Manager {
   static void BuildGalaxy(const std::vector<Zov::Data::Source::Packet::ServerInfo>& servers);
   // The sector's culling tree (once), its zone-area request and saved areas.
   static void BuildSector(int32_t sectorId, const Zov::FieldPosition& sectorFieldPosition);
+  // One marker on the main decoration layer per zone whose map cell holds an
+  // occupation planet ("B" in the map base table).
+  static constexpr const char* kOccupationPlanetBundle = "fieldmapobject_occupation_planet_field";
+  static constexpr const char* kOccupationPlanetAsset = "occupation_planet_field_e01";
+  static void AddOccupationPlanetMarkers(const Engine::Ref<Deco::Renderer>& mainLayer,
+                                         const Zov::FieldPosition& sectorFieldPosition);
   // One zone carrier per zone of every zone area of the planet area table.
   static void BuildZoneArea(int32_t sectorId, const std::vector<Zov::Data::Source::Packet::ZoneAreaInfo>* infos);
   static void RefreshZoneArea(int32_t sectorId, int32_t areaId, const std::vector<Engine::Vector2Int>& zones,

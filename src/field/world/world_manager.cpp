@@ -19,6 +19,7 @@
 #include "display/display_manager.h"
 #include "field/objects/field_object_manager.h"
 #include "field/world/se_camera_game_mod.h"
+#include "field/world/world_markers.h"
 #include "field/world/zone_layer.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
@@ -189,9 +190,12 @@ void WorldManager::PlayWarpEffect(const std::string& fxName, Engine::Vector3 pos
   if (!display) return;
   auto handle = display->PlayEffect(fxName, pos, 0.0f);
   if (!handle) return;
-  // The warp component that gives an effect its own play time comes with
-  // the map graphics; until then every warp plays the default length.
-  After(kDefaultWarpPlayTime, [handle] { handle->RestoreToPool(); });
+  // An effect with a warp timer plays for its own length.
+  float wait = kDefaultWarpPlayTime;
+  if (auto object = handle->Target()) {
+    if (auto warp = object->GetComponent<FieldFxWarp>()) wait = warp->play_time;
+  }
+  After(wait, [handle] { handle->RestoreToPool(); });
 }
 
 void WorldManager::PlayWarpInEffect(Engine::Vector3 pos) { PlayWarpEffect(kWarpIn, pos); }
@@ -263,12 +267,28 @@ WorldSelectMarker::~WorldSelectMarker() = default;
 void WorldSelectMarker::Show(const Engine::Ref<Zov::Scene::Field::Object::IFieldObjectSelectable>& selected) {
   (void)kTypes;
   if (!selected) return;
-  if (auto t = selected->transform()) Show(t->position().x, t->position().y, t->position().z, true);
+  Set(selected->CenterPos(), selected->Radius());
+  if (selected->IsSelectableOnEffect()) TouchWave(selected->CenterPos(), selected->Radius());
 }
 
-void WorldSelectMarker::Show(float x, float y, float z, bool) {
-  if (auto t = transform()) t->position(Engine::Vector3(x, y, z));
+void WorldSelectMarker::Show(Engine::Vector3 position, int32_t radius) {
+  Set(position, radius);
+  TouchWave(position, radius);
+}
+
+void WorldSelectMarker::Set(Engine::Vector3 position, int32_t radius) {
+  if (auto t = transform()) {
+    t->localPosition(position);
+    const float r = static_cast<float>(radius);
+    t->localScale(Engine::Vector3(r, r, r));
+  }
   sceneObject()->SetActive(true);
+}
+
+void WorldSelectMarker::TouchWave(Engine::Vector3 position, int32_t radius) {
+  auto display = Zov::Scene::Display::DisplayManager::Instance();
+  if (!display) return;
+  display->PlayEffect(radius % 2 == 1 ? kTouchWaveOneCell : kTouchWaveTwoCell, position, kTouchWaveDuration);
 }
 
 void WorldSelectMarker::Hide() { sceneObject()->SetActive(false); }

@@ -7,6 +7,7 @@
 // points on it), the look point reported to the store, the warp effects of
 // station teleports, the structure-building mode, and the objects' HUDs
 // refreshed when the player's guild changes.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,18 @@ class WorldSelectMarker : public Engine::Component {
   WorldSelectMarker(const WorldSelectMarker& other) : Engine::Component(other) {}
   ~WorldSelectMarker() override;
 
-  // Stands on the object (follows where it is when shown).
+  static constexpr const char* kTouchWaveOneCell = "fx_fieldmap_touchwave_1cell";
+  static constexpr const char* kTouchWaveTwoCell = "fx_fieldmap_touchwave_2cell";
+  static constexpr float kTouchWaveDuration = 2.0f;
+
+  // Stands under the object, sized to it; the touch wave plays unless the
+  // object does not want it.
   void Show(const Engine::Ref<Zov::Scene::Field::Object::IFieldObjectSelectable>& selected);
-  // Stands at a world point; `animate` plays the marker's appearing.
-  void Show(float x, float y, float z, bool animate);
+  // Stands at a point with a radius in cells, and plays the touch wave.
+  void Show(Engine::Vector3 position, int32_t radius);
+  void Set(Engine::Vector3 position, int32_t radius);
+  // The wave of an odd radius is the one-cell wave, of an even one the two-cell wave.
+  void TouchWave(Engine::Vector3 position, int32_t radius);
   void Hide();
   bool IsShown() const;
   Engine::Vector3 Position() const;

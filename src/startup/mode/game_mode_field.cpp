@@ -201,7 +201,7 @@ Engine::Routine GameModeField::OnBeginMode() {
         } else if (record.FieldPosition.SectorId >= 0) {
           const auto p = record.FieldPosition.WorldPosition;
           const float half = static_cast<float>(Zov::FieldPosition::GridSize()) * 0.5f;
-          self->select_marker->Show(p.x + half, p.y, p.z + half, true);
+          self->select_marker->Show(Engine::Vector3(p.x + half, p.y, p.z + half), 1);
         }
       });
   b.hideMark = Zov::Data::MakeCallback<T::OnHideFieldSelectMark>(

@@ -20,6 +20,8 @@
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "field/world/se_camera_game_mod.h"
+#include "field/world/deco_layer.h"
+#include "field/world/deco_tile.h"
 #include "lobby/camera/se_camera_lobby.h"
 #include "platform/rx/frame_sources.h"
 #include "startup/mode/game_mode.h"
@@ -27,6 +29,7 @@
 #include "startup/mode/scene_transition.h"
 #include "startup/mode/scene_transition_config.h"
 #include "field/world/world_manager.h"
+#include "field/world/world_markers.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/widgets/ui_popup_scene_transition.h"
 
@@ -438,6 +441,14 @@ void GameModeManager::RegisterBuiltInTemplates() {
                      .Add<Engine::Camera>({{"fieldOfView", 30.0}, {"farClipPlane", 5000.0}})
                      .Add<Display::Camera::SECameraGameMod>({{"Distance", 175.0}}))
           .Child(Engine::TemplateBuilder("WorldSelectMarker").Active(false).Add<Field::WorldSelectMarker>())
+          // The route lines of moving fleets.
+          .Child(Engine::TemplateBuilder("WorldPathManager").Add<Field::WorldPathManager>())
+          // The backdrop tiles and the decoration layers; the main layer
+          // takes the decorations placed at run time.
+          .Child(Engine::TemplateBuilder("DecoTileRenderer").Add<Field::Deco::Tile::Renderer>())
+          .Child(Engine::TemplateBuilder("DecoManager")
+                     .Add<Field::Deco::Manager>({{"_mainLayer", Engine::RefTo<Field::Deco::Renderer>("DecoManager/main")}})
+                     .Child(Engine::TemplateBuilder("main").Add<Field::Deco::Renderer>({{"LayerName", std::string("main")}})))
           .Make());
 }
 

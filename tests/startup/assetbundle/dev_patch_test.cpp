@@ -82,6 +82,7 @@ TEST_F(DevPatchTest, TheSampleBundlesPatchOnTheFirstStartAndNothingOnTheSecond) 
   for (const auto& info : registry.GetDownloadList()) names.push_back(info->bundle_name);
   EXPECT_EQ(names, (std::vector<std::string>{"scene_config", "table", "scene_gamemodelobby", "scene_gamemodefield", "lobby",
                                              "lobbymodule", "lobbyship", "timeline", "worldobject", "fieldobjects",
+                                             "fieldmapobject_config", "fieldmapobject_occupation_planet_field",
                                              "sound", "sound_voice"}));
   for (const auto& info : registry.GetDownloadList()) {
     // HEAD tells the size the header promises; GET delivers those bytes.

@@ -1,0 +1,95 @@
+// The rendering object of a field object: the record's template from the
+// bundle "fieldobjects" placed under the object, its touch plane sized to
+// the entity, reused while the record names the same template, hidden and
+// shown on demand, and given back to its pool when the object leaves use.
+#include "field/objects/field_object.h"
+
+#include <gtest/gtest.h>
+
+#include "data/records/map_entity_records.h"
+#include "field/objects/field_object_manager.h"
+#include "field_fixture.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/box_collider.h"
+
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Field::Object::FieldObject;
+using Zov::Scene::Field::Object::FieldObjectSeams;
+
+class FieldObjectTest : public ZovTest::FieldFixture {
+ protected:
+  void SetUp() override {
+    FieldFixture::SetUp();
+    auto& take = Zov::Scene::Field::Object::FieldObjectSeamsOf().TakePooled;
+    auto worldObjects = take;
+    take = [this, worldObjects](const std::string& bundle, const std::string& name) -> std::optional<FieldObjectSeams::Taken> {
+      if (bundle != FieldObject::kRenderingBundle) return worldObjects(bundle, name);
+      ++models_[name];
+      if (name != "asteroid_iron") return std::nullopt;
+      FieldObjectSeams::Taken taken;
+      if (free_.empty()) {
+        auto model = Engine::SceneObject::Create(name);
+        auto plane = Engine::SceneObject::Create("Plane");
+        plane->transform()->SetParent(model->transform(), false);
+        plane->AddComponent<Widgets::BoxCollider>();
+        free_.push_back(model);
+        taken.instantiated = true;
+      }
+      taken.object = free_.back();
+      free_.pop_back();
+      taken.restore = [this, object = taken.object] {
+        ++restored_;
+        free_.push_back(object);
+      };
+      return taken;
+    };
+  }
+  std::shared_ptr<P::resource_planet_MapEntity> Planet(const std::string& type) {
+    auto planet = std::make_shared<P::resource_planet_MapEntity>();
+    planet->id = "planet";
+    planet->type = "resource_planet";
+    planet->server_id = 1;
+    planet->location = {20, 30};
+    planet->entity_size = 3;
+    planet->resource_type = type;
+    records_.push_back(planet);
+    return planet;
+  }
+  std::map<std::string, int> models_;
+  std::vector<Engine::Ref<Engine::SceneObject>> free_;
+  int restored_ = 0;
+  std::vector<std::shared_ptr<P::MapEntity>> records_;
+};
+
+TEST_F(FieldObjectTest, TheRecordsModelStandsUnderTheObjectAndGoesBackWhenItLeaves) {
+  auto object = Engine::SceneObject::Create("planet object")->AddComponent<FieldObject>();
+  EXPECT_TRUE(object->SetEntity(Planet("iron"), true)) << "a model had to be made";
+  auto model = object->RenderingObject();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->transform()->parent(), object->transform());
+  EXPECT_EQ(model->transform()->localPosition(), Engine::Vector3(0, 0, 0));
+  EXPECT_TRUE(model->activeSelf());
+  auto plane = model->transform()->GetChild(0)->sceneObject()->GetComponent<Widgets::BoxCollider>();
+  EXPECT_EQ(plane->size, Engine::Vector3(30, 1, 30)) << "the touch plane covers the entity's cells";
+
+  EXPECT_FALSE(object->SetEntity(Planet("iron"), true));
+  EXPECT_EQ(models_["asteroid_iron"], 1) << "the same template is kept";
+  object->ShowRenderingObject(false);
+  EXPECT_FALSE(model->activeSelf());
+  object->SetEntity(Planet("iron"), true);
+  EXPECT_TRUE(model->activeSelf()) << "a new record shows the model again";
+
+  object->SetEntity(Planet("gold"), true);
+  EXPECT_EQ(restored_, 1) << "another template: the old model goes back";
+  EXPECT_FALSE(object->RenderingObject()) << "the missing template leaves the object without model";
+  object->SetEntity(Planet("iron"), true);
+  object->Deactivate();
+  EXPECT_EQ(restored_, 2);
+  EXPECT_FALSE(object->RenderingObject());
+  EXPECT_FALSE(model->activeSelf());
+}
+
+}  // namespace
