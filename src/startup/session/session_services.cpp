@@ -440,6 +440,20 @@ void InstallClient(const ClientSetup& setup) {
   KeepOrInstall(display.GetPooledEffect, [](const std::string& name) -> std::shared_ptr<Scene::Display::PooledEffect> {
     return Scene::AssetManager::Instance()->GetPooledObject(BundleDefine::bundleKind::effects_prefabs, name);
   });
+  // The parts of composed models come from the same pools.
+  KeepOrInstall(display.GetPooledObject,
+                [](int kind, const std::string& name, const Scene::Display::DisplaySeams::LoadCallback& onLoad)
+                    -> std::shared_ptr<Scene::Display::PooledEffect> {
+                  return Scene::AssetManager::Instance()->GetPooledObject(static_cast<BundleDefine::bundleKind>(kind),
+                                                                          name, onLoad);
+                });
+  KeepOrInstall(display.CompleteRestoreToPool, [](const std::shared_ptr<Scene::Display::PooledEffect>& handle) {
+    if (const auto pooled = std::dynamic_pointer_cast<Scene::AssetManager::Pooled>(handle)) {
+      pooled->CompleteRestoreToPool();
+    } else if (handle) {
+      handle->RestoreToPool();
+    }
+  });
   KeepOrInstall(display.SetIconItem, [](const Engine::Ref<Widgets::Sprite>& sprite, int32_t itemId) {
     Scene::Ui::Extension::SetIconItem(sprite, itemId);
   });
