@@ -82,6 +82,7 @@ TEST_F(DevPatchTest, TheSampleBundlesPatchOnTheFirstStartAndNothingOnTheSecond) 
   for (const auto& info : registry.GetDownloadList()) names.push_back(info->bundle_name);
   EXPECT_EQ(names, (std::vector<std::string>{"scene_config", "table", "scene_gamemodelobby", "scene_gamemodefield", "lobby",
                                              "lobbymodule", "lobbyship", "timeline", "worldobject", "fieldobjects",
+                                             "atlas_lobbyship", "atlas_fieldobjects", "atlas_fieldobjects_station",
                                              "sound", "sound_voice"}));
   for (const auto& info : registry.GetDownloadList()) {
     // HEAD tells the size the header promises; GET delivers those bytes.

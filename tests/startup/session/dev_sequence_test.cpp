@@ -199,7 +199,8 @@ TEST_F(DevSequenceTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothin
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), "start 13");
   for (const char* file : {"scene_config", "table", "scene_gamemodelobby", "scene_gamemodefield", "lobby", "lobbymodule",
-                           "lobbyship", "timeline", "worldobject", "fieldobjects", "sound", "sound_voice",
+                           "lobbyship", "timeline", "worldobject", "fieldobjects", "atlas_lobbyship",
+                           "atlas_fieldobjects", "atlas_fieldobjects_station", "sound", "sound_voice",
                            "tutorial_video.mp4"}) {
     EXPECT_TRUE(std::filesystem::exists(data_ / file)) << file;
     EXPECT_TRUE(std::filesystem::exists(data_ / (std::string(file) + ".info"))) << file;
