@@ -197,7 +197,7 @@ TEST_F(DevSequenceTest, InPatchModeTheFirstRunPatchesAndTheSecondDownloadsNothin
       30.0));
   ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.front(), "start 13");
+  EXPECT_EQ(lines.front(), "start 16");
   for (const char* file : {"scene_config", "table", "scene_gamemodelobby", "scene_gamemodefield", "lobby", "lobbymodule",
                            "lobbyship", "timeline", "worldobject", "fieldobjects", "atlas_lobbyship",
                            "atlas_fieldobjects", "atlas_fieldobjects_station", "sound", "sound_voice",
