@@ -33,6 +33,8 @@ void RegisterBuiltInShaders() {
     Engine::Shader::Add(name, look);
   }
   Engine::Shader::Add("Hidden/QNShader/ShipShadowProjector", {"_ShadowTex", "_FalloffTex"});
+  // The shadow line behind a planet.
+  Engine::Shader::Add("QN Shader/Effects/Planet Shadow", {"_MainTex", "_Color"});
 }
 
 }  // namespace Zov::Scene::Display
