@@ -15,6 +15,8 @@ void ListDisplaySeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = DisplaySeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, LoadText);
   ZOV_SEAM_MEMBER(visitor, seams, GetPooledEffect);
+  ZOV_SEAM_MEMBER(visitor, seams, GetPooledObject);
+  ZOV_SEAM_MEMBER(visitor, seams, CompleteRestoreToPool);
   ZOV_SEAM_MEMBER(visitor, seams, SetIconItem);
   ZOV_SEAM_MEMBER(visitor, seams, SetIconResource);
   ZOV_SEAM_MEMBER(visitor, seams, GameModeCameraPosition);

@@ -25,6 +25,15 @@ struct DisplaySeams {
   // An instance of the effect template `name` of `effects_prefabs` from the
   // asset manager's pools; none when the bundle has no such template.
   std::function<std::shared_ptr<PooledEffect>(const std::string& name)> GetPooledEffect;
+  // An instance of the template `name` of the bundle kind from the asset
+  // manager's pools; `onLoad` runs only when the pool has to make a new one.
+  // None when the bundle has no such template.
+  using LoadCallback = std::function<void(const Engine::Ref<Engine::SceneObject>&)>;
+  std::function<std::shared_ptr<PooledEffect>(int bundleKind, const std::string& name, const LoadCallback& onLoad)>
+      GetPooledObject;
+  // Gives a handle of the asset manager back to its pool and parks a live
+  // instance under the manager's node.
+  std::function<void(const std::shared_ptr<PooledEffect>& handle)> CompleteRestoreToPool;
   // The icons of the UI's sprite cache: an item's by its id, a resource
   // type's (types 1 to 10; others change nothing).
   std::function<void(const Engine::Ref<Widgets::Sprite>& sprite, int32_t itemId)> SetIconItem;

@@ -5,6 +5,7 @@
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/shader.h"
+#include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/engine/texture2d.h"
 
 namespace Zov::Utility::Matrial {
@@ -130,7 +131,15 @@ std::vector<Engine::Ref<Engine::Renderer>> MaterialManager::GetRenderer(const En
     renderers.emplace_back(own);
     return renderers;
   }
+  if (auto own = object->GetComponent<Engine::SkinnedMeshRenderer>()) {
+    renderers.emplace_back(own);
+    return renderers;
+  }
   for (auto& renderer : object->GetComponentsInChildren<Engine::MeshRenderer>(true)) renderers.emplace_back(renderer);
+  if (!renderers.empty()) return renderers;
+  for (auto& renderer : object->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true)) {
+    renderers.emplace_back(renderer);
+  }
   return renderers;
 }
 
@@ -148,9 +157,24 @@ std::vector<std::shared_ptr<Engine::Mesh>> MaterialManager::GetMesh(const Engine
     return meshes;
   }
   bool any = false;
-  for (auto& filter : object->GetComponentsInChildren<Engine::MeshFilter>(true)) {
+  const auto filters = object->GetComponentsInChildren<Engine::MeshFilter>(true);
+  for (auto& filter : filters) {
     meshes.push_back(copyOf(filter));
     any = any || meshes.back() != nullptr;
+  }
+  if (!filters.empty()) {
+    if (!any) meshes.clear();
+    return meshes;
+  }
+  // Models drawn by bones: each renderer's own copy of its mesh.
+  for (auto& skinned : object->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true)) {
+    if (!skinned->sharedMesh) {
+      meshes.push_back(nullptr);
+      continue;
+    }
+    skinned->sharedMesh = std::make_shared<Engine::Mesh>(*skinned->sharedMesh);
+    meshes.push_back(skinned->sharedMesh);
+    any = true;
   }
   if (!any) meshes.clear();
   return meshes;
@@ -191,6 +215,7 @@ bool MaterialManager::MakeMeshRender(TextureType textureType, const std::string&
       block.SetColor(Engine::PropertyToID(MaterialName::_Color), pack->_Color);
     }
     if (auto meshRenderer = renderer.As<Engine::MeshRenderer>()) meshRenderer->SetPropertyBlock(block);
+    if (auto skinned = renderer.As<Engine::SkinnedMeshRenderer>()) skinned->SetPropertyBlock(block);
   }
   return true;
 }

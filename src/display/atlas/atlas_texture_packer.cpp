@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/util/debug/debug.h"
+#include "display/atlas/atlas_packer_xml.h"
 #include "display/atlas/texture_packer.h"
 #include "display/atlas/tga.h"
 #include "display/display_seams.h"
@@ -302,8 +303,12 @@ bool AtlasTexturePacker::SaveAtlasPacker(const std::string& /*sourceFolder*/, co
 }
 
 bool AtlasTexturePacker::SavePackerBinary(const std::string& path, const AtlasPacker& tree) {
-  // Written beside and renamed into place: a cut run never leaves half a file.
-  const std::string bytes = AtlasPacker::Serialize(tree);
+  return SavePacker(path, tree);
+}
+
+namespace {
+// Written beside and renamed into place: a cut run never leaves half a file.
+bool WriteInPlace(const std::string& path, const std::string& bytes) {
   const std::string partial = path + ".partial";
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
@@ -313,6 +318,26 @@ bool AtlasTexturePacker::SavePackerBinary(const std::string& path, const AtlasPa
   }
   fs::rename(partial, path);
   return true;
+}
+}  // namespace
+
+// The file is flushed before it is renamed either way, so both forms write alike.
+bool AtlasTexturePacker::SavePacker(const std::string& path, const AtlasPacker& tree) {
+  return WriteInPlace(path, AtlasPacker::Serialize(tree));
+}
+
+bool AtlasTexturePacker::SavePackerXml(const std::string& path, const AtlasPacker& tree) {
+  return WriteInPlace(path, AtlasPackerXml::Write(tree));
+}
+
+std::optional<AtlasPacker> AtlasTexturePacker::LoadPackerXmlTool(const std::string& path) {
+  if (!fs::exists(path)) return std::nullopt;
+  const auto text = ReadWholeFile(path);
+  if (!text) return std::nullopt;
+  std::string error;
+  auto tree = AtlasPackerXml::Read(*text, &error);
+  if (!tree) Debug::LogError(path + " is no packed-atlas document: " + error);
+  return tree;
 }
 
 std::optional<AtlasPacker> AtlasTexturePacker::LoadPacker(const std::string& path) {

@@ -77,7 +77,11 @@ class AtlasTexturePacker {
   // The packed-atlas file on disk; Load gives none for a missing or
   // unreadable file.
   static bool SavePackerBinary(const std::string& path, const AtlasPacker& tree);
+  static bool SavePacker(const std::string& path, const AtlasPacker& tree);
   static std::optional<AtlasPacker> LoadPacker(const std::string& path);
+  // The same tree as an XML document, to read by eye.
+  static bool SavePackerXml(const std::string& path, const AtlasPacker& tree);
+  static std::optional<AtlasPacker> LoadPackerXmlTool(const std::string& path);
 
   // The working state of the last run.
   static std::map<AtlasDefine::eFROMAT, std::vector<AtlasTextureData>> _atlasTexture;

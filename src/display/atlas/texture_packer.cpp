@@ -14,6 +14,47 @@ namespace {
 
 int WholeOf(float value) { return static_cast<int>(value); }
 
+// A placement's score under one rule: lower is better, the second number
+// breaking ties of the first.
+struct FitScore {
+  int primary = INT_MAX;
+  int secondary = INT_MAX;
+};
+
+// What a free rectangle has left over beside a w by h placement.
+struct Leftover {
+  int shortSide;
+  int longSide;
+};
+Leftover LeftoverOf(const Engine::Rect& f, int w, int h) {
+  const int horizontal = std::abs(WholeOf(f.width) - w);
+  const int vertical = std::abs(WholeOf(f.height) - h);
+  return Leftover{std::min(horizontal, vertical), std::max(horizontal, vertical)};
+}
+
+// The one scan every placement rule shares: each free rectangle that holds
+// the size (upright first, then turned when turning is allowed) is scored,
+// and the first of the lowest scores is the place. `best` keeps that score
+// (both numbers INT_MAX and an empty rectangle when nothing fits).
+template <class Score>
+Engine::Rect ScanFreeRectangles(const std::vector<Engine::Rect>& freeRectangles, bool allowRotations, int width,
+                                int height, FitScore& best, const Score& score) {
+  Engine::Rect place;
+  best = FitScore{};
+  auto consider = [&](const Engine::Rect& f, int w, int h) {
+    const FitScore s = score(f, w, h);
+    if (s.primary < best.primary || (s.primary == best.primary && s.secondary < best.secondary)) {
+      place = Engine::Rect(f.x, f.y, static_cast<float>(w), static_cast<float>(h));
+      best = s;
+    }
+  };
+  for (const auto& f : freeRectangles) {
+    if (WholeOf(f.width) >= width && WholeOf(f.height) >= height) consider(f, width, height);
+    if (allowRotations && WholeOf(f.width) >= height && WholeOf(f.height) >= width) consider(f, height, width);
+  }
+  return place;
+}
+
 }  // namespace
 
 TexturePacker::TexturePacker(int width, int height, bool rotations) { Init(width, height, rotations); }
@@ -132,101 +173,55 @@ float TexturePacker::Occupancy() const {
 }
 
 Engine::Rect TexturePacker::FindPositionForNewNodeBottomLeft(int width, int height, int& bestY, int& bestX) const {
-  Engine::Rect best;
-  bestY = INT_MAX;
-  bestX = INT_MAX;
-  for (const auto& f : freeRectangles) {
-    const int fw = WholeOf(f.width);
-    const int fh = WholeOf(f.height);
-    const int fx = WholeOf(f.x);
-    const int fy = WholeOf(f.y);
-    if (fw >= width && fh >= height) {
-      const int top = fy + height;
-      if (top < bestY || (top == bestY && fx < bestX)) {
-        best = Engine::Rect(f.x, f.y, static_cast<float>(width), static_cast<float>(height));
-        bestY = top;
-        bestX = fx;
-      }
-    }
-    if (allowRotations && fw >= height && fh >= width) {
-      const int top = fy + width;
-      if (top < bestY || (top == bestY && fx < bestX)) {
-        best = Engine::Rect(f.x, f.y, static_cast<float>(height), static_cast<float>(width));
-        bestY = top;
-        bestX = fx;
-      }
-    }
-  }
-  return best;
+  // The lowest top edge, then the leftmost.
+  FitScore found;
+  const Engine::Rect node = ScanFreeRectangles(freeRectangles, allowRotations, width, height, found,
+                                               [](const Engine::Rect& f, int /*w*/, int h) {
+                                                 return FitScore{WholeOf(f.y) + h, WholeOf(f.x)};
+                                               });
+  bestY = found.primary;
+  bestX = found.secondary;
+  return node;
 }
 
 Engine::Rect TexturePacker::FindPositionForNewNodeBestShortSideFit(int width, int height, int& bestShortSideFit,
                                                                    int& bestLongSideFit) const {
-  Engine::Rect best;
-  bestShortSideFit = INT_MAX;
-  bestLongSideFit = INT_MAX;
-  auto consider = [&](const Engine::Rect& f, int w, int h) {
-    const int leftoverH = std::abs(WholeOf(f.width) - w);
-    const int leftoverV = std::abs(WholeOf(f.height) - h);
-    const int shortSide = std::min(leftoverH, leftoverV);
-    const int longSide = std::max(leftoverH, leftoverV);
-    if (shortSide < bestShortSideFit || (shortSide == bestShortSideFit && longSide < bestLongSideFit)) {
-      best = Engine::Rect(f.x, f.y, static_cast<float>(w), static_cast<float>(h));
-      bestShortSideFit = shortSide;
-      bestLongSideFit = longSide;
-    }
-  };
-  for (const auto& f : freeRectangles) {
-    if (WholeOf(f.width) >= width && WholeOf(f.height) >= height) consider(f, width, height);
-    if (allowRotations && WholeOf(f.width) >= height && WholeOf(f.height) >= width) consider(f, height, width);
-  }
-  return best;
+  FitScore found;
+  const Engine::Rect node =
+      ScanFreeRectangles(freeRectangles, allowRotations, width, height, found, [](const Engine::Rect& f, int w, int h) {
+        const Leftover left = LeftoverOf(f, w, h);
+        return FitScore{left.shortSide, left.longSide};
+      });
+  bestShortSideFit = found.primary;
+  bestLongSideFit = found.secondary;
+  return node;
 }
 
 Engine::Rect TexturePacker::FindPositionForNewNodeBestLongSideFit(int width, int height, int& bestShortSideFit,
                                                                   int& bestLongSideFit) const {
-  Engine::Rect best;
-  bestShortSideFit = INT_MAX;
-  bestLongSideFit = INT_MAX;
-  auto consider = [&](const Engine::Rect& f, int w, int h) {
-    const int leftoverH = std::abs(WholeOf(f.width) - w);
-    const int leftoverV = std::abs(WholeOf(f.height) - h);
-    const int shortSide = std::min(leftoverH, leftoverV);
-    const int longSide = std::max(leftoverH, leftoverV);
-    if (longSide < bestLongSideFit || (longSide == bestLongSideFit && shortSide < bestShortSideFit)) {
-      best = Engine::Rect(f.x, f.y, static_cast<float>(w), static_cast<float>(h));
-      bestShortSideFit = shortSide;
-      bestLongSideFit = longSide;
-    }
-  };
-  for (const auto& f : freeRectangles) {
-    if (WholeOf(f.width) >= width && WholeOf(f.height) >= height) consider(f, width, height);
-    if (allowRotations && WholeOf(f.width) >= height && WholeOf(f.height) >= width) consider(f, height, width);
-  }
-  return best;
+  FitScore found;
+  const Engine::Rect node =
+      ScanFreeRectangles(freeRectangles, allowRotations, width, height, found, [](const Engine::Rect& f, int w, int h) {
+        const Leftover left = LeftoverOf(f, w, h);
+        return FitScore{left.longSide, left.shortSide};
+      });
+  bestLongSideFit = found.primary;
+  bestShortSideFit = found.secondary;
+  return node;
 }
 
 Engine::Rect TexturePacker::FindPositionForNewNodeBestAreaFit(int width, int height, int& bestAreaFit,
                                                               int& bestShortSideFit) const {
-  Engine::Rect best;
-  bestAreaFit = INT_MAX;
-  bestShortSideFit = INT_MAX;
-  auto consider = [&](const Engine::Rect& f, int w, int h) {
-    // In 64 bits: a bin of 2048 squared stays in range, a larger one would not.
-    const int64_t area = static_cast<int64_t>(WholeOf(f.width)) * WholeOf(f.height) - static_cast<int64_t>(w) * h;
-    const int areaFit = static_cast<int>(std::min<int64_t>(area, INT_MAX - 1));
-    const int shortSide = std::min(std::abs(WholeOf(f.width) - w), std::abs(WholeOf(f.height) - h));
-    if (areaFit < bestAreaFit || (areaFit == bestAreaFit && shortSide < bestShortSideFit)) {
-      best = Engine::Rect(f.x, f.y, static_cast<float>(w), static_cast<float>(h));
-      bestShortSideFit = shortSide;
-      bestAreaFit = areaFit;
-    }
-  };
-  for (const auto& f : freeRectangles) {
-    if (WholeOf(f.width) >= width && WholeOf(f.height) >= height) consider(f, width, height);
-    if (allowRotations && WholeOf(f.width) >= height && WholeOf(f.height) >= width) consider(f, height, width);
-  }
-  return best;
+  FitScore found;
+  const Engine::Rect node =
+      ScanFreeRectangles(freeRectangles, allowRotations, width, height, found, [](const Engine::Rect& f, int w, int h) {
+        // In 64 bits: a bin of 2048 squared stays in range, a larger one would not.
+        const int64_t area = static_cast<int64_t>(WholeOf(f.width)) * WholeOf(f.height) - static_cast<int64_t>(w) * h;
+        return FitScore{static_cast<int>(std::min<int64_t>(area, INT_MAX - 1)), LeftoverOf(f, w, h).shortSide};
+      });
+  bestAreaFit = found.primary;
+  bestShortSideFit = found.secondary;
+  return node;
 }
 
 int TexturePacker::CommonIntervalLength(int i1start, int i1end, int i2start, int i2end) {
@@ -250,25 +245,15 @@ int TexturePacker::ContactPointScoreNode(int x, int y, int width, int height) co
 }
 
 Engine::Rect TexturePacker::FindPositionForNewNodeContactPoint(int width, int height, int& bestContactScore) const {
-  Engine::Rect best;
-  bestContactScore = -1;
-  for (const auto& f : freeRectangles) {
-    if (WholeOf(f.width) >= width && WholeOf(f.height) >= height) {
-      const int score = ContactPointScoreNode(WholeOf(f.x), WholeOf(f.y), width, height);
-      if (score > bestContactScore) {
-        best = Engine::Rect(f.x, f.y, static_cast<float>(width), static_cast<float>(height));
-        bestContactScore = score;
-      }
-    }
-    if (allowRotations && WholeOf(f.width) >= height && WholeOf(f.height) >= width) {
-      const int score = ContactPointScoreNode(WholeOf(f.x), WholeOf(f.y), height, width);
-      if (score > bestContactScore) {
-        best = Engine::Rect(f.x, f.y, static_cast<float>(height), static_cast<float>(width));
-        bestContactScore = score;
-      }
-    }
-  }
-  return best;
+  // The most edge touching wins; negated, so the shared scan's "lower is
+  // better" picks it, and the first of equal scores stays.
+  FitScore found;
+  const Engine::Rect node =
+      ScanFreeRectangles(freeRectangles, allowRotations, width, height, found, [this](const Engine::Rect& f, int w, int h) {
+        return FitScore{-ContactPointScoreNode(WholeOf(f.x), WholeOf(f.y), w, h), 0};
+      });
+  bestContactScore = found.primary == INT_MAX ? -1 : -found.primary;
+  return node;
 }
 
 bool TexturePacker::SplitFreeNode(Engine::Rect freeNode, const Engine::Rect& usedNode) {

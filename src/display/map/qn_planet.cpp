@@ -50,8 +50,7 @@ void QNPlanet::ShadowControl(bool /*active*/) {
     lr->shadowCastingMode = Engine::ShadowCastingMode::Off;
     lr->receiveShadows = false;
     lr->motionVectorGenerationMode = Engine::MotionVectorGenerationMode::ForceNoMotion;
-    // The shadow material is a project asset this build does not carry.
-    lr->material.reset();
+    lr->material = QNGraphic::LoadMaterialResource(kShadowMaterial);
     lr->startWidth = shadowWidth;
     lr->endWidth = shadowWidth;
     const Engine::Vector3 at = transform()->position();

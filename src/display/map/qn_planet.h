@@ -16,6 +16,7 @@ class QNPlanet : public Engine::Component {
  public:
   static constexpr const char* kRampTexture = "Shader/Images/QNPlanetRamp";
   static constexpr const char* kThunderTexture = "Shader/Images/QNPlanetThunder";
+  static constexpr const char* kShadowMaterial = "Cached/PlanetShadow";
 
   QNPlanet() = default;
   QNPlanet(const QNPlanet& other);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/x/json_value.h"
 #include "platform/engine/application.h"
 #include "platform/engine/material.h"
 #include "platform/engine/shader.h"
@@ -22,6 +23,48 @@ std::shared_ptr<Engine::Texture2D> LoadTextureResource(const std::string& path) 
   if (!texture->LoadImage(*bytes)) return nullptr;
   texture->name = path.substr(path.find_last_of('/') + 1);
   return texture;
+}
+
+std::optional<Engine::Material> LoadMaterialResource(const std::string& path) {
+  const auto text = Engine::Resources::LoadText(path + ".json");
+  if (!text) return std::nullopt;
+  Zov::X::JsonDocument doc;
+  if (!doc.Parse(*text)) return std::nullopt;
+  const auto root = doc.Root();
+  if (!root.IsObject()) return std::nullopt;
+  const auto shaderName = root.Find("shader");
+  if (!shaderName || !shaderName->IsString()) return std::nullopt;
+  auto shader = Engine::Shader::Find(std::string(shaderName->GetString()));
+  if (!shader) return std::nullopt;
+  Engine::Material material(shader);
+  material.name = path.substr(path.find_last_of('/') + 1);
+  if (const auto queue = root.Find("renderQueue"); queue && queue->IsNumber()) {
+    material.renderQueue = static_cast<int>(queue->GetInt64());
+  }
+  if (const auto floats = root.Find("floats"); floats && floats->IsObject()) {
+    for (const auto& m : floats->Members()) {
+      if (m.value.IsNumber()) material.SetFloat(std::string(m.key), static_cast<float>(m.value.GetDouble()));
+    }
+  }
+  if (const auto colors = root.Find("colors"); colors && colors->IsObject()) {
+    for (const auto& m : colors->Members()) {
+      if (!m.value.IsArray() || m.value.Size() != 4) continue;
+      float c[4] = {};
+      bool ok = true;
+      const auto parts = m.value.Elements();
+      for (size_t i = 0; i < 4; ++i) {
+        ok = ok && parts[i].IsNumber();
+        if (ok) c[i] = static_cast<float>(parts[i].GetDouble());
+      }
+      if (ok) material.SetColor(std::string(m.key), Engine::Color{c[0], c[1], c[2], c[3]});
+    }
+  }
+  if (const auto textures = root.Find("textures"); textures && textures->IsObject()) {
+    for (const auto& m : textures->Members()) {
+      if (m.value.IsString()) material.SetTexture(std::string(m.key), LoadTextureResource(std::string(m.value.GetString())));
+    }
+  }
+  return material;
 }
 
 Engine::Vector2 TextureScaleOf(const Engine::Material& material, const std::string& property) {

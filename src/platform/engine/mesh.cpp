@@ -3,6 +3,7 @@
 #include "platform/engine/texture.h"
 
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 #include <unordered_map>
 
@@ -62,7 +63,37 @@ void Mesh::Clear() {
   normals.clear();
   tangents.clear();
   triangles.reset();
+  subMeshes.clear();
   boundsMin = boundsMax = Vector3{0, 0, 0};
+}
+
+std::vector<int> Mesh::GetTriangles(int subMesh) const {
+  if (!triangles) return {};
+  if (subMeshes.empty()) return subMesh == 0 ? *triangles : std::vector<int>();
+  if (subMesh < 0 || subMesh >= static_cast<int>(subMeshes.size())) return {};
+  const SubMesh& range = subMeshes[static_cast<size_t>(subMesh)];
+  const int total = static_cast<int>(triangles->size());
+  const int start = std::clamp(range.indexStart, 0, total);
+  const int end = std::clamp(range.indexStart + range.indexCount, start, total);
+  return std::vector<int>(triangles->begin() + start, triangles->begin() + end);
+}
+
+std::vector<Material> MeshRenderer::sharedMaterials() const {
+  std::vector<Material> all;
+  if (!material) return all;
+  all.push_back(*material);
+  all.insert(all.end(), moreMaterials_.begin(), moreMaterials_.end());
+  return all;
+}
+
+void MeshRenderer::SetMaterials(std::vector<Material> materials) {
+  moreMaterials_.clear();
+  if (materials.empty()) {
+    material.reset();
+    return;
+  }
+  material = std::move(materials.front());
+  moreMaterials_.assign(std::make_move_iterator(materials.begin() + 1), std::make_move_iterator(materials.end()));
 }
 
 void Mesh::RecalculateBounds() {

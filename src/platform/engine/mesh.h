@@ -27,8 +27,18 @@ class Mesh {
   std::shared_ptr<const std::vector<int>> triangles;
   Vector3 boundsMin{0, 0, 0};
   Vector3 boundsMax{0, 0, 0};
+  // The index ranges of `triangles` drawn each with its own material; none
+  // listed: one sub-mesh of all of them.
+  struct SubMesh {
+    int indexStart = 0;
+    int indexCount = 0;
+  };
+  std::vector<SubMesh> subMeshes;
 
   int vertexCount() const { return static_cast<int>(vertices.size()); }
+  int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+  // The indices of one sub-mesh; empty for an index out of range.
+  std::vector<int> GetTriangles(int subMesh) const;
   void Clear();
   void RecalculateBounds();
 };
@@ -53,8 +63,14 @@ class MeshRenderer : public Renderer {
   void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
   const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
 
+  // One material per sub-mesh. A renderer given a single `material` has
+  // that one; SetMaterials keeps `material` as the first.
+  std::vector<Material> sharedMaterials() const;
+  void SetMaterials(std::vector<Material> materials);
+
  private:
   MaterialPropertyBlock propertyBlock_;
+  std::vector<Material> moreMaterials_;  // the materials after the first
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/texture.h"
 #include "platform/widgets/widget.h"
 
 namespace Widgets {
@@ -26,6 +27,8 @@ class Atlas {
       : name(std::move(name)), spriteList(std::move(sprites)) {}
   std::string name;
   std::vector<SpriteData> spriteList;
+  // The image its sprites are cut from; none where only the sizes matter.
+  std::shared_ptr<Engine::Texture> texture;
   // The sprite of that name, or none.
   const SpriteData* GetSprite(const std::string& spriteName) const;
   // The names of its sprites, in list order.

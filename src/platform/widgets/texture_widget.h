@@ -16,6 +16,8 @@ class TextureWidget : public Widget {
   void mainTexture(std::shared_ptr<Engine::Texture> texture);
   // The part of the texture shown, in parts of its size.
   Engine::Rect uvRect{0, 0, 1, 1};
+  // The nine-slice border in the texture's pixels (left, bottom, right, top).
+  Engine::Vector4 border{0, 0, 0, 0};
 
   // Takes the texture's size.
   void MakePixelPerfect() override;

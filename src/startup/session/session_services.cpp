@@ -436,11 +436,32 @@ void InstallClient(const ClientSetup& setup) {
   // The display services' text assets (particle definitions) and pooled
   // effect instances come from the asset bundles.
   auto& display = Scene::Display::DisplaySeamsOf();
-  KeepOrInstall(display.LoadText, [](int kind, const std::string& name) {
-    return Assetbundle::ResourceManager::Instance()->LoadText(static_cast<BundleDefine::bundleKind>(kind), name);
+  // Read as every bundle asset is (from the patched bundle when bundles are
+  // patched), so the atlas sets download and load like the other bundles.
+  KeepOrInstall(display.LoadText, [](int kind, const std::string& name) -> std::optional<std::string> {
+    const auto bundleKind = static_cast<BundleDefine::bundleKind>(kind);
+    const auto manager = Assetbundle::ResourceManager::Instance();
+    if (const auto op = manager->LoadAssets(bundleKind, name, false, Assetbundle::AssetType::TextAsset)) {
+      if (const auto text = op->GetAsset<Engine::TextAsset>()) return text->text;
+    }
+    return manager->LoadText(bundleKind, name);
   });
   KeepOrInstall(display.GetPooledEffect, [](const std::string& name) -> std::shared_ptr<Scene::Display::PooledEffect> {
     return Scene::AssetManager::Instance()->GetPooledObject(BundleDefine::bundleKind::effects_prefabs, name);
+  });
+  // The parts of composed models come from the same pools.
+  KeepOrInstall(display.GetPooledObject,
+                [](int kind, const std::string& name, const Scene::Display::DisplaySeams::LoadCallback& onLoad)
+                    -> std::shared_ptr<Scene::Display::PooledEffect> {
+                  return Scene::AssetManager::Instance()->GetPooledObject(static_cast<BundleDefine::bundleKind>(kind),
+                                                                          name, onLoad);
+                });
+  KeepOrInstall(display.CompleteRestoreToPool, [](const std::shared_ptr<Scene::Display::PooledEffect>& handle) {
+    if (const auto pooled = std::dynamic_pointer_cast<Scene::AssetManager::Pooled>(handle)) {
+      pooled->CompleteRestoreToPool();
+    } else if (handle) {
+      handle->RestoreToPool();
+    }
   });
   KeepOrInstall(display.SetIconItem, [](const Engine::Ref<Widgets::Sprite>& sprite, int32_t itemId) {
     Scene::Ui::Extension::SetIconItem(sprite, itemId);

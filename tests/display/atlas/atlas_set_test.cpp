@@ -18,6 +18,8 @@
 #include "platform/engine/mesh.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
+#include "platform/engine/skinned_mesh_renderer.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/texture2d.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
@@ -353,6 +355,36 @@ TEST_F(AtlasSetTest, TheSampleBundlesMadeByTheToolLoadAndHoldTheirModels) {
     EXPECT_TRUE(set->GetTexture(pack->_textureKey, AtlasDefine::eFROMAT::NORMAL)) << c.model;
   }
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Models drawn by bones bind like the others: their renderers below the
+// object, each mesh a copy of its own.
+TEST_F(AtlasSetTest, ASkinnedModelBindsItsRenderersAndRemapsItsOwnMeshCopies) {
+  AddSet("Atlas_LobbyShip", 1, {"hull_a", "hull_b"});
+  auto root = Engine::SceneObject::Create("captain");
+  auto body = Engine::SceneObject::Create("body");
+  body->transform()->SetParent(root->transform(), false);
+  body->SetActive(false);
+  auto skinned = body->AddComponent<Engine::SkinnedMeshRenderer>();
+  auto source = std::make_shared<Engine::Mesh>();
+  source->vertices = {{0, 0, 0}, {1, 0, 0}};
+  source->uv = {{0, 0}, {1, 1}};
+  source->uv2 = {{0, 0}, {1, 1}};
+  skinned->sharedMesh = source;
+
+  auto manager = MaterialManager::Instance();
+  ASSERT_TRUE(manager->MakeMeshRender(AtlasDefine::TextureType::ShipLobbyTexture, "hull_b", root));
+  EXPECT_NE(skinned->sharedMesh, source);
+  EXPECT_EQ(skinned->sharedMesh->uv[1], (Engine::Vector2{1.0f, 0.5f}));
+  EXPECT_EQ(source->uv[1], (Engine::Vector2{1, 1}));
+  ASSERT_TRUE(skinned->material);
+  EXPECT_EQ(skinned->material->shader->name, "Shader/Map/Ship");
+  EXPECT_EQ(skinned->propertyBlock().GetFloat(Engine::PropertyToID("_Emission")), 2.0f);
+  EXPECT_EQ(MaterialManager::GetRenderer(root).size(), 1u);
 }
 
 }  // namespace

@@ -160,3 +160,33 @@ TEST(TexturePackerTest, AZeroStartSizeStillGrows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Five free rectangles, each the only best place under one rule: the rules
+// share one scan, and each must still read its own score from it.
+TEST(TexturePackerTest, EachPlacementRuleChoosesItsOwnFreeRectangle) {
+  const std::vector<Rect> freeRects = {
+      {0, 500, 21, 300},    // the shortest leftover side (1) and a long one
+      {100, 500, 30, 30},   // the shortest long leftover (10)
+      {200, 500, 22, 35},   // the least area left (370)
+      {300, 0, 100, 100},   // the lowest top edge (20)
+      {500, 600, 60, 60},   // touches two placed rectangles (40)
+  };
+  const struct {
+    Heuristic rule;
+    Rect place;
+  } cases[] = {
+      {Heuristic::RectBestShortSideFit, {0, 500, 20, 20}}, {Heuristic::RectBestLongSideFit, {100, 500, 20, 20}},
+      {Heuristic::RectBestAreaFit, {200, 500, 20, 20}},    {Heuristic::RectBottomLeftRule, {300, 0, 20, 20}},
+      {Heuristic::RectContactPointRule, {500, 600, 20, 20}},
+  };
+  for (const auto& c : cases) {
+    TexturePacker packer(1024, 1024, false);
+    packer.freeRectangles = freeRects;
+    packer.usedRectangles = {{480, 600, 20, 20}, {500, 580, 20, 20}};
+    EXPECT_EQ(packer.Insert(20, 20, c.rule), c.place) << static_cast<int>(c.rule);
+  }
+}
+
+}  // namespace

@@ -77,3 +77,45 @@ TEST_F(QNPlanetTest, TheFlowPhasesRunHalfACycleApart) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "display/display_shaders.h"
+#include "display/map/qn_resources.h"
+#include "platform/engine/application.h"
+#include "platform/engine/shader.h"
+
+namespace {
+
+TEST_F(QNPlanetTest, TheShadowLineDrawsWithTheCachedShadowMaterial) {
+  Zov::Scene::Display::RegisterBuiltInShaders();
+  Engine::Application::SetResourcesPath("assets/resources");
+  auto planet = Planet();
+  StepFrame();
+  const auto line = planet->GetComponent<Engine::LineRenderer>();
+  ASSERT_TRUE(line->material);
+  ASSERT_TRUE(line->material->shader);
+  EXPECT_EQ(line->material->shader->name, "QN Shader/Effects/Planet Shadow");
+  EXPECT_EQ(line->material->GetColor("_Color").a, 0.6f);
+  EXPECT_TRUE(line->material->GetTexture("_MainTex"));
+}
+
+TEST_F(QNPlanetTest, AMaterialResourceThatDoesNotReadGivesNone) {
+  Zov::Scene::Display::RegisterBuiltInShaders();
+  const auto dir = std::filesystem::temp_directory_path() / "zov_material_resources";
+  std::filesystem::create_directories(dir / "Cached");
+  const std::pair<const char*, const char*> files[] = {
+      {"Array", "[1, 2]"},
+      {"Broken", "{\"shader\": "},
+      {"NoShader", "{\"floats\": {\"_A\": 1}}"},
+      {"Unknown", "{\"shader\": \"No Such Shader\"}"},
+  };
+  for (const auto& [name, text] : files) std::ofstream(dir / "Cached" / (std::string(name) + ".json")) << text;
+  Engine::Application::SetResourcesPath(dir.string());
+  for (const auto& [name, text] : files) EXPECT_FALSE(QNGraphic::LoadMaterialResource(std::string("Cached/") + name)) << name;
+  EXPECT_FALSE(QNGraphic::LoadMaterialResource("Cached/Missing"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -140,10 +140,12 @@ TEST_F(AssetManagerTest, AModelsPartsAreCombinedAtEveryHandOutAndClearedOnReturn
   EXPECT_EQ(g_calls.combine, 2);
   EXPECT_EQ(loads, 1);
   // A dead instance is passed over: nothing of it runs.
+  // (Destroying the model clears its parts itself, once.)
   const int cleared = g_calls.clear;
   Engine::DestroyImmediate(reused->first->Target());
+  EXPECT_EQ(g_calls.clear, cleared + 1);
   reused->first->CompleteRestoreToPool();
-  EXPECT_EQ(g_calls.clear, cleared);
+  EXPECT_EQ(g_calls.clear, cleared + 1);
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ TEST_F(DevPatchTest, TheSampleBundlesPatchOnTheFirstStartAndNothingOnTheSecond) 
   EXPECT_EQ(names, (std::vector<std::string>{"scene_config", "table", "scene_gamemodelobby", "scene_gamemodefield", "lobby",
                                              "lobbymodule", "lobbyship", "timeline", "worldobject", "fieldobjects",
                                              "fieldmapobject_config", "fieldmapobject_occupation_planet_field",
+                                             "atlas_lobbyship", "atlas_fieldobjects", "atlas_fieldobjects_station",
                                              "sound", "sound_voice"}));
   for (const auto& info : registry.GetDownloadList()) {
     // HEAD tells the size the header promises; GET delivers those bytes.

@@ -15,17 +15,12 @@
 
 namespace {
 const bool kShipModelPartsRegistered = [] {
-  Engine::TemplateTypes::Register<QNShipConstructEffect>(QNShipConstructEffect::FullName);
-  Engine::TemplateTypes::Register<QNShipShadowProjector>(QNShipShadowProjector::FullName);
   Engine::TemplateTypes::Register<Zov::Scene::Lobby::Module::Controller::SELobbyModuleShipyard_Ship>(
       Zov::Scene::Lobby::Module::Controller::SELobbyModuleShipyard_Ship::FullName)
       .Field("ship_key", &Zov::Scene::Lobby::Module::Controller::SELobbyModuleShipyard_Ship::ship_key);
   return true;
 }();
 }  // namespace
-
-QNShipConstructEffect::QNShipConstructEffect() { (void)kShipModelPartsRegistered; }
-QNShipShadowProjector::QNShipShadowProjector() { (void)kShipModelPartsRegistered; }
 
 namespace Zov::Scene::Lobby::Module::Controller {
 

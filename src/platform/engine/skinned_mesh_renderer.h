@@ -1,0 +1,26 @@
+#pragma once
+// Draws a mesh deformed by bones (the bones and their weights are the
+// animation's; only the mesh and the shader values are kept here).
+#include <memory>
+
+#include "platform/engine/material_property_block.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/renderer.h"
+
+namespace Engine {
+
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  SkinnedMeshRenderer() = default;
+  SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
+
+  std::shared_ptr<Mesh> sharedMesh;
+
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+  const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
+
+ private:
+  MaterialPropertyBlock propertyBlock_;
+};
+
+}  // namespace Engine
