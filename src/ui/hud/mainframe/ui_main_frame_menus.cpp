@@ -3,6 +3,10 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
+#include "ui/hud/mainframe/ui_main_frame_chapter.h"
+#include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_vip.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
@@ -454,6 +458,10 @@ void RegisterHudFrameTypes() {
   UiFrameBottomMissionShortcutGuide::RegisterTypes();
   UiMainFrameChat::RegisterTypes();
   UiGuildSupportFrame::RegisterTypes();
+  UiMainFrameEventCenterButton::RegisterTypes();
+  UiMainFrameCaptain::RegisterTypes();
+  UiMainFrameVIP::RegisterTypes();
+  UiMainFrameChapter::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
 }
 
