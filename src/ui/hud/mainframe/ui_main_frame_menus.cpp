@@ -142,7 +142,12 @@ void UiMainFrameTableMenu::GatherConditions() {
 void UiMainFrameTableMenu::OpenFrame(std::type_index uiType, const Engine::Ref<Engine::SceneObject>& row) {
   auto frame = OpenNewUiFrame(uiType, false);
   if (!frame || !row) return;
-  if (auto widget = frame->sceneObject()->GetComponent<Widgets::Widget>()) widget->SetAnchor(row, 0, 0, 0, 0);
+  if (auto widget = frame->sceneObject()->GetComponent<Widgets::Widget>()) {
+    // The table places its rows after this (and again whenever a row shows
+    // or hides), so the frame follows its row on every update.
+    widget->updateAnchors = Widgets::UiRect::AnchorUpdate::OnUpdate;
+    widget->SetAnchor(row, 0, 0, 0, 0);
+  }
 }
 
 void UiMainFrameTableMenu::OpenRows() {
