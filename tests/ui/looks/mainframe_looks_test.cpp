@@ -1,6 +1,7 @@
 // The HUD menus', banners', chat strip's and tooltip's drawings in the look test.
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "core/time/timer.h"
@@ -14,11 +15,18 @@
 #include "data/state/social/chat_state.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_main_frame_chapter.h"
+#include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_vip.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "data/records/fund_records.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
@@ -91,6 +99,12 @@ void PostChatLine(const std::string& text) {
   Zov::Data::Manager::UpdateSourceData({n});
 }
 
+// Shows a part of a frame the data would show.
+template <class T>
+void Show(const Engine::Ref<T>& part, bool shown = true) {
+  if (part) part->sceneObject()->SetActive(shown);
+}
+
 void AddMainFrameLooks(Looks& looks) {
   // The running client's report goes nowhere here.
   Zov::Scene::Ui::Content::HudSeamsOf().ReportHudLine = [](const std::string&) {};
@@ -150,6 +164,60 @@ void AddMainFrameLooks(Looks& looks) {
   looks[typeid(MF::UiMainFramePackageBanner)] = {
       {"", [](const Ref<UiFrame>&) { PostPackages(true); }},
       {"default", [](const Ref<UiFrame>&) { PostPackages(false); }},
+  };
+  looks[typeid(MF::UiMainFrameEventCenterButton)] = {
+      {"", Nothing},
+      {"reddot", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiMainFrameEventCenterButton>()->spriteEventNew); }},
+  };
+  for (const auto type : {std::type_index(typeid(MF::UiMainFrameCouncilWarButton)),
+                          std::type_index(typeid(MF::UiMainFrameOccupationPlanetWarButton))}) {
+    looks[type] = {{"", [](const Ref<UiFrame>& f) {
+                      auto war = f.As<MF::UiMainFrameWarButton>();
+                      Show(war->widgetRoot);
+                      Show(war->spriteEventNew);
+                      war->labelEventName->text(kLongText);
+                    }}};
+  }
+  looks[typeid(MF::UiMainFrameSenvenDaysMission)] = {{"", [](const Ref<UiFrame>& f) {
+    auto frame = f.As<MF::UiMainFrameSenvenDaysMission>();
+    Show(frame->widgetRoot);
+    frame->reddot->Set(std::string("dot"));
+  }}};
+  looks[typeid(MF::UiMainFrameVIPChat)] = {{"", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiMainFrameVIPChat>()->widgetRoot); }}};
+  looks[typeid(MF::UiMainFrameVIP)] = {
+      {"", Nothing},
+      {"svip", [](const Ref<UiFrame>& f) {
+         auto vip = f.As<MF::UiMainFrameVIP>();
+         Show(vip->widgetVipActive);
+         Show(vip->widgetVipInactive, false);
+         Show(vip->widgetActiveVip, false);
+         Show(vip->widgetActiveSvip);
+         for (size_t i = 0; i < vip->spriteActiveNumber.size(); ++i) vip->spriteActiveNumber[i]->spriteName = i == 0 ? "0" : "2";
+         vip->reddot->Set(std::string("dot"));
+       }},
+  };
+  looks[typeid(MF::UiMainFrameCaptain)] = {{"", [](const Ref<UiFrame>& f) {
+    f.As<MF::UiMainFrameCaptain>()->reddotCaptain->Set(std::string("dot"));
+  }}};
+  looks[typeid(MF::UiMainFrameGuild)] = {{"", [](const Ref<UiFrame>& f) { f.As<MF::UiMainFrameGuild>()->reddotGuild->Set(120); }}};
+  looks[typeid(MF::UiMainFrameMail)] = {{"", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiMainFrameMail>()->spriteMailNew); }}};
+  looks[typeid(MF::UiMainFrameItem)] = {{"", [](const Ref<UiFrame>& f) {
+    auto item = f.As<MF::UiMainFrameItem>();
+    Show(item->spriteItemNew);
+    Show(item->buttonItemLimit);
+  }}};
+  looks[typeid(MF::UiMainFrameChapter)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto chapter = f.As<MF::UiMainFrameChapter>();
+         Show(chapter->widgetRoot);
+         Show(chapter->widgetReddot);
+         chapter->labelNew->text("99+");
+       }},
+      {"complete", [](const Ref<UiFrame>& f) {
+         auto chapter = f.As<MF::UiMainFrameChapter>();
+         Show(chapter->widgetRoot);
+         Show(chapter->widgetComplete);
+       }},
   };
 }
 
