@@ -18,6 +18,7 @@
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
 #include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
 #include "ui/hud/mainframe/ui_main_frame_vip.h"
 #include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
@@ -31,6 +32,8 @@
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
 #include "data/records/mission_records.h"
+#include "data/state/state_seams.h"
+#include <tuple>
 #include "data/records/web_envelope.h"
 #include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
@@ -97,6 +100,23 @@ void PostChatLine(const std::string& text) {
   n->sender_name = "[ff0000]Commander[-]";
   n->guild_short_name = "ZV";
   Zov::Data::Manager::UpdateSourceData({n});
+}
+
+// The banner's missions: the recommended one ready, a general one under way.
+void PostMissions() {
+  auto& state = Zov::Data::StateSeamsOf();
+  if (!state.ReportTriggerMissionState) state.ReportTriggerMissionState = [](const std::string&, int32_t) {};
+  Zov::Table::Manager::mission_main.LoadTable(
+      R"([{"KEY":1,"KIND":1,"VALUE":3,"SORT":1},{"KEY":2,"KIND":2,"VALUE":5000,"SORT":1}])", false);
+  auto datas = std::make_shared<P::MissionDatas>();
+  for (const auto& [id, value, flags] : {std::tuple<const char*, int, int>{"1", 3, 2}, {"2", 1234, 1}}) {
+    P::Mission m;
+    m.mission_id = id;
+    m.value = value;
+    m.flags = flags;
+    datas->main_mission.push_back(m);
+  }
+  Zov::Data::Manager::UpdateSourceData({datas});
 }
 
 // Shows a part of a frame the data would show.
@@ -217,6 +237,15 @@ void AddMainFrameLooks(Looks& looks) {
          auto chapter = f.As<MF::UiMainFrameChapter>();
          Show(chapter->widgetRoot);
          Show(chapter->widgetComplete);
+       }},
+  };
+  looks[typeid(MF::UiMainFrameMissionShortcut)] = {
+      {"", Nothing},
+      {"unfolded", [](const Ref<UiFrame>& f) {
+         auto banner = f.As<MF::UiMainFrameMissionShortcut>();
+         PostMissions();
+         banner->UnFold();
+         Show(banner->widgetUnfoldAnim);
        }},
   };
 }

@@ -6,6 +6,7 @@
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
 #include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
 #include "ui/hud/mainframe/ui_main_frame_vip.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
@@ -467,6 +468,7 @@ void RegisterHudFrameTypes() {
   UiMainFrameCaptain::RegisterTypes();
   UiMainFrameVIP::RegisterTypes();
   UiMainFrameChapter::RegisterTypes();
+  UiMainFrameMissionShortcut::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
 }
 
