@@ -15,6 +15,7 @@
 #include "data/state/social/chat_state.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/mainframe/ui_hud_status_frames.h"
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
 #include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
@@ -248,6 +249,18 @@ void AddMainFrameLooks(Looks& looks) {
          Show(banner->widgetUnfoldAnim);
        }},
   };
+  looks[typeid(MF::UiGuildAssembleWaitFrame)] = {{"", [](const Ref<UiFrame>& f) {
+    auto frame = f.As<MF::UiGuildAssembleWaitFrame>();
+    Show(frame->widgetRoot);
+    frame->labelAssemble->text("+99");
+  }}};
+  looks[typeid(MF::UiRadarFrame)] = {{"", [](const Ref<UiFrame>& f) {
+    auto frame = f.As<MF::UiRadarFrame>();
+    Show(frame->widgetRoot);
+    frame->labelRader->text("12");
+  }}};
+  looks[typeid(MF::UiStationBuffFrame)] = {{"", Nothing}};
+  looks[typeid(MF::UiActiveSkillFrame)] = {{"", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiActiveSkillFrame>()->widgetRoot); }}};
 }
 
 const LookArea kMainFrame(AddMainFrameLooks);
