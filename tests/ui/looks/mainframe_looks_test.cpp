@@ -261,6 +261,8 @@ void AddMainFrameLooks(Looks& looks) {
   }}};
   looks[typeid(MF::UiStationBuffFrame)] = {{"", Nothing}};
   looks[typeid(MF::UiActiveSkillFrame)] = {{"", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiActiveSkillFrame>()->widgetRoot); }}};
+  looks[typeid(MF::UiVipButtonFrame)] = {{"", Nothing}};
+  looks[typeid(MF::UiVipChatFrame)] = {{"", Nothing}};
 }
 
 const LookArea kMainFrame(AddMainFrameLooks);

@@ -12,6 +12,7 @@
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/to_localize.h"
+#include "display/effect/effect_pool.h"
 #include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
@@ -38,28 +39,34 @@ using Vantel::Framework::UI::UiFrame;
 
 const bool kVipTypes = [] {
   using Engine::TemplateTypes;
-  TemplateTypes::Register<UiMainFrameVIP>(UiMainFrameVIP::FullName)
-      .Inherits<UiFrame>()
-      .Field("buttonVip", &UiMainFrameVIP::buttonVip)
-      .Field("spriteVipBg", &UiMainFrameVIP::spriteVipBg)
-      .Field("labelVipValue", &UiMainFrameVIP::labelVipValue)
-      .Field("spriteSvipBg", &UiMainFrameVIP::spriteSvipBg)
-      .Field("labelSvipValue", &UiMainFrameVIP::labelSvipValue)
-      .Field("widgetFxPivot", &UiMainFrameVIP::widgetFxPivot)
-      .Field("widgetVipInactive", &UiMainFrameVIP::widgetVipInactive)
-      .Field("widgetInactiveVip", &UiMainFrameVIP::widgetInactiveVip)
-      .Field("widgetInactiveSvip", &UiMainFrameVIP::widgetInactiveSvip)
-      .Field("spriteInactiveNumber", &UiMainFrameVIP::spriteInactiveNumber)
-      .Field("widgetVipActive", &UiMainFrameVIP::widgetVipActive)
-      .Field("widgetActiveVip", &UiMainFrameVIP::widgetActiveVip)
-      .Field("widgetActiveSvip", &UiMainFrameVIP::widgetActiveSvip)
-      .Field("spriteActiveNumber", &UiMainFrameVIP::spriteActiveNumber)
-      .Field("reddot", &UiMainFrameVIP::reddot)
-      .Field("_numberStritePrefix", &UiMainFrameVIP::_numberStritePrefix);
+  auto badge = [](auto registration) {
+    return registration.template Inherits<UiFrame>()
+        .Field("buttonVip", &VipBadgeFrame::buttonVip)
+        .Field("spriteVipBg", &VipBadgeFrame::spriteVipBg)
+        .Field("labelVipValue", &VipBadgeFrame::labelVipValue)
+        .Field("spriteSvipBg", &VipBadgeFrame::spriteSvipBg)
+        .Field("labelSvipValue", &VipBadgeFrame::labelSvipValue)
+        .Field("widgetFxPivot", &VipBadgeFrame::widgetFxPivot)
+        .Field("widgetVipInactive", &VipBadgeFrame::widgetVipInactive)
+        .Field("widgetInactiveVip", &VipBadgeFrame::widgetInactiveVip)
+        .Field("widgetInactiveSvip", &VipBadgeFrame::widgetInactiveSvip)
+        .Field("spriteInactiveNumber", &VipBadgeFrame::spriteInactiveNumber)
+        .Field("widgetVipActive", &VipBadgeFrame::widgetVipActive)
+        .Field("widgetActiveVip", &VipBadgeFrame::widgetActiveVip)
+        .Field("widgetActiveSvip", &VipBadgeFrame::widgetActiveSvip)
+        .Field("spriteActiveNumber", &VipBadgeFrame::spriteActiveNumber)
+        .Field("reddot", &VipBadgeFrame::reddot)
+        .Field("_numberStritePrefix", &VipBadgeFrame::_numberStritePrefix);
+  };
+  badge(TemplateTypes::Register<UiMainFrameVIP>(UiMainFrameVIP::FullName));
+  badge(TemplateTypes::Register<UiVipButtonFrame>(UiVipButtonFrame::FullName));
   TemplateTypes::Register<UiMainFrameVIPChat>(UiMainFrameVIPChat::FullName)
       .Inherits<UiFrame>()
       .Field("widgetRoot", &UiMainFrameVIPChat::widgetRoot)
       .Field("buttonVipChat", &UiMainFrameVIPChat::buttonVipChat);
+  TemplateTypes::Register<UiVipChatFrame>(UiVipChatFrame::FullName)
+      .Inherits<UiFrame>()
+      .Field("buttonVipChat", &UiVipChatFrame::buttonVipChat);
   return true;
 }();
 
@@ -88,7 +95,7 @@ struct UiMainFrameVIP::Bindings {
 
 void UiMainFrameVIP::RegisterTypes() { (void)kVipTypes; }
 
-UiMainFrameVIP::UiMainFrameVIP(const UiMainFrameVIP& other)
+VipBadgeFrame::VipBadgeFrame(const VipBadgeFrame& other)
     : UiFrame(other),
       buttonVip(other.buttonVip),
       spriteVipBg(other.spriteVipBg),
@@ -107,12 +114,16 @@ UiMainFrameVIP::UiMainFrameVIP(const UiMainFrameVIP& other)
       reddot(other.reddot),
       _numberStritePrefix(other._numberStritePrefix) {}
 
+VipBadgeFrame::~VipBadgeFrame() = default;
+
+UiMainFrameVIP::UiMainFrameVIP(const UiMainFrameVIP& other) : VipBadgeFrame(other) {}
+
 UiMainFrameVIP::~UiMainFrameVIP() {
   UnbindAwake();
   UnbindOpen();
 }
 
-void UiMainFrameVIP::VisitReferences(Engine::ReferenceVisitor& v) {
+void VipBadgeFrame::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(buttonVip);
   v(spriteVipBg);
@@ -123,11 +134,11 @@ void UiMainFrameVIP::VisitReferences(Engine::ReferenceVisitor& v) {
   v(widgetVipInactive);
   v(widgetInactiveVip);
   v(widgetInactiveSvip);
-  for (auto& s : spriteInactiveNumber) v(s);
+  for (auto& sprite : spriteInactiveNumber) v(sprite);
   v(widgetVipActive);
   v(widgetActiveVip);
   v(widgetActiveSvip);
-  for (auto& s : spriteActiveNumber) v(s);
+  for (auto& sprite : spriteActiveNumber) v(sprite);
   v(reddot);
 }
 
@@ -196,7 +207,7 @@ void UiMainFrameVIP::UnbindOpen() {
   Manager::RemoveOnChangeTargetDataCallback<T::Inventory>(_bindings->inventory);
 }
 
-void UiMainFrameVIP::UpdateVip() {
+void VipBadgeFrame::UpdateVip() {
   const bool active = TaskTimer::Instance()->IsWorking(TaskTimer::Key::VipEnd);
   const int32_t grade = Manager::VIP::Grade();
   const bool svip = grade > kSvipFrom;
@@ -212,11 +223,11 @@ void UiMainFrameVIP::UpdateVip() {
     if (i < spriteActiveNumber.size() && spriteActiveNumber[i]) spriteActiveNumber[i]->spriteName = name;
     if (i < spriteInactiveNumber.size() && spriteInactiveNumber[i]) spriteInactiveNumber[i]->spriteName = name;
   }
-  ReportHudFrame("UiMainFrameVIP", std::string(svip ? "SVIP " : "VIP ") + digits + (active ? ", active" : ", inactive"));
+  ReportHudFrame(ReportName(), std::string(svip ? "SVIP " : "VIP ") + digits + (active ? ", active" : ", inactive"));
   RefreshReddot();
 }
 
-void UiMainFrameVIP::RefreshReddot() {
+void VipBadgeFrame::RefreshReddot() {
   auto inventory = Manager::Common::Inventory();
   const bool items = !Manager::VIP::IsMaxGradeAndExperience() && inventory &&
                      inventory->HasItemByCode(Table::item_baseTableItem::CodeType::VIPExperience);
@@ -224,19 +235,92 @@ void UiMainFrameVIP::RefreshReddot() {
   if (reddot) reddot->Set(std::string(items || freeBox ? "dot" : "0"));
 }
 
-void UiMainFrameVIP::UpdateFreeBoxState() {
+void VipBadgeFrame::UpdateFreeBoxState() {
   _disposables.Dispose();
   RefreshReddot();
   auto timers = TaskTimer::Instance();
   if (!timers->IsWorking(TaskTimer::Key::VipFreeBox)) return;
   auto timer = timers->Get(TaskTimer::Key::VipFreeBox);
   if (!timer) return;
-  Engine::Ref<UiMainFrameVIP> self(this);
+  Engine::Ref<VipBadgeFrame> self(this);
   auto group = std::make_shared<Rx::CompositeDisposable>();
   group->Add(timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
     if (self) self->UpdateFreeBoxState();
   }));
   _disposables.Add(group);
+}
+
+// ---- the VIP badge outside a menu ----
+
+struct UiVipButtonFrame::Bindings {
+  Data::Callback<T::VIPInformation> information;
+  Data::Callback<T::VIPPrivilege> privilege;
+  Data::Callback<T::Inventory> inventory;
+  Data::Callback<Vantel::Utility::ITimer> deactivate;
+};
+
+UiVipButtonFrame::UiVipButtonFrame(const UiVipButtonFrame& other) : VipBadgeFrame(other) {}
+
+UiVipButtonFrame::~UiVipButtonFrame() {
+  if (!_isApplicationQuit) Unbind();
+}
+
+void UiVipButtonFrame::Awake() {
+  (void)kVipTypes;
+  UiFrame::Awake();
+  Engine::Ref<UiVipButtonFrame> self(this);
+  _bindings = std::make_unique<Bindings>();
+  Extension::AddClickEvent(buttonVip, [] {
+    ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(kVipNode), false, nullptr);
+  });
+  _bindings->information = Data::MakeCallback<T::VIPInformation>([self](const auto&) { if (self) self->UpdateVip(); });
+  _bindings->privilege =
+      Data::MakeCallback<T::VIPPrivilege>([self](const auto&) { if (self) self->UpdateByVIPPrivilegeData(); });
+  _bindings->inventory = Data::MakeCallback<T::Inventory>([self](const auto&) { if (self) self->UpdateByInventoryData(); });
+  _bindings->deactivate = Data::MakeCallback<Vantel::Utility::ITimer>([self](const auto&) {
+    if (self) self->UpdateVip();
+  });
+  Manager::AddOnChangeTargetDataCallback<T::VIPInformation>(_bindings->information);
+  Manager::AddOnChangeTargetDataCallback<T::VIPPrivilege>(_bindings->privilege);
+  Manager::AddOnChangeTargetDataCallback<T::Inventory>(_bindings->inventory);
+  if (auto information = Manager::VIP::Information()) {
+    information->AddOnDeactivate(Engine::Ref<Engine::Component>(this), _bindings->deactivate);
+  }
+}
+
+void UiVipButtonFrame::OnEnable() {
+  UiFrame::OnEnable();
+  UpdateVip();
+  UpdateFreeBoxState();
+}
+
+void UiVipButtonFrame::OnDestroy() {
+  _disposables.Dispose();
+  if (!_isApplicationQuit) Unbind();
+  UiFrame::OnDestroy();
+}
+
+void UiVipButtonFrame::Unbind() {
+  if (!_bindings) return;
+  Manager::RemoveOnChangeTargetDataCallback<T::VIPInformation>(_bindings->information);
+  Manager::RemoveOnChangeTargetDataCallback<T::VIPPrivilege>(_bindings->privilege);
+  Manager::RemoveOnChangeTargetDataCallback<T::Inventory>(_bindings->inventory);
+  if (auto information = Manager::VIP::Information()) information->RemoveOnDeactivate(_bindings->deactivate);
+  _bindings.reset();
+}
+
+void UiVipButtonFrame::RefreshActiveVIPEffect(bool activate, bool isSvip) {
+  for (auto* effect : {&_effectSVIP, &_effectVIP}) {
+    if (*effect) (*effect)->Kill();
+    effect->reset();
+  }
+  if (!activate) return;
+  using Zov::Effect::EffectFrame::EffectPool;
+  auto effect = EffectPool::Get<Zov::Effect::EffectFrame::Frames::EffectAnimation::PlayData>(
+      isSvip ? kEffectSvip : kEffectVip, true);
+  if (widgetFxPivot) effect->SetParent(widgetFxPivot->transform());
+  effect->Play();
+  (isSvip ? _effectSVIP : _effectVIP) = effect;
 }
 
 // ---- the VIP chat button ----
@@ -288,6 +372,83 @@ void UiMainFrameVIPChat::OnClickVipChat() {
   auto opened = UI_::OpenContent(*page, UI_::ContentDataOf(std::string()));
   if (opened) {
     Engine::Messages::Send(opened->sceneObject(), "SetVieMessageGroup", std::string(kGroupVip),
+                           Engine::SendMessageOptions::DontRequireReceiver);
+  }
+}
+
+// ---- the VIP chat entry outside a menu ----
+
+struct UiVipChatFrame::Bindings {
+  Data::Callback<T::VIPInformation> information;
+};
+
+UiVipChatFrame::UiVipChatFrame(const UiVipChatFrame& other) : UiFrame(other), buttonVipChat(other.buttonVipChat) {}
+
+UiVipChatFrame::~UiVipChatFrame() = default;
+
+void UiVipChatFrame::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(buttonVipChat);
+}
+
+void UiVipChatFrame::Awake() {
+  (void)kVipTypes;
+  UiFrame::Awake();
+  Engine::Ref<UiVipChatFrame> self(this);
+  Extension::SetClickEvent(buttonVipChat, [self] {
+    if (self) self->OnClickVIPChatButton();
+  });
+  _bindings = std::make_unique<Bindings>();
+  _bindings->information = Data::MakeCallback<T::VIPInformation>([self](const auto&) { if (self) self->OnVIPInformation(); });
+  OnVIPInformation();
+  Manager::AddOnChangeTargetDataCallback<T::VIPInformation>(_bindings->information);
+  // Opening activates the object: the VIP chat's state decides again.
+  OnOpenEvent.AddListener([self] {
+    if (self) self->OnVIPInformation();
+  });
+}
+
+void UiVipChatFrame::OnEnable() {
+  UiFrame::OnEnable();
+  // Whoever shows the object, the VIP chat's state decides.
+  if (_bindings && !Manager::VIP::IsVipChatEnable()) {
+    OnVIPInformation();
+    return;
+  }
+  // Like the reward-centre frame: outside a menu nobody needs to hear it.
+  SendChildChanged(*this);
+}
+
+void UiVipChatFrame::OnDisable() {
+  SendChildChanged(*this);
+  UiFrame::OnDisable();
+}
+
+void UiVipChatFrame::OnDestroy() {
+  if (_bindings && !_isApplicationQuit) Manager::RemoveOnChangeTargetDataCallback<T::VIPInformation>(_bindings->information);
+  _bindings.reset();
+  UiFrame::OnDestroy();
+}
+
+void UiVipChatFrame::OnVIPInformation() {
+  const bool enabled = Manager::VIP::IsVipChatEnable();
+  sceneObject()->SetActive(enabled);
+  ReportHudFrame("UiVipChatFrame", enabled ? "shown" : "hidden");
+}
+
+void UiVipChatFrame::OnClickVIPChatButton() {
+  if (!Manager::VIP::IsVipChatEnable()) {
+    UI_::OpenMessageBoxOk(Zov::Extension::ToLocalize(UiMainFrameVIPChat::kTextVipChatExpired));
+    sceneObject()->SetActive(false);
+    return;
+  }
+  if (auto chat = Manager::Common::ChatMessages()) {
+    chat->SetLastMessageGroup(chat->GetMessageGroups(std::string(UiMainFrameVIPChat::kGroupVip)));
+  }
+  auto page = UI_::FrameClassByName(UiMainFrameVIPChat::kChatPage);
+  if (!page) return;
+  if (auto opened = UI_::OpenContent(*page, UI_::ContentDataOf(std::string()))) {
+    Engine::Messages::Send(opened->sceneObject(), "SetVieMessageGroup", std::string(UiMainFrameVIPChat::kGroupVip),
                            Engine::SendMessageOptions::DontRequireReceiver);
   }
 }

@@ -16,6 +16,7 @@
 #include "data/store/local/ordered_toast.h"
 #include "data/store/local/toast_message.h"
 #include "data/store/manager.h"
+#include "data/store/categories/vip.h"
 #include "data/tables/manager.h"
 #include "data/tables/to_localize.h"
 #include "platform/engine/scene_object.h"
@@ -346,6 +347,43 @@ TEST_F(ItemFramesTest, TheCornerButtonsFollowMailGuildAndItems) {
   StepFrames(2);
   EXPECT_TRUE(Shown(item->buttonItemLimit));
   EXPECT_TRUE(Shown(item->spriteItemNew));
+}
+
+// The free-standing VIP entries: the badge draws like the menu's, and the
+// chat entry hides its whole object while the VIP chat is off and comes
+// back by itself.
+TEST_F(ItemFramesTest, TheFreeStandingVipBadgeDrawsTheGrade) {
+  auto badge = Open<MF::UiVipButtonFrame>("UiVipButtonFrame");
+  StepFrames(2);
+  ASSERT_TRUE(badge);
+  auto commander = std::make_shared<P::Commander>();
+  commander->vip_grade = 13;
+  commander->vip_end_time = Now() + 3600;
+  Zov::Data::Manager::UpdateSourceData({commander});
+  StepFrames(2);
+  EXPECT_TRUE(Shown(badge->widgetActiveSvip));
+  EXPECT_EQ(badge->spriteActiveNumber[0]->spriteName + badge->spriteActiveNumber[1]->spriteName, "03");
+  Tap(badge->buttonVip);
+  EXPECT_EQ(shortcuts, V{MF::VipBadgeFrame::kVipNode});
+}
+
+TEST_F(ItemFramesTest, TheFreeStandingVipChatEntryShowsItselfWhileTheChatRuns) {
+  InstallFrames({"ui_frame/UiVipChatFrame", "ui_frame/MessageBox"});
+  auto chat = main->ControllerbleLayer->OpenUiFrame<MF::UiVipChatFrame>(false);
+  StepFrames(2);
+  ASSERT_TRUE(chat);
+  EXPECT_FALSE(chat->sceneObject()->activeSelf());
+  auto commander = std::make_shared<P::Commander>();
+  commander->vip_chat_time = Now() + 600;
+  Zov::Data::Manager::UpdateSourceData({commander});
+  StepFrames(2);
+  ASSERT_TRUE(chat->sceneObject()->activeSelf());
+  RunFor(601, 0.5);
+  Tap(chat->buttonVipChat);
+  auto box = Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->labelMessage->text(), Zov::Extension::ToLocalize(MF::UiMainFrameVIPChat::kTextVipChatExpired));
+  EXPECT_FALSE(chat->sceneObject()->activeSelf());
 }
 
 }  // namespace
