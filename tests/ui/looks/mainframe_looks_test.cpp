@@ -15,6 +15,7 @@
 #include "data/state/social/chat_state.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/effects/ui_hud_effect.h"
 #include "ui/hud/mainframe/ui_hud_status_frames.h"
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
@@ -263,6 +264,8 @@ void AddMainFrameLooks(Looks& looks) {
   looks[typeid(MF::UiActiveSkillFrame)] = {{"", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiActiveSkillFrame>()->widgetRoot); }}};
   looks[typeid(MF::UiVipButtonFrame)] = {{"", Nothing}};
   looks[typeid(MF::UiVipChatFrame)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::HudEffect::UiHudEffect)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Skip::UiFrameSkip)] = {{"", Nothing}};
 }
 
 const LookArea kMainFrame(AddMainFrameLooks);

@@ -3,6 +3,7 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
+#include "ui/hud/effects/ui_hud_effect.h"
 #include "ui/hud/mainframe/ui_hud_status_frames.h"
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
@@ -471,6 +472,7 @@ void RegisterHudFrameTypes() {
   UiMainFrameChapter::RegisterTypes();
   UiMainFrameMissionShortcut::RegisterTypes();
   UiGuildAssembleWaitFrame::RegisterTypes();
+  HudEffect::UiHudEffect::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
 }
 
