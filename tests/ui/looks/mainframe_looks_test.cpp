@@ -16,6 +16,7 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/effects/ui_hud_effect.h"
+#include "ui/hud/toast/toast_message_frame_items.h"
 #include "ui/hud/mainframe/ui_hud_status_frames.h"
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
@@ -266,6 +267,13 @@ void AddMainFrameLooks(Looks& looks) {
   looks[typeid(MF::UiVipChatFrame)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::HudEffect::UiHudEffect)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::Skip::UiFrameSkip)] = {{"", Nothing}};
+  namespace TF = Zov::Scene::Ui::Content::ToastMessage::Frame;
+  looks[typeid(TF::ToastMessageFrameCommandCenterRewardItem)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<TF::ToastMessageFrameCommandCenterRewardItem>()->Set(1, 20); }}};
+  looks[typeid(TF::ToastMessageFrameCommanderRewardItem)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<TF::ToastMessageFrameCommanderRewardItem>()->Set(1, 1500); }}};
+  looks[typeid(TF::ToastMessageFrameVIPLevelItem)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<TF::ToastMessageFrameVIPLevelItem>()->Set(3); }}};
 }
 
 const LookArea kMainFrame(AddMainFrameLooks);

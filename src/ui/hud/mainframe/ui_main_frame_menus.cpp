@@ -4,6 +4,7 @@
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/effects/ui_hud_effect.h"
+#include "ui/hud/toast/toast_message_frame_items.h"
 #include "ui/hud/toast/toast_message_frame_megaphone.h"
 #include "ui/hud/mainframe/ui_hud_status_frames.h"
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
@@ -475,6 +476,7 @@ void RegisterHudFrameTypes() {
   UiGuildAssembleWaitFrame::RegisterTypes();
   HudEffect::UiHudEffect::RegisterTypes();
   ToastMessage::Frame::ToastMessageFrameMegaphone::RegisterTypes();
+  ToastMessage::Frame::ToastMessageFrameVIPLevelItem::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
 }
 

@@ -2,6 +2,7 @@
 // picker read them: each sample template names its icon, gives its label's
 // colour, and shows the text it is set to.
 #include "ui/hud/toast/toast_message_frame_megaphone.h"
+#include "ui/hud/toast/toast_message_frame_items.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/label.h"
+#include "data/tables/manager.h"
 #include "ui/hud/hud_frames_fixture.h"
 
 namespace HudMegaphoneTest {
@@ -43,6 +45,22 @@ TEST_F(MegaphoneTest, EachDecorationNamesItsIconAndColoursTheNotice) {
   auto bare = Engine::SceneObject::Create("bare")->AddComponent<Frame::ToastMessageFrameMegaphone>();
   EXPECT_EQ(bare->IconName(), "");
   EXPECT_FLOAT_EQ(bare->ColorLabel().g, 1.0f);
+}
+
+TEST_F(MegaphoneTest, TheLevelAndRewardItemsShowTheirValues) {
+  Frame::ToastMessageFrameVIPLevelItem::RegisterTypes();
+  auto level = Open<Frame::ToastMessageFrameVIPLevelItem>("ToastMessageFrameVIPLevelItem");
+  ASSERT_TRUE(level);
+  for (const auto& [value, text] : {std::pair<int, const char*>{3, "03"}, {12, "12"}, {0, "00"}}) {
+    level->Set(value);
+    EXPECT_EQ(level->labelLevel->text(), text) << value;
+  }
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":7}])", false));
+  auto reward = Open<Frame::ToastMessageFrameCommanderRewardItem>("ToastMessageFrameCommanderRewardItem");
+  ASSERT_TRUE(reward);
+  reward->Set(404, 2);
+  EXPECT_EQ(reward->labelItemName->text(), "") << "no row: no name";
+  Zov::Table::Manager::item_base.dicData.Clear();
 }
 
 }  // namespace
