@@ -503,4 +503,17 @@ void UiBottomMissionShortcutSubItem::OnClick() {
   }
 }
 
+#define ZOV_MISSION_SUB_ITEM_MEMBERS(Name, field, reward)                            \
+  Engine::Ref<Widgets::Button> Name::Tappable() const { return field; }              \
+  void Name::VisitReferences(Engine::ReferenceVisitor& v) {                         \
+    UiBottomMissionShortcutSubItem::VisitReferences(v);                             \
+    v(field);                                                                       \
+  }                                                                                 \
+  bool Name::IsRewardPart() const { return reward; }
+ZOV_MISSION_SUB_ITEM_MEMBERS(UiBottomMissionShortcutRecommandItem, scrollviewitemRecommand, false)
+ZOV_MISSION_SUB_ITEM_MEMBERS(UiBottomMissionShortcutRecommandRewardItem, scrollviewitemRecommandReward, true)
+ZOV_MISSION_SUB_ITEM_MEMBERS(UiBottomMissionShortcutCommonItem, scrollviewitemCommon, false)
+ZOV_MISSION_SUB_ITEM_MEMBERS(UiBottomMissionShortcutCommonRewardItem, scrollviewitemCommonReward, true)
+#undef ZOV_MISSION_SUB_ITEM_MEMBERS
+
 }  // namespace Zov::Scene::Ui::Content::MainFrame

@@ -151,24 +151,21 @@ class UiBottomMissionShortcutSubItem : public Vantel::Framework::UI::UiFrame,
   std::function<void(const std::shared_ptr<Zov::Data::Target::Mission>&)> _onClickRecieveReward;
 };
 
-#define ZOV_MISSION_SUB_ITEM(Name, field, reward)                                                    \
-  class Name : public UiBottomMissionShortcutSubItem {                                               \
-   public:                                                                                           \
-    static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame." #Name;                 \
-    Engine::Ref<Widgets::Button> field;                                                              \
-    Engine::Ref<Widgets::Button> Tappable() const override { return field; }                         \
-    void VisitReferences(Engine::ReferenceVisitor& v) override {                                     \
-      UiBottomMissionShortcutSubItem::VisitReferences(v);                                            \
-      v(field);                                                                                      \
-    }                                                                                                \
-                                                                                                     \
-   protected:                                                                                        \
-    bool IsRewardPart() const override { return reward; }                                            \
+#define ZOV_MISSION_SUB_ITEM(Name, field)                                             \
+  class Name : public UiBottomMissionShortcutSubItem {                                \
+   public:                                                                            \
+    static constexpr const char* FullName = "Zov.Scene.Ui.Content.MainFrame." #Name;  \
+    Engine::Ref<Widgets::Button> field;                                               \
+    Engine::Ref<Widgets::Button> Tappable() const override;                           \
+    void VisitReferences(Engine::ReferenceVisitor& v) override;                       \
+                                                                                      \
+   protected:                                                                         \
+    bool IsRewardPart() const override;                                               \
   };
-ZOV_MISSION_SUB_ITEM(UiBottomMissionShortcutRecommandItem, scrollviewitemRecommand, false)
-ZOV_MISSION_SUB_ITEM(UiBottomMissionShortcutRecommandRewardItem, scrollviewitemRecommandReward, true)
-ZOV_MISSION_SUB_ITEM(UiBottomMissionShortcutCommonItem, scrollviewitemCommon, false)
-ZOV_MISSION_SUB_ITEM(UiBottomMissionShortcutCommonRewardItem, scrollviewitemCommonReward, true)
+ZOV_MISSION_SUB_ITEM(UiBottomMissionShortcutRecommandItem, scrollviewitemRecommand)
+ZOV_MISSION_SUB_ITEM(UiBottomMissionShortcutRecommandRewardItem, scrollviewitemRecommandReward)
+ZOV_MISSION_SUB_ITEM(UiBottomMissionShortcutCommonItem, scrollviewitemCommon)
+ZOV_MISSION_SUB_ITEM(UiBottomMissionShortcutCommonRewardItem, scrollviewitemCommonReward)
 #undef ZOV_MISSION_SUB_ITEM
 
 // One row of the banner: at most one of its four parts shows.
