@@ -198,7 +198,7 @@ void AddMainFrameLooks(Looks& looks) {
                       auto war = f.As<MF::UiMainFrameWarButton>();
                       Show(war->widgetRoot);
                       Show(war->spriteEventNew);
-                      war->labelEventName->text(kLongText);
+                      war->labelEventName->text("Sector council election war");
                     }}};
   }
   looks[typeid(MF::UiMainFrameSenvenDaysMission)] = {{"", [](const Ref<UiFrame>& f) {
