@@ -304,15 +304,16 @@ void InstallNavigation() {
     if (auto found = Shortcut::GetByFullName(node)) found->SetValues(values).Execute();
   });
   // A node that cannot be had ends the caller's wait at once, so an ordered
-  // popup queue does not stall on it. Forced opening is the page node's own
-  // setting; the generic run has none to set.
+  // popup queue does not stall on it. The nodes that can be forced open (the
+  // daily briefing, the promotions) read it from their first slot as "True";
+  // an unforced run leaves the slot empty, which reads as not forced.
   KeepOrInstall(local.RunShortcutNode, [](const std::string& node, bool forceOpen, std::function<void()> onEnd) {
-    (void)forceOpen;
     auto found = Shortcut::GetByFullName(node);
     if (!found) {
       if (onEnd) onEnd();
       return;
     }
+    if (forceOpen) found->SetValues({"True"});
     found->AddOnEndProcess([onEnd = std::move(onEnd)](Zov::Shortcut::ResultEndProcess) {
       if (onEnd) onEnd();
     });

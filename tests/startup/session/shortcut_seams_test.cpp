@@ -20,6 +20,10 @@
 #include "startup/session/session_services.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+#include "core/util/text/string_format.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/to_localize.h"
 
 namespace {
 
@@ -88,6 +92,22 @@ TEST_F(ShortcutSeamsTest, TheNoticesTheStatesAndTheNetworksShortcutsReachTheRunn
   int ended = 0;
   Zov::Data::Local::LocalSeamsOf().RunShortcutNode("Zov.Shortcut.Node.OpenUiPopupPromotion", false, [&] { ++ended; });
   EXPECT_EQ(ended, 1);
+}
+
+// A forced run reaches the node: the player's own tap on a locked briefing
+// says the unlock level, while the queue's unforced run stays silent.
+TEST_F(ShortcutSeamsTest, AForcedRunOfANodeReachesTheNodesForceSlot) {
+  auto ui = ZovTest::RecordingUi::Install();
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(
+      R"([{"KEY":"DAILY_BRIEFING_COMMAND_CENTER_LV","VALUE":"5","TYPE":"int"}])", false));
+  const std::string node = "Zov.Shortcut.Node.OpenUiDailyBriefing";
+  int ended = 0;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode(node, false, [&] { ++ended; });
+  EXPECT_TRUE(ui->toasts.empty());
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode(node, true, [&] { ++ended; });
+  EXPECT_EQ(ui->toasts, (std::vector<std::string>{Zov::Text::Format(Zov::Extension::ToLocalize(106715), 5)}));
+  EXPECT_EQ(ended, 2);
+  Table::Manager::game_config.dicData.Clear();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The HUD menus', banners', chat strip's and tooltip's drawings in the look test.
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "core/time/timer.h"
@@ -14,15 +15,28 @@
 #include "data/state/social/chat_state.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/effects/ui_hud_effect.h"
+#include "ui/hud/toast/toast_message_frame_items.h"
+#include "ui/hud/mainframe/ui_hud_status_frames.h"
+#include "ui/hud/mainframe/ui_main_frame_chapter.h"
+#include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
+#include "ui/hud/mainframe/ui_main_frame_vip.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "data/records/fund_records.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_package_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_reward_center_banner.h"
 #include "data/records/mission_records.h"
+#include "data/state/state_seams.h"
+#include <tuple>
 #include "data/records/web_envelope.h"
 #include "ui/hud/mainframe/ui_supply_ship_banner_frame.h"
 #include "ui/hud/tooltip/ui_frame_tooltip_view.h"
@@ -91,6 +105,29 @@ void PostChatLine(const std::string& text) {
   Zov::Data::Manager::UpdateSourceData({n});
 }
 
+// The banner's missions: the recommended one ready, a general one under way.
+void PostMissions() {
+  auto& state = Zov::Data::StateSeamsOf();
+  if (!state.ReportTriggerMissionState) state.ReportTriggerMissionState = [](const std::string&, int32_t) {};
+  Zov::Table::Manager::mission_main.LoadTable(
+      R"([{"KEY":1,"KIND":1,"VALUE":3,"SORT":1},{"KEY":2,"KIND":2,"VALUE":5000,"SORT":1}])", false);
+  auto datas = std::make_shared<P::MissionDatas>();
+  for (const auto& [id, value, flags] : {std::tuple<const char*, int, int>{"1", 3, 2}, {"2", 1234, 1}}) {
+    P::Mission m;
+    m.mission_id = id;
+    m.value = value;
+    m.flags = flags;
+    datas->main_mission.push_back(m);
+  }
+  Zov::Data::Manager::UpdateSourceData({datas});
+}
+
+// Shows a part of a frame the data would show.
+template <class T>
+void Show(const Engine::Ref<T>& part, bool shown = true) {
+  if (part) part->sceneObject()->SetActive(shown);
+}
+
 void AddMainFrameLooks(Looks& looks) {
   // The running client's report goes nowhere here.
   Zov::Scene::Ui::Content::HudSeamsOf().ReportHudLine = [](const std::string&) {};
@@ -151,6 +188,92 @@ void AddMainFrameLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>&) { PostPackages(true); }},
       {"default", [](const Ref<UiFrame>&) { PostPackages(false); }},
   };
+  looks[typeid(MF::UiMainFrameEventCenterButton)] = {
+      {"", Nothing},
+      {"reddot", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiMainFrameEventCenterButton>()->spriteEventNew); }},
+  };
+  for (const auto type : {std::type_index(typeid(MF::UiMainFrameCouncilWarButton)),
+                          std::type_index(typeid(MF::UiMainFrameOccupationPlanetWarButton))}) {
+    looks[type] = {{"", [](const Ref<UiFrame>& f) {
+                      auto war = f.As<MF::UiMainFrameWarButton>();
+                      Show(war->widgetRoot);
+                      Show(war->spriteEventNew);
+                      war->labelEventName->text("Sector council election war");
+                    }}};
+  }
+  looks[typeid(MF::UiMainFrameSenvenDaysMission)] = {{"", [](const Ref<UiFrame>& f) {
+    auto frame = f.As<MF::UiMainFrameSenvenDaysMission>();
+    Show(frame->widgetRoot);
+    frame->reddot->Set(std::string("dot"));
+  }}};
+  looks[typeid(MF::UiMainFrameVIPChat)] = {{"", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiMainFrameVIPChat>()->widgetRoot); }}};
+  looks[typeid(MF::UiMainFrameVIP)] = {
+      {"", Nothing},
+      {"svip", [](const Ref<UiFrame>& f) {
+         auto vip = f.As<MF::UiMainFrameVIP>();
+         Show(vip->widgetVipActive);
+         Show(vip->widgetVipInactive, false);
+         Show(vip->widgetActiveVip, false);
+         Show(vip->widgetActiveSvip);
+         for (size_t i = 0; i < vip->spriteActiveNumber.size(); ++i) vip->spriteActiveNumber[i]->spriteName = i == 0 ? "0" : "2";
+         vip->reddot->Set(std::string("dot"));
+       }},
+  };
+  looks[typeid(MF::UiMainFrameCaptain)] = {{"", [](const Ref<UiFrame>& f) {
+    f.As<MF::UiMainFrameCaptain>()->reddotCaptain->Set(std::string("dot"));
+  }}};
+  looks[typeid(MF::UiMainFrameGuild)] = {{"", [](const Ref<UiFrame>& f) { f.As<MF::UiMainFrameGuild>()->reddotGuild->Set(120); }}};
+  looks[typeid(MF::UiMainFrameMail)] = {{"", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiMainFrameMail>()->spriteMailNew); }}};
+  looks[typeid(MF::UiMainFrameItem)] = {{"", [](const Ref<UiFrame>& f) {
+    auto item = f.As<MF::UiMainFrameItem>();
+    Show(item->spriteItemNew);
+    Show(item->buttonItemLimit);
+  }}};
+  looks[typeid(MF::UiMainFrameChapter)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto chapter = f.As<MF::UiMainFrameChapter>();
+         Show(chapter->widgetRoot);
+         Show(chapter->widgetReddot);
+         chapter->labelNew->text("99+");
+       }},
+      {"complete", [](const Ref<UiFrame>& f) {
+         auto chapter = f.As<MF::UiMainFrameChapter>();
+         Show(chapter->widgetRoot);
+         Show(chapter->widgetComplete);
+       }},
+  };
+  looks[typeid(MF::UiMainFrameMissionShortcut)] = {
+      {"", Nothing},
+      {"unfolded", [](const Ref<UiFrame>& f) {
+         auto banner = f.As<MF::UiMainFrameMissionShortcut>();
+         PostMissions();
+         banner->UnFold();
+         Show(banner->widgetUnfoldAnim);
+       }},
+  };
+  looks[typeid(MF::UiGuildAssembleWaitFrame)] = {{"", [](const Ref<UiFrame>& f) {
+    auto frame = f.As<MF::UiGuildAssembleWaitFrame>();
+    Show(frame->widgetRoot);
+    frame->labelAssemble->text("+99");
+  }}};
+  looks[typeid(MF::UiRadarFrame)] = {{"", [](const Ref<UiFrame>& f) {
+    auto frame = f.As<MF::UiRadarFrame>();
+    Show(frame->widgetRoot);
+    frame->labelRader->text("12");
+  }}};
+  looks[typeid(MF::UiStationBuffFrame)] = {{"", Nothing}};
+  looks[typeid(MF::UiActiveSkillFrame)] = {{"", [](const Ref<UiFrame>& f) { Show(f.As<MF::UiActiveSkillFrame>()->widgetRoot); }}};
+  looks[typeid(MF::UiVipButtonFrame)] = {{"", Nothing}};
+  looks[typeid(MF::UiVipChatFrame)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::HudEffect::UiHudEffect)] = {{"", Nothing}};
+  looks[typeid(Zov::Scene::Ui::Content::Skip::UiFrameSkip)] = {{"", Nothing}};
+  namespace TF = Zov::Scene::Ui::Content::ToastMessage::Frame;
+  looks[typeid(TF::ToastMessageFrameCommandCenterRewardItem)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<TF::ToastMessageFrameCommandCenterRewardItem>()->Set(1, 20); }}};
+  looks[typeid(TF::ToastMessageFrameCommanderRewardItem)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<TF::ToastMessageFrameCommanderRewardItem>()->Set(1, 1500); }}};
+  looks[typeid(TF::ToastMessageFrameVIPLevelItem)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<TF::ToastMessageFrameVIPLevelItem>()->Set(3); }}};
 }
 
 const LookArea kMainFrame(AddMainFrameLooks);

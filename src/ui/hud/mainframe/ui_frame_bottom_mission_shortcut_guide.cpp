@@ -142,12 +142,20 @@ void UiFrameBottomMissionShortcutGuide::Initialize(const Engine::Ref<Engine::Tra
   _pivotFoldGuideCharacter = pivotFoldGuideCharacter;
 }
 
-bool UiFrameBottomMissionShortcutGuide::IsShowGuide() {
-  return GuideCommandCentreLevel() <= Table::Manager::game_config.GetInt(kArrowLevelKey);
+int32_t UiFrameBottomMissionShortcutGuide::guideUseLevel() {
+  return static_cast<int32_t>(Table::Manager::game_config.GetInt(kArrowLevelKey));
 }
 
-bool UiFrameBottomMissionShortcutGuide::IsShowGuideCharacter() {
-  return GuideCommandCentreLevel() <= Table::Manager::game_config.GetInt(kCharacterLevelKey);
+int32_t UiFrameBottomMissionShortcutGuide::guideCharacterLevel() {
+  return static_cast<int32_t>(Table::Manager::game_config.GetInt(kCharacterLevelKey));
+}
+
+bool UiFrameBottomMissionShortcutGuide::isShowGuide() {
+  return GuideCommandCentreLevel() <= guideUseLevel();
+}
+
+bool UiFrameBottomMissionShortcutGuide::isShowGuideCharacter() {
+  return GuideCommandCentreLevel() <= guideCharacterLevel();
 }
 
 bool UiFrameBottomMissionShortcutGuide::IsTouched() { return Engine::Input::touchCount() > 0; }
@@ -179,7 +187,7 @@ bool UiFrameBottomMissionShortcutGuide::IsBlocked() {
 
 void UiFrameBottomMissionShortcutGuide::StartDetectingTouch() {
   StopDetectingTouch();
-  if (!IsShowGuide() && !IsShowGuideCharacter()) return;
+  if (!isShowGuide() && !isShowGuideCharacter()) return;
   RefreshInputGuide();
   _beforeTouch = IsTouched();
   Engine::Ref<Guide> self(this);
@@ -225,13 +233,13 @@ void UiFrameBottomMissionShortcutGuide::StartActivation() {
 }
 
 void UiFrameBottomMissionShortcutGuide::PlaceGuide() {
-  if (IsShowGuide() && !GuidePartShown(widgetGuide)) {
+  if (isShowGuide() && !GuidePartShown(widgetGuide)) {
     if (auto anchor = ShownAnchor(_pivotFoldGuide, _pivotUnfoldGuide); anchor && widgetGuide) {
       widgetGuide->transform()->position(anchor->position());
       SetShownGuidePart(widgetGuide, true);
     }
   }
-  if (IsShowGuideCharacter() && !GuidePartShown(widgetGuideCharacter)) {
+  if (isShowGuideCharacter() && !GuidePartShown(widgetGuideCharacter)) {
     if (auto anchor = ShownAnchor(_pivotFoldGuideCharacter, _pivotUnfoldGuideCharacter); anchor) {
       if (widgetGuideCharacterRoot) widgetGuideCharacterRoot->transform()->position(anchor->position());
       SetShownGuidePart(widgetGuideCharacter, true);
@@ -253,7 +261,7 @@ void UiFrameBottomMissionShortcutGuide::CheckEverySecond() {
 }
 
 void UiFrameBottomMissionShortcutGuide::OnUpdateByCommandCenterData(const std::shared_ptr<Data::Target::ModuleData>&) {
-  if (!IsShowGuide() && !IsShowGuideCharacter()) StopDetectingTouch();
+  if (!isShowGuide() && !isShowGuideCharacter()) StopDetectingTouch();
 }
 
 }  // namespace Zov::Scene::Ui::Content::MainFrame

@@ -5,6 +5,7 @@
 // touch, and go again with the next lifted finger, a running tutorial, an
 // open focus guide or an open command menu. The banner hands it the anchor
 // points for its folded and unfolded look.
+#include <cstdint>
 #include <memory>
 
 #include "core/ui/ui_frame.h"
@@ -58,9 +59,14 @@ class UiFrameBottomMissionShortcutGuide : public Vantel::Framework::UI::UiFrame 
   static bool IsTouched();
   static bool IsOpenedCommandMenu();
   void OnUpdateByCommandCenterData(const std::shared_ptr<Zov::Data::Target::ModuleData>& module);
-  // The command centre's level is at most the arrow's (the character's) level.
-  static bool IsShowGuide();
-  static bool IsShowGuideCharacter();
+  // The levels up to which the arrow and the character are used (a missing
+  // setting reads 0), read at every use.
+  static int32_t guideUseLevel();
+  static int32_t guideCharacterLevel();
+  // The command centre's level (1 without one) is at most the arrow's (the
+  // character's) level.
+  static bool isShowGuide();
+  static bool isShowGuideCharacter();
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

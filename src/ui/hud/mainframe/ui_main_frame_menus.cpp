@@ -3,6 +3,15 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
+#include "ui/hud/effects/ui_hud_effect.h"
+#include "ui/hud/toast/toast_message_frame_items.h"
+#include "ui/hud/toast/toast_message_frame_megaphone.h"
+#include "ui/hud/mainframe/ui_hud_status_frames.h"
+#include "ui/hud/mainframe/ui_main_frame_chapter.h"
+#include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
+#include "ui/hud/mainframe/ui_main_frame_vip.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
@@ -138,7 +147,12 @@ void UiMainFrameTableMenu::GatherConditions() {
 void UiMainFrameTableMenu::OpenFrame(std::type_index uiType, const Engine::Ref<Engine::SceneObject>& row) {
   auto frame = OpenNewUiFrame(uiType, false);
   if (!frame || !row) return;
-  if (auto widget = frame->sceneObject()->GetComponent<Widgets::Widget>()) widget->SetAnchor(row, 0, 0, 0, 0);
+  if (auto widget = frame->sceneObject()->GetComponent<Widgets::Widget>()) {
+    // The table places its rows after this (and again whenever a row shows
+    // or hides), so the frame follows its row on every update.
+    widget->updateAnchors = Widgets::UiRect::AnchorUpdate::OnUpdate;
+    widget->SetAnchor(row, 0, 0, 0, 0);
+  }
 }
 
 void UiMainFrameTableMenu::OpenRows() {
@@ -454,6 +468,15 @@ void RegisterHudFrameTypes() {
   UiFrameBottomMissionShortcutGuide::RegisterTypes();
   UiMainFrameChat::RegisterTypes();
   UiGuildSupportFrame::RegisterTypes();
+  UiMainFrameEventCenterButton::RegisterTypes();
+  UiMainFrameCaptain::RegisterTypes();
+  UiMainFrameVIP::RegisterTypes();
+  UiMainFrameChapter::RegisterTypes();
+  UiMainFrameMissionShortcut::RegisterTypes();
+  UiGuildAssembleWaitFrame::RegisterTypes();
+  HudEffect::UiHudEffect::RegisterTypes();
+  ToastMessage::Frame::ToastMessageFrameMegaphone::RegisterTypes();
+  ToastMessage::Frame::ToastMessageFrameVIPLevelItem::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
 }
 

@@ -40,7 +40,9 @@ class GuildSupportTest : public HudFramesTest::HudFramesFixture {
     providers.MyAccountId = [] { return std::string("me"); };
     saved = P::RecordContext::Install(providers);
     Zov::Data::Manager::UpdateSourceData({std::make_shared<P::MyGuild>(7, 1)});
-    InstallFrames({"ui_frame/UiMainFrameBottomRightMenu", "ui_frame/UiGuildSupportFrame"});
+    InstallFrames({"ui_frame/UiMainFrameBottomRightMenu", "ui_frame/UiGuildSupportFrame",
+                   "ui_frame/UiGuildAssembleWaitFrame", "ui_frame/UiRadarFrame", "ui_frame/UiStationBuffFrame",
+                   "ui_frame/UiActiveSkillFrame"});
     menu = main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameBottomRightMenu>(false);
     StepFrames(2);
     ASSERT_TRUE(menu);

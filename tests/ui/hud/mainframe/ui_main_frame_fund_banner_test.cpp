@@ -123,6 +123,8 @@ class FundBannerTest : public HudFramesTest::HudFramesFixture {
   }
   Ref<MF::UiMainFrameTopRightMenu> OpenMenu() {
     InstallFrames({"ui_frame/UiMainFrameTopRightMenu", "ui_frame/UiMainFramePackageBanner",
+                   "ui_frame/UiMainFrameEventCenterButton", "ui_frame/UiMainFrameCouncilWarButton",
+                   "ui_frame/UiMainFrameOccupationPlanetWarButton",
                    "ui_frame/UiMainFrameFundBanner"});
     menu = main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameTopRightMenu>(false);
     StepFrames(6);

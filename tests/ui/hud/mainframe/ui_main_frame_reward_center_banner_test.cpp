@@ -79,7 +79,8 @@ class RewardCenterTest : public HudFramesTest::HudFramesFixture {
     HudFramesFixture::TearDown();
   }
   Ref<MF::UiMainFrameTopLeftButtons> OpenMenu() {
-    InstallFrames({"ui_frame/UiMainFrameTopLeftButtons", "ui_frame/UiMainFrameRewardCenterBanner"});
+    InstallFrames({"ui_frame/UiMainFrameTopLeftButtons", "ui_frame/UiMainFrameRewardCenterBanner", "ui_frame/UiMainFrameVIP",
+                   "ui_frame/UiMainFrameSenvenDaysMission", "ui_frame/UiMainFrameVIPChat"});
     auto menu = main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameTopLeftButtons>(false);
     StepFrames(3);
     return menu;

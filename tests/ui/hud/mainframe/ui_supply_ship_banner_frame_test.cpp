@@ -87,6 +87,8 @@ class SupplyShipBannerTest : public HudFramesTest::HudFramesFixture {
   }
   void OpenMenu() {
     InstallFrames({"ui_frame/UiMainFrameTopRightMenu", "ui_frame/UiMainFramePackageBanner",
+                   "ui_frame/UiMainFrameEventCenterButton", "ui_frame/UiMainFrameCouncilWarButton",
+                   "ui_frame/UiMainFrameOccupationPlanetWarButton",
                    "ui_frame/UiSupplyShipBannerFrame"});
     menu = main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameTopRightMenu>(false);
     StepFrames(4);

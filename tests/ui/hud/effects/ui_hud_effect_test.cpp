@@ -1,0 +1,95 @@
+// The HUD effect page as the home base uses it: effects played over two
+// objects in one frame each get an item that follows its object, the page
+// stays until the last effect has ended and then closes, an effect that is
+// no longer valid changes nothing, and the skip button runs exactly the
+// action it was last given.
+#include "ui/hud/effects/ui_hud_effect.h"
+
+#include <gtest/gtest.h>
+
+#include "display/effect/effect_frame.h"
+#include "display/effect/effect_pool.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "data/tables/to_localize.h"
+#include "ui/hud/hud_frames_fixture.h"
+#include "ui/widgets/world/world_seams.h"
+#include "ui/hud/mainframe/ui_main_frame_hud.h"
+
+namespace HudEffectTest {
+namespace {
+
+using Engine::Ref;
+namespace HE = Zov::Scene::Ui::Content::HudEffect;
+namespace Fx = Zov::Effect::EffectFrame;
+
+class HudEffectTest : public HudFramesTest::HudFramesFixture {
+ protected:
+  void SetUp() override {
+    HudFramesFixture::SetUp();
+    Zov::Scene::Ui::Content::MainFrame::RegisterHudFrameTypes();
+    // No game camera: the items stay where they are.
+    Zov::Scene::Ui::Content::WorldSeamsOf().CurrentGameMode = [] {
+      return std::optional<Zov::Scene::Ui::Content::GameModeView>();
+    };
+  }
+  void TearDown() override {
+    Zov::Scene::Ui::Content::WorldSeamsOf().CurrentGameMode = nullptr;
+    HudFramesFixture::TearDown();
+  }
+  // A pooled animation effect of 1.2 seconds, returned to the pool at its end.
+  static HE::UiHudEffect::Handler Effect() {
+    auto effect = Fx::EffectPool::Get<Fx::Frames::EffectAnimation::PlayData>("fx_ui_uitopesource_resources_e01", true);
+    auto data = std::make_shared<Fx::Frames::EffectAnimation::PlayData>();
+    data->_startStateName = "ui_uitopesource_resources_plus";
+    effect->SetPlayData(data);
+    return effect;
+  }
+};
+
+TEST_F(HudEffectTest, EffectsOverTwoObjectsShareThePageUntilTheLastEnds) {
+  auto page = Open<HE::UiHudEffect>("UiHudEffect");
+  StepFrame();
+  ASSERT_TRUE(page);
+  auto a = Engine::SceneObject::Create("moduleA");
+  auto b = Engine::SceneObject::Create("moduleB");
+  auto first = Effect();
+  ASSERT_TRUE(first->IsValid());
+  page->PlayHudEffect(first, a->transform());
+  RunFor(0.6);
+  page->PlayHudEffect(Effect(), b->transform());
+  ASSERT_EQ(page->VisibleItems().size(), 2u);
+  EXPECT_EQ(page->VisibleItems()[0]->FollowTargetInGame ? 1 : 0, 1);
+  RunFor(0.8);  // the first has ended, the second plays on
+  EXPECT_TRUE(page->sceneObject()->activeSelf());
+  RunFor(0.8);
+  EXPECT_FALSE(page->sceneObject()->activeSelf()) << "closed after the last effect";
+  EXPECT_TRUE(page->VisibleItems().empty());
+  // An effect gone back to the pool is ignored.
+  auto page2 = main->ControllerbleLayer->OpenUiFrame<HE::UiHudEffect>(false);
+  StepFrame();
+  auto gone = Effect();
+  gone->SetParent(b->transform());
+  gone->Play();
+  RunFor(1.5);
+  page2->PlayHudEffect(gone, a->transform());
+  EXPECT_TRUE(page2->VisibleItems().empty());
+}
+
+TEST_F(HudEffectTest, TheSkipButtonRunsTheLastActionGiven) {
+  auto skip = Open<Zov::Scene::Ui::Content::Skip::UiFrameSkip>("UiFrameSkip");
+  StepFrame();
+  ASSERT_TRUE(skip);
+  EXPECT_EQ(skip->labelSkipButton->text(), Zov::Extension::ToLocalize(104564));
+  int first = 0, second = 0;
+  skip->SetOnClickSkip([&] { ++first; });
+  skip->SetOnClickSkip([&] { ++second; });
+  Tap(skip->buttonSkip);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+}  // namespace HudEffectTest

@@ -1,0 +1,109 @@
+// The bottom-right menu's status buttons as the client state moves: the
+// radar's approach count (its row hides without approaches), the station's
+// buff count (its row stays, the badge goes), and where their taps lead.
+#include "ui/hud/mainframe/ui_hud_status_frames.h"
+
+#include <gtest/gtest.h>
+
+#include "data/records/fleet_records.h"
+#include "data/state/state_seams.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "ui/hud/hud_frames_fixture.h"
+#include "ui/hud/mainframe/ui_main_frame_hud.h"
+#include "ui/hud/mainframe/ui_main_frame_menus.h"
+
+namespace HudStatusFramesTest {
+namespace {
+
+using Engine::Ref;
+using HudTest::Shown;
+namespace MF = Zov::Scene::Ui::Content::MainFrame;
+namespace P = Zov::Data::Source::Packet;
+using V = std::vector<std::string>;
+
+class StatusFramesTest : public HudFramesTest::HudFramesFixture {
+ protected:
+  void SetUp() override {
+    HudFramesFixture::SetUp();
+    auto& state = Zov::Data::StateSeamsOf();
+    state.ReportTriggerLevel = [](auto&&...) {};
+    state.ReportTriggerActivated = [](auto&&...) {};
+    state.ReportTriggerOwned = [](auto&&...) {};
+    Zov::Data::Local::LocalSeamsOf().ReportActivated = [](const std::string&, bool) {};
+    Zov::Data::Manager::Reset();
+    MF::RegisterHudFrameTypes();
+    InstallFrames({"ui_frame/UiMainFrameBottomRightMenu", "ui_frame/UiGuildSupportFrame",
+                   "ui_frame/UiGuildAssembleWaitFrame", "ui_frame/UiRadarFrame", "ui_frame/UiStationBuffFrame",
+                   "ui_frame/UiActiveSkillFrame"});
+    menu = main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameBottomRightMenu>(false);
+    StepFrames(3);
+    ASSERT_TRUE(menu);
+  }
+  void TearDown() override {
+    Zov::Data::Manager::Reset();
+    HudFramesFixture::TearDown();
+  }
+  V ShownRows() const {
+    V out;
+    auto t = menu->tableSupport->transform();
+    for (int i = 0; i < t->childCount(); ++i) {
+      if (t->GetChild(i)->sceneObject()->activeSelf()) out.push_back(t->GetChild(i)->sceneObject()->name().substr(7));
+    }
+    return out;
+  }
+  static void Approach(const char* id, bool add) {
+    auto notify = std::make_shared<P::RadarNotify>();
+    notify->event_id = id;
+    notify->event_type = P::RadarNotify::Type::attack;
+    notify->event_end_time = 4102444800;
+    if (add) {
+      Zov::Data::Manager::UpdateSourceData({std::make_shared<P::AddRadarNotify>(notify)});
+    } else {
+      Zov::Data::Manager::UpdateSourceData({std::make_shared<P::DeleteRadarNotify>(notify)});
+    }
+  }
+  Ref<MF::UiMainFrameBottomRightMenu> menu;
+};
+
+TEST_F(StatusFramesTest, TheRadarRowFollowsTheApproachesAndTheBuffRowStays) {
+  auto radar = menu->GetOpened<MF::UiRadarFrame>();
+  auto buffs = menu->GetOpened<MF::UiStationBuffFrame>();
+  ASSERT_TRUE(radar && buffs);
+  // Nothing yet: only the buff row, its badge hidden, its count 0.
+  EXPECT_EQ(ShownRows(), V{"UiStationBuffFrame"});
+  EXPECT_FALSE(Shown(buffs->widgetStationBuff));
+  EXPECT_EQ(buffs->labelStationBuff->text(), "0");
+  Approach("a1", true);
+  StepFrames(2);
+  EXPECT_EQ(ShownRows(), (V{"UiRadarFrame", "UiStationBuffFrame"}));
+  EXPECT_EQ(radar->labelRader->text(), "1");
+  Approach("a2", true);
+  StepFrames(2);
+  EXPECT_EQ(radar->labelRader->text(), "2");
+  Approach("a1", false);
+  Approach("a2", false);
+  StepFrames(2);
+  EXPECT_EQ(ShownRows(), V{"UiStationBuffFrame"});
+  P::StationBuff b;
+  b.id = "b1";
+  b.ability_key = 1;
+  b.end_time = 4102444800;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{b})});
+  StepFrames(2);
+  EXPECT_TRUE(Shown(buffs->widgetStationBuff));
+  EXPECT_EQ(buffs->labelStationBuff->text(), "1");
+  // The buff button leads to the station's buffs.
+  Tap(buffs->buttonStationBuff);
+  EXPECT_EQ(shortcuts, V{MF::UiStationBuffFrame::kStationBuffNode});
+}
+
+}  // namespace
+}  // namespace HudStatusFramesTest
