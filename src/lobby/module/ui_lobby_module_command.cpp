@@ -200,6 +200,14 @@ void UiLobbyModuleCommand::OnDestroy() {
 Engine::Ref<UiLobbyModuleCommand> UiLobbyModuleCommand::ShowCommandMenu(
     const Engine::Ref<Zov::Scene::Lobby::Module::LobbyModule>& module) {
   _lobbyModule = module;
+  // A frame opened before it woke has missed its binding events: the ring is
+  // open now, so its refreshes are bound.
+  if (_bindings) {
+    for (auto* h : {&_bindings->upgradeRequest, &_bindings->upgradeComplete, &_bindings->taskCreate,
+                    &_bindings->taskDestroy}) {
+      if (*h && !(*h)->IsBind()) (*h)->Bind();
+    }
+  }
   if (module) Set(module->HudPivot(), module->HudOffset());
   RefreshButtons();
   if (module) module->OnSelect(true);

@@ -139,22 +139,55 @@ Engine::Ref<Engine::SceneObject> FindObject(const std::string& text) {
   return found && found->activeInHierarchy() ? found : Engine::Ref<Engine::SceneObject>();
 }
 
-bool Tap(const ScriptStep& step, const std::function<void()>& frame) {
+// What a finger at the screen point reaches first, or none.
+Engine::Ref<Engine::SceneObject> FirstHit(Engine::Vector2 at) {
+  const auto hits = Widgets::UiCamera::RaycastAll(at);
+  return hits.empty() ? Engine::Ref<Engine::SceneObject>() : hits.front().sceneObject;
+}
+
+bool IsSelfOrBelow(const Engine::Ref<Engine::SceneObject>& hit, const Engine::Ref<Engine::SceneObject>& target) {
+  for (Engine::Ref<Engine::Transform> t = hit ? hit->transform() : Engine::Ref<Engine::Transform>(); t; t = t->parent()) {
+    if (t->sceneObject() == target) return true;
+  }
+  return false;
+}
+
+// A tap on a widget goes through its UI camera as a finger would, once the
+// finger would reach it (a lock overlay or a popup over it passes first); a
+// home-base object is told it was touched, as the base camera's pick does.
+bool Tap(const ScriptStep& step, double limit, const std::function<void()>& frame, const std::function<bool()>& stop,
+         bool* stopped) {
   auto object = FindObject(step.text);
   if (!object) {
     Report(step, "no shown object at " + step.text);
     return false;
   }
   if (Engine::Ref<Engine::Camera> camera = Widgets::UiCamera::FindCameraForLayer(object->layer())) {
-    const Engine::Vector3 p = camera->WorldToScreenPoint(object->transform()->position());
-    const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
-    if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) {
-      Report(step, step.text + " is off the screen");
+    Engine::Vector2 at;
+    auto onScreen = [&] {
+      if (!object || !object->activeInHierarchy()) return false;
+      const Engine::Vector3 p = camera->WorldToScreenPoint(object->transform()->position());
+      at = Engine::Vector2(p.x, p.y);
+      const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+      return p.x >= 0 && p.y >= 0 && p.x < w && p.y < h;
+    };
+    // The main root's game-view input stands for the 3D interface below it:
+    // it passes its clicks on, so reaching it reaches a 3D target too.
+    auto reachable = [&] {
+      if (!onScreen()) return false;
+      const auto hit = FirstHit(at);
+      return IsSelfOrBelow(hit, object) || (hit && hit->name().rfind("UiGameViewInput", 0) == 0);
+    };
+    if (!StepUntil(reachable, limit, frame, stop, stopped)) {
+      if (*stopped) return false;
+      const auto hit = onScreen() ? FirstHit(at) : Engine::Ref<Engine::SceneObject>();
+      Report(step, step.text + " cannot be reached: a finger there reaches " + (hit ? hit->name() : std::string("nothing")));
       return false;
     }
-    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    RunReport::Step("script: tap " + step.text);
+    Engine::Input::BeginTouch(0, at);
     frame();
-    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    Engine::Input::EndTouch(0, at);
     frame();
     frame();
     return true;
@@ -164,6 +197,7 @@ bool Tap(const ScriptStep& step, const std::function<void()>& frame) {
       Report(step, step.text + " takes no touch now");
       return false;
     }
+    RunReport::Step("script: tap " + step.text);
     touchable->OnTouch();
     frame();
     return true;
@@ -268,7 +302,7 @@ int RunScript(const std::vector<ScriptStep>& steps, const ScriptRunOptions& opti
     bool ok = true;
     switch (line.kind) {
       case Kind::Tap:
-        ok = Tap(line, step);
+        ok = Tap(line, limit, step, stop, &stopped);
         break;
       case Kind::Wait: {
         StepUntil([] { return false; }, line.seconds, step, stop, &stopped);
