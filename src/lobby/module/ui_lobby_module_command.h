@@ -7,6 +7,7 @@
 // answer comes, and, for low-level modules, points an arrow at the
 // recommended button while the player hesitates.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>

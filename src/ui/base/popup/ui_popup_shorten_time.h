@@ -6,6 +6,7 @@
 // and the finish for gold. Every action is a request; the popup waits for the
 // store to report the change and then refreshes or closes.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
