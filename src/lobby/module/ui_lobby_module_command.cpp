@@ -143,6 +143,7 @@ const std::vector<Type>& UiLobbyModuleCommand::RECOMMENDED_ORDERS() {
 
 UiLobbyModuleCommand::UiLobbyModuleCommand(const UiLobbyModuleCommand& other)
     : UiHud(other), MenuTypes(other.MenuTypes), widgetGuide(other.widgetGuide) {}
+UiLobbyModuleCommand::UiLobbyModuleCommand() = default;
 UiLobbyModuleCommand::~UiLobbyModuleCommand() = default;
 
 void UiLobbyModuleCommand::VisitReferences(Engine::ReferenceVisitor& v) {

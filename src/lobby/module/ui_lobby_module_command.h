@@ -199,7 +199,7 @@ class UiLobbyModuleCommand : public UiHud,
   // The guide's preference, best first.
   static const std::vector<ButtonType>& RECOMMENDED_ORDERS();
 
-  UiLobbyModuleCommand() = default;
+  UiLobbyModuleCommand();
   UiLobbyModuleCommand(const UiLobbyModuleCommand& other);
   ~UiLobbyModuleCommand() override;
 

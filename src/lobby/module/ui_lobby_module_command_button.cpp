@@ -13,6 +13,7 @@
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
 #include "data/store/categories/task.h"
 #include "data/store/formulas/production_formulas.h"
 #include "data/tables/item_tables.h"
@@ -404,13 +405,25 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
       }
       return;
     case Type::Support:
-      SetContent("icon_lobby_module_worksupport", ToLocalize(101696), false,
-                 [] { Zov::UI_::OpenMessageBoxOk(ToLocalize(104655), false, true); }, 303075);
+    case Type::Supply: {
+      // Both need a guild: without one the box says so and nothing opens.
+      const bool support = type == Type::Support;
+      SetContent(support ? "icon_lobby_module_worksupport" : "icon_lobby_module_supply",
+                 ToLocalize(support ? 101696 : 103317), false,
+                 [support] {
+                   if (!Zov::Data::Manager::Guild::IsGuildJoined()) {
+                     Zov::UI_::OpenMessageBoxOk(ToLocalize(104655), false, true);
+                     return;
+                   }
+                   const char* page = support ? "Zov.Scene.Ui.Content.Guild.UiGuildSupport"
+                                              : "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember";
+                   if (auto type = Zov::UI_::FrameClassByName(page)) {
+                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(support ? 101291 : 101296)));
+                   }
+                 },
+                 support ? 303075 : 303083);
       return;
-    case Type::Supply:
-      SetContent("icon_lobby_module_supply", ToLocalize(103317), false,
-                 [] { Zov::UI_::OpenMessageBoxOk(ToLocalize(104655), false, true); }, 303083);
-      return;
+    }
     case Type::Congress:
       SetContent("icon_lobby_module_council", ToLocalize(101596), false,
                  [] {
