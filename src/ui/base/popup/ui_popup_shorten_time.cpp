@@ -34,6 +34,7 @@
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_progress_bar.h"
@@ -246,9 +247,12 @@ void UiPopupShortenTime::InitializePage() {
   Extension::SetClickEvent(buttonAcquisition, [self] {
     if (self) self->OpenAcquisition();
   });
+  // Guides and the tutorial follow the popup by its type name.
   OnOpenEvent.AddListener([self] {
     if (self) self->EnableConfirm(true);
+    ReportTriggerUI("UiPopupShortenTime", true);
   });
+  OnCloseEvent.AddListener([] { ReportTriggerUI("UiPopupShortenTime", false); });
   OnSleepEvent.AddListener([self] {
     if (self) self->Unsubscribe();
   });
