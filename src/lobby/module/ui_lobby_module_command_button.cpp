@@ -14,6 +14,10 @@
 #include "data/state/base/task_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
+#include "data/store/categories/module.h"
+#include "data/tables/game_config_table.h"
+#include "core/util/text/string_format.h"
+#include "ui/widgets/inventory/ui_inventory.h"
 #include "data/store/categories/task.h"
 #include "data/store/formulas/production_formulas.h"
 #include "data/tables/item_tables.h"
@@ -119,8 +123,6 @@ const std::vector<PlainRow>& PlainRows() {
        "Zov.Scene.Ui.Content.Module.Laboratory.UiLaboratory"},
       {Type::GuildResearchDonation, 101293, "icon_lobby_module_donation", 303073, Opens::PageTitled,
        "Zov.Scene.Ui.Content.Guild.GuildResearch.UiGuildResearch", 101293},
-      {Type::Trade, 103003, "icon_lobby_module_trade", 303092, Opens::PageForModule,
-       "Zov.Scene.Ui.Content.Module.BlackMarket.UiBlackMarket"},
       {Type::Exchange, 102802, "icon_lobby_module_exchange", 303084, Opens::PageForModule,
        "Zov.Scene.Ui.Content.Module.Exchange.UiModuleExchange"},
       {Type::GuildJoin, 100350, "icon_lobby_module_guild", 0, Opens::PageTitled,
@@ -466,11 +468,43 @@ void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Tar
     case Type::BattleInfo:
       SetContent("icon_lobby_module_complexion", ToLocalize(100151), false,
                  [] {
+                   // Titled with the radar's level ("Lv.3 ..."), none without a radar.
+                   auto radar = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::radar);
+                   const std::string title =
+                       (radar ? Extension::ToLevel(radar->Level()) : std::string()) + " " + ToLocalize(100017);
                    if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Radar.UiModuleRadar")) {
-                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(100017)));
+                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(title));
                    }
                  },
                  303085);
+      return;
+    case Type::Trade:
+      SetContent("icon_lobby_module_trade", ToLocalize(103003), false,
+                 [data] {
+                   if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.BlackMarket.UiBlackMarket")) {
+                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(data, Zov::Data::EResourceType::mineral));
+                   }
+                 },
+                 303092);
+      return;
+    case Type::ShopItemStore:
+      SetContent("icon_lobby_nonmodule_shop", ToLocalize(101047), false,
+                 [] { Zov::Scene::Ui::Content::Inventory::UiInventoryMain::OpenWithStore(1); }, 303089);
+      return;
+    case Type::NuclearBattery:
+      SetContent("icon_lobby_nonmodule_battery", ToLocalize(103007), false,
+                 [data] {
+                   const int32_t need = Zov::Table::Manager::game_config.GetInt("OPEN_CONTENTS_BATTERY_SLOT");
+                   auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+                   if (!center || center->Level() < need) {
+                     Zov::UI_::ShowToastMessage(Zov::Text::Format(ToLocalize(102872), need));
+                     return;
+                   }
+                   if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearBatteryEquip")) {
+                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(103007)));
+                   }
+                 },
+                 0);
       return;
     case Type::GatherResource: {
       auto mine = std::dynamic_pointer_cast<Zov::Data::Target::MineData>(data);
