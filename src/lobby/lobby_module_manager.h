@@ -17,6 +17,7 @@
 
 namespace Zov::Data::Target {
 class ModuleData;
+class DataTaskBase;
 }
 
 namespace Engine {
@@ -47,6 +48,11 @@ struct LobbySeams {
   // Runs the shortcut node of that full name ("Zov.Shortcut.Node.ShowUiMain")
   // and calls `onEnd` when it ends; false when there is no such node.
   std::function<bool(const std::string& nodeFullName, std::function<void()> onEnd)> RunShortcutNode;
+  // Opens the speed-up popup for a running task of the home base; false when
+  // the task cannot be shortened (the popup has closed itself then).
+  std::function<bool(const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task)> OpenShortenTime;
+  // Whether a shortcut is running now (the ring's guide arrow waits for it).
+  std::function<bool()> IsRunningShortcut;
   // A cinematic sound: plays the clip of that name once (looping or not, at
   // the volume, fading in; with overlapCount 1 or more as one of at most that
   // many overlapping copies); false when nothing could be played.

@@ -40,6 +40,8 @@
 #include "startup/client/client_run.h"
 #include "startup/client/dispatch_run.h"
 #include "startup/client/field_run.h"
+#include "startup/client/run_report.h"
+#include "startup/client/script_run.h"
 #include "startup/platform/sdk_settings.h"
 #include "startup/session/dev_auth.h"
 #include "startup/session/session_services.h"
@@ -105,13 +107,16 @@ struct Options {
   // shows and when it hides again, so a script can click it as a player
   // would and see the click's effect.
   std::vector<std::string> windowFind;
+  // --script FILE: the steps run once the game is reached (docs/scripted-runs.md).
+  std::optional<std::string> script;
+  std::vector<Zov::Startup::ScriptStep> scriptSteps;
 };
 
 const char kUsage[] =
     "usage: zov-client [--gateway URL] [--data DIR] [--server-type dev|alpha|test|qa] [--seconds N]\n"
     "                  [--resources DIR] [--streaming-assets DIR] [--locale CC] [--language LLL]\n"
     "                  [--device-id TEXT] [--sdk FILE] [--agree-terms] [--yes] [--answer yes|no]\n"
-    "                  [--stay] [--field [--dispatch X:Y]]\n"
+    "                  [--stay] [--field [--dispatch X:Y]] [--script FILE]\n"
     "                  [--fast] [--timeout SECONDS] [--no-patch] [--dev [--uuid TEXT]] [--help]\n"
     "                  [--window [--window-size WxH] [--window-shot FILE] [--window-find PATH]...]\n";
 
@@ -230,6 +235,11 @@ int RunStartUp(const Options& options) {
       dispatch.timeoutSeconds = options.timeout;
       code = Zov::Startup::RunDispatch(dispatch, [] { Frame(); std::fflush(stdout); }, [] { return g_interrupted != 0; });
     }
+  }
+  if (code == 0 && options.script) {
+    Zov::Startup::ScriptRunOptions script;
+    code = Zov::Startup::RunScript(options.scriptSteps, script, [] { Frame(); std::fflush(stdout); },
+                                   [] { return g_interrupted != 0; });
   }
   // A window stays open until it is closed (or the given seconds pass).
   if (code == 0 && (options.seconds || options.stay || options.window)) {
@@ -442,6 +452,8 @@ int main(int argc, char** argv) {
       options.windowFind.push_back(argv[++i]);
     } else if (arg == "--window-shot" && hasValue) {
       options.windowShot = argv[++i];
+    } else if (arg == "--script" && hasValue) {
+      options.script = argv[++i];
     } else if (arg == "--no-patch") {
       options.patch = false;
     } else if (arg == "--resources" && hasValue) {
@@ -487,6 +499,19 @@ int main(int argc, char** argv) {
     return Usage("--window-size, --window-shot and --window-find need --window");
   }
   if (options.dispatch && !options.field) return Usage("--dispatch needs --field");
+  if (options.script) {
+    if (options.dev) return Usage("--script runs after the game's start-up, not with --dev");
+    std::string error;
+    auto steps = Zov::Startup::LoadScriptFile(*options.script, &error);
+    if (!steps) return Usage(("--script " + error).c_str());
+    options.scriptSteps = std::move(*steps);
+    // Everything printed goes through the script's line keeper too, so its
+    // checks read what a person reading the output reads.
+    if (std::FILE* tee = Zov::Startup::TeeOutput(stdout)) {
+      stdout = tee;
+      Zov::Startup::RunReport::SetOutput(stdout);
+    }
+  }
   if (options.window) {
     Engine::GameWindow::Settings settings;
     settings.width = options.windowWidth;

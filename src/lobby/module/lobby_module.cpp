@@ -21,6 +21,8 @@
 #include "data/tables/to_localize.h"
 #include "platform/engine/seam.h"
 #include "ui/framework/ui_facade.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "core/ui/ui_page.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
@@ -402,7 +404,15 @@ void LobbyModule::SetCommandUI(Zov::Scene::Ui::Content::Lobby::UiLobbyModuleComm
   if (_moduleData) SetCommandMenu(ring);
 }
 
-void LobbyModule::OpenCommand() { ++_commandOpenCount; }
+void LobbyModule::OpenCommand() {
+  ++_commandOpenCount;
+  // The ring lives on its root page of the 3D contents root; without that
+  // page (no UI in this run) the request stays counted only.
+  auto root = Zov::UI_::OpenRoot3dModuleCommandRoot(false);
+  if (!root) return;
+  auto ring = root->OpenUiFrame<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand>(false);
+  if (ring) ring->ShowCommandMenu(Engine::Ref<LobbyModule>(this));
+}
 
 bool LobbyModule::IsZoomState() const { return !_moduleData; }
 

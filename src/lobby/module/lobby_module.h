@@ -121,6 +121,9 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   // home-base HUD; until it is shown, the request is counted.
   void OpenCommand();
   int32_t CommandOpenCount() const { return _commandOpenCount; }
+  // The selection highlight, on while the module's ring is open.
+  virtual void OnSelect(bool isSelect) { _isSelected = isSelect; }
+  bool IsSelected() const { return _isSelected; }
   // True without a record; else while the module upgrade page is open (that
   // page is not part of the client yet, so never).
   bool IsZoomState() const;
@@ -164,6 +167,7 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   int32_t _scenarioSubMetaKey = -1;
   int32_t _selectCount = 0;
   int32_t _commandOpenCount = 0;
+  bool _isSelected = false;
 };
 
 }  // namespace Zov::Scene::Lobby::Module

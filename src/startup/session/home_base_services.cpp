@@ -16,6 +16,9 @@
 #include "navigation/shortcut/shortcut_node.h"
 #include "navigation/trigger/trigger.h"
 #include "sound/sound.h"
+#include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/base/popup/ui_popup_shorten_time.h"
+#include "ui/framework/ui_facade.h"
 #include "navigation/trigger/trigger_type.h"
 #include "platform/engine/seam.h"
 #include "startup/client/run_report.h"
@@ -27,6 +30,7 @@ namespace Zov::Startup {
 
 void InstallHomeBaseServices() {
   using Engine::KeepOrInstall;
+  Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
   // A task's own clock (a ship build's middle stage) asks its module's object
   // to show the module again.
   KeepOrInstall(Data::StateSeamsOf().RefreshLobbyModule, [](const std::shared_ptr<Data::Target::ModuleData>& data) {
@@ -57,6 +61,11 @@ void InstallHomeBaseServices() {
     node->Execute();
     return true;
   });
+  KeepOrInstall(lobby.OpenShortenTime, [](const std::shared_ptr<Data::Target::DataTaskBase>& task) {
+    auto popup = UI_::OpenPopUp<Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>();
+    return popup && popup->SetContent(task);
+  });
+  KeepOrInstall(lobby.IsRunningShortcut, [] { return Shortcut::Shortcut::IsRunningShortcut(); });
   KeepOrInstall(lobby.PlayCinematicAudio,
                 [](const std::string& clipName, bool loop, float volume, float fadeIn, int overlapCount) {
                   using Zov::Sound::PlayType;

@@ -134,6 +134,13 @@ Engine::Vector2 UiGameViewInput::PointerPosition() const {
 
 void UiGameViewInput::OnClick() {
   const Engine::Vector2 at = PointerPosition();
+  // The home base opens this frame before its 3D interface root exists: a
+  // camera not found at the opening is looked for again, so taps reach the
+  // module HUDs and the command ring.
+  if (!_uiroot3dCamera) {
+    auto root3d = UiRoot3d::Instance();
+    if (root3d && root3d->UiCamera) _uiroot3dCamera = root3d->UiCamera->GetComponent<Widgets::UiCamera>();
+  }
   if (!_inputCollider || !_uiroot3dCamera) {
     Give(ClickAt(at));
     return;

@@ -1,0 +1,610 @@
+// The ring's buttons: the content forms, the type table (icon, text, click
+// sound, action) and the compound actions: the speed-up choice and popups,
+// the gold finish, the mine boosts and the buttons that ask the server first.
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/time/timer.h"
+#include "core/util/debug/debug.h"
+#include "core/util/game/game_enums.h"
+#include "data/records/task_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/guild.h"
+#include "data/store/categories/module.h"
+#include "data/tables/game_config_table.h"
+#include "core/util/text/string_format.h"
+#include "ui/widgets/inventory/ui_inventory.h"
+#include "data/store/categories/task.h"
+#include "data/store/formulas/production_formulas.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/module_tables.h"
+#include "data/store/account_state.h"
+#include "ui/framework/event_handler.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "lobby/lobby_module_manager.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "net/protocol/battle/battle_calls.h"
+#include "net/protocol/council/council_calls.h"
+#include "net/protocol/guild/guild_territory_calls.h"
+#include "net/protocol/planet/occupation_planet_calls.h"
+#include "net/protocol/station/mine_calls.h"
+#include "net/protocol/station/production_calls.h"
+#include "net/protocol/station/station_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/rx/disposable.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_lock.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+
+namespace Zov::Scene::Ui::Content::Lobby {
+
+namespace {
+using Type = UiLobbyModuleCommandButton::Type;
+using Zov::Data::ETaskType;
+using Zov::Extension::ToLocalize;
+namespace Protocol = Zov::Net::Web::Protocol;
+
+const bool kTypes = [] {
+  Engine::TemplateTypes::Register<UiLobbyModuleCommandButton>(UiLobbyModuleCommandButton::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("Icon", &UiLobbyModuleCommandButton::Icon)
+      .Field("Name", &UiLobbyModuleCommandButton::Name)
+      .Field("Button", &UiLobbyModuleCommandButton::Button)
+      .Field("IconNew", &UiLobbyModuleCommandButton::IconNew);
+  return true;
+}();
+
+constexpr std::array<std::string_view, 51> kTypeNames{
+    "Info",           "ModuleUpgrade",          "BuildAcc",         "BuildAccWithGold",
+    "BattleInfo",     "Shelter",                "Research",         "ResearchAcc",
+    "ResearchAccWithGold", "GuildResearchDonation", "Congress",      "Support",
+    "DefenceSupport", "Trade",                  "GatherResource",   "ResourceAcc",
+    "ResourceAccWithGold", "ResourceAccAll",    "BuffRemainTime",   "Exchange",
+    "Supply",         "GuildBattleInfo",        "GuildJoin",        "Craft",
+    "CraftCaptain",   "CraftAcc",               "CraftAccWithGold", "EquipmentInventory",
+    "ProduceShip",    "ProduceShipProgress",    "ProduceShipAcc",   "ProduceShipAccWithGold",
+    "RepairShip",     "RepairShipAcc",          "RepairShipAccWithGold", "GuildRepairShip",
+    "StationRepair",  "Deco",                   "CaptainPosition",  "StationBuff",
+    "TurretManagement", "RecruitCaptain",       "CaptainList",      "NuclearFusion",
+    "NuclearBattery", "ShopItemStore",          "ShopTimeCapsule",  "ShopVip",
+    "FundCenter",     "FundVipChat",            "PlanetResourceTrade"};
+
+// What a plain button opens.
+enum class Opens {
+  // A content page for the module (its data travels with the page).
+  PageForModule,
+  // A content page titled with a text id.
+  PageTitled,
+  // A popup for the module id.
+  Popup,
+  // A shortcut node by its full name.
+  Shortcut,
+};
+
+struct PlainRow {
+  Type type;
+  int32_t text;
+  const char* sprite;
+  int32_t sound;
+  Opens opens;
+  // The page, popup or shortcut node.
+  const char* target;
+  int32_t title = 0;
+};
+
+constexpr const char* kInfo = "Zov.Scene.Ui.Content.Module.Information.UiPopupBuildingInformation";
+constexpr const char* kUpgrade = "Zov.Scene.Ui.Content.Module.UiModuleUpgrade";
+constexpr const char* kShortenTime = "Zov.Scene.Ui.Content.Popup.ShortenTime.UiPopupShortenTime";
+constexpr int32_t kAccTimeCode = 1201;
+constexpr int32_t kTextGoldFinish = 100288;
+constexpr int32_t kTextGoldFinishRepair = 103339;
+
+const std::vector<PlainRow>& PlainRows() {
+  static const std::vector<PlainRow> rows{
+      {Type::Info, 101674, "icon_lobby_module_information", 0, Opens::Popup, kInfo},
+      {Type::ModuleUpgrade, 100100, "icon_lobby_module_upgrade", 0, Opens::PageForModule, kUpgrade},
+      {Type::Shelter, 102567, "icon_lobby_module_hangar", 303088, Opens::PageForModule,
+       "Zov.Scene.Ui.Content.Module.Shelter.UiShelter"},
+      {Type::Research, 100181, "icon_lobby_module_research", 303078, Opens::PageForModule,
+       "Zov.Scene.Ui.Content.Module.Laboratory.UiLaboratory"},
+      {Type::GuildResearchDonation, 101293, "icon_lobby_module_donation", 303073, Opens::PageTitled,
+       "Zov.Scene.Ui.Content.Guild.GuildResearch.UiGuildResearch", 101293},
+      {Type::Exchange, 102802, "icon_lobby_module_exchange", 303084, Opens::PageForModule,
+       "Zov.Scene.Ui.Content.Module.Exchange.UiModuleExchange"},
+      {Type::GuildJoin, 100350, "icon_lobby_module_guild", 0, Opens::PageTitled,
+       "Zov.Scene.Ui.Content.Guild.UiGuildCreateAndList", 101691},
+      {Type::Craft, 105035, "icon_lobby_module_production", 303081, Opens::Shortcut,
+       "Zov.Shortcut.Node.OpenUiCraftingCommander"},
+      {Type::CraftCaptain, 105043, "icon_lobby_module_captain_production", 303082, Opens::Shortcut,
+       "Zov.Shortcut.Node.OpenUiCraftingCaptain"},
+      {Type::EquipmentInventory, 102101, "icon_lobby_module_storage", 303080, Opens::PageTitled,
+       "Zov.Scene.Ui.Content.Locker.UiLockerInventory", 102101},
+      {Type::ProduceShip, 100683, "icon_lobby_module_battleship", 303070, Opens::PageForModule,
+       "Zov.Scene.Ui.Content.Module.ShipFactory.UiModuleShipFactoryProduction"},
+      {Type::ProduceShipProgress, 100683, "icon_lobby_module_battleship", 303070, Opens::PageForModule,
+       "Zov.Scene.Ui.Content.Module.ShipFactory.UiModuleShipFactoryProgress"},
+      {Type::RepairShip, 100180, "icon_lobby_module_repair", 303071, Opens::PageForModule,
+       "Zov.Scene.Ui.Content.Module.Maintenance.UiMaintenanceRepair"},
+      {Type::StationRepair, 100180, "icon_lobby_module_repair", 0, Opens::PageTitled,
+       "Zov.Scene.Ui.Content.Module.CommandCenter.UiCommandCenterRepair", 100180},
+      {Type::Deco, 103340, "icon_lobby_module_decoration", 0, Opens::PageTitled, "Zov.Scene.Ui.Content.Skin.UiSkin", 0},
+      {Type::CaptainPosition, 102873, "icon_lobby_module_position", 303067, Opens::Shortcut,
+       "Zov.Shortcut.Node.OpenUiCaptainDuty"},
+      {Type::StationBuff, 100978, "icon_lobby_module_buff", 0, Opens::Shortcut, "Zov.Shortcut.Node.OpenUiStationBuff"},
+      {Type::TurretManagement, 100186, "icon_lobby_module_superintend", 303086, Opens::PageForModule,
+       "Zov.Scene.Ui.Content.Module.Turret.UiModuleTurret"},
+      {Type::RecruitCaptain, 102405, "icon_lobby_nonmodule_recruitment", 303072, Opens::PageTitled,
+       "Zov.Scene.Ui.Content.Module.MotherTower.UiCaptainGacha", 102405},
+      {Type::CaptainList, 100182, "icon_lobby_nonmodule_captain", 0, Opens::PageTitled,
+       "Zov.Scene.Ui.Content.Module.MotherTower.UiCaptainList", 100182},
+      {Type::NuclearFusion, 100659, "icon_lobby_nonmodule_nuclear", 0, Opens::PageForModule,
+       "Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearCatalyticMain"},
+      {Type::ShopTimeCapsule, 103091, "icon_lobby_nonmodule_timecapsule", 303090, Opens::PageTitled,
+       "Zov.Scene.Ui.Content.Event.TimeCapsule.UiTimeCapsule", 103091},
+      {Type::ShopVip, 102364, "icon_lobby_nonmodule_vip", 303091, Opens::PageTitled,
+       "Zov.Scene.Ui.Content.VIP.UiVIPStore", 102364},
+      {Type::FundVipChat, 103405, "icon_lobby_nonmodule_vipchat", 0, Opens::PageTitled,
+       "Zov.Scene.Ui.Content.Chatting.UiChatting", 0},
+  };
+  return rows;
+}
+
+const PlainRow* FindRow(Type type) {
+  for (const auto& row : PlainRows()) {
+    if (row.type == type) return &row;
+  }
+  return nullptr;
+}
+
+// Closes the ring (its root page is the top of the 3D contents root), then acts.
+std::function<void()> AfterClosingRing(std::function<void()> action) {
+  return [action = std::move(action)] {
+    if (auto contents = Zov::UI_::OpenRoot3dContentRoot()) contents->Back();
+    if (action) action();
+  };
+}
+
+// A page or popup of a class this build may not have: the facade names a
+// missing class in one error line and opens nothing.
+void OpenByName(const PlainRow& row, const std::shared_ptr<Zov::Data::Target::ModuleData>& data) {
+  switch (row.opens) {
+    case Opens::PageForModule: {
+      if (auto type = Zov::UI_::FrameClassByName(row.target)) Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(data));
+      break;
+    }
+    case Opens::PageTitled: {
+      if (auto type = Zov::UI_::FrameClassByName(row.target)) {
+        Zov::UI_::OpenContent(*type, row.title ? Zov::UI_::ContentDataOf(ToLocalize(row.title))
+                                                : Zov::UI_::ContentDataOf());
+      }
+      break;
+    }
+    case Opens::Popup: {
+      if (auto type = Zov::UI_::FrameClassByName(row.target)) Zov::UI_::OpenPopUp(*type);
+      break;
+    }
+    case Opens::Shortcut: {
+      const auto& run = Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode;
+      if (!run) {
+        Debug::LogError("LobbySeams.RunShortcutNode is not installed");
+      } else {
+        run(row.target, nullptr);
+      }
+      break;
+    }
+  }
+}
+
+// The module's first upgrade or demolition task.
+std::shared_ptr<Zov::Data::Target::DataTaskBase> BuildTask(const std::string& moduleId) {
+  for (const auto& task : Zov::Data::Manager::Task::GetAll(moduleId)) {
+    if (task && (task->TaskType() == ETaskType::upgrade || task->TaskType() == ETaskType::destroy)) return task;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Zov::Data::Target::DataTaskBase> TaskOf(const std::string& moduleId, ETaskType type) {
+  return type == ETaskType::none ? BuildTask(moduleId) : Zov::Data::Manager::Task::Get(moduleId, type);
+}
+
+// Whether the inventory holds an acceleration item usable for building.
+bool HasBuildSpeedUpItem() {
+  auto inventory = Zov::Data::Manager::Common::Inventory();
+  if (!inventory) return false;
+  using Acc = Zov::Table::item_baseTableItem::AccelerationType;
+  for (const auto& [id, item] : inventory->Items) {
+    if (!item || item->Count == 0) continue;
+    const auto* row = Zov::Table::Manager::item_base.GetItem(item->Id);
+    if (!row || row->KIND != 12 || !Zov::Table::Manager::item_use.GetItem(item->Id)) continue;
+    if (row->IsAnyAccelerationType({Acc::Common, Acc::Building})) return true;
+  }
+  return false;
+}
+
+void OpenAcquireSpeedUpItems() {
+  const auto* row = Zov::Table::Manager::item_base.GetItemCodeFirst(kAccTimeCode);
+  if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>()) {
+    popup->SetContent(row ? row->KEY : 0);
+  }
+}
+
+void OpenShortenTime(const std::shared_ptr<Zov::Data::Target::DataTaskBase>& task) {
+  if (!task) return;
+  const auto& open = Zov::Scene::Lobby::LobbySeamsOf().OpenShortenTime;
+  if (!open) {
+    Debug::LogError("LobbySeams.OpenShortenTime is not installed");
+    return;
+  }
+  open(task);
+}
+
+ETaskType AccTaskType(Type type) {
+  switch (type) {
+    case Type::ResearchAcc: return ETaskType::tech_research;
+    case Type::CraftAcc: return ETaskType::crafting;
+    case Type::RepairShipAcc: return ETaskType::repair_ship;
+    default: return ETaskType::none;
+  }
+}
+}  // namespace
+
+std::string_view ButtonTypeName(Type type) {
+  const auto i = static_cast<size_t>(type);
+  return i < kTypeNames.size() ? kTypeNames[i] : std::string_view();
+}
+
+UiLobbyModuleCommandButton::UiLobbyModuleCommandButton(const UiLobbyModuleCommandButton& other)
+    : Vantel::Framework::UI::UiFrame(other),
+      Icon(other.Icon),
+      Name(other.Name),
+      Button(other.Button),
+      IconNew(other.IconNew) {}
+
+UiLobbyModuleCommandButton::~UiLobbyModuleCommandButton() { StopLiveUpdates(); }
+
+void UiLobbyModuleCommandButton::VisitReferences(Engine::ReferenceVisitor& v) {
+  Vantel::Framework::UI::UiFrame::VisitReferences(v);
+  v(Icon);
+  v(Name);
+  v(Button);
+  v(IconNew);
+}
+
+void UiLobbyModuleCommandButton::OnDisable() {
+  StopLiveUpdates();
+  Vantel::Framework::UI::UiFrame::OnDisable();
+}
+
+void UiLobbyModuleCommandButton::StopLiveUpdates() {
+  if (_buttonTimer) _buttonTimer->Stop();
+  _buttonTimer = nullptr;
+  if (_cancelableUpdate) _cancelableUpdate->Dispose();
+  _cancelableUpdate = nullptr;
+  if (_recordMaxForce) _recordMaxForce->Dispose();
+  _recordMaxForce = nullptr;
+}
+
+void UiLobbyModuleCommandButton::SetIsNew(bool isNew) {
+  if (IconNew) IconNew->enabled(isNew);
+}
+
+void UiLobbyModuleCommandButton::Bind(std::function<void()> onClick, int32_t soundKey) {
+  Extension::SetClickEvent(Button, AfterClosingRing(std::move(onClick)));
+  Extension::SetCustomUISound(Button, soundKey);
+}
+
+void UiLobbyModuleCommandButton::SetContent(const std::string& spriteName, const std::string& text, bool isNew,
+                                            std::function<void()> onClick, int32_t soundKey) {
+  (void)kTypes;
+  StopLiveUpdates();
+  if (Icon) SpriteCache::SetSpriteFromCache(*Icon.Get(), spriteName);
+  SetIsNew(isNew);
+  Extension::SetText(Name, text);
+  _shownSprite = spriteName;
+  _shownText = text;
+  Bind(std::move(onClick), soundKey);
+}
+
+void UiLobbyModuleCommandButton::SetContent(const std::string& spriteName, const std::string& text,
+                                            const std::string& extra, bool isNew, std::function<void()> onClick,
+                                            int32_t soundKey) {
+  SetContent(spriteName, text + "\n" + extra, isNew, std::move(onClick), soundKey);
+}
+
+void UiLobbyModuleCommandButton::SetContent(const std::string& spriteName, const std::string& text, int64_t,
+                                            int64_t end, bool isNew, std::function<void()> onClick,
+                                            int32_t soundKey) {
+  SetContent(spriteName, text, isNew, std::move(onClick), soundKey);
+  _cancelableUpdate = std::make_shared<Rx::CompositeDisposable>();
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+  _buttonTimer = Vantel::Utility::Timer::Create(Vantel::Utility::Timer::SecondsToTick(end) - now, 0, false);
+  _buttonTimer->Start();
+  Engine::Ref<UiLobbyModuleCommandButton> self(this);
+  auto show = [self, text](const Vantel::Utility::ITimerPtr& timer) {
+    if (!self || !timer) return;
+    const std::string line =
+        text + "\n" + Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(static_cast<int64_t>(timer->RemainSeconds())));
+    Extension::SetText(self->Name, line);
+    self->_shownText = line;
+  };
+  show(_buttonTimer);
+  _cancelableUpdate->Add(_buttonTimer->ObservableOnEverySecond().Subscribe(show));
+}
+
+void UiLobbyModuleCommandButton::SetContent(const std::shared_ptr<Zov::Data::Target::ModuleData>& data, Type type,
+                                            const std::vector<Value>& values) {
+  const std::string moduleId = data ? data->ModuleId() : std::string();
+  if (const PlainRow* row = FindRow(type)) {
+    PlainRow copy = *row;
+    SetContent(row->sprite, ToLocalize(row->text), false, [copy, data] { OpenByName(copy, data); }, row->sound);
+    return;
+  }
+  switch (type) {
+    case Type::BuildAcc: {
+      // Read now, as the ring opens: a stocked player gets the speed-up
+      // popup, anyone else the way to get speed-up items.
+      const bool stocked = HasBuildSpeedUpItem();
+      SetContent("icon_lobby_module_accel", ToLocalize(100037), false,
+                 [stocked, moduleId] {
+                   if (stocked) {
+                     OpenShortenTime(BuildTask(moduleId));
+                   } else {
+                     OpenAcquireSpeedUpItems();
+                   }
+                 },
+                 0);
+      return;
+    }
+    case Type::ResearchAcc:
+    case Type::CraftAcc:
+    case Type::RepairShipAcc:
+    case Type::ProduceShipAcc: {
+      const int32_t text = type == Type::RepairShipAcc ? 103337 : 100037;
+      SetContent("icon_lobby_module_accel", ToLocalize(text), false,
+                 [type, moduleId] {
+                   if (type == Type::ProduceShipAcc) {
+                     auto task = Zov::Data::Manager::Task::Get(moduleId, ETaskType::build_ship);
+                     if (!task) task = Zov::Data::Manager::Task::Get(moduleId, ETaskType::upgrade_ship);
+                     OpenShortenTime(task);
+                   } else {
+                     OpenShortenTime(Zov::Data::Manager::Task::Get(moduleId, AccTaskType(type)));
+                   }
+                 },
+                 0);
+      return;
+    }
+    case Type::BuildAccWithGold:
+      SetContentAccWithGold(moduleId, ETaskType::none);
+      return;
+    case Type::ResearchAccWithGold:
+      SetContentAccWithGold(moduleId, ETaskType::tech_research);
+      return;
+    case Type::CraftAccWithGold:
+      SetContentAccWithGold(moduleId, ETaskType::crafting);
+      return;
+    case Type::RepairShipAccWithGold:
+      SetContentAccWithGold(moduleId, ETaskType::repair_ship);
+      return;
+    case Type::ProduceShipAccWithGold:
+      if (Zov::Data::Manager::Task::Get(moduleId, ETaskType::build_ship)) {
+        SetContentAccWithGold(moduleId, ETaskType::build_ship);
+      } else {
+        SetContentAccWithGold(moduleId, ETaskType::upgrade_ship);
+      }
+      return;
+    case Type::Support:
+    case Type::Supply: {
+      // Both need a guild: without one the box says so and nothing opens.
+      const bool support = type == Type::Support;
+      SetContent(support ? "icon_lobby_module_worksupport" : "icon_lobby_module_supply",
+                 ToLocalize(support ? 101696 : 103317), false,
+                 [support] {
+                   if (!Zov::Data::Manager::Guild::IsGuildJoined()) {
+                     Zov::UI_::OpenMessageBoxOk(ToLocalize(104655), false, true);
+                     return;
+                   }
+                   const char* page = support ? "Zov.Scene.Ui.Content.Guild.UiGuildSupport"
+                                              : "Zov.Scene.Ui.Content.Guild.GuildMember.UiGuildMember";
+                   if (auto type = Zov::UI_::FrameClassByName(page)) {
+                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(support ? 101291 : 101296)));
+                   }
+                 },
+                 support ? 303075 : 303083);
+      return;
+    }
+    case Type::Congress:
+      SetContent("icon_lobby_module_council", ToLocalize(101596), false,
+                 [] {
+                   auto account = Zov::Data::Manager::Common::Account();
+                   const int32_t serverId = account ? account->server_id : 0;
+                   Zov::Net::Web::Manager::Send(
+                       std::make_shared<Protocol::CouncilInformation>(serverId), nullptr,
+                       [](Protocol::CouncilInformation&) {
+                         if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Council.UiModuleCouncilMain")) {
+                           Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101596)));
+                         }
+                       });
+                 },
+                 303074);
+      return;
+    case Type::DefenceSupport:
+      SetContent("icon_lobby_module_defensesupport", ToLocalize(300026), false,
+                 [] {
+                   Zov::Net::Web::Manager::Send(
+                       std::make_shared<Protocol::GetDefenceSupporters>(), nullptr,
+                       [](Protocol::GetDefenceSupporters&) {
+                         if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Embassy.UiDefenceSupport")) {
+                           Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(101046)));
+                         }
+                       });
+                 },
+                 303076);
+      return;
+    case Type::GuildBattleInfo:
+      SetContent("icon_lobby_module_complexion", ToLocalize(103155), false,
+                 [] {
+                   Zov::Net::Web::Manager::Send(std::make_shared<Protocol::GuildWarStatus>(), nullptr,
+                                                [](Protocol::GuildWarStatus&) {
+                                                  const auto& run = Zov::Scene::Lobby::LobbySeamsOf().RunShortcutNode;
+                                                  if (run) run("Zov.Shortcut.Node.Guild.OpenUiGuildBattle", nullptr);
+                                                });
+                 },
+                 303077);
+      return;
+    case Type::BattleInfo:
+      SetContent("icon_lobby_module_complexion", ToLocalize(100151), false,
+                 [] {
+                   // Titled with the radar's level ("Lv.3 ..."), none without a radar.
+                   auto radar = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::radar);
+                   const std::string title =
+                       (radar ? Extension::ToLevel(radar->Level()) : std::string()) + " " + ToLocalize(100017);
+                   if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Radar.UiModuleRadar")) {
+                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(title));
+                   }
+                 },
+                 303085);
+      return;
+    case Type::Trade:
+      SetContent("icon_lobby_module_trade", ToLocalize(103003), false,
+                 [data] {
+                   if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.BlackMarket.UiBlackMarket")) {
+                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(data, Zov::Data::EResourceType::mineral));
+                   }
+                 },
+                 303092);
+      return;
+    case Type::ShopItemStore:
+      SetContent("icon_lobby_nonmodule_shop", ToLocalize(101047), false,
+                 [] { Zov::Scene::Ui::Content::Inventory::UiInventoryMain::OpenWithStore(1); }, 303089);
+      return;
+    case Type::NuclearBattery:
+      SetContent("icon_lobby_nonmodule_battery", ToLocalize(103007), false,
+                 [data] {
+                   const int32_t need = Zov::Table::Manager::game_config.GetInt("OPEN_CONTENTS_BATTERY_SLOT");
+                   auto center = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::commandcenter);
+                   if (!center || center->Level() < need) {
+                     Zov::UI_::ShowToastMessage(Zov::Text::Format(ToLocalize(102872), need));
+                     return;
+                   }
+                   if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Nuclear.UiNuclearBatteryEquip")) {
+                     Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(ToLocalize(103007)));
+                   }
+                 },
+                 0);
+      return;
+    case Type::GatherResource: {
+      auto mine = std::dynamic_pointer_cast<Zov::Data::Target::MineData>(data);
+      SetContent("icon_lobby_nonmodule_resource", ToLocalize(103387), false,
+                 [mine, moduleId] {
+                   // A mine with a unit or less to collect is left alone.
+                   if (!mine || !(mine->CurrentProducted() > 1)) return;
+                   Zov::Net::Web::Manager::Send(std::make_shared<Protocol::MineGatherResource>(moduleId));
+                 },
+                 0);
+      return;
+    }
+    case Type::ResourceAcc:
+    case Type::ResourceAccWithGold: {
+      auto mine = std::dynamic_pointer_cast<Zov::Data::Target::MineData>(data);
+      const auto resource = mine ? mine->ResourceType : Zov::Data::EResourceType::none;
+      const bool gold = type == Type::ResourceAccWithGold;
+      const int32_t boost = Zov::UI_::GetProductBoostItemCodeFromResourceType(static_cast<int32_t>(resource));
+      auto inventory = Zov::Data::Manager::Common::Inventory();
+      const int32_t held = inventory ? inventory->GetItemCount(boost) : 0;
+      std::string extra;
+      if (gold) {
+        const auto* row = mine ? mine->MineTableItem() : nullptr;
+        extra = row ? Extension::ToNumberWithComma(static_cast<int64_t>(row->CREDITS_())) : std::string();
+      } else if (held > 0) {
+        extra = ToLocalize(103373) + " " + std::to_string(held);
+      }
+      SetContent(gold ? "icon_lobby_nonmodule_resourcegold" : "icon_lobby_nonmodule_resourceplus", ToLocalize(104643),
+                 extra, false,
+                 [resource, moduleId, gold] { Zov::UI_::ProcessUseProductBoostItem(resource, moduleId, gold, nullptr); },
+                 0);
+      return;
+    }
+    case Type::BuffRemainTime: {
+      auto mine = std::dynamic_pointer_cast<Zov::Data::Target::MineData>(data);
+      auto record = mine ? mine->MineModule() : nullptr;
+      const int64_t end = record && record->buff_info ? record->buff_info->end_time : 0;
+      SetContent("icon_lobby_nonmodule_resourcetime", ToLocalize(101636), 0, end, false, nullptr, 0);
+      return;
+    }
+    default:
+      // Types that need systems this client does not have yet show their
+      // caption and close the ring; a value outside the list changes nothing.
+      if (static_cast<int32_t>(type) < 0 || static_cast<int32_t>(type) > static_cast<int32_t>(Type::PlanetResourceTrade)) {
+        return;
+      }
+      Debug::LogWarning(std::string("command button ") + std::string(ButtonTypeName(type)) + " has no action here");
+      SetContent("", std::string(ButtonTypeName(type)), false, nullptr, 0);
+      return;
+  }
+}
+
+void UiLobbyModuleCommandButton::SetContentAccWithGold(const std::string& moduleId, ETaskType taskType) {
+  auto task = TaskOf(moduleId, taskType);
+  if (!task) return;
+  const int32_t need = Zov::Data::Formula::Common::CalculateTaskToCredit(task);
+  const int32_t caption = task->TaskType() == ETaskType::repair_ship ? kTextGoldFinishRepair : kTextGoldFinish;
+  SetContent("icon_lobby_module_completion", ToLocalize(caption) + " : " + Extension::ToNumberWithComma(need), false,
+             [task, need] {
+               auto cash = Zov::Data::Manager::Common::Cash();
+               const bool enough = cash && cash->IsEnough(need);
+               switch (task->TaskType()) {
+                 case ETaskType::tech_research:
+                   if (enough) {
+                     Zov::UI_::OpenTechResearchConfirmCreditOrStoreWithCheck(task, true, true);
+                   } else {
+                     Zov::UI_::OpenInduceGoldStorePopup(nullptr);
+                   }
+                   return;
+                 case ETaskType::repair_ship:
+                 case ETaskType::crafting: {
+                   if (!enough) {
+                     Zov::UI_::OpenInduceGoldStorePopup(nullptr);
+                     return;
+                   }
+                   const bool repair = task->TaskType() == ETaskType::repair_ship;
+                   const std::string taskId = task->TaskId();
+                   Zov::UI_::OpenConfirmCreditOrStoreWithCheck(
+                       need,
+                       [repair, taskId, need](Result result) {
+                         if (result != Result::Yes) return;
+                         if (repair) {
+                           Zov::Net::Web::Manager::Send(std::make_shared<Protocol::ShipRepairComplete>(taskId, true));
+                         } else {
+                           Zov::Net::Web::Manager::Send(std::make_shared<Protocol::CraftingComplete>(taskId, need));
+                         }
+                       },
+                       std::nullopt, true, false);
+                   return;
+                 }
+                 default:
+                   Zov::Scene::Ui::Helper_::TaskCompleteWithGold(task, [] {});
+                   return;
+               }
+             },
+             0);
+}
+
+void UiLobbyModuleCommandButton::OnUpdateRecordMaxForce(const std::shared_ptr<Zov::Data::Target::RecordMaxForce>&) {}
+
+void UiLobbyModuleCommandButton::SetCaptainPositionMark(bool, int32_t) {}
+
+}  // namespace Zov::Scene::Ui::Content::Lobby

@@ -1,0 +1,353 @@
+#include "startup/client/script_run.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "core/data/module_type.h"
+#include "core/util/scene/find_scene_object.h"
+#include "lobby/lobby_module_manager.h"
+#include "lobby/module/lobby_module.h"
+#include "lobby/touchable_object.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/input.h"
+#include "platform/engine/resettable_static.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/ui_camera.h"
+#include "startup/client/run_report.h"
+
+namespace Zov::Startup {
+
+namespace {
+
+using Kind = ScriptStep::Kind;
+
+// A script is written by hand: a file larger than this is a mistake.
+constexpr size_t kMaxScriptBytes = 1u << 20;
+// A printed line longer than this is kept cut, so a runaway print cannot
+// grow the kept lines without bound.
+constexpr size_t kMaxLineBytes = 16u << 10;
+
+struct Printed {
+  std::vector<std::string> lines;
+  std::string partial;
+};
+
+Printed& P() {
+  static Engine::ResettableStatic<Printed> state("Zov.Startup.ScriptPrintedLines");
+  return *state;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+bool ParseSeconds(std::string_view text, double* out) {
+  const std::string s(text);
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(s.c_str(), &end);
+  if (errno != 0 || end == nullptr || *end != '\0' || !(v >= 0) || v > 86400.0) return false;
+  *out = v;
+  return true;
+}
+
+ssize_t TeeWrite(void* cookie, const char* data, size_t size) {
+  auto* to = static_cast<std::FILE*>(cookie);
+  const size_t written = std::fwrite(data, 1, size, to);
+  std::fflush(to);
+  auto& p = P();
+  for (size_t i = 0; i < size; ++i) {
+    if (data[i] == '\n') {
+      p.lines.push_back(std::move(p.partial));
+      p.partial.clear();
+    } else if (p.partial.size() < kMaxLineBytes) {
+      p.partial.push_back(data[i]);
+    }
+  }
+  return static_cast<ssize_t>(written);
+}
+
+// Each home-base module's state as last printed, so a change shows as a line
+// a script can wait for.
+struct ModuleStates {
+  std::map<std::string, Zov::Scene::Lobby::Module::ModuleState> shown;
+  void Note() {
+    for (const auto& [id, module] : Zov::Scene::Lobby::Module::Manager::LobbyModules()) {
+      if (!module) continue;
+      const auto state = module->MainState();
+      auto it = shown.find(id);
+      if (it != shown.end() && it->second == state) continue;
+      const bool first = it == shown.end();
+      shown[id] = state;
+      if (first) continue;
+      RunReport::Step("home base: module " + id + " " + std::string(Zov::Data::ModuleTypeName(module->ModuleType())) +
+                      " " + std::string(Zov::Scene::Lobby::Module::ModuleStateName(state)));
+    }
+  }
+};
+
+void Report(const ScriptStep& step, const std::string& text) {
+  RunReport::Step("script: line " + std::to_string(step.line) + ": " + text);
+}
+
+// Steps frames until `done`; false after `seconds` of the loop's clock or on `stop`.
+bool StepUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& frame,
+               const std::function<bool()>& stop, bool* stopped) {
+  const auto& time = Engine::FrameLoop::Main().Time();
+  const double until = time.realtimeSinceStartup + seconds;
+  while (!done()) {
+    if (stop && stop()) {
+      *stopped = true;
+      return false;
+    }
+    if (time.realtimeSinceStartup >= until) return false;
+    frame();
+  }
+  return true;
+}
+
+// The home-base object on the object or an ancestor that a tap picks.
+Zov::Scene::Lobby::ITouchableObject* TouchableOf(const Engine::Ref<Engine::SceneObject>& object) {
+  for (Engine::Ref<Engine::Transform> t = object->transform(); t; t = t->parent()) {
+    for (const auto& component : t->sceneObject()->AllComponents()) {
+      if (auto* touchable = dynamic_cast<Zov::Scene::Lobby::ITouchableObject*>(component.Get())) return touchable;
+    }
+  }
+  return nullptr;
+}
+
+// A tap on a widget goes through its UI camera as a finger would; a
+// home-base object is told it was touched, as the base camera's pick does.
+// "find:TYPE:ID" names an object as the game's guides find it (a ring button
+// by its type, "find:MenuRingCommand:ModuleUpgrade"); anything else is a path.
+Engine::Ref<Engine::SceneObject> FindObject(const std::string& text) {
+  constexpr std::string_view kFind = "find:";
+  if (text.rfind(kFind, 0) != 0) return Engine::SceneObject::Find(text);
+  const std::string rest = text.substr(kFind.size());
+  const size_t colon = rest.find(':');
+  if (colon == std::string::npos) return {};
+  auto found = Zov::Scene::FindSceneObject::FindSceneObject::Get(rest.substr(colon + 1), rest.substr(0, colon));
+  return found && found->activeInHierarchy() ? found : Engine::Ref<Engine::SceneObject>();
+}
+
+// What a finger at the screen point reaches first, or none.
+Engine::Ref<Engine::SceneObject> FirstHit(Engine::Vector2 at) {
+  const auto hits = Widgets::UiCamera::RaycastAll(at);
+  return hits.empty() ? Engine::Ref<Engine::SceneObject>() : hits.front().sceneObject;
+}
+
+bool IsSelfOrBelow(const Engine::Ref<Engine::SceneObject>& hit, const Engine::Ref<Engine::SceneObject>& target) {
+  for (Engine::Ref<Engine::Transform> t = hit ? hit->transform() : Engine::Ref<Engine::Transform>(); t; t = t->parent()) {
+    if (t->sceneObject() == target) return true;
+  }
+  return false;
+}
+
+// A tap on a widget goes through its UI camera as a finger would, once the
+// finger would reach it (a lock overlay or a popup over it passes first); a
+// home-base object is told it was touched, as the base camera's pick does.
+bool Tap(const ScriptStep& step, double limit, const std::function<void()>& frame, const std::function<bool()>& stop,
+         bool* stopped) {
+  auto object = FindObject(step.text);
+  if (!object) {
+    Report(step, "no shown object at " + step.text);
+    return false;
+  }
+  if (Engine::Ref<Engine::Camera> camera = Widgets::UiCamera::FindCameraForLayer(object->layer())) {
+    Engine::Vector2 at;
+    auto onScreen = [&] {
+      if (!object || !object->activeInHierarchy()) return false;
+      const Engine::Vector3 p = camera->WorldToScreenPoint(object->transform()->position());
+      at = Engine::Vector2(p.x, p.y);
+      const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+      return p.x >= 0 && p.y >= 0 && p.x < w && p.y < h;
+    };
+    // The main root's game-view input stands for the 3D interface below it:
+    // it passes its clicks on, so reaching it reaches a 3D target too.
+    auto reachable = [&] {
+      if (!onScreen()) return false;
+      const auto hit = FirstHit(at);
+      return IsSelfOrBelow(hit, object) || (hit && hit->name().rfind("UiGameViewInput", 0) == 0);
+    };
+    if (!StepUntil(reachable, limit, frame, stop, stopped)) {
+      if (*stopped) return false;
+      const auto hit = onScreen() ? FirstHit(at) : Engine::Ref<Engine::SceneObject>();
+      Report(step, step.text + " cannot be reached: a finger there reaches " + (hit ? hit->name() : std::string("nothing")));
+      return false;
+    }
+    RunReport::Step("script: tap " + step.text);
+    Engine::Input::BeginTouch(0, at);
+    frame();
+    Engine::Input::EndTouch(0, at);
+    frame();
+    frame();
+    return true;
+  }
+  if (auto* touchable = TouchableOf(object)) {
+    if (!touchable->TouchEnabled()) {
+      Report(step, step.text + " takes no touch now");
+      return false;
+    }
+    RunReport::Step("script: tap " + step.text);
+    touchable->OnTouch();
+    frame();
+    return true;
+  }
+  Report(step, step.text + " is neither a widget nor a home-base object");
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptStep>> ParseScript(std::string_view text, std::string* error) {
+  std::vector<ScriptStep> steps;
+  int number = 0;
+  auto fail = [&](const std::string& what) {
+    if (error) *error = "line " + std::to_string(number) + ": " + what;
+    return std::nullopt;
+  };
+  while (!text.empty()) {
+    ++number;
+    const size_t eol = text.find('\n');
+    std::string_view line = Trim(text.substr(0, eol));
+    text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+    if (line.empty() || line.front() == '#') continue;
+    const size_t space = line.find_first_of(" \t");
+    const std::string_view command = line.substr(0, space);
+    const std::string_view argument = space == std::string_view::npos ? std::string_view() : Trim(line.substr(space));
+    ScriptStep step;
+    step.line = number;
+    if (command == "tap" || command == "wait-for" || command == "wait-gone" || command == "expect" ||
+        command == "say") {
+      if (argument.empty()) return fail(std::string(command) + " needs an argument");
+      step.kind = command == "tap"         ? Kind::Tap
+                  : command == "wait-for"  ? Kind::WaitFor
+                  : command == "wait-gone" ? Kind::WaitGone
+                  : command == "expect"    ? Kind::Expect
+                                           : Kind::Say;
+      step.text = std::string(argument);
+    } else if (command == "wait" || command == "timeout") {
+      step.kind = command == "wait" ? Kind::Wait : Kind::Timeout;
+      if (!ParseSeconds(argument, &step.seconds)) {
+        return fail(std::string(command) + " takes a number of seconds, not '" + std::string(argument) + "'");
+      }
+    } else {
+      return fail("unknown command '" + std::string(command) + "'");
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+std::optional<std::vector<ScriptStep>> LoadScriptFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = path + ": cannot be read";
+    return std::nullopt;
+  }
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    if (error) *error = path + ": larger than 1 MiB";
+    return std::nullopt;
+  }
+  std::string why;
+  auto steps = ParseScript(text, &why);
+  if (!steps && error) *error = path + ": " + why;
+  return steps;
+}
+
+const std::vector<std::string>& PrintedLines() { return P().lines; }
+void AddPrintedLine(const std::string& line) { P().lines.push_back(line.substr(0, kMaxLineBytes)); }
+void ClearPrintedLines() {
+  P().lines.clear();
+  P().partial.clear();
+}
+
+std::FILE* TeeOutput(std::FILE* to) {
+  cookie_io_functions_t io{};
+  io.write = TeeWrite;
+  std::FILE* tee = fopencookie(to, "w", io);
+  // Line-buffered, so each line is kept (and shown) as soon as it ends.
+  if (tee) std::setvbuf(tee, nullptr, _IOLBF, 0);
+  return tee;
+}
+
+int RunScript(const std::vector<ScriptStep>& steps, const ScriptRunOptions& options,
+              const std::function<void()>& frame, const std::function<bool()>& stop) {
+  constexpr int kFailed = 5;
+  constexpr int kStopped = 4;
+  double limit = options.timeoutSeconds;
+  // Expect looks only at lines after the one the previous expect matched,
+  // so two expects of one text need two lines.
+  size_t seen = 0;
+  bool stopped = false;
+  ModuleStates modules;
+  modules.Note();
+  const std::function<void()> step = [&frame, &modules] {
+    frame();
+    modules.Note();
+  };
+  for (const ScriptStep& line : steps) {
+    bool ok = true;
+    switch (line.kind) {
+      case Kind::Tap:
+        ok = Tap(line, limit, step, stop, &stopped);
+        break;
+      case Kind::Wait: {
+        StepUntil([] { return false; }, line.seconds, step, stop, &stopped);
+        break;
+      }
+      case Kind::Timeout:
+        limit = line.seconds;
+        break;
+      case Kind::Say:
+        RunReport::Step("script: " + line.text);
+        break;
+      case Kind::WaitFor:
+      case Kind::WaitGone: {
+        const bool gone = line.kind == Kind::WaitGone;
+        ok = StepUntil([&] { return static_cast<bool>(FindObject(line.text)) != gone; }, limit, step,
+                       stop, &stopped);
+        if (!ok && !stopped) Report(line, line.text + (gone ? " still shown" : " not shown") + " after " +
+                                              std::to_string(static_cast<int>(limit)) + " s");
+        break;
+      }
+      case Kind::Expect: {
+        auto found = [&] {
+          const auto& lines = PrintedLines();
+          for (size_t i = seen; i < lines.size(); ++i) {
+            if (lines[i].find(line.text) != std::string::npos) {
+              seen = i + 1;
+              return true;
+            }
+          }
+          return false;
+        };
+        ok = StepUntil(found, limit, step, stop, &stopped);
+        if (!ok && !stopped) Report(line, "no line with '" + line.text + "' after " +
+                                              std::to_string(static_cast<int>(limit)) + " s");
+        break;
+      }
+    }
+    if (stopped) {
+      Report(line, "stopped");
+      return kStopped;
+    }
+    if (!ok) return kFailed;
+  }
+  RunReport::Step("script: all " + std::to_string(steps.size()) + " steps passed");
+  return 0;
+}
+
+}  // namespace Zov::Startup

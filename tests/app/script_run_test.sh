@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A scripted run end to end: the development server and zov-client --script
+# with a sample script of assets/scripts/; the client's exit code is the
+# script's verdict (0 when every step passed).
+#
+# Usage: script_run_test.sh ZOV_CLIENT ZOV_DEVSERVER SCRIPT
+set -uo pipefail
+client=$1
+server=$2
+script=$3
+cd "$(dirname "$0")/../.."
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zov-script.XXXXXX")
+server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+  [ -n "${ZOV_SCRIPT_TEST_KEEP:-}" ] && echo "script test: kept $work" || rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$server" --data assets/devserver >"$work/server.log" 2>&1 &
+server_pid=$!
+url=""
+for _ in $(seq 1 100); do
+  url=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$work/server.log" | head -n 1 || true)
+  [ -n "$url" ] && break
+  sleep 0.1
+done
+[ -n "$url" ] || { echo "script test: the development server did not start"; cat "$work/server.log"; exit 1; }
+
+"$client" --gateway "$url" --data "$work/data" --resources assets/resources --streaming-assets assets \
+  --agree-terms --fast --timeout 120 --script "$script" >"$work/client.out" 2>"$work/client.log"
+status=$?
+grep 'script' "$work/client.out"
+if [ "$status" -ne 0 ]; then
+  echo "script test: zov-client exited with $status; the last lines it printed:"
+  tail -n 30 "$work/client.out"
+  grep -v '^\[Log\]' "$work/client.log" | tail -n 20
+fi
+exit "$status"

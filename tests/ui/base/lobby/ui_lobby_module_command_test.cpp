@@ -1,0 +1,219 @@
+// The command ring from its template over a module: the layout of as many
+// buttons as the module asks for, each button's caption by its type, the
+// guide's recommended button, the rebuild on a task of the ring's own
+// module only, and taps on the buttons, which close the ring first.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/module.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/task.h"
+#include "data/store/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "lobby/module/lobby_module.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "platform/engine/scene_object.h"
+#include "platform/widgets/label.h"
+#include "support/log_capture.h"
+#include "platform/engine/input.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/camera.h"
+#include "ui/widgets/item_info/ui_popup_shortcut_acquire.h"
+#include "data/tables/to_localize.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace CommonWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Lobby::Module::LobbyModule;
+using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand;
+using BT = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton::Type;
+
+// A module whose ring holds the buttons the test gives it.
+class ScriptedModule : public LobbyModule {
+ public:
+  std::function<std::vector<BT>()> buttons;
+
+ protected:
+  void SetCommandMenu(UiLobbyModuleCommand& ring) override {
+    for (BT t : buttons ? buttons() : std::vector<BT>{}) ring.SetNextButton(t);
+  }
+};
+
+constexpr int64_t kNow = 1'700'000'000;
+
+class UiLobbyModuleCommandTest : public CommonFixture {
+ protected:
+  void SetUp() override {
+    // As the start-up wiring does: the HUD's frame classes are registered.
+    Zov::Scene::Ui::Content::Lobby::RegisterLobbyHudFrames();
+    CommonFixture::SetUp();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Zov::Data::Manager::Reset();
+    Zov::Data::Manager::Common::SetInventory(std::make_shared<Zov::Data::Target::Inventory>());
+    Open({"MessageBox", "UiPopupShortcutAcquire", "UiRoot3dContentsRoot", "UiLobbyModuleCommandRoot",
+          "UiLobbyModuleCommand"});
+    AddModule<P::storage_module>("module-storage-1", "storage");
+    AddModule<P::radar_module>("module-radar-1", "radar");
+    StepFrame();
+    auto object = Engine::SceneObject::Create("storage");
+    module = object->AddComponent<ScriptedModule>();
+    auto data = Zov::Data::Manager::Module::Get("module-storage-1");
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->ModuleId(), "module-storage-1");
+    module->SetModuleData(data);
+    module->buttons = [this] { return shown; };
+  }
+  void TearDown() override {
+    Zov::Data::Manager::Reset();
+    CommonFixture::TearDown();
+  }
+  // The record of the module's own kind, as the server sends it.
+  template <class R>
+  static void AddModule(const std::string& id, const std::string& type) {
+    auto record = std::make_shared<R>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = 1;
+    Zov::Data::Manager::Module::Resister(record);
+    Zov::Data::Manager::UpdateSourceData({record});
+  }
+  // As a tap on the module opens it: the ring root on the 3D contents root,
+  // the ring on it, shown for the module.
+  Ref<UiLobbyModuleCommand> OpenRing() {
+    module->OpenCommand();
+    StepFrames(2);
+    auto root = Zov::UI_::OpenRoot3dModuleCommandRoot(false);
+    return root ? root->GetOpened<UiLobbyModuleCommand>() : Ref<UiLobbyModuleCommand>();
+  }
+  // The index of the one layout shown, or none.
+  static std::optional<size_t> ShownLayout(const Ref<UiLobbyModuleCommand>& ring) {
+    std::optional<size_t> shown;
+    for (size_t i = 0; i < ring->MenuTypes.size(); ++i) {
+      if (ring->MenuTypes[i]->sceneObject()->activeSelf()) {
+        if (shown) return std::nullopt;
+        shown = i;
+      }
+    }
+    return shown;
+  }
+  static std::string Caption(const Ref<UiLobbyModuleCommand>& ring, BT type) {
+    auto object = ring->FindButtonSceneObject(type);
+    if (!object) return "(none)";
+    auto button = object->GetComponent<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton>();
+    return button ? button->ShownText() : "(no button)";
+  }
+  void Tap(BT type) {
+    auto object = ring->FindButtonSceneObject(type);
+    ASSERT_TRUE(object);
+    auto button = object->GetComponent<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommandButton>();
+    ASSERT_TRUE(button && button->Button);
+    // A finger on the button, through the 3D interface's camera.
+    const Engine::Vector3 p = Zov::UI_::Root3d()->UiCamera->WorldToScreenPoint(button->Button->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(3);
+  }
+
+  Ref<ScriptedModule> module;
+  Ref<UiLobbyModuleCommand> ring;
+  std::vector<BT> shown;
+};
+
+TEST_F(UiLobbyModuleCommandTest, TheRingShowsTheLayoutOfItsButtonCountWithEachTypesCaption) {
+  struct Case {
+    const char* name;
+    std::vector<BT> buttons;
+    std::optional<size_t> layout;
+    std::vector<std::pair<BT, int32_t>> captions;
+  };
+  const Case cases[] = {
+      {"idle fixed module", {BT::Info, BT::ModuleUpgrade}, 1, {{BT::Info, 101674}, {BT::ModuleUpgrade, 100100}}},
+      {"upgrading", {BT::Info, BT::BuildAcc, BT::BuildAccWithGold}, 2, {{BT::BuildAcc, 100037}}},
+      {"laboratory at work", {BT::Info, BT::Research, BT::ResearchAcc, BT::ResearchAccWithGold}, 3,
+       {{BT::Research, 100181}}},
+      {"no buttons", {}, std::nullopt, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shown = c.buttons;
+    ring = OpenRing();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->ButtonTypes(), c.buttons);
+    EXPECT_EQ(ShownLayout(ring), c.layout);
+    for (const auto& [type, text] : c.captions) EXPECT_EQ(Caption(ring, type), Zov::Extension::ToLocalize(text));
+    ring->Close();
+    StepFrames(2);
+  }
+}
+
+TEST_F(UiLobbyModuleCommandTest, TheGuidePrefersTheRepairOfADestroyedShipThenAFeasibleUpgrade) {
+  shown = {BT::Info, BT::ModuleUpgrade, BT::RepairShip, BT::CaptainList};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  // No destroyed ship and no free work bench: neither qualifies.
+  EXPECT_EQ(ring->GuideCommandType(), BT::CaptainList);
+  P::Ship ship;
+  ship.ship_id = 1101;
+  ship.destroyed = 2;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::vector<P::Ship>{ship})});
+  ring->RefreshButtons();
+  EXPECT_EQ(ring->GuideCommandType(), BT::RepairShip);
+}
+
+TEST_F(UiLobbyModuleCommandTest, OnlyATaskOfTheRingsModuleRebuildsIt) {
+  shown = {BT::Info, BT::ModuleUpgrade};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  auto task = [](const std::string& module) {
+    auto t = std::make_shared<P::TaskBase>();
+    t->task_id = "t-" + module;
+    t->task_type = "repair_ship";
+    t->owner_module_id = module;
+    auto notice = std::make_shared<P::OnTaskCreateNotify>();
+    notice->taskData = t;
+    return notice;
+  };
+  shown = {BT::Info, BT::BuildAcc, BT::BuildAccWithGold};
+  Zov::Data::Manager::UpdateSourceData({task("module-radar-1")});
+  StepFrame();
+  EXPECT_EQ(ShownLayout(ring), 1u) << "another module's task leaves the ring as it was";
+  Zov::Data::Manager::UpdateSourceData({task("module-storage-1")});
+  StepFrame();
+  EXPECT_EQ(ShownLayout(ring), 2u);
+}
+
+TEST_F(UiLobbyModuleCommandTest, ATapClosesTheRingThenActs) {
+  ZovTest::LogCapture log;
+  // Without a speed-up item the speed-up button shows where to get one.
+  shown = {BT::Info, BT::BuildAcc};
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::BuildAcc);
+  EXPECT_FALSE(ring->IsOpened());
+  StepFrames(25);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Popup::UiPopupShortcutAcquire>());
+
+  // A page this build lacks is named in an error line, and nothing opens.
+  ring = OpenRing();
+  ASSERT_TRUE(ring);
+  Tap(BT::Info);
+  EXPECT_FALSE(ring->IsOpened());
+  EXPECT_TRUE(log.Contains("Zov.Scene.Ui.Content.Module.Information.UiPopupBuildingInformation"));
+}
+
+}  // namespace
+}  // namespace CommonWidgetsTest

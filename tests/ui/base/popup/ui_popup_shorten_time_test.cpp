@@ -1,0 +1,191 @@
+// The speed-up popup over a running upgrade on the first work bench: the
+// owned items that fit the task in their order and the automatic pick, the
+// item request a tap on Confirm sends, and the gold finish, which short gold
+// turns into the gold store prompt without a request.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "core/time/timer.h"
+#include "data/records/commander_records.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/state/base/task_data.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/store/manager.h"
+#include "data/state/state_seams.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "net/web_manager.h"
+#include "support/fake_http_client.h"
+#include "ui/base/popup/ui_popup_shorten_time.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_slider.h"
+#include "ui/widgets/message_box.h"
+#include "ui/widgets/item_popups/item_popups_fixture.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Ui::Content::Popup::MessageBox;
+using Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime;
+
+constexpr int64_t kNow = 1'700'000'000;
+// Common (code 1201) 60 s; building (1202) 300 s and 3600 s; research (1203) 600 s.
+constexpr int32_t kCommon60 = 12010001, kBuild300 = 12020001, kBuild3600 = 12020002, kResearch600 = 12030001;
+
+class UiPopupShortenTimeTest : public ItemPopupsFixture {
+ protected:
+  void SetUp() override {
+    ItemPopupsFixture::SetUp();
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Zov::Data::Manager::Reset();
+    // The work bench finds the module it works on, as the start-up wiring lets it.
+    Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
+    ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(
+        R"([{"KEY":12010001,"KIND":12,"CODE":1201,"_NAME":500002},{"KEY":12020001,"KIND":12,"CODE":1202,"_NAME":500002},
+            {"KEY":12020002,"KIND":12,"CODE":1202,"_NAME":500002},{"KEY":12030001,"KIND":12,"CODE":1203,"_NAME":500002}])",
+        false));
+    ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
+        R"([{"KEY":12010001,"VALUE":60},{"KEY":12020001,"VALUE":300},{"KEY":12020002,"VALUE":3600},
+            {"KEY":12030001,"VALUE":600}])",
+        false));
+    InstallFrames({"ui_frame/MessageBox", "ui_frame/UiIconItem", "ui_frame/UiPopupShortcutAcquire",
+                   "ui_frame/UiPopupShortenTime"});
+    http = ZovTest::FakeHttpClient::Install();
+    http->SetResponder([this](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+      urls.push_back(r.url.substr(r.url.find("/api")));
+      if (!answer) return std::nullopt;
+      return ZovTest::FakeHttpClient::Ok(R"({"status":0})");
+    });
+    Zov::Net::Web::Manager::SetGameUrl("http://game");
+    Zov::Net::Web::Manager::SetAccessToken("tok");
+    Zov::Net::Web::Manager::IsEnable(true);
+
+    auto module = std::make_shared<P::storage_module>();
+    module->module_id = "module-storage-1";
+    module->module_type = "storage";
+    module->level = 1;
+    Zov::Data::Manager::Module::Resister(module);
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.task_id = "task-up";
+    benches->MU1.task_type = "upgrade";
+    benches->MU1.owner_module_id = "module-storage-1";
+    benches->MU1.related_module_id = "module-storage-1";
+    benches->MU1.workbench_type = 1;
+    benches->MU1.time_start = kNow - 60;
+    benches->MU1.time_end = kNow + 600;
+    benches->MU1.origin_end_time = kNow + 600;
+    Zov::Data::Manager::UpdateSourceData({module, benches});
+    Hold({{kCommon60, 5}, {kBuild300, 1}, {kBuild3600, 2}, {kResearch600, 4}});
+    Gold(1'000'000);
+  }
+  void TearDown() override {
+    Zov::Table::Manager::item_base.dicData.Clear();
+    Zov::Table::Manager::item_use.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    Zov::Data::StateSeamsOf().GetModule = nullptr;
+    ItemPopupsFixture::TearDown();
+  }
+  void Hold(const std::vector<std::pair<int32_t, int32_t>>& items) {
+    auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+    for (const auto& [id, count] : items) {
+      auto item = std::make_shared<Zov::Data::Target::Item>();
+      item->Id = id;
+      item->Count = count;
+      inventory->Items[id] = item;
+    }
+    Zov::Data::Manager::Common::SetInventory(inventory);
+  }
+  void Gold(int64_t gold) {
+    auto cash = std::make_shared<Zov::Data::Target::CashData>();
+    cash->gold = gold;
+    Zov::Data::Manager::Common::SetCash(cash);
+  }
+  std::shared_ptr<Zov::Data::Target::DataTaskBase> Upgrade() {
+    auto benches = Zov::Data::Manager::Task::Workbenchs();
+    return benches ? benches->MU1 : nullptr;
+  }
+  Ref<UiPopupShortenTime> Open() {
+    auto popup = OpenPopup<UiPopupShortenTime>();
+    if (!popup || !popup->SetContent(Upgrade())) return {};
+    StepFrames(3);
+    return popup;
+  }
+  Ref<MessageBox> Box() { return PopupPage()->GetOpened<MessageBox>(); }
+
+  std::shared_ptr<ZovTest::FakeHttpClient> http;
+  std::vector<std::string> urls;
+  // False: calls stay unanswered.
+  bool answer = true;
+};
+
+TEST_F(UiPopupShortenTimeTest, ListsTheItemsThatFitAndPicksTheHighestCodeThatDoesNotOvershoot) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  // The research item does not fit an upgrade; building items first (by
+  // code), the smaller value first within a code.
+  std::vector<int32_t> ids;
+  for (const auto& item : popup->AccItems()) ids.push_back(item.Id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{kBuild300, kBuild3600, kCommon60}));
+  // About 600 s left: the 300 s item fits, the 3600 s one would overshoot.
+  EXPECT_EQ(popup->SelectedIndex(), 0);
+  EXPECT_EQ(popup->slider->value(), 1) << "two 300 s items are proposed, but only one is held";
+
+  // Picking the common item proposes as many as fit, clamped to those held.
+  Tap(popup->buttonItemNext);
+  Tap(popup->buttonItemNext);
+  EXPECT_EQ(popup->SelectedIndex(), 2);
+  EXPECT_EQ(popup->slider->value(), 5);
+}
+
+TEST_F(UiPopupShortenTimeTest, ConfirmSendsTheChosenItemsOnceUntilTheAnswer) {
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  urls.clear();
+  answer = false;
+  Tap(popup->buttonConfirm);
+  Tap(popup->buttonConfirm);
+  StepFrames(4);
+  EXPECT_FALSE(popup->ConfirmButtonEnabled()) << "one request at a time";
+  ASSERT_EQ(urls, (std::vector<std::string>{"/api/user/account/item/inventory/accelerator/workbench"}));
+  const std::string data = RequestData(*http, http->Requests().size() - 1);
+  EXPECT_NE(data.find("\"12020001\":1"), std::string::npos) << data;
+  EXPECT_NE(data.find("task-up"), std::string::npos) << data;
+}
+
+TEST_F(UiPopupShortenTimeTest, TheGoldFinishWithTooLittleGoldShowsTheStorePromptAndSendsNothing) {
+  Gold(0);
+  auto popup = Open();
+  ASSERT_TRUE(popup);
+  urls.clear();
+  Tap(popup->buttonGold);
+  StepFrames(4);
+  EXPECT_TRUE(urls.empty()) << urls.front();
+  ASSERT_TRUE(Box()) << "the gold store prompt";
+  EXPECT_TRUE(popup->IsOpened());
+
+  // With the gold, the confirmation comes first and only its Yes sends the finish.
+  Box()->Close();
+  StepFrames(25);
+  Gold(1'000'000);
+  Tap(popup->buttonGold);
+  StepFrames(4);
+  EXPECT_TRUE(urls.empty());
+  ASSERT_TRUE(Box());
+}
+
+TEST_F(UiPopupShortenTimeTest, ATaskThatCannotBeShortenedClosesThePopup) {
+  auto popup = OpenPopup<UiPopupShortenTime>();
+  ASSERT_TRUE(popup);
+  EXPECT_FALSE(popup->SetContent(nullptr));
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+}
+
+}  // namespace
+}  // namespace UiWidgetsTest

@@ -1,0 +1,104 @@
+// The home-base HUD's looks: the command ring over a module with four
+// buttons, its root page and the two host pages of the 3D contents root, and
+// the speed-up popup over a running upgrade with three owned items.
+#include <memory>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/state/base/task_data.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/store/manager.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "lobby/module/lobby_module.h"
+#include "lobby/module/ui_lobby_module_command.h"
+#include "looks.h"
+#include "platform/engine/scene_object.h"
+#include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/base/popup/ui_popup_shorten_time.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace Lobby = Zov::Scene::Ui::Content::Lobby;
+using BT = Lobby::UiLobbyModuleCommandButton::Type;
+
+// A module whose ring holds four buttons.
+class LookModule : public Zov::Scene::Lobby::Module::LobbyModule {
+ protected:
+  void SetCommandMenu(Lobby::UiLobbyModuleCommand& ring) override {
+    for (BT t : {BT::Info, BT::BuildAcc, BT::BuildAccWithGold, BT::StationBuff}) ring.SetNextButton(t);
+  }
+};
+
+constexpr int64_t kNow = 1'700'000'000;
+
+// The storage upgrading on the first work bench, ten minutes to go.
+void UpgradingStorage() {
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+  Zov::Data::StateSeamsOf().GetModule = [](const std::string& id) { return Zov::Data::Manager::Module::Get(id); };
+  auto module = std::make_shared<P::storage_module>();
+  module->module_id = "module-storage-1";
+  module->module_type = "storage";
+  module->level = 3;
+  Zov::Data::Manager::Module::Resister(module);
+  auto benches = std::make_shared<P::workbenchnet>();
+  benches->MU1.task_id = "task-up";
+  benches->MU1.task_type = "upgrade";
+  benches->MU1.owner_module_id = "module-storage-1";
+  benches->MU1.related_module_id = "module-storage-1";
+  benches->MU1.workbench_type = 1;
+  benches->MU1.time_start = kNow - 60;
+  benches->MU1.time_end = kNow + 600;
+  benches->MU1.origin_end_time = kNow + 600;
+  Zov::Data::Manager::UpdateSourceData({module, benches});
+}
+
+void AddBaseHudLooks(Looks& looks) {
+  Lobby::RegisterLobbyHudFrames();
+  looks[typeid(Lobby::UiLobbyModule)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(Lobby::UiLobbyRoamer)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(Lobby::UiLobbyModuleCommandRoot)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(Lobby::UiLobbyModuleCommand)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         UpgradingStorage();
+         auto object = Engine::SceneObject::Create("storage");
+         auto module = object->AddComponent<LookModule>();
+         module->SetModuleData(Zov::Data::Manager::Module::Get("module-storage-1"));
+         f.As<Lobby::UiLobbyModuleCommand>()->ShowCommandMenu(module);
+       },
+       Where::On3dRoot}};
+  looks[typeid(Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         Zov::Table::Manager::item_base.LoadTable(
+             R"([{"KEY":12010001,"KIND":12,"CODE":1201,"_NAME":500002},{"KEY":12020001,"KIND":12,"CODE":1202,"_NAME":500002},
+                 {"KEY":12020002,"KIND":12,"CODE":1202,"_NAME":500002}])",
+             true);
+         Zov::Table::Manager::item_use.LoadTable(
+             R"([{"KEY":12010001,"VALUE":60},{"KEY":12020001,"VALUE":300},{"KEY":12020002,"VALUE":3600}])", true);
+         auto inventory = std::make_shared<Zov::Data::Target::Inventory>();
+         for (const auto& [id, count] : std::vector<std::pair<int32_t, int32_t>>{{12010001, 5}, {12020001, 1}, {12020002, 2}}) {
+           inventory->Items[id] = std::make_shared<Zov::Data::Target::Item>(Zov::Data::Target::Item{id, count});
+         }
+         Zov::Data::Manager::Common::SetInventory(inventory);
+         auto cash = std::make_shared<Zov::Data::Target::CashData>();
+         cash->gold = 10;
+         Zov::Data::Manager::Common::SetCash(cash);
+         UpgradingStorage();
+         auto benches = Zov::Data::Manager::Task::Workbenchs();
+         f.As<Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>()->SetContent(benches ? benches->MU1 : nullptr);
+       }}};
+}
+
+const LookArea kBaseHud(AddBaseHudLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
