@@ -30,7 +30,7 @@ class GivenParts : public AdapterComponent {
  public:
   GivenParts() = default;
   GivenParts(const GivenParts& other) : AdapterComponent(other) {}
-  void Give(std::vector<Part> parts) { _parts = std::move(parts); }
+  void Give(std::vector<Part> parts) { Parts = std::move(parts); }
 };
 
 class FieldShipTest : public ZovTest::FieldFixture {
@@ -70,7 +70,8 @@ class FieldShipTest : public ZovTest::FieldFixture {
       auto part = Engine::SceneObject::Create("part" + std::to_string(i));
       part->transform()->SetParent(slot->transform(), false);
       part->transform()->localPosition(Engine::Vector3(3, 4, 5));
-      parts.push_back({i == 1 ? 2 : 1, part});
+      using Type = AdapterComponent::AdapterType;
+      parts.push_back({i == 1 ? Type::FieldObjects : Type::FieldShip, part});
     }
     adapter->Give(parts);
     return fleet;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/effect/qn_structure_construct_effect.h"
+#include "display/construct/qn_construct_effect.h"
 
 #include "platform/engine/animator.h"
 #include "platform/engine/component.h"

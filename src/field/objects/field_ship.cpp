@@ -23,7 +23,6 @@ const bool kTypes = [] {
 }();
 
 // The part type (AdapterComponent::Part::Type, the adapter type) of a ship.
-constexpr int32_t kShipPartType = 1;
 
 void DisposeInto(std::optional<Rx::Disposable>& held) {
   if (held) held->Dispose();
@@ -161,8 +160,9 @@ std::vector<Engine::Ref<FieldShip>> BuildShipList(const Engine::Component& owner
   auto adapter = object ? object->GetComponent<Zov::Scene::Display::Combination::AdapterComponent>()
                         : Engine::Ref<Zov::Scene::Display::Combination::AdapterComponent>();
   if (!adapter) return ships;
-  for (const auto& part : adapter->Parts()) {
-    if (part.Type != kShipPartType || !part.SceneObject) continue;
+  using PartType = Zov::Scene::Display::Combination::AdapterComponent::AdapterType;
+  for (const auto& part : adapter->Parts) {
+    if (part.Type != PartType::FieldShip || !part.SceneObject) continue;
     auto ship = part.SceneObject->GetComponent<FieldShip>();
     if (!ship) ship = part.SceneObject->AddComponent<FieldShip>();
     ship->Anchor(part.SceneObject->transform()->parent());

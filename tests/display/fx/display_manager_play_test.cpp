@@ -6,7 +6,7 @@
 
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
-#include "display/effect/qn_structure_construct_effect.h"
+#include "display/construct/qn_construct_effect.h"
 #include "display/fx/display_event.h"
 #include "display/fx/fx_behavior.h"
 #include "display/fx/particle_manager.h"
@@ -16,6 +16,9 @@
 #include "display/memory/template_resource_manager.h"
 #include "display_fixture.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/shader.h"
+#include "display/display_shaders.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/particle_system_renderer.h"
 #include "platform/engine/transform.h"
@@ -302,8 +305,15 @@ namespace {
 // brought to the last status asked for) when it is deselected.
 TEST_F(DisplayManagerPlayTest, ConstructionEffectsFollowTheModulesEventsAndSelection) {
   using Status = QNStructureConstructEffect::ConstructStatus;
+  // The looks switch the objects' own renderers, found at their first frame.
+  Zov::Scene::Display::RegisterBuiltInShaders();
+  for (const auto& object : {module, pivot}) {
+    object->AddComponent<Engine::MeshRenderer>()->material =
+        Engine::Material(Engine::Shader::Find("QN Shader/Structure Shader"));
+  }
   auto own = module->AddComponent<QNStructureConstructEffect>();
   auto inner = pivot->AddComponent<QNStructureConstructEffect>();
+  StepFrame();
   inner->enabled(false);
   auto animator = module->AddComponent<Engine::Animator>();
   auto state = module->AddComponent<Engine::AnimatorState>();
@@ -335,7 +345,7 @@ TEST_F(DisplayManagerPlayTest, ConstructionEffectsFollowTheModulesEventsAndSelec
   EXPECT_EQ(inner->constructStatus, Status::ConstructComplete) << "the last status asked for";
 
   events->OnSelectStatus(static_cast<Status>(42));
-  EXPECT_EQ(own->constructStatus, Status::None);
+  EXPECT_FALSE(own->tempMaterial.has_value()) << "a status outside the list gives the normal look";
   EXPECT_TRUE(log->Contains("building status is wrong"));
 }
 
