@@ -347,15 +347,15 @@ void Self::ClickUpgrade(bool isUseGold, int32_t needGold) {
   if (!_moduleData) return;
   if (_isBuildMine && Data::Target::MineData::GetMineCount(_mineResourceType) >=
                           Data::Target::MineData::GetMaxMineCount(_mineResourceType)) {
-    UI_::OpenMessageBoxOk(ToLocalize(kTextMineMax));
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextMineMax));
     return;
   }
   if (!_moduleData->IsAllowUpgrade()) {
-    UI_::OpenMessageBoxOk(ToLocalize(kTextNotAllowed));
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextNotAllowed));
     return;
   }
   if (!_moduleData->IsOkUpgradeRequireModule()) {
-    UI_::OpenMessageBoxOk(ToLocalize(kTextNeedModule));
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextNeedModule));
     return;
   }
   auto self = Engine::Ref<Self>(this);
@@ -397,7 +397,7 @@ void Self::ClickUpgrade(bool isUseGold, int32_t needGold) {
   }
   if (condition && !condition->IsItemConditionOk() && condition->NeedItemKey() > 0) {
     const auto* item = Table::Manager::item_base.GetItem(condition->NeedItemKey());
-    UI_::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(kTextNeedItem), item ? item->NAME() : std::string("<unknown>")));
+    Zov::UI::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(kTextNeedItem), item ? item->NAME() : std::string("<unknown>")));
     return;
   }
   if (!AllSlotsWorking(_workBenchData)) {
@@ -414,7 +414,7 @@ void Self::ClickUpgrade(bool isUseGold, int32_t needGold) {
     UI_::ProcessOpenWorkbench(static_cast<int32_t>(upgradeTime), _moduleData->ModuleId());
     return;
   }
-  UI_::OpenMessageBoxOk(ToLocalize(kTextQueuesBusy));
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextQueuesBusy));
 }
 
 void Self::SendModuleUpgrade(bool isUsingGold) {
@@ -442,7 +442,7 @@ void Self::SendModuleUpgrade(bool isUsingGold) {
     auto buffs = Data::Manager::Common::StationBuff();
     const int32_t shieldItem = Table::Manager::game_config.GetInt("CENTER_BASE_SHIELD_ITEM_KEY");
     if (shieldLevel == _moduleData->Level() + 1 && buffs && buffs->GetByItemId(shieldItem)) {
-      UI_::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), Zov::Text::Format(ToLocalize(kTextShieldWarning), shieldLevel),
+      Zov::UI::OpenMessageBoxYesNo(ToLocalize(kTextBoxTitle), Zov::Text::Format(ToLocalize(kTextShieldWarning), shieldLevel),
                                [self, send](Result result) {
                                  if (result == Result::Yes) {
                                    send();
@@ -462,7 +462,7 @@ void Self::OnCompleteUpgrade(bool isUsingGold, bool success) {
   SetButtonsEnabled();
   if (!success) return;
   if (!isUsingGold) {
-    UI_::OpenMainPage();
+    Zov::UI::OpenMainPage();
     return;
   }
   auto module = _moduleData ? Data::Manager::Module::Get(_moduleData->ModuleId()) : nullptr;
@@ -470,7 +470,7 @@ void Self::OnCompleteUpgrade(bool isUsingGold, bool success) {
   auto* table = module->GetModuleTable();
   auto* top = table ? table->MaxLevelItem() : nullptr;
   const int32_t maxLevel = top ? Table::Helper::GetLevelFromModuleKey(top->KEY_()) : 0;
-  if (maxLevel >= 1 && module->Level() >= maxLevel) UI_::OpenMainPage();
+  if (maxLevel >= 1 && module->Level() >= maxLevel) Zov::UI::OpenMainPage();
 }
 
 void Self::OnClickWorkbenchSlot(const std::shared_ptr<Data::Target::WorkBenchSlotTask>& slot, bool isFreeTime) {
@@ -529,7 +529,7 @@ void Self::InitializePage() {
     if (self) self->ClickUpgradeInTime();
   });
   X::SetCustomUISound(buttonClose, kSoundClose);
-  X::SetClickEvent(buttonClose, [] { UI_::OpenMainPage(); });
+  X::SetClickEvent(buttonClose, [] { Zov::UI::OpenMainPage(); });
   auto frame = Engine::Ref<UiFrame>(this);
   using EventHandlerExtensions = Zov::Scene::Ui::EventHandlerExtensions;
   auto refreshContents = [self](const auto&) {
@@ -569,6 +569,10 @@ void Self::OnOpen() {
   Enable(buttonUpgradeGold, false);
   Enable(buttonUpgrade, false);
   ReportTriggerUI("UiModuleUpgrade", true);
+  // Opened by class name with a module in its shell's content: bind to it
+  // here, so an opener need not know this class.
+  auto* shell = dynamic_cast<UiContentPage*>(ParentPage().Get());
+  if (shell && shell->Contents && shell->Contents->ModuleData) SetContent(shell->Contents);
 }
 
 void Self::OnTop() {

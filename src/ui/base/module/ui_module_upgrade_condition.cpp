@@ -111,13 +111,13 @@ void OpenResourceStore(EResourceType type, const Item::ResourceNeeds* low) {
 // The go action of a required module that is below its level.
 void GoToModule(EModuleType type, EResourceType resource, const std::shared_ptr<Data::Target::ModuleData>& module) {
   if (!module) {
-    UI_::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextNoModule), Data::EnumExtension::ToText(type, resource)));
+    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextNoModule), Data::EnumExtension::ToText(type, resource)));
     return;
   }
   if (module->IsWreck()) {
     const std::string typeName(Data::ModuleTypeName(type));
-    UI_::OpenMessageBoxYesNo(
-        ToLocalize(kTextWreck),
+    Zov::UI::OpenMessageBoxYesNo(
+        "", ToLocalize(kTextWreck),
         [typeName](Result r) {
           if (r == Result::Yes) RunNode(kNodeFocusModule, typeName);
         },

@@ -124,7 +124,7 @@ void Self::Set(const std::shared_ptr<Data::Target::DataTaskBase>& task) {
 
 void Self::UpdateUiBySeconds(const std::shared_ptr<Vantel::Utility::ITimer>& timer) {
   if (timer) {
-    X::SetLeftDHMSFromTicks(LabelTimeValue, std::max<int64_t>(0, timer->RemainTicks()));
+    X::SetDHMSFromTicks(LabelTimeValue, std::max<int64_t>(0, timer->RemainTicks()));
     const int64_t duration = timer->DurationTicks();
     const float progress =
         duration > 0 ? std::clamp(static_cast<float>(static_cast<double>(timer->PassedTicks()) / duration), 0.f, 1.f)
