@@ -19,6 +19,7 @@
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
 #include "looks.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ui_module_upgrade.h"
@@ -28,27 +29,10 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
+using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryResearch;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryWrapUp;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
 
-// A first factory of level 3 (grades 1 to 3 of 4) and the research module
-// that sets how many ships one order may hold.
-void FactoryTables() {
-  namespace T = Zov::Table;
-  T::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1,"_NAME":100005},
-                                        {"KEY":"shipresearch","UPGRADE":1}])",
-                                    true);
-  T::Manager::module_shipfactory_1.LoadTable(
-      R"([{"KEY":"shipfactory_1_03","GRADE":3},{"KEY":"shipfactory_1_06","GRADE":4}])", true);
-  T::Manager::module_shipresearch.LoadTable(R"([{"KEY":"shipresearch_02","MAX_NUM":120}])", true);
-  T::Manager::unit_ship.LoadTable(R"([{"KEY":880201,"GRADE":1,"KIND":1,"RESOURCES1":120,"TIME":12,"_NAME":300002},
-                                      {"KEY":880202,"GRADE":2,"KIND":1,"RESOURCES1":240,"TIME":18,"_NAME":300004},
-                                      {"KEY":880203,"GRADE":3,"KIND":1,"RESOURCES1":480,"TIME":30,"_NAME":300002},
-                                      {"KEY":880204,"GRADE":4,"KIND":1,"RESOURCES1":960,"TIME":60,"_NAME":300004}])",
-                                  true);
-  LookModule<P::shipfactory_1_module>("look-f1", "shipfactory_1", 3);
-  LookModule<P::shipresearch_module>("look-sr", "shipresearch", 2);
-}
 
 template <class R>
 void LookModule(const std::string& id, const std::string& type, int32_t level) {
@@ -80,6 +64,25 @@ void ModuleTables() {
   r->gas.normal = 60000;
   r->gold = 1200;
   Zov::Data::Manager::UpdateSourceData({r});
+}
+
+// A first factory of level 3 (grades 1 to 3 of 4) and the research module
+// that sets how many ships one order may hold.
+void FactoryTables() {
+  namespace T = Zov::Table;
+  T::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1,"_NAME":100005},
+                                        {"KEY":"shipresearch","UPGRADE":1}])",
+                                    true);
+  T::Manager::module_shipfactory_1.LoadTable(
+      R"([{"KEY":"shipfactory_1_03","GRADE":3},{"KEY":"shipfactory_1_06","GRADE":4}])", true);
+  T::Manager::module_shipresearch.LoadTable(R"([{"KEY":"shipresearch_02","MAX_NUM":120}])", true);
+  T::Manager::unit_ship.LoadTable(R"([{"KEY":880201,"GRADE":1,"KIND":1,"RESOURCES1":120,"TIME":12,"_NAME":300002},
+                                      {"KEY":880202,"GRADE":2,"KIND":1,"RESOURCES1":240,"TIME":18,"_NAME":300004},
+                                      {"KEY":880203,"GRADE":3,"KIND":1,"RESOURCES1":480,"TIME":30,"_NAME":300002},
+                                      {"KEY":880204,"GRADE":4,"KIND":1,"RESOURCES1":960,"TIME":60,"_NAME":300004}])",
+                                  true);
+  LookModule<P::shipfactory_1_module>("look-f1", "shipfactory_1", 3);
+  LookModule<P::shipresearch_module>("look-sr", "shipresearch", 2);
 }
 
 std::shared_ptr<Zov::Data::Target::tech_researchTask> LookResearch() {
@@ -128,6 +131,18 @@ void AddBaseModuleLooks(Looks& looks) {
          FactoryTables();
          f.As<UiModuleShipFactoryProduction>()->SetContent(Zov::Data::Manager::Module::Get("look-f1"), -1);
          f.As<UiModuleShipFactoryProduction>()->SetCenter(3);
+       }},
+  };
+  looks[typeid(UiPopupLaboratoryResearch)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         Zov::Table::Manager::skill_lab.LoadTable(
+             R"([{"KEY":880401,"GROUP":88040,"GRADE":1,"CATEGORY":1,"LEVEL":4,"PREVIOUS1":880301,"RESOURCES1":90000,
+                  "RESOURCES3":30000,"TIME":5400,"_NAME":100004},
+                 {"KEY":880402,"GROUP":88040,"GRADE":2,"CATEGORY":1,"_NAME":100004}])",
+             true);
+         LookResearch();
+         f.As<UiPopupLaboratoryResearch>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88040).get());
        }},
   };
   looks[typeid(UiPopupLaboratoryWrapUp)] = {
