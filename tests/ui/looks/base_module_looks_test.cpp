@@ -20,6 +20,7 @@
 #include "data/tables/skill_tables.h"
 #include "looks.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
+#include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ui_module_upgrade.h"
@@ -30,6 +31,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryResearch;
+using Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiLaboratoryTechTree;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryWrapUp;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
 
@@ -143,6 +145,28 @@ void AddBaseModuleLooks(Looks& looks) {
              true);
          LookResearch();
          f.As<UiPopupLaboratoryResearch>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88040).get());
+       }},
+  };
+  looks[typeid(UiLaboratoryTechTree)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         // Category 88 of four groups over three lines, the middle line with an empty place.
+         Zov::Table::Manager::skill_lab.LoadTable(
+             R"([{"KEY":880501,"GROUP":88051,"GRADE":1,"CATEGORY":88,"_NAME":100004,"_CATEGORY_NAME":100003},
+                 {"KEY":880502,"GROUP":88051,"GRADE":2,"CATEGORY":88,"_NAME":100004},
+                 {"KEY":880601,"GROUP":88052,"GRADE":1,"CATEGORY":88,"PREVIOUS1":880501,"_NAME":100004,"RECOMMEND":1},
+                 {"KEY":880701,"GROUP":88053,"GRADE":1,"CATEGORY":88,"PREVIOUS1":880501,"_NAME":100004},
+                 {"KEY":880801,"GROUP":88054,"GRADE":1,"CATEGORY":88,"PREVIOUS1":880601,"_NAME":100004}])",
+             true);
+         Zov::Table::Manager::skill_lab_preview.LoadTable(
+             R"([{"KEY":88001,"CATEGORY":88,"ORDER":1,"GROUP1":88051},
+                 {"KEY":88002,"CATEGORY":88,"ORDER":2,"GROUP1":88052,"GROUP2":-1,"GROUP3":88053},
+                 {"KEY":88003,"CATEGORY":88,"ORDER":3,"GROUP1":88054}])",
+             true);
+         LookResearch();
+         const std::vector<int32_t> owned{880501};
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
+         f.As<UiLaboratoryTechTree>()->Set(Zov::Data::Manager::Common::Technology()->Categories().Get(88).get());
        }},
   };
   looks[typeid(UiPopupLaboratoryWrapUp)] = {
