@@ -88,7 +88,10 @@ void FactoryTables() {
 }
 
 std::shared_ptr<Zov::Data::Target::tech_researchTask> LookResearch() {
-  Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":880301,"GROUP":88030,"GRADE":3,"CATEGORY":1,"_NAME":100004}])",
+  // The technologies' icons come from their ability.
+  Zov::Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":880900,"ABILITY":"team_max_ship","TYPE":"all","TARGET":"none"}])", true);
+  Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":880301,"GROUP":88030,"GRADE":3,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004}])",
                                           true);
   Zov::Data::Manager::Common::Technology()->Initialize();
   LookModule<P::laboratory_module>("look-lab", "laboratory", 3);
@@ -110,6 +113,8 @@ void AddBaseModuleLooks(Looks& looks) {
   // The pages tell the trigger hub (which takes nothing here) what they show.
   auto& report = Zov::Data::StateSeamsOf().ReportTriggerActivated;
   if (!report) report = [](const std::string&, bool) {};
+  auto& level = Zov::Data::StateSeamsOf().ReportTriggerLevel;
+  if (!level) level = [](const std::string&, int32_t) {};
   looks[typeid(UiModuleUpgrade)] = {
       {"", [](const Ref<UiFrame>& f) {
          ModuleTables();
@@ -139,9 +144,9 @@ void AddBaseModuleLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          ModuleTables();
          Zov::Table::Manager::skill_lab.LoadTable(
-             R"([{"KEY":880401,"GROUP":88040,"GRADE":1,"CATEGORY":1,"LEVEL":4,"PREVIOUS1":880301,"RESOURCES1":90000,
+             R"([{"KEY":880401,"GROUP":88040,"GRADE":1,"CATEGORY":1,"ABILITY_KEY":880900,"LEVEL":4,"PREVIOUS1":880301,"RESOURCES1":90000,
                   "RESOURCES3":30000,"TIME":5400,"_NAME":100004},
-                 {"KEY":880402,"GROUP":88040,"GRADE":2,"CATEGORY":1,"_NAME":100004}])",
+                 {"KEY":880402,"GROUP":88040,"GRADE":2,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004}])",
              true);
          LookResearch();
          f.As<UiPopupLaboratoryResearch>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88040).get());
@@ -152,11 +157,11 @@ void AddBaseModuleLooks(Looks& looks) {
          ModuleTables();
          // Category 88 of four groups over three lines, the middle line with an empty place.
          Zov::Table::Manager::skill_lab.LoadTable(
-             R"([{"KEY":880501,"GROUP":88051,"GRADE":1,"CATEGORY":88,"_NAME":100004,"_CATEGORY_NAME":100003},
-                 {"KEY":880502,"GROUP":88051,"GRADE":2,"CATEGORY":88,"_NAME":100004},
-                 {"KEY":880601,"GROUP":88052,"GRADE":1,"CATEGORY":88,"PREVIOUS1":880501,"_NAME":100004,"RECOMMEND":1},
-                 {"KEY":880701,"GROUP":88053,"GRADE":1,"CATEGORY":88,"PREVIOUS1":880501,"_NAME":100004},
-                 {"KEY":880801,"GROUP":88054,"GRADE":1,"CATEGORY":88,"PREVIOUS1":880601,"_NAME":100004}])",
+             R"([{"KEY":880501,"GROUP":88051,"GRADE":1,"CATEGORY":88,"ABILITY_KEY":880900,"_NAME":100004,"_CATEGORY_NAME":100003},
+                 {"KEY":880502,"GROUP":88051,"GRADE":2,"CATEGORY":88,"ABILITY_KEY":880900,"_NAME":100004},
+                 {"KEY":880601,"GROUP":88052,"GRADE":1,"CATEGORY":88,"ABILITY_KEY":880900,"PREVIOUS1":880501,"_NAME":100004,"RECOMMEND":1},
+                 {"KEY":880701,"GROUP":88053,"GRADE":1,"CATEGORY":88,"ABILITY_KEY":880900,"PREVIOUS1":880501,"_NAME":100004},
+                 {"KEY":880801,"GROUP":88054,"GRADE":1,"CATEGORY":88,"ABILITY_KEY":880900,"PREVIOUS1":880601,"_NAME":100004}])",
              true);
          Zov::Table::Manager::skill_lab_preview.LoadTable(
              R"([{"KEY":88001,"CATEGORY":88,"ORDER":1,"GROUP1":88051},
