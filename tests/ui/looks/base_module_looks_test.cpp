@@ -20,6 +20,7 @@
 #include "data/tables/skill_tables.h"
 #include "looks.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
@@ -31,6 +32,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryResearch;
+using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryTechList;
 using Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiLaboratoryTechTree;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryWrapUp;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
@@ -172,6 +174,17 @@ void AddBaseModuleLooks(Looks& looks) {
          const std::vector<int32_t> owned{880501};
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
          f.As<UiLaboratoryTechTree>()->Set(Zov::Data::Manager::Common::Technology()->Categories().Get(88).get());
+       }},
+  };
+  looks[typeid(UiPopupLaboratoryTechList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::skill_lab.LoadTable(
+             R"([{"KEY":880901,"GROUP":88090,"GRADE":1,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004,"INF":1200},
+                 {"KEY":880902,"GROUP":88090,"GRADE":2,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004,"INF":2400},
+                 {"KEY":880903,"GROUP":88090,"GRADE":3,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004,"INF":12000}])",
+             true);
+         LookResearch();
+         f.As<UiPopupLaboratoryTechList>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88090).get());
        }},
   };
   looks[typeid(UiPopupLaboratoryWrapUp)] = {

@@ -7,6 +7,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
@@ -29,6 +30,8 @@ void LinkModuleFrameTypes() {
       &typeid(Laboratory::Popup::UiPopupLaboratoryWrapUp),
       &typeid(Laboratory::Popup::UiPopupLaboratoryResearch),
       &typeid(Laboratory::Popup::UiLaboratoryConditionItem),
+      &typeid(Laboratory::Popup::UiPopupLaboratoryTechList),
+      &typeid(Laboratory::Popup::UiLaboratoryTechListItem),
       &typeid(Laboratory::TechTree::UiLaboratoryTechTree),
       &typeid(Laboratory::TechTree::UiIconTech),
       &typeid(Laboratory::TechTree::UiBranchTech),
