@@ -22,6 +22,7 @@
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
+#include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ui_module_upgrade.h"
@@ -34,6 +35,8 @@ using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryResearch;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryTechList;
 using Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiLaboratoryTechTree;
+using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratory;
+using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryWrapUp;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
 
@@ -187,6 +190,9 @@ void AddBaseModuleLooks(Looks& looks) {
          f.As<UiPopupLaboratoryTechList>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88090).get());
        }},
   };
+  // The page opens its categories itself; the categories read the technology tree when they open.
+  looks[typeid(UiLaboratory)] = {{"", [](const Ref<UiFrame>&) { LookResearch(); }}};
+  looks[typeid(UiLaboratoryCategory)] = {{"", [](const Ref<UiFrame>&) { LookResearch(); }}};
   looks[typeid(UiPopupLaboratoryWrapUp)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<UiPopupLaboratoryWrapUp>()->Set(LookResearch()); }},
   };

@@ -10,6 +10,7 @@
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
+#include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ui_module_feature.h"
@@ -32,6 +33,9 @@ void LinkModuleFrameTypes() {
       &typeid(Laboratory::Popup::UiLaboratoryConditionItem),
       &typeid(Laboratory::Popup::UiPopupLaboratoryTechList),
       &typeid(Laboratory::Popup::UiLaboratoryTechListItem),
+      &typeid(Laboratory::UiLaboratory),
+      &typeid(Laboratory::UiLaboratoryCategory),
+      &typeid(Laboratory::UiIconLaboratoryCategory),
       &typeid(Laboratory::TechTree::UiLaboratoryTechTree),
       &typeid(Laboratory::TechTree::UiIconTech),
       &typeid(Laboratory::TechTree::UiBranchTech),
