@@ -19,6 +19,7 @@
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
 #include "looks.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
@@ -32,6 +33,8 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
+using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryComplete;
+using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryProgress;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryResearch;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryTechList;
 using Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiLaboratoryTechTree;
@@ -193,6 +196,21 @@ void AddBaseModuleLooks(Looks& looks) {
   // The page opens its categories itself; the categories read the technology tree when they open.
   looks[typeid(UiLaboratory)] = {{"", [](const Ref<UiFrame>&) { LookResearch(); }}};
   looks[typeid(UiLaboratoryCategory)] = {{"", [](const Ref<UiFrame>&) { LookResearch(); }}};
+  // The research of the shared look fixture is a quarter done.
+  looks[typeid(UiPopupLaboratoryProgress)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         LookResearch();
+         f.As<UiPopupLaboratoryProgress>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88030).get());
+       }},
+  };
+  looks[typeid(UiPopupLaboratoryComplete)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         LookResearch();
+         const std::vector<int32_t> owned{880301};
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
+         f.As<UiPopupLaboratoryComplete>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88030).get());
+       }},
+  };
   looks[typeid(UiPopupLaboratoryWrapUp)] = {
       {"", [](const Ref<UiFrame>& f) { f.As<UiPopupLaboratoryWrapUp>()->Set(LookResearch()); }},
   };

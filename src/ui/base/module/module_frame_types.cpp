@@ -6,6 +6,7 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
@@ -32,6 +33,8 @@ void LinkModuleFrameTypes() {
       &typeid(Laboratory::Popup::UiPopupLaboratoryResearch),
       &typeid(Laboratory::Popup::UiLaboratoryConditionItem),
       &typeid(Laboratory::Popup::UiPopupLaboratoryTechList),
+      &typeid(Laboratory::Popup::UiPopupLaboratoryProgress),
+      &typeid(Laboratory::Popup::UiPopupLaboratoryComplete),
       &typeid(Laboratory::Popup::UiLaboratoryTechListItem),
       &typeid(Laboratory::UiLaboratory),
       &typeid(Laboratory::UiLaboratoryCategory),

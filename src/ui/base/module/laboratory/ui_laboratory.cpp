@@ -15,6 +15,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
@@ -57,18 +58,6 @@ const bool kLaboratoryTypes = [] {
 template <class W>
 void ShowW(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
-}
-
-void CloseByName(const char* fullName) {
-  if (auto type = UI_::FindFrameClass(fullName)) UI_::ClosePopUp(*type);
-}
-
-// The popup of that name, open already or opened now; none (logged) while it is not built.
-Engine::Ref<Vantel::Framework::UI::UiFrame> GetOrOpenByName(const char* fullName) {
-  auto type = UI_::FrameClassByName(fullName);
-  if (!type) return {};
-  if (auto open = UI_::GetPopUp(*type)) return open;
-  return UI_::OpenPopUp(*type, false, true);
 }
 
 }  // namespace
@@ -248,20 +237,19 @@ void UiLaboratory::ControlTechPopup(Data::TechnologyGroup* group) {
   UI_::ClosePopUp<Popup::UiPopupLaboratoryTechList>();
   if (group->state() == State::Complete) {
     UI_::ClosePopUp<Popup::UiPopupLaboratoryResearch>();
-    CloseByName(kProgressPopup);
-    // The complete popup comes with the research progress screens.
-    GetOrOpenByName(kCompletePopup);
+    UI_::ClosePopUp<Popup::UiPopupLaboratoryProgress>();
+    if (auto popup = UI_::GetOrOpenPopUp<Popup::UiPopupLaboratoryComplete>()) popup->Set(group);
     return;
   }
   const auto* target = group->ResearchTarget();
   if (target && target->IsResearching()) {
     UI_::ClosePopUp<Popup::UiPopupLaboratoryResearch>();
-    CloseByName(kCompletePopup);
-    GetOrOpenByName(kProgressPopup);
+    UI_::ClosePopUp<Popup::UiPopupLaboratoryComplete>();
+    if (auto popup = UI_::GetOrOpenPopUp<Popup::UiPopupLaboratoryProgress>()) popup->Set(group);
     return;
   }
-  CloseByName(kProgressPopup);
-  CloseByName(kCompletePopup);
+  UI_::ClosePopUp<Popup::UiPopupLaboratoryProgress>();
+  UI_::ClosePopUp<Popup::UiPopupLaboratoryComplete>();
   if (auto popup = UI_::GetOrOpenPopUp<Popup::UiPopupLaboratoryResearch>()) popup->Set(group);
 }
 

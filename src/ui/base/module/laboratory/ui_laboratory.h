@@ -87,10 +87,6 @@ class UiLaboratoryCategory
 class UiLaboratory : public Zov::Scene::Ui::UiShellPageForZov {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Laboratory.UiLaboratory";
-  static constexpr const char* kProgressPopup =
-      "Zov.Scene.Ui.Content.Module.Laboratory.Popup.UiPopupLaboratoryProgress";
-  static constexpr const char* kCompletePopup =
-      "Zov.Scene.Ui.Content.Module.Laboratory.Popup.UiPopupLaboratoryComplete";
 
   void Focus(int32_t groupId);
   void SelectSkill(int32_t groupId);

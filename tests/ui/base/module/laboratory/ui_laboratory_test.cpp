@@ -11,11 +11,14 @@
 #include "data/state/base/technology_data.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/skill_tables.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/laboratory/ui_laboratory.h"
@@ -33,7 +36,8 @@ class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiLaboratory", "UiLaboratoryCategory", "UiLaboratoryTechTree", "UiPopupLaboratoryResearch", "MessageBox"});
+    Open({"UiLaboratory", "UiLaboratoryCategory", "UiLaboratoryTechTree", "UiPopupLaboratoryResearch",
+          "UiPopupLaboratoryProgress", "UiPopupLaboratoryComplete", "MessageBox"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
     ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(
         R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1},{"KEY":1002,"GROUP":10,"GRADE":2,"CATEGORY":1},
@@ -86,6 +90,51 @@ TEST_F(LaboratoryTest, FromACategoryToTheTreeToTheResearchRequestByTaps) {
   Settle();
   ASSERT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/tech_laboratory/start_research"});
   EXPECT_NE(bodies.back().find(R"("research_key":1002)"), std::string::npos) << bodies.back();
+}
+
+}  // namespace
+}  // namespace LaboratoryTest
+
+namespace LaboratoryTest {
+namespace {
+
+// The router by the group's state, and the gold finish of a running research
+// through the wrap-up popup.
+TEST_F(LaboratoryTest, EachGroupGoesToThePopupOfItsState) {
+  namespace Popup = L::Popup;
+  auto* tech = Zov::Data::Manager::Common::Technology().get();
+  // Researchable: the research popup.
+  L::UiLaboratory::ControlTechPopup(tech->Groups().Get(10).get());
+  StepFrames(3);
+  EXPECT_TRUE(Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryResearch>());
+
+  // Researching (its next grade is under research): the progress popup, the research popup closed.
+  auto record = std::make_shared<P::tech_researchTaskNet>();
+  record->task_id = "t";
+  record->task_type = "tech_research";
+  record->owner_module_id = "lab";
+  record->time_start = 1'000'000 - 600;
+  record->time_end = 1'000'000 + 1800;
+  record->origin_end_time = 1'000'000 + 1800;
+  record->research_key = 1002;
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  L::UiLaboratory::ControlTechPopup(tech->Groups().Get(10).get());
+  StepFrames(25);
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryResearch>());
+  auto progress = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>();
+  ASSERT_TRUE(progress);
+  EXPECT_NEAR(progress->progressbar->value(), 0.25f, 0.01f) << "10 of 40 minutes";
+
+  // Complete: the complete popup, the progress popup closed.
+  const std::vector<int32_t> owned{1001, 1002};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
+  L::UiLaboratory::ControlTechPopup(tech->Groups().Get(10).get());
+  StepFrames(3);
+  EXPECT_FALSE(Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>());
+  auto complete = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryComplete>();
+  ASSERT_TRUE(complete);
+  EXPECT_EQ(complete->LabelLevelValue->text(), "2");
 }
 
 }  // namespace
