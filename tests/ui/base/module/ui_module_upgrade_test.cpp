@@ -266,6 +266,42 @@ TEST_F(ModuleUpgradeTest, GoldIsSpentOnlyAfterTheBoxSaysYesAndOnlyWhenItIsThere)
   T::Manager::game_config.dicData.Clear();
 }
 
+TEST_F(ModuleUpgradeTest, WithTheFreeQueueBusyThePaidQueueTakesTheUpgradeOnlyWhenPaidLongEnough) {
+  struct Case {
+    const char* name;
+    int64_t paidSeconds;
+    bool sent;  // else the offer to rent the paid queue for longer
+  };
+  // The upgrade takes an hour.
+  const Case cases[] = {{"paid for a little less than the hour", 3590, false}, {"paid for the hour and more", 3610, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.workbench_type = 0;
+    benches->MU1.task_id = "w1";
+    benches->MU1.task_type = "upgrade";
+    benches->MU1.related_module_id = "cc";
+    benches->MU2.workbench_type = 1;
+    benches->MU2.paid_workbench_end_time = 1'000'000 + c.paidSeconds;
+    Post({benches});
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    TakeCalls();
+    Tap(page->buttonUpgrade);
+    Settle();
+    const auto calls = TakeCalls();
+    if (c.sent) {
+      EXPECT_EQ(calls, std::vector<std::string>{kUpgradePath});
+    } else {
+      EXPECT_TRUE(calls.empty());
+      EXPECT_TRUE(TopBox()) << "the rental offer";
+    }
+    Zov::UI_::CloseAllPopUp();
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+}
+
 TEST_F(ModuleUpgradeTest, AModuleAtItsTopLevelShowsOnlyTheMaxText) {
   Radar(3);
   auto page = OpenOnRadar();
