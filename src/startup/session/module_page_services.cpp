@@ -4,6 +4,7 @@
 
 #include "core/util/debug/debug.h"
 #include "platform/engine/seam.h"
+#include "startup/platform/google_mobile_ads_controller.h"
 #include "ui/base/module/module_frame_types.h"
 #include "ui/base/module/module_page_seams.h"
 #include "ui/framework/task_content.h"
@@ -27,6 +28,18 @@ void InstallModulePageServices() {
                           if (!popup) return false;
                           popup->SetContent(std::make_shared<Scene::Ui::TaskContent>(task));
                           return popup->IsOpened();
+                        });
+  Engine::KeepOrInstall(Scene::Ui::Content::Module::ModulePageSeams().WatchAd,
+                        [](std::function<void(int32_t)> onResult) {
+                          using Ads = Zov::Utility::Ads::GoogleMobileAdsController;
+                          auto ads = Ads::Instance();
+                          if (!ads) {
+                            if (onResult) onResult(static_cast<int32_t>(Ads::AdResultType::AdLoadFail));
+                            return;
+                          }
+                          ads->WatchAd([onResult](Ads::AdResultType result) {
+                            if (onResult) onResult(static_cast<int32_t>(result));
+                          });
                         });
 }
 

@@ -25,6 +25,7 @@
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
+#include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ui_module_upgrade.h"
 
@@ -42,6 +43,8 @@ using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratory;
 using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryWrapUp;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
+using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureResearchCheck;
+using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureUseGold;
 
 
 template <class R>
@@ -209,6 +212,19 @@ void AddBaseModuleLooks(Looks& looks) {
          const std::vector<int32_t> owned{880301};
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
          f.As<UiPopupLaboratoryComplete>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88030).get());
+       }},
+  };
+  looks[typeid(UiPopupManufactureResearchCheck)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupManufactureResearchCheck>()->SetContents(kLongText, "OK", "Go", "Lv.3 Parts", nullptr);
+       }},
+  };
+  looks[typeid(UiPopupManufactureUseGold)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+         const int64_t minute = Vantel::Utility::Timer::SecondsToTick(int64_t{60});
+         f.As<UiPopupManufactureUseGold>()->SetContents(kLongText, "Finish", 1250, 0, now - minute, now + 3 * minute,
+                                                        nullptr);
        }},
   };
   looks[typeid(UiPopupLaboratoryWrapUp)] = {

@@ -12,6 +12,7 @@
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
 #include "ui/base/module/laboratory/ui_laboratory.h"
+#include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ui_module_feature.h"
@@ -45,6 +46,8 @@ void LinkModuleFrameTypes() {
       &typeid(Manufacture::UiManufactureDragDropItem),
       &typeid(Manufacture::UiManufactureDropSlot),
       &typeid(Manufacture::UiReserveManufactureItem),
+      &typeid(Manufacture::Popup::UiPopupManufactureResearchCheck),
+      &typeid(Manufacture::Popup::UiPopupManufactureUseGold),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
