@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/util/debug/debug.h"
+#include "ui/framework/task_content.h"
 #include "core/time/timer.h"
 #include "core/ui/ui_page.h"
 #include "core/util/game/game_enums.h"
@@ -277,19 +278,23 @@ Engine::Ref<Vantel::Framework::UI::UiFrame> UI_::OpenTechResearchConfirmCreditOr
   if (!researchTask) return {};
   if (IsShowUseCreditConfirm()) {
     // The wrap-up popup shows the research, its time and price, and sends
-    // the completion itself. It comes with the laboratory's screens (with the
-    // technology list it reads); until then the confirmation cannot be asked,
-    // and the research is left running rather than finished unasked.
+    // the completion itself; it lives with the laboratory's screens, a rung
+    // above, so it is found by its name and given the task as its content.
+    // Without it the confirmation cannot be asked, and the research is left
+    // running rather than finished unasked.
     static constexpr const char* kWrapUp = "Zov.Scene.Ui.Content.Module.Laboratory.Popup.UiPopupLaboratoryWrapUp";
     auto type = FrameClassByName(kWrapUp);
     if (!type) {
-      Debug::LogError(std::string("UI: ") + kWrapUp +
-                      " is not built yet (it comes with the laboratory's screens): the research " +
-                      researchTask->TaskId() + " is not finished with gold");
+      Debug::LogError(std::string("UI: ") + kWrapUp + " is not registered: the research " + researchTask->TaskId() +
+                      " is not finished with gold");
       return {};
     }
     auto popup = OpenPopUp(*type, isHideBackground, isCloseOnBgClick);
-    if (!popup) Debug::LogError(std::string("UI: no ") + kWrapUp + " could be opened");
+    if (!popup) {
+      Debug::LogError(std::string("UI: no ") + kWrapUp + " could be opened");
+      return popup;
+    }
+    popup->SetContent(std::make_shared<Scene::Ui::TaskContent>(researchTask));
     return popup;
   }
   const auto name = Engine::EnumToName(researchTask->TaskType());

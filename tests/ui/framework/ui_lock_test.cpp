@@ -317,7 +317,7 @@ TEST_F(LockBalanceTest, ResearchWithGoldSendsAtOnceOrSaysLoudlyThatItsConfirmati
   EXPECT_FALSE(Zov::UI_::OpenTechResearchConfirmCreditOrStoreWithCheck(task, false, true));
   RunFor(0.5);
   EXPECT_TRUE(urls.empty());
-  EXPECT_TRUE(log_->Contains("UiPopupLaboratoryWrapUp is not built yet")) << ::testing::PrintToString(log_->Texts());
+  EXPECT_TRUE(log_->Contains("UiPopupLaboratoryWrapUp is not registered")) << ::testing::PrintToString(log_->Texts());
   EXPECT_TRUE(log_->Contains("the research r1 is not finished with gold"));
   confirm = false;
   EXPECT_FALSE(Zov::UI_::OpenTechResearchConfirmCreditOrStoreWithCheck(task, false, true));

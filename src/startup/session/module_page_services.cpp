@@ -1,0 +1,46 @@
+#include "startup/session/module_page_services.h"
+
+#include <memory>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/seam.h"
+#include "startup/platform/google_mobile_ads_controller.h"
+#include "ui/base/module/module_frame_types.h"
+#include "ui/base/module/module_page_seams.h"
+#include "ui/framework/task_content.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Startup {
+
+void InstallModulePageServices() {
+  Scene::Ui::Content::Module::LinkModuleFrameTypes();
+  // The speed-up popup lives with the home-base HUD; it is found by its name
+  // and handed the task as its content. A popup that cannot shorten the task
+  // closes itself, which tells the page to fall back.
+  Engine::KeepOrInstall(Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime,
+                        [](const std::shared_ptr<Data::Target::DataTaskBase>& task) {
+                          static constexpr const char* kShortenTime =
+                              "Zov.Scene.Ui.Content.Popup.ShortenTime.UiPopupShortenTime";
+                          if (!task) return false;
+                          auto type = UI_::FrameClassByName(kShortenTime);
+                          if (!type) return false;
+                          auto popup = UI_::OpenPopUp(*type);
+                          if (!popup) return false;
+                          popup->SetContent(std::make_shared<Scene::Ui::TaskContent>(task));
+                          return popup->IsOpened();
+                        });
+  Engine::KeepOrInstall(Scene::Ui::Content::Module::ModulePageSeams().WatchAd,
+                        [](std::function<void(int32_t)> onResult) {
+                          using Ads = Zov::Utility::Ads::GoogleMobileAdsController;
+                          auto ads = Ads::Instance();
+                          if (!ads) {
+                            if (onResult) onResult(static_cast<int32_t>(Ads::AdResultType::AdLoadFail));
+                            return;
+                          }
+                          ads->WatchAd([onResult](Ads::AdResultType result) {
+                            if (onResult) onResult(static_cast<int32_t>(result));
+                          });
+                        });
+}
+
+}  // namespace Zov::Startup

@@ -1,0 +1,85 @@
+#pragma once
+// The two popups that follow a research once it has started: the progress
+// popup (the bar on the task's own clock, so a speed-up moves it forward at
+// once; finish now for gold, or speed up) and the complete popup of a group
+// whose every grade is researched.
+#include <cstdint>
+#include <memory>
+
+#include "ui/framework/popup_content.h"
+
+namespace Widgets {
+class Button;
+class Label;
+class ProgressBar;
+class Widget;
+}  // namespace Widgets
+namespace Rx {
+class CompositeDisposable;
+}
+namespace Zov::Data {
+class TechnologyGroup;
+}
+namespace Zov::Data::Target {
+class tech_researchTask;
+}
+
+namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
+
+class UiPopupLaboratoryProgress : public Zov::Scene::Ui::PopupContent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Laboratory.Popup.UiPopupLaboratoryProgress";
+
+  UiPopupLaboratoryProgress();
+  UiPopupLaboratoryProgress(const UiPopupLaboratoryProgress& other);
+  ~UiPopupLaboratoryProgress() override;
+
+  Engine::Ref<Widgets::Label> LabelTitle, LabelName, LabelCount, LabelCurrentEffect, LabelNextEffect,
+      LabelCurrentLevelTitle, LabelCurrentLevelValue, LabelNextLevelTitle, LabelNextLevelValue, labelProgressTime;
+  Engine::Ref<Widgets::Button> ButtonClose, ButtonDetail, ButtonImmediate, ButtonAccelerate;
+  // The gold button's sub-label: the price of finishing now.
+  Engine::Ref<Widgets::Label> LabelImmediatePrice;
+  Engine::Ref<Widgets::Widget> WidgetIcon;
+  Engine::Ref<Widgets::ProgressBar> progressbar;
+
+  Data::TechnologyGroup* TechGroup = nullptr;
+  int32_t NeedCredit() const { return _needCredit; }
+
+  void Set(Data::TechnologyGroup* group);
+  void Refresh();
+  void UpdateByTime();
+  void OnClickImmediate();
+  void OnClickAccelerate();
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnClose() override;
+
+ private:
+  void UpdateBar();
+  int32_t _needCredit = 0;
+  std::shared_ptr<Data::Target::tech_researchTask> _task;
+  std::shared_ptr<Rx::CompositeDisposable> _onUpdateTask;
+};
+
+class UiPopupLaboratoryComplete : public Zov::Scene::Ui::PopupContent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Laboratory.Popup.UiPopupLaboratoryComplete";
+
+  Engine::Ref<Widgets::Label> LabelTitle, LabelSkillName, LabelCount, LabelEffect, LabelValue, LabelLevelTitle,
+      LabelLevelValue, LabelComplete;
+  Engine::Ref<Widgets::Button> ButtonClose, ButtonDetail;
+  Engine::Ref<Widgets::Widget> WidgetIcon;
+  Data::TechnologyGroup* TechGroup = nullptr;
+
+  void Set(Data::TechnologyGroup* group);
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnClose() override;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup

@@ -1,0 +1,128 @@
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
+
+#include "data/state/base/technology_data.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_frame_item_pool.h"
+
+namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
+
+namespace {
+
+using Row = UiLaboratoryTechListItem;
+using Self = UiPopupLaboratoryTechList;
+using Zov::Extension::ToLocalize;
+namespace X = Zov::Scene::Ui::Extension;
+
+const bool kTechListTypes = [] {
+  Engine::TemplateTypes::Register<Row>(Row::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("labelLevel", &Row::labelLevel)
+      .Field("labelName", &Row::labelName)
+      .Field("labelPower", &Row::labelPower);
+  Engine::TemplateTypes::Register<Self>(Self::FullName)
+      .Inherits<Zov::Scene::Ui::PopupContent>()
+      .Field("buttonClose", &Self::buttonClose)
+      .Field("labelTitle", &Self::labelTitle)
+      .Field("labelName", &Self::labelName)
+      .Field("widgetIcon", &Self::widgetIcon)
+      .Field("labelSkillInfoTitle", &Self::labelSkillInfoTitle)
+      .Field("labelSkillPowerTitle", &Self::labelSkillPowerTitle)
+      .Field("uiscrollview", &Self::uiscrollview)
+      .Field("grid", &Self::grid)
+      .Field("uiframeItem", &Self::uiframeItem);
+  return true;
+}();
+
+}  // namespace
+
+void Row::Set(const Data::Technology& technology) {
+  const auto* row = technology.TableItem();
+  const int32_t grade = row ? row->GRADE : 0;
+  X::SetText(labelLevel, X::ToLevel(grade));
+  auto* group = technology.Group();
+  X::SetText(labelName, group ? group->GetDesc(grade) : std::string());
+  X::SetText(labelPower, "+" + X::ToNumberWithComma(static_cast<int64_t>(row ? row->INF : 0)));
+}
+
+void Row::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(labelLevel);
+  v(labelName);
+  v(labelPower);
+}
+
+Self::UiPopupLaboratoryTechList(const UiPopupLaboratoryTechList& other)
+    : PopupContent(other),
+      buttonClose(other.buttonClose),
+      labelTitle(other.labelTitle),
+      labelName(other.labelName),
+      labelSkillInfoTitle(other.labelSkillInfoTitle),
+      labelSkillPowerTitle(other.labelSkillPowerTitle),
+      widgetIcon(other.widgetIcon),
+      uiscrollview(other.uiscrollview),
+      grid(other.grid),
+      uiframeItem(other.uiframeItem) {}
+Self::~UiPopupLaboratoryTechList() = default;
+
+void Self::InitializePage() {
+  PopupContent::InitializePage();
+  if (uiframeItem) {
+    uiframeItem->sceneObject()->SetActive(false);
+    _objectPool = std::make_shared<Utility::UiFrameItemPool<Row>>(uiframeItem);
+  }
+  X::SetLocalized(labelTitle, kTextTitle);
+  X::SetLocalized(labelSkillInfoTitle, kTextInfo);
+  X::SetLocalized(labelSkillPowerTitle, kTextPower);
+  auto self = Engine::Ref<Self>(this);
+  X::SetClickEvent(buttonClose, [self] {
+    if (self) self->Close();
+  });
+}
+
+void Self::Clear() {
+  if (_objectPool) {
+    for (const auto& row : _pooledItems) {
+      if (row) _objectPool->Push(row);
+    }
+  }
+  _pooledItems.clear();
+}
+
+void Self::Set(const Data::TechnologyGroup* group) {
+  Clear();
+  if (!group || !_objectPool) return;
+  const auto* row = group->TableItem();
+  X::SetText(labelName, row ? ToLocalize(row->NAME_) : std::string());
+  for (const auto* technology : group->Technologies()) {
+    if (!technology) continue;
+    auto item = _objectPool->Pop(grid ? grid.As<Engine::Component>() : Engine::Ref<Engine::Component>());
+    if (!item) continue;
+    item->sceneObject()->name(std::to_string(_pooledItems.size()));
+    _pooledItems.push_back(item);
+    item->Set(*technology);
+  }
+  if (grid) grid->Reposition();
+  if (uiscrollview) uiscrollview->ResetPosition();
+}
+
+void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+  PopupContent::VisitReferences(v);
+  v(buttonClose);
+  for (auto* r : {&labelTitle, &labelName, &labelSkillInfoTitle, &labelSkillPowerTitle}) v(*r);
+  v(widgetIcon);
+  v(uiscrollview);
+  v(grid);
+  v(uiframeItem);
+  for (auto& row : _pooledItems) v(row);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup

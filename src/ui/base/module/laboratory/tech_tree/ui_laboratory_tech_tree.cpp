@@ -1,0 +1,470 @@
+// The tech tree: icons placed by the category's lines, branches between
+// them, and the technology icon's two forms.
+#include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
+
+#include <cmath>
+
+#include "core/data/module_type.h"
+#include "core/time/itimer.h"
+#include "core/time/task_timer.h"
+#include "core/util/text/string_format.h"
+#include "data/state/base/module_data.h"
+#include "data/state/base/technology_data.h"
+#include "data/store/categories/module.h"
+#include "data/tables/to_localize.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/rx/disposable.h"
+#include "platform/widgets/box_collider.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "ui/framework/event_handler.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/framework/ui_extension_sprite.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_frame_item_pool.h"
+#include "ui/kit/x/xui_color_list.h"
+
+namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree {
+
+namespace {
+
+using Icon = UiIconTech;
+using Branch = UiBranchTech;
+using Tree = UiLaboratoryTechTree;
+using State = Data::TechnologyGroup::State;
+using Zov::Extension::ToLocalize;
+namespace X = Zov::Scene::Ui::Extension;
+
+const bool kTechTreeTypes = [] {
+  Engine::TemplateTypes::Register<Icon>(Icon::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("SpriteIcon", &Icon::SpriteIcon)
+      .Field("spriteFrameUpgrading", &Icon::spriteFrameUpgrading)
+      .Field("spriteFrameComplete", &Icon::spriteFrameComplete)
+      .Field("spriteNew", &Icon::spriteNew)
+      .Field("spriteFrameGuide", &Icon::spriteFrameGuide)
+      .Field("widgetGuide", &Icon::widgetGuide)
+      .Field("widgetUpgradeTimeParent", &Icon::widgetUpgradeTimeParent)
+      .Field("labelUpgradeTime", &Icon::labelUpgradeTime)
+      .Field("widgetNameParent", &Icon::widgetNameParent)
+      .Field("labelName", &Icon::labelName)
+      .Field("widgetCountParent", &Icon::widgetCountParent)
+      .Field("labelCount", &Icon::labelCount)
+      .Field("widgetInfo", &Icon::widgetInfo)
+      .Field("labelInfo", &Icon::labelInfo)
+      .Field("widgetCondition", &Icon::widgetCondition)
+      .Field("labelCondition", &Icon::labelCondition)
+      .Field("widgetConditionComplete", &Icon::widgetConditionComplete);
+  Engine::TemplateTypes::Register<Branch>(Branch::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      .Field("Widget", &Branch::Widget);
+  Engine::TemplateTypes::Register<Tree>(Tree::FullName)
+      .Inherits<Zov::Scene::Ui::UiPageForZov>()
+      .Field("widgetPooledParent", &Tree::widgetPooledParent)
+      .Field("uiscrollviewTree", &Tree::uiscrollviewTree)
+      .Field("widgetTopMargin", &Tree::widgetTopMargin)
+      .Field("widgetBottomMargin", &Tree::widgetBottomMargin)
+      .Field("labelTitle", &Tree::labelTitle)
+      .Field("iconTemplate", &Tree::iconTemplate)
+      .Field("branchTemplate", &Tree::branchTemplate);
+  Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Tree>();
+  return true;
+}();
+
+template <class W>
+void ShowW(const Engine::Ref<W>& w, bool on) {
+  if (w) w->sceneObject()->SetActive(on);
+}
+
+int32_t LabLevel() {
+  auto lab = Data::Manager::Module::GetUnique(Data::EModuleType::laboratory);
+  return lab ? lab->Level() : 0;
+}
+
+std::string LabName() {
+  auto lab = Data::Manager::Module::GetUnique(Data::EModuleType::laboratory);
+  return lab ? lab->Name() : std::string();
+}
+
+std::string ColorString(int index) {
+  auto list = XUIColorList::Instance();
+  return list ? list->GetColorString(index) : std::string("[-]");
+}
+
+// Greys a whole icon or branch: every sprite under it.
+void Grey(const Engine::Ref<Engine::SceneObject>& object, bool grey) {
+  if (!object) return;
+  for (auto& sprite : object->GetComponentsInChildren<Widgets::Sprite>(true)) sprite->alpha(grey ? 0.45f : 1.f);
+}
+
+}  // namespace
+
+// ---- icon ----
+
+Icon::UiIconTech() : _disposables(std::make_shared<Rx::CompositeDisposable>()) {}
+Icon::UiIconTech(const UiIconTech& other)
+    : UiFrame(other),
+      SpriteIcon(other.SpriteIcon),
+      spriteFrameUpgrading(other.spriteFrameUpgrading),
+      spriteFrameComplete(other.spriteFrameComplete),
+      spriteNew(other.spriteNew),
+      spriteFrameGuide(other.spriteFrameGuide),
+      widgetGuide(other.widgetGuide),
+      widgetUpgradeTimeParent(other.widgetUpgradeTimeParent),
+      widgetNameParent(other.widgetNameParent),
+      widgetCountParent(other.widgetCountParent),
+      widgetInfo(other.widgetInfo),
+      widgetCondition(other.widgetCondition),
+      widgetConditionComplete(other.widgetConditionComplete),
+      labelUpgradeTime(other.labelUpgradeTime),
+      labelName(other.labelName),
+      labelCount(other.labelCount),
+      labelInfo(other.labelInfo),
+      labelCondition(other.labelCondition),
+      buttonPopup(other.buttonPopup),
+      iconCollider(other.iconCollider),
+      isDetail(other.isDetail),
+      isShowTimer(other.isShowTimer),
+      _disposables(std::make_shared<Rx::CompositeDisposable>()) {}
+Icon::~UiIconTech() {
+  if (_disposables) _disposables->Dispose();
+}
+
+void Icon::Awake() {
+  UiFrame::Awake();
+  ShowW(widgetGuide, false);
+  buttonPopup = sceneObject()->GetComponent<Widgets::Button>();
+  iconCollider = sceneObject()->GetComponent<Widgets::BoxCollider>();
+  auto self = Engine::Ref<Icon>(this);
+  if (buttonPopup) {
+    X::SetClickEvent(buttonPopup, [self] {
+      if (self && self->onClickGroup) self->onClickGroup(self->TechGroup);
+    });
+  }
+}
+
+void Icon::OnEnable() {
+  UiFrame::OnEnable();
+  if (TechGroup) UpdateUpgradeTime();
+}
+
+void Icon::OnDisable() {
+  _disposables->Clear();
+  UiFrame::OnDisable();
+}
+
+void Icon::OnAddFromPool() {
+  SetDetail(false);
+  isShowTimer = false;
+}
+
+Icon& Icon::SetDetail(bool value) {
+  isDetail = value;
+  ShowW(widgetNameParent, value);
+  ShowW(widgetCountParent, value);
+  if (iconCollider) iconCollider->enabled(value);
+  return *this;
+}
+
+Icon& Icon::SetShowTimer(bool value) {
+  isShowTimer = value;
+  return *this;
+}
+
+Icon& Icon::Set(Data::TechnologyGroup* group) {
+  ShowW(widgetGuide, false);
+  ShowW(spriteFrameGuide, false);
+  TechGroup = group;
+  if (!group) return *this;
+  const State s = group->state();
+  if (const auto* row = group->TableItem()) X::SetIconAbility(SpriteIcon, *row);
+  if (isDetail) {
+    X::SetText(labelName, group->TableItem() ? ToLocalize(group->TableItem()->NAME_) : std::string());
+    UpdateCount(labelCount, group);
+  }
+  _grey = s == State::Lock && !isDetail;
+  Grey(sceneObject(), _grey);
+  ShowW(spriteNew, isDetail && !group->Activate() && s == State::Researchable);
+  ShowW(spriteFrameUpgrading, isDetail && s == State::Researching);
+  ShowW(spriteFrameComplete, isDetail && s == State::Complete);
+  UpdateUpgradeTime();
+  return *this;
+}
+
+void Icon::UpdateCount(const Engine::Ref<Widgets::Label>& label, const Data::TechnologyGroup* group) {
+  if (!label || !group) return;
+  const State s = group->state();
+  const auto* target = group->ResearchTarget();
+  const bool open = s != State::Complete && target && target->IsSatisfyModuleLevel() && target->IsSatisfyLabKey() &&
+                    target->IsSatisfyPrevTech();
+  if (open) {
+    label->color = Engine::Color::white();
+    X::SetText(label, Zov::Text::Format("[FFFFFFFF]{0}[-]{1} / {2}[-]", group->Grade(), ColorString(kColorMax),
+                                        group->MaxGrade()));
+  } else {
+    X::SetColor(label, s == State::Complete ? kColorMax : 0);
+    X::SetText(label, Zov::Text::Format("{0} / {1}", group->Grade(), group->MaxGrade()));
+  }
+}
+
+Icon& Icon::SetShowRecommanded() {
+  const auto* row = TechGroup ? TechGroup->TableItem() : nullptr;
+  if (!row || row->RECOMMEND != 1) {
+    ShowW(widgetGuide, false);
+    ShowW(spriteFrameGuide, false);
+    return *this;
+  }
+  ShowW(widgetGuide, true);
+  ShowW(spriteFrameGuide, true);
+  ShowW(widgetInfo, true);
+  X::SetText(labelInfo, ToLocalize(row->DESC1_));
+  const auto* target = TechGroup->ResearchTarget();
+  const int32_t need = target && target->TableItem() ? target->TableItem()->LEVEL : row->LEVEL;
+  const bool below = LabLevel() < need;
+  ShowW(widgetCondition, below);
+  ShowW(widgetConditionComplete, !below);
+  for (const auto& label : labelCondition) {
+    X::SetText(label, target ? Zov::Text::Format(ToLocalize(103459), need, LabName()) : ToLocalize(102447));
+  }
+  return *this;
+}
+
+void Icon::UpdateUpgradeTime() {
+  _disposables->Clear();
+  ShowW(widgetUpgradeTimeParent, false);
+  if (!labelUpgradeTime || !TechGroup || TechGroup->state() != State::Researching) return;
+  auto timer = TaskTimer::Instance()->Get(TaskTimer::Key::TechResearch);
+  if (!timer || !timer->IsWorking()) return;
+  ShowW(widgetUpgradeTimeParent, isShowTimer);
+  auto label = labelUpgradeTime;
+  auto parent = widgetUpgradeTimeParent;
+  auto write = [label](const Vantel::Utility::ITimerPtr& t) {
+    if (t) X::SetText(label, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(static_cast<int64_t>(std::max(0.0, t->RemainSeconds())))));
+  };
+  write(timer);
+  _disposables->Add(timer->ObservableOnEverySecond().Subscribe(write));
+  _disposables->Add(timer->ObservableOnEnd().Subscribe([label, parent](const Vantel::Utility::ITimerPtr&) {
+    X::SetText(label, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(0)));
+    ShowW(parent, false);
+  }));
+}
+
+void Icon::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  for (auto* r : {&SpriteIcon, &spriteFrameUpgrading, &spriteFrameComplete, &spriteNew, &spriteFrameGuide}) v(*r);
+  for (auto* r : {&widgetGuide, &widgetUpgradeTimeParent, &widgetNameParent, &widgetCountParent, &widgetInfo,
+                  &widgetCondition, &widgetConditionComplete}) {
+    v(*r);
+  }
+  for (auto* r : {&labelUpgradeTime, &labelName, &labelCount, &labelInfo}) v(*r);
+  for (auto& l : labelCondition) v(l);
+  v(buttonPopup);
+  v(iconCollider);
+}
+
+// ---- branch ----
+
+void Branch::Initialize(const Engine::Ref<UiIconTech>& parent, const Engine::Ref<UiIconTech>& child) {
+  Parent = parent;
+  Child = child;
+  if (!parent || !child) return;
+  const Engine::Vector3 p = parent->transform()->localPosition();
+  const Engine::Vector3 c = child->transform()->localPosition();
+  const float dx = p.x - c.x, dy = p.y - c.y;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  const float ux = length > 0 ? dx / length : 0.f, uy = length > 0 ? dy / length : 1.f;
+  transform()->SetParent(parent->transform()->parent(), false);
+  transform()->localScale({1, 1, 1});
+  transform()->localPosition({c.x + ux * kIconGap, c.y + uy * kIconGap, 0});
+  if (Widget) Widget->height(static_cast<int>(std::lround(length - 2 * kIconGap)));
+  // The line's up axis points from the child to the parent.
+  const float degrees = std::atan2(-ux, uy) * 180.f / 3.14159265358979f;
+  transform()->localRotation(Engine::Quaternion::Euler(0, 0, degrees));
+  Refresh();
+}
+
+void Branch::Refresh() {
+  _grey = !Child || !Child->TechGroup || !Child->TechGroup->Activate();
+  Grey(sceneObject(), _grey);
+}
+
+void Branch::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(Widget);
+  v(Parent);
+  v(Child);
+}
+
+// ---- tree ----
+
+Tree::UiLaboratoryTechTree(const UiLaboratoryTechTree& other)
+    : UiPageForZov(other),
+      IFindSceneObject(other),
+      widgetPooledParent(other.widgetPooledParent),
+      uiscrollviewTree(other.uiscrollviewTree),
+      widgetTopMargin(other.widgetTopMargin),
+      widgetBottomMargin(other.widgetBottomMargin),
+      labelTitle(other.labelTitle),
+      iconTemplate(other.iconTemplate),
+      branchTemplate(other.branchTemplate) {}
+Tree::~UiLaboratoryTechTree() = default;
+
+void Tree::InitializePage() {
+  UiPageForZov::InitializePage();
+  auto self = Engine::Ref<Tree>(this);
+  EventHandlerExtensions::BindEvent<Data::Target::TechnologyData>(
+      Engine::Ref<UiFrame>(this),
+      [self](const std::shared_ptr<Data::Target::TechnologyData>&) {
+        if (self) self->Refresh();
+      },
+      EventBind::WakeUpAndSleep);
+  OnCloseEvent.AddListener([self] {
+    if (self) self->Clear();
+  });
+  if (uiscrollviewTree) _pivotTree = uiscrollviewTree->transform();
+}
+
+UiLaboratoryTechTree& Tree::Set(Data::TechnologyCategory* category) {
+  Clear();
+  Category = category;
+  if (!_pivotTree && uiscrollviewTree) _pivotTree = uiscrollviewTree->transform();
+  const auto* row = category ? category->TableItem() : nullptr;
+  X::SetText(labelTitle, row ? ToLocalize(row->CATEGORY_NAME_) : std::string());
+  CreateIcons();
+  ConnectBranches();
+  for (const auto& icon : _pooledIcons) icon->transform()->SetAsLastSibling();
+  if (uiscrollviewTree) uiscrollviewTree->ResetPosition();
+  return *this;
+}
+
+void Tree::CreateIcons() {
+  if (!Category || !_pivotTree) return;
+  if (!_iconPool && iconTemplate) _iconPool = std::make_shared<Utility::UiFrameItemPool<UiIconTech>>(iconTemplate);
+  auto self = Engine::Ref<Tree>(this);
+  float lowest = 0;
+  bool any = false;
+  int row = 0;
+  for (const auto& line : Category->Lines()) {
+    const float y = kFirstRowY - kRowHeight * static_cast<float>(row);
+    const size_t n = line.Groups.size();
+    for (size_t i = 0; i < n; ++i) {
+      auto* group = dynamic_cast<Data::TechnologyGroup*>(line.Groups[i]);
+      if (!group || !_iconPool) continue;
+      const float x = -static_cast<float>(n - 1) * kSlotWidth / 2 + static_cast<float>(i) * kSlotWidth;
+      auto icon = _iconPool->Pop(_pivotTree.As<Engine::Component>());
+      if (!icon) continue;
+      icon->OnAddFromPool();
+      _pooledIcons.push_back(icon);
+      icon->transform()->localPosition({x, y, 0});
+      icon->sceneObject()->SetActive(true);
+      icon->onClickGroup = [self](Data::TechnologyGroup* g) {
+        if (self && self->onClickGroup) self->onClickGroup(g);
+      };
+      icon->SetDetail(true).SetShowTimer(true).Set(group).SetShowRecommanded();
+      if (!_icons.contains(group->Id())) {
+        _icons[group->Id()] = icon;
+        _iconOrder.push_back(group->Id());
+      }
+      lowest = any ? std::min(lowest, y) : y;
+      any = true;
+    }
+    ++row;
+  }
+  if (!widgetBottomMargin) return;
+  if (!any) {
+    if (widgetTopMargin) widgetBottomMargin->transform()->localPosition(widgetTopMargin->transform()->localPosition());
+  } else {
+    auto p = widgetBottomMargin->transform()->localPosition();
+    widgetBottomMargin->transform()->localPosition({p.x, lowest, p.z});
+  }
+}
+
+void Tree::ConnectBranches() {
+  if (!_branchPool && branchTemplate) _branchPool = std::make_shared<Utility::UiFrameItemPool<UiBranchTech>>(branchTemplate);
+  if (!_branchPool) return;
+  for (int32_t id : _iconOrder) {
+    auto parent = _icons[id];
+    if (!parent || !parent->TechGroup) continue;
+    for (auto* next : parent->TechGroup->Next()) {
+      auto found = next ? _icons.find(next->Id()) : _icons.end();
+      if (found == _icons.end()) continue;
+      auto branch = _branchPool->Pop(_pivotTree.As<Engine::Component>());
+      if (!branch) continue;
+      branch->Initialize(parent, found->second);
+      branch->sceneObject()->SetActive(true);
+      _pooledBranches.push_back(branch);
+    }
+  }
+}
+
+void Tree::Focus(int32_t groupId) {
+  for (const auto& icon : _pooledIcons) {
+    if (icon && icon->TechGroup && icon->TechGroup->Id() == groupId) {
+      ExtensionUIScrollView::SmoothFocus(uiscrollviewTree, icon->transform(), false,
+                                         ExtensionUIScrollView::Location::Center);
+      return;
+    }
+  }
+}
+
+void Tree::Refresh() {
+  for (auto& [id, icon] : _icons) {
+    if (icon) icon->Refresh().SetShowRecommanded();
+  }
+  for (auto& branch : _pooledBranches) {
+    if (branch) branch->Refresh();
+  }
+}
+
+void Tree::Clear() {
+  _icons.clear();
+  _iconOrder.clear();
+  for (auto& icon : _pooledIcons) {
+    if (icon && _iconPool) _iconPool->Push(icon);
+  }
+  _pooledIcons.clear();
+  for (auto& branch : _pooledBranches) {
+    if (branch && _branchPool) _branchPool->Push(branch);
+  }
+  _pooledBranches.clear();
+}
+
+Engine::Ref<Engine::SceneObject> Tree::FindSceneObject(const std::string& /*typeName*/, const std::string& id) {
+  if (!_isWakedUp) return {};
+  int32_t groupId = 0;
+  try {
+    size_t used = 0;
+    groupId = std::stoi(id, &used);
+    if (used != id.size()) return {};
+  } catch (...) {
+    return {};
+  }
+  for (const auto& icon : _pooledIcons) {
+    if (icon && icon->TechGroup && icon->TechGroup->Id() == groupId) return icon->sceneObject();
+  }
+  return {};
+}
+
+void Tree::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageForZov::VisitReferences(v);
+  v(widgetPooledParent);
+  v(uiscrollviewTree);
+  v(widgetTopMargin);
+  v(widgetBottomMargin);
+  v(labelTitle);
+  v(iconTemplate);
+  v(branchTemplate);
+  v(_pivotTree);
+  for (auto& [id, icon] : _icons) v(icon);
+  for (auto& icon : _pooledIcons) v(icon);
+  for (auto& branch : _pooledBranches) v(branch);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree

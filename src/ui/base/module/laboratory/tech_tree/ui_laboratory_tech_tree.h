@@ -1,0 +1,157 @@
+#pragma once
+// The tech tree: the technology groups of one research category as rows of
+// icons (one row per display line, 130 units between slot centres, 300
+// between rows), joined by branch lines from each group to the groups that
+// need it. A branch into a group with no researched technology is grey; an
+// icon shows its grade count, name and state frames in the tree, and only
+// its picture (greyed while locked) in the plain form the popups use.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/scene/find_scene_object.h"
+#include "ui/framework/ui_page_for_zov.h"
+
+namespace Widgets {
+class BoxCollider;
+class Button;
+class Label;
+class ScrollView;
+class Sprite;
+class Widget;
+}  // namespace Widgets
+namespace Rx {
+class CompositeDisposable;
+}
+namespace Zov::Data {
+class TechnologyCategory;
+class TechnologyGroup;
+}  // namespace Zov::Data
+namespace Zov::Scene::Ui::Utility {
+template <class T>
+class UiFrameItemPool;
+}
+
+namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree {
+
+class UiIconTech : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Laboratory.TechTree.UiIconTech";
+  static constexpr int32_t kColorMax = 18;
+
+  UiIconTech();
+  UiIconTech(const UiIconTech& other);
+  ~UiIconTech() override;
+
+  Engine::Ref<Widgets::Sprite> SpriteIcon, spriteFrameUpgrading, spriteFrameComplete, spriteNew, spriteFrameGuide;
+  Engine::Ref<Widgets::Widget> widgetGuide, widgetUpgradeTimeParent, widgetNameParent, widgetCountParent, widgetInfo,
+      widgetCondition, widgetConditionComplete;
+  Engine::Ref<Widgets::Label> labelUpgradeTime, labelName, labelCount, labelInfo;
+  std::vector<Engine::Ref<Widgets::Label>> labelCondition;
+  Engine::Ref<Widgets::Button> buttonPopup;
+  Engine::Ref<Widgets::BoxCollider> iconCollider;
+
+  Data::TechnologyGroup* TechGroup = nullptr;
+  bool IsDetail() const { return isDetail; }
+  bool IsShowTimer() const { return isShowTimer; }
+  // Greyed (the plain form of a locked group).
+  bool IsGrey() const { return _grey; }
+  // Run by a tap in the detailed form; the laboratory routes the group to its popup.
+  std::function<void(Data::TechnologyGroup*)> onClickGroup;
+
+  // The plain form every user starts from.
+  void OnAddFromPool();
+  UiIconTech& SetDetail(bool value);
+  UiIconTech& SetShowTimer(bool value);
+  UiIconTech& Set(Data::TechnologyGroup* group);
+  UiIconTech& Refresh() { return Set(TechGroup); }
+  UiIconTech& SetShowRecommanded();
+  static void UpdateCount(const Engine::Ref<Widgets::Label>& label, const Data::TechnologyGroup* group);
+  void UpdateUpgradeTime();
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool isDetail = true;
+  bool isShowTimer = true;
+  bool _grey = false;
+  std::shared_ptr<Rx::CompositeDisposable> _disposables;
+};
+
+class UiBranchTech : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Laboratory.TechTree.UiBranchTech";
+  // Units left free at each icon's end of a branch.
+  static constexpr float kIconGap = 55.f;
+
+  Engine::Ref<Widgets::Widget> Widget;
+  Engine::Ref<UiIconTech> Parent, Child;
+
+  bool IsGrey() const { return _grey; }
+  void Initialize(const Engine::Ref<UiIconTech>& parent, const Engine::Ref<UiIconTech>& child);
+  void Refresh();
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  bool _grey = false;
+};
+
+class UiLaboratoryTechTree
+    : public Zov::Scene::Ui::UiPageForZov,
+      public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::SkillTech> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Laboratory.UiLaboratoryTechTree";
+  static constexpr float kSlotWidth = 130.f;
+  static constexpr float kRowHeight = 300.f;
+  static constexpr float kFirstRowY = 76.f;
+
+  UiLaboratoryTechTree() = default;
+  UiLaboratoryTechTree(const UiLaboratoryTechTree& other);
+  ~UiLaboratoryTechTree() override;
+
+  Engine::Ref<Widgets::Widget> widgetPooledParent;
+  Engine::Ref<Widgets::ScrollView> uiscrollviewTree;
+  Engine::Ref<Widgets::Widget> widgetTopMargin, widgetBottomMargin;
+  Engine::Ref<Widgets::Label> labelTitle;
+  // The icon and branch templates the frame's pools copy.
+  Engine::Ref<UiIconTech> iconTemplate;
+  Engine::Ref<UiBranchTech> branchTemplate;
+
+  Data::TechnologyCategory* Category = nullptr;
+  // Told a tapped group; the laboratory routes it to its popup.
+  std::function<void(Data::TechnologyGroup*)> onClickGroup;
+
+  UiLaboratoryTechTree& Set(Data::TechnologyCategory* category);
+  void Focus(int32_t groupId);
+  void Refresh();
+  void Clear();
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
+
+  const std::vector<Engine::Ref<UiIconTech>>& Icons() const { return _pooledIcons; }
+  const std::vector<Engine::Ref<UiBranchTech>>& Branches() const { return _pooledBranches; }
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void CreateIcons();
+  void ConnectBranches();
+  Engine::Ref<Engine::Transform> _pivotTree;
+  std::map<int32_t, Engine::Ref<UiIconTech>> _icons;
+  std::vector<int32_t> _iconOrder;
+  std::vector<Engine::Ref<UiIconTech>> _pooledIcons;
+  std::vector<Engine::Ref<UiBranchTech>> _pooledBranches;
+  std::shared_ptr<Utility::UiFrameItemPool<UiIconTech>> _iconPool;
+  std::shared_ptr<Utility::UiFrameItemPool<UiBranchTech>> _branchPool;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Module::Laboratory::TechTree

@@ -1,0 +1,140 @@
+#pragma once
+// Dragging parts onto the manufacture's slots. A part of the grade grid is a
+// drag-and-drop item that drags a copy of itself; the copy carries a small
+// trigger body, and each slot is a drop target with a trigger area that tells
+// the copy when it hovers. On release the copy hands its part to the target
+// it hovers last, and to nobody when it hovers none. A reserve slot (locked,
+// empty, or holding a queued part) is the frame on a reserve target's object.
+#include <cstdint>
+#include <functional>
+
+#include "core/ui/ui_frame.h"
+#include "platform/widgets/drag_drop_item.h"
+
+namespace Widgets {
+class Button;
+class Label;
+class Sprite;
+class Widget;
+}  // namespace Widgets
+namespace Zov::Table {
+struct item_baseTableItem;
+}
+
+namespace Zov::Scene::Ui::Content::Module::Manufacture {
+
+class UiManufactureDropSlot;
+
+// One reserve slot: locked, empty, or filled with a queued part.
+class UiReserveManufactureItem : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Manufacture.UiReserveManufactureItem";
+  using RemoveCallback = std::function<void(const Table::item_baseTableItem* part, int32_t slot)>;
+
+  Engine::Ref<Widgets::Button> Button;
+  Engine::Ref<Widgets::Widget> widgetIcon;
+  Engine::Ref<Widgets::Sprite> spriteLock;
+  Engine::Ref<Widgets::Button> buttonClose;
+  Engine::Ref<Widgets::Label> labelFree;
+  std::function<void()> OnClickLockDelegete;
+  RemoveCallback onClickReserveRemoveDelegate;
+
+  const Table::item_baseTableItem* ItemData() const { return _item; }
+  bool ShouldReserve() const { return !_IsLock && !_item; }
+  bool HasReserve() const { return !_IsLock && _item; }
+  bool IsLock() const { return _IsLock; }
+  bool HasBaseItem() const { return _item != nullptr; }
+
+  void SetBaseItem(const Table::item_baseTableItem* part);
+  void SetEmpty();
+  void SetLock(bool isFree);
+  void OnClickUnlock();
+  void OnClickRemove();
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void ShowPart(const Table::item_baseTableItem* part);
+  const Table::item_baseTableItem* _item = nullptr;
+  bool _IsLock = false;
+};
+
+// A part in the grade grid, and while dragging the copy that follows the finger.
+class UiManufactureDragDropItem : public Widgets::DragDropItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Manufacture.UiManufactureDragDropItem";
+  static constexpr int32_t kTextCount = 104653;
+  // The copy's hit box, whatever the size of the grid item.
+  static constexpr float kHitBox = 30.f;
+
+  UiManufactureDragDropItem() = default;
+  UiManufactureDragDropItem(const UiManufactureDragDropItem&) = default;
+
+  Engine::Ref<Widgets::Sprite> spriteBg;
+  Engine::Ref<Widgets::Sprite> spriteFocus;
+  Engine::Ref<Widgets::Widget> widgetManufactureIcon;
+  Engine::Ref<Widgets::Widget> widgetTooltipPivot;
+  // On a grid item: told true when its part starts being dragged, false at the end.
+  std::function<void(bool)> OnItemDrag;
+
+  const Engine::Ref<Widgets::Widget>& TooltipPivot() const { return widgetTooltipPivot; }
+  const Engine::Ref<UiManufactureDropSlot>& OnHover() const { return _onHover; }
+  void OnHover(const Engine::Ref<UiManufactureDropSlot>& value) { _onHover = value; }
+  const Table::item_baseTableItem* TableItem() const { return _item; }
+  const Table::item_baseTableItem* GetManufactureItem() const { return _item; }
+
+  void SetItem(const Table::item_baseTableItem* part);
+  void SetFocus(bool on);
+
+  void OnClone(Engine::Ref<Engine::SceneObject> original) override;
+  void OnDragDropStart() override;
+  void OnDragEnd() override;
+  void OnDragDropRelease(Engine::Ref<Engine::SceneObject> surface) override;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  Engine::Ref<UiManufactureDragDropItem> Original() const;
+  void ShowIcon(bool on);
+  Engine::Ref<UiManufactureDropSlot> _onHover;
+  const Table::item_baseTableItem* _item = nullptr;
+  Engine::Ref<Engine::SceneObject> _original;
+};
+
+// A drop target: the production slot, or a reserve slot (with its frame on
+// the same object). It tells the page of enters, exits and drops.
+class UiManufactureDropSlot : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.Manufacture.UiManufactureDropSlot";
+  using Callback =
+      std::function<void(const Engine::Ref<UiReserveManufactureItem>& reserve, const Table::item_baseTableItem* part)>;
+
+  UiManufactureDropSlot() = default;
+  UiManufactureDropSlot(const UiManufactureDropSlot& other)
+      : UiFrame(other), OnDropManufactureItem(other.OnDropManufactureItem),
+        OnEnterManufactureItem(other.OnEnterManufactureItem), OnExitManufactureItem(other.OnExitManufactureItem),
+        Index(other.Index) {}
+
+  Callback OnDropManufactureItem;
+  Callback OnEnterManufactureItem;
+  Callback OnExitManufactureItem;
+  int32_t Index = -1;
+
+  virtual void OnDropItem(const Table::item_baseTableItem* part);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnEnter(const Engine::Ref<Engine::SceneObject>& other);
+  void OnExit(const Engine::Ref<Engine::SceneObject>& other);
+  Engine::Ref<UiReserveManufactureItem> Reserve() const;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Module::Manufacture

@@ -1,0 +1,59 @@
+#include "ui/base/module/module_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
+#include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
+#include "ui/base/module/laboratory/ui_laboratory.h"
+#include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
+#include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+#include "ui/base/module/ui_module_feature.h"
+#include "ui/base/module/ui_module_upgrade.h"
+#include "ui/base/module/ui_module_upgrade_condition.h"
+
+namespace Zov::Scene::Ui::Content::Module {
+
+void LinkModuleFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(UiModuleUpgrade),
+      &typeid(UiModuleUpgradeCondition),
+      &typeid(UiModuleUpgradeConditionItem),
+      &typeid(UiModuleFeature),
+      &typeid(UiModuleFeatureLineType),
+      &typeid(UiModuleFeatureItem),
+      &typeid(ShipFactory::UiModuleShipFactoryProduction),
+      &typeid(Laboratory::Popup::UiPopupLaboratoryWrapUp),
+      &typeid(Laboratory::Popup::UiPopupLaboratoryResearch),
+      &typeid(Laboratory::Popup::UiLaboratoryConditionItem),
+      &typeid(Laboratory::Popup::UiPopupLaboratoryTechList),
+      &typeid(Laboratory::Popup::UiPopupLaboratoryProgress),
+      &typeid(Laboratory::Popup::UiPopupLaboratoryComplete),
+      &typeid(Laboratory::Popup::UiLaboratoryTechListItem),
+      &typeid(Laboratory::UiLaboratory),
+      &typeid(Laboratory::UiLaboratoryCategory),
+      &typeid(Laboratory::UiIconLaboratoryCategory),
+      &typeid(Laboratory::TechTree::UiLaboratoryTechTree),
+      &typeid(Laboratory::TechTree::UiIconTech),
+      &typeid(Laboratory::TechTree::UiBranchTech),
+      &typeid(Manufacture::UiManufactureDragDropItem),
+      &typeid(Manufacture::UiManufactureDropSlot),
+      &typeid(Manufacture::UiReserveManufactureItem),
+      &typeid(Manufacture::Popup::UiPopupManufactureResearchCheck),
+      &typeid(Manufacture::Popup::UiPopupManufactureUseGold),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Module

@@ -1,0 +1,414 @@
+// The ship factory's production page: tiers, the count and its needs, and the
+// two orders.
+#include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+
+#include "core/data/module_type.h"
+#include "core/util/text/string_format.h"
+#include "data/records/task_records.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/state/base/module_data.h"
+#include "data/state/base/ship_targets.h"
+#include "data/state/social/council_targets.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/common.h"
+#include "data/store/data_helper.h"
+#include "data/store/formulas/production_formulas.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/helper.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/to_localize.h"
+#include "net/protocol/station/module_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+#include "platform/engine/template.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/framework/event_handler.h"
+#include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_framework_seams.h"
+#include "ui/framework/ui_indicater.h"
+#include "ui/kit/element_slider.h"
+
+namespace Zov::Scene::Ui::Content::Module::ShipFactory {
+
+namespace {
+
+using Self = UiModuleShipFactoryProduction;
+using Data::EModuleType;
+using Data::EResourceType;
+using Zov::Extension::ToLocalize;
+namespace X = Zov::Scene::Ui::Extension;
+
+const bool kShipFactoryTypes = [] {
+  Engine::TemplateTypes::Register<Self>(Self::FullName)
+      .Inherits<Zov::Scene::Ui::UiPageForZov>()
+      .Field("indicatorTier", &Self::indicatorTier)
+      .Field("buttonLeft", &Self::buttonLeft)
+      .Field("buttonRight", &Self::buttonRight)
+      .Field("labelShipName", &Self::labelShipName)
+      .Field("widgetResourceCondition", &Self::widgetResourceCondition)
+      .Field("slider", &Self::slider)
+      .Field("labelCondition", &Self::labelCondition)
+      .Field("uiframeConditionR1", &Self::uiframeConditionR1)
+      .Field("uiframeConditionR2", &Self::uiframeConditionR2)
+      .Field("uiframeConditionR3", &Self::uiframeConditionR3)
+      .Field("uiframeConditionR4", &Self::uiframeConditionR4)
+      .Field("widgetProductCondition", &Self::widgetProductCondition)
+      .Field("labelProductCondition", &Self::labelProductCondition)
+      .Field("labelProductionNeedUpgrade", &Self::labelProductionNeedUpgrade)
+      .Field("widgetButtonEnable", &Self::widgetButtonEnable)
+      .Field("buttonProductionGold", &Self::buttonProductionGold)
+      .Field("labelProductionGoldNeed", &Self::labelProductionGoldNeed)
+      .Field("labelProductionGold", &Self::labelProductionGold)
+      .Field("buttonProduction", &Self::buttonProduction)
+      .Field("labelProductionTime", &Self::labelProductionTime)
+      .Field("labelProduction", &Self::labelProduction)
+      .Field("widgetButtonDisable", &Self::widgetButtonDisable)
+      .Field("labelDisableProduction", &Self::labelDisableProduction)
+      .Field("labelDisableProductionGold", &Self::labelDisableProductionGold);
+  Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Self>();
+  return true;
+}();
+
+template <class W>
+void ShowW(const Engine::Ref<W>& w, bool on) {
+  if (w) w->sceneObject()->SetActive(on);
+}
+
+int64_t Held(EResourceType type) {
+  auto resources = Data::Manager::Common::Resources();
+  return resources ? resources->GetTotal(type) : 0;
+}
+
+}  // namespace
+
+std::vector<Engine::Ref<UiModuleUpgradeConditionItem>> Self::Rows() const {
+  return {uiframeConditionR1, uiframeConditionR2, uiframeConditionR3, uiframeConditionR4};
+}
+
+void Self::InitializePage() {
+  UiPageForZov::InitializePage();
+  auto self = Engine::Ref<Self>(this);
+  if (slider) {
+    _sliderListener = slider->AddOnChange([self](int64_t value) {
+      if (self) self->OnSliderValudeChanged(value);
+    });
+  }
+  X::SetCustomUISound(buttonProduction, kSoundProduction);
+  X::SetLocalized(labelDisableProductionGold, kTextGold);
+  X::SetLocalized(labelDisableProduction, kTextProduction);
+  X::SetLocalized(labelCondition, kTextCondition);
+  X::SetLocalized(labelProductCondition, kTextCondition);
+  if (buttonLeft) X::SetClickEvent(buttonLeft, [self] {
+      if (self) self->SetCenter(self->_currentSelectIndex - 1);
+    });
+  if (buttonRight) X::SetClickEvent(buttonRight, [self] {
+      if (self) self->SetCenter(self->_currentSelectIndex + 1);
+    });
+  auto frame = Engine::Ref<UiFrame>(this);
+  auto refresh = [self](const auto&) {
+    if (self) self->Refresh();
+  };
+  EventHandlerExtensions::BindEvent<Data::Target::ShipData>(frame, refresh, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Data::Target::Resources>(frame, refresh, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Data::Target::CouncilAbilityInfo>(frame, refresh, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Data::Target::CouncilInfo>(frame, refresh, EventBind::OpenAndClose);
+  EventHandlerExtensions::BindEvent<Data::Target::CouncilHackingInfo>(frame, refresh, EventBind::OpenAndClose);
+}
+
+void Self::OnOpen() {
+  UiPageForZov::OnOpen();
+  if (auto* shell = dynamic_cast<UiContentPage*>(ParentPage().Get())) {
+    if (shell->Contents) {
+      shell->Contents->ContentType = UiContentPage::EContentType::information;
+      shell->Refresh();
+      if (shell->Contents->ModuleData) SetContent(shell->Contents->ModuleData, -1);
+    }
+  }
+  ReportTriggerUI("UiModuleShipFactoryProduction", true);
+}
+
+void Self::OnClose() {
+  _shipFactoryData = nullptr;
+  _shipTableItemList.clear();
+  _triggerActivateTarget.clear();
+  ReportTriggerUI("UiModuleShipFactoryProduction", false);
+  UiPageForZov::OnClose();
+}
+
+void Self::OnWakeUp() {
+  UiPageForZov::OnWakeUp();
+  if (!_triggerActivateTarget.empty()) Data::ReportTriggerActivated(_triggerActivateTarget, true);
+}
+
+void Self::OnSleep() {
+  if (!_triggerActivateTarget.empty()) Data::ReportTriggerActivated(_triggerActivateTarget, false);
+  UiPageForZov::OnSleep();
+}
+
+void Self::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) {
+  auto data = std::dynamic_pointer_cast<UiContentPage::ContentData>(content);
+  if (data && data->ModuleData) SetContent(data->ModuleData, -1);
+}
+
+void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int32_t targetTierIndex) {
+  if (!data) return;
+  _moduleData = data;
+  const EModuleType type = data->ModuleType();
+  _shipFactoryData = Table::Helper::GetModuleShipFactoryTableItem(type, data->Level());
+  _shipTableItemList.clear();
+  if (auto ships = Table::Helper::GetShipList(type)) {
+    for (const auto* ship : *ships) _shipTableItemList.push_back(ship);
+  }
+  _triggerActivateTarget = Zov::Text::Format("ModuleShipFactoryProductionPage:{0}", std::string(Data::ModuleTypeName(type)));
+  Data::ReportTriggerActivated(_triggerActivateTarget, true);
+  int32_t lastBuildable = 0;
+  if (indicatorTier) indicatorTier->Create(MAX_SHIP_COUNT);
+  auto self = Engine::Ref<Self>(this);
+  for (size_t i = 0; i < _shipTableItemList.size(); ++i) {
+    const bool buildable = tryProductionShip(_shipTableItemList[i]);
+    if (indicatorTier) {
+      indicatorTier->Set(static_cast<int>(i), !buildable, [self](int index) {
+        if (self) self->SetCenter(index);
+      });
+    }
+    if (buildable) lastBuildable = static_cast<int32_t>(i);
+  }
+  Refresh();
+  SetCenter(targetTierIndex >= 0 && targetTierIndex < lastBuildable ? targetTierIndex : lastBuildable);
+}
+
+// The carousel has no centring of its own here: a tier is selected at once.
+void Self::SetCenter(int32_t index) {
+  if (index < 0 || index > MAX_SHIP_COUNT - 1) return;
+  OnCenter(index);
+}
+
+void Self::OnCenter(int32_t index) {
+  if (indicatorTier) indicatorTier->SetOn(index);
+  if (index == _currentSelectIndex && GetCurrentSelectShipItem()) {
+    Refresh();
+    return;
+  }
+  _currentSelectIndex = index;
+  Refresh();
+}
+
+const Table::unit_shipTableItem* Self::GetCurrentSelectShipItem() const {
+  if (_currentSelectIndex < 0 || _currentSelectIndex >= static_cast<int32_t>(_shipTableItemList.size())) return nullptr;
+  return _shipTableItemList[static_cast<size_t>(_currentSelectIndex)];
+}
+
+bool Self::tryProductionShip(const Table::unit_shipTableItem* ship) const {
+  return ship && _shipFactoryData && _shipFactoryData->GRADE_() >= ship->GRADE;
+}
+
+void Self::Refresh() {
+  if (!_moduleData) return;
+  ShipDataRefresh();
+  RefreshButtons();
+}
+
+void Self::ShipDataRefresh() {
+  const auto* ship = GetCurrentSelectShipItem();
+  X::SetText(labelShipName, ship ? ToLocalize(ship->NAME_) : std::string());
+  if (!ship) return;
+  if (tryProductionShip(ship)) {
+    ShowW(widgetResourceCondition, true);
+    ShowW(widgetProductCondition, false);
+    const int32_t max = Data::Formula::ShipProduct::CalculateMaxProduct(ship->KIND);
+    if (slider) {
+      slider->SetMinimumValueOne(true);
+      const int64_t keep = slider->value() > 0 && slider->value() <= max ? slider->value() : max;
+      slider->SetMinMaxValue(0, max, keep, true);
+      slider->UpdateForce(false);
+    }
+    RefreshConditions(ship, slider ? slider->value() : 0);
+  } else {
+    ShowW(widgetResourceCondition, false);
+    ShowW(widgetProductCondition, true);
+    const auto* base = Table::Manager::module_base.GetItem(_moduleData->ModuleType());
+    X::SetText(labelProductionNeedUpgrade,
+               Zov::Text::Format(ToLocalize(kTextNeedUpgrade), base ? base->NAME() : std::string(),
+                                 Table::Helper::GetModuleShipFactoryAbleProductionMinGrade(_moduleData->ModuleType(),
+                                                                                           ship->GRADE)));
+    if (slider) {
+      slider->SetMinimumValueOne(false);
+      slider->SetMinMaxValue(0, 0, 0, true);
+    }
+  }
+}
+
+void Self::OnSliderValudeChanged(int64_t value) {
+  if (!IsOpened()) return;
+  RefreshConditions(GetCurrentSelectShipItem(), value);
+  RefreshButtons();
+}
+
+void Self::RefreshConditions(const Table::unit_shipTableItem* ship, int64_t value) {
+  if (!ship) return;
+  const std::pair<EResourceType, int64_t> needs[] = {{EResourceType::mineral, int64_t{ship->RESOURCES1} * value},
+                                                     {EResourceType::metal, int64_t{ship->RESOURCES2} * value},
+                                                     {EResourceType::gas, int64_t{ship->RESOURCES3} * value},
+                                                     {EResourceType::silver, int64_t{ship->RESOURCES4} * value}};
+  UiModuleUpgradeConditionItem::ResourceNeeds low;
+  for (const auto& [type, need] : needs) {
+    if (Held(type) < need) low.emplace_back(type, need);
+  }
+  const auto rows = Rows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i]) rows[i]->SetItem(needs[i].first, needs[i].second, &low);
+  }
+}
+
+void Self::RefreshButtons() {
+  const auto* ship = GetCurrentSelectShipItem();
+  auto self = Engine::Ref<Self>(this);
+  if (!ship || !tryProductionShip(ship)) {
+    ShowW(widgetButtonEnable, false);
+    ShowW(widgetButtonDisable, true);
+    X::SetLocalized(labelProduction, kTextProduction);
+    X::SetText(labelProductionTime, "");
+    X::SetText(labelProductionGoldNeed, "");
+    return;
+  }
+  ShowW(widgetButtonEnable, true);
+  ShowW(widgetButtonDisable, false);
+  const int32_t count = slider ? static_cast<int32_t>(slider->value()) : 0;
+  const int32_t seconds = Data::Formula::ShipProduct::CalculateTime(ship->KEY, count);
+  X::SetLocalized(labelProduction, kTextProduction);
+  X::SetText(labelProductionTime, X::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
+  X::SetClickEvent(buttonProduction, [self] {
+    if (self) self->SendProduction();
+  });
+  X::SetLocalized(labelProductionGold, kTextGold);
+  const int32_t needGold = Data::Formula::Common::CalculateCredit(ship->RESOURCES1 * count, ship->RESOURCES2 * count,
+                                                                  ship->RESOURCES3 * count, ship->RESOURCES4 * count,
+                                                                  seconds);
+  X::SetText(labelProductionGoldNeed, X::ToNumberWithComma(needGold));
+  X::SetClickEvent(buttonProductionGold, [self, needGold] {
+    if (self) self->SendProductionCash(needGold);
+  });
+}
+
+int64_t Self::GetNeedQuantity(EResourceType type) const {
+  const auto* ship = GetCurrentSelectShipItem();
+  if (!ship) return 0;
+  const int64_t count = slider ? slider->value() : 0;
+  switch (type) {
+    case EResourceType::mineral: return ship->RESOURCES1 * count - Held(type);
+    case EResourceType::metal: return ship->RESOURCES2 * count - Held(type);
+    case EResourceType::gas: return ship->RESOURCES3 * count - Held(type);
+    case EResourceType::silver: return ship->RESOURCES4 * count - Held(type);
+    default: return 0;
+  }
+}
+
+void Self::SendProduction() {
+  const auto* ship = GetCurrentSelectShipItem();
+  if (!ship || !_moduleData) return;
+  if (Data::Helper::IsModuleBusy(_moduleData->ModuleType())) {
+    Zov::UI::OpenMessageBoxOk(kBusyText);
+    return;
+  }
+  const auto rows = Rows();
+  static const EResourceType kTypes[] = {EResourceType::mineral, EResourceType::metal, EResourceType::gas,
+                                         EResourceType::silver};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i] && !rows[i]->IsOk()) {
+      const EResourceType type = kTypes[i];
+      const int64_t need = GetNeedQuantity(type);
+      UI_::OpenLackOfResourcePopup([type, need](Result result) {
+        if (result != Result::Yes) return;
+        ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNodeSetValues, "Zov.Shortcut.Node.OpenUiResourceStore",
+                      std::vector<std::string>{std::string(Data::ResourceTypeName(type)), std::to_string(need)});
+      });
+      return;
+    }
+  }
+  auto self = Engine::Ref<Self>(this);
+  const int32_t count = slider ? static_cast<int32_t>(slider->value()) : 0;
+  Net::Web::Manager::Send(
+      std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, _moduleData->ModuleId(), count, false),
+      std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {
+        if (self && call.IsSuccess() && self->IsOpened()) self->Close();
+      }));
+}
+
+void Self::SendProductionCash(int32_t needGold) {
+  auto self = Engine::Ref<Self>(this);
+  UI_::OpenMessageboxUseGoldWithCheck(
+      ToLocalize(kTextGoldConfirm), needGold,
+      [self](Result result) {
+        if (result != Result::Yes || !self || self->_cashProduct) return;
+        const auto* ship = self->GetCurrentSelectShipItem();
+        if (!ship || !self->_moduleData) return;
+        self->_cashProduct = true;
+        const int32_t count = self->slider ? static_cast<int32_t>(self->slider->value()) : 0;
+        Net::Web::Manager::Send(
+            std::make_shared<Net::Web::Protocol::ShipBuild>(ship->KEY, self->_moduleData->ModuleId(), count, true),
+            std::function<void(Net::Web::Protocol::ShipBuild&)>([self](Net::Web::Protocol::ShipBuild& call) {
+              if (!self) return;
+              const auto& task = call.Receive ? call.Receive->task : nullptr;
+              if (!call.IsSuccess() || !task) {
+                self->_cashProduct = false;
+                return;
+              }
+              Net::Web::Manager::Send(
+                  std::make_shared<Net::Web::Protocol::ShipComplete>(task->task_id, false),
+                  std::function<void(Net::Web::Protocol::ShipComplete&)>([self](Net::Web::Protocol::ShipComplete&) {
+                    if (self) self->_cashProduct = false;
+                  }));
+            }));
+      },
+      "", "", false, true);
+}
+
+Engine::Ref<Engine::SceneObject> Self::FindSceneObject(const std::string& /*typeName*/, const std::string& id) {
+  int number = 0;
+  try {
+    size_t used = 0;
+    number = std::stoi(id, &used);
+    if (used != id.size()) return {};
+  } catch (...) {
+    return {};
+  }
+  if (!indicatorTier) return {};
+  auto dot = indicatorTier->GetItem(number - 1);
+  return dot ? dot->sceneObject() : Engine::Ref<Engine::SceneObject>();
+}
+
+void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiPageForZov::VisitReferences(v);
+  v(indicatorTier);
+  v(buttonLeft);
+  v(buttonRight);
+  v(labelShipName);
+  v(widgetResourceCondition);
+  v(slider);
+  v(labelCondition);
+  for (auto* r : {&uiframeConditionR1, &uiframeConditionR2, &uiframeConditionR3, &uiframeConditionR4}) v(*r);
+  v(widgetProductCondition);
+  v(labelProductCondition);
+  v(labelProductionNeedUpgrade);
+  v(widgetButtonEnable);
+  v(buttonProductionGold);
+  v(labelProductionGoldNeed);
+  v(labelProductionGold);
+  v(buttonProduction);
+  v(labelProductionTime);
+  v(labelProduction);
+  v(widgetButtonDisable);
+  v(labelDisableProduction);
+  v(labelDisableProductionGold);
+}
+
+}  // namespace Zov::Scene::Ui::Content::Module::ShipFactory

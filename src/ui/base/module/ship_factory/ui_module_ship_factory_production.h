@@ -1,0 +1,120 @@
+#pragma once
+// The ship factory's production page: the tiers of the factory's ship kind as
+// dots (locked above the factory's grade), the selected ship's resource needs
+// for the chosen count against the player's stock, the build time and the
+// gold price; it orders a timed build (closing on success) or a gold build
+// (after the gold box, followed by the completion, the page staying open). A
+// second gold Yes while one is in flight is ignored. Open it as content with
+// the factory's data; SetContent picks a tier.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/util/scene/find_scene_object.h"
+#include "ui/framework/ui_page_for_zov.h"
+
+namespace Widgets {
+class Button;
+class Label;
+class Widget;
+}  // namespace Widgets
+namespace DevKit_::Slider_ {
+class ElementSlider;
+}
+namespace Zov::Data {
+enum class EResourceType : int32_t;
+}
+namespace Zov::Data::Target {
+class ModuleData;
+}
+namespace Zov::Table {
+class IModuleShipFactoryTableItem;
+struct unit_shipTableItem;
+}  // namespace Zov::Table
+namespace Zov::Scene::Ui::Utility {
+class UiIndicater;
+}
+
+namespace Zov::Scene::Ui::Content::Module {
+class UiModuleUpgradeConditionItem;
+}
+
+namespace Zov::Scene::Ui::Content::Module::ShipFactory {
+
+class UiModuleShipFactoryProduction
+    : public Zov::Scene::Ui::UiPageForZov,
+      public FindSceneObject::IFindSceneObject<FindSceneObject::FindTypes::SelectShipTier> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ShipFactory.UiModuleShipFactoryProduction";
+  static constexpr int MAX_SHIP_COUNT = 10;
+  static constexpr int32_t kTextGold = 100288;
+  static constexpr int32_t kTextProduction = 100103;
+  static constexpr int32_t kTextCondition = 101664;
+  static constexpr int32_t kTextNeedUpgrade = 102503;
+  static constexpr int32_t kTextGoldConfirm = 101779;
+  static constexpr int32_t kSoundProduction = 303040;
+  // Shown when the factory is busy: a fixed developer text.
+  static constexpr const char* kBusyText = "Not possible while the module is working.";
+
+  UiModuleShipFactoryProduction() = default;
+  UiModuleShipFactoryProduction(const UiModuleShipFactoryProduction&) = default;
+
+  Engine::Ref<Utility::UiIndicater> indicatorTier;
+  Engine::Ref<Widgets::Button> buttonLeft, buttonRight;
+  Engine::Ref<Widgets::Label> labelShipName;
+  Engine::Ref<Widgets::Widget> widgetResourceCondition;
+  Engine::Ref<DevKit_::Slider_::ElementSlider> slider;
+  Engine::Ref<Widgets::Label> labelCondition;
+  Engine::Ref<UiModuleUpgradeConditionItem> uiframeConditionR1, uiframeConditionR2, uiframeConditionR3,
+      uiframeConditionR4;
+  Engine::Ref<Widgets::Widget> widgetProductCondition;
+  Engine::Ref<Widgets::Label> labelProductCondition, labelProductionNeedUpgrade;
+  Engine::Ref<Widgets::Widget> widgetButtonEnable;
+  Engine::Ref<Widgets::Button> buttonProductionGold;
+  Engine::Ref<Widgets::Label> labelProductionGoldNeed, labelProductionGold;
+  Engine::Ref<Widgets::Button> buttonProduction;
+  Engine::Ref<Widgets::Label> labelProductionTime, labelProduction;
+  Engine::Ref<Widgets::Widget> widgetButtonDisable;
+  Engine::Ref<Widgets::Label> labelDisableProduction, labelDisableProductionGold;
+
+  void SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, int32_t targetTierIndex);
+  // The content shell's factory binds the page on the highest buildable tier.
+  void SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) override;
+  void SetCenter(int32_t index);
+  void Refresh();
+  const Table::unit_shipTableItem* GetCurrentSelectShipItem() const;
+  int32_t CurrentSelectIndex() const { return _currentSelectIndex; }
+  bool tryProductionShip(const Table::unit_shipTableItem* ship) const;
+  int64_t GetNeedQuantity(Data::EResourceType type) const;
+  void SendProduction();
+  void SendProductionCash(int32_t needGold);
+  Engine::Ref<Engine::SceneObject> FindSceneObject(const std::string& typeName, const std::string& id) override;
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void OnOpen() override;
+  void OnClose() override;
+  void OnWakeUp() override;
+  void OnSleep() override;
+
+ private:
+  void OnCenter(int32_t index);
+  void ShipDataRefresh();
+  void OnSliderValudeChanged(int64_t value);
+  void RefreshConditions(const Table::unit_shipTableItem* ship, int64_t value);
+  void RefreshButtons();
+  std::vector<Engine::Ref<UiModuleUpgradeConditionItem>> Rows() const;
+
+  std::shared_ptr<Data::Target::ModuleData> _moduleData;
+  const Table::IModuleShipFactoryTableItem* _shipFactoryData = nullptr;
+  std::vector<const Table::unit_shipTableItem*> _shipTableItemList;
+  int32_t _currentSelectIndex = 0;
+  bool _cashProduct = false;
+  std::string _triggerActivateTarget;
+  int32_t _sliderListener = -1;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Module::ShipFactory

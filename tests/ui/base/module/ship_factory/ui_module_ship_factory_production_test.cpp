@@ -1,0 +1,178 @@
+// The ship factory's production page opened from its template on a factory of
+// the client state: which tier a target index selects and which tiers are
+// locked, a timed build and a gold build ordered by taps (the gold one only
+// after the box, then completed), and lacking resources refused before any
+// request.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/time/timer.h"
+#include "core/util/game/core_services.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_indicater.h"
+#include "ui/kit/element_button.h"
+#include "ui/kit/element_slider.h"
+#include "ui/widgets/common/common_fixture.h"
+#include "ui/widgets/message_box.h"
+
+namespace ShipFactoryTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
+using Engine::Ref;
+
+constexpr const char* kBuildPath = "/api/user/station/ship/build";
+constexpr const char* kCompletePath = "/api/user/station/ship/complete";
+
+class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiModuleShipFactoryProduction", "MessageBox"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+    ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1},{"KEY":"shipresearch","UPGRADE":1}])", false));
+    // Level 3 builds up to grade 3; level 5 reaches grade 4.
+    ASSERT_TRUE(T::Manager::module_shipfactory_1.LoadTable(
+        R"([{"KEY":"shipfactory_1_01","GRADE":1},{"KEY":"shipfactory_1_03","GRADE":3},{"KEY":"shipfactory_1_05","GRADE":4},
+            {"KEY":"shipfactory_1_07","GRADE":5}])",
+        false));
+    ASSERT_TRUE(T::Manager::module_shipresearch.LoadTable(R"([{"KEY":"shipresearch_01","MAX_NUM":50}])", false));
+    ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+        R"([{"KEY":101,"GRADE":1,"KIND":1,"RESOURCES1":10,"TIME":6},{"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":20,"TIME":6},
+            {"KEY":103,"GRADE":3,"KIND":1,"RESOURCES1":30,"TIME":6},{"KEY":104,"GRADE":4,"KIND":1,"RESOURCES1":40,"TIME":6},
+            {"KEY":105,"GRADE":5,"KIND":1,"RESOURCES1":50,"TIME":6},{"KEY":201,"GRADE":1,"KIND":2}])",
+        false));
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0.1"}])", false));
+    Module<P::shipfactory_1_module>("f1", "shipfactory_1", 3);
+    Module<P::shipresearch_module>("sr", "shipresearch", 1);
+    Stock(100000, 100000);
+  }
+  void TearDown() override {
+    Zov::GetCoreServices().systemIsOn = nullptr;
+    for (auto* t : {&T::Manager::module_base.dicData}) t->Clear();
+    T::Manager::module_shipfactory_1.dicData.Clear();
+    T::Manager::module_shipresearch.dicData.Clear();
+    T::Manager::unit_ship.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+  static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
+  template <class R>
+  static void Module(const std::string& id, const std::string& type, int32_t level) {
+    auto record = std::make_shared<R>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+  }
+  static void Stock(int64_t mineral, int64_t gold) {
+    auto r = std::make_shared<P::Resource>();
+    r->mineral.resource_type = "mineral";
+    r->mineral.normal = mineral;
+    r->gold = gold;
+    Post({r});
+  }
+  Ref<UiModuleShipFactoryProduction> OpenFactory(int32_t tier) {
+    auto page = Zov::UI_::OpenContent<UiModuleShipFactoryProduction>(Zov::Data::Manager::Module::Get("f1"));
+    if (page) page->SetContent(Zov::Data::Manager::Module::Get("f1"), tier);
+    StepFrames(3);
+    return page;
+  }
+  Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
+    return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  }
+};
+
+TEST_F(ShipFactoryTest, TheTargetTierIsCentredWithinTheBuildableTiers) {
+  // Grades 1 to 3 buildable: the last buildable index is 2.
+  const std::pair<int32_t, int32_t> cases[] = {{-1, 2}, {1, 1}, {2, 2}, {7, 2}, {0, 0}};
+  for (const auto& [target, selected] : cases) {
+    SCOPED_TRACE(target);
+    auto page = OpenFactory(target);
+    ASSERT_TRUE(page && page->IsOpened());
+    EXPECT_EQ(page->CurrentSelectIndex(), selected);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(page->indicatorTier->GetItem(i)->isLock, i > 2) << i;
+    EXPECT_TRUE(page->widgetButtonEnable->sceneObject()->activeSelf());
+    page->Close();
+    StepFrames(2);
+  }
+}
+
+TEST_F(ShipFactoryTest, ALockedTierShowsTheLevelItNeedsAndNoOrder) {
+  auto page = OpenFactory(-1);
+  ASSERT_TRUE(page);
+  Tap(page->indicatorTier->GetItem(3));
+  EXPECT_EQ(page->CurrentSelectIndex(), 3);
+  EXPECT_FALSE(page->widgetResourceCondition->sceneObject()->activeSelf());
+  EXPECT_TRUE(page->widgetProductCondition->sceneObject()->activeSelf());
+  EXPECT_NE(page->labelProductionNeedUpgrade->text().find('5'), std::string::npos)
+      << "level 5 reaches grade 4: " << page->labelProductionNeedUpgrade->text();
+  EXPECT_FALSE(page->widgetButtonEnable->sceneObject()->activeSelf());
+  EXPECT_TRUE(page->widgetButtonDisable->sceneObject()->activeSelf());
+}
+
+TEST_F(ShipFactoryTest, ATimedBuildIsOrderedByTapAndClosesThePage) {
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  // The count starts at the most the factory may build at once.
+  EXPECT_EQ(page->slider->value(), 50);
+  TakeCalls();
+  Tap(page->buttonProduction);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kBuildPath});
+  EXPECT_NE(bodies.back().find(R"("ship_id":"101")"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("ship_count":50)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("is_use_gold":0)"), std::string::npos) << bodies.back();
+  EXPECT_FALSE(page->IsOpened());
+}
+
+TEST_F(ShipFactoryTest, LackingResourcesAreRefusedBeforeAnyRequest) {
+  Stock(499, 0);  // 50 ships of 10 mineral need 500
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->buttonProduction);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(TopBox()) << "the lack-of-resource box";
+  EXPECT_TRUE(page->IsOpened());
+}
+
+TEST_F(ShipFactoryTest, AGoldBuildWaitsForTheBoxThenCompletesAndStays) {
+  Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
+  Stock(100000, 1'000'000);
+  answers[kBuildPath] = R"({"status":0,"task":{"task_id":"b1","task_type":"build_ship"}})";
+  auto page = OpenFactory(0);
+  ASSERT_TRUE(page);
+  TakeCalls();
+  Tap(page->buttonProductionGold);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "nothing before the box is answered";
+  auto box = TopBox();
+  ASSERT_TRUE(box);
+  Tap(box->buttonGold);
+  Settle();
+  Settle();
+  ASSERT_EQ(TakeCalls(), (std::vector<std::string>{kBuildPath, kCompletePath}));
+  EXPECT_NE(bodies.back().find(R"("task_id":"b1")"), std::string::npos) << bodies.back();
+  EXPECT_TRUE(page->IsOpened());
+}
+
+}  // namespace
+}  // namespace ShipFactoryTest

@@ -1,0 +1,316 @@
+// The module upgrade page opened from its asset template on a radar of the
+// client state and driven by taps: what each condition row shows met and
+// unmet, the refusals a tap meets before anything is sent, the one request of
+// a time upgrade and of a gold upgrade (only after the gold box's Yes), and
+// where the page goes when the answer comes.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/time/timer.h"
+#include "core/util/game/core_services.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/to_localize.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
+#include "ui/framework/ui_extension_text.h"
+#include "platform/widgets/label.h"
+#include "ui/base/module/ui_module_feature.h"
+#include "ui/base/module/ui_module_upgrade.h"
+#include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/common/common_fixture.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/message_box.h"
+
+namespace ModuleUpgradeTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace T = Zov::Table;
+using Zov::Extension::ToLocalize;
+using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
+using Zov::Scene::Ui::Content::Module::UiModuleUpgradeCondition;
+using Engine::Ref;
+
+constexpr const char* kUpgradePath = "/api/user/station/module/upgrade";
+
+class ModuleUpgradeTest : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiModuleUpgrade", "MessageBox"});
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+    ASSERT_TRUE(T::Manager::module_base.LoadTable(
+        R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1}])", false));
+    ASSERT_TRUE(T::Manager::module_commandcenter.LoadTable(
+        R"([{"KEY":"commandcenter_04"},{"KEY":"commandcenter_05"},{"KEY":"commandcenter_06"}])", false));
+    // Level 1 to 2 costs 1,000 mineral and 500 gas, an hour, and a level-5 centre.
+    ASSERT_TRUE(T::Manager::module_radar.LoadTable(
+        R"([{"KEY":"radar_01","TIME":3600,"RESOURCES1":1000,"RESOURCES3":500,"NEED_MODULE1":"commandcenter_05",
+             "NEED_MODULE2":"none","SEARCH_RANGE":10},
+            {"KEY":"radar_02","SEARCH_RANGE":12},{"KEY":"radar_03"}])",
+        false));
+    Centre(5);
+    Radar(1);
+    Benches(false, false);
+    Stock(5000, 5000, 1000);
+  }
+  void TearDown() override {
+    Zov::GetCoreServices().systemIsOn = nullptr;
+    T::Manager::module_base.dicData.Clear();
+    T::Manager::module_commandcenter.dicData.Clear();
+    T::Manager::module_radar.dicData.Clear();
+    CommonFixture::TearDown();
+  }
+  static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
+  template <class R>
+  static void Module(const std::string& id, const std::string& type, int32_t level) {
+    auto record = std::make_shared<R>();
+    record->module_id = id;
+    record->module_type = type;
+    record->level = level;
+    Zov::Data::Manager::Module::Resister(record);
+    Post({record});
+  }
+  static void Centre(int32_t level) { Module<P::commandcenter_module>("cc", "commandcenter", level); }
+  static void Radar(int32_t level) { Module<P::radar_module>("r", "radar", level); }
+  static void Stock(int64_t mineral, int64_t gas, int64_t gold) {
+    auto r = std::make_shared<P::Resource>();
+    r->mineral.resource_type = "mineral";
+    r->mineral.normal = mineral;
+    r->gas.resource_type = "gas";
+    r->gas.normal = gas;
+    r->gold = gold;
+    Post({r});
+  }
+  // The free queue and the paid one (never paid for), each busy with another module or idle.
+  static void Benches(bool firstBusy, bool secondBusy) {
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.workbench_type = 0;
+    benches->MU2.workbench_type = 1;
+    if (firstBusy) {
+      benches->MU1.task_id = "w1";
+      benches->MU1.task_type = "upgrade";
+      benches->MU1.related_module_id = "cc";
+    }
+    if (secondBusy) {
+      Module<P::radar_module>("r2", "radar", 1);
+      benches->MU2.task_id = "w2";
+      benches->MU2.task_type = "upgrade";
+      benches->MU2.related_module_id = "r2";
+    }
+    Post({benches});
+  }
+  Ref<UiModuleUpgrade> OpenOnRadar() {
+    auto page = Zov::UI_::OpenContent<UiModuleUpgrade>(Zov::Data::Manager::Module::Get("r"));
+    StepFrames(3);
+    return page;
+  }
+  static std::vector<std::string> RowTexts(const Ref<UiModuleUpgradeCondition>& frame) {
+    std::vector<std::string> out;
+    for (const auto& row : frame->Rows()) {
+      out.push_back(row->labelText->text() + "|" + (row->labelTimer->sceneObject()->activeSelf() ? row->labelTimer->text() : "") +
+                    "|" + (row->IsOk() ? "ok" : row->ActivatedButton() ? "act" : "-"));
+    }
+    return out;
+  }
+  Ref<Zov::Scene::Ui::Content::Popup::MessageBox> TopBox() {
+    return Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  }
+};
+
+TEST_F(ModuleUpgradeTest, EachConditionRowMetAndUnmet) {
+  const std::string centre = "Lv.5 ";  // the required module's text: its level, a blank, its name (none here)
+  struct Case {
+    const char* name;
+    int32_t centreLevel;
+    int64_t mineral, gas;
+    std::vector<std::string> rows;  // in display order: text|amount|state
+    bool resourcesOk;
+    std::vector<Zov::Data::EResourceType> short_;
+  };
+  const std::string mineral = ToLocalize(100194), gas = ToLocalize(100196);
+  const Case cases[] = {
+      {"everything met", 5, 5000, 5000, {centre + "||ok", mineral + "|1,000|ok", gas + "|500|ok"}, true, {}},
+      {"exactly the need is met", 5, 1000, 500, {centre + "||ok", mineral + "|1,000|ok", gas + "|500|ok"}, true, {}},
+      // Lacking resources come right after the required modules, then the met ones.
+      {"gas short", 5, 5000, 499, {centre + "||ok", gas + "|499/500|act", mineral + "|1,000|ok"}, false,
+       {Zov::Data::EResourceType::gas}},
+      {"centre too low", 4, 5000, 5000, {centre + "||act", mineral + "|1,000|ok", gas + "|500|ok"}, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Centre(c.centreLevel);
+    Stock(c.mineral, c.gas, 1000);
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    auto frame = page->uiframeUiModuleUpgradeCondition;
+    EXPECT_EQ(RowTexts(frame), c.rows);
+    EXPECT_EQ(frame->IsResourceConditionOk(), c.resourcesOk);
+    EXPECT_EQ(frame->GetNeedResourceTypes(), c.short_);
+    EXPECT_TRUE(frame->IsItemConditionOk());
+    EXPECT_EQ(frame->NeedItemKey(), 0);
+    // A guide asking for the resources points at the first lacking row's obtain button.
+    auto found = frame->FindSceneObject("", "Resource");
+    EXPECT_EQ(static_cast<bool>(found), !c.resourcesOk);
+    // The goal is the next level, and the features show the range now and next.
+    EXPECT_EQ(page->uiframeUiModuleFeature->LabelGoalLevel()->text(), "2");
+    page->Close();
+    StepFrames(2);
+  }
+}
+
+TEST_F(ModuleUpgradeTest, ATimeUpgradeSendsOneRequestAndGoesBackToTheMainPage) {
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  EXPECT_EQ(page->labelUpgradeTime->text(), Zov::Scene::Ui::Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(3600)));
+  EXPECT_EQ(page->labelUpgrade->text(), ToLocalize(UiModuleUpgrade::kTextUpgrade));
+  ASSERT_TRUE(page->buttonUpgrade->isEnabled());
+  TakeCalls();
+  Tap(page->buttonUpgrade);
+  Settle();
+  ASSERT_EQ(TakeCalls(), std::vector<std::string>{kUpgradePath});
+  EXPECT_NE(bodies.back().find(R"("is_use_gold":0)"), std::string::npos) << bodies.back();
+  EXPECT_NE(bodies.back().find(R"("module_id":"r")"), std::string::npos) << bodies.back();
+  EXPECT_EQ(ui->mainPageOpened, 1);
+}
+
+TEST_F(ModuleUpgradeTest, RefusalsComeBeforeAnyRequestInTheirOrder) {
+  // The centre below its needed level: the required-module box, before the resources are looked at.
+  Centre(4);
+  Stock(0, 0, 0);
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  TakeCalls();
+  // The time button is disabled by the unmet module; the gold button too.
+  EXPECT_FALSE(page->buttonUpgrade->isEnabled());
+  page->ClickUpgradeInTime();
+  EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{ToLocalize(UiModuleUpgrade::kTextNeedModule)});
+  ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+
+  // Resources short: the time button stays enabled, the tap offers the store and sends nothing.
+  Centre(5);
+  Stock(0, 0, 0);  // any change the page follows redraws it
+  StepFrames(2);
+  ASSERT_TRUE(page->buttonUpgrade->isEnabled());
+  Tap(page->buttonUpgrade);
+  auto box = TopBox();
+  ASSERT_TRUE(box) << "the lack-of-resource box";
+  box->Close();
+  StepFrames(3);
+
+  // Both queues busy: the time button is off and the click is refused with its box.
+  Stock(5000, 5000, 0);
+  Benches(true, true);
+  StepFrames(2);
+  EXPECT_FALSE(page->buttonUpgrade->isEnabled());
+  page->ClickUpgradeInTime();
+  EXPECT_EQ(ui->BoxMessages().back(), ToLocalize(UiModuleUpgrade::kTextQueuesBusy));
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(page->IsOpened());
+}
+
+TEST_F(ModuleUpgradeTest, GoldIsSpentOnlyAfterTheBoxSaysYesAndOnlyWhenItIsThere) {
+  Zov::GetCoreServices().systemIsOn = [](Zov::Data::SystemOptionType) { return true; };
+  struct Case {
+    const char* name;
+    const char* goldPerSecond;
+    int64_t gold;
+    bool asked;  // the gold box comes first
+    bool sent;
+  };
+  // An hour at 0.1 gold a second: 360 gold.
+  const Case cases[] = {{"enough gold", "0.1", 1'000'000, true, true},
+                        {"too little gold", "0.1", 10, true, false},
+                        {"a free upgrade is sent without a box", "0", 0, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+        std::string(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":")") + c.goldPerSecond + R"("}])", false));
+    Stock(5000, 5000, c.gold);
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    ASSERT_TRUE(page->buttonUpgradeGold->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(page->labelUpgradeGoldNeed->text(),
+              c.asked ? std::string("360") : ToLocalize(UiModuleUpgrade::kTextFree));
+    TakeCalls();
+    Tap(page->buttonUpgradeGold);
+    Settle();
+    if (c.asked) {
+      EXPECT_TRUE(TakeCalls().empty()) << "nothing before the box is answered";
+      auto box = TopBox();
+      ASSERT_TRUE(box);
+      Tap(box->buttonGold);
+      Settle();
+    }
+    const auto calls = TakeCalls();
+    if (c.sent) {
+      ASSERT_EQ(calls, std::vector<std::string>{kUpgradePath});
+      EXPECT_NE(bodies.back().find(R"("is_use_gold":1)"), std::string::npos) << bodies.back();
+    } else {
+      EXPECT_TRUE(calls.empty());
+    }
+    Zov::UI_::CloseAllPopUp();
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+  T::Manager::game_config.dicData.Clear();
+}
+
+TEST_F(ModuleUpgradeTest, WithTheFreeQueueBusyThePaidQueueTakesTheUpgradeOnlyWhenPaidLongEnough) {
+  struct Case {
+    const char* name;
+    int64_t paidSeconds;
+    bool sent;  // else the offer to rent the paid queue for longer
+  };
+  // The upgrade takes an hour.
+  const Case cases[] = {{"paid for a little less than the hour", 3590, false}, {"paid for the hour and more", 3610, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto benches = std::make_shared<P::workbenchnet>();
+    benches->MU1.workbench_type = 0;
+    benches->MU1.task_id = "w1";
+    benches->MU1.task_type = "upgrade";
+    benches->MU1.related_module_id = "cc";
+    benches->MU2.workbench_type = 1;
+    benches->MU2.paid_workbench_end_time = 1'000'000 + c.paidSeconds;
+    Post({benches});
+    auto page = OpenOnRadar();
+    ASSERT_TRUE(page && page->IsOpened());
+    TakeCalls();
+    Tap(page->buttonUpgrade);
+    Settle();
+    const auto calls = TakeCalls();
+    if (c.sent) {
+      EXPECT_EQ(calls, std::vector<std::string>{kUpgradePath});
+    } else {
+      EXPECT_TRUE(calls.empty());
+      EXPECT_TRUE(TopBox()) << "the rental offer";
+    }
+    Zov::UI_::CloseAllPopUp();
+    if (page->IsOpened()) page->Close();
+    StepFrames(3);
+  }
+}
+
+TEST_F(ModuleUpgradeTest, AModuleAtItsTopLevelShowsOnlyTheMaxText) {
+  Radar(3);
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->labelMaxLevel->sceneObject()->activeSelf());
+  EXPECT_EQ(page->labelMaxLevel->text(), ToLocalize(UiModuleUpgrade::kTextMaxLevel));
+  EXPECT_FALSE(page->gridButtons->sceneObject()->activeSelf());
+  EXPECT_FALSE(page->uiframeUiModuleUpgradeCondition->sceneObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace ModuleUpgradeTest

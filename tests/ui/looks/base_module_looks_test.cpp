@@ -1,0 +1,238 @@
+// The home base's module pages in the look test: the upgrade page of a radar
+// with a required module met, one resource short and its next-level lines,
+// the same radar at its top level, and the research wrap-up popup of a
+// research a quarter done.
+#include <memory>
+
+#include "core/time/timer.h"
+#include "data/records/module_records.h"
+#include "data/records/task_records.h"
+#include "data/state/base/task_data.h"
+#include "data/state/base/technology_data.h"
+#include "data/state/state_seams.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/ship_tables.h"
+#include "data/tables/skill_tables.h"
+#include "looks.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
+#include "ui/base/module/laboratory/tech_tree/ui_laboratory_tech_tree.h"
+#include "ui/base/module/laboratory/ui_laboratory.h"
+#include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
+#include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+#include "ui/base/module/ui_module_upgrade.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
+using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryComplete;
+using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryProgress;
+using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryResearch;
+using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryTechList;
+using Zov::Scene::Ui::Content::Module::Laboratory::TechTree::UiLaboratoryTechTree;
+using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratory;
+using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory;
+using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryWrapUp;
+using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
+using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureResearchCheck;
+using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureUseGold;
+
+
+template <class R>
+void LookModule(const std::string& id, const std::string& type, int32_t level) {
+  auto record = std::make_shared<R>();
+  record->module_id = id;
+  record->module_type = type;
+  record->level = level;
+  Zov::Data::Manager::Module::Resister(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+}
+
+// Rows of their own keys, added to whatever the other looks loaded.
+void ModuleTables() {
+  namespace T = Zov::Table;
+  T::Manager::module_base.LoadTable(R"([{"KEY":"commandcenter","UPGRADE":1,"_NAME":100001},
+                                        {"KEY":"radar","UPGRADE":1,"_NAME":100002,"_DESC1":100003}])",
+                                    true);
+  T::Manager::module_commandcenter.LoadTable(R"([{"KEY":"commandcenter_05"},{"KEY":"commandcenter_06"}])", true);
+  T::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_04","TIME":5400,"RESOURCES1":125000,"RESOURCES3":42000,"NEED_MODULE1":"commandcenter_05",
+           "NEED_MODULE2":"none","SEARCH_RANGE":14},
+          {"KEY":"radar_05","SEARCH_RANGE":18},{"KEY":"radar_06"}])",
+      true);
+  LookModule<P::commandcenter_module>("look-cc", "commandcenter", 5);
+  auto r = std::make_shared<P::Resource>();
+  r->mineral.resource_type = "mineral";
+  r->mineral.normal = 98000;
+  r->gas.resource_type = "gas";
+  r->gas.normal = 60000;
+  r->gold = 1200;
+  Zov::Data::Manager::UpdateSourceData({r});
+}
+
+// A first factory of level 3 (grades 1 to 3 of 4) and the research module
+// that sets how many ships one order may hold.
+void FactoryTables() {
+  namespace T = Zov::Table;
+  T::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1,"_NAME":100005},
+                                        {"KEY":"shipresearch","UPGRADE":1}])",
+                                    true);
+  T::Manager::module_shipfactory_1.LoadTable(
+      R"([{"KEY":"shipfactory_1_03","GRADE":3},{"KEY":"shipfactory_1_06","GRADE":4}])", true);
+  T::Manager::module_shipresearch.LoadTable(R"([{"KEY":"shipresearch_02","MAX_NUM":120}])", true);
+  T::Manager::unit_ship.LoadTable(R"([{"KEY":880201,"GRADE":1,"KIND":1,"RESOURCES1":120,"TIME":12,"_NAME":300002},
+                                      {"KEY":880202,"GRADE":2,"KIND":1,"RESOURCES1":240,"TIME":18,"_NAME":300004},
+                                      {"KEY":880203,"GRADE":3,"KIND":1,"RESOURCES1":480,"TIME":30,"_NAME":300002},
+                                      {"KEY":880204,"GRADE":4,"KIND":1,"RESOURCES1":960,"TIME":60,"_NAME":300004}])",
+                                  true);
+  LookModule<P::shipfactory_1_module>("look-f1", "shipfactory_1", 3);
+  LookModule<P::shipresearch_module>("look-sr", "shipresearch", 2);
+}
+
+std::shared_ptr<Zov::Data::Target::tech_researchTask> LookResearch() {
+  // The technologies' icons come from their ability.
+  Zov::Table::Manager::ability_base.LoadTable(
+      R"([{"KEY":880900,"ABILITY":"team_max_ship","TYPE":"all","TARGET":"none"}])", true);
+  Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":880301,"GROUP":88030,"GRADE":3,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004}])",
+                                          true);
+  Zov::Data::Manager::Common::Technology()->Initialize();
+  LookModule<P::laboratory_module>("look-lab", "laboratory", 3);
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+  auto record = std::make_shared<P::tech_researchTaskNet>();
+  record->task_id = "look-research";
+  record->task_type = "tech_research";
+  record->owner_module_id = "look-lab";
+  record->time_start = now - 1800;
+  record->time_end = now + 5400;
+  record->origin_end_time = now + 5400;
+  record->research_key = 880301;
+  Zov::Data::Manager::Task::Register(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  return Zov::Data::Manager::GetTargetData<Zov::Data::Target::tech_researchTask>("look-research");
+}
+
+void AddBaseModuleLooks(Looks& looks) {
+  // The pages tell the trigger hub (which takes nothing here) what they show.
+  auto& report = Zov::Data::StateSeamsOf().ReportTriggerActivated;
+  if (!report) report = [](const std::string&, bool) {};
+  auto& level = Zov::Data::StateSeamsOf().ReportTriggerLevel;
+  if (!level) level = [](const std::string&, int32_t) {};
+  looks[typeid(UiModuleUpgrade)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         LookModule<P::radar_module>("look-radar", "radar", 4);
+         f.As<UiModuleUpgrade>()->SetContent(Zov::Data::Manager::Module::Get("look-radar"));
+       }},
+      {"max", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         LookModule<P::radar_module>("look-radar", "radar", 6);
+         f.As<UiModuleUpgrade>()->SetContent(Zov::Data::Manager::Module::Get("look-radar"));
+       }},
+  };
+  looks[typeid(UiModuleShipFactoryProduction)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         FactoryTables();
+         f.As<UiModuleShipFactoryProduction>()->SetContent(Zov::Data::Manager::Module::Get("look-f1"), -1);
+       }},
+      {"locked", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         FactoryTables();
+         f.As<UiModuleShipFactoryProduction>()->SetContent(Zov::Data::Manager::Module::Get("look-f1"), -1);
+         f.As<UiModuleShipFactoryProduction>()->SetCenter(3);
+       }},
+  };
+  looks[typeid(UiPopupLaboratoryResearch)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         Zov::Table::Manager::skill_lab.LoadTable(
+             R"([{"KEY":880401,"GROUP":88040,"GRADE":1,"CATEGORY":1,"ABILITY_KEY":880900,"LEVEL":4,"PREVIOUS1":880301,"RESOURCES1":90000,
+                  "RESOURCES3":30000,"TIME":5400,"_NAME":100004},
+                 {"KEY":880402,"GROUP":88040,"GRADE":2,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004}])",
+             true);
+         LookResearch();
+         f.As<UiPopupLaboratoryResearch>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88040).get());
+       }},
+  };
+  looks[typeid(UiLaboratoryTechTree)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         // Category 88 of four groups over three lines, the middle line with an empty place.
+         Zov::Table::Manager::skill_lab.LoadTable(
+             R"([{"KEY":880501,"GROUP":88051,"GRADE":1,"CATEGORY":88,"ABILITY_KEY":880900,"_NAME":100004,"_CATEGORY_NAME":100003},
+                 {"KEY":880502,"GROUP":88051,"GRADE":2,"CATEGORY":88,"ABILITY_KEY":880900,"_NAME":100004},
+                 {"KEY":880601,"GROUP":88052,"GRADE":1,"CATEGORY":88,"ABILITY_KEY":880900,"PREVIOUS1":880501,"_NAME":100004,"RECOMMEND":1},
+                 {"KEY":880701,"GROUP":88053,"GRADE":1,"CATEGORY":88,"ABILITY_KEY":880900,"PREVIOUS1":880501,"_NAME":100004},
+                 {"KEY":880801,"GROUP":88054,"GRADE":1,"CATEGORY":88,"ABILITY_KEY":880900,"PREVIOUS1":880601,"_NAME":100004}])",
+             true);
+         Zov::Table::Manager::skill_lab_preview.LoadTable(
+             R"([{"KEY":88001,"CATEGORY":88,"ORDER":1,"GROUP1":88051},
+                 {"KEY":88002,"CATEGORY":88,"ORDER":2,"GROUP1":88052,"GROUP2":-1,"GROUP3":88053},
+                 {"KEY":88003,"CATEGORY":88,"ORDER":3,"GROUP1":88054}])",
+             true);
+         LookResearch();
+         const std::vector<int32_t> owned{880501};
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
+         f.As<UiLaboratoryTechTree>()->Set(Zov::Data::Manager::Common::Technology()->Categories().Get(88).get());
+       }},
+  };
+  looks[typeid(UiPopupLaboratoryTechList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::skill_lab.LoadTable(
+             R"([{"KEY":880901,"GROUP":88090,"GRADE":1,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004,"INF":1200},
+                 {"KEY":880902,"GROUP":88090,"GRADE":2,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004,"INF":2400},
+                 {"KEY":880903,"GROUP":88090,"GRADE":3,"CATEGORY":1,"ABILITY_KEY":880900,"_NAME":100004,"INF":12000}])",
+             true);
+         LookResearch();
+         f.As<UiPopupLaboratoryTechList>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88090).get());
+       }},
+  };
+  // The page opens its categories itself; the categories read the technology tree when they open.
+  looks[typeid(UiLaboratory)] = {{"", [](const Ref<UiFrame>&) { LookResearch(); }}};
+  looks[typeid(UiLaboratoryCategory)] = {{"", [](const Ref<UiFrame>&) { LookResearch(); }}};
+  // The research of the shared look fixture is a quarter done.
+  looks[typeid(UiPopupLaboratoryProgress)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         LookResearch();
+         f.As<UiPopupLaboratoryProgress>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88030).get());
+       }},
+  };
+  looks[typeid(UiPopupLaboratoryComplete)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         LookResearch();
+         const std::vector<int32_t> owned{880301};
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
+         f.As<UiPopupLaboratoryComplete>()->Set(Zov::Data::Manager::Common::Technology()->Groups().Get(88030).get());
+       }},
+  };
+  looks[typeid(UiPopupManufactureResearchCheck)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupManufactureResearchCheck>()->SetContents(kLongText, "OK", "Go", "Lv.3 Parts", nullptr);
+       }},
+  };
+  looks[typeid(UiPopupManufactureUseGold)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         const int64_t now = Vantel::Utility::Timer::SynchronizedTick();
+         const int64_t minute = Vantel::Utility::Timer::SecondsToTick(int64_t{60});
+         f.As<UiPopupManufactureUseGold>()->SetContents(kLongText, "Finish", 1250, 0, now - minute, now + 3 * minute,
+                                                        nullptr);
+       }},
+  };
+  looks[typeid(UiPopupLaboratoryWrapUp)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiPopupLaboratoryWrapUp>()->Set(LookResearch()); }},
+  };
+}
+
+const LookArea kBaseModuleLooks(AddBaseModuleLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
