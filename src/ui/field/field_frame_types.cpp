@@ -1,0 +1,22 @@
+#include "ui/field/field_frame_types.h"
+
+#include <typeinfo>
+
+#include "ui/field/bookmark/ui_popup_add_bookmark.h"
+#include "ui/field/bookmark/ui_popup_bookmark.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+
+namespace Zov::Scene::Ui::Content::Field {
+
+void LinkFieldFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(Depart::UiDepartSetting),
+      &typeid(Bookmark::UiPopupAddBookmark),
+      &typeid(Bookmark::UiPopupAddBookmarkAlliance),
+      &typeid(Bookmark::UiPopupBookmark),
+      &typeid(Bookmark::UiPopupBookmarkItem),
+  };
+  (void)kTypes;
+}
+
+}  // namespace Zov::Scene::Ui::Content::Field

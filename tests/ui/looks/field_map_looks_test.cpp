@@ -1,0 +1,88 @@
+// The field map's screens in the look test: the bookmark popups on a cell
+// (the simple one, the guild flag tab), and the bookmark list with personal
+// bookmarks and a guild flag, long player-given names included.
+#include "looks.h"
+
+#include <memory>
+
+#include "data/state/local_records.h"
+#include "data/state/signal_records.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "ui/field/bookmark/ui_popup_add_bookmark.h"
+#include "ui/field/bookmark/ui_popup_bookmark.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace B = Zov::Scene::Ui::Content::Field::Bookmark;
+
+void FieldTables() {
+  namespace T = Zov::Table;
+  T::Manager::game_config.LoadTable(
+      R"([{"KEY":"FAVORITE_LOCATION_MAX_COUNT","VALUE":"20"},{"KEY":"BOOKMARK_NAME_LIMIT","VALUE":"16"}])", true);
+  T::Manager::alliance_bookmark.LoadTable(
+      R"([{"KEY":1,"ICON":"icon_flag_01","_NAME":106579},{"KEY":2,"ICON":"icon_flag_02","_NAME":106580},
+          {"KEY":3,"ICON":"icon_flag_03","_NAME":106581},{"KEY":4,"ICON":"icon_flag_04","_NAME":106582},
+          {"KEY":5,"ICON":"icon_flag_05","_NAME":106583},{"KEY":6,"ICON":"icon_flag_06","_NAME":106584},
+          {"KEY":7,"ICON":"icon_flag_07","_NAME":106585},{"KEY":8,"ICON":"icon_flag_08","_NAME":106586}])",
+      true);
+}
+
+void Marks() {
+  using Zov::Data::Source::AddBookmark;
+  const std::pair<int32_t, const char*> marks[] = {
+      {1, "Home"}, {2, "[ff0000]Allied camp with a very long name[-]"}, {3, "Raiders"}};
+  int32_t x = 10;
+  for (const auto& [type, name] : marks) {
+    auto add = std::make_shared<AddBookmark>();
+    add->Bookmark = {type, name, x, x + 5};
+    x += 100;
+    Zov::Data::Manager::UpdateSourceData({add});
+  }
+  Zov::Data::Source::GuildFlag flag;
+  flag.guild_id = 7;
+  flag.x_pos = 600;
+  flag.y_pos = 601;
+  flag.flag_key = 2;
+  flag.flag_desc = "Rally here before the war";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{flag})});
+}
+
+void AddFieldMapLooks(Looks& looks) {
+  looks[typeid(B::UiPopupAddBookmark)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         f.As<B::UiPopupAddBookmark>()->Init(1199, 1187, "Nebula edge");
+       }},
+  };
+  looks[typeid(B::UiPopupAddBookmarkAlliance)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         f.As<B::UiPopupAddBookmarkAlliance>()->Init(12, 345, "Front line");
+       }},
+      {"bookmark", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         auto popup = f.As<B::UiPopupAddBookmarkAlliance>();
+         popup->Init(12, 345, "Front line");
+         popup->OnChangeTabSelect(1);
+       }},
+  };
+  looks[typeid(B::UiPopupBookmark)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         Marks();
+         f.As<B::UiPopupBookmark>()->Refresh();
+       }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         f.As<B::UiPopupBookmark>()->OnChangeType(f.As<B::UiPopupBookmark>()->ItemAlliance);
+       }},
+  };
+}
+
+const LookArea kFieldMapLooks(AddFieldMapLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
