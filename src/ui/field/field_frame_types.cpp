@@ -5,6 +5,7 @@
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
 #include "ui/field/bookmark/ui_popup_bookmark.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/main/ui_field_search.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -15,6 +16,7 @@ void LinkFieldFrameTypes() {
       &typeid(Bookmark::UiPopupAddBookmarkAlliance),
       &typeid(Bookmark::UiPopupBookmark),
       &typeid(Bookmark::UiPopupBookmarkItem),
+      &typeid(UiFieldSearch), &typeid(UiFieldSearchList), &typeid(UiFieldSearchListItem),
   };
   (void)kTypes;
 }

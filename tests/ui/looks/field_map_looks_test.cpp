@@ -7,6 +7,7 @@
 
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
+#include "data/state/state_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
@@ -17,8 +18,16 @@ namespace {
 
 namespace B = Zov::Scene::Ui::Content::Field::Bookmark;
 
+// The stored bookmarks come from the server; here it keeps none.
+void BookmarkServer() {
+  auto& seams = Zov::Data::StateSeamsOf();
+  seams.GetFavoriteCoordinate = [](Zov::Data::StateSeams::OnText onText) { onText(""); };
+  seams.SetFavoriteCoordinate = [](const std::string&, Zov::Data::StateSeams::OnText) {};
+}
+
 void FieldTables() {
   namespace T = Zov::Table;
+  BookmarkServer();
   T::Manager::game_config.LoadTable(
       R"([{"KEY":"FAVORITE_LOCATION_MAX_COUNT","VALUE":"20"},{"KEY":"BOOKMARK_NAME_LIMIT","VALUE":"16"}])", true);
   T::Manager::alliance_bookmark.LoadTable(
@@ -51,6 +60,8 @@ void Marks() {
 }
 
 void AddFieldMapLooks(Looks& looks) {
+  // The list reads the stored bookmarks as it opens, before its fill.
+  BookmarkServer();
   looks[typeid(B::UiPopupAddBookmark)] = {
       {"", [](const Ref<UiFrame>& f) {
          FieldTables();
