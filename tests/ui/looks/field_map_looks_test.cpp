@@ -12,6 +12,7 @@
 #include "data/tables/manager.h"
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
 #include "ui/field/bookmark/ui_popup_bookmark.h"
+#include "ui/field/main/ui_field_search.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -92,6 +93,31 @@ void AddFieldMapLooks(Looks& looks) {
        }},
   };
 }
+
+void SearchTables() {
+  namespace T = Zov::Table;
+  T::Manager::field_search.LoadTable(
+      R"([{"KEY":1,"LIST_TYPE":1,"MAIN_TYPE":"monster","SUB_TYPE":"none","_NAME":101001,"ICON":"icon_monster"},
+          {"KEY":2,"LIST_TYPE":1,"MAIN_TYPE":"free_camp","SUB_TYPE":"none","_NAME":101002,"ICON":"icon_camp"},
+          {"KEY":3,"LIST_TYPE":1,"MAIN_TYPE":"pirate_base","SUB_TYPE":"none","_NAME":101003,"ICON":"icon_pirate"},
+          {"KEY":4,"LIST_TYPE":1,"MAIN_TYPE":"event_camp","SUB_TYPE":"none","_NAME":101004,"ICON":"icon_event"},
+          {"KEY":5,"LIST_TYPE":1,"MAIN_TYPE":"monster_boss","SUB_TYPE":"none","_NAME":101005,"ICON":"icon_boss"},
+          {"KEY":6,"LIST_TYPE":2,"MAIN_TYPE":"resource_planet","SUB_TYPE":"metal","_NAME":101006,"ICON":"icon_metal"}])",
+      true);
+  T::Manager::game_config.LoadTable(
+      R"([{"KEY":"FIELD_SEARCH_MIN_TYPE1","VALUE":"1"},{"KEY":"FIELD_SEARCH_MAX_TYPE1","VALUE":"30"}])", true);
+}
+
+void AddSearchLooks(Looks& looks) {
+  looks[typeid(Zov::Scene::Ui::Content::Field::UiFieldSearch)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         SearchTables();
+         f.As<Zov::Scene::Ui::Content::Field::UiFieldSearch>()->SetContents("monster", "none", 12, 25, 5);
+       }},
+  };
+}
+
+const LookArea kSearchLooks(AddSearchLooks);
 
 const LookArea kFieldMapLooks(AddFieldMapLooks);
 

@@ -187,6 +187,11 @@ std::string UiFieldSearch::LastTargetKey(const std::string& mainType, const std:
 void UiFieldSearch::InitializePage() {
   PopupContent::InitializePage();
   if (sliderLevel) sliderLevel->AddOnChange([this](int64_t value) { OnChangeSliderValue(value); });
+  // Answers are followed from each wake-up to the next sleep.
+  _resultBinding = EventHandlerExtensions::BindEvent<Data::Target::OnSearchInField>(
+      Engine::Ref<UiFrame>(this),
+      [this](const std::shared_ptr<Data::Target::OnSearchInField>& result) { OnRecvSearchResult(result); },
+      EventBind::WakeUpAndSleep);
 }
 
 void UiFieldSearch::OnOpen() {
@@ -215,15 +220,10 @@ void UiFieldSearch::OnWakeUp() {
     buttonSearch->SetMainLabel(ToLocalize(kTextSearch));
   }
   if (buttonChangeList) buttonChangeList->SetEvent([this] { OnClickChangeList(); });
-  _resultBinding = EventHandlerExtensions::BindEvent<Data::Target::OnSearchInField>(
-      Engine::Ref<UiFrame>(this),
-      [this](const std::shared_ptr<Data::Target::OnSearchInField>& result) { OnRecvSearchResult(result); },
-      EventBind::WakeUpAndSleep);
 }
 
 void UiFieldSearch::OnSleep() {
   Engine::PlayerPrefs::SetString(kLastSearchObject, main_type + "/" + sub_type);
-  _resultBinding.reset();
   PopupContent::OnSleep();
 }
 

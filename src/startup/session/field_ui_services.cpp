@@ -1,0 +1,55 @@
+#include "startup/session/field_ui_services.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/field/field_position.h"
+#include "navigation/shortcut/field_nodes.h"
+#include "navigation/shortcut/shortcut.h"
+#include "platform/engine/seam.h"
+#include "startup/mode/game_mode_field.h"
+#include "startup/mode/game_mode_manager.h"
+#include "ui/field/main/ui_field_search.h"
+
+namespace Zov::Startup {
+
+void InstallFieldUiServices() {
+  using Zov::Scene::Mode::GameModeManager;
+  auto& seams = Zov::Shortcut::ShortcutSeamsOf();
+  // Outside the field there is no map to search or move on: the step still
+  // ends, so a chain never hangs on a mode change that did not happen.
+  Engine::KeepOrInstall(seams.SendSearch, [](const std::string& mainType, int32_t level, const std::string& subType,
+                                            std::function<void()> onComplete) {
+    auto field = GameModeManager::GameModeField();
+    if (!field) {
+      if (onComplete) onComplete();
+      return;
+    }
+    field->SendSearch(mainType, level, subType, std::move(onComplete));
+  });
+  Engine::KeepOrInstall(seams.SendShortCut, [](int32_t serverId, int32_t x, int32_t y, const std::string& entityId,
+                                              std::function<void()> onComplete) {
+    auto field = GameModeManager::GameModeField();
+    if (!field) {
+      if (onComplete) onComplete();
+      return;
+    }
+    field->SendShortCut(serverId, x, y, entityId, std::move(onComplete));
+  });
+  Engine::KeepOrInstall(seams.MoveCamera, [](int32_t serverId, int32_t x, int32_t y, float duration, bool select) {
+    if (auto field = GameModeManager::GameModeField()) {
+      field->SmoothMoveAndSelectTarget(Zov::FieldPosition(serverId, x, y), duration, select);
+    }
+  });
+  // The popup's search button runs the cached search node.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FieldSearchSeams().search,
+                        [](const std::string& mainType, const std::string& subType, int32_t level) {
+                          auto node = Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::SearchFieldObject>();
+                          if (!node) return;
+                          node->SetSearchInfo(mainType, subType, level);
+                          node->Execute();
+                        });
+}
+
+}  // namespace Zov::Startup
