@@ -96,24 +96,25 @@ namespace {
 
 TEST(DevServerGalaxyTest, ASearchAnswersTheNearestEntityOfTheKindAndLevelOrNone) {
   Galaxy galaxy(Small(), 1000);
-  // The nearest level-3 monster of the sector, worked out from the map itself.
+  // The nearest level-2 monster of the sector (its group "enemy01_2"), worked
+  // out from the map itself.
   const int x = 600, y = 600;
   const Json* nearest = nullptr;
   long long best = 0;
   for (const auto& [id, e] : galaxy.Entities()) {
-    if (e["type"] != "monster" || e.value("level", 0) != 3) continue;
+    if (e["type"] != "monster" || e.value("enemy_group", std::string()) != "enemy01_2") continue;
     const long long dx = e["location"][0].get<int>() - x, dy = e["location"][1].get<int>() - y;
     if (!nearest || dx * dx + dy * dy < best) {
       nearest = &e;
       best = dx * dx + dy * dy;
     }
   }
-  ASSERT_TRUE(nearest) << "the sample map holds a level-3 monster";
+  ASSERT_TRUE(nearest) << "the sample map holds a level-2 monster";
   // No resource type is sent as an empty text or as null alike.
   for (const char* resource : {R"("")", "null"}) {
     SCOPED_TRACE(resource);
     const auto answer = galaxy.AnswerSearch(Json::parse(
-        std::string(R"({"type":1080,"location":[600,600],"entity_level":3,"entity_type":"monster","resource_type":)") +
+        std::string(R"({"type":1080,"location":[600,600],"entity_level":2,"entity_type":"monster","resource_type":)") +
         resource + "}"));
     EXPECT_EQ(answer["type"], 1081);
     EXPECT_EQ(answer["entity"]["id"], (*nearest)["id"]);

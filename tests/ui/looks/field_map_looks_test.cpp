@@ -109,6 +109,8 @@ void SearchTables() {
 }
 
 void AddSearchLooks(Looks& looks) {
+  // The kind lists are built as the popup wakes up, before its fill.
+  SearchTables();
   looks[typeid(Zov::Scene::Ui::Content::Field::UiFieldSearch)] = {
       {"", [](const Ref<UiFrame>& f) {
          SearchTables();
