@@ -6,6 +6,7 @@
 #include "ui/field/bookmark/ui_popup_bookmark.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/main/ui_field_search.h"
+#include "ui/field/galaxy/ui_change_sector.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -17,6 +18,8 @@ void LinkFieldFrameTypes() {
       &typeid(Bookmark::UiPopupBookmark),
       &typeid(Bookmark::UiPopupBookmarkItem),
       &typeid(UiFieldSearch), &typeid(UiFieldSearchList), &typeid(UiFieldSearchListItem),
+      &typeid(ChangeSector::UiChangeSector), &typeid(ChangeSector::UiSelectSectorItem),
+      &typeid(ChangeSector::UiSectorInfo),
   };
   (void)kTypes;
 }

@@ -13,6 +13,8 @@
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
 #include "ui/field/bookmark/ui_popup_bookmark.h"
 #include "ui/field/main/ui_field_search.h"
+#include "ui/field/galaxy/ui_change_sector.h"
+#include "data/records/account_records.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -120,6 +122,33 @@ void AddSearchLooks(Looks& looks) {
 }
 
 const LookArea kSearchLooks(AddSearchLooks);
+
+void AddSectorLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::ChangeSector::UiChangeSector;
+  looks[typeid(UiChangeSector)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace P = Zov::Data::Source::Packet;
+         auto account = std::make_shared<P::Account>();
+         account->server_id = 2;
+         Zov::Data::Manager::UpdateSourceData({account});
+         f.As<UiChangeSector>()->SetContent("item-1");
+         std::vector<P::ServerInfo> list;
+         const char* names[] = {"Vega", "Alpha", "Rigel with a very long sector name", "Deneb"};
+         for (int32_t i = 0; i < 4; ++i) {
+           P::ServerInfo info;
+           info.server_id = i + 1;
+           info.server_name = names[i];
+           info.server_flag = "KR";
+           info.council_consul = i == 0 ? "" : "Consul of the sector";
+           info.condition = i == 3 ? 2 : 1;
+           list.push_back(info);
+         }
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ServerInfos>(std::move(list))});
+       }},
+  };
+}
+
+const LookArea kSectorLooks(AddSectorLooks);
 
 const LookArea kFieldMapLooks(AddFieldMapLooks);
 
