@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "core/data/module_type.h"
 #include "core/ui/ui_seam.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
 #include "data/records/account_records.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
@@ -14,6 +17,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/seam.h"
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
+#include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/main/ui_field_search.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
@@ -139,6 +143,23 @@ void OpenUiFieldSearch::Process() {
         end(ResultEndProcess::Success);
       }),
       nullptr, nullptr, Scene::Ui::LockType::None);
+}
+
+// ---- UseChangeSector ----
+
+void UseChangeSector::Process() {
+  const int32_t limit = GetValue<int32_t>(1);
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  const int32_t level = commandCenter ? commandCenter->Level() : 0;
+  if (limit > 0 && level > limit) {
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  using Scene::Ui::Content::ChangeSector::UiChangeSector;
+  if (auto page = UI_::OpenContent<UiChangeSector>(Extension::ToLocalize(UiChangeSector::kTextTitle))) {
+    page->SetContent(GetValue<std::string>(0));
+  }
+  EndProcess(ResultEndProcess::Success);
 }
 
 // ---- OpenUiPopupAddBookmark ----

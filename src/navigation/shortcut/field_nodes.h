@@ -69,6 +69,15 @@ class OpenUiFieldSearch : public BaseShortcutNode_<GoToField> {
   void Process() override;
 };
 
+// Opens the sector change page for the item of slot 0, unless slot 1 is a
+// command-centre level the player has passed.
+class UseChangeSector : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("40008", "Zov.Shortcut.Node.UseChangeSector")
+
+ protected:
+  void Process() override;
+};
+
 // Opens the bookmark popup of a cell: slot 0 x, slot 1 y, slot 2 the name.
 class OpenUiPopupAddBookmark : public BaseShortcutNode_<BaseShortcutNode> {
   ZOV_SHORTCUT_NODE("OpenUiPopupAddBookmark", "Zov.Shortcut.Node.OpenUiPopupAddBookmark")

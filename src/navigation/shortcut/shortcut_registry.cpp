@@ -115,7 +115,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30086", "Zov.Shortcut.Node.HideUiMain", &Make<Node::HideUiMain>},
       {"40005", "Zov.Shortcut.Node.UseRandomTeleport", &Make<Node::UseRandomTeleport>},
       {"40006", "Zov.Shortcut.Node.UseGuildTeleport", nullptr},
-      {"40008", "Zov.Shortcut.Node.UseChangeSector", nullptr},
+      {"40008", "Zov.Shortcut.Node.UseChangeSector", &Make<Node::UseChangeSector>},
       {"50001", "Zov.Shortcut.Node.TutorialSet", &Make<Node::TutorialSet>},
       {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", nullptr},
       {"60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner", nullptr},

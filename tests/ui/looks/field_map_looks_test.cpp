@@ -128,15 +128,13 @@ void AddSectorLooks(Looks& looks) {
   looks[typeid(UiChangeSector)] = {
       {"", [](const Ref<UiFrame>& f) {
          namespace P = Zov::Data::Source::Packet;
-         auto account = std::make_shared<P::Account>();
-         account->server_id = 2;
-         Zov::Data::Manager::UpdateSourceData({account});
          f.As<UiChangeSector>()->SetContent("item-1");
          std::vector<P::ServerInfo> list;
          const char* names[] = {"Vega", "Alpha", "Rigel with a very long sector name", "Deneb"};
          for (int32_t i = 0; i < 4; ++i) {
            P::ServerInfo info;
-           info.server_id = i + 1;
+           // Without an account the player's own sector reads as 0.
+           info.server_id = i;
            info.server_name = names[i];
            info.server_flag = "KR";
            info.council_consul = i == 0 ? "" : "Consul of the sector";
