@@ -10,7 +10,9 @@
 #include "platform/engine/seam.h"
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
+#include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/main/ui_field_search.h"
+#include "field/world/se_camera_game_mod.h"
 
 namespace Zov::Startup {
 
@@ -42,6 +44,13 @@ void InstallFieldUiServices() {
       field->SmoothMoveAndSelectTarget(Zov::FieldPosition(serverId, x, y), duration, select);
     }
   });
+  // A sector tile of the galaxy map moves the camera to the sector's centre.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::GalaxyMap::GalaxyMapSeams().moveCameraToSector,
+                        [](int32_t serverId) {
+                          auto camera = GameModeManager::FieldCamera();
+                          if (!camera) return;
+                          camera->MoveToTarget(Zov::FieldPosition(serverId, 600, 600).WorldPosition, false);
+                        });
   // The popup's search button runs the cached search node.
   Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FieldSearchSeams().search,
                         [](const std::string& mainType, const std::string& subType, int32_t level) {

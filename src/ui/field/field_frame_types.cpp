@@ -7,6 +7,7 @@
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/main/ui_field_search.h"
 #include "ui/field/galaxy/ui_change_sector.h"
+#include "ui/field/galaxy/ui_galaxy_map.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -19,7 +20,7 @@ void LinkFieldFrameTypes() {
       &typeid(Bookmark::UiPopupBookmarkItem),
       &typeid(UiFieldSearch), &typeid(UiFieldSearchList), &typeid(UiFieldSearchListItem),
       &typeid(ChangeSector::UiChangeSector), &typeid(ChangeSector::UiSelectSectorItem),
-      &typeid(ChangeSector::UiSectorInfo),
+      &typeid(ChangeSector::UiSectorInfo), &typeid(GalaxyMap::UiGalaxyMap), &typeid(GalaxyMap::UiSector),
   };
   (void)kTypes;
 }

@@ -10,10 +10,12 @@
 #include "data/state/state_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
+#include "data/tables/map_tables.h"
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
 #include "ui/field/bookmark/ui_popup_bookmark.h"
 #include "ui/field/main/ui_field_search.h"
 #include "ui/field/galaxy/ui_change_sector.h"
+#include "ui/field/galaxy/ui_galaxy_map.h"
 #include "data/records/account_records.h"
 
 namespace UiWidgetsTest {
@@ -147,6 +149,32 @@ void AddSectorLooks(Looks& looks) {
 }
 
 const LookArea kSectorLooks(AddSectorLooks);
+
+void AddGalaxyLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Field::GalaxyMap::UiGalaxyMap;
+  looks[typeid(UiGalaxyMap)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace P = Zov::Data::Source::Packet;
+         Zov::Table::Manager::server_list.LoadTable(
+             R"([{"KEY":1,"POS_X":0,"POS_Y":0,"IMG":"sector_a"},{"KEY":2,"POS_X":1,"POS_Y":0,"IMG":"sector_b"},
+                 {"KEY":3,"POS_X":0,"POS_Y":1,"IMG":"sector_c"},{"KEY":4,"POS_X":1,"POS_Y":1,"IMG":"sector_d"}])",
+             true);
+         f.As<UiGalaxyMap>()->SetContent(2);
+         std::vector<P::ServerInfo> list;
+         for (int32_t i = 1; i <= 4; ++i) {
+           P::ServerInfo info;
+           info.server_id = i;
+           info.server_name = i == 3 ? "Rigel with a long name" : "Vega";
+           info.council_status = i == 4 ? 2 : 1;
+           info.council_consul = i == 1 ? "" : "Consul Orion";
+           list.push_back(info);
+         }
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ServerInfos>(std::move(list))});
+       }},
+  };
+}
+
+const LookArea kGalaxyLooks(AddGalaxyLooks);
 
 const LookArea kFieldMapLooks(AddFieldMapLooks);
 
