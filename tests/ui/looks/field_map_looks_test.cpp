@@ -16,6 +16,7 @@
 #include "ui/field/main/ui_field_search.h"
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
+#include "ui/kit/element_slider.h"
 #include "data/records/account_records.h"
 
 namespace UiWidgetsTest {
@@ -170,6 +171,8 @@ void AddGalaxyLooks(Looks& looks) {
            list.push_back(info);
          }
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ServerInfos>(std::move(list))});
+         // Zoomed out, the whole small galaxy is in view.
+         f.As<UiGalaxyMap>()->sliderZoom->SetValue(0, true);
        }},
   };
 }

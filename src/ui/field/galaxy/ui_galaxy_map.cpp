@@ -89,6 +89,12 @@ GalaxyMapSeamsT& GalaxyMapSeams() {
   return *seams;
 }
 
+namespace {
+void ListGalaxyMapSeams(Engine::SeamGroup::Visitor& visitor) { ZOV_SEAM_MEMBER(visitor, GalaxyMapSeams(), moveCameraToSector); }
+const Engine::SeamGroup kGalaxyMapSeamsGroup("Zov::Scene::Ui::Content::Field::GalaxyMap::GalaxyMapSeams()", &ListGalaxyMapSeams, sizeof(GalaxyMapSeamsT),
+                                   sizeof(std::function<void()>));
+}  // namespace
+
 // ---- a tile ----
 
 void UiSector::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -64,6 +64,12 @@ FieldSearchSeamsT& FieldSearchSeams() {
   return *seams;
 }
 
+namespace {
+void ListFieldSearchSeams(Engine::SeamGroup::Visitor& visitor) { ZOV_SEAM_MEMBER(visitor, FieldSearchSeams(), search); }
+const Engine::SeamGroup kFieldSearchSeamsGroup("Zov::Scene::Ui::Content::Field::FieldSearchSeams()", &ListFieldSearchSeams, sizeof(FieldSearchSeamsT),
+                                   sizeof(std::function<void()>));
+}  // namespace
+
 // ---- an item ----
 
 void UiFieldSearchListItem::VisitReferences(Engine::ReferenceVisitor& v) {
