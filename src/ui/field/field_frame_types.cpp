@@ -8,6 +8,7 @@
 #include "ui/field/main/ui_field_search.h"
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
+#include "ui/field/popup/ui_popup_field_monster.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -21,6 +22,7 @@ void LinkFieldFrameTypes() {
       &typeid(UiFieldSearch), &typeid(UiFieldSearchList), &typeid(UiFieldSearchListItem),
       &typeid(ChangeSector::UiChangeSector), &typeid(ChangeSector::UiSelectSectorItem),
       &typeid(ChangeSector::UiSectorInfo), &typeid(GalaxyMap::UiGalaxyMap), &typeid(GalaxyMap::UiSector),
+      &typeid(Popup::UiPopupFieldMonster), &typeid(UiFieldDropItem),
   };
   (void)kTypes;
 }

@@ -16,6 +16,8 @@
 #include "ui/field/main/ui_field_search.h"
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
+#include "ui/field/popup/ui_popup_field_monster.h"
+#include "core/field/field_position.h"
 #include "ui/kit/element_slider.h"
 #include "data/records/account_records.h"
 
@@ -178,6 +180,26 @@ void AddGalaxyLooks(Looks& looks) {
 }
 
 const LookArea kGalaxyLooks(AddGalaxyLooks);
+
+void AddMonsterLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldMonster;
+  looks[typeid(UiPopupFieldMonster)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupFieldMonster>()->SetContent(Zov::FieldPosition(1, 412, 87), 12, 100001, 100002, 0, 640, 1000,
+                                                  std::nullopt, 3, kLongText, "Rally leader", 0, "npc_01", "Attack",
+                                                  [] { return true; }, "Rally", [] { return true; });
+       }},
+      {"ap", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupFieldMonster>()
+             ->SetContent(Zov::FieldPosition(1, 12, 40), 3, 100001, 100002, 0, std::nullopt, "", 12, "npc_01", "Attack",
+                          [] { return true; })
+             ->SetAttackPoint(125000)
+             ->SetElitePirate();
+       }},
+  };
+}
+
+const LookArea kMonsterLooks(AddMonsterLooks);
 
 const LookArea kFieldMapLooks(AddFieldMapLooks);
 

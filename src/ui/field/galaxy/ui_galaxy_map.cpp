@@ -324,6 +324,10 @@ void UiGalaxyMap::BuildGrid() {
   }
   _markers.clear();
   CreateGrid(width, height);
+  // The tiles stand on the grid's nodes: the galaxy's origin is its bottom corner.
+  if (transformSectorRoot && transformGridRoot) {
+    transformSectorRoot->localPosition(transformGridRoot->localPosition() + _bottom);
+  }
 }
 
 Engine::Ref<Engine::Transform> UiGalaxyMap::TakeLine() {
