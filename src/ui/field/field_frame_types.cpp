@@ -9,6 +9,7 @@
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
+#include "ui/field/popup/ui_popup_field_visit_object.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -23,6 +24,7 @@ void LinkFieldFrameTypes() {
       &typeid(ChangeSector::UiChangeSector), &typeid(ChangeSector::UiSelectSectorItem),
       &typeid(ChangeSector::UiSectorInfo), &typeid(GalaxyMap::UiGalaxyMap), &typeid(GalaxyMap::UiSector),
       &typeid(Popup::UiPopupFieldMonster), &typeid(UiFieldDropItem),
+      &typeid(Popup::UiPopupFieldVisitObject),
   };
   (void)kTypes;
 }

@@ -17,6 +17,7 @@
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
+#include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "core/field/field_position.h"
 #include "ui/kit/element_slider.h"
 #include "data/records/account_records.h"
@@ -200,6 +201,19 @@ void AddMonsterLooks(Looks& looks) {
 }
 
 const LookArea kMonsterLooks(AddMonsterLooks);
+
+void AddVisitLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldVisitObject;
+  looks[typeid(UiPopupFieldVisitObject)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupFieldVisitObject>()->SetContens(Zov::Data::Source::Packet::MapEntity::Type::visit_object,
+                                                     "visit_01", 100001, Zov::FieldPosition(0, 1187, 1199), 12, 3, 5,
+                                                     "VISIT", [] {});
+       }},
+  };
+}
+
+const LookArea kVisitLooks(AddVisitLooks);
 
 const LookArea kFieldMapLooks(AddFieldMapLooks);
 

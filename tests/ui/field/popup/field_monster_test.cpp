@@ -88,9 +88,12 @@ TEST_F(FieldMonsterTest, AButtonClosesAndRunsItsActionAndTheCloseEndsTheSelectio
   EXPECT_FALSE(popup->IsOpened());
   EXPECT_EQ(hides, before + 1);
   // Outside the player's sector the buttons are disabled.
+  StepFrames(3);
   popup = Show(2, 1, 2, -1, 0);
   EXPECT_FALSE(popup->ButtonBlueNormal->isEnabled());
   EXPECT_FALSE(popup->ButtonShare->isEnabled());
+  popup->Close();
+  StepFrames(3);
   popup = Show(1, 1, 2, -1, 0);
   EXPECT_TRUE(popup->ButtonShare->isEnabled());
   // A player without a guild is told to join one.
