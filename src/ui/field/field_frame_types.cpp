@@ -10,6 +10,7 @@
 #include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
+#include "ui/field/countryflag/ui_country_flag_change.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -24,7 +25,8 @@ void LinkFieldFrameTypes() {
       &typeid(ChangeSector::UiChangeSector), &typeid(ChangeSector::UiSelectSectorItem),
       &typeid(ChangeSector::UiSectorInfo), &typeid(GalaxyMap::UiGalaxyMap), &typeid(GalaxyMap::UiSector),
       &typeid(Popup::UiPopupFieldMonster), &typeid(UiFieldDropItem),
-      &typeid(Popup::UiPopupFieldVisitObject),
+      &typeid(Popup::UiPopupFieldVisitObject), &typeid(CountryFlag::UiCountryFlagChange),
+      &typeid(CountryFlag::UiFrameCountryFlagItem),
   };
   (void)kTypes;
 }

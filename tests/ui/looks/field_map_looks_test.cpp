@@ -11,6 +11,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "data/tables/map_tables.h"
+#include "data/tables/system_tables.h"
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
 #include "ui/field/bookmark/ui_popup_bookmark.h"
 #include "ui/field/main/ui_field_search.h"
@@ -18,6 +19,7 @@
 #include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
+#include "ui/field/countryflag/ui_country_flag_change.h"
 #include "core/field/field_position.h"
 #include "ui/kit/element_slider.h"
 #include "data/records/account_records.h"
@@ -214,6 +216,20 @@ void AddVisitLooks(Looks& looks) {
 }
 
 const LookArea kVisitLooks(AddVisitLooks);
+
+void AddFlagLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::CountryFlag::UiCountryFlagChange;
+  // The flags are laid out once, as the page is made.
+  Zov::Table::Manager::country.LoadTable(
+      R"([{"KEY":1,"CODE":"KR"},{"KEY":2,"CODE":"US"},{"KEY":3,"CODE":"JP"},{"KEY":4,"CODE":"FR"},
+          {"KEY":5,"CODE":"DE"},{"KEY":6,"CODE":"BR"}])",
+      true);
+  looks[typeid(UiCountryFlagChange)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiCountryFlagChange>()->SetContent("JP", nullptr); }},
+  };
+}
+
+const LookArea kFlagLooks(AddFlagLooks);
 
 const LookArea kFieldMapLooks(AddFieldMapLooks);
 
