@@ -51,6 +51,14 @@ void InstallFieldUiServices() {
                           if (!camera) return;
                           camera->MoveToTarget(Zov::FieldPosition(serverId, 600, 600).WorldPosition, false);
                         });
+  // The field's search button opens the popup through a fresh node, with the
+  // kind last used.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FieldSearchSeams().open, [] {
+    auto node = Zov::Shortcut::Shortcut::Create<Zov::Shortcut::Node::OpenUiFieldSearch>();
+    if (!node) return;
+    node->SetMainType("");
+    node->Execute();
+  });
   // The popup's search button runs the cached search node.
   Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FieldSearchSeams().search,
                         [](const std::string& mainType, const std::string& subType, int32_t level) {

@@ -6,6 +6,7 @@
 #include "ui/field/bookmark/ui_popup_bookmark.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/main/ui_field_search.h"
+#include "ui/field/main/ui_field_main_buttons.h"
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
@@ -27,6 +28,8 @@ void LinkFieldFrameTypes() {
       &typeid(Popup::UiPopupFieldMonster), &typeid(UiFieldDropItem),
       &typeid(Popup::UiPopupFieldVisitObject), &typeid(CountryFlag::UiCountryFlagChange),
       &typeid(CountryFlag::UiFrameCountryFlagItem),
+      &typeid(Main::UiFieldCoordinateFrame), &typeid(Main::UiFieldBookmarkButtonFrame),
+      &typeid(Main::UiFieldSearchButtonFrame),
   };
   (void)kTypes;
 }

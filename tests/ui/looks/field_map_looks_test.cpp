@@ -20,6 +20,7 @@
 #include "ui/field/popup/ui_popup_field_monster.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/countryflag/ui_country_flag_change.h"
+#include "ui/field/main/ui_field_main_buttons.h"
 #include "core/field/field_position.h"
 #include "ui/kit/element_slider.h"
 #include "data/records/account_records.h"
@@ -230,6 +231,15 @@ void AddFlagLooks(Looks& looks) {
 }
 
 const LookArea kFlagLooks(AddFlagLooks);
+
+void AddHudButtonLooks(Looks& looks) {
+  namespace M = Zov::Scene::Ui::Content::Field::Main;
+  looks[typeid(M::UiFieldCoordinateFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldBookmarkButtonFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldSearchButtonFrame)] = {{"", Nothing}};
+}
+
+const LookArea kHudButtonLooks(AddHudButtonLooks);
 
 const LookArea kFieldMapLooks(AddFieldMapLooks);
 

@@ -65,7 +65,10 @@ FieldSearchSeamsT& FieldSearchSeams() {
 }
 
 namespace {
-void ListFieldSearchSeams(Engine::SeamGroup::Visitor& visitor) { ZOV_SEAM_MEMBER(visitor, FieldSearchSeams(), search); }
+void ListFieldSearchSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, FieldSearchSeams(), search);
+  ZOV_SEAM_MEMBER(visitor, FieldSearchSeams(), open);
+}
 const Engine::SeamGroup kFieldSearchSeamsGroup("Zov::Scene::Ui::Content::Field::FieldSearchSeams()", &ListFieldSearchSeams, sizeof(FieldSearchSeamsT),
                                    sizeof(std::function<void()>));
 }  // namespace

@@ -40,6 +40,8 @@ namespace Zov::Scene::Ui::Content::Field {
 // the search step for a kind and level.
 struct FieldSearchSeamsT {
   std::function<void(const std::string& mainType, const std::string& subType, int32_t level)> search;
+  // Opens the popup with the kind last used (the field search shortcut).
+  std::function<void()> open;
 };
 FieldSearchSeamsT& FieldSearchSeams();
 
