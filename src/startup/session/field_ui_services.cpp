@@ -11,7 +11,12 @@
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
+#include "ui/field/main/ui_field_main_buttons.h"
 #include "ui/field/main/ui_field_search.h"
+#include "data/state/base/common_targets.h"
+#include "data/state/signal_records.h"
+#include "data/store/categories/common.h"
+#include "data/store/manager.h"
 #include "field/world/se_camera_game_mod.h"
 
 namespace Zov::Startup {
@@ -42,6 +47,17 @@ void InstallFieldUiServices() {
   Engine::KeepOrInstall(seams.MoveCamera, [](int32_t serverId, int32_t x, int32_t y, float duration, bool select) {
     if (auto field = GameModeManager::GameModeField()) {
       field->SmoothMoveAndSelectTarget(Zov::FieldPosition(serverId, x, y), duration, select);
+    }
+  });
+  // The home navigation reads the field camera and moves it back to the station.
+  auto& home = Zov::Scene::Ui::Content::Field::Main::HomeNavigationSeams();
+  Engine::KeepOrInstall(home.fieldCamera, [] { return GameModeManager::FieldCamera(); });
+  Engine::KeepOrInstall(home.moveToStation, [] {
+    auto field = GameModeManager::GameModeField();
+    if (!field || !GameModeManager::FieldCamera()) return;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>()});
+    if (const auto station = Zov::Data::Manager::Common::Station()) {
+      field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
     }
   });
   // A sector tile of the galaxy map moves the camera to the sector's centre.

@@ -29,7 +29,7 @@ void LinkFieldFrameTypes() {
       &typeid(Popup::UiPopupFieldVisitObject), &typeid(CountryFlag::UiCountryFlagChange),
       &typeid(CountryFlag::UiFrameCountryFlagItem),
       &typeid(Main::UiFieldCoordinateFrame), &typeid(Main::UiFieldBookmarkButtonFrame),
-      &typeid(Main::UiFieldSearchButtonFrame),
+      &typeid(Main::UiFieldSearchButtonFrame), &typeid(Main::UiHomeNavigation),
   };
   (void)kTypes;
 }

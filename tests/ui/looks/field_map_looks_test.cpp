@@ -237,6 +237,7 @@ void AddHudButtonLooks(Looks& looks) {
   looks[typeid(M::UiFieldCoordinateFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldBookmarkButtonFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldSearchButtonFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiHomeNavigation)] = {{"", Nothing}};
 }
 
 const LookArea kHudButtonLooks(AddHudButtonLooks);

@@ -1,5 +1,7 @@
 #include "ui/field/main/ui_field_main_buttons.h"
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "core/util/text/string_format.h"
@@ -9,7 +11,15 @@
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
 #include "data/store/manager.h"
+#include "data/state/base/common_targets.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/to_localize.h"
+#include "field/world/se_camera_game_mod.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/resettable_static.h"
+#include "platform/engine/screen.h"
+#include "platform/rx/frame_sources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "platform/engine/template.h"
@@ -38,6 +48,11 @@ const bool kTypes = [] {
   Engine::TemplateTypes::Register<B>(B::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       ZOV_FIELD(B, widgetRoot) ZOV_FIELD(B, buttonBookmark) ZOV_FIELD(B, widgetReddot);
+  using H = UiHomeNavigation;
+  Engine::TemplateTypes::Register<H>(H::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>()
+      ZOV_FIELD(H, widgetRoot) ZOV_FIELD(H, widgetRootNavigation) ZOV_FIELD(H, transformArrow)
+      ZOV_FIELD(H, buttonHome) ZOV_FIELD(H, labelDistance);
   using S = UiFieldSearchButtonFrame;
   Engine::TemplateTypes::Register<S>(S::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>() ZOV_FIELD(S, widgetRoot) ZOV_FIELD(S, buttonSearch);
@@ -161,6 +176,115 @@ void UiFieldSearchButtonFrame::OnOpen() {
 void UiFieldSearchButtonFrame::OnSearchButton() {
   const auto& open = FieldSearchSeams().open;
   if (Engine::SeamInstalled("FieldSearchSeams().open", open)) open();
+}
+
+// ---- home navigation ----
+
+HomeNavigationSeamsT& HomeNavigationSeams() {
+  static Engine::ResettableStatic<HomeNavigationSeamsT> seams("Zov.Scene.Ui.Content.Field.Main.HomeNavigationSeams");
+  return *seams;
+}
+
+namespace {
+void ListHomeNavigationSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, HomeNavigationSeams(), fieldCamera);
+  ZOV_SEAM_MEMBER(visitor, HomeNavigationSeams(), moveToStation);
+}
+const Engine::SeamGroup kHomeNavigationSeamsGroup("Zov::Scene::Ui::Content::Field::Main::HomeNavigationSeams()",
+                                                  &ListHomeNavigationSeams, sizeof(HomeNavigationSeamsT),
+                                                  sizeof(std::function<void()>));
+}  // namespace
+
+UiHomeNavigation::UiHomeNavigation(const UiHomeNavigation& other)
+    : UiFrame(other),
+      widgetRoot(other.widgetRoot),
+      widgetRootNavigation(other.widgetRootNavigation),
+      transformArrow(other.transformArrow),
+      buttonHome(other.buttonHome),
+      labelDistance(other.labelDistance) {}
+
+UiHomeNavigation::~UiHomeNavigation() { _everyFrame.Dispose(); }
+
+void UiHomeNavigation::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(widgetRoot), v(widgetRootNavigation), v(transformArrow), v(buttonHome), v(labelDistance), v(_modeCamera);
+}
+
+void UiHomeNavigation::Awake() {
+  UiFrame::Awake();
+  _baseDistancePerCell = static_cast<float>(Table::Manager::game_config.GetFloat("BASE_DISTANCE_PER_CELL"));
+  if (buttonHome) {
+    buttonHome->onClick.Set([] {
+      const auto& move = HomeNavigationSeams().moveToStation;
+      if (Engine::SeamInstalled("HomeNavigationSeams().moveToStation", move)) move();
+    });
+  }
+  FollowHomeSector(this, widgetRoot);
+}
+
+void UiHomeNavigation::OnOpen() {
+  UiFrame::OnOpen();
+  _screenWidth = static_cast<float>(Engine::Screen::width());
+  _screenHeight = static_cast<float>(Engine::Screen::height());
+  SetShown(widgetRoot, IsViewingHomeSector(Data::Manager::Field::ViewSector()));
+}
+
+void UiHomeNavigation::OnWakeUp() {
+  UiFrame::OnWakeUp();
+  const auto& camera = HomeNavigationSeams().fieldCamera;
+  _modeCamera = Engine::SeamInstalled("HomeNavigationSeams().fieldCamera", camera)
+                    ? camera()
+                    : Engine::Ref<Display::Camera::SECameraGameMod>();
+  _everyFrame.Dispose();
+  Engine::Ref<UiHomeNavigation> self(this);
+  _everyFrame = Rx::EveryUpdate().Subscribe([self](const int64_t&) {
+    if (self && self->sceneObject()->activeInHierarchy()) self->UpdateNavigation();
+  });
+}
+
+void UiHomeNavigation::OnSleep() {
+  _everyFrame.Dispose();
+  _everyFrame = {};
+  _modeCamera = {};
+  UiFrame::OnSleep();
+}
+
+void UiHomeNavigation::UpdateNavigation() {
+  if (!_modeCamera) return;
+  auto camera = _modeCamera->GameCamera();
+  auto stationData = Data::Manager::Common::Station();
+  if (!camera || !stationData) return;
+  const Engine::Vector3 station = stationData->Position().WorldPosition;
+  const Engine::Vector3 viewport = camera->WorldToViewportPoint(station);
+  if (viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1) {
+    SetShown(widgetRootNavigation, false);
+    return;
+  }
+  const Engine::Vector3 look = _modeCamera->GetLookPosition();
+  const Engine::Vector3 dir(station.x - look.x, 0, station.z - look.z);
+  const float squared = dir.x * dir.x + dir.z * dir.z;
+  Engine::Vector3 aim = dir;
+  if (squared > 100.0f) {
+    const float length = std::sqrt(squared);
+    aim = Engine::Vector3(look.x + dir.x / length * 10.0f, look.y, look.z + dir.z / length * 10.0f);
+  }
+  const Engine::Vector3 screen = camera->WorldToScreenPoint(aim);
+  const float sx = screen.x - _screenWidth * 0.5f, sy = screen.y - _screenHeight * 0.5f;
+  if (transformArrow && (sx != 0.0f || sy != 0.0f)) {
+    // The turn from the up axis to the screen direction, about the view axis.
+    const float degrees = std::atan2(-sx, sy) * 180.0f / 3.14159265358979f;
+    transformArrow->localRotation(Engine::Quaternion::AngleAxis(degrees, Engine::Vector3(0, 0, 1)));
+  }
+  const float planar = std::sqrt(squared);
+  const float grid = static_cast<float>(Zov::FieldPosition::GridSize());
+  const float distance = grid > 0 ? planar / grid * _baseDistancePerCell : 0.0f;
+  if (std::fabs(distance - _oldDistance) > 0.01f) {
+    _oldDistance = distance;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(distance));
+    SetText(labelDistance, text);
+  }
+  SetShown(widgetRootNavigation, true);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Field::Main

@@ -5,9 +5,12 @@
 // viewed sector is the view record's, or the home sector while that is
 // negative.
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "core/field/field_position.h"
 #include "core/ui/ui_frame.h"
+#include "platform/rx/disposable.h"
 
 namespace Widgets {
 class Label;
@@ -75,6 +78,56 @@ class UiFieldSearchButtonFrame : public Vantel::Framework::UI::UiFrame {
   void Awake() override;
   void OnOpen() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Field::Main
+
+namespace Zov::Scene::Display::Camera {
+class SECameraGameMod;
+}
+
+namespace Zov::Scene::Ui::Content::Field::Main {
+
+// What the home navigation asks of the field mode, installed at start-up: the
+// field camera (none outside the field), and the camera's move home.
+struct HomeNavigationSeamsT {
+  std::function<Engine::Ref<Display::Camera::SECameraGameMod>()> fieldCamera;
+  std::function<void()> moveToStation;
+};
+HomeNavigationSeamsT& HomeNavigationSeams();
+
+// The arrow from the screen centre towards the player's station while it is
+// off screen, with its distance; shown only while the home sector is viewed.
+class UiHomeNavigation : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Main.UiHomeNavigation";
+  UiHomeNavigation() = default;
+  UiHomeNavigation(const UiHomeNavigation& other);
+  ~UiHomeNavigation() override;
+
+  Engine::Ref<Widgets::Widget> widgetRoot;
+  Engine::Ref<Widgets::Widget> widgetRootNavigation;
+  Engine::Ref<Engine::Transform> transformArrow;
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonHome;
+  Engine::Ref<Widgets::Label> labelDistance;
+
+  float OldDistance() const { return _oldDistance; }
+  // One frame's update (the frame loop runs it while the frame is awake).
+  void UpdateNavigation();
+
+  void Awake() override;
+  void OnOpen() override;
+  void OnWakeUp() override;
+  void OnSleep() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  Engine::Ref<Display::Camera::SECameraGameMod> _modeCamera;
+  float _screenHeight = 0;
+  float _screenWidth = 0;
+  float _baseDistancePerCell = 0;
+  float _oldDistance = 0;
+  Rx::Disposable _everyFrame;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field::Main

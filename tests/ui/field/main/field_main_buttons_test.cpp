@@ -25,6 +25,7 @@
 #include "ui/field/main/ui_field_main_buttons.h"
 #include "ui/field/main/ui_field_search.h"
 #include "ui/kit/element_button.h"
+#include "field/world/se_camera_game_mod.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace FieldMainButtonsTest {
@@ -39,7 +40,8 @@ class FieldMainButtonsTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFieldCoordinateFrame", "UiFieldBookmarkButtonFrame", "UiFieldSearchButtonFrame", "UiPopupBookmark"});
+    Open({"UiFieldCoordinateFrame", "UiFieldBookmarkButtonFrame", "UiFieldSearchButtonFrame", "UiPopupBookmark",
+          "UiHomeNavigation"});
     auto account = std::make_shared<P::Account>();
     account->server_id = 3;
     Post({account});
@@ -111,6 +113,23 @@ TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
   EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Field::Bookmark::UiPopupBookmark>());
   EXPECT_FALSE(Zov::Data::Manager::Field::GuildFlagRedDot()->RedDot);
   EXPECT_FALSE(bookmark->widgetReddot->sceneObject()->activeSelf());
+}
+
+// Without a field camera (the home base) the navigation keeps what it shows;
+// it hides with the other buttons outside the home sector.
+TEST_F(FieldMainButtonsTest, TheHomeNavigationFollowsTheHomeSectorAndNeedsTheFieldCamera) {
+  M::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
+  int moves = 0;
+  M::HomeNavigationSeams().moveToStation = [&moves] { ++moves; };
+  auto nav = OpenFrame<M::UiHomeNavigation>();
+  ASSERT_TRUE(nav);
+  EXPECT_TRUE(nav->widgetRoot->sceneObject()->activeSelf());
+  StepFrames(3);
+  EXPECT_FALSE(nav->widgetRootNavigation->sceneObject()->activeSelf()) << "no camera: nothing changes";
+  EXPECT_EQ(nav->OldDistance(), 0.0f);
+  View(4);
+  StepFrames(1);
+  EXPECT_FALSE(nav->widgetRoot->sceneObject()->activeSelf());
 }
 
 }  // namespace
