@@ -21,6 +21,7 @@
 #include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/countryflag/ui_country_flag_change.h"
 #include "ui/field/main/ui_field_main_buttons.h"
+#include "field/world/se_camera_game_mod.h"
 #include "core/field/field_position.h"
 #include "ui/kit/element_slider.h"
 #include "data/records/account_records.h"
@@ -234,10 +235,17 @@ const LookArea kFlagLooks(AddFlagLooks);
 
 void AddHudButtonLooks(Looks& looks) {
   namespace M = Zov::Scene::Ui::Content::Field::Main;
+  // The navigation asks for the field camera as it wakes up, before its fill.
+  M::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
   looks[typeid(M::UiFieldCoordinateFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldBookmarkButtonFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldSearchButtonFrame)] = {{"", Nothing}};
-  looks[typeid(M::UiHomeNavigation)] = {{"", Nothing}};
+  // No field camera in the look: the navigation keeps its template state.
+  looks[typeid(M::UiHomeNavigation)] = {{"", [](const Ref<UiFrame>&) {
+                                            M::HomeNavigationSeams().fieldCamera = [] {
+                                              return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>();
+                                            };
+                                          }}};
 }
 
 const LookArea kHudButtonLooks(AddHudButtonLooks);

@@ -17,7 +17,6 @@
 #include "data/tables/to_localize.h"
 #include "field/world/se_camera_game_mod.h"
 #include "platform/engine/camera.h"
-#include "platform/engine/resettable_static.h"
 #include "platform/engine/screen.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/engine/scene_object.h"
@@ -180,9 +179,10 @@ void UiFieldSearchButtonFrame::OnSearchButton() {
 
 // ---- home navigation ----
 
+// Installed once by the start-up and read for as long as the program runs.
 HomeNavigationSeamsT& HomeNavigationSeams() {
-  static Engine::ResettableStatic<HomeNavigationSeamsT> seams("Zov.Scene.Ui.Content.Field.Main.HomeNavigationSeams");
-  return *seams;
+  static HomeNavigationSeamsT seams;
+  return seams;
 }
 
 namespace {
