@@ -253,4 +253,56 @@ std::vector<std::pair<uint16_t, Json>> Galaxy::Advance(int64_t nowSeconds) {
   return out;
 }
 
+namespace {
+// An entity's level: its own field, or for monsters and camps the number
+// after the last "_" of their enemy group's key (the sample groups are
+// named so: "enemy01_2" is of level 2).
+int LevelOf(const Galaxy::Json& entity) {
+  if (entity.contains("level") && entity["level"].is_number_integer()) return entity["level"].get<int>();
+  const std::string group = entity.value("enemy_group", std::string());
+  const auto at = group.rfind('_');
+  if (at == std::string::npos || at + 1 >= group.size()) return 0;
+  int level = 0;
+  for (size_t i = at + 1; i < group.size(); ++i) {
+    if (group[i] < '0' || group[i] > '9') return 0;
+    level = level * 10 + (group[i] - '0');
+    if (level > 1000) return 0;
+  }
+  return level;
+}
+}  // namespace
+
+Galaxy::Json Galaxy::AnswerSearch(const Json& request) const {
+  constexpr int kResponseSearch = 1081;
+  Json answer{{"type", kResponseSearch}, {"location", Json::array()}, {"entity", nullptr}};
+  if (!request.is_object()) return answer;
+  const auto& at = request.contains("location") ? request["location"] : Json();
+  if (!at.is_array() || at.size() != 2 || !at[0].is_number_integer() || !at[1].is_number_integer()) return answer;
+  const int x = at[0].get<int>(), y = at[1].get<int>();
+  const auto type = request.value("entity_type", Json()).is_string() ? request["entity_type"].get<std::string>() : "";
+  const int level = request.value("entity_level", Json()).is_number_integer() ? request["entity_level"].get<int>() : 0;
+  // No resource type reads as null or as an empty text.
+  const auto& resource = request.contains("resource_type") ? request["resource_type"] : Json();
+  const bool byResource = resource.is_string() && !resource.get<std::string>().empty();
+  const Json* best = nullptr;
+  long long bestDistance = 0;
+  for (const auto& [id, entity] : entities_) {
+    (void)id;
+    if (entity["type"] != type || entity.value("server_id", 0) != settings_.accountSector) continue;
+    if (LevelOf(entity) != level) continue;
+    if (byResource && entity.value("resource_type", std::string()) != resource.get<std::string>()) continue;
+    const long long dx = CellOf(entity, 0) - x, dy = CellOf(entity, 1) - y;
+    const long long distance = dx * dx + dy * dy;
+    if (!best || distance < bestDistance) {
+      best = &entity;
+      bestDistance = distance;
+    }
+  }
+  if (best) {
+    answer["location"] = (*best)["location"];
+    answer["entity"] = *best;
+  }
+  return answer;
+}
+
 }  // namespace Zov::DevServer

@@ -50,6 +50,10 @@ class Galaxy {
   // the entities in notices of at most `perNotice` (2007) and the end (1062).
   // A request outside every sector, or a rectangle that is not one, answers nothing.
   std::vector<std::pair<uint16_t, Json>> AnswerMapRequest(const Json& request, size_t perNotice = 40);
+  // The answer to a map search (1081): the entity of the searched type and
+  // level (and resource type, when the search names one) nearest to the
+  // searching cell in the account's sector, or no entity when none matches.
+  Json AnswerSearch(const Json& request) const;
   // The live notices since the last call (fleets that arrived removed, their
   // successors added), at `nowSeconds`.
   std::vector<std::pair<uint16_t, Json>> Advance(int64_t nowSeconds);

@@ -34,6 +34,8 @@ constexpr uint16_t kResponseLogin = 1021;
 constexpr uint16_t kClientPing = 1012;
 constexpr uint16_t kClientPong = 1013;
 constexpr uint16_t kRequestMapEntities = 1060;
+constexpr uint16_t kRequestMapSearch = 1080;
+constexpr uint16_t kResponseMapSearch = 1081;
 // A connection that sends this much without a whole frame is dropped.
 constexpr size_t kMaxPending = 1u << 20;
 
@@ -194,6 +196,10 @@ void SocketServer::Run() {
             c.out.insert(c.out.end(), bytes.begin(), bytes.end());
           }
           if (log_) std::fprintf(stderr, "zov-devserver: map request answered with %zu messages\n", answer.size());
+        } else if (packet->_msgid == kRequestMapSearch && c.loggedIn && galaxy_) {
+          auto bytes = Frame(kResponseMapSearch, galaxy_->AnswerSearch(message));
+          c.out.insert(c.out.end(), bytes.begin(), bytes.end());
+          if (log_) std::fprintf(stderr, "zov-devserver: map search answered\n");
         } else if (packet->_msgid == kClientPing) {
           auto bytes = Frame(kClientPong, Json{{"type", kClientPong}});
           c.out.insert(c.out.end(), bytes.begin(), bytes.end());

@@ -126,6 +126,9 @@ void ListShortcutSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, OpenURL);
   ZOV_SEAM_MEMBER(visitor, seams, Share);
   ZOV_SEAM_MEMBER(visitor, seams, GoToLobbyScene);
+  ZOV_SEAM_MEMBER(visitor, seams, SendSearch);
+  ZOV_SEAM_MEMBER(visitor, seams, SendShortCut);
+  ZOV_SEAM_MEMBER(visitor, seams, MoveCamera);
 }
 const Engine::SeamGroup kShortcutSeamsGroup("Zov::Shortcut::ShortcutSeamsOf()", &ListShortcutSeams,
                                             sizeof(ShortcutSeams), sizeof(std::function<void()>));

@@ -28,6 +28,18 @@ struct ShortcutSeams {
   std::function<void()> GoToLobbyScene;
   // Zov.Utility.SocialShareUtility's Share of an event_sns_share row (by key).
   std::function<void(const std::string& shareKey)> Share;
+  // The field mode's map search around the station; `onComplete` runs once
+  // the camera reached the found target, or at once when nothing was found.
+  std::function<void(const std::string& mainType, int32_t level, const std::string& subType,
+                     std::function<void()> onComplete)>
+      SendSearch;
+  // The field mode's shortcut-location request; `onComplete` runs once the
+  // camera reached the answered place.
+  std::function<void(int32_t serverId, int32_t x, int32_t y, const std::string& entityId,
+                     std::function<void()> onComplete)>
+      SendShortCut;
+  // The field mode's smooth camera move to a cell of a sector.
+  std::function<void(int32_t serverId, int32_t x, int32_t y, float duration, bool select)> MoveCamera;
 };
 ShortcutSeams& ShortcutSeamsOf();
 

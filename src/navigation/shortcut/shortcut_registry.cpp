@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "navigation/shortcut/action_nodes.h"
+#include "navigation/shortcut/field_nodes.h"
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "navigation/shortcut/shortcut.h"
@@ -26,10 +27,10 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"10005", "Zov.Shortcut.Node.PlayTimeline", &Make<Node::PlayTimeline>},
       {"10006", "Zov.Shortcut.Node.GoToCinematicToLobby", &Make<Node::GoToCinematicToLobby>},
       {"20001", "Zov.Shortcut.Node.SelectModule", nullptr},
-      {"20002", "Zov.Shortcut.Node.SelectFieldPosition", nullptr},
-      {"20003", "Zov.Shortcut.Node.SearchFieldObject", nullptr},
+      {"20002", "Zov.Shortcut.Node.SelectFieldPosition", &Make<Node::SelectFieldPosition>},
+      {"20003", "Zov.Shortcut.Node.SearchFieldObject", &Make<Node::SearchFieldObject>},
       {"20004", "Zov.Shortcut.Node.FocusObject", &Make<Node::FocusObject>},
-      {"20009", "Zov.Shortcut.Node.FocusFieldPosition", nullptr},
+      {"20009", "Zov.Shortcut.Node.FocusFieldPosition", &Make<Node::FocusFieldPosition>},
       {"20011", "Zov.Shortcut.Node.MoveModule", &Make<Node::MoveModule>},
       {"20012", "Zov.Shortcut.Node.SelectUpgradeModule", nullptr},
       {"20013", "Zov.Shortcut.Node.FocusLobbyRingCommandButton", nullptr},
@@ -62,7 +63,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30032", "Zov.Shortcut.Node.OpenUiOptionAccount", nullptr},
       {"30033", "Zov.Shortcut.Node.OpenUiInventoryStore", nullptr},
       {"30034", "Zov.Shortcut.Node.OpenUiBank", nullptr},
-      {"30035", "Zov.Shortcut.Node.OpenUiFieldSearch", nullptr},
+      {"30035", "Zov.Shortcut.Node.OpenUiFieldSearch", &Make<Node::OpenUiFieldSearch>},
       {"30036", "Zov.Shortcut.Node.OpenUiTermBonus", nullptr},
       {"30037", "Zov.Shortcut.Node.OpenUiAdvanceAuth", nullptr},
       {"30038", "Zov.Shortcut.Node.OpenUiBeginnerPay", nullptr},
@@ -114,7 +115,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30086", "Zov.Shortcut.Node.HideUiMain", &Make<Node::HideUiMain>},
       {"40005", "Zov.Shortcut.Node.UseRandomTeleport", &Make<Node::UseRandomTeleport>},
       {"40006", "Zov.Shortcut.Node.UseGuildTeleport", nullptr},
-      {"40008", "Zov.Shortcut.Node.UseChangeSector", nullptr},
+      {"40008", "Zov.Shortcut.Node.UseChangeSector", &Make<Node::UseChangeSector>},
       {"50001", "Zov.Shortcut.Node.TutorialSet", &Make<Node::TutorialSet>},
       {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", nullptr},
       {"60002", "Zov.Shortcut.Node.OpenUiEventRescuePrisoner", nullptr},
@@ -151,7 +152,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"OpenUiHarbor", "Zov.Shortcut.Node.OpenUiHarbor", nullptr},
       {"OpenUiMainternance", "Zov.Shortcut.Node.OpenUiMainternance", nullptr},
       {"OpenUiOptionMain", "Zov.Shortcut.Node.OpenUiOptionMain", nullptr},
-      {"OpenUiPopupAddBookmark", "Zov.Shortcut.Node.OpenUiPopupAddBookmark", nullptr},
+      {"OpenUiPopupAddBookmark", "Zov.Shortcut.Node.OpenUiPopupAddBookmark", &Make<Node::OpenUiPopupAddBookmark>},
       {"OpenUiPopupPackageItemInfo", "Zov.Shortcut.Node.OpenUiPopupPackageItemInfo", nullptr},
       {"OpenUiShelter", "Zov.Shortcut.Node.OpenUiShelter", nullptr},
       {"OpenUiTurret", "Zov.Shortcut.Node.OpenUiTurret", nullptr},

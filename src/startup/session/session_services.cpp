@@ -95,11 +95,13 @@
 #include "startup/session/store_network_wiring.h"
 #include "startup/session/dispatch_services.h"
 #include "startup/session/module_page_services.h"
+#include "startup/session/field_ui_services.h"
 #include "startup/session/field_services.h"
 #include "startup/session/home_base_services.h"
 #include "startup/session/world_services.h"
 #include "startup/ui/headless_ui.h"
 #include "ui/frame_types.h"
+#include "ui/field/field_frame_types.h"
 #include "core/ui/ui_frame_template_list.h"
 #include "core/util/game/bundle_define.h"
 #include "ui/framework/ui_facade.h"
@@ -392,9 +394,11 @@ void InstallClientServices() {
   InstallHudServices();
   InstallFieldServices();
   InstallDispatchServices();
+  InstallFieldUiServices();
   InstallHomeBaseServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();
+  Scene::Ui::Content::Field::LinkFieldFrameTypes();
   auto& tables = Table::Manager::Hooks();
   if (!tables.sendMetaCdn) {
     tables.sendMetaCdn = [](const Table::Manager::OnError& onError) {

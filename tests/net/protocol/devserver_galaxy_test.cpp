@@ -91,3 +91,45 @@ TEST(DevServerGalaxyTest, FleetsThatArriveAreRemovedAndReplacedThroughNotices) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DevServerGalaxyTest, ASearchAnswersTheNearestEntityOfTheKindAndLevelOrNone) {
+  Galaxy galaxy(Small(), 1000);
+  // The nearest level-2 monster of the sector (its group "enemy01_2"), worked
+  // out from the map itself.
+  const int x = 600, y = 600;
+  const Json* nearest = nullptr;
+  long long best = 0;
+  for (const auto& [id, e] : galaxy.Entities()) {
+    if (e["type"] != "monster" || e.value("enemy_group", std::string()) != "enemy01_2") continue;
+    const long long dx = e["location"][0].get<int>() - x, dy = e["location"][1].get<int>() - y;
+    if (!nearest || dx * dx + dy * dy < best) {
+      nearest = &e;
+      best = dx * dx + dy * dy;
+    }
+  }
+  ASSERT_TRUE(nearest) << "the sample map holds a level-2 monster";
+  // No resource type is sent as an empty text or as null alike.
+  for (const char* resource : {R"("")", "null"}) {
+    SCOPED_TRACE(resource);
+    const auto answer = galaxy.AnswerSearch(Json::parse(
+        std::string(R"({"type":1080,"location":[600,600],"entity_level":2,"entity_type":"monster","resource_type":)") +
+        resource + "}"));
+    EXPECT_EQ(answer["type"], 1081);
+    EXPECT_EQ(answer["entity"]["id"], (*nearest)["id"]);
+    EXPECT_EQ(answer["location"], (*nearest)["location"]);
+  }
+  // A planet search names its resource; a level no entity has finds nothing.
+  const auto planet = galaxy.AnswerSearch(Json::parse(
+      R"({"location":[600,600],"entity_level":1,"entity_type":"resource_planet","resource_type":"metal"})"));
+  if (!planet["entity"].is_null()) EXPECT_EQ(planet["entity"]["resource_type"], "metal");
+  const auto none =
+      galaxy.AnswerSearch(Json::parse(R"({"location":[600,600],"entity_level":99,"entity_type":"monster"})"));
+  EXPECT_TRUE(none["entity"].is_null());
+  EXPECT_TRUE(none["location"].empty());
+  EXPECT_TRUE(galaxy.AnswerSearch(Json::parse(R"({"entity_type":"monster"})"))["entity"].is_null())
+      << "a search without its cell finds nothing";
+}
+
+}  // namespace

@@ -1410,9 +1410,9 @@ TEST_F(StartUpTest, AnApproachingFleetOpensTheScreenAlarmWhenTheMapBegins) {
   }
 }
 
-// A map search that found nothing hides the command menu and calls the
-// search's completion once; one that found an entity moves there and
-// completes when the move ends.
+// A map search answered by the development server: one that finds nothing
+// hides the command menu and completes at once; one that finds an entity
+// moves there and completes when the move ends, with the entity on the map.
 TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItFoundAnEntity) {
   using Zov::Scene::Mode::GameModeManager;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
@@ -1426,29 +1426,25 @@ TEST_F(StartUpTest, AMapSearchEndsAtOnceWhenItFoundNothingAndAfterTheMoveWhenItF
       [hides](const std::shared_ptr<Zov::Data::Target::OnHideFieldCommand>&) { ++*hides; });
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
   auto completions = std::make_shared<int>(0);
-  mode->SendSearch("monster", 3, "none", [completions] { ++*completions; });
-  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Net::Socket::Protocol::RESPONSE_MAP_ENTITY_SEARCH>()});
-  Frames(0.2);
-  EXPECT_EQ(*completions, 1);
+  // The sample galaxy's monsters are of levels 1 and 2.
+  mode->SendSearch("monster", 30, "none", [completions] { ++*completions; });
+  ASSERT_TRUE(FramesUntil([completions] { return *completions == 1; })) << Output();
   EXPECT_EQ(*hides, 1);
-
-  mode->SendSearch("monster", 3, "", [completions] { ++*completions; });
-  auto found = std::make_shared<Zov::Net::Socket::Protocol::RESPONSE_MAP_ENTITY_SEARCH>();
-  found->entity = std::make_shared<Zov::Data::Source::Packet::MapEntity>();
-  found->entity->id = "monster-7";
-  found->entity->type = "monster";
-  found->entity->server_id = 1;
-  found->entity->location = {30, 40};
-  // The server's map answer for the view brings the found entity to the store.
-  auto sent = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
-  sent->entities = {found->entity};
-  Zov::Data::Manager::UpdateSourceData({sent});
-  Zov::Data::Manager::UpdateSourceData({found});
   Frames(0.3);
+  EXPECT_EQ(*completions, 1) << "one answer, one completion";
+
+  auto found = std::make_shared<std::string>();
+  auto onFound = Zov::Data::MakeCallback<Zov::Data::Target::OnSearchInField>(
+      [found](const std::shared_ptr<Zov::Data::Target::OnSearchInField>& t) {
+        if (t && t->Entity) *found = t->Entity->id;
+      });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnSearchInField>(onFound);
+  mode->SendSearch("monster", 2, "", [completions] { ++*completions; });
+  ASSERT_TRUE(FramesUntil([found] { return !found->empty(); })) << Output();
   EXPECT_EQ(*completions, 1);  // still gliding
-  Frames(1.5);
-  EXPECT_EQ(*completions, 2);
-  EXPECT_TRUE(Zov::Scene::Field::Object::Manager::Find("monster-7"));
+  ASSERT_TRUE(FramesUntil([completions] { return *completions == 2; })) << Output();
+  EXPECT_TRUE(Zov::Scene::Field::Object::Manager::Find(*found)) << *found;
+  Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnSearchInField>(onFound);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hide);
 }
 

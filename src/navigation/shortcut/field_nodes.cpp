@@ -1,0 +1,179 @@
+#include "navigation/shortcut/field_nodes.h"
+
+#include <memory>
+
+#include "core/data/module_type.h"
+#include "core/ui/ui_seam.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/records/account_records.h"
+#include "data/store/account_state.h"
+#include "data/store/categories/common.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
+#include "data/tables/to_localize.h"
+#include "navigation/shortcut/shortcut.h"
+#include "net/protocol/common/common_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/seam.h"
+#include "ui/field/bookmark/ui_popup_add_bookmark.h"
+#include "ui/field/galaxy/ui_change_sector.h"
+#include "ui/field/main/ui_field_search.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_lock.h"
+
+namespace Zov::Shortcut::Node {
+
+namespace {
+// The loading indicator of a search waits this long before it shows.
+constexpr float kSearchLockDelay = 4.0f;
+
+int32_t HomeServerId() {
+  auto account = Data::Manager::Common::Account();
+  return account ? static_cast<int32_t>(account->server_id) : 0;
+}
+}  // namespace
+
+// ---- SelectFieldPosition ----
+
+void SelectFieldPosition::SetLocation(int32_t position_x, int32_t position_y, const std::string& entityID) {
+  SetLocation(HomeServerId(), position_x, position_y, entityID);
+}
+
+void SelectFieldPosition::SetLocation(int32_t serverId, int32_t position_x, int32_t position_y,
+                                      const std::string& entityID) {
+  SetValue(0, position_x);
+  SetValue(1, position_y);
+  SetValue(2, entityID);
+  SetValue(3, serverId);
+}
+
+void SelectFieldPosition::Process() {
+  UI::OpenMainPage();
+  UI::CloseAllPopUp();
+  const auto& send = ShortcutSeamsOf().SendShortCut;
+  if (!Engine::SeamInstalled("Zov::Shortcut::ShortcutSeamsOf().SendShortCut", send)) {
+    EndProcess(ResultEndProcess::Fail);
+    return;
+  }
+  auto end = EndLater();
+  send(GetValue<int32_t>(3), GetValue<int32_t>(0), GetValue<int32_t>(1), GetValue<std::string>(2),
+       [end] { end(ResultEndProcess::Success); });
+}
+
+// ---- SearchFieldObject ----
+
+void SearchFieldObject::SetSearchInfo(const std::string& mainType, const std::string& subType, int32_t level) {
+  if (const auto* row = Table::Manager::field_search.FindItem(mainType, subType)) {
+    SetValue(0, row->KEY);
+    SetValue(1, level);
+    return;
+  }
+  _mainType = mainType;
+  _subType = subType;
+}
+
+void SearchFieldObject::Process() {
+  Scene::Ui::Helper_::ActivateLock(Scene::Ui::LockType::Delayed, kSearchLockDelay);
+  std::string mainType = _mainType;
+  std::string subType = _subType;
+  if (const auto* row = Table::Manager::field_search.GetItem(GetValue<int32_t>(0))) {
+    if (!row->MAIN_TYPE.empty()) mainType = row->MAIN_TYPE;
+    if (!row->SUB_TYPE.empty()) subType = row->SUB_TYPE;
+  }
+  int32_t level = GetValue<int32_t>(1);
+  if (level == 0) level = 1;
+  const auto& send = ShortcutSeamsOf().SendSearch;
+  if (!Engine::SeamInstalled("Zov::Shortcut::ShortcutSeamsOf().SendSearch", send)) {
+    Scene::Ui::Helper_::DeactivateLock();
+    EndProcess(ResultEndProcess::Fail);
+    return;
+  }
+  auto end = EndLater();
+  send(mainType, level, subType, [end] {
+    Scene::Ui::Helper_::DeactivateLock();
+    end(ResultEndProcess::Success);
+  });
+}
+
+// ---- FocusFieldPosition ----
+
+void FocusFieldPosition::SetFieldPosition(int32_t serverId, int32_t positionX, int32_t positionY) {
+  SetValue(0, serverId);
+  SetValue(1, positionX);
+  SetValue(2, positionY);
+}
+
+void FocusFieldPosition::SetFieldPosition(const Zov::FieldPosition& position) {
+  SetFieldPosition(position.SectorId, position.LocationInSector.x, position.LocationInSector.y);
+}
+
+void FocusFieldPosition::Process() {
+  UI::OpenMainPage();
+  UI::CloseAllPopUp();
+  const auto& move = ShortcutSeamsOf().MoveCamera;
+  if (Engine::SeamInstalled("Zov::Shortcut::ShortcutSeamsOf().MoveCamera", move)) {
+    move(GetValue<int32_t>(0), GetValue<int32_t>(1), GetValue<int32_t>(2), 0.5f, false);
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiFieldSearch ----
+
+void OpenUiFieldSearch::Process() {
+  UI::CloseAllPopUp();
+  UI::OpenMainPage();
+  Scene::Ui::Helper_::ActivateLock(Scene::Ui::LockType::Delayed);
+  using Call = Net::Web::Protocol::GetMonsterSpawnMaxLevel;
+  const std::string mainType = GetValue<std::string>(0);
+  const std::string subType = GetValue<std::string>(1);
+  const int32_t level = GetValue<int32_t>(2);
+  auto end = EndLater();
+  Net::Web::Manager::Send(
+      std::make_shared<Call>(), Call::OnComplete([end, mainType, subType, level](Call& call) {
+        if (call.IsSuccess()) {
+          using Scene::Ui::Content::Field::UiFieldSearch;
+          auto popup = UI_::OpenPopUp<UiFieldSearch>(true, true);
+          const auto& response = call.Receive;
+          if (popup && response) {
+            popup->SetContents(mainType, subType, level, response->pirate_spawn_level, response->fcamp_spawn_level);
+          }
+        }
+        Scene::Ui::Helper_::DeactivateLock();
+        end(ResultEndProcess::Success);
+      }),
+      nullptr, nullptr, Scene::Ui::LockType::None);
+}
+
+// ---- UseChangeSector ----
+
+void UseChangeSector::Process() {
+  const int32_t limit = GetValue<int32_t>(1);
+  auto commandCenter = Data::Manager::Module::GetUnique(Data::EModuleType::commandcenter);
+  const int32_t level = commandCenter ? commandCenter->Level() : 0;
+  if (limit > 0 && level > limit) {
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  using Scene::Ui::Content::ChangeSector::UiChangeSector;
+  if (auto page = UI_::OpenContent<UiChangeSector>(Extension::ToLocalize(UiChangeSector::kTextTitle))) {
+    page->SetContent(GetValue<std::string>(0));
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- OpenUiPopupAddBookmark ----
+
+void OpenUiPopupAddBookmark::SetBookmark(int32_t posX, int32_t posY, const std::string& name) {
+  SetValue(0, posX);
+  SetValue(1, posY);
+  SetValue(2, name);
+}
+
+void OpenUiPopupAddBookmark::Process() {
+  Scene::Ui::Content::Field::Bookmark::OpenAddBookmark(GetValue<int32_t>(0), GetValue<int32_t>(1),
+                                                      GetValue<std::string>(2));
+  EndProcess(ResultEndProcess::Success);
+}
+
+}  // namespace Zov::Shortcut::Node

@@ -1,0 +1,88 @@
+#include "startup/session/field_ui_services.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/field/field_position.h"
+#include "navigation/shortcut/field_nodes.h"
+#include "navigation/shortcut/shortcut.h"
+#include "platform/engine/seam.h"
+#include "startup/mode/game_mode_field.h"
+#include "startup/mode/game_mode_manager.h"
+#include "ui/field/galaxy/ui_galaxy_map.h"
+#include "ui/field/main/ui_field_main_buttons.h"
+#include "ui/field/main/ui_field_search.h"
+#include "data/state/base/common_targets.h"
+#include "data/state/signal_records.h"
+#include "data/store/categories/common.h"
+#include "data/store/manager.h"
+#include "field/world/se_camera_game_mod.h"
+
+namespace Zov::Startup {
+
+void InstallFieldUiServices() {
+  using Zov::Scene::Mode::GameModeManager;
+  auto& seams = Zov::Shortcut::ShortcutSeamsOf();
+  // Outside the field there is no map to search or move on: the step still
+  // ends, so a chain never hangs on a mode change that did not happen.
+  Engine::KeepOrInstall(seams.SendSearch, [](const std::string& mainType, int32_t level, const std::string& subType,
+                                            std::function<void()> onComplete) {
+    auto field = GameModeManager::GameModeField();
+    if (!field) {
+      if (onComplete) onComplete();
+      return;
+    }
+    field->SendSearch(mainType, level, subType, std::move(onComplete));
+  });
+  Engine::KeepOrInstall(seams.SendShortCut, [](int32_t serverId, int32_t x, int32_t y, const std::string& entityId,
+                                              std::function<void()> onComplete) {
+    auto field = GameModeManager::GameModeField();
+    if (!field) {
+      if (onComplete) onComplete();
+      return;
+    }
+    field->SendShortCut(serverId, x, y, entityId, std::move(onComplete));
+  });
+  Engine::KeepOrInstall(seams.MoveCamera, [](int32_t serverId, int32_t x, int32_t y, float duration, bool select) {
+    if (auto field = GameModeManager::GameModeField()) {
+      field->SmoothMoveAndSelectTarget(Zov::FieldPosition(serverId, x, y), duration, select);
+    }
+  });
+  // The home navigation reads the field camera and moves it back to the station.
+  auto& home = Zov::Scene::Ui::Content::Field::Main::HomeNavigationSeams();
+  Engine::KeepOrInstall(home.fieldCamera, [] { return GameModeManager::FieldCamera(); });
+  Engine::KeepOrInstall(home.moveToStation, [] {
+    auto field = GameModeManager::GameModeField();
+    if (!field || !GameModeManager::FieldCamera()) return;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>()});
+    if (const auto station = Zov::Data::Manager::Common::Station()) {
+      field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
+    }
+  });
+  // A sector tile of the galaxy map moves the camera to the sector's centre.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::GalaxyMap::GalaxyMapSeams().moveCameraToSector,
+                        [](int32_t serverId) {
+                          auto camera = GameModeManager::FieldCamera();
+                          if (!camera) return;
+                          camera->MoveToTarget(Zov::FieldPosition(serverId, 600, 600).WorldPosition, false);
+                        });
+  // The field's search button opens the popup through a fresh node, with the
+  // kind last used.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FieldSearchSeams().open, [] {
+    auto node = Zov::Shortcut::Shortcut::Create<Zov::Shortcut::Node::OpenUiFieldSearch>();
+    if (!node) return;
+    node->SetMainType("");
+    node->Execute();
+  });
+  // The popup's search button runs the cached search node.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FieldSearchSeams().search,
+                        [](const std::string& mainType, const std::string& subType, int32_t level) {
+                          auto node = Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::SearchFieldObject>();
+                          if (!node) return;
+                          node->SetSearchInfo(mainType, subType, level);
+                          node->Execute();
+                        });
+}
+
+}  // namespace Zov::Startup

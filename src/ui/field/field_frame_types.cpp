@@ -1,0 +1,37 @@
+#include "ui/field/field_frame_types.h"
+
+#include <typeinfo>
+
+#include "ui/field/bookmark/ui_popup_add_bookmark.h"
+#include "ui/field/bookmark/ui_popup_bookmark.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/main/ui_field_search.h"
+#include "ui/field/main/ui_field_main_buttons.h"
+#include "ui/field/galaxy/ui_change_sector.h"
+#include "ui/field/galaxy/ui_galaxy_map.h"
+#include "ui/field/popup/ui_popup_field_monster.h"
+#include "ui/field/popup/ui_popup_field_visit_object.h"
+#include "ui/field/countryflag/ui_country_flag_change.h"
+
+namespace Zov::Scene::Ui::Content::Field {
+
+void LinkFieldFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(Depart::UiDepartSetting),
+      &typeid(Bookmark::UiPopupAddBookmark),
+      &typeid(Bookmark::UiPopupAddBookmarkAlliance),
+      &typeid(Bookmark::UiPopupBookmark),
+      &typeid(Bookmark::UiPopupBookmarkItem),
+      &typeid(UiFieldSearch), &typeid(UiFieldSearchList), &typeid(UiFieldSearchListItem),
+      &typeid(ChangeSector::UiChangeSector), &typeid(ChangeSector::UiSelectSectorItem),
+      &typeid(ChangeSector::UiSectorInfo), &typeid(GalaxyMap::UiGalaxyMap), &typeid(GalaxyMap::UiSector),
+      &typeid(Popup::UiPopupFieldMonster), &typeid(UiFieldDropItem),
+      &typeid(Popup::UiPopupFieldVisitObject), &typeid(CountryFlag::UiCountryFlagChange),
+      &typeid(CountryFlag::UiFrameCountryFlagItem),
+      &typeid(Main::UiFieldCoordinateFrame), &typeid(Main::UiFieldBookmarkButtonFrame),
+      &typeid(Main::UiFieldSearchButtonFrame), &typeid(Main::UiHomeNavigation),
+  };
+  (void)kTypes;
+}
+
+}  // namespace Zov::Scene::Ui::Content::Field

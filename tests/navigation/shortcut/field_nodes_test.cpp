@@ -1,0 +1,124 @@
+// The field nodes of the shortcut runner, in the field mode, against the
+// field mode's seams: what each asks of the field mode, when it ends, and the
+// search's lock, which holds until the field mode calls back.
+#include "navigation/shortcut/field_nodes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ui/ui_seam.h"
+#include "data/records/account_records.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/local_manager.h"
+#include "data/store/manager.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
+#include "navigation/shortcut/shortcut.h"
+#include "support/loop_fixture.h"
+#include "support/recording_ui.h"
+#include "ui/framework/ui_lock.h"
+
+namespace {
+
+using Zov::Shortcut::ResultEndProcess;
+using Zov::Shortcut::Shortcut;
+namespace Node = Zov::Shortcut::Node;
+namespace Table = Zov::Table;
+
+class FieldNodesTest : public ZovTest::LoopFixture {
+ protected:
+  void SetUp() override {
+    LoopFixture::SetUp();
+    Zov::Data::Manager::Reset();
+    Zov::Data::Local::Manager::Reset();
+    ui = std::make_shared<ZovTest::RecordingUi>();
+    Zov::UI::SetSeam(ui);
+    Zov::Data::Local::LocalSeamsOf().IsGameModeField = [] { return true; };
+    Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = [] { return false; };
+    auto& seams = Zov::Shortcut::ShortcutSeamsOf();
+    seams.SendSearch = [this](const std::string& mainType, int32_t level, const std::string& subType,
+                              std::function<void()> done) {
+      asked.push_back("search " + mainType + " " + std::to_string(level) + " " + subType);
+      pending = std::move(done);
+    };
+    seams.SendShortCut = [this](int32_t server, int32_t x, int32_t y, const std::string& id,
+                                std::function<void()> done) {
+      asked.push_back("shortcut " + std::to_string(server) + " " + std::to_string(x) + ":" + std::to_string(y) + " " + id);
+      pending = std::move(done);
+    };
+    seams.MoveCamera = [this](int32_t server, int32_t x, int32_t y, float duration, bool select) {
+      asked.push_back("move " + std::to_string(server) + " " + std::to_string(x) + ":" + std::to_string(y) + " " +
+                      std::to_string(duration).substr(0, 3) + (select ? " select" : ""));
+    };
+    ASSERT_TRUE(Table::Manager::field_search.LoadTable(
+        R"([{"KEY":7,"LIST_TYPE":1,"MAIN_TYPE":"resource_planet","SUB_TYPE":"metal","_NAME":1,"ICON":""}])", false));
+    auto account = std::make_shared<Zov::Data::Source::Packet::Account>();
+    account->server_id = 4;
+    Zov::Data::Manager::UpdateSourceData({account});
+  }
+  void TearDown() override {
+    Zov::UI::SetSeam(nullptr);
+    Table::Manager::field_search.dicData.Clear();
+    LoopFixture::TearDown();
+  }
+  template <class T>
+  int Run(const std::shared_ptr<T>& node) {
+    ends = 0;
+    node->AddOnEndProcess([this](ResultEndProcess r) { ends += r == ResultEndProcess::Success ? 1 : 100; }).Execute();
+    return ends;
+  }
+  std::shared_ptr<ZovTest::RecordingUi> ui;
+  std::vector<std::string> asked;
+  std::function<void()> pending;
+  int ends = 0;
+};
+
+TEST_F(FieldNodesTest, ASearchTakesItsKindFromTheTableOrItsOwnTextsAndHoldsTheLockUntilAnswered) {
+  struct Case {
+    const char* name;
+    const char* mainType;
+    const char* subType;
+    int32_t level;
+    std::string asked;
+  };
+  const Case cases[] = {
+      {"a table kind at level 0 searches level 1", "resource_planet", "metal", 0, "search resource_planet 1 metal"},
+      {"a table kind keeps its level", "resource_planet", "metal", 6, "search resource_planet 6 metal"},
+      {"a kind without a row searches its texts at level 1", "monster", "none", 9, "search monster 1 none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    asked.clear();
+    auto node = Shortcut::Create<Node::SearchFieldObject>();
+    ASSERT_TRUE(node);
+    node->SetSearchInfo(c.mainType, c.subType, c.level);
+    EXPECT_EQ(Run(node), 0);
+    EXPECT_EQ(asked, std::vector<std::string>{c.asked});
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), 1) << "the lock holds while the search is out";
+    ASSERT_TRUE(pending);
+    std::exchange(pending, nullptr)();
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), 0);
+  }
+}
+
+TEST_F(FieldNodesTest, AJumpWaitsForTheCameraAndAFocusEndsAtOnce) {
+  auto jump = Shortcut::Create<Node::SelectFieldPosition>();
+  jump->SetLocation(12, 34, "e-1");
+  EXPECT_EQ(Run(jump), 0);
+  EXPECT_EQ(asked, std::vector<std::string>{"shortcut 4 12:34 e-1"}) << "the player's own sector";
+  std::exchange(pending, nullptr)();
+  EXPECT_EQ(ends, 1);
+
+  asked.clear();
+  auto focus = Shortcut::Create<Node::FocusFieldPosition>();
+  focus->SetFieldPosition(Zov::FieldPosition(2, 600, 601));
+  EXPECT_EQ(Run(focus), 1) << "ends before the camera arrives";
+  EXPECT_EQ(asked, std::vector<std::string>{"move 2 600:601 0.5"});
+}
+
+}  // namespace

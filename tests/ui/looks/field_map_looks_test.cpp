@@ -1,0 +1,256 @@
+// The field map's screens in the look test: the bookmark popups on a cell
+// (the simple one, the guild flag tab), and the bookmark list with personal
+// bookmarks and a guild flag, long player-given names included.
+#include "looks.h"
+
+#include <memory>
+
+#include "data/state/local_records.h"
+#include "data/state/signal_records.h"
+#include "data/state/state_seams.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "data/tables/map_tables.h"
+#include "data/tables/system_tables.h"
+#include "ui/field/bookmark/ui_popup_add_bookmark.h"
+#include "ui/field/bookmark/ui_popup_bookmark.h"
+#include "ui/field/main/ui_field_search.h"
+#include "ui/field/galaxy/ui_change_sector.h"
+#include "ui/field/galaxy/ui_galaxy_map.h"
+#include "ui/field/popup/ui_popup_field_monster.h"
+#include "ui/field/popup/ui_popup_field_visit_object.h"
+#include "ui/field/countryflag/ui_country_flag_change.h"
+#include "ui/field/main/ui_field_main_buttons.h"
+#include "field/world/se_camera_game_mod.h"
+#include "core/field/field_position.h"
+#include "ui/kit/element_slider.h"
+#include "data/records/account_records.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace B = Zov::Scene::Ui::Content::Field::Bookmark;
+
+// The stored bookmarks come from the server; here it keeps none.
+void BookmarkServer() {
+  auto& seams = Zov::Data::StateSeamsOf();
+  seams.GetFavoriteCoordinate = [](Zov::Data::StateSeams::OnText onText) { onText(""); };
+  seams.SetFavoriteCoordinate = [](const std::string&, Zov::Data::StateSeams::OnText) {};
+}
+
+void FieldTables() {
+  namespace T = Zov::Table;
+  BookmarkServer();
+  T::Manager::game_config.LoadTable(
+      R"([{"KEY":"FAVORITE_LOCATION_MAX_COUNT","VALUE":"20"},{"KEY":"BOOKMARK_NAME_LIMIT","VALUE":"16"}])", true);
+  T::Manager::alliance_bookmark.LoadTable(
+      R"([{"KEY":1,"ICON":"icon_flag_01","_NAME":106579},{"KEY":2,"ICON":"icon_flag_02","_NAME":106580},
+          {"KEY":3,"ICON":"icon_flag_03","_NAME":106581},{"KEY":4,"ICON":"icon_flag_04","_NAME":106582},
+          {"KEY":5,"ICON":"icon_flag_05","_NAME":106583},{"KEY":6,"ICON":"icon_flag_06","_NAME":106584},
+          {"KEY":7,"ICON":"icon_flag_07","_NAME":106585},{"KEY":8,"ICON":"icon_flag_08","_NAME":106586}])",
+      true);
+}
+
+void Marks() {
+  using Zov::Data::Source::AddBookmark;
+  const std::pair<int32_t, const char*> marks[] = {
+      {1, "Home"}, {2, "[ff0000]Allied camp with a very long name[-]"}, {3, "Raiders"}};
+  int32_t x = 10;
+  for (const auto& [type, name] : marks) {
+    auto add = std::make_shared<AddBookmark>();
+    add->Bookmark = {type, name, x, x + 5};
+    x += 100;
+    Zov::Data::Manager::UpdateSourceData({add});
+  }
+  Zov::Data::Source::GuildFlag flag;
+  flag.guild_id = 7;
+  flag.x_pos = 600;
+  flag.y_pos = 601;
+  flag.flag_key = 2;
+  flag.flag_desc = "Rally here before the war";
+  Zov::Data::Manager::UpdateSourceData(
+      {std::make_shared<Zov::Data::Source::GuildFlagList>(std::vector<Zov::Data::Source::GuildFlag>{flag})});
+}
+
+void AddFieldMapLooks(Looks& looks) {
+  // The list reads the stored bookmarks as it opens, before its fill.
+  BookmarkServer();
+  looks[typeid(B::UiPopupAddBookmark)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         f.As<B::UiPopupAddBookmark>()->Init(1199, 1187, "Nebula edge");
+       }},
+  };
+  looks[typeid(B::UiPopupAddBookmarkAlliance)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         f.As<B::UiPopupAddBookmarkAlliance>()->Init(12, 345, "Front line");
+       }},
+      {"bookmark", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         auto popup = f.As<B::UiPopupAddBookmarkAlliance>();
+         popup->Init(12, 345, "Front line");
+         popup->OnChangeTabSelect(1);
+       }},
+  };
+  looks[typeid(B::UiPopupBookmark)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         Marks();
+         f.As<B::UiPopupBookmark>()->Refresh();
+       }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         FieldTables();
+         f.As<B::UiPopupBookmark>()->OnChangeType(f.As<B::UiPopupBookmark>()->ItemAlliance);
+       }},
+  };
+}
+
+void SearchTables() {
+  namespace T = Zov::Table;
+  T::Manager::field_search.LoadTable(
+      R"([{"KEY":1,"LIST_TYPE":1,"MAIN_TYPE":"monster","SUB_TYPE":"none","_NAME":101001,"ICON":"icon_monster"},
+          {"KEY":2,"LIST_TYPE":1,"MAIN_TYPE":"free_camp","SUB_TYPE":"none","_NAME":101002,"ICON":"icon_camp"},
+          {"KEY":3,"LIST_TYPE":1,"MAIN_TYPE":"pirate_base","SUB_TYPE":"none","_NAME":101003,"ICON":"icon_pirate"},
+          {"KEY":4,"LIST_TYPE":1,"MAIN_TYPE":"event_camp","SUB_TYPE":"none","_NAME":101004,"ICON":"icon_event"},
+          {"KEY":5,"LIST_TYPE":1,"MAIN_TYPE":"monster_boss","SUB_TYPE":"none","_NAME":101005,"ICON":"icon_boss"},
+          {"KEY":6,"LIST_TYPE":2,"MAIN_TYPE":"resource_planet","SUB_TYPE":"metal","_NAME":101006,"ICON":"icon_metal"}])",
+      true);
+  T::Manager::game_config.LoadTable(
+      R"([{"KEY":"FIELD_SEARCH_MIN_TYPE1","VALUE":"1"},{"KEY":"FIELD_SEARCH_MAX_TYPE1","VALUE":"30"}])", true);
+}
+
+void AddSearchLooks(Looks& looks) {
+  // The kind lists are built as the popup wakes up, before its fill.
+  SearchTables();
+  looks[typeid(Zov::Scene::Ui::Content::Field::UiFieldSearch)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         SearchTables();
+         f.As<Zov::Scene::Ui::Content::Field::UiFieldSearch>()->SetContents("monster", "none", 12, 25, 5);
+       }},
+  };
+}
+
+const LookArea kSearchLooks(AddSearchLooks);
+
+void AddSectorLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::ChangeSector::UiChangeSector;
+  looks[typeid(UiChangeSector)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace P = Zov::Data::Source::Packet;
+         f.As<UiChangeSector>()->SetContent("item-1");
+         std::vector<P::ServerInfo> list;
+         const char* names[] = {"Vega", "Alpha", "Rigel with a very long sector name", "Deneb"};
+         for (int32_t i = 0; i < 4; ++i) {
+           P::ServerInfo info;
+           // Without an account the player's own sector reads as 0.
+           info.server_id = i;
+           info.server_name = names[i];
+           info.server_flag = "KR";
+           info.council_consul = i == 0 ? "" : "Consul of the sector";
+           info.condition = i == 3 ? 2 : 1;
+           list.push_back(info);
+         }
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ServerInfos>(std::move(list))});
+       }},
+  };
+}
+
+const LookArea kSectorLooks(AddSectorLooks);
+
+void AddGalaxyLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Field::GalaxyMap::UiGalaxyMap;
+  looks[typeid(UiGalaxyMap)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace P = Zov::Data::Source::Packet;
+         Zov::Table::Manager::server_list.LoadTable(
+             R"([{"KEY":1,"POS_X":0,"POS_Y":0,"IMG":"sector_a"},{"KEY":2,"POS_X":1,"POS_Y":0,"IMG":"sector_b"},
+                 {"KEY":3,"POS_X":0,"POS_Y":1,"IMG":"sector_c"},{"KEY":4,"POS_X":1,"POS_Y":1,"IMG":"sector_d"}])",
+             true);
+         f.As<UiGalaxyMap>()->SetContent(2);
+         std::vector<P::ServerInfo> list;
+         for (int32_t i = 1; i <= 4; ++i) {
+           P::ServerInfo info;
+           info.server_id = i;
+           info.server_name = i == 3 ? "Rigel with a long name" : "Vega";
+           info.council_status = i == 4 ? 2 : 1;
+           info.council_consul = i == 1 ? "" : "Consul Orion";
+           list.push_back(info);
+         }
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ServerInfos>(std::move(list))});
+         // Zoomed out, the whole small galaxy is in view.
+         f.As<UiGalaxyMap>()->sliderZoom->SetValue(0, true);
+       }},
+  };
+}
+
+const LookArea kGalaxyLooks(AddGalaxyLooks);
+
+void AddMonsterLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldMonster;
+  looks[typeid(UiPopupFieldMonster)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupFieldMonster>()->SetContent(Zov::FieldPosition(1, 412, 87), 12, 100001, 100002, 0, 640, 1000,
+                                                  std::nullopt, 3, kLongText, "Rally leader", 0, "npc_01", "Attack",
+                                                  [] { return true; }, "Rally", [] { return true; });
+       }},
+      {"ap", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupFieldMonster>()
+             ->SetContent(Zov::FieldPosition(1, 12, 40), 3, 100001, 100002, 0, std::nullopt, "", 12, "npc_01", "Attack",
+                          [] { return true; })
+             ->SetAttackPoint(125000)
+             ->SetElitePirate();
+       }},
+  };
+}
+
+const LookArea kMonsterLooks(AddMonsterLooks);
+
+void AddVisitLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldVisitObject;
+  looks[typeid(UiPopupFieldVisitObject)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiPopupFieldVisitObject>()->SetContens(Zov::Data::Source::Packet::MapEntity::Type::visit_object,
+                                                     "visit_01", 100001, Zov::FieldPosition(0, 1187, 1199), 12, 3, 5,
+                                                     "VISIT", [] {});
+       }},
+  };
+}
+
+const LookArea kVisitLooks(AddVisitLooks);
+
+void AddFlagLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::CountryFlag::UiCountryFlagChange;
+  // The flags are laid out once, as the page is made.
+  Zov::Table::Manager::country.LoadTable(
+      R"([{"KEY":1,"CODE":"KR"},{"KEY":2,"CODE":"US"},{"KEY":3,"CODE":"JP"},{"KEY":4,"CODE":"FR"},
+          {"KEY":5,"CODE":"DE"},{"KEY":6,"CODE":"BR"}])",
+      true);
+  looks[typeid(UiCountryFlagChange)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<UiCountryFlagChange>()->SetContent("JP", nullptr); }},
+  };
+}
+
+const LookArea kFlagLooks(AddFlagLooks);
+
+void AddHudButtonLooks(Looks& looks) {
+  namespace M = Zov::Scene::Ui::Content::Field::Main;
+  // The navigation asks for the field camera as it wakes up, before its fill.
+  M::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
+  looks[typeid(M::UiFieldCoordinateFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldBookmarkButtonFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldSearchButtonFrame)] = {{"", Nothing}};
+  // No field camera in the look: the navigation keeps its template state.
+  looks[typeid(M::UiHomeNavigation)] = {{"", [](const Ref<UiFrame>&) {
+                                            M::HomeNavigationSeams().fieldCamera = [] {
+                                              return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>();
+                                            };
+                                          }}};
+}
+
+const LookArea kHudButtonLooks(AddHudButtonLooks);
+
+const LookArea kFieldMapLooks(AddFieldMapLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
