@@ -1,0 +1,295 @@
+#include "field/structures/fixed_field_object.h"
+
+#include <cctype>
+
+#include "data/records/guild_records.h"
+#include "data/records/map_entity_records.h"
+#include "data/records/record_context.h"
+#include "data/state/signal_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "data/tables/to_localize.h"
+#include "field/world/sector_manager.h"
+#include "net/protocol/commander/commander_calls.h"
+#include "net/protocol/fleet/dispatch_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/player_text.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/common/ui_popup_create_assemble.h"
+
+namespace Zov::Scene::Field::Object {
+
+namespace {
+namespace P = Zov::Data::Source::Packet;
+namespace Src = Zov::Data::Source;
+namespace W = Zov::Net::Web::Protocol;
+using Zov::Extension::ToLocalize;
+using UI_ = Zov::UI_;
+
+constexpr int32_t kTextOutsideSector = 103957;
+constexpr const char* kAddBookmarkNode = "Zov.Shortcut.Node.OpenUiPopupAddBookmark";
+constexpr const char* kCommanderOtherPage = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
+
+void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
+
+const char* TypeText(P::MapEntity::Type type) {
+  using T = P::MapEntity::Type;
+  switch (type) {
+    case T::station: return "station";
+    case T::resource_planet: return "resource_planet";
+    case T::monster: return "monster";
+    case T::free_camp: return "free_camp";
+    case T::path: return "path";
+    case T::revolution_station: return "revolution_station";
+    case T::occupation_planet: return "occupation_planet";
+    case T::center_council: return "center_council";
+    case T::council_turret: return "council_turret";
+    case T::field_occupation: return "field_occupation";
+    case T::guild_building: return "guild_building";
+    case T::event_camp: return "event_camp";
+    case T::visit_object: return "visit_object";
+    case T::battle_in: return "battle_in";
+    case T::assemble_path: return "assemble_path";
+    case T::occupation_planet_building: return "occupation_planet_building";
+    case T::guild_flag: return "guild_flag";
+    case T::pirate_resource_base: return "pirate_resource_base";
+    default: return "none";
+  }
+}
+}  // namespace
+
+StructureSeamsT& StructureSeams() {
+  static StructureSeamsT seams;
+  return seams;
+}
+
+bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& target) {
+  const auto& seam = StructureSeams().OpenDepartSetting;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartSetting", seam)) return false;
+  seam(titleTextId, target);
+  return true;
+}
+
+bool RunShortcut(const ShortcutRun& run) {
+  const auto& seam = StructureSeams().RunShortcut;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().RunShortcut", seam)) return false;
+  seam(run);
+  return true;
+}
+
+int32_t MyGuildId() { return P::RecordContext::MyGuildId(); }
+
+int32_t MyGuildRank() {
+  auto guild = Zov::Data::Manager::Guild::MyGuild();
+  return guild ? guild->guild_rank : 0;
+}
+
+Relation RelationOf(const std::string& accountId, int32_t guildId) {
+  if (!accountId.empty() && P::RecordContext::IsMe(accountId)) return Relation::own;
+  if (guildId >= 1 && guildId == MyGuildId()) return Relation::guild;
+  return Relation::other;
+}
+
+std::string NameCardOf(const char* color, const std::string& guildShortName, const std::string& name,
+                       bool blankAfterTag) {
+  std::string card = color;
+  if (!guildShortName.empty()) {
+    card += "[" + Widgets::EscapeMarkup(guildShortName) + "]";
+    if (blankAfterTag) card += " ";
+  }
+  return card + Widgets::EscapeMarkup(name);
+}
+
+std::string StripColorMarkup(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, 3, "[-]") == 0) {
+      i += 3;
+      continue;
+    }
+    if (text[i] == '[' && i + 7 < text.size() && text[i + 7] == ']') {
+      bool hex = true;
+      for (size_t k = 1; k <= 6; ++k) hex = hex && std::isxdigit(static_cast<unsigned char>(text[i + k]));
+      if (hex) {
+        i += 8;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+Engine::Ref<CommandPage> FieldObjectExtension::CommandMenu(const Engine::Ref<FieldObject>& object) {
+  auto root = UI_::FieldObjectCommandRoot();
+  if (!root || !object) return {};
+  auto menu = root->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand>(false);
+  if (!menu) return {};
+  menu->Init();
+  menu->SetTarget(object->transform(), Engine::Vector3());
+  return menu;
+}
+
+// ---- the base ----
+
+FixedFieldObjectBase::~FixedFieldObjectBase() = default;
+
+std::string FixedFieldObjectBase::Name() const {
+  auto entity = EntityData();
+  return entity ? entity->Name() : std::string();
+}
+
+std::string FixedFieldObjectBase::TypeName() const {
+  auto entity = EntityData();
+  return TypeText(entity ? entity->EnumType() : P::MapEntity::Type::none);
+}
+
+std::string FixedFieldObjectBase::BattleLimitTableKey() const {
+  std::string key = TypeName();
+  for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+int32_t FixedFieldObjectBase::Radius() const {
+  auto entity = EntityData();
+  return entity ? entity->entity_size : 0;
+}
+
+Zov::FieldPosition FixedFieldObjectBase::FieldPosition() const {
+  auto entity = EntityData();
+  return entity ? entity->FieldPosition() : Zov::FieldPosition();
+}
+
+bool FixedFieldObjectBase::IsEnableViewUi() const {
+  auto entity = EntityData();
+  return entity && Sector::FieldPositionExtension::IsValid(entity->FieldPosition());
+}
+
+bool FixedFieldObjectBase::CheckOverlap(const std::vector<Engine::Vector2Int>& cells) const {
+  auto entity = EntityData();
+  if (!entity) return false;
+  const auto at = entity->FieldPosition().LocationInSector;
+  const int32_t r = Radius();
+  for (const auto& cell : cells) {
+    const int32_t i = cell.x - at.x, j = cell.y - at.y;
+    if (i >= 0 && j >= 0 && i < r && j < r) return true;
+  }
+  return false;
+}
+
+bool FixedFieldObjectBase::OnSetEntity(bool isActivated) { return FieldObject::OnSetEntity(isActivated); }
+
+void FixedFieldObjectBase::OnDeactivate() {
+  CloseCommand(false);
+  FieldObject::OnDeactivate();
+}
+
+void FixedFieldObjectBase::Selected(bool isSelect) {
+  if (isSelect) {
+    OpenCommand();
+  } else {
+    CloseCommand(true);
+  }
+}
+
+void FixedFieldObjectBase::OpenCommand() {
+  _command = OnOpenCommand();
+  if (_command) OnRefreshCommand(_command);
+  RefreshHud();
+  // The touch sound belongs to the sound layer, which plays the UI sound of
+  // the key when the object reports one.
+}
+
+void FixedFieldObjectBase::RefreshCommand() {
+  if (!_command) return;
+  OnRefreshCommand(_command);
+  _command->SetButtons(GetCommandButtons());
+}
+
+void FixedFieldObjectBase::CloseCommand(bool isOnCloseRestoreHud) {
+  if (_command) {
+    Post({std::make_shared<Src::HideFieldCommand>()});
+    _command = {};
+  } else {
+    Post({std::make_shared<Src::HideFieldSelectMark>()});
+  }
+  OnCloseCommand(isOnCloseRestoreHud);
+  if (isOnCloseRestoreHud) RefreshHud();
+}
+
+Engine::Ref<CommandPage> FixedFieldObjectBase::OnOpenCommand() { return {}; }
+
+Engine::Ref<CommandPage> FixedFieldObjectBase::OpenCommandRing() {
+  auto entity = EntityData();
+  if (!entity) return {};
+  auto menu = FieldObjectExtension::CommandMenu(Engine::Ref<FieldObject>(this));
+  if (!menu) return {};
+  auto self = Self();
+  menu->SetPosition(entity->FieldPosition().LocationInSector);
+  menu->SetButtons(GetCommandButtons());
+  menu->SetOnShare([self] {
+    if (self) self->OnClickAddBookmark();
+  });
+  return menu;
+}
+
+std::function<void()> FixedFieldObjectBase::Closing(std::function<void()> action) {
+  auto self = Self();
+  return [self, action = std::move(action)] {
+    if (!self) return;
+    self->CloseCommand(true);
+    if (action) action();
+  };
+}
+
+void FixedFieldObjectBase::OnClickAddBookmark() {
+  const auto position = FieldPosition();
+  if (!Sector::FieldPositionExtension::IsInMySector(position)) {
+    UI_::ShowToastMessage(ToLocalize(kTextOutsideSector));
+    return;
+  }
+  const std::string name = BookmarkName();
+  CloseCommand(true);
+  ShortcutRun run;
+  run.node = kAddBookmarkNode;
+  run.position = position;
+  run.name = name;
+  RunShortcut(run);
+}
+
+void FixedFieldObjectBase::OpenScout(const std::string& accountId, const std::string& profileImage) {
+  auto entity = EntityData();
+  if (!entity) return;
+  const auto& seam = StructureSeams().OpenDepartScout;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartScout", seam)) return;
+  const auto at = entity->FieldPosition().LocationInSector;
+  const std::string id = Id;
+  seam(Engine::Ref<FieldObject>(this), accountId, profileImage, [at, id] {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::DepartScout>(W::FieldPoint{at.x, at.y}, id));
+  });
+}
+
+void FixedFieldObjectBase::OpenCreateAssemble() {
+  auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
+  if (popup) popup->SetContents(EntityData());
+}
+
+void FixedFieldObjectBase::OpenAttack(int32_t titleTextId) {
+  OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+}
+
+void FixedFieldObjectBase::ShowOtherCommander(const std::string& accountId, int32_t serverId) {
+  auto call = std::make_shared<W::CommanderOtherInformation>(accountId);
+  call->Send.server_id = serverId;
+  Zov::Net::Web::Manager::Send(call, [](W::CommanderOtherInformation& answer) {
+    if (!answer.IsSuccess()) return;
+    if (auto page = UI_::FrameClassByName(kCommanderOtherPage)) UI_::OpenContent(*page, nullptr);
+  });
+}
+
+}  // namespace Zov::Scene::Field::Object

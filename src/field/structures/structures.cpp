@@ -1,0 +1,463 @@
+#include "field/structures/structures.h"
+
+#include <cctype>
+
+#include "core/util/text/string_format.h"
+#include "data/records/map_entity_records.h"
+#include "data/records/record_context.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/battle_tables.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/to_localize.h"
+#include "field/world/sector_manager.h"
+#include "net/protocol/battle/battle_calls.h"
+#include "net/protocol/council/council_calls.h"
+#include "net/protocol/fleet/dispatch_calls.h"
+#include "net/web_manager.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Scene::Field::Object {
+
+namespace {
+namespace P = Zov::Data::Source::Packet;
+namespace W = Zov::Net::Web::Protocol;
+using Zov::Extension::ToLocalize;
+using UI_ = Zov::UI_;
+using Sector::FieldPositionExtension;
+
+constexpr int32_t kTextReturnTitle = 101671;
+constexpr int32_t kTextReturnMessage = 102191;
+constexpr int32_t kTextAttack = 101661;
+constexpr int32_t kTextAllyAttack = 102921;
+constexpr int32_t kTextMyStation = 103052;
+constexpr const char* kNameColorPlanetGuild = "[42C7FF]";
+
+// A click that runs `action` on the object while it lives.
+template <class T>
+std::function<void()> On(T* object, void (T::*action)()) {
+  Engine::Ref<T> self(object);
+  return [self, action] {
+    if (self) ((*self.Get()).*action)();
+  };
+}
+
+bool InMySector(const std::shared_ptr<P::MapEntity>& e) {
+  return e && FieldPositionExtension::IsInMySector(e->FieldPosition());
+}
+
+void OpenPopupByName(const char* name) {
+  if (auto popup = UI_::FrameClassByName(name)) UI_::OpenPopUp(*popup, true, true);
+}
+}  // namespace
+
+// ---- revolution station ----
+
+bool RevolutionStation::OnSetEntity(bool isActivated) {
+  Level(0);
+  return FixedFieldObject::OnSetEntity(isActivated);
+}
+
+std::vector<ButtonContent> RevolutionStation::GetCommandButtons() {
+  // The rebel event's pages; the ring stays open behind them.
+  return {ButtonContent(ButtonType::revolution, [] { RunShortcut({"Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", {}, "", {}}); })};
+}
+
+// ---- resource planet ----
+
+std::string ResourcePlanet::Name() const {
+  auto e = MapEntity();
+  if (!e) return std::string();
+  const auto* row = Zov::Table::Manager::resource_planet.GetItem(e->TableKey());
+  return row ? ToLocalize(row->NAME_) : e->resource_type;
+}
+std::string ResourcePlanet::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+int32_t ResourcePlanet::Level() const {
+  auto e = MapEntity();
+  return e ? e->level : 0;
+}
+bool ResourcePlanet::IsWreckedShip() const {
+  auto e = MapEntity();
+  return e && e->resource_type == "wrecked_ship";
+}
+int32_t ResourcePlanet::AudioKeyTouch() const { return 301056; }
+std::string ResourcePlanet::BookmarkName() const {
+  return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
+}
+std::string ResourcePlanet::NameCard() const {
+  auto e = MapEntity();
+  if (!e || e->AccountId().empty()) return Name();
+  const auto relation = RelationOf(e->AccountId(), e->GuildId());
+  const char* color = relation == Relation::own     ? NameColor::own
+                      : relation == Relation::guild ? kNameColorPlanetGuild
+                                                    : NameColor::other;
+  return NameCardOf(color, e->GuildShortName(), e->AccountName());
+}
+
+std::vector<ButtonContent> ResourcePlanet::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  const auto view = [this](bool withSound) {
+    return ButtonContent(ButtonType::view, withSound ? AudioKeyTouch() : 0, On(this, &ResourcePlanet::OnClickInfo));
+  };
+  if (!InMySector(e)) return {view(true)};
+  const std::string occupant = e->AccountId();
+  if (!occupant.empty() && P::RecordContext::IsMe(occupant)) {
+    return {view(true), ButtonContent(ButtonType::back_resource_planet, On(this, &ResourcePlanet::OnClickReturn))};
+  }
+  if (!occupant.empty() && e->GuildId() >= 1 && e->GuildId() == MyGuildId()) return {view(true)};
+  auto self = Engine::Ref<ResourcePlanet>(this);
+  if (occupant.empty()) {
+    const bool wreck = IsWreckedShip();
+    return {view(false), ButtonContent(wreck ? ButtonType::rescue : ButtonType::mining, [self, wreck] {
+              if (self) self->OnClickHarvest(wreck ? 106614 : 100257);
+            })};
+  }
+  const std::string profile = e->ProfileImage();
+  return {view(true), ButtonContent(ButtonType::scouting, [self, occupant, profile] {
+            if (!self) return;
+            self->OpenScout(occupant, profile);
+            self->CloseCommand(true);
+          }),
+          ButtonContent(ButtonType::attack, Closing([self] {
+                          if (self) self->OpenAttack(100257);
+                        }))};
+}
+
+void ResourcePlanet::OnClickInfo() {
+  auto e = MapEntity();
+  CloseCommand(true);
+  if (!e) return;
+  const std::string occupant = e->AccountId();
+  if (occupant.empty()) {
+    UI_::OpenMessageBoxOk(ToLocalize(kTextReturnTitle),
+                          IsWreckedShip() ? ToLocalize(106616)
+                                          : Zov::Text::Format("[{0}]\n{1}\n{2}", StripColorMarkup(Name()),
+                                                              e->amount, ToLocalize(105878)));
+  } else if (P::RecordContext::IsMe(occupant)) {
+    OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldObjectDetailInfo");
+  } else {
+    ShowOtherCommander(occupant, e->server_id);
+  }
+}
+
+void ResourcePlanet::OnClickReturn() {
+  auto e = MapEntity();
+  if (!e) return;
+  auto self = Engine::Ref<ResourcePlanet>(this);
+  const std::string id = e->id;
+  UI_::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsWreckedShip() ? 106620 : kTextReturnMessage),
+                        [self, id](Zov::Scene::Ui::Result r) {
+                          if (r == Zov::Scene::Ui::Result::Ok) {
+                            Zov::Net::Web::Manager::Send(std::make_shared<W::HarvestFleetReturn>(id));
+                          }
+                          if (self) self->CloseCommand(true);
+                        });
+}
+
+void ResourcePlanet::OnClickHarvest(int32_t titleTextId) {
+  OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+  CloseCommand(true);
+}
+
+// ---- field occupation ----
+
+std::string FieldOccupation::Name() const {
+  auto e = MapEntity();
+  return e ? e->Name() : std::string();
+}
+std::string FieldOccupation::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+std::string FieldOccupation::AccountId() const {
+  auto e = MapEntity();
+  return e ? e->AccountId() : std::string();
+}
+int32_t FieldOccupation::GuildId() const {
+  auto e = MapEntity();
+  return e ? e->GuildId() : 0;
+}
+bool FieldOccupation::IsTradePort() const {
+  auto e = MapEntity();
+  return e && e->sub_type == "trade_port";
+}
+std::string FieldOccupation::BattleLimitTableKey() const {
+  if (!IsTradePort()) return FixedFieldObject::BattleLimitTableKey();
+  std::string key = MapEntity()->sub_type;
+  for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+std::string FieldOccupation::NameCard() const {
+  const auto relation = RelationOf(AccountId(), GuildId());
+  if (relation == Relation::own) return NameCardOf(NameColor::own, GuildShortName(), "") + ToLocalize(kTextMyStation);
+  return NameCardOf(relation == Relation::guild ? NameColor::guild : NameColor::other, GuildShortName(), Name());
+}
+
+std::vector<ButtonContent> FieldOccupation::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  const bool inSector = InMySector(e);
+  const std::string occupant = AccountId();
+  const auto info = On(this, &FieldOccupation::OnClickInfo);
+  if (inSector && !occupant.empty() && P::RecordContext::IsMe(occupant)) {
+    return {ButtonContent(IsTradePort() ? ButtonType::trade_view : ButtonType::view, info),
+            ButtonContent(ButtonType::back, On(this, &FieldOccupation::OnClickReturn))};
+  }
+  if (inSector && (GuildId() < 1 || GuildId() != MyGuildId())) {
+    auto self = Engine::Ref<FieldOccupation>(this);
+    const std::string profile = e->ProfileImage();
+    return {ButtonContent(ButtonType::view, info), ButtonContent(ButtonType::scouting, [self, occupant, profile] {
+              if (!self) return;
+              self->OpenScout(occupant, profile);
+              self->CloseCommand(true);
+            }),
+            ButtonContent(ButtonType::attack, Closing([self] {
+                            if (self) self->OpenAttack(kTextAttack);
+                          }))};
+  }
+  return {ButtonContent(ButtonType::view, info)};
+}
+
+void FieldOccupation::OnClickInfo() {
+  auto e = MapEntity();
+  CloseCommand(true);
+  if (!e) return;
+  if (!AccountId().empty() && P::RecordContext::IsMe(AccountId())) {
+    OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldObjectDetailInfo");
+  } else {
+    ShowOtherCommander(AccountId(), e->server_id);
+  }
+}
+
+void FieldOccupation::OnClickReturn() {
+  auto e = MapEntity();
+  if (!e) return;
+  auto self = Engine::Ref<FieldOccupation>(this);
+  const std::string id = e->id;
+  const auto at = e->FieldPosition().LocationInSector;
+  UI_::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsTradePort() ? 106672 : kTextReturnMessage),
+                        [self, id, at](Zov::Scene::Ui::Result r) {
+                          if (r != Zov::Scene::Ui::Result::Ok) return;
+                          if (self) self->CloseCommand(true);
+                          Zov::Net::Web::Manager::Send(
+                              std::make_shared<W::FieldOccupationReturn>(id, W::FieldPoint{at.x, at.y}));
+                        });
+}
+
+// ---- council ----
+
+void CouncilBase::OpenCouncilInfo(int32_t sectorId) {
+  Zov::Net::Web::Manager::Send(std::make_shared<W::CouncilInformation>(int64_t{sectorId}),
+                               [](W::CouncilInformation&) {
+                                 OpenPopupByName("Zov.Scene.Ui.Content.Council.UiPopupCouncilInfo");
+                               });
+}
+
+namespace {
+// The buttons of a council seat or turret in battle.
+template <class T>
+void BattleButtons(T* object, bool ownSide, const std::string& ownerId, bool rally, std::vector<ButtonContent>& out) {
+  Engine::Ref<T> self(object);
+  const int32_t guildId = object->MapEntity() ? object->MapEntity()->GuildId() : 0;
+  if (ownSide) {
+    out.emplace_back(ButtonType::defense_support, [self] {
+      if (!self) return;
+      self->CloseCommand(true);
+      if (MyGuildId() < 1) {
+        OpenDepartSetting(kTextAttack, self);
+        return;
+      }
+      Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(self->Id));
+    });
+    out.emplace_back(ButtonType::gather_defense, [self] {
+      if (!self) return;
+      self->CloseCommand(true);
+      self->OpenCreateAssemble();
+    });
+  } else {
+    const int32_t title = guildId > 0 && guildId == MyGuildId() ? kTextAllyAttack : kTextAttack;
+    out.emplace_back(ButtonType::attack, [self, title] {
+      if (!self) return;
+      self->CloseCommand(true);
+      OpenDepartSetting(title, self);
+    });
+    out.emplace_back(ButtonType::gather_attack, [self] {
+      if (!self) return;
+      self->CloseCommand(true);
+      self->OpenCreateAssemble();
+    });
+    if (!ownerId.empty()) {
+      auto e = object->MapEntity();
+      const std::string profile = e ? e->ProfileImage() : std::string();
+      out.emplace_back(ButtonType::scouting, [self, ownerId, profile] {
+        if (!self) return;
+        self->OpenScout(ownerId, profile);
+        self->CloseCommand(true);
+      });
+    }
+  }
+  if (rally) {
+    out.emplace_back(ButtonType::join_assemble, [self] {
+      if (!self) return;
+      self->CloseCommand(true);
+      ShortcutRun run;
+      run.node = "Zov.Shortcut.Node.OpenUiGuildBattle";
+      run.name = self->Id;
+      run.values = {2};  // sort by target
+      RunShortcut(run);
+    });
+  }
+}
+
+bool OwnSide(const std::string& accountId, int32_t guildId) {
+  return (!accountId.empty() && P::RecordContext::IsMe(accountId)) || (guildId >= 1 && P::RecordContext::IsMyGuild(guildId));
+}
+}  // namespace
+
+std::string CenterCouncil::Name() const {
+  auto e = MapEntity();
+  return e ? e->OwnerName() : std::string();
+}
+std::string CenterCouncil::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+std::string CenterCouncil::NameCard() const {
+  auto e = MapEntity();
+  if (!e || e->OwnerId().empty()) return std::string();
+  const char* color = OwnSide(e->OwnerId(), e->GuildId()) ? NameColor::guild : NameColor::hostile;
+  return NameCardOf(color, e->GuildShortName(), e->OwnerName(), true);
+}
+
+std::vector<ButtonContent> CenterCouncil::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  auto self = Engine::Ref<CenterCouncil>(this);
+  const int32_t sector = e->server_id;
+  std::vector<ButtonContent> out;
+  out.emplace_back(ButtonType::view, Closing([sector] { OpenCouncilInfo(sector); }));
+  const auto governs = [&] {
+    out.emplace_back(ButtonType::goverment, Closing([sector] { OpenCouncilInfo(sector); }));
+  };
+  if (!InMySector(e)) {
+    if (e->IsProtectState()) governs();
+    return out;
+  }
+  if (e->IsBuildState()) return out;
+  if (e->IsBattleState()) {
+    BattleButtons(this, OwnSide(e->AccountId(), e->GuildId()), e->OwnerId(), e->GetAssembleCount(MyGuildId()) >= 1,
+                  out);
+    return out;
+  }
+  if (e->IsProtectState()) {
+    if (!e->OwnerId().empty()) governs();
+    return out;
+  }
+  return {};
+}
+
+std::string CouncilTurret::Name() const {
+  auto e = MapEntity();
+  return e ? e->OwnerName() : std::string();
+}
+std::string CouncilTurret::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+std::string CouncilTurret::NameCard() const {
+  auto e = MapEntity();
+  if (!e || e->OwnerId().empty()) return std::string();
+  const char* color = OwnSide(e->OwnerId(), e->GuildId()) ? NameColor::guild : NameColor::hostile;
+  return NameCardOf(color, e->GuildShortName(), e->OwnerName(), true);
+}
+
+std::vector<ButtonContent> CouncilTurret::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  const int32_t sector = e->server_id;
+  std::vector<ButtonContent> out;
+  out.emplace_back(ButtonType::view, Closing([sector] { OpenCouncilInfo(sector); }));
+  if (!InMySector(e) || !e->IsBattleState()) return out;
+  BattleButtons(this, OwnSide(e->AccountId(), e->GuildId()), e->OwnerId(), e->GetAssembleCount(MyGuildId()) >= 1,
+                out);
+  return out;
+}
+
+// ---- occupation planet ----
+
+std::string OccupationPlanet::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+std::string OccupationPlanet::NameCard() const {
+  auto e = MapEntity();
+  if (!e) return std::string();
+  const std::string tag = e->GuildShortName();
+  const char* color = e->IsAlliance() ? NameColor::guild : NameColor::other;
+  return NameCardOf(color, tag, Name());
+}
+
+std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  auto self = Engine::Ref<OccupationPlanet>(this);
+  std::vector<ButtonContent> out;
+  out.emplace_back(ButtonType::view, Closing([] {
+                     OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetInfo");
+                   }));
+  if (!InMySector(e)) return out;
+  const bool rally = MyGuildId() >= 1 && e->GetAssembleCount(MyGuildId()) >= 1;
+  if (e->IsBattleState()) {
+    if (e->IsAlliance()) {
+      out.emplace_back(ButtonType::defense_support, Closing([self] {
+                         if (self) OpenDepartSetting(kTextAllyAttack, self);
+                       }));
+      out.emplace_back(ButtonType::gather_defense, Closing([self] {
+                         if (self) self->OpenCreateAssemble();
+                       }));
+    } else {
+      out.emplace_back(ButtonType::attack, Closing([self] {
+                         if (self) OpenDepartSetting(kTextAttack, self);
+                       }));
+      out.emplace_back(ButtonType::gather_attack, Closing([self] {
+                         if (self) self->OpenCreateAssemble();
+                       }));
+      const std::string owner = e->OccupantId();
+      out.emplace_back(ButtonType::scouting, [self, owner] {
+        if (!self) return;
+        self->OpenScout(owner, "");
+        self->CloseCommand(true);
+      });
+    }
+    if (rally) {
+      out.emplace_back(ButtonType::join_assemble, Closing([self] {
+                         if (!self) return;
+                         RunShortcut({"Zov.Shortcut.Node.OpenUiGuildBattle", {}, self->Id, {2}});
+                       }));
+    }
+    return out;
+  }
+  const auto* row = Zov::Table::Manager::planet_etc.GetItem(e->TableKey());
+  if (row && row->IS_TRADE >= 1) {
+    out.emplace_back(ButtonType::trade, Closing([] {
+                       OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetTrade");
+                     }));
+  }
+  out.emplace_back(ButtonType::trade_list, Closing([] {
+                     OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetTradeList");
+                   }));
+  return out;
+}
+
+// ---- popup targets ----
+
+Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
+  if (!EntityData()) return {};
+  OpenPopupByName(PopupClass());
+  return {};
+}
+
+}  // namespace Zov::Scene::Field::Object
