@@ -22,11 +22,15 @@ FieldObject::FieldObject(const FieldObject& other)
 FieldObject::~FieldObject() = default;
 
 bool FieldObject::SetEntity(const EntityPtr& entity, bool isActivated) {
+  const auto previous = _entityData.lock();
+  const bool same = previous && entity && previous->Equals(entity.get());
   _entityData = entity;
   if (!entity) return false;
   Id = entity->id;
   ++_setCount;
-  return OnSetEntity(isActivated);
+  const bool made = OnSetEntity(isActivated);
+  if (!same) OnEntityChanged();
+  return made;
 }
 
 bool FieldObject::OnSetEntity(bool) {

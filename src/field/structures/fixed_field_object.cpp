@@ -18,6 +18,8 @@
 #include "platform/engine/seam.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/player_text.h"
+#include "ui/field/hud/ui_field_object_attachments.h"
+#include "ui/field/hud/ui_field_object_hud.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/ui_popup_create_assemble.h"
 
@@ -135,6 +137,34 @@ Engine::Ref<CommandPage> FieldObjectExtension::CommandMenu(const Engine::Ref<Fie
   return menu;
 }
 
+Engine::Ref<ObjectHud> FieldObjectExtension::Hud(const Engine::Ref<FieldObject>& object,
+                                                 const Engine::Ref<Engine::Transform>& pivot, Engine::Vector3 offset) {
+  auto root = UI_::FieldObjectHudRoot().As<Zov::Scene::Ui::Content::Field::UiFieldObjectHudRoot>();
+  if (!root || !object) return {};
+  auto hud = root->OpenHud(object->Id);
+  if (hud) hud->SetTarget(pivot ? pivot : object->transform(), offset);
+  return hud;
+}
+
+void FieldObjectExtension::CloseHud(const std::string& entityId) {
+  auto root = UI_::FieldObjectHudRoot().As<Zov::Scene::Ui::Content::Field::UiFieldObjectHudRoot>();
+  if (root) root->CloseHudItem(entityId);
+}
+
+Engine::Ref<AssembleIconFrame> FieldObjectExtension::AssembleIcon(const Engine::Ref<FieldObject>& object) {
+  auto root = UI_::FieldObjectHudRoot();
+  if (!root || !object) return {};
+  return root->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconAssemble>(false);
+}
+
+void FieldObjectExtension::SetStatusIcon(FixedFieldObjectBase& object, int32_t guildId, bool isMine,
+                                         Engine::Vector3 offset) {
+  const char* icon = isMine                                   ? "icon_occupation_me"
+                     : MyGuildId() > 0 && guildId == MyGuildId() ? "icon_occupation_guild"
+                                                                 : "icon_occupation_enemy";
+  object.SetStatusIcon(offset, icon);
+}
+
 // ---- the base ----
 
 FixedFieldObjectBase::~FixedFieldObjectBase() = default;
@@ -184,8 +214,100 @@ bool FixedFieldObjectBase::CheckOverlap(const std::vector<Engine::Vector2Int>& c
 
 bool FixedFieldObjectBase::OnSetEntity(bool isActivated) { return FieldObject::OnSetEntity(isActivated); }
 
+void FixedFieldObjectBase::OnEntityChanged() {
+  auto entity = EntityData();
+  if (!entity) return;
+  if (auto t = transform()) t->position(entity->CenterPosition());
+  if (_command) {
+    _hudOnCommand = true;
+    OnRefreshCommand(_command);
+    _command->SetButtons(GetCommandButtons());
+  } else {
+    _hudOnCommand = false;
+  }
+  RefreshHud();
+}
+
+void FixedFieldObjectBase::RefreshHud() {
+  if (!IsEnableViewUi()) return;
+  _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
+}
+
+Engine::Ref<Engine::Transform> FixedFieldObjectBase::HudPivot() {
+  if (auto so = sceneObject()) {
+    if (auto pivot = so->transform()->Find("pivot_hud")) return pivot;
+  }
+  return transform();
+}
+
+Engine::Ref<ObjectHud> FixedFieldObjectBase::TakeHud() {
+  auto hud = _hud ? _hud : FieldObjectExtension::Hud(Engine::Ref<FieldObject>(this), HudPivot(), Engine::Vector3());
+  if (hud) hud->Init();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> FixedFieldObjectBase::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(Level(), NameCard())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> FixedFieldObjectBase::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  if (_hud) {
+    _hud->HideName();
+    return _hud->Complete(), _hud;
+  }
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
+}
+
+void FixedFieldObjectBase::SetStatusIcon(Engine::Vector3 offset, const std::string& iconName) {
+  if (!_statusIcon) {
+    auto root = UI_::FieldObjectHudRoot();
+    if (!root) return;
+    _statusIcon = root->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon>(false);
+    if (!_statusIcon) return;
+  }
+  _statusIcon->SetTarget(HudPivot(), offset);
+  _statusIcon->SetIcon(iconName);
+}
+
+void FixedFieldObjectBase::CloseStatusIcon() {
+  if (_statusIcon) _statusIcon->Close();
+  _statusIcon = {};
+}
+
+void FixedFieldObjectBase::ShowStatusIcon(bool show) {
+  if (_statusIcon) _statusIcon->sceneObject()->SetActive(show);
+}
+
+void FixedFieldObjectBase::RefreshAssembleIcon() {
+  auto entity = EntityData();
+  const int32_t guild = MyGuildId();
+  if (entity && guild > 0 && entity->GetAssembleCount(guild) > 0) {
+    if (!_assembleIcon) {
+      _assembleIcon = FieldObjectExtension::AssembleIcon(Engine::Ref<FieldObject>(this));
+      if (_assembleIcon) _assembleIcon->SetTarget(transform(), Engine::Vector3());
+    }
+  } else {
+    CloseAssembleIcon();
+  }
+}
+
+void FixedFieldObjectBase::CloseAssembleIcon() {
+  if (_assembleIcon) _assembleIcon->Close();
+  _assembleIcon = {};
+}
+
 void FixedFieldObjectBase::OnDeactivate() {
   CloseCommand(false);
+  FieldObjectExtension::CloseHud(Id);
+  _hud = {};
+  CloseStatusIcon();
+  CloseAssembleIcon();
   FieldObject::OnDeactivate();
 }
 
@@ -198,6 +320,7 @@ void FixedFieldObjectBase::Selected(bool isSelect) {
 }
 
 void FixedFieldObjectBase::OpenCommand() {
+  _hudOnCommand = true;
   _command = OnOpenCommand();
   if (_command) OnRefreshCommand(_command);
   RefreshHud();
@@ -219,6 +342,7 @@ void FixedFieldObjectBase::CloseCommand(bool isOnCloseRestoreHud) {
     Post({std::make_shared<Src::HideFieldSelectMark>()});
   }
   OnCloseCommand(isOnCloseRestoreHud);
+  _hudOnCommand = false;
   if (isOnCloseRestoreHud) RefreshHud();
 }
 

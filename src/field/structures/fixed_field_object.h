@@ -17,12 +17,21 @@
 #include "field/objects/field_object.h"
 #include "ui/field/command/ui_field_object_command.h"
 
+namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFieldObjectHud;
+class UiFieldObjectIcon;
+class UiFieldObjectIconAssemble;
+}  // namespace Zov::Scene::Ui::Content::Field::Hud
+
 namespace Zov::Scene::Field::Object {
 
 using CommandButton = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommandButton;
 using ButtonType = CommandButton::ButtonType;
 using ButtonContent = CommandButton::Content;
 using CommandPage = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand;
+using ObjectHud = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud;
+using ObjectIcon = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon;
+using AssembleIconFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconAssemble;
 
 // A shortcut node to run, with what its setters are given.
 struct ShortcutRun {
@@ -78,6 +87,15 @@ std::string StripColorMarkup(const std::string& text);
 struct FieldObjectExtension {
   // The command ring of the command root, initialised and following the object.
   static Engine::Ref<CommandPage> CommandMenu(const Engine::Ref<FieldObject>& object);
+  // The object's HUD in the HUD root, following the pivot at the offset.
+  static Engine::Ref<ObjectHud> Hud(const Engine::Ref<FieldObject>& object, const Engine::Ref<Engine::Transform>& pivot,
+                                    Engine::Vector3 offset);
+  static void CloseHud(const std::string& entityId);
+  // A new rally icon in the HUD root.
+  static Engine::Ref<AssembleIconFrame> AssembleIcon(const Engine::Ref<FieldObject>& object);
+  // The object's status icon for an occupant: the player's own, the player's
+  // guild's or an enemy's.
+  static void SetStatusIcon(class FixedFieldObjectBase& object, int32_t guildId, bool isMine, Engine::Vector3 offset);
 };
 
 class FixedFieldObjectBase : public FieldObject {
@@ -106,6 +124,16 @@ class FixedFieldObjectBase : public FieldObject {
   void CloseCommand(bool isOnCloseRestoreHud = true);
   // The ring open now, or none.
   Engine::Ref<CommandPage> OpenedCommand() const { return _command; }
+  // The HUD shown now, or none.
+  Engine::Ref<ObjectHud> CurrentHud() const { return _hud; }
+  Engine::Ref<ObjectIcon> StatusIcon() const { return _statusIcon; }
+  void RefreshHud() override;
+  // The status icon, opened once in the HUD root over the HUD pivot.
+  void SetStatusIcon(Engine::Vector3 offset, const std::string& iconName);
+  void CloseStatusIcon();
+  void ShowStatusIcon(bool show);
+  // The pivot the HUD follows: the child "pivot_hud", else the object.
+  Engine::Ref<Engine::Transform> HudPivot();
   // The ring's buttons again (a new record while the ring is open).
   void RefreshCommand();
   // The buttons of the object's state and relation, in ring order.
@@ -126,7 +154,16 @@ class FixedFieldObjectBase : public FieldObject {
 
  protected:
   bool OnSetEntity(bool isActivated) override;
+  void OnEntityChanged() override;
   void OnDeactivate() override;
+  virtual Engine::Ref<ObjectHud> OpenHud();
+  virtual Engine::Ref<ObjectHud> OpenHudOnBattle();
+  virtual Engine::Ref<ObjectHud> OpenHudOnCommand() { return OpenHud(); }
+  // The current HUD, or a new one, after Init.
+  Engine::Ref<ObjectHud> TakeHud();
+  // The rally icon: open while the player's guild rallies against the object.
+  void RefreshAssembleIcon();
+  void CloseAssembleIcon();
   virtual Engine::Ref<CommandPage> OnOpenCommand();
   virtual void OnRefreshCommand(const Engine::Ref<CommandPage>&) {}
   virtual void OnCloseCommand(bool) {}
@@ -137,6 +174,10 @@ class FixedFieldObjectBase : public FieldObject {
  private:
   int32_t _level = 0;
   Engine::Ref<CommandPage> _command;
+  Engine::Ref<ObjectHud> _hud;
+  Engine::Ref<ObjectIcon> _statusIcon;
+  Engine::Ref<AssembleIconFrame> _assembleIcon;
+  bool _hudOnCommand = false;
 };
 
 // A structure over its record class: `MapEntity` is the record, or none

@@ -15,6 +15,7 @@
 #include "net/protocol/battle/battle_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
+#include "ui/field/hud/ui_field_object_hud.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Field::Object {
@@ -89,6 +90,28 @@ std::string Station::NameCard() const {
   if (IsMine()) return NameCardOf(NameColor::own, tag, "") + ToLocalize(kTextMyStation);
   const auto relation = RelationOf("", GuildID());
   return NameCardOf(relation == Relation::guild ? NameColor::guild : NameColor::other, tag, OwnerName());
+}
+
+bool Station::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  RefreshAssembleIcon();
+  // A guild mate's station that gathers a rally shows the gathering icon.
+  if (GuildID() > 0 && GuildID() == MyGuildId() && e->is_waiting_assemble) {
+    SetStatusIcon(Engine::Vector3(7.5f, 0.0f, 7.5f), "icon_occupation_gather");
+  } else {
+    CloseStatusIcon();
+  }
+  return made;
+}
+
+Engine::Ref<ObjectHud> Station::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (hud) hud->SetName(Level(), NameCard())->SetFlag(e ? e->nation : std::string())->Complete();
+  return hud;
 }
 
 std::vector<ButtonContent> Station::GetCommandButtons() {

@@ -44,6 +44,8 @@ class Station : public FixedFieldObject<Zov::Data::Source::Packet::station_MapEn
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  bool OnSetEntity(bool isActivated) override;
+  Engine::Ref<ObjectHud> OpenHud() override;
 
  private:
   bool IsMine() const;
