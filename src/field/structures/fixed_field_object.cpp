@@ -20,6 +20,7 @@
 #include "platform/widgets/player_text.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "ui/field/hud/ui_field_object_hud.h"
+#include "core/ui/ui_seam.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/common/ui_popup_create_assemble.h"
 
@@ -276,7 +277,7 @@ void FixedFieldObjectBase::SetStatusIcon(Engine::Vector3 offset, const std::stri
 }
 
 void FixedFieldObjectBase::CloseStatusIcon() {
-  if (_statusIcon) _statusIcon->Close();
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_statusIcon);
   _statusIcon = {};
 }
 
@@ -298,7 +299,7 @@ void FixedFieldObjectBase::RefreshAssembleIcon() {
 }
 
 void FixedFieldObjectBase::CloseAssembleIcon() {
-  if (_assembleIcon) _assembleIcon->Close();
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_assembleIcon);
   _assembleIcon = {};
 }
 
@@ -374,7 +375,7 @@ std::function<void()> FixedFieldObjectBase::Closing(std::function<void()> action
 void FixedFieldObjectBase::OnClickAddBookmark() {
   const auto position = FieldPosition();
   if (!Sector::FieldPositionExtension::IsInMySector(position)) {
-    UI_::ShowToastMessage(ToLocalize(kTextOutsideSector));
+    Zov::UI::ShowToastMessage(ToLocalize(kTextOutsideSector));
     return;
   }
   const std::string name = BookmarkName();

@@ -16,6 +16,7 @@
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
 #include "ui/field/hud/ui_field_object_hud.h"
+#include "core/ui/ui_seam.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Field::Object {
@@ -206,7 +207,7 @@ void Station::OnClickSupply() {
   auto members = Zov::Data::Manager::Guild::GuildMemberList();
   auto member = e && members ? members->GetGuildMemeber(e->id) : nullptr;
   if (!member) {
-    UI_::ShowToastMessage(ToLocalize(kTextNotMember));
+    Zov::UI::ShowToastMessage(ToLocalize(kTextNotMember));
   } else if (Zov::Data::Helper::CheckFieldSlot()) {
     ShortcutRun run;
     run.node = "Zov.Shortcut.Node.OpenUiExchangeSupply";
@@ -221,7 +222,7 @@ void Station::OnClickBack() {
   if (!e) return;
   CloseCommand(true);
   const std::string id = e->id;
-  UI_::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(kTextReturnMessage), [id](Zov::Scene::Ui::Result r) {
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(kTextReturnMessage), [id](Zov::Scene::Ui::Result r) {
     if (r != Zov::Scene::Ui::Result::Ok) return;
     Zov::Net::Web::Manager::Send(std::make_shared<W::DefenceSupportReturn>(id, std::string()));
   });

@@ -14,6 +14,11 @@
 #include "net/protocol/council/council_calls.h"
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "ui/field/hud/ui_field_object_attachments.h"
+#include "ui/field/hud/ui_field_object_hud.h"
+#include "core/ui/ui_seam.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Field::Object {
@@ -60,6 +65,37 @@ bool RevolutionStation::OnSetEntity(bool isActivated) {
 std::vector<ButtonContent> RevolutionStation::GetCommandButtons() {
   // The rebel event's pages; the ring stays open behind them.
   return {ButtonContent(ButtonType::revolution, [] { RunShortcut({"Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", {}, "", {}}); })};
+}
+
+// ---- guild flag ----
+
+void GuildFlag::VisitReferences(Engine::ReferenceVisitor& v) {
+  FixedFieldObject::VisitReferences(v);
+  v(_card);
+}
+
+bool GuildFlag::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  if (!_card) {
+    if (auto root = UI_::FieldObjectHudRoot()) {
+      _card = root->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag>(false);
+      if (_card) _card->SetTarget(HudPivot(), Engine::Vector3());
+    }
+  }
+  if (_card) _card->Set(MapEntity());
+  return made;
+}
+
+void GuildFlag::OnDeactivate() {
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_card);
+  _card = {};
+  FixedFieldObject::OnDeactivate();
+}
+
+Engine::Ref<ObjectHud> GuildFlag::OpenHud() {
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
 }
 
 // ---- resource planet ----
@@ -132,10 +168,11 @@ void ResourcePlanet::OnClickInfo() {
   if (!e) return;
   const std::string occupant = e->AccountId();
   if (occupant.empty()) {
-    UI_::OpenMessageBoxOk(ToLocalize(kTextReturnTitle),
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle),
                           IsWreckedShip() ? ToLocalize(106616)
                                           : Zov::Text::Format("[{0}]\n{1}\n{2}", StripColorMarkup(Name()),
-                                                              e->amount, ToLocalize(105878)));
+                                                              e->amount, ToLocalize(105878)),
+                          nullptr);
   } else if (P::RecordContext::IsMe(occupant)) {
     OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldObjectDetailInfo");
   } else {
@@ -148,7 +185,7 @@ void ResourcePlanet::OnClickReturn() {
   if (!e) return;
   auto self = Engine::Ref<ResourcePlanet>(this);
   const std::string id = e->id;
-  UI_::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsWreckedShip() ? 106620 : kTextReturnMessage),
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsWreckedShip() ? 106620 : kTextReturnMessage),
                         [self, id](Zov::Scene::Ui::Result r) {
                           if (r == Zov::Scene::Ui::Result::Ok) {
                             Zov::Net::Web::Manager::Send(std::make_shared<W::HarvestFleetReturn>(id));
@@ -238,7 +275,7 @@ void FieldOccupation::OnClickReturn() {
   auto self = Engine::Ref<FieldOccupation>(this);
   const std::string id = e->id;
   const auto at = e->FieldPosition().LocationInSector;
-  UI_::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsTradePort() ? 106672 : kTextReturnMessage),
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsTradePort() ? 106672 : kTextReturnMessage),
                         [self, id, at](Zov::Scene::Ui::Result r) {
                           if (r != Zov::Scene::Ui::Result::Ok) return;
                           if (self) self->CloseCommand(true);

@@ -22,6 +22,10 @@ struct monster_MapEntity;
 struct visit_object_MapEntity;
 }  // namespace Zov::Data::Source::Packet
 
+namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFieldGuildFlag;
+}
+
 namespace Zov::Scene::Field::Object {
 namespace P_ = Zov::Data::Source::Packet;
 
@@ -47,9 +51,21 @@ class RevolutionStation : public FixedFieldObject<P_::revolution_station_MapEnti
 class GuildFlag : public FixedFieldObject<P_::guildflag_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.GuildFlag";
+  GuildFlag() = default;
+  GuildFlag(const GuildFlag& other) : FixedFieldObject(other) {}
   int32_t Radius() const override { return 3; }
   // A flag never blocks the placement of another structure.
   bool CheckOverlap(const std::vector<Engine::Vector2Int>&) const override { return false; }
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag> Card() const { return _card; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+
+ private:
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag> _card;
 };
 
 class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
@@ -102,6 +118,11 @@ class CouncilBase {
 class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CenterCouncil";
+  bool OnSetEntity(bool isActivated) override {
+    const bool made = FixedFieldObject::OnSetEntity(isActivated);
+    RefreshAssembleIcon();
+    return made;
+  }
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
@@ -114,6 +135,11 @@ class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, Cou
 class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, CouncilBase {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.CouncilTurret";
+  bool OnSetEntity(bool isActivated) override {
+    const bool made = FixedFieldObject::OnSetEntity(isActivated);
+    RefreshAssembleIcon();
+    return made;
+  }
   std::string Name() const override;
   std::string GuildShortName() const override;
   std::string NameCard() const override;
@@ -126,6 +152,11 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
 class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.OccupationPlanet";
+  bool OnSetEntity(bool isActivated) override {
+    const bool made = FixedFieldObject::OnSetEntity(isActivated);
+    RefreshAssembleIcon();
+    return made;
+  }
   std::string GuildShortName() const override;
   std::string NameCard() const override;
   std::vector<ButtonContent> GetCommandButtons() override;

@@ -92,6 +92,7 @@
 #include "startup/platform/platform.h"
 #include "startup/session/store_network_wiring.h"
 #include "startup/session/dispatch_services.h"
+#include "startup/session/structure_services.h"
 #include "startup/session/field_services.h"
 #include "startup/session/home_base_services.h"
 #include "startup/session/world_services.h"
@@ -387,6 +388,7 @@ void InstallClientServices() {
   InstallHudServices();
   InstallFieldServices();
   InstallDispatchServices();
+  InstallStructureServices();
   InstallHomeBaseServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();

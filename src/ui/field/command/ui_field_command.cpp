@@ -27,6 +27,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "ui/framework/ui_extension_text.h"
+#include "core/ui/ui_seam.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
@@ -122,7 +123,7 @@ std::vector<Content> UiFieldCommand::BuildButtons(const Zov::FieldPosition& posi
         [position, end] {
           const auto now = Timer::Now();
           if (end > now) {
-            UI_::ShowToastMessage(
+            Zov::UI::ShowToastMessage(
                 Zov::Text::Format(ToLocalize(kTextAreaCooldown), Zov::Scene::Ui::Extension::ToDHMS(end - now)));
             return;
           }
@@ -147,7 +148,7 @@ UiFieldCommand* UiFieldCommand::SetContent(const Engine::Ref<Engine::Transform>&
   _command->SetPosition(position.LocationInSector);
   _command->SetOnShare([position] {
     if (!Zov::Scene::Field::Sector::FieldPositionExtension::IsInMySector(position)) {
-      UI_::ShowToastMessage(ToLocalize(kTextOutsideSector));
+      Zov::UI::ShowToastMessage(ToLocalize(kTextOutsideSector));
       return;
     }
     HideCommand();
@@ -175,7 +176,7 @@ void UiFieldCommand::OnClickOccupationEmptyField(Engine::Vector2Int location) {
     }
     return;
   }
-  UI_::OpenMessageBoxOk(ToLocalize(kTextOccupation), ToLocalize(kTextProtectedCell));
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextOccupation), ToLocalize(kTextProtectedCell), nullptr);
 }
 
 bool UiFieldCommand::CheckInsideCouncilArea(Engine::Vector2Int spot) {

@@ -95,6 +95,15 @@ std::string Percent(float value) {
 }
 }  // namespace
 
+void CloseFieldFrame(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame) {
+  if (!frame || !frame->IsOpened()) return;
+  if (auto page = frame->ParentPage()) {
+    page->CloseUiFrame(frame->Id());
+  } else {
+    frame->Close();
+  }
+}
+
 Engine::Ref<UiFieldObjectHud> UiFieldObjectHudRoot::OpenHud(const std::string& entityId) {
   auto& held = _huds[entityId];
   if (!held) held = OpenUiFrame<UiFieldObjectHud>(false);
@@ -106,7 +115,7 @@ void UiFieldObjectHudRoot::CloseHudItem(const std::string& entityId) {
   if (found == _huds.end()) return;
   auto hud = found->second;
   _huds.erase(found);
-  if (hud) hud->Close();
+  CloseFieldFrame(hud);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Field

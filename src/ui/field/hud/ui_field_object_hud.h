@@ -34,6 +34,11 @@ class UiFollowTargetInGame;
 
 namespace Zov::Scene::Ui::Content::Field {
 
+// Closes a frame of the field's HUD pages on its own page. The pages answer
+// Back as handled, so a frame's own Close (which goes the back way when the
+// frame is its page's top) would leave it open.
+void CloseFieldFrame(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame);
+
 // The page of the field's HUD pages; Back never closes it.
 class UiFieldHudRoot : public Zov::Scene::Ui::UiPageForZov {
  public:
