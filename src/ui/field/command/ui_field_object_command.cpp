@@ -290,7 +290,16 @@ UiFieldObjectCommand* UiFieldObjectCommand::SetTarget(const Engine::Ref<Engine::
 
 UiFieldObjectCommand* UiFieldObjectCommand::SetButtons(const std::vector<Content>& buttonContens) {
   const size_t n = buttonContens.size();
-  if (n == 0 || n > uiframeCommandMenu.size()) return this;
+  if (n == 0) {
+    // The page is shared by every object and cell: buttons kept from the
+    // last target would act on that target, so a target without commands
+    // shows none.
+    for (const auto& menu : uiframeCommandMenu) {
+      if (menu) menu->sceneObject()->SetActive(false);
+    }
+    return this;
+  }
+  if (n > uiframeCommandMenu.size()) return this;
   for (size_t i = 0; i < uiframeCommandMenu.size(); ++i) {
     const auto& menu = uiframeCommandMenu[i];
     if (!menu) continue;

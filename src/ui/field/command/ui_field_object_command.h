@@ -157,7 +157,8 @@ class UiFieldObjectCommand : public Zov::Scene::Ui::UiPageForZov {
 
   UiFieldObjectCommand* Init();
   UiFieldObjectCommand* SetTarget(const Engine::Ref<Engine::Transform>& followTarget, Engine::Vector3 offset);
-  // Shows the menu of as many buttons as records; none or too many change nothing.
+  // Shows the menu of as many buttons as records; none hides every menu, more
+  // than the page holds changes nothing.
   UiFieldObjectCommand* SetButtons(const std::vector<Content>& buttonContens);
   UiFieldObjectCommand* SetPosition(Engine::Vector2Int position);
   UiFieldObjectCommand* SetOnShare(std::function<void()> onClickShare);
