@@ -155,7 +155,7 @@ void FieldObjectExtension::CloseHud(const std::string& entityId) {
 Engine::Ref<AssembleIconFrame> FieldObjectExtension::AssembleIcon(const Engine::Ref<FieldObject>& object) {
   auto root = UI_::FieldObjectHudRoot();
   if (!root || !object) return {};
-  return root->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconAssemble>(false);
+  return root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconAssemble>(false);
 }
 
 void FieldObjectExtension::SetStatusIcon(FixedFieldObjectBase& object, int32_t guildId, bool isMine,
@@ -269,7 +269,7 @@ void FixedFieldObjectBase::SetStatusIcon(Engine::Vector3 offset, const std::stri
   if (!_statusIcon) {
     auto root = UI_::FieldObjectHudRoot();
     if (!root) return;
-    _statusIcon = root->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon>(false);
+    _statusIcon = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon>(false);
     if (!_statusIcon) return;
   }
   _statusIcon->SetTarget(HudPivot(), offset);

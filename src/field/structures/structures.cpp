@@ -78,7 +78,7 @@ bool GuildFlag::OnSetEntity(bool isActivated) {
   const bool made = FixedFieldObject::OnSetEntity(isActivated);
   if (!_card) {
     if (auto root = UI_::FieldObjectHudRoot()) {
-      _card = root->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag>(false);
+      _card = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag>(false);
       if (_card) _card->SetTarget(HudPivot(), Engine::Vector3());
     }
   }

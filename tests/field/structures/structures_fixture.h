@@ -38,7 +38,7 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiRoot3dContentsRoot", "UiFieldHudRoot", "UiFieldObjectHudRoot", "UiFieldObjectCommandRoot",
           "UiFieldObjectCommand", "UiFieldObjectHud", "UiFieldObjectIcon", "UiFieldObjectIconAssemble",
-          "UiFieldGuildFlag", "UiFieldCommand", "UiFieldStructureCommand", "MessageBox"});
+          "UiFieldGuildFlag", "UiFieldObjectCouncilStatus", "UiFieldObjectCouncilNotice", "UiFieldCommand", "UiFieldStructureCommand", "MessageBox"});
     auto contents = Zov::UI_::OpenRoot3dContentRoot();
     ASSERT_TRUE(contents);
     auto hud = contents->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldHudRoot>(false);

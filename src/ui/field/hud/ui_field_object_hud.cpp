@@ -106,7 +106,7 @@ void CloseFieldFrame(const Engine::Ref<Vantel::Framework::UI::UiFrame>& frame) {
 
 Engine::Ref<UiFieldObjectHud> UiFieldObjectHudRoot::OpenHud(const std::string& entityId) {
   auto& held = _huds[entityId];
-  if (!held) held = OpenUiFrame<UiFieldObjectHud>(false);
+  if (!held) held = OpenNewUiFrame<UiFieldObjectHud>(false);
   return held;
 }
 
