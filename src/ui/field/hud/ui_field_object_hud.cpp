@@ -422,8 +422,13 @@ UiFieldObjectHud* UiFieldObjectHud::SetTradeRemainTimeGauge(const ITimerPtr& rem
 }
 
 UiFieldObjectHud* UiFieldObjectHud::Complete() {
-  if (tableInfo) tableInfo->Reposition();
-  if (tableRoot) tableRoot->Reposition();
+  // Now, and again on the tables' next update: the root stays hidden until
+  // the follower places it, and rows laid out while hidden have no size yet.
+  for (const auto& table : {tableInfo, tableRoot}) {
+    if (!table) continue;
+    table->Reposition();
+    table->repositionNow = true;
+  }
   return this;
 }
 
