@@ -213,7 +213,9 @@ bool FixedFieldObjectBase::CheckOverlap(const std::vector<Engine::Vector2Int>& c
   return false;
 }
 
-bool FixedFieldObjectBase::OnSetEntity(bool isActivated) { return FieldObject::OnSetEntity(isActivated); }
+// A structure stands at the centre of its footprint, placed when its record
+// changes (OnEntityChanged); an equal record leaves it where it stands.
+bool FixedFieldObjectBase::OnSetEntity(bool) { return false; }
 
 void FixedFieldObjectBase::OnEntityChanged() {
   auto entity = EntityData();
