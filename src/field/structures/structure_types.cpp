@@ -20,6 +20,7 @@ const bool kStructureTypes = [] {
   RegisterStructure<CenterCouncil>();
   RegisterStructure<CouncilTurret>();
   RegisterStructure<OccupationPlanet>();
+  RegisterStructure<GuildBuilding>();
   RegisterStructure<FreeCamp>();
   RegisterStructure<EventCamp>();
   RegisterStructure<Monster>();

@@ -7,7 +7,11 @@
 #include "data/records/record_context.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/battle_tables.h"
+#include "core/data/module_type.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
 #include "data/tables/enemy_tables.h"
+#include "data/tables/guild_tables.h"
 #include "data/tables/to_localize.h"
 #include "field/world/sector_manager.h"
 #include "net/protocol/battle/battle_calls.h"
@@ -486,6 +490,143 @@ std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {
   out.emplace_back(ButtonType::trade_list, Closing([] {
                      OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetTradeList");
                    }));
+  return out;
+}
+
+// ---- guild building ----
+
+namespace {
+// Rallies need the player's control centre.
+bool RalliesAllowed() {
+  auto control = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::controlcenter);
+  return control && control->Level() >= 1;
+}
+}  // namespace
+
+std::string GuildBuilding::Name() const {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  return row ? ToLocalize(row->NAME_) : std::string();
+}
+std::string GuildBuilding::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+int32_t GuildBuilding::GuildID() const {
+  auto e = MapEntity();
+  return e ? e->GuildId() : 0;
+}
+bool GuildBuilding::IsMine() const { return MapEntity() && GuildID() == MyGuildId(); }
+GuildBuilding::State GuildBuilding::BuildingState() const {
+  auto e = MapEntity();
+  return static_cast<State>(e ? e->flags : 0);
+}
+
+void GuildBuilding::OnClickDispatch(int32_t titleTextId) {
+  auto e = MapEntity();
+  if (!e) return;
+  if (e->IsEmpty() || (titleTextId == kTextAttack && !e->IsMyGuildAttack())) {
+    OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+  } else {
+    OnClickStatus();
+  }
+}
+
+void GuildBuilding::OnClickStatus() {
+  auto e = MapEntity();
+  if (!e || !e->TableItem()) return;
+  // The status popup comes with the guild-territory screens; it is filled
+  // there from the building's own requests.
+  OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildBuildingStatus");
+}
+
+std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  auto self = Engine::Ref<GuildBuilding>(this);
+  const auto info = Closing([] {
+    OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingInfo");
+  });
+  const auto dispatch = [self](int32_t title) {
+    return self->Closing([self, title] {
+      if (self) self->OnClickDispatch(title);
+    });
+  };
+  const auto assemble = Closing([self] {
+    if (self) self->OpenCreateAssemble();
+  });
+  const auto joinAssemble = Closing([self] {
+    if (self) RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, self->Id, {2}});
+  });
+  const bool rallied = e->GetAssembleCount(MyGuildId()) >= 1;
+  const auto* row = e->TableItem();
+  const int32_t kind = row ? row->KIND : 0;
+  if (!InMySector(e)) return {ButtonContent(ButtonType::view, info)};
+  std::vector<ButtonContent> out;
+  if (IsMine()) {
+    out.emplace_back(ButtonType::view, info);
+    out.emplace_back(ButtonType::status, Closing([self] {
+                       if (self) self->OnClickStatus();
+                     }));
+    const State state = BuildingState();
+    if (kind == static_cast<int32_t>(Kind::Fortress)) {
+      switch (state) {
+        case State::CONSTRUCT: out.emplace_back(ButtonType::build, dispatch(100102)); break;
+        case State::NORMAL: out.emplace_back(ButtonType::defense_support, dispatch(102921)); break;
+        case State::ATTACKED:
+          out.erase(out.begin());
+          out.emplace_back(ButtonType::attack, dispatch(kTextAttack));
+          if (RalliesAllowed()) out.emplace_back(ButtonType::gather_attack, assemble);
+          if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
+          break;
+        case State::NEED_REPAIR:
+        case State::REPAIRING: out.emplace_back(ButtonType::repair, dispatch(103021)); break;
+        default: break;
+      }
+    } else if (kind == static_cast<int32_t>(Kind::Storage)) {
+      if (state == State::CONSTRUCT) {
+        out.emplace_back(ButtonType::build, dispatch(100102));
+      } else {
+        out.emplace_back(ButtonType::resorce_save, Closing([] {
+                           OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage");
+                         }));
+        out.emplace_back(ButtonType::resorce_return, Closing([] {
+                           OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage");
+                         }));
+      }
+    } else if (kind == static_cast<int32_t>(Kind::Mainternance)) {
+      out.emplace_back(state == State::CONSTRUCT ? ButtonType::build : ButtonType::repair_ship,
+                       state == State::CONSTRUCT ? dispatch(100102) : Closing([] {
+                         OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance");
+                       }));
+    } else if (kind == static_cast<int32_t>(Kind::Resource)) {
+      if (state == State::CONSTRUCT || state == State::NONE) {
+        out.emplace_back(ButtonType::build, dispatch(100102));
+      } else {
+        out.emplace_back(ButtonType::mining, dispatch(100257));
+      }
+    }
+    return out;
+  }
+  if (kind != static_cast<int32_t>(Kind::Fortress)) return {ButtonContent(ButtonType::view, info)};
+  out.emplace_back(ButtonType::status, Closing([self] {
+                     if (self) self->OnClickStatus();
+                   }));
+  const bool ours = e->IsMyGuildAttack() || (!e->OccupantId().empty() && P::RecordContext::IsMe(e->OccupantId()));
+  if (ours) {
+    out.emplace_back(ButtonType::ship_support, dispatch(kTextAttack));
+    if (MyGuildId() >= 1 && RalliesAllowed()) out.emplace_back(ButtonType::gather_ship, assemble);
+  } else {
+    out.emplace_back(ButtonType::attack, dispatch(kTextAttack));
+    if (MyGuildId() >= 1 && RalliesAllowed()) out.emplace_back(ButtonType::gather_attack, assemble);
+    const std::string owner = e->OwnerId();
+    out.emplace_back(ButtonType::scouting, [self, owner] {
+      if (!self) return;
+      self->OpenScout(owner, "");
+      self->CloseCommand(true);
+    });
+  }
+  if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
   return out;
 }
 

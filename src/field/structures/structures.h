@@ -20,6 +20,7 @@ struct free_camp_MapEntity;
 struct event_camp_MapEntity;
 struct monster_MapEntity;
 struct visit_object_MapEntity;
+struct guild_building_MapEntity;
 }  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
@@ -163,6 +164,34 @@ class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+};
+
+// A building a guild placed on the map: a fortress, a storage, a
+// maintenance dock or a resource mine, each with its own buttons by state.
+class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.GuildBuilding";
+  // The record's flags.
+  enum class State : int32_t { NONE = 0, CONSTRUCT = 1, ATTACKED = 2, NEED_REPAIR = 4, REPAIRING = 8, NORMAL = 16 };
+  enum class Kind : int32_t { Fortress = 1, Storage = 2, Mainternance = 3, Resource = 4 };
+  std::string Name() const override;
+  std::string GuildShortName() const override;
+  int32_t GuildID() const;
+  bool IsMine() const;
+  State BuildingState() const;
+  std::vector<ButtonContent> GetCommandButtons() override;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  bool OnSetEntity(bool isActivated) override {
+    const bool made = FixedFieldObject::OnSetEntity(isActivated);
+    RefreshAssembleIcon();
+    return made;
+  }
+
+ private:
+  void OnClickDispatch(int32_t titleTextId);
+  void OnClickStatus();
 };
 
 // The hostile targets and visit objects: a touch opens their information

@@ -279,3 +279,48 @@ TEST_F(KindsTest, OverlapCoversTheFootprint) {
 
 }  // namespace
 }  // namespace StructuresTest
+
+namespace StructuresTest {
+namespace {
+
+TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
+  Me("me", 1, 7, 4);
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(
+      R"([{"KEY":1001,"KIND":1,"HP":100},{"KEY":2001,"KIND":2,"HP":100},{"KEY":3001,"KIND":3,"HP":100},
+          {"KEY":4001,"KIND":4,"HP":100}])",
+      false));
+  struct Case {
+    const char* name;
+    int32_t sector;
+    int32_t key;
+    int32_t ownerGuild;
+    int32_t flags;
+    std::vector<Kind> buttons;
+  };
+  const std::vector<Case> cases{
+      {"another sector", 2, 1001, 7, 16, {Kind::view}},
+      {"own fortress being built", 1, 1001, 7, 1, {Kind::view, Kind::status, Kind::build}},
+      {"own fortress", 1, 1001, 7, 16, {Kind::view, Kind::status, Kind::defense_support}},
+      {"own fortress taken", 1, 1001, 7, 2, {Kind::status, Kind::attack}},
+      {"own fortress to repair", 1, 1001, 7, 4, {Kind::view, Kind::status, Kind::repair}},
+      {"own storage", 1, 2001, 7, 16, {Kind::view, Kind::status, Kind::resorce_save, Kind::resorce_return}},
+      {"own dock", 1, 3001, 7, 16, {Kind::view, Kind::status, Kind::repair_ship}},
+      {"own mine, not started", 1, 4001, 7, 0, {Kind::view, Kind::status, Kind::build}},
+      {"own mine", 1, 4001, 7, 16, {Kind::view, Kind::status, Kind::mining}},
+      {"enemy fortress", 1, 1001, 9, 16, {Kind::status, Kind::attack, Kind::scouting}},
+      {"enemy storage", 1, 2001, 9, 16, {Kind::view}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::guild_building_MapEntity>("guild_building", std::string("gb-") + c.name, c.sector, 40, 40);
+    e->owner = Person("o", "O", c.ownerGuild);
+    e->flags = c.flags;
+    e->guild_building_info = std::make_shared<P::GuildBuildingEntityInfo>();
+    e->guild_building_info->guild_building_key = std::to_string(c.key);
+    EXPECT_EQ(RingOf<GuildBuilding>(e), c.buttons);
+  }
+  Zov::Table::Manager::guild_building.dicData.Clear();
+}
+
+}  // namespace
+}  // namespace StructuresTest
