@@ -327,8 +327,10 @@ void FixedFieldObjectBase::OpenCommand() {
   _command = OnOpenCommand();
   if (_command) OnRefreshCommand(_command);
   RefreshHud();
-  // The touch sound belongs to the sound layer, which plays the UI sound of
-  // the key when the object reports one.
+  if (const int32_t key = AudioKeyTouch(); key != 0) {
+    const auto& play = StructureSeams().PlaySoundUI;
+    if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(key);
+  }
 }
 
 void FixedFieldObjectBase::RefreshCommand() {

@@ -56,6 +56,8 @@ struct StructureSeamsT {
   std::function<void(const ShortcutRun&)> RunShortcut;
   // Snaps the field camera onto a world position without following anything.
   std::function<void(Engine::Vector3)> SnapFieldCamera;
+  // Plays a sound key as a UI sound (a structure's touch sound).
+  std::function<void(int32_t audioKey)> PlaySoundUI;
 };
 StructureSeamsT& StructureSeams();
 // The seams through their installed check: false (and one error line) when unset.

@@ -122,7 +122,34 @@ bool ResourcePlanet::IsWreckedShip() const {
   auto e = MapEntity();
   return e && e->resource_type == "wrecked_ship";
 }
-int32_t ResourcePlanet::AudioKeyTouch() const { return 301056; }
+namespace {
+struct ResourceSounds {
+  const char* type;
+  int32_t empty, mining;
+};
+// By resource: the touch of a free planet and of an occupied one.
+constexpr ResourceSounds kResourceSounds[] = {
+    {"mineral", 304008, 304019}, {"metal", 304009, 304020}, {"gas", 304010, 304021}, {"silver", 304011, 304022},
+    {"gold", 304034, 304033},    {"credit", 304034, 304033}, {"wrecked_ship", 301058, 0}};
+const ResourceSounds* SoundsOf(const std::string& type) {
+  for (const auto& s : kResourceSounds) {
+    if (type == s.type) return &s;
+  }
+  return nullptr;
+}
+}  // namespace
+
+int32_t ResourcePlanet::AudioKeyTouchMining() const {
+  auto e = MapEntity();
+  const auto* sounds = e ? SoundsOf(e->resource_type) : nullptr;
+  return sounds ? sounds->mining : 0;
+}
+int32_t ResourcePlanet::AudioKeyTouch() const {
+  auto e = MapEntity();
+  const auto* sounds = e ? SoundsOf(e->resource_type) : nullptr;
+  if (!sounds) return 0;
+  return e->AccountId().empty() ? sounds->empty : sounds->mining;
+}
 std::string ResourcePlanet::BookmarkName() const {
   return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
 }
@@ -140,7 +167,7 @@ std::vector<ButtonContent> ResourcePlanet::GetCommandButtons() {
   auto e = MapEntity();
   if (!e) return {};
   const auto view = [this](bool withSound) {
-    return ButtonContent(ButtonType::view, withSound ? AudioKeyTouch() : 0, On(this, &ResourcePlanet::OnClickInfo));
+    return ButtonContent(ButtonType::view, withSound ? AudioKeyTouchMining() : 0, On(this, &ResourcePlanet::OnClickInfo));
   };
   if (!InMySector(e)) return {view(true)};
   const std::string occupant = e->AccountId();

@@ -77,6 +77,7 @@ class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
   std::string NameCard() const override;
   int32_t Level() const override;
   int32_t AudioKeyTouch() const override;
+  int32_t AudioKeyTouchMining() const;
   std::string BookmarkName() const override;
   std::vector<ButtonContent> GetCommandButtons() override;
   bool IsWreckedShip() const;

@@ -7,6 +7,7 @@
 #include "navigation/shortcut/shortcut.h"
 #include "navigation/shortcut/shortcut_node.h"
 #include "platform/engine/seam.h"
+#include "sound/sound_helper.h"
 #include "startup/mode/game_mode_manager.h"
 #include "startup/platform/translation_manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
@@ -48,6 +49,7 @@ void InstallStructureServices() {
     }
     node->Execute();
   });
+  Engine::KeepOrInstall(seams.PlaySoundUI, [](int32_t key) { Zov::Sound::SoundHelper::PlaySoundUI(key); });
   Engine::KeepOrInstall(seams.SnapFieldCamera, [](Engine::Vector3 point) {
     if (auto camera = Zov::Scene::Mode::GameModeManager::FieldCamera()) camera->MoveToTarget(point, false);
   });

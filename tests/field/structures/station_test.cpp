@@ -123,6 +123,7 @@ TEST_F(StationTest, OwnStationCommands) {
   auto own = Show<Station>(StationOf("me", 1, Person("me", "Me")));
   own->Selected(true);
   StepFrames(2);
+  EXPECT_EQ(sounds, std::vector<int32_t>{301055}) << "the touch sound";
   TapButton(Kind::enter_station);
   own->Selected(true);
   StepFrames(2);

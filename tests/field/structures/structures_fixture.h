@@ -70,6 +70,7 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
       opened.push_back(line);
     };
     seams.SnapFieldCamera = [this](Engine::Vector3) { opened.push_back("camera"); };
+    seams.PlaySoundUI = [this](int32_t key) { sounds.push_back(key); };
     // The field's main frame closes whatever command is shown on the notice.
     hideCommand_ = Zov::Data::MakeCallback<Zov::Data::Target::OnHideFieldCommand>(
         [this](const std::shared_ptr<Zov::Data::Target::OnHideFieldCommand>&) {
@@ -171,6 +172,7 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
   std::vector<std::string> opened;
   std::function<void()> scoutAction;
   int hideCommands = 0;
+  std::vector<int32_t> sounds;
 
  private:
   std::vector<Ref<Engine::SceneObject>> objects_;

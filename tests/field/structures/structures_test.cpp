@@ -269,6 +269,22 @@ TEST_F(KindsTest, HostileTargetsOpenTheirPopupNotARing) {
   EXPECT_FALSE(monster->OpenedCommand());
 }
 
+TEST_F(KindsTest, ResourcePlanetSoundsByResourceAndOccupant) {
+  auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-s", 1, 5, 6);
+  e->resource_type = "gas";
+  auto planet = Show<ResourcePlanet>(e);
+  planet->Selected(true);
+  StepFrames(2);
+  EXPECT_EQ(sounds, std::vector<int32_t>{304010}) << "a free planet";
+  planet->Selected(false);
+  e->occupant = Person("x", "X", 9);
+  planet->Selected(true);
+  StepFrames(2);
+  EXPECT_EQ(sounds.back(), 304021) << "an occupied planet";
+  auto view = RingButton(Kind::view);
+  ASSERT_TRUE(view);
+}
+
 TEST_F(KindsTest, OverlapCoversTheFootprint) {
   auto e = Entity<P::station_MapEntity>("station", "s", 1, 10, 20);
   e->entity_size = 2;
