@@ -21,6 +21,7 @@ const bool kStructureTypes = [] {
   RegisterStructure<CouncilTurret>();
   RegisterStructure<OccupationPlanet>();
   RegisterStructure<GuildBuilding>();
+  RegisterStructure<PirateResourceBase>();
   RegisterStructure<FreeCamp>();
   RegisterStructure<EventCamp>();
   RegisterStructure<Monster>();

@@ -19,10 +19,12 @@
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/transform.h"
 #include "ui/field/hud/ui_field_object_attachments.h"
 #include "ui/field/hud/ui_field_object_hud.h"
 #include "core/ui/ui_seam.h"
+#include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Field::Object {
@@ -655,6 +657,88 @@ std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
   }
   if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
   return out;
+}
+
+// ---- pirate resource base ----
+
+Engine::Ref<CommandPage> PirateResourceBase::OnOpenCommand() {
+  auto e = MapEntity();
+  if (!e) return {};
+  // The base plays its own touch sound: the free or the occupied form.
+  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(e->resource_type);
+  const int32_t key = sounds ? (e->AccountId().empty() ? sounds->empty : sounds->mining) : 0;
+  const auto& play = StructureSeams().PlaySoundUI;
+  if (key != 0 && Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(key);
+  return OpenCommandRing();
+}
+
+std::string PirateResourceBase::NameCard() const {
+  auto e = MapEntity();
+  return e ? e->NameCard() : std::string();
+}
+int32_t PirateResourceBase::Level() const {
+  auto e = MapEntity();
+  return e ? e->level : 0;
+}
+std::string PirateResourceBase::BookmarkName() const {
+  return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
+}
+
+std::vector<ButtonContent> PirateResourceBase::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  auto self = Engine::Ref<PirateResourceBase>(this);
+  // The occupied form of the base's touch sound rides on its view button.
+  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(e->resource_type);
+  const int32_t mining = sounds ? sounds->mining : 0;
+  const auto view = [&](bool withSound) {
+    return ButtonContent(ButtonType::view, withSound ? mining : 0, Closing([self] {
+                           if (self) self->OnClickInfo();
+                         }));
+  };
+  if (!InMySector(e)) return {view(true)};
+  if (e->GuildId() >= 1 && P::RecordContext::IsMyGuild(e->GuildId())) {
+    return {view(true), ButtonContent(ButtonType::mining, Closing([self] {
+                          if (self) OpenDepartSetting(100257, self);
+                        }))};
+  }
+  std::vector<ButtonContent> out{view(e->GuildId() >= 1)};
+  out.emplace_back(ButtonType::attack, Closing([self] {
+                     if (self) OpenDepartSetting(kTextAttack, self);
+                   }));
+  out.emplace_back(ButtonType::gather_attack, Closing([self] {
+                     if (self) self->OpenCreateAssemble();
+                   }));
+  out.emplace_back(ButtonType::scouting, Closing([self] {
+                     if (self) self->OnClickScout();
+                   }));
+  return out;
+}
+
+void PirateResourceBase::OnClickInfo() {
+  auto e = MapEntity();
+  if (!e) return;
+  if (e->GuildId() < 1) {
+    Zov::UI::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(106654), StripColorMarkup(Name()),
+                                                Zov::Scene::Ui::Extension::ToNumberWithComma(int64_t{e->amount})),
+                              nullptr);
+    return;
+  }
+  Zov::Net::Web::Manager::Send(std::make_shared<W::GetPirateResourcePlanetInfo>(e->id),
+                               [](W::GetPirateResourcePlanetInfo& answer) {
+                                 if (!answer.IsSuccess()) return;
+                                 OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupPirateResourceBaseInfo");
+                               });
+}
+
+void PirateResourceBase::OnClickScout() {
+  auto e = MapEntity();
+  if (!e) return;
+  if (MyGuildId() < 1) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(100815), nullptr);
+    return;
+  }
+  OpenScout(e->AccountId(), "");
 }
 
 // ---- popup targets ----

@@ -21,6 +21,7 @@ struct event_camp_MapEntity;
 struct monster_MapEntity;
 struct visit_object_MapEntity;
 struct guild_building_MapEntity;
+struct pirate_resource_base_MapEntity;
 }  // namespace Zov::Data::Source::Packet
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
@@ -193,6 +194,23 @@ class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity> {
  private:
   void OnClickDispatch(int32_t titleTextId);
   void OnClickStatus();
+};
+
+// A pirate resource base: guarded by pirates, conquered and then mined by a guild.
+class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapEntity> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.PirateResourceBase";
+  std::string NameCard() const override;
+  int32_t Level() const override;
+  std::string BookmarkName() const override;
+  std::vector<ButtonContent> GetCommandButtons() override;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override;
+
+ private:
+  void OnClickInfo();
+  void OnClickScout();
 };
 
 // The hostile targets and visit objects: a touch opens their information

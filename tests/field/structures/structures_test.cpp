@@ -340,3 +340,27 @@ TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
 
 }  // namespace
 }  // namespace StructuresTest
+
+namespace StructuresTest {
+namespace {
+
+TEST_F(KindsTest, PirateBaseByOccupantGuild) {
+  Me("me", 1, 7, 3);
+  const auto base = [&](int32_t sector, std::shared_ptr<P::Person> occupant) {
+    auto e = Entity<P::pirate_resource_base_MapEntity>(
+        "pirate_resource_base", "pb-" + std::to_string(sector) + (occupant ? occupant->account_id : "-"), sector, 7, 7);
+    e->resource_type = "metal";
+    e->level = 2;
+    e->occupant = std::move(occupant);
+    return RingOf<PirateResourceBase>(e);
+  };
+  EXPECT_EQ(base(2, nullptr), std::vector<Kind>{Kind::view});
+  EXPECT_EQ(base(1, Person("m", "M", 7)), (std::vector<Kind>{Kind::view, Kind::mining}));
+  EXPECT_EQ(base(1, nullptr), (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+  EXPECT_EQ(base(1, Person("x", "X", 9)), (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+  // The base plays its own touch sound: free, then occupied.
+  EXPECT_EQ(sounds, (std::vector<int32_t>{304009, 304020, 304009, 304020}));
+}
+
+}  // namespace
+}  // namespace StructuresTest
