@@ -198,7 +198,7 @@ Zov::FieldPosition FixedFieldObjectBase::FieldPosition() const {
 
 bool FixedFieldObjectBase::IsEnableViewUi() const {
   auto entity = EntityData();
-  return entity && Sector::FieldPositionExtension::IsValid(entity->FieldPosition());
+  return entity && Sector::Manager::IsOpenArea(entity->FieldPosition());
 }
 
 bool FixedFieldObjectBase::CheckOverlap(const std::vector<Engine::Vector2Int>& cells) const {
