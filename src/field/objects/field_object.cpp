@@ -41,12 +41,16 @@ FieldObject::FieldObject(const FieldObject& other)
 FieldObject::~FieldObject() = default;
 
 bool FieldObject::SetEntity(const EntityPtr& entity, bool isActivated) {
+  const auto previous = _entityData.lock();
+  const bool same = previous && entity && previous->Equals(entity.get());
   _entityData = entity;
   if (!entity) return false;
   Id = entity->id;
   ++_setCount;
   const bool made = CreateRenderingObject() == PoolingResult::Instantiated;
-  return OnSetEntity(isActivated) || made;
+  const bool set = OnSetEntity(isActivated) || made;
+  if (!same) OnEntityChanged();
+  return set;
 }
 
 struct FieldObject::RenderingHandle {

@@ -128,6 +128,10 @@ class FieldObject : public IFieldObjectSelectable {
 
  protected:
   virtual bool OnSetEntity(bool isActivated);
+  // After OnSetEntity, when the record is not equal to the one held before
+  // (a new entity, or one whose shown values changed): the kind places
+  // itself and refreshes its HUD and open command.
+  virtual void OnEntityChanged() {}
   virtual void OnDeactivate() {}
   virtual void OnDestroyed() {}
 

@@ -17,6 +17,7 @@
 #include "data/store/categories/common.h"
 #include "data/store/manager.h"
 #include "display/display_manager.h"
+#include "field/structures/field_structure_preview.h"
 #include "field/objects/field_object_manager.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/world_markers.h"
@@ -247,16 +248,18 @@ void WorldManager::OnTeleportStart(const T::OnTeleportStart& target) {
   });
 }
 
-void WorldManager::SetFieldStructureBuildingMode(bool bEnable, Engine::Vector3) {
+void WorldManager::SetFieldStructureBuildingMode(bool bEnable, Engine::Vector3 targetPos) {
   auto& s = WS();
-  // The structure preview and the placement target come with the map
-  // structures; the zone layer and the camera's mode are switched here.
+  // The zone layer and the camera's mode are switched here; the preview
+  // shows the pending structure at the point.
   if (bEnable) {
     s._isGridEnabled = Zone::Renderer::IsActive();
     Zone::Renderer::SetActive(true);
     if (auto camera = FieldCamera()) camera->IsConstructMode = true;
+    Object::FieldStructurePreview::Instance().Set(Zov::Data::Manager::Common::FieldStructInfo(), targetPos);
     return;
   }
+  Object::FieldStructurePreview::Instance().Clear();
   Zone::Renderer::SetActive(s._isGridEnabled);
   if (auto camera = FieldCamera()) camera->IsConstructMode = false;
   if (auto structure = Zov::Data::Manager::Common::FieldStructInfo()) structure->ClearInfo();

@@ -8,6 +8,15 @@
 #include "data/store/categories/field.h"
 #include "field/objects/field_object_manager.h"
 #include "field/objects/path.h"
+#include "field/structures/fixed_field_object.h"
+#include "data/records/record_context.h"
+#include "data/state/base/common_targets.h"
+#include "data/store/categories/common.h"
+#include "platform/engine/scene_object.h"
+#include "ui/field/command/ui_field_command.h"
+#include "ui/field/command/ui_field_object_command.h"
+#include "ui/field/hud/ui_field_object_hud.h"
+#include "ui/framework/ui_facade.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/sector_manager.h"
 #include "navigation/shortcut/flow_nodes.h"
@@ -38,6 +47,48 @@ bool StepUntil(const std::function<bool()>& done, double until, const std::funct
     frame();
   }
   return true;
+}
+
+// The kinds on a ring's shown menu, by name.
+std::string RingLine(const Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand>& ring) {
+  using Button = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommandButton;
+  auto menu = ring && ring->IsOpened() ? ring->ShownMenu() : nullptr;
+  if (!menu) return "no buttons";
+  std::string line;
+  for (auto kind : menu->ButtonTypes()) line += (line.empty() ? "" : ", ") + std::string(Button::TypeName(kind));
+  return line;
+}
+
+// Selects the player's own station as a tap on it does, then an empty cell
+// beside it, and prints what each command shows.
+void TapOwnStationAndEmptyCell(const std::function<void()>& frame) {
+  namespace Hud = Zov::Scene::Ui::Content::Field::Hud;
+  const std::string me = Zov::Data::Source::Packet::RecordContext::MyAccountId();
+  auto found = Object::Manager::Find(me).As<Object::FixedFieldObjectBase>();
+  if (!found) {
+    RunReport::Step("field: the player's station is not in view");
+    return;
+  }
+  found->Selected(true);
+  for (int i = 0; i < 3; ++i) frame();
+  RunReport::Step("field: tap on the own station " + me + ": command menu " + RingLine(found->OpenedCommand()));
+  found->Selected(false);
+  for (int i = 0; i < 3; ++i) frame();
+
+  auto root = Zov::UI_::FieldObjectCommandRoot();
+  auto page = root ? root->OpenUiFrame<Hud::UiFieldCommand>(false) : nullptr;
+  if (!page) {
+    RunReport::Step("field: no command root for the empty-cell command");
+    return;
+  }
+  auto at = found->FieldPosition();
+  Zov::FieldPosition cell(at.SectorId, at.LocationInSector.x + 5, at.LocationInSector.y);
+  page->SetContent(found->transform(), cell, Sector::FieldPositionExtension::IsInMySector(cell));
+  for (int i = 0; i < 3; ++i) frame();
+  RunReport::Step("field: tap on the empty cell " + std::to_string(cell.LocationInSector.x) + ":" +
+                  std::to_string(cell.LocationInSector.y) + ": empty-cell command " + RingLine(page->Command()));
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(page->Command());
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(page);
 }
 
 size_t VisibleObjects() {
@@ -102,6 +153,7 @@ int RunField(const FieldRunOptions& options, const std::function<void()>& frame,
   // UI closes the map's command menu and stops the camera following.
   const double quiet = time.realtimeSinceStartup + 1.0;
   StepUntil([&] { return time.realtimeSinceStartup >= quiet; }, until, frame, stop, "the first boxes");
+  TapOwnStationAndEmptyCell(frame);
   auto camera = GameModeManager::FieldCamera();
   if (!fleet || !camera) {
     RunReport::Step("field: no fleet in view to follow");

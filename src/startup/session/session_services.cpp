@@ -96,6 +96,7 @@
 #include "startup/session/dispatch_services.h"
 #include "startup/session/module_page_services.h"
 #include "startup/session/field_ui_services.h"
+#include "startup/session/structure_services.h"
 #include "startup/session/field_services.h"
 #include "startup/session/home_base_services.h"
 #include "startup/session/world_services.h"
@@ -395,6 +396,7 @@ void InstallClientServices() {
   InstallFieldServices();
   InstallDispatchServices();
   InstallFieldUiServices();
+  InstallStructureServices();
   InstallHomeBaseServices();
   // The frame template lists name these classes.
   Scene::Ui::LinkFrameTypes();

@@ -908,8 +908,8 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
                                 "posted ShowMainUi, StartMode", "posted LoadEnd"},
                       &missing))
       << "missing or out of order: " << missing << "\n" << toLobby;
-  // The one error of the modes on the way: the field's HUD root, whose page
-  // is not built (the home base's own screens add theirs meanwhile).
+  // The one error of the modes on the way: the field's fleet HUD root, whose
+  // page is not built (the home base's own screens add theirs meanwhile).
   const auto errors = log_->Texts(Engine::LogLevel::Error);
   std::vector<std::string> ofTheModes;
   for (size_t i = errorsAtLobby; i < errors.size(); ++i) {
@@ -921,7 +921,7 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
     }
   }
   EXPECT_EQ(ofTheModes,
-            std::vector<std::string>{"UI: the frame class Zov.Scene.Ui.Content.Field.UiFieldHudRoot is not built yet"});
+            std::vector<std::string>{"UI: the frame class Zov.Scene.Ui.Content.Field.UiFieldFleetHudRoot is not built yet"});
 }
 
 // The client sent on to the galaxy map (zov-client --field): the map
@@ -1018,6 +1018,9 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
     mode->SendShortCut(1, 120, 340, "dev-account-1", [completions] { ++*completions; });
     auto station = entity("dev-account-1", "station");
     station->location = {120, 340};
+    // Two cells a side, as the server sends it: a structure stands at the
+    // centre of its footprint.
+    station->entity_size = 2;
     auto sent = std::make_shared<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>();
     sent->entities = {station};
     Zov::Data::Manager::UpdateSourceData({sent});

@@ -1,0 +1,406 @@
+#include "field/structures/field_structure_preview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "core/ui/ui_seam.h"
+#include "data/records/record_context.h"
+#include "data/state/base/field_entities.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/base/inventory_targets.h"
+#include "data/state/progress/mission_targets.h"
+#include "data/store/categories/common.h"
+#include "data/store/categories/field.h"
+#include "data/store/categories/mission.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/item_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
+#include "data/tables/to_localize.h"
+#include "field/objects/field_object_manager.h"
+#include "field/structures/fixed_field_object.h"
+#include "field/world/area_data.h"
+#include "field/world/area_renderer.h"
+#include "field/world/sector_manager.h"
+#include "field/world/world_manager.h"
+#include "core/util/text/string_format.h"
+#include "net/protocol/guild/guild_action_calls.h"
+#include "net/protocol/station/station_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/resettable_static.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "ui/field/command/ui_field_structure_command.h"
+#include "ui/field/hud/ui_field_object_hud.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
+
+namespace Zov::Scene::Field::Object {
+
+namespace {
+namespace W = Zov::Net::Web::Protocol;
+using Zov::Extension::ToLocalize;
+using Kind = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommandButton::ButtonType;
+
+constexpr int32_t kTextInvalidStation = 100951;
+constexpr int32_t kTextInvalidBuilding = 102255;
+constexpr int32_t kTextZones = 106043;
+constexpr int32_t kNoZone = 999;
+
+std::shared_ptr<Zov::Data::Target::FieldStruct> Pending() { return Zov::Data::Manager::Common::FieldStructInfo(); }
+
+const Zov::Table::guild_buildingTableItem* BuildingRow(const std::string& key) {
+  if (key.empty()) return nullptr;
+  try {
+    return Zov::Table::Manager::guild_building.GetItem(std::stoi(key));
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void BuildingModeOff() { Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3()); }
+
+int32_t AreaIdAt(Engine::Vector2Int cell) {
+  return Sector::FieldPositionExtension::GetAreaId(Zov::FieldPosition(Sector::Manager::CurrentLookAtSectorId(), cell));
+}
+}  // namespace
+
+struct FieldStructurePreview::CommandHolder {
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldStructureCommand> page;
+  Engine::Ref<Engine::SceneObject> anchor;
+};
+
+FieldStructurePreview& FieldStructurePreview::Instance() {
+  static Engine::ResettableStatic<FieldStructurePreview> preview(FullName);
+  return *preview;
+}
+
+std::string FieldStructurePreview::object_type() const {
+  auto p = Pending();
+  return p ? p->object_type : std::string();
+}
+int32_t FieldStructurePreview::radius() const {
+  auto p = Pending();
+  return p ? p->radius : 0;
+}
+std::string FieldStructurePreview::tableKey() const {
+  auto p = Pending();
+  return p ? p->building_key : std::string();
+}
+bool FieldStructurePreview::is_guild_area_movement() const {
+  auto p = Pending();
+  return p && p->is_guild_area_movement;
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldStructureCommand> FieldStructurePreview::Command() const {
+  return _command ? _command->page : nullptr;
+}
+
+const std::vector<int32_t>& FieldStructurePreview::DefaultTeleportArea() {
+  if (_defaultTeleportAreaRead) return _defaultTeleportArea;
+  _defaultTeleportAreaRead = true;
+  // A piece that is not a number is left out: the list names zones, and a
+  // wrong piece must not stand for zone 0.
+  std::stringstream text(Zov::Table::Manager::game_config.GetString("DEFAULT_TELEPORT_AREA"));
+  std::string piece;
+  while (std::getline(text, piece, ',')) {
+    try {
+      size_t used = 0;
+      const int value = std::stoi(piece, &used);
+      if (piece.find_first_not_of(" \t", used) == std::string::npos) _defaultTeleportArea.push_back(value);
+    } catch (...) {
+    }
+  }
+  return _defaultTeleportArea;
+}
+
+void FieldStructurePreview::Set(const std::shared_ptr<Zov::Data::Target::FieldStruct>& info, Engine::Vector3 pos) {
+  if (!info || info->object_type.empty()) return;
+  _shown = true;
+  _checkPosition = pos;
+  TargetLocation = Engine::Vector2Int{-1, -1};
+  const Zov::FieldPosition start(pos);
+  Kind confirm = Kind::movement;
+  if (info->object_type == "station") {
+    confirm = info->is_guild_area_movement ? Kind::area_movement : Kind::movement;
+  } else if (info->object_type == "building") {
+    confirm = Kind::build_field_structure;
+  }
+  auto contents = Zov::UI_::OpenRoot3dContentRoot();
+  if (contents) {
+    _command = std::make_shared<CommandHolder>();
+    _command->anchor = Engine::SceneObject::Create("FieldStructurePreview");
+    _command->page = contents->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldStructureCommand>(false);
+    const bool station = info->object_type == "station";
+    if (_command->page) {
+      _command->page->SetContent(
+          _command->anchor->transform(), start.LocationInSector, confirm,
+          [station] { station ? Instance().OnClickMoveStation() : Instance().OnClickBuilding(); }, BuildingModeOff);
+    }
+  }
+  UpdatePosition(_checkPosition);
+}
+
+void FieldStructurePreview::Clear() {
+  _shown = false;
+  if (_command) {
+    Zov::Scene::Ui::Content::Field::CloseFieldFrame(_command->page);
+    if (_command->anchor) Engine::Destroy(_command->anchor);
+    _command.reset();
+  }
+}
+
+void FieldStructurePreview::UpdatePosition(Engine::Vector3 position) {
+  const float g = static_cast<float>(Zov::FieldPosition::GridSize());
+  const float h = g * 0.5f;
+  const int32_t r = radius();
+  const Engine::Vector3 w = Zov::FieldPosition(position).WorldPosition;
+  const Engine::Vector3 offset = r % 2 == 1 ? Engine::Vector3(h, 0, h) : Engine::Vector3();
+  const auto corner = Zov::FieldPosition(Engine::Vector3(w.x - h * r, w.y, w.z - h * r)).LocationInSector;
+  if (corner != TargetLocation) {
+    TargetLocation = corner;
+    _position = Engine::Vector3(w.x - offset.x, w.y, w.z - offset.z);
+    if (_command && _command->anchor) _command->anchor->transform()->position(_position);
+    check_spots.clear();
+    for (int32_t i = 0; i < r; ++i) {
+      for (int32_t j = 0; j < r; ++j) check_spots.push_back({corner.x + i, corner.y + j});
+    }
+  }
+  _overlayValid = CheckArea(nullptr);
+}
+
+bool FieldStructurePreview::CheckInsideCouncilArea() const {
+  const int32_t n = object_type() == "station" ? Zov::Data::Target::FieldEntities::FieldStationProhibitRange()
+                                               : Zov::Data::Target::FieldEntities::FieldMoveSpeedDownCellCount();
+  return std::any_of(check_spots.begin(), check_spots.end(), [n](Engine::Vector2Int s) {
+    return 600 - n < s.x && s.x <= 601 + n && 600 - n < s.y && s.y <= 601 + n;
+  });
+}
+
+bool FieldStructurePreview::CheckInsideOccupationPlanetArea() const {
+  const int32_t c = Zov::Data::Target::FieldEntities::FieldPlanetProhibitRange();
+  const double reach = std::sqrt(2.0) * (c + 1);
+  for (const auto& entry : Zov::Table::Manager::planet_etc.dicData) {
+    const auto* row = entry.value;
+    if (!row) continue;
+    if (std::hypot(row->X - TargetLocation.x, row->Y - TargetLocation.y) > reach) continue;
+    for (const auto& s : check_spots) {
+      if (row->X - c < s.x && s.x <= row->X + c && row->Y - c < s.y && s.y <= row->Y + c) return true;
+    }
+  }
+  return false;
+}
+
+bool FieldStructurePreview::CheckInsideArea() const {
+  auto p = Pending();
+  if (!p || p->check_inside_area.empty()) return true;
+  for (const auto& area : p->check_inside_area) {
+    for (const auto& s : check_spots) {
+      if (area.x < s.x && s.x <= area.x + area.width && area.y < s.y && s.y <= area.y + area.height) return true;
+    }
+  }
+  return false;
+}
+
+bool FieldStructurePreview::CheckInsideGuildArea() const {
+  if (!is_guild_area_movement()) return true;
+  auto zone = Sector::Manager::GetAreaInfo(Zov::FieldPosition(_position));
+  return zone && zone->guild_id == MyGuildId();
+}
+
+bool FieldStructurePreview::IsDefaultArea() {
+  const auto& defaults = DefaultTeleportArea();
+  return !check_spots.empty() && std::all_of(check_spots.begin(), check_spots.end(), [&](Engine::Vector2Int s) {
+    const int32_t id = AreaIdAt(s);
+    return id >= 0 && std::find(defaults.begin(), defaults.end(), id) != defaults.end();
+  });
+}
+
+bool FieldStructurePreview::IsOpenedArea() const {
+  auto history = Zov::Data::Manager::Mission::GetSectorAchievementAreaHistory(Sector::Manager::CurrentLookAtSectorId());
+  return history && !check_spots.empty() && std::all_of(check_spots.begin(), check_spots.end(), [&](Engine::Vector2Int s) {
+    const int32_t id = AreaIdAt(s);
+    return id >= 0 && history->IsOpenArea(id);
+  });
+}
+
+std::vector<int32_t> FieldStructurePreview::FootprintZones() const {
+  std::vector<int32_t> ids;
+  for (const auto& s : check_spots) {
+    const int32_t id = AreaIdAt(s);
+    if (id >= 0 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<int32_t> FieldStructurePreview::Cleaned(std::vector<int32_t> ids) {
+  std::vector<int32_t> out;
+  const auto& defaults = DefaultTeleportArea();
+  for (int32_t id : ids) {
+    if (std::find(out.begin(), out.end(), id) != out.end()) continue;
+    if (std::find(defaults.begin(), defaults.end(), id) != defaults.end() || id == kNoZone) continue;
+    out.push_back(id);
+  }
+  return out;
+}
+
+bool FieldStructurePreview::IsGuildOccupiedArea(std::vector<int32_t>& overlapedAreaIds,
+                                                std::vector<int32_t>& attachedAreaIds) {
+  overlapedAreaIds.clear();
+  attachedAreaIds.clear();
+  auto infos = Zov::Data::Manager::Field::GetZoneAreaInfos(Sector::Manager::CurrentLookAtSectorId());
+  if (!infos || infos->empty()) return false;
+  const auto zoneOf = [&](int32_t id) -> const Zov::Data::Source::Packet::ZoneAreaInfo* {
+    for (const auto& info : *infos) {
+      if (info.area_id == id) return &info;
+    }
+    return nullptr;
+  };
+  const auto attached = [](int32_t id) {
+    const auto* row = Zov::Table::Manager::map_area.GetItem(id);
+    return row ? row->AttachedAreas() : std::vector<int32_t>();
+  };
+  const int32_t guild = MyGuildId();
+  const auto zones = FootprintZones();
+  if (guild == 0) {
+    overlapedAreaIds = zones;
+    for (int32_t id : zones) {
+      const auto more = attached(id);
+      attachedAreaIds.insert(attachedAreaIds.end(), more.begin(), more.end());
+    }
+    overlapedAreaIds = Cleaned(overlapedAreaIds);
+    attachedAreaIds = Cleaned(attachedAreaIds);
+    return false;
+  }
+  std::vector<int32_t> own;
+  for (const auto& info : *infos) {
+    if (info.guild_id == guild) own.push_back(info.area_id);
+  }
+  for (int32_t id : zones) {
+    const auto* zone = zoneOf(id);
+    if (!Zov::Table::Manager::map_area.GetItem(id) || !zone) {
+      overlapedAreaIds.push_back(id);
+    } else if (zone->guild_id == guild) {
+      continue;
+    } else if (own.empty()) {
+      overlapedAreaIds.push_back(id);
+      const auto more = attached(id);
+      attachedAreaIds.insert(attachedAreaIds.end(), more.begin(), more.end());
+    } else {
+      bool next = false;
+      std::vector<int32_t> gathered;
+      for (int32_t mine : own) {
+        const auto near = attached(mine);
+        if (std::find(near.begin(), near.end(), id) != near.end()) {
+          next = true;
+          break;
+        }
+        gathered.insert(gathered.end(), near.begin(), near.end());
+      }
+      if (!next) attachedAreaIds.insert(attachedAreaIds.end(), gathered.begin(), gathered.end());
+    }
+  }
+  overlapedAreaIds = Cleaned(overlapedAreaIds);
+  attachedAreaIds = Cleaned(attachedAreaIds);
+  return overlapedAreaIds.empty() && attachedAreaIds.empty();
+}
+
+bool FieldStructurePreview::CheckArea(std::string* errorMsg) {
+  if (CheckInsideCouncilArea() || CheckInsideOccupationPlanetArea() || !CheckInsideArea() || !CheckInsideGuildArea()) {
+    return false;
+  }
+  for (const auto& object : Manager::ActivatedObjects()) {
+    auto fixed = object.As<FixedFieldObjectBase>();
+    if (fixed && fixed->CheckOverlap(check_spots)) return false;
+  }
+  if (const auto* row = BuildingRow(tableKey())) {
+    using Area = Zov::Scene::Field::Area::AreaData;
+    const int32_t sector = Sector::Manager::CurrentLookAtSectorId();
+    const auto inGuildArea = [&](Area::Type type) {
+      return [type, sector](Engine::Vector2Int s) {
+        return Zov::Scene::Field::Area::AreaRenderer::IsContains(Area::Layer::Guild, type, sector, s);
+      };
+    };
+    if (row->KIND == 1 && (IsDefaultArea() || IsOpenedArea())) {
+      return std::none_of(check_spots.begin(), check_spots.end(), inGuildArea(Area::Type::OtherGuild));
+    }
+    return std::all_of(check_spots.begin(), check_spots.end(), inGuildArea(Area::Type::MyGuild));
+  }
+  if (IsDefaultArea() || object_type() != "station") return true;
+  if (!IsOpenedArea()) return false;
+  std::vector<int32_t> overlapped, attachedIds;
+  if (IsGuildOccupiedArea(overlapped, attachedIds)) return true;
+  if (errorMsg && (!overlapped.empty() || !attachedIds.empty())) {
+    std::string names;
+    for (const auto* list : {&overlapped, &attachedIds}) {
+      for (int32_t id : *list) {
+        std::string name = "[NONE]";
+        for (const auto& entry : Zov::Table::Manager::planet_etc.dicData) {
+          if (entry.value && entry.value->AREA_NUM == id) {
+            name = ToLocalize(entry.value->NAME_);
+            break;
+          }
+        }
+        names += (names.empty() ? "" : ", ") + name;
+      }
+    }
+    *errorMsg = Zov::Text::Format(ToLocalize(kTextZones), names);
+  }
+  return false;
+}
+
+void FieldStructurePreview::OnClickMoveStation() {
+  std::string message = ToLocalize(kTextInvalidStation);
+  if (!CheckArea(&message)) {
+    Zov::UI::ShowToastMessage(message);
+    return;
+  }
+  auto p = Pending();
+  if (!p || p->object_type != "station") return;
+  if (p->is_guild_area_movement) {
+    const double hours =
+        static_cast<double>(Zov::Table::Manager::game_config.GetLong("AREA_TELEPORT_COOLTIME")) / 3600.0;
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), Zov::Text::Format(ToLocalize(105303), hours),
+                                 [](Zov::Scene::Ui::Result r) {
+                                   if (r != Zov::Scene::Ui::Result::Yes) return;
+                                   Zov::Net::Web::Manager::Send(
+                                       std::make_shared<W::StationMoveToGuildArea>(Instance().TargetLocation));
+                                 },
+                                 ToLocalize(101854), ToLocalize(101654), false, true);
+  } else {
+    const std::string item = p->item_key;
+    int64_t itemId = 0;
+    try {
+      itemId = item.empty() ? 0 : std::stoll(item);
+    } catch (...) {
+      itemId = 0;
+    }
+    const bool held = Zov::Data::Manager::Common::GetItemCountInInventory(itemId) >= 1;
+    const auto* row = Zov::Table::Manager::item_base.GetItem(static_cast<int32_t>(itemId));
+    auto send = [item, held](Zov::Scene::Ui::Result r) {
+      if (r != Zov::Scene::Ui::Result::Yes && r != Zov::Scene::Ui::Result::Ok) return;
+      Zov::Net::Web::Manager::Send(std::make_shared<W::StationMove>(Instance().TargetLocation, item, !held, false));
+    };
+    if (!held) {
+      Zov::UI::OpenMessageboxUseGold(ToLocalize(101901), row ? row->CASH : 0, send, false, true);
+    } else {
+      Zov::UI::OpenMessageBoxYesNo(ToLocalize(100936), ToLocalize(101901), send, ToLocalize(100936), "", false, true);
+    }
+  }
+  BuildingModeOff();
+}
+
+void FieldStructurePreview::OnClickBuilding() {
+  if (!CheckArea(nullptr)) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextInvalidBuilding));
+    return;
+  }
+  auto call = std::make_shared<W::GuildBuildingArrange>(tableKey(), TargetLocation.x, TargetLocation.y);
+  Zov::Net::Web::Manager::Send(call);
+  BuildingModeOff();
+}
+
+}  // namespace Zov::Scene::Field::Object

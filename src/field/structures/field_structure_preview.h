@@ -1,0 +1,83 @@
+#pragma once
+// The building mode's preview: while the player moves the station (with an
+// item, with gold, or into the guild's zone) or places a guild building, the
+// footprint under the finger snaps to cells, its validity is checked cell by
+// cell (the council's and the planets' protected squares, the check areas,
+// the guild zone, other structures, the zones that may be entered), and a
+// two-button command over it confirms or cancels. Confirming sends the move
+// or placement. The world manager's building mode owns the one preview.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/field/field_position.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "platform/engine/vector2int.h"
+
+namespace Zov::Data::Target {
+class FieldStruct;
+}
+namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFieldStructureCommand;
+}
+namespace Engine {
+class SceneObject;
+}
+
+namespace Zov::Scene::Field::Object {
+
+class FieldStructurePreview {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.FieldStructurePreview";
+  // The one preview of the building mode.
+  static FieldStructurePreview& Instance();
+
+  void Set(const std::shared_ptr<Zov::Data::Target::FieldStruct>& info, Engine::Vector3 pos);
+  void Clear();
+  bool IsShown() const { return _shown; }
+  void UpdatePosition(Engine::Vector3 position);
+  // The placement rule; some refusals put their own message in `errorMsg`.
+  bool CheckArea(std::string* errorMsg);
+  bool CheckEnable() { return CheckArea(nullptr); }
+  bool CheckInsideCouncilArea() const;
+  bool CheckInsideOccupationPlanetArea() const;
+  bool CheckInsideArea() const;
+  bool CheckInsideGuildArea() const;
+  bool IsDefaultArea();
+  bool IsOpenedArea() const;
+  bool IsGuildOccupiedArea(std::vector<int32_t>& overlapedAreaIds, std::vector<int32_t>& attachedAreaIds);
+  void OnClickMoveStation();
+  void OnClickBuilding();
+
+  Engine::Vector2Int TargetLocation;
+  std::vector<Engine::Vector2Int> check_spots;
+  // Where the preview's centre stands (the footprint's centre).
+  Engine::Vector3 Position() const { return _position; }
+  const std::vector<int32_t>& DefaultTeleportArea();
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldStructureCommand> Command() const;
+
+  std::string object_type() const;
+  int32_t radius() const;
+  std::string tableKey() const;
+  bool is_guild_area_movement() const;
+
+ private:
+  std::vector<int32_t> FootprintZones() const;
+  std::vector<int32_t> Cleaned(std::vector<int32_t> ids);
+  bool _shown = false;
+  bool _overlayValid = false;
+  Engine::Vector3 _checkPosition;
+  Engine::Vector3 _position;
+  std::vector<int32_t> _defaultTeleportArea;
+  bool _defaultTeleportAreaRead = false;
+  struct CommandHolder;
+  std::shared_ptr<CommandHolder> _command;
+
+ public:
+  // The overlay's colour: green while the placement is valid, red otherwise.
+  bool IsOverlayValid() const { return _overlayValid; }
+};
+
+}  // namespace Zov::Scene::Field::Object

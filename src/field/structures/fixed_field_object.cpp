@@ -1,0 +1,424 @@
+#include "field/structures/fixed_field_object.h"
+
+#include <cctype>
+
+#include "data/records/guild_records.h"
+#include "data/records/map_entity_records.h"
+#include "data/records/record_context.h"
+#include "data/state/signal_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "data/tables/to_localize.h"
+#include "field/world/sector_manager.h"
+#include "net/protocol/commander/commander_calls.h"
+#include "net/protocol/fleet/dispatch_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/player_text.h"
+#include "ui/field/hud/ui_field_object_attachments.h"
+#include "ui/field/hud/ui_field_object_hud.h"
+#include "core/ui/ui_seam.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/common/ui_popup_create_assemble.h"
+
+namespace Zov::Scene::Field::Object {
+
+namespace {
+namespace P = Zov::Data::Source::Packet;
+namespace Src = Zov::Data::Source;
+namespace W = Zov::Net::Web::Protocol;
+using Zov::Extension::ToLocalize;
+using UI_ = Zov::UI_;
+
+constexpr int32_t kTextOutsideSector = 103957;
+constexpr const char* kAddBookmarkNode = "Zov.Shortcut.Node.OpenUiPopupAddBookmark";
+constexpr const char* kCommanderOtherPage = "Zov.Scene.Ui.Content.Commander.UiCommanderOther";
+
+void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
+
+const char* TypeText(P::MapEntity::Type type) {
+  using T = P::MapEntity::Type;
+  switch (type) {
+    case T::station: return "station";
+    case T::resource_planet: return "resource_planet";
+    case T::monster: return "monster";
+    case T::free_camp: return "free_camp";
+    case T::path: return "path";
+    case T::revolution_station: return "revolution_station";
+    case T::occupation_planet: return "occupation_planet";
+    case T::center_council: return "center_council";
+    case T::council_turret: return "council_turret";
+    case T::field_occupation: return "field_occupation";
+    case T::guild_building: return "guild_building";
+    case T::event_camp: return "event_camp";
+    case T::visit_object: return "visit_object";
+    case T::battle_in: return "battle_in";
+    case T::assemble_path: return "assemble_path";
+    case T::occupation_planet_building: return "occupation_planet_building";
+    case T::guild_flag: return "guild_flag";
+    case T::pirate_resource_base: return "pirate_resource_base";
+    default: return "none";
+  }
+}
+}  // namespace
+
+StructureSeamsT& StructureSeams() {
+  static StructureSeamsT seams;
+  return seams;
+}
+
+bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& target) {
+  const auto& seam = StructureSeams().OpenDepartSetting;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartSetting", seam)) return false;
+  seam(titleTextId, target);
+  return true;
+}
+
+bool RunShortcut(const ShortcutRun& run) {
+  const auto& seam = StructureSeams().RunShortcut;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().RunShortcut", seam)) return false;
+  seam(run);
+  return true;
+}
+
+int32_t MyGuildId() { return P::RecordContext::MyGuildId(); }
+
+int32_t MyGuildRank() {
+  auto guild = Zov::Data::Manager::Guild::MyGuild();
+  return guild ? guild->guild_rank : 0;
+}
+
+Relation RelationOf(const std::string& accountId, int32_t guildId) {
+  if (!accountId.empty() && P::RecordContext::IsMe(accountId)) return Relation::own;
+  if (guildId >= 1 && guildId == MyGuildId()) return Relation::guild;
+  return Relation::other;
+}
+
+std::string NameCardOf(const char* color, const std::string& guildShortName, const std::string& name,
+                       bool blankAfterTag) {
+  std::string card = color;
+  if (!guildShortName.empty()) {
+    card += "[" + Widgets::EscapeMarkup(guildShortName) + "]";
+    if (blankAfterTag) card += " ";
+  }
+  return card + Widgets::EscapeMarkup(name);
+}
+
+std::string StripColorMarkup(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, 3, "[-]") == 0) {
+      i += 3;
+      continue;
+    }
+    if (text[i] == '[' && i + 7 < text.size() && text[i + 7] == ']') {
+      bool hex = true;
+      for (size_t k = 1; k <= 6; ++k) hex = hex && std::isxdigit(static_cast<unsigned char>(text[i + k]));
+      if (hex) {
+        i += 8;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+Engine::Ref<CommandPage> FieldObjectExtension::CommandMenu(const Engine::Ref<FieldObject>& object) {
+  auto root = UI_::FieldObjectCommandRoot();
+  if (!root || !object) return {};
+  auto menu = root->OpenUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand>(false);
+  if (!menu) return {};
+  menu->Init();
+  menu->SetTarget(object->transform(), Engine::Vector3());
+  return menu;
+}
+
+Engine::Ref<ObjectHud> FieldObjectExtension::Hud(const Engine::Ref<FieldObject>& object,
+                                                 const Engine::Ref<Engine::Transform>& pivot, Engine::Vector3 offset) {
+  auto root = UI_::FieldObjectHudRoot().As<Zov::Scene::Ui::Content::Field::UiFieldObjectHudRoot>();
+  if (!root || !object) return {};
+  auto hud = root->OpenHud(object->Id);
+  if (hud) hud->SetTarget(pivot ? pivot : object->transform(), offset);
+  return hud;
+}
+
+void FieldObjectExtension::CloseHud(const std::string& entityId) {
+  auto root = UI_::FieldObjectHudRoot().As<Zov::Scene::Ui::Content::Field::UiFieldObjectHudRoot>();
+  if (root) root->CloseHudItem(entityId);
+}
+
+Engine::Ref<AssembleIconFrame> FieldObjectExtension::AssembleIcon(const Engine::Ref<FieldObject>& object) {
+  auto root = UI_::FieldObjectHudRoot();
+  if (!root || !object) return {};
+  return root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconAssemble>(false);
+}
+
+void FieldObjectExtension::SetStatusIcon(FixedFieldObjectBase& object, int32_t guildId, bool isMine,
+                                         Engine::Vector3 offset) {
+  const char* icon = isMine                                   ? "icon_occupation_me"
+                     : MyGuildId() > 0 && guildId == MyGuildId() ? "icon_occupation_guild"
+                                                                 : "icon_occupation_enemy";
+  object.SetStatusIcon(offset, icon);
+}
+
+// ---- the base ----
+
+FixedFieldObjectBase::~FixedFieldObjectBase() = default;
+
+std::string FixedFieldObjectBase::Name() const {
+  auto entity = EntityData();
+  return entity ? entity->Name() : std::string();
+}
+
+std::string FixedFieldObjectBase::TypeName() const {
+  auto entity = EntityData();
+  return TypeText(entity ? entity->EnumType() : P::MapEntity::Type::none);
+}
+
+std::string FixedFieldObjectBase::BattleLimitTableKey() const {
+  std::string key = TypeName();
+  for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
+int32_t FixedFieldObjectBase::Radius() const {
+  auto entity = EntityData();
+  return entity ? entity->entity_size : 0;
+}
+
+Zov::FieldPosition FixedFieldObjectBase::FieldPosition() const {
+  auto entity = EntityData();
+  return entity ? entity->FieldPosition() : Zov::FieldPosition();
+}
+
+bool FixedFieldObjectBase::IsEnableViewUi() const {
+  auto entity = EntityData();
+  return entity && Sector::Manager::IsOpenArea(entity->FieldPosition());
+}
+
+bool FixedFieldObjectBase::CheckOverlap(const std::vector<Engine::Vector2Int>& cells) const {
+  auto entity = EntityData();
+  if (!entity) return false;
+  const auto at = entity->FieldPosition().LocationInSector;
+  const int32_t r = Radius();
+  for (const auto& cell : cells) {
+    const int32_t i = cell.x - at.x, j = cell.y - at.y;
+    if (i >= 0 && j >= 0 && i < r && j < r) return true;
+  }
+  return false;
+}
+
+// A structure stands at the centre of its footprint, placed when its record
+// changes (OnEntityChanged); an equal record leaves it where it stands.
+bool FixedFieldObjectBase::OnSetEntity(bool) { return false; }
+
+void FixedFieldObjectBase::OnEntityChanged() {
+  auto entity = EntityData();
+  if (!entity) return;
+  if (auto t = transform()) t->position(entity->CenterPosition());
+  if (_command) {
+    _hudOnCommand = true;
+    OnRefreshCommand(_command);
+    _command->SetButtons(GetCommandButtons());
+  } else {
+    _hudOnCommand = false;
+  }
+  RefreshHud();
+}
+
+void FixedFieldObjectBase::RefreshHud() {
+  if (!IsEnableViewUi()) return;
+  _hud = _hudOnCommand ? OpenHudOnCommand() : OpenHud();
+}
+
+Engine::Ref<Engine::Transform> FixedFieldObjectBase::HudPivot() {
+  if (auto so = sceneObject()) {
+    if (auto pivot = so->transform()->Find("pivot_hud")) return pivot;
+  }
+  return transform();
+}
+
+Engine::Ref<ObjectHud> FixedFieldObjectBase::TakeHud() {
+  auto hud = _hud ? _hud : FieldObjectExtension::Hud(Engine::Ref<FieldObject>(this), HudPivot(), Engine::Vector3());
+  if (hud) hud->Init();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> FixedFieldObjectBase::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  if (hud) hud->SetName(Level(), NameCard())->Complete();
+  return hud;
+}
+
+Engine::Ref<ObjectHud> FixedFieldObjectBase::OpenHudOnBattle() {
+  ShowStatusIcon(false);
+  if (_hud) {
+    _hud->HideName();
+    return _hud->Complete(), _hud;
+  }
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
+}
+
+void FixedFieldObjectBase::SetStatusIcon(Engine::Vector3 offset, const std::string& iconName) {
+  if (!_statusIcon) {
+    auto root = UI_::FieldObjectHudRoot();
+    if (!root) return;
+    _statusIcon = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon>(false);
+    if (!_statusIcon) return;
+  }
+  _statusIcon->SetTarget(HudPivot(), offset);
+  _statusIcon->SetIcon(iconName);
+}
+
+void FixedFieldObjectBase::CloseStatusIcon() {
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_statusIcon);
+  _statusIcon = {};
+}
+
+void FixedFieldObjectBase::ShowStatusIcon(bool show) {
+  if (_statusIcon) _statusIcon->sceneObject()->SetActive(show);
+}
+
+void FixedFieldObjectBase::RefreshAssembleIcon() {
+  auto entity = EntityData();
+  const int32_t guild = MyGuildId();
+  if (entity && guild > 0 && entity->GetAssembleCount(guild) > 0) {
+    if (!_assembleIcon) {
+      _assembleIcon = FieldObjectExtension::AssembleIcon(Engine::Ref<FieldObject>(this));
+      if (_assembleIcon) _assembleIcon->SetTarget(transform(), Engine::Vector3());
+    }
+  } else {
+    CloseAssembleIcon();
+  }
+}
+
+void FixedFieldObjectBase::CloseAssembleIcon() {
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_assembleIcon);
+  _assembleIcon = {};
+}
+
+void FixedFieldObjectBase::OnDeactivate() {
+  CloseCommand(false);
+  FieldObjectExtension::CloseHud(Id);
+  _hud = {};
+  CloseStatusIcon();
+  CloseAssembleIcon();
+  FieldObject::OnDeactivate();
+}
+
+void FixedFieldObjectBase::Selected(bool isSelect) {
+  if (isSelect) {
+    OpenCommand();
+  } else {
+    CloseCommand(true);
+  }
+}
+
+void FixedFieldObjectBase::OpenCommand() {
+  _hudOnCommand = true;
+  _command = OnOpenCommand();
+  if (_command) OnRefreshCommand(_command);
+  RefreshHud();
+  if (const int32_t key = AudioKeyTouch(); key != 0) {
+    const auto& play = StructureSeams().PlaySoundUI;
+    if (Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(key);
+  }
+}
+
+void FixedFieldObjectBase::RefreshCommand() {
+  if (!_command) return;
+  OnRefreshCommand(_command);
+  _command->SetButtons(GetCommandButtons());
+}
+
+void FixedFieldObjectBase::CloseCommand(bool isOnCloseRestoreHud) {
+  if (_command) {
+    Post({std::make_shared<Src::HideFieldCommand>()});
+    _command = {};
+  } else {
+    Post({std::make_shared<Src::HideFieldSelectMark>()});
+  }
+  OnCloseCommand(isOnCloseRestoreHud);
+  _hudOnCommand = false;
+  if (isOnCloseRestoreHud) RefreshHud();
+}
+
+Engine::Ref<CommandPage> FixedFieldObjectBase::OnOpenCommand() { return {}; }
+
+Engine::Ref<CommandPage> FixedFieldObjectBase::OpenCommandRing() {
+  auto entity = EntityData();
+  if (!entity) return {};
+  auto menu = FieldObjectExtension::CommandMenu(Engine::Ref<FieldObject>(this));
+  if (!menu) return {};
+  auto self = Self();
+  menu->SetPosition(entity->FieldPosition().LocationInSector);
+  menu->SetButtons(GetCommandButtons());
+  menu->SetOnShare([self] {
+    if (self) self->OnClickAddBookmark();
+  });
+  return menu;
+}
+
+std::function<void()> FixedFieldObjectBase::Closing(std::function<void()> action) {
+  auto self = Self();
+  return [self, action = std::move(action)] {
+    if (!self) return;
+    self->CloseCommand(true);
+    if (action) action();
+  };
+}
+
+void FixedFieldObjectBase::OnClickAddBookmark() {
+  const auto position = FieldPosition();
+  if (!Sector::FieldPositionExtension::IsInMySector(position)) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextOutsideSector));
+    return;
+  }
+  const std::string name = BookmarkName();
+  CloseCommand(true);
+  ShortcutRun run;
+  run.node = kAddBookmarkNode;
+  run.position = position;
+  run.name = name;
+  RunShortcut(run);
+}
+
+void FixedFieldObjectBase::OpenScout(const std::string& accountId, const std::string& profileImage) {
+  auto entity = EntityData();
+  if (!entity) return;
+  const auto& seam = StructureSeams().OpenDepartScout;
+  if (!Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().OpenDepartScout", seam)) return;
+  const auto at = entity->FieldPosition().LocationInSector;
+  const std::string id = Id;
+  seam(Engine::Ref<FieldObject>(this), accountId, profileImage, [at, id] {
+    Zov::Net::Web::Manager::Send(std::make_shared<W::DepartScout>(W::FieldPoint{at.x, at.y}, id));
+  });
+}
+
+void FixedFieldObjectBase::OpenCreateAssemble() {
+  auto popup = UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble>();
+  if (popup) popup->SetContents(EntityData());
+}
+
+void FixedFieldObjectBase::OpenAttack(int32_t titleTextId) {
+  OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+}
+
+void FixedFieldObjectBase::ShowOtherCommander(const std::string& accountId, int32_t serverId) {
+  auto call = std::make_shared<W::CommanderOtherInformation>(accountId);
+  call->Send.server_id = serverId;
+  Zov::Net::Web::Manager::Send(call, [](W::CommanderOtherInformation& answer) {
+    if (!answer.IsSuccess()) return;
+    if (auto page = UI_::FrameClassByName(kCommanderOtherPage)) UI_::OpenContent(*page, nullptr);
+  });
+}
+
+}  // namespace Zov::Scene::Field::Object

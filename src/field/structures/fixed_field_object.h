@@ -1,0 +1,199 @@
+#pragma once
+// What every fixed structure of the galaxy map shares: the name card coloured
+// by the viewer's relation to the owner, the command ring (coordinates, the
+// buttons the structure's state and relation allow, a share action that
+// bookmarks the position), the add-bookmark action, and the ways a button
+// click ends (fleet dispatch page, web call, popup, shortcut node). A
+// structure class tells only what is particular to its kind. The record is
+// held weakly: every getter reads it anew and a missing record reads empty.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/field/field_position.h"
+#include "field/objects/field_object.h"
+#include "ui/field/command/ui_field_object_command.h"
+
+namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFieldObjectHud;
+class UiFieldObjectIcon;
+class UiFieldObjectIconAssemble;
+}  // namespace Zov::Scene::Ui::Content::Field::Hud
+
+namespace Zov::Scene::Field::Object {
+
+using CommandButton = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommandButton;
+using ButtonType = CommandButton::ButtonType;
+using ButtonContent = CommandButton::Content;
+using CommandPage = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectCommand;
+using ObjectHud = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectHud;
+using ObjectIcon = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIcon;
+using AssembleIconFrame = Zov::Scene::Ui::Content::Field::Hud::UiFieldObjectIconAssemble;
+
+// A shortcut node to run, with what its setters are given.
+struct ShortcutRun {
+  std::string node;  // the node's full name, "Zov.Shortcut.Node.GoToLobby"
+  std::optional<Zov::FieldPosition> position;
+  std::string name;
+  std::vector<int64_t> values;
+};
+
+// What the structures ask of the layers above them (the dispatch page, the
+// scout popup and the shortcut nodes live there). Installed by start-up.
+struct StructureSeamsT {
+  // Opens the dispatch page titled by the text id with the object as target
+  // (action type normal).
+  std::function<void(int32_t titleTextId, const Engine::Ref<FieldObject>& target)> OpenDepartSetting;
+  // Opens the dispatch page for the occupation of an empty cell.
+  std::function<void(int32_t titleTextId, Engine::Vector2Int cell)> OpenDepartForFieldOccupation;
+  // Opens the scout popup on the object; `scout` sends the scouting.
+  std::function<void(const Engine::Ref<FieldObject>& target, const std::string& accountId,
+                     const std::string& profileImage, std::function<void()> scout)>
+      OpenDepartScout;
+  std::function<void(const ShortcutRun&)> RunShortcut;
+  // Snaps the field camera onto a world position without following anything.
+  std::function<void(Engine::Vector3)> SnapFieldCamera;
+  // Plays a sound key as a UI sound (a structure's touch sound).
+  std::function<void(int32_t audioKey)> PlaySoundUI;
+};
+StructureSeamsT& StructureSeams();
+// The seams through their installed check: false (and one error line) when unset.
+bool OpenDepartSetting(int32_t titleTextId, const Engine::Ref<FieldObject>& target);
+bool RunShortcut(const ShortcutRun& run);
+
+// How the viewer stands to an owner.
+enum class Relation { own, guild, other };
+Relation RelationOf(const std::string& accountId, int32_t guildId);
+// The player's guild id (0 without guild) and rank.
+int32_t MyGuildId();
+int32_t MyGuildRank();
+
+namespace NameColor {
+inline constexpr const char* own = "[FFBA00]";
+inline constexpr const char* guild = "[89D8FF]";
+inline constexpr const char* other = "[FFFFFF]";
+inline constexpr const char* hostile = "[FF0000]";
+}  // namespace NameColor
+// colour + "[" + short name + "]" + name (the tag only for a short name);
+// the player-given texts are escaped so that they never make markup.
+std::string NameCardOf(const char* color, const std::string& guildShortName, const std::string& name,
+                       bool blankAfterTag = false);
+// Colour markup taken out: "[RRGGBB]", "[-]".
+std::string StripColorMarkup(const std::string& text);
+
+// The attachments a field object opens in the field's UI roots; none outside
+// the field mode (no root).
+struct FieldObjectExtension {
+  // The command ring of the command root, initialised and following the object.
+  static Engine::Ref<CommandPage> CommandMenu(const Engine::Ref<FieldObject>& object);
+  // The object's HUD in the HUD root, following the pivot at the offset.
+  static Engine::Ref<ObjectHud> Hud(const Engine::Ref<FieldObject>& object, const Engine::Ref<Engine::Transform>& pivot,
+                                    Engine::Vector3 offset);
+  static void CloseHud(const std::string& entityId);
+  // A new rally icon in the HUD root.
+  static Engine::Ref<AssembleIconFrame> AssembleIcon(const Engine::Ref<FieldObject>& object);
+  // The object's status icon for an occupant: the player's own, the player's
+  // guild's or an enemy's.
+  static void SetStatusIcon(class FixedFieldObjectBase& object, int32_t guildId, bool isMine, Engine::Vector3 offset);
+};
+
+class FixedFieldObjectBase : public FieldObject {
+ public:
+  FixedFieldObjectBase() = default;
+  FixedFieldObjectBase(const FixedFieldObjectBase& other) : FieldObject(other) {}
+  ~FixedFieldObjectBase() override;
+
+  virtual std::string Name() const;
+  virtual std::string GuildShortName() const { return std::string(); }
+  virtual std::string TypeName() const;
+  virtual std::string NameCard() const { return StripColorMarkup(Name()); }
+  virtual int32_t Level() const { return _level; }
+  virtual void Level(int32_t value) { _level = value; }
+  virtual std::string BattleLimitTableKey() const;
+  virtual int32_t Radius() const;
+  virtual bool IsEnableViewUi() const;
+  virtual int32_t AudioKeyTouch() const { return 0; }
+  virtual bool CheckOverlap(const std::vector<Engine::Vector2Int>& cells) const;
+  bool IsSelectableOnEffect() const { return true; }
+  Zov::FieldPosition FieldPosition() const;
+
+  // A touch selected (true) or let go (false) of the object.
+  void Selected(bool isSelect);
+  void OpenCommand();
+  void CloseCommand(bool isOnCloseRestoreHud = true);
+  // The ring open now, or none.
+  Engine::Ref<CommandPage> OpenedCommand() const { return _command; }
+  // The HUD shown now, or none.
+  Engine::Ref<ObjectHud> CurrentHud() const { return _hud; }
+  Engine::Ref<ObjectIcon> StatusIcon() const { return _statusIcon; }
+  void RefreshHud() override;
+  // The status icon, opened once in the HUD root over the HUD pivot.
+  void SetStatusIcon(Engine::Vector3 offset, const std::string& iconName);
+  void CloseStatusIcon();
+  void ShowStatusIcon(bool show);
+  // The pivot the HUD follows: the child "pivot_hud", else the object.
+  Engine::Ref<Engine::Transform> HudPivot();
+  // The ring's buttons again (a new record while the ring is open).
+  void RefreshCommand();
+  // The buttons of the object's state and relation, in ring order.
+  virtual std::vector<ButtonContent> GetCommandButtons() { return {}; }
+  // The share button: bookmarks the position (refused outside the player's sector).
+  void OnClickAddBookmark();
+  // The name the bookmark takes.
+  virtual std::string BookmarkName() const { return StripColorMarkup(Name()); }
+
+  // A click that closes the ring (restoring the HUD) before its action.
+  std::function<void()> Closing(std::function<void()> action);
+  // Scout, rally and dispatch, the clicks many kinds share.
+  void OpenScout(const std::string& accountId, const std::string& profileImage);
+  void OpenCreateAssemble();
+  void OpenAttack(int32_t titleTextId = 101661);
+  // The other commander page for an account, after the server answered.
+  void ShowOtherCommander(const std::string& accountId, int32_t serverId);
+
+ protected:
+  bool OnSetEntity(bool isActivated) override;
+  void OnEntityChanged() override;
+  void OnDeactivate() override;
+  virtual Engine::Ref<ObjectHud> OpenHud();
+  virtual Engine::Ref<ObjectHud> OpenHudOnBattle();
+  virtual Engine::Ref<ObjectHud> OpenHudOnCommand() { return OpenHud(); }
+  // The current HUD, or a new one, after Init.
+  Engine::Ref<ObjectHud> TakeHud();
+  // The rally icon: open while the player's guild rallies against the object.
+  void RefreshAssembleIcon();
+  void CloseAssembleIcon();
+  virtual Engine::Ref<CommandPage> OnOpenCommand();
+  virtual void OnRefreshCommand(const Engine::Ref<CommandPage>&) {}
+  virtual void OnCloseCommand(bool) {}
+  // The command ring of the conventions: none without record.
+  Engine::Ref<CommandPage> OpenCommandRing();
+  Engine::Ref<FixedFieldObjectBase> Self() { return Engine::Ref<FixedFieldObjectBase>(this); }
+
+ private:
+  int32_t _level = 0;
+  Engine::Ref<CommandPage> _command;
+  Engine::Ref<ObjectHud> _hud;
+  Engine::Ref<ObjectIcon> _statusIcon;
+  Engine::Ref<AssembleIconFrame> _assembleIcon;
+  bool _hudOnCommand = false;
+};
+
+// A structure over its record class: `MapEntity` is the record, or none
+// when the object holds a record of another class.
+template <class TEntityData>
+class FixedFieldObject : public FixedFieldObjectBase {
+ public:
+  FixedFieldObject() = default;
+  FixedFieldObject(const FixedFieldObject& other) : FixedFieldObjectBase(other) {}
+  std::shared_ptr<TEntityData> MapEntity() const { return std::dynamic_pointer_cast<TEntityData>(EntityData()); }
+};
+
+// Registers every structure class with the template types: the start-up
+// wiring calls it so that the world-object templates find them.
+void LinkStructureTypes();
+
+}  // namespace Zov::Scene::Field::Object

@@ -1,0 +1,245 @@
+#include "field/structures/station.h"
+
+#include "data/records/map_entity_records.h"
+#include "data/records/record_context.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/common.h"
+#include "core/data/module_type.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/guild.h"
+#include "data/store/categories/module.h"
+#include "data/store/data_helper.h"
+#include "data/tables/to_localize.h"
+#include "field/world/sector_manager.h"
+#include "net/protocol/battle/battle_calls.h"
+#include "net/protocol/fleet/dispatch_calls.h"
+#include "net/web_manager.h"
+#include "ui/field/hud/ui_field_object_hud.h"
+#include "core/ui/ui_seam.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Scene::Field::Object {
+
+namespace {
+namespace P = Zov::Data::Source::Packet;
+namespace W = Zov::Net::Web::Protocol;
+using Zov::Extension::ToLocalize;
+using UI_ = Zov::UI_;
+
+constexpr int32_t kTextMyStation = 103052;
+constexpr int32_t kTextReturnTitle = 101671;
+constexpr int32_t kTextReturnMessage = 102191;
+constexpr int32_t kTextNotMember = 104431;
+constexpr int32_t kTextDefenceSupport = 101046;
+constexpr int32_t kTextAttack = 101661;
+// The fleet command of a defence support at a station.
+constexpr int32_t kStationDefenceSupport = 311;
+constexpr const char* kDefenceSupportPage = "Zov.Scene.Ui.Content.Support.UiDefenceSupport";
+constexpr const char* kSkinPage = "Zov.Scene.Ui.Content.Skin.UiSkin";
+bool IsExchangeConstructed() {
+  auto exchange = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::exchange);
+  return exchange && exchange->Level() >= 1;
+}
+}  // namespace
+
+Station::~Station() = default;
+
+std::string Station::OwnerName() const {
+  auto e = MapEntity();
+  return e && e->owner ? e->owner->nickname : std::string();
+}
+int32_t Station::GuildID() const {
+  auto e = MapEntity();
+  return e ? e->GuildId() : 0;
+}
+std::string Station::GuildName() const {
+  auto e = MapEntity();
+  return e ? e->GuildName() : std::string();
+}
+std::string Station::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+bool Station::IsGatherActivate() const {
+  auto e = MapEntity();
+  return e && (e->flags & 0x80) != 0;
+}
+bool Station::IsProtected() const {
+  auto e = MapEntity();
+  return e && e->IsProtected();
+}
+std::string Station::Name() const {
+  if (GuildID() < 1) return OwnerName();
+  return "[" + GuildShortName() + "]" + OwnerName();
+}
+int32_t Station::Level() const {
+  auto e = MapEntity();
+  return e ? e->level : FixedFieldObject::Level();
+}
+std::string Station::AccountId() const {
+  auto e = MapEntity();
+  return e ? e->id : std::string();
+}
+bool Station::IsMine() const {
+  auto e = MapEntity();
+  return e && P::RecordContext::IsMe(e->id);
+}
+
+std::string Station::NameCard() const {
+  const std::string tag = GuildID() >= 1 ? GuildShortName() : std::string();
+  if (IsMine()) return NameCardOf(NameColor::own, tag, "") + ToLocalize(kTextMyStation);
+  const auto relation = RelationOf("", GuildID());
+  return NameCardOf(relation == Relation::guild ? NameColor::guild : NameColor::other, tag, OwnerName());
+}
+
+bool Station::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  auto e = MapEntity();
+  if (!e) return made;
+  RefreshAssembleIcon();
+  // A guild mate's station that gathers a rally shows the gathering icon.
+  if (GuildID() > 0 && GuildID() == MyGuildId() && e->is_waiting_assemble) {
+    SetStatusIcon(Engine::Vector3(7.5f, 0.0f, 7.5f), "icon_occupation_gather");
+  } else {
+    CloseStatusIcon();
+  }
+  return made;
+}
+
+Engine::Ref<ObjectHud> Station::OpenHud() {
+  ShowStatusIcon(true);
+  auto hud = TakeHud();
+  auto e = MapEntity();
+  if (hud) hud->SetName(Level(), NameCard())->SetFlag(e ? e->nation : std::string())->Complete();
+  return hud;
+}
+
+std::vector<ButtonContent> Station::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  auto self = Engine::Ref<Station>(this);
+  auto click = [self](void (Station::*action)()) {
+    return std::function<void()>([self, action] {
+      if (self) ((*self.Get()).*action)();
+    });
+  };
+  std::vector<ButtonContent> buttons;
+  buttons.emplace_back(ButtonType::view, click(&Station::OnClickView));
+  if (!Sector::FieldPositionExtension::IsInMySector(e->FieldPosition())) return buttons;
+  if (IsMine()) {
+    buttons.emplace_back(ButtonType::decoration, Closing([] {
+                           if (auto page = UI_::FrameClassByName(kSkinPage)) UI_::OpenContent(*page, nullptr);
+                         }));
+    buttons.emplace_back(ButtonType::buff, Closing([] {
+                           ShortcutRun run;
+                           run.node = "Zov.Shortcut.Node.OpenUiStationBuff";
+                           run.values = {0, 0, 0};  // buff kind 0, not unfolded, the normal list
+                           RunShortcut(run);
+                         }));
+    buttons.emplace_back(ButtonType::enter_station, Closing([] { RunShortcut({"Zov.Shortcut.Node.GoToLobby", {}, "", {}}); }));
+    return buttons;
+  }
+  const int32_t guildId = GuildID();
+  if (guildId >= 1 && guildId == MyGuildId()) {
+    buttons.emplace_back(ButtonType::gather_defense_station, click(&Station::OnClickDefenseSupport));
+    if (IsExchangeConstructed()) buttons.emplace_back(ButtonType::supply, click(&Station::OnClickSupply));
+    bool supporting = false;
+    if (auto slots = Zov::Data::Manager::Common::FleetInfoList()) {
+      for (const auto& fleet : slots->fleet_list) {
+        if (fleet && static_cast<int32_t>(fleet->FleetCommand()) == kStationDefenceSupport &&
+            fleet->TargetId() == e->id) {
+          supporting = true;
+        }
+      }
+    }
+    if (supporting) buttons.emplace_back(ButtonType::back, click(&Station::OnClickBack));
+    if (e->is_waiting_assemble) buttons.emplace_back(ButtonType::join_assemble, click(&Station::OnClickJoinAssemble));
+    return buttons;
+  }
+  const std::string accountId = e->id, profile = e->ProfileImage();
+  buttons.emplace_back(ButtonType::scouting, [self, accountId, profile] {
+    if (!self) return;
+    self->OpenScout(accountId, profile);
+    self->CloseCommand(true);
+  });
+  buttons.emplace_back(ButtonType::gather_attack, Closing([self] {
+                         if (self) self->OpenCreateAssemble();
+                       }));
+  buttons.emplace_back(ButtonType::attack, Closing([self] {
+                         if (self) self->OpenAttack(kTextAttack);
+                       }));
+  if (e->GetAssembleCount(MyGuildId()) >= 1) {
+    buttons.emplace_back(ButtonType::join_assemble, click(&Station::OnClickJoinAssemble));
+  }
+  return buttons;
+}
+
+void Station::OnClickView() {
+  auto e = MapEntity();
+  if (IsMine()) {
+    RunShortcut({"Zov.Shortcut.Node.OpenUiCommander", {}, "", {}});
+  } else if (e) {
+    ShowOtherCommander(e->id, e->server_id);
+  }
+  CloseCommand(true);
+}
+
+void Station::OnClickDefenseSupport() {
+  if (MyGuildId() < 1) return;
+  auto e = MapEntity();
+  if (!e) return;
+  CloseCommand(true);
+  const std::string id = e->id;
+  Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(id),
+                               [id](W::GetDefenseSupportersOther& answer) {
+                                 if (!answer.IsSuccess() || !answer.Receive || answer.Receive->reason != 0) return;
+                                 // The defence-support page comes with the support screens; it is
+                                 // opened by its class and filled there from the answer.
+                                 if (auto page = UI_::FrameClassByName(kDefenceSupportPage)) {
+                                   UI_::OpenContent(*page, UI_::ContentDataOf(ToLocalize(kTextDefenceSupport)));
+                                 }
+                               });
+}
+
+void Station::OnClickSupply() {
+  auto e = MapEntity();
+  auto members = Zov::Data::Manager::Guild::GuildMemberList();
+  auto member = e && members ? members->GetGuildMemeber(e->id) : nullptr;
+  if (!member) {
+    Zov::UI::ShowToastMessage(ToLocalize(kTextNotMember));
+  } else if (Zov::Data::Helper::CheckFieldSlot()) {
+    ShortcutRun run;
+    run.node = "Zov.Shortcut.Node.OpenUiExchangeSupply";
+    run.name = member->account_id;
+    RunShortcut(run);
+  }
+  CloseCommand(true);
+}
+
+void Station::OnClickBack() {
+  auto e = MapEntity();
+  if (!e) return;
+  CloseCommand(true);
+  const std::string id = e->id;
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(kTextReturnMessage), [id](Zov::Scene::Ui::Result r) {
+    if (r != Zov::Scene::Ui::Result::Ok) return;
+    Zov::Net::Web::Manager::Send(std::make_shared<W::DefenceSupportReturn>(id, std::string()));
+  });
+}
+
+void Station::OnClickJoinAssemble() {
+  auto e = MapEntity();
+  if (!e) return;
+  CloseCommand(true);
+  // Sort type Owner (1) by the owner's id when the owner's guild waits for a
+  // rally, else Target (2) by the object's id.
+  const bool owner = e->is_waiting_assemble && GuildID() >= 1 && GuildID() == MyGuildId();
+  ShortcutRun run;
+  run.node = "Zov.Shortcut.Node.OpenUiGuildBattle";
+  run.name = owner ? e->id : Id;
+  run.values = {owner ? 1 : 2};
+  RunShortcut(run);
+}
+
+}  // namespace Zov::Scene::Field::Object

@@ -1,0 +1,36 @@
+#include "field/structures/fixed_field_object.h"
+#include "field/structures/station.h"
+#include "field/structures/structures.h"
+#include "platform/engine/template.h"
+
+namespace Zov::Scene::Field::Object {
+
+namespace {
+template <class T>
+void RegisterStructure() {
+  Engine::TemplateTypes::Register<T>(T::FullName).template Inherits<FieldObject>();
+}
+
+const bool kStructureTypes = [] {
+  RegisterStructure<Station>();
+  RegisterStructure<RevolutionStation>();
+  RegisterStructure<GuildFlag>();
+  RegisterStructure<ResourcePlanet>();
+  RegisterStructure<FieldOccupation>();
+  RegisterStructure<CenterCouncil>();
+  RegisterStructure<CouncilTurret>();
+  RegisterStructure<OccupationPlanet>();
+  RegisterStructure<GuildBuilding>();
+  RegisterStructure<PirateResourceBase>();
+  RegisterStructure<FreeCamp>();
+  RegisterStructure<EventCamp>();
+  RegisterStructure<Monster>();
+  RegisterStructure<VisitObject>();
+  Engine::TemplateTypes::Register<RotateNpc>(RotateNpc::FullName);
+  return true;
+}();
+}  // namespace
+
+void LinkStructureTypes() { (void)kStructureTypes; }
+
+}  // namespace Zov::Scene::Field::Object

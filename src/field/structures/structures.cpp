@@ -1,0 +1,752 @@
+#include "field/structures/structures.h"
+
+#include <cctype>
+
+#include "core/util/text/string_format.h"
+#include "data/records/map_entity_records.h"
+#include "data/records/record_context.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/battle_tables.h"
+#include "core/data/module_type.h"
+#include "data/state/base/module_data.h"
+#include "data/store/categories/module.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/guild_tables.h"
+#include "data/tables/to_localize.h"
+#include "field/world/sector_manager.h"
+#include "net/protocol/battle/battle_calls.h"
+#include "net/protocol/council/council_calls.h"
+#include "net/protocol/fleet/dispatch_calls.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+#include "platform/engine/transform.h"
+#include "ui/field/hud/ui_field_object_attachments.h"
+#include "ui/field/hud/ui_field_object_hud.h"
+#include "core/ui/ui_seam.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Scene::Field::Object {
+
+namespace {
+namespace P = Zov::Data::Source::Packet;
+namespace W = Zov::Net::Web::Protocol;
+using Zov::Extension::ToLocalize;
+using UI_ = Zov::UI_;
+using Sector::FieldPositionExtension;
+
+constexpr int32_t kTextReturnTitle = 101671;
+constexpr int32_t kTextReturnMessage = 102191;
+constexpr int32_t kTextAttack = 101661;
+constexpr int32_t kTextAllyAttack = 102921;
+constexpr int32_t kTextMyStation = 103052;
+constexpr const char* kNameColorPlanetGuild = "[42C7FF]";
+
+// A click that runs `action` on the object while it lives.
+template <class T>
+std::function<void()> On(T* object, void (T::*action)()) {
+  Engine::Ref<T> self(object);
+  return [self, action] {
+    if (self) ((*self.Get()).*action)();
+  };
+}
+
+bool InMySector(const std::shared_ptr<P::MapEntity>& e) {
+  return e && FieldPositionExtension::IsInMySector(e->FieldPosition());
+}
+
+void OpenPopupByName(const char* name) {
+  if (auto popup = UI_::FrameClassByName(name)) UI_::OpenPopUp(*popup, true, true);
+}
+}  // namespace
+
+// ---- revolution station ----
+
+bool RevolutionStation::OnSetEntity(bool isActivated) {
+  Level(0);
+  return FixedFieldObject::OnSetEntity(isActivated);
+}
+
+std::vector<ButtonContent> RevolutionStation::GetCommandButtons() {
+  // The rebel event's pages; the ring stays open behind them.
+  return {ButtonContent(ButtonType::revolution, [] { RunShortcut({"Zov.Shortcut.Node.OpenUiEventRebelStrikesBack", {}, "", {}}); })};
+}
+
+// ---- guild flag ----
+
+void GuildFlag::VisitReferences(Engine::ReferenceVisitor& v) {
+  FixedFieldObject::VisitReferences(v);
+  v(_card);
+}
+
+bool GuildFlag::OnSetEntity(bool isActivated) {
+  const bool made = FixedFieldObject::OnSetEntity(isActivated);
+  if (!_card) {
+    if (auto root = UI_::FieldObjectHudRoot()) {
+      _card = root->OpenNewUiFrame<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag>(false);
+      if (_card) _card->SetTarget(HudPivot(), Engine::Vector3());
+    }
+  }
+  if (_card) _card->Set(MapEntity());
+  return made;
+}
+
+void GuildFlag::OnDeactivate() {
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(_card);
+  _card = {};
+  FixedFieldObject::OnDeactivate();
+}
+
+Engine::Ref<ObjectHud> GuildFlag::OpenHud() {
+  auto hud = TakeHud();
+  if (hud) hud->Complete();
+  return hud;
+}
+
+// ---- resource planet ----
+
+std::string ResourcePlanet::Name() const {
+  auto e = MapEntity();
+  if (!e) return std::string();
+  const auto* row = Zov::Table::Manager::resource_planet.GetItem(e->TableKey());
+  return row ? ToLocalize(row->NAME_) : e->resource_type;
+}
+std::string ResourcePlanet::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+int32_t ResourcePlanet::Level() const {
+  auto e = MapEntity();
+  return e ? e->level : 0;
+}
+bool ResourcePlanet::IsWreckedShip() const {
+  auto e = MapEntity();
+  return e && e->resource_type == "wrecked_ship";
+}
+namespace {
+struct ResourceSounds {
+  const char* type;
+  int32_t empty, mining;
+};
+// By resource: the touch of a free planet and of an occupied one.
+constexpr ResourceSounds kResourceSounds[] = {
+    {"mineral", 304008, 304019}, {"metal", 304009, 304020}, {"gas", 304010, 304021}, {"silver", 304011, 304022},
+    {"gold", 304034, 304033},    {"credit", 304034, 304033}, {"wrecked_ship", 301058, 0}};
+const ResourceSounds* SoundsOf(const std::string& type) {
+  for (const auto& s : kResourceSounds) {
+    if (type == s.type) return &s;
+  }
+  return nullptr;
+}
+}  // namespace
+
+int32_t ResourcePlanet::AudioKeyTouchMining() const {
+  auto e = MapEntity();
+  const auto* sounds = e ? SoundsOf(e->resource_type) : nullptr;
+  return sounds ? sounds->mining : 0;
+}
+int32_t ResourcePlanet::AudioKeyTouch() const {
+  auto e = MapEntity();
+  const auto* sounds = e ? SoundsOf(e->resource_type) : nullptr;
+  if (!sounds) return 0;
+  return e->AccountId().empty() ? sounds->empty : sounds->mining;
+}
+std::string ResourcePlanet::BookmarkName() const {
+  return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
+}
+std::string ResourcePlanet::NameCard() const {
+  auto e = MapEntity();
+  if (!e || e->AccountId().empty()) return Name();
+  const auto relation = RelationOf(e->AccountId(), e->GuildId());
+  const char* color = relation == Relation::own     ? NameColor::own
+                      : relation == Relation::guild ? kNameColorPlanetGuild
+                                                    : NameColor::other;
+  return NameCardOf(color, e->GuildShortName(), e->AccountName());
+}
+
+std::vector<ButtonContent> ResourcePlanet::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  const auto view = [this](bool withSound) {
+    return ButtonContent(ButtonType::view, withSound ? AudioKeyTouchMining() : 0, On(this, &ResourcePlanet::OnClickInfo));
+  };
+  if (!InMySector(e)) return {view(true)};
+  const std::string occupant = e->AccountId();
+  if (!occupant.empty() && P::RecordContext::IsMe(occupant)) {
+    return {view(true), ButtonContent(ButtonType::back_resource_planet, On(this, &ResourcePlanet::OnClickReturn))};
+  }
+  if (!occupant.empty() && e->GuildId() >= 1 && e->GuildId() == MyGuildId()) return {view(true)};
+  auto self = Engine::Ref<ResourcePlanet>(this);
+  if (occupant.empty()) {
+    const bool wreck = IsWreckedShip();
+    return {view(false), ButtonContent(wreck ? ButtonType::rescue : ButtonType::mining, [self, wreck] {
+              if (self) self->OnClickHarvest(wreck ? 106614 : 100257);
+            })};
+  }
+  const std::string profile = e->ProfileImage();
+  return {view(true), ButtonContent(ButtonType::scouting, [self, occupant, profile] {
+            if (!self) return;
+            self->OpenScout(occupant, profile);
+            self->CloseCommand(true);
+          }),
+          ButtonContent(ButtonType::attack, Closing([self] {
+                          if (self) self->OpenAttack(100257);
+                        }))};
+}
+
+void ResourcePlanet::OnClickInfo() {
+  auto e = MapEntity();
+  CloseCommand(true);
+  if (!e) return;
+  const std::string occupant = e->AccountId();
+  if (occupant.empty()) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle),
+                          IsWreckedShip() ? ToLocalize(106616)
+                                          : Zov::Text::Format("[{0}]\n{1}\n{2}", StripColorMarkup(Name()),
+                                                              e->amount, ToLocalize(105878)),
+                          nullptr);
+  } else if (P::RecordContext::IsMe(occupant)) {
+    OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldObjectDetailInfo");
+  } else {
+    ShowOtherCommander(occupant, e->server_id);
+  }
+}
+
+void ResourcePlanet::OnClickReturn() {
+  auto e = MapEntity();
+  if (!e) return;
+  auto self = Engine::Ref<ResourcePlanet>(this);
+  const std::string id = e->id;
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsWreckedShip() ? 106620 : kTextReturnMessage),
+                        [self, id](Zov::Scene::Ui::Result r) {
+                          if (r == Zov::Scene::Ui::Result::Ok) {
+                            Zov::Net::Web::Manager::Send(std::make_shared<W::HarvestFleetReturn>(id));
+                          }
+                          if (self) self->CloseCommand(true);
+                        });
+}
+
+void ResourcePlanet::OnClickHarvest(int32_t titleTextId) {
+  OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+  CloseCommand(true);
+}
+
+// ---- field occupation ----
+
+std::string FieldOccupation::Name() const {
+  auto e = MapEntity();
+  return e ? e->Name() : std::string();
+}
+std::string FieldOccupation::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+std::string FieldOccupation::AccountId() const {
+  auto e = MapEntity();
+  return e ? e->AccountId() : std::string();
+}
+int32_t FieldOccupation::GuildId() const {
+  auto e = MapEntity();
+  return e ? e->GuildId() : 0;
+}
+bool FieldOccupation::IsTradePort() const {
+  auto e = MapEntity();
+  return e && e->sub_type == "trade_port";
+}
+std::string FieldOccupation::BattleLimitTableKey() const {
+  if (!IsTradePort()) return FixedFieldObject::BattleLimitTableKey();
+  std::string key = MapEntity()->sub_type;
+  for (auto& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+std::string FieldOccupation::NameCard() const {
+  const auto relation = RelationOf(AccountId(), GuildId());
+  if (relation == Relation::own) return NameCardOf(NameColor::own, GuildShortName(), "") + ToLocalize(kTextMyStation);
+  return NameCardOf(relation == Relation::guild ? NameColor::guild : NameColor::other, GuildShortName(), Name());
+}
+
+std::vector<ButtonContent> FieldOccupation::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  const bool inSector = InMySector(e);
+  const std::string occupant = AccountId();
+  const auto info = On(this, &FieldOccupation::OnClickInfo);
+  if (inSector && !occupant.empty() && P::RecordContext::IsMe(occupant)) {
+    return {ButtonContent(IsTradePort() ? ButtonType::trade_view : ButtonType::view, info),
+            ButtonContent(ButtonType::back, On(this, &FieldOccupation::OnClickReturn))};
+  }
+  if (inSector && (GuildId() < 1 || GuildId() != MyGuildId())) {
+    auto self = Engine::Ref<FieldOccupation>(this);
+    const std::string profile = e->ProfileImage();
+    return {ButtonContent(ButtonType::view, info), ButtonContent(ButtonType::scouting, [self, occupant, profile] {
+              if (!self) return;
+              self->OpenScout(occupant, profile);
+              self->CloseCommand(true);
+            }),
+            ButtonContent(ButtonType::attack, Closing([self] {
+                            if (self) self->OpenAttack(kTextAttack);
+                          }))};
+  }
+  return {ButtonContent(ButtonType::view, info)};
+}
+
+void FieldOccupation::OnClickInfo() {
+  auto e = MapEntity();
+  CloseCommand(true);
+  if (!e) return;
+  if (!AccountId().empty() && P::RecordContext::IsMe(AccountId())) {
+    OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldObjectDetailInfo");
+  } else {
+    ShowOtherCommander(AccountId(), e->server_id);
+  }
+}
+
+void FieldOccupation::OnClickReturn() {
+  auto e = MapEntity();
+  if (!e) return;
+  auto self = Engine::Ref<FieldOccupation>(this);
+  const std::string id = e->id;
+  const auto at = e->FieldPosition().LocationInSector;
+  Zov::UI::OpenMessageBoxOk(ToLocalize(kTextReturnTitle), ToLocalize(IsTradePort() ? 106672 : kTextReturnMessage),
+                        [self, id, at](Zov::Scene::Ui::Result r) {
+                          if (r != Zov::Scene::Ui::Result::Ok) return;
+                          if (self) self->CloseCommand(true);
+                          Zov::Net::Web::Manager::Send(
+                              std::make_shared<W::FieldOccupationReturn>(id, W::FieldPoint{at.x, at.y}));
+                        });
+}
+
+// ---- council ----
+
+void CouncilBase::OpenCouncilInfo(int32_t sectorId) {
+  Zov::Net::Web::Manager::Send(std::make_shared<W::CouncilInformation>(int64_t{sectorId}),
+                               [](W::CouncilInformation&) {
+                                 OpenPopupByName("Zov.Scene.Ui.Content.Council.UiPopupCouncilInfo");
+                               });
+}
+
+namespace {
+// The buttons of a council seat or turret in battle.
+template <class T>
+void BattleButtons(T* object, bool ownSide, const std::string& ownerId, bool rally, std::vector<ButtonContent>& out) {
+  Engine::Ref<T> self(object);
+  const int32_t guildId = object->MapEntity() ? object->MapEntity()->GuildId() : 0;
+  if (ownSide) {
+    out.emplace_back(ButtonType::defense_support, [self] {
+      if (!self) return;
+      self->CloseCommand(true);
+      if (MyGuildId() < 1) {
+        OpenDepartSetting(kTextAttack, self);
+        return;
+      }
+      Zov::Net::Web::Manager::Send(std::make_shared<W::GetDefenseSupportersOther>(self->Id));
+    });
+    out.emplace_back(ButtonType::gather_defense, [self] {
+      if (!self) return;
+      self->CloseCommand(true);
+      self->OpenCreateAssemble();
+    });
+  } else {
+    const int32_t title = guildId > 0 && guildId == MyGuildId() ? kTextAllyAttack : kTextAttack;
+    out.emplace_back(ButtonType::attack, [self, title] {
+      if (!self) return;
+      self->CloseCommand(true);
+      OpenDepartSetting(title, self);
+    });
+    out.emplace_back(ButtonType::gather_attack, [self] {
+      if (!self) return;
+      self->CloseCommand(true);
+      self->OpenCreateAssemble();
+    });
+    if (!ownerId.empty()) {
+      auto e = object->MapEntity();
+      const std::string profile = e ? e->ProfileImage() : std::string();
+      out.emplace_back(ButtonType::scouting, [self, ownerId, profile] {
+        if (!self) return;
+        self->OpenScout(ownerId, profile);
+        self->CloseCommand(true);
+      });
+    }
+  }
+  if (rally) {
+    out.emplace_back(ButtonType::join_assemble, [self] {
+      if (!self) return;
+      self->CloseCommand(true);
+      ShortcutRun run;
+      run.node = "Zov.Shortcut.Node.OpenUiGuildBattle";
+      run.name = self->Id;
+      run.values = {2};  // sort by target
+      RunShortcut(run);
+    });
+  }
+}
+
+bool OwnSide(const std::string& accountId, int32_t guildId) {
+  return (!accountId.empty() && P::RecordContext::IsMe(accountId)) || (guildId >= 1 && P::RecordContext::IsMyGuild(guildId));
+}
+}  // namespace
+
+std::string CenterCouncil::Name() const {
+  auto e = MapEntity();
+  return e ? e->OwnerName() : std::string();
+}
+std::string CenterCouncil::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+std::string CenterCouncil::NameCard() const {
+  auto e = MapEntity();
+  if (!e || e->OwnerId().empty()) return std::string();
+  const char* color = OwnSide(e->OwnerId(), e->GuildId()) ? NameColor::guild : NameColor::hostile;
+  return NameCardOf(color, e->GuildShortName(), e->OwnerName(), true);
+}
+
+std::vector<ButtonContent> CenterCouncil::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  auto self = Engine::Ref<CenterCouncil>(this);
+  const int32_t sector = e->server_id;
+  std::vector<ButtonContent> out;
+  out.emplace_back(ButtonType::view, Closing([sector] { OpenCouncilInfo(sector); }));
+  const auto governs = [&] {
+    out.emplace_back(ButtonType::goverment, Closing([sector] { OpenCouncilInfo(sector); }));
+  };
+  if (!InMySector(e)) {
+    if (e->IsProtectState()) governs();
+    return out;
+  }
+  if (e->IsBuildState()) return out;
+  if (e->IsBattleState()) {
+    BattleButtons(this, OwnSide(e->AccountId(), e->GuildId()), e->OwnerId(), e->GetAssembleCount(MyGuildId()) >= 1,
+                  out);
+    return out;
+  }
+  if (e->IsProtectState()) {
+    if (!e->OwnerId().empty()) governs();
+    return out;
+  }
+  return {};
+}
+
+std::string CouncilTurret::Name() const {
+  auto e = MapEntity();
+  return e ? e->OwnerName() : std::string();
+}
+std::string CouncilTurret::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+std::string CouncilTurret::NameCard() const {
+  auto e = MapEntity();
+  if (!e || e->OwnerId().empty()) return std::string();
+  const char* color = OwnSide(e->OwnerId(), e->GuildId()) ? NameColor::guild : NameColor::hostile;
+  return NameCardOf(color, e->GuildShortName(), e->OwnerName(), true);
+}
+
+std::vector<ButtonContent> CouncilTurret::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  const int32_t sector = e->server_id;
+  std::vector<ButtonContent> out;
+  out.emplace_back(ButtonType::view, Closing([sector] { OpenCouncilInfo(sector); }));
+  if (!InMySector(e) || !e->IsBattleState()) return out;
+  BattleButtons(this, OwnSide(e->AccountId(), e->GuildId()), e->OwnerId(), e->GetAssembleCount(MyGuildId()) >= 1,
+                out);
+  return out;
+}
+
+// ---- occupation planet ----
+
+std::string OccupationPlanet::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+std::string OccupationPlanet::NameCard() const {
+  auto e = MapEntity();
+  if (!e) return std::string();
+  const std::string tag = e->GuildShortName();
+  const char* color = e->IsAlliance() ? NameColor::guild : NameColor::other;
+  return NameCardOf(color, tag, Name());
+}
+
+std::vector<ButtonContent> OccupationPlanet::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  auto self = Engine::Ref<OccupationPlanet>(this);
+  std::vector<ButtonContent> out;
+  out.emplace_back(ButtonType::view, Closing([] {
+                     OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetInfo");
+                   }));
+  if (!InMySector(e)) return out;
+  const bool rally = MyGuildId() >= 1 && e->GetAssembleCount(MyGuildId()) >= 1;
+  if (e->IsBattleState()) {
+    if (e->IsAlliance()) {
+      out.emplace_back(ButtonType::defense_support, Closing([self] {
+                         if (self) OpenDepartSetting(kTextAllyAttack, self);
+                       }));
+      out.emplace_back(ButtonType::gather_defense, Closing([self] {
+                         if (self) self->OpenCreateAssemble();
+                       }));
+    } else {
+      out.emplace_back(ButtonType::attack, Closing([self] {
+                         if (self) OpenDepartSetting(kTextAttack, self);
+                       }));
+      out.emplace_back(ButtonType::gather_attack, Closing([self] {
+                         if (self) self->OpenCreateAssemble();
+                       }));
+      const std::string owner = e->OccupantId();
+      out.emplace_back(ButtonType::scouting, [self, owner] {
+        if (!self) return;
+        self->OpenScout(owner, "");
+        self->CloseCommand(true);
+      });
+    }
+    if (rally) {
+      out.emplace_back(ButtonType::join_assemble, Closing([self] {
+                         if (!self) return;
+                         RunShortcut({"Zov.Shortcut.Node.OpenUiGuildBattle", {}, self->Id, {2}});
+                       }));
+    }
+    return out;
+  }
+  const auto* row = Zov::Table::Manager::planet_etc.GetItem(e->TableKey());
+  if (row && row->IS_TRADE >= 1) {
+    out.emplace_back(ButtonType::trade, Closing([] {
+                       OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetTrade");
+                     }));
+  }
+  out.emplace_back(ButtonType::trade_list, Closing([] {
+                     OpenPopupByName("Zov.Scene.Ui.Content.Guild.Territory.UiPopupOccupationPlanetTradeList");
+                   }));
+  return out;
+}
+
+// ---- guild building ----
+
+namespace {
+// Rallies need the player's control centre.
+bool RalliesAllowed() {
+  auto control = Zov::Data::Manager::Module::GetUnique(Zov::Data::EModuleType::controlcenter);
+  return control && control->Level() >= 1;
+}
+}  // namespace
+
+std::string GuildBuilding::Name() const {
+  auto e = MapEntity();
+  const auto* row = e ? e->TableItem() : nullptr;
+  return row ? ToLocalize(row->NAME_) : std::string();
+}
+std::string GuildBuilding::GuildShortName() const {
+  auto e = MapEntity();
+  return e ? e->GuildShortName() : std::string();
+}
+int32_t GuildBuilding::GuildID() const {
+  auto e = MapEntity();
+  return e ? e->GuildId() : 0;
+}
+bool GuildBuilding::IsMine() const { return MapEntity() && GuildID() == MyGuildId(); }
+GuildBuilding::State GuildBuilding::BuildingState() const {
+  auto e = MapEntity();
+  return static_cast<State>(e ? e->flags : 0);
+}
+
+void GuildBuilding::OnClickDispatch(int32_t titleTextId) {
+  auto e = MapEntity();
+  if (!e) return;
+  if (e->IsEmpty() || (titleTextId == kTextAttack && !e->IsMyGuildAttack())) {
+    OpenDepartSetting(titleTextId, Engine::Ref<FieldObject>(this));
+  } else {
+    OnClickStatus();
+  }
+}
+
+void GuildBuilding::OnClickStatus() {
+  auto e = MapEntity();
+  if (!e || !e->TableItem()) return;
+  // The status popup comes with the guild-territory screens; it is filled
+  // there from the building's own requests.
+  OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiPopupGuildBuildingStatus");
+}
+
+std::vector<ButtonContent> GuildBuilding::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  auto self = Engine::Ref<GuildBuilding>(this);
+  const auto info = Closing([] {
+    OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingInfo");
+  });
+  const auto dispatch = [self](int32_t title) {
+    return self->Closing([self, title] {
+      if (self) self->OnClickDispatch(title);
+    });
+  };
+  const auto assemble = Closing([self] {
+    if (self) self->OpenCreateAssemble();
+  });
+  const auto joinAssemble = Closing([self] {
+    if (self) RunShortcut({"Zov.Shortcut.Node.Guild.OpenUiGuildBattle", {}, self->Id, {2}});
+  });
+  const bool rallied = e->GetAssembleCount(MyGuildId()) >= 1;
+  const auto* row = e->TableItem();
+  const int32_t kind = row ? row->KIND : 0;
+  if (!InMySector(e)) return {ButtonContent(ButtonType::view, info)};
+  std::vector<ButtonContent> out;
+  if (IsMine()) {
+    out.emplace_back(ButtonType::view, info);
+    out.emplace_back(ButtonType::status, Closing([self] {
+                       if (self) self->OnClickStatus();
+                     }));
+    const State state = BuildingState();
+    if (kind == static_cast<int32_t>(Kind::Fortress)) {
+      switch (state) {
+        case State::CONSTRUCT: out.emplace_back(ButtonType::build, dispatch(100102)); break;
+        case State::NORMAL: out.emplace_back(ButtonType::defense_support, dispatch(102921)); break;
+        case State::ATTACKED:
+          out.erase(out.begin());
+          out.emplace_back(ButtonType::attack, dispatch(kTextAttack));
+          if (RalliesAllowed()) out.emplace_back(ButtonType::gather_attack, assemble);
+          if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
+          break;
+        case State::NEED_REPAIR:
+        case State::REPAIRING: out.emplace_back(ButtonType::repair, dispatch(103021)); break;
+        default: break;
+      }
+    } else if (kind == static_cast<int32_t>(Kind::Storage)) {
+      if (state == State::CONSTRUCT) {
+        out.emplace_back(ButtonType::build, dispatch(100102));
+      } else {
+        out.emplace_back(ButtonType::resorce_save, Closing([] {
+                           OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage");
+                         }));
+        out.emplace_back(ButtonType::resorce_return, Closing([] {
+                           OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingStorage");
+                         }));
+      }
+    } else if (kind == static_cast<int32_t>(Kind::Mainternance)) {
+      out.emplace_back(state == State::CONSTRUCT ? ButtonType::build : ButtonType::repair_ship,
+                       state == State::CONSTRUCT ? dispatch(100102) : Closing([] {
+                         OpenPopupByName("Zov.Scene.Ui.Content.Guild.GuildBuilding.UiGuildBuildingMaintenance");
+                       }));
+    } else if (kind == static_cast<int32_t>(Kind::Resource)) {
+      if (state == State::CONSTRUCT || state == State::NONE) {
+        out.emplace_back(ButtonType::build, dispatch(100102));
+      } else {
+        out.emplace_back(ButtonType::mining, dispatch(100257));
+      }
+    }
+    return out;
+  }
+  if (kind != static_cast<int32_t>(Kind::Fortress)) return {ButtonContent(ButtonType::view, info)};
+  out.emplace_back(ButtonType::status, Closing([self] {
+                     if (self) self->OnClickStatus();
+                   }));
+  const bool ours = e->IsMyGuildAttack() || (!e->OccupantId().empty() && P::RecordContext::IsMe(e->OccupantId()));
+  if (ours) {
+    out.emplace_back(ButtonType::ship_support, dispatch(kTextAttack));
+    if (MyGuildId() >= 1 && RalliesAllowed()) out.emplace_back(ButtonType::gather_ship, assemble);
+  } else {
+    out.emplace_back(ButtonType::attack, dispatch(kTextAttack));
+    if (MyGuildId() >= 1 && RalliesAllowed()) out.emplace_back(ButtonType::gather_attack, assemble);
+    const std::string owner = e->OwnerId();
+    out.emplace_back(ButtonType::scouting, [self, owner] {
+      if (!self) return;
+      self->OpenScout(owner, "");
+      self->CloseCommand(true);
+    });
+  }
+  if (rallied) out.emplace_back(ButtonType::join_assemble, joinAssemble);
+  return out;
+}
+
+// ---- pirate resource base ----
+
+Engine::Ref<CommandPage> PirateResourceBase::OnOpenCommand() {
+  auto e = MapEntity();
+  if (!e) return {};
+  // The base plays its own touch sound: the free or the occupied form.
+  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(e->resource_type);
+  const int32_t key = sounds ? (e->AccountId().empty() ? sounds->empty : sounds->mining) : 0;
+  const auto& play = StructureSeams().PlaySoundUI;
+  if (key != 0 && Engine::SeamInstalled("Zov::Scene::Field::Object::StructureSeams().PlaySoundUI", play)) play(key);
+  return OpenCommandRing();
+}
+
+std::string PirateResourceBase::NameCard() const {
+  auto e = MapEntity();
+  return e ? e->NameCard() : std::string();
+}
+int32_t PirateResourceBase::Level() const {
+  auto e = MapEntity();
+  return e ? e->level : 0;
+}
+std::string PirateResourceBase::BookmarkName() const {
+  return Zov::Text::Format("{0} Lv{1}", StripColorMarkup(Name()), Level());
+}
+
+std::vector<ButtonContent> PirateResourceBase::GetCommandButtons() {
+  auto e = MapEntity();
+  if (!e) return {};
+  auto self = Engine::Ref<PirateResourceBase>(this);
+  // The occupied form of the base's touch sound rides on its view button.
+  const auto* sounds = e->resource_type == "wrecked_ship" ? nullptr : SoundsOf(e->resource_type);
+  const int32_t mining = sounds ? sounds->mining : 0;
+  const auto view = [&](bool withSound) {
+    return ButtonContent(ButtonType::view, withSound ? mining : 0, Closing([self] {
+                           if (self) self->OnClickInfo();
+                         }));
+  };
+  if (!InMySector(e)) return {view(true)};
+  if (e->GuildId() >= 1 && P::RecordContext::IsMyGuild(e->GuildId())) {
+    return {view(true), ButtonContent(ButtonType::mining, Closing([self] {
+                          if (self) OpenDepartSetting(100257, self);
+                        }))};
+  }
+  std::vector<ButtonContent> out{view(e->GuildId() >= 1)};
+  out.emplace_back(ButtonType::attack, Closing([self] {
+                     if (self) OpenDepartSetting(kTextAttack, self);
+                   }));
+  out.emplace_back(ButtonType::gather_attack, Closing([self] {
+                     if (self) self->OpenCreateAssemble();
+                   }));
+  out.emplace_back(ButtonType::scouting, Closing([self] {
+                     if (self) self->OnClickScout();
+                   }));
+  return out;
+}
+
+void PirateResourceBase::OnClickInfo() {
+  auto e = MapEntity();
+  if (!e) return;
+  if (e->GuildId() < 1) {
+    Zov::UI::OpenMessageBoxOk(Zov::Text::Format(ToLocalize(106654), StripColorMarkup(Name()),
+                                                Zov::Scene::Ui::Extension::ToNumberWithComma(int64_t{e->amount})),
+                              nullptr);
+    return;
+  }
+  Zov::Net::Web::Manager::Send(std::make_shared<W::GetPirateResourcePlanetInfo>(e->id),
+                               [](W::GetPirateResourcePlanetInfo& answer) {
+                                 if (!answer.IsSuccess()) return;
+                                 OpenPopupByName("Zov.Scene.Ui.Content.Field.Popup.UiPopupPirateResourceBaseInfo");
+                               });
+}
+
+void PirateResourceBase::OnClickScout() {
+  auto e = MapEntity();
+  if (!e) return;
+  if (MyGuildId() < 1) {
+    Zov::UI::OpenMessageBoxOk(ToLocalize(100815), nullptr);
+    return;
+  }
+  OpenScout(e->AccountId(), "");
+}
+
+// ---- popup targets ----
+
+Engine::Ref<CommandPage> PopupTarget::OnOpenCommand() {
+  if (!EntityData()) return {};
+  OpenPopupByName(PopupClass());
+  return {};
+}
+
+}  // namespace Zov::Scene::Field::Object

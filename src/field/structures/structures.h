@@ -1,0 +1,249 @@
+#pragma once
+// The fixed structures besides the station: each tells its name, its name
+// card and the buttons its state and the viewer's relation allow. The kinds
+// that show an information popup in place of a ring (camps, monsters, visit
+// objects) open it by its class through the UI facade.
+#include <string>
+#include <vector>
+
+#include "field/structures/fixed_field_object.h"
+
+namespace Zov::Data::Source::Packet {
+struct revolution_station_MapEntity;
+struct guildflag_MapEntity;
+struct resource_planet_MapEntity;
+struct field_occupation_MapEntity;
+struct center_council_MapEntity;
+struct council_turret_MapEntity;
+struct occupation_planet_MapEntity;
+struct free_camp_MapEntity;
+struct event_camp_MapEntity;
+struct monster_MapEntity;
+struct visit_object_MapEntity;
+struct guild_building_MapEntity;
+struct pirate_resource_base_MapEntity;
+}  // namespace Zov::Data::Source::Packet
+
+namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFieldGuildFlag;
+}
+
+namespace Zov::Scene::Field::Object {
+namespace P_ = Zov::Data::Source::Packet;
+
+// A rendering template that carries it turns to a random angle when placed.
+class RotateNpc : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.RotateNpc";
+  RotateNpc() = default;
+  RotateNpc(const RotateNpc& other) : Engine::Component(other) {}
+};
+
+class RevolutionStation : public FixedFieldObject<P_::revolution_station_MapEntity> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.RevolutionStation";
+  std::string NameCard() const override { return std::string(); }
+  std::vector<ButtonContent> GetCommandButtons() override;
+
+ protected:
+  bool OnSetEntity(bool isActivated) override;
+  Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+};
+
+class GuildFlag : public FixedFieldObject<P_::guildflag_MapEntity> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.GuildFlag";
+  GuildFlag() = default;
+  GuildFlag(const GuildFlag& other) : FixedFieldObject(other) {}
+  int32_t Radius() const override { return 3; }
+  // A flag never blocks the placement of another structure.
+  bool CheckOverlap(const std::vector<Engine::Vector2Int>&) const override { return false; }
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag> Card() const { return _card; }
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  bool OnSetEntity(bool isActivated) override;
+  void OnDeactivate() override;
+  Engine::Ref<ObjectHud> OpenHud() override;
+
+ private:
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFieldGuildFlag> _card;
+};
+
+class ResourcePlanet : public FixedFieldObject<P_::resource_planet_MapEntity> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.ResourcePlanet";
+  std::string Name() const override;
+  std::string GuildShortName() const override;
+  std::string NameCard() const override;
+  int32_t Level() const override;
+  int32_t AudioKeyTouch() const override;
+  int32_t AudioKeyTouchMining() const;
+  std::string BookmarkName() const override;
+  std::vector<ButtonContent> GetCommandButtons() override;
+  bool IsWreckedShip() const;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+
+ private:
+  void OnClickInfo();
+  void OnClickReturn();
+  void OnClickHarvest(int32_t titleTextId);
+};
+
+class FieldOccupation : public FixedFieldObject<P_::field_occupation_MapEntity> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.FieldOccupation";
+  std::string Name() const override;
+  std::string GuildShortName() const override;
+  std::string NameCard() const override;
+  std::string BattleLimitTableKey() const override;
+  bool IsTradePort() const;
+  std::string AccountId() const;
+  int32_t GuildId() const;
+  std::vector<ButtonContent> GetCommandButtons() override;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+
+ private:
+  void OnClickInfo();
+  void OnClickReturn();
+};
+
+// The council seat and its turrets share the side rule and most clicks.
+class CouncilBase {
+ protected:
+  static void OpenCouncilInfo(int32_t sectorId);
+};
+
+class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, CouncilBase {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.CenterCouncil";
+  bool OnSetEntity(bool isActivated) override {
+    const bool made = FixedFieldObject::OnSetEntity(isActivated);
+    RefreshAssembleIcon();
+    return made;
+  }
+  std::string Name() const override;
+  std::string GuildShortName() const override;
+  std::string NameCard() const override;
+  std::vector<ButtonContent> GetCommandButtons() override;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+};
+
+class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, CouncilBase {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.CouncilTurret";
+  bool OnSetEntity(bool isActivated) override {
+    const bool made = FixedFieldObject::OnSetEntity(isActivated);
+    RefreshAssembleIcon();
+    return made;
+  }
+  std::string Name() const override;
+  std::string GuildShortName() const override;
+  std::string NameCard() const override;
+  std::vector<ButtonContent> GetCommandButtons() override;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+};
+
+class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.OccupationPlanet";
+  bool OnSetEntity(bool isActivated) override {
+    const bool made = FixedFieldObject::OnSetEntity(isActivated);
+    RefreshAssembleIcon();
+    return made;
+  }
+  std::string GuildShortName() const override;
+  std::string NameCard() const override;
+  std::vector<ButtonContent> GetCommandButtons() override;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+};
+
+// A building a guild placed on the map: a fortress, a storage, a
+// maintenance dock or a resource mine, each with its own buttons by state.
+class GuildBuilding : public FixedFieldObject<P_::guild_building_MapEntity> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.GuildBuilding";
+  // The record's flags.
+  enum class State : int32_t { NONE = 0, CONSTRUCT = 1, ATTACKED = 2, NEED_REPAIR = 4, REPAIRING = 8, NORMAL = 16 };
+  enum class Kind : int32_t { Fortress = 1, Storage = 2, Mainternance = 3, Resource = 4 };
+  std::string Name() const override;
+  std::string GuildShortName() const override;
+  int32_t GuildID() const;
+  bool IsMine() const;
+  State BuildingState() const;
+  std::vector<ButtonContent> GetCommandButtons() override;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+  bool OnSetEntity(bool isActivated) override {
+    const bool made = FixedFieldObject::OnSetEntity(isActivated);
+    RefreshAssembleIcon();
+    return made;
+  }
+
+ private:
+  void OnClickDispatch(int32_t titleTextId);
+  void OnClickStatus();
+};
+
+// A pirate resource base: guarded by pirates, conquered and then mined by a guild.
+class PirateResourceBase : public FixedFieldObject<P_::pirate_resource_base_MapEntity> {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.PirateResourceBase";
+  std::string NameCard() const override;
+  int32_t Level() const override;
+  std::string BookmarkName() const override;
+  std::vector<ButtonContent> GetCommandButtons() override;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override;
+
+ private:
+  void OnClickInfo();
+  void OnClickScout();
+};
+
+// The hostile targets and visit objects: a touch opens their information
+// popup, no ring.
+class PopupTarget : public FixedFieldObjectBase {
+ public:
+  PopupTarget() = default;
+  PopupTarget(const PopupTarget& other) : FixedFieldObjectBase(other) {}
+  // The popup's class name.
+  virtual const char* PopupClass() const = 0;
+
+ protected:
+  Engine::Ref<CommandPage> OnOpenCommand() override;
+};
+class FreeCamp : public PopupTarget {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.FreeCamp";
+  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+};
+class EventCamp : public PopupTarget {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.EventCamp";
+  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+};
+class Monster : public PopupTarget {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.Monster";
+  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldMonster"; }
+};
+class VisitObject : public PopupTarget {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.VisitObject";
+  const char* PopupClass() const override { return "Zov.Scene.Ui.Content.Field.Popup.UiPopupVisitObject"; }
+};
+
+}  // namespace Zov::Scene::Field::Object

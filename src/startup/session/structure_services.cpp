@@ -1,0 +1,62 @@
+#include "startup/session/structure_services.h"
+
+#include "core/util/debug/debug.h"
+#include "data/tables/to_localize.h"
+#include "field/structures/fixed_field_object.h"
+#include "field/world/se_camera_game_mod.h"
+#include "navigation/shortcut/shortcut.h"
+#include "navigation/shortcut/shortcut_node.h"
+#include "platform/engine/seam.h"
+#include "sound/sound_helper.h"
+#include "startup/mode/game_mode_manager.h"
+#include "startup/platform/translation_manager.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/hud/ui_field_object_attachments.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Startup {
+
+namespace {
+namespace Object = Zov::Scene::Field::Object;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+using UI_ = Zov::UI_;
+
+constexpr const char* kScoutPopup = "Zov.Scene.Ui.Content.Popup.UiPopupDepartScout";
+}  // namespace
+
+void InstallStructureServices() {
+  Object::LinkStructureTypes();
+  auto& seams = Object::StructureSeams();
+  Engine::KeepOrInstall(seams.OpenDepartSetting, [](int32_t title, const Engine::Ref<Object::FieldObject>& target) {
+    auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
+    if (page) page->SetTarget(target);
+  });
+  Engine::KeepOrInstall(seams.OpenDepartForFieldOccupation, [](int32_t title, Engine::Vector2Int cell) {
+    auto page = UI_::OpenContent<UiDepartSetting>(Zov::Extension::ToLocalize(title));
+    if (page) page->SetTargetForFieldOccupation(cell);
+  });
+  Engine::KeepOrInstall(seams.OpenDepartScout, [](const Engine::Ref<Object::FieldObject>&, const std::string&,
+                                                  const std::string&, std::function<void()>) {
+    // The scout popup comes with the fleet screens; until then the facade
+    // reports the missing class once and nothing opens.
+    if (auto popup = UI_::FrameClassByName(kScoutPopup)) UI_::OpenPopUp(*popup, true, true);
+  });
+  Engine::KeepOrInstall(seams.RunShortcut, [](const Object::ShortcutRun& run) {
+    auto node = Zov::Shortcut::Shortcut::GetByFullName(run.node);
+    if (!node) {
+      Debug::LogWarning("[Zov.Scene.Field.Object] : the shortcut node " + run.node + " is not built; nothing runs.");
+      return;
+    }
+    node->Execute();
+  });
+  Engine::KeepOrInstall(seams.PlaySoundUI, [](int32_t key) { Zov::Sound::SoundHelper::PlaySoundUI(key); });
+  Engine::KeepOrInstall(seams.SnapFieldCamera, [](Engine::Vector3 point) {
+    if (auto camera = Zov::Scene::Mode::GameModeManager::FieldCamera()) camera->MoveToTarget(point, false);
+  });
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Hud::HudSeams().Translate,
+                        [](const std::string& text, std::function<void(const std::string&)> done) {
+                          Zov::Utility::Translation::TranslationManager::Instance()->Translate(text, std::move(done));
+                        });
+}
+
+}  // namespace Zov::Startup

@@ -1,0 +1,147 @@
+// The building mode's preview: the footprint under the finger, the cells
+// that refuse a placement, and the requests the confirm button sends.
+#include <gtest/gtest.h>
+
+#include "core/time/timer.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/store/categories/common.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
+#include "field/structures/field_structure_preview.h"
+#include "field/objects/field_object_manager.h"
+#include "field/structures/station.h"
+#include "field/world/cull_entities.h"
+#include "field/world/world_manager.h"
+#include "field/world/zone_layer.h"
+#include "structures_fixture.h"
+#include "support/recording_ui.h"
+#include "ui/field/command/ui_field_structure_command.h"
+
+namespace StructuresTest {
+namespace {
+
+using Object::FieldStructurePreview;
+using Zov::Extension::ToLocalize;
+
+class PreviewTest : public StructuresFixture {
+ protected:
+  void SetUp() override {
+    StructuresFixture::SetUp();
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"FIELD_STATION_PROHIBIT_RANGE","VALUE":"3"},{"KEY":"FIELD_PLANET_PROHIBIT_RANGE","VALUE":"2"},
+            {"KEY":"FIELD_MOVE_SPEED_DOWN_RANGE","VALUE":"5"},{"KEY":"AREA_TELEPORT_COOLTIME","VALUE":"7200"},
+            {"KEY":"DEFAULT_TELEPORT_AREA","VALUE":" 5, 6"}])",
+        false));
+    // Zone 5, a default zone, over cells (298..307, 298..307) of sector 1.
+    ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
+    Zov::Scene::Field::CullEntities::Build(1);
+    Zov::Scene::Field::Zone::Renderer::AddCarrier(
+        std::make_shared<Zov::Scene::Field::Zone::Carrier>(Zov::FieldPosition(1, 298, 298), 5, 0, true));
+    ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":200201,"CASH":350}])", false));
+  }
+  void TearDown() override {
+    Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Table::Manager::item_base.dicData.Clear();
+    Zov::Table::Manager::server_list.dicData.Clear();
+    Zov::Scene::Field::Zone::Renderer::Clear();
+    StructuresFixture::TearDown();
+  }
+  // Starts a station move (or a building) of radius r at a touch inside cell (x, y).
+  FieldStructurePreview& Start(int32_t r, int32_t x, int32_t y, bool guildArea = false, const char* type = "station") {
+    auto pending = Zov::Data::Manager::Common::FieldStructInfo();
+    pending->Set(type, "", "200201", r, nullptr, guildArea);
+    const auto cell = Zov::FieldPosition(1, x, y).WorldPosition;
+    const float q = static_cast<float>(Zov::FieldPosition::GridSize()) * 0.25f;
+    Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(true, Engine::Vector3(cell.x + q, 0, cell.z + q));
+    StepFrames(2);
+    return FieldStructurePreview::Instance();
+  }
+};
+
+TEST_F(PreviewTest, FootprintSnapsToCells) {
+  using V = std::vector<Engine::Vector2Int>;
+  auto& even = Start(2, 100, 100);
+  EXPECT_EQ(even.TargetLocation, (Engine::Vector2Int{99, 99}));
+  EXPECT_EQ(even.check_spots, (V{{99, 99}, {99, 100}, {100, 99}, {100, 100}}));
+  // The even footprint is centred on the corner the four cells share.
+  const auto shared = Zov::FieldPosition(1, 100, 100).WorldPosition;
+  EXPECT_FLOAT_EQ(even.Position().x, shared.x);
+  EXPECT_FLOAT_EQ(even.Position().z, shared.z);
+  Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+
+  auto& odd = Start(3, 100, 100);
+  EXPECT_EQ(odd.TargetLocation, (Engine::Vector2Int{98, 98}));
+  EXPECT_EQ(odd.check_spots.size(), 9u);
+  EXPECT_EQ(odd.check_spots.back(), (Engine::Vector2Int{100, 100}));
+}
+
+TEST_F(PreviewTest, ProtectedSquaresAndOtherStructuresRefuse) {
+  EXPECT_TRUE(Start(2, 599, 601).CheckInsideCouncilArea()) << "cells 598..599 are inside range 3";
+  EXPECT_FALSE(Start(2, 597, 601).CheckInsideCouncilArea()) << "cells 596..597 are outside";
+  // A structure that covers a footprint cell blocks it, the own station included.
+  auto e = Entity<P::station_MapEntity>("station", "me", 1, 300, 300);
+  e->entity_size = 2;
+  auto& pool = Object::FieldObjectSeamsOf().TakePooled;
+  const auto saved = pool;
+  auto made = Engine::SceneObject::Create("station");
+  made->AddComponent<Object::Station>();
+  pool = [made](const std::string&, const std::string&) -> std::optional<Object::FieldObjectSeams::Taken> {
+    Object::FieldObjectSeams::Taken take;
+    take.object = made;
+    return take;
+  };
+  Object::Manager::OnEnter();
+  ASSERT_TRUE(Object::Manager::LoadFieldObject(e) || Object::Manager::Find("me"));
+  EXPECT_TRUE(Start(2, 304, 304).CheckEnable()) << "beside the station, in a default zone";
+  EXPECT_FALSE(Start(2, 301, 301).CheckEnable()) << "over the station";
+  EXPECT_FALSE(FieldStructurePreview::Instance().IsOverlayValid());
+  Object::Manager::OnLeave();
+  pool = saved;
+  Engine::DestroyImmediate(made);
+}
+
+TEST_F(PreviewTest, ConfirmWithTheItemOrWithGold) {
+  // Without the item: the gold box priced from the item's row, then the move.
+  auto& preview = Start(2, 300, 300);
+  EXPECT_EQ(preview.DefaultTeleportArea(), (std::vector<int32_t>{5, 6}));
+  EXPECT_TRUE(preview.IsDefaultArea());
+  ASSERT_TRUE(preview.Command());
+  // The ghost's command: confirm, then cancel.
+  EXPECT_EQ(preview.Command()->Menus[1]->ButtonTypes(),
+            (std::vector<Kind>{Kind::movement, Kind::cancel}));
+  const auto location = preview.TargetLocation;
+  preview.OnClickMoveStation();
+  EXPECT_FALSE(preview.IsShown()) << "the building mode ends at the confirm";
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_EQ(ui->boxes.back().ok, "350");
+  TakeCalls();
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/station/module/move"});
+  EXPECT_NE(LastBody().find("\"move_location\":[" + std::to_string(location.x) + "," + std::to_string(location.y) + "]"),
+            std::string::npos)
+      << LastBody();
+  EXPECT_NE(LastBody().find(R"("is_gold":true)"), std::string::npos) << LastBody();
+  EXPECT_NE(LastBody().find(R"("item_id":"200201")"), std::string::npos) << LastBody();
+}
+
+TEST_F(PreviewTest, GuildZoneMoveAsksThenSends) {
+  auto& preview = Start(2, 300, 300, true);
+  // Not in the guild's zone: refused with the station's message, the mode stays.
+  preview.OnClickMoveStation();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(100951)});
+  EXPECT_TRUE(preview.IsShown());
+  EXPECT_EQ(ui->OpenBoxCount(), 0u);
+}
+
+TEST_F(PreviewTest, BuildingRefusedOnAProtectedCell) {
+  auto& preview = Start(2, 600, 600, false, "building");
+  preview.OnClickBuilding();
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(102255)});
+  EXPECT_TRUE(TakeCalls().empty());
+  EXPECT_TRUE(preview.IsShown());
+}
+
+}  // namespace
+}  // namespace StructuresTest

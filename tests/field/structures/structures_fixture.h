@@ -1,0 +1,184 @@
+#pragma once
+// Field structures on the field's HUD pages as the client opens them: the
+// command root and the object HUD root on the 3D root, the frames' own
+// templates, the fake web answering by path, the recording UI, and taps on
+// the 3D UI's camera. Structures are scene objects of their own class with a
+// record of the store's kind; the seams above the field record what they
+// were asked to open.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/records/account_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/map_entity_records.h"
+#include "data/state/base/field_targets.h"
+#include "data/store/manager.h"
+#include "field/structures/fixed_field_object.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
+#include "ui/field/command/ui_field_object_command.h"
+#include "ui/kit/element_button.h"
+#include "ui/field/hud/ui_field_object_hud.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/widgets/common/common_fixture.h"
+
+namespace StructuresTest {
+
+namespace P = Zov::Data::Source::Packet;
+namespace Object = Zov::Scene::Field::Object;
+namespace Hud = Zov::Scene::Ui::Content::Field::Hud;
+using Engine::Ref;
+using Kind = Hud::UiFieldObjectCommandButton::ButtonType;
+
+class StructuresFixture : public CommonWidgetsTest::CommonFixture {
+ protected:
+  void SetUp() override {
+    CommonFixture::SetUp();
+    Open({"UiRoot3dContentsRoot", "UiFieldHudRoot", "UiFieldObjectHudRoot", "UiFieldObjectCommandRoot",
+          "UiFieldObjectCommand", "UiFieldObjectHud", "UiFieldObjectIcon", "UiFieldObjectIconAssemble",
+          "UiFieldGuildFlag", "UiFieldObjectCouncilStatus", "UiFieldObjectCouncilNotice", "UiFieldCommand", "UiFieldStructureCommand", "MessageBox"});
+    auto contents = Zov::UI_::OpenRoot3dContentRoot();
+    ASSERT_TRUE(contents);
+    auto hud = contents->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldHudRoot>(false);
+    ASSERT_TRUE(hud);
+    hudRoot = hud->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldObjectHudRoot>(false);
+    commandRoot = hud->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldObjectCommandRoot>(false);
+    ASSERT_TRUE(hudRoot && commandRoot);
+    Zov::UI_::FieldObjectHudRoot(hudRoot);
+    Zov::UI_::FieldObjectCommandRoot(commandRoot);
+    Me("me", 1, 0, 0);
+    auto& seams = Object::StructureSeams();
+    saved_ = seams;
+    seams.OpenDepartSetting = [this](int32_t title, const Ref<Object::FieldObject>& target) {
+      opened.push_back("depart " + std::to_string(title) + " " + (target ? target->Id : std::string("-")));
+    };
+    seams.OpenDepartForFieldOccupation = [this](int32_t title, Engine::Vector2Int cell) {
+      opened.push_back("depart " + std::to_string(title) + " cell " + std::to_string(cell.x) + ":" +
+                       std::to_string(cell.y));
+    };
+    seams.OpenDepartScout = [this](const Ref<Object::FieldObject>& target, const std::string& accountId,
+                                   const std::string&, std::function<void()> scout) {
+      opened.push_back("scout " + (target ? target->Id : std::string("-")) + " of " + accountId);
+      scoutAction = std::move(scout);
+    };
+    seams.RunShortcut = [this](const Object::ShortcutRun& run) {
+      std::string line = "node " + run.node;
+      if (!run.name.empty()) line += " " + run.name;
+      for (auto v : run.values) line += " " + std::to_string(v);
+      opened.push_back(line);
+    };
+    seams.SnapFieldCamera = [this](Engine::Vector3) { opened.push_back("camera"); };
+    seams.PlaySoundUI = [this](int32_t key) { sounds.push_back(key); };
+    // The field's main frame closes whatever command is shown on the notice.
+    hideCommand_ = Zov::Data::MakeCallback<Zov::Data::Target::OnHideFieldCommand>(
+        [this](const std::shared_ptr<Zov::Data::Target::OnHideFieldCommand>&) {
+          ++hideCommands;
+          for (auto& ring : commandRoot->GetComponentsInChildren<Hud::UiFieldObjectCommand>()) {
+            Zov::Scene::Ui::Content::Field::CloseFieldFrame(ring);
+          }
+        });
+    Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hideCommand_);
+  }
+  void TearDown() override {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hideCommand_);
+    for (auto& object : objects_) {
+      if (object) Engine::DestroyImmediate(object);
+    }
+    objects_.clear();
+    Object::StructureSeams() = saved_;
+    CommonFixture::TearDown();
+  }
+
+  // The player: account id, home sector, guild id (0 for none) and rank.
+  void Me(const std::string& id, int32_t sector, int32_t guildId, int32_t rank) {
+    auto account = std::make_shared<P::Account>();
+    account->account_id = id;
+    account->server_id = sector;
+    Zov::Data::Manager::UpdateSourceData({account, std::make_shared<P::MyGuild>(guildId, rank)});
+  }
+
+  // A structure of class T showing `entity`, kept alive by the test.
+  template <class T>
+  Ref<T> Show(const std::shared_ptr<P::MapEntity>& entity) {
+    entities_.push_back(entity);
+    auto object = Engine::SceneObject::Create(entity->type);
+    objects_.push_back(object);
+    auto structure = object->AddComponent<T>();
+    structure->SetEntity(entity, true);
+    return structure;
+  }
+
+  static std::shared_ptr<P::Person> Person(const std::string& id, const std::string& nickname, int32_t guildId = 0,
+                                           const std::string& shortName = "") {
+    auto person = std::make_shared<P::Person>();
+    person->account_id = id;
+    person->nickname = nickname;
+    person->guild_id = guildId;
+    person->guild_short_name = shortName;
+    return person;
+  }
+
+  template <class TEntity>
+  static std::shared_ptr<TEntity> Entity(const std::string& type, const std::string& id, int32_t sector, int32_t x,
+                                         int32_t y) {
+    auto e = std::make_shared<TEntity>();
+    e->type = type;
+    e->id = id;
+    e->server_id = sector;
+    e->location = {x, y};
+    return e;
+  }
+
+  // The kinds on the open ring, in ring order; empty without a ring.
+  std::vector<Kind> Ring() {
+    std::vector<Kind> kinds;
+    auto ring = Zov::UI_::FieldObjectCommandRoot() ? commandRoot->GetComponentInChildren<Hud::UiFieldObjectCommand>()
+                                                   : Ref<Hud::UiFieldObjectCommand>();
+    auto menu = ring && ring->IsOpened() ? ring->ShownMenu() : Ref<Hud::UiFieldObjectCommandMenu>();
+    if (!menu) return kinds;
+    for (size_t i = 0; i < menu->Buttons.size(); ++i) kinds.push_back(menu->ButtonTypes()[i]);
+    return kinds;
+  }
+  Ref<Hud::UiFieldObjectCommand> RingPage() { return commandRoot->GetComponentInChildren<Hud::UiFieldObjectCommand>(); }
+  Ref<Hud::UiFieldObjectCommandButton> RingButton(Kind kind) {
+    auto ring = RingPage();
+    auto menu = ring ? ring->ShownMenu() : Ref<Hud::UiFieldObjectCommandMenu>();
+    return menu ? menu->GetButton(kind) : Ref<Hud::UiFieldObjectCommandButton>();
+  }
+
+  // A tap on a widget of the 3D UI, through its camera.
+  template <class T>
+  void Tap3d(const Ref<T>& target) {
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(target->sceneObject()->activeInHierarchy()) << target->sceneObject()->name() << " is hidden";
+    const Engine::Vector3 p = Zov::UI_::Root3d()->UiCamera->WorldToScreenPoint(target->transform()->position());
+    Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrame(0.05);
+    Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+    StepFrames(3);
+  }
+  void TapButton(Kind kind) {
+    auto button = RingButton(kind);
+    ASSERT_TRUE(button) << Hud::UiFieldObjectCommandButton::TypeName(kind);
+    Tap3d(button->uibutton);
+  }
+
+  std::string LastBody() const { return bodies.empty() ? std::string() : bodies.back(); }
+
+  Ref<Zov::Scene::Ui::Content::Field::UiFieldObjectHudRoot> hudRoot;
+  Ref<Zov::Scene::Ui::Content::Field::UiFieldObjectCommandRoot> commandRoot;
+  std::vector<std::string> opened;
+  std::function<void()> scoutAction;
+  int hideCommands = 0;
+  std::vector<int32_t> sounds;
+
+ private:
+  std::vector<Ref<Engine::SceneObject>> objects_;
+  std::vector<std::shared_ptr<P::MapEntity>> entities_;
+  Object::StructureSeamsT saved_;
+  Zov::Data::Callback<Zov::Data::Target::OnHideFieldCommand> hideCommand_;
+};
+
+}  // namespace StructuresTest

@@ -1,0 +1,366 @@
+// The fixed structures besides the station: the ring of each kind by state
+// and relation, the calls their commands send, and the kinds that answer a
+// touch with an information popup in place of a ring.
+#include <gtest/gtest.h>
+
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/field/hud/ui_field_object_attachments.h"
+#include "field/structures/structures.h"
+#include "structures_fixture.h"
+#include "support/recording_ui.h"
+
+namespace StructuresTest {
+namespace {
+
+using namespace Object;
+
+class KindsTest : public StructuresFixture {
+ protected:
+  template <class T>
+  std::vector<Kind> RingOf(const std::shared_ptr<P::MapEntity>& e) {
+    auto structure = Show<T>(e);
+    structure->Selected(true);
+    StepFrames(2);
+    auto kinds = Ring();
+    structure->Selected(false);
+    StepFrames(2);
+    return kinds;
+  }
+  void TearDown() override {
+    Zov::Table::Manager::planet_etc.dicData.Clear();
+    StructuresFixture::TearDown();
+  }
+};
+
+TEST_F(KindsTest, ResourcePlanetByOccupant) {
+  Me("me", 1, 7, 3);
+  struct Case {
+    const char* name;
+    int32_t sector;
+    std::shared_ptr<P::Person> occupant;
+    std::string resource;
+    std::vector<Kind> buttons;
+  };
+  const std::vector<Case> cases{
+      {"other sector", 2, Person("x", "X", 9), "metal", {Kind::view}},
+      {"mine", 1, Person("me", "Me", 7), "metal", {Kind::view, Kind::back_resource_planet}},
+      {"guild mate", 1, Person("m", "M", 7), "metal", {Kind::view}},
+      {"free", 1, nullptr, "metal", {Kind::view, Kind::mining}},
+      {"free wreck", 1, nullptr, "wrecked_ship", {Kind::view, Kind::rescue}},
+      {"other", 1, Person("x", "X", 9), "gas", {Kind::view, Kind::scouting, Kind::attack}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::resource_planet_MapEntity>("resource_planet", std::string("rp-") + c.name, c.sector, 50, 60);
+    e->occupant = c.occupant;
+    e->resource_type = c.resource;
+    e->level = 3;
+    EXPECT_EQ(RingOf<ResourcePlanet>(e), c.buttons);
+  }
+}
+
+TEST_F(KindsTest, ResourcePlanetReturnAsksThenSends) {
+  auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-1", 1, 50, 60);
+  e->occupant = Person("me", "Me");
+  auto planet = Show<ResourcePlanet>(e);
+  planet->Selected(true);
+  StepFrames(2);
+  TakeCalls();
+  TapButton(Kind::back_resource_planet);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_EQ(ui->boxes.back().title, Zov::Extension::ToLocalize(101671));
+  EXPECT_FALSE(Ring().empty()) << "the ring stays open behind the box";
+  ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/harvest_fleet_return"});
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"rp-1")"), std::string::npos) << LastBody();
+  EXPECT_TRUE(Ring().empty());
+  EXPECT_EQ(planet->BookmarkName(), planet->Name() + " Lv0");
+}
+
+TEST_F(KindsTest, FieldOccupationByOccupant) {
+  Me("me", 1, 7, 3);
+  struct Case {
+    const char* name;
+    int32_t sector;
+    std::shared_ptr<P::Person> occupant;
+    std::string subType;
+    std::vector<Kind> buttons;
+  };
+  const std::vector<Case> cases{
+      {"mine", 1, Person("me", "Me", 7), "", {Kind::view, Kind::back}},
+      {"my trade port", 1, Person("me", "Me", 7), "trade_port", {Kind::trade_view, Kind::back}},
+      {"guildless other", 1, Person("x", "X", 0), "", {Kind::view, Kind::scouting, Kind::attack}},
+      {"other guild", 1, Person("x", "X", 9), "", {Kind::view, Kind::scouting, Kind::attack}},
+      {"guild mate", 1, Person("m", "M", 7), "", {Kind::view}},
+      {"mine, other sector", 2, Person("me", "Me", 7), "", {Kind::view}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::field_occupation_MapEntity>("field_occupation", std::string("fo-") + c.name, c.sector, 9, 8);
+    e->occupant = c.occupant;
+    e->sub_type = c.subType;
+    EXPECT_EQ(RingOf<FieldOccupation>(e), c.buttons);
+  }
+}
+
+TEST_F(KindsTest, FieldOccupationReturnSendsItsCell) {
+  auto e = Entity<P::field_occupation_MapEntity>("field_occupation", "fo-1", 1, 9, 8);
+  e->occupant = Person("me", "Me");
+  auto occupation = Show<FieldOccupation>(e);
+  occupation->Selected(true);
+  StepFrames(2);
+  TakeCalls();
+  TapButton(Kind::back);
+  ui->CloseLast(Zov::Scene::Ui::Result::Closed);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty()) << "a box closed without OK sends nothing";
+  TapButton(Kind::back);
+  ui->CloseLast(Zov::Scene::Ui::Result::Ok);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/user/account/battle/field_occupation_return"});
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"fo-1")"), std::string::npos) << LastBody();
+  EXPECT_NE(LastBody().find(R"("location":[9,8])"), std::string::npos) << LastBody();
+  EXPECT_EQ(occupation->BattleLimitTableKey(), "FIELD_OCCUPATION");
+}
+
+TEST_F(KindsTest, CouncilSeatByPhaseAndSide) {
+  Me("me", 1, 7, 3);
+  struct Case {
+    const char* name;
+    int32_t sector;
+    int32_t flags;
+    std::shared_ptr<P::Person> holder;  // the chairman, or the occupant in battle
+    bool rallied;
+    bool building;
+    std::vector<Kind> buttons;
+  };
+  const std::vector<Case> cases{
+      {"other sector, protected", 2, 0x800, Person("x", "X", 9), false, false, {Kind::view, Kind::goverment}},
+      {"other sector, battle", 2, 0x400, Person("x", "X", 9), false, false, {Kind::view}},
+      {"building", 1, 0, nullptr, false, true, {Kind::view}},
+      {"battle, own guild", 1, 0x400, Person("m", "M", 7), true, false,
+       {Kind::view, Kind::defense_support, Kind::gather_defense, Kind::join_assemble}},
+      {"battle, other", 1, 0x400, Person("x", "X", 9), false, false,
+       {Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}},
+      {"battle, empty seat", 1, 0x400, nullptr, false, false, {Kind::view, Kind::attack, Kind::gather_attack}},
+      {"protected, empty seat", 1, 0x800, nullptr, false, false, {Kind::view}},
+      {"protected", 1, 0x800, Person("x", "X", 9), false, false, {Kind::view, Kind::goverment}},
+      {"waiting to build", 1, 0, nullptr, false, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::center_council_MapEntity>("center_council", std::string("cc-") + c.name, c.sector, 600, 600);
+    e->flags = c.flags;
+    if (c.flags & 0x400) {
+      e->occupant = c.holder;
+    } else {
+      e->chairman = c.holder;
+    }
+    if (c.building) {
+      e->conquer_term = std::make_shared<P::Term>();
+      e->conquer_term->start_time = 100;
+    }
+    if (c.rallied) e->assemble_guild_dict["7"] = 1;
+    EXPECT_EQ(RingOf<CenterCouncil>(e), c.buttons);
+  }
+}
+
+TEST_F(KindsTest, CouncilViewAsksForTheSectorsCouncil) {
+  auto e = Entity<P::center_council_MapEntity>("center_council", "cc", 1, 600, 600);
+  e->flags = 0x800;
+  e->chairman = Person("x", "X", 9, "RV");
+  auto council = Show<CenterCouncil>(e);
+  council->Selected(true);
+  StepFrames(2);
+  TakeCalls();
+  TapButton(Kind::view);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/council/information/get"});
+  EXPECT_NE(LastBody().find(R"("server_id":)"), std::string::npos) << LastBody();
+  EXPECT_EQ(council->NameCard(), "[FF0000][RV] X");
+}
+
+TEST_F(KindsTest, TurretByBattleAndSide) {
+  Me("me", 1, 7, 3);
+  const auto turret = [&](int32_t sector, int32_t flags, std::shared_ptr<P::Person> occupant) {
+    auto e = Entity<P::council_turret_MapEntity>("council_turret", "ct-" + std::to_string(sector) + std::to_string(flags) +
+                                                                       (occupant ? occupant->account_id : "-"),
+                                                 sector, 598, 598);
+    e->flags = flags;
+    e->occupant = std::move(occupant);
+    return RingOf<CouncilTurret>(e);
+  };
+  EXPECT_EQ(turret(2, 0x400, Person("x", "X", 9)), std::vector<Kind>{Kind::view});
+  EXPECT_EQ(turret(1, 0, Person("x", "X", 9)), std::vector<Kind>{Kind::view});
+  EXPECT_EQ(turret(1, 0x400, Person("me", "Me", 7)),
+            (std::vector<Kind>{Kind::view, Kind::defense_support, Kind::gather_defense}));
+  EXPECT_EQ(turret(1, 0x400, Person("x", "X", 9)),
+            (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+}
+
+TEST_F(KindsTest, OccupationPlanetByWarAndAlliance) {
+  Me("me", 1, 7, 3);
+  ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(
+      R"([{"KEY":"p_trade","IS_TRADE":1,"X":100,"Y":100},{"KEY":"p_plain","IS_TRADE":0,"X":200,"Y":200}])", false));
+  const auto planet = [&](const std::string& key, int32_t flags, bool occupied, int32_t ownerGuild) {
+    auto e = Entity<P::occupation_planet_MapEntity>("occupation_planet", "op-" + key + std::to_string(flags) +
+                                                                              std::to_string(ownerGuild),
+                                                    1, 100, 100);
+    e->planet_key = key;
+    e->flags = flags;
+    e->occupied = occupied;
+    e->owner = Person("o", "O", ownerGuild);
+    e->occupant = Person("o", "O", ownerGuild);
+    return RingOf<OccupationPlanet>(e);
+  };
+  EXPECT_EQ(planet("p_trade", 0, true, 9), (std::vector<Kind>{Kind::view, Kind::trade, Kind::trade_list}));
+  EXPECT_EQ(planet("p_plain", 0, true, 9), (std::vector<Kind>{Kind::view, Kind::trade_list}));
+  EXPECT_EQ(planet("p_plain", 0x1000, false, 7),
+            (std::vector<Kind>{Kind::view, Kind::defense_support, Kind::gather_defense}));
+  EXPECT_EQ(planet("p_plain", 0x1000, false, 9),
+            (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+  // An occupied planet is out of the war whatever its bits say.
+  EXPECT_EQ(planet("p_plain", 0x1000, true, 9), (std::vector<Kind>{Kind::view, Kind::trade_list}));
+}
+
+TEST_F(KindsTest, SmallKinds) {
+  // The rebel station: one button that keeps the ring open, no name line.
+  auto rebel = Show<RevolutionStation>(Entity<P::revolution_station_MapEntity>("revolution_station", "rs", 1, 5, 5));
+  rebel->Selected(true);
+  StepFrames(2);
+  EXPECT_EQ(Ring(), std::vector<Kind>{Kind::revolution});
+  TapButton(Kind::revolution);
+  EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiEventRebelStrikesBack"});
+  EXPECT_EQ(Ring(), std::vector<Kind>{Kind::revolution});
+  EXPECT_EQ(rebel->NameCard(), "");
+  EXPECT_EQ(rebel->Level(), 0);
+  rebel->Selected(false);
+  StepFrames(2);
+
+  // The guild flag: a radius of 3 that blocks nothing, no ring.
+  Zov::Data::Source::GuildFlag entry;
+  entry.x_pos = 10, entry.y_pos = 11, entry.flag_key = 2, entry.flag_desc = "[FF0000]meet here";
+  auto flag = Show<GuildFlag>(std::make_shared<P::guildflag_MapEntity>(entry));
+  EXPECT_EQ(flag->Radius(), 3);
+  EXPECT_FALSE(flag->CheckOverlap({{10, 11}, {11, 12}}));
+  flag->Selected(true);
+  StepFrames(2);
+  EXPECT_TRUE(Ring().empty());
+  ASSERT_TRUE(flag->Card());
+  EXPECT_EQ(flag->Card()->spriteGuildMark->spriteName, "icon_bookmark_alliance_02");
+  EXPECT_EQ(flag->Card()->labelDesc->text().find("[FF0000]"), std::string::npos) << "a member's text stays text";
+  auto card = flag->Card();
+  flag->SetEntity(flag->EntityData(), true);
+  EXPECT_EQ(flag->Card(), card) << "the card opens once";
+  flag->Deactivate();
+  StepFrames(2);
+  EXPECT_FALSE(card->IsOpened());
+}
+
+TEST_F(KindsTest, HostileTargetsOpenTheirPopupNotARing) {
+  auto monster = Show<Monster>(Entity<P::monster_MapEntity>("monster", "m-1", 1, 3, 3));
+  monster->Selected(true);
+  StepFrames(2);
+  EXPECT_TRUE(Ring().empty());
+  EXPECT_FALSE(monster->OpenedCommand());
+}
+
+TEST_F(KindsTest, ResourcePlanetSoundsByResourceAndOccupant) {
+  auto e = Entity<P::resource_planet_MapEntity>("resource_planet", "rp-s", 1, 5, 6);
+  e->resource_type = "gas";
+  auto planet = Show<ResourcePlanet>(e);
+  planet->Selected(true);
+  StepFrames(2);
+  EXPECT_EQ(sounds, std::vector<int32_t>{304010}) << "a free planet";
+  planet->Selected(false);
+  e->occupant = Person("x", "X", 9);
+  planet->Selected(true);
+  StepFrames(2);
+  EXPECT_EQ(sounds.back(), 304021) << "an occupied planet";
+  auto view = RingButton(Kind::view);
+  ASSERT_TRUE(view);
+}
+
+TEST_F(KindsTest, OverlapCoversTheFootprint) {
+  auto e = Entity<P::station_MapEntity>("station", "s", 1, 10, 20);
+  e->entity_size = 2;
+  auto station = Show<FixedFieldObject<P::station_MapEntity>>(e);
+  EXPECT_TRUE(station->CheckOverlap({{11, 21}}));
+  EXPECT_FALSE(station->CheckOverlap({{12, 20}, {9, 20}, {10, 22}}));
+}
+
+}  // namespace
+}  // namespace StructuresTest
+
+namespace StructuresTest {
+namespace {
+
+TEST_F(KindsTest, GuildBuildingByKindStateAndRelation) {
+  Me("me", 1, 7, 4);
+  ASSERT_TRUE(Zov::Table::Manager::guild_building.LoadTable(
+      R"([{"KEY":1001,"KIND":1,"HP":100},{"KEY":2001,"KIND":2,"HP":100},{"KEY":3001,"KIND":3,"HP":100},
+          {"KEY":4001,"KIND":4,"HP":100}])",
+      false));
+  struct Case {
+    const char* name;
+    int32_t sector;
+    int32_t key;
+    int32_t ownerGuild;
+    int32_t flags;
+    std::vector<Kind> buttons;
+  };
+  const std::vector<Case> cases{
+      {"another sector", 2, 1001, 7, 16, {Kind::view}},
+      {"own fortress being built", 1, 1001, 7, 1, {Kind::view, Kind::status, Kind::build}},
+      {"own fortress", 1, 1001, 7, 16, {Kind::view, Kind::status, Kind::defense_support}},
+      {"own fortress taken", 1, 1001, 7, 2, {Kind::status, Kind::attack}},
+      {"own fortress to repair", 1, 1001, 7, 4, {Kind::view, Kind::status, Kind::repair}},
+      {"own storage", 1, 2001, 7, 16, {Kind::view, Kind::status, Kind::resorce_save, Kind::resorce_return}},
+      {"own dock", 1, 3001, 7, 16, {Kind::view, Kind::status, Kind::repair_ship}},
+      {"own mine, not started", 1, 4001, 7, 0, {Kind::view, Kind::status, Kind::build}},
+      {"own mine", 1, 4001, 7, 16, {Kind::view, Kind::status, Kind::mining}},
+      {"enemy fortress", 1, 1001, 9, 16, {Kind::status, Kind::attack, Kind::scouting}},
+      {"enemy storage", 1, 2001, 9, 16, {Kind::view}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto e = Entity<P::guild_building_MapEntity>("guild_building", std::string("gb-") + c.name, c.sector, 40, 40);
+    e->owner = Person("o", "O", c.ownerGuild);
+    e->flags = c.flags;
+    e->guild_building_info = std::make_shared<P::GuildBuildingEntityInfo>();
+    e->guild_building_info->guild_building_key = std::to_string(c.key);
+    EXPECT_EQ(RingOf<GuildBuilding>(e), c.buttons);
+  }
+  Zov::Table::Manager::guild_building.dicData.Clear();
+}
+
+}  // namespace
+}  // namespace StructuresTest
+
+namespace StructuresTest {
+namespace {
+
+TEST_F(KindsTest, PirateBaseByOccupantGuild) {
+  Me("me", 1, 7, 3);
+  const auto base = [&](int32_t sector, std::shared_ptr<P::Person> occupant) {
+    auto e = Entity<P::pirate_resource_base_MapEntity>(
+        "pirate_resource_base", "pb-" + std::to_string(sector) + (occupant ? occupant->account_id : "-"), sector, 7, 7);
+    e->resource_type = "metal";
+    e->level = 2;
+    e->occupant = std::move(occupant);
+    return RingOf<PirateResourceBase>(e);
+  };
+  EXPECT_EQ(base(2, nullptr), std::vector<Kind>{Kind::view});
+  EXPECT_EQ(base(1, Person("m", "M", 7)), (std::vector<Kind>{Kind::view, Kind::mining}));
+  EXPECT_EQ(base(1, nullptr), (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+  EXPECT_EQ(base(1, Person("x", "X", 9)), (std::vector<Kind>{Kind::view, Kind::attack, Kind::gather_attack, Kind::scouting}));
+  // The base plays its own touch sound: free, then occupied.
+  EXPECT_EQ(sounds, (std::vector<int32_t>{304009, 304020, 304009, 304020}));
+}
+
+}  // namespace
+}  // namespace StructuresTest

@@ -1,0 +1,187 @@
+// The empty cell's command as the player meets it: which buttons a player
+// sees by guild, rank and zone, the zone line, the protected squares around
+// the council and the occupation planets, the cool-down of the zone move,
+// and what each button starts.
+#include <gtest/gtest.h>
+
+#include "core/time/timer.h"
+#include "data/records/fleet_records.h"
+#include "data/state/base/field_entities.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/store/categories/common.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
+#include "field/structures/structures_fixture.h"
+#include "field/world/cull_entities.h"
+#include "field/world/zone_layer.h"
+#include "platform/widgets/label.h"
+#include "ui/field/command/ui_field_command.h"
+
+namespace StructuresTest {
+namespace {
+
+using Hud::UiFieldCommand;
+using Zov::Extension::ToLocalize;
+using Vantel::Utility::Timer;
+
+class EmptyCellTest : public StructuresFixture {
+ protected:
+  void SetUp() override {
+    StructuresFixture::SetUp();
+    ASSERT_TRUE(Zov::Table::Manager::server_list.LoadTable(R"([{"KEY":1,"POS_X":0,"POS_Y":0}])", false));
+    ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
+        R"([{"KEY":"FIELD_STATION_PROHIBIT_RANGE","VALUE":"3"},{"KEY":"FIELD_PLANET_PROHIBIT_RANGE","VALUE":"2"},
+            {"KEY":"AREA_TELEPORT_COOLTIME","VALUE":"3600"}])",
+        false));
+    ASSERT_TRUE(Zov::Table::Manager::planet_etc.LoadTable(R"([{"KEY":"p1","X":100,"Y":100}])", false));
+    Zov::Scene::Field::CullEntities::Build(1);
+    Timer::Sync(Timer::SecondsToTick(int64_t{1'000'000}));
+    page = Zov::UI_::OpenRoot3dContentRoot()->OpenUiFrame<UiFieldCommand>(false);
+    ASSERT_TRUE(page);
+    anchor = Engine::SceneObject::Create("cell");
+  }
+  void TearDown() override {
+    Engine::DestroyImmediate(anchor);
+    Zov::Scene::Field::Zone::Renderer::Clear();
+    Zov::Scene::Field::Zone::Renderer::SetActive(true);
+    Zov::Table::Manager::server_list.dicData.Clear();
+    Zov::Table::Manager::game_config.dicData.Clear();
+    Zov::Table::Manager::planet_etc.dicData.Clear();
+    StructuresFixture::TearDown();
+  }
+  // A guild zone of area 5 over cells (200..209, 200..209) of sector 1.
+  void Zone(int32_t guildId, const std::string& shortName, const std::string& name) {
+    Zov::Scene::Field::Zone::Renderer::AddCarrier(
+        std::make_shared<Zov::Scene::Field::Zone::Carrier>(Zov::FieldPosition(1, 200, 200), 5, 0, true));
+    P::ZoneAreaInfo info;
+    info.area_id = 5;
+    info.guild_id = guildId;
+    info.guild_short_name = shortName;
+    info.guild_name = name;
+    Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ZoneAreaInfosBySectorId>(1, std::vector<P::ZoneAreaInfo>{info})});
+  }
+  std::vector<Kind> Touch(int32_t x, int32_t y, bool inMySector = true) {
+    page->SetContent(anchor->transform(), Zov::FieldPosition(1, x, y), inMySector);
+    StepFrames(2);
+    auto command = page->Command();
+    std::vector<Kind> kinds;
+    if (!command || !command->IsOpened() || !command->ShownMenu()) return kinds;
+    auto menu = command->ShownMenu();
+    for (size_t i = 0; i < menu->Buttons.size(); ++i) kinds.push_back(menu->ButtonTypes()[i]);
+    return kinds;
+  }
+  Ref<Hud::UiFieldObjectCommandButton> Button(Kind kind) {
+    return page->Command() ? page->Command()->ShownMenu()->GetButton(kind) : Ref<Hud::UiFieldObjectCommandButton>();
+  }
+  Ref<UiFieldCommand> page;
+  Ref<Engine::SceneObject> anchor;
+};
+
+TEST_F(EmptyCellTest, ButtonsByGuildRankAndZone) {
+  const std::vector<Kind> three{Kind::hide_planet_area, Kind::movement, Kind::occupation};
+  EXPECT_EQ(Touch(300, 300), three) << "without a guild";
+
+  Zone(9, "OT", "Others");
+  Me("me", 1, 7, 3);
+  EXPECT_EQ(Touch(204, 204), three) << "rank 3 in another guild's zone";
+  EXPECT_EQ(page->Command()->labelZoneInfo->text(), ToLocalize(105299) + " : [OT] Others");
+
+  Zone(7, "AL", "Allies");
+  auto four = three;
+  four.push_back(Kind::area_movement);
+  EXPECT_EQ(Touch(204, 204), four) << "rank 3 in the own guild's zone";
+
+  Me("me", 1, 7, 4);
+  EXPECT_EQ(Touch(204, 204), (std::vector<Kind>{Kind::hide_planet_area, Kind::movement, Kind::occupation,
+                                                Kind::deployment, Kind::area_movement}));
+  Zov::Scene::Field::Zone::Renderer::SetActive(false);
+  EXPECT_EQ(Touch(300, 300).front(), Kind::show_planet_area);
+
+  // Outside the own sector: nothing at all.
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(page->Command());
+  StepFrames(2);
+  EXPECT_TRUE(Touch(300, 300, false).empty());
+}
+
+TEST_F(EmptyCellTest, ZoneLineNeedsBothNamesAndEscapesThem) {
+  Me("me", 1, 0, 0);
+  Zone(9, "[FF0000]X", "");
+  Touch(204, 204);
+  EXPECT_FALSE(page->Command()->labelZoneInfo->sceneObject()->activeSelf());
+  Zone(9, "[FF0000]X", "Reds");
+  Touch(204, 204);
+  EXPECT_EQ(page->Command()->labelZoneInfo->text().find("[FF0000]X"), std::string::npos)
+      << page->Command()->labelZoneInfo->text();
+}
+
+TEST_F(EmptyCellTest, ProtectedSquares) {
+  struct Case {
+    int32_t x, y;
+    bool council, planet;
+  };
+  for (const auto& c : std::vector<Case>{{597, 601, false, false}, {598, 601, true, false}, {604, 601, true, false},
+                                         {605, 601, false, false}, {99, 99, false, true}, {102, 102, false, true},
+                                         {98, 100, false, false}}) {
+    SCOPED_TRACE(std::to_string(c.x) + ":" + std::to_string(c.y));
+    EXPECT_EQ(UiFieldCommand::CheckInsideCouncilArea({c.x, c.y}), c.council);
+    EXPECT_EQ(UiFieldCommand::CheckInsideOccupationPlanetArea({c.x, c.y}), c.planet);
+  }
+}
+
+TEST_F(EmptyCellTest, OccupationOpensTheDispatchUnlessProtected) {
+  Touch(300, 301);
+  Tap3d(Button(Kind::occupation)->uibutton);
+  EXPECT_EQ(opened, std::vector<std::string>{"depart 101658 cell 300:301"});
+  EXPECT_EQ(hideCommands, 1);
+  Touch(600, 600);
+  Tap3d(Button(Kind::occupation)->uibutton);
+  EXPECT_EQ(opened.size(), 1u);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_EQ(ui->boxes.back().message, ToLocalize(102486));
+}
+
+TEST_F(EmptyCellTest, StationMoveStartsThePlacement) {
+  Touch(300, 301);
+  Tap3d(Button(Kind::movement)->uibutton);
+  auto pending = Zov::Data::Manager::Common::FieldStructInfo();
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->object_type, "station");
+  EXPECT_EQ(pending->item_key, "200201");
+  EXPECT_EQ(pending->radius, 2);
+  EXPECT_FALSE(pending->is_guild_area_movement);
+}
+
+TEST_F(EmptyCellTest, ZoneMoveWaitsForItsCooldown) {
+  Me("me", 1, 7, 3);
+  Zone(7, "AL", "Allies");
+  // Moved ten minutes ago; the cool-down is an hour.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::LastMoveTimeToArea>(int64_t{1'000'000 - 600})});
+  Touch(204, 204);
+  auto button = Button(Kind::area_movement);
+  ASSERT_TRUE(button);
+  EXPECT_TRUE(button->IsCountingDown());
+  EXPECT_NE(button->label->text().find("00:50:00"), std::string::npos) << button->label->text();
+  Tap3d(button->uibutton);
+  ASSERT_EQ(ui->toasts.size(), 1u);
+  EXPECT_EQ(hideCommands, 0) << "a refused move leaves the menu open";
+
+  // Long ago: the move starts at once.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::LastMoveTimeToArea>(int64_t{1})});
+  Touch(204, 204);
+  EXPECT_FALSE(Button(Kind::area_movement)->IsCountingDown());
+  Tap3d(Button(Kind::area_movement)->uibutton);
+  auto pending = Zov::Data::Manager::Common::FieldStructInfo();
+  ASSERT_TRUE(pending);
+  EXPECT_TRUE(pending->is_guild_area_movement);
+  EXPECT_EQ(pending->item_key, "");
+}
+
+TEST_F(EmptyCellTest, ShareBookmarksTheCell) {
+  Touch(300, 301);
+  StepFrames(2);
+  Tap3d(page->Command()->buttonShare);
+  EXPECT_EQ(opened, std::vector<std::string>{"node Zov.Shortcut.Node.OpenUiPopupAddBookmark " + ToLocalize(101595)});
+}
+
+}  // namespace
+}  // namespace StructuresTest

@@ -1,0 +1,152 @@
+// The command ring as its callers fill it: the menu that fits the count, the
+// kind table's icons and names, countdowns under a name, click sounds, the
+// guides' lookup by kind name, and the placement command's two buttons.
+#include <gtest/gtest.h>
+
+#include "core/time/timer.h"
+#include "data/tables/to_localize.h"
+#include "field/structures/structures_fixture.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/field/command/ui_field_structure_command.h"
+#include "ui/kit/ui_sound_event.h"
+
+namespace StructuresTest {
+namespace {
+
+using Button = Hud::UiFieldObjectCommandButton;
+using Content = Button::Content;
+using Vantel::Utility::Timer;
+using Zov::Extension::ToLocalize;
+
+class CommandRingTest : public StructuresFixture {
+ protected:
+  void SetUp() override {
+    StructuresFixture::SetUp();
+    Timer::Sync(Timer::SecondsToTick(int64_t{1'000'000}));
+    ring = commandRoot->OpenUiFrame<Hud::UiFieldObjectCommand>(false);
+    ASSERT_TRUE(ring);
+    ring->Init();
+  }
+  static std::vector<Content> Contents(const std::vector<Kind>& kinds, std::vector<std::string>* clicks) {
+    std::vector<Content> out;
+    for (auto kind : kinds) {
+      out.emplace_back(kind, [clicks, kind] { clicks->push_back(std::string(Button::TypeName(kind))); });
+    }
+    return out;
+  }
+  Ref<Hud::UiFieldObjectCommand> ring;
+};
+
+TEST_F(CommandRingTest, TheMenuOfTheCountShowsTheRecordsInOrder) {
+  std::vector<std::string> clicks;
+  ring->SetButtons(Contents({Kind::view, Kind::scouting, Kind::attack}, &clicks));
+  StepFrames(2);
+  auto menu = ring->ShownMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu, ring->uiframeCommandMenu[2]);
+  EXPECT_EQ(menu->Buttons[1]->spriteIcon->spriteName, "icon_lobby_nonmodule_scouting");
+  EXPECT_EQ(menu->Buttons[1]->label->text(), ToLocalize(100761));
+  Tap3d(menu->Buttons[2]->uibutton);
+  EXPECT_EQ(clicks, std::vector<std::string>{"attack"});
+
+  ring->SetButtons(Contents({Kind::view, Kind::scouting, Kind::attack, Kind::gather_attack}, &clicks));
+  EXPECT_EQ(ring->ShownMenu(), ring->uiframeCommandMenu[3]);
+  EXPECT_FALSE(ring->uiframeCommandMenu[2]->sceneObject()->activeSelf());
+  // More records than the page has menus: the page stays as it was.
+  ring->SetButtons(Contents(std::vector<Kind>(9, Kind::view), &clicks));
+  EXPECT_EQ(ring->ShownMenu(), ring->uiframeCommandMenu[3]);
+  // A menu given a list of another length leaves its buttons alone.
+  ring->uiframeCommandMenu[3]->SetContent(Contents({Kind::cancel}, &clicks));
+  EXPECT_EQ(ring->uiframeCommandMenu[3]->ButtonTypes()[0], Kind::view);
+}
+
+TEST_F(CommandRingTest, KindTableAndConstructors) {
+  // Kinds that share a name or an icon read them from the one table.
+  EXPECT_EQ(Content(Kind::back, nullptr).Name, Content(Kind::back_resource_planet, nullptr).Name);
+  EXPECT_EQ(Content(Kind::deployment, nullptr).SpriteName, Content(Kind::build_field_structure, nullptr).SpriteName);
+  EXPECT_EQ(Content(Kind::cancel, nullptr).SpriteName, "icon_lobby_nonmodule_cancel");
+  EXPECT_EQ(Content(Kind::view, nullptr).AudioKey, 0);
+  EXPECT_EQ(Content(Kind::view, 301055, nullptr).AudioKey, 301055);
+  EXPECT_EQ(Content(Kind::view, nullptr).endTime, Engine::DateTime());
+  // Every value round-trips through its name; names are matched exactly.
+  for (int32_t v = 0; v < static_cast<int32_t>(Kind::Count); ++v) {
+    const auto kind = static_cast<Kind>(v);
+    ASSERT_TRUE(Button::Option(kind)) << v;
+    EXPECT_EQ(Button::ParseType(Button::TypeName(kind)), kind);
+    EXPECT_EQ(Button::ParseType(std::to_string(v)), kind);
+  }
+  EXPECT_EQ(Button::ParseType("Movement"), std::nullopt);
+  EXPECT_EQ(Button::ParseType("46"), std::nullopt);
+  EXPECT_EQ(Button::Option(Kind::Count), nullptr);
+}
+
+TEST_F(CommandRingTest, CountdownUnderTheNameTicksAndStops) {
+  const auto end = Timer::Now() + Engine::TimeSpan(Engine::TimeSpan::TicksPerSecond * 65);
+  ring->SetButtons({Content(Kind::area_movement, [] {}, end)});
+  auto button = ring->ShownMenu()->Buttons[0];
+  const std::string name = ToLocalize(105302);
+  EXPECT_EQ(button->label->text(), name + "\n00:01:05");
+  StepFrames(105, 0.02);  // a little over two seconds of frames
+  EXPECT_EQ(button->label->text(), name + "\n00:01:03");
+  // A refresh without an end: the plain name and no more ticking.
+  ring->SetButtons({Content(Kind::area_movement, [] {})});
+  EXPECT_EQ(button->label->text(), name);
+  EXPECT_FALSE(button->IsCountingDown());
+  // More than a day: the day count with its suffix.
+  ring->SetButtons({Content(Kind::area_movement, [] {}, Timer::Now() + Engine::TimeSpan(Engine::TimeSpan::TicksPerDay * 2 + Engine::TimeSpan::TicksPerHour * 3))});
+  EXPECT_NE(button->label->text().find(ToLocalize(104830)), std::string::npos) << button->label->text();
+}
+
+TEST_F(CommandRingTest, ClickSoundKeyAndGuideLookup) {
+  ring->SetButtons({Content(Kind::view, 301055, [] {}), Content(Kind::movement, [] {})});
+  auto menu = ring->ShownMenu();
+  EXPECT_EQ(menu->Buttons[0]->uibutton->sceneObject()->GetComponent<DevKit_::UI_::UISound_::UISoundEvent>()->audioKey,
+            301055);
+  EXPECT_EQ(ring->FindSceneObject("MenuRingCommand", "movement"), menu->Buttons[1]->sceneObject());
+  EXPECT_EQ(ring->FindSceneObject("MenuRingCommand", "35"), menu->Buttons[1]->sceneObject());
+  EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "Movement"));
+  EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "attack"));
+  // A menu never filled answers `view` with its first button.
+  EXPECT_EQ(ring->uiframeCommandMenu[4]->GetButton(Kind::view), ring->uiframeCommandMenu[4]->Buttons[0]);
+  Zov::Scene::Ui::Content::Field::CloseFieldFrame(ring);
+  StepFrames(2);
+  EXPECT_FALSE(ring->FindSceneObject("MenuRingCommand", "movement"));
+}
+
+TEST_F(CommandRingTest, CoordinatesShareAndZoneLine) {
+  EXPECT_FALSE(ring->widgetCoordinate->sceneObject()->activeSelf());
+  EXPECT_FALSE(ring->labelZoneInfo->sceneObject()->activeSelf());
+  int shares = 0;
+  ring->SetPosition({412, 87})->SetOnShare([&shares] { ++shares; })->SetZoneInfo("zone");
+  EXPECT_EQ(ring->labelCoordinate->text(), "X 412 : Y 87");
+  StepFrames(2);
+  Tap3d(ring->buttonShare);
+  EXPECT_EQ(shares, 1);
+  ring->SetOnShare(nullptr);
+  EXPECT_FALSE(ring->buttonShare->sceneObject()->activeSelf());
+  ring->Init();
+  EXPECT_FALSE(ring->widgetCoordinate->sceneObject()->activeSelf());
+}
+
+TEST_F(CommandRingTest, PlacementCommandShowsConfirmThenCancel) {
+  auto contents = Zov::UI_::OpenRoot3dContentRoot();
+  auto command = contents->OpenUiFrame<Hud::UiFieldStructureCommand>(false);
+  ASSERT_TRUE(command);
+  std::vector<std::string> clicks;
+  auto ghost = Engine::SceneObject::Create("ghost");
+  command->SetContent(ghost->transform(), {3, 4}, Kind::build_field_structure, [&] { clicks.push_back("ok"); },
+                      [&] { clicks.push_back("cancel"); });
+  StepFrames(2);
+  ASSERT_TRUE(command->Menus[1]->sceneObject()->activeSelf());
+  EXPECT_FALSE(command->Menus[0]->sceneObject()->activeSelf());
+  EXPECT_EQ(command->Menus[1]->ButtonTypes(), (std::vector<Kind>{Kind::build_field_structure, Kind::cancel}));
+  EXPECT_EQ(command->Menus[1]->Buttons[1]->label->text(), ToLocalize(101654));
+  Tap3d(command->Menus[1]->Buttons[0]->uibutton);
+  Tap3d(command->Menus[1]->Buttons[1]->uibutton);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "cancel"}));
+  Engine::DestroyImmediate(ghost);
+}
+
+}  // namespace
+}  // namespace StructuresTest

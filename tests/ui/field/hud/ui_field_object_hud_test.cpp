@@ -1,0 +1,139 @@
+// The object HUD and its attachments filled as the structures fill them:
+// the name line, the gauge, the counters on the game clock, the council
+// status board and the one HUD per entity id.
+#include <gtest/gtest.h>
+
+#include "core/time/timer.h"
+#include "data/tables/manager.h"
+#include "data/tables/to_localize.h"
+#include "field/structures/structures_fixture.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/progress_bar.h"
+#include "platform/widgets/sprite.h"
+#include "ui/field/hud/ui_field_object_attachments.h"
+
+namespace StructuresTest {
+namespace {
+
+using Vantel::Utility::Timer;
+using Zov::Extension::ToLocalize;
+
+class ObjectHudTest : public StructuresFixture {
+ protected:
+  void SetUp() override {
+    StructuresFixture::SetUp();
+    Timer::Sync(Timer::SecondsToTick(int64_t{1'000'000}));
+    hud = hudRoot->OpenHud("e-1");
+    ASSERT_TRUE(hud);
+    hud->Init();
+  }
+  static bool Shown(const Ref<Engine::Component>& part) { return part && part->sceneObject()->activeSelf(); }
+  Ref<Hud::UiFieldObjectHud> hud;
+};
+
+TEST_F(ObjectHudTest, NameLine) {
+  hud->SetName(0, "");
+  EXPECT_FALSE(Shown(hud->widgetTitle));
+  hud->SetName(0, "Nick");
+  EXPECT_TRUE(Shown(hud->widgetTitle));
+  EXPECT_FALSE(Shown(hud->widgetLevel));
+  EXPECT_EQ(hud->labelName->text(), "Nick");
+  hud->SetName(12, "Nick", true);
+  EXPECT_TRUE(Shown(hud->widgetLevel));
+  EXPECT_EQ(hud->labelLevel->text(), "12");
+  EXPECT_TRUE(Shown(hud->widgetElite));
+  hud->SetName(12, "");
+  EXPECT_FALSE(Shown(hud->widgetName));
+  // Init hides every optional row again and the root until the follower shows it.
+  hud->SetStatus("s")->SetDesc("d")->SetGrade(3)->SetTradeMark(true)->SetFlag("KR")->Complete();
+  EXPECT_EQ(hud->spriteGrade->spriteName, "icon_planet_grade_03");
+  hud->Init();
+  for (const Ref<Engine::Component>& part : {hud->widgetTitle.As<Engine::Component>(), hud->widgetStatus.As<Engine::Component>(),
+                                             hud->widgetDesc.As<Engine::Component>(), hud->widgetGrade.As<Engine::Component>(),
+                                             hud->widgetTrade.As<Engine::Component>(), hud->widgetFlag.As<Engine::Component>(),
+                                             hud->root.As<Engine::Component>()}) {
+    EXPECT_FALSE(Shown(part)) << part->sceneObject()->name();
+  }
+  EXPECT_TRUE(Shown(hud->spriteShare));
+}
+
+TEST_F(ObjectHudTest, HitPointGauge) {
+  hud->SetHp(100, 0);
+  EXPECT_FALSE(Shown(hud->widgetGauge));
+  hud->SetHp(0, 50);
+  EXPECT_FALSE(Shown(hud->widgetGauge));
+  hud->SetHp(200, 50);
+  EXPECT_TRUE(Shown(hud->widgetGauge));
+  EXPECT_FLOAT_EQ(hud->progressGauge->value(), 0.25f);
+  EXPECT_EQ(hud->labelGauge->text(), "25.00%");
+}
+
+TEST_F(ObjectHudTest, MiningCounterRunsOnTheTimer) {
+  const int64_t now = 1'000'000;
+  auto timer = Timer::CreateFromSeconds(now, now + 1000, int64_t{0});
+  ASSERT_TRUE(timer);
+  timer->Start();
+  hud->SetResourcePlanetTimer(timer, "metal", 1000, 2.5);
+  EXPECT_EQ(hud->spriteTimerState->spriteName, "icon_resource_metal");
+  StepFrames(500, 0.02);  // ten seconds
+  EXPECT_EQ(hud->labelTimer->text(), "975");
+  // Another counter ends this one.
+  hud->SetResourcePlanetTimer(nullptr, "credit", 5000, 1.0);
+  EXPECT_EQ(hud->spriteTimerState->spriteName, "icon_resource_gold");
+  EXPECT_EQ(hud->labelTimer->text(), "5,000");
+  EXPECT_FALSE(hud->IsRunningCounter());
+}
+
+TEST_F(ObjectHudTest, GaugesWithoutTimer) {
+  hud->SetHp(10, 5);
+  hud->SetTradeRemainTimeGauge(nullptr, 100);
+  EXPECT_TRUE(Shown(hud->widgetGauge)) << "the trade gauge without a timer leaves the gauge";
+  hud->SetOccupyRemainGauge(nullptr, 0);
+  EXPECT_FALSE(Shown(hud->widgetGauge)) << "the occupation gauge without a timer hides it";
+}
+
+TEST_F(ObjectHudTest, OneHudPerEntity) {
+  EXPECT_EQ(hudRoot->OpenHud("e-1"), hud);
+  EXPECT_NE(hudRoot->OpenHud("e-2"), hud);
+  hudRoot->CloseHudItem("e-1");
+  StepFrames(2);
+  EXPECT_FALSE(hud->IsOpened());
+  auto again = hudRoot->OpenHud("e-1");
+  EXPECT_TRUE(again && again->IsOpened());
+}
+
+TEST_F(ObjectHudTest, CouncilStatusBoard) {
+  auto board = hudRoot->OpenNewUiFrame<Hud::UiFieldObjectCouncilStatus>(false);
+  ASSERT_TRUE(board);
+  struct Case {
+    int32_t bits;
+    bool battle, council;
+    int64_t start;
+    std::string state;
+  };
+  const std::vector<Case> cases{
+      {0, false, true, 0, "[C3CFF1]" + ToLocalize(106198) + "[-]"},
+      {0, false, true, 999'000, "[C3CFF1]" + ToLocalize(102252) + "[-]"},
+      {0, false, false, 0, "[C3CFF1]" + ToLocalize(105304) + "[-]"},
+      {0x1400, false, true, 0, "[FF4646]" + ToLocalize(103051) + "[-]"},
+      {0x1000, true, false, 0, "[FF4646]" + ToLocalize(103051) + "[-]"},
+      {0x1000, false, false, 0, "[00FFC0]" + ToLocalize(103641) + "[-]"},
+      {0x2000, false, false, 0, "[00FFC0]" + ToLocalize(103050) + "[-]"},
+  };
+  for (const auto& c : cases) {
+    board->Set(c.bits, c.start, 1'003'600, c.battle, c.council);
+    EXPECT_EQ(board->labelState->text(), c.state) << c.bits;
+  }
+  board->Set(0, 0, 0, false, true);
+  EXPECT_EQ(board->labelTime->text(), "-- : -- : --");
+  // Bits the board does not know leave the state line as it was.
+  board->Set(0x100, 0, 0, false, true);
+  EXPECT_EQ(board->labelState->text(), "[C3CFF1]" + ToLocalize(106198) + "[-]");
+  board->SetOwner("AL", "");
+  EXPECT_EQ(board->labelOwner->text(), ToLocalize(105385));
+  board->SetOwner("AL", "Allies");
+  EXPECT_EQ(board->labelOwner->text(), ToLocalize(105386) + " : [AL] Allies");
+}
+
+}  // namespace
+}  // namespace StructuresTest

@@ -1,0 +1,111 @@
+// The field's HUD pages in the look test: the command ring with its five
+// menus (coordinates, share button and zone line), the placement command,
+// the object HUD with every row, the status and rally icons, the council
+// boards and the guild-flag card. They open on the 3D root, as the field
+// mode opens them; their roots follow a map object, so the looks place them
+// where the follower would.
+#include "looks.h"
+
+#include <memory>
+
+#include "data/records/map_entity_records.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "ui/field/command/ui_field_command.h"
+#include "ui/field/command/ui_field_object_command.h"
+#include "ui/field/command/ui_field_structure_command.h"
+#include "ui/field/hud/ui_field_object_attachments.h"
+#include "ui/field/hud/ui_field_object_hud.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace F = Zov::Scene::Ui::Content::Field;
+namespace H = Zov::Scene::Ui::Content::Field::Hud;
+using Kind = H::UiFieldObjectCommandButton::ButtonType;
+using Content = H::UiFieldObjectCommandButton::Content;
+
+void Ring(const Ref<UiFrame>& f, std::vector<Kind> kinds, bool zone) {
+  auto ring = f.As<H::UiFieldObjectCommand>();
+  std::vector<Content> contents;
+  for (auto kind : kinds) contents.emplace_back(kind, [] {});
+  ring->Init()->SetPosition({1203, 87})->SetButtons(contents)->SetOnShare([] {});
+  if (zone) ring->SetZoneInfo("Zone : [LONG] The Longest Guild Name Allowed");
+}
+
+// A HUD's root shows once the follower has placed it over its object.
+void Shown(const Ref<Engine::Transform>& root) {
+  if (root) root->sceneObject()->SetActive(true);
+}
+
+void AddFieldStructureLooks(Looks& looks) {
+  for (std::type_index holder : {std::type_index(typeid(F::UiFieldHudRoot)), std::type_index(typeid(F::UiFieldObjectHudRoot)),
+                                 std::type_index(typeid(F::UiFieldObjectCommandRoot)),
+                                 std::type_index(typeid(F::UiFieldTextEffectRoot)), std::type_index(typeid(H::UiFieldCommand))}) {
+    looks[holder] = {{"", Nothing, Where::On3dRoot}};
+  }
+  looks[typeid(H::UiFieldObjectCommand)] = {
+      {"station", [](const Ref<UiFrame>& f) { Ring(f, {Kind::view, Kind::scouting, Kind::gather_attack, Kind::attack}, false); },
+       Where::On3dRoot},
+      {"cell", [](const Ref<UiFrame>& f) {
+         Ring(f, {Kind::hide_planet_area, Kind::movement, Kind::occupation, Kind::deployment, Kind::area_movement}, true);
+       },
+       Where::On3dRoot},
+      {"one", [](const Ref<UiFrame>& f) { Ring(f, {Kind::revolution}, false); }, Where::On3dRoot},
+  };
+  looks[typeid(H::UiFieldStructureCommand)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto command = f.As<H::UiFieldStructureCommand>();
+         command->SetButtons({Content(Kind::build_field_structure, [] {}), Content(Kind::cancel, [] {})});
+       },
+       Where::On3dRoot},
+  };
+  looks[typeid(H::UiFieldObjectHud)] = {
+      {"station", [](const Ref<UiFrame>& f) {
+         auto hud = f.As<H::UiFieldObjectHud>();
+         hud->Init()->SetName(25, "[FFBA00][LONG]Commander Nickname")->SetFlag("KR")->SetGuildMark("3")->Complete();
+         Shown(hud->root);
+       },
+       Where::On3dRoot},
+      {"rows", [](const Ref<UiFrame>& f) {
+         auto hud = f.As<H::UiFieldObjectHud>();
+         hud->Init()
+             ->SetName(7, "Metal Planet", true)
+             ->SetStatus("Under attack")
+             ->SetDesc("Trade port")
+             ->SetGrade(4)
+             ->SetTradeMark(true)
+             ->SetHp(200, 50)
+             ->SetResourcePlanetTimer(nullptr, "metal", 1'234'567, 2.5)
+             ->SetPosition(Engine::Vector2Int{1203, 87})
+             ->Complete();
+         Shown(hud->root);
+       },
+       Where::On3dRoot},
+  };
+  looks[typeid(H::UiFieldObjectIcon)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<H::UiFieldObjectIcon>()->SetIcon("icon_occupation_guild"); }, Where::On3dRoot},
+  };
+  looks[typeid(H::UiFieldObjectIconAssemble)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(H::UiFieldObjectCouncilNotice)] = {{"", Nothing, Where::On3dRoot}};
+  looks[typeid(H::UiFieldObjectCouncilStatus)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<H::UiFieldObjectCouncilStatus>()->Set(0x400, 0, 0, true, true)->SetOwner("LONG", "The Longest Guild");
+       },
+       Where::On3dRoot},
+  };
+  looks[typeid(H::UiFieldGuildFlag)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Data::Source::GuildFlag entry;
+         entry.flag_key = 3;
+         entry.flag_desc = "Gather here at nine";
+         f.As<H::UiFieldGuildFlag>()->Set(std::make_shared<Zov::Data::Source::Packet::guildflag_MapEntity>(entry));
+       },
+       Where::On3dRoot},
+  };
+}
+
+const LookArea kFieldStructureLooks(AddFieldStructureLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
