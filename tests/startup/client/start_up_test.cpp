@@ -462,9 +462,11 @@ TEST_F(StartUpTest, ATapOnSkipStartsTheGameWithoutWaitingForTheBackground) {
     // frame waits for the answer of a call on its way before the clock moves.
     if (!skipShown && Engine::Net::Http::ActiveCount() > 0) Engine::Net::Http::Client().WaitForActivity(200);
     // The socket's answers come on threads of their own: while the session
-    // start's lock is held, a frame also gives them some real time.
+    // start's lock is held, a frame also gives them some real time (the
+    // background's frames last 90 loop frames each, so 40 ms a frame leaves
+    // the login over ten seconds of a busy machine's time).
     if (!skipShown && Zov::Scene::Ui::Helper_::LoadingRefCount() > 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
     auto page = root ? root->GetOpened<UiPatchSkip>() : Engine::Ref<UiPatchSkip>();
     if (!page || !page->SkipButton() || !page->SkipButton()->sceneObject()->activeInHierarchy()) return;
     skipShown = true;
