@@ -254,11 +254,11 @@ void WorldManager::SetFieldStructureBuildingMode(bool bEnable, Engine::Vector3) 
   if (bEnable) {
     s._isGridEnabled = Zone::Renderer::IsActive();
     Zone::Renderer::SetActive(true);
-    if (auto camera = FieldCamera()) camera->IsConstructMode = true;
+    if (auto camera = FieldCamera()) camera->IsConstructMode(true);
     return;
   }
   Zone::Renderer::SetActive(s._isGridEnabled);
-  if (auto camera = FieldCamera()) camera->IsConstructMode = false;
+  if (auto camera = FieldCamera()) camera->IsConstructMode(false);
   if (auto structure = Zov::Data::Manager::Common::FieldStructInfo()) structure->ClearInfo();
 }
 
