@@ -48,9 +48,10 @@ Rx::Observable<Rx::Unit> Move(Engine::Ref<Engine::Camera> camera, std::function<
 
 Rx::Observable<Rx::Unit> SmoothMoveTo(Engine::Ref<Engine::Camera> camera, Engine::Vector3 position, float distance,
                                       float duration, Curve curve) {
-  Engine::Vector3 end = position;
-  if (camera) end = position - Forward(*camera.Get()) * distance;
-  return Move(camera, [end] { return end; }, duration, std::move(curve));
+  // The camera keeps its facing while it moves, so the end stays put.
+  return Move(
+      camera, [camera, position, distance] { return camera ? position - Forward(*camera.Get()) * distance : position; },
+      duration, std::move(curve));
 }
 
 Rx::Observable<Rx::Unit> SmoothMoveTo(Engine::Ref<Engine::Camera> camera, Engine::Ref<Engine::Transform> target,

@@ -73,7 +73,7 @@ void SECamera::PlayScreenTouchEffect(Engine::Vector2 screenPosition) {
   if (!ui) return;
   const auto world = ui->ScreenToWorldPoint(Engine::Vector3(screenPosition.x, screenPosition.y, 0.0f));
   if (auto display = DisplayManager::Instance()) {
-    display->PlayScreenTouch(Engine::Vector3(world.x, world.y, 0.0f));
+    display->PlayScreenTouch(world);
   }
 }
 

@@ -281,9 +281,10 @@ void SECameraGameMod::CheckEdge(Engine::Vector2 p) {
 void SECameraGameMod::IsConstructMode(bool on) {
   if (_isConstructMode == on) return;
   _isConstructMode = on;
+  if (on) PostHideFieldCommand();
+  // A disabled camera listens to nothing; enabling it registers the set of the mode.
   if (!_handlers || !isActiveAndEnabled()) return;
   if (on) {
-    PostHideFieldCommand();
     Unregister(true, false);
     Register(false, true);
   } else {
