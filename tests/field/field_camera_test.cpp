@@ -1,7 +1,8 @@
 // The field camera as the player drives it: the store's game-view input
 // records (what the touch frame posts for touches no widget took) pan, glide,
 // zoom and pick on the fake clock; construct mode scrolls at the screen edges;
-// follow and the timed moves.
+// follow and the timed moves; and real touches through the UI camera, where a
+// drag that starts on a control leaves the map alone.
 #include "field/world/se_camera_game_mod.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,21 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/observable.h"
+#include "core/ui/ui_frame_pool.h"
+#include "core/ui/ui_frame_template_list.h"
+#include "data/store/local/local_seams.h"
+#include "platform/engine/input.h"
+#include "platform/engine/template.h"
 #include "platform/widgets/box_collider.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/ui_camera.h"
+#include "platform/widgets/ui_root.h"
+#include "platform/widgets/widget.h"
+#include "platform/widgets/widget_tools.h"
+#include "ui/framework/ui_game_view_input.h"
+#include "ui/framework/ui_roots.h"
 
 namespace {
 
@@ -384,6 +399,110 @@ TEST_F(FieldCameraTest, ADisabledCameraHearsNoInputAndStopsItsGlide) {
   camera_->enabled(true);
   Pinch(1.0f);
   EXPECT_FLOAT_EQ(camera_->Distance, distance - 50.0f);
+}
+
+// ---- real touches: the window's touches through the UI camera ----
+
+// The page's root on the UI layer with the touch frame behind its widgets,
+// as the field's page holds it, and one control of the page.
+class FieldCameraTouchTest : public FieldCameraTest {
+ protected:
+  void SetUp() override {
+    FieldCameraTest::SetUp();
+    Zov::Data::Local::LocalSeamsOf().IsGameModeField = [] { return true; };
+    Engine::TemplateBuilder frame("UiGameViewInput");
+    frame.Active(false)
+        .Add<Zov::Scene::Ui::UiGameViewInput>()
+        .Add<Widgets::Widget>({{"width", 4000}, {"height", 4000}, {"depth", -100}})
+        .Add<Widgets::BoxCollider>({{"size", Vector3(4000, 4000, 0)}});
+    Vantel::Framework::UI::UiFramePool::ClearTemplateList();
+    Vantel::Framework::UI::UiFramePool::Initialize(
+        Vantel::Framework::UI::UiFrameTemplateList::FromTemplates({frame.Make()}));
+    auto rootObject = Engine::SceneObject::Create("UiRoot");
+    rootObject->layer(5);
+    auto widgetsRoot = rootObject->AddComponent<Widgets::UiRoot>();
+    widgetsRoot->manualHeight = Engine::Screen::height();
+    auto camObject = Widgets::WidgetTools::AddChild(rootObject, "Camera");
+    camObject->transform()->localPosition({0, 0, -100});
+    auto uiCamera = camObject->AddComponent<Engine::Camera>();
+    uiCamera->cullingMask = 1 << 5;
+    uiCamera->nearClipPlane = -1000;
+    uiCamera->farClipPlane = 1000;
+    uiCamera->depth = 10;
+    camObject->AddComponent<Widgets::UiCamera>();
+    widgetsRoot->UpdateScale();
+    rootObject->AddComponent<Widgets::Panel>();
+    main_ = rootObject->AddComponent<Zov::Scene::Ui::UiRoot>();
+    main_->UiCamera = uiCamera;
+    auto layerObject = Widgets::WidgetTools::AddChild(rootObject, "Controllable");
+    layerObject->AddComponent<Widgets::Panel>();
+    main_->ControllerbleLayer = layerObject->AddComponent<Zov::Scene::Ui::UiControllerbleLayer>();
+    main_->ControllerbleLayer->OnOpen();
+    main_->ControllerbleLayer->OnWakeUp();
+    main_->OnOpen();
+    main_->OnWakeUp();
+    ASSERT_TRUE(main_->ControllerbleLayer->OpenUiFrame<Zov::Scene::Ui::UiGameViewInput>(false));
+    // A control of the page in the lower left.
+    control_ = Widgets::WidgetTools::AddChild(layerObject, "Control");
+    control_->AddComponent<Widgets::Sprite>()->depth(50);
+    control_->AddComponent<Widgets::BoxCollider>()->size = Vector3(200, 200, 0);
+    control_->AddComponent<Widgets::Button>();
+    control_->transform()->localPosition(Vector3(-400, -200, 0));
+    StepFrame();
+  }
+  void TearDown() override {
+    Vantel::Framework::UI::UiFramePool::ClearTemplateList();
+    FieldCameraTest::TearDown();
+  }
+  // One finger from `from` by `by` in `steps` moves, a frame each.
+  void Swipe(Vector2 from, Vector2 by, int steps) {
+    Engine::Input::BeginTouch(0, from);
+    StepFrame();
+    for (int i = 1; i <= steps; ++i) {
+      Engine::Input::MoveTouch(0, from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+      StepFrame();
+    }
+    Engine::Input::EndTouch(0, from + by);
+    StepFrame();
+  }
+  Vector2 ControlOnScreen() const {
+    const Vector3 p = main_->UiCamera->WorldToScreenPoint(control_->transform()->position());
+    return Vector2(p.x, p.y);
+  }
+  Engine::Ref<Zov::Scene::Ui::UiRoot> main_;
+  Engine::Ref<Engine::SceneObject> control_;
+};
+
+TEST_F(FieldCameraTouchTest, AFingerOnTheMapPansItButAFingerOnAControlDoesNot) {
+  const Vector3 before = camera_->LookAt();
+  Swipe(Centre() + Vector2(200, 0), Vector2(-300, 0), 6);
+  const Vector3 panned = camera_->LookAt();
+  EXPECT_GT(panned.x, before.x + 5.0f) << "the map followed the finger to the left";
+  RunFor(3.0);
+  EXPECT_FALSE(camera_->IsGliding());
+
+  const Vector3 rest = camera_->LookAt();
+  Swipe(ControlOnScreen(), Vector2(0, 300), 6);
+  RunFor(1.0);
+  EXPECT_EQ(camera_->LookAt(), rest) << "a drag that began on a control is the control's";
+}
+
+TEST_F(FieldCameraTouchTest, TwoFingersSpreadingBringTheCameraCloser) {
+  camera_->UpdateZoom(10.0f);  // as far out as it goes
+  const float before = camera_->Distance;
+  ASSERT_FLOAT_EQ(before, 275.0f);
+  const Vector2 c = Centre();
+  Engine::Input::BeginTouch(0, c + Vector2(-50, 0));
+  StepFrame();
+  Engine::Input::BeginTouch(1, c + Vector2(50, 0));
+  StepFrame();
+  Engine::Input::MoveTouch(0, c + Vector2(-51, 0));
+  Engine::Input::MoveTouch(1, c + Vector2(51, 0));
+  StepFrames(2);
+  Engine::Input::EndTouch(1, c + Vector2(51, 0));
+  Engine::Input::EndTouch(0, c + Vector2(-51, 0));
+  StepFrames(2);
+  EXPECT_FLOAT_EQ(camera_->Distance, before - 2.0f * camera_->zoom_rate) << "two pixels apart";
 }
 
 }  // namespace
