@@ -81,6 +81,9 @@ TEST_F(FieldDrawingTest, TheFieldAsItsCameraSeesItIsDrawnFromAbove) {
   auto field = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
   cameraObject->transform()->localRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
   field->Distance = 780.0f;
+  // The camera resets to its start distance when it starts.
+  field->start_distance = 780.0f;
+  field->distance_max = 1000.0f;
   field->MoveToTarget(Engine::Vector3(800.0f, 0.0f, 640.0f));
   auto steps = Rx::EveryFixedUpdate().Subscribe([field](const int64_t&) { Sector::Manager::Update(field); });
   StepFrames(30);

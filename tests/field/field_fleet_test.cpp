@@ -228,6 +228,27 @@ TEST_F(FieldFleetTest, AnAttackingFleetReachesItsStopPointAheadOfTheLastPassTime
   EXPECT_FLOAT_EQ(fleet->DistanceToTarget(), held) << "an arrived fleet stands";
 }
 
+TEST_F(FieldFleetTest, AMovingFleetWaitsForItsAnchorBeforeItMovesOn) {
+  ClockAt(kT0 + 2);
+  auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));
+  ASSERT_TRUE(fleet);
+  FixedSteps(5);
+  ASSERT_TRUE(fleet->IsApplyAnchorPosition);
+  const auto anchor = fleet->Anchor;
+  fleet->Anchor = {};
+  fleet->WaitAnchor();
+  const Engine::Vector3 held = fleet->transform()->position();
+  FixedSteps(10);
+  EXPECT_TRUE(fleet->IsWaitingAnchor());
+  EXPECT_FALSE(fleet->IsApplyAnchorPosition);
+  EXPECT_EQ(fleet->transform()->position(), held) << "no anchor, no movement";
+  fleet->Anchor = anchor;
+  FixedSteps(3);
+  EXPECT_FALSE(fleet->IsWaitingAnchor()) << "the wait forgets itself once done";
+  EXPECT_TRUE(fleet->IsApplyAnchorPosition);
+  EXPECT_GT(fleet->transform()->position().x, held.x);
+}
+
 TEST_F(FieldFleetTest, AFleetWithoutAMatchingCaseStopsWhereItArrives) {
   ClockAt(kT0 + 2);
   auto fleet = Show(Trip("p1", "f1", Command::STATION_BATTLE_DEPART));
@@ -276,6 +297,8 @@ TEST_F(FieldFleetTest, TheSameShipsGoFromThePathToItsBattleAndBackWithinTheRelea
   RunFor(0.6);
   EXPECT_EQ(StateOf(fresh), "field_battle_enemy01_return_move");
   EXPECT_TRUE(fresh->IsApplyAnchorPosition);
+  const Engine::Vector3 facing = fresh->transform()->forward();
+  EXPECT_EQ(fresh->ForwardToMoveXZ(), Engine::Vector2(-facing.x, -facing.z)) << "flying back, it moves tail first";
   EXPECT_EQ(pool_.made["field_battle_enemy01"], 2);
 }
 

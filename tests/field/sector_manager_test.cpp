@@ -59,6 +59,9 @@ TEST_F(SectorManagerTest, TheGalaxyHoldsTheActivatedSectorsThenTheirNeighboursIn
 
 TEST_F(SectorManagerTest, NeighbourRectanglesReachOverTheGapAndTheCameraIsKeptInside) {
   Manager::BuildGalaxy(Servers({5, 6, 8, 2}));
+  // No sector in view yet: nothing to hold the camera to.
+  const Engine::Vector3 anywhere(40000, 2, -300);
+  EXPECT_EQ(Manager::LimitCamera(anywhere), anywhere);
   Manager::CurrentLookAtSectorId(5);
   // Sector 5's corner: (1200 + 6) cells = 12060 world units on both axes.
   const Engine::Rect current = Manager::CurrentSectorRect();

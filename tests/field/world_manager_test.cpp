@@ -36,6 +36,7 @@ class WorldManagerTest : public ZovTest::FieldFixture {
     ui_ = ZovTest::RecordingUi::Install();
     auto object = Engine::SceneObject::Create("field camera");
     camera_ = object->AddComponent<Camera>();
+    StepFrame();  // the camera starts (and resets) before the test places it
     camera_->Distance = 100.0f;
     object->transform()->rotation(Engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
     camera_->MoveToTarget(Engine::Vector3(300, 0, 400));
@@ -146,10 +147,10 @@ TEST_F(WorldManagerTest, TheBuildingModeShowsTheZoneLayerAndPutsItBackAsItWas) {
   Zov::Scene::Field::Zone::Renderer::SetActive(false);
   WorldManager::SetFieldStructureBuildingMode(true, Engine::Vector3());
   EXPECT_TRUE(Zov::Scene::Field::Zone::Renderer::IsActive());
-  EXPECT_TRUE(camera_->IsConstructMode);
+  EXPECT_TRUE(camera_->IsConstructMode());
   WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
   EXPECT_FALSE(Zov::Scene::Field::Zone::Renderer::IsActive());
-  EXPECT_FALSE(camera_->IsConstructMode);
+  EXPECT_FALSE(camera_->IsConstructMode());
 
   // Off without the game mode's camera still restores the layer.
   Zov::Scene::Field::Object::FieldObjectSeamsOf().FieldModeCamera = [] { return Engine::Ref<Camera>(); };

@@ -67,6 +67,8 @@ class FieldFleetMoving : public Engine::StateMachineBehaviour {
     if (auto* fleet = FleetOf(animator)) fleet->IsApplyAnchorPosition = false;
   }
 };
+// Flying back is moving too: the same behaviour on the return state.
+class FieldFleetReturnMoving : public FieldFleetMoving {};
 class FieldFleetArrived : public Engine::StateMachineBehaviour {
  public:
   void OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo&, int) override {
@@ -117,7 +119,7 @@ void FieldFleet::AttachBehaviours() {
   _behavioursAttached = true;
   auto moving = std::make_shared<FieldFleetMoving>();
   _animator->AddStateBehaviour(NameKey + "_move", moving);
-  _animator->AddStateBehaviour(NameKey + kReturnMovingSuffix, moving);
+  _animator->AddStateBehaviour(NameKey + kReturnMovingSuffix, std::make_shared<FieldFleetReturnMoving>());
   _animator->AddStateBehaviour(NameKey + kArrivedSuffix, std::make_shared<FieldFleetArrived>());
   _animator->AddStateBehaviour(NameKey + "_attak_idle", std::make_shared<FieldFleetAttacking>());
   _animator->AddStateBehaviour(NameKey + kAttackEndSuffix, std::make_shared<FieldFleetAttackEnd>());
@@ -182,6 +184,11 @@ void FieldFleet::IsReturnState(bool value) {
 bool FieldFleet::IsArrivedState() const { return _animator && _animator->GetBool(kIsArrived); }
 void FieldFleet::IsArrivedState(bool value) {
   if (_animator) _animator->SetBool(kIsArrived, value);
+}
+
+Engine::Vector2 FieldFleet::ForwardToMoveXZ() const {
+  const Engine::Vector3 f = ForwardToMove();
+  return Engine::Vector2(f.x, f.z);
 }
 
 Engine::Vector3 FieldFleet::ForwardToMove() const {
@@ -350,14 +357,27 @@ void FieldFleet::OnEnterMovingState() {
   WaitAnchor();
 }
 
+void FieldFleet::ActivateAll() {
+  for (const auto& ship : _ships) {
+    if (ship && ship->sceneObject()) ship->sceneObject()->SetActive(true);
+  }
+}
+
+Rx::Observable<Rx::Unit> FieldFleet::ObservableWaitAnchor() {
+  return Rx::EveryUpdate()
+      .Where([this](const int64_t&) { return static_cast<bool>(Anchor); })
+      .Take(1)
+      .Select([this](const int64_t&) {
+        IsApplyAnchorPosition = true;
+        return Rx::Unit{};
+      });
+}
+
 void FieldFleet::WaitAnchor() {
   CancelOnWaitAnchor();
   IsApplyAnchorPosition = false;
-  _cancelableOnWaitAnchor = Rx::EveryUpdate()
-                                .Where([this](const int64_t&) { return static_cast<bool>(Anchor); })
-                                .Take(1)
-                                .Subscribe([this](const int64_t&) { IsApplyAnchorPosition = true; },
-                                           [this] { _cancelableOnWaitAnchor.reset(); });
+  _cancelableOnWaitAnchor =
+      ObservableWaitAnchor().Subscribe([](const Rx::Unit&) {}, [this] { _cancelableOnWaitAnchor.reset(); });
 }
 
 void FieldFleet::IsReturn(bool value) {
@@ -370,15 +390,8 @@ void FieldFleet::IsReturn(bool value) {
   // An attacking fleet ends its attack once it has an anchor to fly back with.
   StopFireEffect();
   IsApplyAnchorPosition = false;
-  _cancelableOnWaitAnchor = Rx::EveryUpdate()
-                                .Where([this](const int64_t&) { return static_cast<bool>(Anchor); })
-                                .Take(1)
-                                .Subscribe(
-                                    [this](const int64_t&) {
-                                      IsApplyAnchorPosition = true;
-                                      IsEndAttackState(true);
-                                    },
-                                    [this] { _cancelableOnWaitAnchor.reset(); });
+  _cancelableOnWaitAnchor = ObservableWaitAnchor().Subscribe([this](const Rx::Unit&) { IsEndAttackState(true); },
+                                                             [this] { _cancelableOnWaitAnchor.reset(); });
 }
 
 Engine::Ref<Engine::Transform> FieldFleet::GetPivot(const std::string& name) const {

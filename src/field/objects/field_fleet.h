@@ -19,6 +19,8 @@
 #include "platform/engine/math.h"
 #include "platform/engine/vector2int.h"
 #include "platform/rx/disposable.h"
+#include "platform/rx/observable.h"
+#include "platform/rx/unit.h"
 
 namespace Engine {
 class Animator;
@@ -108,6 +110,7 @@ class FieldFleet : public Engine::Component, public IFleetFire {
   // The transform's forward, reversed while the fleet flies back.
   Engine::Vector3 ForwardToMove() const;
   void ForwardToMove(Engine::Vector3 value);
+  Engine::Vector2 ForwardToMoveXZ() const;
   float DistanceToTarget() const;
   Engine::Vector2Int TargetLocationInGalaxy() const { return _targetLocationInGalaxy; }
   Engine::Vector3 TargetPosition() const { return _targetPosition; }
@@ -127,8 +130,12 @@ class FieldFleet : public Engine::Component, public IFleetFire {
   // One fixed step of movement.
   void UpdateTransform();
   void OnEnterMovingState();
-  void ActivateAll() {}
+  // Every ship's scene object becomes active.
+  void ActivateAll();
+  // Cancels a running wait, stops movement and waits for the anchor.
   void WaitAnchor();
+  // On the first frame with an anchor: movement on, one value, completed.
+  Rx::Observable<Rx::Unit> ObservableWaitAnchor();
   float GetArrivalRemainDistance(Command fleetCommand) const;
   float GetArrivalRemainDuration(Command fleetCommand) const;
   void OnArrival(Command fleetCommand, Engine::Vector2Int targetLocationInGalaxy, Engine::Vector2Int targetLocation);

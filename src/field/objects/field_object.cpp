@@ -17,10 +17,26 @@ namespace {
 struct Pivot : Display::Camera::IFollowable {
   Engine::Ref<Engine::Transform> pivot;
   Engine::Ref<Engine::Transform> FollowPivot() const override { return pivot; }
+  bool IsActive() const override {
+    if (!pivot) return false;
+    auto object = pivot->sceneObject();
+    return object && object->activeInHierarchy();
+  }
 };
+const bool kPickerType = [] {
+  Engine::TemplateTypes::Register<IFieldObjectPicker>(IFieldObjectPicker::FullName).Field("Target", &IFieldObjectPicker::Target);
+  return true;
+}();
 }  // namespace
 
 IFieldObjectSelectable::~IFieldObjectSelectable() = default;
+IFieldObjectPicker::~IFieldObjectPicker() = default;
+
+Engine::Ref<IFieldObjectSelectable> IFieldObjectPicker::Picked() const {
+  (void)kPickerType;
+  if (Target) return Target;
+  return GetComponentInParent<IFieldObjectSelectable>();
+}
 Engine::Vector3 IFieldObjectSelectable::CenterPos() const {
   return transform() ? transform()->position() : Engine::Vector3();
 }
@@ -94,6 +110,10 @@ FieldObject::PoolingResult FieldObject::CreateRenderingObject() {
     if (auto collider = found->sceneObject()->GetComponent<Widgets::BoxCollider>()) {
       const float side = static_cast<float>(Zov::FieldPosition::GridSize() * entity->entity_size);
       collider->size = Engine::Vector3(side, 1.0f, side);
+      // A tap on the plane picks this object.
+      auto picker = found->sceneObject()->GetComponent<IFieldObjectPicker>();
+      if (!picker) picker = found->sceneObject()->AddComponent<IFieldObjectPicker>();
+      picker->Target = Engine::Ref<IFieldObjectSelectable>(this);
     }
   }
   auto root = TemplateRoot ? TemplateRoot : transform();

@@ -41,6 +41,21 @@ class IFieldObjectSelectable : public Engine::Component {
   virtual int32_t Radius() const { return 1; }
 };
 
+// On a collider's object or above it: the map object a tap on that collider
+// picks. Without a target set it picks the selectable above it.
+class IFieldObjectPicker : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Field.Object.IFieldObjectPicker";
+  IFieldObjectPicker() = default;
+  IFieldObjectPicker(const IFieldObjectPicker& other) : Engine::Component(other), Target(other.Target) {}
+  ~IFieldObjectPicker() override;
+  Engine::Ref<IFieldObjectSelectable> Target;
+  virtual Engine::Ref<IFieldObjectSelectable> Picked() const;
+  void VisitReferences(Engine::ReferenceVisitor& v) override { v(Target); }
+};
+
+using IFieldObjectFollowable = Display::Camera::IFollowable;
+
 // Objects the manager updates every frame while they are in use.
 class IFieldObjectUpdater {
  public:

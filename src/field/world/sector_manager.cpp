@@ -159,6 +159,9 @@ bool Manager::IsUpdateFlagOn(UpdateFlag flag) { return (SS()._updateFlag & FlagB
 
 Engine::Vector3 Manager::LimitCamera(Engine::Vector3 pos) {
   auto& st = SS();
+  // Before any sector is in view there is nothing to hold the camera to
+  // (clamping into an empty rectangle would throw it to the origin).
+  if (st._currentSectorRect.width <= 0.0f || st._currentSectorRect.height <= 0.0f) return pos;
   if (RectContains(st._currentSectorRect, pos.x, pos.z)) return pos;
   for (const auto& [key, rect] : st.neighbourOrder) {
     if (RectContains(rect, pos.x, pos.z)) return pos;

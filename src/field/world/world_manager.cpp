@@ -255,13 +255,13 @@ void WorldManager::SetFieldStructureBuildingMode(bool bEnable, Engine::Vector3 t
   if (bEnable) {
     s._isGridEnabled = Zone::Renderer::IsActive();
     Zone::Renderer::SetActive(true);
-    if (auto camera = FieldCamera()) camera->IsConstructMode = true;
+    if (auto camera = FieldCamera()) camera->IsConstructMode(true);
     Object::FieldStructurePreview::Instance().Set(Zov::Data::Manager::Common::FieldStructInfo(), targetPos);
     return;
   }
   Object::FieldStructurePreview::Instance().Clear();
   Zone::Renderer::SetActive(s._isGridEnabled);
-  if (auto camera = FieldCamera()) camera->IsConstructMode = false;
+  if (auto camera = FieldCamera()) camera->IsConstructMode(false);
   if (auto structure = Zov::Data::Manager::Common::FieldStructInfo()) structure->ClearInfo();
 }
 
