@@ -1640,6 +1640,14 @@ TEST_F(StartUpTest, TheHomeBasesScreenAlarmOpensForAnApproachAndClosesWithTheHom
     return notify;
   };
   namespace P = Zov::Data::Source::Packet;
+  // The home base's own calls answered first: a late answer of the radar's
+  // situation (none approaching, on the server) would close the alarm that
+  // the records below open.
+  const auto quiet = [] {
+    return Engine::Net::Http::ActiveCount() == 0 && Zov::Scene::Ui::Helper_::LoadingRefCount() == 0;
+  };
+  int quietFrames = 0;
+  FramesUntil([&] { return (quietFrames = quiet() ? quietFrames + 1 : 0) >= 5; });
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::AddRadarNotify>(approach("approach-1"))});
   // Waited for by the wall's clock, like the session's other waits: on a
   // busy machine the alarm has been seen to need more than three frames.
