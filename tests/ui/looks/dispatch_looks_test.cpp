@@ -11,12 +11,17 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/dispatch/ui_depart_setting_sort_select.h"
+#include "ui/field/dispatch/ui_popup_depart_power_up.h"
 
 namespace UiWidgetsTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingSortSelect;
+using Zov::Scene::Ui::Content::Field::Depart::UiPopupDepartPowerUp;
+using Zov::Scene::Ui::Content::Field::Depart::UiPopupDepartSettingSortSelect;
 
 // Rows of their own keys, added to whatever the other looks loaded.
 void DispatchTables() {
@@ -52,7 +57,37 @@ void Hangar(const std::vector<std::pair<int32_t, int32_t>>& anchored) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::move(ships))});
 }
 
+// Saved presets, the second without a name.
+void Presets(int count) {
+  std::vector<P::FleetPreset> list;
+  for (int i = 0; i < count; ++i) {
+    P::FleetPreset preset;
+    preset.preset_number = i;
+    preset.fleet_name = i == 1 ? std::string() : kLongText;
+    list.push_back(preset);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FleetPresetList>(std::move(list), count)});
+}
+
 void AddDispatchLooks(Looks& looks) {
+  looks[typeid(UiPopupDepartPowerUp)] = {{"", [](const Ref<UiFrame>&) {}}};
+  looks[typeid(UiPopupDepartSettingSortSelect)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         DispatchTables();
+         Presets(3);
+         f.As<UiPopupDepartSettingSortSelect>()->SetContent(UiPopupDepartSettingSortSelect::Callback());
+       }},
+  };
+  looks[typeid(UiDepartSettingSortSelect)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Presets(5);
+         f.As<UiDepartSettingSortSelect>()->Open(UiDepartSettingSortSelect::Callback());
+       }},
+      {"none", [](const Ref<UiFrame>& f) {
+         Presets(0);
+         f.As<UiDepartSettingSortSelect>()->Open(UiDepartSettingSortSelect::Callback());
+       }},
+  };
   looks[typeid(UiDepartSetting)] = {
       {"", [](const Ref<UiFrame>& f) {
          DispatchTables();

@@ -131,7 +131,13 @@ void Panel::Open(Callback callback) {
   for (int32_t i = 0; i < static_cast<int32_t>(preset_buttons.size()); ++i) {
     const auto& button = preset_buttons[static_cast<size_t>(i)];
     const auto preset = presets ? presets->GetPreset(i) : std::nullopt;
-    if (!button || !preset) continue;
+    if (!button) continue;
+    // The panel is kept between openings: a preset deleted since the last
+    // one must not leave its button behind.
+    if (!preset) {
+      button->SetEnable(false);
+      continue;
+    }
     button->SetEnable(true);
     button->SetMainLabel(preset->fleet_name.empty() ? Zov::Text::Format("Preset {0}", i + 1) : preset->fleet_name);
   }
@@ -211,11 +217,13 @@ void Popup::SetContent(Callback callback) {
   const auto presets = Data::Manager::Common::FleetPresets();
   const int32_t shown = presets && bonus + base > 0.0f ? presets->preset_count : 0;
   Height(spriteBackground, shown);
-  for (int32_t i = 0; i < shown && i < static_cast<int32_t>(preset_buttons.size()); ++i) {
+  for (int32_t i = 0; i < static_cast<int32_t>(preset_buttons.size()); ++i) {
     const auto& button = preset_buttons[static_cast<size_t>(i)];
     if (!button) continue;
-    button->SetEnable(true);
-    button->SetMainLabel(presets->GetPresetName(i));
+    // The popup is kept between openings: buttons past the count are hidden
+    // again, or a lost preset allowance would leave them on.
+    button->SetEnable(i < shown);
+    if (i < shown) button->SetMainLabel(presets->GetPresetName(i));
   }
   if (_callback) onSelectSortType.RemoveListener(*_callback);
   _callback.reset();
