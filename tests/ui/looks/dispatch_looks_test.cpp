@@ -11,6 +11,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/field/dispatch/ui_depart_setting_sort_select.h"
 #include "ui/field/dispatch/ui_popup_depart_power_up.h"
 
@@ -19,7 +20,10 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingDepartInfo;
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingSortSelect;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingTargetInfo;
+using Zov::Scene::Ui::Content::Field::Depart::UiFrameDepartSelectedCaptainItem;
 using Zov::Scene::Ui::Content::Field::Depart::UiPopupDepartPowerUp;
 using Zov::Scene::Ui::Content::Field::Depart::UiPopupDepartSettingSortSelect;
 
@@ -71,6 +75,30 @@ void Presets(int count) {
 
 void AddDispatchLooks(Looks& looks) {
   looks[typeid(UiPopupDepartPowerUp)] = {{"", [](const Ref<UiFrame>&) {}}};
+  looks[typeid(UiFrameDepartSelectedCaptainItem)] = {
+      {"locked", [](const Ref<UiFrame>& f) { f.As<UiFrameDepartSelectedCaptainItem>()->Set("", false); }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         auto slot = f.As<UiFrameDepartSelectedCaptainItem>();
+         slot->SetEmptySlot(kLongText, kLongText);
+         slot->Set("", true);
+       }},
+  };
+  looks[typeid(UiDepartSettingDepartInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         UiDepartSetting::TargetInfo planet;
+         planet.type = UiDepartSetting::EntityType::resource_planet;
+         planet.extra_datas["resource_type"] = "metal";
+         f.As<UiDepartSettingDepartInfo>()->Initialize()->Set(1200, 1500, 0, UiDepartSetting::EActionType::normal,
+                                                             1234567, &planet);
+       }},
+  };
+  looks[typeid(UiDepartSettingTargetInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiDepartSettingTargetInfo>()->Initialize()->Set(UiDepartSetting::EntityType::monster,
+                                                             UiDepartSetting::EActionType::normal, kLongText,
+                                                             kLongText, 98765432);
+       }},
+  };
   looks[typeid(UiPopupDepartSettingSortSelect)] = {
       {"", [](const Ref<UiFrame>& f) {
          DispatchTables();
