@@ -10,11 +10,13 @@
 #include "platform/engine/seam.h"
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
+#include "ui/field/dispatch/dispatch_frame_types.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 
 namespace Zov::Startup {
 
 void InstallDispatchServices() {
+  Zov::Scene::Ui::Content::Field::Depart::LinkDispatchFrameTypes();
   using Zov::Scene::Mode::GameModeManager;
   Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Depart::DepartSeams().moveCameraToHome, [] {
     // Only on the map: the home base has a camera of its own.

@@ -11,12 +11,21 @@
 #include "data/store/manager.h"
 #include "data/tables/manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
+#include "ui/field/dispatch/ui_depart_setting_sort_select.h"
+#include "ui/field/dispatch/ui_popup_depart_power_up.h"
 
 namespace UiWidgetsTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingDepartInfo;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingSortSelect;
+using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingTargetInfo;
+using Zov::Scene::Ui::Content::Field::Depart::UiFrameDepartSelectedCaptainItem;
+using Zov::Scene::Ui::Content::Field::Depart::UiPopupDepartPowerUp;
+using Zov::Scene::Ui::Content::Field::Depart::UiPopupDepartSettingSortSelect;
 
 // Rows of their own keys, added to whatever the other looks loaded.
 void DispatchTables() {
@@ -52,7 +61,61 @@ void Hangar(const std::vector<std::pair<int32_t, int32_t>>& anchored) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::move(ships))});
 }
 
+// Saved presets, the second without a name.
+void Presets(int count) {
+  std::vector<P::FleetPreset> list;
+  for (int i = 0; i < count; ++i) {
+    P::FleetPreset preset;
+    preset.preset_number = i;
+    preset.fleet_name = i == 1 ? std::string() : kLongText;
+    list.push_back(preset);
+  }
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FleetPresetList>(std::move(list), count)});
+}
+
 void AddDispatchLooks(Looks& looks) {
+  looks[typeid(UiPopupDepartPowerUp)] = {{"", [](const Ref<UiFrame>&) {}}};
+  looks[typeid(UiFrameDepartSelectedCaptainItem)] = {
+      {"locked", [](const Ref<UiFrame>& f) { f.As<UiFrameDepartSelectedCaptainItem>()->Set("", false); }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         auto slot = f.As<UiFrameDepartSelectedCaptainItem>();
+         slot->SetEmptySlot(kLongText, kLongText);
+         slot->Set("", true);
+       }},
+  };
+  looks[typeid(UiDepartSettingDepartInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         UiDepartSetting::TargetInfo planet;
+         planet.type = UiDepartSetting::EntityType::resource_planet;
+         planet.extra_datas["resource_type"] = "metal";
+         f.As<UiDepartSettingDepartInfo>()->Initialize()->Set(1200, 1500, 0, UiDepartSetting::EActionType::normal,
+                                                             1234567, &planet);
+       }},
+  };
+  looks[typeid(UiDepartSettingTargetInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         f.As<UiDepartSettingTargetInfo>()->Initialize()->Set(UiDepartSetting::EntityType::monster,
+                                                             UiDepartSetting::EActionType::normal, kLongText,
+                                                             kLongText, 98765432);
+       }},
+  };
+  looks[typeid(UiPopupDepartSettingSortSelect)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         DispatchTables();
+         Presets(3);
+         f.As<UiPopupDepartSettingSortSelect>()->SetContent(UiPopupDepartSettingSortSelect::Callback());
+       }},
+  };
+  looks[typeid(UiDepartSettingSortSelect)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Presets(5);
+         f.As<UiDepartSettingSortSelect>()->Open(UiDepartSettingSortSelect::Callback());
+       }},
+      {"none", [](const Ref<UiFrame>& f) {
+         Presets(0);
+         f.As<UiDepartSettingSortSelect>()->Open(UiDepartSettingSortSelect::Callback());
+       }},
+  };
   looks[typeid(UiDepartSetting)] = {
       {"", [](const Ref<UiFrame>& f) {
          DispatchTables();

@@ -21,6 +21,8 @@
 #include "data/state/commander/hero.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/event.h"
+#include "data/state/progress/dark_zone.h"
 #include "data/store/categories/commander.h"
 #include "data/store/categories/module.h"
 #include "data/store/data_helper.h"
@@ -642,6 +644,26 @@ void Self::ApplyPreset(int32_t number) {
   Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextPresetLoaded), preset->fleet_name));
 }
 
+void Self::ApplyDarkZoneDefenceCaptains() {
+  std::shared_ptr<Data::Target::BaseEventStructureForDarkZoneData> state;
+  if (action_type == Action::darkzone_deep_defense) {
+    state = Data::Manager::Event::EventStructureForDarkZoneDeepData();
+  } else {
+    state = Data::Manager::Event::EventStructureForDarkZoneData();
+  }
+  // Without a defence fleet set the captains stay as they are.
+  if (!state || !state->IsSettingFleetDefense()) return;
+  const auto heroes = Data::Manager::Common::HeroList();
+  const auto rows = state->captains();
+  auto captainOf = [&](size_t i) -> const Table::hero_baseTableItem* {
+    if (i >= rows.size() || !rows[i] || !heroes) return nullptr;
+    const auto hero = heroes->GetHeroByHeroListKey(rows[i]->LIST_KEY);
+    return hero ? hero->BaseItem() : nullptr;
+  };
+  _hero_base_item = captainOf(0);
+  _sub_hero_base_item = captainOf(1);
+}
+
 void Self::OnChangeSortType(SortType mode) {
   sort_type = mode;
   const int32_t m = static_cast<int32_t>(mode);
@@ -649,6 +671,8 @@ void Self::OnChangeSortType(SortType mode) {
     ApplyPreset(m - static_cast<int32_t>(SortType::Preset1));
   } else if (mode != SortType::DarkzoneDefense) {
     SetOptimizeCaptain();
+  } else {
+    ApplyDarkZoneDefenceCaptains();
   }
   CalcMaxShipCount();
   MakeFormation();
@@ -667,6 +691,8 @@ void Self::MakeFormation() {
     ui_ship_list->MakeHarvestFormation(static_cast<int64_t>(cargo), captain.get(), sub.get());
   } else if (m >= static_cast<int32_t>(SortType::Preset1) && m <= static_cast<int32_t>(SortType::Preset7)) {
     ui_ship_list->MakePresetFormation(sort_type);
+  } else if (sort_type == SortType::DarkzoneDefense) {
+    ui_ship_list->MakeDarkZoneDefenseFormation(action_type == Action::darkzone_deep_defense ? 1 : 0);
   } else if (sort_type == SortType::Optimize) {
     ui_ship_list->MakeOptimizeFormation();
   } else {

@@ -273,6 +273,7 @@ class UiDepartSetting : public Zov::Scene::Ui::UiPageForZov {
   // Captain objects for the formulas; none for an empty slot.
   std::shared_ptr<Data::Target::DataHero::Hero> CaptainHero(bool sub) const;
   void ApplyPreset(int32_t number);
+  void ApplyDarkZoneDefenceCaptains();
   void AddOnChangeTargetDataCallback();
   void RemoveOnChangeTargetDataCallback();
   void OnRecvShipData();

@@ -29,7 +29,13 @@
 #include "net/protocol/fleet/dispatch_calls.h"
 #include "net/web_manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/dispatch/ui_popup_depart_power_up.h"
 #include "ui/field/dispatch/ui_ship_list_setting.h"
+#include "field/objects/field_object_manager.h"
+#include "field/objects/path.h"
+#include "data/records/path_records.h"
+#include "data/state/base/radar_data.h"
+#include "data/tables/game_config_table.h"
 #include "ui/framework/ui_extension_text.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
@@ -255,6 +261,40 @@ bool Self::IsMyFleetAlreadyDeparted() const {
   return fleets && fleets->GetFleetCountToTarget(*_target->id) >= 1;
 }
 
+bool Self::IsOtherPlayerApproaching() const {
+  if (_target->type != Type::resource_planet || !_target->id || _target->id->empty()) return false;
+  for (const auto& object : Scene::Field::Object::Manager::ActivatedObjects()) {
+    auto path = object.As<Scene::Field::Object::Path>();
+    if (!path) continue;
+    auto entity = path->MapEntity();
+    if (!entity || entity->TargetType() != Type::resource_planet) continue;
+    if (path->IsMine()) continue;
+    if (entity->target_object_id == *_target->id) return true;
+  }
+  return false;
+}
+
+bool Self::OpensPowerUpGuide() {
+  if (_target->type != Type::monster || action_type == Action::assemble_create ||
+      action_type == Action::assemble_join) {
+    return false;
+  }
+  const auto guide = Data::Manager::Common::DepartPowerUpGuideOpenCount();
+  if (!guide || !guide->IsAbleOpenDepartPowerUpGuide()) return false;
+  const int32_t maxLevel = Table::Manager::game_config.GetInt("DEPART_POWERUP_POPUP_ENEMY_LEVEL");
+  const int32_t minGrade = Table::Manager::game_config.GetInt("DEPART_POWERUP_POPUP_ENEMY_GRADE");
+  const auto* enemy = _target->table_key ? Table::Manager::enemy_group.GetItem(*_target->table_key) : nullptr;
+  const int32_t level = enemy ? enemy->LEVEL : 0;
+  if (GetBattleExpectGrade() < minGrade || level > maxLevel) return false;
+  auto popup = Zov::UI_::OpenPopUp<UiPopupDepartPowerUp>();
+  if (!popup) return false;
+  Engine::Ref<Self> self(this);
+  popup->SetOnDepart([self] {
+    if (self) self->SendDepart();
+  });
+  return true;
+}
+
 void Self::RunChain(int step) {
   if (!_target) return;
   Engine::Ref<Self> self(this);
@@ -271,6 +311,8 @@ void Self::RunChain(int step) {
       if (IsRallyLate()) return ask(kTextRallyLate, 3);
       [[fallthrough]];
     case 3:
+      if (IsOtherPlayerApproaching()) return ask(kTextOtherApproach, 4);
+      [[fallthrough]];
     case 4:
       if (IsMyFleetAlreadyDeparted()) {
         Zov::UI_::OpenMessageBoxYesNoWithCheck(
@@ -281,6 +323,9 @@ void Self::RunChain(int step) {
             std::to_string(kTextAlreadyDeparted));
         return;
       }
+      [[fallthrough]];
+    case 5:
+      if (OpensPowerUpGuide()) return;
       [[fallthrough]];
     default: SendDepart();
   }

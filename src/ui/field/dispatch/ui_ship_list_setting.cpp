@@ -9,6 +9,8 @@
 #include "data/state/commander/hero.h"
 #include "data/store/categories/ability.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/event.h"
+#include "data/state/progress/dark_zone.h"
 #include "data/store/formulas/production_formulas.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
@@ -351,6 +353,59 @@ void UiShipListSetting::MakePresetFormation(SortType presetType) {
     }
   }
   TakeFromMap(wanted);
+}
+
+namespace {
+
+// Ship-id keys of a stored map; a key that is no ship id names no row.
+std::map<int32_t, int32_t> ByShipId(const Zov::X::Dict<int32_t>& counts) {
+  std::map<int32_t, int32_t> wanted;
+  for (const auto& [key, count] : counts) {
+    try {
+      size_t used = 0;
+      const int32_t id = std::stoi(key, &used);
+      if (used == key.size()) wanted[id] = count;
+    } catch (const std::exception&) {
+    }
+  }
+  return wanted;
+}
+
+template <class Column>
+bool ByColumnThenKind(const UiShipListSetting::Entry& a, const UiShipListSetting::Entry& b, Column column) {
+  const auto* ra = ShipRow(a.first);
+  const auto* rb = ShipRow(b.first);
+  const auto ca = ra ? column(*ra) : 0;
+  const auto cb = rb ? column(*rb) : 0;
+  if (ca != cb) return ca > cb;
+  return (ra ? ra->KIND : 0) < (rb ? rb->KIND : 0);
+}
+
+}  // namespace
+
+bool UiShipListSetting::SortDefault(const Entry& a, const Entry& b) { return SortGrade(a, b); }
+bool UiShipListSetting::SortGrade(const Entry& a, const Entry& b) {
+  return ByColumnThenKind(a, b, [](const Table::unit_shipTableItem& r) { return r.GRADE; });
+}
+bool UiShipListSetting::SortSpeed(const Entry& a, const Entry& b) {
+  return ByColumnThenKind(a, b, [](const Table::unit_shipTableItem& r) { return r.SPEED; });
+}
+bool UiShipListSetting::SortLoadage(const Entry& a, const Entry& b) {
+  return ByColumnThenKind(a, b, [](const Table::unit_shipTableItem& r) { return r.LOADGE; });
+}
+
+void UiShipListSetting::MakeDarkZoneDefenseFormation(int32_t darkZoneType) {
+  std::shared_ptr<Data::Target::BaseEventStructureForDarkZoneData> state;
+  if (darkZoneType == 1) {
+    state = Data::Manager::Event::EventStructureForDarkZoneDeepData();
+  } else {
+    state = Data::Manager::Event::EventStructureForDarkZoneData();
+  }
+  if (!state || !state->IsSettingFleetDefense()) {
+    MakeOptimizeFormation();
+    return;
+  }
+  TakeFromMap(ByShipId(state->ships));
 }
 
 void UiShipListSetting::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {

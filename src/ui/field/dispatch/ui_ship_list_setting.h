@@ -88,6 +88,17 @@ class UiShipListSetting : public Engine::Component {
   void MakeOptimizeFormation();
   void MakeHarvestFormation(int64_t loadingLimit, const Hero* mainCaptain, const Hero* subCaptain);
   void MakePresetFormation(SortType presetType);
+  // The defence fleet the player set for the dark-zone event (`darkZoneType`
+  // 0 normal, 1 deep); the optimised formation while none is set.
+  void MakeDarkZoneDefenseFormation(int32_t darkZoneType);
+  const std::map<int32_t, int32_t>& DicFormation() const { return dic_formation; }
+  // Orderings of offered types for the list's owners: true when `a` comes
+  // before `b` (the column descending, ties by ascending kind).
+  using Entry = std::pair<int32_t, int32_t>;
+  static bool SortDefault(const Entry& a, const Entry& b);
+  static bool SortGrade(const Entry& a, const Entry& b);
+  static bool SortSpeed(const Entry& a, const Entry& b);
+  static bool SortLoadage(const Entry& a, const Entry& b);
   int32_t GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const;
   std::vector<Engine::Ref<UiDepartSettingItem>> Rows() const;
 

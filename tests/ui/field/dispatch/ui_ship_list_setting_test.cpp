@@ -3,6 +3,9 @@
 // cargo target, and the clearing forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "data/records/event_records.h"
 #include "data/records/fleet_records.h"
 #include "data/records/task_records.h"
 #include "data/store/manager.h"
@@ -106,6 +109,63 @@ TEST_F(ShipListSettingTest, TheHarvestFormationStopsAtItsCargoAndTheClearingsDif
   list->SetFormation({{2, 5}});
   list->ResetItemList();
   EXPECT_TRUE(list->dic_formation.empty()) << ::testing::PrintToString(list->dic_formation);
+}
+
+}  // namespace
+}  // namespace DispatchTest
+
+namespace DispatchTest {
+namespace {
+
+TEST_F(ShipListSettingTest, TheDarkZoneDefenceFleetIsTakenOnceOneIsSet) {
+  Offer({{1, 50}, {2, 50}, {3, 50}, {4, 50}}, 60);
+  // No defence fleet set yet: the optimised formation instead.
+  auto unset = std::make_shared<P::EventStructureForDarkZone>();
+  unset->ships["2"] = 10;
+  Zov::Data::Manager::UpdateSourceData({unset});
+  list->MakeOptimizeFormation();
+  const auto optimised = list->dic_formation;
+  list->ResetItemList();
+  list->MakeDarkZoneDefenseFormation(0);
+  EXPECT_EQ(list->dic_formation, optimised);
+
+  // Set: its ships by descending grade up to the limit; a key with no row is skipped.
+  auto set = std::make_shared<P::EventStructureForDarkZone>();
+  set->target_list.resize(1);
+  set->ships["3"] = 40;
+  set->ships["4"] = 30;
+  set->ships["99"] = 5;
+  Zov::Data::Manager::UpdateSourceData({set});
+  list->MakeDarkZoneDefenseFormation(0);
+  EXPECT_EQ(list->DicFormation(), (std::map<int32_t, int32_t>{{4, 30}, {3, 30}}));
+}
+
+TEST_F(ShipListSettingTest, TheOrderingsPutTheLargerColumnFirstThenTheLowerKind) {
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+      R"([{"KEY":11,"GRADE":2,"KIND":3,"SPEED":30,"LOADGE":100},
+          {"KEY":12,"GRADE":2,"KIND":1,"SPEED":30,"LOADGE":500},
+          {"KEY":13,"GRADE":4,"KIND":2,"SPEED":10,"LOADGE":100}])",
+      false));
+  using Order = bool (*)(const UiShipListSetting::Entry&, const UiShipListSetting::Entry&);
+  const struct {
+    const char* name;
+    Order order;
+    std::vector<int32_t> keys;
+  } cases[] = {
+      {"default", &UiShipListSetting::SortDefault, {13, 12, 11}},
+      {"grade", &UiShipListSetting::SortGrade, {13, 12, 11}},
+      {"speed", &UiShipListSetting::SortSpeed, {12, 11, 13}},
+      // 11 and 13 load alike: the lower kind, 13, first.
+      {"load", &UiShipListSetting::SortLoadage, {12, 13, 11}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<UiShipListSetting::Entry> entries{{11, 1}, {12, 1}, {13, 1}};
+    std::stable_sort(entries.begin(), entries.end(), c.order);
+    std::vector<int32_t> keys;
+    for (const auto& e : entries) keys.push_back(e.first);
+    EXPECT_EQ(keys, c.keys);
+  }
 }
 
 }  // namespace

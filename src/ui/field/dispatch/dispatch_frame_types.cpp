@@ -1,0 +1,30 @@
+#include "ui/field/dispatch/dispatch_frame_types.h"
+
+#include <typeindex>
+#include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
+#include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/dispatch/ui_depart_setting_panels.h"
+#include "ui/field/dispatch/ui_depart_setting_sort_select.h"
+#include "ui/field/dispatch/ui_popup_depart_power_up.h"
+
+namespace Zov::Scene::Ui::Content::Field::Depart {
+
+void LinkDispatchFrameTypes() {
+  static const std::type_info* const kTypes[] = {
+      &typeid(UiDepartSetting),           &typeid(UiPopupDepartPowerUp),
+      &typeid(UiDepartSettingSortSelect), &typeid(UiPopupDepartSettingSortSelect),
+      &typeid(UiFrameDepartSelectedCaptainItem), &typeid(UiDepartSettingDepartInfo),
+      &typeid(UiDepartSettingTargetInfo),
+  };
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
+}
+
+}  // namespace Zov::Scene::Ui::Content::Field::Depart
