@@ -17,6 +17,7 @@
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby/module/ui_lobby_module_hud.h"
@@ -80,6 +81,7 @@ void AddBaseHudLooks(Looks& looks) {
   // The storage's plate: name and level, its upgrade's countdown row.
   looks[typeid(Lobby::UiLobbyModuleHud)] = {
       {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"storage","_NAME":100010,"UPGRADE":1}])", true);
          UpgradingStorage();
          auto anchor = Engine::SceneObject::Create("storage-hud");
          f.As<Lobby::UiLobbyModuleHud>()->Set(anchor->transform(), Engine::Vector3(0, 0, 0), "module-storage-1");
