@@ -11,6 +11,9 @@
 #include "lobby/module/module_mines.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
+#include "core/ui/ui_page.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_roots.h"
 
 namespace Zov::Scene::Lobby {
 
@@ -187,6 +190,12 @@ void Manager::OnEnter() {
   auto manager = Instance();
   if (!manager) return;
   manager->SubscribeSceneSignals();
+  if (!manager->_uiLobbyModule || !manager->_uiLobbyModule->IsOpened()) {
+    auto contents = Zov::UI_::OpenRoot3dContentRoot();
+    auto type = contents ? Zov::UI_::FrameClassByName(kHudPageClass) : std::nullopt;
+    manager->_uiLobbyModule =
+        type ? contents->OpenUiFrame(*type, false).As<Vantel::Framework::UI::UiPage>() : Engine::Ref<Vantel::Framework::UI::UiPage>();
+  }
   manager->CreateAllModules();
   for (const auto& [id, module] : LobbyModules()) {
     if (!module) continue;
@@ -203,9 +212,12 @@ void Manager::OnLeave() {
   manager->_activated = false;
   for (const auto& [id, module] : LobbyModules()) {
     if (!module) continue;
+    module->CloseAllHud();
     module->Clear();
     if (module && module->sceneObject()) module->sceneObject()->SetActive(false);
   }
+  if (manager->_uiLobbyModule && manager->_uiLobbyModule->IsOpened()) manager->_uiLobbyModule->Close();
+  manager->_uiLobbyModule = {};
 }
 
 void Manager::Release_() {
@@ -225,6 +237,16 @@ void Manager::Release_() {
 }
 
 bool Manager::IsActivated() { return IsValid() && Instance()->_activated; }
+
+Engine::Ref<Vantel::Framework::UI::UiPage> Manager::UiLobbyModule() {
+  if (!IsValid()) return {};
+  return Instance()->_uiLobbyModule;
+}
+
+void Manager::VisitReferences(Engine::ReferenceVisitor& v) {
+  Engine::Component::VisitReferences(v);
+  v(_uiLobbyModule);
+}
 
 Engine::Ref<LobbyModule> Manager::GetModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& data) {
   if (!data) return nullptr;

@@ -65,6 +65,10 @@ LobbySeams& LobbySeamsOf();
 
 }  // namespace Zov::Scene::Lobby
 
+namespace Vantel::Framework::UI {
+class UiPage;
+}
+
 namespace Zov::Scene::Lobby::Module {
 
 class LobbyModule;
@@ -83,6 +87,11 @@ class Manager : public XSingletonSceneObject<Manager> {
   static void Release_();
   // True between the entering and the leaving of the home base.
   static bool IsActivated();
+  // The home-base HUD page every module opens its plates and icons on; none
+  // outside the home base (or where no interface runs).
+  static Engine::Ref<Vantel::Framework::UI::UiPage> UiLobbyModule();
+  // The page class, found by name: it belongs to the home base's screens.
+  static constexpr const char* kHudPageClass = "Zov.Scene.Ui.Content.Lobby.UiLobbyModule";
 
   // The module objects in map order (an entry added after a removal takes
   // the removed one's place).
@@ -104,6 +113,7 @@ class Manager : public XSingletonSceneObject<Manager> {
   // Going back to the intro or to patching releases every module object.
   void Init() override;
   void Release() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  private:
   struct SceneSignals;
@@ -117,6 +127,7 @@ class Manager : public XSingletonSceneObject<Manager> {
   std::vector<std::optional<Entry>> _lobbyModules;
   std::vector<size_t> _holes;
   bool _activated = false;
+  Engine::Ref<Vantel::Framework::UI::UiPage> _uiLobbyModule;
 };
 
 // Whether the type is one of the four ship factories.

@@ -22,6 +22,7 @@
 #include "platform/engine/seam.h"
 #include "ui/framework/ui_facade.h"
 #include "lobby/module/ui_lobby_module_command.h"
+#include "lobby/module/ui_lobby_module_hud.h"
 #include "core/ui/ui_page.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -201,6 +202,15 @@ bool LobbyModule::SetState(ModuleState state, bool isIncludeChild, bool isForce)
   _mainState = state;
   if (state == previous) return false;
   _stateChangedTime = Vantel::Utility::Timer::Now();
+  if (state == ModuleState::Docking || state == ModuleState::UpgradeCompleted || state == ModuleState::WreckRemove) {
+    CloseAllHud();
+  }
+  if (state == ModuleState::WreckRemove) {
+    if (auto hud = GetHud(0)) {
+      const auto pivot = !hud_pivots.empty() && hud_pivots.front() ? hud_pivots.front() : transform();
+      hud->SetWreck(pivot, HudOffset(), kWreckRemoveSeconds);
+    }
+  }
   if (previous == ModuleState::WreckRemove) {
     const std::string target = "EndWreckRemove:" + std::string(Zov::Data::ModuleTypeName(moduleType));
     Zov::Data::ReportTriggerActivated(target, true);
@@ -414,6 +424,53 @@ void LobbyModule::OpenCommand() {
   if (ring) ring->ShowCommandMenu(Engine::Ref<LobbyModule>(this));
 }
 
+Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> LobbyModule::GetHud(int32_t index) {
+  using Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud;
+  auto page = Manager::UiLobbyModule();
+  if (!page || !page->IsOpened()) return {};
+  auto it = _lobbyModuleHuds.find(index);
+  if (it != _lobbyModuleHuds.end() && it->second) {
+    it->second->OnOpen();
+    return it->second;
+  }
+  auto hud = page->OpenNewUiFrame<UiLobbyModuleHud>(false);
+  if (hud) _lobbyModuleHuds[index] = hud;
+  return hud;
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> LobbyModule::OpenHud(int32_t index) {
+  if (_mainState == ModuleState::Docking || _mainState == ModuleState::UpgradeCompleted ||
+      _mainState == ModuleState::WreckRemove) {
+    return {};
+  }
+  auto hud = GetHud(index);
+  if (!hud) return hud;
+  Engine::Ref<Engine::Transform> target;
+  if (_isCurrentLocked && construction_site_pivot) {
+    target = construction_site_pivot;
+  } else if (index >= 0 && static_cast<size_t>(index) < hud_pivots.size()) {
+    target = hud_pivots[static_cast<size_t>(index)];
+  }
+  hud->Set(target ? target : transform(), HudOffset(), ModuleId());
+  return hud;
+}
+
+void LobbyModule::CloseHud(int32_t index) {
+  auto it = _lobbyModuleHuds.find(index);
+  if (it == _lobbyModuleHuds.end()) return;
+  auto hud = it->second;
+  _lobbyModuleHuds.erase(it);
+  if (hud && hud->IsOpened()) hud->Close();
+}
+
+void LobbyModule::CloseAllHud() {
+  auto huds = std::move(_lobbyModuleHuds);
+  _lobbyModuleHuds.clear();
+  for (auto& [index, hud] : huds) {
+    if (hud && hud->IsOpened()) hud->Close();
+  }
+}
+
 bool LobbyModule::IsZoomState() const { return !_moduleData; }
 
 void LobbyModule::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -421,6 +478,7 @@ void LobbyModule::VisitReferences(Engine::ReferenceVisitor& v) {
   v(module_state_effect);
   for (auto& pivot : state_pivots) v(pivot);
   for (auto& pivot : hud_pivots) v(pivot);
+  for (auto& [index, hud] : _lobbyModuleHuds) v(hud);
   v(construction_site_pivot);
 }
 

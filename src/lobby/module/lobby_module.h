@@ -6,6 +6,7 @@
 // upgrade running, a ship being built...), else from the record (locked,
 // wrecked, idle). Kinds of module refine the rules at the virtual operations.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ class ModuleStateEffect;
 
 namespace Zov::Scene::Ui::Content::Lobby {
 class UiLobbyModuleCommand;
+class UiLobbyModuleHud;
 }
 
 namespace Zov::Scene::Lobby::Module {
@@ -132,6 +134,19 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   const std::vector<std::string>& TaskIds() const { return _taskIds; }
   Zov::Data::EModuleType ModuleTypeForBuildCondition() const { return _moduleTypeForBuildCondition; }
 
+  // The module's plates on the home-base HUD page, by HUD index. GetHud
+  // reopens a known plate or opens a new one; none while the page is closed.
+  Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> GetHud(int32_t index);
+  // GetHud, attached over the construction site while the module is locked
+  // (when it has one), else over the HUD anchor of the index; none while
+  // docking, after an upgrade completed or while a wreck is cleared.
+  virtual Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> OpenHud(int32_t index);
+  Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud> OpenHud() { return OpenHud(0); }
+  void CloseHud(int32_t index);
+  void CloseAllHud();
+  // How long the wreck gauge fills.
+  static constexpr float kWreckRemoveSeconds = 1.5f;
+
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
@@ -157,6 +172,7 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   void OnTaskDestroyNotify(const std::shared_ptr<Zov::Data::Target::TaskDestroyNotify>& notice);
 
   std::shared_ptr<Zov::Data::Target::ModuleData> _moduleData;
+  std::map<int32_t, Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud>> _lobbyModuleHuds;
   std::unique_ptr<Subscriptions> _subscriptions;
   std::vector<std::string> _taskIds;
   Zov::Data::EModuleType _moduleTypeForBuildCondition{};

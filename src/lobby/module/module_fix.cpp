@@ -86,6 +86,11 @@ void ModuleFix::UpdateState() {
   if (SetState(NextState(), true, false)) IsEnableUpdateModuleState = IsWorkingState(MainState());
 }
 
+void ModuleFix::RefreshModule() {
+  LobbyModule::RefreshModule();
+  if (moduleData()) OpenHud(0);
+}
+
 void ModuleFix::OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
                                           int32_t reason) {
   RefreshModule();
@@ -219,7 +224,11 @@ void ModuleFixFake::Initalize(const std::string& moduleId) {
 void ModuleFixFake::RefreshModule() {
   LobbyModule::RefreshModule();
   const auto& data = moduleData();
-  if (MainState() == ModuleState::AbleOpen && data && data->IsAutoUnlock()) RequestUnlock();
+  if (MainState() == ModuleState::AbleOpen && data && data->IsAutoUnlock()) {
+    RequestUnlock();
+    return;
+  }
+  if (data) OpenHud(0);
 }
 
 void ModuleFixFake::RequestUnlock() {

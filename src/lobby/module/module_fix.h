@@ -35,6 +35,8 @@ class ModuleFix : public LobbyModule {
   ModuleState NextStateByModuleData() override;
   void UpdateState() override;
   void Clear() override;
+  // The base refresh, then the module's plate.
+  void RefreshModule() override;
 
   // The kind's own progress (a ship build, a repair...).
   virtual ModuleSubState SubState() const { return _subState; }

@@ -1,6 +1,7 @@
 // The home-base HUD's looks: the command ring over a module with four
-// buttons, its root page and the two host pages of the 3D contents root, and
-// the speed-up popup over a running upgrade with three owned items.
+// buttons, its root page and the two host pages of the 3D contents root, a
+// module's plate with its upgrade countdown and as a wreck gauge, and the
+// speed-up popup over a running upgrade with three owned items.
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "data/store/manager.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/ui_lobby_module_command.h"
+#include "lobby/module/ui_lobby_module_hud.h"
 #include "looks.h"
 #include "platform/engine/scene_object.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
@@ -73,6 +76,20 @@ void AddBaseHudLooks(Looks& looks) {
          auto module = object->AddComponent<LookModule>();
          module->SetModuleData(Zov::Data::Manager::Module::Get("module-storage-1"));
          f.As<Lobby::UiLobbyModuleCommand>()->ShowCommandMenu(module);
+       },
+       Where::On3dRoot}};
+  // The storage's plate: name and level, its upgrade's countdown row.
+  looks[typeid(Lobby::UiLobbyModuleHud)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"storage","_NAME":100010,"UPGRADE":1}])", true);
+         UpgradingStorage();
+         auto anchor = Engine::SceneObject::Create("storage-hud");
+         f.As<Lobby::UiLobbyModuleHud>()->Set(anchor->transform(), Engine::Vector3(0, 0, 0), "module-storage-1");
+       },
+       Where::On3dRoot},
+      {"wreck", [](const Ref<UiFrame>& f) {
+         auto anchor = Engine::SceneObject::Create("wreck-hud");
+         f.As<Lobby::UiLobbyModuleHud>()->SetWreck(anchor->transform(), Engine::Vector3(0, 0, 0), 1.5f);
        },
        Where::On3dRoot}};
   looks[typeid(Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime)] = {
