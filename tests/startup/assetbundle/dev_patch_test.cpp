@@ -83,7 +83,8 @@ TEST_F(DevPatchTest, TheSampleBundlesPatchOnTheFirstStartAndNothingOnTheSecond) 
   EXPECT_EQ(names, (std::vector<std::string>{"scene_config", "table", "scene_gamemodelobby", "scene_gamemodefield", "lobby",
                                              "lobbymodule", "lobbyship", "timeline", "worldobject", "fieldobjects",
                                              "fieldmapobject_config", "fieldmapobject_occupation_planet_field",
-                                             "sound", "sound_voice"}));
+                                             "sound", "sound_voice", "ui_atlas_icon_item", "ui_atlas_icon_module",
+                                             "ui_atlas_icon_ship"}));
   for (const auto& info : registry.GetDownloadList()) {
     // HEAD tells the size the header promises; GET delivers those bytes.
     const auto head = Send(Engine::Net::HttpMethod::Head, info->url);
