@@ -59,6 +59,7 @@
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/kit/x_widget_locker.h"
+#include "platform/widgets/atlas_component.h"
 #include "platform/widgets/sprite.h"
 #include "ui/widgets/message_box.h"
 #include "ui/widgets/ui_loading_popup.h"
@@ -76,16 +77,67 @@ const char* const kLongText =
     "The download holds 412.6 MB of new content. Connect to Wi-Fi to save mobile data: the game will start as "
     "soon as every file is in place, and the station keeps producing while you wait.";
 
+namespace {
+
+using IconFamily = std::pair<BundleDefine::bundleKind, const char*>;
+constexpr IconFamily kIconFamilies[] = {{BundleDefine::bundleKind::ui_atlas_icon_item, "icon_item"},
+                                        {BundleDefine::bundleKind::ui_atlas_icon_module, "icon_module"},
+                                        {BundleDefine::bundleKind::ui_atlas_icon_ship, "icon_ship"}};
+
+// The sample assets' placeholder icon atlases, as the started client reads
+// them from its built-in resources: one template per family's first page.
+std::shared_ptr<Engine::Template> IconAtlasTemplate(const IconFamily& family) {
+  static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+  auto& t = kept[family.second];
+  if (!t) {
+    const std::string name = std::string(family.second) + "_0";
+    t = Vantel::Framework::TemplateFile::LoadTemplate("ui_atlas_" + std::string(family.second) + "/" + name);
+  }
+  return t;
+}
+
+// The atlas pages of the icon families, else what loaded before (the frame
+// templates, or a test's own loader).
+struct IconAtlasLoad {
+  std::function<Ref<Engine::SceneObject>(BundleDefine::bundleKind, const std::string&)> other;
+  Ref<Engine::SceneObject> operator()(BundleDefine::bundleKind kind, const std::string& name) const {
+    for (const auto& family : kIconFamilies) {
+      if (kind != family.first) continue;
+      const auto t = IconAtlasTemplate(family);
+      return t && t->name() == name ? t->Prototype() : Ref<Engine::SceneObject>();
+    }
+    return other ? other(kind, name) : Ref<Engine::SceneObject>();
+  }
+};
+
+}  // namespace
+
 void IconTemplates() {
+  // Indexed once per engine life (the index is reset with the engine), so
+  // item, module and ship icons draw their own sprites instead of "default".
+  for (const auto& family : kIconFamilies) {
+    const auto t = IconAtlasTemplate(family);
+    const auto atlas = t && t->Prototype() ? t->Prototype()->GetComponent<Widgets::AtlasComponent>()
+                                           : Ref<Widgets::AtlasComponent>();
+    if (!atlas || atlas->atlas->spriteList.empty()) continue;
+    if (Zov::Scene::Ui::SpriteCache::IsContains(family.second, atlas->atlas->spriteList.front().name)) continue;
+    Zov::Scene::Ui::SpriteCache::Register(family.first, *atlas->atlas);
+  }
   auto& load = Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset;
-  if (load) return;
-  load = [](BundleDefine::bundleKind kind, const std::string& name) {
-    static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
-    if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
-    auto& t = kept[name];
-    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
-    return t ? t->Prototype() : Ref<Engine::SceneObject>();
-  };
+  if (load.target<IconAtlasLoad>()) return;
+  IconAtlasLoad wrapper;
+  if (load) {
+    wrapper.other = load;
+  } else {
+    wrapper.other = [](BundleDefine::bundleKind kind, const std::string& name) {
+      static std::map<std::string, std::shared_ptr<Engine::Template>> kept;
+      if (kind != BundleDefine::bundleKind::ui_frame) return Ref<Engine::SceneObject>();
+      auto& t = kept[name];
+      if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+      return t ? t->Prototype() : Ref<Engine::SceneObject>();
+    };
+  }
+  load = std::move(wrapper);
 }
 
 std::vector<void (*)(Looks&)>& LookAreas() {

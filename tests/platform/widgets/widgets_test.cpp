@@ -9,6 +9,7 @@
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/animated_alpha.h"
+#include "platform/widgets/atlas_component.h"
 #include "platform/widgets/box_collider.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
@@ -19,6 +20,7 @@
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/ui_root.h"
 #include "platform/widgets/widget_tools.h"
+#include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
 namespace {
@@ -474,6 +476,60 @@ TEST_F(WidgetsTest, AWidgetIsFilledOnceAFrameAfterItsGeometryChangedAndTellsOfEv
   StepFrame();
   EXPECT_EQ(copyFills, 1);
   EXPECT_TRUE(trace.empty());
+}
+
+// An icon atlas arrives as a template that describes it: once realised, the
+// atlas is registered, so a sprite of another template can name it and find
+// its entries where the page holds them.
+TEST_F(WidgetsTest, AnAtlasDescribedByATemplateIsRegisteredWithItsSprites) {
+  auto t = Engine::TemplateBuilder("icon_test_0")
+               .Add<AtlasComponent>({{"name", "icon_test_0"},
+                                     {"sprites", std::vector<std::string>{"1101 0 0 64 64", "1102 64 0 64 32"}}})
+               .Make();
+  ASSERT_TRUE(t->Prototype<AtlasComponent>());
+  auto atlas = Atlas::Find("icon_test_0");
+  ASSERT_TRUE(atlas);
+  EXPECT_EQ(t->Prototype<AtlasComponent>()->atlas, atlas);
+  EXPECT_EQ(atlas->GetListOfSprites(), (std::vector<std::string>{"1101", "1102"}));
+  const SpriteData* second = atlas->GetSprite("1102");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->x, 64);
+  EXPECT_EQ(second->y, 0);
+  EXPECT_EQ(second->width, 64);
+  EXPECT_EQ(second->height, 32);
+
+  auto icon = Engine::TemplateBuilder("Icon").Add<Sprite>({{"atlas", "icon_test_0"}, {"spriteName", "1102"}}).Make();
+  EXPECT_TRUE(icon->Prototype<Sprite>()->isValid());
+}
+
+// A bad sprite list is reported and adds nothing, so no entry half read
+// (a missing size, a word for a number) points at the wrong cell.
+TEST_F(WidgetsTest, ABadAtlasDescriptionIsReportedAndAddsNothing) {
+  const struct {
+    std::vector<std::string> sprites;
+    bool named;
+  } cases[] = {
+      {{"a 0 0 64 64", "b 0 0 64"}, true},
+      {{"a 0 0 sixty 64"}, true},
+      {{"a 0 0 64 64 extra"}, true},
+      {{"a 0 0 0 64"}, true},
+      {{"a -1 0 64 64"}, true},
+      {{"a 0 0 64 64"}, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(n);
+    ZovTest::LogCapture log;
+    const std::string name = "icon_bad_" + std::to_string(n++);
+    Engine::TemplateBuilder builder(name);
+    std::vector<Engine::TemplateField> fields;
+    if (c.named) fields.push_back({"name", name});
+    fields.push_back({"sprites", c.sprites});
+    auto t = builder.Add<AtlasComponent>(fields).Make();
+    ASSERT_TRUE(t->Prototype<AtlasComponent>());
+    EXPECT_TRUE(t->Prototype<AtlasComponent>()->atlas->spriteList.empty());
+    EXPECT_TRUE(log.Contains("field 'sprites' of Widgets.AtlasComponent"));
+  }
 }
 
 }  // namespace

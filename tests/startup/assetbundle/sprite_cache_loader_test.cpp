@@ -1,7 +1,7 @@
 // The sprite cache over the real resource manager: in patch mode it indexes
 // the atlases of a downloaded icon bundle and switches icons to them; outside
-// patch mode no bundle loads, so the index stays empty and an icon is only
-// renamed.
+// patch mode no bundle loads and the built-in atlas pages stand in (without
+// any, the index stays empty and an icon is only renamed).
 #include "startup/assetbundle/sprite_cache_loader.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "startup/assetbundle/resources.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
+#include "support/sample_resources_fixture.h"
 #include "ui/framework/sprite_cache.h"
 
 namespace {
@@ -81,6 +82,44 @@ TEST_F(SpriteCacheLoaderTest, OutsidePatchModeTheIndexStaysEmptyAndIconsAreOnlyR
   SpriteCache::SetSpriteFromCache(*sprite.Get(), "icon_item", "110300");
   EXPECT_EQ(sprite->atlas, Widgets::Atlas::Find("icon_item_1"));
   EXPECT_EQ(sprite->spriteName, "110300");
+  EXPECT_FALSE(log.Contains("SpriteCache"));
+}
+
+// The sample assets' placeholder icons, as the client reads them without a
+// patch: every family's pages are indexed, and an icon set by an item, ship
+// or module name takes the atlas that holds it.
+class SampleIconAtlasesTest : public ZovTest::SampleResourcesFixture {
+ protected:
+  void SetUp() override {
+    SampleResourcesFixture::SetUp();
+    Zov::Assetbundle::InstallSpriteCacheLoader();
+  }
+};
+
+TEST_F(SampleIconAtlasesTest, OutsidePatchModeTheBuiltInIconPagesAreIndexed) {
+  ZovTest::LogCapture log;
+  SpriteCache::Initialize();
+  const struct {
+    const char* keyword;
+    const char* sprite;
+    const char* atlas;
+  } cases[] = {
+      {"icon_item", "11010001", "icon_item_0"},
+      {"icon_item", "110300", "icon_item_0"},
+      {"icon_ship", "1101", "icon_ship_0"},
+      {"icon_module", "icon_module_radar", "icon_module_0"},
+      {"icon_module", "icon_module_mine_mineral", "icon_module_0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    ASSERT_TRUE(SpriteCache::IsContains(c.keyword, c.sprite));
+    auto sprite = Engine::SceneObject::Create("icon")->AddComponent<Widgets::Sprite>();
+    SpriteCache::SetSpriteFromCache(*sprite.Get(), c.keyword, c.sprite);
+    ASSERT_TRUE(sprite->atlas);
+    EXPECT_EQ(sprite->atlas->name, c.atlas);
+    EXPECT_TRUE(sprite->isValid());
+  }
+  EXPECT_FALSE(SpriteCache::IsContains("icon_item", "99999999"));
   EXPECT_FALSE(log.Contains("SpriteCache"));
 }
 

@@ -19,7 +19,7 @@ namespace UiWidgetsTest {
 namespace {
 
 // The icons, each filled as a list shows it (no tables: the fallback
-// pictures and the tier-01 frame).
+// pictures, the sample assets' placeholder icons and the tier-01 frame).
 void AddIconLooks(Looks& looks) {
   namespace Icons = Zov::Scene::Ui;
   looks[typeid(Icons::UiIconItem)] = {
@@ -29,7 +29,11 @@ void AddIconLooks(Looks& looks) {
          icon->SetValue("1h");
          icon->SetIsTimeLimit(true);
        }},
-      {"resource", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetResource("gold", 2'560'000); }},
+      // A resource's icon is the placeholder sprite of its counter item.
+      {"resource", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         f.As<Icons::UiIconItem>()->SetResource("gold", 2'560'000);
+       }},
       {"locked", [](const Ref<UiFrame>& f) { f.As<Icons::UiIconItem>()->SetLock(true); }},
   };
   looks[typeid(Icons::UiIconReddot)] = {

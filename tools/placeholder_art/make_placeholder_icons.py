@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Makes the placeholder icon atlases of the sample assets.
+
+Every item, resource, module and ship the sample tables name gets a sprite
+of its own: a cell of one flat colour per kind with a short label (the id or
+key), so that icons on screen tell things apart. For each icon family it
+writes
+
+  assets/resources/ui_atlas_icon_<family>/icon_<family>_0.json
+      the atlas as a template (an AtlasComponent with the atlas's name and
+      its sprite entries "name x y width height"), which the sprite cache
+      indexes, from the built-in resources or from the patch bundle of the
+      same folder;
+  assets/resources/ui_atlas_pages/icon_<family>_0.png
+      the atlas's page: the cells the entries point at.
+
+Run from anywhere; it rewrites the files whole, so running it again after a
+table changed is all it takes:
+
+  python3 tools/placeholder_art/make_placeholder_icons.py [--assets DIR]
+
+Only the standard library is used (PNG is written with zlib).
+"""
+import argparse
+import json
+import os
+import struct
+import sys
+import zlib
+
+CELL = 64          # a cell's side in pixels
+COLUMNS = 8        # cells a row of the page
+SCALE = 2          # glyph pixels per font pixel
+ADVANCE = 4 * SCALE
+LINE = 6 * SCALE
+MAX_CHARS = CELL // ADVANCE
+
+# The sprite names the client asks for: the item icons by item id (a
+# resource is the item of its counter), the module icons by
+# "icon_module_<key>", the ship icons by unit id.
+KINDS = {
+    "item": (52, 101, 164),
+    "resource": (78, 154, 6),
+    "module": (206, 92, 0),
+    "ship": (117, 80, 123),
+}
+
+# The items the resource counters show (a resource has no table of its own).
+RESOURCE_ITEMS = [
+    ("mineral", 110100), ("metal", 110200), ("gas", 110300), ("silver", 110400),
+    ("gold", 110500), ("titanium", 110600), ("moon_stone", 110700),
+    ("contribution", 110800), ("token", 110900),
+]
+# The resources of the four mine modules, in their number's order.
+MINE_RESOURCES = ["mineral", "metal", "gas", "silver"]
+
+# A 3x5 font: each glyph five rows of three bits, the top row first.
+FONT = {
+    "0": "111101101101111", "1": "010110010010111", "2": "111001111100111",
+    "3": "111001111001111", "4": "101101111001001", "5": "111100111001111",
+    "6": "111100111101111", "7": "111001001001001", "8": "111101111101111",
+    "9": "111101111001111", "A": "010101111101101", "B": "110101110101110",
+    "C": "011100100100011", "D": "110101101101110", "E": "111100110100111",
+    "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+    "I": "111010010010111", "J": "001001001101010", "K": "101101110101101",
+    "L": "100100100100111", "M": "101111111101101", "N": "110101101101101",
+    "O": "010101101101010", "P": "110101110100100", "Q": "010101101110011",
+    "R": "110101110101101", "S": "011100010001110", "T": "111010010010010",
+    "U": "101101101101111", "V": "101101101101010", "W": "101101111111101",
+    "X": "101101010101101", "Y": "101101010010010", "Z": "111001010100111",
+    "_": "000000000000111", "-": "000000111000000",
+}
+
+
+def read_table(assets, name):
+    path = os.path.join(assets, "tables", name + ".txt")
+    try:
+        with open(path, encoding="utf-8") as f:
+            rows = json.load(f)
+    except (OSError, ValueError) as error:
+        sys.exit("make_placeholder_icons: cannot read %s: %s" % (path, error))
+    if not isinstance(rows, list):
+        sys.exit("make_placeholder_icons: %s is no list of rows" % path)
+    keys = []
+    for row in rows:
+        key = row.get("KEY") if isinstance(row, dict) else None
+        if key is None or str(key) == "":
+            print("make_placeholder_icons: %s: a row without a KEY is skipped" % path, file=sys.stderr)
+            continue
+        keys.append(str(key))
+    return keys
+
+
+def families(assets):
+    """{family: [(sprite name, kind, label)]}, each list in a stable order."""
+    items = [(key, "item", key) for key in read_table(assets, "item_base")]
+    items += [(str(item), "resource", name) for name, item in RESOURCE_ITEMS]
+    modules = []
+    for key in read_table(assets, "module_base"):
+        modules.append(("icon_module_" + key, "module", key))
+        base, _, number = key.rpartition("_")
+        if base and number.isdigit():
+            # The module's kind alone, as the kind-wide icons name it.
+            modules.append(("icon_module_" + base, "module", base))
+            if base == "mine" and 1 <= int(number) <= len(MINE_RESOURCES):
+                resource = MINE_RESOURCES[int(number) - 1]
+                modules.append(("icon_module_mine_" + resource, "module", "mine " + resource))
+    ships = [(key, "ship", key) for key in read_table(assets, "unit_ship")]
+    result = {}
+    for family, entries in (("item", items), ("module", modules), ("ship", ships)):
+        seen, unique = set(), []
+        for entry in entries:
+            if entry[0] not in seen:
+                seen.add(entry[0])
+                unique.append(entry)
+        result[family] = unique
+    return result
+
+
+def lines_of(label):
+    words = label.upper().replace(" ", "_").split("_")
+    lines, current = [], ""
+    for word in words:
+        while len(word) > MAX_CHARS:
+            if current:
+                lines.append(current)
+                current = ""
+            lines.append(word[:MAX_CHARS])
+            word = word[MAX_CHARS:]
+        candidate = word if not current else current + "_" + word
+        if len(candidate) <= MAX_CHARS:
+            current = candidate
+        else:
+            lines.append(current)
+            current = word
+    if current:
+        lines.append(current)
+    return lines[: CELL // LINE - 1]
+
+
+def draw_cell(pixels, width, left, top, colour, label):
+    dark = tuple(c * 6 // 10 for c in colour)
+    for y in range(top, top + CELL):
+        for x in range(left, left + CELL):
+            edge = x in (left, left + CELL - 1) or y in (top, top + CELL - 1)
+            pixels[y * width + x] = dark if edge else colour
+    lines = lines_of(label)
+    y0 = top + (CELL - len(lines) * LINE + SCALE) // 2
+    for row, text in enumerate(lines):
+        x0 = left + (CELL - len(text) * ADVANCE + SCALE) // 2
+        for i, ch in enumerate(text):
+            glyph = FONT.get(ch, FONT["-"])
+            for gy in range(5):
+                for gx in range(3):
+                    if glyph[gy * 3 + gx] != "1":
+                        continue
+                    for sy in range(SCALE):
+                        for sx in range(SCALE):
+                            px = x0 + i * ADVANCE + gx * SCALE + sx
+                            py = y0 + row * LINE + gy * SCALE + sy
+                            pixels[py * width + px] = (255, 255, 255)
+
+
+def png(width, height, pixels):
+    raw = bytearray()
+    for y in range(height):
+        raw.append(0)
+        for r, g, b in pixels[y * width:(y + 1) * width]:
+            raw += bytes((r, g, b))
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def write_whole(path, data):
+    # Written beside and renamed, so a reader never sees half a file.
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    part = path + ".part"
+    with open(part, "wb") as f:
+        f.write(data)
+    os.replace(part, path)
+
+
+def make(assets):
+    for family, entries in families(assets).items():
+        atlas = "icon_%s_0" % family
+        rows = max(1, (len(entries) + COLUMNS - 1) // COLUMNS)
+        width, height = CELL * min(COLUMNS, max(1, len(entries))), CELL * rows
+        pixels = [(0, 0, 0)] * (width * height)
+        sprites = []
+        for index, (name, kind, label) in enumerate(entries):
+            left, top = CELL * (index % COLUMNS), CELL * (index // COLUMNS)
+            draw_cell(pixels, width, left, top, KINDS[kind], label)
+            sprites.append("%s %d %d %d %d" % (name, left, top, CELL, CELL))
+        template = {
+            "name": atlas,
+            "components": [{
+                "type": "Widgets.AtlasComponent",
+                "fields": {"name": atlas, "sprites": {"strings": sprites}},
+            }],
+        }
+        folder = os.path.join(assets, "resources", "ui_atlas_icon_" + family)
+        write_whole(os.path.join(folder, atlas + ".json"), (json.dumps(template, indent=1) + "\n").encode())
+        write_whole(os.path.join(assets, "resources", "ui_atlas_pages", atlas + ".png"), png(width, height, pixels))
+        print("make_placeholder_icons: %s: %d sprites" % (atlas, len(entries)))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--assets", default=os.path.normpath(os.path.join(here, "..", "..", "assets")),
+                        help="the assets folder (default: the repository's)")
+    make(parser.parse_args().assets)
+
+
+if __name__ == "__main__":
+    main()
