@@ -7,27 +7,21 @@
 #include "startup/platform/google_mobile_ads_controller.h"
 #include "ui/base/module/module_frame_types.h"
 #include "ui/base/module/module_page_seams.h"
-#include "ui/framework/task_content.h"
+#include "ui/base/popup/ui_popup_shorten_time.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Startup {
 
 void InstallModulePageServices() {
   Scene::Ui::Content::Module::LinkModuleFrameTypes();
-  // The speed-up popup lives with the home-base HUD; it is found by its name
-  // and handed the task as its content. A popup that cannot shorten the task
-  // closes itself, which tells the page to fall back.
+  // The speed-up popup lives with the home-base HUD and takes its task as
+  // the command ring gives it; one that cannot shorten the task closes
+  // itself, which tells the page to fall back.
   Engine::KeepOrInstall(Scene::Ui::Content::Module::ModulePageSeams().OpenShortenTime,
                         [](const std::shared_ptr<Data::Target::DataTaskBase>& task) {
-                          static constexpr const char* kShortenTime =
-                              "Zov.Scene.Ui.Content.Popup.ShortenTime.UiPopupShortenTime";
                           if (!task) return false;
-                          auto type = UI_::FrameClassByName(kShortenTime);
-                          if (!type) return false;
-                          auto popup = UI_::OpenPopUp(*type);
-                          if (!popup) return false;
-                          popup->SetContent(std::make_shared<Scene::Ui::TaskContent>(task));
-                          return popup->IsOpened();
+                          auto popup = UI_::OpenPopUp<Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>();
+                          return popup && popup->SetContent(task) && popup->IsOpened();
                         });
   Engine::KeepOrInstall(Scene::Ui::Content::Module::ModulePageSeams().WatchAd,
                         [](std::function<void(int32_t)> onResult) {
