@@ -199,7 +199,7 @@ HeadlessToastPage::HeadlessToastPage(std::FILE* out) : out_(out) {}
 
 void HeadlessToastPage::Open() {
   if (live_) return;
-  Toast::ToastMessage::RegisterView<TopNotice::Data>(TopNotice::FullName, Toast::ToastCategory::Notice);
+  TopNotice::Register();
   BattleAlarm::Register();
   live_ = std::make_shared<bool>(true);
   onChange_ = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>(
