@@ -15,8 +15,11 @@
 #include "platform/engine/player_prefs.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/framework/ui_facade.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_mode_page.h"
 #include "ui/framework/ui_roots.h"
+#include "ui/framework/ui_toast_page.h"
+#include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
 #include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
@@ -48,6 +51,7 @@ class MissionBannerNodesTest : public UiWidgetsTest::WidgetsFixture {
     state.ReportTriggerOwned = [](auto&&...) {};
     state.ReportTriggerMissionState = [](auto&&...) {};
     Zov::Data::Local::LocalSeamsOf().ReportActivated = [](const std::string&, bool) {};
+    Zov::Scene::Ui::Content::HudSeamsOf().ReportHudLine = [](const std::string&) {};
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
         R"([{"KEY":"MISSION_BANNER_START_STATE","VALUE":"1","TYPE":"int"}])", false));
     Zov::Data::Manager::Reset();
@@ -59,7 +63,11 @@ class MissionBannerNodesTest : public UiWidgetsTest::WidgetsFixture {
     Install({banner, Engine::TemplateBuilder("TestMode").Active(false).Add<TestMode>().Make(),
              Engine::TemplateBuilder("LobbyMain").Active(false).Add<LobbyMain>().Make(),
              Engine::TemplateBuilder("UiLobbyRootFrame").Active(false).Add<LobbyRoot>().Make(),
-             Engine::TemplateBuilder("UiMainFrameBottomLeft").Active(false).Add<MF::UiMainFrameBottomLeft>().Make()});
+             Engine::TemplateBuilder("UiMainFrameBottomLeft").Active(false).Add<MF::UiMainFrameBottomLeft>().Make(),
+             // What a mode page opens with it.
+             Engine::TemplateBuilder("UiGuideContentsPage").Active(false).Add<Zov::Scene::Ui::UiGuideContentsPage>().Make(),
+             Engine::TemplateBuilder("UiToastPage").Active(false).Add<Zov::Scene::Ui::UiToastPage>().Make(),
+             Engine::TemplateBuilder("UiOrderedToastPage").Active(false).Add<Zov::Scene::Ui::UiOrderedToastPage>().Make()});
     MakeRoots();
     mode = Zov::UI_::Controllable()->OpenUiFrame<TestMode>(false);
     ASSERT_TRUE(mode);
@@ -75,6 +83,7 @@ class MissionBannerNodesTest : public UiWidgetsTest::WidgetsFixture {
     StepFrames(2);
   }
   void TearDown() override {
+    Zov::Scene::Ui::Content::HudSeamsOf().ReportHudLine = nullptr;
     Zov::Table::Manager::game_config.dicData.Clear();
     Zov::Data::Manager::Reset();
     WidgetsFixture::TearDown();
