@@ -18,7 +18,9 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/sprite_cache.h"
 #include "ui/framework/ui_toast_page.h"
+#include "platform/widgets/sprite.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/toast/toast_message_frame_megaphone.h"
 #include "ui/kit/element_button.h"
@@ -50,6 +52,10 @@ class NoticeViewsTest : public UiWidgetsTest::WidgetsFixture {
       return t->Prototype();
     };
     Zov::Data::StateSeamsOf().PlaySoundUI = [this](int32_t sound) { sounds.push_back(sound); };
+    // No atlas bundles here: a sprite keeps the name it is given.
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string&) {
+      return Engine::Ref<Engine::SceneObject>();
+    };
     InstallFrames({"ui_frame/UiToastPage", "ui_frame/ToastMessageTopNotice", "ui_frame/ToastMessageBottomAlarmBattle"});
     page = Zov::Scene::Ui::UiToastPage::ToastView();
     ASSERT_TRUE(page);
@@ -57,6 +63,7 @@ class NoticeViewsTest : public UiWidgetsTest::WidgetsFixture {
   void TearDown() override {
     HudSeamsOf().LoadMegaphoneTemplate = nullptr;
     Zov::Data::StateSeamsOf().PlaySoundUI = nullptr;
+    Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
     View::ToastMessageTopNotice::opened() = {false, false};
     WidgetsFixture::TearDown();
   }
@@ -183,6 +190,7 @@ TEST_F(NoticeViewsTest, BattleAlarmsPlayTheirSoundsShowPortraitOrMonsterAndFollo
         EXPECT_EQ(now->labelViewReportButton->text(), "Report");
         EXPECT_EQ(now->commanderUser->sceneObject()->activeSelf(), *c.profile != '\0');
         EXPECT_EQ(now->spriteIconMonster->sceneObject()->activeSelf(), *c.monster != '\0');
+        if (*c.monster) EXPECT_EQ(now->spriteIconMonster->spriteName, c.monster);
       }
       card = now;
     }
