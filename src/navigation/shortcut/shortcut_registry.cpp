@@ -5,6 +5,7 @@
 #include "navigation/shortcut/field_nodes.h"
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/focus_nodes.h"
+#include "navigation/shortcut/mission_banner_nodes.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -93,7 +94,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30064", "Zov.Shortcut.Node.OpenUiManufacture", nullptr},
       {"30065", "Zov.Shortcut.Node.OpenUiSpaceMap", nullptr},
       {"30066", "Zov.Shortcut.Node.OpenUiVideoPlayer", nullptr},
-      {"30067", "Zov.Shortcut.Node.MissionBannerOpen", nullptr},
+      {"30067", "Zov.Shortcut.Node.MissionBannerOpen", &Make<Node::MissionBannerOpen>},
       {"30068", "Zov.Shortcut.Node.OpenUiSectorAchievement", nullptr},
       {"30069", "Zov.Shortcut.Node.SelectItemInInventory", nullptr},
       {"30070", "Zov.Shortcut.Node.OpenUiSectorAchievementMissions", nullptr},
@@ -142,7 +143,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"90001", "Zov.Shortcut.Node.SendAttributionLog", &Make<Node::SendAttributionLog>},
       {"100001", "Zov.Shortcut.Node.WaitForProtocolComplete", &Make<Node::WaitForProtocolComplete>},
       {"FindBuildedModule", "Zov.Shortcut.Node.FindBuildedModule", &Make<Node::FindBuildedModule>},
-      {"MissionRecommandSelect", "Zov.Shortcut.Node.MissionSelect", nullptr},
+      {"MissionRecommandSelect", "Zov.Shortcut.Node.MissionSelect", &Make<Node::MissionSelect>},
       {"OpenUiBroadcastCenter", "Zov.Shortcut.Node.OpenUiBroadcastCenter", nullptr},
       {"OpenUiChatting", "Zov.Shortcut.Node.OpenUiChatting", nullptr},
       {"OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar", nullptr},

@@ -1,7 +1,9 @@
 #include "startup/session/hud_wiring.h"
 
 #include "navigation/shortcut/shortcut.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
+#include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
 #include "ui/hud/hud_seams.h"
 
@@ -15,6 +17,12 @@ void InstallHudServices() {
     if (!node) return false;
     node->Execute();
     return true;
+  });
+  Engine::KeepOrInstall(seams.LoadMegaphoneTemplate, [](const std::string& templateName) {
+    auto manager = Assetbundle::ResourceManager::Instance();
+    auto op = manager ? manager->LoadAssets(::BundleDefine::bundleKind::ui_megaphone, templateName, false)
+                      : nullptr;
+    return op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();
   });
 }
 

@@ -83,6 +83,7 @@ void InstallStoreNetworkWiring() {
   KeepOrInstall(socket.AddTopNoticeToast, [](const std::string& text) {
     auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageTopNotice::Data>();
     data->Text = text;
+    Scene::Ui::Content::ToastMessage::ToastMessageTopNotice::Register();
     Data::Local::ToastMessage::ToastMessage::AddMessage(data);
   });
 

@@ -199,7 +199,7 @@ HeadlessToastPage::HeadlessToastPage(std::FILE* out) : out_(out) {}
 
 void HeadlessToastPage::Open() {
   if (live_) return;
-  Toast::ToastMessage::RegisterView<TopNotice::Data>(TopNotice::FullName, Toast::ToastCategory::Notice);
+  TopNotice::Register();
   BattleAlarm::Register();
   live_ = std::make_shared<bool>(true);
   onChange_ = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>(
@@ -228,9 +228,15 @@ void HeadlessToastPage::OnQueueChanged() {
   const auto toast = Toast::ToastMessage::GetData(category);
   if (!toast || !toast->UiType) return;
   const auto* frameType = Engine::TemplateTypes::Find(toast->UiType->Name);
-  if (frameType && frameType->type) return;
+  const bool isFrame = frameType && frameType->type;
+  // Notices and alarms arrive from the server, not through the facade, so
+  // their line is told here even when their frame shows them.
+  const bool fromServer = std::dynamic_pointer_cast<TopNotice::Data>(toast->Data) ||
+                          std::dynamic_pointer_cast<BattleAlarm::Data>(toast->Data);
+  if (isFrame && !fromServer) return;
   std::fprintf(out_, "zov-client: %s\n", ToastLine(*toast).c_str());
   std::fflush(out_);
+  if (isFrame) return;
   const Toast::ToastCategory closes = toast->UiType->CloseCategory();
   Engine::FrameLoop::Main().Post(Engine::Phase::Update, [live = std::weak_ptr<bool>(live_), closes] {
     const auto alive = live.lock();

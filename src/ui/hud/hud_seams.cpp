@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 
 namespace Zov::Scene::Ui::Content {
@@ -17,6 +18,7 @@ void ListHudSeams(Engine::SeamGroup::Visitor& visitor) {
   const auto& seams = HudSeamsOf();
   ZOV_SEAM_MEMBER(visitor, seams, ReportHudLine);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutOfBaseKey);
+  ZOV_SEAM_MEMBER(visitor, seams, LoadMegaphoneTemplate);
 }
 const Engine::SeamGroup kHudSeamsGroup("Zov::Scene::Ui::Content::HudSeamsOf()", &ListHudSeams, sizeof(HudSeams),
                                        sizeof(std::function<void()>));

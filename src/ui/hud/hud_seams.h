@@ -6,6 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/object.h"
+
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
+
 namespace Zov::Scene::Ui::Content {
 
 struct HudSeams {
@@ -14,6 +20,9 @@ struct HudSeams {
   // Runs the shortcut of a "shortcut_base" key; false when the key gives no
   // shortcut (none is run then).
   std::function<bool(int32_t baseKey)> RunShortcutOfBaseKey;
+  // The prototype of a megaphone decoration template, loaded at once from
+  // the megaphone bundle; none when it is missing.
+  std::function<Engine::Ref<Engine::SceneObject>(const std::string& templateName)> LoadMegaphoneTemplate;
 };
 
 HudSeams& HudSeamsOf();

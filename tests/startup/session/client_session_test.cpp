@@ -172,6 +172,9 @@ TEST_F(ClientSessionTest, TheStartedClientRunsOrderedPopupsOnceTheModeHasLoadedA
 TEST_F(ClientSessionTest, TheStartedClientShowsEachToastAsALineAndMovesItsCategoryOn) {
   namespace Toast = Zov::Data::Local::ToastMessage;
   using Battle = Zov::Scene::Ui::Content::ToastMessage::ToastMessageBottomAlarmBattle;
+  // The built-in frame list: the notice and the alarm show in their frames.
+  const char* source = std::getenv("ZOV_SOURCE_DIR");
+  Engine::Application::SetResourcesPath(std::string(source ? source : ".") + "/assets/resources");
   Zov::Startup::InstallClient(Zov::Startup::ClientSetup{});
   testing::internal::CaptureStdout();
   Zov::Net::Socket::Store().AddTopNoticeToast("Maintenance at noon");
@@ -188,11 +191,12 @@ TEST_F(ClientSessionTest, TheStartedClientShowsEachToastAsALineAndMovesItsCatego
   testing::internal::CaptureStdout();
   Engine::FrameLoop::Main().Step();
   Engine::FrameLoop::Main().Step();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "zov-client: notice: Double rewards\n");
-  Engine::FrameLoop::Main().Step();
-  Engine::FrameLoop::Main().Step();
-  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Notice), 0);
-  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Bottom), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "zov-client: notice: Double rewards\n")
+      << "the second notice takes the free row";
+  // Both rows busy: the second stays the lane's head while it scrolls; the
+  // alarm card stays its four seconds.
+  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Notice), 1);
+  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Bottom), 1);
 }
 
 // The facade's toasts open as frames on the toast page: each lane moves on

@@ -97,7 +97,7 @@ TEST_F(StoreNetworkWiringTest, TheGatewaysAnswerGivesTheGameAddressAndTheSocketA
 TEST_F(StoreNetworkWiringTest, TheServersSystemNoticeScrollsAsATopNotice) {
   using Notice = Zov::Scene::Ui::Content::ToastMessage::ToastMessageTopNotice;
   namespace Toast = Zov::Data::Local::ToastMessage;
-  Toast::ToastMessage::RegisterView<Notice::Data>(Notice::FullName, Toast::ToastCategory::Notice);
+  Notice::Register();
   EXPECT_EQ(Zov::Net::Socket::Store().LastMessageGroupChatType(), 0) << "no chat held yet";
 
   Zov::Net::Socket::Store().AddTopNoticeToast("maintenance soon");

@@ -4,7 +4,15 @@
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "looks.h"
+#include "core/ui/template_file.h"
+#include "data/store/local/alarm_toast.h"
+#include "data/store/local/toast_top_notice.h"
+#include "platform/engine/template.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/widget.h"
 #include "ui/content/toast_message/toast_message_views.h"
+#include "ui/hud/hud_seams.h"
+#include "ui/hud/toast/toast_message_notice_views.h"
 #include "ui/framework/ui_facade.h"
 
 namespace UiWidgetsTest {
@@ -12,6 +20,7 @@ namespace {
 
 namespace Views = Zov::Scene::Ui::Content::ToastMessage;
 namespace Toast = Zov::Data::Local::ToastMessage;
+namespace View = Zov::Scene::Ui::Content::ToastMessage::View;
 
 // Posts the message, shows it, then drops it again, so the queue is empty
 // for the next drawing.
@@ -30,7 +39,64 @@ void ShowLine(const Ref<UiFrame>& f, const char* text) {
   Toast::ToastMessage::RemoveData<typename TView::Data>();
 }
 
+// Loads the megaphone decorations from the sample assets and keeps them,
+// as the bundle does.
+void InstallMegaphones() {
+  static std::vector<std::shared_ptr<Engine::Template>> kept;
+  Zov::Scene::Ui::Content::HudSeamsOf().LoadMegaphoneTemplate = [](const std::string& name) {
+    auto t = Vantel::Framework::TemplateFile::LoadTemplate("ui_megaphone/" + name);
+    if (!t) return Engine::Ref<Engine::SceneObject>();
+    kept.push_back(t);
+    return t->Prototype();
+  };
+}
+
+// Shows the notice in the frame's first free row, as when the frame opens
+// for it, and leaves the queue empty again.
+void ShowNotice(const Ref<UiFrame>& f, const char* text, const char* templateName, bool upperBusy) {
+  View::ToastMessageTopNotice::opened() = {upperBusy, false};
+  auto data = std::make_shared<Views::ToastMessageTopNotice::Data>();
+  data->Text = text;
+  data->TemplateName = templateName;
+  Toast::ToastMessage::AddMessage(data);
+  f->OnOpen();
+  Toast::ToastMessage::RemoveData<Views::ToastMessageTopNotice::Data>();
+  View::ToastMessageTopNotice::opened() = {false, false};
+}
+
+void ShowBattle(const Ref<UiFrame>& f, const char* profile, const char* monster) {
+  auto data = std::make_shared<Views::ToastMessageBottomAlarmBattle::Data>();
+  data->Title = "Your base was attacked";
+  data->Description = "The raiders were driven off";
+  data->PrefixName = "[SKY]";
+  data->Name = "Raider";
+  data->ViewReportButtonName = "Report";
+  data->CommanderProfile = profile;
+  data->MonsterImageName = monster;
+  data->BattleResult = Views::ToastMessageBottomAlarmBattle::BattleResult::Win;
+  Toast::ToastMessage::AddMessage(data, Toast::ToastCategory::Bottom);
+  f->OnOpen();
+  Toast::ToastMessage::RemoveData<Views::ToastMessageBottomAlarmBattle::Data>();
+  // Drawn where the card stays, not where it slides in from.
+  auto root = f.As<View::ToastMessageBottomAlarmBattle>()->widgetRoot->transform();
+  auto p = root->localPosition();
+  p.x = 0;
+  root->localPosition(p);
+}
+
 void AddToastLooks(Looks& looks) {
+  View::RegisterNoticeToastViews();
+  InstallMegaphones();
+  looks[typeid(View::ToastMessageTopNotice)] = {
+      {"", [](const Ref<UiFrame>& f) { ShowNotice(f, "Server maintenance at noon", "", false); },
+       Where::UncontrollableLayer},
+      {"bottom", [](const Ref<UiFrame>& f) { ShowNotice(f, kLongText, "megaphone_002", true); },
+       Where::UncontrollableLayer},
+  };
+  looks[typeid(View::ToastMessageBottomAlarmBattle)] = {
+      {"", [](const Ref<UiFrame>& f) { ShowBattle(f, "", "pirate_03"); }, Where::UncontrollableLayer},
+      {"player", [](const Ref<UiFrame>& f) { ShowBattle(f, "1001", ""); }, Where::UncontrollableLayer},
+  };
   looks[typeid(Views::ToastMessageCenterScroll)] = {
       {"", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageCenterScroll>(f, "Research complete"); },
        Where::UncontrollableLayer},

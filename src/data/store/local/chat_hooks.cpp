@@ -40,6 +40,7 @@ void InstallChatHooks() {
     auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageTopNotice::Data>();
     data->Text = text;
     data->TemplateName = templateName;
+    Scene::Ui::Content::ToastMessage::ToastMessageTopNotice::Register();
     ToastMessage::ToastMessage::AddMessage(data);
   };
   seams.IsBlocked = [](const std::string& accountId) { return Zov::Data::Manager::Commander::IsBlockByAccoutId(accountId); };

@@ -1,7 +1,7 @@
 #pragma once
 // The data of the top-notice toast: a notice scrolling at the top of the
-// screen in a megaphone frame. The toast view that shows it registers for
-// this class with the toast queue; until one does, such toasts are dropped.
+// screen in a megaphone frame. Until the class is registered with the toast
+// queue, such toasts are dropped.
 #include <string>
 
 #include "data/store/local/toast_message.h"
@@ -17,6 +17,10 @@ class ToastMessageTopNotice {
     // The megaphone frame's template; empty stands for "megaphone_001".
     std::string TemplateName;
   };
+
+  // Enters the view for its data in the toast queue, under its own category
+  // (Notice). Idempotent.
+  static void Register();
 };
 
 }  // namespace Zov::Scene::Ui::Content::ToastMessage

@@ -6,6 +6,7 @@
 #include "ui/hud/effects/ui_hud_effect.h"
 #include "ui/hud/toast/toast_message_frame_items.h"
 #include "ui/hud/toast/toast_message_frame_megaphone.h"
+#include "ui/hud/toast/toast_message_notice_views.h"
 #include "ui/hud/mainframe/ui_hud_status_frames.h"
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
@@ -476,6 +477,7 @@ void RegisterHudFrameTypes() {
   UiGuildAssembleWaitFrame::RegisterTypes();
   HudEffect::UiHudEffect::RegisterTypes();
   ToastMessage::Frame::ToastMessageFrameMegaphone::RegisterTypes();
+  ToastMessage::View::ToastMessageTopNotice::RegisterTypes();
   ToastMessage::Frame::ToastMessageFrameVIPLevelItem::RegisterTypes();
   Tooltip::UiFrameTooltipView::RegisterTypes();
 }

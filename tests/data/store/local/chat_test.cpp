@@ -252,7 +252,7 @@ TEST_F(ChatTest, TheStoreAnswersBlocksTheGuildMasterAndQueuesTopNotices) {
   using Notice = Zov::Scene::Ui::Content::ToastMessage::ToastMessageTopNotice;
   namespace Toast = Zov::Data::Local::ToastMessage;
   Zov::Data::Manager::EnsureCreated();
-  Toast::ToastMessage::RegisterView<Notice::Data>(Notice::FullName, Toast::ToastCategory::Notice);
+  Notice::Register();
   const auto& seams = DataChat::Seams();
   ASSERT_TRUE(seams.IsBlocked && seams.GuildMasterName && seams.ShowTopNotice);
 
