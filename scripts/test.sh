@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-# A clean build pays for unity batches (a third less CPU for the screens);
-# an edit-and-rebuild loop does not (a changed source recompiles its batch),
-# so only this command turns them on. ZOV_UNITY=OFF keeps one unit a source.
-cmake --preset dev -DZOV_UNITY="${ZOV_UNITY:-ON}"
+# ZOV_UNITY=ON builds the screens in unity batches (a third less CPU for a
+# clean build); off by default, since a new screen's file-local names can
+# clash with a neighbour's in its batch and no other build would show it.
+cmake --preset dev -DZOV_UNITY="${ZOV_UNITY:-OFF}"
 cmake --build --preset dev -j "$(bash scripts/jobs.sh)"
 ctest --preset dev
