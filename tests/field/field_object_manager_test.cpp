@@ -86,17 +86,26 @@ class MapRequestTest : public FieldObjectManagerTest {
     }
     return true;
   }
-  // The map requests the server received, as their JSON texts, after a short wait.
-  std::vector<std::string> Requests() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::vector<std::string> texts;
-    for (const auto& frame : server_.Received()) {
-      if (frame.id == 1060) {
-        EXPECT_TRUE(frame.decoded);
-        texts.push_back(frame.json);
+  // The map requests the server received, as their JSON texts: once `expected`
+  // have arrived (within two seconds of a busy machine's time), after a short
+  // wait for any more.
+  std::vector<std::string> Requests(size_t expected = 0) {
+    const auto texts = [this] {
+      std::vector<std::string> out;
+      for (const auto& frame : server_.Received()) {
+        if (frame.id == 1060) {
+          EXPECT_TRUE(frame.decoded);
+          out.push_back(frame.json);
+        }
       }
+      return out;
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (texts().size() < expected && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return texts;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return texts();
   }
 
   ZovTest::LoopbackSocketServer server_;
@@ -111,7 +120,7 @@ TEST_F(MapRequestTest, ZonesCoveredByTheLastRequestSendNothingAndANewZoneSendsTh
   Manager::RequestEntities(std::vector<std::shared_ptr<Zone>>{});  // nothing in view: the last zones stay
   Manager::RequestEntities({b, a, c});  // one more: the union of all three, one cell in on every side
   Manager::RequestEntities({c, b});  // covered by the last request
-  EXPECT_EQ(Requests(), (std::vector<std::string>{
+  EXPECT_EQ(Requests(2), (std::vector<std::string>{
                             R"({"type":1060,"server_id":1,"location":[[81,121],[159,159]]})",
                             R"({"type":1060,"server_id":1,"location":[[81,121],[159,199]]})",
                         }));

@@ -54,6 +54,14 @@ void InstallSpriteCacheLoader() {
     return objects;
   });
   Engine::KeepOrInstall(seams.LoadAsset, [](BundleDefine::bundleKind kind, const std::string& assetName) {
+    // The frames' templates are built-in resources here, as the frame
+    // template lists that name them are: no bundle list holds "ui_frame".
+    if (kind == BundleDefine::bundleKind::ui_frame) {
+      const auto bundle = BundleDefine::BundleName(kind);
+      return AssetBundleCacheManager::LoadCacheAsset(bundle ? std::string(*bundle) : std::string("ui_frame"), assetName,
+                                                     AssetType::SceneObject)
+          .sceneObject;
+    }
     const auto request = ResourceManager::Instance()->LoadAssets(kind, assetName, false, AssetType::SceneObject);
     return request ? request->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();
   });

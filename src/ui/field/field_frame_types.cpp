@@ -1,6 +1,11 @@
 #include "ui/field/field_frame_types.h"
 
+#include <typeindex>
 #include <typeinfo>
+
+#include "core/util/debug/debug.h"
+#include "platform/engine/object.h"
+#include "platform/engine/template.h"
 
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
 #include "ui/field/bookmark/ui_popup_bookmark.h"
@@ -31,7 +36,14 @@ void LinkFieldFrameTypes() {
       &typeid(Main::UiFieldCoordinateFrame), &typeid(Main::UiFieldBookmarkButtonFrame),
       &typeid(Main::UiFieldSearchButtonFrame), &typeid(Main::UiHomeNavigation),
   };
-  (void)kTypes;
+  // Read, not just named: an array nothing reads is dropped by the optimiser,
+  // and with it the only reference that links the classes' sources (their
+  // template registrations) into the client.
+  for (const std::type_info* type : kTypes) {
+    if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
+      Debug::LogError("UI: the frame class " + Engine::TypeFullName(*type) + " is not registered for templates");
+    }
+  }
 }
 
 }  // namespace Zov::Scene::Ui::Content::Field

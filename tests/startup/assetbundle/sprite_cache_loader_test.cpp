@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "platform/engine/seam.h"
 #include "platform/engine/template.h"
 #include "platform/engine/zip_archive.h"
 #include "platform/widgets/atlas_component.h"
@@ -121,6 +122,27 @@ TEST_F(SampleIconAtlasesTest, OutsidePatchModeTheBuiltInIconPagesAreIndexed) {
   }
   EXPECT_FALSE(SpriteCache::IsContains("icon_item", "99999999"));
   EXPECT_FALSE(log.Contains("SpriteCache"));
+}
+
+}  // namespace
+
+namespace {
+
+// An icon's template comes from the frames, which are built-in resources (no
+// bundle list holds "ui_frame"): in patch mode too it is read without asking
+// the bundle list, so no "Not Exist BundleName" error is logged for it.
+TEST_F(SpriteCacheLoaderTest, AnIconTemplateOfTheFramesIsReadFromTheBuiltInResourcesInPatchModeToo) {
+  Engine::TemplateResources::Register("UiIconProbe", Engine::TemplateBuilder("UiIconProbe").Make());
+  for (const bool patch : {false, true}) {
+    SCOPED_TRACE(patch ? "patch mode" : "built-in");
+    Resources::Instance().IsPatchMode = patch;
+    ZovTest::LogCapture log;
+    const auto object = ZOV_CALL_SEAM(Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset,
+                                      BundleDefine::bundleKind::ui_frame, std::string("UiIconProbe"));
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->name(), "UiIconProbe");
+    EXPECT_TRUE(log.Texts(Engine::LogLevel::Error).empty());
+  }
 }
 
 }  // namespace
