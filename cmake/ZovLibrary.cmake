@@ -9,29 +9,37 @@
 # per source inside a batch, so a new screen can follow the same pattern.
 option(ZOV_UNITY "Compile the libraries marked UNITY in batches (unity build)" OFF)
 set(ZOV_UNITY_BATCH 4 CACHE STRING "Sources per unity batch")
+# File-local names that many sources repeat by convention; within a batch each
+# source gets its own (no header may declare one of these names).
+set(ZOV_UNITY_LOCAL_NAMES kTypes kFields kRegistered kNow kSecond g_trace ChildOf)
 # The sources given after the target (paths under src/) compile alone.
-function(zov_unity target)
+function(zov_unity target root)
   if(NOT ZOV_UNITY)
     return()
   endif()
   foreach(src IN LISTS ARGN)
-    set_source_files_properties("${PROJECT_SOURCE_DIR}/src/${src}" TARGET_DIRECTORY ${target}
+    set_source_files_properties("${PROJECT_SOURCE_DIR}/${root}/${src}" TARGET_DIRECTORY ${target}
                                 PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
+  set(before "#define ZOV_UNITY_CAT2(a, b) a##b\n#define ZOV_UNITY_CAT(a, b) ZOV_UNITY_CAT2(a, b)")
+  set(after "")
+  foreach(name IN LISTS ZOV_UNITY_LOCAL_NAMES)
+    string(APPEND before "\n#define ${name} ZOV_UNITY_CAT(${name}_, ZOV_UNITY_ID)")
+    string(APPEND after "#undef ${name}\n")
+  endforeach()
+  string(APPEND after "#undef ZOV_UNITY_CAT\n#undef ZOV_UNITY_CAT2")
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ON
     UNITY_BUILD_BATCH_SIZE ${ZOV_UNITY_BATCH}
     UNITY_BUILD_UNIQUE_ID ZOV_UNITY_ID
-    UNITY_BUILD_CODE_BEFORE_INCLUDE
-      "#define ZOV_UNITY_CAT2(a, b) a##b\n#define ZOV_UNITY_CAT(a, b) ZOV_UNITY_CAT2(a, b)\n#define kTypes ZOV_UNITY_CAT(kTypes_, ZOV_UNITY_ID)\n#define kFields ZOV_UNITY_CAT(kFields_, ZOV_UNITY_ID)\n#define kRegistered ZOV_UNITY_CAT(kRegistered_, ZOV_UNITY_ID)"
-    UNITY_BUILD_CODE_AFTER_INCLUDE
-      "#undef kTypes\n#undef kFields\n#undef kRegistered\n#undef ZOV_UNITY_CAT\n#undef ZOV_UNITY_CAT2")
+    UNITY_BUILD_CODE_BEFORE_INCLUDE "${before}"
+    UNITY_BUILD_CODE_AFTER_INCLUDE "${after}")
 endfunction()
 
 # One static library per folder group of src/. Sources are found by glob so that
 # adding a file needs no edit here; CONFIGURE_DEPENDS re-globs on every build.
 function(zov_library name)
-  cmake_parse_arguments(ARG "UNITY" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS;PCH;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS;PCH;UNITY_SKIP" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -46,8 +54,8 @@ function(zov_library name)
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     zov_precompile(${name} ${ARG_PCH})
-    if(ARG_UNITY)
-      zov_unity(${name} ${ARG_UNITY_SKIP})
+    if(NOT ARG_NO_UNITY)
+      zov_unity(${name} src ${ARG_UNITY_SKIP})
     endif()
   else()
     add_library(${name} INTERFACE)
@@ -59,7 +67,7 @@ endfunction()
 # One test program per library group: every *_test.cpp below the folders
 # (less the EXCLUDE folders), linked with only the libraries it tests (DEPS).
 function(zov_test_group name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;EXCLUDE;DEPS;PCH;UNITY_SKIP" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -75,6 +83,9 @@ function(zov_test_group name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zov_test_support GTest::gmock GTest::gtest_main)
   zov_precompile(${name} <gtest/gtest.h> ${ARG_PCH})
+  if(NOT ARG_NO_UNITY)
+    zov_unity(${name} tests ${ARG_UNITY_SKIP})
+  endif()
   # The tests are listed when CTest runs, not after each link: listing them
   # starts the sanitized program, seconds per program on every relink.
   gtest_discover_tests(${name}

@@ -5,9 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-# ZOV_UNITY=ON builds the screens in unity batches (a third less CPU for a
-# clean build); off by default, since a new screen's file-local names can
-# clash with a neighbour's in its batch and no other build would show it.
-cmake --preset dev -DZOV_UNITY="${ZOV_UNITY:-OFF}"
+# The clean build compiles in unity batches (about half the CPU of one unit a
+# source); ZOV_UNITY=OFF builds one unit a source, as a developer's edit-and-
+# rebuild wants (a batch recompiles whole when one of its sources changes).
+cmake --preset dev -DZOV_UNITY="${ZOV_UNITY:-ON}"
 cmake --build --preset dev -j "$(bash scripts/jobs.sh)"
 ctest --preset dev

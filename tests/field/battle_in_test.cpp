@@ -19,7 +19,7 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 using Zov::Scene::Field::Object::BattleIn;
-using Zov::Scene::Field::Object::Manager;
+using ObjectMgr = Zov::Scene::Field::Object::Manager;
 using Zov::Scene::Field::Object::Fleet::FieldFleetManager;
 
 class BattleInTest : public ZovTest::FieldFixture {
@@ -60,8 +60,8 @@ class BattleInTest : public ZovTest::FieldFixture {
     return battle;
   }
   Engine::Ref<BattleIn> Show(const std::shared_ptr<P::battle_in_MapEntity>& battle) {
-    Manager::AddFieldObjects({battle}, false);
-    return Manager::Find(battle->id).As<BattleIn>();
+    ObjectMgr::AddFieldObjects({battle}, false);
+    return ObjectMgr::Find(battle->id).As<BattleIn>();
   }
   static float Grid() { return static_cast<float>(Zov::FieldPosition::GridSize()); }
 
@@ -87,7 +87,7 @@ TEST_F(BattleInTest, TheFleetStandsBeforeTheTargetFromTheAttackersSideAndItsHudC
   EXPECT_FLOAT_EQ(battle->ShownHpRate(), 0.5f);
   EXPECT_EQ(battle->ShownShipNumber(), "?????");
 
-  Manager::RemoveFieldObject("b1");
+  ObjectMgr::RemoveFieldObject("b1");
   auto mine = Show(Battle("me"));
   ASSERT_TRUE(mine);
   EXPECT_EQ(mine->ShownShipNumber(), "50");
@@ -145,7 +145,7 @@ TEST_F(BattleInTest, FiringFollowsTheBattleAndTheShipsGoBackAfterTheDelay) {
   auto defender = Station("defender", 50, 50);
   records_.push_back(defender);
   Zov::Scene::Field::CullEntities::Add(defender);
-  Manager::AddFieldObjects({defender}, false);
+  ObjectMgr::AddFieldObjects({defender}, false);
   auto battle = Show(Battle("other"));
   ASSERT_TRUE(battle && battle->GetFleet());
   auto fleet = battle->GetFleet();
@@ -154,7 +154,7 @@ TEST_F(BattleInTest, FiringFollowsTheBattleAndTheShipsGoBackAfterTheDelay) {
   battle->OnStartBattle();
   EXPECT_TRUE(fleet->IsFiring());
 
-  Manager::RemoveFieldObject("b1");
+  ObjectMgr::RemoveFieldObject("b1");
   EXPECT_FALSE(battle->GetFleet());
   EXPECT_FALSE(fleet->IsFiring()) << "a fleet waiting for its next stage holds fire";
   RunFor(1.1);

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Zov::Scene::Field::Battle::Manager;
+using BattleMgr = Zov::Scene::Field::Battle::Manager;
 namespace Object = Zov::Scene::Field::Object;
 namespace P = Zov::Data::Source::Packet;
 namespace S = Zov::Net::Socket::Protocol;
@@ -58,10 +58,10 @@ class BattleManagerTest : public ZovTest::FieldFixture {
     FieldFixture::SetUp();
     pool_.known.push_back("battle_in");
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"BATTLE_DAMAGE_INTERVAL","VALUE":"2"}])", false));
-    Manager::OnEnterGameModeField();
+    BattleMgr::OnEnterGameModeField();
   }
   void TearDown() override {
-    Manager::OnLeaveGameModeField();
+    BattleMgr::OnLeaveGameModeField();
     Zov::Table::Manager::game_config.dicData.Clear();
     FieldFixture::TearDown();
   }
@@ -81,12 +81,12 @@ TEST_F(BattleManagerTest, RecordsOfOneDefenderFormOneBattleAndItsDamageShowsOnce
 
   Notify(true, {BattleIn("bi-a", "planet-1", 5, 10), BattleIn("bi-b", "planet-1", 0, 20),
                 BattleIn("bi-c", "station-9", 1, 1)});
-  const auto battles = Manager::Battles();
+  const auto battles = BattleMgr::Battles();
   ASSERT_EQ(battles.size(), 2u);
   EXPECT_EQ(battles[0].first, "planet-1");
   EXPECT_EQ(battles[0].second, (std::vector<std::string>{"bi-a", "bi-b"}));
-  EXPECT_TRUE(Manager::IsInBattle("bi-b"));
-  EXPECT_TRUE(Manager::IsInBattle("planet-1"));
+  EXPECT_TRUE(BattleMgr::IsInBattle("bi-b"));
+  EXPECT_TRUE(BattleMgr::IsInBattle("planet-1"));
   EXPECT_TRUE(defender->IsInBattleState());
   EXPECT_TRUE(battles[1].second.empty()) << "a defender not on screen keeps its battle waiting, with nothing kept";
 
@@ -103,18 +103,18 @@ TEST_F(BattleManagerTest, RecordsOfOneDefenderFormOneBattleAndItsDamageShowsOnce
   // The last attacker leaves: its buffered turn shows at once and the battle ends.
   Notify(true, {BattleIn("bi-b", "planet-1", 3, 4)});
   Notify(false, {BattleIn("bi-a", "planet-1", 0, 0)});
-  EXPECT_EQ(Manager::Battles().size(), 2u);
+  EXPECT_EQ(BattleMgr::Battles().size(), 2u);
   Notify(false, {BattleIn("bi-b", "planet-1", 0, 0)});
   EXPECT_EQ(defender->ShownTexts().back(), "-4");
-  EXPECT_EQ(Manager::Battles().size(), 1u);
-  EXPECT_FALSE(Manager::IsInBattle("planet-1"));
+  EXPECT_EQ(BattleMgr::Battles().size(), 1u);
+  EXPECT_FALSE(BattleMgr::IsInBattle("planet-1"));
   EXPECT_FALSE(defender->IsInBattleState());
   (void)other;
 }
 
 TEST_F(BattleManagerTest, TheHomeBaseOnlyForwardsTheBattleInRecords) {
-  Manager::OnLeaveGameModeField();
-  Manager::OnEnterGameModeLobby();
+  BattleMgr::OnLeaveGameModeField();
+  BattleMgr::OnEnterGameModeLobby();
   std::vector<std::string> signals;
   auto add = Zov::Data::MakeCallback<Zov::Data::Target::OnAddBattleInEntities>(
       [&](const std::shared_ptr<Zov::Data::Target::OnAddBattleInEntities>&) { signals.push_back("add"); });
@@ -126,10 +126,10 @@ TEST_F(BattleManagerTest, TheHomeBaseOnlyForwardsTheBattleInRecords) {
   Notify(true, {BattleIn("bi-a", "planet-1", 1, 1), Station("st", 5, 5)});
   Notify(false, {BattleIn("bi-a", "planet-1", 1, 1)});
   EXPECT_EQ(signals, (std::vector<std::string>{"add", "remove"}));
-  EXPECT_TRUE(Manager::Battles().empty()) << "no battles are kept in the home base";
+  EXPECT_TRUE(BattleMgr::Battles().empty()) << "no battles are kept in the home base";
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnAddBattleInEntities>(add);
   Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnRemoveBattleInEntities>(remove);
-  Manager::OnLeaveGameModeLobby();
+  BattleMgr::OnLeaveGameModeLobby();
 }
 
 // ---- fleet spreading ----

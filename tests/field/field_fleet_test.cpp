@@ -29,7 +29,7 @@
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-using Zov::Scene::Field::Object::Manager;
+using ObjectMgr = Zov::Scene::Field::Object::Manager;
 using Zov::Scene::Field::Object::Path;
 using Zov::Scene::Field::Object::Fleet::FieldFleet;
 using Zov::Scene::Field::Object::Fleet::FieldFleetManager;
@@ -86,8 +86,8 @@ class FieldFleetTest : public ZovTest::FieldFixture {
   // holds the record, as the store would.
   Engine::Ref<FieldFleet> Show(const std::shared_ptr<P::path_MapEntity>& path) {
     records_.push_back(path);
-    Manager::AddFieldObjects({path}, false);
-    auto object = Manager::Find(path->id).As<Path>();
+    ObjectMgr::AddFieldObjects({path}, false);
+    auto object = ObjectMgr::Find(path->id).As<Path>();
     return object ? object->GetFleet() : Engine::Ref<FieldFleet>();
   }
   std::vector<std::shared_ptr<P::MapEntity>> records_;
@@ -269,7 +269,7 @@ TEST_F(FieldFleetTest, TheSameShipsGoFromThePathToItsBattleAndBackWithinTheRelea
   EXPECT_EQ(pool_.made["field_battle_enemy01"], 1);
 
   // The path leaves use: its fleet waits a second for the next stage.
-  Manager::RemoveFieldObject("p1");
+  ObjectMgr::RemoveFieldObject("p1");
   EXPECT_TRUE(FieldFleetManager::IsReleasePending("f1"));
   EXPECT_FALSE(fleet->Anchor);
   RunFor(0.5);
@@ -306,7 +306,7 @@ TEST_F(FieldFleetTest, AReleasedFleetNobodyTakesGoesBackToItsPool) {
   ClockAt(kT0 + 2);
   auto fleet = Show(Trip("p1", "f1", Command::SCOUT_DEPART));
   ASSERT_TRUE(fleet);
-  Manager::RemoveFieldObject("p1");
+  ObjectMgr::RemoveFieldObject("p1");
   RunFor(0.9);
   EXPECT_TRUE(FieldFleetManager::Find("f1"));
   RunFor(0.2);
@@ -336,7 +336,7 @@ TEST_F(FieldFleetTest, ACommandWithoutTemplateShowsNoShips) {
   ClockAt(kT0 + 2);
   auto path = Trip("p1", "f1", Command::COME_BACK_HOME);
   EXPECT_FALSE(Show(path));
-  EXPECT_TRUE(Manager::Find("p1")) << "the path itself still travels";
+  EXPECT_TRUE(ObjectMgr::Find("p1")) << "the path itself still travels";
   EXPECT_TRUE(FieldFleetManager::ActivatedFleets().empty());
 }
 
@@ -366,27 +366,27 @@ class RouteLineTest : public FieldFleetTest {
 TEST_F(RouteLineTest, AFleetDrawsOneLineFromStartToEndInItsOwnersColour) {
   auto mine = Trip("p1", "f1", Command::STATION_BATTLE_DEPART);
   Show(mine);
-  auto path = Manager::Find("p1").As<Path>();
+  auto path = ObjectMgr::Find("p1").As<Path>();
   ASSERT_TRUE(path && path->LinePath());
   auto line = path->LinePath();
   EXPECT_EQ(line->id(), "p1");
   EXPECT_EQ(line->arrowLineRenderer->positions(),
             (std::vector<Engine::Vector3>{mine->StartPostion(), mine->EndPosition()}));
   EXPECT_EQ(line->arrowLineRenderer->startColor, Engine::Color(0, 1, 0.25f, 1)) << "mine: green";
-  Manager::AddFieldObjects({mine}, false);
+  ObjectMgr::AddFieldObjects({mine}, false);
   EXPECT_EQ(paths_->path_list.size(), 1u) << "the same record again keeps its one line";
 
   auto other = Trip("p2", "f2", Command::STATION_BATTLE_DEPART);
   other->owner->account_id = "someone";
   other->fleet_summaries.front().account_id = "someone";
   Show(other);
-  EXPECT_EQ(Manager::Find("p2").As<Path>()->LinePath()->arrowLineRenderer->startColor, Engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(ObjectMgr::Find("p2").As<Path>()->LinePath()->arrowLineRenderer->startColor, Engine::Color(1, 1, 1, 1));
 
   auto back = Trip("p3", "f3", Command::RETURN_FLEET_MOVE);
   Show(back);
   EXPECT_EQ(paths_->return_path_list.size(), 1u) << "a return fleet's line is of the return kind";
 
-  Manager::RemoveFieldObject("p1");
+  ObjectMgr::RemoveFieldObject("p1");
   EXPECT_FALSE(line->sceneObject()->activeSelf()) << "freed when the fleet leaves use";
   EXPECT_FALSE(paths_->FindLine("p1", false));
 }
@@ -396,7 +396,7 @@ TEST_F(RouteLineTest, ARebelsFleetShowsItsLineOnlyForTheTargetGuildWhileTheOptio
   auto rebels = Trip("r1", "f1", Command::REVOLUTION_DEPART);
   rebels->target_guild_id = 5;
   Show(rebels);
-  auto path = Manager::Find("r1").As<Path>();
+  auto path = ObjectMgr::Find("r1").As<Path>();
   EXPECT_FALSE(path->LinePath()) << "another guild's rebels, option off";
   Zov::OptionExtension::Set(Zov::Data::SystemOptionType::ui_rebelspath, true);
   path->UpdatePath();
@@ -407,7 +407,7 @@ TEST_F(RouteLineTest, ARebelsFleetShowsItsLineOnlyForTheTargetGuildWhileTheOptio
   auto ours = Trip("r2", "f2", Command::REVOLUTION_DEPART);
   ours->target_guild_id = 0;
   Show(ours);
-  EXPECT_TRUE(Manager::Find("r2").As<Path>()->LinePath()) << "the player's own guild (none) is the target";
+  EXPECT_TRUE(ObjectMgr::Find("r2").As<Path>()->LinePath()) << "the player's own guild (none) is the target";
 }
 
 }  // namespace

@@ -30,7 +30,7 @@
 
 namespace {
 
-using Zov::Scene::Field::Object::Manager;
+using ObjectMgr = Zov::Scene::Field::Object::Manager;
 namespace P = Zov::Data::Source::Packet;
 namespace S = Zov::Net::Socket::Protocol;
 using Zone = Zov::Scene::Field::Zone::Carrier;
@@ -114,17 +114,17 @@ class MapRequestTest : public FieldObjectManagerTest {
 
 TEST_F(MapRequestTest, ZonesCoveredByTheLastRequestSendNothingAndANewZoneSendsTheShrunkUnion) {
   const auto a = ZoneAt(2, 3), b = ZoneAt(3, 3), c = ZoneAt(3, 4);
-  Manager::RequestEntities({a, b});
-  Manager::RequestEntities({a, b});  // the same zones
-  Manager::RequestEntities({b});     // fewer, all covered
-  Manager::RequestEntities(std::vector<std::shared_ptr<Zone>>{});  // nothing in view: the last zones stay
-  Manager::RequestEntities({b, a, c});  // one more: the union of all three, one cell in on every side
-  Manager::RequestEntities({c, b});  // covered by the last request
+  ObjectMgr::RequestEntities({a, b});
+  ObjectMgr::RequestEntities({a, b});  // the same zones
+  ObjectMgr::RequestEntities({b});     // fewer, all covered
+  ObjectMgr::RequestEntities(std::vector<std::shared_ptr<Zone>>{});  // nothing in view: the last zones stay
+  ObjectMgr::RequestEntities({b, a, c});  // one more: the union of all three, one cell in on every side
+  ObjectMgr::RequestEntities({c, b});  // covered by the last request
   EXPECT_EQ(Requests(2), (std::vector<std::string>{
                             R"({"type":1060,"server_id":1,"location":[[81,121],[159,159]]})",
                             R"({"type":1060,"server_id":1,"location":[[81,121],[159,199]]})",
                         }));
-  EXPECT_EQ(Manager::RefreshedZoneIds(), (std::vector<std::string>{b->Id(), a->Id(), c->Id()}));
+  EXPECT_EQ(ObjectMgr::RefreshedZoneIds(), (std::vector<std::string>{b->Id(), a->Id(), c->Id()}));
 }
 
 // ---- answers by sequence id ----
@@ -146,15 +146,15 @@ TEST_F(FieldObjectManagerTest, AnAreaIsRefreshedOnceWithTheRecordsOfItsNoticesIn
   Post({first});
   Post({second});
   EXPECT_EQ(Held("s1"), 0u) << "records of a request reach the store only at its end";
-  EXPECT_EQ(Manager::ReservedRequestAreaCount(), 1u);
+  EXPECT_EQ(ObjectMgr::ReservedRequestAreaCount(), 1u);
   auto end = std::make_shared<S::RESPONSE_MAP_ENTITIES_END>();
   end->seq_id = 7;
   Post({end});
   EXPECT_EQ(Held("s1"), 1u);
   EXPECT_EQ(Held("s2"), 1u);
   EXPECT_EQ(Held("old"), 0u) << "an entity of the area the answer lacks is gone";
-  EXPECT_EQ(Manager::ReservedRequestAreaCount(), 0u);
-  EXPECT_EQ(Manager::RefreshAreaCount(), 0u);
+  EXPECT_EQ(ObjectMgr::ReservedRequestAreaCount(), 0u);
+  EXPECT_EQ(ObjectMgr::RefreshAreaCount(), 0u);
   EXPECT_FALSE(log_->Contains("no requested area")) << "the end was matched";
 }
 
@@ -174,7 +174,7 @@ TEST_F(FieldObjectManagerTest, EndsWithoutTheirRequestOrTheirRecordsAreLoggedAnd
   Post({response});
   Post({end(8)});
   EXPECT_TRUE(log_->Has(prefix + "no responsed area."));
-  EXPECT_EQ(Manager::ReservedRequestAreaCount(), 1u) << "the reserved area stays";
+  EXPECT_EQ(ObjectMgr::ReservedRequestAreaCount(), 1u) << "the reserved area stays";
 
   // Sequence id 0 is a live notice: the manager keeps nothing for it.
   auto live = std::make_shared<S::RESPONSE_MAP_ENTITIES>();
@@ -183,8 +183,8 @@ TEST_F(FieldObjectManagerTest, EndsWithoutTheirRequestOrTheirRecordsAreLoggedAnd
   auto liveAdd = std::make_shared<S::MAP_ENTITIES_ADD_NOTIFY>();
   liveAdd->entities = {Station("live", 5, 5)};
   Post({live, liveAdd});
-  EXPECT_EQ(Manager::ReservedRequestAreaCount(), 1u);
-  EXPECT_EQ(Manager::RefreshAreaCount(), 0u);
+  EXPECT_EQ(ObjectMgr::ReservedRequestAreaCount(), 1u);
+  EXPECT_EQ(ObjectMgr::RefreshAreaCount(), 0u);
   EXPECT_EQ(Held("live"), 1u) << "the store applies a live notice itself";
 }
 
@@ -193,88 +193,88 @@ TEST_F(FieldObjectManagerTest, EndsWithoutTheirRequestOrTheirRecordsAreLoggedAnd
 TEST_F(FieldObjectManagerTest, OneObjectPerEntityIdThroughAddUpdateLeaveAndRemove) {
   auto station = Station("st-1", 100, 100, "Ann");
   AddLive({station});
-  Manager::UpdateWorldObjects({station}, true);
-  Manager::UpdateWorldObjects({station}, true);  // queued once
-  EXPECT_EQ(Manager::WaitForLoadCount(), 1u);
+  ObjectMgr::UpdateWorldObjects({station}, true);
+  ObjectMgr::UpdateWorldObjects({station}, true);  // queued once
+  EXPECT_EQ(ObjectMgr::WaitForLoadCount(), 1u);
   FixedSteps(2);
-  auto object = Manager::Find("st-1").As<Zov::Scene::Field::Object::FieldObject>();
+  auto object = ObjectMgr::Find("st-1").As<Zov::Scene::Field::Object::FieldObject>();
   ASSERT_TRUE(object);
   EXPECT_EQ(object->SetCount(), 1);
   EXPECT_EQ(object->transform()->position().x, 1000.0f);
 
-  Manager::UpdateWorldObjects({Station("st-1", 100, 100, "Ann")}, true);
+  ObjectMgr::UpdateWorldObjects({Station("st-1", 100, 100, "Ann")}, true);
   EXPECT_EQ(object->SetCount(), 1) << "an equal record leaves the object as it is";
   auto renamed = Station("st-1", 100, 100, "Bea");
-  Manager::UpdateWorldObjects({renamed}, true);
+  ObjectMgr::UpdateWorldObjects({renamed}, true);
   EXPECT_EQ(object->SetCount(), 2);
-  EXPECT_EQ(Manager::Find("st-1").Get(), object.Get()) << "the same object, not a second one";
-  Manager::RefreshCurrentView();
-  Manager::UpdateWorldObjects({renamed}, true);
+  EXPECT_EQ(ObjectMgr::Find("st-1").Get(), object.Get()) << "the same object, not a second one";
+  ObjectMgr::RefreshCurrentView();
+  ObjectMgr::UpdateWorldObjects({renamed}, true);
   EXPECT_EQ(object->SetCount(), 2) << "outside the field mode a refresh does nothing";
   auto cameraObject = Engine::SceneObject::Create("FieldCamera");
   auto camera = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
   camera->MoveToTarget(Engine::Vector3(1000, 0, 1000));
   Zov::Scene::Field::Object::FieldObjectSeamsOf().FieldModeCamera = [camera] { return camera; };
-  Manager::RefreshCurrentView();
-  Manager::UpdateWorldObjects({renamed}, true);
+  ObjectMgr::RefreshCurrentView();
+  ObjectMgr::UpdateWorldObjects({renamed}, true);
   EXPECT_EQ(object->SetCount(), 3) << "a forced pass applies even an equal record";
 
   bool removed = false;
-  Manager::ObservableRemove("st-1").Subscribe([&](const bool& r) { removed = r; });
-  Manager::UpdateWorldObjects({}, true);  // out of view
+  ObjectMgr::ObservableRemove("st-1").Subscribe([&](const bool& r) { removed = r; });
+  ObjectMgr::UpdateWorldObjects({}, true);  // out of view
   EXPECT_TRUE(removed);
-  EXPECT_FALSE(Manager::Find("st-1"));
+  EXPECT_FALSE(ObjectMgr::Find("st-1"));
   EXPECT_EQ(Held("st-1"), 1u) << "a fixed object that leaves the view keeps its record";
   EXPECT_EQ(pool_.made["station"], 1);
 
-  Manager::UpdateWorldObjects({renamed}, true);
+  ObjectMgr::UpdateWorldObjects({renamed}, true);
   FixedSteps(1);
-  EXPECT_TRUE(Manager::Find("st-1"));
+  EXPECT_TRUE(ObjectMgr::Find("st-1"));
   EXPECT_EQ(pool_.made["station"], 1) << "the pooled object came back";
 
   // The server removes it: the object goes and whoever waits for it hears none.
   auto remove = std::make_shared<S::MAP_ENTITIES_REMOVE_NOTIFY>();
   remove->entities = {renamed};
   Post({remove});
-  EXPECT_FALSE(Manager::Find("st-1"));
+  EXPECT_FALSE(ObjectMgr::Find("st-1"));
   EXPECT_EQ(Held("st-1"), 0u);
 
   std::vector<bool> waited;
-  Manager::ObservableFind("ghost").Subscribe([&](const Engine::Ref<Engine::Component>& c) { waited.push_back(!!c); });
-  Manager::Remove("ghost");
+  ObjectMgr::ObservableFind("ghost").Subscribe([&](const Engine::Ref<Engine::Component>& c) { waited.push_back(!!c); });
+  ObjectMgr::Remove("ghost");
   EXPECT_EQ(waited, std::vector<bool>{false});
   bool notInUse = true;
-  Manager::ObservableRemove("ghost").Subscribe([&](const bool& r) { notInUse = r; });
+  ObjectMgr::ObservableRemove("ghost").Subscribe([&](const bool& r) { notInUse = r; });
   EXPECT_FALSE(notInUse);
 }
 
 TEST_F(FieldObjectManagerTest, TheLoaderWorksFromTheEndAndLoadsOnePerStepWhileTheQueueIsLong) {
   pool_.Prewarm("station", 25);
-  std::vector<Manager::EntityPtr> many;
+  std::vector<ObjectMgr::EntityPtr> many;
   for (int i = 0; i < 25; ++i) many.push_back(Station("s" + std::to_string(i), 10 + i, 10));
-  Manager::AddFieldObjects(many, true);
+  ObjectMgr::AddFieldObjects(many, true);
   FixedSteps(1);
-  EXPECT_EQ(Manager::WaitForLoadCount(), 24u);
-  EXPECT_TRUE(Manager::Find("s24")) << "the records queued last load first";
+  EXPECT_EQ(ObjectMgr::WaitForLoadCount(), 24u);
+  EXPECT_TRUE(ObjectMgr::Find("s24")) << "the records queued last load first";
   FixedSteps(14);
-  EXPECT_EQ(Manager::WaitForLoadCount(), 10u);
+  EXPECT_EQ(ObjectMgr::WaitForLoadCount(), 10u);
   FixedSteps(1);
-  EXPECT_EQ(Manager::WaitForLoadCount(), 0u) << "ten left drain in one step";
-  EXPECT_TRUE(Manager::Find("s0"));
+  EXPECT_EQ(ObjectMgr::WaitForLoadCount(), 0u) << "ten left drain in one step";
+  EXPECT_TRUE(ObjectMgr::Find("s0"));
 
   // A load that has to make a scene object ends its step.
-  std::vector<Manager::EntityPtr> fresh;
+  std::vector<ObjectMgr::EntityPtr> fresh;
   for (int i = 0; i < 3; ++i) fresh.push_back(Station("m" + std::to_string(i), 200 + i, 10));
   for (auto& e : fresh) e->type = "monster";
-  Manager::AddFieldObjects(fresh, true);
+  ObjectMgr::AddFieldObjects(fresh, true);
   FixedSteps(1);
-  EXPECT_EQ(Manager::WaitForLoadCount(), 2u);
+  EXPECT_EQ(ObjectMgr::WaitForLoadCount(), 2u);
 
   // Not asynchronous: everything queued loads at once.
-  Manager::AddFieldObjects({Station("now", 300, 10)}, false);
-  EXPECT_EQ(Manager::WaitForLoadCount(), 0u);
-  EXPECT_TRUE(Manager::Find("now"));
-  EXPECT_TRUE(Manager::Find("m0"));
+  ObjectMgr::AddFieldObjects({Station("now", 300, 10)}, false);
+  EXPECT_EQ(ObjectMgr::WaitForLoadCount(), 0u);
+  EXPECT_TRUE(ObjectMgr::Find("now"));
+  EXPECT_TRUE(ObjectMgr::Find("m0"));
 }
 
 // ---- fleets ----
@@ -283,26 +283,26 @@ TEST_F(FieldObjectManagerTest, FleetsAreForgottenWhenTheyLeaveTheViewAndAtASocke
   auto fleet = Fleet("fleet-1", 10, 10, 1000, 50, 10, 2000);
   auto station = Station("st-1", 20, 20);
   AddLive({fleet, station});
-  Manager::AddFieldObjects({fleet, station}, false);
-  auto path = Manager::Find("fleet-1").As<Zov::Scene::Field::Object::Path>();
+  ObjectMgr::AddFieldObjects({fleet, station}, false);
+  auto path = ObjectMgr::Find("fleet-1").As<Zov::Scene::Field::Object::Path>();
   ASSERT_TRUE(path);
-  Manager::UpdateWorldObjects({station}, true);
-  EXPECT_FALSE(Manager::Find("fleet-1"));
+  ObjectMgr::UpdateWorldObjects({station}, true);
+  EXPECT_FALSE(ObjectMgr::Find("fleet-1"));
   EXPECT_EQ(Held("fleet-1"), 0u) << "forgotten until the server sends it again";
   EXPECT_GE(path->ReleasedFleets(), 1);
 
   AddLive({fleet});
-  Manager::AddFieldObjects({fleet, station}, false);
-  path = Manager::Find("fleet-1").As<Zov::Scene::Field::Object::Path>();
+  ObjectMgr::AddFieldObjects({fleet, station}, false);
+  path = ObjectMgr::Find("fleet-1").As<Zov::Scene::Field::Object::Path>();
   ASSERT_TRUE(path);
   const int released = path->ReleasedFleets();
   auto login = std::make_shared<S::RESPONSE_LOGIN>();
   login->result = true;
   Post({login});
-  EXPECT_FALSE(Manager::Find("fleet-1"));
+  EXPECT_FALSE(ObjectMgr::Find("fleet-1"));
   EXPECT_GT(path->ReleasedFleets(), released);
   EXPECT_EQ(Held("fleet-1"), 0u);
-  EXPECT_TRUE(Manager::Find("st-1")) << "fixed objects stay";
+  EXPECT_TRUE(ObjectMgr::Find("st-1")) << "fixed objects stay";
   EXPECT_EQ(Held("st-1"), 1u);
 }
 
@@ -316,13 +316,13 @@ TEST_F(FieldObjectManagerTest, BadRecordsAreLoggedOnceAndDroppedWhileTheRestLoad
   elsewhere->server_id = 99;
   auto backwards = Fleet("back", 10, 10, 2000, 50, 10, 1000);
   auto good = Station("good", 40, 40);
-  const std::vector<Manager::EntityPtr> view{unknownKind, outside, elsewhere, backwards, good};
-  Manager::UpdateWorldObjects(view, true);
+  const std::vector<ObjectMgr::EntityPtr> view{unknownKind, outside, elsewhere, backwards, good};
+  ObjectMgr::UpdateWorldObjects(view, true);
   FixedSteps(3);
-  Manager::UpdateWorldObjects(view, true);
+  ObjectMgr::UpdateWorldObjects(view, true);
   FixedSteps(3);
-  EXPECT_TRUE(Manager::Find("good"));
-  for (const char* id : {"odd", "outside", "elsewhere", "back"}) EXPECT_FALSE(Manager::Find(id)) << id;
+  EXPECT_TRUE(ObjectMgr::Find("good"));
+  for (const char* id : {"odd", "outside", "elsewhere", "back"}) EXPECT_FALSE(ObjectMgr::Find(id)) << id;
   const auto warnings = log_->Texts(Engine::LogLevel::Warning);
   EXPECT_EQ(warnings.size(), 4u) << ::testing::PrintToString(warnings);
   EXPECT_TRUE(log_->Has("[Zov.Scene.Field.Object.Manager] : no template spaceship_wreck for entity odd; dropped."));

@@ -20,7 +20,7 @@
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-using Zov::Scene::Field::Object::Manager;
+using ObjectMgr = Zov::Scene::Field::Object::Manager;
 using Zov::Scene::Field::Object::Path;
 using Zov::Scene::Field::Object::Fleet::FieldFleetManager;
 using Command = P::FleetCarrierEntityCommand;
@@ -55,8 +55,8 @@ class FleetCarrierTest : public ZovTest::FieldFixture {
     summary.departure_command = static_cast<int32_t>(command);
     path->fleet_summaries = {summary};
     records_.push_back(path);
-    Manager::AddFieldObjects({path}, false);
-    return Manager::Find(path->id).As<Path>();
+    ObjectMgr::AddFieldObjects({path}, false);
+    return ObjectMgr::Find(path->id).As<Path>();
   }
 
   int32_t myGuild_ = 0;
@@ -145,7 +145,7 @@ TEST_F(FleetCarrierTest, ANoticeAboutTheFleetsGuildRenamesItsTagUntilItLeavesUse
   notice(9, "NEW");
   EXPECT_EQ(path->NameCard(), "[FFFFFF][NEW]Ann");
   // Applying the record again listens once, not twice.
-  Manager::RefreshCurrentView();
+  ObjectMgr::RefreshCurrentView();
   auto record = std::dynamic_pointer_cast<P::path_MapEntity>(path->EntityData());
   path->Deactivate();
   notice(9, "GONE");

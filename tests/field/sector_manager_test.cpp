@@ -21,7 +21,7 @@
 namespace {
 
 namespace Sector = Zov::Scene::Field::Sector;
-using Sector::Manager;
+using SectorMgr = Sector::Manager;
 
 class SectorManagerTest : public ZovTest::LoopFixture {
  protected:
@@ -51,22 +51,22 @@ class SectorManagerTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(SectorManagerTest, TheGalaxyHoldsTheActivatedSectorsThenTheirNeighboursInOffsetOrder) {
-  Manager::BuildGalaxy(Servers({5}));
-  EXPECT_EQ(Manager::AvailableSectorIds(), (std::vector<int32_t>{5, 8, 9, 6, 3, 2, 1, 4, 7}));
-  Manager::BuildGalaxy(Servers({1, 10}));
-  EXPECT_EQ(Manager::AvailableSectorIds(), (std::vector<int32_t>{1, 10, 4, 5, 2})) << "only existing rows";
+  SectorMgr::BuildGalaxy(Servers({5}));
+  EXPECT_EQ(SectorMgr::AvailableSectorIds(), (std::vector<int32_t>{5, 8, 9, 6, 3, 2, 1, 4, 7}));
+  SectorMgr::BuildGalaxy(Servers({1, 10}));
+  EXPECT_EQ(SectorMgr::AvailableSectorIds(), (std::vector<int32_t>{1, 10, 4, 5, 2})) << "only existing rows";
 }
 
 TEST_F(SectorManagerTest, NeighbourRectanglesReachOverTheGapAndTheCameraIsKeptInside) {
-  Manager::BuildGalaxy(Servers({5, 6, 8, 2}));
+  SectorMgr::BuildGalaxy(Servers({5, 6, 8, 2}));
   // No sector in view yet: nothing to hold the camera to.
   const Engine::Vector3 anywhere(40000, 2, -300);
-  EXPECT_EQ(Manager::LimitCamera(anywhere), anywhere);
-  Manager::CurrentLookAtSectorId(5);
+  EXPECT_EQ(SectorMgr::LimitCamera(anywhere), anywhere);
+  SectorMgr::CurrentLookAtSectorId(5);
   // Sector 5's corner: (1200 + 6) cells = 12060 world units on both axes.
-  const Engine::Rect current = Manager::CurrentSectorRect();
+  const Engine::Rect current = SectorMgr::CurrentSectorRect();
   EXPECT_EQ(current, Engine::Rect(12060, 12060, 12000, 12000));
-  const auto& neighbours = Manager::CurrentNeiborSectorRects();
+  const auto& neighbours = SectorMgr::CurrentNeiborSectorRects();
   ASSERT_EQ(neighbours.size(), 3u);
   EXPECT_EQ(neighbours.at(6), Engine::Rect(24060, 12060, 12000, 12000)) << "to the right: starts 60 left of its corner";
   EXPECT_EQ(neighbours.at(8), Engine::Rect(12060, 24060, 12000, 12000)) << "above: starts 60 below its corner";
@@ -82,7 +82,7 @@ TEST_F(SectorManagerTest, NeighbourRectanglesReachOverTheGapAndTheCameraIsKeptIn
       {{40000, 0, 40000}, {24059.99f, 0, 24059.99f}},  // beyond every neighbour
   };
   for (const auto& c : cases) {
-    const auto p = Manager::LimitCamera(c.in);
+    const auto p = SectorMgr::LimitCamera(c.in);
     EXPECT_NEAR(p.x, c.out.x, 0.01f) << c.in.x << "," << c.in.z;
     EXPECT_EQ(p.y, c.out.y);
     EXPECT_NEAR(p.z, c.out.z, 0.01f) << c.in.x << "," << c.in.z;
@@ -91,13 +91,13 @@ TEST_F(SectorManagerTest, NeighbourRectanglesReachOverTheGapAndTheCameraIsKeptIn
 
 TEST_F(SectorManagerTest, TheLookAtValueNotifiesOnlyWhenSectorOrCellChange) {
   std::vector<Zov::FieldPosition> seen;
-  auto subscription = Manager::ObservableOnCurrentLookAtFieldPosition().Subscribe(
+  auto subscription = SectorMgr::ObservableOnCurrentLookAtFieldPosition().Subscribe(
       [&](const Zov::FieldPosition& p) { seen.push_back(p); });
   ASSERT_EQ(seen.size(), 1u) << "the current value at once";
-  Manager::CurrentLookAtFieldPosition(Zov::FieldPosition(5, 10, 20));
-  Manager::CurrentLookAtFieldPosition(Zov::FieldPosition(5, Engine::Vector2{10.7f, 20.2f}));  // the same cell
-  Manager::CurrentLookAtFieldPosition(Zov::FieldPosition(5, 11, 20));
-  Manager::CurrentLookAtFieldPosition(Zov::FieldPosition(6, 11, 20));
+  SectorMgr::CurrentLookAtFieldPosition(Zov::FieldPosition(5, 10, 20));
+  SectorMgr::CurrentLookAtFieldPosition(Zov::FieldPosition(5, Engine::Vector2{10.7f, 20.2f}));  // the same cell
+  SectorMgr::CurrentLookAtFieldPosition(Zov::FieldPosition(5, 11, 20));
+  SectorMgr::CurrentLookAtFieldPosition(Zov::FieldPosition(6, 11, 20));
   ASSERT_EQ(seen.size(), 4u);
   EXPECT_EQ(seen[1], Zov::FieldPosition(5, 10, 20));
   EXPECT_EQ(seen[3].SectorId, 6);
@@ -105,15 +105,15 @@ TEST_F(SectorManagerTest, TheLookAtValueNotifiesOnlyWhenSectorOrCellChange) {
 }
 
 TEST_F(SectorManagerTest, LeavingDropsEveryTreeAndForgetsTheSectorInView) {
-  Manager::BuildGalaxy(Servers({5}));
-  Manager::OnEnter();
+  SectorMgr::BuildGalaxy(Servers({5}));
+  SectorMgr::OnEnter();
   Zov::Scene::Field::CullEntities::Build(5);
-  Manager::CurrentLookAtSectorId(5);
-  EXPECT_EQ(Manager::CurrentLookAtSectorId(), 5);
-  Manager::OnLeave();
-  EXPECT_EQ(Manager::CurrentLookAtSectorId(), -1);
+  SectorMgr::CurrentLookAtSectorId(5);
+  EXPECT_EQ(SectorMgr::CurrentLookAtSectorId(), 5);
+  SectorMgr::OnLeave();
+  EXPECT_EQ(SectorMgr::CurrentLookAtSectorId(), -1);
   EXPECT_FALSE(Zov::Scene::Field::CullEntities::HasTree(5));
-  EXPECT_EQ(Manager::CurrentLookAtFieldPosition().SectorId, -1);
+  EXPECT_EQ(SectorMgr::CurrentLookAtFieldPosition().SectorId, -1);
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ class SectorLayersTest : public ZovTest::LoopFixture {
     root->AddComponent<Deco::Manager>()->_mainLayer = main_;
   }
   void TearDown() override {
-    Manager::OnLeave();
+    SectorMgr::OnLeave();
     Zov::Table::Manager::server_list.dicData.Clear();
     Zov::Table::Manager::map_base.dicData.Clear();
     Zov::Table::Manager::game_config.dicData.Clear();
@@ -167,10 +167,10 @@ TEST_F(SectorLayersTest, ASectorOfTheGalaxyGetsItsTilesDecorationsAndPlanetMarke
   one.server_id = 1;
   Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::ServerInfos>(
       std::vector<Zov::Data::Source::Packet::ServerInfo>{one})});
-  Manager::BuildGalaxy(*Zov::Data::Manager::Field::ServerInfos());
-  Manager::OnEnter();
+  SectorMgr::BuildGalaxy(*Zov::Data::Manager::Field::ServerInfos());
+  SectorMgr::OnEnter();
   const Zov::FieldPosition sector(1, 0, 0);
-  Manager::BuildSector(1, sector);
+  SectorMgr::BuildSector(1, sector);
   EXPECT_EQ(tiles_->Carriers().size(), 144u);
   ASSERT_EQ(main_->Carriers().size(), 2u) << "zone column 29 of row 0, then column 2 of row 5";
   EXPECT_EQ(main_->Carriers()[0]->PostData_.Position, Engine::Vector3(11810, 0, 210));
@@ -179,12 +179,12 @@ TEST_F(SectorLayersTest, ASectorOfTheGalaxyGetsItsTilesDecorationsAndPlanetMarke
   EXPECT_EQ(marker.Position, Engine::Vector3(1010, 0, 2210));
   EXPECT_EQ(marker.Size, Engine::Vector2(60, 60)) << "20 x the prohibit range";
 
-  Manager::BuildSector(1, sector);
+  SectorMgr::BuildSector(1, sector);
   EXPECT_EQ(main_->Carriers().size(), 2u) << "a sector with a tree is not built again";
-  Manager::BuildSector(2, Zov::FieldPosition(2, 0, 0));
+  SectorMgr::BuildSector(2, Zov::FieldPosition(2, 0, 0));
   EXPECT_EQ(tiles_->Carriers().size(), 288u) << "tiles for any sector built";
   EXPECT_EQ(main_->Carriers().size(), 2u) << "no markers outside the galaxy";
-  Manager::OnLeave();
+  SectorMgr::OnLeave();
   EXPECT_TRUE(tiles_->Carriers().empty()) << "leaving forgets the tiles";
 }
 

@@ -27,11 +27,11 @@ namespace P = Zov::Data::Source::Packet;
 
 class LobbyFixture : public ZovTest::LoopFixture {
  protected:
-  static constexpr int64_t kNow = 1'700'000'000;
+  static constexpr int64_t kLobbyNow = 1'700'000'000;
 
   void SetUp() override {
     LoopFixture::SetUp();
-    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kLobbyNow));
     Zov::Data::Manager::Reset();
     auto& seams = Zov::Data::StateSeamsOf();
     seams.ModuleComplete = [this](const std::string& id, std::function<void()>) { calls.push_back("ModuleComplete " + id); };
@@ -79,7 +79,7 @@ class LobbyFixture : public ZovTest::LoopFixture {
     benches->MU1.owner_module_id = module;
     benches->MU1.related_module_id = module;
     benches->MU1.workbench_type = 1;
-    benches->MU1.time_start = kNow - 60;
+    benches->MU1.time_start = kLobbyNow - 60;
     benches->MU1.time_end = end;
     benches->MU1.origin_end_time = end;
     Post({benches});

@@ -150,7 +150,7 @@ TEST_F(ModuleKindsTest, EachKindFillsItsRingForItsState) {
     Zov::Data::Manager::Reset();
     auto module = MakeBuilt(c.kind);
     ASSERT_TRUE(module);
-    if (c.upgrading) BenchUpgrade("u", "m", kNow + 600);
+    if (c.upgrading) BenchUpgrade("u", "m", kLobbyNow + 600);
     EXPECT_EQ(Ring(module), c.expected);
     Engine::DestroyImmediate(module->sceneObject());
   }
@@ -177,7 +177,7 @@ TEST_F(ModuleKindsTest, ARepairPlaysItsStagesAndAFinishedOneIsCollectedByATap) {
     SCOPED_TRACE("started " + std::to_string(c.startedAgo) + " s ago");
     Zov::Data::Manager::Reset();
     AddModule<P::maintenance_module>("m", "maintenance", 1);
-    StartTask<P::repair_shipTaskNet>("r", "repair_ship", "m", kNow - c.startedAgo, kNow + c.endsIn);
+    StartTask<P::repair_shipTaskNet>("r", "repair_ship", "m", kLobbyNow - c.startedAgo, kLobbyNow + c.endsIn);
     auto maintenance = MakeKind<M::ModuleMaintenance>("m", Zov::Data::EModuleType::maintenance);
     EXPECT_EQ(maintenance->SubState(), c.expected);
     if (c.expected == ModuleSubState::WorkCompleted) {
@@ -230,7 +230,7 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
   radar->Select(false);
   EXPECT_EQ(radar->CommandOpenCount(), 1) << "a selection without the ring asked opens none";
 
-  BenchUpgrade("u", "m", kNow + 100);
+  BenchUpgrade("u", "m", kLobbyNow + 100);
   const auto selected = radar->SelectCount();
   radar->OnTouch();
   StepFrames(5);
@@ -247,7 +247,7 @@ TEST_F(ModuleKindsTest, ATapCompletesAFreeUpgradeElseOpensTheRing) {
 // counts one frame per check, then the end, then the finish's wait.
 TEST_F(ModuleKindsTest, TheLaboratoryPlaysItsResearchThroughItsStages) {
   AddModule<P::laboratory_module>("lab", "laboratory", 1);
-  StartTask<P::tech_researchTaskNet>("r", "tech_research", "lab", kNow - 1, kNow + 3);
+  StartTask<P::tech_researchTaskNet>("r", "tech_research", "lab", kLobbyNow - 1, kLobbyNow + 3);
   auto lab = MakeKind<M::ModuleLaboratory>("lab", Zov::Data::EModuleType::laboratory);
   ASSERT_EQ(lab->MainState(), ModuleState::Work);
   ASSERT_TRUE(lab->IsEnableUpdateModuleState);
@@ -283,7 +283,7 @@ TEST_F(ModuleKindsTest, TheCentresRingsFollowLevelAndGuild) {
 // without a tap.
 TEST_F(ModuleKindsTest, AManufactureIsCompletedASecondAfterItsTimeIsUp) {
   AddModule<P::manufacture_module>("mf", "manufacture", 1);
-  StartTask<P::manufactureTaskNet>("t", "manufacture", "mf", kNow - 10, kNow + 5);
+  StartTask<P::manufactureTaskNet>("t", "manufacture", "mf", kLobbyNow - 10, kLobbyNow + 5);
   auto manufacture = MakeKind<M::ModuleManufacture>("mf", Zov::Data::EModuleType::manufacture);
   ASSERT_TRUE(Zov::TaskTimer::Instance()->Get(Zov::TaskTimer::Key::Manufacture)) << "the task's timer";
   RunFor(5.6, 0.1);
@@ -305,7 +305,7 @@ TEST_F(ModuleKindsTest, TheSupplyShipArrivesWaitsAndDeparts) {
   });
   auto supply = [this](int64_t nextIn) {
     auto record = AddModule<P::supplyship_module>("s", "supplyship", 1);
-    record->next_time = kNow + nextIn;
+    record->next_time = kLobbyNow + nextIn;
     record->condition = 0;  // opened
     Post({record});
   };
@@ -381,7 +381,7 @@ TEST_F(ModuleKindsTest, TheFundCentreRingPutsWaitingRewardsFirst) {
     auto rewards = std::make_shared<Zov::Data::Target::OnFundCenterReward>();
     rewards->EventIds = c.rewards;
     Zov::Data::Manager::FundCenter::Rewardable(rewards);
-    if (auto vip = Zov::Data::Manager::VIP::Information()) vip->VipChatEndTime = c.vipChat ? kNow + 3600 : 0;
+    if (auto vip = Zov::Data::Manager::VIP::Information()) vip->VipChatEndTime = c.vipChat ? kLobbyNow + 3600 : 0;
     AddModule<P::fundcenter_module>("m", "fundcenter", 1);
     auto centre = MakeKind<M::ModuleFundcenter>("m", Zov::Data::EModuleType::fundcenter);
     UiLobbyModuleCommand ring;

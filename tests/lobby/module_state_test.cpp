@@ -13,7 +13,7 @@ namespace ZovLobbyTest {
 namespace {
 
 using Zov::Scene::Lobby::Module::LobbyModule;
-using Zov::Scene::Lobby::Module::Manager;
+using ModuleMgr = Zov::Scene::Lobby::Module::Manager;
 using Zov::Scene::Lobby::Module::ModuleState;
 
 class ModuleStateTest : public LobbyFixture {};
@@ -54,12 +54,12 @@ TEST_F(ModuleStateTest, AModuleShowsTheStateOfItsFirstTaskThatHasOneElseOfItsRec
     for (const auto& task : c.tasks) {
       const std::string taskId = id + "-task-" + std::to_string(++t);
       if (task.type == "upgrade") {
-        BenchUpgrade(taskId, id, kNow + task.end);
+        BenchUpgrade(taskId, id, kLobbyNow + task.end);
         (void)task.start;
       } else if (task.type == "build_ship") {
-        StartTask<P::build_shipTaskNet>(taskId, task.type, id, kNow + task.start, kNow + task.end);
+        StartTask<P::build_shipTaskNet>(taskId, task.type, id, kLobbyNow + task.start, kLobbyNow + task.end);
       } else {
-        StartTask<P::repair_shipTaskNet>(taskId, task.type, id, kNow + task.start, kNow + task.end);
+        StartTask<P::repair_shipTaskNet>(taskId, task.type, id, kLobbyNow + task.start, kLobbyNow + task.end);
       }
     }
     auto module = Bind(id, id);
@@ -78,7 +78,7 @@ TEST_F(ModuleStateTest, AModuleUnlockedWhileShownDocksOnceThenShowsItsUpgrade) {
   ASSERT_EQ(module->MainState(), ModuleState::NotOpen);
 
   // The upgrade request's answer: the bench's task, then its creation notice.
-  BenchUpgrade("u", "s", kNow + 100);
+  BenchUpgrade("u", "s", kLobbyNow + 100);
   auto created = std::make_shared<P::workslotTasknet>();
   created->task_id = "u";
   created->task_type = "upgrade";
@@ -96,7 +96,7 @@ TEST_F(ModuleStateTest, AModuleUnlockedWhileShownDocksOnceThenShowsItsUpgrade) {
 
 TEST_F(ModuleStateTest, AnUpgradeEndingOnTheClockShowsItsCompletionThenTheIdleModule) {
   AddModule<P::storage_module>("s", "storage", 1);
-  BenchUpgrade("u", "s", kNow + 10);
+  BenchUpgrade("u", "s", kLobbyNow + 10);
   auto module = Bind("s", "storage");
   ASSERT_EQ(module->MainState(), ModuleState::Upgradeing);
 
@@ -152,27 +152,27 @@ TEST_F(ModuleStateTest, TheRegistryKeepsOneObjectPerIdAndMovesAnObjectBoundAgain
   AddModule<P::radar_module>("b", "radar", 1);
   auto first = MakeModuleObject("first");
   auto second = MakeModuleObject("second");
-  Manager::AddModule("a", first);
-  Manager::AddModule("b", second);
-  EXPECT_TRUE(Manager::GetModule("a") == first);
-  EXPECT_FALSE(Manager::GetModule(""));
-  EXPECT_FALSE(Manager::GetModule("zzz"));
-  EXPECT_FALSE(Manager::GetModule(std::shared_ptr<Zov::Data::Target::ModuleData>()));
-  EXPECT_TRUE(Manager::GetUniqueModule(Zov::Data::EModuleType::radar) == second);
-  EXPECT_TRUE(Manager::GetModules(Zov::Data::EModuleType::shelter).empty());
+  ModuleMgr::AddModule("a", first);
+  ModuleMgr::AddModule("b", second);
+  EXPECT_TRUE(ModuleMgr::GetModule("a") == first);
+  EXPECT_FALSE(ModuleMgr::GetModule(""));
+  EXPECT_FALSE(ModuleMgr::GetModule("zzz"));
+  EXPECT_FALSE(ModuleMgr::GetModule(std::shared_ptr<Zov::Data::Target::ModuleData>()));
+  EXPECT_TRUE(ModuleMgr::GetUniqueModule(Zov::Data::EModuleType::radar) == second);
+  EXPECT_TRUE(ModuleMgr::GetModules(Zov::Data::EModuleType::shelter).empty());
 
   // The first object moves to b: a is gone and the displaced object is cleared.
   ASSERT_FALSE(first->TaskIds().size());
-  Manager::AddModule("b", first);
-  EXPECT_FALSE(Manager::GetModule("a"));
-  EXPECT_TRUE(Manager::GetModule("b") == first);
+  ModuleMgr::AddModule("b", first);
+  EXPECT_FALSE(ModuleMgr::GetModule("a"));
+  EXPECT_TRUE(ModuleMgr::GetModule("b") == first);
   EXPECT_EQ(second->MainState(), ModuleState::None);
-  EXPECT_EQ(Manager::LobbyModules().size(), 1u);
+  EXPECT_EQ(ModuleMgr::LobbyModules().size(), 1u);
 
   // A new id takes the freed place: map order is the order of the slots.
   auto third = MakeModuleObject("third");
-  Manager::AddModule("a", third);
-  const auto entries = Manager::LobbyModules();
+  ModuleMgr::AddModule("a", third);
+  const auto entries = ModuleMgr::LobbyModules();
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].first, "a");
   EXPECT_EQ(entries[1].first, "b");
@@ -184,9 +184,9 @@ TEST_F(ModuleStateTest, ADestroyedModuleObjectIsNotCalledBack) {
   auto module = Bind("s", "storage");
   Engine::Destroy(module->sceneObject());
   StepFrame();
-  BenchUpgrade("u", "s", kNow + 100);
+  BenchUpgrade("u", "s", kLobbyNow + 100);
   AddModule<P::storage_module>("s", "storage", 2);
-  EXPECT_FALSE(Manager::GetModule("s"));
+  EXPECT_FALSE(ModuleMgr::GetModule("s"));
 }
 
 }  // namespace
@@ -211,22 +211,22 @@ TEST_F(ModuleStateTest, EnteringBindsEveryRecordToItsTemplateAndGoingToPatchingR
     return made.back();
   };
   seams.RemoveModuleObject = [](const std::string&) { return false; };
-  Manager::OnEnter();
-  EXPECT_TRUE(Manager::IsActivated());
-  const auto entries = Manager::LobbyModules();
+  ModuleMgr::OnEnter();
+  EXPECT_TRUE(ModuleMgr::IsActivated());
+  const auto entries = ModuleMgr::LobbyModules();
   ASSERT_EQ(entries.size(), 2u) << "a record without a template gets no object";
   EXPECT_EQ(entries[0].first, "s");
   EXPECT_EQ(entries[0].second->MainState(), ModuleState::Normal);
   EXPECT_EQ(entries[1].second->MainState(), ModuleState::NotOpen);
-  Manager::OnLeave();
+  ModuleMgr::OnLeave();
   EXPECT_FALSE(made[0]->activeSelf()) << "leaving hides the objects and keeps them";
-  Manager::OnEnter();
+  ModuleMgr::OnEnter();
   EXPECT_EQ(made.size(), 2u) << "the bindings stay between visits";
 
   Post({std::make_shared<Zov::Data::Source::GoToPatchScene>()});
   StepFrame();
-  EXPECT_TRUE(Manager::LobbyModules().empty());
-  EXPECT_FALSE(Manager::IsActivated());
+  EXPECT_TRUE(ModuleMgr::LobbyModules().empty());
+  EXPECT_FALSE(ModuleMgr::IsActivated());
   EXPECT_FALSE(made[0]);
   EXPECT_FALSE(made[1]);
   seams = {};

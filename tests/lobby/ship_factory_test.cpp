@@ -118,10 +118,10 @@ class ShipFactoryTest : public LobbyFixture {
   }
   std::shared_ptr<P::build_shipTaskNet> Build(const std::string& taskId, int32_t key, int64_t end,
                                               int64_t midEnd = 0) {
-    auto task = StartTask<P::build_shipTaskNet>(taskId, "build_ship", "f", kNow - 30, kNow + end);
+    auto task = StartTask<P::build_shipTaskNet>(taskId, "build_ship", "f", kLobbyNow - 30, kLobbyNow + end);
     task->unit_key = key;
-    task->mid_start_time = kNow - 30;
-    task->mid_end_time = kNow + (midEnd != 0 ? midEnd : end);
+    task->mid_start_time = kLobbyNow - 30;
+    task->mid_end_time = kLobbyNow + (midEnd != 0 ? midEnd : end);
     Post({task});
     return task;
   }
@@ -220,7 +220,7 @@ TEST_F(ShipFactoryTest, TheSubStateFollowsTheMainShipTask) {
     if (c.type == "build_ship") {
       Build("t", 1101, c.end, c.midEnd);
     } else {
-      auto task = StartTask<P::upgrade_shipTaskNet>("t", "upgrade_ship", "f", kNow - 30, kNow + c.end);
+      auto task = StartTask<P::upgrade_shipTaskNet>("t", "upgrade_ship", "f", kLobbyNow - 30, kLobbyNow + c.end);
       task->unit_key = 1101;
       task->upgrade_unit_key = 1102;
       Post({task});

@@ -18,7 +18,7 @@ namespace {
 
 using Zov::Net::Auth::AuthConnectionService;
 using ServerType = AuthConnectionService::ServerType;
-using Zov::Net::Web::Manager;
+using WebMgr = Zov::Net::Web::Manager;
 
 class ConnectionServiceTest : public ZovTest::LoopFixture {
  protected:
@@ -50,17 +50,17 @@ TEST_F(ConnectionServiceTest, GatewayComesFromTheConfigurationOrTheCommandLine) 
   service.InitService(ServerType::test);
   EXPECT_TRUE(service.isInitNetwork);
   EXPECT_EQ(service.server_type, ServerType::test);
-  EXPECT_EQ(Manager::GatewayUrl(), "http://test.example");
+  EXPECT_EQ(WebMgr::GatewayUrl(), "http://test.example");
   // An empty configured address leaves the previous one in place.
   service.InitService(ServerType::alpha);
-  EXPECT_EQ(Manager::GatewayUrl(), "http://test.example");
+  EXPECT_EQ(WebMgr::GatewayUrl(), "http://test.example");
   // A value outside the enumeration reads the dev entry.
   service.server_type = static_cast<ServerType>(42);
   EXPECT_EQ(service.serverInfo().gateway_url, "http://dev.example");
 
   AuthConnectionService::SetGatewayOverride("http://127.0.0.1:9999");
   service.InitService(ServerType::dev);
-  EXPECT_EQ(Manager::GatewayUrl(), "http://127.0.0.1:9999");
+  EXPECT_EQ(WebMgr::GatewayUrl(), "http://127.0.0.1:9999");
 }
 
 TEST_F(ConnectionServiceTest, MissingConfigurationGivesEmptyAddresses) {
@@ -68,7 +68,7 @@ TEST_F(ConnectionServiceTest, MissingConfigurationGivesEmptyAddresses) {
   auto& service = AuthConnectionService::Instance();
   EXPECT_TRUE(log.Contains("AuthConnectionService: no readable configuration"));
   service.InitService(ServerType::dev);
-  EXPECT_EQ(Manager::GatewayUrl(), "");
+  EXPECT_EQ(WebMgr::GatewayUrl(), "");
 }
 
 TEST_F(ConnectionServiceTest, TheShippedConfigurationReads) {

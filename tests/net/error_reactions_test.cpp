@@ -23,7 +23,7 @@
 namespace {
 
 using Zov::Net::ProcessErrorMessage;
-using Zov::Net::Web::Manager;
+using WebMgr = Zov::Net::Web::Manager;
 using Zov::Net::Web::ProtocolState;
 using Zov::Scene::Ui::Result;
 using ZovTest::FakeHttpClient;
@@ -40,8 +40,8 @@ class ErrorReactionTest : public ZovTest::LoopFixture {
     LoopFixture::SetUp();
     ui_ = ZovTest::RecordingUi::Install();
     http_ = FakeHttpClient::Install();
-    Manager::SetGameUrl("http://game");
-    Manager::SetAccessToken("tok");
+    WebMgr::SetGameUrl("http://game");
+    WebMgr::SetAccessToken("tok");
     Zov::Net::Auth::AuthManager::InitializeNetEvents();
     auto& seams = Zov::Net::Seams();
     seams.GoToPatchAndAuth = [this] { events_.push_back("GoToPatchAndAuth"); };
@@ -82,7 +82,7 @@ class ErrorReactionTest : public ZovTest::LoopFixture {
   // processes it.
   std::shared_ptr<Ping> Fail(const Engine::Net::HttpResponse& response) {
     http_->SetResponder([response](const Engine::Net::HttpRequest&) { return response; });
-    auto call = Manager::Send(std::make_shared<Ping>());
+    auto call = WebMgr::Send(std::make_shared<Ping>());
     StepFrames(3);
     return call;
   }
@@ -194,16 +194,16 @@ TEST_F(ErrorReactionTest, RestartTearsDownOnceAndGoesToTheIntro) {
   ASSERT_EQ(ui_->boxes.size(), 1u);
   EXPECT_EQ(ui_->boxes[0].message, "Go to the intro\n503");
   EXPECT_EQ(events_, (std::vector<std::string>{"SocketDisconnect"}));
-  EXPECT_FALSE(Manager::IsEnable());
+  EXPECT_FALSE(WebMgr::IsEnable());
   EXPECT_FALSE(ui_->lockEnabled);
   // While the box is up nothing more is sent and no second box opens.
-  auto ignored = Manager::Send(std::make_shared<Ping>());
+  auto ignored = WebMgr::Send(std::make_shared<Ping>());
   EXPECT_EQ(ignored->State(), ProtocolState::Create);
   EXPECT_TRUE(ProcessErrorMessage::DefaultError(-503));
   EXPECT_EQ(ui_->boxes.size(), 1u);
 
   ui_->CloseLast(Result::Ok);
-  EXPECT_TRUE(Manager::IsEnable());
+  EXPECT_TRUE(WebMgr::IsEnable());
   EXPECT_TRUE(ui_->lockEnabled);
   EXPECT_EQ(events_.back(), "GoToIntro");
   // Until the game mode is left the teardown does not start again.
@@ -215,7 +215,7 @@ TEST_F(ErrorReactionTest, RestartTearsDownOnceAndGoesToTheIntro) {
 }
 
 TEST_F(ErrorReactionTest, QuitTearsDownAndQuitsOnOk) {
-  auto call = Manager::Send(std::make_shared<Ping>());  // on the wire, unanswered
+  auto call = WebMgr::Send(std::make_shared<Ping>());  // on the wire, unanswered
   EXPECT_TRUE(ProcessErrorMessage::Do(504));
   EXPECT_EQ(call->State(), ProtocolState::Requesting);
   EXPECT_TRUE(http_->Requests()[0].aborted);
@@ -241,7 +241,7 @@ TEST_F(ErrorReactionTest, DoAndDefaultErrorReportWhatTheyHandled) {
 
 TEST_F(ErrorReactionTest, ASilentServerEndsInTheNetworkReaction) {
   http_->SetResponder([](const Engine::Net::HttpRequest&) { return std::nullopt; });  // never answers
-  auto call = Manager::Send(std::make_shared<Ping>());
+  auto call = WebMgr::Send(std::make_shared<Ping>());
   RunFor(15.0);
   StepFrame();
   EXPECT_EQ(call->State(), ProtocolState::ErrorNetwork);

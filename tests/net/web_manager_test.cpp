@@ -13,7 +13,7 @@
 namespace {
 
 using Zov::Net::Web::IProtocol;
-using Zov::Net::Web::Manager;
+using WebMgr = Zov::Net::Web::Manager;
 using Zov::Net::Web::ProtocolState;
 using Zov::Scene::Ui::LockType;
 
@@ -63,7 +63,7 @@ class ScriptedCall : public IProtocol {
   }
   void Process() override {
     if (!IsDone()) return;
-    Manager::InvokeReceivedProtocol(*this);
+    WebMgr::InvokeReceivedProtocol(*this);
     Trace("process:" + name_);
     if (onComplete_) onComplete_(*this);
     if (IsSuccess() && onSuccess_) onSuccess_(*this);
@@ -72,7 +72,7 @@ class ScriptedCall : public IProtocol {
   }
   void Retry() override {
     ++retries_;
-    Manager::Send(std::static_pointer_cast<ScriptedCall>(shared_from_this()), onComplete_, onSuccess_, onFail_, lock_);
+    WebMgr::Send(std::static_pointer_cast<ScriptedCall>(shared_from_this()), onComplete_, onSuccess_, onFail_, lock_);
   }
 
   bool OnWire() const { return static_cast<bool>(finished_); }
@@ -102,9 +102,9 @@ class WebManagerTest : public ZovTest::LoopFixture {
   void SetUp() override {
     LoopFixture::SetUp();
     g_trace = &trace_;
-    Manager::OnPreProtocol().Add([](IProtocol& c) { Trace("pre:" + c.Name()); });
-    Manager::OnReceivedProtocol().Add([](IProtocol& c) { Trace("received:" + c.Name()); });
-    Manager::OnCompleteProtocol().Add([](IProtocol& c) { Trace("complete:" + c.Name()); });
+    WebMgr::OnPreProtocol().Add([](IProtocol& c) { Trace("pre:" + c.Name()); });
+    WebMgr::OnReceivedProtocol().Add([](IProtocol& c) { Trace("received:" + c.Name()); });
+    WebMgr::OnCompleteProtocol().Add([](IProtocol& c) { Trace("complete:" + c.Name()); });
   }
   void TearDown() override {
     g_trace = nullptr;
@@ -117,9 +117,9 @@ class WebManagerTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(WebManagerTest, OneCallOnTheWireAtATimeInSendOrder) {
-  auto a = Manager::Send(Call("A"));
-  auto b = Manager::Send(Call("B"));
-  auto c = Manager::Send(Call("C"), LockType::Force);
+  auto a = WebMgr::Send(Call("A"));
+  auto b = WebMgr::Send(Call("B"));
+  auto c = WebMgr::Send(Call("C"), LockType::Force);
   EXPECT_EQ(c->LockType(), LockType::Force);
   // Only A started; B raised no pre hook while it waits.
   EXPECT_EQ(trace_, (std::vector<std::string>{"pre:A", "start:A:15"}));
@@ -143,7 +143,7 @@ TEST_F(WebManagerTest, OneCallOnTheWireAtATimeInSendOrder) {
 }
 
 TEST_F(WebManagerTest, ProcessingWaitsForTheFrameAfterTheCallFinished) {
-  auto a = Manager::Send(Call("A"));
+  auto a = WebMgr::Send(Call("A"));
   // Finished inside a frame's update (as the transport's poll does it).
   Loop().Post(Engine::Phase::Update, [&] { a->Finish(); }, -2000);
   trace_.clear();
@@ -157,7 +157,7 @@ TEST_F(WebManagerTest, ProcessingWaitsForTheFrameAfterTheCallFinished) {
 
 TEST_F(WebManagerTest, UnbuildableCallIsNeitherQueuedNorHooked) {
   int callbacks = 0;
-  auto bad = Manager::Send(
+  auto bad = WebMgr::Send(
       Call("Bad", false), [&](ScriptedCall&) { ++callbacks; }, [&](ScriptedCall&) { ++callbacks; },
       [&](ScriptedCall&) { ++callbacks; });
   EXPECT_EQ(bad->State(), ProtocolState::FailBuildRequest);
@@ -166,28 +166,28 @@ TEST_F(WebManagerTest, UnbuildableCallIsNeitherQueuedNorHooked) {
   EXPECT_EQ(callbacks, 0);
   EXPECT_FALSE(bad->IsCompleted());
   // The queue is not blocked by it.
-  auto good = Manager::Send(Call("Good"));
+  auto good = WebMgr::Send(Call("Good"));
   EXPECT_TRUE(good->OnWire());
 }
 
 TEST_F(WebManagerTest, DisabledManagerLeavesCallsUntouched) {
-  Manager::IsEnable(false);
-  auto a = Manager::Send(Call("A"), LockType::Force);
+  WebMgr::IsEnable(false);
+  auto a = WebMgr::Send(Call("A"), LockType::Force);
   EXPECT_EQ(a->State(), ProtocolState::Create);
   EXPECT_EQ(a->LockType(), LockType::Delayed);
   EXPECT_TRUE(trace_.empty());
-  Manager::IsEnable(true);
-  Manager::IsEnable(true);
-  auto b = Manager::Send(Call("B"));
+  WebMgr::IsEnable(true);
+  WebMgr::IsEnable(true);
+  auto b = WebMgr::Send(Call("B"));
   b->Finish();
   StepFrame();
   EXPECT_EQ(trace_.back(), "complete:B");
 }
 
 TEST_F(WebManagerTest, ClearAbandonsTheCallOnTheWireAndTheQueue) {
-  auto a = Manager::Send(Call("A"));
-  auto b = Manager::Send(Call("B"));
-  Manager::Clear();
+  auto a = WebMgr::Send(Call("A"));
+  auto b = WebMgr::Send(Call("B"));
+  WebMgr::Clear();
   EXPECT_EQ(trace_.back(), "cancel:A");
   EXPECT_EQ(a->State(), ProtocolState::Requesting);
   StepFrames(2);
@@ -195,46 +195,46 @@ TEST_F(WebManagerTest, ClearAbandonsTheCallOnTheWireAndTheQueue) {
   EXPECT_EQ(b->State(), ProtocolState::Waiting);
   EXPECT_FALSE(b->OnWire());
   // A fresh loop starts with the next call.
-  auto c = Manager::Send(Call("C"));
+  auto c = WebMgr::Send(Call("C"));
   EXPECT_TRUE(c->OnWire());
 }
 
 TEST_F(WebManagerTest, SessionIsValidForAnHourAfterTheLastFinishedCall) {
-  EXPECT_FALSE(Manager::IsSessionValid());
-  auto a = Manager::Send(Call("A"));
-  EXPECT_FALSE(Manager::IsSessionValid());
+  EXPECT_FALSE(WebMgr::IsSessionValid());
+  auto a = WebMgr::Send(Call("A"));
+  EXPECT_FALSE(WebMgr::IsSessionValid());
   Clock().Advance(600);
   a->Finish(ProtocolState::ErrorNetwork);  // a failure renews it too
   Clock().Advance(59 * 60);
-  EXPECT_TRUE(Manager::IsSessionValid());
+  EXPECT_TRUE(WebMgr::IsSessionValid());
   Clock().Advance(60);
-  EXPECT_FALSE(Manager::IsSessionValid());
+  EXPECT_FALSE(WebMgr::IsSessionValid());
 }
 
 TEST_F(WebManagerTest, AddressesAndToken) {
-  Manager::SetGameUrl("http://game");
-  Manager::SetGameUrl("");
-  EXPECT_EQ(Manager::GameUrl(), "http://game");
-  Manager::SetGatewayUrl("http://gw");
-  Manager::SetGatewayUrl("");
-  EXPECT_EQ(Manager::GatewayUrl(), "http://gw");
-  Manager::GameUrl("");
-  EXPECT_EQ(Manager::GameUrl(), "");
-  Manager::SetAccessToken("token");
-  Manager::SetAccessToken("");
-  EXPECT_EQ(Manager::AccessToken(), "");
+  WebMgr::SetGameUrl("http://game");
+  WebMgr::SetGameUrl("");
+  EXPECT_EQ(WebMgr::GameUrl(), "http://game");
+  WebMgr::SetGatewayUrl("http://gw");
+  WebMgr::SetGatewayUrl("");
+  EXPECT_EQ(WebMgr::GatewayUrl(), "http://gw");
+  WebMgr::GameUrl("");
+  EXPECT_EQ(WebMgr::GameUrl(), "");
+  WebMgr::SetAccessToken("token");
+  WebMgr::SetAccessToken("");
+  EXPECT_EQ(WebMgr::AccessToken(), "");
 }
 
 TEST_F(WebManagerTest, ThrowingHooksAreLoggedAndTheBatchGoesOn) {
   ZovTest::LogCapture log;
-  Manager::OnReceivedProtocol().Add([](IProtocol& c) {
+  WebMgr::OnReceivedProtocol().Add([](IProtocol& c) {
     if (c.Name() == "A") throw std::runtime_error("received boom");
   });
-  Manager::OnCompleteProtocol().Add([](IProtocol& c) {
+  WebMgr::OnCompleteProtocol().Add([](IProtocol& c) {
     if (c.Name() == "A") throw std::runtime_error("complete boom");
   });
-  auto a = Manager::Send(Call("A"));
-  auto b = Manager::Send(Call("B"));
+  auto a = WebMgr::Send(Call("A"));
+  auto b = WebMgr::Send(Call("B"));
   a->Finish();
   b->Finish();
   trace_.clear();
@@ -245,7 +245,7 @@ TEST_F(WebManagerTest, ThrowingHooksAreLoggedAndTheBatchGoesOn) {
   EXPECT_TRUE(b->IsCompleted());
   EXPECT_EQ(trace_.back(), "complete:B");
   // Later calls are processed as usual.
-  auto c = Manager::Send(Call("C"));
+  auto c = WebMgr::Send(Call("C"));
   c->Finish();
   StepFrame();
   EXPECT_TRUE(c->IsCompleted());
@@ -253,8 +253,8 @@ TEST_F(WebManagerTest, ThrowingHooksAreLoggedAndTheBatchGoesOn) {
 
 TEST_F(WebManagerTest, RetryQueuesTheSameObjectAtTheBack) {
   int completes = 0;
-  auto a = Manager::Send(Call("A"), [&](ScriptedCall&) { ++completes; });
-  auto b = Manager::Send(Call("B"));
+  auto a = WebMgr::Send(Call("A"), [&](ScriptedCall&) { ++completes; });
+  auto b = WebMgr::Send(Call("B"));
   a->Finish(ProtocolState::ErrorHttp);
   StepFrame();
   EXPECT_EQ(completes, 1);

@@ -20,7 +20,7 @@
 
 namespace {
 
-using Zov::Net::Web::Manager;
+using WebMgr = Zov::Net::Web::Manager;
 using Zov::Net::Web::ProtocolState;
 using Zov::Net::Web::ResponseCode;
 using ZovTest::LoopbackReply;
@@ -46,7 +46,7 @@ struct GuildResponse : Zov::Net::Web::ResponseBase {
 };
 
 std::vector<std::string>* g_trace = nullptr;
-void Trace(const std::string& s) {
+void WebProtocolTrace(const std::string& s) {
   if (g_trace) g_trace->push_back(s);
 }
 
@@ -58,10 +58,10 @@ class GuildInfo : public Zov::Net::Web::Protocol_<GuildInfo, GuildRequest, Guild
   }
   std::string Url() const override { return path_; }
   void OnSuccess() override {
-    Trace("OnSuccess:" + path_);
+    WebProtocolTrace("OnSuccess:" + path_);
     if (throwInHandler) throw std::runtime_error("handler boom");
   }
-  void OnError() override { Trace("OnError:" + path_); }
+  void OnError() override { WebProtocolTrace("OnError:" + path_); }
   bool throwInHandler = false;
 
  private:
@@ -88,9 +88,9 @@ class WebCallTest : public ZovTest::LoopFixture {
     LoopFixture::SetUp();
     g_trace = &trace_;
     ui_ = ZovTest::RecordingUi::Install();
-    Manager::SetGameUrl(game_.BaseUrl());
-    Manager::SetGatewayUrl(gateway_.BaseUrl() + "/gw");
-    Manager::SetAccessToken("tok");
+    WebMgr::SetGameUrl(game_.BaseUrl());
+    WebMgr::SetGatewayUrl(gateway_.BaseUrl() + "/gw");
+    WebMgr::SetAccessToken("tok");
     Zov::Net::Seams().AccountUserId = [] { return std::string("user-1"); };
     Zov::Net::Seams().TimerSync = [this](int64_t ticks) { synced_.push_back(ticks); };
     Zov::Net::Seams().UpdateSourceData = [this](const Zov::Net::NetSeams::Records& r) { posted_.push_back(r); };
@@ -122,9 +122,9 @@ TEST_F(WebCallTest, ThreeCallsSentInOneFrameReachTheServerStrictlyOneAfterAnothe
   }
   std::vector<std::string> completed;
   auto record = [&](GuildInfo& c) { completed.push_back(c.Url()); };
-  auto a = Manager::Send(std::make_shared<GuildInfo>(1, "/a"), record);
-  auto b = Manager::Send(std::make_shared<GuildInfo>(2, "/b"), record);
-  auto c = Manager::Send(std::make_shared<GuildInfo>(3, "/c"), record);
+  auto a = WebMgr::Send(std::make_shared<GuildInfo>(1, "/a"), record);
+  auto b = WebMgr::Send(std::make_shared<GuildInfo>(2, "/b"), record);
+  auto c = WebMgr::Send(std::make_shared<GuildInfo>(3, "/c"), record);
   // Only the first is on the wire; the lock of the others is not raised yet.
   EXPECT_EQ(a->State(), ProtocolState::Requesting);
   EXPECT_EQ(b->State(), ProtocolState::Waiting);
@@ -148,7 +148,7 @@ TEST_F(WebCallTest, TheBodyIsOneFormFieldOfBase64Json) {
   game_.Handle("/api/guild/info", LoopbackReply::Json(R"({"status":0})"));
   auto call = std::make_shared<GuildInfo>();
   call->Send.note = "caf\xC3\xA9 \"q\"";
-  Manager::Send(call);
+  WebMgr::Send(call);
   ASSERT_TRUE(WaitCompleted(call));
   const auto r = game_.Requests().at(0);
   EXPECT_EQ(r.method, "POST");
@@ -163,7 +163,7 @@ TEST_F(WebCallTest, TheBodyIsOneFormFieldOfBase64Json) {
 
 TEST_F(WebCallTest, GatewayCallGoesToTheGatewayWithItsOwnFieldsOnly) {
   gateway_.Handle("/gw/gateway/status", LoopbackReply::Json(R"({"status":0})"));
-  auto call = Manager::Send(std::make_shared<GatewayStatus>());
+  auto call = WebMgr::Send(std::make_shared<GatewayStatus>());
   EXPECT_EQ(call->GetFullUrl(), gateway_.BaseUrl() + "/gw/gateway/status");
   ASSERT_TRUE(WaitCompleted(call));
   EXPECT_TRUE(call->IsSuccess());
@@ -172,9 +172,9 @@ TEST_F(WebCallTest, GatewayCallGoesToTheGatewayWithItsOwnFieldsOnly) {
 }
 
 TEST_F(WebCallTest, WithoutATokenNothingIsSent) {
-  Manager::SetAccessToken("");
+  WebMgr::SetAccessToken("");
   bool called = false;
-  auto call = Manager::Send(std::make_shared<GuildInfo>(), [&](GuildInfo&) { called = true; });
+  auto call = WebMgr::Send(std::make_shared<GuildInfo>(), [&](GuildInfo&) { called = true; });
   EXPECT_EQ(call->State(), ProtocolState::FailBuildRequest);
   StepFrames(5);
   EXPECT_EQ(game_.RequestCount(), 0u);
@@ -185,16 +185,16 @@ TEST_F(WebCallTest, WithoutATokenNothingIsSent) {
 
 TEST_F(WebCallTest, ASilentServerTimesOutAfterFifteenSecondsOfTheLoopClock) {
   game_.GoSilent();
-  auto call = Manager::Send(std::make_shared<GuildInfo>());
-  auto next = Manager::Send(std::make_shared<GuildInfo>(2));
+  auto call = WebMgr::Send(std::make_shared<GuildInfo>());
+  auto next = WebMgr::Send(std::make_shared<GuildInfo>(2));
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [&] { return game_.RequestCount() == 1; }, 5.0, 0.0));
-  EXPECT_FALSE(Manager::IsSessionValid());
+  EXPECT_FALSE(WebMgr::IsSessionValid());
   RunFor(14.9);
   EXPECT_EQ(call->State(), ProtocolState::Requesting);
   RunFor(0.1);
   EXPECT_EQ(call->State(), ProtocolState::ErrorNetwork);
   EXPECT_EQ(call->ResponseMessage(), "Code:0 Text:Request timeout");
-  EXPECT_TRUE(Manager::IsSessionValid());
+  EXPECT_TRUE(WebMgr::IsSessionValid());
   // The next call went out when the first one timed out.
   EXPECT_EQ(next->State(), ProtocolState::Requesting);
   StepFrame();
@@ -236,7 +236,7 @@ TEST_F(WebCallTest, AnswersBecomeStates) {
   };
   for (const auto& c : cases) {
     game_.Handle("/api/guild/info", c.reply);
-    auto call = Manager::Send(std::make_shared<GuildInfo>());
+    auto call = WebMgr::Send(std::make_shared<GuildInfo>());
     ASSERT_TRUE(WaitCompleted(call)) << c.name;
     EXPECT_EQ(call->State(), c.state) << c.name;
     if (c.state != ProtocolState::ErrorNetwork) {
@@ -257,10 +257,10 @@ TEST_F(WebCallTest, FailuresAreLoggedByNameAndState) {
   game_.Handle("/unnamed", LoopbackReply::Json(R"({"status":-7,"message":""})"));
   game_.Handle("/http", LoopbackReply::Text("", 500));
   game_.Handle("/garbage", LoopbackReply::Text("nope"));
-  auto refused = Manager::Send(std::make_shared<GuildInfo>(1, "/refused"));
-  auto unnamed = Manager::Send(std::make_shared<GuildInfo>(1, "/unnamed"));
-  auto http = Manager::Send(std::make_shared<GuildInfo>(1, "/http"));
-  auto garbage = Manager::Send(std::make_shared<GuildInfo>(1, "/garbage"));
+  auto refused = WebMgr::Send(std::make_shared<GuildInfo>(1, "/refused"));
+  auto unnamed = WebMgr::Send(std::make_shared<GuildInfo>(1, "/unnamed"));
+  auto http = WebMgr::Send(std::make_shared<GuildInfo>(1, "/http"));
+  auto garbage = WebMgr::Send(std::make_shared<GuildInfo>(1, "/garbage"));
   ASSERT_TRUE(WaitCompleted(garbage));
   EXPECT_TRUE(log.Has("Protocol::GuildInfo = ResponsedFail, error = need more"));
   EXPECT_TRUE(log.Has("GuildInfo: Error Response - Status: InsufficientResource\nMessage:need more"));
@@ -275,9 +275,9 @@ TEST_F(WebCallTest, FailuresAreLoggedByNameAndState) {
 TEST_F(WebCallTest, HandlersAndCallbacksRunInOrder) {
   game_.Handle("/ok", LoopbackReply::Json(R"({"status":0})"));
   game_.Handle("/bad", LoopbackReply::Json(R"({"status":-1})"));
-  auto cb = [](const char* what) { return [what](GuildInfo& c) { Trace(std::string(what) + ":" + c.Url()); }; };
-  Manager::Send(std::make_shared<GuildInfo>(1, "/ok"), cb("complete"), cb("success"), cb("fail"));
-  auto bad = Manager::Send(std::make_shared<GuildInfo>(1, "/bad"), cb("complete"), cb("success"), cb("fail"));
+  auto cb = [](const char* what) { return [what](GuildInfo& c) { WebProtocolTrace(std::string(what) + ":" + c.Url()); }; };
+  WebMgr::Send(std::make_shared<GuildInfo>(1, "/ok"), cb("complete"), cb("success"), cb("fail"));
+  auto bad = WebMgr::Send(std::make_shared<GuildInfo>(1, "/bad"), cb("complete"), cb("success"), cb("fail"));
   ASSERT_TRUE(WaitCompleted(bad));
   EXPECT_EQ(trace_, (std::vector<std::string>{"OnSuccess:/ok", "complete:/ok", "success:/ok", "OnError:/bad",
                                               "complete:/bad", "fail:/bad"}));
@@ -289,7 +289,7 @@ TEST_F(WebCallTest, ThrowingHandlersAreLoggedAndTheCallStillCompletes) {
   auto call = std::make_shared<GuildInfo>();
   call->throwInHandler = true;
   bool successRan = false;
-  Manager::Send(
+  WebMgr::Send(
       call, [](GuildInfo&) { throw std::runtime_error("callback boom"); },
       [&](GuildInfo&) { successRan = true; });
   ASSERT_TRUE(WaitCompleted(call));
@@ -305,10 +305,10 @@ TEST_F(WebCallTest, SuccessSynchronisesTheClockAndPostsTheExtraBlock) {
   game_.Handle("/without", LoopbackReply::Json(R"({"status":0})"));
   game_.Handle("/null", LoopbackReply::Json(R"({"status":0,"extra":null})"));
   game_.Handle("/failed", LoopbackReply::Json(R"({"status":-1,"server_time":1700000001})"));
-  Manager::Send(std::make_shared<GuildInfo>(1, "/with"));
-  Manager::Send(std::make_shared<GuildInfo>(1, "/without"));
-  Manager::Send(std::make_shared<GuildInfo>(1, "/null"));
-  auto failed = Manager::Send(std::make_shared<GuildInfo>(1, "/failed"));
+  WebMgr::Send(std::make_shared<GuildInfo>(1, "/with"));
+  WebMgr::Send(std::make_shared<GuildInfo>(1, "/without"));
+  WebMgr::Send(std::make_shared<GuildInfo>(1, "/null"));
+  auto failed = WebMgr::Send(std::make_shared<GuildInfo>(1, "/failed"));
   ASSERT_TRUE(WaitCompleted(failed));
   EXPECT_EQ(synced_, (std::vector<int64_t>{1700000000LL * 10000000LL}));
   ASSERT_EQ(posted_.size(), 3u);
@@ -350,7 +350,7 @@ TEST_F(WebCallTest, ModulesGetTheirClassFromTheTypeField) {
 
 TEST_F(WebCallTest, RoutinesWaitForTheResponseAndTheCompletion) {
   game_.Handle("/api/guild/info", LoopbackReply::Json(R"({"status":0})"));
-  auto call = Manager::Send(std::make_shared<GuildInfo>());
+  auto call = WebMgr::Send(std::make_shared<GuildInfo>());
   std::vector<std::string> steps;
   Engine::Routines::Start([](std::shared_ptr<GuildInfo> c, std::vector<std::string>& out) -> Engine::Routine {
     co_await c->WaitForResponse();
@@ -365,10 +365,10 @@ TEST_F(WebCallTest, RoutinesWaitForTheResponseAndTheCompletion) {
 TEST_F(WebCallTest, RetriedCallIsQueuedAgainAsTheSameObject) {
   game_.Handle("/api/guild/info", LoopbackReply::Json(R"({"status":0})"));
   int completes = 0;
-  auto call = Manager::Send(std::make_shared<GuildInfo>(), [&](GuildInfo&) { ++completes; });
+  auto call = WebMgr::Send(std::make_shared<GuildInfo>(), [&](GuildInfo&) { ++completes; });
   ASSERT_TRUE(WaitCompleted(call));
   for (int i = 0; i < 3; ++i) {
-    Manager::SetAccessToken("tok" + std::to_string(i));
+    WebMgr::SetAccessToken("tok" + std::to_string(i));
     call->Retry();
     ASSERT_TRUE(WaitCompleted(call));
   }
@@ -381,15 +381,15 @@ TEST_F(WebCallTest, RetriedCallIsQueuedAgainAsTheSameObject) {
 
 TEST_F(WebCallTest, NoSecretReachesTheLog) {
   ZovTest::LogCapture log;
-  Manager::SetAccessToken("SECRET-TOKEN");
+  WebMgr::SetAccessToken("SECRET-TOKEN");
   game_.Handle("/refused", LoopbackReply::Json(R"({"status":-1,"message":"m","name":"SECRET-BODY"})"));
   game_.Handle("/http", LoopbackReply::Text("SECRET-BODY", 500));
   game_.Handle("/garbage", LoopbackReply::Text("SECRET-BODY"));
   auto call = std::make_shared<GuildInfo>(1, "/refused");
   call->Send.note = "SECRET-REQUEST";
-  Manager::Send(call);
-  Manager::Send(std::make_shared<GuildInfo>(1, "/http"));
-  auto last = Manager::Send(std::make_shared<GuildInfo>(1, "/garbage"));
+  WebMgr::Send(call);
+  WebMgr::Send(std::make_shared<GuildInfo>(1, "/http"));
+  auto last = WebMgr::Send(std::make_shared<GuildInfo>(1, "/garbage"));
   ASSERT_TRUE(WaitCompleted(last));
   ASSERT_GT(log.Lines().size(), 0u);
   for (const auto& line : log.Texts()) {

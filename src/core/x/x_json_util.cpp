@@ -48,20 +48,20 @@ class MapError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class Json { Null, Bool, Int, Double, String, Array, Object };
+enum class JsonKind { Null, Bool, Int, Double, String, Array, Object };
 
-Json KindOf(dom::element e) {
+JsonKind KindOf(dom::element e) {
   switch (e.type()) {
-    case dom::element_type::NULL_VALUE: return Json::Null;
-    case dom::element_type::BOOL: return Json::Bool;
+    case dom::element_type::NULL_VALUE: return JsonKind::Null;
+    case dom::element_type::BOOL: return JsonKind::Bool;
     case dom::element_type::INT64:
-    case dom::element_type::UINT64: return Json::Int;
-    case dom::element_type::DOUBLE: return Json::Double;
-    case dom::element_type::STRING: return Json::String;
-    case dom::element_type::ARRAY: return Json::Array;
-    case dom::element_type::OBJECT: return Json::Object;
+    case dom::element_type::UINT64: return JsonKind::Int;
+    case dom::element_type::DOUBLE: return JsonKind::Double;
+    case dom::element_type::STRING: return JsonKind::String;
+    case dom::element_type::ARRAY: return JsonKind::Array;
+    case dom::element_type::OBJECT: return JsonKind::Object;
   }
-  return Json::Null;
+  return JsonKind::Null;
 }
 
 int64_t IntOf(dom::element e) {
@@ -90,8 +90,8 @@ const char* Described(TypeKind kind) {
   throw MapError(std::string("Value was either too large or too small for ") + Described(kind) + ".");
 }
 [[noreturn]] void BadFormat() { throw MapError("Input string was not in a correct format."); }
-[[noreturn]] void BadCast(Json from, TypeKind to) {
-  throw MapError(std::string("Unable to cast a JSON ") + (from == Json::Array ? "array" : "object") + " to " +
+[[noreturn]] void BadCast(JsonKind from, TypeKind to) {
+  throw MapError(std::string("Unable to cast a JSON ") + (from == JsonKind::Array ? "array" : "object") + " to " +
                  ScalarName(to) + ".");
 }
 
@@ -221,30 +221,30 @@ Range RangeOf(TypeKind kind) {
 int64_t ToInteger(dom::element e, TypeKind kind) {
   Range range = RangeOf(kind);
   switch (KindOf(e)) {
-    case Json::Null: return 0;
-    case Json::Bool: return BoolOf(e) ? 1 : 0;
-    case Json::Int: {
+    case JsonKind::Null: return 0;
+    case JsonKind::Bool: return BoolOf(e) ? 1 : 0;
+    case JsonKind::Int: {
       int64_t v = IntOf(e);
       if (v < range.min || v > range.max) Overflow(kind);
       return v;
     }
-    case Json::Double: return RoundToInteger(DoubleOf(e), range.min, range.max, kind);
-    case Json::String: return ParseInteger(StringOf(e), range.min, range.max, kind);
-    case Json::Array:
-    case Json::Object: BadCast(KindOf(e), kind);
+    case JsonKind::Double: return RoundToInteger(DoubleOf(e), range.min, range.max, kind);
+    case JsonKind::String: return ParseInteger(StringOf(e), range.min, range.max, kind);
+    case JsonKind::Array:
+    case JsonKind::Object: BadCast(KindOf(e), kind);
   }
   return 0;
 }
 
 double ToDouble(dom::element e) {
   switch (KindOf(e)) {
-    case Json::Null: return 0.0;
-    case Json::Bool: return BoolOf(e) ? 1.0 : 0.0;
-    case Json::Int: return static_cast<double>(IntOf(e));
-    case Json::Double: return DoubleOf(e);
-    case Json::String: return ParseFloating(StringOf(e), TypeKind::Double);
-    case Json::Array:
-    case Json::Object: BadCast(KindOf(e), TypeKind::Double);
+    case JsonKind::Null: return 0.0;
+    case JsonKind::Bool: return BoolOf(e) ? 1.0 : 0.0;
+    case JsonKind::Int: return static_cast<double>(IntOf(e));
+    case JsonKind::Double: return DoubleOf(e);
+    case JsonKind::String: return ParseFloating(StringOf(e), TypeKind::Double);
+    case JsonKind::Array:
+    case JsonKind::Object: BadCast(KindOf(e), TypeKind::Double);
   }
   return 0.0;
 }
@@ -259,30 +259,30 @@ float NarrowToFloat(double d) {
 
 float ToFloat(dom::element e) {
   switch (KindOf(e)) {
-    case Json::String: {
+    case JsonKind::String: {
       double d = ParseFloating(StringOf(e), TypeKind::Float);
       if (std::isfinite(d) && std::fabs(d) > FLT_MAX) Overflow(TypeKind::Float);
       return NarrowToFloat(d);
     }
-    case Json::Int: return static_cast<float>(IntOf(e));
+    case JsonKind::Int: return static_cast<float>(IntOf(e));
     default: return NarrowToFloat(ToDouble(e));
   }
 }
 
 bool ToBool(dom::element e) {
   switch (KindOf(e)) {
-    case Json::Null: return false;
-    case Json::Bool: return BoolOf(e);
-    case Json::Int: return IntOf(e) != 0;
-    case Json::Double: return DoubleOf(e) != 0.0;
-    case Json::String: {
+    case JsonKind::Null: return false;
+    case JsonKind::Bool: return BoolOf(e);
+    case JsonKind::Int: return IntOf(e) != 0;
+    case JsonKind::Double: return DoubleOf(e) != 0.0;
+    case JsonKind::String: {
       std::string_view s = Trim(StringOf(e));
       if (EqualsNoCase(s, "true")) return true;
       if (EqualsNoCase(s, "false")) return false;
       throw MapError("String was not recognized as a valid Boolean.");
     }
-    case Json::Array:
-    case Json::Object: BadCast(KindOf(e), TypeKind::Bool);
+    case JsonKind::Array:
+    case JsonKind::Object: BadCast(KindOf(e), TypeKind::Bool);
   }
   return false;
 }
@@ -291,13 +291,13 @@ bool ToBool(dom::element e) {
 // False, arrays and objects as compact JSON.
 std::string ToText(dom::element e) {
   switch (KindOf(e)) {
-    case Json::Null: return {};
-    case Json::Bool: return BoolOf(e) ? "True" : "False";
-    case Json::Int: return std::to_string(IntOf(e));
-    case Json::Double: return Zov::Text::ToText(DoubleOf(e));
-    case Json::String: return std::string(StringOf(e));
-    case Json::Array:
-    case Json::Object: return simdjson::minify(e);
+    case JsonKind::Null: return {};
+    case JsonKind::Bool: return BoolOf(e) ? "True" : "False";
+    case JsonKind::Int: return std::to_string(IntOf(e));
+    case JsonKind::Double: return Zov::Text::ToText(DoubleOf(e));
+    case JsonKind::String: return std::string(StringOf(e));
+    case JsonKind::Array:
+    case JsonKind::Object: return simdjson::minify(e);
   }
   return {};
 }
@@ -353,14 +353,14 @@ struct Quick {
   std::string_view s;
 };
 
-Quick QuickConvert(TypeKind kind, dom::element e, Json json) {
+Quick QuickConvert(TypeKind kind, dom::element e, JsonKind json) {
   Quick q;
   switch (kind) {
     case TypeKind::UInt8:
     case TypeKind::UInt16:
     case TypeKind::Int32:
     case TypeKind::Int64:
-      if (json != Json::Int) return q;
+      if (json != JsonKind::Int) return q;
       {
         const Range range = RangeOf(kind);
         q.i = IntOf(e);
@@ -368,29 +368,29 @@ Quick QuickConvert(TypeKind kind, dom::element e, Json json) {
       }
       break;
     case TypeKind::Double:
-      if (json == Json::Double) {
+      if (json == JsonKind::Double) {
         q.d = DoubleOf(e);
-      } else if (json == Json::Int) {
+      } else if (json == JsonKind::Int) {
         q.d = static_cast<double>(IntOf(e));
       } else {
         return q;
       }
       break;
     case TypeKind::Float:
-      if (json == Json::Double) {
+      if (json == JsonKind::Double) {
         q.f = NarrowToFloat(DoubleOf(e));
-      } else if (json == Json::Int) {
+      } else if (json == JsonKind::Int) {
         q.f = static_cast<float>(IntOf(e));
       } else {
         return q;
       }
       break;
     case TypeKind::Bool:
-      if (json != Json::Bool) return q;
+      if (json != JsonKind::Bool) return q;
       q.b = BoolOf(e);
       break;
     case TypeKind::String:
-      if (json != Json::String) return q;
+      if (json != JsonKind::String) return q;
       q.s = StringOf(e);
       break;
     default: return q;
@@ -557,12 +557,12 @@ XObject* StorePointer(const TypeOps& type, void* p, std::shared_ptr<XObject> mad
 }
 
 void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivator* activator) {
-  Json json = KindOf(v);
-  if (json == Json::Null) {
+  JsonKind json = KindOf(v);
+  if (json == JsonKind::Null) {
     StoreZero(type, p);
     return;
   }
-  if (json == Json::Object) {
+  if (json == JsonKind::Object) {
     if (type.kind == TypeKind::Record) {
       ParseRecord(*type.as_object(p), dom::object(v), activator);
     } else if (type.kind == TypeKind::RecordPtr) {
@@ -577,7 +577,7 @@ void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivat
     return;  // an object for a value field leaves it unchanged
   }
   if (type.kind == TypeKind::String) {
-    if (json == Json::String) *static_cast<std::string*>(p) = StringOf(v);
+    if (json == JsonKind::String) *static_cast<std::string*>(p) = StringOf(v);
     return;  // a number for a text field leaves it unchanged
   }
   if (FieldConverts(type.kind)) {
@@ -591,7 +591,7 @@ void ParseField_Basic(const TypeOps& type, void* p, dom::element v, XJsonActivat
   }
   if (type.kind == TypeKind::Optional) {
     const TypeOps& inner = *type.inner;
-    bool text = inner.kind == TypeKind::String && json == Json::String;
+    bool text = inner.kind == TypeKind::String && json == JsonKind::String;
     if (!text && !FieldConverts(inner.kind)) return;
     Converted c = Convert(inner.kind, v);
     void* value = type.has_value(p) ? const_cast<void*>(type.value(p)) : type.emplace(p);
@@ -610,8 +610,8 @@ void FillScalarList(std::vector<E>& list, const Range& elements, size_t count) {
   for (dom::element e : elements) {
     E value{};
     if (!StoreExact(kind, &value, e)) {
-      const Json json = KindOf(e);
-      if (json != Json::Null) {
+      const JsonKind json = KindOf(e);
+      if (json != JsonKind::Null) {
         const Quick q = QuickConvert(kind, e, json);
         if (q.ok) {
           StoreQuick(kind, &value, q);
@@ -647,20 +647,20 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_
   if (IsClassKind(kind) || ElementConverts(kind)) list.reserve(p, list.size(p) + count);
   if (IsClassKind(kind)) {
     for (dom::element e : elements) {
-      Json json = KindOf(e);
+      JsonKind json = KindOf(e);
       if (kind == TypeKind::RecordPtr) {
         std::shared_ptr<XObject> made;
-        if (json == Json::Object || json == Json::Array) {
-          made = Make(element.record(), json == Json::Object ? &e : nullptr, activator, nullptr);
+        if (json == JsonKind::Object || json == JsonKind::Array) {
+          made = Make(element.record(), json == JsonKind::Object ? &e : nullptr, activator, nullptr);
         }
         void* slot = list.emplace_back(p);
         XObject* object = made ? StorePointer(element, slot, std::move(made)) : nullptr;
-        if (object && json == Json::Object) ParseRecord(*object, dom::object(e), nullptr);
+        if (object && json == JsonKind::Object) ParseRecord(*object, dom::object(e), nullptr);
       } else {
         void* slot = list.emplace_back(p);
-        if (kind == TypeKind::Record && json == Json::Object) {
+        if (kind == TypeKind::Record && json == JsonKind::Object) {
           ParseRecord(*element.as_object(slot), dom::object(e), nullptr);
-        } else if (kind == TypeKind::List && json == Json::Array) {
+        } else if (kind == TypeKind::List && json == JsonKind::Array) {
           const dom::array inner(e);
           ParseField_List2(element, slot, inner, inner.size(), nullptr);
         }
@@ -669,8 +669,8 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_
     return;
   }
   for (dom::element e : elements) {
-    Json json = KindOf(e);
-    if (json == Json::Null) {
+    JsonKind json = KindOf(e);
+    if (json == JsonKind::Null) {
       // Zero for the number and boolean kinds, the empty text for text, nothing else.
       if (ElementConverts(kind)) list.emplace_back(p);
       continue;
@@ -688,13 +688,13 @@ void ParseField_List2(const TypeOps& list, void* p, const Range& elements, size_
 
 void ParseField_List(const TypeOps& list, void* p, dom::element v, XJsonActivator* activator) {
   switch (KindOf(v)) {
-    case Json::Null: list.reset(p); break;
-    case Json::Array: {
+    case JsonKind::Null: list.reset(p); break;
+    case JsonKind::Array: {
       const dom::array elements(v);
       ParseField_List2(list, p, elements, elements.size(), activator);
       break;
     }
-    case Json::Object: {
+    case JsonKind::Object: {
       std::vector<dom::element> values;
       ForEachMember(dom::object(v), [&](std::string_view, dom::element value) { values.push_back(value); });
       ParseField_List2(list, p, values, values.size(), activator);
@@ -726,11 +726,11 @@ void ForEachDistinctMember(dom::object object, Visit&& visit) {
 void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, dom::element v,
                           XJsonActivator* activator) {
   switch (KindOf(v)) {
-    case Json::Null: map.reset(p); return;
-    case Json::Array:
+    case JsonKind::Null: map.reset(p); return;
+    case JsonKind::Array:
       if (dom::array(v).size() == 0) return;
       break;
-    case Json::Object: {
+    case JsonKind::Object: {
       if (map.key->kind != TypeKind::String) return;  // only text keys are read
       const TypeOps& value_type = *map.inner;
       const TypeKind kind = value_type.kind;
@@ -738,10 +738,10 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
       ForEachDistinctMember(dom::object(v), [&](std::string_view key, dom::element e) {
         if (map.contains(p, key)) throw MapError("An item with the same key has already been added.");
         bool inserted = false;
-        Json json = KindOf(e);
+        JsonKind json = KindOf(e);
         if (kind == TypeKind::RecordPtr) {
           std::shared_ptr<XObject> made;
-          if (json == Json::Object) {
+          if (json == JsonKind::Object) {
             std::string key_text(key);
             made = Make(value_type.record(), &e, activator, &key_text);
           }
@@ -750,7 +750,7 @@ void ParseField_Dictionary(std::string_view field, const TypeOps& map, void* p, 
           if (object) ParseRecord(*object, dom::object(e), nullptr);
         } else if (IsClassKind(kind)) {
           void* slot = map.try_emplace(p, key, &inserted);
-          if (kind == TypeKind::Record && json == Json::Object) {
+          if (kind == TypeKind::Record && json == JsonKind::Object) {
             ParseRecord(*value_type.as_object(slot), dom::object(e), nullptr);
           }
         } else {

@@ -4,7 +4,6 @@
 #include <limits>
 #include <set>
 #include <string_view>
-#include <unordered_set>
 
 #include "core/field/field_config.h"
 #include "core/util/debug/debug.h"
@@ -87,7 +86,9 @@ struct ObjectState {
   std::optional<Rx::Subject<Found>> _subjectOnAddFieldObject;
   std::optional<Rx::Subject<Found>> _subjectOnRemoveFieldObject;
   std::vector<std::string> _tempEntityIdBuffer;
-  std::unordered_set<std::string_view> _tempInViewIds;
+  // Sorted ids in view; a vector keeps its capacity between steps, so a still
+  // view allocates nothing (a hash set allocates a node per insertion).
+  std::vector<std::string_view> _tempInViewIds;
   std::vector<std::shared_ptr<Zone::Carrier>> _tempRequestedZoneBuffer;
   // Records already reported as unusable (by object, while it lives), so a
   // record that stays in view is logged once rather than on every step.
@@ -484,10 +485,11 @@ void Manager::UpdateWorldObjects(const std::vector<EntityPtr>& entities, bool is
   auto& inView = s._tempInViewIds;
   inView.clear();
   for (const auto& e : entities) {
-    if (e) inView.insert(std::string_view(e->id));
+    if (e) inView.push_back(std::string_view(e->id));
   }
+  std::sort(inView.begin(), inView.end());
   for (const auto& [id, object] : s._activatedFieldObjects) {
-    if (!inView.count(std::string_view(id))) leaving.push_back(id);
+    if (!std::binary_search(inView.begin(), inView.end(), std::string_view(id))) leaving.push_back(id);
   }
   const auto ids = leaving;
   for (const auto& id : ids) {

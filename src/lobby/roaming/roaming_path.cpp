@@ -75,18 +75,26 @@ void RoamingPath::Pause(bool value) {
 void RoamingPath::PlacePivot() {
   if (!TargetPivot || waypoints.empty()) return;
   const float t = routeSeconds > 0.0f ? std::clamp(_elapsed / routeSeconds, 0.0f, 1.0f) : 1.0f;
-  std::vector<Engine::Vector3> points;
+  // Waypoints that are gone are skipped; counted and walked in place, since
+  // this runs every frame for every ship in flight.
+  size_t count = 0;
   for (const auto& point : waypoints) {
-    if (point) points.push_back(point->localPosition());
+    if (point) ++count;
   }
-  if (points.empty()) return;
-  if (points.size() == 1) {
-    TargetPivot->localPosition(points.front());
+  if (count == 0) return;
+  auto nth = [this](size_t n) -> Engine::Vector3 {
+    for (const auto& point : waypoints) {
+      if (point && n-- == 0) return point->localPosition();
+    }
+    return {};
+  };
+  if (count == 1) {
+    TargetPivot->localPosition(nth(0));
     return;
   }
-  const float scaled = t * static_cast<float>(points.size() - 1);
-  const size_t index = std::min(points.size() - 2, static_cast<size_t>(scaled));
-  TargetPivot->localPosition(RouteLerp(points[index], points[index + 1], scaled - static_cast<float>(index)));
+  const float scaled = t * static_cast<float>(count - 1);
+  const size_t index = std::min(count - 2, static_cast<size_t>(scaled));
+  TargetPivot->localPosition(RouteLerp(nth(index), nth(index + 1), scaled - static_cast<float>(index)));
 }
 
 void RoamingPath::Update() {

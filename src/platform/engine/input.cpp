@@ -21,7 +21,7 @@ struct KeyEvent {
   bool down;
 };
 
-struct State {
+struct InputState {
   std::vector<Touch> touches;
   std::deque<TouchEvent> pendingTouches;
   std::map<KeyCode, bool> held;
@@ -36,13 +36,13 @@ struct State {
   std::shared_ptr<TouchScreenKeyboard> keyboard;
 };
 
-State& S() {
-  static State* s = new State();
+InputState& InputStateOf() {
+  static InputState* s = new InputState();
   return *s;
 }
 
 void Latch() {
-  State& s = S();
+  InputState& s = InputStateOf();
   // At most one change per finger and per key each frame; later ones wait.
   std::vector<int> fingers;
   for (auto it = s.pendingTouches.begin(); it != s.pendingTouches.end();) {
@@ -78,7 +78,7 @@ void Latch() {
 }
 
 void EndFrame() {
-  State& s = S();
+  InputState& s = InputStateOf();
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : s.touches) {
     t.phase = TouchPhase::Stationary;
@@ -92,7 +92,7 @@ void EndFrame() {
 void Ensure() {
   static bool subscribed = false;
   static ResetRegistration reset("Engine.Input", [] {
-    S() = State();
+    InputStateOf() = InputState();
   });
   if (subscribed) return;
   subscribed = true;
@@ -103,35 +103,35 @@ void Ensure() {
 
 void Queue(int fingerId, Vector2 position, TouchPhase phase) {
   Ensure();
-  S().pendingTouches.push_back(TouchEvent{fingerId, position, phase});
+  InputStateOf().pendingTouches.push_back(TouchEvent{fingerId, position, phase});
 }
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() { return static_cast<int>(InputStateOf().touches.size()); }
 Touch Input::GetTouch(int index) {
-  const auto& t = S().touches;
+  const auto& t = InputStateOf().touches;
   return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<size_t>(index)] : Touch{};
 }
-std::vector<Touch> Input::touches() { return S().touches; }
+std::vector<Touch> Input::touches() { return InputStateOf().touches; }
 
 bool Input::GetKey(KeyCode key) {
-  auto it = S().held.find(key);
-  return it != S().held.end() && it->second;
+  auto it = InputStateOf().held.find(key);
+  return it != InputStateOf().held.end() && it->second;
 }
-bool Input::GetKeyDown(KeyCode key) { return std::find(S().downs.begin(), S().downs.end(), key) != S().downs.end(); }
-bool Input::GetKeyUp(KeyCode key) { return std::find(S().ups.begin(), S().ups.end(), key) != S().ups.end(); }
+bool Input::GetKeyDown(KeyCode key) { return std::find(InputStateOf().downs.begin(), InputStateOf().downs.end(), key) != InputStateOf().downs.end(); }
+bool Input::GetKeyUp(KeyCode key) { return std::find(InputStateOf().ups.begin(), InputStateOf().ups.end(), key) != InputStateOf().ups.end(); }
 
-const std::vector<KeyCode>& Input::keysDown() { return S().downs; }
+const std::vector<KeyCode>& Input::keysDown() { return InputStateOf().downs; }
 
-const std::string& Input::inputString() { return S().typed; }
-const std::string& Input::compositionString() { return S().composition; }
+const std::string& Input::inputString() { return InputStateOf().typed; }
+const std::string& Input::compositionString() { return InputStateOf().composition; }
 
 void Input::BeginTouch(int fingerId, Vector2 position) { Queue(fingerId, position, TouchPhase::Began); }
 void Input::MoveTouch(int fingerId, Vector2 position) { Queue(fingerId, position, TouchPhase::Moved); }
 void Input::EndTouch(int fingerId, Vector2 position) { Queue(fingerId, position, TouchPhase::Ended); }
 void Input::CancelTouch(int fingerId) {
   Ensure();
-  auto& s = S();
+  auto& s = InputStateOf();
   Vector2 at{};
   for (const auto& t : s.touches) {
     if (t.fingerId == fingerId) at = t.position;
@@ -143,49 +143,49 @@ void Input::CancelTouch(int fingerId) {
 }
 void Input::PressKey(KeyCode key) {
   Ensure();
-  S().pendingKeys.push_back(KeyEvent{key, true});
+  InputStateOf().pendingKeys.push_back(KeyEvent{key, true});
 }
 void Input::ReleaseKey(KeyCode key) {
   Ensure();
-  S().pendingKeys.push_back(KeyEvent{key, false});
+  InputStateOf().pendingKeys.push_back(KeyEvent{key, false});
 }
 void Input::TypeText(const std::string& text) {
   Ensure();
-  S().pendingTyped += text;
+  InputStateOf().pendingTyped += text;
 }
 void Input::SetCompositionString(const std::string& text) {
   Ensure();
-  S().composition = text;
+  InputStateOf().composition = text;
 }
 
-ImeCompositionMode Input::imeCompositionMode() { return S().imeMode; }
+ImeCompositionMode Input::imeCompositionMode() { return InputStateOf().imeMode; }
 void Input::imeCompositionMode(ImeCompositionMode mode) {
   Ensure();
-  S().imeMode = mode;
+  InputStateOf().imeMode = mode;
 }
-Vector2 Input::compositionCursorPos() { return S().compositionCursor; }
+Vector2 Input::compositionCursorPos() { return InputStateOf().compositionCursor; }
 void Input::compositionCursorPos(Vector2 position) {
   Ensure();
-  S().compositionCursor = position;
+  InputStateOf().compositionCursor = position;
 }
 
-const std::string& Clipboard::text() { return S().clipboard; }
+const std::string& Clipboard::text() { return InputStateOf().clipboard; }
 void Clipboard::text(const std::string& value) {
   Ensure();
-  S().clipboard = value;
+  InputStateOf().clipboard = value;
 }
 
-bool TouchScreenKeyboard::visible() { return S().keyboardVisible; }
-Rect TouchScreenKeyboard::area() { return S().keyboardVisible ? S().keyboardArea : Rect{}; }
+bool TouchScreenKeyboard::visible() { return InputStateOf().keyboardVisible; }
+Rect TouchScreenKeyboard::area() { return InputStateOf().keyboardVisible ? InputStateOf().keyboardArea : Rect{}; }
 float TouchScreenKeyboard::HeightRatio() {
   const int h = Screen::height();
-  if (!S().keyboardVisible || h <= 0) return 0.0f;
-  return std::clamp(S().keyboardArea.height / static_cast<float>(h), 0.0f, 1.0f);
+  if (!InputStateOf().keyboardVisible || h <= 0) return 0.0f;
+  return std::clamp(InputStateOf().keyboardArea.height / static_cast<float>(h), 0.0f, 1.0f);
 }
 void TouchScreenKeyboard::SetArea(bool visible, Rect area) {
   Ensure();
-  S().keyboardVisible = visible;
-  S().keyboardArea = area;
+  InputStateOf().keyboardVisible = visible;
+  InputStateOf().keyboardArea = area;
 }
 
 bool TouchScreenKeyboard::isSupported() { return Application::isMobilePlatform(); }
@@ -194,7 +194,7 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(const std::string
                                                                bool, bool multiline, bool secure, bool,
                                                                const std::string& textPlaceholder) {
   Ensure();
-  if (S().keyboard && S().keyboard->_status == Status::Visible) S().keyboard->_status = Status::LostFocus;
+  if (InputStateOf().keyboard && InputStateOf().keyboard->_status == Status::Visible) InputStateOf().keyboard->_status = Status::LostFocus;
   auto keyboard = std::make_shared<TouchScreenKeyboard>();
   keyboard->_text = text;
   keyboard->_selection = {static_cast<int>(text.size()), 0};
@@ -202,11 +202,11 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(const std::string
   keyboard->_multiline = multiline;
   keyboard->_secure = secure;
   keyboard->_placeholder = textPlaceholder;
-  S().keyboard = keyboard;
+  InputStateOf().keyboard = keyboard;
   return keyboard;
 }
 
-std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Current() { return S().keyboard; }
+std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Current() { return InputStateOf().keyboard; }
 
 void TouchScreenKeyboard::text(const std::string& value) {
   _text = value;

@@ -6,11 +6,12 @@
 #include "platform/engine/log.h"
 #include "platform/engine/registry.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/placement_epoch.h"
 
 namespace Engine {
 
 namespace {
-void LogError(const std::string& text) { LogSink::Write(LogLevel::Error, text); }
+void LogSceneObjectError(const std::string& text) { LogSink::Write(LogLevel::Error, text); }
 }  // namespace
 
 // ---------------------------------------------------------------- SceneObject
@@ -48,7 +49,7 @@ Ref<Component> SceneObject::AddComponent(const ComponentType& type) {
   if (!IsAlive()) return {};
   std::shared_ptr<Component> c = type.Create();
   if (!c) {
-    LogError("AddComponent: the class '" + type.name() + "' cannot be created");
+    LogSceneObjectError("AddComponent: the class '" + type.name() + "' cannot be created");
     return {};
   }
   return Attach(std::move(c), type.clone_);
@@ -191,7 +192,18 @@ Transform::Transform(const Transform& other)
 
 bool Transform::Usable() const { return IsAlive() && object_ != nullptr && !object_->destroying_; }
 
+namespace {
+uint64_t g_placementEpoch = 1;
+
+bool SamePlacement(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool SamePlacement(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+}  // namespace
+
+uint64_t PlacementEpoch() { return g_placementEpoch; }
+void NotePlacementChange() { ++g_placementEpoch; }
+
 void Transform::WorldChanged() {
+  ++g_placementEpoch;
   if (world_stale_) return;
   world_stale_ = true;
   for (Transform* child : children_) child->WorldChanged();
@@ -215,7 +227,7 @@ void Transform::SetParent(const Ref<Transform>& value, bool worldPositionStays) 
   if (np == parent_) return;
   for (Transform* t = np; t != nullptr; t = t->parent_) {
     if (t == this) {
-      LogError("SetParent: '" + name() + "' cannot become a child of itself or of its descendant");
+      LogSceneObjectError("SetParent: '" + name() + "' cannot become a child of itself or of its descendant");
       return;
     }
   }
@@ -323,17 +335,17 @@ Ref<Transform> Transform::Find(std::string_view path) const {
 }
 
 void Transform::localPosition(Vector3 v) {
-  if (!Usable()) return;
+  if (!Usable() || SamePlacement(local_position_, v)) return;
   local_position_ = v;
   WorldChanged();
 }
 void Transform::localRotation(Quaternion q) {
-  if (!Usable()) return;
+  if (!Usable() || SamePlacement(local_rotation_, q)) return;
   local_rotation_ = q;
   WorldChanged();
 }
 void Transform::localScale(Vector3 v) {
-  if (!Usable()) return;
+  if (!Usable() || SamePlacement(local_scale_, v)) return;
   local_scale_ = v;
   WorldChanged();
 }
@@ -363,7 +375,9 @@ Vector3 Transform::position() const {
 
 void Transform::position(Vector3 world) {
   if (!Usable()) return;
-  local_position_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  const Vector3 local = parent_ ? parent_->InverseTransformPoint(world) : world;
+  if (SamePlacement(local_position_, local)) return;
+  local_position_ = local;
   WorldChanged();
 }
 
@@ -507,7 +521,7 @@ class Cloner {
       if (!c->IsAlive()) continue;
       std::shared_ptr<Component> copy = c->cloner_ ? c->cloner_(*c) : nullptr;
       if (!copy) {
-        LogError("Instantiate: the component '" + TypeName(typeid(*c)) + "' of '" + src->name_ +
+        LogSceneObjectError("Instantiate: the component '" + TypeName(typeid(*c)) + "' of '" + src->name_ +
                  "' cannot be copied");
         continue;
       }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/placement_epoch.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +29,7 @@ int Screen::height() { return S().height; }
 bool Screen::fullScreen() { return S().fullScreen; }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
+  NotePlacementChange();  // every screen-sized rectangle changes size
   auto& s = S();
   s.width = std::max(0, width);
   s.height = std::max(0, height);
@@ -40,11 +42,20 @@ Rect Screen::safeArea() {
   return Rect(0, 0, static_cast<float>(s.width), static_cast<float>(s.height));
 }
 
-void Screen::SetSafeArea(const Rect& area) { S().safeArea = area; }
-void Screen::ClearSafeArea() { S().safeArea.reset(); }
+void Screen::SetSafeArea(const Rect& area) {
+  S().safeArea = area;
+  NotePlacementChange();
+}
+void Screen::ClearSafeArea() {
+  S().safeArea.reset();
+  NotePlacementChange();
+}
 int Screen::sleepTimeout() { return S().sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { S().sleepTimeout = timeout; }
-void Screen::Reset() { S() = State(); }
+void Screen::Reset() {
+  S() = State();
+  NotePlacementChange();
+}
 
 namespace {
 struct DisplaySize {

@@ -2,6 +2,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -24,6 +25,10 @@ constexpr double kMinTotalBackstopSeconds = 60.0;
 constexpr long kStallBytesPerSecond = 1;
 constexpr long kStallSeconds = 120;
 constexpr long kMaxRedirects = 10;
+// How long one poll may keep driving transfers that still bring bytes, and the
+// receive block of a file download (curl's own default is 16 KiB).
+constexpr std::chrono::milliseconds kPerformBudget{3};
+constexpr long kDownloadBufferBytes = 512 * 1024;
 
 void GlobalInit() {
   static std::once_flag once;
@@ -245,8 +250,17 @@ class CurlHttpClient final : public IHttpClient {
       }
     }
     if (transfers_.empty()) return;
+    // One perform reads what the sockets hold once; a large download on a
+    // fast link then moves at one buffer a frame. While bytes keep coming the
+    // transfers are driven again, within a budget of the frame's time, so a
+    // patch runs near the link's speed and a frame is never held longer.
+    const auto budgetEnd = std::chrono::steady_clock::now() + kPerformBudget;
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    for (;;) {
+      const uint64_t before = TotalReceived();
+      curl_multi_perform(multi_, &running);
+      if (running == 0 || TotalReceived() == before || std::chrono::steady_clock::now() >= budgetEnd) break;
+    }
 
     // Progress, outside curl's callbacks so that it may start or end transfers.
     std::vector<HttpRequestId> moved;
@@ -288,6 +302,12 @@ class CurlHttpClient final : public IHttpClient {
   }
 
   size_t ActiveCount() const override { return transfers_.size() + failed_.size(); }
+
+  uint64_t TotalReceived() const {
+    uint64_t sum = 0;
+    for (const auto& [id, t] : transfers_) sum += t->received;
+    return sum;
+  }
 
   void WaitForActivity(int milliseconds) override {
     if (milliseconds <= 0) return;
@@ -342,6 +362,9 @@ class CurlHttpClient final : public IHttpClient {
     // body, so that declared lengths and progress count the bytes of the file.
     if (r.method != HttpMethod::Head && r.downloadPath.empty()) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    // A file download reads in large blocks: fewer callbacks and writes for
+    // the same bytes (an answer kept in memory keeps curl's default).
+    if (!r.downloadPath.empty()) curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kDownloadBufferBytes);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WriteHeader);

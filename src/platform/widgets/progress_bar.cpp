@@ -13,7 +13,7 @@
 namespace Widgets {
 
 namespace {
-ProgressBar* g_current = nullptr;
+ProgressBar* g_currentProgressBar = nullptr;
 
 const bool kRegistered = [] {
   Engine::TemplateTypes::Register<ProgressBar>()
@@ -30,7 +30,7 @@ const bool kRegistered = [] {
 }();
 }  // namespace
 
-ProgressBar* ProgressBar::current() { return g_current; }
+ProgressBar* ProgressBar::current() { return g_currentProgressBar; }
 
 float ProgressBar::value() const {
   if (numberOfSteps > 1) return std::round(raw_ * (numberOfSteps - 1)) / (numberOfSteps - 1);
@@ -43,10 +43,10 @@ void ProgressBar::Set(float v, bool notify) {
   if (value() == before) return;
   ForceUpdate();
   if (!notify) return;
-  ProgressBar* previous = g_current;
-  g_current = this;
+  ProgressBar* previous = g_currentProgressBar;
+  g_currentProgressBar = this;
   onChange.Execute();
-  g_current = previous;
+  g_currentProgressBar = previous;
 }
 
 float ProgressBar::alpha() const { return foregroundWidget ? foregroundWidget->alpha() : 1.0f; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/placement_epoch.h"
 #include "platform/engine/template.h"
 
 namespace Widgets {
@@ -110,6 +111,7 @@ void UiRect::UpdateAnchors() {
   side(bottomAnchor, anchorRects_[2], false, bottom);
   side(topAnchor, anchorRects_[3], false, top);
   OnAnchor(left, bottom, right, top);
+  anchoredAt_ = Engine::PlacementEpoch();
 }
 
 float UiRect::finalAlpha() const {
@@ -133,6 +135,7 @@ std::array<Engine::Vector3, 4> UiRect::GetSides(const Engine::Ref<Engine::Transf
 
 void UiRect::Invalidate(bool includeChildren) {
   ++changeCount_;
+  Engine::NotePlacementChange();
   if (!includeChildren) return;
   if (Engine::Ref<Engine::SceneObject> o = sceneObject()) {
     for (auto& r : o->GetComponentsInChildren<UiRect>(true)) {
@@ -159,7 +162,7 @@ void UiRect::VisitReferences(Engine::ReferenceVisitor& v) {
 void UiRect::OnEnable() { UpdateAnchors(); }
 
 void UiRect::Update() {
-  if (updateAnchors == AnchorUpdate::OnUpdate) UpdateAnchors();
+  if (updateAnchors == AnchorUpdate::OnUpdate && anchoredAt_ != Engine::PlacementEpoch()) UpdateAnchors();
 }
 
 }  // namespace Widgets

@@ -7,9 +7,11 @@
 // opposite sides (`relative` 0 is the target's left or bottom, 1 its right or
 // top) plus `absolute` units. A target without a rectangle counts as a point.
 // Anchors are applied when the rectangle is enabled, whenever
-// UpdateAnchors / ResetAndUpdateAnchors is called, and every frame with
-// AnchorUpdate::OnUpdate. Sides without a target keep their place.
+// UpdateAnchors / ResetAndUpdateAnchors is called, and with
+// AnchorUpdate::OnUpdate in every frame in which anything was moved or
+// resized (a still frame skips them). Sides without a target keep their place.
 #include <array>
+#include <cstdint>
 
 #include "platform/engine/component.h"
 #include "platform/engine/structure_cache.h"
@@ -100,6 +102,9 @@ class UiRect : public Engine::Component {
 
  private:
   int changeCount_ = 0;
+  // The placement count when the anchors last ran: a frame's pass is skipped
+  // while nothing anywhere has moved or changed size since.
+  uint64_t anchoredAt_ = 0;
   Engine::StructureCache<UiRect> parentRect_;
   // The rectangle on each anchor's target (left, right, bottom, top).
   Engine::StructureCache<UiRect> anchorRects_[4];

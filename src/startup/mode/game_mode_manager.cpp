@@ -83,7 +83,7 @@ void ReportLoading() {
   Zov::Startup::RunReport::Step("trigger Loading");
 }
 
-void Post(Data::SourceDatas records) {
+void PostToStore(Data::SourceDatas records) {
   std::string names;
   for (const auto& record : records) {
     for (const auto& key : record->DataKeys()) {
@@ -180,7 +180,7 @@ Engine::Routine BeginMode() {
   auto show = std::make_shared<Data::Source::ShowMainUi>();
   show->Delay = values.UiShowDelay;
   show->OnFinished = [finished] { *finished = true; };
-  Post({show, std::make_shared<Data::Source::StartMode>()});
+  PostToStore({show, std::make_shared<Data::Source::StartMode>()});
   if (loading) {
     Engine::Routine effect = loading->CameraEffect(type == EGameModeType::GameModeLobby, true, values.CameraDistance,
                                                    values.CameraMoveDuration);
@@ -191,7 +191,7 @@ Engine::Routine BeginMode() {
   co_await untilShown;
   S().uiTransitionFinished.reset();
   S().loadingEnd.Invoke();
-  Post({std::make_shared<Data::Source::LoadEnd>()});
+  PostToStore({std::make_shared<Data::Source::LoadEnd>()});
   ReportEntered(type);
 }
 
@@ -218,10 +218,10 @@ Engine::Routine BeginModeNoLoading() {
   auto show = std::make_shared<Data::Source::ShowMainUi>();
   show->Delay = ValuesFor(type).UiShowDelay;
   show->OnFinished = [type] {
-    Post({std::make_shared<Data::Source::LoadEnd>()});
+    PostToStore({std::make_shared<Data::Source::LoadEnd>()});
     ReportEntered(type);
   };
-  Post({show, std::make_shared<Data::Source::StartMode>()});
+  PostToStore({show, std::make_shared<Data::Source::StartMode>()});
 }
 
 // Every switch ends with releasing what the left mode no longer holds, then
@@ -287,7 +287,7 @@ void GameModeManager::ChangeGameModeWithEffect(EGameModeType target) {
   const auto values = ValuesFor(leaving);
   auto hide = std::make_shared<Data::Source::HideMainUi>();
   hide->Delay = values.UiHideDelay;
-  Post({hide, std::make_shared<Data::Source::EndMode>(), std::make_shared<Data::Source::LoadStart>()});
+  PostToStore({hide, std::make_shared<Data::Source::EndMode>(), std::make_shared<Data::Source::LoadStart>()});
   Engine::Ref<Engine::SceneObject> unloadingObject;
   for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
     if (root && root->name() == kUnloadingObjectName) {

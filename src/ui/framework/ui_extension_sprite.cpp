@@ -308,15 +308,6 @@ std::string CommanderSkillCategoryIconName(int32_t category) {
   return "icon_commander_skill_menu_" + TwoDigits(category - 9);
 }
 
-std::string RewardCenterIconName(int32_t eventCode) {
-  static const std::map<int32_t, const char*> kWords = {
-      {0, "check"},           {1, "welcome"},          {2, "daily"},   {3, "attendance_01"},
-      {4, "attendance_01"},   {5, "frirends"},         {102, "onlinereward"},
-      {103, "commandermission"}, {200, "comebackattendance"}, {201, "comebackmission"}};
-  const auto word = kWords.find(eventCode);
-  return word == kWords.end() ? "" : std::string("icon_lobbymenu_") + word->second;
-}
-
 std::string ToEquipmentIconName(int32_t itemCodeType) {
   static constexpr const char* kSlots[] = {"weapon", "head", "top", "pants", "shoes", "accessories"};
   const bool captain = itemCodeType >= 1601 && itemCodeType <= 1606;

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/ui/reward_center_icon.h"
 #include "data/records/commander_records.h"
 #include "platform/engine/object.h"
 #include "ui/widgets/payment.h"
@@ -91,7 +92,6 @@ std::string SpriteName(Zov::Data::EResourceType type);
 std::string LaboratoryCategoryBgSpriteName(int32_t category);
 // Categories 10, 11 and 12 give "..._01" to "..._03".
 std::string CommanderSkillCategoryIconName(int32_t category);
-std::string RewardCenterIconName(int32_t eventCode);
 // Captain (1601-1606) and commander (2301-2306) equipment slots alike.
 std::string ToEquipmentIconName(int32_t itemCodeType);
 // The status icon of a fleet: a harvest by its resource, else its command's.

@@ -37,7 +37,7 @@ const bool kTypes = [] {
 
 using Cheat = UiPopupCheatMenu::CheatList;
 using Popup = Content::Popup::UiPopupSlider;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 
 struct Entry {
   const char* name;
@@ -83,15 +83,15 @@ std::vector<E> Distinct(std::vector<E> pool, int32_t count) {
   return drawn;
 }
 
-std::vector<const T::item_baseTableItem*> ItemRows() {
-  std::vector<const T::item_baseTableItem*> rows;
-  for (const auto& entry : T::Manager::item_base.dicData) rows.push_back(entry.value);
+std::vector<const TTable::item_baseTableItem*> ItemRows() {
+  std::vector<const TTable::item_baseTableItem*> rows;
+  for (const auto& entry : TTable::Manager::item_base.dicData) rows.push_back(entry.value);
   return rows;
 }
 
-std::vector<const T::hero_listTableItem*> UsedCaptainLists() {
-  std::vector<const T::hero_listTableItem*> rows;
-  for (const auto& entry : T::Manager::hero_list.dicData)
+std::vector<const TTable::hero_listTableItem*> UsedCaptainLists() {
+  std::vector<const TTable::hero_listTableItem*> rows;
+  for (const auto& entry : TTable::Manager::hero_list.dicData)
     if (entry.value->USE == 1) rows.push_back(entry.value);
   return rows;
 }
@@ -122,9 +122,9 @@ void RewardItems(int32_t n) {
 }
 
 void ManufactureProduction(int32_t n) {
-  std::vector<const T::item_baseTableItem*> materials;
+  std::vector<const TTable::item_baseTableItem*> materials;
   for (const auto* row : ItemRows())
-    if (row->KIND == static_cast<int32_t>(T::item_baseTableItem::KindType::Material) && (row->GRADE == 1 || row->GRADE == 2))
+    if (row->KIND == static_cast<int32_t>(TTable::item_baseTableItem::KindType::Material) && (row->GRADE == 1 || row->GRADE == 2))
       materials.push_back(row);
   using View = Content::ToastMessage::ToastMessageGetManufactureProduction;
   Content::ToastMessage::RegisterFacadeToastViews();
@@ -143,7 +143,7 @@ void FirstKill(int32_t n) {
 
 void Recruit(int32_t n) {
   // Pools by grade: below 4, 4, 5 and 6.
-  std::vector<const T::item_baseTableItem*> pools[4];
+  std::vector<const TTable::item_baseTableItem*> pools[4];
   for (const auto* row : ItemRows()) {
     if (row->GRADE < 4) pools[0].push_back(row);
     else if (row->GRADE <= 6) pools[row->GRADE - 3].push_back(row);
@@ -165,7 +165,7 @@ void StarUp(int32_t star) {
   const auto lists = Distinct(UsedCaptainLists(), 1);
   if (lists.empty()) return;
   std::string captain;
-  for (const auto& entry : T::Manager::hero_base.dicData)
+  for (const auto& entry : TTable::Manager::hero_base.dicData)
     if (entry.value->LIST_KEY == lists.front()->KEY && entry.value->STAR == star) {
       captain = entry.value->KEY;
       break;
@@ -176,8 +176,8 @@ void StarUp(int32_t star) {
 
 void PersonalReward(int32_t n) {
   const int32_t step = std::clamp(n, 1, 3);
-  if (T::Manager::event_personal.dicData.Empty()) return;
-  const auto* row = (*T::Manager::event_personal.dicData.begin()).value;
+  if (TTable::Manager::event_personal.dicData.Empty()) return;
+  const auto* row = (*TTable::Manager::event_personal.dicData.begin()).value;
   const int32_t point = step == 1 ? row->POINT1 : step == 2 ? row->POINT2 : row->POINT3;
   Open(UiPopupCheatMenu::kPersonalReward, "mission=" + std::to_string(row->KEY) + ";point=" +
                                               std::to_string(point) + ";reward=" + Numbers(1, step));
@@ -185,7 +185,7 @@ void PersonalReward(int32_t n) {
 
 void CaptainLevelUp(int32_t n) {
   const int32_t level = std::clamp(n, 2, 50);
-  for (const auto& entry : T::Manager::hero_base.dicData)
+  for (const auto& entry : TTable::Manager::hero_base.dicData)
     if (entry.value->STAR > 0) {
       Open(UiPopupCheatMenu::kCaptainLevelUp,
            "captain=" + entry.value->KEY + ";from=1;to=" + std::to_string(level));
@@ -195,7 +195,7 @@ void CaptainLevelUp(int32_t n) {
 
 void SectorMissionClear(int32_t n) {
   std::vector<int32_t> keys;
-  for (const auto& entry : T::Manager::mission_sector_achievement_log.dicData)
+  for (const auto& entry : TTable::Manager::mission_sector_achievement_log.dicData)
     if (entry.value->UI_TYPE != 1) keys.push_back(entry.value->KEY);
   std::vector<std::string> drawn;
   for (int32_t key : Distinct(keys, n)) drawn.push_back(std::to_string(key));

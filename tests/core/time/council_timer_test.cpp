@@ -13,7 +13,7 @@
 
 namespace {
 
-using Key = Zov::CouncilTimer::CouncilTimerKey;
+using CouncilTimerKey = Zov::CouncilTimer::CouncilTimerKey;
 using TimerTest::TimerRecorder;
 using Vantel::Utility::ITimerPtr;
 using Vantel::Utility::Timer;
@@ -38,31 +38,31 @@ class CouncilTimerTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(CouncilTimerTest, TableKeysMapToKinds) {
-  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(102), Key::PanopticonSystem);
-  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(103), Key::SystemShutdown);
-  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(201), Key::ResourceSupply);
-  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(208), Key::ForceTransfer);
-  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(214), Key::QuestionBox);
+  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(102), CouncilTimerKey::PanopticonSystem);
+  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(103), CouncilTimerKey::SystemShutdown);
+  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(201), CouncilTimerKey::ResourceSupply);
+  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(208), CouncilTimerKey::ForceTransfer);
+  EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(214), CouncilTimerKey::QuestionBox);
   for (int outside : {0, 101, 104, 200, 215, -1}) {
-    EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(outside), Key::Count) << outside;
+    EXPECT_EQ(CouncilTimer::KeyToCouncilTimerKey(outside), CouncilTimerKey::Count) << outside;
   }
-  EXPECT_EQ(CouncilTimer::AddOrSet(kServer, Key::Count, Now(), Now() + kSecond, 0), nullptr);
-  EXPECT_EQ(CouncilTimer::AddOrSet(kServer, static_cast<Key>(40), Now(), Now() + kSecond, 0), nullptr);
-  EXPECT_EQ(CouncilTimer::Get(Key::Count, kServer), nullptr);
-  EXPECT_FALSE(CouncilTimer::Remove(Key::Count, kServer));
+  EXPECT_EQ(CouncilTimer::AddOrSet(kServer, CouncilTimerKey::Count, Now(), Now() + kSecond, 0), nullptr);
+  EXPECT_EQ(CouncilTimer::AddOrSet(kServer, static_cast<CouncilTimerKey>(40), Now(), Now() + kSecond, 0), nullptr);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKey::Count, kServer), nullptr);
+  EXPECT_FALSE(CouncilTimer::Remove(CouncilTimerKey::Count, kServer));
 }
 
 TEST_F(CouncilTimerTest, OwnServerIsTheAccountsServer) {
-  auto info = CouncilTimer::AddOrSet(CouncilTimer::kOwnServer, Key::RapidSupport, Now(), Now() + 60 * kSecond, 0);
+  auto info = CouncilTimer::AddOrSet(CouncilTimer::kOwnServer, CouncilTimerKey::RapidSupport, Now(), Now() + 60 * kSecond, 0);
   ASSERT_NE(info, nullptr);
-  EXPECT_EQ(CouncilTimer::Get(Key::RapidSupport, 7'000'000'007), info);
-  EXPECT_EQ(CouncilTimer::Get(Key::RapidSupport, CouncilTimer::kOwnServer), info);
-  EXPECT_EQ(CouncilTimer::Get(Key::RapidSupport, 7'000'000'007 - (int64_t{1} << 32)), nullptr);
-  EXPECT_TRUE(CouncilTimer::IsActiveCouncilTimer(Key::RapidSupport, CouncilTimer::kOwnServer));
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKey::RapidSupport, 7'000'000'007), info);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKey::RapidSupport, CouncilTimer::kOwnServer), info);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKey::RapidSupport, 7'000'000'007 - (int64_t{1} << 32)), nullptr);
+  EXPECT_TRUE(CouncilTimer::IsActiveCouncilTimer(CouncilTimerKey::RapidSupport, CouncilTimer::kOwnServer));
 }
 
 TEST_F(CouncilTimerTest, ANewEntryWhoseCoolTimeIsOverHoldsNullTimers) {
-  auto info = CouncilTimer::AddOrSet(kServer, Key::HarborClosure, Now() - 60 * kSecond, Now() - 30 * kSecond,
+  auto info = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::HarborClosure, Now() - 60 * kSecond, Now() - 30 * kSecond,
                                      Now() - 10 * kSecond);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->timer, Timer::NullTimerInstance());
@@ -74,25 +74,25 @@ TEST_F(CouncilTimerTest, ANewEntryWhoseCoolTimeIsOverHoldsNullTimers) {
   EXPECT_EQ(ends, 1);
 
   // A later update with a live span gives it working timers.
-  CouncilTimer::AddOrSet(kServer, Key::HarborClosure, Now(), Now() + 60 * kSecond, Now() + 120 * kSecond);
+  CouncilTimer::AddOrSet(kServer, CouncilTimerKey::HarborClosure, Now(), Now() + 60 * kSecond, Now() + 120 * kSecond);
   EXPECT_NE(info->timer, Timer::NullTimerInstance());
   EXPECT_TRUE(info->timer->IsWorking());
   EXPECT_TRUE(CouncilTimer::IsActiveCouncilTimer(info));
   EXPECT_TRUE(CouncilTimer::IsActiveCooltimeCouncilTimer(info));
-  EXPECT_EQ(CouncilTimer::IsActiveCouncilTimer(Key::HarborClosure, kServer), CouncilTimer::IsActiveCouncilTimer(info));
+  EXPECT_EQ(CouncilTimer::IsActiveCouncilTimer(CouncilTimerKey::HarborClosure, kServer), CouncilTimer::IsActiveCouncilTimer(info));
 }
 
 TEST_F(CouncilTimerTest, WithoutACoolTimeTheCoolTimerIsNull) {
-  auto info = CouncilTimer::AddOrSet(kServer, Key::Tranking, Now(), Now() + 10 * kSecond, 0);
+  auto info = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::Tranking, Now(), Now() + 10 * kSecond, 0);
   EXPECT_EQ(info->cooltimeTimer, Timer::NullTimerInstance());
   EXPECT_TRUE(info->timer->IsWorking());
   RunFor(11.0);
   EXPECT_FALSE(info->IsCooltime());
-  EXPECT_FALSE(CouncilTimer::IsActiveCouncilTimer(Key::Tranking, kServer));
+  EXPECT_FALSE(CouncilTimer::IsActiveCouncilTimer(CouncilTimerKey::Tranking, kServer));
 }
 
 TEST_F(CouncilTimerTest, CoolTimeFollowsTheEnd) {
-  auto info = CouncilTimer::AddOrSet(kServer, Key::RepairCraftsman, Now(), Now() + 5 * kSecond, Now() + 15 * kSecond);
+  auto info = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::RepairCraftsman, Now(), Now() + 5 * kSecond, Now() + 15 * kSecond);
   EXPECT_FALSE(info->IsCooltime());
   RunFor(6.0);
   EXPECT_TRUE(info->IsCooltime());
@@ -104,13 +104,13 @@ TEST_F(CouncilTimerTest, CoolTimeFollowsTheEnd) {
 
 TEST_F(CouncilTimerTest, AnUpdateExtendsAndRestartsBothTimers) {
   const int64_t start = Now();
-  auto info = CouncilTimer::AddOrSet(kServer, Key::ForceTransfer, start, start + 10 * kSecond, start + 20 * kSecond);
+  auto info = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::ForceTransfer, start, start + 10 * kSecond, start + 20 * kSecond);
   ITimerPtr timer = info->timer;
   ITimerPtr cool = info->cooltimeTimer;
   TimerRecorder rt(timer), rc(cool);
   RunFor(1.0);
   auto again =
-      CouncilTimer::AddOrSet(kServer, Key::ForceTransfer, start, start + 30 * kSecond, start + 40 * kSecond);
+      CouncilTimer::AddOrSet(kServer, CouncilTimerKey::ForceTransfer, start, start + 30 * kSecond, start + 40 * kSecond);
   EXPECT_EQ(again, info);
   EXPECT_EQ(info->timer, timer);
   EXPECT_EQ(info->cooltimeTimer, cool);
@@ -125,62 +125,62 @@ TEST_F(CouncilTimerTest, AnUpdateExtendsAndRestartsBothTimers) {
 TEST_F(CouncilTimerTest, TheMeasureThatCountsIsTheOneWithMoreTimeLeft) {
   const int64_t now = Now();
   // Only key2 present: key2, even while it cools down.
-  CouncilTimer::AddOrSet(kServer, Key::SystemShutdown, now - 20 * kSecond, now - 10 * kSecond, now + 60 * kSecond);
-  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(Key::PanopticonSystem, Key::SystemShutdown, kServer),
-            Key::SystemShutdown);
+  CouncilTimer::AddOrSet(kServer, CouncilTimerKey::SystemShutdown, now - 20 * kSecond, now - 10 * kSecond, now + 60 * kSecond);
+  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(CouncilTimerKey::PanopticonSystem, CouncilTimerKey::SystemShutdown, kServer),
+            CouncilTimerKey::SystemShutdown);
   // Neither present.
-  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(Key::QuestionBox, Key::Tranking, kServer), Key::Count);
+  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(CouncilTimerKey::QuestionBox, CouncilTimerKey::Tranking, kServer), CouncilTimerKey::Count);
 
   // Both active with equal time left: key2.
-  CouncilTimer::AddOrSet(kServer, Key::ResourceSupply, now, now + 50 * kSecond, 0);
-  CouncilTimer::AddOrSet(kServer, Key::MilitaryDemonstration, now, now + 50 * kSecond, 0);
-  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(Key::ResourceSupply, Key::MilitaryDemonstration, kServer),
-            Key::MilitaryDemonstration);
+  CouncilTimer::AddOrSet(kServer, CouncilTimerKey::ResourceSupply, now, now + 50 * kSecond, 0);
+  CouncilTimer::AddOrSet(kServer, CouncilTimerKey::MilitaryDemonstration, now, now + 50 * kSecond, 0);
+  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(CouncilTimerKey::ResourceSupply, CouncilTimerKey::MilitaryDemonstration, kServer),
+            CouncilTimerKey::MilitaryDemonstration);
   // More time left on key1: key1.
-  CouncilTimer::AddOrSet(kServer, Key::ResourceSupply, now, now + 80 * kSecond, 0);
-  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(Key::ResourceSupply, Key::MilitaryDemonstration, kServer),
-            Key::ResourceSupply);
+  CouncilTimer::AddOrSet(kServer, CouncilTimerKey::ResourceSupply, now, now + 80 * kSecond, 0);
+  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(CouncilTimerKey::ResourceSupply, CouncilTimerKey::MilitaryDemonstration, kServer),
+            CouncilTimerKey::ResourceSupply);
   // key1 cooling: key2; key2 cooling: key1; both cooling: Count.
-  CouncilTimer::AddOrSet(kServer, Key::PanopticonSystem, now - 20 * kSecond, now - 10 * kSecond, now + 60 * kSecond);
-  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(Key::PanopticonSystem, Key::ResourceSupply, kServer),
-            Key::ResourceSupply);
-  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(Key::ResourceSupply, Key::PanopticonSystem, kServer),
-            Key::ResourceSupply);
-  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(Key::PanopticonSystem, Key::SystemShutdown, kServer), Key::Count);
+  CouncilTimer::AddOrSet(kServer, CouncilTimerKey::PanopticonSystem, now - 20 * kSecond, now - 10 * kSecond, now + 60 * kSecond);
+  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(CouncilTimerKey::PanopticonSystem, CouncilTimerKey::ResourceSupply, kServer),
+            CouncilTimerKey::ResourceSupply);
+  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(CouncilTimerKey::ResourceSupply, CouncilTimerKey::PanopticonSystem, kServer),
+            CouncilTimerKey::ResourceSupply);
+  EXPECT_EQ(CouncilTimer::GetActiveCouncilTimer(CouncilTimerKey::PanopticonSystem, CouncilTimerKey::SystemShutdown, kServer), CouncilTimerKey::Count);
 }
 
 TEST_F(CouncilTimerTest, RemoveCancelsOneEntryAndLeavesTheRest) {
   const int64_t now = Now();
-  auto info = CouncilTimer::AddOrSet(kServer, Key::WideAreaProtection, now, now + 60 * kSecond, now + 90 * kSecond);
-  auto other = CouncilTimer::AddOrSet(kServer, Key::RapidSupport, now, now + 60 * kSecond, 0);
-  auto elsewhere = CouncilTimer::AddOrSet(kServer + 1, Key::WideAreaProtection, now, now + 60 * kSecond, 0);
+  auto info = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::WideAreaProtection, now, now + 60 * kSecond, now + 90 * kSecond);
+  auto other = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::RapidSupport, now, now + 60 * kSecond, 0);
+  auto elsewhere = CouncilTimer::AddOrSet(kServer + 1, CouncilTimerKey::WideAreaProtection, now, now + 60 * kSecond, 0);
   TimerRecorder rt(info->timer), rc(info->cooltimeTimer);
   // A cancel handler that removes the kind again finds nothing to remove.
   std::vector<bool> removedAgain;
   info->cooltimeTimer->ObservableOnCanceled().Subscribe(
-      [&](const ITimerPtr&) { removedAgain.push_back(CouncilTimer::Remove(Key::WideAreaProtection, kServer)); });
-  EXPECT_TRUE(CouncilTimer::Remove(Key::WideAreaProtection, kServer));
+      [&](const ITimerPtr&) { removedAgain.push_back(CouncilTimer::Remove(CouncilTimerKey::WideAreaProtection, kServer)); });
+  EXPECT_TRUE(CouncilTimer::Remove(CouncilTimerKey::WideAreaProtection, kServer));
   EXPECT_EQ(removedAgain, (std::vector<bool>{false}));
-  EXPECT_FALSE(CouncilTimer::Remove(Key::WideAreaProtection, kServer));
+  EXPECT_FALSE(CouncilTimer::Remove(CouncilTimerKey::WideAreaProtection, kServer));
   EXPECT_EQ(rt.Milestones(), (Strings{"canceled"}));
   EXPECT_EQ(rc.Milestones(), (Strings{"canceled"}));
   EXPECT_TRUE(info->timer->IsDisposed());
   EXPECT_TRUE(info->cooltimeTimer->IsDisposed());
-  EXPECT_EQ(CouncilTimer::Get(Key::WideAreaProtection, kServer), nullptr);
-  EXPECT_EQ(CouncilTimer::Get(Key::RapidSupport, kServer), other);
-  EXPECT_EQ(CouncilTimer::Get(Key::WideAreaProtection, kServer + 1), elsewhere);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKey::WideAreaProtection, kServer), nullptr);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKey::RapidSupport, kServer), other);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKey::WideAreaProtection, kServer + 1), elsewhere);
   EXPECT_TRUE(other->timer->IsWorking());
 
-  auto fresh = CouncilTimer::AddOrSet(kServer, Key::WideAreaProtection, now, now + 60 * kSecond, 0);
+  auto fresh = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::WideAreaProtection, now, now + 60 * kSecond, 0);
   EXPECT_NE(fresh, info);
   EXPECT_NE(fresh->timer, info->timer);
   EXPECT_TRUE(fresh->timer->IsWorking());
 }
 
 TEST_F(CouncilTimerTest, SurvivesTheReleaseOfTheKeyedRegistries) {
-  auto info = CouncilTimer::AddOrSet(kServer, Key::QuestionBox, Now(), Now() + 60 * kSecond, 0);
+  auto info = CouncilTimer::AddOrSet(kServer, CouncilTimerKey::QuestionBox, Now(), Now() + 60 * kSecond, 0);
   Zov::TimerInstance::ReleaseAll();
-  EXPECT_EQ(CouncilTimer::Get(Key::QuestionBox, kServer), info);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKey::QuestionBox, kServer), info);
   EXPECT_TRUE(info->timer->IsWorking());
 }
 

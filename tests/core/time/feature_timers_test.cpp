@@ -19,7 +19,7 @@ using TimerTest::RecordingNotifications;
 using Vantel::Utility::Timer;
 using Zov::TaskTimer;
 using Zov::Data::PushAlarmType;
-namespace Ext = Zov::Utility::Time::Extensions;
+namespace ExtExtensions = Zov::Utility::Time::Extensions;
 
 constexpr int64_t kSecond = 10'000'000;
 constexpr int64_t kServerNow = 1'700'000'000 * kSecond;
@@ -149,18 +149,18 @@ TEST_F(FeatureTimerTest, RegistriesNeverShareNotificationIds) {
 
 TEST_F(FeatureTimerTest, EpochSecondsAgainstTheGameClock) {
   const int64_t now = 1'700'000'000;
-  EXPECT_NEAR(Ext::EndToRemainSeconds(now + 90), 90.0, 1e-3);
-  EXPECT_NEAR(Ext::EndToRemainSeconds(now - 10), -10.0, 1e-3);
-  EXPECT_NEAR(Ext::EndToRemainSeconds(static_cast<double>(now) + 1.5), 1.5, 1e-3);
-  EXPECT_TRUE(Ext::IsSecondsPassed(now - 1));
-  EXPECT_FALSE(Ext::IsSecondsPassed(now + 1));
-  EXPECT_FALSE(Ext::IsSecondsPassed(now));  // equal to now is not passed
-  EXPECT_TRUE(Ext::IsTicksPassed(kServerNow - 1));
-  EXPECT_TRUE(Ext::IsSecondsPassed(static_cast<double>(now) - 0.5));
-  EXPECT_EQ(Ext::SecondsToTick(0.5f), 5'000'000);
-  EXPECT_EQ(Ext::SecondsToTick(2), 20'000'000);
-  EXPECT_EQ(Ext::SecondsToTick(0.0004), 0);
-  EXPECT_EQ(Ext::SecondsToTick(0.0005), 10'000);
+  EXPECT_NEAR(ExtExtensions::EndToRemainSeconds(now + 90), 90.0, 1e-3);
+  EXPECT_NEAR(ExtExtensions::EndToRemainSeconds(now - 10), -10.0, 1e-3);
+  EXPECT_NEAR(ExtExtensions::EndToRemainSeconds(static_cast<double>(now) + 1.5), 1.5, 1e-3);
+  EXPECT_TRUE(ExtExtensions::IsSecondsPassed(now - 1));
+  EXPECT_FALSE(ExtExtensions::IsSecondsPassed(now + 1));
+  EXPECT_FALSE(ExtExtensions::IsSecondsPassed(now));  // equal to now is not passed
+  EXPECT_TRUE(ExtExtensions::IsTicksPassed(kServerNow - 1));
+  EXPECT_TRUE(ExtExtensions::IsSecondsPassed(static_cast<double>(now) - 0.5));
+  EXPECT_EQ(ExtExtensions::SecondsToTick(0.5f), 5'000'000);
+  EXPECT_EQ(ExtExtensions::SecondsToTick(2), 20'000'000);
+  EXPECT_EQ(ExtExtensions::SecondsToTick(0.0004), 0);
+  EXPECT_EQ(ExtExtensions::SecondsToTick(0.0005), 10'000);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using Vantel::Utility::Timer;
 using Strings = std::vector<std::string>;
 
 constexpr int64_t kSecond = 10'000'000;
-constexpr int64_t kServerNow = 1'700'000'000 * kSecond;
+constexpr int64_t kTimerServerNow = 1'700'000'000 * kSecond;
 
 // A registry of the shape every feature registry has.
 class TestTimer : public Zov::GenericTimer<int32_t, TestTimer> {
@@ -43,7 +43,7 @@ class KeyedTimerTest : public ZovTest::LoopFixture {
     LoopFixture::SetUp();
     TestTimer::initializeCount = 0;
     TestTimer::filter = true;
-    Timer::Sync(kServerNow);
+    Timer::Sync(kTimerServerNow);
     LocalNotifications::SetNow(5000.0);
   }
   int64_t Now() const { return Timer::SynchronizedTick(); }

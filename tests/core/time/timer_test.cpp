@@ -21,26 +21,26 @@ using Strings = std::vector<std::string>;
 
 constexpr int64_t kSecond = 10'000'000;
 // 2023-11-14 22:13:20 UTC in ticks since 1970.
-constexpr int64_t kServerNow = 1'700'000'000 * kSecond;
+constexpr int64_t kTimerTestServerNow = 1'700'000'000 * kSecond;
 
 class GameClockTest : public ZovTest::LoopFixture {};
 
 TEST_F(GameClockTest, ReadsTheLastSyncPlusTheRealTimeSinceIt) {
   StepFrames(7);
-  Timer::Sync(kServerNow);
-  EXPECT_EQ(Timer::SynchronizedTick(), kServerNow);
+  Timer::Sync(kTimerTestServerNow);
+  EXPECT_EQ(Timer::SynchronizedTick(), kTimerTestServerNow);
   EXPECT_DOUBLE_EQ(Timer::SynchronizedSecond(), 1'700'000'000.0);
 
   RunFor(2.5);
-  EXPECT_EQ(Timer::SynchronizedTick(), kServerNow + 25'000'000);
+  EXPECT_EQ(Timer::SynchronizedTick(), kTimerTestServerNow + 25'000'000);
   EXPECT_NEAR(Timer::SynchronizedSecond(), 1'700'000'002.5, 1e-3);
   EXPECT_EQ(Timer::Now(), DateTime(2023, 11, 14, 22, 13, 22, 500, DateTimeKind::Utc));
   EXPECT_EQ(Timer::Now().Kind(), DateTimeKind::Utc);
   EXPECT_EQ(Timer::SynchronizedDateTime(), Timer::Now());
 
   // A later sync replaces the base outright, backwards too.
-  Timer::Sync(kServerNow);
-  EXPECT_EQ(Timer::SynchronizedTick(), kServerNow);
+  Timer::Sync(kTimerTestServerNow);
+  EXPECT_EQ(Timer::SynchronizedTick(), kTimerTestServerNow);
 }
 
 TEST_F(GameClockTest, BeforeAnySyncCountsFromTheEpochInWholeMilliseconds) {
@@ -84,7 +84,7 @@ TEST_F(GameClockTest, StepStreamIsOneStreamOnOneEngineSubscription) {
 }
 
 TEST_F(GameClockTest, StepAfterABackwardSyncCarriesTheJump) {
-  Timer::Sync(kServerNow);
+  Timer::Sync(kTimerTestServerNow);
   std::vector<int64_t> deltas;
   auto sub = Timer::ObservableGlobalDeletaTicks().Subscribe([&](const int64_t& d) { deltas.push_back(d); });
   StepFrame(0.02);
@@ -100,7 +100,7 @@ class TimerObjectTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
-    Timer::Sync(kServerNow);
+    Timer::Sync(kTimerTestServerNow);
   }
   int64_t Now() const { return Timer::SynchronizedTick(); }
 };

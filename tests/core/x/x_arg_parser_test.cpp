@@ -10,12 +10,12 @@
 
 namespace {
 
-using Entries = std::map<std::string, std::string>;
+using ArgEntries = std::map<std::string, std::string>;
 
 TEST(XArgParserTest, PiecesKeysAndNumbering) {
   struct Case {
     const char* text;
-    Entries expected;
+    ArgEntries expected;
   };
   const Case cases[] = {
       {"speed=2.5;loop=true;hit", {{"speed", "2.5"}, {"loop", "true"}, {"2", "hit"}}},
@@ -40,7 +40,7 @@ TEST(XArgParserTest, DuplicateKeyEndsTheParseKeepingEarlierPairs) {
   XArgParser p;
   p.DoParse("old=1");
   EXPECT_THROW(p.DoParse("a=1;b=2;a=3;c=4"), std::invalid_argument);
-  EXPECT_EQ(p.dict, (Entries{{"a", "1"}, {"b", "2"}}));
+  EXPECT_EQ(p.dict, (ArgEntries{{"a", "1"}, {"b", "2"}}));
   // A numbered piece can clash with a key written as a number.
   EXPECT_THROW(p.DoParse("1=x;y"), std::invalid_argument);
   p.Clear();

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace Zov::Data::Source::Packet;
-using Command = FleetCarrierEntity::Command;
+using FleetCarrierEntityCommand = FleetCarrierEntity::Command;
 using X = path_MapEntityCommandExtension;
 
 TEST(PathCommandTest, CommandGroups) {
@@ -38,7 +38,7 @@ TEST(PathCommandTest, CommandGroups) {
       {1002, false, false, false, false, true, true, false, false, false, false, false, false},
   };
   for (const auto& c : cases) {
-    const auto k = static_cast<Command>(c.code);
+    const auto k = static_cast<FleetCarrierEntityCommand>(c.code);
     EXPECT_EQ(X::IsAttackCommand(k), c.attack) << c.code;
     EXPECT_EQ(X::IsHuntingCommand(k), c.hunting) << c.code;
     EXPECT_EQ(X::IsBattleCommand(k), c.battle) << c.code;

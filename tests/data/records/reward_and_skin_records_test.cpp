@@ -23,15 +23,15 @@ using Zov::Data::Source::Packet::OwnerSkinTemplateName;
 using Zov::Data::Source::Packet::Person;
 using Zov::Data::Source::Packet::RecordContext;
 using Zov::Data::Source::Packet::SkinInformation;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class RewardAndSkinRecordsTest : public ZovTest::LoopFixture {};
 
 TEST_F(RewardAndSkinRecordsTest, RewardGroupNoticesListTheGroupsItemsByKey) {
-  ASSERT_TRUE(Manager::item_group.LoadTable(R"([
+  ASSERT_TRUE(TableMgr::item_group.LoadTable(R"([
     {"KEY":7002,"CODE":70,"ITEM":102,"NUM":2},{"KEY":7001,"CODE":70,"ITEM":101,"NUM":1},
     {"KEY":8001,"CODE":80,"ITEM":103,"NUM":5}])", false));
-  ASSERT_TRUE(Manager::item_group_reward.LoadTable(R"([{"KEY":1,"GROUP2":80,"GROUP5":70},{"KEY":2}])", false));
+  ASSERT_TRUE(TableMgr::item_group_reward.LoadTable(R"([{"KEY":1,"GROUP2":80,"GROUP5":70},{"KEY":2}])", false));
 
   const NotifyReceiveItems notice(1, 10, 20, 30, 40);
   ASSERT_TRUE(notice.ReceiveItems.has_value());
@@ -53,9 +53,9 @@ TEST_F(RewardAndSkinRecordsTest, OwnerSkinTemplateIsTheFirstValidSkinOfTheKind) 
   RecordContext::Providers answers;
   answers.SynchronizedSecond = [] { return 1000.0; };
   ZovTest::ScopedRecordContext context(answers);
-  ASSERT_TRUE(Manager::skin_base.LoadTable(R"([
+  ASSERT_TRUE(TableMgr::skin_base.LoadTable(R"([
     {"KEY":1,"GROUP":20},{"KEY":2,"GROUP":21},{"KEY":3,"GROUP":30},{"KEY":4,"GROUP":40},{"KEY":5,"GROUP":99}])", false));
-  ASSERT_TRUE(Manager::skin_group.LoadTable(R"([
+  ASSERT_TRUE(TableMgr::skin_group.LoadTable(R"([
     {"KEY":20,"KIND":1,"PREFAB":"station_gold"},{"KEY":21,"KIND":1,"PREFAB":"station_default"},
     {"KEY":30,"KIND":5,"PREFAB":"carrier_enemy01"},{"KEY":40,"KIND":1,"PREFAB":"station_red"}])", false));
   auto person = [](std::vector<std::pair<const char*, int64_t>> skins) {
@@ -88,9 +88,9 @@ TEST_F(RewardAndSkinRecordsTest, FleetCarrierSkinByCommand) {
   RecordContext::Providers answers;
   answers.SynchronizedSecond = [] { return 1000.0; };
   ZovTest::ScopedRecordContext context(answers);
-  ASSERT_TRUE(Manager::skin_base.LoadTable(R"([{"KEY":5,"GROUP":50},{"KEY":6,"GROUP":60},{"KEY":7,"GROUP":70},
+  ASSERT_TRUE(TableMgr::skin_base.LoadTable(R"([{"KEY":5,"GROUP":50},{"KEY":6,"GROUP":60},{"KEY":7,"GROUP":70},
     {"KEY":8,"GROUP":80}])", false));
-  ASSERT_TRUE(Manager::skin_group.LoadTable(R"([{"KEY":50,"KIND":5,"PREFAB":"carrier_enemy01_enemy01"},
+  ASSERT_TRUE(TableMgr::skin_group.LoadTable(R"([{"KEY":50,"KIND":5,"PREFAB":"carrier_enemy01_enemy01"},
     {"KEY":60,"KIND":6,"PREFAB":"carrier_harvest"},{"KEY":70,"KIND":7,"PREFAB":"carrier_scout"},
     {"KEY":80,"KIND":8,"PREFAB":"carrier_rally"}])", false));
   path_MapEntity path;

@@ -18,7 +18,7 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
-using State = T::AttendanceInfo::AttendanceState;
+using AttendanceInfoState = T::AttendanceInfo::AttendanceState;
 
 std::shared_ptr<P::Attendance> Board(int32_t subType, std::vector<int32_t> mainDays, std::vector<int32_t> subDays) {
   auto board = std::make_shared<P::Attendance>();
@@ -62,9 +62,9 @@ TEST_F(AttendanceTest, ClaimedDaysSplitIntoSlotsAndSlotsFollowTheirDay) {
   EXPECT_EQ(info.reward_index_list, (std::vector<int32_t>{1, 10000}));
   EXPECT_EQ(info.sub_reward_index_list, std::vector<int32_t>{3});
   EXPECT_EQ(info.Name, "Spring");
-  EXPECT_EQ(T::AttendanceInfo::GetState(2, 2, info.reward_index_list), State::Enable);
-  EXPECT_EQ(T::AttendanceInfo::GetState(1, 2, info.reward_index_list), State::Disable);
-  EXPECT_EQ(T::AttendanceInfo::GetState(0, 1, info.reward_index_list), State::Complete) << "claimed, the day reads lower";
+  EXPECT_EQ(T::AttendanceInfo::GetState(2, 2, info.reward_index_list), AttendanceInfoState::Enable);
+  EXPECT_EQ(T::AttendanceInfo::GetState(1, 2, info.reward_index_list), AttendanceInfoState::Disable);
+  EXPECT_EQ(T::AttendanceInfo::GetState(0, 1, info.reward_index_list), AttendanceInfoState::Complete) << "claimed, the day reads lower";
   EXPECT_FALSE(info.IsAllReceiveMainRewards());
   EXPECT_TRUE(info.IsAllReceiveSubRewards());
 }

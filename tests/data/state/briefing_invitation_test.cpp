@@ -18,13 +18,13 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class BriefingInvitationTest : public ZovTest::LoopFixture {
  protected:
   void TearDown() override {
-    Manager::event_base.dicData.Clear();
-    Manager::game_config.dicData.Clear();
+    TableMgr::event_base.dicData.Clear();
+    TableMgr::game_config.dicData.Clear();
     LoopFixture::TearDown();
   }
 };
@@ -32,9 +32,9 @@ class BriefingInvitationTest : public ZovTest::LoopFixture {
 TEST_F(BriefingInvitationTest, TheBriefingUnlocksAtTheHigherLevelAndKeepsTheChoiceApart) {
   T::TargetDailyBriefing briefing;
   EXPECT_EQ(briefing.UnlockLevel(), 0);
-  ASSERT_TRUE(Manager::event_base.LoadTable(R"([{"KEY":101,"LEVEL":8}])", false));
+  ASSERT_TRUE(TableMgr::event_base.LoadTable(R"([{"KEY":101,"LEVEL":8}])", false));
   EXPECT_EQ(briefing.UnlockLevel(), 8);
-  ASSERT_TRUE(Manager::game_config.LoadTable(R"([{"KEY":"DAILY_BRIEFING_COMMAND_CENTER_LV","VALUE":"10"}])", false));
+  ASSERT_TRUE(TableMgr::game_config.LoadTable(R"([{"KEY":"DAILY_BRIEFING_COMMAND_CENTER_LV","VALUE":"10"}])", false));
   EXPECT_EQ(briefing.UnlockLevel(), 10);
   int32_t level = 0;
   Zov::Data::StateSeamsOf().UniqueModuleLevel = [&level](Zov::Data::EModuleType type) {

@@ -15,25 +15,25 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class CollectSectorJourneyTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
-    ASSERT_TRUE(Manager::event_collect_level.LoadTable(
+    ASSERT_TRUE(TableMgr::event_collect_level.LoadTable(
         R"([{"KEY":5,"SUB_KEY":121,"LEVEL":1,"EXP":10},{"KEY":6,"SUB_KEY":121,"LEVEL":2,"EXP":20,"EFX":3},
             {"KEY":7,"SUB_KEY":121,"LEVEL":3},{"KEY":8,"SUB_KEY":121,"LEVEL":4},{"KEY":9,"SUB_KEY":99,"LEVEL":1}])",
         false));
-    ASSERT_TRUE(Manager::event_collect_mission.LoadTable(
+    ASSERT_TRUE(TableMgr::event_collect_mission.LoadTable(
         R"([{"KEY":31,"KIND":2,"STEP":1},{"KEY":32,"KIND":1,"STEP":2},{"KEY":33,"KIND":1,"STEP":1}])", false));
-    ASSERT_TRUE(Manager::event_new_sector.LoadTable(R"([{"KEY":1,"KIND":2},{"KEY":2,"KIND":3},{"KEY":3,"KIND":2}])",
+    ASSERT_TRUE(TableMgr::event_new_sector.LoadTable(R"([{"KEY":1,"KIND":2},{"KEY":2,"KIND":3},{"KEY":3,"KIND":2}])",
                                                     false));
   }
   void TearDown() override {
-    Manager::event_collect_level.dicData.Clear();
-    Manager::event_collect_mission.dicData.Clear();
-    Manager::event_new_sector.dicData.Clear();
+    TableMgr::event_collect_level.dicData.Clear();
+    TableMgr::event_collect_mission.dicData.Clear();
+    TableMgr::event_new_sector.dicData.Clear();
     LoopFixture::TearDown();
   }
   static P::CollectLegacyDailyMission Daily(const std::string& id, int32_t value, int32_t flags) {

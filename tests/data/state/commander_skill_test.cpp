@@ -33,7 +33,7 @@ namespace Table = Zov::Table;
 using Key = Zov::Data::Ability::Key;
 using AType = Zov::Data::Ability::Type;
 using ATarget = Zov::Data::Ability::Target;
-using State = T::CommanderSkillState;
+using SkillState = T::CommanderSkillState;
 using Cache = Zov::Data::IAbilityContainerExtension;
 
 constexpr int64_t kNow = 2'000'000'000;
@@ -99,20 +99,20 @@ TEST_F(CommanderSkillTest, ASetShowsLearnedGradesPrerequisitesAndCategoryPoints)
   EXPECT_EQ(preset.RemainSkillPoint, 7);
   const auto line1 = preset.GetSkillByGroupId(1);
   ASSERT_NE(line1, nullptr);
-  EXPECT_EQ(line1->SkillState(), State::Learn);
+  EXPECT_EQ(line1->SkillState(), SkillState::Learn);
   EXPECT_EQ(line1->SkillItem()->GRADE, 3);
   EXPECT_TRUE(line1->IsMaxGrade());
   EXPECT_EQ(preset.GetUsedSkillPointByCategory(10), 3) << "a line counts its grade once, not each grade";
   EXPECT_EQ(preset.GetUsedSkillPointByCategory(99), 0);
-  EXPECT_EQ(preset.GetSkillByGroupId(2)->SkillState(), State::Unlock);  // one of two prerequisites
-  EXPECT_EQ(preset.GetSkillByGroupId(3)->SkillState(), State::Unlock);  // none needed
-  EXPECT_EQ(preset.GetSkillByGroupId(4)->SkillState(), State::Lock);    // both needed
+  EXPECT_EQ(preset.GetSkillByGroupId(2)->SkillState(), SkillState::Unlock);  // one of two prerequisites
+  EXPECT_EQ(preset.GetSkillByGroupId(3)->SkillState(), SkillState::Unlock);  // none needed
+  EXPECT_EQ(preset.GetSkillByGroupId(4)->SkillState(), SkillState::Lock);    // both needed
   EXPECT_EQ(preset.GetSkillByGroupId(3)->NextGrade(), 1);
   preset.SetData({101, 301}, 2, 10);
   EXPECT_EQ(preset.GetSkillByGroupId(1)->NextGrade(), 2);
-  EXPECT_EQ(preset.GetSkillByGroupId(4)->SkillState(), State::Lock) << "line 1 is below the needed grade";
+  EXPECT_EQ(preset.GetSkillByGroupId(4)->SkillState(), SkillState::Lock) << "line 1 is below the needed grade";
   preset.SetData({102, 301}, 3, 10);
-  EXPECT_EQ(preset.GetSkillByGroupId(4)->SkillState(), State::Unlock);
+  EXPECT_EQ(preset.GetSkillByGroupId(4)->SkillState(), SkillState::Unlock);
   EXPECT_EQ(preset.GetSkillsByCategory(10).size(), 2u);
 
   // Active lines: learned first, then by key.
@@ -134,11 +134,11 @@ TEST_F(CommanderSkillTest, APrerequisiteWithoutItsRowIsNeverMet) {
   T::CommanderSkillPreset preset;
   const struct {
     std::vector<int32_t> learned;
-    State allOf;
-    State anyOf;
+    SkillState allOf;
+    SkillState anyOf;
   } cases[] = {
-      {{}, State::Lock, State::Lock},
-      {{101}, State::Lock, State::Unlock},
+      {{}, SkillState::Lock, SkillState::Lock},
+      {{101}, SkillState::Lock, SkillState::Unlock},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.learned.size());
@@ -154,7 +154,7 @@ TEST_F(CommanderSkillTest, SkillRecordsFillEverySetAndReportSpendingChanges) {
   EXPECT_EQ(Skills().SkillPresets.at("1")->RemainSkillPoint, 7);
   // A set the record lacks has nothing learned and every point left.
   EXPECT_EQ(Skills().SkillPresets.at("3")->RemainSkillPoint, 10);
-  EXPECT_EQ(Skills().SkillPresets.at("3")->GetSkillByGroupId(1)->SkillState(), State::Unlock);
+  EXPECT_EQ(Skills().SkillPresets.at("3")->GetSkillByGroupId(1)->SkillState(), SkillState::Unlock);
   Post(Info({101, 102, 103}, 6));
   Post(Info({}, 0));
   EXPECT_EQ(facts, (std::vector<std::pair<std::string, bool>>{{"CommanderSkillPointUse", true},

@@ -31,7 +31,7 @@ namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
 namespace Table = Zov::Table;
 namespace Ability = Zov::Data::Ability;
-using Kind = CouncilTimer::CouncilTimerKey;
+using CouncilTimerKind = CouncilTimer::CouncilTimerKey;
 
 constexpr int64_t kNow = 2'000'000'000;
 constexpr int64_t kOwn = 12;
@@ -175,7 +175,7 @@ TEST_F(CouncilStateTest, AShutdownZeroesTheOfficeBonusWhileRunningAbilitiesStill
   EXPECT_FLOAT_EQ(Asked(*running), 30.0f);
 
   Manager::UpdateSourceData({Shutdown(kNow - 10, kNow + 10)});
-  EXPECT_TRUE(CouncilTimer::IsActiveCouncilTimer(Kind::SystemShutdown, kOwn));
+  EXPECT_TRUE(CouncilTimer::IsActiveCouncilTimer(CouncilTimerKind::SystemShutdown, kOwn));
   EXPECT_FLOAT_EQ(Asked(*office), 0.0f);
   EXPECT_FLOAT_EQ(Asked(*running), 30.0f);
 
@@ -187,7 +187,7 @@ TEST_F(CouncilStateTest, AbilityRecordsSetTheSectorsTimersAndAResetStopsThem) {
   const auto abilities = Manager::Council::CouncilAbilityInfo();
   Manager::UpdateSourceData({std::make_shared<P::CouncilAbilityInfo>(
       std::map<std::string, P::CouncilAbilityData>{{"201", Running(kNow - 5, kNow + 60)}, {"999", Running(0, 1)}}, 3)});
-  ASSERT_NE(CouncilTimer::Get(Kind::ResourceSupply, 3), nullptr);
+  ASSERT_NE(CouncilTimer::Get(CouncilTimerKind::ResourceSupply, 3), nullptr);
   EXPECT_EQ(abilities->GetCouncilAbilityUseCount("201", 3), 2);
   EXPECT_EQ(abilities->GetCouncilAbilityUseCount("201", -1), 0);
 
@@ -199,17 +199,17 @@ TEST_F(CouncilStateTest, AbilityRecordsSetTheSectorsTimersAndAResetStopsThem) {
       std::map<std::string, P::CouncilAbilityData>{{"201", Running(0, 0)}}, static_cast<int32_t>(kOwn))});
   EXPECT_TRUE(abilities->UpdateBy(use));
   EXPECT_EQ(abilities->GetCouncilAbilityData("201", -1)->end_time, kNow + 600);
-  EXPECT_TRUE(CouncilTimer::IsActiveCouncilTimer(Kind::ResourceSupply, kOwn));
+  EXPECT_TRUE(CouncilTimer::IsActiveCouncilTimer(CouncilTimerKind::ResourceSupply, kOwn));
   EXPECT_FALSE(abilities->UpdateBy(std::make_shared<P::CouncilAbilityInfoUse>(
       std::map<std::string, P::CouncilAbilityData>{{"202", Running(kNow, kNow + 600)}})));
 
   Manager::UpdateSourceData({Shutdown(kNow, kNow + 60)});
-  ASSERT_NE(CouncilTimer::Get(Kind::SystemShutdown, kOwn), nullptr);
+  ASSERT_NE(CouncilTimer::Get(CouncilTimerKind::SystemShutdown, kOwn), nullptr);
   Manager::Reset();
-  EXPECT_EQ(CouncilTimer::Get(Kind::ResourceSupply, 3), nullptr);
-  EXPECT_EQ(CouncilTimer::Get(Kind::ResourceSupply, kOwn), nullptr);
-  EXPECT_EQ(CouncilTimer::Get(Kind::SystemShutdown, kOwn), nullptr);
-  EXPECT_EQ(CouncilTimer::Get(Kind::PanopticonSystem, kOwn), nullptr);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKind::ResourceSupply, 3), nullptr);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKind::ResourceSupply, kOwn), nullptr);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKind::SystemShutdown, kOwn), nullptr);
+  EXPECT_EQ(CouncilTimer::Get(CouncilTimerKind::PanopticonSystem, kOwn), nullptr);
 }
 
 }  // namespace

@@ -19,22 +19,22 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class DarkZoneTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
-    ASSERT_TRUE(Manager::event_config.LoadTable(
+    ASSERT_TRUE(TableMgr::event_config.LoadTable(
         R"([{"KEY":"DARKZONE_EVENT_ADD_CHALLENGE_COUNT","VALUE":"3"},{"KEY":"DARKZONE_EVENT_INFO_FREE_COUNT","VALUE":"2"},
             {"KEY":"DARKZONE_EVENT_ADD_CHALLENGE_CREDIT","VALUE":"100"},{"KEY":"DARKZONE_EVENT_NEED_CREDIT_MUTIPLE","VALUE":"2"},
             {"KEY":"DARKZONE_EVENT_INFO_CREDIT","VALUE":"30"},{"KEY":"DARKZONE_DEEP_EVENT_NEED_RANK","VALUE":"x"}])",
         false));
-    ASSERT_TRUE(Manager::hero_base.LoadTable(R"([{"KEY":"hero_a"}])", false));
+    ASSERT_TRUE(TableMgr::hero_base.LoadTable(R"([{"KEY":"hero_a"}])", false));
   }
   void TearDown() override {
-    Manager::event_config.dicData.Clear();
-    Manager::hero_base.dicData.Clear();
+    TableMgr::event_config.dicData.Clear();
+    TableMgr::hero_base.dicData.Clear();
     Zov::TimerInstance::ReleaseAll();
     LoopFixture::TearDown();
   }

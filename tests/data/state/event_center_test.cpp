@@ -25,7 +25,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
 using State = T::EveneCenter::State;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Vantel::Utility::Timer;
 
 constexpr int64_t kNow = 2'000'000'000;
@@ -35,16 +35,16 @@ class EventCenterTest : public ZovTest::LoopFixture {
   void SetUp() override {
     LoopFixture::SetUp();
     Timer::Sync(Timer::SecondsToTick(kNow));
-    ASSERT_TRUE(Manager::event_base.LoadTable(
+    ASSERT_TRUE(TableMgr::event_base.LoadTable(
         R"([{"KEY":7,"PAGE_BIT":3,"VIEW_NOTICE":3600,"SUB_KEY":2,"TIME":9,"TIME_SUB1":4,"TIME_SUB2":5},
             {"KEY":8,"PAGE_BIT":1},{"KEY":9,"PAGE_BIT":2,"DETAIL_PAGE":1}])",
         false));
     Zov::Data::StateSeamsOf().SendEventLobbyGet = [this] { ++lobbyCalls; };
   }
   void TearDown() override {
-    Manager::event_base.dicData.Clear();
-    Manager::str_table.dicData.Clear();
-    Manager::game_config.dicData.Clear();
+    TableMgr::event_base.dicData.Clear();
+    TableMgr::str_table.dicData.Clear();
+    TableMgr::game_config.dicData.Clear();
     Zov::Data::StateSeamsOf().CurrentEventAlarm = nullptr;
     Zov::TimerInstance::ReleaseAll();
     LoopFixture::TearDown();
@@ -190,9 +190,9 @@ TEST_F(EventCenterTest, KnownEventsAreReboundInPlaceAndACodeWithoutARowIsSkipped
 // list by event code, whatever the alarm's type; the banner time is the
 // setting, 0 without it.
 TEST_F(EventCenterTest, ProgressTextRedDotAndBannerTimeReadTheirSources) {
-  ASSERT_TRUE(Manager::str_table.LoadTable(
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(
       R"([{"KEY":300547,"ENG":"Won {@param/win}"},{"KEY":300548,"ENG":"{@param/total}"}])", false));
-  ASSERT_TRUE(Manager::game_config.LoadTable(R"([{"KEY":"EVENT_CENTER_BANNER_CHANGE_TIME","VALUE":"6"}])", false));
+  ASSERT_TRUE(TableMgr::game_config.LoadTable(R"([{"KEY":"EVENT_CENTER_BANNER_CHANGE_TIME","VALUE":"6"}])", false));
   T::EveneCenter center;
   auto full = Event(7, kNow - 10, kNow + 50);
   full.parameter["win"] = "3";
@@ -203,7 +203,7 @@ TEST_F(EventCenterTest, ProgressTextRedDotAndBannerTimeReadTheirSources) {
   EXPECT_EQ(center.GetEvent(7)->ProgressValue(), "Won 3 / 10");
   EXPECT_EQ(center.GetEvent(8)->ProgressValue(), "") << "a missing parameter fails the parse";
   EXPECT_EQ(center.BannerChangeTime(), 6);
-  Manager::game_config.dicData.Clear();
+  TableMgr::game_config.dicData.Clear();
   EXPECT_EQ(center.BannerChangeTime(), 0);
 
   using Zov::Net::Web::event_plural_type;

@@ -21,7 +21,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
 using State = T::EveneCenter::State;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Vantel::Utility::Timer;
 
 constexpr int64_t kNow = 2'000'000'000;
@@ -33,9 +33,9 @@ class EventStructuresTest : public ZovTest::LoopFixture {
     Timer::Sync(Timer::SecondsToTick(kNow));
   }
   void TearDown() override {
-    Manager::event_reward_ui.dicData.Clear();
-    Manager::event_mission_stage.dicData.Clear();
-    Manager::item_base.dicData.Clear();
+    TableMgr::event_reward_ui.dicData.Clear();
+    TableMgr::event_mission_stage.dicData.Clear();
+    TableMgr::item_base.dicData.Clear();
     Zov::TimerInstance::ReleaseAll();
     LoopFixture::TearDown();
   }
@@ -78,7 +78,7 @@ TEST_F(EventStructuresTest, RewardPointCodesComeFromTheFixedListsByIndex) {
   };
   const std::vector<Case> cases = {{0, 0, 0}, {1, 107, 102}, {3, 109, 104}, {5, 111, 106},
                                    {6, 0, 0}, {-1, 0, 0},    {-7, 0, 0}};
-  ASSERT_TRUE(Manager::event_mission_stage.LoadTable(R"([{"KEY":3,"MISSION_GROUP":77}])", false));
+  ASSERT_TRUE(TableMgr::event_mission_stage.LoadTable(R"([{"KEY":3,"MISSION_GROUP":77}])", false));
   for (const auto& c : cases) {
     T::EventStructureForSectorData sector;
     auto s = Record<P::EventStructureForSector>(109, kNow, kNow + 1);
@@ -121,7 +121,7 @@ TEST_F(EventStructuresTest, RebelsOutMoveTheMapAndRebelsHomeKeepTheRounds) {
 }
 
 TEST_F(EventStructuresTest, TheSignalNamesItsReportItemAndTimesThePriceChange) {
-  ASSERT_TRUE(Manager::item_base.LoadTable(R"([{"KEY":4001}])", false));
+  ASSERT_TRUE(TableMgr::item_base.LoadTable(R"([{"KEY":4001}])", false));
   Zov::Data::StateSeamsOf().ItemCount = [](int64_t id) { return id == 4001 ? 6 : 0; };
   T::EventStructureForUnidentifiedSignalData signal;
   auto record = Record<P::EventStructureForUnidentifiedSignal>(118, kNow - 1, kNow + 100);
@@ -149,7 +149,7 @@ TEST_F(EventStructuresTest, TheSignalNamesItsReportItemAndTimesThePriceChange) {
 }
 
 TEST_F(EventStructuresTest, RewardListsAreBuiltOnceByKeyAndStoreRecordsAreCopied) {
-  ASSERT_TRUE(Manager::event_reward_ui.LoadTable(
+  ASSERT_TRUE(TableMgr::event_reward_ui.LoadTable(
       R"([{"KEY":9,"EVENT_CODE":106,"ITEM":90},{"KEY":2,"EVENT_CODE":106,"ITEM":20},{"KEY":5,"EVENT_CODE":105,"ITEM":50}])",
       false));
   T::EventStructureForNocturnFestaData festa;
@@ -157,7 +157,7 @@ TEST_F(EventStructuresTest, RewardListsAreBuiltOnceByKeyAndStoreRecordsAreCopied
   EXPECT_EQ(festa.GetRewardList(105), (std::vector<int32_t>{20, 90})) << "the first list is kept";
   T::EventStructureForSunkData sunk;
   EXPECT_TRUE(sunk.RewardList().empty());
-  ASSERT_TRUE(Manager::event_reward_ui.LoadTable(R"([{"KEY":1,"EVENT_CODE":107,"ITEM":10}])", false));
+  ASSERT_TRUE(TableMgr::event_reward_ui.LoadTable(R"([{"KEY":1,"EVENT_CODE":107,"ITEM":10}])", false));
   EXPECT_TRUE(sunk.RewardList().empty()) << "an empty list is kept too";
 
   T::EventStructureForNocturnFestaStore store;

@@ -20,7 +20,7 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Vantel::Utility::Timer;
 
 constexpr int64_t kNow = 2'000'000'000;
@@ -32,8 +32,8 @@ class FundCenterTest : public ZovTest::LoopFixture {
     Timer::Sync(Timer::SecondsToTick(kNow));
   }
   void TearDown() override {
-    Manager::mission_voyagelog_reward.dicData.Clear();
-    Manager::mission_voyagelog.dicData.Clear();
+    TableMgr::mission_voyagelog_reward.dicData.Clear();
+    TableMgr::mission_voyagelog.dicData.Clear();
     Zov::TimerInstance::ReleaseAll();
     LoopFixture::TearDown();
   }
@@ -115,7 +115,7 @@ TEST_F(FundCenterTest, TheMenuTakesAChangedRecordAndRetimesItsEventsEveryTime) {
 // Group 1: a premium reward at level 5, a free one at level 10 (the top) and
 // the repeating last reward at 100 experience; group 2 has no last reward.
 TEST_F(FundCenterTest, VoyageLogRewardsWaitByLevelAndTheLastOneByExperience) {
-  ASSERT_TRUE(Manager::mission_voyagelog_reward.LoadTable(
+  ASSERT_TRUE(TableMgr::mission_voyagelog_reward.LoadTable(
       R"([{"KEY":1,"GROUP":1,"KIND":1,"LEVEL":5,"RAID_REWARD_GROUP":10},
           {"KEY":2,"GROUP":1,"KIND":1,"LEVEL":10,"FREE_REWARD_GROUP":20},
           {"KEY":3,"GROUP":1,"KIND":2,"EXP":100},
@@ -156,7 +156,7 @@ TEST_F(FundCenterTest, VoyageLogRewardsWaitByLevelAndTheLastOneByExperience) {
 }
 
 TEST_F(FundCenterTest, VoyageLogMissionsReadyToRewardByWeek) {
-  ASSERT_TRUE(Manager::mission_voyagelog.LoadTable(R"([{"KEY":501,"VALUE":9},{"KEY":502,"VALUE":9}])", false));
+  ASSERT_TRUE(TableMgr::mission_voyagelog.LoadTable(R"([{"KEY":501,"VALUE":9},{"KEY":502,"VALUE":9}])", false));
   T::OnFundCenterVoyageLogList list;
   EXPECT_FALSE(list.HasRecieveRewardMission());
   auto missions = std::make_shared<T::Missions>();

@@ -37,7 +37,7 @@ using Zov::Data::EResourceType;
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
 namespace Table = Zov::Table;
-using State = T::DataGuildDailyQuest::RewardState;
+using DataGuildDailyQuestState = T::DataGuildDailyQuest::RewardState;
 
 constexpr int64_t kNow = 2'000'000'000;
 
@@ -107,13 +107,13 @@ TEST_F(GuildTargetsTest, DailyQuestTiersSkipEmptyCountsAndOnlyOpenTiersCount) {
   struct Case {
     std::vector<int32_t> taken;  // tiers of quest 1 already taken
     int32_t progress2;           // progress of quest 2
-    State tier1, tier2;
+    DataGuildDailyQuestState tier1, tier2;
     int32_t open;
     int64_t dailyGas;
   } cases[] = {
-      {{1}, 4, State::Empty, State::Open, 1, 40},   // progress equal to the count opens the tier
-      {{}, 4, State::Open, State::Open, 2, 70},     // two open tiers of one quest count 2
-      {{1, 2}, 5, State::Empty, State::Empty, 1, 0},  // taken whatever the progress; quest 2 opens
+      {{1}, 4, DataGuildDailyQuestState::Empty, DataGuildDailyQuestState::Open, 1, 40},   // progress equal to the count opens the tier
+      {{}, 4, DataGuildDailyQuestState::Open, DataGuildDailyQuestState::Open, 2, 70},     // two open tiers of one quest count 2
+      {{1, 2}, 5, DataGuildDailyQuestState::Empty, DataGuildDailyQuestState::Empty, 1, 0},  // taken whatever the progress; quest 2 opens
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.open);
@@ -128,8 +128,8 @@ TEST_F(GuildTargetsTest, DailyQuestTiersSkipEmptyCountsAndOnlyOpenTiersCount) {
     EXPECT_EQ(quests->GetRandomCompleteQuestResource(EResourceType::gas), c.progress2 >= 5 ? 7 : 0);
   }
   Post({info, Taken(2, {1})});
-  EXPECT_EQ(quests->RandomQuests()[0].RewardInformations[0].rewardStateType, State::Empty);
-  EXPECT_EQ(quests->DailyQuest()[0].RewardInformations[1].rewardStateType, State::Open)
+  EXPECT_EQ(quests->RandomQuests()[0].RewardInformations[0].rewardStateType, DataGuildDailyQuestState::Empty);
+  EXPECT_EQ(quests->DailyQuest()[0].RewardInformations[1].rewardStateType, DataGuildDailyQuestState::Open)
       << "another quest's taken list leaves quest 1 alone";
 
   Post({std::make_shared<P::GuildDailyQuestReward>(std::map<std::string, int32_t>{{"9001", 2}, {"9002", 1}})});

@@ -38,11 +38,11 @@ class RecordingNotifications final : public Zov::ILocalNotificationManager {
 
 class HomeBaseFixture : public LoopFixture {
  protected:
-  static constexpr int64_t kNow = 1'700'000'000;
+  static constexpr int64_t kHomeBaseNow = 1'700'000'000;
 
   void SetUp() override {
     LoopFixture::SetUp();
-    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kHomeBaseNow));
     Zov::Data::Manager::Reset();
     notifications = std::make_shared<RecordingNotifications>();
     Zov::LocalNotificationSeam::Install(notifications);

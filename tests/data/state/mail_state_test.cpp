@@ -23,9 +23,9 @@ namespace {
 
 using Zov::Data::Manager;
 namespace P = Zov::Data::Source::Packet;
-namespace T = Zov::Data::Target::DataMail;
+namespace TDataMail = Zov::Data::Target::DataMail;
 namespace Table = Zov::Table;
-using Category = T::TargetCategory::Information;
+using MailCategory = TDataMail::TargetCategory::Information;
 
 constexpr int64_t kNow = 2'000'000'000;
 
@@ -61,7 +61,7 @@ class MailStateTest : public ZovTest::LoopFixture {
     Table::Manager::mail_normal.dicData.Clear();
     LoopFixture::TearDown();
   }
-  static std::shared_ptr<Category> Get(const std::string& categoryId) {
+  static std::shared_ptr<MailCategory> Get(const std::string& categoryId) {
     return Manager::Mail::GetCategoryByCategoryId(categoryId);
   }
   static std::shared_ptr<P::PacketMailHeader> Header(const std::string& id, int64_t sent) {
@@ -101,9 +101,9 @@ TEST_F(MailStateTest, CategoriesAreTheTableRowsInOrderAndBadgesNameThemByKey) {
   for (const auto& category : Manager::Mail::Categorys()) order.push_back(category->CategoryId);
   EXPECT_EQ(order, (std::vector<std::string>{"normal", "battle", "report", "private_message"}))
       << "by SORT, equal ones in table order";
-  EXPECT_EQ(Get("battle")->Classification(), T::Classification::MailWar);
-  EXPECT_EQ(Get("private_message")->Classification(), T::Classification::Messenger);
-  EXPECT_EQ(Get("report")->Classification(), T::Classification::Report);
+  EXPECT_EQ(Get("battle")->Classification(), TDataMail::Classification::MailWar);
+  EXPECT_EQ(Get("private_message")->Classification(), TDataMail::Classification::Messenger);
+  EXPECT_EQ(Get("report")->Classification(), TDataMail::Classification::Report);
 
   auto badges = std::make_shared<P::Badges>();
   badges->Data.resize(2);
@@ -111,7 +111,7 @@ TEST_F(MailStateTest, CategoriesAreTheTableRowsInOrderAndBadgesNameThemByKey) {
   badges->Data[0].UnreadCount = 3;
   badges->Data[1].CategoryMetaKey = "report";  // a category name, not a key: nothing
   badges->Data[1].UnreadCount = 9;
-  T::TargetCategory& target = *Manager::GetTargetData<T::TargetCategory>();
+  TDataMail::TargetCategory& target = *Manager::GetTargetData<TDataMail::TargetCategory>();
   EXPECT_TRUE(target.UpdateBy(badges));
   EXPECT_EQ(Get("report")->UnreadCount, 3);
 
@@ -154,7 +154,7 @@ TEST_F(MailStateTest, AMailIsBoundFromItsRecordsAndRowAndKeepsItsFirstCategory) 
 }
 
 TEST_F(MailStateTest, ARecordWithoutTextsOrMapsKeepsWhatAnEarlierRecordBrought) {
-  T::TargetMail::Mail mail("normal");
+  TDataMail::TargetMail::Mail mail("normal");
   P::PacketMailBody read;
   read.message_id = "m1";
   read.message_type = "notice";
@@ -209,7 +209,7 @@ TEST_F(MailStateTest, TheExpiryReadsTrueWhileTimeRemainsAndTheDeleteRulesFollowI
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    T::TargetMail::Mail mail("normal");
+    TDataMail::TargetMail::Mail mail("normal");
     auto header = Header("m", 1);
     header->is_lock = c.locked;
     header->is_recv = c.received;
@@ -226,7 +226,7 @@ TEST_F(MailStateTest, TheExpiryReadsTrueWhileTimeRemainsAndTheDeleteRulesFollowI
 TEST_F(MailStateTest, TheFirstPageAndTheViewedPagesAreAskedInOrderAndPrivateMessagesNever) {
   const auto normal = Get("normal");
   int ended = 0;
-  normal->GetFristPage([&](const std::shared_ptr<Category>&) { ++ended; });
+  normal->GetFristPage([&](const std::shared_ptr<MailCategory>&) { ++ended; });
   EXPECT_EQ(Asked(), (std::vector<std::string>{"list normal:0"})) << "no view count: one page";
   Answer();
   EXPECT_EQ(ended, 1);
@@ -237,7 +237,7 @@ TEST_F(MailStateTest, TheFirstPageAndTheViewedPagesAreAskedInOrderAndPrivateMess
   normal->GetNextPage(nullptr);
   Answer();
   ASSERT_EQ(normal->NextPage(), 3);
-  normal->GetFristOrViewPage([&](const std::shared_ptr<Category>&) { ++ended; });
+  normal->GetFristOrViewPage([&](const std::shared_ptr<MailCategory>&) { ++ended; });
   std::vector<std::string> asked;
   while (!requests.empty()) {
     asked.push_back(requests.front().what);
@@ -253,7 +253,7 @@ TEST_F(MailStateTest, TheFirstPageAndTheViewedPagesAreAskedInOrderAndPrivateMess
   requests.clear();
 
   int messengerEnded = 0;
-  Get("private_message")->GetFristPage([&](const std::shared_ptr<Category>&) { ++messengerEnded; });
+  Get("private_message")->GetFristPage([&](const std::shared_ptr<MailCategory>&) { ++messengerEnded; });
   EXPECT_TRUE(requests.empty());
   EXPECT_EQ(messengerEnded, 1);
 }
@@ -264,7 +264,7 @@ TEST_F(MailStateTest, AnUnforcedStepWithEverythingLoadedAsksNothingAndRefreshes)
   int refreshed = 0, ended = 0;
   const auto normal = Get("normal");
   normal->SetOnRefesh([&] { ++refreshed; });
-  normal->OnGetPageProcessEnd = [&](const std::shared_ptr<Category>&) { ++ended; };
+  normal->OnGetPageProcessEnd = [&](const std::shared_ptr<MailCategory>&) { ++ended; };
   normal->GetNextPage(false);
   EXPECT_TRUE(requests.empty());
   EXPECT_EQ(refreshed, 1);
@@ -282,9 +282,9 @@ TEST_F(MailStateTest, PagesAddAndRemoveHandlersOnTheCategorysEvents) {
   Page("normal", {Header("a", 1), Header("b", 2)});
   const auto normal = Get("normal");
   std::vector<std::string> ran;
-  const Category::Callback page = [&](const std::shared_ptr<Category>&) { ran.push_back("page"); };
+  const MailCategory::Callback page = [&](const std::shared_ptr<MailCategory>&) { ran.push_back("page"); };
   const XCallback<> refresh = [&] { ran.push_back("refresh"); };
-  normal->OnGetPageProcessEnd = [&](const std::shared_ptr<Category>&) { ran.push_back("pending"); };
+  normal->OnGetPageProcessEnd = [&](const std::shared_ptr<MailCategory>&) { ran.push_back("pending"); };
   normal->OnGetPageProcessEnd += page;
   normal->OnRefresh() += refresh;
   normal->GetNextPage(false);
@@ -298,7 +298,7 @@ TEST_F(MailStateTest, PagesAddAndRemoveHandlersOnTheCategorysEvents) {
   EXPECT_TRUE(ran.empty()) << "both handlers were taken away";
 
   normal->OnGetPageProcessEnd += page;
-  normal->GetNextPage([&](const std::shared_ptr<Category>&) { ran.push_back("own"); });
+  normal->GetNextPage([&](const std::shared_ptr<MailCategory>&) { ran.push_back("own"); });
   Answer();
   EXPECT_EQ(ran, (std::vector<std::string>{"own"})) << "the operation replaced the added handler";
 }
@@ -306,8 +306,8 @@ TEST_F(MailStateTest, PagesAddAndRemoveHandlersOnTheCategorysEvents) {
 // The selection events take any number of handlers: a list page and its
 // item both follow one mail's selection, and the page follows the mode.
 TEST_F(MailStateTest, SelectionEventsTellEveryHandlerOfARealChange) {
-  T::TargetMail mails;
-  auto mail = std::make_shared<T::TargetMail::Mail>();
+  TDataMail::TargetMail mails;
+  auto mail = std::make_shared<TDataMail::TargetMail::Mail>();
   std::vector<std::string> ran;
   const XCallback<bool> item = [&](bool on) { ran.push_back(std::string("item ") + (on ? "on" : "off")); };
   const XCallback<bool> page = [&](bool on) { ran.push_back(std::string("page ") + (on ? "on" : "off")); };
@@ -336,7 +336,7 @@ TEST_F(MailStateTest, ADeleteEmptiesTheCategoryAndLoadsItAgainFromTheFirstPage) 
   Page("normal", {Header("a", 1), Header("b", 2)});
   Page("report", {Header("r", 1)});
   int removed = 0;
-  normal->Remove(false, "a", [&](const std::shared_ptr<Category>&) { ++removed; });
+  normal->Remove(false, "a", [&](const std::shared_ptr<MailCategory>&) { ++removed; });
   EXPECT_EQ(Asked(), (std::vector<std::string>{"remove 10 1"})) << "by the table key, one id as a list";
   Answer();
   EXPECT_EQ(normal->CacheCount(), 0);
@@ -348,7 +348,7 @@ TEST_F(MailStateTest, ADeleteEmptiesTheCategoryAndLoadsItAgainFromTheFirstPage) 
 
   // Reading all with the refresh flag reloads the viewed pages, then ends.
   int read = 0;
-  normal->ReadAll(true, [&](const std::shared_ptr<Category>&) { ++read; });
+  normal->ReadAll(true, [&](const std::shared_ptr<MailCategory>&) { ++read; });
   EXPECT_EQ(Asked(), (std::vector<std::string>{"readall normal"}));
   Answer();
   EXPECT_EQ(Asked(), (std::vector<std::string>{"list normal:0"}));

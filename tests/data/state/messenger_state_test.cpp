@@ -21,7 +21,7 @@
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-namespace T = Zov::Data::Target::DataMessenger;
+namespace TDataMessenger = Zov::Data::Target::DataMessenger;
 namespace Chat = Zov::Data::Target::DataChat;
 
 class MessengerStateTest : public ZovTest::LoopFixture {
@@ -56,7 +56,7 @@ class MessengerStateTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(MessengerStateTest, ListEntriesTakeTheServersUnreadCountAndAnArrivalAddsOne) {
-  T::TargetMessengerRoom rooms;
+  TDataMessenger::TargetMessengerRoom rooms;
   struct Step {
     const char* name;
     int32_t unread;  // -1: a room made from one arrived message
@@ -82,7 +82,7 @@ TEST_F(MessengerStateTest, ListEntriesTakeTheServersUnreadCountAndAnArrivalAddsO
 
 TEST_F(MessengerStateTest, TitlesAndPreviewsAreCutAtCodePoints) {
   Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":101814,"ENG":"Guild"}])", false);
-  T::TargetMessengerRoom::Information room;
+  TDataMessenger::TargetMessengerRoom::Information room;
   room.Set(Room("pilot", 0));
   EXPECT_EQ(room.ListTitle(), "[ABC]pilot");
   room.TargetUser->GuildShortName.clear();
@@ -133,14 +133,14 @@ TEST_F(MessengerStateTest, TheLastMessageIsRenderedByItsSendersParameter) {
   auto room = Room("pilot", 0, "vote");
   room.LastMessage->ChatType = static_cast<int32_t>(Chat::MessageType::PersonalChattingGuildVote);
   room.LastMessage->Sender->Param = R"({"vote":1})";
-  T::TargetMessengerRoom::Information info;
+  TDataMessenger::TargetMessengerRoom::Information info;
   EXPECT_EQ(info.Set(room).LastMessage, "vote!");
   room.LastMessage->Sender->Param.clear();
   EXPECT_EQ(info.Set(room).LastMessage, "vote") << "no parameter: the text as it came";
 }
 
 TEST_F(MessengerStateTest, RoomsAreNewestFirstAndRoomsOfOneSecondKeepTheirOrder) {
-  T::TargetMessengerRoom rooms;
+  TDataMessenger::TargetMessengerRoom rooms;
   auto At = [](const std::string& id, int64_t sent) {
     auto room = Room(id, 0);
     room.LastMessage->SendTime = sent;
@@ -183,7 +183,7 @@ TEST_F(MessengerStateTest, APrivateMessageBecomesAnUnreadChatBubbleOfItsSender) 
   record.Sender->ProfileImage = "face";
   record.Sender->VIPGrade = 4;
   record.Sender->Param = R"({"vote":1})";
-  T::TargetMessengerMessage::Information info;
+  TDataMessenger::TargetMessengerMessage::Information info;
   info.Set(record);
 
   for (bool isNew : {true, false}) {
@@ -214,8 +214,8 @@ TEST_F(MessengerStateTest, APrivateMessageBecomesAnUnreadChatBubbleOfItsSender) 
 }
 
 TEST_F(MessengerStateTest, RoomAndMessageRecordsKeepWhatTheyDoNotName) {
-  T::TargetMessengerRoom rooms;
-  T::TargetMessengerMessage messages;
+  TDataMessenger::TargetMessengerRoom rooms;
+  TDataMessenger::TargetMessengerMessage messages;
   ZovTest::LogCapture log;
   P::DataMessengerRoom noLast = Room("x", 0);
   noLast.LastMessage = nullptr;
@@ -258,14 +258,14 @@ TEST_F(MessengerStateTest, SendTimesReadInTheDevicesTimeZone) {
   Engine::WallClock::SetFake(Engine::DateTime(2026, 1, 1, 0, 0, 0, 0, Engine::DateTimeKind::Utc),
                              Engine::TimeSpan::FromHoursWhole(9));
   const int64_t sent = 1'767'272'405;  // 2026-01-01 13:00:05 UTC
-  T::TargetMessengerRoom rooms;
+  TDataMessenger::TargetMessengerRoom rooms;
   auto room = Room("a", 0);
   room.LastMessage->SendTime = sent;
   rooms.UpdateBy(Rooms({room}));
   ASSERT_EQ(rooms.Informations().size(), 1u);
   EXPECT_EQ(rooms.Informations()[0]->LastMessageSendTimeText(), "2026/01/01 PM 10:00:05");
 
-  T::TargetMessengerMessage messages;
+  TDataMessenger::TargetMessengerMessage messages;
   auto set = std::make_shared<P::SourceMessengerMessageSetAndAdd>();
   P::DataMessengerMessage message;
   message.Id = "m";

@@ -27,8 +27,8 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
 using Flag = T::Mission::FlagType;
-using Kind = Zov::Table::MissionKind;
-using Zov::Table::Manager;
+using TableKind = Zov::Table::MissionKind;
+using TableMgr = Zov::Table::Manager;
 
 P::Mission Rec(const std::string& id, int32_t value, int32_t flags) {
   P::Mission m;
@@ -53,21 +53,21 @@ class MissionsTest : public ZovTest::LoopFixture {
     LoopFixture::SetUp();
     ui = std::make_shared<ZovTest::RecordingUi>();
     Zov::UI::SetSeam(ui);
-    ASSERT_TRUE(Manager::mission_main.LoadTable(
+    ASSERT_TRUE(TableMgr::mission_main.LoadTable(
         R"([{"KEY":101,"KIND":1,"SORT":1,"VALUE":30},{"KEY":102,"KIND":1,"SORT":2,"VALUE":30},
             {"KEY":201,"KIND":2,"SORT":5,"VALUE":10,"CODE":2999},{"KEY":202,"KIND":2,"SORT":1,"VALUE":10,"CODE":3000},
             {"KEY":203,"KIND":2,"SORT":3,"VALUE":10,"CODE":999}])",
         false));
-    ASSERT_TRUE(Manager::mission_daily.LoadTable(
+    ASSERT_TRUE(TableMgr::mission_daily.LoadTable(
         R"([{"KEY":301,"VALUE":10,"REPEAT":5,"GET_POINT":20,"_DESC1":900}])", false));
-    ASSERT_TRUE(Manager::mission_7days.LoadTable(
+    ASSERT_TRUE(TableMgr::mission_7days.LoadTable(
         R"([{"KEY":401,"DAYS":1,"TYPE":2,"CATEGORY":3,"GET_POINT":10,"VALUE":5},
             {"KEY":402,"DAYS":3,"GET_POINT":5,"VALUE":5}])",
         false));
-    ASSERT_TRUE(Manager::mission_voyagelog.LoadTable(R"([{"KEY":501,"VALUE":9}])", false));
-    ASSERT_TRUE(Manager::mission_platform.LoadTable(R"([{"KEY":601,"PLATFORM":4,"VALUE":9}])", false));
-    ASSERT_TRUE(Manager::game_config.LoadTable(R"([{"KEY":"MISSION_BANNER_NORMAL_MISSON_COUNT","VALUE":"2"}])", false));
-    ASSERT_TRUE(Manager::str_table.LoadTable(R"([{"KEY":105761,"ENG":"Done: {0}"},{"KEY":900,"ENG":"Dock"}])", false));
+    ASSERT_TRUE(TableMgr::mission_voyagelog.LoadTable(R"([{"KEY":501,"VALUE":9}])", false));
+    ASSERT_TRUE(TableMgr::mission_platform.LoadTable(R"([{"KEY":601,"PLATFORM":4,"VALUE":9}])", false));
+    ASSERT_TRUE(TableMgr::game_config.LoadTable(R"([{"KEY":"MISSION_BANNER_NORMAL_MISSON_COUNT","VALUE":"2"}])", false));
+    ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([{"KEY":105761,"ENG":"Done: {0}"},{"KEY":900,"ENG":"Dock"}])", false));
     auto& seams = Zov::Data::StateSeamsOf();
     seams.ReportTriggerActivated = [this](const std::string& target, bool on) {
       facts.push_back("A " + target + "=" + std::to_string(on));
@@ -80,14 +80,14 @@ class MissionsTest : public ZovTest::LoopFixture {
     };
   }
   void TearDown() override {
-    Manager::mission_main.dicData.Clear();
-    Manager::mission_daily.dicData.Clear();
-    Manager::mission_7days.dicData.Clear();
-    Manager::mission_voyagelog.dicData.Clear();
-    Manager::mission_platform.dicData.Clear();
-    Manager::mission_main_extra.dicData.Clear();
-    Manager::game_config.dicData.Clear();
-    Manager::str_table.dicData.Clear();
+    TableMgr::mission_main.dicData.Clear();
+    TableMgr::mission_daily.dicData.Clear();
+    TableMgr::mission_7days.dicData.Clear();
+    TableMgr::mission_voyagelog.dicData.Clear();
+    TableMgr::mission_platform.dicData.Clear();
+    TableMgr::mission_main_extra.dicData.Clear();
+    TableMgr::game_config.dicData.Clear();
+    TableMgr::str_table.dicData.Clear();
     Zov::GetCoreServices().systemIsOn = nullptr;
     Zov::UI::SetSeam(nullptr);
     LoopFixture::TearDown();
@@ -96,8 +96,8 @@ class MissionsTest : public ZovTest::LoopFixture {
   // Every list as "kind:[id/value/flag ...]", kinds in order.
   static std::string Contents(const T::Missions& missions) {
     std::string text;
-    for (const auto kind : {Kind::MainRecommanded, Kind::MainGeneral, Kind::Daily, Kind::Beginer7Days, Kind::VoyageLog,
-                            Kind::Comeback7Days}) {
+    for (const auto kind : {TableKind::MainRecommanded, TableKind::MainGeneral, TableKind::Daily, TableKind::Beginer7Days, TableKind::VoyageLog,
+                            TableKind::Comeback7Days}) {
       const auto* list = missions.GetMissionList(kind);
       if (!list) continue;
       text += (text.empty() ? "" : " ") + std::to_string(static_cast<int>(kind)) + ":[";
@@ -199,7 +199,7 @@ TEST_F(MissionsTest, DailyCountsFollowTheRawProgressAndAStepOfZeroCountsNothing)
       {10, 0, 20, 7, 0, 0, 0},          {3, 5, 20, 7, 0, 0, 0},  {0, 5, 20, 7, 0, 0, 0},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(Manager::mission_daily.LoadTable("[{\"KEY\":301,\"VALUE\":" + std::to_string(c.value) +
+    ASSERT_TRUE(TableMgr::mission_daily.LoadTable("[{\"KEY\":301,\"VALUE\":" + std::to_string(c.value) +
                                                      ",\"REPEAT\":" + std::to_string(c.repeat) +
                                                      ",\"GET_POINT\":" + std::to_string(c.point) + "}]",
                                                  false));
@@ -299,16 +299,16 @@ TEST_F(MissionsTest, EveryRecordAgainstListOrNoList) {
 TEST_F(MissionsTest, NoticesKeepTheSentValuesAndUpdateTheirSideFields) {
   T::Missions missions;
   Fill(missions);
-  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(Kind::Beginer7Days), 10);
+  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(TableKind::Beginer7Days), 10);
   missions.UpdateBy(std::make_shared<P::SocketSevenDaysMissionDatas>(std::vector<P::Mission>{Rec("402", 9, 3)}));
-  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(Kind::Beginer7Days), 15);
-  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(Kind::Comeback7Days), 15);
-  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(Kind::Daily), 0);
+  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(TableKind::Beginer7Days), 15);
+  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(TableKind::Comeback7Days), 15);
+  EXPECT_EQ(missions.GetCurrentSenveDaysMissionPoint(TableKind::Daily), 0);
 
   P::FundCenterVoyageLogProduct product;
   product.MISSION = {Voyage("501", 2, 1, 7)};
   missions.UpdateBy(std::make_shared<P::FundCenterVoyageLogList>(std::vector<P::FundCenterVoyageLogProduct>{product}));
-  const auto& voyage = static_cast<const T::VoyageLogMission&>(*missions.GetMissionList(Kind::VoyageLog)->front());
+  const auto& voyage = static_cast<const T::VoyageLogMission&>(*missions.GetMissionList(TableKind::VoyageLog)->front());
   EXPECT_EQ(voyage.IsPremium, 1);
   EXPECT_EQ(voyage.Weeks, 2) << "the week of the first record stays";
   EXPECT_FALSE(missions.UpdateBy(std::make_shared<P::FundCenterVoyageLogList>()));
@@ -316,7 +316,7 @@ TEST_F(MissionsTest, NoticesKeepTheSentValuesAndUpdateTheirSideFields) {
   // The daily notice counts the raw value and toasts a ready mission while
   // the mission alarm is on.
   missions.UpdateBy(std::make_shared<P::SocketDailyMissionDatas>(std::vector<P::Mission>{Rec("301", 7, 2)}));
-  const auto& daily = static_cast<const T::DailyMission&>(*missions.GetMissionList(Kind::Daily)->front());
+  const auto& daily = static_cast<const T::DailyMission&>(*missions.GetMissionList(TableKind::Daily)->front());
   EXPECT_FLOAT_EQ(daily.HavePoint(), 12.f);
   missionAlarm = false;
   missions.UpdateBy(std::make_shared<P::SocketDailyMissionDatas>(std::vector<P::Mission>{Rec("301", 8, 2)}));
@@ -353,7 +353,7 @@ TEST_F(MissionsTest, TheBannerShowsTheRecommendedThenTheFirstGeneralMissions) {
   Zov::Data::StateSeamsOf().CurrentMissions = [&missions] {
     return std::shared_ptr<T::Missions>(&missions, [](T::Missions*) {});
   };
-  EXPECT_TRUE(missions.GetMissionList(Kind::MainGeneral)->front()->isPresentMission());
+  EXPECT_TRUE(missions.GetMissionList(TableKind::MainGeneral)->front()->isPresentMission());
 
   const auto general = missions.GetGeneralMission(5);
   ids.clear();
@@ -361,9 +361,9 @@ TEST_F(MissionsTest, TheBannerShowsTheRecommendedThenTheFirstGeneralMissions) {
   EXPECT_EQ(ids, (std::vector<int32_t>{202, 203}));
   EXPECT_EQ(missions.GetGeneralMission(1).size(), 1u);
   EXPECT_EQ(missions.GetReadyToRewardGeneralMission().size(), 1u);
-  EXPECT_EQ(missions.GetMissionReadyToRewardCount(Kind::MainGeneral), 1);
-  EXPECT_EQ(missions.GetMissionReadyToRewardCount(Kind::Daily), 0);
-  EXPECT_EQ(missions.GetSortedMissionList(Kind::Daily), nullptr);
+  EXPECT_EQ(missions.GetMissionReadyToRewardCount(TableKind::MainGeneral), 1);
+  EXPECT_EQ(missions.GetMissionReadyToRewardCount(TableKind::Daily), 0);
+  EXPECT_EQ(missions.GetSortedMissionList(TableKind::Daily), nullptr);
 }
 
 TEST_F(MissionsTest, ExtraRewardsCountWholeRowsAndStopOnARowThatNeedsNothing) {
@@ -379,12 +379,12 @@ TEST_F(MissionsTest, ExtraRewardsCountWholeRowsAndStopOnARowThatNeedsNothing) {
       {R"([{"KEY":3,"MISSION_COUNT":0,"END_CHECK":1}])", 3, 0, 1000},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(Manager::mission_main_extra.LoadTable(c.rows, false));
+    ASSERT_TRUE(TableMgr::mission_main_extra.LoadTable(c.rows, false));
     T::Missions missions;
     missions.UpdateBy(std::make_shared<P::MissionExtra>(c.index, c.count));
     EXPECT_EQ(missions.GetMissionExtraReadyToRewardCount(), c.want) << c.rows << " " << c.count;
   }
-  ASSERT_TRUE(Manager::mission_main_extra.LoadTable(R"([{"KEY":3,"MISSION_COUNT":10}])", false));
+  ASSERT_TRUE(TableMgr::mission_main_extra.LoadTable(R"([{"KEY":3,"MISSION_COUNT":10}])", false));
   T::MissionExtra extra(P::MissionExtra(3, 10));
   EXPECT_TRUE(extra.ShouldDone());
   EXPECT_FALSE(T::MissionExtra(P::MissionExtra(3, 9)).ShouldDone());
@@ -393,17 +393,17 @@ TEST_F(MissionsTest, ExtraRewardsCountWholeRowsAndStopOnARowThatNeedsNothing) {
 
 TEST_F(MissionsTest, TheSevenDayPageOpensOnTheFirstReadyDayThatIsOpen) {
   T::Missions missions;
-  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 0);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, TableKind::Beginer7Days), 0);
   auto record = std::make_shared<P::MissionDatas>();
   record->seven_days_mission = {Rec("401", 1, 1), Rec("402", 1, 2), Rec("499", 1, 2)};
   record->seven_days_mission_reward->days = 2;
   missions.UpdateBy(record);
-  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 0) << "day 3 is not open yet";
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, TableKind::Beginer7Days), 0) << "day 3 is not open yet";
   record->seven_days_mission_reward->days = 3;
   missions.UpdateBy(record);
-  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 3);
-  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(2, Kind::Beginer7Days), 0);
-  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Comeback7Days), 0);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, TableKind::Beginer7Days), 3);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(2, TableKind::Beginer7Days), 0);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, TableKind::Comeback7Days), 0);
 }
 
 // A full list whose reward blocks are null (the answer said null) leaves the
@@ -419,10 +419,10 @@ TEST_F(MissionsTest, AFullListWithNullRewardBlocksHoldsNoRewardRecords) {
   record->return_seven_days_mission_reward = nullptr;
   ASSERT_TRUE(missions.UpdateBy(record));
   EXPECT_EQ(missions.DailyMissionInfo, nullptr);
-  EXPECT_EQ(missions.GetCurrentSenveDaysMissionRewardInfo(Kind::Beginer7Days), nullptr);
-  EXPECT_EQ(missions.GetCurrentSenveDaysMissionRewardInfo(Kind::Comeback7Days), nullptr);
-  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 3);
-  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Comeback7Days), 3);
+  EXPECT_EQ(missions.GetCurrentSenveDaysMissionRewardInfo(TableKind::Beginer7Days), nullptr);
+  EXPECT_EQ(missions.GetCurrentSenveDaysMissionRewardInfo(TableKind::Comeback7Days), nullptr);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, TableKind::Beginer7Days), 3);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, TableKind::Comeback7Days), 3);
 
   auto filled = std::make_shared<P::MissionDatas>();
   filled->seven_days_mission_reward->days = 2;
@@ -430,9 +430,9 @@ TEST_F(MissionsTest, AFullListWithNullRewardBlocksHoldsNoRewardRecords) {
   ASSERT_TRUE(missions.UpdateBy(filled));
   ASSERT_NE(missions.DailyMissionInfo, nullptr);
   EXPECT_EQ(missions.DailyMissionInfo->daily_level, 4);
-  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Beginer7Days), 0) << "day 3 is beyond day 2";
-  ASSERT_NE(missions.GetCurrentSenveDaysMissionRewardInfo(Kind::Comeback7Days), nullptr);
-  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, Kind::Comeback7Days), 0) << "a fresh block opens no day";
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, TableKind::Beginer7Days), 0) << "day 3 is beyond day 2";
+  ASSERT_NE(missions.GetCurrentSenveDaysMissionRewardInfo(TableKind::Comeback7Days), nullptr);
+  EXPECT_EQ(missions.GetSevenDayMissionReadyToRewardDay(7, TableKind::Comeback7Days), 0) << "a fresh block opens no day";
 }
 
 }  // namespace

@@ -116,13 +116,13 @@ TEST_F(ModuleKindsTest, AFireBurnsWholeSecondsDownToZeroThenAsksForTheModule) {
   record->hp = 10'000;
   record->max_hp = 10'000;
   record->fire_damage = 50;
-  record->fire_start_time = kNow;
-  record->fire_end_time = kNow + 300;
+  record->fire_start_time = kHomeBaseNow;
+  record->fire_end_time = kHomeBaseNow + 300;
   Manager::Module::Resister(record);
   Post({record});
   const auto centre = Module<T::CommandCenterData>("cc");
   ASSERT_TRUE(centre->IsFire());
-  EXPECT_EQ(centre->FireEndTime(), Vantel::Utility::Timer::ToEpochFromSeconds(kNow + 300));
+  EXPECT_EQ(centre->FireEndTime(), Vantel::Utility::Timer::ToEpochFromSeconds(kHomeBaseNow + 300));
   EXPECT_EQ(centre->Hp, 10'000);
   EXPECT_EQ(PostedOf<P::commandcenter_hp_update>(), 0);
 
@@ -138,7 +138,7 @@ TEST_F(ModuleKindsTest, AFireBurnsWholeSecondsDownToZeroThenAsksForTheModule) {
   RunFor(43.0, 0.5);  // the fire ends at 300 s; the refresh follows a second later
   EXPECT_EQ(calls, (std::vector<std::string>{"RefreshModule 1"}));
 
-  record->fire_end_time = kNow + 10;  // the server's record after the fire
+  record->fire_end_time = kHomeBaseNow + 10;  // the server's record after the fire
   record->hp = 500;
   Post({record});
   EXPECT_FALSE(centre->IsFire());
@@ -160,8 +160,8 @@ TEST_F(ModuleKindsTest, FireGradesFollowTheShareOfHitPointsLeft) {
                {0, true, 0},     {1'999, false, 0}, {10'000, false, 0}};
   for (const auto& c : cases) {
     record->hp = c.hp;
-    record->fire_start_time = kNow;
-    record->fire_end_time = c.burning ? kNow + 100 : kNow - 1;
+    record->fire_start_time = kHomeBaseNow;
+    record->fire_end_time = c.burning ? kHomeBaseNow + 100 : kHomeBaseNow - 1;
     Post({record});
     EXPECT_EQ(Module<T::CommandCenterData>("cc")->GetFireGrade(), c.grade) << c.hp << (c.burning ? " burning" : "");
   }
@@ -195,10 +195,10 @@ TEST_F(ModuleKindsTest, EachTurretAbilityCountsDownUnderItsOwnTypesKey) {
     return data;
   };
   // Out of type order, after an entry of no known type: each ability keeps its key.
-  record->turret_abilities = {ability("TURRET_ABILITY_9", kNow, kNow + 50, kNow + 60),
-                              ability("TURRET_ABILITY_3", kNow - 100, kNow - 50, kNow - 10),
-                              ability("TURRET_ABILITY_2", kNow - 100, kNow - 20, kNow + 40),
-                              ability("TURRET_ABILITY_1", kNow - 10, kNow + 120, kNow + 200)};
+  record->turret_abilities = {ability("TURRET_ABILITY_9", kHomeBaseNow, kHomeBaseNow + 50, kHomeBaseNow + 60),
+                              ability("TURRET_ABILITY_3", kHomeBaseNow - 100, kHomeBaseNow - 50, kHomeBaseNow - 10),
+                              ability("TURRET_ABILITY_2", kHomeBaseNow - 100, kHomeBaseNow - 20, kHomeBaseNow + 40),
+                              ability("TURRET_ABILITY_1", kHomeBaseNow - 10, kHomeBaseNow + 120, kHomeBaseNow + 200)};
   Manager::Module::Resister(record);
   Post({record});
   const auto turret = Module<T::TurretData>("t");
@@ -209,7 +209,7 @@ TEST_F(ModuleKindsTest, EachTurretAbilityCountsDownUnderItsOwnTypesKey) {
   EXPECT_EQ(Remain(TaskTimerKey::Turret_3), -1);   // idle: no countdown
   EXPECT_FALSE(turret->GetTurretInfo(Zov::Data::eTurret_Type::TURRET_ABILITY_3)->IsCoolState());
 
-  record->turret_abilities = {ability("TURRET_ABILITY_2", kNow - 100, kNow - 20, kNow - 1)};
+  record->turret_abilities = {ability("TURRET_ABILITY_2", kHomeBaseNow - 100, kHomeBaseNow - 20, kHomeBaseNow - 1)};
   Post({record});
   EXPECT_EQ(Remain(TaskTimerKey::Turret_2), -1);  // its cool end passed: cancelled
   EXPECT_EQ(Remain(TaskTimerKey::Turret_1), 120);
@@ -222,7 +222,7 @@ TEST_F(ModuleKindsTest, AMineProducesStoresAndFillsAcrossABoostWindow) {
   record->module_type = "mine";
   record->level = 2;
   record->resource_type = "mineral";
-  const int64_t start = kNow - 100;
+  const int64_t start = kHomeBaseNow - 100;
   P::mine_module::Pps entry;
   entry.start_time = start;
   entry.pps_base = 2.0;
@@ -297,7 +297,7 @@ TEST_F(ModuleKindsTest, AMinesStorageGrowsWithTheAllAndTheOwnResourceBonus) {
     b.id = id;
     b.ability_key = ability;
     b.ability_value = value;
-    b.end_time = kNow + 3600;
+    b.end_time = kHomeBaseNow + 3600;
     return b;
   };
   Post({std::make_shared<P::StationBuffs>(
@@ -311,7 +311,7 @@ TEST_F(ModuleKindsTest, TheSupplyShipCountsDownToItsDeliveryWhileOpen) {
   record->module_type = "supplyship";
   record->level = -1;
   record->condition = 0;
-  record->next_time = kNow + 60;
+  record->next_time = kHomeBaseNow + 60;
   record->reward_items = {{"1001", 3}};
   Manager::Module::Resister(record);
   Post({record});
@@ -329,12 +329,12 @@ TEST_F(ModuleKindsTest, TheSupplyShipCountsDownToItsDeliveryWhileOpen) {
   RunFor(2.0, 0.5);
   EXPECT_EQ(activated, 1);
 
-  record->next_time = kNow + 600;
+  record->next_time = kHomeBaseNow + 600;
   record->condition = -1;  // locked: no countdown even with a delivery ahead
   Post({record});
   EXPECT_EQ(Remain(TaskTimerKey::Supplyship), -1);
   record->condition = 1;
-  record->next_time = kNow - 5;  // already due: no countdown, no activation
+  record->next_time = kHomeBaseNow - 5;  // already due: no countdown, no activation
   Post({record});
   EXPECT_EQ(Remain(TaskTimerKey::Supplyship), -1);
   EXPECT_EQ(activated, 1);
@@ -346,7 +346,7 @@ TEST_F(ModuleKindsTest, BlackMarketGoodsKeepTheServersSlotsAndTheRefreshCountsDo
   record->module_id = "bm";
   record->module_type = "blackmarket";
   record->level = 1;
-  record->next_refresh_time = kNow + 90;
+  record->next_refresh_time = kHomeBaseNow + 90;
   auto goods = [](int32_t item, const std::string& currency) {
     P::blackmarket_module::BlackMarketItem entry;
     entry.item_data = std::make_shared<P::blackmarket_module::ItemData>();
@@ -381,10 +381,10 @@ TEST_F(ModuleKindsTest, BlackMarketGoodsKeepTheServersSlotsAndTheRefreshCountsDo
 
   // A later record whose refresh time has passed cancels the running
   // countdown and starts none: no handler runs for it.
-  record->next_refresh_time = kNow + 200;
+  record->next_refresh_time = kHomeBaseNow + 200;
   Post({record});
   EXPECT_GT(Remain(TaskTimerKey::BlackMarketRefresh), 0);
-  record->next_refresh_time = kNow - 5;
+  record->next_refresh_time = kHomeBaseNow - 5;
   Post({record});
   EXPECT_EQ(Remain(TaskTimerKey::BlackMarketRefresh), -1);
   const int secondsBefore = seconds;
@@ -501,27 +501,27 @@ TEST_F(ModuleKindsTest, AStoreResetLeavesNoCountdownOfTheModulesRunning) {
   fire->hp = 100;
   fire->max_hp = 100;
   fire->fire_damage = 1;
-  fire->fire_start_time = kNow;
-  fire->fire_end_time = kNow + 5;
+  fire->fire_start_time = kHomeBaseNow;
+  fire->fire_end_time = kHomeBaseNow + 5;
   Manager::Module::Resister(fire);
   auto ship = std::make_shared<P::supplyship_module>();
   ship->module_id = "s";
   ship->module_type = "supplyship";
-  ship->next_time = kNow + 30;
+  ship->next_time = kHomeBaseNow + 30;
   Manager::Module::Resister(ship);
   auto market = std::make_shared<P::blackmarket_module>();
   market->module_id = "bm";
   market->module_type = "blackmarket";
-  market->next_refresh_time = kNow + 30;
+  market->next_refresh_time = kHomeBaseNow + 30;
   Manager::Module::Resister(market);
   auto turret = std::make_shared<P::turret_module>();
   turret->module_id = "t";
   turret->module_type = "turret";
   P::turretData open;
   open.turret_name = "TURRET_ABILITY_1";
-  open.start_time = kNow - 10;
-  open.end_time = kNow + 120;
-  open.cool_end_time = kNow + 200;
+  open.start_time = kHomeBaseNow - 10;
+  open.end_time = kHomeBaseNow + 120;
+  open.cool_end_time = kHomeBaseNow + 200;
   turret->turret_abilities = {open};
   Manager::Module::Resister(turret);
   Post({fire, ship, market, turret});
@@ -535,7 +535,7 @@ TEST_F(ModuleKindsTest, AStoreResetLeavesNoCountdownOfTheModulesRunning) {
 
   // A target a screen keeps past the reset: its successor re-sets the same
   // countdown object of the registry, which the old target's end leaves alone.
-  ship->next_time = kNow + 600;
+  ship->next_time = kHomeBaseNow + 600;
   Manager::Module::Resister(ship);
   Post({ship});
   auto held = Module<T::SupplyShipData>("s");
@@ -655,7 +655,7 @@ namespace {
 
 TEST_F(ModuleKindsTest, PageHandlersLeaveWithTheirOwnerAndLimitsFollowTheCommandCentre) {
   auto record = Add<P::blackmarket_module>("bm", "blackmarket");
-  record->next_refresh_time = kNow + 5;
+  record->next_refresh_time = kHomeBaseNow + 5;
   Post({record});
   const auto market = Module<T::blackmarketData>("bm");
   std::function<void()> ownerGone;

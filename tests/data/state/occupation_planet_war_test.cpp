@@ -25,7 +25,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 namespace S = Zov::Net::Socket::Protocol;
 namespace T = Zov::Data::Target;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Vantel::Utility::Timer;
 
 constexpr int64_t kDay = 86400;
@@ -37,8 +37,8 @@ class OccupationPlanetWarTest : public ZovTest::LoopFixture {
   void SetUp() override {
     LoopFixture::SetUp();
     Timer::Sync(Timer::SecondsToTick(kNow));
-    ASSERT_TRUE(Manager::event_base.LoadTable(R"([{"KEY":8},{"KEY":9}])", false));
-    ASSERT_TRUE(Manager::store_planet_war.LoadTable(
+    ASSERT_TRUE(TableMgr::event_base.LoadTable(R"([{"KEY":8},{"KEY":9}])", false));
+    ASSERT_TRUE(TableMgr::store_planet_war.LoadTable(
         R"([{"KEY":1,"TYPE":2,"LIMIT":1,"POINT":50},{"KEY":2,"TYPE":1,"POINT":300},{"KEY":3,"TYPE":2,"LIMIT":2,"POINT":200}])",
         false));
     center = std::make_shared<T::EveneCenter>();
@@ -57,14 +57,14 @@ class OccupationPlanetWarTest : public ZovTest::LoopFixture {
   }
   void TearDown() override {
     center.reset();
-    Manager::event_base.dicData.Clear();
-    Manager::store_planet_war.dicData.Clear();
-    Manager::event_config.dicData.Clear();
+    TableMgr::event_base.dicData.Clear();
+    TableMgr::store_planet_war.dicData.Clear();
+    TableMgr::event_config.dicData.Clear();
     Zov::TimerInstance::ReleaseAll();
     LoopFixture::TearDown();
   }
   void Config(const std::string& get, const std::string& need) {
-    ASSERT_TRUE(Manager::event_config.LoadTable(
+    ASSERT_TRUE(TableMgr::event_config.LoadTable(
         R"([{"KEY":"PLANET_SHOP_P_GET","VALUE":")" + get + R"("},{"KEY":"PLANET_SHOP_P_GET_NEED","VALUE":")" + need +
             R"("}])",
         false));
@@ -150,7 +150,7 @@ TEST_F(OccupationPlanetWarTest, TheNoticeAsksOnlyOnceTheStoreIsAffordable) {
 
   // Every row used up: nothing to afford, no request.
   war.UpdateBy(War(0, 2, {{1, 1}, {3, 2}}));
-  ASSERT_TRUE(Manager::store_planet_war.LoadTable(R"([{"KEY":1,"TYPE":2,"LIMIT":1,"POINT":50}])", false));
+  ASSERT_TRUE(TableMgr::store_planet_war.LoadTable(R"([{"KEY":1,"TYPE":2,"LIMIT":1,"POINT":50}])", false));
   EXPECT_FALSE(war.minStoreItemPoint().has_value());
   notice->planet_war_event_info.occupy_store_point = 1'000'000;
   war.UpdateBy(notice);

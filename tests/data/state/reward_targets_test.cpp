@@ -32,7 +32,7 @@ namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
 using Zov::Data::Manager;
 using Vantel::Utility::Timer;
-using Key = Zov::TaskTimer::Key;
+using TaskTimerKey = Zov::TaskTimer::Key;
 
 constexpr int64_t kNow = 2'000'000'000;
 
@@ -89,17 +89,17 @@ TEST_F(RewardTargetsTest, TheOnlineRewardKeepsOneCountdownAndAsksAgainWhenItEnds
   online.UpdateBy(Online(kNow + 5));
   online.UpdateBy(Online(kNow + 3));
   const auto timers = Zov::TaskTimer::Instance();
-  ASSERT_NE(timers->Get(Key::OnlineRewardNextRewardTime), nullptr);
-  EXPECT_NEAR(timers->Get(Key::OnlineRewardNextRewardTime)->RemainSeconds(), 3.0, 0.05);
+  ASSERT_NE(timers->Get(TaskTimerKey::OnlineRewardNextRewardTime), nullptr);
+  EXPECT_NEAR(timers->Get(TaskTimerKey::OnlineRewardNextRewardTime)->RemainSeconds(), 3.0, 0.05);
   EXPECT_TRUE(online.IsReceiveData);
   EXPECT_EQ(online.step, 3);
   RunFor(3.1);
   EXPECT_EQ(checks, 1) << "one request for one countdown";
 
   online.UpdateBy(Online(kNow + 100));
-  ASSERT_NE(timers->Get(Key::OnlineRewardNextRewardTime), nullptr);
+  ASSERT_NE(timers->Get(TaskTimerKey::OnlineRewardNextRewardTime), nullptr);
   online.UpdateBy(Online(kNow - 1));
-  EXPECT_EQ(timers->Get(Key::OnlineRewardNextRewardTime), nullptr) << "a passed end time cancels the countdown";
+  EXPECT_EQ(timers->Get(TaskTimerKey::OnlineRewardNextRewardTime), nullptr) << "a passed end time cancels the countdown";
   RunFor(200);
   EXPECT_EQ(checks, 1);
 }
@@ -155,13 +155,13 @@ TEST_F(RewardTargetsTest, AStoreResetLeavesNoEventOrOnlineRewardCountdownRunning
   event.end_time = kNow + 5;
   Manager::UpdateSourceData({lobby, Online(kNow + 5)});
   ASSERT_NE(Zov::EventTimer::Instance()->Get(7), nullptr);
-  ASSERT_NE(Zov::TaskTimer::Instance()->Get(Key::OnlineRewardNextRewardTime), nullptr);
+  ASSERT_NE(Zov::TaskTimer::Instance()->Get(TaskTimerKey::OnlineRewardNextRewardTime), nullptr);
   int lobbies = 0;
   Zov::Data::StateSeamsOf().SendEventLobbyGet = [&lobbies] { ++lobbies; };
 
   Manager::Reset();
   EXPECT_EQ(Zov::EventTimer::Instance()->Get(7), nullptr);
-  EXPECT_EQ(Zov::TaskTimer::Instance()->Get(Key::OnlineRewardNextRewardTime), nullptr);
+  EXPECT_EQ(Zov::TaskTimer::Instance()->Get(TaskTimerKey::OnlineRewardNextRewardTime), nullptr);
   RunFor(7);
   EXPECT_EQ(lobbies, 0);
   EXPECT_EQ(checks, 0);

@@ -21,17 +21,17 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class SectorAchievementLogsTest : public ZovTest::LoopFixture {
  protected:
   void TearDown() override {
-    Manager::resource_planet.dicData.Clear();
-    Manager::enemy_group.dicData.Clear();
-    Manager::skill_buffsp_list.dicData.Clear();
-    Manager::mission_sector_achievement.dicData.Clear();
-    Manager::mission_sector_achievement_log.dicData.Clear();
-    Manager::str_table.dicData.Clear();
+    TableMgr::resource_planet.dicData.Clear();
+    TableMgr::enemy_group.dicData.Clear();
+    TableMgr::skill_buffsp_list.dicData.Clear();
+    TableMgr::mission_sector_achievement.dicData.Clear();
+    TableMgr::mission_sector_achievement_log.dicData.Clear();
+    TableMgr::str_table.dicData.Clear();
     LoopFixture::TearDown();
   }
   static std::shared_ptr<P::SourceSectorAchievementMissionState> Cleared(std::vector<std::string> keys) {
@@ -41,13 +41,13 @@ class SectorAchievementLogsTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(SectorAchievementLogsTest, ClearedMissionsRaiseTheOpenLevelsOncePerNewKey) {
-  ASSERT_TRUE(Manager::resource_planet.LoadTable(
+  ASSERT_TRUE(TableMgr::resource_planet.LoadTable(
       R"([{"KEY":"gas_1","LEVEL":3},{"KEY":"gas_2","LEVEL":7,"ARCHIVE":11},{"KEY":"metal","LEVEL":2,"ARCHIVE":12}])",
       false));
-  ASSERT_TRUE(Manager::enemy_group.LoadTable(
+  ASSERT_TRUE(TableMgr::enemy_group.LoadTable(
       R"([{"KEY":"e1","KIND":1,"LEVEL":4},{"KEY":"e2","KIND":1,"LEVEL":9,"ARCHIVE":11},{"KEY":"e3","KIND":2,"LEVEL":5,"ARCHIVE":13}])",
       false));
-  ASSERT_TRUE(Manager::skill_buffsp_list.LoadTable(R"([{"KEY":1,"GRADE":2},{"KEY":2,"GRADE":5,"ARCHIVE":12}])", false));
+  ASSERT_TRUE(TableMgr::skill_buffsp_list.LoadTable(R"([{"KEY":1,"GRADE":2},{"KEY":2,"GRADE":5,"ARCHIVE":12}])", false));
   T::TargetSectorAchievementHistory history;
   EXPECT_EQ(history.GetMaxOpenLevelResourcePlanet("gas"), 1) << "before the first change";
   EXPECT_EQ(history.MaxOpenGradeConvergence, 0);
@@ -69,10 +69,10 @@ TEST_F(SectorAchievementLogsTest, ClearedMissionsRaiseTheOpenLevelsOncePerNewKey
 }
 
 TEST_F(SectorAchievementLogsTest, LogsMergeByIndexAndAnswerTheirReadMarksTextsAndIcons) {
-  ASSERT_TRUE(Manager::mission_sector_achievement.LoadTable(R"([{"KEY":501,"ICON_TYPE":2,"ICON":"7"}])", false));
-  ASSERT_TRUE(Manager::mission_sector_achievement_log.LoadTable(
+  ASSERT_TRUE(TableMgr::mission_sector_achievement.LoadTable(R"([{"KEY":501,"ICON_TYPE":2,"ICON":"7"}])", false));
+  ASSERT_TRUE(TableMgr::mission_sector_achievement_log.LoadTable(
       R"([{"KEY":1,"LOG":9001,"UI_TYPE":2},{"KEY":2,"LOG":9002,"UI_TYPE":1}])", false));
-  ASSERT_TRUE(Manager::str_table.LoadTable(
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(
       R"([{"KEY":9001,"ENG":"{@param/name} cleared it"},{"KEY":100806,"ENG":"at {0}"}])", false));
   bool rewardable = true;
   Zov::Data::StateSeamsOf().IsRewardableSectorMission = [&rewardable](int32_t id) { return rewardable && id == 501; };

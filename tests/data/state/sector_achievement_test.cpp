@@ -19,7 +19,7 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Vantel::Utility::Timer;
 
 constexpr int64_t kNow = 2'000'000'000;
@@ -36,13 +36,13 @@ class SectorAchievementTest : public ZovTest::LoopFixture {
   void SetUp() override {
     LoopFixture::SetUp();
     Timer::Sync(Timer::SecondsToTick(kNow));
-    ASSERT_TRUE(Manager::mission_sector_achievement.LoadTable(
+    ASSERT_TRUE(TableMgr::mission_sector_achievement.LoadTable(
         R"([{"KEY":501,"LIST":1,"GROUP_1":3,"GROUP_2":31,"VALUE":10},{"KEY":502,"LIST":0,"GROUP_1":4,"VALUE":10}])",
         false));
     Zov::Data::StateSeamsOf().SendSectorAchievementCheck = [this] { ++checks; };
   }
   void TearDown() override {
-    Manager::mission_sector_achievement.dicData.Clear();
+    TableMgr::mission_sector_achievement.dicData.Clear();
     Zov::TimerInstance::ReleaseAll();
     LoopFixture::TearDown();
   }

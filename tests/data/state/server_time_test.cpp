@@ -45,13 +45,13 @@ using Records = std::vector<std::shared_ptr<Zov::Data::ISourceData>>;
 class ServerTimeTest : public ZovTest::HomeBaseFixture {
  protected:
   // A milliseconds value sent in a seconds field: about the year 55,800.
-  static constexpr int64_t kMs = kNow * 1000;
+  static constexpr int64_t kMs = kHomeBaseNow * 1000;
 
   static std::shared_ptr<P::FleetInfo> Fleet(const std::string& id, int64_t end) {
     auto fleet = std::make_shared<P::FleetInfo>();
     fleet->fleet_id = id;
     fleet->event_command = 101;
-    fleet->start_time = kNow;
+    fleet->start_time = kHomeBaseNow;
     fleet->end_time = end;
     return fleet;
   }
@@ -75,7 +75,7 @@ class ServerTimeTest : public ZovTest::HomeBaseFixture {
     task->task_id = id;
     task->task_type = "build_ship";
     task->owner_module_id = module;
-    task->time_start = kNow - 10;
+    task->time_start = kHomeBaseNow - 10;
     task->time_end = end;
     task->origin_end_time = end;
     task->unit_key = unit;
@@ -87,7 +87,7 @@ class ServerTimeTest : public ZovTest::HomeBaseFixture {
     slot.task_type = "upgrade";
     slot.related_module_id = module;
     slot.workbench_type = bench;
-    slot.time_start = kNow - 10;
+    slot.time_start = kHomeBaseNow - 10;
     slot.time_end = end;
     slot.origin_end_time = end;
     return slot;
@@ -100,16 +100,16 @@ class ServerTimeTest : public ZovTest::HomeBaseFixture {
     fire->hp = hp;
     fire->max_hp = 100;
     fire->fire_damage = 1;
-    fire->fire_start_time = kNow;
+    fire->fire_start_time = kHomeBaseNow;
     fire->fire_end_time = end;
     return fire;
   }
   static P::turretData Ability(const std::string& name, int64_t end) {
     P::turretData data;
     data.turret_name = name;
-    data.start_time = kNow - 10;
+    data.start_time = kHomeBaseNow - 10;
     data.end_time = end;
-    data.cool_end_time = kNow + 200;
+    data.cool_end_time = kHomeBaseNow + 200;
     return data;
   }
   static std::shared_ptr<P::supplyship_module> Supply(int64_t next) {
@@ -133,7 +133,7 @@ TEST_F(ServerTimeTest, ATimeBeyondTheCalendarIsRefusedWithItsFieldAndValue) {
   const struct {
     int64_t seconds;
     bool date;
-  } cases[] = {{0, true}, {kNow, true}, {-62135596800, true}, {253402300799, true},
+  } cases[] = {{0, true}, {kHomeBaseNow, true}, {-62135596800, true}, {253402300799, true},
                {-62135596801, false}, {253402300800, false}, {kMs, false}, {INT64_MAX, false}, {INT64_MIN, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
@@ -144,7 +144,7 @@ TEST_F(ServerTimeTest, ATimeBeyondTheCalendarIsRefusedWithItsFieldAndValue) {
       continue;
     }
     try {
-      T::CheckServerTimes({{"start_time", kNow}, {"end_time", c.seconds}});
+      T::CheckServerTimes({{"start_time", kHomeBaseNow}, {"end_time", c.seconds}});
       ADD_FAILURE() << "no refusal";
     } catch (const std::out_of_range& error) {
       EXPECT_EQ(std::string(error.what()), "end_time " + std::to_string(c.seconds) + " is beyond the calendar");
@@ -172,11 +172,11 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
   };
   const Case cases[] = {
       {"a fleet's own record",
-       [] { Manager::UpdateSourceData({Fleet("a", kNow + 100)}); },
-       [] { return Records{Fleet("a", kMs), Fleet("b", kNow + 50)}; },
+       [] { Manager::UpdateSourceData({Fleet("a", kHomeBaseNow + 100)}); },
+       [] { return Records{Fleet("a", kMs), Fleet("b", kHomeBaseNow + 50)}; },
        [] {
          EXPECT_EQ(FleetRemain("a"), 100);
-         EXPECT_EQ(Manager::Common::FleetInfoList()->fleet_list.front()->Record()->end_time, kNow + 100);
+         EXPECT_EQ(Manager::Common::FleetInfoList()->fleet_list.front()->Record()->end_time, kHomeBaseNow + 100);
          EXPECT_EQ(FleetRemain("b"), 50);
        },
        "Zov.Data.Manager: the record Zov.Data.Source.Packet.FleetInfo was skipped: end_time " + ms + beyond},
@@ -184,7 +184,7 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
        [] {},
        [] {
          return Records{std::make_shared<P::FieldOperationSlotInfo>(
-             std::vector<P::FleetInfo>{*Fleet("a", kNow + 100), *Fleet("ms", kMs), *Fleet("b", kNow + 50)})};
+             std::vector<P::FleetInfo>{*Fleet("a", kHomeBaseNow + 100), *Fleet("ms", kMs), *Fleet("b", kHomeBaseNow + 50)})};
        },
        [] {
          EXPECT_EQ(FleetIds(), (std::vector<std::string>{"a", "b"}));
@@ -195,12 +195,12 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
        [this] {
          Add<P::shipfactory_3_module>("f3", "shipfactory_3");
          Add<P::shipfactory_2_module>("f2", "shipfactory_2");
-         auto task = Build<P::build_shipTaskNet>("b", "f3", 7, kNow + 90);
+         auto task = Build<P::build_shipTaskNet>("b", "f3", 7, kHomeBaseNow + 90);
          Manager::Task::Register(task);
          Post({task});
-         Manager::Task::Register(Build<P::build_shipTaskNet>("c", "f2", 9, kNow + 30));
+         Manager::Task::Register(Build<P::build_shipTaskNet>("c", "f2", 9, kHomeBaseNow + 30));
        },
-       [this] { return Records{Build<P::build_shipTaskNet>("b", "f3", 8, kMs), Build<P::build_shipTaskNet>("c", "f2", 9, kNow + 30)}; },
+       [this] { return Records{Build<P::build_shipTaskNet>("b", "f3", 8, kMs), Build<P::build_shipTaskNet>("c", "f2", 9, kHomeBaseNow + 30)}; },
        [] {
          const auto built = Manager::GetTargetData<T::build_shipTask>("b");
          ASSERT_NE(built, nullptr);
@@ -214,15 +214,15 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
          Add<P::radar_module>("r", "radar");
          Add<P::embassy_module>("e", "embassy");
          auto benches = std::make_shared<P::workbenchnet>();
-         benches->MU1 = Slot("w1", "r", 0, kNow + 400);
+         benches->MU1 = Slot("w1", "r", 0, kHomeBaseNow + 400);
          benches->MU2 = Slot("", "", 1, 0);
          Post({benches});
        },
        [] {
          auto benches = std::make_shared<P::workbenchnet>();
-         benches->MU1 = Slot("w2", "e", 0, kNow + 50);
+         benches->MU1 = Slot("w2", "e", 0, kHomeBaseNow + 50);
          benches->MU2 = Slot("w3", "r", 1, kMs);
-         return Records{benches, Fleet("b", kNow + 50)};
+         return Records{benches, Fleet("b", kHomeBaseNow + 50)};
        },
        [] {
          EXPECT_EQ(Manager::Task::Workbenchs()->MU1->TaskId(), "w1");
@@ -232,10 +232,10 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
        "was skipped: time_end " + ms + beyond},
       {"the command centre's fire",
        [this] {
-         Manager::Module::Resister(Fire(100, kNow + 50));
-         Post({Fire(100, kNow + 50)});
+         Manager::Module::Resister(Fire(100, kHomeBaseNow + 50));
+         Post({Fire(100, kHomeBaseNow + 50)});
        },
-       [] { return Records{Fire(40, kMs), Fleet("b", kNow + 50)}; },
+       [] { return Records{Fire(40, kMs), Fleet("b", kHomeBaseNow + 50)}; },
        [this] {
          EXPECT_EQ(Module<T::CommandCenterData>("cc")->Hp, 100);
          EXPECT_EQ(FleetRemain("b"), 50);
@@ -252,8 +252,8 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
          auto turret = std::make_shared<P::turret_module>();
          turret->module_id = "t";
          turret->module_type = "turret";
-         turret->turret_abilities = {Ability("TURRET_ABILITY_1", kNow + 120), Ability("TURRET_ABILITY_2", kMs)};
-         return Records{turret, Fleet("b", kNow + 50)};
+         turret->turret_abilities = {Ability("TURRET_ABILITY_1", kHomeBaseNow + 120), Ability("TURRET_ABILITY_2", kMs)};
+         return Records{turret, Fleet("b", kHomeBaseNow + 50)};
        },
        [] {
          EXPECT_EQ(Remain(TaskTimerKey::Turret_1), -1);
@@ -262,12 +262,12 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
        "was skipped: end_time " + ms + beyond},
       {"the supply ship",
        [this] {
-         Manager::Module::Resister(Supply(kNow + 60));
-         Post({Supply(kNow + 60)});
+         Manager::Module::Resister(Supply(kHomeBaseNow + 60));
+         Post({Supply(kHomeBaseNow + 60)});
        },
-       [] { return Records{Supply(kMs), Fleet("b", kNow + 50)}; },
+       [] { return Records{Supply(kMs), Fleet("b", kHomeBaseNow + 50)}; },
        [this] {
-         EXPECT_EQ(Module<T::SupplyShipData>("s")->next_time_second, kNow + 60);
+         EXPECT_EQ(Module<T::SupplyShipData>("s")->next_time_second, kHomeBaseNow + 60);
          EXPECT_EQ(Remain(TaskTimerKey::Supplyship), 60);
          EXPECT_EQ(FleetRemain("b"), 50);
        },
@@ -275,11 +275,11 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
       {"the ships in the shelter",
        [] {
          Manager::UpdateSourceData(
-             {std::make_shared<P::ShelterShips>(std::map<std::string, int32_t>{{"101", 4}}, kNow, kNow + 30)});
+             {std::make_shared<P::ShelterShips>(std::map<std::string, int32_t>{{"101", 4}}, kHomeBaseNow, kHomeBaseNow + 30)});
        },
        [] {
-         return Records{std::make_shared<P::ShelterShips>(std::map<std::string, int32_t>{{"102", 5}}, kNow, kMs),
-                        Fleet("b", kNow + 50)};
+         return Records{std::make_shared<P::ShelterShips>(std::map<std::string, int32_t>{{"102", 5}}, kHomeBaseNow, kMs),
+                        Fleet("b", kHomeBaseNow + 50)};
        },
        [] {
          EXPECT_EQ(Manager::Common::ShelterShips()->ships, (std::map<int32_t, int32_t>{{101, 4}}));
@@ -290,16 +290,16 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
       {"a renewed radar approach",
        [] {
          Manager::UpdateSourceData(
-             {std::make_shared<P::AddRadarNotify>(std::make_shared<P::RadarNotify>("e1", "attack", kNow + 10, false))});
+             {std::make_shared<P::AddRadarNotify>(std::make_shared<P::RadarNotify>("e1", "attack", kHomeBaseNow + 10, false))});
        },
        [] {
          return Records{
              std::make_shared<P::AddRadarNotify>(std::make_shared<P::RadarNotify>("e1", "attack", kMs, false)),
-             std::make_shared<P::AddRadarNotify>(std::make_shared<P::RadarNotify>("e2", "attack", kNow + 40, false))};
+             std::make_shared<P::AddRadarNotify>(std::make_shared<P::RadarNotify>("e2", "attack", kHomeBaseNow + 40, false))};
        },
        [this] {
          const auto radar = Manager::Common::ApproachInfo();
-         EXPECT_EQ(radar->dic_approach.at("e1")->event_end_time, kNow + 10);
+         EXPECT_EQ(radar->dic_approach.at("e1")->event_end_time, kHomeBaseNow + 10);
          RunFor(11.0, 0.5);  // the approach still ends at its first end
          EXPECT_EQ(radar->dic_approach.count("e1"), 0u);
          EXPECT_EQ(radar->dic_approach.count("e2"), 1u);
@@ -309,7 +309,7 @@ TEST_F(ServerTimeTest, OneBadRecordAmongGoodOnesChangesNothingOfItsTargetAndTheR
        [] {},
        [] {
          return Records{std::make_shared<P::SituationList>(std::vector<P::Situation>{
-             Situation("s1", kNow + 10), Situation("s2", kMs), Situation("s3", kNow + 20)})};
+             Situation("s1", kHomeBaseNow + 10), Situation("s2", kMs), Situation("s3", kHomeBaseNow + 20)})};
        },
        [] {
          const auto radar = Manager::Common::ApproachInfo();
@@ -386,7 +386,7 @@ TEST_F(ServerTimeTest, AListEntryBeyondTheCalendarIsLeftOutAndTheOthersArrive) {
        [&] {
          T::Inventory inventory;
          auto whole = std::make_shared<P::Inventory>();
-         whole->items = {{"1", item("1", 3, 0)}, {"2", item("2", 4, kMs)}, {"3", item("3", 5, kNow + 60)}};
+         whole->items = {{"1", item("1", 3, 0)}, {"2", item("2", 4, kMs)}, {"3", item("3", 5, kHomeBaseNow + 60)}};
          inventory.UpdateBy(whole);
          std::vector<std::string> held;
          for (const auto& [id, entry] : inventory.Items) held.push_back(std::to_string(id) + "x" + std::to_string(entry->Count));
@@ -411,7 +411,7 @@ TEST_F(ServerTimeTest, AListEntryBeyondTheCalendarIsLeftOutAndTheOthersArrive) {
        [&] {
          T::DataMail::TargetMail mails;
          mails.UpdateBy(std::make_shared<P::SourceMailSetAndAdd>(
-             "normal", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail("a", kNow - 10), mail("b", kMs), mail("c", kNow)}));
+             "normal", std::vector<std::shared_ptr<P::PacketBaseMail>>{mail("a", kHomeBaseNow - 10), mail("b", kMs), mail("c", kHomeBaseNow)}));
          std::vector<std::string> held;
          for (const auto& entry : mails.Mails()) held.push_back(entry->Id);
          return held;
@@ -422,7 +422,7 @@ TEST_F(ServerTimeTest, AListEntryBeyondTheCalendarIsLeftOutAndTheOthersArrive) {
        [&] {
          T::DataMessenger::TargetMessengerRoom rooms;
          auto record = std::make_shared<P::SourceMessengerRoomSetAndAdd>();
-         record->Data = {room("a", kNow - 10), room("b", kMs), room("c", kNow)};
+         record->Data = {room("a", kHomeBaseNow - 10), room("b", kMs), room("c", kHomeBaseNow)};
          rooms.UpdateBy(record);
          std::vector<std::string> held;
          for (const auto& entry : rooms.Informations()) held.push_back(entry->Id);
@@ -434,7 +434,7 @@ TEST_F(ServerTimeTest, AListEntryBeyondTheCalendarIsLeftOutAndTheOthersArrive) {
        [&] {
          T::DataMessenger::TargetMessengerMessage messages;
          auto record = std::make_shared<P::SourceMessengerMessageSetAndAdd>();
-         record->Data = {message("a", kNow - 10), message("b", kMs), message("c", kNow)};
+         record->Data = {message("a", kHomeBaseNow - 10), message("b", kMs), message("c", kHomeBaseNow)};
          messages.UpdateBy(record);
          std::vector<std::string> held;
          for (const auto& entry : messages.Informations()) held.push_back(entry->Id);

@@ -43,7 +43,7 @@ class StationTest : public ZovTest::HomeBaseFixture {
     buff.id = id;
     buff.ability_key = ability;
     buff.ability_value = value;
-    buff.start_time = kNow - 10;
+    buff.start_time = kHomeBaseNow - 10;
     buff.end_time = end;
     buff.use_item_id = item;
     return buff;
@@ -91,7 +91,7 @@ TEST_F(StationTest, TheFirstPositionIsAlsoThePreviousOneAndLaterMovesShiftIt) {
 
 TEST_F(StationTest, BuffsAddUpByExactAbilityAndLeaveWithTheirListOrTheirTime) {
   Post({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{
-      Buff("a", 1, 10, kNow + 100), Buff("b", 1, 5, kNow + 20, 901), Buff("c", 2, 3, kNow + 100)})});
+      Buff("a", 1, 10, kHomeBaseNow + 100), Buff("b", 1, 5, kHomeBaseNow + 20, 901), Buff("c", 2, 3, kHomeBaseNow + 100)})});
   EXPECT_FLOAT_EQ(Shield(Ability::Target::all), 15);
   EXPECT_FLOAT_EQ(Shield(Ability::Target::r1), 3);  // targets must match exactly
   EXPECT_EQ(Manager::Common::StationBuff()->GetByItemId(901)->key(), "b");
@@ -101,7 +101,7 @@ TEST_F(StationTest, BuffsAddUpByExactAbilityAndLeaveWithTheirListOrTheirTime) {
   auto cb = Zov::Data::MakeCallback<T::StationBuffData>([&](const auto&) { ++told; });
   Manager::AddOnChangeTargetDataCallback<T::StationBuffData>(cb);
   // Two records of "b" alone, the single-buff form.
-  auto again = std::make_shared<P::StationBuff>(Buff("b", 1, 99, kNow + 20, 901));
+  auto again = std::make_shared<P::StationBuff>(Buff("b", 1, 99, kHomeBaseNow + 20, 901));
   Single(again);
   Single(again);
   told = 0;
@@ -114,16 +114,16 @@ TEST_F(StationTest, BuffsAddUpByExactAbilityAndLeaveWithTheirListOrTheirTime) {
   for (const auto& buff : Manager::Common::StationBuff()->Container())
     if (buff->key() == "c") timerOfC = buff->Timer();
   ASSERT_NE(timerOfC, nullptr);
-  Post({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{Buff("a", 1, 10, kNow + 100)})});
+  Post({std::make_shared<P::StationBuffs>(std::vector<P::StationBuff>{Buff("a", 1, 10, kHomeBaseNow + 100)})});
   EXPECT_FLOAT_EQ(Shield(Ability::Target::r1), 0);
   EXPECT_TRUE(timerOfC->IsDisposed());
-  Single(std::make_shared<P::StationBuff>(Buff("a", 1, 10, kNow - 1)));
+  Single(std::make_shared<P::StationBuff>(Buff("a", 1, 10, kHomeBaseNow - 1)));
   EXPECT_TRUE(Manager::Common::StationBuff()->Container().empty());
 }
 
 TEST_F(StationTest, ALaterRecordMovesTheExpiryButKeepsTheValue) {
-  Single(std::make_shared<P::StationBuff>(Buff("a", 1, 10, kNow + 20)));
-  Single(std::make_shared<P::StationBuff>(Buff("a", 1, 50, kNow + 200)));
+  Single(std::make_shared<P::StationBuff>(Buff("a", 1, 10, kHomeBaseNow + 20)));
+  Single(std::make_shared<P::StationBuff>(Buff("a", 1, 50, kHomeBaseNow + 200)));
   RunFor(30.0, 0.5);
   EXPECT_FLOAT_EQ(Shield(Ability::Target::all), 10);
   ASSERT_EQ(Manager::Common::StationBuff()->Container().size(), 1u);

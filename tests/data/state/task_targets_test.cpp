@@ -68,7 +68,7 @@ class TaskTargetsTest : public ZovTest::HomeBaseFixture {
     slot.task_type = id.empty() ? "" : "upgrade";
     slot.related_module_id = module;
     slot.workbench_type = bench;
-    slot.time_start = kNow - 10;
+    slot.time_start = kHomeBaseNow - 10;
     slot.time_end = end;
     slot.origin_end_time = end;
     slot.paid_workbench_end_time = paidEnd;
@@ -86,30 +86,30 @@ class TaskTargetsTest : public ZovTest::HomeBaseFixture {
 TEST_F(TaskTargetsTest, AShipTaskCountsDownUnderItsFactorysKeyOnly) {
   Add<P::shipfactory_3_module>("f3", "shipfactory_3");
   Add<P::radar_module>("r", "radar");
-  const auto built = Start(Task<P::build_shipTaskNet>("b", "build_ship", "f3", kNow - 10, kNow + 90));
+  const auto built = Start(Task<P::build_shipTaskNet>("b", "build_ship", "f3", kHomeBaseNow - 10, kHomeBaseNow + 90));
   EXPECT_EQ(built->TimerKey(), TaskTimerKey::ProduceShip_3);
   ASSERT_NE(built->TaskTimer(), nullptr);
   EXPECT_NEAR(built->TaskTimer()->RemainSeconds(), 90.0, 0.01);
   ASSERT_EQ(notifications->scheduled.size(), 1u);
   EXPECT_EQ(notifications->scheduled[0].shortcut, 22 + 2000092);
 
-  const auto elsewhere = Start(Task<P::build_shipTaskNet>("b2", "build_ship", "r", kNow - 10, kNow + 90));
+  const auto elsewhere = Start(Task<P::build_shipTaskNet>("b2", "build_ship", "r", kHomeBaseNow - 10, kHomeBaseNow + 90));
   EXPECT_EQ(elsewhere->TimerKey(), TaskTimerKey::None);
   EXPECT_EQ(elsewhere->TaskTimer(), nullptr);
   EXPECT_FALSE(elsewhere->IsStarted());  // no key: the times keep their defaults
   // Ship tasks do not complete themselves: a passed end keeps its countdown.
-  const auto late = Start(Task<P::build_shipTaskNet>("b", "build_ship", "f3", kNow - 100, kNow - 1));
+  const auto late = Start(Task<P::build_shipTaskNet>("b", "build_ship", "f3", kHomeBaseNow - 100, kHomeBaseNow - 1));
   EXPECT_TRUE(late->IsCompleted());
   EXPECT_NE(TaskTimer::Instance()->Get(TaskTimerKey::ProduceShip_3), nullptr);
 }
 
 TEST_F(TaskTargetsTest, ProgressCountsTheTimeRemovedBySpeedUpsAsDone) {
   Add<P::maintenance_module>("m", "maintenance");
-  auto record = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 50);
-  record->origin_end_time = kNow + 90;  // 40 s of speed-up
+  auto record = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kHomeBaseNow - 10, kHomeBaseNow + 50);
+  record->origin_end_time = kHomeBaseNow + 90;  // 40 s of speed-up
   const auto task = Start(record);
-  EXPECT_EQ(task->StartTicks, (kNow - 10) * kTick);
-  EXPECT_EQ(task->OriginEndTicks, (kNow + 90) * kTick);
+  EXPECT_EQ(task->StartTicks, (kHomeBaseNow - 10) * kTick);
+  EXPECT_EQ(task->OriginEndTicks, (kHomeBaseNow + 90) * kTick);
   // Started 10 s ago: 40 s removed + the 10 s passed on the countdown.
   EXPECT_NEAR(static_cast<double>(task->ProgressTicks() - task->StartTicks) / kTick, 50.0, 0.05);
   RunFor(20.0, 0.5);
@@ -120,7 +120,7 @@ TEST_F(TaskTargetsTest, ProgressCountsTheTimeRemovedBySpeedUpsAsDone) {
 
 TEST_F(TaskTargetsTest, AnEarlyCompletionStandsWhenTheCountdownIsReadAgain) {
   Add<P::shipfactory_1_module>("f1", "shipfactory_1");
-  const auto task = Start(Task<P::build_shipTaskNet>("b", "build_ship", "f1", kNow - 10, kNow + 600));
+  const auto task = Start(Task<P::build_shipTaskNet>("b", "build_ship", "f1", kHomeBaseNow - 10, kHomeBaseNow + 600));
   int ended = 0;
   task->TaskTimer()->ObservableOnEnd().Subscribe([&](const auto&) { ++ended; });
   RunFor(1.0);
@@ -129,7 +129,7 @@ TEST_F(TaskTargetsTest, AnEarlyCompletionStandsWhenTheCountdownIsReadAgain) {
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(task->time_end, Timer::Now());
   const auto end = task->time_end;
-  EXPECT_LT(end, Timer::ToEpochFromSeconds(kNow + 600));
+  EXPECT_LT(end, Timer::ToEpochFromSeconds(kHomeBaseNow + 600));
   EXPECT_EQ(task->TaskTimer(), nullptr);  // not made again from the record's old end
   EXPECT_EQ(task->time_end, end);
   RunFor(1.0);
@@ -139,7 +139,7 @@ TEST_F(TaskTargetsTest, AnEarlyCompletionStandsWhenTheCountdownIsReadAgain) {
 
 TEST_F(TaskTargetsTest, ARepairAsksForItsCompletionOnceWhileTheCallIsOnItsWay) {
   Add<P::maintenance_module>("m", "maintenance");
-  auto record = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 100, kNow - 1);
+  auto record = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kHomeBaseNow - 100, kHomeBaseNow - 1);
   const auto task = Start(record);
   EXPECT_EQ(calls, (std::vector<std::string>{"ShipRepairComplete rp Delayed"}));
   EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), nullptr);  // ended at once
@@ -166,7 +166,7 @@ TEST_F(TaskTargetsTest, ARepairAsksForItsCompletionOnceWhileTheCallIsOnItsWay) {
 
 TEST_F(TaskTargetsTest, ARunningRepairAsksForItsCompletionASecondAfterItsEnd) {
   Add<P::maintenance_module>("m", "maintenance");
-  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 20));
+  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kHomeBaseNow - 10, kHomeBaseNow + 20));
   EXPECT_EQ(notifications->scheduled.size(), 1u);
   EXPECT_EQ(notifications->scheduled[0].shortcut, 2000105);
   RunFor(20.5, 0.25);
@@ -183,8 +183,8 @@ TEST_F(TaskTargetsTest, AReversedSpanAsksForNoCompletionAndSchedulesNoNotice) {
   Manager::Common::Technology()->Initialize();
   Add<P::maintenance_module>("m", "maintenance");
   Add<P::laboratory_module>("lab", "laboratory");
-  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow + 100, kNow + 50));
-  auto research = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow + 100, kNow + 100);
+  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kHomeBaseNow + 100, kHomeBaseNow + 50));
+  auto research = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kHomeBaseNow + 100, kHomeBaseNow + 100);
   research->research_key = 1001;
   Start(research);
   RunFor(3.0, 0.25);
@@ -196,7 +196,7 @@ TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
   ASSERT_TRUE(Zov::Table::Manager::skill_lab.LoadTable(R"([{"KEY":1001,"GROUP":10,"GRADE":1,"CATEGORY":1}])", false));
   Manager::Common::Technology()->Initialize();
   Add<P::laboratory_module>("lab", "laboratory");
-  auto record = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow - 10, kNow + 100);
+  auto record = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kHomeBaseNow - 10, kHomeBaseNow + 100);
   record->research_key = 1001;
   Start(record);
   ASSERT_EQ(notifications->scheduled.size(), 1u);
@@ -205,7 +205,7 @@ TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
   EXPECT_TRUE(Manager::Common::Technology()->Researchings.contains(1001));
 
   auto later = std::make_shared<P::tech_researchTaskNet>(*record);
-  later->time_end = kNow + 300;
+  later->time_end = kHomeBaseNow + 300;
   Post({later});
   EXPECT_EQ(notifications->scheduled.size(), 1u);  // the speed-up schedules no second one
   EXPECT_NEAR(TaskTimer::Instance()->Get(TaskTimerKey::TechResearch)->RemainSeconds(), 300.0, 0.01);
@@ -216,8 +216,8 @@ TEST_F(TaskTargetsTest, ResearchNotifiesOnceAndTellsTheTreeWhatIsResearched) {
 TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesItRunning) {
   Add<P::crafting_module>("c", "crafting");
   Add<P::maintenance_module>("m", "maintenance");
-  Start(Task<P::craftingTaskNet>("cr", "crafting", "c", kNow - 10, kNow + 60));
-  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 60));
+  Start(Task<P::craftingTaskNet>("cr", "crafting", "c", kHomeBaseNow - 10, kHomeBaseNow + 60));
+  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kHomeBaseNow - 10, kHomeBaseNow + 60));
   EXPECT_EQ(TaskTimer::Instance()->All().size(), 2u);
   Manager::Task::Unregister("cr");
   EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::Crafting), nullptr);
@@ -229,7 +229,7 @@ TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesItRunning
   ASSERT_NE(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), nullptr);
   const auto kept = TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair);
   Add<P::maintenance_module>("m", "maintenance");
-  auto held = Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 90));
+  auto held = Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kHomeBaseNow - 10, kHomeBaseNow + 90));
   EXPECT_EQ(TaskTimer::Instance()->Get(TaskTimerKey::ShipRepair), kept);
   Manager::Reset();
   held.reset();  // a target a screen kept past the reset ends after it
@@ -242,7 +242,7 @@ TEST_F(TaskTargetsTest, ClearingATaskCancelsItsCountdownAndAResetLeavesItRunning
 TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenItEnds) {
   Add<P::radar_module>("r", "radar");
   auto benches = Manager::Task::Workbenchs();
-  Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kNow + 3'600));
+  Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kHomeBaseNow + 3'600));
   ASSERT_EQ(PostedOf<Zov::Data::Source::PaidWorkbenchActivated>(), 1);
   auto added = [&] {
     for (auto it = posted.rbegin(); it != posted.rend(); ++it) {
@@ -255,10 +255,10 @@ TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenI
   EXPECT_EQ(benches->EmptySlotCount(), 2);
   EXPECT_TRUE(benches->MU2->IsEmpty());
 
-  Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kNow + 3'605));  // 5 s more: not worth a notice
+  Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, kHomeBaseNow + 3'605));  // 5 s more: not worth a notice
   EXPECT_EQ(PostedOf<Zov::Data::Source::PaidWorkbenchActivated>(), 1);
-  Benches(Slot("w", "r", 0, kNow + 600), Slot("", "", 1, 0, kNow + 3'605));
-  Benches(Slot("w", "r", 0, kNow + 600), Slot("", "", 1, 0, kNow + 3'605 + 86'400));
+  Benches(Slot("w", "r", 0, kHomeBaseNow + 600), Slot("", "", 1, 0, kHomeBaseNow + 3'605));
+  Benches(Slot("w", "r", 0, kHomeBaseNow + 600), Slot("", "", 1, 0, kHomeBaseNow + 3'605 + 86'400));
   ASSERT_EQ(PostedOf<Zov::Data::Source::PaidWorkbenchActivated>(), 2);
   EXPECT_NEAR(static_cast<double>(added()), 86'400.0, 1.0);
 
@@ -290,14 +290,14 @@ TEST_F(TaskTargetsTest, ThePaidSlotsPeriodIsReportedWhenItGrowsAndAnnouncedWhenI
 
 TEST_F(TaskTargetsTest, PaidSecondsRoundHalvesToEven) {
   // Half a second into the current second.
-  Timer::Sync(Timer::SecondsToTick(kNow) + kTick / 2);
+  Timer::Sync(Timer::SecondsToTick(kHomeBaseNow) + kTick / 2);
   const struct {
     int64_t paidEnd;
     int64_t seconds;
-  } cases[] = {{kNow + 11, 10}, {kNow + 12, 12}, {kNow + 2, 2}, {kNow - 3, -4}};
+  } cases[] = {{kHomeBaseNow + 11, 10}, {kHomeBaseNow + 12, 12}, {kHomeBaseNow + 2, 2}, {kHomeBaseNow - 3, -4}};
   for (const auto& c : cases) {
     Benches(Slot("", "", 0, 0), Slot("", "", 1, 0, c.paidEnd));
-    EXPECT_EQ(Manager::Task::Workbenchs()->MU2->PaidRemainSeconds(), c.seconds) << c.paidEnd - kNow;
+    EXPECT_EQ(Manager::Task::Workbenchs()->MU2->PaidRemainSeconds(), c.seconds) << c.paidEnd - kHomeBaseNow;
   }
 }
 
@@ -306,7 +306,7 @@ TEST_F(TaskTargetsTest, AnUpgradeSlotCountsDownAndCompletesOnce) {
   Add<P::radar_module>("r", "radar");
   Add<P::embassy_module>("e", "embassy");
   const auto benches = Manager::Task::Workbenchs();
-  Benches(Slot("w1", "r", 0, kNow + 400), Slot("", "", 1, 0));
+  Benches(Slot("w1", "r", 0, kHomeBaseNow + 400), Slot("", "", 1, 0));
   EXPECT_EQ(benches->GetSlot("r"), benches->MU1);
   EXPECT_EQ(benches->GetSlot("r", Zov::Data::ETaskType::upgrade), benches->MU1);
   EXPECT_NEAR(TaskTimer::Instance()->Get(TaskTimerKey::WorkBench_1)->RemainSeconds(), 400.0, 0.01);
@@ -316,14 +316,14 @@ TEST_F(TaskTargetsTest, AnUpgradeSlotCountsDownAndCompletesOnce) {
   EXPECT_TRUE(benches->MU1->IsFreeTime());  // within the free construction time
 
   // A slot record of a finished upgrade: one completion while it is on its way.
-  auto done = std::make_shared<P::workslotTasknet>(Slot("w2", "e", 0, kNow - 1));
+  auto done = std::make_shared<P::workslotTasknet>(Slot("w2", "e", 0, kHomeBaseNow - 1));
   Post({done});
   Post({done});
   EXPECT_EQ(calls, (std::vector<std::string>{"ModuleComplete w2"}));
   Answer();
   // The answer's empty slot ends the slot's countdown; the stand-alone
   // record of an unknown bench changes nothing.
-  auto odd = std::make_shared<P::workslotTasknet>(Slot("w3", "r", 7, kNow + 60));
+  auto odd = std::make_shared<P::workslotTasknet>(Slot("w3", "r", 7, kHomeBaseNow + 60));
   Post({odd});
   EXPECT_EQ(benches->MU1->TaskId(), "w2");
   Benches(Slot("", "", 0, 0), Slot("", "", 1, 0));
@@ -340,7 +340,7 @@ TEST_F(TaskTargetsTest, ACreatedTaskRefreshesTheHelpListOnlyWhileHelpCanBeAsked)
   auto& seams = Zov::Data::StateSeamsOf();
   seams.IsGuildSupportAvailable = [&] { return available; };
   seams.GuildActionSupportList = [this] { calls.push_back("GuildActionSupportList"); };
-  auto task = Task<P::craftingTaskNet>("c", "crafting", "", kNow, kNow + 10);
+  auto task = Task<P::craftingTaskNet>("c", "crafting", "", kHomeBaseNow, kHomeBaseNow + 10);
   Post({std::make_shared<P::OnTaskCreateNotify>(task)});
   EXPECT_TRUE(calls.empty());
   available = true;
@@ -356,7 +356,7 @@ TEST_F(TaskTargetsTest, TaskNoticesNameTheirTaskAndWhyItEnded) {
   EXPECT_EQ(destroyed.taskData(), nullptr);
   EXPECT_EQ(destroyed.reason(), Reason::Completed);
 
-  const auto task = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow, kNow + 5);
+  const auto task = Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kHomeBaseNow, kHomeBaseNow + 5);
   created.UpdateBy(std::make_shared<P::OnTaskCreateNotify>(task));
   EXPECT_EQ(created.taskData(), task);
   EXPECT_TRUE(destroyed.UpdateBy(std::make_shared<P::OnTaskDestroyNotify>(Reason::Canceled, task)));
@@ -407,14 +407,14 @@ TEST_F(TaskTargetsTest, EachTaskKindSchedulesItsOwnNotice) {
   Add<P::crafting_module>("c", "crafting");
   Add<P::laboratory_module>("lab", "laboratory");
 
-  auto build = Task<P::build_shipTaskNet>("b", "build_ship", "f2", kNow - 10, kNow + 100);
+  auto build = Task<P::build_shipTaskNet>("b", "build_ship", "f2", kHomeBaseNow - 10, kHomeBaseNow + 100);
   build->unit_key = 501;
-  auto research = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kNow - 10, kNow + 100);
+  auto research = Task<P::tech_researchTaskNet>("t", "tech_research", "lab", kHomeBaseNow - 10, kHomeBaseNow + 100);
   research->research_key = 1001;
   Start(build);
-  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kNow - 10, kNow + 100));
-  Start(Task<P::manufactureTaskNet>("mt", "manufacture", "mf", kNow - 10, kNow + 100));
-  Start(Task<P::craftingTaskNet>("cr", "crafting", "c", kNow - 10, kNow + 100));
+  Start(Task<P::repair_shipTaskNet>("rp", "repair_ship", "m", kHomeBaseNow - 10, kHomeBaseNow + 100));
+  Start(Task<P::manufactureTaskNet>("mt", "manufacture", "mf", kHomeBaseNow - 10, kHomeBaseNow + 100));
+  Start(Task<P::craftingTaskNet>("cr", "crafting", "c", kHomeBaseNow - 10, kHomeBaseNow + 100));
   Start(research);
   struct Expected {
     std::string title;
@@ -438,7 +438,7 @@ TEST_F(TaskTargetsTest, EachTaskKindSchedulesItsOwnNotice) {
   }
   // A ship upgrade is told the same way as a build, at the factory it runs in.
   Manager::Task::Unregister("b");
-  auto upgrade = Task<P::upgrade_shipTaskNet>("u", "upgrade_ship", "f2", kNow - 10, kNow + 40);
+  auto upgrade = Task<P::upgrade_shipTaskNet>("u", "upgrade_ship", "f2", kHomeBaseNow - 10, kHomeBaseNow + 40);
   upgrade->unit_key = 501;
   Start(upgrade);
   ASSERT_EQ(notifications->scheduled.size(), expected.size() + 1);
@@ -456,9 +456,9 @@ TEST_F(TaskTargetsTest, TheMiddleStageOfAShipBuildRefreshesItsFactoryAfterItsEnd
     refreshed.push_back(module ? module->ModuleId() : "none");
   };
   Add<P::shipfactory_1_module>("f1", "shipfactory_1");
-  auto build = Task<P::build_shipTaskNet>("b", "build_ship", "f1", kNow - 10, kNow + 100);
-  build->mid_start_time = kNow - 10;
-  build->mid_end_time = kNow + 30;
+  auto build = Task<P::build_shipTaskNet>("b", "build_ship", "f1", kHomeBaseNow - 10, kHomeBaseNow + 100);
+  build->mid_start_time = kHomeBaseNow - 10;
+  build->mid_end_time = kHomeBaseNow + 30;
   const auto task = std::dynamic_pointer_cast<T::build_shipTask>(Start(build));
   ASSERT_NE(task, nullptr);
   EXPECT_FALSE(task->IsMiddleComplete());
@@ -468,9 +468,9 @@ TEST_F(TaskTargetsTest, TheMiddleStageOfAShipBuildRefreshesItsFactoryAfterItsEnd
   EXPECT_EQ(refreshed, (std::vector<std::string>{"f1"}));
   EXPECT_TRUE(task->IsMiddleComplete());
 
-  auto longer = Task<P::build_shipTaskNet>("b", "build_ship", "f1", kNow - 10, kNow + 100);
-  longer->mid_start_time = kNow + 40;
-  longer->mid_end_time = kNow + 60;
+  auto longer = Task<P::build_shipTaskNet>("b", "build_ship", "f1", kHomeBaseNow - 10, kHomeBaseNow + 100);
+  longer->mid_start_time = kHomeBaseNow + 40;
+  longer->mid_end_time = kHomeBaseNow + 60;
   Post({longer});
   RunFor(10.0, 0.05);
   EXPECT_EQ(refreshed.size(), 1u);

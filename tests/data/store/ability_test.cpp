@@ -25,9 +25,9 @@ using Zov::Data::Manager;
 namespace Ability = Zov::Data::Ability;
 namespace Formula = Zov::Data::Formula;
 namespace P = Zov::Data::Source::Packet;
-using Key = Ability::Key;
+using AbilityKey = Ability::Key;
 using Type = Ability::Type;
-using Target = Ability::Target;
+using AbilityTarget = Ability::Target;
 
 TEST(AbilityFormulaTest, TheRoundingFormulasGiveTheDesignExamples) {
   EXPECT_EQ(Formula::Ability::CalculateRateIncrease(7, 10), 7);  // 7.7 floored
@@ -52,7 +52,7 @@ TEST(AbilityFormulaTest, ADivisorOfZeroAndResultsBeyondRangeAreBounded) {
 // A container that counts how often it is asked.
 class CountingContainer : public IAbilityContainer {
  public:
-  float GetAbilityValue(Key, Type, Target) override {
+  float GetAbilityValue(AbilityKey, Type, AbilityTarget) override {
     ++asked;
     return value;
   }
@@ -64,22 +64,22 @@ TEST(AbilityCacheTest, AnswersAreKeptPerContainerUntilThatContainerClears) {
   CountingContainer a;
   CountingContainer b;
   a.value = 2;
-  EXPECT_EQ(IAbilityContainerExtension::GetCachedAbilityValue(a, Key::shield, Type::all, Target::none), 2);
+  EXPECT_EQ(IAbilityContainerExtension::GetCachedAbilityValue(a, AbilityKey::shield, Type::all, AbilityTarget::none), 2);
   a.value = 5;
-  EXPECT_EQ(IAbilityContainerExtension::GetCachedAbilityValue(a, Key::shield, Type::all, Target::none), 2);
-  EXPECT_EQ(IAbilityContainerExtension::GetCachedAbilityValue(a, Key::shield, Type::all, Target::all), 5);  // another triple
-  EXPECT_FALSE(IAbilityContainerExtension::IsContainsAbility(b, Key::shield, Type::all, Target::none));  // 0 is cached too
-  EXPECT_FALSE(IAbilityContainerExtension::IsContainsAbility(b, Key::shield, Type::all, Target::none));
+  EXPECT_EQ(IAbilityContainerExtension::GetCachedAbilityValue(a, AbilityKey::shield, Type::all, AbilityTarget::none), 2);
+  EXPECT_EQ(IAbilityContainerExtension::GetCachedAbilityValue(a, AbilityKey::shield, Type::all, AbilityTarget::all), 5);  // another triple
+  EXPECT_FALSE(IAbilityContainerExtension::IsContainsAbility(b, AbilityKey::shield, Type::all, AbilityTarget::none));  // 0 is cached too
+  EXPECT_FALSE(IAbilityContainerExtension::IsContainsAbility(b, AbilityKey::shield, Type::all, AbilityTarget::none));
   EXPECT_EQ(a.asked, 2);
   EXPECT_EQ(b.asked, 1);
 
   IAbilityContainerExtension::ClearCachedAbilityValue(&a);
-  EXPECT_EQ(IAbilityContainerExtension::GetCachedAbilityValue(a, Key::shield, Type::all, Target::none), 5);
-  EXPECT_FALSE(IAbilityContainerExtension::IsContainsAbility(b, Key::shield, Type::all, Target::none));
+  EXPECT_EQ(IAbilityContainerExtension::GetCachedAbilityValue(a, AbilityKey::shield, Type::all, AbilityTarget::none), 5);
+  EXPECT_FALSE(IAbilityContainerExtension::IsContainsAbility(b, AbilityKey::shield, Type::all, AbilityTarget::none));
   EXPECT_EQ(a.asked, 3);
   EXPECT_EQ(b.asked, 1);
   IAbilityContainerExtension::Reset();
-  IAbilityContainerExtension::GetCachedAbilityValue(b, Key::shield, Type::all, Target::none);
+  IAbilityContainerExtension::GetCachedAbilityValue(b, AbilityKey::shield, Type::all, AbilityTarget::none);
   EXPECT_EQ(b.asked, 2);
 }
 
@@ -87,7 +87,7 @@ TEST(AbilityCacheTest, AContainerThatGoesAwayTakesItsAnswersWithIt) {
   IAbilityContainerExtension::Reset();
   {
     CountingContainer gone;
-    IAbilityContainerExtension::GetCachedAbilityValue(gone, Key::shield, Type::all, Target::none);
+    IAbilityContainerExtension::GetCachedAbilityValue(gone, AbilityKey::shield, Type::all, AbilityTarget::none);
     EXPECT_EQ(IAbilityContainerExtension::CachedContainerCount(), 1u);
   }
   EXPECT_EQ(IAbilityContainerExtension::CachedContainerCount(), 0u);
@@ -130,24 +130,24 @@ class AbilitySumTest : public ZovTest::LoopFixture {
 
 TEST_F(AbilitySumTest, TargetsMatchExactlyAndGetAllByTargetAddsTheAllBonus) {
   PostBuffs({Buff("a", 1, 10, now + 100), Buff("b", 2, 20, now + 100), Buff("c", 3, 5, now + 100)});
-  EXPECT_FLOAT_EQ(Manager::Ability::Get(Key::construction_time), 10);
+  EXPECT_FLOAT_EQ(Manager::Ability::Get(AbilityKey::construction_time), 10);
   EXPECT_FLOAT_EQ(Ability::CONSTRUCTION_TIME(), 10);
-  EXPECT_FLOAT_EQ(Manager::Ability::Get(Key::construction_time, Target::ship_1), 5);
-  EXPECT_FLOAT_EQ(Manager::Ability::Get(Key::construction_time, Type::all, Target::all), 20);
-  EXPECT_FLOAT_EQ(Manager::Ability::GetAllByTarget(Key::construction_time, Target::ship_1), 25);
-  EXPECT_FLOAT_EQ(Manager::Ability::GetAllByTarget(Key::construction_time, Target::ship_4), 20);
-  EXPECT_FLOAT_EQ(Manager::Ability::GetAllByTarget(Key::construction_time, Target::all), 40);  // counted twice
-  EXPECT_FLOAT_EQ(Manager::Ability::Get(Key::construction_time, Type::hero, Target::none), 0);
+  EXPECT_FLOAT_EQ(Manager::Ability::Get(AbilityKey::construction_time, AbilityTarget::ship_1), 5);
+  EXPECT_FLOAT_EQ(Manager::Ability::Get(AbilityKey::construction_time, Type::all, AbilityTarget::all), 20);
+  EXPECT_FLOAT_EQ(Manager::Ability::GetAllByTarget(AbilityKey::construction_time, AbilityTarget::ship_1), 25);
+  EXPECT_FLOAT_EQ(Manager::Ability::GetAllByTarget(AbilityKey::construction_time, AbilityTarget::ship_4), 20);
+  EXPECT_FLOAT_EQ(Manager::Ability::GetAllByTarget(AbilityKey::construction_time, AbilityTarget::all), 40);  // counted twice
+  EXPECT_FLOAT_EQ(Manager::Ability::Get(AbilityKey::construction_time, Type::hero, AbilityTarget::none), 0);
 }
 
 TEST_F(AbilitySumTest, IsActivateNeedsASumAboveZero) {
   // A held buff keeps its first value: each step is a buff of its own.
   PostBuffs({Buff("a", 4, 1, now + 100)});
-  EXPECT_TRUE(Manager::Ability::IsActivate(Key::shield, Type::all, Target::none));
+  EXPECT_TRUE(Manager::Ability::IsActivate(AbilityKey::shield, Type::all, AbilityTarget::none));
   PostBuffs({Buff("b", 4, 0, now + 100)});
-  EXPECT_FALSE(Manager::Ability::IsActivate(Key::shield, Type::all, Target::none));
+  EXPECT_FALSE(Manager::Ability::IsActivate(AbilityKey::shield, Type::all, AbilityTarget::none));
   PostBuffs({Buff("c", 4, -3, now + 100)});
-  EXPECT_FALSE(Manager::Ability::IsActivate(Key::shield, Type::all, Target::none));
+  EXPECT_FALSE(Manager::Ability::IsActivate(AbilityKey::shield, Type::all, AbilityTarget::none));
   EXPECT_FLOAT_EQ(Ability::SHIELD(), -3);
 }
 

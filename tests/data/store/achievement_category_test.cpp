@@ -15,7 +15,7 @@ namespace {
 
 using Zov::Data::Manager;
 namespace P = Zov::Data::Source::Packet;
-using State = Zov::Data::Target::Achievement::StateType;
+using AchievementState = Zov::Data::Target::Achievement::StateType;
 
 class AchievementCategoryTest : public ZovTest::LoopFixture {
  protected:
@@ -48,7 +48,7 @@ class AchievementCategoryTest : public ZovTest::LoopFixture {
   }
   struct Seen {
     int32_t key, value;
-    State state;
+    AchievementState state;
     bool operator==(const Seen&) const = default;
   };
   static std::vector<Seen> Listed(const Zov::Data::Target::AchievementList::List& list) {
@@ -65,15 +65,15 @@ TEST_F(AchievementCategoryTest, TheFullListKeepsRecordOrderAndSortsByStateThenKe
   EXPECT_TRUE(Manager::Achievement::ExistReadyToRewardAchievement());
   // Values capped at the goal (at most 0 without a row); completed wins over cleared.
   EXPECT_EQ(Listed(Manager::Achievement::AchievementList()),
-            (std::vector<Seen>{{20, 100, State::Processing},
-                               {10, 4, State::Complete},
-                               {30, 3, State::ReadyToReward},
-                               {99, 0, State::ReadyToReward}}));
+            (std::vector<Seen>{{20, 100, AchievementState::Processing},
+                               {10, 4, AchievementState::Complete},
+                               {30, 3, AchievementState::ReadyToReward},
+                               {99, 0, AchievementState::ReadyToReward}}));
   EXPECT_EQ(Listed(Manager::Achievement::SortedAchievementList()),
-            (std::vector<Seen>{{30, 3, State::ReadyToReward},
-                               {99, 0, State::ReadyToReward},
-                               {20, 100, State::Processing},
-                               {10, 4, State::Complete}}));
+            (std::vector<Seen>{{30, 3, AchievementState::ReadyToReward},
+                               {99, 0, AchievementState::ReadyToReward},
+                               {20, 100, AchievementState::Processing},
+                               {10, 4, AchievementState::Complete}}));
   EXPECT_EQ(Manager::Achievement::AchievementList()[1]->Code(), 2);
 
   Full({}, 0);
@@ -98,14 +98,14 @@ TEST_F(AchievementCategoryTest, UpdatesMoveTheStepOfTheirGroup) {
   refresh->update_missions = {r1, r2, r3};
   Manager::UpdateSourceData({refresh});
   EXPECT_EQ(Listed(Manager::Achievement::AchievementList()),
-            (std::vector<Seen>{{12, 20, State::ReadyToReward}, {20, 50, State::Processing}, {99, 0, State::Processing}}));
+            (std::vector<Seen>{{12, 20, AchievementState::ReadyToReward}, {20, 50, AchievementState::Processing}, {99, 0, AchievementState::Processing}}));
 
   // The reward call names the group's next step.
   Manager::UpdateSourceData(
       {std::make_shared<P::ClearAchievement>(std::make_shared<P::Achievement>(Step("10", 1, false, false)), 3)});
   EXPECT_EQ(Manager::Achievement::CompleteAchievementCount(), 3);
   EXPECT_EQ(Listed(Manager::Achievement::AchievementList()),
-            (std::vector<Seen>{{10, 1, State::Processing}, {20, 50, State::Processing}, {99, 0, State::Processing}}));
+            (std::vector<Seen>{{10, 1, AchievementState::Processing}, {20, 50, AchievementState::Processing}, {99, 0, AchievementState::Processing}}));
   EXPECT_FALSE(Manager::Achievement::ExistReadyToRewardAchievement());
 
   // A reward answer without its step only takes the count.

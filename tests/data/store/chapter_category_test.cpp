@@ -19,7 +19,7 @@ namespace {
 using Zov::Data::Manager;
 namespace P = Zov::Data::Source::Packet;
 namespace S = Zov::Net::Socket::Protocol;
-using Flag = Zov::Data::Target::Mission::FlagType;
+using MissionFlag = Zov::Data::Target::Mission::FlagType;
 
 class ChapterCategoryTest : public ZovTest::LoopFixture {
  protected:
@@ -79,12 +79,12 @@ TEST_F(ChapterCategoryTest, TheRecordBuildsTheMissionsInOrderCappedAtTheirGoals)
   ASSERT_EQ(missions.size(), 4u);
   struct Expect {
     int32_t id, value, max;
-    Flag flag;
+    MissionFlag flag;
   };
-  const Expect expected[] = {{101, 30, 30, Flag::Processing},
-                             {102, 2, 5, Flag::None},
-                             {999, 0, 0, Flag::PassedRewardPeriod},  // no row: at most 0
-                             {0, 0, 0, Flag::Complete}};
+  const Expect expected[] = {{101, 30, 30, MissionFlag::Processing},
+                             {102, 2, 5, MissionFlag::None},
+                             {999, 0, 0, MissionFlag::PassedRewardPeriod},  // no row: at most 0
+                             {0, 0, 0, MissionFlag::Complete}};
   for (size_t i = 0; i < missions.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(missions[i]->MissionId, expected[i].id);
@@ -162,8 +162,8 @@ TEST_F(ChapterCategoryTest, TheClearedMissionNoticeMarksTheMissionInPlace) {
   Notice(4, 102);  // the same mission again: still ready, the last count holds
   Notice(5, 777);  // not in this chapter: only the count
   const auto& missions = Manager::Chapter::ChapterInfo()->MissionList();
-  EXPECT_EQ(missions[0]->Flag(), Flag::Processing);
-  EXPECT_EQ(missions[1]->Flag(), Flag::ReadyToReward);
+  EXPECT_EQ(missions[0]->Flag(), MissionFlag::Processing);
+  EXPECT_EQ(missions[1]->Flag(), MissionFlag::ReadyToReward);
   EXPECT_EQ(Manager::Chapter::ChapterMissionInfo()->RewardCount(), 5);
   EXPECT_EQ(infoChanges, 3);
   EXPECT_EQ(chapterChanges, 0);

@@ -13,21 +13,21 @@ namespace {
 
 using Zov::Data::Manager;
 namespace In = Zov::Data::Source::GameViewInput;
-namespace T = Zov::Data::Target::GameViewInput;
+namespace TGameViewInput = Zov::Data::Target::GameViewInput;
 
 class GameViewInputCategoryTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
     Manager::Reset();
-    Follow<T::OnInputEvent>("Input");
-    Follow<T::OnClickInput>("Click");
-    Follow<T::OnDragStartInput>("DragStart");
-    Follow<T::OnDragInput>("Drag");
-    Follow<T::OnDragEndInput>("DragEnd");
-    Follow<T::OnPinchStartInput>("PinchStart");
-    Follow<T::OnPinchInput>("Pinch");
-    Follow<T::OnPinchEndInput>("PinchEnd");
+    Follow<TGameViewInput::OnInputEvent>("Input");
+    Follow<TGameViewInput::OnClickInput>("Click");
+    Follow<TGameViewInput::OnDragStartInput>("DragStart");
+    Follow<TGameViewInput::OnDragInput>("Drag");
+    Follow<TGameViewInput::OnDragEndInput>("DragEnd");
+    Follow<TGameViewInput::OnPinchStartInput>("PinchStart");
+    Follow<TGameViewInput::OnPinchInput>("Pinch");
+    Follow<TGameViewInput::OnPinchEndInput>("PinchEnd");
   }
   template <class TTarget>
   void Follow(const std::string& name) {

@@ -22,7 +22,7 @@ namespace {
 
 using Zov::Data::Manager;
 namespace P = Zov::Data::Source::Packet;
-using State = Manager::Tutorial::State;
+using TutorialState = Manager::Tutorial::State;
 
 class GuidanceCategoryTest : public ZovTest::LoopFixture {
  protected:
@@ -64,7 +64,7 @@ class GuidanceCategoryTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(GuidanceCategoryTest, TheLoginFillListsTableTutorialsFirstAndEndsOrRestartsUnfinishedOnes) {
-  EXPECT_EQ(Manager::Tutorial::GetState("10"), State::None);  // nothing before the login
+  EXPECT_EQ(Manager::Tutorial::GetState("10"), TutorialState::None);  // nothing before the login
   EXPECT_FALSE(Manager::Tutorial::IsRunning());
   auto login = std::make_shared<P::SourceInitializeTurorials>();
   login->Data = {Tutorial("ForceTutorial", 2), Tutorial("30", 1), Tutorial("10", 1), Tutorial("20", 3),
@@ -72,10 +72,10 @@ TEST_F(GuidanceCategoryTest, TheLoginFillListsTableTutorialsFirstAndEndsOrRestar
   Manager::UpdateSourceData({login});
   // Table order, then the server's other ids in record order.
   EXPECT_EQ(facts, (std::vector<std::string>{"30=None", "10=End", "20=End", "ForceTutorial=End", "55=End"}));
-  EXPECT_EQ(Manager::Tutorial::GetState("ForceTutorial"), State::End);
-  EXPECT_EQ(Manager::Tutorial::GetState("999"), State::None);
+  EXPECT_EQ(Manager::Tutorial::GetState("ForceTutorial"), TutorialState::End);
+  EXPECT_EQ(Manager::Tutorial::GetState("999"), TutorialState::None);
   EXPECT_FALSE(Manager::Tutorial::IsRunning());
-  EXPECT_TRUE(Manager::Tutorial::ContainsState(State::None));
+  EXPECT_TRUE(Manager::Tutorial::ContainsState(TutorialState::None));
 
   // A login without tutorials: one None entry per table row, no forced tutorial.
   facts.clear();
@@ -88,9 +88,9 @@ TEST_F(GuidanceCategoryTest, SetStateHoldsCommunicatingUntilTheAnswerRecord) {
   Manager::UpdateSourceData({std::make_shared<P::SourceInitializeTurorials>()});
   facts.clear();
   int succeeded = 0;
-  Manager::Tutorial::SetState("10", State::Running, [&succeeded] { ++succeeded; });
+  Manager::Tutorial::SetState("10", TutorialState::Running, [&succeeded] { ++succeeded; });
   EXPECT_EQ(sent, (std::vector<std::string>{"10=1"}));
-  EXPECT_EQ(Manager::Tutorial::GetState("10"), State::Communicating);
+  EXPECT_EQ(Manager::Tutorial::GetState("10"), TutorialState::Communicating);
   EXPECT_TRUE(Manager::Tutorial::IsRunning());
 
   // The call's answer record comes first, then its success callback: one fact each way.
@@ -104,19 +104,19 @@ TEST_F(GuidanceCategoryTest, SetStateHoldsCommunicatingUntilTheAnswerRecord) {
 
   // End shows at once; an id without an entry changes nothing here but is still sent.
   facts.clear();
-  Manager::Tutorial::SetState("10", State::End, nullptr);
-  Manager::Tutorial::SetState("40", State::Running, nullptr);
+  Manager::Tutorial::SetState("10", TutorialState::End, nullptr);
+  Manager::Tutorial::SetState("40", TutorialState::Running, nullptr);
   EXPECT_EQ(facts, (std::vector<std::string>{"10=End"}));
   EXPECT_EQ(sent.back(), "40=1");
   pending(false, 0);  // a failed call: no entry appears
-  EXPECT_EQ(Manager::Tutorial::GetState("40"), State::None);
+  EXPECT_EQ(Manager::Tutorial::GetState("40"), TutorialState::None);
 
   // A list answer sets held ids and appends new ones.
   auto list = std::make_shared<P::SourceSetTurorials>();
   list->Data = {Tutorial("20", 2), Tutorial("40", 1)};
   Manager::UpdateSourceData({list});
-  EXPECT_EQ(Manager::Tutorial::GetState("20"), State::End);
-  EXPECT_EQ(Manager::Tutorial::GetState("40"), State::Running);
+  EXPECT_EQ(Manager::Tutorial::GetState("20"), TutorialState::End);
+  EXPECT_EQ(Manager::Tutorial::GetState("40"), TutorialState::Running);
   EXPECT_EQ(Manager::Tutorial::Data()->Informations().back().Id, "40");
 }
 
@@ -125,10 +125,10 @@ TEST_F(GuidanceCategoryTest, TheForcedTutorialNeedsTheTextIdCall) {
   login->Data = {Tutorial("ForceTutorial", 0)};
   Manager::UpdateSourceData({login});
   ZovTest::LogCapture log;
-  Manager::Tutorial::SetState("ForceTutorial", State::End, nullptr);  // only the numeric call installed
+  Manager::Tutorial::SetState("ForceTutorial", TutorialState::End, nullptr);  // only the numeric call installed
   EXPECT_TRUE(sent.empty());
   EXPECT_TRUE(log.Contains("ForceTutorial"));
-  EXPECT_EQ(Manager::Tutorial::GetState("ForceTutorial"), State::End);  // set locally all the same
+  EXPECT_EQ(Manager::Tutorial::GetState("ForceTutorial"), TutorialState::End);  // set locally all the same
 
   std::vector<std::string> byId;
   Manager::Tutorial::Calls().TutorialSetById = [&byId](const std::string& id, int32_t state,
@@ -136,11 +136,11 @@ TEST_F(GuidanceCategoryTest, TheForcedTutorialNeedsTheTextIdCall) {
     byId.push_back(id + "=" + std::to_string(state));
     done(true, state);
   };
-  Manager::Tutorial::SetState("ForceTutorial", State::Running, nullptr);
-  Manager::Tutorial::SetState("10", State::End, nullptr);
+  Manager::Tutorial::SetState("ForceTutorial", TutorialState::Running, nullptr);
+  Manager::Tutorial::SetState("10", TutorialState::End, nullptr);
   EXPECT_EQ(byId, (std::vector<std::string>{"ForceTutorial=1", "10=2"}));
   EXPECT_TRUE(sent.empty());
-  EXPECT_EQ(Manager::Tutorial::GetState("ForceTutorial"), State::Running);
+  EXPECT_EQ(Manager::Tutorial::GetState("ForceTutorial"), TutorialState::Running);
 }
 
 TEST_F(GuidanceCategoryTest, TheCameraPoseWaitsToBeUsed) {

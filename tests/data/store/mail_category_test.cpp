@@ -15,7 +15,7 @@
 namespace {
 
 using Zov::Data::Manager;
-using Flag = Zov::Data::Target::DataMail::ViewLocationBitFlag;
+using DataMailFlag = Zov::Data::Target::DataMail::ViewLocationBitFlag;
 namespace P = Zov::Data::Source::Packet;
 
 class MailCategoryTest : public ZovTest::LoopFixture {
@@ -70,17 +70,17 @@ TEST_F(MailCategoryTest, CategoriesAreListedWhenAllTheirFlagsAreAsked) {
   badges->Data[1].UnreadCount = 2;
   Manager::UpdateSourceData({badges});
   EXPECT_TRUE(Manager::Mail::IsNew());
-  Manager::Mail::GetCategoryByCategoryId("default")->ViewLocationBitFlag = Flag::Default;
-  Manager::Mail::GetCategoryByCategoryId("dark")->ViewLocationBitFlag = Flag::DrakZone;
-  Manager::Mail::GetCategoryByCategoryId("both")->ViewLocationBitFlag = Flag::Default | Flag::DrakZone;
+  Manager::Mail::GetCategoryByCategoryId("default")->ViewLocationBitFlag = DataMailFlag::Default;
+  Manager::Mail::GetCategoryByCategoryId("dark")->ViewLocationBitFlag = DataMailFlag::DrakZone;
+  Manager::Mail::GetCategoryByCategoryId("both")->ViewLocationBitFlag = DataMailFlag::Default | DataMailFlag::DrakZone;
 
   auto ids = [](const std::vector<std::shared_ptr<Manager::Mail::Category>>& list) {
     std::vector<std::string> out;
     for (const auto& c : list) out.push_back(c->CategoryId);
     return out;
   };
-  EXPECT_EQ(ids(Manager::Mail::GetCategorysByView(Flag::Default)), (std::vector<std::string>{"default", "none"}));
-  EXPECT_EQ(ids(Manager::Mail::GetCategorysByView(Flag::Default | Flag::DrakZone)),
+  EXPECT_EQ(ids(Manager::Mail::GetCategorysByView(DataMailFlag::Default)), (std::vector<std::string>{"default", "none"}));
+  EXPECT_EQ(ids(Manager::Mail::GetCategorysByView(DataMailFlag::Default | DataMailFlag::DrakZone)),
             (std::vector<std::string>{"default", "dark", "both", "none"}));
   EXPECT_EQ(Manager::Mail::GetCategoryByCategoryId("missing"), nullptr);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 using Zov::Table::command_caseTableItem;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class BattleTablesTest : public ZovTest::LoopFixture {
  protected:
@@ -23,7 +23,7 @@ class BattleTablesTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(BattleTablesTest, BattleExpectationByLevelKindAndPoint) {
-  ASSERT_TRUE(Manager::battle_expect.LoadTable(R"([
+  ASSERT_TRUE(TableMgr::battle_expect.LoadTable(R"([
     {"KEY":1,"ENEMY_LEVEL":5,"ENEMY_KIND":1,"BP":100},
     {"KEY":2,"ENEMY_LEVEL":5,"ENEMY_KIND":1,"BP":0},
     {"KEY":3,"ENEMY_LEVEL":5,"ENEMY_KIND":1,"BP":500},
@@ -35,40 +35,40 @@ TEST_F(BattleTablesTest, BattleExpectationByLevelKindAndPoint) {
     int32_t key;
   };
   for (const Case& c : {Case{250, 1}, Case{500, 3}, Case{-10, 2}, Case{100, 1}, Case{99999, 3}}) {
-    const auto* row = Manager::battle_expect.GetItemByTypeAndPoint(5, 1, c.point);
+    const auto* row = TableMgr::battle_expect.GetItemByTypeAndPoint(5, 1, c.point);
     ASSERT_NE(row, nullptr) << c.point;
     EXPECT_EQ(row->KEY, c.key) << c.point;
   }
-  EXPECT_EQ(Manager::battle_expect.GetItemByTypeAndPoint(6, 1, 0), nullptr);
+  EXPECT_EQ(TableMgr::battle_expect.GetItemByTypeAndPoint(6, 1, 0), nullptr);
 }
 
 TEST_F(BattleTablesTest, BattleLimitLookUpsAndTheirNeutralValues) {
-  ASSERT_TRUE(Manager::battle_limit.LoadTable(
+  ASSERT_TRUE(TableMgr::battle_limit.LoadTable(
       R"([{"KEY":"monster_1","AP":3,"NEED_ITEM":900,"NEED_NUM":2,"SPEED_ADJUST":80}])", false));
-  EXPECT_EQ(Manager::battle_limit.GetAP("monster_1"), 3);
-  EXPECT_EQ(Manager::battle_limit.GetAP("nothing"), 0);
-  EXPECT_FLOAT_EQ(Manager::battle_limit.GetSpeedAdjust("monster_1"), 80.0f);
-  EXPECT_FLOAT_EQ(Manager::battle_limit.GetSpeedAdjust("nothing"), 100.0f);
+  EXPECT_EQ(TableMgr::battle_limit.GetAP("monster_1"), 3);
+  EXPECT_EQ(TableMgr::battle_limit.GetAP("nothing"), 0);
+  EXPECT_FLOAT_EQ(TableMgr::battle_limit.GetSpeedAdjust("monster_1"), 80.0f);
+  EXPECT_FLOAT_EQ(TableMgr::battle_limit.GetSpeedAdjust("nothing"), 100.0f);
   int32_t item = 7;
   int32_t num = 8;
-  EXPECT_FALSE(Manager::battle_limit.GetNeedItem("nothing", item, num));
+  EXPECT_FALSE(TableMgr::battle_limit.GetNeedItem("nothing", item, num));
   EXPECT_EQ(item, 7);
   EXPECT_EQ(num, 8);
-  EXPECT_TRUE(Manager::battle_limit.GetNeedItem("monster_1", item, num));
+  EXPECT_TRUE(TableMgr::battle_limit.GetNeedItem("monster_1", item, num));
   EXPECT_EQ(item, 900);
   EXPECT_EQ(num, 2);
 }
 
 TEST_F(BattleTablesTest, ExploreRateWalksThresholdsInRowOrder) {
-  EXPECT_FLOAT_EQ(Manager::explore_rate.GetRateByBattlePoint(1), 0.0f);
-  ASSERT_TRUE(Manager::explore_rate.LoadTable(
+  EXPECT_FLOAT_EQ(TableMgr::explore_rate.GetRateByBattlePoint(1), 0.0f);
+  ASSERT_TRUE(TableMgr::explore_rate.LoadTable(
       R"([{"KEY":1,"BP":100,"ADD_RATE":1},{"KEY":2,"BP":200,"ADD_RATE":2},{"KEY":3,"BP":300,"ADD_RATE":3}])", false));
   struct Case {
     int32_t point;
     float rate;
   };
   for (const Case& c : {Case{150, 2}, Case{300, 3}, Case{1000, 3}, Case{-5, 1}}) {
-    EXPECT_FLOAT_EQ(Manager::explore_rate.GetRateByBattlePoint(c.point), c.rate) << c.point;
+    EXPECT_FLOAT_EQ(TableMgr::explore_rate.GetRateByBattlePoint(c.point), c.rate) << c.point;
   }
 }
 
@@ -92,11 +92,11 @@ bool ParseTargetName(std::string_view name, int32_t& value) {
 TEST_F(BattleTablesTest, CommandCaseParsesOnceAndKeepsFailures) {
   command_caseTableItem::CommandParser = &ParseCommandName;
   command_caseTableItem::TargetTypeParser = &ParseTargetName;
-  ASSERT_TRUE(Manager::command_case.LoadTable(R"([
+  ASSERT_TRUE(TableMgr::command_case.LoadTable(R"([
     {"KEY":1,"START_COMMAND":"SCOUT_DEPART","ACTION_COMMAND":"NO_SUCH","BATTLE_LIMIT_KEY":"MONSTER","OWNER_TYPE":6},
     {"KEY":2,"START_COMMAND":"391","ACTION_COMMAND":"","BATTLE_LIMIT_KEY":"nowhere"}])",
                                               false));
-  auto* row = Manager::command_case.GetItem(1);
+  auto* row = TableMgr::command_case.GetItem(1);
   parses = 0;
   EXPECT_EQ(row->StartCommand(), 701);
   EXPECT_EQ(row->ActionCommand(), 0);
@@ -105,7 +105,7 @@ TEST_F(BattleTablesTest, CommandCaseParsesOnceAndKeepsFailures) {
   EXPECT_EQ(row->TargetType(), 3) << "the key is read in lower case";
   EXPECT_EQ(static_cast<int32_t>(row->OwnerType()), 6);
 
-  auto* second = Manager::command_case.GetItem(2);
+  auto* second = TableMgr::command_case.GetItem(2);
   EXPECT_EQ(second->StartCommand(), 391) << "a decimal number names its value";
   EXPECT_EQ(second->TargetType(), 0);
 }

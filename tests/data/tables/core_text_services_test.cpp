@@ -16,7 +16,7 @@
 
 namespace {
 
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Zov::Utility::String::Format;
 using Zov::Utility::TextParser::Params;
 using Zov::Utility::TextParser::TextParser;
@@ -26,7 +26,7 @@ class CoreTextServicesTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
-    ASSERT_TRUE(Manager::str_table.LoadTable(R"([
+    ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([
       {"KEY":1,"KOR":"k1","ENG":"Fleet {@string/2} ready\\n{@color/5}now{@color/0}"},
       {"KEY":2,"KOR":"k2","ENG":"Alpha"},
       {"KEY":3,"KOR":"only korean"},
@@ -34,11 +34,11 @@ class CoreTextServicesTest : public ZovTest::LoopFixture {
       {"KEY":104830,"KOR":"일","ENG":"d"},
       {"KEY":5000,"KOR":"k","ENG":"Chancellor"}])",
                                              false));
-    ASSERT_TRUE(Manager::string_tool.LoadTable(R"([{"KEY":99,"KOR":"k","ENG":"Tool text"}])", false));
-    ASSERT_TRUE(Manager::event_string.LoadTable(R"([{"KEY":7,"KOR":"k","ENG":"Event {@string/2}"}])", false));
-    ASSERT_TRUE(Manager::color_hex.LoadTable(R"([{"KEY":1,"HEX_COLOR":"FFFFFF"},{"KEY":5,"HEX_COLOR":"FF0000"}])",
+    ASSERT_TRUE(TableMgr::string_tool.LoadTable(R"([{"KEY":99,"KOR":"k","ENG":"Tool text"}])", false));
+    ASSERT_TRUE(TableMgr::event_string.LoadTable(R"([{"KEY":7,"KOR":"k","ENG":"Event {@string/2}"}])", false));
+    ASSERT_TRUE(TableMgr::color_hex.LoadTable(R"([{"KEY":1,"HEX_COLOR":"FFFFFF"},{"KEY":5,"HEX_COLOR":"FF0000"}])",
                                              false));
-    ASSERT_TRUE(Manager::council_job.LoadTable(R"([{"KEY":3,"_NAME":5000}])", false));
+    ASSERT_TRUE(TableMgr::council_job.LoadTable(R"([{"KEY":3,"_NAME":5000}])", false));
     Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
     Zov::Table::InstallCoreTextServices();
   }

@@ -8,13 +8,13 @@
 
 namespace {
 
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class GameConfigTableTest : public ZovTest::LoopFixture {
  protected:
   void SetUp() override {
     LoopFixture::SetUp();
-    ASSERT_TRUE(Manager::game_config.LoadTable(R"([
+    ASSERT_TRUE(TableMgr::game_config.LoadTable(R"([
       {"KEY":"ONE","VALUE":"1","TYPE":"int"},
       {"KEY":"NEGATIVE","VALUE":" -1 "},
       {"KEY":"ZERO","VALUE":"0"},
@@ -53,16 +53,16 @@ TEST_F(GameConfigTableTest, ReadersNeverFail) {
   };
   ZovTest::LogCapture log;
   for (const auto& c : cases) {
-    EXPECT_EQ(Manager::game_config.GetInt(c.key), c.i) << c.key;
-    EXPECT_EQ(Manager::game_config.GetLong(c.key), c.l) << c.key;
-    EXPECT_EQ(Manager::game_config.GetFloat(c.key), c.f) << c.key;
-    EXPECT_EQ(Manager::game_config.Is(c.key), c.is) << c.key;
+    EXPECT_EQ(TableMgr::game_config.GetInt(c.key), c.i) << c.key;
+    EXPECT_EQ(TableMgr::game_config.GetLong(c.key), c.l) << c.key;
+    EXPECT_EQ(TableMgr::game_config.GetFloat(c.key), c.f) << c.key;
+    EXPECT_EQ(TableMgr::game_config.Is(c.key), c.is) << c.key;
   }
   EXPECT_EQ(log.Lines().size(), 0u) << "the readers log nothing";
-  EXPECT_EQ(Manager::game_config.GetString("HALF"), "1.5");
-  EXPECT_EQ(Manager::game_config.GetString("NUMBER"), "42");
-  EXPECT_EQ(Manager::game_config.GetString("MISSING"), "");
-  EXPECT_EQ(Manager::game_config.GetInt("one"), 0) << "keys compare exactly";
+  EXPECT_EQ(TableMgr::game_config.GetString("HALF"), "1.5");
+  EXPECT_EQ(TableMgr::game_config.GetString("NUMBER"), "42");
+  EXPECT_EQ(TableMgr::game_config.GetString("MISSING"), "");
+  EXPECT_EQ(TableMgr::game_config.GetInt("one"), 0) << "keys compare exactly";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 using Zov::Data::EModuleType;
 using Zov::Data::EResourceType;
 using Zov::Table::Helper;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class HelperTest : public ZovTest::LoopFixture {};
 
@@ -45,25 +45,25 @@ TEST_F(HelperTest, LevelsReadFromModuleKeys) {
 }
 
 TEST_F(HelperTest, ModuleTablesByTypeAndLevel) {
-  ASSERT_TRUE(Manager::module_base.LoadTable(R"([{"KEY":"radar","_NAME":1},{"KEY":"mine_4","_NAME":2}])", false));
-  EXPECT_EQ(Manager::module_base.GetItem(EModuleType::radar)->NAME_, 1);
-  EXPECT_EQ(Manager::module_base.GetItem(EModuleType::mine, EResourceType::silver)->NAME_, 2);
-  EXPECT_EQ(Manager::module_base.GetItem(EModuleType::mine, 0), nullptr);
+  ASSERT_TRUE(TableMgr::module_base.LoadTable(R"([{"KEY":"radar","_NAME":1},{"KEY":"mine_4","_NAME":2}])", false));
+  EXPECT_EQ(TableMgr::module_base.GetItem(EModuleType::radar)->NAME_, 1);
+  EXPECT_EQ(TableMgr::module_base.GetItem(EModuleType::mine, EResourceType::silver)->NAME_, 2);
+  EXPECT_EQ(TableMgr::module_base.GetItem(EModuleType::mine, 0), nullptr);
 
-  ASSERT_TRUE(Manager::module_turret.LoadTable(
+  ASSERT_TRUE(TableMgr::module_turret.LoadTable(
       R"([{"KEY":"turret_09","INF":9},{"KEY":"turret_10","INF":10},{"KEY":"turret_02"},{"KEY":"turret_10","INF":11}])",
       false));
-  EXPECT_EQ(Manager::module_turret.MaxLevelItem()->INF_(), 11) << "numeric order, the repeated key replaced in place";
-  ASSERT_TRUE(Manager::module_radar.LoadTable(
+  EXPECT_EQ(TableMgr::module_turret.MaxLevelItem()->INF_(), 11) << "numeric order, the repeated key replaced in place";
+  ASSERT_TRUE(TableMgr::module_radar.LoadTable(
       R"([{"KEY":"radar_01","INF":1},{"KEY":"radar_10","INF":10},{"KEY":"radar_10b","INF":0},{"KEY":"radar_2","INF":2}])",
       false));
-  EXPECT_EQ(Manager::module_radar.MaxLevelItem()->INF_(), 10);
+  EXPECT_EQ(TableMgr::module_radar.MaxLevelItem()->INF_(), 10);
   Zov::Table::module_storageTable empty;
   EXPECT_EQ(empty.MaxLevelItem(), nullptr);
 
-  ASSERT_TRUE(Manager::module_shipmanagement.LoadTable(R"([{"KEY":"shipmanagement_03","MAX_SHIP":40}])", false));
-  EXPECT_EQ(Manager::module_shipmanagement.GetMaxShip(3), 40);
-  EXPECT_EQ(Manager::module_shipmanagement.GetMaxShip(4), 0);
+  ASSERT_TRUE(TableMgr::module_shipmanagement.LoadTable(R"([{"KEY":"shipmanagement_03","MAX_SHIP":40}])", false));
+  EXPECT_EQ(TableMgr::module_shipmanagement.GetMaxShip(3), 40);
+  EXPECT_EQ(TableMgr::module_shipmanagement.GetMaxShip(4), 0);
 }
 
 TEST_F(HelperTest, LevelKeysAndLevelTablesOfModuleTypes) {
@@ -83,18 +83,18 @@ TEST_F(HelperTest, LevelKeysAndLevelTablesOfModuleTypes) {
   for (const auto& c : keys) EXPECT_EQ(c.key, c.expected);
 
   using Zov::Table::GetModuleLevelTable;
-  EXPECT_EQ(GetModuleLevelTable(EModuleType::radar), &Manager::module_radar);
-  EXPECT_EQ(GetModuleLevelTable(EModuleType::blackmarket), &Manager::module_blackmarket);
-  EXPECT_EQ(GetModuleLevelTable(EModuleType::shipfactory_4), &Manager::module_shipfactory_4);
-  EXPECT_EQ(GetModuleLevelTable(EModuleType::mine, EResourceType::gas), &Manager::module_mine_3);
-  EXPECT_EQ(GetModuleLevelTable(EModuleType::mine, EResourceType::silver), &Manager::module_mine_4);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::radar), &TableMgr::module_radar);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::blackmarket), &TableMgr::module_blackmarket);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::shipfactory_4), &TableMgr::module_shipfactory_4);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::mine, EResourceType::gas), &TableMgr::module_mine_3);
+  EXPECT_EQ(GetModuleLevelTable(EModuleType::mine, EResourceType::silver), &TableMgr::module_mine_4);
   EXPECT_EQ(GetModuleLevelTable(EModuleType::mine, EResourceType::gold), nullptr);
   EXPECT_EQ(GetModuleLevelTable(EModuleType::mine), nullptr);
   EXPECT_EQ(GetModuleLevelTable(EModuleType::market), nullptr);
   EXPECT_EQ(GetModuleLevelTable(EModuleType::quiz), nullptr);
 
-  ASSERT_TRUE(Manager::module_mine_3.LoadTable(R"([{"KEY":"mine_3_05","MAX":500},{"KEY":"mine_3_06","MAX":600}])", false));
-  ASSERT_TRUE(Manager::module_radar.LoadTable(R"([{"KEY":"radar_00","INF":0},{"KEY":"radar_07","INF":70}])", false));
+  ASSERT_TRUE(TableMgr::module_mine_3.LoadTable(R"([{"KEY":"mine_3_05","MAX":500},{"KEY":"mine_3_06","MAX":600}])", false));
+  ASSERT_TRUE(TableMgr::module_radar.LoadTable(R"([{"KEY":"radar_00","INF":0},{"KEY":"radar_07","INF":70}])", false));
   using Zov::Table::GetModuleLevelItem;
   auto* mine = dynamic_cast<Zov::Table::IModuleMine*>(GetModuleLevelItem(EModuleType::mine, EResourceType::gas, 5));
   ASSERT_NE(mine, nullptr);
@@ -107,12 +107,12 @@ TEST_F(HelperTest, LevelKeysAndLevelTablesOfModuleTypes) {
 }
 
 TEST_F(HelperTest, ShipFactoriesByModuleType) {
-  ASSERT_TRUE(Manager::module_shipfactory_1.LoadTable(
+  ASSERT_TRUE(TableMgr::module_shipfactory_1.LoadTable(
       R"([{"KEY":"shipfactory_1_00","GRADE":1},{"KEY":"shipfactory_1_01","GRADE":1},
           {"KEY":"shipfactory_1_03","GRADE":2},{"KEY":"shipfactory_1_04","GRADE":3}])",
       false));
-  EXPECT_EQ(Helper::GetModuleShipFactoryTable(EModuleType::shipfactory_1), &Manager::module_shipfactory_1);
-  EXPECT_EQ(Helper::GetModuleShipFactoryTable(EModuleType::shipfactory_4), &Manager::module_shipfactory_4);
+  EXPECT_EQ(Helper::GetModuleShipFactoryTable(EModuleType::shipfactory_1), &TableMgr::module_shipfactory_1);
+  EXPECT_EQ(Helper::GetModuleShipFactoryTable(EModuleType::shipfactory_4), &TableMgr::module_shipfactory_4);
   EXPECT_EQ(Helper::GetModuleShipFactoryTable(EModuleType::radar), nullptr);
   ASSERT_NE(Helper::GetModuleShipFactoryTableItem(EModuleType::shipfactory_1, 3), nullptr);
   EXPECT_EQ(Helper::GetModuleShipFactoryTableItem(EModuleType::shipfactory_1, 3)->KEY_(), "shipfactory_1_03");
@@ -130,12 +130,12 @@ TEST_F(HelperTest, ShipFactoriesByModuleType) {
   }
   EXPECT_EQ(Helper::GetModuleShipFactoryAbleProductionMinGrade(EModuleType::radar, 1), 0);
 
-  const auto datas = Manager::module_shipfactory_1.Datas();
+  const auto datas = TableMgr::module_shipfactory_1.Datas();
   ASSERT_EQ(datas.size(), 4u);
   EXPECT_EQ(datas[2].first, "shipfactory_1_03");
   EXPECT_EQ(datas[2].second->GRADE_(), 2);
 
-  ASSERT_TRUE(Manager::unit_ship.LoadTable(
+  ASSERT_TRUE(TableMgr::unit_ship.LoadTable(
       R"([{"KEY":1101,"KIND":1,"GRADE":1},{"KEY":2101,"KIND":2,"GRADE":1},{"KEY":1102,"KIND":1,"GRADE":2}])", false));
   const auto ships = Helper::GetShipList(EModuleType::shipfactory_1);
   ASSERT_TRUE(ships.has_value());
@@ -145,24 +145,24 @@ TEST_F(HelperTest, ShipFactoriesByModuleType) {
   EXPECT_EQ(Helper::GetShip(EModuleType::shipfactory_2, 2101)->GRADE, 1);
   EXPECT_EQ(Helper::GetShip(EModuleType::shipfactory_2, 1101), nullptr);
   EXPECT_EQ(Helper::GetShip(EModuleType::embassy, 1101), nullptr);
-  EXPECT_EQ(Manager::unit_ship.GetShipTableData(1, 2)->KEY, 1102);
-  EXPECT_EQ(Manager::unit_ship.GetShipTableData(Zov::Table::unit_shipTable::KIND::KIND3, 1), nullptr);
+  EXPECT_EQ(TableMgr::unit_ship.GetShipTableData(1, 2)->KEY, 1102);
+  EXPECT_EQ(TableMgr::unit_ship.GetShipTableData(Zov::Table::unit_shipTable::KIND::KIND3, 1), nullptr);
 }
 
 TEST_F(HelperTest, LookUpsByKeysOfOtherTypes) {
-  ASSERT_TRUE(Manager::hero_base.LoadTable(R"([{"KEY":"7"},{"KEY":"07"}])", false));
+  ASSERT_TRUE(TableMgr::hero_base.LoadTable(R"([{"KEY":"7"},{"KEY":"07"}])", false));
   ASSERT_NE(Helper::GetHeroTableItem(7), nullptr);
   EXPECT_EQ(Helper::GetHeroTableItem(7)->KEY, "7");
   EXPECT_EQ(Helper::GetHeroTableItem(8), nullptr);
 
-  ASSERT_TRUE(Manager::item_base.LoadTable(R"([{"KEY":11010001,"GRADE":2}])", false));
-  EXPECT_EQ(Zov::Table::item_base_Extension::GetItem(Manager::item_base, " 11010001")->GRADE, 2);
-  EXPECT_EQ(Zov::Table::item_base_Extension::GetItem(Manager::item_base, "11010001x"), nullptr);
-  EXPECT_EQ(Zov::Table::item_base_Extension::GetItem(Manager::item_base, "5"), nullptr);
+  ASSERT_TRUE(TableMgr::item_base.LoadTable(R"([{"KEY":11010001,"GRADE":2}])", false));
+  EXPECT_EQ(Zov::Table::item_base_Extension::GetItem(TableMgr::item_base, " 11010001")->GRADE, 2);
+  EXPECT_EQ(Zov::Table::item_base_Extension::GetItem(TableMgr::item_base, "11010001x"), nullptr);
+  EXPECT_EQ(Zov::Table::item_base_Extension::GetItem(TableMgr::item_base, "5"), nullptr);
 
-  ASSERT_TRUE(Manager::item_option_rate.LoadTable(R"([{"KEY":1,"STEP1":50,"STEP6":1}])", false));
+  ASSERT_TRUE(TableMgr::item_option_rate.LoadTable(R"([{"KEY":1,"STEP1":50,"STEP6":1}])", false));
   EXPECT_EQ(Helper::GetOptionRateTableItem(1)->STEP6, 1);
-  ASSERT_TRUE(Manager::guild_quest.LoadTable(R"([{"KEY":3}])", false));
+  ASSERT_TRUE(TableMgr::guild_quest.LoadTable(R"([{"KEY":3}])", false));
   EXPECT_NE(Helper::GetGuilQuestItem(3), nullptr);
   EXPECT_EQ(Helper::GetGuilQuestItem(4), nullptr);
 }
@@ -173,9 +173,9 @@ TEST_F(HelperTest, UpgradeCostsAfterTheReductions) {
     asked.push_back(std::string(key) + "/" + std::string(target));
     return target == "all" ? 10.0f : target == "r1" ? 5.0f : 0.0f;
   };
-  ASSERT_TRUE(Manager::module_radar.LoadTable(
+  ASSERT_TRUE(TableMgr::module_radar.LoadTable(
       R"([{"KEY":"radar_01","RESOURCES1":1000,"RESOURCES2":333,"RESOURCES3":0,"RESOURCES4":-5}])", false));
-  const auto& row = *Manager::module_radar.GetItem("radar_01");
+  const auto& row = *TableMgr::module_radar.GetItem("radar_01");
   using Ext = Zov::Table::IModuleCommonTableItemExtension;
   EXPECT_EQ(Ext::GetNeedResourceForUpgrade(row, EResourceType::mineral), 850);  // 15 % off
   EXPECT_EQ(Ext::GetNeedResourceForUpgrade(row, EResourceType::metal), 299);    // floor(0.9 x 333)

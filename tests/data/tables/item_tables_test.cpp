@@ -13,7 +13,7 @@
 namespace {
 
 using Zov::Table::item_baseTableItem;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Acc = item_baseTableItem::AccelerationType;
 using Tab = item_baseTableItem::InventoryTabType;
 using Use = item_baseTableItem::InventoryUseType;
@@ -82,52 +82,52 @@ TEST_F(ItemTablesTest, LevelsGradesAndEquipmentCodes) {
 }
 
 TEST_F(ItemTablesTest, ShipItemDescriptionsAndMaterialGrades) {
-  ASSERT_TRUE(Manager::str_table.LoadTable(R"([{"KEY":500,"ENG":"Load +{0}"}])", false));
-  ASSERT_TRUE(Manager::item_base.LoadTable(R"([
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([{"KEY":500,"ENG":"Load +{0}"}])", false));
+  ASSERT_TRUE(TableMgr::item_base.LoadTable(R"([
     {"KEY":20,"KIND":2,"_DESC":500},{"KEY":21,"KIND":2,"_DESC":500},
     {"KEY":31,"KIND":17,"CODE":1701,"GRADE":1},{"KEY":32,"KIND":17,"CODE":1701,"GRADE":2},
     {"KEY":33,"KIND":17,"CODE":1701,"GRADE":3},{"KEY":42,"KIND":17,"CODE":1702,"GRADE":2}])",
                                            false));
-  ASSERT_TRUE(Manager::item_ship.LoadTable(R"([{"KEY":20,"KIND":3,"LOADGE":250,"ATK":9}])", false));
-  EXPECT_EQ(Manager::item_base.GetItem(20)->DESC().find("250") != std::string::npos, true);
-  EXPECT_NE(Manager::item_base.GetItem(21)->DESC().find("{0}"), std::string::npos) << "no item_ship row: unformatted";
+  ASSERT_TRUE(TableMgr::item_ship.LoadTable(R"([{"KEY":20,"KIND":3,"LOADGE":250,"ATK":9}])", false));
+  EXPECT_EQ(TableMgr::item_base.GetItem(20)->DESC().find("250") != std::string::npos, true);
+  EXPECT_NE(TableMgr::item_base.GetItem(21)->DESC().find("{0}"), std::string::npos) << "no item_ship row: unformatted";
 
-  EXPECT_EQ(Manager::item_base.GetItem(33)->MaterialBaseGradeItem()->KEY, 31);
-  EXPECT_EQ(Manager::item_base.GetItem(42)->MaterialBaseGradeItem(), nullptr) << "a missing previous grade";
-  EXPECT_EQ(Manager::item_base.GetItem(32)->GetNextGradeMaterialItem()->KEY, 33);
+  EXPECT_EQ(TableMgr::item_base.GetItem(33)->MaterialBaseGradeItem()->KEY, 31);
+  EXPECT_EQ(TableMgr::item_base.GetItem(42)->MaterialBaseGradeItem(), nullptr) << "a missing previous grade";
+  EXPECT_EQ(TableMgr::item_base.GetItem(32)->GetNextGradeMaterialItem()->KEY, 33);
   EXPECT_TRUE(item_baseTableItem::IsEqualMaterial(1701, 32));
   EXPECT_FALSE(item_baseTableItem::IsEqualMaterial(1702, 32));
   EXPECT_FALSE(item_baseTableItem::IsEqualMaterial(1701, 99));
 
   using Code = item_baseTableItem::CodeType;
   using Kind = item_baseTableItem::KindType;
-  EXPECT_EQ(Manager::item_base.GetItemList(Code::Material1).size(), 3u);
-  EXPECT_EQ(Manager::item_base.GetItemList(Code::Material1, 2).front()->KEY, 32);
-  EXPECT_EQ(Manager::item_base.GetItemList(Kind::Material, 2).size(), 2u);
-  EXPECT_EQ(Manager::item_base.GetItemCodeFirst(1702)->KEY, 42);
-  EXPECT_EQ(Manager::item_base.GetItemCodeFirst(Code::Box), nullptr);
-  EXPECT_TRUE(Manager::item_base.EqualKind(31, Kind::Material));
-  EXPECT_FALSE(Manager::item_base.EqualCode(99, Code::None));
+  EXPECT_EQ(TableMgr::item_base.GetItemList(Code::Material1).size(), 3u);
+  EXPECT_EQ(TableMgr::item_base.GetItemList(Code::Material1, 2).front()->KEY, 32);
+  EXPECT_EQ(TableMgr::item_base.GetItemList(Kind::Material, 2).size(), 2u);
+  EXPECT_EQ(TableMgr::item_base.GetItemCodeFirst(1702)->KEY, 42);
+  EXPECT_EQ(TableMgr::item_base.GetItemCodeFirst(Code::Box), nullptr);
+  EXPECT_TRUE(TableMgr::item_base.EqualKind(31, Kind::Material));
+  EXPECT_FALSE(TableMgr::item_base.EqualCode(99, Code::None));
 }
 
 TEST_F(ItemTablesTest, OptionGroupsAndRates) {
-  ASSERT_TRUE(Manager::item_option_group.LoadTable(R"([{"KEY":7,"ABILITY_101":"a","ABILITY_103":"c"}])", false));
-  EXPECT_EQ(Manager::item_option_group.GetOption(7, 101), "a");
-  EXPECT_EQ(Manager::item_option_group.GetOption(7, 103), "c");
-  EXPECT_EQ(Manager::item_option_group.GetOption(7, 104), "");
-  EXPECT_EQ(Manager::item_option_group.GetOption(8, 101), "");
+  ASSERT_TRUE(TableMgr::item_option_group.LoadTable(R"([{"KEY":7,"ABILITY_101":"a","ABILITY_103":"c"}])", false));
+  EXPECT_EQ(TableMgr::item_option_group.GetOption(7, 101), "a");
+  EXPECT_EQ(TableMgr::item_option_group.GetOption(7, 103), "c");
+  EXPECT_EQ(TableMgr::item_option_group.GetOption(7, 104), "");
+  EXPECT_EQ(TableMgr::item_option_group.GetOption(8, 101), "");
 
-  ASSERT_TRUE(Manager::item_option_rate.LoadTable(R"([
+  ASSERT_TRUE(TableMgr::item_option_rate.LoadTable(R"([
     {"KEY":0,"STEP1":1},{"KEY":1,"STEP1":1,"STEP2":2,"STEP3":4},{"KEY":5,"STEP1":1,"STEP2":2,"STEP3":4,"STEP4":8,"STEP5":16,"STEP6":32},
     {"KEY":6,"STEP1":1}])",
                                                   false));
-  EXPECT_EQ(Manager::item_option_rate.GetTotalValue(1), 3);
-  EXPECT_EQ(Manager::item_option_rate.GetTotalValue(5), 63);
-  EXPECT_EQ(Manager::item_option_rate.GetTotalValue(0), 0);
-  EXPECT_EQ(Manager::item_option_rate.GetTotalValue(6), 0);
-  EXPECT_FLOAT_EQ(Manager::item_option_rate.GetItem(5)->GetTotal(), 63.0f);
+  EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(1), 3);
+  EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(5), 63);
+  EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(0), 0);
+  EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(6), 0);
+  EXPECT_FLOAT_EQ(TableMgr::item_option_rate.GetItem(5)->GetTotal(), 63.0f);
   ZovTest::LogCapture log;
-  EXPECT_EQ(Manager::item_option_rate.GetTotalValue(3), 0);
+  EXPECT_EQ(TableMgr::item_option_rate.GetTotalValue(3), 0);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 

@@ -26,7 +26,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Zov::Table::TableSource;
 
 // Names compared character by character with the underscore after every
@@ -64,7 +64,7 @@ class ManagerTest : public ZovTest::LoopFixture {
 
   // Runs InitTable on the loop until it ends; the number of frames it took.
   int RunInitTable(int max_frames = 100) {
-    const Engine::RoutineHandle handle = Engine::Routines::Start(Manager::InitTable(nullptr, nullptr));
+    const Engine::RoutineHandle handle = Engine::Routines::Start(TableMgr::InitTable(nullptr, nullptr));
     int frames = 0;
     while (Engine::Routines::IsRunning(handle) && frames < max_frames) {
       StepFrame();
@@ -78,7 +78,7 @@ class ManagerTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(ManagerTest, HoldsEveryTableInLoadOrder) {
-  const auto& tables = Manager::Tables();
+  const auto& tables = TableMgr::Tables();
   ASSERT_EQ(tables.size(), 258u);
   std::vector<std::string> names;
   for (const auto& entry : tables) names.push_back(entry.name);
@@ -94,10 +94,10 @@ TEST_F(ManagerTest, HoldsEveryTableInLoadOrder) {
   for (const auto& entry : tables) {
     EXPECT_EQ(entry.table->RowInfo().FullName(), "Zov.Table." + std::string(entry.name) + "TableItem");
     EXPECT_EQ(entry.table->RowCount(), 0u) << entry.name;
-    EXPECT_EQ(Manager::Find(entry.name), entry.table);
+    EXPECT_EQ(TableMgr::Find(entry.name), entry.table);
   }
-  EXPECT_EQ(Manager::Find("string"), &Manager::str_table);
-  EXPECT_EQ(Manager::Find("SEIntroScenario"), nullptr);
+  EXPECT_EQ(TableMgr::Find("string"), &TableMgr::str_table);
+  EXPECT_EQ(TableMgr::Find("SEIntroScenario"), nullptr);
 }
 
 TEST_F(ManagerTest, InitTableReadsTheArchiveBeforeTheBundleInLoadOrder) {
@@ -109,7 +109,7 @@ TEST_F(ManagerTest, InitTableReadsTheArchiveBeforeTheBundleInLoadOrder) {
 
   std::vector<std::string> asked;
   std::vector<std::string> without_room;  // texts read without the parser's look-ahead room after them
-  Manager::Hooks().getTable = [&](const std::string& name) {
+  TableMgr::Hooks().getTable = [&](const std::string& name) {
     asked.push_back(name);
     std::string text = TableSource::GetTable(name);
     if (!text.empty() && Zov::Table::TableText(text).room < Zov::X::JsonDocument::kPadding) without_room.push_back(name);
@@ -119,12 +119,12 @@ TEST_F(ManagerTest, InitTableReadsTheArchiveBeforeTheBundleInLoadOrder) {
   RunInitTable();
   EXPECT_TRUE(without_room.empty()) << "the files are read with room, so loading them copies nothing";
 
-  ASSERT_EQ(Manager::error_code.RowCount(), 1u) << "the archive file wins, its byte order mark dropped";
-  EXPECT_EQ(Manager::error_code.GetItem(10001)->MSG_TYPE, 12);
-  EXPECT_EQ(Manager::popup_sort.GetItem(3)->SORT, 5);
-  EXPECT_EQ(Manager::country.GetItem(82)->CODE, "KR");
+  ASSERT_EQ(TableMgr::error_code.RowCount(), 1u) << "the archive file wins, its byte order mark dropped";
+  EXPECT_EQ(TableMgr::error_code.GetItem(10001)->MSG_TYPE, 12);
+  EXPECT_EQ(TableMgr::popup_sort.GetItem(3)->SORT, 5);
+  EXPECT_EQ(TableMgr::country.GetItem(82)->CODE, "KR");
   ASSERT_EQ(asked.size(), 258u);
-  for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i], Manager::Tables()[i].name);
+  for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i], TableMgr::Tables()[i].name);
   // A table the bundle does not hold has nothing to load: the empty text, no line.
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
@@ -142,23 +142,23 @@ TEST_F(ManagerTest, ABundleTableThatCannotBeReadIsLoggedByName) {
 
 TEST_F(ManagerTest, TablesWithoutTextKeepTheirRows) {
   // The intro filled these from the bundle before the session start.
-  ASSERT_TRUE(Manager::str_table.LoadTable(R"([{"KEY":1,"KOR":"가","ENG":"A"}])", false));
-  ASSERT_TRUE(Manager::help_list.LoadTable(R"([{"KEY":1,"URL":"guide"}])", false));
-  ASSERT_TRUE(Manager::popup_sort.LoadTable(R"([{"KEY":1}])", false));
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([{"KEY":1,"KOR":"가","ENG":"A"}])", false));
+  ASSERT_TRUE(TableMgr::help_list.LoadTable(R"([{"KEY":1,"URL":"guide"}])", false));
+  ASSERT_TRUE(TableMgr::popup_sort.LoadTable(R"([{"KEY":1}])", false));
   Write(Archive("popup_sort"), "");  // a file that exists but is empty
   TableSource::SetBundleFolder((root_ / "bundle").string());
-  const Zov::Table::stringTable* before = &Manager::str_table;
+  const Zov::Table::stringTable* before = &TableMgr::str_table;
 
   ZovTest::LogCapture log;
   RunInitTable();
-  EXPECT_EQ(Manager::str_table.RowCount(), 1u);
-  EXPECT_EQ(Manager::help_list.RowCount(), 1u);
-  EXPECT_EQ(Manager::popup_sort.RowCount(), 1u);
-  EXPECT_EQ(&Manager::str_table, before) << "loading never replaces a table object";
+  EXPECT_EQ(TableMgr::str_table.RowCount(), 1u);
+  EXPECT_EQ(TableMgr::help_list.RowCount(), 1u);
+  EXPECT_EQ(TableMgr::popup_sort.RowCount(), 1u);
+  EXPECT_EQ(&TableMgr::str_table, before) << "loading never replaces a table object";
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << "tables the bundle lacks have nothing to load";
-  for (const auto& entry : Manager::Tables()) {
-    if (entry.table != &Manager::str_table && entry.table != &Manager::help_list &&
-        entry.table != &Manager::popup_sort) {
+  for (const auto& entry : TableMgr::Tables()) {
+    if (entry.table != &TableMgr::str_table && entry.table != &TableMgr::help_list &&
+        entry.table != &TableMgr::popup_sort) {
       EXPECT_EQ(entry.table->RowCount(), 0u) << entry.name;
     }
   }
@@ -168,31 +168,31 @@ TEST_F(ManagerTest, WithoutABundleTheTablesStayEmptyAndNothingIsLogged) {
   ZovTest::LogCapture log;
   RunInitTable();
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
-  EXPECT_EQ(Manager::unit_ship.RowCount(), 0u);
+  EXPECT_EQ(TableMgr::unit_ship.RowCount(), 0u);
 }
 
 TEST_F(ManagerTest, InitTableWaitsForTheArchiveStepsThenLoadsInOneFrame) {
   std::vector<std::string> steps;
   int frames_until_answer = 3;
-  Manager::Hooks().sendMetaCdn = [&](const Manager::OnError&) {
+  TableMgr::Hooks().sendMetaCdn = [&](const TableMgr::OnError&) {
     steps.push_back("send");
     return std::function<bool()>([&] { return --frames_until_answer <= 0; });
   };
   std::string received_error;
-  Manager::Hooks().initializeServerMeta = [&](const Manager::OnError& onError,
-                                             const Manager::OnProgress& onProgress) -> Engine::Routine {
+  TableMgr::Hooks().initializeServerMeta = [&](const TableMgr::OnError& onError,
+                                             const TableMgr::OnProgress& onProgress) -> Engine::Routine {
     steps.push_back("meta");
     onError("zip error");
     onProgress(1.0f);
     co_await Engine::WaitForNextFrame{};
     steps.push_back("meta end");
   };
-  Manager::Hooks().getTable = [&](const std::string& name) {
+  TableMgr::Hooks().getTable = [&](const std::string& name) {
     if (name == "ability") steps.push_back("load");
     return std::string(name == "game_config" ? R"([{"KEY":"A","VALUE":"1"}])" : "");
   };
   float progress = 0;
-  const Engine::RoutineHandle handle = Engine::Routines::Start(Manager::InitTable(
+  const Engine::RoutineHandle handle = Engine::Routines::Start(TableMgr::InitTable(
       [&](const std::string& error) { received_error = error; }, [&](float value) { progress = value; }));
   EXPECT_EQ(steps, std::vector<std::string>{"send"}) << "the routine starts at once";
   int frames = 0;
@@ -203,30 +203,30 @@ TEST_F(ManagerTest, InitTableWaitsForTheArchiveStepsThenLoadsInOneFrame) {
   EXPECT_EQ(steps, (std::vector<std::string>{"send", "meta", "meta end", "load"}));
   EXPECT_EQ(received_error, "zip error");
   EXPECT_EQ(progress, 1.0f);
-  EXPECT_EQ(Manager::game_config.GetInt("A"), 1);
+  EXPECT_EQ(TableMgr::game_config.GetInt("A"), 1);
   EXPECT_GE(frames, 5);
 }
 
 TEST_F(ManagerTest, AnArchiveDownloadThatFailedForGoodStillLoadsTheTablesAtHand) {
   // The archive-information call's failure and the download's last failure
   // both reach the error callback; the tables then come from what is at hand.
-  Manager::Hooks().sendMetaCdn = [](const Manager::OnError& onError) {
+  TableMgr::Hooks().sendMetaCdn = [](const TableMgr::OnError& onError) {
     onError("meta call");
     return std::function<bool()>([] { return true; });
   };
-  Manager::Hooks().initializeServerMeta = [](const Manager::OnError& onError, const Manager::OnProgress&) -> Engine::Routine {
+  TableMgr::Hooks().initializeServerMeta = [](const TableMgr::OnError& onError, const TableMgr::OnProgress&) -> Engine::Routine {
     onError("download");
     co_await Engine::WaitForNextFrame{};
     throw std::runtime_error("download failed on its last attempt");
   };
-  Manager::Hooks().getTable = [](const std::string& name) {
+  TableMgr::Hooks().getTable = [](const std::string& name) {
     return std::string(name == "game_config" ? R"([{"KEY":"A","VALUE":"1"}])" : "");
   };
   std::vector<std::string> errors;
   bool ended = false;
   auto run = [&]() -> Engine::Routine {
-    const Manager::OnError onError = [&](const std::string& error) { errors.push_back(error); };
-    co_await Manager::InitTable(onError, nullptr);
+    const TableMgr::OnError onError = [&](const std::string& error) { errors.push_back(error); };
+    co_await TableMgr::InitTable(onError, nullptr);
     ended = true;
   };
   ZovTest::LogCapture log;
@@ -234,18 +234,18 @@ TEST_F(ManagerTest, AnArchiveDownloadThatFailedForGoodStillLoadsTheTablesAtHand)
   for (int frames = 0; Engine::Routines::IsRunning(handle) && frames < 20; ++frames) StepFrame();
   EXPECT_TRUE(ended) << "the waiting routine goes on";
   EXPECT_EQ(errors, (std::vector<std::string>{"meta call", "download"}));
-  EXPECT_EQ(Manager::game_config.GetInt("A"), 1);
+  EXPECT_EQ(TableMgr::game_config.GetInt("A"), 1);
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u) << "nothing escaped to the loop";
 }
 
 TEST_F(ManagerTest, ResetBringsEveryTableBackEmptyInPlace) {
-  ASSERT_TRUE(Manager::unit_ship.LoadTable(R"([{"KEY":1}])", false));
-  Manager::Hooks().getTable = [](const std::string&) { return std::string(); };
-  Zov::Table::unit_shipTable* address = &Manager::unit_ship;
+  ASSERT_TRUE(TableMgr::unit_ship.LoadTable(R"([{"KEY":1}])", false));
+  TableMgr::Hooks().getTable = [](const std::string&) { return std::string(); };
+  Zov::Table::unit_shipTable* address = &TableMgr::unit_ship;
   Engine::StaticReset::ResetAll();
-  EXPECT_EQ(Manager::unit_ship.RowCount(), 0u);
-  EXPECT_EQ(&Manager::unit_ship, address);
-  EXPECT_FALSE(Manager::Hooks().getTable);
+  EXPECT_EQ(TableMgr::unit_ship.RowCount(), 0u);
+  EXPECT_EQ(&TableMgr::unit_ship, address);
+  EXPECT_FALSE(TableMgr::Hooks().getTable);
 }
 
 TEST_F(ManagerTest, TableNamesNeverLeaveTheirFolders) {

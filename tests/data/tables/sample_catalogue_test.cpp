@@ -21,7 +21,7 @@
 
 namespace {
 
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class SampleCatalogueTest : public ZovTest::LoopFixture {
  protected:
@@ -30,7 +30,7 @@ class SampleCatalogueTest : public ZovTest::LoopFixture {
     const char* dir = std::getenv("ZOV_SOURCE_DIR");
     Zov::Table::TableSource::SetBundleFolder(std::string(dir ? dir : ".") + "/assets/tables");
     Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
-    const Engine::RoutineHandle handle = Engine::Routines::Start(Manager::InitTable(nullptr, nullptr));
+    const Engine::RoutineHandle handle = Engine::Routines::Start(TableMgr::InitTable(nullptr, nullptr));
     for (int i = 0; i < 10 && Engine::Routines::IsRunning(handle); ++i) StepFrame();
     ASSERT_FALSE(Engine::Routines::IsRunning(handle));
   }
@@ -43,7 +43,7 @@ class SampleCatalogueTest : public ZovTest::LoopFixture {
 
 TEST_F(SampleCatalogueTest, WideTablesHaveTheCatalogueColumnsInOrder) {
   // hero_status: KEY, the six stats, their six display values, then the same twelve per star 1 to 5.
-  const std::vector<std::string> status = Columns(Manager::hero_status);
+  const std::vector<std::string> status = Columns(TableMgr::hero_status);
   ASSERT_EQ(status.size(), 73u);
   const char* stats[] = {"CMD", "CHA", "DEV", "ATK", "DEF", "SPD"};
   EXPECT_EQ(status[0], "KEY");
@@ -56,7 +56,7 @@ TEST_F(SampleCatalogueTest, WideTablesHaveTheCatalogueColumnsInOrder) {
   }
   EXPECT_EQ(status.back(), "_SPD_5");
 
-  const std::vector<std::string> trigger = Columns(Manager::skill_hero_trigger);
+  const std::vector<std::string> trigger = Columns(TableMgr::skill_hero_trigger);
   ASSERT_EQ(trigger.size(), 35u);
   EXPECT_EQ(std::vector<std::string>(trigger.begin(), trigger.begin() + 8),
             (std::vector<std::string>{"KEY", "RUN_MAX", "TURN_MIN", "TURN_MAX", "TURN_REPEAT", "TURN_DURATION",
@@ -65,47 +65,47 @@ TEST_F(SampleCatalogueTest, WideTablesHaveTheCatalogueColumnsInOrder) {
             (std::vector<std::string>{"PERCENT", "DESC_VAR", "EFF1_KEY", "EFF1_TURN", "EFF1_VALUE", "EFF1_FX"}));
   EXPECT_EQ(trigger.back(), "EFF4_FX");
 
-  EXPECT_EQ(Columns(Manager::skill_lab).size(), 31u);
-  EXPECT_EQ(Columns(Manager::item_drop).size(), 37u);
-  EXPECT_EQ(Columns(Manager::item_group_reward).size(), 21u);
-  EXPECT_EQ(Columns(Manager::hero_list).size(), 13u);
+  EXPECT_EQ(Columns(TableMgr::skill_lab).size(), 31u);
+  EXPECT_EQ(Columns(TableMgr::item_drop).size(), 37u);
+  EXPECT_EQ(Columns(TableMgr::item_group_reward).size(), 21u);
+  EXPECT_EQ(Columns(TableMgr::hero_list).size(), 13u);
 }
 
 TEST_F(SampleCatalogueTest, CaptainSkillAndRewardRowsLinkUp) {
   auto text = [](int32_t id) { return Zov::Extension::ToLocalize(id); };
-  for (const auto& captain : Manager::hero_list.dicData) {
+  for (const auto& captain : TableMgr::hero_list.dicData) {
     EXPECT_NE(text(captain.value->NAME_), "NeedData") << captain.key;
-    const auto* first = Manager::hero_base.GetItemByListKeyAndStar(captain.key, 1);
+    const auto* first = TableMgr::hero_base.GetItemByListKeyAndStar(captain.key, 1);
     ASSERT_NE(first, nullptr) << captain.key;
-    ASSERT_NE(Manager::hero_status.GetItemByListKeyAndLevel(captain.key, 1), nullptr) << captain.key;
-    EXPECT_GT(Manager::hero_status.GetItemByListKeyAndLevel(captain.key, 1)->GetCMD(first->STAR), 0.0f);
-    EXPECT_NE(Manager::item_base.GetItem(captain.value->NEED_ITEM), nullptr) << captain.key;
+    ASSERT_NE(TableMgr::hero_status.GetItemByListKeyAndLevel(captain.key, 1), nullptr) << captain.key;
+    EXPECT_GT(TableMgr::hero_status.GetItemByListKeyAndLevel(captain.key, 1)->GetCMD(first->STAR), 0.0f);
+    EXPECT_NE(TableMgr::item_base.GetItem(captain.value->NEED_ITEM), nullptr) << captain.key;
   }
-  for (const auto& star : Manager::hero_base.dicData) {
+  for (const auto& star : TableMgr::hero_base.dicData) {
     ASSERT_FALSE(star.value->Skills().empty()) << star.key;
     for (const std::string& skill : star.value->Skills()) {
-      const auto* row = Manager::skill_hero.GetItem(skill);
+      const auto* row = TableMgr::skill_hero.GetItem(skill);
       ASSERT_NE(row, nullptr) << skill;
       EXPECT_NE(text(row->NAME_), "NeedData") << skill;
       if (row->TYPE == 1) {
-        EXPECT_NE(Manager::skill_hero_trigger.GetItem(row->ABILITY_KEY), nullptr) << skill;
+        EXPECT_NE(TableMgr::skill_hero_trigger.GetItem(row->ABILITY_KEY), nullptr) << skill;
       } else {
-        EXPECT_NE(Manager::ability_base.GetItem(row->ABILITY_KEY), nullptr) << skill;
+        EXPECT_NE(TableMgr::ability_base.GetItem(row->ABILITY_KEY), nullptr) << skill;
       }
     }
   }
-  const auto& flame = *Manager::skill_hero_trigger.GetItem(9001);
+  const auto& flame = *TableMgr::skill_hero_trigger.GetItem(9001);
   EXPECT_EQ(flame.GetEffValue("EFF1_VALUE", 2), 15);
   ASSERT_NE(flame.Eff1Fx(), nullptr);
   EXPECT_EQ(flame.Eff1Fx()->Delay, 15);
   EXPECT_EQ(flame.Eff3Fx(), nullptr);
-  EXPECT_EQ(Manager::skill_trigger_log.GetItemByEffectKey("burn")->STRING_TURN, 510008);
-  EXPECT_EQ(Manager::hero_exp.GetItemByExpStack(2, 200)->LEVEL, 2);
-  EXPECT_EQ(Manager::commander_exp.GetItemByExpStack(150)->LEVEL, 2);
+  EXPECT_EQ(TableMgr::skill_trigger_log.GetItemByEffectKey("burn")->STRING_TURN, 510008);
+  EXPECT_EQ(TableMgr::hero_exp.GetItemByExpStack(2, 200)->LEVEL, 2);
+  EXPECT_EQ(TableMgr::commander_exp.GetItemByExpStack(150)->LEVEL, 2);
 
-  const auto& reward = *Manager::item_group_reward.GetItem(1);
+  const auto& reward = *TableMgr::item_group_reward.GetItem(1);
   EXPECT_EQ(reward.GetRewardItemKeyList(), (std::vector<int32_t>{11010001, 12010001, 21010001}));
-  for (int32_t item : reward.GetRewardItemKeyList()) EXPECT_NE(Manager::item_base.GetItem(item), nullptr) << item;
+  for (int32_t item : reward.GetRewardItemKeyList()) EXPECT_NE(TableMgr::item_base.GetItem(item), nullptr) << item;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 std::string SourceDir() {
   const char* dir = std::getenv("ZOV_SOURCE_DIR");
@@ -65,7 +65,7 @@ class SampleTablesTest : public ZovTest::LoopFixture {
   }
 
   void LoadAll() {
-    const Engine::RoutineHandle handle = Engine::Routines::Start(Manager::InitTable(nullptr, nullptr));
+    const Engine::RoutineHandle handle = Engine::Routines::Start(TableMgr::InitTable(nullptr, nullptr));
     for (int i = 0; i < 10 && Engine::Routines::IsRunning(handle); ++i) StepFrame();
     ASSERT_FALSE(Engine::Routines::IsRunning(handle));
   }
@@ -73,9 +73,9 @@ class SampleTablesTest : public ZovTest::LoopFixture {
 
 TEST_F(SampleTablesTest, EveryFileIsATableAndLoadsCleanly) {
   const std::set<std::string> files = Files();
-  for (const std::string& name : files) EXPECT_NE(Manager::Find(name), nullptr) << name;
+  for (const std::string& name : files) EXPECT_NE(TableMgr::Find(name), nullptr) << name;
   // The set is the whole catalogue: a start finds a file for every table.
-  for (const auto& table : Manager::Tables()) EXPECT_EQ(files.count(table.name), 1u) << table.name;
+  for (const auto& table : TableMgr::Tables()) EXPECT_EQ(files.count(table.name), 1u) << table.name;
 
   ZovTest::LogCapture log;
   LoadAll();
@@ -83,41 +83,41 @@ TEST_F(SampleTablesTest, EveryFileIsATableAndLoadsCleanly) {
   EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
   EXPECT_FALSE(log.Contains("jsonDynamicParser()"));
   EXPECT_FALSE(log.Contains("XJsonTable.LoadTable()"));
-  for (const std::string& name : files) EXPECT_GT(Manager::Find(name)->RowCount(), 0u) << name;
+  for (const std::string& name : files) EXPECT_GT(TableMgr::Find(name)->RowCount(), 0u) << name;
 }
 
 TEST_F(SampleTablesTest, TextIdsAndLinksResolve) {
   LoadAll();
   auto text = [](int32_t id) { return Zov::Extension::ToLocalize(id); };
-  for (const auto& entry : Manager::error_code.dicData) {
+  for (const auto& entry : TableMgr::error_code.dicData) {
     EXPECT_NE(text(entry.value->DESC_), "NeedData") << "error " << entry.key;
     if (entry.value->SHORTCUT_KEY != 0) {
-      EXPECT_NE(Manager::shortcut_base.GetItem(entry.value->SHORTCUT_KEY), nullptr) << "error " << entry.key;
+      EXPECT_NE(TableMgr::shortcut_base.GetItem(entry.value->SHORTCUT_KEY), nullptr) << "error " << entry.key;
     }
   }
-  for (const auto& entry : Manager::module_base.dicData) {
+  for (const auto& entry : TableMgr::module_base.dicData) {
     EXPECT_NE(entry.value->NAME(), "NeedData") << entry.key;
     EXPECT_NE(entry.value->DESC1(), "NeedData") << entry.key;
   }
-  for (const auto& entry : Manager::unit_ship.dicData) EXPECT_NE(entry.value->NAME(), "NeedData") << entry.key;
-  for (const auto& entry : Manager::str_table.dicData) {
+  for (const auto& entry : TableMgr::unit_ship.dicData) EXPECT_NE(entry.value->NAME(), "NeedData") << entry.key;
+  for (const auto& entry : TableMgr::str_table.dicData) {
     EXPECT_EQ(entry.value->SupportedLanguages().front(), "KOR") << entry.key;
     EXPECT_EQ(text(entry.key).find("{@string/"), std::string::npos) << entry.key;
   }
   EXPECT_EQ(text(100020), "Lv.Max up");
   EXPECT_EQ(text(101352), "Retry");
-  EXPECT_EQ(Manager::game_config.GetInt("PROTOCOL_ERROR_RETRY_COUNT"), 3);
-  EXPECT_EQ(Manager::error_code.GetItem(10001)->MSG_TYPE, 12);
+  EXPECT_EQ(TableMgr::game_config.GetInt("PROTOCOL_ERROR_RETRY_COUNT"), 3);
+  EXPECT_EQ(TableMgr::error_code.GetItem(10001)->MSG_TYPE, 12);
 
   // The modules a level row requires have module_base rows.
-  for (const auto& entry : Manager::module_commandcenter.dicData) {
+  for (const auto& entry : TableMgr::module_commandcenter.dicData) {
     const std::string& need = entry.value->NEED_MODULE1;
     if (need == "none") continue;
     Zov::Data::ModuleKeyParts parts;
     ASSERT_TRUE(Zov::Data::ParseModuleKey(need, parts)) << need;
-    EXPECT_NE(Manager::module_base.GetItem(parts.type), nullptr) << need;
+    EXPECT_NE(TableMgr::module_base.GetItem(parts.type), nullptr) << need;
   }
-  EXPECT_EQ(Manager::module_commandcenter.MaxLevelItem()->KEY_(), "commandcenter_05");
+  EXPECT_EQ(TableMgr::module_commandcenter.MaxLevelItem()->KEY_(), "commandcenter_05");
   EXPECT_EQ(Zov::Table::Helper::GetModuleShipFactoryAbleProductionMinGrade(Zov::Data::EModuleType::shipfactory_1, 3),
             4);
   EXPECT_EQ(Zov::Table::Helper::GetShipList(Zov::Data::EModuleType::shipfactory_1)->size(), 3u);
@@ -131,7 +131,7 @@ TEST_F(SampleTablesTest, TextIdsAndLinksResolve) {
 // (numbers in their invariant form).
 std::vector<std::string> ColumnValues(const std::string& table, const std::string& column) {
   std::vector<std::string> values;
-  const Zov::Table::ITable* found = Manager::Find(table);
+  const Zov::Table::ITable* found = TableMgr::Find(table);
   if (found == nullptr) return values;
   Zov::X::JsonDocument document;
   if (!document.Parse(found->ExportJson())) return values;
@@ -148,14 +148,14 @@ TEST_F(SampleTablesTest, ColumnsThatTheClientReadsAsKeysFindTheirRows) {
   // Text ids: every int column "_X" of every table is 0 or a row of string
   // (hero_status's "_" columns are display numbers, not text ids).
   size_t checked = 0;
-  for (const auto& table : Manager::Tables()) {
+  for (const auto& table : TableMgr::Tables()) {
     if (std::string(table.name) == "hero_status") continue;
     for (const auto& field : table.table->RowInfo().Fields()) {
       if (field.Name().front() != '_' || field.Type().kind != Zov::X::TypeKind::Int32) continue;
       for (const std::string& id : ColumnValues(table.name, std::string(field.Name()))) {
         ++checked;
         if (id == "0") continue;
-        EXPECT_NE(Manager::str_table.GetItem(std::stoi(id)), nullptr) << table.name << "." << field.Name() << " " << id;
+        EXPECT_NE(TableMgr::str_table.GetItem(std::stoi(id)), nullptr) << table.name << "." << field.Name() << " " << id;
       }
     }
   }
@@ -204,7 +204,7 @@ TEST_F(SampleTablesTest, ColumnsThatTheClientReadsAsKeysFindTheirRows) {
 
   // Every module level row needs a level row that exists, and each level
   // table starts at level 0 (the key the client composes for a new module).
-  for (const auto& table : Manager::Tables()) {
+  for (const auto& table : TableMgr::Tables()) {
     const std::string name = table.name;
     if (name.rfind("module_", 0) != 0 || name == "module_base" || name == "module_status") continue;
     const std::vector<std::string> keys = ColumnValues(name, "KEY");
@@ -221,32 +221,32 @@ TEST_F(SampleTablesTest, ColumnsThatTheClientReadsAsKeysFindTheirRows) {
     }
   }
   // The council's 17 positions.
-  for (int32_t position = 1; position <= 17; ++position) EXPECT_NE(Manager::council_job.GetItem(position), nullptr);
+  for (int32_t position = 1; position <= 17; ++position) EXPECT_NE(TableMgr::council_job.GetItem(position), nullptr);
 }
 
 TEST_F(SampleTablesTest, MapAndEnemySamplesFollowTheirColumns) {
   LoadAll();
   // map_base: KEY and the thirty zone columns X1 to X30, in this order, all texts.
-  const auto& fields = Manager::map_base.RowInfo().Fields();
+  const auto& fields = TableMgr::map_base.RowInfo().Fields();
   ASSERT_EQ(fields.size(), 31u);
   for (size_t i = 0; i < fields.size(); ++i) {
     EXPECT_EQ(fields[i].Name(), i == 0 ? std::string("KEY") : "X" + std::to_string(i)) << i;
     EXPECT_EQ(fields[i].Type().kind, Zov::X::TypeKind::String) << i;
   }
-  EXPECT_EQ(Manager::map_base.RowCount(), 30u);
-  EXPECT_EQ(Manager::map_base.GetValue(14 * 40, 14 * 40), std::optional<std::string>("B1"));
-  EXPECT_EQ(Manager::map_base.GetValue(1199, 1199), std::optional<std::string>("9"));
+  EXPECT_EQ(TableMgr::map_base.RowCount(), 30u);
+  EXPECT_EQ(TableMgr::map_base.GetValue(14 * 40, 14 * 40), std::optional<std::string>("B1"));
+  EXPECT_EQ(TableMgr::map_base.GetValue(1199, 1199), std::optional<std::string>("9"));
 
   auto config = std::make_shared<Zov::FieldConfig>();
   EXPECT_EQ(config->GetSectorId({1, 0}), 2);
   EXPECT_EQ(config->GetSectorCoordiate(3), Engine::Vector2Int(0, 1));
 
-  const auto* group = Manager::enemy_group.GetItem("pirate_01");
+  const auto* group = TableMgr::enemy_group.GetItem("pirate_01");
   ASSERT_NE(group, nullptr);
-  for (const std::string& key : group->GetGroupKeyList()) EXPECT_NE(Manager::enemy_list.GetItem(key), nullptr) << key;
-  EXPECT_EQ(Manager::enemy_list.GetItem("pirate_fleet_01")->DepartShips().size(), 2u);
-  EXPECT_EQ(Manager::event_config.GetInt("COMMUNITY_EVENT_REWARD"), 7001);
-  EXPECT_EQ(Manager::event_config.GetString("ONLINE_CAPTAIN_REWARD"), "online_captain");
+  for (const std::string& key : group->GetGroupKeyList()) EXPECT_NE(TableMgr::enemy_list.GetItem(key), nullptr) << key;
+  EXPECT_EQ(TableMgr::enemy_list.GetItem("pirate_fleet_01")->DepartShips().size(), 2u);
+  EXPECT_EQ(TableMgr::event_config.GetInt("COMMUNITY_EVENT_REWARD"), 7001);
+  EXPECT_EQ(TableMgr::event_config.GetString("ONLINE_CAPTAIN_REWARD"), "online_captain");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class ShipTablesTest : public ZovTest::LoopFixture {};
 
@@ -36,31 +36,31 @@ TEST_F(ShipTablesTest, AtlasNameByPrefabAndGrade) {
 }
 
 TEST_F(ShipTablesTest, ShipsByKindAndGradeInRowOrder) {
-  ASSERT_TRUE(Manager::unit_ship.LoadTable(
+  ASSERT_TRUE(TableMgr::unit_ship.LoadTable(
       R"([{"KEY":3,"KIND":1,"GRADE":2},{"KEY":1,"KIND":1,"GRADE":2},{"KEY":2,"KIND":2,"GRADE":2}])", false));
   using KIND = Zov::Table::unit_shipTable::KIND;
-  EXPECT_EQ(Manager::unit_ship.GetShipTableData(KIND::KIND1, 2)->KEY, 3) << "the first in row order";
-  EXPECT_EQ(Manager::unit_ship.GetShipTableData(2, 3), nullptr);
+  EXPECT_EQ(TableMgr::unit_ship.GetShipTableData(KIND::KIND1, 2)->KEY, 3) << "the first in row order";
+  EXPECT_EQ(TableMgr::unit_ship.GetShipTableData(2, 3), nullptr);
   std::vector<int32_t> keys;
-  for (auto* row : Manager::unit_ship.GetShipTableData(KIND::KIND1)) keys.push_back(row->KEY);
+  for (auto* row : TableMgr::unit_ship.GetShipTableData(KIND::KIND1)) keys.push_back(row->KEY);
   EXPECT_EQ(keys, (std::vector<int32_t>{3, 1}));
-  EXPECT_TRUE(Manager::unit_ship.GetShipTableData(KIND::KIND4).empty());
+  EXPECT_TRUE(TableMgr::unit_ship.GetShipTableData(KIND::KIND4).empty());
 }
 
 TEST_F(ShipTablesTest, AutoSetPicksDefaultRowsAndScoresShips) {
-  ASSERT_TRUE(Manager::team_autoset.LoadTable(R"([
+  ASSERT_TRUE(TableMgr::team_autoset.LoadTable(R"([
     {"KEY":1,"TYPE":"EVENT","TARGET":"FCAMP"},
     {"KEY":2,"TYPE":"DEFAULT","TARGET":"STATION","SHIP_PRIORITY":"TYPE","SHIP_A":"ship_2","SHIP_B":"ship_3",
      "ABIL_K_1":101,"ABIL_P_1":1.5,"ABIL_K_3":103,"ABIL_P_3":0.5,"ABIL_K_4":101,"ABIL_P_4":9},
     {"KEY":3,"TYPE":"DEFAULT","TARGET":"PIRATE","SHIP_PRIORITY":"GRADE","SHIP_A":"ship_1","SHIP_D":"ship_4"},
     {"KEY":4,"TYPE":"DEFAULT","TARGET":"STATION"}])",
                                                 false));
-  EXPECT_EQ(Manager::team_autoset.GetItem("FCAMP"), nullptr) << "only DEFAULT rows are looked up";
-  EXPECT_EQ(Manager::team_autoset.GetItem("station"), nullptr) << "ordinal comparison";
-  const auto* station = Manager::team_autoset.GetItem("STATION");
+  EXPECT_EQ(TableMgr::team_autoset.GetItem("FCAMP"), nullptr) << "only DEFAULT rows are looked up";
+  EXPECT_EQ(TableMgr::team_autoset.GetItem("station"), nullptr) << "ordinal comparison";
+  const auto* station = TableMgr::team_autoset.GetItem("STATION");
   ASSERT_NE(station, nullptr);
   EXPECT_EQ(station->KEY, 2);
-  EXPECT_EQ(Manager::team_autoset.GetItem(4)->KEY, 4) << "the key look-up stays";
+  EXPECT_EQ(TableMgr::team_autoset.GetItem(4)->KEY, 4) << "the key look-up stays";
 
   struct Case {
     int32_t grade;
@@ -70,7 +70,7 @@ TEST_F(ShipTablesTest, AutoSetPicksDefaultRowsAndScoresShips) {
   for (const Case& c : {Case{3, 2, 403}, Case{3, 1, 3}, Case{1, 2, 401}, Case{10, 4, 10}, Case{3, 3, 303}}) {
     EXPECT_EQ(station->ShipDepartPoint(c.grade, c.kind), c.point) << c.grade << "/" << c.kind;
   }
-  const auto* pirate = Manager::team_autoset.GetItem("PIRATE");
+  const auto* pirate = TableMgr::team_autoset.GetItem("PIRATE");
   EXPECT_EQ(pirate->ShipDepartPoint(10, 3), 1000);
   EXPECT_EQ(pirate->ShipDepartPoint(9, 1), 904);
   EXPECT_EQ(pirate->ShipDepartPoint(9, 4), 901);
@@ -84,9 +84,9 @@ TEST_F(ShipTablesTest, AutoSetPicksDefaultRowsAndScoresShips) {
 }
 
 TEST_F(ShipTablesTest, DamageRateIsAlwaysFull) {
-  EXPECT_EQ(Manager::shipmatch.GetDamageRate("", 0), 100);
-  ASSERT_TRUE(Manager::shipmatch.LoadTable(R"([{"KEY":1,"BATTLE_ORDER":2,"TYPE_11":50}])", false));
-  EXPECT_EQ(Manager::shipmatch.GetDamageRate("ship_1", 11), 100);
+  EXPECT_EQ(TableMgr::shipmatch.GetDamageRate("", 0), 100);
+  ASSERT_TRUE(TableMgr::shipmatch.LoadTable(R"([{"KEY":1,"BATTLE_ORDER":2,"TYPE_11":50}])", false));
+  EXPECT_EQ(TableMgr::shipmatch.GetDamageRate("ship_1", 11), 100);
 }
 
 }  // namespace

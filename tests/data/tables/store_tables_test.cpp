@@ -12,7 +12,7 @@
 namespace {
 
 using Engine::RuntimePlatform;
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class StoreTablesTest : public ZovTest::LoopFixture {
  protected:
@@ -24,30 +24,30 @@ class StoreTablesTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(StoreTablesTest, PartsPricesAreKeptOnceFound) {
-  ASSERT_TRUE(Manager::store_parts.LoadTable(
+  ASSERT_TRUE(TableMgr::store_parts.LoadTable(
       R"([{"KEY":1,"ITEM":5001,"VALUE":300},{"KEY":2,"ITEM":5001,"VALUE":999},{"KEY":3,"ITEM":5002,"VALUE":40}])", false));
-  EXPECT_EQ(Manager::store_parts.GetPrice(5001), 300) << "the first row of the item";
-  EXPECT_EQ(Manager::store_parts.GetPrice(7000), 0);
+  EXPECT_EQ(TableMgr::store_parts.GetPrice(5001), 300) << "the first row of the item";
+  EXPECT_EQ(TableMgr::store_parts.GetPrice(7000), 0);
 
   // After a reload the found item answers from the kept row; a miss scans again.
-  ASSERT_TRUE(Manager::store_parts.LoadTable(R"([{"KEY":8,"ITEM":5001,"VALUE":1},{"KEY":9,"ITEM":7000,"VALUE":70}])",
+  ASSERT_TRUE(TableMgr::store_parts.LoadTable(R"([{"KEY":8,"ITEM":5001,"VALUE":1},{"KEY":9,"ITEM":7000,"VALUE":70}])",
                                              false));
-  EXPECT_EQ(Manager::store_parts.GetPrice(5001), 300);
-  EXPECT_EQ(Manager::store_parts.FindItem(5001)->KEY, 1);
-  EXPECT_EQ(Manager::store_parts.GetPrice(7000), 70);
-  EXPECT_EQ(Manager::store_parts.GetPrice(5002), 0);
+  EXPECT_EQ(TableMgr::store_parts.GetPrice(5001), 300);
+  EXPECT_EQ(TableMgr::store_parts.FindItem(5001)->KEY, 1);
+  EXPECT_EQ(TableMgr::store_parts.GetPrice(7000), 70);
+  EXPECT_EQ(TableMgr::store_parts.GetPrice(5002), 0);
 }
 
 TEST_F(StoreTablesTest, VipBoxesByGradeName) {
-  ASSERT_TRUE(Manager::store_vip_box.LoadTable(
+  ASSERT_TRUE(TableMgr::store_vip_box.LoadTable(
       R"([{"KEY":1,"NAME":"VIP1","INAPP_CODE_KEY":11},{"KEY":2,"NAME":"VIP1"},{"KEY":3,"NAME":""}])", false));
-  EXPECT_EQ(Manager::store_vip_box.GetItemByVIPName("VIP1")->KEY, 1);
-  EXPECT_EQ(Manager::store_vip_box.GetItemByVIPName("vip1"), nullptr) << "case-sensitive";
-  EXPECT_EQ(Manager::store_vip_box.GetItemByVIPName(""), nullptr) << "an empty name never matches the empty row";
+  EXPECT_EQ(TableMgr::store_vip_box.GetItemByVIPName("VIP1")->KEY, 1);
+  EXPECT_EQ(TableMgr::store_vip_box.GetItemByVIPName("vip1"), nullptr) << "case-sensitive";
+  EXPECT_EQ(TableMgr::store_vip_box.GetItemByVIPName(""), nullptr) << "an empty name never matches the empty row";
 }
 
 TEST_F(StoreTablesTest, AttributionReportTextsByPlatform) {
-  ASSERT_TRUE(Manager::store_inapp.LoadTable(R"([
+  ASSERT_TRUE(TableMgr::store_inapp.LoadTable(R"([
     {"KEY":1,"SDK":"p1","AOS":"aos_unknown","IOS":"iosid5900"},
     {"KEY":2,"SDK":"p1","AOS":"aosid12000","IOS":"ios_unknown"},
     {"KEY":3,"SDK":"p2","AOS":"aosid119000","IOS":"iosid119000"}])",
@@ -63,22 +63,22 @@ TEST_F(StoreTablesTest, AttributionReportTextsByPlatform) {
                         Case{RuntimePlatform::LinuxPlayer, "p1", "invalid purchase report p1"},
                         Case{RuntimePlatform::Android, "nope", "invalid purchase report nope"}}) {
     Engine::Application::SetPlatform(c.platform);
-    EXPECT_EQ(Manager::store_inapp.GetProductAttributionReportText(c.product), c.text) << c.product;
+    EXPECT_EQ(TableMgr::store_inapp.GetProductAttributionReportText(c.product), c.text) << c.product;
   }
 }
 
 TEST_F(StoreTablesTest, NamesAndLimits) {
-  ASSERT_TRUE(Manager::str_table.LoadTable(R"([{"KEY":10,"ENG":"Deposit"},{"KEY":11,"ENG":"Shield"}])", false));
-  ASSERT_TRUE(Manager::store_bank.LoadTable(R"([{"KEY":1,"_NAME":10,"MIN_CREDIT":5,"IS_USE":1}])", false));
-  ASSERT_TRUE(Manager::store_buff.LoadTable(R"([{"KEY":1,"_NAME":11,"DEPART":3}])", false));
-  EXPECT_EQ(Manager::store_bank.GetItem(1)->NAME(), "Deposit");
-  EXPECT_EQ(Manager::store_buff.GetItem(1)->NAME(), "Shield");
-  ASSERT_TRUE(Manager::store_guild.LoadTable(R"([{"KEY":1,"BUY_LIMIT":2,"PLANET_KEY":"0"},{"KEY":2}])", false));
-  EXPECT_TRUE(Manager::store_guild.GetItem(1)->HasLimit());
-  EXPECT_FALSE(Manager::store_guild.GetItem(2)->HasLimit());
-  EXPECT_EQ(Manager::store_guild.GetItem(1)->PLANET_KEY, "0");
-  EXPECT_EQ(Manager::store_consume.RowInfo().Fields().size(), 11u);
-  EXPECT_EQ(Manager::store_inapp.RowInfo().Fields()[5].Name(), "ONESTORE");
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([{"KEY":10,"ENG":"Deposit"},{"KEY":11,"ENG":"Shield"}])", false));
+  ASSERT_TRUE(TableMgr::store_bank.LoadTable(R"([{"KEY":1,"_NAME":10,"MIN_CREDIT":5,"IS_USE":1}])", false));
+  ASSERT_TRUE(TableMgr::store_buff.LoadTable(R"([{"KEY":1,"_NAME":11,"DEPART":3}])", false));
+  EXPECT_EQ(TableMgr::store_bank.GetItem(1)->NAME(), "Deposit");
+  EXPECT_EQ(TableMgr::store_buff.GetItem(1)->NAME(), "Shield");
+  ASSERT_TRUE(TableMgr::store_guild.LoadTable(R"([{"KEY":1,"BUY_LIMIT":2,"PLANET_KEY":"0"},{"KEY":2}])", false));
+  EXPECT_TRUE(TableMgr::store_guild.GetItem(1)->HasLimit());
+  EXPECT_FALSE(TableMgr::store_guild.GetItem(2)->HasLimit());
+  EXPECT_EQ(TableMgr::store_guild.GetItem(1)->PLANET_KEY, "0");
+  EXPECT_EQ(TableMgr::store_consume.RowInfo().Fields().size(), 11u);
+  EXPECT_EQ(TableMgr::store_inapp.RowInfo().Fields()[5].Name(), "ONESTORE");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Zov::Table::TableServices;
 
 std::string SourceDir() {
@@ -28,7 +28,7 @@ class StringTablesTest : public ZovTest::LoopFixture {
   void SetUp() override {
     LoopFixture::SetUp();
     TableServices().systemLanguage = [this] { return language_; };
-    ASSERT_TRUE(Manager::str_table.LoadTable(R"([
+    ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([
       {"KEY":0,"KOR":"영","ENG":"zero"},
       {"KEY":5,"KOR":"예","ENG":"Yes"},
       {"KEY":7,"KOR":"가"},
@@ -65,20 +65,20 @@ TEST_F(StringTablesTest, LanguageFallbackAndMissingTexts) {
       {10, "JPN", "れべる"},     // a language without a column, from the row's members
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Manager::str_table.GetText(c.key, c.language), c.text) << c.key << " " << c.language;
+    EXPECT_EQ(TableMgr::str_table.GetText(c.key, c.language), c.text) << c.key << " " << c.language;
   }
-  EXPECT_EQ(Manager::str_table.GetText(5), "Yes") << "the player's language";
+  EXPECT_EQ(TableMgr::str_table.GetText(5), "Yes") << "the player's language";
   language_ = "KOR";
   EXPECT_EQ(Zov::Extension::ToLocalize(5), "예");
   EXPECT_EQ(Zov::Extension::ToLocalize(5, "ENG"), "Yes");
 }
 
 TEST_F(StringTablesTest, NestedReferencesTakeTheStringTableInThePlayersLanguage) {
-  EXPECT_EQ(Manager::str_table.GetText(10, "ENG"), "Lv.Max up and Max");
-  EXPECT_EQ(Manager::str_table.GetText(11, "ENG"),
+  EXPECT_EQ(TableMgr::str_table.GetText(10, "ENG"), "Lv.Max up and Max");
+  EXPECT_EQ(TableMgr::str_table.GetText(11, "ENG"),
             "[|NeedData|{@string/99999999999}|{@string/x}|{@string/}]");
   language_ = "KOR";
-  EXPECT_EQ(Manager::str_table.GetText(10, "ENG"), "Lv.최대 up and 최대") << "nested ids use the player's language";
+  EXPECT_EQ(TableMgr::str_table.GetText(10, "ENG"), "Lv.최대 up and 최대") << "nested ids use the player's language";
 
   Zov::Table::event_stringTable events;
   ASSERT_TRUE(events.LoadTable(R"([{"KEY":12,"ENG":"event"},{"KEY":1,"ENG":"Reward {@string/12}"}])", false));
@@ -87,38 +87,38 @@ TEST_F(StringTablesTest, NestedReferencesTakeTheStringTableInThePlayersLanguage)
 }
 
 TEST_F(StringTablesTest, TextsThatReferToThemselvesStop) {
-  EXPECT_EQ(Manager::str_table.GetText(20, "ENG").rfind("loop loop loop", 0), 0u);
-  const std::string cycle = Manager::str_table.GetText(21, "ENG");
+  EXPECT_EQ(TableMgr::str_table.GetText(20, "ENG").rfind("loop loop loop", 0), 0u);
+  const std::string cycle = TableMgr::str_table.GetText(21, "ENG");
   EXPECT_EQ(cycle.rfind("abababab", 0), 0u) << cycle;
   EXPECT_NE(cycle.find("{@string/"), std::string::npos) << "the reference left at the depth limit stays";
   // Four references per level would make 4^depth look-ups without the budget.
-  const std::string wide = Manager::str_table.GetText(30, "ENG");
+  const std::string wide = TableMgr::str_table.GetText(30, "ENG");
   EXPECT_LT(wide.size(), 100000u);
-  EXPECT_EQ(Manager::str_table.GetText(12, "ENG"), "Max") << "a later look-up starts afresh";
+  EXPECT_EQ(TableMgr::str_table.GetText(12, "ENG"), "Max") << "a later look-up starts afresh";
 }
 
 TEST_F(StringTablesTest, TemplateParserShutdownAndDeveloperOption) {
   TableServices().parseParam = [](const std::string& text) { return "<<" + text + ">>"; };
-  EXPECT_EQ(Manager::str_table.GetText(10, "ENG"), "<<Lv.<<Max>> up and <<Max>>>>");
+  EXPECT_EQ(TableMgr::str_table.GetText(10, "ENG"), "<<Lv.<<Max>> up and <<Max>>>>");
   TableServices().parseParam = nullptr;
 
   bool localizing = true;
   TableServices().isLocalizing = [&] { return localizing; };
-  EXPECT_EQ(Manager::str_table.GetText(5, "ENG"), "Yes<5>");
-  EXPECT_EQ(Manager::str_table.GetText(10, "ENG"), "Lv.Max<12> up and Max<12><10>");
-  EXPECT_EQ(Manager::str_table.GetText(0, "ENG"), "");
+  EXPECT_EQ(TableMgr::str_table.GetText(5, "ENG"), "Yes<5>");
+  EXPECT_EQ(TableMgr::str_table.GetText(10, "ENG"), "Lv.Max<12> up and Max<12><10>");
+  EXPECT_EQ(TableMgr::str_table.GetText(0, "ENG"), "");
   localizing = false;
 
   TableServices().isConnectionServiceAlive = [] { return false; };
-  EXPECT_EQ(Manager::str_table.GetText(5, "ENG"), "");
-  EXPECT_EQ(Manager::str_table.GetText(404, "ENG"), "");
+  EXPECT_EQ(TableMgr::str_table.GetText(5, "ENG"), "");
+  EXPECT_EQ(TableMgr::str_table.GetText(404, "ENG"), "");
 }
 
 TEST_F(StringTablesTest, SupportedLanguagesComeFromTheFirstRow) {
-  EXPECT_EQ(Manager::str_table.SupportedLanguages(), (std::vector<std::string>{"KOR", "ENG"}));
-  EXPECT_TRUE(Manager::str_table.HasSupportedLanguage("ENG"));
-  EXPECT_FALSE(Manager::str_table.HasSupportedLanguage("eng"));
-  EXPECT_FALSE(Manager::str_table.HasSupportedLanguage("JPN"));
+  EXPECT_EQ(TableMgr::str_table.SupportedLanguages(), (std::vector<std::string>{"KOR", "ENG"}));
+  EXPECT_TRUE(TableMgr::str_table.HasSupportedLanguage("ENG"));
+  EXPECT_FALSE(TableMgr::str_table.HasSupportedLanguage("eng"));
+  EXPECT_FALSE(TableMgr::str_table.HasSupportedLanguage("JPN"));
   Zov::Table::string_toolTable empty;
   EXPECT_FALSE(empty.SupportedLanguages().has_value());
 }
@@ -143,7 +143,7 @@ TEST_F(StringTablesTest, StringAlertLoadsOnceFromTheBuiltInResources) {
 
   // The player's language follows the same rule against the string table.
   TableServices().deviceIsoLanguage = [] { return std::string("kor"); };
-  EXPECT_EQ(Manager::str_table.GetText(5), "예");
+  EXPECT_EQ(TableMgr::str_table.GetText(5), "예");
   Engine::Application::SetResourcesPath("");
 }
 
@@ -155,13 +155,13 @@ TEST_F(StringTablesTest, AMissingResourceLeavesStringAlertEmpty) {
 }
 
 TEST_F(StringTablesTest, TipsAndQuizDrawARowAndLocaliseTheirTexts) {
-  ASSERT_TRUE(Manager::string_help.LoadTable(R"([{"KEY":1,"_DESC1":5},{"KEY":2,"_DESC1":12}])", false));
-  ASSERT_TRUE(Manager::string_quiz.LoadTable(R"([{"KEY":1,"_DESC1":5,"_DESC2":12,"_DESC3":404,"ANSWER":2}])", false));
+  ASSERT_TRUE(TableMgr::string_help.LoadTable(R"([{"KEY":1,"_DESC1":5},{"KEY":2,"_DESC1":12}])", false));
+  ASSERT_TRUE(TableMgr::string_quiz.LoadTable(R"([{"KEY":1,"_DESC1":5,"_DESC2":12,"_DESC3":404,"ANSWER":2}])", false));
   TableServices().randomRange = [](int min, int max) { return max - 1 + min * 0; };
-  ASSERT_NE(Manager::string_help.GetRadomItem(), nullptr);
-  EXPECT_EQ(Manager::string_help.GetRadomItem()->KEY, 2);
-  EXPECT_EQ(Manager::string_help.GetRadomItem()->DESC1(), "Max");
-  const auto* quiz = Manager::string_quiz.GetRadomItem();
+  ASSERT_NE(TableMgr::string_help.GetRadomItem(), nullptr);
+  EXPECT_EQ(TableMgr::string_help.GetRadomItem()->KEY, 2);
+  EXPECT_EQ(TableMgr::string_help.GetRadomItem()->DESC1(), "Max");
+  const auto* quiz = TableMgr::string_quiz.GetRadomItem();
   ASSERT_NE(quiz, nullptr);
   EXPECT_EQ(quiz->DESC1() + "/" + quiz->DESC2() + "/" + quiz->DESC3(), "Yes/Max/NeedData");
   Zov::Table::string_helpTable empty;

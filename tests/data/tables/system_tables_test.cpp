@@ -13,12 +13,12 @@
 
 namespace {
 
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 
 class SystemTablesTest : public ZovTest::LoopFixture {};
 
 TEST_F(SystemTablesTest, ProhibitedWordsMatchTheLoweredTextByType) {
-  auto& words = Manager::prohibit_word;
+  auto& words = TableMgr::prohibit_word;
   ASSERT_TRUE(words.LoadTable(R"([{"KEY":"badword","TYPE":2},{"KEY":"spam","TYPE":1},{"KEY":"Caps","TYPE":1},
                                   {"KEY":"злой","TYPE":2},{"KEY":"","TYPE":1},{"KEY":"ham","TYPE":1}])",
                               false));
@@ -39,7 +39,7 @@ TEST_F(SystemTablesTest, ProhibitedWordsMatchTheLoweredTextByType) {
 }
 
 TEST_F(SystemTablesTest, ColoursReadAsHtmlColours) {
-  auto& colours = Manager::color_hex;
+  auto& colours = TableMgr::color_hex;
   ASSERT_TRUE(colours.LoadTable(R"([{"KEY":1,"HEX_COLOR":"ff0000"},{"KEY":2,"HEX_COLOR":"ff000080"},
                                     {"KEY":3,"HEX_COLOR":"0f0"},{"KEY":4,"HEX_COLOR":"red"},{"KEY":5}])",
                                 false));
@@ -50,14 +50,14 @@ TEST_F(SystemTablesTest, ColoursReadAsHtmlColours) {
   EXPECT_EQ(colours.GetColor(5), Engine::Color::white());
   EXPECT_EQ(colours.GetColor(99), Engine::Color::clear()) << "no row";
 
-  ASSERT_TRUE(Manager::str_table.LoadTable(R"([{"KEY":7,"KOR":"희귀","ENG":"Rare"}])", false));
+  ASSERT_TRUE(TableMgr::str_table.LoadTable(R"([{"KEY":7,"KOR":"희귀","ENG":"Rare"}])", false));
   Zov::Table::TableServices().systemLanguage = [] { return std::string("ENG"); };
   EXPECT_EQ(Zov::Extension::ToLocalize(7, 1), "[ff0000]Rare[-]");
   EXPECT_EQ(Zov::Extension::ToLocalize(7, 99), "Rare");
 }
 
 TEST_F(SystemTablesTest, AdvertisingRowsByKind) {
-  auto& ads = Manager::ad_ui;
+  auto& ads = TableMgr::ad_ui;
   ASSERT_TRUE(ads.LoadTable(R"([{"KEY":"SHORTEN_TIME_AD","USE":1,"DAILY_LIMIT":5},{"KEY":"BROADCAST_CENTER_ON","USE":0}])",
                             false));
   ASSERT_NE(ads.GetShortenAD(), nullptr);
@@ -67,18 +67,18 @@ TEST_F(SystemTablesTest, AdvertisingRowsByKind) {
 }
 
 TEST_F(SystemTablesTest, GuidanceRowsKeepTheirLinks) {
-  ASSERT_TRUE(Manager::shortcut_acquire.LoadTable(
+  ASSERT_TRUE(TableMgr::shortcut_acquire.LoadTable(
       R"([{"KEY":1,"ITEM":10},{"KEY":2,"ITEM":20},{"KEY":3,"ITEM":10},{"KEY":4,"ITEM":10}])", false));
   std::vector<int32_t> keys;
-  for (const auto* row : Manager::shortcut_acquire.GetShortcutKeys(10)) keys.push_back(row->KEY);
+  for (const auto* row : TableMgr::shortcut_acquire.GetShortcutKeys(10)) keys.push_back(row->KEY);
   EXPECT_EQ(keys, (std::vector<int32_t>{1, 3, 4}));
-  EXPECT_TRUE(Manager::shortcut_acquire.GetShortcutKeys(30).empty());
+  EXPECT_TRUE(TableMgr::shortcut_acquire.GetShortcutKeys(30).empty());
 
-  ASSERT_TRUE(Manager::trigger_base.LoadTable(
+  ASSERT_TRUE(TableMgr::trigger_base.LoadTable(
       R"([{"PARAMETER5":"e","PARAMETER2":"b","KEY":1,"PARAMETER1":"a","PARAMETER4":"d","PARAMETER3":"c"}])", false));
-  EXPECT_EQ(Manager::trigger_base.GetItem(1)->Parameters(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
-  ASSERT_TRUE(Manager::shortcut_base.LoadTable(R"([{"KEY":1,"PARAMETER6":"f","PARAMETER1":"a"}])", false));
-  EXPECT_EQ(Manager::shortcut_base.GetItem(1)->Parameters(), (std::vector<std::string>{"a", "", "", "", "", "f"}));
+  EXPECT_EQ(TableMgr::trigger_base.GetItem(1)->Parameters(), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  ASSERT_TRUE(TableMgr::shortcut_base.LoadTable(R"([{"KEY":1,"PARAMETER6":"f","PARAMETER1":"a"}])", false));
+  EXPECT_EQ(TableMgr::shortcut_base.GetItem(1)->Parameters(), (std::vector<std::string>{"a", "", "", "", "", "f"}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Zov::Table::Manager;
+using TableMgr = Zov::Table::Manager;
 using Zov::Table::skill_hero_triggerTableItem;
 using Fx = skill_hero_triggerTableItem::Fx;
 
@@ -45,12 +45,12 @@ TEST_F(TriggerSkillTablesTest, EffectTextsStopSilentlyAtTheFirstBadField) {
 }
 
 TEST_F(TriggerSkillTablesTest, EffectsKeysTurnsAndValues) {
-  ASSERT_TRUE(Manager::skill_hero_trigger.LoadTable(R"([{"KEY":5,
+  ASSERT_TRUE(TableMgr::skill_hero_trigger.LoadTable(R"([{"KEY":5,
     "EFF1_KEY":"burn","EFF1_TURN":2,"EFF1_VALUE":"10|20|30","EFF1_FX":"ATTACK|fx_a|15|0",
     "EFF2_KEY":"shield","EFF2_TURN":4,"EFF2_VALUE":"0","EFF2_FX":"0",
     "EFF3_KEY":"burn","EFF3_TURN":6,"EFF3_VALUE":"1|x|3","EFF3_FX":"",
     "EFF4_FX":"0"}])", false));
-  const auto& row = *Manager::skill_hero_trigger.GetItem(5);
+  const auto& row = *TableMgr::skill_hero_trigger.GetItem(5);
   ASSERT_NE(row.Eff1Fx(), nullptr);
   EXPECT_EQ(row.Eff1Fx()->TypeKey, Fx::Type::ATTACK);
   EXPECT_EQ(row.Eff2Fx(), nullptr);
@@ -87,7 +87,7 @@ TEST_F(TriggerSkillTablesTest, EffectsKeysTurnsAndValues) {
   }
 
   // The column list of the catalogue: 35 columns, the effect blocks last.
-  const auto& fields = Manager::skill_hero_trigger.RowInfo().Fields();
+  const auto& fields = TableMgr::skill_hero_trigger.RowInfo().Fields();
   ASSERT_EQ(fields.size(), 35u);
   EXPECT_EQ(fields[18].Name(), "DESC_VAR");
   EXPECT_EQ(fields[19].Name(), "EFF1_KEY");
@@ -95,11 +95,11 @@ TEST_F(TriggerSkillTablesTest, EffectsKeysTurnsAndValues) {
 }
 
 TEST_F(TriggerSkillTablesTest, LogLineByEffectKey) {
-  ASSERT_TRUE(Manager::skill_trigger_log.LoadTable(
+  ASSERT_TRUE(TableMgr::skill_trigger_log.LoadTable(
       R"([{"KEY":3,"EFF_KEY":"burn","SORT":2},{"KEY":1,"EFF_KEY":"burn","SORT":1}])", false));
-  ASSERT_NE(Manager::skill_trigger_log.GetItemByEffectKey("burn"), nullptr);
-  EXPECT_EQ(Manager::skill_trigger_log.GetItemByEffectKey("burn")->KEY, 3);
-  EXPECT_EQ(Manager::skill_trigger_log.GetItemByEffectKey("frost"), nullptr);
+  ASSERT_NE(TableMgr::skill_trigger_log.GetItemByEffectKey("burn"), nullptr);
+  EXPECT_EQ(TableMgr::skill_trigger_log.GetItemByEffectKey("burn")->KEY, 3);
+  EXPECT_EQ(TableMgr::skill_trigger_log.GetItemByEffectKey("frost"), nullptr);
 }
 
 }  // namespace

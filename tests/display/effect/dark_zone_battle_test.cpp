@@ -19,8 +19,8 @@
 namespace {
 
 namespace D = Zov::Effect::EffectFrame::FrameData;
-using Battle = D::FxUiUiPopupDarkZoneResultBattle;
-using Location = Battle::Location;
+using ResultBattle = D::FxUiUiPopupDarkZoneResultBattle;
+using Location = ResultBattle::Location;
 
 class DarkZoneBattleTest : public ZovTest::DisplayFixture {
  protected:
@@ -38,9 +38,9 @@ class DarkZoneBattleTest : public ZovTest::DisplayFixture {
       return effect;
     };
 
-    root = Engine::SceneObject::Create(Battle::kEffectName);
+    root = Engine::SceneObject::Create(ResultBattle::kEffectName);
     root->SetActive(false);
-    battle = root->AddComponent<Battle>();
+    battle = root->AddComponent<ResultBattle>();
     battle->myFleet = Child("my_fleet");
     battle->enemyFleet = Child("enemy_fleet");
     for (int i = 0; i < 5; ++i) myShips.push_back(Ship(battle->myFleet, i));
@@ -89,7 +89,7 @@ class DarkZoneBattleTest : public ZovTest::DisplayFixture {
   }
 
   Engine::Ref<Engine::SceneObject> root;
-  Engine::Ref<Battle> battle;
+  Engine::Ref<ResultBattle> battle;
   std::vector<Engine::Ref<D::FxUiUiPopupDarkZoneResultBattleShip>> myShips, enemyShips;
   std::vector<std::string> played;
   std::vector<std::shared_ptr<Zov::Scene::Display::PooledEffect>> placed;

@@ -36,7 +36,7 @@ namespace Table = Zov::Table;
 using Zov::Data::Manager;
 using Zov::Shortcut::Shortcut;
 using Zov::Trigger::Trigger;
-using State = Zov::Data::Target::DataTutorial::TargetTutorial::State;
+using TargetTutorialState = Zov::Data::Target::DataTutorial::TargetTutorial::State;
 
 // trigger_base: 1 "A", 2 "B", 3 "X", 4 "Y", each an activation flag "True".
 constexpr const char* kTriggerBase = R"([
@@ -83,7 +83,7 @@ class TriggerListenersTest : public ZovTest::LoopFixture {
   void Login(const std::vector<int32_t>& tutorials = {}) {
     Zov::Trigger::Listener::RegisterBuiltInListeners();
     Trigger::StartListener();
-    for (int32_t id : tutorials) Manager::Tutorial::Data()->UpdateState(id, State::None);
+    for (int32_t id : tutorials) Manager::Tutorial::Data()->UpdateState(id, TargetTutorialState::None);
   }
   static void Fact(const std::string& target, bool on = true) {
     Trigger::Update(std::make_shared<TT::TriggerActivated>(target, on));
@@ -95,7 +95,7 @@ class TriggerListenersTest : public ZovTest::LoopFixture {
     requests.erase(requests.begin());
     request.done(ok, request.state);
   }
-  static State StateOf(int32_t id) { return Manager::Tutorial::Data()->GetState(id); }
+  static TargetTutorialState StateOf(int32_t id) { return Manager::Tutorial::Data()->GetState(id); }
   // The groups whose step started, in order.
   std::vector<int32_t> Runs() const { return runs; }
   // The group's step ends: its web call completes.
@@ -137,19 +137,19 @@ TEST_F(TriggerListenersTest, TutorialsStartOneAtATimeInSortOrderAndEnd) {
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].id, 102);
   EXPECT_EQ(requests[0].state, 1);
-  EXPECT_EQ(StateOf(102), State::Communicating);
-  EXPECT_EQ(StateOf(101), State::None);
+  EXPECT_EQ(StateOf(102), TargetTutorialState::Communicating);
+  EXPECT_EQ(StateOf(101), TargetTutorialState::None);
   EXPECT_TRUE(Runs().empty());  // the group waits for the server
 
   Answer();
-  EXPECT_EQ(StateOf(102), State::Running);
+  EXPECT_EQ(StateOf(102), TargetTutorialState::Running);
   EXPECT_EQ(Runs(), (std::vector<int32_t>{501}));
   // While 102 runs, 101's completing fact is refused.
   Fact("A");
   EXPECT_TRUE(requests.empty());
 
   EndRun(501);
-  EXPECT_EQ(StateOf(102), State::End);
+  EXPECT_EQ(StateOf(102), TargetTutorialState::End);
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].state, 2);
   Answer();
@@ -166,7 +166,7 @@ TEST_F(TriggerListenersTest, FailedTutorialRequestKeepsItCommunicating) {
   Login({101});
   Fact("A");
   Answer(false);
-  EXPECT_EQ(StateOf(101), State::Communicating);
+  EXPECT_EQ(StateOf(101), TargetTutorialState::Communicating);
   EXPECT_TRUE(Manager::Tutorial::IsRunning());
   EXPECT_TRUE(Runs().empty());
 }
@@ -175,12 +175,12 @@ TEST_F(TriggerListenersTest, TutorialExceptionsRestartEndOrOnlyStop) {
   struct Case {
     std::string action;
     std::vector<int32_t> runs;
-    State after;
+    TargetTutorialState after;
   };
   const std::vector<Case> cases{
-      {"restart", {500, 500}, State::Running},
-      {"end", {500}, State::End},
-      {"other", {500}, State::Running},
+      {"restart", {500, 500}, TargetTutorialState::Running},
+      {"end", {500}, TargetTutorialState::End},
+      {"other", {500}, TargetTutorialState::Running},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -194,7 +194,7 @@ TEST_F(TriggerListenersTest, TutorialExceptionsRestartEndOrOnlyStop) {
     EXPECT_TRUE(Runs().empty()) << c.action;
     Fact("A");
     Answer();
-    ASSERT_EQ(StateOf(101), State::Running) << c.action;
+    ASSERT_EQ(StateOf(101), TargetTutorialState::Running) << c.action;
     Fact("X");
     EXPECT_EQ(Runs(), c.runs) << c.action;
     EXPECT_EQ(StateOf(101), c.after) << c.action;
@@ -205,7 +205,7 @@ TEST_F(TriggerListenersTest, TutorialExceptionsRestartEndOrOnlyStop) {
     if (c.action == "restart") {
       // The restarted group's end ends the tutorial.
       EndRun(500);
-      EXPECT_EQ(StateOf(101), State::End);
+      EXPECT_EQ(StateOf(101), TargetTutorialState::End);
     }
   }
 }
@@ -221,7 +221,7 @@ TEST_F(TriggerListenersTest, SecondExceptionGroupStillFiresAndMissingGroupIsSkip
   Fact("A");
   Answer();
   Fact("Y");  // the second trigger group of exception group 30
-  EXPECT_EQ(StateOf(101), State::End);
+  EXPECT_EQ(StateOf(101), TargetTutorialState::End);
 }
 
 TEST_F(TriggerListenersTest, OrderedPopupQueueWakesOnPagesTutorialEndsAndCommandCentreLevel) {
@@ -331,11 +331,11 @@ TEST_F(GuideTest, PlaysAgainOnlyAfterAllFactsAgainAndYieldsToTutorialsAndShortcu
   EXPECT_EQ(Runs().size(), 2u);
 
   // A tutorial running (requested counts): refused too.
-  Manager::Tutorial::Data()->UpdateState(101, State::None);  // the login's entry
-  Manager::Tutorial::Data()->SetState(101, State::Running, nullptr);
+  Manager::Tutorial::Data()->UpdateState(101, TargetTutorialState::None);  // the login's entry
+  Manager::Tutorial::Data()->SetState(101, TargetTutorialState::Running, nullptr);
   BothFacts();
   EXPECT_EQ(Runs().size(), 2u);
-  Manager::Tutorial::Data()->UpdateState(101, State::End);
+  Manager::Tutorial::Data()->UpdateState(101, TargetTutorialState::End);
   BothFacts();
   EXPECT_EQ(Runs().size(), 3u);
 }
@@ -411,12 +411,12 @@ TEST_F(TriggerListenersTest, LoginConnectsTheTutorialListToTheHubAndThePopupQueu
     seen.push_back(target->Trigger->Target() + ":" + target->Trigger->Values().at(0));
   });
   Zov::Data::Local::Manager::AddOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
-  Manager::Tutorial::Data()->SetState(7, State::Running, nullptr);
+  Manager::Tutorial::Data()->SetState(7, TargetTutorialState::Running, nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"7:Communicating"}));
   ASSERT_TRUE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning);
   EXPECT_TRUE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning());
   Answer();
-  Manager::Tutorial::Data()->SetState(7, State::End, nullptr);
+  Manager::Tutorial::Data()->SetState(7, TargetTutorialState::End, nullptr);
   EXPECT_EQ(seen, (std::vector<std::string>{"7:Communicating", "7:Running", "7:End"}));
   EXPECT_FALSE(Zov::Data::Local::LocalSeamsOf().IsTutorialRunning());
   Zov::Data::Local::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Local::Trigger::Target::TargetTrigger>(callback);
@@ -442,11 +442,11 @@ TEST_F(TriggerListenersTest, LoginFillRestartsOrEndsTutorialsLeftUnderWay) {
   ZovTest::LogCapture logs;
   Manager::Tutorial::Data()->SetTutorials({entry("101", 1), entry("102", 1), entry("103", 3), entry("900", 2), entry("x1", 1)});
   EXPECT_TRUE(logs.Contains("x1"));
-  EXPECT_EQ(StateOf(101), State::None);
-  EXPECT_EQ(StateOf(102), State::End);
-  EXPECT_EQ(StateOf(103), State::End);
-  EXPECT_EQ(StateOf(104), State::None);
-  EXPECT_EQ(StateOf(900), State::End);
+  EXPECT_EQ(StateOf(101), TargetTutorialState::None);
+  EXPECT_EQ(StateOf(102), TargetTutorialState::End);
+  EXPECT_EQ(StateOf(103), TargetTutorialState::End);
+  EXPECT_EQ(StateOf(104), TargetTutorialState::None);
+  EXPECT_EQ(StateOf(900), TargetTutorialState::End);
   EXPECT_EQ(Manager::Tutorial::Data()->States().size(), 5u);
   EXPECT_FALSE(Manager::Tutorial::IsRunning());
   // The fill's "None" facts let the restarted tutorial start first (lowest SORT).

@@ -13,15 +13,15 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 
 class BuiltPathsTest : public ZovTest::CatalogueFixture {};
 
 TEST_F(BuiltPathsTest, AccountPathsNameTheUserIdReadWhenThePathIsRead) {
-  P::AssembleAttackList attacks(std::string("acc"));
-  P::AccountChangeProfileImage image(std::string("face"));
-  P::QuizReward reward(std::string("q"), 1);
-  P::QuizStatus status;
+  PProtocol::AssembleAttackList attacks(std::string("acc"));
+  PProtocol::AccountChangeProfileImage image(std::string("face"));
+  PProtocol::QuizReward reward(std::string("q"), 1);
+  PProtocol::QuizStatus status;
   struct Case {
     std::function<std::string()> url;
     std::string tail;
@@ -42,17 +42,17 @@ TEST_F(BuiltPathsTest, AccountPathsNameTheUserIdReadWhenThePathIsRead) {
 }
 
 TEST_F(BuiltPathsTest, NuclearCallsEndTheirPathWithTheirAction) {
-  using Battery = P::NuclearBattery::eAction;
-  using Convergence = P::NuclearConvergence::eAction;
-  using Catalyst = P::NuclearCatalyst::eAction;
+  using Battery = PProtocol::NuclearBattery::eAction;
+  using Convergence = PProtocol::NuclearConvergence::eAction;
+  using Catalyst = PProtocol::NuclearCatalyst::eAction;
   const std::string key, module;
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {P::NuclearBattery(Battery::set_battery, key, module).Url(), "set_battery"},
-      {P::NuclearBattery(Battery::release_battery, 3, module).Url(), "release_battery"},
-      {P::NuclearConvergence(Convergence::set_convergence, key, module).Url(), "set_convergence"},
-      {P::NuclearConvergence(Convergence::release_convergence, 3, module).Url(), "release_convergence"},
-      {P::NuclearCatalyst(Catalyst::buy_catalyst, key, module).Url(), "buy_catalyst"},
-      {P::NuclearCatalyst(Catalyst::sell_catalyst, 3, module).Url(), "sell_catalyst"},
+      {PProtocol::NuclearBattery(Battery::set_battery, key, module).Url(), "set_battery"},
+      {PProtocol::NuclearBattery(Battery::release_battery, 3, module).Url(), "release_battery"},
+      {PProtocol::NuclearConvergence(Convergence::set_convergence, key, module).Url(), "set_convergence"},
+      {PProtocol::NuclearConvergence(Convergence::release_convergence, 3, module).Url(), "release_convergence"},
+      {PProtocol::NuclearCatalyst(Catalyst::buy_catalyst, key, module).Url(), "buy_catalyst"},
+      {PProtocol::NuclearCatalyst(Catalyst::sell_catalyst, 3, module).Url(), "sell_catalyst"},
   };
   for (const auto& [url, action] : cases) EXPECT_EQ(url, "/api/user/station/nuclear/" + action);
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 using Zov::Net::Web::ProtocolType;
 
 std::vector<std::string> FieldNames(const Zov::X::RecordInfo& info) {
@@ -36,12 +36,12 @@ class CallRegistryTest : public ZovTest::CatalogueFixture {
 };
 
 TEST_F(CallRegistryTest, EveryCallIsFoundByItsOwnFullNameAndNamesItsRecordsAfterIt) {
-  ASSERT_FALSE(P::RegisteredCalls().empty());
+  ASSERT_FALSE(PProtocol::RegisteredCalls().empty());
   std::set<std::string> seen;
-  for (const P::CallInfo& info : P::RegisteredCalls()) {
+  for (const PProtocol::CallInfo& info : PProtocol::RegisteredCalls()) {
     SCOPED_TRACE(info.fullName);
     EXPECT_TRUE(seen.insert(info.fullName).second) << "registered twice";
-    EXPECT_EQ(P::FindCall(info.fullName), &info);
+    EXPECT_EQ(PProtocol::FindCall(info.fullName), &info);
     ASSERT_NE(info.request, nullptr);
     ASSERT_NE(info.response, nullptr);
     // A hand-declared record copied from another call keeps that call's name;
@@ -53,11 +53,11 @@ TEST_F(CallRegistryTest, EveryCallIsFoundByItsOwnFullNameAndNamesItsRecordsAfter
     EXPECT_EQ(Zov::X::FindRecord(info.request->FullName()), info.request) << "the registry knows the request";
     EXPECT_EQ(Zov::X::FindRecord(info.response->FullName()), info.response) << "the registry knows the response";
   }
-  EXPECT_EQ(P::FindCall("Zov.Net.Web.Protocol.NoSuchCall"), nullptr);
+  EXPECT_EQ(PProtocol::FindCall("Zov.Net.Web.Protocol.NoSuchCall"), nullptr);
 }
 
 TEST_F(CallRegistryTest, EveryDefaultCallIsSentWhereItsKindAndPathSay) {
-  for (const P::CallInfo& info : P::RegisteredCalls()) {
+  for (const PProtocol::CallInfo& info : PProtocol::RegisteredCalls()) {
     SCOPED_TRACE(info.fullName);
     ASSERT_NE(info.create, nullptr);
     std::shared_ptr<Zov::Net::Web::IProtocol> call = info.create();
@@ -92,7 +92,7 @@ TEST_F(CallRegistryTest, EveryPathBelongsToOneCallButTheListedSharedOnes) {
       {"/api/user/user-1/account/quiz/reward", {"QuizReward", "QuizStatus"}},
   };
   std::map<std::string, std::set<std::string>> byPath;
-  for (const P::CallInfo& info : P::RegisteredCalls()) {
+  for (const PProtocol::CallInfo& info : PProtocol::RegisteredCalls()) {
     auto call = info.create();
     // Some constructors read held state, which brings the data store up with
     // its own account look-up; the paths that name the user read this test's.
@@ -107,7 +107,7 @@ TEST_F(CallRegistryTest, EveryPathBelongsToOneCallButTheListedSharedOnes) {
 }
 
 TEST_F(CallRegistryTest, EveryRequestCarriesItsBasesFieldsFirstThenItsOwn) {
-  for (const P::CallInfo& info : P::RegisteredCalls()) {
+  for (const PProtocol::CallInfo& info : PProtocol::RegisteredCalls()) {
     SCOPED_TRACE(info.fullName);
     std::shared_ptr<Zov::Net::Web::IProtocol> call = info.create();
     Zov::Net::Web::IRequest& request = *call->SendBase();
@@ -131,7 +131,7 @@ TEST_F(CallRegistryTest, ACallWithATaggedRequestIsOneAPageCanWaitOn) {
   // A call that carries the page tag but is not a page-tagged call would leave
   // its page no way to read the tag it waits for.
   size_t tagged = 0;
-  for (const P::CallInfo& info : P::RegisteredCalls()) {
+  for (const PProtocol::CallInfo& info : PProtocol::RegisteredCalls()) {
     SCOPED_TRACE(info.fullName);
     std::shared_ptr<Zov::Net::Web::IProtocol> call = info.create();
     auto page = std::dynamic_pointer_cast<Zov::Scene::Ui::IProtocolWithSocketResponse>(call);

@@ -34,8 +34,8 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
-using Zov::Net::Web::Manager;
+namespace PProtocol = Zov::Net::Web::Protocol;
+using WebMgr = Zov::Net::Web::Manager;
 using SendCall = std::function<std::shared_ptr<Zov::Net::Web::IProtocol>()>;
 
 // Calls whose constructor argument picks their path: the registry's default
@@ -49,18 +49,18 @@ std::vector<OtherPath> OtherPathCalls() {
   return {
       {"NuclearBattery",
        []() -> std::shared_ptr<Zov::Net::Web::IProtocol> {
-         return std::make_shared<P::NuclearBattery>(P::NuclearBattery::eAction::release_battery, P::Str{}, P::Str{});
+         return std::make_shared<PProtocol::NuclearBattery>(PProtocol::NuclearBattery::eAction::release_battery, PProtocol::Str{}, PProtocol::Str{});
        },
        "/api/user/station/nuclear/release_battery"},
       {"NuclearConvergence",
        []() -> std::shared_ptr<Zov::Net::Web::IProtocol> {
-         return std::make_shared<P::NuclearConvergence>(P::NuclearConvergence::eAction::release_convergence, P::Str{},
-                                                        P::Str{});
+         return std::make_shared<PProtocol::NuclearConvergence>(PProtocol::NuclearConvergence::eAction::release_convergence, PProtocol::Str{},
+                                                        PProtocol::Str{});
        },
        "/api/user/station/nuclear/release_convergence"},
       {"NuclearCatalyst",
        []() -> std::shared_ptr<Zov::Net::Web::IProtocol> {
-         return std::make_shared<P::NuclearCatalyst>(P::NuclearCatalyst::eAction::sell_catalyst, P::Str{}, P::Str{});
+         return std::make_shared<PProtocol::NuclearCatalyst>(PProtocol::NuclearCatalyst::eAction::sell_catalyst, PProtocol::Str{}, PProtocol::Str{});
        },
        "/api/user/station/nuclear/sell_catalyst"},
   };
@@ -85,7 +85,7 @@ class DevServerEveryCallTest : public ZovTest::DevServerFixture {
     // From the account selection on, the posts go to the data store itself,
     // so that calls that change what an earlier answer gave find it held (and
     // the store gives the account's user).
-    P::SetSourceDataSink([this](const P::SourceDatas& records) {
+    PProtocol::SetSourceDataSink([this](const PProtocol::SourceDatas& records) {
       if (toStore_) Zov::Data::Manager::UpdateSourceData(records);
     });
     // The trigger hub sits above the catalogue and start-up wires it; the
@@ -103,7 +103,7 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   // The device login and the account selection, with real arguments.
   ASSERT_NO_FATAL_FAILURE(LogIn("device-sweep"));
   toStore_ = true;
-  ASSERT_TRUE(Run(std::make_shared<P::AuthSelect>()));
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::AuthSelect>()));
   const std::string user = "dev-user-1";
   ASSERT_EQ(Zov::Net::Seams().AccountUserId(), user);
 
@@ -118,15 +118,15 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
   // they are sent with the session's.
   std::map<std::string, SendCall> withSession;
   withSession["GatewayServerList"] = [&] {
-    auto call = std::make_shared<P::GatewayServerList>();
+    auto call = std::make_shared<PProtocol::GatewayServerList>();
     call->Send.user_id = user;
-    call->Send.access_token = Manager::AccessToken();
+    call->Send.access_token = WebMgr::AccessToken();
     call->Send.server_id = 1;
-    return Manager::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(call));
+    return WebMgr::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(call));
   };
   withSession["GatewayAccountUpdate"] = [&] {
-    return Manager::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(
-        std::make_shared<P::GatewayAccountUpdate>(user, Manager::AccessToken(), 1, "dev-account-1", "1")));
+    return WebMgr::Send(std::shared_ptr<Zov::Net::Web::IProtocol>(
+        std::make_shared<PProtocol::GatewayAccountUpdate>(user, WebMgr::AccessToken(), 1, "dev-account-1", "1")));
   };
   // An account removal carries no token: the server refuses it.
   const std::set<std::string> refused = {"GatewayAccountRemove"};
@@ -196,21 +196,21 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
     SendCall send;
   };
   std::vector<Sent> sweep;
-  ASSERT_FALSE(P::RegisteredCalls().empty());
-  for (const P::CallInfo& info : P::RegisteredCalls()) {
+  ASSERT_FALSE(PProtocol::RegisteredCalls().empty());
+  for (const PProtocol::CallInfo& info : PProtocol::RegisteredCalls()) {
     if (leftOut.count(info.fullName)) continue;
     auto special = withSession.find(info.name);
     SendCall send = special != withSession.end() ? special->second
-                                                 : SendCall([&info] { return Manager::Send(info.create()); });
+                                                 : SendCall([&info] { return WebMgr::Send(info.create()); });
     sweep.push_back({info.name, info.fullName, send});
   }
   for (const OtherPath& other : OtherPathCalls()) {
-    sweep.push_back({other.name, other.url, [create = other.create] { return Manager::Send(create()); }});
+    sweep.push_back({other.name, other.url, [create = other.create] { return WebMgr::Send(create()); }});
   }
 
   Zov::Net::Web::IProtocol* current = nullptr;
   bool completed = false;
-  Manager::OnCompleteProtocol().Add([&](Zov::Net::Web::IProtocol& call) {
+  WebMgr::OnCompleteProtocol().Add([&](Zov::Net::Web::IProtocol& call) {
     if (&call == current) completed = true;
   });
   ZovTest::LogCapture log;
@@ -244,9 +244,9 @@ TEST_F(DevServerEveryCallTest, EveryRegisteredCallIsAnsweredAndHandledAsASuccess
         << "the sample holds every record of the answer";
   }
   // The lists above name registered calls only.
-  for (const auto& [name, why] : leftOut) EXPECT_NE(P::FindCall(name), nullptr) << name;
+  for (const auto& [name, why] : leftOut) EXPECT_NE(PProtocol::FindCall(name), nullptr) << name;
   std::set<std::string> names;
-  for (const P::CallInfo& info : P::RegisteredCalls()) names.insert(info.name);
+  for (const PProtocol::CallInfo& info : PProtocol::RegisteredCalls()) names.insert(info.name);
   for (const auto& [name, send] : withSession) EXPECT_TRUE(names.count(name)) << name;
   for (const std::string& name : refused) EXPECT_TRUE(names.count(name)) << name;
   for (const auto& [name, lines] : allowedLines) EXPECT_TRUE(names.count(name)) << name;
@@ -259,7 +259,7 @@ class DevServerSampleTest : public ZovTest::CatalogueFixture {};
 // removed) or belongs to a family that was never registered.
 TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
   std::set<std::string> paths;
-  for (const P::CallInfo& info : P::RegisteredCalls()) {
+  for (const PProtocol::CallInfo& info : PProtocol::RegisteredCalls()) {
     auto call = info.create();
     // Some constructors read held state, which brings the data store up with
     // its own account look-up; the paths that name the user read this test's.
@@ -267,7 +267,7 @@ TEST_F(DevServerSampleTest, EverySampleAnswerIsTheAnswerOfARegisteredCall) {
     paths.insert(info.url(*call));
   }
   for (const OtherPath& other : OtherPathCalls()) {
-    const P::CallInfo* info = P::FindCall("Zov.Net.Web.Protocol." + other.name);
+    const PProtocol::CallInfo* info = PProtocol::FindCall("Zov.Net.Web.Protocol." + other.name);
     ASSERT_NE(info, nullptr) << other.name;
     EXPECT_EQ(info->url(*other.create()), other.url);
     paths.insert(other.url);

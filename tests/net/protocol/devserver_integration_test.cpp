@@ -23,8 +23,8 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
-using Zov::Net::Web::Manager;
+namespace PProtocol = Zov::Net::Web::Protocol;
+using WebMgr = Zov::Net::Web::Manager;
 
 class DevServerTest : public ZovTest::DevServerFixture {
  protected:
@@ -32,36 +32,36 @@ class DevServerTest : public ZovTest::DevServerFixture {
 };
 
 TEST_F(DevServerTest, TheGatewayStepsAndTheAccountSelectionRunEndToEnd) {
-  P::EnsurePresetAccessToken();
-  auto status = std::make_shared<P::GatewayServerStatus>();
+  PProtocol::EnsurePresetAccessToken();
+  auto status = std::make_shared<PProtocol::GatewayServerStatus>();
   ASSERT_TRUE(Run(status));
   EXPECT_EQ(status->RequestJson, "{}");
   ASSERT_EQ(PostedNames().size(), 1u);
   EXPECT_EQ(PostedNames()[0], (std::vector<std::string>{"ServerStatus"}));
 
   LogIn();
-  const std::string gatewayToken = Manager::AccessToken();
+  const std::string gatewayToken = WebMgr::AccessToken();
   EXPECT_NE(gatewayToken, "preset_marker");
   EXPECT_EQ(accountUserId_, "dev-user-1");
-  EXPECT_EQ(Manager::GameUrl(), server_.WebUrl());
+  EXPECT_EQ(WebMgr::GameUrl(), server_.WebUrl());
 
-  auto meta = std::make_shared<P::GatewayMetaCDN>();
+  auto meta = std::make_shared<PProtocol::GatewayMetaCDN>();
   ASSERT_TRUE(Run(meta));
   EXPECT_EQ(meta->Receive->version, "1");
 
-  auto select = std::make_shared<P::AuthSelect>();
+  auto select = std::make_shared<PProtocol::AuthSelect>();
   ASSERT_TRUE(Run(select));
-  EXPECT_NE(Manager::AccessToken(), gatewayToken) << "the session's own token replaces the gateway's";
+  EXPECT_NE(WebMgr::AccessToken(), gatewayToken) << "the session's own token replaces the gateway's";
   EXPECT_EQ(select->Receive->account->account_id, "dev-account-1");
   EXPECT_EQ(select->Receive->station->location, (std::vector<int32_t>{120, 340}));
 }
 
 TEST_F(DevServerTest, OptionUpdatesAreKeptAndReadBack) {
   LogIn();
-  auto update = std::make_shared<P::Option::System::Update>(false, true);
+  auto update = std::make_shared<PProtocol::Option::System::Update>(false, true);
   ASSERT_TRUE(Run(update));
   EXPECT_FALSE(update->Receive->options->system_equip);
-  auto get = std::make_shared<P::Option::System::Get>();
+  auto get = std::make_shared<PProtocol::Option::System::Get>();
   ASSERT_TRUE(Run(get));
   EXPECT_FALSE(get->Receive->options->system_equip);
   EXPECT_TRUE(get->Receive->options->system_vip_show);
@@ -69,9 +69,9 @@ TEST_F(DevServerTest, OptionUpdatesAreKeptAndReadBack) {
 
 TEST_F(DevServerTest, ACallWithoutAValidSessionIsRefused) {
   ZovTest::LogCapture log;
-  Manager::SetAccessToken("forged-token");
-  Manager::SetGameUrl(server_.WebUrl());
-  auto select = std::make_shared<P::AuthSelect>();
+  WebMgr::SetAccessToken("forged-token");
+  WebMgr::SetGameUrl(server_.WebUrl());
+  auto select = std::make_shared<PProtocol::AuthSelect>();
   EXPECT_FALSE(Run(select));
   EXPECT_EQ(select->State(), Zov::Net::Web::ProtocolState::ResponsedFail);
   EXPECT_EQ(select->Receive->status, Zov::DevServer::kStatusInvalidSession);
@@ -79,25 +79,25 @@ TEST_F(DevServerTest, ACallWithoutAValidSessionIsRefused) {
 
   // The gateway token alone does not open the game calls that need a selected account.
   LogIn();
-  auto meta = std::make_shared<P::GatewayMetaCDN>();
+  auto meta = std::make_shared<PProtocol::GatewayMetaCDN>();
   EXPECT_TRUE(Run(meta));
 }
 
 TEST_F(DevServerTest, TheSessionStartReadsOfTheGameServerArePostedFromTheSamples) {
   LogIn();
-  ASSERT_TRUE(Run(std::make_shared<P::AuthSelect>()));
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::AuthSelect>()));
   // Arranging the snapshot's modules brought the data store up, which installs
   // its own account look-up; the snapshot's account went to this test's sink.
   Zov::Net::Seams().AccountUserId = [this] { return accountUserId_; };
   posts_.clear();
-  ASSERT_TRUE(Run(std::make_shared<P::EventLobbyGet>()));
-  ASSERT_TRUE(Run(std::make_shared<P::FundCenterMenuAndReward>()));
-  auto chapter = std::make_shared<P::GetChapterInfo>();
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::EventLobbyGet>()));
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::FundCenterMenuAndReward>()));
+  auto chapter = std::make_shared<PProtocol::GetChapterInfo>();
   ASSERT_TRUE(Run(chapter));
-  ASSERT_TRUE(Run(std::make_shared<P::GalaxyInfoList>()));
-  auto location = std::make_shared<P::GetStationLocation>();
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::GalaxyInfoList>()));
+  auto location = std::make_shared<PProtocol::GetStationLocation>();
   ASSERT_TRUE(Run(location));
-  ASSERT_TRUE(Run(std::make_shared<P::welcomecheck>()));
+  ASSERT_TRUE(Run(std::make_shared<PProtocol::welcomecheck>()));
   EXPECT_EQ(PostedNames(), (std::vector<std::vector<std::string>>{{"EveneLobby"},
                                                                    {"FundCenterMenu", "FundCenterReward"},
                                                                    {"ChapterInfo", "ChapterMissionInfo"},

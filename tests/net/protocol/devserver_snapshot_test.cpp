@@ -18,15 +18,15 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
-using Zov::Net::Web::Manager;
+namespace PProtocol = Zov::Net::Web::Protocol;
+using WebMgr = Zov::Net::Web::Manager;
 
 class DevServerSnapshotTest : public ZovTest::DevServerFixture {};
 
 TEST_F(DevServerSnapshotTest, TheSnapshotIsPostedAndTheRefreshesAnswer) {
   ASSERT_NO_FATAL_FAILURE(LogIn("device-3"));
   posts_.clear();
-  auto select = std::make_shared<P::AuthSelect>();
+  auto select = std::make_shared<PProtocol::AuthSelect>();
   ASSERT_TRUE(Run(select));
   ASSERT_EQ(posts_.size(), 1u) << "the whole snapshot in one update";
   EXPECT_EQ(ZovTest::RecordNames(posts_[0]).front(), "HelpUrl");
@@ -36,17 +36,17 @@ TEST_F(DevServerSnapshotTest, TheSnapshotIsPostedAndTheRefreshesAnswer) {
   // account look-up; the snapshot's account went to this test's sink instead.
   Zov::Net::Seams().AccountUserId = [this] { return accountUserId_; };
   posts_.clear();
-  auto refresh = std::make_shared<P::Refresh>(std::vector<P::Refresh::Flag>{P::Refresh::Flag::Ship});
+  auto refresh = std::make_shared<PProtocol::Refresh>(std::vector<PProtocol::Refresh::Flag>{PProtocol::Refresh::Flag::Ship});
   ASSERT_TRUE(Run(refresh));
   // The sample answers the task, ship and resource parts; an empty task list posts nothing.
   EXPECT_EQ(PostedNames(), (std::vector<std::vector<std::string>>{{"Ships", "Resource"}}));
 
   posts_.clear();
-  auto time = std::make_shared<P::RefreshGetTime>();
+  auto time = std::make_shared<PProtocol::RefreshGetTime>();
   ASSERT_TRUE(Run(time));
-  auto lab = std::make_shared<P::LaboratoryGetList>();
+  auto lab = std::make_shared<PProtocol::LaboratoryGetList>();
   ASSERT_TRUE(Run(lab));
-  auto attendance = std::make_shared<P::attendancecheck>();
+  auto attendance = std::make_shared<PProtocol::attendancecheck>();
   ASSERT_TRUE(Run(attendance));
   EXPECT_EQ(PostedNames(), (std::vector<std::vector<std::string>>{
                                {"RefreshTime"}, {"OwnedTechnologies"}, {"OnAttendancecheckNotify"}}));

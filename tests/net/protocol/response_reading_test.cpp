@@ -19,7 +19,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 
 // A record as JSON by its dynamic class (a pointer writes its pointee's class;
@@ -42,7 +42,7 @@ TEST_F(ResponseReadingTest, EveryHandlerCopesWithAnAnswerThatLeavesEverythingOut
   Zov::Net::Web::Manager::SetGameUrl("http://game");
   Zov::Net::Web::Manager::SetGatewayUrl("http://gateway");
   ZovTest::LogCapture log;
-  for (const P::CallInfo& info : P::RegisteredCalls()) {
+  for (const PProtocol::CallInfo& info : PProtocol::RegisteredCalls()) {
     SCOPED_TRACE(info.fullName);
     log.Clear();
     // A bare account selection hands out an empty token; each call is sent
@@ -61,7 +61,7 @@ TEST_F(ResponseReadingTest, EveryHandlerCopesWithAnAnswerThatLeavesEverythingOut
 }
 
 TEST_F(ResponseReadingTest, TheCreditStoreListIsReadFromTheAnswer) {
-  P::CreditStoreProductList call;
+  PProtocol::CreditStoreProductList call;
   Answer(call, R"({"status":0,"product_list":[{"KEY":7,"CREDIT":300},{"KEY":8}],"time":50})");
   auto posted = Posted<Packet::CreditStoreProductList>(0, 0);
   ASSERT_TRUE(posted);
@@ -72,14 +72,14 @@ TEST_F(ResponseReadingTest, TheCreditStoreListIsReadFromTheAnswer) {
 }
 
 TEST_F(ResponseReadingTest, AnAttackWithoutAnIdKeepsMinusOne) {
-  P::AssembleAttackList bare(std::string("acc"));
+  PProtocol::AssembleAttackList bare(std::string("acc"));
   Answer(bare, R"({"status":0,"world_event":{"command":3}})");
   ASSERT_TRUE(bare.Receive->world_event);
   EXPECT_EQ(bare.Receive->world_event->id, -1);
 
-  P::AssembleAttackList full(std::string("acc"));
+  PProtocol::AssembleAttackList full(std::string("acc"));
   Answer(full, R"({"status":0,"world_event":{"id":12,"depart_authority":true,"destination":[4,5]}})");
-  const P::WorldEvent& event = *full.Receive->world_event;
+  const PProtocol::WorldEvent& event = *full.Receive->world_event;
   EXPECT_EQ(event.id, 12);
   EXPECT_TRUE(event.depart_authority);
   EXPECT_EQ(event.destination, (std::vector<int32_t>{4, 5}));

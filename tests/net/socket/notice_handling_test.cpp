@@ -25,7 +25,7 @@
 namespace {
 
 using namespace Zov::Net::Socket::Protocol;
-using Zov::Net::Socket::Manager;
+using SocketMgr = Zov::Net::Socket::Manager;
 using Zov::Net::Socket::Packet;
 using Zov::Net::Socket::Utility::Parser;
 namespace Src = Zov::Data::Source::Packet;
@@ -67,7 +67,7 @@ class NoticeTest : public ZovTest::LoopFixture {
     LoopFixture::TearDown();
   }
 
-  void Notice(uint16_t id, const std::string& json) { Manager::ProcessPacket(Parser::MakePacket(id, json)); }
+  void Notice(uint16_t id, const std::string& json) { SocketMgr::ProcessPacket(Parser::MakePacket(id, json)); }
 
   // The short class names of each post.
   std::vector<std::vector<std::string>> PostNames() const {
@@ -445,7 +445,7 @@ TEST_F(NoticeTest, UnreadableNoticesFailTheirHandlerOrPostNothing) {
   // Handlers that read fields fail (the manager logs it and goes on).
   for (uint16_t id : {2006, 2019, 2024, 2101, 2200, 2201, 2202, 2205, 2301, 5001, 8001}) {
     EXPECT_THROW(Notice(id, "[1,2]"), std::exception) << id;
-    EXPECT_THROW(Manager::ProcessPacket(Packet(id, 0)), std::exception) << id;
+    EXPECT_THROW(SocketMgr::ProcessPacket(Packet(id, 0)), std::exception) << id;
   }
   // Posting handlers post an empty record, which the store skips.
   Notice(2007, "not json");

@@ -31,7 +31,7 @@
 
 namespace {
 
-using Zov::Net::Socket::Manager;
+using SocketMgr = Zov::Net::Socket::Manager;
 using Zov::Net::Socket::Packet;
 using Zov::Net::Socket::Utility::Parser;
 using ZovTest::LoopbackSocketServer;
@@ -100,7 +100,7 @@ class SocketManagerTest : public ZovTest::LoopFixture {
   // Waits in real time, without stepping frames, until the transport holds `count` packets.
   static bool WaitQueued(size_t count) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (Manager::Transport().QueueCount() < count) {
+    while (SocketMgr::Transport().QueueCount() < count) {
       if (std::chrono::steady_clock::now() > until) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -109,11 +109,11 @@ class SocketManagerTest : public ZovTest::LoopFixture {
 
   // Authorized, connected and logged in.
   void LogIn() {
-    Manager::IsAuthorized(true);
+    SocketMgr::IsAuthorized(true);
     bool yielded = false;
-    Manager::ObservableConnect().Subscribe([&](const bool& ok) { yielded = ok; });
+    SocketMgr::ObservableConnect().Subscribe([&](const bool& ok) { yielded = ok; });
     ASSERT_TRUE(Pump([&] { return yielded; }));
-    ASSERT_TRUE(Manager::IsLogedIn());
+    ASSERT_TRUE(SocketMgr::IsLogedIn());
   }
 
   // A web call that finishes now, so that the web session is valid.
@@ -140,10 +140,10 @@ class SocketManagerTest : public ZovTest::LoopFixture {
 
 TEST_F(SocketManagerTest, ConnectWhileNotAuthorizedYieldsFalseAndOpensNothing) {
   std::vector<bool> values;
-  Manager::ObservableConnect().Subscribe([&](const bool& ok) { values.push_back(ok); });
+  SocketMgr::ObservableConnect().Subscribe([&](const bool& ok) { values.push_back(ok); });
   EXPECT_EQ(values, std::vector<bool>{false});
   StepFrames(10);
-  EXPECT_TRUE(Manager::Transport().SockUuid().empty());
+  EXPECT_TRUE(SocketMgr::Transport().SockUuid().empty());
   EXPECT_EQ(server_.ConnectionCount(), 0);
 }
 
@@ -154,14 +154,14 @@ TEST_F(SocketManagerTest, TheLoginCarriesTheCurrentAccessTokenAndIsPostedWhenAcc
   EXPECT_EQ(frames[0].id, 1020);
   EXPECT_EQ(frames[0].json, R"({"type":1020,"account_id":"acc-1","user_id":"user-1","auth_code":"tok-1"})");
   EXPECT_EQ(posts_, std::vector<std::vector<std::string>>{One("RESPONSE_LOGIN")});
-  EXPECT_TRUE(Manager::IsCheckingNetwork());
-  EXPECT_EQ(Manager::ReconnectCount(), 5);
+  EXPECT_TRUE(SocketMgr::IsCheckingNetwork());
+  EXPECT_EQ(SocketMgr::ReconnectCount(), 5);
 
   // A new connection logs in with the token current then.
   Zov::Net::Web::Manager::SetAccessToken("tok-2");
-  Manager::Disconnect();
-  EXPECT_FALSE(Manager::IsLogedIn());
-  EXPECT_FALSE(Manager::IsCheckingNetwork());
+  SocketMgr::Disconnect();
+  EXPECT_FALSE(SocketMgr::IsLogedIn());
+  EXPECT_FALSE(SocketMgr::IsCheckingNetwork());
   LogIn();
   ASSERT_EQ(server_.ReceivedCount(1020), 2u);
   EXPECT_NE(server_.Received().back().json.find("\"auth_code\":\"tok-2\""), std::string::npos);
@@ -169,36 +169,36 @@ TEST_F(SocketManagerTest, TheLoginCarriesTheCurrentAccessTokenAndIsPostedWhenAcc
 
 TEST_F(SocketManagerTest, APingIsAnsweredWithAPongEvenBeforeLogin) {
   server_.SetAnswerLogin(false);
-  Manager::IsAuthorized(true);
-  Manager::Connect();
+  SocketMgr::IsAuthorized(true);
+  SocketMgr::Connect();
   ASSERT_TRUE(Pump([&] { return server_.ReceivedCount(1020) == 1; }));
   server_.Send(1011, R"({"type":1011})");
   ASSERT_TRUE(Pump([&] { return server_.ReceivedCount(1010) == 1; }));
-  EXPECT_FALSE(Manager::IsLogedIn());
-  EXPECT_TRUE(Manager::IsConnected());
+  EXPECT_FALSE(SocketMgr::IsLogedIn());
+  EXPECT_TRUE(SocketMgr::IsConnected());
 }
 
 TEST_F(SocketManagerTest, SixLossesInARowGiveFiveReconnectsThreeSecondsApartThenTheReaction) {
   port_ = ZovTest::ClosedPort();  // every attempt is refused
-  Manager::IsAuthorized(true);
+  SocketMgr::IsAuthorized(true);
   constexpr double dt = 0.05;
   std::vector<double> attempts;  // when each connect attempt began
   std::vector<double> losses;    // when each disconnected notice was handled
   std::string uuid;
-  int tries = Manager::ReconnectCount();
+  int tries = SocketMgr::ReconnectCount();
   auto watch = [&] {
     const double now = Loop().Time().realtimeSinceStartup;
-    if (Manager::Transport().SockUuid() != uuid) {
-      uuid = Manager::Transport().SockUuid();
+    if (SocketMgr::Transport().SockUuid() != uuid) {
+      uuid = SocketMgr::Transport().SockUuid();
       attempts.push_back(now);
     }
-    if (Manager::ReconnectCount() != tries) {
-      tries = Manager::ReconnectCount();
+    if (SocketMgr::ReconnectCount() != tries) {
+      tries = SocketMgr::ReconnectCount();
       losses.push_back(now);
     }
     return ui_->boxes.size() == 1;
   };
-  Manager::Connect();
+  SocketMgr::Connect();
   watch();
   ASSERT_TRUE(Pump(watch, 15.0, dt));
   const double reactionAt = Loop().Time().realtimeSinceStartup;
@@ -214,18 +214,18 @@ TEST_F(SocketManagerTest, SixLossesInARowGiveFiveReconnectsThreeSecondsApartThen
   EXPECT_EQ(ui_->boxes[0].message, "Lost the server");
   // Nothing more happens.
   RunFor(20, dt);
-  EXPECT_EQ(Manager::Transport().SockUuid(), uuid);
+  EXPECT_EQ(SocketMgr::Transport().SockUuid(), uuid);
   EXPECT_EQ(ui_->boxes.size(), 1u);
 }
 
 TEST_F(SocketManagerTest, ASuccessfulReconnectRestoresTheTries) {
   LogIn();
   server_.CloseClient();
-  ASSERT_TRUE(Pump([&] { return !Manager::IsConnected(); }));
+  ASSERT_TRUE(Pump([&] { return !SocketMgr::IsConnected(); }));
   StepFrame();
-  EXPECT_EQ(Manager::ReconnectCount(), 4);
-  ASSERT_TRUE(Pump([&] { return Manager::IsLogedIn(); }, 5.0, 0.05));
-  EXPECT_EQ(Manager::ReconnectCount(), 5);
+  EXPECT_EQ(SocketMgr::ReconnectCount(), 4);
+  ASSERT_TRUE(Pump([&] { return SocketMgr::IsLogedIn(); }, 5.0, 0.05));
+  EXPECT_EQ(SocketMgr::ReconnectCount(), 5);
   EXPECT_EQ(server_.ConnectionCount(), 2);
   EXPECT_EQ(posts_.size(), 2u);
 }
@@ -233,20 +233,20 @@ TEST_F(SocketManagerTest, ASuccessfulReconnectRestoresTheTries) {
 TEST_F(SocketManagerTest, ARefusedLoginIsADropThatTheReconnectRulesEnd) {
   ZovTest::LogCapture log;
   server_.SetLoginResult(false);
-  Manager::IsAuthorized(true);
-  Manager::Connect();
+  SocketMgr::IsAuthorized(true);
+  SocketMgr::Connect();
   ASSERT_TRUE(Pump([&] { return ui_->boxes.size() == 1; }, 15.0, 0.05));
   EXPECT_EQ(server_.ConnectionCount(), 6);  // the first connection and five reconnects
   EXPECT_EQ(server_.ReceivedCount(1020), 6u);
   EXPECT_EQ(ui_->boxes[0].message, "Lost the server");
   EXPECT_TRUE(posts_.empty());  // a refused login is never posted
-  EXPECT_FALSE(Manager::IsLogedIn());
+  EXPECT_FALSE(SocketMgr::IsLogedIn());
   EXPECT_TRUE(log.Contains("The socket login was refused"));
 
   // An accepted login afterwards starts a fresh count.
   server_.SetLoginResult(true);
   LogIn();
-  EXPECT_EQ(Manager::ReconnectCount(), 5);
+  EXPECT_EQ(SocketMgr::ReconnectCount(), 5);
 }
 
 TEST_F(SocketManagerTest, AtMostFourPacketsAreDispatchedPerFrame) {
@@ -287,51 +287,51 @@ TEST_F(SocketManagerTest, AnErrorEndsItsHandOverOnlyAndIsLogged) {
   const auto errors = log.Texts(Engine::LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "[<color=Green>Net.Socket.Manager</color>]Exception:packet 1021 has no payload\n");
-  EXPECT_TRUE(Manager::IsLogedIn());
+  EXPECT_TRUE(SocketMgr::IsLogedIn());
 }
 
 TEST_F(SocketManagerTest, PacketsHandedOverWhileProcessingIsStoppedAreLost) {
   LogIn();
   posts_.clear();
-  Manager::StopProcessPacket();
+  SocketMgr::StopProcessPacket();
   server_.Send(1021, R"({"type":1021,"result":true})");
   ASSERT_TRUE(WaitQueued(1));
   StepFrame();
-  EXPECT_EQ(Manager::Transport().QueueCount(), 0u);  // taken off the queue and dropped
+  EXPECT_EQ(SocketMgr::Transport().QueueCount(), 0u);  // taken off the queue and dropped
   StepFrames(5);
-  Manager::StartProcessPacket();
+  SocketMgr::StartProcessPacket();
   StepFrames(5);
   EXPECT_TRUE(posts_.empty());
 }
 
 TEST_F(SocketManagerTest, TheNetworkCheckReconnectsALossThatNoNoticeReported) {
   LogIn();
-  Manager::StopProcessPacket();  // the disconnected notice will be dropped
+  SocketMgr::StopProcessPacket();  // the disconnected notice will be dropped
   server_.CloseClient();
-  ASSERT_TRUE(Pump([&] { return !Manager::IsConnected(); }));
+  ASSERT_TRUE(Pump([&] { return !SocketMgr::IsConnected(); }));
   const double lostAt = Loop().Time().realtimeSinceStartup;
-  EXPECT_TRUE(Manager::IsCheckingNetwork());
+  EXPECT_TRUE(SocketMgr::IsCheckingNetwork());
   // Timed to the reconnect attempt, not to the login: the login's round trip
   // runs on real sockets while every frame moves the clock on, so on a loaded
   // machine it could add whole seconds of clock time.
-  ASSERT_TRUE(Pump([&] { return Manager::Transport().IsConnecting() || Manager::IsConnected(); }, 10.0, 0.05));
+  ASSERT_TRUE(Pump([&] { return SocketMgr::Transport().IsConnecting() || SocketMgr::IsConnected(); }, 10.0, 0.05));
   const double back = Loop().Time().realtimeSinceStartup - lostAt;
   EXPECT_LE(back, 10.0 + 3.0 + 0.5);  // the next check, then the reconnect delay
   EXPECT_GE(back, 3.0);
-  ASSERT_TRUE(Pump([&] { return Manager::IsLogedIn(); }, 10.0, 0.005));
+  ASSERT_TRUE(Pump([&] { return SocketMgr::IsLogedIn(); }, 10.0, 0.005));
   EXPECT_EQ(server_.ConnectionCount(), 2);
-  EXPECT_TRUE(Manager::IsProcessingPacket());
+  EXPECT_TRUE(SocketMgr::IsProcessingPacket());
 }
 
 TEST_F(SocketManagerTest, ASendWhileNotLoggedInRaisesTheTries) {
   port_ = ZovTest::ClosedPort();
-  Manager::IsAuthorized(true);
-  Manager::Connect();
-  ASSERT_TRUE(Pump([&] { return Manager::ReconnectCount() == 4; }));
-  Manager::SendChat(1, "hello");
-  EXPECT_EQ(Manager::ReconnectCount(), 5);
-  Manager::SendChat(1, "again");
-  EXPECT_EQ(Manager::ReconnectCount(), 5);
+  SocketMgr::IsAuthorized(true);
+  SocketMgr::Connect();
+  ASSERT_TRUE(Pump([&] { return SocketMgr::ReconnectCount() == 4; }));
+  SocketMgr::SendChat(1, "hello");
+  EXPECT_EQ(SocketMgr::ReconnectCount(), 5);
+  SocketMgr::SendChat(1, "again");
+  EXPECT_EQ(SocketMgr::ReconnectCount(), 5);
 }
 
 TEST_F(SocketManagerTest, AResumeAfterAShortPauseReusesTheConnection) {
@@ -339,15 +339,15 @@ TEST_F(SocketManagerTest, AResumeAfterAShortPauseReusesTheConnection) {
   RenewWebSession();
   server_.ClearReceived();
   posts_.clear();
-  Manager::OnApplicationPause();
-  EXPECT_FALSE(Manager::IsProcessingPacket());
-  EXPECT_FALSE(Manager::IsCheckingNetwork());
+  SocketMgr::OnApplicationPause();
+  EXPECT_FALSE(SocketMgr::IsProcessingPacket());
+  EXPECT_FALSE(SocketMgr::IsCheckingNetwork());
   RunFor(30, 0.5);
   std::vector<bool> ready;
-  Manager::OnApplicationResume([&](bool ok) { ready.push_back(ok); });
+  SocketMgr::OnApplicationResume([&](bool ok) { ready.push_back(ok); });
   EXPECT_EQ(ready, std::vector<bool>{true});
-  EXPECT_TRUE(Manager::IsProcessingPacket());
-  EXPECT_TRUE(Manager::IsCheckingNetwork());
+  EXPECT_TRUE(SocketMgr::IsProcessingPacket());
+  EXPECT_TRUE(SocketMgr::IsCheckingNetwork());
   EXPECT_EQ(posts_, std::vector<std::vector<std::string>>{One("RESPONSE_LOGIN")});
   ASSERT_TRUE(Pump([&] { return server_.ReceivedCount(1010) == 1; }));
   EXPECT_EQ(server_.ConnectionCount(), 1);
@@ -356,10 +356,10 @@ TEST_F(SocketManagerTest, AResumeAfterAShortPauseReusesTheConnection) {
 TEST_F(SocketManagerTest, AResumeAfterALongPauseConnectsAgain) {
   LogIn();
   RenewWebSession();
-  Manager::OnApplicationPause();
+  SocketMgr::OnApplicationPause();
   RunFor(41, 0.5);
   std::vector<bool> ready;
-  Manager::OnApplicationResume([&](bool ok) { ready.push_back(ok); });
+  SocketMgr::OnApplicationResume([&](bool ok) { ready.push_back(ok); });
   EXPECT_TRUE(ready.empty());
   ASSERT_TRUE(Pump([&] { return !ready.empty(); }));
   EXPECT_EQ(ready, std::vector<bool>{true});
@@ -370,14 +370,14 @@ TEST_F(SocketManagerTest, AResumeAfterALongPauseConnectsAgain) {
 TEST_F(SocketManagerTest, AResumeWithAnExpiredWebSessionGoesToTheIntro) {
   LogIn();
   RenewWebSession();
-  Manager::OnApplicationPause();
+  SocketMgr::OnApplicationPause();
   RunFor(3601, 1.0);
   std::vector<bool> ready;
-  Manager::OnApplicationResume([&](bool ok) { ready.push_back(ok); });
+  SocketMgr::OnApplicationResume([&](bool ok) { ready.push_back(ok); });
   EXPECT_EQ(ready, std::vector<bool>{false});
   EXPECT_EQ(events_, std::vector<std::string>{"GoToIntro"});
-  EXPECT_FALSE(Manager::IsAuthorized());
-  EXPECT_FALSE(Manager::IsConnected());
+  EXPECT_FALSE(SocketMgr::IsAuthorized());
+  EXPECT_FALSE(SocketMgr::IsConnected());
 }
 
 TEST_F(SocketManagerTest, ChatAndMapRequestsGoOutWithTheirFields) {
@@ -390,12 +390,12 @@ TEST_F(SocketManagerTest, ChatAndMapRequestsGoOutWithTheirFields) {
   store.LastMessageGroupChatType = [] { return int32_t{4}; };
   LogIn();
   server_.ClearReceived();
-  EXPECT_EQ(Manager::SendChat(2, "hi"), "{\"m\":2}");
-  Manager::ResendChat("again", "{\"p\":1}");
-  Manager::SendDefenceRequestChat(12, 34);
-  Manager::SendShortCut(0, 0, "ent-1");
-  Manager::SendShortCut(5, 0, "ent-2");
-  Manager::SendMapSearch(7, 8, 3, "monster", "gas");
+  EXPECT_EQ(SocketMgr::SendChat(2, "hi"), "{\"m\":2}");
+  SocketMgr::ResendChat("again", "{\"p\":1}");
+  SocketMgr::SendDefenceRequestChat(12, 34);
+  SocketMgr::SendShortCut(0, 0, "ent-1");
+  SocketMgr::SendShortCut(5, 0, "ent-2");
+  SocketMgr::SendMapSearch(7, 8, 3, "monster", "gas");
   ASSERT_TRUE(Pump([&] { return server_.Received().size() == 6; }));
   const auto frames = server_.Received();
   EXPECT_EQ(frames[0].json,
@@ -419,30 +419,30 @@ class SocketDispatchTest : public SocketManagerTest {
 TEST_F(SocketDispatchTest, ARefusedChatBecomesAProhibitionRecord) {
   std::vector<int32_t> reasons;
   Zov::Net::Socket::Store().ProhibitChatting = [&](int32_t reason) { reasons.push_back(reason); };
-  Manager::ProcessPacket(Message(1051, R"({"result":0})"));
-  Manager::ProcessPacket(Message(1051, R"({"result":-3})"));
-  Manager::ProcessPacket(Message(1051, R"({"result":2})"));
+  SocketMgr::ProcessPacket(Message(1051, R"({"result":0})"));
+  SocketMgr::ProcessPacket(Message(1051, R"({"result":-3})"));
+  SocketMgr::ProcessPacket(Message(1051, R"({"result":2})"));
   EXPECT_EQ(reasons, std::vector<int32_t>{2});
 }
 
 TEST_F(SocketDispatchTest, ErrorPacketsSendTheirRefreshBeforeTheBoxAndShowOneBoxPerCode) {
-  Manager::ProcessPacket(Message(9999, R"({"error_message":"x","error_code":-100001})"));
+  SocketMgr::ProcessPacket(Message(9999, R"({"error_message":"x","error_code":-100001})"));
   EXPECT_EQ(calls_->Lines(), std::vector<std::string>{"Refresh:128,32:2"});
   ASSERT_EQ(ui_->boxes.size(), 1u);
   EXPECT_EQ(ui_->boxes[0].message, "Socket trouble\n-100001");
   EXPECT_EQ(ui_->boxes[0].title, "");
   // The same code while its box is open: the refresh again, no second box.
-  Manager::ProcessPacket(Message(9999, R"({"error_code":-100001})"));
+  SocketMgr::ProcessPacket(Message(9999, R"({"error_code":-100001})"));
   EXPECT_EQ(calls_->Lines().size(), 2u);
   EXPECT_EQ(ui_->boxes.size(), 1u);
   ui_->CloseLast(Result::Ok);
-  Manager::ProcessPacket(Message(9999, R"({"error_code":-100001})"));
+  SocketMgr::ProcessPacket(Message(9999, R"({"error_code":-100001})"));
   EXPECT_EQ(ui_->boxes.size(), 2u);
   ui_->CloseLast(Result::Ok);
 
-  Manager::ProcessPacket(Message(9999, R"({"error_code":-100005})"));
-  Manager::ProcessPacket(Message(9999, R"({"error_code":-100006})"));
-  Manager::ProcessPacket(Message(9999, R"({"error_code":777})"));
+  SocketMgr::ProcessPacket(Message(9999, R"({"error_code":-100005})"));
+  SocketMgr::ProcessPacket(Message(9999, R"({"error_code":-100006})"));
+  SocketMgr::ProcessPacket(Message(9999, R"({"error_code":777})"));
   const auto lines = calls_->Lines();
   EXPECT_EQ(lines[3], "GetOccupationPlanetAreaInfo:17:2");
   EXPECT_EQ(lines[4], "GetLastMoveTimeToArea:2");
@@ -451,23 +451,23 @@ TEST_F(SocketDispatchTest, ErrorPacketsSendTheirRefreshBeforeTheBoxAndShowOneBox
   ui_->CloseLast(Result::Ok);
 
   // The most negative code has no 32-bit magnitude: no row, the plain text.
-  Manager::ProcessPacket(Message(9999, R"({"error_code":-2147483648})"));
+  SocketMgr::ProcessPacket(Message(9999, R"({"error_code":-2147483648})"));
   EXPECT_EQ(ui_->BoxMessages().back(), "Error On Socket Recieved : Error Code(-2147483648)");
 }
 
 TEST_F(SocketDispatchTest, AnErrorCodeWhoseReactionTearsTheGameDownShowsNoSocketBox) {
-  Manager::IsAuthorized(true);
-  Manager::ProcessPacket(Message(9999, R"({"error_code":503})"));
+  SocketMgr::IsAuthorized(true);
+  SocketMgr::ProcessPacket(Message(9999, R"({"error_code":503})"));
   // The teardown reaction's own box only, and the socket is given up.
   ASSERT_EQ(ui_->boxes.size(), 1u);
   EXPECT_EQ(ui_->boxes[0].message, "Bye");
-  EXPECT_FALSE(Manager::IsAuthorized());
+  EXPECT_FALSE(SocketMgr::IsAuthorized());
 }
 
 TEST_F(SocketDispatchTest, IdsWithoutHandlingAreIgnored) {
   for (uint16_t id : {1010, 1012, 1013, 1020, 1050, 1060, 1080, 1090, 2011, 3001, 4998, 12345}) {
-    Manager::ProcessPacket(Message(id, R"({"type":0})"));
-    Manager::ProcessPacket(Packet(id, 0));  // not even read
+    SocketMgr::ProcessPacket(Message(id, R"({"type":0})"));
+    SocketMgr::ProcessPacket(Packet(id, 0));  // not even read
   }
   EXPECT_TRUE(posts_.empty());
   EXPECT_TRUE(calls_->calls.empty());
@@ -475,10 +475,10 @@ TEST_F(SocketDispatchTest, IdsWithoutHandlingAreIgnored) {
 }
 
 TEST_F(SocketDispatchTest, AnUnreadableLoginAnswerChangesNothing) {
-  Manager::ProcessPacket(Message(1021, R"([1,2])"));
-  Manager::ProcessPacket(Message(1021, R"({"result":false})"));  // refused, but no connection to drop
+  SocketMgr::ProcessPacket(Message(1021, R"([1,2])"));
+  SocketMgr::ProcessPacket(Message(1021, R"({"result":false})"));  // refused, but no connection to drop
   EXPECT_TRUE(posts_.empty());
-  EXPECT_FALSE(Manager::IsLogedIn());
+  EXPECT_FALSE(SocketMgr::IsLogedIn());
 }
 
 }  // namespace

@@ -79,6 +79,59 @@ TEST_F(WidgetsTest, AnchorsFollowTheirTargetsWhenApplied) {
   EXPECT_EQ(fill->transform()->localPosition(), (Vector3{50, 0, 0}));
 }
 
+// Anchors applied every frame skip the frames in which nothing moved; each
+// kind of change must still reach them: the target resized or moved, an
+// ancestor of the target moved, the screen resized under a panel that fills
+// it, and a chain that settles over the following frames.
+TEST_F(WidgetsTest, AnchorsAppliedEveryFrameFollowEachKindOfChange) {
+  Engine::Screen::SetResolution(800, 600);
+  auto screen = Make<Panel>("Screen");  // no clipping: the screen's size
+  auto holder = Make<Widget>("Holder", screen->sceneObject());
+  auto frame = Make<Widget>("Frame", holder->sceneObject());
+  frame->SetDimensions(400, 300);
+  auto child = Make<Widget>("Child", frame->sceneObject());
+  child->updateAnchors = UiRect::AnchorUpdate::OnUpdate;
+  child->SetAnchor(frame->transform(), 10, 10, -10, -10);
+  auto grandchild = Make<Widget>("Grandchild", child->sceneObject());
+  grandchild->updateAnchors = UiRect::AnchorUpdate::OnUpdate;
+  grandchild->SetAnchor(child->transform(), 5, 5, -5, -5);
+  auto follower = Make<Widget>("Follower", holder->sceneObject());  // beside its target
+  follower->updateAnchors = UiRect::AnchorUpdate::OnUpdate;
+  follower->SetAnchor(frame->transform(), 0, 0, 0, 0);
+  auto bar = Make<Widget>("Bar", holder->sceneObject());
+  bar->updateAnchors = UiRect::AnchorUpdate::OnUpdate;
+  bar->SetAnchor(screen->transform(), 0, 0, 0, 0);
+  StepFrames(3);
+  EXPECT_EQ(child->width(), 380);
+  EXPECT_EQ(grandchild->width(), 370);
+  EXPECT_EQ(bar->width(), 800);
+
+  frame->SetDimensions(200, 100);
+  StepFrames(2);
+  EXPECT_EQ(child->width(), 180) << "target resized";
+  EXPECT_EQ(grandchild->width(), 170) << "the chain settles";
+
+  frame->transform()->localPosition({40, 0, 0});
+  StepFrame();
+  EXPECT_FLOAT_EQ(follower->transform()->localPosition().x, 40.0f) << "target moved";
+  EXPECT_FLOAT_EQ(child->transform()->localPosition().x, 0.0f) << "moved with its parent, same place in it";
+
+  holder->transform()->localPosition({0, 30, 0});
+  StepFrame();
+  EXPECT_FLOAT_EQ(follower->transform()->localPosition().y, 0.0f);
+  EXPECT_FLOAT_EQ(bar->transform()->localPosition().y, -30.0f) << "an ancestor moved under a still target";
+
+  Engine::Screen::SetResolution(1024, 768);
+  StepFrame();
+  EXPECT_EQ(bar->width(), 1024) << "screen resized";
+  EXPECT_EQ(bar->height(), 768);
+
+  StepFrames(5);  // still: nothing drifts
+  EXPECT_EQ(child->width(), 180);
+  EXPECT_EQ(grandchild->width(), 170);
+  EXPECT_EQ(bar->width(), 1024);
+}
+
 // A widget keeps the panel, parent rectangle and anchor rectangle it found
 // between frames; each change of the tree must find them again.
 TEST_F(WidgetsTest, AWidgetFindsItsPanelAndRectanglesAgainWhenTheTreeChanges) {

@@ -7,7 +7,7 @@
 namespace {
 
 using Zov::Startup::ParseScript;
-using Kind = Zov::Startup::ScriptStep::Kind;
+using ScriptStepKind = Zov::Startup::ScriptStep::Kind;
 
 TEST(ScriptRunTest, ReadsEachStepWithItsLineAndSkipsCommentsAndBlanks) {
   std::string error;
@@ -25,17 +25,17 @@ TEST(ScriptRunTest, ReadsEachStepWithItsLineAndSkipsCommentsAndBlanks) {
   ASSERT_TRUE(steps) << error;
   ASSERT_EQ(steps->size(), 7u);
   const auto& s = *steps;
-  EXPECT_EQ(s[0].kind, Kind::Timeout);
+  EXPECT_EQ(s[0].kind, ScriptStepKind::Timeout);
   EXPECT_DOUBLE_EQ(s[0].seconds, 12.5);
   EXPECT_EQ(s[0].line, 3);
-  EXPECT_EQ(s[1].kind, Kind::Tap);
+  EXPECT_EQ(s[1].kind, ScriptStepKind::Tap);
   EXPECT_EQ(s[1].text, "UiPopupShortenTime(Clone)/buttonConfirm");
-  EXPECT_EQ(s[2].kind, Kind::WaitFor);
-  EXPECT_EQ(s[3].kind, Kind::WaitGone);
-  EXPECT_EQ(s[4].kind, Kind::Expect);
+  EXPECT_EQ(s[2].kind, ScriptStepKind::WaitFor);
+  EXPECT_EQ(s[3].kind, ScriptStepKind::WaitGone);
+  EXPECT_EQ(s[4].kind, ScriptStepKind::Expect);
   EXPECT_EQ(s[4].text, "web InventoryAccWorkbench Responsed") << "the text keeps its inner blanks";
-  EXPECT_EQ(s[5].kind, Kind::Wait);
-  EXPECT_EQ(s[6].kind, Kind::Say);
+  EXPECT_EQ(s[5].kind, ScriptStepKind::Wait);
+  EXPECT_EQ(s[6].kind, ScriptStepKind::Say);
   EXPECT_EQ(s[6].line, 9);
 }
 

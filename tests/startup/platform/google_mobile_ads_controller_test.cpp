@@ -15,7 +15,7 @@
 namespace {
 
 using Zov::Utility::Ads::GoogleMobileAdsController;
-using Result = GoogleMobileAdsController::AdResultType;
+using GoogleMobileAdsControllerResult = GoogleMobileAdsController::AdResultType;
 
 class AdsTest : public ZovTest::LoopFixture {
  protected:
@@ -41,22 +41,22 @@ TEST_F(AdsTest, EachEndOfAShowIsHeardOnceAndTheLockIsLowered) {
   struct Case {
     const char* name;
     bool showFails, closedEarly;
-    Result result;
+    GoogleMobileAdsControllerResult result;
   };
-  for (const Case& c : {Case{"reward", false, false, Result::Success}, Case{"show fails", true, false, Result::AdShowFail},
-                        Case{"closed early", false, true, Result::None}}) {
+  for (const Case& c : {Case{"reward", false, false, GoogleMobileAdsControllerResult::Success}, Case{"show fails", true, false, GoogleMobileAdsControllerResult::AdShowFail},
+                        Case{"closed early", false, true, GoogleMobileAdsControllerResult::None}}) {
     SCOPED_TRACE(c.name);
     Ads(false, c.showFails, c.closedEarly);
     auto ads = GoogleMobileAdsController::Instance();
     ads->LoadAd();
     const bool waits = std::string(c.name) == "reward";  // later cases find the next ad loaded
-    std::vector<Result> heard;
-    ads->WatchAd([&](Result r) { heard.push_back(r); });
+    std::vector<GoogleMobileAdsControllerResult> heard;
+    ads->WatchAd([&](GoogleMobileAdsControllerResult r) { heard.push_back(r); });
     if (waits) {
       EXPECT_EQ(ui->lockCount, 1);  // until the ad is loaded
     }
     StepFrames(8);
-    EXPECT_EQ(heard, std::vector<Result>{c.result});
+    EXPECT_EQ(heard, std::vector<GoogleMobileAdsControllerResult>{c.result});
     EXPECT_EQ(ui->lockCount, 0);
     EXPECT_FALSE(ads->isShowRunning());
     EXPECT_TRUE(ads->isLoaded());  // the next ad is on its way
@@ -68,19 +68,19 @@ TEST_F(AdsTest, AFailedLoadAnswersShowFailWithoutTheLockAndASecondWatchReplacesT
   auto ads = GoogleMobileAdsController::Instance();
   ads->LoadAd();
   StepFrames(2);
-  std::vector<Result> heard;
-  ads->WatchAd([&](Result r) { heard.push_back(r); });
-  EXPECT_EQ(heard, std::vector<Result>{Result::AdShowFail});
+  std::vector<GoogleMobileAdsControllerResult> heard;
+  ads->WatchAd([&](GoogleMobileAdsControllerResult r) { heard.push_back(r); });
+  EXPECT_EQ(heard, std::vector<GoogleMobileAdsControllerResult>{GoogleMobileAdsControllerResult::AdShowFail});
   EXPECT_TRUE(ui->lockCalls.empty());
 
   // Two watches in a row: one show task, and only the second caller hears.
   Ads(false, false, false);
   StepFrames(2);  // the reload after the failure fails too; it is remembered
-  ads->WatchAd([&](Result r) { heard.push_back(Result(10 + static_cast<int>(r))); });
+  ads->WatchAd([&](GoogleMobileAdsControllerResult r) { heard.push_back(GoogleMobileAdsControllerResult(10 + static_cast<int>(r))); });
   StepFrames(2);
   std::vector<std::string> first, second;
-  ads->WatchAd([&](Result) { first.push_back("first"); });
-  ads->WatchAd([&](Result r) { second.push_back(r == Result::Success ? "success" : "other"); });
+  ads->WatchAd([&](GoogleMobileAdsControllerResult) { first.push_back("first"); });
+  ads->WatchAd([&](GoogleMobileAdsControllerResult r) { second.push_back(r == GoogleMobileAdsControllerResult::Success ? "success" : "other"); });
   EXPECT_TRUE(ads->isShowRunning());
   EXPECT_EQ(ui->lockCount, 1);
   StepFrames(8);

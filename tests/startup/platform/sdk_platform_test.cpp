@@ -39,8 +39,8 @@ using Zov::Platform::Error::ErrorCode;
 using Zov::Platform::Error::ErrorCodePtr;
 using Zov::Platform::Sdk::SdkPlatform;
 using Zov::Platform::Sdk::SdkSettings;
-using Zov::Scene::Ui::Result;
-using Type = ErrorCode::ErrorTypeEnum;
+using UiResult = Zov::Scene::Ui::Result;
+using ErrorCodeType = ErrorCode::ErrorTypeEnum;
 
 class SdkPlatformTest : public ZovTest::LoopFixture {
  protected:
@@ -140,7 +140,7 @@ TEST_F(SdkPlatformTest, StartUpActsByTheLaunchStatus) {
       EXPECT_EQ(ui->boxes[0].message, c.box);
       EXPECT_EQ(ui->boxes[0].ok, "ok");
       EXPECT_EQ(answer, -1);  // answered once the box is
-      ui->CloseLast(Result::Ok);
+      ui->CloseLast(UiResult::Ok);
     } else {
       EXPECT_EQ(ui->OpenBoxCount(), 0u);
     }
@@ -183,7 +183,7 @@ TEST_F(SdkPlatformTest, GuestLoginGivesTheDeviceMappingAndAProviderLoginItsAccou
   ASSERT_EQ(Start(*platform), 1);
   bool answered = false;
   platform->LoginWithGuest([&](bool ok, const ErrorCodePtr& e, const auto& info) {
-    answered = ok && e->ErrorType == Type::SUCCESS && info == platform->GetAuthInfo();
+    answered = ok && e->ErrorType == ErrorCodeType::SUCCESS && info == platform->GetAuthInfo();
   });
   EXPECT_FALSE(answered);  // the SDK answers later, never inside the call
   StepFrame();
@@ -219,7 +219,7 @@ TEST_F(SdkPlatformTest, ErrorRecordsOfTheSdkCodes) {
   using Zov::Platform::Sdk::SdkError;
   struct Case {
     SdkError error;
-    Type type;
+    ErrorCodeType type;
     std::string message;
   };
   SdkError permanent{7, "", {}, SdkError::BanInfo{"PERMANENT", 0, "cheating%20detected"}};
@@ -227,18 +227,18 @@ TEST_F(SdkPlatformTest, ErrorRecordsOfTheSdkCodes) {
   SdkError store3{4201, "", 3, {}};
   SdkError store9{4201, "", 9, {}};
   const std::vector<Case> cases = {
-      {SdkError{}, Type::SUCCESS, "success"},
-      {noBan, Type::BANNED_MEMBER, "BANNED"},
-      {permanent, Type::BANNED_MEMBER, "banned for good: cheating detected"},
-      {SdkError{3001, "x", {}, {}}, Type::AUTH_USER_CANCELED, "text 105865"},
-      {SdkError{3002, "no such idp", {}, {}}, Type::AUTH_NOT_SUPPORTED_PROVIDER, "text 105260 no such idp"},
-      {SdkError{3102, "", {}, {}}, Type::AUTH_TOKEN_LOGIN_INVALID_TOKEN_INFO, "text 105865"},
-      {SdkError{3302, "", {}, {}}, Type::AUTH_ADD_MAPPING_ALREADY_MAPPED_TO_OTHER_MEMBER, "text 101028"},
-      {SdkError{3403, "", {}, {}}, Type::AUTH_REMOVE_MAPPING_LOGGED_IN_IDP, "text 103615"},
-      {SdkError{3999, "", {}, {}}, Type::AUTH_UNKNOWN_ERROR, "text 105261"},
-      {store3, Type::PURCHASE_EXTERNAL_LIBRARY_ERROR, "text 105868"},
-      {store9, Type::PURCHASE_EXTERNAL_LIBRARY_ERROR, "text 105873"},
-      {SdkError{42, "odd", {}, {}}, Type::UNKNOWN, "SdkInternal Error Code : 42 Message : odd"},
+      {SdkError{}, ErrorCodeType::SUCCESS, "success"},
+      {noBan, ErrorCodeType::BANNED_MEMBER, "BANNED"},
+      {permanent, ErrorCodeType::BANNED_MEMBER, "banned for good: cheating detected"},
+      {SdkError{3001, "x", {}, {}}, ErrorCodeType::AUTH_USER_CANCELED, "text 105865"},
+      {SdkError{3002, "no such idp", {}, {}}, ErrorCodeType::AUTH_NOT_SUPPORTED_PROVIDER, "text 105260 no such idp"},
+      {SdkError{3102, "", {}, {}}, ErrorCodeType::AUTH_TOKEN_LOGIN_INVALID_TOKEN_INFO, "text 105865"},
+      {SdkError{3302, "", {}, {}}, ErrorCodeType::AUTH_ADD_MAPPING_ALREADY_MAPPED_TO_OTHER_MEMBER, "text 101028"},
+      {SdkError{3403, "", {}, {}}, ErrorCodeType::AUTH_REMOVE_MAPPING_LOGGED_IN_IDP, "text 103615"},
+      {SdkError{3999, "", {}, {}}, ErrorCodeType::AUTH_UNKNOWN_ERROR, "text 105261"},
+      {store3, ErrorCodeType::PURCHASE_EXTERNAL_LIBRARY_ERROR, "text 105868"},
+      {store9, ErrorCodeType::PURCHASE_EXTERNAL_LIBRARY_ERROR, "text 105873"},
+      {SdkError{42, "odd", {}, {}}, ErrorCodeType::UNKNOWN, "SdkInternal Error Code : 42 Message : odd"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -260,13 +260,13 @@ TEST_F(SdkPlatformTest, ABannedLoginAnswersItsBanRecord) {
   platform->LoginWithGuest([&](bool ok, const ErrorCodePtr& e, const auto&) { record = ok ? nullptr : e; });
   StepFrame();
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->ErrorType, Type::BANNED_MEMBER);
+  EXPECT_EQ(record->ErrorType, ErrorCodeType::BANNED_MEMBER);
   EXPECT_EQ(record->ErrorMessage, "banned for good: abuse");
   EXPECT_FALSE(platform->IsLogin());
 }
 
 TEST_F(SdkPlatformTest, ALoginInTheWithdrawalGraceGoesOnOnlyByCancellingIt) {
-  for (Result answer : {Result::Yes, Result::No}) {
+  for (UiResult answer : {UiResult::Yes, UiResult::No}) {
     SCOPED_TRACE(static_cast<int>(answer));
     ui = ZovTest::RecordingUi::Install();
     auto platform = Make(R"({"account":{"pending_withdrawal":true}})");
@@ -282,7 +282,7 @@ TEST_F(SdkPlatformTest, ALoginInTheWithdrawalGraceGoesOnOnlyByCancellingIt) {
     EXPECT_EQ(result, -1);
     ui->CloseLast(answer);
     StepFrame();
-    if (answer == Result::Yes) {
+    if (answer == UiResult::Yes) {
       EXPECT_EQ(result, 1);
       EXPECT_FALSE(Engine::Application::isQuitRequested());
       // The cancelled withdrawal stays cancelled at the next login.
@@ -478,7 +478,7 @@ TEST_F(SdkPurchaseTest, TheServersResultDecidesTheAnswerAndAFailedCallAnswersFal
     EXPECT_NE(data.find(R"("item_key":5)"), std::string::npos) << data;
     EXPECT_FALSE(platform->IsPurchaseLocked());
     EXPECT_EQ(AttributionHelper::SentEvents().size(), c.reports);
-    while (ui->OpenBoxCount() > 0) ui->CloseLast(Result::Ok);
+    while (ui->OpenBoxCount() > 0) ui->CloseLast(UiResult::Ok);
   }
   const auto& report = AttributionHelper::SentEvents().front();
   EXPECT_EQ(report.values.at("currency"), "USD");
@@ -513,7 +513,7 @@ TEST_F(SdkPurchaseTest, ASecondPurchaseWhileOneWaitsAndAStoreKindWithoutCallAreQ
                          [&](bool ok, const ErrorCodePtr& e) { unknown = ok; record = e; });
   StepFrames(3);
   EXPECT_EQ(unknown, 0);
-  EXPECT_EQ(record->ErrorType, Type::PURCHASE_EXTERNAL_LIBRARY_ERROR);
+  EXPECT_EQ(record->ErrorType, ErrorCodeType::PURCHASE_EXTERNAL_LIBRARY_ERROR);
   EXPECT_EQ(ui->lockCount, 0);
 }
 
@@ -643,7 +643,7 @@ TEST_F(SdkAuthCheckTest, AFoundAccountAsksToConnectAndYesGoesBackToLogin) {
   ASSERT_EQ(ui->OpenPopupCount(), 1u);
   EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Option.UiPopupAccountConnect");
   EXPECT_NE(ui->popups[0].content.find("u9"), std::string::npos);
-  ui->ClosePopup(0, Result::Yes);
+  ui->ClosePopup(0, UiResult::Yes);
   EXPECT_EQ(wentBack, 1);
   EXPECT_TRUE(platform->IsLogin());  // the kept login is used
 }
@@ -651,14 +651,14 @@ TEST_F(SdkAuthCheckTest, AFoundAccountAsksToConnectAndYesGoesBackToLogin) {
 TEST_F(SdkAuthCheckTest, RefusingOrNoAccountLogsOutAndGoesBackOnceTheBoxIsAnswered) {
   struct Case {
     std::string body;
-    Result popupAnswer;  // Closed: no popup expected
+    UiResult popupAnswer;  // Closed: no popup expected
     std::string box;
     bool popupMissing = false;  // the UI cannot open the question
   };
   const std::vector<Case> cases = {
-      {R"({"status":0,"result":1})", Result::No, "text 104829"},
-      {R"({"status":0,"result":0})", Result::Closed, "text 100576"},
-      {R"({"status":0,"result":1})", Result::Closed, "text 104829", true},
+      {R"({"status":0,"result":1})", UiResult::No, "text 104829"},
+      {R"({"status":0,"result":0})", UiResult::Closed, "text 100576"},
+      {R"({"status":0,"result":1})", UiResult::Closed, "text 104829", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box + (c.popupMissing ? " without the popup" : ""));
@@ -668,7 +668,7 @@ TEST_F(SdkAuthCheckTest, RefusingOrNoAccountLogsOutAndGoesBackOnceTheBoxIsAnswer
     StepFrame();
     wentBack = 0;
     Check(c.body);
-    if (c.popupAnswer != Result::Closed) {
+    if (c.popupAnswer != UiResult::Closed) {
       ASSERT_EQ(ui->OpenPopupCount(), 1u);
       ui->ClosePopup(ui->popups.size() - 1, c.popupAnswer);
       StepFrames(2);
@@ -678,7 +678,7 @@ TEST_F(SdkAuthCheckTest, RefusingOrNoAccountLogsOutAndGoesBackOnceTheBoxIsAnswer
     ASSERT_EQ(ui->OpenBoxCount(), 1u);
     EXPECT_EQ(ui->boxes.back().message, c.box);
     EXPECT_EQ(wentBack, 0);
-    ui->CloseLast(Result::Ok);
+    ui->CloseLast(UiResult::Ok);
     EXPECT_EQ(wentBack, 1);
   }
 }

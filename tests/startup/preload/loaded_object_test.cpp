@@ -21,7 +21,7 @@
 namespace {
 
 using Zov::Scene::PreLoad::LoadedObject;
-using Kind = ::BundleDefine::bundleKind;
+using BundleDefineKind = ::BundleDefine::bundleKind;
 
 class LoadedObjectTest : public ZovTest::LoopFixture {
  protected:
@@ -37,7 +37,7 @@ TEST_F(LoadedObjectTest, AnExistingEntryIsNeverReplacedAndADestroyedObjectReadsA
   auto parent = Engine::SceneObject::Create("mode");
   LoadedObject::Add("map", first, parent->transform());
   LoadedObject::Add("map", second);
-  EXPECT_EQ(LoadedObject::Get(Kind::lobby, "map"), first);
+  EXPECT_EQ(LoadedObject::Get(BundleDefineKind::lobby, "map"), first);
   EXPECT_EQ(first->transform()->parent(), parent->transform());
   EXPECT_FALSE(second->transform()->parent());
 
@@ -45,7 +45,7 @@ TEST_F(LoadedObjectTest, AnExistingEntryIsNeverReplacedAndADestroyedObjectReadsA
   Engine::Destroy(parent);
   StepFrame();
   EXPECT_TRUE(LoadedObject::Contains("map"));
-  EXPECT_FALSE(LoadedObject::Get(Kind::lobby, "map"));
+  EXPECT_FALSE(LoadedObject::Get(BundleDefineKind::lobby, "map"));
   EXPECT_TRUE(LoadedObject::Remove("map"));
   EXPECT_FALSE(LoadedObject::Remove("map"));
 }
@@ -108,7 +108,7 @@ TEST_F(LoadedObjectTest, LeavingTheSessionEmptiesTheRegistryAndANewOneFollowsThe
 }
 
 TEST_F(LoadedObjectTest, AMissingTemplateRegistersNothing) {
-  EXPECT_FALSE(LoadedObject::Get(Kind::lobby, "no_such_asset"));
+  EXPECT_FALSE(LoadedObject::Get(BundleDefineKind::lobby, "no_such_asset"));
   EXPECT_FALSE(LoadedObject::Contains("no_such_asset"));
 }
 

@@ -26,7 +26,7 @@ namespace {
 using Zov::Net::Auth::AuthConnectionService;
 using Zov::Net::Auth::DevAuth;
 using Zov::Net::Web::Utility::DevSelectNetwork;
-using State = DevAuth::DevAuthState;
+using DevAuthState = DevAuth::DevAuthState;
 using ZovTest::FakeHttpClient;
 
 class DevAuthTest : public ZovTest::LoopFixture {
@@ -72,9 +72,9 @@ class DevAuthTest : public ZovTest::LoopFixture {
 TEST_F(DevAuthTest, TheScreenChoosesTheServerOnTheFirstPressOnly) {
   auto dev = Begin();
   StepFrames(2);
-  EXPECT_EQ(dev->cur_state, State::None) << "a state is entered 0.1 s after it was asked for";
+  EXPECT_EQ(dev->cur_state, DevAuthState::None) << "a state is entered 0.1 s after it was asked for";
   RunFor(0.2);
-  ASSERT_EQ(dev->cur_state, State::SelectNetwork);
+  ASSERT_EQ(dev->cur_state, DevAuthState::SelectNetwork);
   auto screen = Screen();
   ASSERT_TRUE(screen);
   EXPECT_EQ(screen->UUID, "dev-device");
@@ -92,7 +92,7 @@ TEST_F(DevAuthTest, TheScreenChoosesTheServerOnTheFirstPressOnly) {
   StepFrame();
   EXPECT_FALSE(Screen()) << "the screen removes itself";
   RunFor(0.2);
-  EXPECT_EQ(dev->cur_state, State::ServerAuth);
+  EXPECT_EQ(dev->cur_state, DevAuthState::ServerAuth);
 }
 
 TEST_F(DevAuthTest, AnAddressChosenBeforePassesTheSelectionWithoutTheScreen) {
@@ -100,7 +100,7 @@ TEST_F(DevAuthTest, AnAddressChosenBeforePassesTheSelectionWithoutTheScreen) {
   auto dev = Begin();
   RunFor(0.5);
   EXPECT_FALSE(Screen());
-  EXPECT_GE(static_cast<int>(dev->cur_state), static_cast<int>(State::ServerAuth));
+  EXPECT_GE(static_cast<int>(dev->cur_state), static_cast<int>(DevAuthState::ServerAuth));
   ASSERT_FALSE(paths_.empty());
   EXPECT_EQ(paths_.front(), "/gateway/authenticate");
 }
@@ -108,12 +108,12 @@ TEST_F(DevAuthTest, AnAddressChosenBeforePassesTheSelectionWithoutTheScreen) {
 TEST_F(DevAuthTest, AFailedGatewayStepLeavesTheSequenceInThatState) {
   struct Case {
     const char* failPath;
-    State stuck;
+    DevAuthState stuck;
     const char* failure;
   };
   const Case cases[] = {
-      {"/gateway/authenticate", State::ServerAuth, "ServerAuth failed: ResponsedFail, status -20000"},
-      {"/gateway/status", State::ServerStatus, "ServerStatus failed: ResponsedFail, status -20000"},
+      {"/gateway/authenticate", DevAuthState::ServerAuth, "ServerAuth failed: ResponsedFail, status -20000"},
+      {"/gateway/status", DevAuthState::ServerStatus, "ServerStatus failed: ResponsedFail, status -20000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failPath);

@@ -42,7 +42,7 @@
 namespace {
 
 using Zov::Net::Auth::DevAuth;
-using State = DevAuth::DevAuthState;
+using DevAuthState = DevAuth::DevAuthState;
 
 std::string SourceDir() {
   const char* source = std::getenv("ZOV_SOURCE_DIR");
@@ -112,7 +112,7 @@ TEST_F(DevSequenceTest, ReachesFinishWithTheTablesLoadedAndTheSocketLoggedIn) {
   StartServer(false);
   RunSequence();
   ASSERT_EQ(finished_, std::optional<bool>(true)) << dev_->LastFailure();
-  EXPECT_EQ(dev_->cur_state, State::Finish);
+  EXPECT_EQ(dev_->cur_state, DevAuthState::Finish);
   EXPECT_TRUE(dev_->LastFailure().empty());
 
   // The gateway chose the development server and handed out its game address.
@@ -161,7 +161,7 @@ TEST_F(DevSequenceTest, ARefusedAccountSelectionEndsInErrorWithoutASocketAttempt
   RunSequence();
   ASSERT_TRUE(ZovTest::PumpUntil(Clock(), [this] { return finished_.has_value(); }));
   EXPECT_EQ(finished_, std::optional<bool>(false));
-  EXPECT_EQ(dev_->cur_state, State::Error);
+  EXPECT_EQ(dev_->cur_state, DevAuthState::Error);
   EXPECT_EQ(dev_->LastFailure(), "AuthSelect Failed");
   RunFor(5.0, 0.05);
   EXPECT_EQ(server_.Socket().Connections(), 0);
@@ -241,7 +241,7 @@ TEST_F(DevSequenceTest, DownloadsLargerThanTheFreeSpaceStopThePatchWithTheStorag
   Zov::Assetbundle::ResourceManager::Instance()->Initialize();
   RunSequence();
   EXPECT_FALSE(finished_.has_value());
-  EXPECT_EQ(dev_->cur_state, State::Patch);
+  EXPECT_EQ(dev_->cur_state, DevAuthState::Patch);
   EXPECT_EQ(dev_->LastFailure(), "Patch stopped: not enough free space for the downloads");
   ASSERT_EQ(ui_->boxes.size(), 1u);
   EXPECT_EQ(ui_->boxes[0].title, Zov::Extension::ToLocalize(101671));
@@ -273,7 +273,7 @@ TEST_F(DevSequenceTest, AFailingBundleListStopsThePatchWithTheAlertBox) {
   Zov::Assetbundle::ResourceManager::Instance()->Initialize();
   RunSequence();
   EXPECT_FALSE(finished_.has_value());
-  EXPECT_EQ(dev_->cur_state, State::Patch);
+  EXPECT_EQ(dev_->cur_state, DevAuthState::Patch);
   EXPECT_EQ(dev_->LastFailure(), "Patch stopped: the asset bundles could not be prepared");
   ASSERT_EQ(ui_->boxes.size(), 1u);
   EXPECT_EQ(ui_->boxes[0].message, Zov::Table::Helper::stringAlert().GetText(1000007));
@@ -298,7 +298,7 @@ TEST_F(DevSequenceTest, AFailedDownloadStopsThePatchWithItsTextAndTheNextStartRe
   Zov::Assetbundle::ResourceManager::Instance()->Initialize();
   RunSequence();
   EXPECT_FALSE(finished_.has_value());
-  EXPECT_EQ(dev_->cur_state, State::Patch);
+  EXPECT_EQ(dev_->cur_state, DevAuthState::Patch);
   EXPECT_EQ(dev_->LastFailure(), "Patch stopped: a download failed");
   ASSERT_EQ(ui_->boxes.size(), 1u);
   EXPECT_EQ(ui_->boxes[0].message, Zov::Extension::ToLocalize(102996));

@@ -38,7 +38,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 using Zov::Net::Auth::AuthManager;
 using AuthState = AuthManager::AuthState;
 using Zov::Data::PushAlarmType;
@@ -55,13 +55,13 @@ std::string PathOf(const std::string& url) {
 }
 
 // The request JSON inside the form field "data".
-Json RequestJson(const Engine::Net::HttpRequest& request) {
+OrderedJson RequestJson(const Engine::Net::HttpRequest& request) {
   for (const auto& [name, value] : Engine::Net::FormUrlDecode(request.body)) {
     if (name != "data") continue;
     auto text = Zov::Utility::Base64::Decode(value);
-    if (text) return Json::parse(*text, nullptr, false);
+    if (text) return OrderedJson::parse(*text, nullptr, false);
   }
-  return Json();
+  return OrderedJson();
 }
 
 struct Progress {
@@ -112,13 +112,13 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
   std::optional<Engine::Net::HttpResponse> Answer(const Engine::Net::HttpRequest& request) {
     EXPECT_EQ(http_->OpenCount(), 1u) << "a second request went out before the first was answered";
     const std::string path = PathOf(request.url);
-    Json body = {{"server_time", 0}, {"user_id", "user-1"}, {"status", 0}, {"message", ""}, {"extra", Json::object()}};
+    OrderedJson body = {{"server_time", 0}, {"user_id", "user-1"}, {"status", 0}, {"message", ""}, {"extra", OrderedJson::object()}};
     if (path == "/api/user/auth_select") {
       if (refuseSelect_) body["status"] = -20001;
       body["access_token"] = kSessionToken;
       body["account"] = {{"user_id", "user-1"}, {"account_id", "acc-1"}, {"server_id", 17}, {"guild_id", guildId_}};
-      body["station"] = {{"location", {0, 0}}, {"modules", Json::object()}, {"tasks", Json::array()},
-                         {"station_buff_list", Json::array()}};
+      body["station"] = {{"location", {0, 0}}, {"modules", OrderedJson::object()}, {"tasks", OrderedJson::array()},
+                         {"station_buff_list", OrderedJson::array()}};
     }
     return FakeHttpClient::Ok(body.dump());
   }
@@ -159,11 +159,11 @@ class SectorAuthRoutineTest : public ZovTest::LoopFixture {
     }
     return after;
   }
-  Json RequestOf(const std::string& path) const {
+  OrderedJson RequestOf(const std::string& path) const {
     for (const auto& started : http_->Requests()) {
       if (PathOf(started.request.url) == path) return RequestJson(started.request);
     }
-    return Json();
+    return OrderedJson();
   }
   const Progress* ReportOf(AuthState state) const {
     for (const auto& p : progress_) {
@@ -231,7 +231,7 @@ TEST_F(SectorAuthRoutineTest, RunsTheStepsInOrderAndSendsTheFirstRequestsOneAtAT
 
   // Chat types 0, 1, 2 from index 0; the councils of the account's sector;
   // the credit store before the package store.
-  std::vector<Json> chats, stores;
+  std::vector<OrderedJson> chats, stores;
   for (const auto& started : http_->Requests()) {
     const std::string path = PathOf(started.request.url);
     if (path == "/api/user/chat/get") chats.push_back(RequestJson(started.request));
@@ -290,7 +290,7 @@ TEST_F(SectorAuthRoutineTest, TheSocketLoginCarriesTheTokenOfTheAccountSelection
   const auto frames = socket_.Received();
   ASSERT_FALSE(frames.empty());
   EXPECT_EQ(frames.front().id, 1020);  // REQUEST_LOGIN
-  const Json login = Json::parse(frames.front().json, nullptr, false);
+  const OrderedJson login = OrderedJson::parse(frames.front().json, nullptr, false);
   EXPECT_EQ(login["auth_code"], kSessionToken);
   EXPECT_EQ(login["account_id"], "acc-1");
   EXPECT_EQ(login["user_id"], "user-1");
@@ -326,7 +326,7 @@ TEST_F(SectorAuthRoutineTest, APlayerInAGuildFetchesItsGuildBeforeTheEndReportAn
     expected.push_back(path);
   }
   EXPECT_EQ(second, expected);
-  const Json guild = RequestOf("/api/guild/info");
+  const OrderedJson guild = RequestOf("/api/guild/info");
   EXPECT_EQ(guild["server_id"], 17);
   EXPECT_EQ(guild["target_guild_id"], 42);
   // The end is reported once GuildInfo completed (its success sent RefreshGuild).
@@ -359,7 +359,7 @@ TEST_F(SectorAuthRoutineTest, ThePushUpdateGoesOutOnlyWhenTheNightFlagDiffersFro
     // Right after the push options, before the first requests.
     EXPECT_EQ(*(update - 1), "/gateway/user/options/push/get");
     EXPECT_EQ(*(update + 1), kFirstRequests.front());
-    const Json request = RequestJson(http_->Requests()[before + static_cast<size_t>(update - paths.begin())].request);
+    const OrderedJson request = RequestJson(http_->Requests()[before + static_cast<size_t>(update - paths.begin())].request);
     EXPECT_EQ(request["push_msg_flag"], true);
     EXPECT_EQ(request["night_msg_flag"], c.agree);
     EXPECT_EQ(request["event_msg_flag"], true);

@@ -20,7 +20,7 @@ namespace {
 
 using Engine::Ref;
 using Engine::SceneObject;
-using EventType = Widgets::UiCamera::EventType;
+using UiCameraEventType = Widgets::UiCamera::EventType;
 using Zov::Scene::Ui::UICameraExtension::Raycast;
 
 // A UI root 720 units high on a 1920 x 1080 screen with a 200 x 80 widget
@@ -88,14 +88,14 @@ TEST_F(CameraRaycastTest, NothingIsHitThroughAnUnusableCameraOrA2DEventType) {
   uiCamera->eventReceiverMask = 1 << 6;
   EXPECT_FALSE(Hit());
   uiCamera->eventReceiverMask = -1;
-  for (auto type : {EventType::World_2D, EventType::UI_2D}) {
+  for (auto type : {UiCameraEventType::World_2D, UiCameraEventType::UI_2D}) {
     uiCamera->eventType = type;
     EXPECT_FALSE(Hit());
   }
 }
 
 TEST_F(CameraRaycastTest, AWorldCameraGivesTheBodyAboveTheHitUnlessEventsGoToColliders) {
-  uiCamera->eventType = EventType::World_3D;
+  uiCamera->eventType = UiCameraEventType::World_3D;
   EXPECT_FALSE(Hit());  // no body above the collider
   auto body = panel->sceneObject()->AddComponent<Engine::Rigidbody>();
   EXPECT_EQ(Hit(), panel->sceneObject());

@@ -21,7 +21,7 @@ namespace Scroll = Zov::Scene::Ui::ExtensionUIScrollView;
 namespace Fit = Zov::Scene::Ui::Utility::Extensions;
 using Engine::Ref;
 using Engine::SceneObject;
-using Location = Scroll::Location;
+using ScrollLocation = Scroll::Location;
 using Widgets::Panel;
 using Widgets::Widget;
 
@@ -58,16 +58,16 @@ class FocusTest : public ZovTest::LoopFixture {
 
 TEST_F(FocusTest, AFocusMovesOnTheNextFrameSoTheRowLandsAtItsLocation) {
   AddRows(5);
-  Scroll::Focus(view, rows[3]->transform(), false, Location::Center);
+  Scroll::Focus(view, rows[3]->transform(), false, ScrollLocation::Center);
   EXPECT_EQ(Position(), Engine::Vector3(0, 0, 0));  // nothing yet
   StepFrame();
   EXPECT_NEAR(CenterInView(3), 0.0f, 1e-3);
   EXPECT_NEAR(ViewCenter(), 0.0f, 1e-3);  // the clip region stays on screen
 
-  Scroll::Focus(view, rows[4]->transform(), false, Location::Back);
+  Scroll::Focus(view, rows[4]->transform(), false, ScrollLocation::Back);
   StepFrame();
   EXPECT_NEAR(CenterInView(4) - 50, -125.0f, 1e-3);  // its bottom on the view's bottom
-  Scroll::Focus(view, rows[0]->transform(), false, Location::Front);
+  Scroll::Focus(view, rows[0]->transform(), false, ScrollLocation::Front);
   StepFrame();
   EXPECT_NEAR(TopInView(0), 0.0f, 1e-3);
 }
@@ -80,14 +80,14 @@ TEST_F(FocusTest, ARowAlreadyInViewOrAtItsPlaceLeavesThePanelAlone) {
     const char* what;
     Ref<Engine::Transform> target;
     bool isOnInvisible;
-    Location location;
+    ScrollLocation location;
     bool moves;
   };
   const std::vector<Case> cases = {
-      {"wholly in view", rows[0]->transform(), true, Location::Center, false},
-      {"a point inside the vertical extent", point->transform(), true, Location::Center, false},
-      {"already at the front", rows[0]->transform(), false, Location::Front, false},
-      {"half outside", rows[2]->transform(), true, Location::Center, true},
+      {"wholly in view", rows[0]->transform(), true, ScrollLocation::Center, false},
+      {"a point inside the vertical extent", point->transform(), true, ScrollLocation::Center, false},
+      {"already at the front", rows[0]->transform(), false, ScrollLocation::Front, false},
+      {"half outside", rows[2]->transform(), true, ScrollLocation::Center, true},
   };
   for (const auto& c : cases) {
     panel->transform()->localPosition({0, 0, 0});
@@ -100,29 +100,29 @@ TEST_F(FocusTest, ARowAlreadyInViewOrAtItsPlaceLeavesThePanelAlone) {
 
 TEST_F(FocusTest, TheLaterOfTwoCallsInAFrameWinsAndTheRestrictedFocusKeepsShortContentAtTheTop) {
   AddRows(5);
-  Scroll::Focus(view, rows[3]->transform(), false, Location::Center);
-  Scroll::Focus(view, rows[1]->transform(), false, Location::Center);
+  Scroll::Focus(view, rows[3]->transform(), false, ScrollLocation::Center);
+  Scroll::Focus(view, rows[1]->transform(), false, ScrollLocation::Center);
   StepFrame();
   EXPECT_NEAR(CenterInView(1), 0.0f, 1e-3);
   StepFrames(3);
   EXPECT_NEAR(CenterInView(1), 0.0f, 1e-3);
 
   // Held at the end: the last row cannot come to the centre.
-  Scroll::FocusRestrictPanel(view, rows[4]->transform(), false, Location::Center);
+  Scroll::FocusRestrictPanel(view, rows[4]->transform(), false, ScrollLocation::Center);
   StepFrame();
   EXPECT_NEAR(CenterInView(4) - 50, -125.0f, 1e-3);  // the content's bottom at the view's
 }
 
 TEST_F(FocusTest, ARestrictedFocusInContentShorterThanTheViewKeepsItsFirstRowAtTheTop) {
   AddRows(2);
-  Scroll::FocusRestrictPanel(view, rows[1]->transform(), false, Location::Center);
+  Scroll::FocusRestrictPanel(view, rows[1]->transform(), false, ScrollLocation::Center);
   StepFrame();
   EXPECT_NEAR(TopInView(0), 0.0f, 1e-3);
 }
 
 TEST_F(FocusTest, ASmoothFocusSpringsThereAndDelayedResetsWaitAFrame) {
   AddRows(5);
-  Scroll::SmoothFocus(view, rows[3]->transform(), false, Location::Center);
+  Scroll::SmoothFocus(view, rows[3]->transform(), false, ScrollLocation::Center);
   StepFrames(2);
   EXPECT_GT(CenterInView(3), -225.0f);  // on its way from where it was
   EXPECT_LT(CenterInView(3), -1.0f);

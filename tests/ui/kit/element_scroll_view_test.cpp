@@ -35,7 +35,7 @@ using Engine::Ref;
 using Engine::SceneObject;
 using Engine::Vector2;
 using Engine::Vector3;
-using Location = ElementScrollView::Location;
+using ElementScrollViewLocation = ElementScrollView::Location;
 
 // A row as the screens write them: the row it shows is what the controller
 // last wrote into it.
@@ -197,7 +197,7 @@ TEST_F(ElementScrollViewTest, RecordsAreMeasuredFromTheWidgetTheSizeOrTheControl
   MakeList(false);
   auto row = RowTemplate("Row", 300, 100);
   Fill(row, 3);
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   StepFrame();
   // A widget row is widget + 2 spacings long (the pool's size holds one).
   EXPECT_EQ(Bounds(*list.Get()), (std::vector<std::pair<int, int>>{{0, -120}, {-121, -241}, {-242, -362}}));
@@ -219,7 +219,7 @@ TEST_F(ElementScrollViewTest, SizedRowsOnAHorizontalListAndMeasuredRows) {
   list->SetController(&plain);
   auto sized = SizedTemplate("Sized", 80);
   Fill(sized, 3);
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   StepFrame();
   // A sized row is its size + 1 spacing long.
   EXPECT_EQ(Bounds(*list.Get()), (std::vector<std::pair<int, int>>{{0, 90}, {91, 181}, {182, 272}}));
@@ -227,7 +227,7 @@ TEST_F(ElementScrollViewTest, SizedRowsOnAHorizontalListAndMeasuredRows) {
   // A measuring controller measures sized rows on a live instance.
   list->SetController(&screen);
   screen.sizeOf = [](int index) { return 20 * (index + 1); };
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   EXPECT_EQ(Bounds(*list.Get()), (std::vector<std::pair<int, int>>{{0, 30}, {31, 81}, {82, 152}}));
   EXPECT_EQ(list->Pool("Sized")->FreeCount() + static_cast<int>(list->ActivateItems().size()),
             list->Pool("Sized")->CreatedCount())
@@ -257,7 +257,7 @@ TEST_F(ElementScrollViewTest, PoolsPreloadEnoughToFillTheClipAndRefuseASecondNam
 TEST_F(ElementScrollViewTest, TwoThousandRowsRecycleAFewDozenObjectsWhileDragged) {
   MakeList(false, 600);
   Fill(RowTemplate("Row", 300, 100), 2000);
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   StepFrame();
   ASSERT_EQ(list->ItemCount(), 2000);
   EXPECT_EQ(list->FirstViewIndex(), 0);
@@ -304,7 +304,7 @@ TEST_F(ElementScrollViewTest, TwoThousandRowsRecycleAFewDozenObjectsWhileDragged
 TEST_F(ElementScrollViewTest, ToAndFocusPlaceTheContentAndRowsAtTheirLocation) {
   MakeList(false, 600);
   Fill(RowTemplate("Row", 300, 100), 50);  // rows 120 long, 121 apart; the list ends at -6049
-  list->BuildAndRefresh(Location::Back);   // before the start: runs once started
+  list->BuildAndRefresh(ElementScrollViewLocation::Back);   // before the start: runs once started
   EXPECT_EQ(list->ItemCount(), 0);
   StepFrame();
   EXPECT_EQ(list->ItemCount(), 50);
@@ -313,52 +313,52 @@ TEST_F(ElementScrollViewTest, ToAndFocusPlaceTheContentAndRowsAtTheirLocation) {
   EXPECT_TRUE(list->IsBottomPosition());
   ExpectLiveRowsInPlace();
 
-  list->To(Location::Front);
+  list->To(ElementScrollViewLocation::Front);
   EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f);
   EXPECT_FALSE(list->IsBottomPosition());
 
-  list->Focus(20, Location::Center);  // row 20: -2420 .. -2540
+  list->Focus(20, ElementScrollViewLocation::Center);  // row 20: -2420 .. -2540
   const auto [front, back] = list->CalculateClipRange();
   EXPECT_FLOAT_EQ((front + back) * 0.5f, -2480.0f);
-  list->Focus(20, Location::Front);
+  list->Focus(20, ElementScrollViewLocation::Front);
   EXPECT_FLOAT_EQ(list->CalculateClipRange().first, -2420.0f);
-  list->Focus(1, Location::Back);  // would show space before row 0: the front instead
+  list->Focus(1, ElementScrollViewLocation::Back);  // would show space before row 0: the front instead
   EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f);
-  list->Focus(48, Location::Front);  // would pass the end: the back instead
+  list->Focus(48, ElementScrollViewLocation::Front);  // would pass the end: the back instead
   EXPECT_FLOAT_EQ(list->CalculateClipRange().second, -6049.0f);
   auto target = list->GetSceneObjectByIndex(48)->transform();
-  list->Focus(target, Location::Front);
+  list->Focus(target, ElementScrollViewLocation::Front);
   EXPECT_FLOAT_EQ(list->CalculateClipRange().second, -6049.0f);
   ExpectLiveRowsInPlace();
 
   // A spring motion gets there over frames.
-  list->SmoothFocus(10, Location::Front);
+  list->SmoothFocus(10, ElementScrollViewLocation::Front);
   EXPECT_FLOAT_EQ(list->CalculateClipRange().second, -6049.0f);
   RunFor(3.0);
   EXPECT_NEAR(list->CalculateClipRange().first, -1210.0f, 1.0f);
   ExpectLiveRowsInPlace();
 
-  EXPECT_THROW(list->Focus(50, Location::Front), std::out_of_range);
-  EXPECT_THROW(list->Focus(-1, Location::Front), std::out_of_range);
+  EXPECT_THROW(list->Focus(50, ElementScrollViewLocation::Front), std::out_of_range);
+  EXPECT_THROW(list->Focus(-1, ElementScrollViewLocation::Front), std::out_of_range);
 }
 
 TEST_F(ElementScrollViewTest, AShortListShowsEveryRowAndAlwaysScrollsToTheFront) {
   MakeList(false, 600);
   Fill(RowTemplate("Row", 300, 100), 3);
-  list->BuildAndRefresh(Location::Back);
+  list->BuildAndRefresh(ElementScrollViewLocation::Back);
   StepFrame();
   EXPECT_EQ(LiveRows(), (std::set<int>{0, 1, 2}));
   EXPECT_TRUE(list->IsFit());
   EXPECT_TRUE(list->IsBottomPosition());
   EXPECT_TRUE(list->IsItemRangeShortThanClip());
   EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f) << "Back shows the front of a short list";
-  for (auto move : {+[](ElementScrollView& l) { l.To(Location::Back); },
-                    +[](ElementScrollView& l) { l.Focus(2, Location::Back); },
-                    +[](ElementScrollView& l) { l.Focus(99, Location::Center); }}) {
+  for (auto move : {+[](ElementScrollView& l) { l.To(ElementScrollViewLocation::Back); },
+                    +[](ElementScrollView& l) { l.Focus(2, ElementScrollViewLocation::Back); },
+                    +[](ElementScrollView& l) { l.Focus(99, ElementScrollViewLocation::Center); }}) {
     move(*list.Get());
     EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f);
   }
-  list->SmoothTo(Location::Back);
+  list->SmoothTo(ElementScrollViewLocation::Back);
   RunFor(2.0);
   EXPECT_NEAR(list->CalculateClipRange().first, 0.0f, 0.01f);
 }
@@ -371,11 +371,11 @@ TEST_F(ElementScrollViewTest, AnEmptyBuildReturnsEveryRowAndReportsTheCount) {
   list->onTopScroll.AddListener([&] { ++edges; });
   list->onBottomScroll.AddListener([&] { ++edges; });
   Fill(RowTemplate("Row", 300, 100), 3);
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   StepFrame();
-  list->BuildAndRefresh(Location::Front);  // the same count: not reported again
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);  // the same count: not reported again
   screen.rows.clear();
-  list->BuildAndRefresh(Location::None);
+  list->BuildAndRefresh(ElementScrollViewLocation::None);
   EXPECT_EQ(counts, (std::vector<int>{3, 0}));
   EXPECT_EQ(list->ItemCount(), 0);
   EXPECT_TRUE(list->ActivateItems().empty());
@@ -387,7 +387,7 @@ TEST_F(ElementScrollViewTest, AnEmptyBuildReturnsEveryRowAndReportsTheCount) {
 
   // Without a controller the list stays empty.
   list->SetController(nullptr);
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   EXPECT_EQ(list->ItemCount(), 0);
 }
 
@@ -395,15 +395,15 @@ TEST_F(ElementScrollViewTest, InsertingAtTheFrontKeepsTheVisibleRowsInView) {
   MakeList(false, 600);
   auto row = RowTemplate("Row", 300, 100);
   Fill(row, 30);
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   StepFrame();
-  list->Focus(10, Location::Front);
+  list->Focus(10, ElementScrollViewLocation::Front);
   const float content = ContentY();
   // Where row 10 stands in the list's own space (content moves included).
   const float row10 = list->GetSceneObjectByIndex(10)->transform()->localPosition().y + content;
 
   auto small = SizedTemplate("Small", 40);  // 40 + 10 spacing
-  list->InsertItem(0, small, true, Location::None);
+  list->InsertItem(0, small, true, ElementScrollViewLocation::None);
   EXPECT_FLOAT_EQ(ContentY(), content + 50.0f) << "the content moves up by the new row's length";
   EXPECT_EQ(list->ViewData()[0].Bottom, -50);
   EXPECT_EQ(list->ViewData()[11].Top, -1210 - 51) << "the rows after it move by 51";
@@ -412,16 +412,16 @@ TEST_F(ElementScrollViewTest, InsertingAtTheFrontKeepsTheVisibleRowsInView) {
   ExpectLiveRowsInPlace();
   EXPECT_EQ(list->ItemCount(), 30) << "editing leaves the built count alone";
 
-  list->RemoveItem(0, true, Location::None);
+  list->RemoveItem(0, true, ElementScrollViewLocation::None);
   EXPECT_EQ(list->ViewData()[10].Top, -1210);
-  list->UpdateItem(1, small, true, Location::None);
+  list->UpdateItem(1, small, true, ElementScrollViewLocation::None);
   EXPECT_EQ(list->ViewData()[1].Top, -121);
   EXPECT_EQ(list->ViewData()[1].Bottom, -171);
   EXPECT_EQ(list->ViewData()[2].Top, -172);
-  list->AddItems({small, small}, false, Location::None);
+  list->AddItems({small, small}, false, ElementScrollViewLocation::None);
   EXPECT_EQ(list->ViewData().size(), 32u);
-  list->RemoveItems(30, 2, false, Location::None);
-  list->UpdateItems(0, {small}, true, Location::None);
+  list->RemoveItems(30, 2, false, ElementScrollViewLocation::None);
+  list->UpdateItems(0, {small}, true, ElementScrollViewLocation::None);
   EXPECT_EQ(list->ViewData()[0].Bottom, -120) << "templates swapped, bounds kept";
 
   struct Bad {
@@ -429,15 +429,15 @@ TEST_F(ElementScrollViewTest, InsertingAtTheFrontKeepsTheVisibleRowsInView) {
     std::function<void()> call;
   };
   for (const Bad& b : std::vector<Bad>{
-           {"insert past the end", [&] { list->InsertItem(31, row, false, Location::None); }},
-           {"remove at the end", [&] { list->RemoveItem(30, false, Location::None); }},
-           {"remove past the end", [&] { list->RemoveItems(29, 2, false, Location::None); }},
-           {"update before 0", [&] { list->UpdateItem(-1, row, false, Location::None); }},
-           {"update past the end", [&] { list->UpdateItems(29, {row, row}, false, Location::None); }}}) {
+           {"insert past the end", [&] { list->InsertItem(31, row, false, ElementScrollViewLocation::None); }},
+           {"remove at the end", [&] { list->RemoveItem(30, false, ElementScrollViewLocation::None); }},
+           {"remove past the end", [&] { list->RemoveItems(29, 2, false, ElementScrollViewLocation::None); }},
+           {"update before 0", [&] { list->UpdateItem(-1, row, false, ElementScrollViewLocation::None); }},
+           {"update past the end", [&] { list->UpdateItems(29, {row, row}, false, ElementScrollViewLocation::None); }}}) {
     EXPECT_THROW(b.call(), std::out_of_range) << b.what;
   }
   EXPECT_EQ(list->ViewData().size(), 30u);
-  list->InsertItem(30, row, false, Location::None);  // the count itself is a place to insert
+  list->InsertItem(30, row, false, ElementScrollViewLocation::None);  // the count itself is a place to insert
   EXPECT_EQ(list->ViewData().size(), 31u);
 }
 
@@ -448,7 +448,7 @@ TEST_F(ElementScrollViewTest, PullingPastAnEndRaisesOneEdgeEventPerPause) {
   std::vector<std::string> events;
   list->onTopScroll.AddListener([&] { events.push_back("top"); });
   list->onBottomScroll.AddListener([&] { events.push_back("bottom"); });
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   StepFrame();
   EXPECT_TRUE(events.empty()) << "at rest at the front nothing is pulled";
 
@@ -462,7 +462,7 @@ TEST_F(ElementScrollViewTest, PullingPastAnEndRaisesOneEdgeEventPerPause) {
   scroll->MoveRelative({0, 30, 0});
   RunFor(0.25);
 
-  list->To(Location::Back);
+  list->To(ElementScrollViewLocation::Back);
   EXPECT_EQ(events.size(), 2u);
   scroll->MoveRelative({0, 40, 0});  // pushed up past the last row
   EXPECT_EQ(events, (std::vector<std::string>{"top", "top", "bottom"}));
@@ -471,14 +471,14 @@ TEST_F(ElementScrollViewTest, PullingPastAnEndRaisesOneEdgeEventPerPause) {
 TEST_F(ElementScrollViewTest, AResizedRegionKeepsTheRowsAgainstItsFrontEdge) {
   MakeList(false, 600);
   Fill(RowTemplate("Row", 300, 100), 50);
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   StepFrame();
   struct Case {
     float clip;
     int focus;
   };
   for (const Case c : {Case{800, 0}, {400, 0}, {700, 10}, {500, 10}}) {
-    list->Focus(c.focus, Location::Front);
+    list->Focus(c.focus, ElementScrollViewLocation::Front);
     const float front = list->CalculateClipRange().first;
     panel->baseClipRegion({0, 0, 600, c.clip});  // the area around the list changed
     list->ResizeScrollView();
@@ -486,9 +486,9 @@ TEST_F(ElementScrollViewTest, AResizedRegionKeepsTheRowsAgainstItsFrontEdge) {
     EXPECT_FLOAT_EQ(f, front) << c.clip;
     EXPECT_FLOAT_EQ(f - b, c.clip);
     ExpectLiveRowsInPlace();
-    list->To(Location::Front);
+    list->To(ElementScrollViewLocation::Front);
     EXPECT_FLOAT_EQ(list->CalculateClipRange().first, 0.0f) << "the front offset follows the size";
-    list->To(Location::Back);
+    list->To(ElementScrollViewLocation::Back);
     EXPECT_FLOAT_EQ(list->CalculateClipRange().second, -6049.0f);
   }
 }
@@ -520,7 +520,7 @@ TEST_F(ElementScrollViewTest, AControllerOnTheListsObjectAndAFillThatMovesTheCon
   scroll->movement = Widgets::ScrollView::Movement::Vertical;
   listObject->SetActive(true);
   frame->rows.assign(100, RowTemplate("Row", 300, 100));
-  list->BuildAndRefresh(Location::Front);
+  list->BuildAndRefresh(ElementScrollViewLocation::Front);
   StepFrame();
   ASSERT_EQ(list->ItemCount(), 100) << "the screen on the list's object is its controller";
 
@@ -533,7 +533,7 @@ TEST_F(ElementScrollViewTest, AControllerOnTheListsObjectAndAFillThatMovesTheCon
       scroll->MoveRelative({0, 363, 0});
     }
   };
-  list->Focus(4, Location::Front);
+  list->Focus(4, ElementScrollViewLocation::Front);
   EXPECT_TRUE(moved);
   EXPECT_FLOAT_EQ(list->CalculateClipRange().first, -404.0f - 363.0f);  // rows 101 apart
   for (const auto& item : list->ActivateItems()) {

@@ -31,13 +31,13 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace Lobby = Zov::Scene::Ui::Content::Lobby;
-using BT = Lobby::UiLobbyModuleCommandButton::Type;
+using UiLobbyModuleCommandButtonBT = Lobby::UiLobbyModuleCommandButton::Type;
 
 // A module whose ring holds four buttons.
 class LookModule : public Zov::Scene::Lobby::Module::LobbyModule {
  protected:
   void SetCommandMenu(Lobby::UiLobbyModuleCommand& ring) override {
-    for (BT t : {BT::Info, BT::BuildAcc, BT::BuildAccWithGold, BT::StationBuff}) ring.SetNextButton(t);
+    for (UiLobbyModuleCommandButtonBT t : {UiLobbyModuleCommandButtonBT::Info, UiLobbyModuleCommandButtonBT::BuildAcc, UiLobbyModuleCommandButtonBT::BuildAccWithGold, UiLobbyModuleCommandButtonBT::StationBuff}) ring.SetNextButton(t);
   }
 };
 

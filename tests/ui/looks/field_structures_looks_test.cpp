@@ -20,14 +20,14 @@
 namespace UiWidgetsTest {
 namespace {
 
-namespace F = Zov::Scene::Ui::Content::Field;
+namespace FField = Zov::Scene::Ui::Content::Field;
 namespace H = Zov::Scene::Ui::Content::Field::Hud;
-using Kind = H::UiFieldObjectCommandButton::ButtonType;
-using Content = H::UiFieldObjectCommandButton::Content;
+using UiFieldObjectCommandButtonKind = H::UiFieldObjectCommandButton::ButtonType;
+using UiFieldObjectCommandButtonContent = H::UiFieldObjectCommandButton::Content;
 
-void Ring(const Ref<UiFrame>& f, std::vector<Kind> kinds, bool zone) {
+void Ring(const Ref<UiFrame>& f, std::vector<UiFieldObjectCommandButtonKind> kinds, bool zone) {
   auto ring = f.As<H::UiFieldObjectCommand>();
-  std::vector<Content> contents;
+  std::vector<UiFieldObjectCommandButtonContent> contents;
   for (auto kind : kinds) contents.emplace_back(kind, [] {});
   ring->Init()->SetPosition({1203, 87})->SetButtons(contents)->SetOnShare([] {});
   if (zone) ring->SetZoneInfo("Zone : [LONG] The Longest Guild Name Allowed");
@@ -39,24 +39,24 @@ void Shown(const Ref<Engine::Transform>& root) {
 }
 
 void AddFieldStructureLooks(Looks& looks) {
-  for (std::type_index holder : {std::type_index(typeid(F::UiFieldHudRoot)), std::type_index(typeid(F::UiFieldObjectHudRoot)),
-                                 std::type_index(typeid(F::UiFieldObjectCommandRoot)),
-                                 std::type_index(typeid(F::UiFieldTextEffectRoot)), std::type_index(typeid(H::UiFieldCommand))}) {
+  for (std::type_index holder : {std::type_index(typeid(FField::UiFieldHudRoot)), std::type_index(typeid(FField::UiFieldObjectHudRoot)),
+                                 std::type_index(typeid(FField::UiFieldObjectCommandRoot)),
+                                 std::type_index(typeid(FField::UiFieldTextEffectRoot)), std::type_index(typeid(H::UiFieldCommand))}) {
     looks[holder] = {{"", Nothing, Where::On3dRoot}};
   }
   looks[typeid(H::UiFieldObjectCommand)] = {
-      {"station", [](const Ref<UiFrame>& f) { Ring(f, {Kind::view, Kind::scouting, Kind::gather_attack, Kind::attack}, false); },
+      {"station", [](const Ref<UiFrame>& f) { Ring(f, {UiFieldObjectCommandButtonKind::view, UiFieldObjectCommandButtonKind::scouting, UiFieldObjectCommandButtonKind::gather_attack, UiFieldObjectCommandButtonKind::attack}, false); },
        Where::On3dRoot},
       {"cell", [](const Ref<UiFrame>& f) {
-         Ring(f, {Kind::hide_planet_area, Kind::movement, Kind::occupation, Kind::deployment, Kind::area_movement}, true);
+         Ring(f, {UiFieldObjectCommandButtonKind::hide_planet_area, UiFieldObjectCommandButtonKind::movement, UiFieldObjectCommandButtonKind::occupation, UiFieldObjectCommandButtonKind::deployment, UiFieldObjectCommandButtonKind::area_movement}, true);
        },
        Where::On3dRoot},
-      {"one", [](const Ref<UiFrame>& f) { Ring(f, {Kind::revolution}, false); }, Where::On3dRoot},
+      {"one", [](const Ref<UiFrame>& f) { Ring(f, {UiFieldObjectCommandButtonKind::revolution}, false); }, Where::On3dRoot},
   };
   looks[typeid(H::UiFieldStructureCommand)] = {
       {"", [](const Ref<UiFrame>& f) {
          auto command = f.As<H::UiFieldStructureCommand>();
-         command->SetButtons({Content(Kind::build_field_structure, [] {}), Content(Kind::cancel, [] {})});
+         command->SetButtons({UiFieldObjectCommandButtonContent(UiFieldObjectCommandButtonKind::build_field_structure, [] {}), UiFieldObjectCommandButtonContent(UiFieldObjectCommandButtonKind::cancel, [] {})});
        },
        Where::On3dRoot},
   };

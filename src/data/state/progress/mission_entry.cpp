@@ -12,7 +12,7 @@
 
 namespace Zov::Data::Target {
 
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 
 void Mission::Build(const Source::Packet::Mission& source, const char* typeName) {
   const std::string& text = source.mission_id;
@@ -53,17 +53,17 @@ const TMissionTable* Mission_<TMissionTable>::TableItem() const {
   return dynamic_cast<const TMissionTable*>(BaseTableItem());
 }
 
-template class Mission_<T::mission_mainTableItem>;
-template class Mission_<T::mission_dailyTableItem>;
-template class Mission_<T::mission_7daysTableItem>;
-template class Mission_<T::mission_voyagelogTableItem>;
-template class Mission_<T::mission_platformTableItem>;
-template class Mission_<T::chapter_missionTableItem>;
-template class Mission_<T::mission_sector_achievementTableItem>;
+template class Mission_<TTable::mission_mainTableItem>;
+template class Mission_<TTable::mission_dailyTableItem>;
+template class Mission_<TTable::mission_7daysTableItem>;
+template class Mission_<TTable::mission_voyagelogTableItem>;
+template class Mission_<TTable::mission_platformTableItem>;
+template class Mission_<TTable::chapter_missionTableItem>;
+template class Mission_<TTable::mission_sector_achievementTableItem>;
 
 MainMission::MainMission(const Source::Packet::Mission& source) { Build(source, FullName); }
 
-const T::IMissionItem* MainMission::BaseTableItem() const { return T::Manager::mission_main.GetItem(MissionId); }
+const TTable::IMissionItem* MainMission::BaseTableItem() const { return TTable::Manager::mission_main.GetItem(MissionId); }
 
 DailyMission::DailyMission(const Source::Packet::Mission& source) {
   Build(source, FullName);
@@ -71,7 +71,7 @@ DailyMission::DailyMission(const Source::Packet::Mission& source) {
   UpdateMissionCount(source.value);
 }
 
-const T::IMissionItem* DailyMission::BaseTableItem() const { return T::Manager::mission_daily.GetItem(MissionId); }
+const TTable::IMissionItem* DailyMission::BaseTableItem() const { return TTable::Manager::mission_daily.GetItem(MissionId); }
 
 void DailyMission::UpdateMissionCount(int32_t count) {
   _AchievementRate = 0;
@@ -99,7 +99,7 @@ SevenDaysMission::SevenDaysMission(const Source::Packet::Mission& source) {
   }
 }
 
-const T::IMissionItem* SevenDaysMission::BaseTableItem() const { return T::Manager::mission_7days.GetItem(MissionId); }
+const TTable::IMissionItem* SevenDaysMission::BaseTableItem() const { return TTable::Manager::mission_7days.GetItem(MissionId); }
 
 VoyageLogMission::VoyageLogMission(const Source::Packet::VoyageMission& source) {
   Build(source, FullName);
@@ -107,8 +107,8 @@ VoyageLogMission::VoyageLogMission(const Source::Packet::VoyageMission& source) 
   Weeks = source.week;
 }
 
-const T::IMissionItem* VoyageLogMission::BaseTableItem() const {
-  return T::Manager::mission_voyagelog.GetItem(MissionId);
+const TTable::IMissionItem* VoyageLogMission::BaseTableItem() const {
+  return TTable::Manager::mission_voyagelog.GetItem(MissionId);
 }
 
 PlatformMission::PlatformMission(const Source::Packet::Mission& source) {
@@ -116,21 +116,21 @@ PlatformMission::PlatformMission(const Source::Packet::Mission& source) {
   if (const auto* row = TableItem()) Platform = row->PLATFORM;
 }
 
-const T::IMissionItem* PlatformMission::BaseTableItem() const {
-  return T::Manager::mission_platform.GetItem(MissionId);
+const TTable::IMissionItem* PlatformMission::BaseTableItem() const {
+  return TTable::Manager::mission_platform.GetItem(MissionId);
 }
 
 ChapterMission::ChapterMission(const Source::Packet::ChapterMission& source) { Build(source, FullName); }
 
-const T::IMissionItem* ChapterMission::BaseTableItem() const { return T::Manager::chapter_mission.GetItem(MissionId); }
+const TTable::IMissionItem* ChapterMission::BaseTableItem() const { return TTable::Manager::chapter_mission.GetItem(MissionId); }
 
 int32_t ChapterMission::MaxValue() const {
   const auto* row = TableItem();
   return row ? row->VALUE : 0;
 }
 
-const T::mission_main_extraTableItem* MissionExtra::TableItem() const {
-  return T::Manager::mission_main_extra.GetItem(mission_index);
+const TTable::mission_main_extraTableItem* MissionExtra::TableItem() const {
+  return TTable::Manager::mission_main_extra.GetItem(mission_index);
 }
 
 bool MissionExtra::ShouldDone() const {

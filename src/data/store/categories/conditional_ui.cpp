@@ -66,24 +66,24 @@ void TargetUnlockedUI::CheckUI(int32_t uiKey) {
 
 namespace Zov::Data {
 
-namespace T = Target::ConditionalUI;
+namespace TConditionalUI = Target::ConditionalUI;
 
 namespace {
-std::shared_ptr<IManagedData<T::TargetUnlockedUI>> _unlockedUI;
+std::shared_ptr<IManagedData<TConditionalUI::TargetUnlockedUI>> _unlockedUI;
 }  // namespace
 
 void Manager::ConditionalUI::Init() {
-  _unlockedUI = ManagedData<T::TargetUnlockedUI>::Create(std::make_shared<T::TargetUnlockedUI>());
+  _unlockedUI = ManagedData<TConditionalUI::TargetUnlockedUI>::Create(std::make_shared<TConditionalUI::TargetUnlockedUI>());
 }
 
-std::shared_ptr<T::TargetUnlockedUI> Manager::ConditionalUI::Data() { return detail::ValueOf(_unlockedUI); }
+std::shared_ptr<TConditionalUI::TargetUnlockedUI> Manager::ConditionalUI::Data() { return detail::ValueOf(_unlockedUI); }
 
-const T::UnlockedUIInformation* Manager::ConditionalUI::GetUnlockedUIInformation(int32_t uiKey) {
+const TConditionalUI::UnlockedUIInformation* Manager::ConditionalUI::GetUnlockedUIInformation(int32_t uiKey) {
   const auto data = Data();
   if (!data) return nullptr;
   const auto& list = data->Informations;
   const auto it =
-      std::find_if(list.begin(), list.end(), [uiKey](const T::UnlockedUIInformation& e) { return e.MetaKey == uiKey; });
+      std::find_if(list.begin(), list.end(), [uiKey](const TConditionalUI::UnlockedUIInformation& e) { return e.MetaKey == uiKey; });
   return it == list.end() ? nullptr : &*it;
 }
 
@@ -105,7 +105,7 @@ bool Manager::ConditionalUI::IsUnlockedUI(const std::string& uiClassFullName) {
   if (!conditional) return true;
   const auto data = Data();
   if (!data) return false;
-  return std::any_of(data->Informations.begin(), data->Informations.end(), [&](const T::UnlockedUIInformation& e) {
+  return std::any_of(data->Informations.begin(), data->Informations.end(), [&](const TConditionalUI::UnlockedUIInformation& e) {
     return !e.UIType.empty() && e.UIType == uiClassFullName;
   });
 }

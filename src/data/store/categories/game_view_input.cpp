@@ -5,23 +5,23 @@
 
 namespace Zov::Data {
 
-namespace T = Target::GameViewInput;
+namespace TGameViewInput = Target::GameViewInput;
 
 namespace {
-std::shared_ptr<IManagedData<T::OnInputEvent>> _onInputEvent;
+std::shared_ptr<IManagedData<TGameViewInput::OnInputEvent>> _onInputEvent;
 }  // namespace
 
 void Manager::GameViewInput::Init() {
-  _onInputEvent = ManagedData<T::OnInputEvent>::Create(std::make_shared<T::OnInputEvent>());
-  ManagedData<T::OnClickInput>::Create(std::make_shared<T::OnClickInput>());
-  ManagedData<T::OnDragStartInput>::Create(std::make_shared<T::OnDragStartInput>());
-  ManagedData<T::OnDragInput>::Create(std::make_shared<T::OnDragInput>());
-  ManagedData<T::OnDragEndInput>::Create(std::make_shared<T::OnDragEndInput>());
-  ManagedData<T::OnPinchStartInput>::Create(std::make_shared<T::OnPinchStartInput>());
-  ManagedData<T::OnPinchInput>::Create(std::make_shared<T::OnPinchInput>());
-  ManagedData<T::OnPinchEndInput>::Create(std::make_shared<T::OnPinchEndInput>());
+  _onInputEvent = ManagedData<TGameViewInput::OnInputEvent>::Create(std::make_shared<TGameViewInput::OnInputEvent>());
+  ManagedData<TGameViewInput::OnClickInput>::Create(std::make_shared<TGameViewInput::OnClickInput>());
+  ManagedData<TGameViewInput::OnDragStartInput>::Create(std::make_shared<TGameViewInput::OnDragStartInput>());
+  ManagedData<TGameViewInput::OnDragInput>::Create(std::make_shared<TGameViewInput::OnDragInput>());
+  ManagedData<TGameViewInput::OnDragEndInput>::Create(std::make_shared<TGameViewInput::OnDragEndInput>());
+  ManagedData<TGameViewInput::OnPinchStartInput>::Create(std::make_shared<TGameViewInput::OnPinchStartInput>());
+  ManagedData<TGameViewInput::OnPinchInput>::Create(std::make_shared<TGameViewInput::OnPinchInput>());
+  ManagedData<TGameViewInput::OnPinchEndInput>::Create(std::make_shared<TGameViewInput::OnPinchEndInput>());
 }
 
-std::shared_ptr<T::OnInputEvent> Manager::GameViewInput::CurrentInputEvent() { return detail::ValueOf(_onInputEvent); }
+std::shared_ptr<TGameViewInput::OnInputEvent> Manager::GameViewInput::CurrentInputEvent() { return detail::ValueOf(_onInputEvent); }
 
 }  // namespace Zov::Data

@@ -8,17 +8,17 @@
 
 namespace Zov::Data {
 
-namespace TM = Target::DataMail;
+namespace TMail = Target::DataMail;
 using detail::ValueOf;
 
-std::shared_ptr<IManagedData<TM::TargetCategory>> Manager::Mail::_category;
-std::shared_ptr<IManagedData<TM::TargetMail>> Manager::Mail::_mail;
-std::shared_ptr<IManagedData<TM::TargetMailAlarm>> Manager::Mail::_mailAlarm;
+std::shared_ptr<IManagedData<TMail::TargetCategory>> Manager::Mail::_category;
+std::shared_ptr<IManagedData<TMail::TargetMail>> Manager::Mail::_mail;
+std::shared_ptr<IManagedData<TMail::TargetMailAlarm>> Manager::Mail::_mailAlarm;
 
 void Manager::Mail::Init() {
-  _category = ManagedData<TM::TargetCategory>::Create();
-  _mail = ManagedData<TM::TargetMail>::Create();
-  _mailAlarm = ManagedData<TM::TargetMailAlarm>::Create();
+  _category = ManagedData<TMail::TargetCategory>::Create();
+  _mail = ManagedData<TMail::TargetMail>::Create();
+  _mailAlarm = ManagedData<TMail::TargetMailAlarm>::Create();
   if (const auto categories = ValueOf(_category)) {
     categories->MailList = ValueOf(_mail);
     categories->ExistRoom = [] { return Manager::Messenger::ExistRoom(); };
@@ -39,7 +39,7 @@ bool Manager::Mail::IsNew() {
 }
 
 std::vector<std::shared_ptr<Manager::Mail::Category>> Manager::Mail::GetCategorysByView(
-    TM::ViewLocationBitFlag view_location_bit_flag) {
+    TMail::ViewLocationBitFlag view_location_bit_flag) {
   std::vector<std::shared_ptr<Category>> listed;
   for (const auto& category : Categorys()) {
     if (!category) continue;
@@ -57,7 +57,7 @@ std::shared_ptr<Manager::Mail::Category> Manager::Mail::GetCategoryByCategoryId(
   return nullptr;
 }
 
-std::shared_ptr<TM::TargetMail> Manager::Mail::Information() { return ValueOf(_mail); }
+std::shared_ptr<TMail::TargetMail> Manager::Mail::Information() { return ValueOf(_mail); }
 
 std::vector<std::shared_ptr<Manager::Mail::CachedMail>> Manager::Mail::GetMailByCategoryId(
     const std::string& category_id) {

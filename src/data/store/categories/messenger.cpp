@@ -7,15 +7,15 @@
 
 namespace Zov::Data {
 
-namespace TM = Target::DataMessenger;
+namespace TMessenger = Target::DataMessenger;
 using detail::ValueOf;
 
-std::shared_ptr<IManagedData<TM::TargetMessengerRoom>> Manager::Messenger::_room;
-std::shared_ptr<IManagedData<TM::TargetMessengerMessage>> Manager::Messenger::_message;
+std::shared_ptr<IManagedData<TMessenger::TargetMessengerRoom>> Manager::Messenger::_room;
+std::shared_ptr<IManagedData<TMessenger::TargetMessengerMessage>> Manager::Messenger::_message;
 
 void Manager::Messenger::Init() {
-  _room = ManagedData<TM::TargetMessengerRoom>::Create();
-  _message = ManagedData<TM::TargetMessengerMessage>::Create();
+  _room = ManagedData<TMessenger::TargetMessengerRoom>::Create();
+  _message = ManagedData<TMessenger::TargetMessengerMessage>::Create();
 }
 
 const std::vector<std::shared_ptr<Manager::Messenger::Room>>& Manager::Messenger::Rooms() {

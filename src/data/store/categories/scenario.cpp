@@ -44,13 +44,13 @@ std::vector<TargetScenario::Entry> TargetScenario::Entries() const {
 
 namespace Zov::Data {
 
-namespace T = Target::Scenario;
+namespace TScenario = Target::Scenario;
 
-void Manager::Scenario::Init() { ManagedData<T::TargetScenario>::Create(std::make_shared<T::TargetScenario>()); }
+void Manager::Scenario::Init() { ManagedData<TScenario::TargetScenario>::Create(std::make_shared<TScenario::TargetScenario>()); }
 
-std::shared_ptr<T::TargetScenario> Manager::Scenario::Data() { return GetTargetData<T::TargetScenario>(); }
+std::shared_ptr<TScenario::TargetScenario> Manager::Scenario::Data() { return GetTargetData<TScenario::TargetScenario>(); }
 
-const T::ScenarioInformation* Manager::Scenario::GetInformationByTargetId(const std::string& targetId) {
+const TScenario::ScenarioInformation* Manager::Scenario::GetInformationByTargetId(const std::string& targetId) {
   const auto data = Data();
   if (!data) return nullptr;
   for (const auto& held : data->ScenarioObjects) {

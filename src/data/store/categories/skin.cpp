@@ -9,15 +9,15 @@
 
 namespace Zov::Data {
 
-namespace TS = Target::Skin;
+namespace TSkin = Target::Skin;
 using detail::ValueOf;
 
-std::shared_ptr<IManagedData<TS::TargetSkinView>> Manager::Skin::_views;
-std::shared_ptr<IManagedData<TS::TargetSkinMine>> Manager::Skin::_mine;
+std::shared_ptr<IManagedData<TSkin::TargetSkinView>> Manager::Skin::_views;
+std::shared_ptr<IManagedData<TSkin::TargetSkinMine>> Manager::Skin::_mine;
 
 void Manager::Skin::Init() {
-  _views = ManagedData<TS::TargetSkinView>::Create();
-  _mine = ManagedData<TS::TargetSkinMine>::Create();
+  _views = ManagedData<TSkin::TargetSkinView>::Create();
+  _mine = ManagedData<TSkin::TargetSkinMine>::Create();
 }
 
 const std::vector<std::shared_ptr<Manager::Skin::Group>>& Manager::Skin::Groups() {

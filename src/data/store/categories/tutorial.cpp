@@ -193,19 +193,19 @@ bool OnInitCamera::UpdateBy(const std::shared_ptr<Source::InitCamera>& source) {
 
 namespace Zov::Data {
 
-namespace TT = Target::DataTutorial;
+namespace TTutorial = Target::DataTutorial;
 
 namespace {
-std::shared_ptr<IManagedData<TT::TargetTutorial>> _tutorial;
+std::shared_ptr<IManagedData<TTutorial::TargetTutorial>> _tutorial;
 std::shared_ptr<IManagedData<Target::OnInitCamera>> _initCamera;
 }  // namespace
 
 void Manager::Tutorial::Init() {
-  _tutorial = ManagedData<TT::TargetTutorial>::Create(std::make_shared<TT::TargetTutorial>());
+  _tutorial = ManagedData<TTutorial::TargetTutorial>::Create(std::make_shared<TTutorial::TargetTutorial>());
   _initCamera = ManagedData<Target::OnInitCamera>::Create(std::make_shared<Target::OnInitCamera>());
 }
 
-TT::TargetTutorialPtr Manager::Tutorial::Data() {
+TTutorial::TargetTutorialPtr Manager::Tutorial::Data() {
   (void)Calls();  // registers the reset
   return detail::ValueOf(_tutorial);
 }

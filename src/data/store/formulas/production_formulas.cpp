@@ -26,7 +26,7 @@ using Key = Data::Ability::Key;
 using AbilityTarget = Data::Ability::Target;
 using Data::Manager;
 
-const Table::game_configTable& Config() { return Table::Manager::game_config; }
+const Table::game_configTable& ProductionConfig() { return Table::Manager::game_config; }
 
 int32_t Narrow(int64_t value) { return static_cast<int32_t>(value); }
 
@@ -266,7 +266,7 @@ void Maintenance::CalculateMaximumRepairShips(std::map<int32_t, int32_t>& result
 // ---- Common ----
 
 float Common::BaseFleetSpeed() {
-  return static_cast<float>(FieldPosition::GridSize()) / Config().GetFloat("BASE_MOVEMENT_SPEED");
+  return static_cast<float>(FieldPosition::GridSize()) / ProductionConfig().GetFloat("BASE_MOVEMENT_SPEED");
 }
 
 int32_t Common::CalculateCredit(int64_t mineral, int64_t metal, int64_t gas, int64_t silver, int32_t seconds) {
@@ -275,7 +275,7 @@ int32_t Common::CalculateCredit(int64_t mineral, int64_t metal, int64_t gas, int
     const int64_t have = resources ? resources->GetTotal(type) : 0;
     return static_cast<float>(std::max<int64_t>(0, asked - have));
   };
-  const auto& config = Config();
+  const auto& config = ProductionConfig();
   float x = config.GetFloat("GOLD_COST_PER_MINUTE") * static_cast<float>(seconds) +
             (0.0f + config.GetFloat("GOLD_COST_PER_MINERAL") * missing(mineral, EResourceType::mineral) +
              config.GetFloat("GOLD_COST_PER_METAL") * missing(metal, EResourceType::metal) +
@@ -292,7 +292,7 @@ int32_t Common::CalculateTimeToCreditPerSecond(int32_t seconds, float creditPerS
 }
 
 int32_t Common::CalcConstructFreeTime() {
-  return Config().GetInt("CONSTRUCTION_FREE_TIME") + static_cast<int32_t>(Data::Ability::CONST_FREE_TIME());
+  return ProductionConfig().GetInt("CONSTRUCTION_FREE_TIME") + static_cast<int32_t>(Data::Ability::CONST_FREE_TIME());
 }
 
 int32_t Common::CalculateTaskToCredit(const std::shared_ptr<Target::DataTaskBase>& task) {
@@ -308,7 +308,7 @@ int32_t Common::CalculateTaskToCredit(const std::shared_ptr<Target::DataTaskBase
 // ---- CommandCenter ----
 
 int32_t CommandCenter::CalculateMaxHp() {
-  int32_t x = Config().GetInt("CENTER_START_HP");
+  int32_t x = ProductionConfig().GetInt("CENTER_START_HP");
   const int32_t level = ModuleLevel(EModuleType::commandcenter);
   if (level >= 0) {
     if (const auto* row =
@@ -323,8 +323,8 @@ int32_t CommandCenter::CalculateRepairImmediateCredit() {
   const auto center = std::dynamic_pointer_cast<Target::CommandCenterData>(
       Manager::Module::GetUnique(EModuleType::commandcenter));
   const int32_t missing = center ? center->MaxHp - center->Hp : 0;
-  const float price = Config().GetFloat("IMMEDIATE_COMMIT_REPAIR_VALUE_PRICE") * static_cast<float>(missing);
-  return Config().GetInt("IMMEDIATE_COMMIT_BASE_PRICE") + static_cast<int32_t>(std::ceil(price));
+  const float price = ProductionConfig().GetFloat("IMMEDIATE_COMMIT_REPAIR_VALUE_PRICE") * static_cast<float>(missing);
+  return ProductionConfig().GetInt("IMMEDIATE_COMMIT_BASE_PRICE") + static_cast<int32_t>(std::ceil(price));
 }
 
 // ---- Laboratory and Mine ----

@@ -32,7 +32,7 @@ using Data::EModuleType;
 using Data::EResourceType;
 using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 
 const bool kFeatureTypes = [] {
   Engine::TemplateTypes::Register<UiModuleFeatureLineType>(UiModuleFeatureLineType::FullName)
@@ -72,7 +72,7 @@ std::string OneDecimal(float v, const std::string& tail) {
 std::string Whole(int64_t v, const std::string& tail) { return std::to_string(v) + tail; }
 int64_t PerHour(float perSecond) { return static_cast<int64_t>(std::ceil(static_cast<double>(perSecond) * 3600.0)); }
 float TurretValue(int32_t key) {
-  const auto* row = T::Manager::skill_turret.GetItem(key);
+  const auto* row = TTable::Manager::skill_turret.GetItem(key);
   return row ? row->VALUE : 0.f;
 }
 
@@ -213,7 +213,7 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       idLine(descId(), level, level + 1);
       break;
     case EModuleType::exchange: {
-      auto [c, n] = rows(static_cast<T::module_exchangeTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_exchangeTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       idLine(descId(), c->FREE, n->FREE);
@@ -222,7 +222,7 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       break;
     }
     case EModuleType::shipresearch: {
-      auto [c, n] = rows(static_cast<T::module_shipresearchTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_shipresearchTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       line(desc(1), OneDecimal(c->SPEED, Suffix()), OneDecimal(n->SPEED, Suffix()));
@@ -230,28 +230,28 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       break;
     }
     case EModuleType::maintenance: {
-      auto [c, n] = rows(static_cast<T::module_maintenanceTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_maintenanceTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       line(desc(1), Comma(c->MAX_SHIP), Comma(n->MAX_SHIP));
       break;
     }
     case EModuleType::shipmanagement: {
-      auto [c, n] = rows(static_cast<T::module_shipmanagementTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_shipmanagementTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       line(desc(1), Comma(c->MAX_SHIP), Comma(n->MAX_SHIP));
       break;
     }
     case EModuleType::shelter: {
-      auto [c, n] = rows(static_cast<T::module_shelterTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_shelterTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       line(desc(1), Comma(c->MAX_SHIP), Comma(n->MAX_SHIP));
       break;
     }
     case EModuleType::storage: {
-      auto [c, n] = rows(static_cast<T::module_storageTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_storageTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       const std::pair<int32_t, int32_t> safes[] = {
@@ -264,7 +264,7 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       break;
     }
     case EModuleType::crafting: {
-      auto [c, n] = rows(static_cast<T::module_craftingTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_craftingTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       line(desc(1), Whole(c->MAKE_TIME, Suffix()), Whole(n->MAKE_TIME, Suffix()));
@@ -272,7 +272,7 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       break;
     }
     case EModuleType::radar: {
-      auto [c, n] = rows(static_cast<T::module_radarTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_radarTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       ShowW(labelTextFeature, true);
@@ -281,7 +281,7 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       break;
     }
     case EModuleType::turret: {
-      auto [c, n] = rows(static_cast<T::module_turretTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_turretTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       line(desc(1), Whole(c->EFFECT_TIME, Suffix()), Whole(n->EFFECT_TIME, Suffix()));
@@ -291,7 +291,7 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       break;
     }
     case EModuleType::embassy: {
-      auto [c, n] = rows(static_cast<T::module_embassyTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_embassyTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       idLine(descId(), c->SUPPORT_NUM, n->SUPPORT_NUM);
@@ -300,14 +300,14 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       break;
     }
     case EModuleType::controlcenter: {
-      auto [c, n] = rows(static_cast<T::module_controlcenterTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_controlcenterTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       line(desc(1), Comma(c->MAX_SHIP), Comma(n->MAX_SHIP));
       break;
     }
     case EModuleType::blackmarket: {
-      auto [c, n] = rows(static_cast<T::module_blackmarketTableItem*>(nullptr));
+      auto [c, n] = rows(static_cast<TTable::module_blackmarketTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
       idLine(descId(), c->FREE, n->FREE);
@@ -345,10 +345,10 @@ void UiModuleFeature::SetMineContent(const std::shared_ptr<Data::Target::ModuleD
   EResourceType resource = resourceType;
   if (mine && resource == EResourceType::none) resource = mine->ResourceType;
   const auto* base = moduleData->GetBaseTableItem();
-  if (!base) base = T::Manager::module_base.GetItem(type, resource);
-  const T::IModuleMine* cur = mine ? mine->MineTableItem() : nullptr;
+  if (!base) base = TTable::Manager::module_base.GetItem(type, resource);
+  const TTable::IModuleMine* cur = mine ? mine->MineTableItem() : nullptr;
   if (!cur) cur = Data::Target::MineData::GetMineTableItem(type, resource, level);
-  const T::IModuleMine* next = dynamic_cast<const T::IModuleMine*>(moduleData->GetModuleTableItem(level + 1));
+  const TTable::IModuleMine* next = dynamic_cast<const TTable::IModuleMine*>(moduleData->GetModuleTableItem(level + 1));
   if (!next) next = Data::Target::MineData::GetMineTableItem(type, resource, level + 1);
   const float curProduction = cur ? cur->PRODUCTION_() : 0.f;
   const float nextProduction = next ? next->PRODUCTION_() : 0.f;
@@ -369,9 +369,9 @@ void UiModuleFeature::SetMineContent(const std::shared_ptr<Data::Target::ModuleD
 void UiModuleFeature::ShipUnlockLine(const std::shared_ptr<Data::Target::ModuleData>& moduleData) {
   ShowW(tableCommonFeature, false);
   const EModuleType type = moduleData->ModuleType();
-  const auto* cur = T::Helper::GetModuleShipFactoryTableItem(type, moduleData->Level());
-  const auto* table = T::Helper::GetModuleShipFactoryTable(type);
-  const T::IModuleShipFactoryTableItem* next = nullptr;
+  const auto* cur = TTable::Helper::GetModuleShipFactoryTableItem(type, moduleData->Level());
+  const auto* table = TTable::Helper::GetModuleShipFactoryTable(type);
+  const TTable::IModuleShipFactoryTableItem* next = nullptr;
   if (cur && table) {
     for (const auto& [key, row] : table->Datas()) {
       if (row && row->GRADE_() > cur->GRADE_()) {
@@ -384,13 +384,13 @@ void UiModuleFeature::ShipUnlockLine(const std::shared_ptr<Data::Target::ModuleD
     ShowText("-");
     return;
   }
-  const int32_t unlockLevel = T::Helper::GetLevelFromModuleKey(next->KEY_());
+  const int32_t unlockLevel = TTable::Helper::GetLevelFromModuleKey(next->KEY_());
   if (unlockLevel == 0) {
     ShowText("parse [" + next->KEY_() + "] failed.");
     return;
   }
-  const T::unit_shipTableItem* best = nullptr;
-  if (auto ships = T::Helper::GetShipList(type)) {
+  const TTable::unit_shipTableItem* best = nullptr;
+  if (auto ships = TTable::Helper::GetShipList(type)) {
     for (const auto* ship : *ships) {
       if (ship && ship->GRADE <= next->GRADE_() && (!best || ship->GRADE > best->GRADE)) best = ship;
     }

@@ -79,7 +79,7 @@ const bool kUpgradeTypes = [] {
 }();
 
 template <class W>
-void ShowW(const Engine::Ref<W>& w, bool on) {
+void ShowUpgradeWidget(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 template <class W>
@@ -259,24 +259,24 @@ void Self::RefreshContents() {
   if (!_moduleNextLevelTableItem) {
     if (feature) {
       X::SetLocalized(feature->LabelGoal(), kTextGoalMax);
-      ShowW(feature->LabelGoalLevel(), false);
+      ShowUpgradeWidget(feature->LabelGoalLevel(), false);
     }
-    ShowW(uiframeUiModuleFeature, false);
-    ShowW(uiframeUiModuleUpgradeCondition, false);
-    ShowW(gridButtons, false);
-    ShowW(labelMaxLevel, true);
+    ShowUpgradeWidget(uiframeUiModuleFeature, false);
+    ShowUpgradeWidget(uiframeUiModuleUpgradeCondition, false);
+    ShowUpgradeWidget(gridButtons, false);
+    ShowUpgradeWidget(labelMaxLevel, true);
     X::SetLocalized(labelMaxLevel, kTextMaxLevel);
     return;
   }
   if (feature) {
     X::SetLocalized(feature->LabelGoal(), kTextGoal);
-    ShowW(feature->LabelGoalLevel(), true);
+    ShowUpgradeWidget(feature->LabelGoalLevel(), true);
     X::SetText(feature->LabelGoalLevel(), std::to_string(_moduleData->Level() + 1));
   }
-  ShowW(uiframeUiModuleFeature, true);
-  ShowW(uiframeUiModuleUpgradeCondition, true);
-  ShowW(gridButtons, true);
-  ShowW(labelMaxLevel, false);
+  ShowUpgradeWidget(uiframeUiModuleFeature, true);
+  ShowUpgradeWidget(uiframeUiModuleUpgradeCondition, true);
+  ShowUpgradeWidget(gridButtons, true);
+  ShowUpgradeWidget(labelMaxLevel, false);
   if (_isBuildMine) {
     if (feature) feature->SetContent(_moduleData, _mineResourceType);
     if (uiframeUiModuleUpgradeCondition) uiframeUiModuleUpgradeCondition->SetContent(_moduleData, _mineResourceType);
@@ -291,13 +291,13 @@ void Self::RefreshButtons() {
   X::SetDHMSFromSeconds(labelUpgradeTime, static_cast<double>(UpgradeSeconds(_moduleTableItem)));
   if (gridButtons) gridButtons->Reposition();
   if (_upgradeTimer) {
-    ShowW(buttonUpgradeGold, false);
+    ShowUpgradeWidget(buttonUpgradeGold, false);
     return;
   }
   if (_moduleData && _moduleData->Level() != 0) {
     X::SetLocalized(labelUpgrade, kTextUpgrade);
     const int32_t needGold = _moduleTableItem ? Data::Helper::CalcNeedGoldForModuleUpgrade(*_moduleTableItem) : 0;
-    ShowW(buttonUpgradeGold, true);
+    ShowUpgradeWidget(buttonUpgradeGold, true);
     auto self = Engine::Ref<Self>(this);
     X::SetClickEvent(buttonUpgradeGold, [self, needGold] {
       if (self) self->ClickUpgradeUseGold(needGold);
@@ -315,7 +315,7 @@ void Self::RefreshButtons() {
     }
   } else {
     X::SetLocalized(labelUpgrade, kTextBuild);
-    ShowW(buttonUpgradeGold, false);
+    ShowUpgradeWidget(buttonUpgradeGold, false);
   }
   SetButtonsEnabled();
 }

@@ -80,11 +80,11 @@ const bool kConditionTypes = [] {
 }();
 
 template <class W>
-void ShowW(const Engine::Ref<W>& w, bool on) {
+void ShowConditionWidget(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 template <class W>
-bool ShownW(const Engine::Ref<W>& w) {
+bool ConditionWidgetShown(const Engine::Ref<W>& w) {
   return w && w->sceneObject()->activeSelf();
 }
 
@@ -146,21 +146,21 @@ void GoToModule(EModuleType type, EResourceType resource, const std::shared_ptr<
 
 // ---- row ----
 
-bool Item::IsOk() const { return ShownW(spriteOk); }
+bool Item::IsOk() const { return ConditionWidgetShown(spriteOk); }
 
 Engine::Ref<Widgets::Button> Item::ActivatedButton() const {
-  if (ShownW(buttonGo)) return buttonGo;
-  if (ShownW(buttonObtain)) return buttonObtain;
+  if (ConditionWidgetShown(buttonGo)) return buttonGo;
+  if (ConditionWidgetShown(buttonObtain)) return buttonObtain;
   return {};
 }
 
 void Item::Init() {
-  ShowW(widgetBuild, false);
-  ShowW(widgetItem, false);
-  ShowW(spriteOk, false);
-  ShowW(buttonGo, false);
-  ShowW(buttonObtain, false);
-  ShowW(labelTimer, false);
+  ShowConditionWidget(widgetBuild, false);
+  ShowConditionWidget(widgetItem, false);
+  ShowConditionWidget(spriteOk, false);
+  ShowConditionWidget(buttonGo, false);
+  ShowConditionWidget(buttonObtain, false);
+  ShowConditionWidget(labelTimer, false);
   X::SetColorEnough(labelText);
   X::ClearClickEvent(buttonGo);
   X::ClearClickEvent(buttonObtain);
@@ -173,23 +173,23 @@ void Item::Relayout() {
 
 Item& Item::SetItem(int32_t item_key, int32_t item_count) {
   Init();
-  ShowW(widgetItem, true);
+  ShowConditionWidget(widgetItem, true);
   X::SetIconItem(spriteItem, item_key);
   const auto* row = Table::Manager::item_base.GetItem(item_key);
   X::SetText(labelText, row ? row->NAME() : std::string());
-  ShowW(labelTimer, true);
+  ShowConditionWidget(labelTimer, true);
   const int64_t have = Data::Manager::Common::GetItemCountInInventory(item_key);
   if (have < item_count) {
     X::SetText(labelTimer, X::ToNumberWithComma(have) + " / " + X::ToNumberWithComma(item_count));
     X::SetColorNotEnough(labelText);
     X::SetColorNotEnough(labelTimer);
-    ShowW(buttonObtain, true);
+    ShowConditionWidget(buttonObtain, true);
     X::SetClickEvent(buttonObtain, [] { ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutByPush, kItemShortcutBaseKey); });
   } else {
     X::SetText(labelTimer, X::ToNumberWithComma(item_count));
     X::SetColorEnough(labelText);
     X::SetColorEnough(labelTimer);
-    ShowW(spriteOk, true);
+    ShowConditionWidget(spriteOk, true);
   }
   Relayout();
   return *this;
@@ -198,7 +198,7 @@ Item& Item::SetItem(int32_t item_key, int32_t item_count) {
 Item& Item::SetItem(EModuleType needModuleType, int32_t needLevel, EResourceType resourceType,
                     const std::shared_ptr<Data::Target::ModuleData>& needModuleData) {
   Init();
-  ShowW(widgetBuild, true);
+  ShowConditionWidget(widgetBuild, true);
   SortingOrder = 2;
   if (resourceType != EResourceType::none) {
     X::SetIconModule(spriteBuild, needModuleType, resourceType);
@@ -212,13 +212,13 @@ Item& Item::SetItem(EModuleType needModuleType, int32_t needLevel, EResourceType
   X::SetText(labelText, X::ToLevel(needLevel) + " " + (base ? base->NAME() : std::string()));
   if (current < needLevel) {
     X::SetColorNotEnough(labelText);
-    ShowW(buttonGo, true);
+    ShowConditionWidget(buttonGo, true);
     X::SetClickEvent(buttonGo, [needModuleType, resourceType, needModuleData] {
       GoToModule(needModuleType, resourceType, needModuleData);
     });
   } else {
     X::SetColorEnough(labelText);
-    ShowW(spriteOk, true);
+    ShowConditionWidget(spriteOk, true);
   }
   Relayout();
   return *this;
@@ -226,7 +226,7 @@ Item& Item::SetItem(EModuleType needModuleType, int32_t needLevel, EResourceType
 
 Item& Item::SetItem(EResourceType resType, int64_t needResourceAmount, const ResourceNeeds* lowResources) {
   Init();
-  ShowW(widgetItem, true);
+  ShowConditionWidget(widgetItem, true);
   X::SetIconResource(spriteItem, resType);
   int64_t have = 0;
   switch (resType) {
@@ -236,13 +236,13 @@ Item& Item::SetItem(EResourceType resType, int64_t needResourceAmount, const Res
     case EResourceType::silver: have = Held(resType); X::SetLocalized(labelText, 100197); break;
     default: break;
   }
-  ShowW(labelTimer, true);
+  ShowConditionWidget(labelTimer, true);
   if (have < needResourceAmount) {
     SortingOrder = 3;
     X::SetText(labelTimer, X::ToNumberWithComma(have) + "/" + X::ToNumberWithComma(needResourceAmount));
     X::SetColorNotEnough(labelText);
     X::SetColorNotEnough(labelTimer);
-    ShowW(buttonObtain, true);
+    ShowConditionWidget(buttonObtain, true);
     std::optional<ResourceNeeds> low;
     if (lowResources) low = *lowResources;
     X::SetClickEvent(buttonObtain, [resType, low] { OpenResourceStore(resType, low ? &*low : nullptr); });
@@ -250,7 +250,7 @@ Item& Item::SetItem(EResourceType resType, int64_t needResourceAmount, const Res
     X::SetText(labelTimer, X::ToNumberWithComma(needResourceAmount));
     X::SetColorEnough(labelText);
     X::SetColorEnough(labelTimer);
-    ShowW(spriteOk, true);
+    ShowConditionWidget(spriteOk, true);
   }
   Relayout();
   return *this;

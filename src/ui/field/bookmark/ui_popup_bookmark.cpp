@@ -55,8 +55,8 @@ const bool kTypes = [] {
 }();
 #undef ZOV_FIELD
 
-constexpr int32_t kChatAll = 0;
-constexpr int32_t kChatGuild = 1000;
+constexpr int32_t kBookmarkChatAll = 0;
+constexpr int32_t kBookmarkChatGuild = 1000;
 
 void AskDelete(std::function<void()> onYes) {
   Zov::UI::OpenMessageBoxYesNo(
@@ -104,7 +104,7 @@ void UiPopupBookmarkItem::Fill(const std::string& icon, const std::string& name,
           ToLocalize(UiPopupAddBookmark::kTextShareBox),
           [line](ShareType type) {
             if (type == ShareType::VIP) return;
-            Net::Socket::Manager::SendChat(type == ShareType::Guild ? kChatGuild : kChatAll, line);
+            Net::Socket::Manager::SendChat(type == ShareType::Guild ? kBookmarkChatGuild : kBookmarkChatAll, line);
           },
           true, true);
     });

@@ -16,7 +16,7 @@
 namespace {
 
 using Zov::IEnumerableExtension;
-using Key = Zov::TaskTimer::Key;
+using TaskTimerKey = Zov::TaskTimer::Key;
 using Zov::Data::EModuleType;
 using Zov::Data::EResourceType;
 using Zov::Data::ETaskType;
@@ -25,29 +25,29 @@ using Target = Zov::Data::Ability::Target;
 
 TEST(TypeExtensionsTest, TaskTypesMapToTheirCountdownKeys) {
   using Zov::TaskTypeExtension;
-  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::build_ship, EModuleType::shipfactory_1), Key::ProduceShip_1);
-  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::upgrade_ship, EModuleType::shipfactory_4), Key::ProduceShip_4);
-  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::build_ship, EModuleType::harbor), Key::None);
-  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::repair_ship, EModuleType::none), Key::ShipRepair);
-  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::manufacture, EModuleType::none), Key::Manufacture);
-  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::crafting, EModuleType::none), Key::Crafting);
-  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::tech_research, EModuleType::none), Key::TechResearch);
-  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::upgrade, EModuleType::shipfactory_1), Key::None);
+  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::build_ship, EModuleType::shipfactory_1), TaskTimerKey::ProduceShip_1);
+  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::upgrade_ship, EModuleType::shipfactory_4), TaskTimerKey::ProduceShip_4);
+  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::build_ship, EModuleType::harbor), TaskTimerKey::None);
+  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::repair_ship, EModuleType::none), TaskTimerKey::ShipRepair);
+  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::manufacture, EModuleType::none), TaskTimerKey::Manufacture);
+  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::crafting, EModuleType::none), TaskTimerKey::Crafting);
+  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::tech_research, EModuleType::none), TaskTimerKey::TechResearch);
+  EXPECT_EQ(TaskTypeExtension::TimerKey(ETaskType::upgrade, EModuleType::shipfactory_1), TaskTimerKey::None);
 }
 
 TEST(TypeExtensionsTest, ModuleAndTurretTypesMapToTheirCountdownKeys) {
   using Zov::ModuleTypeExtension;
-  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::maintenance), Key::ShipRepair);
-  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::crafting), Key::Crafting);
-  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::manufacture), Key::Manufacture);
-  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::laboratory), Key::TechResearch);
-  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::supplyship), Key::Supplyship);
-  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::shipfactory_4), Key::ProduceShip_4);
-  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::storage), Key::None);
-  EXPECT_EQ(ModuleTypeExtension::TimerKey(static_cast<EModuleType>(99)), Key::None);
-  EXPECT_EQ(Zov::TurretTypeExtension::TimerKey(eTurret_Type::TURRET_ABILITY_1), Key::Turret_1);
-  EXPECT_EQ(Zov::TurretTypeExtension::TimerKey(eTurret_Type::TURRET_ABILITY_3), Key::Turret_3);
-  EXPECT_EQ(Zov::TurretTypeExtension::TimerKey(eTurret_Type::MAX), Key::None);
+  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::maintenance), TaskTimerKey::ShipRepair);
+  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::crafting), TaskTimerKey::Crafting);
+  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::manufacture), TaskTimerKey::Manufacture);
+  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::laboratory), TaskTimerKey::TechResearch);
+  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::supplyship), TaskTimerKey::Supplyship);
+  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::shipfactory_4), TaskTimerKey::ProduceShip_4);
+  EXPECT_EQ(ModuleTypeExtension::TimerKey(EModuleType::storage), TaskTimerKey::None);
+  EXPECT_EQ(ModuleTypeExtension::TimerKey(static_cast<EModuleType>(99)), TaskTimerKey::None);
+  EXPECT_EQ(Zov::TurretTypeExtension::TimerKey(eTurret_Type::TURRET_ABILITY_1), TaskTimerKey::Turret_1);
+  EXPECT_EQ(Zov::TurretTypeExtension::TimerKey(eTurret_Type::TURRET_ABILITY_3), TaskTimerKey::Turret_3);
+  EXPECT_EQ(Zov::TurretTypeExtension::TimerKey(eTurret_Type::MAX), TaskTimerKey::None);
 }
 
 TEST(TypeExtensionsTest, ResourcesMapToAbilityTargets) {
@@ -64,7 +64,7 @@ TEST_F(WorkBenchTimersTest, ReadTheTaskRegistry) {
   struct WorkBenchData {};
   const WorkBenchData bench;
   EXPECT_EQ(Zov::WorkBenchDataExtension::MU1Timer(bench), nullptr);
-  auto timer = Zov::TaskTimer::Instance()->AddOrSet(Key::WorkBench_2, int64_t{600'000'000});
+  auto timer = Zov::TaskTimer::Instance()->AddOrSet(TaskTimerKey::WorkBench_2, int64_t{600'000'000});
   EXPECT_EQ(Zov::WorkBenchDataExtension::MU2Timer(bench), timer);
   EXPECT_EQ(Zov::WorkBenchDataExtension::MU1Timer(bench), nullptr);
 }

@@ -28,7 +28,7 @@ namespace {
 using Zov::Data::Formula::Field;
 using Engine::Vector3;
 using Target = Zov::Data::Ability::Target;
-using Type = Field::EntityType;
+using FieldType = Field::EntityType;
 using Zov::Data::Manager;
 
 class FieldFormulasTest : public ZovTest::LoopFixture {
@@ -62,18 +62,18 @@ TEST_F(FieldFormulasTest, BattlePowerIsTheRoundedDownSumOfInfluence) {
 
 TEST_F(FieldFormulasTest, TheBonusTargetOfAnAttackedObject) {
   struct Case {
-    Type type;
+    FieldType type;
     const char* sub;  // null: none
     Target expected;
   };
-  for (const Case& c : {Case{Type::station, "attack", Target::station_atk}, Case{Type::station, "defence", Target::station_def},
-                        Case{Type::station, "x", Target::none}, Case{Type::resource_planet, nullptr, Target::resource_planet},
-                        Case{Type::resource_planet, "", Target::resource_planet}, Case{Type::resource_planet, "gas", Target::r3},
-                        Case{Type::guild_building, "mineral", Target::r1}, Case{Type::guild_building, "", Target::none},
-                        Case{Type::pirate_resource_base, "gold", Target::credit}, Case{Type::pirate_resource_base, "silver", Target::r4},
-                        Case{Type::resource_planet, "metal", Target::r2}, Case{Type::monster, "anything", Target::pirate},
-                        Case{Type::free_camp, nullptr, Target::fcamp}, Case{Type::event_camp, "x", Target::fcamp},
-                        Case{Type::path, nullptr, Target::none}}) {
+  for (const Case& c : {Case{FieldType::station, "attack", Target::station_atk}, Case{FieldType::station, "defence", Target::station_def},
+                        Case{FieldType::station, "x", Target::none}, Case{FieldType::resource_planet, nullptr, Target::resource_planet},
+                        Case{FieldType::resource_planet, "", Target::resource_planet}, Case{FieldType::resource_planet, "gas", Target::r3},
+                        Case{FieldType::guild_building, "mineral", Target::r1}, Case{FieldType::guild_building, "", Target::none},
+                        Case{FieldType::pirate_resource_base, "gold", Target::credit}, Case{FieldType::pirate_resource_base, "silver", Target::r4},
+                        Case{FieldType::resource_planet, "metal", Target::r2}, Case{FieldType::monster, "anything", Target::pirate},
+                        Case{FieldType::free_camp, nullptr, Target::fcamp}, Case{FieldType::event_camp, "x", Target::fcamp},
+                        Case{FieldType::path, nullptr, Target::none}}) {
     const std::string sub = c.sub ? c.sub : "";
     EXPECT_EQ(Field::GetAbilityTargetTypeByFieldObjectType(c.type, c.sub ? &sub : nullptr), c.expected)
         << static_cast<int>(c.type) << " " << (c.sub ? c.sub : "null");

@@ -31,7 +31,7 @@
 namespace {
 
 namespace OT = Zov::Data::Local::OrderedToast;
-namespace A = OT::Process::AlarmToast;
+namespace AAlarmToast = OT::Process::AlarmToast;
 namespace PK = Zov::Data::Source::Packet;
 namespace TM = Zov::Data::Local::ToastMessage;
 using Battle = Zov::Scene::Ui::Content::ToastMessage::ToastMessageBottomAlarmBattle;
@@ -101,11 +101,11 @@ class AlarmToastTest : public ZovTest::LoopFixture {
     Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::SourceMailAlarmAdd>(packets)});
   }
   // Queues the process of that class for the mail, as the mail alarm handler does.
-  std::shared_ptr<A::BaseShowAlarmToast> Queue(const std::string& process, const std::string& mailId) {
-    auto made = std::dynamic_pointer_cast<A::BaseShowAlarmToast>(OrderedToast::CreateProcess(process));
+  std::shared_ptr<AAlarmToast::BaseShowAlarmToast> Queue(const std::string& process, const std::string& mailId) {
+    auto made = std::dynamic_pointer_cast<AAlarmToast::BaseShowAlarmToast>(OrderedToast::CreateProcess(process));
     EXPECT_NE(made, nullptr) << process;
     if (!made) return nullptr;
-    auto data = std::make_shared<A::BaseShowAlarmToastData>();
+    auto data = std::make_shared<AAlarmToast::BaseShowAlarmToastData>();
     data->MailId = mailId;
     OrderedToast::AddProcess(made->SetData(data), true);
     return made;
@@ -170,7 +170,7 @@ TEST_F(AlarmToastTest, ArrivedAlarmsAreReadAndQueueTheProcessOfTheirMailsAlarmTy
   Alarm({{"battle", "w1"}, {"system", "p1"}, {"system", "o1"}, {"system", "n1"}, {"system", "gone"}});
   ui->openedPage = true;  // the battle alarm waits in the queue (and would leave it at the next look-up)
 
-  A::QueueMailAlarms();
+  AAlarmToast::QueueMailAlarms();
   EXPECT_EQ(reads, (std::vector<std::string>{"battle/w1", "system/p1", "system/o1", "system/n1", "system/gone"}));
   EXPECT_TRUE(Zov::Data::Manager::Mail::MailAlarms().empty()) << "every alarm is taken out of the list";
   const auto& queued = OrderedToast::GetTarget()->Processes();
@@ -185,9 +185,9 @@ TEST_F(AlarmToastTest, ArrivedAlarmsAreReadAndQueueTheProcessOfTheirMailsAlarmTy
     reads.push_back(category + "/" + id);
     done(false, std::string());
   };
-  A::QueueMailAlarms();
+  AAlarmToast::QueueMailAlarms();
   Alarm({{"battle", "w1"}});
-  A::QueueMailAlarms();
+  AAlarmToast::QueueMailAlarms();
   EXPECT_EQ(reads.size(), 6u);
   EXPECT_EQ(OrderedToast::GetTarget()->Processes().size(), 1u);
 }
@@ -367,7 +367,7 @@ TEST_F(AlarmToastTest, BookmarkAndDismissAlarmsShowCentreToastsWhenTheirParamete
     EXPECT_TRUE(process->HasEnded());
     EXPECT_EQ(ui->toasts, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
   }
-  // A mail no longer held shows nothing either.
+  // AAlarmToast mail no longer held shows nothing either.
   auto process = Queue("AlarmToast.ShowAlarmToastAssembleDismiss", "gone");
   StepFrame();
   EXPECT_TRUE(process->HasEnded());

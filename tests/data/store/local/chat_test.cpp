@@ -1,4 +1,4 @@
-// Chat parameters and the local chat state: coordinates, mentions, masking,
+// ChatChattingMessage parameters and the local chat state: coordinates, mentions, masking,
 // markup that a player cannot inject, payloads by message type, the sending
 // ban and the unsent texts.
 #include "data/store/local/chat_param.h"
@@ -30,11 +30,11 @@
 
 namespace {
 
-namespace Chat = Zov::Data::Local::ChattingMessage;
-using Chat::Source::ChatParam;
-using Chat::Source::Location;
+namespace ChatChattingMessage = Zov::Data::Local::ChattingMessage;
+using ChatChattingMessage::Source::ChatParam;
+using ChatChattingMessage::Source::Location;
 using Zov::Data::Local::DataLocal;
-using Zov::Data::Local::Manager;
+using LocalMgr = Zov::Data::Local::Manager;
 
 class ChatTest : public ZovTest::LoopFixture {
  protected:
@@ -49,10 +49,10 @@ class ChatTest : public ZovTest::LoopFixture {
         false));
     ASSERT_TRUE(Zov::Table::Manager::prohibit_word.LoadTable(
         R"([{"KEY":"ab","TYPE":1},{"KEY":"abc","TYPE":1},{"KEY":"nick","TYPE":2}])", false));
-    Manager::Reset();
+    LocalMgr::Reset();
   }
   void Pick(const std::string& name, const std::string& id) {
-    Manager::UpdateSourceData<Chat::Source::SourceHashTag>({std::make_shared<Chat::Source::SourceHashTag>(name, id)});
+    LocalMgr::UpdateSourceData<ChatChattingMessage::Source::SourceHashTag>({std::make_shared<ChatChattingMessage::Source::SourceHashTag>(name, id)});
   }
   std::shared_ptr<ZovTest::RecordingUi> ui;
   std::string group = "all";
@@ -91,7 +91,7 @@ TEST_F(ChatTest, MentionsBelongToTheirGroup) {
   int changes = 0;
   auto cb = Zov::Data::MakeCallback<Zov::Data::Local::ITargetData<>>(
       [&changes](const Zov::Data::Local::ITargetDataPtr&) { ++changes; });
-  Manager::AddOnChangeTargetDataCallback<Chat::Target::TargetHashTag>(cb);
+  LocalMgr::AddOnChangeTargetDataCallback<ChatChattingMessage::Target::TargetHashTag>(cb);
   group = "guild";
   Pick("Kim", "a1");
   Pick("Kim", "a1");
@@ -145,7 +145,7 @@ TEST_F(ChatTest, APlayerCannotWriteMarkupLinksOrTemplateTags) {
 }
 
 TEST_F(ChatTest, PayloadsReadByMessageType) {
-  using namespace Chat::Source;
+  using namespace ChatChattingMessage::Source;
   const std::string text = R"({"text_params":{"name":"Kim"},"gm":1,"captain_id":"c7"})";
   auto captain = std::dynamic_pointer_cast<ChatParamShareCaptain>(ParseChatParam(2002, text));
   ASSERT_NE(captain, nullptr);
@@ -166,7 +166,7 @@ TEST_F(ChatTest, PayloadsReadByMessageType) {
 }
 
 TEST_F(ChatTest, ASectorAchievementLeadsWithItsStepTitle) {
-  using namespace Chat::Source;
+  using namespace ChatChattingMessage::Source;
   ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":5001,"ENG":"Sector step {0}"}])", true));
   ASSERT_TRUE(Zov::Table::Manager::mission_achievement.LoadTable(R"([{"KEY":40,"STEP":3,"_DESC1":5001}])", false));
   const std::string payload = R"({"text_params":{"who":"Kim"},"achievement_key":40})";
@@ -183,7 +183,7 @@ TEST_F(ChatTest, TheSendingBanByReason) {
   ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(
       R"([{"KEY":"CHAT_WARNING_TOTAL_COOLTIME","VALUE":"60","TYPE":"int"}])", false));
   Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1000000}));
-  auto ban = Manager::GetTargetData<Chat::Target::TargetProhibiChatting>();
+  auto ban = LocalMgr::GetTargetData<ChatChattingMessage::Target::TargetProhibiChatting>();
   EXPECT_TRUE(ban->CheckChatSendEnable());
   struct Case {
     int32_t reason;
@@ -192,8 +192,8 @@ TEST_F(ChatTest, TheSendingBanByReason) {
   };
   for (const Case& c : {Case{1, 60, "slow down"}, Case{2, 1, "wait"}, Case{3, 1, nullptr}}) {
     ui->toasts.clear();
-    Manager::UpdateSourceData<Chat::Source::SourceProhibitChatting>(
-        {std::make_shared<Chat::Source::SourceProhibitChatting>(c.reason)});
+    LocalMgr::UpdateSourceData<ChatChattingMessage::Source::SourceProhibitChatting>(
+        {std::make_shared<ChatChattingMessage::Source::SourceProhibitChatting>(c.reason)});
     EXPECT_EQ(ui->toasts.size(), c.toast ? 1u : 0u) << c.reason;
     EXPECT_FALSE(ban->CheckChatSendEnable());
     if (c.toast) {
@@ -207,20 +207,20 @@ TEST_F(ChatTest, TheSendingBanByReason) {
 }
 
 TEST_F(ChatTest, UnsentAndReusableTexts) {
-  Manager::UpdateSourceData<Chat::Source::SourceStandByChatMessage>(
-      {std::make_shared<Chat::Source::SourceStandByChatMessage>("guild", "half a line")});
+  LocalMgr::UpdateSourceData<ChatChattingMessage::Source::SourceStandByChatMessage>(
+      {std::make_shared<ChatChattingMessage::Source::SourceStandByChatMessage>("guild", "half a line")});
   EXPECT_EQ(DataLocal::StandByChatMessage()->GetStandByMessage("all"), "");
   EXPECT_EQ(DataLocal::StandByChatMessage()->GetStandByMessage("guild"), "half a line");
   EXPECT_EQ(DataLocal::StandByChatMessage()->GetStandByMessage("guild"), "");
 
-  auto reuse = Manager::GetTargetData<Chat::Target::TargetReuseMessage>();
-  Manager::UpdateSourceData<Chat::Source::SourceReuseMessage>({std::make_shared<Chat::Source::SourceReuseMessage>("")});
+  auto reuse = LocalMgr::GetTargetData<ChatChattingMessage::Target::TargetReuseMessage>();
+  LocalMgr::UpdateSourceData<ChatChattingMessage::Source::SourceReuseMessage>({std::make_shared<ChatChattingMessage::Source::SourceReuseMessage>("")});
   EXPECT_EQ(reuse->message, "");
-  Manager::UpdateSourceData<Chat::Source::SourceReuseMessage>(
-      {std::make_shared<Chat::Source::SourceReuseMessage>("again")});
+  LocalMgr::UpdateSourceData<ChatChattingMessage::Source::SourceReuseMessage>(
+      {std::make_shared<ChatChattingMessage::Source::SourceReuseMessage>("again")});
   EXPECT_EQ(reuse->message, "again");
-  Manager::Reset();
-  EXPECT_EQ(Manager::GetTargetData<Chat::Target::TargetReuseMessage>()->message, "");
+  LocalMgr::Reset();
+  EXPECT_EQ(LocalMgr::GetTargetData<ChatChattingMessage::Target::TargetReuseMessage>()->message, "");
 }
 
 TEST_F(ChatTest, TheChatStateReadsPayloadsThroughTheStore) {

@@ -37,7 +37,7 @@
 namespace {
 
 namespace OT = Zov::Data::Local::OrderedToast;
-namespace P = OT::Process;
+namespace PProcess = OT::Process;
 using OT::OrderedToast;
 using Zov::Data::Local::LocalSeamsOf;
 
@@ -77,10 +77,10 @@ class OrderedProcessesTest : public StoreTest::PrefsFixture {
 
 TEST_F(OrderedProcessesTest, APresentationHoldsTheEffectUntilItsPopupCloses) {
   ui->topContent = "Zov.Scene.Ui.Content.VIP.UiVIPItemBuyAndUse";
-  auto grades = std::make_shared<P::GradesData>();
+  auto grades = std::make_shared<PProcess::GradesData>();
   grades->_grades = {3, 4};
-  OrderedToast::AddProcess(OrderedToast::CreateProcess<P::PlayVIPLevelUp>()->SetData(grades), true);
-  auto review = Add<P::OpenPopupReview>();
+  OrderedToast::AddProcess(OrderedToast::CreateProcess<PProcess::PlayVIPLevelUp>()->SetData(grades), true);
+  auto review = Add<PProcess::OpenPopupReview>();
   StepFrame();
   ASSERT_EQ(ui->popups.size(), 1u);
   EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Fx.VIPLevelUp.UiPopupVIPLevelUp");
@@ -100,8 +100,8 @@ TEST_F(OrderedProcessesTest, APresentationHoldsTheEffectUntilItsPopupCloses) {
 
 TEST_F(OrderedProcessesTest, APopupThatCannotOpenEndsItsProcessAndTheQueueMovesOn) {
   ui->failOpen = true;
-  auto first = Add<P::OpenUiItemExpiration>();
-  auto second = Add<P::OpenPopupReview>();
+  auto first = Add<PProcess::OpenUiItemExpiration>();
+  auto second = Add<PProcess::OpenPopupReview>();
   StepFrame();
   EXPECT_TRUE(first->HasEnded());
   StepFrame();
@@ -125,7 +125,7 @@ TEST_F(OrderedProcessesTest, WebCallsThatFailOrAnswerNothingEndTheProcess) {
     } else {
       LocalSeamsOf().GuildRecommend = nullptr;
     }
-    auto process = Add<P::OpenUiGuildRecommend>();
+    auto process = Add<PProcess::OpenUiGuildRecommend>();
     StepFrame();
     EXPECT_EQ(process->HasEnded(), !c.opens) << c.installed << c.ok << c.guildId;
     EXPECT_EQ(ui->popups.size(), c.opens ? 1u : 0u);
@@ -135,8 +135,8 @@ TEST_F(OrderedProcessesTest, WebCallsThatFailOrAnswerNothingEndTheProcess) {
 }
 
 TEST_F(OrderedProcessesTest, ASecondPersonalRewardNoticeIsDroppedWhileTheFirstRuns) {
-  auto first = Add<P::PlayNotifyEventPersonalReward>();
-  auto second = Add<P::PlayNotifyEventPersonalReward>();
+  auto first = Add<PProcess::PlayNotifyEventPersonalReward>();
+  auto second = Add<PProcess::PlayNotifyEventPersonalReward>();
   StepFrame();
   EXPECT_EQ(Current(), first);
   EXPECT_TRUE(OrderedToast::GetTarget()->Processes().empty());
@@ -144,14 +144,14 @@ TEST_F(OrderedProcessesTest, ASecondPersonalRewardNoticeIsDroppedWhileTheFirstRu
 }
 
 TEST_F(OrderedProcessesTest, StoreOffersLeaveWhenTheStoreIsNotOnTop) {
-  auto vip1 = Add<P::OpenPopupVIP1SpecialPackage>();
+  auto vip1 = Add<PProcess::OpenPopupVIP1SpecialPackage>();
   ui->topContent = "Zov.Scene.Ui.Content.Inventory.UiInventoryMain";
   StepFrame();
   EXPECT_TRUE(OrderedToast::GetTarget()->Processes().empty());
   EXPECT_TRUE(ui->popups.empty());
 
   ui->topContent = "Zov.Scene.Ui.Content.StoreBM.UiStorePackage";
-  Add<P::OpenPopupBeginnerPay>();
+  Add<PProcess::OpenPopupBeginnerPay>();
   StepFrame();
   EXPECT_EQ(ui->PopupClasses(),
             std::vector<std::string>{"Zov.Scene.Ui.Content.Module.FundCenter.BeginnerPay.UiPopupBeginnerPay"});
@@ -160,10 +160,10 @@ TEST_F(OrderedProcessesTest, StoreOffersLeaveWhenTheStoreIsNotOnTop) {
 TEST_F(OrderedProcessesTest, TheMessageBoxStartsOverAPopupButWaitsForTheTutorial) {
   ui->openedPopup = true;
   tutorial = true;
-  auto message = std::make_shared<P::MessageData>();
+  auto message = std::make_shared<PProcess::MessageData>();
   message->message = "store failed";
-  OrderedToast::AddProcess(OrderedToast::CreateProcess<P::OpenMessageboxOk>()->SetData(message), true);
-  Add<P::OpenPopupReview>();
+  OrderedToast::AddProcess(OrderedToast::CreateProcess<PProcess::OpenMessageboxOk>()->SetData(message), true);
+  Add<PProcess::OpenPopupReview>();
   StepFrame();
   EXPECT_TRUE(ui->boxes.empty());
   tutorial = false;
@@ -177,10 +177,10 @@ TEST_F(OrderedProcessesTest, TheMessageBoxStartsOverAPopupButWaitsForTheTutorial
 
 TEST_F(OrderedProcessesTest, OutsideTheHomeBaseHomeBaseProcessesWait) {
   lobby = false;
-  auto welcome = std::make_shared<P::WelcomeData>();
+  auto welcome = std::make_shared<PProcess::WelcomeData>();
   welcome->Title = "Hi";
   welcome->Message = "Welcome";
-  OrderedToast::AddProcess(OrderedToast::CreateProcess<P::OpenPopupWelcomAlarm>()->SetData(welcome), true);
+  OrderedToast::AddProcess(OrderedToast::CreateProcess<PProcess::OpenPopupWelcomAlarm>()->SetData(welcome), true);
   StepFrame();
   EXPECT_TRUE(ui->popups.empty());
   lobby = true;
@@ -192,18 +192,18 @@ TEST_F(OrderedProcessesTest, OutsideTheHomeBaseHomeBaseProcessesWait) {
 
 TEST_F(OrderedProcessesTest, AFirstKillWithoutAnEnemyRowEndsAtOnceWithTheEffectOff) {
   ASSERT_TRUE(Zov::Table::Manager::enemy_group.LoadTable(R"([{"KEY":"pirate_01"}])", false));
-  auto data = std::make_shared<P::FirstKillData>();
+  auto data = std::make_shared<PProcess::FirstKillData>();
   data->_enemyKey = "pirate_99";
-  auto unknown = OrderedToast::CreateProcess<P::PlayFirstKill>();
+  auto unknown = OrderedToast::CreateProcess<PProcess::PlayFirstKill>();
   OrderedToast::AddProcess(unknown->SetData(data), true);
   StepFrame();
   EXPECT_TRUE(unknown->HasEnded());
   EXPECT_FALSE(Zov::Data::Manager::FullSceneEffect::IsActivated());
 
-  auto known = std::make_shared<P::FirstKillData>();
+  auto known = std::make_shared<PProcess::FirstKillData>();
   known->_enemyKey = "pirate_01";
   known->_rewardItems = {"1001x2"};
-  OrderedToast::AddProcess(OrderedToast::CreateProcess<P::PlayFirstKill>()->SetData(known), true);
+  OrderedToast::AddProcess(OrderedToast::CreateProcess<PProcess::PlayFirstKill>()->SetData(known), true);
   StepFrame();
   ASSERT_EQ(ui->popups.size(), 1u);
   EXPECT_EQ(ui->popups[0].content, "items=1001x2;enemy=pirate_01");
@@ -216,8 +216,8 @@ TEST_F(OrderedProcessesTest, ShortcutProcessesEndWhenTheirNodeEnds) {
     nodes.push_back(node + (force ? ":force" : ""));
     end = std::move(onEnd);
   };
-  Add<P::OpenUiPopupDailyBriefing>();
-  Add<P::OpenUiPromotion>();
+  Add<PProcess::OpenUiPopupDailyBriefing>();
+  Add<PProcess::OpenUiPromotion>();
   StepFrame();
   EXPECT_EQ(nodes, std::vector<std::string>{"Zov.Shortcut.Node.OpenUiDailyBriefing"});
   end();
@@ -272,7 +272,7 @@ TEST_F(OrderedProcessesTest, ProcessesAreCreatedByName) {
 }
 
 TEST_F(OrderedProcessesTest, TheDailyHideRuleNeverHidesForGoodOnAnUnreadableDate) {
-  using Rule = P::SpecialPackageDailyRule;
+  using Rule = PProcess::SpecialPackageDailyRule;
   using Engine::DateTime;
   const DateTime refresh(2026, 5, 2, 4, 0, 0);  // the next daily reset
   const DateTime now(2026, 5, 1, 18, 0, 0);
@@ -296,7 +296,7 @@ TEST_F(OrderedProcessesTest, TheDailyHideRuleNeverHidesForGoodOnAnUnreadableDate
 }
 
 TEST_F(OrderedProcessesTest, AWaitingSpecialPackageIsDroppedOnceItsLastShowingCannotBeRead) {
-  using Rule = P::SpecialPackageDailyRule;
+  using Rule = PProcess::SpecialPackageDailyRule;
   auto account = std::make_shared<Zov::Data::Source::Packet::Account>();
   account->user_id = "u1";
   Zov::Data::Manager::UpdateSourceData({account});
@@ -311,7 +311,7 @@ TEST_F(OrderedProcessesTest, AWaitingSpecialPackageIsDroppedOnceItsLastShowingCa
     driver.Open();
     Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::LoadEnd>()});
     Engine::PlayerPrefs::DeleteAll();
-    auto waiting = Add<P::OpenPopupSpecialPackage>();
+    auto waiting = Add<PProcess::OpenPopupSpecialPackage>();
     StepFrame();
     ASSERT_EQ(OrderedToast::GetTarget()->Processes().size(), 1u) << c.stored;
     Engine::PlayerPrefs::SetString(Rule::LastShowKey("u1"), c.stored);
@@ -396,7 +396,7 @@ TEST_F(LevelUpTest, CommandCentreLevelUpsListTheStepsOfRewardedLevels) {
     }
     CommandCenterAt(8);
     AnswerLevelUps(c.ok, c.check, c.before);
-    auto process = Add<P::PlayCommandCenterLevelUp>();
+    auto process = Add<PProcess::PlayCommandCenterLevelUp>();
     StepFrame();
     EXPECT_EQ(sent, std::vector<int32_t>{8});
     if (c.popup) {
@@ -422,8 +422,8 @@ TEST_F(LevelUpTest, AnAlreadyCheckedLevelSendsNothing) {
   Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::CommandCenterLevelUpCheck>(8)});
   CommanderAt(12);
   Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::CommanderLevelUpCheck>(12)});
-  auto center = Add<P::PlayCommandCenterLevelUp>();
-  auto commander = Add<P::PlayCommanderLevelUp>();
+  auto center = Add<PProcess::PlayCommandCenterLevelUp>();
+  auto commander = Add<PProcess::PlayCommanderLevelUp>();
   StepFrames(2);
   EXPECT_TRUE(center->HasEnded());
   EXPECT_TRUE(commander->HasEnded());
@@ -438,7 +438,7 @@ TEST_F(LevelUpTest, CommanderLevelUpsRewardTheLevelsWithARewardRow) {
   CommanderAt(13);
   Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::CommanderLevelUpCheck>(10)});
   AnswerLevelUps(true, 14, 10);  // 14 has no row
-  Add<P::PlayCommanderLevelUp>();
+  Add<PProcess::PlayCommanderLevelUp>();
   StepFrame();
   EXPECT_EQ(sent, std::vector<int32_t>{13});
   ASSERT_EQ(ui->popups.size(), 1u);
@@ -451,14 +451,14 @@ TEST_F(LevelUpTest, ADamagedLevelSpanIsCutInsteadOfHoldingTheFrame) {
   ASSERT_TRUE(Zov::Table::Manager::commander_exp.LoadTable(R"([{"LEVEL":3,"REWARD":1}])", false));
   CommanderAt(3);
   AnswerLevelUps(true, INT_MAX, 0);
-  auto process = Add<P::PlayCommanderLevelUp>();
+  auto process = Add<PProcess::PlayCommanderLevelUp>();
   StepFrame();
   ASSERT_EQ(ui->popups.size(), 1u);
   EXPECT_EQ(ui->popups[0].content, "2");
   EXPECT_TRUE(log.Contains("spans too many levels"));
   AnswerLevelUps(true, INT_MIN, INT_MAX);  // before + 1 would overflow: an empty span
   ui->ClosePopup(0);
-  auto second = Add<P::PlayCommanderLevelUp>();
+  auto second = Add<PProcess::PlayCommanderLevelUp>();
   StepFrame();
   EXPECT_TRUE(second->HasEnded());
   EXPECT_EQ(ui->popups.size(), 1u);
@@ -478,14 +478,14 @@ TEST_F(LevelUpTest, AttendanceWaitsForItsAlarmAndTheCommandCentreLevel) {
     Zov::Data::Manager::UpdateSourceData({extra});
   };
   // Without the alarm the process leaves the queue unopened.
-  auto dropped = Add<P::OpenUiDailyAttendance>();
+  auto dropped = Add<PProcess::OpenUiDailyAttendance>();
   StepFrame();
   EXPECT_TRUE(OrderedToast::GetTarget()->Processes().empty());
   EXPECT_FALSE(dropped->HasEnded());
 
   alarm({"0/0"});
   CommandCenterAt(4);
-  auto waiting = Add<P::OpenUiDailyAttendance>();
+  auto waiting = Add<PProcess::OpenUiDailyAttendance>();
   StepFrame();
   EXPECT_EQ(calls, 0) << "the command centre is below the setting";
   CommandCenterAt(5);
@@ -497,7 +497,7 @@ TEST_F(LevelUpTest, AttendanceWaitsForItsAlarmAndTheCommandCentreLevel) {
 
   ok = true;
   alarm({"0/0"});
-  Add<P::OpenUiDailyAttendance>();
+  Add<PProcess::OpenUiDailyAttendance>();
   StepFrame();
   ASSERT_EQ(ui->popups.size(), 1u);
   EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Module.RewardCenter.PopUp.UiDailyattendancePopup");
@@ -540,7 +540,7 @@ TEST_F(LevelUpTest, TheVipExpiryAlarmAsksOnceOverAPopupButNotOverATutorial) {
   for (const Drop& d : {Drop{true, 1000}, Drop{false, 5000}, Drop{false, 6000}}) {
     active = d.active;
     last = d.last;
-    Add<P::OpenUiVIPExpiration>();
+    Add<PProcess::OpenUiVIPExpiration>();
     StepFrame();
     EXPECT_TRUE(OrderedToast::GetTarget()->Processes().empty()) << d.active << " " << d.last;
   }
@@ -550,7 +550,7 @@ TEST_F(LevelUpTest, TheVipExpiryAlarmAsksOnceOverAPopupButNotOverATutorial) {
   last = 1000;
   ui->openedPopup = true;
   tutorial = true;
-  Add<P::OpenUiVIPExpiration>();
+  Add<PProcess::OpenUiVIPExpiration>();
   StepFrame();
   EXPECT_TRUE(checkTimes.empty()) << "waits for the tutorial";
   tutorial = false;
@@ -565,13 +565,13 @@ TEST_F(LevelUpTest, TheVipExpiryAlarmAsksOnceOverAPopupButNotOverATutorial) {
   EXPECT_EQ(Current(), nullptr);
 
   ok = false;
-  auto failed = Add<P::OpenUiVIPExpiration>();
+  auto failed = Add<PProcess::OpenUiVIPExpiration>();
   StepFrame();
   EXPECT_TRUE(failed->HasEnded());
   EXPECT_EQ(ui->boxes.size(), 1u) << "no box after a failed call";
 
   ok = true;
-  Add<P::OpenUiVIPExpiration>();
+  Add<PProcess::OpenUiVIPExpiration>();
   StepFrame();
   ui->CloseLast(Zov::Scene::Ui::Result::No);
   EXPECT_EQ(ui->popups.size(), 1u) << "No opens nothing";
@@ -600,7 +600,7 @@ TEST_F(LevelUpTest, TheSpecialPackageListsTheShownProductsOfTheLobbyCategory) {
     Zov::Data::Manager::UpdateSourceData({std::make_shared<PK::PackageStoreProductList>(categories, products, 0)});
   };
   post();
-  Add<P::OpenPopupSpecialPackage>();
+  Add<PProcess::OpenPopupSpecialPackage>();
   StepFrame();
   ASSERT_EQ(ui->popups.size(), 1u);
   EXPECT_EQ(ui->popups[0].popupClass, "Zov.Scene.Ui.Content.Popup.UiPopupSpecialPackage");
@@ -609,7 +609,7 @@ TEST_F(LevelUpTest, TheSpecialPackageListsTheShownProductsOfTheLobbyCategory) {
 
   categories[1].LOBBY_POPUP = 2;
   post();
-  auto none = Add<P::OpenPopupSpecialPackage>();
+  auto none = Add<PProcess::OpenPopupSpecialPackage>();
   StepFrame();
   EXPECT_TRUE(none->HasEnded());
   EXPECT_EQ(ui->popups.size(), 1u);
@@ -619,7 +619,7 @@ TEST_F(LevelUpTest, CompletedTimeCapsulesAreToldInTheHomeBase) {
   int told = 0;
   LocalSeamsOf().ShowCompletedTimeCapsuleNotify = [&] { ++told; };
   lobby = false;
-  auto process = Add<P::NotifyCompletedTimeCapsule>();
+  auto process = Add<PProcess::NotifyCompletedTimeCapsule>();
   StepFrame();
   EXPECT_EQ(told, 0);
   lobby = true;

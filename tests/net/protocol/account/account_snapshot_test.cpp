@@ -18,9 +18,9 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
-using Zov::Net::Web::Manager;
+using WebMgr = Zov::Net::Web::Manager;
 using Zov::Net::Web::ProtocolState;
 using ZovTest::JsonValueText;
 using ZovTest::RecordNames;
@@ -29,7 +29,7 @@ using TaskCategory = Zov::Data::Manager::Task;
 
 class AccountSnapshotTest : public ZovTest::CatalogueFixture {
  protected:
-  void Run(P::AuthSelect& call, const std::string& json) {
+  void Run(PProtocol::AuthSelect& call, const std::string& json) {
     call.ResponseJson = json;
     Answer(call, json);
   }
@@ -53,16 +53,16 @@ const char* kSnapshot = R"({"status":0,"server_time":1700000000,"access_token":"
 TEST_F(AccountSnapshotTest, PostsEveryRecordInOneUpdateInOrderAfterArrangingTheModules) {
   bool moduleRegisteredAtPost = false;
   bool taskRegisteredAtPost = false;
-  P::SetSourceDataSink([&](const P::SourceDatas& r) {
+  PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& r) {
     moduleRegisteredAtPost = Zov::Data::Manager::Module::Get("m1") != nullptr;
     taskRegisteredAtPost = TaskCategory::Get("t1") != nullptr;
     posts_.push_back(r);
   });
-  P::AuthSelect call;
+  PProtocol::AuthSelect call;
   Run(call, kSnapshot);
 
   EXPECT_EQ(call.State(), ProtocolState::Responsed);
-  EXPECT_EQ(Manager::AccessToken(), "session-2");
+  EXPECT_EQ(WebMgr::AccessToken(), "session-2");
   EXPECT_TRUE(moduleRegisteredAtPost) << "Module.Arrange runs before the post";
   EXPECT_TRUE(taskRegisteredAtPost);
   ASSERT_EQ(posts_.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(AccountSnapshotTest, PostsEveryRecordInOneUpdateInOrderAfterArrangingTheM
 
 TEST_F(AccountSnapshotTest, StationModulesArePostedInTheAnswersOrder) {
   // Sorted by id these would come a1, m10, m9.
-  P::AuthSelect call;
+  PProtocol::AuthSelect call;
   Run(call, R"({"status":0,"station":{"modules":{
       "m9":{"module_id":"m9","module_type":"laboratory"},
       "m10":{"module_id":"m10","module_type":"laboratory"},
@@ -122,7 +122,7 @@ TEST_F(AccountSnapshotTest, OptionalPartsAppearOnlyWhenSent) {
     SCOPED_TRACE(c.extra);
     posts_.clear();
     std::string json = std::string(R"({"status":0,)") + c.extra + R"("station":{}})";
-    P::AuthSelect call;
+    PProtocol::AuthSelect call;
     Run(call, json);
     ASSERT_EQ(posts_.size(), 1u);
     auto names = RecordNames(posts_[0]);
@@ -141,12 +141,12 @@ TEST_F(AccountSnapshotTest, AnAnswerThatCannotBeAppliedIsAFailureAndPostsNothing
     SCOPED_TRACE(json);
     ZovTest::LogCapture logs;
     posts_.clear();
-    P::AuthSelect call;
+    PProtocol::AuthSelect call;
     bool failed = false;
     bool succeeded = false;
-    call.PrepareSend(nullptr, [&](P::AuthSelect&) { succeeded = true; }, [&](P::AuthSelect&) { failed = true; });
+    call.PrepareSend(nullptr, [&](PProtocol::AuthSelect&) { succeeded = true; }, [&](PProtocol::AuthSelect&) { failed = true; });
     call.ResponseJson = json;
-    call.Receive = Zov::Net::Web::BuildResponse<P::AuthSelect::Response>(json);
+    call.Receive = Zov::Net::Web::BuildResponse<PProtocol::AuthSelect::Response>(json);
     call.SetState(ProtocolState::Responsed, "");
     call.Process();
     EXPECT_TRUE(posts_.empty());
@@ -162,8 +162,8 @@ TEST_F(AccountSnapshotTest, TaskRefreshRegistersNewTasksAndEndsVanishedOnes) {
     TaskCategory::Register(task);
     Zov::Data::Manager::UpdateSourceData({task});
   }
-  P::SourceDatas out;
-  P::RefreshTask::AddSourceDatas(out, {Task("kept"), Task("new")});
+  PProtocol::SourceDatas out;
+  PProtocol::RefreshTask::AddSourceDatas(out, {Task("kept"), Task("new")});
   EXPECT_EQ(RecordNames(out),
             (std::vector<std::string>{"OnTaskCreateNotify", "OnTaskDestroyNotify", "build_shipTaskNet",
                                       "build_shipTaskNet"}));
@@ -174,8 +174,8 @@ TEST_F(AccountSnapshotTest, TaskRefreshRegistersNewTasksAndEndsVanishedOnes) {
   EXPECT_EQ(destroyed->taskData->task_id, "gone") << "the record the target held";
   EXPECT_EQ(TaskCategory::ResisteredTaskIds(), (std::vector<std::string>{"kept", "new"}));
 
-  P::SourceDatas none;
-  P::RefreshTask::AddSourceDatas(none, {});
+  PProtocol::SourceDatas none;
+  PProtocol::RefreshTask::AddSourceDatas(none, {});
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(TaskCategory::ResisteredTaskIds().size(), 2u) << "an empty list changes no registration";
 }
@@ -204,7 +204,7 @@ TEST_F(AccountSnapshotTest, TheClientVersionIsTheBuildVersionTheBuildPlacedAmong
     fs::remove(fs::path(dir) / "BuildVersion.json");
     if (c.file) std::ofstream(fs::path(dir) / "BuildVersion.json") << c.file;
     Engine::Application::SetResourcesPath(c.resources);
-    P::AuthSelect call;
+    PProtocol::AuthSelect call;
     EXPECT_EQ(JsonValueText(RequestJson(call), "client_version"), "\"" + c.sent + "\"");
   }
   Engine::Application::SetResourcesPath(before);

@@ -10,13 +10,13 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using ZovTest::JsonValueText;
 using ZovTest::RecordNames;
 using Names = std::vector<std::vector<std::string>>;
-using Flag = P::Refresh::Flag;
-using GuildFlag = P::RefreshGuild::Flag;
+using RefreshFlag = PProtocol::Refresh::Flag;
+using GuildFlag = PProtocol::RefreshGuild::Flag;
 using TaskCategory = Zov::Data::Manager::Task;
 
 class RefreshCallsTest : public ZovTest::CatalogueFixture {
@@ -29,19 +29,19 @@ class RefreshCallsTest : public ZovTest::CatalogueFixture {
 };
 
 TEST_F(RefreshCallsTest, FlagsAreTheOrOfTheirBits) {
-  P::Refresh moduleAndTask({Flag::Module, Flag::Task});
+  PProtocol::Refresh moduleAndTask({RefreshFlag::Module, RefreshFlag::Task});
   EXPECT_EQ(moduleAndTask.Send.refresh_flag, 5);
-  P::Refresh none(std::vector<Flag>{});
+  PProtocol::Refresh none(std::vector<RefreshFlag>{});
   EXPECT_EQ(none.Send.refresh_flag, 0);
-  P::Refresh raw(300);
+  PProtocol::Refresh raw(300);
   EXPECT_EQ(JsonValueText(RequestJson(raw), "refresh_flag"), "300");
 
   const int32_t all = 1 | 2 | 4 | 8 | 16 | 32 | 64 | 128 | 256 | 512 | 1024 | 2048 | 4096 | 8192 | 32768 | 65536;
-  P::RefreshGuild master(P::RefreshGuild::GetRefreshFlag(true, true));
+  PProtocol::RefreshGuild master(PProtocol::RefreshGuild::GetRefreshFlag(true, true));
   EXPECT_EQ(master.Send.refresh_flag, all);
-  P::RefreshGuild member(P::RefreshGuild::GetRefreshFlag(false, false));
+  PProtocol::RefreshGuild member(PProtocol::RefreshGuild::GetRefreshFlag(false, false));
   EXPECT_EQ(member.Send.refresh_flag, all & ~4 & ~8);
-  P::RefreshGuild byDefault;
+  PProtocol::RefreshGuild byDefault;
   EXPECT_EQ(byDefault.Send.refresh_flag, all & ~4 & ~8) << "no guild state held: a plain member";
 }
 
@@ -65,7 +65,7 @@ TEST_F(RefreshCallsTest, EachAnsweredBitPostsItsPartInTableOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag);
     posts_.clear();
-    P::Refresh call(1 | 2 | 4);  // the asked bits do not matter
+    PProtocol::Refresh call(1 | 2 | 4);  // the asked bits do not matter
     Run(call, R"({"status":0,"refresh_flag":)" + std::to_string(c.flag) + R"(,"refresh_info":)" + c.info + "}");
     if (c.names.empty()) {
       EXPECT_TRUE(posts_.empty());
@@ -79,7 +79,7 @@ TEST_F(RefreshCallsTest, EachAnsweredBitPostsItsPartInTableOrder) {
 }
 
 TEST_F(RefreshCallsTest, GuildRankAndLocationCarryTheirValues) {
-  P::Refresh call(0);
+  PProtocol::Refresh call(0);
   Run(call, R"({"status":0,"refresh_flag":16640,"refresh_info":{"account":[12,5],"station_location":[3,4]}})");
   ASSERT_EQ(posts_.size(), 1u);
   auto guild = Posted<Packet::MyGuild>(0, 0);
@@ -107,10 +107,10 @@ TEST_F(RefreshCallsTest, MissingRequiredPartsStopTheHandler) {
     posts_.clear();
     ZovTest::LogCapture logs;
     if (c.guild) {
-      P::RefreshGuild call(std::vector<GuildFlag>{static_cast<GuildFlag>(c.flag), GuildFlag::Info});
+      PProtocol::RefreshGuild call(std::vector<GuildFlag>{static_cast<GuildFlag>(c.flag), GuildFlag::Info});
       Run(call, std::string(R"({"status":0,"refresh_info":)") + c.info + "}");
     } else {
-      P::Refresh call(0);
+      PProtocol::Refresh call(0);
       Run(call, R"({"status":0,"refresh_flag":)" + std::to_string(c.flag) + R"(,"refresh_info":)" + c.info + "}");
     }
     EXPECT_TRUE(posts_.empty());
@@ -119,7 +119,7 @@ TEST_F(RefreshCallsTest, MissingRequiredPartsStopTheHandler) {
 }
 
 TEST_F(RefreshCallsTest, GuildRefreshTestsTheAskedBits) {
-  P::RefreshGuild call({GuildFlag::Member, GuildFlag::War, GuildFlag::GuildOccupiedPlanet, GuildFlag::GuildFlags});
+  PProtocol::RefreshGuild call({GuildFlag::Member, GuildFlag::War, GuildFlag::GuildOccupiedPlanet, GuildFlag::GuildFlags});
   Run(call, R"({"status":0,"refresh_info":{"guild_member":[{"account_id":"a"}],"guild_flags":[],
       "guild_maintenance":null}})");
   ASSERT_EQ(posts_.size(), 1u);
@@ -132,13 +132,13 @@ TEST_F(RefreshCallsTest, GuildRefreshTestsTheAskedBits) {
   EXPECT_TRUE(added->entities.empty());
 
   posts_.clear();
-  P::RefreshGuild maintenance({GuildFlag::GuildMaintenance});
+  PProtocol::RefreshGuild maintenance({GuildFlag::GuildMaintenance});
   Run(maintenance, R"({"status":0,"refresh_info":{"guild_maintenance":null}})");
   EXPECT_TRUE(posts_.empty()) << "an explicit null posts nothing";
 }
 
 TEST_F(RefreshCallsTest, ModuleRefreshEndsTheOldTaskBeforeRegisteringTheNew) {
-  P::RefreshModule call(Zov::Data::EModuleType::laboratory);
+  PProtocol::RefreshModule call(Zov::Data::EModuleType::laboratory);
   EXPECT_EQ(JsonValueText(RequestJson(call), "module_type"), "\"laboratory\"");
   auto old = std::make_shared<Packet::build_shipTaskNet>();
   old->task_id = "old";
@@ -156,7 +156,7 @@ TEST_F(RefreshCallsTest, ModuleRefreshEndsTheOldTaskBeforeRegisteringTheNew) {
 }
 
 TEST_F(RefreshCallsTest, ReconnectSkipsAMissingWorkBench) {
-  P::RefreshReconnect call;
+  PProtocol::RefreshReconnect call;
   Run(call, R"({"status":0,"tasks":[{"task_id":"t","task_type":"build_ship"}]})");
   EXPECT_EQ(PostedNames(), (Names{{"null", "Ships", "Heroes", "build_shipTaskNet"}}));
   EXPECT_TRUE(TaskCategory::ResisteredTaskIds().empty());

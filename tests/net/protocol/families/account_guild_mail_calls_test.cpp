@@ -24,7 +24,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using Names = std::vector<std::vector<std::string>>;
 
@@ -57,30 +57,30 @@ class AccountGuildMailCallsTest : public ZovTest::CatalogueFixture {
 TEST_F(AccountGuildMailCallsTest, EachCallPostsItsRecordsInOrder) {
   const std::vector<Case> cases = {
       // commander
-      Row<P::CommanderSkillLearn>("CommanderSkillLearn", R"({"skill_set":{}})",
+      Row<PProtocol::CommanderSkillLearn>("CommanderSkillLearn", R"({"skill_set":{}})",
                                   {{"CommanderSkillSet", "CommanderActiveSkillInformationList"}}, std::vector<int32_t>{1}),
-      Row<P::CommanderBlockUser>("CommanderBlockUser", R"({"block_list":["a"]})", {{"CommanderUpdateBlockList"}}, true,
-                                 P::Str("a")),
-      Row<P::CommanderBlockUserDetailList>("CommanderBlockUserDetailList without skins", "{}",
+      Row<PProtocol::CommanderBlockUser>("CommanderBlockUser", R"({"block_list":["a"]})", {{"CommanderUpdateBlockList"}}, true,
+                                 PProtocol::Str("a")),
+      Row<PProtocol::CommanderBlockUserDetailList>("CommanderBlockUserDetailList without skins", "{}",
                                            {{"CommanderBlockDetailList"}}),
-      Row<P::CommanderGetBattleState>("CommanderGetBattleState without battle_info", "{}", {{"BattleInformation"}}),
-      Row<P::GetGuildFlagList>("GetGuildFlagList with no flags", "{}", {{"GuildFlagList", "MAP_ENTITIES_ADD_NOTIFY"}}),
-      Row<P::VIPGetFreeBox>("VIPGetFreeBox", R"({"vip_privilege_info":{},"reward":{"gas":3}})",
+      Row<PProtocol::CommanderGetBattleState>("CommanderGetBattleState without battle_info", "{}", {{"BattleInformation"}}),
+      Row<PProtocol::GetGuildFlagList>("GetGuildFlagList with no flags", "{}", {{"GuildFlagList", "MAP_ENTITIES_ADD_NOTIFY"}}),
+      Row<PProtocol::VIPGetFreeBox>("VIPGetFreeBox", R"({"vip_privilege_info":{},"reward":{"gas":3}})",
                             {{"VIPPrivilegeInfo", "Items", "NotifyReceiveItems"}}),
       // hero, common, skins, tutorial
-      Row<P::HeroExchangePieces>("HeroExchangePieces", "{}", {{"Items"}}, P::Str("p"), 1, P::Str("c")),
-      Row<P::CommonAdGet>("CommonAdGet", R"({"advertising":{"recruit":{"count":2,"last_time":5}}})", {{"AdInfo"}}),
-      Row<P::TutorialGet>("TutorialGet", "{}", {{"SourceSetTurorials"}}),
+      Row<PProtocol::HeroExchangePieces>("HeroExchangePieces", "{}", {{"Items"}}, PProtocol::Str("p"), 1, PProtocol::Str("c")),
+      Row<PProtocol::CommonAdGet>("CommonAdGet", R"({"advertising":{"recruit":{"count":2,"last_time":5}}})", {{"AdInfo"}}),
+      Row<PProtocol::TutorialGet>("TutorialGet", "{}", {{"SourceSetTurorials"}}),
       // guild and council
-      Row<P::GuildVoteList>("GuildVoteList", "{}", {{"GuildVoteList"}}),
-      Row<P::GuildActionSupportList>("GuildActionSupportList", "{}", {{"GuildSupport"}}),
-      Row<P::CouncilHackingPanopticon>("CouncilHackingPanopticon", R"({"resources":{},"hacking_info":{}})",
+      Row<PProtocol::GuildVoteList>("GuildVoteList", "{}", {{"GuildVoteList"}}),
+      Row<PProtocol::GuildActionSupportList>("GuildActionSupportList", "{}", {{"GuildSupport"}}),
+      Row<PProtocol::CouncilHackingPanopticon>("CouncilHackingPanopticon", R"({"resources":{},"hacking_info":{}})",
                                        {{"Resource", "CouncilHackingInfo"}}, int64_t{3}, 10),
       // occupation planets and mail
-      Row<P::GetOccupationPlanetAreaInfo>("GetOccupationPlanetAreaInfo", R"({"server_id":4})",
+      Row<PProtocol::GetOccupationPlanetAreaInfo>("GetOccupationPlanetAreaInfo", R"({"server_id":4})",
                                           {{"ZoneAreaInfosBySectorId"}}, 4),
-      Row<P::MailAlarm>("MailAlarm", "{}", {{"SourceMailAlarmSet"}}),
-      Row<P::MailGetCategorys>("MailGetCategorys", R"({"badge_list":{"1":{}}})", {{"Badges"}}),
+      Row<PProtocol::MailAlarm>("MailAlarm", "{}", {{"SourceMailAlarmSet"}}),
+      Row<PProtocol::MailGetCategorys>("MailGetCategorys", R"({"badge_list":{"1":{}}})", {{"Badges"}}),
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -91,7 +91,7 @@ TEST_F(AccountGuildMailCallsTest, EachCallPostsItsRecordsInOrder) {
 }
 
 TEST_F(AccountGuildMailCallsTest, TheAdvertisingCountersAreReadAndTheCouponCodeIsSentAsNull) {
-  P::CommonAdGet call;
+  PProtocol::CommonAdGet call;
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(call), "coupon_code"), "null");
   Answer(call, R"({"advertising":{"recruit":{"count":2,"last_time":5}}})");
   auto info = Posted<Zov::Data::Source::AdInfo>(0, 0);
@@ -102,7 +102,7 @@ TEST_F(AccountGuildMailCallsTest, TheAdvertisingCountersAreReadAndTheCouponCodeI
 }
 
 TEST_F(AccountGuildMailCallsTest, TheGuildFlagsAreAnnouncedAsNewMapEntitiesInListOrder) {
-  P::GetGuildFlagList call;
+  PProtocol::GetGuildFlagList call;
   Answer(call, R"({"guild_flags":[{"x_pos":1,"y_pos":2,"flag_key":3},{"x_pos":4,"y_pos":5,"flag_key":6}]})");
   ASSERT_EQ(PostedNames(), (Names{{"GuildFlagList", "MAP_ENTITIES_ADD_NOTIFY"}}));
   auto notice = Posted<Zov::Net::Socket::Protocol::MAP_ENTITIES_ADD_NOTIFY>(0, 1);
@@ -115,7 +115,7 @@ TEST_F(AccountGuildMailCallsTest, TheGuildFlagsAreAnnouncedAsNewMapEntitiesInLis
 }
 
 TEST_F(AccountGuildMailCallsTest, APackagePurchaseWithADuplicateReceiptStillPostsItsRecords) {
-  P::PackageStoreProductBuy call(P::Str("android"), 5, P::Str("receipt"));
+  PProtocol::PackageStoreProductBuy call(PProtocol::Str("android"), 5, PProtocol::Str("receipt"));
   Answer(call, R"({"result":2,"resource":{},"inventory":{}})");
   EXPECT_EQ(ui_->toasts, (std::vector<std::string>{"Duplicate Receipt Failed"}));
   EXPECT_EQ(PostedNames(), (Names{{"Resource", "Inventory"}}));
@@ -145,7 +145,7 @@ TEST_F(AccountGuildMailCallsTest, OnlyTheFirstMailPageCarriesTheUnreceivedCounts
     SCOPED_TRACE(c.name);
     posts_.clear();
     ZovTest::LogCapture log;
-    P::MailGetList call(std::string("system"), c.page);
+    PProtocol::MailGetList call(std::string("system"), c.page);
     Answer(call, c.json);
     ASSERT_EQ(PostedNames(), c.posts);
     EXPECT_EQ(log.Has("MailGetList.OnSuccess: the answer has no unrecv; only the skins posted"),

@@ -16,7 +16,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using Zov::Data::Manager;
 
@@ -64,7 +64,7 @@ TEST_F(CouncilLogCallsTest, OnlyTheFirstPageEmptiesTheHeldLogOfItsSector) {
     HoldAccount();
     Load(kOwnSector, 3);
     Load(7, 2);
-    P::CouncilActivityLog call(c.startId, c.serverId);
+    PProtocol::CouncilActivityLog call(c.startId, c.serverId);
     SCOPED_TRACE(std::to_string(c.startId) + " / " + std::to_string(c.serverId));
     EXPECT_EQ(Held(kOwnSector), c.heldOwn);
     EXPECT_EQ(Held(7), c.heldOther);
@@ -75,7 +75,7 @@ TEST_F(CouncilLogCallsTest, OnlyTheFirstPageEmptiesTheHeldLogOfItsSector) {
 }
 
 TEST_F(CouncilLogCallsTest, TheAnswerIsPostedUnderTheSentSector) {
-  P::CouncilActivityLog call(0, -1);
+  PProtocol::CouncilActivityLog call(0, -1);
   Answer(call, R"({"status":0,"log_data":[{"id":31,"log_type":2,"log_param":{"name":"A"},"log_time":900}]})");
   ASSERT_EQ(PostedNames(), (std::vector<std::vector<std::string>>{{"CouncilActivityLogList"}}));
   const auto posted = Posted<Packet::CouncilActivityLogList>(0, 0);

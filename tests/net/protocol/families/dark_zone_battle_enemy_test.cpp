@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using Zov::Data::Manager;
 
@@ -53,11 +53,11 @@ class DarkZoneBattleEnemyTest : public ZovTest::CatalogueFixture {
 };
 
 TEST_F(DarkZoneBattleEnemyTest, TheFirstOpponentOfTheVariantWithThatIdIsReported) {
-  EXPECT_EQ(Reported<P::EventDarkZoneBattle>("a"), "GAnn/Ann/img-Ann");
-  EXPECT_EQ(Reported<P::EventDarkZoneBattle>(""), "//") << "an empty id matches no opponent";
-  EXPECT_EQ(Reported<P::EventDarkZoneBattle>("d"), "//") << "the deep opponent is not a normal one";
-  EXPECT_EQ(Reported<P::EventDarkZoneDeepBattle>("d"), "GDee/Dee/img-Dee");
-  EXPECT_EQ(Reported<P::EventDarkZoneDeepBattle>("a"), "//");
+  EXPECT_EQ(Reported<PProtocol::EventDarkZoneBattle>("a"), "GAnn/Ann/img-Ann");
+  EXPECT_EQ(Reported<PProtocol::EventDarkZoneBattle>(""), "//") << "an empty id matches no opponent";
+  EXPECT_EQ(Reported<PProtocol::EventDarkZoneBattle>("d"), "//") << "the deep opponent is not a normal one";
+  EXPECT_EQ(Reported<PProtocol::EventDarkZoneDeepBattle>("d"), "GDee/Dee/img-Dee");
+  EXPECT_EQ(Reported<PProtocol::EventDarkZoneDeepBattle>("a"), "//");
 }
 
 }  // namespace

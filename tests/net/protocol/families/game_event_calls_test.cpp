@@ -26,7 +26,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using Names = std::vector<std::vector<std::string>>;
 using TaskCategory = Zov::Data::Manager::Task;
@@ -68,102 +68,102 @@ const std::string kNone = "{}";
 TEST_F(GameEventCallsTest, EachCallPostsItsRecordsInOrder) {
   const std::vector<Case> cases = {
       // battle and assembly
-      Row<P::GetAssembleWaitList>("GetAssembleWaitList", kNone, {}, P::Str("t"), 0),
-      Row<P::GetPirateResourcePlanetInfo>("GetPirateResourcePlanetInfo",
+      Row<PProtocol::GetAssembleWaitList>("GetAssembleWaitList", kNone, {}, PProtocol::Str("t"), 0),
+      Row<PProtocol::GetPirateResourcePlanetInfo>("GetPirateResourcePlanetInfo",
                                           R"({"max_member_count":3,"fleet_list":[{"account_id":"a"}]})",
-                                          {{"SourcePirateResourcePlanetFleetInfo"}}, P::Str("t")),
-      Row<P::GetBattleCount>("GetBattleCount", R"({"battle_count":{"m1":2}})", {{"VisitCount"}}),
-      Row<P::UpdateDepartPowerUpPopupCount>("UpdateDepartPowerUpPopupCount", R"({"depart_powerup_popup_count":4})",
+                                          {{"SourcePirateResourcePlanetFleetInfo"}}, PProtocol::Str("t")),
+      Row<PProtocol::GetBattleCount>("GetBattleCount", R"({"battle_count":{"m1":2}})", {{"VisitCount"}}),
+      Row<PProtocol::UpdateDepartPowerUpPopupCount>("UpdateDepartPowerUpPopupCount", R"({"depart_powerup_popup_count":4})",
                                             {{"SourceDepartPowerUpGuideOpenCount"}}, 4),
-      Row<P::GetDefenceSupporters>("GetDefenceSupporters without skins",
+      Row<PProtocol::GetDefenceSupporters>("GetDefenceSupporters without skins",
                                    R"({"defence_supporter_list":[{"account_id":"a","skin":[{"skin_key":"6"}]}]})", {}),
       // event lobby and timed events
-      Row<P::EventLobbyGet>("EventLobbyGet", kNone, {{"EveneLobby"}}),
-      Row<P::EventPersonalGet>("EventPersonalGet", R"({"user_event_data":{}})", {{"EventStructureForPersonal"}}),
-      Row<P::EventPersonalRank>("EventPersonalRank with skins", std::string("{") + kSkins + "}",
+      Row<PProtocol::EventLobbyGet>("EventLobbyGet", kNone, {{"EveneLobby"}}),
+      Row<PProtocol::EventPersonalGet>("EventPersonalGet", R"({"user_event_data":{}})", {{"EventStructureForPersonal"}}),
+      Row<PProtocol::EventPersonalRank>("EventPersonalRank with skins", std::string("{") + kSkins + "}",
                                 {{"SourceViewSkins"}, {"RankingInfo`1[RankingPersonal]"}}),
-      Row<P::EventSectorRank>("EventSectorRank without skins", kNone, {{"RankingInfo`1[RankingSector]"}}),
-      Row<P::EventSectorReward>("EventSectorReward", R"({"user_event_data":{},"reward":{"7":{"item_id":"7"}}})",
+      Row<PProtocol::EventSectorRank>("EventSectorRank without skins", kNone, {{"RankingInfo`1[RankingSector]"}}),
+      Row<PProtocol::EventSectorReward>("EventSectorReward", R"({"user_event_data":{},"reward":{"7":{"item_id":"7"}}})",
                                 {{"Items", "EventStructureForSector", "NotifyReceiveItems"}}, 15),
-      Row<P::EventRebelsStart>("EventRebelsStart", R"({"result":true})", {}),
-      Row<P::EventJourneyWarRank>("EventJourneyWarRank", std::string("{") + kSkins + "}",
+      Row<PProtocol::EventRebelsStart>("EventRebelsStart", R"({"result":true})", {}),
+      Row<PProtocol::EventJourneyWarRank>("EventJourneyWarRank", std::string("{") + kSkins + "}",
                                   {{"SourceViewSkins"}, {"JourneyWarRanking"}}),
-      Row<P::EventCommunityReward>("EventCommunityReward", R"({"next_reward_time":9,"reward":{"gas":5}})",
+      Row<PProtocol::EventCommunityReward>("EventCommunityReward", R"({"next_reward_time":9,"reward":{"gas":5}})",
                                    {{"EventStructureForSNSFavorite", "Items", "NotifyReceiveItems"}}),
       // dark zone
-      Row<P::EventDarkZoneInfo>("EventDarkZoneInfo", R"({"event_info":{},"my_ranking":{}})",
-                                {{"EventStructureForDarkZone", "RankingDarkZoneMyInfo"}}, P::Str("n")),
-      Row<P::EventDarkZoneDeepBattleTicketBuy>("EventDarkZoneDeepBattleTicketBuy", R"({"event_info":{}})",
+      Row<PProtocol::EventDarkZoneInfo>("EventDarkZoneInfo", R"({"event_info":{},"my_ranking":{}})",
+                                {{"EventStructureForDarkZone", "RankingDarkZoneMyInfo"}}, PProtocol::Str("n")),
+      Row<PProtocol::EventDarkZoneDeepBattleTicketBuy>("EventDarkZoneDeepBattleTicketBuy", R"({"event_info":{}})",
                                                {{"EventStructureForDarkZoneDeep", "null"}}),
-      Row<P::EventDarkZoneScout>("EventDarkZoneScout", R"({"event_info":{},"resources":{}})",
+      Row<PProtocol::EventDarkZoneScout>("EventDarkZoneScout", R"({"event_info":{},"resources":{}})",
                                  {{"EventStructureForDarkZone", "Resource", "OnNotifyEventDarkZoneScout"}},
-                                 P::Str("enemy")),
-      Row<P::EventDarkZoneDeepScout>("EventDarkZoneDeepScout", R"({"event_info":{}})",
+                                 PProtocol::Str("enemy")),
+      Row<PProtocol::EventDarkZoneDeepScout>("EventDarkZoneDeepScout", R"({"event_info":{}})",
                                      {{"EventStructureForDarkZoneDeep", "null", "OnNotifyEventDarkZoneDeepScout"}},
-                                     P::Str("enemy")),
-      Row<P::EventDarkZoneDeepRefreshEnemy>("EventDarkZoneDeepRefreshEnemy", R"({"event_info":{}})",
+                                     PProtocol::Str("enemy")),
+      Row<PProtocol::EventDarkZoneDeepRefreshEnemy>("EventDarkZoneDeepRefreshEnemy", R"({"event_info":{}})",
                                             {{"EventStructureForDarkZoneDeep", "OnNotifyEventDarkZoneRefreshEnemy"}}),
-      Row<P::EventDarkZoneDeepRanking>("EventDarkZoneDeepRanking", std::string("{") + kSkins + "}",
+      Row<PProtocol::EventDarkZoneDeepRanking>("EventDarkZoneDeepRanking", std::string("{") + kSkins + "}",
                                        {{"SourceViewSkins"}, {"RankingDarkZoneDeepInfo"}}),
-      Row<P::EventDarkZoneHallOfFameLike>("EventDarkZoneHallOfFameLike", R"({"now_count":2})",
+      Row<PProtocol::EventDarkZoneHallOfFameLike>("EventDarkZoneHallOfFameLike", R"({"now_count":2})",
                                           {{"RankingDarkZoneHallOfHonorInfo", "Items", "NotifyReceiveItems"}},
-                                          P::Str("a")),
+                                          PProtocol::Str("a")),
       // period events
-      Row<P::EventOccupationPlanetWarRanking>("EventOccupationPlanetWarRanking", kNone,
+      Row<PProtocol::EventOccupationPlanetWarRanking>("EventOccupationPlanetWarRanking", kNone,
                                               {{"RankingInfo`1[RankingOccupationPlanetWar]"}}),
-      Row<P::EventUnidentifiedSignalInfo>("EventUnidentifiedSignalInfo", R"({"event_info":{}})",
+      Row<PProtocol::EventUnidentifiedSignalInfo>("EventUnidentifiedSignalInfo", R"({"event_info":{}})",
                                           {{"EventStructureForUnidentifiedSignal", "Items"}}),
-      Row<P::EventUnidentifiedSignalReward>("EventUnidentifiedSignalReward", R"({"event_info":{}})",
+      Row<PProtocol::EventUnidentifiedSignalReward>("EventUnidentifiedSignalReward", R"({"event_info":{}})",
                                             {{"EventStructureForUnidentifiedSignal", "Items", "NotifyReceiveItems"}},
                                             3),
-      Row<P::EventUnidentifiedSignalRankingGuild>("EventUnidentifiedSignalRankingGuild", std::string("{") + kSkins + "}",
+      Row<PProtocol::EventUnidentifiedSignalRankingGuild>("EventUnidentifiedSignalRankingGuild", std::string("{") + kSkins + "}",
                                                   {{"RankingInfo`1[RankingUnidentifiedSignalGuild]"}}),
-      Row<P::EventUnidentifiedSignalRankingGuildMemberPoint>(
+      Row<PProtocol::EventUnidentifiedSignalRankingGuildMemberPoint>(
           "EventUnidentifiedSignalRankingGuildMemberPoint", std::string("{") + kSkins + "}",
           {{"SourceViewSkins"}, {"RankingUnidentifiedSignalMemberPointInfo"}}),
       // fund centre
-      Row<P::FundCenterBankList>("FundCenterBankList", R"({"fund_list":[{}]})", {{"FundCenterBankList"}}, 1),
-      Row<P::FundCenterContinuePayList>("FundCenterContinuePayList", kNone, {{"FundCenterContinueList"}}, 1),
-      Row<P::FundCenterAdvancedAuthList>("FundCenterAdvancedAuthList", kNone, {{"FundCenterAdvanceAuthList"}}, 1),
-      Row<P::FundCenterMenuAndReward>("FundCenterMenuAndReward", R"({"menu":["200004"],"menu_init":200004})",
+      Row<PProtocol::FundCenterBankList>("FundCenterBankList", R"({"fund_list":[{}]})", {{"FundCenterBankList"}}, 1),
+      Row<PProtocol::FundCenterContinuePayList>("FundCenterContinuePayList", kNone, {{"FundCenterContinueList"}}, 1),
+      Row<PProtocol::FundCenterAdvancedAuthList>("FundCenterAdvancedAuthList", kNone, {{"FundCenterAdvanceAuthList"}}, 1),
+      Row<PProtocol::FundCenterMenuAndReward>("FundCenterMenuAndReward", R"({"menu":["200004"],"menu_init":200004})",
                                       {{"FundCenterMenu", "FundCenterReward"}}),
-      Row<P::FundCenterBuy>("FundCenterBuy", R"({"result":true,"resource":{}})", {}, 1, 100),
-      Row<P::FundCenterBankWithdraw>("FundCenterBankWithdraw without resource", R"({"result":true})",
+      Row<PProtocol::FundCenterBuy>("FundCenterBuy", R"({"result":true,"resource":{}})", {}, 1, 100),
+      Row<PProtocol::FundCenterBankWithdraw>("FundCenterBankWithdraw without resource", R"({"result":true})",
                                      {{"FundCenterBankWithdraw"}}, 1),
-      Row<P::FundcenterBeginnerReceive>("FundcenterBeginnerReceive", R"({"item":[{"ITEM_ID":1}]})", {}, 1),
-      Row<P::FundcenterRecordPayReceive>("FundcenterRecordPayReceive", R"({"resource":{}})",
+      Row<PProtocol::FundcenterBeginnerReceive>("FundcenterBeginnerReceive", R"({"item":[{"ITEM_ID":1}]})", {}, 1),
+      Row<PProtocol::FundcenterRecordPayReceive>("FundcenterRecordPayReceive", R"({"resource":{}})",
                                          {{"NotifyReceiveItems", "Items", "Resource"}}, 1, 2),
-      Row<P::FundcenterVoyageLogLevelBuy>("FundcenterVoyageLogLevelBuy", R"({"resource":{}})", {{"Resource"}}, 5),
-      Row<P::FundcenterVoyageLogRewardReceiveMax>("FundcenterVoyageLogRewardReceiveMax", R"({"count":3})",
+      Row<PProtocol::FundcenterVoyageLogLevelBuy>("FundcenterVoyageLogLevelBuy", R"({"resource":{}})", {{"Resource"}}, 5),
+      Row<PProtocol::FundcenterVoyageLogRewardReceiveMax>("FundcenterVoyageLogRewardReceiveMax", R"({"count":3})",
                                                   {{"NotifyReceiveItems", "Items"}}),
       // reward centre, chapters, sector achievements
-      Row<P::OnlineRewardCaptainReward>("OnlineRewardCaptainReward", R"({"step":2})",
+      Row<PProtocol::OnlineRewardCaptainReward>("OnlineRewardCaptainReward", R"({"step":2})",
                                         {{"OnlineRewardCaptainData", "Items", "NotifyReceiveItems"}}, 1, 2),
-      Row<P::GetSevenMissionPointReward>("GetSevenMissionPointReward without a table row", kNone,
+      Row<PProtocol::GetSevenMissionPointReward>("GetSevenMissionPointReward without a table row", kNone,
                                          {{"MissionDatas", "Items", "null"}}, 99),
-      Row<P::welcomereward>("welcomereward", R"({"check_day":3,"check_week":1})",
+      Row<PProtocol::welcomereward>("welcomereward", R"({"check_day":3,"check_week":1})",
                             {{"Items", "OnWelcomeRewardNotify"}}, 3),
-      Row<P::GetSectorAchievementAlarm>("GetSectorAchievementAlarm", R"({"log_index":1,"log_new_index":4})",
+      Row<PProtocol::GetSectorAchievementAlarm>("GetSectorAchievementAlarm", R"({"log_index":1,"log_new_index":4})",
                                         {{"SourceSectorAchievementLogIndex", "SourceSectorAchievementMissionState"}}),
-      Row<P::GetSectorAchievementMissionReward>(
+      Row<PProtocol::GetSectorAchievementMissionReward>(
           "GetSectorAchievementMissionReward", kNone,
           {{"SourceSectorAchievementMissions", "Items", "NotifyReceiveItems", "SourceSectorAchievementMissionState"}},
-          P::Str("m")),
+          PProtocol::Str("m")),
       // galaxy and guide
-      Row<P::GalaxyInfoList>("GalaxyInfoList with no servers", kNone, {{"ServerInfos"}}),
-      Row<P::GamaGuideReward>("GamaGuideReward", R"({"reward":{"10":1}})",
-                              {{"GameGuideStates", "GameGuideRewards", "Items", "NotifyReceiveItems"}}, P::Str("g")),
+      Row<PProtocol::GalaxyInfoList>("GalaxyInfoList with no servers", kNone, {{"ServerInfos"}}),
+      Row<PProtocol::GamaGuideReward>("GamaGuideReward", R"({"reward":{"10":1}})",
+                              {{"GameGuideStates", "GameGuideRewards", "Items", "NotifyReceiveItems"}}, PProtocol::Str("g")),
       // station
-      Row<P::GetStationLocation>("GetStationLocation", R"({"location":[3,4]})", {{"STATION_LOCATION_UPDATE_NOTIFY"}}),
-      Row<P::StationMoveToGuildArea>("StationMoveToGuildArea", R"({"move_location":[1,2],"last_move_time":5})",
+      Row<PProtocol::GetStationLocation>("GetStationLocation", R"({"location":[3,4]})", {{"STATION_LOCATION_UPDATE_NOTIFY"}}),
+      Row<PProtocol::StationMoveToGuildArea>("StationMoveToGuildArea", R"({"move_location":[1,2],"last_move_time":5})",
                                      {{"STATION_LOCATION_UPDATE_NOTIFY", "LastMoveTimeToArea"}},
                                      Engine::Vector2Int(1, 2)),
-      Row<P::SupplyShipReceive>("SupplyShipReceive", R"({"supply_ship":{"module_type":"supplyship_module"}})",
+      Row<PProtocol::SupplyShipReceive>("SupplyShipReceive", R"({"supply_ship":{"module_type":"supplyship_module"}})",
                                 {{"supplyship_module", "Items", "NotifyReceiveItems"}}),
-      Row<P::ShipUpgrade>("ShipUpgrade without task or ship", R"({"resource":{}})", {{"Resource"}}, 1, 2,
-                          P::Str("m"), 3, false),
-      Row<P::ShipRepairProduce>("ShipRepairProduce with a task", R"({"resource":{},"task":{"task_id":"t1","task_type":"repair_ship"}})",
-                                {{"Ships", "Resource", "repair_shipTaskNet", "OnTaskCreateNotify"}}, P::Str("m"),
+      Row<PProtocol::ShipUpgrade>("ShipUpgrade without task or ship", R"({"resource":{}})", {{"Resource"}}, 1, 2,
+                          PProtocol::Str("m"), 3, false),
+      Row<PProtocol::ShipRepairProduce>("ShipRepairProduce with a task", R"({"resource":{},"task":{"task_id":"t1","task_type":"repair_ship"}})",
+                                {{"Ships", "Resource", "repair_shipTaskNet", "OnTaskCreateNotify"}}, PProtocol::Str("m"),
                                 std::map<int32_t, int32_t>{}, false),
   };
   for (const Case& c : cases) {
@@ -175,11 +175,11 @@ TEST_F(GameEventCallsTest, EachCallPostsItsRecordsInOrder) {
 }
 
 TEST_F(GameEventCallsTest, TheAssemblyMembersAreKeptForTheCallerWithTheirSkins) {
-  auto call = Call<P::GetAssembleMemberList>(
+  auto call = Call<PProtocol::GetAssembleMemberList>(
       R"({"fleet_info":[{"account_id":"m1","skin":[{"account_id":"m1","skin_key":"3"}]}],
           "assemble_event":{"target_info":{"skin":[{"account_id":"t","skin_key":"4"}]},
                             "attacker_info":{"skin":[{"account_id":"x","skin_key":"5"}]}}})",
-      P::Str("e1"))();
+      PProtocol::Str("e1"))();
   ASSERT_EQ(PostedNames(), (Names{{"AssembleFleetInfo", "SourceViewSkins"}}));
   ASSERT_EQ(call->team_list.size(), 1u);
   ASSERT_TRUE(call->assemble_info);
@@ -188,8 +188,8 @@ TEST_F(GameEventCallsTest, TheAssemblyMembersAreKeptForTheCallerWithTheirSkins) 
   EXPECT_EQ(keys, (std::vector<int32_t>{4, 5, 3})) << "target, attacker, then the member fleets";
 
   posts_.clear();
-  auto bare = Call<P::GetAssembleMemberList>(R"({"fleet_info":[{"skin":[{"account_id":"m","skin_key":"6"}]}]})",
-                                             P::Str("e2"))();
+  auto bare = Call<PProtocol::GetAssembleMemberList>(R"({"fleet_info":[{"skin":[{"account_id":"m","skin_key":"6"}]}]})",
+                                             PProtocol::Str("e2"))();
   ASSERT_EQ(PostedNames(), (Names{{"AssembleFleetInfo", "SourceViewSkins"}}));
   EXPECT_FALSE(Posted<Packet::AssembleFleetInfo>(0, 0)->assemble_event);
   EXPECT_EQ(Posted<Packet::SourceViewSkins>(0, 1)->Skins.size(), 1u);
@@ -197,22 +197,22 @@ TEST_F(GameEventCallsTest, TheAssemblyMembersAreKeptForTheCallerWithTheirSkins) 
 }
 
 TEST_F(GameEventCallsTest, TheOwnersFleetLeadsTheDefenceSupportersAndReasonOneOpensABox) {
-  auto call = Call<P::GetDefenseSupportersOther>(
+  auto call = Call<PProtocol::GetDefenseSupportersOther>(
       R"({"reason":1,"defence_supporter_list":[
             {"account_id":"a","event_owner_account_id":"o","skin":[{"account_id":"a","skin_key":"6"}]},
             {"account_id":"b","event_owner_account_id":"o"},
             {"account_id":"o","event_owner_account_id":"o"}]})",
-      P::Str("target"))();
+      PProtocol::Str("target"))();
   std::vector<std::string> order;
   for (const auto& fleet : call->Receive->defence_supporter_list) order.push_back(fleet.account_id);
   EXPECT_EQ(order, (std::vector<std::string>{"o", "a", "b"}));
   EXPECT_EQ(PostedNames(), (Names{{"SourceViewSkins"}}));
   EXPECT_EQ(ui_->boxes.size(), 1u);
 
-  auto plain = Call<P::GetDefenseSupportersOther>(
+  auto plain = Call<PProtocol::GetDefenseSupportersOther>(
       R"({"defence_supporter_list":[{"account_id":"a","event_owner_account_id":"o"},
                                     {"account_id":"b","event_owner_account_id":"o"}]})",
-      P::Str("target"))();
+      PProtocol::Str("target"))();
   EXPECT_EQ(plain->Receive->defence_supporter_list[0].account_id, "a") << "no owner fleet: order kept";
   EXPECT_EQ(ui_->boxes.size(), 1u);
 }
@@ -221,8 +221,8 @@ TEST_F(GameEventCallsTest, ADarkZoneBattleResultCarriesTheVariantTheOutcomeAndAn
   const std::string answer = R"({"event_info":{},"my_ranking":{},"battle_result":1,"report_id":"r9",
       "my_original_point":10,"my_update_point":15,"enemy_original_point":8,"enemy_update_point":3,
       "reward":{"5":{"item_id":"5","amount":2}},"get_reward":{"5":{"item_id":"5","amount":1}}})";
-  auto call = Call<P::EventDarkZoneDeepBattle>(answer, P::Str("nobody"), P::List<std::string>{"c1"},
-                                               P::Dict<int32_t>{{"101", 3}});
+  auto call = Call<PProtocol::EventDarkZoneDeepBattle>(answer, PProtocol::Str("nobody"), PProtocol::List<std::string>{"c1"},
+                                               PProtocol::Dict<int32_t>{{"101", 3}});
   call();
   EXPECT_EQ(PostedNames(),
             (Names{{"EventStructureForDarkZoneDeep", "RankingDarkZoneDeepMyInfo", "Items", "OnDarkZoneBattleResult"}}));
@@ -236,15 +236,15 @@ TEST_F(GameEventCallsTest, ADarkZoneBattleResultCarriesTheVariantTheOutcomeAndAn
   EXPECT_EQ(result->get_reward.count("5"), 1u);
 
   posts_.clear();
-  Call<P::EventDarkZoneBattle>(R"({"battle_result":2})", P::Str("x"), P::List<std::string>{}, P::Dict<int32_t>{})();
+  Call<PProtocol::EventDarkZoneBattle>(R"({"battle_result":2})", PProtocol::Str("x"), PProtocol::List<std::string>{}, PProtocol::Dict<int32_t>{})();
   auto lost = Posted<Packet::OnDarkZoneBattleResult>(0, 3);
   EXPECT_FALSE(lost->is_win);
   EXPECT_EQ(lost->dark_zone_type, Zov::Data::Target::EventDarkZoneType::Normal);
 }
 
 TEST_F(GameEventCallsTest, DarkZoneReportsAreFiledUnderTheirVariantsCategory) {
-  Call<P::EventDarkZoneReportGet>(R"({"report":{"message_id":"m1"}})", P::Str("r"))();
-  Call<P::EventDarkZoneDeepReportGet>(R"({"report":{"message_id":"m2"}})", P::Str("r"))();
+  Call<PProtocol::EventDarkZoneReportGet>(R"({"report":{"message_id":"m1"}})", PProtocol::Str("r"))();
+  Call<PProtocol::EventDarkZoneDeepReportGet>(R"({"report":{"message_id":"m2"}})", PProtocol::Str("r"))();
   ASSERT_EQ(PostedNames(), (Names{{"SourceMailSetAndAdd"}, {"SourceMailSetAndAdd"}}));
   EXPECT_EQ(Posted<Packet::SourceMailSetAndAdd>(0, 0)->CategoryId, "dark_zone_battle");
   EXPECT_EQ(Posted<Packet::SourceMailSetAndAdd>(1, 0)->CategoryId, "dark_zone_deep_battle");
@@ -253,11 +253,11 @@ TEST_F(GameEventCallsTest, DarkZoneReportsAreFiledUnderTheirVariantsCategory) {
 
 TEST_F(GameEventCallsTest, TheFestaExchangeShowsItsToastBeforePostingAndNoReceivedItems) {
   std::vector<size_t> toastsAtPost;
-  P::SetSourceDataSink([&](const P::SourceDatas& records) {
+  PProtocol::SetSourceDataSink([&](const PProtocol::SourceDatas& records) {
     toastsAtPost.push_back(ui_->receiveToasts.size());
     posts_.push_back(records);
   });
-  Call<P::EventNocturnFestaExchangeEventItem>(R"({"event_info":{}})", P::Str("k"))();
+  Call<PProtocol::EventNocturnFestaExchangeEventItem>(R"({"event_info":{}})", PProtocol::Str("k"))();
   EXPECT_EQ(ui_->receiveToasts, (std::vector<std::string>{";0,0,0,0"})) << "an empty reward still shows it";
   EXPECT_EQ(toastsAtPost, (std::vector<size_t>{1}));
   EXPECT_EQ(PostedNames(), (Names{{"EventStructureNocturnFestaStore", "Items"}}));
@@ -279,7 +279,7 @@ TEST_F(GameEventCallsTest, APaidFundProductPostsWhatTheAnswerHoldsThenShowsTheRe
     SCOPED_TRACE(result.json);
     posts_.clear();
     ui_->toasts.clear();
-    Call<P::FundCenterBmBuy>(result.json, P::Str("android"), 7, 200004, P::Str("receipt"))();
+    Call<PProtocol::FundCenterBmBuy>(result.json, PProtocol::Str("android"), 7, 200004, PProtocol::Str("receipt"))();
     EXPECT_EQ(PostedNames(), result.posts);
     EXPECT_EQ(ui_->toasts, result.toasts);
   }
@@ -287,7 +287,7 @@ TEST_F(GameEventCallsTest, APaidFundProductPostsWhatTheAnswerHoldsThenShowsTheRe
 
 TEST_F(GameEventCallsTest, APlanetWarPurchaseShowsTheBoughtQuantityOfTheRowsItem) {
   Zov::Table::Manager::store_planet_war.LoadTable(R"([{"KEY":7,"ITEM":42,"LIMIT":5}])", false);
-  Call<P::EventOccupationPlanetWarStoreBuy>(R"({"user_event_data":{},"buy_item_list":{"42":{"item_id":"42","amount":9}}})",
+  Call<PProtocol::EventOccupationPlanetWarStoreBuy>(R"({"user_event_data":{},"buy_item_list":{"42":{"item_id":"42","amount":9}}})",
                                             7, 3)();
   ASSERT_EQ(PostedNames(), (Names{{"EventStructureForOccupationPlanetWar", "Items", "NotifyReceiveItems"}}));
   const auto& received = Posted<Packet::NotifyReceiveItems>(0, 2)->ReceiveItems;
@@ -297,14 +297,14 @@ TEST_F(GameEventCallsTest, APlanetWarPurchaseShowsTheBoughtQuantityOfTheRowsItem
   EXPECT_EQ((*received)[0].amount, 3) << "the quantity bought, not the holding";
 
   posts_.clear();
-  Call<P::EventOccupationPlanetWarStoreBuy>(R"({"user_event_data":{},"buy_item_list":{"41":{"item_id":"41"}}})", 7, 3)();
-  Call<P::EventOccupationPlanetWarStoreBuy>(R"({"buy_item_list":{"42":{"item_id":"42"}}})", 8, 3)();
+  Call<PProtocol::EventOccupationPlanetWarStoreBuy>(R"({"user_event_data":{},"buy_item_list":{"41":{"item_id":"41"}}})", 7, 3)();
+  Call<PProtocol::EventOccupationPlanetWarStoreBuy>(R"({"buy_item_list":{"42":{"item_id":"42"}}})", 8, 3)();
   EXPECT_EQ(PostedNames(), (Names{{"EventStructureForOccupationPlanetWar", "Items", "null"}, {"null", "Items", "null"}}))
       << "no received items: an empty slot";
 }
 
 TEST_F(GameEventCallsTest, ContinuousPayAttachmentsStaySeparateReceivedItems) {
-  Call<P::FundcenterContinuePayReceive>(
+  Call<PProtocol::FundcenterContinuePayReceive>(
       R"({"attachments":[{"ITEM_ID":300,"AMOUNT":5,"COM_ID":1},{"ITEM_ID":300,"AMOUNT":7}],"items":{"300":12}})", 2)();
   ASSERT_EQ(PostedNames(), (Names{{"Items", "NotifyReceiveItems"}}));
   const auto& received = Posted<Packet::NotifyReceiveItems>(0, 1)->ReceiveItems;
@@ -319,7 +319,7 @@ TEST_F(GameEventCallsTest, ChapterAnswersPostTheChapterAndItsSummaryOrNothingWit
   const char* chapter =
       R"({"chapter_info":{"chapter_number":2,"chapter_data":{"cut_scene":true,
           "mission_list":[{"flags":1},{"flags":2},{"flags":2}]}},"mission_keys":[4,5]})";
-  Call<P::GetChapterMissionReward>(chapter, P::List<int32_t>{4, 5})();
+  Call<PProtocol::GetChapterMissionReward>(chapter, PProtocol::List<int32_t>{4, 5})();
   ASSERT_EQ(PostedNames(), (Names{{"ChapterInfo", "null", "Items", "ChapterMissionInfo"}}));
   auto summary = Posted<Packet::ChapterMissionInfo>(0, 3);
   EXPECT_EQ(summary->reward_number, 2);
@@ -327,7 +327,7 @@ TEST_F(GameEventCallsTest, ChapterAnswersPostTheChapterAndItsSummaryOrNothingWit
 
   posts_.clear();
   ZovTest::LogCapture log;
-  Call<P::OpenNewChapter>(R"({"chapter_info":{"chapter_number":3}})")();
+  Call<PProtocol::OpenNewChapter>(R"({"chapter_info":{"chapter_number":3}})")();
   EXPECT_TRUE(posts_.empty());
   EXPECT_TRUE(log.Has("OpenNewChapter.OnSuccess: the answer has no chapter_info.chapter_data; nothing posted"));
 }
@@ -348,14 +348,14 @@ TEST_F(GameEventCallsTest, SevenDayRewardsShowTheItemsOfTheRowsRewardGroupNotThe
     bool received;
   };
   const std::vector<SevenCase> cases = {
-      {"GetSevenMissionReward", [&] { Call<P::GetSevenMissionReward>(answer, 3)(); }, true},
-      {"GetSevenMissionPointReward", [&] { Call<P::GetSevenMissionPointReward>(answer, 5)(); }, true},
-      {"GetReturnSevenMissionReward", [&] { Call<P::GetReturnSevenMissionReward>(answer, 3)(); }, true},
-      {"GetReturnSevenMissionPointReward", [&] { Call<P::GetReturnSevenMissionPointReward>(answer, 5)(); }, true},
+      {"GetSevenMissionReward", [&] { Call<PProtocol::GetSevenMissionReward>(answer, 3)(); }, true},
+      {"GetSevenMissionPointReward", [&] { Call<PProtocol::GetSevenMissionPointReward>(answer, 5)(); }, true},
+      {"GetReturnSevenMissionReward", [&] { Call<PProtocol::GetReturnSevenMissionReward>(answer, 3)(); }, true},
+      {"GetReturnSevenMissionPointReward", [&] { Call<PProtocol::GetReturnSevenMissionPointReward>(answer, 5)(); }, true},
       // each key is looked up in its own call's table only
-      {"GetSevenMissionReward, a point key", [&] { Call<P::GetSevenMissionReward>(answer, 5)(); }, false},
+      {"GetSevenMissionReward, a point key", [&] { Call<PProtocol::GetSevenMissionReward>(answer, 5)(); }, false},
       {"GetReturnSevenMissionPointReward, a mission key",
-       [&] { Call<P::GetReturnSevenMissionPointReward>(answer, 3)(); }, false},
+       [&] { Call<PProtocol::GetReturnSevenMissionPointReward>(answer, 3)(); }, false},
   };
   for (const SevenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -376,7 +376,7 @@ TEST_F(GameEventCallsTest, SevenDayRewardsShowTheItemsOfTheRowsRewardGroupNotThe
 }
 
 TEST_F(GameEventCallsTest, TheSectorOfTheClearedAreaMissionsComesFromTheAnswer) {
-  Call<P::GetSectorAchievementClearAreaMissionList>(R"({"server_id":12,"complete_list":["a"]})", 7)();
+  Call<PProtocol::GetSectorAchievementClearAreaMissionList>(R"({"server_id":12,"complete_list":["a"]})", 7)();
   auto area = Posted<Packet::SourceSectorAchievementAreaMission>(0, 0);
   ASSERT_TRUE(area);
   EXPECT_EQ(area->SectorId, 12);
@@ -385,9 +385,9 @@ TEST_F(GameEventCallsTest, TheSectorOfTheClearedAreaMissionsComesFromTheAnswer) 
 
 TEST_F(GameEventCallsTest, ShipRepairCompletionPostsTheResourcesOnlyWhenGoldWasUsed) {
   const char* answer = R"({"ships":[{"ship_id":1}],"complete_task":{"task_id":"t","task_type":"repair_ship"},"resource":{}})";
-  Call<P::ShipRepairComplete>(answer, P::Str("t"), false)();
-  Call<P::ShipRepairComplete>(answer, P::Str("t"), true)();
-  Call<P::ShipRepairComplete>(R"({})", P::Str("t"), false)();
+  Call<PProtocol::ShipRepairComplete>(answer, PProtocol::Str("t"), false)();
+  Call<PProtocol::ShipRepairComplete>(answer, PProtocol::Str("t"), true)();
+  Call<PProtocol::ShipRepairComplete>(R"({})", PProtocol::Str("t"), false)();
   EXPECT_EQ(PostedNames(), (Names{{"Ships", "OnTaskDestroyNotify"},
                                   {"Ships", "OnTaskDestroyNotify", "Resource"},
                                   {"Ships", "OnTaskDestroyNotify"}}));
@@ -395,20 +395,20 @@ TEST_F(GameEventCallsTest, ShipRepairCompletionPostsTheResourcesOnlyWhenGoldWasU
 }
 
 TEST_F(GameEventCallsTest, ShipUpgradeCompletionTellsABuildTaskFromTheUpgrade) {
-  Call<P::ShipUpgradeComplete>(R"({"task":{"task_id":"t","task_type":"upgrade_ship"},"complete_build_ship_task":{"task_id":"b","task_type":"build_ship"},"gold":40})",
-                               P::Str("t"), false)();
+  Call<PProtocol::ShipUpgradeComplete>(R"({"task":{"task_id":"t","task_type":"upgrade_ship"},"complete_build_ship_task":{"task_id":"b","task_type":"build_ship"},"gold":40})",
+                               PProtocol::Str("t"), false)();
   EXPECT_EQ(PostedNames(), (Names{{"Cash"}}));
   EXPECT_TRUE(ui_->shipToasts.empty());
 
   posts_.clear();
-  Call<P::ShipUpgradeComplete>(R"({"task":{"task_id":"t","task_type":"upgrade_ship"},"ship":{"ship_id":301},"gold":40})", P::Str("t"), true)();
+  Call<PProtocol::ShipUpgradeComplete>(R"({"task":{"task_id":"t","task_type":"upgrade_ship"},"ship":{"ship_id":301},"gold":40})", PProtocol::Str("t"), true)();
   EXPECT_EQ(PostedNames(), (Names{{"Ship", "OnTaskDestroyNotify", "Cash"}}));
   ASSERT_EQ(ui_->shipToasts.size(), 1u);
   EXPECT_EQ(ui_->shipToasts[0].substr(0, 4), "301:");
 
   posts_.clear();
   ZovTest::LogCapture log;
-  Call<P::ShipUpgradeComplete>(R"({"gold":1})", P::Str("t"), true)();
+  Call<PProtocol::ShipUpgradeComplete>(R"({"gold":1})", PProtocol::Str("t"), true)();
   EXPECT_TRUE(posts_.empty());
   EXPECT_TRUE(log.Has("ShipUpgradeComplete.OnSuccess: the answer has no task; nothing posted"));
 }
@@ -419,8 +419,8 @@ TEST_F(GameEventCallsTest, AShipJobAnswerWithoutItsShipStillEndsTheJobAndOnlyLea
   task->task_type = "upgrade_ship";
   TaskCategory::Register(task);
   ZovTest::LogCapture log;
-  Call<P::ShipUpgradeComplete>(R"({"task":{"task_id":"t","task_type":"upgrade_ship"},"gold":40})", P::Str("t"), true)();
-  Call<P::ShipUpgradeMidComplete>(R"({"task":{"task_id":"m","task_type":"upgrade_ship"}})", P::Str("m"))();
+  Call<PProtocol::ShipUpgradeComplete>(R"({"task":{"task_id":"t","task_type":"upgrade_ship"},"gold":40})", PProtocol::Str("t"), true)();
+  Call<PProtocol::ShipUpgradeMidComplete>(R"({"task":{"task_id":"m","task_type":"upgrade_ship"}})", PProtocol::Str("m"))();
   EXPECT_EQ(PostedNames(), (Names{{"null", "OnTaskDestroyNotify", "Cash"}, {"null", "upgrade_shipTaskNet"}}));
   EXPECT_EQ(TaskCategory::Get("t"), nullptr) << "the ended upgrade leaves the task category";
   EXPECT_TRUE(ui_->shipToasts.empty());
@@ -429,26 +429,26 @@ TEST_F(GameEventCallsTest, AShipJobAnswerWithoutItsShipStillEndsTheJobAndOnlyLea
 }
 
 TEST_F(GameEventCallsTest, StationRequestsWriteTheirArgumentsAsTheServerReadsThem) {
-  P::StationMove three(Engine::Vector2Int(5, 6), "item", true);
+  PProtocol::StationMove three(Engine::Vector2Int(5, 6), "item", true);
   EXPECT_EQ(RequestJson(three).substr(RequestJson(three).find("\"move_location\"")),
             R"("move_location":[5,6],"item_id":"item","is_random":true,"is_gold":false})");
-  P::StationMove four(Engine::Vector2Int(5, 6), "item", true, false);
+  PProtocol::StationMove four(Engine::Vector2Int(5, 6), "item", true, false);
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(four), "is_gold"), "true");
 
-  P::TurretUse turret("m", Zov::Data::eTurret_Type::TURRET_ABILITY_2);
+  PProtocol::TurretUse turret("m", Zov::Data::eTurret_Type::TURRET_ABILITY_2);
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(turret), "turret_type"), R"("TURRET_ABILITY_2")");
 
-  P::ShipRepairProduce repair("m", {{101, 3}, {205, 1}}, true);
+  PProtocol::ShipRepairProduce repair("m", {{101, 3}, {205, 1}}, true);
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(repair), "ship_data"), R"({"101":3,"205":1})");
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(repair), "is_use_gold"), "1");
-  P::ShipRepairComplete complete("t", true);
+  PProtocol::ShipRepairComplete complete("t", true);
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(complete), "is_use_gold"), "true");
 
-  P::EventSectorReward reward(15);
+  PProtocol::EventSectorReward reward(15);
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(reward), "point_reward_key"), R"("15")");
-  P::EventOccupationPlanetWarStoreBuy buy(7, 3);
+  PProtocol::EventOccupationPlanetWarStoreBuy buy(7, 3);
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(buy), "store_key"), R"("7")");
-  EXPECT_EQ(P::FundCenterBeginnerPayList::BeginnerPayEventId, 200004);
+  EXPECT_EQ(PProtocol::FundCenterBeginnerPayList::BeginnerPayEventId, 200004);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using Names = std::vector<std::vector<std::string>>;
 using ZovTest::JsonValueText;
@@ -57,62 +57,62 @@ TEST_F(GuildCouncilHeroCallsTest, EachCallPostsItsRecordsInOrder) {
   const std::string none = "{}";
   const std::vector<Case> cases = {
       // captains
-      Row<P::HeroChangeName>("HeroChangeName", R"({"hero":{},"resources":{}})", {{"hero", "Resource"}}, P::Str("h"),
-                             P::Str("n")),
-      Row<P::HeroEquip>("HeroEquip with nothing taken off", R"({"hero":{},"equip":{}})", {{"hero", "EquipItem"}},
-                        P::Str("h"), P::Str("i")),
-      Row<P::HeroEquip>("HeroEquip taking the item from another captain",
+      Row<PProtocol::HeroChangeName>("HeroChangeName", R"({"hero":{},"resources":{}})", {{"hero", "Resource"}}, PProtocol::Str("h"),
+                             PProtocol::Str("n")),
+      Row<PProtocol::HeroEquip>("HeroEquip with nothing taken off", R"({"hero":{},"equip":{}})", {{"hero", "EquipItem"}},
+                        PProtocol::Str("h"), PProtocol::Str("i")),
+      Row<PProtocol::HeroEquip>("HeroEquip taking the item from another captain",
                         R"({"hero":{},"equip":{},"unequip_captain":{},"release_equipment_item":{}})",
-                        {{"hero", "EquipItem", "hero", "EquipItem"}}, P::Str("h"), P::Str("i")),
-      Row<P::HeroExchangePieces>("HeroExchangePieces", none, {{"Items"}}, P::Str("p"), 2, P::Str("c")),
-      Row<P::HeroGetGachaStatus>("HeroGetGachaStatus", R"({"captain_gacha_max_free_count":5})", {{"Gacha"}}),
+                        {{"hero", "EquipItem", "hero", "EquipItem"}}, PProtocol::Str("h"), PProtocol::Str("i")),
+      Row<PProtocol::HeroExchangePieces>("HeroExchangePieces", none, {{"Items"}}, PProtocol::Str("p"), 2, PProtocol::Str("c")),
+      Row<PProtocol::HeroGetGachaStatus>("HeroGetGachaStatus", R"({"captain_gacha_max_free_count":5})", {{"Gacha"}}),
       // common services, skins, tutorial, refreshes
-      Row<P::GetDailyBriefing>("GetDailyBriefing", none, {{"SourceDailyBriefing", "SourceDailyBriefingNotShowToday"}}),
-      Row<P::SkinGetList>("SkinGetList with nothing applied", R"({"activate_skin_list":[{"skin_key":"1"}]})",
+      Row<PProtocol::GetDailyBriefing>("GetDailyBriefing", none, {{"SourceDailyBriefing", "SourceDailyBriefingNotShowToday"}}),
+      Row<PProtocol::SkinGetList>("SkinGetList with nothing applied", R"({"activate_skin_list":[{"skin_key":"1"}]})",
                           {{"SourceSkinMine", "SourceViewSkins"}}),
-      Row<P::SkinActivate>("SkinActivate", none, {{"Items", "SourceSkinMine", "SourceViewSkins"}}, 7),
-      Row<P::TutorialFirstReward>("TutorialFirstReward", R"({"reward":{"1":2}})", {{"Items"}}),
-      Row<P::StationAttackInfo>("StationAttackInfo without modules and tasks", R"({"resources":{},"station":{}})",
+      Row<PProtocol::SkinActivate>("SkinActivate", none, {{"Items", "SourceSkinMine", "SourceViewSkins"}}, 7),
+      Row<PProtocol::TutorialFirstReward>("TutorialFirstReward", R"({"reward":{"1":2}})", {{"Items"}}),
+      Row<PProtocol::StationAttackInfo>("StationAttackInfo without modules and tasks", R"({"resources":{},"station":{}})",
                                 {{"Resource", "Ships", "Station", "workbenchnet", "StationBuffs"}}),
-      Row<P::GetSharedReportInfo>("GetSharedReportInfo with skins",
+      Row<PProtocol::GetSharedReportInfo>("GetSharedReportInfo with skins",
                                   R"({"report":{"message_id":"m","skin_data":[{"account_id":"a"}]}})",
-                                  {{"SourceViewSkins"}, {"SourceMailSetAndAdd"}}, P::Str("a"), P::Str("r"), 1004),
-      Row<P::GetSharedReportInfo>("GetSharedReportInfo without skins", R"({"report":{"message_id":"m"}})",
-                                  {{"SourceMailSetAndAdd"}}, P::Str("a"), P::Str("r"), 1),
+                                  {{"SourceViewSkins"}, {"SourceMailSetAndAdd"}}, PProtocol::Str("a"), PProtocol::Str("r"), 1004),
+      Row<PProtocol::GetSharedReportInfo>("GetSharedReportInfo without skins", R"({"report":{"message_id":"m"}})",
+                                  {{"SourceMailSetAndAdd"}}, PProtocol::Str("a"), PProtocol::Str("r"), 1),
       // guild membership, management and cooperation
-      Row<P::GuildRecommend>("GuildRecommend", R"({"guild_id":3})", {{"GuildRecommendInformation"}}),
-      Row<P::GuildAcceptInvite>("GuildAcceptInvite", R"({"guild":{"guild_id":3}})", {{"MyGuild", "Guild"}}, 3),
-      Row<P::GuildPRCount>("GuildPRCount", R"({"pr_count":2})", {{"GuildPRInfo"}}),
-      Row<P::GuildActionResearchDonate>(
+      Row<PProtocol::GuildRecommend>("GuildRecommend", R"({"guild_id":3})", {{"GuildRecommendInformation"}}),
+      Row<PProtocol::GuildAcceptInvite>("GuildAcceptInvite", R"({"guild":{"guild_id":3}})", {{"MyGuild", "Guild"}}, 3),
+      Row<PProtocol::GuildPRCount>("GuildPRCount", R"({"pr_count":2})", {{"GuildPRInfo"}}),
+      Row<PProtocol::GuildActionResearchDonate>(
           "GuildActionResearchDonate", R"({"research":{},"research_state":{},"resources":{},"gold":3})",
           {{"GuildResearch", "GuildResearchState", "GuildResearchButtonState", "Resource", "Cash"}}, 1, 1,
-          P::Str("gas"), 10),
-      Row<P::GuildActionResearchRemoveCooltime>("GuildActionResearchRemoveCooltime",
+          PProtocol::Str("gas"), 10),
+      Row<PProtocol::GuildActionResearchRemoveCooltime>("GuildActionResearchRemoveCooltime",
                                                 R"({"research_state":{},"gold":3})",
                                                 {{"GuildResearchState", "Cash"}}, int64_t{3}),
-      Row<P::GuildActionQuestFinishHelp>("GuildActionQuestFinishHelp", R"({"resources":{},"gold":3})",
+      Row<PProtocol::GuildActionQuestFinishHelp>("GuildActionQuestFinishHelp", R"({"resources":{},"gold":3})",
                                          {{"GuildMissionInfo", "Items", "Cash", "Resource"}}, 1, int64_t{0}),
-      Row<P::GuildActionKickbackReceive>("GuildActionKickbackReceive", none, {{"GuildKickbackStatus", "Items"}}),
+      Row<PProtocol::GuildActionKickbackReceive>("GuildActionKickbackReceive", none, {{"GuildKickbackStatus", "Items"}}),
       // guild buildings and planets
-      Row<P::GetGuildMaintenancePersonalStatus>("GetGuildMaintenancePersonalStatus",
+      Row<PProtocol::GetGuildMaintenancePersonalStatus>("GetGuildMaintenancePersonalStatus",
                                                 R"({"guild_maintenance_personal":{"resources":{}}})",
-                                                {{"GuildMaintenancePersonalStatus", "Resource"}}, P::Str("t")),
-      Row<P::GuildOccupationPlanetList>("GuildOccupationPlanetList", R"({"occupation_planet":["p1"]})",
+                                                {{"GuildMaintenancePersonalStatus", "Resource"}}, PProtocol::Str("t")),
+      Row<PProtocol::GuildOccupationPlanetList>("GuildOccupationPlanetList", R"({"occupation_planet":["p1"]})",
                                         {{"GuildOccupationPlanetList", "GuildOccupationPlanetResource"}}),
-      Row<P::GuildOccupationPlanetResourceGather>("gather with nothing collected", R"({"resources":{}})",
+      Row<PProtocol::GuildOccupationPlanetResourceGather>("gather with nothing collected", R"({"resources":{}})",
                                                   {{"Resource", "GuildOccupationPlanetResource"}}),
       // council
-      Row<P::CouncilInformation>("CouncilInformation", R"({"council":{"server_id":4}})",
+      Row<PProtocol::CouncilInformation>("CouncilInformation", R"({"council":{"server_id":4}})",
                                  {{"CouncilInfo", "CouncilStatus"}}, int64_t{4}),
-      Row<P::CouncilHackingPanopticon>("CouncilHackingPanopticon", R"({"hacking_info":{},"resources":{}})",
+      Row<PProtocol::CouncilHackingPanopticon>("CouncilHackingPanopticon", R"({"hacking_info":{},"resources":{}})",
                                        {{"Resource", "CouncilHackingInfo"}}, int64_t{4}, 10),
-      Row<P::CouncilStoreBuy>("CouncilStoreBuy without an item", R"({"resources":{}})", {{"Resource", "Items"}}, 1,
+      Row<PProtocol::CouncilStoreBuy>("CouncilStoreBuy without an item", R"({"resources":{}})", {{"Resource", "Items"}}, 1,
                               2, 3),
       // occupation planets
-      Row<P::GetOccupationPlanetTradeList>("GetOccupationPlanetTradeList", R"({"my_trade_info":{}})",
-                                           {{"OccupationPlanetTradeInfoList", "MyTradeHistory"}}, P::Str("p")),
-      Row<P::GetOccupationPlanetBuildingFleets>("GetOccupationPlanetBuildingFleets", R"({"max_fleet_count":2})", {},
-                                                P::Str("t")),
+      Row<PProtocol::GetOccupationPlanetTradeList>("GetOccupationPlanetTradeList", R"({"my_trade_info":{}})",
+                                           {{"OccupationPlanetTradeInfoList", "MyTradeHistory"}}, PProtocol::Str("p")),
+      Row<PProtocol::GetOccupationPlanetBuildingFleets>("GetOccupationPlanetBuildingFleets", R"({"max_fleet_count":2})", {},
+                                                PProtocol::Str("t")),
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,7 +123,7 @@ TEST_F(GuildCouncilHeroCallsTest, EachCallPostsItsRecordsInOrder) {
 }
 
 TEST_F(GuildCouncilHeroCallsTest, ARecruitmentPostsTheUsedItemFirstThenWhatItGave) {
-  P::HeroGacha call(false, 501, 3);
+  PProtocol::HeroGacha call(false, 501, 3);
   Answer(call, R"({"item_info":{"item_id":"501","amount":7},
                    "result_item":[{"ITEM":"h1","amount":1,"expire_time":9},{"ITEM":"h2","amount":2},{"ITEM":"h3","amount":3}],
                    "captain_gacha_free_count":1,"captain_gacha_cool_start_time":10,"captain_gacha_cool_end_time":20})");
@@ -139,7 +139,7 @@ TEST_F(GuildCouncilHeroCallsTest, ARecruitmentPostsTheUsedItemFirstThenWhatItGav
 }
 
 TEST_F(GuildCouncilHeroCallsTest, TheWarStatusGathersSkinsOfAttackersThenTargetsThenRalliedFleets) {
-  P::GuildWarStatus call;
+  PProtocol::GuildWarStatus call;
   Answer(call, R"({"attack_list":[{"target_info":{"skin":[{"account_id":"t1","skin_key":"1"}]}}],
                    "enemy_assemble_wait_list":[{"assemble_event":{
                         "attacker_info":{"skin":[{"account_id":"a2","skin_key":"2"},{"account_id":"","skin_key":"9"}]},
@@ -155,7 +155,7 @@ TEST_F(GuildCouncilHeroCallsTest, TheWarStatusGathersSkinsOfAttackersThenTargets
 }
 
 TEST_F(GuildCouncilHeroCallsTest, AGatherTellsTheFourResourcesOnlyWhenSomethingWasCollected) {
-  P::GuildOccupationPlanetResourceGather call;
+  PProtocol::GuildOccupationPlanetResourceGather call;
   Answer(call, R"({"resource_value":{"mineral":1,"metal":2,"gas":3,"silver":4},"resources":{}})");
   ASSERT_EQ(PostedNames(), (Names{{"Resource", "GuildOccupationPlanetResource", "NotifyReceiveItems"}}));
   const auto received = Posted<Packet::NotifyReceiveItems>(0, 2);
@@ -175,19 +175,19 @@ TEST_F(GuildCouncilHeroCallsTest, CouncilAnswersPatchTheHeldCouncilOfTheirSector
   held->package_103_count = 3;
   Zov::Data::Manager::UpdateSourceData({held});
 
-  P::CouncilInformation info(int64_t{9});
+  PProtocol::CouncilInformation info(int64_t{9});
   Answer(info, R"({"council":{"server_id":4},"council_state":"conquer","state_end_time":30})");
   EXPECT_EQ(Posted<Packet::CouncilStatus>(0, 1)->server_id, 4) << "the answered council's sector, not the request's";
 
   posts_.clear();
-  P::CouncilHackingSteal steal(int64_t{4}, 15);
+  PProtocol::CouncilHackingSteal steal(int64_t{4}, 15);
   Answer(steal, R"({"council_coin":35,"result_noble_coin":12,"resources":{},"result":1})");
   ASSERT_EQ(PostedNames(), (Names{{"Resource", "CouncilInfo", "OnNotifyCouncilHackingGatherResource"}}));
   EXPECT_EQ(Posted<Packet::CouncilInfo>(0, 1)->noble_coin, 35);
   EXPECT_EQ(Posted<Packet::CouncilInfo>(0, 1)->server_name, "Held");
 
   posts_.clear();
-  P::CouncilPackagePresent present(P::Str("a"), 102, int64_t{4});
+  PProtocol::CouncilPackagePresent present(PProtocol::Str("a"), 102, int64_t{4});
   Answer(present, R"({"package_info":{"102":7}})");
   const auto counts = Posted<Packet::CouncilInfo>(0, 0);
   ASSERT_TRUE(counts);
@@ -199,15 +199,15 @@ TEST_F(GuildCouncilHeroCallsTest, CouncilAnswersPatchTheHeldCouncilOfTheirSector
 TEST_F(GuildCouncilHeroCallsTest, ACouncilActionPostsWhatItSpentAndDidEvenWithoutTheSectorsCouncil) {
   ZovTest::LogCapture log;
   const std::vector<Case> cases = {
-      Row<P::CouncilAbilityUse>("ability", R"({"council_noble_coin":3,"resources":{}})",
-                                {{"CouncilAbilityInfoUse", "null", "Resource"}}, int64_t{8}, P::Str("k"),
-                                P::Str("acc")),
-      Row<P::CouncilHackingSteal>("steal", R"({"council_coin":35,"resources":{},"result":1})",
+      Row<PProtocol::CouncilAbilityUse>("ability", R"({"council_noble_coin":3,"resources":{}})",
+                                {{"CouncilAbilityInfoUse", "null", "Resource"}}, int64_t{8}, PProtocol::Str("k"),
+                                PProtocol::Str("acc")),
+      Row<PProtocol::CouncilHackingSteal>("steal", R"({"council_coin":35,"resources":{},"result":1})",
                                   {{"Resource", "null", "OnNotifyCouncilHackingGatherResource"}}, int64_t{8}, 15),
-      Row<P::CouncilContribute>("contribution", R"({"council_noble_coin":60,"resources":{}})",
+      Row<PProtocol::CouncilContribute>("contribution", R"({"council_noble_coin":60,"resources":{}})",
                                 {{"Resource", "null", "OnNotifyCouncilContribute"}}, int64_t{8}, 10),
-      Row<P::CouncilResourceBuffEnable>("buff, which posts the council alone", R"({"resource_buff_type":"gas"})", {},
-                                        P::Str("gas"), int64_t{8}),
+      Row<PProtocol::CouncilResourceBuffEnable>("buff, which posts the council alone", R"({"resource_buff_type":"gas"})", {},
+                                        PProtocol::Str("gas"), int64_t{8}),
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,31 +219,31 @@ TEST_F(GuildCouncilHeroCallsTest, ACouncilActionPostsWhatItSpentAndDidEvenWithou
 }
 
 TEST_F(GuildCouncilHeroCallsTest, ConstructorsWriteTheirArgumentsAsTheServerReadsThem) {
-  P::GuildVoteCreate two("T", "D", 1, 0, 2, {"m1"}, {"yes", "no"});
+  PProtocol::GuildVoteCreate two("T", "D", 1, 0, 2, {"m1"}, {"yes", "no"});
   const std::string twoJson = RequestJson(two);
   EXPECT_EQ(JsonValueText(twoJson, "item_2"), R"("no")");
   EXPECT_EQ(JsonValueText(twoJson, "item_3"), "null");
-  P::GuildVoteCreate seven("T", "D", 1, 0, 2, {}, {"1", "2", "3", "4", "5", "6", "7"});
+  PProtocol::GuildVoteCreate seven("T", "D", 1, 0, 2, {}, {"1", "2", "3", "4", "5", "6", "7"});
   const std::string sevenJson = RequestJson(seven);
   EXPECT_EQ(JsonValueText(sevenJson, "item_6"), R"("6")");
   EXPECT_EQ(sevenJson.find("\"7\""), std::string::npos) << "a seventh choice is not sent";
 
-  P::GuildActionCommandSend toAll(P::Str("guild_command_donation"));
+  PProtocol::GuildActionCommandSend toAll(PProtocol::Str("guild_command_donation"));
   EXPECT_EQ(JsonValueText(RequestJson(toAll), "target_account_id"), "null");
-  P::GuildActionKickbackReceive every;
+  PProtocol::GuildActionKickbackReceive every;
   EXPECT_EQ(JsonValueText(RequestJson(every), "item_id"), R"("")");
   EXPECT_EQ(JsonValueText(RequestJson(every), "is_all"), "true");
-  P::GuildRequestResourceSupport gold(Zov::Data::EResourceType::gold);
+  PProtocol::GuildRequestResourceSupport gold(Zov::Data::EResourceType::gold);
   EXPECT_EQ(JsonValueText(RequestJson(gold), "resource_type"), R"("gold")");
 
-  P::CouncilAbilityUse atCell(int64_t{4}, P::Str("k"), 5, 6);
+  PProtocol::CouncilAbilityUse atCell(int64_t{4}, PProtocol::Str("k"), 5, 6);
   EXPECT_EQ(JsonValueText(RequestJson(atCell), "target_account_id"), R"("")");
   EXPECT_EQ(JsonValueText(RequestJson(atCell), "location"), "[5,6]");
-  P::CouncilAbilityUse atPlayer(int64_t{4}, P::Str("k"), P::Str("acc"));
+  PProtocol::CouncilAbilityUse atPlayer(int64_t{4}, PProtocol::Str("k"), PProtocol::Str("acc"));
   EXPECT_EQ(JsonValueText(RequestJson(atPlayer), "location"), "[]");
-  P::GetCouncilBattleLog log(-1, P::Str("council_turret"), 1, 2);
+  PProtocol::GetCouncilBattleLog log(-1, PProtocol::Str("council_turret"), 1, 2);
   EXPECT_EQ(JsonValueText(RequestJson(log), "server_id"), "-1") << "sent as given";
-  P::GetSharedReportInfo scout(P::Str("a"), P::Str("r"), P::kGuildScoutReportShareMessageType);
+  PProtocol::GetSharedReportInfo scout(PProtocol::Str("a"), PProtocol::Str("r"), PProtocol::kGuildScoutReportShareMessageType);
   EXPECT_EQ(JsonValueText(RequestJson(scout), "category"), R"("scout")");
 }
 

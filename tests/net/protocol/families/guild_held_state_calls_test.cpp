@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using Zov::Data::Manager;
 using Names = std::vector<std::vector<std::string>>;
@@ -67,7 +67,7 @@ TEST_F(GuildHeldStateCallsTest, TheDefaultGuildRefreshFollowsTheHeldRankAndMasks
     SCOPED_TRACE(c.name);
     Manager::Reset();
     if (c.rank != 0) HoldGuild(c.rank, c.masks);
-    P::RefreshGuild call;
+    PProtocol::RefreshGuild call;
     EXPECT_EQ(call.Send.refresh_flag, c.flags);
   }
 }
@@ -77,7 +77,7 @@ TEST_F(GuildHeldStateCallsTest, AGuildEditPostsTheEditedCopyOnlyWhenTheServerAgr
   for (bool agreed : {true, false}) {
     SCOPED_TRACE(agreed);
     posts_.clear();
-    P::GuildEditNation nation(std::string("KR"));
+    PProtocol::GuildEditNation nation(std::string("KR"));
     Answer(nation, std::string(R"({"status":0,"result":)") + (agreed ? "true" : "false") + "}");
     if (!agreed) {
       EXPECT_TRUE(posts_.empty());
@@ -91,7 +91,7 @@ TEST_F(GuildHeldStateCallsTest, AGuildEditPostsTheEditedCopyOnlyWhenTheServerAgr
   Manager::Reset();
   posts_.clear();
   ZovTest::LogCapture log;
-  P::GuildEditNation nation(std::string("KR"));
+  PProtocol::GuildEditNation nation(std::string("KR"));
   Answer(nation, R"({"status":0,"result":true})");
   EXPECT_TRUE(posts_.empty());
   EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
@@ -105,12 +105,12 @@ TEST_F(GuildHeldStateCallsTest, APaidGuildEditPostsItsGoldEvenWithNoGuildHeldToC
     Names notHeld;  // no guild is held
   };
   const std::vector<Case> cases = {
-      {"emblem", [this] { P::GuildEditEmblem c(std::string("e")); Answer(c, R"({"status":0,"emblem":"e","gold":7})"); },
+      {"emblem", [this] { PProtocol::GuildEditEmblem c(std::string("e")); Answer(c, R"({"status":0,"emblem":"e","gold":7})"); },
        {{"Guild", "Cash"}}, {{"null", "Cash"}}},
-      {"name", [this] { P::GuildEditName c(std::string("n")); Answer(c, R"({"status":0,"name":"n","gold":7})"); },
+      {"name", [this] { PProtocol::GuildEditName c(std::string("n")); Answer(c, R"({"status":0,"name":"n","gold":7})"); },
        {{"Cash", "Guild"}}, {{"Cash", "null"}}},
       {"short name",
-       [this] { P::GuildEditShortName c(std::string("s")); Answer(c, R"({"status":0,"short_name":"s","gold":7})"); },
+       [this] { PProtocol::GuildEditShortName c(std::string("s")); Answer(c, R"({"status":0,"short_name":"s","gold":7})"); },
        {{"Guild", "Cash"}}, {{"null", "Cash"}}},
   };
   for (const Case& c : cases) {
@@ -141,7 +141,7 @@ TEST_F(GuildHeldStateCallsTest, TheGuildCopyTakesTheValuesTheGuildTargetHoldsNow
   target->short_name = "NOW";
   target->master_name = "Current";
   target->permissions = {kInvite};
-  P::GuildEditLocale locale(std::string("ko"));
+  PProtocol::GuildEditLocale locale(std::string("ko"));
   Answer(locale, R"({"status":0,"result":true})");
   const auto copy = Posted<Packet::Guild>(0, 0);
   ASSERT_TRUE(copy);
@@ -164,7 +164,7 @@ TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
                              std::make_shared<Packet::GuildResearchList>(std::vector<Packet::GuildResearch>(2)),
                              std::make_shared<Packet::GuildBuildingList>(std::vector<Packet::GuildBuildingInfo>(1))});
 
-  P::GuildActionStoreFill fill(3, 4);
+  PProtocol::GuildActionStoreFill fill(3, 4);
   Answer(fill, R"({"status":0,"guild_point":25})");
   ASSERT_EQ(PostedNames(), (Names{{"null", "Guild"}}));
   const auto copy = Posted<Packet::Guild>(0, 1);
@@ -174,7 +174,7 @@ TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
   EXPECT_EQ(Manager::Guild::GuildData()->Last<Packet::Guild>()->point, 10) << "the held record is not changed";
 
   posts_.clear();
-  P::GuildActionSupport help(false, 2);
+  PProtocol::GuildActionSupport help(false, 2);
   Answer(help, R"({"status":0,"is_all":false,"support_count":1})");
   const auto& held = Manager::Guild::GuildSupport()->guildSupportList;
   ASSERT_EQ(held.size(), 1u);
@@ -183,7 +183,7 @@ TEST_F(GuildHeldStateCallsTest, HandlersChangeTheHeldGuildStateInPlace) {
   EXPECT_EQ(Posted<Packet::GuildSupport>(0, 0)->guildSupportList.size(), 1u);
 
   posts_.clear();
-  P::GuildLeave leave;
+  PProtocol::GuildLeave leave;
   Answer(leave, R"({"status":0,"result":true})");
   EXPECT_TRUE(Manager::Guild::GuildSupport()->guildSupportList.empty());
   EXPECT_TRUE(Manager::Guild::GuildOccupationPlanetList()->planet_key_list.empty());
@@ -204,11 +204,11 @@ TEST_F(GuildHeldStateCallsTest, MemberCallsChangeTheHeldMemberListAndPostIt) {
     return text;
   };
 
-  P::GuildEditMemberPromote promote(std::string("b"), 3);
+  PProtocol::GuildEditMemberPromote promote(std::string("b"), 3);
   Answer(promote, R"({"status":0,"target_account_id":"b","guild_rank":3})");
   EXPECT_EQ(Manager::Guild::GuildMemberList()->GetGuildMemeber("b")->guild_rank, 3);
 
-  P::GuildDeport deport(std::string("a"), 0);
+  PProtocol::GuildDeport deport(std::string("a"), 0);
   Answer(deport, R"({"status":0,"result":true})");
   EXPECT_EQ(Manager::Guild::GuildMemberList()->user_list.size(), 2u);
 

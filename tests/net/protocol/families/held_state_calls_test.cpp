@@ -28,7 +28,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using Names = std::vector<std::vector<std::string>>;
 
@@ -70,18 +70,18 @@ TEST_F(HeldStateCallsTest, QuestAnswersChangeOnlyTheirOwnFieldsOfTheHeldQuests) 
     return [this, call, json] { Answer(*call, json); };
   };
   const std::vector<QuestCase> cases = {
-      {"GuildActionQuestHelp", run(std::make_shared<P::GuildActionQuestHelp>(7),
+      {"GuildActionQuestHelp", run(std::make_shared<PProtocol::GuildActionQuestHelp>(7),
                                    R"({"status":0,"quest_help_list":[{"id":7}],"help_left_count":2})"),
        "2,1/500/3/4/2/9/7"},  // the held offer list is ordered by grade, then key, highest first
-      {"GuildActionQuestAccept", run(std::make_shared<P::GuildActionQuestAccept>(6, 10),
+      {"GuildActionQuestAccept", run(std::make_shared<PProtocol::GuildActionQuestAccept>(6, 10),
                                      R"({"status":0,"quest_list":[2],"quest_left_count":3,
                                          "quest_my_list":[{"id":9},{"id":6}],"gold":40})"),
        "2/500/3/3/5/9,6/"},
-      {"GuildActionQuestRefresh", run(std::make_shared<P::GuildActionQuestRefresh>(int64_t{5}),
+      {"GuildActionQuestRefresh", run(std::make_shared<PProtocol::GuildActionQuestRefresh>(int64_t{5}),
                                       R"({"status":0,"quest_list":[8],"gold":1,"refresh_count":1,
                                           "next_refresh_time":900})"),
        "8/900/1/4/5/9/"},
-      {"GuildActionQuestRequestHelp", run(std::make_shared<P::GuildActionQuestRequestHelp>(9),
+      {"GuildActionQuestRequestHelp", run(std::make_shared<PProtocol::GuildActionQuestRequestHelp>(9),
                                           R"({"status":0,"quest_my_list":[]})"),
        "2,1/500/3/4/5//"},
   };
@@ -98,14 +98,14 @@ TEST_F(HeldStateCallsTest, QuestAnswersChangeOnlyTheirOwnFieldsOfTheHeldQuests) 
   // Without held quests the copy starts empty.
   Zov::Data::Manager::Reset();
   posts_.clear();
-  P::GuildActionQuestHelp bare(7);
+  PProtocol::GuildActionQuestHelp bare(7);
   Answer(bare, R"({"status":0,"help_left_count":1})");
   EXPECT_EQ(Summary(*Posted<Packet::GuildMissionInfo>(0, 0)), "/0/0/0/1//");
 }
 
 TEST_F(HeldStateCallsTest, RecruitmentAndCaptainCallsReadTheHeldState) {
   Hold({std::make_shared<Packet::Gacha>(0, 100, 200)});
-  P::HeroFreeTicketReset reset;
+  PProtocol::HeroFreeTicketReset reset;
   Answer(reset, R"({"status":0,"free_ticket":3})");
   auto gacha = Posted<Packet::Gacha>(0, 0);
   ASSERT_TRUE(gacha);
@@ -122,10 +122,10 @@ TEST_F(HeldStateCallsTest, RecruitmentAndCaptainCallsReadTheHeldState) {
   held.level = 4;
   held.exp = 50;
   Hold({std::make_shared<Packet::Heroes>(std::vector<Packet::hero>{held})});
-  P::HeroAddExp known(std::string("h1"), 11, 2);
+  PProtocol::HeroAddExp known(std::string("h1"), 11, 2);
   EXPECT_EQ(known.Send.before_level, 4);
   EXPECT_EQ(known.Send.before_exp_stack, 50);
-  P::HeroAddExp unknown(std::string("h2"), 11, 2);
+  PProtocol::HeroAddExp unknown(std::string("h2"), 11, 2);
   EXPECT_EQ(unknown.Send.before_level, 0);
   EXPECT_EQ(unknown.Send.before_exp_stack, 0);
   Zov::Table::Manager::hero_list.dicData.Clear();
@@ -138,10 +138,10 @@ TEST_F(HeldStateCallsTest, AnAcceptedHelpCallMarksTheHeldTaskAndARemovedGuildEmp
   task->task_type = "build_ship";
   Zov::Data::Manager::Task::Register(task);
   Hold({task});
-  P::GuildActionCallSupport refused(std::string("t1"));
+  PProtocol::GuildActionCallSupport refused(std::string("t1"));
   Answer(refused, R"({"status":0,"result":false,"support_id":70})");
   EXPECT_EQ(Zov::Data::Manager::Task::Get("t1")->Record()->support_id, 0);
-  P::GuildActionCallSupport accepted(std::string("t1"));
+  PProtocol::GuildActionCallSupport accepted(std::string("t1"));
   Answer(accepted, R"({"status":0,"result":true,"support_id":77})");
   EXPECT_EQ(Zov::Data::Manager::Task::Get("t1")->Record()->support_id, 77);
 
@@ -151,7 +151,7 @@ TEST_F(HeldStateCallsTest, AnAcceptedHelpCallMarksTheHeldTaskAndARemovedGuildEmp
   const auto support = Zov::Data::Manager::Guild::GuildSupport();
   ASSERT_EQ(support->guildSupportList.size(), 2u);
   posts_.clear();
-  P::GuildRemove remove;
+  PProtocol::GuildRemove remove;
   Answer(remove, R"({"status":0,"result":true})");
   EXPECT_TRUE(support->guildSupportList.empty()) << "emptied in place";
   ASSERT_EQ(PostedNames(), (Names{{"MyGuild", "GuildSupport"}}));
@@ -165,9 +165,9 @@ TEST_F(HeldStateCallsTest, ACouncilChangeKeepsWhatTheHeldCouncilHadBesidesTheCha
   held->server_flag = "flag-3";
   held->noble_coin = 40;
   Hold({held});
-  P::CouncilChangeServerName rename(7, std::string("New"));
+  PProtocol::CouncilChangeServerName rename(7, std::string("New"));
   Answer(rename, R"({"status":0,"server_name":"New"})");
-  P::CouncilChangeServerFlag reflag(7, std::string("flag-4"));
+  PProtocol::CouncilChangeServerFlag reflag(7, std::string("flag-4"));
   Answer(reflag, R"({"status":0,"server_flag":"flag-4"})");
   ASSERT_EQ(PostedNames(), (Names{{"CouncilInfo"}, {"CouncilInfo"}}));
   auto renamed = Posted<Packet::CouncilInfo>(0, 0);
@@ -179,7 +179,7 @@ TEST_F(HeldStateCallsTest, ACouncilChangeKeepsWhatTheHeldCouncilHadBesidesTheCha
 
   posts_.clear();
   ZovTest::LogCapture log;
-  P::CouncilChangeServerName elsewhere(8, std::string("Other"));
+  PProtocol::CouncilChangeServerName elsewhere(8, std::string("Other"));
   Answer(elsewhere, R"({"status":0,"server_name":"Other"})");
   EXPECT_TRUE(posts_.empty()) << "no council is held for sector 8";
   EXPECT_TRUE(log.Has("CouncilInfo: no council is held for sector 8"));
@@ -189,14 +189,14 @@ TEST_F(HeldStateCallsTest, AnAttendanceRewardPostsTheReceivedItemsEvenWithNoAtte
   const char* answer = R"({"status":0,"my_data":{"consecutive":3},"attendance":{"a":{"item_id":"401","amount":2}}})";
   Hold({std::make_shared<Packet::sAttendance>(std::make_shared<Packet::AttendanceConsecutive>(),
                                               std::make_shared<Packet::Attendance>())});
-  P::RewardCustomAttendanceReward held(std::string("ev"), 1, 3);
+  PProtocol::RewardCustomAttendanceReward held(std::string("ev"), 1, 3);
   Answer(held, answer);
   EXPECT_EQ(PostedNames(), (Names{{"Items", "sAttendance", "NotifyReceiveItems", "ReceiveAttendanceReward"}}));
 
   Zov::Data::Manager::Mission::AttendanceInfo(nullptr);
   posts_.clear();
   ZovTest::LogCapture log;
-  P::RewardCustomAttendanceReward none(std::string("ev"), 1, 3);
+  PProtocol::RewardCustomAttendanceReward none(std::string("ev"), 1, 3);
   Answer(none, answer);
   ASSERT_EQ(PostedNames(), (Names{{"Items", "null", "NotifyReceiveItems", "null"}}));
   const auto items = Posted<Packet::Items>(0, 0);

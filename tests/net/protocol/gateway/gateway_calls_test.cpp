@@ -9,25 +9,25 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
-using Zov::Net::Web::Manager;
+using WebMgr = Zov::Net::Web::Manager;
 using Names = std::vector<std::vector<std::string>>;
 
 class GatewayCallsTest : public ZovTest::CatalogueFixture {};
 
 TEST_F(GatewayCallsTest, ThePlaceholderTokenIsSetOnlyWhenNoneIsHeld) {
-  Manager::SetAccessToken("");
-  P::GatewayServerStatus status;
+  WebMgr::SetAccessToken("");
+  PProtocol::GatewayServerStatus status;
   EXPECT_FALSE(status.PrepareSend()) << "no token: the request is not built";
 
-  P::EnsurePresetAccessToken();
-  EXPECT_EQ(Manager::AccessToken(), "preset_marker");
+  PProtocol::EnsurePresetAccessToken();
+  EXPECT_EQ(WebMgr::AccessToken(), "preset_marker");
   EXPECT_EQ(RequestJson(status), "{}");
 
-  Manager::SetAccessToken("real-token");
-  P::EnsurePresetAccessToken();
-  EXPECT_EQ(Manager::AccessToken(), "real-token");
+  WebMgr::SetAccessToken("real-token");
+  PProtocol::EnsurePresetAccessToken();
+  EXPECT_EQ(WebMgr::AccessToken(), "real-token");
 }
 
 const char* kAuthAnswer = R"({"server_time":1700000000,"user_id":"u-77","status":0,"message":"",
@@ -36,10 +36,10 @@ const char* kAuthAnswer = R"({"server_time":1700000000,"user_id":"u-77","status"
   "banner_info":{"banner_event_url":"http://cdn/e"}})";
 
 TEST_F(GatewayCallsTest, AuthenticationSetsTheUserTheTokenAndPostsTheSectorAddresses) {
-  auto call = std::make_shared<P::GatewayAuthenticate>(P::GatewayAuthenticate::Request{});
+  auto call = std::make_shared<PProtocol::GatewayAuthenticate>(PProtocol::GatewayAuthenticate::Request{});
   Answer(*call, kAuthAnswer);
   EXPECT_EQ(accountUserId_, "u-77");
-  EXPECT_EQ(Manager::AccessToken(), "session-token");
+  EXPECT_EQ(WebMgr::AccessToken(), "session-token");
   ASSERT_EQ(PostedNames(), (Names{{"GatewayAuthenticate", "BannerInfo"}}));
   auto posted = Posted<Packet::GatewayAuthenticate>(0, 0);
   EXPECT_EQ(posted->server_url.game_url, "http://game.example:8080");
@@ -48,19 +48,19 @@ TEST_F(GatewayCallsTest, AuthenticationSetsTheUserTheTokenAndPostsTheSectorAddre
 }
 
 TEST_F(GatewayCallsTest, PlatformAuthenticationAnswersTheSameWay) {
-  auto call = std::make_shared<P::GatewayAuthenticateSdk>(P::GatewayAuthenticateSdk::Request{});
+  auto call = std::make_shared<PProtocol::GatewayAuthenticateSdk>(PProtocol::GatewayAuthenticateSdk::Request{});
   Answer(*call, R"({"user_id":"u-9","access_token":"sdk-token","server_url":{"game_url":"http://g"}})");
   EXPECT_EQ(accountUserId_, "u-9");
-  EXPECT_EQ(Manager::AccessToken(), "sdk-token");
+  EXPECT_EQ(WebMgr::AccessToken(), "sdk-token");
   EXPECT_EQ(PostedNames(), (Names{{"GatewayAuthenticate", "null"}})) << "no banner: a null the store skips";
 }
 
 TEST_F(GatewayCallsTest, AMaintenanceAnswerChangesNothing) {
-  Manager::SetAccessToken("preset_marker");
-  auto call = std::make_shared<P::GatewayAuthenticate>(P::GatewayAuthenticate::Request{});
+  WebMgr::SetAccessToken("preset_marker");
+  auto call = std::make_shared<PProtocol::GatewayAuthenticate>(PProtocol::GatewayAuthenticate::Request{});
   Answer(*call, R"({"user_id":"u-77","access_token":"session-token","maintenance":{"start_time":1,"end_time":2},
                    "server_url":{"game_url":"http://g"}})");
-  EXPECT_EQ(Manager::AccessToken(), "preset_marker");
+  EXPECT_EQ(WebMgr::AccessToken(), "preset_marker");
   EXPECT_EQ(accountUserId_, "user-1");
   EXPECT_TRUE(posts_.empty());
   EXPECT_EQ(call->Receive->maintenance->end_time, 2) << "the sender reads the window";
@@ -68,10 +68,10 @@ TEST_F(GatewayCallsTest, AMaintenanceAnswerChangesNothing) {
 
 TEST_F(GatewayCallsTest, AnAnswerWithoutTheSectorAddressesChangesNothingAndSaysWhy) {
   ZovTest::LogCapture log;
-  Manager::SetAccessToken("preset_marker");
-  auto call = std::make_shared<P::GatewayAuthenticate>(P::GatewayAuthenticate::Request{});
+  WebMgr::SetAccessToken("preset_marker");
+  auto call = std::make_shared<PProtocol::GatewayAuthenticate>(PProtocol::GatewayAuthenticate::Request{});
   Answer(*call, R"({"user_id":"u-77","access_token":"session-token"})");
-  EXPECT_EQ(Manager::AccessToken(), "preset_marker");
+  EXPECT_EQ(WebMgr::AccessToken(), "preset_marker");
   EXPECT_EQ(accountUserId_, "user-1");
   EXPECT_TRUE(posts_.empty());
   EXPECT_TRUE(log.Has("GatewayAuthenticate.OnSuccess: the answer has no server_url; nothing posted"));
@@ -79,13 +79,13 @@ TEST_F(GatewayCallsTest, AnAnswerWithoutTheSectorAddressesChangesNothingAndSaysW
 }
 
 TEST_F(GatewayCallsTest, TheDeviceLoginRequestCarriesOnlyItsOwnFields) {
-  P::GatewayAuthenticate::Request request;
+  PProtocol::GatewayAuthenticate::Request request;
   request.uuid = "uuid-1";
   request.provider = "device";
   request.locale = "KR";
   request.language = "ko";
   request.force_flag = true;
-  P::GatewayAuthenticate call(request);
+  PProtocol::GatewayAuthenticate call(request);
   EXPECT_EQ(RequestJson(call),
             R"({"uuid":"uuid-1","provider":"device","client_version":null,"auth_id":null,"auth_token":null,)"
             R"("device_id":null,"device_type":null,"device_model":null,"device_token":null,"locale":"KR",)"
@@ -93,14 +93,14 @@ TEST_F(GatewayCallsTest, TheDeviceLoginRequestCarriesOnlyItsOwnFields) {
 }
 
 TEST_F(GatewayCallsTest, RequestsTellAnEmptyTextFromNull) {
-  P::GatewayAuthBindSdkCheck check("auth-1", "tok-2");
+  PProtocol::GatewayAuthBindSdkCheck check("auth-1", "tok-2");
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(check), "provider"), R"("")");
-  P::GatewayServerList list;
+  PProtocol::GatewayServerList list;
   EXPECT_EQ(RequestJson(list), R"({"user_id":null,"access_token":null,"server_id":0})");
 }
 
 TEST_F(GatewayCallsTest, TheTableArchiveAddressIsPostedAsOneRecord) {
-  P::GatewayMetaCDN call;
+  PProtocol::GatewayMetaCDN call;
   Answer(call, R"({"url":"http://cdn/tables","version":"42","sub_version":"3"})");
   ASSERT_EQ(PostedNames(), (Names{{"MetaCDN"}}));
   auto meta = Posted<Packet::MetaCDN>(0, 0);
@@ -110,12 +110,12 @@ TEST_F(GatewayCallsTest, TheTableArchiveAddressIsPostedAsOneRecord) {
 }
 
 TEST_F(GatewayCallsTest, OptionAnswersWithoutOptionsPostEmptyRecords) {
-  P::Option::Push::Get push;
+  PProtocol::Option::Push::Get push;
   Answer(push, "{}");
-  P::Option::System::Update system(true, false);
+  PProtocol::Option::System::Update system(true, false);
   EXPECT_EQ(ZovTest::JsonValueText(RequestJson(system), "system_equip"), "true");
   Answer(system, R"({"options":{"system_equip":true}})");
-  P::Option::Platform::Get platform;
+  PProtocol::Option::Platform::Get platform;
   Answer(platform, R"({"platform":{"type":"google"}})");
   ASSERT_EQ(PostedNames(), (Names{{"PushOption"}, {"SystemOption"}, {"Platform"}}));
   EXPECT_FALSE(Posted<Packet::PushOption>(0, 0)->push_msg_flag);

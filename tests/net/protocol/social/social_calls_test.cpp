@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using ZovTest::JsonValueText;
 using ZovTest::RecordNames;
@@ -32,31 +32,31 @@ using Names = std::vector<std::vector<std::string>>;
 class SocialCallsTest : public ZovTest::CatalogueFixture {};
 
 TEST_F(SocialCallsTest, GuildMembershipPostsTheMembershipWithItsRank) {
-  P::GuildCreate create(std::string("Name"), std::string("NM"), std::string("ad"), std::string("e1"));
+  PProtocol::GuildCreate create(std::string("Name"), std::string("NM"), std::string("ad"), std::string("e1"));
   Answer(create, R"({"status":0,"gold":40,"guild":{"guild_id":77}})");
   EXPECT_EQ(PostedNames(), (Names{{"MyGuild", "Guild", "Cash"}}));
   EXPECT_EQ(Posted<Packet::MyGuild>(0, 0)->guild_rank, 5);
 
   posts_.clear();
   for (int status : {0, 3}) {
-    P::GuildJoin join(77);
+    PProtocol::GuildJoin join(77);
     Answer(join, R"({"status":0,"join_status":)" + std::to_string(status) + R"(,"guild":{"guild_id":77}})");
   }
   EXPECT_TRUE(posts_.empty());
 
-  P::GuildInfo other(-1, 88);
+  PProtocol::GuildInfo other(-1, 88);
   EXPECT_EQ(other.Send.server_id, 0) << "the player's own sector (none held in tests)";
   Answer(other, R"({"status":0,"guild":{"guild_id":88}})");
   EXPECT_EQ(PostedNames(), (Names{{"OtherGuildInfo"}})) << "another guild leaves the own guild alone";
 
   posts_.clear();
-  P::GuildLeave leave;
+  PProtocol::GuildLeave leave;
   Answer(leave, R"({"status":0,"result":false})");
   EXPECT_EQ(PostedNames(), (Names{{"MyGuild", "GuildSupport"}}));
   EXPECT_EQ(Posted<Packet::MyGuild>(0, 0)->guild_id, 0);
 
   posts_.clear();
-  P::GuildActionSupportList supports;
+  PProtocol::GuildActionSupportList supports;
   Answer(supports, R"({"status":0})");
   ASSERT_EQ(PostedNames(), (Names{{"GuildSupport"}}));
   EXPECT_TRUE(Posted<Packet::GuildSupport>(0, 0)->guildSupportList.empty());
@@ -64,9 +64,9 @@ TEST_F(SocialCallsTest, GuildMembershipPostsTheMembershipWithItsRank) {
 
 TEST_F(SocialCallsTest, GuildEditsOfTheMasterRoleSetRankFourInTheirOwnOrder) {
   const char* answer = R"({"status":0,"guild":{"guild_id":5},"user_list":[{"account_id":"a"}],"resources":{}})";
-  P::GuildEditChangeMaster change(std::string("a"));
+  PProtocol::GuildEditChangeMaster change(std::string("a"));
   Answer(change, answer);
-  P::GuildEditMemberTransferMaster transfer(std::string("a"));
+  PProtocol::GuildEditMemberTransferMaster transfer(std::string("a"));
   Answer(transfer, answer);
   EXPECT_EQ(PostedNames(), (Names{{"Guild", "GuildMemberList", "MyGuild", "Resource", "SourceViewSkins"},
                                   {"Guild", "MyGuild", "GuildMemberList", "SourceViewSkins"}}));
@@ -75,53 +75,53 @@ TEST_F(SocialCallsTest, GuildEditsOfTheMasterRoleSetRankFourInTheirOwnOrder) {
 }
 
 TEST_F(SocialCallsTest, GuildQuestRewardsSendTheirFixedFields) {
-  P::GuildDailyQuestRewardGainAll all(3);
+  PProtocol::GuildDailyQuestRewardGainAll all(3);
   const std::string json = RequestJson(all);
   EXPECT_EQ(JsonValueText(json, "is_all"), "true");
   EXPECT_EQ(JsonValueText(json, "mission_key"), "\"\"");
   EXPECT_EQ(JsonValueText(json, "mission_point"), "0");
-  P::GuildDailyQuestRewardGain one(std::string("k"), 4);
+  PProtocol::GuildDailyQuestRewardGain one(std::string("k"), 4);
   EXPECT_EQ(JsonValueText(RequestJson(one), "mission_type"), "0");
   Answer(one, R"({"status":0})");
   EXPECT_EQ(PostedNames(), (Names{{"GuildDailyQuestStatus", "Items", "GuildDailyQuestReward", "null"}}));
 
   posts_.clear();
-  P::GuildMaintenanceRepairShip repair(std::string("b"), std::map<std::string, int32_t>{}, false);
+  PProtocol::GuildMaintenanceRepairShip repair(std::string("b"), std::map<std::string, int32_t>{}, false);
   Answer(repair, R"({"status":0,"guild_maintenance_personal":{},"resources":{}})");
-  P::GuildMaintenanceRepairComplete complete(std::string("b"), false);
+  PProtocol::GuildMaintenanceRepairComplete complete(std::string("b"), false);
   Answer(complete, R"({"status":0,"guild_maintenance_personal":{},"resources":{}})");
   EXPECT_EQ(PostedNames(), (Names{{"GuildMaintenancePersonalStatus", "Resource"},
                                   {"GuildMaintenancePersonalStatus", "Ships", "Resource"}}));
 }
 
 TEST_F(SocialCallsTest, MessengerPostsSkinsFirstAndPicksTheLatestMessage) {
-  P::MessengerGetMessages plain(std::string("room-1"), 100);
+  PProtocol::MessengerGetMessages plain(std::string("room-1"), 100);
   Answer(plain, R"({"status":0,"message_list":[{"object_id":"m1","time_stamp":5},{"object_id":"m2","time_stamp":9},
       {"object_id":"m3","time_stamp":9}]})");
   ASSERT_EQ(PostedNames(), (Names{{"SourceMessengerRoomSetAndAdd", "SourceMessengerMessageSetAndAdd"}}));
 
   posts_.clear();
-  P::MessengerGetMessages skinned(std::string("room-1"), 100);
+  PProtocol::MessengerGetMessages skinned(std::string("room-1"), 100);
   Answer(skinned, R"({"status":0,"message_list":[{"object_id":"m1","time_stamp":5,
       "skin":[{"account_id":"a1","skin_key":"3"},{"account_id":"","skin_key":"4"}]}]})");
   ASSERT_EQ(PostedNames(), (Names{{"SourceViewSkins"}, {"SourceMessengerRoomSetAndAdd", "SourceMessengerMessageSetAndAdd"}}));
   EXPECT_EQ(Posted<Packet::SourceViewSkins>(0, 0)->Skins.size(), 1u);
 
   posts_.clear();
-  P::MessengerSendMessageGuild guild({5, 4}, std::string("hi"));
+  PProtocol::MessengerSendMessageGuild guild({5, 4}, std::string("hi"));
   Answer(guild, R"({"status":0,"new_message":{"object_id":"g1"}})");
   ASSERT_EQ(PostedNames(), (Names{{"SourceMessengerMessageSetAndAdd"}}));
 
   posts_.clear();
-  P::CancelChattingMessage cancel(1, std::string("c"));
+  PProtocol::CancelChattingMessage cancel(1, std::string("c"));
   Answer(cancel, R"({"status":0})");
-  P::ShareReport share(std::string("r"), std::string("battle"), 0);
+  PProtocol::ShareReport share(std::string("r"), std::string("battle"), 0);
   Answer(share, R"({"status":0,"resources":{}})");
   EXPECT_TRUE(posts_.empty());
 }
 
 TEST_F(SocialCallsTest, RankingsPostSkinsUnderTheEntryTypeName) {
-  P::RankingUserForce bare(12);
+  PProtocol::RankingUserForce bare(12);
   EXPECT_EQ(JsonValueText(RequestJson(bare), "server_id"), "12");
   Answer(bare, R"({"status":0,"server_id":13,"ranking_data":[]})");
   ASSERT_EQ(posts_.size(), 1u);
@@ -130,24 +130,24 @@ TEST_F(SocialCallsTest, RankingsPostSkinsUnderTheEntryTypeName) {
   EXPECT_EQ(info->server_id, 13) << "the answer's sector";
 
   posts_.clear();
-  P::RankingUserForce skinned(12);
+  PProtocol::RankingUserForce skinned(12);
   Answer(skinned, R"({"status":0,"skin_data":[{"account_id":"a1","skin_key":"1"},{"account_id":"","skin_key":"2"}]})");
   ASSERT_EQ(posts_.size(), 2u);
   EXPECT_EQ(Posted<Packet::SourceViewSkins>(0, 0)->Skins.size(), 1u);
 }
 
 TEST_F(SocialCallsTest, RewardEventAndProgressionRules) {
-  EXPECT_EQ(P::attendancereward(1, 1).Send.reward_day, std::optional<std::string>("1"));
-  EXPECT_EQ(P::attendancereward(4, 7).Send.reward_day, std::optional<std::string>("28"));
-  EXPECT_EQ(P::attendancereward(2, 3).Send.reward_day, std::optional<std::string>("10"));
+  EXPECT_EQ(PProtocol::attendancereward(1, 1).Send.reward_day, std::optional<std::string>("1"));
+  EXPECT_EQ(PProtocol::attendancereward(4, 7).Send.reward_day, std::optional<std::string>("28"));
+  EXPECT_EQ(PProtocol::attendancereward(2, 3).Send.reward_day, std::optional<std::string>("10"));
 
-  P::CollectLegacyGet collect(7);
+  PProtocol::CollectLegacyGet collect(7);
   EXPECT_EQ(JsonValueText(RequestJson(collect), "event_type"), "\"7\"");
   Answer(collect, R"({"status":0,"event_key":2,"event_exp":3,"event_item":4})");
   EXPECT_EQ(PostedNames(), (Names{{"EventCollectLegacy", "EventCollectItem", "EventCollectLegacyRewardIndexList"}}));
 
   posts_.clear();
-  P::SetChapterCutsceneWatched chapter;
+  PProtocol::SetChapterCutsceneWatched chapter;
   Answer(chapter, R"({"status":0,"chapter_info":{"chapter_data":{"cut_scene":true,
       "mission_list":[{"flags":0},{"flags":2},{"flags":2},{"flags":1}]}}})");
   auto info = Posted<Packet::ChapterMissionInfo>(0, 0);
@@ -156,19 +156,19 @@ TEST_F(SocialCallsTest, RewardEventAndProgressionRules) {
   EXPECT_TRUE(info->watched);
 
   posts_.clear();
-  P::SetSectorAchievementPopupList popups({"a"});
+  PProtocol::SetSectorAchievementPopupList popups({"a"});
   Answer(popups, R"({"status":0,"result":false})");
-  P::RecordMaxForceGet force;
+  PProtocol::RecordMaxForceGet force;
   Answer(force, R"({"status":0,"record_key":"Force_max","record":5})");
   EXPECT_TRUE(posts_.empty()) << "the record key comparison is exact";
 
-  P::AccountChangeProfileImage image(std::string("face"));
+  PProtocol::AccountChangeProfileImage image(std::string("face"));
   EXPECT_EQ(JsonValueText(RequestJson(image), "type"), "\"hero_image\"");
   EXPECT_EQ(image.Url(), "/api/user/user-1/account/change_profile_image");
   Answer(image, R"({"status":0,"profile_image":"face","profile_type":"hero_image"})");
   ASSERT_EQ(posts_.size(), 1u);
   EXPECT_EQ(posts_[0][0]->DataKeys(), (std::vector<std::string>{"Zov.Net.Web.Protocol.AccountChangeProfileImage+Response"}));
-  EXPECT_EQ(P::QuizReward(std::string("q"), 1).Url(), P::QuizStatus().Url());
+  EXPECT_EQ(PProtocol::QuizReward(std::string("q"), 1).Url(), PProtocol::QuizStatus().Url());
 }
 
 // Rows of the reward tables shared by the received-items tests: group 40 holds
@@ -214,22 +214,22 @@ TEST_F(SocialCallsTest, RewardNoticesComeFromTheRewardedRowOrAreLeftOut) {
     return [this, call, json]() mutable { Answer(*call, json); };
   };
   const std::vector<NoticeCase> cases = {
-      {"DailymissionPointReward with a row", run(std::make_shared<P::DailymissionPointReward>(6), daily),
+      {"DailymissionPointReward with a row", run(std::make_shared<PProtocol::DailymissionPointReward>(6), daily),
        {{"Resource", "Items", "DailyMissionData", "NotifyReceiveItems"}}, "101=1,102=2;1,2,3,4"},
-      {"DailymissionPointReward without a row", run(std::make_shared<P::DailymissionPointReward>(7), daily),
+      {"DailymissionPointReward without a row", run(std::make_shared<PProtocol::DailymissionPointReward>(7), daily),
        {{"Resource", "Items", "DailyMissionData", "null"}}, ""},
-      {"DailymissionReward: amounts only", run(std::make_shared<P::DailymissionReward>(8), daily),
+      {"DailymissionReward: amounts only", run(std::make_shared<PProtocol::DailymissionReward>(8), daily),
        {{"Resource", "DailyMissionData", "NotifyReceiveItems"}}, ";5,6,7,8"},
-      {"DailymissionReward without a row", run(std::make_shared<P::DailymissionReward>(6), daily),
+      {"DailymissionReward without a row", run(std::make_shared<PProtocol::DailymissionReward>(6), daily),
        {{"Resource", "DailyMissionData", "null"}}, ""},
-      {"SectorProjectReward with a row", run(std::make_shared<P::SectorProjectReward>(9), project),
+      {"SectorProjectReward with a row", run(std::make_shared<PProtocol::SectorProjectReward>(9), project),
        {{"SourceUpdateSectorProjectMission", "Items", "NotifyReceiveItems"}}, "101=1,102=2;0,0,0,0"},
-      {"SectorProjectReward without a row", run(std::make_shared<P::SectorProjectReward>(10), project),
+      {"SectorProjectReward without a row", run(std::make_shared<PProtocol::SectorProjectReward>(10), project),
        {{"SourceUpdateSectorProjectMission", "Items", "null"}}, ""},
-      {"MissionGetReward with a row", run(std::make_shared<P::MissionGetReward>(11), mission),
+      {"MissionGetReward with a row", run(std::make_shared<PProtocol::MissionGetReward>(11), mission),
        {{"MainMissionData", "MissionExtra", "Resource", "Commander", "Items", "NotifyReceiveItems"}},
        "101=1,102=2;10,20,30,40"},
-      {"MissionGetReward without a row", run(std::make_shared<P::MissionGetReward>(13), mission),
+      {"MissionGetReward without a row", run(std::make_shared<PProtocol::MissionGetReward>(13), mission),
        {{"MainMissionData", "MissionExtra", "Resource", "Commander", "Items", "null"}}, ""},
   };
   for (const NoticeCase& c : cases) {
@@ -252,7 +252,7 @@ TEST_F(SocialCallsTest, AMainMissionRewardReportsItsAttributionEventAfterThePost
     reports.emplace_back(event, posts_.size());
   };
   for (int32_t key : {11, 12, 13}) {
-    P::MissionGetReward call(key);
+    PProtocol::MissionGetReward call(key);
     Answer(call, R"({"status":0})");
   }
   EXPECT_EQ(posts_.size(), 3u);

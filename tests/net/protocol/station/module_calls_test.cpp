@@ -9,7 +9,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using ZovTest::JsonValueText;
 using ZovTest::RecordNames;
@@ -48,7 +48,7 @@ TEST_F(ModuleCallsTest, UpgradeFindsTheModulesWorkBenchSlot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     posts_.clear();
-    P::ModuleUpgrade call(std::string("m1"), c.gold);
+    PProtocol::ModuleUpgrade call(std::string("m1"), c.gold);
     const bool items = std::string(c.createdTask).empty();
     Answer(call, R"({"status":0,"module":{"module_id":"m1","module_type":"laboratory"},"resource":{},"workbench":{"MU1":)" + c.mu1 +
                      R"(,"MU2":)" + c.mu2 + "}" + (items ? R"(,"item_list":[{"item_id":"5"}])" : "") + "}");
@@ -63,51 +63,51 @@ TEST_F(ModuleCallsTest, UpgradeFindsTheModulesWorkBenchSlot) {
 }
 
 TEST_F(ModuleCallsTest, RequestsCarryTheirFieldsInWireOrder) {
-  P::ModuleUpgrade upgrade(std::string("m1"), true);
+  PProtocol::ModuleUpgrade upgrade(std::string("m1"), true);
   EXPECT_EQ(RequestJson(upgrade), R"({"access_token":"token-1","user_id":"user-1","is_use_gold":1,"module_id":"m1"})");
-  P::ShipBuild build(301, std::string("f1"), 7, false);
+  PProtocol::ShipBuild build(301, std::string("f1"), 7, false);
   EXPECT_EQ(JsonValueText(RequestJson(build), "ship_id"), "\"301\"");
-  P::ShelterShipMove move(std::string("s1"), true, {{3, 10}}, 2);
+  PProtocol::ShelterShipMove move(std::string("s1"), true, {{3, 10}}, 2);
   EXPECT_EQ(JsonValueText(RequestJson(move), "ship_data"), R"({"3":10})");
-  P::ShelterShipMove empty(std::string("s1"), false, {}, 0);
+  PProtocol::ShelterShipMove empty(std::string("s1"), false, {}, 0);
   EXPECT_EQ(JsonValueText(RequestJson(empty), "ship_data"), "{}");
-  P::TaskCancel cancel(std::string("t1"), Zov::Data::ETaskType::upgrade);
+  PProtocol::TaskCancel cancel(std::string("t1"), Zov::Data::ETaskType::upgrade);
   EXPECT_EQ(JsonValueText(RequestJson(cancel), "task_type"), "\"upgrade\"");
 }
 
 TEST_F(ModuleCallsTest, CompletionAndCancellation) {
-  P::ModuleComplete complete(std::string("w1"), false);
+  PProtocol::ModuleComplete complete(std::string("w1"), false);
   Answer(complete, R"({"status":0,"complete_task":{"task_id":"w1","task_type":"repair_ship"},"module":{"module_type":"laboratory"},"resource":{}})");
   EXPECT_EQ(PostedNames(), (Names{{"Resource", "OnTaskDestroyNotify", "workbenchnet", "laboratory_module"}}));
 
   posts_.clear();
   ZovTest::LogCapture logs;
-  P::ModuleComplete missing(std::string("w1"), false);
+  PProtocol::ModuleComplete missing(std::string("w1"), false);
   Answer(missing, R"({"status":0,"module":{"module_type":"laboratory"}})");
   EXPECT_TRUE(posts_.empty());
   EXPECT_TRUE(logs.Contains("complete_task"));
 
   posts_.clear();
-  P::TaskCancel none(std::string("t1"), Zov::Data::ETaskType::upgrade);
+  PProtocol::TaskCancel none(std::string("t1"), Zov::Data::ETaskType::upgrade);
   Answer(none, R"({"status":0,"workbench":{},"resource":{}})");
   EXPECT_EQ(PostedNames(), (Names{{"workbenchnet", "Resource"}}));
 }
 
 TEST_F(ModuleCallsTest, ShipProductionRegistersAndEndsItsTask) {
-  P::ShipBuild build(301, std::string("f1"), 7, false);
+  PProtocol::ShipBuild build(301, std::string("f1"), 7, false);
   Answer(build, R"({"status":0,"resource":{},"task":{"task_id":"b1","task_type":"build_ship"}})");
   EXPECT_EQ(PostedNames(), (Names{{"build_shipTaskNet", "OnTaskCreateNotify", "Resource",
                                    "UsedShipProduceMaxIncreaseItem"}}));
   EXPECT_EQ(TaskCategory::ResisteredTaskIds(), (std::vector<std::string>{"b1"}));
 
   posts_.clear();
-  P::ShipComplete early(std::string("b1"), true);
+  PProtocol::ShipComplete early(std::string("b1"), true);
   Answer(early, R"({"status":0,"task":{"task_id":"b1","task_type":"build_ship"},"complete_build_ship_task":{"task_type":"build_ship"},"gold":9})");
   EXPECT_EQ(PostedNames(), (Names{{"Cash"}}));
   EXPECT_EQ(TaskCategory::ResisteredTaskIds().size(), 1u) << "still registered";
 
   posts_.clear();
-  P::ShipComplete done(std::string("b1"), false);
+  PProtocol::ShipComplete done(std::string("b1"), false);
   Answer(done, R"({"status":0,"task":{"task_id":"b1","task_type":"build_ship"},"ship":{"ship_id":301},"module":{"module_type":"laboratory"},"gold":9})");
   EXPECT_EQ(PostedNames(), (Names{{"laboratory_module", "Ship", "OnTaskDestroyNotify", "Cash"}}));
   EXPECT_TRUE(TaskCategory::ResisteredTaskIds().empty());

@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace P = Zov::Net::Web::Protocol;
+namespace PProtocol = Zov::Net::Web::Protocol;
 namespace Packet = Zov::Data::Source::Packet;
 using ZovTest::JsonValueText;
 using ZovTest::RecordNames;
@@ -35,20 +35,20 @@ class StationCallsTest : public ZovTest::CatalogueFixture {
 };
 
 TEST_F(StationCallsTest, MinesPostTheirSlotNoticesAndRegisterUnlockedMines) {
-  P::Minebuild build(std::string("mine-1"), std::string("mineral"), false);
+  PProtocol::Minebuild build(std::string("mine-1"), std::string("mineral"), false);
   Answer(build, R"({"status":0,"resource":{},"module":{"module_id":"mine-1","module_type":"mine"},
       "workbench":{"MU1":{"related_module_id":"other"}}})");
   EXPECT_EQ(PostedNames(), (Names{{"Resource", "mine_module", "workbenchnet"}}));
 
   posts_.clear();
-  P::Minedestroy destroy(std::string("mine-1"), std::string("mineral"), false);
+  PProtocol::Minedestroy destroy(std::string("mine-1"), std::string("mineral"), false);
   Answer(destroy, R"({"status":0,"resource":{},"module":{"module_id":"mine-1","module_type":"mine"},
       "workbench":{"MU2":{"related_module_id":"mine-1","task_id":"w","task_type":"destroy"}}})");
   EXPECT_EQ(PostedNames(), (Names{{"Resource", "mine_module", "workbenchnet", "ResponseModuleDestroyRequest",
                                    "OnTaskCreateNotify"}}));
 
   posts_.clear();
-  P::MinePlatformUnlock unlock(std::string("platform-1"));
+  PProtocol::MinePlatformUnlock unlock(std::string("platform-1"));
   Answer(unlock, R"({"status":0,"platform_module":{"module_id":"platform-1","module_type":"mineplatform"},
       "mine_modules":[{"module_id":"mine-7","module_type":"mine"}]})");
   ASSERT_EQ(posts_.size(), 1u);
@@ -58,16 +58,16 @@ TEST_F(StationCallsTest, MinesPostTheirSlotNoticesAndRegisterUnlockedMines) {
   EXPECT_EQ(names[2], "mine_module");
   EXPECT_NE(Zov::Data::Manager::Module::Get("mine-7"), nullptr) << "registered before the post";
 
-  P::MineGatherResource one(std::string("mine-7"));
+  PProtocol::MineGatherResource one(std::string("mine-7"));
   EXPECT_EQ(JsonValueText(RequestJson(one), "resource_type"), "null") << "absent (null), not empty";
-  P::MineInstallDrone drones(0, 1, 0, 2);
+  PProtocol::MineInstallDrone drones(0, 1, 0, 2);
   EXPECT_EQ(JsonValueText(RequestJson(drones), "installed_drone"), R"({"mineral":0,"metal":1,"gas":0,"silver":2})")
       << "every key, in the constructor's order";
 }
 
 TEST_F(StationCallsTest, ManufactureCompletionEndsTheOldTaskBeforeStartingTheNext) {
   TaskCategory::Register(Task("old", "manufacture"));
-  P::ManufactureComplete call(std::string("old"), 0, false);
+  PProtocol::ManufactureComplete call(std::string("old"), 0, false);
   Answer(call, R"({"status":0,"complete_task":{"task_id":"old","task_type":"manufacture"},
       "new_task":{"task_id":"new","task_type":"manufacture"},"module":{"module_type":"manufacture"},"gold":5})");
   EXPECT_EQ(PostedNames(), (Names{{"OnTaskDestroyNotify", "manufacture_module", "manufactureTaskNet", "Cash",
@@ -75,12 +75,12 @@ TEST_F(StationCallsTest, ManufactureCompletionEndsTheOldTaskBeforeStartingTheNex
   EXPECT_EQ(TaskCategory::ResisteredTaskIds(), (std::vector<std::string>{"new"}));
 
   posts_.clear();
-  P::ManufactureComplete plain(std::string("x"), 0, true);
+  PProtocol::ManufactureComplete plain(std::string("x"), 0, true);
   Answer(plain, R"({"status":0,"module":{"module_type":"manufacture"},"gold":5})");
   EXPECT_EQ(PostedNames(), (Names{{"manufacture_module", "Cash"}}));
 
   posts_.clear();
-  P::CraftingComplete early(std::string("c"), 1);
+  PProtocol::CraftingComplete early(std::string("c"), 1);
   Answer(early, R"({"status":0,"task":{"task_id":"c","task_type":"crafting"},"complete_craft_task":{"task_type":"crafting"},
       "resources":{},"hero_inventory":{}})");
   EXPECT_EQ(PostedNames(), (Names{{"Resource", "HeroInventory"}}));
@@ -115,7 +115,7 @@ TEST_F(StationCallsTest, AFinishedCraftingOpensThePopupOfTheFirstCraftedEquipmen
     posts_.clear();
     auto ui = ZovTest::RecordingUi::Install();
     TaskCategory::Register(Task("c", "crafting"));
-    P::CraftingComplete call(std::string("c"), 0);
+    PProtocol::CraftingComplete call(std::string("c"), 0);
     Answer(call, "{" + ended + "," + c.equip + "}");
     EXPECT_EQ(PostedNames(), c.finishedEarly ? (Names{{"Resource", "HeroInventory"}})
                                              : (Names{{"Resource", "HeroInventory", "OnTaskDestroyNotify"}}));
@@ -131,18 +131,18 @@ TEST_F(StationCallsTest, AFinishedCraftingOpensThePopupOfTheFirstCraftedEquipmen
 }
 
 TEST_F(StationCallsTest, SupportModulesPostInTheirOwnOrder) {
-  P::NuclearResetBattery reset(3, std::string("n1"));
+  PProtocol::NuclearResetBattery reset(3, std::string("n1"));
   EXPECT_EQ(JsonValueText(RequestJson(reset), "grade"), "\"3\"");
   Answer(reset, R"({"status":0,"module":{"module_type":"nuclear"},"resources":{}})");
-  P::NuclearConvergenceUnlock unlock(7, std::string("n1"));
+  PProtocol::NuclearConvergenceUnlock unlock(7, std::string("n1"));
   Answer(unlock, R"({"status":0,"module":{"module_type":"nuclear"},"resources":{}})");
-  P::BlackMarketTrade trade(std::string("b1"), 2);
+  PProtocol::BlackMarketTrade trade(std::string("b1"), 2);
   Answer(trade, R"({"status":0,"module":{"module_type":"blackmarket"},"resources":{}})");
   EXPECT_EQ(PostedNames(), (Names{{"Resource", "nuclear_module"}, {"nuclear_module", "Resource"},
                                   {"blackmarket_module", "Resource", "Items"}}));
   EXPECT_TRUE(Posted<Packet::Items>(2, 2)->items.empty());
 
-  P::NuclearBattery battery(P::NuclearBattery::eAction::set_battery, 5, std::string("n1"));
+  PProtocol::NuclearBattery battery(PProtocol::NuclearBattery::eAction::set_battery, 5, std::string("n1"));
   EXPECT_EQ(battery.Url(), "/api/user/station/nuclear/set_battery");
 }
 
@@ -158,7 +158,7 @@ TEST_F(StationCallsTest, SpeedUpsFinishTheirTaskOnlyInTheFinishingForm) {
     SCOPED_TRACE(c.completed);
     posts_.clear();
     TaskCategory::Register(Task("t1"));
-    P::InventoryAccWorkbench call(std::string("t1"), std::map<std::string, int32_t>{{"501", 2}});
+    PProtocol::InventoryAccWorkbench call(std::string("t1"), std::map<std::string, int32_t>{{"501", 2}});
     EXPECT_EQ(call.Url(), "/api/user/account/item/inventory/accelerator/workbench");
     Answer(call, std::string(R"({"status":0,"task":{"task_id":"t1","task_type":"build_ship"},"workbench":{},)") +
                      R"("is_completed":)" + (c.completed ? "true" : "false") + "}");
@@ -167,7 +167,7 @@ TEST_F(StationCallsTest, SpeedUpsFinishTheirTaskOnlyInTheFinishingForm) {
     EXPECT_EQ(TaskCategory::ResisteredTaskIds().size(), c.registered);
   }
   posts_.clear();
-  P::InventoryAccCraftEquip craft(std::string("c1"), true);
+  PProtocol::InventoryAccCraftEquip craft(std::string("c1"), true);
   const std::string json = RequestJson(craft);
   EXPECT_EQ(JsonValueText(json, "ad"), "true");
   EXPECT_EQ(JsonValueText(json, "item_data"), "null") << "no item map for an advertisement";
@@ -180,7 +180,7 @@ TEST_F(StationCallsTest, AResearchSpeedUpAnnouncesTheFinishedTechnologyOnlyWhenI
   for (bool completed : {false, true}) {
     SCOPED_TRACE(completed);
     posts_.clear();
-    P::InventoryAccTechResearch call(std::string("r1"), std::map<std::string, int32_t>{});
+    PProtocol::InventoryAccTechResearch call(std::string("r1"), std::map<std::string, int32_t>{});
     Answer(call, std::string(R"({"status":0,"research_id":9,"task":{"task_id":"r1","task_type":"tech_research",)") +
                      R"("research_key":42},"is_completed":)" + (completed ? "true" : "false") + "}");
     ASSERT_EQ(posts_.size(), 1u);
@@ -195,52 +195,52 @@ TEST_F(StationCallsTest, AResearchSpeedUpAnnouncesTheFinishedTechnologyOnlyWhenI
 }
 
 TEST_F(StationCallsTest, ItemCallsBuildTheirRequestsAndPostsAsTold) {
-  P::InventoryBoxItemUse none(10, 1, 0);
+  PProtocol::InventoryBoxItemUse none(10, 1, 0);
   EXPECT_EQ(JsonValueText(RequestJson(none), "selected_item"), "\"\"");
-  P::InventoryBoxItemUse one(10, 1, 1);
+  PProtocol::InventoryBoxItemUse one(10, 1, 1);
   EXPECT_EQ(JsonValueText(RequestJson(one), "selected_item"), "\"1\"");
-  P::InventoryResetNewItem tab;
+  PProtocol::InventoryResetNewItem tab;
   EXPECT_EQ(tab.Send.tab_index, 1);
 
-  P::InventoryWorkbenchUse gold(int64_t{30});
+  PProtocol::InventoryWorkbenchUse gold(int64_t{30});
   Answer(gold, R"({"status":0,"workbench":{},"item_info":{"item_id":"1"},"gold":70})");
-  P::InventoryWorkbenchUse item(5, 1);
+  PProtocol::InventoryWorkbenchUse item(5, 1);
   Answer(item, R"({"status":0,"workbench":{},"item_info":{"item_id":"1"},"gold":70})");
   EXPECT_EQ(PostedNames(), (Names{{"workslotTasknet", "Cash"}, {"workslotTasknet", "Items"}}));
 }
 
 TEST_F(StationCallsTest, ResearchAndCaptainCalls) {
-  P::LaboratoryStartResearch nothing(std::string("lab"), 9, false);
+  PProtocol::LaboratoryStartResearch nothing(std::string("lab"), 9, false);
   Answer(nothing, R"({"status":0,"research":0})");
   EXPECT_TRUE(posts_.empty());
-  P::LaboratoryStartResearch atOnce(std::string("lab"), 9, true);
+  PProtocol::LaboratoryStartResearch atOnce(std::string("lab"), 9, true);
   Answer(atOnce, R"({"status":0,"research":9,"task":{"task_id":"r","task_type":"tech_research"},"resources":{}})");
   EXPECT_EQ(PostedNames(), (Names{{"UpdateResearch", "Resource"}}));
   EXPECT_TRUE(TaskCategory::ResisteredTaskIds().empty()) << "the task is ignored";
 
   posts_.clear();
-  P::HeroPosition position(std::string("h1"), 2);
+  PProtocol::HeroPosition position(std::string("h1"), 2);
   Answer(position, R"({"status":0,"hero":{}})");
   EXPECT_EQ(PostedNames(), (Names{{"hero"}}));
 }
 
 TEST_F(StationCallsTest, FleetCallsFillTheirRequests) {
-  P::CreateAssembleBattle::Request request;
+  PProtocol::CreateAssembleBattle::Request request;
   EXPECT_TRUE(request.is_attack);
-  P::DefenceSupportReturn back(std::string("t1"));
+  PProtocol::DefenceSupportReturn back(std::string("t1"));
   const std::string json = RequestJson(back);
   EXPECT_EQ(ZovTest::JsonKeys(json),
             (std::vector<std::string>{"access_token", "user_id", "ui_gid", "target_entity_id", "target_account_id"}));
   EXPECT_EQ(JsonValueText(json, "ui_gid"), "\"\"");
   EXPECT_EQ(JsonValueText(json, "target_account_id"), "\"\"");
-  P::BanishAssembleMember banish(std::string("e"), std::string("f"), "Zov.Scene.Ui.UiAssembleStatus");
+  PProtocol::BanishAssembleMember banish(std::string("e"), std::string("f"), "Zov.Scene.Ui.UiAssembleStatus");
   EXPECT_EQ(banish.UiGuid(), "Zov.Scene.Ui.UiAssembleStatus") << "the page's tag, read through the call";
   EXPECT_EQ(ZovTest::JsonKeys(RequestJson(banish)),
             (std::vector<std::string>{"access_token", "user_id", "ui_gid", "event_id", "fleet_id"}));
-  P::DepartScout scout(P::FieldPoint{3, 9}, std::string("e"));
+  PProtocol::DepartScout scout(PProtocol::FieldPoint{3, 9}, std::string("e"));
   EXPECT_EQ(JsonValueText(RequestJson(scout), "destination"), "[3,9]");
 
-  P::AssembleAttackList list(std::string("acc"));
+  PProtocol::AssembleAttackList list(std::string("acc"));
   EXPECT_EQ(list.Url(), "/api/user/user-1/account/mpvp/attack/list");
   Answer(list, R"({"status":0,"world_event":{"command":0},"max_team":4})");
   EXPECT_EQ(list.max_team_value, 0);

@@ -34,7 +34,7 @@ namespace ModuleUpgradeTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Zov::Extension::ToLocalize;
 using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
 using Zov::Scene::Ui::Content::Module::UiModuleUpgradeCondition;
@@ -48,12 +48,12 @@ class ModuleUpgradeTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiModuleUpgrade", "MessageBox"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
-    ASSERT_TRUE(T::Manager::module_base.LoadTable(
+    ASSERT_TRUE(TTable::Manager::module_base.LoadTable(
         R"([{"KEY":"commandcenter","UPGRADE":1},{"KEY":"radar","UPGRADE":1}])", false));
-    ASSERT_TRUE(T::Manager::module_commandcenter.LoadTable(
+    ASSERT_TRUE(TTable::Manager::module_commandcenter.LoadTable(
         R"([{"KEY":"commandcenter_04"},{"KEY":"commandcenter_05"},{"KEY":"commandcenter_06"}])", false));
     // Level 1 to 2 costs 1,000 mineral and 500 gas, an hour, and a level-5 centre.
-    ASSERT_TRUE(T::Manager::module_radar.LoadTable(
+    ASSERT_TRUE(TTable::Manager::module_radar.LoadTable(
         R"([{"KEY":"radar_01","TIME":3600,"RESOURCES1":1000,"RESOURCES3":500,"NEED_MODULE1":"commandcenter_05",
              "NEED_MODULE2":"none","SEARCH_RANGE":10},
             {"KEY":"radar_02","SEARCH_RANGE":12},{"KEY":"radar_03"}])",
@@ -65,9 +65,9 @@ class ModuleUpgradeTest : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     Zov::GetCoreServices().systemIsOn = nullptr;
-    T::Manager::module_base.dicData.Clear();
-    T::Manager::module_commandcenter.dicData.Clear();
-    T::Manager::module_radar.dicData.Clear();
+    TTable::Manager::module_base.dicData.Clear();
+    TTable::Manager::module_commandcenter.dicData.Clear();
+    TTable::Manager::module_radar.dicData.Clear();
     CommonFixture::TearDown();
   }
   static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
@@ -234,7 +234,7 @@ TEST_F(ModuleUpgradeTest, GoldIsSpentOnlyAfterTheBoxSaysYesAndOnlyWhenItIsThere)
                         {"a free upgrade is sent without a box", "0", 0, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
         std::string(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":")") + c.goldPerSecond + R"("}])", false));
     Stock(5000, 5000, c.gold);
     auto page = OpenOnRadar();
@@ -263,7 +263,7 @@ TEST_F(ModuleUpgradeTest, GoldIsSpentOnlyAfterTheBoxSaysYesAndOnlyWhenItIsThere)
     if (page->IsOpened()) page->Close();
     StepFrames(3);
   }
-  T::Manager::game_config.dicData.Clear();
+  TTable::Manager::game_config.dicData.Clear();
 }
 
 TEST_F(ModuleUpgradeTest, WithTheFreeQueueBusyThePaidQueueTakesTheUpgradeOnlyWhenPaidLongEnough) {

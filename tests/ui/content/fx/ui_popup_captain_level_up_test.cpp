@@ -20,7 +20,7 @@ namespace UiWidgetsTest {
 namespace {
 
 using Zov::Scene::Ui::Content::Fx::CaptainLevelUp::UiPopupCaptainLevelUp;
-using State = UiPopupCaptainLevelUp::State;
+using UiPopupCaptainLevelUpState = UiPopupCaptainLevelUp::State;
 
 void LoadCaptainTable(const char* name, auto& table) {
   const char* source = std::getenv("ZOV_SOURCE_DIR");
@@ -81,14 +81,14 @@ TEST_F(UiPopupCaptainLevelUpTest, ShowsTheRiseAndClosesOnATapOnceTheOpeningIsOve
 
   // The opening part: taps and the back key change nothing.
   StepFrames(3);
-  EXPECT_EQ(popup->EffectState(), State::Play);
+  EXPECT_EQ(popup->EffectState(), UiPopupCaptainLevelUpState::Play);
   Tap(popup->buttonSkip);
   BackKey();
   EXPECT_TRUE(popup->IsOpened()) << "nothing skips the opening part";
 
   // The loop shows: it waits for the player however long that takes.
   RunFor(1.5);
-  EXPECT_EQ(popup->EffectState(), State::EnableSkip);
+  EXPECT_EQ(popup->EffectState(), UiPopupCaptainLevelUpState::EnableSkip);
   RunFor(5.0);
   EXPECT_TRUE(popup->IsOpened()) << "it never closes by itself";
   Tap(popup->buttonSkip);
@@ -101,7 +101,7 @@ TEST_F(UiPopupCaptainLevelUpTest, TheBackKeyClosesItOnceTheLoopShows) {
   ASSERT_TRUE(popup);
   popup->SetData("1001_1", 1, 2);
   RunFor(1.5);
-  ASSERT_EQ(popup->EffectState(), State::EnableSkip);
+  ASSERT_EQ(popup->EffectState(), UiPopupCaptainLevelUpState::EnableSkip);
   BackKey();
   EXPECT_FALSE(popup->IsOpened());
 }
@@ -120,7 +120,7 @@ TEST_F(UiPopupCaptainLevelUpTest, MissingRowsLogAndClose) {
     popup->SetData(c.hero, c.before, c.current);
     StepFrames(2);
     EXPECT_FALSE(popup->IsOpened());
-    EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+    EXPECT_EQ(popup->EffectState(), UiPopupCaptainLevelUpState::CompleteAnimation);
     EXPECT_TRUE(logs.Contains("UiPopupCaptainLevelUp: no hero_base or hero_status row"));
     EXPECT_EQ(facts, (std::vector<std::string>{"FullSceneEffect on", "FullSceneEffect off"}))
         << "the report it opened with is taken back";

@@ -25,7 +25,7 @@ namespace UiWidgetsTest {
 namespace {
 
 using Zov::Scene::Ui::Content::Fx::CommandCenterLevelUp::UiPopupCommandCenterLevelUp;
-using State = UiPopupCommandCenterLevelUp::State;
+using LevelUpState = UiPopupCommandCenterLevelUp::State;
 
 std::string CommandCenterLvUpAsset(const char* name) {
   const char* source = std::getenv("ZOV_SOURCE_DIR");
@@ -114,14 +114,14 @@ TEST_F(UiPopupCommandCenterLevelUpTest, OneLevelShowsItsRewardsThenATapShowsItsM
   EXPECT_FALSE(Shown(popup->widgetUnlockModuleList));
   EXPECT_EQ(popup->VisibleItems().size(), 3u);
   EXPECT_EQ(popup->VisibleModules().size(), 2u) << "radar and the gas mine, waiting for the second page";
-  EXPECT_EQ(popup->EffectState(), State::EnableSkip) << "its second page is a tap away";
+  EXPECT_EQ(popup->EffectState(), LevelUpState::EnableSkip) << "its second page is a tap away";
   EXPECT_EQ(AnimatorOf(popup)->CurrentState(), UiPopupCommandCenterLevelUp::kStateRewards);
 
   StepFrames(3);
   Tap(popup->buttonSkip);
   EXPECT_FALSE(Shown(popup->widgetItemList));
   EXPECT_TRUE(Shown(popup->widgetUnlockModuleList));
-  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+  EXPECT_EQ(popup->EffectState(), LevelUpState::CompleteAnimation);
   EXPECT_EQ(AnimatorOf(popup)->CurrentState(), UiPopupCommandCenterLevelUp::kStateModules);
   EXPECT_GE(AnimatorOf(popup)->NormalizedTime(), UiPopupCommandCenterLevelUp::kSkippedOpeningTime);
 
@@ -135,7 +135,7 @@ TEST_F(UiPopupCommandCenterLevelUpTest, ATapJumpsToTheLastLevelWhoseModulesStill
   auto popup = Open();
   ASSERT_TRUE(popup);
   popup->SetData({1, 2, 4});
-  EXPECT_EQ(popup->EffectState(), State::EnableSkip);
+  EXPECT_EQ(popup->EffectState(), LevelUpState::EnableSkip);
   BackKey();
   EXPECT_TRUE(popup->IsOpened()) << "the back key waits for the last page";
 
@@ -144,7 +144,7 @@ TEST_F(UiPopupCommandCenterLevelUpTest, ATapJumpsToTheLastLevelWhoseModulesStill
   EXPECT_TRUE(popup->RewardLevels().empty());
   EXPECT_TRUE(Shown(popup->widgetItemList));
   EXPECT_EQ(popup->VisibleModules().size(), 1u);
-  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation) << "several levels: the last page 1 closes on a tap";
+  EXPECT_EQ(popup->EffectState(), LevelUpState::CompleteAnimation) << "several levels: the last page 1 closes on a tap";
 
   const float rewardsLength = AnimatorOf(popup)->GetCurrentAnimationLength();
   RunFor(rewardsLength * (1 - UiPopupCommandCenterLevelUp::kSkippedOpeningTime) + pause + 0.2);
@@ -171,7 +171,7 @@ TEST_F(UiPopupCommandCenterLevelUpTest, APageShowsAtMostEightRewardsAndALevelWit
     EXPECT_EQ(popup->VisibleItems().size(), c.rewards);
     EXPECT_EQ(Shown(popup->widgetItemList), c.itemList);
     EXPECT_FALSE(Shown(popup->widgetUnlockModuleList));
-    EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+    EXPECT_EQ(popup->EffectState(), LevelUpState::CompleteAnimation);
     Tap(popup->buttonSkip);
     EXPECT_FALSE(popup->IsOpened());
   }

@@ -25,7 +25,7 @@ namespace UiWidgetsTest {
 namespace {
 
 using Zov::Scene::Ui::Content::Fx::CommanderLevelUp::UiPopupCommanderLevelUp;
-using State = UiPopupCommanderLevelUp::State;
+using UiPopupCommanderLevelUpState = UiPopupCommanderLevelUp::State;
 
 std::string CommanderLvUpAsset(const char* name) {
   const char* source = std::getenv("ZOV_SOURCE_DIR");
@@ -81,7 +81,7 @@ TEST_F(UiPopupCommanderLevelUpTest, EachLevelHasItsPageAndTheLastClosesByItself)
   EXPECT_EQ(Text(popup->labelAttackValue), "+120");
   EXPECT_EQ(Text(popup->labelSkillPointValue), "+2");
   EXPECT_EQ(ShownRewards(popup), rewards);
-  EXPECT_EQ(popup->EffectState(), State::EnableSkip);
+  EXPECT_EQ(popup->EffectState(), UiPopupCommanderLevelUpState::EnableSkip);
   EXPECT_NE(Text(popup->labelTouch), "102368") << "the hint is a text, not its id";
 
   const float length = AnimationLength(popup);
@@ -92,7 +92,7 @@ TEST_F(UiPopupCommanderLevelUpTest, EachLevelHasItsPageAndTheLastClosesByItself)
   EXPECT_EQ(Text(popup->labelLevel), "3");
   EXPECT_EQ(Text(popup->labelAttackValue), "0") << "no gain shows no sign";
   EXPECT_EQ(ShownRewards(popup), 0u) << "the last page's rewards are taken back";
-  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+  EXPECT_EQ(popup->EffectState(), UiPopupCommanderLevelUpState::CompleteAnimation);
   RunFor(length + pause + 0.2);
   EXPECT_FALSE(popup->IsOpened());
 }
@@ -102,7 +102,7 @@ TEST_F(UiPopupCommanderLevelUpTest, ATapJumpsToTheLastLevelAndTheNextCloses) {
   ASSERT_TRUE(popup);
   popup->SetData({1, 2, 3});
   StepFrames(3);
-  ASSERT_EQ(popup->EffectState(), State::EnableSkip);
+  ASSERT_EQ(popup->EffectState(), UiPopupCommanderLevelUpState::EnableSkip);
   BackKey();
   EXPECT_TRUE(popup->IsOpened()) << "the back key waits for the last page";
 
@@ -111,7 +111,7 @@ TEST_F(UiPopupCommanderLevelUpTest, ATapJumpsToTheLastLevelAndTheNextCloses) {
   EXPECT_EQ(Text(popup->labelAttackValue), "-5") << "a loss keeps its minus and gets no plus";
   EXPECT_EQ(Text(popup->labelSkillPointValue), "+4");
   EXPECT_EQ(ShownRewards(popup), rewards) << "the page's frames come back from the pool";
-  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+  EXPECT_EQ(popup->EffectState(), UiPopupCommanderLevelUpState::CompleteAnimation);
   EXPECT_TRUE(popup->RewardLevels().empty());
   auto animator = popup->effectanimationRoot->GetComponent<Engine::Animator>();
   EXPECT_GE(animator->NormalizedTime(), UiPopupCommanderLevelUp::kSkippedOpeningTime)
@@ -125,7 +125,7 @@ TEST_F(UiPopupCommanderLevelUpTest, TheBackKeyClosesTheLastPage) {
   auto popup = Open();
   ASSERT_TRUE(popup);
   popup->SetData({3});
-  ASSERT_EQ(popup->EffectState(), State::CompleteAnimation);
+  ASSERT_EQ(popup->EffectState(), UiPopupCommanderLevelUpState::CompleteAnimation);
   BackKey();
   EXPECT_FALSE(popup->IsOpened());
 }

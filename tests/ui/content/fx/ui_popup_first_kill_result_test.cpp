@@ -33,7 +33,7 @@ namespace {
 
 using Zov::Scene::Ui::Content::Fx::FirstKill::UiFrameFirstKillItemList;
 using Zov::Scene::Ui::Content::Fx::FirstKill::UiPopupFirstKillResult;
-using State = UiPopupFirstKillResult::State;
+using UiPopupFirstKillResultState = UiPopupFirstKillResult::State;
 using Items = std::vector<Zov::Data::Target::Item>;
 
 class UiPopupFirstKillResultTest : public WidgetsFixture {
@@ -97,7 +97,7 @@ TEST_F(UiPopupFirstKillResultTest, RewardsDropInOneByOneOnceTheAnimationLoops) {
   Tap(popup->buttonSkip);
   BackKey();
   EXPECT_TRUE(popup->IsOpened());
-  EXPECT_EQ(popup->EffectState(), State::Play);
+  EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::Play);
   EXPECT_FALSE(popup->widgetMob->sceneObject()->activeSelf());
   auto body = popup->widgetPopup->GetComponent<Widgets::AnimatedAlpha>();
   ASSERT_TRUE(body);
@@ -109,7 +109,7 @@ TEST_F(UiPopupFirstKillResultTest, RewardsDropInOneByOneOnceTheAnimationLoops) {
   auto portrait = popup->transformPortraitRoot->GetChild(0)->sceneObject();
   EXPECT_EQ(portrait->name(), "npc_pirate_01");
   EXPECT_FLOAT_EQ(portrait->GetComponent<Engine::SkeletonAnimation>()->timeScale, 0.0f) << "kept in its first pose";
-  EXPECT_EQ(popup->EffectState(), State::EnableSkip);
+  EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::EnableSkip);
   EXPECT_TRUE(popup->widgetMob->sceneObject()->activeSelf());
   EXPECT_EQ(Shown(popup), 0u) << "nothing before the loop";
 
@@ -118,11 +118,11 @@ TEST_F(UiPopupFirstKillResultTest, RewardsDropInOneByOneOnceTheAnimationLoops) {
   EXPECT_EQ(ItemSounds(), 1);
   RunFor(0.15);
   EXPECT_EQ(Shown(popup), 2u);
-  EXPECT_EQ(popup->EffectState(), State::EnableSkip);
+  EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::EnableSkip);
   RunFor(0.15);
   EXPECT_EQ(Shown(popup), 3u);
   EXPECT_EQ(ItemSounds(), 3) << "one sound per reward";
-  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+  EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::CompleteAnimation);
 
   Tap(popup->buttonConfirm);
   EXPECT_FALSE(popup->IsOpened());
@@ -137,14 +137,14 @@ TEST_F(UiPopupFirstKillResultTest, ATapDuringTheOpeningShowsEveryRewardAtOnceAnd
   ASSERT_TRUE(popup);
   popup->SetData(kRewards, "g_pirate_1001");
   LoadPortrait();
-  ASSERT_EQ(popup->EffectState(), State::EnableSkip);
+  ASSERT_EQ(popup->EffectState(), UiPopupFirstKillResultState::EnableSkip);
   StepFrames(3);
   ASSERT_TRUE(popup->effectanimationRoot->IsCurrentStateName(UiPopupFirstKillResult::kStateOpen));
   Tap(popup->buttonSkip);
   EXPECT_EQ(Shown(popup), 3u);
   EXPECT_EQ(ItemSounds(), 1) << "one sound for them all";
   EXPECT_TRUE(popup->effectanimationRoot->IsCurrentStateName(UiPopupFirstKillResult::kStateLoop));
-  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+  EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::CompleteAnimation);
   RunFor(1.0);
   EXPECT_EQ(ItemSounds(), 1) << "the loop starts no second drop";
   Tap(popup->buttonSkip);
@@ -158,7 +158,7 @@ TEST_F(UiPopupFirstKillResultTest, ATapDuringTheOpeningShowsEveryRewardAtOnceAnd
   LoadPortrait();
   RunFor(1.1);
   EXPECT_EQ(Shown(popup), 0u);
-  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation) << "no rewards: complete as soon as the loop begins";
+  EXPECT_EQ(popup->EffectState(), UiPopupFirstKillResultState::CompleteAnimation) << "no rewards: complete as soon as the loop begins";
 }
 
 TEST_F(UiPopupFirstKillResultTest, AnEmptyOrUnknownEnemyClosesAtOnceWithoutATrigger) {

@@ -23,7 +23,7 @@ namespace UiWidgetsTest {
 namespace {
 
 using Zov::Scene::Ui::Content::Fx::VIPLevelUp::UiPopupVIPLevelUp;
-using State = UiPopupVIPLevelUp::State;
+using UiPopupVIPLevelUpState = UiPopupVIPLevelUp::State;
 
 // Ten ordinary grades, then two SVIP grades (the name tells them apart).
 std::string VipGrades() {
@@ -97,7 +97,7 @@ TEST_F(UiPopupVIPLevelUpTest, TheStripRollsIntoSvipAndTheMarkerTurnsAsItPassesTh
   const float target = popup->gridLevels->cellHeight * 3;
 
   RunFor(delay + duration * 2 / 3 - 0.05);
-  EXPECT_EQ(popup->EffectState(), State::EnableSkip);
+  EXPECT_EQ(popup->EffectState(), UiPopupVIPLevelUpState::EnableSkip);
   EXPECT_TRUE(popup->IsRolling());
   EXPECT_EQ(Marker(popup), "VIP") << "grade 11 is not reached yet";
   EXPECT_GT(GridY(popup), 0.0f);
@@ -107,7 +107,7 @@ TEST_F(UiPopupVIPLevelUpTest, TheStripRollsIntoSvipAndTheMarkerTurnsAsItPassesTh
   EXPECT_FALSE(popup->IsRolling());
   EXPECT_FLOAT_EQ(GridY(popup), target);
   EXPECT_EQ(Marker(popup), "SVIP");
-  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+  EXPECT_EQ(popup->EffectState(), UiPopupVIPLevelUpState::CompleteAnimation);
   RunFor(pause + 0.1);
   EXPECT_FALSE(popup->IsOpened()) << "it closes by itself after the pause";
 }
@@ -127,7 +127,7 @@ TEST_F(UiPopupVIPLevelUpTest, ATapWaitsForTheRollThenEndsItAndTheNextTapCloses) 
   StepFrames(3);
   Tap(popup->buttonSkip);
   BackKey();
-  EXPECT_EQ(popup->EffectState(), State::Play) << "nothing skips the wait before the roll";
+  EXPECT_EQ(popup->EffectState(), UiPopupVIPLevelUpState::Play) << "nothing skips the wait before the roll";
   EXPECT_TRUE(popup->IsOpened());
 
   RunFor(popup->_levelAnimationDelay + 0.1);
@@ -140,7 +140,7 @@ TEST_F(UiPopupVIPLevelUpTest, ATapWaitsForTheRollThenEndsItAndTheNextTapCloses) 
   EXPECT_FALSE(popup->IsRollingSoundPlaying());
   EXPECT_FLOAT_EQ(GridY(popup), popup->gridLevels->cellHeight * 2) << "the strip jumps to the last grade";
   EXPECT_EQ(Marker(popup), "SVIP");
-  EXPECT_EQ(popup->EffectState(), State::CompleteAnimation);
+  EXPECT_EQ(popup->EffectState(), UiPopupVIPLevelUpState::CompleteAnimation);
   Tap(popup->buttonSkip);
   EXPECT_FALSE(popup->IsOpened()) << "closed at once, without the pause";
 }

@@ -15,7 +15,7 @@ namespace {
 
 using Zov::Scene::Ui::Content::Intro::UiIntro;
 using Zov::Scene::Ui::Content::Intro::UiIntroProgress;
-using State = UiIntroProgress::ProgressState;
+using UiIntroProgressState = UiIntroProgress::ProgressState;
 
 TEST_F(WidgetsFixture, TheIntroPageShowsTheBuildVersionWithItsTrailingBlank) {
   InstallFrames({"ui_frame/UiIntro"});
@@ -31,12 +31,12 @@ TEST_F(WidgetsFixture, TheProgressFrameHidesItsBottomUntilTheFirstStepAndFollows
   ASSERT_TRUE(frame && frame->widgetBottom && frame->progressbar);
   EXPECT_FALSE(frame->widgetBottom->sceneObject()->activeSelf());
   const struct {
-    State state;
+    UiIntroProgressState state;
     const char* message;
     const char* percent;
-  } steps[] = {{State::BundleInit, "Preparing resources...", "33"},
-               {State::TableDownload, "Loading game data...", "67"},
-               {State::End, "", "100"}};
+  } steps[] = {{UiIntroProgressState::BundleInit, "Preparing resources...", "33"},
+               {UiIntroProgressState::TableDownload, "Loading game data...", "67"},
+               {UiIntroProgressState::End, "", "100"}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.percent);
     frame->SetProgressDelegate(step.state, step.message);

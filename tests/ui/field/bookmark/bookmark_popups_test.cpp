@@ -42,7 +42,7 @@ namespace {
 
 namespace B = Zov::Scene::Ui::Content::Field::Bookmark;
 namespace P = Zov::Data::Source::Packet;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Engine::Ref;
 using Zov::Extension::ToLocalize;
 using Zov::Scene::Ui::Result;
@@ -55,9 +55,9 @@ class BookmarkTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiPopupAddBookmark", "UiPopupAddBookmarkAlliance", "UiPopupBookmark", "UiPopupShare"});
-    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
         R"([{"KEY":"FAVORITE_LOCATION_MAX_COUNT","VALUE":"3"},{"KEY":"BOOKMARK_NAME_LIMIT","VALUE":"12"}])", false));
-    ASSERT_TRUE(T::Manager::alliance_bookmark.LoadTable(
+    ASSERT_TRUE(TTable::Manager::alliance_bookmark.LoadTable(
         R"([{"KEY":1,"ICON":"flag_attack","_NAME":100001},{"KEY":2,"ICON":"flag_defense","_NAME":100002},
             {"KEY":3,"ICON":"flag_support","_NAME":100003}])",
         false));
@@ -80,8 +80,8 @@ class BookmarkTest : public CommonWidgetsTest::CommonFixture {
     });
   }
   void TearDown() override {
-    T::Manager::game_config.dicData.Clear();
-    T::Manager::alliance_bookmark.dicData.Clear();
+    TTable::Manager::game_config.dicData.Clear();
+    TTable::Manager::alliance_bookmark.dicData.Clear();
     CommonFixture::TearDown();
   }
   static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }

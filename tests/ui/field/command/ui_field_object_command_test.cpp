@@ -14,8 +14,8 @@
 namespace StructuresTest {
 namespace {
 
-using Button = Hud::UiFieldObjectCommandButton;
-using Content = Button::Content;
+using HudButton = Hud::UiFieldObjectCommandButton;
+using Content = HudButton::Content;
 using Vantel::Utility::Timer;
 using Zov::Extension::ToLocalize;
 
@@ -31,7 +31,7 @@ class CommandRingTest : public StructuresFixture {
   static std::vector<Content> Contents(const std::vector<Kind>& kinds, std::vector<std::string>* clicks) {
     std::vector<Content> out;
     for (auto kind : kinds) {
-      out.emplace_back(kind, [clicks, kind] { clicks->push_back(std::string(Button::TypeName(kind))); });
+      out.emplace_back(kind, [clicks, kind] { clicks->push_back(std::string(HudButton::TypeName(kind))); });
     }
     return out;
   }
@@ -72,13 +72,13 @@ TEST_F(CommandRingTest, KindTableAndConstructors) {
   // Every value round-trips through its name; names are matched exactly.
   for (int32_t v = 0; v < static_cast<int32_t>(Kind::Count); ++v) {
     const auto kind = static_cast<Kind>(v);
-    ASSERT_TRUE(Button::Option(kind)) << v;
-    EXPECT_EQ(Button::ParseType(Button::TypeName(kind)), kind);
-    EXPECT_EQ(Button::ParseType(std::to_string(v)), kind);
+    ASSERT_TRUE(HudButton::Option(kind)) << v;
+    EXPECT_EQ(HudButton::ParseType(HudButton::TypeName(kind)), kind);
+    EXPECT_EQ(HudButton::ParseType(std::to_string(v)), kind);
   }
-  EXPECT_EQ(Button::ParseType("Movement"), std::nullopt);
-  EXPECT_EQ(Button::ParseType("46"), std::nullopt);
-  EXPECT_EQ(Button::Option(Kind::Count), nullptr);
+  EXPECT_EQ(HudButton::ParseType("Movement"), std::nullopt);
+  EXPECT_EQ(HudButton::ParseType("46"), std::nullopt);
+  EXPECT_EQ(HudButton::Option(Kind::Count), nullptr);
 }
 
 TEST_F(CommandRingTest, CountdownUnderTheNameTicksAndStops) {

@@ -20,7 +20,7 @@
 namespace CountryFlagTest {
 namespace {
 
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Engine::Ref;
 using Zov::Scene::Ui::Content::CountryFlag::UiCountryFlagChange;
 
@@ -29,11 +29,11 @@ class CountryFlagTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiCountryFlagChange"});
-    ASSERT_TRUE(T::Manager::country.LoadTable(
+    ASSERT_TRUE(TTable::Manager::country.LoadTable(
         R"([{"KEY":1,"CODE":"KR"},{"KEY":2,"CODE":"US"},{"KEY":3,"CODE":"JP"},{"KEY":4,"CODE":"FR"}])", false));
   }
   void TearDown() override {
-    T::Manager::country.dicData.Clear();
+    TTable::Manager::country.dicData.Clear();
     CommonFixture::TearDown();
   }
   Ref<UiCountryFlagChange> OpenPage(const std::string& code) {

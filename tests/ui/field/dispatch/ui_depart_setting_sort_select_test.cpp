@@ -13,7 +13,7 @@ namespace {
 using Zov::Scene::Ui::Content::Field::Depart::SortType;
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingSortSelect;
 using Zov::Scene::Ui::Content::Field::Depart::UiPopupDepartSettingSortSelect;
-using Result = Zov::Scene::Ui::Result;
+using UiResult = Zov::Scene::Ui::Result;
 
 class SortSelectTest : public DepartSettingTest {
  protected:
@@ -124,14 +124,14 @@ TEST_F(SortSelectTest, APresetThatCannotGoAsSavedIsRefusedOrAskedAbout) {
   struct Case {
     const char* name;
     int preset;             // 0 to 6
-    std::optional<Result> answer;  // the question's answer, when it asks
+    std::optional<UiResult> answer;  // the question's answer, when it asks
     bool reported;
   };
   const Case cases[] = {
       {"ready", 0, std::nullopt, true},
-      {"more ships than anchored, Yes", 1, Result::Yes, true},
-      {"more ships than anchored, No", 1, Result::No, false},
-      {"a type the player has none of, Yes", 2, Result::Yes, true},
+      {"more ships than anchored, Yes", 1, UiResult::Yes, true},
+      {"more ships than anchored, No", 1, UiResult::No, false},
+      {"a type the player has none of, Yes", 2, UiResult::Yes, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -18,7 +18,7 @@ namespace DispatchTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Engine::Ref;
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSetting;
 using Zov::Scene::Ui::Content::Field::Depart::UiShipListSetting;
@@ -30,7 +30,7 @@ class ShipListSettingTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiDepartSetting"});
     // x: battle type 41; y and z: grade 3 and 2, y's key below z's; w: grade 5.
-    ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+    ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
         R"([{"KEY":1,"GRADE":1,"KIND":1,"BATTLE_TYPE":41,"LOADGE":300},
             {"KEY":2,"GRADE":3,"KIND":1,"BATTLE_TYPE":11,"LOADGE":300},
             {"KEY":3,"GRADE":2,"KIND":2,"BATTLE_TYPE":11,"LOADGE":100},
@@ -42,7 +42,7 @@ class ShipListSettingTest : public CommonWidgetsTest::CommonFixture {
     list = page->ui_ship_list;
   }
   void TearDown() override {
-    T::Manager::unit_ship.dicData.Clear();
+    TTable::Manager::unit_ship.dicData.Clear();
     CommonFixture::TearDown();
   }
   // The offered ships in this order, all anchored.
@@ -141,7 +141,7 @@ TEST_F(ShipListSettingTest, TheDarkZoneDefenceFleetIsTakenOnceOneIsSet) {
 }
 
 TEST_F(ShipListSettingTest, TheOrderingsPutTheLargerColumnFirstThenTheLowerKind) {
-  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+  ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
       R"([{"KEY":11,"GRADE":2,"KIND":3,"SPEED":30,"LOADGE":100},
           {"KEY":12,"GRADE":2,"KIND":1,"SPEED":30,"LOADGE":500},
           {"KEY":13,"GRADE":4,"KIND":2,"SPEED":10,"LOADGE":100}])",

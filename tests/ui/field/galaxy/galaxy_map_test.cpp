@@ -29,7 +29,7 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace G = Zov::Scene::Ui::Content::Field::GalaxyMap;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Engine::Ref;
 using Zov::Extension::ToLocalize;
 
@@ -39,7 +39,7 @@ class GalaxyMapTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiGalaxyMap"});
     // x from 0 to 3, y from 0 to 2; sector 9 has no row.
-    ASSERT_TRUE(T::Manager::server_list.LoadTable(
+    ASSERT_TRUE(TTable::Manager::server_list.LoadTable(
         R"([{"KEY":1,"POS_X":0,"POS_Y":0,"IMG":" sector_a "},{"KEY":2,"POS_X":2,"POS_Y":1,"IMG":"sector_b"},
             {"KEY":3,"POS_X":3,"POS_Y":2,"IMG":"sector_c"}])",
         false));
@@ -54,7 +54,7 @@ class GalaxyMapTest : public CommonWidgetsTest::CommonFixture {
     G::GalaxyMapSeams().moveCameraToSector = [this](int32_t id) { moved.push_back(id); };
   }
   void TearDown() override {
-    T::Manager::server_list.dicData.Clear();
+    TTable::Manager::server_list.dicData.Clear();
     CommonFixture::TearDown();
   }
   Ref<G::UiGalaxyMap> OpenMap(int32_t viewed) {

@@ -32,7 +32,7 @@ namespace FieldMainButtonsTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-namespace M = Zov::Scene::Ui::Content::Field::Main;
+namespace MMain = Zov::Scene::Ui::Content::Field::Main;
 using Engine::Ref;
 using Zov::Extension::ToLocalize;
 
@@ -78,19 +78,19 @@ class FieldMainButtonsTest : public CommonWidgetsTest::CommonFixture {
 
 TEST_F(FieldMainButtonsTest, TheCoordinateLabelNamesAnotherSectorInFront) {
   LookAt(3, 412, 87);
-  auto frame = OpenFrame<M::UiFieldCoordinateFrame>();
+  auto frame = OpenFrame<MMain::UiFieldCoordinateFrame>();
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->labelCoordination->text(), "X 412 : Y 87");
   LookAt(5, 10, 20);
   StepFrames(1);
-  EXPECT_EQ(frame->labelCoordination->text(), ToLocalize(M::UiFieldCoordinateFrame::kTextSector) + " : 5 X 10 : Y 20");
+  EXPECT_EQ(frame->labelCoordination->text(), ToLocalize(MMain::UiFieldCoordinateFrame::kTextSector) + " : 5 X 10 : Y 20");
   EXPECT_EQ(frame->ViewFieldPosition().SectorId, 5);
 }
 
 TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
   Post({std::make_shared<Zov::Data::Source::GuildFlagRedDotSource>(true)});
-  auto bookmark = OpenFrame<M::UiFieldBookmarkButtonFrame>();
-  auto search = OpenFrame<M::UiFieldSearchButtonFrame>();
+  auto bookmark = OpenFrame<MMain::UiFieldBookmarkButtonFrame>();
+  auto search = OpenFrame<MMain::UiFieldSearchButtonFrame>();
   ASSERT_TRUE(bookmark && search);
   // The HUD's templates place them apart.
   search->transform()->localPosition(Engine::Vector3(200, 0, 0));
@@ -118,10 +118,10 @@ TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
 // Without a field camera (the home base) the navigation keeps what it shows;
 // it hides with the other buttons outside the home sector.
 TEST_F(FieldMainButtonsTest, TheHomeNavigationFollowsTheHomeSectorAndNeedsTheFieldCamera) {
-  M::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
+  MMain::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
   int moves = 0;
-  M::HomeNavigationSeams().moveToStation = [&moves] { ++moves; };
-  auto nav = OpenFrame<M::UiHomeNavigation>();
+  MMain::HomeNavigationSeams().moveToStation = [&moves] { ++moves; };
+  auto nav = OpenFrame<MMain::UiHomeNavigation>();
   ASSERT_TRUE(nav);
   EXPECT_TRUE(nav->widgetRoot->sceneObject()->activeSelf());
   StepFrames(3);

@@ -35,7 +35,7 @@
 namespace FieldSearchTest {
 namespace {
 
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Engine::Ref;
 using Zov::Extension::ToLocalize;
 using Zov::Scene::Ui::Content::Field::FieldSearchSeams;
@@ -50,13 +50,13 @@ class FieldSearchTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiFieldSearch"});
-    ASSERT_TRUE(T::Manager::field_search.LoadTable(
+    ASSERT_TRUE(TTable::Manager::field_search.LoadTable(
         R"([{"KEY":1,"LIST_TYPE":1,"MAIN_TYPE":"monster","SUB_TYPE":"none","_NAME":100001,"ICON":"i_monster"},
             {"KEY":2,"LIST_TYPE":1,"MAIN_TYPE":"free_camp","SUB_TYPE":"none","_NAME":100002,"ICON":"i_camp"},
             {"KEY":3,"LIST_TYPE":2,"MAIN_TYPE":"resource_planet","SUB_TYPE":"metal","_NAME":100003,"ICON":"i_metal"},
             {"KEY":4,"LIST_TYPE":3,"MAIN_TYPE":"pirate_base","SUB_TYPE":"none","_NAME":100004,"ICON":"i_pirate"}])",
         false));
-    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
         R"([{"KEY":"FIELD_SEARCH_MIN_TYPE1","VALUE":"1"},{"KEY":"FIELD_SEARCH_MAX_TYPE1","VALUE":"3"},
             {"KEY":"FIELD_SEARCH_MIN_TYPE2","VALUE":"1"},{"KEY":"FIELD_SEARCH_MAX_TYPE2","VALUE":"9"},
             {"KEY":"FIELD_SEARCH_MIN_TYPE3","VALUE":"2"},{"KEY":"FIELD_SEARCH_MAX_TYPE3","VALUE":"9"},
@@ -75,9 +75,9 @@ class FieldSearchTest : public CommonWidgetsTest::CommonFixture {
   }
   void TearDown() override {
     Zov::Net::Socket::Manager::Disconnect();
-    T::Manager::field_search.dicData.Clear();
-    T::Manager::game_config.dicData.Clear();
-    T::Manager::enemy_group.dicData.Clear();
+    TTable::Manager::field_search.dicData.Clear();
+    TTable::Manager::game_config.dicData.Clear();
+    TTable::Manager::enemy_group.dicData.Clear();
     CommonFixture::TearDown();
   }
   void Connect() {
@@ -200,7 +200,7 @@ TEST_F(FieldSearchTest, LevelLimitsFollowTheSettingsTheServerAndTheSectorProgres
 }
 
 TEST_F(FieldSearchTest, ListsAreBuiltByListTypeAndCycleWhileTheChosenKindFollowsTaps) {
-  ASSERT_TRUE(T::Manager::enemy_group.LoadTable(R"([{"KEY":"g1","KIND":1,"LEVEL":1,"_NAME":100101}])", false));
+  ASSERT_TRUE(TTable::Manager::enemy_group.LoadTable(R"([{"KEY":"g1","KIND":1,"LEVEL":1,"_NAME":100101}])", false));
   auto popup = OpenSearch();
   ASSERT_EQ(popup->list_group.size(), 3u);
   EXPECT_EQ(popup->list_group[0]->item_list.size(), 2u);

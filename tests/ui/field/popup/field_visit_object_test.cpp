@@ -23,7 +23,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 using Engine::Ref;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldVisitObject;
-using Type = P::MapEntity::Type;
+using MapEntityType = P::MapEntity::Type;
 
 class FieldVisitTest : public CommonWidgetsTest::CommonFixture {
  protected:
@@ -44,7 +44,7 @@ class FieldVisitTest : public CommonWidgetsTest::CommonFixture {
   Ref<UiPopupFieldVisitObject> Show(int32_t sector, int32_t total) {
     auto popup = OpenPopup<UiPopupFieldVisitObject>(false, true);
     if (popup) {
-      popup->SetContens(Type::visit_object, "visit_01", 100001, Zov::FieldPosition(sector, 30, 40), 5, 2, total,
+      popup->SetContens(MapEntityType::visit_object, "visit_01", 100001, Zov::FieldPosition(sector, 30, 40), 5, 2, total,
                         "VISIT", [this] { ++visits; });
     }
     StepFrames(2);

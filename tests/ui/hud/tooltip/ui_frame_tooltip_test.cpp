@@ -24,7 +24,7 @@ namespace HudTooltipTest {
 namespace {
 
 using Engine::Ref;
-namespace Tip = Zov::Scene::Ui::Content::Tooltip;
+namespace TipTooltip = Zov::Scene::Ui::Content::Tooltip;
 
 struct ScreenSize {
   int width, height;
@@ -53,7 +53,7 @@ class TooltipAnchorTest : public HudFramesTest::HudFramesFixture {
   }
   // A widget the player can press, at a place of the screen given from its
   // middle in parts of half the screen (-1 to 1 on each axis).
-  Ref<Tip::UiFrameTooltip> Anchor(float fx, float fy, bool instance = false, int remain = 0) {
+  Ref<TipTooltip::UiFrameTooltip> Anchor(float fx, float fy, bool instance = false, int remain = 0) {
     auto object = Widgets::WidgetTools::AddChild(list, "anchor");
     object->layer(5);
     auto widget = object->AddComponent<Widgets::Sprite>();
@@ -62,21 +62,21 @@ class TooltipAnchorTest : public HudFramesTest::HudFramesFixture {
     object->AddComponent<Widgets::BoxCollider>();
     const float halfW = 640.0f * Engine::Screen::width() / Engine::Screen::height();
     object->transform()->localPosition({fx * (halfW - 50), fy * (640 - 50), 0});
-    auto tip = object->AddComponent<Tip::UiFrameTooltip>();
+    auto tip = object->AddComponent<TipTooltip::UiFrameTooltip>();
     tip->SetTitleAndMainText("Titanium", "Used to build the heavier hulls.").SetRemainTime(remain).SetInstanceShow(instance);
     StepFrame();
     return tip;
   }
-  void Press(const Ref<Tip::UiFrameTooltip>& tip, double seconds) {
+  void Press(const Ref<TipTooltip::UiFrameTooltip>& tip, double seconds) {
     const Engine::Vector3 p = main->UiCamera->WorldToScreenPoint(tip->transform()->position());
     Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
     RunFor(seconds);
     Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
     StepFrames(2);
   }
-  static Ref<Tip::UiFrameTooltipView> OpenView(const Ref<Tip::UiFrameTooltip>& tip) {
+  static Ref<TipTooltip::UiFrameTooltipView> OpenView(const Ref<TipTooltip::UiFrameTooltip>& tip) {
     auto view = tip->TooltipView();
-    return view && view->IsOpened() ? view : Ref<Tip::UiFrameTooltipView>();
+    return view && view->IsOpened() ? view : Ref<TipTooltip::UiFrameTooltipView>();
   }
   // The background's rectangle on the screen, in pixels: x0, y0, x1, y1.
   std::array<float, 4> OnScreen(const Ref<Widgets::Widget>& w) {
@@ -108,7 +108,7 @@ TEST_F(TooltipAnchorTest, ALongPressOpensItAndTheReleaseLeavesItOpen) {
   Press(instant, 0.05);
   ASSERT_TRUE(OpenView(instant));
   // The page shows one tooltip: the second anchor takes it over.
-  EXPECT_EQ(main->ControllerbleLayer->GetOpenedAll<Tip::UiFrameTooltipView>().size(), 1u);
+  EXPECT_EQ(main->ControllerbleLayer->GetOpenedAll<TipTooltip::UiFrameTooltipView>().size(), 1u);
   EXPECT_EQ(OpenView(instant)->title(), "Gas");
 }
 

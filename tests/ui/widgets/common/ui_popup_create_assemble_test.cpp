@@ -32,7 +32,7 @@ namespace CommonWidgetsTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Zov::Extension::ToLocalize;
 using Zov::Scene::Ui::Content::Popup::UiPopupCreateAssemble;
 
@@ -41,11 +41,11 @@ class UiPopupCreateAssembleTest : public CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiPopupCreateAssemble", "MessageBox"});
-    ASSERT_TRUE(T::Manager::game_config.LoadTable(
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(
         R"([{"KEY":"ASSEMBLE_TEAM_MIN","VALUE":"3"},{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"5"}])", false));
-    ASSERT_TRUE(T::Manager::module_controlcenter.LoadTable(
+    ASSERT_TRUE(TTable::Manager::module_controlcenter.LoadTable(
         R"([{"KEY":"controlcenter_01","MAX_SHIP":800},{"KEY":"controlcenter_03","MAX_SHIP":1500}])", false));
-    ASSERT_TRUE(T::Manager::ability_base.LoadTable(
+    ASSERT_TRUE(TTable::Manager::ability_base.LoadTable(
         R"([{"KEY":901,"ABILITY":"mass_team_member","TYPE":"all","TARGET":"none"},
             {"KEY":902,"ABILITY":"mass_team_max_ship","TYPE":"all","TARGET":"none"}])",
         false));
@@ -56,9 +56,9 @@ class UiPopupCreateAssembleTest : public CommonFixture {
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
   }
   void TearDown() override {
-    for (auto* t : {&T::Manager::module_controlcenter.dicData}) t->Clear();
-    T::Manager::game_config.dicData.Clear();
-    T::Manager::ability_base.dicData.Clear();
+    for (auto* t : {&TTable::Manager::module_controlcenter.dicData}) t->Clear();
+    TTable::Manager::game_config.dicData.Clear();
+    TTable::Manager::ability_base.dicData.Clear();
     CommonFixture::TearDown();
   }
   static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }
@@ -141,8 +141,8 @@ TEST_F(UiPopupCreateAssembleTest, ShowsTheTargetItsCellAndTheLimitsOfTheAssemble
 
 TEST_F(UiPopupCreateAssembleTest, TheTargetsNameByItsKind) {
   Player(true, 1);
-  T::Manager::str_table.LoadTable(R"([{"KEY":990001,"ENG":"Pirate refinery"}])", true);
-  ASSERT_TRUE(T::Manager::pirate_resource_planet.LoadTable(R"([{"KEY":"pirate_resource_planet_Lv4_R2","_NAME":990001}])",
+  TTable::Manager::str_table.LoadTable(R"([{"KEY":990001,"ENG":"Pirate refinery"}])", true);
+  ASSERT_TRUE(TTable::Manager::pirate_resource_planet.LoadTable(R"([{"KEY":"pirate_resource_planet_Lv4_R2","_NAME":990001}])",
                                                            false));
   auto camp = std::make_shared<P::event_camp_MapEntity>();
   camp->type = "event_camp";
@@ -187,7 +187,7 @@ TEST_F(UiPopupCreateAssembleTest, TheTargetsNameByItsKind) {
     popup->Close();
     StepFrames(2);
   }
-  T::Manager::pirate_resource_planet.dicData.Clear();
+  TTable::Manager::pirate_resource_planet.dicData.Clear();
 }
 
 TEST_F(UiPopupCreateAssembleTest, EachRefusalTellsWhyAndClosesThePopupInTheCheckOrder) {
@@ -214,7 +214,7 @@ TEST_F(UiPopupCreateAssembleTest, EachRefusalTellsWhyAndClosesThePopupInTheCheck
     assemble.assemble_target_info->object_id = "m-9";
     Post({std::make_shared<P::FieldOperationSlotInfo>(std::vector<P::FleetInfo>{assemble})});
   };
-  T::Manager::str_table.LoadTable(R"([{"KEY":100758,"ENG":"Every fleet slot is in use."}])", true);
+  TTable::Manager::str_table.LoadTable(R"([{"KEY":100758,"ENG":"Every fleet slot is in use."}])", true);
   const Case cases[] = {
       {"protected station, even without guild", [] { Player(false, -1); }, station, ToLocalize(100808), ""},
       {"no guild, even without control centre", [] { Player(false, -1); }, Monster("m-9", 1, 1), "",

@@ -35,24 +35,24 @@ using Engine::Ref;
 using Zov::Scene::Ui::UiIconCaptainSkill;
 using Zov::Scene::Ui::Content::ExtensionUiCaptainSkill;
 using Zov::Scene::Ui::Content::UiCaptainSkill;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 
 class UiCaptainSkillTest : public IconFixture {
  protected:
   void SetUp() override {
     IconFixture::SetUp();
-    ASSERT_TRUE(T::Manager::skill_hero.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::skill_hero.LoadTable(R"([
       {"KEY":"s_fire","ICON":"skill_fire","MAX_LEVEL":5,"_NAME":900001},
       {"KEY":"s_calm","ICON":"skill_calm","MAX_LEVEL":1,"_NAME":900002},
       {"KEY":"s_spare","ICON":"skill_spare","MAX_LEVEL":3}])",
                                                  false));
-    ASSERT_TRUE(T::Manager::hero_base.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::hero_base.LoadTable(R"([
       {"KEY":"h_kira_3","LIST_KEY":"h_kira","ABILITY1":"","ABILITY2":"s_fire","ABILITY5":"s_spare"},
       {"KEY":"h_lone_1","LIST_KEY":"h_lone","ABILITY1":"s_calm"}])",
                                                 false));
-    ASSERT_TRUE(T::Manager::str_table.LoadTable(R"([{"KEY":900001,"ENG":"Firestorm"}])", false));
-    T::TableServices().systemLanguage = [] { return std::string("ENG"); };
-    T::InstallCoreTextServices();
+    ASSERT_TRUE(TTable::Manager::str_table.LoadTable(R"([{"KEY":900001,"ENG":"Firestorm"}])", false));
+    TTable::TableServices().systemLanguage = [] { return std::string("ENG"); };
+    TTable::InstallCoreTextServices();
     Zov::Data::Manager::Reset();
     slot->sceneObject()->AddComponent<Widgets::BoxCollider>();
     button = slot->sceneObject()->AddComponent<Widgets::Button>();
@@ -60,9 +60,9 @@ class UiCaptainSkillTest : public IconFixture {
     skill->IconRoot = slot->transform();
   }
   void TearDown() override {
-    T::Manager::str_table.dicData.Clear();
-    T::Manager::skill_hero.dicData.Clear();
-    T::Manager::hero_base.dicData.Clear();
+    TTable::Manager::str_table.dicData.Clear();
+    TTable::Manager::skill_hero.dicData.Clear();
+    TTable::Manager::hero_base.dicData.Clear();
     Zov::Data::Manager::Reset();
     IconFixture::TearDown();
   }
@@ -156,7 +156,7 @@ TEST_F(UiCaptainSkillTest, OtherSkillsTakeTheFlagsAsGivenAndAClickReportsTheKeyA
   EXPECT_EQ(skill->SkillKey(), "unknown") << "the key form keeps the key as given";
   EXPECT_FALSE(Shown(icon->spriteSkillIcon));
   EXPECT_TRUE(icon->GrayScaler()->isGray());
-  skill->SetOtherCaptainSkill(static_cast<const T::skill_heroTableItem*>(nullptr), 3, false, false);
+  skill->SetOtherCaptainSkill(static_cast<const TTable::skill_heroTableItem*>(nullptr), 3, false, false);
   EXPECT_EQ(skill->SkillKey(), "") << "no row, no key";
   button->onClick.Execute();
 

@@ -37,31 +37,31 @@ using Engine::Ref;
 using Zov::Scene::Ui::UiIconCaptain;
 using Zov::Scene::Ui::UiIconCaptainCard;
 using Flags = UiIconCaptainCard::HeroFlags;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 
 class UiIconCaptainTest : public IconFixture {
  protected:
   void SetUp() override {
     IconFixture::SetUp();
-    ASSERT_TRUE(T::Manager::hero_base.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::hero_base.LoadTable(R"([
       {"KEY":"h_kira_3","LIST_KEY":"h_kira","STAR":3,"NEED_ITEM":530001,"NEED_NUM":30},
       {"KEY":"h_kira_4","LIST_KEY":"h_kira","STAR":4,"NEED_ITEM":530001,"NEED_NUM":60},
       {"KEY":"h_lone_1","LIST_KEY":"h_lone","STAR":1,"NEED_ITEM":530002,"NEED_NUM":10}])",
                                                 false));
-    ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"h_kira","ICON":"kira","GRADE":4,"KIND":2}])", false));
-    ASSERT_TRUE(T::Manager::skill_job_list.LoadTable(R"([{"KEY":3,"ICON":"icon_job_pilot"}])", false));
-    ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5","TYPE":"int"}])", false));
-    ASSERT_TRUE(T::Manager::str_table.LoadTable(R"([{"KEY":102438,"ENG":"Recruit"}])", false));
-    T::TableServices().systemLanguage = [] { return std::string("ENG"); };
-    T::InstallCoreTextServices();
+    ASSERT_TRUE(TTable::Manager::hero_list.LoadTable(R"([{"KEY":"h_kira","ICON":"kira","GRADE":4,"KIND":2}])", false));
+    ASSERT_TRUE(TTable::Manager::skill_job_list.LoadTable(R"([{"KEY":3,"ICON":"icon_job_pilot"}])", false));
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(R"([{"KEY":"HERO_STAR_LEVEL_MAX","VALUE":"5","TYPE":"int"}])", false));
+    ASSERT_TRUE(TTable::Manager::str_table.LoadTable(R"([{"KEY":102438,"ENG":"Recruit"}])", false));
+    TTable::TableServices().systemLanguage = [] { return std::string("ENG"); };
+    TTable::InstallCoreTextServices();
     Zov::Data::Manager::Reset();
   }
   void TearDown() override {
-    T::Manager::str_table.dicData.Clear();
-    T::Manager::hero_base.dicData.Clear();
-    T::Manager::hero_list.dicData.Clear();
-    T::Manager::skill_job_list.dicData.Clear();
-    T::Manager::game_config.dicData.Clear();
+    TTable::Manager::str_table.dicData.Clear();
+    TTable::Manager::hero_base.dicData.Clear();
+    TTable::Manager::hero_list.dicData.Clear();
+    TTable::Manager::skill_job_list.dicData.Clear();
+    TTable::Manager::game_config.dicData.Clear();
     Zov::Data::Manager::Reset();
     IconFixture::TearDown();
   }
@@ -141,7 +141,7 @@ TEST_F(UiIconCaptainTest, PiecesAgainstPiecesNeededAndTheBottomStrip) {
 TEST_F(UiIconCaptainTest, TheCardsStarsMarksAndUpgradeHints) {
   auto card = UiIconCaptainCard::Get()->Target();
   ASSERT_TRUE(card);
-  const auto* kira = T::Manager::hero_base.GetItem("h_kira_3");
+  const auto* kira = TTable::Manager::hero_base.GetItem("h_kira_3");
   Hold(530001, 40);
 
   card->SetWithNeedItemCount(kira, 5, 0, Flags::depart, "Kira", false, true, false);

@@ -17,14 +17,14 @@ namespace {
 using Engine::Ref;
 using Zov::Scene::Ui::UiIconCommanderSkill;
 using Zov::Scene::Ui::Content::UiCommanderSkillIcon;
-using State = UiCommanderSkillIcon::IconState;
-namespace T = Zov::Table;
+using UiCommanderSkillIconState = UiCommanderSkillIcon::IconState;
+namespace TTable = Zov::Table;
 
 class UiCommanderSkillTest : public IconFixture {
  protected:
   void SetUp() override {
     IconFixture::SetUp();
-    ASSERT_TRUE(T::Manager::skill_commander.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::skill_commander.LoadTable(R"([
       {"KEY":101,"ICON":"skill_strike","ACTIVE":1},
       {"KEY":102,"ICON":"skill_armour","ACTIVE":0},
       {"KEY":103,"ICON":"skill_odd","ACTIVE":2}])",
@@ -33,7 +33,7 @@ class UiCommanderSkillTest : public IconFixture {
     skill->IconRoot = slot->transform();
   }
   void TearDown() override {
-    T::Manager::skill_commander.dicData.Clear();
+    TTable::Manager::skill_commander.dicData.Clear();
     IconFixture::TearDown();
   }
   Ref<UiCommanderSkillIcon> skill;
@@ -43,14 +43,14 @@ TEST_F(UiCommanderSkillTest, BackgroundsByKindAndTheDisplayStates) {
   struct Case {
     int32_t id;
     bool isNew;
-    State state;
+    UiCommanderSkillIconState state;
     bool active, passive, gray, effect;
   } cases[] = {
-      {101, true, State::Enable, true, false, false, false},
-      {102, false, State::Disable, false, true, true, false},
-      {101, false, State::Activated, true, false, false, true},
-      {102, true, State::Cooltime, false, true, false, false},
-      {103, false, State::Enable, false, false, false, false},  // neither kind: neither background
+      {101, true, UiCommanderSkillIconState::Enable, true, false, false, false},
+      {102, false, UiCommanderSkillIconState::Disable, false, true, true, false},
+      {101, false, UiCommanderSkillIconState::Activated, true, false, false, true},
+      {102, true, UiCommanderSkillIconState::Cooltime, false, true, false, false},
+      {103, false, UiCommanderSkillIconState::Enable, false, false, false, false},  // neither kind: neither background
   };
   for (const auto& c : cases) {
     skill->SetIcon(c.id, c.isNew, c.state);
@@ -74,7 +74,7 @@ TEST_F(UiCommanderSkillTest, BackgroundsByKindAndTheDisplayStates) {
 TEST_F(UiCommanderSkillTest, AnIdWithoutARowKeepsThePictureButTakesTheMarkAndState) {
   skill->SetIcon(101, false);
   auto icon = skill->IconCommanderSkill();
-  skill->SetIcon(999, true, State::Disable);
+  skill->SetIcon(999, true, UiCommanderSkillIconState::Disable);
   EXPECT_EQ(skill->SkillId(), 0);
   EXPECT_EQ(icon->spriteSkillIcon->spriteName, "skill_strike");
   EXPECT_TRUE(icon->spriteBgActiveSkill->enabled());

@@ -38,7 +38,7 @@ using Zov::Scene::Ui::UiIconEquip;
 using Zov::Scene::Ui::UiIconEquipCaptain;
 using Zov::Scene::Ui::Content::UiEquip;
 using Zov::Scene::Ui::Content::UiEquipCaptain;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using M = Zov::Data::Manager;
 
 bool SameColor(const Engine::Color& a, const Engine::Color& b) {
@@ -49,30 +49,30 @@ class UiIconEquipTest : public IconFixture {
  protected:
   void SetUp() override {
     IconFixture::SetUp();
-    ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::item_base.LoadTable(R"([
       {"KEY":230101,"CODE":2301,"LEVEL":20},
       {"KEY":230601,"CODE":2306,"LEVEL":10},
       {"KEY":240101,"CODE":2401,"LEVEL":30},
       {"KEY":510001,"CODE":5101,"LEVEL":7},
       {"KEY":510002,"CODE":5102,"LEVEL":9}])",
                                                 false));
-    ASSERT_TRUE(T::Manager::item_captain_equip_info.LoadTable(R"([{"KEY":510001,"SET_KEY":7}])", false));
-    ASSERT_TRUE(T::Manager::item_captain_equip_set.LoadTable(R"([{"KEY":7,"ICON":"icon_captain_equip_set_07"}])",
+    ASSERT_TRUE(TTable::Manager::item_captain_equip_info.LoadTable(R"([{"KEY":510001,"SET_KEY":7}])", false));
+    ASSERT_TRUE(TTable::Manager::item_captain_equip_set.LoadTable(R"([{"KEY":7,"ICON":"icon_captain_equip_set_07"}])",
                                                              false));
-    ASSERT_TRUE(T::Manager::hero_list.LoadTable(R"([{"KEY":"h_kira","ICON":"kira"}])", false));
-    ASSERT_TRUE(T::Manager::str_table.LoadTable(R"([{"KEY":103026,"ENG":"Req. Lv.{0}"}])", false));
-    T::TableServices().systemLanguage = [] { return std::string("ENG"); };
-    T::InstallCoreTextServices();
+    ASSERT_TRUE(TTable::Manager::hero_list.LoadTable(R"([{"KEY":"h_kira","ICON":"kira"}])", false));
+    ASSERT_TRUE(TTable::Manager::str_table.LoadTable(R"([{"KEY":103026,"ENG":"Req. Lv.{0}"}])", false));
+    TTable::TableServices().systemLanguage = [] { return std::string("ENG"); };
+    TTable::InstallCoreTextServices();
     M::Reset();
     if (!M::Common::HeroInventory()) M::Common::SetHeroInventory(std::make_shared<Zov::Data::Target::HeroInventory>());
     M::Commander::Information()->level = 15;
   }
   void TearDown() override {
-    T::Manager::item_base.dicData.Clear();
-    T::Manager::item_captain_equip_info.dicData.Clear();
-    T::Manager::item_captain_equip_set.dicData.Clear();
-    T::Manager::hero_list.dicData.Clear();
-    T::Manager::str_table.dicData.Clear();
+    TTable::Manager::item_base.dicData.Clear();
+    TTable::Manager::item_captain_equip_info.dicData.Clear();
+    TTable::Manager::item_captain_equip_set.dicData.Clear();
+    TTable::Manager::hero_list.dicData.Clear();
+    TTable::Manager::str_table.dicData.Clear();
     M::Reset();
     IconFixture::TearDown();
   }

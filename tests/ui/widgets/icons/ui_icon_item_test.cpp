@@ -31,13 +31,13 @@ using Engine::Ref;
 using Zov::Data::EResourceType;
 using Zov::Scene::Ui::UiIcon;
 using Zov::Scene::Ui::UiIconItem;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 
 class UiIconItemTest : public IconFixture {
  protected:
   void SetUp() override {
     IconFixture::SetUp();
-    ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::item_base.LoadTable(R"([
       {"KEY":110101,"CODE":1101,"GRADE":1},
       {"KEY":110501,"CODE":1105,"GRADE":5},
       {"KEY":119905,"CODE":1105,"GRADE":3},
@@ -45,20 +45,20 @@ class UiIconItemTest : public IconFixture {
       {"KEY":200302,"CODE":2003,"GRADE":12,"LEVEL":5,"_THAN":"LESS"},
       {"KEY":370101,"CODE":3701,"GRADE":4}])",
                                                 false));
-    ASSERT_TRUE(T::Manager::item_use.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::item_use.LoadTable(R"([
       {"KEY":200301,"TEXT":"1h","TEXT_TYPE":1},
       {"KEY":200302,"TEXT":"0","TEXT_TYPE":1}])",
                                                false));
-    ASSERT_TRUE(T::Manager::item_captain_equip_info.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::item_captain_equip_info.LoadTable(R"([
       {"KEY":380001,"ITEM_2":370199},
       {"KEY":380002,"ITEM_2":370101},
       {"KEY":380003,"ITEM_2":370101}])",
                                                                false));
   }
   void TearDown() override {
-    T::Manager::item_base.dicData.Clear();
-    T::Manager::item_use.dicData.Clear();
-    T::Manager::item_captain_equip_info.dicData.Clear();
+    TTable::Manager::item_base.dicData.Clear();
+    TTable::Manager::item_use.dicData.Clear();
+    TTable::Manager::item_captain_equip_info.dicData.Clear();
     IconFixture::TearDown();
   }
   // A taken icon under the slot, as the slots place it.

@@ -33,18 +33,18 @@ using Engine::Ref;
 using Zov::Scene::Ui::UiCommanderProfile;
 using Zov::Scene::Ui::UiCommanderProfileBig;
 using Zov::Scene::Ui::UiIconProfile;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 
 class UiIconProfileTest : public IconFixture {
  protected:
   void SetUp() override {
     IconFixture::SetUp();
-    ASSERT_TRUE(T::Manager::commander_list.LoadTable(
+    ASSERT_TRUE(TTable::Manager::commander_list.LoadTable(
         R"([{"KEY":"c_kira","PROFILE_IMAGE":"icon_commander_kira_01"}])", false));
     profile = slot->sceneObject()->AddComponent<UiCommanderProfile>();
   }
   void TearDown() override {
-    T::Manager::commander_list.dicData.Clear();
+    TTable::Manager::commander_list.dicData.Clear();
     IconFixture::TearDown();
   }
   Ref<UiCommanderProfile> profile;
@@ -139,16 +139,16 @@ class UiProfileTest : public IconFixture {
  protected:
   void SetUp() override {
     IconFixture::SetUp();
-    ASSERT_TRUE(T::Manager::commander_exp.LoadTable(R"([{"LEVEL":2,"EXP":10000,"EXP_STACK":0}])", false));
-    ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_MAX_LEVEL","VALUE":"3","TYPE":"int"}])", false));
+    ASSERT_TRUE(TTable::Manager::commander_exp.LoadTable(R"([{"LEVEL":2,"EXP":10000,"EXP_STACK":0}])", false));
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(R"([{"KEY":"COMMANDER_MAX_LEVEL","VALUE":"3","TYPE":"int"}])", false));
     Zov::Data::Manager::Reset();
     auto& seams = Zov::Data::StateSeamsOf();
     seams.ReportTriggerLevel = [](const std::string&, int32_t) {};
     seams.ReportTriggerActivated = [](const std::string&, bool) {};
   }
   void TearDown() override {
-    T::Manager::commander_exp.dicData.Clear();
-    T::Manager::game_config.dicData.Clear();
+    TTable::Manager::commander_exp.dicData.Clear();
+    TTable::Manager::game_config.dicData.Clear();
     Zov::Data::Manager::Reset();
     IconFixture::TearDown();
   }

@@ -38,7 +38,7 @@ using Zov::Scene::Ui::UIIconGuildMission;
 using Zov::Scene::Ui::UiIconPackageitem;
 using Zov::Scene::Ui::UiIconShip;
 using Zov::Scene::Ui::Content::UiRadarIcon;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 
 bool SameColor(const Engine::Color& a, const Engine::Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -48,26 +48,26 @@ class SmallIconsTest : public IconFixture {
  protected:
   void SetUp() override {
     IconFixture::SetUp();
-    ASSERT_TRUE(T::Manager::unit_ship.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(R"([
       {"KEY":1001,"_NAME":700001,"TYPE_ICON":"destroyer","KIND":3,"GRADE":7},
       {"KEY":1002,"_NAME":700002,"TYPE_ICON":"carrier","KIND":1,"GRADE":10}])",
                                                 false));
-    ASSERT_TRUE(T::Manager::guild_quest.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::guild_quest.LoadTable(R"([
       {"KEY":1,"ICON":200301,"GRADE":4},
       {"KEY":2,"ICON":200302,"GRADE":5},
       {"KEY":3,"ICON":200303,"GRADE":9}])",
                                                   false));
-    ASSERT_TRUE(T::Manager::str_table.LoadTable(R"([{"KEY":700001,"ENG":"Lancer"},{"KEY":700002,"ENG":"Bastion"}])",
+    ASSERT_TRUE(TTable::Manager::str_table.LoadTable(R"([{"KEY":700001,"ENG":"Lancer"},{"KEY":700002,"ENG":"Bastion"}])",
                                                 false));
-    T::TableServices().systemLanguage = [] { return std::string("ENG"); };
-    T::InstallCoreTextServices();
+    TTable::TableServices().systemLanguage = [] { return std::string("ENG"); };
+    TTable::InstallCoreTextServices();
     AddAtlas("icon_ship", {"1001", "destroyer_small", "carrier_small"});
     Zov::Data::Manager::Reset();
   }
   void TearDown() override {
-    T::Manager::unit_ship.dicData.Clear();
-    T::Manager::guild_quest.dicData.Clear();
-    T::Manager::str_table.dicData.Clear();
+    TTable::Manager::unit_ship.dicData.Clear();
+    TTable::Manager::guild_quest.dicData.Clear();
+    TTable::Manager::str_table.dicData.Clear();
     Zov::Data::Manager::Reset();
     IconFixture::TearDown();
   }

@@ -29,21 +29,21 @@ using Engine::SceneObject;
 using Zov::Scene::Ui::UiIconItem;
 using Zov::Scene::Ui::Content::UiItem;
 using Zov::Scene::Ui::Content::Inventory::UiItemIconButton;
-namespace Tip = Zov::Scene::Ui::Content::ExtensionUIItem;
-namespace T = Zov::Table;
+namespace TipExtensionUIItem = Zov::Scene::Ui::Content::ExtensionUIItem;
+namespace TTable = Zov::Table;
 
 class UiItemTest : public IconFixture {
  protected:
   void SetUp() override {
     IconFixture::SetUp();
-    ASSERT_TRUE(T::Manager::str_table.LoadTable(
+    ASSERT_TRUE(TTable::Manager::str_table.LoadTable(
         R"([{"KEY":1,"ENG":"Repair kit"},{"KEY":2,"ENG":"Repairs a ship."},
             {"KEY":100197,"ENG":"Silver"},{"KEY":106435,"ENG":"Mined on the moons."}])",
         false));
-    T::TableServices().systemLanguage = [] { return std::string("ENG"); };
-    T::InstallCoreTextServices();
-    ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"UI_TOOLTIP_HOLD_ON_TIME","VALUE":"3"}])", false));
-    ASSERT_TRUE(T::Manager::item_base.LoadTable(
+    TTable::TableServices().systemLanguage = [] { return std::string("ENG"); };
+    TTable::InstallCoreTextServices();
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(R"([{"KEY":"UI_TOOLTIP_HOLD_ON_TIME","VALUE":"3"}])", false));
+    ASSERT_TRUE(TTable::Manager::item_base.LoadTable(
         R"([{"KEY":42,"CODE":2001,"GRADE":2,"_NAME":1,"_DESC":2},{"KEY":110401,"CODE":1104,"GRADE":4}])", false));
     // A slot as layouts place it: a button on the slot, an icon root with a widget.
     auto object = slot->sceneObject();
@@ -57,9 +57,9 @@ class UiItemTest : public IconFixture {
     item->IconRoot = root->transform();
   }
   void TearDown() override {
-    T::Manager::str_table.dicData.Clear();
-    T::Manager::game_config.dicData.Clear();
-    T::Manager::item_base.dicData.Clear();
+    TTable::Manager::str_table.dicData.Clear();
+    TTable::Manager::game_config.dicData.Clear();
+    TTable::Manager::item_base.dicData.Clear();
     IconFixture::TearDown();
   }
   Ref<DevKit_::Button_::ElementButton> button;
@@ -163,7 +163,7 @@ TEST_F(UiItemTest, TheInventoryButtonHoldsAnIconOnlyWhileShown) {
 TEST_F(UiItemTest, ItemTooltipsGoOnTheSlotUnlessAttachedToTheIconItself) {
   item->SetCount(42, 1);
   auto icon = item->IconItem();
-  auto onSlot = Tip::AttachTooltip(icon);
+  auto onSlot = TipExtensionUIItem::AttachTooltip(icon);
   ASSERT_TRUE(onSlot);
   EXPECT_EQ(onSlot->sceneObject(), rootWidget->sceneObject());
   EXPECT_EQ(onSlot->title(), "Repair kit") << "the icon's own row";
@@ -172,7 +172,7 @@ TEST_F(UiItemTest, ItemTooltipsGoOnTheSlotUnlessAttachedToTheIconItself) {
   EXPECT_TRUE(onSlot->instanceShow());
   EXPECT_TRUE(rootWidget->GetComponent<Widgets::BoxCollider>()->enabled());
 
-  auto onIcon = Tip::AttachTooltip(icon, 999, true, false);
+  auto onIcon = TipExtensionUIItem::AttachTooltip(icon, 999, true, false);
   ASSERT_TRUE(onIcon);
   EXPECT_EQ(onIcon->sceneObject(), icon->sceneObject());
   EXPECT_EQ(onIcon->title(), "") << "no row";
@@ -180,32 +180,32 @@ TEST_F(UiItemTest, ItemTooltipsGoOnTheSlotUnlessAttachedToTheIconItself) {
 
   auto loose = UiIconItem::Get()->Target();
   loose->transform()->SetParent(Engine::Ref<Engine::Transform>(), false);
-  auto onLoose = Tip::AttachTooltip(loose, 42, false, true);
+  auto onLoose = TipExtensionUIItem::AttachTooltip(loose, 42, false, true);
   ASSERT_TRUE(onLoose);
   EXPECT_EQ(onLoose->sceneObject(), loose->sceneObject()) << "no parent widget: on the icon";
-  EXPECT_EQ(Tip::AttachTooltip(Ref<UiIconItem>()), Ref<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>());
+  EXPECT_EQ(TipExtensionUIItem::AttachTooltip(Ref<UiIconItem>()), Ref<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>());
 
-  auto bySlot = Tip::AttachTooltip(item, 42, false);
+  auto bySlot = TipExtensionUIItem::AttachTooltip(item, 42, false);
   ASSERT_TRUE(bySlot);
   EXPECT_EQ(bySlot->sceneObject(), rootWidget->sceneObject());
   EXPECT_FALSE(bySlot->instanceShow());
 }
 
 TEST_F(UiItemTest, ResourceTooltipsKeepTheDisplayTimeTheyHad) {
-  auto first = Tip::AttachTooltip(item, 42);
+  auto first = TipExtensionUIItem::AttachTooltip(item, 42);
   ASSERT_TRUE(first);
-  auto silver = Tip::AttachTooltipResource(item, "silver");
+  auto silver = TipExtensionUIItem::AttachTooltipResource(item, "silver");
   ASSERT_TRUE(silver);
   EXPECT_EQ(silver.Get(), first.Get()) << "one tooltip per widget";
   EXPECT_EQ(silver->title(), "Silver");
   EXPECT_EQ(silver->mainText(), "Mined on the moons.");
   EXPECT_EQ(silver->remainTime(), 3) << "kept from before";
 
-  auto titanium = Tip::AttachTooltipResource(item, "titanium", false);
+  auto titanium = TipExtensionUIItem::AttachTooltipResource(item, "titanium", false);
   ASSERT_TRUE(titanium);
   EXPECT_EQ(titanium->title(), "");
   EXPECT_EQ(titanium->mainText(), "");
-  EXPECT_EQ(Tip::AttachTooltipResource(item, "Silver"), Ref<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>());
+  EXPECT_EQ(TipExtensionUIItem::AttachTooltipResource(item, "Silver"), Ref<Zov::Scene::Ui::Content::Tooltip::UiFrameTooltip>());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ namespace InventoryTest {
 namespace {
 
 using V = std::vector<std::string>;
-using Kind = Inv::StoreCategory::Kind;
+using StoreCategoryKind = Inv::StoreCategory::Kind;
 
 // store_common: KIND is the category (2 resource, 3 war, 4 buff, 5 etc).
 constexpr const char* kStore = R"([
@@ -97,7 +97,7 @@ TEST_F(InventoryStoreTest, TheShellsStoreTabAsksForTheCommonStoreAndListsItsReso
   EXPECT_NE(bodies[0].find("\"store_type\":3"), std::string::npos) << bodies[0];
   ASSERT_TRUE(Store());
   EXPECT_FALSE(shell->GetOpened<Inv::UiInventory>()) << "the item sub page closed";
-  EXPECT_EQ(Store()->Category()->key, Kind::Resource);
+  EXPECT_EQ(Store()->Category()->key, StoreCategoryKind::Resource);
   EXPECT_EQ(Rows(), (V{" 200", "Resources 1,500"}));
   auto row = RowOf(1101001);
   ASSERT_TRUE(row && row->Icon());
@@ -128,12 +128,12 @@ TEST_F(InventoryStoreTest, AStoreListThatArrivesAfterBackOpensNoPage) {
 
 TEST_F(InventoryStoreTest, OpeningOnACategoryAsksOnceAndShowsThatTab) {
   struct Case {
-    Kind kind;
-    Kind shown;
+    StoreCategoryKind kind;
+    StoreCategoryKind shown;
     V rows;
   } cases[] = {
-      {Kind::War, Kind::War, {"War 900"}},
-      {Kind::Recommend, Kind::Resource, {" 200", "Resources 1,500"}},
+      {StoreCategoryKind::War, StoreCategoryKind::War, {"War 900"}},
+      {StoreCategoryKind::Recommend, StoreCategoryKind::Resource, {" 200", "Resources 1,500"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
@@ -154,7 +154,7 @@ TEST_F(InventoryStoreTest, OpeningOnACategoryAsksOnceAndShowsThatTab) {
 
 TEST_F(InventoryStoreTest, AnAffordablePriceBuysAndAShortfallOffersTheGoldStore) {
   SetGold(200);
-  Inv::UiInventoryMain::OpenWithStore(static_cast<int32_t>(Kind::Resource));
+  Inv::UiInventoryMain::OpenWithStore(static_cast<int32_t>(StoreCategoryKind::Resource));
   Run(0.3);
   shell = Zov::UI_::GetTopContent<Inv::UiInventoryMain>();
   ASSERT_TRUE(shell && Store());
@@ -219,7 +219,7 @@ TEST_F(InventoryStoreTest, AGoldChangeKeepsTheListWhereItIsAndANewProductListGoe
   ASSERT_TRUE(Zov::Table::Manager::store_common.LoadTable(rows + "]", false));
   answers["/api/user/account/store/product/list"] = products + "}}";
   SetGold(100000);
-  Inv::UiInventoryMain::OpenWithStore(static_cast<int32_t>(Kind::Resource));
+  Inv::UiInventoryMain::OpenWithStore(static_cast<int32_t>(StoreCategoryKind::Resource));
   Run(0.3);
   shell = Zov::UI_::GetTopContent<Inv::UiInventoryMain>();
   ASSERT_TRUE(shell && Store());
@@ -240,7 +240,7 @@ TEST_F(InventoryStoreTest, AGoldChangeKeepsTheListWhereItIsAndANewProductListGoe
 }
 
 TEST_F(InventoryStoreTest, ANewProductListRebuildsTheShownTab) {
-  Inv::UiInventoryMain::OpenWithStore(static_cast<int32_t>(Kind::Resource));
+  Inv::UiInventoryMain::OpenWithStore(static_cast<int32_t>(StoreCategoryKind::Resource));
   Run(0.3);
   shell = Zov::UI_::GetTopContent<Inv::UiInventoryMain>();
   ASSERT_TRUE(shell && Store());

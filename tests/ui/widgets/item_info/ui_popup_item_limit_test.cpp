@@ -23,7 +23,7 @@
 namespace UiWidgetsTest {
 namespace {
 
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Engine::TimeSpan;
 using Zov::Data::Target::Item;
 using Zov::Scene::Ui::Content::Popup::UiPopupItemLimit;
@@ -35,8 +35,8 @@ class UiPopupItemLimitTest : public WidgetsFixture {
     WidgetsFixture::SetUp();
     Engine::WallClock::SetFake(Engine::DateTime(2030, 1, 1, 12, 0, 0));
     Vantel::Utility::Timer::Init();
-    ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"LOBBY_ITEM_END_TIME_MSG","VALUE":"86400"}])", false));
-    ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(R"([{"KEY":"LOBBY_ITEM_END_TIME_MSG","VALUE":"86400"}])", false));
+    ASSERT_TRUE(TTable::Manager::item_base.LoadTable(R"([
       {"KEY": 200301, "_NAME": 100001, "_DESC": 100001}, {"KEY": 200302, "_NAME": 100003, "_DESC": 100003}])", false));
     Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
       Trace(node + " " + value + (PopupPage() ? " (popup open)" : ""));
@@ -52,8 +52,8 @@ class UiPopupItemLimitTest : public WidgetsFixture {
     InstallFrames({"ui_frame/UiPopupItemLimit"});
   }
   void TearDown() override {
-    T::Manager::game_config.LoadTable("[]", false);
-    T::Manager::item_base.LoadTable("[]", false);
+    TTable::Manager::game_config.LoadTable("[]", false);
+    TTable::Manager::item_base.LoadTable("[]", false);
     WidgetsFixture::TearDown();
     Engine::WallClock::UseSystem();
   }

@@ -19,7 +19,7 @@
 namespace UiWidgetsTest {
 namespace {
 
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Zov::Scene::Ui::Content::Popup::UiPopupItemProbability;
 using Zov::Scene::Ui::Content::Popup::UiPopupItemProbabilityItem;
 
@@ -30,18 +30,18 @@ class UiPopupItemProbabilityTest : public WidgetsFixture {
  protected:
   void SetUp() override {
     WidgetsFixture::SetUp();
-    ASSERT_TRUE(T::Manager::item_base.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::item_base.LoadTable(R"([
       {"KEY": 900, "_NAME": 100001, "_DESC": 100003},
       {"KEY": 901, "_NAME": 100003, "_DESC": 100002},
       {"KEY": 902, "_NAME": 100003, "_DESC": 100003},
       {"KEY": 200301, "_NAME": 100001, "_DESC": 100001},
       {"KEY": 200302, "_NAME": 100003, "_DESC": 100003}])", false));
-    ASSERT_TRUE(T::Manager::item_use.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::item_use.LoadTable(R"([
       {"KEY": 900, "KIND": 5, "VALUE": 77}, {"KEY": 901, "KIND": 5, "VALUE": 78}, {"KEY": 902, "KIND": 5, "VALUE": 79}])",
                                                false));
-    ASSERT_TRUE(T::Manager::item_group_reward.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::item_group_reward.LoadTable(R"([
       {"KEY": 77, "GROUP1": 31, "GROUP2": 32}, {"KEY": 78, "GROUP1": 32}, {"KEY": 79, "GROUP1": 33}])", false));
-    ASSERT_TRUE(T::Manager::item_group.LoadTable(R"([
+    ASSERT_TRUE(TTable::Manager::item_group.LoadTable(R"([
       {"KEY": 1, "CODE": 31, "ITEM": 200301, "NUM": 1500, "DICE": 2.5},
       {"KEY": 2, "CODE": 32, "ITEM": 200302, "NUM": 1, "DICE": 60},
       {"KEY": 3, "CODE": 31, "ITEM": 200302, "NUM": 0, "DICE": 10},
@@ -57,8 +57,8 @@ class UiPopupItemProbabilityTest : public WidgetsFixture {
     InstallFrames({"ui_frame/UiPopupItemProbability"});
   }
   void TearDown() override {
-    for (auto* table : std::initializer_list<T::ITable*>{&T::Manager::item_base, &T::Manager::item_use,
-                                                              &T::Manager::item_group_reward, &T::Manager::item_group}) {
+    for (auto* table : std::initializer_list<TTable::ITable*>{&TTable::Manager::item_base, &TTable::Manager::item_use,
+                                                              &TTable::Manager::item_group_reward, &TTable::Manager::item_group}) {
       table->LoadTable("[]", false);
     }
     WidgetsFixture::TearDown();
@@ -137,8 +137,8 @@ TEST_F(UiPopupItemProbabilityTest, TheDescriptionAlwaysTakesAtLeastFourLines) {
 
   // The exact amounts: a one-line text gains three breaks, a five-line one none.
   auto popup = OpenPopup<UiPopupItemProbability>();
-  T::Manager::str_table.LoadTable(R"([{"KEY": 1, "ENG": "One line"}, {"KEY": 2, "ENG": "a\nb\nc\nd\ne"}])", false);
-  T::Manager::item_base.LoadTable(R"([{"KEY": 1, "_NAME": 1, "_DESC": 1}, {"KEY": 2, "_NAME": 1, "_DESC": 2}])", false);
+  TTable::Manager::str_table.LoadTable(R"([{"KEY": 1, "ENG": "One line"}, {"KEY": 2, "ENG": "a\nb\nc\nd\ne"}])", false);
+  TTable::Manager::item_base.LoadTable(R"([{"KEY": 1, "_NAME": 1, "_DESC": 1}, {"KEY": 2, "_NAME": 1, "_DESC": 2}])", false);
   popup->SetContents(1, 1);
   EXPECT_EQ(popup->labelItemInfo->text(), "One line\n \n \n ");
   popup->SetContents(2, 1);

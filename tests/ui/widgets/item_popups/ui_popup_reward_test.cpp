@@ -25,7 +25,7 @@ namespace {
 using Zov::Data::Target::Item;
 using Zov::Scene::Ui::Content::Popup::UiPopupItemReward;
 using Zov::Scene::Ui::Content::Popup::UiPopupZeroingReward;
-using Items = Zov::X::OrderedMap<std::string, int32_t>;
+using XItems = Zov::X::OrderedMap<std::string, int32_t>;
 
 class UiPopupRewardTest : public ItemPopupsFixture {
  protected:
@@ -99,7 +99,7 @@ TEST_F(UiPopupRewardTest, TheMailPopupShowsTheStoreOrTheUpdateByTheBuildKind) {
     ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(c.config, false));
     auto popup = OpenPopup<UiPopupZeroingReward>();
     ASSERT_TRUE(popup);
-    popup->SetContent("Sorry for the wait", Items{}, nullptr);
+    popup->SetContent("Sorry for the wait", XItems{}, nullptr);
     EXPECT_EQ(popup->buttonPackage->sceneObject()->activeSelf(), c.store);
     EXPECT_EQ(popup->buttonUpdate->sceneObject()->activeSelf(), !c.store);
     ASSERT_TRUE(popup->Close());
@@ -122,7 +122,7 @@ TEST_F(UiPopupRewardTest, EveryWayOfClosingTheMailPopupRunsItsActionOnce) {
     SCOPED_TRACE(c.name);
     auto popup = OpenPopup<UiPopupZeroingReward>();
     ASSERT_TRUE(popup);
-    Items items;
+    XItems items;
     items["7"] = 2;
     items["gold"] = 500;
     items["5"] = 1;
@@ -137,7 +137,7 @@ TEST_F(UiPopupRewardTest, EveryWayOfClosingTheMailPopupRunsItsActionOnce) {
   // Without the store's shortcut row the package button only closes.
   Zov::Table::Manager::shortcut_base.dicData.Clear();
   auto popup = OpenPopup<UiPopupZeroingReward>();
-  popup->SetContent("Text", Items{}, nullptr);
+  popup->SetContent("Text", XItems{}, nullptr);
   Take();
   Tap(popup->buttonPackage);
   EXPECT_TRUE(Calls().empty());
@@ -158,7 +158,7 @@ TEST_F(UiPopupRewardTest, TheQueueHandsTheMailOverAsText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
     std::string desc;
-    Items items;
+    XItems items;
     UiPopupZeroingReward::ParseQueueContent(c.content, desc, items);
     EXPECT_EQ(desc, c.desc);
     std::vector<std::pair<std::string, int32_t>> got;

@@ -29,7 +29,7 @@ namespace LaboratoryTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-namespace L = Zov::Scene::Ui::Content::Module::Laboratory;
+namespace LLaboratory = Zov::Scene::Ui::Content::Module::Laboratory;
 using Engine::Ref;
 
 class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
@@ -63,25 +63,25 @@ class LaboratoryTest : public CommonWidgetsTest::CommonFixture {
 };
 
 TEST_F(LaboratoryTest, FromACategoryToTheTreeToTheResearchRequestByTaps) {
-  auto type = Zov::UI_::FrameClassByName(L::UiLaboratory::FullName);
+  auto type = Zov::UI_::FrameClassByName(LLaboratory::UiLaboratory::FullName);
   ASSERT_TRUE(type);
   auto page = Zov::UI_::OpenContent(*type, Zov::UI_::ContentDataOf(Zov::Data::Manager::Module::Get("lab")))
-                  .As<L::UiLaboratory>();
+                  .As<LLaboratory::UiLaboratory>();
   StepFrames(3);
   ASSERT_TRUE(page && page->IsOpened());
-  auto categories = page->GetTop().As<L::UiLaboratoryCategory>();
+  auto categories = page->GetTop().As<LLaboratory::UiLaboratoryCategory>();
   ASSERT_TRUE(categories);
   ASSERT_EQ(categories->Icons().size(), 2u);
   // Group 10 has 1 of its 2 grades: the first category is half done.
   EXPECT_EQ(categories->Icons()[0]->labelPercentage->text(), "50%");
   Tap(categories->Icons()[0]);
 
-  auto tree = page->GetTop().As<L::TechTree::UiLaboratoryTechTree>();
+  auto tree = page->GetTop().As<LLaboratory::TechTree::UiLaboratoryTechTree>();
   ASSERT_TRUE(tree) << "the category's tree is on top";
   ASSERT_EQ(tree->Icons().size(), 1u);
   Tap(tree->Icons()[0]);
 
-  auto popup = Zov::UI_::GetPopUp<L::Popup::UiPopupLaboratoryResearch>();
+  auto popup = Zov::UI_::GetPopUp<LLaboratory::Popup::UiPopupLaboratoryResearch>();
   ASSERT_TRUE(popup) << "a researchable group opens the research popup";
   EXPECT_EQ(popup->TechGroup->Id(), 10);
   StepFrames(25);
@@ -101,10 +101,10 @@ namespace {
 // The router by the group's state, and the gold finish of a running research
 // through the wrap-up popup.
 TEST_F(LaboratoryTest, EachGroupGoesToThePopupOfItsState) {
-  namespace Popup = L::Popup;
+  namespace Popup = LLaboratory::Popup;
   auto* tech = Zov::Data::Manager::Common::Technology().get();
   // Researchable: the research popup.
-  L::UiLaboratory::ControlTechPopup(tech->Groups().Get(10).get());
+  LLaboratory::UiLaboratory::ControlTechPopup(tech->Groups().Get(10).get());
   StepFrames(3);
   EXPECT_TRUE(Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryResearch>());
 
@@ -119,7 +119,7 @@ TEST_F(LaboratoryTest, EachGroupGoesToThePopupOfItsState) {
   record->research_key = 1002;
   Zov::Data::Manager::Task::Register(record);
   Zov::Data::Manager::UpdateSourceData({record});
-  L::UiLaboratory::ControlTechPopup(tech->Groups().Get(10).get());
+  LLaboratory::UiLaboratory::ControlTechPopup(tech->Groups().Get(10).get());
   StepFrames(25);
   EXPECT_FALSE(Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryResearch>());
   auto progress = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>();
@@ -129,7 +129,7 @@ TEST_F(LaboratoryTest, EachGroupGoesToThePopupOfItsState) {
   // Complete: the complete popup, the progress popup closed.
   const std::vector<int32_t> owned{1001, 1002};
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::OwnedTechnologies>(&owned)});
-  L::UiLaboratory::ControlTechPopup(tech->Groups().Get(10).get());
+  LLaboratory::UiLaboratory::ControlTechPopup(tech->Groups().Get(10).get());
   StepFrames(3);
   EXPECT_FALSE(Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryProgress>());
   auto complete = Zov::UI_::GetPopUp<Popup::UiPopupLaboratoryComplete>();

@@ -24,7 +24,7 @@
 namespace ManufactureDragTest {
 namespace {
 
-namespace M = Zov::Scene::Ui::Content::Module::Manufacture;
+namespace MManufacture = Zov::Scene::Ui::Content::Module::Manufacture;
 using Engine::Ref;
 
 class ManufactureDragTest : public CommonWidgetsTest::CommonFixture {
@@ -51,24 +51,24 @@ class ManufactureDragTest : public CommonWidgetsTest::CommonFixture {
     w->ResizeCollider();
     return w;
   }
-  Ref<M::UiManufactureDragDropItem> GridItem(float x, float y) {
+  Ref<MManufacture::UiManufactureDragDropItem> GridItem(float x, float y) {
     auto box = Box("part", x, y);
     auto icon = Widgets::WidgetTools::AddWidget<Widgets::Widget>(box->sceneObject(), 11);
     icon->sceneObject()->name("icon");
-    auto item = box->sceneObject()->AddComponent<M::UiManufactureDragDropItem>();
+    auto item = box->sceneObject()->AddComponent<MManufacture::UiManufactureDragDropItem>();
     item->widgetManufactureIcon = icon;
     item->SetItem(part);
     return item;
   }
-  Ref<M::UiManufactureDropSlot> Target(const std::string& name, float x, float y, bool reserve) {
+  Ref<MManufacture::UiManufactureDropSlot> Target(const std::string& name, float x, float y, bool reserve) {
     auto box = Box(name, x, y);
-    if (reserve) box->sceneObject()->AddComponent<M::UiReserveManufactureItem>();
-    auto slot = box->sceneObject()->AddComponent<M::UiManufactureDropSlot>();
-    slot->OnEnterManufactureItem = [this, name](const Ref<M::UiReserveManufactureItem>&,
+    if (reserve) box->sceneObject()->AddComponent<MManufacture::UiReserveManufactureItem>();
+    auto slot = box->sceneObject()->AddComponent<MManufacture::UiManufactureDropSlot>();
+    slot->OnEnterManufactureItem = [this, name](const Ref<MManufacture::UiReserveManufactureItem>&,
                                                 const Zov::Table::item_baseTableItem*) { trace.push_back("enter " + name); };
-    slot->OnExitManufactureItem = [this, name](const Ref<M::UiReserveManufactureItem>&,
+    slot->OnExitManufactureItem = [this, name](const Ref<MManufacture::UiReserveManufactureItem>&,
                                                const Zov::Table::item_baseTableItem*) { trace.push_back("exit " + name); };
-    slot->OnDropManufactureItem = [this, name](const Ref<M::UiReserveManufactureItem>& r,
+    slot->OnDropManufactureItem = [this, name](const Ref<MManufacture::UiReserveManufactureItem>& r,
                                                const Zov::Table::item_baseTableItem* p) {
       trace.push_back("drop " + name + (r ? " reserve" : "") + (p == part ? " part" : " ?"));
     };

@@ -13,7 +13,7 @@
 namespace ManufacturePopupTest {
 namespace {
 
-namespace M = Zov::Scene::Ui::Content::Module::Manufacture::Popup;
+namespace MPopup = Zov::Scene::Ui::Content::Module::Manufacture::Popup;
 using Zov::Scene::Ui::Result;
 
 class ManufacturePopupTest : public CommonWidgetsTest::CommonFixture {
@@ -38,7 +38,7 @@ TEST_F(ManufacturePopupTest, TheGoldOfferAnswersByItsButtonsAndGoesWhenTheTimeIs
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     answers.clear();
-    auto popup = OpenPopup<M::UiPopupManufactureUseGold>();
+    auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
     ASSERT_TRUE(popup);
     popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 600 * second,
                        [this](Result r) { answers.push_back(r); });
@@ -49,7 +49,7 @@ TEST_F(ManufacturePopupTest, TheGoldOfferAnswersByItsButtonsAndGoesWhenTheTimeIs
   }
   // Two seconds left: the offer closes by itself, unanswered.
   answers.clear();
-  auto popup = OpenPopup<M::UiPopupManufactureUseGold>();
+  auto popup = OpenPopup<MPopup::UiPopupManufactureUseGold>();
   ASSERT_TRUE(popup);
   popup->SetContents("Finish now?", "Finish", 100, 0, now - 10 * second, now + 2 * second,
                      [this](Result r) { answers.push_back(r); });
@@ -68,7 +68,7 @@ TEST_F(ManufacturePopupTest, TheResearchCheckSaysYesOnlyByItsMoveButton) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     answers.clear();
-    auto popup = OpenPopup<M::UiPopupManufactureResearchCheck>();
+    auto popup = OpenPopup<MPopup::UiPopupManufactureResearchCheck>();
     ASSERT_TRUE(popup);
     popup->SetContents("A research is needed", "OK", "Go", "Parts", [this](Result r) { answers.push_back(r); });
     Tap(c.move ? popup->ButtonMove : popup->ButtonOk);

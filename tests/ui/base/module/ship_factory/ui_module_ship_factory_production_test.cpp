@@ -32,7 +32,7 @@ namespace ShipFactoryTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
-namespace T = Zov::Table;
+namespace TTable = Zov::Table;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
 using Engine::Ref;
 
@@ -45,30 +45,30 @@ class ShipFactoryTest : public CommonWidgetsTest::CommonFixture {
     CommonFixture::SetUp();
     Open({"UiModuleShipFactoryProduction", "MessageBox"});
     Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
-    ASSERT_TRUE(T::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1},{"KEY":"shipresearch","UPGRADE":1}])", false));
+    ASSERT_TRUE(TTable::Manager::module_base.LoadTable(R"([{"KEY":"shipfactory_1","UPGRADE":1},{"KEY":"shipresearch","UPGRADE":1}])", false));
     // Level 3 builds up to grade 3; level 5 reaches grade 4.
-    ASSERT_TRUE(T::Manager::module_shipfactory_1.LoadTable(
+    ASSERT_TRUE(TTable::Manager::module_shipfactory_1.LoadTable(
         R"([{"KEY":"shipfactory_1_01","GRADE":1},{"KEY":"shipfactory_1_03","GRADE":3},{"KEY":"shipfactory_1_05","GRADE":4},
             {"KEY":"shipfactory_1_07","GRADE":5}])",
         false));
-    ASSERT_TRUE(T::Manager::module_shipresearch.LoadTable(R"([{"KEY":"shipresearch_01","MAX_NUM":50}])", false));
-    ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
+    ASSERT_TRUE(TTable::Manager::module_shipresearch.LoadTable(R"([{"KEY":"shipresearch_01","MAX_NUM":50}])", false));
+    ASSERT_TRUE(TTable::Manager::unit_ship.LoadTable(
         R"([{"KEY":101,"GRADE":1,"KIND":1,"RESOURCES1":10,"TIME":6},{"KEY":102,"GRADE":2,"KIND":1,"RESOURCES1":20,"TIME":6},
             {"KEY":103,"GRADE":3,"KIND":1,"RESOURCES1":30,"TIME":6},{"KEY":104,"GRADE":4,"KIND":1,"RESOURCES1":40,"TIME":6},
             {"KEY":105,"GRADE":5,"KIND":1,"RESOURCES1":50,"TIME":6},{"KEY":201,"GRADE":1,"KIND":2}])",
         false));
-    ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0.1"}])", false));
+    ASSERT_TRUE(TTable::Manager::game_config.LoadTable(R"([{"KEY":"GOLD_COST_PER_MINUTE","VALUE":"0.1"}])", false));
     Module<P::shipfactory_1_module>("f1", "shipfactory_1", 3);
     Module<P::shipresearch_module>("sr", "shipresearch", 1);
     Stock(100000, 100000);
   }
   void TearDown() override {
     Zov::GetCoreServices().systemIsOn = nullptr;
-    for (auto* t : {&T::Manager::module_base.dicData}) t->Clear();
-    T::Manager::module_shipfactory_1.dicData.Clear();
-    T::Manager::module_shipresearch.dicData.Clear();
-    T::Manager::unit_ship.dicData.Clear();
-    T::Manager::game_config.dicData.Clear();
+    for (auto* t : {&TTable::Manager::module_base.dicData}) t->Clear();
+    TTable::Manager::module_shipfactory_1.dicData.Clear();
+    TTable::Manager::module_shipresearch.dicData.Clear();
+    TTable::Manager::unit_ship.dicData.Clear();
+    TTable::Manager::game_config.dicData.Clear();
     CommonFixture::TearDown();
   }
   static void Post(Zov::Data::SourceDatas records) { Zov::Data::Manager::UpdateSourceData(std::move(records)); }

@@ -17,34 +17,34 @@ namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
 
 namespace {
 
-using Row = UiLaboratoryTechListItem;
-using Self = UiPopupLaboratoryTechList;
+using TechListRow = UiLaboratoryTechListItem;
+using TechListSelf = UiPopupLaboratoryTechList;
 using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
 
 const bool kTechListTypes = [] {
-  Engine::TemplateTypes::Register<Row>(Row::FullName)
+  Engine::TemplateTypes::Register<TechListRow>(TechListRow::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelLevel", &Row::labelLevel)
-      .Field("labelName", &Row::labelName)
-      .Field("labelPower", &Row::labelPower);
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+      .Field("labelLevel", &TechListRow::labelLevel)
+      .Field("labelName", &TechListRow::labelName)
+      .Field("labelPower", &TechListRow::labelPower);
+  Engine::TemplateTypes::Register<TechListSelf>(TechListSelf::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("labelName", &Self::labelName)
-      .Field("widgetIcon", &Self::widgetIcon)
-      .Field("labelSkillInfoTitle", &Self::labelSkillInfoTitle)
-      .Field("labelSkillPowerTitle", &Self::labelSkillPowerTitle)
-      .Field("uiscrollview", &Self::uiscrollview)
-      .Field("grid", &Self::grid)
-      .Field("uiframeItem", &Self::uiframeItem);
+      .Field("buttonClose", &TechListSelf::buttonClose)
+      .Field("labelTitle", &TechListSelf::labelTitle)
+      .Field("labelName", &TechListSelf::labelName)
+      .Field("widgetIcon", &TechListSelf::widgetIcon)
+      .Field("labelSkillInfoTitle", &TechListSelf::labelSkillInfoTitle)
+      .Field("labelSkillPowerTitle", &TechListSelf::labelSkillPowerTitle)
+      .Field("uiscrollview", &TechListSelf::uiscrollview)
+      .Field("grid", &TechListSelf::grid)
+      .Field("uiframeItem", &TechListSelf::uiframeItem);
   return true;
 }();
 
 }  // namespace
 
-void Row::Set(const Data::Technology& technology) {
+void TechListRow::Set(const Data::Technology& technology) {
   const auto* row = technology.TableItem();
   const int32_t grade = row ? row->GRADE : 0;
   X::SetText(labelLevel, X::ToLevel(grade));
@@ -53,14 +53,14 @@ void Row::Set(const Data::Technology& technology) {
   X::SetText(labelPower, "+" + X::ToNumberWithComma(static_cast<int64_t>(row ? row->INF : 0)));
 }
 
-void Row::VisitReferences(Engine::ReferenceVisitor& v) {
+void TechListRow::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelLevel);
   v(labelName);
   v(labelPower);
 }
 
-Self::UiPopupLaboratoryTechList(const UiPopupLaboratoryTechList& other)
+TechListSelf::UiPopupLaboratoryTechList(const UiPopupLaboratoryTechList& other)
     : PopupContent(other),
       buttonClose(other.buttonClose),
       labelTitle(other.labelTitle),
@@ -71,24 +71,24 @@ Self::UiPopupLaboratoryTechList(const UiPopupLaboratoryTechList& other)
       uiscrollview(other.uiscrollview),
       grid(other.grid),
       uiframeItem(other.uiframeItem) {}
-Self::~UiPopupLaboratoryTechList() = default;
+TechListSelf::~UiPopupLaboratoryTechList() = default;
 
-void Self::InitializePage() {
+void TechListSelf::InitializePage() {
   PopupContent::InitializePage();
   if (uiframeItem) {
     uiframeItem->sceneObject()->SetActive(false);
-    _objectPool = std::make_shared<Utility::UiFrameItemPool<Row>>(uiframeItem);
+    _objectPool = std::make_shared<Utility::UiFrameItemPool<TechListRow>>(uiframeItem);
   }
   X::SetLocalized(labelTitle, kTextTitle);
   X::SetLocalized(labelSkillInfoTitle, kTextInfo);
   X::SetLocalized(labelSkillPowerTitle, kTextPower);
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<TechListSelf>(this);
   X::SetClickEvent(buttonClose, [self] {
     if (self) self->Close();
   });
 }
 
-void Self::Clear() {
+void TechListSelf::Clear() {
   if (_objectPool) {
     for (const auto& row : _pooledItems) {
       if (row) _objectPool->Push(row);
@@ -97,7 +97,7 @@ void Self::Clear() {
   _pooledItems.clear();
 }
 
-void Self::Set(const Data::TechnologyGroup* group) {
+void TechListSelf::Set(const Data::TechnologyGroup* group) {
   Clear();
   if (!group || !_objectPool) return;
   const auto* row = group->TableItem();
@@ -114,7 +114,7 @@ void Self::Set(const Data::TechnologyGroup* group) {
   if (uiscrollview) uiscrollview->ResetPosition();
 }
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void TechListSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose);
   for (auto* r : {&labelTitle, &labelName, &labelSkillInfoTitle, &labelSkillPowerTitle}) v(*r);
