@@ -13,9 +13,12 @@ set(ZOV_UNITY_BATCH 4 CACHE STRING "Sources per unity batch")
 # source gets its own (no header may declare one of these names).
 set(ZOV_UNITY_LOCAL_NAMES kTypes kFields kRegistered kNow kSecond g_trace ChildOf)
 # The sources given after the target (paths under src/) compile alone.
-function(zov_unity target root)
+function(zov_unity target root batch)
   if(NOT ZOV_UNITY)
     return()
+  endif()
+  if(NOT batch)
+    set(batch ${ZOV_UNITY_BATCH})
   endif()
   foreach(src IN LISTS ARGN)
     set_source_files_properties("${PROJECT_SOURCE_DIR}/${root}/${src}" TARGET_DIRECTORY ${target}
@@ -30,7 +33,7 @@ function(zov_unity target root)
   string(APPEND after "#undef ZOV_UNITY_CAT\n#undef ZOV_UNITY_CAT2")
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ON
-    UNITY_BUILD_BATCH_SIZE ${ZOV_UNITY_BATCH}
+    UNITY_BUILD_BATCH_SIZE ${batch}
     UNITY_BUILD_UNIQUE_ID ZOV_UNITY_ID
     UNITY_BUILD_CODE_BEFORE_INCLUDE "${before}"
     UNITY_BUILD_CODE_AFTER_INCLUDE "${after}")
@@ -39,7 +42,7 @@ endfunction()
 # One static library per folder group of src/. Sources are found by glob so that
 # adding a file needs no edit here; CONFIGURE_DEPENDS re-globs on every build.
 function(zov_library name)
-  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS;PCH;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "UNITY_BATCH" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS;PCH;UNITY_SKIP" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -55,7 +58,7 @@ function(zov_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     zov_precompile(${name} ${ARG_PCH})
     if(NOT ARG_NO_UNITY)
-      zov_unity(${name} src ${ARG_UNITY_SKIP})
+      zov_unity(${name} src "${ARG_UNITY_BATCH}" ${ARG_UNITY_SKIP})
     endif()
   else()
     add_library(${name} INTERFACE)
@@ -67,7 +70,7 @@ endfunction()
 # One test program per library group: every *_test.cpp below the folders
 # (less the EXCLUDE folders), linked with only the libraries it tests (DEPS).
 function(zov_test_group name)
-  cmake_parse_arguments(ARG "NO_UNITY" "" "DIRS;EXCLUDE;DEPS;PCH;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(ARG "NO_UNITY" "UNITY_BATCH" "DIRS;EXCLUDE;DEPS;PCH;UNITY_SKIP" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -84,7 +87,7 @@ function(zov_test_group name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} zov_test_support GTest::gmock GTest::gtest_main)
   zov_precompile(${name} <gtest/gtest.h> ${ARG_PCH})
   if(NOT ARG_NO_UNITY)
-    zov_unity(${name} tests ${ARG_UNITY_SKIP})
+    zov_unity(${name} tests "${ARG_UNITY_BATCH}" ${ARG_UNITY_SKIP})
   endif()
   # The tests are listed when CTest runs, not after each link: listing them
   # starts the sanitized program, seconds per program on every relink.

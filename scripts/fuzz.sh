@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DZOV_UNITY="${ZOV_UNITY:-ON}" >/dev/null
 cmake --build --preset fuzz -j "$(bash scripts/jobs.sh)" --target zov_fuzz_targets
 shopt -s nullglob
 targets=(build/fuzz/fuzz/*_fuzz)

@@ -7,7 +7,7 @@
 # above the network core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset tsan >/dev/null
+cmake --preset tsan -DZOV_UNITY="${ZOV_UNITY:-ON}" >/dev/null
 cmake --build --preset tsan -j "$(bash scripts/jobs.sh)" --target zov_platform_tests zov_net_tests zov_display_memory_tests
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 ctest --test-dir build/tsan -j 4 --output-on-failure --no-tests=error \

@@ -1,5 +1,6 @@
 #include "field/world/cull_entities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -20,8 +21,43 @@ size_t CarryingComparer::operator()(const ICarrying* c) const { return c ? std::
 
 void QuadTree::Collector::Add(CarryingPtr carrier) {
   if (!carrier) return;
-  if (!ids.insert(carrier->Id()).second) return;
+  if (!Insert(carrier->Id())) return;
   members.push_back(std::move(carrier));
+}
+
+void QuadTree::Collector::Reset() {
+  members.clear();
+  if (_idCount > 0) std::fill(_idUsed.begin(), _idUsed.end(), uint8_t{0});
+  _idCount = 0;
+}
+
+bool QuadTree::Collector::Insert(const std::string& id) {
+  if ((_idCount + 1) * 2 > _idSlots.size()) Grow();
+  const size_t mask = _idSlots.size() - 1;
+  for (size_t i = std::hash<std::string>()(id) & mask;; i = (i + 1) & mask) {
+    if (!_idUsed[i]) {
+      _idUsed[i] = 1;
+      _idSlots[i].assign(id);
+      ++_idCount;
+      return true;
+    }
+    if (_idSlots[i] == id) return false;
+  }
+}
+
+void QuadTree::Collector::Grow() {
+  std::vector<std::string> slots(std::max<size_t>(64, _idSlots.size() * 2));
+  std::vector<uint8_t> used(slots.size(), 0);
+  const size_t mask = slots.size() - 1;
+  for (size_t j = 0; j < _idSlots.size(); ++j) {
+    if (!_idUsed[j]) continue;
+    size_t i = std::hash<std::string>()(_idSlots[j]) & mask;
+    while (used[i]) i = (i + 1) & mask;
+    used[i] = 1;
+    slots[i] = std::move(_idSlots[j]);
+  }
+  _idSlots = std::move(slots);
+  _idUsed = std::move(used);
 }
 
 // ---- nodes ----

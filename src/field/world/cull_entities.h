@@ -74,15 +74,21 @@ class QuadTree {
   // Appends the live carriers covering the cell, each id once.
   void Get(Engine::Vector2Int locationInGalaxy, CarryingList& out);
 
-  // One query's collection: carriers in first-seen order, one per id.
+  // One query's collection: carriers in first-seen order, one per id. The ids
+  // seen are an open-addressed table kept between queries (slots keep their
+  // strings' capacity), so a query over a view the table has grown to
+  // allocates nothing; a node-based set allocated for every id, every step.
   struct Collector {
     CarryingList members;
-    std::unordered_set<std::string> ids;
     void Add(CarryingPtr carrier);
-    void Reset() {
-      members.clear();
-      ids.clear();
-    }
+    void Reset();
+
+   private:
+    bool Insert(const std::string& id);
+    void Grow();
+    std::vector<std::string> _idSlots;
+    std::vector<uint8_t> _idUsed;
+    size_t _idCount = 0;
   };
 
  private:

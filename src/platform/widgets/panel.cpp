@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/mesh.h"
+#include "platform/engine/placement_epoch.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
@@ -38,11 +39,13 @@ void Panel::depth(int value) {
 
 void Panel::baseClipRegion(Engine::Vector4 value) {
   baseClipRegion_ = value;
+  Engine::NotePlacementChange();
   Invalidate(false);
 }
 
 void Panel::clipOffset(Engine::Vector2 value) {
   clipOffset_ = value;
+  Engine::NotePlacementChange();
   Invalidate(false);
 }
 

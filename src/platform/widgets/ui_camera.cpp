@@ -41,6 +41,18 @@ int WidgetDepthOf(const Engine::Ref<Engine::SceneObject>& o) {
   }
   return deepest;
 }
+// Every collider, active or not, found again only when the structure changed
+// (a raycast per touch scanned the whole scene before); whether each is active
+// is asked at the raycast, since activating an object changes no structure.
+const std::vector<Engine::Ref<BoxCollider>>& Colliders() {
+  static uint64_t foundAt = std::numeric_limits<uint64_t>::max();
+  static auto* found = new std::vector<Engine::Ref<BoxCollider>>();
+  if (const uint64_t now = Engine::SceneObject::structureVersion(); now != foundAt) {
+    *found = Engine::FindObjectsOfType<BoxCollider>(true);
+    foundAt = now;
+  }
+  return *found;
+}
 }  // namespace
 
 Engine::Ref<Engine::Camera> UiCamera::camera() const { return GetComponent<Engine::Camera>(); }
@@ -57,9 +69,10 @@ std::vector<RaycastHit> UiCamera::Raycast(Engine::Vector2 screenPoint) const {
   const Engine::Vector3 from = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam->nearClipPlane});
   const Engine::Vector3 to = cam->ScreenToWorldPoint({screenPoint.x, screenPoint.y, cam->farClipPlane});
   const int mask = cam->cullingMask & eventReceiverMask;
-  for (auto& box : Engine::FindObjectsOfType<BoxCollider>()) {
-    if (!box->enabled()) continue;
+  for (auto& box : Colliders()) {
+    if (!box || !box->enabled()) continue;
     Engine::Ref<Engine::SceneObject> o = box->sceneObject();
+    if (!o || !o->activeInHierarchy()) continue;
     const int layer = o->layer();
     if (layer < 0 || layer >= 32 || (static_cast<uint32_t>(mask) & (1u << layer)) == 0) continue;
     std::optional<Engine::Vector3> point = box->Raycast(from, to - from);

@@ -135,7 +135,6 @@ std::array<Engine::Vector3, 4> UiRect::GetSides(const Engine::Ref<Engine::Transf
 
 void UiRect::Invalidate(bool includeChildren) {
   ++changeCount_;
-  Engine::NotePlacementChange();
   if (!includeChildren) return;
   if (Engine::Ref<Engine::SceneObject> o = sceneObject()) {
     for (auto& r : o->GetComponentsInChildren<UiRect>(true)) {

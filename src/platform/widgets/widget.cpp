@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/matrix4x4.h"
+#include "platform/engine/placement_epoch.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/box_collider.h"
@@ -38,6 +39,7 @@ void Widget::SetDimensions(int w, int h) {
   if (w == width_ && h == height_) return;
   width_ = w;
   height_ = h;
+  Engine::NotePlacementChange();
   Invalidate(false);
   if (autoResizeBoxCollider) ResizeCollider();
   OnResize();
@@ -47,6 +49,7 @@ void Widget::SetDimensions(int w, int h) {
 void Widget::pivot(Pivot value) {
   if (pivot_ == value) return;
   pivot_ = value;
+  Engine::NotePlacementChange();
   Invalidate(false);
   if (autoResizeBoxCollider) ResizeCollider();
 }
