@@ -7,6 +7,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/input.h"
+#include "platform/engine/legacy_animation.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
 
@@ -56,6 +57,49 @@ void XTemplateLinker::VisitReferences(Engine::ReferenceVisitor& v) {
   v(template_list);
   v(spawn_list);
 }
+
+// ---- XAnimation ----
+
+void XAnimation::Init(const Engine::Ref<Engine::Animation>& animation) {
+  if (animation) cached_animation = animation;
+  if (!cached_animation) cached_animation = GetComponent<Engine::Animation>();
+  _cur_animation_name = cached_animation && !cached_animation->clip.empty() ? cached_animation->clip : std::string();
+}
+
+void XAnimation::Play(const std::string& name) {
+  _cur_animation_name = name;
+  if (cached_animation) cached_animation->Play(name);
+}
+
+void XAnimation::Play() {
+  if (cached_animation) cached_animation->Play();
+}
+
+void XAnimation::Stop() {
+  if (cached_animation) cached_animation->Stop();
+}
+
+void XAnimation::Sample(const std::string& name, float time) {
+  _cur_animation_name = name;
+  if (!cached_animation) return;
+  cached_animation->Play(name);
+  cached_animation->Stop();
+  Engine::AnimationState* state = cached_animation->operator[](name);
+  if (!state) return;
+  state->time = time;
+  state->enabled = true;
+  state->weight = 1.0f;
+  cached_animation->Sample();
+  state->enabled = false;
+}
+
+Engine::AnimationState* XAnimation::GetAnimationState(const std::string& name) {
+  return cached_animation ? cached_animation->operator[](name) : nullptr;
+}
+
+bool XAnimation::IsPlaying() const { return cached_animation && cached_animation->isPlaying(); }
+
+void XAnimation::VisitReferences(Engine::ReferenceVisitor& v) { v(cached_animation); }
 
 void XAutoDestructByTime::Update() {
   cur_life_time -= static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);

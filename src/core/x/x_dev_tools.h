@@ -16,6 +16,8 @@
 #include "platform/engine/routine.h"
 
 namespace Engine {
+class Animation;
+struct AnimationState;
 class ParticleSystem;
 class Texture;
 }  // namespace Engine
@@ -71,6 +73,30 @@ class XTemplateLinker : public Engine::Component {
 
  protected:
   void Start() override;
+};
+
+// A wrapper of the legacy clip animation that remembers the clip it was last
+// asked for.
+class XAnimation : public Engine::Component {
+ public:
+  Engine::Ref<Engine::Animation> cached_animation;
+  const std::string& cur_animation_name() const { return _cur_animation_name; }
+
+  // A given animation replaces the cached one; with none cached, the one on
+  // this object is taken; the current name becomes the default clip's.
+  void Init(const Engine::Ref<Engine::Animation>& animation = {});
+  void Play(const std::string& name);
+  // The default clip; the current name stays.
+  void Play();
+  void Stop();
+  // Shows the clip's pose at `time` (seconds) without leaving it playing.
+  void Sample(const std::string& name, float time);
+  Engine::AnimationState* GetAnimationState(const std::string& name);
+  bool IsPlaying() const;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  std::string _cur_animation_name;
 };
 
 // Deactivates its object once `life_time` seconds have passed since it was

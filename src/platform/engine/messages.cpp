@@ -21,6 +21,12 @@ std::unordered_map<std::string, std::vector<Entry>>& Table() {
   return *table;
 }
 
+// Each class's operations in registration order, for the catalogues that list them.
+std::unordered_map<std::type_index, std::vector<Messages::Method>>& ClassMethods() {
+  static auto* methods = new std::unordered_map<std::type_index, std::vector<Messages::Method>>();
+  return *methods;
+}
+
 // The handler for this component: the one registered for its own class,
 // else the first registered for a base of it.
 const Entry* Find(const std::vector<Entry>& entries, Component& c) {
@@ -74,7 +80,7 @@ bool Finish(bool answered, const std::string& name, SendMessageOptions options) 
 }
 }  // namespace
 
-void Messages::Add(const std::string& name, std::type_index type, Handler handler) {
+void Messages::Add(const std::string& name, std::type_index type, ParamKind param, Handler handler) {
   auto& entries = Table()[name];
   for (auto& e : entries) {
     if (e.type == type) {
@@ -83,6 +89,12 @@ void Messages::Add(const std::string& name, std::type_index type, Handler handle
     }
   }
   entries.push_back(Entry{type, std::move(handler)});
+  ClassMethods()[type].push_back(Method{name, param});
+}
+
+std::vector<Messages::Method> Messages::MethodsOf(std::type_index type) {
+  auto it = ClassMethods().find(type);
+  return it == ClassMethods().end() ? std::vector<Method>() : it->second;
 }
 
 void Messages::WrongArgument(const std::string& name, const Component& c) {

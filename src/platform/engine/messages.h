@@ -8,10 +8,12 @@
 // When a receiver is required and no component answered, one error line is
 // logged: "SendMessage <name> has no receiver!".
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include "platform/engine/scene_object.h"
 
@@ -26,9 +28,17 @@ class Messages {
   // Calls the operation on `c` when `c` is of the class; false when it is not.
   using Handler = std::function<bool(Component& c, const std::any& arg)>;
 
+  // The parameter of a registered operation, as a catalogue of a class's
+  // operations lists it.
+  enum class ParamKind { None, Int, Float, Text, Other };
+  struct Method {
+    std::string name;
+    ParamKind param = ParamKind::None;
+  };
+
   template <class T>
   static void Register(const std::string& name, void (T::*method)()) {
-    Add(name, std::type_index(typeid(T)), [method](Component& c, const std::any&) {
+    Add(name, std::type_index(typeid(T)), ParamKind::None, [method](Component& c, const std::any&) {
       T* t = dynamic_cast<T*>(&c);
       if (t == nullptr) return false;
       (t->*method)();
@@ -38,7 +48,11 @@ class Messages {
   template <class T, class A>
   static void Register(const std::string& name, void (T::*method)(A)) {
     using Plain = std::remove_cvref_t<A>;
-    Add(name, std::type_index(typeid(T)), [method, name](Component& c, const std::any& arg) {
+    constexpr ParamKind kind = std::is_same_v<Plain, int32_t>       ? ParamKind::Int
+                               : std::is_same_v<Plain, float>       ? ParamKind::Float
+                               : std::is_same_v<Plain, std::string> ? ParamKind::Text
+                                                                    : ParamKind::Other;
+    Add(name, std::type_index(typeid(T)), kind, [method, name](Component& c, const std::any& arg) {
       T* t = dynamic_cast<T*>(&c);
       if (t == nullptr) return false;
       if (const Plain* p = std::any_cast<Plain>(&arg)) {
@@ -66,9 +80,12 @@ class Messages {
 
   // Whether a component of `c`'s class answers `name`.
   static bool Answers(const Component& c, const std::string& name);
+  // The operations registered for exactly this class (not its bases'), in
+  // the order they were registered.
+  static std::vector<Method> MethodsOf(std::type_index type);
 
  private:
-  static void Add(const std::string& name, std::type_index type, Handler handler);
+  static void Add(const std::string& name, std::type_index type, ParamKind param, Handler handler);
   static void WrongArgument(const std::string& name, const Component& c);
 };
 

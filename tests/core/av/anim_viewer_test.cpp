@@ -12,6 +12,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/label.h"
@@ -285,6 +286,47 @@ TEST_F(AnimViewerTest, EventsAreAddedMovedEditedAndDeletedByIdentityAndKept) {
   animator->SelectClip("idle");
   animator->SelectClip("attack");
   EXPECT_EQ(animator->cur_ani_info()->events.size(), 2u);
+}
+
+// A handler of its own class, deriving from the example: only what it
+// registered itself is listed, in its order, and an operation whose parameter
+// is no int, float or text is skipped.
+class DerivedHandler : public XAVExampleEventHandler {
+ public:
+  void Boom() {}
+  void Count(int32_t) {}
+  void Flag(bool) {}
+  void Label(const std::string&) {}
+};
+
+TEST_F(AnimViewerTest, TheCatalogueFromAHandlerListsItsOwnOperationsByParameter) {
+  Engine::Messages::Register<DerivedHandler>("Boom", &DerivedHandler::Boom);
+  Engine::Messages::Register<DerivedHandler>("Count", &DerivedHandler::Count);
+  Engine::Messages::Register<DerivedHandler>("Flag", &DerivedHandler::Flag);
+  Engine::Messages::Register<DerivedHandler>("Label", &DerivedHandler::Label);
+  auto project = Engine::SceneObject::Create("project")->AddComponent<XAVProjectExample>();
+  project->InitEvent({});
+  ASSERT_EQ(project->event_info_list.size(), 6u);
+
+  auto handler = Engine::SceneObject::Create("target")->AddComponent<DerivedHandler>();
+  project->InitEvent_Auto(handler);
+  std::vector<std::string> names;
+  for (const auto& e : project->event_info_list) names.push_back(e->function_name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Boom", "Count", "Label"})) << "the example's own not inherited";
+  EXPECT_TRUE(project->GetEventInfo("Boom")->param_list.empty());
+  ASSERT_EQ(project->GetEventInfo("Count")->param_list.size(), 1u);
+  EXPECT_TRUE(project->GetEventInfo("Count")->param_list[0]->is_integer());
+  EXPECT_TRUE(project->GetEventInfo("Count")->param_list[0]->unnamed());
+  EXPECT_TRUE(project->GetEventInfo("Label")->param_list[0]->is_string());
+
+  auto example = Engine::SceneObject::Create("sample")->AddComponent<XAVExampleEventHandler>();
+  project->InitEvent_Auto(example);
+  ASSERT_EQ(project->event_info_list.size(), 6u);
+  EXPECT_EQ(project->event_info_list[3]->function_name, "SimpleInt");
+  EXPECT_TRUE(project->GetEventInfo("SimpleFloat")->param_list[0]->is_float());
+
+  project->InitEvent_Auto(Engine::Ref<DerivedHandler>());
+  EXPECT_TRUE(project->event_info_list.empty()) << "none empties the catalogue";
 }
 
 TEST_F(AnimViewerTest, TheExampleHandlerReadsItsTextArgumentsAndSurvivesABadOne) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/legacy_animation.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
 #include "support/log_capture.h"
@@ -35,6 +36,50 @@ TEST_F(XDevToolsTest, TheTemplateLinkerMakesNamedInstancesAndFindsThem) {
   EXPECT_FALSE(linker->spawn_list[3]->activeSelf());
   linker->SetActiveObject(false);
   EXPECT_FALSE(linker->spawn_list[0]->activeSelf());
+}
+
+// The wrapper remembers the clip last asked for; a sampled clip shows its pose
+// at the time given but is left neither playing nor enabled.
+TEST_F(XDevToolsTest, TheAnimationWrapperPlaysSamplesAndRemembersTheClip) {
+  auto o = Engine::SceneObject::Create("model");
+  auto anim = o->AddComponent<Engine::Animation>();
+  anim->AddClip("idle", 2.0f);
+  anim->AddClip("fire", 1.0f);
+  anim->clip = "idle";
+  auto x = o->AddComponent<XAnimation>();
+  x->Init();
+  EXPECT_EQ(x->cached_animation, anim) << "the object's own animation";
+  EXPECT_EQ(x->cur_animation_name(), "idle") << "the default clip's name";
+
+  x->Play("fire");
+  EXPECT_EQ(x->cur_animation_name(), "fire");
+  EXPECT_TRUE(x->IsPlaying());
+  EXPECT_EQ(anim->playing(), "fire");
+  x->Play();
+  EXPECT_EQ(anim->playing(), "idle") << "the default clip";
+  EXPECT_EQ(x->cur_animation_name(), "fire") << "the name stays";
+
+  x->Sample("fire", 0.25f);
+  EXPECT_EQ(x->cur_animation_name(), "fire");
+  EXPECT_FALSE(x->IsPlaying()) << "played and stopped at once";
+  EXPECT_EQ(anim->sampleCount(), 1);
+  ASSERT_NE(x->GetAnimationState("fire"), nullptr);
+  EXPECT_FLOAT_EQ(x->GetAnimationState("fire")->time, 0.25f);
+  EXPECT_FLOAT_EQ(x->GetAnimationState("fire")->weight, 1.0f);
+  EXPECT_FALSE(x->GetAnimationState("fire")->enabled);
+  EXPECT_EQ(x->GetAnimationState("walk"), nullptr);
+
+  // Without a default clip the name is none; without an animation nothing acts.
+  anim->clip.clear();
+  x->Init();
+  EXPECT_EQ(x->cur_animation_name(), "");
+  auto bare = Engine::SceneObject::Create("bare")->AddComponent<XAnimation>();
+  bare->Init();
+  bare->Play("fire");
+  bare->Sample("fire", 1.0f);
+  EXPECT_FALSE(bare->IsPlaying());
+  EXPECT_EQ(bare->GetAnimationState("fire"), nullptr);
+  EXPECT_EQ(bare->cur_animation_name(), "fire");
 }
 
 TEST_F(XDevToolsTest, TheTimedComponentDeactivatesItsObjectAndNeverDestroysIt) {

@@ -48,10 +48,14 @@ void XAVUIEventPopup_Param::Start() {
   if (!popup_list) return;
   const Engine::Ref<XAVUIEventPopup_Param> self(this);
   popup_list->onChange.Add([self] {
-    if (!self || !Widgets::PopupList::current()) return;
-    self->popup_value = Widgets::PopupList::current()->value();
-    if (self->label_value) self->label_value->text(self->popup_value);
+    if (self) self->OnSelectPopupList();
   });
+}
+
+void XAVUIEventPopup_Param::OnSelectPopupList() {
+  if (!Widgets::PopupList::current()) return;
+  popup_value = Widgets::PopupList::current()->value();
+  if (label_value) label_value->text(popup_value);
 }
 
 void XAVUIEventPopup_Param::Show(XAVParamRow::Control control, const std::string& key, const char* type_word) {
@@ -254,13 +258,20 @@ void XAVUIEventPopup::OnButtonOK() {
     Debug::LogError("event " + function_name + ": the value is not a number");
     return;  // left open so the value can be corrected
   }
-  if (auto record = AvCurrentRecord()) {
-    if (cur_mode == Mode::Edit) {
-      record->EditAnimEvent(anim_event, function_name, *arg);
-    } else {
-      record->AddAnimEvent(function_name, *arg, time);
-    }
+  if (cur_mode == Mode::Edit) {
+    OnButtonOK_Edit(*arg);
+  } else {
+    OnButtonOK_Add(*arg);
   }
+}
+
+void XAVUIEventPopup::OnButtonOK_Add(const XAVArg& arg) {
+  if (auto record = AvCurrentRecord()) record->AddAnimEvent(function_name, arg, time);
+  sceneObject()->SetActive(false);
+}
+
+void XAVUIEventPopup::OnButtonOK_Edit(const XAVArg& arg) {
+  if (auto record = AvCurrentRecord()) record->EditAnimEvent(anim_event, function_name, arg);
   sceneObject()->SetActive(false);
 }
 

@@ -37,6 +37,8 @@ class XAVUIEventPopup_Param : public Engine::Component {
   void SetEnum(const std::string& key, const std::string& value, const std::vector<std::string>& names) {
     SetCustom(key, value, names);
   }
+  // The list's change: the row keeps and shows the chosen name.
+  void OnSelectPopupList();
   // What the row holds now, as the encoding reads it.
   XAVParamRow Row() const;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -74,7 +76,11 @@ class XAVUIEventPopup : public Engine::Component {
   void Show_Add(float at);
   void Show_Edit(const XAVEventRef& event);
   void FunctionSelect();
+  // Stores the rows' argument (Add: a new event at the editor's time; Edit:
+  // into the event being edited) and hides the editor.
   void OnButtonOK();
+  void OnButtonOK_Add(const XAVArg& arg);
+  void OnButtonOK_Edit(const XAVArg& arg);
   void OnButtonCancel();
   // None when a number row holds no number: OK then keeps the editor open.
   std::optional<XAVArg> GetAnimEventArg() const;

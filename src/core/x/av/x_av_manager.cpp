@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <typeindex>
 
 #include "core/util/debug/debug.h"
 #include "core/x/av/x_av_camera.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/input.h"
+#include "platform/engine/messages.h"
 #include "platform/engine/number_format.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
@@ -249,6 +251,27 @@ void XAVProjectExample::ResetCamera() {
   if (main_camera) main_camera->ResetCamera();
 }
 
+void XAVProjectBase::InitEventFromMethods(const Engine::Component* t) {
+  ClearEvent();
+  if (!t) return;
+  using Kind = Engine::Messages::ParamKind;
+  using Type = XAVAnimationEventInfo::ParamType;
+  for (const auto& m : Engine::Messages::MethodsOf(std::type_index(typeid(*t)))) {
+    if (m.param == Kind::None) {
+      AddEventInfo(std::make_shared<XAVAnimationEventInfo>(m.name));
+      continue;
+    }
+    const Type type = m.param == Kind::Int     ? Type::Int
+                      : m.param == Kind::Float ? Type::Float
+                      : m.param == Kind::Text  ? Type::String
+                                               : Type::None;
+    if (type == Type::None) continue;
+    AddEventInfo(std::make_shared<XAVAnimationEventInfo>(
+        m.name, std::vector<std::shared_ptr<XAVAnimationEventInfo::Param>>{
+                    std::make_shared<XAVAnimationEventInfo::Param>(type)}));
+  }
+}
+
 void XAVExampleEventHandler::OnAnimationEvent(const Engine::AnimationEvent& e) {
   try {
     if (e.functionName == "Hit") {
@@ -385,6 +408,13 @@ namespace {
 // The example handler is placed on the sample characters' templates.
 const bool kAvTemplateTypes = [] {
   Engine::TemplateTypes::Register<XAVExampleEventHandler>("XAVExampleEventHandler");
+  using H = XAVExampleEventHandler;
+  Engine::Messages::Register<H>("Hit", &H::Hit);
+  Engine::Messages::Register<H>("Shot", &H::Shot);
+  Engine::Messages::Register<H>("Custom", &H::Custom);
+  Engine::Messages::Register<H>("SimpleInt", &H::SimpleInt);
+  Engine::Messages::Register<H>("SimpleFloat", &H::SimpleFloat);
+  Engine::Messages::Register<H>("SimpleString", &H::SimpleString);
   return true;
 }();
 }  // namespace

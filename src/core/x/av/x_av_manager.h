@@ -122,6 +122,18 @@ class XAVProjectBase : public Engine::Component {
   void ClearEvent() { event_info_list.clear(); }
   void AddEventInfo(std::shared_ptr<XAVAnimationEventInfo> info) { event_info_list.push_back(std::move(info)); }
   std::shared_ptr<XAVAnimationEventInfo> GetEventInfo(const std::string& function_name) const;
+  // The catalogue from a handler: one entry per operation its own class
+  // registered as a message (not its bases'), in registration order; one
+  // without a parameter gives an entry without one, one with an int, float
+  // or text parameter an entry with one unnamed parameter of that type, and
+  // any other is skipped. None empties the catalogue only.
+  template <class T>
+  void InitEvent_Auto(const Engine::Ref<T>& t) {
+    InitEventFromMethods(t ? static_cast<const Engine::Component*>(t.Get()) : nullptr);
+  }
+
+ private:
+  void InitEventFromMethods(const Engine::Component* t);
 };
 
 class XAVProjectExample : public XAVProjectBase {
