@@ -16,7 +16,6 @@ namespace {
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<UiGame>().Inherits<UiModePage>();
   Engine::TemplateTypes::Register<Main::UiMain>().Inherits<UiPageForZov>();
-  Engine::TemplateTypes::Register<Main::UiFieldMainFrame>().Inherits<UiMainFrame>();
   Engine::TemplateTypes::Register<Main::UiFieldRootFrame>().Inherits<UiPageTween>();
   return true;
 }();
@@ -37,15 +36,8 @@ void UiGame::InitializePage() {
 
 namespace Main {
 
-UiFieldMainFrame::UiFieldMainFrame(const UiFieldMainFrame& other) : UiMainFrame(other) {}
-UiFieldMainFrame::~UiFieldMainFrame() = default;
 UiFieldRootFrame::UiFieldRootFrame(const UiFieldRootFrame& other) : UiRootFrame(other) {}
 UiFieldRootFrame::~UiFieldRootFrame() = default;
-
-void UiFieldMainFrame::InitializePage() {
-  UiMainFrame::InitializePage();
-  OnOpenEvent.AddListener([this] { MainFrame::OpenMainFrameMenus(*this); });
-}
 
 void UiFieldRootFrame::InitializePage() {
   UiRootFrame::InitializePage();
@@ -62,8 +54,9 @@ UiMain::~UiMain() { Unbind(); }
 
 void UiMain::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
-  v(FieldMainFrame);
+  // FieldMainFrame is the same object as _mainFrameTween, set by the frame.
   v(FieldRootFrame);
+  v(_mainFrameTween);
 }
 
 void UiMain::OnDestroy() {
@@ -104,7 +97,9 @@ void UiMain::Unbind() {
 void UiMain::OpendDefaultFrames() {
   OpenUiFrame<UiGameViewInput>(false);
   FieldRootFrame = OpenUiFrame<UiFieldRootFrame>(false);
-  FieldMainFrame = OpenUiFrame<UiFieldMainFrame>(false);
+  if (auto type = Zov::UI_::FrameClassByName(kFieldMainFrameClass)) {
+    _mainFrameTween = OpenUiFrame(*type, false).As<UiPageTween>();
+  }
 }
 
 void UiMain::OnShowMainUi(const std::shared_ptr<Zov::Data::Target::OnShowMainUi>& target) {
@@ -129,8 +124,8 @@ void UiMain::Show(std::function<void()> onFinished) {
     if (*left <= 0) return;
     if (--*left == 0 && onFinished) onFinished();
   };
-  if (FieldMainFrame) {
-    _owned->Add(FieldMainFrame->PlayForward().Subscribe(done));
+  if (_mainFrameTween) {
+    _owned->Add(_mainFrameTween->PlayForward().Subscribe(done));
   } else {
     done(false);
   }
@@ -158,7 +153,7 @@ void UiMain::OnHideMainUi(const std::shared_ptr<Zov::Data::Target::OnHideMainUi>
 }
 
 void UiMain::Hide() {
-  if (FieldMainFrame) FieldMainFrame->PlayReverse();
+  if (_mainFrameTween) _mainFrameTween->PlayReverse();
   if (FieldRootFrame) FieldRootFrame->PlayReverse();
 }
 
