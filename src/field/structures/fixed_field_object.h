@@ -18,6 +18,7 @@
 #include "ui/field/command/ui_field_object_command.h"
 
 namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFleetHud;
 class UiFieldObjectHud;
 class UiFieldObjectIcon;
 class UiFieldObjectIconAssemble;
@@ -93,6 +94,14 @@ struct FieldObjectExtension {
   static Engine::Ref<ObjectHud> Hud(const Engine::Ref<FieldObject>& object, const Engine::Ref<Engine::Transform>& pivot,
                                     Engine::Vector3 offset);
   static void CloseHud(const std::string& entityId);
+  // The fleet's battle card in the fleet HUD root, following the pivot at
+  // the offset; closed by the same id.
+  static Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud> FleetHud(
+      const std::string& fleetId, const Engine::Ref<Engine::Transform>& pivot, Engine::Vector3 offset);
+  static Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud> FleetHud(
+      const IFieldObjectIdentifier& identifier, const Engine::Ref<Engine::Transform>& pivot, Engine::Vector3 offset);
+  static void CloseFleetHud(const std::string& fleetId);
+  static void CloseFleetHud(const IFieldObjectIdentifier& identifier);
   // A new rally icon in the HUD root.
   static Engine::Ref<AssembleIconFrame> AssembleIcon(const Engine::Ref<FieldObject>& object);
   // The object's status icon for an occupant: the player's own, the player's

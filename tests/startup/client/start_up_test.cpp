@@ -910,8 +910,8 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
                                 "posted ShowMainUi, StartMode", "posted LoadEnd"},
                       &missing))
       << "missing or out of order: " << missing << "\n" << toLobby;
-  // The one error of the modes on the way: the field's fleet HUD root, whose
-  // page is not built (the home base's own screens add theirs meanwhile).
+  // No error of the modes on the way (the home base's own screens add theirs
+  // meanwhile, without these words).
   const auto errors = log_->Texts(Engine::LogLevel::Error);
   std::vector<std::string> ofTheModes;
   for (size_t i = errorsAtLobby; i < errors.size(); ++i) {
@@ -922,8 +922,7 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
       }
     }
   }
-  EXPECT_EQ(ofTheModes,
-            std::vector<std::string>{"UI: the frame class Zov.Scene.Ui.Content.Field.UiFieldFleetHudRoot is not built yet"});
+  EXPECT_EQ(ofTheModes, std::vector<std::string>{});
 }
 
 // The client sent on to the galaxy map (zov-client --field): the map

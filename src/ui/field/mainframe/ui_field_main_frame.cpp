@@ -43,6 +43,7 @@
 #include "ui/field/command/ui_field_command.h"
 #include "ui/field/command/ui_field_object_command.h"
 #include "ui/field/hud/ui_field_object_hud.h"
+#include "core/ui/ui_seam.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
@@ -258,7 +259,7 @@ bool UiFieldMainFrame::OnDisableViewCommand(const Zov::FieldPosition& position) 
   if (station && station->Position().SectorId == position.SectorId) {
     // Only in the player's own sector is the refusal explained.
     if (const auto* row = Zov::Table::Manager::map_area.GetItem(areaId)) {
-      Zov::UI_::ShowToastMessage(ToLocalize(row->ERROR_MSG_));
+      Zov::UI::ShowToastMessage(ToLocalize(row->ERROR_MSG_));
     }
   }
   return true;
@@ -292,7 +293,7 @@ void UiFieldMainFrame::OnViewSectorChanged(const std::shared_ptr<T::OnViewSector
   if (sector < 0) {
     sector = home;
   } else {
-    Zov::UI_::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextViewSector), sector));
+    Zov::UI::ShowToastMessage(Zov::Text::Format(ToLocalize(kTextViewSector), sector));
   }
   if (sector == home) {
     SetShown(spriteDim, false);
@@ -319,7 +320,7 @@ void UiFieldMainFrame::OnCurrentLookAtFieldPosition(const Zov::FieldPosition& po
       if (info.area_id != _currentViewAreaId) continue;
       if (!info.guild_short_name.empty()) {
         // A guild's tag is the players' own text.
-        Zov::UI_::ShowToastMessage(
+        Zov::UI::ShowToastMessage(
             Zov::Text::Format(ToLocalize(kTextAreaOfGuild), Widgets::EscapeMarkup(info.guild_short_name)));
         return;
       }
@@ -327,7 +328,7 @@ void UiFieldMainFrame::OnCurrentLookAtFieldPosition(const Zov::FieldPosition& po
     }
   }
   const bool open = Zov::Scene::Field::Sector::Manager::IsOpenArea(position);
-  Zov::UI_::ShowToastMessage(ToLocalize(open ? kTextAreaOpen : kTextAreaClosed));
+  Zov::UI::ShowToastMessage(ToLocalize(open ? kTextAreaOpen : kTextAreaClosed));
 }
 
 // ---- notices ----
