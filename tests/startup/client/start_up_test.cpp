@@ -1029,7 +1029,8 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
     EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks + 1);
     Frames(2);
     EXPECT_EQ(seen->hideCommand, 1);
-    EXPECT_EQ(seen->showMark, 1);
+    // The mark for the delay, then the field HUD's mark of the object it selected.
+    EXPECT_EQ(seen->showMark, 2);
     EXPECT_EQ(seen->showCommand, 1);
     EXPECT_EQ(*completions, 1);
     auto object = Field::Object::Manager::Find("dev-account-1");
