@@ -1,6 +1,7 @@
 // The fleet HUD root's openers for the map's fleets: nothing outside the
 // field mode, where the root is absent.
 #include "field/structures/fixed_field_object.h"
+#include "data/records/map_entity_records.h"
 #include "platform/engine/transform.h"
 #include "ui/field/hud/ui_fleet_hud.h"
 #include "ui/framework/ui_facade.h"
@@ -35,5 +36,19 @@ void FieldObjectExtension::CloseFleetHud(const std::string& fleetId) {
 }
 
 void FieldObjectExtension::CloseFleetHud(const IFieldObjectIdentifier& identifier) { CloseFleetHud(identifier.Id); }
+
+Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> FieldObjectExtension::IFF(
+    const Engine::Ref<UiFleetHud>& hud, const Zov::Data::Source::Packet::IMapEntityWithOwner* recordWithOwner) {
+  using Zov::Scene::Ui::Content::Field::Hud::IFF;
+  if (!hud) return {};
+  IFF iff = IFF::Enemy;
+  if (recordWithOwner && recordWithOwner->IsMine()) {
+    iff = IFF::Me;
+  } else if (recordWithOwner && recordWithOwner->IsAlliance()) {
+    iff = IFF::Ally;
+  }
+  hud->SetIFF(iff);
+  return hud->CurrentHudContent();
+}
 
 }  // namespace Zov::Scene::Field::Object

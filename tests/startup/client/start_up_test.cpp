@@ -928,7 +928,8 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
 // The client sent on to the galaxy map (zov-client --field): the map
 // button's shortcut, the map's LoadEnd, a map request for the zones in view
 // answered by the development server's galaxy, one field object per entity
-// in view, and the camera following a moving fleet.
+// in view, the taps on the own station and on an empty cell routed by the
+// field HUD, and the camera following a moving fleet.
 TEST_F(StartUpTest, TheClientSentToTheMapLoadsOneObjectPerEntityInViewAndFollowsAFleet) {
   namespace Field = Zov::Scene::Field;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
@@ -949,7 +950,8 @@ TEST_F(StartUpTest, TheClientSentToTheMapLoadsOneObjectPerEntityInViewAndFollows
   ASSERT_EQ(code, 0) << toField;
   std::string missing;
   EXPECT_TRUE(InOrder(toField, {"field: the map button of the home base", "posted LoadEnd", "field: LoadEnd",
-                                "field objects loaded", "field: followed fleet"},
+                                "field objects loaded", "field: tap on the own station dev-account-1: command menu view",
+                                "empty-cell command hide_planet_area", "field: followed fleet"},
                       &missing))
       << "missing or out of order: " << missing << "\n" << toField;
   EXPECT_GE(server_.SocketMapRequests(), 1);

@@ -4,7 +4,9 @@
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "platform/engine/template.h"
+#include "platform/engine/scene_object.h"
 #include "platform/rx/frame_sources.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_roots.h"
@@ -16,7 +18,9 @@ namespace {
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<UiGame>().Inherits<UiModePage>();
   Engine::TemplateTypes::Register<Main::UiMain>().Inherits<UiPageForZov>();
-  Engine::TemplateTypes::Register<Main::UiFieldRootFrame>().Inherits<UiPageTween>();
+  Engine::TemplateTypes::Register<Main::UiFieldRootFrame>()
+      .Inherits<UiPageTween>()
+      .Field("widgetUiConditions", &Main::UiFieldRootFrame::widgetUiConditions);
   return true;
 }();
 }  // namespace
@@ -39,9 +43,35 @@ namespace Main {
 UiFieldRootFrame::UiFieldRootFrame(const UiFieldRootFrame& other) : UiRootFrame(other) {}
 UiFieldRootFrame::~UiFieldRootFrame() = default;
 
+void UiFieldRootFrame::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiRootFrame::VisitReferences(v);
+  v(widgetUiConditions);
+}
+
 void UiFieldRootFrame::InitializePage() {
   UiRootFrame::InitializePage();
-  OnOpenEvent.AddListener([this] { MainFrame::OpenRootFrameMenus(*this); });
+  if (widgetUiConditions) widgetUiConditions->sceneObject()->SetActive(false);
+  _OnWakeUpDelayed = [this] { OpenChildFrames(); };
+  // A frame without a slide shows at once, so its children open at once too.
+  OnOpenEvent.AddListener([this] {
+    if (!_contentTweener) OpenChildFrames();
+  });
+  OnCloseEvent.AddListener([this] {
+    if (widgetUiConditions) widgetUiConditions->sceneObject()->SetActive(false);
+  });
+}
+
+void UiFieldRootFrame::OpenChildFrames() {
+  // The bottom frame and the home-base shortcut open once their classes are
+  // built into the client.
+  if (auto bottom = Zov::UI_::FindFrameClass("Zov.Scene.Ui.Content.Field.Main.UiFieldMainBottomFrame")) {
+    OpenUiFrame(*bottom, false);
+  }
+  MainFrame::OpenRootFrameMenus(*this);
+  if (auto shortcut = Zov::UI_::FindFrameClass("Zov.Scene.Ui.Content.Field.Main.UiToLobbyShortcut")) {
+    OpenUiFrame(*shortcut, false);
+  }
+  if (widgetUiConditions) widgetUiConditions->sceneObject()->SetActive(true);
 }
 
 struct UiMain::Bindings {

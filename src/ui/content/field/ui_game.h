@@ -15,6 +15,9 @@
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/framework/ui_page_tween.h"
 
+namespace Widgets {
+class Widget;
+}
 namespace Zov::Data::Target {
 class OnShowMainUi;
 class OnHideMainUi;
@@ -43,8 +46,14 @@ class UiFieldRootFrame : public UiRootFrame {
   UiFieldRootFrame() = default;
   UiFieldRootFrame(const UiFieldRootFrame& other);
   ~UiFieldRootFrame() override;
-  // Opens the HUD menus it holds whenever it opens.
+  // The conditional-UI placeholders; shown only while the children are open.
+  Engine::Ref<Widgets::Widget> widgetUiConditions;
+  // Opens the HUD menus it holds once it is shown (at once without a slide).
   void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void OpenChildFrames();
 };
 
 class UiMain : public UiPageForZov {

@@ -100,6 +100,15 @@ FieldMainFrameSeamsT& FieldMainFrameSeams() {
   return seams;
 }
 
+namespace {
+void ListFieldMainFrameSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, FieldMainFrameSeams(), SetCameraActive);
+}
+const Engine::SeamGroup kFieldMainFrameSeamsGroup("Zov::Scene::Ui::Content::Field::Main::FieldMainFrameSeams()",
+                                                  &ListFieldMainFrameSeams, sizeof(FieldMainFrameSeamsT),
+                                                  sizeof(std::function<void(bool)>));
+}  // namespace
+
 struct UiFieldMainFrame::Held {
   Engine::Ref<Engine::Transform> pickingPosition;
   Engine::Ref<IFieldObjectSelectable> selectedObject;
@@ -124,8 +133,10 @@ void UiFieldMainFrame::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiFieldMainFrame::OnDestroy() {
   DropLookAt();
-  // A raised lock is lowered with the frame, never left on.
+  // The timers go with the frame; the locks they would have lowered are
+  // lowered now, so input is never left locked.
   _lockTimers->Dispose();
+  for (; _pendingLocks > 0; --_pendingLocks) Zov::Scene::Ui::Helper::DeactivateLock();
   if (_held->pickingPosition) Engine::Destroy(_held->pickingPosition->sceneObject());
   UiMainFrame::OnDestroy();
 }
@@ -301,8 +312,13 @@ void UiFieldMainFrame::OnViewSectorChanged(const std::shared_ptr<T::OnViewSector
   }
   SetShown(spriteDim, true);
   Zov::Scene::Ui::Helper::ActivateLock(LockType::WithoutUi);
+  ++_pendingLocks;
   const float seconds = Zov::Table::Manager::game_config.GetFloat("TOAST_CENTER_ANI_TIME");
-  _lockTimers->Add(Rx::Timer(seconds).Subscribe([](const int64_t&) { Zov::Scene::Ui::Helper::DeactivateLock(); }));
+  Engine::Ref<UiFieldMainFrame> self(this);
+  _lockTimers->Add(Rx::Timer(seconds).Subscribe([self](const int64_t&) {
+    if (self && self->_pendingLocks > 0) --self->_pendingLocks;
+    Zov::Scene::Ui::Helper::DeactivateLock();
+  }));
 }
 
 void UiFieldMainFrame::OnCurrentLookAtFieldPosition(const Zov::FieldPosition& position) {

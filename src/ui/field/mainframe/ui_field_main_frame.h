@@ -99,8 +99,9 @@ class UiFieldMainFrame : public UiMainFrame {
   std::unique_ptr<Held> _held;
   int32_t _currentViewAreaId = 0;
   std::optional<Rx::Disposable> _disposableOnViewAreaChanged;
-  // The lock raised while another sector's toast plays; owned by the frame.
+  // The locks raised while another sector's toast plays, and their timers.
   std::shared_ptr<Rx::CompositeDisposable> _lockTimers = std::make_shared<Rx::CompositeDisposable>();
+  int32_t _pendingLocks = 0;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field::Main

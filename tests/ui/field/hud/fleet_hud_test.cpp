@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "data/records/account_records.h"
+#include "data/records/guild_records.h"
+#include "data/records/map_entity_records.h"
+#include "data/store/manager.h"
 #include "field/structures/fixed_field_object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -91,6 +95,35 @@ TEST_F(FleetHudTest, OutsideTheFieldModeTheOpenersGiveNone) {
   Zov::UI_::FieldFleetHudRoot(nullptr);
   EXPECT_FALSE(Object::FleetHud("fleet-1", Pivot(0), Engine::Vector3()));
   Object::CloseFleetHud("fleet-1");
+}
+
+TEST_F(FleetHudTest, TheOwnersRelationColoursTheCard) {
+  namespace P = Zov::Data::Source::Packet;
+  auto account = std::make_shared<P::Account>();
+  account->account_id = "me";
+  Zov::Data::Manager::UpdateSourceData({account, std::make_shared<P::MyGuild>(7, 1)});
+  auto hud = Object::FleetHud("fleet-1", Pivot(0), Engine::Vector3());
+  const auto station = [](const std::string& owner, int32_t guild) {
+    auto e = std::make_shared<P::station_MapEntity>();
+    e->id = owner;
+    e->owner = std::make_shared<P::Person>();
+    e->owner->account_id = owner;
+    e->owner->guild_id = guild;
+    return e;
+  };
+  struct Case {
+    const char* what;
+    std::shared_ptr<P::station_MapEntity> record;
+    H::IFF iff;
+  };
+  for (const auto& c : {Case{"the player's", station("me", 0), H::IFF::Me},
+                        Case{"the guild's", station("mate", 7), H::IFF::Ally},
+                        Case{"another's", station("other", 9), H::IFF::Enemy}, Case{"none", nullptr, H::IFF::Enemy}}) {
+    auto card = Object::IFF(hud, c.record.get());
+    ASSERT_TRUE(card) << c.what;
+    EXPECT_EQ(card->CurrentIff(), c.iff) << c.what;
+  }
+  EXPECT_FALSE(Object::IFF(nullptr, nullptr)) << "none without HUD";
 }
 
 TEST_F(FleetHudTest, TheLineUnfoldsOnceOnRealTimeAndFoldsAtOnceByDefault) {

@@ -243,6 +243,13 @@ TEST_F(FieldMainFrameTest, AnotherSectorInViewDimsTheScreenAndLocksInputForTheTo
   view(1);
   EXPECT_FALSE(frame->spriteDim->sceneObject()->activeSelf());
   EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(MainFrame::kTextViewSector), 1)});
+
+  // A frame that goes while its toast plays lowers its lock with it.
+  view(4);
+  EXPECT_EQ(ui->lockCount, 1);
+  Engine::DestroyImmediate(frame->sceneObject());
+  StepFrames(2);
+  EXPECT_EQ(ui->lockCount, 0) << "no input left locked";
   Zov::Table::Manager::game_config.dicData.Clear();
 }
 
