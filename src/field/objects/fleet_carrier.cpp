@@ -17,13 +17,16 @@ namespace Zov::Scene::Field::Object {
 namespace {
 namespace P = Zov::Data::Source::Packet;
 
-Engine::Ref<Engine::Transform> FindFollowPivot(const Engine::Ref<Engine::Transform>& at) {
+Engine::Ref<Engine::Transform> FindPivot(const Engine::Ref<Engine::Transform>& at, const char* name) {
   for (int32_t i = 0; i < at->childCount(); ++i) {
     auto child = at->GetChild(i);
-    if (child->name() == "follow_pivot") return child;
-    if (auto found = FindFollowPivot(child)) return found;
+    if (child->name() == name) return child;
+    if (auto found = FindPivot(child, name)) return found;
   }
   return {};
+}
+Engine::Ref<Engine::Transform> FindFollowPivot(const Engine::Ref<Engine::Transform>& at) {
+  return FindPivot(at, "follow_pivot");
 }
 }  // namespace
 
@@ -118,7 +121,9 @@ std::string FleetCarrierBase::NameCard() const {
 
 Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud> FleetCarrierBase::FleetHud() {
   if (!_fleet) return {};
-  return FieldObjectExtension::FleetHud(_fleet->Id(), FollowPivot(), Engine::Vector3());
+  // Over the ships' HUD pivot when they have one, else where the camera follows them.
+  auto pivot = _fleet->transform() ? FindPivot(_fleet->transform(), "pivot_hud") : Engine::Ref<Engine::Transform>();
+  return FieldObjectExtension::FleetHud(_fleet->Id(), pivot ? pivot : FollowPivot(), Engine::Vector3());
 }
 
 Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> FleetCarrierBase::FleetHudContent() {
