@@ -86,6 +86,18 @@ TEST_F(FleetCarrierTest, TheNameCardIsColouredByRelation) {
   }
 }
 
+// A name and a tag are the players' own: markup in them reaches the card as text.
+TEST_F(FleetCarrierTest, TheNameCardShowsMarkupInNamesAsText) {
+  myGuild_ = 5;
+  auto path = Show("mate", 5);
+  ASSERT_TRUE(path);
+  auto record = path->CarrierEntity();
+  auto owner = std::dynamic_pointer_cast<P::path_MapEntity>(record)->owner;
+  owner->nickname = "[FF0000]Red";
+  owner->guild_short_name = "[b]";
+  EXPECT_EQ(path->NameCard(), "[89D8FF][[[]b]][[]FF0000]Red");
+}
+
 TEST_F(FleetCarrierTest, AFleetAttacksThePlayerByGuildOrByWhatStandsAtItsTarget) {
   // Without a guild: what stands at the target cell decides.
   auto mine = Station("me", 50, 10);

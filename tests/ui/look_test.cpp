@@ -42,6 +42,7 @@
 #include "ui/content/intro/ui_popup_intro_alert.h"
 #include "ui/content/intro/ui_popup_terms.h"
 #include "ui/content/field/ui_game.h"
+#include "ui/field/mainframe/ui_field_main_frame.h"
 #include "ui/content/fx/ui_screen_alarm.h"
 #include "ui/content/lobby/ui_lobby.h"
 #include "ui/content/focus/ui_focus.h"

@@ -8,6 +8,7 @@
 #include "field/objects/field_fleet_manager.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/transform.h"
+#include "ui/field/hud/ui_fleet_hud.h"
 #include "platform/rx/frame_sources.h"
 
 namespace Zov::Scene::Field::Object {
@@ -91,6 +92,15 @@ bool BattleIn::OnSetEntity(bool isActivated) {
     // A battle sends its ships; a total of 0 reads as none left.
     _shownHpRate = total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0.0f;
     _shownShipNumber = record->IsMine() || record->IsAlliance() ? std::to_string(current) : std::string("?????");
+    if (auto hud = FleetHud()) hud->SetLine(true);
+    if (auto content = FleetHudContent()) {
+      content->SetType(false)->SetHp(_shownHpRate);
+      if (record->IsMine() || record->IsAlliance()) {
+        content->SetNum(current);
+      } else {
+        content->SetNum(std::string(content->kUnknownNumber));
+      }
+    }
   }
   ListenToGuildInfo();
   return false;

@@ -21,6 +21,7 @@
 #include "platform/engine/resettable_static.h"
 #include "platform/rx/disposable.h"
 #include "platform/rx/frame_sources.h"
+#include "ui/field/hud/ui_fleet_hud.h"
 
 namespace Zov::Scene::Field::Battle {
 
@@ -314,11 +315,55 @@ class Manager::Battle {
   bool OnBattleIn(const Engine::Ref<Object::FieldObject>& fleet, const BattleInPtr& record, bool isNew) {
     if (!fleet) return false;
     fleet->OnStartBattle();
-    for (const auto& trigger : record->extra_data.attacker.trigger_list) {
+    const auto& attacker = record->extra_data.attacker;
+    for (const auto& trigger : attacker.trigger_list) {
       UseTriggerSkill(trigger, fleet, DefenderEntityId);
+    }
+    if (auto carrier = fleet.As<Object::FleetCarrierBase>()) {
+      if (auto content = carrier->FleetHudContent()) ShowAttacker(*content.Get(), *record);
     }
     if (isNew) OnNewBattleIn();
     return true;
+  }
+
+  // The attacking fleet's card: its HP, marks, the captains whose skills
+  // fired, its count (only the player's and the guild's fleets show it) and
+  // the hit.
+  static void ShowAttacker(Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent& content,
+                           const Zov::Data::Source::Packet::battle_in_MapEntity& record) {
+    const auto& attacker = record.extra_data.attacker;
+    content.SetHp(attacker.max_hp < 1 ? 1.0f : static_cast<float>(attacker.hp) / static_cast<float>(attacker.max_hp));
+    content.SetAttackBuff(attacker.buff_atk)
+        ->SetDefenceBuff(attacker.buff_def)
+        ->SetAttackDebuff(attacker.debuff_atk)
+        ->SetDefenceDebuff(attacker.debuff_def);
+    if (!record.fleet_summaries.empty()) {
+      const auto& main = record.fleet_summaries.front();
+      std::vector<std::string> captains;
+      for (const auto& trigger : attacker.trigger_list) {
+        if (std::find(captains.begin(), captains.end(), trigger.captain_id) == captains.end()) {
+          captains.push_back(trigger.captain_id);
+        }
+      }
+      for (const auto& captain : captains) {
+        if (captain == main.hero_id) {
+          content.OnCaptainUseSkill();
+        } else if (captain == main.sub_captain_id) {
+          content.OnSubCaptainUseSkill();
+        }
+      }
+    }
+    if (record.IsMine() || record.IsAlliance()) {
+      int64_t count = attacker.hp;
+      if (count < 1) {
+        count = 0;
+        for (const auto& summary : record.fleet_summaries) count += summary.ship_current;
+      }
+      content.SetNum(count);
+    } else {
+      content.SetNum(std::string(content.kUnknownNumber));
+    }
+    content.OnHit();
   }
 
   static Engine::Vector3 FacingFrom(const Engine::Ref<Object::FieldObject>& user,

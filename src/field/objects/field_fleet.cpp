@@ -8,6 +8,7 @@
 #include "data/records/map_entity_records.h"
 #include "data/records/path_records.h"
 #include "data/tables/battle_tables.h"
+#include "field/structures/fixed_field_object.h"
 #include "data/tables/manager_decl.h"
 #include "field/objects/field_object_manager.h"
 #include "field/objects/path.h"
@@ -485,6 +486,7 @@ void FieldFleet::StopFireEffect() {
 }
 
 void FieldFleet::OnRemoveObject(bool isOnDestroy) {
+  if (!FleetId.empty()) FieldObjectExtension::CloseFleetHud(FleetId);
   CancelAllDisposables();
   if (!isOnDestroy) RestoreParent();
   Anchor = {};

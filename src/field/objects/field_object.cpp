@@ -41,6 +41,11 @@ Engine::Vector3 IFieldObjectSelectable::CenterPos() const {
   return transform() ? transform()->position() : Engine::Vector3();
 }
 
+Zov::FieldPosition IFieldObjectSelectable::FieldPosition() const {
+  return Zov::FieldPosition::FromWorldPostion(CenterPos());
+}
+Engine::Ref<Engine::Transform> FieldObject::IdentifierTransform() const { return transform(); }
+
 Engine::Vector3 FieldObject::CenterPos() const {
   if (TemplateRoot) return TemplateRoot->position();
   return transform() ? transform()->localPosition() : Engine::Vector3();
@@ -53,7 +58,7 @@ int32_t FieldObject::Radius() const {
 }
 
 FieldObject::FieldObject(const FieldObject& other)
-    : IFieldObjectSelectable(other), Id(other.Id), TemplateRoot(other.TemplateRoot), IsFleetCarrier(other.IsFleetCarrier), Selectable(other.Selectable) {}
+    : IFieldObjectSelectable(other), IFieldObjectIdentifier(other), TemplateRoot(other.TemplateRoot), IsFleetCarrier(other.IsFleetCarrier), Selectable(other.Selectable) {}
 FieldObject::~FieldObject() = default;
 
 bool FieldObject::SetEntity(const EntityPtr& entity, bool isActivated) {

@@ -39,6 +39,30 @@ class IFieldObjectSelectable : public Engine::Component {
   // Where the selection marker stands, and its size in cells.
   virtual Engine::Vector3 CenterPos() const;
   virtual int32_t Radius() const { return 1; }
+  // The cell the object stands on: by default the one under CenterPos.
+  virtual Zov::FieldPosition FieldPosition() const;
+  // The field HUD selected (true) or let go (false) of the object; a kind
+  // opens or closes its command and HUD here.
+  virtual void Selected(bool isSelect) { (void)isSelect; }
+};
+
+// What names one map entity: its entity id, and where it stands.
+class IFieldObjectIdentifier {
+ public:
+  IFieldObjectIdentifier() = default;
+  IFieldObjectIdentifier(const IFieldObjectIdentifier&) = default;
+  IFieldObjectIdentifier& operator=(const IFieldObjectIdentifier&) = default;
+  virtual ~IFieldObjectIdentifier() = default;
+  // The entity id (kept after the record is gone).
+  std::string Id;
+  virtual Engine::Ref<Engine::Transform> IdentifierTransform() const = 0;
+};
+
+// Objects that stand for one account (its fleets, its buildings).
+class IFieldObjectHasAccountId {
+ public:
+  virtual ~IFieldObjectHasAccountId() = default;
+  virtual std::string AccountId() const = 0;
 };
 
 // On a collider's object or above it: the map object a tap on that collider
@@ -70,7 +94,7 @@ class IFleetCarrier {
   virtual void ReleaseFleet(float delay) = 0;
 };
 
-class FieldObject : public IFieldObjectSelectable {
+class FieldObject : public IFieldObjectSelectable, public IFieldObjectIdentifier {
  public:
   using EntityPtr = std::shared_ptr<Zov::Data::Source::Packet::MapEntity>;
   static constexpr const char* FullName = "Zov.Scene.Field.Object.FieldObject";
@@ -78,8 +102,8 @@ class FieldObject : public IFieldObjectSelectable {
   FieldObject(const FieldObject& other);
   ~FieldObject() override;
 
-  // The entity id of the record shown (kept after the record is gone).
-  std::string Id;
+  // Id: the entity id of the record shown (kept after the record is gone).
+  Engine::Ref<Engine::Transform> IdentifierTransform() const override;
   // Set on the template: the child the model sits under, turned for
   // rotatable models; none on templates without one.
   Engine::Ref<Engine::Transform> TemplateRoot;

@@ -7,20 +7,26 @@
 #include "field/objects/field_fleet.h"
 #include "field/objects/field_fleet_manager.h"
 #include "field/objects/field_object_manager.h"
+#include "field/structures/fixed_field_object.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/player_text.h"
+#include "ui/field/hud/ui_fleet_hud.h"
 
 namespace Zov::Scene::Field::Object {
 
 namespace {
 namespace P = Zov::Data::Source::Packet;
 
-Engine::Ref<Engine::Transform> FindFollowPivot(const Engine::Ref<Engine::Transform>& at) {
+Engine::Ref<Engine::Transform> FindPivot(const Engine::Ref<Engine::Transform>& at, const char* name) {
   for (int32_t i = 0; i < at->childCount(); ++i) {
     auto child = at->GetChild(i);
-    if (child->name() == "follow_pivot") return child;
-    if (auto found = FindFollowPivot(child)) return found;
+    if (child->name() == name) return child;
+    if (auto found = FindPivot(child, name)) return found;
   }
   return {};
+}
+Engine::Ref<Engine::Transform> FindFollowPivot(const Engine::Ref<Engine::Transform>& at) {
+  return FindPivot(at, "follow_pivot");
 }
 }  // namespace
 
@@ -104,11 +110,52 @@ bool FleetCarrierBase::IsAttackToMe() const {
 std::string FleetCarrierBase::NameCard() const {
   const bool mine = IsMine();
   const int32_t guild = GuildID();
-  const std::string tag = "[" + GuildShortName() + "]";
-  if (mine) return guild < 1 ? Name() : "[FFBA00]" + tag + Name();
-  if (guild >= 1 && guild == P::RecordContext::MyGuildId()) return "[89D8FF]" + tag + Name();
-  if (guild >= 1) return "[FFFFFF]" + tag + Name();
-  return "[FFFFFF]" + Name();
+  // The tag and the name are the players' own text: never markup.
+  const std::string tag = "[" + Widgets::EscapeMarkup(GuildShortName()) + "]";
+  const std::string name = Widgets::EscapeMarkup(Name());
+  if (mine) return guild < 1 ? name : "[FFBA00]" + tag + name;
+  if (guild >= 1 && guild == P::RecordContext::MyGuildId()) return "[89D8FF]" + tag + name;
+  if (guild >= 1) return "[FFFFFF]" + tag + name;
+  return "[FFFFFF]" + name;
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud> FleetCarrierBase::FleetHud() {
+  if (!_fleet) return {};
+  // Over the ships' HUD pivot when they have one, else where the camera follows them.
+  auto pivot = _fleet->transform() ? FindPivot(_fleet->transform(), "pivot_hud") : Engine::Ref<Engine::Transform>();
+  return FieldObjectExtension::FleetHud(_fleet->Id(), pivot ? pivot : FollowPivot(), Engine::Vector3());
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> FleetCarrierBase::FleetHudContent() {
+  using Zov::Scene::Ui::Content::Field::Hud::IFF;
+  if (!CarrierEntity()) {
+    auto hud = FleetHud();
+    return hud ? hud->CurrentHudContent() : nullptr;
+  }
+  const IFF iff = IsMine() ? IFF::Me : IsAlliance() ? IFF::Ally : IsAttackToMe() ? IFF::Enemy : IFF::Neutral;
+  return GetFleetHudContent(iff);
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> FleetCarrierBase::GetFleetHudContent(
+    Zov::Scene::Ui::Content::Field::Hud::IFF iff) {
+  using Zov::Scene::Ui::Content::Field::Hud::IFF;
+  auto record = CarrierEntity();
+  if (!record) return {};
+  auto hud = FleetHud();
+  if (!hud) return {};
+  hud->SetIFF(iff);
+  auto content = hud->CurrentHudContent();
+  if (!content) return {};
+  std::optional<std::string> captain;
+  std::optional<std::string> subCaptain;
+  // A carrier without summaries shows the missing-captain portrait rather
+  // than reading past the list.
+  if (iff != IFF::Defeat && !record->fleet_summaries.empty()) {
+    captain = record->fleet_summaries.front().hero_id;
+    subCaptain = record->fleet_summaries.front().sub_captain_id;
+  }
+  content->SetCaptainIcon(captain)->SetSubCaptainIcon(subCaptain)->SetName(NameCard());
+  return content;
 }
 
 int32_t FleetCarrierBase::AudioKeyOpenHud() const {

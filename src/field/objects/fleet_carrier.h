@@ -18,6 +18,11 @@ struct FleetCarrierEntity;
 namespace Zov::Scene::Field::Object::Fleet {
 class FieldFleet;
 }
+namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFleetHud;
+class UiFleetHudContent;
+enum class IFF : int32_t;
+}  // namespace Zov::Scene::Ui::Content::Field::Hud
 
 namespace Zov::Scene::Field::Object {
 
@@ -45,6 +50,17 @@ class FleetCarrierBase : public FieldObject, public IFleetCarrier {
   // bare name for the player's own without guild.
   std::string NameCard() const;
   int32_t AudioKeyOpenHud() const;
+
+  // The fleet's battle card over the ships (none without a fleet or outside
+  // the field mode).
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud> FleetHud();
+  // The card coloured by the viewer's relation (the player's, the guild's, an
+  // attacker of the player's, anybody else's) with portraits and name; the
+  // card as it stands without record.
+  virtual Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> FleetHudContent();
+  // The card coloured for `iff`; a fleet that lost shows no portraits.
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> GetFleetHudContent(
+      Zov::Scene::Ui::Content::Field::Hud::IFF iff);
 
   Engine::Ref<Fleet::FieldFleet> GetFleet() const { return _fleet; }
   // The ships when shown (their "follow_pivot" when they have one), else

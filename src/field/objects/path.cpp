@@ -22,6 +22,7 @@
 #include "field/objects/field_object_manager.h"
 #include "field/world/world_markers.h"
 #include "platform/engine/seam.h"
+#include "ui/field/hud/ui_fleet_hud.h"
 
 namespace Zov::Scene::Field::Object {
 
@@ -155,7 +156,7 @@ void Path::OnUpdate() {
   if (_fleet) _fleet->MoveSpeed = MoveSpeed;
 }
 
-bool Path::OnSetEntity(bool) {
+bool Path::OnSetEntity(bool isActivated) {
   auto entity = std::dynamic_pointer_cast<P::path_MapEntity>(EntityData());
   _waypoints.clear();
   if (!entity) return false;
@@ -179,6 +180,10 @@ bool Path::OnSetEntity(bool) {
   }
   if (!_waypoints.empty()) UpdatePath();
   CreateFleet();
+  if (_fleet && isActivated) {
+    if (auto hud = FleetHud()) hud->SetLine(false);
+    ResetFleetHudContent(false);
+  }
   if (entity->IsBoosted) {
     // Once per speed-up: the store sets the flag on the record that replaced
     // a slower one.
@@ -310,6 +315,32 @@ void Path::OnClickInfo() {
         Zov::UI::OpenPopup(kFleetInfoPopup, std::to_string(fleets->size()) + " fleets", nullptr);
       },
       nullptr, Zov::Scene::Ui::LockType::Delayed);
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> Path::FleetHudContent() {
+  auto entity = MapEntity();
+  if (entity && entity->is_defeated) return GetFleetHudContent(Zov::Scene::Ui::Content::Field::Hud::IFF::Defeat);
+  return FleetCarrierBase::FleetHudContent();
+}
+
+void Path::ResetFleetHudContent(bool isOnTouch) {
+  auto entity = MapEntity();
+  auto content = FleetHudContent();
+  if (!entity || !content) return;
+  content->SetAttackBuff(false)->SetDefenceBuff(false)->SetAttackDebuff(false)->SetDefenceDebuff(false);
+  content->SetHp(-1.0f)->SetType(isOnTouch);
+  if (IsMine() || IsAlliance()) {
+    int64_t ships = 0;
+    for (const auto& summary : entity->fleet_summaries) ships += summary.ship_current;
+    content->SetNum(ships);
+  } else {
+    content->SetNum(std::string(content->kUnknownNumber));
+  }
+  const auto command = entity->FleetCommand();
+  using Commands = Zov::Data::Source::Packet::path_MapEntityCommandExtension;
+  if (Commands::IsScoutCommand(command) || (isOnTouch && Commands::IsResourceSupportCommand(command))) {
+    content->HideButName();
+  }
 }
 
 }  // namespace Zov::Scene::Field::Object

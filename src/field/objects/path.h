@@ -54,6 +54,12 @@ class Path : public FleetCarrier<Zov::Data::Source::Packet::path_MapEntity>, pub
   // Takes this fleet's ships from the fleet manager, or points the ships it
   // has at the record's target.
   void CreateFleet() override;
+  // The carrier's card, or the defeat card once the fleet lost.
+  Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> FleetHudContent() override;
+  // Back to the travelling look: no buff marks, no HP bar, the ship count
+  // (only for the player's and the guild's fleets); scouts show no name, nor
+  // resource-support fleets while their command is open.
+  void ResetFleetHudContent(bool isOnTouch);
 
   // The route line from start to end, coloured by who owns the fleet
   // (drawn in the field mode only); false takes it away.

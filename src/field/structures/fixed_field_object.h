@@ -17,7 +17,12 @@
 #include "field/objects/field_object.h"
 #include "ui/field/command/ui_field_object_command.h"
 
+namespace Zov::Data::Source::Packet {
+class IMapEntityWithOwner;
+}
 namespace Zov::Scene::Ui::Content::Field::Hud {
+class UiFleetHud;
+class UiFleetHudContent;
 class UiFieldObjectHud;
 class UiFieldObjectIcon;
 class UiFieldObjectIconAssemble;
@@ -93,6 +98,19 @@ struct FieldObjectExtension {
   static Engine::Ref<ObjectHud> Hud(const Engine::Ref<FieldObject>& object, const Engine::Ref<Engine::Transform>& pivot,
                                     Engine::Vector3 offset);
   static void CloseHud(const std::string& entityId);
+  // The fleet's battle card in the fleet HUD root, following the pivot at
+  // the offset; closed by the same id.
+  static Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud> FleetHud(
+      const std::string& fleetId, const Engine::Ref<Engine::Transform>& pivot, Engine::Vector3 offset);
+  static Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud> FleetHud(
+      const IFieldObjectIdentifier& identifier, const Engine::Ref<Engine::Transform>& pivot, Engine::Vector3 offset);
+  static void CloseFleetHud(const std::string& fleetId);
+  static void CloseFleetHud(const IFieldObjectIdentifier& identifier);
+  // Colours the card by the record's owner: the player's, the player's
+  // guild's, anybody else's (also without record); none without HUD.
+  static Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHudContent> IFF(
+      const Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFleetHud>& hud,
+      const Zov::Data::Source::Packet::IMapEntityWithOwner* recordWithOwner);
   // A new rally icon in the HUD root.
   static Engine::Ref<AssembleIconFrame> AssembleIcon(const Engine::Ref<FieldObject>& object);
   // The object's status icon for an occupant: the player's own, the player's

@@ -14,13 +14,6 @@ struct station_MapEntity;
 
 namespace Zov::Scene::Field::Object {
 
-// Objects that stand for one account.
-class IFieldObjectHasAccountId {
- public:
-  virtual ~IFieldObjectHasAccountId() = default;
-  virtual std::string AccountId() const = 0;
-};
-
 class Station : public FixedFieldObject<Zov::Data::Source::Packet::station_MapEntity>, public IFieldObjectHasAccountId {
  public:
   static constexpr const char* FullName = "Zov.Scene.Field.Object.Station";

@@ -1,4 +1,5 @@
 #include "field/structures/fixed_field_object.h"
+#include "field/structures/occupation_planet_building.h"
 #include "field/structures/station.h"
 #include "field/structures/structures.h"
 #include "platform/engine/template.h"
@@ -20,6 +21,7 @@ const bool kStructureTypes = [] {
   RegisterStructure<CenterCouncil>();
   RegisterStructure<CouncilTurret>();
   RegisterStructure<OccupationPlanet>();
+  RegisterStructure<OccupationPlanetBuilding>();
   RegisterStructure<GuildBuilding>();
   RegisterStructure<PirateResourceBase>();
   RegisterStructure<FreeCamp>();

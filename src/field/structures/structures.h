@@ -130,6 +130,8 @@ class CenterCouncil : public FixedFieldObject<P_::center_council_MapEntity>, Cou
   std::string GuildShortName() const override;
   std::string NameCard() const override;
   std::vector<ButtonContent> GetCommandButtons() override;
+  // A turret of the council hit it: the damage number over the seat.
+  void OnRecvDamaged(int32_t damage);
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
@@ -147,9 +149,16 @@ class CouncilTurret : public FixedFieldObject<P_::council_turret_MapEntity>, Cou
   std::string GuildShortName() const override;
   std::string NameCard() const override;
   std::vector<ButtonContent> GetCommandButtons() override;
+  // The server says this turret fired. Its aiming comes with the turret's
+  // controller; until then a shot is only counted.
+  void OnRecvFire();
+  int32_t RecvFireCount() const { return _recvFireCount; }
 
  protected:
   Engine::Ref<CommandPage> OnOpenCommand() override { return OpenCommandRing(); }
+
+ private:
+  int32_t _recvFireCount = 0;
 };
 
 class OccupationPlanet : public FixedFieldObject<P_::occupation_planet_MapEntity> {

@@ -11,7 +11,10 @@
 #include "field/structures/fixed_field_object.h"
 #include "data/records/record_context.h"
 #include "data/state/base/common_targets.h"
+#include "data/state/signal_records.h"
 #include "data/store/categories/common.h"
+#include "data/store/categories/mission.h"
+#include "data/store/manager.h"
 #include "platform/engine/scene_object.h"
 #include "ui/field/command/ui_field_command.h"
 #include "ui/field/command/ui_field_object_command.h"
@@ -26,6 +29,7 @@
 #include "startup/client/run_report.h"
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
+#include "ui/field/mainframe/ui_field_main_frame.h"
 
 namespace Zov::Startup {
 
@@ -59,36 +63,54 @@ std::string RingLine(const Engine::Ref<Zov::Scene::Ui::Content::Field::Hud::UiFi
   return line;
 }
 
-// Selects the player's own station as a tap on it does, then an empty cell
-// beside it, and prints what each command shows.
+// Taps the player's own station as the field camera reports a tap (a hide,
+// then a show with the object) and prints its command menu; then taps the
+// ground twice, the first tap closing the menu and the second opening the
+// empty-cell command beside the station, and prints that. The field HUD's
+// main frame routes both.
 void TapOwnStationAndEmptyCell(const std::function<void()>& frame) {
-  namespace Hud = Zov::Scene::Ui::Content::Field::Hud;
+  namespace Src = Zov::Data::Source;
   const std::string me = Zov::Data::Source::Packet::RecordContext::MyAccountId();
   auto found = Object::Manager::Find(me).As<Object::FixedFieldObjectBase>();
   if (!found) {
     RunReport::Step("field: the player's station is not in view");
     return;
   }
-  found->Selected(true);
-  for (int i = 0; i < 3; ++i) frame();
-  RunReport::Step("field: tap on the own station " + me + ": command menu " + RingLine(found->OpenedCommand()));
-  found->Selected(false);
-  for (int i = 0; i < 3; ++i) frame();
-
-  auto root = Zov::UI_::FieldObjectCommandRoot();
-  auto page = root ? root->OpenUiFrame<Hud::UiFieldCommand>(false) : nullptr;
-  if (!page) {
-    RunReport::Step("field: no command root for the empty-cell command");
+  auto main = Zov::UI_::GameMain();
+  if (!main) {
+    RunReport::Step("field: the field HUD's main frame is not open");
     return;
   }
+  auto tapObject = std::make_shared<Src::ShowFieldCommand>();
+  tapObject->Selected = found;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Src::HideFieldCommand>(), tapObject});
+  for (int i = 0; i < 3; ++i) frame();
+  RunReport::Step("field: tap on the own station " + me + ": command menu " + RingLine(found->OpenedCommand()));
+
   auto at = found->FieldPosition();
   Zov::FieldPosition cell(at.SectorId, at.LocationInSector.x + 5, at.LocationInSector.y);
-  page->SetContent(found->transform(), cell, Sector::FieldPositionExtension::IsInMySector(cell));
-  for (int i = 0; i < 3; ++i) frame();
+  for (int tap = 0; tap < 2; ++tap) {
+    auto tapGround = std::make_shared<Src::ShowFieldCommand>();
+    tapGround->FieldPosition = cell;
+    Zov::Data::Manager::UpdateSourceData({tapGround});
+    for (int i = 0; i < 3; ++i) frame();
+  }
+  auto page = main->FieldCommand();
+  std::string shown;
+  if (page) {
+    shown = RingLine(page->Command());
+  } else {
+    // The map areas the player has not opened take no command; say which.
+    const int32_t area = Sector::FieldPositionExtension::GetAreaId(cell);
+    auto history = Zov::Data::Manager::Mission::GetSectorAchievementAreaHistory(cell.SectorId);
+    shown = "refused (" + (area < 0 ? std::string("the cell lies in no map area")
+                                    : "map area " + std::to_string(area) + " is not open") +
+            (history ? std::string(")") : std::string("; the sector's open areas are not known)"));
+  }
   RunReport::Step("field: tap on the empty cell " + std::to_string(cell.LocationInSector.x) + ":" +
-                  std::to_string(cell.LocationInSector.y) + ": empty-cell command " + RingLine(page->Command()));
-  Zov::Scene::Ui::Content::Field::CloseFieldFrame(page->Command());
-  Zov::Scene::Ui::Content::Field::CloseFieldFrame(page);
+                  std::to_string(cell.LocationInSector.y) + ": empty-cell command " + shown);
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Src::HideFieldCommand>()});
+  for (int i = 0; i < 3; ++i) frame();
 }
 
 size_t VisibleObjects() {

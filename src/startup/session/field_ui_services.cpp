@@ -13,6 +13,7 @@
 #include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/main/ui_field_main_buttons.h"
 #include "ui/field/main/ui_field_search.h"
+#include "ui/field/mainframe/ui_field_main_frame.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/signal_records.h"
 #include "data/store/categories/common.h"
@@ -48,6 +49,10 @@ void InstallFieldUiServices() {
     if (auto field = GameModeManager::GameModeField()) {
       field->SmoothMoveAndSelectTarget(Zov::FieldPosition(serverId, x, y), duration, select);
     }
+  });
+  // The field HUD switches the current mode's camera on when it opens.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Main::FieldMainFrameSeams().SetCameraActive, [](bool active) {
+    if (auto mode = GameModeManager::CurrentGameMode()) mode->SetCameraActive(active);
   });
   // The home navigation reads the field camera and moves it back to the station.
   auto& home = Zov::Scene::Ui::Content::Field::Main::HomeNavigationSeams();

@@ -17,6 +17,7 @@
 #include "ui/field/popup/ui_popup_field_monster.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/countryflag/ui_country_flag_change.h"
+#include "ui/field/mainframe/ui_field_main_frame.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -35,6 +36,7 @@ void LinkFieldFrameTypes() {
       &typeid(CountryFlag::UiFrameCountryFlagItem),
       &typeid(Main::UiFieldCoordinateFrame), &typeid(Main::UiFieldBookmarkButtonFrame),
       &typeid(Main::UiFieldSearchButtonFrame), &typeid(Main::UiHomeNavigation),
+      &typeid(Main::UiFieldMainFrame),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

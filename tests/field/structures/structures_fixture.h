@@ -36,9 +36,12 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiRoot3dContentsRoot", "UiFieldHudRoot", "UiFieldObjectHudRoot", "UiFieldObjectCommandRoot",
+    std::vector<std::string> frames{"UiRoot3dContentsRoot", "UiFieldHudRoot", "UiFieldObjectHudRoot", "UiFieldObjectCommandRoot",
           "UiFieldObjectCommand", "UiFieldObjectHud", "UiFieldObjectIcon", "UiFieldObjectIconAssemble",
-          "UiFieldGuildFlag", "UiFieldObjectCouncilStatus", "UiFieldObjectCouncilNotice", "UiFieldCommand", "UiFieldStructureCommand", "MessageBox"});
+          "UiFieldGuildFlag", "UiFieldObjectCouncilStatus", "UiFieldObjectCouncilNotice", "UiFieldCommand", "UiFieldStructureCommand", "MessageBox"};
+    const auto extra = ExtraFrames();
+    frames.insert(frames.end(), extra.begin(), extra.end());
+    Open(frames);
     auto contents = Zov::UI_::OpenRoot3dContentRoot();
     ASSERT_TRUE(contents);
     auto hud = contents->OpenUiFrame<Zov::Scene::Ui::Content::Field::UiFieldHudRoot>(false);
@@ -81,6 +84,8 @@ class StructuresFixture : public CommonWidgetsTest::CommonFixture {
         });
     Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hideCommand_);
   }
+  // The templates a test needs besides the field HUD's own.
+  virtual std::vector<std::string> ExtraFrames() const { return {}; }
   void TearDown() override {
     Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::OnHideFieldCommand>(hideCommand_);
     for (auto& object : objects_) {

@@ -910,8 +910,8 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
                                 "posted ShowMainUi, StartMode", "posted LoadEnd"},
                       &missing))
       << "missing or out of order: " << missing << "\n" << toLobby;
-  // The one error of the modes on the way: the field's fleet HUD root, whose
-  // page is not built (the home base's own screens add theirs meanwhile).
+  // No error of the modes on the way (the home base's own screens add theirs
+  // meanwhile, without these words).
   const auto errors = log_->Texts(Engine::LogLevel::Error);
   std::vector<std::string> ofTheModes;
   for (size_t i = errorsAtLobby; i < errors.size(); ++i) {
@@ -922,14 +922,14 @@ TEST_F(StartUpTest, AFieldSwitchAndBackEntersEachModeInTheRecordsOrder) {
       }
     }
   }
-  EXPECT_EQ(ofTheModes,
-            std::vector<std::string>{"UI: the frame class Zov.Scene.Ui.Content.Field.UiFieldFleetHudRoot is not built yet"});
+  EXPECT_EQ(ofTheModes, std::vector<std::string>{});
 }
 
 // The client sent on to the galaxy map (zov-client --field): the map
 // button's shortcut, the map's LoadEnd, a map request for the zones in view
 // answered by the development server's galaxy, one field object per entity
-// in view, and the camera following a moving fleet.
+// in view, the taps on the own station and on an empty cell routed by the
+// field HUD, and the camera following a moving fleet.
 TEST_F(StartUpTest, TheClientSentToTheMapLoadsOneObjectPerEntityInViewAndFollowsAFleet) {
   namespace Field = Zov::Scene::Field;
   ASSERT_EQ(Run(RunOptions{}), 0) << Output();
@@ -950,7 +950,8 @@ TEST_F(StartUpTest, TheClientSentToTheMapLoadsOneObjectPerEntityInViewAndFollows
   ASSERT_EQ(code, 0) << toField;
   std::string missing;
   EXPECT_TRUE(InOrder(toField, {"field: the map button of the home base", "posted LoadEnd", "field: LoadEnd",
-                                "field objects loaded", "field: followed fleet"},
+                                "field objects loaded", "field: tap on the own station dev-account-1: command menu view",
+                                "empty-cell command hide_planet_area", "field: followed fleet"},
                       &missing))
       << "missing or out of order: " << missing << "\n" << toField;
   EXPECT_GE(server_.SocketMapRequests(), 1);
@@ -1030,7 +1031,8 @@ TEST_F(StartUpTest, FieldCameraMovesEndOnceAndPostWhatTheTargetAsks) {
     EXPECT_EQ(Zov::Scene::Ui::Helper_::LoadingRefCount(), locks + 1);
     Frames(2);
     EXPECT_EQ(seen->hideCommand, 1);
-    EXPECT_EQ(seen->showMark, 1);
+    // The mark for the delay, then the field HUD's mark of the object it selected.
+    EXPECT_EQ(seen->showMark, 2);
     EXPECT_EQ(seen->showCommand, 1);
     EXPECT_EQ(*completions, 1);
     auto object = Field::Object::Manager::Find("dev-account-1");

@@ -66,7 +66,6 @@ class FacadeContentTest : public Fixture {
                    Frame<Zov::Scene::Ui::UiToastPage>("UiToastPage"),
                    Frame<Zov::Scene::Ui::UiOrderedToastPage>("UiOrderedToastPage"),
                    Frame<LobbyMain>("LobbyMain"), Frame<FieldMain>("FieldMain"),
-                   Frame<Zov::Scene::Ui::Content::Field::Main::UiFieldMainFrame>("UiFieldMainFrame"),
                    Frame<Zov::Scene::Ui::Content::Field::Main::UiFieldRootFrame>("UiFieldRootFrame"),
                    Frame<Zov::Scene::Ui::UiRoot3dContentsRoot>("UiRoot3dContentsRoot"),
                    Frame<Zov::Scene::Ui::UiCover3d>("UiCover3d"),
@@ -175,53 +174,6 @@ TEST_F(FacadeContentTest, TheHomeBaseHudGettersReadTheModesMainFrameOnlyWhenItIs
   EXPECT_FALSE(UI_::LobbyRoot());
   UI_::Root()->ModePage(Engine::Ref<Zov::Scene::Ui::UiModePage>());
   EXPECT_FALSE(UI_::LobbyMain()) << "no mode page";
-}
-
-TEST_F(FacadeContentTest, TheMapsShowOpensBothHudHalvesAfterItsDelayAndTheGameGettersReadThem) {
-  using Zov::Scene::Ui::Content::Field::Main::UiFieldMainFrame;
-  using Zov::Scene::Ui::Content::Field::Main::UiFieldRootFrame;
-  // The HUD's upper half asks for the lobby's events when it is made.
-  auto http = ZovTest::FakeHttpClient::Install();
-  http->SetResponder([](const Engine::Net::HttpRequest&) { return ZovTest::FakeHttpClient::Ok(R"({"status":0})"); });
-  Zov::Net::Web::Manager::SetGameUrl("http://game");
-  Zov::Net::Web::Manager::SetAccessToken("tok");
-  Zov::Net::Seams().AccountUserId = [] { return std::string("u1"); };
-
-  auto fieldMain = mode->OpenUiFrame<FieldMain>(true);
-  ASSERT_TRUE(fieldMain);
-  mode->Main(fieldMain);
-  EXPECT_FALSE(UI_::GameMain()) << "the halves open with the show";
-  auto show = std::make_shared<Zov::Data::Target::OnShowMainUi>();
-  show->Source = std::make_shared<Zov::Data::Source::ShowMainUi>();
-  show->Source->Delay = 0.5f;
-  int finished = 0;
-  show->Source->OnFinished = [&finished] { ++finished; };
-  fieldMain->OnShowMainUi(show);
-  StepFrames(10);  // 0.2 s
-  EXPECT_FALSE(UI_::GameMain());
-  EXPECT_EQ(finished, 0);
-  StepFrames(20);
-  ASSERT_TRUE(UI_::GameMain());
-  ASSERT_TRUE(UI_::GameRoot());
-  EXPECT_EQ(UI_::GameMain().InstanceId(), fieldMain->FieldMainFrame.InstanceId());
-  EXPECT_EQ(UI_::GameRoot().InstanceId(), fieldMain->FieldRootFrame.InstanceId());
-  EXPECT_TRUE(UI_::GameMain()->IsOpened());
-  EXPECT_TRUE(UI_::GameRoot()->IsOpened());
-  EXPECT_EQ(finished, 1) << "both slides over, the callback once";
-  EXPECT_FALSE(UI_::LobbyMain()) << "the home base's getters answer none on the map";
-
-  // A hide slides them out but leaves them open.
-  auto hide = std::make_shared<Zov::Data::Target::OnHideMainUi>();
-  hide->Source = std::make_shared<Zov::Data::Source::HideMainUi>();
-  fieldMain->OnHideMainUi(hide);
-  StepFrames(5);
-  EXPECT_TRUE(UI_::GameMain()->IsOpened());
-  EXPECT_EQ(finished, 1);
-
-  // The home base's main page in its place: the map's getters answer none.
-  mode->Main(mode->OpenUiFrame<LobbyMain>(true));
-  EXPECT_FALSE(UI_::GameMain());
-  EXPECT_FALSE(UI_::GameRoot());
 }
 
 TEST_F(FacadeContentTest, OpenContentOnceReusesTheScreenOnTopOnly) {

@@ -4,7 +4,9 @@
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "platform/engine/template.h"
+#include "platform/engine/scene_object.h"
 #include "platform/rx/frame_sources.h"
+#include "platform/widgets/widget.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_game_view_input.h"
 #include "ui/framework/ui_roots.h"
@@ -16,8 +18,9 @@ namespace {
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<UiGame>().Inherits<UiModePage>();
   Engine::TemplateTypes::Register<Main::UiMain>().Inherits<UiPageForZov>();
-  Engine::TemplateTypes::Register<Main::UiFieldMainFrame>().Inherits<UiMainFrame>();
-  Engine::TemplateTypes::Register<Main::UiFieldRootFrame>().Inherits<UiPageTween>();
+  Engine::TemplateTypes::Register<Main::UiFieldRootFrame>()
+      .Inherits<UiPageTween>()
+      .Field("widgetUiConditions", &Main::UiFieldRootFrame::widgetUiConditions);
   return true;
 }();
 }  // namespace
@@ -37,19 +40,38 @@ void UiGame::InitializePage() {
 
 namespace Main {
 
-UiFieldMainFrame::UiFieldMainFrame(const UiFieldMainFrame& other) : UiMainFrame(other) {}
-UiFieldMainFrame::~UiFieldMainFrame() = default;
 UiFieldRootFrame::UiFieldRootFrame(const UiFieldRootFrame& other) : UiRootFrame(other) {}
 UiFieldRootFrame::~UiFieldRootFrame() = default;
 
-void UiFieldMainFrame::InitializePage() {
-  UiMainFrame::InitializePage();
-  OnOpenEvent.AddListener([this] { MainFrame::OpenMainFrameMenus(*this); });
+void UiFieldRootFrame::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiRootFrame::VisitReferences(v);
+  v(widgetUiConditions);
 }
 
 void UiFieldRootFrame::InitializePage() {
   UiRootFrame::InitializePage();
-  OnOpenEvent.AddListener([this] { MainFrame::OpenRootFrameMenus(*this); });
+  if (widgetUiConditions) widgetUiConditions->sceneObject()->SetActive(false);
+  _OnWakeUpDelayed = [this] { OpenChildFrames(); };
+  // A frame without a slide shows at once, so its children open at once too.
+  OnOpenEvent.AddListener([this] {
+    if (!_contentTweener) OpenChildFrames();
+  });
+  OnCloseEvent.AddListener([this] {
+    if (widgetUiConditions) widgetUiConditions->sceneObject()->SetActive(false);
+  });
+}
+
+void UiFieldRootFrame::OpenChildFrames() {
+  // The bottom frame and the home-base shortcut open once their classes are
+  // built into the client.
+  if (auto bottom = Zov::UI_::FindFrameClass("Zov.Scene.Ui.Content.Field.Main.UiFieldMainBottomFrame")) {
+    OpenUiFrame(*bottom, false);
+  }
+  MainFrame::OpenRootFrameMenus(*this);
+  if (auto shortcut = Zov::UI_::FindFrameClass("Zov.Scene.Ui.Content.Field.Main.UiToLobbyShortcut")) {
+    OpenUiFrame(*shortcut, false);
+  }
+  if (widgetUiConditions) widgetUiConditions->sceneObject()->SetActive(true);
 }
 
 struct UiMain::Bindings {
@@ -62,8 +84,9 @@ UiMain::~UiMain() { Unbind(); }
 
 void UiMain::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
-  v(FieldMainFrame);
+  // FieldMainFrame is the same object as _mainFrameTween, set by the frame.
   v(FieldRootFrame);
+  v(_mainFrameTween);
 }
 
 void UiMain::OnDestroy() {
@@ -104,7 +127,9 @@ void UiMain::Unbind() {
 void UiMain::OpendDefaultFrames() {
   OpenUiFrame<UiGameViewInput>(false);
   FieldRootFrame = OpenUiFrame<UiFieldRootFrame>(false);
-  FieldMainFrame = OpenUiFrame<UiFieldMainFrame>(false);
+  if (auto type = Zov::UI_::FrameClassByName(kFieldMainFrameClass)) {
+    _mainFrameTween = OpenUiFrame(*type, false).As<UiPageTween>();
+  }
 }
 
 void UiMain::OnShowMainUi(const std::shared_ptr<Zov::Data::Target::OnShowMainUi>& target) {
@@ -129,8 +154,8 @@ void UiMain::Show(std::function<void()> onFinished) {
     if (*left <= 0) return;
     if (--*left == 0 && onFinished) onFinished();
   };
-  if (FieldMainFrame) {
-    _owned->Add(FieldMainFrame->PlayForward().Subscribe(done));
+  if (_mainFrameTween) {
+    _owned->Add(_mainFrameTween->PlayForward().Subscribe(done));
   } else {
     done(false);
   }
@@ -158,7 +183,7 @@ void UiMain::OnHideMainUi(const std::shared_ptr<Zov::Data::Target::OnHideMainUi>
 }
 
 void UiMain::Hide() {
-  if (FieldMainFrame) FieldMainFrame->PlayReverse();
+  if (_mainFrameTween) _mainFrameTween->PlayReverse();
   if (FieldRootFrame) FieldRootFrame->PlayReverse();
 }
 

@@ -5,8 +5,7 @@
 // screen: a show opens the game-view input and the HUD's two tweened halves
 // (the root frame below, the main frame above) after its delay, slides both
 // in and then runs the show's callback, which is how the field mode learns
-// that its screen is up; a hide slides them out and leaves them open. The
-// HUD's halves hold no widgets of their own yet.
+// that its screen is up; a hide slides them out and leaves them open.
 #include <functional>
 #include <memory>
 
@@ -16,6 +15,9 @@
 #include "ui/framework/ui_page_for_zov.h"
 #include "ui/framework/ui_page_tween.h"
 
+namespace Widgets {
+class Widget;
+}
 namespace Zov::Data::Target {
 class OnShowMainUi;
 class OnHideMainUi;
@@ -33,15 +35,10 @@ class UiGame : public UiModePage {
 
 namespace Main {
 
-// The HUD's upper half (profile, side frames, menus).
-class UiFieldMainFrame : public UiMainFrame {
- public:
-  UiFieldMainFrame() = default;
-  UiFieldMainFrame(const UiFieldMainFrame& other);
-  ~UiFieldMainFrame() override;
-  // Opens the HUD menus it holds whenever it opens.
-  void InitializePage() override;
-};
+// The HUD's upper half (profile, side frames, menus) and the router of taps
+// on the map; it reaches the map's objects, so it lives with the field's
+// screens (ui/field/mainframe) and hands itself to its main page when it opens.
+class UiFieldMainFrame;
 
 // The HUD's lower half; a root frame, so Back passes it by.
 class UiFieldRootFrame : public UiRootFrame {
@@ -49,8 +46,14 @@ class UiFieldRootFrame : public UiRootFrame {
   UiFieldRootFrame() = default;
   UiFieldRootFrame(const UiFieldRootFrame& other);
   ~UiFieldRootFrame() override;
-  // Opens the HUD menus it holds whenever it opens.
+  // The conditional-UI placeholders; shown only while the children are open.
+  Engine::Ref<Widgets::Widget> widgetUiConditions;
+  // Opens the HUD menus it holds once it is shown (at once without a slide).
   void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  void OpenChildFrames();
 };
 
 class UiMain : public UiPageForZov {
@@ -59,8 +62,11 @@ class UiMain : public UiPageForZov {
   UiMain(const UiMain& other);
   ~UiMain() override;
 
+  // Set by the main frame itself when it opens on this page.
   Engine::Ref<UiFieldMainFrame> FieldMainFrame;
   Engine::Ref<UiFieldRootFrame> FieldRootFrame;
+  // The main frame's class name; the page opens it by name.
+  static constexpr const char* kFieldMainFrameClass = "Zov.Scene.Ui.Content.Field.Main.UiFieldMainFrame";
 
   void InitializePage() override;
   // Opens the game-view input, the root frame and the main frame, none
@@ -81,6 +87,8 @@ class UiMain : public UiPageForZov {
   void Hide();
 
   std::unique_ptr<Bindings> _bindings;
+  // The opened main frame as the tweened page it is.
+  Engine::Ref<UiPageTween> _mainFrameTween;
   // The pending delay, the slides' wait and the wake-up listener of a show.
   std::shared_ptr<Rx::CompositeDisposable> _owned = std::make_shared<Rx::CompositeDisposable>();
   bool _wakeUpRegistered = false;

@@ -1,0 +1,16 @@
+// What the council seat and its turrets do with the server's notice of a
+// turret attack (the field HUD hands it to them).
+#include <string>
+
+#include "field/structures/structures.h"
+#include "platform/engine/math.h"
+
+namespace Zov::Scene::Field::Object {
+
+void CenterCouncil::OnRecvDamaged(int32_t damage) {
+  TextEffect(std::to_string(damage), 0, Engine::Color(1.0f, 1.0f, 1.0f, 1.0f), Engine::Vector2());
+}
+
+void CouncilTurret::OnRecvFire() { ++_recvFireCount; }
+
+}  // namespace Zov::Scene::Field::Object

@@ -1,0 +1,163 @@
+// The building platforms of an occupation planet: the ring by relation,
+// state and guild rank, the war-time refusal, the name card, the durability
+// that rises with the construction timer, and the collect question that
+// sends the retrieval.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/timer.h"
+#include "data/records/fleet_records.h"
+#include "data/records/term.h"
+#include "data/tables/enemy_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/to_localize.h"
+#include "field/structures/occupation_planet_building.h"
+#include "platform/engine/date_time.h"
+#include "structures_fixture.h"
+#include "support/recording_ui.h"
+
+namespace StructuresTest {
+namespace {
+
+using Building = Object::OccupationPlanetBuilding;
+using Zov::Extension::ToLocalize;
+
+class PlanetBuildingTest : public StructuresFixture {
+ protected:
+  void SetUp() override {
+    StructuresFixture::SetUp();
+    Vantel::Utility::Timer::Sync(1000 * Engine::TimeSpan::TicksPerSecond);
+    ASSERT_TRUE(Zov::Table::Manager::planet_building.LoadTable(
+        R"([{"KEY":1,"_NAME":100001,"HP":1000},{"KEY":2,"_NAME":100001,"HP":1000}])", false));
+  }
+  void TearDown() override {
+    Zov::Table::Manager::planet_building.dicData.Clear();
+    StructuresFixture::TearDown();
+  }
+  static int64_t Now() { return 1000; }
+  // A platform of guild `ownerGuild` in `sector`; key 0 is an empty platform.
+  static std::shared_ptr<P::occupation_planet_building_MapEntity> Platform(const std::string& id, int32_t sector,
+                                                                          int32_t ownerGuild, int32_t flags,
+                                                                          int32_t key) {
+    auto e = Entity<P::occupation_planet_building_MapEntity>("occupation_planet_building", id, sector, 30, 30);
+    e->owner = Person("o", "O", ownerGuild);
+    e->flags = flags;
+    e->planet_building_info = std::make_shared<P::PlanetBuildingInfo>();
+    e->planet_building_info->platform = 1;
+    e->planet_building_info->bare_info = key == 0;
+    e->planet_building_info->occupation_planet_building_key = key;
+    e->planet_building_info->current_hp = 200;
+    e->complete_construct = flags == 16;
+    return e;
+  }
+  static std::shared_ptr<P::Term> Term(int64_t start, int64_t end) {
+    auto term = std::make_shared<P::Term>();
+    term->start_time = start;
+    term->end_time = end;
+    return term;
+  }
+  std::vector<Kind> RingOf(const std::shared_ptr<P::MapEntity>& e) {
+    auto building = Show<Building>(e);
+    building->Selected(true);
+    StepFrames(2);
+    auto kinds = Ring();
+    building->Selected(false);
+    StepFrames(2);
+    return kinds;
+  }
+};
+
+TEST_F(PlanetBuildingTest, TheRingByRelationStateAndRank) {
+  using K = Kind;
+  const std::vector<K> build4{K::planet_building_mineral, K::planet_building_metal, K::planet_building_gas,
+                              K::planet_building_silver};
+  struct Case {
+    const char* name;
+    int32_t rank;
+    int32_t sector;
+    int32_t ownerGuild;
+    int32_t flags;
+    int32_t key;
+    std::vector<K> buttons;
+  };
+  const std::vector<Case> cases{
+      {"own empty platform, officer", 4, 1, 7, 0, 0, build4},
+      {"own empty platform, leader", 5, 1, 7, 0, 0, build4},
+      {"own empty platform, member", 3, 1, 7, 0, 0, {}},
+      {"own empty platform in another sector, officer", 4, 2, 7, 0, 0, build4},
+      {"own building under construction", 3, 1, 7, 1, 1, {K::view, K::status, K::build}},
+      {"own finished building, officer", 4, 1, 7, 16, 1, {K::view, K::planet_building_collect}},
+      {"own finished building, member", 3, 1, 7, 16, 1, {K::view}},
+      {"another guild's building", 5, 1, 9, 16, 1, {K::view}},
+      {"another guild's empty platform", 5, 1, 9, 0, 0, {}},
+      {"own building in another sector", 5, 2, 7, 16, 1, {K::view}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Me("me", 1, 7, c.rank);
+    EXPECT_EQ(RingOf(Platform(std::string("pb-") + c.name, c.sector, c.ownerGuild, c.flags, c.key)), c.buttons);
+  }
+}
+
+TEST_F(PlanetBuildingTest, DuringThePlanetsWarAnOfficerGetsAToastAndNoRing) {
+  Me("me", 1, 7, 4);
+  auto e = Platform("pb-war", 1, 7, 0, 0);
+  e->war_term = Term(Now() - 10, Now() + 600);
+  EXPECT_TRUE(RingOf(e).empty());
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{ToLocalize(Building::kTextWarRunning)});
+}
+
+TEST_F(PlanetBuildingTest, TheNameCardColoursTheBuildingButNotAnEmptyPlatform) {
+  Me("me", 1, 7, 4);
+  auto platform = Show<Building>(Platform("pb-empty", 1, 7, 0, 0));
+  EXPECT_EQ(platform->NameCard(), ToLocalize(Building::kTextPlatform));
+  auto building = Show<Building>(Platform("pb-built", 1, 7, 1, 1));
+  EXPECT_EQ(building->NameCard(),
+            std::string("[89D8FF]") + ToLocalize(100001) + " [" + ToLocalize(Building::kTextUnderConstruction) + "]");
+  auto theirs = Show<Building>(Platform("pb-theirs", 1, 9, 16, 1));
+  EXPECT_EQ(theirs->NameCard(), std::string("[FFFFFF]") + ToLocalize(100001));
+  Me("me", 1, 7, 3);
+  auto forMember = Show<Building>(Platform("pb-member", 1, 7, 0, 0));
+  EXPECT_EQ(forMember->NameCard(), "") << "a member sees no platform name";
+}
+
+TEST_F(PlanetBuildingTest, TheDurabilityRisesWithTheConstructionTimer) {
+  Me("me", 1, 7, 4);
+  auto e = Platform("pb-rise", 1, 7, 1, 1);
+  e->conquer_term = Term(Now() - 50, Now() + 50);
+  auto building = Show<Building>(e);
+  ASSERT_TRUE(building->RemainTimer());
+  EXPECT_EQ(building->HP, 200);
+  StepFrames(60);  // the timer's next seconds
+  // Half-way: 1000 - (1000 - 200) * 0.5, a little later as the seconds pass.
+  EXPECT_GE(building->HP, 600);
+  EXPECT_LT(building->HP, 700);
+}
+
+TEST_F(PlanetBuildingTest, CollectAsksAndSendsTheRetrievalOnYes) {
+  Me("me", 1, 7, 4);
+  auto building = Show<Building>(Platform("pb-collect", 1, 7, 16, 1));
+  building->Selected(true);
+  StepFrames(2);
+  TakeCalls();
+  TapButton(Kind::planet_building_collect);
+  ASSERT_EQ(ui->OpenBoxCount(), 1u);
+  EXPECT_TRUE(Ring().empty()) << "the click closed the ring";
+  ui->CloseLast(Zov::Scene::Ui::Result::No);
+  Settle();
+  EXPECT_TRUE(TakeCalls().empty());
+
+  building->Selected(true);
+  StepFrames(2);
+  TapButton(Kind::planet_building_collect);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  Settle();
+  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"/api/planet/building/retrieve"});
+  EXPECT_NE(LastBody().find(R"("target_entity_id":"pb-collect")"), std::string::npos) << LastBody();
+}
+
+}  // namespace
+}  // namespace StructuresTest
