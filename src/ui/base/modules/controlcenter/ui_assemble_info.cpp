@@ -77,7 +77,7 @@ const bool kAssembleTypes = [] {
 }();
 
 template <class W>
-void Show(const Engine::Ref<W>& w, bool on) {
+void SetShown(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
@@ -217,8 +217,8 @@ void Row::Awake() {
       if (self) self->OnClickBtnAccelerator();
     });
   }
-  Show(HeroInfo, false);
-  Show(ShipInfo, false);
+  SetShown(HeroInfo, false);
+  SetShown(ShipInfo, false);
 }
 
 std::string Row::path_entity_id() const { return _fleetInfo ? _fleetInfo->entity_id : std::string(); }
@@ -238,9 +238,9 @@ void Row::ClearDetailLines() {
 }
 
 void Row::ShowArrived(int32_t textId) {
-  Show(LabelRemainTime, false);
+  SetShown(LabelRemainTime, false);
   if (LabelCompleted) {
-    Show(LabelCompleted, true);
+    SetShown(LabelCompleted, true);
     LabelCompleted->Set(ToLocalize(textId));
   }
 }
@@ -272,9 +272,9 @@ void Row::Init(std::shared_ptr<P::FleetInfo> fleetInfo, const std::string& owner
     if (ParseInt(idText, id)) ship_list[id] = count;
   }
   if (P::path_MapEntityCommandExtension::IsMovingCommand(fleet.FleetCommand())) {
-    Show(LabelCompleted, false);
+    SetShown(LabelCompleted, false);
     if (LabelRemainTime) {
-      Show(LabelRemainTime, true);
+      SetShown(LabelRemainTime, true);
       LabelRemainTime->onTimerEnd.RemoveAllListeners();
       auto self = Engine::Ref<Row>(this);
       LabelRemainTime->onTimerEnd.AddListener([self] {
