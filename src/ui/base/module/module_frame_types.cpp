@@ -18,6 +18,9 @@
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/base/modules/controlcenter/ui_assemble_info.h"
+#include "ui/base/modules/controlcenter/ui_assemble_status.h"
+#include "ui/base/modules/embassy/ui_defence_support.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -48,6 +51,14 @@ void LinkModuleFrameTypes() {
       &typeid(Manufacture::UiReserveManufactureItem),
       &typeid(Manufacture::Popup::UiPopupManufactureResearchCheck),
       &typeid(Manufacture::Popup::UiPopupManufactureUseGold),
+      &typeid(ControlCenter::UiAssembleCaptainInfo),
+      &typeid(ControlCenter::UiAssembleShipInfo),
+      &typeid(ControlCenter::UiAssembleFleetInfo),
+      &typeid(ControlCenter::UiAssembleStatus),
+      &typeid(ControlCenter::UiAssembleStatusItem),
+      &typeid(Embassy::UiDefenceSupport),
+      &typeid(Embassy::UiDefenceSupportHistory),
+      &typeid(Embassy::UiDefenseSupporterInfo),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
