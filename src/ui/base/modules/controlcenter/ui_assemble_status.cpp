@@ -31,7 +31,6 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
-#include "ui/base/modules/replace_content.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/ui_extension_scroll_view.h"
 #include "ui/framework/ui_extension_sprite.h"
@@ -534,11 +533,10 @@ void Page::OnClickButtonJoin() {
   if (!assemble_info) return;
   auto info = assemble_info;
   const int32_t limit = info->max_ship_count - total_ship_count;
-  ReplaceContent(*this, [info, limit] {
-    if (auto depart = Zov::UI_::OpenContent<Field::Depart::UiDepartSetting>(ToLocalize(kTextTitle))) {
-      depart->SetAssembleJoinTarget(*info, limit);
-    }
-  });
+  Close();
+  if (auto depart = Zov::UI_::OpenContent<Field::Depart::UiDepartSetting>(ToLocalize(kTextTitle))) {
+    depart->SetAssembleJoinTarget(*info, limit);
+  }
 }
 
 void Page::OnClickButtonDissolution() {

@@ -37,7 +37,6 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
-#include "ui/base/modules/replace_content.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_extension_label.h"
@@ -192,15 +191,14 @@ void Page::SetContent(std::shared_ptr<FleetList> fleetList, const std::string& t
     BtnJoin->SetEvent([self, targetId, targetName, targetPos, targetType] {
       if (!self) return;
       const int32_t limit = self->support_capacity;
-      ReplaceContent(*self.Get(), [=] {
-        auto depart = Zov::UI_::OpenContent<Depart>(ToLocalize(kTextTitle));
-        if (!depart) return;
-        int32_t type = 0;
-        P::MapEntity::TypeFromName(targetType, type);
-        depart->SetTarget(
-            targetType == "station" ? Depart::EActionType::defence_join : Depart::EActionType::defence_assemble,
-            targetId, targetName, targetPos, static_cast<Depart::EntityType>(type), limit);
-      });
+      self->Close();
+      auto depart = Zov::UI_::OpenContent<Depart>(ToLocalize(kTextTitle));
+      if (!depart) return;
+      int32_t type = 0;
+      P::MapEntity::TypeFromName(targetType, type);
+      depart->SetTarget(
+          targetType == "station" ? Depart::EActionType::defence_join : Depart::EActionType::defence_assemble,
+          targetId, targetName, targetPos, static_cast<Depart::EntityType>(type), limit);
     });
   }
   const P::FleetInfo* mine = nullptr;

@@ -16,6 +16,7 @@
 #include "data/store/manager.h"
 #include "data/tables/captain_tables.h"
 #include "data/tables/enemy_tables.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "platform/engine/scene_object.h"
@@ -86,6 +87,7 @@ class AssembleStatusTest : public CommonWidgetsTest::CommonFixture {
     T::Manager::hero_base.dicData.Clear();
     T::Manager::hero_list.dicData.Clear();
     T::Manager::planet_etc.dicData.Clear();
+    T::Manager::game_config.dicData.Clear();
     Zov::Data::Manager::Reset();
     CommonFixture::TearDown();
   }
@@ -223,6 +225,8 @@ TEST_F(AssembleStatusTest, TheOwnerBanishesOthersOnlyAfterYesAndDissolvesAfterYe
 }
 
 TEST_F(AssembleStatusTest, JoiningHandsTheRemainingShipsToTheDispatchPage) {
+  // A free field slot, so the dispatch page takes the target.
+  ASSERT_TRUE(T::Manager::game_config.LoadTable(R"([{"KEY":"FIELD_ACTION_SLOT_BASE_VALUE","VALUE":"3"}])", false));
   auto page = Show({Fleet("owner", kNow - 3, 200), Fleet("b", kNow - 2, 400)}, Assemble("owner", 5, 1000));
   ASSERT_TRUE(page);
   auto rows = Rows(page);
