@@ -18,6 +18,7 @@
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/base/modules/commandcenter/ui_command_center_repair.h"
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
@@ -59,6 +60,7 @@ void LinkModuleFrameTypes() {
       &typeid(Embassy::UiDefenceSupport),
       &typeid(Embassy::UiDefenceSupportHistory),
       &typeid(Embassy::UiDefenseSupporterInfo),
+      &typeid(CommandCenter::UiCommandCenterRepair),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

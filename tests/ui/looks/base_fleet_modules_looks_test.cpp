@@ -1,0 +1,167 @@
+// The home base's fleet and defence pages in the look test: an assemble with
+// three fleets and room to join (one row unfolded to its captain and ships),
+// the own station's defence supporters, another station's supporters with
+// the join button, and a page of the support history.
+#include <memory>
+
+#include "core/x/x_date_time.h"
+#include "data/records/fleet_records.h"
+#include "data/records/guild_war_records.h"
+#include "data/state/social/guild_targets.h"
+#include "data/store/categories/guild.h"
+#include "data/store/manager.h"
+#include "data/tables/captain_tables.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/ship_tables.h"
+#include "looks.h"
+#include "core/time/timer.h"
+#include "data/records/module_records.h"
+#include "data/store/categories/module.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/module_tables.h"
+#include "ui/base/modules/commandcenter/ui_command_center_repair.h"
+#include "ui/base/modules/controlcenter/ui_assemble_status.h"
+#include "ui/base/modules/embassy/ui_defence_support.h"
+#include "ui/kit/x/xui_table_view.h"
+#include "ui/kit/x/xui_toggle_button.h"
+
+namespace UiWidgetsTest {
+namespace {
+
+namespace P = Zov::Data::Source::Packet;
+namespace CC = Zov::Scene::Ui::Content::Module::ControlCenter;
+namespace E = Zov::Scene::Ui::Content::Module::Embassy;
+
+void FleetTables() {
+  namespace T = Zov::Table;
+  T::Manager::unit_ship.LoadTable(R"([{"KEY":1101,"GRADE":1,"KIND":1,"_NAME":300002},
+                                      {"KEY":2101,"GRADE":2,"KIND":1,"_NAME":300004}])",
+                                  true);
+  T::Manager::hero_base.LoadTable(R"([{"KEY":"look-hero","LIST_KEY":"look-list","GRADE":3}])", true);
+  T::Manager::hero_list.LoadTable(R"([{"KEY":"look-list","_NAME":100001}])", true);
+}
+
+P::FleetInfo LookFleet(const std::string& account, const std::string& name, int64_t start, int32_t a, int32_t b,
+                       bool captain) {
+  P::FleetInfo f;
+  f.fleet_id = "look-fleet-" + account;
+  f.account_id = account;
+  f.name = name;
+  f.start_time = start;
+  f.end_time = start + 3600;
+  f.departure_ships["1101"] = a;
+  if (b) f.departure_ships["2101"] = b;
+  if (captain) {
+    f.captain = std::make_shared<P::hero>();
+    f.captain->hero_id = "look-hero";
+    f.captain->level = 24;
+  }
+  return f;
+}
+
+void LookCommandCenter(int32_t hp, int64_t fireFor, int64_t coolFor) {
+  namespace T = Zov::Table;
+  T::Manager::module_base.LoadTable(R"([{"KEY":"commandcenter","UPGRADE":1,"_NAME":100001}])", true);
+  T::Manager::module_commandcenter.LoadTable(R"([{"KEY":"commandcenter_05"}])", true);
+  T::Manager::game_config.LoadTable(
+      R"([{"KEY":"CENTER_FIRE_SUPPRESSION","VALUE":"300"},{"KEY":"CENTER_REPAIR_VALUE","VALUE":"1500"},
+          {"KEY":"IMMEDIATE_COMMIT_BASE_PRICE","VALUE":"10"},{"KEY":"IMMEDIATE_COMMIT_REPAIR_VALUE_PRICE","VALUE":"0.5"}])",
+      true);
+  const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+  auto record = std::make_shared<P::commandcenter_module>();
+  record->module_id = "look-cc";
+  record->module_type = "commandcenter";
+  record->level = 5;
+  record->hp = hp;
+  record->max_hp = 5000;
+  if (fireFor > 0) {
+    record->fire_start_time = now;
+    record->fire_end_time = now + fireFor;
+    record->fire_damage = 1;
+  }
+  record->repair_reuse_wait_time = coolFor ? now + coolFor : 0;
+  Zov::Data::Manager::Module::Resister(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+}
+
+void AddFleetModuleLooks(Looks& looks) {
+  using CC_Repair = Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair;
+  looks[typeid(CC_Repair)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         LookCommandCenter(5000, 0, 0);
+         f.As<CC_Repair>()->Refresh();
+       }},
+      {"burning", [](const Ref<UiFrame>& f) {
+         LookCommandCenter(3100, 600, 1800);
+         f.As<CC_Repair>()->Refresh();
+       }},
+  };
+  looks[typeid(CC::UiAssembleStatus)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         FleetTables();
+         const int64_t now = XDateTime::DateTimeToEpoch(XDateTime::Now());
+         auto assemble = std::make_shared<P::AssembleInfo>();
+         assemble->id = "look-assemble";
+         assemble->account_id = "look-owner";
+         assemble->max_member_count = 5;
+         assemble->max_ship_count = 100000;
+         assemble->time_started = now - 600;
+         assemble->time_complete = now + 1200;
+         assemble->destination = {412, 388};
+         assemble->target_info = std::make_shared<P::AssembleInfo::TargetInfo>();
+         assemble->target_info->target_type = "station";
+         assemble->target_info->target_exists = true;
+         assemble->target_info->name = "Orion Watch";
+         assemble->target_info->guild_short_name = "NOVA";
+         assemble->attacker_info = std::make_shared<P::AssembleInfo::AttackerInfo>();
+         CC::UiAssembleStatus::FleetList fleets{
+             std::make_shared<P::FleetInfo>(LookFleet("look-owner", "Captain Vey", now - 500, 12000, 3400, true)),
+             std::make_shared<P::FleetInfo>(LookFleet("look-b", "Mara of the Long Reach Fleet", now - 400, 8000, 0, false)),
+             std::make_shared<P::FleetInfo>(LookFleet("look-c", "Tess", now - 300, 2500, 1200, true))};
+         auto page = f.As<CC::UiAssembleStatus>();
+         page->SetContent(fleets, assemble);
+         if (auto row = page->ListView->GetItem(0).As<CC::UiAssembleStatusItem>()) row->BtnArrow->Set(true);
+       }},
+  };
+  looks[typeid(E::UiDefenceSupport)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         FleetTables();
+         auto list = std::make_shared<E::UiDefenceSupport::FleetList>(E::UiDefenceSupport::FleetList{
+             LookFleet("look-a", "Captain Vey", 0, 300, 0, true), LookFleet("look-b", "Mara", 0, 1200, 400, false)});
+         f.As<E::UiDefenceSupport>()->SetContent(list, true, {});
+       }},
+      {"other", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         FleetTables();
+         auto list = std::make_shared<E::UiDefenceSupport::FleetList>(
+             E::UiDefenceSupport::FleetList{LookFleet("look-a", "Captain Vey", 0, 1500, 0, true)});
+         f.As<E::UiDefenceSupport>()->SetContent(list, "look-target", "NOVA", "Orion Watch", {412, 388}, "station",
+                                                 2000, false);
+       }},
+  };
+  looks[typeid(E::UiDefenceSupportHistory)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         std::vector<P::GuildBattleSupportHistory> entries;
+         for (int i = 0; i < 6; ++i) {
+           P::GuildBattleSupportHistory e;
+           e.id = "look-h" + std::to_string(i);
+           e.account_id = "look-a";
+           e.name = i % 2 ? "Mara of the Long Reach Fleet" : "Tess";
+           e.ship_count = 1200 * (i + 1);
+           e.time = 1'700'000'000 + i * 3600;
+           entries.push_back(e);
+         }
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildBattleSupportHistoryList>(entries)});
+         auto popup = f.As<E::UiDefenceSupportHistory>();
+         if (popup->scrollview) popup->scrollview->BuildAndRefresh(DevKit_::ScrollView_::ElementScrollView::Location::Front);
+       }},
+  };
+}
+
+const LookArea kFleetModuleLooks(AddFleetModuleLooks);
+
+}  // namespace
+}  // namespace UiWidgetsTest
