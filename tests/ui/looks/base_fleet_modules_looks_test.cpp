@@ -22,6 +22,8 @@
 #include "ui/base/modules/commandcenter/ui_command_center_repair.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
+#include "ui/base/modules/maintenance/ui_maintenance_repair.h"
+#include "data/records/task_records.h"
 #include "ui/kit/x/xui_table_view.h"
 #include "ui/kit/x/xui_toggle_button.h"
 
@@ -85,6 +87,32 @@ void LookCommandCenter(int32_t hp, int64_t fireFor, int64_t coolFor) {
 }
 
 void AddFleetModuleLooks(Looks& looks) {
+  using Zov::Scene::Ui::Content::Module::Maintenance::UiMaintenanceRepair;
+  looks[typeid(UiMaintenanceRepair)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         FleetTables();
+         namespace T = Zov::Table;
+         T::Manager::module_base.LoadTable(R"([{"KEY":"maintenance","UPGRADE":1}])", true);
+         T::Manager::module_maintenance.LoadTable(R"([{"KEY":"maintenance_02","MAX_SHIP":40}])", true);
+         auto record = std::make_shared<P::maintenance_module>();
+         record->module_id = "look-mt";
+         record->module_type = "maintenance";
+         record->level = 2;
+         Zov::Data::Manager::Module::Resister(record);
+         std::vector<P::Ship> ships(2);
+         ships[0].ship_id = 1101;
+         ships[0].destroyed = 30;
+         ships[1].ship_id = 2101;
+         ships[1].destroyed = 12;
+         Zov::Data::Manager::UpdateSourceData({record, std::make_shared<P::Ships>(std::move(ships))});
+         f.As<UiMaintenanceRepair>()->OnWakeUp();
+       }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::vector<P::Ship>{})});
+         f.As<UiMaintenanceRepair>()->RefreshShipList(UiMaintenanceRepair::ESelect::Keep);
+       }},
+  };
   using CC_Repair = Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterRepair;
   looks[typeid(CC_Repair)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -22,6 +22,7 @@
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
+#include "ui/base/modules/maintenance/ui_maintenance_repair.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -61,6 +62,8 @@ void LinkModuleFrameTypes() {
       &typeid(Embassy::UiDefenceSupportHistory),
       &typeid(Embassy::UiDefenseSupporterInfo),
       &typeid(CommandCenter::UiCommandCenterRepair),
+      &typeid(Maintenance::UiMaintenanceRepair),
+      &typeid(Maintenance::UiMaintenanceRepairItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
