@@ -14,6 +14,7 @@
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
 #include "looks.h"
+#include "ui/base/module/module_page_seams.h"
 #include "core/time/timer.h"
 #include "data/records/module_records.h"
 #include "data/store/categories/module.h"
@@ -87,6 +88,9 @@ void LookCommandCenter(int32_t hp, int64_t fireFor, int64_t coolFor) {
 }
 
 void AddFleetModuleLooks(Looks& looks) {
+  // The pages report their choices to the trigger hub, which takes nothing here.
+  auto& select = Zov::Scene::Ui::Content::Module::ModulePageSeams().ReportTriggerSelect;
+  if (!select) select = [](const std::string&) {};
   using Zov::Scene::Ui::Content::Module::Maintenance::UiMaintenanceRepair;
   looks[typeid(UiMaintenanceRepair)] = {
       {"", [](const Ref<UiFrame>& f) {
