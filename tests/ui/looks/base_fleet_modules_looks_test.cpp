@@ -23,6 +23,7 @@
 #include "ui/base/modules/commandcenter/ui_command_center_repair.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
+#include "ui/base/modules/exchange/ui_module_exchange.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
 #include "data/records/task_records.h"
 #include "ui/kit/x/xui_table_view.h"
@@ -91,6 +92,34 @@ void AddFleetModuleLooks(Looks& looks) {
   // The pages report their choices to the trigger hub, which takes nothing here.
   auto& select = Zov::Scene::Ui::Content::Module::ModulePageSeams().ReportTriggerSelect;
   if (!select) select = [](const std::string&) {};
+  using Zov::Scene::Ui::Content::Module::Exchange::UiModuleExchange;
+  auto exchange = [](int32_t count, int32_t free) {
+    return [count, free](const Ref<UiFrame>& f) {
+      namespace T = Zov::Table;
+      LookCommandCenter(5000, 0, 0);
+      T::Manager::module_base.LoadTable(R"([{"KEY":"exchange","UPGRADE":1}])", true);
+      T::Manager::module_exchange.LoadTable(
+          R"([{"KEY":"exchange_03","NEED_R1":1,"NEED_R2":1,"NEED_R3":3,"NEED_R4":5,"NEED_R5":15}])", true);
+      T::Manager::game_config.LoadTable(R"([{"KEY":"EXCHANGE_LIMIT_DICE","VALUE":"10"}])", true);
+      auto record = std::make_shared<P::exchange_module>();
+      record->module_id = "look-ex";
+      record->module_type = "exchange";
+      record->level = 3;
+      record->exchange_count = count;
+      record->free_count = free;
+      const char* names[] = {"mineral", "metal", "gas", "silver", "titanium"};
+      for (int i = 0; i < 5; ++i) {
+        P::exchangeResourceData d;
+        d.value = 12500 * (i + 1);
+        d.gold = 120 * (i + 1);
+        record->resource_values[names[i]] = d;
+      }
+      Zov::Data::Manager::Module::Resister(record);
+      Zov::Data::Manager::UpdateSourceData({record});
+      f.As<UiModuleExchange>()->SetContent(Zov::Data::Manager::Module::Get("look-ex"));
+    };
+  };
+  looks[typeid(UiModuleExchange)] = {{"", exchange(0, 2)}, {"gold", exchange(4, 0)}, {"limit", exchange(10, 0)}};
   using Zov::Scene::Ui::Content::Module::Maintenance::UiMaintenanceRepair;
   looks[typeid(UiMaintenanceRepair)] = {
       {"", [](const Ref<UiFrame>& f) {

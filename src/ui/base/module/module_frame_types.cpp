@@ -22,6 +22,7 @@
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
+#include "ui/base/modules/exchange/ui_module_exchange.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
 
 namespace Zov::Scene::Ui::Content::Module {
@@ -64,6 +65,9 @@ void LinkModuleFrameTypes() {
       &typeid(CommandCenter::UiCommandCenterRepair),
       &typeid(Maintenance::UiMaintenanceRepair),
       &typeid(Maintenance::UiMaintenanceRepairItem),
+      &typeid(Exchange::UiModuleExchange),
+      &typeid(Exchange::UiExchangeItem),
+      &typeid(Exchange::UiExchangeItemLock),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
