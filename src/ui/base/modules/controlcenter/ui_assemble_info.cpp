@@ -121,8 +121,9 @@ void Captain::Set(const std::string& heroKey, int32_t level, bool isHide) {
   Initialize();
   if (auto icon = IconCaptain()) {
     icon->sceneObject()->SetActive(true);
-    icon->SetOptionShowDetail(!isHide);
+    // Setting the captain starts from the icon's reset, so the option follows it.
     icon->Set(heroKey, level, 0);
+    icon->SetOptionShowDetail(!isHide);
   }
   if (label_name) label_name->Set(CaptainName(heroKey));
   if (hide_override) hide_override->SetEnable(isHide);

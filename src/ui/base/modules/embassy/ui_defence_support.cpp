@@ -33,6 +33,7 @@
 #include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/player_text.h"
@@ -220,7 +221,8 @@ void Page::SetContent(std::shared_ptr<FleetList> fleetList, const std::string& t
       BtnReturn->SetEnable(true);
       if (P::path_MapEntityCommandExtension::IsMovingCommand(mine->FleetCommand())) {
         BtnReturn->SetGrayScale(true);
-        BtnReturn->SetEvent(nullptr);
+        // No click while the fleet is still under way.
+        if (BtnReturn->button) BtnReturn->button->onClick.Clear();
       } else {
         BtnReturn->SetGrayScale(false);
         BtnReturn->SetEvent([self, targetId] {

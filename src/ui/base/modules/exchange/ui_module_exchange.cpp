@@ -30,6 +30,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
@@ -244,6 +245,11 @@ void Page::OnOpen() {
       });
   _watches->resources = callback;
   Zov::Data::Manager::AddOnChangeTargetDataCallback<Zov::Data::Target::Resources>(callback);
+  // A caller that opens the page for the module and sets nothing more (the
+  // command ring) still gets its rows.
+  if (auto* shell = dynamic_cast<UiContentPage*>(ParentPage().Get())) {
+    if (shell->Contents && shell->Contents->ModuleData) SetContent(shell->Contents->ModuleData);
+  }
 }
 
 void Page::OnClose() {

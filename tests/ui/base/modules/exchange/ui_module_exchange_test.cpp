@@ -176,5 +176,14 @@ TEST_F(ModuleExchangeTest, TheLimitGreysEveryRowAndTouchesSendNothing) {
   EXPECT_EQ(TakeCalls().size(), 0u) << "no box sent anything";
 }
 
+TEST_F(ModuleExchangeTest, OpeningForTheModuleAloneBuildsTheRowsAsTheCommandRingDoes) {
+  Exchange(0, 1, 0);
+  auto page = Zov::UI_::OpenContent<UiModuleExchange>(Zov::Data::Manager::Module::Get("ex"));
+  StepFrames(3);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->_exchangeList.size(), 5u);
+  EXPECT_EQ(page->labelFreeCountValue->text(), "1");
+}
+
 }  // namespace
 }  // namespace ModuleExchangeTest
