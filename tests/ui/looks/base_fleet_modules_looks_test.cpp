@@ -20,7 +20,10 @@
 #include "data/store/categories/module.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/module_tables.h"
+#include "ui/base/modules/commandcenter/ui_command_center_captain_duty.h"
 #include "ui/base/modules/commandcenter/ui_command_center_repair.h"
+#include "data/records/account_records.h"
+#include "data/tables/skill_tables.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
 #include "ui/base/modules/exchange/ui_module_exchange.h"
@@ -92,6 +95,28 @@ void AddFleetModuleLooks(Looks& looks) {
   // The pages report their choices to the trigger hub, which takes nothing here.
   auto& select = Zov::Scene::Ui::Content::Module::ModulePageSeams().ReportTriggerSelect;
   if (!select) select = [](const std::string&) {};
+  using Duty = Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty;
+  looks[typeid(Duty)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         namespace T = Zov::Table;
+         // The rows are made at the first opening, from what the tables hold then.
+         T::Manager::skill_job_list.LoadTable(
+             R"([{"KEY":880501,"_NAME":100001,"GROUP":1,"NEED_INF":150000,"SORT":2},
+                 {"KEY":880502,"_NAME":100002,"GROUP":2,"NEED_INF":100,"SORT":1}])",
+             true);
+         T::Manager::skill_job.LoadTable(
+             R"([{"KEY":880511,"GROUP":2,"VALUE":1.5,"_DESC1":100003},{"KEY":880512,"GROUP":2,"VALUE":12,"_DESC1":100004}])",
+             true);
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::UpdateRecordMaxForce>(2000)});
+         auto page = f.As<Duty>();
+         if (page->_dutyList.empty()) {
+           page->OnOpen();
+         } else {
+           page->Refresh();
+         }
+       }},
+  };
   using Zov::Scene::Ui::Content::Module::Exchange::UiModuleExchange;
   auto exchange = [](int32_t count, int32_t free) {
     return [count, free](const Ref<UiFrame>& f) {

@@ -18,6 +18,7 @@
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/base/modules/commandcenter/ui_command_center_captain_duty.h"
 #include "ui/base/modules/commandcenter/ui_command_center_repair.h"
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
@@ -63,6 +64,9 @@ void LinkModuleFrameTypes() {
       &typeid(Embassy::UiDefenceSupportHistory),
       &typeid(Embassy::UiDefenseSupporterInfo),
       &typeid(CommandCenter::UiCommandCenterRepair),
+      &typeid(CommandCenter::UiCommandCenterCaptainDuty),
+      &typeid(CommandCenter::UiCommandCenterCaptainDutyItem),
+      &typeid(CommandCenter::UiCommandCenterCaptainDutyItemEffectInfo),
       &typeid(Maintenance::UiMaintenanceRepair),
       &typeid(Maintenance::UiMaintenanceRepairItem),
       &typeid(Exchange::UiModuleExchange),
