@@ -96,25 +96,23 @@ void AddFleetModuleLooks(Looks& looks) {
   auto& select = Zov::Scene::Ui::Content::Module::ModulePageSeams().ReportTriggerSelect;
   if (!select) select = [](const std::string&) {};
   using Duty = Zov::Scene::Ui::Content::Module::CommandCenter::UiCommandCenterCaptainDuty;
+  {
+    // The rows are made at the page's first opening, from what the tables
+    // hold then: the duty rows go in before any frame opens.
+    namespace T = Zov::Table;
+    T::Manager::skill_job_list.LoadTable(
+        R"([{"KEY":880501,"_NAME":100001,"GROUP":1,"NEED_INF":150000,"SORT":2},
+            {"KEY":880502,"_NAME":100002,"GROUP":2,"NEED_INF":100,"SORT":1}])",
+        true);
+    T::Manager::skill_job.LoadTable(
+        R"([{"KEY":880511,"GROUP":2,"VALUE":1.5,"_DESC1":100003},{"KEY":880512,"GROUP":2,"VALUE":12,"_DESC1":100004}])",
+        true);
+  }
   looks[typeid(Duty)] = {
       {"", [](const Ref<UiFrame>& f) {
          IconTemplates();
-         namespace T = Zov::Table;
-         // The rows are made at the first opening, from what the tables hold then.
-         T::Manager::skill_job_list.LoadTable(
-             R"([{"KEY":880501,"_NAME":100001,"GROUP":1,"NEED_INF":150000,"SORT":2},
-                 {"KEY":880502,"_NAME":100002,"GROUP":2,"NEED_INF":100,"SORT":1}])",
-             true);
-         T::Manager::skill_job.LoadTable(
-             R"([{"KEY":880511,"GROUP":2,"VALUE":1.5,"_DESC1":100003},{"KEY":880512,"GROUP":2,"VALUE":12,"_DESC1":100004}])",
-             true);
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::UpdateRecordMaxForce>(2000)});
-         auto page = f.As<Duty>();
-         if (page->_dutyList.empty()) {
-           page->OnOpen();
-         } else {
-           page->Refresh();
-         }
+         f.As<Duty>()->Refresh();
        }},
   };
   using Zov::Scene::Ui::Content::Module::Exchange::UiModuleExchange;
