@@ -26,7 +26,10 @@
 #include "data/tables/skill_tables.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
+#include "ui/base/modules/exchange/ui_exchange_supply.h"
 #include "ui/base/modules/exchange/ui_module_exchange.h"
+#include "data/records/guild_records.h"
+#include "data/tables/battle_tables.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
 #include "data/records/task_records.h"
 #include "ui/kit/x/xui_table_view.h"
@@ -143,6 +146,29 @@ void AddFleetModuleLooks(Looks& looks) {
     };
   };
   looks[typeid(UiModuleExchange)] = {{"", exchange(0, 2)}, {"gold", exchange(4, 0)}, {"limit", exchange(10, 0)}};
+  using Zov::Scene::Ui::Content::Module::Exchange::UiExchangeSupply;
+  looks[typeid(UiExchangeSupply)] = {
+      {"", [exchange](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         T::Manager::module_exchange.LoadTable(R"([{"KEY":"exchange_03","MAX_SUPPLY":50000,"FEE":10,"SPEED":2}])", true);
+         T::Manager::resource_info.LoadTable(
+             R"([{"KEY":"mineral","LOD":1},{"KEY":"metal","LOD":1},{"KEY":"gas","LOD":2},{"KEY":"silver","LOD":4}])", true);
+         auto record = std::make_shared<P::exchange_module>();
+         record->module_id = "look-ex";
+         record->module_type = "exchange";
+         record->level = 3;
+         Zov::Data::Manager::Module::Resister(record);
+         P::AccountSummary mate;
+         mate.account_id = "look-mate";
+         mate.name = "Mara of the Long Reach Fleet";
+         mate.level = 10;
+         mate.exchange_level = 1;
+         mate.location = {120, 88};
+         Zov::Data::Manager::UpdateSourceData(
+             {record, std::make_shared<P::GuildMemberList>(std::vector<P::AccountSummary>{mate})});
+         f.As<UiExchangeSupply>()->SetContent("look-mate");
+       }},
+  };
   using Zov::Scene::Ui::Content::Module::Maintenance::UiMaintenanceRepair;
   looks[typeid(UiMaintenanceRepair)] = {
       {"", [](const Ref<UiFrame>& f) {

@@ -23,6 +23,7 @@
 #include "ui/base/modules/controlcenter/ui_assemble_info.h"
 #include "ui/base/modules/controlcenter/ui_assemble_status.h"
 #include "ui/base/modules/embassy/ui_defence_support.h"
+#include "ui/base/modules/exchange/ui_exchange_supply.h"
 #include "ui/base/modules/exchange/ui_module_exchange.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
 
@@ -72,6 +73,9 @@ void LinkModuleFrameTypes() {
       &typeid(Exchange::UiModuleExchange),
       &typeid(Exchange::UiExchangeItem),
       &typeid(Exchange::UiExchangeItemLock),
+      &typeid(Exchange::UiExchangeSupply),
+      &typeid(Exchange::UiExchangeSupplyItem),
+      &typeid(Exchange::UiExchangeSupplyItemLocked),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
