@@ -148,7 +148,7 @@ void AddFleetModuleLooks(Looks& looks) {
   looks[typeid(UiModuleExchange)] = {{"", exchange(0, 2)}, {"gold", exchange(4, 0)}, {"limit", exchange(10, 0)}};
   using Zov::Scene::Ui::Content::Module::Exchange::UiExchangeSupply;
   looks[typeid(UiExchangeSupply)] = {
-      {"", [exchange](const Ref<UiFrame>& f) {
+      {"", [](const Ref<UiFrame>& f) {
          namespace T = Zov::Table;
          T::Manager::module_exchange.LoadTable(R"([{"KEY":"exchange_03","MAX_SUPPLY":50000,"FEE":10,"SPEED":2}])", true);
          T::Manager::resource_info.LoadTable(
