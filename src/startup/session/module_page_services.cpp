@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/util/debug/debug.h"
+#include "navigation/trigger/trigger.h"
+#include "navigation/trigger/trigger_type.h"
 #include "platform/engine/seam.h"
 #include "startup/platform/google_mobile_ads_controller.h"
 #include "ui/base/module/module_frame_types.h"
@@ -35,6 +37,12 @@ void InstallModulePageServices() {
                             if (onResult) onResult(static_cast<int32_t>(result));
                           });
                         });
+  // A choice is a moment: the choice, then at once "none".
+  Engine::KeepOrInstall(Scene::Ui::Content::Module::ModulePageSeams().ReportTriggerSelect, [](const std::string& what) {
+    using Data::Local::Trigger::TriggerType::TriggerSelect;
+    Trigger::Trigger::Update(std::make_shared<TriggerSelect>(what));
+    Trigger::Trigger::Update(std::make_shared<TriggerSelect>("none"));
+  });
 }
 
 }  // namespace Zov::Startup

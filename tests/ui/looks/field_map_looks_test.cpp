@@ -1,6 +1,7 @@
 // The field map's screens in the look test: the bookmark popups on a cell
 // (the simple one, the guild flag tab), and the bookmark list with personal
 // bookmarks and a guild flag, long player-given names included.
+#include "data/tables/game_config_table.h"
 #include "looks.h"
 
 #include <memory>
@@ -210,6 +211,11 @@ void AddVisitLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldVisitObject;
   looks[typeid(UiPopupFieldVisitObject)] = {
       {"", [](const Ref<UiFrame>& f) {
+         // The travel time needs the movement settings, whichever look ran before.
+         Zov::Table::Manager::game_config.LoadTable(
+             R"([{"KEY":"BASE_MOVEMENT_SPEED","VALUE":"10"},{"KEY":"BASE_MOVEMENT_VALUE","VALUE":"80"},
+                 {"KEY":"BASE_MOVEMENT_FACTOR","VALUE":"2"}])",
+             true);
          f.As<UiPopupFieldVisitObject>()->SetContens(Zov::Data::Source::Packet::MapEntity::Type::visit_object,
                                                      "visit_01", 100001, Zov::FieldPosition(0, 1187, 1199), 12, 3, 5,
                                                      "VISIT", [] {});

@@ -18,6 +18,14 @@
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/base/modules/commandcenter/ui_command_center_captain_duty.h"
+#include "ui/base/modules/commandcenter/ui_command_center_repair.h"
+#include "ui/base/modules/controlcenter/ui_assemble_info.h"
+#include "ui/base/modules/controlcenter/ui_assemble_status.h"
+#include "ui/base/modules/embassy/ui_defence_support.h"
+#include "ui/base/modules/exchange/ui_exchange_supply.h"
+#include "ui/base/modules/exchange/ui_module_exchange.h"
+#include "ui/base/modules/maintenance/ui_maintenance_repair.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -48,6 +56,26 @@ void LinkModuleFrameTypes() {
       &typeid(Manufacture::UiReserveManufactureItem),
       &typeid(Manufacture::Popup::UiPopupManufactureResearchCheck),
       &typeid(Manufacture::Popup::UiPopupManufactureUseGold),
+      &typeid(ControlCenter::UiAssembleCaptainInfo),
+      &typeid(ControlCenter::UiAssembleShipInfo),
+      &typeid(ControlCenter::UiAssembleFleetInfo),
+      &typeid(ControlCenter::UiAssembleStatus),
+      &typeid(ControlCenter::UiAssembleStatusItem),
+      &typeid(Embassy::UiDefenceSupport),
+      &typeid(Embassy::UiDefenceSupportHistory),
+      &typeid(Embassy::UiDefenseSupporterInfo),
+      &typeid(CommandCenter::UiCommandCenterRepair),
+      &typeid(CommandCenter::UiCommandCenterCaptainDuty),
+      &typeid(CommandCenter::UiCommandCenterCaptainDutyItem),
+      &typeid(CommandCenter::UiCommandCenterCaptainDutyItemEffectInfo),
+      &typeid(Maintenance::UiMaintenanceRepair),
+      &typeid(Maintenance::UiMaintenanceRepairItem),
+      &typeid(Exchange::UiModuleExchange),
+      &typeid(Exchange::UiExchangeItem),
+      &typeid(Exchange::UiExchangeItemLock),
+      &typeid(Exchange::UiExchangeSupply),
+      &typeid(Exchange::UiExchangeSupplyItem),
+      &typeid(Exchange::UiExchangeSupplyItemLocked),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

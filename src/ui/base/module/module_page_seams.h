@@ -5,6 +5,7 @@
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Zov::Data::Target {
 class DataTaskBase;
@@ -19,6 +20,8 @@ struct ModulePageSeamsT {
   // Shows a rewarded advertisement; the result is 0 success, 1 load failed,
   // 2 show failed, 3 closed without a reward.
   std::function<void(std::function<void(int32_t result)> onResult)> WatchAd;
+  // Reports a `TriggerSelect` pulse: the choice, then "none".
+  std::function<void(const std::string& what)> ReportTriggerSelect;
 };
 ModulePageSeamsT& ModulePageSeams();
 
@@ -26,5 +29,7 @@ ModulePageSeamsT& ModulePageSeams();
 bool OpenShortenTime(const std::shared_ptr<Data::Target::DataTaskBase>& task);
 // The installed advertisement, or an error line and no result.
 void WatchAd(std::function<void(int32_t result)> onResult);
+// The installed report, or an error line.
+void ReportTriggerSelect(const std::string& what);
 
 }  // namespace Zov::Scene::Ui::Content::Module
