@@ -11,7 +11,10 @@
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/label.h"
+#include "platform/engine/frame_loop.h"
+#include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/hud/toast/toast_message_frame_scroll.h"
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
 
@@ -19,10 +22,10 @@ namespace {
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<ToastMessageCenterScroll>(ToastMessageCenterScroll::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelText", &ToastMessageCenterScroll::labelText);
+      .Field("uiframeItemList", &ToastMessageCenterScroll::uiframeItemList);
   Engine::TemplateTypes::Register<ToastMessageBottomScroll>(ToastMessageBottomScroll::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelText", &ToastMessageBottomScroll::labelText);
+      .Field("uiframeItemList", &ToastMessageBottomScroll::uiframeItemList);
   Engine::TemplateTypes::Register<ToastMessageRewardItems>(ToastMessageRewardItems::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("labelText", &ToastMessageRewardItems::labelText);
@@ -76,6 +79,9 @@ ToastMessageCenterScroll::Data& ToastMessageCenterScroll::Data::SetResource(int3
                                                                             const std::string& description) {
   ResourceType = resourceType;
   Count = count;
+  onSetSpriteIcon = [resourceType](const Engine::Ref<Widgets::Sprite>& sprite) {
+    Zov::Scene::Ui::Extension::SetIconResource(sprite, static_cast<Zov::Data::EResourceType>(resourceType));
+  };
   Text = description.empty() ? CountPrefix(count) + ResourceName(resourceType) : description;
   return *this;
 }
@@ -93,6 +99,9 @@ ToastMessageBottomScroll::Data& ToastMessageBottomScroll::Data::SetItem(int32_t 
 }
 ToastMessageBottomScroll::Data& ToastMessageBottomScroll::Data::SetShip(int32_t shipId, const std::string& description) {
   ShipId = shipId;
+  onSetSpriteIcon = [shipId](const Engine::Ref<Widgets::Sprite>& sprite) {
+    Zov::Scene::Ui::Extension::SetIconShip(sprite, shipId);
+  };
   Text = description;
   return *this;
 }
@@ -114,37 +123,81 @@ ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddResource(int32_
 
 // ---- scroll views ----
 
-ScrollToastView::ScrollToastView(const ScrollToastView& other) : UiFrame(other), labelText(other.labelText) {
+ScrollToastView::ScrollToastView(const ScrollToastView& other)
+    : UiFrame(other), uiframeItemList(other.uiframeItemList) {
   (void)kTypes;
 }
-ScrollToastView::~ScrollToastView() = default;
+ScrollToastView::~ScrollToastView() { _loop.Dispose(); }
 
 void ScrollToastView::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
-  v(labelText);
+  v(uiframeItemList);
 }
 
-// The timer is not dropped on close: each show replaces it, and a closed
-// frame ignores it.
+void ScrollToastView::Awake() {
+  UiFrame::Awake();
+  if (uiframeItemList) uiframeItemList->SetDurationShowMessage(Zov::Table::Manager::game_config.GetFloat(ShowTimeKey()));
+}
+
 void ScrollToastView::OnOpen() {
   UiFrame::OnOpen();
   AddMessage();
+  if (_loop) return;
+  // The first look is on the next frame, so a frame opened without a line
+  // closes after its open has finished.
+  _loopWait = 0.0;
+  Engine::Ref<ScrollToastView> self(this);
+  _loop = Rx::EveryUpdate().Subscribe([self](const int64_t&) {
+    if (self) self->LoopStep();
+  });
+}
+
+void ScrollToastView::OnClose() {
+  StopLoop();
+  UiFrame::OnClose();
 }
 
 void ScrollToastView::OnDestroy() {
-  _loop->Dispose();
+  StopLoop();
   UiFrame::OnDestroy();
+}
+
+void ScrollToastView::StopLoop() {
+  Rx::Disposable running = _loop;
+  _loop = Rx::Disposable();
+  running.Dispose();
 }
 
 void ScrollToastView::AddMessage() {
   const std::shared_ptr<ScrollToastData> data = CurrentData();
-  if (!data) {
-    _loop->Set(CloseAfter(this, 0));
+  if (!data) return;
+  Zov::Data::PlaySoundUI(kLineSound);
+  if (!uiframeItemList) return;
+  Frame::ToastMessageFrameScrollItemData line;
+  line.itemId = data->ItemId;
+  line.onSetSpriteIcon = data->onSetSpriteIcon;
+  line.text = data->Text;
+  uiframeItemList->AddData(line, Toast::ToastMessage::GetDataCount(Lane()) > 1);
+}
+
+// The list shows the lane's first message last; while more wait, each
+// finished addition takes the next one.
+void ScrollToastView::LoopStep() {
+  if (_loopWait > 0.0) {
+    _loopWait -= Engine::FrameLoop::Main().Time().deltaTime;
+    if (_loopWait > 1e-9) return;
+    _loopWait = 0.0;
+  }
+  if (!uiframeItemList || uiframeItemList->CountVisibleItem() == 0) {
+    StopLoop();
+    if (IsOpened()) Close();
     return;
   }
-  Zov::Data::PlaySoundUI(kLineSound);
-  if (labelText) labelText->text(data->Text);
-  _loop->Set(CloseAfter(this, Zov::Table::Manager::game_config.GetFloat(ShowTimeKey())));
+  if (uiframeItemList->IsAbleAddData() && Toast::ToastMessage::GetDataCount(Lane()) > 1) {
+    RemoveCurrentData();
+    AddMessage();
+    _loopWait = kNextLineWait;
+  }
 }
 
 ToastMessageCenterScroll::ToastMessageCenterScroll(const ToastMessageCenterScroll& other) : ScrollToastView(other) {}
@@ -152,12 +205,14 @@ ToastMessageCenterScroll::~ToastMessageCenterScroll() = default;
 std::shared_ptr<ScrollToastData> ToastMessageCenterScroll::CurrentData() const {
   return Toast::ToastMessage::GetData<Data>();
 }
+void ToastMessageCenterScroll::RemoveCurrentData() const { Toast::ToastMessage::RemoveData<Data>(); }
 
 ToastMessageBottomScroll::ToastMessageBottomScroll(const ToastMessageBottomScroll& other) : ScrollToastView(other) {}
 ToastMessageBottomScroll::~ToastMessageBottomScroll() = default;
 std::shared_ptr<ScrollToastData> ToastMessageBottomScroll::CurrentData() const {
   return Toast::ToastMessage::GetData<Data>();
 }
+void ToastMessageBottomScroll::RemoveCurrentData() const { Toast::ToastMessage::RemoveData<Data>(); }
 
 // ---- reward burst ----
 

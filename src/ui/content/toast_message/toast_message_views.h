@@ -5,10 +5,10 @@
 // message; it reads that message's data when it opens and closes itself when
 // its time is over, and the page then moves the lane on.
 //
-// The scroll list, its line animation and the burst's flying icons are not
-// built: a scroll view shows its message as one label for the line's show
-// time, and the burst lists its entries for the time its first page would
-// show and leave.
+// A scroll view keeps one list of lines open while any line shows and takes
+// the later messages of its lane into it. The burst's flying icons are not
+// built: it lists its entries for the time its first page would show and
+// leave.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,12 +26,17 @@ namespace Widgets {
 class Label;
 class Sprite;
 }
+namespace Zov::Scene::Ui::Content::ToastMessage::Frame {
+class ToastMessageFrameScroll;
+}
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
 
 // What a scrolling line shows: a text, or an item, a resource or a ship and
-// its count beside it.
+// its count beside it. A line is an item row when ItemId is set, else an icon
+// row when onSetSpriteIcon is set, else a text row.
 struct ScrollToastData : Zov::Data::Local::ToastMessage::IToastData {
+  std::function<void(const Engine::Ref<Widgets::Sprite>&)> onSetSpriteIcon;
   std::string Text;
   int32_t ItemId = 0;
   int32_t ResourceType = 0;
@@ -39,29 +44,41 @@ struct ScrollToastData : Zov::Data::Local::ToastMessage::IToastData {
   int32_t Count = 0;
 };
 
-// The two scroll views' common part: one line per frame, shown for the
-// game setting `ShowTimeKey` (seconds; 0 when missing).
+// The two scroll views' common part: the lane's messages go into one list,
+// each line shown for the game setting `ShowTimeKey` (seconds; 0 when
+// missing); the frame closes when its last line has faded.
 class ScrollToastView : public Vantel::Framework::UI::UiFrame {
  public:
+  // Between two lines taken from the lane.
+  static constexpr double kNextLineWait = 0.05;
+
   ScrollToastView() = default;
   ScrollToastView(const ScrollToastView& other);
   ~ScrollToastView() override;
 
-  Engine::Ref<Widgets::Label> labelText;
+  Engine::Ref<Frame::ToastMessageFrameScroll> uiframeItemList;
 
   void OnOpen() override;
-  // Shows the lane's current message (UI sound 301005) and closes the frame
-  // when its show time is over; without one, closes the frame at once.
+  void OnClose() override;
+  // Adds the lane's current message as a line (UI sound 301005); nothing
+  // without one.
   void AddMessage();
+  bool IsLoopRunning() const { return static_cast<bool>(_loop); }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   virtual std::shared_ptr<ScrollToastData> CurrentData() const = 0;
+  virtual void RemoveCurrentData() const = 0;
+  virtual Zov::Data::Local::ToastMessage::ToastCategory Lane() const = 0;
   virtual const char* ShowTimeKey() const = 0;
+  void Awake() override;
   void OnDestroy() override;
 
  private:
-  std::shared_ptr<Rx::SerialDisposable> _loop = std::make_shared<Rx::SerialDisposable>();
+  void LoopStep();
+  void StopLoop();
+  Rx::Disposable _loop;
+  double _loopWait = 0.0;
 };
 
 class ToastMessageCenterScroll : public ScrollToastView {
@@ -81,6 +98,10 @@ class ToastMessageCenterScroll : public ScrollToastView {
 
  protected:
   std::shared_ptr<ScrollToastData> CurrentData() const override;
+  void RemoveCurrentData() const override;
+  Zov::Data::Local::ToastMessage::ToastCategory Lane() const override {
+    return Zov::Data::Local::ToastMessage::ToastCategory::CenterScroll;
+  }
   const char* ShowTimeKey() const override { return "TOAST_CENTER_ANI_TIME"; }
 };
 
@@ -98,6 +119,10 @@ class ToastMessageBottomScroll : public ScrollToastView {
 
  protected:
   std::shared_ptr<ScrollToastData> CurrentData() const override;
+  void RemoveCurrentData() const override;
+  Zov::Data::Local::ToastMessage::ToastCategory Lane() const override {
+    return Zov::Data::Local::ToastMessage::ToastCategory::BottomScroll;
+  }
   const char* ShowTimeKey() const override { return "TOAST_BOTTOM_ANI_TIME"; }
 };
 
