@@ -36,10 +36,10 @@ void ShowLine(const Ref<UiFrame>& f, const char* text, LineKind kind = LineKind:
       if (centre) Zov::UI_::ShowToastMessage(text); else Zov::UI_::ShowToastMessageBottom(text);
       break;
     case LineKind::Item:
-      if (centre) Zov::UI_::ShowToastMessageItem(1001, 25, text); else Zov::UI_::ShowToastMessageBottomItem(1001, 25, text);
+      if (centre) Zov::UI_::ShowToastMessageItem(11010001, 25, text); else Zov::UI_::ShowToastMessageBottomItem(11010001, 25, text);
       break;
     case LineKind::Icon:
-      if (centre) Zov::UI_::ShowToastMessageResource(1, 1500, text); else Zov::UI_::ShowToastMessageBottomShip(1001, text);
+      if (centre) Zov::UI_::ShowToastMessageResource(1, 1500, text); else Zov::UI_::ShowToastMessageBottomShip(1101, text);
       break;
   }
   f.As<TView>()->AddMessage();
@@ -109,7 +109,7 @@ void AddToastLooks(Looks& looks) {
        Where::UncontrollableLayer},
       {"long", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageCenterScroll>(f, kLongText); },
        Where::UncontrollableLayer},
-      {"item", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageCenterScroll>(f, "", LineKind::Item); },
+      {"item", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageCenterScroll>(f, "X 25   Repair Kit", LineKind::Item); },
        Where::UncontrollableLayer},
       {"resource", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageCenterScroll>(f, "", LineKind::Icon); },
        Where::UncontrollableLayer},
@@ -117,9 +117,7 @@ void AddToastLooks(Looks& looks) {
   looks[typeid(Views::ToastMessageBottomScroll)] = {
       {"", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageBottomScroll>(f, "Fleet returned"); },
        Where::UncontrollableLayer},
-      {"ship", [](const Ref<UiFrame>& f) {
-         ShowLine<Views::ToastMessageBottomScroll>(f, "Frigate built", LineKind::Icon);
-       },
+      {"item", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageBottomScroll>(f, "X 25   Repair Kit", LineKind::Item); },
        Where::UncontrollableLayer},
   };
   looks[typeid(Views::ToastMessageRewardItems)] = {
