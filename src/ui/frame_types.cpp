@@ -138,6 +138,8 @@ void LinkFrameTypes() {
       &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),
       &typeid(Content::ToastMessage::ToastMessageCenterScroll), &typeid(Content::ToastMessage::ToastMessageBottomScroll),
       &typeid(Content::ToastMessage::ToastMessageRewardItems),
+      &typeid(Content::ToastMessage::ToastMessageGetManufactureProduction),
+      &typeid(Content::ToastMessage::ToastMessageTrailEffect),
       &typeid(UiTooltip),       &typeid(UiTabButton),        &typeid(Utility::UiIndicaterItem),
       &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),

@@ -12,6 +12,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/toast/toast_message_frame_reward_item.h"
 #include "ui/hud/toast/toast_message_notice_views.h"
 #include "ui/framework/ui_facade.h"
 
@@ -122,11 +123,17 @@ void AddToastLooks(Looks& looks) {
   };
   looks[typeid(Views::ToastMessageRewardItems)] = {
       {"", [](const Ref<UiFrame>& f) {
-         Zov::UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{}, 1200, 0, 40, 0);
-         f.As<Views::ToastMessageRewardItems>()->StartPage();
+         Zov::UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{{"11010001", 3}}, 1200, 0, 40, 0);
+         auto burst = f.As<Views::ToastMessageRewardItems>();
+         burst->OnOpen();
+         // Drawn once every icon of the page has appeared.
+         for (const auto& item : burst->VisibleItems()) item->Appear();
        },
        Where::UncontrollableLayer},
   };
+  // Their pictures are pooled effects, which the effect looks draw.
+  looks[typeid(Views::ToastMessageGetManufactureProduction)] = {{"", Nothing, Where::UncontrollableLayer}};
+  looks[typeid(Views::ToastMessageTrailEffect)] = {{"", Nothing, Where::UncontrollableLayer}};
 }
 
 const LookArea kToastLooks(&AddToastLooks);

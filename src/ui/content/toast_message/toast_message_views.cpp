@@ -116,7 +116,7 @@ class ToastViewsRoutine {
       }
       // A wait counts from the frame after the step before it ran.
       if (!fresh || e.seconds <= 0.0) e.seconds -= dt;
-      if (e.seconds > 1e-9) return false;
+      if (e.seconds > 1e-6) return false;  // float settings (0.3f) are a hair above their decimal
       ++next_;
       fresh = false;
     }

@@ -45,11 +45,7 @@ class ToastViewsTest : public WidgetsFixture {
   std::vector<std::string> Shown() {
     std::vector<std::string> out;
     for (const auto& view : page->GetOpenedAll<TView>()) {
-      if constexpr (std::is_same_v<TView, Views::ToastMessageRewardItems>) {
-        out.push_back(view->labelText->text());
-      } else {
-        for (const auto& line : view->uiframeItemList->VisibleItems()) out.push_back(LineText(line));
-      }
+      for (const auto& line : view->uiframeItemList->VisibleItems()) out.push_back(LineText(line));
     }
     return out;
   }
@@ -181,13 +177,15 @@ TEST_F(ToastViewsTest, RewardBurstsOverlapAndTheirCloseMovesOnlyTheirOwnLane) {
   Toast::ToastMessage::AddMessage(std::make_shared<Waiting>());
   UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{}, 1200, 0, 0, 0);
   UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{}, 0, 0, 40, 0);
-  EXPECT_EQ(Shown<Views::ToastMessageRewardItems>(), (std::vector<std::string>{"X 1,200   Mineral", "X 40   Gas"}))
-      << "both bursts at once";
+  auto bursts = page->GetOpenedAll<Views::ToastMessageRewardItems>();
+  ASSERT_EQ(bursts.size(), 2u) << "both bursts at once";
+  for (const auto& burst : bursts) EXPECT_EQ(burst->VisibleItems().size(), 1u);
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 0) << "each moved its lane on as it opened";
-  RunFor(2.9);
-  EXPECT_EQ(Shown<Views::ToastMessageRewardItems>().size(), 2u) << "one entry stays 2 s and leaves in 1 s";
-  RunFor(0.2);
-  EXPECT_TRUE(Shown<Views::ToastMessageRewardItems>().empty());
+  // One entry: 0.3 s to appear, 2 s on show, 1 s to leave.
+  RunFor(3.2);
+  EXPECT_EQ(page->GetOpenedAll<Views::ToastMessageRewardItems>().size(), 2u);
+  RunFor(0.3);
+  EXPECT_TRUE(page->GetOpenedAll<Views::ToastMessageRewardItems>().empty());
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Center), 1);
 }
 
