@@ -14,6 +14,7 @@
 #include "ui/hud/mainframe/ui_hud_status_frames.h"
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_event_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
 #include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
 #include "ui/hud/mainframe/ui_main_frame_vip.h"
@@ -474,6 +475,7 @@ void RegisterHudFrameTypes() {
   UiMainFrameChat::RegisterTypes();
   UiGuildSupportFrame::RegisterTypes();
   UiMainFrameEventCenterButton::RegisterTypes();
+  UiMainFrameEventBanner::RegisterTypes();
   UiMainFrameCaptain::RegisterTypes();
   UiMainFrameVIP::RegisterTypes();
   UiMainFrameChapter::RegisterTypes();
