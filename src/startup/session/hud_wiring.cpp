@@ -6,6 +6,7 @@
 #include "platform/engine/seam.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
+#include "startup/mode/game_mode.h"
 #include "startup/mode/game_mode_manager.h"
 #include "ui/hud/hud_seams.h"
 

@@ -333,8 +333,8 @@ void UiMainFrameEventBanner::OnInitializeItem(const Engine::Ref<Engine::SceneObj
 void UiMainFrameEventBanner::ResetBanner() {
   _eventBaseItems.clear();
   if (_wrapContent) {
-    // The wrap-content component's own clip-move handler goes with it.
-    Engine::ObjectOps::Destroy(_wrapContent);
+    // At once, with its clip-move handler: a rebuild in this frame may add a new one.
+    Engine::ObjectOps::DestroyImmediate(_wrapContent);
   }
   _wrapContent = {};
   StopMoveNextBannerRoutine();
