@@ -1,6 +1,8 @@
 #include "ui/content/toast_message/toast_message_views.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "data/records/resource_type.h"
 #include "data/state/state_seams.h"
@@ -392,19 +394,22 @@ void ToastMessageRewardItems::OnOpen() {
   UiFrame::OnOpen();
   _rewardItems.clear();
   if (const std::shared_ptr<Data> data = Toast::ToastMessage::GetData<Data>()) {
-    for (const auto& [type, amount] : data->Resources) _rewardItems.push_back({true, type, amount});
+    for (const auto& [type, amount] : data->Resources) {
+      auto resource = std::make_shared<RewardResource>(type);
+      resource->AddCount(amount);
+      _rewardItems.push_back(resource);
+    }
     // Records of one id text are one entry; texts that are no number are dropped.
-    std::vector<std::string> order;
-    std::map<std::string, size_t> at;
+    std::map<std::string, std::shared_ptr<RewardItem>> byId;
     for (const auto& [id, count] : data->Items) {
       const std::optional<int32_t> key = ToastViewsParseKey(id);
       if (!key) continue;
-      if (auto it = at.find(id); it != at.end()) {
-        _rewardItems[it->second].count += count;
-        continue;
+      auto& entry = byId[id];
+      if (!entry) {
+        entry = std::make_shared<RewardItem>(*key);
+        _rewardItems.push_back(entry);
       }
-      at[id] = _rewardItems.size();
-      _rewardItems.push_back({false, *key, count});
+      entry->AddCount(count);
     }
   }
   _currentPage = 0;
@@ -446,11 +451,10 @@ void ToastMessageRewardItems::StartPage() {
     item->transform()->localRotation(Engine::Quaternion::identity());
     item->transform()->localScale(Engine::Vector3{1, 1, 1});
     item->sceneObject()->SetActive(true);
-    const Reward& r = _rewardItems[i];
-    if (r.isResource) {
-      item->SetResource(r.key, r.count, _exitResourcePivot);
-    } else {
-      item->SetItem(std::to_string(r.key), r.count, _exitItemPivot);
+    if (const auto* resource = dynamic_cast<const RewardResource*>(_rewardItems[i].get())) {
+      item->SetResource(resource->_resourceType, resource->_count, _exitResourcePivot);
+    } else if (const auto* reward = dynamic_cast<const RewardItem*>(_rewardItems[i].get())) {
+      item->SetItem(std::to_string(reward->_itemKey), reward->_itemCount, _exitItemPivot);
     }
   }
   if (gridVisibleItems) gridVisibleItems->Reposition();

@@ -153,11 +153,24 @@ class ToastMessageRewardItems : public Vantel::Framework::UI::UiFrame {
     // Adds to the type's amount (a new type goes last).
     Data& AddResource(int32_t resourceType, int32_t amount);
   };
-  // One entry of a page: an item key or a resource type, and its count.
-  struct Reward {
-    bool isResource = false;
-    int32_t key = 0;
-    int32_t count = 0;
+  // One entry of a page: a resource with its count, or an item with its count.
+  class IReward {
+   public:
+    virtual ~IReward() = default;
+  };
+  class RewardResource : public IReward {
+   public:
+    explicit RewardResource(int32_t resourceType) : _resourceType(resourceType) {}
+    void AddCount(int32_t count) { _count += count; }
+    int32_t _resourceType = 0;
+    int32_t _count = 0;
+  };
+  class RewardItem : public IReward {
+   public:
+    explicit RewardItem(int32_t itemKey) : _itemKey(itemKey) {}
+    void AddCount(int32_t count) { _itemCount += count; }
+    int32_t _itemKey = 0;
+    int32_t _itemCount = 0;
   };
 
   ToastMessageRewardItems();
@@ -179,7 +192,7 @@ class ToastMessageRewardItems : public Vantel::Framework::UI::UiFrame {
   Engine::AnimationCurve _exitDelayCurve;
 
   int32_t MaxItemCountPerPage() const { return _rowItemCount * _columnItemCount; }
-  const std::vector<Reward>& Rewards() const { return _rewardItems; }
+  const std::vector<std::shared_ptr<IReward>>& Rewards() const { return _rewardItems; }
   const std::vector<Engine::Ref<Frame::ToastMessageFrameRewardItem>>& VisibleItems() const { return _visibleItems; }
   int32_t CurrentPage() const { return _currentPage; }
   int32_t MaxPage() const { return _maxPage; }
@@ -204,7 +217,7 @@ class ToastMessageRewardItems : public Vantel::Framework::UI::UiFrame {
   Engine::Ref<Engine::Transform> _exitItemPivot;
   std::vector<Engine::Ref<Frame::ToastMessageFrameRewardItem>> _visibleItems;
   std::vector<Engine::Ref<Frame::ToastMessageFrameRewardItem>> _poolItems;
-  std::vector<Reward> _rewardItems;
+  std::vector<std::shared_ptr<IReward>> _rewardItems;
   int32_t _currentPage = 0;
   int32_t _maxPage = 0;
   Rx::Disposable _pageRoutine;

@@ -71,7 +71,8 @@ TEST_F(ToastEffectViewsTest, ABurstOfThirtyOneEntriesPlaysTwoPagesThenCloses) {
   auto burst = bursts[0];
   EXPECT_EQ(burst->MaxPage(), 2);
   ASSERT_EQ(burst->VisibleItems().size(), 30u) << "a full first page";
-  EXPECT_TRUE(burst->Rewards()[0].isResource) << "resources first";
+  EXPECT_TRUE(std::dynamic_pointer_cast<Views::ToastMessageRewardItems::RewardResource>(burst->Rewards()[0]))
+      << "resources first";
   auto firstIcons = burst->VisibleItems();
 
   // A full page: 30 x 0.3 s and 5 rows x 1.5 s to appear, 5 s on show, 3 s
@@ -94,12 +95,16 @@ TEST_F(ToastEffectViewsTest, RecordsOfOneIdTextMergeAndIdsThatAreNoNumberAreDrop
                              0, 0, 0, 0);
   auto bursts = Open<Views::ToastMessageRewardItems>();
   ASSERT_EQ(bursts.size(), 1u);
+  using Item = Views::ToastMessageRewardItems::RewardItem;
   const auto& rewards = bursts[0]->Rewards();
   ASSERT_EQ(rewards.size(), 2u);
-  EXPECT_EQ(rewards[0].key, 101);
-  EXPECT_EQ(rewards[0].count, 5);
-  EXPECT_EQ(rewards[1].key, 101) << "another text of the same number stays its own entry";
-  EXPECT_EQ(rewards[1].count, 4);
+  auto first = std::dynamic_pointer_cast<Item>(rewards[0]);
+  auto second = std::dynamic_pointer_cast<Item>(rewards[1]);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->_itemKey, 101);
+  EXPECT_EQ(first->_itemCount, 5);
+  EXPECT_EQ(second->_itemKey, 101) << "another text of the same number stays its own entry";
+  EXPECT_EQ(second->_itemCount, 4);
   EXPECT_FLOAT_EQ(bursts[0]->DisplayTime(1), 2.0f);
   EXPECT_FLOAT_EQ(bursts[0]->ExitTime(1), 1.0f);
   EXPECT_FLOAT_EQ(bursts[0]->DisplayTime(30), 5.0f);
