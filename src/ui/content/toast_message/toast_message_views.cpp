@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/records/resource_type.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/state/state_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -225,6 +226,11 @@ ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItems(
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItems(
     const Zov::X::OrderedMap<std::string, int32_t>& items) {
   for (const auto& [id, count] : items) Items.emplace_back(id, count);
+  return *this;
+}
+ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddItems(
+    const std::vector<Zov::Data::Target::Item>& items) {
+  for (const auto& item : items) Items.emplace_back(std::to_string(item.Id), item.Count);
   return *this;
 }
 ToastMessageRewardItems::Data& ToastMessageRewardItems::Data::AddResource(int32_t resourceType, int32_t amount) {

@@ -37,6 +37,9 @@ class ToastMessageFrameMoveOnTheCurve;
 namespace Zov::Effect::EffectFrame {
 class EffectHandlerCore;
 }
+namespace Zov::Data::Target {
+struct Item;
+}
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
 
@@ -150,6 +153,8 @@ class ToastMessageRewardItems : public Vantel::Framework::UI::UiFrame {
     Data& AddItem(const std::string& itemId, int32_t count);
     Data& AddItems(const std::vector<std::pair<std::string, int32_t>>& items);
     Data& AddItems(const Zov::X::OrderedMap<std::string, int32_t>& items);
+    // Inventory entries: the id in decimal and the count.
+    Data& AddItems(const std::vector<Zov::Data::Target::Item>& items);
     // Adds to the type's amount (a new type goes last).
     Data& AddResource(int32_t resourceType, int32_t amount);
   };

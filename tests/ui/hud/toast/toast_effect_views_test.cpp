@@ -10,6 +10,7 @@
 
 #include "core/pool/storage.h"
 #include "core/ui/template_file.h"
+#include "data/state/base/inventory_targets.h"
 #include "data/store/local/toast_message.h"
 #include "display/effect/effect_frame.h"
 #include "display/effect/effect_pool.h"
@@ -105,6 +106,10 @@ TEST_F(ToastEffectViewsTest, RecordsOfOneIdTextMergeAndIdsThatAreNoNumberAreDrop
   EXPECT_EQ(first->_itemCount, 5);
   EXPECT_EQ(second->_itemKey, 101) << "another text of the same number stays its own entry";
   EXPECT_EQ(second->_itemCount, 4);
+  using Data = Views::ToastMessageRewardItems::Data;
+  EXPECT_EQ(Data().AddItems(std::vector<Zov::Data::Target::Item>{{5001, 3, false}}).Items,
+            (std::vector<std::pair<std::string, int32_t>>{{"5001", 3}}))
+      << "an inventory entry as its id in decimal";
   EXPECT_FLOAT_EQ(bursts[0]->DisplayTime(1), 2.0f);
   EXPECT_FLOAT_EQ(bursts[0]->ExitTime(1), 1.0f);
   EXPECT_FLOAT_EQ(bursts[0]->DisplayTime(30), 5.0f);
