@@ -25,6 +25,7 @@
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
 #include "ui/hud/mainframe/ui_main_frame_chat.h"
+#include "ui/hud/mainframe/ui_main_frame_event_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_fund_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_hud.h"
 #include "ui/hud/mainframe/ui_main_frame_menus.h"
@@ -123,6 +124,7 @@ void LinkFrameTypes() {
       &typeid(Content::MainFrame::UiSupplyShipBannerFrame), &typeid(Content::MainFrame::UiMainFrameRewardCenterBanner),
       &typeid(Content::MainFrame::UiRewardCenterBannerFrame), &typeid(Content::MainFrame::UiSenvenDaysMissionButtonFrame),
       &typeid(Content::MainFrame::UiFrameBottomMissionShortcutGuide),
+      &typeid(Content::MainFrame::UiMainFrameEventBanner), &typeid(Content::MainFrame::UiMainFrameEventBannerItem),
       &typeid(Content::MainFrame::UiMainFrameChat), &typeid(Content::UiFrameChattingPreview),
       &typeid(Content::Tooltip::UiFrameTooltipView), &typeid(Content::MainFrame::UiGuildSupportFrame),
       &typeid(Content::Focus::UiFocus),
@@ -138,6 +140,8 @@ void LinkFrameTypes() {
       &typeid(UiCover3d),       &typeid(UiToastPage),        &typeid(UiOrderedToastPage),
       &typeid(Content::ToastMessage::ToastMessageCenterScroll), &typeid(Content::ToastMessage::ToastMessageBottomScroll),
       &typeid(Content::ToastMessage::ToastMessageRewardItems),
+      &typeid(Content::ToastMessage::ToastMessageGetManufactureProduction),
+      &typeid(Content::ToastMessage::ToastMessageTrailEffect),
       &typeid(UiTooltip),       &typeid(UiTabButton),        &typeid(Utility::UiIndicaterItem),
       &typeid(UiIconItem),      &typeid(UiIconReddot),       &typeid(UiIconProfile),
       &typeid(UIIconProfileBig), &typeid(Content::Skin::UiFrameSkinView), &typeid(Content::UiProfile),

@@ -1,10 +1,13 @@
 #include "startup/session/hud_wiring.h"
 
 #include "navigation/shortcut/shortcut.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/seam.h"
 #include "startup/assetbundle/resource_manager.h"
 #include "startup/client/run_report.h"
+#include "startup/mode/game_mode.h"
+#include "startup/mode/game_mode_manager.h"
 #include "ui/hud/hud_seams.h"
 
 namespace Zov::Startup {
@@ -23,6 +26,10 @@ void InstallHudServices() {
     auto op = manager ? manager->LoadAssets(::BundleDefine::bundleKind::ui_megaphone, templateName, false)
                       : nullptr;
     return op ? op->GetAsset<Engine::SceneObject>() : Engine::Ref<Engine::SceneObject>();
+  });
+  Engine::KeepOrInstall(seams.GameModeCamera, []() -> Engine::Ref<Engine::Camera> {
+    auto mode = Scene::Mode::GameModeManager::CurrentGameMode();
+    return mode && mode->mode_camera ? mode->mode_camera->GetComponent<Engine::Camera>() : Engine::Ref<Engine::Camera>();
   });
 }
 

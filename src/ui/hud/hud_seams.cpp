@@ -19,6 +19,7 @@ void ListHudSeams(Engine::SeamGroup::Visitor& visitor) {
   ZOV_SEAM_MEMBER(visitor, seams, ReportHudLine);
   ZOV_SEAM_MEMBER(visitor, seams, RunShortcutOfBaseKey);
   ZOV_SEAM_MEMBER(visitor, seams, LoadMegaphoneTemplate);
+  ZOV_SEAM_MEMBER(visitor, seams, GameModeCamera);
 }
 const Engine::SeamGroup kHudSeamsGroup("Zov::Scene::Ui::Content::HudSeamsOf()", &ListHudSeams, sizeof(HudSeams),
                                        sizeof(std::function<void()>));

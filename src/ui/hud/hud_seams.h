@@ -9,6 +9,7 @@
 #include "platform/engine/object.h"
 
 namespace Engine {
+class Camera;
 class SceneObject;
 }  // namespace Engine
 
@@ -23,6 +24,9 @@ struct HudSeams {
   // The prototype of a megaphone decoration template, loaded at once from
   // the megaphone bundle; none when it is missing.
   std::function<Engine::Ref<Engine::SceneObject>(const std::string& templateName)> LoadMegaphoneTemplate;
+  // The camera of the game mode that runs (none between modes): world
+  // points of the scene are seen through it.
+  std::function<Engine::Ref<Engine::Camera>()> GameModeCamera;
 };
 
 HudSeams& HudSeamsOf();

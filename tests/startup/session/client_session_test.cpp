@@ -39,6 +39,7 @@
 #include "startup/ui/headless_ui.h"
 #include "platform/widgets/label.h"
 #include "ui/content/toast_message/toast_message_views.h"
+#include "ui/hud/toast/toast_message_frame_scroll.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_roots.h"
 #include "ui/framework/ui_toast_page.h"
@@ -216,15 +217,18 @@ TEST_F(ClientSessionTest, TheStartedClientShowsTheFacadesToastsAsFramesEachOnce)
       R"([{"KEY":"TOAST_CENTER_ANI_TIME","VALUE":"1","TYPE":"float"}])", false));
   testing::internal::CaptureStdout();
   for (const char* text : {"One", "Two", "Three"}) Zov::UI::ShowToastMessage(text);
-  // What is on screen, every tenth of a second: one line at a time, each for
-  // its second.
+  // What is on screen, every tenth of a second: one list, whose newest line
+  // is each toast in turn.
   std::vector<std::string> shown;
   size_t most = 0;
   for (int step = 0; step < 40; ++step) {
     const auto views = page->GetOpenedAll<Centre>();
     most = std::max(most, views.size());
     for (const auto& view : views) {
-      if (shown.empty() || shown.back() != view->labelText->text()) shown.push_back(view->labelText->text());
+      const auto& lines = view->uiframeItemList->VisibleItems();
+      if (lines.empty()) continue;
+      const std::string newest = lines.back()->labelText->text();
+      if (shown.empty() || shown.back() != newest) shown.push_back(newest);
     }
     StepFrame(0.1);
   }

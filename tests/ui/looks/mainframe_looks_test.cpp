@@ -15,6 +15,8 @@
 #include "data/state/social/chat_state.h"
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
+#include "ui/hud/effects/ui_effect_ui_page.h"
+#include "ui/hud/mainframe/ui_main_frame_event_banner.h"
 #include "ui/hud/effects/ui_hud_effect.h"
 #include "ui/hud/toast/toast_message_frame_items.h"
 #include "ui/hud/mainframe/ui_hud_status_frames.h"
@@ -266,6 +268,14 @@ void AddMainFrameLooks(Looks& looks) {
   looks[typeid(MF::UiVipButtonFrame)] = {{"", Nothing}};
   looks[typeid(MF::UiVipChatFrame)] = {{"", Nothing}};
   looks[typeid(Zov::Scene::Ui::Content::HudEffect::UiHudEffect)] = {{"", Nothing}};
+  // The sample tables have no event_base row of the default banner; the look adds one.
+  looks[typeid(MF::UiMainFrameEventBanner)] = {{"", [](const Ref<UiFrame>& f) {
+    Zov::Table::Manager::event_base.LoadTable(R"([{"KEY":999,"UI_SHORTCUT":0,"PAGE_BIT":0}])", true);
+    f.As<MF::UiMainFrameEventBanner>()->OnUpdateEventInformation(nullptr);
+  }}};
+  // Opened as a page opening with an effect would: it draws that page's
+  // picture, which is empty here.
+  looks[typeid(Zov::Scene::Ui::Content::UiEffect::UiEffectUiPage)] = {{"", Nothing, Where::OnMainRoot}};
   looks[typeid(Zov::Scene::Ui::Content::Skip::UiFrameSkip)] = {{"", Nothing}};
   namespace TF = Zov::Scene::Ui::Content::ToastMessage::Frame;
   looks[typeid(TF::ToastMessageFrameCommandCenterRewardItem)] = {

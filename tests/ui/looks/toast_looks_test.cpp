@@ -12,6 +12,7 @@
 #include "platform/widgets/widget.h"
 #include "ui/content/toast_message/toast_message_views.h"
 #include "ui/hud/hud_seams.h"
+#include "ui/hud/toast/toast_message_frame_reward_item.h"
 #include "ui/hud/toast/toast_message_notice_views.h"
 #include "ui/framework/ui_facade.h"
 
@@ -22,18 +23,25 @@ namespace Views = Zov::Scene::Ui::Content::ToastMessage;
 namespace Toast = Zov::Data::Local::ToastMessage;
 namespace View = Zov::Scene::Ui::Content::ToastMessage::View;
 
-// Posts the message, shows it, then drops it again, so the queue is empty
-// for the next drawing.
+// The kinds of line: a text, an item or a resource (centre) or a ship (bottom).
+enum class LineKind { Text, Item, Icon };
+
+// Posts the message, shows it as a line, then drops it again, so the queue
+// is empty for the next drawing. The line is drawn where it enters, one
+// rise below its place.
 template <class TView>
-void ShowLine(const Ref<UiFrame>& f, const char* text) {
-  // A line's show time, so that it is still up when it is drawn.
-  Zov::Table::Manager::game_config.LoadTable(
-      R"([{"KEY":"TOAST_CENTER_ANI_TIME","VALUE":"2","TYPE":"float"},{"KEY":"TOAST_BOTTOM_ANI_TIME","VALUE":"2","TYPE":"float"}])",
-      false);
-  if constexpr (std::is_same_v<TView, Views::ToastMessageCenterScroll>) {
-    Zov::UI_::ShowToastMessage(text);
-  } else {
-    Zov::UI_::ShowToastMessageBottom(text);
+void ShowLine(const Ref<UiFrame>& f, const char* text, LineKind kind = LineKind::Text) {
+  constexpr bool centre = std::is_same_v<TView, Views::ToastMessageCenterScroll>;
+  switch (kind) {
+    case LineKind::Text:
+      if (centre) Zov::UI_::ShowToastMessage(text); else Zov::UI_::ShowToastMessageBottom(text);
+      break;
+    case LineKind::Item:
+      if (centre) Zov::UI_::ShowToastMessageItem(11010001, 25, text); else Zov::UI_::ShowToastMessageBottomItem(11010001, 25, text);
+      break;
+    case LineKind::Icon:
+      if (centre) Zov::UI_::ShowToastMessageResource(1, 1500, text); else Zov::UI_::ShowToastMessageBottomShip(1101, text);
+      break;
   }
   f.As<TView>()->AddMessage();
   Toast::ToastMessage::RemoveData<typename TView::Data>();
@@ -102,18 +110,30 @@ void AddToastLooks(Looks& looks) {
        Where::UncontrollableLayer},
       {"long", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageCenterScroll>(f, kLongText); },
        Where::UncontrollableLayer},
+      {"item", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageCenterScroll>(f, "X 25   Repair Kit", LineKind::Item); },
+       Where::UncontrollableLayer},
+      {"resource", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageCenterScroll>(f, "", LineKind::Icon); },
+       Where::UncontrollableLayer},
   };
   looks[typeid(Views::ToastMessageBottomScroll)] = {
       {"", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageBottomScroll>(f, "Fleet returned"); },
        Where::UncontrollableLayer},
+      {"item", [](const Ref<UiFrame>& f) { ShowLine<Views::ToastMessageBottomScroll>(f, "X 25   Repair Kit", LineKind::Item); },
+       Where::UncontrollableLayer},
   };
   looks[typeid(Views::ToastMessageRewardItems)] = {
       {"", [](const Ref<UiFrame>& f) {
-         Zov::UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{}, 1200, 0, 40, 0);
-         f.As<Views::ToastMessageRewardItems>()->StartPage();
+         Zov::UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{{"11010001", 3}}, 1200, 0, 40, 0);
+         auto burst = f.As<Views::ToastMessageRewardItems>();
+         burst->OnOpen();
+         // Drawn once every icon of the page has appeared.
+         for (const auto& item : burst->VisibleItems()) item->Appear();
        },
        Where::UncontrollableLayer},
   };
+  // Their pictures are pooled effects, which the effect looks draw.
+  looks[typeid(Views::ToastMessageGetManufactureProduction)] = {{"", Nothing, Where::UncontrollableLayer}};
+  looks[typeid(Views::ToastMessageTrailEffect)] = {{"", Nothing, Where::UncontrollableLayer}};
 }
 
 const LookArea kToastLooks(&AddToastLooks);

@@ -3,7 +3,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
-#include "ui/content/toast_message/frame/toast_message_frame_move_on_the_curve.h"
+#include "ui/hud/toast/toast_message_frame_move_on_the_curve.h"
 
 namespace Zov::Scene::Ui::Content::Fx::TrailEffect {
 

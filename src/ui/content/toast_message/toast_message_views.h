@@ -5,10 +5,8 @@
 // message; it reads that message's data when it opens and closes itself when
 // its time is over, and the page then moves the lane on.
 //
-// The scroll list, its line animation and the burst's flying icons are not
-// built: a scroll view shows its message as one label for the line's show
-// time, and the burst lists its entries for the time its first page would
-// show and leave.
+// A scroll view keeps one list of lines open while any line shows and takes
+// the later messages of its lane into it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +16,7 @@
 
 #include "core/x/ordered_map.h"
 #include "data/store/local/toast_message.h"
+#include "platform/engine/animation_curve.h"
 #include "platform/engine/math.h"
 #include "platform/rx/disposable.h"
 #include "core/ui/ui_frame.h"
@@ -26,12 +25,29 @@ namespace Widgets {
 class Label;
 class Sprite;
 }
+namespace Widgets {
+class Grid;
+class Widget;
+}  // namespace Widgets
+namespace Zov::Scene::Ui::Content::ToastMessage::Frame {
+class ToastMessageFrameScroll;
+class ToastMessageFrameRewardItem;
+class ToastMessageFrameMoveOnTheCurve;
+}  // namespace Zov::Scene::Ui::Content::ToastMessage::Frame
+namespace Zov::Effect::EffectFrame {
+class EffectHandlerCore;
+}
+namespace Zov::Data::Target {
+struct Item;
+}
 
 namespace Zov::Scene::Ui::Content::ToastMessage {
 
 // What a scrolling line shows: a text, or an item, a resource or a ship and
-// its count beside it.
+// its count beside it. A line is an item row when ItemId is set, else an icon
+// row when onSetSpriteIcon is set, else a text row.
 struct ScrollToastData : Zov::Data::Local::ToastMessage::IToastData {
+  std::function<void(const Engine::Ref<Widgets::Sprite>&)> onSetSpriteIcon;
   std::string Text;
   int32_t ItemId = 0;
   int32_t ResourceType = 0;
@@ -39,29 +55,41 @@ struct ScrollToastData : Zov::Data::Local::ToastMessage::IToastData {
   int32_t Count = 0;
 };
 
-// The two scroll views' common part: one line per frame, shown for the
-// game setting `ShowTimeKey` (seconds; 0 when missing).
+// The two scroll views' common part: the lane's messages go into one list,
+// each line shown for the game setting `ShowTimeKey` (seconds; 0 when
+// missing); the frame closes when its last line has faded.
 class ScrollToastView : public Vantel::Framework::UI::UiFrame {
  public:
+  // Between two lines taken from the lane.
+  static constexpr double kNextLineWait = 0.05;
+
   ScrollToastView() = default;
   ScrollToastView(const ScrollToastView& other);
   ~ScrollToastView() override;
 
-  Engine::Ref<Widgets::Label> labelText;
+  Engine::Ref<Frame::ToastMessageFrameScroll> uiframeItemList;
 
   void OnOpen() override;
-  // Shows the lane's current message (UI sound 301005) and closes the frame
-  // when its show time is over; without one, closes the frame at once.
+  void OnClose() override;
+  // Adds the lane's current message as a line (UI sound 301005); nothing
+  // without one.
   void AddMessage();
+  bool IsLoopRunning() const { return static_cast<bool>(_loop); }
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   virtual std::shared_ptr<ScrollToastData> CurrentData() const = 0;
+  virtual void RemoveCurrentData() const = 0;
+  virtual Zov::Data::Local::ToastMessage::ToastCategory Lane() const = 0;
   virtual const char* ShowTimeKey() const = 0;
+  void Awake() override;
   void OnDestroy() override;
 
  private:
-  std::shared_ptr<Rx::SerialDisposable> _loop = std::make_shared<Rx::SerialDisposable>();
+  void LoopStep();
+  void StopLoop();
+  Rx::Disposable _loop;
+  double _loopWait = 0.0;
 };
 
 class ToastMessageCenterScroll : public ScrollToastView {
@@ -81,6 +109,10 @@ class ToastMessageCenterScroll : public ScrollToastView {
 
  protected:
   std::shared_ptr<ScrollToastData> CurrentData() const override;
+  void RemoveCurrentData() const override;
+  Zov::Data::Local::ToastMessage::ToastCategory Lane() const override {
+    return Zov::Data::Local::ToastMessage::ToastCategory::CenterScroll;
+  }
   const char* ShowTimeKey() const override { return "TOAST_CENTER_ANI_TIME"; }
 };
 
@@ -98,61 +130,146 @@ class ToastMessageBottomScroll : public ScrollToastView {
 
  protected:
   std::shared_ptr<ScrollToastData> CurrentData() const override;
+  void RemoveCurrentData() const override;
+  Zov::Data::Local::ToastMessage::ToastCategory Lane() const override {
+    return Zov::Data::Local::ToastMessage::ToastCategory::BottomScroll;
+  }
   const char* ShowTimeKey() const override { return "TOAST_BOTTOM_ANI_TIME"; }
 };
 
+// Pages of reward icons that appear on a grid one by one, stay, and fly off
+// to the exit points of items and resources. Bursts overlap: the lane moves
+// on as soon as one opens.
 class ToastMessageRewardItems : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.ToastMessageRewardItems";
+  static constexpr int32_t kSoundAppear = 301011;
+  static constexpr int32_t kSoundExit = 301012;
   struct Data : Zov::Data::Local::ToastMessage::IToastData {
-    // (item id, count) in order.
+    // (item id text, count) in order.
     std::vector<std::pair<std::string, int32_t>> Items;
     // (resource type, amount) in the order the types were first added.
     std::vector<std::pair<int32_t, int32_t>> Resources;
+    Data& AddItem(const std::string& itemId, int32_t count);
     Data& AddItems(const std::vector<std::pair<std::string, int32_t>>& items);
+    Data& AddItems(const Zov::X::OrderedMap<std::string, int32_t>& items);
+    // Inventory entries: the id in decimal and the count.
+    Data& AddItems(const std::vector<Zov::Data::Target::Item>& items);
     // Adds to the type's amount (a new type goes last).
     Data& AddResource(int32_t resourceType, int32_t amount);
   };
-  // The most entries one page shows.
-  static constexpr int kMaxItemCountPerPage = 30;
+  // One entry of a page: a resource with its count, or an item with its count.
+  class IReward {
+   public:
+    virtual ~IReward() = default;
+  };
+  class RewardResource : public IReward {
+   public:
+    explicit RewardResource(int32_t resourceType) : _resourceType(resourceType) {}
+    void AddCount(int32_t count) { _count += count; }
+    int32_t _resourceType = 0;
+    int32_t _count = 0;
+  };
+  class RewardItem : public IReward {
+   public:
+    explicit RewardItem(int32_t itemKey) : _itemKey(itemKey) {}
+    void AddCount(int32_t count) { _itemCount += count; }
+    int32_t _itemKey = 0;
+    int32_t _itemCount = 0;
+  };
 
-  ToastMessageRewardItems() = default;
+  ToastMessageRewardItems();
   ToastMessageRewardItems(const ToastMessageRewardItems& other);
   ~ToastMessageRewardItems() override;
 
-  Engine::Ref<Widgets::Label> labelText;
+  Engine::Ref<Widgets::Grid> gridVisibleItems;
+  Engine::Ref<Widgets::Widget> widgetPooledItems;
+  Engine::Ref<Widgets::Widget> widgetPivotExitItem;
+  Engine::Ref<Widgets::Widget> widgetPivotExitResource;
+  Engine::Ref<Frame::ToastMessageFrameRewardItem> uiframeItem;
+  int32_t _rowItemCount = 6;
+  int32_t _columnItemCount = 5;
+  float _nextRowInterval = 1.5f;
+  float _nextItemInterval = 0.3f;
+  Engine::Vector2 _displayTimeRange{2.0f, 5.0f};
+  Engine::AnimationCurve _exitMoveCurve;
+  Engine::Vector2 _exitTimeRange{1.0f, 3.0f};
+  Engine::AnimationCurve _exitDelayCurve;
+
+  int32_t MaxItemCountPerPage() const { return _rowItemCount * _columnItemCount; }
+  const std::vector<std::shared_ptr<IReward>>& Rewards() const { return _rewardItems; }
+  const std::vector<Engine::Ref<Frame::ToastMessageFrameRewardItem>>& VisibleItems() const { return _visibleItems; }
+  int32_t CurrentPage() const { return _currentPage; }
+  int32_t MaxPage() const { return _maxPage; }
+  // Seconds a page of n items stays before it leaves, and the time its exit spreads over.
+  float DisplayTime(int n) const;
+  float ExitTime(int n) const;
 
   void OnOpen() override;
-  // Lists the current message's entries (resources first) and closes the
-  // frame when the page's display and exit times are over; without a
-  // message, closes the frame at once.
-  void StartPage();
+  void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:
-  std::shared_ptr<Rx::SerialDisposable> _pageRoutine = std::make_shared<Rx::SerialDisposable>();
+  void StartPage();
+  void ClearPage();
+  void StopRoutine();
+
+  Engine::Ref<Engine::Transform> _exitResourcePivot;
+  Engine::Ref<Engine::Transform> _exitItemPivot;
+  std::vector<Engine::Ref<Frame::ToastMessageFrameRewardItem>> _visibleItems;
+  std::vector<Engine::Ref<Frame::ToastMessageFrameRewardItem>> _poolItems;
+  std::vector<std::shared_ptr<IReward>> _rewardItems;
+  int32_t _currentPage = 0;
+  int32_t _maxPage = 0;
+  Rx::Disposable _pageRoutine;
 };
 
-// The burst of collected manufacture products, one after another on the
-// full-scene effect lane (its view is the full-scene effect's, not built).
-class ToastMessageGetManufactureProduction {
+// The burst of collected manufacture products: one pair of effects per item,
+// one after another; bursts follow one another on the full-scene lane.
+class ToastMessageGetManufactureProduction : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.ToastMessageGetManufactureProduction";
+  static constexpr const char* kEffectItem = "fx_ui_lobby_uimodulemanufactureproduction_item";
+  static constexpr const char* kEffectItemGet = "fx_ui_lobby_uimodulemanufactureproduction_item_get";
+  // Each item's effects draw this much below the one before.
+  static constexpr int32_t kDepthStep = 20;
   struct Data : Zov::Data::Local::ToastMessage::IToastData {
     // Item id (decimal text) to count, in the order collected.
     Zov::X::OrderedMap<std::string, int32_t> _completeItems;
   };
+
+  ToastMessageGetManufactureProduction() = default;
+  ToastMessageGetManufactureProduction(const ToastMessageGetManufactureProduction& other);
+  ~ToastMessageGetManufactureProduction() override;
+
+  Engine::Ref<Widgets::Widget> widgetPivotEffect;
+  Engine::Ref<Widgets::Widget> widgetPivotItem;
+  float _showDelay = 1.0f;
+
+  ToastMessageGetManufactureProduction& SetShowDelay(float seconds);
+  void OnOpen() override;
+  void OnClose() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void StopRoutine();
+  Rx::Disposable _effectRoutine;
 };
 
-// One icon flying from a point of the 3D scene to a point of the HUD, on the
-// overlap lane so that several fly at once (its view, the curve mover, is
-// not built).
-class ToastMessageTrailEffect {
+// One icon flying on a curve from a point of the 3D scene to a point of the
+// HUD, on the overlap lane so that several fly at once.
+class ToastMessageTrailEffect : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.ToastMessage.ToastMessageTrailEffect";
+  static constexpr const char* kEffectTrail = "fx_ui_common_resources_item_get_trail_e01";
   struct Data : Zov::Data::Local::ToastMessage::IToastData {
     Engine::Vector3 StartWorldPosition;
     // In pixels.
@@ -161,6 +278,20 @@ class ToastMessageTrailEffect {
     std::string BaseIconName;
     std::function<void(const Engine::Ref<Widgets::Sprite>&)> FunctionSetSprite;
   };
+
+  ToastMessageTrailEffect() = default;
+  ToastMessageTrailEffect(const ToastMessageTrailEffect& other);
+  ~ToastMessageTrailEffect() override;
+
+  Engine::Ref<Frame::ToastMessageFrameMoveOnTheCurve> uiframeMoveCurve;
+
+  void OnOpen() override;
+  void OnClose() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ private:
+  std::shared_ptr<Zov::Effect::EffectFrame::EffectHandlerCore> _effectHandler;
+  Rx::Disposable _closeLater;
 };
 
 // Enters the views with the toast queue (once).

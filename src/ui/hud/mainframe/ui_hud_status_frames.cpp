@@ -68,11 +68,11 @@ const bool kStatusTypes = [] {
 
 bool RootShown(const Engine::Ref<Widgets::Widget>& root) { return root && root->sceneObject()->activeSelf(); }
 
-void SendChildChanged(UiFrame& frame) {
+void StatusFramesSendChildChanged(UiFrame& frame) {
   Engine::Messages::SendUpwards(frame.sceneObject(), "OnChildChanged", {}, Engine::SendMessageOptions::DontRequireReceiver);
 }
 
-void RunNode(const char* node) {
+void StatusFramesRunNode(const char* node) {
   ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(node), false, nullptr);
 }
 
@@ -105,7 +105,7 @@ void UiGuildAssembleWaitFrame::Awake() {
   UiFrame::Awake();
   Engine::Ref<UiGuildAssembleWaitFrame> self(this);
   // Added to what the layout binds, not in place of it.
-  Extension::AddClickEvent(buttonAssemble, [] { RunNode(kGuildBattleNode); });
+  Extension::AddClickEvent(buttonAssemble, [] { StatusFramesRunNode(kGuildBattleNode); });
   Ext::BindEvent<T::GuildBattleInfo>(Engine::Ref<UiFrame>(this),
                                      [self](const auto& i) { if (self) self->OnRecvGuildAssembleWaitList(i); },
                                      EventBind::OpenAndClose);
@@ -123,7 +123,7 @@ void UiGuildAssembleWaitFrame::OnRecvGuildAssembleWaitList(const std::shared_ptr
   }
   SetShown(widgetRoot, waiting);
   ReportHudFrame("UiGuildAssembleWaitFrame", waiting ? "assemblies waiting" : "no assemblies");
-  if (IsShow() != before) SendChildChanged(*this);
+  if (IsShow() != before) StatusFramesSendChildChanged(*this);
 }
 
 // ---- radar ----
@@ -175,7 +175,7 @@ void UiRadarFrame::OnRecvApproachList(const std::shared_ptr<T::RadarApproachList
     if (labelRader) labelRader->text(std::to_string(count));
   }
   ReportHudFrame("UiRadarFrame", std::to_string(count) + " approaches");
-  if (IsShow() != before) SendChildChanged(*this);
+  if (IsShow() != before) StatusFramesSendChildChanged(*this);
 }
 
 void UiRadarFrame::OnClickRadar() {
@@ -209,7 +209,7 @@ void UiStationBuffFrame::Awake() {
   (void)kStatusTypes;
   UiFrame::Awake();
   Engine::Ref<UiStationBuffFrame> self(this);
-  Extension::AddClickEvent(buttonStationBuff, [] { RunNode(kStationBuffNode); });
+  Extension::AddClickEvent(buttonStationBuff, [] { StatusFramesRunNode(kStationBuffNode); });
   Ext::BindEvent<T::StationBuffData>(Engine::Ref<UiFrame>(this),
                                      [self](const auto& b) { if (self) self->OnUpdateStationBuffData(b); },
                                      EventBind::OpenAndClose);
@@ -266,7 +266,7 @@ void UiActiveSkillFrame::UpdateSkillList(const std::shared_ptr<T::CommanderSkill
   const bool learned = Manager::Commander::IsLearnActiveSkill();
   SetShown(widgetRoot, learned);
   ReportHudFrame("UiActiveSkillFrame", learned ? "shown" : "hidden");
-  if (IsShow() != before) SendChildChanged(*this);
+  if (IsShow() != before) StatusFramesSendChildChanged(*this);
 }
 
 void UiActiveSkillFrame::OnClickOpenActiveSkill() {

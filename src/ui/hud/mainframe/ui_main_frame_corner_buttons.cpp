@@ -70,7 +70,7 @@ const bool kCornerTypes = [] {
   return true;
 }();
 
-void RunCornerButtonNode(const char* node) {
+void CornerButtonsRunNode(const char* node) {
   ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(node), false, nullptr);
 }
 
@@ -101,7 +101,7 @@ void UiMainFrameCaptain::Awake() {
   UiFrame::Awake();
   Engine::Ref<UiMainFrameCaptain> self(this);
   const Engine::Ref<UiFrame> frame(this);
-  Extension::SetClickEvent(buttonCaptain, [] { RunCornerButtonNode(kCaptainListNode); });
+  Extension::SetClickEvent(buttonCaptain, [] { CornerButtonsRunNode(kCaptainListNode); });
   Ext::BindEvent<T::Gacha>(frame, [self](const auto&) { if (self) self->OnUpdateGacha(); }, EventBind::OpenAndClose);
   Ext::BindEvent<T::DataHero::HeroList>(frame, [self](const auto&) { if (self) self->RefreshReddot(); },
                                         EventBind::OpenAndClose);
@@ -277,7 +277,7 @@ void UiMainFrameMail::Awake() {
   (void)kCornerTypes;
   UiFrame::Awake();
   SetShown(spriteMailNew, false);
-  Extension::SetClickEvent(buttonMail, [] { RunCornerButtonNode(kMailMainNode); });
+  Extension::SetClickEvent(buttonMail, [] { CornerButtonsRunNode(kMailMainNode); });
   Engine::Ref<UiMainFrameMail> self(this);
   Ext::BindEvent<T::DataMail::TargetCategory>(Engine::Ref<UiFrame>(this),
                                               [self](const auto&) { if (self) self->RefreshMailNew(); },

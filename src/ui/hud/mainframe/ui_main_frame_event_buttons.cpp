@@ -58,24 +58,24 @@ const bool kEventButtonTypes = [] {
   return true;
 }();
 
-bool ActiveSelf(const Engine::Ref<Widgets::Widget>& widget) { return widget && widget->sceneObject()->activeSelf(); }
+bool EventButtonsActiveSelf(const Engine::Ref<Widgets::Widget>& widget) { return widget && widget->sceneObject()->activeSelf(); }
 
-void SetShown(const Engine::Ref<Widgets::Widget>& widget, bool shown) {
+void EventButtonsSetShown(const Engine::Ref<Widgets::Widget>& widget, bool shown) {
   if (widget) widget->sceneObject()->SetActive(shown);
 }
 
-void SendChildChanged(Vantel::Framework::UI::UiFrame& frame) {
+void EventButtonsSendChildChanged(Vantel::Framework::UI::UiFrame& frame) {
   Engine::Messages::SendUpwards(frame.sceneObject(), "OnChildChanged", {}, Engine::SendMessageOptions::DontRequireReceiver);
 }
 
 // Runs the shortcut of a shortcut_base key; false when the key gives none.
-bool RunShortcutOfBaseKey(int32_t key) {
+bool EventButtonsRunShortcutOfBaseKey(int32_t key) {
   const auto& run = HudSeamsOf().RunShortcutOfBaseKey;
   if (!Engine::SeamInstalled("HudSeamsOf().RunShortcutOfBaseKey", run)) return false;
   return run(key);
 }
 
-void RunNode(const char* node) { ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(node), false, nullptr); }
+void EventButtonsRunNode(const char* node) { ZOV_CALL_SEAM(Data::Local::LocalSeamsOf().RunShortcutNode, std::string(node), false, nullptr); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ bool UiMainFrameEventCenterButton::IsShow() { return sceneObject()->activeInHier
 void UiMainFrameEventCenterButton::Awake() {
   UiFrame::Awake();
   Engine::Ref<UiMainFrameEventCenterButton> self(this);
-  if (button) Extension::SetClickEvent(button, [] { RunNode(kEventCenterNode); });
+  if (button) Extension::SetClickEvent(button, [] { EventButtonsRunNode(kEventCenterNode); });
   OnOpenEvent.AddListener([this, self] {
     OnUpdateEventInformation(Data::Manager::Event::EventCenter());
     Unbind();
@@ -134,7 +134,7 @@ void UiMainFrameEventCenterButton::OnUpdateEventInformation(const std::shared_pt
                                                          EveneCenter::State::Ing);
     dot = std::any_of(running.begin(), running.end(), [](const auto& e) { return e && e->IsReddot(); });
   }
-  SetShown(spriteEventNew, dot);
+  EventButtonsSetShown(spriteEventNew, dot);
   ReportHudFrame("UiMainFrameEventCenterButton", dot ? "red dot" : "no red dot");
 }
 
@@ -161,7 +161,7 @@ void UiMainFrameWarButton::VisitReferences(Engine::ReferenceVisitor& v) {
   v(spriteEventNew);
 }
 
-bool UiMainFrameWarButton::IsShow() { return ActiveSelf(widgetRoot); }
+bool UiMainFrameWarButton::IsShow() { return EventButtonsActiveSelf(widgetRoot); }
 
 void UiMainFrameWarButton::Awake() {
   (void)kEventButtonTypes;
@@ -203,14 +203,14 @@ void UiMainFrameWarButton::OnUpdateEventInformation(const std::shared_ptr<EveneC
   const bool before = IsShow();
   const auto entry = center ? center->GetEvent(StateEventCode()) : nullptr;
   const bool dot = entry && entry->IsReddot();
-  SetShown(spriteEventNew, dot);
+  EventButtonsSetShown(spriteEventNew, dot);
   // Told on every refresh: the top-right menu keeps one badge per class.
   Engine::Messages::SendUpwards(sceneObject(), dot ? "OnChildShowReddot" : "OnChildHideReddot",
                                 std::type_index(typeid(*this)), Engine::SendMessageOptions::DontRequireReceiver);
   const bool running = entry && entry->IsIng();
-  SetShown(widgetRoot, running);
+  EventButtonsSetShown(widgetRoot, running);
   ReportHudFrame(ShortName(), running ? std::string("shown") + (dot ? ", red dot" : "") : "hidden");
-  if (IsShow() != before) SendChildChanged(*this);
+  if (IsShow() != before) EventButtonsSendChildChanged(*this);
 }
 
 void UiMainFrameCouncilWarButton::Awake() {
@@ -222,7 +222,7 @@ void UiMainFrameCouncilWarButton::OnClick() {
   auto center = Data::Manager::Event::EventCenter();
   auto entry = center ? center->GetEvent(kCouncilWarCode) : nullptr;
   if (!entry || !entry->IsIng()) return;
-  if (!RunShortcutOfBaseKey(entry->ShortcutBaseKey)) {
+  if (!EventButtonsRunShortcutOfBaseKey(entry->ShortcutBaseKey)) {
     Zov::UI_::ShowToastMessage("Shortcut " + std::to_string(entry->ShortcutBaseKey) + " is not implemented");
   }
 }
@@ -231,10 +231,10 @@ void UiMainFrameOccupationPlanetWarButton::OnClick() {
   auto center = Data::Manager::Event::EventCenter();
   if (!center) return;
   if (auto war = center->GetEvent(kWarCode); war && war->IsIng()) {
-    RunShortcutOfBaseKey(war->ShortcutBaseKey);
+    EventButtonsRunShortcutOfBaseKey(war->ShortcutBaseKey);
     return;
   }
-  if (center->GetState(kSeasonCode) == EveneCenter::State::Ing) RunNode(kWarShopNode);
+  if (center->GetState(kSeasonCode) == EveneCenter::State::Ing) EventButtonsRunNode(kWarShopNode);
 }
 
 // ---- the seven-day missions button ----
@@ -256,7 +256,7 @@ void UiMainFrameSenvenDaysMission::VisitReferences(Engine::ReferenceVisitor& v) 
   v(reddot);
 }
 
-bool UiMainFrameSenvenDaysMission::IsShow() { return ActiveSelf(widgetRoot); }
+bool UiMainFrameSenvenDaysMission::IsShow() { return EventButtonsActiveSelf(widgetRoot); }
 
 void UiMainFrameSenvenDaysMission::Awake() {
   (void)kEventButtonTypes;
@@ -310,17 +310,17 @@ void UiMainFrameSenvenDaysMission::Refresh(const std::shared_ptr<EventAlarm>& al
   const bool dot = alarms && std::any_of(alarms->event_alarm.begin(), alarms->event_alarm.end(),
                                          [](const auto& alarm) { return alarm.event_code == kSevenDaysCode; });
   if (reddot) reddot->Set(std::string(dot ? "dot" : "0"));
-  SetShown(widgetRoot, _sevenDaysMissionMenu != 0);
+  EventButtonsSetShown(widgetRoot, _sevenDaysMissionMenu != 0);
   ReportHudFrame("UiMainFrameSenvenDaysMission",
                  _sevenDaysMissionMenu != 0 ? std::string("shown") + (dot ? ", red dot" : "") : "hidden");
-  if (IsShow() != before) SendChildChanged(*this);
+  if (IsShow() != before) EventButtonsSendChildChanged(*this);
 }
 
 void UiMainFrameSenvenDaysMission::OnClick() {
   if (_sevenDaysMissionMenu == 0) return;
   const auto* row = Table::Manager::event_base.GetItem(_sevenDaysMissionMenu);
   if (row == nullptr || row->UI_SHORTCUT == 0) return;
-  RunShortcutOfBaseKey(row->UI_SHORTCUT);
+  EventButtonsRunShortcutOfBaseKey(row->UI_SHORTCUT);
 }
 
 }  // namespace Zov::Scene::Ui::Content::MainFrame

@@ -3,13 +3,18 @@
 #include "ui/hud/hud_seams.h"
 #include "ui/hud/mainframe/ui_guild_support_frame.h"
 #include "ui/hud/mainframe/ui_frame_bottom_mission_shortcut_guide.h"
+#include "ui/hud/effects/ui_effect_ui_page.h"
 #include "ui/hud/effects/ui_hud_effect.h"
 #include "ui/hud/toast/toast_message_frame_items.h"
 #include "ui/hud/toast/toast_message_frame_megaphone.h"
+#include "ui/hud/toast/toast_message_frame_move_on_the_curve.h"
+#include "ui/hud/toast/toast_message_frame_reward_item.h"
+#include "ui/hud/toast/toast_message_frame_scroll.h"
 #include "ui/hud/toast/toast_message_notice_views.h"
 #include "ui/hud/mainframe/ui_hud_status_frames.h"
 #include "ui/hud/mainframe/ui_main_frame_chapter.h"
 #include "ui/hud/mainframe/ui_main_frame_corner_buttons.h"
+#include "ui/hud/mainframe/ui_main_frame_event_banner.h"
 #include "ui/hud/mainframe/ui_main_frame_event_buttons.h"
 #include "ui/hud/mainframe/ui_main_frame_mission_shortcut.h"
 #include "ui/hud/mainframe/ui_main_frame_vip.h"
@@ -470,12 +475,17 @@ void RegisterHudFrameTypes() {
   UiMainFrameChat::RegisterTypes();
   UiGuildSupportFrame::RegisterTypes();
   UiMainFrameEventCenterButton::RegisterTypes();
+  UiMainFrameEventBanner::RegisterTypes();
   UiMainFrameCaptain::RegisterTypes();
   UiMainFrameVIP::RegisterTypes();
   UiMainFrameChapter::RegisterTypes();
   UiMainFrameMissionShortcut::RegisterTypes();
   UiGuildAssembleWaitFrame::RegisterTypes();
   HudEffect::UiHudEffect::RegisterTypes();
+  UiEffect::UiEffectUiPage::RegisterTypes();
+  ToastMessage::Frame::ToastMessageFrameScroll::RegisterTypes();
+  ToastMessage::Frame::ToastMessageFrameRewardItem::RegisterTypes();
+  ToastMessage::Frame::ToastMessageFrameMoveOnTheCurve::RegisterTypes();
   ToastMessage::Frame::ToastMessageFrameMegaphone::RegisterTypes();
   ToastMessage::View::ToastMessageTopNotice::RegisterTypes();
   ToastMessage::Frame::ToastMessageFrameVIPLevelItem::RegisterTypes();

@@ -104,7 +104,7 @@ RewardCenterChoice ChooseRewardCenterEntry(const EventAlarm* alarms, const MenuT
   return choice;
 }
 
-void SendChildChanged(Vantel::Framework::UI::UiFrame& frame) {
+void RewardCenterBannerSendChildChanged(Vantel::Framework::UI::UiFrame& frame) {
   Engine::Messages::SendUpwards(frame.sceneObject(), "OnChildChanged", {}, Engine::SendMessageOptions::DontRequireReceiver);
 }
 
@@ -230,7 +230,7 @@ void UiMainFrameRewardCenterBanner::ShowButton(bool shown) {
   if (widgetRoot) widgetRoot->sceneObject()->SetActive(shown);
 }
 void UiMainFrameRewardCenterBanner::AfterChoice(bool wasShown) {
-  if (ButtonShown() != wasShown) SendChildChanged(*this);
+  if (ButtonShown() != wasShown) RewardCenterBannerSendChildChanged(*this);
 }
 
 void UiMainFrameRewardCenterBanner::Awake() {
@@ -262,11 +262,11 @@ void UiRewardCenterBannerFrame::OnEnable() {
   // Held while hidden too, so that entries arriving later show it again.
   Subscribe();
   OnChangeEventAlarm(Data::Manager::Common::EventAlarm(), Data::Manager::Event::RewardCenterMenu());
-  SendChildChanged(*this);
+  RewardCenterBannerSendChildChanged(*this);
 }
 
 void UiRewardCenterBannerFrame::OnDisable() {
-  SendChildChanged(*this);
+  RewardCenterBannerSendChildChanged(*this);
   RewardCenterButtonBase::OnDisable();
 }
 
@@ -329,11 +329,11 @@ void UiSenvenDaysMissionButtonFrame::Unsubscribe() {
 void UiSenvenDaysMissionButtonFrame::OnEnable() {
   UiFrame::OnEnable();
   OnChangeEventAlarm(Data::Manager::Common::EventAlarm(), Data::Manager::Event::RewardCenterMenu());
-  SendChildChanged(*this);
+  RewardCenterBannerSendChildChanged(*this);
 }
 
 void UiSenvenDaysMissionButtonFrame::OnDisable() {
-  SendChildChanged(*this);
+  RewardCenterBannerSendChildChanged(*this);
   UiFrame::OnDisable();
 }
 

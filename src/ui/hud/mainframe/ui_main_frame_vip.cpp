@@ -70,7 +70,7 @@ const bool kVipTypes = [] {
   return true;
 }();
 
-void SendVipChildChanged(UiFrame& frame) {
+void VipSendChildChanged(UiFrame& frame) {
   Engine::Messages::SendUpwards(frame.sceneObject(), "OnChildChanged", {}, Engine::SendMessageOptions::DontRequireReceiver);
 }
 
@@ -357,7 +357,7 @@ void UiMainFrameVIPChat::Refresh() {
   const bool enabled = Manager::VIP::IsVipChatEnable();
   SetShown(widgetRoot, enabled);
   ReportHudFrame("UiMainFrameVIPChat", enabled ? "shown" : "hidden");
-  if (IsShow() != before) SendVipChildChanged(*this);
+  if (IsShow() != before) VipSendChildChanged(*this);
 }
 
 void UiMainFrameVIPChat::OnClickVipChat() {
@@ -416,11 +416,11 @@ void UiVipChatFrame::OnEnable() {
     return;
   }
   // Like the reward-centre frame: outside a menu nobody needs to hear it.
-  SendVipChildChanged(*this);
+  VipSendChildChanged(*this);
 }
 
 void UiVipChatFrame::OnDisable() {
-  SendVipChildChanged(*this);
+  VipSendChildChanged(*this);
   UiFrame::OnDisable();
 }
 

@@ -59,7 +59,7 @@ const bool kNoticeTypes = [] {
   return true;
 }();
 
-void SetShown(const Engine::Ref<Widgets::Widget>& widget, bool shown) {
+void NoticeViewsSetShown(const Engine::Ref<Widgets::Widget>& widget, bool shown) {
   if (widget) widget->sceneObject()->SetActive(shown);
 }
 
@@ -122,8 +122,8 @@ void ToastMessageTopNotice::Awake() {
     });
   }
   OnOpenEvent.AddListener([this] {
-    SetShown(widgetNoticeUpper, false);
-    SetShown(widgetNoticeBottom, false);
+    NoticeViewsSetShown(widgetNoticeUpper, false);
+    NoticeViewsSetShown(widgetNoticeBottom, false);
     if (!opened()[Upper]) {
       ShowRow(Upper);
     } else if (!opened()[Bottom]) {
@@ -146,7 +146,7 @@ void ToastMessageTopNotice::Update() {
 
 void ToastMessageTopNotice::ShowRow(Row row) {
   const bool upper = row == Upper;
-  SetShown(upper ? widgetNoticeUpper : widgetNoticeBottom, true);
+  NoticeViewsSetShown(upper ? widgetNoticeUpper : widgetNoticeBottom, true);
   const Engine::Ref<Widgets::Widget>& root = upper ? widgetRootUpper : widgetRootBottom;
   const Engine::Ref<XUISlideLabel>& label = upper ? labelNoticeUpper : labelNoticeBottom;
   const std::shared_ptr<NoticeData> data = Toast::ToastMessage::GetData<NoticeData>();

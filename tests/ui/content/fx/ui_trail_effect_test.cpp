@@ -10,7 +10,7 @@
 #include "platform/engine/transform.h"
 #include "platform/widgets/widget.h"
 #include "support/loop_fixture.h"
-#include "ui/content/toast_message/frame/toast_message_frame_move_on_the_curve.h"
+#include "ui/hud/toast/toast_message_frame_move_on_the_curve.h"
 
 namespace {
 

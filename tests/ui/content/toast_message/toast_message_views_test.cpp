@@ -1,6 +1,6 @@
 // The facade's toast views as the toast page opens them from their asset
-// templates: each lane's toasts one after another on the clock, each shown
-// once; the data builders' texts; reward bursts side by side.
+// templates: a lane's toasts join one open list of lines on the clock, each
+// shown once; the data builders' texts; reward bursts side by side.
 #include "ui/content/toast_message/toast_message_views.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,9 @@
 #include "data/tables/string_tables.h"
 #include "data/tables/table_services.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/widget.h"
+#include "ui/hud/toast/toast_message_frame_scroll.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_toast_page.h"
 #include "../../widgets/widgets_fixture.h"
@@ -37,12 +40,19 @@ class ToastViewsTest : public WidgetsFixture {
     page = Zov::Scene::Ui::UiToastPage::ToastView();
     ASSERT_TRUE(page);
   }
-  // The text of every open view of the class, oldest first.
+  // The text of every visible line of the open views of the class, oldest first.
   template <class TView>
   std::vector<std::string> Shown() {
     std::vector<std::string> out;
-    for (const auto& view : page->GetOpenedAll<TView>()) out.push_back(view->labelText->text());
+    for (const auto& view : page->GetOpenedAll<TView>()) {
+      for (const auto& line : view->uiframeItemList->VisibleItems()) out.push_back(LineText(line));
+    }
     return out;
+  }
+  static std::string LineText(const Ref<Views::Frame::ToastMessageFrameScrollItem>& line) {
+    if (line->widgetItem->sceneObject()->activeSelf()) return line->labelItemName->text();
+    if (line->widgetIcon->sceneObject()->activeSelf()) return line->labelIconName->text();
+    return line->labelText->text();
   }
   // What the lane's views show over `seconds`, one entry per change.
   template <class TView>
@@ -61,24 +71,81 @@ class ToastViewsTest : public WidgetsFixture {
   Ref<Zov::Scene::Ui::UiToastPage> page;
 };
 
-TEST_F(ToastViewsTest, EachLanesToastsShowOnceInOrderOneAfterAnotherOnTheClock) {
+TEST_F(ToastViewsTest, ALanesToastsJoinOneListOnTheClockAndItsFrameClosesWhenTheLastLineHasFaded) {
   for (const char* text : {"First", "Second", "Third"}) UI_::ShowToastMessage(text);
   UI_::ShowToastMessageBottom("Fleet back");
   EXPECT_EQ(Shown<Views::ToastMessageBottomScroll>(), (std::vector<std::string>{"Fleet back"})) << "lanes side by side";
-  const auto seen = Watch<Views::ToastMessageCenterScroll>(5.0);
-  // Each for its show time (1.5 s), none skipped, none twice, never two at once.
-  ASSERT_EQ(seen.size(), 4u);
-  const std::pair<double, const char*> expected[] = {{0.0, "First"}, {1.5, "Second"}, {3.0, "Third"}};
-  for (size_t i = 0; i < 3; ++i) {
-    SCOPED_TRACE(expected[i].second);
-    EXPECT_NEAR(seen[i].first, expected[i].first, 0.06);
-    EXPECT_EQ(seen[i].second, (std::vector<std::string>{expected[i].second}));
+  // The first line opened the frame alone, so it rises in 1 s; while more
+  // wait, an addition rises in 0.5 s, and the next joins 0.05 s after it.
+  // Each line stays 1.5 s, then fades in 1 s.
+  const auto seen = Watch<Views::ToastMessageCenterScroll>(4.5);
+  using Lines = std::vector<std::string>;
+  const std::pair<double, Lines> expected[] = {{0.0, {"First"}},
+                                               {1.0, {"First", "Second"}},
+                                               {1.55, {"First", "Second", "Third"}},
+                                               {2.5, {"Second", "Third"}},
+                                               {3.5, {"Third"}},
+                                               {4.15, {}}};
+  ASSERT_EQ(seen.size(), std::size(expected));
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(seen[i].first, expected[i].first, 0.11);
+    EXPECT_EQ(seen[i].second, expected[i].second);
   }
-  EXPECT_NEAR(seen[3].first, 4.5, 0.06);
-  EXPECT_TRUE(seen[3].second.empty());
+  EXPECT_TRUE(page->GetOpenedAll<Views::ToastMessageCenterScroll>().empty()) << "closed with its last line";
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::CenterScroll), 0);
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::BottomScroll), 0);
   EXPECT_TRUE(Shown<Views::ToastMessageBottomScroll>().empty());
+}
+
+TEST_F(ToastViewsTest, ALinePostedWhileTheListIsOpenJoinsItAndNoSecondFrameOpens) {
+  UI_::ShowToastMessage("First");
+  RunFor(1.2);
+  UI_::ShowToastMessage("Late");
+  RunFor(0.2);
+  ASSERT_EQ(page->GetOpenedAll<Views::ToastMessageCenterScroll>().size(), 1u);
+  EXPECT_EQ(Shown<Views::ToastMessageCenterScroll>(), (std::vector<std::string>{"First", "Late"}));
+  RunFor(4.0);
+  EXPECT_TRUE(page->GetOpenedAll<Views::ToastMessageCenterScroll>().empty());
+  EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::CenterScroll), 0);
+}
+
+TEST_F(ToastViewsTest, EachLineShowsTheRowOfItsKind) {
+  ASSERT_TRUE(Zov::Table::Manager::item_base.LoadTable(R"([{"KEY":101,"_NAME":900101,"GRADE":7}])", false));
+  ASSERT_TRUE(Zov::Table::Manager::str_table.LoadTable(R"([{"KEY":900101,"ENG":"Repair Kit"}])", true));
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"TOAST_CENTER_ANI_TIME","VALUE":"10","TYPE":"float"}])", false));
+  UI_::ShowToastMessageItem(101, 3, "");
+  UI_::ShowToastMessageItem(555, 1, "");
+  UI_::ShowToastMessageResource(3, 40, "");
+  UI_::ShowToastMessage("Saved");
+  RunFor(3.0);
+  auto views = page->GetOpenedAll<Views::ToastMessageCenterScroll>();
+  ASSERT_EQ(views.size(), 1u);
+  const auto& lines = views[0]->uiframeItemList->VisibleItems();
+  ASSERT_EQ(lines.size(), 4u);
+  struct Case {
+    const char* row;
+    const char* text;
+    const char* grade;
+  } cases[] = {{"item", "X 3   Repair Kit", "Bg_icontier_07"},
+               {"item", "X 1   ", "Bg_icontier_01"},
+               {"icon", "X 40   Gas", ""},
+               {"text", "Saved", ""}};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(cases[i].text);
+    const auto& line = lines[i];
+    const std::string row = line->widgetItem->sceneObject()->activeSelf()   ? "item"
+                            : line->widgetIcon->sceneObject()->activeSelf() ? "icon"
+                            : line->widgetText->sceneObject()->activeSelf() ? "text"
+                                                                            : "none";
+    EXPECT_EQ(row, cases[i].row);
+    EXPECT_EQ(LineText(line), cases[i].text);
+    if (row == "item") {
+      EXPECT_EQ(line->spriteItemGrade->spriteName, cases[i].grade);
+      EXPECT_EQ(line->WidgetHeight(), line->widgetItem->height());
+    }
+    if (row == "icon") EXPECT_FALSE(line->spriteIcon->spriteName.empty()) << "the resource's icon is set";
+  }
 }
 
 TEST_F(ToastViewsTest, TheDataBuildersWriteTheLinesText) {
@@ -110,13 +177,15 @@ TEST_F(ToastViewsTest, RewardBurstsOverlapAndTheirCloseMovesOnlyTheirOwnLane) {
   Toast::ToastMessage::AddMessage(std::make_shared<Waiting>());
   UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{}, 1200, 0, 0, 0);
   UI_::ShowToastReceiveItems(std::vector<std::pair<std::string, int32_t>>{}, 0, 0, 40, 0);
-  EXPECT_EQ(Shown<Views::ToastMessageRewardItems>(), (std::vector<std::string>{"X 1,200   Mineral", "X 40   Gas"}))
-      << "both bursts at once";
+  auto bursts = page->GetOpenedAll<Views::ToastMessageRewardItems>();
+  ASSERT_EQ(bursts.size(), 2u) << "both bursts at once";
+  for (const auto& burst : bursts) EXPECT_EQ(burst->VisibleItems().size(), 1u);
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::OverlapEffect), 0) << "each moved its lane on as it opened";
-  RunFor(2.9);
-  EXPECT_EQ(Shown<Views::ToastMessageRewardItems>().size(), 2u) << "one entry stays 2 s and leaves in 1 s";
-  RunFor(0.2);
-  EXPECT_TRUE(Shown<Views::ToastMessageRewardItems>().empty());
+  // One entry: 0.3 s to appear, 2 s on show, 1 s to leave.
+  RunFor(3.2);
+  EXPECT_EQ(page->GetOpenedAll<Views::ToastMessageRewardItems>().size(), 2u);
+  RunFor(0.3);
+  EXPECT_TRUE(page->GetOpenedAll<Views::ToastMessageRewardItems>().empty());
   EXPECT_EQ(Toast::ToastMessage::GetDataCount(Toast::ToastCategory::Center), 1);
 }
 

@@ -5,7 +5,9 @@
 // guild and item buttons.
 #include <gtest/gtest.h>
 
+#include "core/pool/storage.h"
 #include "core/time/timer.h"
+#include "core/ui/template_file.h"
 #include "data/records/commander_records.h"
 #include "data/records/event_records.h"
 #include "data/records/guild_records.h"
@@ -365,6 +367,36 @@ TEST_F(ItemFramesTest, TheFreeStandingVipBadgeDrawsTheGrade) {
   EXPECT_EQ(badge->spriteActiveNumber[0]->spriteName + badge->spriteActiveNumber[1]->spriteName, "03");
   Tap(badge->buttonVip);
   EXPECT_EQ(shortcuts, V{MF::VipBadgeFrame::kVipNode});
+}
+
+TEST_F(ItemFramesTest, TheVipBadgesActivationEffectPlaysFromItsTemplateAtThePivot) {
+  std::map<std::string, std::shared_ptr<Engine::Template>> effects;
+  Core_::Manager_::Storage_::Pool::SetBundleLoader([&effects](int, const std::string& name) {
+    auto& t = effects[name];
+    if (!t) t = Vantel::Framework::TemplateFile::LoadTemplate("effects_prefabs/" + name);
+    return t ? t->Prototype() : Ref<Engine::SceneObject>();
+  });
+  auto badge = Open<MF::UiVipButtonFrame>("UiVipButtonFrame");
+  StepFrames(2);
+  ASSERT_TRUE(badge && badge->widgetFxPivot);
+  const auto playing = [&](const char* name) {
+    for (int i = 0; i < badge->widgetFxPivot->transform()->childCount(); ++i) {
+      auto child = badge->widgetFxPivot->transform()->GetChild(i)->sceneObject();
+      if (child->activeSelf() && child->name().find(name) != std::string::npos) return true;
+    }
+    return false;
+  };
+  for (bool svip : {false, true}) {
+    SCOPED_TRACE(svip);
+    badge->RefreshActiveVIPEffect(true, svip);
+    StepFrame();
+    EXPECT_TRUE(playing(svip ? "fx_ui_uiprofile_active_svip" : "fx_ui_uiprofile_active_vip"));
+    EXPECT_FALSE(playing(svip ? "fx_ui_uiprofile_active_vip" : "fx_ui_uiprofile_active_svip")) << "the other is killed";
+  }
+  badge->RefreshActiveVIPEffect(false, false);
+  StepFrames(2);
+  EXPECT_FALSE(playing("fx_ui_uiprofile_active"));
+  Core_::Manager_::Storage_::Pool::SetBundleLoader(nullptr);
 }
 
 TEST_F(ItemFramesTest, TheFreeStandingVipChatEntryShowsItselfWhileTheChatRuns) {

@@ -1,0 +1,166 @@
+// The HUD's event banner carousel from its asset template, fed by the event
+// lobby: the default banner alone stands still; with running main-banner
+// events it wraps and turns one cell every period; an update with the same
+// banners keeps the carousel, and the end of a shown event's time drops it.
+#include "ui/hud/mainframe/ui_main_frame_event_banner.h"
+
+#include <gtest/gtest.h>
+
+#include "core/time/timer.h"
+#include "data/records/event_records.h"
+#include "data/records/web_envelope.h"
+#include "data/state/state_seams.h"
+#include "data/store/local/local_seams.h"
+#include "data/store/manager.h"
+#include "data/tables/manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/widgets/center_on_child.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/table.h"
+#include "platform/widgets/widget.h"
+#include "ui/content/event/ui_web_image.h"
+#include "ui/hud/hud_frames_fixture.h"
+#include "ui/hud/mainframe/ui_main_frame_hud.h"
+#include "ui/widgets/icons/ui_icon_reddot.h"
+
+namespace HudEventBannerTest {
+namespace {
+
+using Engine::Ref;
+namespace MF = Zov::Scene::Ui::Content::MainFrame;
+namespace P = Zov::Data::Source::Packet;
+namespace Tables = Zov::Table;
+using V = std::vector<std::string>;
+
+int64_t Now() { return static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond()); }
+
+class EventBannerTest : public HudFramesTest::HudFramesFixture {
+ protected:
+  void SetUp() override {
+    HudFramesFixture::SetUp();
+    auto& state = Zov::Data::StateSeamsOf();
+    state.ReportTriggerLevel = [](auto&&...) {};
+    state.ReportTriggerActivated = [](auto&&...) {};
+    state.ReportTriggerOwned = [](auto&&...) {};
+    Zov::Data::Local::LocalSeamsOf().ReportActivated = [](const std::string&, bool) {};
+    Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(1'700'000'000));
+    // 999 the default banner (shortcut 55); 21 and 22 main-banner events
+    // (22 sorts first); 23 an event-centre event only.
+    ASSERT_TRUE(Tables::Manager::event_base.LoadTable(
+        R"([{"KEY":999,"UI_SHORTCUT":55,"PAGE_BIT":0},{"KEY":21,"PAGE_BIT":129,"SORT_EVENT":2},
+            {"KEY":22,"PAGE_BIT":128,"SORT_EVENT":1},{"KEY":23,"PAGE_BIT":1}])",
+        false));
+    ASSERT_TRUE(Tables::Manager::game_config.LoadTable(
+        R"([{"KEY":"EVENT_CENTER_BANNER_CHANGE_TIME","VALUE":"3","TYPE":"int"}])", false));
+    Zov::Data::Manager::Reset();
+    MF::RegisterHudFrameTypes();
+    Zov::Scene::Ui::Content::HudSeamsOf().RunShortcutOfBaseKey = [this](int32_t key) {
+      runs.push_back("base " + std::to_string(key));
+      return true;
+    };
+    auto& local = Zov::Data::Local::LocalSeamsOf();
+    local.RunShortcutNodeSetTo = [this](const std::string& node, const std::string& value) {
+      runs.push_back(node + " " + value);
+    };
+    InstallFrames({"ui_frame/UiMainFrameEventBanner"});
+  }
+  void TearDown() override {
+    Zov::Scene::Ui::Content::HudSeamsOf().RunShortcutOfBaseKey = nullptr;
+    Zov::Data::Local::LocalSeamsOf().RunShortcutNodeSetTo = nullptr;
+    Tables::Manager::event_base.dicData.Clear();
+    Tables::Manager::game_config.dicData.Clear();
+    Zov::Data::Manager::Reset();
+    HudFramesFixture::TearDown();
+  }
+  // The event lobby: each event running, ending `endIn` seconds from now;
+  // the event alarms ("type/code/id").
+  static void PostEvents(const std::vector<std::pair<int32_t, int64_t>>& events, V alarms = {}) {
+    auto extra = std::make_shared<Zov::Net::Web::Extra>();
+    extra->event_alarm = std::move(alarms);
+    Zov::Data::Manager::UpdateSourceData({extra});
+    auto lobby = std::make_shared<P::EveneLobby>();
+    for (const auto& [code, endIn] : events) {
+      auto& e = lobby->emplace_back();
+      e.event_code = code;
+      e.start_time = Now() - 60;
+      e.end_time = Now() + endIn;
+    }
+    Zov::Data::Manager::UpdateSourceData({lobby});
+  }
+  Ref<MF::UiMainFrameEventBanner> Open() {
+    auto banner = main->ControllerbleLayer->OpenUiFrame<MF::UiMainFrameEventBanner>(false);
+    StepFrames(2);
+    return banner;
+  }
+  static std::vector<int32_t> Codes(const Ref<MF::UiMainFrameEventBanner>& banner) {
+    std::vector<int32_t> out;
+    for (const auto& item : banner->VisibleItems()) out.push_back(item->EventCode());
+    return out;
+  }
+  // The item whose cell is in the middle of the view.
+  Ref<MF::UiMainFrameEventBannerItem> Centred(const Ref<MF::UiMainFrameEventBanner>& banner) {
+    auto centre = banner->grid->GetComponent<Widgets::CenterOnChild>();
+    auto o = centre ? centre->centeredObject() : Ref<Engine::SceneObject>();
+    return o ? o->GetComponent<MF::UiMainFrameEventBannerItem>() : Ref<MF::UiMainFrameEventBannerItem>();
+  }
+  V runs;
+};
+
+TEST_F(EventBannerTest, WithoutMainBannerEventsOnlyTheDefaultBannerShowsAndStandsStill) {
+  PostEvents({{23, 7200}});
+  auto banner = Open();
+  ASSERT_TRUE(banner);
+  EXPECT_EQ(Codes(banner), (std::vector<int32_t>{999}));
+  EXPECT_FALSE(banner->Draggable());
+  EXPECT_FALSE(banner->WrapContent()) << "one banner does not wrap";
+  EXPECT_FALSE(banner->IsTurning());
+  auto item = banner->VisibleItems()[0];
+  EXPECT_EQ(item->WebBanner()->ImageFileName(), "999_hud.png");
+  Tap(item);
+  EXPECT_EQ(runs, (V{"base 55"})) << "the default banner's own shortcut";
+}
+
+TEST_F(EventBannerTest, RunningEventsFollowTheDefaultInTheirOrderAndTheCarouselTurnsEachPeriod) {
+  PostEvents({{21, 7200}, {22, 7200}, {23, 7200}}, {"0/21/"});
+  auto banner = Open();
+  ASSERT_EQ(Codes(banner), (std::vector<int32_t>{999, 22, 21}));
+  EXPECT_TRUE(banner->Draggable());
+  ASSERT_TRUE(banner->WrapContent());
+  EXPECT_EQ(banner->WrapContent()->itemSize, static_cast<int>(banner->grid->cellWidth));
+  EXPECT_TRUE(banner->IsTurning());
+  auto items = banner->VisibleItems();
+  EXPECT_FALSE(items[1]->reddot->sceneObject()->activeSelf());
+  EXPECT_TRUE(items[2]->reddot->sceneObject()->activeSelf()) << "event 21 has an alarm";
+
+  // Each period the carousel centres one cell further along.
+  const float start = banner->grid->transform()->localPosition().x;
+  RunFor(3.1);
+  RunFor(1.0);  // the spring settles
+  auto scroll = banner->uiscrollview->transform()->localPosition().x;
+  EXPECT_NEAR(scroll + start, -banner->grid->cellWidth, 2.0f) << "moved one cell to the left";
+  EXPECT_TRUE(banner->IsTurning()) << "and waits for the next turn";
+
+  // An event banner opens its event.
+  runs.clear();
+  items[1]->OnClick();
+  EXPECT_EQ(runs, (V{"Zov.Shortcut.Node.ClickEvent 22"}));
+}
+
+TEST_F(EventBannerTest, TheSameBannersOnlyRefreshTheirDotsAndAnEventsEndDropsIt) {
+  PostEvents({{21, 10}, {22, 7200}});
+  auto banner = Open();
+  auto before = banner->VisibleItems();
+  ASSERT_EQ(Codes(banner), (std::vector<int32_t>{999, 22, 21}));
+  PostEvents({{21, 10}, {22, 7200}}, {"0/22/"});
+  StepFrame();
+  EXPECT_EQ(banner->VisibleItems(), before) << "kept";
+  EXPECT_TRUE(before[1]->reddot->sceneObject()->activeSelf()) << "its dot refreshed";
+
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(1'700'000'000 + 11));
+  RunFor(1.5);
+  EXPECT_EQ(Codes(banner), (std::vector<int32_t>{999, 22})) << "event 21's end rebuilt the carousel";
+}
+
+}  // namespace
+}  // namespace HudEventBannerTest
