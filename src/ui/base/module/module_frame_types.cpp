@@ -6,6 +6,8 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/base/module/information/ui_frame_scroll_view_information.h"
+#include "ui/base/module/information/ui_popup_building_information.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
@@ -29,6 +31,13 @@ void LinkModuleFrameTypes() {
       &typeid(UiModuleFeature),
       &typeid(UiModuleFeatureLineType),
       &typeid(UiModuleFeatureItem),
+      &typeid(Information::UiPopupBuildingInformation),
+      &typeid(Information::UiFrameScrollViewLevel),
+      &typeid(Information::UiFrameScrollViewTitle),
+      &typeid(Information::UiFrameScrollViewValue),
+      &typeid(Information::UiFrameScrollViewItmeLevel),
+      &typeid(Information::UiFrameScrollViewItmeTitle),
+      &typeid(Information::UiFrameScrollViewItmeValueNode),
       &typeid(ShipFactory::UiModuleShipFactoryProduction),
       &typeid(Laboratory::Popup::UiPopupLaboratoryWrapUp),
       &typeid(Laboratory::Popup::UiPopupLaboratoryResearch),
