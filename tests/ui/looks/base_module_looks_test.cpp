@@ -15,10 +15,12 @@
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
 #include "looks.h"
+#include "ui/base/module/information/ui_popup_building_information.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
@@ -33,6 +35,7 @@ namespace UiWidgetsTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Ui::Content::Module::Information::UiPopupBuildingInformation;
 using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryComplete;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryProgress;
@@ -136,6 +139,50 @@ void AddBaseModuleLooks(Looks& looks) {
          ModuleTables();
          LookModule<P::radar_module>("look-radar", "radar", 6);
          f.As<UiModuleUpgrade>()->SetContent(Zov::Data::Manager::Module::Get("look-radar"));
+       }},
+  };
+  // A radar's wide description column over three levels, the current one
+  // marked; an idle mine with its demolish and move actions; an exchange
+  // whose eight columns scroll sideways.
+  looks[typeid(UiPopupBuildingInformation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         // The radar's rows in level order (the upgrade look's rows come back
+         // in place when it loads them again).
+         Zov::Table::Manager::module_radar.LoadTable(
+             R"([{"KEY":"radar_01","SEARCH_RANGE":6,"INF":800,"_DESC":100002},
+                 {"KEY":"radar_02","SEARCH_RANGE":8,"INF":1200,"_DESC":100004},
+                 {"KEY":"radar_03","SEARCH_RANGE":10,"INF":1900,"_DESC":100002}])",
+             false);
+         LookModule<P::radar_module>("look-radar", "radar", 2);
+         f.As<UiPopupBuildingInformation>()->SetModuleId("look-radar");
+       }},
+      {"mine", [](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         T::Manager::module_base.LoadTable(R"([{"KEY":"mine_2","_NAME":101278,"_DESC_SUB":100002}])", true);
+         T::Manager::module_mine_2.LoadTable(
+             R"([{"KEY":"mine_2_01","PRODUCTION":0.25,"MAX":4000,"TIME":600,"INF":20},
+                 {"KEY":"mine_2_02","PRODUCTION":0.5,"MAX":9000,"TIME":1800,"INF":45},
+                 {"KEY":"mine_2_03","PRODUCTION":0.9,"MAX":15000,"TIME":3600,"INF":80}])",
+             true);
+         T::Manager::game_config.LoadTable(R"([{"KEY":"DEMOLISH_TIME_RATE","VALUE":"50"}])", true);
+         auto record = std::make_shared<P::mine_module>();
+         record->module_id = "look-mine";
+         record->module_type = "mine";
+         record->resource_type = "metal";
+         record->level = 2;
+         Zov::Data::Manager::Module::Resister(record);
+         Zov::Data::Manager::UpdateSourceData({record});
+         f.As<UiPopupBuildingInformation>()->SetModuleId("look-mine");
+       }},
+      {"wide", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"exchange","_NAME":102980}])", true);
+         Zov::Table::Manager::module_exchange.LoadTable(
+             R"([{"KEY":"exchange_01","FREE":3,"R1":1000,"R2":800,"R3":600,"R4":100,"MAX_SUPPLY":50000,"FEE":12,"INF":300},
+                 {"KEY":"exchange_02","FREE":4,"R1":1500,"R2":1200,"R3":900,"R4":150,"MAX_SUPPLY":90000,"FEE":10,"INF":650}])",
+             true);
+         LookModule<P::exchange_module>("look-exchange", "exchange", 1);
+         f.As<UiPopupBuildingInformation>()->SetModuleId("look-exchange");
        }},
   };
   looks[typeid(UiModuleShipFactoryProduction)] = {

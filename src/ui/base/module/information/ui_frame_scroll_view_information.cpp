@@ -4,6 +4,7 @@
 // table pass a few frames after a fill, once its cells have their sizes.
 #include "ui/base/module/information/ui_frame_scroll_view_information.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/engine/routine.h"
@@ -91,6 +92,11 @@ void SetSize(Widgets::Widget* w, std::pair<int32_t, int32_t> size) {
   if (w) w->SetDimensions(size.first, size.second);
 }
 
+// A cell's text takes the cell's width less a small margin.
+void FitLabel(Widgets::Label* label, std::pair<int32_t, int32_t> size) {
+  if (label) label->width(std::max(size.first - 8, 8));
+}
+
 template <class C>
 void ResetScroll(const Engine::Ref<C>& view) {
   if (view) view->ResetPosition();
@@ -129,6 +135,7 @@ void LevelCell::VisitReferences(Engine::ReferenceVisitor& v) {
 Engine::Ref<TitleCell> TitleCell::Set(std::pair<int32_t, int32_t> size, const std::string& value, bool /*is_last_column*/,
                               int32_t number) {
   SetSize(sceneObject()->GetComponent<Widgets::Widget>().Get(), size);
+  FitLabel(labelTitle.Get(), size);
   X::SetText(labelTitle, value);
   _number = number;
   return Engine::Ref<TitleCell>(this);
@@ -144,9 +151,16 @@ void TitleCell::VisitReferences(Engine::ReferenceVisitor& v) {
 Engine::Ref<Value> Value::Set(std::pair<int32_t, int32_t> size, const std::string& value, bool is_last_column,
                               int32_t sort, Widgets::Label::Alignment alignment) {
   SetSize(sceneObject()->GetComponent<Widgets::Widget>().Get(), size);
+  FitLabel(labelValue.Get(), size);
   X::SetText(labelValue, value);
   if (labelValue) labelValue->alignment = alignment;
-  if (spriteLine) spriteLine->sceneObject()->SetActive(!is_last_column);
+  if (spriteLine) {
+    // The separator stands on the cell's right edge, whatever the column's width.
+    auto line = spriteLine->transform();
+    const auto at = line->localPosition();
+    line->localPosition({static_cast<float>(size.first) / 2.f - 1.f, at.y, at.z});
+    spriteLine->sceneObject()->SetActive(!is_last_column);
+  }
   Sort = sort;
   return Engine::Ref<Value>(this);
 }
