@@ -29,6 +29,7 @@
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
 #include "ui/base/module/ui_module_upgrade.h"
 
 namespace UiWidgetsTest {
@@ -46,6 +47,7 @@ using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratory;
 using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryWrapUp;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
+using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProgress;
 using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureResearchCheck;
 using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureUseGold;
 
@@ -196,6 +198,27 @@ void AddBaseModuleLooks(Looks& looks) {
          FactoryTables();
          f.As<UiModuleShipFactoryProduction>()->SetContent(Zov::Data::Manager::Module::Get("look-f1"), -1);
          f.As<UiModuleShipFactoryProduction>()->SetCenter(3);
+       }},
+  };
+  // A build of 25 tier-3 ships a quarter done, ten minutes already brought forward.
+  looks[typeid(UiModuleShipFactoryProgress)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         FactoryTables();
+         const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+         auto record = std::make_shared<P::build_shipTaskNet>();
+         record->task_id = "look-build";
+         record->task_type = "build_ship";
+         record->owner_module_id = "look-f1";
+         record->time_start = now - 1200;
+         record->time_end = now + 3600;
+         record->origin_end_time = now + 4200;
+         record->unit_key = 1103;  // a sample ship with an icon
+         Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":1103,"GRADE":3,"KIND":1,"_NAME":300003}])", true);
+         record->unit_count = 25;
+         Zov::Data::Manager::Task::Register(record);
+         Zov::Data::Manager::UpdateSourceData({record});
+         f.As<UiModuleShipFactoryProgress>()->SetContent(Zov::Data::Manager::Module::Get("look-f1"));
        }},
   };
   looks[typeid(UiPopupLaboratoryResearch)] = {

@@ -17,6 +17,7 @@
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
@@ -39,6 +40,7 @@ void LinkModuleFrameTypes() {
       &typeid(Information::UiFrameScrollViewItmeTitle),
       &typeid(Information::UiFrameScrollViewItmeValueNode),
       &typeid(ShipFactory::UiModuleShipFactoryProduction),
+      &typeid(ShipFactory::UiModuleShipFactoryProgress),
       &typeid(Laboratory::Popup::UiPopupLaboratoryWrapUp),
       &typeid(Laboratory::Popup::UiPopupLaboratoryResearch),
       &typeid(Laboratory::Popup::UiLaboratoryConditionItem),
