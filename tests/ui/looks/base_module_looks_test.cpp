@@ -16,6 +16,7 @@
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
@@ -28,6 +29,7 @@
 #include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
+#include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
 #include "ui/base/module/ui_module_upgrade.h"
@@ -50,6 +52,7 @@ using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProductio
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProgress;
 using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureResearchCheck;
 using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureUseGold;
+using Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction;
 
 
 template <class R>
@@ -219,6 +222,38 @@ void AddBaseModuleLooks(Looks& looks) {
          Zov::Data::Manager::Task::Register(record);
          Zov::Data::Manager::UpdateSourceData({record});
          f.As<UiModuleShipFactoryProgress>()->SetContent(Zov::Data::Manager::Module::Get("look-f1"));
+       }},
+  };
+  // A part in production, one queued, one slot open and empty, the rest locked.
+  looks[typeid(UiModuleManufactureProduction)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         T::Manager::item_base.LoadTable(
+             R"([{"KEY":881701,"KIND":17,"GRADE":1,"CODE":8817,"_NAME":100004},
+                 {"KEY":881702,"KIND":17,"GRADE":1,"CODE":8818,"_NAME":100004},
+                 {"KEY":881703,"KIND":17,"GRADE":1,"CODE":8819,"_NAME":100004}])",
+             true);
+         T::Manager::game_config.LoadTable(R"([{"KEY":"MAKE_PARTS_SLOT_DEFAULT","VALUE":"5"}])", true);
+         auto module = std::make_shared<P::manufacture_module>();
+         module->module_id = "look-mf";
+         module->module_type = "manufacture";
+         module->level = 1;
+         module->reserve_items = {881702};
+         module->reserve_slot_count = 2;
+         Zov::Data::Manager::Module::Resister(module);
+         Zov::Data::Manager::UpdateSourceData({module});
+         const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+         auto task = std::make_shared<P::manufactureTaskNet>();
+         task->task_id = "look-make";
+         task->task_type = "manufacture";
+         task->owner_module_id = "look-mf";
+         task->item_key = 881701;
+         task->time_start = now - 300;
+         task->time_end = now + 900;
+         task->origin_end_time = now + 900;
+         Zov::Data::Manager::Task::Register(task);
+         Zov::Data::Manager::UpdateSourceData({task});
+         f.As<UiModuleManufactureProduction>()->SetContent(Zov::Data::Manager::Module::Get("look-mf"), 8819);
        }},
   };
   looks[typeid(UiPopupLaboratoryResearch)] = {

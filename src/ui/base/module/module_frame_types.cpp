@@ -16,6 +16,7 @@
 #include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
+#include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
 #include "ui/base/module/ui_module_feature.h"
@@ -57,6 +58,7 @@ void LinkModuleFrameTypes() {
       &typeid(Manufacture::UiManufactureDragDropItem),
       &typeid(Manufacture::UiManufactureDropSlot),
       &typeid(Manufacture::UiReserveManufactureItem),
+      &typeid(Manufacture::UiModuleManufactureProduction),
       &typeid(Manufacture::Popup::UiPopupManufactureResearchCheck),
       &typeid(Manufacture::Popup::UiPopupManufactureUseGold),
   };
