@@ -93,7 +93,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30061", "Zov.Shortcut.Node.OpenUiCraftingCommander", nullptr},
       {"30062", "Zov.Shortcut.Node.OpenUiCraftingCaptain", nullptr},
       {"30063", "Zov.Shortcut.Node.OpenUiRewardCenter", nullptr},
-      {"30064", "Zov.Shortcut.Node.OpenUiManufacture", nullptr},
+      {"30064", "Zov.Shortcut.Node.OpenUiManufacture", &Make<Node::OpenUiManufacture>},
       {"30065", "Zov.Shortcut.Node.OpenUiSpaceMap", nullptr},
       {"30066", "Zov.Shortcut.Node.OpenUiVideoPlayer", nullptr},
       {"30067", "Zov.Shortcut.Node.MissionBannerOpen", &Make<Node::MissionBannerOpen>},

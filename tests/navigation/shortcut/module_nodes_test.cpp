@@ -27,6 +27,8 @@
 #include "lobby/module/lobby_module.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/shortcut.h"
+#include "net/net_seams.h"
+#include "net/web_manager.h"
 #include "platform/engine/scene_object.h"
 #include "support/loop_fixture.h"
 #include "support/recording_ui.h"
@@ -189,6 +191,39 @@ TEST_F(ModuleNodesTest, ABusyFactoryIsSelectedInsteadOfOpened) {
   node->SetShipFactoryModuleType(Zov::Data::EModuleType::shipfactory_2).SetShipTier(3);
   EXPECT_EQ(Run(*node), 1);
   EXPECT_EQ(factory->SelectCount(), 1) << "on the way to the page the factory is not selected";
+}
+
+TEST_F(ModuleNodesTest, TheManufactureIsCollectedFirstAndAFailedCollectionEndsTheRun) {
+  // No manufacture module: refused without a word.
+  auto node = Shortcut::Create<Node::OpenUiManufacture>();
+  EXPECT_EQ(Run(*node), 0);
+  EXPECT_TRUE(ui->toasts.empty());
+
+  auto record = std::make_shared<P::manufacture_module>();
+  record->module_id = "mf";
+  record->module_type = "manufacture";
+  record->level = 1;
+  record->complete_items = {170101};
+  Zov::Data::Manager::Module::Resister(record);
+  Zov::Data::Manager::UpdateSourceData({record});
+  ASSERT_TRUE(Zov::Data::Manager::Module::Get("mf")->IsInteractable());
+  std::vector<std::string> sent;
+  Zov::Net::Web::Manager::IsEnable(true);
+  Zov::Net::Web::Manager::AccessToken("token");
+  Zov::Net::Seams().AccountUserId = [] { return std::string("1"); };
+  ASSERT_FALSE(std::dynamic_pointer_cast<Zov::Data::Target::ManufactureData>(
+                   Zov::Data::Manager::Module::Get("mf"))->complete_items.empty());
+  auto token = Zov::Net::Web::Manager::OnPreProtocol().Add(
+      [&sent](Zov::Net::Web::IProtocol& call) { sent.push_back(call.Name()); });
+  node = Shortcut::Create<Node::OpenUiManufacture>();
+  // No server here: the collection fails, which still ends the run, and
+  // neither the page nor the materials toast follows.
+  EXPECT_EQ(Run(*node), 1);
+  EXPECT_EQ(sent, (std::vector<std::string>{"ManufactureReceive"}));
+  EXPECT_TRUE(ui->toasts.empty());
+  Zov::Net::Web::Manager::OnPreProtocol().Remove(token);
+  Zov::Net::Web::Manager::Clear();
+  Zov::Net::Seams().AccountUserId = nullptr;
 }
 
 }  // namespace

@@ -2,19 +2,28 @@
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 
 #include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
 #include "core/util/text/string_format.h"
 #include "data/records/resource_type.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
+#include "data/store/local/toast_message.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/helper.h"
+#include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/to_localize.h"
 #include "navigation/shortcut/shortcut.h"
+#include "net/protocol/station/production_calls.h"
+#include "net/web_manager.h"
 #include "ui/base/module/laboratory/ui_laboratory.h"
+#include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
 #include "ui/base/module/ui_module_upgrade.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "ui/framework/ui_content_page.h"
 #include "ui/framework/ui_facade.h"
 
 namespace Zov::Shortcut::Node {
@@ -188,6 +197,52 @@ void OpenUiShipFactoryProduction::Process() {
     }
   }
   EndProcess(ResultEndProcess::Success);
+}
+
+// ---- the manufacture ----
+
+bool OpenUiManufacture::InspectProcess() {
+  auto module = std::dynamic_pointer_cast<Data::Target::ManufactureData>(
+      Data::Manager::Module::GetUnique(EModuleType::manufacture));
+  if (!module) return false;
+  if (!module->IsInteractable()) {
+    UI::ShowToastMessage(Text::Format(Extension::ToLocalize(100028), Extension::ToLocalize(100001),
+                                      Table::Manager::game_config.GetInt("OPEN_CONTENTS_MANUFACTURE")));
+    return false;
+  }
+  return true;
+}
+
+void OpenUiManufacture::OpenPage() {
+  auto module = Data::Manager::Module::GetUnique(EModuleType::manufacture);
+  auto page = UI_::OpenContent<Mod::Manufacture::UiModuleManufactureProduction>(
+      Extension::ToLocalize(100004), Scene::Ui::UiContentPage::EContentType::locker);
+  if (page) page->SetContent(module, GetValue<int32_t>(0));
+}
+
+void OpenUiManufacture::Process() {
+  Debug::Log(FullName());
+  auto module = std::dynamic_pointer_cast<Data::Target::ManufactureData>(
+      Data::Manager::Module::GetUnique(EModuleType::manufacture));
+  if (!module || module->complete_items.empty()) {
+    OpenPage();
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  // The run ends when the collection answers; the page opens from its success.
+  auto end = EndLater();
+  auto self = std::static_pointer_cast<OpenUiManufacture>(shared_from_this());
+  using Receive = Net::Web::Protocol::ManufactureReceive;
+  Net::Web::Manager::Send(
+      std::make_shared<Receive>(), Receive::OnComplete([end](Receive&) { end(ResultEndProcess::Success); }),
+      Receive::OnComplete([self](Receive& answer) {
+    self->OpenPage();
+    auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction::Data>();
+    if (answer.Receive) {
+      for (const auto& [key, count] : answer.Receive->materials) data->_completeItems[key] = count;
+    }
+    Data::Local::ToastMessage::ToastMessage::AddMessage(data, Data::Local::ToastMessage::ToastCategory::FullSceneEffect);
+      }));
 }
 
 }  // namespace Zov::Shortcut::Node

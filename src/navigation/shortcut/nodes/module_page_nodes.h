@@ -68,4 +68,17 @@ class OpenUiShipFactoryProduction : public BaseShortcutNode_<SelectModule> {
   std::shared_ptr<Data::Target::ModuleData> Factory() const;
 };
 
+// The manufacture's production page, with a material to focus (slot 0).
+// Finished parts are collected first; the page then opens from the answer.
+class OpenUiManufacture : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30064", "Zov.Shortcut.Node.OpenUiManufacture")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+
+ private:
+  void OpenPage();
+};
+
 }  // namespace Zov::Shortcut::Node
