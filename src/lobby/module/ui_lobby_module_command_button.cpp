@@ -194,7 +194,10 @@ void OpenByName(const PlainRow& row, const std::shared_ptr<Zov::Data::Target::Mo
       break;
     }
     case Opens::Popup: {
-      if (auto type = Zov::UI_::FrameClassByName(row.target)) Zov::UI_::OpenPopUp(*type);
+      if (auto type = Zov::UI_::FrameClassByName(row.target)) {
+        // The popup takes its module as content (the information popup's module id).
+        if (auto popup = Zov::UI_::OpenPopUp(*type)) popup->SetContent(Zov::UI_::ContentDataOf(data));
+      }
       break;
     }
     case Opens::Shortcut: {

@@ -302,9 +302,9 @@ void ClickEvent::Process() {
 
 // ---- FindBuildedModule ----
 
-namespace {
-
 using ModulePtr = std::shared_ptr<Data::Target::ModuleData>;
+
+namespace detail {
 
 int32_t PlatformNumberOf(const ModulePtr& module) {
   if (auto* platform = dynamic_cast<Data::Target::mineplatformData*>(module.get())) return platform->platform_number;
@@ -325,6 +325,13 @@ ModulePtr EmptyMineOrFreePlatform() {
   }
   return best;
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::EmptyMineOrFreePlatform;
+using detail::PlatformNumberOf;
 
 std::optional<int32_t> WholeNumber(std::string_view text) { return XUtil::TryParseInvariantInt(text); }
 
@@ -356,8 +363,10 @@ ModulePtr ResolveBuilded(const std::string& selector) {
   return Data::Manager::Module::Get(selector);
 }
 
+}  // namespace
+
 // Toast 100028 for the first required module the module lacks.
-void ToastFirstMissingRequirement(const Data::Target::ModuleData& module) {
+void detail::ToastFirstMissingRequirement(const Data::Target::ModuleData& module) {
   for (const std::string& key : module.UpgradeRequireModuleKeys()) {
     if (Data::Target::ModuleData::CheckUpgradeRequireModule(key)) continue;
     Data::EModuleType type{};
@@ -370,7 +379,7 @@ void ToastFirstMissingRequirement(const Data::Target::ModuleData& module) {
   }
 }
 
-}  // namespace
+using detail::ToastFirstMissingRequirement;
 
 FindBuildedModule& FindBuildedModule::SetModuleID(const std::string& moduleId) {
   SetValue(0, moduleId);

@@ -18,7 +18,22 @@ namespace Vantel::Framework::UI {
 class UiFrame;
 }
 
+namespace Zov::Data::Target {
+class ModuleData;
+}
+
 namespace Zov::Shortcut::Node {
+
+// What the module nodes share in finding a module.
+namespace detail {
+// A mine platform's number; -1 for any other module.
+int32_t PlatformNumberOf(const std::shared_ptr<Data::Target::ModuleData>& module);
+// The first mine without a resource, else the free platform with the lowest
+// number among those that can be unlocked now.
+std::shared_ptr<Data::Target::ModuleData> EmptyMineOrFreePlatform();
+// Toast 100028 for the first required module the module lacks.
+void ToastFirstMissingRequirement(const Data::Target::ModuleData& module);
+}  // namespace detail
 
 // Closes every frame of the game-mode page: the main page shows.
 class OpenUiGameMode : public BaseShortcutNode_<BaseShortcutNode> {

@@ -6,6 +6,8 @@
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "navigation/shortcut/mission_banner_nodes.h"
+#include "navigation/shortcut/nodes/module_page_nodes.h"
+#include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/shortcut.h"
 
 namespace Zov::Shortcut {
@@ -27,19 +29,19 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"10003", "Zov.Shortcut.Node.Refresh", &Make<Node::Refresh>},
       {"10005", "Zov.Shortcut.Node.PlayTimeline", &Make<Node::PlayTimeline>},
       {"10006", "Zov.Shortcut.Node.GoToCinematicToLobby", &Make<Node::GoToCinematicToLobby>},
-      {"20001", "Zov.Shortcut.Node.SelectModule", nullptr},
+      {"20001", "Zov.Shortcut.Node.SelectModule", &Make<Node::SelectModule>},
       {"20002", "Zov.Shortcut.Node.SelectFieldPosition", &Make<Node::SelectFieldPosition>},
       {"20003", "Zov.Shortcut.Node.SearchFieldObject", &Make<Node::SearchFieldObject>},
       {"20004", "Zov.Shortcut.Node.FocusObject", &Make<Node::FocusObject>},
       {"20009", "Zov.Shortcut.Node.FocusFieldPosition", &Make<Node::FocusFieldPosition>},
       {"20011", "Zov.Shortcut.Node.MoveModule", &Make<Node::MoveModule>},
-      {"20012", "Zov.Shortcut.Node.SelectUpgradeModule", nullptr},
+      {"20012", "Zov.Shortcut.Node.SelectUpgradeModule", &Make<Node::SelectUpgradeModule>},
       {"20013", "Zov.Shortcut.Node.FocusLobbyRingCommandButton", nullptr},
       {"20014", "Zov.Shortcut.Node.FocusModule", &Make<Node::FocusModule>},
-      {"30001", "Zov.Shortcut.Node.OpenModuleUpgradeUi", nullptr},
+      {"30001", "Zov.Shortcut.Node.OpenModuleUpgradeUi", &Make<Node::OpenModuleUpgradeUi>},
       {"30002", "Zov.Shortcut.Node.OpenUiCommander", nullptr},
       {"30003", "Zov.Shortcut.Node.OpenUiVIP", nullptr},
-      {"30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill", nullptr},
+      {"30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill", &Make<Node::OpenUiLaboratorySelectSkill>},
       {"30005", "Zov.Shortcut.Node.OpenUiResourceStore", nullptr},
       {"30006", "Zov.Shortcut.Node.Guild.OpenUiGuildMain", nullptr},
       {"30007", "Zov.Shortcut.Node.OpenUiCaptainGacha", nullptr},
@@ -72,7 +74,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30040", "Zov.Shortcut.Node.OpenUiConstructionFund", nullptr},
       {"30041", "Zov.Shortcut.Node.OpenUiRecordPay", nullptr},
       {"30042", "Zov.Shortcut.Node.OpenUiContinuePay", nullptr},
-      {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", nullptr},
+      {"30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction", &Make<Node::OpenUiShipFactoryProduction>},
       {"30046", "Zov.Shortcut.Node.OpenUiPackageStore", nullptr},
       {"30047", "Zov.Shortcut.Node.OpenUiMailList", nullptr},
       {"30048", "Zov.Shortcut.Node.OpenUiBlackMarket", nullptr},
@@ -86,12 +88,12 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30056", "Zov.Shortcut.Node.OpenUiVoyageLog", nullptr},
       {"30057", "Zov.Shortcut.Node.OpenUiInventory", nullptr},
       {"30058", "Zov.Shortcut.Node.OpenUiStationBuff", nullptr},
-      {"30059", "Zov.Shortcut.Node.OpenUiLaboratory", nullptr},
+      {"30059", "Zov.Shortcut.Node.OpenUiLaboratory", &Make<Node::OpenUiLaboratory>},
       {"30060", "Zov.Shortcut.Node.OpenUiCreditStore", nullptr},
       {"30061", "Zov.Shortcut.Node.OpenUiCraftingCommander", nullptr},
       {"30062", "Zov.Shortcut.Node.OpenUiCraftingCaptain", nullptr},
       {"30063", "Zov.Shortcut.Node.OpenUiRewardCenter", nullptr},
-      {"30064", "Zov.Shortcut.Node.OpenUiManufacture", nullptr},
+      {"30064", "Zov.Shortcut.Node.OpenUiManufacture", &Make<Node::OpenUiManufacture>},
       {"30065", "Zov.Shortcut.Node.OpenUiSpaceMap", nullptr},
       {"30066", "Zov.Shortcut.Node.OpenUiVideoPlayer", nullptr},
       {"30067", "Zov.Shortcut.Node.MissionBannerOpen", &Make<Node::MissionBannerOpen>},

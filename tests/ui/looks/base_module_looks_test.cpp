@@ -15,10 +15,13 @@
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/item_tables.h"
 #include "data/tables/module_tables.h"
 #include "data/tables/ship_tables.h"
 #include "data/tables/skill_tables.h"
 #include "looks.h"
+#include "ui/base/module/information/ui_popup_building_information.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
@@ -26,13 +29,16 @@
 #include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_wrap_up.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
+#include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
 #include "ui/base/module/ui_module_upgrade.h"
 
 namespace UiWidgetsTest {
 namespace {
 
 namespace P = Zov::Data::Source::Packet;
+using Zov::Scene::Ui::Content::Module::Information::UiPopupBuildingInformation;
 using Zov::Scene::Ui::Content::Module::UiModuleUpgrade;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryComplete;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryProgress;
@@ -43,8 +49,10 @@ using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratory;
 using Zov::Scene::Ui::Content::Module::Laboratory::UiLaboratoryCategory;
 using Zov::Scene::Ui::Content::Module::Laboratory::Popup::UiPopupLaboratoryWrapUp;
 using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProduction;
+using Zov::Scene::Ui::Content::Module::ShipFactory::UiModuleShipFactoryProgress;
 using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureResearchCheck;
 using Zov::Scene::Ui::Content::Module::Manufacture::Popup::UiPopupManufactureUseGold;
+using Zov::Scene::Ui::Content::Module::Manufacture::UiModuleManufactureProduction;
 
 
 template <class R>
@@ -138,6 +146,50 @@ void AddBaseModuleLooks(Looks& looks) {
          f.As<UiModuleUpgrade>()->SetContent(Zov::Data::Manager::Module::Get("look-radar"));
        }},
   };
+  // A radar's wide description column over three levels, the current one
+  // marked; an idle mine with its demolish and move actions; an exchange
+  // whose eight columns scroll sideways.
+  looks[typeid(UiPopupBuildingInformation)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         // The radar's rows in level order (the upgrade look's rows come back
+         // in place when it loads them again).
+         Zov::Table::Manager::module_radar.LoadTable(
+             R"([{"KEY":"radar_01","SEARCH_RANGE":6,"INF":800,"_DESC":100002},
+                 {"KEY":"radar_02","SEARCH_RANGE":8,"INF":1200,"_DESC":100004},
+                 {"KEY":"radar_03","SEARCH_RANGE":10,"INF":1900,"_DESC":100002}])",
+             false);
+         LookModule<P::radar_module>("look-radar", "radar", 2);
+         f.As<UiPopupBuildingInformation>()->SetModuleId("look-radar");
+       }},
+      {"mine", [](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         T::Manager::module_base.LoadTable(R"([{"KEY":"mine_2","_NAME":101278,"_DESC_SUB":100002}])", true);
+         T::Manager::module_mine_2.LoadTable(
+             R"([{"KEY":"mine_2_01","PRODUCTION":0.25,"MAX":4000,"TIME":600,"INF":20},
+                 {"KEY":"mine_2_02","PRODUCTION":0.5,"MAX":9000,"TIME":1800,"INF":45},
+                 {"KEY":"mine_2_03","PRODUCTION":0.9,"MAX":15000,"TIME":3600,"INF":80}])",
+             true);
+         T::Manager::game_config.LoadTable(R"([{"KEY":"DEMOLISH_TIME_RATE","VALUE":"50"}])", true);
+         auto record = std::make_shared<P::mine_module>();
+         record->module_id = "look-mine";
+         record->module_type = "mine";
+         record->resource_type = "metal";
+         record->level = 2;
+         Zov::Data::Manager::Module::Resister(record);
+         Zov::Data::Manager::UpdateSourceData({record});
+         f.As<UiPopupBuildingInformation>()->SetModuleId("look-mine");
+       }},
+      {"wide", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::module_base.LoadTable(R"([{"KEY":"exchange","_NAME":102980}])", true);
+         Zov::Table::Manager::module_exchange.LoadTable(
+             R"([{"KEY":"exchange_01","FREE":3,"R1":1000,"R2":800,"R3":600,"R4":100,"MAX_SUPPLY":50000,"FEE":12,"INF":300},
+                 {"KEY":"exchange_02","FREE":4,"R1":1500,"R2":1200,"R3":900,"R4":150,"MAX_SUPPLY":90000,"FEE":10,"INF":650}])",
+             true);
+         LookModule<P::exchange_module>("look-exchange", "exchange", 1);
+         f.As<UiPopupBuildingInformation>()->SetModuleId("look-exchange");
+       }},
+  };
   looks[typeid(UiModuleShipFactoryProduction)] = {
       {"", [](const Ref<UiFrame>& f) {
          ModuleTables();
@@ -149,6 +201,59 @@ void AddBaseModuleLooks(Looks& looks) {
          FactoryTables();
          f.As<UiModuleShipFactoryProduction>()->SetContent(Zov::Data::Manager::Module::Get("look-f1"), -1);
          f.As<UiModuleShipFactoryProduction>()->SetCenter(3);
+       }},
+  };
+  // A build of 25 tier-3 ships a quarter done, ten minutes already brought forward.
+  looks[typeid(UiModuleShipFactoryProgress)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         ModuleTables();
+         FactoryTables();
+         const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+         auto record = std::make_shared<P::build_shipTaskNet>();
+         record->task_id = "look-build";
+         record->task_type = "build_ship";
+         record->owner_module_id = "look-f1";
+         record->time_start = now - 1200;
+         record->time_end = now + 3600;
+         record->origin_end_time = now + 4200;
+         record->unit_key = 1103;  // a sample ship with an icon
+         Zov::Table::Manager::unit_ship.LoadTable(R"([{"KEY":1103,"GRADE":3,"KIND":1,"_NAME":300003}])", true);
+         record->unit_count = 25;
+         Zov::Data::Manager::Task::Register(record);
+         Zov::Data::Manager::UpdateSourceData({record});
+         f.As<UiModuleShipFactoryProgress>()->SetContent(Zov::Data::Manager::Module::Get("look-f1"));
+       }},
+  };
+  // A part in production, one queued, one slot open and empty, the rest locked.
+  looks[typeid(UiModuleManufactureProduction)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace T = Zov::Table;
+         T::Manager::item_base.LoadTable(
+             R"([{"KEY":881701,"KIND":17,"GRADE":1,"CODE":8817,"_NAME":100004},
+                 {"KEY":881702,"KIND":17,"GRADE":1,"CODE":8818,"_NAME":100004},
+                 {"KEY":881703,"KIND":17,"GRADE":1,"CODE":8819,"_NAME":100004}])",
+             true);
+         T::Manager::game_config.LoadTable(R"([{"KEY":"MAKE_PARTS_SLOT_DEFAULT","VALUE":"5"}])", true);
+         auto module = std::make_shared<P::manufacture_module>();
+         module->module_id = "look-mf";
+         module->module_type = "manufacture";
+         module->level = 1;
+         module->reserve_items = {881702};
+         module->reserve_slot_count = 2;
+         Zov::Data::Manager::Module::Resister(module);
+         Zov::Data::Manager::UpdateSourceData({module});
+         const int64_t now = Vantel::Utility::Timer::SynchronizedTick() / Vantel::Utility::Timer::SecondsToTick(int64_t{1});
+         auto task = std::make_shared<P::manufactureTaskNet>();
+         task->task_id = "look-make";
+         task->task_type = "manufacture";
+         task->owner_module_id = "look-mf";
+         task->item_key = 881701;
+         task->time_start = now - 300;
+         task->time_end = now + 900;
+         task->origin_end_time = now + 900;
+         Zov::Data::Manager::Task::Register(task);
+         Zov::Data::Manager::UpdateSourceData({task});
+         f.As<UiModuleManufactureProduction>()->SetContent(Zov::Data::Manager::Module::Get("look-mf"), 8819);
        }},
   };
   looks[typeid(UiPopupLaboratoryResearch)] = {

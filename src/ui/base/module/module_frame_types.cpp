@@ -6,6 +6,8 @@
 #include "core/util/debug/debug.h"
 #include "platform/engine/object.h"
 #include "platform/engine/template.h"
+#include "ui/base/module/information/ui_frame_scroll_view_information.h"
+#include "ui/base/module/information/ui_popup_building_information.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_progress.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_research.h"
 #include "ui/base/module/laboratory/popup/ui_popup_laboratory_tech_list.h"
@@ -14,7 +16,9 @@
 #include "ui/base/module/laboratory/ui_laboratory.h"
 #include "ui/base/module/manufacture/popup/ui_popup_manufacture.h"
 #include "ui/base/module/manufacture/ui_manufacture_drag_drop_item.h"
+#include "ui/base/module/manufacture/ui_module_manufacture_production.h"
 #include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_progress.h"
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
@@ -37,7 +41,15 @@ void LinkModuleFrameTypes() {
       &typeid(UiModuleFeature),
       &typeid(UiModuleFeatureLineType),
       &typeid(UiModuleFeatureItem),
+      &typeid(Information::UiPopupBuildingInformation),
+      &typeid(Information::UiFrameScrollViewLevel),
+      &typeid(Information::UiFrameScrollViewTitle),
+      &typeid(Information::UiFrameScrollViewValue),
+      &typeid(Information::UiFrameScrollViewItmeLevel),
+      &typeid(Information::UiFrameScrollViewItmeTitle),
+      &typeid(Information::UiFrameScrollViewItmeValueNode),
       &typeid(ShipFactory::UiModuleShipFactoryProduction),
+      &typeid(ShipFactory::UiModuleShipFactoryProgress),
       &typeid(Laboratory::Popup::UiPopupLaboratoryWrapUp),
       &typeid(Laboratory::Popup::UiPopupLaboratoryResearch),
       &typeid(Laboratory::Popup::UiLaboratoryConditionItem),
@@ -54,6 +66,7 @@ void LinkModuleFrameTypes() {
       &typeid(Manufacture::UiManufactureDragDropItem),
       &typeid(Manufacture::UiManufactureDropSlot),
       &typeid(Manufacture::UiReserveManufactureItem),
+      &typeid(Manufacture::UiModuleManufactureProduction),
       &typeid(Manufacture::Popup::UiPopupManufactureResearchCheck),
       &typeid(Manufacture::Popup::UiPopupManufactureUseGold),
       &typeid(ControlCenter::UiAssembleCaptainInfo),

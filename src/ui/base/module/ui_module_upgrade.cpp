@@ -16,6 +16,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/data_helper.h"
+#include "data/store/local/toast_message.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/helper.h"
 #include "data/tables/item_tables.h"
@@ -34,6 +35,8 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "platform/engine/camera.h"
 #include "platform/widgets/widget.h"
 #include "ui/base/module/module_page_seams.h"
 #include "ui/base/module/ui_module_feature.h"
@@ -45,6 +48,9 @@
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_framework_seams.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "ui/framework/ui_extension_sprite.h"
+#include "ui/framework/ui_roots.h"
 #include "ui/widgets/slots/ui_required_resources.h"
 
 namespace Zov::Scene::Ui::Content::Module {
@@ -517,6 +523,38 @@ void Self::UpdateTriggerUpgradeUi(const std::shared_ptr<Data::Target::ModuleData
 
 void Self::UpdateTriggerUpgradeUiGuide(bool value) { Data::ReportTriggerActivated("GuideModuleUpgradePage", value); }
 
+// ---- the upgrade's effects ----
+
+// A level that raises the module's influence sends two icons flying from the
+// module to the page's two pivots.
+void Self::OnUpgradeCompleted(const std::string& moduleId, int32_t level) {
+  if (!_moduleData || moduleId != _moduleData->ModuleId()) return;
+  auto module = ::Zov::Scene::Lobby::Module::Manager::GetModule(_moduleData);
+  if (!module) return;
+  const auto* now = _moduleData->GetModuleTableItem(level);
+  const auto* before = _moduleData->GetModuleTableItem(level - 1);
+  if ((now ? now->INF_() : 0) - (before ? before->INF_() : 0) < 1) return;
+  auto pivot = module->HudPivot();
+  const Engine::Vector3 start = pivot ? pivot->position() : module->transform()->position();
+  auto camera = UI_::Root() ? UI_::Root()->UiCamera : Engine::Ref<Engine::Camera>();
+  auto screenOf = [&camera](const Engine::Ref<Widgets::Widget>& w) {
+    return camera && w ? camera->WorldToScreenPoint(w->transform()->position()) : Engine::Vector3{};
+  };
+  using Trail = Zov::Scene::Ui::Content::ToastMessage::ToastMessageTrailEffect::Data;
+  using Data::Local::ToastMessage::ToastCategory;
+  using Data::Local::ToastMessage::ToastMessage;
+  auto force = std::make_shared<Trail>();
+  force->StartWorldPosition = start;
+  force->EndScreenPosition = screenOf(widgetPivotForceEffect);
+  force->BaseIconName = "icon_attack_01";
+  ToastMessage::AddMessage(force, ToastCategory::OverlapEffect);
+  auto exp = std::make_shared<Trail>();
+  exp->StartWorldPosition = start;
+  exp->EndScreenPosition = screenOf(widgetPivotExpEffect);
+  exp->FunctionSetSprite = [](const Engine::Ref<Widgets::Sprite>& sprite) { X::SetIconItem(sprite, 131200); };
+  ToastMessage::AddMessage(exp, ToastCategory::OverlapEffect);
+}
+
 // ---- life ----
 
 void Self::InitializePage() {
@@ -553,10 +591,12 @@ void Self::InitializePage() {
   EventHandlerExtensions::BindEvent<Data::Target::OnResponseModuleUpgradeRequest>(frame, reload, EventBind::OpenAndClose);
   EventHandlerExtensions::BindEvent<Data::Target::OnResponseModuleUpgradeComplete>(
       frame,
-      [self](const std::shared_ptr<Data::Target::OnResponseModuleUpgradeComplete>&) {
+      [self](const std::shared_ptr<Data::Target::OnResponseModuleUpgradeComplete>& done) {
         if (!self) return;
         self->ReloadModule();
-        if (self->_isWakedUp) self->UpdateTriggerUpgradeUiGuide(true);
+        if (!self->_isWakedUp) return;
+        self->UpdateTriggerUpgradeUiGuide(true);
+        if (done && done->ModuleData()) self->OnUpgradeCompleted(done->ModuleData()->module_id, done->ModuleData()->level);
       },
       EventBind::OpenAndClose);
   EventHandlerExtensions::BindEvent<Data::Target::CouncilAbilityInfo>(frame, refreshAll, EventBind::OpenAndClose);

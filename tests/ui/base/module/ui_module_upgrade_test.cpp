@@ -14,6 +14,11 @@
 #include "data/state/base/module_data.h"
 #include "data/store/categories/module.h"
 #include "data/store/manager.h"
+#include "data/state/signal_records.h"
+#include "data/store/local/toast_message.h"
+#include "lobby/module/lobby_module.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "platform/engine/scene_object.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/module_tables.h"
@@ -310,6 +315,32 @@ TEST_F(ModuleUpgradeTest, AModuleAtItsTopLevelShowsOnlyTheMaxText) {
   EXPECT_EQ(page->labelMaxLevel->text(), ToLocalize(UiModuleUpgrade::kTextMaxLevel));
   EXPECT_FALSE(page->gridButtons->sceneObject()->activeSelf());
   EXPECT_FALSE(page->uiframeUiModuleUpgradeCondition->sceneObject()->activeSelf());
+}
+
+TEST_F(ModuleUpgradeTest, ALevelThatRaisesTheInfluenceSendsTwoIconsFlying) {
+  using Zov::Data::Local::ToastMessage::ToastCategory;
+  using Zov::Data::Local::ToastMessage::ToastMessage;
+  Zov::Scene::Ui::Content::ToastMessage::RegisterFacadeToastViews();
+  // The radar on screen in the home base, its level-2 row worth 500 more influence than level 1.
+  ASSERT_TRUE(T::Manager::module_radar.LoadTable(
+      R"([{"KEY":"radar_01","INF":1000},{"KEY":"radar_02","INF":1500},{"KEY":"radar_03","INF":1500}])", true));
+  auto scene = Engine::SceneObject::Create("radar")->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
+  scene->SetModuleData(Zov::Data::Manager::Module::Get("r"));
+  auto page = OpenOnRadar();
+  ASSERT_TRUE(page && page->IsOpened());
+  const int before = ToastMessage::GetDataCount(ToastCategory::OverlapEffect);
+  auto done = [](int32_t level) {
+    auto record = std::make_shared<P::radar_module>();
+    record->module_id = "r";
+    record->module_type = "radar";
+    record->level = level;
+    Post({std::make_shared<Zov::Data::Source::ResponseModuleUpgradeComplete>(record)});
+  };
+  done(2);
+  EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
+  // Level 3 brings no more influence: no icons.
+  done(3);
+  EXPECT_EQ(ToastMessage::GetDataCount(ToastCategory::OverlapEffect), before + 2);
 }
 
 }  // namespace

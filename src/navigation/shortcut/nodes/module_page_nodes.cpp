@@ -1,0 +1,248 @@
+// Opening the pages of the home base's modules from a shortcut.
+#include "navigation/shortcut/nodes/module_page_nodes.h"
+
+#include "core/ui/ui_seam.h"
+#include "core/util/debug/debug.h"
+#include "core/util/text/string_format.h"
+#include "data/records/resource_type.h"
+#include "data/state/base/module_data.h"
+#include "data/state/base/task_data.h"
+#include "data/store/categories/module.h"
+#include "data/store/categories/task.h"
+#include "data/store/local/toast_message.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/helper.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/module_tables.h"
+#include "data/tables/to_localize.h"
+#include "navigation/shortcut/shortcut.h"
+#include "net/protocol/station/production_calls.h"
+#include "net/web_manager.h"
+#include "ui/base/module/laboratory/ui_laboratory.h"
+#include "ui/base/module/manufacture/ui_module_manufacture_production.h"
+#include "ui/base/module/ship_factory/ui_module_ship_factory_production.h"
+#include "ui/base/module/ui_module_upgrade.h"
+#include "ui/content/toast_message/toast_message_views.h"
+#include "ui/framework/ui_content_page.h"
+#include "ui/framework/ui_facade.h"
+
+namespace Zov::Shortcut::Node {
+
+namespace {
+
+using ModulePtr = std::shared_ptr<Data::Target::ModuleData>;
+using Data::EModuleType;
+namespace Mod = Scene::Ui::Content::Module;
+
+std::string TypeNameOf(const ModulePtr& module) {
+  return std::string(Data::ModuleTypeName(module ? module->ModuleType() : EModuleType::none));
+}
+
+// Brings the module on screen selected, as a shortcut of its own.
+void SelectInstead(const ModulePtr& module) {
+  auto node = Shortcut::Get<SelectModule>();
+  if (!node || !module) return;
+  node->Clear();
+  node->SetModuleID(module->ModuleId());
+  node->Execute();
+}
+
+bool IsShipFactory(EModuleType type) {
+  return type == EModuleType::shipfactory_1 || type == EModuleType::shipfactory_2 ||
+         type == EModuleType::shipfactory_3 || type == EModuleType::shipfactory_4;
+}
+
+}  // namespace
+
+// ---- the upgrade page ----
+
+ModulePtr OpenModuleUpgradeUi::SelectedModule(const std::string& selector) {
+  if (selector.empty()) return nullptr;
+  Data::EResourceType resource{};
+  if (Data::TryParseResourceType(selector, resource)) {
+    ModulePtr best;
+    for (const auto& mine : Data::Manager::Module::GetAll(resource)) {
+      if (!best || mine->Level() > best->Level()) best = mine;
+    }
+    return best ? best : Data::Manager::Module::GetUnique(EModuleType::mine);
+  }
+  EModuleType type{};
+  if (Data::TryParseModuleType(selector, type)) return Data::Manager::Module::GetUnique(type);
+  return Data::Manager::Module::Get(selector);
+}
+
+OpenModuleUpgradeUi& OpenModuleUpgradeUi::SetModuleID(const std::string& moduleId) {
+  SetValue(0, moduleId);
+  return *this;
+}
+
+OpenModuleUpgradeUi& OpenModuleUpgradeUi::SetModuleTypeNameOrResourceTypeName(EModuleType type) {
+  SetValue(0, std::string(Data::ModuleTypeName(type)));
+  return *this;
+}
+
+OpenModuleUpgradeUi& OpenModuleUpgradeUi::SetModuleTypeNameOrResourceTypeName(Data::EResourceType type) {
+  SetValue(0, std::string(Data::ResourceTypeName(type)));
+  return *this;
+}
+
+void OpenModuleUpgradeUi::SetParentShortcutNodeValue(SelectModule* parent) {
+  if (parent) parent->SetModuleID(GetValue<std::string>(0));
+}
+
+bool OpenModuleUpgradeUi::InspectProcess() {
+  _module = SelectedModule(GetValue<std::string>(0));
+  const auto& m = _module;
+  // No module: the parent has refused with its own toast already.
+  if (!m) return false;
+  const std::string name = Data::EnumExtension::ToText(m->ModuleType());
+  if (m->IsFakeModule() || m->ModuleType() == EModuleType::mineplatform) {
+    UI::ShowToastMessage(name + " cannot be upgraded.");
+    return false;
+  }
+  if (m->IsUpgrading()) {
+    UI::ShowToastMessage(name + " is being upgraded.");
+    return false;
+  }
+  bool demolishing = false, otherTask = false;
+  for (const auto& task : Data::Manager::Task::GetAll(m->ModuleId())) {
+    if (!task) continue;
+    if (task->TaskType() == Data::ETaskType::destroy) demolishing = true;
+    if (task->TaskType() != Data::ETaskType::upgrade && task->TaskType() != Data::ETaskType::destroy) otherTask = true;
+  }
+  if (demolishing) {
+    UI::ShowToastMessage(name + " is being demolished.");
+    return false;
+  }
+  if (!m->IsAllowMultiTask() && otherTask) {
+    UI::ShowToastMessage(Text::Format(Extension::ToLocalize(104671), name));
+    return false;
+  }
+  const auto* table = m->GetModuleTable();
+  const auto* top = table ? table->MaxLevelItem() : nullptr;
+  if (top && m->Level() < Table::Helper::GetLevelFromModuleKey(top->KEY_())) return true;
+  UI::ShowToastMessage(name + " cannot be upgraded any further.");
+  return false;
+}
+
+void OpenModuleUpgradeUi::Process() {
+  auto module = std::exchange(_module, nullptr);
+  if (auto page = UI_::OpenContent<Mod::UiModuleUpgrade>(module)) page->SetContent(module);
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- the laboratory ----
+
+void OpenUiLaboratory::SetParentShortcutNodeValue(SelectModule* parent) {
+  if (parent) parent->SetModuleTypeNameOrResourceTypeName(TypeNameOf(Data::Manager::Module::GetUnique(EModuleType::laboratory)));
+}
+
+bool OpenUiLaboratory::InspectProcess() {
+  auto lab = Data::Manager::Module::GetUnique(EModuleType::laboratory);
+  if (lab && lab->IsConstructed() && !lab->IsUpgrading()) return true;
+  // Being built or upgraded: the laboratory is shown selected instead.
+  SelectInstead(lab);
+  return false;
+}
+
+void OpenUiLaboratory::Process() {
+  UI_::OpenContent<Mod::Laboratory::UiLaboratory>(Data::Manager::Module::GetUnique(EModuleType::laboratory));
+  EndProcess(ResultEndProcess::Success);
+}
+
+OpenUiLaboratorySelectSkill& OpenUiLaboratorySelectSkill::SetSkillGroupKey(int32_t groupKey) {
+  SetValue(0, groupKey);
+  return *this;
+}
+
+void OpenUiLaboratorySelectSkill::Process() {
+  if (auto lab = UI_::GetTopContent<Mod::Laboratory::UiLaboratory>()) lab->SelectSkill(GetValue<int32_t>(0));
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- a ship factory's production ----
+
+OpenUiShipFactoryProduction& OpenUiShipFactoryProduction::SetShipFactoryModuleType(EModuleType type) {
+  SetValue(0, std::string(Data::ModuleTypeName(type)));
+  return *this;
+}
+
+OpenUiShipFactoryProduction& OpenUiShipFactoryProduction::SetShipTier(int32_t tier) {
+  SetValue(1, tier);
+  return *this;
+}
+
+ModulePtr OpenUiShipFactoryProduction::Factory() const {
+  EModuleType type{};
+  if (!Data::TryParseModuleType(GetValue<std::string>(0), type) || !IsShipFactory(type)) return nullptr;
+  return Data::Manager::Module::GetUnique(type);
+}
+
+void OpenUiShipFactoryProduction::SetParentShortcutNodeValue(SelectModule* parent) {
+  if (parent) parent->SetModuleTypeNameOrResourceTypeName(TypeNameOf(Factory()));
+}
+
+bool OpenUiShipFactoryProduction::InspectProcess() {
+  auto factory = Factory();
+  if (!factory || !factory->IsTasking()) return true;
+  // Busy building: the factory is shown selected instead.
+  SelectInstead(factory);
+  return false;
+}
+
+void OpenUiShipFactoryProduction::Process() {
+  if (auto factory = Factory()) {
+    if (auto page = UI_::OpenContent<Mod::ShipFactory::UiModuleShipFactoryProduction>(factory)) {
+      page->SetContent(factory, GetValue<int32_t>(1) - 1);
+    }
+  }
+  EndProcess(ResultEndProcess::Success);
+}
+
+// ---- the manufacture ----
+
+bool OpenUiManufacture::InspectProcess() {
+  auto module = std::dynamic_pointer_cast<Data::Target::ManufactureData>(
+      Data::Manager::Module::GetUnique(EModuleType::manufacture));
+  if (!module) return false;
+  if (!module->IsInteractable()) {
+    UI::ShowToastMessage(Text::Format(Extension::ToLocalize(100028), Extension::ToLocalize(100001),
+                                      Table::Manager::game_config.GetInt("OPEN_CONTENTS_MANUFACTURE")));
+    return false;
+  }
+  return true;
+}
+
+void OpenUiManufacture::OpenPage() {
+  auto module = Data::Manager::Module::GetUnique(EModuleType::manufacture);
+  auto page = UI_::OpenContent<Mod::Manufacture::UiModuleManufactureProduction>(
+      Extension::ToLocalize(100004), Scene::Ui::UiContentPage::EContentType::locker);
+  if (page) page->SetContent(module, GetValue<int32_t>(0));
+}
+
+void OpenUiManufacture::Process() {
+  Debug::Log(FullName());
+  auto module = std::dynamic_pointer_cast<Data::Target::ManufactureData>(
+      Data::Manager::Module::GetUnique(EModuleType::manufacture));
+  if (!module || module->complete_items.empty()) {
+    OpenPage();
+    EndProcess(ResultEndProcess::Success);
+    return;
+  }
+  // The run ends when the collection answers; the page opens from its success.
+  auto end = EndLater();
+  auto self = std::static_pointer_cast<OpenUiManufacture>(shared_from_this());
+  using Receive = Net::Web::Protocol::ManufactureReceive;
+  Net::Web::Manager::Send(
+      std::make_shared<Receive>(), Receive::OnComplete([end](Receive&) { end(ResultEndProcess::Success); }),
+      Receive::OnComplete([self](Receive& answer) {
+    self->OpenPage();
+    auto data = std::make_shared<Scene::Ui::Content::ToastMessage::ToastMessageGetManufactureProduction::Data>();
+    if (answer.Receive) {
+      for (const auto& [key, count] : answer.Receive->materials) data->_completeItems[key] = count;
+    }
+    Data::Local::ToastMessage::ToastMessage::AddMessage(data, Data::Local::ToastMessage::ToastCategory::FullSceneEffect);
+      }));
+}
+
+}  // namespace Zov::Shortcut::Node

@@ -1,0 +1,84 @@
+#pragma once
+// The nodes that open a home-base module's page: the upgrade page, the
+// laboratory (also with a research selected) and a ship factory's production
+// page. Each is a child of SelectModule, so a run brings the home base on
+// screen and the camera to the module first; a laboratory or factory busy
+// with its own work is selected instead of opened.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/data/module_type.h"
+#include "navigation/shortcut/nodes/select_module.h"
+#include "navigation/shortcut/shortcut_node.h"
+
+namespace Zov::Data::Target {
+class ModuleData;
+}
+
+namespace Zov::Shortcut::Node {
+
+class OpenModuleUpgradeUi : public BaseShortcutNode_<SelectModule> {
+  ZOV_SHORTCUT_NODE("30001", "Zov.Shortcut.Node.OpenModuleUpgradeUi")
+  OpenModuleUpgradeUi& SetModuleID(const std::string& moduleId);
+  OpenModuleUpgradeUi& SetModuleTypeNameOrResourceTypeName(Data::EModuleType type);
+  OpenModuleUpgradeUi& SetModuleTypeNameOrResourceTypeName(Data::EResourceType type);
+  // The module slot 0 names: the best mine of a resource (else the one mine
+  // module), the one module of a type, or a module id.
+  static std::shared_ptr<Data::Target::ModuleData> SelectedModule(const std::string& selector);
+
+ protected:
+  void SetParentShortcutNodeValue(SelectModule* parent) override;
+  bool InspectProcess() override;
+  void Process() override;
+
+ private:
+  std::shared_ptr<Data::Target::ModuleData> _module;
+};
+
+class OpenUiLaboratory : public BaseShortcutNode_<SelectModule> {
+  ZOV_SHORTCUT_NODE("30059", "Zov.Shortcut.Node.OpenUiLaboratory")
+
+ protected:
+  void SetParentShortcutNodeValue(SelectModule* parent) override;
+  bool InspectProcess() override;
+  void Process() override;
+};
+
+class OpenUiLaboratorySelectSkill : public BaseShortcutNode_<OpenUiLaboratory> {
+  ZOV_SHORTCUT_NODE("30004", "Zov.Shortcut.Node.OpenUiLaboratorySelectSkill")
+  OpenUiLaboratorySelectSkill& SetSkillGroupKey(int32_t groupKey);
+
+ protected:
+  void Process() override;
+};
+
+class OpenUiShipFactoryProduction : public BaseShortcutNode_<SelectModule> {
+  ZOV_SHORTCUT_NODE("30045", "Zov.Shortcut.Node.OpenUiShipFactoryProduction")
+  OpenUiShipFactoryProduction& SetShipFactoryModuleType(Data::EModuleType type);
+  // The tier counted from 1; unset opens the highest buildable tier.
+  OpenUiShipFactoryProduction& SetShipTier(int32_t tier);
+
+ protected:
+  void SetParentShortcutNodeValue(SelectModule* parent) override;
+  bool InspectProcess() override;
+  void Process() override;
+
+ private:
+  std::shared_ptr<Data::Target::ModuleData> Factory() const;
+};
+
+// The manufacture's production page, with a material to focus (slot 0).
+// Finished parts are collected first; the page then opens from the answer.
+class OpenUiManufacture : public BaseShortcutNode_<BaseShortcutNode> {
+  ZOV_SHORTCUT_NODE("30064", "Zov.Shortcut.Node.OpenUiManufacture")
+
+ protected:
+  bool InspectProcess() override;
+  void Process() override;
+
+ private:
+  void OpenPage();
+};
+
+}  // namespace Zov::Shortcut::Node
