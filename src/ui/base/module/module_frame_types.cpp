@@ -18,6 +18,8 @@
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/base/modules/radar/ui_module_radar.h"
+#include "ui/base/modules/radar/ui_module_radar_detail.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -43,6 +45,13 @@ void LinkModuleFrameTypes() {
       &typeid(Laboratory::TechTree::UiLaboratoryTechTree),
       &typeid(Laboratory::TechTree::UiIconTech),
       &typeid(Laboratory::TechTree::UiBranchTech),
+      &typeid(Radar::UiModuleRadar),
+      &typeid(Radar::UiModuleRadarSimpleInfo),
+      &typeid(Radar::UiModuleRadarDetailAttack),
+      &typeid(Radar::UiModuleRadarDetailSupport),
+      &typeid(Radar::UiModuleRadarDetailAssemble),
+      &typeid(Radar::UiModuleRadarDetailFleet),
+      &typeid(Radar::UiModuleRadarDetailResource),
       &typeid(Manufacture::UiManufactureDragDropItem),
       &typeid(Manufacture::UiManufactureDropSlot),
       &typeid(Manufacture::UiReserveManufactureItem),
