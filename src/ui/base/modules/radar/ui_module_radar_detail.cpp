@@ -626,8 +626,11 @@ void Base::FillShared(const P::Situation& situation, Type type) {
     Engine::Ref<Base> self(this);
     *handle = ScrollTable->onReposition.AddListener([self, handle] {
       if (!self) return;
-      if (self->ScrollTable) self->ScrollTable->onReposition.RemoveListener(*handle);
       if (self->ScrollView) self->ScrollView->ResetPosition();
+      // Removing the listener ends this closure: nothing of it is used after.
+      auto table = self->ScrollTable;
+      const auto id = *handle;
+      if (table) table->onReposition.RemoveListener(id);
     });
   }
 }
@@ -768,7 +771,7 @@ void Attack::OnClickRequest() {
   if (!guild || guild->guild_id <= 0 || !_situation || _situation->destination.size() != 2) return;
   Zov::Net::Socket::Manager::SendDefenceRequestChat(_situation->destination[0], _situation->destination[1]);
   if (BtnRequest) BtnRequest->SetGrayScale(true);
-  Zov::UI_::ShowToastMessage(ToLocalize(kTextRequested));
+  Zov::UI::ShowToastMessage(ToLocalize(kTextRequested));
 }
 
 void Attack::VisitReferences(Engine::ReferenceVisitor& v) {
