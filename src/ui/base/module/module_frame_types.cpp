@@ -18,6 +18,9 @@
 #include "ui/base/module/ui_module_feature.h"
 #include "ui/base/module/ui_module_upgrade.h"
 #include "ui/base/module/ui_module_upgrade_condition.h"
+#include "ui/base/modules/harbour/ui_harbor_preset_creater.h"
+#include "ui/base/modules/harbour/ui_module_harbor.h"
+#include "ui/base/modules/harbour/ui_popup_harbor_fleet_select.h"
 #include "ui/base/modules/radar/ui_module_radar.h"
 #include "ui/base/modules/radar/ui_module_radar_detail.h"
 
@@ -45,6 +48,15 @@ void LinkModuleFrameTypes() {
       &typeid(Laboratory::TechTree::UiLaboratoryTechTree),
       &typeid(Laboratory::TechTree::UiIconTech),
       &typeid(Laboratory::TechTree::UiBranchTech),
+      &typeid(Harbor::UiModuleHarbor),
+      &typeid(Harbor::UiHarborFleetStatus),
+      &typeid(Harbor::UiHarborFleetGroup),
+      &typeid(Harbor::UiHarborShipItem),
+      &typeid(Harbor::UiPopupHarborFleetSelect),
+      &typeid(Harbor::UiPopupHarborFleetSelectItem),
+      &typeid(Harbor::UiHarborPresetCreater),
+      &typeid(Harbor::UiHarborSelectedCaptainItem),
+      &typeid(Harbor::UiPopupHarborFleetNameSet),
       &typeid(Radar::UiModuleRadar),
       &typeid(Radar::UiModuleRadarSimpleInfo),
       &typeid(Radar::UiModuleRadarDetailAttack),
