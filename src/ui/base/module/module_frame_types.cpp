@@ -23,6 +23,7 @@
 #include "ui/base/modules/harbour/ui_popup_harbor_fleet_select.h"
 #include "ui/base/modules/radar/ui_module_radar.h"
 #include "ui/base/modules/radar/ui_module_radar_detail.h"
+#include "ui/base/modules/shelter/ui_shelter.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -57,6 +58,10 @@ void LinkModuleFrameTypes() {
       &typeid(Harbor::UiHarborPresetCreater),
       &typeid(Harbor::UiHarborSelectedCaptainItem),
       &typeid(Harbor::UiPopupHarborFleetNameSet),
+      &typeid(Shelter::UiShelter),
+      &typeid(Shelter::UiShelterHouse),
+      &typeid(Shelter::UiShelterRelease),
+      &typeid(Shelter::UiShelterReleaseItem),
       &typeid(Radar::UiModuleRadar),
       &typeid(Radar::UiModuleRadarSimpleInfo),
       &typeid(Radar::UiModuleRadarDetailAttack),
