@@ -24,6 +24,7 @@
 #include "ui/base/modules/radar/ui_module_radar.h"
 #include "ui/base/modules/radar/ui_module_radar_detail.h"
 #include "ui/base/modules/shelter/ui_shelter.h"
+#include "ui/base/modules/supplyship/ui_popup_supply_ship.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -62,6 +63,7 @@ void LinkModuleFrameTypes() {
       &typeid(Shelter::UiShelterHouse),
       &typeid(Shelter::UiShelterRelease),
       &typeid(Shelter::UiShelterReleaseItem),
+      &typeid(SupplyShip::UiPopupSupplyShip),
       &typeid(Radar::UiModuleRadar),
       &typeid(Radar::UiModuleRadarSimpleInfo),
       &typeid(Radar::UiModuleRadarDetailAttack),
