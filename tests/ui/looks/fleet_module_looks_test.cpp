@@ -40,16 +40,17 @@ using Zov::Scene::Ui::Content::Module::SupplyShip::UiPopupSupplyShip;
 int64_t Now() { return XDateTime::DateTimeToEpoch(XDateTime::Now()); }
 
 void FleetTables() {
+  // Ships of the sample tables, whose icons the placeholder atlases hold.
   Zov::Table::Manager::unit_ship.LoadTable(
-      R"([{"KEY":880201,"GRADE":1,"KIND":1,"COST":10,"LOADGE":10,"INF":2,"_NAME":300002},
-          {"KEY":880202,"GRADE":2,"KIND":1,"COST":12,"LOADGE":20,"INF":3,"_NAME":300004}])",
+      R"([{"KEY":1101,"GRADE":1,"KIND":1,"COST":1.5,"LOADGE":100,"INF":1.5,"SPEED":12,"_NAME":300001,"PREFAB":"scout_01"},
+          {"KEY":1102,"GRADE":2,"KIND":1,"COST":2.5,"LOADGE":120,"INF":3,"SPEED":12,"_NAME":300002,"PREFAB":"scout_02"}])",
       true);
   P::Ship a;
-  a.ship_id = 880201;
+  a.ship_id = 1101;
   a.anchor = 1200;
   a.sailing = 300;
   P::Ship b;
-  b.ship_id = 880202;
+  b.ship_id = 1102;
   b.anchor = 45;
   Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Ships>(std::vector<P::Ship>{a, b})});
 }
@@ -77,8 +78,8 @@ std::vector<P::FleetInfo> Fleets(int n) {
     f.name = "A commander with a long name";
     f.guild_short_name = "ABC";
     f.commander_level = 33;
-    f.departure_ships.insert_or_assign("880201", 4200);
-    f.departure_ships.insert_or_assign("880202", 800);
+    f.departure_ships.insert_or_assign("1101", 4200);
+    f.departure_ships.insert_or_assign("1102", 800);
     f.transport_resources.insert_or_assign("mineral", 125000.5);
     f.transport_resources.insert_or_assign("gas", 300.0);
   }
@@ -123,19 +124,31 @@ void AddFleetModuleLooks(Looks& looks) {
          P::FleetInfo fleet;
          fleet.fleet_id = "look-fleet";
          fleet.event_command = 101;
-         fleet.departure_ships.insert_or_assign("880201", 300);
+         fleet.departure_ships.insert_or_assign("1101", 300);
          Zov::Data::Manager::UpdateSourceData(
              {std::make_shared<P::FieldOperationSlotInfo>(std::vector<P::FleetInfo>{fleet})});
          f.As<Harbor::UiModuleHarbor>()->SetContent();
        }},
   };
+  looks[typeid(Harbor::UiPopupHarborFleetSelect)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<P::FleetPreset> presets(2);
+         presets[0].preset_number = 0;
+         presets[0].fleet_name = "Vanguard";
+         presets[1].preset_number = 1;
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::FleetPresetList>(presets, 3)});
+         f.As<Harbor::UiPopupHarborFleetSelect>()->Refresh();
+       }},
+  };
+  // The shell opens its store page itself.
+  looks[typeid(Shelter::UiShelter)] = {{"", Nothing}};
   looks[typeid(Harbor::UiHarborPresetCreater)] = {
       {"", [](const Ref<UiFrame>& f) {
          FleetTables();
          P::FleetPreset preset;
          preset.preset_number = 1;
          preset.fleet_name = "Vanguard of the outer ring";
-         preset.departure_ships.insert_or_assign("880201", 40);
+         preset.departure_ships.insert_or_assign("1101", 40);
          f.As<Harbor::UiHarborPresetCreater>()->SetContent(preset);
        }},
   };
@@ -146,8 +159,8 @@ void AddFleetModuleLooks(Looks& looks) {
       {"", [](const Ref<UiFrame>& f) {
          FleetTables();
          Zov::X::Dict<int32_t> kept;
-         kept.insert_or_assign("880201", 400);
-         kept.insert_or_assign("880202", 20);
+         kept.insert_or_assign("1101", 400);
+         kept.insert_or_assign("1102", 20);
          Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ShelterShips>(kept)});
          if (auto data = Zov::Data::Manager::Common::ShelterShips()) f.As<Shelter::UiShelterRelease>()->Refresh(*data);
        }},
