@@ -17,6 +17,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/player_text.h"
 #include "platform/widgets/widget.h"
 #include "ui/base/modules/harbour/ui_harbor_preset_creater.h"
 #include "ui/base/modules/harbour/ui_module_harbor.h"
@@ -62,7 +63,8 @@ void OpenCreator(const Engine::Ref<Popup>& popup, const Arg& arg) {
 }  // namespace
 
 void Row::Set(const std::string& name, int32_t number) {
-  X::SetText(labelName, name.empty() ? ToLocalize(103141) + " " + std::to_string(number) : name);
+  // A preset's name is the player's text.
+  X::SetText(labelName, name.empty() ? ToLocalize(103141) + " " + std::to_string(number) : Widgets::EscapeMarkup(name));
   X::SetText(labelNumber, std::to_string(number));
 }
 
