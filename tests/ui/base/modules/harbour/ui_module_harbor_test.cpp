@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/util/text/string_format.h"
 #include "data/records/fleet_records.h"
 #include "data/records/task_records.h"
 #include "data/store/manager.h"
@@ -273,6 +274,17 @@ TEST_F(HarbourTest, CountsKeepToTheCapAndASavedKindBackAtItsNumberIsNoChange) {
   EXPECT_EQ(setting.ShipTotalCount(), 30) << "a lower cap cuts nothing";
   setting.OnShipValueChanged(102, 5, [&](int32_t v) { accepted = v; });
   EXPECT_EQ(accepted, 0);
+}
+
+TEST_F(HarbourTest, TheSubSlotStaysLockedBelowTheCommandCentreLevelItNeeds) {
+  auto creator = Zov::UI_::OpenContent<H::UiHarborPresetCreater>(ToLocalize(102513));
+  ASSERT_TRUE(creator);
+  creator->SetContent(0);
+  StepFrames(3);
+  EXPECT_TRUE(creator->widgetSubLock->sceneObject()->activeSelf()) << "no command centre at level 10";
+  EXPECT_EQ(creator->labelSubLock->text(), Zov::Text::Format(ToLocalize(102872), 10));
+  Tap(creator->subCaptain);
+  EXPECT_EQ(ui->toasts, std::vector<std::string>{Zov::Text::Format(ToLocalize(102872), 10)});
 }
 
 }  // namespace
