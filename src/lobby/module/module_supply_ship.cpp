@@ -1,5 +1,7 @@
 #include "lobby/module/module_supply_ship.h"
 
+#include "ui/framework/ui_facade.h"
+
 #include "core/pool/storage.h"
 #include "core/time/task_timer.h"
 #include "core/time/timer.h"
@@ -21,6 +23,7 @@
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
 #include "ui/framework/ui_extension_text.h"
+#include "ui/framework/ui_facade.h"
 
 namespace Zov::Scene::Lobby::Module {
 
@@ -237,8 +240,13 @@ void ModuleSupplyShip::OnSelectInternal(bool) {
   auto data = std::dynamic_pointer_cast<T::SupplyShipData>(moduleData());
   if (data && data->condition == Condition::Completed) {
     Zov::UI::ShowToastMessage(Zov::Extension::ToLocalize(102339));
+    return;
   }
-  // Otherwise the supply popup, which is not part of the client yet.
+  // The popup lives with the module pages, a rung above: found by its name
+  // and handed the module's data.
+  if (auto type = Zov::UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.SupplyShip.UiPopupSupplyShip")) {
+    if (auto popup = Zov::UI_::OpenPopUp(*type, false, true)) popup->SetContent(Zov::UI_::ContentDataOf(moduleData()));
+  }
 }
 
 void ModuleSupplyShip::VisitReferences(Engine::ReferenceVisitor& v) {

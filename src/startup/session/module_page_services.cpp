@@ -6,9 +6,13 @@
 #include "navigation/trigger/trigger.h"
 #include "navigation/trigger/trigger_type.h"
 #include "platform/engine/seam.h"
+#include "data/tables/event_tables.h"
+#include "data/tables/manager_decl.h"
 #include "startup/platform/google_mobile_ads_controller.h"
+#include "startup/platform/social_share_utility.h"
 #include "ui/base/module/module_frame_types.h"
 #include "ui/base/module/module_page_seams.h"
+#include "ui/base/modules/fleet_module_seams.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
 #include "ui/framework/ui_facade.h"
 
@@ -43,6 +47,9 @@ void InstallModulePageServices() {
     Trigger::Trigger::Update(std::make_shared<TriggerSelect>(what));
     Trigger::Trigger::Update(std::make_shared<TriggerSelect>("none"));
   });
+  // The harbour's share goes out through the platform's social share.
+  Engine::KeepOrInstall(Scene::Ui::Content::Module::FleetModuleSeams().Share, [](const std::string& shareKey) {
+    if (const auto* row = Table::Manager::event_sns_share.GetItem(shareKey)) Utility::SocialShareUtility::Share(*row);
 }
 
 }  // namespace Zov::Startup

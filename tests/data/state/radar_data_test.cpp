@@ -21,7 +21,7 @@ namespace {
 
 namespace P = Zov::Data::Source::Packet;
 namespace T = Zov::Data::Target;
-using Radar = Zov::Scene::Ui::Content::Module::Radar::UiModuleRadar;
+namespace Radar = Zov::Scene::Ui::Content::Module::Radar;
 using Vantel::Utility::Timer;
 
 constexpr int64_t kNow = 1'700'000'000;
@@ -114,7 +114,7 @@ TEST_F(RadarDataTest, RecordsWithoutAnIdChangeNothingButWakeTheListeners) {
 }
 
 TEST_F(RadarDataTest, SituationTypesFollowTheRadarRule) {
-  using R = Radar::RadarType;
+  using R = Radar::Type;
   struct Case {
     int command;
     bool assemble, mine;
@@ -128,7 +128,7 @@ TEST_F(RadarDataTest, SituationTypesFollowTheRadarRule) {
                         {301, true, true, R::defense_assemble},     {301, true, false, R::attack_assemble},
                         {301, false, false, R::attack},             {391, true, false, R::attack}};
   for (const Case& c : cases) {
-    EXPECT_EQ(Radar::GetSituationType(c.command, c.assemble, c.mine), c.type) << c.command;
+    EXPECT_EQ(Radar::SituationTypeOf(c.command, c.assemble, c.mine), c.type) << c.command;
   }
 }
 

@@ -12,39 +12,39 @@
 
 namespace Zov::Scene::Ui::Content::Module::Radar {
 
-UiModuleRadar::RadarType UiModuleRadar::GetSituationType(int32_t command, bool isAssemble, bool isMyGuild) {
+Type SituationTypeOf(int32_t command, bool isAssemble, bool isMyGuild) {
   using Extension = Zov::Data::Source::Packet::path_MapEntityCommandExtension;
   using Command = Zov::Data::Source::Packet::FleetCarrierEntityCommand;
   switch (command) {
-    case 302: return RadarType::defense_support;
-    case 303: return RadarType::resource_support;
-    case 601: return RadarType::defense_assemble_join;
-    case 611: return isMyGuild ? RadarType::defense_assemble : RadarType::attack_assemble;
-    case 701: return RadarType::scout;
-    case 842: return isAssemble ? RadarType::monster_attack_assemble : RadarType::monster_attack;
+    case 302: return Type::defense_support;
+    case 303: return Type::resource_support;
+    case 601: return Type::defense_assemble_join;
+    case 611: return isMyGuild ? Type::defense_assemble : Type::attack_assemble;
+    case 701: return Type::scout;
+    case 842: return isAssemble ? Type::monster_attack_assemble : Type::monster_attack;
     case 803:
     case 805:
     case 903:
-    case 906: return isAssemble ? RadarType::defense_assemble : RadarType::defense_support;
+    case 906: return isAssemble ? Type::defense_assemble : Type::defense_support;
     default: break;
   }
   if (isAssemble && Extension::IsAttackCommand(static_cast<Command>(command))) {
-    return isMyGuild ? RadarType::defense_assemble : RadarType::attack_assemble;
+    return isMyGuild ? Type::defense_assemble : Type::attack_assemble;
   }
-  return RadarType::attack;
+  return Type::attack;
 }
 
-std::string_view UiModuleRadar::NameOf(RadarType type) {
+std::string_view NameOf(Type type) {
   switch (type) {
-    case RadarType::defense_assemble: return "defense_assemble";
-    case RadarType::scout: return "scout";
-    case RadarType::attack: return "attack";
-    case RadarType::defense_support: return "defense_support";
-    case RadarType::attack_assemble: return "attack_assemble";
-    case RadarType::resource_support: return "resource_support";
-    case RadarType::monster_attack: return "monster_attack";
-    case RadarType::monster_attack_assemble: return "monster_attack_assemble";
-    case RadarType::defense_assemble_join: return "defense_assemble_join";
+    case Type::defense_assemble: return "defense_assemble";
+    case Type::scout: return "scout";
+    case Type::attack: return "attack";
+    case Type::defense_support: return "defense_support";
+    case Type::attack_assemble: return "attack_assemble";
+    case Type::resource_support: return "resource_support";
+    case Type::monster_attack: return "monster_attack";
+    case Type::monster_attack_assemble: return "monster_attack_assemble";
+    case Type::defense_assemble_join: return "defense_assemble_join";
   }
   return "";
 }
@@ -146,12 +146,12 @@ void RadarApproachList::UpdateApproachInfo(std::vector<P::Situation>& situations
   dic_approach.clear();
 
   const int32_t myGuild = P::RecordContext::MyGuildId();
-  using Radar = Zov::Scene::Ui::Content::Module::Radar::UiModuleRadar;
+  namespace Radar = Zov::Scene::Ui::Content::Module::Radar;
   for (const auto& situation : situations) {
     // A situation whose end is beyond the calendar is left out; the others
     // are still shown and counted down.
     if (!AreServerTimes("situation " + situation.event_id, {{"event_end_time", situation.event_end_time}})) continue;
-    const auto type = Radar::GetSituationType(situation.event_command, situation.IsAssemble(),
+    const auto type = Radar::SituationTypeOf(situation.event_command, situation.IsAssemble(),
                                               situation.guild_id == myGuild);
     AddApproachNotify(situation.event_id, std::make_shared<RadarNotify>(situation.event_id, Radar::NameOf(type),
                                                                         situation.event_end_time,

@@ -16,32 +16,10 @@
 #include "data/records/account_records.h"
 #include "data/records/fleet_records.h"
 #include "data/records/guild_war_records.h"
+#include "data/state/base/radar_type.h"
 #include "data/state/local_records.h"
 #include "data/state/target_data.h"
 #include "platform/rx/disposable.h"
-
-namespace Zov::Scene::Ui::Content::Module::Radar {
-
-// The radar screen's classification of a situation; the radar list reads it
-// to rebuild its approaches, so it lives with the client state.
-class UiModuleRadar {
- public:
-  enum class RadarType : int32_t {
-    defense_assemble = 0,
-    scout = 1,
-    attack = 2,
-    defense_support = 3,
-    attack_assemble = 4,
-    resource_support = 5,
-    monster_attack = 6,
-    monster_attack_assemble = 7,
-    defense_assemble_join = 8,
-  };
-  static RadarType GetSituationType(int32_t command, bool isAssemble, bool isMyGuild);
-  static std::string_view NameOf(RadarType type);
-};
-
-}  // namespace Zov::Scene::Ui::Content::Module::Radar
 
 namespace Zov::Data::Target {
 

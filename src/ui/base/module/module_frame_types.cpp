@@ -30,6 +30,13 @@
 #include "ui/base/modules/exchange/ui_exchange_supply.h"
 #include "ui/base/modules/exchange/ui_module_exchange.h"
 #include "ui/base/modules/maintenance/ui_maintenance_repair.h"
+#include "ui/base/modules/harbour/ui_harbor_preset_creater.h"
+#include "ui/base/modules/harbour/ui_module_harbor.h"
+#include "ui/base/modules/harbour/ui_popup_harbor_fleet_select.h"
+#include "ui/base/modules/radar/ui_module_radar.h"
+#include "ui/base/modules/radar/ui_module_radar_detail.h"
+#include "ui/base/modules/shelter/ui_shelter.h"
+#include "ui/base/modules/supplyship/ui_popup_supply_ship.h"
 
 namespace Zov::Scene::Ui::Content::Module {
 
@@ -63,6 +70,27 @@ void LinkModuleFrameTypes() {
       &typeid(Laboratory::TechTree::UiLaboratoryTechTree),
       &typeid(Laboratory::TechTree::UiIconTech),
       &typeid(Laboratory::TechTree::UiBranchTech),
+      &typeid(Harbor::UiModuleHarbor),
+      &typeid(Harbor::UiHarborFleetStatus),
+      &typeid(Harbor::UiHarborFleetGroup),
+      &typeid(Harbor::UiHarborShipItem),
+      &typeid(Harbor::UiPopupHarborFleetSelect),
+      &typeid(Harbor::UiPopupHarborFleetSelectItem),
+      &typeid(Harbor::UiHarborPresetCreater),
+      &typeid(Harbor::UiHarborSelectedCaptainItem),
+      &typeid(Harbor::UiPopupHarborFleetNameSet),
+      &typeid(Shelter::UiShelter),
+      &typeid(Shelter::UiShelterHouse),
+      &typeid(Shelter::UiShelterRelease),
+      &typeid(Shelter::UiShelterReleaseItem),
+      &typeid(SupplyShip::UiPopupSupplyShip),
+      &typeid(Radar::UiModuleRadar),
+      &typeid(Radar::UiModuleRadarSimpleInfo),
+      &typeid(Radar::UiModuleRadarDetailAttack),
+      &typeid(Radar::UiModuleRadarDetailSupport),
+      &typeid(Radar::UiModuleRadarDetailAssemble),
+      &typeid(Radar::UiModuleRadarDetailFleet),
+      &typeid(Radar::UiModuleRadarDetailResource),
       &typeid(Manufacture::UiManufactureDragDropItem),
       &typeid(Manufacture::UiManufactureDropSlot),
       &typeid(Manufacture::UiReserveManufactureItem),

@@ -30,7 +30,8 @@ const bool kShipListTypes = [] {
       .Field("slider", &UiDepartSettingItem::slider)
       .Field("LabelShipName", &UiDepartSettingItem::LabelShipName);
   Engine::TemplateTypes::Register<UiShipListSetting>("Zov.Scene.Ui.Content.Field.Depart.UiShipListSetting")
-      .Field("list_view", &UiShipListSetting::list_view);
+      .Field("list_view", &UiShipListSetting::list_view)
+      .Field("setting_target", &UiShipListSetting::setting_target);
   return true;
 }();
 

@@ -71,8 +71,10 @@ Engine::Ref<UiRadarIcon> UiRadarIcon::SetParent(const Engine::Ref<Engine::Transf
 void UiRadarIcon::OnClickRadar() {
   const auto radar = Data::Manager::Module::GetUnique(Data::EModuleType::radar);
   const std::string level = radar ? Extension::ToLevel(radar->Level()) : std::string();
-  UI_::OpenContent(std::type_index(typeid(Module::Radar::UiModuleRadar)),
-                   UI_::ContentDataOf(level + " " + Zov::Extension::ToLocalize(kTextRadar)));
+  // The page lives in the home base's screens, a rung above this widget.
+  if (auto type = UI_::FrameClassByName("Zov.Scene.Ui.Content.Module.Radar.UiModuleRadar")) {
+    UI_::OpenContent(*type, UI_::ContentDataOf(level + " " + Zov::Extension::ToLocalize(kTextRadar)));
+  }
 }
 
 void UiRadarIcon::VisitReferences(Engine::ReferenceVisitor& v) {

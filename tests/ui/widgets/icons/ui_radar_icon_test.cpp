@@ -21,6 +21,7 @@
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_facade_fixture.h"
 #include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_page_for_zov.h"
 
 namespace IconsTest {
 namespace {
@@ -30,9 +31,14 @@ using Zov::Scene::Ui::UiContentPage;
 using Zov::Scene::Ui::Content::UiRadarIcon;
 
 class RadarMode : public Zov::Scene::Ui::UiModePage {};
+// The radar page lives a rung above this widget; the icon finds it by its
+// class name, so a stand-in of that name serves here.
+class RadarPage : public Zov::Scene::Ui::UiPageForZov {};
 
 const bool kTypes = [] {
   Engine::TemplateTypes::Register<RadarMode>("IconsTest.RadarMode").Inherits<Vantel::Framework::UI::UiPage>();
+  Engine::TemplateTypes::Register<RadarPage>("Zov.Scene.Ui.Content.Module.Radar.UiModuleRadar")
+      .Inherits<Vantel::Framework::UI::UiPage>();
   return true;
 }();
 
@@ -46,7 +52,8 @@ class RadarIconClickTest : public UiFacadeTest::Fixture {
         .Add<UiContentPage>({{"labelTitle", RefTo<Widgets::Label>("Title")}})
         .Add<Widgets::Panel>()
         .Child(TemplateBuilder("Title").Add<Widgets::Label>({{"text", "-"}, {"width", 300}, {"height", 60}}));
-    Install(Basic({shell.Make(), Frame<Zov::Scene::Ui::UiContentsRoot>("UiContentsRoot"), Frame<RadarMode>("RadarMode")}));
+    Install(Basic({shell.Make(), Frame<Zov::Scene::Ui::UiContentsRoot>("UiContentsRoot"), Frame<RadarMode>("RadarMode"),
+                   Frame<RadarPage>("UiModuleRadar")}));
     auto mode = UI_::Controllable()->OpenUiFrame<RadarMode>(false);
     ASSERT_TRUE(mode);
     UI_::Root()->ModePage(mode);
