@@ -31,7 +31,7 @@ std::string AnsweredModuleId(const std::shared_ptr<TTarget>& answer) {
   return record && record->ModuleData ? record->ModuleData->module_id : std::string();
 }
 
-void Activated(const std::string& target, bool on) { Trigger::Update(std::make_shared<TT::TriggerActivated>(target, on)); }
+void TriggerGeneratersStoreActivated(const std::string& target, bool on) { Trigger::Update(std::make_shared<TT::TriggerActivated>(target, on)); }
 }  // namespace
 
 // GeneraterActivatedByTask.
@@ -49,7 +49,7 @@ GeneraterActivatedByTask::GeneraterActivatedByTask() {
       case ETaskType::tech_research: target = TT::TriggerActivated::CAN_USE_ACCEL_RESEARCH; break;
       default: break;
     }
-    if (target) Activated(target, task->IsStarted() && !task->IsCompleted());
+    if (target) TriggerGeneratersStoreActivated(target, task->IsStarted() && !task->IsCompleted());
   }
   _onCreate = Data::MakeCallback<T::TaskCreateNotify>([this](const std::shared_ptr<T::TaskCreateNotify>& notice) { OnTaskCreate(notice); });
   _onDestroy =
@@ -100,14 +100,14 @@ void GeneraterActivatedByTask::OnTaskCreate(const std::shared_ptr<T::TaskCreateN
           _disposables.erase(found);
           watch.Dispose();
           // A task that is gone (the store was reset) completed nothing.
-          if (current && _disposables.empty()) Activated(TT::TriggerActivated::CAN_USE_ACCEL_BUILDSHIP, false);
+          if (current && _disposables.empty()) TriggerGeneratersStoreActivated(TT::TriggerActivated::CAN_USE_ACCEL_BUILDSHIP, false);
         });
       }
-      Activated(TT::TriggerActivated::CAN_USE_ACCEL_BUILDSHIP, true);
+      TriggerGeneratersStoreActivated(TT::TriggerActivated::CAN_USE_ACCEL_BUILDSHIP, true);
       break;
     }
-    case ETaskType::repair_ship: Activated(TT::TriggerActivated::CAN_USE_ACCEL_REPAIR, true); break;
-    case ETaskType::tech_research: Activated(TT::TriggerActivated::CAN_USE_ACCEL_RESEARCH, true); break;
+    case ETaskType::repair_ship: TriggerGeneratersStoreActivated(TT::TriggerActivated::CAN_USE_ACCEL_REPAIR, true); break;
+    case ETaskType::tech_research: TriggerGeneratersStoreActivated(TT::TriggerActivated::CAN_USE_ACCEL_RESEARCH, true); break;
     default: break;
   }
 }
@@ -124,11 +124,11 @@ void GeneraterActivatedByTask::OnTaskDestroy(const std::shared_ptr<T::TaskDestro
         _disposables.erase(found);
         watch.Dispose();
       }
-      Activated(TT::TriggerActivated::CAN_USE_ACCEL_BUILDSHIP, false);
+      TriggerGeneratersStoreActivated(TT::TriggerActivated::CAN_USE_ACCEL_BUILDSHIP, false);
       break;
     }
-    case ETaskType::repair_ship: Activated(TT::TriggerActivated::CAN_USE_ACCEL_REPAIR, false); break;
-    case ETaskType::tech_research: Activated(TT::TriggerActivated::CAN_USE_ACCEL_RESEARCH, false); break;
+    case ETaskType::repair_ship: TriggerGeneratersStoreActivated(TT::TriggerActivated::CAN_USE_ACCEL_REPAIR, false); break;
+    case ETaskType::tech_research: TriggerGeneratersStoreActivated(TT::TriggerActivated::CAN_USE_ACCEL_RESEARCH, false); break;
     default: break;
   }
 }
@@ -218,7 +218,7 @@ void GeneraterModuleData::Refresh(const std::shared_ptr<T::ModuleData>& module) 
 void GeneraterModuleData::Active(const std::shared_ptr<T::ModuleData>& module) {
   if (!module) return;
   const bool on = module->IsInteractable() && !module->IsLock() && !module->IsWreck();
-  Activated("Module:" + std::string(Data::ModuleTypeName(module->ModuleType())), on);
+  TriggerGeneratersStoreActivated("Module:" + std::string(Data::ModuleTypeName(module->ModuleType())), on);
 }
 
 void GeneraterModuleData::RefreshModuleState(const std::shared_ptr<T::ModuleData>& module) {

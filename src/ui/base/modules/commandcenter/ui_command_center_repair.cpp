@@ -39,31 +39,31 @@ namespace {
 
 using Zov::Extension::ToLocalize;
 namespace W = Zov::Net::Web::Protocol;
-using Page = UiCommandCenterRepair;
+using CommandCenterRepairPage = UiCommandCenterRepair;
 using CommandCenterData = Zov::Data::Target::CommandCenterData;
 
 const bool kRepairTypes = [] {
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+  Engine::TemplateTypes::Register<CommandCenterRepairPage>(CommandCenterRepairPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("WidgetMax", &Page::WidgetMax)
-      .Field("LabelTitleMax", &Page::LabelTitleMax)
-      .Field("LabelHpMax", &Page::LabelHpMax)
-      .Field("ButtonInfoMax", &Page::ButtonInfoMax)
-      .Field("LabelDescMax", &Page::LabelDescMax)
-      .Field("WidgetRepair", &Page::WidgetRepair)
-      .Field("LabelTitle", &Page::LabelTitle)
-      .Field("LabelHp", &Page::LabelHp)
-      .Field("ProgressHp", &Page::ProgressHp)
-      .Field("LabelDesc", &Page::LabelDesc)
-      .Field("ButtonInfo", &Page::ButtonInfo)
-      .Field("ToggleImmediate", &Page::ToggleImmediate)
-      .Field("ToggleRepair", &Page::ToggleRepair)
-      .Field("ButtonImmediateOff", &Page::ButtonImmediateOff)
-      .Field("ButtonRepairOff", &Page::ButtonRepairOff)
-      .Field("ButtonImmediateOn", &Page::ButtonImmediateOn)
-      .Field("ButtonRepairOn", &Page::ButtonRepairOn)
-      .Field("ButtonSuppress", &Page::ButtonSuppress)
-      .Field("ButtonRepairDisabled", &Page::ButtonRepairDisabled);
+      .Field("WidgetMax", &CommandCenterRepairPage::WidgetMax)
+      .Field("LabelTitleMax", &CommandCenterRepairPage::LabelTitleMax)
+      .Field("LabelHpMax", &CommandCenterRepairPage::LabelHpMax)
+      .Field("ButtonInfoMax", &CommandCenterRepairPage::ButtonInfoMax)
+      .Field("LabelDescMax", &CommandCenterRepairPage::LabelDescMax)
+      .Field("WidgetRepair", &CommandCenterRepairPage::WidgetRepair)
+      .Field("LabelTitle", &CommandCenterRepairPage::LabelTitle)
+      .Field("LabelHp", &CommandCenterRepairPage::LabelHp)
+      .Field("ProgressHp", &CommandCenterRepairPage::ProgressHp)
+      .Field("LabelDesc", &CommandCenterRepairPage::LabelDesc)
+      .Field("ButtonInfo", &CommandCenterRepairPage::ButtonInfo)
+      .Field("ToggleImmediate", &CommandCenterRepairPage::ToggleImmediate)
+      .Field("ToggleRepair", &CommandCenterRepairPage::ToggleRepair)
+      .Field("ButtonImmediateOff", &CommandCenterRepairPage::ButtonImmediateOff)
+      .Field("ButtonRepairOff", &CommandCenterRepairPage::ButtonRepairOff)
+      .Field("ButtonImmediateOn", &CommandCenterRepairPage::ButtonImmediateOn)
+      .Field("ButtonRepairOn", &CommandCenterRepairPage::ButtonRepairOn)
+      .Field("ButtonSuppress", &CommandCenterRepairPage::ButtonSuppress)
+      .Field("ButtonRepairDisabled", &CommandCenterRepairPage::ButtonRepairDisabled);
   return true;
 }();
 
@@ -94,7 +94,7 @@ std::optional<std::string> FireText(int64_t seconds) {
 
 }  // namespace
 
-Page::UiCommandCenterRepair(const UiCommandCenterRepair& other)
+CommandCenterRepairPage::UiCommandCenterRepair(const UiCommandCenterRepair& other)
     : UiPageForZov(other), WidgetMax(other.WidgetMax), LabelTitleMax(other.LabelTitleMax),
       LabelHpMax(other.LabelHpMax), ButtonInfoMax(other.ButtonInfoMax), LabelDescMax(other.LabelDescMax),
       WidgetRepair(other.WidgetRepair), LabelTitle(other.LabelTitle), LabelHp(other.LabelHp),
@@ -104,22 +104,22 @@ Page::UiCommandCenterRepair(const UiCommandCenterRepair& other)
       ButtonImmediateOn(other.ButtonImmediateOn), ButtonRepairOn(other.ButtonRepairOn),
       ButtonSuppress(other.ButtonSuppress), ButtonRepairDisabled(other.ButtonRepairDisabled) {}
 
-Page::~UiCommandCenterRepair() = default;
+CommandCenterRepairPage::~UiCommandCenterRepair() = default;
 
-void Page::InitializePage() {
+void CommandCenterRepairPage::InitializePage() {
   UiPageForZov::InitializePage();
-  auto self = Engine::Ref<Page>(this);
-  auto bind = [self](const Engine::Ref<DescButton>& button, void (Page::*action)()) {
+  auto self = Engine::Ref<CommandCenterRepairPage>(this);
+  auto bind = [self](const Engine::Ref<DescButton>& button, void (CommandCenterRepairPage::*action)()) {
     if (!button) return;
     button->SetEvent([self, action] {
       if (self) (self.Get()->*action)();
     });
   };
-  bind(ButtonInfoMax, &Page::OnClickInfo);
-  bind(ButtonInfo, &Page::OnClickInfo);
-  bind(ButtonSuppress, &Page::OnClickSuppress);
-  bind(ButtonImmediateOn, &Page::OnClickImmediate);
-  bind(ButtonRepairOn, &Page::OnClickRepair);
+  bind(ButtonInfoMax, &CommandCenterRepairPage::OnClickInfo);
+  bind(ButtonInfo, &CommandCenterRepairPage::OnClickInfo);
+  bind(ButtonSuppress, &CommandCenterRepairPage::OnClickSuppress);
+  bind(ButtonImmediateOn, &CommandCenterRepairPage::OnClickImmediate);
+  bind(ButtonRepairOn, &CommandCenterRepairPage::OnClickRepair);
   if (LabelTitleMax) LabelTitleMax->Set(101939);
   if (LabelTitle) LabelTitle->Set(101939);
   if (LabelDescMax) LabelDescMax->Set(100364);
@@ -147,23 +147,23 @@ void Page::InitializePage() {
       EventBind::WakeUpAndSleep);
 }
 
-void Page::OnOpen() {
+void CommandCenterRepairPage::OnOpen() {
   UiPageForZov::OnOpen();
   Zov::Net::Web::Manager::Send(std::make_shared<W::RefreshModule>(Zov::Data::EModuleType::commandcenter),
                                LockType::None);
 }
 
-void Page::OnWakeUp() {
+void CommandCenterRepairPage::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   Refresh();
 }
 
-void Page::OnSleep() {
+void CommandCenterRepairPage::OnSleep() {
   _disposables.Clear();
   UiPageForZov::OnSleep();
 }
 
-void Page::Refresh() {
+void CommandCenterRepairPage::Refresh() {
   _disposables.Clear();
   auto commandCenter = Zov::Data::Manager::Module::GetUnique<CommandCenterData>();
   if (!commandCenter) return;
@@ -177,7 +177,7 @@ void Page::Refresh() {
   RefreshInternal(*commandCenter);
 }
 
-void Page::RefreshInternal(const CommandCenterData& cc) {
+void CommandCenterRepairPage::RefreshInternal(const CommandCenterData& cc) {
   const bool needRepair = cc.NeedRepair();
   SetToggle(ToggleImmediate, needRepair);
   SetShown(ToggleRepair, needRepair);
@@ -195,7 +195,7 @@ void Page::RefreshInternal(const CommandCenterData& cc) {
     ButtonSuppress->SetDescColor(!fire ? kGrey : (Gold() >= firePrice ? Engine::Color::white() : XUIColorList::SharedColor(0)));
   }
   SetShown(LabelDesc, fire);
-  auto self = Engine::Ref<Page>(this);
+  auto self = Engine::Ref<CommandCenterRepairPage>(this);
   if (fire && LabelDesc) {
     const double end = static_cast<double>(XDateTime::DateTimeToEpoch(cc.FireEndTime()));
     if (auto timer = LabelDesc->SetRemainTimeWithTimer(end, FireText)) {
@@ -241,9 +241,9 @@ void Page::RefreshInternal(const CommandCenterData& cc) {
   cool->Start();
 }
 
-void Page::OnClickInfo() { Zov::UI_::OpenHelpList(kHelpList); }
+void CommandCenterRepairPage::OnClickInfo() { Zov::UI_::OpenHelpList(kHelpList); }
 
-void Page::OnClickImmediate() {
+void CommandCenterRepairPage::OnClickImmediate() {
   const int64_t price = Zov::Data::Formula::CommandCenter::CalculateRepairImmediateCredit();
   Zov::UI_::OpenConfirmCreditOrStore(
       price,
@@ -257,14 +257,14 @@ void Page::OnClickImmediate() {
       std::nullopt, true, true);
 }
 
-void Page::OnClickRepair() {
+void CommandCenterRepairPage::OnClickRepair() {
   Helper::ActivateLock(LockType::Delayed);
   Zov::Net::Web::Manager::Send(
       std::make_shared<W::CommandCenterRepair>(false), [](W::CommandCenterRepair&) { Helper::DeactivateLock(); },
       nullptr, nullptr, LockType::Delayed);
 }
 
-void Page::OnClickSuppress() {
+void CommandCenterRepairPage::OnClickSuppress() {
   Zov::UI_::OpenConfirmCreditOrStore(
       Zov::Table::Manager::game_config.GetLong(kFirePrice),
       [](Result result) {
@@ -274,7 +274,7 @@ void Page::OnClickSuppress() {
       ToLocalize(100262), true, true);
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void CommandCenterRepairPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(WidgetMax);
   v(WidgetRepair);

@@ -77,7 +77,7 @@ const bool kAssembleTypes = [] {
 }();
 
 template <class W>
-void SetShown(const Engine::Ref<W>& w, bool on) {
+void AssembleInfoSetShown(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
@@ -218,8 +218,8 @@ void Row::Awake() {
       if (self) self->OnClickBtnAccelerator();
     });
   }
-  SetShown(HeroInfo, false);
-  SetShown(ShipInfo, false);
+  AssembleInfoSetShown(HeroInfo, false);
+  AssembleInfoSetShown(ShipInfo, false);
 }
 
 std::string Row::path_entity_id() const { return _fleetInfo ? _fleetInfo->entity_id : std::string(); }
@@ -239,9 +239,9 @@ void Row::ClearDetailLines() {
 }
 
 void Row::ShowArrived(int32_t textId) {
-  SetShown(LabelRemainTime, false);
+  AssembleInfoSetShown(LabelRemainTime, false);
   if (LabelCompleted) {
-    SetShown(LabelCompleted, true);
+    AssembleInfoSetShown(LabelCompleted, true);
     LabelCompleted->Set(ToLocalize(textId));
   }
 }
@@ -273,9 +273,9 @@ void Row::Init(std::shared_ptr<P::FleetInfo> fleetInfo, const std::string& owner
     if (ParseInt(idText, id)) ship_list[id] = count;
   }
   if (P::path_MapEntityCommandExtension::IsMovingCommand(fleet.FleetCommand())) {
-    SetShown(LabelCompleted, false);
+    AssembleInfoSetShown(LabelCompleted, false);
     if (LabelRemainTime) {
-      SetShown(LabelRemainTime, true);
+      AssembleInfoSetShown(LabelRemainTime, true);
       LabelRemainTime->onTimerEnd.RemoveAllListeners();
       auto self = Engine::Ref<Row>(this);
       LabelRemainTime->onTimerEnd.AddListener([self] {

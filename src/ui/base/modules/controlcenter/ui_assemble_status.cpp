@@ -102,7 +102,7 @@ const bool kStatusTypes = [] {
 }();
 
 template <class W_>
-void SetShown(const Engine::Ref<W_>& w, bool on) {
+void AssembleStatusSetShown(const Engine::Ref<W_>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
@@ -158,7 +158,7 @@ void Item::Create() {
   if (LabelJoin) LabelJoin->text(ToLocalize(kTextJoin));
   if (LabelCompleted) LabelCompleted->Set(ToLocalize(kTextArrived));
   _widget = sceneObject()->GetComponent<Widgets::Widget>();
-  SetShown(ShipInfo, false);
+  AssembleStatusSetShown(ShipInfo, false);
 }
 
 std::string Item::path_entity_id() const { return _fleetInfo ? _fleetInfo->entity_id : std::string(); }
@@ -170,45 +170,45 @@ void Item::Init(std::shared_ptr<P::FleetInfo> fleetInfo, const std::string& owne
   Create();
   _fleetInfo = std::move(fleetInfo);
   _ownerAccountId = ownerAccountId;
-  SetShown(widgetEmpty, false);
+  AssembleStatusSetShown(widgetEmpty, false);
   if (simple_info) simple_info->SetEnable(true);
   ClearShipList();
   onClickItem = std::move(callbackSizeChange);
   if (!_fleetInfo) return;
   const auto& fleet = *_fleetInfo;
   if (commanderIcon) commanderIcon->Set(fleet.profile_image, fleet.account_id);
-  SetShown(SpriteMine, P::RecordContext::IsMe(fleet.account_id));
+  AssembleStatusSetShown(SpriteMine, P::RecordContext::IsMe(fleet.account_id));
   if (LabelUsername) LabelUsername->Set(OwnerLine(fleet));
   if (LabelShipCount) LabelShipCount->SetCount(ShipSum(fleet), 1);
   const bool hasCaptain = fleet.captain && !fleet.captain->hero_id.empty();
-  SetShown(HeroInfo, hasCaptain);
+  AssembleStatusSetShown(HeroInfo, hasCaptain);
   if (hasCaptain && HeroInfo) HeroInfo->Set(fleet.captain->hero_id, fleet.captain->level, false);
   const bool hasSub = fleet.sub_captain && !fleet.sub_captain->hero_id.empty();
-  SetShown(SubHeroInfo, hasSub);
+  AssembleStatusSetShown(SubHeroInfo, hasSub);
   if (hasSub && SubHeroInfo) SubHeroInfo->Set(fleet.sub_captain->hero_id, fleet.sub_captain->level, false);
   for (const auto& [idText, count] : Zov::Data::Helper::GetSortedShipListByGrade(fleet.departure_ships)) {
     if (auto line = NewShipItem()) line->Set(ParseInt(idText), count);
   }
   if (P::path_MapEntityCommandExtension::IsMovingCommand(fleet.FleetCommand()) && ProgressRemainTime) {
-    SetShown(LabelCompleted, false);
-    SetShown(ProgressRemainTime, true);
+    AssembleStatusSetShown(LabelCompleted, false);
+    AssembleStatusSetShown(ProgressRemainTime, true);
     ProgressRemainTime->onSlideEnd.RemoveAllListeners();
     auto self = Engine::Ref<Item>(this);
     ProgressRemainTime->onSlideEnd.AddListener([self] {
       if (!self) return;
-      SetShown(self->ProgressRemainTime, false);
-      SetShown(self->LabelCompleted, true);
+      AssembleStatusSetShown(self->ProgressRemainTime, false);
+      AssembleStatusSetShown(self->LabelCompleted, true);
     });
     ProgressRemainTime->Init(XDateTime::EpochToDateTime(fleet.start_time), XDateTime::EpochToDateTime(fleet.end_time),
                              true);
     // A travel already over has no bar to wait for.
     if (XDateTime::DateTimeToEpoch(XDateTime::Now()) >= fleet.end_time) {
-      SetShown(ProgressRemainTime, false);
-      SetShown(LabelCompleted, true);
+      AssembleStatusSetShown(ProgressRemainTime, false);
+      AssembleStatusSetShown(LabelCompleted, true);
     }
   } else {
-    SetShown(ProgressRemainTime, false);
-    SetShown(LabelCompleted, true);
+    AssembleStatusSetShown(ProgressRemainTime, false);
+    AssembleStatusSetShown(LabelCompleted, true);
   }
   is_defense_support = false;
   if (BtnArrow) BtnArrow->Set(false);
@@ -217,7 +217,7 @@ void Item::Init(std::shared_ptr<P::FleetInfo> fleetInfo, const std::string& owne
 void Item::SetEmpty(std::function<void()> callbackJoin) {
   Create();
   _fleetInfo = nullptr;
-  SetShown(widgetEmpty, true);
+  AssembleStatusSetShown(widgetEmpty, true);
   if (simple_info) simple_info->SetEnable(false);
   if (detail_info) detail_info->SetEnable(false);
   if (BtnMinus) BtnMinus->SetEnable(false);
@@ -295,7 +295,7 @@ Engine::Ref<UiAssembleShipInfo> Item::NewShipItem() {
 }
 
 void Item::ClearShipList() {
-  for (const auto& line : _pooledshipList) SetShown(line, false);
+  for (const auto& line : _pooledshipList) AssembleStatusSetShown(line, false);
 }
 
 void Item::RefreshWidgetHeight() {
@@ -477,8 +477,8 @@ void Page::RefreshTargetInfo() {
   const auto& assemble = *assemble_info;
   const auto* target = assemble.target_info.get();
   auto showIcon = [this](bool icon) {
-    SetShown(SpriteTargetType, icon);
-    SetShown(ProfileTarget, !icon);
+    AssembleStatusSetShown(SpriteTargetType, icon);
+    AssembleStatusSetShown(ProfileTarget, !icon);
   };
   auto setName = [this](const std::string& name) {
     if (LabelTargetName) LabelTargetName->text(name);

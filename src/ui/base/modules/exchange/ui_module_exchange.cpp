@@ -47,29 +47,29 @@ using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Zov::Data::EResourceType;
-using Page = UiModuleExchange;
+using ModuleExchangePage = UiModuleExchange;
 using Row = UiExchangeItem;
 using Locked = UiExchangeItemLock;
 
 constexpr int32_t kTicket = 300101;
 
 const bool kExchangeTypes = [] {
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+  Engine::TemplateTypes::Register<ModuleExchangePage>(ModuleExchangePage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("labelUpperDesc", &Page::labelUpperDesc)
-      .Field("labelLowerDesc", &Page::labelLowerDesc)
-      .Field("buttonTitanium", &Page::buttonTitanium)
-      .Field("labelTitiniumValue", &Page::labelTitiniumValue)
-      .Field("buttonTicket", &Page::buttonTicket)
-      .Field("labelTicket", &Page::labelTicket)
-      .Field("labelTicektValue", &Page::labelTicektValue)
-      .Field("labelFreeCount", &Page::labelFreeCount)
-      .Field("labelFreeCountValue", &Page::labelFreeCountValue)
-      .Field("widgetPivotIconEffect", &Page::widgetPivotIconEffect)
-      .Field("widgetPivotValueEffect", &Page::widgetPivotValueEffect)
-      .Field("Grid", &Page::Grid)
-      .Field("Item", &Page::Item)
-      .Field("ItemLocked", &Page::ItemLocked);
+      .Field("labelUpperDesc", &ModuleExchangePage::labelUpperDesc)
+      .Field("labelLowerDesc", &ModuleExchangePage::labelLowerDesc)
+      .Field("buttonTitanium", &ModuleExchangePage::buttonTitanium)
+      .Field("labelTitiniumValue", &ModuleExchangePage::labelTitiniumValue)
+      .Field("buttonTicket", &ModuleExchangePage::buttonTicket)
+      .Field("labelTicket", &ModuleExchangePage::labelTicket)
+      .Field("labelTicektValue", &ModuleExchangePage::labelTicektValue)
+      .Field("labelFreeCount", &ModuleExchangePage::labelFreeCount)
+      .Field("labelFreeCountValue", &ModuleExchangePage::labelFreeCountValue)
+      .Field("widgetPivotIconEffect", &ModuleExchangePage::widgetPivotIconEffect)
+      .Field("widgetPivotValueEffect", &ModuleExchangePage::widgetPivotValueEffect)
+      .Field("Grid", &ModuleExchangePage::Grid)
+      .Field("Item", &ModuleExchangePage::Item)
+      .Field("ItemLocked", &ModuleExchangePage::ItemLocked);
   Engine::TemplateTypes::Register<Row>(Row::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("uigrayscale", &Row::uigrayscale)
@@ -189,15 +189,15 @@ void Locked::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- page ----
 
-struct Page::Watches {
+struct ModuleExchangePage::Watches {
   std::shared_ptr<const void> resources;
   std::shared_ptr<const void> module;
   std::string moduleId;
 };
 
-Page::UiModuleExchange() : EXCHANGE_TICEKT_KEY(kTicket) {}
+ModuleExchangePage::UiModuleExchange() : EXCHANGE_TICEKT_KEY(kTicket) {}
 
-Page::UiModuleExchange(const UiModuleExchange& other)
+ModuleExchangePage::UiModuleExchange(const UiModuleExchange& other)
     : UiPageForZov(other), labelUpperDesc(other.labelUpperDesc), labelLowerDesc(other.labelLowerDesc),
       buttonTitanium(other.buttonTitanium), labelTitiniumValue(other.labelTitiniumValue),
       buttonTicket(other.buttonTicket), labelTicket(other.labelTicket), labelTicektValue(other.labelTicektValue),
@@ -205,11 +205,11 @@ Page::UiModuleExchange(const UiModuleExchange& other)
       widgetPivotIconEffect(other.widgetPivotIconEffect), widgetPivotValueEffect(other.widgetPivotValueEffect),
       Grid(other.Grid), Item(other.Item), ItemLocked(other.ItemLocked), EXCHANGE_TICEKT_KEY(kTicket) {}
 
-Page::~UiModuleExchange() = default;
+ModuleExchangePage::~UiModuleExchange() = default;
 
-int32_t Page::EXCHANGE_LIMIT_DICE() const { return Zov::Table::Manager::game_config.GetInt("EXCHANGE_LIMIT_DICE"); }
+int32_t ModuleExchangePage::EXCHANGE_LIMIT_DICE() const { return Zov::Table::Manager::game_config.GetInt("EXCHANGE_LIMIT_DICE"); }
 
-void Page::InitializePage() {
+void ModuleExchangePage::InitializePage() {
   UiPageForZov::InitializePage();
   X::SetText(labelUpperDesc, ToLocalize(102805));
   X::SetText(labelLowerDesc, ToLocalize(102804));
@@ -235,10 +235,10 @@ void Page::InitializePage() {
   }
 }
 
-void Page::OnOpen() {
+void ModuleExchangePage::OnOpen() {
   UiPageForZov::OnOpen();
   if (!_watches) _watches = std::make_shared<Watches>();
-  auto self = Engine::Ref<Page>(this);
+  auto self = Engine::Ref<ModuleExchangePage>(this);
   auto callback = Zov::Data::MakeCallback<Zov::Data::Target::Resources>(
       [self](const std::shared_ptr<Zov::Data::Target::Resources>& r) {
         if (self) self->OnUpdateResource(r);
@@ -252,7 +252,7 @@ void Page::OnOpen() {
   }
 }
 
-void Page::OnClose() {
+void ModuleExchangePage::OnClose() {
   if (_watches) {
     if (_watches->resources) {
       Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::Resources>(
@@ -268,7 +268,7 @@ void Page::OnClose() {
   UiPageForZov::OnClose();
 }
 
-void Page::OnWakeUp() {
+void ModuleExchangePage::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   _uiTopResource = OpenUiFrame<UiTopResource>(true);
   if (_uiTopResource && _uiTopResource->transform()->parent()) {
@@ -276,7 +276,7 @@ void Page::OnWakeUp() {
   }
 }
 
-void Page::SetContent(const std::shared_ptr<Zov::Data::Target::ModuleData>& moduleData) {
+void ModuleExchangePage::SetContent(const std::shared_ptr<Zov::Data::Target::ModuleData>& moduleData) {
   _exchangeData = std::dynamic_pointer_cast<Zov::Data::Target::ExchangeData>(moduleData);
   if (_exchangeData) {
     if (!_watches) _watches = std::make_shared<Watches>();
@@ -285,7 +285,7 @@ void Page::SetContent(const std::shared_ptr<Zov::Data::Target::ModuleData>& modu
           _watches->moduleId,
           std::static_pointer_cast<const Zov::Data::OnChange<Zov::Data::Target::ModuleData>>(_watches->module));
     }
-    auto self = Engine::Ref<Page>(this);
+    auto self = Engine::Ref<ModuleExchangePage>(this);
     auto callback = Zov::Data::MakeCallback<Zov::Data::Target::ModuleData>(
         [self](const std::shared_ptr<Zov::Data::Target::ModuleData>& m) {
           if (self) self->OnUpdateExchangeModule(m);
@@ -332,15 +332,15 @@ void Page::SetContent(const std::shared_ptr<Zov::Data::Target::ModuleData>& modu
   RefreshLable();
 }
 
-void Page::Refresh() {
+void ModuleExchangePage::Refresh() {
   RefreshButton();
   RefreshLable();
 }
 
-void Page::RefreshButton() {
+void ModuleExchangePage::RefreshButton() {
   if (!_exchangeData) return;
   const bool limit = _exchangeData->exchange_count >= EXCHANGE_LIMIT_DICE();
-  auto self = Engine::Ref<Page>(this);
+  auto self = Engine::Ref<ModuleExchangePage>(this);
   for (int type = 1; type <= 5 && type <= static_cast<int>(_exchangeList.size()); ++type) {
     auto* row = _exchangeList[static_cast<size_t>(type - 1)];
     const auto resource = static_cast<EResourceType>(type);
@@ -356,7 +356,7 @@ void Page::RefreshButton() {
   }
 }
 
-void Page::RefreshLable() {
+void ModuleExchangePage::RefreshLable() {
   X::SetText(labelTicektValue, std::to_string(TicketCount()));
   if (!_exchangeData) return;
   const int32_t limit = EXCHANGE_LIMIT_DICE();
@@ -377,7 +377,7 @@ void Page::RefreshLable() {
   }
 }
 
-void Page::OnClickExchangeButton(EResourceType type) {
+void ModuleExchangePage::OnClickExchangeButton(EResourceType type) {
   if (!_exchangeData) return;
   const std::string moduleId = _exchangeData->ModuleId();
   if (!_exchangeData->IsGoldUse() || _buyUseGold) {
@@ -385,7 +385,7 @@ void Page::OnClickExchangeButton(EResourceType type) {
     return;
   }
   const int64_t price = GetResourceGold(type);
-  auto self = Engine::Ref<Page>(this);
+  auto self = Engine::Ref<ModuleExchangePage>(this);
   if (TicketCount() > 0) {
     Zov::UI_::OpenMessageboxUseGold(
         ToLocalize(102809), price,
@@ -417,10 +417,10 @@ void Page::OnClickExchangeButton(EResourceType type) {
       ToLocalize(101813), std::string(), false, true, false);
 }
 
-void Page::ExchangeSend(const std::string& moduleId, EResourceType type) {
+void ModuleExchangePage::ExchangeSend(const std::string& moduleId, EResourceType type) {
   if (isSending) return;
   isSending = true;
-  auto self = Engine::Ref<Page>(this);
+  auto self = Engine::Ref<ModuleExchangePage>(this);
   Zov::Net::Web::Manager::Send(
       std::make_shared<W::ExchangeResource>(moduleId, static_cast<int32_t>(type)),
       [self](W::ExchangeResource& call) {
@@ -429,7 +429,7 @@ void Page::ExchangeSend(const std::string& moduleId, EResourceType type) {
       nullptr, nullptr, LockType::None);
 }
 
-void Page::OnRecvExchangeResource(W::ExchangeResource& protocol) {
+void ModuleExchangePage::OnRecvExchangeResource(W::ExchangeResource& protocol) {
   isSending = false;
   if (!protocol.IsSuccess() || !protocol.Receive) return;
   const auto& answer = *protocol.Receive;
@@ -462,7 +462,7 @@ void Page::OnRecvExchangeResource(W::ExchangeResource& protocol) {
   }
 }
 
-int32_t Page::GetResourceValue(EResourceType type) const {
+int32_t ModuleExchangePage::GetResourceValue(EResourceType type) const {
   const int t = static_cast<int>(type);
   if (t < 1 || t > 5 || !_exchangeData) {
     if (t < 1 || t > 5) Debug::LogError("Exchange: the resource " + std::to_string(t) + " is not added to the exchange module");
@@ -472,7 +472,7 @@ int32_t Page::GetResourceValue(EResourceType type) const {
   return it == _exchangeData->resource_values.end() ? 0 : it->second.value;
 }
 
-int64_t Page::GetResourceGold(EResourceType type) const {
+int64_t ModuleExchangePage::GetResourceGold(EResourceType type) const {
   const int t = static_cast<int>(type);
   if (t < 1 || t > 5 || !_exchangeData) {
     if (t < 1 || t > 5) Debug::LogError("Exchange: the resource " + std::to_string(t) + " is not added to the exchange module");
@@ -482,20 +482,20 @@ int64_t Page::GetResourceGold(EResourceType type) const {
   return it == _exchangeData->resource_values.end() ? 0 : it->second.gold;
 }
 
-Engine::Ref<Engine::SceneObject> Page::GetExchangeItem(EResourceType type) const {
+Engine::Ref<Engine::SceneObject> ModuleExchangePage::GetExchangeItem(EResourceType type) const {
   int index = static_cast<int>(type) - 1;
   if (index < 0 || index > 4) index = 0;
   if (index >= static_cast<int>(_exchangeList.size())) return {};
   return _exchangeList[static_cast<size_t>(index)]->sceneObject();
 }
 
-void Page::OnUpdateResource(const std::shared_ptr<Zov::Data::Target::Resources>& /*resources*/) {
+void ModuleExchangePage::OnUpdateResource(const std::shared_ptr<Zov::Data::Target::Resources>& /*resources*/) {
   if (!_exchangeData) return;
   RefreshButton();
   RefreshLable();
 }
 
-void Page::OnUpdateExchangeModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& moduleData) {
+void ModuleExchangePage::OnUpdateExchangeModule(const std::shared_ptr<Zov::Data::Target::ModuleData>& moduleData) {
   auto exchange = std::dynamic_pointer_cast<Zov::Data::Target::ExchangeData>(moduleData);
   if (!exchange) return;
   _exchangeData = exchange;
@@ -503,7 +503,7 @@ void Page::OnUpdateExchangeModule(const std::shared_ptr<Zov::Data::Target::Modul
   RefreshLable();
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void ModuleExchangePage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   for (auto* r : {&labelUpperDesc, &labelLowerDesc, &labelTitiniumValue, &labelTicket, &labelTicektValue,
                   &labelFreeCount, &labelFreeCountValue}) {

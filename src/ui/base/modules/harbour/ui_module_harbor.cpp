@@ -51,7 +51,7 @@ namespace {
 namespace P = Zov::Data::Source::Packet;
 using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
-using Page = UiModuleHarbor;
+using ModuleHarborPage = UiModuleHarbor;
 using Status = UiHarborFleetStatus;
 using Group = UiHarborFleetGroup;
 using Item = UiHarborShipItem;
@@ -78,27 +78,27 @@ const bool kHarborTypes = [] {
       .Field("grid", &Group::grid)
       .Field("toggle", &Group::toggle)
       .Field("uiframeShipItem", &Group::uiframeShipItem);
-  Engine::TemplateTypes::Register<Page>(Page::FullName)
+  Engine::TemplateTypes::Register<ModuleHarborPage>(ModuleHarborPage::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("labelWaitingCaption", &Page::labelWaitingCaption)
-      .Field("labelWaiting", &Page::labelWaiting)
-      .Field("labelExhibitionCaption", &Page::labelExhibitionCaption)
-      .Field("labelExhibition", &Page::labelExhibition)
-      .Field("labelStorageCaption", &Page::labelStorageCaption)
-      .Field("labelStorage", &Page::labelStorage)
-      .Field("labelDamageCaption", &Page::labelDamageCaption)
-      .Field("labelDamage", &Page::labelDamage)
-      .Field("labelTroopCaption", &Page::labelTroopCaption)
-      .Field("labelTroop", &Page::labelTroop)
-      .Field("labelMineralConsumptionCaption", &Page::labelMineralConsumptionCaption)
-      .Field("labelMineralConsumption", &Page::labelMineralConsumption)
-      .Field("buttonPreset", &Page::buttonPreset)
-      .Field("labelPreset", &Page::labelPreset)
-      .Field("scrollView", &Page::scrollView)
-      .Field("table", &Page::table)
-      .Field("uiframeFleetStatus", &Page::uiframeFleetStatus)
-      .Field("uiframeFleetGroup", &Page::uiframeFleetGroup);
-  Engine::Messages::Register<Page>("OnClickContentPageRightTopButton", &Page::OnClickContentPageRightTopButton);
+      .Field("labelWaitingCaption", &ModuleHarborPage::labelWaitingCaption)
+      .Field("labelWaiting", &ModuleHarborPage::labelWaiting)
+      .Field("labelExhibitionCaption", &ModuleHarborPage::labelExhibitionCaption)
+      .Field("labelExhibition", &ModuleHarborPage::labelExhibition)
+      .Field("labelStorageCaption", &ModuleHarborPage::labelStorageCaption)
+      .Field("labelStorage", &ModuleHarborPage::labelStorage)
+      .Field("labelDamageCaption", &ModuleHarborPage::labelDamageCaption)
+      .Field("labelDamage", &ModuleHarborPage::labelDamage)
+      .Field("labelTroopCaption", &ModuleHarborPage::labelTroopCaption)
+      .Field("labelTroop", &ModuleHarborPage::labelTroop)
+      .Field("labelMineralConsumptionCaption", &ModuleHarborPage::labelMineralConsumptionCaption)
+      .Field("labelMineralConsumption", &ModuleHarborPage::labelMineralConsumption)
+      .Field("buttonPreset", &ModuleHarborPage::buttonPreset)
+      .Field("labelPreset", &ModuleHarborPage::labelPreset)
+      .Field("scrollView", &ModuleHarborPage::scrollView)
+      .Field("table", &ModuleHarborPage::table)
+      .Field("uiframeFleetStatus", &ModuleHarborPage::uiframeFleetStatus)
+      .Field("uiframeFleetGroup", &ModuleHarborPage::uiframeFleetGroup);
+  Engine::Messages::Register<ModuleHarborPage>("OnClickContentPageRightTopButton", &ModuleHarborPage::OnClickContentPageRightTopButton);
   return true;
 }();
 
@@ -294,7 +294,7 @@ void Group::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- page ----
 
-Page::UiModuleHarbor(const UiModuleHarbor& other)
+ModuleHarborPage::UiModuleHarbor(const UiModuleHarbor& other)
     : UiPageForZov(other), labelWaitingCaption(other.labelWaitingCaption), labelWaiting(other.labelWaiting),
       labelExhibitionCaption(other.labelExhibitionCaption), labelExhibition(other.labelExhibition),
       labelStorageCaption(other.labelStorageCaption), labelStorage(other.labelStorage),
@@ -305,14 +305,14 @@ Page::UiModuleHarbor(const UiModuleHarbor& other)
       labelPreset(other.labelPreset), scrollView(other.scrollView), table(other.table),
       uiframeFleetStatus(other.uiframeFleetStatus), uiframeFleetGroup(other.uiframeFleetGroup) {}
 
-Page::~UiModuleHarbor() = default;
+ModuleHarborPage::~UiModuleHarbor() = default;
 
-int32_t Page::PresetSlotCount() {
+int32_t ModuleHarborPage::PresetSlotCount() {
   return Table::Manager::game_config.GetInt("TEAM_PRESET_MAX_BASE_VALUE") +
          static_cast<int32_t>(Data::Manager::Ability::Get(Data::Ability::Key::team_preset_max));
 }
 
-int64_t Page::HourlyUpkeep() {
+int64_t ModuleHarborPage::HourlyUpkeep() {
   auto ships = Data::Manager::Common::Ships();
   auto shelter = Data::Manager::Common::ShelterShips();
   const double cost = (ships ? ships->GetShipCost() : 0.0) + (shelter ? shelter->GetShipCost() : 0.0);
@@ -321,7 +321,7 @@ int64_t Page::HourlyUpkeep() {
       cost * 0.000277 * 3600, Data::Manager::Ability::Get(Data::Ability::Key::ship_manage_price));
 }
 
-void Page::InitializePage() {
+void ModuleHarborPage::InitializePage() {
   UiPageForZov::InitializePage();
   Title(ToLocalize(102523));
   X::SetLocalized(labelPreset, 102513);
@@ -333,7 +333,7 @@ void Page::InitializePage() {
   X::SetLocalized(labelMineralConsumptionCaption, 102509);
   ShowW(uiframeFleetStatus, true);
   ShowW(uiframeFleetGroup, false);
-  Engine::Ref<Page> self(this);
+  Engine::Ref<ModuleHarborPage> self(this);
   if (uiframeFleetStatus && uiframeFleetStatus->toggle) {
     X::SetChangeEvent(uiframeFleetStatus->toggle, [self] {
       if (!self) return;
@@ -356,36 +356,36 @@ void Page::InitializePage() {
   EventHandlerExtensions::BindEvent<Data::Target::CouncilHackingInfo>(frame, refresh, EventBind::OpenAndClose);
 }
 
-void Page::OnOpen() {
+void ModuleHarborPage::OnOpen() {
   UiPageForZov::OnOpen();
   ShowW(buttonPreset, PresetSlotCount() > 0);
 }
 
-void Page::OnWakeUp() {
+void ModuleHarborPage::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   RelayoutTable();
 }
 
-void Page::SetContent() { Refresh(); }
+void ModuleHarborPage::SetContent() { Refresh(); }
 
-void Page::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>&) {
+void ModuleHarborPage::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>&) {
   // The opener fills the page once the fleet presets are read.
 }
 
-void Page::Refresh() {
+void ModuleHarborPage::Refresh() {
   ShowW(buttonPreset, PresetSlotCount() > 0);
   RefreshValues();
   if (uiframeFleetStatus) uiframeFleetStatus->Set();
   RefreshDepatureShip();
   if (uiframeFleetStatus) uiframeFleetStatus->Reposition();
   RelayoutTable();
-  Engine::Ref<Page> self(this);
+  Engine::Ref<ModuleHarborPage> self(this);
   _resetScroll = Rx::NextFrame().Subscribe([self](const Rx::Unit&) {
     if (self && self->scrollView) self->scrollView->ResetPosition();
   });
 }
 
-void Page::RefreshValues() {
+void ModuleHarborPage::RefreshValues() {
   auto ships = Data::Manager::Common::Ships();
   int64_t waiting = 0;
   int64_t sailing = 0;
@@ -420,14 +420,14 @@ void Page::RefreshValues() {
                                            Data::Helper::FieldSlotCount()));
 }
 
-void Page::RefreshDepatureShip() {
+void ModuleHarborPage::RefreshDepatureShip() {
   for (const auto& group : groupList) {
     if (group) Engine::ObjectOps::DestroyImmediate(group->sceneObject());
   }
   groupList.clear();
   auto fleets = Data::Manager::Common::FleetInfoList();
   if (!fleets || !uiframeFleetGroup) return;
-  Engine::Ref<Page> self(this);
+  Engine::Ref<ModuleHarborPage> self(this);
   for (size_t i = 0; i < fleets->fleet_list.size(); ++i) {
     auto group = Engine::Instantiate(uiframeFleetGroup, table ? table->transform() : transform());
     if (!group) continue;
@@ -445,11 +445,11 @@ void Page::RefreshDepatureShip() {
   }
 }
 
-void Page::RelayoutTable() {
+void ModuleHarborPage::RelayoutTable() {
   if (table) table->Reposition();
 }
 
-void Page::OnClickContentPageRightTopButton() {
+void ModuleHarborPage::OnClickContentPageRightTopButton() {
   const auto* row = Table::Manager::event_sns_share.GetItem(kShareKey);
   if (!row) {
     Debug::LogError("UiModuleHarbor: no event_sns_share row " + std::string(kShareKey));
@@ -463,7 +463,7 @@ void Page::OnClickContentPageRightTopButton() {
                                ToLocalize(101112), ToLocalize(101654), false, true, 0, 0);
 }
 
-void Page::VisitReferences(Engine::ReferenceVisitor& v) {
+void ModuleHarborPage::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(labelWaitingCaption);
   v(labelWaiting);

@@ -32,14 +32,14 @@ namespace {
 using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
 using Popup = UiPopupHarborFleetSelect;
-using Row = UiPopupHarborFleetSelectItem;
+using PopupHarborFleetSelectRow = UiPopupHarborFleetSelectItem;
 
 const bool kSelectTypes = [] {
-  Engine::TemplateTypes::Register<Row>(Row::FullName)
+  Engine::TemplateTypes::Register<PopupHarborFleetSelectRow>(PopupHarborFleetSelectRow::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelNumber", &Row::labelNumber)
-      .Field("labelName", &Row::labelName)
-      .Field("button", &Row::button);
+      .Field("labelNumber", &PopupHarborFleetSelectRow::labelNumber)
+      .Field("labelName", &PopupHarborFleetSelectRow::labelName)
+      .Field("button", &PopupHarborFleetSelectRow::button);
   Engine::TemplateTypes::Register<Popup>(Popup::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
       .Field("contentRoot", &Popup::contentRoot)
@@ -62,13 +62,13 @@ void OpenCreator(const Engine::Ref<Popup>& popup, const Arg& arg) {
 
 }  // namespace
 
-void Row::Set(const std::string& name, int32_t number) {
+void PopupHarborFleetSelectRow::Set(const std::string& name, int32_t number) {
   // A preset's name is the player's text.
   X::SetText(labelName, name.empty() ? ToLocalize(103141) + " " + std::to_string(number) : Widgets::EscapeMarkup(name));
   X::SetText(labelNumber, std::to_string(number));
 }
 
-void Row::VisitReferences(Engine::ReferenceVisitor& v) {
+void PopupHarborFleetSelectRow::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelNumber);
   v(labelName);

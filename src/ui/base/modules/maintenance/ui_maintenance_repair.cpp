@@ -91,7 +91,7 @@ int64_t Held(EResourceType type) {
   return resources ? resources->GetTotal(type) : 0;
 }
 
-const Zov::Table::unit_shipTableItem* ShipRow(int32_t id) { return Zov::Table::Manager::unit_ship.GetItem(id); }
+const Zov::Table::unit_shipTableItem* MaintenanceRepairShipRow(int32_t id) { return Zov::Table::Manager::unit_ship.GetItem(id); }
 
 }  // namespace
 
@@ -130,7 +130,7 @@ void Item::Awake() {
 void Item::Set(int32_t shipId, int32_t maximum, int32_t selected, Callback callback) {
   _selectShip = shipId;
   _callback = std::move(callback);
-  const auto* row = ShipRow(shipId);
+  const auto* row = MaintenanceRepairShipRow(shipId);
   X::SetText(labelName, row ? ToLocalize(row->NAME_) : std::string());
   if (auto icon = IconShip()) icon->Set(shipId);
   // The change notice passes the count through the page's capacity rule.
@@ -245,8 +245,8 @@ void Page::RefreshShipList(ESelect mode) {
     }
   }
   std::stable_sort(destroyed.begin(), destroyed.end(), [](const auto* a, const auto* b) {
-    const auto* ra = ShipRow(a->ship_id);
-    const auto* rb = ShipRow(b->ship_id);
+    const auto* ra = MaintenanceRepairShipRow(a->ship_id);
+    const auto* rb = MaintenanceRepairShipRow(b->ship_id);
     const int32_t ga = ra ? ra->GRADE : 0, gb = rb ? rb->GRADE : 0;
     if (ga != gb) return ga > gb;
     return (ra ? ra->KIND : 0) < (rb ? rb->KIND : 0);

@@ -160,7 +160,7 @@ const bool kDetailTypes = [] {
 }();
 
 template <class W>
-void ShowW(const Engine::Ref<W>& w, bool on) {
+void ModuleRadarDetailShowW(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
@@ -221,8 +221,8 @@ void Fleet::Awake() {
   if (_created) return;
   _created = true;
   SetLocalizedX(LabelTitle, kTextTitle);
-  ShowW(sample_captain, false);
-  ShowW(sample_ship, false);
+  ModuleRadarDetailShowW(sample_captain, false);
+  ModuleRadarDetailShowW(sample_ship, false);
   Engine::Ref<Fleet> self(this);
   if (TableShip) TableShip->onReposition.AddListener([self] {
       if (self && self->TableMain) self->TableMain->Reposition();
@@ -294,8 +294,8 @@ Engine::Ref<UiAssembleShipInfo> Fleet::AddShip(const std::string& shipKey, int32
 }
 
 void Fleet::Close() {
-  for (const auto& p : captain_list) ShowW(p, false);
-  for (const auto& p : ship_list) ShowW(p, false);
+  for (const auto& p : captain_list) ModuleRadarDetailShowW(p, false);
+  for (const auto& p : ship_list) ModuleRadarDetailShowW(p, false);
   sceneObject()->SetActive(false);
 }
 
@@ -336,7 +336,7 @@ void Assemble::Awake() {
     });
   }
   SetLocalizedX(LabelStaticShipCount, kTextShipCount);
-  ShowW(SampleFleet, false);
+  ModuleRadarDetailShowW(SampleFleet, false);
 }
 
 void Assemble::Set(const Zov::Data::Source::Packet::FleetInfo& fleet, Type type) {
@@ -366,7 +366,7 @@ void Assemble::OnClick() {
 void Assemble::OnToggleChange() {
   if (!ToggleArrow) return;
   if (!ToggleArrow->value()) {
-    ShowW(FleetInfo, false);
+    ModuleRadarDetailShowW(FleetInfo, false);
     if (onChangeSize) onChangeSize();
     return;
   }
@@ -383,7 +383,7 @@ void Assemble::OnToggleChange() {
   } else if (onChangeSize) {
     onChangeSize();
   }
-  ShowW(FleetInfo, true);
+  ModuleRadarDetailShowW(FleetInfo, true);
 }
 
 void Assemble::SetChangeSizeEvent(std::function<void()> callback) {
@@ -482,7 +482,7 @@ Research::UiModuleRadarDetailResearch(const UiModuleRadarDetailResearch& other)
 
 void Research::Awake() {
   SetLocalizedX(LabelTitle, 100818);
-  ShowW(sample, false);
+  ModuleRadarDetailShowW(sample, false);
 }
 
 Engine::Ref<TechInfo> Research::AddTech() {
@@ -503,7 +503,7 @@ Engine::Ref<TechInfo> Research::AddTech() {
 }
 
 void Research::Close() {
-  for (const auto& row : tech_list) ShowW(row, false);
+  for (const auto& row : tech_list) ModuleRadarDetailShowW(row, false);
   if (GridTech) GridTech->Reposition();
   sceneObject()->SetActive(false);
 }
@@ -568,7 +568,7 @@ void Base::InitializePage() {
       if (self->BtnIgnore) self->BtnIgnore->SetGrayScale(true);
     });
   }
-  ShowW(SampleAssemble, false);
+  ModuleRadarDetailShowW(SampleAssemble, false);
 }
 
 void Base::OnSleep() {
@@ -601,8 +601,8 @@ void Base::FillShared(const P::Situation& situation, Type type) {
   if (SpriteIconStatus) SpriteIconStatus->spriteName = SituationExtension::TypeIconString(situation);
   SetX(LabelLevel, UiModuleRadar::TextCommanderLevel(type, situation.commander_lv));
   SetX(LabelFrom, UiModuleRadar::TextStartPosition(type, situation.start_point));
-  ShowW(TargetIconProfile, false);
-  ShowW(SpriteTargetProfile, true);
+  ModuleRadarDetailShowW(TargetIconProfile, false);
+  ModuleRadarDetailShowW(SpriteTargetProfile, true);
   if (SpriteTargetProfile) SpriteTargetProfile->spriteName = situation.TargetIconName();
   SetX(LabelTargetName, situation.TargetName());
   SetX(LabelTarget,
@@ -715,8 +715,8 @@ void Attack::SetContent(const P::Situation& situation, const std::vector<P::Flee
   } else {
     SetX(LabelName, Widgets::EscapeMarkup(situation.name));
   }
-  ShowW(IconProfile, true);
-  ShowW(SpriteProfile, false);
+  ModuleRadarDetailShowW(IconProfile, true);
+  ModuleRadarDetailShowW(SpriteProfile, false);
   if (IconProfile) {
     if (monster) {
       IconProfile->SetBySpriteName(situation.profile_image);
@@ -725,8 +725,8 @@ void Attack::SetContent(const P::Situation& situation, const std::vector<P::Flee
     }
   }
   if (UiModuleRadar::StartPositionEnable(type)) SetJump(LabelFrom, situation.start_point);
-  ShowW(TroopInfo, type != Type::scout);
-  ShowW(TotalTroop, type == Type::attack_assemble || type == Type::monster_attack_assemble);
+  ModuleRadarDetailShowW(TroopInfo, type != Type::scout);
+  ModuleRadarDetailShowW(TotalTroop, type == Type::attack_assemble || type == Type::monster_attack_assemble);
   if (TableTroopInfo) TableTroopInfo->Reposition();
   SetX(LabelTotalship, UiModuleRadar::TextTotalShipCount(type, situation.total_ship));
 
@@ -737,7 +737,7 @@ void Attack::SetContent(const P::Situation& situation, const std::vector<P::Flee
   switch (type) {
     case Type::attack:
       if (UiModuleRadar::Level() < 11) {
-        ShowW(FleetInfo, false);
+        ModuleRadarDetailShowW(FleetInfo, false);
         break;
       }
       [[fallthrough]];
@@ -745,7 +745,7 @@ void Attack::SetContent(const P::Situation& situation, const std::vector<P::Flee
       if (FleetInfo && !fleetInfoList.empty()) {
         FleetInfo->Set(type, fleetInfoList.front(), relay);
       } else {
-        ShowW(FleetInfo, false);
+        ModuleRadarDetailShowW(FleetInfo, false);
       }
       break;
     case Type::attack_assemble:
@@ -812,8 +812,8 @@ void Support::SetContent(const P::Situation& situation, const std::vector<P::Fle
   if (IconProfile) IconProfile->Set(situation.profile_image);
   SetJump(LabelFrom, situation.start_point);
   SetLocalizedX(LabelTroopTitle, type == Type::resource_support ? 100905 : 102552);
-  ShowW(TotalBattleship, type != Type::resource_support);
-  ShowW(TotalTroop, type == Type::defense_assemble);
+  ModuleRadarDetailShowW(TotalBattleship, type != Type::resource_support);
+  ModuleRadarDetailShowW(TotalTroop, type == Type::defense_assemble);
   SetX(LabelTotalship, UiModuleRadar::TextTotalShipCount(type, situation.total_ship));
   if (TableTroop) TableTroop->Reposition();
 
@@ -826,7 +826,7 @@ void Support::SetContent(const P::Situation& situation, const std::vector<P::Fle
           if (self) self->Reposition();
         });
       } else {
-        ShowW(FleetInfo, false);
+        ModuleRadarDetailShowW(FleetInfo, false);
       }
       break;
     case Type::resource_support:

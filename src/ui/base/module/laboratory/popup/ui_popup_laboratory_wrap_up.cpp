@@ -28,30 +28,30 @@ namespace Zov::Scene::Ui::Content::Module::Laboratory::Popup {
 
 namespace {
 
-using Self = UiPopupLaboratoryWrapUp;
+using PopupLaboratoryWrapUpSelf = UiPopupLaboratoryWrapUp;
 namespace X = Zov::Scene::Ui::Extension;
 
 const bool kWrapUpTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<PopupLaboratoryWrapUpSelf>(PopupLaboratoryWrapUpSelf::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
-      .Field("LabelTitle", &Self::LabelTitle)
-      .Field("LabelName", &Self::LabelName)
-      .Field("LabelDesc", &Self::LabelDesc)
-      .Field("LabelTimeTitle", &Self::LabelTimeTitle)
-      .Field("LabelTimeValue", &Self::LabelTimeValue)
-      .Field("ButtonClose", &Self::ButtonClose)
-      .Field("ButtonCancel", &Self::ButtonCancel)
-      .Field("ButtonConfirm", &Self::ButtonConfirm)
-      .Field("LabelConfirmDesc", &Self::LabelConfirmDesc)
-      .Field("WidgetIcon", &Self::WidgetIcon)
-      .Field("ProgressBar", &Self::ProgressBar);
+      .Field("LabelTitle", &PopupLaboratoryWrapUpSelf::LabelTitle)
+      .Field("LabelName", &PopupLaboratoryWrapUpSelf::LabelName)
+      .Field("LabelDesc", &PopupLaboratoryWrapUpSelf::LabelDesc)
+      .Field("LabelTimeTitle", &PopupLaboratoryWrapUpSelf::LabelTimeTitle)
+      .Field("LabelTimeValue", &PopupLaboratoryWrapUpSelf::LabelTimeValue)
+      .Field("ButtonClose", &PopupLaboratoryWrapUpSelf::ButtonClose)
+      .Field("ButtonCancel", &PopupLaboratoryWrapUpSelf::ButtonCancel)
+      .Field("ButtonConfirm", &PopupLaboratoryWrapUpSelf::ButtonConfirm)
+      .Field("LabelConfirmDesc", &PopupLaboratoryWrapUpSelf::LabelConfirmDesc)
+      .Field("WidgetIcon", &PopupLaboratoryWrapUpSelf::WidgetIcon)
+      .Field("ProgressBar", &PopupLaboratoryWrapUpSelf::ProgressBar);
   return true;
 }();
 
 }  // namespace
 
-Self::UiPopupLaboratoryWrapUp() : _disposables(std::make_shared<Rx::CompositeDisposable>()) {}
-Self::UiPopupLaboratoryWrapUp(const UiPopupLaboratoryWrapUp& other)
+PopupLaboratoryWrapUpSelf::UiPopupLaboratoryWrapUp() : _disposables(std::make_shared<Rx::CompositeDisposable>()) {}
+PopupLaboratoryWrapUpSelf::UiPopupLaboratoryWrapUp(const UiPopupLaboratoryWrapUp& other)
     : PopupContent(other),
       LabelTitle(other.LabelTitle),
       LabelName(other.LabelName),
@@ -65,13 +65,13 @@ Self::UiPopupLaboratoryWrapUp(const UiPopupLaboratoryWrapUp& other)
       WidgetIcon(other.WidgetIcon),
       ProgressBar(other.ProgressBar),
       _disposables(std::make_shared<Rx::CompositeDisposable>()) {}
-Self::~UiPopupLaboratoryWrapUp() {
+PopupLaboratoryWrapUpSelf::~UiPopupLaboratoryWrapUp() {
   if (_disposables) _disposables->Dispose();
 }
 
-void Self::InitializePage() {
+void PopupLaboratoryWrapUpSelf::InitializePage() {
   PopupContent::InitializePage();
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<PopupLaboratoryWrapUpSelf>(this);
   auto frame = Engine::Ref<UiFrame>(this);
   EventHandlerExtensions::BindEvent<Data::Target::TechnologyData>(
       frame,
@@ -98,11 +98,11 @@ void Self::InitializePage() {
   X::SetLocalized(LabelTimeTitle, kTextTimeTitle);
 }
 
-void Self::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) {
+void PopupLaboratoryWrapUpSelf::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) {
   if (auto task = std::dynamic_pointer_cast<TaskContent>(content)) Set(task->task);
 }
 
-void Self::Set(const std::shared_ptr<Data::Target::DataTaskBase>& task) {
+void PopupLaboratoryWrapUpSelf::Set(const std::shared_ptr<Data::Target::DataTaskBase>& task) {
   auto research = std::dynamic_pointer_cast<Data::Target::tech_researchTask>(task);
   if (!research) return;
   _disposables->Clear();
@@ -116,13 +116,13 @@ void Self::Set(const std::shared_ptr<Data::Target::DataTaskBase>& task) {
   auto timer = research->timer;
   UpdateUiBySeconds(timer);
   if (!timer) return;
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<PopupLaboratoryWrapUpSelf>(this);
   _disposables->Add(timer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
     if (self) self->UpdateUiBySeconds(t);
   }));
 }
 
-void Self::UpdateUiBySeconds(const std::shared_ptr<Vantel::Utility::ITimer>& timer) {
+void PopupLaboratoryWrapUpSelf::UpdateUiBySeconds(const std::shared_ptr<Vantel::Utility::ITimer>& timer) {
   if (timer) {
     X::SetDHMSFromTicks(LabelTimeValue, std::max<int64_t>(0, timer->RemainTicks()));
     const int64_t duration = timer->DurationTicks();
@@ -134,9 +134,9 @@ void Self::UpdateUiBySeconds(const std::shared_ptr<Vantel::Utility::ITimer>& tim
   if (_task) X::SetText(LabelConfirmDesc, X::ToNumberWithComma(Data::Formula::Common::CalculateTaskToCredit(_task)));
 }
 
-void Self::OnClickConfirm() {
+void PopupLaboratoryWrapUpSelf::OnClickConfirm() {
   if (!_task) return;
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<PopupLaboratoryWrapUpSelf>(this);
   const auto name = Engine::EnumToName(_task->TaskType());
   Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::LaboratoryCompleteResearch>(
                               _task->TaskId(), std::string(name.value_or("")), true),
@@ -146,12 +146,12 @@ void Self::OnClickConfirm() {
                               }));
 }
 
-void Self::OnClose() {
+void PopupLaboratoryWrapUpSelf::OnClose() {
   _disposables->Clear();
   PopupContent::OnClose();
 }
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void PopupLaboratoryWrapUpSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   for (auto* r : {&LabelTitle, &LabelName, &LabelDesc, &LabelTimeTitle, &LabelTimeValue, &LabelConfirmDesc}) v(*r);
   for (auto* r : {&ButtonClose, &ButtonCancel, &ButtonConfirm}) v(*r);
