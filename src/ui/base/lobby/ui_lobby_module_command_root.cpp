@@ -5,6 +5,8 @@
 #include "data/store/signal_targets.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "platform/engine/template.h"
+#include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/base/popup/ui_task_state_popup.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
 
@@ -20,7 +22,11 @@ const bool kTypes = [] {
 }();
 }  // namespace
 
-void RegisterLobbyHudFrames() { (void)kTypes; }
+void RegisterLobbyHudFrames() {
+  (void)kTypes;
+  Main::RegisterStationStateFrames();
+  Popup::TaskState::RegisterTaskStateFrames();
+}
 
 UiLobbyModuleCommandRoot::~UiLobbyModuleCommandRoot() = default;
 UiLobbyModule::~UiLobbyModule() = default;
