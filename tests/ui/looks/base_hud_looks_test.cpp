@@ -1,11 +1,15 @@
 // The home-base HUD's looks: the command ring over a module with four
 // buttons, its root page and the two host pages of the 3D contents root, a
-// module's plate with its upgrade countdown and as a wreck gauge, and the
-// speed-up popup over a running upgrade with three owned items.
+// module's plate with its upgrade countdown and as a wreck gauge, the
+// speed-up popup over a running upgrade with three owned items, the task
+// button with its red dot, the speech bubble with the idle laboratory's
+// message, and the task panel over an upgrade, an idle laboratory and the
+// attendance reward.
 #include <memory>
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/mission_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/base/inventory_targets.h"
@@ -22,9 +26,12 @@
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby/module/ui_lobby_module_hud.h"
 #include "looks.h"
+#include "platform/tween/tweener.h"
 #include "platform/engine/scene_object.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/base/lobby/ui_lobby_station_state.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
+#include "ui/base/popup/ui_task_state_popup.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -62,6 +69,16 @@ void UpgradingStorage() {
   benches->MU1.time_end = kNow + 600;
   benches->MU1.origin_end_time = kNow + 600;
   Zov::Data::Manager::UpdateSourceData({module, benches});
+}
+
+// An idle laboratory, and today's attendance reward waiting.
+void IdleLaboratoryAndAttendance() {
+  auto lab = std::make_shared<P::laboratory_module>();
+  lab->module_id = "module-lab-1";
+  lab->module_type = "laboratory";
+  lab->level = 2;
+  Zov::Data::Manager::Module::Resister(lab);
+  Zov::Data::Manager::UpdateSourceData({lab, std::make_shared<P::OnAttendancecheckNotify>(3, 1, 0)});
 }
 
 void AddBaseHudLooks(Looks& looks) {
@@ -112,6 +129,33 @@ void AddBaseHudLooks(Looks& looks) {
          UpgradingStorage();
          auto benches = Zov::Data::Manager::Task::Workbenchs();
          f.As<Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>()->SetContent(benches ? benches->MU1 : nullptr);
+       }}};
+
+  namespace Main = Lobby::Main;
+  looks[typeid(Main::UiLobbyStationStateShortcutFrame)] = {
+      {"", Nothing},
+      {"reddot", [](const Ref<UiFrame>& f) {
+         IdleLaboratoryAndAttendance();
+         f.As<Main::UiLobbyStationStateShortcutFrame>()->RefreshRedDot();
+       }}};
+  looks[typeid(Main::UiLobbyStationStateSpeechBubbleFrame)] = {
+      {"", Nothing},
+      {"laboratory", [](const Ref<UiFrame>& f) {
+         IdleLaboratoryAndAttendance();
+         f.As<Main::UiLobbyStationStateSpeechBubbleFrame>()->Refresh();
+       }}};
+  looks[typeid(Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::module_base.LoadTable(
+             R"([{"KEY":"storage","_NAME":100010,"UPGRADE":1},{"KEY":"laboratory","_NAME":100024,"UPGRADE":1}])", true);
+         UpgradingStorage();
+         IdleLaboratoryAndAttendance();
+         auto panel = f.As<Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup>();
+         panel->UpdateWorkbench();
+         panel->UpdateTechResearch();
+         panel->UpdateReward();
+         // Drawn slid in: the few frames a look waits would catch the slide half way.
+         if (panel->tweenpositionRoot) panel->tweenpositionRoot->duration = 0.01f;
        }}};
 }
 

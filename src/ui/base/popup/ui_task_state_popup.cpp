@@ -405,6 +405,10 @@ void UiTaskStatePopup::ShowSection(const Engine::Ref<UiTaskStateTitle>& section,
 Engine::Ref<UiTaskStateTitle> UiTaskStatePopup::Section(const Engine::Ref<UiTaskStateTitle>& section, int32_t title,
                                                         const std::vector<UiTaskStateItemData>& rows) {
   if (!section) return section;
+  if (rows.empty()) {
+    ShowSection(section, false);
+    return section;
+  }
   ShowSection(section, true);
   Engine::Ref<UiTaskStatePopup> self(this);
   section->SetContent(ToLocalize(title), [self] {
@@ -687,15 +691,14 @@ void UiTaskStatePopup::UpdateShelter() {
       const std::map<int32_t, int32_t> ships = stored->ships;
       row.SetButtonAction(self, [moduleId, ships] {
         Zov::UI_::OpenMessageBoxYesNo(
-            ToLocalize(101671), ToLocalize(102575),
+            ToLocalize(102575),
             [moduleId, ships](Result result) {
               if (result != Result::Yes) return;
               Zov::X::IntDict<int32_t> shipData;
               for (const auto& [key, count] : ships) shipData[key] = count;
               Zov::Net::Web::Manager::Send(std::make_shared<Protocol::ShelterShipMove>(moduleId, false, shipData, 0),
                                            nullptr, nullptr, nullptr, LockType::Delayed);
-            },
-            ToLocalize(100117), ToLocalize(100118), false, true, 0, 0);
+            });
       });
     } else {
       row.name = ToLocalize(kTextIdle);
