@@ -25,6 +25,7 @@
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby/module/ui_lobby_module_hud.h"
+#include "lobby/module/ui_lobby_module_state_icon.h"
 #include "looks.h"
 #include "platform/tween/tweener.h"
 #include "platform/engine/scene_object.h"
@@ -130,6 +131,19 @@ void AddBaseHudLooks(Looks& looks) {
          auto benches = Zov::Data::Manager::Task::Workbenchs();
          f.As<Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>()->SetContent(benches ? benches->MU1 : nullptr);
        }}};
+
+  // A badge over a module: the free finish of an upgrade, and the scenario mark.
+  looks[typeid(Lobby::UiLobbyModuleStateIcon)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto anchor = Engine::SceneObject::Create("state-pivot");
+         f.As<Lobby::UiLobbyModuleStateIcon>()->SetContent(anchor->transform(), "moduleState_accelerate", 0, [] {});
+       },
+       Where::On3dRoot},
+      {"scenario", [](const Ref<UiFrame>& f) {
+         auto anchor = Engine::SceneObject::Create("state-pivot");
+         f.As<Lobby::UiLobbyModuleStateIcon>()->SetInScenario(anchor->transform(), [] {});
+       },
+       Where::On3dRoot}};
 
   namespace Main = Lobby::Main;
   looks[typeid(Main::UiLobbyStationStateShortcutFrame)] = {

@@ -4,6 +4,7 @@
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "lobby/module/ui_lobby_module_command.h"
+#include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/template.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
 #include "ui/base/popup/ui_task_state_popup.h"
@@ -25,6 +26,7 @@ const bool kTypes = [] {
 void RegisterLobbyHudFrames() {
   (void)kTypes;
   Main::RegisterStationStateFrames();
+  RegisterStateIconFrames();
   Popup::TaskState::RegisterTaskStateFrames();
 }
 
