@@ -31,6 +31,7 @@
 #include "platform/engine/scene_object.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
 #include "ui/base/popup/ui_task_state_popup.h"
 
@@ -144,6 +145,23 @@ void AddBaseHudLooks(Looks& looks) {
          f.As<Lobby::UiLobbyModuleStateIcon>()->SetInScenario(anchor->transform(), [] {});
        },
        Where::On3dRoot}};
+
+  // The acceleration offer for a ship order: two items that cover it.
+  looks[typeid(Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupProductWithAccelerate)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         Zov::Table::Manager::item_base.LoadTable(
+             R"([{"KEY":12040001,"KIND":12,"CODE":1204,"_NAME":500002},{"KEY":12010001,"KIND":12,"CODE":1201,"_NAME":500002}])",
+             true);
+         Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":12040001,"KIND":104,"VALUE":3600},{"KEY":12010001,"KIND":101,"VALUE":60}])",
+                                                 true);
+         Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupProductWithAccelerate::AccItemResult result;
+         result.Items = {{12040001, 1}, {12010001, 3}};
+         result.AccSeconds = 3780;
+         result.ProductSeconds = 3700;
+         f.As<Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupProductWithAccelerate>()->Set("factory-1", 1001, 5,
+                                                                                                result);
+       }}};
 
   namespace Main = Lobby::Main;
   looks[typeid(Main::UiLobbyStationStateShortcutFrame)] = {

@@ -7,6 +7,7 @@
 #include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/template.h"
 #include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/popup/ui_task_state_popup.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
@@ -28,6 +29,7 @@ void RegisterLobbyHudFrames() {
   Main::RegisterStationStateFrames();
   RegisterStateIconFrames();
   Popup::TaskState::RegisterTaskStateFrames();
+  Popup::ShortenTime::RegisterProductWithAccelerateFrames();
 }
 
 UiLobbyModuleCommandRoot::~UiLobbyModuleCommandRoot() = default;
