@@ -163,6 +163,8 @@ void AddBaseHudLooks(Looks& looks) {
                                                                                                 result);
        }}};
 
+  looks[typeid(Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTimeAcquisition)] = {{"", Nothing}};
+
   namespace Main = Lobby::Main;
   looks[typeid(Main::UiLobbyStationStateShortcutFrame)] = {
       {"", Nothing},

@@ -11,6 +11,8 @@
 #include "core/util/text/string_utility.h"
 #include "data/records/task_records.h"
 #include "data/store/categories/ability.h"
+#include "data/store/categories/guild.h"
+#include "data/store/local/local_seams.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
@@ -19,10 +21,12 @@
 #include "net/protocol/station/module_calls.h"
 #include "net/web_manager.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/seam.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
 #include "platform/rx/frame_sources.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/framework/ui_extension_label.h"
@@ -31,6 +35,7 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/icons/ui_icon_item.h"
+#include "ui/widgets/inventory/ui_inventory.h"
 
 namespace Zov::Scene::Ui::Content::Popup::ShortenTime {
 
@@ -57,6 +62,18 @@ const bool kTypes = [] {
       .Field("ButtonConfirm", &UiPopupProductWithAccelerate::ButtonConfirm)
       .Field("Toggle", &UiPopupProductWithAccelerate::Toggle)
       .Field("LabelToggle", &UiPopupProductWithAccelerate::LabelToggle);
+  Engine::TemplateTypes::Register<UiPopupShortenTimeAcquisition>(UiPopupShortenTimeAcquisition::FullName)
+      .Inherits<PopupContent>()
+      .Field("LabelTitle", &UiPopupShortenTimeAcquisition::LabelTitle)
+      .Field("LabelDesc", &UiPopupShortenTimeAcquisition::LabelDesc)
+      .Field("LabelAcquisitionTitle", &UiPopupShortenTimeAcquisition::LabelAcquisitionTitle)
+      .Field("LabelShopDesc", &UiPopupShortenTimeAcquisition::LabelShopDesc)
+      .Field("LabelClanShopDesc", &UiPopupShortenTimeAcquisition::LabelClanShopDesc)
+      .Field("LabelPackageDesc", &UiPopupShortenTimeAcquisition::LabelPackageDesc)
+      .Field("ButtonClose", &UiPopupShortenTimeAcquisition::ButtonClose)
+      .Field("ButtonShopMove", &UiPopupShortenTimeAcquisition::ButtonShopMove)
+      .Field("ButtonClanShopMove", &UiPopupShortenTimeAcquisition::ButtonClanShopMove)
+      .Field("ButtonPackageMove", &UiPopupShortenTimeAcquisition::ButtonPackageMove);
   return true;
 }();
 
@@ -310,6 +327,74 @@ void UiPopupProductWithAccelerate::OnClickClose() {
 void UiPopupProductWithAccelerate::OnChangeToggle(bool on) {
   IsDisablePopupToday(on);
   if (on) OnClickClose();
+}
+
+// ---- where items are had ----
+
+UiPopupShortenTimeAcquisition::UiPopupShortenTimeAcquisition(const UiPopupShortenTimeAcquisition& other)
+    : PopupContent(other),
+      LabelTitle(other.LabelTitle),
+      LabelDesc(other.LabelDesc),
+      LabelAcquisitionTitle(other.LabelAcquisitionTitle),
+      LabelShopDesc(other.LabelShopDesc),
+      LabelClanShopDesc(other.LabelClanShopDesc),
+      LabelPackageDesc(other.LabelPackageDesc),
+      ButtonClose(other.ButtonClose),
+      ButtonShopMove(other.ButtonShopMove),
+      ButtonClanShopMove(other.ButtonClanShopMove),
+      ButtonPackageMove(other.ButtonPackageMove) {}
+
+UiPopupShortenTimeAcquisition::~UiPopupShortenTimeAcquisition() = default;
+
+void UiPopupShortenTimeAcquisition::VisitReferences(Engine::ReferenceVisitor& v) {
+  PopupContent::VisitReferences(v);
+  for (auto* r : {&LabelTitle, &LabelDesc, &LabelAcquisitionTitle, &LabelShopDesc, &LabelClanShopDesc, &LabelPackageDesc}) {
+    v(*r);
+  }
+  v(ButtonClose);
+  v(ButtonShopMove);
+  v(ButtonClanShopMove);
+  v(ButtonPackageMove);
+}
+
+void UiPopupShortenTimeAcquisition::InitializePage() {
+  PopupContent::InitializePage();
+  Engine::Ref<UiPopupShortenTimeAcquisition> self(this);
+  if (ButtonClose) {
+    Extension::SetClickEvent(ButtonClose, [self] {
+      if (self) self->Close();
+    });
+  }
+  if (ButtonShopMove) {
+    Extension::SetClickEvent(ButtonShopMove, [self] {
+      if (self) self->Close();
+      Zov::Scene::Ui::Content::Inventory::UiInventoryMain::OpenWithStore(kStoreBuff);
+    });
+  }
+  if (ButtonClanShopMove) {
+    Extension::SetClickEvent(ButtonClanShopMove, [self] {
+      if (self) self->Close();
+      if (Zov::Data::Manager::Guild::IsGuildJoined()) {
+        ZOV_CALL_SEAM(Zov::Data::Local::LocalSeamsOf().RunShortcutNode,
+                      std::string("Zov.Shortcut.Node.Guild.OpenUiGuildStore"), false, nullptr);
+      } else {
+        Zov::UI_::OpenMessageBoxOk(ToLocalize(kTextNoGuild));
+      }
+    });
+  }
+  if (ButtonPackageMove) {
+    Extension::SetClickEvent(ButtonPackageMove, [self] {
+      if (self) self->Close();
+      Zov::UI_::OpenMessageBoxOk(kPackageNotice);
+    });
+  }
+  SetText(LabelTitle, ToLocalize(kTextTitle));
+  SetText(LabelAcquisitionTitle, ToLocalize(kTextTitle));
+  SetText(LabelDesc, ToLocalize(kTextDesc));
+  SetText(LabelShopDesc, ToLocalize(kTextShop));
+  SetText(LabelClanShopDesc, ToLocalize(kTextClanShop));
+  SetText(LabelPackageDesc, ToLocalize(kTextPackage));
+  for (const auto& button : {ButtonShopMove, ButtonClanShopMove, ButtonPackageMove}) SetButtonText(button, kTextMove);
 }
 
 }  // namespace Zov::Scene::Ui::Content::Popup::ShortenTime

@@ -16,6 +16,7 @@
 #include "ui/widgets/icons/ui_icon.h"
 
 namespace Widgets {
+class Button;
 class Label;
 class Widget;
 }  // namespace Widgets
@@ -109,6 +110,28 @@ class UiPopupProductWithAccelerate : public PopupContent, public DevKit_::Scroll
   std::vector<std::pair<int32_t, int32_t>> _list;
   // An order is under way: further taps send nothing.
   bool _sending = false;
+};
+
+// Where speed-up items are had: the item store, the guild store, packages,
+// each with a button that goes there.
+class UiPopupShortenTimeAcquisition : public PopupContent {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Popup.ShortenTime.UiPopupShortenTimeAcquisition";
+  static constexpr int32_t kTextTitle = 102690, kTextDesc = 104580, kTextShop = 104581, kTextClanShop = 104582;
+  static constexpr int32_t kTextPackage = 104583, kTextMove = 101782, kTextNoGuild = 104655;
+  static constexpr int32_t kStoreBuff = 4;
+  static constexpr const char* kPackageNotice = "Packages are not available yet.";
+  UiPopupShortenTimeAcquisition() = default;
+  UiPopupShortenTimeAcquisition(const UiPopupShortenTimeAcquisition& other);
+  ~UiPopupShortenTimeAcquisition() override;
+
+  Engine::Ref<Widgets::Label> LabelTitle, LabelDesc, LabelAcquisitionTitle, LabelShopDesc, LabelClanShopDesc,
+      LabelPackageDesc;
+  Engine::Ref<Widgets::Button> ButtonClose;
+  Engine::Ref<DevKit_::Button_::ElementButton> ButtonShopMove, ButtonClanShopMove, ButtonPackageMove;
+
+  void InitializePage() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
 // Registers the offer and its rows for the templates (once).

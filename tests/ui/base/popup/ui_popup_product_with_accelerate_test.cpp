@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
@@ -44,7 +45,7 @@ class UiPopupProductWithAccelerateTest : public CommonFixture {
     ASSERT_TRUE(Zov::Table::Manager::item_use.LoadTable(
         R"([{"KEY":12010001,"KIND":101,"VALUE":600},{"KEY":12040001,"KIND":104,"VALUE":600},{"KEY":12010002,"KIND":101,"VALUE":60}])",
         false));
-    Open({"MessageBox", "UiIconItem", "UiPopupProductWithAccelerate"});
+    Open({"MessageBox", "UiIconItem", "UiPopupProductWithAccelerate", "UiPopupShortenTimeAcquisition"});
     answers["/api/user/station/ship/build"] = R"({"status":0,"task":{"task_id":"build-1","task_type":"build_ship"}})";
   }
   void TearDown() override {
@@ -138,6 +139,24 @@ TEST_F(UiPopupProductWithAccelerateTest, TickingTheToggleOrdersWithoutItemsClose
   StepFrames(25);
   EXPECT_FALSE(offer->IsOpened());
   EXPECT_TRUE(Offer::IsDisablePopupToday());
+}
+
+// Where items are had: the guild store needs a guild; without one a box says so.
+TEST_F(UiPopupProductWithAccelerateTest, TheGuildStoreButtonWithoutAGuildExplainsAndOpensNothing) {
+  std::vector<std::string> nodes;
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode = [&nodes](const std::string& node, bool, std::function<void()>) {
+    nodes.push_back(node);
+  };
+  using Acquisition = Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTimeAcquisition;
+  auto popup = OpenPopup<Acquisition>();
+  ASSERT_TRUE(popup);
+  Tap(popup->ButtonClanShopMove);
+  StepFrames(25);
+  EXPECT_FALSE(popup->IsOpened());
+  auto box = Zov::UI_::PopupPage()->GetOpened<Zov::Scene::Ui::Content::Popup::MessageBox>();
+  EXPECT_TRUE(box) << "the no-guild notice";
+  EXPECT_TRUE(nodes.empty());
+  Zov::Data::Local::LocalSeamsOf().RunShortcutNode = nullptr;
 }
 
 }  // namespace
