@@ -580,6 +580,19 @@ Engine::Ref<LobbyModule::StateIcon> LobbyModule::OpenStateDefault(int32_t pivot,
   return icon;
 }
 
+Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIconMine> LobbyModule::OpenMineStateIcon(int32_t pivot) {
+  using MineIcon = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIconMine;
+  Zov::Scene::Ui::Content::Lobby::RegisterStateIconFrames();
+  auto page = Manager::UiLobbyModule();
+  if (!page || !page->IsOpened()) return {};
+  CloseStateIcon(pivot);
+  auto icon = page->OpenNewUiFrame<MineIcon>(false);
+  if (!icon) return icon;
+  _stateIcons[pivot] = icon;
+  icon->SetContent(StatePivot(pivot), _moduleData);
+  return icon;
+}
+
 bool LobbyModule::IsZoomState() const { return !_moduleData; }
 
 void LobbyModule::VisitReferences(Engine::ReferenceVisitor& v) {

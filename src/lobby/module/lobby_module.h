@@ -165,6 +165,8 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   Engine::Ref<StateIcon> OpenStateDefault(int32_t pivot, const std::string& key, const std::string& iconName,
                                           int32_t shortcutKey, const std::vector<std::string>* values);
   Engine::Ref<BaseStateIcon> GetStateIcon(int32_t pivot) const;
+  // The mine's collect badge at the pivot, bound to the module's record.
+  Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIconMine> OpenMineStateIcon(int32_t pivot);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

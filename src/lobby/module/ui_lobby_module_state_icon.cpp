@@ -5,6 +5,13 @@
 #include <utility>
 
 #include "core/time/itimer.h"
+#include "data/store/manager.h"
+#include "platform/rx/frame_sources.h"
+#include "net/protocol/station/mine_calls.h"
+#include "net/protocol/common/common_calls.h"
+#include "data/tables/manager_decl.h"
+#include "data/tables/game_config_table.h"
+#include "core/ui/ui_frame_extension.h"
 #include "core/time/task_timer.h"
 #include "core/util/game/game_enums.h"
 #include "core/util/scene/extension.h"
@@ -65,6 +72,14 @@ const bool kTypes = [] {
       .Field("spriteExclamation", &UiLobbyModuleStateIcon::spriteExclamation)
       .Field("widgetFrontEffectPivot", &UiLobbyModuleStateIcon::widgetFrontEffectPivot)
       .Field("buttonTouch", &UiLobbyModuleStateIcon::buttonTouch);
+  Engine::TemplateTypes::Register<UiLobbyModuleStateIconMine>(UiLobbyModuleStateIconMine::FullName)
+      .Inherits<UiHud>()
+      .Field("buttonTouch", &UiLobbyModuleStateIconMine::buttonTouch)
+      .Field("spriteGatheringRoot", &UiLobbyModuleStateIconMine::spriteGatheringRoot)
+      .Field("spriteGatheringGauge", &UiLobbyModuleStateIconMine::spriteGatheringGauge)
+      .Field("spriteFullRoot", &UiLobbyModuleStateIconMine::spriteFullRoot)
+      .Field("spriteResourceIcon", &UiLobbyModuleStateIconMine::spriteResourceIcon)
+      .Field("widgetFrontEffectPivot", &UiLobbyModuleStateIconMine::widgetFrontEffectPivot);
   return true;
 }();
 
@@ -688,6 +703,199 @@ Engine::Ref<Engine::SceneObject> UiLobbyModuleStateIcon::FindSceneObjectByHudMod
 
 Engine::Ref<Engine::SceneObject> UiLobbyModuleStateIcon::FindSceneObjectByModuleState(const std::string& id) {
   if (key != id || !FollowTargetInGame || !FollowTargetInGame->FollowTarget()) return {};
+  auto module = FollowTargetInGame->FollowTarget()->sceneObject()->GetComponentInParent<Zov::Scene::Lobby::Module::LobbyModule>();
+  return module ? module->sceneObject() : Engine::Ref<Engine::SceneObject>();
+}
+
+// ---- the mine's collect badge ----
+
+struct UiLobbyModuleStateIconMine::Binding {
+  std::string moduleId;
+  Zov::Data::Callback<Target::ModuleData> callback;
+};
+
+UiLobbyModuleStateIconMine::UiLobbyModuleStateIconMine() = default;
+UiLobbyModuleStateIconMine::UiLobbyModuleStateIconMine(const UiLobbyModuleStateIconMine& other)
+    : BaseUiLobbyModuleStateIcon(other),
+      buttonTouch(other.buttonTouch),
+      spriteGatheringRoot(other.spriteGatheringRoot),
+      spriteGatheringGauge(other.spriteGatheringGauge),
+      spriteFullRoot(other.spriteFullRoot),
+      spriteResourceIcon(other.spriteResourceIcon),
+      widgetFrontEffectPivot(other.widgetFrontEffectPivot) {}
+UiLobbyModuleStateIconMine::~UiLobbyModuleStateIconMine() {
+  _gatheringUpdate.Dispose();
+  Unbind();
+}
+
+void UiLobbyModuleStateIconMine::VisitReferences(Engine::ReferenceVisitor& v) {
+  BaseUiLobbyModuleStateIcon::VisitReferences(v);
+  v(buttonTouch);
+  v(spriteGatheringRoot);
+  v(spriteGatheringGauge);
+  v(spriteFullRoot);
+  v(spriteResourceIcon);
+  v(widgetFrontEffectPivot);
+}
+
+void UiLobbyModuleStateIconMine::Awake() {
+  BaseUiLobbyModuleStateIcon::Awake();
+  Engine::Ref<UiLobbyModuleStateIconMine> self(this);
+  if (buttonTouch) {
+    Extension::SetClickEvent(buttonTouch, [self] {
+      if (self) self->OnTap();
+    });
+  }
+}
+
+void UiLobbyModuleStateIconMine::OnEnable() {
+  BaseUiLobbyModuleStateIcon::OnEnable();
+  if (_mineData) Refresh();
+}
+
+void UiLobbyModuleStateIconMine::OnDisable() {
+  _gatheringUpdate.Dispose();
+  _gatheringUpdate = Rx::Disposable();
+  Unbind();
+  BaseUiLobbyModuleStateIcon::OnDisable();
+}
+
+void UiLobbyModuleStateIconMine::OnDestroy() {
+  _gatheringUpdate.Dispose();
+  Unbind();
+  BaseUiLobbyModuleStateIcon::OnDestroy();
+}
+
+void UiLobbyModuleStateIconMine::Unbind() {
+  if (!_binding) return;
+  Zov::Data::Manager::Module::RemoveOnChangeCallback(_binding->moduleId, _binding->callback);
+  _binding.reset();
+}
+
+int32_t UiLobbyModuleStateIconMine::GetAudioKeyIconButton(int32_t resourceType) {
+  return resourceType >= 1 && resourceType <= 4 ? 303035 + resourceType : 0;
+}
+
+bool UiLobbyModuleStateIconMine::IsShown() const {
+  auto root = Root;
+  return root && root->sceneObject()->activeSelf();
+}
+
+void UiLobbyModuleStateIconMine::SetContent(const Engine::Ref<Engine::Transform>& follow,
+                                            const std::shared_ptr<Target::ModuleData>& mine) {
+  Set(follow, Engine::Vector3(0, 0, 0));
+  const std::string newId = mine ? mine->ModuleId() : std::string();
+  if (_binding && _binding->moduleId != newId) {
+    Unbind();
+    _mineData.reset();
+  }
+  if (!_binding && !newId.empty()) {
+    Engine::Ref<UiLobbyModuleStateIconMine> self(this);
+    _binding = std::make_unique<Binding>();
+    _binding->moduleId = newId;
+    _binding->callback = Zov::Data::MakeCallback<Target::ModuleData>([self](const std::shared_ptr<Target::ModuleData>& m) {
+      if (self) self->Take(m);
+    });
+    Zov::Data::Manager::Module::AddOnChangeCallback(newId, _binding->callback);
+  }
+  Take(mine);
+}
+
+void UiLobbyModuleStateIconMine::Take(const std::shared_ptr<Target::ModuleData>& data) {
+  _mineData = std::dynamic_pointer_cast<Target::MineData>(data) ? data : nullptr;
+  Refresh();
+}
+
+void UiLobbyModuleStateIconMine::Refresh() {
+  _gatheringUpdate.Dispose();
+  _gatheringUpdate = Rx::Disposable();
+  auto mine = std::dynamic_pointer_cast<Target::MineData>(_mineData);
+  if (!mine || mine->ResourceType == Zov::Data::EResourceType::none) {
+    ActivateButton(false);
+    return;
+  }
+  const int32_t type = static_cast<int32_t>(mine->ResourceType);
+  if (buttonTouch) Extension::SetCustomUISound(buttonTouch, GetAudioKeyIconButton(type));
+  if (spriteResourceIcon) {
+    spriteResourceIcon->spriteName = "icon_resource_" + std::string(Zov::Data::ResourceTypeName(mine->ResourceType));
+  }
+  const int64_t capacity = mine->MaxStorable();
+  // A capacity of 0 counts as full once anything has been produced.
+  auto shareOf = [capacity](const std::shared_ptr<Target::MineData>& m) {
+    const double produced = m->CurrentProducted();
+    if (capacity <= 0) return produced > 0 ? 1.0 : 0.0;
+    return produced / static_cast<double>(capacity);
+  };
+  const double share = shareOf(mine);
+  const double threshold = Zov::Table::Manager::game_config.GetInt(kRateKey) * 0.01;
+  auto show = [](const auto& w, bool on) {
+    if (w) w->sceneObject()->SetActive(on);
+  };
+  if (share >= 1.0) {
+    show(spriteFullRoot, true);
+    show(spriteGatheringRoot, false);
+    show(spriteResourceIcon, true);
+    if (buttonTouch) buttonTouch->isEnabled(true);
+    ActivateButton(true);
+    show(widgetFrontEffectPivot, true);
+    if (widgetFrontEffectPivot) Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(widgetFrontEffectPivot->transform());
+    return;
+  }
+  show(spriteFullRoot, false);
+  show(widgetFrontEffectPivot, false);
+  if (share > threshold) {
+    show(spriteGatheringRoot, true);
+    show(spriteResourceIcon, true);
+    if (buttonTouch) buttonTouch->isEnabled(true);
+    if (spriteGatheringGauge) spriteGatheringGauge->fillAmount(static_cast<float>(share));
+    ActivateButton(true);
+    return;
+  }
+  ActivateButton(false);
+  // Hidden: look again every second, and ask for the fresh record once past the line.
+  std::weak_ptr<Target::ModuleData> weak = mine;
+  const std::string moduleId = mine->ModuleId();
+  _gatheringUpdate = Rx::Interval(1.0).Subscribe([weak, moduleId, capacity, threshold](const int64_t&) {
+    auto m = std::dynamic_pointer_cast<Target::MineData>(weak.lock());
+    if (!m) return;
+    const double produced = m->CurrentProducted();
+    const double now = capacity <= 0 ? (produced > 0 ? 1.0 : 0.0) : produced / static_cast<double>(capacity);
+    if (now >= 1.0 || now > threshold) {
+      Zov::Net::Web::Manager::Send(std::make_shared<Protocol::GetModule>(moduleId), Lock::Delayed);
+    }
+  });
+}
+
+void UiLobbyModuleStateIconMine::OnTap() {
+  auto mine = std::dynamic_pointer_cast<Target::MineData>(_mineData);
+  if (!mine) return;
+  ActivateButton(false);
+  Zov::Net::Web::Manager::Send(std::make_shared<Protocol::MineGatherResource>(mine->ResourceType), Lock::Delayed);
+}
+
+bool UiLobbyModuleStateIconMine::IsMyGatherId(const std::string& id) const {
+  auto mine = std::dynamic_pointer_cast<Target::MineData>(_mineData);
+  if (!mine || id.find("gather_") == std::string::npos) return false;
+  const auto underscore = id.find('_');
+  const std::string part = id.substr(underscore + 1);
+  Zov::Data::EResourceType type = Zov::Data::EResourceType::none;
+  if (!Zov::Data::TryParseResourceType(part, type)) {
+    try {
+      type = static_cast<Zov::Data::EResourceType>(std::stoi(part));
+    } catch (...) {
+      return false;
+    }
+  }
+  return type == mine->ResourceType;
+}
+
+Engine::Ref<Engine::SceneObject> UiLobbyModuleStateIconMine::FindSceneObjectByHudModuleState(const std::string& id) {
+  if (!IsTouchable() || !IsMyGatherId(id) || !buttonTouch) return {};
+  return buttonTouch->sceneObject();
+}
+
+Engine::Ref<Engine::SceneObject> UiLobbyModuleStateIconMine::FindSceneObjectByModuleState(const std::string& id) {
+  if (!IsMyGatherId(id) || !FollowTargetInGame || !FollowTargetInGame->FollowTarget()) return {};
   auto module = FollowTargetInGame->FollowTarget()->sceneObject()->GetComponentInParent<Zov::Scene::Lobby::Module::LobbyModule>();
   return module ? module->sceneObject() : Engine::Ref<Engine::SceneObject>();
 }

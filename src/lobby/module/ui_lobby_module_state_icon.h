@@ -166,6 +166,55 @@ class UiLobbyModuleStateIcon : public BaseUiLobbyModuleStateIcon {
   std::string key;
 };
 
+// The collect badge over a mine: hidden while little is stored (it looks
+// again every second and asks for the mine's fresh record once the share
+// passes the threshold), a gauge above "MINE_GET_RESOURCE_RATE" per cent, a
+// full badge at capacity; a tap collects the resource.
+class UiLobbyModuleStateIconMine : public BaseUiLobbyModuleStateIcon {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Lobby.UiLobbyModuleStateIconMine";
+  static constexpr const char* kRateKey = "MINE_GET_RESOURCE_RATE";
+  UiLobbyModuleStateIconMine();
+  UiLobbyModuleStateIconMine(const UiLobbyModuleStateIconMine& other);
+  ~UiLobbyModuleStateIconMine() override;
+
+  Engine::Ref<Widgets::Button> buttonTouch;
+  Engine::Ref<Widgets::Sprite> spriteGatheringRoot;
+  Engine::Ref<Widgets::Sprite> spriteGatheringGauge;
+  Engine::Ref<Widgets::Sprite> spriteFullRoot;
+  Engine::Ref<Widgets::Sprite> spriteResourceIcon;
+  Engine::Ref<Widgets::Widget> widgetFrontEffectPivot;
+
+  void SetContent(const Engine::Ref<Engine::Transform>& follow, const std::shared_ptr<Zov::Data::Target::ModuleData>& mine);
+  void Refresh();
+  void ActivateButton(bool active) { Activate(active); }
+  static int32_t GetAudioKeyIconButton(int32_t resourceType);
+  bool IsShown() const;
+  bool IsPolling() const { return static_cast<bool>(_gatheringUpdate); }
+
+  Engine::Ref<Widgets::Button> IconButton() override { return buttonTouch; }
+  Engine::Ref<Engine::SceneObject> FindSceneObjectByHudModuleState(const std::string& id) override;
+  Engine::Ref<Engine::SceneObject> FindSceneObjectByModuleState(const std::string& id) override;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  struct Binding;
+  void Take(const std::shared_ptr<Zov::Data::Target::ModuleData>& data);
+  void Unbind();
+  void OnTap();
+  bool IsMyGatherId(const std::string& id) const;
+  std::shared_ptr<Zov::Data::Target::ModuleData> _mineData;
+  Rx::Disposable _gatheringUpdate;
+  std::unique_ptr<Binding> _binding;
+};
+
 // Registers the badge for the templates (once).
 void RegisterStateIconFrames();
 

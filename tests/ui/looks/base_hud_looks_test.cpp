@@ -19,6 +19,7 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
@@ -164,6 +165,29 @@ void AddBaseHudLooks(Looks& looks) {
        }}};
 
   looks[typeid(Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTimeAcquisition)] = {{"", Nothing}};
+
+  // A metal mine a third full: the gauge.
+  looks[typeid(Lobby::UiLobbyModuleStateIconMine)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+         Zov::Table::Manager::module_mine_2.LoadTable(R"([{"KEY":"mine_2_01","MAX":1000}])", true);
+         Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"MINE_GET_RESOURCE_RATE","VALUE":"30"}])", true);
+         auto record = std::make_shared<P::mine_module>();
+         record->module_id = "mine-look";
+         record->module_type = "mine";
+         record->level = 1;
+         record->resource_type = "metal";
+         P::mine_module::Pps entry;
+         entry.start_time = kNow - 400;
+         entry.pps_base = 1.0;
+         record->pps_time_line = {entry};
+         Zov::Data::Manager::Module::Resister(record);
+         Zov::Data::Manager::UpdateSourceData({record});
+         auto anchor = Engine::SceneObject::Create("mine-pivot");
+         f.As<Lobby::UiLobbyModuleStateIconMine>()->SetContent(anchor->transform(),
+                                                                Zov::Data::Manager::Module::Get("mine-look"));
+       },
+       Where::On3dRoot}};
 
   namespace Main = Lobby::Main;
   looks[typeid(Main::UiLobbyStationStateShortcutFrame)] = {
