@@ -23,6 +23,7 @@
 #include "ui/framework/sprite_cache.h"
 #include "ui/kit/x/xui_color_list.h"
 #include "data/records/fleet_records.h"
+#include "data/state/state_seams.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/manager.h"
 #include "platform/engine/camera.h"
@@ -173,6 +174,9 @@ void StandInForTheGameModes() {
   Popup::SceneTransitionSeamsOf().GameCameraTransform = [camera] { return camera; };
   Zov::Data::Local::LocalSeamsOf().IsGameModeLobby = [] { return true; };
   Zov::Data::Local::LocalSeamsOf().IsGameModeField = [] { return false; };
+  // The trigger hub hears of owned item codes; a look's inventory reports
+  // to it whatever item rows an earlier look of the chunk loaded.
+  Zov::Data::StateSeamsOf().ReportTriggerOwned = [](const std::string&, bool) {};
 }
 
 Looks AllLooks() {

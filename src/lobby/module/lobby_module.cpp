@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/time/timer.h"
+#include "core/ui/ui_frame_extension.h"
+#include "data/store/categories/scenario.h"
 #include "data/records/task_records.h"
 #include "data/state/base/module_data.h"
 #include "data/state/base/task_data.h"
@@ -36,6 +38,15 @@ using Zov::Data::EModuleType;
 using Zov::Data::ETaskType;
 
 namespace {
+
+// New icons take their place in the drawing order under the 3D contents root.
+void AdjustStateIconDepths() {
+  auto page = Zov::Scene::Lobby::Module::Manager::UiLobbyModule();
+  if (!page) return;
+  auto root = page->transform()->parent() ? page->transform()->parent() : page->transform();
+  Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(root);
+}
+
 const bool kLobbyModuleRegistered = [] {
   Engine::TemplateTypes::Register<LobbyModule>(LobbyModule::FullName)
       .Field("moduleType", &LobbyModule::moduleType)
@@ -313,6 +324,7 @@ void LobbyModule::Unsubscribe() {
 
 void LobbyModule::Clear() {
   if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
+  CloseAllStateIcon();
   _mainState = ModuleState::None;
   if (module_state_effect) module_state_effect->Clear();
 }
@@ -471,6 +483,116 @@ void LobbyModule::CloseAllHud() {
   }
 }
 
+// ---- state icons ----
+
+Engine::Ref<Engine::Transform> LobbyModule::StatePivot(int32_t pivot) {
+  if (pivot >= 0 && static_cast<size_t>(pivot) < state_pivots.size() && state_pivots[static_cast<size_t>(pivot)]) {
+    return state_pivots[static_cast<size_t>(pivot)];
+  }
+  return transform();
+}
+
+Engine::Ref<LobbyModule::BaseStateIcon> LobbyModule::GetStateIcon(int32_t pivot) const {
+  auto it = _stateIcons.find(pivot);
+  return it != _stateIcons.end() ? it->second : Engine::Ref<BaseStateIcon>();
+}
+
+void LobbyModule::CloseStateIcon(int32_t pivot) {
+  auto it = _stateIcons.find(pivot);
+  if (it == _stateIcons.end()) return;
+  auto icon = it->second;
+  _stateIcons.erase(it);
+  if (icon && icon->IsOpened()) icon->Close();
+}
+
+void LobbyModule::CloseAllStateIcon() {
+  auto icons = std::move(_stateIcons);
+  _stateIcons.clear();
+  for (auto& [pivot, icon] : icons) {
+    if (icon && icon->IsOpened()) icon->Close();
+  }
+}
+
+Engine::Ref<LobbyModule::StateIcon> LobbyModule::NewStateIcon(int32_t pivot) {
+  Zov::Scene::Ui::Content::Lobby::RegisterStateIconFrames();
+  auto page = Manager::UiLobbyModule();
+  if (!page || !page->IsOpened()) return {};
+  auto icon = page->OpenNewUiFrame<StateIcon>(false);
+  if (icon) _stateIcons[pivot] = icon;
+  return icon;
+}
+
+Engine::Ref<LobbyModule::BaseStateIcon> LobbyModule::OpenStateIcon() {
+  CloseStateIcon(0);
+  Engine::Ref<BaseStateIcon> opened;
+  if (IsInScenario()) {
+    if (auto icon = NewStateIcon(0)) {
+      const int32_t key = _scenarioSubMetaKey;
+      icon->SetInScenario(StatePivot(0), [key] { Zov::Data::Manager::Scenario::ActivateScenario(key); });
+      AdjustStateIconDepths();
+      opened = icon;
+    }
+  }
+  if (_isCurrentLocked) return opened;
+  OnOpenSubState({});
+  if (!IsInScenario()) return OnOpenMainState(opened);
+  return opened;
+}
+
+Engine::Ref<LobbyModule::StateIcon> LobbyModule::OpenTaskState(int32_t pivot, ETaskType type) {
+  CloseStateIcon(pivot);
+  if (type == ETaskType::upgrade && _mainState == ModuleState::Docking) return {};
+  auto task = Zov::Data::Manager::Task::Get(ModuleId(), type);
+  if (!task) return {};
+  auto icon = NewStateIcon(pivot);
+  if (!icon) return icon;
+  icon->SetContent(StatePivot(pivot), task);
+  AdjustStateIconDepths();
+  return icon;
+}
+
+Engine::Ref<LobbyModule::StateIcon> LobbyModule::OpenModuleState(int32_t pivot, StateIcon::ModuleType type) {
+  CloseStateIcon(pivot);
+  auto icon = NewStateIcon(pivot);
+  if (!icon) return icon;
+  icon->SetContent(StatePivot(pivot), type, _moduleData);
+  AdjustStateIconDepths();
+  return icon;
+}
+
+Engine::Ref<LobbyModule::StateIcon> LobbyModule::OpenEtcState(int32_t pivot, StateIcon::EtcType type) {
+  CloseStateIcon(pivot);
+  auto icon = NewStateIcon(pivot);
+  if (!icon) return icon;
+  icon->SetContent(StatePivot(pivot), type);
+  AdjustStateIconDepths();
+  return icon;
+}
+
+Engine::Ref<LobbyModule::StateIcon> LobbyModule::OpenStateDefault(int32_t pivot, const std::string& key,
+                                                                  const std::string& iconName, int32_t shortcutKey,
+                                                                  const std::vector<std::string>* values) {
+  CloseStateIcon(pivot);
+  auto icon = NewStateIcon(pivot);
+  if (!icon) return icon;
+  icon->SetContent(StatePivot(pivot), key, iconName, shortcutKey, values);
+  AdjustStateIconDepths();
+  return icon;
+}
+
+Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIconMine> LobbyModule::OpenMineStateIcon(int32_t pivot) {
+  using MineIcon = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIconMine;
+  Zov::Scene::Ui::Content::Lobby::RegisterStateIconFrames();
+  auto page = Manager::UiLobbyModule();
+  if (!page || !page->IsOpened()) return {};
+  CloseStateIcon(pivot);
+  auto icon = page->OpenNewUiFrame<MineIcon>(false);
+  if (!icon) return icon;
+  _stateIcons[pivot] = icon;
+  icon->SetContent(StatePivot(pivot), _moduleData);
+  return icon;
+}
+
 bool LobbyModule::IsZoomState() const { return !_moduleData; }
 
 void LobbyModule::VisitReferences(Engine::ReferenceVisitor& v) {
@@ -479,6 +601,7 @@ void LobbyModule::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto& pivot : state_pivots) v(pivot);
   for (auto& pivot : hud_pivots) v(pivot);
   for (auto& [index, hud] : _lobbyModuleHuds) v(hud);
+  for (auto& [pivot, icon] : _stateIcons) v(icon);
   v(construction_site_pivot);
 }
 

@@ -14,6 +14,7 @@
 #include "core/data/module_type.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/module_state.h"
+#include "lobby/module/ui_lobby_module_state_icon.h"
 #include "lobby/touchable_object.h"
 #include "platform/engine/component.h"
 #include "platform/engine/date_time.h"
@@ -147,6 +148,26 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   // How long the wreck gauge fills.
   static constexpr float kWreckRemoveSeconds = 1.5f;
 
+  // The module's state icons on the home-base HUD page, by state pivot.
+  // OpenStateIcon shows pivot 0 again: the scenario mark while the module is
+  // a scenario target, else (unless it is locked) the kind's main icon. The
+  // other openers close the pivot's icon first and open none while the page
+  // is closed.
+  using StateIcon = Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIcon;
+  using BaseStateIcon = Zov::Scene::Ui::Content::Lobby::BaseUiLobbyModuleStateIcon;
+  Engine::Ref<BaseStateIcon> OpenStateIcon();
+  Engine::Ref<BaseStateIcon> OpenSubState() { return OnOpenSubState({}); }
+  void CloseStateIcon(int32_t pivot);
+  void CloseAllStateIcon();
+  Engine::Ref<StateIcon> OpenTaskState(int32_t pivot, Zov::Data::ETaskType type);
+  Engine::Ref<StateIcon> OpenModuleState(int32_t pivot, StateIcon::ModuleType type);
+  Engine::Ref<StateIcon> OpenEtcState(int32_t pivot, StateIcon::EtcType type);
+  Engine::Ref<StateIcon> OpenStateDefault(int32_t pivot, const std::string& key, const std::string& iconName,
+                                          int32_t shortcutKey, const std::vector<std::string>* values);
+  Engine::Ref<BaseStateIcon> GetStateIcon(int32_t pivot) const;
+  // The mine's collect badge at the pivot, bound to the module's record.
+  Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleStateIconMine> OpenMineStateIcon(int32_t pivot);
+
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
@@ -157,6 +178,9 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   virtual void SelectInternal(bool isOpenCommand);
   // The kind's ring buttons (none here).
   virtual void SetCommandMenu(Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand&) {}
+  // The kind's icons: the main one at pivot 0 (none here) and any others.
+  virtual Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) { return opened; }
+  virtual Engine::Ref<BaseStateIcon> OnOpenSubState(const Engine::Ref<BaseStateIcon>& opened) { return opened; }
   virtual void OnUpdateTaskCreateNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&) { RefreshModule(); }
   virtual void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>&, int32_t) {
     RefreshModule();
@@ -173,6 +197,9 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
 
   std::shared_ptr<Zov::Data::Target::ModuleData> _moduleData;
   std::map<int32_t, Engine::Ref<Zov::Scene::Ui::Content::Lobby::UiLobbyModuleHud>> _lobbyModuleHuds;
+  Engine::Ref<StateIcon> NewStateIcon(int32_t pivot);
+  Engine::Ref<Engine::Transform> StatePivot(int32_t pivot);
+  std::map<int32_t, Engine::Ref<BaseStateIcon>> _stateIcons;
   std::unique_ptr<Subscriptions> _subscriptions;
   std::vector<std::string> _taskIds;
   Zov::Data::EModuleType _moduleTypeForBuildCondition{};

@@ -254,6 +254,7 @@ void ModuleControlcenter::Clear() {
 }
 
 void ModuleControlcenter::OnChangeBattleInfo() {
+  OpenStateIcon();
   auto battle = Zov::Data::Manager::Guild::GuildBattleInfo();
   if (battle && battle->HasWaitingAssemble()) {
     CentreStartEffect(_effects->assemble, "fx_lobby_controlcenter_assemble_progress_e01");
@@ -269,5 +270,30 @@ void ModuleControlcenter::SetHudContents(UiLobbyModuleCommand& ring) {
 }
 
 void ModuleControlcenter::SetExtraHudContents(UiLobbyModuleCommand& ring) { SetHudContents(ring); }
+
+// ---- the main icons ----
+
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleLaboratory::OnOpenMainState(const Engine::Ref<BaseStateIcon>&) {
+  if (auto icon = OpenTaskState(0, ETaskType::tech_research)) return icon;
+  return OpenTaskState(0, ETaskType::upgrade);
+}
+
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleCommandCenter::OnOpenMainState(const Engine::Ref<BaseStateIcon>&) {
+  auto centre = std::dynamic_pointer_cast<T::CommandCenterData>(moduleData());
+  if (centre && centre->NeedRepair()) {
+    if (auto icon = OpenModuleState(0, StateIcon::ModuleType::station_need_repair)) return icon;
+  }
+  return OpenTaskState(0, ETaskType::upgrade);
+}
+
+// A waiting rally, the guild's or an enemy's; the upgrade never shows here.
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleControlcenter::OnOpenMainState(const Engine::Ref<BaseStateIcon>&) {
+  const auto data = moduleData();
+  auto battle = Zov::Data::Manager::Guild::GuildBattleInfo();
+  if (data && data->Level() >= 1 && battle && (battle->HasWaitingAssemble() || battle->HasEnemyWaitingAssemble())) {
+    return OpenEtcState(0, StateIcon::EtcType::assemble_exist);
+  }
+  return {};
+}
 
 }  // namespace Zov::Scene::Lobby::Module

@@ -30,6 +30,7 @@ class ModuleLaboratory : public ModuleFix {
   void UpdateStateTask(const std::shared_ptr<Zov::Data::Target::DataTask>& task);
 
  protected:
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void Update() override;
   void SetHudContents(UiLobbyModuleCommand& ring) override;
 
@@ -60,6 +61,7 @@ class ModuleCommandCenter : public ModuleFix {
   bool IsShieldEffectPlaying() const;
 
  protected:
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SetHudContents(UiLobbyModuleCommand& ring) override;
 
  private:
@@ -81,6 +83,7 @@ class ModuleControlcenter : public ModuleFix {
   bool IsAssembleEffectPlaying() const;
 
  protected:
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SetHudContents(UiLobbyModuleCommand& ring) override;
   void SetExtraHudContents(UiLobbyModuleCommand& ring) override;
 

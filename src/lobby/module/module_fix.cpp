@@ -88,7 +88,13 @@ void ModuleFix::UpdateState() {
 
 void ModuleFix::RefreshModule() {
   LobbyModule::RefreshModule();
-  if (moduleData()) OpenHud(0);
+  if (!moduleData()) return;
+  OpenStateIcon();
+  OpenHud(0);
+}
+
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleFix::OnOpenMainState(const Engine::Ref<BaseStateIcon>&) {
+  return OpenTaskState(0, Zov::Data::ETaskType::upgrade);
 }
 
 void ModuleFix::OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
@@ -228,7 +234,9 @@ void ModuleFixFake::RefreshModule() {
     RequestUnlock();
     return;
   }
-  if (data) OpenHud(0);
+  if (!data) return;
+  OpenStateIcon();
+  OpenHud(0);
 }
 
 void ModuleFixFake::RequestUnlock() {

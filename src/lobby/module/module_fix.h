@@ -49,6 +49,8 @@ class ModuleFix : public LobbyModule {
   bool CheckUpgradeFreeTime();
 
  protected:
+  // The module's running upgrade.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
                                  int32_t reason) override;
   // Guild help for a running task, a free completion, else the ring; an

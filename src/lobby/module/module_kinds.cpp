@@ -449,4 +449,13 @@ void ModuleHarbor::VisitReferences(Engine::ReferenceVisitor& v) {
   v(controller);
 }
 
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleManufacture::OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) {
+  auto data = std::dynamic_pointer_cast<T::ManufactureData>(moduleData());
+  if (data && !data->complete_items.empty()) {
+    return OpenModuleState(1, StateIcon::ModuleType::manufacture_completed);
+  }
+  CloseStateIcon(1);
+  return opened;
+}
+
 }  // namespace Zov::Scene::Lobby::Module

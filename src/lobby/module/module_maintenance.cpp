@@ -7,7 +7,10 @@
 #include "data/state/base/task_data.h"
 #include "data/state/social/guild_targets.h"
 #include "data/state/base/ship_targets.h"
+#include "core/time/itimer.h"
+#include "data/store/categories/common.h"
 #include "data/store/categories/guild.h"
+#include "data/store/data_helper.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
 #include "lobby/module/module_state_effect.h"
@@ -130,6 +133,24 @@ void ModuleMaintenance::SetHudContents(Zov::Scene::Ui::Content::Lobby::UiLobbyMo
   }
   auto guild = Zov::Data::Manager::Guild::GuildMaintenanceButton();
   if (guild && guild->button_active) ring.SetNextButton(ButtonType::GuildRepairShip);
+}
+
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleMaintenance::OnOpenMainState(const Engine::Ref<BaseStateIcon>&) {
+  const std::string id = ModuleId();
+  const bool inGuild = Zov::Data::Manager::Guild::IsGuildJoined();
+  if (auto upgrade = Zov::Data::Manager::Task::Get(id, ETaskType::upgrade)) {
+    auto timer = upgrade->TaskTimer();
+    const bool inside = timer && timer->RemainSeconds() <= Zov::Data::Helper::CalcConstructFreeTime();
+    if (inside || (inGuild && !upgrade->HasSupportId())) return OpenTaskState(0, ETaskType::upgrade);
+  }
+  auto repair = Zov::Data::Manager::Task::Get(id, ETaskType::repair_ship);
+  if (repair && inGuild && !repair->HasSupportId()) return OpenTaskState(0, ETaskType::repair_ship);
+  int64_t destroyed = 0;
+  if (const auto ships = Zov::Data::Manager::Common::Ships()) {
+    for (const auto& ship : ships->ship_list) destroyed += ship.destroyed;
+  }
+  if (destroyed > 0 && !repair) return OpenModuleState(0, StateIcon::ModuleType::ship_need_repair);
+  return OpenTaskState(0, ETaskType::upgrade);
 }
 
 }  // namespace Zov::Scene::Lobby::Module

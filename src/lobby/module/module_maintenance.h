@@ -27,6 +27,8 @@ class ModuleMaintenance : public ModuleFix {
   void SubState(ModuleSubState value) override;
 
  protected:
+  // The upgrade or the repair while guild help can be asked, the repair badge, else the upgrade.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SelectInternal(bool isOpenCommand) override;
   void SetHudContents(Zov::Scene::Ui::Content::Lobby::UiLobbyModuleCommand& ring) override;
 

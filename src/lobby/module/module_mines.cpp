@@ -283,4 +283,11 @@ void ModuleMinePlatform::VisitReferences(Engine::ReferenceVisitor& v) {
   }
 }
 
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleMineSlot::OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) {
+  if (auto icon = OpenTaskState(0, Zov::Data::ETaskType::destroy)) return icon;
+  if (opened) return opened;
+  if (auto mine = OpenMineStateIcon(0)) return mine;
+  return opened;
+}
+
 }  // namespace Zov::Scene::Lobby::Module

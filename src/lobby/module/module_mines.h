@@ -35,6 +35,8 @@ class ModuleMineSlot : public ModuleFix {
   void MineDestory(bool isUseGold);
 
  protected:
+  // Its removal, else the collect badge.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   // An empty slot asks which resource to build (that choice is the
   // home-base HUD's); a built mine opens its ring unless a free completion acts.
   void SelectInternal(bool isOpenCommand) override;

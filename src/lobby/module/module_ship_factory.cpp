@@ -278,4 +278,11 @@ void ModuleShipFactory::VisitReferences(Engine::ReferenceVisitor& v) {
   v(ship);
 }
 
+// The build first, then the ship upgrade, then the factory's own upgrade.
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleShipFactory::OnOpenMainState(const Engine::Ref<BaseStateIcon>&) {
+  if (auto icon = OpenTaskState(0, Zov::Data::ETaskType::build_ship)) return icon;
+  if (auto icon = OpenTaskState(0, Zov::Data::ETaskType::upgrade_ship)) return icon;
+  return OpenTaskState(0, Zov::Data::ETaskType::upgrade);
+}
+
 }  // namespace Zov::Scene::Lobby::Module

@@ -60,6 +60,7 @@ class ModuleShipFactory : public ModuleFix {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void SelectInternal(bool isOpenCommand) override;
   void OnUpdateTaskDestroyNotify(const std::shared_ptr<Zov::Data::Source::Packet::TaskBase>& task,
                                  int32_t reason) override;

@@ -256,4 +256,10 @@ void ModuleSupplyShip::VisitReferences(Engine::ReferenceVisitor& v) {
   v(_ship);
 }
 
+Engine::Ref<LobbyModule::BaseStateIcon> ModuleSupplyShip::OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) {
+  auto data = std::dynamic_pointer_cast<T::SupplyShipData>(moduleData());
+  if (data && data->condition == Condition::Opened) return OpenModuleState(0, StateIcon::ModuleType::supply_ship_reward);
+  return opened;
+}
+
 }  // namespace Zov::Scene::Lobby::Module

@@ -48,6 +48,8 @@ class ModuleSupplyShip : public ModuleFixFake {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
+  // The reward badge while the ship is back with it.
+  Engine::Ref<BaseStateIcon> OnOpenMainState(const Engine::Ref<BaseStateIcon>& opened) override;
   void OnSelectInternal(bool isOpenCommand) override;
 
  private:

@@ -1,11 +1,15 @@
 // The home-base HUD's looks: the command ring over a module with four
 // buttons, its root page and the two host pages of the 3D contents root, a
-// module's plate with its upgrade countdown and as a wreck gauge, and the
-// speed-up popup over a running upgrade with three owned items.
+// module's plate with its upgrade countdown and as a wreck gauge, the
+// speed-up popup over a running upgrade with three owned items, the task
+// button with its red dot, the speech bubble with the idle laboratory's
+// message, and the task panel over an upgrade, an idle laboratory and the
+// attendance reward.
 #include <memory>
 #include <vector>
 
 #include "core/time/timer.h"
+#include "data/records/mission_records.h"
 #include "data/records/module_records.h"
 #include "data/records/task_records.h"
 #include "data/state/base/inventory_targets.h"
@@ -15,16 +19,22 @@
 #include "data/store/categories/module.h"
 #include "data/store/categories/task.h"
 #include "data/store/manager.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/item_tables.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/module_tables.h"
 #include "lobby/module/lobby_module.h"
 #include "lobby/module/ui_lobby_module_command.h"
 #include "lobby/module/ui_lobby_module_hud.h"
+#include "lobby/module/ui_lobby_module_state_icon.h"
 #include "looks.h"
+#include "platform/tween/tweener.h"
 #include "platform/engine/scene_object.h"
 #include "ui/base/lobby/ui_lobby_module_command_root.h"
+#include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/base/popup/ui_popup_product_with_accelerate.h"
 #include "ui/base/popup/ui_popup_shorten_time.h"
+#include "ui/base/popup/ui_task_state_popup.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -62,6 +72,16 @@ void UpgradingStorage() {
   benches->MU1.time_end = kNow + 600;
   benches->MU1.origin_end_time = kNow + 600;
   Zov::Data::Manager::UpdateSourceData({module, benches});
+}
+
+// An idle laboratory, and today's attendance reward waiting.
+void IdleLaboratoryAndAttendance() {
+  auto lab = std::make_shared<P::laboratory_module>();
+  lab->module_id = "module-lab-1";
+  lab->module_type = "laboratory";
+  lab->level = 2;
+  Zov::Data::Manager::Module::Resister(lab);
+  Zov::Data::Manager::UpdateSourceData({lab, std::make_shared<P::OnAttendancecheckNotify>(3, 1, 0)});
 }
 
 void AddBaseHudLooks(Looks& looks) {
@@ -112,6 +132,88 @@ void AddBaseHudLooks(Looks& looks) {
          UpgradingStorage();
          auto benches = Zov::Data::Manager::Task::Workbenchs();
          f.As<Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTime>()->SetContent(benches ? benches->MU1 : nullptr);
+       }}};
+
+  // A badge over a module: the free finish of an upgrade, and the scenario mark.
+  looks[typeid(Lobby::UiLobbyModuleStateIcon)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto anchor = Engine::SceneObject::Create("state-pivot");
+         f.As<Lobby::UiLobbyModuleStateIcon>()->SetContent(anchor->transform(), "moduleState_accelerate", 0, [] {});
+       },
+       Where::On3dRoot},
+      {"scenario", [](const Ref<UiFrame>& f) {
+         auto anchor = Engine::SceneObject::Create("state-pivot");
+         f.As<Lobby::UiLobbyModuleStateIcon>()->SetInScenario(anchor->transform(), [] {});
+       },
+       Where::On3dRoot}};
+
+  // The acceleration offer for a ship order: two items that cover it.
+  looks[typeid(Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupProductWithAccelerate)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         IconTemplates();
+         Zov::Table::Manager::item_base.LoadTable(
+             R"([{"KEY":12040001,"KIND":12,"CODE":1204,"_NAME":500002},{"KEY":12010001,"KIND":12,"CODE":1201,"_NAME":500002}])",
+             true);
+         Zov::Table::Manager::item_use.LoadTable(R"([{"KEY":12040001,"KIND":104,"VALUE":3600},{"KEY":12010001,"KIND":101,"VALUE":60}])",
+                                                 true);
+         Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupProductWithAccelerate::AccItemResult result;
+         result.Items = {{12040001, 1}, {12010001, 3}};
+         result.AccSeconds = 3780;
+         result.ProductSeconds = 3700;
+         f.As<Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupProductWithAccelerate>()->Set("factory-1", 1001, 5,
+                                                                                                result);
+       }}};
+
+  looks[typeid(Zov::Scene::Ui::Content::Popup::ShortenTime::UiPopupShortenTimeAcquisition)] = {{"", Nothing}};
+
+  // A metal mine a third full: the gauge.
+  looks[typeid(Lobby::UiLobbyModuleStateIconMine)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(kNow));
+         Zov::Table::Manager::module_mine_2.LoadTable(R"([{"KEY":"mine_2_01","MAX":1000}])", true);
+         Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"MINE_GET_RESOURCE_RATE","VALUE":"30"}])", true);
+         auto record = std::make_shared<P::mine_module>();
+         record->module_id = "mine-look";
+         record->module_type = "mine";
+         record->level = 1;
+         record->resource_type = "metal";
+         P::mine_module::Pps entry;
+         entry.start_time = kNow - 400;
+         entry.pps_base = 1.0;
+         record->pps_time_line = {entry};
+         Zov::Data::Manager::Module::Resister(record);
+         Zov::Data::Manager::UpdateSourceData({record});
+         auto anchor = Engine::SceneObject::Create("mine-pivot");
+         f.As<Lobby::UiLobbyModuleStateIconMine>()->SetContent(anchor->transform(),
+                                                                Zov::Data::Manager::Module::Get("mine-look"));
+       },
+       Where::On3dRoot}};
+
+  namespace Main = Lobby::Main;
+  looks[typeid(Main::UiLobbyStationStateShortcutFrame)] = {
+      {"", Nothing},
+      {"reddot", [](const Ref<UiFrame>& f) {
+         IdleLaboratoryAndAttendance();
+         f.As<Main::UiLobbyStationStateShortcutFrame>()->RefreshRedDot();
+       }}};
+  looks[typeid(Main::UiLobbyStationStateSpeechBubbleFrame)] = {
+      {"", Nothing},
+      {"laboratory", [](const Ref<UiFrame>& f) {
+         IdleLaboratoryAndAttendance();
+         f.As<Main::UiLobbyStationStateSpeechBubbleFrame>()->Refresh();
+       }}};
+  looks[typeid(Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         Zov::Table::Manager::module_base.LoadTable(
+             R"([{"KEY":"storage","_NAME":100010,"UPGRADE":1},{"KEY":"laboratory","_NAME":100024,"UPGRADE":1}])", true);
+         UpgradingStorage();
+         IdleLaboratoryAndAttendance();
+         auto panel = f.As<Zov::Scene::Ui::Content::Popup::TaskState::UiTaskStatePopup>();
+         panel->UpdateWorkbench();
+         panel->UpdateTechResearch();
+         panel->UpdateReward();
+         // Drawn slid in: the few frames a look waits would catch the slide half way.
+         if (panel->tweenpositionRoot) panel->tweenpositionRoot->duration = 0.01f;
        }}};
 }
 

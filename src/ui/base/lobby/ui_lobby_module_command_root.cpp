@@ -4,7 +4,11 @@
 #include "data/store/manager.h"
 #include "data/store/signal_targets.h"
 #include "lobby/module/ui_lobby_module_command.h"
+#include "lobby/module/ui_lobby_module_state_icon.h"
 #include "platform/engine/template.h"
+#include "ui/base/lobby/ui_lobby_station_state.h"
+#include "ui/base/popup/ui_popup_product_with_accelerate.h"
+#include "ui/base/popup/ui_task_state_popup.h"
 #include "ui/framework/event_handler.h"
 #include "ui/framework/ui_facade.h"
 
@@ -20,7 +24,13 @@ const bool kTypes = [] {
 }();
 }  // namespace
 
-void RegisterLobbyHudFrames() { (void)kTypes; }
+void RegisterLobbyHudFrames() {
+  (void)kTypes;
+  Main::RegisterStationStateFrames();
+  RegisterStateIconFrames();
+  Popup::TaskState::RegisterTaskStateFrames();
+  Popup::ShortenTime::RegisterProductWithAccelerateFrames();
+}
 
 UiLobbyModuleCommandRoot::~UiLobbyModuleCommandRoot() = default;
 UiLobbyModule::~UiLobbyModule() = default;

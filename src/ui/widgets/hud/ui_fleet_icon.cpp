@@ -311,7 +311,7 @@ UiFleetIcon::Self UiFleetIcon::SetCaptainIcon(const std::optional<std::string>& 
   return Self(this);
 }
 
-void UiFleetIcon::OnClick(const std::shared_ptr<Data::Target::Fleet>& fleetInfo) {
+void UiFleetIcon::GoToFleet(const std::shared_ptr<Data::Target::Fleet>& fleetInfo) {
   if (!fleetInfo) return;
   const std::string entityId = fleetInfo->EntityId();
   if (!entityId.empty()) {

@@ -79,7 +79,10 @@ class UiFleetIcon : public Vantel::Framework::UI::UiFrame {
   Self Hide();
   // None: the record names no captain; otherwise the `hero_base` key.
   Self SetCaptainIcon(const std::optional<std::string>& captainKey);
-  void OnClick(const std::shared_ptr<Data::Target::Fleet>& fleetInfo);
+  void OnClick(const std::shared_ptr<Data::Target::Fleet>& fleetInfo) { GoToFleet(fleetInfo); }
+  // The field view goes to the fleet: its entity, else the start of the
+  // rally it is in (the rally board asked for when it is not known yet).
+  static void GoToFleet(const std::shared_ptr<Data::Target::Fleet>& fleetInfo);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
