@@ -9,6 +9,7 @@
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/field/dispatch/ui_depart_setting_sort_select.h"
+#include "ui/field/dispatch/ui_frame_ship_list_setting.h"
 #include "ui/field/dispatch/ui_popup_depart_power_up.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
@@ -18,7 +19,7 @@ void LinkDispatchFrameTypes() {
       &typeid(UiDepartSetting),           &typeid(UiPopupDepartPowerUp),
       &typeid(UiDepartSettingSortSelect), &typeid(UiPopupDepartSettingSortSelect),
       &typeid(UiFrameDepartSelectedCaptainItem), &typeid(UiDepartSettingDepartInfo),
-      &typeid(UiDepartSettingTargetInfo),
+      &typeid(UiDepartSettingTargetInfo),        &typeid(UiFrameShipListSetting),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -23,6 +23,9 @@ class Hero;
 namespace Zov::Data::Source::Packet {
 struct Ship;
 }
+namespace Zov::Table {
+struct unit_shipTableItem;
+}
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -101,6 +104,20 @@ class UiShipListSetting : public Engine::Component {
   static bool SortLoadage(const Entry& a, const Entry& b);
   int32_t GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const;
   std::vector<Engine::Ref<UiDepartSettingItem>> Rows() const;
+
+  // The formation rules over an offered list, shared with the frame form of
+  // this widget, which keeps no live row per type.
+  static std::map<int32_t, int32_t> DefaultFormationOf(const std::vector<Entry>& ships, int32_t limit);
+  static std::map<int32_t, int32_t> OptimizeFormationOf(const std::vector<Entry>& ships, int32_t limit);
+  static std::map<int32_t, int32_t> HarvestFormationOf(
+      const std::vector<Entry>& ships, int32_t limit, int64_t loadingLimit,
+      const std::function<float(const Table::unit_shipTableItem&)>& loadOf);
+  // Preset keys in the order they are taken: grade descending, then kind.
+  static std::vector<int32_t> PresetOrder(const std::map<int32_t, int32_t>& wanted);
+  // A type's load; the captains count with their total ability values, or
+  // with their skills' alone.
+  static float ShipLoad(const Table::unit_shipTableItem& row, const Hero* main, const Hero* sub,
+                        bool captainSkillOnly);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
