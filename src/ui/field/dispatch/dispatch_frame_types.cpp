@@ -11,6 +11,9 @@
 #include "ui/field/dispatch/ui_depart_setting_sort_select.h"
 #include "ui/field/dispatch/ui_frame_ship_list_setting.h"
 #include "ui/field/dispatch/ui_popup_depart_power_up.h"
+#include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
+#include "ui/field/fleets/ui_fleet.h"
+#include "ui/field/fleets/ui_fleet_slot.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -20,6 +23,8 @@ void LinkDispatchFrameTypes() {
       &typeid(UiDepartSettingSortSelect), &typeid(UiPopupDepartSettingSortSelect),
       &typeid(UiFrameDepartSelectedCaptainItem), &typeid(UiDepartSettingDepartInfo),
       &typeid(UiDepartSettingTargetInfo),        &typeid(UiFrameShipListSetting),
+      &typeid(Main::UiFleetSlot),                &typeid(Main::UiFleet),
+      &typeid(UiFieldUseFleetBoostOrReturnItem),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -83,6 +83,13 @@ FleetItemSeamsT& FleetItemSeams() {
   return seams;
 }
 
+namespace {
+void ListFleetItemSeams(Engine::SeamGroup::Visitor& visitor) { ZOV_SEAM_MEMBER(visitor, FleetItemSeams(), WatchAd); }
+const Engine::SeamGroup kFleetItemSeamsGroup("Zov::Scene::Ui::Content::Field::FleetItemSeams()", &ListFleetItemSeams,
+                                             sizeof(FleetItemSeamsT),
+                                             sizeof(std::function<void(std::function<void(int32_t)>)>));
+}  // namespace
+
 struct Self::Bindings {
   Data::Callback<Data::Target::FieldOperationSlot> fleets;
 };
