@@ -20,6 +20,7 @@
 #include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 #include "ui/field/fleets/ui_fleet_slot.h"
 #include "ui/field/fleets/ui_fleet.h"
+#include "ui/field/fleets/ui_popup_assemble_list.h"
 #include "platform/tween/tweener.h"
 #include "core/time/timer.h"
 #include "core/x/x_date_time.h"
@@ -131,6 +132,27 @@ void AddDispatchLooks(Looks& looks) {
        }},
       {"empty", [](const Ref<UiFrame>& f) {
          f.As<UiFrameShipListSetting>()->Initialize(std::vector<UiFrameShipListSetting::Entry>{}, 10);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Field::Popup::UiPopupAssembleList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+         std::vector<P::AssembleFleetInfo> rallies(2);
+         for (size_t i = 0; i < rallies.size(); ++i) {
+           auto& rally = rallies[i];
+           rally.assemble_event = std::make_shared<P::AssembleInfo>();
+           rally.assemble_event->account_id = "look-lead-" + std::to_string(i);
+           rally.assemble_event->time_started = now - 30;
+           rally.assemble_event->time_complete = now + 300;
+           rally.assemble_event->max_member_count = 5;
+           P::FleetInfo leader;
+           leader.account_id = rally.assemble_event->account_id;
+           leader.name = i == 0 ? kLongText : "Vega";
+           leader.guild_short_name = "ACE";
+           leader.departure_ships["880101"] = 1200;
+           rally.fleet_info = {leader, leader};
+         }
+         f.As<Zov::Scene::Ui::Content::Field::Popup::UiPopupAssembleList>()->SetContents(rallies);
        }},
   };
   looks[typeid(UiFleetSlot)] = {

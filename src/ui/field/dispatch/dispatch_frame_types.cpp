@@ -14,6 +14,7 @@
 #include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 #include "ui/field/fleets/ui_fleet.h"
 #include "ui/field/fleets/ui_fleet_slot.h"
+#include "ui/field/fleets/ui_popup_assemble_list.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -24,7 +25,7 @@ void LinkDispatchFrameTypes() {
       &typeid(UiFrameDepartSelectedCaptainItem), &typeid(UiDepartSettingDepartInfo),
       &typeid(UiDepartSettingTargetInfo),        &typeid(UiFrameShipListSetting),
       &typeid(Main::UiFleetSlot),                &typeid(Main::UiFleet),
-      &typeid(UiFieldUseFleetBoostOrReturnItem),
+      &typeid(UiFieldUseFleetBoostOrReturnItem), &typeid(Popup::UiPopupAssembleList),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
