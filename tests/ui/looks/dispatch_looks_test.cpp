@@ -21,6 +21,7 @@
 #include "ui/field/fleets/ui_fleet_slot.h"
 #include "ui/field/fleets/ui_fleet.h"
 #include "ui/field/fleets/ui_popup_assemble_list.h"
+#include "ui/field/fleets/ui_popup_depart_scout.h"
 #include "platform/tween/tweener.h"
 #include "core/time/timer.h"
 #include "core/x/x_date_time.h"
@@ -153,6 +154,13 @@ void AddDispatchLooks(Looks& looks) {
            rally.fleet_info = {leader, leader};
          }
          f.As<Zov::Scene::Ui::Content::Field::Popup::UiPopupAssembleList>()->SetContents(rallies);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Field::Popup::UiPopupDepartScout)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         DispatchTables();
+         f.As<Zov::Scene::Ui::Content::Field::Popup::UiPopupDepartScout>()->SetContent(
+             "look-acc", kLongText, {412, 87}, "", nullptr, nullptr, false);
        }},
   };
   looks[typeid(UiFleetSlot)] = {
