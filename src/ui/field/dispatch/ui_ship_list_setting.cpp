@@ -19,6 +19,10 @@
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/kit/element_slider.h"
 #include "ui/kit/x/xui_label.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -28,7 +32,8 @@ const bool kShipListTypes = [] {
   Engine::TemplateTypes::Register<UiDepartSettingItem>("Zov.Scene.Ui.Content.Field.Depart.UiDepartSettingItem")
       .Inherits<XUIListViewItem>()
       .Field("slider", &UiDepartSettingItem::slider)
-      .Field("LabelShipName", &UiDepartSettingItem::LabelShipName);
+      .Field("LabelShipName", &UiDepartSettingItem::LabelShipName)
+      .Field("ButtonRemove", &UiDepartSettingItem::ButtonRemove);
   Engine::TemplateTypes::Register<UiShipListSetting>("Zov.Scene.Ui.Content.Field.Depart.UiShipListSetting")
       .Field("list_view", &UiShipListSetting::list_view);
   return true;
@@ -64,11 +69,18 @@ void UiDepartSettingItem::VisitReferences(Engine::ReferenceVisitor& v) {
   XUIListViewItem::VisitReferences(v);
   v(slider);
   v(LabelShipName);
+  v(ButtonRemove);
 }
 
 void UiDepartSettingItem::Awake() {
-  if (!slider) return;
   Engine::Ref<UiDepartSettingItem> self(this);
+  if (ButtonRemove) {
+    ButtonRemove->SetMainLabel(Zov::Extension::ToLocalize(kTextRemove));
+    ButtonRemove->SetEvent([self] {
+      if (self) self->OnClickButtonRemove();
+    });
+  }
+  if (!slider) return;
   _sliderListener = slider->AddOnChange([self](int64_t value) {
     if (self) self->ChangeSlider(value);
   });
@@ -96,6 +108,30 @@ void UiDepartSettingItem::Set(int32_t value) {
 
 void UiDepartSettingItem::ChangeSlider(int64_t /*value*/) {
   if (onChange) onChange(*this);
+}
+
+void UiDepartSettingItem::OnClickButtonRemove() {
+  if (!onDisuseShip) return;
+  using Zov::Extension::ToLocalize;
+  auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupSlider>();
+  if (!popup) return;
+  Engine::Ref<UiDepartSettingItem> self(this);
+  popup->SetAutoClose(true)
+      ->SetLabelTitle(ToLocalize(101773))
+      ->SetLabelContents(ToLocalize(103335))
+      ->SetButtonLeftLabel(ToLocalize(101654))
+      ->SetButtonRightText(ToLocalize(kTextRemove))
+      ->SetSliderContentsMinMaxValue(1, MaxCount)
+      ->SetSliderContentsValue(1);
+  popup->AddOnButtonLeftClick([popup](int32_t) {
+    if (popup) popup->Close(true);
+  });
+  popup->AddOnButtonRightClick([self](int32_t count) {
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(102471), [self, count](Zov::Scene::Ui::Result result) {
+      if (result != Zov::Scene::Ui::Result::Yes || !self || !self->onDisuseShip) return;
+      self->onDisuseShip(self->ShipKey(), count);
+    });
+  });
 }
 
 bool UiDepartSettingItem::IsEqual(const std::any& other) const {

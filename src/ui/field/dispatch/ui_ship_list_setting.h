@@ -13,6 +13,7 @@
 
 #include "ui/kit/x/xui_list_view.h"
 
+class XUIButton;
 class XUILabel;
 namespace DevKit_::Slider_ {
 class ElementSlider;
@@ -39,9 +40,14 @@ class UiDepartSettingItem : public XUIListViewItem {
 
   Engine::Ref<DevKit_::Slider_::ElementSlider> slider;
   Engine::Ref<XUILabel> LabelShipName;
+  // The disuse button; a template may leave it out.
+  Engine::Ref<XUIButton> ButtonRemove;
   int32_t _ship_key = 0;
   int32_t MaxCount = 0;
   std::function<void(UiDepartSettingItem&)> onChange;
+  // A confirmed disuse (ship key, count); the rows' owner sets it.
+  std::function<void(int32_t, int32_t)> onDisuseShip;
+  static constexpr int32_t kTextRemove = 102472;
 
   int32_t ShipKey() const { return _ship_key; }
   int32_t CurrentCount() const;
@@ -49,6 +55,8 @@ class UiDepartSettingItem : public XUIListViewItem {
   // Clamped to the slider's range; a changed value runs onChange.
   void Set(int32_t value);
   void ChangeSlider(int64_t value);
+  // Asks how many to give up, then to confirm, then tells onDisuseShip.
+  void OnClickButtonRemove();
   bool IsEqual(const std::any& other) const override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

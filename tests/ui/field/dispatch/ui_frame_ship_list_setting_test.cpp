@@ -14,6 +14,8 @@
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_scroll_view.h"
 #include "ui/kit/element_slider.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
 #include "ui/widgets/common/common_fixture.h"
 
 namespace DispatchTest {
@@ -31,7 +33,7 @@ class FrameShipListTest : public CommonWidgetsTest::CommonFixture {
  protected:
   void SetUp() override {
     CommonFixture::SetUp();
-    Open({"UiFrameShipListSetting"});
+    Open({"UiFrameShipListSetting", "UiPopupSlider"});
     ASSERT_TRUE(T::Manager::unit_ship.LoadTable(
         R"([{"KEY":1,"GRADE":1,"KIND":2,"SPEED":20,"LOADGE":300},
             {"KEY":2,"GRADE":3,"KIND":1,"SPEED":10,"LOADGE":300},
@@ -147,6 +149,37 @@ TEST_F(FrameShipListTest, APresetIsTakenByGradeUpToTheLimitAndAMissingOneChanges
 
   frame->MakePresetFormation(SortType::Preset2);
   EXPECT_EQ(frame->DicFormation(), (Formation{{1, 3}, {2, 3}}));
+}
+
+TEST_F(FrameShipListTest, TheRemoveButtonAsksHowManyThenToConfirmThenTellsTheOwner) {
+  frame->Initialize({{2, 8}}, 10);
+  StepFrames(2);
+  auto row = Rows().at(0);
+  // Without an owner's handler the button does nothing.
+  Tap(row->ButtonRemove->button);
+  EXPECT_FALSE(Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupSlider>());
+
+  std::vector<std::pair<int32_t, int32_t>> disused;
+  row->onDisuseShip = [&](int32_t key, int32_t count) { disused.emplace_back(key, count); };
+  Tap(row->ButtonRemove->button);
+  StepFrames(25);
+  auto slider = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupSlider>();
+  ASSERT_TRUE(slider);
+  Tap(slider->buttonRight);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  ui->CloseLast(Zov::Scene::Ui::Result::No);
+  EXPECT_TRUE(disused.empty());
+  ui->boxes.clear();
+  if (!slider->IsOpened()) {
+    Tap(row->ButtonRemove->button);
+    StepFrames(25);
+    slider = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupSlider>();
+    ASSERT_TRUE(slider);
+  }
+  Tap(slider->buttonRight);
+  ASSERT_EQ(ui->boxes.size(), 1u);
+  ui->CloseLast(Zov::Scene::Ui::Result::Yes);
+  EXPECT_EQ(disused, (std::vector<std::pair<int32_t, int32_t>>{{2, 1}}));
 }
 
 }  // namespace
