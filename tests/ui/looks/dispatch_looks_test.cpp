@@ -22,6 +22,8 @@
 #include "ui/field/fleets/ui_fleet.h"
 #include "ui/field/fleets/ui_popup_assemble_list.h"
 #include "ui/field/fleets/ui_popup_depart_scout.h"
+#include "ui/field/fleets/ui_fleet_info.h"
+#include "data/records/commander_records.h"
 #include "platform/tween/tweener.h"
 #include "core/time/timer.h"
 #include "core/x/x_date_time.h"
@@ -161,6 +163,33 @@ void AddDispatchLooks(Looks& looks) {
          DispatchTables();
          f.As<Zov::Scene::Ui::Content::Field::Popup::UiPopupDepartScout>()->SetContent(
              "look-acc", kLongText, {412, 87}, "", nullptr, nullptr, false);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfo)] = {
+      // Ship keys of the sample icon atlas.
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<std::shared_ptr<Zov::Data::Target::Fleet>> fleets;
+         for (int i = 0; i < 2; ++i) {
+           auto info = std::make_shared<P::FleetInfo>();
+           info->fleet_id = "look-f" + std::to_string(i);
+           info->name = i == 0 ? kLongText : "Vega";
+           info->captain = std::make_shared<P::hero>();
+           info->captain->hero_id = "look-hero";
+           info->captain->level = 12;
+           info->departure_ships["1101"] = 1200;
+           info->departure_ships["2101"] = 640;
+           fleets.push_back(std::make_shared<Zov::Data::Target::Fleet>(info));
+         }
+         f.As<Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfo>()->SetContent(fleets);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Field::UiFrameFleetInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto info = std::make_shared<P::FleetInfo>();
+         info->fleet_id = "look-f";
+         info->departure_ships["1101"] = 1200;
+         info->departure_ships["2101"] = 640;
+         f.As<Zov::Scene::Ui::Content::Field::UiFrameFleetInfo>()->SetFleetInfo(Zov::Data::Target::Fleet(info));
        }},
   };
   looks[typeid(UiFleetSlot)] = {

@@ -16,6 +16,7 @@
 #include "ui/field/fleets/ui_fleet_slot.h"
 #include "ui/field/fleets/ui_popup_assemble_list.h"
 #include "ui/field/fleets/ui_popup_depart_scout.h"
+#include "ui/field/fleets/ui_fleet_info.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -27,7 +28,8 @@ void LinkDispatchFrameTypes() {
       &typeid(UiDepartSettingTargetInfo),        &typeid(UiFrameShipListSetting),
       &typeid(Main::UiFleetSlot),                &typeid(Main::UiFleet),
       &typeid(UiFieldUseFleetBoostOrReturnItem), &typeid(Popup::UiPopupAssembleList),
-      &typeid(Popup::UiPopupDepartScout),
+      &typeid(Popup::UiPopupDepartScout),        &typeid(Popup::UiPopupFieldFleetInfo),
+      &typeid(UiFrameFleetInfo),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {
