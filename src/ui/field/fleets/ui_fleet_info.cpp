@@ -17,6 +17,15 @@
 #include "platform/widgets/widget.h"
 #include "ui/content/module/control_center/ui_assemble_rows.h"
 #include "ui/framework/ui_extension_scroll_view.h"
+#include "core/time/timer.h"
+#include "data/records/fleet_command.h"
+#include "data/store/account_state.h"
+#include "data/store/categories/common.h"
+#include "platform/widgets/grid.h"
+#include "ui/framework/ui_extension_label.h"
+#include "ui/framework/ui_extension_text.h"
+#include "ui/kit/x/xui_toggle_button.h"
+#include "ui/widgets/icons/ui_icon_profile.h"
 
 namespace Zov::Scene::Ui::Content::Field {
 
@@ -45,6 +54,19 @@ const bool kTypes = [] {
       .Field("captainSub", &Item::captainSub)
       .Field("tableShipInfo", &Item::tableShipInfo)
       .Field("sampleShipInfo", &Item::sampleShipInfo);
+  Engine::TemplateTypes::Register<Popup::UiFrameFleetInfoItem>(Popup::UiFrameFleetInfoItem::FullName)
+      .Inherits<XUITableViewItem>()
+      .Field("ProfileCommander", &Popup::UiFrameFleetInfoItem::ProfileCommander)
+      .Field("LabelName", &Popup::UiFrameFleetInfoItem::LabelName)
+      .Field("LabelStaticShipCount", &Popup::UiFrameFleetInfoItem::LabelStaticShipCount)
+      .Field("LabelShipCount", &Popup::UiFrameFleetInfoItem::LabelShipCount)
+      .Field("LabelState", &Popup::UiFrameFleetInfoItem::LabelState)
+      .Field("LabelTime", &Popup::UiFrameFleetInfoItem::LabelTime)
+      .Field("toggleArrow", &Popup::UiFrameFleetInfoItem::toggleArrow)
+      .Field("GridMain", &Popup::UiFrameFleetInfoItem::GridMain)
+      .Field("MainCaptain", &Popup::UiFrameFleetInfoItem::MainCaptain)
+      .Field("SubCaptain", &Popup::UiFrameFleetInfoItem::SubCaptain)
+      .Field("sampleShip", &Popup::UiFrameFleetInfoItem::sampleShip);
   Engine::TemplateTypes::Register<List>(List::FullName)
       .Inherits<PopupContent>()
       .Field("labelTitle", &List::labelTitle)
@@ -226,6 +248,117 @@ void Item::SetContent(const Data::Target::Fleet& fleet) {
     }
   }
   needReposition = true;
+}
+
+// ---- a fleet of the pirate resource base --------------------------------------------------------
+
+using BaseRow = UiFrameFleetInfoItem;
+
+BaseRow::UiFrameFleetInfoItem(const UiFrameFleetInfoItem& other)
+    : XUITableViewItem(other),
+      ProfileCommander(other.ProfileCommander),
+      LabelName(other.LabelName),
+      LabelStaticShipCount(other.LabelStaticShipCount),
+      LabelShipCount(other.LabelShipCount),
+      LabelState(other.LabelState),
+      LabelTime(other.LabelTime),
+      toggleArrow(other.toggleArrow),
+      GridMain(other.GridMain),
+      MainCaptain(other.MainCaptain),
+      SubCaptain(other.SubCaptain),
+      sampleShip(other.sampleShip) {}
+
+BaseRow::~UiFrameFleetInfoItem() { StopTimer(); }
+
+void BaseRow::VisitReferences(Engine::ReferenceVisitor& v) {
+  XUITableViewItem::VisitReferences(v);
+  v(ProfileCommander), v(LabelName), v(LabelStaticShipCount), v(LabelShipCount), v(LabelState), v(LabelTime);
+  v(toggleArrow), v(GridMain), v(MainCaptain), v(SubCaptain), v(sampleShip);
+  for (auto& row : _pooledShipList) v(row);
+}
+
+void BaseRow::Awake() {
+  XUITableViewItem::Awake();
+  if (LabelStaticShipCount) LabelStaticShipCount->text(ToLocalize(kTextShipCount));
+  if (LabelState) LabelState->text(ToLocalize(kTextState));
+  if (sampleShip) sampleShip->sceneObject()->SetActive(false);
+}
+
+void BaseRow::StopTimer() {
+  _disposableUpdate.Dispose();
+  _disposableUpdate = {};
+  _disposableEnd.Dispose();
+  _disposableEnd = {};
+  if (remain_timer) remain_timer->Stop();
+  remain_timer.reset();
+}
+
+void BaseRow::ClearAll() {
+  SetShown(MainCaptain, false);
+  SetShown(SubCaptain, false);
+  for (const auto& row : _pooledShipList) SetShown(row, false);
+}
+
+void BaseRow::OnRemove() {
+  ClearAll();
+  StopTimer();
+  if (toggleArrow) toggleArrow->Set(false);
+}
+
+Engine::Ref<BaseRow> BaseRow::Set(const Data::Source::Packet::FleetInfo& fleetInfo,
+                                  std::function<void()> callbackToggleChange) {
+  Engine::Ref<BaseRow> self(this);
+  ClearAll();
+  if (ProfileCommander) ProfileCommander->Set(fleetInfo.profile_image);
+  const auto account = Data::Manager::Common::Account();
+  const bool mine = account && account->IsMe(fleetInfo.account_id);
+  if (LabelName) LabelName->text((mine ? "[B1FF2E]" : "[A0CFFA]") + Widgets::EscapeMarkup(fleetInfo.name));
+  int64_t total = 0;
+  for (const auto& [key, count] : fleetInfo.departure_ships) total += count;
+  if (LabelShipCount) LabelShipCount->text(Extension::ToCount(total, 1));
+
+  StopTimer();
+  using Commands = Data::Source::Packet::path_MapEntityCommandExtension;
+  const bool outbound = Commands::IsMovingCommand(fleetInfo.FleetCommand()) &&
+                        Vantel::Utility::Timer::SynchronizedSecond() < static_cast<double>(fleetInfo.end_time);
+  SetShown(LabelState, !outbound);
+  SetShown(LabelTime, outbound);
+  if (outbound) {
+    remain_timer = Vantel::Utility::Timer::CreateFromSeconds(fleetInfo.start_time, fleetInfo.end_time, int64_t{0});
+    if (remain_timer) {
+      remain_timer->Start();
+      auto show = [self](const Vantel::Utility::ITimerPtr& t) {
+        if (self && t && self->LabelTime) Extension::SetDHMSFromTicks(self->LabelTime, std::max<int64_t>(0, t->RemainTicks()));
+      };
+      show(remain_timer);
+      _disposableUpdate = remain_timer->ObservableOnEverySecond().Subscribe(show);
+      _disposableEnd = remain_timer->ObservableOnEnd().Subscribe([self](const Vantel::Utility::ITimerPtr&) {
+        if (!self) return;
+        SetShown(self->LabelState, true);
+        SetShown(self->LabelTime, false);
+      });
+    }
+  }
+  ShowCaptain(MainCaptain, fleetInfo.captain);
+  ShowCaptain(SubCaptain, fleetInfo.sub_captain);
+  // The record's own order, not sorted.
+  for (const auto& [key, count] : fleetInfo.departure_ships) {
+    if (auto row = TakeShipRow(_pooledShipList, sampleShip, GridMain ? GridMain->transform() : transform())) {
+      row->sceneObject()->SetActive(true);
+      row->Set(ShipId(key), count);
+    }
+  }
+  if (toggleArrow) {
+    toggleArrow->Set(false);
+    toggleArrow->SetChangeEvent([self, callbackToggleChange](XUIToggleButton& toggle) {
+      if (!self) return;
+      SetShown(self->GridMain, toggle.value());
+      if (self->GridMain) self->GridMain->Reposition();
+      if (callbackToggleChange) callbackToggleChange();
+    });
+  }
+  SetShown(GridMain, false);
+  return self;
 }
 
 void List::VisitReferences(Engine::ReferenceVisitor& v) {

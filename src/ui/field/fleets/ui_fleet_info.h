@@ -102,6 +102,49 @@ class UiPopupFieldFleetInfoItem : public XUITableViewItem {
   void Update() override;
 };
 
+// One fleet of the pirate resource base: owner, ship total, the countdown of
+// an outbound fleet, and a ship grid that folds out with its toggle.
+class UiFrameFleetInfoItem : public XUITableViewItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Popup.UiFrameFleetInfoItem";
+  static constexpr int32_t kTextShipCount = 102584;
+  static constexpr int32_t kTextState = 102975;
+  UiFrameFleetInfoItem() = default;
+  // Settings only: a copy holds no ship rows or timer.
+  UiFrameFleetInfoItem(const UiFrameFleetInfoItem& other);
+  ~UiFrameFleetInfoItem() override;
+
+  Engine::Ref<UiCommanderProfile> ProfileCommander;
+  Engine::Ref<Widgets::Label> LabelName;
+  Engine::Ref<Widgets::Label> LabelStaticShipCount;
+  Engine::Ref<Widgets::Label> LabelShipCount;
+  Engine::Ref<Widgets::Label> LabelState;
+  Engine::Ref<Widgets::Label> LabelTime;
+  Engine::Ref<XUIToggleButton> toggleArrow;
+  Engine::Ref<Widgets::Grid> GridMain;
+  Engine::Ref<CaptainRow> MainCaptain;
+  Engine::Ref<CaptainRow> SubCaptain;
+  Engine::Ref<ShipRow> sampleShip;
+  std::vector<Engine::Ref<ShipRow>> _pooledShipList;
+
+  // The callback is required: the owner's list re-lays itself on a fold.
+  Engine::Ref<UiFrameFleetInfoItem> Set(const Data::Source::Packet::FleetInfo& fleetInfo,
+                                        std::function<void()> callbackToggleChange);
+  void ClearAll();
+  void OnRemove() override;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void StopTimer();
+  Vantel::Utility::ITimerPtr remain_timer;
+  Rx::Disposable _disposableUpdate;
+  Rx::Disposable _disposableEnd;
+};
+
 class UiPopupFieldFleetInfo : public PopupContent {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Popup.UiPopupFieldFleetInfo";

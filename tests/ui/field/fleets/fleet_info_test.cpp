@@ -13,9 +13,15 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/widget.h"
 #include "platform/widgets/table.h"
+#include "platform/widgets/grid.h"
 #include "ui/content/module/control_center/ui_assemble_rows.h"
 #include "ui/field/fleets/ui_fleet_info.h"
 #include "ui/widgets/common/common_fixture.h"
+#include "core/time/timer.h"
+#include "core/ui/template_file.h"
+#include "data/records/account_records.h"
+#include "data/store/manager.h"
+#include "ui/kit/x/xui_toggle_button.h"
 
 namespace FleetsTest {
 namespace {
@@ -26,6 +32,7 @@ using Engine::Ref;
 using Zov::Scene::Ui::Content::Field::UiFrameFleetInfo;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfo;
 using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfoItem;
+using Zov::Scene::Ui::Content::Field::Popup::UiFrameFleetInfoItem;
 using Zov::Scene::Ui::Content::Module::ControlCenter::UiAssembleShipInfo;
 
 class FleetInfoTest : public CommonWidgetsTest::CommonFixture {
@@ -100,6 +107,55 @@ TEST_F(FleetInfoTest, TheFramedViewListsOneFleetByGrade) {
   frame->SetFleetInfo(*Fleet(false, {"101"}));
   EXPECT_EQ(Shown(frame->ShipInfoList), (std::vector<int32_t>{101}));
   EXPECT_FALSE(frame->CaptainMain->sceneObject()->activeSelf());
+}
+
+TEST_F(FleetInfoTest, ThePirateBaseRowTintsTheOwnFleetCountsDownAndFoldsItsShips) {
+  auto account = std::make_shared<P::Account>();
+  account->account_id = "me";
+  Zov::Data::Manager::UpdateSourceData({account});
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000}));
+  auto tmpl = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/UiFrameFleetInfoItem");
+  ASSERT_TRUE(tmpl);
+  auto object = tmpl->Instantiate(mode->transform());
+  object->SetActive(true);
+  auto row = object->GetComponent<UiFrameFleetInfoItem>();
+  ASSERT_TRUE(row);
+  StepFrames(2);
+
+  P::FleetInfo mine;
+  mine.account_id = "me";
+  mine.name = "Vega";
+  mine.event_command = 101;  // outbound
+  mine.start_time = 1'000'000 - 10;
+  mine.end_time = 1'000'000 + 3;
+  mine.departure_ships["103"] = 5;
+  mine.departure_ships["102"] = 1200;
+  int folds = 0;
+  row->Set(mine, [&] { ++folds; });
+  EXPECT_EQ(row->LabelName->text(), "[B1FF2E]Vega");
+  EXPECT_EQ(row->LabelShipCount->text(), "1,205");
+  EXPECT_TRUE(row->LabelTime->sceneObject()->activeSelf());
+  EXPECT_FALSE(row->LabelState->sceneObject()->activeSelf());
+  EXPECT_EQ(Shown(row->_pooledShipList), (std::vector<int32_t>{103, 102})) << "the record's own order";
+  EXPECT_FALSE(row->GridMain->sceneObject()->activeSelf()) << "folded at every Set";
+  row->toggleArrow->Set(true);
+  EXPECT_TRUE(row->GridMain->sceneObject()->activeSelf());
+  EXPECT_EQ(folds, 1);
+  // The countdown turns into the state text at its end.
+  Vantel::Utility::Timer::Sync(Vantel::Utility::Timer::SecondsToTick(int64_t{1'000'000 + 4}));
+  StepFrames(3, 1.0);
+  EXPECT_TRUE(row->LabelState->sceneObject()->activeSelf());
+  EXPECT_FALSE(row->LabelTime->sceneObject()->activeSelf());
+
+  // Another player's returning fleet: the other tint, the state text, folded again.
+  P::FleetInfo theirs = mine;
+  theirs.account_id = "them";
+  theirs.name = "[b]Deneb";
+  theirs.event_command = 191;
+  row->Set(theirs, [&] { ++folds; });
+  EXPECT_EQ(row->LabelName->text(), "[A0CFFA]" + Widgets::EscapeMarkup("[b]Deneb"));
+  EXPECT_TRUE(row->LabelState->sceneObject()->activeSelf());
+  EXPECT_FALSE(row->GridMain->sceneObject()->activeSelf());
 }
 
 }  // namespace
