@@ -23,6 +23,7 @@
 #include "ui/field/fleets/ui_popup_assemble_list.h"
 #include "ui/field/fleets/ui_popup_depart_scout.h"
 #include "ui/field/fleets/ui_fleet_info.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
 #include "data/records/commander_records.h"
 #include "platform/tween/tweener.h"
 #include "core/time/timer.h"
@@ -191,6 +192,9 @@ void AddDispatchLooks(Looks& looks) {
          info->departure_ships["2101"] = 640;
          f.As<Zov::Scene::Ui::Content::Field::UiFrameFleetInfo>()->SetFleetInfo(Zov::Data::Target::Fleet(info));
        }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>()->SetContent(kLongText); }},
   };
   looks[typeid(UiFleetSlot)] = {
       {"", [](const Ref<UiFrame>& f) {

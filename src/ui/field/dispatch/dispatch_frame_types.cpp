@@ -17,6 +17,7 @@
 #include "ui/field/fleets/ui_popup_assemble_list.h"
 #include "ui/field/fleets/ui_popup_depart_scout.h"
 #include "ui/field/fleets/ui_fleet_info.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -29,7 +30,7 @@ void LinkDispatchFrameTypes() {
       &typeid(Main::UiFleetSlot),                &typeid(Main::UiFleet),
       &typeid(UiFieldUseFleetBoostOrReturnItem), &typeid(Popup::UiPopupAssembleList),
       &typeid(Popup::UiPopupDepartScout),        &typeid(Popup::UiPopupFieldFleetInfo),
-      &typeid(UiFrameFleetInfo),
+      &typeid(UiFrameFleetInfo),                 &typeid(Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

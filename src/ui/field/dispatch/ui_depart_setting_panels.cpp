@@ -26,6 +26,7 @@
 #include "core/ui/ui_frame_extension.h"
 #include "data/tables/ship_tables.h"
 #include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_input.h"
 #include "ui/kit/element_slider.h"
@@ -147,12 +148,9 @@ void Slot::Set(const std::string& heroKey, bool isOpened) {
   Engine::Ref<Slot> self(this);
   Extension::SetClickEvent(buttonCaptainInfo, [self] {
     if (!self) return;
-    const auto popup = Zov::UI_::FrameClassByName(kCaptainInfoPopup);
-    if (!popup) {
-      Debug::LogError(std::string("Dispatch: no captain information popup to show ") + self->_heroKey);
-      return;
+    if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>()) {
+      popup->SetContent(self->_heroKey);
     }
-    Zov::UI_::OpenPopUp(*popup);
   });
 }
 

@@ -39,7 +39,6 @@ class UiFrameDepartSelectedCaptainItem : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Depart.UiFrameDepartSelectedCaptainItem";
   static constexpr int32_t kTextEmptyName = 102476;
-  static constexpr const char* kCaptainInfoPopup = "Zov.Scene.Ui.Content.Popup.UiPopupCaptainInfo";
   using ClickEvent = std::function<void(const std::string&)>;
 
   UiFrameDepartSelectedCaptainItem() = default;

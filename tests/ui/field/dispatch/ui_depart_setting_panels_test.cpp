@@ -9,6 +9,8 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "ui/field/dispatch/ui_depart_setting_panels.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
+#include "platform/widgets/label.h"
 #include "core/ui/template_file.h"
 #include "ui/framework/sprite_cache.h"
 #include "ui/kit/element_button.h"
@@ -92,6 +94,16 @@ TEST_F(DepartPanelsTest, TheCaptainSlotIsLockedEmptyOrShowsItsCaptain) {
   slot->AddOnSelectHero([&](const std::string& key) { selected.push_back(key); });
   slot->OnClick();
   EXPECT_EQ(selected, std::vector<std::string>{"h_gone"});
+
+  // Its info button shows the captain of the slot's key.
+  slot->Set("h_rin_3", true);
+  Tap(slot->buttonCaptainInfo);
+  StepFrames(25);
+  auto info = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->HeroKey(), "h_rin_3");
+  EXPECT_EQ(info->labelName->text(), ToLocalize(300002));
+  EXPECT_EQ(info->labelLevel->text(), "Lv.7");
 }
 
 TEST_F(DepartPanelsTest, TheDepartureInfoShowsTheCostOrTheLoadingCapacity) {
