@@ -10,8 +10,10 @@
 #include "platform/engine/seam.h"
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
+#include "startup/platform/google_mobile_ads_controller.h"
 #include "ui/field/dispatch/dispatch_frame_types.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
 
 namespace Zov::Startup {
 
@@ -27,6 +29,18 @@ void InstallDispatchServices() {
     const auto station = Zov::Data::Manager::Common::Station();
     if (station) field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
   });
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FleetItemSeams().WatchAd,
+                        [](std::function<void(int32_t)> onResult) {
+                          using Ads = Zov::Utility::Ads::GoogleMobileAdsController;
+                          auto ads = Ads::Instance();
+                          if (!ads) {
+                            if (onResult) onResult(static_cast<int32_t>(Ads::AdResultType::AdLoadFail));
+                            return;
+                          }
+                          ads->WatchAd([onResult](Ads::AdResultType result) {
+                            if (onResult) onResult(static_cast<int32_t>(result));
+                          });
+                        });
 }
 
 }  // namespace Zov::Startup

@@ -9,11 +9,26 @@
 #include "data/records/fleet_records.h"
 #include "data/records/task_records.h"
 #include "data/store/manager.h"
+#include "data/store/categories/common.h"
+#include "data/state/base/fleet_targets.h"
 #include "data/tables/manager.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/field/dispatch/ui_depart_setting_sort_select.h"
 #include "ui/field/dispatch/ui_popup_depart_power_up.h"
+#include "ui/field/dispatch/ui_frame_ship_list_setting.h"
+#include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
+#include "ui/field/fleets/ui_fleet_slot.h"
+#include "ui/field/fleets/ui_fleet.h"
+#include "ui/field/fleets/ui_popup_assemble_list.h"
+#include "ui/field/fleets/ui_popup_depart_scout.h"
+#include "ui/field/fleets/ui_fleet_info.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
+#include "data/records/commander_records.h"
+#include "platform/tween/tweener.h"
+#include "core/time/timer.h"
+#include "core/x/x_date_time.h"
+#include "data/records/commander_records.h"
 
 namespace UiWidgetsTest {
 namespace {
@@ -26,6 +41,44 @@ using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingTargetInfo;
 using Zov::Scene::Ui::Content::Field::Depart::UiFrameDepartSelectedCaptainItem;
 using Zov::Scene::Ui::Content::Field::Depart::UiPopupDepartPowerUp;
 using Zov::Scene::Ui::Content::Field::Depart::UiPopupDepartSettingSortSelect;
+using Zov::Scene::Ui::Content::Field::Depart::UiFrameShipListSetting;
+using Zov::Scene::Ui::Content::Field::UiFieldUseFleetBoostOrReturnItem;
+using Zov::Scene::Ui::Content::Field::Main::UiFleetSlot;
+
+// Fleets out on the map: one under way, one stationed, one in battle. Kept
+// out of the store, whose fleet list other frames' looks count on.
+std::shared_ptr<Zov::Data::Target::FieldOperationSlot> FleetsOut() {
+  const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+  std::vector<P::FleetInfo> fleets;
+  const int32_t commands[] = {101, 411, 170};
+  for (int i = 0; i < 3; ++i) {
+    P::FleetInfo f;
+    f.fleet_id = "look-fleet-" + std::to_string(i);
+    f.entity_id = "look-path-" + std::to_string(i);
+    f.event_command = commands[i];
+    f.start_time = now - 60;
+    f.end_time = now + 3600 * 5;
+    f.location = {412, 87};
+    f.departure_ships["880101"] = 1200;
+    fleets.push_back(f);
+  }
+  auto list = std::make_shared<Zov::Data::Target::FieldOperationSlot>();
+  list->UpdateBy(std::make_shared<P::FieldOperationSlotInfo>(std::move(fleets)));
+  return list;
+}
+
+// Speed-up items: one owned, one for sale.
+void BoostItems() {
+  namespace T = Zov::Table;
+  T::Manager::store_consume.LoadTable(
+      R"([{"KEY":880001,"_NAME":300002,"_DESC":300004,"KIND":14,"IS_SELL":1,"ITEM":880510,"SORT":1,"CASH":40},
+          {"KEY":880002,"_NAME":300004,"_DESC":300002,"KIND":14,"IS_SELL":1,"ITEM":880520,"SORT":2,"CASH":1200}])",
+      true);
+  P::Item owned;
+  owned.item_id = "880510";
+  owned.amount = 12;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::Items>(std::vector<P::Item>{owned})});
+}
 
 // Rows of their own keys, added to whatever the other looks loaded.
 void DispatchTables() {
@@ -74,6 +127,95 @@ void Presets(int count) {
 }
 
 void AddDispatchLooks(Looks& looks) {
+  looks[typeid(UiFrameShipListSetting)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         DispatchTables();
+         auto frame = f.As<UiFrameShipListSetting>();
+         frame->Initialize({{880101, 1200}, {880102, 640}}, 1500);
+         frame->SetFormation({{880101, 800}});
+       }},
+      {"empty", [](const Ref<UiFrame>& f) {
+         f.As<UiFrameShipListSetting>()->Initialize(std::vector<UiFrameShipListSetting::Entry>{}, 10);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Field::Popup::UiPopupAssembleList)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         const auto now = static_cast<int64_t>(Vantel::Utility::Timer::SynchronizedSecond());
+         std::vector<P::AssembleFleetInfo> rallies(2);
+         for (size_t i = 0; i < rallies.size(); ++i) {
+           auto& rally = rallies[i];
+           rally.assemble_event = std::make_shared<P::AssembleInfo>();
+           rally.assemble_event->account_id = "look-lead-" + std::to_string(i);
+           rally.assemble_event->time_started = now - 30;
+           rally.assemble_event->time_complete = now + 300;
+           rally.assemble_event->max_member_count = 5;
+           P::FleetInfo leader;
+           leader.account_id = rally.assemble_event->account_id;
+           leader.name = i == 0 ? kLongText : "Vega";
+           leader.guild_short_name = "ACE";
+           leader.departure_ships["880101"] = 1200;
+           rally.fleet_info = {leader, leader};
+         }
+         f.As<Zov::Scene::Ui::Content::Field::Popup::UiPopupAssembleList>()->SetContents(rallies);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Field::Popup::UiPopupDepartScout)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         DispatchTables();
+         f.As<Zov::Scene::Ui::Content::Field::Popup::UiPopupDepartScout>()->SetContent(
+             "look-acc", kLongText, {412, 87}, "", nullptr, nullptr, false);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfo)] = {
+      // Ship keys of the sample icon atlas.
+      {"", [](const Ref<UiFrame>& f) {
+         std::vector<std::shared_ptr<Zov::Data::Target::Fleet>> fleets;
+         for (int i = 0; i < 2; ++i) {
+           auto info = std::make_shared<P::FleetInfo>();
+           info->fleet_id = "look-f" + std::to_string(i);
+           info->name = i == 0 ? kLongText : "Vega";
+           info->captain = std::make_shared<P::hero>();
+           info->captain->hero_id = "look-hero";
+           info->captain->level = 12;
+           info->departure_ships["1101"] = 1200;
+           info->departure_ships["2101"] = 640;
+           fleets.push_back(std::make_shared<Zov::Data::Target::Fleet>(info));
+         }
+         f.As<Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldFleetInfo>()->SetContent(fleets);
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Field::UiFrameFleetInfo)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         auto info = std::make_shared<P::FleetInfo>();
+         info->fleet_id = "look-f";
+         info->departure_ships["1101"] = 1200;
+         info->departure_ships["2101"] = 640;
+         f.As<Zov::Scene::Ui::Content::Field::UiFrameFleetInfo>()->SetFleetInfo(Zov::Data::Target::Fleet(info));
+       }},
+  };
+  looks[typeid(Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo)] = {
+      {"", [](const Ref<UiFrame>& f) { f.As<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>()->SetContent(kLongText); }},
+  };
+  looks[typeid(UiFleetSlot)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         DispatchTables();
+         auto panel = f.As<UiFleetSlot>();
+         panel->OnFieldOperationSlot(FleetsOut());
+         // Drawn with the rows slid in.
+         for (const auto& entry : panel->ActivatedUiFleets()) {
+           if (entry->tweenpositionFoldingRoot) entry->tweenpositionFoldingRoot->Finish();
+         }
+       }},
+  };
+  looks[typeid(UiFieldUseFleetBoostOrReturnItem)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         BoostItems();
+         // The progress bar's clock.
+         const auto now = XDateTime::Now();
+         f.As<UiFieldUseFleetBoostOrReturnItem>()->SetContent("look-path-0", now - Engine::TimeSpan::FromSecondsWhole(60),
+                                                              now + Engine::TimeSpan::FromHoursWhole(5));
+       }},
+  };
   looks[typeid(UiPopupDepartPowerUp)] = {{"", [](const Ref<UiFrame>&) {}}};
   looks[typeid(UiFrameDepartSelectedCaptainItem)] = {
       {"locked", [](const Ref<UiFrame>& f) { f.As<UiFrameDepartSelectedCaptainItem>()->Set("", false); }},

@@ -9,7 +9,15 @@
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/dispatch/ui_depart_setting_panels.h"
 #include "ui/field/dispatch/ui_depart_setting_sort_select.h"
+#include "ui/field/dispatch/ui_frame_ship_list_setting.h"
 #include "ui/field/dispatch/ui_popup_depart_power_up.h"
+#include "ui/field/fleets/ui_field_use_fleet_boost_or_return_item.h"
+#include "ui/field/fleets/ui_fleet.h"
+#include "ui/field/fleets/ui_fleet_slot.h"
+#include "ui/field/fleets/ui_popup_assemble_list.h"
+#include "ui/field/fleets/ui_popup_depart_scout.h"
+#include "ui/field/fleets/ui_fleet_info.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -18,7 +26,11 @@ void LinkDispatchFrameTypes() {
       &typeid(UiDepartSetting),           &typeid(UiPopupDepartPowerUp),
       &typeid(UiDepartSettingSortSelect), &typeid(UiPopupDepartSettingSortSelect),
       &typeid(UiFrameDepartSelectedCaptainItem), &typeid(UiDepartSettingDepartInfo),
-      &typeid(UiDepartSettingTargetInfo),
+      &typeid(UiDepartSettingTargetInfo),        &typeid(UiFrameShipListSetting),
+      &typeid(Main::UiFleetSlot),                &typeid(Main::UiFleet),
+      &typeid(UiFieldUseFleetBoostOrReturnItem), &typeid(Popup::UiPopupAssembleList),
+      &typeid(Popup::UiPopupDepartScout),        &typeid(Popup::UiPopupFieldFleetInfo),
+      &typeid(UiFrameFleetInfo),                 &typeid(Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo),
   };
   for (const std::type_info* type : kTypes) {
     if (!Engine::TemplateTypes::Find(std::type_index(*type))) {

@@ -23,7 +23,14 @@
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_sprite.h"
 #include "ui/framework/ui_facade.h"
+#include "core/ui/ui_frame_extension.h"
+#include "data/tables/ship_tables.h"
+#include "ui/framework/ui_extension_scroll_view.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
 #include "ui/kit/element_button.h"
+#include "ui/kit/element_input.h"
+#include "ui/kit/element_slider.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
 #include "ui/kit/x/xui_button.h"
 #include "ui/kit/x/xui_label.h"
 
@@ -73,6 +80,11 @@ const bool kPanelTypes = [] {
       .Field("label_target_name", &TargetPanel::label_target_name)
       .Field("widgetNotice", &TargetPanel::widgetNotice)
       .Field("label_notice", &TargetPanel::label_notice);
+  Engine::TemplateTypes::Register<UiHarborPresetCreaterItem>(UiHarborPresetCreaterItem::FullName)
+      .Field("scrollviewitem", &UiHarborPresetCreaterItem::scrollviewitem)
+      .Field("widgetShip", &UiHarborPresetCreaterItem::widgetShip)
+      .Field("labelShipName", &UiHarborPresetCreaterItem::labelShipName)
+      .Field("slider", &UiHarborPresetCreaterItem::slider);
   return true;
 }();
 
@@ -136,12 +148,9 @@ void Slot::Set(const std::string& heroKey, bool isOpened) {
   Engine::Ref<Slot> self(this);
   Extension::SetClickEvent(buttonCaptainInfo, [self] {
     if (!self) return;
-    const auto popup = Zov::UI_::FrameClassByName(kCaptainInfoPopup);
-    if (!popup) {
-      Debug::LogError(std::string("Dispatch: no captain information popup to show ") + self->_heroKey);
-      return;
+    if (auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>()) {
+      popup->SetContent(self->_heroKey);
     }
-    Zov::UI_::OpenPopUp(*popup);
   });
 }
 
@@ -298,5 +307,76 @@ Engine::Ref<TargetPanel> TargetPanel::Set(Type targetType, Action actionType, co
 }
 
 void TargetPanel::OnClickBuff() { RunStationBuff(0, false); }
+
+// ---- the preset editor's ship row --------------------------------------------------------------
+
+using PresetRow = UiHarborPresetCreaterItem;
+
+PresetRow::UiHarborPresetCreaterItem(const UiHarborPresetCreaterItem& other)
+    : IScrollViewItem(other),
+      scrollviewitem(other.scrollviewitem),
+      widgetShip(other.widgetShip),
+      labelShipName(other.labelShipName),
+      slider(other.slider),
+      MaxCount(other.MaxCount) {}
+
+PresetRow::~UiHarborPresetCreaterItem() = default;
+
+void PresetRow::VisitReferences(Engine::ReferenceVisitor& v) {
+  IScrollViewItem::VisitReferences(v);
+  v(scrollviewitem), v(widgetShip), v(labelShipName), v(slider), v(_iconShip);
+}
+
+void PresetRow::Awake() {
+  IScrollViewItem::Awake();
+  if (!scrollviewitem) scrollviewitem = Engine::Ref<PresetRow>(this);
+  if (!slider) return;
+  Engine::Ref<PresetRow> self(this);
+  slider->AddOnChange([self](int64_t) {
+    if (self) self->OnSliderChanged();
+  });
+  if (auto input = slider->Input()) {
+    input->OnFocus.AddListener([self](bool focused) {
+      if (self) self->OnInputFocus(focused);
+    });
+  }
+  slider->SetMinMaxValue(0, 1, 0, false);
+}
+
+int32_t PresetRow::CurrentCount() const { return slider ? static_cast<int32_t>(slider->value()) : 0; }
+
+void PresetRow::Set(int32_t shipKey, int32_t current, int32_t max, OnChangeSlider onChangeSlider,
+                    OnFocused onFocused) {
+  MaxCount = max;
+  _ship_key = shipKey;
+  _onChangeSlider = std::move(onChangeSlider);
+  _onFocused = std::move(onFocused);
+  if (!_pooledIconShip) {
+    _pooledIconShip = UiIconShip::Get();
+    _iconShip = _pooledIconShip ? _pooledIconShip->Target() : Engine::Ref<UiIconShip>();
+    if (_iconShip) {
+      _iconShip->sceneObject()->SetActive(true);
+      Utility::Extensions::SetParentFit(_iconShip, widgetShip ? widgetShip->transform() : transform());
+      Vantel::Framework::UI::Widget::UiFrameExtension::AdjustUIWidgetDepth(transform());
+    }
+  }
+  if (_iconShip) _iconShip->Set(shipKey);
+  if (labelShipName) {
+    const auto* row = Table::Manager::unit_ship.GetItem(shipKey);
+    labelShipName->Set(row ? ToLocalize(row->NAME_) : std::string());
+  }
+  // Quietly: filling the row is not a change of the player's.
+  auto changed = std::move(_onChangeSlider);
+  if (slider) slider->SetMinMaxValue(0, max, current, false);
+  _onChangeSlider = std::move(changed);
+}
+
+void PresetRow::OnSliderChanged() {
+  if (_onChangeSlider) _onChangeSlider(_ship_key, CurrentCount(), slider);
+}
+
+void PresetRow::OnInputFocus(bool focused) {
+  if (focused && _onFocused) _onFocused(sceneObject());
+}
 
 }  // namespace Zov::Scene::Ui::Content::Field::Depart

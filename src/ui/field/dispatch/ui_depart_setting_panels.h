@@ -3,7 +3,9 @@
 // sub-captain (locked below the level that opens it, empty, or the captain's
 // portrait, grade, kind, level and stars), the departure panel (ship count,
 // loading capacity, action-point cost, each with its own shortcut) and the
-// target panel (battle power, the target's name and a notice).
+// target panel (battle power, the target's name and a notice); and the ship
+// row of the harbour's fleet-preset editor (a ship icon, its name and a count
+// slider).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "core/data/module_type.h"
 #include "core/ui/ui_frame.h"
 #include "ui/field/dispatch/ui_depart_setting.h"
+#include "ui/kit/element_scroll_view.h"
+#include "ui/widgets/icons/ui_icon.h"
 
 class XUIButton;
 class XUILabel;
@@ -22,6 +26,12 @@ class Widget;
 namespace DevKit_::Button_ {
 class ElementButton;
 }
+namespace DevKit_::Slider_ {
+class ElementSlider;
+}
+namespace Zov::Scene::Ui {
+class UiIconShip;
+}
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -29,7 +39,6 @@ class UiFrameDepartSelectedCaptainItem : public Vantel::Framework::UI::UiFrame {
  public:
   static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Depart.UiFrameDepartSelectedCaptainItem";
   static constexpr int32_t kTextEmptyName = 102476;
-  static constexpr const char* kCaptainInfoPopup = "Zov.Scene.Ui.Content.Popup.UiPopupCaptainInfo";
   using ClickEvent = std::function<void(const std::string&)>;
 
   UiFrameDepartSelectedCaptainItem() = default;
@@ -129,6 +138,48 @@ class UiDepartSettingTargetInfo : public Vantel::Framework::UI::UiFrame {
 
   void Awake() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+class UiHarborPresetCreaterItem : public DevKit_::ScrollView_::IScrollViewItem {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Depart.UiHarborPresetCreaterItem";
+  using OnChangeSlider =
+      std::function<void(int32_t shipKey, int32_t count, const Engine::Ref<DevKit_::Slider_::ElementSlider>&)>;
+  using OnFocused = std::function<void(const Engine::Ref<Engine::SceneObject>&)>;
+
+  UiHarborPresetCreaterItem() = default;
+  // Settings only: a copy holds no icon or callbacks of its own.
+  UiHarborPresetCreaterItem(const UiHarborPresetCreaterItem& other);
+  ~UiHarborPresetCreaterItem() override;
+
+  Engine::Ref<UiHarborPresetCreaterItem> scrollviewitem;
+  Engine::Ref<Widgets::Widget> widgetShip;
+  Engine::Ref<XUILabel> labelShipName;
+  Engine::Ref<DevKit_::Slider_::ElementSlider> slider;
+  int32_t MaxCount = 0;
+
+  // The row for a ship type: its icon and name, the slider over 0..max at
+  // `current` (set without a notice), and where changes and focus go.
+  void Set(int32_t shipKey, int32_t current, int32_t max, OnChangeSlider onChangeSlider, OnFocused onFocused);
+  Engine::Ref<DevKit_::Slider_::ElementSlider> Slider() const { return slider; }
+  int32_t ShipKey() const { return _ship_key; }
+  int32_t CurrentCount() const;
+  Engine::Ref<UiIconShip> IconShip() const { return _iconShip; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnSliderChanged();
+  void OnInputFocus(bool focused);
+
+  int32_t _ship_key = 0;
+  IconHandle<UiIconShip> _pooledIconShip;
+  Engine::Ref<UiIconShip> _iconShip;
+  OnChangeSlider _onChangeSlider;
+  OnFocused _onFocused;
 };
 
 }  // namespace Zov::Scene::Ui::Content::Field::Depart

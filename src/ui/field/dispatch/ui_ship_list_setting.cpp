@@ -19,6 +19,10 @@
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/kit/element_slider.h"
 #include "ui/kit/x/xui_label.h"
+#include "ui/kit/x/xui_button.h"
+#include "ui/framework/ui_facade.h"
+#include "ui/widgets/item_popups/ui_popup_slider.h"
+#include "core/ui/ui_seam.h"
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
@@ -28,7 +32,8 @@ const bool kShipListTypes = [] {
   Engine::TemplateTypes::Register<UiDepartSettingItem>("Zov.Scene.Ui.Content.Field.Depart.UiDepartSettingItem")
       .Inherits<XUIListViewItem>()
       .Field("slider", &UiDepartSettingItem::slider)
-      .Field("LabelShipName", &UiDepartSettingItem::LabelShipName);
+      .Field("LabelShipName", &UiDepartSettingItem::LabelShipName)
+      .Field("ButtonRemove", &UiDepartSettingItem::ButtonRemove);
   Engine::TemplateTypes::Register<UiShipListSetting>("Zov.Scene.Ui.Content.Field.Depart.UiShipListSetting")
       .Field("list_view", &UiShipListSetting::list_view)
       .Field("setting_target", &UiShipListSetting::setting_target);
@@ -37,18 +42,26 @@ const bool kShipListTypes = [] {
 
 const Table::unit_shipTableItem* ShipRow(int32_t key) { return Table::Manager::unit_ship.GetItem(key); }
 
+}  // namespace
+
 // A ship type's load under the captains and the player's abilities, in floats.
-float ShipLoad(const Table::unit_shipTableItem& row, const Data::Target::DataHero::Hero* main,
-               const Data::Target::DataHero::Hero* sub) {
+float UiShipListSetting::ShipLoad(const Table::unit_shipTableItem& row, const Hero* main, const Hero* sub,
+                                  bool captainSkillOnly) {
   using namespace Data::Ability;
   const Target target = Data::Formula::ShipProduct::ToAbilityTarget(row.KIND);
-  const float m = main ? main->GetTotalAbilityValue(Key::ship_lod, Type::hero, target) : 0.0f;
-  const float s = sub ? sub->GetTotalAbilityValue(Key::ship_lod, Type::hero, target) : 0.0f;
+  auto captain = [&](const Hero* hero) {
+    if (!hero) return 0.0f;
+    return captainSkillOnly ? hero->GetSkillAbilityValue(Key::ship_lod, Type::hero, target)
+                            : hero->GetTotalAbilityValue(Key::ship_lod, Type::hero, target);
+  };
+  const float m = captain(main);
+  const float s = captain(sub);
   const float a = Data::Manager::Ability::GetAllByTarget(Key::ship_lod, target);
   const float load = static_cast<float>(row.LOADGE);
   return load + 0.01f * (m + a + s) * load;
 }
 
+namespace {
 }  // namespace
 
 // ---- the row ----------------------------------------------------------------------
@@ -57,11 +70,18 @@ void UiDepartSettingItem::VisitReferences(Engine::ReferenceVisitor& v) {
   XUIListViewItem::VisitReferences(v);
   v(slider);
   v(LabelShipName);
+  v(ButtonRemove);
 }
 
 void UiDepartSettingItem::Awake() {
-  if (!slider) return;
   Engine::Ref<UiDepartSettingItem> self(this);
+  if (ButtonRemove) {
+    ButtonRemove->SetMainLabel(Zov::Extension::ToLocalize(kTextRemove));
+    ButtonRemove->SetEvent([self] {
+      if (self) self->OnClickButtonRemove();
+    });
+  }
+  if (!slider) return;
   _sliderListener = slider->AddOnChange([self](int64_t value) {
     if (self) self->ChangeSlider(value);
   });
@@ -89,6 +109,30 @@ void UiDepartSettingItem::Set(int32_t value) {
 
 void UiDepartSettingItem::ChangeSlider(int64_t /*value*/) {
   if (onChange) onChange(*this);
+}
+
+void UiDepartSettingItem::OnClickButtonRemove() {
+  if (!onDisuseShip) return;
+  using Zov::Extension::ToLocalize;
+  auto popup = Zov::UI_::OpenPopUp<Zov::Scene::Ui::Content::Popup::UiPopupSlider>();
+  if (!popup) return;
+  Engine::Ref<UiDepartSettingItem> self(this);
+  popup->SetAutoClose(true)
+      ->SetLabelTitle(ToLocalize(101773))
+      ->SetLabelContents(ToLocalize(103335))
+      ->SetButtonLeftLabel(ToLocalize(101654))
+      ->SetButtonRightText(ToLocalize(kTextRemove))
+      ->SetSliderContentsMinMaxValue(1, MaxCount)
+      ->SetSliderContentsValue(1);
+  popup->AddOnButtonLeftClick([popup](int32_t) {
+    if (popup) popup->Close(true);
+  });
+  popup->AddOnButtonRightClick([self](int32_t count) {
+    Zov::UI::OpenMessageBoxYesNo(ToLocalize(101671), ToLocalize(102471), [self, count](Zov::Scene::Ui::Result result) {
+      if (result != Zov::Scene::Ui::Result::Yes || !self || !self->onDisuseShip) return;
+      self->onDisuseShip(self->ShipKey(), count);
+    });
+  });
 }
 
 bool UiDepartSettingItem::IsEqual(const std::any& other) const {
@@ -241,26 +285,27 @@ void UiShipListSetting::SetFormation(const std::map<int32_t, int32_t>& formation
   }
 }
 
-void UiShipListSetting::MakeDefaultFormation() {
+void UiShipListSetting::MakeDefaultFormation() { SetFormation(DefaultFormationOf(ship_list, LimitTotal)); }
+
+std::map<int32_t, int32_t> UiShipListSetting::DefaultFormationOf(const std::vector<Entry>& ships, int32_t limit) {
   std::map<int32_t, int32_t> taken;
   int32_t sum = 0;
-  for (const auto& [key, count] : ship_list) {
-    if (sum >= LimitTotal) break;
-    const int32_t take = std::min(count, LimitTotal - sum);
+  for (const auto& [key, count] : ships) {
+    if (sum >= limit) break;
+    const int32_t take = std::min(count, limit - sum);
     taken[key] += take;
     sum += take;
   }
-  SetFormation(taken);
+  return taken;
 }
 
-void UiShipListSetting::MakeOptimizeFormation() {
+void UiShipListSetting::MakeOptimizeFormation() { SetFormation(OptimizeFormationOf(ship_list, LimitTotal)); }
+
+std::map<int32_t, int32_t> UiShipListSetting::OptimizeFormationOf(const std::vector<Entry>& ship_list,
+                                                                  int32_t limit) {
   const auto ships = Data::Manager::Common::Ships();
   const int32_t anchored = ships ? ships->TotalAnchorCount() : 0;
-  const int32_t limit = LimitTotal;
-  if (anchored <= limit) {
-    MakeDefaultFormation();
-    return;
-  }
+  if (anchored <= limit) return DefaultFormationOf(ship_list, limit);
   std::vector<std::pair<int32_t, int32_t>> groupS, groupO;
   for (const auto& entry : ship_list) {
     const auto* row = ShipRow(entry.first);
@@ -283,10 +328,7 @@ void UiShipListSetting::MakeOptimizeFormation() {
     taken[key] = count;
     r -= count;
   }
-  if (groupO.empty()) {
-    SetFormation(taken);
-    return;
-  }
+  if (groupO.empty()) return taken;
   int32_t f = (limit - q) + r;
   const auto* first = ShipRow(groupO.front().first);
   int32_t g = first ? first->GRADE : 0;
@@ -309,29 +351,37 @@ void UiShipListSetting::MakeOptimizeFormation() {
     }
     g -= 2;
   }
-  SetFormation(taken);
+  return taken;
 }
 
 void UiShipListSetting::MakeHarvestFormation(int64_t loadingLimit, const Hero* mainCaptain, const Hero* subCaptain) {
+  SetFormation(HarvestFormationOf(ship_list, LimitTotal, loadingLimit, [&](const Table::unit_shipTableItem& row) {
+    return ShipLoad(row, mainCaptain, subCaptain, false);
+  }));
+}
+
+std::map<int32_t, int32_t> UiShipListSetting::HarvestFormationOf(
+    const std::vector<Entry>& ship_list, int32_t limit, int64_t loadingLimit,
+    const std::function<float(const Table::unit_shipTableItem&)>& loadOf) {
   std::map<int32_t, int32_t> taken;
   int64_t loaded = 0;
   int32_t running = 0;
   for (const auto& [key, count] : ship_list) {
-    if (running >= LimitTotal) break;
+    if (running >= limit) break;
     if (loadingLimit > 0 && loaded >= loadingLimit) break;
     const auto* row = ShipRow(key);
-    const float load = row ? ShipLoad(*row, mainCaptain, subCaptain) : 0.0f;
+    const float load = row ? loadOf(*row) : 0.0f;
     int32_t n = count;
     if (loadingLimit > 0 && load > 0.0f &&
         static_cast<float>(loaded) + load * static_cast<float>(n) > static_cast<float>(loadingLimit)) {
       n = static_cast<int32_t>(std::ceil(static_cast<float>(loadingLimit - loaded) / load));
     }
-    const int32_t take = std::min(n, LimitTotal - running);
+    const int32_t take = std::min(n, limit - running);
     taken[key] += take;
     loaded += static_cast<int32_t>(load * static_cast<float>(take));
     running += take;
   }
-  SetFormation(taken);
+  return taken;
 }
 
 void UiShipListSetting::MakePresetFormation(SortType presetType) {
@@ -409,7 +459,7 @@ void UiShipListSetting::MakeDarkZoneDefenseFormation(int32_t darkZoneType) {
   TakeFromMap(ByShipId(state->ships));
 }
 
-void UiShipListSetting::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {
+std::vector<int32_t> UiShipListSetting::PresetOrder(const std::map<int32_t, int32_t>& wanted) {
   std::vector<int32_t> keys;
   for (const auto& [key, count] : wanted) keys.push_back(key);
   auto grade = [](int32_t key) {
@@ -424,9 +474,13 @@ void UiShipListSetting::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {
     if (grade(a) != grade(b)) return grade(a) > grade(b);
     return kind(a) < kind(b);
   });
+  return keys;
+}
+
+void UiShipListSetting::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {
   std::map<int32_t, int32_t> taken;
   int32_t sum = 0;
-  for (int32_t key : keys) {
+  for (int32_t key : PresetOrder(wanted)) {
     if (sum >= LimitTotal) break;
     if (!list_view) break;
     auto row = list_view->FindItem(std::any(key)).As<UiDepartSettingItem>();
@@ -443,7 +497,7 @@ int32_t UiShipListSetting::GetTotalLoadage(const Hero* mainCaptain, const Hero* 
   for (const auto& [key, count] : dic_formation) {
     const auto* row = ShipRow(key);
     if (!row) continue;
-    total += static_cast<int32_t>(ShipLoad(*row, mainCaptain, subCaptain) * static_cast<float>(count));
+    total += static_cast<int32_t>(ShipLoad(*row, mainCaptain, subCaptain, false) * static_cast<float>(count));
   }
   return total;
 }

@@ -13,6 +13,7 @@
 
 #include "ui/kit/x/xui_list_view.h"
 
+class XUIButton;
 class XUILabel;
 namespace DevKit_::Slider_ {
 class ElementSlider;
@@ -22,6 +23,9 @@ class Hero;
 }
 namespace Zov::Data::Source::Packet {
 struct Ship;
+}
+namespace Zov::Table {
+struct unit_shipTableItem;
 }
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
@@ -36,9 +40,14 @@ class UiDepartSettingItem : public XUIListViewItem {
 
   Engine::Ref<DevKit_::Slider_::ElementSlider> slider;
   Engine::Ref<XUILabel> LabelShipName;
+  // The disuse button; a template may leave it out.
+  Engine::Ref<XUIButton> ButtonRemove;
   int32_t _ship_key = 0;
   int32_t MaxCount = 0;
   std::function<void(UiDepartSettingItem&)> onChange;
+  // A confirmed disuse (ship key, count); the rows' owner sets it.
+  std::function<void(int32_t, int32_t)> onDisuseShip;
+  static constexpr int32_t kTextRemove = 102472;
 
   int32_t ShipKey() const { return _ship_key; }
   int32_t CurrentCount() const;
@@ -46,6 +55,8 @@ class UiDepartSettingItem : public XUIListViewItem {
   // Clamped to the slider's range; a changed value runs onChange.
   void Set(int32_t value);
   void ChangeSlider(int64_t value);
+  // Asks how many to give up, then to confirm, then tells onDisuseShip.
+  void OnClickButtonRemove();
   bool IsEqual(const std::any& other) const override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -101,6 +112,20 @@ class UiShipListSetting : public Engine::Component {
   static bool SortLoadage(const Entry& a, const Entry& b);
   int32_t GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const;
   std::vector<Engine::Ref<UiDepartSettingItem>> Rows() const;
+
+  // The formation rules over an offered list, shared with the frame form of
+  // this widget, which keeps no live row per type.
+  static std::map<int32_t, int32_t> DefaultFormationOf(const std::vector<Entry>& ships, int32_t limit);
+  static std::map<int32_t, int32_t> OptimizeFormationOf(const std::vector<Entry>& ships, int32_t limit);
+  static std::map<int32_t, int32_t> HarvestFormationOf(
+      const std::vector<Entry>& ships, int32_t limit, int64_t loadingLimit,
+      const std::function<float(const Table::unit_shipTableItem&)>& loadOf);
+  // Preset keys in the order they are taken: grade descending, then kind.
+  static std::vector<int32_t> PresetOrder(const std::map<int32_t, int32_t>& wanted);
+  // A type's load; the captains count with their total ability values, or
+  // with their skills' alone.
+  static float ShipLoad(const Table::unit_shipTableItem& row, const Hero* main, const Hero* sub,
+                        bool captainSkillOnly);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 

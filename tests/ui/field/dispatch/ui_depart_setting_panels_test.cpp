@@ -9,6 +9,12 @@
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/sprite.h"
 #include "ui/field/dispatch/ui_depart_setting_panels.h"
+#include "ui/content/commander/ui_popup_captain_info.h"
+#include "platform/widgets/label.h"
+#include "core/ui/template_file.h"
+#include "ui/framework/sprite_cache.h"
+#include "ui/kit/element_button.h"
+#include "ui/widgets/icons/ui_icon_ship.h"
 
 namespace DispatchTest {
 namespace {
@@ -16,6 +22,7 @@ namespace {
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingDepartInfo;
 using Zov::Scene::Ui::Content::Field::Depart::UiDepartSettingTargetInfo;
 using Zov::Scene::Ui::Content::Field::Depart::UiFrameDepartSelectedCaptainItem;
+using Zov::Scene::Ui::Content::Field::Depart::UiHarborPresetCreaterItem;
 
 class DepartPanelsTest : public DepartSettingTest {
  protected:
@@ -87,6 +94,16 @@ TEST_F(DepartPanelsTest, TheCaptainSlotIsLockedEmptyOrShowsItsCaptain) {
   slot->AddOnSelectHero([&](const std::string& key) { selected.push_back(key); });
   slot->OnClick();
   EXPECT_EQ(selected, std::vector<std::string>{"h_gone"});
+
+  // Its info button shows the captain of the slot's key.
+  slot->Set("h_rin_3", true);
+  Tap(slot->buttonCaptainInfo);
+  StepFrames(25);
+  auto info = Zov::UI_::GetTopPopup<Zov::Scene::Ui::Content::Popup::UiPopupCaptainInfo>();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->HeroKey(), "h_rin_3");
+  EXPECT_EQ(info->labelName->text(), ToLocalize(300002));
+  EXPECT_EQ(info->labelLevel->text(), "Lv.7");
 }
 
 TEST_F(DepartPanelsTest, TheDepartureInfoShowsTheCostOrTheLoadingCapacity) {
@@ -162,6 +179,49 @@ TEST_F(DepartPanelsTest, TheTargetInfoTellsTheOutcomeOrTheRallyNote) {
     // The name is shown as typed, its markup as letters.
     EXPECT_EQ(info->label_target_name->label->text(), Widgets::EscapeMarkup("[ff0000]Nest"));
   }
+}
+
+TEST_F(DepartPanelsTest, ThePresetEditorRowIsFilledQuietlyAndReportsThePlayersChanges) {
+  ASSERT_TRUE(T::Manager::unit_ship.LoadTable(R"([{"KEY":101,"GRADE":1,"KIND":1,"_NAME":300002}])", false));
+  // The icon bundle: the icon templates of the assets.
+  static std::shared_ptr<Engine::Template> iconTemplate;
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = [](BundleDefine::bundleKind, const std::string& name) {
+    if (!iconTemplate) iconTemplate = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/" + name);
+    return iconTemplate ? iconTemplate->Prototype() : Ref<Engine::SceneObject>();
+  };
+  auto tmpl = Vantel::Framework::TemplateFile::LoadTemplate("ui_frame/UiHarborPresetCreaterItem");
+  ASSERT_TRUE(tmpl);
+  auto object = tmpl->Instantiate(mode->transform());
+  object->SetActive(true);
+  auto row = object->GetComponent<UiHarborPresetCreaterItem>();
+  ASSERT_TRUE(row && row->slider);
+  StepFrames(2);
+  EXPECT_EQ(row->scrollviewitem, row);
+  EXPECT_EQ(row->slider->max(), 1);
+
+  std::vector<std::pair<int32_t, int32_t>> changes;
+  int focused = 0;
+  row->Set(101, 4, 10, [&](int32_t key, int32_t count, const auto&) { changes.emplace_back(key, count); },
+           [&](const auto&) { ++focused; });
+  // Filling the row tells nobody.
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(row->CurrentCount(), 4);
+  EXPECT_EQ(row->MaxCount, 10);
+  EXPECT_EQ(row->labelShipName->label->text(), ToLocalize(300002));
+  ASSERT_TRUE(row->IconShip());
+  EXPECT_EQ(row->IconShip()->ShipId(), 101);
+  EXPECT_EQ(row->IconShip()->transform()->parent(), row->widgetShip->transform());
+
+  Tap(row->slider->_buttonPlus);
+  EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{101, 5}}));
+
+  // A second fill keeps the one icon.
+  const auto icon = row->IconShip();
+  row->Set(101, 0, 3, nullptr, nullptr);
+  EXPECT_EQ(row->IconShip(), icon);
+  EXPECT_EQ(row->slider->max(), 3);
+  T::Manager::unit_ship.dicData.Clear();
+  Zov::Scene::Ui::SpriteCacheSeamsOf().LoadAsset = nullptr;
 }
 
 }  // namespace
