@@ -18,6 +18,16 @@ EventDelegateList::Handle EventDelegateList::Add(Callback callback, bool oneShot
   return h;
 }
 
+EventDelegateList::EventDelegateList(const EventDelegateList& other) : next_(other.next_) {
+  entries_.reserve(other.entries_.size());
+  for (const auto& e : other.entries_) entries_.push_back(Entry{e.handle, std::make_shared<Callback>(*e.callback), e.oneShot});
+}
+
+EventDelegateList& EventDelegateList::operator=(const EventDelegateList& other) {
+  if (this != &other) *this = EventDelegateList(other);
+  return *this;
+}
+
 void EventDelegateList::Remove(Handle handle) {
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->handle == handle) {

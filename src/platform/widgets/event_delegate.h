@@ -15,6 +15,14 @@ class EventDelegateList {
   using Callback = std::function<void()>;
   using Handle = uint64_t;
 
+  EventDelegateList() = default;
+  // A copy (a cloned control's list) owns handlers of its own: clearing or
+  // removing from one list never blanks the other's.
+  EventDelegateList(const EventDelegateList& other);
+  EventDelegateList& operator=(const EventDelegateList& other);
+  EventDelegateList(EventDelegateList&&) noexcept = default;
+  EventDelegateList& operator=(EventDelegateList&&) noexcept = default;
+
   // Replaces every handler with this one (an empty callback only clears).
   Handle Set(Callback callback, bool oneShot = false);
   Handle Add(Callback callback, bool oneShot = false);

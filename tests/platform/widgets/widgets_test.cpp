@@ -11,6 +11,7 @@
 #include "platform/widgets/animated_alpha.h"
 #include "platform/widgets/atlas_component.h"
 #include "platform/widgets/box_collider.h"
+#include "platform/widgets/event_delegate.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
@@ -77,6 +78,29 @@ TEST_F(WidgetsTest, AnchorsFollowTheirTargetsWhenApplied) {
   fill->SetAnchor(panel->transform(), 0, 0, 0, 0);
   EXPECT_EQ(fill->width(), 300);
   EXPECT_EQ(fill->transform()->localPosition(), (Vector3{50, 0, 0}));
+}
+
+// A cloned control's handler list is its own: clearing the source's, or the
+// clone setting its own handler, must leave the other's handlers running.
+TEST_F(WidgetsTest, ACopiedHandlerListKeepsItsHandlersWhenTheSourceIsCleared) {
+  int source = 0, copied = 0;
+  EventDelegateList a;
+  a.Add([&] { ++source; });
+  EventDelegateList b = a;
+  a.Clear();
+  a.Add([&] { source += 10; });
+  b.Execute();
+  EXPECT_EQ(source, 1) << "the copy still runs the handler it was copied with";
+  b.Set([&] { ++copied; });
+  a.Execute();
+  b.Execute();
+  EXPECT_EQ(source, 11);
+  EXPECT_EQ(copied, 1);
+  EventDelegateList c;
+  c = b;
+  b.Clear();
+  c.Execute();
+  EXPECT_EQ(copied, 2) << "an assigned copy too";
 }
 
 // Anchors applied every frame skip the frames in which nothing moved; each

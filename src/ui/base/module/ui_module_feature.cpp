@@ -58,7 +58,7 @@ const bool kFeatureTypes = [] {
 }();
 
 template <class W>
-void ShowW(const Engine::Ref<W>& w, bool on) {
+void ModuleFeatureShowW(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
@@ -146,9 +146,9 @@ void UiModuleFeature::Release() {
   }
   _activatedCommonFeatures.clear();
   if (uiframeFeatureLine) uiframeFeatureLine->sceneObject()->SetActive(false);
-  ShowW(tableCommonFeature, false);
-  ShowW(uiframeShipFeature, false);
-  ShowW(labelTextFeature, false);
+  ModuleFeatureShowW(tableCommonFeature, false);
+  ModuleFeatureShowW(uiframeShipFeature, false);
+  ModuleFeatureShowW(labelTextFeature, false);
 }
 
 void UiModuleFeature::OnDisable() {
@@ -157,9 +157,9 @@ void UiModuleFeature::OnDisable() {
 }
 
 void UiModuleFeature::ShowText(const std::string& text) {
-  ShowW(tableCommonFeature, false);
-  ShowW(uiframeShipFeature, false);
-  ShowW(labelTextFeature, true);
+  ModuleFeatureShowW(tableCommonFeature, false);
+  ModuleFeatureShowW(uiframeShipFeature, false);
+  ModuleFeatureShowW(labelTextFeature, true);
   X::SetText(labelTextFeature, text);
   if (tableFeature) tableFeature->Reposition();
 }
@@ -193,9 +193,9 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
   };
   auto descId = [base] { return base ? base->DESC1_ : 0; };
   auto lines = [this] {
-    ShowW(tableCommonFeature, true);
-    ShowW(uiframeShipFeature, false);
-    ShowW(labelTextFeature, false);
+    ModuleFeatureShowW(tableCommonFeature, true);
+    ModuleFeatureShowW(uiframeShipFeature, false);
+    ModuleFeatureShowW(labelTextFeature, false);
   };
   auto line = [this](const std::string& name, const std::string& before, const std::string& after) {
     if (auto l = GetCommonFeatureItem()) l->Set(name, before, after);
@@ -275,7 +275,7 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
       auto [c, n] = rows(static_cast<TTable::module_radarTableItem*>(nullptr));
       if (!c || !n) break;
       lines();
-      ShowW(labelTextFeature, true);
+      ModuleFeatureShowW(labelTextFeature, true);
       X::SetText(labelTextFeature, ToLocalize(n->DESC_));
       line(desc(1), Comma(c->SEARCH_RANGE), Comma(n->SEARCH_RANGE));
       break;
@@ -336,9 +336,9 @@ void UiModuleFeature::SetContent(const std::shared_ptr<Data::Target::ModuleData>
 void UiModuleFeature::SetMineContent(const std::shared_ptr<Data::Target::ModuleData>& moduleData,
                                      EResourceType resourceType) {
   if (!moduleData) return;
-  ShowW(tableCommonFeature, true);
-  ShowW(uiframeShipFeature, false);
-  ShowW(labelTextFeature, false);
+  ModuleFeatureShowW(tableCommonFeature, true);
+  ModuleFeatureShowW(uiframeShipFeature, false);
+  ModuleFeatureShowW(labelTextFeature, false);
   const EModuleType type = moduleData->ModuleType();
   const int32_t level = moduleData->Level();
   auto mine = std::dynamic_pointer_cast<Data::Target::MineData>(moduleData);
@@ -367,7 +367,7 @@ void UiModuleFeature::SetMineContent(const std::shared_ptr<Data::Target::ModuleD
 }
 
 void UiModuleFeature::ShipUnlockLine(const std::shared_ptr<Data::Target::ModuleData>& moduleData) {
-  ShowW(tableCommonFeature, false);
+  ModuleFeatureShowW(tableCommonFeature, false);
   const EModuleType type = moduleData->ModuleType();
   const auto* cur = TTable::Helper::GetModuleShipFactoryTableItem(type, moduleData->Level());
   const auto* table = TTable::Helper::GetModuleShipFactoryTable(type);
@@ -399,8 +399,8 @@ void UiModuleFeature::ShipUnlockLine(const std::shared_ptr<Data::Target::ModuleD
     ShowText("-");
     return;
   }
-  ShowW(labelTextFeature, false);
-  ShowW(uiframeShipFeature, true);
+  ModuleFeatureShowW(labelTextFeature, false);
+  ModuleFeatureShowW(uiframeShipFeature, true);
   uiframeShipFeature->SetContents(ToLocalize(best->NAME_), Zov::Text::Format(ToLocalize(kTextShipUnlock), unlockLevel))
       .SetShipIconKey(best->KEY);
   if (tableFeature) tableFeature->Reposition();

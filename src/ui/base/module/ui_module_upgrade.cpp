@@ -57,30 +57,30 @@ namespace Zov::Scene::Ui::Content::Module {
 
 namespace {
 
-using Self = UiModuleUpgrade;
+using ModuleUpgradeSelf = UiModuleUpgrade;
 using Data::EModuleType;
 using Data::EResourceType;
 using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
 
 const bool kUpgradeTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<ModuleUpgradeSelf>(ModuleUpgradeSelf::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("widgetPivotForceEffect", &Self::widgetPivotForceEffect)
-      .Field("widgetPivotExpEffect", &Self::widgetPivotExpEffect)
-      .Field("uiframeUiModuleFeature", &Self::uiframeUiModuleFeature)
-      .Field("labelMaxLevel", &Self::labelMaxLevel)
-      .Field("labelCondition", &Self::labelCondition)
-      .Field("uiframeUiModuleUpgradeCondition", &Self::uiframeUiModuleUpgradeCondition)
-      .Field("gridButtons", &Self::gridButtons)
-      .Field("buttonUpgradeGold", &Self::buttonUpgradeGold)
-      .Field("labelUpgradeGoldNeed", &Self::labelUpgradeGoldNeed)
-      .Field("labelUpgradeGold", &Self::labelUpgradeGold)
-      .Field("buttonUpgrade", &Self::buttonUpgrade)
-      .Field("labelUpgradeTime", &Self::labelUpgradeTime)
-      .Field("labelUpgrade", &Self::labelUpgrade);
-  Scene::FindSceneObject::FindSceneObject::RegisterServingClass<Self>();
+      .Field("buttonClose", &ModuleUpgradeSelf::buttonClose)
+      .Field("widgetPivotForceEffect", &ModuleUpgradeSelf::widgetPivotForceEffect)
+      .Field("widgetPivotExpEffect", &ModuleUpgradeSelf::widgetPivotExpEffect)
+      .Field("uiframeUiModuleFeature", &ModuleUpgradeSelf::uiframeUiModuleFeature)
+      .Field("labelMaxLevel", &ModuleUpgradeSelf::labelMaxLevel)
+      .Field("labelCondition", &ModuleUpgradeSelf::labelCondition)
+      .Field("uiframeUiModuleUpgradeCondition", &ModuleUpgradeSelf::uiframeUiModuleUpgradeCondition)
+      .Field("gridButtons", &ModuleUpgradeSelf::gridButtons)
+      .Field("buttonUpgradeGold", &ModuleUpgradeSelf::buttonUpgradeGold)
+      .Field("labelUpgradeGoldNeed", &ModuleUpgradeSelf::labelUpgradeGoldNeed)
+      .Field("labelUpgradeGold", &ModuleUpgradeSelf::labelUpgradeGold)
+      .Field("buttonUpgrade", &ModuleUpgradeSelf::buttonUpgrade)
+      .Field("labelUpgradeTime", &ModuleUpgradeSelf::labelUpgradeTime)
+      .Field("labelUpgrade", &ModuleUpgradeSelf::labelUpgrade);
+  Scene::FindSceneObject::FindSceneObject::RegisterServingClass<ModuleUpgradeSelf>();
   return true;
 }();
 
@@ -115,8 +115,8 @@ int64_t UpgradeSeconds(const Table::IModuleCommonTableItem* row) {
 
 }  // namespace
 
-Self::UiModuleUpgrade() : _cancelableTimer(std::make_shared<Rx::CompositeDisposable>()) {}
-Self::UiModuleUpgrade(const UiModuleUpgrade& other)
+ModuleUpgradeSelf::UiModuleUpgrade() : _cancelableTimer(std::make_shared<Rx::CompositeDisposable>()) {}
+ModuleUpgradeSelf::UiModuleUpgrade(const UiModuleUpgrade& other)
     : UiPageForZov(other),
       IFindSceneObject(other),
       buttonClose(other.buttonClose),
@@ -134,7 +134,7 @@ Self::UiModuleUpgrade(const UiModuleUpgrade& other)
       labelUpgradeTime(other.labelUpgradeTime),
       labelUpgrade(other.labelUpgrade),
       _cancelableTimer(std::make_shared<Rx::CompositeDisposable>()) {}
-Self::~UiModuleUpgrade() {
+ModuleUpgradeSelf::~UiModuleUpgrade() {
   if (_cancelableTimer) _cancelableTimer->Dispose();
   if (_moduleCallback && !_boundModuleId.empty()) {
     Data::Manager::Module::RemoveOnChangeCallback(_boundModuleId, _moduleCallback);
@@ -143,7 +143,7 @@ Self::~UiModuleUpgrade() {
 
 // ---- binding ----
 
-void Self::ModuleData(const std::shared_ptr<Data::Target::ModuleData>& value) {
+void ModuleUpgradeSelf::ModuleData(const std::shared_ptr<Data::Target::ModuleData>& value) {
   _moduleData = value;
   if (!value) return;
   const int32_t level = value->Level();
@@ -160,21 +160,21 @@ void Self::ModuleData(const std::shared_ptr<Data::Target::ModuleData>& value) {
   }
 }
 
-EModuleType Self::ModuleType() const { return _moduleData ? _moduleData->ModuleType() : EModuleType::none; }
-std::string Self::ModuleId() const { return _moduleData ? _moduleData->ModuleId() : std::string(); }
+EModuleType ModuleUpgradeSelf::ModuleType() const { return _moduleData ? _moduleData->ModuleType() : EModuleType::none; }
+std::string ModuleUpgradeSelf::ModuleId() const { return _moduleData ? _moduleData->ModuleId() : std::string(); }
 
-void Self::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) {
+void ModuleUpgradeSelf::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) {
   auto data = std::dynamic_pointer_cast<UiContentPage::ContentData>(content);
   if (!data || !data->ModuleData) return;
   const bool isMine = data->ResourceType != EResourceType::none;
   SetContent(data->ModuleData, isMine, data->ResourceType);
 }
 
-void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data) {
+void ModuleUpgradeSelf::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data) {
   SetContent(data, false, EResourceType::none);
 }
 
-void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, bool isBuildMine,
+void ModuleUpgradeSelf::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, bool isBuildMine,
                       EResourceType resourceType) {
   if (!data) return;
   if (_moduleCallback && !_boundModuleId.empty()) {
@@ -184,7 +184,7 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, boo
   _isBuildMine = isBuildMine;
   ModuleData(data);
   _boundModuleId = data->ModuleId();
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<ModuleUpgradeSelf>(this);
   _moduleCallback = std::make_shared<const std::function<void(const std::shared_ptr<Data::Target::ModuleData>&)>>(
       [self](const std::shared_ptr<Data::Target::ModuleData>& changed) {
         if (self) self->OnUpdateModuleData(changed);
@@ -200,14 +200,14 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data, boo
   UpdateTriggerUpgradeUiGuide(true);
 }
 
-void Self::OnUpdateModuleData(const std::shared_ptr<Data::Target::ModuleData>& data) {
+void ModuleUpgradeSelf::OnUpdateModuleData(const std::shared_ptr<Data::Target::ModuleData>& data) {
   if (!IsOpened() || !data) return;
   ModuleData(data);
   RefreshQueueSlot();
   RefreshContents();
 }
 
-void Self::ReloadModule() {
+void ModuleUpgradeSelf::ReloadModule() {
   if (!_moduleData || _moduleData->ModuleType() == EModuleType::none) return;
   if (auto fresh = Data::Manager::Module::Get(_moduleData->ModuleId())) ModuleData(fresh);
   _workBenchData = Data::Manager::Task::Workbenchs();
@@ -215,14 +215,14 @@ void Self::ReloadModule() {
   RefreshContents();
 }
 
-void Self::Refresh() {
+void ModuleUpgradeSelf::Refresh() {
   RefreshQueueSlot();
   RefreshContents();
 }
 
 // ---- the queue working on this module ----
 
-void Self::RefreshQueueSlot() {
+void ModuleUpgradeSelf::RefreshQueueSlot() {
   _cancelableTimer->Clear();
   _upgradeTimer.reset();
   _freeCaptionShown = false;
@@ -240,7 +240,7 @@ void Self::RefreshQueueSlot() {
     Close();
     return;
   }
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<ModuleUpgradeSelf>(this);
   _cancelableTimer->Add(_upgradeTimer->ObservableOnEverySecond().Subscribe([self](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
     X::SetDHMSFromTicks(self->labelUpgradeTime, t->RemainTicks());
@@ -259,7 +259,7 @@ void Self::RefreshQueueSlot() {
 
 // ---- contents ----
 
-void Self::RefreshContents() {
+void ModuleUpgradeSelf::RefreshContents() {
   if (!_moduleData) return;
   auto* feature = uiframeUiModuleFeature.Get();
   if (!_moduleNextLevelTableItem) {
@@ -293,7 +293,7 @@ void Self::RefreshContents() {
   RefreshButtons();
 }
 
-void Self::RefreshButtons() {
+void ModuleUpgradeSelf::RefreshButtons() {
   X::SetDHMSFromSeconds(labelUpgradeTime, static_cast<double>(UpgradeSeconds(_moduleTableItem)));
   if (gridButtons) gridButtons->Reposition();
   if (_upgradeTimer) {
@@ -304,7 +304,7 @@ void Self::RefreshButtons() {
     X::SetLocalized(labelUpgrade, kTextUpgrade);
     const int32_t needGold = _moduleTableItem ? Data::Helper::CalcNeedGoldForModuleUpgrade(*_moduleTableItem) : 0;
     ShowUpgradeWidget(buttonUpgradeGold, true);
-    auto self = Engine::Ref<Self>(this);
+    auto self = Engine::Ref<ModuleUpgradeSelf>(this);
     X::SetClickEvent(buttonUpgradeGold, [self, needGold] {
       if (self) self->ClickUpgradeUseGold(needGold);
     });
@@ -326,12 +326,12 @@ void Self::RefreshButtons() {
   SetButtonsEnabled();
 }
 
-void Self::SetButtonsEnabled() {
+void ModuleUpgradeSelf::SetButtonsEnabled() {
   Enable(buttonUpgradeGold, IsUpgradeButtonEnable(true));
   Enable(buttonUpgrade, IsUpgradeButtonEnable(false));
 }
 
-bool Self::IsUpgradeButtonEnable(bool isUseGold) const {
+bool ModuleUpgradeSelf::IsUpgradeButtonEnable(bool isUseGold) const {
   if (!_moduleData) return false;
   if (_isBuildMine && Data::Target::MineData::GetMineCount(_mineResourceType) >=
                           Data::Target::MineData::GetMaxMineCount(_mineResourceType)) {
@@ -346,10 +346,10 @@ bool Self::IsUpgradeButtonEnable(bool isUseGold) const {
 
 // ---- clicks ----
 
-void Self::ClickUpgradeInTime() { ClickUpgrade(false, 0); }
-void Self::ClickUpgradeUseGold(int32_t needGold) { ClickUpgrade(true, needGold); }
+void ModuleUpgradeSelf::ClickUpgradeInTime() { ClickUpgrade(false, 0); }
+void ModuleUpgradeSelf::ClickUpgradeUseGold(int32_t needGold) { ClickUpgrade(true, needGold); }
 
-void Self::ClickUpgrade(bool isUseGold, int32_t needGold) {
+void ModuleUpgradeSelf::ClickUpgrade(bool isUseGold, int32_t needGold) {
   if (!_moduleData) return;
   if (_isBuildMine && Data::Target::MineData::GetMineCount(_mineResourceType) >=
                           Data::Target::MineData::GetMaxMineCount(_mineResourceType)) {
@@ -364,7 +364,7 @@ void Self::ClickUpgrade(bool isUseGold, int32_t needGold) {
     Zov::UI::OpenMessageBoxOk(ToLocalize(kTextNeedModule));
     return;
   }
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<ModuleUpgradeSelf>(this);
   if (isUseGold) {
     if (needGold < 1) {
       SendModuleUpgrade(true);
@@ -423,11 +423,11 @@ void Self::ClickUpgrade(bool isUseGold, int32_t needGold) {
   Zov::UI::OpenMessageBoxOk(ToLocalize(kTextQueuesBusy));
 }
 
-void Self::SendModuleUpgrade(bool isUsingGold) {
+void ModuleUpgradeSelf::SendModuleUpgrade(bool isUsingGold) {
   if (!_moduleData) return;
   Enable(buttonUpgradeGold, false);
   Enable(buttonUpgrade, false);
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<ModuleUpgradeSelf>(this);
   auto send = [self, isUsingGold] {
     if (!self || !self->_moduleData) return;
     const std::string id = self->_moduleData->ModuleId();
@@ -463,7 +463,7 @@ void Self::SendModuleUpgrade(bool isUsingGold) {
   send();
 }
 
-void Self::OnCompleteUpgrade(bool isUsingGold, bool success) {
+void ModuleUpgradeSelf::OnCompleteUpgrade(bool isUsingGold, bool success) {
   if (!IsOpened()) return;
   SetButtonsEnabled();
   if (!success) return;
@@ -479,7 +479,7 @@ void Self::OnCompleteUpgrade(bool isUsingGold, bool success) {
   if (maxLevel >= 1 && module->Level() >= maxLevel) Zov::UI::OpenMainPage();
 }
 
-void Self::OnClickWorkbenchSlot(const std::shared_ptr<Data::Target::WorkBenchSlotTask>& slot, bool isFreeTime) {
+void ModuleUpgradeSelf::OnClickWorkbenchSlot(const std::shared_ptr<Data::Target::WorkBenchSlotTask>& slot, bool isFreeTime) {
   if (!slot) return;
   if (isFreeTime) {
     Net::Web::Manager::Send(std::make_shared<Net::Web::Protocol::ModuleComplete>(slot->TaskId(), false));
@@ -488,7 +488,7 @@ void Self::OnClickWorkbenchSlot(const std::shared_ptr<Data::Target::WorkBenchSlo
   OpenShortenTime(slot);
 }
 
-Engine::Ref<Engine::SceneObject> Self::FindSceneObject(const std::string& /*typeName*/, const std::string& id) {
+Engine::Ref<Engine::SceneObject> ModuleUpgradeSelf::FindSceneObject(const std::string& /*typeName*/, const std::string& id) {
   if (id != "Upgradable" || !_moduleData || !_moduleTableItem) return {};
   if (ShownW(buttonUpgradeGold) && buttonUpgradeGold->isEnabled() &&
       Data::Helper::CalcNeedGoldForModuleUpgrade(*_moduleTableItem) == 0) {
@@ -508,7 +508,7 @@ Engine::Ref<Engine::SceneObject> Self::FindSceneObject(const std::string& /*type
 
 // ---- trigger facts ----
 
-void Self::UpdateTriggerUpgradeUi(const std::shared_ptr<Data::Target::ModuleData>& data, bool value) {
+void ModuleUpgradeSelf::UpdateTriggerUpgradeUi(const std::shared_ptr<Data::Target::ModuleData>& data, bool value) {
   if (!data) return;
   std::string target = "ModuleUpgradePage:";
   if (data->ModuleType() == EModuleType::mineplatform) {
@@ -521,13 +521,13 @@ void Self::UpdateTriggerUpgradeUi(const std::shared_ptr<Data::Target::ModuleData
   Data::ReportTriggerActivated(target, value);
 }
 
-void Self::UpdateTriggerUpgradeUiGuide(bool value) { Data::ReportTriggerActivated("GuideModuleUpgradePage", value); }
+void ModuleUpgradeSelf::UpdateTriggerUpgradeUiGuide(bool value) { Data::ReportTriggerActivated("GuideModuleUpgradePage", value); }
 
 // ---- the upgrade's effects ----
 
 // A level that raises the module's influence sends two icons flying from the
 // module to the page's two pivots.
-void Self::OnUpgradeCompleted(const std::string& moduleId, int32_t level) {
+void ModuleUpgradeSelf::OnUpgradeCompleted(const std::string& moduleId, int32_t level) {
   if (!_moduleData || moduleId != _moduleData->ModuleId()) return;
   auto module = ::Zov::Scene::Lobby::Module::Manager::GetModule(_moduleData);
   if (!module) return;
@@ -557,12 +557,12 @@ void Self::OnUpgradeCompleted(const std::string& moduleId, int32_t level) {
 
 // ---- life ----
 
-void Self::InitializePage() {
+void ModuleUpgradeSelf::InitializePage() {
   UiPageForZov::InitializePage();
   X::SetLocalized(labelCondition, kTextCondition);
   X::SetLocalized(labelUpgradeGold, kTextGold);
   X::SetCustomUISound(buttonUpgrade, kSoundUpgrade);
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<ModuleUpgradeSelf>(this);
   X::SetClickEvent(buttonUpgrade, [self] {
     if (self) self->ClickUpgradeInTime();
   });
@@ -604,7 +604,7 @@ void Self::InitializePage() {
   EventHandlerExtensions::BindEvent<Data::Target::CouncilHackingInfo>(frame, refreshAll, EventBind::OpenAndClose);
 }
 
-void Self::OnOpen() {
+void ModuleUpgradeSelf::OnOpen() {
   UiPageForZov::OnOpen();
   Enable(buttonUpgradeGold, false);
   Enable(buttonUpgrade, false);
@@ -615,12 +615,12 @@ void Self::OnOpen() {
   if (shell && shell->Contents && shell->Contents->ModuleData) SetContent(shell->Contents);
 }
 
-void Self::OnTop() {
+void ModuleUpgradeSelf::OnTop() {
   UiPageForZov::OnTop();
   if (_moduleData && _moduleData->ModuleType() != EModuleType::none) ReloadModule();
 }
 
-void Self::OnWakeUp() {
+void ModuleUpgradeSelf::OnWakeUp() {
   UiPageForZov::OnWakeUp();
   if (!_moduleData || _moduleData->ModuleType() == EModuleType::none) return;
   if (auto camera = Scene::Display::Camera::SECameraLobby::Instance()) {
@@ -630,7 +630,7 @@ void Self::OnWakeUp() {
   UpdateTriggerUpgradeUiGuide(true);
 }
 
-void Self::OnSleep() {
+void ModuleUpgradeSelf::OnSleep() {
   if (_moduleData && _moduleData->ModuleType() != EModuleType::none) {
     UpdateTriggerUpgradeUi(_moduleData, false);
     UpdateTriggerUpgradeUiGuide(false);
@@ -638,7 +638,7 @@ void Self::OnSleep() {
   UiPageForZov::OnSleep();
 }
 
-void Self::OnClose() {
+void ModuleUpgradeSelf::OnClose() {
   _cancelableTimer->Clear();
   _upgradeTimer.reset();
   if (_moduleCallback && !_boundModuleId.empty()) {
@@ -652,7 +652,7 @@ void Self::OnClose() {
   UiPageForZov::OnClose();
 }
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void ModuleUpgradeSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(buttonClose);
   v(widgetPivotForceEffect);

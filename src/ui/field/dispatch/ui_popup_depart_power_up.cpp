@@ -18,23 +18,23 @@ namespace Zov::Scene::Ui::Content::Field::Depart {
 
 namespace {
 
-using Self = UiPopupDepartPowerUp;
+using PopupDepartPowerUpSelf = UiPopupDepartPowerUp;
 
 const bool kPowerUpTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<PopupDepartPowerUpSelf>(PopupDepartPowerUpSelf::FullName)
       .Inherits<Zov::Scene::Ui::PopupContent>()
-      .Field("buttonClose", &Self::buttonClose)
-      .Field("labelTitle", &Self::labelTitle)
-      .Field("labelDescription", &Self::labelDescription)
-      .Field("buttonShortcutCaptain", &Self::buttonShortcutCaptain)
-      .Field("labelShortcutCaptainButton", &Self::labelShortcutCaptainButton)
-      .Field("labelShortcutCaptainTitle", &Self::labelShortcutCaptainTitle)
-      .Field("buttonShortcutShip", &Self::buttonShortcutShip)
-      .Field("labelShortcutShipButton", &Self::labelShortcutShipButton)
-      .Field("labelShortcutShipTitle", &Self::labelShortcutShipTitle)
-      .Field("buttonDepart", &Self::buttonDepart)
-      .Field("labelDepartButton", &Self::labelDepartButton)
-      .Field("labelDepartTitle", &Self::labelDepartTitle);
+      .Field("buttonClose", &PopupDepartPowerUpSelf::buttonClose)
+      .Field("labelTitle", &PopupDepartPowerUpSelf::labelTitle)
+      .Field("labelDescription", &PopupDepartPowerUpSelf::labelDescription)
+      .Field("buttonShortcutCaptain", &PopupDepartPowerUpSelf::buttonShortcutCaptain)
+      .Field("labelShortcutCaptainButton", &PopupDepartPowerUpSelf::labelShortcutCaptainButton)
+      .Field("labelShortcutCaptainTitle", &PopupDepartPowerUpSelf::labelShortcutCaptainTitle)
+      .Field("buttonShortcutShip", &PopupDepartPowerUpSelf::buttonShortcutShip)
+      .Field("labelShortcutShipButton", &PopupDepartPowerUpSelf::labelShortcutShipButton)
+      .Field("labelShortcutShipTitle", &PopupDepartPowerUpSelf::labelShortcutShipTitle)
+      .Field("buttonDepart", &PopupDepartPowerUpSelf::buttonDepart)
+      .Field("labelDepartButton", &PopupDepartPowerUpSelf::labelDepartButton)
+      .Field("labelDepartTitle", &PopupDepartPowerUpSelf::labelDepartTitle);
   return true;
 }();
 
@@ -44,7 +44,7 @@ void Text(const Engine::Ref<XUILabel>& label, int32_t id) {
 
 }  // namespace
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void PopupDepartPowerUpSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   PopupContent::VisitReferences(v);
   v(buttonClose);
   for (auto* label : {&labelTitle, &labelDescription, &labelShortcutCaptainButton, &labelShortcutCaptainTitle,
@@ -54,7 +54,7 @@ void Self::VisitReferences(Engine::ReferenceVisitor& v) {
   for (auto* button : {&buttonShortcutCaptain, &buttonShortcutShip, &buttonDepart}) v(*button);
 }
 
-void Self::InitializePage() {
+void PopupDepartPowerUpSelf::InitializePage() {
   PopupContent::InitializePage();
   // A missing setting reads as 0: that button then only closes the popup.
   _captainShortcutGroup = Table::Manager::game_config.GetInt("DEPART_POWERUP_POPUP_MOVE_SHORTCUT1");
@@ -68,7 +68,7 @@ void Self::InitializePage() {
   Text(labelShortcutShipButton, kTextShipButton);
   Text(labelDepartButton, kTextDepartButton);
 
-  Engine::Ref<Self> self(this);
+  Engine::Ref<PopupDepartPowerUpSelf> self(this);
   OnOpenEvent.AddListener([] {
     namespace Protocol = Zov::Net::Web::Protocol;
     // The answer's count is stored by the call's own success handler.
@@ -101,9 +101,9 @@ void Self::InitializePage() {
   }
 }
 
-void Self::SetOnDepart(std::function<void()> onDepart) { _onClickDepart = std::move(onDepart); }
+void PopupDepartPowerUpSelf::SetOnDepart(std::function<void()> onDepart) { _onClickDepart = std::move(onDepart); }
 
-void Self::OnClickDepart() {
+void PopupDepartPowerUpSelf::OnClickDepart() {
   // Taken first: the close forgets the stored one, and the departure runs
   // once the popup is gone.
   auto depart = std::move(_onClickDepart);
@@ -112,7 +112,7 @@ void Self::OnClickDepart() {
   if (depart) depart();
 }
 
-void Self::OnClickShortcut(int32_t group) {
+void PopupDepartPowerUpSelf::OnClickShortcut(int32_t group) {
   Close();
   if (group != 0) RunShortcutGroup(group);
 }

@@ -40,7 +40,7 @@ const bool kShipListTypes = [] {
   return true;
 }();
 
-const Table::unit_shipTableItem* ShipRow(int32_t key) { return Table::Manager::unit_ship.GetItem(key); }
+const Table::unit_shipTableItem* ShipListSettingShipRow(int32_t key) { return Table::Manager::unit_ship.GetItem(key); }
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void UiDepartSettingItem::Initialize(int32_t key, int32_t min, int32_t max) {
   MaxCount = max;
   _ship_key = key;
   if (LabelShipName) {
-    const auto* row = ShipRow(key);
+    const auto* row = ShipListSettingShipRow(key);
     LabelShipName->Set(row ? Zov::Extension::ToLocalize(row->NAME_) : std::to_string(key));
   }
   if (slider) slider->SetMinMax(min, max);
@@ -216,7 +216,7 @@ void UiShipListSetting::SortShipList(SortType /*sortType*/, const std::string& t
   }
   if (autoset) {
     auto points = [autoset](int32_t key) {
-      const auto* row = ShipRow(key);
+      const auto* row = ShipListSettingShipRow(key);
       return row ? autoset->ShipDepartPoint(row->GRADE, row->KIND) : 0;
     };
     std::stable_sort(ship_list.begin(), ship_list.end(),
@@ -308,7 +308,7 @@ std::map<int32_t, int32_t> UiShipListSetting::OptimizeFormationOf(const std::vec
   if (anchored <= limit) return DefaultFormationOf(ship_list, limit);
   std::vector<std::pair<int32_t, int32_t>> groupS, groupO;
   for (const auto& entry : ship_list) {
-    const auto* row = ShipRow(entry.first);
+    const auto* row = ShipListSettingShipRow(entry.first);
     (row && row->BATTLE_TYPE == 41 ? groupS : groupO).push_back(entry);
   }
   // Single precision on purpose: 50 x 0.3f lands just above 15, so 16.
@@ -330,12 +330,12 @@ std::map<int32_t, int32_t> UiShipListSetting::OptimizeFormationOf(const std::vec
   }
   if (groupO.empty()) return taken;
   int32_t f = (limit - q) + r;
-  const auto* first = ShipRow(groupO.front().first);
+  const auto* first = ShipListSettingShipRow(groupO.front().first);
   int32_t g = first ? first->GRADE : 0;
   while (f >= 1 && g > 0) {
     std::vector<std::pair<int32_t, int32_t>> band;
     for (const auto& entry : groupO) {
-      const auto* row = ShipRow(entry.first);
+      const auto* row = ShipListSettingShipRow(entry.first);
       const int32_t grade = row ? row->GRADE : 0;
       if (grade == g || (g > 1 && grade == g - 1)) band.push_back(entry);
     }
@@ -369,7 +369,7 @@ std::map<int32_t, int32_t> UiShipListSetting::HarvestFormationOf(
   for (const auto& [key, count] : ship_list) {
     if (running >= limit) break;
     if (loadingLimit > 0 && loaded >= loadingLimit) break;
-    const auto* row = ShipRow(key);
+    const auto* row = ShipListSettingShipRow(key);
     const float load = row ? loadOf(*row) : 0.0f;
     int32_t n = count;
     if (loadingLimit > 0 && load > 0.0f &&
@@ -424,8 +424,8 @@ std::map<int32_t, int32_t> ByShipId(const Zov::X::Dict<int32_t>& counts) {
 
 template <class Column>
 bool ByColumnThenKind(const UiShipListSetting::Entry& a, const UiShipListSetting::Entry& b, Column column) {
-  const auto* ra = ShipRow(a.first);
-  const auto* rb = ShipRow(b.first);
+  const auto* ra = ShipListSettingShipRow(a.first);
+  const auto* rb = ShipListSettingShipRow(b.first);
   const auto ca = ra ? column(*ra) : 0;
   const auto cb = rb ? column(*rb) : 0;
   if (ca != cb) return ca > cb;
@@ -463,11 +463,11 @@ std::vector<int32_t> UiShipListSetting::PresetOrder(const std::map<int32_t, int3
   std::vector<int32_t> keys;
   for (const auto& [key, count] : wanted) keys.push_back(key);
   auto grade = [](int32_t key) {
-    const auto* row = ShipRow(key);
+    const auto* row = ShipListSettingShipRow(key);
     return row ? row->GRADE : 0;
   };
   auto kind = [](int32_t key) {
-    const auto* row = ShipRow(key);
+    const auto* row = ShipListSettingShipRow(key);
     return row ? row->KIND : 0;
   };
   std::stable_sort(keys.begin(), keys.end(), [&](int32_t a, int32_t b) {
@@ -495,7 +495,7 @@ void UiShipListSetting::TakeFromMap(const std::map<int32_t, int32_t>& wanted) {
 int32_t UiShipListSetting::GetTotalLoadage(const Hero* mainCaptain, const Hero* subCaptain) const {
   int32_t total = 0;
   for (const auto& [key, count] : dic_formation) {
-    const auto* row = ShipRow(key);
+    const auto* row = ShipListSettingShipRow(key);
     if (!row) continue;
     total += static_cast<int32_t>(ShipLoad(*row, mainCaptain, subCaptain, false) * static_cast<float>(count));
   }

@@ -72,7 +72,7 @@ const bool kTypes = [] {
   return true;
 }();
 
-void SetText(const Engine::Ref<XUILabel>& label, const std::string& text) {
+void PopupDepartScoutSetText(const Engine::Ref<XUILabel>& label, const std::string& text) {
   if (label) label->Set(text);
 }
 
@@ -116,8 +116,8 @@ void Self::VisitReferences(Engine::ReferenceVisitor& v) {
 void Self::InitializePage() {
   PopupContent::InitializePage();
   if (LabelTitle) LabelTitle->text(ToLocalize(kTextTitle));
-  SetText(LabelStaticCost, ToLocalize(kTextCost));
-  SetText(LabelStaticTime, ToLocalize(kTextTime));
+  PopupDepartScoutSetText(LabelStaticCost, ToLocalize(kTextCost));
+  PopupDepartScoutSetText(LabelStaticTime, ToLocalize(kTextTime));
   if (BtnScout) BtnScout->SetMainLabel(ToLocalize(kTextTitle));
   if (BtnRecently) BtnRecently->SetMainLabel(ToLocalize(kTextRecently));
   Engine::Ref<Self> self(this);
@@ -187,8 +187,8 @@ void Self::SetContent(const std::string& accountId, const std::string& targetNam
     return;
   }
   // Player text: the target's name as its owner typed it.
-  SetText(LabelName, Widgets::EscapeMarkup(targetName));
-  SetText(LabelCoordinates,
+  PopupDepartScoutSetText(LabelName, Widgets::EscapeMarkup(targetName));
+  PopupDepartScoutSetText(LabelCoordinates,
           "X : " + std::to_string(targetPosition.x) + " Y : " + std::to_string(targetPosition.y));
   if (useProfile) {
     SetShown(Profile, !profileImage.empty());
@@ -203,9 +203,9 @@ void Self::SetContent(const std::string& accountId, const std::string& targetNam
   int64_t needRes = 0;
   const bool covered = CalcCost(curRes, needRes);
   const std::string amount = Extension::ToNumberWithComma(needRes);
-  SetText(LabelCost, covered ? amount : "[ff0000]" + amount + "[-]");
+  PopupDepartScoutSetText(LabelCost, covered ? amount : "[ff0000]" + amount + "[-]");
   const int64_t seconds = Data::Formula::Field::CalcScoutMoveTime(targetPosition);
-  SetText(LabelTime, Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
+  PopupDepartScoutSetText(LabelTime, Extension::ToDHMS(Engine::TimeSpan::FromSecondsWhole(seconds)));
   SetShown(BtnRecently, false);
   SetShown(BtnScout, true);
   _callbackOnClickScout = std::move(onClickScout);

@@ -68,7 +68,7 @@ const bool kTypes = [] {
 #undef ZOV_FIELD
 
 template <class T>
-void Show(const Engine::Ref<T>& part, bool shown) {
+void FleetHudShow(const Engine::Ref<T>& part, bool shown) {
   if (part) part->sceneObject()->SetActive(shown);
 }
 
@@ -212,7 +212,7 @@ void UiFleetHud::SetLineHeight(float height) {
 UiFleetHud* UiFleetHud::Init() {
   EndLine();
   SetLineHeight(0);
-  Show(spriteLine, false);
+  FleetHudShow(spriteLine, false);
   if (spriteContentPivot) spriteContentPivot->enabled(false);
   if (uiframeHudContent) uiframeHudContent->Init();
   return this;
@@ -274,13 +274,13 @@ UiFleetHud* UiFleetHud::SetLine(bool isActivate) {
       const float t = std::clamp(static_cast<float>(over ? duration : elapsed), 0.0f, 1.0f);
       self->SetLineHeight(from + (to - from) * t);
       if (!over) return;
-      if (hideAtEnd) Show(self->spriteLine, false);
+      if (hideAtEnd) FleetHudShow(self->spriteLine, false);
       if (self->_cancalableOnType) self->_cancalableOnType->Dispose();
       self->_cancalableOnType.reset();
     });
   };
   if (isActivate) {
-    Show(spriteLine, true);
+    FleetHudShow(spriteLine, true);
     if (spriteLineUnfoldDuration > 0) {
       _cancalableOnType = animate(static_cast<float>(spriteLineLength), spriteLineUnfoldDuration, false);
     } else {
@@ -297,11 +297,11 @@ UiFleetHud* UiFleetHud::SetLine(bool isActivate) {
       self->spriteLine->transform()->rotation(Engine::Quaternion::AngleAxis(degrees, Engine::Vector3(0, 0, 1)));
     });
   } else if (spriteLineFoldDuration > 0) {
-    Show(spriteLine, true);
+    FleetHudShow(spriteLine, true);
     _cancalableOnType = animate(0.0f, spriteLineFoldDuration, true);
   } else {
     SetLineHeight(0);
-    Show(spriteLine, false);
+    FleetHudShow(spriteLine, false);
   }
   return this;
 }
@@ -354,7 +354,7 @@ void UiFleetHudContent::EndFlourishes() {
     auto speech = std::move(*_disposableSpeech);
     _disposableSpeech.reset();
     speech.Dispose();
-    Show(widgetSpeechBubble, false);
+    FleetHudShow(widgetSpeechBubble, false);
   }
 }
 
@@ -385,18 +385,18 @@ void UiFleetHudContent::SetUp() {
   collect(transformSubCaptainFxPivot, _subCaptainTriggerSkillTweens);
 }
 
-void UiFleetHudContent::OnFolded() { Show(widgetOnTouch, false); }
+void UiFleetHudContent::OnFolded() { FleetHudShow(widgetOnTouch, false); }
 
 UiFleetHudContent* UiFleetHudContent::Init() {
   if (!_isAwaked) SetUp();
   _currentIff = IFF::Count;
-  Show(spriteMainBg, true);
-  Show(tweenCaptain, true);
-  Show(widgetName, true);
-  Show(widgetSubCaptainRoot, false);
-  Show(widgetSpeechBubble, false);
-  Show(widgetOnTouch, false);
-  Show(widgetHit, false);
+  FleetHudShow(spriteMainBg, true);
+  FleetHudShow(tweenCaptain, true);
+  FleetHudShow(widgetName, true);
+  FleetHudShow(widgetSubCaptainRoot, false);
+  FleetHudShow(widgetSpeechBubble, false);
+  FleetHudShow(widgetOnTouch, false);
+  FleetHudShow(widgetHit, false);
   if (tweenMainBg) {
     tweenMainBg->PlayForward();
     tweenMainBg->ResetToBeginning();
@@ -438,13 +438,13 @@ UiFleetHudContent* UiFleetHudContent::SetType(bool isOnTouch) {
   if (!tweenMainBg) return this;
   tweenMainBg->enabled(true);
   if (isOnTouch) {
-    Show(widgetName, false);
-    Show(widgetOnTouch, true);
+    FleetHudShow(widgetName, false);
+    FleetHudShow(widgetOnTouch, true);
     if (_onFolded) tweenMainBg->onFinished.Remove(*_onFolded);
     _onFolded.reset();
     tweenMainBg->PlayForward();
   } else {
-    Show(widgetName, true);
+    FleetHudShow(widgetName, true);
     Engine::Ref<UiFleetHudContent> self(this);
     _onFolded = tweenMainBg->onFinished.Set([self] {
       if (self) self->OnFolded();
@@ -457,7 +457,7 @@ UiFleetHudContent* UiFleetHudContent::SetType(bool isOnTouch) {
 void UiFleetHudContent::SetPortrait(const Engine::Ref<Widgets::Sprite>& sprite,
                                     const std::optional<std::string>& captainKey) {
   if (!sprite) return;
-  Show(sprite, true);
+  FleetHudShow(sprite, true);
   if (!captainKey) {
     sprite->spriteName = kDefeatIcon;
     return;
@@ -481,7 +481,7 @@ UiFleetHudContent* UiFleetHudContent::SetSubCaptainIcon(const std::optional<std:
 }
 
 void UiFleetHudContent::SetBuff(const Engine::Ref<Widgets::Widget>& marker, bool isOn) {
-  Show(marker, isOn);
+  FleetHudShow(marker, isOn);
   if (tableBuff) tableBuff->Reposition();
 }
 
@@ -555,30 +555,30 @@ UiFleetHudContent* UiFleetHudContent::OnCaptainUseSkill() {
 UiFleetHudContent* UiFleetHudContent::OnSubCaptainUseSkill() {
   auto owner = DisposableOnSubCaptainUseSkills();
   owner->Clear();
-  Show(widgetSubCaptainRoot, true);
+  FleetHudShow(widgetSubCaptainRoot, true);
   auto root = widgetSubCaptainRoot;
-  owner->Add(Rx::Timer(subCaptainIconShowDuration).Subscribe([root](const int64_t&) { Show(root, false); }));
+  owner->Add(Rx::Timer(subCaptainIconShowDuration).Subscribe([root](const int64_t&) { FleetHudShow(root, false); }));
   RunEffectTweens(transformSubCaptainFxPivot, _subCaptainTriggerSkillTweens, owner);
   return this;
 }
 
 UiFleetHudContent* UiFleetHudContent::OnHit() {
   _disposableOnHit->Clear();
-  Show(widgetHit, true);
+  FleetHudShow(widgetHit, true);
   if (!tweenHit) return this;
   tweenHit->ResetToBeginning();
   tweenHit->PlayForward();
   auto hit = widgetHit;
-  _disposableOnHit->Add(TweenTimer(*tweenHit.Get()).Subscribe([hit](const int64_t&) { Show(hit, false); }));
+  _disposableOnHit->Add(TweenTimer(*tweenHit.Get()).Subscribe([hit](const int64_t&) { FleetHudShow(hit, false); }));
   return this;
 }
 
 UiFleetHudContent* UiFleetHudContent::SetHp(float hpRate) {
   if (hpRate < 0) {
-    Show(progressbarHp, false);
+    FleetHudShow(progressbarHp, false);
     return this;
   }
-  Show(progressbarHp, true);
+  FleetHudShow(progressbarHp, true);
   if (progressbarHp) {
     progressbarHp->SetMinMax(0.0f, 1.0f);
     progressbarHp->SetValue(hpRate);
@@ -605,7 +605,7 @@ UiFleetHudContent* UiFleetHudContent::SetNum(const std::string& text) {
 
 UiFleetHudContent* UiFleetHudContent::SetSpeech(const std::string& text, float duration) {
   if (_disposableSpeech) return this;
-  Show(widgetSpeechBubble, true);
+  FleetHudShow(widgetSpeechBubble, true);
   if (uiframeNpcBubble) uiframeNpcBubble->SetTalk(text);
   const float seconds =
       duration < 0 ? (uiframeNpcBubble ? uiframeNpcBubble->BubbleAnimatorDuration() : 0.0f) : duration;
@@ -614,7 +614,7 @@ UiFleetHudContent* UiFleetHudContent::SetSpeech(const std::string& text, float d
   auto subscription = Rx::Timer(seconds).Subscribe([self, ended](const int64_t&) {
     *ended = true;
     if (!self) return;
-    Show(self->widgetSpeechBubble, false);
+    FleetHudShow(self->widgetSpeechBubble, false);
     self->_disposableSpeech.reset();
   });
   // A timer that ended at once leaves no speech running.
@@ -623,11 +623,11 @@ UiFleetHudContent* UiFleetHudContent::SetSpeech(const std::string& text, float d
 }
 
 UiFleetHudContent* UiFleetHudContent::HideButName() {
-  Show(spriteMainBg, false);
-  Show(spriteCaptainIcon, false);
-  Show(tweenCaptain, false);
-  Show(widgetSubCaptainRoot, false);
-  Show(progressbarHp, false);
+  FleetHudShow(spriteMainBg, false);
+  FleetHudShow(spriteCaptainIcon, false);
+  FleetHudShow(tweenCaptain, false);
+  FleetHudShow(widgetSubCaptainRoot, false);
+  FleetHudShow(progressbarHp, false);
   return this;
 }
 

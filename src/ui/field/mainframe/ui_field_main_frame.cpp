@@ -83,7 +83,7 @@ void SetShown(const Engine::Ref<C>& part, bool shown) {
   if (part) part->sceneObject()->SetActive(shown);
 }
 
-int64_t HomeServerId() {
+int64_t FieldMainFrameHomeServerId() {
   auto account = Zov::Data::Manager::Common::Account();
   return account ? account->server_id : 0;
 }
@@ -299,7 +299,7 @@ void UiFieldMainFrame::OnHideFieldCommand(const std::shared_ptr<T::OnHideFieldCo
 
 void UiFieldMainFrame::OnViewSectorChanged(const std::shared_ptr<T::OnViewSectorChanged>& target) {
   if (!target) return;
-  const int64_t home = HomeServerId();
+  const int64_t home = FieldMainFrameHomeServerId();
   int64_t sector = target->SectorId;
   if (sector < 0) {
     sector = home;

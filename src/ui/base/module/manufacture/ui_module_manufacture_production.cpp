@@ -92,7 +92,7 @@ const bool kProductionTypes = [] {
 }();
 
 template <class W>
-void ShowW(const Engine::Ref<W>& w, bool on) {
+void ModuleManufactureProductionShowW(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
@@ -191,7 +191,7 @@ void Self::InitializePage() {
       if (self) self->HideGrayScaleProduction();
     };
   }
-  ShowW(buttonTier, false);
+  ModuleManufactureProductionShowW(buttonTier, false);
   X::SetClickEvent(buttonTier, [self] {
     if (self) self->OnClickTierup();
   });
@@ -206,9 +206,9 @@ void Self::InitializePage() {
   };
   EventHandlerExtensions::BindEvent<Data::Target::TaskCreateNotify>(frame, onTask, EventBind::OpenAndClose);
   EventHandlerExtensions::BindEvent<Data::Target::TaskDestroyNotify>(frame, onTask, EventBind::OpenAndClose);
-  ShowW(uiframeManufacture, false);
-  ShowW(uiframeReserveItem, false);
-  ShowW(widgetTooltip, false);
+  ModuleManufactureProductionShowW(uiframeManufacture, false);
+  ModuleManufactureProductionShowW(uiframeReserveItem, false);
+  ModuleManufactureProductionShowW(widgetTooltip, false);
   if (widgetFxItemPut) {
     if (auto tween = widgetFxItemPut->sceneObject()->GetComponent<Widgets::TweenAlpha>()) tween->enabled(false);
   }
@@ -427,10 +427,10 @@ void Self::SetTooltipDrag(const Engine::Ref<Widgets::Widget>& pivot, const Part*
 void Self::SetTooltip(const Engine::Ref<Widgets::Widget>& pivot, const Part* part, bool show) {
   if (_dragging && !show) return;
   if (!show) {
-    ShowW(widgetTooltip, false);
+    ModuleManufactureProductionShowW(widgetTooltip, false);
     return;
   }
-  ShowW(widgetTooltip, true);
+  ModuleManufactureProductionShowW(widgetTooltip, true);
   if (widgetTooltip && pivot) widgetTooltip->transform()->position(pivot->transform()->position());
   X::SetText(labelTooltipName, part ? part->NAME() : std::string());
   X::SetText(labelTooltipTime, X::ToHMS(Engine::TimeSpan::FromSecondsWhole(TooltipSeconds(_manufactureMode))));
@@ -583,7 +583,7 @@ void Self::UpdateProgress() {
     ShowIcon(widgetProgressIcon, part, false);
     ShowIcon(widgetMainProgressIcon, part, false);
     X::SetText(labelProgressName, part ? part->NAME() : std::string());
-    ShowW(labelProgress, true);
+    ModuleManufactureProductionShowW(labelProgress, true);
     X::ClearClickEvent(buttonProgressImmediatly);
     X::SetClickEvent(buttonProgressImmediatly, [self] {
       if (self) self->OnClickProgressButton();
@@ -592,13 +592,13 @@ void Self::UpdateProgress() {
     ShowIcon(widgetProgressIcon, nullptr, false);
     ShowIcon(widgetMainProgressIcon, nullptr, false);
     X::SetText(labelProgressName, std::string());
-    ShowW(labelProgress, false);
+    ModuleManufactureProductionShowW(labelProgress, false);
     X::ClearClickEvent(buttonProgressImmediatly);
   }
   const bool running = _task != nullptr;
-  ShowW(buttonProgressImmediatly, running);
-  ShowW(widgetFxItemProgress, running);
-  ShowW(widgetFxUiProgress, running);
+  ModuleManufactureProductionShowW(buttonProgressImmediatly, running);
+  ModuleManufactureProductionShowW(widgetFxItemProgress, running);
+  ModuleManufactureProductionShowW(widgetFxUiProgress, running);
 }
 
 void Self::UpdateTimer() {
@@ -607,10 +607,10 @@ void Self::UpdateTimer() {
   _taskTimer = _moduleData ? TaskTimer::Instance()->Get(ModuleTypeExtension::TimerKey(_moduleData->ModuleType()))
                            : nullptr;
   if (!_taskTimer || !_task) {
-    ShowW(progressbar, false);
+    ModuleManufactureProductionShowW(progressbar, false);
     return;
   }
-  ShowW(progressbar, true);
+  ModuleManufactureProductionShowW(progressbar, true);
   const int64_t shortened = _task->OriginEndTicks - _task->EndTicks;
   if (progressbar) {
     progressbar->SetMinMax(_task->StartTicks, _task->OriginEndTicks);

@@ -41,32 +41,32 @@ namespace Zov::Scene::Ui::Content::Module::ShipFactory {
 
 namespace {
 
-using Self = UiModuleShipFactoryProgress;
+using ModuleShipFactoryProgressSelf = UiModuleShipFactoryProgress;
 using Data::EModuleType;
 using Data::ETaskType;
 using Zov::Extension::ToLocalize;
 namespace X = Zov::Scene::Ui::Extension;
 
 const bool kProgressTypes = [] {
-  Engine::TemplateTypes::Register<Self>(Self::FullName)
+  Engine::TemplateTypes::Register<ModuleShipFactoryProgressSelf>(ModuleShipFactoryProgressSelf::FullName)
       .Inherits<Zov::Scene::Ui::UiPageForZov>()
-      .Field("indicatorTier", &Self::indicatorTier)
-      .Field("buttonLeft", &Self::buttonLeft)
-      .Field("buttonRight", &Self::buttonRight)
-      .Field("labelTierShipName", &Self::labelTierShipName)
-      .Field("ship", &Self::ship)
-      .Field("labelShipname", &Self::labelShipname)
-      .Field("labelValue", &Self::labelValue)
-      .Field("labelInproduction", &Self::labelInproduction)
-      .Field("labelTimer", &Self::labelTimer)
-      .Field("progressbar", &Self::progressbar)
-      .Field("buttonProduction", &Self::buttonProduction)
-      .Field("labelProduction", &Self::labelProduction)
-      .Field("labelProductionTime", &Self::labelProductionTime)
-      .Field("buttonProductionGold", &Self::buttonProductionGold)
-      .Field("labelProductionGold", &Self::labelProductionGold)
-      .Field("labelProductionGoldNeed", &Self::labelProductionGoldNeed)
-      .Field("labelDisableProductionGold", &Self::labelDisableProductionGold);
+      .Field("indicatorTier", &ModuleShipFactoryProgressSelf::indicatorTier)
+      .Field("buttonLeft", &ModuleShipFactoryProgressSelf::buttonLeft)
+      .Field("buttonRight", &ModuleShipFactoryProgressSelf::buttonRight)
+      .Field("labelTierShipName", &ModuleShipFactoryProgressSelf::labelTierShipName)
+      .Field("ship", &ModuleShipFactoryProgressSelf::ship)
+      .Field("labelShipname", &ModuleShipFactoryProgressSelf::labelShipname)
+      .Field("labelValue", &ModuleShipFactoryProgressSelf::labelValue)
+      .Field("labelInproduction", &ModuleShipFactoryProgressSelf::labelInproduction)
+      .Field("labelTimer", &ModuleShipFactoryProgressSelf::labelTimer)
+      .Field("progressbar", &ModuleShipFactoryProgressSelf::progressbar)
+      .Field("buttonProduction", &ModuleShipFactoryProgressSelf::buttonProduction)
+      .Field("labelProduction", &ModuleShipFactoryProgressSelf::labelProduction)
+      .Field("labelProductionTime", &ModuleShipFactoryProgressSelf::labelProductionTime)
+      .Field("buttonProductionGold", &ModuleShipFactoryProgressSelf::buttonProductionGold)
+      .Field("labelProductionGold", &ModuleShipFactoryProgressSelf::labelProductionGold)
+      .Field("labelProductionGoldNeed", &ModuleShipFactoryProgressSelf::labelProductionGoldNeed)
+      .Field("labelDisableProductionGold", &ModuleShipFactoryProgressSelf::labelDisableProductionGold);
   return true;
 }();
 
@@ -90,10 +90,10 @@ int32_t WholeSeconds(double seconds) { return seconds > 0 ? static_cast<int32_t>
 
 }  // namespace
 
-Self::UiModuleShipFactoryProgress()
+ModuleShipFactoryProgressSelf::UiModuleShipFactoryProgress()
     : _cancelableUpdate(std::make_shared<Rx::CompositeDisposable>()),
       _cancelableEnd(std::make_shared<Rx::CompositeDisposable>()) {}
-Self::UiModuleShipFactoryProgress(const UiModuleShipFactoryProgress& other)
+ModuleShipFactoryProgressSelf::UiModuleShipFactoryProgress(const UiModuleShipFactoryProgress& other)
     : UiPageForZov(other),
       indicatorTier(other.indicatorTier),
       buttonLeft(other.buttonLeft),
@@ -114,17 +114,17 @@ Self::UiModuleShipFactoryProgress(const UiModuleShipFactoryProgress& other)
       labelDisableProductionGold(other.labelDisableProductionGold),
       _cancelableUpdate(std::make_shared<Rx::CompositeDisposable>()),
       _cancelableEnd(std::make_shared<Rx::CompositeDisposable>()) {}
-Self::~UiModuleShipFactoryProgress() {
+ModuleShipFactoryProgressSelf::~UiModuleShipFactoryProgress() {
   if (_cancelableUpdate) _cancelableUpdate->Dispose();
   if (_cancelableEnd) _cancelableEnd->Dispose();
   ReleaseTaskCallback();
 }
 
-void Self::InitializePage() {
+void ModuleShipFactoryProgressSelf::InitializePage() {
   UiPageForZov::InitializePage();
   X::SetLocalized(labelDisableProductionGold, kTextGold);
   X::SetLocalized(labelInproduction, kTextInProduction);
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<ModuleShipFactoryProgressSelf>(this);
   X::SetClickEvent(buttonLeft, [self] {
     if (self) self->SetCenter(self->_currentSelectIndex - 1);
   });
@@ -141,14 +141,14 @@ void Self::InitializePage() {
   EventHandlerExtensions::BindEvent<Data::Target::ShipData>(frame, refresh, EventBind::OpenAndClose);
 }
 
-void Self::OnOpen() {
+void ModuleShipFactoryProgressSelf::OnOpen() {
   UiPageForZov::OnOpen();
   if (auto* shell = dynamic_cast<UiContentPage*>(ParentPage().Get())) {
     if (shell->Contents && shell->Contents->ModuleData) SetContent(shell->Contents->ModuleData);
   }
 }
 
-void Self::OnClose() {
+void ModuleShipFactoryProgressSelf::OnClose() {
   _cancelableUpdate->Clear();
   _cancelableEnd->Clear();
   ReleaseTaskCallback();
@@ -156,19 +156,19 @@ void Self::OnClose() {
   UiPageForZov::OnClose();
 }
 
-void Self::ReleaseTaskCallback() {
+void ModuleShipFactoryProgressSelf::ReleaseTaskCallback() {
   if (_taskCallback) {
     Data::Manager::Task::RemoveOnChangeCallbackAll(static_cast<ETaskType>(_taskCallbackType), _taskCallback);
   }
   _taskCallback.reset();
 }
 
-void Self::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) {
+void ModuleShipFactoryProgressSelf::SetContent(const std::shared_ptr<Vantel::Framework::UI::IUiFrameContent>& content) {
   auto data = std::dynamic_pointer_cast<UiContentPage::ContentData>(content);
   if (data && data->ModuleData) SetContent(data->ModuleData);
 }
 
-void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data) {
+void ModuleShipFactoryProgressSelf::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data) {
   if (!data) return;
   _moduleData = data;
   const EModuleType type = data->ModuleType();
@@ -182,7 +182,7 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data) {
   _shipTaskTimer = _shipTask ? _shipTask->TaskTimer() : nullptr;
   const auto [shipKey, count] = ShipOf(_shipTask);
   if (_shipTask) {
-    auto self = Engine::Ref<Self>(this);
+    auto self = Engine::Ref<ModuleShipFactoryProgressSelf>(this);
     _taskCallbackType = static_cast<int32_t>(_shipTask->TaskType());
     _taskCallback = std::make_shared<const std::function<void(const std::shared_ptr<Data::Target::DataTask>&)>>(
         [self](const std::shared_ptr<Data::Target::DataTask>& task) {
@@ -195,7 +195,7 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data) {
   const auto* row = Table::Manager::unit_ship.GetItem(shipKey);
   X::SetText(labelShipname, row ? row->NAME() : std::string());
 
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<ModuleShipFactoryProgressSelf>(this);
   X::ClearClickEvent(buttonProductionGold);
   X::SetClickEvent(buttonProductionGold, [self] {
     if (self) self->onClickProductionGold();
@@ -217,39 +217,39 @@ void Self::SetContent(const std::shared_ptr<Data::Target::ModuleData>& data) {
   Refresh();
 }
 
-void Self::SetCenter(int32_t index) {
+void ModuleShipFactoryProgressSelf::SetCenter(int32_t index) {
   if (index < 0 || index > MAX_SHIP_COUNT - 1) return;
   OnCenterCallback(index);
 }
 
-void Self::OnCenterCallback(int32_t index) {
+void ModuleShipFactoryProgressSelf::OnCenterCallback(int32_t index) {
   if (indicatorTier) indicatorTier->SetOn(index);
   if (index == _currentSelectIndex) return;
   _currentSelectIndex = index;
   Refresh();
 }
 
-const Table::unit_shipTableItem* Self::GetCurrentSelectShipItem() const {
+const Table::unit_shipTableItem* ModuleShipFactoryProgressSelf::GetCurrentSelectShipItem() const {
   if (_currentSelectIndex < 0 || _currentSelectIndex >= static_cast<int32_t>(_shipTableItemList.size())) return nullptr;
   return _shipTableItemList[static_cast<size_t>(_currentSelectIndex)];
 }
 
-bool Self::tryProductionShip(const Table::unit_shipTableItem* s) const {
+bool ModuleShipFactoryProgressSelf::tryProductionShip(const Table::unit_shipTableItem* s) const {
   return s && _shipFactoryData && _shipFactoryData->GRADE_() >= s->GRADE;
 }
 
-void Self::OnUpdateTaskData(const std::shared_ptr<Data::Target::DataTask>& task) {
+void ModuleShipFactoryProgressSelf::OnUpdateTaskData(const std::shared_ptr<Data::Target::DataTask>& task) {
   if (!task) return;
   _shipTask = task;
   Refresh();
 }
 
-int32_t Self::NeedGold() const {
+int32_t ModuleShipFactoryProgressSelf::NeedGold() const {
   return Data::Formula::Common::CalculateCredit(0, 0, 0, 0,
                                                 WholeSeconds(_shipTaskTimer ? _shipTaskTimer->RemainSeconds() : 0.0));
 }
 
-void Self::Refresh() {
+void ModuleShipFactoryProgressSelf::Refresh() {
   if (!_moduleData) return;
   const auto* selected = GetCurrentSelectShipItem();
   X::SetText(labelTierShipName, selected ? selected->NAME() : std::string());
@@ -261,7 +261,7 @@ void Self::Refresh() {
     progressbar->SetMinMax(_shipTask->StartTicks, _shipTask->OriginEndTicks);
     progressbar->SetValue(_shipTask->StartTicks + intervalEndTicks + _shipTaskTimer->PassedTicks());
   }
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<ModuleShipFactoryProgressSelf>(this);
   auto show = [self, intervalEndTicks](const Vantel::Utility::ITimerPtr& t) {
     if (!self || !t) return;
     const double remain = t->RemainSeconds() > 0 ? t->RemainSeconds() : 0.0;
@@ -277,10 +277,10 @@ void Self::Refresh() {
   }));
 }
 
-void Self::onClickProductionGold() {
+void ModuleShipFactoryProgressSelf::onClickProductionGold() {
   if (!_shipTask || _goldInFlight) return;
   const int32_t needGold = NeedGold();
-  auto self = Engine::Ref<Self>(this);
+  auto self = Engine::Ref<ModuleShipFactoryProgressSelf>(this);
   UI_::OpenMessageboxUseGold(
       Zov::Text::Format(ToLocalize(kTextGoldConfirm), needGold), needGold,
       [self](Result result) {
@@ -309,7 +309,7 @@ void Self::onClickProductionGold() {
       "", "", false, true, false);
 }
 
-void Self::VisitReferences(Engine::ReferenceVisitor& v) {
+void ModuleShipFactoryProgressSelf::VisitReferences(Engine::ReferenceVisitor& v) {
   UiPageForZov::VisitReferences(v);
   v(indicatorTier);
   v(buttonLeft);

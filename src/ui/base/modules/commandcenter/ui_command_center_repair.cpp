@@ -68,7 +68,7 @@ const bool kRepairTypes = [] {
 }();
 
 template <class W_>
-void SetShown(const Engine::Ref<W_>& w, bool on) {
+void CommandCenterRepairSetShown(const Engine::Ref<W_>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
@@ -168,8 +168,8 @@ void CommandCenterRepairPage::Refresh() {
   auto commandCenter = Zov::Data::Manager::Module::GetUnique<CommandCenterData>();
   if (!commandCenter) return;
   const bool repairView = commandCenter->IsFire() || commandCenter->NeedRepair();
-  SetShown(WidgetRepair, repairView);
-  SetShown(WidgetMax, !repairView);
+  CommandCenterRepairSetShown(WidgetRepair, repairView);
+  CommandCenterRepairSetShown(WidgetMax, !repairView);
   if (!repairView) {
     if (LabelHpMax) LabelHpMax->Text(Count(commandCenter->Hp) + "/" + Count(commandCenter->MaxHp));
     return;
@@ -180,8 +180,8 @@ void CommandCenterRepairPage::Refresh() {
 void CommandCenterRepairPage::RefreshInternal(const CommandCenterData& cc) {
   const bool needRepair = cc.NeedRepair();
   SetToggle(ToggleImmediate, needRepair);
-  SetShown(ToggleRepair, needRepair);
-  SetShown(ButtonRepairDisabled, !needRepair);
+  CommandCenterRepairSetShown(ToggleRepair, needRepair);
+  CommandCenterRepairSetShown(ButtonRepairDisabled, !needRepair);
   if (LabelHp) {
     LabelHp->Text(XUIColorList::SharedColorString(needRepair ? 0 : 8) + Count(cc.Hp) + "[-] /" + Count(cc.MaxHp));
   }
@@ -194,7 +194,7 @@ void CommandCenterRepairPage::RefreshInternal(const CommandCenterData& cc) {
     ButtonSuppress->SetDesc(Count(firePrice));
     ButtonSuppress->SetDescColor(!fire ? kGrey : (Gold() >= firePrice ? Engine::Color::white() : XUIColorList::SharedColor(0)));
   }
-  SetShown(LabelDesc, fire);
+  CommandCenterRepairSetShown(LabelDesc, fire);
   auto self = Engine::Ref<CommandCenterRepairPage>(this);
   if (fire && LabelDesc) {
     const double end = static_cast<double>(XDateTime::DateTimeToEpoch(cc.FireEndTime()));

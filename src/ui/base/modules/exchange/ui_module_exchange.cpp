@@ -48,7 +48,7 @@ namespace X = Zov::Scene::Ui::Extension;
 namespace W = Zov::Net::Web::Protocol;
 using Zov::Data::EResourceType;
 using ModuleExchangePage = UiModuleExchange;
-using Row = UiExchangeItem;
+using ModuleExchangeRow = UiExchangeItem;
 using Locked = UiExchangeItemLock;
 
 constexpr int32_t kTicket = 300101;
@@ -70,17 +70,17 @@ const bool kExchangeTypes = [] {
       .Field("Grid", &ModuleExchangePage::Grid)
       .Field("Item", &ModuleExchangePage::Item)
       .Field("ItemLocked", &ModuleExchangePage::ItemLocked);
-  Engine::TemplateTypes::Register<Row>(Row::FullName)
+  Engine::TemplateTypes::Register<ModuleExchangeRow>(ModuleExchangeRow::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("uigrayscale", &Row::uigrayscale)
-      .Field("labelResourceName", &Row::labelResourceName)
-      .Field("spriteExchangeResouece", &Row::spriteExchangeResouece)
-      .Field("labelExchangeResourceValue", &Row::labelExchangeResourceValue)
-      .Field("labelFree", &Row::labelFree)
-      .Field("widgetCreditInfo", &Row::widgetCreditInfo)
-      .Field("spriteResource", &Row::spriteResource)
-      .Field("labelResourceValue", &Row::labelResourceValue)
-      .Field("labelTouch", &Row::labelTouch);
+      .Field("uigrayscale", &ModuleExchangeRow::uigrayscale)
+      .Field("labelResourceName", &ModuleExchangeRow::labelResourceName)
+      .Field("spriteExchangeResouece", &ModuleExchangeRow::spriteExchangeResouece)
+      .Field("labelExchangeResourceValue", &ModuleExchangeRow::labelExchangeResourceValue)
+      .Field("labelFree", &ModuleExchangeRow::labelFree)
+      .Field("widgetCreditInfo", &ModuleExchangeRow::widgetCreditInfo)
+      .Field("spriteResource", &ModuleExchangeRow::spriteResource)
+      .Field("labelResourceValue", &ModuleExchangeRow::labelResourceValue)
+      .Field("labelTouch", &ModuleExchangeRow::labelTouch);
   Engine::TemplateTypes::Register<Locked>(Locked::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
       .Field("labelResourceName", &Locked::labelResourceName)
@@ -114,21 +114,21 @@ int32_t TicketCount() {
 
 // ---- exchange row ----
 
-Row::UiExchangeItem(const UiExchangeItem& other)
+ModuleExchangeRow::UiExchangeItem(const UiExchangeItem& other)
     : UiFrame(other), uigrayscale(other.uigrayscale), labelResourceName(other.labelResourceName),
       spriteExchangeResouece(other.spriteExchangeResouece),
       labelExchangeResourceValue(other.labelExchangeResourceValue), labelFree(other.labelFree),
       widgetCreditInfo(other.widgetCreditInfo), spriteResource(other.spriteResource),
       labelResourceValue(other.labelResourceValue), labelTouch(other.labelTouch) {}
 
-void Row::Awake() {
+void ModuleExchangeRow::Awake() {
   UiFrame::Awake();
   X::SetText(labelTouch, ToLocalize(102806));
   X::SetText(labelFree, ToLocalize(102187));
   button = UiFrame::sceneObject()->GetComponent<Widgets::Button>();
 }
 
-void Row::Set(EResourceType resType, int32_t startValue, bool isLimit, UiModuleExchange::OnSelectResource onSelect) {
+void ModuleExchangeRow::Set(EResourceType resType, int32_t startValue, bool isLimit, UiModuleExchange::OnSelectResource onSelect) {
   if (!button) button = UiFrame::sceneObject()->GetComponent<Widgets::Button>();
   SetIcon(resType);
   X::SetText(labelExchangeResourceValue, Zov::Text::FormatValues("{0:N0}", startValue));
@@ -142,28 +142,28 @@ void Row::Set(EResourceType resType, int32_t startValue, bool isLimit, UiModuleE
   }
 }
 
-void Row::SetIcon(EResourceType resType) {
+void ModuleExchangeRow::SetIcon(EResourceType resType) {
   X::SetIconModuleSprite(spriteExchangeResouece, "icon_resource_" + std::string(Zov::Data::ResourceTypeName(resType)));
   if (const int32_t text = ResourceNameText(resType)) X::SetText(labelResourceName, ToLocalize(text));
 }
 
-void Row::SetGoldInfo(int64_t gold) {
+void ModuleExchangeRow::SetGoldInfo(int64_t gold) {
   SetShown(widgetCreditInfo, true);
   SetShown(labelFree, false);
   X::SetIconModuleSprite(spriteResource, "icon_resource_gold");
   X::SetText(labelResourceValue, std::to_string(gold));
 }
 
-void Row::SetFreeInfo() {
+void ModuleExchangeRow::SetFreeInfo() {
   SetShown(widgetCreditInfo, false);
   SetShown(labelFree, true);
 }
 
-void Row::SetGrayScaler(bool grayscale) {
+void ModuleExchangeRow::SetGrayScaler(bool grayscale) {
   if (uigrayscale) uigrayscale->SetGrayScale(grayscale);
 }
 
-void Row::VisitReferences(Engine::ReferenceVisitor& v) {
+void ModuleExchangeRow::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(uigrayscale);
   for (auto* r : {&labelResourceName, &labelExchangeResourceValue, &labelFree, &labelResourceValue, &labelTouch}) v(*r);
@@ -320,7 +320,7 @@ void ModuleExchangePage::SetContent(const std::shared_ptr<Zov::Data::Target::Mod
       copy->SetCondition(needs[i]);
       _exchangeList.push_back(copy.Get());
     } else {
-      auto copy = Item ? Engine::Instantiate(Item, parent).As<Row>() : Engine::Ref<Row>();
+      auto copy = Item ? Engine::Instantiate(Item, parent).As<ModuleExchangeRow>() : Engine::Ref<ModuleExchangeRow>();
       if (!copy) continue;
       _exchangeList.push_back(copy.Get());
     }

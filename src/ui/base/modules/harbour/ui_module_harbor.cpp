@@ -103,7 +103,7 @@ const bool kHarborTypes = [] {
 }();
 
 template <class W>
-void ShowW(const Engine::Ref<W>& w, bool on) {
+void ModuleHarborShowW(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
@@ -175,7 +175,7 @@ void Status::Awake() {
   UiFrame::Awake();
   if (_item || !uiframeShipItem) return;
   _item = std::make_shared<Utility::UiFrameItemPool<Item>>(uiframeShipItem);
-  ShowW(uiframeShipItem, false);
+  ModuleHarborShowW(uiframeShipItem, false);
   X::SetLocalized(labelStatus, 102512);
   Engine::Ref<Status> self(this);
   if (toggle) X::SetChangeEvent(toggle, [self] {
@@ -228,7 +228,7 @@ void Status::VisitReferences(Engine::ReferenceVisitor& v) {
 std::vector<Engine::Ref<Item>> Group::Items() const { return _items; }
 
 void Group::Set(int32_t fleetIndex) {
-  ShowW(uiframeShipItem, false);
+  ModuleHarborShowW(uiframeShipItem, false);
   auto fleets = Data::Manager::Common::FleetInfoList();
   if (!fleets || fleetIndex < 0 || fleetIndex >= static_cast<int32_t>(fleets->fleet_list.size())) return;
   const auto& fleet = fleets->fleet_list[static_cast<size_t>(fleetIndex)];
@@ -331,8 +331,8 @@ void ModuleHarborPage::InitializePage() {
   X::SetLocalized(labelDamageCaption, 102511);
   X::SetLocalized(labelTroopCaption, 102510);
   X::SetLocalized(labelMineralConsumptionCaption, 102509);
-  ShowW(uiframeFleetStatus, true);
-  ShowW(uiframeFleetGroup, false);
+  ModuleHarborShowW(uiframeFleetStatus, true);
+  ModuleHarborShowW(uiframeFleetGroup, false);
   Engine::Ref<ModuleHarborPage> self(this);
   if (uiframeFleetStatus && uiframeFleetStatus->toggle) {
     X::SetChangeEvent(uiframeFleetStatus->toggle, [self] {
@@ -358,7 +358,7 @@ void ModuleHarborPage::InitializePage() {
 
 void ModuleHarborPage::OnOpen() {
   UiPageForZov::OnOpen();
-  ShowW(buttonPreset, PresetSlotCount() > 0);
+  ModuleHarborShowW(buttonPreset, PresetSlotCount() > 0);
 }
 
 void ModuleHarborPage::OnWakeUp() {
@@ -373,7 +373,7 @@ void ModuleHarborPage::SetContent(const std::shared_ptr<Vantel::Framework::UI::I
 }
 
 void ModuleHarborPage::Refresh() {
-  ShowW(buttonPreset, PresetSlotCount() > 0);
+  ModuleHarborShowW(buttonPreset, PresetSlotCount() > 0);
   RefreshValues();
   if (uiframeFleetStatus) uiframeFleetStatus->Set();
   RefreshDepatureShip();

@@ -172,7 +172,7 @@ void SetLocalizedX(const Engine::Ref<XUILabel>& label, int32_t key) {
   if (label) label->Set(ToLocalize(key));
 }
 
-int32_t At(const std::vector<int32_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
+int32_t ModuleRadarDetailAt(const std::vector<int32_t>& v, size_t i) { return i < v.size() ? v[i] : 0; }
 
 // A decimal text id, or 0 (logged) for anything else.
 int32_t TextIdOf(const std::string& text, const char* what) {
@@ -606,7 +606,7 @@ void Base::FillShared(const P::Situation& situation, Type type) {
   if (SpriteTargetProfile) SpriteTargetProfile->spriteName = situation.TargetIconName();
   SetX(LabelTargetName, situation.TargetName());
   SetX(LabelTarget,
-       Zov::Text::Format("X {0} , Y {1}", At(situation.destination, 0), At(situation.destination, 1)));
+       Zov::Text::Format("X {0} , Y {1}", ModuleRadarDetailAt(situation.destination, 0), ModuleRadarDetailAt(situation.destination, 1)));
   SetJump(LabelTarget, situation.destination);
   if (ProgressArrive) {
     const std::string form = UiModuleRadar::TextFormSituationArrive(type, situation.FleetCommand());

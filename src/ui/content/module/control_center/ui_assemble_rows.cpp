@@ -16,8 +16,8 @@ namespace Zov::Scene::Ui::Content::Module::ControlCenter {
 
 namespace {
 
-using Captain = UiAssembleCaptainInfo;
-using Ship = UiAssembleShipInfo;
+using Captain = UiAssembleCaptainLine;
+using Ship = UiAssembleShipLine;
 using Vantel::Framework::Extension::SetShown;
 
 const bool kTypes = [] {

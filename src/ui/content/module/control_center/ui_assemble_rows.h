@@ -1,7 +1,8 @@
 #pragma once
-// The captain and ship rows of the rally screens, also shown by the galaxy
-// map's fleet information views: a captain's portrait, level and name; a
-// ship type's icon, count and name.
+// The captain and ship lines of the galaxy map's fleet information views: a
+// captain's portrait, level and name; a ship type's icon, count and name.
+// The module pages' listings use their own pooled-icon lines
+// (`UiAssembleCaptainInfo`, `UiAssembleShipInfo`), a rung above.
 #include <cstdint>
 #include <string>
 
@@ -15,11 +16,11 @@ class Widget;
 
 namespace Zov::Scene::Ui::Content::Module::ControlCenter {
 
-class UiAssembleCaptainInfo : public Vantel::Framework::UI::UiFrame {
+class UiAssembleCaptainLine : public Vantel::Framework::UI::UiFrame {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleCaptainInfo";
-  UiAssembleCaptainInfo() = default;
-  UiAssembleCaptainInfo(const UiAssembleCaptainInfo&) = default;
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleCaptainLine";
+  UiAssembleCaptainLine() = default;
+  UiAssembleCaptainLine(const UiAssembleCaptainLine&) = default;
 
   Engine::Ref<Widgets::Sprite> spriteIcon;
   Engine::Ref<Widgets::Label> labelLevel;
@@ -36,11 +37,11 @@ class UiAssembleCaptainInfo : public Vantel::Framework::UI::UiFrame {
   std::string _heroKey;
 };
 
-class UiAssembleShipInfo : public Vantel::Framework::UI::UiFrame {
+class UiAssembleShipLine : public Vantel::Framework::UI::UiFrame {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleShipInfo";
-  UiAssembleShipInfo() = default;
-  UiAssembleShipInfo(const UiAssembleShipInfo&) = default;
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Module.ControlCenter.UiAssembleShipLine";
+  UiAssembleShipLine() = default;
+  UiAssembleShipLine(const UiAssembleShipLine&) = default;
 
   Engine::Ref<Widgets::Sprite> spriteIcon;
   Engine::Ref<Widgets::Label> labelCount;
