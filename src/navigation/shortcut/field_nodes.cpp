@@ -19,6 +19,9 @@
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/main/ui_field_search.h"
+#include "ui/field/spacemap/ui_space_map.h"
+#include "ui/framework/ui_mode_page.h"
+#include "field/world/sector_manager.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 
@@ -143,6 +146,18 @@ void OpenUiFieldSearch::Process() {
         end(ResultEndProcess::Success);
       }),
       nullptr, nullptr, Scene::Ui::LockType::None);
+}
+
+// ---- OpenUiSpaceMap ----
+
+void OpenUiSpaceMap::Process() {
+  using Scene::Ui::Content::Field::SpaceMap::UiSpaceMap;
+  if (auto mode = UI_::Mode()) {
+    if (auto page = mode->OpenUiFrame<UiSpaceMap>(true)) {
+      page->SetContent(Scene::Field::Sector::Manager::CurrentLookAtSectorId());
+    }
+  }
+  EndProcess(ResultEndProcess::Success);
 }
 
 // ---- UseChangeSector ----

@@ -69,6 +69,14 @@ class OpenUiFieldSearch : public BaseShortcutNode_<GoToField> {
   void Process() override;
 };
 
+// Opens the space map of the sector the field camera looks at.
+class OpenUiSpaceMap : public BaseShortcutNode_<GoToField> {
+  ZOV_SHORTCUT_NODE("30065", "Zov.Shortcut.Node.OpenUiSpaceMap")
+
+ protected:
+  void Process() override;
+};
+
 // Opens the sector change page for the item of slot 0, unless slot 1 is a
 // command-centre level the player has passed.
 class UseChangeSector : public BaseShortcutNode_<BaseShortcutNode> {

@@ -92,7 +92,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30062", "Zov.Shortcut.Node.OpenUiCraftingCaptain", nullptr},
       {"30063", "Zov.Shortcut.Node.OpenUiRewardCenter", nullptr},
       {"30064", "Zov.Shortcut.Node.OpenUiManufacture", nullptr},
-      {"30065", "Zov.Shortcut.Node.OpenUiSpaceMap", nullptr},
+      {"30065", "Zov.Shortcut.Node.OpenUiSpaceMap", &Make<Node::OpenUiSpaceMap>},
       {"30066", "Zov.Shortcut.Node.OpenUiVideoPlayer", nullptr},
       {"30067", "Zov.Shortcut.Node.MissionBannerOpen", &Make<Node::MissionBannerOpen>},
       {"30068", "Zov.Shortcut.Node.OpenUiSectorAchievement", nullptr},

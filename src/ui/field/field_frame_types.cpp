@@ -15,6 +15,10 @@
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
+#include "ui/field/spacemap/ui_alliance_boomark.h"
+#include "ui/field/spacemap/ui_occupation_planet.h"
+#include "ui/field/spacemap/ui_space_grid.h"
+#include "ui/field/spacemap/ui_space_map.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/countryflag/ui_country_flag_change.h"
 
@@ -35,6 +39,8 @@ void LinkFieldFrameTypes() {
       &typeid(CountryFlag::UiFrameCountryFlagItem),
       &typeid(Main::UiFieldCoordinateFrame), &typeid(Main::UiFieldBookmarkButtonFrame),
       &typeid(Main::UiFieldSearchButtonFrame), &typeid(Main::UiHomeNavigation),
+      &typeid(SpaceMap::UiSpaceMap), &typeid(SpaceMap::UiSpaceGrid), &typeid(SpaceMap::UiOccupationPlanet),
+      &typeid(SpaceMap::UiAllianceBoomark),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their
