@@ -42,6 +42,7 @@
 #include "platform/engine/template.h"
 #include "platform/rx/frame_sources.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/player_text.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -109,6 +110,15 @@ void SetShown(const Engine::Ref<Engine::Component>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 bool IsOn(const Engine::Ref<DevKit_::Toggle_::ElementToggle>& t) { return t && t->IsToggle(); }
+
+// The world point at the centre of what the scroll view shows: the panel's
+// transform moves with the content, so its own position is not that point.
+Engine::Vector3 ViewCentre(const Engine::Ref<Widgets::ScrollView>& scroll) {
+  auto panel = scroll->panel();
+  if (!panel) return scroll->transform()->position();
+  const auto clip = panel->finalClipRegion();
+  return panel->transform()->TransformPoint(Engine::Vector3(clip.x, clip.y, 0));
+}
 
 int64_t HomeServerId() {
   auto account = Data::Manager::Common::Account();
@@ -469,8 +479,7 @@ void UiSpaceMap::OnOpenSpaceMap() {
     uiscrollviewGrid->RestrictWithinBounds(true);
     uiscrollviewGrid->ResetPosition();
     if (_transformCurrentViewPosition) {
-      uiscrollviewGrid->MoveRelative(uiscrollviewGrid->transform()->position() -
-                                     _transformCurrentViewPosition->position());
+      uiscrollviewGrid->MoveAbsolute(ViewCentre(uiscrollviewGrid) - _transformCurrentViewPosition->position());
     }
     uiscrollviewGrid->UpdateScrollbars();
     uiscrollviewGrid->RestrictWithinBounds(true);
@@ -626,7 +635,7 @@ void UiSpaceMap::OnZoom(int64_t value) {
     auto zoomPoint = TransformCurrentZoomPosition();
     PlaceAt(zoomPoint, Zov::FieldPosition(_currentView).LocationInSector);
     uiscrollviewGrid->ResetPosition();
-    if (zoomPoint) uiscrollviewGrid->MoveRelative(uiscrollviewGrid->transform()->position() - zoomPoint->position());
+    if (zoomPoint) uiscrollviewGrid->MoveAbsolute(ViewCentre(uiscrollviewGrid) - zoomPoint->position());
   }
   if (uiscrollviewGrid) {
     uiscrollviewGrid->UpdateScrollbars();

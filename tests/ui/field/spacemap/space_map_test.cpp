@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,10 +29,13 @@
 #include "field/world/cull_entities.h"
 #include "field/world/se_camera_game_mod.h"
 #include "field/world/sector_manager.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/texture_widget.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 #include "ui/field/main/ui_field_main_buttons.h"
 #include "ui/field/spacemap/ui_alliance_boomark.h"
@@ -39,6 +43,8 @@
 #include "ui/field/spacemap/ui_space_grid.h"
 #include "ui/field/spacemap/ui_space_map.h"
 #include "ui/framework/ui_mode_page.h"
+#include "ui/framework/ui_roots.h"
+#include "ui/kit/element_slider.h"
 #include "ui/kit/element_button.h"
 #include "ui/kit/element_toggle.h"
 #include "ui/widgets/common/common_fixture.h"
@@ -76,7 +82,7 @@ class SpaceMapTest : public CommonWidgetsTest::CommonFixture {
     ASSERT_TRUE(T::Manager::map_area.LoadTable(
         R"([{"KEY":1,"SECTOR_ACHIEVEMENT_KEY":0},{"KEY":2,"SECTOR_ACHIEVEMENT_KEY":900}])", false));
     ASSERT_TRUE(T::Manager::color_hex.LoadTable(
-        R"([{"KEY":63,"COLOR":"FF0000"},{"KEY":72,"COLOR":"00FF00"}])", false));
+        R"([{"KEY":63,"HEX_COLOR":"FF0000"},{"KEY":72,"HEX_COLOR":"00FF00"}])", false));
 
     auto account = std::make_shared<P::Account>();
     account->server_id = kSector;
@@ -86,6 +92,8 @@ class SpaceMapTest : public CommonWidgetsTest::CommonFixture {
 
     cameraObject = Engine::SceneObject::Create("FieldCamera");
     camera = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+    // Only placed and read here: its own input handling stays off.
+    camera->enabled(false);
     camera->MoveToTarget(Zov::FieldPosition(kSector, 700, 500).WorldPosition);
     Zov::Scene::Ui::Content::Field::Main::HomeNavigationSeams().fieldCamera = [this] { return camera; };
 
@@ -212,6 +220,161 @@ TEST_F(SpaceMapTest, AnotherSectorShowsNeitherStationNorGuildButItsCouncil) {
   const auto centre = Zov::FieldPosition(4, 600, 600).WorldPosition;
   EXPECT_NEAR(CameraAt().x, centre.x, 0.01f);
   EXPECT_NEAR(CameraAt().z, centre.z, 0.01f);
+}
+
+TEST_F(SpaceMapTest, PlanetsCarryWarMarksAndTheScheduleIsAskedAgainAtItsLatestEnd) {
+  answers["/api/guild/war/status"] = R"({"status":0,
+      "attack_list":[{"target_info":{"target_type":"occupation_planet","planet_key":"P1"},"time_complete":2000000}],
+      "defence_list":[{"target_info":{"target_type":"occupation_planet","planet_key":"P1"},"time_complete":2000000},
+                      {"target_info":{"target_type":"occupation_planet","planet_key":"P2"},"time_complete":2000000},
+                      {"target_info":{"target_type":"occupation_planet","planet_key":"P3"},"time_complete":900000}]})";
+  answers["/api/planet/schedule"] = R"({"status":0,"occupation_planet_event_schedule":[
+      {"grade":2,"state":"war","state_end_time":1000300},{"grade":1,"state":"war","state_end_time":1000100}]})";
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::GuildOccupationPlanetList>(std::vector<std::string>{"P3"})});
+  camera->MoveToTarget(Zov::FieldPosition(kSector, 100, 60).WorldPosition);
+  auto page = OpenMap(kSector);
+  ASSERT_EQ(page->_occupationPlanets.size(), 3u) << "one widget per planet zone of the zone table";
+  auto p1 = page->_occupationPlanets["P1"], p2 = page->_occupationPlanets["P2"], p3 = page->_occupationPlanets["P3"];
+  ASSERT_TRUE(p1 && p2 && p3);
+  // The zone's centre: zone column 1 of row 0 is cells 40 to 80.
+  ExpectAtCell(GridPoint(page, p1), 60, 20);
+  EXPECT_EQ(page->_occupationPlanetTransforms["P1"]->sceneObject()->name(), "Occupation Planet[P1]");
+  // Attacked and attacking: the attack mark. Attacked only: that mark. A passed rally counts for nothing,
+  // so the quiet planet the guild holds is defended during the war.
+  EXPECT_TRUE(Shown(p1->widgetAttack));
+  EXPECT_FALSE(Shown(p1->widgetDefense02));
+  EXPECT_TRUE(Shown(p2->widgetDefense02));
+  EXPECT_TRUE(Shown(p3->widgetDefense01));
+  EXPECT_FALSE(Shown(p3->widgetScramble));
+
+  // The refresh waits for the latest end among the schedules, not the earliest.
+  TakeCalls();
+  Timer::Sync(Timer::SecondsToTick(int64_t{1'000'150}));
+  StepFrame(150.0);
+  StepFrames(2);
+  EXPECT_FALSE(Called("/api/planet/schedule"));
+  Timer::Sync(Timer::SecondsToTick(int64_t{1'000'301}));
+  StepFrame(151.0);
+  StepFrames(2);
+  EXPECT_TRUE(Called("/api/planet/schedule"));
+
+  // A tap on a planet jumps to it.
+  Tap(p2->buttonPlanet);
+  EXPECT_EQ(Zov::FieldPosition(CameraAt()).LocationInSector, Engine::Vector2Int(100, 20));
+}
+
+TEST_F(SpaceMapTest, TerritoriesTakeTheirHoldersColoursAndTheGuildsBorderRunsAroundItsZones) {
+  // Area 1 (no mission) opens with the sector's history; area 2 waits for a mission.
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::SourceSectorAchievementAreaMission>(kSector, std::vector<std::string>{})});
+  P::ZoneAreaInfo mine, other, elsewhere;
+  mine.area_id = 1, mine.guild_id = kMyGuild, mine.guild_color = 60, mine.planet_key = "P1", mine.guild_short_name = "[b]AB";
+  other.area_id = 2, other.guild_id = 9, other.planet_key = "P2", other.guild_short_name = "CD";
+  const std::vector<P::ZoneAreaInfo> infos{mine, other};
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ZoneAreaInfosBySectorId>(kSector, infos)});
+  Zov::Scene::Field::CullEntities::Build(kSector);
+  Zov::Scene::Field::Sector::Manager::BuildZoneArea(kSector, &infos);
+
+  auto page = OpenMap(kSector);
+  ASSERT_EQ(page->Territories().size(), 2u);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::Alliance);
+  const auto& area1 = page->Territories().at(1);
+  ASSERT_EQ(area1.AreaSprites.size(), 3u);
+  EXPECT_EQ(area1.AreaSprites[0].first, Engine::Vector2Int(20, 20));
+  // A guild colour of 60 is held at the last guild colour (63); a locked area takes 72. Alpha stays.
+  const auto red = area1.AreaSprites[0].second->color;
+  EXPECT_FLOAT_EQ(red.r, 1.0f);
+  EXPECT_FLOAT_EQ(red.g, 0.0f);
+  EXPECT_NEAR(red.a, 0.3f, 1e-5);
+  const auto green = page->Territories().at(2).AreaSprites[0].second->color;
+  EXPECT_FLOAT_EQ(green.g, 1.0f);
+  EXPECT_FLOAT_EQ(green.r, 0.0f);
+  // Held by the guild or locked: shown in the guild's mode.
+  EXPECT_TRUE(Shown(area1.AreaSprites[0].second));
+  EXPECT_TRUE(Shown(page->Territories().at(2).AreaSprites[0].second));
+  // The holder's short name on its planet, as text.
+  EXPECT_TRUE(Shown(page->_occupationPlanets["P1"]->widgetGuildName));
+  EXPECT_EQ(page->_occupationPlanets["P1"]->labelGuildName->text(), "[[][[]b]AB]");
+
+  // The L of three zones: both ends of each run along a row and along a column.
+  std::vector<std::string> pieces;
+  for (const auto& [kind, piece] : page->TerritoryLines()) {
+    const auto p = piece->transform()->localPosition();
+    pieces.push_back(std::to_string(static_cast<int>(kind)) + "@" + std::to_string(std::lround(p.x + 600)) + "," +
+                     std::to_string(std::lround(p.y + 600)));
+  }
+  std::sort(pieces.begin(), pieces.end());
+  EXPECT_EQ(pieces, (std::vector<std::string>{"0@20,20", "0@60,20", "1@20,60", "1@60,20", "2@20,20", "2@20,60",
+                                              "3@20,60", "3@60,20"}));
+
+  // The territory button: guild -> all -> off -> guild.
+  page->toggleViewInfo->SetToggle(true, true);
+  StepFrames(2);
+  Tap(page->buttonTerritoryInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::All);
+  EXPECT_FALSE(Shown(page->TerritoryLines()[0].second)) << "the border belongs to the guild's mode";
+  Tap(page->buttonTerritoryInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::Off);
+  EXPECT_FALSE(page->transformAreaRoot->sceneObject()->activeSelf());
+  Tap(page->buttonTerritoryInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::Alliance);
+
+  // The resource overlay switches the territories off; its tiles are built once.
+  Tap(page->toggleResourceInfo);
+  EXPECT_EQ(page->CurrentTerritoryView(), S::UiSpaceMap::TerritoryView::Off);
+  ASSERT_TRUE(page->SpaceGrid()->ResourceGrids());
+  EXPECT_EQ(page->SpaceGrid()->ResourceGrids()->size(), 5u) << "A1, three planet zones, A2";
+
+  // Another sector's area news changes nothing here.
+  P::ZoneAreaInfo lost = mine;
+  lost.guild_id = 0;
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ZoneAreaInfosBySectorId>(5, std::vector<P::ZoneAreaInfo>{lost})});
+  StepFrames(2);
+  EXPECT_EQ(page->Territories().at(1).OwnedGuildId, kMyGuild);
+  EXPECT_EQ(page->TerritoryLines().size(), 8u);
+}
+
+TEST_F(SpaceMapTest, ATapOnTheGridJumpsThereAndAHeldZoomButtonRepeats) {
+  auto page = OpenMap(kSector);
+  ASSERT_TRUE(page && page->IsOpened());
+  // The view opens on the camera's point: the cell under the screen's centre (the map's
+  // scroll view stands a little below it).
+  const auto view = Zov::FieldPosition(page->CurrentView()).LocationInSector;
+  EXPECT_NEAR(view.x, 700, 2);
+  EXPECT_NEAR(view.y, 510, 2);
+
+  // Holding minus from the maximum: after the press delay 2 per 0.1 s for 5 s, then 5.
+  page->sliderZoom->SetValue(400, true);
+  const auto minus = page->sliderZoom->ButtonMinus();
+  const Engine::Vector3 p = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(minus->transform()->position());
+  Engine::Input::BeginTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(30, 0.1);  // the press delay, then two seconds of slow steps
+  const int64_t slow = page->sliderZoom->value();
+  EXPECT_GE(slow, 400 - 2 * 21);
+  EXPECT_LE(slow, 400 - 2 * 19);
+  EXPECT_EQ(slow % 2, 0);
+  StepFrames(40, 0.1);  // past five seconds the steps are 5
+  const int64_t before = page->sliderZoom->value();
+  StepFrames(2, 0.1);
+  EXPECT_EQ(before - page->sliderZoom->value(), 10);
+  Engine::Input::EndTouch(0, Engine::Vector2(p.x, p.y));
+  StepFrames(3, 0.1);
+  const int64_t released = page->sliderZoom->value();
+  StepFrames(5, 0.1);
+  EXPECT_EQ(page->sliderZoom->value(), released) << "releasing ends the repeat";
+  EXPECT_NEAR(page->transformMapRoot->localScale().x, static_cast<float>(released) * 0.01f, 1e-5);
+
+  // A tap on the map: the cell under the finger. The grid picture shows one cell per unit.
+  page->sliderZoom->SetValue(page->sliderZoom->min(), true);
+  StepFrames(3);
+  const auto grid = page->textureGrid->transform();
+  const Engine::Vector3 target = grid->TransformPoint(Engine::Vector3(-100.5f, 50.5f, 0));
+  const Engine::Vector3 screen = Zov::UI_::Root()->UiCamera->WorldToScreenPoint(target);
+  Engine::Input::BeginTouch(0, Engine::Vector2(screen.x, screen.y));
+  StepFrame(0.05);
+  Engine::Input::EndTouch(0, Engine::Vector2(screen.x, screen.y));
+  StepFrames(3);
+  EXPECT_FALSE(page->IsOpened());
+  EXPECT_EQ(Zov::FieldPosition(CameraAt()).LocationInSector, Engine::Vector2Int(499, 650));
 }
 
 }  // namespace
