@@ -21,6 +21,11 @@
 #include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/countryflag/ui_country_flag_change.h"
 #include "ui/field/main/ui_field_main_buttons.h"
+#include "ui/field/spacemap/ui_space_grid.h"
+#include "ui/field/spacemap/ui_space_map.h"
+#include "data/records/guild_records.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/enemy_tables.h"
 #include "field/world/se_camera_game_mod.h"
 #include "core/field/field_position.h"
 #include "ui/kit/element_slider.h"
@@ -210,6 +215,11 @@ void AddVisitLooks(Looks& looks) {
   using Zov::Scene::Ui::Content::Field::Popup::UiPopupFieldVisitObject;
   looks[typeid(UiPopupFieldVisitObject)] = {
       {"", [](const Ref<UiFrame>& f) {
+         // The travel time needs the movement settings, whichever looks ran before.
+         Zov::Table::Manager::game_config.LoadTable(
+             R"([{"KEY":"BASE_MOVEMENT_SPEED","VALUE":"100"},{"KEY":"BASE_MOVEMENT_VALUE","VALUE":"100"},
+                 {"KEY":"BASE_MOVEMENT_FACTOR","VALUE":"1"}])",
+             true);
          f.As<UiPopupFieldVisitObject>()->SetContens(Zov::Data::Source::Packet::MapEntity::Type::visit_object,
                                                      "visit_01", 100001, Zov::FieldPosition(0, 1187, 1199), 12, 3, 5,
                                                      "VISIT", [] {});
@@ -249,6 +259,42 @@ void AddHudButtonLooks(Looks& looks) {
 }
 
 const LookArea kHudButtonLooks(AddHudButtonLooks);
+
+void AddSpaceMapLooks(Looks& looks) {
+  namespace S = Zov::Scene::Ui::Content::Field::SpaceMap;
+  looks[typeid(S::UiSpaceGrid)] = {};
+  looks[typeid(S::UiSpaceMap)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace P = Zov::Data::Source::Packet;
+         namespace T = Zov::Table;
+         BookmarkServer();
+         // The account's guild fact goes to the triggers, which the look does not run.
+         auto& local = Zov::Data::Local::LocalSeamsOf();
+         if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
+         T::Manager::map_base.LoadTable(R"([{"KEY":"Y14","X14":"B1","X16":"B2"},{"KEY":"Y16","X15":"A1"}])", true);
+         T::Manager::planet_etc.LoadTable(R"([{"KEY":"P1","AREA_NUM":1,"GRADE":1},{"KEY":"P2","AREA_NUM":2}])", true);
+         T::Manager::map_planet_area.LoadTable(R"([{"KEY":"Y14","X14":1,"X15":1,"X16":2},{"KEY":"Y15","X14":1}])", true);
+         auto account = std::make_shared<P::Account>();
+         account->server_id = 1;
+         P::ZoneAreaInfo held;
+         held.area_id = 1, held.guild_id = 3, held.planet_key = "P1", held.guild_short_name = "[ff0000]LONGTAG";
+         Zov::Data::Manager::UpdateSourceData(
+             {account,
+              std::make_shared<P::ZoneAreaInfosBySectorId>(1, std::vector<P::ZoneAreaInfo>{held})});
+         Zov::Data::Source::GuildFlag flag;
+         flag.x_pos = 560, flag.y_pos = 620, flag.flag_key = 2, flag.flag_desc = kLongText;
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GuildFlagList>(
+             std::vector<Zov::Data::Source::GuildFlag>{flag})});
+         f.As<S::UiSpaceMap>()->SetContent(1);
+         std::vector<P::ServerInfo> list(1);
+         list[0].server_id = 1;
+         list[0].server_name = "Vega with a rather long sector name";
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ServerInfos>(std::move(list))});
+       }},
+  };
+}
+
+const LookArea kSpaceMapLooks(AddSpaceMapLooks);
 
 const LookArea kFieldMapLooks(AddFieldMapLooks);
 

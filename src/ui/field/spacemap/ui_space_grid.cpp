@@ -5,6 +5,7 @@
 #include "data/tables/map_tables.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/ray.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
@@ -79,7 +80,12 @@ void UiSpaceGrid::Awake() {
   for (auto* sample : {&A1, &A2, &A3, &A4, &B}) {
     if (*sample) (*sample)->SetActive(false);
   }
-  if (GridMesh) _gridRenderer = GridMesh->GetComponent<Engine::Renderer>();
+  if (GridMesh) {
+    // The grid drawing is the mesh's renderer; the frame's data names only the
+    // mesh object, so it gets one here when it has none.
+    _gridRenderer = GridMesh->GetComponent<Engine::Renderer>();
+    if (!_gridRenderer) _gridRenderer = GridMesh->AddComponent<Engine::MeshRenderer>();
+  }
   // The camera's picture fills the square texture widget.
   if (GridCamera) GridCamera->SetAspect(1.0f);
 }
