@@ -26,6 +26,7 @@
 #include "data/records/guild_records.h"
 #include "data/store/local/local_seams.h"
 #include "data/tables/enemy_tables.h"
+#include "platform/engine/scene_object.h"
 #include "field/world/se_camera_game_mod.h"
 #include "core/field/field_position.h"
 #include "ui/kit/element_slider.h"
@@ -285,7 +286,16 @@ void AddSpaceMapLooks(Looks& looks) {
          flag.x_pos = 560, flag.y_pos = 620, flag.flag_key = 2, flag.flag_desc = kLongText;
          Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GuildFlagList>(
              std::vector<Zov::Data::Source::GuildFlag>{flag})});
+         // A field camera over the sector's middle, for the opening only.
+         namespace M = Zov::Scene::Ui::Content::Field::Main;
+         auto cameraObject = Engine::SceneObject::Create("LookFieldCamera");
+         auto camera = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+         camera->enabled(false);
+         camera->MoveToTarget(Zov::FieldPosition(1, 580, 600).WorldPosition);
+         M::HomeNavigationSeams().fieldCamera = [camera] { return camera; };
          f.As<S::UiSpaceMap>()->SetContent(1);
+         M::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
+         Engine::ObjectOps::Destroy(cameraObject);
          std::vector<P::ServerInfo> list(1);
          list[0].server_id = 1;
          list[0].server_name = "Vega with a rather long sector name";
