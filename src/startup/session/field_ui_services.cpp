@@ -67,6 +67,10 @@ void InstallFieldUiServices() {
                           if (!camera) return;
                           camera->MoveToTarget(Zov::FieldPosition(serverId, 600, 600).WorldPosition, false);
                         });
+  // The field's map button runs the cached space-map node.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Main::MapButtonSeams().openSpaceMap, [] {
+    if (auto node = Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::OpenUiSpaceMap>()) node->Execute();
+  });
   // The field's search button opens the popup through a fresh node, with the
   // kind last used.
   Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FieldSearchSeams().open, [] {

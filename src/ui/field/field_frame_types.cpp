@@ -40,7 +40,7 @@ void LinkFieldFrameTypes() {
       &typeid(Main::UiFieldCoordinateFrame), &typeid(Main::UiFieldBookmarkButtonFrame),
       &typeid(Main::UiFieldSearchButtonFrame), &typeid(Main::UiHomeNavigation),
       &typeid(SpaceMap::UiSpaceMap), &typeid(SpaceMap::UiSpaceGrid), &typeid(SpaceMap::UiOccupationPlanet),
-      &typeid(SpaceMap::UiAllianceBoomark),
+      &typeid(SpaceMap::UiAllianceBoomark), &typeid(Main::UiFieldMapButtonFrame),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -251,6 +251,7 @@ void AddHudButtonLooks(Looks& looks) {
   looks[typeid(M::UiFieldCoordinateFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldBookmarkButtonFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldSearchButtonFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldMapButtonFrame)] = {{"", Nothing}};
   // No field camera in the look: the navigation keeps its template state.
   looks[typeid(M::UiHomeNavigation)] = {{"", [](const Ref<UiFrame>&) {
                                             M::HomeNavigationSeams().fieldCamera = [] {

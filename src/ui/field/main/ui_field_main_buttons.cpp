@@ -55,6 +55,8 @@ const bool kTypes = [] {
   using S = UiFieldSearchButtonFrame;
   Engine::TemplateTypes::Register<S>(S::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>() ZOV_FIELD(S, widgetRoot) ZOV_FIELD(S, buttonSearch);
+  using Mb = UiFieldMapButtonFrame;
+  Engine::TemplateTypes::Register<Mb>(Mb::FullName).Inherits<Vantel::Framework::UI::UiFrame>() ZOV_FIELD(Mb, buttonMap);
   return true;
 }();
 #undef ZOV_FIELD
@@ -176,6 +178,36 @@ void UiFieldSearchButtonFrame::OnSearchButton() {
   const auto& open = FieldSearchSeams().open;
   if (Engine::SeamInstalled("FieldSearchSeams().open", open)) open();
 }
+
+// ---- map ----
+
+void UiFieldMapButtonFrame::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(buttonMap);
+}
+
+void UiFieldMapButtonFrame::Awake() {
+  UiFrame::Awake();
+  if (buttonMap) {
+    buttonMap->onClick.Set([] {
+      const auto& open = MapButtonSeams().openSpaceMap;
+      if (Engine::SeamInstalled("MapButtonSeams().openSpaceMap", open)) open();
+    });
+  }
+}
+
+MapButtonSeamsT& MapButtonSeams() {
+  static MapButtonSeamsT seams;
+  return seams;
+}
+
+namespace {
+void ListMapButtonSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, MapButtonSeams(), openSpaceMap);
+}
+const Engine::SeamGroup kMapButtonSeamsGroup("Zov::Scene::Ui::Content::Field::Main::MapButtonSeams()",
+                                             &ListMapButtonSeams, sizeof(MapButtonSeamsT), sizeof(std::function<void()>));
+}  // namespace
 
 // ---- home navigation ----
 

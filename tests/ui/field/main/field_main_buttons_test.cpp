@@ -41,7 +41,7 @@ class FieldMainButtonsTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiFieldCoordinateFrame", "UiFieldBookmarkButtonFrame", "UiFieldSearchButtonFrame", "UiPopupBookmark",
-          "UiHomeNavigation"});
+          "UiHomeNavigation", "UiFieldMapButtonFrame"});
     auto account = std::make_shared<P::Account>();
     account->server_id = 3;
     Post({account});
@@ -108,6 +108,15 @@ TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
 
   Tap(search->buttonSearch);
   EXPECT_EQ(searches, 1);
+  // The map button shows in every sector and runs the space map's shortcut.
+  int maps = 0;
+  M::MapButtonSeams().openSpaceMap = [&maps] { ++maps; };
+  auto map = OpenFrame<M::UiFieldMapButtonFrame>();
+  ASSERT_TRUE(map);
+  map->transform()->localPosition(Engine::Vector3(-200, 0, 0));
+  StepFrames(1);
+  Tap(map->buttonMap);
+  EXPECT_EQ(maps, 1);
   Tap(bookmark->buttonBookmark);
   StepFrames(25);
   EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Field::Bookmark::UiPopupBookmark>());
