@@ -18,6 +18,11 @@
 #include "data/records/fleet_records.h"
 #include "data/records/guild_records.h"
 #include "data/records/guidance_records.h"
+#include "data/records/map_entity_records.h"
+#include "data/records/socket/notice_messages.h"
+#include "data/records/person.h"
+#include "data/records/term.h"
+#include "data/tables/to_localize.h"
 #include "data/state/local_records.h"
 #include "data/state/signal_records.h"
 #include "data/state/state_seams.h"
@@ -375,6 +380,54 @@ TEST_F(SpaceMapTest, ATapOnTheGridJumpsThereAndAHeldZoomButtonRepeats) {
   StepFrames(3);
   EXPECT_FALSE(page->IsOpened());
   EXPECT_EQ(Zov::FieldPosition(CameraAt()).LocationInSector, Engine::Vector2Int(499, 650));
+}
+
+// The header follows the centre council's entity as it arrives: its consul,
+// its state and a countdown to the state's end, "--:--:--" without one.
+TEST_F(SpaceMapTest, TheHeaderShowsTheCouncilsStateAndCountsDownItsTerm) {
+  namespace N = Zov::Net::Socket::Protocol;
+  auto page = OpenMap(kSector);
+  const auto arrive = [](int32_t flags, int64_t conquerStart, int64_t shieldEnd, const std::string& consul) {
+    auto council = std::make_shared<P::center_council_MapEntity>();
+    council->type = "center_council";
+    council->flags = flags;
+    council->conquer_term = std::make_shared<P::Term>();
+    council->conquer_term->start_time = conquerStart;
+    council->conquer_term->end_time = 1'000'500;
+    council->shield_term = std::make_shared<P::Term>();
+    council->shield_term->end_time = shieldEnd;
+    if (!consul.empty()) {
+      council->chairman = std::make_shared<P::Person>();
+      council->chairman->nickname = consul;
+    }
+    auto notice = std::make_shared<N::MAP_ENTITIES_ADD_NOTIFY>();
+    notice->entities = {council};
+    Zov::Data::Manager::UpdateSourceData({notice});
+  };
+  // Protected, its shield up for another 90 seconds; the consul's name is text.
+  arrive(0x800, 0, 1'000'090, "[b]Nova");
+  StepFrames(2);
+  EXPECT_EQ(page->labelConsulName->text(), "[[]b]Nova");
+  EXPECT_EQ(page->labelServerStatus->text(), "[00FFC0]" + Zov::Extension::ToLocalize(S::UiSpaceMap::kTextProtect) + "[-]");
+  const std::string first = page->labelStatusRemains->text();
+  EXPECT_NE(first, "--:--:--");
+  Timer::Sync(Timer::SecondsToTick(int64_t{1'000'030}));
+  StepFrames(60);
+  EXPECT_NE(page->labelStatusRemains->text(), first) << "the countdown moves every second";
+
+  // Waiting to be built: no countdown. No consul reads as none.
+  arrive(0, 0, 0, "");
+  StepFrames(2);
+  EXPECT_EQ(page->labelServerStatus->text(), "[C3CFF1]" + Zov::Extension::ToLocalize(S::UiSpaceMap::kTextBuildWait) + "[-]");
+  EXPECT_EQ(page->labelStatusRemains->text(), "--:--:--");
+  EXPECT_EQ(page->labelConsulName->text(), Zov::Extension::ToLocalize(S::UiSpaceMap::kTextNoConsul));
+
+  // At war, but the term's end has passed: no negative countdown.
+  Timer::Sync(Timer::SecondsToTick(int64_t{1'000'600}));
+  arrive(0x400, 1, 0, "Orion");
+  StepFrames(2);
+  EXPECT_EQ(page->labelServerStatus->text(), "[FF4646]" + Zov::Extension::ToLocalize(S::UiSpaceMap::kTextBattle) + "[-]");
+  EXPECT_EQ(page->labelStatusRemains->text(), "--:--:--");
 }
 
 }  // namespace
