@@ -115,7 +115,7 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"30085", "Zov.Shortcut.Node.ShowUiMain", &Make<Node::ShowUiMain>},
       {"30086", "Zov.Shortcut.Node.HideUiMain", &Make<Node::HideUiMain>},
       {"40005", "Zov.Shortcut.Node.UseRandomTeleport", &Make<Node::UseRandomTeleport>},
-      {"40006", "Zov.Shortcut.Node.UseGuildTeleport", nullptr},
+      {"40006", "Zov.Shortcut.Node.UseGuildTeleport", &Make<Node::UseGuildTeleport>},
       {"40008", "Zov.Shortcut.Node.UseChangeSector", &Make<Node::UseChangeSector>},
       {"50001", "Zov.Shortcut.Node.TutorialSet", &Make<Node::TutorialSet>},
       {"60001", "Zov.Shortcut.Node.OpenUiEventPersonal", nullptr},
