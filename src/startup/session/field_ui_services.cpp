@@ -54,8 +54,11 @@ void InstallFieldUiServices() {
   Engine::KeepOrInstall(home.fieldCamera, [] { return GameModeManager::FieldCamera(); });
   Engine::KeepOrInstall(home.moveToStation, [] {
     auto field = GameModeManager::GameModeField();
-    if (!field || !GameModeManager::FieldCamera()) return;
+    auto camera = GameModeManager::FieldCamera();
+    if (!field || !camera) return;
     Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>()});
+    // A drag or glide under way would carry the camera off its way home.
+    camera->OnResetInput();
     if (const auto station = Zov::Data::Manager::Common::Station()) {
       field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
     }

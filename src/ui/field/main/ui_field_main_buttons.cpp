@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/util/debug/debug_option.h"
 #include "core/util/text/string_format.h"
 #include "data/records/guild_flag_red_dot_source.h"
 #include "data/state/base/field_targets.h"
@@ -14,6 +15,7 @@
 #include "data/state/base/common_targets.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
 #include "field/world/se_camera_game_mod.h"
 #include "platform/engine/camera.h"
@@ -117,12 +119,18 @@ void UiFieldCoordinateFrame::OnUpdateLookAt(const std::shared_ptr<Data::Target::
   if (!target) return;
   _viewFieldPosition = Zov::FieldPosition::FromWorldPostion(target->LookAt);
   const auto cell = _viewFieldPosition.LocationInSector;
-  if (static_cast<int64_t>(_viewFieldPosition.SectorId) != HomeServerId()) {
-    SetText(labelCoordination, Zov::Text::Format("{0} : {1} X {2} : Y {3}", ToLocalize(kTextSector),
-                                                 _viewFieldPosition.SectorId, cell.x, cell.y));
-  } else {
-    SetText(labelCoordination, Zov::Text::Format("X {0} : Y {1}", cell.x, cell.y));
+  std::string text = static_cast<int64_t>(_viewFieldPosition.SectorId) != HomeServerId()
+                         ? Zov::Text::Format("{0} : {1} X {2} : Y {3}", ToLocalize(kTextSector),
+                                             _viewFieldPosition.SectorId, cell.x, cell.y)
+                         : Zov::Text::Format("X {0} : Y {1}", cell.x, cell.y);
+  // The developer's view of the zone table under the cell.
+  if (Zov::Debug_::Field::MapGroup.IsDebugging()) {
+    const auto value = Table::Manager::map_base.GetValue(cell.x, cell.y);
+    if (value && !value->empty()) {
+      text += "\n[" + Table::map_baseTable::ToXKey(cell.x) + ":" + Table::map_baseTable::ToYKey(cell.y) + "=" + *value + "]";
+    }
   }
+  SetText(labelCoordination, text);
 }
 
 // ---- bookmarks ----

@@ -5,6 +5,9 @@
 // search button opens the search through its seam.
 #include <gtest/gtest.h>
 
+#include "core/util/debug/debug_option.h"
+#include "data/tables/map_tables.h"
+
 #include <memory>
 
 #include "core/field/field_position.h"
@@ -85,6 +88,18 @@ TEST_F(FieldMainButtonsTest, TheCoordinateLabelNamesAnotherSectorInFront) {
   StepFrames(1);
   EXPECT_EQ(frame->labelCoordination->text(), ToLocalize(M::UiFieldCoordinateFrame::kTextSector) + " : 5 X 10 : Y 20");
   EXPECT_EQ(frame->ViewFieldPosition().SectorId, 5);
+
+  // The developer's switch adds the zone table's text under the cell; an empty zone adds nothing.
+  ASSERT_TRUE(Zov::Table::Manager::map_base.LoadTable(R"([{"KEY":"Y11","X1":"B4"}])", false));
+  Zov::Debug_::Field::MapGroup.SetIsDebugging(true);
+  LookAt(3, 12, 401);
+  StepFrames(1);
+  EXPECT_EQ(frame->labelCoordination->text(), "X 12 : Y 401\n[X1:Y11=B4]");
+  LookAt(3, 50, 401);
+  StepFrames(1);
+  EXPECT_EQ(frame->labelCoordination->text(), "X 50 : Y 401");
+  Zov::Debug_::Field::MapGroup.SetIsDebugging(false);
+  Zov::Table::Manager::map_base.dicData.Clear();
 }
 
 TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
