@@ -11,6 +11,7 @@
 #include "data/state/base/inventory_targets.h"
 #include "data/state/game_view_input_targets.h"
 #include "data/state/progress/mission_targets.h"
+#include "data/store/account_state.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
 #include "data/store/categories/mission.h"
@@ -147,6 +148,14 @@ Engine::Vector3 ProjectTouch(Engine::Vector2 touchPosition) {
 }
 }  // namespace
 
+void FieldStructurePreview::ShowArea(const Zov::FieldPosition& position, int32_t cellCount) {
+  using Zov::Scene::Field::Area::AreaData;
+  AreaData::Add(_customAreaId, 2, position, 0, cellCount, AreaData::Layer::TeleportArea, AreaData::Type::GuildTeleportArea,
+                1);
+}
+
+void FieldStructurePreview::HideArea() { Zov::Scene::Field::Area::AreaData::Remove(_customAreaId); }
+
 void FieldStructurePreview::OnDragStartInput(Engine::Vector2 touchPosition) {
   const Engine::Vector3 p = ProjectTouch(touchPosition);
   const float half = static_cast<float>(radius() * Zov::FieldPosition::GridSize()) * 0.5f;
@@ -204,11 +213,19 @@ void FieldStructurePreview::Set(const std::shared_ptr<Zov::Data::Target::FieldSt
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnDragStartInput>(_drag->start);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnDragInput>(_drag->drag);
   Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnDragEndInput>(_drag->end);
+  if (!info->check_inside_area.empty()) {
+    const auto& first = info->check_inside_area.front();
+    auto account = Zov::Data::Manager::Common::Account();
+    const Zov::FieldPosition centre(account ? static_cast<int32_t>(account->server_id) : 0,
+                                    static_cast<int32_t>(first.center().x), static_cast<int32_t>(first.center().y));
+    ShowArea(centre, Zov::Table::Manager::game_config.GetInt("GUILD_TELEPORT_CELL_RANGE"));
+  }
   UpdatePosition(_checkPosition);
 }
 
 void FieldStructurePreview::Clear() {
   _shown = false;
+  HideArea();
   // Ended from inside a drag notice: the subscriptions go once it returns.
   if (_drag) {
     auto drag = std::move(_drag);

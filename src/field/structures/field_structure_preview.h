@@ -53,6 +53,10 @@ class FieldStructurePreview {
   // The field's drag notices while the mode is on: a drag that starts on the
   // footprint moves it with the finger; one that starts elsewhere ends the
   // mode. Each takes the touch's screen point.
+  // The guild-teleport area around a cell while a placement is bounded by it.
+  static constexpr const char* _customAreaId = "custom_area_";
+  void ShowArea(const Zov::FieldPosition& position, int32_t cellCount);
+  void HideArea();
   void OnDragStartInput(Engine::Vector2 touchPosition);
   void OnDragInput(Engine::Vector2 touchPosition);
   void OnDragEndInput(Engine::Vector2 touchPosition);

@@ -11,6 +11,7 @@
 #include "field/objects/field_object_manager.h"
 #include "field/structures/station.h"
 #include "field/world/cull_entities.h"
+#include "field/world/area_data.h"
 #include "field/world/se_camera_game_mod.h"
 #include "data/state/signal_records.h"
 #include "data/store/manager.h"
@@ -125,6 +126,31 @@ TEST_F(PreviewTest, ADragOnTheFootprintMovesItAndOneBesideItEndsThePlacement) {
 
   Zov::Scene::Field::WorldManager::OnLeave();
   Engine::ObjectOps::Destroy(object);
+}
+
+// A placement bounded by a check area draws the teleport area around its
+// centre while the mode is on.
+TEST_F(PreviewTest, ABoundedPlacementDrawsItsTeleportAreaUntilTheModeEnds) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_TELEPORT_CELL_RANGE","VALUE":"21"}])", true));
+  const auto customAreas = [] {
+    int n = 0;
+    for (const auto& area : Zov::Scene::Field::Area::AreaData::Saved()) n += area->CenterTargetId == "custom_area_";
+    return n;
+  };
+  auto pending = Zov::Data::Manager::Common::FieldStructInfo();
+  const std::vector<Engine::Rect> around{Engine::Rect(290, 410, 20, 20)};
+  pending->Set("station", "", "200201", 2, &around, false);
+  Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(true, Zov::FieldPosition(1, 300, 420).WorldPosition);
+  StepFrames(2);
+  ASSERT_EQ(customAreas(), 1);
+  for (const auto& area : Zov::Scene::Field::Area::AreaData::Saved()) {
+    if (area->CenterTargetId != "custom_area_") continue;
+    EXPECT_EQ(area->FieldPosition.LocationInSector, (Engine::Vector2Int{300, 420}));
+    EXPECT_EQ(area->AreaLayer, Zov::Scene::Field::Area::AreaData::Layer::TeleportArea);
+    EXPECT_EQ(area->AreaType, Zov::Scene::Field::Area::AreaData::Type::GuildTeleportArea);
+  }
+  Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+  EXPECT_EQ(customAreas(), 0);
 }
 
 TEST_F(PreviewTest, ProtectedSquaresAndOtherStructuresRefuse) {
