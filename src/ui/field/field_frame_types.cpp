@@ -12,6 +12,7 @@
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/main/ui_field_search.h"
 #include "ui/field/main/ui_field_main_buttons.h"
+#include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
@@ -41,6 +42,7 @@ void LinkFieldFrameTypes() {
       &typeid(Main::UiFieldSearchButtonFrame), &typeid(Main::UiHomeNavigation),
       &typeid(SpaceMap::UiSpaceMap), &typeid(SpaceMap::UiSpaceGrid), &typeid(SpaceMap::UiOccupationPlanet),
       &typeid(SpaceMap::UiAllianceBoomark), &typeid(Main::UiFieldMapButtonFrame),
+      &typeid(Main::UiFieldMainRightFrame), &typeid(Main::UiFieldMainBottomFrame),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

@@ -21,6 +21,7 @@
 #include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/countryflag/ui_country_flag_change.h"
 #include "ui/field/main/ui_field_main_buttons.h"
+#include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/field/spacemap/ui_space_grid.h"
 #include "ui/field/spacemap/ui_space_map.h"
 #include "data/records/guild_records.h"
@@ -252,6 +253,8 @@ void AddHudButtonLooks(Looks& looks) {
   looks[typeid(M::UiFieldBookmarkButtonFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldSearchButtonFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldMapButtonFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldMainRightFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldMainBottomFrame)] = {{"", Nothing}};
   // No field camera in the look: the navigation keeps its template state.
   looks[typeid(M::UiHomeNavigation)] = {{"", [](const Ref<UiFrame>&) {
                                             M::HomeNavigationSeams().fieldCamera = [] {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/util/debug/debug_option.h"
+#include "ui/field/main/ui_field_main_side_frames.h"
 #include "data/tables/map_tables.h"
 
 #include <memory>
@@ -44,7 +45,7 @@ class FieldMainButtonsTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiFieldCoordinateFrame", "UiFieldBookmarkButtonFrame", "UiFieldSearchButtonFrame", "UiPopupBookmark",
-          "UiHomeNavigation", "UiFieldMapButtonFrame"});
+          "UiHomeNavigation", "UiFieldMapButtonFrame", "UiFieldMainBottomFrame"});
     auto account = std::make_shared<P::Account>();
     account->server_id = 3;
     Post({account});
@@ -132,6 +133,7 @@ TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
   StepFrames(1);
   Tap(map->buttonMap);
   EXPECT_EQ(maps, 1);
+  M::MapButtonSeams().openSpaceMap = [] {};
   Tap(bookmark->buttonBookmark);
   StepFrames(25);
   EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Field::Bookmark::UiPopupBookmark>());
@@ -154,6 +156,27 @@ TEST_F(FieldMainButtonsTest, TheHomeNavigationFollowsTheHomeSectorAndNeedsTheFie
   View(4);
   StepFrames(1);
   EXPECT_FALSE(nav->widgetRoot->sceneObject()->activeSelf());
+}
+
+// The bottom frame's return button shows only while another sector is viewed
+// and takes the camera home.
+TEST_F(FieldMainButtonsTest, TheReturnButtonShowsOutsideTheHomeSectorAndGoesHome) {
+  int homes = 0;
+  M::HomeNavigationSeams().moveToStation = [&homes] { ++homes; };
+  auto bottom = OpenFrame<M::UiFieldMainBottomFrame>();
+  ASSERT_TRUE(bottom);
+  EXPECT_FALSE(bottom->buttonReturn->sceneObject()->activeSelf()) << "no view record: the home sector";
+  EXPECT_TRUE(bottom->widgetUiConditions->sceneObject()->activeSelf());
+  EXPECT_EQ(bottom->labelReturn->text(), ToLocalize(M::UiFieldMainBottomFrame::kTextReturn));
+  View(5);
+  StepFrames(1);
+  ASSERT_TRUE(bottom->buttonReturn->sceneObject()->activeSelf());
+  Tap(bottom->buttonReturn);
+  EXPECT_EQ(homes, 1);
+  View(-1);
+  StepFrames(1);
+  EXPECT_FALSE(bottom->buttonReturn->sceneObject()->activeSelf()) << "a negative id is the home sector";
+  M::HomeNavigationSeams().moveToStation = [] {};
 }
 
 }  // namespace
