@@ -11,7 +11,9 @@
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
+#include "navigation/shortcut/flow_nodes.h"
 #include "ui/field/main/ui_field_main_buttons.h"
+#include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/field/main/ui_field_search.h"
 #include "data/state/base/common_targets.h"
 #include "data/state/signal_records.h"
@@ -70,6 +72,10 @@ void InstallFieldUiServices() {
                           if (!camera) return;
                           camera->MoveToTarget(Zov::FieldPosition(serverId, 600, 600).WorldPosition, false);
                         });
+  // The field's home-base button runs the cached node that changes mode.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Main::ToLobbySeams().goToLobby, [] {
+    if (auto node = Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::GoToLobby>()) node->Execute();
+  });
   // The field's map button runs the cached space-map node.
   Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Main::MapButtonSeams().openSpaceMap, [] {
     if (auto node = Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::OpenUiSpaceMap>()) node->Execute();

@@ -43,6 +43,7 @@ void LinkFieldFrameTypes() {
       &typeid(SpaceMap::UiSpaceMap), &typeid(SpaceMap::UiSpaceGrid), &typeid(SpaceMap::UiOccupationPlanet),
       &typeid(SpaceMap::UiAllianceBoomark), &typeid(Main::UiFieldMapButtonFrame),
       &typeid(Main::UiFieldMainRightFrame), &typeid(Main::UiFieldMainBottomFrame),
+      &typeid(Main::UiToLobbyShortcut),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

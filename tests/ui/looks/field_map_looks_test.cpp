@@ -255,6 +255,7 @@ void AddHudButtonLooks(Looks& looks) {
   looks[typeid(M::UiFieldMapButtonFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldMainRightFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldMainBottomFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiToLobbyShortcut)] = {{"", Nothing}};
   // No field camera in the look: the navigation keeps its template state.
   looks[typeid(M::UiHomeNavigation)] = {{"", [](const Ref<UiFrame>&) {
                                             M::HomeNavigationSeams().fieldCamera = [] {

@@ -23,6 +23,9 @@ const bool kTypes = [] {
   using B = UiFieldMainBottomFrame;
   Engine::TemplateTypes::Register<B>(B::FullName)
       .Inherits<UiPageForZov>() ZOV_FIELD(B, buttonReturn) ZOV_FIELD(B, labelReturn) ZOV_FIELD(B, widgetUiConditions);
+  using L = UiToLobbyShortcut;
+  Engine::TemplateTypes::Register<L>(L::FullName)
+      .Inherits<Vantel::Framework::UI::UiFrame>() ZOV_FIELD(L, buttonLobby) ZOV_FIELD(L, labelLobby);
   return true;
 }();
 #undef ZOV_FIELD
@@ -87,6 +90,35 @@ void UiFieldMainBottomFrame::OnClose() {
 
 void UiFieldMainBottomFrame::OnViewSectorChanged(const std::shared_ptr<Data::Target::OnViewSectorChanged>& view) {
   SetShown(buttonReturn, !IsViewingHomeSector(view));
+}
+
+// ---- home base ----
+
+ToLobbySeamsT& ToLobbySeams() {
+  static ToLobbySeamsT seams;
+  return seams;
+}
+
+namespace {
+void ListToLobbySeams(Engine::SeamGroup::Visitor& visitor) { ZOV_SEAM_MEMBER(visitor, ToLobbySeams(), goToLobby); }
+const Engine::SeamGroup kToLobbySeamsGroup("Zov::Scene::Ui::Content::Field::Main::ToLobbySeams()", &ListToLobbySeams,
+                                           sizeof(ToLobbySeamsT), sizeof(std::function<void()>));
+}  // namespace
+
+void UiToLobbyShortcut::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(buttonLobby), v(labelLobby);
+}
+
+void UiToLobbyShortcut::Awake() {
+  UiFrame::Awake();
+  if (buttonLobby) buttonLobby->onClick.Set([this] { OnButtonLobby(); });
+  Extension::SetText(labelLobby, Zov::Extension::ToLocalize(kTextLobby));
+}
+
+void UiToLobbyShortcut::OnButtonLobby() {
+  const auto& go = ToLobbySeams().goToLobby;
+  if (Engine::SeamInstalled("ToLobbySeams().goToLobby", go)) go();
 }
 
 }  // namespace Zov::Scene::Ui::Content::Field::Main

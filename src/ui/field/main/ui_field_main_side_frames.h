@@ -2,7 +2,11 @@
 // The field HUD's edge frames: the right frame that hosts the home
 // navigation, and the bottom frame with the button that brings the camera
 // back to the player's station while another sector is in view.
+#include <cstdint>
+#include <functional>
 #include <memory>
+
+#include "core/ui/ui_frame.h"
 
 #include "ui/framework/ui_page_for_zov.h"
 
@@ -50,5 +54,28 @@ class UiFieldMainBottomFrame : public UiPageForZov {
   void OnClose() override;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
+
+// The button that takes the player back to the home base.
+class UiToLobbyShortcut : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Main.UiToLobbyShortcut";
+  static constexpr int32_t kTextLobby = 101105;
+  UiToLobbyShortcut() = default;
+  UiToLobbyShortcut(const UiToLobbyShortcut&) = default;
+
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonLobby;
+  Engine::Ref<Widgets::Label> labelLobby;
+
+  void OnButtonLobby();
+  void Awake() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+// What the home-base button asks of the layers above it, installed at
+// start-up: run the cached node that changes to the home base.
+struct ToLobbySeamsT {
+  std::function<void()> goToLobby;
+};
+ToLobbySeamsT& ToLobbySeams();
 
 }  // namespace Zov::Scene::Ui::Content::Field::Main

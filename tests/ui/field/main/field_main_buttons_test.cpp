@@ -45,7 +45,7 @@ class FieldMainButtonsTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiFieldCoordinateFrame", "UiFieldBookmarkButtonFrame", "UiFieldSearchButtonFrame", "UiPopupBookmark",
-          "UiHomeNavigation", "UiFieldMapButtonFrame", "UiFieldMainBottomFrame"});
+          "UiHomeNavigation", "UiFieldMapButtonFrame", "UiFieldMainBottomFrame", "UiToLobbyShortcut"});
     auto account = std::make_shared<P::Account>();
     account->server_id = 3;
     Post({account});
@@ -177,6 +177,18 @@ TEST_F(FieldMainButtonsTest, TheReturnButtonShowsOutsideTheHomeSectorAndGoesHome
   StepFrames(1);
   EXPECT_FALSE(bottom->buttonReturn->sceneObject()->activeSelf()) << "a negative id is the home sector";
   M::HomeNavigationSeams().moveToStation = [] {};
+
+  // The home-base button runs the node that changes mode.
+  int lobbies = 0;
+  M::ToLobbySeams().goToLobby = [&lobbies] { ++lobbies; };
+  auto lobby = OpenFrame<M::UiToLobbyShortcut>();
+  ASSERT_TRUE(lobby);
+  lobby->transform()->localPosition(Engine::Vector3(0, 300, 0));
+  StepFrames(1);
+  EXPECT_EQ(lobby->labelLobby->text(), ToLocalize(M::UiToLobbyShortcut::kTextLobby));
+  Tap(lobby->buttonLobby);
+  EXPECT_EQ(lobbies, 1);
+  M::ToLobbySeams().goToLobby = [] {};
 }
 
 }  // namespace
