@@ -11,6 +11,8 @@
 // sample content.
 #include <gtest/gtest.h>
 
+#include "platform/widgets/panel.h"
+
 #include <functional>
 #include <map>
 #include <ostream>
@@ -407,6 +409,20 @@ class LookTest : public WidgetsFixture {
       for (const auto& corner : widget->worldCorners()) {
         const Engine::Vector3 p = camera->WorldToScreenPoint(corner);
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+      }
+      // What a clipping panel cuts off is not drawn: a scrolled map's or list's
+      // button counts only with its visible part, and not at all when none is.
+      if (auto panel = button->sceneObject()->GetComponentInParent<Widgets::Panel>();
+          panel && panel->clipping != Widgets::Clipping::None) {
+        const auto clip = panel->finalClipRegion();
+        const auto t = panel->transform();
+        const Engine::Vector3 a = camera->WorldToScreenPoint(
+            t->TransformPoint(Engine::Vector3(clip.x - clip.z / 2, clip.y - clip.w / 2, 0)));
+        const Engine::Vector3 b = camera->WorldToScreenPoint(
+            t->TransformPoint(Engine::Vector3(clip.x + clip.z / 2, clip.y + clip.w / 2, 0)));
+        x0 = std::max(x0, std::min(a.x, b.x)), y0 = std::max(y0, std::min(a.y, b.y));
+        x1 = std::min(x1, std::max(a.x, b.x)), y1 = std::min(y1, std::max(a.y, b.y));
+        if (x0 >= x1 || y0 >= y1) continue;
       }
       const bool backdrop = x0 <= 0 && y0 <= 0 && x1 >= size.width && y1 >= size.height;
       // A closed keypad waits below the screen's bottom edge, to slide up when a field opens it.

@@ -9,10 +9,13 @@
 #include "data/state/base/field_entities.h"
 #include "data/state/base/fleet_targets.h"
 #include "data/state/base/inventory_targets.h"
+#include "data/state/game_view_input_targets.h"
 #include "data/state/progress/mission_targets.h"
+#include "data/store/account_state.h"
 #include "data/store/categories/common.h"
 #include "data/store/categories/field.h"
 #include "data/store/categories/mission.h"
+#include "data/store/manager.h"
 #include "data/tables/enemy_tables.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/guild_tables.h"
@@ -24,6 +27,7 @@
 #include "field/structures/fixed_field_object.h"
 #include "field/world/area_data.h"
 #include "field/world/area_renderer.h"
+#include "field/world/se_camera_game_mod.h"
 #include "field/world/sector_manager.h"
 #include "field/world/world_manager.h"
 #include "core/util/text/string_format.h"
@@ -32,6 +36,8 @@
 #include "net/web_manager.h"
 #include "platform/engine/resettable_static.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/seam.h"
+#include "platform/rx/frame_sources.h"
 #include "platform/engine/transform.h"
 #include "ui/field/command/ui_field_structure_command.h"
 #include "ui/field/hud/ui_field_object_hud.h"
@@ -117,6 +123,58 @@ const std::vector<int32_t>& FieldStructurePreview::DefaultTeleportArea() {
   return _defaultTeleportArea;
 }
 
+struct FieldStructurePreview::DragBindings {
+  Zov::Data::Callback<Zov::Data::Target::GameViewInput::OnDragStartInput> start;
+  Zov::Data::Callback<Zov::Data::Target::GameViewInput::OnDragInput> drag;
+  Zov::Data::Callback<Zov::Data::Target::GameViewInput::OnDragEndInput> end;
+  ~DragBindings() {
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::GameViewInput::OnDragStartInput>(start);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::GameViewInput::OnDragInput>(drag);
+    Zov::Data::Manager::RemoveOnChangeTargetDataCallback<Zov::Data::Target::GameViewInput::OnDragEndInput>(end);
+  }
+};
+
+namespace {
+// The field point under a screen point; the zero point when the camera
+// misses the field or there is no field camera.
+Engine::Vector3 ProjectTouch(Engine::Vector2 touchPosition) {
+  Engine::Vector3 lookAt{0, 0, 0};
+  const auto& camera = FieldObjectSeamsOf().FieldModeCamera;
+  if (!Engine::SeamInstalled("FieldObjectSeamsOf().FieldModeCamera", camera)) return lookAt;
+  if (auto fieldCamera = camera()) {
+    if (!fieldCamera->ScreenToLookAt(lookAt, touchPosition)) lookAt = Engine::Vector3(0, 0, 0);
+  }
+  return lookAt;
+}
+}  // namespace
+
+void FieldStructurePreview::ShowArea(const Zov::FieldPosition& position, int32_t cellCount) {
+  using Zov::Scene::Field::Area::AreaData;
+  AreaData::Add(_customAreaId, 2, position, 0, cellCount, AreaData::Layer::TeleportArea, AreaData::Type::GuildTeleportArea,
+                1);
+}
+
+void FieldStructurePreview::HideArea() { Zov::Scene::Field::Area::AreaData::Remove(_customAreaId); }
+
+void FieldStructurePreview::OnDragStartInput(Engine::Vector2 touchPosition) {
+  const Engine::Vector3 p = ProjectTouch(touchPosition);
+  const float half = static_cast<float>(radius() * Zov::FieldPosition::GridSize()) * 0.5f;
+  const bool onFootprint = p.x >= _position.x - half && p.x <= _position.x + half && p.z >= _position.z - half &&
+                           p.z <= _position.z + half;
+  // A drag beside the footprint is the player leaving the placement.
+  if (!onFootprint) BuildingModeOff();
+}
+
+void FieldStructurePreview::OnDragInput(Engine::Vector2 touchPosition) {
+  _checkPosition = ProjectTouch(touchPosition);
+  UpdatePosition(_checkPosition);
+}
+
+void FieldStructurePreview::OnDragEndInput(Engine::Vector2 touchPosition) {
+  // The structure's model, when one is drawn, settles onto the footprint here.
+  (void)touchPosition;
+}
+
 void FieldStructurePreview::Set(const std::shared_ptr<Zov::Data::Target::FieldStruct>& info, Engine::Vector3 pos) {
   if (!info || info->object_type.empty()) return;
   _shown = true;
@@ -141,11 +199,38 @@ void FieldStructurePreview::Set(const std::shared_ptr<Zov::Data::Target::FieldSt
           [station] { station ? Instance().OnClickMoveStation() : Instance().OnClickBuilding(); }, BuildingModeOff);
     }
   }
+  _drag = std::make_shared<DragBindings>();
+  namespace T = Zov::Data::Target::GameViewInput;
+  _drag->start = Zov::Data::MakeCallback<T::OnDragStartInput>([](const std::shared_ptr<T::OnDragStartInput>& t) {
+    if (t && Instance().IsShown()) Instance().OnDragStartInput(t->TouchPosition);
+  });
+  _drag->drag = Zov::Data::MakeCallback<T::OnDragInput>([](const std::shared_ptr<T::OnDragInput>& t) {
+    if (t && Instance().IsShown()) Instance().OnDragInput(t->TouchPosition);
+  });
+  _drag->end = Zov::Data::MakeCallback<T::OnDragEndInput>([](const std::shared_ptr<T::OnDragEndInput>& t) {
+    if (t && Instance().IsShown()) Instance().OnDragEndInput(t->TouchPosition);
+  });
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnDragStartInput>(_drag->start);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnDragInput>(_drag->drag);
+  Zov::Data::Manager::AddOnChangeTargetDataCallback<T::OnDragEndInput>(_drag->end);
+  if (!info->check_inside_area.empty()) {
+    const auto& first = info->check_inside_area.front();
+    auto account = Zov::Data::Manager::Common::Account();
+    const Zov::FieldPosition centre(account ? static_cast<int32_t>(account->server_id) : 0,
+                                    static_cast<int32_t>(first.center().x), static_cast<int32_t>(first.center().y));
+    ShowArea(centre, Zov::Table::Manager::game_config.GetInt("GUILD_TELEPORT_CELL_RANGE"));
+  }
   UpdatePosition(_checkPosition);
 }
 
 void FieldStructurePreview::Clear() {
   _shown = false;
+  HideArea();
+  // Ended from inside a drag notice: the subscriptions go once it returns.
+  if (_drag) {
+    auto drag = std::move(_drag);
+    Rx::NextFrame().Subscribe([drag](const Rx::Unit&) {});
+  }
   if (_command) {
     Zov::Scene::Ui::Content::Field::CloseFieldFrame(_command->page);
     if (_command->anchor) Engine::Destroy(_command->anchor);

@@ -50,6 +50,16 @@ class FieldStructurePreview {
   bool IsGuildOccupiedArea(std::vector<int32_t>& overlapedAreaIds, std::vector<int32_t>& attachedAreaIds);
   void OnClickMoveStation();
   void OnClickBuilding();
+  // The field's drag notices while the mode is on: a drag that starts on the
+  // footprint moves it with the finger; one that starts elsewhere ends the
+  // mode. Each takes the touch's screen point.
+  // The guild-teleport area around a cell while a placement is bounded by it.
+  static constexpr const char* _customAreaId = "custom_area_";
+  void ShowArea(const Zov::FieldPosition& position, int32_t cellCount);
+  void HideArea();
+  void OnDragStartInput(Engine::Vector2 touchPosition);
+  void OnDragInput(Engine::Vector2 touchPosition);
+  void OnDragEndInput(Engine::Vector2 touchPosition);
 
   Engine::Vector2Int TargetLocation;
   std::vector<Engine::Vector2Int> check_spots;
@@ -74,6 +84,9 @@ class FieldStructurePreview {
   bool _defaultTeleportAreaRead = false;
   struct CommandHolder;
   std::shared_ptr<CommandHolder> _command;
+  // The three drag subscriptions, held while the mode is on.
+  struct DragBindings;
+  std::shared_ptr<DragBindings> _drag;
 
  public:
   // The overlay's colour: green while the placement is valid, red otherwise.

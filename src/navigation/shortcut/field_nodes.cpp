@@ -9,6 +9,7 @@
 #include "data/records/account_records.h"
 #include "data/store/account_state.h"
 #include "data/store/categories/common.h"
+#include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
 #include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
@@ -19,6 +20,15 @@
 #include "ui/field/bookmark/ui_popup_add_bookmark.h"
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/main/ui_field_search.h"
+#include "ui/field/spacemap/ui_space_map.h"
+#include "ui/framework/ui_mode_page.h"
+#include "field/world/sector_manager.h"
+#include "field/world/se_camera_game_mod.h"
+#include "field/world/world_manager.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/store/categories/guild.h"
+#include "net/protocol/guild/guild_action_calls.h"
+#include "ui/field/main/ui_field_main_buttons.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/framework/ui_lock.h"
 
@@ -143,6 +153,58 @@ void OpenUiFieldSearch::Process() {
         end(ResultEndProcess::Success);
       }),
       nullptr, nullptr, Scene::Ui::LockType::None);
+}
+
+// ---- UseGuildTeleport ----
+
+bool UseGuildTeleport::CheckRefresh() {
+  if (Data::Manager::Guild::IsGuildJoined()) return false;
+  UI::OpenMessageBoxOk(Extension::ToLocalize(kTextNoGuild));
+  return true;
+}
+
+void UseGuildTeleport::Process() {
+  UI::CloseAllPopUp();
+  UI::OpenMainPage();
+  using Call = Net::Web::Protocol::GuildMasterLocation;
+  const std::string itemKey = GetValue<std::string>(0);
+  auto end = EndLater();
+  Net::Web::Manager::Send(
+      std::make_shared<Call>(), Call::OnComplete([end, itemKey](Call& call) {
+        const auto& answer = call.Receive;
+        if (call.IsSuccess() && answer && answer->location.size() >= 2) {
+          const int32_t x = answer->location[0], y = answer->location[1];
+          auto account = Data::Manager::Common::Account();
+          const Zov::FieldPosition leader(account ? static_cast<int32_t>(account->server_id) : 0, x, y);
+          const float cell = static_cast<float>(Zov::FieldPosition::GridSize());
+          const Engine::Vector3 point = leader.WorldPosition - Engine::Vector3(cell, 0, cell);
+          const auto& camera = Scene::Ui::Content::Field::Main::HomeNavigationSeams().fieldCamera;
+          if (Engine::SeamInstalled("HomeNavigationSeams().fieldCamera", camera)) {
+            if (auto fieldCamera = camera()) fieldCamera->MoveToTarget(point, false);
+          }
+          const int32_t half = Table::Manager::game_config.GetInt("GUILD_TELEPORT_CELL_RANGE") / 2;
+          const std::vector<Engine::Rect> allowed{Engine::Rect(static_cast<float>(x - half), static_cast<float>(y - half),
+                                                               static_cast<float>(half * 2), static_cast<float>(half * 2))};
+          if (auto pending = Data::Manager::Common::FieldStructInfo()) {
+            pending->Set("station", "", itemKey, 2, &allowed, false);
+          }
+          Scene::Field::WorldManager::SetFieldStructureBuildingMode(true, point);
+        }
+        end(ResultEndProcess::Success);
+      }),
+      nullptr, nullptr, Scene::Ui::LockType::Delayed);
+}
+
+// ---- OpenUiSpaceMap ----
+
+void OpenUiSpaceMap::Process() {
+  using Scene::Ui::Content::Field::SpaceMap::UiSpaceMap;
+  if (auto mode = UI_::Mode()) {
+    if (auto page = mode->OpenUiFrame<UiSpaceMap>(true)) {
+      page->SetContent(Scene::Field::Sector::Manager::CurrentLookAtSectorId());
+    }
+  }
+  EndProcess(ResultEndProcess::Success);
 }
 
 // ---- UseChangeSector ----

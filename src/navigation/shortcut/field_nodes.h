@@ -69,6 +69,29 @@ class OpenUiFieldSearch : public BaseShortcutNode_<GoToField> {
   void Process() override;
 };
 
+// Teleports next to the guild leader: asks the leader's cell, puts the
+// camera there and starts the station's placement preview inside the
+// teleport range around it. Slot 0 holds the item key.
+class UseGuildTeleport : public BaseShortcutNode_<GoToField> {
+  ZOV_SHORTCUT_NODE("40006", "Zov.Shortcut.Node.UseGuildTeleport")
+ public:
+  static constexpr int32_t kTextNoGuild = 100815;
+  void SetItemKey(const std::string& itemKey) { SetValue(0, itemKey); }
+
+ protected:
+  // Outside a guild the node tells so and ends without changing the field.
+  bool CheckRefresh() override;
+  void Process() override;
+};
+
+// Opens the space map of the sector the field camera looks at.
+class OpenUiSpaceMap : public BaseShortcutNode_<GoToField> {
+  ZOV_SHORTCUT_NODE("30065", "Zov.Shortcut.Node.OpenUiSpaceMap")
+
+ protected:
+  void Process() override;
+};
+
 // Opens the sector change page for the item of slot 0, unless slot 1 is a
 // command-centre level the player has passed.
 class UseChangeSector : public BaseShortcutNode_<BaseShortcutNode> {

@@ -11,7 +11,9 @@
 #include "startup/mode/game_mode_field.h"
 #include "startup/mode/game_mode_manager.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
+#include "navigation/shortcut/flow_nodes.h"
 #include "ui/field/main/ui_field_main_buttons.h"
+#include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/field/main/ui_field_search.h"
 #include "ui/field/mainframe/ui_field_main_frame.h"
 #include "data/state/base/common_targets.h"
@@ -59,8 +61,11 @@ void InstallFieldUiServices() {
   Engine::KeepOrInstall(home.fieldCamera, [] { return GameModeManager::FieldCamera(); });
   Engine::KeepOrInstall(home.moveToStation, [] {
     auto field = GameModeManager::GameModeField();
-    if (!field || !GameModeManager::FieldCamera()) return;
+    auto camera = GameModeManager::FieldCamera();
+    if (!field || !camera) return;
     Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::HideFieldCommand>()});
+    // A drag or glide under way would carry the camera off its way home.
+    camera->OnResetInput();
     if (const auto station = Zov::Data::Manager::Common::Station()) {
       field->SmoothMoveAndSelectTarget(station->Position(), 1.0f, false);
     }
@@ -72,6 +77,14 @@ void InstallFieldUiServices() {
                           if (!camera) return;
                           camera->MoveToTarget(Zov::FieldPosition(serverId, 600, 600).WorldPosition, false);
                         });
+  // The field's home-base button runs the cached node that changes mode.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Main::ToLobbySeams().goToLobby, [] {
+    if (auto node = Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::GoToLobby>()) node->Execute();
+  });
+  // The field's map button runs the cached space-map node.
+  Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::Main::MapButtonSeams().openSpaceMap, [] {
+    if (auto node = Zov::Shortcut::Shortcut::Get<Zov::Shortcut::Node::OpenUiSpaceMap>()) node->Execute();
+  });
   // The field's search button opens the popup through a fresh node, with the
   // kind last used.
   Engine::KeepOrInstall(Zov::Scene::Ui::Content::Field::FieldSearchSeams().open, [] {

@@ -12,9 +12,14 @@
 #include "ui/field/dispatch/ui_depart_setting.h"
 #include "ui/field/main/ui_field_search.h"
 #include "ui/field/main/ui_field_main_buttons.h"
+#include "ui/field/main/ui_field_main_side_frames.h"
 #include "ui/field/galaxy/ui_change_sector.h"
 #include "ui/field/galaxy/ui_galaxy_map.h"
 #include "ui/field/popup/ui_popup_field_monster.h"
+#include "ui/field/spacemap/ui_alliance_boomark.h"
+#include "ui/field/spacemap/ui_occupation_planet.h"
+#include "ui/field/spacemap/ui_space_grid.h"
+#include "ui/field/spacemap/ui_space_map.h"
 #include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/countryflag/ui_country_flag_change.h"
 #include "ui/field/mainframe/ui_field_main_frame.h"
@@ -37,6 +42,10 @@ void LinkFieldFrameTypes() {
       &typeid(Main::UiFieldCoordinateFrame), &typeid(Main::UiFieldBookmarkButtonFrame),
       &typeid(Main::UiFieldSearchButtonFrame), &typeid(Main::UiHomeNavigation),
       &typeid(Main::UiFieldMainFrame),
+      &typeid(SpaceMap::UiSpaceMap), &typeid(SpaceMap::UiSpaceGrid), &typeid(SpaceMap::UiOccupationPlanet),
+      &typeid(SpaceMap::UiAllianceBoomark), &typeid(Main::UiFieldMapButtonFrame),
+      &typeid(Main::UiFieldMainRightFrame), &typeid(Main::UiFieldMainBottomFrame),
+      &typeid(Main::UiToLobbyShortcut),
   };
   // Read, not just named: an array nothing reads is dropped by the optimiser,
   // and with it the only reference that links the classes' sources (their

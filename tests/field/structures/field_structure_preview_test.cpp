@@ -11,6 +11,12 @@
 #include "field/objects/field_object_manager.h"
 #include "field/structures/station.h"
 #include "field/world/cull_entities.h"
+#include "field/world/area_data.h"
+#include "field/world/se_camera_game_mod.h"
+#include "data/state/signal_records.h"
+#include "data/store/manager.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/scene_object.h"
 #include "field/world/world_manager.h"
 #include "field/world/zone_layer.h"
 #include "structures_fixture.h"
@@ -74,6 +80,77 @@ TEST_F(PreviewTest, FootprintSnapsToCells) {
   EXPECT_EQ(odd.TargetLocation, (Engine::Vector2Int{98, 98}));
   EXPECT_EQ(odd.check_spots.size(), 9u);
   EXPECT_EQ(odd.check_spots.back(), (Engine::Vector2Int{100, 100}));
+}
+
+// The footprint follows a drag that starts on it; a drag that starts beside
+// it ends the placement.
+TEST_F(PreviewTest, ADragOnTheFootprintMovesItAndOneBesideItEndsThePlacement) {
+  auto object = Engine::SceneObject::Create("FieldCamera");
+  object->transform()->localEulerAngles(Engine::Vector3(55.0f, 0.0f, 0.0f));
+  auto lens = object->AddComponent<Engine::Camera>();
+  lens->fieldOfView = 30.0f;
+  lens->farClipPlane = 5000.0f;
+  auto camera = object->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+  Object::FieldObjectSeamsOf().FieldModeCamera = [camera] { return camera; };
+  StepFrame();
+  camera->MoveToTarget(Zov::FieldPosition(1, 100, 100).WorldPosition);
+  Zov::Scene::Field::WorldManager::OnEnter();  // the picking plane under the look point
+  StepFrame();
+  const auto screenOf = [&lens](int32_t x, int32_t y) {
+    const auto w = Zov::FieldPosition(1, x, y).WorldPosition;
+    const float q = static_cast<float>(Zov::FieldPosition::GridSize()) * 0.25f;
+    const auto p = lens->WorldToScreenPoint(Engine::Vector3(w.x + q, 0, w.z + q));
+    return Engine::Vector2(p.x, p.y);
+  };
+  const auto post = [](auto record, Engine::Vector2 at) {
+    record->TouchPosition = at;
+    Zov::Data::Manager::UpdateSourceData({record});
+  };
+  namespace In = Zov::Data::Source::GameViewInput;
+
+  auto& preview = Start(2, 100, 100);
+  ASSERT_TRUE(preview.IsShown());
+  post(std::make_shared<In::DragStart>(), screenOf(100, 100));
+  post(std::make_shared<In::Drag>(), screenOf(104, 97));
+  StepFrames(2);
+  EXPECT_TRUE(preview.IsShown());
+  EXPECT_EQ(preview.TargetLocation, (Engine::Vector2Int{103, 96})) << "the footprint snapped under the finger";
+  post(std::make_shared<In::DragEnd>(), screenOf(104, 97));
+
+  post(std::make_shared<In::DragStart>(), screenOf(90, 110));
+  StepFrames(2);
+  EXPECT_FALSE(preview.IsShown()) << "a drag beside the footprint leaves the placement";
+  post(std::make_shared<In::Drag>(), screenOf(80, 80));
+  StepFrames(2);
+  EXPECT_EQ(preview.TargetLocation, (Engine::Vector2Int{103, 96})) << "an ended placement no longer follows drags";
+
+  Zov::Scene::Field::WorldManager::OnLeave();
+  Engine::ObjectOps::Destroy(object);
+}
+
+// A placement bounded by a check area draws the teleport area around its
+// centre while the mode is on.
+TEST_F(PreviewTest, ABoundedPlacementDrawsItsTeleportAreaUntilTheModeEnds) {
+  ASSERT_TRUE(Zov::Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_TELEPORT_CELL_RANGE","VALUE":"21"}])", true));
+  const auto customAreas = [] {
+    int n = 0;
+    for (const auto& area : Zov::Scene::Field::Area::AreaData::Saved()) n += area->CenterTargetId == "custom_area_";
+    return n;
+  };
+  auto pending = Zov::Data::Manager::Common::FieldStructInfo();
+  const std::vector<Engine::Rect> around{Engine::Rect(290, 410, 20, 20)};
+  pending->Set("station", "", "200201", 2, &around, false);
+  Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(true, Zov::FieldPosition(1, 300, 420).WorldPosition);
+  StepFrames(2);
+  ASSERT_EQ(customAreas(), 1);
+  for (const auto& area : Zov::Scene::Field::Area::AreaData::Saved()) {
+    if (area->CenterTargetId != "custom_area_") continue;
+    EXPECT_EQ(area->FieldPosition.LocationInSector, (Engine::Vector2Int{300, 420}));
+    EXPECT_EQ(area->AreaLayer, Zov::Scene::Field::Area::AreaData::Layer::TeleportArea);
+    EXPECT_EQ(area->AreaType, Zov::Scene::Field::Area::AreaData::Type::GuildTeleportArea);
+  }
+  Zov::Scene::Field::WorldManager::SetFieldStructureBuildingMode(false, Engine::Vector3());
+  EXPECT_EQ(customAreas(), 0);
 }
 
 TEST_F(PreviewTest, ProtectedSquaresAndOtherStructuresRefuse) {

@@ -6,12 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ui/ui_seam.h"
 #include "data/records/account_records.h"
+#include "data/records/guild_records.h"
+#include "data/state/base/fleet_targets.h"
+#include "data/store/categories/common.h"
+#include "data/tables/game_config_table.h"
+#include "data/tables/to_localize.h"
+#include "field/world/se_camera_game_mod.h"
+#include "net/web_manager.h"
+#include "platform/engine/scene_object.h"
+#include "support/fake_http_client.h"
+#include "ui/field/main/ui_field_main_buttons.h"
 #include "data/store/local/local_seams.h"
 #include "data/store/local_manager.h"
 #include "data/store/manager.h"
@@ -119,6 +130,59 @@ TEST_F(FieldNodesTest, AJumpWaitsForTheCameraAndAFocusEndsAtOnce) {
   focus->SetFieldPosition(Zov::FieldPosition(2, 600, 601));
   EXPECT_EQ(Run(focus), 1) << "ends before the camera arrives";
   EXPECT_EQ(asked, std::vector<std::string>{"move 2 600:601 0.5"});
+}
+
+// Outside a guild the teleport says so and leaves the field as it is; in one,
+// the leader's cell puts the camera beside it and the station's placement
+// preview inside the teleport range.
+TEST_F(FieldNodesTest, AGuildTeleportPlacesTheStationPreviewAroundTheLeader) {
+  auto http = ZovTest::FakeHttpClient::Install();
+  std::vector<std::string> paths;
+  http->SetResponder([&paths](const Engine::Net::HttpRequest& r) -> std::optional<Engine::Net::HttpResponse> {
+    paths.push_back(r.url.substr(r.url.find("/api")));
+    return ZovTest::FakeHttpClient::Ok(R"({"status":0,"location":[300,420]})");
+  });
+  Zov::Net::Web::Manager::SetGameUrl("http://game");
+  Zov::Net::Web::Manager::SetAccessToken("tok");
+  Zov::Net::Web::Manager::IsEnable(true);
+  ASSERT_TRUE(Table::Manager::game_config.LoadTable(R"([{"KEY":"GUILD_TELEPORT_CELL_RANGE","VALUE":"21"}])", false));
+  auto cameraObject = Engine::SceneObject::Create("FieldCamera");
+  auto camera = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+  camera->enabled(false);
+  Zov::Scene::Ui::Content::Field::Main::HomeNavigationSeams().fieldCamera = [camera] { return camera; };
+
+  auto alone = Shortcut::Create<Node::UseGuildTeleport>();
+  alone->SetItemKey("tp_guild");
+  EXPECT_EQ(Run(alone), 1);
+  EXPECT_EQ(ui->BoxMessages(), std::vector<std::string>{Zov::Extension::ToLocalize(Node::UseGuildTeleport::kTextNoGuild)});
+  StepFrames(6);
+  EXPECT_TRUE(paths.empty());
+
+  Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::Packet::MyGuild>(7, 2)});
+  auto teleport = Shortcut::Create<Node::UseGuildTeleport>();
+  teleport->SetItemKey("tp_guild");
+  EXPECT_EQ(Run(teleport), 0) << "waits for the leader's place";
+  StepFrames(6);
+  EXPECT_EQ(paths, std::vector<std::string>{"/api/guild/war/master_location"});
+  EXPECT_EQ(ends, 1);
+  // One cell before the leader's, in the player's sector.
+  const auto at = Zov::FieldPosition(camera->LookAt());
+  EXPECT_EQ(at.LocationInSector, Engine::Vector2Int(299, 419));
+  const auto pending = Zov::Data::Manager::Common::FieldStructInfo();
+  ASSERT_TRUE(pending);
+  EXPECT_EQ(pending->object_type, "station");
+  EXPECT_EQ(pending->item_key, "tp_guild");
+  EXPECT_EQ(pending->radius, 2);
+  EXPECT_FALSE(pending->is_guild_area_movement);
+  ASSERT_EQ(pending->check_inside_area.size(), 1u);
+  const auto area = pending->check_inside_area[0];
+  EXPECT_FLOAT_EQ(area.x, 290.0f);
+  EXPECT_FLOAT_EQ(area.y, 410.0f);
+  EXPECT_FLOAT_EQ(area.width, 20.0f);
+  EXPECT_FLOAT_EQ(area.height, 20.0f);
+
+  Table::Manager::game_config.dicData.Clear();
+  Engine::ObjectOps::Destroy(cameraObject);
 }
 
 }  // namespace

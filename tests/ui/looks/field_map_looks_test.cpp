@@ -22,6 +22,13 @@
 #include "ui/field/popup/ui_popup_field_visit_object.h"
 #include "ui/field/countryflag/ui_country_flag_change.h"
 #include "ui/field/main/ui_field_main_buttons.h"
+#include "ui/field/main/ui_field_main_side_frames.h"
+#include "ui/field/spacemap/ui_space_grid.h"
+#include "ui/field/spacemap/ui_space_map.h"
+#include "data/records/guild_records.h"
+#include "data/store/local/local_seams.h"
+#include "data/tables/enemy_tables.h"
+#include "platform/engine/scene_object.h"
 #include "field/world/se_camera_game_mod.h"
 #include "core/field/field_position.h"
 #include "ui/kit/element_slider.h"
@@ -246,6 +253,10 @@ void AddHudButtonLooks(Looks& looks) {
   looks[typeid(M::UiFieldCoordinateFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldBookmarkButtonFrame)] = {{"", Nothing}};
   looks[typeid(M::UiFieldSearchButtonFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldMapButtonFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldMainRightFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiFieldMainBottomFrame)] = {{"", Nothing}};
+  looks[typeid(M::UiToLobbyShortcut)] = {{"", Nothing}};
   // No field camera in the look: the navigation keeps its template state.
   looks[typeid(M::UiHomeNavigation)] = {{"", [](const Ref<UiFrame>&) {
                                             M::HomeNavigationSeams().fieldCamera = [] {
@@ -255,6 +266,51 @@ void AddHudButtonLooks(Looks& looks) {
 }
 
 const LookArea kHudButtonLooks(AddHudButtonLooks);
+
+void AddSpaceMapLooks(Looks& looks) {
+  namespace S = Zov::Scene::Ui::Content::Field::SpaceMap;
+  looks[typeid(S::UiSpaceGrid)] = {};
+  looks[typeid(S::UiSpaceMap)] = {
+      {"", [](const Ref<UiFrame>& f) {
+         namespace P = Zov::Data::Source::Packet;
+         namespace T = Zov::Table;
+         BookmarkServer();
+         // The account's guild fact goes to the triggers, which the look does not run.
+         auto& local = Zov::Data::Local::LocalSeamsOf();
+         if (!local.ReportActivated) local.ReportActivated = [](const std::string&, bool) {};
+         T::Manager::map_base.LoadTable(R"([{"KEY":"Y14","X14":"B1","X16":"B2"},{"KEY":"Y16","X15":"A1"}])", true);
+         T::Manager::planet_etc.LoadTable(R"([{"KEY":"P1","AREA_NUM":1,"GRADE":1},{"KEY":"P2","AREA_NUM":2}])", true);
+         T::Manager::map_planet_area.LoadTable(R"([{"KEY":"Y14","X14":1,"X15":1,"X16":2},{"KEY":"Y15","X14":1}])", true);
+         auto account = std::make_shared<P::Account>();
+         account->server_id = 1;
+         P::ZoneAreaInfo held;
+         held.area_id = 1, held.guild_id = 3, held.planet_key = "P1", held.guild_short_name = "[ff0000]LONGTAG";
+         Zov::Data::Manager::UpdateSourceData(
+             {account,
+              std::make_shared<P::ZoneAreaInfosBySectorId>(1, std::vector<P::ZoneAreaInfo>{held})});
+         Zov::Data::Source::GuildFlag flag;
+         flag.x_pos = 560, flag.y_pos = 620, flag.flag_key = 2, flag.flag_desc = kLongText;
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<Zov::Data::Source::GuildFlagList>(
+             std::vector<Zov::Data::Source::GuildFlag>{flag})});
+         // A field camera over the sector's middle, for the opening only.
+         namespace M = Zov::Scene::Ui::Content::Field::Main;
+         auto cameraObject = Engine::SceneObject::Create("LookFieldCamera");
+         auto camera = cameraObject->AddComponent<Zov::Scene::Display::Camera::SECameraGameMod>();
+         camera->enabled(false);
+         camera->MoveToTarget(Zov::FieldPosition(1, 580, 600).WorldPosition);
+         M::HomeNavigationSeams().fieldCamera = [camera] { return camera; };
+         f.As<S::UiSpaceMap>()->SetContent(1);
+         M::HomeNavigationSeams().fieldCamera = [] { return Engine::Ref<Zov::Scene::Display::Camera::SECameraGameMod>(); };
+         Engine::ObjectOps::Destroy(cameraObject);
+         std::vector<P::ServerInfo> list(1);
+         list[0].server_id = 1;
+         list[0].server_name = "Vega with a rather long sector name";
+         Zov::Data::Manager::UpdateSourceData({std::make_shared<P::ServerInfos>(std::move(list))});
+       }},
+  };
+}
+
+const LookArea kSpaceMapLooks(AddSpaceMapLooks);
 
 const LookArea kFieldMapLooks(AddFieldMapLooks);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/util/debug/debug_option.h"
 #include "core/util/text/string_format.h"
 #include "data/records/guild_flag_red_dot_source.h"
 #include "data/state/base/field_targets.h"
@@ -14,6 +15,7 @@
 #include "data/state/base/common_targets.h"
 #include "data/tables/game_config_table.h"
 #include "data/tables/manager_decl.h"
+#include "data/tables/map_tables.h"
 #include "data/tables/to_localize.h"
 #include "field/world/se_camera_game_mod.h"
 #include "platform/engine/camera.h"
@@ -55,6 +57,8 @@ const bool kTypes = [] {
   using S = UiFieldSearchButtonFrame;
   Engine::TemplateTypes::Register<S>(S::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>() ZOV_FIELD(S, widgetRoot) ZOV_FIELD(S, buttonSearch);
+  using Mb = UiFieldMapButtonFrame;
+  Engine::TemplateTypes::Register<Mb>(Mb::FullName).Inherits<Vantel::Framework::UI::UiFrame>() ZOV_FIELD(Mb, buttonMap);
   return true;
 }();
 #undef ZOV_FIELD
@@ -115,12 +119,18 @@ void UiFieldCoordinateFrame::OnUpdateLookAt(const std::shared_ptr<Data::Target::
   if (!target) return;
   _viewFieldPosition = Zov::FieldPosition::FromWorldPostion(target->LookAt);
   const auto cell = _viewFieldPosition.LocationInSector;
-  if (static_cast<int64_t>(_viewFieldPosition.SectorId) != HomeServerId()) {
-    SetText(labelCoordination, Zov::Text::Format("{0} : {1} X {2} : Y {3}", ToLocalize(kTextSector),
-                                                 _viewFieldPosition.SectorId, cell.x, cell.y));
-  } else {
-    SetText(labelCoordination, Zov::Text::Format("X {0} : Y {1}", cell.x, cell.y));
+  std::string text = static_cast<int64_t>(_viewFieldPosition.SectorId) != HomeServerId()
+                         ? Zov::Text::Format("{0} : {1} X {2} : Y {3}", ToLocalize(kTextSector),
+                                             _viewFieldPosition.SectorId, cell.x, cell.y)
+                         : Zov::Text::Format("X {0} : Y {1}", cell.x, cell.y);
+  // The developer's view of the zone table under the cell.
+  if (Zov::Debug_::Field::MapGroup.IsDebugging()) {
+    const auto value = Table::Manager::map_base.GetValue(cell.x, cell.y);
+    if (value && !value->empty()) {
+      text += "\n[" + Table::map_baseTable::ToXKey(cell.x) + ":" + Table::map_baseTable::ToYKey(cell.y) + "=" + *value + "]";
+    }
   }
+  SetText(labelCoordination, text);
 }
 
 // ---- bookmarks ----
@@ -176,6 +186,36 @@ void UiFieldSearchButtonFrame::OnSearchButton() {
   const auto& open = FieldSearchSeams().open;
   if (Engine::SeamInstalled("FieldSearchSeams().open", open)) open();
 }
+
+// ---- map ----
+
+void UiFieldMapButtonFrame::VisitReferences(Engine::ReferenceVisitor& v) {
+  UiFrame::VisitReferences(v);
+  v(buttonMap);
+}
+
+void UiFieldMapButtonFrame::Awake() {
+  UiFrame::Awake();
+  if (buttonMap) {
+    buttonMap->onClick.Set([] {
+      const auto& open = MapButtonSeams().openSpaceMap;
+      if (Engine::SeamInstalled("MapButtonSeams().openSpaceMap", open)) open();
+    });
+  }
+}
+
+MapButtonSeamsT& MapButtonSeams() {
+  static MapButtonSeamsT seams;
+  return seams;
+}
+
+namespace {
+void ListMapButtonSeams(Engine::SeamGroup::Visitor& visitor) {
+  ZOV_SEAM_MEMBER(visitor, MapButtonSeams(), openSpaceMap);
+}
+const Engine::SeamGroup kMapButtonSeamsGroup("Zov::Scene::Ui::Content::Field::Main::MapButtonSeams()",
+                                             &ListMapButtonSeams, sizeof(MapButtonSeamsT), sizeof(std::function<void()>));
+}  // namespace
 
 // ---- home navigation ----
 

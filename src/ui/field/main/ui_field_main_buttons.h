@@ -80,6 +80,27 @@ class UiFieldSearchButtonFrame : public Vantel::Framework::UI::UiFrame {
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 };
 
+// The map button: it runs the space map's shortcut, which opens the map of
+// the sector in view.
+class UiFieldMapButtonFrame : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Main.UiFieldMapButtonFrame";
+  UiFieldMapButtonFrame() = default;
+  UiFieldMapButtonFrame(const UiFieldMapButtonFrame&) = default;
+
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonMap;
+
+  void Awake() override;
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+// What the map button asks of the layers above it, installed at start-up:
+// run the cached space-map shortcut node.
+struct MapButtonSeamsT {
+  std::function<void()> openSpaceMap;
+};
+MapButtonSeamsT& MapButtonSeams();
+
 }  // namespace Zov::Scene::Ui::Content::Field::Main
 
 namespace Zov::Scene::Display::Camera {

@@ -5,6 +5,10 @@
 // search button opens the search through its seam.
 #include <gtest/gtest.h>
 
+#include "core/util/debug/debug_option.h"
+#include "ui/field/main/ui_field_main_side_frames.h"
+#include "data/tables/map_tables.h"
+
 #include <memory>
 
 #include "core/field/field_position.h"
@@ -41,7 +45,7 @@ class FieldMainButtonsTest : public CommonWidgetsTest::CommonFixture {
   void SetUp() override {
     CommonFixture::SetUp();
     Open({"UiFieldCoordinateFrame", "UiFieldBookmarkButtonFrame", "UiFieldSearchButtonFrame", "UiPopupBookmark",
-          "UiHomeNavigation"});
+          "UiHomeNavigation", "UiFieldMapButtonFrame", "UiFieldMainBottomFrame", "UiToLobbyShortcut"});
     auto account = std::make_shared<P::Account>();
     account->server_id = 3;
     Post({account});
@@ -85,6 +89,18 @@ TEST_F(FieldMainButtonsTest, TheCoordinateLabelNamesAnotherSectorInFront) {
   StepFrames(1);
   EXPECT_EQ(frame->labelCoordination->text(), ToLocalize(MMain::UiFieldCoordinateFrame::kTextSector) + " : 5 X 10 : Y 20");
   EXPECT_EQ(frame->ViewFieldPosition().SectorId, 5);
+
+  // The developer's switch adds the zone table's text under the cell; an empty zone adds nothing.
+  ASSERT_TRUE(Zov::Table::Manager::map_base.LoadTable(R"([{"KEY":"Y11","X1":"B4"}])", false));
+  Zov::Debug_::Field::MapGroup.SetIsDebugging(true);
+  LookAt(3, 12, 401);
+  StepFrames(1);
+  EXPECT_EQ(frame->labelCoordination->text(), "X 12 : Y 401\n[X1:Y11=B4]");
+  LookAt(3, 50, 401);
+  StepFrames(1);
+  EXPECT_EQ(frame->labelCoordination->text(), "X 50 : Y 401");
+  Zov::Debug_::Field::MapGroup.SetIsDebugging(false);
+  Zov::Table::Manager::map_base.dicData.Clear();
 }
 
 TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
@@ -108,6 +124,16 @@ TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
 
   Tap(search->buttonSearch);
   EXPECT_EQ(searches, 1);
+  // The map button shows in every sector and runs the space map's shortcut.
+  int maps = 0;
+  M::MapButtonSeams().openSpaceMap = [&maps] { ++maps; };
+  auto map = OpenFrame<M::UiFieldMapButtonFrame>();
+  ASSERT_TRUE(map);
+  map->transform()->localPosition(Engine::Vector3(-200, 0, 0));
+  StepFrames(1);
+  Tap(map->buttonMap);
+  EXPECT_EQ(maps, 1);
+  M::MapButtonSeams().openSpaceMap = [] {};
   Tap(bookmark->buttonBookmark);
   StepFrames(25);
   EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Field::Bookmark::UiPopupBookmark>());
@@ -130,6 +156,39 @@ TEST_F(FieldMainButtonsTest, TheHomeNavigationFollowsTheHomeSectorAndNeedsTheFie
   View(4);
   StepFrames(1);
   EXPECT_FALSE(nav->widgetRoot->sceneObject()->activeSelf());
+}
+
+// The bottom frame's return button shows only while another sector is viewed
+// and takes the camera home.
+TEST_F(FieldMainButtonsTest, TheReturnButtonShowsOutsideTheHomeSectorAndGoesHome) {
+  int homes = 0;
+  M::HomeNavigationSeams().moveToStation = [&homes] { ++homes; };
+  auto bottom = OpenFrame<M::UiFieldMainBottomFrame>();
+  ASSERT_TRUE(bottom);
+  EXPECT_FALSE(bottom->buttonReturn->sceneObject()->activeSelf()) << "no view record: the home sector";
+  EXPECT_TRUE(bottom->widgetUiConditions->sceneObject()->activeSelf());
+  EXPECT_EQ(bottom->labelReturn->text(), ToLocalize(M::UiFieldMainBottomFrame::kTextReturn));
+  View(5);
+  StepFrames(1);
+  ASSERT_TRUE(bottom->buttonReturn->sceneObject()->activeSelf());
+  Tap(bottom->buttonReturn);
+  EXPECT_EQ(homes, 1);
+  View(-1);
+  StepFrames(1);
+  EXPECT_FALSE(bottom->buttonReturn->sceneObject()->activeSelf()) << "a negative id is the home sector";
+  M::HomeNavigationSeams().moveToStation = [] {};
+
+  // The home-base button runs the node that changes mode.
+  int lobbies = 0;
+  M::ToLobbySeams().goToLobby = [&lobbies] { ++lobbies; };
+  auto lobby = OpenFrame<M::UiToLobbyShortcut>();
+  ASSERT_TRUE(lobby);
+  lobby->transform()->localPosition(Engine::Vector3(0, 300, 0));
+  StepFrames(1);
+  EXPECT_EQ(lobby->labelLobby->text(), ToLocalize(M::UiToLobbyShortcut::kTextLobby));
+  Tap(lobby->buttonLobby);
+  EXPECT_EQ(lobbies, 1);
+  M::ToLobbySeams().goToLobby = [] {};
 }
 
 }  // namespace

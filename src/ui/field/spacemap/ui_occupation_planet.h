@@ -1,0 +1,51 @@
+#pragma once
+// One occupation-planet zone on the space map: a button with at most one war
+// mark (attacking, attacked, defending, open to capture), a trade mark and
+// the holder guild's short name.
+#include <string>
+
+#include "core/ui/ui_frame.h"
+
+namespace Widgets {
+class Label;
+class Widget;
+}  // namespace Widgets
+namespace DevKit_::Button_ {
+class ElementButton;
+}
+
+namespace Zov::Scene::Ui::Content::Field::SpaceMap {
+
+class UiOccupationPlanet : public Vantel::Framework::UI::UiFrame {
+ public:
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.SpaceMap.UiOccupationPlanet";
+  UiOccupationPlanet() = default;
+  UiOccupationPlanet(const UiOccupationPlanet&) = default;
+
+  Engine::Ref<DevKit_::Button_::ElementButton> buttonPlanet;
+  Engine::Ref<Widgets::Widget> widgetAttack;
+  Engine::Ref<Widgets::Widget> widgetDefense02;
+  Engine::Ref<Widgets::Widget> widgetDefense01;
+  Engine::Ref<Widgets::Widget> widgetScramble;
+  Engine::Ref<Widgets::Widget> widgetTrade;
+  Engine::Ref<Widgets::Widget> widgetGuildName;
+  Engine::Ref<Widgets::Label> labelGuildName;
+
+  // Every mark hidden.
+  void Init();
+  // The four war marks hidden.
+  void ResetState();
+  // Each hides the other war marks first: one war mark at a time.
+  void SetAttack(bool value);
+  void SetAttacked(bool value);
+  void SetDefence(bool value);
+  void SetScramble(bool value);
+  void SetTrade(bool value);
+  // An empty name hides the tag.
+  void SetName(const std::string& name);
+  const Engine::Ref<DevKit_::Button_::ElementButton>& Button() const { return buttonPlanet; }
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+};
+
+}  // namespace Zov::Scene::Ui::Content::Field::SpaceMap
