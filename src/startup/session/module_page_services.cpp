@@ -50,6 +50,7 @@ void InstallModulePageServices() {
   // The harbour's share goes out through the platform's social share.
   Engine::KeepOrInstall(Scene::Ui::Content::Module::FleetModuleSeams().Share, [](const std::string& shareKey) {
     if (const auto* row = Table::Manager::event_sns_share.GetItem(shareKey)) Utility::SocialShareUtility::Share(*row);
+  });
 }
 
 }  // namespace Zov::Startup

@@ -409,7 +409,7 @@ void UiShipListSetting::MakePresetFormation(SortType presetType) {
 namespace {
 
 // Ship-id keys of a stored map; a key that is no ship id names no row.
-std::map<int32_t, int32_t> ByShipId(const Zov::X::Dict<int32_t>& counts) {
+std::map<int32_t, int32_t> ShipListSettingByShipId(const Zov::X::Dict<int32_t>& counts) {
   std::map<int32_t, int32_t> wanted;
   for (const auto& [key, count] : counts) {
     try {
@@ -456,7 +456,7 @@ void UiShipListSetting::MakeDarkZoneDefenseFormation(int32_t darkZoneType) {
     MakeOptimizeFormation();
     return;
   }
-  TakeFromMap(ByShipId(state->ships));
+  TakeFromMap(ShipListSettingByShipId(state->ships));
 }
 
 std::vector<int32_t> UiShipListSetting::PresetOrder(const std::map<int32_t, int32_t>& wanted) {

@@ -30,7 +30,7 @@ const bool kTypes = [] {
 }();
 #undef ZOV_FIELD
 
-void SetShown(const Engine::Ref<Engine::Component>& c, bool shown) {
+void FieldMainSideFramesSetShown(const Engine::Ref<Engine::Component>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
@@ -62,7 +62,7 @@ void UiFieldMainBottomFrame::VisitReferences(Engine::ReferenceVisitor& v) {
 
 void UiFieldMainBottomFrame::InitializePage() {
   UiPageForZov::InitializePage();
-  SetShown(widgetUiConditions, false);
+  FieldMainSideFramesSetShown(widgetUiConditions, false);
   Extension::SetText(labelReturn, Zov::Extension::ToLocalize(kTextReturn));
   if (buttonReturn) {
     // The way home: the command closes, the camera's input resets and it glides to the station.
@@ -79,17 +79,17 @@ void UiFieldMainBottomFrame::InitializePage() {
 
 void UiFieldMainBottomFrame::OnOpen() {
   UiPageForZov::OnOpen();
-  SetShown(widgetUiConditions, true);
+  FieldMainSideFramesSetShown(widgetUiConditions, true);
   OnViewSectorChanged(Data::Manager::Field::ViewSector());
 }
 
 void UiFieldMainBottomFrame::OnClose() {
-  SetShown(widgetUiConditions, false);
+  FieldMainSideFramesSetShown(widgetUiConditions, false);
   UiPageForZov::OnClose();
 }
 
 void UiFieldMainBottomFrame::OnViewSectorChanged(const std::shared_ptr<Data::Target::OnViewSectorChanged>& view) {
-  SetShown(buttonReturn, !IsViewingHomeSector(view));
+  FieldMainSideFramesSetShown(buttonReturn, !IsViewingHomeSector(view));
 }
 
 // ---- home base ----

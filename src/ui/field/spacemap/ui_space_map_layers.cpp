@@ -54,7 +54,7 @@ namespace W = Zov::Net::Web::Protocol;
 using IconKind = Zov::Table::sectormap_iconTableItem::Type;
 using ElementButton = DevKit_::Button_::ElementButton;
 
-bool IsOn(const Engine::Ref<DevKit_::Toggle_::ElementToggle>& t) { return t && t->IsToggle(); }
+bool SpaceMapLayersIsOn(const Engine::Ref<DevKit_::Toggle_::ElementToggle>& t) { return t && t->IsToggle(); }
 
 template <class T>
 Engine::Ref<T> TakeFrom(const Engine::Ref<T>& sample, std::vector<Engine::Ref<T>>& pool,
@@ -121,7 +121,7 @@ void UiSpaceMap::OpenOwnSectorMarkers() {
   CreateButtonPosition(_transformMyStationPosition, "My Station");
   PlaceAt(_transformMyStationPosition, cell);
   if (buttonMyStationPosition) {
-    buttonMyStationPosition->sceneObject()->SetActive(IsOn(toggleMyStation));
+    buttonMyStationPosition->sceneObject()->SetActive(SpaceMapLayersIsOn(toggleMyStation));
     if (_transformMyStationPosition) buttonMyStationPosition->transform()->position(_transformMyStationPosition->position());
     const auto target = station ? station->Position().WorldPosition : Zov::FieldPosition(static_cast<int32_t>(_serverId), cell).WorldPosition;
     buttonMyStationPosition->onClick.Set([this, target] { OnClickMapFlag(target); });
@@ -132,8 +132,8 @@ void UiSpaceMap::OpenOwnSectorMarkers() {
 
 void UiSpaceMap::OnUpdateGuildMemberList(const std::shared_ptr<T::GuildMemberList>& list) {
   ReleaseLayer(_guildMemberButtons, _guildMemberTransforms, _guildMemberButtonPool);
-  const bool memberOn = IsOn(toggleGuildMember);
-  const bool leaderOn = IsOn(toggleGuildLeader);
+  const bool memberOn = SpaceMapLayersIsOn(toggleGuildMember);
+  const bool leaderOn = SpaceMapLayersIsOn(toggleGuildLeader);
   const auto sector = static_cast<int32_t>(_serverId);
   if (list) {
     for (const auto& member : list->user_list) {
@@ -172,7 +172,7 @@ void UiSpaceMap::OnUpdateGuildMemberList(const std::shared_ptr<T::GuildMemberLis
 
 void UiSpaceMap::OnUpdateGuildBuildingList(const std::shared_ptr<T::GuildBuildingInfoList>& list) {
   ReleaseLayer(_guildFortressButtons, _guildFortressTransforms, _guildFortressButtonPool);
-  const bool on = IsOn(toggleGuildFortress);
+  const bool on = SpaceMapLayersIsOn(toggleGuildFortress);
   const auto sector = static_cast<int32_t>(_serverId);
   if (list) {
     for (const auto& building : list->building_list) {
@@ -198,7 +198,7 @@ void UiSpaceMap::OnUpdateGuildBuildingList(const std::shared_ptr<T::GuildBuildin
 
 void UiSpaceMap::OnUpdateBookmarks(const std::shared_ptr<T::Bookmarks>& bookmarks) {
   ReleaseLayer(_bookmarkButtons, _bookmarkTransforms, _bookmarkButtonPool);
-  const bool on = IsOn(toggleBookmark);
+  const bool on = SpaceMapLayersIsOn(toggleBookmark);
   const auto sector = static_cast<int32_t>(_serverId);
   if (bookmarks) {
     for (const auto& bookmark : bookmarks->List()) {
@@ -223,7 +223,7 @@ void UiSpaceMap::OnUpdateBookmarks(const std::shared_ptr<T::Bookmarks>& bookmark
 
 void UiSpaceMap::OnUpdateGuildFlags(const std::shared_ptr<T::GuildFlag>& flags) {
   ReleaseLayer(_allianceBookmarks, _allianceBookmarkTransforms, _allianceBoomarkPool);
-  const bool on = IsOn(toggleAllianceBookmark);
+  const bool on = SpaceMapLayersIsOn(toggleAllianceBookmark);
   const auto sector = static_cast<int32_t>(_serverId);
   if (!flags) return;
   for (size_t i = 0; i < flags->GuildFlagList.size(); ++i) {

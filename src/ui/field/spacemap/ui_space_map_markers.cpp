@@ -40,7 +40,7 @@ const bool kTypes = [] {
 constexpr const char* kSpriteOriginal = "icon_chat_renwel_01";
 constexpr const char* kSpriteTranslated = "icon_chat_renwel_09";
 
-void SetShown(const Engine::Ref<Engine::Component>& c, bool shown) {
+void SpaceMapMarkersSetShown(const Engine::Ref<Engine::Component>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 }  // namespace
@@ -59,32 +59,32 @@ void UiOccupationPlanet::Init() {
 }
 
 void UiOccupationPlanet::ResetState() {
-  SetShown(widgetAttack, false);
-  SetShown(widgetDefense02, false);
-  SetShown(widgetDefense01, false);
-  SetShown(widgetScramble, false);
+  SpaceMapMarkersSetShown(widgetAttack, false);
+  SpaceMapMarkersSetShown(widgetDefense02, false);
+  SpaceMapMarkersSetShown(widgetDefense01, false);
+  SpaceMapMarkersSetShown(widgetScramble, false);
 }
 
 void UiOccupationPlanet::SetAttack(bool value) {
   ResetState();
-  SetShown(widgetAttack, value);
+  SpaceMapMarkersSetShown(widgetAttack, value);
 }
 void UiOccupationPlanet::SetAttacked(bool value) {
   ResetState();
-  SetShown(widgetDefense02, value);
+  SpaceMapMarkersSetShown(widgetDefense02, value);
 }
 void UiOccupationPlanet::SetDefence(bool value) {
   ResetState();
-  SetShown(widgetDefense01, value);
+  SpaceMapMarkersSetShown(widgetDefense01, value);
 }
 void UiOccupationPlanet::SetScramble(bool value) {
   ResetState();
-  SetShown(widgetScramble, value);
+  SpaceMapMarkersSetShown(widgetScramble, value);
 }
-void UiOccupationPlanet::SetTrade(bool value) { SetShown(widgetTrade, value); }
+void UiOccupationPlanet::SetTrade(bool value) { SpaceMapMarkersSetShown(widgetTrade, value); }
 
 void UiOccupationPlanet::SetName(const std::string& name) {
-  SetShown(widgetGuildName, !name.empty());
+  SpaceMapMarkersSetShown(widgetGuildName, !name.empty());
   // The name holds a guild's short name, which its members typed.
   if (!name.empty()) Extension::SetText(labelGuildName, Widgets::EscapeMarkup(name));
 }
@@ -124,11 +124,11 @@ Engine::Ref<UiAllianceBoomark> UiAllianceBoomark::SetContent(const Zov::Data::So
   if (guildFlag.flag_desc.empty()) {
     _shown = guildFlag.nickname;
     Extension::SetText(labelAllianceBoomarkPosition, Widgets::EscapeMarkup(_shown));
-    SetShown(buttonTranslation, false);
+    SpaceMapMarkersSetShown(buttonTranslation, false);
   } else {
     _shown = guildFlag.flag_desc;
     Extension::SetText(labelAllianceBoomarkPosition, Widgets::EscapeMarkup(_shown));
-    SetShown(buttonTranslation, true);
+    SpaceMapMarkersSetShown(buttonTranslation, true);
     if (buttonTranslation) buttonTranslation->isEnabled(true);
     if (spriteTranslation) spriteTranslation->spriteName = kSpriteOriginal;
     if (_message != _shown) {

@@ -29,7 +29,7 @@ namespace Zov::Scene::Ui::Content::Field::SpaceMap {
 namespace {
 namespace P = Zov::Data::Source::Packet;
 
-void SetShown(const Engine::Ref<Engine::Component>& c, bool shown) {
+void SpaceMapTerritorySetShown(const Engine::Ref<Engine::Component>& c, bool shown) {
   if (c) c->sceneObject()->SetActive(shown);
 }
 
@@ -89,9 +89,9 @@ void UiSpaceMap::BuildTerritories() {
 }
 
 void UiSpaceMap::UpdateTerritoryView() {
-  SetShown(widgetTerritoryAlliance, _territoryView == TerritoryView::Alliance);
-  SetShown(widgetTerritoryAll, _territoryView == TerritoryView::All);
-  SetShown(widgetTerritoryOff, _territoryView == TerritoryView::Off);
+  SpaceMapTerritorySetShown(widgetTerritoryAlliance, _territoryView == TerritoryView::Alliance);
+  SpaceMapTerritorySetShown(widgetTerritoryAll, _territoryView == TerritoryView::All);
+  SpaceMapTerritorySetShown(widgetTerritoryOff, _territoryView == TerritoryView::Off);
   if (_territoryView == TerritoryView::Off) {
     if (transformAreaRoot) transformAreaRoot->sceneObject()->SetActive(false);
     return;
@@ -102,9 +102,9 @@ void UiSpaceMap::UpdateTerritoryView() {
   for (auto& [areaId, territory] : _territories) {
     (void)areaId;
     const bool held = alliance ? Data::Manager::Guild::IsMyGuild(territory.OwnedGuildId) : territory.OwnedGuildId != 0;
-    for (auto& [centre, sprite] : territory.AreaSprites) SetShown(sprite, !IsOpenedAt(sector, centre) || held);
+    for (auto& [centre, sprite] : territory.AreaSprites) SpaceMapTerritorySetShown(sprite, !IsOpenedAt(sector, centre) || held);
   }
-  for (auto& [kind, piece] : _territoryLines) (void)kind, SetShown(piece, alliance);
+  for (auto& [kind, piece] : _territoryLines) (void)kind, SpaceMapTerritorySetShown(piece, alliance);
   if (transformAreaRoot) transformAreaRoot->sceneObject()->SetActive(true);
 }
 
@@ -215,7 +215,7 @@ void UiSpaceMap::UpdateTerritoryLine() {
   for (auto& [y, row] : rows) (void)y, runs(row, true, TerritoryLine::MinY, TerritoryLine::MaxY);
   for (auto& [x, column] : columns) (void)x, runs(column, false, TerritoryLine::MinX, TerritoryLine::MaxX);
   const bool shown = _territoryView == TerritoryView::Alliance;
-  for (auto& [kind, piece] : _territoryLines) (void)kind, SetShown(piece, shown);
+  for (auto& [kind, piece] : _territoryLines) (void)kind, SpaceMapTerritorySetShown(piece, shown);
 }
 
 void UiSpaceMap::RefreshAllAreaInfo() {

@@ -322,7 +322,7 @@ TEST_F(ModuleUpgradeTest, ALevelThatRaisesTheInfluenceSendsTwoIconsFlying) {
   using Zov::Data::Local::ToastMessage::ToastMessage;
   Zov::Scene::Ui::Content::ToastMessage::RegisterFacadeToastViews();
   // The radar on screen in the home base, its level-2 row worth 500 more influence than level 1.
-  ASSERT_TRUE(T::Manager::module_radar.LoadTable(
+  ASSERT_TRUE(TTable::Manager::module_radar.LoadTable(
       R"([{"KEY":"radar_01","INF":1000},{"KEY":"radar_02","INF":1500},{"KEY":"radar_03","INF":1500}])", true));
   auto scene = Engine::SceneObject::Create("radar")->AddComponent<Zov::Scene::Lobby::Module::LobbyModule>();
   scene->SetModuleData(Zov::Data::Manager::Module::Get("r"));

@@ -126,14 +126,14 @@ TEST_F(FieldMainButtonsTest, TheButtonsShowOnlyInTheHomeSectorAndDoTheirJobs) {
   EXPECT_EQ(searches, 1);
   // The map button shows in every sector and runs the space map's shortcut.
   int maps = 0;
-  M::MapButtonSeams().openSpaceMap = [&maps] { ++maps; };
-  auto map = OpenFrame<M::UiFieldMapButtonFrame>();
+  MMain::MapButtonSeams().openSpaceMap = [&maps] { ++maps; };
+  auto map = OpenFrame<MMain::UiFieldMapButtonFrame>();
   ASSERT_TRUE(map);
   map->transform()->localPosition(Engine::Vector3(-200, 0, 0));
   StepFrames(1);
   Tap(map->buttonMap);
   EXPECT_EQ(maps, 1);
-  M::MapButtonSeams().openSpaceMap = [] {};
+  MMain::MapButtonSeams().openSpaceMap = [] {};
   Tap(bookmark->buttonBookmark);
   StepFrames(25);
   EXPECT_TRUE(Zov::UI_::GetPopUp<Zov::Scene::Ui::Content::Field::Bookmark::UiPopupBookmark>());
@@ -162,12 +162,12 @@ TEST_F(FieldMainButtonsTest, TheHomeNavigationFollowsTheHomeSectorAndNeedsTheFie
 // and takes the camera home.
 TEST_F(FieldMainButtonsTest, TheReturnButtonShowsOutsideTheHomeSectorAndGoesHome) {
   int homes = 0;
-  M::HomeNavigationSeams().moveToStation = [&homes] { ++homes; };
-  auto bottom = OpenFrame<M::UiFieldMainBottomFrame>();
+  MMain::HomeNavigationSeams().moveToStation = [&homes] { ++homes; };
+  auto bottom = OpenFrame<MMain::UiFieldMainBottomFrame>();
   ASSERT_TRUE(bottom);
   EXPECT_FALSE(bottom->buttonReturn->sceneObject()->activeSelf()) << "no view record: the home sector";
   EXPECT_TRUE(bottom->widgetUiConditions->sceneObject()->activeSelf());
-  EXPECT_EQ(bottom->labelReturn->text(), ToLocalize(M::UiFieldMainBottomFrame::kTextReturn));
+  EXPECT_EQ(bottom->labelReturn->text(), ToLocalize(MMain::UiFieldMainBottomFrame::kTextReturn));
   View(5);
   StepFrames(1);
   ASSERT_TRUE(bottom->buttonReturn->sceneObject()->activeSelf());
@@ -176,19 +176,19 @@ TEST_F(FieldMainButtonsTest, TheReturnButtonShowsOutsideTheHomeSectorAndGoesHome
   View(-1);
   StepFrames(1);
   EXPECT_FALSE(bottom->buttonReturn->sceneObject()->activeSelf()) << "a negative id is the home sector";
-  M::HomeNavigationSeams().moveToStation = [] {};
+  MMain::HomeNavigationSeams().moveToStation = [] {};
 
   // The home-base button runs the node that changes mode.
   int lobbies = 0;
-  M::ToLobbySeams().goToLobby = [&lobbies] { ++lobbies; };
-  auto lobby = OpenFrame<M::UiToLobbyShortcut>();
+  MMain::ToLobbySeams().goToLobby = [&lobbies] { ++lobbies; };
+  auto lobby = OpenFrame<MMain::UiToLobbyShortcut>();
   ASSERT_TRUE(lobby);
   lobby->transform()->localPosition(Engine::Vector3(0, 300, 0));
   StepFrames(1);
-  EXPECT_EQ(lobby->labelLobby->text(), ToLocalize(M::UiToLobbyShortcut::kTextLobby));
+  EXPECT_EQ(lobby->labelLobby->text(), ToLocalize(MMain::UiToLobbyShortcut::kTextLobby));
   Tap(lobby->buttonLobby);
   EXPECT_EQ(lobbies, 1);
-  M::ToLobbySeams().goToLobby = [] {};
+  MMain::ToLobbySeams().goToLobby = [] {};
 }
 
 }  // namespace

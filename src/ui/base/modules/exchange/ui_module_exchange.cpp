@@ -49,7 +49,7 @@ namespace W = Zov::Net::Web::Protocol;
 using Zov::Data::EResourceType;
 using ModuleExchangePage = UiModuleExchange;
 using ModuleExchangeRow = UiExchangeItem;
-using Locked = UiExchangeItemLock;
+using ModuleExchangeLocked = UiExchangeItemLock;
 
 constexpr int32_t kTicket = 300101;
 
@@ -81,10 +81,10 @@ const bool kExchangeTypes = [] {
       .Field("spriteResource", &ModuleExchangeRow::spriteResource)
       .Field("labelResourceValue", &ModuleExchangeRow::labelResourceValue)
       .Field("labelTouch", &ModuleExchangeRow::labelTouch);
-  Engine::TemplateTypes::Register<Locked>(Locked::FullName)
+  Engine::TemplateTypes::Register<ModuleExchangeLocked>(ModuleExchangeLocked::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
-      .Field("labelResourceName", &Locked::labelResourceName)
-      .Field("labelCondtion", &Locked::labelCondtion);
+      .Field("labelResourceName", &ModuleExchangeLocked::labelResourceName)
+      .Field("labelCondtion", &ModuleExchangeLocked::labelCondtion);
   return true;
 }();
 
@@ -175,13 +175,13 @@ void ModuleExchangeRow::VisitReferences(Engine::ReferenceVisitor& v) {
 
 // ---- locked row ----
 
-void Locked::SetCondition(int32_t level) { X::SetText(labelCondtion, Zov::Text::Format(ToLocalize(103113), level)); }
+void ModuleExchangeLocked::SetCondition(int32_t level) { X::SetText(labelCondtion, Zov::Text::Format(ToLocalize(103113), level)); }
 
-void Locked::Set(EResourceType resType, int32_t, bool, UiModuleExchange::OnSelectResource) {
+void ModuleExchangeLocked::Set(EResourceType resType, int32_t, bool, UiModuleExchange::OnSelectResource) {
   if (const int32_t text = ResourceNameText(resType)) X::SetText(labelResourceName, ToLocalize(text));
 }
 
-void Locked::VisitReferences(Engine::ReferenceVisitor& v) {
+void ModuleExchangeLocked::VisitReferences(Engine::ReferenceVisitor& v) {
   UiFrame::VisitReferences(v);
   v(labelResourceName);
   v(labelCondtion);
@@ -315,7 +315,7 @@ void ModuleExchangePage::SetContent(const std::shared_ptr<Zov::Data::Target::Mod
   auto parent = Grid ? Grid->transform() : transform();
   for (int i = 0; i < 5; ++i) {
     if (level < needs[i]) {
-      auto copy = ItemLocked ? Engine::Instantiate(ItemLocked, parent).As<Locked>() : Engine::Ref<Locked>();
+      auto copy = ItemLocked ? Engine::Instantiate(ItemLocked, parent).As<ModuleExchangeLocked>() : Engine::Ref<ModuleExchangeLocked>();
       if (!copy) continue;
       copy->SetCondition(needs[i]);
       _exchangeList.push_back(copy.Get());

@@ -35,7 +35,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/table.h"
 #include "platform/widgets/widget.h"
-#include "ui/field/dispatch/ui_harbor_preset_creater_item.h"
+#include "ui/field/dispatch/ui_harbor_preset_ship_row.h"
 #include "ui/framework/ui_extension_label.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
@@ -54,7 +54,7 @@ namespace X = Zov::Scene::Ui::Extension;
 using Page = UiHarborPresetCreater;
 using Slot = UiHarborSelectedCaptainItem;
 using NameSet = UiPopupHarborFleetNameSet;
-using Row = Field::Depart::UiHarborPresetCreaterItem;
+using Row = Field::Depart::UiHarborPresetShipRow;
 
 const bool kCreatorTypes = [] {
   Engine::TemplateTypes::Register<Slot>(Slot::FullName)

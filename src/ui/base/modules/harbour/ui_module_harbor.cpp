@@ -107,12 +107,12 @@ void ModuleHarborShowW(const Engine::Ref<W>& w, bool on) {
   if (w) w->sceneObject()->SetActive(on);
 }
 
-const Table::unit_shipTableItem* ShipRow(int32_t id) { return Table::Manager::unit_ship.GetItem(id); }
+const Table::unit_shipTableItem* ModuleHarborShipRow(int32_t id) { return Table::Manager::unit_ship.GetItem(id); }
 
 // KIND ascending, then GRADE descending; ships without a row go last.
 bool ByKindThenGrade(int32_t a, int32_t b) {
-  const auto* ra = ShipRow(a);
-  const auto* rb = ShipRow(b);
+  const auto* ra = ModuleHarborShipRow(a);
+  const auto* rb = ModuleHarborShipRow(b);
   if (!ra || !rb) return ra && !rb;
   if (ra->KIND != rb->KIND) return ra->KIND < rb->KIND;
   return ra->GRADE > rb->GRADE;
@@ -132,7 +132,7 @@ void Item::ShowShip(int32_t shipId, int32_t count) {
   _shipId = shipId;
   if (iconShip) iconShip->Set(shipId);
   X::SetText(labelValue, X::ToNumberWithComma(count));
-  const auto* row = ShipRow(shipId);
+  const auto* row = ModuleHarborShipRow(shipId);
   X::SetIconShipType(spriteShipType, row ? row->TYPE_ICON : std::string(), X::ShipTypeSize::small);
 }
 

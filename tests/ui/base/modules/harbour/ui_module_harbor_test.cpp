@@ -24,7 +24,7 @@
 #include "ui/base/modules/harbour/ui_harbor_preset_creater.h"
 #include "ui/base/modules/harbour/ui_module_harbor.h"
 #include "ui/base/modules/harbour/ui_popup_harbor_fleet_select.h"
-#include "ui/field/dispatch/ui_harbor_preset_creater_item.h"
+#include "ui/field/dispatch/ui_harbor_preset_ship_row.h"
 #include "ui/framework/ui_extension_text.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/kit/element_button.h"
@@ -113,7 +113,7 @@ class HarbourTest : public CommonWidgetsTest::CommonFixture {
     for (const auto& row : popup->itemSetList) names.push_back(row->labelName->text());
     return names;
   }
-  static Ref<Zov::Scene::Ui::Content::Field::Depart::UiHarborPresetCreaterItem> RowOf(
+  static Ref<Zov::Scene::Ui::Content::Field::Depart::UiHarborPresetShipRow> RowOf(
       const Ref<H::UiHarborPresetCreater>& page, int32_t shipId) {
     for (const auto& row : page->Rows()) {
       if (row->ShipId() == shipId) return row;

@@ -1,5 +1,6 @@
 #pragma once
-// One row of the fleet preset creator's ship list: a ship kind with its icon,
+// One row of the home-base preset creator's ship list (the dispatch page's
+// preset editor has its own, `UiHarborPresetCreaterItem`): a ship kind with its icon,
 // name and a count slider from 0 to the ships of that kind the player holds.
 // A moved slider asks the owner for the count it may take; a focused count
 // field tells the owner so that it can bring the row into view.
@@ -20,14 +21,14 @@ class UiIconShip;
 
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
-class UiHarborPresetCreaterItem : public Vantel::Framework::UI::UiFrame {
+class UiHarborPresetShipRow : public Vantel::Framework::UI::UiFrame {
  public:
-  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Depart.UiHarborPresetCreaterItem";
+  static constexpr const char* FullName = "Zov.Scene.Ui.Content.Field.Depart.UiHarborPresetShipRow";
   using OnChange = std::function<void(int32_t shipId, int32_t value)>;
   using OnFocus = std::function<void(const Engine::Ref<Engine::SceneObject>& row)>;
-  UiHarborPresetCreaterItem() = default;
-  UiHarborPresetCreaterItem(const UiHarborPresetCreaterItem& other);
-  ~UiHarborPresetCreaterItem() override;
+  UiHarborPresetShipRow() = default;
+  UiHarborPresetShipRow(const UiHarborPresetShipRow& other);
+  ~UiHarborPresetShipRow() override;
 
   Engine::Ref<Zov::Scene::Ui::UiIconShip> iconShip;
   Engine::Ref<Widgets::Label> labelName;

@@ -1,4 +1,4 @@
-#include "ui/field/dispatch/ui_harbor_preset_creater_item.h"
+#include "ui/field/dispatch/ui_harbor_preset_ship_row.h"
 
 #include "data/tables/manager_decl.h"
 #include "data/tables/ship_tables.h"
@@ -11,7 +11,7 @@
 namespace Zov::Scene::Ui::Content::Field::Depart {
 
 namespace {
-using Item = UiHarborPresetCreaterItem;
+using Item = UiHarborPresetShipRow;
 const bool kItemType = [] {
   Engine::TemplateTypes::Register<Item>(Item::FullName)
       .Inherits<Vantel::Framework::UI::UiFrame>()
@@ -22,10 +22,10 @@ const bool kItemType = [] {
 }();
 }  // namespace
 
-Item::UiHarborPresetCreaterItem(const UiHarborPresetCreaterItem& other)
+Item::UiHarborPresetShipRow(const UiHarborPresetShipRow& other)
     : UiFrame(other), iconShip(other.iconShip), labelName(other.labelName), slider(other.slider) {}
 
-Item::~UiHarborPresetCreaterItem() {
+Item::~UiHarborPresetShipRow() {
   if (slider && _listener >= 0) slider->RemoveOnChange(_listener);
 }
 
