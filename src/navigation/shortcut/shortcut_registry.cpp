@@ -6,6 +6,7 @@
 #include "navigation/shortcut/flow_nodes.h"
 #include "navigation/shortcut/focus_nodes.h"
 #include "navigation/shortcut/mission_banner_nodes.h"
+#include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/module_page_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/shortcut.h"
@@ -149,15 +150,15 @@ const std::vector<Shortcut::NodeType>& Shortcut::NodeTypeTable() {
       {"OpenUiBroadcastCenter", "Zov.Shortcut.Node.OpenUiBroadcastCenter", nullptr},
       {"OpenUiChatting", "Zov.Shortcut.Node.OpenUiChatting", nullptr},
       {"OpenUiEventCalendar", "Zov.Shortcut.Node.OpenUiEventCalendar", nullptr},
-      {"OpenUiExchange", "Zov.Shortcut.Node.OpenUiExchange", nullptr},
+      {"OpenUiExchange", "Zov.Shortcut.Node.OpenUiExchange", &Make<Node::OpenUiExchange>},
       {"OpenUiExchangeSupply", "Zov.Shortcut.Node.OpenUiExchangeSupply", nullptr},
       {"OpenUiGuildSupport", "Zov.Shortcut.Node.Guild.OpenUiGuildSupport", nullptr},
-      {"OpenUiHarbor", "Zov.Shortcut.Node.OpenUiHarbor", nullptr},
-      {"OpenUiMainternance", "Zov.Shortcut.Node.OpenUiMainternance", nullptr},
+      {"OpenUiHarbor", "Zov.Shortcut.Node.OpenUiHarbor", &Make<Node::OpenUiHarbor>},
+      {"OpenUiMainternance", "Zov.Shortcut.Node.OpenUiMainternance", &Make<Node::OpenUiMainternance>},
       {"OpenUiOptionMain", "Zov.Shortcut.Node.OpenUiOptionMain", nullptr},
       {"OpenUiPopupAddBookmark", "Zov.Shortcut.Node.OpenUiPopupAddBookmark", &Make<Node::OpenUiPopupAddBookmark>},
       {"OpenUiPopupPackageItemInfo", "Zov.Shortcut.Node.OpenUiPopupPackageItemInfo", nullptr},
-      {"OpenUiShelter", "Zov.Shortcut.Node.OpenUiShelter", nullptr},
+      {"OpenUiShelter", "Zov.Shortcut.Node.OpenUiShelter", &Make<Node::OpenUiShelter>},
       {"OpenUiTurret", "Zov.Shortcut.Node.OpenUiTurret", nullptr},
       {"OpenWebView", "Zov.Shortcut.Node.OpenWebView", &Make<Node::OpenWebView>},
       {"SendMailReceiveItem", "Zov.Shortcut.Node.SendMailReceiveItem", &Make<Node::SendMailReceiveItem>},

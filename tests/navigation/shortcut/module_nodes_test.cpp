@@ -25,6 +25,7 @@
 #include "lobby/camera/se_camera_lobby.h"
 #include "lobby/lobby_module_manager.h"
 #include "lobby/module/lobby_module.h"
+#include "navigation/shortcut/nodes/fleet_module_nodes.h"
 #include "navigation/shortcut/nodes/select_module.h"
 #include "navigation/shortcut/shortcut.h"
 #include "net/net_seams.h"
@@ -224,6 +225,20 @@ TEST_F(ModuleNodesTest, TheManufactureIsCollectedFirstAndAFailedCollectionEndsTh
   Zov::Net::Web::Manager::OnPreProtocol().Remove(token);
   Zov::Net::Web::Manager::Clear();
   Zov::Net::Seams().AccountUserId = nullptr;
+}
+
+// The fleet and support modules' page nodes: a built module is brought on
+// screen and the run ends; one not built, or missing, refuses the run.
+TEST_F(ModuleNodesTest, TheFleetModulePageNodesOpenOnlyABuiltModule) {
+  auto shelter = SceneModule<P::shelter_module>("sh", "shelter", 1);
+  auto bay = SceneModule<P::maintenance_module>("mb", "maintenance", 0);
+  auto shelterNode = Shortcut::Create<Node::OpenUiShelter>();
+  EXPECT_EQ(Run(*shelterNode), 1);
+  EXPECT_EQ(camera->target(), shelter) << "the camera goes to the module first";
+
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiMainternance>()), 0) << "not built: refused";
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiExchange>()), 0) << "no exchange: refused";
+  EXPECT_EQ(Run(*Shortcut::Create<Node::OpenUiHarbor>()), 1) << "the harbour ends without waiting for its presets";
 }
 
 }  // namespace
