@@ -133,6 +133,32 @@ std::optional<int32_t> ParseInt(const std::string& text) {
   return value;
 }
 
+
+// The row's animation reports to its subject once the tween has finished.
+void FleetTweenReportsTo(Widgets::Tweener& tween, const UiFleet::Self& self,
+                         const std::shared_ptr<Rx::Subject<UiFleet::Self>>& subject) {
+  tween.onFinished.Clear();
+  tween.onFinished.Set([self, subject] {
+    if (self) subject->OnNext(self);
+  });
+  tween.enabled(true);
+}
+
+// Plays the tween one way and gives the row when it has finished: nothing
+// without a subject, the row at once without a tween.
+Rx::Observable<UiFleet::Self> FleetPlayTween(const UiFleet::Self& self,
+                                             const std::shared_ptr<Rx::Subject<UiFleet::Self>>& subject,
+                                             Widgets::Tweener* tween, bool forward) {
+  if (!subject) return Rx::Empty<UiFleet::Self>();
+  if (!tween) return Rx::Return(self);
+  FleetTweenReportsTo(*tween, self, subject);
+  if (forward) {
+    tween->PlayForward();
+  } else {
+    tween->PlayReverse();
+  }
+  return Rx::Observable<UiFleet::Self>(*subject).First();
+}
 }  // namespace
 
 // ---- the detail row ---------------------------------------------------------------------------
@@ -478,34 +504,16 @@ void UiFleet::Fold() {
 Rx::Observable<UiFleet::Self> UiFleet::ObservableShow() {
   Self self(this);
   return Rx::Defer([self] {
-    if (!self || !self->_subjectOnTweenFinished) return Rx::Empty<Self>();
-    auto subject = self->_subjectOnTweenFinished;
-    auto tween = self->tweenpositionFoldingRoot;
-    if (!tween) return Rx::Return(self);
-    tween->onFinished.Clear();
-    tween->onFinished.Set([self, subject] {
-      if (self) subject->OnNext(self);
-    });
-    tween->enabled(true);
-    tween->PlayForward();
-    return Rx::Observable<Self>(*subject).First();
+    if (!self) return Rx::Empty<Self>();
+    return FleetPlayTween(self, self->_subjectOnTweenFinished, self->tweenpositionFoldingRoot.Get(), true);
   });
 }
 
 Rx::Observable<UiFleet::Self> UiFleet::ObservableHide() {
   Self self(this);
   return Rx::Defer([self] {
-    if (!self || !self->_subjectOnTweenFinished) return Rx::Empty<Self>();
-    auto subject = self->_subjectOnTweenFinished;
-    auto tween = self->tweenpositionFoldingRoot;
-    if (!tween) return Rx::Return(self);
-    tween->onFinished.Clear();
-    tween->onFinished.Set([self, subject] {
-      if (self) subject->OnNext(self);
-    });
-    tween->enabled(true);
-    tween->PlayReverse();
-    return Rx::Observable<Self>(*subject).First();
+    if (!self) return Rx::Empty<Self>();
+    return FleetPlayTween(self, self->_subjectOnTweenFinished, self->tweenpositionFoldingRoot.Get(), false);
   });
 }
 
@@ -649,11 +657,7 @@ Rx::Observable<UiFleet::Self> UiFleet::ObservableShowTriggerSkill() {
     auto subject = self->_subjectOnTriggerSkillTweenFinished;
     auto tween = self->tweenpositionTriggerSkillRoot;
     if (!tween) return Rx::Return(self);
-    tween->onFinished.Clear();
-    tween->onFinished.Set([self, subject] {
-      if (self) subject->OnNext(self);
-    });
-    tween->enabled(true);
+    FleetTweenReportsTo(*tween.Get(), self, subject);
     tween->PlayForward();
     tween->ResetToBeginning();
     if (auto fade = self->tweenalphaOnTriggerSkill) {
@@ -668,17 +672,8 @@ Rx::Observable<UiFleet::Self> UiFleet::ObservableShowTriggerSkill() {
 Rx::Observable<UiFleet::Self> UiFleet::ObservableHideTriggerSkill() {
   Self self(this);
   return Rx::Defer([self] {
-    if (!self || !self->_subjectOnTriggerSkillTweenFinished) return Rx::Empty<Self>();
-    auto subject = self->_subjectOnTriggerSkillTweenFinished;
-    auto fade = self->tweenalphaOnTriggerSkill;
-    if (!fade) return Rx::Return(self);
-    fade->onFinished.Clear();
-    fade->onFinished.Set([self, subject] {
-      if (self) subject->OnNext(self);
-    });
-    fade->enabled(true);
-    fade->PlayForward();
-    return Rx::Observable<Self>(*subject).First();
+    if (!self) return Rx::Empty<Self>();
+    return FleetPlayTween(self, self->_subjectOnTriggerSkillTweenFinished, self->tweenalphaOnTriggerSkill.Get(), true);
   });
 }
 
