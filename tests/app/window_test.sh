@@ -2,8 +2,8 @@
 # The client in a window, end to end, as a player meets it: on a virtual
 # display (Xvfb), `zov-client --window` runs its real start-up against the
 # development server to the home base; a mouse click through the window on
-# the close button of the daily briefing closes it (the client's printed line
-# tells); then a screenshot of the window is compared with the
+# the close button of the daily briefing closes it and a click on the HUD's
+# items button opens the inventory (the client's printed lines tell); then a screenshot of the window is compared with the
 # picture the client says it showed (the headless drawing of the same frame),
 # and closing the window ends the client with exit code 0.
 #
@@ -64,6 +64,7 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 "$client" --window --window-shot "$work/shown.png" --gateway "$url" --data "$work/data" \
   --resources assets/resources --streaming-assets assets --agree-terms --timeout 120 \
   --window-find 'UiPopupDailyBriefing(Clone)/buttonClose' \
+  --window-find 'UiMainFrameItem(Clone)/buttonItem' --window-find 'UiInventoryMain(Clone)' \
   >"$work/client.out" 2>"$work/client.log" &
 client_pid=$!
 pids+=($client_pid)
@@ -102,6 +103,12 @@ wait_line 'window shows UiPopupDailyBriefing\(Clone\)/buttonClose at ' 90 || exi
 sleep 3
 click_shown 'UiPopupDailyBriefing(Clone)/buttonClose' || exit 1
 wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 20 || exit 1
+
+# Then a HUD button: the items button of the bottom-left menu opens the
+# inventory page, which the window then shows.
+wait_line 'window shows UiMainFrameItem\(Clone\)/buttonItem at ' 20 || exit 1
+click_shown 'UiMainFrameItem(Clone)/buttonItem' || exit 1
+wait_line 'window shows UiInventoryMain\(Clone\) at ' 20 || exit 1
 
 # The same frame, twice: the client writes what it shows and keeps it on
 # screen for two seconds, in which the window's pixels are dumped.

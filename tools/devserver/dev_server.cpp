@@ -105,9 +105,14 @@ bool DevServer::Start(const Options& options) {
   web_->set_payload_max_length(2u << 20);
   web_->set_read_timeout(5, 0);
   web_->set_write_timeout(5, 0);
-  // One request per connection, so that stopping never waits on an idle kept-alive one.
+  // One request per connection, so that stopping never waits on an idle
+  // kept-alive one. The keep-alive wait is also how long a new connection may
+  // take to send its request: the client drives its transfers from its frame
+  // loop, and a busy (sanitized, loaded) client can connect in one frame and
+  // write a second later; a shorter wait closed such a connection unanswered
+  // ("Empty reply from server").
   web_->set_keep_alive_max_count(1);
-  web_->set_keep_alive_timeout(1);
+  web_->set_keep_alive_timeout(5);
   const bool log = options.logRequests;
   web_->Post(R"(/.*)", [this, log](const httplib::Request& req, httplib::Response& res) {
     const std::string data = req.has_param("data") ? req.get_param_value("data") : std::string();

@@ -223,6 +223,7 @@ TEST_F(VipCategoryTest, BuffTableQueries) {
 
 TEST_F(VipCategoryTest, LevelUpListShowsEachRiseOnce) {
   const auto info = Manager::VIP::Information();
+  EXPECT_TRUE(info->GetAndRefreshLevelUpList().empty()) << "no commander record yet: no grade to rise from";
   Post({Vip(7, 0, 0)});
   EXPECT_TRUE(info->GetAndRefreshLevelUpList().empty()) << "the first record shows no effect";
   Post({Vip(9, 0, 0)});

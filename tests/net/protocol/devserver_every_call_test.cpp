@@ -2,7 +2,11 @@
 // to the development server: each one is answered from its sample data and
 // completes as a success, with its handler run and nothing logged or shown as
 // a failure. And every sample answer is one that a registered call asks for.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/util/files/base64.h"
@@ -343,6 +348,29 @@ TEST(DevServerAnswerTest, PathsNamingTheUserAndCallsWithoutAFileOfTheirOwn) {
   // The quiz answer is its own file's, not the default.
   const auto quiz = post("/api/user/dev-user-1/account/quiz/reward", {{"access_token", token}, {"user_id", user}});
   EXPECT_EQ(field(quiz, "items"), nlohmann::json({{"11010001", 1}})) << quiz.body;
+}
+
+// A client that drives its transfers from its frame loop may connect in one
+// frame and write its request a second later (a busy frame): the server
+// waits for it instead of closing the connection unanswered.
+TEST_F(DevServerEveryCallTest, ARequestWrittenASecondAfterItsConnectionIsStillAnswered) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(server_.WebPort()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const std::string request =
+      "POST /gateway/status HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+  ASSERT_EQ(::send(fd, request.data(), request.size(), MSG_NOSIGNAL), static_cast<ssize_t>(request.size()));
+  std::string answer;
+  char buffer[4096];
+  for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+  ::close(fd);
+  // Any answer (this one has no data to read, so it is refused): not none.
+  EXPECT_EQ(answer.rfind("HTTP/1.1 ", 0), 0u) << (answer.empty() ? std::string("no answer") : answer.substr(0, 80));
 }
 
 }  // namespace

@@ -123,7 +123,9 @@ TEST(DevServerGalaxyTest, ASearchAnswersTheNearestEntityOfTheKindAndLevelOrNone)
   // A planet search names its resource; a level no entity has finds nothing.
   const auto planet = galaxy.AnswerSearch(Json::parse(
       R"({"location":[600,600],"entity_level":1,"entity_type":"resource_planet","resource_type":"metal"})"));
-  if (!planet["entity"].is_null()) EXPECT_EQ(planet["entity"]["resource_type"], "metal");
+  if (!planet["entity"].is_null()) {
+    EXPECT_EQ(planet["entity"]["resource_type"], "metal");
+  }
   const auto none =
       galaxy.AnswerSearch(Json::parse(R"({"location":[600,600],"entity_level":99,"entity_type":"monster"})"));
   EXPECT_TRUE(none["entity"].is_null());

@@ -226,7 +226,9 @@ void VIPInformation::AddOnActivateUpdate(const Engine::Ref<Engine::Component>& o
 }
 
 std::vector<int32_t> VIPInformation::GetAndRefreshLevelUpList() {
-  if (_levelUpEffectGrade >= VipGrade) return {};
+  // Before the first commander record there is no grade to rise from: a
+  // change of another VIP target then must not celebrate grades -1 and 0.
+  if (_levelUpEffectGrade < 0 || _levelUpEffectGrade >= VipGrade) return {};
   std::vector<int32_t> grades;
   for (int64_t grade = _levelUpEffectGrade; grade <= VipGrade; ++grade) grades.push_back(static_cast<int32_t>(grade));
   _levelUpEffectGrade = VipGrade;
