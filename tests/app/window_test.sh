@@ -107,6 +107,8 @@ wait_line 'window hides UiPopupDailyBriefing\(Clone\)/buttonClose' 20 || exit 1
 # Then a HUD button: the items button of the bottom-left menu opens the
 # inventory page, which the window then shows.
 wait_line 'window shows UiMainFrameItem\(Clone\)/buttonItem at ' 20 || exit 1
+# The briefing's closing takes its moment; a click during it goes nowhere.
+sleep 2
 click_shown 'UiMainFrameItem(Clone)/buttonItem' || exit 1
 wait_line 'window shows UiInventoryMain\(Clone\) at ' 20 || exit 1
 

@@ -7,8 +7,8 @@ key), so that icons on screen tell things apart. For each icon family it
 writes
 
   assets/resources/ui_atlas_icon_<family>/icon_<family>_0.json
-      the atlas as a template (an AtlasComponent with the atlas's name and
-      its sprite entries "name x y width height"), which the sprite cache
+      the atlas as a template (an AtlasComponent with the atlas's name, its
+      sprite entries "name x y width height" and its page), which the sprite cache
       indexes, from the built-in resources or from the patch bundle of the
       same folder;
   assets/resources/ui_atlas_pages/icon_<family>_0.png
@@ -199,7 +199,8 @@ def make(assets):
             "name": atlas,
             "components": [{
                 "type": "Widgets.AtlasComponent",
-                "fields": {"name": atlas, "sprites": {"strings": sprites}},
+                "fields": {"name": atlas, "sprites": {"strings": sprites},
+                           "page": "ui_atlas_pages/" + atlas + ".png"},
             }],
         }
         folder = os.path.join(assets, "resources", "ui_atlas_icon_" + family)

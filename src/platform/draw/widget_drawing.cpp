@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/texture2d.h"
 #include "platform/engine/transform.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/label_layout.h"
@@ -164,7 +167,103 @@ bool CarriesText(const Sprite& s) {
   return false;
 }
 
+// An atlas's page as a cairo image, made once per texture: the drawing of
+// every frame reads it again. A page whose texture is gone is dropped at the
+// next look-up, so a new texture at the same address is never mistaken for it.
+class DrawingAtlasPages {
+ public:
+  ~DrawingAtlasPages() {
+    for (auto& page : pages_) cairo_surface_destroy(page.surface);
+  }
+  cairo_surface_t* Find(const std::shared_ptr<Engine::Texture>& texture) {
+    const auto* pixels = dynamic_cast<const Engine::Texture2D*>(texture.get());
+    if (!pixels || !pixels->isReadable || pixels->width() <= 0 || pixels->height() <= 0) return nullptr;
+    for (auto it = pages_.begin(); it != pages_.end();) {
+      if (it->texture.expired()) {
+        cairo_surface_destroy(it->surface);
+        it = pages_.erase(it);
+      } else if (it->texture.lock() == texture) {
+        return it->surface;
+      } else {
+        ++it;
+      }
+    }
+    const int w = pixels->width(), h = pixels->height();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::vector<Engine::Color32>& source = pixels->GetPixels32();
+    for (int row = 0; row < h; ++row) {
+      // The texture's rows run from the bottom; the image's from the top.
+      const Engine::Color32* line = source.data() + static_cast<size_t>(h - 1 - row) * w;
+      auto* out = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(row) * stride);
+      for (int x = 0; x < w; ++x) {
+        const Engine::Color32 c = line[x];
+        auto pre = [&](uint8_t v) { return static_cast<uint32_t>((v * c.a + 127) / 255); };
+        out[x] = (static_cast<uint32_t>(c.a) << 24) | (pre(c.r) << 16) | (pre(c.g) << 8) | pre(c.b);
+      }
+    }
+    cairo_surface_mark_dirty(surface);
+    pages_.push_back({texture, surface});
+    return surface;
+  }
+
+ private:
+  struct Page {
+    std::weak_ptr<Engine::Texture> texture;
+    cairo_surface_t* surface;
+  };
+  std::vector<Page> pages_;
+};
+
+// A sprite whose atlas has a page draws its cell of the page, tinted by its
+// colour; false when there is no page to draw from (it then draws as a box).
+bool DrawSpriteCell(cairo_t* cr, const Sprite& s, Engine::Vector4 d, double alpha) {
+  static DrawingAtlasPages pages;
+  const SpriteData* cell = s.GetAtlasSprite();
+  cairo_surface_t* page = cell ? pages.Find(s.atlas->texture) : nullptr;
+  if (!page || cell->width <= 0 || cell->height <= 0 ||
+      cell->x + cell->width > cairo_image_surface_get_width(page) ||
+      cell->y + cell->height > cairo_image_surface_get_height(page)) {
+    return false;
+  }
+  const double w = d.z - d.x, h = d.w - d.y;
+  if (w <= 0 || h <= 0) return true;
+  cairo_save(cr);
+  cairo_rectangle(cr, d.x, d.y, w, h);
+  cairo_clip(cr);
+  if (s.type == Sprite::Type::Filled && s.fillAmount() < 1.0f) {
+    if (s.fillAmount() <= 0.0f) {
+      cairo_restore(cr);
+      return true;
+    }
+    FillPath(cr, s, d);
+    cairo_clip(cr);
+  }
+  // The cell's top row at the box's top: local space runs up, images down.
+  cairo_translate(cr, d.x, d.w);
+  cairo_scale(cr, w / cell->width, -h / cell->height);
+  cairo_rectangle(cr, 0, 0, cell->width, cell->height);
+  cairo_clip(cr);
+  cairo_set_source_surface(cr, page, -cell->x, -cell->y);
+  // Enlarged, its pixels stay sharp (a placeholder's lettering); made
+  // smaller, they are averaged.
+  cairo_pattern_set_filter(cairo_get_source(cr), w >= cell->width && h >= cell->height ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+  cairo_paint_with_alpha(cr, alpha);
+  const Engine::Color c = s.color;
+  if (c.r < 1.0f || c.g < 1.0f || c.b < 1.0f) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+    cairo_paint(cr);
+  }
+  cairo_restore(cr);
+  return true;
+}
+
 void DrawSprite(cairo_t* cr, const Sprite& s, double alpha) {
+  // The page's picture carries its own caption.
+  if (DrawSpriteCell(cr, s, s.drawingDimensions(), alpha)) return;
   const Engine::Vector4 d = s.drawingDimensions();
   const double w = d.z - d.x, h = d.w - d.y;
   const Engine::Color c = s.color;

@@ -3,7 +3,10 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/texture2d.h"
 #include "platform/engine/template.h"
 
 namespace Widgets {
@@ -44,14 +47,31 @@ const bool kFields = [] {
                 a.atlas = std::make_shared<Atlas>(name);
                 Atlas::Register(a.atlas);
               })
-      .Custom("sprites", [](AtlasComponent& a, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
-        if (a.atlas->name.empty()) throw Engine::TemplateError("an atlas's sprites need its name before them");
-        std::vector<SpriteData> sprites;
-        for (const std::string& entry : Engine::TemplateValueAs<std::vector<std::string>>(v, r)) {
-          sprites.push_back(ParseSpriteEntry(entry));
+      .Custom("sprites",
+              [](AtlasComponent& a, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
+                if (a.atlas->name.empty()) throw Engine::TemplateError("an atlas's sprites need its name before them");
+                std::vector<SpriteData> sprites;
+                for (const std::string& entry : Engine::TemplateValueAs<std::vector<std::string>>(v, r)) {
+                  sprites.push_back(ParseSpriteEntry(entry));
+                }
+                // Whole or not at all: a bad entry leaves the atlas as it was.
+                for (auto& sprite : sprites) a.atlas->spriteList.push_back(std::move(sprite));
+              })
+      // The picture its sprites are cut from: a PNG among the built-in
+      // resources, named with its extension. One that cannot be read leaves
+      // the atlas without a picture (its sprites draw as named boxes) and
+      // says so; the sprites' places and sizes still hold.
+      .Custom("page", [](AtlasComponent& a, const Engine::TemplateValue& v, const Engine::TemplateResolver& r) {
+        const std::string name = Engine::TemplateValueAs<std::string>(v, r);
+        const auto bytes = Engine::Resources::LoadText(name);
+        auto page = std::make_shared<Engine::Texture2D>(0, 0);
+        if (!bytes || !page->LoadImage(*bytes)) {
+          Engine::LogSink::Write(Engine::LogLevel::Error,
+                                 "AtlasComponent: the page '" + name + "' of atlas '" + a.atlas->name +
+                                     "' is not a readable PNG resource");
+          return;
         }
-        // Whole or not at all: a bad entry leaves the atlas as it was.
-        for (auto& sprite : sprites) a.atlas->spriteList.push_back(std::move(sprite));
+        a.atlas->texture = std::move(page);
       });
   return true;
 }();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/screen.h"
+#include "platform/engine/texture2d.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
@@ -241,6 +242,49 @@ TEST_F(DrawingTest, FillsShowTheirPartAndSlicesTheirBorders) {
   EXPECT_LT(border.r + border.g + border.b, body.r + body.g + body.b - 0.3f) << Str(border);
 }
 
+// An atlas with a picture draws each sprite as its own cell of it (the
+// placeholder icons tell things apart by it), tinted by the sprite's colour;
+// a sprite the picture does not hold, or an atlas without one, stays a box.
+TEST_F(DrawingTest, SpritesOfAnAtlasWithAPictureDrawTheirOwnCellTinted) {
+  // Two 4x4 cells side by side: red on the left, blue on the right; the blue
+  // cell's top row is yellow, so a picture drawn upside down shows.
+  auto page = std::make_shared<Engine::Texture2D>(8, 4);
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 4; ++y) {
+      const Engine::Color32 c = x < 4 ? Engine::Color32{255, 0, 0, 255}
+                                      : (y == 3 ? Engine::Color32{255, 255, 0, 255} : Engine::Color32{0, 0, 255, 255});
+      page->SetPixel32(x, y, c);
+    }
+  }
+  auto atlas = std::make_shared<Atlas>(
+      "Icons", std::vector<SpriteData>{{"red", 4, 4, 0, 0, 0, 0, 0, 0}, {"blue", 4, 4, 0, 0, 0, 0, 4, 0},
+                                       {"outside", 4, 4, 0, 0, 0, 0, 8, 0}});
+  atlas->texture = page;
+  auto icon = [&](const std::string& name, Color tint, Vector3 at) {
+    auto s = Box(root_, tint, 160, 160, at, 1);
+    s->atlas = atlas;
+    s->spriteName = name;
+    return s;
+  };
+  icon("red", Color{1, 1, 1, 1}, {-400, 0, 0});
+  icon("blue", Color{1, 1, 1, 1}, {-200, 0, 0});
+  icon("blue", Color{0.5f, 0.5f, 0.5f, 1}, {0, 0, 0});
+  icon("outside", kGreen, {200, 0, 0});
+  auto boxed = std::make_shared<Atlas>("Boxes", std::vector<SpriteData>{{"red", 4, 4, 0, 0, 0, 0, 0, 0}});
+  auto plain = Box(root_, kGreen, 160, 160, {400, 0, 0}, 1);
+  plain->atlas = boxed;
+  plain->spriteName = "red";
+
+  const Drawing d = ZovTest::WriteDrawing(root_, "sprite_cells");
+  EXPECT_TRUE(Near(d.ColorAt({-400, 0}), kRed)) << Str(d.ColorAt({-400, 0}));
+  EXPECT_TRUE(Near(d.ColorAt({-200, -20}), kBlue)) << Str(d.ColorAt({-200, -20}));
+  EXPECT_TRUE(Near(d.ColorAt({-200, 70}), Color{1, 1, 0, 1})) << "the picture's top row at the top: "
+                                                              << Str(d.ColorAt({-200, 70}));
+  EXPECT_TRUE(Near(d.ColorAt({0, -20}), Color{0, 0, 0.5f, 1}, 0.04f)) << Str(d.ColorAt({0, -20}));
+  EXPECT_TRUE(Near(d.ColorAt({200, -20}), kGreen)) << "a cell outside the picture: " << Str(d.ColorAt({200, -20}));
+  EXPECT_TRUE(Near(d.ColorAt({400, -20}), kGreen)) << "no picture: " << Str(d.ColorAt({400, -20}));
+}
+
 TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {
   // A sliced bar cut to its right quarter, and a texture cut to its lower
   // half: the rest of each rectangle stays background, the rectangles whole.
@@ -319,8 +363,6 @@ TEST_F(DrawingTest, ATextFieldsSelectionAndCaretLieOverTheLabelsText) {
   EXPECT_GT(at.r, at.g + 0.2f) << Str(at);
 }
 
-}  // namespace
-
 TEST_F(DrawingTest, ASpriteIsCaptionedWithItsNameUnlessItCarriesATextOfItsOwn) {
   // Two grey faces of one missing sprite; the second carries a label (placed
   // off the face, so only the caption could put ink inside the face).
@@ -347,3 +389,5 @@ TEST_F(DrawingTest, ASpriteIsCaptionedWithItsNameUnlessItCarriesATextOfItsOwn) {
   EXPECT_GT(inkInside(-200), 20);
   EXPECT_EQ(inkInside(200), 0);
 }
+
+}  // namespace

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "platform/engine/application.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/event_system.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/template.h"
+#include "platform/engine/texture2d.h"
 #include "platform/widgets/animated_alpha.h"
 #include "platform/widgets/atlas_component.h"
 #include "platform/widgets/box_collider.h"
@@ -577,6 +583,50 @@ TEST_F(WidgetsTest, AnAtlasDescribedByATemplateIsRegisteredWithItsSprites) {
 
   auto icon = Engine::TemplateBuilder("Icon").Add<Sprite>({{"atlas", "icon_test_0"}, {"spriteName", "1102"}}).Make();
   EXPECT_TRUE(icon->Prototype<Sprite>()->isValid());
+}
+
+// An atlas's page is a PNG among the built-in resources: read, it is the
+// texture its sprites are cut from; one that cannot be read is reported and
+// leaves the atlas its sprites, without a picture.
+TEST_F(WidgetsTest, AnAtlasPageIsReadFromTheResourcesOrReportedAndLeftOut) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("zov_atlas_pages_" + std::to_string(::getpid()));
+  fs::create_directories(folder / "pages");
+  Engine::Texture2D picture(8, 4);
+  picture.SetPixel32(7, 3, {0, 0, 255, 255});
+  std::ofstream(folder / "pages" / "icon_page_0.png", std::ios::binary) << picture.EncodeToPNG();
+  std::ofstream(folder / "pages" / "broken.png", std::ios::binary) << "not a picture";
+  const std::string before = Engine::Application::resourcesPath();
+  Engine::Application::SetResourcesPath(folder.string());
+  const struct {
+    std::string page;
+    bool read;
+  } cases[] = {{"pages/icon_page_0.png", true}, {"pages/broken.png", false}, {"pages/none.png", false},
+               {"../outside.png", false}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    ZovTest::LogCapture log;
+    const std::string name = "icon_page_" + std::to_string(n++);
+    auto t = Engine::TemplateBuilder(name)
+                 .Add<AtlasComponent>({{"name", name}, {"sprites", std::vector<std::string>{"a 4 0 4 4"}}, {"page", c.page}})
+                 .Make();
+    ASSERT_TRUE(t->Prototype<AtlasComponent>());
+    const auto& atlas = *t->Prototype<AtlasComponent>()->atlas;
+    EXPECT_EQ(atlas.GetListOfSprites(), std::vector<std::string>{"a"});
+    const auto* texture = dynamic_cast<const Engine::Texture2D*>(atlas.texture.get());
+    if (c.read) {
+      ASSERT_TRUE(texture);
+      EXPECT_EQ(texture->width(), 8);
+      EXPECT_EQ(texture->GetPixel32(7, 3), (Engine::Color32{0, 0, 255, 255}));
+      EXPECT_FALSE(log.Contains("page"));
+    } else {
+      EXPECT_FALSE(texture);
+      EXPECT_TRUE(log.Contains("AtlasComponent: the page '" + c.page + "' of atlas '" + name + "'"));
+    }
+  }
+  Engine::Application::SetResourcesPath(before);
+  fs::remove_all(folder);
 }
 
 // A bad sprite list is reported and adds nothing, so no entry half read
