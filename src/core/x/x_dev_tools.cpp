@@ -10,6 +10,7 @@
 #include "platform/engine/legacy_animation.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/smooth_delta_time.h"
 
 void XDevicePlugin::InitPlugin() {
   sceneObject()->name(PLUGIN_NAME);
@@ -102,7 +103,7 @@ bool XAnimation::IsPlaying() const { return cached_animation && cached_animation
 void XAnimation::VisitReferences(Engine::ReferenceVisitor& v) { v(cached_animation); }
 
 void XAutoDestructByTime::Update() {
-  cur_life_time -= static_cast<float>(Engine::FrameLoop::Main().Time().deltaTime);
+  cur_life_time -= static_cast<float>(Engine::SmoothDeltaTime());
   if (cur_life_time <= 0.0f) sceneObject()->SetActive(false);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/smooth_delta_time.h"
 
 #include <algorithm>
 #include <exception>
@@ -9,12 +10,30 @@
 
 namespace Engine {
 
+namespace {
+// The main loop's smoothed frame duration: each frame moves it a fifth of the
+// way to that frame's delta; the first frame sets it. Only the main loop
+// (the first loop made, by Main) writes it: a loop a test makes beside it
+// leaves it alone.
+double g_smoothDeltaTime = 0.0;
+const FrameLoop* g_smoothDeltaLoop = nullptr;
+constexpr double kSmoothDeltaWeight = 0.2;
+}  // namespace
+
+double SmoothDeltaTime() { return g_smoothDeltaTime; }
+
 FrameLoop& FrameLoop::Main() {
   static FrameLoop loop;
+  static const bool kMainLoopKnown = (g_smoothDeltaLoop = &loop, true);
+  (void)kMainLoopKnown;
   return loop;
 }
 
 FrameLoop::FrameLoop() : clock_(std::make_shared<SteadyClock>()) { Reset(); }
+
+namespace {
+bool IsSmoothDeltaLoop(const FrameLoop* loop) { return loop == g_smoothDeltaLoop; }
+}  // namespace
 
 void FrameLoop::SetClock(std::shared_ptr<Clock> clock) {
   clock_ = clock ? std::move(clock) : std::make_shared<SteadyClock>();
@@ -134,6 +153,9 @@ void FrameLoop::Step() {
   time_.time = frame_start_time + scaled;
   time_.deltaTime = scaled;
   time_.timeSinceLevelLoad = time_.time - level_load_time_;
+  if (IsSmoothDeltaLoop(this)) {
+    g_smoothDeltaTime = time_.frameCount <= 1 ? scaled : g_smoothDeltaTime + (scaled - g_smoothDeltaTime) * kSmoothDeltaWeight;
+  }
   RunPhase(Phase::Update);
   RunPhase(Phase::LateUpdate);
   RunPhase(Phase::EndOfFrame);
@@ -149,6 +171,7 @@ void FrameLoop::Reset() {
   const double fixed = time_.fixedDeltaTime > 0 ? time_.fixedDeltaTime : 0.02;
   time_ = TimeState{};
   time_.fixedDeltaTime = fixed;
+  if (IsSmoothDeltaLoop(this)) g_smoothDeltaTime = 0.0;
   start_seconds_ = clock_->Seconds();
   last_seconds_ = start_seconds_;
   fixed_accumulator_ = 0.0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/smooth_delta_time.h"
 #include "support/log_capture.h"
 #include "support/loop_fixture.h"
 
@@ -97,6 +98,27 @@ TEST_F(FrameLoopTest, AThrowingCallbackIsLoggedAndOthersStillRun) {
   EXPECT_EQ(after, 2);
   EXPECT_EQ(log.Count(Engine::LogLevel::Exception), 2u);
   EXPECT_TRUE(log.Contains("boom"));
+}
+
+// The smoothed frame duration follows steady frames exactly and moves only
+// part of the way on one long frame; a loop made beside the main one leaves
+// it alone.
+TEST_F(FrameLoopTest, TheSmoothedDeltaFollowsSteadyFramesAndDampsALongOne) {
+  StepFrames(10, 0.02);
+  EXPECT_NEAR(Engine::SmoothDeltaTime(), 0.02, 1e-9);
+  StepFrame(0.3);
+  EXPECT_NEAR(Engine::SmoothDeltaTime(), 0.02 + (0.3 - 0.02) * 0.2, 1e-9);
+  EXPECT_NEAR(Loop().Time().deltaTime, 0.3, 1e-9);
+  StepFrames(30, 0.02);
+  EXPECT_NEAR(Engine::SmoothDeltaTime(), 0.02, 1e-3);
+
+  const double before = Engine::SmoothDeltaTime();
+  Engine::FrameLoop other;
+  auto clock = std::make_shared<Engine::FakeClock>(1.0);
+  other.SetClock(clock);
+  clock->Advance(0.5);
+  other.Step();
+  EXPECT_EQ(Engine::SmoothDeltaTime(), before);
 }
 
 TEST_F(FrameLoopTest, OrderRunsLowerFirst) {
