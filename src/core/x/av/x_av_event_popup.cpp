@@ -8,13 +8,13 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/template.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/input_field.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/popup_list.h"
 
 namespace {
 
-constexpr float kAvRowHeight = 60.0f;
 
 const bool kAvEventPopupTypes = [] {
   Engine::TemplateTypes::Register<XAVUIEventPopup_Param>("XAVUIEventPopup_Param")
@@ -29,6 +29,7 @@ const bool kAvEventPopupTypes = [] {
       .Field("label_time", &XAVUIEventPopup::label_time)
       .Field("group_param", &XAVUIEventPopup::group_param)
       .Field("sample", &XAVUIEventPopup::sample)
+      .Field("grid", &XAVUIEventPopup::grid)
       .Field("button_ok", &XAVUIEventPopup::button_ok)
       .Field("button_cancel", &XAVUIEventPopup::button_cancel);
   return true;
@@ -150,6 +151,7 @@ void XAVUIEventPopup::Init() {
   if (m && m->project && !m->project->event_info_list.empty()) {
     def_function_name = m->project->event_info_list.front()->function_name;
   }
+  item_list.Initialize(group_param ? group_param->transform() : Engine::Ref<Engine::Transform>(), sample);
   if (sample) sample->sceneObject()->SetActive(false);
 }
 
@@ -187,19 +189,17 @@ void XAVUIEventPopup::Show_Edit(const XAVEventRef& event) {
 }
 
 void XAVUIEventPopup::ResizeRows(size_t count) {
-  while (pool_.size() < count && sample && group_param) {
-    auto made = Engine::ObjectOps::Instantiate(sample->sceneObject(), group_param->transform());
-    auto row = made ? made->GetComponent<XAVUIEventPopup_Param>() : Engine::Ref<XAVUIEventPopup_Param>();
-    if (!row) break;
-    pool_.push_back(row);
+  item_list.Resize(static_cast<int>(count), true);
+  if (grid) grid->Reposition();
+}
+
+std::vector<Engine::Ref<XAVUIEventPopup_Param>> XAVUIEventPopup::rows() const {
+  std::vector<Engine::Ref<XAVUIEventPopup_Param>> used;
+  used.reserve(static_cast<size_t>(item_list.Count()));
+  for (int i = 0; i < item_list.Count(); ++i) {
+    if (auto row = item_list[i]) used.push_back(row);
   }
-  rows_.clear();
-  for (size_t i = 0; i < pool_.size(); ++i) {
-    const bool used = i < count;
-    pool_[i]->sceneObject()->SetActive(used);
-    pool_[i]->transform()->localPosition({0, -kAvRowHeight * static_cast<float>(i), 0});
-    if (used) rows_.push_back(pool_[i]);
-  }
+  return used;
 }
 
 void XAVUIEventPopup::FunctionSelect() {
@@ -213,9 +213,10 @@ void XAVUIEventPopup::FunctionSelect() {
   }
   ResizeRows(info->param_list.size());
   const bool edit = cur_mode == Mode::Edit && anim_event;
-  for (size_t i = 0; i < rows_.size(); ++i) {
+  const auto used = rows();
+  for (size_t i = 0; i < used.size() && i < info->param_list.size(); ++i) {
     const auto& p = *info->param_list[i];
-    XAVUIEventPopup_Param* row = rows_[i].Get();
+    XAVUIEventPopup_Param* row = used[i].Get();
     if (row == nullptr) continue;
     if (p.unnamed()) {
       if (p.is_integer()) {
@@ -246,10 +247,9 @@ void XAVUIEventPopup::FunctionSelect() {
 }
 
 std::optional<XAVArg> XAVUIEventPopup::GetAnimEventArg() const {
-  std::vector<XAVParamRow> rows;
-  rows.reserve(rows_.size());
-  for (const auto& r : rows_) rows.push_back(r->Row());
-  return XAVBuildEventArg(rows);
+  std::vector<XAVParamRow> filled;
+  for (const auto& r : rows()) filled.push_back(r->Row());
+  return XAVBuildEventArg(filled);
 }
 
 void XAVUIEventPopup::OnButtonOK() {
@@ -285,5 +285,5 @@ void XAVUIEventPopup::VisitReferences(Engine::ReferenceVisitor& v) {
   v(sample);
   v(button_ok);
   v(button_cancel);
-  v(pool_);
+  v(grid);
 }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/pool/qn_object_pool.h"
 #include "core/x/av/x_av_event.h"
 #include "core/x/x_arg_parser.h"
 #include "platform/engine/component.h"
 
 namespace Widgets {
 class Button;
+class Grid;
 class InputField;
 class Label;
 class PopupList;
@@ -55,12 +57,30 @@ class XAVUIEventPopup : public Engine::Component {
  public:
   enum class Mode { Add, Edit };
 
+  XAVUIEventPopup() = default;
+  // A copy takes the references; its rows are its own, made at its first
+  // opening.
+  XAVUIEventPopup(const XAVUIEventPopup& other)
+      : Engine::Component(other),
+        popup_function(other.popup_function),
+        label_function(other.label_function),
+        label_time(other.label_time),
+        group_param(other.group_param),
+        sample(other.sample),
+        grid(other.grid),
+        button_ok(other.button_ok),
+        button_cancel(other.button_cancel) {}
+
   Engine::Ref<Widgets::PopupList> popup_function;
   // Shows the chosen function.
   Engine::Ref<Widgets::Label> label_function;
   Engine::Ref<Widgets::Label> label_time;
   Engine::Ref<Engine::SceneObject> group_param;
   Engine::Ref<XAVUIEventPopup_Param> sample;
+  // Lays the rows out under `group_param`; the rows are clones of `sample`,
+  // slots 0 .. Count()-1 in use.
+  Engine::Ref<Widgets::Grid> grid;
+  QNObjectPool<XAVUIEventPopup_Param> item_list;
   Engine::Ref<Widgets::Button> button_ok;
   Engine::Ref<Widgets::Button> button_cancel;
 
@@ -84,8 +104,8 @@ class XAVUIEventPopup : public Engine::Component {
   void OnButtonCancel();
   // None when a number row holds no number: OK then keeps the editor open.
   std::optional<XAVArg> GetAnimEventArg() const;
-  // The rows in use.
-  const std::vector<Engine::Ref<XAVUIEventPopup_Param>>& rows() const { return rows_; }
+  // The rows in use, in order.
+  std::vector<Engine::Ref<XAVUIEventPopup_Param>> rows() const;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
@@ -93,6 +113,4 @@ class XAVUIEventPopup : public Engine::Component {
 
  private:
   void ResizeRows(size_t count);
-  std::vector<Engine::Ref<XAVUIEventPopup_Param>> pool_;
-  std::vector<Engine::Ref<XAVUIEventPopup_Param>> rows_;
 };

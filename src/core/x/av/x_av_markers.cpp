@@ -150,35 +150,41 @@ void XAVUIAnimationEvent_Item::VisitReferences(Engine::ReferenceVisitor& v) {
   v(bg);
 }
 
-void XAVUIAnimationEvent::Start() {
+void XAVUIAnimationEvent::InitializePool() {
+  if (pool_ready_) return;
+  pool_ready_ = true;
+  item_list.Initialize(transform(), sample);
   if (sample) sample->sceneObject()->SetActive(false);
 }
 
-void XAVUIAnimationEvent::Refresh() {
-  auto record = AvMarkerRecord();
-  const size_t count = record ? record->events.size() : 0;
-  while (pool_.size() < count && sample) {
-    auto made = Engine::ObjectOps::Instantiate(sample->sceneObject(), transform());
-    auto item = made ? made->GetComponent<XAVUIAnimationEvent_Item>() : Engine::Ref<XAVUIAnimationEvent_Item>();
-    if (!item) break;
-    item->owner = Engine::Ref<XAVUIAnimationEvent>(this);
-    item->owner_time_line = owner_time_line;
-    pool_.push_back(item);
+void XAVUIAnimationEvent::Start() { InitializePool(); }
+
+std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> XAVUIAnimationEvent::items() const {
+  std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> used;
+  used.reserve(static_cast<size_t>(item_list.Count()));
+  for (int i = 0; i < item_list.Count(); ++i) {
+    if (auto item = item_list[i]) used.push_back(item);
   }
-  items_.clear();
-  for (size_t i = 0; i < pool_.size(); ++i) {
-    pool_[i]->sceneObject()->SetActive(i < count);
-    if (i < count) {
-      pool_[i]->Init(record->events[i]);
-      items_.push_back(pool_[i]);
-    }
+  return used;
+}
+
+void XAVUIAnimationEvent::Refresh() {
+  InitializePool();
+  auto record = AvMarkerRecord();
+  item_list.Resize(record ? static_cast<int>(record->events.size()) : 0, true);
+  const Engine::Ref<XAVUIAnimationEvent> self(this);
+  for (int i = 0; i < item_list.Count(); ++i) {
+    auto item = item_list[i];
+    if (!item) continue;
+    item->owner = self;
+    item->owner_time_line = owner_time_line;
+    item->Init(record->events[static_cast<size_t>(i)]);
   }
   // Placed in pool order, each against the markers placed before it.
-  for (const auto& item : items_) item->Reposition();
+  for (const auto& item : items()) item->Reposition();
 }
 
 void XAVUIAnimationEvent::VisitReferences(Engine::ReferenceVisitor& v) {
   v(owner_time_line);
   v(sample);
-  v(pool_);
 }

@@ -6,6 +6,7 @@
 // the nearest whole frame.
 #include <vector>
 
+#include "core/pool/qn_object_pool.h"
 #include "core/x/av/x_av_event.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
@@ -62,17 +63,28 @@ class XAVUIAnimationEvent_Item : public Engine::Component {
 
 class XAVUIAnimationEvent : public Engine::Component {
  public:
+  XAVUIAnimationEvent() = default;
+  // A copy takes the references; its markers are its own, made as it refreshes.
+  XAVUIAnimationEvent(const XAVUIAnimationEvent& other)
+      : Engine::Component(other), owner_time_line(other.owner_time_line), sample(other.sample) {}
+
   Engine::Ref<XAVUITimeLine> owner_time_line;
   Engine::Ref<XAVUIAnimationEvent_Item> sample;
+  // The markers, clones of `sample` under the row; slots 0 .. Count()-1 show
+  // the current clip's events in their order.
+  QNObjectPool<XAVUIAnimationEvent_Item> item_list;
 
   void Refresh();
-  const std::vector<Engine::Ref<XAVUIAnimationEvent_Item>>& items() const { return items_; }
+  // The markers in use, in pool order.
+  std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> items() const;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Start() override;
 
  private:
-  std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> pool_;
-  std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> items_;
+  // The pool is set up at the start, or by the first refresh that comes
+  // before it (a target loaded in the frame the screens were made).
+  void InitializePool();
+  bool pool_ready_ = false;
 };

@@ -16,6 +16,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/popup_list.h"
 #include "platform/widgets/progress_bar.h"
+#include "platform/widgets/texture_widget.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ const bool kAvUiTypes = [] {
   Engine::TemplateTypes::Register<XAVUICharacterPopup>("XAVUICharacterPopup")
       .Field("sample", &XAVUICharacterPopup::sample)
       .Field("grid", &XAVUICharacterPopup::grid)
+      .Field("scroll_view", &XAVUICharacterPopup::scroll_view)
       .Field("button_close", &XAVUICharacterPopup::button_close);
   Engine::TemplateTypes::Register<XAVUICharacterPopup_Item>("XAVUICharacterPopup_Item")
       .Field("label_key", &XAVUICharacterPopup_Item::label_key)
+      .Field("icon", &XAVUICharacterPopup_Item::icon)
       .Field("button", &XAVUICharacterPopup_Item::button);
   Engine::TemplateTypes::Register<XAVUIAnimationPopup>("XAVUIAnimationPopup")
       .Field("popup_list", &XAVUIAnimationPopup::popup_list)
@@ -228,24 +231,34 @@ void XAVUICharacterPopup::Start() {
 }
 
 void XAVUICharacterPopup::Open() {
+  // Shown first: the scroll view measures the entries it starts at, and
+  // entries under a hidden list have no size to measure.
+  sceneObject()->SetActive(true);
   if (!is_init) {
     is_init = true;
+    item_list.InitializeWithGrid(scroll_view ? scroll_view->transform() : Engine::Ref<Engine::Transform>(), sample,
+                                 grid);
     if (sample) sample->sceneObject()->SetActive(false);
     auto m = XAVManager::Instance();
     const auto keys = m && m->project ? m->project->GetCharacterKeyList() : std::vector<std::string>{};
-    constexpr float kAvEntryHeight = 70.0f;
-    for (size_t i = 0; i < keys.size() && sample && grid; ++i) {
-      auto made = Engine::ObjectOps::Instantiate(sample->sceneObject(), grid->transform());
-      auto item = made ? made->GetComponent<XAVUICharacterPopup_Item>() : Engine::Ref<XAVUICharacterPopup_Item>();
-      if (!item) break;
-      made->SetActive(true);
-      made->transform()->localPosition({0, -kAvEntryHeight * static_cast<float>(i), 0});
-      item->owner = Engine::Ref<XAVUICharacterPopup>(this);
-      item->Init(keys[i]);
-      items_.push_back(item);
+    item_list.Resize(static_cast<int>(keys.size()), true);
+    item_list.Reposition();
+    const Engine::Ref<XAVUICharacterPopup> self(this);
+    for (int i = 0; i < item_list.Count(); ++i) {
+      if (auto item = item_list[i]) {
+        item->owner = self;
+        item->Init(keys[static_cast<size_t>(i)]);
+      }
     }
   }
-  sceneObject()->SetActive(true);
+}
+
+std::vector<Engine::Ref<XAVUICharacterPopup_Item>> XAVUICharacterPopup::items() const {
+  std::vector<Engine::Ref<XAVUICharacterPopup_Item>> used;
+  for (int i = 0; i < item_list.Count(); ++i) {
+    if (auto item = item_list[i]) used.push_back(item);
+  }
+  return used;
 }
 
 void XAVUICharacterPopup::Close() { sceneObject()->SetActive(false); }
@@ -259,13 +272,17 @@ void XAVUICharacterPopup::Select(const std::string& key) {
 void XAVUICharacterPopup::VisitReferences(Engine::ReferenceVisitor& v) {
   v(sample);
   v(grid);
+  v(scroll_view);
   v(button_close);
-  v(items_);
 }
 
 void XAVUICharacterPopup_Item::Init(const std::string& character_key) {
   key = character_key;
   if (label_key) label_key->text(key);
+  if (icon) {
+    auto m = XAVManager::Instance();
+    icon->mainTexture(m && m->project ? m->project->GetCharacterPreview(key) : nullptr);
+  }
   if (button && button->onClick.size() == 0) {
     const Engine::Ref<XAVUICharacterPopup_Item> self(this);
     button->onClick.Add([self] {
@@ -281,5 +298,6 @@ void XAVUICharacterPopup_Item::OnClick() {
 void XAVUICharacterPopup_Item::VisitReferences(Engine::ReferenceVisitor& v) {
   v(owner);
   v(label_key);
+  v(icon);
   v(button);
 }

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/util/ui/scroll_view_pool.h"
 #include "core/x/av/x_av_manager.h"
 
 namespace Widgets {
 class Button;
 class Label;
 class PopupList;
+class TextureWidget;
 }  // namespace Widgets
 class XAVUITimeLine;
 class XAVUIEventPopup;
@@ -90,29 +92,42 @@ class XAVUIManager : public XAVUIManagerBase {
 class XAVUICharacterPopup_Item;
 class XAVUICharacterPopup : public Engine::Component {
  public:
+  XAVUICharacterPopup() = default;
+  // A copy takes the references; its entries are its own, made at its first
+  // opening.
+  XAVUICharacterPopup(const XAVUICharacterPopup& other)
+      : Engine::Component(other),
+        sample(other.sample),
+        grid(other.grid),
+        scroll_view(other.scroll_view),
+        button_close(other.button_close) {}
+
   Engine::Ref<XAVUICharacterPopup_Item> sample;
-  Engine::Ref<Engine::SceneObject> grid;
+  Engine::Ref<Widgets::Grid> grid;
+  Engine::Ref<Widgets::ScrollView> scroll_view;
   Engine::Ref<Widgets::Button> button_close;
+  // The entries, clones of `sample` in `grid` inside `scroll_view`.
+  ScrollViewPool<XAVUICharacterPopup_Item> item_list;
   bool is_init = false;
 
   void Open();
   void Close();
   void OnButtonClose() { Close(); }
   void Select(const std::string& key);
-  const std::vector<Engine::Ref<XAVUICharacterPopup_Item>>& items() const { return items_; }
+  // The entries in use, in order.
+  std::vector<Engine::Ref<XAVUICharacterPopup_Item>> items() const;
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:
   void Start() override;
-
- private:
-  std::vector<Engine::Ref<XAVUICharacterPopup_Item>> items_;
 };
 
 class XAVUICharacterPopup_Item : public Engine::Component {
  public:
   Engine::Ref<XAVUICharacterPopup> owner;
   Engine::Ref<Widgets::Label> label_key;
+  // The character's preview, as the project gives it.
+  Engine::Ref<Widgets::TextureWidget> icon;
   Engine::Ref<Widgets::Button> button;
   std::string key;
 
