@@ -258,7 +258,10 @@ TEST(RecordTest, RegistryMakesAClassFromItsName) {
   EXPECT_TRUE(info->IsA(Animal::StaticRecordInfo()));
   EXPECT_FALSE(Animal::StaticRecordInfo().IsA(*info));
 
-  EXPECT_EQ(Zov::X::FindRecordByShortName("Dog"), info);
+  // A short name that no other registered record shares finds its class (this
+  // program's JSON tests register a "Dog" of their own).
+  Zov::X::RegisterRecord<Puppy>();
+  EXPECT_EQ(Zov::X::FindRecordByShortName("Puppy"), &Puppy::StaticRecordInfo());
   EXPECT_EQ(Zov::X::FindRecord("Zov.Test.Record.Nope"), nullptr);
   EXPECT_EQ(Zov::X::FindRecord("Dog"), nullptr);
 
