@@ -38,6 +38,16 @@ class ObjectPoolBase {
     return list[static_cast<size_t>(index)];
   }
 
+  // The clones in slots 0 .. Count()-1, in slot order.
+  std::vector<Engine::Ref<T>> InUse() const {
+    std::vector<Engine::Ref<T>> used;
+    used.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count && i < Size(); ++i) {
+      if (list[static_cast<size_t>(i)]) used.push_back(list[static_cast<size_t>(i)]);
+    }
+    return used;
+  }
+
   // Grows with new clones named "<sample>_000", "<sample>_001", ... (not
   // activated), or hides the slots from `count` up. When a clone cannot be
   // made the list stops growing there and Count() is what exists.

@@ -249,7 +249,8 @@ bool DrawSpriteCell(cairo_t* cr, const Sprite& s, Engine::Vector4 d, double alph
   cairo_set_source_surface(cr, page, -cell->x, -cell->y);
   // Enlarged, its pixels stay sharp (a placeholder's lettering); made
   // smaller, they are averaged.
-  cairo_pattern_set_filter(cairo_get_source(cr), w >= cell->width && h >= cell->height ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+  const bool enlarged = w >= cell->width && h >= cell->height;
+  cairo_pattern_set_filter(cairo_get_source(cr), enlarged ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
   cairo_paint_with_alpha(cr, alpha);
   const Engine::Color c = s.color;
   if (c.r < 1.0f || c.g < 1.0f || c.b < 1.0f) {

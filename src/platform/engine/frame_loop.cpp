@@ -154,7 +154,8 @@ void FrameLoop::Step() {
   time_.deltaTime = scaled;
   time_.timeSinceLevelLoad = time_.time - level_load_time_;
   if (IsSmoothDeltaLoop(this)) {
-    g_smoothDeltaTime = time_.frameCount <= 1 ? scaled : g_smoothDeltaTime + (scaled - g_smoothDeltaTime) * kSmoothDeltaWeight;
+    g_smoothDeltaTime =
+        time_.frameCount <= 1 ? scaled : g_smoothDeltaTime + (scaled - g_smoothDeltaTime) * kSmoothDeltaWeight;
   }
   RunPhase(Phase::Update);
   RunPhase(Phase::LateUpdate);

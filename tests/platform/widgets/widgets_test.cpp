@@ -609,7 +609,8 @@ TEST_F(WidgetsTest, AnAtlasPageIsReadFromTheResourcesOrReportedAndLeftOut) {
     ZovTest::LogCapture log;
     const std::string name = "icon_page_" + std::to_string(n++);
     auto t = Engine::TemplateBuilder(name)
-                 .Add<AtlasComponent>({{"name", name}, {"sprites", std::vector<std::string>{"a 4 0 4 4"}}, {"page", c.page}})
+                 .Add<AtlasComponent>(
+                     {{"name", name}, {"sprites", std::vector<std::string>{"a 4 0 4 4"}}, {"page", c.page}})
                  .Make();
     ASSERT_TRUE(t->Prototype<AtlasComponent>());
     const auto& atlas = *t->Prototype<AtlasComponent>()->atlas;

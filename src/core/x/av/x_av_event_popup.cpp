@@ -193,14 +193,7 @@ void XAVUIEventPopup::ResizeRows(size_t count) {
   if (grid) grid->Reposition();
 }
 
-std::vector<Engine::Ref<XAVUIEventPopup_Param>> XAVUIEventPopup::rows() const {
-  std::vector<Engine::Ref<XAVUIEventPopup_Param>> used;
-  used.reserve(static_cast<size_t>(item_list.Count()));
-  for (int i = 0; i < item_list.Count(); ++i) {
-    if (auto row = item_list[i]) used.push_back(row);
-  }
-  return used;
-}
+std::vector<Engine::Ref<XAVUIEventPopup_Param>> XAVUIEventPopup::rows() const { return item_list.InUse(); }
 
 void XAVUIEventPopup::FunctionSelect() {
   function_name = popup_function ? popup_function->value() : std::string();

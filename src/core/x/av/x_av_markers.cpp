@@ -159,14 +159,7 @@ void XAVUIAnimationEvent::InitializePool() {
 
 void XAVUIAnimationEvent::Start() { InitializePool(); }
 
-std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> XAVUIAnimationEvent::items() const {
-  std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> used;
-  used.reserve(static_cast<size_t>(item_list.Count()));
-  for (int i = 0; i < item_list.Count(); ++i) {
-    if (auto item = item_list[i]) used.push_back(item);
-  }
-  return used;
-}
+std::vector<Engine::Ref<XAVUIAnimationEvent_Item>> XAVUIAnimationEvent::items() const { return item_list.InUse(); }
 
 void XAVUIAnimationEvent::Refresh() {
   InitializePool();

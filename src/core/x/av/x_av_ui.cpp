@@ -253,13 +253,7 @@ void XAVUICharacterPopup::Open() {
   }
 }
 
-std::vector<Engine::Ref<XAVUICharacterPopup_Item>> XAVUICharacterPopup::items() const {
-  std::vector<Engine::Ref<XAVUICharacterPopup_Item>> used;
-  for (int i = 0; i < item_list.Count(); ++i) {
-    if (auto item = item_list[i]) used.push_back(item);
-  }
-  return used;
-}
+std::vector<Engine::Ref<XAVUICharacterPopup_Item>> XAVUICharacterPopup::items() const { return item_list.InUse(); }
 
 void XAVUICharacterPopup::Close() { sceneObject()->SetActive(false); }
 
