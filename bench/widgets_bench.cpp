@@ -163,7 +163,27 @@ struct Root {
   std::vector<Engine::Ref<Widgets::Grid>> grids;
 };
 
+// A finger pressed on the grids and dragged across their buttons: each
+// frame the touch moves, is hit-tested against every collider and is handed
+// to the buttons it leaves and enters; the buttons themselves stay put.
 void BM_WidgetFrame(benchmark::State& state) {
+  Root root(20, 100);
+  Engine::Input::BeginTouch(0, {960, 540});
+  root.Frame();
+  float x = 960;
+  for (auto _ : state) {
+    x = x > 1400 ? 500 : x + 7;
+    Engine::Input::MoveTouch(0, {x, 540});
+    root.Frame();
+  }
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_WidgetFrame)->Unit(benchmark::kMicrosecond);
+
+// The same drag while every grid is laid out again each frame: all 2,000
+// cells placed by their grid, then put back by their anchors, a whole
+// relayout a frame (what a screen pays while its lists are rebuilt).
+void BM_WidgetRelayoutFrame(benchmark::State& state) {
   Root root(20, 100);
   Engine::Input::BeginTouch(0, {960, 540});
   root.Frame();
@@ -176,7 +196,7 @@ void BM_WidgetFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 2000);
 }
-BENCHMARK(BM_WidgetFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WidgetRelayoutFrame)->Unit(benchmark::kMicrosecond);
 
 // A frame of the same root with nothing changing: no touch, nothing moved.
 // Its cost should follow what changed (nothing), and it should allocate nothing.
