@@ -3,6 +3,8 @@
 // where nothing else draws: shapes on the map plane (x to the right, z up),
 // each tinted with its colour, in the order they were added. The image
 // covers `area` (world units) at `scale` pixels per unit.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ class MapDrawing {
   Engine::Color ColorAt(Engine::Vector2 world) const;
   // Renders the shapes and writes a PNG; false when it could not be written.
   bool WritePng(const std::string& path) const;
+
+  // How many shapes were added.
+  size_t shapeCount() const { return shapes_.size(); }
+  // The rendered image: premultiplied ARGB, rows from the top.
+  std::vector<uint32_t> Pixels() const { return Render(); }
 
   static constexpr Engine::Color kBackground{0.05f, 0.06f, 0.10f, 1.0f};
 

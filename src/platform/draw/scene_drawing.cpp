@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/engine/camera.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh.h"
@@ -17,7 +19,34 @@ namespace {
 // coarser pitch (every other line, and so on) so they stay readable.
 constexpr int kMaxGridLines = 200;
 
-Engine::Vector2 OnMap(Engine::Vector3 world) { return {world.x, world.z}; }
+// Where the shapes land: on the map from above, or on the screen through a
+// camera. A point the view cannot show (behind the camera) has no place.
+class SceneDrawingView {
+ public:
+  explicit SceneDrawingView(const Engine::Camera* camera) : camera_(camera) {}
+  std::optional<Engine::Vector2> At(Engine::Vector3 world) const {
+    if (!camera_) return Engine::Vector2{world.x, world.z};
+    const Engine::Vector3 viewport = camera_->WorldToViewportPoint(world);
+    if (!(viewport.z > 0.0f)) return std::nullopt;
+    const Engine::Vector3 screen = camera_->ViewportToScreenPoint(viewport);
+    return Engine::Vector2{screen.x, screen.y};
+  }
+  // A world length at a point, in the drawing's units.
+  float Length(Engine::Vector3 at, float length) const {
+    if (!camera_) return length;
+    const auto a = At(at);
+    const auto b = At(at + camera_->transform()->right() * length);
+    if (!a || !b) return 0.0f;
+    return std::hypot(b->x - a->x, b->y - a->y);
+  }
+  bool Shows(const Engine::SceneObject& object) const {
+    return !camera_ || ((camera_->cullingMask >> object.layer()) & 1) != 0;
+  }
+  bool fromAbove() const { return camera_ == nullptr; }
+
+ private:
+  const Engine::Camera* camera_;
+};
 
 Engine::Color TintOf(const Engine::Renderer& renderer, const Engine::MaterialPropertyBlock* block,
                      Engine::Color fallback) {
@@ -39,8 +68,8 @@ bool IsBoardSet(const Engine::Mesh& mesh) {
   return true;
 }
 
-void DrawBoards(MapDrawing& drawing, const Engine::Mesh& mesh, const Engine::Transform& transform,
-                Engine::Color tint) {
+void DrawBoards(MapDrawing& drawing, const SceneDrawingView& view, const Engine::Mesh& mesh,
+                const Engine::Transform& transform, Engine::Color tint) {
   for (size_t i = 0; i < mesh.vertices.size(); i += 4) {
     float side = 1.0f;
     if (mesh.uv2.size() >= i + 4) {
@@ -53,7 +82,8 @@ void DrawBoards(MapDrawing& drawing, const Engine::Mesh& mesh, const Engine::Tra
       side = std::max(high - low, 0.1f);
     }
     Engine::Color c = mesh.colors.size() > i ? mesh.colors[i] * tint : tint;
-    drawing.Square(OnMap(transform.TransformPoint(mesh.vertices[i])), side, c);
+    const Engine::Vector3 world = transform.TransformPoint(mesh.vertices[i]);
+    if (const auto at = view.At(world)) drawing.Square(*at, view.Length(world, side), c);
   }
 }
 
@@ -77,29 +107,55 @@ void DrawGrid(MapDrawing& drawing, Engine::Vector2 low, Engine::Vector2 high, En
   }
 }
 
-void DrawMesh(MapDrawing& drawing, const Engine::MeshRenderer& renderer, const Engine::Mesh& mesh,
-              const Engine::Transform& transform) {
+// A grid through a camera: its lines over the whole quad (at the quad's
+// height), each drawn where both its ends are in front of the camera.
+void DrawGridThroughCamera(MapDrawing& drawing, const SceneDrawingView& view, Engine::Vector2 low,
+                           Engine::Vector2 high, float height, Engine::Vector2 repeats, Engine::Color tint) {
+  if (low.x >= high.x || low.y >= high.y) return;
+  float pitchX = (high.x - low.x) / std::max(repeats.x, 1.0f);
+  float pitchZ = (high.y - low.y) / std::max(repeats.y, 1.0f);
+  while ((high.x - low.x) / pitchX > kMaxGridLines) pitchX *= 2;
+  while ((high.y - low.y) / pitchZ > kMaxGridLines) pitchZ *= 2;
+  auto line = [&](Engine::Vector3 a, Engine::Vector3 b) {
+    const auto from = view.At(a);
+    const auto to = view.At(b);
+    if (from && to) drawing.Line(*from, *to, 1.0f, tint);
+  };
+  for (float x = low.x; x <= high.x; x += pitchX) line({x, height, low.y}, {x, height, high.y});
+  for (float z = low.y; z <= high.y; z += pitchZ) line({low.x, height, z}, {high.x, height, z});
+}
+
+void DrawMesh(MapDrawing& drawing, const SceneDrawingView& view, const Engine::MeshRenderer& renderer,
+              const Engine::Mesh& mesh, const Engine::Transform& transform) {
   const Engine::Color vertexTint = mesh.colors.empty() ? Engine::Color::white() : mesh.colors.front();
   const Engine::Color tint = TintOf(renderer, &renderer.propertyBlock(), vertexTint);
   if (IsBoardSet(mesh)) {
-    DrawBoards(drawing, mesh, transform, tint);
+    DrawBoards(drawing, view, mesh, transform, tint);
     return;
   }
-  std::vector<Engine::Vector2> points;
-  for (const auto& v : mesh.vertices) points.push_back(OnMap(transform.TransformPoint(v)));
-  if (points.empty()) return;
-  if (points.size() == 4 && renderer.material && renderer.material->HasProperty("_MainTex_ST")) {
-    Engine::Vector2 low = points[0];
-    Engine::Vector2 high = points[0];
-    for (const auto& p : points) {
-      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  std::vector<Engine::Vector3> world;
+  for (const auto& v : mesh.vertices) world.push_back(transform.TransformPoint(v));
+  if (world.empty()) return;
+  if (world.size() == 4 && renderer.material && renderer.material->HasProperty("_MainTex_ST")) {
+    Engine::Vector2 low{world[0].x, world[0].z};
+    Engine::Vector2 high = low;
+    float height = 0.0f;
+    for (const auto& p : world) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.z)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.z)};
+      height += p.y * 0.25f;
     }
     const Engine::Vector4 st = renderer.material->GetVector("_MainTex_ST");
-    DrawGrid(drawing, low, high, {st.x, st.y}, tint);
+    if (view.fromAbove()) {
+      DrawGrid(drawing, low, high, {st.x, st.y}, tint);
+    } else {
+      DrawGridThroughCamera(drawing, view, low, high, height, {st.x, st.y}, tint);
+    }
     return;
   }
   if (!mesh.triangles) return;
+  std::vector<std::optional<Engine::Vector2>> points;
+  for (const auto& p : world) points.push_back(view.At(p));
   const auto& t = *mesh.triangles;
   for (size_t i = 0; i + 2 < t.size(); i += 3) {
     for (size_t k = 0; k < 3; ++k) {
@@ -108,43 +164,58 @@ void DrawMesh(MapDrawing& drawing, const Engine::MeshRenderer& renderer, const E
       if (a < 0 || b < 0 || static_cast<size_t>(a) >= points.size() || static_cast<size_t>(b) >= points.size()) {
         continue;
       }
-      drawing.Line(points[static_cast<size_t>(a)], points[static_cast<size_t>(b)], 1.0f, tint);
+      const auto& from = points[static_cast<size_t>(a)];
+      const auto& to = points[static_cast<size_t>(b)];
+      if (from && to) drawing.Line(*from, *to, 1.0f, tint);
     }
   }
 }
 
-void DrawLine(MapDrawing& drawing, const Engine::LineRenderer& line, const Engine::Transform& transform) {
+void DrawLine(MapDrawing& drawing, const SceneDrawingView& view, const Engine::LineRenderer& line,
+              const Engine::Transform& transform) {
   const auto& positions = line.positions();
   if (positions.size() < 2) return;
   const Engine::Color tint = TintOf(line, &line.propertyBlock(), line.startColor);
-  const float width = std::max(1.0f, line.widthMultiplier * drawing.scale());
-  auto at = [&](size_t i) {
-    return OnMap(line.useWorldSpace ? positions[i] : transform.TransformPoint(positions[i]));
+  auto world = [&](size_t i) { return line.useWorldSpace ? positions[i] : transform.TransformPoint(positions[i]); };
+  const float width = std::max(1.0f, view.Length(world(0), line.widthMultiplier) * drawing.scale());
+  auto segment = [&](size_t a, size_t b) {
+    const auto from = view.At(world(a));
+    const auto to = view.At(world(b));
+    if (from && to) drawing.Line(*from, *to, width, tint);
   };
-  for (size_t i = 0; i + 1 < positions.size(); ++i) drawing.Line(at(i), at(i + 1), width, tint);
-  if (line.loop) drawing.Line(at(positions.size() - 1), at(0), width, tint);
+  for (size_t i = 0; i + 1 < positions.size(); ++i) segment(i, i + 1);
+  if (line.loop) segment(positions.size() - 1, 0);
 }
 
-void DrawObject(MapDrawing& drawing, const Engine::Ref<Engine::SceneObject>& object) {
+void DrawObject(MapDrawing& drawing, const SceneDrawingView& view, const Engine::Ref<Engine::SceneObject>& object) {
   if (!object || !object->activeSelf()) return;
   auto transform = object->transform();
-  if (auto renderer = object->GetComponent<Engine::MeshRenderer>(); renderer && renderer->enabled()) {
-    if (auto filter = object->GetComponent<Engine::MeshFilter>(); filter && filter->mesh) {
-      DrawMesh(drawing, *renderer.Get(), *filter->mesh, *transform.Get());
+  if (view.Shows(*object.Get())) {
+    if (auto renderer = object->GetComponent<Engine::MeshRenderer>(); renderer && renderer->enabled()) {
+      if (auto filter = object->GetComponent<Engine::MeshFilter>(); filter && filter->mesh) {
+        DrawMesh(drawing, view, *renderer.Get(), *filter->mesh, *transform.Get());
+      }
+    }
+    if (auto line = object->GetComponent<Engine::LineRenderer>(); line && line->enabled()) {
+      DrawLine(drawing, view, *line.Get(), *transform.Get());
     }
   }
-  if (auto line = object->GetComponent<Engine::LineRenderer>(); line && line->enabled()) {
-    DrawLine(drawing, *line.Get(), *transform.Get());
-  }
   for (int i = 0; i < transform->childCount(); ++i) {
-    if (auto child = transform->GetChild(i)) DrawObject(drawing, child->sceneObject());
+    if (auto child = transform->GetChild(i)) DrawObject(drawing, view, child->sceneObject());
   }
 }
 
 }  // namespace
 
 void DrawSceneFromAbove(MapDrawing& drawing, const std::vector<Engine::Ref<Engine::SceneObject>>& roots) {
-  for (const auto& root : roots) DrawObject(drawing, root);
+  const SceneDrawingView view(nullptr);
+  for (const auto& root : roots) DrawObject(drawing, view, root);
+}
+
+void DrawSceneThroughCamera(MapDrawing& screen, const Engine::Camera& camera,
+                            const std::vector<Engine::Ref<Engine::SceneObject>>& roots) {
+  const SceneDrawingView view(&camera);
+  for (const auto& root : roots) DrawObject(screen, view, root);
 }
 
 }  // namespace Widgets

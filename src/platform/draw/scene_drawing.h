@@ -14,12 +14,20 @@
 #include "platform/engine/object.h"
 
 namespace Engine {
+class Camera;
 class SceneObject;
-}
+}  // namespace Engine
 
 namespace Widgets {
 
 // Draws the active renderers under each root (inactive objects are left out).
 void DrawSceneFromAbove(MapDrawing& drawing, const std::vector<Engine::Ref<Engine::SceneObject>>& roots);
+
+// The same shapes as the camera sees them, on a drawing of the screen (area
+// 0, 0 to the screen's size at one pixel a unit, y up): only renderers on
+// the layers the camera draws, and only what lies in front of it; a board's
+// side is its world size seen at its distance.
+void DrawSceneThroughCamera(MapDrawing& screen, const Engine::Camera& camera,
+                            const std::vector<Engine::Ref<Engine::SceneObject>>& roots);
 
 }  // namespace Widgets

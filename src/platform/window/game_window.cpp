@@ -6,10 +6,13 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/draw/map_drawing.h"
+#include "platform/draw/scene_drawing.h"
 #include "platform/draw/widget_drawing.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio_mixer.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/input.h"
@@ -95,6 +98,38 @@ uint32_t Over(uint32_t top, uint32_t bottom) {
     return std::min<uint32_t>(255, t + (b * keep + 127) / 255) << shift;
   };
   return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+// The scene under the UI: what each scene camera (a camera of no UI root,
+// drawing to the screen) sees of the loaded scenes' objects, the lowest
+// depth first. Where no camera sees anything (a scene of no renderers) the
+// background stays as it was.
+void DrawSceneUnderTheUi(int width, int height, std::vector<uint32_t>& screen) {
+  std::vector<Ref<Camera>> cameras;
+  for (const Ref<Camera>& camera : Camera::allCameras()) {
+    if (!camera->isActiveAndEnabled() || camera->targetTexture) continue;
+    if (camera->GetComponent<Widgets::UiCamera>() || camera->GetComponentInParent<Widgets::UiRoot>(true)) continue;
+    cameras.push_back(camera);
+  }
+  if (cameras.empty()) return;
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->depth < b->depth; });
+  std::vector<Ref<SceneObject>> roots;
+  for (int i = 0; i < SceneManager::sceneCount(); ++i) {
+    const Scene scene = SceneManager::GetSceneAt(i);
+    if (!scene.isLoaded()) continue;
+    for (const Ref<SceneObject>& root : scene.GetRootSceneObjects()) {
+      if (root && !root->GetComponent<Widgets::UiRoot>()) roots.push_back(root);
+    }
+  }
+  for (const Ref<SceneObject>& root : SceneManager::DontDestroyOnLoadScene().GetRootSceneObjects()) {
+    if (root && !root->GetComponent<Widgets::UiRoot>()) roots.push_back(root);
+  }
+  Widgets::MapDrawing drawing(Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 1.0f);
+  for (const Ref<Camera>& camera : cameras) Widgets::DrawSceneThroughCamera(drawing, *camera.Get(), roots);
+  if (drawing.shapeCount() == 0) return;
+  const std::vector<uint32_t> pixels = drawing.Pixels();
+  if (pixels.size() == screen.size()) screen = pixels;
 }
 
 }  // namespace
@@ -298,6 +333,7 @@ Widgets::Drawing GameWindow::DrawScreen() {
                               (static_cast<uint32_t>(std::lround(bg.g * 255)) << 8) |
                               static_cast<uint32_t>(std::lround(bg.b * 255));
   std::fill(screen.begin(), screen.end(), background);
+  DrawSceneUnderTheUi(width, height, screen);
 
   // The roots by their cameras' depth, the lowest first; a root with
   // several cameras is drawn once, at its lowest.

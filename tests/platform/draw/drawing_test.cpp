@@ -5,6 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/draw/scene_drawing.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/line_renderer.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/texture2d.h"
 #include "platform/widgets/label.h"
@@ -283,6 +286,35 @@ TEST_F(DrawingTest, SpritesOfAnAtlasWithAPictureDrawTheirOwnCellTinted) {
   EXPECT_TRUE(Near(d.ColorAt({0, -20}), Color{0, 0, 0.5f, 1}, 0.04f)) << Str(d.ColorAt({0, -20}));
   EXPECT_TRUE(Near(d.ColorAt({200, -20}), kGreen)) << "a cell outside the picture: " << Str(d.ColorAt({200, -20}));
   EXPECT_TRUE(Near(d.ColorAt({400, -20}), kGreen)) << "no picture: " << Str(d.ColorAt({400, -20}));
+}
+
+// What the scene's camera sees, as the window shows it under the UI: a line
+// straight ahead lands at the screen's middle; a line on a layer the camera
+// does not draw, or behind it, does not land at all.
+TEST_F(DrawingTest, TheSceneDrawsThroughItsCameraOnlyWhatItShows) {
+  auto cameraObject = SceneObject::Create("Scene Camera");
+  cameraObject->transform()->position({0, 100, 0});
+  cameraObject->transform()->rotation(Engine::Quaternion::Euler(90, 0, 0));  // looking down
+  auto camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->cullingMask = 1 << 0;
+  auto line = [](const std::string& name, int layer, Vector3 from, Vector3 to, Color color) {
+    auto o = SceneObject::Create(name);
+    o->layer(layer);
+    auto r = o->AddComponent<Engine::LineRenderer>();
+    r->SetPositions({from, to});
+    r->startColor = color;
+    r->widthMultiplier = 2.0f;
+    return o;
+  };
+  const auto ahead = line("ahead", 0, {-10, 0, 0}, {10, 0, 0}, kRed);
+  const auto hidden = line("hidden", 3, {-10, 0, 5}, {10, 0, 5}, kGreen);
+  const auto behind = line("behind", 0, {-10, 200, 0}, {10, 200, 0}, kBlue);
+
+  MapDrawing screen({0, 0, 1280, 720}, 1.0f);
+  DrawSceneThroughCamera(screen, *camera.Get(), {ahead, hidden, behind});
+  EXPECT_EQ(screen.shapeCount(), 1u) << "only the line on the camera's layer and in front of it";
+  EXPECT_TRUE(Near(screen.ColorAt({640, 360}), kRed)) << Str(screen.ColorAt({640, 360}));
+  EXPECT_TRUE(Near(screen.ColorAt({640, 450}), MapDrawing::kBackground));
 }
 
 TEST_F(DrawingTest, OnlyTheDrawRegionOfAWidgetIsDrawn) {

@@ -6,8 +6,10 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/draw/map_drawing.h"
 #include "platform/draw/widget_drawing.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/line_renderer.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
@@ -80,6 +82,32 @@ TEST_F(GameWindowDrawingTest, EachRootIsLaidOverTheRootsOfLowerCameras) {
   std::tie(middle, edge) = centre();
   EXPECT_TRUE(Near(middle, kRed));
   EXPECT_TRUE(Near(edge, kRed));
+}
+
+// Under the UI the window shows the scene as its camera sees it: a scene
+// line the camera looks at shows through where no widget covers it, the
+// UI's box covers it where it lies over, and a scene that draws nothing
+// leaves the empty background.
+TEST_F(GameWindowDrawingTest, TheSceneShowsUnderTheUiThroughItsCamera) {
+  Root("Main", 5, 1, kRed, 100, 100);
+  StepFrame();
+  EXPECT_TRUE(Near(Engine::GameWindow::DrawScreen().PixelAt(180, 100), Drawing::kBackground));
+
+  auto cameraObject = SceneObject::Create("Scene Camera");
+  cameraObject->transform()->position({0, 50, 0});
+  cameraObject->transform()->rotation(Engine::Quaternion::Euler(90, 0, 0));
+  auto camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->cullingMask = 1 << 0;
+  camera->depth = 0;
+  auto line = SceneObject::Create("Route")->AddComponent<Engine::LineRenderer>();
+  line->SetPositions({{0, 0, -40}, {0, 0, 40}});  // straight down the screen's middle
+  line->startColor = kBlue;
+  line->widthMultiplier = 1.0f;
+  StepFrame();
+  const Drawing d = Engine::GameWindow::DrawScreen();
+  EXPECT_TRUE(Near(d.PixelAt(180, 320), kRed)) << "the UI over the scene";
+  EXPECT_TRUE(Near(d.PixelAt(180, 200), kBlue)) << "the scene where the UI leaves it";
+  EXPECT_TRUE(Near(d.PixelAt(20, 200), MapDrawing::kBackground));
 }
 
 }  // namespace
