@@ -1,0 +1,205 @@
+#pragma once
+// The object viewer: a development scene that loads one model template
+// through the tool object, turns it on a stand, plays its animations with a
+// scrubbing progress bar that marks each animation event, lists the
+// project's particle definitions and starts them on the model, checks
+// display and effect names, and counts the model's polygons. The scene's
+// controls call the public operations; the controls component holds the
+// lists, the markers and the labels.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/tool/tool_object.h"
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace Engine {
+class Animator;
+class Renderer;
+class SceneObject;
+class Transform;
+}  // namespace Engine
+namespace Widgets {
+class Grid;
+class Label;
+class ScrollBar;
+class Slider;
+}  // namespace Widgets
+namespace Zov::Scene::Display::FX {
+struct ParticleBase;
+}
+namespace Zov::Scene::Display {
+struct DisplayBase;
+}
+namespace Zov::Scene::Lobby {
+class ModuleStateEffect;
+}
+namespace Zov::Utility::Tool {
+class ViewCamera;
+}
+
+namespace Zov::Utility::Tool {
+
+class ObjectViewer_Tool;
+
+class ObjectViewer_ToolUI : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Utility.Tool.ObjectViewer_ToolUI";
+  // The progress bar's width in the markers' parent: x from -400 to 400.
+  static constexpr float kMarkerSpan = 800.0f;
+
+  ObjectViewer_ToolUI() = default;
+  ObjectViewer_ToolUI(const ObjectViewer_ToolUI& other);
+
+  Engine::Ref<Engine::SceneObject> _AniSpeed;
+  Engine::Ref<Engine::SceneObject> _PreogressBar;
+  Engine::Ref<Engine::SceneObject> _PreogressBarLabelSceneObject;
+  Engine::Ref<Engine::Transform> _PreogressScroll;
+  Engine::Ref<Engine::SceneObject> _progressBarCheckSpriteObj;
+  Engine::Ref<Widgets::Label> _scrollViewLabel;
+
+  struct List {
+    int count = 0;
+    Engine::Ref<Engine::SceneObject> tab;
+    Engine::Ref<Engine::SceneObject> itemOrigin;
+    Engine::Ref<Engine::Transform> parent;
+    Engine::Ref<Widgets::ScrollBar> scrollBar;
+    Engine::Ref<Widgets::Grid> grid;
+  };
+  List animationList, effectList, stateList;
+  Engine::Ref<ObjectViewer_Tool> _tool;
+
+  void AddItem(const std::string& name) { Add(animationList, name); }
+  void AddItemEffect(const std::string& name) { Add(effectList, name); }
+  void AddItemState(const std::string& name) { Add(stateList, name); }
+  void ClearItem() { Clear(animationList); }
+  void ClearEffctItem() { Clear(effectList); }
+  void ClearStateItem() { Clear(stateList); }
+  void RePosition() { Reposition(animationList); }
+  void EffectRePosition() { Reposition(effectList); }
+  void StateRePosition() { Reposition(stateList); }
+  int StateitemCount() const { return stateList.count; }
+
+  // A marker of an animation event at `fraction` of the animation.
+  void AddSprite(float time, float fraction, const std::string& function, const std::string& parameter);
+  void ClearSprite();
+  void ShowLabel(const std::string& markerName, bool show);
+  void setProgress(float value);
+  float getProgress() const;
+  void setAniSpeedProgress(float value);
+  void SetAniProgressBarLabel(const std::string& text);
+  void InfoLable(const std::string& text);
+  // The names shown by a list's items, in order.
+  static std::vector<std::string> ItemNames(const List& list);
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Start() override;
+
+ private:
+  static void Add(List& list, const std::string& name);
+  static void Clear(List& list);
+  static void Reposition(List& list);
+
+  Engine::Ref<Widgets::Slider> _preogressBarSiSlider;
+  Engine::Ref<Widgets::Label> _preogressBarLabel;
+};
+
+class ObjectViewer_Tool : public Engine::Component {
+ public:
+  static constexpr const char* FullName = "Zov.Utility.Tool.ObjectViewer_Tool";
+  enum class eRotion : int32_t { STOP = 0, LEFT = 1, RIGHT = 2, INIT = 3 };
+  static constexpr int kPolygonWarning = 2500;
+  static constexpr float kStandYaw = 130.0f;
+
+  ObjectViewer_Tool();
+  ObjectViewer_Tool(const ObjectViewer_Tool& other);
+  ~ObjectViewer_Tool() override;
+
+  static const std::string& strEffectPath();
+  Engine::Color _DefaultOverlayColor = Engine::Color(0, 0, 1, 1);
+  std::vector<std::string> DisplayEventFunction{"Event_PlayDisplay", "Event_PlayDisplayOne", "Event_StopDisplay",
+                                                "Event_AllDisplayStop"};
+  std::vector<std::string> EffectEventFunction{"Event_OnEffectStart", "Event_OnEffectEnd"};
+  std::vector<std::string> SoundEventFunction{"Event_PlaySound", "Event_StopSound"};
+  std::vector<std::string> ErrorState{"New State"};
+  int FontSize = 15;
+  float rotSpeed = 60.0f;
+  std::unique_ptr<ToolObject> tool;
+  eRotion _eRotion = eRotion::STOP;
+  int _preClickEffectItem = -1;
+  int _iDynamicParticle = -1;
+  std::vector<std::string> _temp, _UseDisplayfileName, _UseEffectfileName, EditorDisplay, EditorParticle;
+  std::shared_ptr<Zov::Scene::Display::FX::ParticleBase> _ParticleBases;
+  std::shared_ptr<Zov::Scene::Display::DisplayBase> _DisplayBase;
+  int _PolygonCount = 0;
+  std::string logDiggingInfo;
+  Engine::Ref<ObjectViewer_ToolUI> _Uitool;
+  Engine::Ref<Engine::Transform> lobbyCamera;
+  bool bShowLobby = false;
+  int index = 0;
+  Engine::Ref<ViewCamera> _ViewCamera;
+  int animationLayer = 0;
+  Engine::Ref<Engine::Animator> _Animator;
+  std::vector<Engine::Ref<Engine::Renderer>> _renderer;
+  Engine::Ref<Zov::Scene::Lobby::ModuleStateEffect> _moduleState;
+
+  void Initialize();
+  void MakeEffctList(const std::string& folder);
+  void MakeStateList();
+  void ClearStateList();
+  void ClickItem(const std::string& itemName);
+  void ClickEffectItem(const std::string& effectName);
+  void ClickStateItem(const std::string& stateName);
+  void RotionPress(const std::string& buttonName);
+  void RotionRelease() { _eRotion = eRotion::STOP; }
+  void ClickPlay();
+  void ClickStop();
+  void ClickPause();
+  void OnSelect(const std::string& markerName);
+  void OnDeSelect(const std::string& markerName);
+  void ChangeAniprogressBarSpeed(float value);
+  void ChangeAniSpeed(float value);
+  void MakePolygonCount();
+  void ShowLobbyCamera();
+
+  bool SaveParticle(std::string& strResason);
+  bool ApplyParticle();
+  bool LoadParticle(const std::string& path);
+  bool MakeNewParticle(const std::string& path);
+  bool LoadDisplayXml(const std::string& path);
+  int CheckEffectXml(const std::string& name);
+  void CheckDisplayxml(const std::string& errorTitle, const std::string& name);
+  void SetShaderFloat(const std::string& property, float value);
+  void SetShaderColor(const std::string& property, Engine::Color value);
+  static std::vector<Engine::Ref<Engine::Renderer>> GetRenderer(const Engine::Ref<Engine::SceneObject>& object);
+  bool IsErrorState(const std::string& name) const;
+  bool IsSoundFunction(const std::string& name) const;
+  bool IsEffectFunction(const std::string& name) const;
+  bool IsDisplayEventFunction(const std::string& name) const;
+  float AniNormalizedTime() const;
+  bool MakeAnimationList() { return false; }
+  void SelectCharactor() {}
+  void CheckAnimationList() {}
+
+  // What the overlay draws this pass: the text, its box and its colour.
+  struct OverlayLine {
+    std::string text;
+    Engine::Rect rect;
+    Engine::Color color;
+  };
+  OverlayLine Overlay() const;
+
+  void VisitReferences(Engine::ReferenceVisitor& v) override;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void AddOnce(std::vector<std::string>& list, const std::string& name);
+};
+
+}  // namespace Zov::Utility::Tool
