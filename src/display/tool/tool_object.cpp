@@ -111,6 +111,8 @@ bool ToolObject::LoadTemplate() {
     }
   }
   if (templateObject) {
+    // Bundle templates are kept inactive; the model on the stand shows.
+    templateObject->SetActive(true);
     templateObject->name(name);
     templateObject->transform()->localPosition(Engine::Vector3{0, 0, 0});
     templateObject->transform()->localRotation(Engine::Quaternion::identity());

@@ -28,6 +28,7 @@
 #include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/engine/template.h"
 #include "platform/engine/transform.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/progress_bar.h"
@@ -141,6 +142,11 @@ void ObjectViewer_ToolUI::Add(List& list, const std::string& name) {
   item->name(std::to_string(list.count));
   auto labels = ObjectViewerLabels(item);
   if (!labels.empty()) labels.front()->text(name);
+  if (auto button = item->GetComponent<Widgets::Button>(); button && list.onClickItem) {
+    const std::string itemName = item->name();
+    auto onClick = list.onClickItem;
+    button->onClick.Add([onClick, itemName, name] { onClick(itemName, name); });
+  }
   ++list.count;
 }
 

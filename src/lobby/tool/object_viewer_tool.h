@@ -6,6 +6,7 @@
 // display and effect names, and counts the model's polygons. The scene's
 // controls call the public operations; the controls component holds the
 // lists, the markers and the labels.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ class ObjectViewer_ToolUI : public Engine::Component {
     Engine::Ref<Engine::Transform> parent;
     Engine::Ref<Widgets::ScrollBar> scrollBar;
     Engine::Ref<Widgets::Grid> grid;
+    // What a tap on an item does, with the item's name and its text.
+    std::function<void(const std::string& itemName, const std::string& text)> onClickItem;
   };
   List animationList, effectList, stateList;
   Engine::Ref<ObjectViewer_Tool> _tool;
