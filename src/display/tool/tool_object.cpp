@@ -68,7 +68,15 @@ void ToolObject::Initialize() {
   }
   // The file system gives no order; the tool lists the folders by name.
   std::sort(folders.begin(), folders.end());
+  // The first folder that is a bundle's source (the others, such as the
+  // effects' definitions, hold no templates to load).
   folderIndex = 0;
+  for (size_t i = 0; i < folders.size(); ++i) {
+    if (ToolObjectKindOf(folders[i]) != BundleDefine::bundleKind::Max) {
+      folderIndex = static_cast<int>(i);
+      break;
+    }
+  }
   RefreshTemplateList();
 }
 
