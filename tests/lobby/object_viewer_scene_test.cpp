@@ -92,9 +92,9 @@ TEST_F(ObjectViewerSceneTest, APickedAnimationPlaysWithItsMarkersAndTheStandTurn
   ASSERT_TRUE(tool.tool->templateObject) << "the first template of the first folder is on the stand";
   EXPECT_EQ(tool.tool->templateObject->name(), "radar");
   EXPECT_NEAR(tool.tool->templateObject->transform()->eulerAngles().y, 130.0f, 1e-3);
-  ASSERT_EQ(ObjectViewer_ToolUI::ItemNames(scene.ui->animationList), std::vector<std::string>{"scan"});
+  ASSERT_EQ(ObjectViewer_ToolUI::ItemNames(scene.ui->_listParent), std::vector<std::string>{"scan"});
 
-  Tap(scene.ui->animationList.parent->GetChild(0));
+  Tap(scene.ui->_listParent->GetChild(0));
   auto animator = tool.tool->templateObject->GetComponent<Engine::Animator>();
   EXPECT_EQ(animator->CurrentState(), "scan");
   EXPECT_EQ(scene.ui->_scrollViewLabel->text(), "scan");
@@ -113,9 +113,9 @@ TEST_F(ObjectViewerSceneTest, APickedAnimationPlaysWithItsMarkersAndTheStandTurn
   StepFrames(5);
   EXPECT_NEAR(tool.tool->templateObject->transform()->eulerAngles().y, 190.0f, 2.0f) << "released: stopped";
 
-  EXPECT_FALSE(scene.ui->stateList.tab->activeSelf());
+  EXPECT_FALSE(scene.ui->_StateTabSceneObject->activeSelf());
   Tap(Node("buttonStates"));
-  EXPECT_TRUE(scene.ui->stateList.tab->activeSelf());
+  EXPECT_TRUE(scene.ui->_StateTabSceneObject->activeSelf());
   EXPECT_EQ(scene.ui->StateitemCount(), 22);
   for (const auto& line : log->Texts(Engine::LogLevel::Error)) ADD_FAILURE() << line;
 }

@@ -36,10 +36,10 @@ class ObjectViewerToolTest : public ZovTest::LoopFixture {
 
     scene = Engine::SceneObject::Create("object_viewer");
     ui = scene->AddComponent<ObjectViewer_ToolUI>();
-    for (auto* list : {&ui->animationList, &ui->effectList, &ui->stateList}) {
-      list->parent = Child("list")->transform();
-      list->itemOrigin = Labelled("item");
-      list->tab = Child("tab");
+    for (ObjectViewer_ToolUI::List list : {ui->AnimationList(), ui->EffectList(), ui->StateList()}) {
+      list.parent = Child("list")->transform();
+      list.itemOrigin = Labelled("item");
+      list.tab = Child("tab");
     }
     ui->_PreogressScroll = Child("markers")->transform();
     ui->_progressBarCheckSpriteObj = Labelled("marker");
@@ -102,12 +102,12 @@ class ObjectViewerToolTest : public ZovTest::LoopFixture {
 };
 
 TEST_F(ObjectViewerToolTest, TheEffectListHoldsTheDefinitionFilesInOrdinalOrder) {
-  EXPECT_EQ(ObjectViewer_ToolUI::ItemNames(ui->effectList), (std::vector<std::string>{"A", "b"}));
-  EXPECT_EQ(ui->effectList.parent->GetChild(0)->sceneObject()->name(), "0");
-  EXPECT_FALSE(ui->stateList.tab->activeSelf()) << "the state tab starts hidden";
+  EXPECT_EQ(ObjectViewer_ToolUI::ItemNames(ui->_EffectlistParent), (std::vector<std::string>{"A", "b"}));
+  EXPECT_EQ(ui->_EffectlistParent->GetChild(0)->sceneObject()->name(), "0");
+  EXPECT_FALSE(ui->_StateTabSceneObject->activeSelf()) << "the state tab starts hidden";
   viewer->MakeStateList();
-  EXPECT_TRUE(ui->stateList.tab->activeSelf());
-  const auto states = ObjectViewer_ToolUI::ItemNames(ui->stateList);
+  EXPECT_TRUE(ui->_StateTabSceneObject->activeSelf());
+  const auto states = ObjectViewer_ToolUI::ItemNames(ui->_statelistParent);
   ASSERT_EQ(states.size(), 22u);
   EXPECT_EQ(states.front(), "None");
   EXPECT_EQ(states.back(), "WreckRemove");

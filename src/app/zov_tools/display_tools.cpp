@@ -157,13 +157,13 @@ int RunObjectViewer(const DisplayToolsOptions& o, const DisplayToolsFrameHook& h
   scene.FillAnimationList();
   if (!DisplayToolsFrame(hook)) return 0;
   std::printf("model %s (%s)\n", tool.templateObject->name().c_str(), tool.CurrentFolder().c_str());
-  for (const auto& name : ObjectViewer_ToolUI::ItemNames(scene.ui->animationList)) std::printf("animation %s\n", name.c_str());
-  for (const auto& name : ObjectViewer_ToolUI::ItemNames(scene.ui->effectList)) std::printf("effect %s\n", name.c_str());
+  for (const auto& name : ObjectViewer_ToolUI::ItemNames(scene.ui->_listParent)) std::printf("animation %s\n", name.c_str());
+  for (const auto& name : ObjectViewer_ToolUI::ItemNames(scene.ui->_EffectlistParent)) std::printf("effect %s\n", name.c_str());
 
   // The last animation of the list, picked by a tap; its markers.
-  auto& animations = scene.ui->animationList;
-  if (animations.parent && animations.parent->childCount() > 0) {
-    if (!DisplayToolsTap(scene.uiCamera, animations.parent->GetChild(animations.parent->childCount() - 1), hook)) return 0;
+  auto& animations = scene.ui->_listParent;
+  if (animations && animations->childCount() > 0) {
+    if (!DisplayToolsTap(scene.uiCamera, animations->GetChild(animations->childCount() - 1), hook)) return 0;
     std::printf("playing %s %.2f s\n", tool.CurrentAnimation().c_str(), static_cast<double>(tool.animationlength));
     auto markers = scene.ui->_PreogressScroll;
     for (int i = 0; markers && i < markers->childCount(); ++i) {
@@ -176,9 +176,9 @@ int RunObjectViewer(const DisplayToolsOptions& o, const DisplayToolsFrameHook& h
     std::printf("progress %.2f\n", static_cast<double>(scene.ui->getProgress()));
   }
   // The first effect of the list, started on the model by a tap.
-  auto& effects = scene.ui->effectList;
-  if (effects.parent && effects.parent->childCount() > 0) {
-    auto item = effects.parent->GetChild(0);
+  auto& effects = scene.ui->_EffectlistParent;
+  if (effects && effects->childCount() > 0) {
+    auto item = effects->GetChild(0);
     if (!DisplayToolsTap(scene.uiCamera, item, hook)) return 0;
     std::printf("effect %s started: key %d\n", DisplayToolsLabels(item).c_str(), scene.tool->_preClickEffectItem);
   }

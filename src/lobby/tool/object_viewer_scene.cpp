@@ -30,7 +30,7 @@ void ObjectViewerSceneOnClick(const Engine::Ref<Engine::SceneObject>& screen, co
   if (auto button = node->GetComponent<Widgets::Button>()) button->onClick.Add(std::move(action));
 }
 
-void ObjectViewerSceneList(ObjectViewer_ToolUI::List& list, const Engine::Ref<Engine::SceneObject>& screen,
+void ObjectViewerSceneList(ObjectViewer_ToolUI::List list, const Engine::Ref<Engine::SceneObject>& screen,
                            const std::string& name) {
   list.tab = ObjectViewerSceneNode(screen, name.c_str());
   list.itemOrigin = ObjectViewerSceneNode(screen, (name + "/item").c_str());
@@ -82,20 +82,20 @@ ObjectViewerScene ObjectViewerScene::Build() {
   ui._progressBarCheckSpriteObj = ObjectViewerSceneNode(s.screen, "marker");
   if (ui._progressBarCheckSpriteObj) ui._progressBarCheckSpriteObj->SetActive(false);
   if (auto info = ObjectViewerSceneNode(s.screen, "labelInfo")) ui._scrollViewLabel = info->GetComponent<Widgets::Label>();
-  ObjectViewerSceneList(ui.animationList, s.screen, "animations");
-  ObjectViewerSceneList(ui.effectList, s.screen, "effects");
-  ObjectViewerSceneList(ui.stateList, s.screen, "states");
+  ObjectViewerSceneList(ui.AnimationList(), s.screen, "animations");
+  ObjectViewerSceneList(ui.EffectList(), s.screen, "effects");
+  ObjectViewerSceneList(ui.StateList(), s.screen, "states");
 
   s.tool = s.screen->AddComponent<ObjectViewer_Tool>();
   s.tool->_ViewCamera = s.viewCamera;
   auto tool = s.tool;
-  ui.animationList.onClickItem = [tool](const std::string& itemName, const std::string&) {
+  ui.onClickAnimationItem = [tool](const std::string& itemName, const std::string&) {
     if (tool) tool->ClickItem(itemName);
   };
-  ui.effectList.onClickItem = [tool](const std::string&, const std::string& text) {
+  ui.onClickEffectItem = [tool](const std::string&, const std::string& text) {
     if (tool) tool->ClickEffectItem(text);
   };
-  ui.stateList.onClickItem = [tool](const std::string&, const std::string& text) {
+  ui.onClickStateItem = [tool](const std::string&, const std::string& text) {
     if (tool) tool->ClickStateItem(text);
   };
   ObjectViewerSceneOnClick(s.screen, "buttonPlay", [tool] { if (tool) tool->ClickPlay(); });

@@ -105,9 +105,21 @@ ObjectViewer_ToolUI::ObjectViewer_ToolUI(const ObjectViewer_ToolUI& other)
       _PreogressScroll(other._PreogressScroll),
       _progressBarCheckSpriteObj(other._progressBarCheckSpriteObj),
       _scrollViewLabel(other._scrollViewLabel),
-      animationList(other.animationList),
-      effectList(other.effectList),
-      stateList(other.stateList) {}
+      _aniTabSceneObject(other._aniTabSceneObject),
+      _listItemOrign(other._listItemOrign),
+      _listParent(other._listParent),
+      _uiScrollBar(other._uiScrollBar),
+      _uiGrid(other._uiGrid),
+      _EffectTabSceneObject(other._EffectTabSceneObject),
+      _EffectlistItemOrign(other._EffectlistItemOrign),
+      _EffectlistParent(other._EffectlistParent),
+      _uiEffectScrollBar(other._uiEffectScrollBar),
+      _EffectUiGrid(other._EffectUiGrid),
+      _StateTabSceneObject(other._StateTabSceneObject),
+      _statelistItemOrign(other._statelistItemOrign),
+      _statelistParent(other._statelistParent),
+      _stateuiScrollBar(other._stateuiScrollBar),
+      _stateuiGrid(other._stateuiGrid) {}
 
 void ObjectViewer_ToolUI::VisitReferences(Engine::ReferenceVisitor& v) {
   Engine::Component::VisitReferences(v);
@@ -117,12 +129,12 @@ void ObjectViewer_ToolUI::VisitReferences(Engine::ReferenceVisitor& v) {
   v(_PreogressScroll);
   v(_progressBarCheckSpriteObj);
   v(_scrollViewLabel);
-  for (List* list : {&animationList, &effectList, &stateList}) {
-    v(list->tab);
-    v(list->itemOrigin);
-    v(list->parent);
-    v(list->scrollBar);
-    v(list->grid);
+  for (List list : {AnimationList(), EffectList(), StateList()}) {
+    v(list.tab);
+    v(list.itemOrigin);
+    v(list.parent);
+    v(list.scrollBar);
+    v(list.grid);
   }
   v(_tool);
   v(_preogressBarSiSlider);
@@ -136,7 +148,7 @@ void ObjectViewer_ToolUI::Start() {
   _tool = GetComponent<ObjectViewer_Tool>();
 }
 
-void ObjectViewer_ToolUI::Add(List& list, const std::string& name) {
+void ObjectViewer_ToolUI::Add(List list, const std::string& name) {
   auto item = ObjectViewerCopyUnder(list.itemOrigin, list.parent);
   if (!item) return;
   item->name(std::to_string(list.count));
@@ -150,21 +162,21 @@ void ObjectViewer_ToolUI::Add(List& list, const std::string& name) {
   ++list.count;
 }
 
-void ObjectViewer_ToolUI::Clear(List& list) {
+void ObjectViewer_ToolUI::Clear(List list) {
   ObjectViewerDestroyChildren(list.parent);
   list.count = 0;
 }
 
-void ObjectViewer_ToolUI::Reposition(List& list) {
+void ObjectViewer_ToolUI::Reposition(List list) {
   if (list.scrollBar) list.scrollBar->value(0.0f);
   if (list.grid) list.grid->Reposition();
 }
 
-std::vector<std::string> ObjectViewer_ToolUI::ItemNames(const List& list) {
+std::vector<std::string> ObjectViewer_ToolUI::ItemNames(const Engine::Ref<Engine::Transform>& listParent) {
   std::vector<std::string> names;
-  if (!list.parent) return names;
-  for (int i = 0; i < list.parent->childCount(); ++i) {
-    auto labels = ObjectViewerLabels(list.parent->GetChild(i)->sceneObject());
+  if (!listParent) return names;
+  for (int i = 0; i < listParent->childCount(); ++i) {
+    auto labels = ObjectViewerLabels(listParent->GetChild(i)->sceneObject());
     names.push_back(labels.empty() ? std::string() : labels.front()->text());
   }
   return names;
@@ -303,7 +315,7 @@ void ObjectViewer_Tool::MakeEffctList(const std::string& folder) {
 
 void ObjectViewer_Tool::MakeStateList() {
   if (!_Uitool) return;
-  if (_Uitool->stateList.tab) _Uitool->stateList.tab->SetActive(true);
+  if (_Uitool->_StateTabSceneObject) _Uitool->_StateTabSceneObject->SetActive(true);
   if (_Uitool->StateitemCount() > 0) return;
   _Uitool->ClearStateItem();
   for (int i = 0; i < static_cast<int>(Zov::Scene::Lobby::Module::ModuleState::MAX); ++i)
@@ -313,7 +325,7 @@ void ObjectViewer_Tool::MakeStateList() {
 }
 
 void ObjectViewer_Tool::ClearStateList() {
-  if (_Uitool && _Uitool->stateList.tab) _Uitool->stateList.tab->SetActive(false);
+  if (_Uitool && _Uitool->_StateTabSceneObject) _Uitool->_StateTabSceneObject->SetActive(false);
 }
 
 void ObjectViewer_Tool::Update() {
@@ -578,10 +590,12 @@ void ObjectViewer_Tool::MakePolygonCount() {
 }
 
 ObjectViewer_Tool::OverlayLine ObjectViewer_Tool::Overlay() const {
+  if (!mStyle) mStyle = OverlayStyle{true, FontSize, _DefaultOverlayColor};
+  mStyle->color = _PolygonCount > kPolygonWarning ? Engine::Color(1, 0, 0, 1) : _DefaultOverlayColor;
   OverlayLine line;
   line.text = logDiggingInfo;
   line.rect = Engine::Rect(5.0f, static_cast<float>(FontSize + 5), 200.0f * static_cast<float>(logDiggingInfo.size()), 20.0f);
-  line.color = _PolygonCount > kPolygonWarning ? Engine::Color(1, 0, 0, 1) : _DefaultOverlayColor;
+  line.color = mStyle->color;
   return line;
 }
 

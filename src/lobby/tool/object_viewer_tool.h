@@ -8,6 +8,7 @@
 // lists, the markers and the labels.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,29 +61,62 @@ class ObjectViewer_ToolUI : public Engine::Component {
   Engine::Ref<Engine::SceneObject> _progressBarCheckSpriteObj;
   Engine::Ref<Widgets::Label> _scrollViewLabel;
 
+  // The three lists: animations, effects and module states.
+  int itemCount = 0;
+  Engine::Ref<Engine::SceneObject> _aniTabSceneObject;
+  Engine::Ref<Engine::SceneObject> _listItemOrign;
+  Engine::Ref<Engine::Transform> _listParent;
+  Engine::Ref<Widgets::ScrollBar> _uiScrollBar;
+  Engine::Ref<Widgets::Grid> _uiGrid;
+  int _EffectitemCount = 0;
+  Engine::Ref<Engine::SceneObject> _EffectTabSceneObject;
+  Engine::Ref<Engine::SceneObject> _EffectlistItemOrign;
+  Engine::Ref<Engine::Transform> _EffectlistParent;
+  Engine::Ref<Widgets::ScrollBar> _uiEffectScrollBar;
+  Engine::Ref<Widgets::Grid> _EffectUiGrid;
+  int _stateitemCount = 0;
+  Engine::Ref<Engine::SceneObject> _StateTabSceneObject;
+  Engine::Ref<Engine::SceneObject> _statelistItemOrign;
+  Engine::Ref<Engine::Transform> _statelistParent;
+  Engine::Ref<Widgets::ScrollBar> _stateuiScrollBar;
+  Engine::Ref<Widgets::Grid> _stateuiGrid;
+  // What a tap on an item of a list does, with the item's name and text.
+  using ItemClick = std::function<void(const std::string& itemName, const std::string& text)>;
+  ItemClick onClickAnimationItem, onClickEffectItem, onClickStateItem;
+
+  // One list's members, as its operations walk them.
   struct List {
-    int count = 0;
-    Engine::Ref<Engine::SceneObject> tab;
-    Engine::Ref<Engine::SceneObject> itemOrigin;
-    Engine::Ref<Engine::Transform> parent;
-    Engine::Ref<Widgets::ScrollBar> scrollBar;
-    Engine::Ref<Widgets::Grid> grid;
-    // What a tap on an item does, with the item's name and its text.
-    std::function<void(const std::string& itemName, const std::string& text)> onClickItem;
+    int& count;
+    Engine::Ref<Engine::SceneObject>& tab;
+    Engine::Ref<Engine::SceneObject>& itemOrigin;
+    Engine::Ref<Engine::Transform>& parent;
+    Engine::Ref<Widgets::ScrollBar>& scrollBar;
+    Engine::Ref<Widgets::Grid>& grid;
+    const ItemClick& onClickItem;
   };
-  List animationList, effectList, stateList;
+  List AnimationList() {
+    return {itemCount, _aniTabSceneObject, _listItemOrign, _listParent, _uiScrollBar, _uiGrid, onClickAnimationItem};
+  }
+  List EffectList() {
+    return {_EffectitemCount, _EffectTabSceneObject, _EffectlistItemOrign, _EffectlistParent,
+            _uiEffectScrollBar, _EffectUiGrid, onClickEffectItem};
+  }
+  List StateList() {
+    return {_stateitemCount, _StateTabSceneObject, _statelistItemOrign, _statelistParent,
+            _stateuiScrollBar, _stateuiGrid, onClickStateItem};
+  }
   Engine::Ref<ObjectViewer_Tool> _tool;
 
-  void AddItem(const std::string& name) { Add(animationList, name); }
-  void AddItemEffect(const std::string& name) { Add(effectList, name); }
-  void AddItemState(const std::string& name) { Add(stateList, name); }
-  void ClearItem() { Clear(animationList); }
-  void ClearEffctItem() { Clear(effectList); }
-  void ClearStateItem() { Clear(stateList); }
-  void RePosition() { Reposition(animationList); }
-  void EffectRePosition() { Reposition(effectList); }
-  void StateRePosition() { Reposition(stateList); }
-  int StateitemCount() const { return stateList.count; }
+  void AddItem(const std::string& name) { Add(AnimationList(), name); }
+  void AddItemEffect(const std::string& name) { Add(EffectList(), name); }
+  void AddItemState(const std::string& name) { Add(StateList(), name); }
+  void ClearItem() { Clear(AnimationList()); }
+  void ClearEffctItem() { Clear(EffectList()); }
+  void ClearStateItem() { Clear(StateList()); }
+  void RePosition() { Reposition(AnimationList()); }
+  void EffectRePosition() { Reposition(EffectList()); }
+  void StateRePosition() { Reposition(StateList()); }
+  int StateitemCount() const { return _stateitemCount; }
 
   // A marker of an animation event at `fraction` of the animation.
   void AddSprite(float time, float fraction, const std::string& function, const std::string& parameter);
@@ -94,7 +128,7 @@ class ObjectViewer_ToolUI : public Engine::Component {
   void SetAniProgressBarLabel(const std::string& text);
   void InfoLable(const std::string& text);
   // The names shown by a list's items, in order.
-  static std::vector<std::string> ItemNames(const List& list);
+  static std::vector<std::string> ItemNames(const Engine::Ref<Engine::Transform>& listParent);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
@@ -102,9 +136,9 @@ class ObjectViewer_ToolUI : public Engine::Component {
   void Start() override;
 
  private:
-  static void Add(List& list, const std::string& name);
-  static void Clear(List& list);
-  static void Reposition(List& list);
+  static void Add(List list, const std::string& name);
+  static void Clear(List list);
+  static void Reposition(List list);
 
   Engine::Ref<Widgets::Slider> _preogressBarSiSlider;
   Engine::Ref<Widgets::Label> _preogressBarLabel;
@@ -194,6 +228,13 @@ class ObjectViewer_Tool : public Engine::Component {
     Engine::Color color;
   };
   OverlayLine Overlay() const;
+  // The overlay's text style, made on the first draw.
+  struct OverlayStyle {
+    bool richText = true;
+    int fontSize = 15;
+    Engine::Color color;
+  };
+  mutable std::optional<OverlayStyle> mStyle;
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
