@@ -1741,6 +1741,8 @@ TEST_F(StartUpTest, ADarkZoneResultReadsItsReportAndOpensTheResultWithTheMailsId
     EXPECT_FALSE(replay->transform()->parent());
     EXPECT_FLOAT_EQ(replay->transform()->position().y, UiPopupDarkZoneResult::kBattleEffectDepth);
     EXPECT_TRUE(replay->activeInHierarchy());
+    EXPECT_EQ(battle->MyShips().size(), 3u) << "the sample replay's fleets are wired";
+    EXPECT_EQ(battle->EnemyShips().size(), 3u);
     auto animator = replay->GetComponent<Engine::Animator>();
     ASSERT_TRUE(animator);
     EXPECT_EQ(animator->CurrentState(), UiPopupDarkZoneResult::kBattleStartState);
