@@ -7,6 +7,14 @@
 #include <vector>
 
 #include "data/state/signal_records.h"
+#include "display/construct/qn_construct_effect.h"
+#include "display/fx/display_event.h"
+#include "display/display_shaders.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/shader.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "lobby_fixture.h"
 
 namespace ZovLobbyTest {
@@ -303,6 +311,53 @@ TEST_F(ModuleStateTest, ATapSelectsTheModuleAndReportsItsSelection) {
   EXPECT_EQ(module->SelectCount(), 2) << "docking ignores the tap";
   EXPECT_EQ(facts.size(), 4u);
   Zov::Scene::Lobby::LobbySeamsOf().ReportSelect = nullptr;
+}
+
+}  // namespace
+}  // namespace ZovLobbyTest
+
+namespace ZovLobbyTest {
+namespace {
+
+// The ring's opening selects the module: every display event below the
+// module's state effect (a disabled one enabled first) shows the selection
+// look on its construction effects; the ring's closing gives back the look
+// from before.
+TEST_F(ModuleStateTest, SelectingAModuleShowsTheSelectionLookOfItsPartsAndClosingRestoresIt) {
+  using Status = QNStructureConstructEffect::ConstructStatus;
+  AddModule<P::storage_module>("s", "storage", 1);
+  auto module = MakeModuleObject("storage");
+  auto hull = Engine::SceneObject::Create("hull");
+  hull->transform()->SetParent(module->transform(), false);
+  auto hullLook = hull->AddComponent<QNStructureConstructEffect>();
+  auto hullEvents = hull->AddComponent<Zov::Scene::Display::DisplayEvent>();
+  auto dock = Engine::SceneObject::Create("dock");
+  dock->transform()->SetParent(module->transform(), false);
+  auto dockLook = dock->AddComponent<QNStructureConstructEffect>();
+  auto dockEvents = dock->AddComponent<Zov::Scene::Display::DisplayEvent>();
+  dockEvents->enabled(false);
+  // The looks switch the parts' own renderers, found at their first frame.
+  Zov::Scene::Display::RegisterBuiltInShaders();
+  for (const auto& part : {hull, dock}) {
+    part->AddComponent<Engine::MeshRenderer>()->material = Engine::Material(Engine::Shader::Find("QN Shader/Structure Shader"));
+  }
+  ModuleMgr::AddModule("s", module);
+  module->RefreshModule();
+  StepFrame();
+  hullEvents->Event_ConstructEffectAll(Status::Constructing);
+  dockEvents->Event_ConstructEffectAll(Status::Constructing);
+
+  module->OnSelect(true);
+  EXPECT_TRUE(module->IsSelected());
+  EXPECT_TRUE(dockEvents->enabled()) << "a disabled display event is enabled to show the look";
+  EXPECT_EQ(hullLook->constructStatus, Status::ModuleSelect);
+  EXPECT_EQ(dockLook->constructStatus, Status::ModuleSelect);
+
+  module->OnSelect(false);
+  EXPECT_FALSE(module->IsSelected());
+  EXPECT_EQ(hullLook->constructStatus, Status::Constructing) << "the look from before the selection";
+  EXPECT_EQ(dockLook->constructStatus, Status::Constructing);
+  module->Clear();
 }
 
 }  // namespace

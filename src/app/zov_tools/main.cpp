@@ -1,4 +1,5 @@
-// zov-tools: the development tools. `anim-viewer` runs the animation
+// zov-tools: the development tools. `object-viewer` and `particle-editor`
+// are the display tools (display_tools.h). `anim-viewer` runs the animation
 // viewer's scene with its screens over the sample project of the assets: it
 // loads a character, prints its clips with their frames and events, and
 // steps the chosen clip frame by frame with the arrow key as a user would,
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "app/zov_tools/display_tools.h"
 #include "core/x/av/x_av_scene.h"
 #include "core/x/av/x_av_time_line.h"
 #include "core/x/av/x_av_ui.h"
@@ -37,7 +39,11 @@ int Usage(const char* error) {
   if (error != nullptr) std::fprintf(stderr, "zov-tools: %s\n", error);
   std::fprintf(stderr,
                "usage: zov-tools anim-viewer [--resources DIR] [--project RESOURCE] [--character KEY]\n"
-               "                             [--clip NAME] [--frames N] [--window]\n");
+               "                             [--clip NAME] [--frames N] [--window]\n"
+               "       zov-tools object-viewer [--resources DIR] [--project DIR] [--folder NAME] [--template NAME]\n"
+               "                               [--window]\n"
+               "       zov-tools particle-editor [--resources DIR] [--project DIR] [--definition NAME] [--scale F]\n"
+               "                                 [--window]\n");
   return 2;
 }
 
@@ -121,9 +127,63 @@ int RunAnimViewer(const AnimViewerOptions& o, const FrameHook& hook) {
 
 }  // namespace
 
+// Opens the window of a tool; the hook shows each frame and reads its input
+// for the next, and closing the window ends the run.
+bool OpenToolWindow(const std::string& title, std::unique_ptr<Engine::GameWindow>& window, FrameHook& hook) {
+  Engine::GameWindow::Settings settings;
+  settings.title = title;
+  std::string error;
+  window = Engine::GameWindow::Open(settings, error);
+  if (!window) {
+    std::fprintf(stderr, "zov-tools: --window: %s\n", error.c_str());
+    return false;
+  }
+  hook = [&window] {
+    window->Present();
+    window->PumpEvents();
+    return !Engine::Application::isQuitRequested();
+  };
+  return true;
+}
+
+int RunDisplayTool(const std::string& command, int argc, char** argv) {
+  ZovTools::DisplayToolsOptions o;
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--window") {
+      o.window = true;
+      continue;
+    }
+    const bool viewer = command == "object-viewer";
+    const bool known = arg == "--resources" || arg == "--project" || (viewer && (arg == "--folder" || arg == "--template")) ||
+                       (!viewer && (arg == "--definition" || arg == "--scale"));
+    if (!known) return Usage(("unknown option " + arg).c_str());
+    if (i + 1 >= argc) return Usage((arg + " takes a value").c_str());
+    const std::string v = argv[++i];
+    if (arg == "--resources") o.resources = v;
+    if (arg == "--project") o.project = v;
+    if (arg == "--folder") o.folder = v;
+    if (arg == "--template" || arg == "--definition") o.name = v;
+    if (arg == "--scale") {
+      char* end = nullptr;
+      const float f = std::strtof(v.c_str(), &end);
+      if (end == v.c_str() || *end != '\0' || !(f > 0.0f) || f > 1000.0f) return Usage("--scale takes a number above 0, at most 1000");
+      o.scale = f;
+    }
+  }
+  FrameHook hook;
+  std::unique_ptr<Engine::GameWindow> window;
+  if (o.window && !OpenToolWindow("zov-tools " + command, window, hook)) return 1;
+  const int result = command == "object-viewer" ? ZovTools::RunObjectViewer(o, hook) : ZovTools::RunParticleEditor(o, hook);
+  window.reset();
+  std::fflush(stdout);
+  return result;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) return Usage(nullptr);
   const std::string command = argv[1];
+  if (command == "object-viewer" || command == "particle-editor") return RunDisplayTool(command, argc, argv);
   if (command != "anim-viewer") return Usage(("unknown command " + command).c_str());
   AnimViewerOptions o;
   for (int i = 2; i < argc; ++i) {

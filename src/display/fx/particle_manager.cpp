@@ -1,9 +1,13 @@
 #include "display/fx/particle_manager.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <system_error>
 
 #include "core/util/debug/debug.h"
+#include "core/x/x_json_parser.h"
 #include "core/util/scene/find.h"
 #include "display/display_seams.h"
 #include "display/fx/fx_behavior.h"
@@ -91,6 +95,58 @@ std::shared_ptr<ParticleBase> ParticleManager::GetParticleBase(const std::string
   auto definition = LoadJson(key);
   if (definition) _particleBasesList[key] = definition;
   return definition;
+}
+
+std::shared_ptr<ParticleBase> ParticleManager::GetParticleBaseTool(const std::string& key, const std::string& fullpath) {
+  auto it = _particleBasesList.find(key);
+  if (it != _particleBasesList.end() && it->second) return it->second;
+  auto definition = LoadJsonTool(fullpath);
+  if (definition) _particleBasesList[key] = definition;
+  return definition;
+}
+
+std::shared_ptr<ParticleBase> ParticleManager::LoadJsonTool(const std::string& FilePath) {
+  std::ifstream in(FilePath, std::ios::binary);
+  if (!in) {
+    Debug::LogError("ParticleManager: the particle definition file cannot be read: " + FilePath);
+    return nullptr;
+  }
+  // One byte over the bound is enough to refuse a file that is too large.
+  std::string text(ParticleBase::kMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  auto definition = ParticleBase::Parse(text);
+  if (!definition) Debug::LogError("ParticleManager: the file is not a particle definition: " + FilePath);
+  return definition;
+}
+
+void ParticleManager::ModifyParticleBase(const ParticleBase& iParticleBase) {
+  _particleBasesList[iParticleBase.ID] = iParticleBase.Clone();
+}
+
+bool ParticleManager::SaveJsonTool(const std::string& FilePath, const ParticleBase& iParticleBase) {
+  const std::string text = Zov::X::XJsonParser::ToJson(iParticleBase);
+  // Written beside the file and moved over it, so a failed write keeps the
+  // old definition whole.
+  const std::string temporary = FilePath + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out || !out.flush()) {
+      Debug::LogError("ParticleManager: the particle definition file cannot be written: " + FilePath);
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      return false;
+    }
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, FilePath, error);
+  if (error) {
+    Debug::LogError("ParticleManager: the particle definition file cannot be written: " + FilePath);
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return true;
 }
 
 int32_t ParticleManager::OnEffectStart(const std::string& sName, Engine::Vector3 pos,

@@ -76,6 +76,19 @@ class ParticleManager : public XSingletonSceneObject<ParticleManager> {
   void OnUpdate(float elapsedTime);
   int32_t GetNewEmitterKey();
 
+  // Development tools: the definition cached under `key`, else the one read
+  // from `fullpath` (cached under the key when it reads).
+  std::shared_ptr<ParticleBase> GetParticleBaseTool(const std::string& key, const std::string& fullpath);
+  // The definition in a text file; none (logged) when it cannot be read or
+  // is no definition.
+  static std::shared_ptr<ParticleBase> LoadJsonTool(const std::string& FilePath);
+  // A copy of the definition cached under its ID, in place of any earlier
+  // one: the next start of that key uses it.
+  void ModifyParticleBase(const ParticleBase& iParticleBase);
+  // Writes the definition as JSON text, replacing the file; false (logged)
+  // when the file cannot be written.
+  static bool SaveJsonTool(const std::string& FilePath, const ParticleBase& iParticleBase);
+
   // Test and tool access.
   void SetLastEmitterKey(int32_t key) { _lastNewEmitterkey = key; }
   size_t RegisteredCount() const { return _emitterTemplates.size(); }

@@ -1,6 +1,8 @@
 #include "display/memory/template_resource_manager.h"
 
 #include "core/pool/storage.h"
+#include "display/adapter_component.h"
+#include "display/material_manager.h"
 #include "core/util/debug/debug.h"
 #include "display/memory/object_pool_manager.h"
 #include "platform/engine/frame_loop.h"
@@ -18,6 +20,18 @@ std::shared_ptr<TemplateResourceManager>& CurrentTemplateResourceManager() {
   return *_cInstance;
 }
 float GameTimeNow() { return static_cast<float>(Engine::FrameLoop::Main().Time().time); }
+
+// A model's meshes: combined by its adapter when it carries one, else bound
+// to the atlas of the texture type.
+void TemplateResourcePrepareMeshes(const Engine::Ref<Engine::SceneObject>& instance, const std::string& name,
+                                   Zov::Utility::Atlas::AtlasDefine::TextureType type) {
+  if (auto adapter = instance->GetComponent<Zov::Scene::Display::Combination::AdapterComponent>()) {
+    adapter->MakeCombine(instance->transform());
+  } else if (type != Zov::Utility::Atlas::AtlasDefine::TextureType::Max) {
+    if (auto materials = Zov::Utility::Matrial::MaterialManager::Instance())
+      materials->MakeMeshRender(type, name, instance);
+  }
+}
 }  // namespace
 
 TemplateResourceManager::TemplateObject::TemplateObject(Engine::Ref<Engine::SceneObject> instance, float loadTime)
@@ -51,6 +65,18 @@ Engine::Ref<Engine::SceneObject> TemplateResourceManager::Instantiate_ChangeMate
 
 Engine::Ref<Engine::SceneObject> TemplateResourceManager::CreateTemplate(int bundleKind, const std::string& name,
                                                                          int layer) {
+  return CreateCopy(bundleKind, name, layer, Zov::Utility::Atlas::AtlasDefine::TextureType::Max, nullptr);
+}
+
+Engine::Ref<Engine::SceneObject> TemplateResourceManager::Create(int bundleKind, const std::string& name,
+                                                                 Zov::Utility::Atlas::AtlasDefine::TextureType type,
+                                                                 int layer) {
+  return CreateCopy(bundleKind, name, layer, type, &TemplateResourcePrepareMeshes);
+}
+
+Engine::Ref<Engine::SceneObject> TemplateResourceManager::CreateCopy(int bundleKind, const std::string& name, int layer,
+                                                                     Zov::Utility::Atlas::AtlasDefine::TextureType type,
+                                                                     Prepare prepare) {
   auto it = _cTemplateList.find(name);
   // An entry whose parked instance was destroyed with its parent loads again.
   if (it != _cTemplateList.end() && !it->second._cTemplate) {
@@ -68,6 +94,8 @@ Engine::Ref<Engine::SceneObject> TemplateResourceManager::CreateTemplate(int bun
       Debug::LogError("File not found : " + name);
       return {};
     }
+    // Prepared once, on the cached instance: every copy carries the result.
+    if (prepare) prepare(instance, name, type);
     it = _cTemplateList.emplace(name, TemplateObject(instance, GameTimeNow())).first;
   }
   it->second.fUsedStartTime = GameTimeNow();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "display/atlas_define.h"
 #include "platform/engine/object.h"
 
 namespace Engine {
@@ -39,6 +40,11 @@ class TemplateResourceManager {
   // An active copy of the named template of the bundle kind; none (with
   // "File not found : <name>") when it does not load.
   Engine::Ref<Engine::SceneObject> CreateTemplate(int bundleKind, const std::string& name, int layer);
+  // The same, with the model's meshes prepared on the cached instance before
+  // any copy is made: combined by its adapter when it has one, else bound to
+  // the atlas of `type` (none for Max).
+  Engine::Ref<Engine::SceneObject> Create(int bundleKind, const std::string& name,
+                                          Zov::Utility::Atlas::AtlasDefine::TextureType type, int layer);
   void OnUpdate(float elapsedTime);
   void RemoveInList();
 
@@ -46,6 +52,11 @@ class TemplateResourceManager {
   bool IsCached(const std::string& name) const { return _cTemplateList.count(name) != 0; }
 
  private:
+  using Prepare = void (*)(const Engine::Ref<Engine::SceneObject>& instance, const std::string& name,
+                           Zov::Utility::Atlas::AtlasDefine::TextureType type);
+  Engine::Ref<Engine::SceneObject> CreateCopy(int bundleKind, const std::string& name, int layer,
+                                              Zov::Utility::Atlas::AtlasDefine::TextureType type, Prepare prepare);
+
   std::map<std::string, TemplateObject> _cTemplateList;
   std::vector<std::string> _cWillRemoveList;
 };

@@ -68,11 +68,9 @@ void ComponentSkin::OnUnloadScene() {
 
 Engine::Ref<Engine::SceneObject> ComponentSkin::GetOrLoad(const std::string& main_name, const std::string& account_id) {
   _accountId = account_id;
-  auto skin = Zov::Data::Manager::Skin::GetViewSkinOnApply(account_id, _category);
-  _hasSkin = static_cast<bool>(skin);
-  if (!skin) return {};
-  _skinGroup = skin->Group;
-  const std::string key = main_name + "." + std::to_string(skin->Group);
+  _skin = Zov::Data::Manager::Skin::GetViewSkinOnApply(account_id, _category);
+  if (!_skin) return {};
+  const std::string key = main_name + "." + std::to_string(_skin->Group);
   auto& shared = pool();
   if (!shared) shared = std::make_shared<SkinPool>();
   if (!shared->IsContainsSource(key)) {

@@ -10,6 +10,7 @@
 
 #include "core/pool/object_pool_multi_source.h"
 #include "core/ui/ui_frame.h"
+#include "data/state/commander/skin_targets.h"
 #include "platform/engine/component.h"
 
 namespace Widgets {
@@ -64,8 +65,8 @@ class ComponentSkin : public Engine::Component {
   static void OnUnloadScene();
 
   std::string _accountId;
-  int32_t _skinGroup = 0;
-  bool _hasSkin = false;
+  // The applied skin the last request found; none when it found none.
+  std::shared_ptr<Zov::Data::Target::Skin::TargetSkinView::Information> _skin;
 };
 
 }  // namespace Zov::Scene::Skin

@@ -322,6 +322,11 @@ void LobbyModule::Unsubscribe() {
   subs.subscribed = false;
 }
 
+void LobbyModule::OnSelect(bool isSelect) {
+  _isSelected = isSelect;
+  if (module_state_effect) module_state_effect->OnSelect(isSelect);
+}
+
 void LobbyModule::Clear() {
   if (_subscriptions && _subscriptions->subscribed) Unsubscribe();
   CloseAllStateIcon();

@@ -124,8 +124,9 @@ class LobbyModule : public Engine::Component, public ITouchableObject {
   // home-base HUD; until it is shown, the request is counted.
   void OpenCommand();
   int32_t CommandOpenCount() const { return _commandOpenCount; }
-  // The selection highlight, on while the module's ring is open.
-  virtual void OnSelect(bool isSelect) { _isSelected = isSelect; }
+  // The selection highlight, on while the module's ring is open: the state
+  // effect shows its selection look.
+  virtual void OnSelect(bool isSelect);
   bool IsSelected() const { return _isSelected; }
   // True without a record; else while the module upgrade page is open (that
   // page is not part of the client yet, so never).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/util/scene/find.h"
+#include "display/fx/display_event.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
@@ -134,6 +135,13 @@ void ModuleStateEffect::InitAnimatorPlayer() {
     _animatorPlayer = std::make_unique<AnimatorPlayer>();
     _animatorPlayer->Initialize(sceneObject(), sceneObject() ? sceneObject()->name() : std::string());
   }
+  if (!_childDisplayEvents) {
+    // Own object first, then each child's subtree in child order.
+    _childDisplayEvents.emplace();
+    for (const auto& displayEvent : GetComponentsInChildren<Zov::Scene::Display::DisplayEvent>(true)) {
+      if (displayEvent) _childDisplayEvents->push_back(displayEvent);
+    }
+  }
   if (!_didFindChildModuleStateEffect) {
     _didFindChildModuleStateEffect = true;
     for (const auto& effect : GetComponentsInChildren<ModuleStateEffect>(true)) {
@@ -190,7 +198,21 @@ void ModuleStateEffect::Clear() {
   int depth = 0;
   for (ModuleStateEffect* effect = this; effect && depth < 64; effect = effect->_child.Get(), ++depth) {
     effect->_currentState = ModuleState::None;
+    if (effect->_childDisplayEvents) {
+      for (const auto& displayEvent : *effect->_childDisplayEvents) {
+        if (displayEvent) displayEvent->Event_AllDisplayStop();
+      }
+    }
     if (effect->_animatorPlayer) effect->_animatorPlayer->Clear();
+  }
+}
+
+void ModuleStateEffect::OnSelect(bool bSelect) {
+  if (!_childDisplayEvents) return;
+  for (const auto& displayEvent : *_childDisplayEvents) {
+    if (!displayEvent) continue;
+    if (!displayEvent->enabled()) displayEvent->enabled(true);
+    displayEvent->OnSelect(bSelect);
   }
 }
 

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "lobby/module/module_state.h"
 #include "platform/engine/component.h"
@@ -18,6 +20,9 @@ namespace Engine {
 class Animator;
 class SceneObject;
 }  // namespace Engine
+namespace Zov::Scene::Display {
+class DisplayEvent;
+}
 
 namespace Zov::Scene::Lobby {
 
@@ -77,6 +82,9 @@ class ModuleStateEffect : public Engine::Component {
   // Current state None, last played forgotten (for the chain); a running
   // hold keeps running.
   void Clear();
+  // The selection look of every display event of this effect's object and
+  // its descendants (this effect only, not the chain).
+  void OnSelect(bool bSelect);
   void ReStart();
   void Pause();
   void Stop();
@@ -107,6 +115,8 @@ class ModuleStateEffect : public Engine::Component {
   bool bFlagBanChangeState = false;
   XCallback _defaultOnEndStateCallback;
   Engine::Ref<ModuleStateEffect> _child;
+  // Looked up once, at set-up: none until then.
+  std::optional<std::vector<Engine::Ref<Zov::Scene::Display::DisplayEvent>>> _childDisplayEvents;
 };
 
 }  // namespace Zov::Scene::Lobby

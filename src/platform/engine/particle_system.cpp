@@ -27,7 +27,12 @@ const bool kParticleFields = [] {
       .Field("startSizeX", &ParticleSystem::startSizeX)
       .Field("startSizeY", &ParticleSystem::startSizeY)
       .Field("startSizeZ", &ParticleSystem::startSizeZ)
-      .Field("startSpeed", &ParticleSystem::startSpeed);
+      .Field("startSpeed", &ParticleSystem::startSpeed)
+      .Field("startSizeRandomBetweenConstants", &ParticleSystem::startSizeRandomBetweenConstants)
+      .Field("startSizeConstantMin", &ParticleSystem::startSizeConstantMin)
+      .Field("startSizeConstantMax", &ParticleSystem::startSizeConstantMax)
+      .Field("shapeScale", &ParticleSystem::shapeScale)
+      .Field("shapeRadius", &ParticleSystem::shapeRadius);
   TemplateTypes::Register<ParticleSystemRenderer>().Inherits<Renderer>();
   return true;
 }();

@@ -39,7 +39,12 @@ class ParticleSystem : public Component {
         startSizeX(other.startSizeX),
         startSizeY(other.startSizeY),
         startSizeZ(other.startSizeZ),
-        startSpeed(other.startSpeed) {}
+        startSpeed(other.startSpeed),
+        startSizeRandomBetweenConstants(other.startSizeRandomBetweenConstants),
+        startSizeConstantMin(other.startSizeConstantMin),
+        startSizeConstantMax(other.startSizeConstantMax),
+        shapeScale(other.shapeScale),
+        shapeRadius(other.shapeRadius) {}
 
   // Template data.
   float duration = 5.0f;
@@ -53,6 +58,14 @@ class ParticleSystem : public Component {
   float startSizeY = 1.0f;
   float startSizeZ = 1.0f;
   float startSpeed = 5.0f;
+  // The start size as a random pick between two constants (a tool's bake
+  // sets it); off: `startSize` alone.
+  bool startSizeRandomBetweenConstants = false;
+  float startSizeConstantMin = 1.0f;
+  float startSizeConstantMax = 1.0f;
+  // The emission shape: its scale per axis and its radius.
+  Vector3 shapeScale{1.0f, 1.0f, 1.0f};
+  float shapeRadius = 1.0f;
 
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true,

@@ -12,6 +12,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/audio_mixer.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/desktop_input.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -44,6 +45,16 @@ struct GameWindow::Sdl {
 namespace {
 
 // The keys the game reads, from the window's key codes.
+// The desktop pointer's button number (0 primary, 1 secondary, 2 middle).
+int GameWindowMouseButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
 KeyCode KeyOf(SDL_Keycode key) {
   switch (key) {
     case SDLK_BACKSPACE: return KeyCode::Backspace;
@@ -52,6 +63,9 @@ KeyCode KeyOf(SDL_Keycode key) {
     case SDLK_ESCAPE: return KeyCode::Escape;
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_a: return KeyCode::A;
+    case SDLK_d: return KeyCodes::D;
+    case SDLK_s: return KeyCodes::S;
+    case SDLK_w: return KeyCodes::W;
     case SDLK_c: return KeyCode::C;
     case SDLK_v: return KeyCode::V;
     case SDLK_x: return KeyCode::X;
@@ -248,21 +262,28 @@ void GameWindow::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) shownHash_ = 0;  // shown again at the next picture
         break;
       case SDL_MOUSEBUTTONDOWN:
+        // The desktop pointer too, for the tools that read the mouse itself.
+        if (const int button = GameWindowMouseButtonOf(e.button.button); button >= 0) Mouse::PressButton(button);
+        Mouse::MoveTo(ToScreen(e.button.x, e.button.y));
         if (e.button.button == SDL_BUTTON_LEFT && !pressed_) {
           pressed_ = true;
           Input::BeginTouch(0, ToScreen(e.button.x, e.button.y));
         }
         break;
       case SDL_MOUSEMOTION:
+        Mouse::MoveTo(ToScreen(e.motion.x, e.motion.y));
         if (pressed_) Input::MoveTouch(0, ToScreen(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
+        if (const int button = GameWindowMouseButtonOf(e.button.button); button >= 0) Mouse::ReleaseButton(button);
         if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
           pressed_ = false;
           Input::EndTouch(0, ToScreen(e.button.x, e.button.y));
         }
         break;
       case SDL_MOUSEWHEEL: {
+        if (e.wheel.y != 0)
+          Mouse::Scroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
         if (pressed_ || wheelStep_ != WheelStep::None || e.wheel.y == 0) break;
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "display/fx/display_fixture.h"
+#include "display/memory/template_resource_manager.h"
 #include "platform/engine/transform.h"
 
 namespace {
@@ -198,6 +199,42 @@ TEST_F(AdapterComponentTest, AutoCombineFollowsEnablingAndAutoBindRetriesUntilIt
   bind->enabled(false);
   bind->enabled(true);
   EXPECT_FALSE(bind->_isBinded);
+}
+
+}  // namespace
+
+namespace {
+
+// A model template made through the template cache: its parts are combined
+// once, on the cached instance, and every copy carries them; a template
+// missing from its bundle is logged and tried again next time.
+TEST_F(AdapterComponentTest, TheTemplateCacheCombinesAModelOnceAndCopiesTheCombinedModel) {
+  using Zov::Utility::Memory::TemplateResourceManager;
+  using TextureType = Zov::Utility::Atlas::AtlasDefine::TextureType;
+  Engine::TemplateResources::Register(
+      "DisplayTest/hull_c",
+      Engine::TemplateBuilder("hull_c")
+          .Add<AdapterComponent>({{"_PartDatas", std::vector<std::string>{"turret_a,0,Mount,turret_a"}}})
+          .Child(Engine::TemplateBuilder("Mount"))
+          .Make());
+  auto cache = TemplateResourceManager::Instance();
+  auto first = cache->Create(7, "hull_c", TextureType::ShipLobbyTexture, 0);
+  auto second = cache->Create(7, "hull_c", TextureType::Max, 0);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(bundleLoads, std::vector<std::string>{"7/hull_c"});
+  EXPECT_EQ(requests, std::vector<std::string>{"7/turret_a"}) << "combined once, on the cached instance";
+  for (const auto& copy : {first, second}) {
+    auto mount = copy->transform()->Find("Mount");
+    ASSERT_TRUE(mount);
+    ASSERT_EQ(mount->childCount(), 1);
+    EXPECT_EQ(mount->GetChild(0)->sceneObject()->name().rfind("turret_a", 0), 0u);
+    EXPECT_TRUE(copy->activeSelf());
+  }
+
+  EXPECT_FALSE(cache->Create(7, "no_such_hull", TextureType::Max, 0));
+  EXPECT_TRUE(log->Has("File not found : no_such_hull"));
+  EXPECT_FALSE(cache->Create(7, "no_such_hull", TextureType::Max, 0));
+  EXPECT_EQ(bundleLoads.size(), 3u) << "a failed load is tried again";
 }
 
 }  // namespace

@@ -69,6 +69,8 @@
 #include "field/world/se_camera_game_mod.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/animator.h"
+#include "display/effect/fx_ui_frame_data.h"
 #include "ui/framework/ui_lock.h"
 #include "ui/framework/ui_facade.h"
 #include "ui/widgets/ui_wait.h"
@@ -1731,6 +1733,23 @@ TEST_F(StartUpTest, ADarkZoneResultReadsItsReportAndOpensTheResultWithTheMailsId
     auto popup = Zov::UI_::GetTopPopup<UiPopupDarkZoneResult>();
     ASSERT_TRUE(popup) << Output();
     EXPECT_EQ(popup->MessageId(), "message-1");
+    // The replay plays at the scene root far below everything else, from its
+    // start state, and goes back to its pool with the popup.
+    auto battle = popup->EffectFrameData();
+    ASSERT_TRUE(battle) << Output();
+    auto replay = battle->sceneObject();
+    EXPECT_FALSE(replay->transform()->parent());
+    EXPECT_FLOAT_EQ(replay->transform()->position().y, UiPopupDarkZoneResult::kBattleEffectDepth);
+    EXPECT_TRUE(replay->activeInHierarchy());
+    EXPECT_EQ(battle->MyShips().size(), 3u) << "the sample replay's fleets are wired";
+    EXPECT_EQ(battle->EnemyShips().size(), 3u);
+    auto animator = replay->GetComponent<Engine::Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->CurrentState(), UiPopupDarkZoneResult::kBattleStartState);
+    Zov::UI_::CloseAllPopUp();
+    Frames(1.0 / 30.0);
+    EXPECT_FALSE(popup && popup->EffectFrameData());
+    EXPECT_FALSE(replay->activeInHierarchy()) << "back in its pool";
   }
 }
 
