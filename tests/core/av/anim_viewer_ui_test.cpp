@@ -16,6 +16,7 @@
 #include "core/x/av/x_av_ui.h"
 #include "platform/engine/application.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/desktop_input.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene_object.h"
@@ -321,6 +322,39 @@ TEST_F(AnimViewerUiTest, HoldingAMarkerOffersEditAndDelete) {
   EXPECT_EQ(editor->anim_event, info->events[0]);
   EXPECT_EQ(Text(editor->label_function), "Hit");
   EXPECT_EQ(editor->rows()[0]->input->value(), "1") << "the stored rate=1";
+}
+
+// On the desktop the right button is the context click: on the slider it
+// offers "Add Event" at the frame under the pointer, on a marker its edit and
+// delete entries; the left button does neither.
+TEST_F(AnimViewerUiTest, TheRightButtonOpensTheTimeLinesAndTheMarkersMenus) {
+  scene.project->OnSelectCharacter("pilot");
+  scene.controller_animator->SelectClip("attack");
+  auto menu = ui->ui_common_popup;
+  auto slider = ui->ui_time_line->slider;
+  auto row = ui->ui_time_line->group_event;
+  ASSERT_TRUE(menu && slider && row);
+  auto click = [&](int button, Engine::Vector3 world) {
+    const Engine::Vector3 p = ui_camera->WorldToScreenPoint(world);
+    Engine::Mouse::MoveTo({p.x, p.y});
+    Engine::Mouse::PressButton(button);
+    StepFrame();
+    Engine::Mouse::ReleaseButton(button);
+    StepFrames(2);
+  };
+  click(0, slider->GetWorldPosByRate(0.5f));
+  EXPECT_FALSE(menu->sceneObject()->activeSelf()) << "the left button is a finger, not a context click";
+  click(1, slider->GetWorldPosByRate(0.5f));
+  ASSERT_TRUE(menu->sceneObject()->activeSelf());
+  EXPECT_EQ(menu->popup_list->items, (std::vector<std::string>{"Add Event"}));
+  TapOn(menu->entry_buttons[0]);
+  ASSERT_TRUE(ui->ui_event_popup->sceneObject()->activeSelf());
+  EXPECT_EQ(Text(ui->ui_event_popup->label_time), "1") << "frame 30 of 60 in a 2-second clip";
+  ui->ui_event_popup->OnButtonCancel();
+
+  click(1, row->items()[0]->transform()->position());
+  ASSERT_TRUE(menu->sceneObject()->activeSelf());
+  EXPECT_EQ(menu->popup_list->items, (std::vector<std::string>{"Edit Event", "Delete Event"}));
 }
 
 // The ticks stand under the 600-unit bar: a tick per frame under 100 frames,

@@ -1,15 +1,10 @@
 #include "core/x/av/x_av_camera.h"
 
 #include "platform/engine/camera.h"
+#include "platform/engine/desktop_input.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/widgets/ui_camera.h"
-
-namespace {
-float g_av_scroll_wheel = 0.0f;
-}  // namespace
-
-void XAVCamera::AddScrollWheel(float delta) { g_av_scroll_wheel += delta; }
 
 void XAVCamera::Start() {
   const float scale = static_cast<float>(Engine::Screen::width()) / 1280.0f;
@@ -82,9 +77,7 @@ void XAVCamera::Step(const std::vector<Engine::Touch>& touches, float scroll, bo
 void XAVCamera::Update() {
   const auto hovered = Widgets::UiCamera::hoveredObject();
   const bool over = hovered && !(root_ui && hovered == root_ui);
-  const float scroll = g_av_scroll_wheel;
-  g_av_scroll_wheel = 0.0f;
-  Step(Engine::Input::touches(), scroll, over);
+  Step(Engine::Input::touches(), Engine::Mouse::GetAxis("Mouse ScrollWheel"), over);
 }
 
 void XAVCamera::VisitReferences(Engine::ReferenceVisitor& v) {

@@ -39,9 +39,6 @@ class XAVCamera : public Engine::Component {
   void Step(const std::vector<Engine::Touch>& touches, float scroll, bool over_screens);
   bool InTouchArea(Engine::Vector2 position) const;
 
-  // The wheel's movement since the last frame, added by the window's input.
-  static void AddScrollWheel(float delta);
-
   void VisitReferences(Engine::ReferenceVisitor& v) override;
 
  protected:

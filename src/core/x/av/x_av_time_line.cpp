@@ -10,6 +10,7 @@
 #include "platform/engine/template.h"
 #include "core/x/av/x_av_markers.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/desktop_input.h"
 #include "platform/widgets/ui_camera.h"
 #include "platform/widgets/widget.h"
 #include "platform/engine/number_format.h"
@@ -121,6 +122,24 @@ void XAVUITimeLine::OnValueChanged() {
 void XAVUITimeLine::Update() {
   auto c = Controller();
   if (c && c->cur_ani_info() && c->IsPlaying()) UpdateSlider();
+  // The right button acts when it goes down; a touch's hold does the same.
+  const bool right = Engine::Mouse::GetMouseButton(1);
+  if (right && !right_held_) OnRightClick(Engine::Mouse::mousePosition());
+  right_held_ = right;
+}
+
+void XAVUITimeLine::OnRightClick(Engine::Vector2 screen) {
+  const auto hits = Widgets::UiCamera::RaycastAll(screen);
+  if (hits.empty() || !hits.front().sceneObject) return;
+  const Engine::Ref<Engine::SceneObject> hit = hits.front().sceneObject;
+  if (auto marker = hit->GetComponentInParent<XAVUIAnimationEvent_Item>(true)) {
+    marker->OnTooltip(true);
+    return;
+  }
+  if (slider && (hit == slider->sceneObject() ||
+                 (slider->backgroundWidget && hit == slider->backgroundWidget->sceneObject()))) {
+    OnHold(screen);
+  }
 }
 
 // ---- the slider ----

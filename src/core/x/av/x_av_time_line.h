@@ -148,6 +148,9 @@ class XAVUITimeLine : public Engine::Component {
   // A hold on the slider: the context menu offers "Add Event" at the whole
   // frame under the touch.
   void OnHold(Engine::Vector2 screen);
+  // A click of the desktop's right button where the pointer is: on the
+  // slider the context menu with "Add Event", on a marker its own menu.
+  void OnRightClick(Engine::Vector2 screen);
   void CallbackPopup(const std::string& value, float time);
 
   void VisitReferences(Engine::ReferenceVisitor& v) override;
@@ -159,4 +162,5 @@ class XAVUITimeLine : public Engine::Component {
  private:
   Engine::Ref<XAVAnimationController> Controller() const;
   std::shared_ptr<XAVAnimInfo> Current() const;
+  bool right_held_ = false;
 };
